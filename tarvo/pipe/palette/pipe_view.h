@@ -19,6 +19,7 @@ namespace host {
 class ComboBox;
 class Document;
 class ListView;
+class Menu;
 class ToolTip;
 }  // namespace host
 class CDrag;
@@ -120,6 +121,12 @@ public:
     // The height of a picked program entity as the palette height (also KX_PIPE_HEIGHT).
     int OnDragPickHeight();
     int OnDragOption(dragdata* drag);
+    // The drag's distance readout on with the snap angle and the drawing aids' steps, mode and
+    // font (pipe_view_readout.cpp).
+    void EnableReadout(CDrag& drag);
+    // The R snap angle stored (the pipe correction angle, the customer file's 作図角度 for the
+    // customer variant); it is the snap angle while R drawing is pressed, else the correction.
+    double ChooseSnapAngle();
     // A mouse move over a document window while linked-drawing tracking is on: the linked
     // drawing followed as option 断面連動 says (pipe_view_linked_docs.cpp).
     int OnDragWinMsg(dragdata* drag);
@@ -253,12 +260,17 @@ public:
     host::Vector3d m_faceDirection{};
     std::vector<host::StringList*> m_gasRows;
     bool m_bMenusMade = false;
+    // The drag's pop-up menus, made empty on the first drawing: elbow choice, riser stop, bore
+    // choice and extra parts (filled each time the drag's menu opens).
+    std::unique_ptr<host::Menu> m_dragMenus[4];
+    // The two bend points of an automatic connection with two bends (connection kind 1).
+    host::Point3d m_bendPoints[2]{};
 
     // The continuation record of the automatic connections.
     struct ContinuationRecord {
         host::ObjectId startPart{};
         host::ObjectId endPart{};
-        host::Point3d points[4]{};
+        host::Point3d points[4]{};  // 0 the start port, 1 the end port
         std::wstring startPortCode;
         std::wstring endPortCode;
         std::wstring startBore;
@@ -328,6 +340,19 @@ void CPipeView_SetRouteKind(CPipeView& palette, const std::wstring& kind);
 void CPipeView_ResetContinuationRecord(CPipeView::ContinuationRecord& record);
 // The pending element part gets its element name back.
 void CPipeView_RestorePendingElement(CPipeView& palette);
+// A route started from a flanged slope end (CPipeView_IsFlangedSlopeEnd): its block reads as
+// equipment "KK-001" while the drag runs and its element name is kept to be written back.
+// False, nothing changed, for another part.
+bool CPipeView_TreatPartAsEquipment(CPipeView& palette, host::ObjectId part);
+// After a connection with two bends: the last route piece running from the first bend point to
+// the second handed to the route edit (KX_ROOT_EDIT). Nothing for another connection kind or
+// without such a piece.
+void CPipeView_EditConnectPiece(CPipeView& palette);
+// The drag's move notification while an automatic connection feeds it its vertices (the drag's
+// automatic points): each vertex's height and bore become the palette's, the connected parts
+// become picks at their ports; once all are used the drag ends (the record's end flag) or the
+// user goes on by hand. The continuation record's points 0 and 1 are the start and end ports.
+void CPipeView_ReplayAutoPoint(dragdata* drag);
 inline void CPipeView_RefreshElementList(CPipeView& palette)
 {
     CPipeView_RestorePendingElement(palette);
