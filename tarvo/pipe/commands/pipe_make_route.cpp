@@ -116,7 +116,7 @@ void MakeDragMenus(CPipeView& palette)
 
 // With several drawings open, a floating palette whose centre lies outside the active view is
 // moved, unsized, to the view's left edge at the top of the host's frame.
-void KeepPaletteInView(CPipeView& palette)
+void KeepPaletteInView()
 {
     const host::View* view = host::MainFrame().ActiveView();
     CPaletteDialog* set = tarvo::pipe::PipePaletteSet();
@@ -224,7 +224,7 @@ void PipeView_MakePipe()
         KxceComn_Suspend3D(0, true);
     } else {
         drag.AddOption(kMoveKeyword, kMoveText);
-        KeepPaletteInView(*palette);
+        KeepPaletteInView();
         if (sectionDrawing)
             CDrag::notifyFunc(&PipeSectionPointNotify, &NoPreviousStep, nullptr, nullptr);
         ResetDrawingSwitches(*palette);

@@ -83,6 +83,12 @@ public:
     void ReloadClassifications(bool cascadeNow);
     void ApplyRouteTable();
     void FillSizeLists();
+    // The customer variant's sizes: 357 and 393 filled from the variant rows of the project's
+    // pipe systems (pipe_view_insulation.cpp); false, the lists left empty, without any.
+    bool FillVariantSizes();
+    // The insulation of the MV variant for 393's B size (keepCurrent: the current insulation kept
+    // when one of the rows has it), shown on 375, and its material chosen in 359.
+    void UpdateInsulation(bool keepCurrent);
     void SelectDefaultRadius();
     // The project's floors into 395 (the drawing's floor chosen) and the EL list refilled; without
     // a project both lists are disabled.
