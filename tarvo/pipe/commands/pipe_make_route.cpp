@@ -172,7 +172,11 @@ void CompleteDrawing(CPipeView& palette)
 host::InputQueue::Owner TypeAutomaticPoints()
 {
     const std::vector<host::Point3d> points = CDrag::GetAutoPoints();
-    if (points.empty())
+    // An automatic connection that replays its vertices leaves them to the drag, which follows
+    // each with the replay.
+    DragVoidFunc move = nullptr;
+    CDrag::GetNotifyFunc(&move, nullptr, nullptr, nullptr);
+    if (points.empty() || move == &CPipeView_ReplayAutoPoint)
         return 0;
     CDrag::ClearAuto();
     std::vector<host::InputEvent> typed;

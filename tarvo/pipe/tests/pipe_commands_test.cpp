@@ -272,6 +272,26 @@ TEST_F(PipeCommandsTest, TheReadoutTakesTheDrawingAidFontAndTheMenusAreMadeOnce)
     ResetDrawingAids();
 }
 
+TEST_F(PipeCommandsTest, AReplayingConnectionLeavesItsVerticesToTheDrag)
+{
+    ASSERT_EQ(ShowPipeViewOnce(), 1);
+    pipe::SetRouteDrawingCallback(&SeeingCallback);
+    for (const bool replaying : {false, true}) {
+        SCOPED_TRACE(replaying ? "replayed by the drag" : "typed by the command");
+        CDrag::AddAuto({0, 0, 1500}, {});
+        CDrag::AddAuto({1000, 0, 1500}, {});
+        CDrag::notifyFunc(replaying ? &CPipeView_ReplayAutoPoint : nullptr, nullptr, nullptr,
+                          nullptr);
+        g_seen = {};
+        Run(L"KX_MAKE_PIPE");
+        CDrag::notifyFunc(nullptr, nullptr, nullptr, nullptr);
+        // Typed, the points reach the route engine at once; left to the drag, they wait for the
+        // drag's input, which the Esc of the run ends first.
+        EXPECT_EQ(g_seen.calls > 0, !replaying);
+        EXPECT_TRUE(CDrag::GetAutoPoints().empty()) << "the drag's end forgets them";
+    }
+}
+
 TEST_F(PipeCommandsTest, AFloatingPaletteOutsideTheViewMovesToItWithSeveralDrawingsOpen)
 {
     UseOptions("SPA_ROUTE_DIALOG=ON");
