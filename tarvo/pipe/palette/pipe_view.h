@@ -317,7 +317,8 @@ private:
     double FreeSectionAngle();
     // The route's last part can go on in a section drawing.
     bool RouteEndFitsSection();
-    void RequestPlanSectionSwitch();
+    // The plan/section switch button (236) clicked, posted.
+    void PostPlanSectionSwitch();
 };
 
 // The pipe palette's ends of the engine's and the other modules' calls.
@@ -346,6 +347,10 @@ void CPipeView_SetRouteKind(CPipeView& palette, const std::wstring& kind);
 void CPipeView_ResetContinuationRecord(CPipeView::ContinuationRecord& record);
 // The pending element part gets its element name back.
 void CPipeView_RestorePendingElement(CPipeView& palette);
+inline void CPipeView_RefreshElementList(CPipeView& palette)
+{
+    CPipeView_RestorePendingElement(palette);
+}
 // A route started from a flanged slope end (CPipeView_IsFlangedSlopeEnd): its block reads as
 // equipment "KK-001" while the drag runs and its element name is kept to be written back.
 // False, nothing changed, for another part.
@@ -359,10 +364,6 @@ void CPipeView_EditConnectPiece(CPipeView& palette);
 // become picks at their ports; once all are used the drag ends (the record's end flag) or the
 // user goes on by hand. The continuation record's points 0 and 1 are the start and end ports.
 void CPipeView_ReplayAutoPoint(dragdata* drag);
-inline void CPipeView_RefreshElementList(CPipeView& palette)
-{
-    CPipeView_RestorePendingElement(palette);
-}
 // The engine's names of palette calls.
 inline int CPipeView_GetHeightRef(CPipeView& palette)
 {

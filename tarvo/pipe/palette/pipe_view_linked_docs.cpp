@@ -126,9 +126,8 @@ bool CPipeView::RouteEndFitsSection()
     return degrees && TrackRunsAlongAxis(*degrees);
 }
 
-void CPipeView::RequestPlanSectionSwitch()
+void CPipeView::PostPlanSectionSwitch()
 {
-    m_bSwitchRequested = true;
     (void)host::Post(Handle(), host::msg::kCommand,
                      host::MakeWParam(ids::kPlanSectionButton, host::notify::kButtonClicked),
                      Item(ids::kPlanSectionButton).AsLParam());
@@ -148,7 +147,8 @@ void CPipeView::TrackLinkedDoc(host::Document* start, host::Document* under, boo
     // Clicking mode switches only while the button is held.
     if (m_bClickLinking && !leftButtonDown)
         return;
-    RequestPlanSectionSwitch();
+    m_bSwitchRequested = true;
+    PostPlanSectionSwitch();
 }
 
 void CPipeView::TrackLinkedMdiDoc(host::Document* start, host::Document* under)
@@ -175,7 +175,7 @@ void CPipeView::TrackLinkedMdiDoc(host::Document* start, host::Document* under)
     m_linkTarget = target;
     m_linkPoint = point;
     m_pLinkDocument = under;
-    RequestPlanSectionSwitch();
+    PostPlanSectionSwitch();
 }
 
 int CPipeView::OnDragWinMsg(dragdata* drag)

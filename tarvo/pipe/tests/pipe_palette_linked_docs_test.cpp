@@ -176,8 +176,10 @@ TEST_F(PipeLinkedDocsTest, SeparateDocumentsTakeTheTargetFromThePlanRecord)
         Palette().m_linkPoint = {1, 2, 0};
         Palette().m_pLinkDocument = nullptr;
         Palette().m_routeParts = c.route;
+        Palette().m_bSwitchRequested = false;
         Palette().TrackLinkedMdiDoc(c.start, c.under);
         EXPECT_EQ(PostedClicks(), c.switches ? kSwitch : std::vector<int>{});
+        EXPECT_FALSE(Palette().m_bSwitchRequested) << "the document awaited stands for it";
         EXPECT_EQ(Palette().m_linkTarget, c.target);
         EXPECT_EQ(Palette().m_pLinkDocument, c.switches ? c.under : nullptr);
     }
