@@ -44,8 +44,7 @@ constexpr wchar_t kEquipmentElement[] = L"KK-001";
 bool SamePoint(const host::Point3d& a, const host::Point3d& b)
 {
     return std::abs(a.x - b.x) <= kBendPointTolerance &&
-           std::abs(a.y - b.y) <= kBendPointTolerance &&
-           std::abs(a.z - b.z) <= kBendPointTolerance;
+           std::abs(a.y - b.y) <= kBendPointTolerance && std::abs(a.z - b.z) <= kBendPointTolerance;
 }
 
 bool IsErased(host::ObjectId id)

@@ -97,15 +97,14 @@ void CPipeView::FixFlowDirection()
 {
     host::Document* current = host::DocumentManager::Get().Current();
     if (tarvo::ReadOption(L"QMTOOL").find(L"ON") == std::wstring::npos ||
-        CSecCtrl::IsSectionDocument(current) ||
-        IsIniOptionOn(this, L"PIPE_DIR_SUCCEED", nullptr) || m_routeParts.empty() ||
-        m_flowRange[0] < 0 || m_flowRange[1] < m_flowRange[0] || current == nullptr)
+        CSecCtrl::IsSectionDocument(current) || IsIniOptionOn(this, L"PIPE_DIR_SUCCEED", nullptr) ||
+        m_routeParts.empty() || m_flowRange[0] < 0 || m_flowRange[1] < m_flowRange[0] ||
+        current == nullptr)
         return;
     const std::size_t start = static_cast<std::size_t>(m_flowRange[0]);
     if (start == 0 && CPipeRoot().IsRootSD(m_routeParts.front()) == 0)
         ReverseDirectionArcs(m_routeParts.front());
-    const std::size_t end =
-        std::min(m_routeParts.size(), static_cast<std::size_t>(m_flowRange[1]));
+    const std::size_t end = std::min(m_routeParts.size(), static_cast<std::size_t>(m_flowRange[1]));
     host::ObjectIdList range;
     for (std::size_t i = start; i < end; ++i)
         range.push_back(m_routeParts[i]);
@@ -121,7 +120,8 @@ void CPipeView::ShowSectionRiser()
     host::Document* current = manager.Current();
     SecPlanRecord record;
     if (current == nullptr || CSecCtrl::FindPlanOfDocument(&record, current) != 1 ||
-        m_routeParts.size() != 1 || PipeComn_GetPartKind(m_routeParts.front()) != kFinishStraightPiece)
+        m_routeParts.size() != 1 ||
+        PipeComn_GetPartKind(m_routeParts.front()) != kFinishStraightPiece)
         return;
     const auto section = std::find_if(record.sections.begin(), record.sections.end(),
                                       [](host::Document* d) { return d != nullptr; });

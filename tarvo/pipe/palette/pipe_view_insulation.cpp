@@ -33,8 +33,7 @@ public:
     VariantRows(const CPipeView& palette, const std::wstring* bSize)
     {
         (void)KxPrj_ReadPipeMvParams(tarvo::CurrentProjectName().c_str(),
-                                     palette.m_strClassification.c_str(),
-                                     palette.m_strUse.c_str(),
+                                     palette.m_strClassification.c_str(), palette.m_strUse.c_str(),
                                      bSize != nullptr ? bSize->c_str() : nullptr, m_rows);
     }
     ~VariantRows() { KxComn_RemoveAllFree(m_rows); }

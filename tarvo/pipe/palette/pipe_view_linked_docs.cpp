@@ -119,7 +119,8 @@ bool CPipeView::RouteEndFitsSection()
         if (!degrees)
             return false;
         const double folded = std::fmod(std::fmod(*degrees - freeAngle, 180.0) + 180.0, 180.0);
-        return folded < kTrackFreeAngleTolerance || std::abs(folded - 90.0) < kTrackFreeAngleTolerance ||
+        return folded < kTrackFreeAngleTolerance ||
+               std::abs(folded - 90.0) < kTrackFreeAngleTolerance ||
                180.0 - folded < kTrackFreeAngleTolerance;
     }
     const std::optional<int> degrees = TrackPieceWholeDegrees(last);
@@ -180,9 +181,8 @@ void CPipeView::TrackLinkedMdiDoc(host::Document* start, host::Document* under)
 
 int CPipeView::OnDragWinMsg(dragdata* drag)
 {
-    if (drag == nullptr || drag->message == nullptr ||
-        drag->message->id != host::msg::kMouseMove || drag->messageDocument == nullptr ||
-        !m_bTrackLinkedDocs)
+    if (drag == nullptr || drag->message == nullptr || drag->message->id != host::msg::kMouseMove ||
+        drag->messageDocument == nullptr || !m_bTrackLinkedDocs)
         return 0;
     host::Document* start = CDrag::GetActiveDocument();
     if (tarvo::ReadOption(L"断面連動") == L"MDI")

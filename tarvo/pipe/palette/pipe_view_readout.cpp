@@ -25,7 +25,8 @@ double CPipeView::ChooseSnapAngle()
     const double correction = DrawingAidValues().angles[0];
     m_dRSnapAngle = correction;
     if (ReadSetting(L"CUSTOM", L"CUSTOMNAME") == ids::kCustomerName)
-        if (const auto angle = ReadKey(SystemFolder() + kReadoutCustomerFile, L"環境設定", L"作図角度"))
+        if (const auto angle =
+                ReadKey(SystemFolder() + kReadoutCustomerFile, L"環境設定", L"作図角度"))
             m_dRSnapAngle = host::WtoF(*angle);
     return ctl::IsChecked(Item(ids::kRDrawingCheck)) ? m_dRSnapAngle : correction;
 }

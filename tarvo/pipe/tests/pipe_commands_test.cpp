@@ -315,7 +315,10 @@ TEST_F(PipeCommandsTest, AFloatingPaletteOutsideTheViewMovesToItWithSeveralDrawi
     const Case cases[] = {
         {"outside with one drawing stays", "SPA_ROUTE_DIALOG=ON", outside, false, outside},
         {"inside stays", "SPA_ROUTE_DIALOG=ON", inside, true, inside},
-        {"outside with two drawings moves", "SPA_ROUTE_DIALOG=ON", outside, true,
+        {"outside with two drawings moves",
+         "SPA_ROUTE_DIALOG=ON",
+         outside,
+         true,
          {viewRect.left, frameTop}},
         {"deferred 3D leaves it", "SPA_ROUTE_DIALOG=ON\n3D=貯蓄", outside, true, outside},
     };

@@ -66,8 +66,7 @@ TEST_F(PipeAutoConnectTest, AReplayedVertexGivesThePaletteItsHeight)
     const Case cases[] = {
         {"taken as it is", 1000.5, L"50", 0, false, {L"50", L"x", L"60"}, L"1000.5"},
         {"from the top between bores", 1000, L"25", 0, false, {L"50", L"x", L"60"}, L"1013"},
-        {"from the bottom between bores", 1000, L"25", 2, false, {L"50", L"x", L"60"},
-         L"987"},
+        {"from the bottom between bores", 1000, L"25", 2, false, {L"50", L"x", L"60"}, L"987"},
         {"from the centre", 1000, L"25", 1, false, {L"50", L"x", L"60"}, L"1000"},
         {"the palette's own connection", 1000, L"25", 0, true, {L"50", L"x", L"60"}, L"1000"},
         {"a row without its outer size", 1000, L"25", 0, false, {L"50", L"x"}, L"1000"},
@@ -166,12 +165,27 @@ TEST_F(PipeAutoConnectTest, ThePieceBetweenTheTwoBendsGoesToTheRouteEdit)
         int levelSpot;
     };
     const Case cases[] = {
-        {"the last match, fittings and erased pieces passed", "", 1,
-         {before, between, again, elbow, erased}, {{100, 0, 0}, {100, 100, 0}}, again, 1},
-        {"the level spot off with PIPE_LEVEL_SPOT on", "PIPE_LEVEL_SPOT=ON", 1,
-         {before, between}, {{100, 0, 0}, {100, 100, 0}}, between, 0},
-        {"the points in the other order", "", 1, {before, between},
-         {{100, 100, 0}, {100, 0, 0}}, {}, 0},
+        {"the last match, fittings and erased pieces passed",
+         "",
+         1,
+         {before, between, again, elbow, erased},
+         {{100, 0, 0}, {100, 100, 0}},
+         again,
+         1},
+        {"the level spot off with PIPE_LEVEL_SPOT on",
+         "PIPE_LEVEL_SPOT=ON",
+         1,
+         {before, between},
+         {{100, 0, 0}, {100, 100, 0}},
+         between,
+         0},
+        {"the points in the other order",
+         "",
+         1,
+         {before, between},
+         {{100, 100, 0}, {100, 0, 0}},
+         {},
+         0},
         {"another connection kind", "", 2, {before, between}, {{100, 0, 0}, {100, 100, 0}}, {}, 0},
     };
     for (const Case& c : cases) {
@@ -188,9 +202,9 @@ TEST_F(PipeAutoConnectTest, ThePieceBetweenTheTwoBendsGoesToTheRouteEdit)
         const routeedit::RouteEditPresetValues& preset = routeedit::RouteEditPreset();
         EXPECT_EQ(preset.active, !c.handed.IsNull());
         EXPECT_EQ(preset.object, c.handed);
-        EXPECT_EQ(TakeSentCommands(), c.handed.IsNull() ? std::vector<std::wstring>{}
-                                                        : std::vector<std::wstring>{
-                                                              L"KX_ROOT_EDIT "});
+        EXPECT_EQ(TakeSentCommands(), c.handed.IsNull()
+                                          ? std::vector<std::wstring>{}
+                                          : std::vector<std::wstring>{L"KX_ROOT_EDIT "});
         if (!c.handed.IsNull()) {
             EXPECT_EQ(preset.firstMode, c.levelSpot);
             EXPECT_NEAR(preset.point.y, c.handed == again ? 50.025 : 50.0, 1e-9);
@@ -214,9 +228,8 @@ TEST_F(PipeAutoConnectTest, AFlangedSlopeEndReadsAsEquipmentWhileTheRouteIsDrawn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const host::ObjectId part =
-            pipes->Fitting(L"RBL9", {0, 0, 0}, {{0, 0, 0}, {50, 50, 0}}, c.view,
-                           {{L"FGTP", c.flange}});
+        const host::ObjectId part = pipes->Fitting(L"RBL9", {0, 0, 0}, {{0, 0, 0}, {50, 50, 0}},
+                                                   c.view, {{L"FGTP", c.flange}});
         const host::StringList element = ElementOf(part);
         ASSERT_FALSE(element.empty());
         CPipeView& palette = Palette();

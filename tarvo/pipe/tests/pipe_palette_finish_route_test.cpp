@@ -96,8 +96,9 @@ TEST_F(PipeFinishRouteTest, ThePendingRangeGoesToTheDirectionChange)
         const host::ObjectIdList parts = {pipes->Pipe({0, 0, 0}, {100, 0, 0}, L"2500"),
                                           pipes->Pipe({100, 0, 0}, {200, 0, 0}, L"2500"),
                                           pipes->Pipe({200, 0, 0}, {300, 0, 0}, L"2500")};
-        AddToBlock(parts[0], std::make_unique<host::Arc>(host::Point3d{50, 0, 0},
-                                                         host::Vector3d{0, 0, 1}, 10.0, 0.5, 2.5),
+        AddToBlock(parts[0],
+                   std::make_unique<host::Arc>(host::Point3d{50, 0, 0}, host::Vector3d{0, 0, 1},
+                                               10.0, 0.5, 2.5),
                    KXRTSIGN_LAYER);
         // 9: the selection the test left there stays.
         const host::ObjectId untouched = pipes->Line({0, 500, 0}, {10, 500, 0});
@@ -114,9 +115,8 @@ TEST_F(PipeFinishRouteTest, ThePendingRangeGoesToTheDirectionChange)
         for (const int i : c.picked)
             picked.push_back(i == 9 ? untouched : parts[static_cast<std::size_t>(i)]);
         EXPECT_EQ(doc->PickFirst(), picked);
-        EXPECT_EQ(TakeSentCommands(),
-                  c.changed ? std::vector<std::wstring>{L"KX_PIPE_DIRCHG "}
-                            : std::vector<std::wstring>{});
+        EXPECT_EQ(TakeSentCommands(), c.changed ? std::vector<std::wstring>{L"KX_PIPE_DIRCHG "}
+                                                : std::vector<std::wstring>{});
     }
 }
 
@@ -148,7 +148,8 @@ TEST_F(PipeFinishRouteTest, ASinglePieceShowsItsRiserInTheLinkedSection)
     for (const host::ObjectId id : {riser, sectionPipe}) {
         ASSERT_TRUE(host::FindOrAddLayer(section->GetDatabase(), L"給水"));
         ASSERT_EQ(host::OpenForWrite<host::Entity>(id)->SetLayer(L"給水"), host::Status::Ok);
-        AddToBlock(id, std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{0, 0, 10}),
+        AddToBlock(id,
+                   std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{0, 0, 10}),
                    STANDPIPE_LAYER);
     }
     ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc));

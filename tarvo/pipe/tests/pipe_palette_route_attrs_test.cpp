@@ -111,8 +111,8 @@ TEST(PipeRouteStartScale, TheFactorFollowsTheDrawingScaleClass)
     const struct {
         double scale;
         double factor;
-    } cases[] = {{1, 1.0}, {29.9, 1.0}, {30, 1.25}, {99, 1.25}, {100, 1.0}, {199, 1.0},
-                 {200, 0.8}, {500, 0.8}};
+    } cases[] = {{1, 1.0},   {29.9, 1.0}, {30, 1.25}, {99, 1.25},
+                 {100, 1.0}, {199, 1.0},  {200, 0.8}, {500, 0.8}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(duct::PipeRouteStartScaleFactor(c.scale), c.factor) << c.scale;
 }
