@@ -212,7 +212,7 @@ void PipeView_MakePipe()
     drag.Data().drag = &drag;
     auto* start = new host::Line(host::Point3d{}, host::Point3d{});
     (void)drag.Append(start, (L"RT " + palette->m_strRouteTable).c_str(), 1);
-    palette->EnableReadout(drag);
+    palette->EnableReadout(drag, palette->ChooseSnapAngle());
     drag.SetLocate(1, 1, nullptr, nullptr);
     palette->m_pDrag = &drag;
     palette->m_nRiserEndRequest = 0;

@@ -129,7 +129,7 @@ public:
     int OnDragOption(dragdata* drag);
     // The drag's distance readout on with the snap angle and the drawing aids' steps, mode and
     // font (pipe_view_readout.cpp).
-    void EnableReadout(CDrag& drag);
+    void EnableReadout(CDrag& drag, double snapAngle);
     // The R snap angle stored (the pipe correction angle, the customer file's 作図角度 for the
     // customer variant); it is the snap angle while R drawing is pressed, else the correction.
     double ChooseSnapAngle();

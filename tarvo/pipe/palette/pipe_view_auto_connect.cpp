@@ -157,8 +157,8 @@ void CPipeView_ReplayAutoPoint(dragdata* drag)
         }
         return;
     }
-    // The user goes on by hand.
-    palette->EnableReadout(*drag->drag);
+    // The user goes on by hand, with the snap angle the drag had.
+    palette->EnableReadout(*drag->drag, drag->drag->m_snapAngle);
     CDrag::notifyFunc(nullptr, nullptr, nullptr, nullptr);
 }
 

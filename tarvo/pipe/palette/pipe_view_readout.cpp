@@ -31,11 +31,11 @@ double CPipeView::ChooseSnapAngle()
     return ctl::IsChecked(Item(ids::kRDrawingCheck)) ? m_dRSnapAngle : correction;
 }
 
-void CPipeView::EnableReadout(CDrag& drag)
+void CPipeView::EnableReadout(CDrag& drag, double snapAngle)
 {
     const tarvo::DrawingAids& aids = tarvo::DrawingAidValues();
     const host::FontSpec font = tarvo::drawing_aid::ToFontSpec(aids.font);
     // Without a face of its own the readout keeps the drag's font.
-    drag.DistEnabled(1, ChooseSnapAngle(), aids.dispMode, aids.coordinateCorrection[0],
+    drag.DistEnabled(1, snapAngle, aids.dispMode, aids.coordinateCorrection[0],
                      aids.distanceCorrection, 1, aids.font.faceName.empty() ? nullptr : &font, 1);
 }

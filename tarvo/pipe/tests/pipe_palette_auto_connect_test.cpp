@@ -131,6 +131,8 @@ TEST_F(PipeAutoConnectTest, AfterTheLastVertexTheDragEndsOrTheUserGoesOnByHand)
     for (const bool endAfter : {true, false}) {
         SCOPED_TRACE(endAfter ? "the record ends the drag" : "the user goes on");
         CDrag::notifyFunc(&CPipeView_ReplayAutoPoint, &NoMove, nullptr, nullptr);
+        // The drag's readout as the drawing command set it, with a snap angle of 30, then off.
+        drag.DistEnabled(1, 30.0, 1, 50.0, 50.0, 1, nullptr, 1);
         drag.DistEnabled(0, 0.0, 0, 0.0, 0.0, 0, nullptr, 0);
         doc->PendingStrings().clear();
         Palette().m_continuation.endAfterReplay = endAfter;
@@ -144,6 +146,7 @@ TEST_F(PipeAutoConnectTest, AfterTheLastVertexTheDragEndsOrTheUserGoesOnByHand)
         EXPECT_EQ(escaped, endAfter);
         EXPECT_EQ(move == nullptr && ok == nullptr, !endAfter);
         EXPECT_EQ(drag.m_distEnabled, endAfter ? 0 : 1);
+        EXPECT_DOUBLE_EQ(drag.m_snapAngle, 30.0) << "the snap angle the drag had";
     }
 }
 
