@@ -107,19 +107,6 @@ double StoredAngle(double angleDeg, bool arbitrary)
     return arbitrary ? twoDecimals : static_cast<double>(static_cast<int>(twoDecimals));
 }
 
-host::FontSpec ToFontSpec(const DisplayFont& font)
-{
-    return host::FontSpec{.height = static_cast<int>(font.height),
-                          .width = static_cast<int>(font.width),
-                          .escapement = static_cast<int>(font.escapement),
-                          .weight = static_cast<int>(font.weight),
-                          .italic = font.italic != 0,
-                          .underline = font.underline != 0,
-                          .strikeOut = font.strikeOut != 0,
-                          .charset = font.charSet,
-                          .faceName = font.faceName};
-}
-
 void TakeFontSpec(DisplayFont& font, const host::FontSpec& spec)
 {
     font.height = spec.height;
@@ -172,6 +159,19 @@ bool WriteDrawingAids(const std::wstring& config, const DrawingAids& aids)
 }
 
 }  // namespace
+
+host::FontSpec ToFontSpec(const DisplayFont& font)
+{
+    return host::FontSpec{.height = static_cast<int>(font.height),
+                          .width = static_cast<int>(font.width),
+                          .escapement = static_cast<int>(font.escapement),
+                          .weight = static_cast<int>(font.weight),
+                          .italic = font.italic != 0,
+                          .underline = font.underline != 0,
+                          .strikeOut = font.strikeOut != 0,
+                          .charset = font.charSet,
+                          .faceName = font.faceName};
+}
 
 host::DialogTemplate DispMngTemplate()
 {

@@ -9,6 +9,10 @@
 #include <array>
 #include <string>
 
+namespace host {
+struct FontSpec;
+}
+
 namespace tarvo {
 
 // The display text font as KxConfig.ini [フォント] keeps it, field by field.
@@ -62,6 +66,8 @@ inline constexpr int kFontButton = 347;
 }  // namespace disp_mng
 
 namespace drawing_aid {
+// The display text font as the host's font description.
+host::FontSpec ToFontSpec(const DisplayFont& font);
 // Template 518 of CDispMng.
 host::DialogTemplate DispMngTemplate();
 }  // namespace drawing_aid

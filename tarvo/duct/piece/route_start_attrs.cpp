@@ -16,11 +16,47 @@
 
 namespace {
 
+constexpr int kStartPipePalette = 1;
 constexpr int kStartDuctPalette = 2;
+
+tarvo::duct::PipeRouteStartSourceFunc& PipeSource()
+{
+    static tarvo::duct::PipeRouteStartSourceFunc source = nullptr;
+    return source;
+}
+
+// The pipe palette's first record of its attribute table; empty without its source or table.
+host::StringList PipeRouteStartRecord()
+{
+    const std::optional<tarvo::duct::PipeRouteStartSource> source =
+        PipeSource() != nullptr ? PipeSource()() : std::nullopt;
+    if (!source || source->table.empty())
+        return {};
+    host::StringList record = tarvo::duct::FirstAttrTableRecord(
+        source->table, tarvo::duct::PipeRouteStartScaleFactor(source->drawingScale),
+        source->level);
+    if (!record.empty())
+        record.front() = tarvo::duct::RouteStartHeader(record.front(), source->routeName);
+    return record;
+}
 
 }  // namespace
 
 namespace tarvo::duct {
+
+void RegisterPipeRouteStartSource(PipeRouteStartSourceFunc source)
+{
+    PipeSource() = source;
+}
+
+double PipeRouteStartScaleFactor(double drawingScale)
+{
+    if (drawingScale >= 30.0 && drawingScale < 100.0)
+        return 1.25;
+    if (drawingScale >= 200.0)
+        return 0.8;
+    return 1.0;
+}
 
 std::wstring RouteStartHeader(const std::wstring& header, const std::wstring& routeName)
 {
@@ -36,7 +72,13 @@ std::wstring RouteStartHeader(const std::wstring& header, const std::wstring& ro
 void DuctCore_BuildRouteStartAttrs(int paletteKind, host::StringList& rows)
 {
     rows.clear();
-    if (!tarvo::duct::RouteAttrTransferActive(paletteKind) || paletteKind != kStartDuctPalette)
+    if (!tarvo::duct::RouteAttrTransferActive(paletteKind))
+        return;
+    if (paletteKind == kStartPipePalette) {
+        rows = PipeRouteStartRecord();
+        return;
+    }
+    if (paletteKind != kStartDuctPalette)
         return;
     const CDuctView* palette = tarvo::duct::DuctPalette();
     if (palette == nullptr || palette->m_strPartsTable.empty())

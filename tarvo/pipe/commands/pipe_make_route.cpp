@@ -2,14 +2,15 @@
 #include "tarvo/pipe/commands/pipe_make_route.h"
 
 #include "hostutil/drag/drag.h"
+#include "hostutil/palette_dialog.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shell/command_menu.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/commands/straight_piece_drawer.h"
 #include "tarvo/pipe/common/gas_materials.h"
 #include "tarvo/pipe/engine/drag_callbacks.h"
@@ -25,7 +26,11 @@
 #include "host/db/entities/line.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/control_bar.h"
+#include "host/ui/frame_window.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/menu.h"
+#include "host/ui/view.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
@@ -38,7 +43,6 @@ constexpr wchar_t kPrompt[] = L"配管経路配置";
 constexpr wchar_t kMoveKeyword[] = L"M";
 constexpr wchar_t kMoveText[] = L"経路移動(M)";
 constexpr wchar_t kDeferred3D[] = L"貯蓄";
-constexpr wchar_t kCustomerFile[] = L"\\Custom\\mv.ini";
 constexpr wchar_t kVariantCode[] = L"MV";
 constexpr wchar_t kLinkedSectionCommand[] = L"KX_PIPE_CURSEC";
 constexpr wchar_t kPaletteMissing[] = L"\n配管経路作図パレットがありません。";
@@ -55,19 +59,6 @@ host::Menu* NoDragMenu(const host::ClassInfo*, const host::ObjectIdList*, host::
 void NoDragMenuChoice(unsigned, CCmdsContextMenu*, void*) {}
 const tarvo::StandInDeclaration kDragMenuStandIn{
     tarvo::StandInKind::Refusal, "CPipeView::BuildDragMenu", tarvo::owner::kPipePaletteButtons};
-
-// The snap angle of the drag: the R snap angle (the customer file's 作図角度 for the variant)
-// with R drawing pressed, else the pipe correction angle.
-double SnapAngle(CPipeView& palette)
-{
-    using namespace tarvo;
-    const double correction = DrawingAidValues().angles[0];
-    palette.m_dRSnapAngle = correction;
-    if (ReadSetting(L"CUSTOM", L"CUSTOMNAME") == ids::kCustomerName)
-        if (const auto angle = ReadKey(SystemFolder() + kCustomerFile, L"環境設定", L"作図角度"))
-            palette.m_dRSnapAngle = host::WtoF(*angle);
-    return ctl::IsChecked(palette.Item(ids::kRDrawingCheck)) ? palette.m_dRSnapAngle : correction;
-}
 
 // The right-angle connection: -1 with CRANGLE on unless KxConfig.ini ROUTE/PCRANGLE says
 // otherwise than "ON", else 0.
@@ -113,6 +104,34 @@ void ResetDrawingSwitches(CPipeView& palette)
     palette.m_bHeightReset = true;
 }
 
+// The drag's pop-up menus are made empty once; the drag's menu fills them as it opens.
+void MakeDragMenus(CPipeView& palette)
+{
+    if (palette.m_bMenusMade)
+        return;
+    for (std::unique_ptr<host::Menu>& menu : palette.m_dragMenus)
+        menu = std::make_unique<host::Menu>();
+    palette.m_bMenusMade = true;
+}
+
+// With several drawings open, a floating palette whose centre lies outside the active view is
+// moved, unsized, to the view's left edge at the top of the host's frame.
+void KeepPaletteInView()
+{
+    const host::View* view = host::MainFrame().ActiveView();
+    CPaletteDialog* set = tarvo::pipe::PipePaletteSet();
+    host::MiniFrame* frame = set != nullptr ? set->FloatingFrame() : nullptr;
+    if (view == nullptr || frame == nullptr || host::DocumentManager::Get().All().size() < 2)
+        return;
+    const host::RectPx placed = frame->Handle().ScreenRect();
+    const host::RectPx viewRect = view->Handle().ScreenRect();
+    const host::PointPx centre{(placed.left + placed.right) / 2, (placed.top + placed.bottom) / 2};
+    if (viewRect.Contains(centre))
+        return;
+    const int top = host::MainFrame().Handle().ScreenRect().top;
+    (void)frame->Handle().Place(host::MakeRectPx({viewRect.left, top}, placed.Size()));
+}
+
 void SetVariantRiserConnection(CPipeView& palette)
 {
     if (palette.m_strVariant != kVariantCode)
@@ -153,7 +172,11 @@ void CompleteDrawing(CPipeView& palette)
 host::InputQueue::Owner TypeAutomaticPoints()
 {
     const std::vector<host::Point3d> points = CDrag::GetAutoPoints();
-    if (points.empty())
+    // An automatic connection that replays its vertices leaves them to the drag, which follows
+    // each with the replay.
+    DragVoidFunc move = nullptr;
+    CDrag::GetNotifyFunc(&move, nullptr, nullptr, nullptr);
+    if (points.empty() || move == &CPipeView_ReplayAutoPoint)
         return 0;
     CDrag::ClearAuto();
     std::vector<host::InputEvent> typed;
@@ -189,14 +212,11 @@ void PipeView_MakePipe()
     drag.Data().drag = &drag;
     auto* start = new host::Line(host::Point3d{}, host::Point3d{});
     (void)drag.Append(start, (L"RT " + palette->m_strRouteTable).c_str(), 1);
-    const double snap = SnapAngle(*palette);
-    const DrawingAids& aids = DrawingAidValues();
-    drag.DistEnabled(1, snap, aids.dispMode, aids.coordinateCorrection[0], aids.distanceCorrection,
-                     1, nullptr, 1);
+    palette->EnableReadout(drag, palette->ChooseSnapAngle());
     drag.SetLocate(1, 1, nullptr, nullptr);
     palette->m_pDrag = &drag;
     palette->m_nRiserEndRequest = 0;
-    palette->m_bMenusMade = true;
+    MakeDragMenus(*palette);
     SetCmdMenuHook(&NoDragMenu, &NoDragMenuChoice, palette);
     palette->m_strWaterOption = ReadOption(L"FLUX_WARDEN");
     palette->m_strJointDirection = ReadOption(L"PIPE_JOINT_DIR");
@@ -208,6 +228,7 @@ void PipeView_MakePipe()
         KxceComn_Suspend3D(0, true);
     } else {
         drag.AddOption(kMoveKeyword, kMoveText);
+        KeepPaletteInView();
         if (sectionDrawing)
             CDrag::notifyFunc(&PipeSectionPointNotify, &NoPreviousStep, nullptr, nullptr);
         ResetDrawingSwitches(*palette);
@@ -221,8 +242,12 @@ void PipeView_MakePipe()
         KxComn_RemoveAllFree(palette->m_gasRows);
         ctl::Enable(palette->Item(ids::kHeightReferenceList), true);
         palette->m_nHeightLock = 0;
-        if (sectionDrawing || palette->m_nConnectionKind != 0)
+        if (sectionDrawing)
             CDrag::notifyFunc(nullptr, nullptr, nullptr, nullptr);
+        if (palette->m_nConnectionKind != 0) {
+            CDrag::notifyFunc(nullptr, nullptr, nullptr, nullptr);
+            CPipeView_EditConnectPiece(*palette);
+        }
         CPipeView_RestorePendingElement(*palette);
         SetVariantRiserConnection(*palette);
         if (palette->m_strPendingCommand == kLinkedSectionCommand)

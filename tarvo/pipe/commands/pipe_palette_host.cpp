@@ -11,6 +11,7 @@
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/core/route_attr_settings.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/piece/route_start_attrs.h"
 #include "tarvo/pipe/commands/pipe_make_route.h"
 #include "tarvo/pipe/commands/straight_piece_drawer.h"
 #include "tarvo/pipe/common/palette_sizes.h"
@@ -19,12 +20,14 @@
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 
+#include "host/base/numbers.h"
 #include "host/editor/command_line.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
 #include <memory>
+#include <optional>
 
 namespace tarvo::pipe {
 namespace {
@@ -126,6 +129,17 @@ void PressDrawButton(const CPipeView& palette)
                      palette.Item(pipe_view::kDrawButton).AsLParam());
 }
 
+// The open palette's route table, height, use and drawing scale start a pipe route's attribute
+// rows.
+std::optional<duct::PipeRouteStartSource> PaletteRouteStart()
+{
+    const CPipeView* palette = LivePipePalette();
+    if (palette == nullptr)
+        return std::nullopt;
+    return duct::PipeRouteStartSource{palette->m_strRouteTable, host::WtoF(palette->m_strHeight),
+                                      palette->m_strUse, palette->m_dDrawingScale};
+}
+
 }  // namespace
 
 CPaletteDialog* PipePaletteSet()
@@ -145,6 +159,7 @@ void ResetPipePalette()
 void InstallPipePaletteHandlers()
 {
     InstallStraightPieceDrawer();
+    duct::RegisterPipeRouteStartSource(&PaletteRouteStart);
     InstallPaletteSizeCalls();
     SetPipePaletteScaleHandler([](double scale) {
         if (CPipeView* palette = LivePipePalette())

@@ -19,6 +19,7 @@ namespace host {
 class ComboBox;
 class Document;
 class ListView;
+class Menu;
 class ToolTip;
 }  // namespace host
 class CDrag;
@@ -82,6 +83,12 @@ public:
     void ReloadClassifications(bool cascadeNow);
     void ApplyRouteTable();
     void FillSizeLists();
+    // The customer variant's sizes: 357 and 393 filled from the variant rows of the project's
+    // pipe systems (pipe_view_insulation.cpp); false, the lists left empty, without any.
+    bool FillVariantSizes();
+    // The insulation of the MV variant for 393's B size (keepCurrent: the current insulation kept
+    // when one of the rows has it), shown on 375, and its material chosen in 359.
+    void UpdateInsulation(bool keepCurrent);
     void SelectDefaultRadius();
     // The project's floors into 395 (the drawing's floor chosen) and the EL list refilled; without
     // a project both lists are disabled.
@@ -120,9 +127,29 @@ public:
     // The height of a picked program entity as the palette height (also KX_PIPE_HEIGHT).
     int OnDragPickHeight();
     int OnDragOption(dragdata* drag);
+    // The drag's distance readout on with the snap angle and the drawing aids' steps, mode and
+    // font (pipe_view_readout.cpp).
+    void EnableReadout(CDrag& drag, double snapAngle);
+    // The R snap angle stored (the pipe correction angle, the customer file's 作図角度 for the
+    // customer variant); it is the snap angle while R drawing is pressed, else the correction.
+    double ChooseSnapAngle();
+    // A mouse move over a document window while linked-drawing tracking is on: the linked
+    // drawing followed as option 断面連動 says (pipe_view_linked_docs.cpp).
     int OnDragWinMsg(dragdata* drag);
+    // The cursor over the other drawing of the pair: the plan/section switch (236) posted when
+    // the route may go on there. With option 断面連動 "CLICK" only while the left button is held.
+    void TrackLinkedDoc(host::Document* start, host::Document* under, bool leftButtonDown);
+    // The same for plans and sections in separate documents: the target taken from the record
+    // that holds the document under the cursor, which becomes the document awaited.
+    void TrackLinkedMdiDoc(host::Document* start, host::Document* under);
     // The steps that end every route.
     void FinishRoute();
+    // With QMTOOL on, outside section drawings: the pending flow-direction range of the route
+    // turned by the direction change (pipe_view_finish_route.cpp).
+    void FixFlowDirection();
+    // A single straight piece drawn in a plan whose linked section shows it as a riser symbol:
+    // the riser's vertical line made visible in the section.
+    void ShowSectionRiser();
 
     // ---- controls made at run time ----
     std::unique_ptr<host::ToolTip> m_toolTip;
@@ -212,11 +239,15 @@ public:
     host::StringList m_pickPrefixes;  // "RT", "RB", "RBS" while a route is drawn
     int m_nRiserEndRequest = 0;
     int m_nTextControls = 0;  // 2: disabled for the route, enabled again at its end
+    // The route's parts whose flow direction is to be turned when the route ends: indexes into
+    // the route part list, the end excluded; kept by the route engine, start below 0 for none.
+    int m_flowRange[2] = {-1, -1};
     host::ObjectId m_linkTarget{};
     host::Point3d m_linkPoint{};
     host::Document* m_pLinkDocument = nullptr;
     std::wstring m_strPendingCommand;
     bool m_bTrackLinkedDocs = true;
+    bool m_bSwitchRequested = false;  // the plan/section switch asked for by the tracking
     // The drawing command's switches.
     bool m_bRoute3D = false;
     int m_nRightAngle = 0;
@@ -235,12 +266,17 @@ public:
     host::Vector3d m_faceDirection{};
     std::vector<host::StringList*> m_gasRows;
     bool m_bMenusMade = false;
+    // The drag's pop-up menus, made empty on the first drawing: elbow choice, riser stop, bore
+    // choice and extra parts (filled each time the drag's menu opens).
+    std::unique_ptr<host::Menu> m_dragMenus[4];
+    // The two bend points of an automatic connection with two bends (connection kind 1).
+    host::Point3d m_bendPoints[2]{};
 
     // The continuation record of the automatic connections.
     struct ContinuationRecord {
         host::ObjectId startPart{};
         host::ObjectId endPart{};
-        host::Point3d points[4]{};
+        host::Point3d points[4]{};  // 0 the start port, 1 the end port
         std::wstring startPortCode;
         std::wstring endPortCode;
         std::wstring startBore;
@@ -277,6 +313,12 @@ private:
     // 237: the section row opened below the other rows, or folded away again.
     void ToggleSectionRow();
     bool HasControl(int id) const;
+    // The angle in 270 while 265 gives "F" (0 otherwise).
+    double FreeSectionAngle();
+    // The route's last part can go on in a section drawing.
+    bool RouteEndFitsSection();
+    // The plan/section switch button (236) clicked, posted.
+    void PostPlanSectionSwitch();
 };
 
 // The pipe palette's ends of the engine's and the other modules' calls.
@@ -309,6 +351,19 @@ inline void CPipeView_RefreshElementList(CPipeView& palette)
 {
     CPipeView_RestorePendingElement(palette);
 }
+// A route started from a flanged slope end (CPipeView_IsFlangedSlopeEnd): its block reads as
+// equipment "KK-001" while the drag runs and its element name is kept to be written back.
+// False, nothing changed, for another part.
+bool CPipeView_TreatPartAsEquipment(CPipeView& palette, host::ObjectId part);
+// After a connection with two bends: the last route piece running from the first bend point to
+// the second handed to the route edit (KX_ROOT_EDIT). Nothing for another connection kind or
+// without such a piece.
+void CPipeView_EditConnectPiece(CPipeView& palette);
+// The drag's move notification while an automatic connection feeds it its vertices (the drag's
+// automatic points): each vertex's height and bore become the palette's, the connected parts
+// become picks at their ports; once all are used the drag ends (the record's end flag) or the
+// user goes on by hand. The continuation record's points 0 and 1 are the start and end ports.
+void CPipeView_ReplayAutoPoint(dragdata* drag);
 // The engine's names of palette calls.
 inline int CPipeView_GetHeightRef(CPipeView& palette)
 {

@@ -157,8 +157,10 @@ void CPipeView::OnListChanged(int id)
             std::wstring drawing;
             (void)CPipeView_SelectListEntry(*this, drawing, m_strSize);
             const host::WindowHandle bSizes = Item(ids::kBSizeList);
-            if (!bSizes.IsNull() && ctl::Selection(bSizes) != ctl::Selection(list))
+            if (!bSizes.IsNull() && ctl::Selection(bSizes) != ctl::Selection(list)) {
                 ctl::Select(bSizes, ctl::Selection(list));
+                UpdateInsulation(true);
+            }
             ApplySpec(false);
             SelectDefaultRadius();
             break;
@@ -197,6 +199,7 @@ void CPipeView::OnListChanged(int id)
                 ctl::Select(sizes, ctl::Selection(list));
                 ctl::AnnounceSelection(Handle(), ids::kSizeList, sizes);
             }
+            UpdateInsulation(true);
             SelectDefaultRadius();
             break;
         }
@@ -329,6 +332,7 @@ void CPipeView::ApplyRouteTable()
 
     ApplyVariantLayout(RouteTableValue(m_strRouteTable, L"SCO.").value_or(L""));
     ApplyRDrawing(host::WtoI(RouteTableValue(m_strRouteTable, L"SJT.").value_or(L"0")));
+    UpdateInsulation(true);
     if (m_strKind == kPlantKind)
         ctl::Enable(Item(ids::kShapeList), false);
     UpdateRealSizeCheck();
@@ -425,6 +429,11 @@ void CPipeView::FillSizeLists()
         return;
     }
     m_sizeRows = *rows;
+    if (m_bCustomerVariant && FillVariantSizes()) {
+        ReadJointSettings();
+        ApplySpec(false);
+        return;
+    }
     int chosen = 0;
     for (std::size_t i = 0; i < m_sizeRows.size(); ++i) {
         const host::StringList& row = m_sizeRows[i];

@@ -189,13 +189,6 @@ int CPipeView::OnDragOption(dragdata* drag)
     return 1;
 }
 
-int CPipeView::OnDragWinMsg(dragdata*)
-{
-    // The plan/section switch that follows the cursor into a linked drawing comes with the
-    // linked sections of the palette.
-    return 0;
-}
-
 int CPipeView::OnDragCancel(dragdata* drag)
 {
     (void)drag;
@@ -242,4 +235,6 @@ void CPipeView::FinishRoute()
     ctl::Enable(Item(ids::kSectionDirectionList), true);
     ctl::Enable(Item(ids::kRiserList), true);
     KxceComn_WatchS390Routes(m_routeParts);
+    FixFlowDirection();
+    ShowSectionRiser();
 }

@@ -20,6 +20,7 @@
 #include "host/ui/dialog_template.h"
 #include "host/ui/icon.h"
 #include "host/ui/list_view.h"
+#include "host/ui/menu.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/tool_tip.h"

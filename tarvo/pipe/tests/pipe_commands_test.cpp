@@ -22,9 +22,14 @@
 #include "host/db/open.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
+#include "host/ui/control_bar.h"
+#include "host/ui/frame_window.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/menu.h"
+#include "host/ui/view.h"
 #include "host/ui/pump.h"
 
+#include <optional>
 #include <variant>
 
 namespace tarvo::testing {
@@ -40,6 +45,7 @@ struct DragSeen {
     bool menuHooked = false;
     std::size_t gasRows = 0;
     std::wstring prompt;
+    std::optional<host::FontSpec> font;
 };
 DragSeen g_seen;
 
@@ -52,6 +58,7 @@ int SeeingCallback(dragdata* drag, host::ObjectIdList*, CPipeView* palette, int)
         for (const DragOption& option : drag->drag->Options())
             g_seen.keywords.push_back(option.keyword);
         g_seen.prompt = drag->prompt;
+        g_seen.font = drag->drag->m_pDispFont;
     }
     g_seen.menuHooked = KxGetCmdMenu() != nullptr;
     if (palette != nullptr)
@@ -238,6 +245,95 @@ TEST_F(PipeCommandsTest, TheRightAngleConnectionFollowsCrangleAndItsConfigKey)
         pipe::LivePipePalette()->m_nRightAngle = 7;
         Run(L"KX_MAKE_PIPE");
         EXPECT_EQ(pipe::LivePipePalette()->m_nRightAngle, c.flag);
+    }
+}
+
+TEST_F(PipeCommandsTest, TheReadoutTakesTheDrawingAidFontAndTheMenusAreMadeOnce)
+{
+    DrawingAidValues().font.faceName = L"ＭＳ ゴシック";
+    DrawingAidValues().font.height = -14;
+    ASSERT_EQ(ShowPipeViewOnce(), 1);
+    pipe::SetRouteDrawingCallback(&SeeingCallback);
+    g_seen = {};
+    Run(L"KX_MAKE_PIPE", {host::TypedText{L"0,0"}});
+    ASSERT_TRUE(g_seen.font.has_value());
+    EXPECT_EQ(g_seen.font->faceName, L"ＭＳ ゴシック");
+    EXPECT_EQ(g_seen.font->height, -14);
+    CPipeView& palette = *pipe::LivePipePalette();
+    std::vector<const host::Menu*> menus;
+    for (const auto& menu : palette.m_dragMenus) {
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->Count(), 0);
+        menus.push_back(menu.get());
+    }
+    Run(L"KX_MAKE_PIPE", {host::TypedText{L"0,0"}});
+    for (std::size_t i = 0; i < menus.size(); ++i)
+        EXPECT_EQ(palette.m_dragMenus[i].get(), menus[i]) << "made on the first drawing only";
+    ResetDrawingAids();
+}
+
+TEST_F(PipeCommandsTest, AReplayingConnectionLeavesItsVerticesToTheDrag)
+{
+    ASSERT_EQ(ShowPipeViewOnce(), 1);
+    pipe::SetRouteDrawingCallback(&SeeingCallback);
+    for (const bool replaying : {false, true}) {
+        SCOPED_TRACE(replaying ? "replayed by the drag" : "typed by the command");
+        CDrag::AddAuto({0, 0, 1500}, {});
+        CDrag::AddAuto({1000, 0, 1500}, {});
+        CDrag::notifyFunc(replaying ? &CPipeView_ReplayAutoPoint : nullptr, nullptr, nullptr,
+                          nullptr);
+        g_seen = {};
+        Run(L"KX_MAKE_PIPE");
+        CDrag::notifyFunc(nullptr, nullptr, nullptr, nullptr);
+        // Typed, the points reach the route engine at once; left to the drag, they wait for the
+        // drag's input, which the Esc of the run ends first.
+        EXPECT_EQ(g_seen.calls > 0, !replaying);
+        EXPECT_TRUE(CDrag::GetAutoPoints().empty()) << "the drag's end forgets them";
+    }
+}
+
+TEST_F(PipeCommandsTest, AFloatingPaletteOutsideTheViewMovesToItWithSeveralDrawingsOpen)
+{
+    UseOptions("SPA_ROUTE_DIALOG=ON");
+    ASSERT_EQ(ShowPipeViewOnce(), 1);
+    host::MiniFrame* frame = pipe::PipePaletteSet()->FloatingFrame();
+    ASSERT_NE(frame, nullptr);
+    const host::View* view = host::MainFrame().ActiveView();
+    ASSERT_NE(view, nullptr);
+    const host::RectPx viewRect = view->Handle().ScreenRect();
+    const int frameTop = host::MainFrame().Handle().ScreenRect().top;
+    const host::SizePx size = frame->Handle().ScreenRect().Size();
+    const host::PointPx outside{viewRect.right + 50, viewRect.top + 20};
+    const host::PointPx inside{viewRect.left + 10, viewRect.top + 10};
+    struct Case {
+        const char* what;
+        const char* options;
+        host::PointPx from;
+        bool secondDrawing;
+        host::PointPx to;
+    };
+    const Case cases[] = {
+        {"outside with one drawing stays", "SPA_ROUTE_DIALOG=ON", outside, false, outside},
+        {"inside stays", "SPA_ROUTE_DIALOG=ON", inside, true, inside},
+        {"outside with two drawings moves",
+         "SPA_ROUTE_DIALOG=ON",
+         outside,
+         true,
+         {viewRect.left, frameTop}},
+        {"deferred 3D leaves it", "SPA_ROUTE_DIALOG=ON\n3D=貯蓄", outside, true, outside},
+    };
+    host::Document* second = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseOptions(c.options);
+        if (c.secondDrawing && second == nullptr) {
+            second = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+            ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+            host::SetWorkingDatabase(&doc->GetDatabase());
+        }
+        ASSERT_TRUE(frame->Handle().Place(host::MakeRectPx(c.from, size)));
+        Run(L"KX_MAKE_PIPE");
+        EXPECT_EQ(frame->Handle().ScreenRect(), host::MakeRectPx(c.to, size));
     }
 }
 
