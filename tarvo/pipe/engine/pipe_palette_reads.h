@@ -1,0 +1,88 @@
+// What the pipe route engine reads of the pipe palette while it builds fittings: the palette fills
+// this in at load (tarvo/pipe/palette/pipe_view_reads.cpp), so that engine code never includes
+// the palette's window. Without a palette, or before the palette has registered, the engine reads
+// nothing and takes its defaults. Main thread only.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class CPipeView;
+
+namespace tarvo::pipe {
+
+class PipePaletteReads {
+public:
+    // ---- the route chosen ----
+    virtual std::wstring SizeText(const CPipeView& palette) const = 0;
+    virtual std::wstring MaterialName(const CPipeView& palette) const = 0;
+    // The text of the pipe-material box (tooltip "管材").
+    virtual std::wstring MaterialBoxText(const CPipeView& palette) const = 0;
+    // The name the palette was opened with ("配管", "プラント", "電線管").
+    virtual std::wstring KindName(const CPipeView& palette) const = 0;
+    // The route's product key (also the text after the tag "RT" of the route piece).
+    virtual std::wstring ProductKey(const CPipeView& palette) const = 0;
+    // The two diameter values of the current size (second and third column of its size row).
+    virtual double FirstDiameter(const CPipeView& palette) const = 0;
+    virtual double SecondDiameter(const CPipeView& palette) const = 0;
+    // The material drawing of size from the size table; nullopt when the table has no such row.
+    virtual std::optional<std::wstring> MaterialDrawing(CPipeView& palette,
+                                                        const std::wstring& size) const = 0;
+
+    // ---- the fitting folders ----
+    // The joint-family threshold size text and the folders below it and from it on.
+    virtual std::wstring JointThreshold(const CPipeView& palette) const = 0;
+    virtual std::wstring JointFolderSmall(const CPipeView& palette) const = 0;
+    virtual std::wstring JointFolderLarge(const CPipeView& palette) const = 0;
+
+    // ---- the drawing switches ----
+    // The check state of the bend-with-radius switch (351, "Ｒ作図") and the radius text (392).
+    virtual bool RadiusBend(const CPipeView& palette) const = 0;
+    virtual std::wstring RadiusText(const CPipeView& palette) const = 0;
+    // The single/double-line switch (352), plant mode, the real-size switch (376).
+    virtual bool DoubleLine(const CPipeView& palette) const = 0;
+    virtual bool PlantMode(const CPipeView& palette) const = 0;
+    virtual bool RealSize(const CPipeView& palette) const = 0;
+    // The selected index of the single-line shape combo (356); -1 when none.
+    virtual int ShapeIndex(const CPipeView& palette) const = 0;
+    // The elbow kind: 0 none, else the 1-based row of the elbow list (the corner kind).
+    virtual int ElbowKind(const CPipeView& palette) const = 0;
+    // The boss option of the context menu.
+    virtual bool Boss(const CPipeView& palette) const = 0;
+    // The height reference: 0 TOP, 1 COP, 2 BOP.
+    virtual int HeightReference(CPipeView& palette) const = 0;
+
+    // ---- the drag ----
+    // The 3D heights of the next and of the last point.
+    virtual double NextHeight3D(const CPipeView& palette) const = 0;
+    virtual double LastHeight3D(const CPipeView& palette) const = 0;
+    // The current slope part table (path without ".csv") and the size text that goes with it.
+    virtual std::wstring SlopeTable(const CPipeView& palette) const = 0;
+    virtual std::wstring SlopeSizeText(const CPipeView& palette) const = 0;
+
+    // ---- option texts ----
+    // [ｵﾌﾟｼｮﾝ] FLUX_WARDEN as the palette read it.
+    virtual std::wstring WaterOption(const CPipeView& palette) const = 0;
+
+protected:
+    ~PipePaletteReads() = default;
+};
+
+// The palette's reads, or null while none is registered.
+const PipePaletteReads* PaletteReads();
+// Registered by the palette at load; null withdraws them.
+void SetPaletteReads(const PipePaletteReads* reads);
+
+// The table elbow: the elbow list's row for the elbow kind, kept for later bends once read (two
+// whole numbers, the elbow table path and a second path, "\"-separated). The palette has no place
+// of its own for it, so the engine keeps it; the process reset empties it.
+struct PipeTableElbow {
+    int first = 0;   // column 2
+    int second = 0;  // column 3: 0 45-degree tables named after the elbow table, 1 tee elbows
+    std::wstring path;
+    std::wstring secondPath;
+};
+PipeTableElbow& TableElbow();
+void ResetTableElbow();
+
+}  // namespace tarvo::pipe

@@ -1,0 +1,43 @@
+// The pipe palette's answers to the route engine's reads (tarvo/pipe/engine/pipe_palette_reads.h).
+#pragma once
+
+#include "tarvo/pipe/engine/pipe_palette_reads.h"
+
+namespace tarvo::pipe {
+
+class PipeViewReads : public PipePaletteReads {
+public:
+    virtual ~PipeViewReads() = default;
+
+    std::wstring SizeText(const CPipeView& palette) const override;
+    std::wstring MaterialName(const CPipeView& palette) const override;
+    std::wstring MaterialBoxText(const CPipeView& palette) const override;
+    std::wstring KindName(const CPipeView& palette) const override;
+    std::wstring ProductKey(const CPipeView& palette) const override;
+    double FirstDiameter(const CPipeView& palette) const override;
+    double SecondDiameter(const CPipeView& palette) const override;
+    std::optional<std::wstring> MaterialDrawing(CPipeView& palette,
+                                                const std::wstring& size) const override;
+    std::wstring JointThreshold(const CPipeView& palette) const override;
+    std::wstring JointFolderSmall(const CPipeView& palette) const override;
+    std::wstring JointFolderLarge(const CPipeView& palette) const override;
+    bool RadiusBend(const CPipeView& palette) const override;
+    std::wstring RadiusText(const CPipeView& palette) const override;
+    bool DoubleLine(const CPipeView& palette) const override;
+    bool PlantMode(const CPipeView& palette) const override;
+    bool RealSize(const CPipeView& palette) const override;
+    int ShapeIndex(const CPipeView& palette) const override;
+    int ElbowKind(const CPipeView& palette) const override;
+    bool Boss(const CPipeView& palette) const override;
+    int HeightReference(CPipeView& palette) const override;
+    double NextHeight3D(const CPipeView& palette) const override;
+    double LastHeight3D(const CPipeView& palette) const override;
+    std::wstring SlopeTable(const CPipeView& palette) const override;
+    std::wstring SlopeSizeText(const CPipeView& palette) const override;
+    std::wstring WaterOption(const CPipeView& palette) const override;
+};
+
+// Registers the palette's reads with the engine (the plug-in's load and process reset).
+void InstallPipeViewReads();
+
+}  // namespace tarvo::pipe
