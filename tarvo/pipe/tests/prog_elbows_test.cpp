@@ -17,7 +17,7 @@
 #include <numbers>
 #include <optional>
 
-namespace tarvo::testing {
+namespace tarvo::testing::prog_elbows_test {
 namespace {
 
 using pipe::ElbowPaletteValues;
@@ -230,4 +230,4 @@ TEST_F(ProgElbowsTest, AFreeElbowIsRebuiltForItsAngleAndKeepsItsPlace)
 }
 
 }  // namespace
-}  // namespace tarvo::testing
+}  // namespace tarvo::testing::prog_elbows_test

@@ -25,7 +25,6 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
-#include "host/db/working_database.h"
 #include "host/geom/matrix.h"
 
 #include <cmath>

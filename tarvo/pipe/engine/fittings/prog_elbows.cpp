@@ -22,7 +22,6 @@
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
-#include "host/db/working_database.h"
 #include "host/geom/point_vector.h"
 #include "host/geom/scale3d.h"
 
