@@ -4,6 +4,8 @@
 // nothing and takes its defaults. Main thread only.
 #pragma once
 
+#include "host/db/ids.h"
+
 #include <optional>
 #include <string>
 
@@ -63,6 +65,20 @@ public:
     // ---- option texts ----
     // [ｵﾌﾟｼｮﾝ] FLUX_WARDEN as the palette read it.
     virtual std::wstring WaterOption(const CPipeView& palette) const = 0;
+
+    // ---- the fitting insertions and covers ----
+    // The palette the drag runs in; null when there is none.
+    virtual CPipeView* LivePalette() const = 0;
+    // The 3D-part switch of the drawing command.
+    virtual bool Route3D(const CPipeView& palette) const = 0;
+    // The option text of the height reference ([ｵﾌﾟｼｮﾝ] TCB as read, option words with ",").
+    virtual std::wstring TcbOption(const CPipeView& palette) const = 0;
+    // The bend kind (0 elbow, 1 long elbow, 2 and 3 the wye kinds).
+    virtual int CornerKind(const CPipeView& palette) const = 0;
+    // The joint-direction check box (277).
+    virtual bool JointDirection(const CPipeView& palette) const = 0;
+    // The last part of the route's placed list; null when it is empty.
+    virtual host::ObjectId LastPlacedPart(const CPipeView& palette) const = 0;
 
 protected:
     ~PipePaletteReads() = default;

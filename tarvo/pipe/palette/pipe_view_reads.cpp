@@ -2,6 +2,7 @@
 #include "tarvo/pipe/palette/pipe_view_reads.h"
 
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 
@@ -159,6 +160,36 @@ std::wstring PipeViewReads::SlopeSizeText(const CPipeView& palette) const
 std::wstring PipeViewReads::WaterOption(const CPipeView& palette) const
 {
     return palette.m_strWaterOption;
+}
+
+CPipeView* PipeViewReads::LivePalette() const
+{
+    return LivePipePalette();
+}
+
+bool PipeViewReads::Route3D(const CPipeView& palette) const
+{
+    return palette.m_bRoute3D;
+}
+
+std::wstring PipeViewReads::TcbOption(const CPipeView& palette) const
+{
+    return palette.m_strTcbOption;
+}
+
+int PipeViewReads::CornerKind(const CPipeView& palette) const
+{
+    return palette.m_nCornerKind;
+}
+
+bool PipeViewReads::JointDirection(const CPipeView& palette) const
+{
+    return Checked(palette, ids::kJointDirectionCheck);
+}
+
+host::ObjectId PipeViewReads::LastPlacedPart(const CPipeView& palette) const
+{
+    return palette.m_routeParts.empty() ? host::ObjectId{} : palette.m_routeParts.back();
 }
 
 void InstallPipeViewReads()

@@ -35,6 +35,12 @@ public:
     std::wstring SlopeTable(const CPipeView& palette) const override;
     std::wstring SlopeSizeText(const CPipeView& palette) const override;
     std::wstring WaterOption(const CPipeView& palette) const override;
+    CPipeView* LivePalette() const override;
+    bool Route3D(const CPipeView& palette) const override;
+    std::wstring TcbOption(const CPipeView& palette) const override;
+    int CornerKind(const CPipeView& palette) const override;
+    bool JointDirection(const CPipeView& palette) const override;
+    host::ObjectId LastPlacedPart(const CPipeView& palette) const override;
 };
 
 // Registers the palette's reads with the engine (the plug-in's load and process reset).

@@ -23,7 +23,7 @@
 #include <numbers>
 #include <optional>
 
-namespace tarvo::testing {
+namespace tarvo::testing::part_views_test {
 namespace {
 
 using pipe::testing::PipeLinkRecord;
@@ -243,4 +243,4 @@ TEST_F(PartViewsTest, ANewFittingTakesItsDisplayOnTheReferenceAndByBlockOnItsMem
 }
 
 }  // namespace
-}  // namespace tarvo::testing
+}  // namespace tarvo::testing::part_views_test

@@ -14,7 +14,7 @@
 
 #include <optional>
 
-namespace tarvo::testing {
+namespace tarvo::testing::section_counterparts_test {
 namespace {
 
 using pipe::testing::PipeRouteBuilder;
@@ -109,4 +109,4 @@ TEST_F(SectionCounterpartsTest, AHiddenSectionPartTakesItsPlanCounterpartOnlyWhe
 }
 
 }  // namespace
-}  // namespace tarvo::testing
+}  // namespace tarvo::testing::section_counterparts_test
