@@ -5,7 +5,9 @@
 #include "hostutil/drag/drag.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/pipe_block_edits.h"
+#include "tarvo/pipe/engine/fittings/covers.h"
 #include "tarvo/pipe/engine/fittings/part_drawings.h"
+#include "tarvo/pipe/engine/fittings/prog_elbows.h"
 
 #include "host/base/format.h"
 #include "host/db/entities/block_reference.h"
@@ -34,11 +36,18 @@ std::unique_ptr<host::BlockReference> InsertCandidate(const CandidateSetup& setu
     // A table that named no drawing leaves only the view suffix: nothing to insert.
     if (drawing.empty() || drawing.front() == L'-')
         return nullptr;
-    (void)drawingName;
+    const host::ObjectId* picked = setup.picked.IsNull() ? nullptr : &setup.picked;
     int result = -1;
     switch (insertion) {
         case Insertion::Basic:
+            result = PipeComn_InsertPartProgElbow(reference, drawing, prefix, setup.point, true,
+                                                  setup.doubleLine, picked);
+            break;
         case Insertion::Sized:
+            result = PipeComn_InsertPartChecked(setup.palette, reference, drawing, prefix,
+                                                setup.point, true, setup.doubleLine, picked,
+                                                drawingName);
+            break;
         case Insertion::PartFile:
             result = PipeComn_InsertPartFile(reference, drawing, prefix, setup.point, true,
                                              setup.doubleLine ? 1 : 0, nullptr);
@@ -91,8 +100,7 @@ void CoverCandidate(const CandidateSetup& setup, host::BlockReference* tee, cons
 {
     if (tee == nullptr)
         return;
-    (void)setup;
-    (void)key;
+    (void)PipeComn_PlaceCover(&setup.drag->Data(), -1, *tee, setup.palette, key, nullptr);
 }
 
 std::wstring CandidateText(const std::wstring& tag, const std::wstring& key,
