@@ -79,6 +79,10 @@ public:
     virtual bool JointDirection(const CPipeView& palette) const = 0;
     // The last part of the route's placed list; null when it is empty.
     virtual host::ObjectId LastPlacedPart(const CPipeView& palette) const = 0;
+    // Whether a piping spec is in force, and its table entry 0 to 3 (1 elbows, 2 tees, 3 the
+    // other parts: comma-separated texts ending in a folder path).
+    virtual bool SpecActive(const CPipeView& palette) const = 0;
+    virtual std::wstring SpecEntry(const CPipeView& palette, int number) const = 0;
 
 protected:
     ~PipePaletteReads() = default;

@@ -192,6 +192,16 @@ host::ObjectId PipeViewReads::LastPlacedPart(const CPipeView& palette) const
     return palette.m_routeParts.empty() ? host::ObjectId{} : palette.m_routeParts.back();
 }
 
+bool PipeViewReads::SpecActive(const CPipeView& palette) const
+{
+    return palette.m_bSpecActive;
+}
+
+std::wstring PipeViewReads::SpecEntry(const CPipeView& palette, int number) const
+{
+    return number >= 0 && number < 4 ? palette.m_specTexts[number] : std::wstring();
+}
+
 void InstallPipeViewReads()
 {
     static const PipeViewReads reads;

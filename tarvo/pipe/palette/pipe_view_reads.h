@@ -41,6 +41,8 @@ public:
     int CornerKind(const CPipeView& palette) const override;
     bool JointDirection(const CPipeView& palette) const override;
     host::ObjectId LastPlacedPart(const CPipeView& palette) const override;
+    bool SpecActive(const CPipeView& palette) const override;
+    std::wstring SpecEntry(const CPipeView& palette, int number) const override;
 };
 
 // Registers the palette's reads with the engine (the plug-in's load and process reset).
