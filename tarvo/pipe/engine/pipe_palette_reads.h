@@ -83,6 +83,11 @@ public:
     // other parts: comma-separated texts ending in a folder path).
     virtual bool SpecActive(const CPipeView& palette) const = 0;
     virtual std::wstring SpecEntry(const CPipeView& palette, int number) const = 0;
+    // The customer's pipe members: the pipe-kind code (S501 as a number), the kind combo's
+    // selection (the use list, 354) and the member list's name (the use).
+    virtual int PipeKindCode(const CPipeView& palette) const = 0;
+    virtual int KindSelection(const CPipeView& palette) const = 0;
+    virtual std::wstring MemberListName(const CPipeView& palette) const = 0;
 
 protected:
     ~PipePaletteReads() = default;

@@ -202,6 +202,21 @@ std::wstring PipeViewReads::SpecEntry(const CPipeView& palette, int number) cons
     return number >= 0 && number < 4 ? palette.m_specTexts[number] : std::wstring();
 }
 
+int PipeViewReads::PipeKindCode(const CPipeView& palette) const
+{
+    return host::WtoI(palette.m_strPipeCode);
+}
+
+int PipeViewReads::KindSelection(const CPipeView& palette) const
+{
+    return palette.Handle().Exists() ? ctl::Selection(palette.Item(ids::kUseList)) : 0;
+}
+
+std::wstring PipeViewReads::MemberListName(const CPipeView& palette) const
+{
+    return palette.m_strUse;
+}
+
 void InstallPipeViewReads()
 {
     static const PipeViewReads reads;
