@@ -179,6 +179,35 @@ TEST_F(FittingCandidatesTest, WithRDrawingOnTheElbowListIsIgnored)
     EXPECT_EQ(made[1], Shown(L"L45 " + kWelded + L"45LL-01.dxf 80x80"));
 }
 
+TEST_F(FittingCandidatesTest, TheElbowListChoosesTeeElbowsAndTurnsRisesIntoSlopedBends)
+{
+    palette->m_strSize = L"80";
+    palette->m_nCornerKind = 1;
+    // Row 1: bends made with tees of the welded family's tee table.
+    WriteBytes(SystemDir() / "配管エルボ.csv", "ティー|0|1|溶接/T|\r\n");
+    std::vector<Candidate> made = Prepare(0, 0);
+    ASSERT_GE(made.size(), 2u);
+    EXPECT_EQ(made[0], Shown(L"T90 " + kWelded + L"T-01.dxf 80x80x80"));
+    EXPECT_EQ(made[1], Shown(L"T45 " + kWelded + L"Y-01.dxf 80x80x80"));
+    // A 90-degree rise becomes the sloped bend, with tees of three sizes.
+    made = Prepare(5, 0);
+    ASSERT_GE(made.size(), 3u);
+    EXPECT_EQ(made[0], Shown(L"SPU " + kWelded + L"T-06.dxf 80x80x80"));
+    EXPECT_EQ(made[1], Shown(L"SP " + kOther + L"SP-01.dxf"));
+    EXPECT_EQ(made[2], Shown(L"SPD " + kWelded + L"T-05.dxf 80x80x80"));
+}
+
+TEST_F(FittingCandidatesTest, AnElbowListRowOfThreeColumnsFallsBackToThePlainElbow)
+{
+    palette->m_strSize = L"80";
+    palette->m_nCornerKind = 1;
+    WriteBytes(SystemDir() / "配管エルボ.csv", "ショート|0|0\r\n");
+    const std::vector<Candidate> made = Prepare(0, 0);
+    ASSERT_GE(made.size(), 2u);
+    EXPECT_EQ(made[0], Shown(L"L90 " + kWelded + L"L-01.dxf 80x80"));
+    EXPECT_EQ(made[1], Shown(L"L45 " + kWelded + L"45LL-01.dxf 80x80"));
+}
+
 TEST_F(FittingCandidatesTest, AnAngleStepOffersTheAngleElbowsWhoseTablesExist)
 {
     palette->m_strSize = L"80";
