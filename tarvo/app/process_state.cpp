@@ -74,6 +74,7 @@
 #include "tarvo/pipe/common/pipe_replace.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
+#include "tarvo/pipe/engine/fittings/spec_folders.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
@@ -173,6 +174,7 @@ void ResetProcessState()
     ResetPipeDragState();
     pipe::ResetTableElbow();
     pipe::InstallPipeViewReads();
+    pipe::InstallSpecTableLookup();
     duct::ResetEqualConnectChoice();
     ResetLoadedOwners();
 }

@@ -79,6 +79,15 @@ public:
     virtual bool JointDirection(const CPipeView& palette) const = 0;
     // The last part of the route's placed list; null when it is empty.
     virtual host::ObjectId LastPlacedPart(const CPipeView& palette) const = 0;
+    // Whether a piping spec is in force, and its table entry 0 to 3 (1 elbows, 2 tees, 3 the
+    // other parts: comma-separated texts ending in a folder path).
+    virtual bool SpecActive(const CPipeView& palette) const = 0;
+    virtual std::wstring SpecEntry(const CPipeView& palette, int number) const = 0;
+    // The customer's pipe members: the pipe-kind code (S501 as a number), the kind combo's
+    // selection (the use list, 354) and the member list's name (the use).
+    virtual int PipeKindCode(const CPipeView& palette) const = 0;
+    virtual int KindSelection(const CPipeView& palette) const = 0;
+    virtual std::wstring MemberListName(const CPipeView& palette) const = 0;
 
 protected:
     ~PipePaletteReads() = default;

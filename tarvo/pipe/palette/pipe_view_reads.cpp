@@ -192,6 +192,31 @@ host::ObjectId PipeViewReads::LastPlacedPart(const CPipeView& palette) const
     return palette.m_routeParts.empty() ? host::ObjectId{} : palette.m_routeParts.back();
 }
 
+bool PipeViewReads::SpecActive(const CPipeView& palette) const
+{
+    return palette.m_bSpecActive;
+}
+
+std::wstring PipeViewReads::SpecEntry(const CPipeView& palette, int number) const
+{
+    return number >= 0 && number < 4 ? palette.m_specTexts[number] : std::wstring();
+}
+
+int PipeViewReads::PipeKindCode(const CPipeView& palette) const
+{
+    return host::WtoI(palette.m_strPipeCode);
+}
+
+int PipeViewReads::KindSelection(const CPipeView& palette) const
+{
+    return palette.Handle().Exists() ? ctl::Selection(palette.Item(ids::kUseList)) : 0;
+}
+
+std::wstring PipeViewReads::MemberListName(const CPipeView& palette) const
+{
+    return palette.m_strUse;
+}
+
 void InstallPipeViewReads()
 {
     static const PipeViewReads reads;

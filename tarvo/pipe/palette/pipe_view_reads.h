@@ -41,6 +41,11 @@ public:
     int CornerKind(const CPipeView& palette) const override;
     bool JointDirection(const CPipeView& palette) const override;
     host::ObjectId LastPlacedPart(const CPipeView& palette) const override;
+    bool SpecActive(const CPipeView& palette) const override;
+    std::wstring SpecEntry(const CPipeView& palette, int number) const override;
+    int PipeKindCode(const CPipeView& palette) const override;
+    int KindSelection(const CPipeView& palette) const override;
+    std::wstring MemberListName(const CPipeView& palette) const override;
 };
 
 // Registers the palette's reads with the engine (the plug-in's load and process reset).

@@ -198,8 +198,9 @@ int PlaceCover(const CoverPaletteValues& palette, CPipeView* paletteWindow, CDra
         const host::Point3d at = Flat(made->BlockTransform() * coverPorts.front());
         (void)made->SetPosition(made->Position() + (cover - at));
     }
-    host::BlockReference* placed = made.release();
-    drag.Insert(index, placed);
+    if (drag.Insert(index, made.get()) == 0)
+        return 1;
+    (void)made.release();  // the preview set owns it now
     drag.SetEntAttributes(index, (L"COVER " + path).c_str());
     return 0;
 }

@@ -79,9 +79,14 @@ std::optional<BossRow> FindBossRow(const std::wstring& branchSize)
 std::wstring ParameterTableHeader()
 {
     std::wstring header = L"#";
-    if (const auto rows = ReadRows(BossTablePath()); rows && !rows->empty())
-        for (const std::wstring& column : rows->front())
+    if (const auto rows = ReadRows(BossTablePath()); rows && !rows->empty()) {
+        host::StringList columns = rows->front();
+        // A row closed by "|" reads with an empty field after it, which is no column.
+        if (!columns.empty() && columns.back().empty())
+            columns.pop_back();
+        for (const std::wstring& column : columns)
             header += column + L"|";
+    }
     return header;
 }
 
