@@ -9,8 +9,13 @@
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 
 #include "host/base/format.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -179,6 +184,35 @@ TEST_F(FittingCandidatesTest, WithRDrawingOnTheElbowListIsIgnored)
     EXPECT_EQ(made[1], Shown(L"L45 " + kWelded + L"45LL-01.dxf 80x80"));
 }
 
+TEST_F(FittingCandidatesTest, TheElbowListChoosesTeeElbowsAndTurnsRisesIntoSlopedBends)
+{
+    palette->m_strSize = L"80";
+    palette->m_nCornerKind = 1;
+    // Row 1: bends made with tees of the welded family's tee table.
+    WriteBytes(SystemDir() / "配管エルボ.csv", "ティー|0|1|溶接/T|\r\n");
+    std::vector<Candidate> made = Prepare(0, 0);
+    ASSERT_GE(made.size(), 2u);
+    EXPECT_EQ(made[0], Shown(L"T90 " + kWelded + L"T-01.dxf 80x80x80"));
+    EXPECT_EQ(made[1], Shown(L"T45 " + kWelded + L"Y-01.dxf 80x80x80"));
+    // A 90-degree rise becomes the sloped bend, with tees of three sizes.
+    made = Prepare(5, 0);
+    ASSERT_GE(made.size(), 3u);
+    EXPECT_EQ(made[0], Shown(L"SPU " + kWelded + L"T-06.dxf 80x80x80"));
+    EXPECT_EQ(made[1], Shown(L"SP " + kOther + L"SP-01.dxf"));
+    EXPECT_EQ(made[2], Shown(L"SPD " + kWelded + L"T-05.dxf 80x80x80"));
+}
+
+TEST_F(FittingCandidatesTest, AnElbowListRowOfThreeColumnsFallsBackToThePlainElbow)
+{
+    palette->m_strSize = L"80";
+    palette->m_nCornerKind = 1;
+    WriteBytes(SystemDir() / "配管エルボ.csv", "ショート|0|0\r\n");
+    const std::vector<Candidate> made = Prepare(0, 0);
+    ASSERT_GE(made.size(), 2u);
+    EXPECT_EQ(made[0], Shown(L"L90 " + kWelded + L"L-01.dxf 80x80"));
+    EXPECT_EQ(made[1], Shown(L"L45 " + kWelded + L"45LL-01.dxf 80x80"));
+}
+
 TEST_F(FittingCandidatesTest, AnAngleStepOffersTheAngleElbowsWhoseTablesExist)
 {
     palette->m_strSize = L"80";
@@ -188,6 +222,44 @@ TEST_F(FittingCandidatesTest, AnAngleStepOffersTheAngleElbowsWhoseTablesExist)
     // Only "30.00L.csv" exists of 30.00 to 180.00.
     EXPECT_EQ(made.back(), Shown(L"30.00 " + kWelded + L"30.00L-01.dxf 80x80"));
     EXPECT_EQ(made.size(), 5u);
+}
+
+TEST_F(FittingCandidatesTest, AnAngleElbowIsTaggedWithItsBendToTwoDecimals)
+{
+    palette->m_strSize = L"80";
+    WriteBytes(Installation() / "Parts" / "配管部品" / "溶接" / "7.3333L.csv",
+               "SSNM|単線/L|\r\nSDNM|複線/L|\r\n");
+    UseLibrarySettings("配管経路角=-7.3333");
+    const std::vector<Candidate> made = Prepare(0, 0);
+    ASSERT_FALSE(made.empty());
+    // The table and the key keep every decimal of the step.
+    EXPECT_EQ(made.back(), Shown(L"7.33 " + kWelded + L"7.3333L-01.dxf 80x80"));
+}
+
+TEST_F(FittingCandidatesTest, DoubleLinePlainJointsAreScaledAndRed)
+{
+    PipeDrag().m_doubleLine = 1;
+    (void)Prepare(0, 0);
+    int joints = 0;
+    for (int i = 0; i < drag.Length(); ++i) {
+        std::wstring text;
+        const auto* joint = host::Cast<host::BlockReference>(drag.At(i, nullptr, &text));
+        if (!text.starts_with(L"LNO "))
+            continue;
+        ASSERT_NE(joint, nullptr);
+        ++joints;
+        auto block = host::OpenForRead<host::BlockRecord>(joint->BlockRecordId());
+        double largest = 0.0;
+        for (const host::ObjectId id : block->EntityIds()) {
+            auto entity = host::OpenForRead<host::Entity>(id);
+            EXPECT_EQ(entity->ColorIndex(), 1);
+            if (auto point = host::OpenForRead<host::PointEntity>(id))
+                largest = std::max(largest, point->Position().x);
+        }
+        // The piece's ports at 10 scaled by 1.25 times the second diameter 3.8.
+        EXPECT_NEAR(largest, 10 * 1.25 * 3.8, 1e-9);
+    }
+    EXPECT_EQ(joints, 2);
 }
 
 TEST_F(FittingCandidatesTest, ACastIronRiseTakesTheDrawingOfView26)
