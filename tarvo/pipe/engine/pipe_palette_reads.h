@@ -93,6 +93,10 @@ public:
     virtual int ThreeDPartRow(const CPipeView& palette) const = 0;
     virtual bool FirstThreeDPart(const CPipeView& palette) const = 0;
     virtual void ClearThreeDPartChoice(CPipeView& palette) const = 0;
+    // The joint-direction option text ([ｵﾌﾟｼｮﾝ] PIPE_JOINT_DIR as the palette read it) and the
+    // first part of the route's placed list (null when it is empty).
+    virtual std::wstring JointDirectionOption(const CPipeView& palette) const = 0;
+    virtual host::ObjectId FirstPlacedPart(const CPipeView& palette) const = 0;
 
 protected:
     ~PipePaletteReads() = default;

@@ -233,6 +233,16 @@ void PipeViewReads::ClearThreeDPartChoice(CPipeView& palette) const
     palette.m_bExtra3D = false;
 }
 
+std::wstring PipeViewReads::JointDirectionOption(const CPipeView& palette) const
+{
+    return palette.m_strJointDirection;
+}
+
+host::ObjectId PipeViewReads::FirstPlacedPart(const CPipeView& palette) const
+{
+    return palette.m_routeParts.empty() ? host::ObjectId{} : palette.m_routeParts.front();
+}
+
 void InstallPipeViewReads()
 {
     static const PipeViewReads reads;
