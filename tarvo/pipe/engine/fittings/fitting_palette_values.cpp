@@ -5,12 +5,12 @@
 
 namespace tarvo::pipe {
 
-std::optional<ElbowPaletteValues> ElbowPaletteValuesOf(const CPipeView* palette)
+std::optional<ElbowPaletteValues> ElbowPaletteValuesOf(CPipeView* palette)
 {
     const PipePaletteReads* reads = PaletteReads();
     if (reads == nullptr)
         return std::nullopt;
-    CPipeView* window = palette != nullptr ? const_cast<CPipeView*>(palette) : reads->LivePalette();
+    CPipeView* window = palette != nullptr ? palette : reads->LivePalette();
     if (window == nullptr)
         return std::nullopt;
     ElbowPaletteValues values;

@@ -12,7 +12,7 @@ class CPipeView;
 namespace tarvo::pipe {
 
 // The live palette when null is given.
-std::optional<ElbowPaletteValues> ElbowPaletteValuesOf(const CPipeView* palette);
+std::optional<ElbowPaletteValues> ElbowPaletteValuesOf(CPipeView* palette);
 // Defaults (bend kind 0: no covers) without a palette.
 CoverPaletteValues CoverPaletteValuesOf(CPipeView* palette);
 // Whether the palette's bend kind is one of the wye kinds that take covers.
