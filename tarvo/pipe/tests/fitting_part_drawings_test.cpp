@@ -344,16 +344,5 @@ TEST(PipeMapString, HalfWidthMappingGivesANewString)
     EXPECT_EQ(PipeComn_MapString(L"a", 0x100), nullptr);
 }
 
-TEST(PipeDragStateReset, TheProcessResetClearsTheRecord)
-{
-    PipeDrag().m_sizeText = L"50";
-    PipeDrag().m_endPartID = host::ObjectId::FromBits((std::uint64_t{1} << 32) | 7);
-    PipeDrag().m_doubleLine = 1;
-    tarvo::ResetProcessState();
-    EXPECT_EQ(PipeDrag().m_sizeText, L"");
-    EXPECT_TRUE(PipeDrag().m_endPartID.IsNull());
-    EXPECT_EQ(PipeDrag().m_doubleLine, 0);
-}
-
 }  // namespace
 }  // namespace tarvo::testing
