@@ -88,6 +88,15 @@ public:
     virtual int PipeKindCode(const CPipeView& palette) const = 0;
     virtual int KindSelection(const CPipeView& palette) const = 0;
     virtual std::wstring MemberListName(const CPipeView& palette) const = 0;
+    // The 3D drawing part chosen from 3DDWG.csv (-1 none) and the first-3D-part flag; the
+    // choice is cleared once the part has been placed or given up.
+    virtual int ThreeDPartRow(const CPipeView& palette) const = 0;
+    virtual bool FirstThreeDPart(const CPipeView& palette) const = 0;
+    virtual void ClearThreeDPartChoice(CPipeView& palette) const = 0;
+    // The joint-direction option text ([ｵﾌﾟｼｮﾝ] PIPE_JOINT_DIR as the palette read it) and the
+    // first part of the route's placed list (null when it is empty).
+    virtual std::wstring JointDirectionOption(const CPipeView& palette) const = 0;
+    virtual host::ObjectId FirstPlacedPart(const CPipeView& palette) const = 0;
 
 protected:
     ~PipePaletteReads() = default;

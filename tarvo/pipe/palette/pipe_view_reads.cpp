@@ -217,6 +217,32 @@ std::wstring PipeViewReads::MemberListName(const CPipeView& palette) const
     return palette.m_strUse;
 }
 
+int PipeViewReads::ThreeDPartRow(const CPipeView& palette) const
+{
+    return palette.m_nExtra3DPart;
+}
+
+bool PipeViewReads::FirstThreeDPart(const CPipeView& palette) const
+{
+    return palette.m_bExtra3D;
+}
+
+void PipeViewReads::ClearThreeDPartChoice(CPipeView& palette) const
+{
+    palette.m_nExtra3DPart = -1;
+    palette.m_bExtra3D = false;
+}
+
+std::wstring PipeViewReads::JointDirectionOption(const CPipeView& palette) const
+{
+    return palette.m_strJointDirection;
+}
+
+host::ObjectId PipeViewReads::FirstPlacedPart(const CPipeView& palette) const
+{
+    return palette.m_routeParts.empty() ? host::ObjectId{} : palette.m_routeParts.front();
+}
+
 void InstallPipeViewReads()
 {
     static const PipeViewReads reads;

@@ -46,6 +46,11 @@ public:
     int PipeKindCode(const CPipeView& palette) const override;
     int KindSelection(const CPipeView& palette) const override;
     std::wstring MemberListName(const CPipeView& palette) const override;
+    int ThreeDPartRow(const CPipeView& palette) const override;
+    bool FirstThreeDPart(const CPipeView& palette) const override;
+    void ClearThreeDPartChoice(CPipeView& palette) const override;
+    std::wstring JointDirectionOption(const CPipeView& palette) const override;
+    host::ObjectId FirstPlacedPart(const CPipeView& palette) const override;
 };
 
 // Registers the palette's reads with the engine (the plug-in's load and process reset).

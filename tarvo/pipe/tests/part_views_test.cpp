@@ -209,9 +209,8 @@ TEST_F(PartViewsTest, AnItemOfTheProgrammedRecordIsReplacedOrAppendedByKey)
     CPipeRoot root;
     EXPECT_EQ(root.SetProgPartsItem(plain, L"A2:", L"A2:45"), 1);
 
-    const host::ObjectId part = Part(PipeLinkRecord(L"01", false), {});
-    ASSERT_EQ(hostutil::WriteXDataStrings(DefinitionOf(part), kProgPartsApp, kElbowRecord),
-              hostutil::XDataWrite::Written);
+    const host::ObjectId part = builder->ProgrammedElbow({0, 0, 0}, {{-25, 0, 0}, {0, 25, 0}},
+                                                         kElbowRecord);
     EXPECT_EQ(root.SetProgPartsItem(part, L"A2:", L"A2:45"), 0);
     EXPECT_EQ(root.SetProgPartsItem(part, L"UA:", L"UA:12.5"), 0);
     EXPECT_EQ(root.SetProgPartsItem(part, nullptr, nullptr), 0);

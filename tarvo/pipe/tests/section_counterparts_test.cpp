@@ -8,6 +8,7 @@
 #include "tarvo/pipe/tests/pipe_route_builder.h"
 
 #include "host/db/entity.h"
+#include "host/editor/document_manager.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,30 @@ TEST_F(SectionCounterpartsTest, EachPlaneMapsTheSectionPointAndMovesItByTheHeigh
         EXPECT_TRUE(copy.IsEqualTo(c.copy)) << copy.x << "," << copy.y;
         EXPECT_TRUE(point.IsEqualTo(c.point)) << point.x << "," << point.y;
     }
+}
+
+TEST_F(SectionCounterpartsTest, ThePlanDocumentsCounterpartLinkedBothWaysIsErased)
+{
+    auto plan = host::DocumentManager::Get().New();
+    ASSERT_TRUE(plan);
+    // The section drawing stays the current document; the plan is another one, locked while
+    // it is built.
+    host::DocumentManager& documents = host::DocumentManager::Get();
+    ASSERT_EQ(documents.SetCurrent(*m_doc), host::Status::Ok);
+    const host::ObjectId section = Part({0, 0, 0});
+    host::ObjectId planPart, planOther;
+    {
+        ASSERT_EQ(documents.Lock(**plan), host::Status::Ok);
+        PipeRouteBuilder planBuilder((*plan)->GetDatabase());
+        planPart = planBuilder.Fitting(L"RBL9", {500, 0, 0}, {{500, 0, 0}}, L"01");
+        planOther = planBuilder.Fitting(L"RBL9", {900, 0, 0}, {{900, 0, 0}}, L"01");
+        EXPECT_TRUE(pipe::testing::LinkPlanAndSection(planPart, section));
+        ASSERT_EQ(documents.Unlock(**plan), host::Status::Ok);
+    }
+    Hide(section);
+    PipeComn_ErasePlanCounterpart(section, **plan);
+    EXPECT_TRUE(Erased(planPart));
+    EXPECT_FALSE(Erased(planOther));
 }
 
 TEST_F(SectionCounterpartsTest, AHiddenSectionPartTakesItsPlanCounterpartOnlyWhenLinkedBothWays)

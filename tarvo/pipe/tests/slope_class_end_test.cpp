@@ -1,6 +1,7 @@
 // The end of a slope class: joint number 1 in SSCL on a part drawn in a riser view.
 #include "tarvo/pipe/engine/fittings/slope_class_end.h"
 
+#include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/tests/pipe_route_builder.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,17 @@ TEST(SlopeClassEndTest, JointOneInARiserViewEndsTheSlopeClass)
                             {{L"SSCL", c.sscl}});
         EXPECT_EQ(PipeComn_IsSlopeClassEnd(part), c.result);
     }
+}
+
+TEST(SlopeClassEndTest, AHeaderOrAProgrammedElbowIsNoSlopeClassEnd)
+{
+    PipeRouteBuilder builder;
+    const host::ObjectId header =
+        builder.Header({0, 0, 0}, {{-25, 0, 0}, {25, 0, 0}}, {{L"SSCL", L"排水/1"}});
+    EXPECT_EQ(PipeComn_GetPartKind(header), 12);
+    EXPECT_EQ(PipeComn_IsSlopeClassEnd(header), -1) << "drawn in view 01";
+    const host::ObjectId elbow = builder.ProgrammedElbow({0, 0, 0}, {{-25, 0, 0}, {0, 25, 0}});
+    EXPECT_EQ(PipeComn_IsSlopeClassEnd(elbow), -1) << "no SSCL";
 }
 
 }  // namespace

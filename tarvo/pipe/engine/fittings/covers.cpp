@@ -8,6 +8,7 @@
 #include "tarvo/pipe/engine/part_kinds.h"
 
 #include "tarvo/app/progparts/prog_parts_record.h"
+#include "tarvo/app/shared/wiring_links.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
 
@@ -86,8 +87,8 @@ std::optional<RouteEnds> RouteEndAt(const CoverPaletteValues& palette, CDrag& dr
             return RouteEnds{line->Start(), line->End()};
     if (fittingId.IsNull())
         return std::nullopt;
-    host::ObjectIdList candidates, joined;
-    (void)CPipeRoot().CollectConnectedParts(fittingId, candidates, joined, 1, true);
+    host::ObjectIdList joined;
+    (void)CPipeRoot().CollectConnectedParts(fittingId, ModelSpaceEntities(), joined, 1, true);
     if (joined.size() != 1)
         return std::nullopt;
     return EndsOfRoutePart(joined.front());

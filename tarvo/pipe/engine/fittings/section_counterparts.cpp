@@ -11,6 +11,7 @@
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 
 void PipeComn_PlanPointFromSection(host::Point3d& point, std::wstring plane, host::ObjectId part,
                                    double height, const host::Point3d& sectionPoint,
@@ -60,5 +61,10 @@ void PipeComn_ErasePlanCounterpart(host::ObjectId part, host::Document& planDocu
     if (counterpart.IsNull() || ownHandle.empty() ||
         tarvo::PlaneHandleOf(counterpart) != ownHandle)
         return;
+    // The plan document is not the current one: it is locked for the erase.
+    host::DocumentManager& documents = host::DocumentManager::Get();
+    const bool locked = documents.Lock(planDocument) == host::Status::Ok;
     (void)RuleComn_eraseAll(counterpart);
+    if (locked)
+        (void)documents.Unlock(planDocument);
 }
