@@ -54,8 +54,7 @@ struct Scene {
         fs::create_directories(parts);
         for (const char* folder : {"配管部品", "配管継手"})
             fs::copy(library / folder, parts / folder, fs::copy_options::recursive);
-        host::Document* doc =
-            host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+        host::Document* doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
         (void)host::DocumentManager::Get().SetCurrent(*doc);
         host::SetWorkingDatabase(&doc->GetDatabase());
         palette = std::make_unique<CPipeView>();

@@ -1,11 +1,11 @@
 // The fitting candidates of the pipe drag's preview set on the sample library: for each fitting
 // kind the ordered tags, keys, sizes and shown flags; the candidates a failed insertion leaves
 // out; and a preview set emptied with its blocks leaving none of them behind.
-#include "fitting_library_fixture.h"
+#include "tarvo/pipe/engine/fittings/fitting_candidates.h"
 
+#include "fitting_library_fixture.h"
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
-#include "tarvo/pipe/engine/fittings/fitting_candidates.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 
 #include "host/base/format.h"
@@ -104,42 +104,77 @@ TEST_F(FittingCandidatesTest, EachFittingKindOffersItsCandidatesInOrder)
         std::vector<Candidate> expected;
     };
     const Case cases[] = {
-        {"a level bend: the two elbows and the hidden plain joints", 0, 0, 0,
+        {"a level bend: the two elbows and the hidden plain joints",
+         0,
+         0,
+         0,
          {Shown(L"L90 " + f + L"L-01.dxf 50x50"), Shown(L"L45 " + f + L"45L-01.dxf 50x50"),
           Joint(L"LNO", L"LED"), Joint(L"LNO", L"LEU")}},
-        {"a sloped bend at no slope class end: up, slope symbol, down", 0, 1, 0,
+        {"a sloped bend at no slope class end: up, slope symbol, down",
+         0,
+         1,
+         0,
          {Shown(L"SPU " + f + L"L-06.dxf 50x50"), Shown(L"SP " + kOther + L"SP-01.dxf"),
           Shown(L"SPD " + f + L"L-05.dxf 50x50")}},
-        {"a branch with no picked part: the tee sizes are S x P x S", 1, 0, 0,
+        {"a branch with no picked part: the tee sizes are S x P x S",
+         1,
+         0,
+         0,
          {Shown(L"T90 " + f + L"T-01.dxf 50x50x50"), Shown(L"T45 " + f + L"Y-01.dxf 50x50x50"),
           Joint(L"TNO", L"TE"), Joint(L"TNO", L"LEU")}},
-        {"a sloped branch: hidden tee views, symbol and down elbows", 1, 1, 0,
+        {"a sloped branch: hidden tee views, symbol and down elbows",
+         1,
+         1,
+         0,
          {Hidden(L"SPU1 " + f + L"T-05.dxf 50x50x50"), Hidden(L"SPU2 " + f + L"T-06.dxf 50x50x50"),
           Hidden(L"SP " + kOther + L"SP-01.dxf"), Hidden(L"SPD1 " + f + L"L-03.dxf 50x50"),
           Hidden(L"SPD2 " + f + L"L-04.dxf 50x50")}},
         {"a cross", 2, 0, 0, {Shown(L"CS " + f + L"X-01.dxf x50")}},
-        {"a 45-degree rise: the elbow of view 06 and the two 90-degree elbows", 3, 0, 0,
+        {"a 45-degree rise: the elbow of view 06 and the two 90-degree elbows",
+         3,
+         0,
+         0,
          {Shown(L"L45 " + f + L"45L-06.dxf 50x50"), Shown(L"L901 " + f + L"L-13.dxf 50x50"),
           Shown(L"L902 " + f + L"L-15.dxf 50x50"), Joint(L"LNO", L"LED"), Joint(L"LNO", L"LEU")}},
-        {"the other hand of a 45-degree drop", 4, 1, 0,
-         {Shown(L"L45 " + f + L"45L-06.dxf 50x50"), Joint(L"LNO", L"LED"),
-          Joint(L"LNO", L"LEU")}},
-        {"a 90-degree rise", 5, 0, 0,
+        {"the other hand of a 45-degree drop",
+         4,
+         1,
+         0,
+         {Shown(L"L45 " + f + L"45L-06.dxf 50x50"), Joint(L"LNO", L"LED"), Joint(L"LNO", L"LEU")}},
+        {"a 90-degree rise",
+         5,
+         0,
+         0,
          {Shown(L"L90 " + f + L"L-05.dxf 50x50"), Shown(L"SP " + kOther + L"SP-01.dxf"),
           Shown(L"L90 " + f + L"L-03.dxf 50x50"), Joint(L"LNO", L"LEU")}},
-        {"a 90-degree drop", 6, 0, 0,
+        {"a 90-degree drop",
+         6,
+         0,
+         0,
          {Shown(L"L90 " + f + L"L-06.dxf 50x50"), Shown(L"SP " + kOther + L"SP-01.dxf"),
           Shown(L"L90 " + f + L"L-04.dxf 50x50"), Joint(L"LNO", L"LEU")}},
-        {"slope pieces beginning with a tee, view flag clear", 7, 0, 0,
+        {"slope pieces beginning with a tee, view flag clear",
+         7,
+         0,
+         0,
          {Shown(L"SPU1 " + f + L"T-06.dxf 50x50x50 0"), Shown(L"SPU " + f + L"L-06.dxf 50x50 0"),
           Shown(L"SPD " + f + L"L-05.dxf 50x50 0")}},
-        {"the same with the view flag set", 7, 0, 1,
+        {"the same with the view flag set",
+         7,
+         0,
+         1,
          {Shown(L"SPU1 " + f + L"T-03.dxf 50x50x50 0"), Shown(L"SPU " + f + L"L-03.dxf 50x50 0"),
           Shown(L"SPD " + f + L"L-04.dxf 50x50 0")}},
-        {"slope pieces of the slope table", 8, 0, 0,
+        {"slope pieces of the slope table",
+         8,
+         0,
+         0,
          {Shown(L"SPU1 " + f + L"L-06.dxf 50x50 0"), Shown(L"SPU " + f + L"L-06.dxf 50x50 0"),
           Shown(L"SPD " + f + L"L-05.dxf 50x50 0")}},
-        {"kind 9 takes view 05 both ways", 9, 0, 0,
+        {"kind 9 takes view 05 both ways",
+         9,
+         0,
+         0,
          {Shown(L"SPU1 " + f + L"L-05.dxf 50x50 0"), Shown(L"SPU " + f + L"L-05.dxf 50x50 0"),
           Shown(L"SPD " + f + L"L-05.dxf 50x50 0")}},
     };
@@ -289,6 +324,23 @@ TEST_F(FittingCandidatesTest, ASmallerRouteSizeAddsTheHiddenReducerGroup)
     palette->m_strSize = L"20";
     for (const Candidate& c : Prepare(0, 0, RoutePiece(L"20")))
         EXPECT_FALSE(c.text.starts_with(L"RD")) << c;
+}
+
+TEST_F(FittingCandidatesTest, ATopOrBottomReferenceTakesTheEccentricReducerOfItsSide)
+{
+    palette->m_strSize = L"25";
+    for (const auto& [reference, form] : {std::pair{0, L"SET"}, std::pair{2, L"SEB"}}) {
+        SCOPED_TRACE(host::ToUtf8(form));
+        reads.heightReference = reference;
+        const std::vector<Candidate> made = Prepare(0, 0, RoutePiece(L"20"));
+        ASSERT_FALSE(made.empty());
+        EXPECT_EQ(made.back(), Hidden(L"RD " + kScrewed + L"SE-01.dxf 25x20"));
+        const auto* reducer = host::Cast<host::BlockReference>(drag.At(drag.Length() - 1));
+        ASSERT_NE(reducer, nullptr);
+        auto block = host::OpenForRead<host::BlockRecord>(reducer->BlockRecordId());
+        EXPECT_TRUE(block->Name().starts_with(std::wstring(L"RBRD") + form))
+            << host::ToUtf8(block->Name());
+    }
 }
 
 TEST_F(FittingCandidatesTest, ACandidateWhoseDrawingIsMissingIsLeftOut)

@@ -70,9 +70,10 @@ protected:
     // The settings naming the library's two folders, with these [ｵﾌﾟｼｮﾝ] lines.
     void UseLibrarySettings(const std::string& options)
     {
-        UseSettingsText("区切り記号=|\n経路部品索引=C:\\kx\\Parts\\配管部品\n"
-                        "継手=C:\\kx\\Parts\\配管継手",
-                        options);
+        UseSettingsText(
+            "区切り記号=|\n経路部品索引=C:\\kx\\Parts\\配管部品\n"
+            "継手=C:\\kx\\Parts\\配管継手",
+            options);
         host::ClearFileCache();
     }
     static std::wstring Index(const std::wstring& rest)

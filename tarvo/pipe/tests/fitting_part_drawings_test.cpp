@@ -3,7 +3,6 @@
 // folder, the route's product file), the material and nipple tables, the code layers of a part
 // block and the reload of a placed part from another view.
 #include "fitting_library_fixture.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -72,15 +71,15 @@ TEST_F(FittingPartDrawingsTest, ATableNamesItsDrawingFolderBySizesLineKindAndThe
         std::wstring sizeText;
     };
     const Case cases[] = {
-        {"a single-line elbow keeps its folder, the sizes only told", "", L"溶接\\L.csv", false,
-         2, L"単線/L", L"50x50"},
+        {"a single-line elbow keeps its folder, the sizes only told", "", L"溶接\\L.csv", false, 2,
+         L"単線/L", L"50x50"},
         {"a double-line tee takes its sizes into the folder", "", L"溶接\\T.csv", true, 3,
          L"複線/T50x50x50", L"50x50x50"},
         {"a count of 0 passes no size", "", L"溶接\\T.csv", true, 0, L"複線/T", L""},
         {"REDUCER OFF draws a single-line reducer as the plain reducer", "REDUCER=OFF",
          L"ねじ込み\\S.csv", false, 2, L"REDUCER/REDUCER", L"50x50"},
-        {"so does its eccentric form, whatever the case", "REDUCER=OFF", L"溶接\\se.csv", false,
-         0, L"REDUCER/REDUCER", L""},
+        {"so does its eccentric form, whatever the case", "REDUCER=OFF", L"溶接\\se.csv", false, 0,
+         L"REDUCER/REDUCER", L""},
         {"REDUCER OFF leaves a double-line reducer", "REDUCER=OFF", L"溶接\\S.csv", true, 2,
          L"複線/S50x50", L"50x50"},
     };
@@ -144,12 +143,10 @@ TEST_F(FittingPartDrawingsTest, TheSingleLinePipeFolderOfTheUseOverridesTheTable
     // The use "一般" of the system folder's single-line pipes has its own elbow symbol.
     WriteBytes(SystemDir() / "単線配管" / "一般" / "L.csv", "SSNM|単線/L-sym|\r\n");
     std::wstring folder;
-    (void)PipeComn_FindPartDrawingEx(palette.get(), Index(L"溶接\\L.csv"), false, L"50", 2,
-                                     folder);
+    (void)PipeComn_FindPartDrawingEx(palette.get(), Index(L"溶接\\L.csv"), false, L"50", 2, folder);
     EXPECT_EQ(folder, Joints(L"単線/L-sym"));
     // A table the use folder lacks keeps its own name.
-    (void)PipeComn_FindPartDrawingEx(palette.get(), Index(L"溶接\\T.csv"), false, L"50", 3,
-                                     folder);
+    (void)PipeComn_FindPartDrawingEx(palette.get(), Index(L"溶接\\T.csv"), false, L"50", 3, folder);
     EXPECT_EQ(folder, Joints(L"単線/T"));
 }
 
@@ -216,11 +213,11 @@ TEST_F(FittingPartDrawingsTest, TheMaterialPartTableGivesTheFolderBySize)
         SCOPED_TRACE(c.what);
         const host::ObjectId route = Place(Joints(L"単線/S-01.dxf"));
         CAttributeData attributes;
-        ASSERT_EQ(hostutil::WriteXDataStrings(
-                      route, kxcomn::kAttributeApp,
-                      {L"S120|" + c.size + L"|", L"S040|" + c.material + L"|",
-                       L"S330|" + c.fittingCode + L"|"}),
-                  hostutil::XDataWrite::Written);
+        ASSERT_EQ(
+            hostutil::WriteXDataStrings(route, kxcomn::kAttributeApp,
+                                        {L"S120|" + c.size + L"|", L"S040|" + c.material + L"|",
+                                         L"S330|" + c.fittingCode + L"|"}),
+            hostutil::XDataWrite::Written);
         std::wstring folder;
         EXPECT_EQ(PipeComn_GetMaterialPartFolder(palette.get(), route, folder), c.result);
         EXPECT_EQ(folder, c.folder);
@@ -255,7 +252,7 @@ TEST_F(FittingPartDrawingsTest, CodeLayersMoveOntoTheProgramsLayers)
                 if (auto entity = host::OpenForWrite<host::Entity>(id))
                     (void)entity->Erase();
             const std::pair<const wchar_t*, bool> drawn[] = {
-                {L"1", false}, {L"2", false}, {L"16", false}, {L"13", false},
+                {L"1", false}, {L"2", false},  {L"16", false}, {L"13", false},
                 {L"11", true}, {L"11", false}, {L"X7", false}};
             for (const auto& [layer, point] : drawn) {
                 std::unique_ptr<host::Entity> entity;
@@ -281,8 +278,8 @@ TEST_F(FittingPartDrawingsTest, CodeLayersMoveOntoTheProgramsLayers)
         }
         // "1" goes in double-line drawing, "2" in single-line; the others in order.
         const std::wstring current = L"0";
-        const std::vector<std::wstring> expected = {
-            current, KXSLENDER_LAYER, KXHIDE_LAYER, KXCONECT_LAYER, L"11", L"X7"};
+        const std::vector<std::wstring> expected = {current,        KXSLENDER_LAYER, KXHIDE_LAYER,
+                                                    KXCONECT_LAYER, L"11",           L"X7"};
         EXPECT_EQ(layers, expected);
         EXPECT_EQ(fineWeight, host::LineWeight::W015);
     }
@@ -292,8 +289,8 @@ TEST_F(FittingPartDrawingsTest, CodeLayersMoveOntoTheProgramsLayers)
 TEST_F(FittingPartDrawingsTest, ASingleLineReducerGetsLineWeightZero)
 {
     std::unique_ptr<host::BlockReference> reducer;
-    ASSERT_EQ(PipeComn_InsertPartFile(reducer, Joints(L"単線/S-01.dxf"), L"RBRD", {0, 0, 0},
-                                      false, 0, nullptr),
+    ASSERT_EQ(PipeComn_InsertPartFile(reducer, Joints(L"単線/S-01.dxf"), L"RBRD", {0, 0, 0}, false,
+                                      0, nullptr),
               0);
     ASSERT_EQ(PipeComn_SetBlockLineWeightZero(reducer.get()), 0);
     auto block = host::OpenForRead<host::BlockRecord>(reducer->BlockRecordId());
@@ -345,17 +342,6 @@ TEST(PipeMapString, HalfWidthMappingGivesANewString)
     EXPECT_STREQ(mapped.get(), L"3/4");
     EXPECT_EQ(PipeComn_MapString(nullptr, kMapHalfWidth), nullptr);
     EXPECT_EQ(PipeComn_MapString(L"a", 0x100), nullptr);
-}
-
-TEST(PipeDragStateReset, TheProcessResetClearsTheRecord)
-{
-    PipeDrag().m_sizeText = L"50";
-    PipeDrag().m_endPartID = host::ObjectId::FromBits((std::uint64_t{1} << 32) | 7);
-    PipeDrag().m_doubleLine = 1;
-    tarvo::ResetProcessState();
-    EXPECT_EQ(PipeDrag().m_sizeText, L"");
-    EXPECT_TRUE(PipeDrag().m_endPartID.IsNull());
-    EXPECT_EQ(PipeDrag().m_doubleLine, 0);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // The candidates of a level joint: the 3D slope elbow, the level bend, the branch tee, the cross,
 // the plain-joint pieces and the angle elbows of the route-angle step.
-#include "tarvo/pipe/engine/fittings/candidate_steps.h"
-
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/pipe/engine/fittings/candidate_steps.h"
 #include "tarvo/pipe/engine/fittings/fitting_tables.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 
@@ -165,10 +164,9 @@ void AddAngleElbowCandidates(CandidateSetup& setup)
             continue;
         const TableLookup found = LookUpTable(setup, table + L".csv", 2);
         // The tag is the bend as the elbow choice prints it; the table keeps its own name.
-        (void)AddCandidate(setup, found.base + L"-01.dxf", L"RBL", Insertion::Basic,
-                           CandidateText(host::Format(L"%.2lf", angle), table + L"-01.dxf",
-                                         found.sizes),
-                           true);
+        (void)AddCandidate(
+            setup, found.base + L"-01.dxf", L"RBL", Insertion::Basic,
+            CandidateText(host::Format(L"%.2lf", angle), table + L"-01.dxf", found.sizes), true);
     }
 }
 

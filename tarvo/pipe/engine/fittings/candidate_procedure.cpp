@@ -1,10 +1,9 @@
 // The procedure every fitting candidate is made by: its table looked up, its drawing inserted at
 // the joint point and the reference appended to the drag's preview set with its text.
-#include "tarvo/pipe/engine/fittings/candidate_steps.h"
-
 #include "hostutil/drag/drag.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/pipe_block_edits.h"
+#include "tarvo/pipe/engine/fittings/candidate_steps.h"
 #include "tarvo/pipe/engine/fittings/covers.h"
 #include "tarvo/pipe/engine/fittings/part_drawings.h"
 #include "tarvo/pipe/engine/fittings/prog_elbows.h"
@@ -19,10 +18,10 @@ TableLookup LookUpTable(const CandidateSetup& setup, const std::wstring& table, 
 {
     TableLookup found;
     const std::wstring& sized = size != nullptr ? *size : setup.mainSize;
-    found.useIndex = PipeComn_FindPartDrawing(withPalette ? setup.palette : nullptr, table,
-                                              setup.doubleLine, count > 0 ? &sized : nullptr,
-                                              count, found.base, &found.sizes, routePart,
-                                              &found.doubleName);
+    found.useIndex =
+        PipeComn_FindPartDrawing(withPalette ? setup.palette : nullptr, table, setup.doubleLine,
+                                 count > 0 ? &sized : nullptr, count, found.base, &found.sizes,
+                                 routePart, &found.doubleName);
     return found;
 }
 
@@ -44,9 +43,9 @@ std::unique_ptr<host::BlockReference> InsertCandidate(const CandidateSetup& setu
                                                   setup.doubleLine, picked);
             break;
         case Insertion::Sized:
-            result = PipeComn_InsertPartChecked(setup.palette, reference, drawing, prefix,
-                                                setup.point, true, setup.doubleLine, picked,
-                                                drawingName);
+            result =
+                PipeComn_InsertPartChecked(setup.palette, reference, drawing, prefix, setup.point,
+                                           true, setup.doubleLine, picked, drawingName);
             break;
         case Insertion::PartFile:
             result = PipeComn_InsertPartFile(reference, drawing, prefix, setup.point, true,

@@ -1,10 +1,9 @@
 // The reducer group of the candidates: when the route's size differs from the palette's, the
 // reducer with the route-mark piece and the zero-length line the commit joins it by.
-#include "tarvo/pipe/engine/fittings/candidate_steps.h"
-
 #include "hostutil/drag/drag.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/engine/fittings/candidate_steps.h"
 #include "tarvo/pipe/engine/fittings/entity_kinds.h"
 #include "tarvo/pipe/engine/fittings/part_block_layers.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
@@ -115,8 +114,9 @@ void AddReducerCandidates(CandidateSetup& setup)
         (void)AppendCandidate(setup, std::move(piece), L"RDM " + marks, false);
     if (setup.drag->Append(joint.get(), (L"RDS " + marks).c_str(), 0) != 0)
         (void)joint.release();
-    const std::wstring key =
-        setup.fittings + (centre ? L"S-01.dxf" : section ? L"SE-05.dxf" : L"SE-01.dxf");
+    const std::wstring key = setup.fittings + (centre    ? L"S-01.dxf"
+                                               : section ? L"SE-05.dxf"
+                                                         : L"SE-01.dxf");
     (void)AppendCandidate(setup, std::move(reducer), CandidateText(L"RD", key, sizes), false);
 }
 

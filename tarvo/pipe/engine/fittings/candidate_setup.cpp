@@ -1,7 +1,5 @@
 // The set-up of the fitting candidates: sizes from the palette and the picked part, the fitting
 // folders and table names, the elbow list; then the candidate groups of the fitting kind.
-#include "tarvo/pipe/engine/fittings/fitting_candidates.h"
-
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -15,6 +13,7 @@
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/fittings/candidate_steps.h"
+#include "tarvo/pipe/engine/fittings/fitting_candidates.h"
 #include "tarvo/pipe/engine/fittings/fitting_tables.h"
 #include "tarvo/pipe/engine/fittings/part_tables.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
@@ -44,8 +43,8 @@ std::wstring SecondPortSize(const std::wstring& ports)
     if (first == std::wstring::npos)
         return {};
     const std::size_t second = ports.find(L'x', first + 1);
-    return ports.substr(first + 1, second == std::wstring::npos ? std::wstring::npos
-                                                                : second - first - 1);
+    return ports.substr(first + 1,
+                        second == std::wstring::npos ? std::wstring::npos : second - first - 1);
 }
 
 // Step 1: the sizes from the picked part; a fitting hands over to the first route part of its
@@ -98,8 +97,9 @@ void TakeDiameters(CandidateSetup& setup)
     if (host::WtoF(setup.mainSize) != host::WtoF(setup.paletteSize)) {
         std::wstring drawing;
         double dimension = 0.0;
-        if (PipeComn_ReadMaterialTable(drawing, dimension, setup.reads->MaterialName(*setup.palette),
-                                       setup.mainSize, nullptr, nullptr) == 0)
+        if (PipeComn_ReadMaterialTable(drawing, dimension,
+                                       setup.reads->MaterialName(*setup.palette), setup.mainSize,
+                                       nullptr, nullptr) == 0)
             setup.mainDiameter = dimension;
     }
 }
@@ -110,8 +110,8 @@ bool TakeFolders(CandidateSetup& setup)
     setup.routeParts = RoutePartsFolder();
     if (setup.routeParts.empty())
         return false;
-    setup.fittings = setup.routeParts + L"\\" + JointFolderFor(setup.palette, setup.mainSize) +
-                     L"\\";
+    setup.fittings =
+        setup.routeParts + L"\\" + JointFolderFor(setup.palette, setup.mainSize) + L"\\";
     setup.otherParts = host::Format(L"%s\\その他部品\\", setup.routeParts);
     const int elbowKind = setup.reads->ElbowKind(*setup.palette);
     setup.elbowMode = elbowKind;
@@ -126,8 +126,7 @@ bool TakeFolders(CandidateSetup& setup)
 bool ReadElbowRow(int k)
 {
     const std::wstring list = host::Format(L"%s\\配管エルボ.csv", SystemFolder());
-    const auto rows =
-        kxcomn::ReadTable(host::PathArg(list), 0, kxcomn::ColumnSelection(), L'|');
+    const auto rows = kxcomn::ReadTable(host::PathArg(list), 0, kxcomn::ColumnSelection(), L'|');
     // A row without its four columns names no elbow table.
     if (!rows || static_cast<int>(rows->size()) < k || (*rows)[k - 1].size() < 4)
         return false;

@@ -1,11 +1,10 @@
 // The candidates where the route changes level: the sloped bend and branch, the 45-degree and
 // 90-degree rises and drops, the slope pieces beginning with a tee and those of the palette's
 // slope table.
-#include "tarvo/pipe/engine/fittings/candidate_steps.h"
-
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/engine/fittings/candidate_steps.h"
 #include "tarvo/pipe/engine/fittings/fitting_tables.h"
 #include "tarvo/pipe/engine/fittings/part_tables.h"
 #include "tarvo/pipe/engine/fittings/slope_class_end.h"
@@ -56,9 +55,9 @@ void AddSlopeSymbol(CandidateSetup& setup, bool withSize, double diameter)
     const std::wstring key = table + L"-01.dxf";
     const std::wstring text =
         withSize ? CandidateText(L"SP", key, setup.mainSize) : host::Format(L"SP %s", key);
-    ScaleSlopePiece(setup, AddCandidate(setup, found.base + L"-01.dxf", L"RBS", Insertion::Basic,
-                                        text, true),
-                    diameter);
+    ScaleSlopePiece(
+        setup, AddCandidate(setup, found.base + L"-01.dxf", L"RBS", Insertion::Basic, text, true),
+        diameter);
 }
 
 struct ElbowView {
@@ -116,8 +115,8 @@ void AddSlopedBranchCandidates(CandidateSetup& setup)
     TableLookup found;
     if (PipeComn_GetMaterialPartFolder(setup.palette, setup.picked, partFolder) == 0) {
         tee = partFolder == setup.fittings ? L"T" : L"ST";
-        found = LookUpTable(setup, partFolder + tee + L".csv", 0, nullptr, tee == L"T",
-                            setup.picked);
+        found =
+            LookUpTable(setup, partFolder + tee + L".csv", 0, nullptr, tee == L"T", setup.picked);
     } else {
         partFolder = setup.fittings;
         found = LookUpTable(setup, partFolder + L"T.csv", 0);
@@ -152,8 +151,8 @@ void AddSlopedBranchCandidates(CandidateSetup& setup)
                         setup.firstDiameter);
     }
     const int count = SizeCount(setup);
-    const TableLookup down = LookUpTable(setup, setup.fittings + setup.elbowTable + L".csv", count,
-                                         &setup.paletteSize);
+    const TableLookup down =
+        LookUpTable(setup, setup.fittings + setup.elbowTable + L".csv", count, &setup.paletteSize);
     AddSlopedElbows(setup, down, {L"SPD1", count == 3 ? L"-06.dxf" : L"-03.dxf", false}, false);
     AddSlopedElbows(setup, down, {L"SPD2", count == 3 ? L"-05.dxf" : L"-04.dxf", false}, false);
 }
@@ -171,8 +170,7 @@ void AddRise45Candidates(CandidateSetup& setup)
     const std::wstring& o = setup.elbow45Table;
     const TableLookup found = LookUpTable(setup, f + o + L".csv", 2);
     const std::wstring cast = found.base + (first ? L"-26." : L"-25.");
-    std::wstring drawing =
-        found.base + ((setup.variant == 1) == first ? L"-05.dxf" : L"-06.dxf");
+    std::wstring drawing = found.base + ((setup.variant == 1) == first ? L"-05.dxf" : L"-06.dxf");
     std::wstring view = first ? L"06" : L"05";
     if (material == L"CIP")
         for (const wchar_t* extension : {L"kxf", L"dxf", L"dwg"})
@@ -181,17 +179,16 @@ void AddRise45Candidates(CandidateSetup& setup)
                 drawing = cast + L"dxf";
                 break;
             }
-    const std::wstring key = setup.variant == 1
-                                 ? f + o + (first ? L"-05.dxf" : L"-06.dxf")
-                                 : host::Format(L"%s%s-%s.dxf", f, o, view);
+    const std::wstring key = setup.variant == 1 ? f + o + (first ? L"-05.dxf" : L"-06.dxf")
+                                                : host::Format(L"%s%s-%s.dxf", f, o, view);
     (void)AddCandidate(setup, drawing, L"RB45L", Insertion::Basic,
                        CandidateText(L"L45", key, found.sizes), true);
     if (setup.variant == 0) {
         const TableLookup elbow = LookUpTable(setup, f + setup.elbowTable + L".csv", 2);
         const std::pair<const wchar_t*, const wchar_t*> rise[] = {{L"-13.dxf", L"L901"},
-                                                                 {L"-15.dxf", L"L902"}};
+                                                                  {L"-15.dxf", L"L902"}};
         const std::pair<const wchar_t*, const wchar_t*> drop[] = {{L"-14.dxf", L"L902"},
-                                                                 {L"-16.dxf", L"L901"}};
+                                                                  {L"-16.dxf", L"L901"}};
         for (const auto& [suffix, tag] : first ? rise : drop)
             (void)AddCandidate(setup, elbow.base + suffix, L"RB45L", Insertion::Basic,
                                CandidateText(tag, f + setup.elbowTable + suffix, elbow.sizes),
@@ -214,10 +211,9 @@ void AddRise90Candidates(CandidateSetup& setup)
                        CandidateText(L"L90", table + lower, found.sizes), true);
     const std::wstring joint = setup.otherParts + L"LEU";
     const TableLookup piece = LookUpTable(setup, joint + L".csv", 0);
-    ScalePlainJoint(setup, AddCandidate(setup, piece.base + L"-01.dxf", L"RBE", Insertion::Basic,
-                                        JointText(L"LNO", joint + L"-01.dxf",
-                                                  setup.secondDiameter),
-                                        false));
+    ScalePlainJoint(
+        setup, AddCandidate(setup, piece.base + L"-01.dxf", L"RBE", Insertion::Basic,
+                            JointText(L"LNO", joint + L"-01.dxf", setup.secondDiameter), false));
 }
 
 namespace {
@@ -251,14 +247,12 @@ void AppendSlopePiece(const CandidateSetup& setup, SlopePiece piece, const wchar
                       const std::wstring& key)
 {
     (void)AppendCandidate(setup, std::move(piece.reference),
-                          host::Format(L"%s %s %s %d", tag, key, piece.sizes, piece.retried),
-                          true);
+                          host::Format(L"%s %s %s %d", tag, key, piece.sizes, piece.retried), true);
 }
 
 // The down piece of kinds 7 to 9: the up piece's base with w, else the equal elbow.
 SlopePiece InsertDownPiece(const CandidateSetup& setup, const std::wstring& table,
-                           const std::wstring& base, const std::wstring& sizes,
-                           Insertion first)
+                           const std::wstring& base, const std::wstring& sizes, Insertion first)
 {
     SlopePiece piece;
     piece.sizes = sizes;
@@ -268,8 +262,8 @@ SlopePiece InsertDownPiece(const CandidateSetup& setup, const std::wstring& tabl
     const TableLookup equal = LookUpTable(setup, table, 2);
     piece.sizes = equal.sizes;
     piece.retried = setup.doubleLine ? 1 : 0;
-    piece.reference = InsertCandidate(setup, equal.base + DownView(setup), L"RBSLD",
-                                      Insertion::Basic);
+    piece.reference =
+        InsertCandidate(setup, equal.base + DownView(setup), L"RBSLD", Insertion::Basic);
     return piece;
 }
 
@@ -278,15 +272,14 @@ void AddSlopeRun(CandidateSetup& setup, const std::wstring& teeTable, const std:
                  const std::wstring& pieceKey, const std::wstring& pieceSizes, Insertion pieceFirst)
 {
     const std::wstring up = UpView(setup);
-    AppendSlopePiece(setup,
-                     InsertSlopePiece(setup, teeTable, teeSizes, up, L"RBSTU", Insertion::Sized, 3,
-                                      nullptr),
-                     L"SPU1", teeKey + up);
+    AppendSlopePiece(
+        setup,
+        InsertSlopePiece(setup, teeTable, teeSizes, up, L"RBSTU", Insertion::Sized, 3, nullptr),
+        L"SPU1", teeKey + up);
     std::wstring base;
-    AppendSlopePiece(setup,
-                     InsertSlopePiece(setup, pieceTable, pieceSizes, up, L"RBSLU", pieceFirst, 2,
-                                      &base),
-                     L"SPU", pieceKey + up);
+    AppendSlopePiece(
+        setup, InsertSlopePiece(setup, pieceTable, pieceSizes, up, L"RBSLU", pieceFirst, 2, &base),
+        L"SPU", pieceKey + up);
     AppendSlopePiece(setup, InsertDownPiece(setup, pieceTable, base, pieceSizes, pieceFirst),
                      L"SPD", pieceKey + DownView(setup));
 }
@@ -299,8 +292,8 @@ void AddTeeSlopeCandidates(CandidateSetup& setup)
     const std::wstring& s = setup.mainSize;
     const std::wstring& p = setup.paletteSize;
     AddSlopeRun(setup, f + L"T.csv", f + L"T", host::Format(L"%sx%sx%s", s, p, s),
-                f + setup.elbowTable + L".csv", f + setup.elbowTable,
-                host::Format(L"%sx%s", s, p), Insertion::Basic);
+                f + setup.elbowTable + L".csv", f + setup.elbowTable, host::Format(L"%sx%s", s, p),
+                Insertion::Basic);
 }
 
 void AddSlopeTableCandidates(CandidateSetup& setup)

@@ -28,10 +28,10 @@ struct CandidateSetup {
     unsigned char viewFlag = 0;
     int kind = 0;
     int variant = 0;
-    std::wstring mainSize;     // S
-    std::wstring secondSize;   // B
-    std::wstring paletteSize;  // P
-    std::wstring portText;     // SSP1 of a picked fitting
+    std::wstring mainSize;      // S
+    std::wstring secondSize;    // B
+    std::wstring paletteSize;   // P
+    std::wstring portText;      // SSP1 of a picked fitting
     double mainDiameter = 0.0;  // V
     double firstDiameter = 0.0;
     double secondDiameter = 0.0;  // J
@@ -84,7 +84,8 @@ host::BlockReference* AddCandidate(const CandidateSetup& setup, const std::wstri
 void ScalePlainJoint(const CandidateSetup& setup, host::BlockReference* piece);
 void ScaleSlopePiece(const CandidateSetup& setup, host::BlockReference* piece, double diameter);
 // The cover on the third port of a tee elbow.
-void CoverCandidate(const CandidateSetup& setup, host::BlockReference* tee, const std::wstring& key);
+void CoverCandidate(const CandidateSetup& setup, host::BlockReference* tee,
+                    const std::wstring& key);
 
 // "%s %s" texts and their like.
 std::wstring CandidateText(const std::wstring& tag, const std::wstring& key,

@@ -16,4 +16,5 @@ class CPipeView;
 // The preview set is emptied (blocks of the removed candidates erased) and refilled; a candidate
 // whose drawing cannot be found or inserted is left out without a message.
 void PipeComn_DragPrepareFittings(int kind, int variant, CDrag& drag, const host::Point3d& point,
-                                  CPipeView* palette, host::ObjectId picked, unsigned char viewFlag);
+                                  CPipeView* palette, host::ObjectId picked,
+                                  unsigned char viewFlag);

@@ -30,8 +30,8 @@ std::shared_ptr<const std::vector<kxcomn::NumberedRow>> ReadFittingTable(const s
 {
     if (path.empty())
         return nullptr;
-    auto rows = kxcomn::ReadSharedTable(host::PathArg(path), 0, L'|',
-                                        kxcomn::TableRules{false, false});
+    auto rows =
+        kxcomn::ReadSharedTable(host::PathArg(path), 0, L'|', kxcomn::TableRules{false, false});
     if (!rows)
         return nullptr;
     return *rows;

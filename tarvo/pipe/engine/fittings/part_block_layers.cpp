@@ -18,7 +18,7 @@
 namespace {
 
 // Where an entity of a code layer goes.
-enum class Target { Erase, Connect, Program, Current, Fine, Own };
+enum class Target { Connect, Program, Current, Fine };
 
 struct CodeLayer {
     const wchar_t* code;
@@ -27,14 +27,22 @@ struct CodeLayer {
 };
 
 const CodeLayer kCodeLayers[] = {
-    {L"11", Target::Connect, &KXCONECT_LAYER},   {L"13", Target::Program, &KXHIDE_LAYER},
-    {L"14", Target::Program, &KXSUBHIDE_LAYER},  {L"8", Target::Program, &KXMAINTE_LAYER},
-    {L"9", Target::Program, &KXOTHERS_LAYER},    {L"6", Target::Program, &KXARRANGE_LAYER},
-    {L"3", Target::Program, &KXCENTERLINE_LAYER}, {L"1", Target::Current, nullptr},
-    {L"2", Target::Current, nullptr},            {L"4", Target::Current, nullptr},
-    {L"5", Target::Current, nullptr},            {L"7", Target::Current, nullptr},
-    {L"10", Target::Current, nullptr},           {L"12", Target::Current, nullptr},
-    {L"15", Target::Current, nullptr},           {L"16", Target::Fine, &KXSLENDER_LAYER},
+    {L"11", Target::Connect, &KXCONECT_LAYER},
+    {L"13", Target::Program, &KXHIDE_LAYER},
+    {L"14", Target::Program, &KXSUBHIDE_LAYER},
+    {L"8", Target::Program, &KXMAINTE_LAYER},
+    {L"9", Target::Program, &KXOTHERS_LAYER},
+    {L"6", Target::Program, &KXARRANGE_LAYER},
+    {L"3", Target::Program, &KXCENTERLINE_LAYER},
+    {L"1", Target::Current, nullptr},
+    {L"2", Target::Current, nullptr},
+    {L"4", Target::Current, nullptr},
+    {L"5", Target::Current, nullptr},
+    {L"7", Target::Current, nullptr},
+    {L"10", Target::Current, nullptr},
+    {L"12", Target::Current, nullptr},
+    {L"15", Target::Current, nullptr},
+    {L"16", Target::Fine, &KXSLENDER_LAYER},
 };
 
 const CodeLayer* CodeLayerOf(const std::wstring& layer)
@@ -57,9 +65,9 @@ CurrentProperties CurrentOf(const host::Database& db, bool doubleLine)
     if (auto record = host::OpenForRead<host::LayerRecord>(db.CurrentLayer()))
         current.layer = record->Name();
     current.colour = tarvo::pipe::HeaderInt(db, L"CECOLOR", 256);
-    current.weight = doubleLine ? gblComn_lineWeight
-                                : static_cast<host::LineWeight>(
-                                      tarvo::pipe::HeaderInt(db, L"CELWEIGHT", -1));
+    current.weight =
+        doubleLine ? gblComn_lineWeight
+                   : static_cast<host::LineWeight>(tarvo::pipe::HeaderInt(db, L"CELWEIGHT", -1));
     return current;
 }
 
@@ -99,9 +107,6 @@ void Relayer(host::Entity& entity, host::Database& db, const CurrentProperties& 
             (void)entity.SetLayer(*code->layer);
             (void)entity.SetLineWeight(host::LineWeight::W015);
             (void)entity.SetColorIndex(current.colour);
-            return;
-        case Target::Erase:
-        case Target::Own:
             return;
     }
 }
