@@ -230,6 +230,47 @@ std::wstring ToUpperWide(std::wstring_view s)
     return out;
 }
 
+namespace {
+
+// The full-width kana in the order of the half-width block U+FF61..U+FF9F.
+constexpr std::wstring_view kKanaByHalfWidth =
+    L"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホ"
+    L"マミムメモヤユヨラリルレロワン゛゜";
+constexpr std::wstring_view kVoiced = L"ガギグゲゴザジズゼゾダヂヅデドバビブベボヴ";
+constexpr std::wstring_view kVoicedBase = L"カキクケコサシスセソタチツテトハヒフヘホウ";
+constexpr std::wstring_view kSemiVoiced = L"パピプペポ";
+constexpr std::wstring_view kSemiVoicedBase = L"ハヒフヘホ";
+
+wchar_t HalfWidthKana(wchar_t c)
+{
+    const std::size_t at = kKanaByHalfWidth.find(c);
+    return at == std::wstring_view::npos ? c : static_cast<wchar_t>(0xFF61 + at);
+}
+
+}  // namespace
+
+std::wstring ToHalfWidth(std::wstring_view s)
+{
+    std::wstring out;
+    out.reserve(s.size());
+    for (const wchar_t c : s) {
+        if (c >= 0xFF01 && c <= 0xFF5E) {
+            out += static_cast<wchar_t>(c - 0xFF01 + 0x21);
+        } else if (c == 0x3000) {
+            out += L' ';
+        } else if (const std::size_t v = kVoiced.find(c); v != std::wstring_view::npos) {
+            out += HalfWidthKana(kVoicedBase[v]);
+            out += L'\uFF9E';
+        } else if (const std::size_t p = kSemiVoiced.find(c); p != std::wstring_view::npos) {
+            out += HalfWidthKana(kSemiVoicedBase[p]);
+            out += L'\uFF9F';
+        } else {
+            out += HalfWidthKana(c);
+        }
+    }
+    return out;
+}
+
 // ---- Wildcards --------------------------------------------------------------------------------
 
 namespace {

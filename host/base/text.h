@@ -58,6 +58,10 @@ HOST_API std::wstring ToUpperAscii(std::wstring_view s);
 HOST_API std::wstring ToLowerAscii(std::wstring_view s);
 // Upper case for ASCII and full-width Latin letters (U+FF41..U+FF5A to U+FF21..U+FF3A).
 HOST_API std::wstring ToUpperWide(std::wstring_view s);
+// Full-width ASCII (U+FF01..U+FF5E and the ideographic space) and full-width katakana to their
+// half-width forms, a voiced kana as its half-width kana and sound mark ("ガ" gives "ｶﾞ"); every
+// other character is kept. "３／４" gives "3/4".
+HOST_API std::wstring ToHalfWidth(std::wstring_view s);
 
 // Caseless match with the selection-filter wildcards:
 //   *  any sequence          ?  any one character       #  one digit

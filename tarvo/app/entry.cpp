@@ -23,6 +23,8 @@
 #include "tarvo/duct/piece/piece_core_routines.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/pipe/engine/fittings/spec_folders.h"
+#include "tarvo/pipe/palette/pipe_view_reads.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
@@ -106,6 +108,9 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     duct::InstallDuctOptionDialog();
     duct::InstallBarDuctPaletteOpeners();
     pipe::InstallPipePaletteHandlers();
+    // What the pipe route engine reads of the pipe palette while it builds fittings.
+    pipe::InstallPipeViewReads();
+    pipe::InstallSpecTableLookup();
     // The flexible-duct piece makers, which the duct piece makers hand flexible pieces to.
     duct::flex::RegisterKDuctPieceMakers();
     RegisterPlugInCommands();

@@ -73,6 +73,10 @@
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/pipe_replace.h"
+#include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
+#include "tarvo/pipe/engine/pipe_palette_reads.h"
+#include "tarvo/pipe/engine/fittings/spec_folders.h"
+#include "tarvo/pipe/palette/pipe_view_reads.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/routeedit/route_edit_start.h"
@@ -169,6 +173,10 @@ void ResetProcessState()
     duct::InstallDuctOptionDialog();
     duct::InstallBarDuctPaletteOpeners();
     pipe::InstallPipePaletteHandlers();
+    ResetPipeDragState();
+    pipe::ResetTableElbow();
+    pipe::InstallPipeViewReads();
+    pipe::InstallSpecTableLookup();
     duct::ResetEqualConnectChoice();
     ResetLoadedOwners();
 }

@@ -485,6 +485,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kOutletSidePrompt, L"\n配置方向を指示:"},
     {res::kOutletPlaced, L"\n角ダクトをロケートしました。"},
     {res::kOutletInSectionRefused, L"\n断面からは、この操作は出来ません。"},
+    {res::kFileNotFoundCheck, L"%s見つかりません、確認して下さい。"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

@@ -503,6 +503,8 @@ inline constexpr unsigned kOutletDuctPrompt = 1792;        // 角ダクト(2D要
 inline constexpr unsigned kOutletSidePrompt = 1793;        // 配置方向を指示:
 inline constexpr unsigned kOutletPlaced = 1794;            // 角ダクトをロケートしました。
 inline constexpr unsigned kOutletInSectionRefused = 1795;  // not from a section drawing
+// The customer's pipe members.
+inline constexpr unsigned kFileNotFoundCheck = 2052;  // %s見つかりません、確認して下さい。
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

@@ -72,6 +72,19 @@ TEST(FindCaseless, FindsAnExistingFileWhateverItsCase)
     EXPECT_TRUE(host::PathExists(host::PathToText(folder) + L"\\FOO.csv"));
 }
 
+TEST(FindCaseless, FindsFittingTablesWithPointsInTheirNamesBelowJapaneseFolders)
+{
+    const auto folder = host::test::FreshFolder();
+    host::test::WriteBytes(folder / "\u6EB6\u63A5" / "30.00L.csv", "x");
+    host::test::WriteBytes(folder / "\u6EB6\u63A5" / "45ll.csv", "x");
+    const std::wstring welded = host::PathToText(folder) + L"\\\u6EB6\u63A5\\";
+    EXPECT_TRUE(host::FindCaseless(welded + L"30.00l.csv"));
+    EXPECT_TRUE(host::FindCaseless(welded + L"45LL.csv"));
+    // The point is part of the name, not a wildcard or an extension boundary.
+    EXPECT_FALSE(host::FindCaseless(welded + L"30.0L.csv"));
+    EXPECT_FALSE(host::FindCaseless(welded + L"60.00L.csv"));
+}
+
 TEST(StaysBelowRoot, RefusesStepsUpAndAbsolutePathsWithoutADrive)
 {
     struct Case {

@@ -298,6 +298,25 @@ TEST(PrintableExcerpt, EscapesWhatATerminalWouldNotShowAndCutsLongText)
     }
 }
 
+TEST(ToHalfWidth, MapsFullWidthAsciiAndKatakanaAndKeepsTheRest)
+{
+    struct Case { const char* what; std::wstring text; std::wstring expected; };
+    const Case cases[] = {
+        {"a full-width fraction", L"\uFF13\uFF0F\uFF14", L"3/4"},
+        {"full-width letters and the ideographic space", L"\uFF21\uFF42\u3000\uFF5E", L"Ab ~"},
+        {"plain katakana", L"\u30AB\u30F3", L"\uFF76\uFF9D"},
+        {"a voiced kana takes the sound mark", L"\u30AC\u30D7", L"\uFF76\uFF9E\uFF8C\uFF9F"},
+        {"the long vowel mark and kana punctuation", L"\u30FC\u3002", L"\uFF70\uFF61"},
+        {"kanji, half-width text and kana without a half form stay", L"\u914D25\u30EE",
+         L"\u914D25\u30EE"},
+        {"empty text", L"", L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(host::ToHalfWidth(c.text), c.expected);
+    }
+}
+
 TEST(PrintableExcerpt, EscapesWideTextTheSameWay)
 {
     struct Case { const char* what; std::wstring text; std::wstring expected; };

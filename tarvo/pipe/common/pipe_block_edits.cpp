@@ -19,15 +19,8 @@ namespace {
 
 // The transform made from the block's origin, applied to each entity of the part's block.
 template <typename MakeTransform, typename EditEntity>
-int TransformPartBlock(host::ObjectId part, MakeTransform make, EditEntity edit)
+int TransformBlock(host::ObjectId blockId, MakeTransform make, EditEntity edit)
 {
-    host::ObjectId blockId;
-    {
-        auto reference = host::OpenForRead<host::BlockReference>(part);
-        if (!reference)
-            return -1;
-        blockId = reference->BlockRecordId();
-    }
     auto block = host::OpenForWrite<host::BlockRecord>(blockId);
     if (!block)
         return -1;
@@ -40,24 +33,63 @@ int TransformPartBlock(host::ObjectId part, MakeTransform make, EditEntity edit)
     return 0;
 }
 
+template <typename MakeTransform, typename EditEntity>
+int TransformPartBlock(host::ObjectId part, MakeTransform make, EditEntity edit)
+{
+    host::ObjectId blockId;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        if (!reference)
+            return -1;
+        blockId = reference->BlockRecordId();
+    }
+    return TransformBlock(blockId, make, edit);
+}
+
+// The scaling of PipeComn_ScaleBlockEntities: its factor, or 0 when it is none to apply.
+double AppliedScale(double factor, bool exactFactor)
+{
+    const double applied = exactFactor ? factor : factor * 1.25;
+    // A zero, negative or undefined factor would collapse or turn the drawing inside out.
+    return std::isfinite(applied) && applied > 0.0 ? applied : 0.0;
+}
+
+auto ScaleAbout(double applied)
+{
+    return [applied](const host::Point3d& origin) {
+        return host::Matrix3d::Scaling(applied, origin);
+    };
+}
+
+auto ScaleEdit(bool exactFactor, bool pointsToo)
+{
+    return [exactFactor, pointsToo](host::Entity& entity, const host::Matrix3d& transform) {
+        if (pointsToo || !host::Cast<host::PointEntity>(&entity))
+            (void)entity.TransformBy(transform);
+        if (!exactFactor)
+            (void)entity.SetColorIndex(1);
+    };
+}
+
 }  // namespace
 
 int PipeComn_ScaleBlockEntities(host::ObjectId part, double factor, bool exactFactor,
                                 bool pointsToo)
 {
-    const double applied = exactFactor ? factor : factor * 1.25;
-    // A zero, negative or undefined factor would collapse or turn the drawing inside out.
-    if (!std::isfinite(applied) || applied <= 0.0)
+    const double applied = AppliedScale(factor, exactFactor);
+    if (applied == 0.0)
         return -1;
-    return TransformPartBlock(
-        part,
-        [applied](const host::Point3d& origin) { return host::Matrix3d::Scaling(applied, origin); },
-        [exactFactor, pointsToo](host::Entity& entity, const host::Matrix3d& transform) {
-            if (pointsToo || !host::Cast<host::PointEntity>(&entity))
-                (void)entity.TransformBy(transform);
-            if (!exactFactor)
-                (void)entity.SetColorIndex(1);
-        });
+    return TransformPartBlock(part, ScaleAbout(applied), ScaleEdit(exactFactor, pointsToo));
+}
+
+int PipeComn_ScaleBlockEntities(const host::BlockReference& part, double factor,
+                                bool exactFactor, bool pointsToo)
+{
+    const double applied = AppliedScale(factor, exactFactor);
+    if (applied == 0.0)
+        return -1;
+    return TransformBlock(part.BlockRecordId(), ScaleAbout(applied),
+                          ScaleEdit(exactFactor, pointsToo));
 }
 
 int PipeComn_RedrawBlockRotated(host::ObjectId part)

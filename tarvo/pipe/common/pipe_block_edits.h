@@ -16,6 +16,9 @@ class BlockReference;
 // not a positive finite number (then nothing changes).
 int PipeComn_ScaleBlockEntities(host::ObjectId part, double factor, bool exactFactor,
                                 bool pointsToo);
+// The same for a reference that need not be in the drawing (a preview candidate).
+int PipeComn_ScaleBlockEntities(const host::BlockReference& part, double factor,
+                                bool exactFactor, bool pointsToo);
 
 // Turns every entity of the part's block by 180 degrees about the block's origin, so the part
 // shows turned about its insertion point. 0; -1 when the part is no block reference or its block

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace host {
+class BlockReference;
+}
+
 class CPipeRoot {
 public:
     // The rework in progress, set by the operation that owns the object right after it is made:
@@ -98,6 +102,19 @@ public:
     // True when the piece has a material drawing (SDWG) and was rebuilt from it.
     bool RebuildMaterialPiece(host::ObjectId piece, const std::vector<host::Point3d>& points,
                               const wchar_t* size, const wchar_t* height) const;
+
+    // The KX_PROG_PARTS record of the reference's block definition edited by key: item replaces
+    // the first element beginning with key, or is appended when none does. Without a key (or
+    // item) the record is written back unchanged when it holds both a "D1:" and an "R2:" element.
+    // 1 when the definition has no record; 0 otherwise.
+    int SetProgPartsItem(host::ObjectId reference, const wchar_t* key, const wchar_t* item) const;
+    // The members of a new reference's block (the reference not yet in the drawing) take the layer, linetype and line weight
+    // ByBlock and colour ByBlock; the reference itself the colour (unless -1), the layer and
+    // linetype (unless empty) and the line weight. continuous is taken from callers, but the
+    // reference gets the linetype passed either way.
+    void SetPartProperties(host::BlockReference& reference, std::wstring layer,
+                           std::wstring linetype, int lineWeight, int colour,
+                           bool continuous) const;
 };
 
 // True when a connection point of the one part lies within 1.0 of a connection point of the

@@ -1,6 +1,8 @@
 // The route symbols' display scale of the pipe route engine.
 #include "tarvo/pipe/engine/symbol_scale.h"
 
+#include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
+
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
@@ -70,7 +72,8 @@ void PipeComn_SetSymbolScale(const wchar_t* list, double factor)
     PipeSymbolScaleState& state = PipeSymbolScale();
     state.displayFactor = a / 100.0 * factor;
     state.current = state.realSize ? 1.0 : state.displayFactor;
-    RuleComn_SetScale(state.current);
+    PipeDrag().m_symbolScale = state.displayFactor;
+    PipeComn_SetDisplayScale(state.current);
 }
 
 double PipeComn_GetSymbolScale()

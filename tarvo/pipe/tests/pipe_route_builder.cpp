@@ -1,5 +1,6 @@
 #include "pipe_route_builder.h"
 
+#include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/piece_refit.h"
@@ -148,6 +149,27 @@ host::ObjectId PipeRouteBuilder::Special(host::Point3d at, const std::vector<hos
     return Fitting(L"RBS", at, ports, L"01", std::move(attributes));
 }
 
+host::ObjectId PipeRouteBuilder::ProgrammedElbow(host::Point3d at,
+                                                 const std::vector<host::Point3d>& ports,
+                                                 host::StringList rows)
+{
+    const host::ObjectId elbow = Elbow(at, ports, {{L"S120", L"50"}, {L"$P40", L"60.5"}});
+    host::ObjectId definition;
+    if (auto reference = host::OpenForRead<host::BlockReference>(elbow))
+        definition = reference->BlockRecordId();
+    EXPECT_EQ(hostutil::WriteXDataStrings(definition, L"KX_PROG_PARTS",
+                                          rows.empty() ? ProgrammedElbowRows() : rows),
+              hostutil::XDataWrite::Written);
+    return elbow;
+}
+
+host::ObjectId PipeRouteBuilder::Header(host::Point3d at, const std::vector<host::Point3d>& ports,
+                                        Attributes attributes)
+{
+    attributes.insert(attributes.begin(), {L"SHDR", L"1"});
+    return Fitting(L"RBH9", at, ports, L"01", std::move(attributes));
+}
+
 host::ObjectId PipeRouteBuilder::NamedBlock(const std::wstring& name, host::Point3d at)
 {
     host::ObjectId block;
@@ -189,6 +211,23 @@ PipeSample BuildPipeSample(PipeRouteBuilder& builder)
     s.named = builder.NamedBlock(L"RB", {3000, 0, 0});
     s.line = builder.Line({0, 500, 0}, {100, 500, 0});
     return s;
+}
+
+host::StringList ProgrammedElbowRows()
+{
+    return {L"D1:60.500000", L"D2:60.500000", L"L1:0",  L"L2:0",   L"B:0",
+            L"R2:31.000000", L"A2:90",        L"複線PG:LJD420", L"VsNo:1", L"材質:0"};
+}
+
+bool LinkPlanAndSection(host::ObjectId plan, host::ObjectId section, const std::wstring& plane)
+{
+    const std::wstring planHandle = KxceComn_GetHandleStringById(plan);
+    const std::wstring sectionHandle = KxceComn_GetHandleStringById(section);
+    return !planHandle.empty() && !sectionHandle.empty() &&
+           hostutil::WriteXDataStrings(plan, L"KX_PLANE", {sectionHandle}) ==
+               hostutil::XDataWrite::Written &&
+           hostutil::WriteXDataStrings(section, L"KX_PLANE", {planHandle, plane}) ==
+               hostutil::XDataWrite::Written;
 }
 
 }  // namespace tarvo::pipe::testing

@@ -7,6 +7,8 @@
 
 #include "kxcomn/data/tests/route_drawing_builder.h"
 
+#include "host/base/text.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +57,13 @@ public:
                            Attributes attributes = {});
     host::ObjectId Special(host::Point3d at, const std::vector<host::Point3d>& ports,
                            Attributes attributes = {});
+    // An elbow as Elbow whose block definition carries the KX_PROG_PARTS record of a programmed
+    // elbow (diameter 60.5, radius 31, angle 90, view 1 unless the rows are given).
+    host::ObjectId ProgrammedElbow(host::Point3d at, const std::vector<host::Point3d>& ports,
+                                   host::StringList rows = {});
+    // A header ("RBH9", part kind 12) with SHDR "1" and the further attributes.
+    host::ObjectId Header(host::Point3d at, const std::vector<host::Point3d>& ports,
+                          Attributes attributes = {});
     // A reference to a block named name that has no KX_ELEMENT record and no records of its own.
     host::ObjectId NamedBlock(const std::wstring& name, host::Point3d at);
     // A line in model space.
@@ -72,5 +81,14 @@ struct PipeSample {
     host::ObjectId p1, elbow, p2, tee, mark, reducer, special, named, line;
 };
 PipeSample BuildPipeSample(PipeRouteBuilder& builder);
+
+// The KX_PROG_PARTS rows ProgrammedElbow writes by default.
+host::StringList ProgrammedElbowRows();
+
+// Links a part of a plan document and its counterpart in a section document both ways: each gets
+// a KX_PLANE record whose first element is the other's handle, the section part's followed by
+// the plane letter. False when a record cannot be written.
+bool LinkPlanAndSection(host::ObjectId plan, host::ObjectId section,
+                        const std::wstring& plane = L"A");
 
 }  // namespace tarvo::pipe::testing

@@ -255,7 +255,7 @@ TEST_F(PartTablesTest, AMissingTableSeriesOrShortRowFindsNothing)
         {"no fitting index of the material", L"VLP", L"SGP", L"L"},
         {"no row of the series", L"SGP", L"CIP", L"L"},
         {"a row without threshold", L"SGP", L"SHORT", L"L"},
-        {"no part table of the kind", L"SGP", L"SGP", L"T"},
+        {"no part table of the kind", L"SGP", L"SGP", L"Q"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

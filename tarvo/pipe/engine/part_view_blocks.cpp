@@ -1,0 +1,45 @@
+// The registry of the parametric part view drawers.
+#include "tarvo/pipe/engine/part_view_blocks.h"
+
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
+
+namespace {
+
+tarvo::pipe::PartViewBlockMakers& Makers()
+{
+    static tarvo::pipe::PartViewBlockMakers makers;
+    return makers;
+}
+
+const tarvo::StandInDeclaration kPartViewBlocksRegistry{
+    tarvo::StandInKind::Registry, "MakePartViewBlocks", tarvo::owner::kPipePartViewBlocks,
+    [] { return Makers().makeView != nullptr; }};
+const tarvo::StandInDeclaration kAllPartViewBlocksRegistry{
+    tarvo::StandInKind::Registry, "MakeAllPartViewBlocks", tarvo::owner::kPipePartViewBlocks,
+    [] { return Makers().makeAllViews != nullptr; }};
+
+}  // namespace
+
+namespace tarvo::pipe {
+
+void SetPartViewBlockMakers(const PartViewBlockMakers& makers)
+{
+    Makers() = makers;
+}
+
+}  // namespace tarvo::pipe
+
+bool MakePartViewBlocks(int shape, const std::vector<double>& dimensions, int view,
+                        const std::wstring& path, const std::wstring& blockName)
+{
+    const auto make = Makers().makeView;
+    return make != nullptr && make(shape, dimensions, view, path, blockName);
+}
+
+bool MakeAllPartViewBlocks(int shape, const std::vector<double>& dimensions,
+                           const std::wstring& path)
+{
+    const auto make = Makers().makeAllViews;
+    return make != nullptr && make(shape, dimensions, path);
+}

@@ -1,0 +1,122 @@
+// What the pipe route engine reads of the pipe palette while it builds fittings: the palette fills
+// this in at load (tarvo/pipe/palette/pipe_view_reads.cpp), so that engine code never includes
+// the palette's window. Without a palette, or before the palette has registered, the engine reads
+// nothing and takes its defaults. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+
+#include <optional>
+#include <string>
+
+class CPipeView;
+
+namespace tarvo::pipe {
+
+class PipePaletteReads {
+public:
+    // ---- the route chosen ----
+    virtual std::wstring SizeText(const CPipeView& palette) const = 0;
+    virtual std::wstring MaterialName(const CPipeView& palette) const = 0;
+    // The text of the pipe-material box (tooltip "管材").
+    virtual std::wstring MaterialBoxText(const CPipeView& palette) const = 0;
+    // The name the palette was opened with ("配管", "プラント", "電線管").
+    virtual std::wstring KindName(const CPipeView& palette) const = 0;
+    // The route's product key (also the text after the tag "RT" of the route piece).
+    virtual std::wstring ProductKey(const CPipeView& palette) const = 0;
+    // The two diameter values of the current size (second and third column of its size row).
+    virtual double FirstDiameter(const CPipeView& palette) const = 0;
+    virtual double SecondDiameter(const CPipeView& palette) const = 0;
+    // The material drawing of size from the size table; nullopt when the table has no such row.
+    virtual std::optional<std::wstring> MaterialDrawing(CPipeView& palette,
+                                                        const std::wstring& size) const = 0;
+
+    // ---- the fitting folders ----
+    // The joint-family threshold size text and the folders below it and from it on.
+    virtual std::wstring JointThreshold(const CPipeView& palette) const = 0;
+    virtual std::wstring JointFolderSmall(const CPipeView& palette) const = 0;
+    virtual std::wstring JointFolderLarge(const CPipeView& palette) const = 0;
+
+    // ---- the drawing switches ----
+    // The check state of the bend-with-radius switch (351, "Ｒ作図") and the radius text (392).
+    virtual bool RadiusBend(const CPipeView& palette) const = 0;
+    virtual std::wstring RadiusText(const CPipeView& palette) const = 0;
+    // The single/double-line switch (352), plant mode, the real-size switch (376).
+    virtual bool DoubleLine(const CPipeView& palette) const = 0;
+    virtual bool PlantMode(const CPipeView& palette) const = 0;
+    virtual bool RealSize(const CPipeView& palette) const = 0;
+    // The selected index of the single-line shape combo (356); -1 when none.
+    virtual int ShapeIndex(const CPipeView& palette) const = 0;
+    // The elbow kind: 0 none, else the 1-based row of the elbow list (the corner kind).
+    virtual int ElbowKind(const CPipeView& palette) const = 0;
+    // The boss option of the context menu.
+    virtual bool Boss(const CPipeView& palette) const = 0;
+    // The height reference: 0 TOP, 1 COP, 2 BOP.
+    virtual int HeightReference(CPipeView& palette) const = 0;
+
+    // ---- the drag ----
+    // The 3D heights of the next and of the last point.
+    virtual double NextHeight3D(const CPipeView& palette) const = 0;
+    virtual double LastHeight3D(const CPipeView& palette) const = 0;
+    // The current slope part table (path without ".csv") and the size text that goes with it.
+    virtual std::wstring SlopeTable(const CPipeView& palette) const = 0;
+    virtual std::wstring SlopeSizeText(const CPipeView& palette) const = 0;
+
+    // ---- option texts ----
+    // [ｵﾌﾟｼｮﾝ] FLUX_WARDEN as the palette read it.
+    virtual std::wstring WaterOption(const CPipeView& palette) const = 0;
+
+    // ---- the fitting insertions and covers ----
+    // The palette the drag runs in; null when there is none.
+    virtual CPipeView* LivePalette() const = 0;
+    // The 3D-part switch of the drawing command.
+    virtual bool Route3D(const CPipeView& palette) const = 0;
+    // The option text of the height reference ([ｵﾌﾟｼｮﾝ] TCB as read, option words with ",").
+    virtual std::wstring TcbOption(const CPipeView& palette) const = 0;
+    // The bend kind (0 elbow, 1 long elbow, 2 and 3 the wye kinds).
+    virtual int CornerKind(const CPipeView& palette) const = 0;
+    // The joint-direction check box (277).
+    virtual bool JointDirection(const CPipeView& palette) const = 0;
+    // The last part of the route's placed list; null when it is empty.
+    virtual host::ObjectId LastPlacedPart(const CPipeView& palette) const = 0;
+    // Whether a piping spec is in force, and its table entry 0 to 3 (1 elbows, 2 tees, 3 the
+    // other parts: comma-separated texts ending in a folder path).
+    virtual bool SpecActive(const CPipeView& palette) const = 0;
+    virtual std::wstring SpecEntry(const CPipeView& palette, int number) const = 0;
+    // The customer's pipe members: the pipe-kind code (S501 as a number), the kind combo's
+    // selection (the use list, 354) and the member list's name (the use).
+    virtual int PipeKindCode(const CPipeView& palette) const = 0;
+    virtual int KindSelection(const CPipeView& palette) const = 0;
+    virtual std::wstring MemberListName(const CPipeView& palette) const = 0;
+    // The 3D drawing part chosen from 3DDWG.csv (-1 none) and the first-3D-part flag; the
+    // choice is cleared once the part has been placed or given up.
+    virtual int ThreeDPartRow(const CPipeView& palette) const = 0;
+    virtual bool FirstThreeDPart(const CPipeView& palette) const = 0;
+    virtual void ClearThreeDPartChoice(CPipeView& palette) const = 0;
+    // The joint-direction option text ([ｵﾌﾟｼｮﾝ] PIPE_JOINT_DIR as the palette read it) and the
+    // first part of the route's placed list (null when it is empty).
+    virtual std::wstring JointDirectionOption(const CPipeView& palette) const = 0;
+    virtual host::ObjectId FirstPlacedPart(const CPipeView& palette) const = 0;
+
+protected:
+    ~PipePaletteReads() = default;
+};
+
+// The palette's reads, or null while none is registered.
+const PipePaletteReads* PaletteReads();
+// Registered by the palette at load; null withdraws them.
+void SetPaletteReads(const PipePaletteReads* reads);
+
+// The table elbow: the elbow list's row for the elbow kind, kept for later bends once read (two
+// whole numbers, the elbow table path and a second path, "\"-separated). The palette has no place
+// of its own for it, so the engine keeps it; the process reset empties it.
+struct PipeTableElbow {
+    int first = 0;   // column 2
+    int second = 0;  // column 3: 0 45-degree tables named after the elbow table, 1 tee elbows
+    std::wstring path;
+    std::wstring secondPath;
+};
+PipeTableElbow& TableElbow();
+void ResetTableElbow();
+
+}  // namespace tarvo::pipe

@@ -1,0 +1,59 @@
+// The pipe palette's answers to the route engine's reads (tarvo/pipe/engine/pipe_palette_reads.h).
+#pragma once
+
+#include "tarvo/pipe/engine/pipe_palette_reads.h"
+
+namespace tarvo::pipe {
+
+class PipeViewReads : public PipePaletteReads {
+public:
+    virtual ~PipeViewReads() = default;
+
+    std::wstring SizeText(const CPipeView& palette) const override;
+    std::wstring MaterialName(const CPipeView& palette) const override;
+    std::wstring MaterialBoxText(const CPipeView& palette) const override;
+    std::wstring KindName(const CPipeView& palette) const override;
+    std::wstring ProductKey(const CPipeView& palette) const override;
+    double FirstDiameter(const CPipeView& palette) const override;
+    double SecondDiameter(const CPipeView& palette) const override;
+    std::optional<std::wstring> MaterialDrawing(CPipeView& palette,
+                                                const std::wstring& size) const override;
+    std::wstring JointThreshold(const CPipeView& palette) const override;
+    std::wstring JointFolderSmall(const CPipeView& palette) const override;
+    std::wstring JointFolderLarge(const CPipeView& palette) const override;
+    bool RadiusBend(const CPipeView& palette) const override;
+    std::wstring RadiusText(const CPipeView& palette) const override;
+    bool DoubleLine(const CPipeView& palette) const override;
+    bool PlantMode(const CPipeView& palette) const override;
+    bool RealSize(const CPipeView& palette) const override;
+    int ShapeIndex(const CPipeView& palette) const override;
+    int ElbowKind(const CPipeView& palette) const override;
+    bool Boss(const CPipeView& palette) const override;
+    int HeightReference(CPipeView& palette) const override;
+    double NextHeight3D(const CPipeView& palette) const override;
+    double LastHeight3D(const CPipeView& palette) const override;
+    std::wstring SlopeTable(const CPipeView& palette) const override;
+    std::wstring SlopeSizeText(const CPipeView& palette) const override;
+    std::wstring WaterOption(const CPipeView& palette) const override;
+    CPipeView* LivePalette() const override;
+    bool Route3D(const CPipeView& palette) const override;
+    std::wstring TcbOption(const CPipeView& palette) const override;
+    int CornerKind(const CPipeView& palette) const override;
+    bool JointDirection(const CPipeView& palette) const override;
+    host::ObjectId LastPlacedPart(const CPipeView& palette) const override;
+    bool SpecActive(const CPipeView& palette) const override;
+    std::wstring SpecEntry(const CPipeView& palette, int number) const override;
+    int PipeKindCode(const CPipeView& palette) const override;
+    int KindSelection(const CPipeView& palette) const override;
+    std::wstring MemberListName(const CPipeView& palette) const override;
+    int ThreeDPartRow(const CPipeView& palette) const override;
+    bool FirstThreeDPart(const CPipeView& palette) const override;
+    void ClearThreeDPartChoice(CPipeView& palette) const override;
+    std::wstring JointDirectionOption(const CPipeView& palette) const override;
+    host::ObjectId FirstPlacedPart(const CPipeView& palette) const override;
+};
+
+// Registers the palette's reads with the engine (the plug-in's load and process reset).
+void InstallPipeViewReads();
+
+}  // namespace tarvo::pipe

@@ -1,0 +1,233 @@
+// Programmed elbows of the preview: the insertion that turns an elbow into one while the palette
+// draws bent elbows (its radius, angle and view rows), the refusal of double-line parts with
+// three sizes, the size field of a drawing name and the free-angle elbow.
+#include "tarvo/pipe/engine/fittings/prog_elbows.h"
+
+#include "hostutil/xdata_core.h"
+#include "tarvo/app/prog_part_block.h"
+#include "tarvo/app/tests/new_drawing_fixture.h"
+#include "tarvo/pipe/common/part_file_insert.h"
+
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <optional>
+
+namespace tarvo::testing::prog_elbows_test {
+namespace {
+
+using pipe::ElbowPaletteValues;
+
+const fs::path kSampleIndex = fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路部品" / "配管部品";
+constexpr wchar_t kElbowDrawing[] = L"C:\\kx\\Parts\\配管部品\\その他部品\\RBL-01.dxf";
+constexpr wchar_t kMissingDrawing[] = L"C:\\kx\\Parts\\配管部品\\その他部品\\NONE-01.dxf";
+
+ElbowPaletteValues BentElbows()
+{
+    ElbowPaletteValues palette;
+    palette.radiusBend = true;
+    palette.radiusText = L"10";
+    palette.outerDiameter = 60.5;
+    return palette;
+}
+
+std::optional<host::StringList> ProgParts(const host::BlockReference& reference)
+{
+    return hostutil::XDataStrings(reference.BlockRecordId(), kProgPartsApp);
+}
+
+std::size_t MemberCount(const host::BlockReference& reference)
+{
+    auto record = host::OpenForRead<host::BlockRecord>(reference.BlockRecordId());
+    return record ? record->EntityIds().size() : 0;
+}
+
+class ProgElbowsTest : public NewDrawingTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(NewDrawingTest::SetUp());
+        UseSettingsText("経路部品索引=C:\\kx\\Parts\\配管部品");
+        const fs::path index = Installation() / "Parts" / "配管部品";
+        fs::copy(kSampleIndex, index, fs::copy_options::recursive);
+        for (const char* name : {"RBL-01.dxf", "RBL-09.dxf", "T50x40x50-01.dxf", "T50x50x50-01.dxf"})
+            fs::copy_file(index / "その他部品" / "RBS-01.dxf", index / "その他部品" / name);
+    }
+    int Insert(const std::optional<ElbowPaletteValues>& palette, const std::wstring& path,
+               const std::wstring& prefix, std::unique_ptr<host::BlockReference>& made,
+               bool doubleLine = true)
+    {
+        return pipe::InsertPartProgElbow(palette, made, path, prefix, {10, 20, 0}, true,
+                                         doubleLine, nullptr);
+    }
+};
+
+TEST_F(ProgElbowsTest, OutsideBentElbowModeTheInsertionIsThePartFileInsertion)
+{
+    struct Case {
+        const char* name;
+        std::optional<ElbowPaletteValues> palette;
+        const wchar_t* path;
+        const wchar_t* prefix;
+    };
+    ElbowPaletteValues clear = BentElbows();
+    clear.radiusBend = false;
+    const Case cases[] = {
+        {"no palette", std::nullopt, kElbowDrawing, L"RB90L"},
+        {"R drawing clear", clear, kElbowDrawing, L"RB90L"},
+        {"R drawing clear, a missing drawing", clear, kMissingDrawing, L"RB90L"},
+        {"a reducer prefix", BentElbows(), kElbowDrawing, L"RBRD"},
+        {"a reducer prefix, a missing drawing", BentElbows(), kMissingDrawing, L"RBRD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<host::BlockReference> expected, made;
+        const int plain =
+            PipeComn_InsertPartFile(expected, c.path, c.prefix, {10, 20, 0}, true, 1, nullptr);
+        EXPECT_EQ(Insert(c.palette, c.path, c.prefix, made), plain);
+        ASSERT_EQ(made == nullptr, expected == nullptr);
+        if (made == nullptr)
+            continue;
+        EXPECT_FALSE(ProgParts(*made)) << "never a programmed elbow";
+        EXPECT_EQ(MemberCount(*made), MemberCount(*expected));
+        EXPECT_TRUE(made->Position().IsEqualTo(expected->Position()));
+    }
+}
+
+TEST_F(ProgElbowsTest, ABentElbowIsRegeneratedWithItsRows)
+{
+    std::unique_ptr<host::BlockReference> made;
+    ASSERT_EQ(Insert(BentElbows(), kElbowDrawing, L"RB90L", made), 0);
+    ASSERT_NE(made, nullptr);
+    const auto rows = ProgParts(*made);
+    ASSERT_TRUE(rows);
+    // Radius 10 is below half the diameter 60.5: the whole part of 30.25 + 1.
+    const host::StringList expected = {L"D1:60.500000", L"D2:60.500000", L"L1:0", L"L2:0",
+                                       L"B:0",          L"R2:31.000000", L"A2:90",
+                                       L"複線PG:LJD420", L"VsNo:1",      L"材質:0"};
+    EXPECT_EQ(*rows, expected);
+    EXPECT_GT(MemberCount(*made), 0u);
+}
+
+TEST_F(ProgElbowsTest, AMissingDrawingStillGivesAProgrammedElbowInBentElbowMode)
+{
+    std::unique_ptr<host::BlockReference> made;
+    ASSERT_EQ(Insert(BentElbows(), kMissingDrawing, L"RB45L", made), 0);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->Position().IsEqualTo({10, 20, 0}));
+    const auto rows = ProgParts(*made);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ((*rows)[6], L"A2:45");
+    EXPECT_GT(MemberCount(*made), 0u);
+}
+
+TEST_F(ProgElbowsTest, TheAngleRowFollowsTheViewThePrefixAndTheLevelChange)
+{
+    struct Case {
+        const char* name;
+        int view;
+        const wchar_t* prefix;
+        bool levelChange;
+        const wchar_t* row;
+    };
+    const Case cases[] = {
+        {"view 9 is always a right angle", 9, L"RB45L", true, L"A2:90"},
+        {"view 18 too", 18, L"RB45L", false, L"A2:90"},
+        {"a level change takes the prefix's angle", 1, L"RB45L", true, L"A2:45"},
+        {"a level change with an angle of decimals", 2, L"RB22.5L", true, L"A2:22.5"},
+        {"a level change without an angle", 1, L"RBL", true, L"A2:90"},
+        {"level, a 45 prefix", 1, L"RB45L", false, L"A2:45"},
+        {"level, another prefix", 1, L"RB90L", false, L"A2:90"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ElbowPaletteValues palette = BentElbows();
+        if (c.levelChange)
+            palette.levelChange[1] = 300.0;
+        EXPECT_EQ(pipe::ElbowAngleRow(c.view, c.prefix, palette), c.row);
+    }
+    EXPECT_EQ(pipe::ElbowBendRadius(L"10", 60.5), 31.0);
+    EXPECT_EQ(pipe::ElbowBendRadius(L"40", 60.5), 40.0);
+}
+
+TEST_F(ProgElbowsTest, TheSizeFieldIsTheRunOfSizesBeforeTheLastDash)
+{
+    struct Case {
+        const wchar_t* path;
+        std::optional<std::wstring> field;
+    };
+    const Case cases[] = {
+        {L"C:\\p\\複線\\T50x40x50-01.dxf", L"50x40x50"},
+        {L"C:\\p\\複線\\L50x50-01.dxf", L"50x50"},
+        {L"C:\\p\\継手-50x20-03.dxf", L"50x20"},
+        {L"C:\\p\\S62.5x40-02.dxf", L"62.5x40"},
+        {L"C:\\p\\単線\\L-01.dxf", L""},
+        {L"C:\\p\\NOVIEW.dxf", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.path));
+        EXPECT_EQ(pipe::DrawingSizeField(c.path), c.field);
+    }
+}
+
+TEST_F(ProgElbowsTest, ADoubleLineTeeOfThreeSizesIsRefusedOffTheCentreWithTheEsOption)
+{
+    struct Case {
+        const char* name;
+        int heightReference;
+        const wchar_t* options;
+        const wchar_t* drawing;
+        int result;
+    };
+    const Case cases[] = {
+        {"top reference with ,ES", 0, L"A,ES", L"T50x40x50-01.dxf", -1},
+        {"bottom reference with ,ES", 2, L"A,ES", L"T50x40x50-01.dxf", -1},
+        {"centre reference", 1, L"A,ES", L"T50x40x50-01.dxf", 0},
+        {"no ,ES option", 0, L"A", L"T50x40x50-01.dxf", 0},
+        {"the first two sizes equal", 0, L"A,ES", L"T50x50x50-01.dxf", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ElbowPaletteValues palette;
+        palette.heightReference = c.heightReference;
+        palette.optionText = c.options;
+        std::unique_ptr<host::BlockReference> made;
+        const std::wstring path = std::wstring(L"C:\\kx\\Parts\\配管部品\\その他部品\\") + c.drawing;
+        EXPECT_EQ(pipe::InsertPartChecked(palette, made, path, L"RBT", {0, 0, 0}, true, true,
+                                          nullptr, L"", nullptr),
+                  c.result);
+        EXPECT_EQ(made != nullptr, c.result == 0);
+    }
+    // A single-line part is never refused.
+    ElbowPaletteValues top;
+    top.heightReference = 0;
+    top.optionText = L",ES";
+    std::unique_ptr<host::BlockReference> made;
+    EXPECT_EQ(pipe::InsertPartChecked(top, made,
+                                      L"C:\\kx\\Parts\\配管部品\\その他部品\\T50x40x50-01.dxf",
+                                      L"RBT", {0, 0, 0}, true, false, nullptr, L"", nullptr),
+              0);
+}
+
+TEST_F(ProgElbowsTest, AFreeElbowIsRebuiltForItsAngleAndKeepsItsPlace)
+{
+    std::unique_ptr<host::BlockReference> made;
+    ASSERT_EQ(Insert(BentElbows(), kElbowDrawing, L"RB90L", made), 0);
+    (void)made->SetRotationRad(1.0);
+    ASSERT_EQ(pipe::SetFreeElbowParams(BentElbows(), *made, std::numbers::pi / 2, 60.0, 2,
+                                       host::ObjectId{}, true),
+              0);
+    EXPECT_TRUE(made->Position().IsEqualTo({10, 20, 0}));
+    EXPECT_NEAR(made->RotationRad(), std::numbers::pi / 2, 1e-12);
+    const auto rows = ProgParts(*made);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ((*rows)[6], L"A2:60.000000");
+    EXPECT_EQ((*rows)[8], L"VsNo:2");
+}
+
+}  // namespace
+}  // namespace tarvo::testing::prog_elbows_test

@@ -1,0 +1,106 @@
+#!/usr/bin/python3
+"""Writes the sample pipe fitting library of data/Parts/経路部品: the part tables of the joint
+families ねじ込み and 溶接 and of その他部品 below the route-parts index (配管部品), and the joint
+drawings below the fittings folder (配管継手). Each drawing carries the code layers of the library:
+"1" single-line and "2" double-line lines, "11" connection points, "13" a hidden outline, "3" a
+centre line and one fine line on "16".
+
+Usage: make_pipe_fitting_fixtures.py [ROOT]   (ROOT: the repository, default the current folder)
+"""
+import math
+import sys
+from pathlib import Path
+
+import ezdxf
+
+FAMILY_TABLES = ["L", "45L", "T", "Y", "X", "S", "SE"]
+WELDED_ONLY = {"30.00L": "L", "LL": "L", "45LL": "45L"}
+OTHER_TABLES = {"LED": "LED", "LEU": "LEU", "TE": "TE", "M": "M"}
+
+# Connection points by drawing shape.
+S45 = 25 * math.sqrt(0.5)
+PORTS = {
+    "L": [(-25, 0), (0, 25)],
+    "45L": [(-25, 0), (S45, S45)],
+    "T": [(-25, 0), (25, 0), (0, 25)],
+    "Y": [(-25, 0), (25, 0), (S45, S45)],
+    "X": [(-25, 0), (25, 0), (0, 25), (0, -25)],
+    "S": [(-25, 0), (25, 0)],
+    "piece": [(-10, 0), (10, 0)],
+}
+SINGLE = {
+    "L": ["L-%02d" % n for n in (1, 2, 3, 4, 5, 6, 13, 14, 15, 16)],
+    "45L": ["45L-01", "45L-05", "45L-06", "45L-25", "45L-26"],
+    "T": ["T-01", "T-03", "T-04", "T-05", "T-06"],
+    "Y": ["Y-01"],
+    "X": ["X-01"],
+    "S": ["S-01", "SE-01", "SET-01", "SEB-01", "SE-05", "SET-05", "SEB-05"],
+}
+DOUBLE = {"L": ["L50x50-01", "L25x25-01"], "T": ["T50x50x50-01", "T25x25x25-01"],
+          "S": ["S50x40-01", "S25x20-01"]}
+OTHER = ["LED-01", "LEU-01", "TE-01", "M-01", "RBS-01"]
+
+
+def write_table(path: Path, rows):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    text = "".join("|".join(row) + "\r\n" for row in rows)
+    path.write_bytes(text.encode("cp932"))
+
+
+def table_rows(single: str, double: str):
+    return [["SSNM", single, "6", "0", "99", "0", ""], ["SDNM", double, "6", "0", "99", "0", ""]]
+
+
+def write_drawing(path: Path, shape: str):
+    doc = ezdxf.new("R2010")
+    space = doc.modelspace()
+    for layer in ("1", "2", "3", "11", "13", "16"):
+        doc.layers.add(layer)
+    ports = PORTS[shape]
+    for x, y in ports:
+        space.add_line((0, 0), (x, y), dxfattribs={"layer": "1"})
+        # The double-line outline: two lines beside the axis.
+        nx, ny = -y / 25 * 3, x / 25 * 3
+        space.add_line((nx, ny), (x + nx, y + ny), dxfattribs={"layer": "2"})
+        space.add_line((-nx, -ny), (x - nx, y - ny), dxfattribs={"layer": "2"})
+        space.add_point((x, y), dxfattribs={"layer": "11"})
+    xs = [p[0] for p in ports]
+    ys = [p[1] for p in ports]
+    space.add_lwpolyline([(min(xs), min(ys) - 3), (max(xs), min(ys) - 3), (max(xs), max(ys) + 3),
+                          (min(xs), max(ys) + 3)], close=True, dxfattribs={"layer": "13"})
+    space.add_line(ports[0], ports[1], dxfattribs={"layer": "3"})
+    space.add_line((-2, -2), (2, 2), dxfattribs={"layer": "16"})
+    path.parent.mkdir(parents=True, exist_ok=True)
+    doc.saveas(path)
+
+
+def main():
+    root = Path(sys.argv[1] if len(sys.argv) > 1 else ".")
+    index = root / "data" / "Parts" / "経路部品" / "配管部品"
+    joints = root / "data" / "Parts" / "経路部品" / "配管継手"
+    for family in ("ねじ込み", "溶接"):
+        for name in FAMILY_TABLES:
+            write_table(index / family / f"{name}.csv", table_rows(f"単線/{name}", f"複線/{name}"))
+        write_table(index / family / "NIPPLE.csv",
+                    [["25", "1", "15.0", "60.0"], ["50", "1", "19.0", "100.0"],
+                     ["80", "2"]])
+    for name, drawing in WELDED_ONLY.items():
+        write_table(index / "溶接" / f"{name}.csv",
+                    table_rows(f"単線/{drawing}", f"複線/{drawing}"))
+    for name, drawing in OTHER_TABLES.items():
+        write_table(index / "その他部品" / f"{name}.csv",
+                    table_rows(f"その他部品/{drawing}", f"その他部品/{drawing}"))
+    for shape, names in SINGLE.items():
+        for name in names:
+            write_drawing(joints / "単線" / f"{name}.dxf", shape)
+    for shape, names in DOUBLE.items():
+        for name in names:
+            write_drawing(joints / "複線" / f"{name}.dxf", shape)
+    for name in OTHER:
+        write_drawing(joints / "その他部品" / f"{name}.dxf", "piece")
+    for name in ("単線立管-01", "単線実寸立管-01"):
+        write_drawing(index / "その他部品" / f"{name}.dxf", "piece")
+
+
+if __name__ == "__main__":
+    main()
