@@ -73,7 +73,7 @@ void EraseMembers(host::ObjectId definition)
             (void)entity->Erase();
 }
 
-bool DrawingExists(const std::wstring& path)
+bool ViewDrawingExists(const std::wstring& path)
 {
     std::wstring figure;
     KXComn_GetKxfNameFromDxfName(path.c_str(), &figure);
@@ -165,7 +165,7 @@ void PipeComn_ChangePartView(CPipeRoot& root, host::ObjectId part, const std::ws
                            attributes.GetValueAttID(part, L"SSP1"), view)
             : host::Format(L"%s%s-%s.dxf", tarvo::JoinPath(index, L""), drawingName, view);
     const auto definition = DefinitionOf(part);
-    if (!definition || !DrawingExists(path))
+    if (!definition || !ViewDrawingExists(path))
         return;
     EraseMembers(*definition);
     if (!RegenerateProgrammed(*definition, view, doubleLine))

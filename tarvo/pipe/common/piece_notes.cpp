@@ -1,5 +1,6 @@
 // Size and height notes of straight pipe route pieces.
 #include "tarvo/pipe/common/piece_notes.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/scale_change.h"
@@ -49,12 +50,6 @@ std::wstring SignedWhole(long value)
     wchar_t buffer[32];
     std::swprintf(buffer, 32, L"%+ld", value);
     return buffer;
-}
-
-std::wstring AttributeOf(host::ObjectId part, const wchar_t* id)
-{
-    CAttributeData attributes;
-    return attributes.GetValueAttID(part, id);
 }
 
 // A note about to be made: its text, layer and placement.
@@ -137,11 +132,11 @@ std::wstring SizeNoteText(const std::wstring& size, const std::wstring& suffix,
 
 std::wstring BNotationOf(host::ObjectId part, const wchar_t* material, const wchar_t* size)
 {
-    std::wstring value = AttributeOf(part, L"B120");
+    std::wstring value = tarvo::pipe::PartAttribute(part, L"B120");
     if (!value.empty())
         return value;
-    const std::wstring name = material != nullptr ? material : AttributeOf(part, L"S040");
-    const std::wstring key = size != nullptr ? size : AttributeOf(part, L"S120");
+    const std::wstring name = material != nullptr ? material : tarvo::pipe::PartAttribute(part, L"S040");
+    const std::wstring key = size != nullptr ? size : tarvo::pipe::PartAttribute(part, L"S120");
     host::StringList row;
     if (name.empty() || key.empty() || PipeComn_readMaterial(row, name, key) != 0 || row.size() < 8)
         return {};
@@ -296,10 +291,10 @@ bool PipeComn_ConvertHeightRef(int from, int to, double size, std::wstring& heig
 
 bool PipeComn_ConvertHeightRefOfPart(host::ObjectId part, std::wstring& height)
 {
-    const int to = host::WtoI(AttributeOf(part, L"$ANO"));
-    const std::wstring reference = AttributeOf(part, L"$TCB");
+    const int to = host::WtoI(tarvo::pipe::PartAttribute(part, L"$ANO"));
+    const std::wstring reference = tarvo::pipe::PartAttribute(part, L"$TCB");
     const int from = reference == L"BOP" ? 2 : reference == L"TOP" ? 3 : 1;
-    return PipeComn_ConvertHeightRef(from, to, host::WtoF(AttributeOf(part, L"$P40")), height);
+    return PipeComn_ConvertHeightRef(from, to, host::WtoF(tarvo::pipe::PartAttribute(part, L"$P40")), height);
 }
 
 double PipeComn_MeasureHiddenWidth(host::ObjectId part)

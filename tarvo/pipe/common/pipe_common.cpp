@@ -4,6 +4,7 @@
 #include "tarvo/app/settings_access.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 
 #include "host/base/numbers.h"
@@ -101,3 +102,13 @@ int PipeComn_WideAtoi(const wchar_t* text)
 {
     return host::WtoI(text);
 }
+
+namespace tarvo::pipe {
+
+std::wstring PartAttribute(host::ObjectId part, const wchar_t* id)
+{
+    CAttributeData attributes;
+    return attributes.GetValueAttID(part, id);
+}
+
+}  // namespace tarvo::pipe

@@ -6,6 +6,7 @@
 
 #include "host/db/ids.h"
 
+#include <string>
 #include <string_view>
 
 // Kind of a program block by its part name: "KK" 0 (equipment), "RT" 1 (route piece); "RB"
@@ -31,5 +32,8 @@ namespace tarvo::pipe {
 
 // The kind PipeComn_PgetPartsType gives for a part name; -1 for a name of no program block.
 int PartsTypeOfName(std::wstring_view partName);
+
+// The value of the part's attribute item id; empty when the part or the item is missing.
+std::wstring PartAttribute(host::ObjectId part, const wchar_t* id);
 
 }  // namespace tarvo::pipe

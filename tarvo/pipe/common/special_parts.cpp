@@ -43,12 +43,6 @@ std::wstring IndexFolder()
     return tarvo::ReadSetting(L"環境設定", L"経路部品索引");
 }
 
-std::wstring PartAttribute(host::ObjectId id, const wchar_t* key)
-{
-    CAttributeData attributes;
-    return attributes.GetValueAttID(id, key);
-}
-
 // An attribute file: one attribute item a line, its fields split at "|"; every line is data.
 std::optional<Rows> ReadAttributeFile(const std::wstring& path)
 {
@@ -198,9 +192,9 @@ int PipeComn_InsertSpecialPart(const CPipeRoot& root, const host::Point3d& posit
     const std::wstring index = IndexFolder();
     if (index.empty())
         return -1;
-    std::wstring size = PartAttribute(routePart, L"S120");
+    std::wstring size = tarvo::pipe::PartAttribute(routePart, L"S120");
     if (size.empty()) {
-        const std::wstring ports = PartAttribute(routePart, L"SSP1");
+        const std::wstring ports = tarvo::pipe::PartAttribute(routePart, L"SSP1");
         const std::size_t x = ports.find(L'x');
         if (x == std::wstring::npos)
             return -1;
@@ -226,7 +220,7 @@ int PipeComn_InsertSpecialPart(const CPipeRoot& root, const host::Point3d& posit
         // A route piece with its outer diameter is drawn at that diameter exactly; otherwise the
         // symbol's size is the route's, enlarged as pipe symbols are.
         const std::wstring outer =
-            PipeComn_PgetPartsType(routePart) == 1 ? PartAttribute(routePart, L"$P40") : L"";
+            PipeComn_PgetPartsType(routePart) == 1 ? tarvo::pipe::PartAttribute(routePart, L"$P40") : L"";
         (void)PipeComn_ScaleBlockEntities(made, host::WtoF(outer.empty() ? size : outer),
                                           !outer.empty(), true);
     }
@@ -258,9 +252,9 @@ int PipeComn_InsertSpecialPart(const CPipeRoot& root, const host::Point3d& posit
 double PipeComn_GetSpecialPartParam(const CPipeRoot& /*root*/, host::ObjectId part,
                                     const wchar_t* column)
 {
-    const std::wstring ports = PartAttribute(part, L"SSP1");
+    const std::wstring ports = tarvo::pipe::PartAttribute(part, L"SSP1");
     const double fallback = host::WtoF(ports);
-    const std::wstring drawing = PartAttribute(part, L"SDNM");
+    const std::wstring drawing = tarvo::pipe::PartAttribute(part, L"SDNM");
     std::wstring name = column != nullptr ? std::wstring(column) : L"";
     if (name.empty()) {
         std::wstring folder = drawing;
@@ -313,7 +307,7 @@ void ReloadPartAttributes(host::ObjectId part, const std::wstring& ssp1, host::S
         records.front().size() < 4)
         return;
     const host::StringList& folders = records.front();
-    const std::wstring p03 = PartAttribute(part, L"$P03");
+    const std::wstring p03 = tarvo::pipe::PartAttribute(part, L"$P03");
     if (p03.empty())
         return;
     const std::wstring& folder =
@@ -321,28 +315,28 @@ void ReloadPartAttributes(host::ObjectId part, const std::wstring& ssp1, host::S
     const auto table = ReadAttributeFile(IndexFolder() + L"\\" + folder + L"\\" + p03 + L".csv");
     if (!table || table->empty())
         return;
-    if (PartAttribute(part, L"SDNM") == ValueIn(*table, L"SDNM") &&
-        PartAttribute(part, L"SSNM") == ValueIn(*table, L"SSNM"))
+    if (tarvo::pipe::PartAttribute(part, L"SDNM") == ValueIn(*table, L"SDNM") &&
+        tarvo::pipe::PartAttribute(part, L"SSNM") == ValueIn(*table, L"SSNM"))
         return;
     host::StringList record = Elements(*table);
     for (const wchar_t* id : {L"$P01", L"$P02"})
-        if (const std::wstring value = PartAttribute(part, id); !value.empty())
+        if (const std::wstring value = tarvo::pipe::PartAttribute(part, id); !value.empty())
             record.push_back(Item(id, value));
     record.push_back(Item(L"$P03", p03));
     for (const wchar_t* id : {L"$PP1", L"$PP2", L"$TCB"})
-        if (const std::wstring value = PartAttribute(part, id); !value.empty())
+        if (const std::wstring value = tarvo::pipe::PartAttribute(part, id); !value.empty())
             record.push_back(Item(id, value));
     // The elevation items are shown: their display flag is set where they are added.
     for (const wchar_t* id : {L"SELV", L"SELD", L"SFLN"}) {
-        const std::wstring value = PartAttribute(part, id);
+        const std::wstring value = tarvo::pipe::PartAttribute(part, id);
         if (ElementOf(record, id) != nullptr)
             ReplaceValue(record, id, value);
         else
             record.push_back(host::Format(L"%s|%s|6|0|99|1|", id, value));
     }
     ReplaceValue(record, L"SSP1", ssp1);
-    ReplaceValue(record, L"S401", PartAttribute(part, L"S401"));
-    ReplaceValue(record, L"S501", PartAttribute(part, L"S501"));
+    ReplaceValue(record, L"S401", tarvo::pipe::PartAttribute(part, L"S401"));
+    ReplaceValue(record, L"S501", tarvo::pipe::PartAttribute(part, L"S501"));
     (void)hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp, record);
     if (rows != nullptr)
         *rows = std::move(record);
@@ -354,7 +348,7 @@ int GetPartTablePath(const PartTableRequest& request, std::wstring& path, host::
     const bool doublePart = CPipeRoot().IsRootSD(request.part) == 1;
     if (request.nameOnly) {
         const std::wstring own =
-            host::TrimRight(PartAttribute(request.part, doublePart ? L"SDNM" : L"SSNM"));
+            host::TrimRight(tarvo::pipe::PartAttribute(request.part, doublePart ? L"SDNM" : L"SSNM"));
         if (!own.empty()) {
             path = index + L"\\" + own +
                    (doublePart && request.doubleSuffix != nullptr ? request.doubleSuffix : L"");
@@ -362,9 +356,9 @@ int GetPartTablePath(const PartTableRequest& request, std::wstring& path, host::
         }
     }
     const std::wstring size = request.size != nullptr ? std::wstring(request.size)
-                                                      : PartAttribute(request.routePart, L"S120");
-    const std::wstring material = PartAttribute(request.routePart, L"S040");
-    const std::wstring series = PartAttribute(request.routePart, L"S330");
+                                                      : tarvo::pipe::PartAttribute(request.routePart, L"S120");
+    const std::wstring material = tarvo::pipe::PartAttribute(request.routePart, L"S040");
+    const std::wstring series = tarvo::pipe::PartAttribute(request.routePart, L"S330");
     bool ownRecord = false;
     const auto folderRow = FolderRow(request.routePart, material, series, ownRecord);
     if (!folderRow)
@@ -385,13 +379,13 @@ int GetPartTablePath(const PartTableRequest& request, std::wstring& path, host::
         return -1;
     rows = Elements(*record);
     for (const wchar_t* id : {L"$P01", L"$P02", L"$PP1", L"$PP2"}) {
-        const std::wstring value = PartAttribute(request.part, id);
+        const std::wstring value = tarvo::pipe::PartAttribute(request.part, id);
         if (!value.empty())
             rows.push_back(Item(id, value));
     }
     rows.push_back(Item(L"$P03", StemOf(table)));
 
-    const std::wstring partSingle = PartAttribute(request.part, L"SSNM");
+    const std::wstring partSingle = tarvo::pipe::PartAttribute(request.part, L"SSNM");
     std::wstring single;
     if (partSingle.find(L'/') != std::wstring::npos && request.nipplePath == nullptr) {
         const std::wstring lineTable = tarvo::JoinPath(tarvo::SystemFolder(), L"単線配管\\") +
@@ -421,7 +415,7 @@ int GetPartTablePath(const PartTableRequest& request, std::wstring& path, host::
         name = *found;
     } else if (tarvo::ReadOption(L"REDUCER") == L"OFF" && host::EqualCaseless(request.kind, L"S")) {
         name = L"REDUCER/REDUCER";
-    } else if (PartAttribute(request.routePart, L"$PP1") == L"1") {
+    } else if (tarvo::pipe::PartAttribute(request.routePart, L"$PP1") == L"1") {
         const auto found = doubleName();
         if (!found)
             return -1;
@@ -437,7 +431,7 @@ int PipeComn_GetPortSizes(host::ObjectId part, host::StringList& sizes, std::wst
 {
     sizes.clear();
     const bool piece = PipeComn_PgetPartsType(part) == 1;
-    const std::wstring source = PartAttribute(part, piece ? L"S120" : L"SSP1");
+    const std::wstring source = tarvo::pipe::PartAttribute(part, piece ? L"S120" : L"SSP1");
     if (piece) {
         sizes.push_back(source);
     } else {
@@ -466,7 +460,7 @@ int PipeComn_GetPortSizes(host::ObjectId part, host::StringList& sizes, std::wst
         (void)RootComn_GetConnectBlock5(group, part, point, touching, nullptr, 0, 0);
         if (touching.empty())
             continue;
-        const std::wstring size = PartAttribute(touching.front(), L"$P41");
+        const std::wstring size = tarvo::pipe::PartAttribute(touching.front(), L"$P41");
         if (!size.empty())
             joined.push_back(size);
         for (const host::ObjectId neighbour : touching)

@@ -30,12 +30,6 @@
 namespace tarvo::pipe {
 namespace {
 
-std::wstring Attribute(host::ObjectId part, const wchar_t* id)
-{
-    CAttributeData attributes;
-    return attributes.GetValueAttID(part, id);
-}
-
 // B of a port text: the text between its first and second "x", or after the only one.
 std::wstring SecondPortSize(const std::wstring& ports)
 {
@@ -56,19 +50,19 @@ void TakePickedPart(CandidateSetup& setup)
     setup.pickedKind = PipeComn_PgetPartsType(setup.picked);
     const int k = setup.pickedKind;
     if (k == 1 || k == 7) {
-        setup.mainSize = Attribute(setup.picked, L"S120");
+        setup.mainSize = PartAttribute(setup.picked, L"S120");
         return;
     }
     if (k < 2 || k > 11)
         return;
     const host::ObjectId fitting = setup.picked;
-    setup.portText = Attribute(fitting, L"SSP1");
+    setup.portText = PartAttribute(fitting, L"SSP1");
     setup.secondSize = SecondPortSize(setup.portText);
     host::ObjectIdList group;
     (void)RuleComn_getGroupRootIDs(fitting, group, 0, kxcomn::route::kPipeRouteKind);
     if (group.empty())
         return;
-    setup.mainSize = Attribute(group.front(), L"S120");
+    setup.mainSize = PartAttribute(group.front(), L"S120");
     setup.picked = group.front();
     if (setup.secondSize.empty() || group.size() < 2 ||
         !KxceComn_IsCopperRefrigerantPipe(group.front()))
@@ -82,7 +76,7 @@ void TakePickedPart(CandidateSetup& setup)
     int count = 0;
     (void)RootComn_GetConnectBlock7(group, fitting, points[1], connected, &count, 0, 0);
     if (connected.size() == 1) {
-        const std::wstring size = Attribute(connected.front(), L"S120");
+        const std::wstring size = PartAttribute(connected.front(), L"S120");
         if (size != setup.secondSize)
             setup.secondSize = size;
     }

@@ -1,5 +1,6 @@
 // Fitting folders by material and size, and the nipple table.
 #include "tarvo/pipe/engine/fittings/part_tables.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -12,12 +13,6 @@
 
 namespace tarvo::pipe {
 namespace {
-
-std::wstring Attribute(host::ObjectId part, const wchar_t* id)
-{
-    CAttributeData attributes;
-    return attributes.GetValueAttID(part, id);
-}
 
 // The first three "|" fields of a record.
 host::StringList Leading3(const std::wstring& record)
@@ -62,9 +57,9 @@ int PipeComn_GetMaterialPartFolder(CPipeView* palette, host::ObjectId routePart,
     const std::wstring index = RoutePartsFolder();
     if (index.empty())
         return 1;
-    const std::wstring size = Attribute(routePart, L"S120");
-    const std::wstring material = Attribute(routePart, L"S040");
-    std::wstring fittingCode = Attribute(routePart, L"S330");
+    const std::wstring size = PartAttribute(routePart, L"S120");
+    const std::wstring material = PartAttribute(routePart, L"S040");
+    std::wstring fittingCode = PartAttribute(routePart, L"S330");
     if (fittingCode.empty())
         fittingCode = L"電線管";
     if (BelongsToPaletteRoute(palette, routePart)) {

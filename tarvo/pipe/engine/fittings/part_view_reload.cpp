@@ -10,6 +10,7 @@
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/base/result.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
