@@ -4,6 +4,7 @@
 #include "tarvo/standin/stand_ins.h"
 
 #include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/app/chosen_part.h"
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/annotation/size_config_dialog.h"
 #include "tarvo/annotation/size_dialogs.h"
@@ -91,6 +92,7 @@ void ResetProcessState()
     FreeResourceModule();
     Settings() = PlugInSettings{};
     ResetCurrentProject();
+    ResetChosenPart();
     ResetAddInSettings();
     ResetCmdMenuHooks();
     DefaultMenuStyle() = {};

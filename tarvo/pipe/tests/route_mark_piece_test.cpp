@@ -10,6 +10,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 
 #include "host/base/text.h"

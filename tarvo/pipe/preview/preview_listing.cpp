@@ -1,0 +1,426 @@
+// The preview pane's listing of a folder: the parts library's file-name rules, the folder files
+// that order and colour the parts, and the list filled with labels and preview icons.
+#include "tarvo/pipe/preview/preview_pane.h"
+#include "tarvo/pipe/preview/preview_tables.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/dxf/part_drawing.h"
+#include "kxcomn/data/part_previews.h"
+#include "kxcomn/data/tables.h"
+#include "tarvo/app/chosen_part.h"
+#include "tarvo/app/design_manager.h"
+#include "tarvo/app/progparts/preview_image.h"
+#include "tarvo/app/settings_access.h"
+
+#include "host/base/encoding.h"
+#include "host/base/numbers.h"
+#include "host/base/paths.h"
+#include "host/base/profile.h"
+#include "host/ui/canvas.h"
+#include "host/ui/dib.h"
+#include "host/ui/list_view.h"
+#include "host/ui/message.h"
+
+namespace tarvo::pipe::preview {
+namespace {
+
+constexpr wchar_t kRouteSortFile[] = L"部品ソート順.csv";
+constexpr wchar_t kDuctVariableFile[] = L"ダクト部品.csv";
+constexpr wchar_t kEquipmentListFile[] = L"機器一覧.csv";
+constexpr wchar_t kEquipmentSortFile[] = L"ソート順定義.csv";
+constexpr wchar_t kSearchResults[] = L"検索結果";
+constexpr wchar_t kLastFolderSection[] = L"最終フォルダ";
+constexpr const wchar_t* kLastFolderKeys[] = {L"機器", L"配管経路部品", L"ダクト経路部品"};
+// The view-direction menu's entries by position, separators empty.
+constexpr const wchar_t* kViewMenuEntries[] = {L"平面", L"底面", L"",     L"右側面", L"左側面",
+                                               L"",     L"正面", L"背面", L"",       L"その他"};
+
+std::wstring ViewMenuEntry(int position)
+{
+    return position >= 0 && position < static_cast<int>(std::size(kViewMenuEntries))
+               ? kViewMenuEntries[position]
+               : L"";
+}
+
+std::wstring Environment(std::wstring_view key)
+{
+    return tarvo::ReadSetting(L"環境設定", key);
+}
+
+bool Exists(const std::wstring& path)
+{
+    return FileThere(path);
+}
+
+host::StringList Fields(const std::wstring& path)
+{
+    return TableFields(path);
+}
+
+std::vector<host::StringList> Rows(const std::wstring& path)
+{
+    return TableRows(path);
+}
+
+std::wstring ValueOf(const host::StringList& fields, const std::wstring& name)
+{
+    return AttributeValue(fields, name);
+}
+
+host::StringList Lines(const std::wstring& path)
+{
+    return TextLines(path);
+}
+
+}  // namespace
+}  // namespace tarvo::pipe::preview
+
+using namespace tarvo::pipe::preview;
+
+tarvo::pipe::preview::PartName CPreView::SplitPartName(const std::wstring& path) const
+{
+    const host::PathParts parts = host::SplitPath(path);
+    PartName name;
+    name.fileTitle = parts.baseName;
+    name.displayName = parts.baseName;
+    if (const int dash = host::FindLast(parts.baseName, L'-'); dash >= 0) {
+        name.viewNumber = host::WtoI(host::Mid(parts.baseName, dash + 1));
+        name.displayName = host::Left(parts.baseName, dash);
+        const std::wstring rest = host::Mid(parts.baseName, dash + 3);
+        name.displayName += rest;  // "-" and its two digits removed, anything after kept
+        if (m_listKind != 0 && !name.displayName.empty() &&
+            std::wstring_view(L"SsDd").find(name.displayName.back()) != std::wstring_view::npos)
+            name.displayName.pop_back();
+    }
+    name.tablePath = parts.drive + parts.folder + name.displayName + L".csv";
+    return name;
+}
+
+std::wstring CPreView::GetViewSuffix(const std::wstring& viewName) const
+{
+    for (std::size_t i = 0; i < m_viewNames.size(); ++i) {
+        if (host::EqualCaseless(m_viewNames[i], viewName))
+            return host::Format(L"-%02d", static_cast<int>(i) + 1);
+    }
+    return {};
+}
+
+std::uint32_t CPreView::GetPartColor(const std::wstring& table) const
+{
+    if (m_sortRows.empty())
+        return 0;
+    const std::wstring title = host::SplitPath(table).baseName;
+    for (const host::StringList& row : m_sortRows) {
+        if (row.empty() || !host::EqualCaseless(row[0], title))
+            continue;
+        if (row.size() < 3)
+            return 0;
+        const int index = host::WtoI(row[2]) - 1;
+        if (index < 0 || index >= static_cast<int>(m_colorTable.size()))
+            return 0;
+        const host::StringList& colour = m_colorTable[static_cast<std::size_t>(index)];
+        const auto part = [&](std::size_t at) {
+            return at < colour.size() ? static_cast<std::uint32_t>(host::WtoI(colour[at])) & 0xFF
+                                      : 0u;
+        };
+        return part(0) + 256 * part(1) + 65536 * part(2);
+    }
+    return 0;
+}
+
+std::wstring CPreView::FindRoutePartPreview(const std::wstring& path,
+                                            const std::wstring& suffix) const
+{
+    const std::wstring rootSetting = Environment(L"部品ﾌﾟﾚﾋﾞｭｰ");
+    if (rootSetting.empty())
+        return {};
+    const std::wstring root = tarvo::JoinPath(rootSetting, L"");
+    const host::StringList table = Fields(SplitPartName(path).tablePath);
+    if (table.size() != 1)
+        return {};
+    const std::wstring index =
+        tarvo::JoinPath(Environment(L"経路部品索引"), table[0] + L".csv");
+    const std::wstring base = ValueOf(Fields(index), L"KBPP");
+    if (base.empty())
+        return {};
+    for (const wchar_t* extension : {L".dxf", L".kxf"}) {
+        const std::wstring candidate = root + base + suffix + extension;
+        if (Exists(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+bool CPreView::AddDrawingOrKxf(const std::wstring& path)
+{
+    for (const std::wstring& candidate : {path, WithExtension(path, L"kxf")}) {
+        if (Exists(candidate)) {
+            m_partPaths.push_back(candidate);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CPreView::AddUnsortedParts(const host::StringList& tables)
+{
+    if (Environment(L"部品ﾌﾟﾚﾋﾞｭｰ").empty())
+        return;
+    const wchar_t* suffix = m_doubleLine || m_routeDoubleLine ? L"D-01.dxf" : L"S-01.dxf";
+    for (const std::wstring& table : tables) {
+        if (host::FindCaseless(table, kRouteSortFile) >= 0 ||
+            host::FindCaseless(table, kEquipmentSortFile) >= 0)
+            continue;
+        bool listed = false;
+        for (const std::wstring& path : m_partPaths)
+            listed = listed || host::EqualCaseless(SplitPartName(path).tablePath, table);
+        if (!listed)
+            m_partPaths.push_back(WithoutExtension(table) + suffix);
+    }
+}
+
+void CPreView::RememberFolder(const std::wstring& folder) const
+{
+    const CKFrameWnd* frame = Frame();
+    const std::wstring file = frame != nullptr ? frame->LastFolderFile() : std::wstring();
+    if (file.empty() || m_listKind < 0 || m_listKind > 2)
+        return;
+    // The whole path is kept, however long.
+    (void)host::WriteProfileString(file, kLastFolderSection,
+                                   std::wstring_view(kLastFolderKeys[m_listKind]),
+                                   std::wstring_view(folder));
+}
+
+bool CPreView::IsSingleLineOnly(const std::wstring& folder) const
+{
+    for (const std::wstring& entry : m_singleLineFolders) {
+        if (host::FindCaseless(folder, entry) < 0)
+            continue;
+        for (const std::wstring& exception : m_singleLineExceptions)
+            if (host::FindCaseless(folder, exception) >= 0)
+                return false;
+        return true;  // only the first matching entry is tested
+    }
+    return false;
+}
+
+void CPreView::OnShowFolder(const wchar_t* requested)
+{
+    if (requested == nullptr || *requested == L'\0')
+        return;
+    std::wstring folder = requested;
+    if (!host::PathExists(folder) && host::FindCaseless(folder, kSearchResults) >= 0)
+        folder = tarvo::JoinPath(tarvo::SystemFolder(), kSearchResults);
+    if (folder.back() != L'\\')
+        folder += L'\\';
+    RememberFolder(folder);
+    m_partPaths.clear();
+    m_attrFiles.clear();
+    if (IsTabbedHost()) {
+        const int number = HostNumber();
+        if (number == 1) {
+            m_listKind = 1;
+            m_placeCommand = L"KX_PARTS_SELECT";
+        } else if (number == 3) {
+            m_listKind = 2;
+            m_placeCommand = L"KX_DUCT_OTHER";
+        } else if (number != -1) {
+            m_listKind = 0;
+            m_placeCommand = L"KX_KIKI_DESIGN";
+        }
+        tarvo::PreviewPaneStartValues().kind = m_listKind;
+    }
+    if (CKFrameWnd* frame = Frame())
+        (void)host::Send(frame->Handle(), kShowFolderMessage, 0,
+                         host::LParamFromPointer(folder.c_str()));
+    m_singleLineOnly = IsSingleLineOnly(folder);
+    if (m_singleLineOnly && m_doubleLine) {
+        m_currentFolder = folder;
+        ToggleDoubleLine();
+        Handle().Invalidate();
+        return;
+    }
+    m_currentFolder = folder;
+    if (m_listKind == 1 || m_listKind == 2)
+        ListRouteParts(folder);
+    else
+        LoadEquipmentFolder(folder);
+    FillList();
+}
+
+void CPreView::ListRouteParts(const std::wstring& folder)
+{
+    const bool doubleLine = m_doubleLine || m_routeDoubleLine;
+    const wchar_t* primary = doubleLine ? L"D-01.dxf" : L"S-01.dxf";
+    const wchar_t* other = doubleLine ? L"S-01.dxf" : L"D-01.dxf";
+    const host::StringList sortLines = Lines(folder + kRouteSortFile);
+    for (const std::wstring& line : sortLines) {
+        if (!IsIconView()) {
+            m_partPaths.push_back(folder + line);
+            continue;
+        }
+        const std::wstring base = WithoutExtension(folder + line);
+        if (!AddDrawingOrKxf(base + primary) && IsTabbedHost())
+            (void)AddDrawingOrKxf(base + other);
+    }
+    if (sortLines.empty()) {
+        if (!IsIconView()) {
+            m_partPaths = FilesOf(folder, L"*.csv");
+        } else {
+            const std::wstring suffix = doubleLine ? L"D-01" : L"S-01";
+            for (const std::wstring& drawing : FilesOf(folder, L"*" + suffix + L".dxf"))
+                m_partPaths.push_back(drawing);
+            for (const std::wstring& figure : FilesOf(folder, L"*" + suffix + L".kxf"))
+                if (!Exists(WithExtension(figure, L"dxf")))
+                    m_partPaths.push_back(figure);
+        }
+    }
+    if (m_listKind == 1 && IsIconView()) {
+        host::StringList tables;
+        for (const std::wstring& line : sortLines)
+            tables.push_back(folder + line);
+        AddUnsortedParts(sortLines.empty() ? FilesOf(folder, L"*.csv") : tables);
+    }
+    m_ductVariable = Exists(folder + kDuctVariableFile) && m_doubleLine;
+}
+
+void CPreView::LoadEquipmentFolder(const std::wstring& folder)
+{
+    m_sortRows.clear();
+    host::StringList tables;
+    const host::StringList listed = Fields(folder + kEquipmentListFile);
+    if (!listed.empty()) {
+        const std::wstring parts = Environment(L"標準部品");
+        for (const std::wstring& entry : listed) {
+            const std::wstring table = parts + entry;
+            const host::PathParts at = host::SplitPath(table);
+            for (host::StringList& row : Rows(at.drive + at.folder + kEquipmentSortFile))
+                if (!row.empty() && host::EqualCaseless(row[0], at.baseName))
+                    m_sortRows.push_back(std::move(row));
+            tables.push_back(table);
+        }
+    } else {
+        m_sortRows = Rows(folder + kEquipmentSortFile);
+        for (const host::StringList& row : m_sortRows)
+            if (!row.empty())
+                tables.push_back(folder + row[0] + L".csv");
+        if (m_sortRows.empty())
+            tables = FilesOf(folder, L"*.csv");
+    }
+    const std::wstring suffix = GetViewSuffix(ViewMenuEntry(m_viewIndex));
+    for (const std::wstring& table : tables) {
+        if (!IsIconView()) {
+            m_partPaths.push_back(table);
+            m_attrFiles.push_back(table);
+            continue;
+        }
+        const host::StringList fields = Fields(table);
+        if (fields.empty())
+            continue;
+        std::wstring name = m_doubleLine ? ValueOf(fields, L"SDNM") : ValueOf(fields, L"SSNM");
+        if (m_doubleLine && name.empty())
+            name = ValueOf(fields, L"SSNM");
+        if (name.empty()) {
+            if (IsTabbedHost() && HostNumber() == 20) {
+                m_partPaths.push_back(table);
+                m_attrFiles.push_back(table);
+            }
+            continue;
+        }
+        if (name[0] == L'P') {
+            const std::wstring spnm = ValueOf(fields, L"SPNM");
+            const int dot = host::FindLast(spnm, L'.');
+            name = dot > 0 ? host::Left(spnm, dot) : spnm;
+        }
+        const host::PathParts at = host::SplitPath(table);
+        m_partPaths.push_back(at.drive + at.folder + name + suffix + L".dxf");
+        m_attrFiles.push_back(table);
+    }
+    tarvo::ChosenPartValues& chosen = tarvo::ChosenPart();
+    chosen.OutletLayoutFlag = 0;
+    chosen.OutletSideLayoutFlag = 0;
+    if (host::EqualCaseless(tarvo::ReadOption(L"KIKI_SEIKIKO"), L"ON")) {
+        const bool outlets = !Rows(folder + L"制気口配置.csv").empty();
+        const bool sides = !Rows(folder + L"制気口側面配置.csv").empty();
+        chosen.OutletLayoutFlag = outlets || sides ? 1 : 0;
+        chosen.OutletSideLayoutFlag = sides ? 1 : 0;
+    }
+    chosen.PenetrationLayoutFlag = Rows(folder + L"貫通孔配置.csv").empty() ? 0 : 1;
+}
+
+std::wstring CPreView::LabelOf(std::size_t item) const
+{
+    std::wstring label;
+    if (m_listKind == 0 && item < m_attrFiles.size())
+        label = SplitPartName(m_attrFiles[item]).displayName;
+    if (label.empty())
+        label = SplitPartName(m_partPaths[item]).displayName;
+    if (m_displayNames.size() == m_partPaths.size() && !m_displayNames[item].empty())
+        label = m_displayNames[item];
+    return label;
+}
+
+void CPreView::SelectFirstItem()
+{
+    if (IsTabbedHost() && m_list.Count() > 0)
+        m_list.SetItemState(0, host::kListStateSelected | host::kListStateFocused,
+                            host::kListStateSelected | host::kListStateFocused);
+}
+
+void CPreView::FillList()
+{
+    m_pictureNames.clear();
+    (void)m_list.DeleteAllItems();
+    if (!IsIconView()) {
+        for (std::size_t i = 0; i < m_partPaths.size(); ++i)
+            (void)m_list.InsertItem(m_list.Count(), LabelOf(i), -1, static_cast<host::LParam>(i));
+        SelectFirstItem();
+        return;
+    }
+    auto images = std::make_unique<host::ImageList>();
+    (void)images->Create(m_iconSize, m_iconSize, host::image_list::kColor);
+    (void)m_list.SetImageList(host::kListImageNormal, images.get());
+    m_images = std::move(images);
+    int rows = 0;
+    for (std::size_t i = 0; i < m_partPaths.size(); ++i)
+        AddIconRow(i, rows);
+    ArrangeIcons();
+    SelectFirstItem();
+}
+
+void CPreView::AddIconRow(std::size_t item, int& rows)
+{
+    const std::wstring& path = m_partPaths[item];
+    std::wstring drawing = WithExtension(path, L"dxf");
+    const std::wstring figure = WithExtension(path, L"kxf");
+    const bool doubleLine = m_doubleLine || m_routeDoubleLine;
+    if (m_listKind == 1 && HostNumber() != 20 && !Exists(drawing) && !Exists(figure)) {
+        drawing = FindRoutePartPreview(figure, doubleLine ? L"D-01" : L"S-01");
+        if (drawing.empty())
+            return;  // no row without its part
+    } else if (!Exists(drawing) && Exists(figure)) {
+        drawing = figure;
+    }
+    const std::uint32_t colour =
+        m_listKind == 0 && item < m_attrFiles.size() ? GetPartColor(m_attrFiles[item]) : 0;
+    const host::RectPx rect{0, 0, m_iconSize, m_iconSize};
+    host::Canvas memory(m_iconSize, m_iconSize, host::classic_color::kWindow);
+    std::wstring picture = path;
+    for (const wchar_t* view : {L"-02.", L"-03.", L"-04.", L"-05.", L"-06.", L"-07."})
+        (void)host::ReplaceAll(picture, view, L"-01.");
+    if (!KxceComn_DrawPreviewImage(picture, rect, &memory)) {
+        const int lineMode = host::FindCaseless(drawing, L"S-01.") >= 0   ? 0
+                             : host::FindCaseless(drawing, L"D-01.") >= 0 ? 1
+                                                                          : (m_doubleLine ? 1 : 0);
+        CAcadDxf part(drawing, 0, 0, 0);
+        part.Draw(rect, &memory, lineMode, colour);
+    }
+    const int image = m_images->Add(memory.RenderToBitmap());
+    const std::wstring label = LabelOf(item);
+    const bool pictures = host::FindCaseless(m_managerOptions, L",PCT=ON") >= 0;
+    if (pictures)
+        m_pictureNames.push_back(label);
+    (void)m_list.InsertItem(rows, pictures ? std::wstring() : label, image,
+                            static_cast<host::LParam>(item));
+    ++rows;
+}
