@@ -4,12 +4,12 @@
 #include "tarvo/standin/stand_ins.h"
 
 #include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/app/chosen_part.h"
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/annotation/size_config_dialog.h"
 #include "tarvo/annotation/size_dialogs.h"
 #include "tarvo/annotation/size_items.h"
 #include "tarvo/app/bar/bar_buttons.h"
+#include "tarvo/app/chosen_part.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/hide/hide_model.h"
