@@ -108,8 +108,11 @@ void CKFrameWnd::RefreshTree()
         return;
     // The selection the refill makes is the root's; its folder reaches the pane only when the
     // user chooses one, so the refill does not list the root over the folder shown.
+    std::wstring root = m_spec.rootFolder;
+    while (root.size() > 1 && root.back() == L'\\')
+        root.pop_back();  // the tree names its root by the last component
     tree->SetSelectionHandlingOff(true);
-    tree->PopulateTree(m_spec.rootFolder, false, nullptr);
+    tree->PopulateTree(root, false, nullptr);
     tree->SetSelectionHandlingOff(false);
 }
 

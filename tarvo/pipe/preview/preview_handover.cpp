@@ -242,12 +242,9 @@ void CPreView::HandOver(const std::wstring& selected, int row)
             const std::wstring name =
                 AttributeValue(TableFields(selected), m_doubleLine ? L"SDNM" : L"SSNM");
             if (!name.empty()) {
-                static constexpr const wchar_t* kEntries[] = {
-                    L"平面", L"底面", L"", L"右側面", L"左側面", L"", L"正面", L"背面", L"", L"その他"};
-                const std::wstring entry =
-                    m_viewIndex >= 0 && m_viewIndex < 10 ? kEntries[m_viewIndex] : L"";
                 const host::PathParts at = host::SplitPath(selected);
-                drawing = at.drive + at.folder + name + GetViewSuffix(entry) + L".dxf";
+                drawing =
+                    at.drive + at.folder + name + GetViewSuffix(ViewMenuEntry(m_viewIndex)) + L".dxf";
             }
         }
     } else {

@@ -31,16 +31,6 @@ constexpr wchar_t kEquipmentSortFile[] = L"ソート順定義.csv";
 constexpr wchar_t kSearchResults[] = L"検索結果";
 constexpr wchar_t kLastFolderSection[] = L"最終フォルダ";
 constexpr const wchar_t* kLastFolderKeys[] = {L"機器", L"配管経路部品", L"ダクト経路部品"};
-// The view-direction menu's entries by position, separators empty.
-constexpr const wchar_t* kViewMenuEntries[] = {L"平面", L"底面", L"",     L"右側面", L"左側面",
-                                               L"",     L"正面", L"背面", L"",       L"その他"};
-
-std::wstring ViewMenuEntry(int position)
-{
-    return position >= 0 && position < static_cast<int>(std::size(kViewMenuEntries))
-               ? kViewMenuEntries[position]
-               : L"";
-}
 
 std::wstring Environment(std::wstring_view key)
 {

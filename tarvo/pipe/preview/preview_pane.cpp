@@ -7,8 +7,12 @@
 #include "tarvo/app/design_manager.h"
 #include "tarvo/app/settings_access.h"
 
+#include "tarvo/pipe/preview/preview_tables.h"
+
 #include "host/base/numbers.h"
 #include "host/ui/canvas.h"
+#include "host/ui/key_state.h"
+#include "host/ui/menu.h"
 #include "host/ui/list_view.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -19,6 +23,10 @@ namespace {
 
 constexpr wchar_t kViewNames[][4] = {L"平面", L"底面", L"右側面", L"左側面",
                                      L"正面", L"背面", L"その他"};
+// The view-direction menu's entries by position (separators empty).
+constexpr const wchar_t* kViewMenuNames[] = {L"平面", L"底面", L"",     L"右側面", L"左側面",
+                                             L"",     L"正面", L"背面", L"",       L"その他"};
+constexpr int kShiftKey = 0x10;
 // Positions of the view menu's separators among its commands.
 constexpr int kViewSeparators[] = {2, 5, 8};
 constexpr int kDefaultIconPx = 64;
@@ -156,6 +164,13 @@ void CPreView::DrawContent(host::Canvas& canvas)
         frame->DrawPaneHeader(canvas, width, m_caption, m_headerHeight, 0);
 }
 
+std::wstring CPreView::ViewMenuEntry(int position)
+{
+    return position >= 0 && position < static_cast<int>(std::size(kViewMenuNames))
+               ? kViewMenuNames[position]
+               : L"";
+}
+
 int CPreView::ArrangeIcons()
 {
     const int count = m_list.Handle().Exists() ? m_list.Count() : 0;
@@ -244,6 +259,91 @@ void CPreView::OnFindPart(const std::wstring& path, bool use)
     }
 }
 
+void CPreView::OnContextMenu(host::PointPx at)
+{
+    const bool tabbed = IsTabbedHost();
+    const int number = HostNumber();
+    const bool shift = host::KeyState(kShiftKey) < 0;
+    if (tabbed && !(number == 0 && shift)) {
+        if (number != 0 && number != 1 && number != 3)
+            return;
+        host::Menu rows;
+        const int count = m_list.Count();
+        for (int row = 0; row < count; ++row) {
+            (void)rows.AddItem(row + 1, GetItemLabel(row));
+            if (m_images != nullptr && m_list.ItemImage(row) >= 0)
+                (void)rows.SetItemImage(row, m_images->Image(m_list.ItemImage(row)));
+        }
+        // The toggles are numbered after the rows, so that every row's number picks its row.
+        const int doubleLineEntry = count + 1;
+        const int listStyleEntry = count + 2;
+        (void)rows.AddItem(0, L"", host::kMenuSeparator);
+        (void)rows.AddItem(doubleLineEntry, L"単複切替");
+        (void)rows.AddItem(listStyleEntry, L"一覧表示切替");
+        const int chosen = host::TrackPopup(rows, at, Handle(),
+                                            host::kTrackRightButton | host::kTrackReturnCommand);
+        if (chosen == doubleLineEntry) {
+            ToggleDoubleLine();
+        } else if (chosen == listStyleEntry) {
+            ToggleListStyle();
+        } else if (chosen > 0 && chosen <= count) {
+            const int row = chosen - 1;
+            (void)m_list.EnsureVisible(row, true);
+            m_list.SetItemState(-1, 0, host::kListStateSelected);
+            m_list.SetItemState(row, host::kListStateSelected | host::kListStateFocused,
+                                host::kListStateSelected | host::kListStateFocused);
+            OnUsePart();
+        }
+        return;
+    }
+    if (m_listKind != 0)
+        return;
+    host::Menu views;
+    for (int position = 0; position <= kLastViewCommand - kFirstViewCommand; ++position) {
+        if (IsSeparator(position))
+            (void)views.AddItem(0, L"", host::kMenuSeparator);
+        else
+            (void)views.AddItem(kFirstViewCommand + position, kViewMenuNames[position],
+                                position == m_viewIndex ? host::kMenuChecked : 0u);
+    }
+    (void)host::TrackPopup(views, at, Handle(), host::kTrackRightButton);
+}
+
+void CPreView::OnItemChanged(const host::ListViewNotify& change)
+{
+    if (change.newState == change.oldState || (change.newState & host::kListStateSelected) == 0 ||
+        change.item < 0)
+        return;
+    const auto item = static_cast<std::size_t>(m_list.ItemData(change.item));
+    const int number = HostNumber();
+    std::wstring table;
+    if (m_listKind == 1 || m_listKind == 2) {
+        if (item < m_partPaths.size() && (number == 1 || number == 3))
+            table = SplitPartName(m_partPaths[item]).tablePath;
+        if (number == 1 && !table.empty()) {
+            const host::StringList fields = TableFields(table);
+            table = fields.empty() ? std::wstring()
+                                   : tarvo::JoinPath(tarvo::ReadSetting(L"環境設定", L"経路部品索引"),
+                                                     fields[0] + L".csv");
+        }
+    } else {
+        if (item >= m_attrFiles.size())
+            return;
+        table = m_attrFiles[item];
+        const host::StringList fields = TableFields(table);
+        const std::wstring name = AttributeValue(fields, m_doubleLine ? L"SDNM" : L"SSNM");
+        if (!fields.empty() && !name.empty() && name[0] == L'P')
+            table = WithoutExtension(table) + L"1.csw";  // the parametric part's parameter set
+    }
+    const CKFrameWnd* frame = Frame();
+    ShowPartAttributesInGrid(frame != nullptr ? frame->GetAttGridView(0) : nullptr, table, 0);
+    m_shownAttrFile = table;
+    if (host::FindCaseless(m_managerOptions, L",PCT=ON") >= 0) {
+        m_caption = L"   " + GetItemLabel(change.item);
+        Handle().Invalidate();
+    }
+}
+
 host::LResult CPreView::OnMessage(host::Message& m)
 {
     switch (m.id) {
@@ -271,13 +371,19 @@ host::LResult CPreView::OnMessage(host::Message& m)
             return host::View::OnMessage(m);
         case host::msg::kNotify: {
             const auto* header = host::PointerFromParam<const host::NotifyHeader>(m.lParam);
+            if (header == nullptr || header->from != m_list.Handle() || !IsTabbedHost())
+                return host::View::OnMessage(m);
             // The design manager uses a part at its first click, unless double clicks use it.
-            if (header != nullptr && header->from == m_list.Handle() &&
-                header->code == host::notify::kClick && IsTabbedHost() &&
+            if (header->code == host::notify::kClick &&
                 host::FindCaseless(m_managerOptions, L",DCLK=ON") < 0)
                 OnUsePart();
+            else if (header->code == host::notify::kListItemChanged)
+                OnItemChanged(*host::PointerFromParam<const host::ListViewNotify>(m.lParam));
             return host::View::OnMessage(m);
         }
+        case host::msg::kContextMenu:
+            OnContextMenu(host::PointFromLParam(m.lParam));
+            return 0;
         default:
             return host::View::OnMessage(m);
     }

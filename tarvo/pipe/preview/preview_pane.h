@@ -17,6 +17,10 @@
 
 class CKFrameWnd;
 
+namespace host {
+struct ListViewNotify;
+}
+
 namespace tarvo::pipe::preview {
 
 // The private messages the pane answers.
@@ -57,6 +61,14 @@ public:
     void OnSize();
     void OnCommand(int id);
     void OnFindPart(const std::wstring& path, bool use);
+    // The right click at the screen point: in the design manager's rows 0, 1 and 3 the menu of
+    // the rows (each row's label and image, then the double-line and list-style toggles under
+    // numbers of their own after the rows'); for equipment parts (and with Shift on row 0) the
+    // view-direction menu, its entry at m_viewIndex checked.
+    void OnContextMenu(host::PointPx at);
+    // A row newly selected in the design manager: its attributes in the attribute grid and, with
+    // ",PCT=ON", its label in the header band.
+    void OnItemChanged(const host::ListViewNotify& change);
     void ToggleListStyle();
     void ToggleDoubleLine();
     void SetDoubleLine(bool state);
@@ -70,6 +82,8 @@ public:
     std::wstring FindRoutePartPreview(const std::wstring& path, const std::wstring& suffix) const;
     tarvo::pipe::preview::PartName SplitPartName(const std::wstring& path) const;
     std::wstring GetViewSuffix(const std::wstring& viewName) const;
+    // The view-direction menu's entry at position ("右側面" at 3); empty for a separator.
+    static std::wstring ViewMenuEntry(int position);
     std::uint32_t GetPartColor(const std::wstring& table) const;
 
     // ---- hand-over (preview_handover.cpp) ----
