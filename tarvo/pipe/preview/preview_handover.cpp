@@ -25,6 +25,7 @@
 #include "tarvo/standin/stand_ins.h"
 
 #include "host/base/paths.h"
+#include "host/db/database.h"
 #include "host/ui/control_bar.h"
 #include "host/ui/message.h"
 
@@ -115,7 +116,7 @@ void UseFloorHeight(std::wstring& tooltip)
 {
     std::wstring project;
     std::wstring floor;
-    if (KxceComn_GetProject(&project, nullptr) != 0 || project.empty() ||
+    if (KxceComn_GetProject(&project, host::WorkingDatabase()) != 0 || project.empty() ||
         KxceComn_GetFloor(&floor, nullptr, nullptr) != 0 || floor.empty())
         return;
     std::wstring storey;

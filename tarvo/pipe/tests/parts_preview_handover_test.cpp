@@ -7,6 +7,12 @@
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "kxcomn/ui/j_combo_box.h"
 
+#include "hostutil/xdata_core.h"
+
+#include "host/db/block_record.h"
+#include "host/db/symbol_table.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
 #include "host/ui/transcript.h"
 
 namespace tarvo::testing {
@@ -74,6 +80,43 @@ TEST_F(PartsPreviewTest, TheRightSideViewHandsItsPositionPlusOne)
     EXPECT_EQ(ChosenPart().ChosenPartDrawing, kFanFolder + L"FAN-03.dxf");
     EXPECT_EQ(ChosenPart().ChosenPartTable, kFanFolder + L"FAN.csv");
     EXPECT_EQ(ChosenPart().ParamPartTable, L"");
+}
+
+// A part hung from the ceiling (SPOS CEIL) in a drawing of a project's floor: the tooltip gives
+// the floor's ceiling height after "高さ："; without the project the part's own height stays.
+TEST_F(PartsPreviewTest, ACeilingPartTakesTheFloorsCeilingHeightIntoItsTooltip)
+{
+    CPreView& pane = OpenPane(0, false, kFanFolder, std::nullopt, L"KX_KIKI_DESIGN");
+    UseRow(pane, 0);
+    const std::wstring own = ChosenPart().ChosenPartToolTip;
+    ASSERT_NE(own.find(L"高さ："), std::wstring::npos) << host::ToUtf8(own);
+    EXPECT_EQ(own.find(L"高さ：2700"), std::wstring::npos) << host::ToUtf8(own);
+
+    WriteBytes(SystemDir() / "KxConfig.ini", "[ﾌﾟﾛｼﾞｪｸﾄ管理]\n保管場所=C:\\kx\\Projects\n");
+    WriteBytes(Installation() / "Projects" / "P1.prj",
+               "[PROJECT]\nNAME=P1\n[KIKI-001]\nFLOOR=2F\nELEV=4000\nHEIGHT=2700\n");
+    host::Database& db = doc->GetDatabase();
+    host::ObjectId block;
+    {
+        auto table = db.OpenForWrite<host::BlockTable>(db.BlockTableId());
+        block = *table->Add(std::make_unique<host::BlockRecord>(L"KX_WAKU"));
+    }
+    host::ObjectId frame;
+    {
+        auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+        frame = *space->AppendEntity(std::make_unique<host::BlockReference>(host::Point3d{}, block));
+    }
+    ASSERT_EQ(hostutil::WriteXDataStrings(frame, L"KX_PROJECT", {L"P1|0|0"}),
+              hostutil::XDataWrite::Written);
+    ASSERT_EQ(hostutil::WriteXDataStrings(frame, L"KX_FLOOR", {L"2F", L"4000"}),
+              hostutil::XDataWrite::Written);
+    host::ClearFileCache();
+    pane.List().SetItemState(-1, 0, host::kListStateSelected);
+    UseRow(pane, 0);
+    const std::wstring floor = ChosenPart().ChosenPartToolTip;
+    EXPECT_NE(floor.find(L"高さ：2700"), std::wstring::npos) << host::ToUtf8(floor);
+    EXPECT_EQ(floor.substr(0, floor.find(L"高さ：")), own.substr(0, own.find(L"高さ：")))
+        << "the rest of the tooltip as before";
 }
 
 TEST_F(PartsPreviewTest, TheDesignManagersConduitRowGivesThePipePaletteItsKindAndPart)
