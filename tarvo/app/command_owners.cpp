@@ -107,7 +107,7 @@ constexpr CommandOwnerRow kCommandOwners[] = {
     {L"KX_DISP_ANGLE", owner::kMainPlugInShell},
     {L"KX_DRAW_MANAGER", owner::kMainPlugInShell},
     {L"KX_DUCT_PARTS", owner::kPartsPreviewPane},
-    {L"KX_KIKI_PARTS", owner::kPartsPreviewPane},
+    {L"KX_KIKI_PARTS", owner::kPartsPalettes},
     {L"KX_MENU", owner::kMainPlugInShell},
     {L"KX_PIPE_PARTS", owner::kPartsPreviewPane},
     {L"KX_PIPE_WPARTS", owner::kPartsPreviewPane},

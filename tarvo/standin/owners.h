@@ -68,6 +68,8 @@ inline constexpr std::string_view kPartPlacing =
 inline constexpr std::string_view kVariableEquipment =
     "Parametric and variable equipment, towers and air terminals";
 inline constexpr std::string_view kRoutePartPicker = "Route parts chosen in the route part picker";
+inline constexpr std::string_view kPartsPalettes =
+    "Parts palettes, the design manager, view starts and composite drawings";
 inline constexpr std::string_view kPipeFittingLibrary = "Pipe fitting library";
 inline constexpr std::string_view kPipeRouteDrawing =
     "Drawing a pipe route: start, live preview of the next segment, accepted points and the "

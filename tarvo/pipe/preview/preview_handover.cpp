@@ -62,7 +62,8 @@ int BoxView_TakePartFromPreview(const std::wstring& /*table*/, bool /*doubleLine
 }
 
 // The watched route-palette command: when it ends, the watch ends and the main dialog bar hears
-// the message of the palette (it answers with nothing further).
+// the message of the palette (it answers with nothing further). One watch at a time; main thread
+// only.
 host::MessageId g_watchMessage = 0;
 
 void PostWatchEnd()
@@ -153,7 +154,7 @@ void HidePalette(host::WindowHandle pane)
 
 using namespace tarvo::pipe::preview;
 
-bool CPreView::RouteByHostNumber(const std::wstring& table, int row)
+bool CPreView::RouteByHostNumber(const std::wstring& table)
 {
     const int number = HostNumber();
     const bool doubleLine = m_doubleLine;
@@ -196,7 +197,6 @@ bool CPreView::RouteByHostNumber(const std::wstring& table, int row)
             return false;
         default:
             tarvo::ChosenPart().PartsBrowserCommand = kDrawManager;
-            (void)row;
             return false;
     }
 }
@@ -215,7 +215,7 @@ void CPreView::OnUsePart()
         return;
     const std::wstring& selected = m_partPaths[item];
     if (IsTabbedHost() && !m_attrFiles.empty() && item < m_attrFiles.size() &&
-        !m_attrFiles[item].empty() && RouteByHostNumber(m_attrFiles[item], row))
+        !m_attrFiles[item].empty() && RouteByHostNumber(m_attrFiles[item]))
         return;
     HandOver(selected, row);
 }

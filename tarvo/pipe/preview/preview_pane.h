@@ -134,7 +134,9 @@ private:
     void SelectFirstItem();
     std::wstring LabelOf(std::size_t item) const;
     void HandOver(const std::wstring& selectedPath, int row);
-    bool RouteByHostNumber(const std::wstring& table, int row);
+    // The design manager's routed picks by host number; false for the rows handed over as a
+    // parts palette hands them (1, 3 and the rows of no route).
+    bool RouteByHostNumber(const std::wstring& table);
 
     std::unique_ptr<host::ImageList> m_images;
 };
