@@ -7,6 +7,10 @@
 #include "tarvo/app/design_manager.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
+#include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/preview/preview_pane.h"
 
 #include "host/ui/dialog.h"
@@ -166,20 +170,41 @@ bool MakeSet(const PartsPalette& palette)
     return true;
 }
 
+// KX_PIPE_PARTS: the pipe palette's real-size single-line check ("実寸") into the pane; a
+// single-line pane lists its folder again when the state changed.
+void TakeRealSizeState(const PartsPalette& palette, CPreView* pane)
+{
+    if (pane == nullptr || std::wstring_view(palette.command) != L"KX_PIPE_PARTS")
+        return;
+    const CPipeView* pipe = pipe::LivePipePalette();
+    const host::WindowHandle check =
+        pipe != nullptr ? pipe->Item(pipe::pipe_view::kRealSizeCheck) : host::WindowHandle();
+    const bool realSize = !check.IsNull() && duct::controls::IsChecked(check);
+    if (realSize == pane->m_routeDoubleLine)
+        return;
+    pane->m_routeDoubleLine = realSize;
+    if (!pane->m_doubleLine)
+        (void)host::Send(pane->Handle(), pipe::preview::kShowFolderMessage, 0,
+                         host::LParamFromPointer(pane->m_currentFolder.c_str()));
+}
+
 void OpenPartsPalette(const PartsPalette& palette)
 {
     ChosenPart().PartsBrowserCommand = palette.command;
     if (PartsPaletteSet* set = ExistingSet(palette.kind)) {
         set->ShowBar(true);
         BringLineModeInLine(palette, PaneOf(*set));
+        TakeRealSizeState(palette, PaneOf(*set));
         return;
     }
     if (!MakeSet(palette)) {
         DestroyPalette(palette.kind);
         return;
     }
-    if (PartsPaletteSet* set = ExistingSet(palette.kind))
+    if (PartsPaletteSet* set = ExistingSet(palette.kind)) {
         BringLineModeInLine(palette, PaneOf(*set));
+        TakeRealSizeState(palette, PaneOf(*set));
+    }
 }
 
 template <std::size_t Index>

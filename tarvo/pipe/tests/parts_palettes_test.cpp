@@ -90,5 +90,27 @@ TEST_F(PartsPalettesTest, ThePipePartsPaletteListsTheSampleParts)
     EXPECT_FALSE(FindPalette(PaletteKind::PipeParts)->Handle().IsVisible()) << "hidden after it";
 }
 
+// KX_PIPE_PARTS takes the pipe palette's real-size single-line check into its pane each time it
+// runs; a single-line pane then lists the double-line drawings of its folder.
+TEST_F(PartsPalettesTest, ThePipePartsCommandTakesThePipePalettesRealSizeCheck)
+{
+    UseEnvironment("", "PIPE_SDETAIL=ON");
+    (void)OpenPalette();
+    const host::WindowHandle realSize = Control(pipe_ids::kRealSizeCheck);
+    ASSERT_FALSE(realSize.IsNull());
+    PartsCommandHandler(L"KX_PIPE_PARTS")();
+    CPreView* pane = PartsPalettePane(L"KX_PIPE_PARTS");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_FALSE(pane->m_routeDoubleLine);
+    pane->ToggleDoubleLine();
+    EXPECT_TRUE(ItemNames(*pane).empty()) << "no single-line drawings in the folder";
+
+    duct::controls::SetCheck(realSize, true);
+    PartsCommandHandler(L"KX_PIPE_PARTS")();
+    EXPECT_TRUE(pane->m_routeDoubleLine);
+    EXPECT_EQ(ItemNames(*pane), (std::vector<std::wstring>{L"VALVED-01.dxf", L"CHECKD-01.kxf"}))
+        << "listed again with the double-line names";
+}
+
 }  // namespace
 }  // namespace tarvo::testing
