@@ -9,6 +9,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_tooltips.h"
 #include "kxcomn/data/tables.h"
+#include "kxcomn/ui/shell_tree.h"
 #include "tarvo/app/chosen_part.h"
 #include "tarvo/app/design_manager.h"
 #include "tarvo/app/files/floor_wiring_readers.h"
@@ -214,10 +215,42 @@ void CPreView::OnUsePart()
     if (item >= m_partPaths.size())
         return;
     const std::wstring& selected = m_partPaths[item];
-    if (IsTabbedHost() && !m_attrFiles.empty() && item < m_attrFiles.size() &&
-        !m_attrFiles[item].empty() && RouteByHostNumber(m_attrFiles[item]))
-        return;
+    if (IsTabbedHost() && item < m_attrFiles.size()) {
+        std::wstring table = m_attrFiles[item];
+        if (table.empty()) {
+            // A folder item: a table named like it inside the folder is the part (host numbers
+            // 2, 4 and 5); otherwise the folder is opened.
+            const int number = HostNumber();
+            const std::wstring inside =
+                WithoutExtension(selected) + L"\\" + GetItemLabel(row) + L".csv";
+            if ((number == 2 || number == 4 || number == 5) && FileThere(inside)) {
+                table = inside;
+            } else {
+                OpenFolderItem(selected);
+                return;
+            }
+        }
+        if (RouteByHostNumber(table))
+            return;
+    }
     HandOver(selected, row);
+}
+
+void CPreView::OpenFolderItem(const std::wstring& picture)
+{
+    CKFrameWnd* frame = Frame();
+    CShellTree* tree = frame != nullptr ? frame->GetLeftView() : nullptr;
+    if (tree == nullptr)
+        return;
+    std::wstring folder = WithoutExtension(picture);
+    const std::wstring& root = tree->CurrentRootPath();
+    if (host::FindCaseless(folder, root) == 0)
+        folder = host::Mid(folder, static_cast<int>(root.size()));
+    tree->TunnelTree(folder);
+    std::wstring selectedFolder;
+    if (tree->GetSelectedFolderPath(selectedFolder) != 0)
+        (void)host::Send(Handle(), kShowFolderMessage, 0,
+                         host::LParamFromPointer(selectedFolder.c_str()));
 }
 
 void CPreView::HandOver(const std::wstring& selected, int row)

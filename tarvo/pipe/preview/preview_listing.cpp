@@ -21,6 +21,8 @@
 #include "host/ui/list_view.h"
 #include "host/ui/message.h"
 
+#include <algorithm>
+
 namespace tarvo::pipe::preview {
 namespace {
 
@@ -235,7 +237,67 @@ void CPreView::OnShowFolder(const wchar_t* requested)
         ListRouteParts(folder);
     else
         LoadEquipmentFolder(folder);
+    if (IsTabbedHost()) {
+        AddManagerItems(folder);
+        if (m_partPaths.empty())
+            AddGenericPictureItems(folder);
+    }
     FillList();
+}
+
+// The title a listed drawing and a picture are compared by: with its view read as view 1, and
+// a trailing "." so that "A-01" does not match "A-010".
+std::wstring CPreView::PictureTitle(const std::wstring& path)
+{
+    std::wstring title = host::SplitPath(path).baseName + L".";
+    for (const wchar_t* view : {L"-02.", L"-03.", L"-04.", L"-05.", L"-06.", L"-07."})
+        (void)host::ReplaceAll(title, view, L"-01.");
+    return title;
+}
+
+void CPreView::AddManagerItems(const std::wstring& folder)
+{
+    const int number = HostNumber();
+    const bool tables = number == 20;
+    std::vector<std::wstring> listedTitles;
+    for (const std::wstring& path : m_partPaths)
+        listedTitles.push_back(PictureTitle(path));
+    for (const std::wstring& file : FilesOf(folder, tables ? L"*.csv" : L"*.jpg")) {
+        const std::wstring title = PictureTitle(file);
+        if (std::any_of(listedTitles.begin(), listedTitles.end(),
+                        [&](const std::wstring& t) { return host::EqualCaseless(t, title); }))
+            continue;
+        const std::wstring stem = WithoutExtension(file);
+        const std::wstring table = stem + L".csv";
+        if (host::PathExists(stem)) {
+            m_partPaths.push_back(file);  // a picture standing for the sub-folder of its name
+            m_attrFiles.emplace_back();
+        } else if ((number == 2 || number == 4 || number == 5) && Exists(table)) {
+            m_partPaths.push_back(file);
+            m_attrFiles.push_back(table);
+        } else if (tables && host::FindCaseless(table, kEquipmentSortFile) < 0) {
+            m_partPaths.push_back(file);
+            m_attrFiles.push_back(table);
+        }
+    }
+}
+
+void CPreView::AddGenericPictureItems(const std::wstring& folder)
+{
+    const int number = HostNumber();
+    const std::wstring picture = tarvo::JoinPath(tarvo::SystemFolder(), L"Tarvo.jpg");
+    for (const std::wstring& table : FilesOf(folder, L"*.csv")) {
+        const host::StringList fields = Fields(table);
+        if (fields.empty())
+            continue;
+        const auto holds = [&](const wchar_t* name) {
+            return std::find(fields.begin(), fields.end(), name) != fields.end();
+        };
+        if (number == 20 || number == 4 || holds(L"SBNM") || holds(L"S401")) {
+            m_partPaths.push_back(picture);
+            m_attrFiles.push_back(table);
+        }
+    }
 }
 
 void CPreView::ListRouteParts(const std::wstring& folder)

@@ -125,6 +125,13 @@ private:
     void ReadSingleLineFolders();
     void ListRouteParts(const std::wstring& folder);
     void LoadEquipmentFolder(const std::wstring& folder);
+    // The design manager's further items: pictures standing for sub-folders or for tables, and
+    // with nothing listed the tables of parts shown with the generic picture.
+    void AddManagerItems(const std::wstring& folder);
+    void AddGenericPictureItems(const std::wstring& folder);
+    static std::wstring PictureTitle(const std::wstring& path);
+    // A folder item used in the design manager: its folder opened in the tree and listed.
+    void OpenFolderItem(const std::wstring& picture);
     bool AddDrawingOrKxf(const std::wstring& path);
     void AddUnsortedParts(const host::StringList& tables);
     void RememberFolder(const std::wstring& folder) const;

@@ -176,5 +176,43 @@ TEST_F(PartsPreviewTest, AFindRequestSelectsTheRowOfTheNameIgnoringCaseAndExtens
     EXPECT_EQ(TakeSentCommands().back(), L"KX_PARTS_SELECT ");
 }
 
+// In the design manager a picture beside a sub-folder of its name stands for that folder (an
+// item without a table); a picture of a listed part is not listed again. Using the folder item
+// opens its folder in the tree and lists it.
+TEST_F(PartsPreviewTest, TheDesignManagerListsAPictureBesideASubFolderAsThatFolder)
+{
+    fs::create_directories(FanFolder() / "大型");
+    WriteBytes(FanFolder() / "大型" / "BIG.csv", "SSNM|BIG|\nSDNM|BIG|\n");
+    fs::copy(FanFolder() / "FAN-01.dxf", FanFolder() / "大型" / "BIG-01.dxf");
+    WriteBytes(FanFolder() / "大型.jpg", "not read here");
+    WriteBytes(FanFolder() / "FAN-01.jpg", "the picture of a listed part");
+    CPreView& pane = OpenPane(0, false, kFanFolder, 0);
+    EXPECT_EQ(ItemNames(pane), (Names{L"FAN-01.dxf", L"PDAMPER-01.dxf", L"大型.jpg"}));
+    ASSERT_EQ(pane.m_attrFiles.size(), 3u);
+    EXPECT_EQ(pane.m_attrFiles[2], L"") << "a folder item";
+    EXPECT_EQ(Labels(pane), (Names{L"FAN", L"PDAMPER", L"大型"}));
+
+    pane.List().SetItemState(-1, 0, host::kListStateSelected);
+    UseRow(pane, 2);
+    EXPECT_EQ(pane.m_currentFolder, kFanFolder + L"大型\\");
+    EXPECT_EQ(ItemNames(pane), (Names{L"BIG-01.dxf"}));
+    EXPECT_TRUE(ChosenPart().ChosenPartTable.empty()) << "nothing handed over";
+}
+
+TEST_F(PartsPreviewTest, ADesignManagerFolderWithoutDrawingsShowsItsPartTablesWithTheGenericPicture)
+{
+    const fs::path folder = Installation() / "Parts" / "機器" / "表";
+    WriteBytes(folder / "A.csv", "SBNM|A|\n");
+    WriteBytes(folder / "B.csv", "S999|B|\n");
+    const std::wstring windowsFolder = WindowsPath("Parts\\機器\\表\\");
+    CPreView& pane = OpenPane(0, false, windowsFolder, 0);
+    EXPECT_EQ(pane.m_attrFiles, (Names{windowsFolder + L"A.csv"})) << "the table holding SBNM";
+    EXPECT_EQ(ItemNames(pane), (Names{L"Tarvo.jpg"}));
+    CPreView& anyTable = OpenPane(0, false, windowsFolder, 4);
+    EXPECT_EQ(anyTable.m_attrFiles.size(), 2u) << "host number 4: any table";
+    CPreView& palette = OpenPane(0, false, windowsFolder);
+    EXPECT_TRUE(palette.m_partPaths.empty()) << "a parts palette lists nothing";
+}
+
 }  // namespace
 }  // namespace tarvo::testing
