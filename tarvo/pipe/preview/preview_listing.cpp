@@ -1,23 +1,16 @@
 // The preview pane's listing of a folder: the parts library's file-name rules, the folder files
-// that order and colour the parts, and the list filled with labels and preview icons.
+// that order and colour the parts, the three pane kinds and the design manager's further items.
 #include "tarvo/pipe/preview/preview_pane.h"
 #include "tarvo/pipe/preview/preview_tables.h"
 
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/dxf/part_drawing.h"
-#include "kxcomn/data/part_previews.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/chosen_part.h"
 #include "tarvo/app/design_manager.h"
-#include "tarvo/app/progparts/preview_image.h"
 #include "tarvo/app/settings_access.h"
 
-#include "host/base/encoding.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/profile.h"
-#include "host/ui/canvas.h"
-#include "host/ui/dib.h"
 #include "host/ui/list_view.h"
 #include "host/ui/message.h"
 
@@ -37,31 +30,6 @@ constexpr const wchar_t* kLastFolderKeys[] = {L"機器", L"配管経路部品", 
 std::wstring Environment(std::wstring_view key)
 {
     return tarvo::ReadSetting(L"環境設定", key);
-}
-
-bool Exists(const std::wstring& path)
-{
-    return FileThere(path);
-}
-
-host::StringList Fields(const std::wstring& path)
-{
-    return TableFields(path);
-}
-
-std::vector<host::StringList> Rows(const std::wstring& path)
-{
-    return TableRows(path);
-}
-
-std::wstring ValueOf(const host::StringList& fields, const std::wstring& name)
-{
-    return AttributeValue(fields, name);
-}
-
-host::StringList Lines(const std::wstring& path)
-{
-    return TextLines(path);
 }
 
 }  // namespace
@@ -127,17 +95,17 @@ std::wstring CPreView::FindRoutePartPreview(const std::wstring& path,
     if (rootSetting.empty())
         return {};
     const std::wstring root = tarvo::JoinPath(rootSetting, L"");
-    const host::StringList table = Fields(SplitPartName(path).tablePath);
+    const host::StringList table = TableFields(SplitPartName(path).tablePath);
     if (table.size() != 1)
         return {};
     const std::wstring index =
         tarvo::JoinPath(Environment(L"経路部品索引"), table[0] + L".csv");
-    const std::wstring base = ValueOf(Fields(index), L"KBPP");
+    const std::wstring base = AttributeValue(TableFields(index), L"KBPP");
     if (base.empty())
         return {};
     for (const wchar_t* extension : {L".dxf", L".kxf"}) {
         const std::wstring candidate = root + base + suffix + extension;
-        if (Exists(candidate))
+        if (FileThere(candidate))
             return candidate;
     }
     return {};
@@ -146,7 +114,7 @@ std::wstring CPreView::FindRoutePartPreview(const std::wstring& path,
 bool CPreView::AddDrawingOrKxf(const std::wstring& path)
 {
     for (const std::wstring& candidate : {path, WithExtension(path, L"kxf")}) {
-        if (Exists(candidate)) {
+        if (FileThere(candidate)) {
             m_partPaths.push_back(candidate);
             return true;
         }
@@ -272,7 +240,7 @@ void CPreView::AddManagerItems(const std::wstring& folder)
         if (host::PathExists(stem)) {
             m_partPaths.push_back(file);  // a picture standing for the sub-folder of its name
             m_attrFiles.emplace_back();
-        } else if ((number == 2 || number == 4 || number == 5) && Exists(table)) {
+        } else if ((number == 2 || number == 4 || number == 5) && FileThere(table)) {
             m_partPaths.push_back(file);
             m_attrFiles.push_back(table);
         } else if (tables && host::FindCaseless(table, kEquipmentSortFile) < 0) {
@@ -287,7 +255,7 @@ void CPreView::AddGenericPictureItems(const std::wstring& folder)
     const int number = HostNumber();
     const std::wstring picture = tarvo::JoinPath(tarvo::SystemFolder(), L"Tarvo.jpg");
     for (const std::wstring& table : FilesOf(folder, L"*.csv")) {
-        const host::StringList fields = Fields(table);
+        const host::StringList fields = TableFields(table);
         if (fields.empty())
             continue;
         const auto holds = [&](const wchar_t* name) {
@@ -305,7 +273,7 @@ void CPreView::ListRouteParts(const std::wstring& folder)
     const bool doubleLine = m_doubleLine || m_routeDoubleLine;
     const wchar_t* primary = doubleLine ? L"D-01.dxf" : L"S-01.dxf";
     const wchar_t* other = doubleLine ? L"S-01.dxf" : L"D-01.dxf";
-    const host::StringList sortLines = Lines(folder + kRouteSortFile);
+    const host::StringList sortLines = TextLines(folder + kRouteSortFile);
     for (const std::wstring& line : sortLines) {
         if (!IsIconView()) {
             m_partPaths.push_back(folder + line);
@@ -323,7 +291,7 @@ void CPreView::ListRouteParts(const std::wstring& folder)
             for (const std::wstring& drawing : FilesOf(folder, L"*" + suffix + L".dxf"))
                 m_partPaths.push_back(drawing);
             for (const std::wstring& figure : FilesOf(folder, L"*" + suffix + L".kxf"))
-                if (!Exists(WithExtension(figure, L"dxf")))
+                if (!FileThere(WithExtension(figure, L"dxf")))
                     m_partPaths.push_back(figure);
         }
     }
@@ -333,26 +301,26 @@ void CPreView::ListRouteParts(const std::wstring& folder)
             tables.push_back(folder + line);
         AddUnsortedParts(sortLines.empty() ? FilesOf(folder, L"*.csv") : tables);
     }
-    m_ductVariable = Exists(folder + kDuctVariableFile) && m_doubleLine;
+    m_ductVariable = FileThere(folder + kDuctVariableFile) && m_doubleLine;
 }
 
 void CPreView::LoadEquipmentFolder(const std::wstring& folder)
 {
     m_sortRows.clear();
     host::StringList tables;
-    const host::StringList listed = Fields(folder + kEquipmentListFile);
+    const host::StringList listed = TableFields(folder + kEquipmentListFile);
     if (!listed.empty()) {
         const std::wstring parts = Environment(L"標準部品");
         for (const std::wstring& entry : listed) {
             const std::wstring table = parts + entry;
             const host::PathParts at = host::SplitPath(table);
-            for (host::StringList& row : Rows(at.drive + at.folder + kEquipmentSortFile))
+            for (host::StringList& row : TableRows(at.drive + at.folder + kEquipmentSortFile))
                 if (!row.empty() && host::EqualCaseless(row[0], at.baseName))
                     m_sortRows.push_back(std::move(row));
             tables.push_back(table);
         }
     } else {
-        m_sortRows = Rows(folder + kEquipmentSortFile);
+        m_sortRows = TableRows(folder + kEquipmentSortFile);
         for (const host::StringList& row : m_sortRows)
             if (!row.empty())
                 tables.push_back(folder + row[0] + L".csv");
@@ -366,12 +334,12 @@ void CPreView::LoadEquipmentFolder(const std::wstring& folder)
             m_attrFiles.push_back(table);
             continue;
         }
-        const host::StringList fields = Fields(table);
+        const host::StringList fields = TableFields(table);
         if (fields.empty())
             continue;
-        std::wstring name = m_doubleLine ? ValueOf(fields, L"SDNM") : ValueOf(fields, L"SSNM");
+        std::wstring name = m_doubleLine ? AttributeValue(fields, L"SDNM") : AttributeValue(fields, L"SSNM");
         if (m_doubleLine && name.empty())
-            name = ValueOf(fields, L"SSNM");
+            name = AttributeValue(fields, L"SSNM");
         if (name.empty()) {
             if (IsTabbedHost() && HostNumber() == 20) {
                 m_partPaths.push_back(table);
@@ -380,7 +348,7 @@ void CPreView::LoadEquipmentFolder(const std::wstring& folder)
             continue;
         }
         if (name[0] == L'P') {
-            const std::wstring spnm = ValueOf(fields, L"SPNM");
+            const std::wstring spnm = AttributeValue(fields, L"SPNM");
             const int dot = host::FindLast(spnm, L'.');
             name = dot > 0 ? host::Left(spnm, dot) : spnm;
         }
@@ -392,87 +360,11 @@ void CPreView::LoadEquipmentFolder(const std::wstring& folder)
     chosen.OutletLayoutFlag = 0;
     chosen.OutletSideLayoutFlag = 0;
     if (host::EqualCaseless(tarvo::ReadOption(L"KIKI_SEIKIKO"), L"ON")) {
-        const bool outlets = !Rows(folder + L"制気口配置.csv").empty();
-        const bool sides = !Rows(folder + L"制気口側面配置.csv").empty();
+        const bool outlets = !TableRows(folder + L"制気口配置.csv").empty();
+        const bool sides = !TableRows(folder + L"制気口側面配置.csv").empty();
         chosen.OutletLayoutFlag = outlets || sides ? 1 : 0;
         chosen.OutletSideLayoutFlag = sides ? 1 : 0;
     }
-    chosen.PenetrationLayoutFlag = Rows(folder + L"貫通孔配置.csv").empty() ? 0 : 1;
+    chosen.PenetrationLayoutFlag = TableRows(folder + L"貫通孔配置.csv").empty() ? 0 : 1;
 }
 
-std::wstring CPreView::LabelOf(std::size_t item) const
-{
-    std::wstring label;
-    if (m_listKind == 0 && item < m_attrFiles.size())
-        label = SplitPartName(m_attrFiles[item]).displayName;
-    if (label.empty())
-        label = SplitPartName(m_partPaths[item]).displayName;
-    if (m_displayNames.size() == m_partPaths.size() && !m_displayNames[item].empty())
-        label = m_displayNames[item];
-    return label;
-}
-
-void CPreView::SelectFirstItem()
-{
-    if (IsTabbedHost() && m_list.Count() > 0)
-        m_list.SetItemState(0, host::kListStateSelected | host::kListStateFocused,
-                            host::kListStateSelected | host::kListStateFocused);
-}
-
-void CPreView::FillList()
-{
-    m_pictureNames.clear();
-    (void)m_list.DeleteAllItems();
-    if (!IsIconView()) {
-        for (std::size_t i = 0; i < m_partPaths.size(); ++i)
-            (void)m_list.InsertItem(m_list.Count(), LabelOf(i), -1, static_cast<host::LParam>(i));
-        SelectFirstItem();
-        return;
-    }
-    auto images = std::make_unique<host::ImageList>();
-    (void)images->Create(m_iconSize, m_iconSize, host::image_list::kColor);
-    (void)m_list.SetImageList(host::kListImageNormal, images.get());
-    m_images = std::move(images);
-    int rows = 0;
-    for (std::size_t i = 0; i < m_partPaths.size(); ++i)
-        AddIconRow(i, rows);
-    ArrangeIcons();
-    SelectFirstItem();
-}
-
-void CPreView::AddIconRow(std::size_t item, int& rows)
-{
-    const std::wstring& path = m_partPaths[item];
-    std::wstring drawing = WithExtension(path, L"dxf");
-    const std::wstring figure = WithExtension(path, L"kxf");
-    const bool doubleLine = m_doubleLine || m_routeDoubleLine;
-    if (m_listKind == 1 && HostNumber() != 20 && !Exists(drawing) && !Exists(figure)) {
-        drawing = FindRoutePartPreview(figure, doubleLine ? L"D-01" : L"S-01");
-        if (drawing.empty())
-            return;  // no row without its part
-    } else if (!Exists(drawing) && Exists(figure)) {
-        drawing = figure;
-    }
-    const std::uint32_t colour =
-        m_listKind == 0 && item < m_attrFiles.size() ? GetPartColor(m_attrFiles[item]) : 0;
-    const host::RectPx rect{0, 0, m_iconSize, m_iconSize};
-    host::Canvas memory(m_iconSize, m_iconSize, host::classic_color::kWindow);
-    std::wstring picture = path;
-    for (const wchar_t* view : {L"-02.", L"-03.", L"-04.", L"-05.", L"-06.", L"-07."})
-        (void)host::ReplaceAll(picture, view, L"-01.");
-    if (!KxceComn_DrawPreviewImage(picture, rect, &memory)) {
-        const int lineMode = host::FindCaseless(drawing, L"S-01.") >= 0   ? 0
-                             : host::FindCaseless(drawing, L"D-01.") >= 0 ? 1
-                                                                          : (m_doubleLine ? 1 : 0);
-        CAcadDxf part(drawing, 0, 0, 0);
-        part.Draw(rect, &memory, lineMode, colour);
-    }
-    const int image = m_images->Add(memory.RenderToBitmap());
-    const std::wstring label = LabelOf(item);
-    const bool pictures = host::FindCaseless(m_managerOptions, L",PCT=ON") >= 0;
-    if (pictures)
-        m_pictureNames.push_back(label);
-    (void)m_list.InsertItem(rows, pictures ? std::wstring() : label, image,
-                            static_cast<host::LParam>(item));
-    ++rows;
-}
