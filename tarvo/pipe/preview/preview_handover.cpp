@@ -253,139 +253,156 @@ void CPreView::OpenFolderItem(const std::wstring& picture)
                          host::LParamFromPointer(selectedFolder.c_str()));
 }
 
+tarvo::pipe::preview::PickedFiles CPreView::PickedPartFiles(const std::wstring& selected,
+                                                             int row) const
+{
+    const auto item = static_cast<std::size_t>(m_list.ItemData(row));
+    const std::wstring rowTable = item < m_attrFiles.size() ? m_attrFiles[item] : std::wstring();
+    PickedFiles picked;
+    if (IsIconView()) {
+        picked.drawing = selected;
+        picked.table = m_listKind != 0 ? SplitPartName(selected).tablePath : rowTable;
+    } else if (m_listKind != 0) {
+        picked.table = selected;
+        picked.drawing = WithoutExtension(selected) +
+                         (m_doubleLine || m_routeDoubleLine ? L"D-01.dxf" : L"S-01.dxf");
+    } else {
+        picked.table = rowTable;
+        const std::wstring name =
+            AttributeValue(TableFields(selected), m_doubleLine ? L"SDNM" : L"SSNM");
+        if (!name.empty()) {
+            const host::PathParts at = host::SplitPath(selected);
+            picked.drawing =
+                at.drive + at.folder + name + GetViewSuffix(ViewMenuEntry(m_viewIndex)) + L".dxf";
+        }
+    }
+    // A duct part drawn from the route-parts library by its single-line symbol name.
+    if (m_listKind == 2 && !m_ductVariable) {
+        const std::wstring symbol = AttributeValue(TableFields(picked.table), L"SSNM");
+        if (!symbol.empty()) {
+            std::wstring library =
+                tarvo::JoinPath(tarvo::ReadSetting(L"環境設定", L"経路部品"), symbol);
+            if (symbol.find(L'.') == std::wstring::npos)
+                library += L".dxf";
+            if (FileThere(library))
+                picked.drawing = library;
+        }
+    }
+    std::wstring figure;
+    KXComn_GetKxfNameFromDxfName(picked.drawing.c_str(), &figure);
+    picked.drawingThere = FileThere(picked.drawing) || FileThere(figure);
+    return picked;
+}
+
 void CPreView::HandOver(const std::wstring& selected, int row)
 {
-    tarvo::ChosenPartValues& chosen = tarvo::ChosenPart();
     const bool tabbed = IsTabbedHost();
     const int number = HostNumber();
     if (!tabbed || number == 1)
         (void)ShowPipeViewOnce();
     if (!tabbed || number == 3)
         (void)DuctView_EnsureDuctPalette();
-    const auto item = static_cast<std::size_t>(m_list.ItemData(row));
-    const std::wstring rowTable = item < m_attrFiles.size() ? m_attrFiles[item] : std::wstring();
-    std::wstring drawing;  // G
-    std::wstring table;    // A
-    if (!IsIconView()) {
-        table = selected;
-        if (m_listKind != 0) {
-            drawing = WithoutExtension(selected) +
-                      (m_doubleLine || m_routeDoubleLine ? L"D-01.dxf" : L"S-01.dxf");
-        } else {
-            table = rowTable;
-            const std::wstring name =
-                AttributeValue(TableFields(selected), m_doubleLine ? L"SDNM" : L"SSNM");
-            if (!name.empty()) {
-                const host::PathParts at = host::SplitPath(selected);
-                drawing =
-                    at.drive + at.folder + name + GetViewSuffix(ViewMenuEntry(m_viewIndex)) + L".dxf";
-            }
-        }
-    } else {
-        drawing = selected;
-        table = m_listKind != 0 ? SplitPartName(selected).tablePath : rowTable;
+    const PickedFiles picked = PickedPartFiles(selected, row);
+    const HandOverOutcome outcome = m_listKind == 1 || m_listKind == 2
+                                        ? HandOverRoutePart(picked)
+                                        : HandOverEquipment(picked);
+    if (outcome == HandOverOutcome::Nothing)
+        return;
+    tarvo::ChosenPartValues& chosen = tarvo::ChosenPart();
+    if (outcome == HandOverOutcome::Part) {
+        chosen.ChosenViewPosition = m_viewIndex + 1;
+        chosen.ChosenDoubleLine = m_doubleLine;
     }
-    if (m_listKind == 2 && !m_ductVariable) {
-        const std::wstring symbol = AttributeValue(TableFields(table), L"SSNM");
-        if (!symbol.empty()) {
-            std::wstring library =
-                tarvo::JoinPath(tarvo::ReadSetting(L"環境設定", L"経路部品"), symbol);
-            if (symbol.find(L'.') == std::wstring::npos)
-                library += L".dxf";
-            if (KxComn_findFile(library.c_str()) != 0)
-                drawing = library;
-        }
-    }
-    std::wstring figure;
-    KXComn_GetKxfNameFromDxfName(drawing.c_str(), &figure);
-    const bool drawingThere = FileThere(drawing) || FileThere(figure);
-    const bool kikiDesign = host::EqualCaseless(m_placeCommand, kKikiDesign);
-
-    if (m_listKind == 1 || m_listKind == 2) {
-        if (host::Find(drawing, L"S-01.") >= 0)
-            m_doubleLine = false;
-        else if (host::Find(drawing, L"D-01.") >= 0)
-            m_doubleLine = true;
-        if (m_ductVariable) {
-            chosen.ChosenPartTable = table;
-            (void)ApiComn_sendCommand(L"KX_DUCT_VARIABLE", true, true, false);
-            if (tabbed)
-                chosen.PartsBrowserCommand = kDrawManager;
-        } else {
-            chosen.ChosenPartDrawing = drawing;
-            if (!drawingThere &&
-                (m_listKind != 1 || tarvo::ReadSetting(L"環境設定", L"部品ﾌﾟﾚﾋﾞｭｰ").empty()))
-                return;
-            chosen.ChosenPartTable = table;
-            std::wstring tipSource;
-            int tipMode = 0;
-            if (!kikiDesign && m_listKind == 1) {
-                const host::StringList fields = TableFields(table);
-                if (!fields.empty())
-                    tipSource = tarvo::JoinPath(tarvo::ReadSetting(L"環境設定", L"経路部品索引"),
-                                                fields[0] + L".csv");
-                else
-                    tipMode = 1;
-            } else {
-                tipSource = table;
-                tipMode = kikiDesign ? 0 : 1;
-            }
-            chosen.PartsSelectFlag = 0;
-            if (host::EqualCaseless(m_placeCommand, kPartsSelect)) {
-                chosen.PartsSelectFlag = 1;
-                chosen.PartsBrowserCommand = kDrawManager;
-                chosen.PartsSelectDrawing = chosen.ChosenPartDrawing;
-            }
-            KxComn_GetToolTip(drawing.c_str(), chosen.ChosenPartToolTip, tipMode, m_doubleLine,
-                              tipSource.empty() ? nullptr : &tipSource);
-            (void)ApiComn_sendCommand(m_placeCommand.c_str(), true, true, false);
-        }
-    } else {
-        const host::StringList fields = TableFields(table);
-        if (fields.empty())
-            return;
-        const std::wstring name = AttributeValue(fields, m_doubleLine ? L"SDNM" : L"SSNM");
-        if (!name.empty() && name[0] == L'P') {
-            chosen.ParamPartTable = table;
-            chosen.ChosenPartTable.clear();
-            chosen.ChosenPartDrawing = drawing;
-            chosen.ParamDoubleLine = m_doubleLine;
-            (void)ApiComn_sendCommand(L"KX_KIKI_VARIABLE", true, true, false);
-            chosen.ChosenDoubleLine = m_doubleLine;
-            if (!tabbed)
-                HidePalette(Handle());
-            return;
-        }
-        chosen.ParamPartAuxText.clear();
-        chosen.ChosenPartDrawing = drawing;
-        if (!drawingThere && !FileThere(WithoutExtension(drawing) + L".dwg"))
-            return;
-        chosen.ChosenPartTable = table;
-        std::wstring tipSource = table;
-        int tipMode = 0;
-        if (!kikiDesign) {
-            tipMode = 1;
-        } else {
-            // The drawing of the drawing scale, named with "_" and the scale before the view.
-            const host::PathParts at = host::SplitPath(drawing);
-            const int dash = host::FindLast(at.baseName, L'-');
-            if (dash >= 0) {
-                const auto scale = static_cast<int>(KxComn_GetGlobalScale());
-                const std::wstring scaled = at.drive + at.folder + host::Left(at.baseName, dash) +
-                                            L"_" + std::to_wstring(scale) +
-                                            host::Mid(at.baseName, dash) + L".dxf";
-                if (FileThere(scaled) || FileThere(WithoutExtension(scaled) + L".kxf"))
-                    chosen.ChosenPartDrawing = scaled;
-            }
-        }
-        KxComn_GetToolTip(drawing.c_str(), chosen.ChosenPartToolTip, tipMode, m_doubleLine,
-                          &tipSource);
-        (void)ApiComn_sendCommand(m_placeCommand.c_str(), true, true, false);
-        if (AttributeValue(fields, L"SPOS") == L"CEIL")
-            UseFloorHeight(chosen.ChosenPartToolTip);
-    }
-    chosen.ChosenViewPosition = m_viewIndex + 1;
-    chosen.ChosenDoubleLine = m_doubleLine;
     if (!tabbed)
         HidePalette(Handle());
+}
+
+HandOverOutcome CPreView::HandOverRoutePart(const PickedFiles& picked)
+{
+    tarvo::ChosenPartValues& chosen = tarvo::ChosenPart();
+    if (host::Find(picked.drawing, L"S-01.") >= 0)
+        m_doubleLine = false;
+    else if (host::Find(picked.drawing, L"D-01.") >= 0)
+        m_doubleLine = true;
+    if (m_ductVariable) {
+        chosen.ChosenPartTable = picked.table;
+        (void)ApiComn_sendCommand(L"KX_DUCT_VARIABLE", true, true, false);
+        if (IsTabbedHost())
+            chosen.PartsBrowserCommand = kDrawManager;
+        return HandOverOutcome::Part;
+    }
+    chosen.ChosenPartDrawing = picked.drawing;
+    // A part without its drawing goes on only as a pipe part shown by its route-part preview.
+    if (!picked.drawingThere &&
+        (m_listKind != 1 || tarvo::ReadSetting(L"環境設定", L"部品ﾌﾟﾚﾋﾞｭｰ").empty()))
+        return HandOverOutcome::Nothing;
+    chosen.ChosenPartTable = picked.table;
+    const bool kikiDesign = host::EqualCaseless(m_placeCommand, kKikiDesign);
+    std::wstring tipSource;  // U
+    int tipMode = 0;         // c
+    if (!kikiDesign && m_listKind == 1) {
+        const host::StringList fields = TableFields(picked.table);
+        if (!fields.empty())
+            tipSource = tarvo::JoinPath(tarvo::ReadSetting(L"環境設定", L"経路部品索引"),
+                                        fields[0] + L".csv");
+        else
+            tipMode = 1;
+    } else {
+        tipSource = picked.table;
+        tipMode = kikiDesign ? 0 : 1;
+    }
+    chosen.PartsSelectFlag = 0;
+    if (host::EqualCaseless(m_placeCommand, kPartsSelect)) {
+        chosen.PartsSelectFlag = 1;
+        chosen.PartsBrowserCommand = kDrawManager;
+        chosen.PartsSelectDrawing = chosen.ChosenPartDrawing;
+    }
+    KxComn_GetToolTip(picked.drawing.c_str(), chosen.ChosenPartToolTip, tipMode, m_doubleLine,
+                      tipSource.empty() ? nullptr : &tipSource);
+    (void)ApiComn_sendCommand(m_placeCommand.c_str(), true, true, false);
+    return HandOverOutcome::Part;
+}
+
+HandOverOutcome CPreView::HandOverEquipment(const PickedFiles& picked)
+{
+    tarvo::ChosenPartValues& chosen = tarvo::ChosenPart();
+    const host::StringList fields = TableFields(picked.table);
+    if (fields.empty())
+        return HandOverOutcome::Nothing;
+    const std::wstring name = AttributeValue(fields, m_doubleLine ? L"SDNM" : L"SSNM");
+    if (!name.empty() && name[0] == L'P') {
+        chosen.ParamPartTable = picked.table;
+        chosen.ChosenPartTable.clear();
+        chosen.ChosenPartDrawing = picked.drawing;
+        chosen.ParamDoubleLine = m_doubleLine;
+        (void)ApiComn_sendCommand(L"KX_KIKI_VARIABLE", true, true, false);
+        chosen.ChosenDoubleLine = m_doubleLine;
+        return HandOverOutcome::ParametricPart;
+    }
+    chosen.ParamPartAuxText.clear();
+    chosen.ChosenPartDrawing = picked.drawing;
+    if (!picked.drawingThere && !FileThere(WithoutExtension(picked.drawing) + L".dwg"))
+        return HandOverOutcome::Nothing;
+    chosen.ChosenPartTable = picked.table;
+    const bool kikiDesign = host::EqualCaseless(m_placeCommand, kKikiDesign);
+    if (kikiDesign) {
+        // The drawing of the drawing scale, named with "_" and the scale before the view.
+        const host::PathParts at = host::SplitPath(picked.drawing);
+        const int dash = host::FindLast(at.baseName, L'-');
+        if (dash >= 0) {
+            const auto scale = static_cast<int>(KxComn_GetGlobalScale());
+            const std::wstring scaled = at.drive + at.folder + host::Left(at.baseName, dash) +
+                                        L"_" + std::to_wstring(scale) +
+                                        host::Mid(at.baseName, dash) + L".dxf";
+            if (FileThere(scaled) || FileThere(WithoutExtension(scaled) + L".kxf"))
+                chosen.ChosenPartDrawing = scaled;
+        }
+    }
+    const std::wstring tipSource = picked.table;
+    KxComn_GetToolTip(picked.drawing.c_str(), chosen.ChosenPartToolTip, kikiDesign ? 0 : 1,
+                      m_doubleLine, &tipSource);
+    (void)ApiComn_sendCommand(m_placeCommand.c_str(), true, true, false);
+    if (AttributeValue(fields, L"SPOS") == L"CEIL")
+        UseFloorHeight(chosen.ChosenPartToolTip);
+    return HandOverOutcome::Part;
 }

@@ -39,6 +39,17 @@ inline constexpr wchar_t kPaneClassName[] = L"CPreView";
 // Makes the pane's class known to the frames that make it by name.
 void RegisterPreviewPaneClass();
 
+// The files of a part used: its drawing (G), its attribute table (A), and whether the drawing or
+// its figure is there.
+struct PickedFiles {
+    std::wstring drawing;
+    std::wstring table;
+    bool drawingThere = false;
+};
+
+// What a hand-over came to: nothing, a part with its view and line mode, or a parametric part.
+enum class HandOverOutcome { Nothing, Part, ParametricPart };
+
 // What SplitPartName gives for a drawing or table path.
 struct PartName {
     std::wstring displayName;
@@ -141,6 +152,12 @@ private:
     void SelectFirstItem();
     std::wstring LabelOf(std::size_t item) const;
     void HandOver(const std::wstring& selectedPath, int row);
+    tarvo::pipe::preview::PickedFiles PickedPartFiles(const std::wstring& selectedPath,
+                                                      int row) const;
+    tarvo::pipe::preview::HandOverOutcome HandOverRoutePart(
+        const tarvo::pipe::preview::PickedFiles& picked);
+    tarvo::pipe::preview::HandOverOutcome HandOverEquipment(
+        const tarvo::pipe::preview::PickedFiles& picked);
     // The design manager's routed picks by host number; false for the rows handed over as a
     // parts palette hands them (1, 3 and the rows of no route).
     bool RouteByHostNumber(const std::wstring& table);
