@@ -4,6 +4,8 @@
 // direction of equipment drawings and the last folder remembered.
 #include "parts_preview_fixture.h"
 
+#include "kxcomn/ui/shell_tree.h"
+
 #include "host/base/profile.h"
 
 namespace tarvo::testing {
@@ -212,6 +214,19 @@ TEST_F(PartsPreviewTest, ADesignManagerFolderWithoutDrawingsShowsItsPartTablesWi
     EXPECT_EQ(anyTable.m_attrFiles.size(), 2u) << "host number 4: any table";
     CPreView& palette = OpenPane(0, false, windowsFolder);
     EXPECT_TRUE(palette.m_partPaths.empty()) << "a parts palette lists nothing";
+}
+
+TEST_F(PartsPreviewTest, AFolderChosenInTheTreeIsListedInThePane)
+{
+    WriteBytes(FanFolder() / "大型" / "BIG.csv", "SSNM|BIG|\nSDNM|BIG|\n");
+    fs::copy(FanFolder() / "FAN-01.dxf", FanFolder() / "大型" / "BIG-01.dxf");
+    CPreView& pane = OpenPane(0, false, kFanFolder, std::nullopt, L"KX_KIKI_DESIGN");
+    CShellTree* tree = m_frame->GetLeftView();
+    ASSERT_NE(tree, nullptr);
+    tree->TunnelTree(L"ファン\\大型");
+    EXPECT_EQ(pane.m_currentFolder, kFanFolder + L"大型\\");
+    EXPECT_EQ(ItemNames(pane), (Names{L"BIG-01.dxf"}));
+    EXPECT_TRUE(TakeSentCommands().empty()) << "choosing a folder uses no part";
 }
 
 }  // namespace
