@@ -7,10 +7,26 @@
 #include "kxcomn/data/dxf/part_drawing.h"
 #include "tarvo/app/progparts/preview_image.h"
 
+#include "host/base/paths.h"
 #include "host/ui/canvas.h"
 #include "host/ui/list_view.h"
 
 using namespace tarvo::pipe::preview;
+
+bool CPreView::DrawPicture(const std::wstring& path, const host::RectPx& rect,
+                           host::Canvas& canvas) const
+{
+    std::wstring picture = path;
+    const int number = HostNumber();
+    if (number == 1 || number == 3) {
+        // The design manager's route rows show the double-line part's picture.
+        const std::wstring extension = host::SplitPath(path).extension;
+        (void)host::ReplaceAll(picture, L"S-01" + extension, L"D-01" + extension);
+    }
+    for (const wchar_t* view : {L"-02.", L"-03.", L"-04.", L"-05.", L"-06.", L"-07."})
+        (void)host::ReplaceAll(picture, view, L"-01.");
+    return KxceComn_DrawPreviewImage(picture, rect, &canvas);
+}
 
 std::wstring CPreView::LabelOf(std::size_t item) const
 {
@@ -69,10 +85,7 @@ void CPreView::AddIconRow(std::size_t item, int& rows)
         m_listKind == 0 && item < m_attrFiles.size() ? GetPartColor(m_attrFiles[item]) : 0;
     const host::RectPx rect{0, 0, m_iconSize, m_iconSize};
     host::Canvas memory(m_iconSize, m_iconSize, host::classic_color::kWindow);
-    std::wstring picture = path;
-    for (const wchar_t* view : {L"-02.", L"-03.", L"-04.", L"-05.", L"-06.", L"-07."})
-        (void)host::ReplaceAll(picture, view, L"-01.");
-    if (!KxceComn_DrawPreviewImage(picture, rect, &memory)) {
+    if (!PicturesShown() || !DrawPicture(path, rect, memory)) {
         const int lineMode = host::FindCaseless(drawing, L"S-01.") >= 0   ? 0
                              : host::FindCaseless(drawing, L"D-01.") >= 0 ? 1
                                                                           : (m_doubleLine ? 1 : 0);

@@ -11,6 +11,7 @@
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/profile.h"
+#include "host/ui/button.h"
 #include "host/ui/list_view.h"
 #include "host/ui/message.h"
 
@@ -174,6 +175,8 @@ void CPreView::OnShowFolder(const wchar_t* requested)
     if (folder.back() != L'\\')
         folder += L'\\';
     RememberFolder(folder);
+    if (m_doubleLineButton)
+        m_doubleLine = m_doubleLineButton->Check() == host::kChecked;
     m_partPaths.clear();
     m_attrFiles.clear();
     if (IsTabbedHost()) {
@@ -196,10 +199,14 @@ void CPreView::OnShowFolder(const wchar_t* requested)
     m_singleLineOnly = IsSingleLineOnly(folder);
     if (m_singleLineOnly && m_doubleLine) {
         m_currentFolder = folder;
+        if (m_doubleLineButton)
+            m_doubleLineButton->SetCheck(host::kUnchecked);
         ToggleDoubleLine();
         Handle().Invalidate();
         return;
     }
+    if (m_doubleLineButton)
+        (void)m_doubleLineButton->Handle().Enable(!m_singleLineOnly);
     m_currentFolder = folder;
     if (m_listKind == 1 || m_listKind == 2)
         ListRouteParts(folder);

@@ -10,6 +10,7 @@
 #include "tarvo/pipe/preview/preview_tables.h"
 
 #include "host/base/numbers.h"
+#include "host/ui/button.h"
 #include "host/ui/canvas.h"
 #include "host/ui/key_state.h"
 #include "host/ui/menu.h"
@@ -75,7 +76,13 @@ CPreView::CPreView()
     ReadSingleLineFolders();
 }
 
-CPreView::~CPreView() = default;
+CPreView::~CPreView()
+{
+    // The buttons go while the pane's window, their parent, still exists.
+    m_doubleLineButton.reset();
+    m_pictureButton.reset();
+    m_homeButton.reset();
+}
 
 void CPreView::ReadSingleLineFolders()
 {
@@ -154,6 +161,7 @@ void CPreView::OnSize()
     if (m_list.Handle().Exists())
         (void)m_list.Handle().Place({client.left, client.top + m_headerHeight,
                                      client.left + client.Width() - 2, client.bottom});
+    LayoutButtons();
     ArrangeIcons();
 }
 
@@ -162,6 +170,7 @@ void CPreView::DrawContent(host::Canvas& canvas)
     const int width = Handle().ClientRect().Width();
     if (const CKFrameWnd* frame = Frame())
         frame->DrawPaneHeader(canvas, width, m_caption, m_headerHeight, 0);
+    DrawButtonStates(canvas);
 }
 
 std::wstring CPreView::ViewMenuEntry(int position)
@@ -202,7 +211,9 @@ void CPreView::OnCommand(int id)
         OnShowFolder(m_currentFolder.c_str());
         return;
     }
-    if (id == kListStyleCommand)
+    if (id >= kDoubleLineButton && id <= kSearchButton)
+        OnButton(id);
+    else if (id == kListStyleCommand)
         ToggleListStyle();
     else if (id == kDoubleLineCommand)
         ToggleDoubleLine();
@@ -211,6 +222,9 @@ void CPreView::OnCommand(int id)
 void CPreView::ToggleDoubleLine()
 {
     m_doubleLine = !m_doubleLine;
+    // The listing takes the line mode from the design manager's toggle: it follows.
+    if (m_doubleLineButton)
+        m_doubleLineButton->SetCheck(m_doubleLine ? host::kChecked : host::kUnchecked);
     OnShowFolder(m_currentFolder.c_str());
 }
 

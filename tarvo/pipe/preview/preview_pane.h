@@ -18,8 +18,9 @@
 class CKFrameWnd;
 
 namespace host {
+class Button;
 struct ListViewNotify;
-}
+}  // namespace host
 
 namespace tarvo::pipe::preview {
 
@@ -32,6 +33,11 @@ inline constexpr int kListId = 102;
 inline constexpr int kFirstViewCommand = 32779;
 inline constexpr int kLastViewCommand = 32788;
 inline constexpr int kListStyleCommand = 4001;
+// The design manager's buttons over the header band.
+inline constexpr int kDoubleLineButton = 235;
+inline constexpr int kPictureButton = 236;
+inline constexpr int kHomeButton = 237;
+inline constexpr int kSearchButton = 238;
 inline constexpr int kDoubleLineCommand = 4002;
 // The class name the frame makes the pane by.
 inline constexpr wchar_t kPaneClassName[] = L"CPreView";
@@ -68,6 +74,15 @@ public:
     // ---- messages (preview_pane.cpp) ----
     host::LResult OnMessage(host::Message& m) override;
     void DrawContent(host::Canvas& canvas) override;
+    // ---- the design manager's buttons (preview_buttons.cpp) ----
+    // The caption of the host's title, and the toggles of the rows that have them.
+    void OnFirstShow() override;
+    void LayoutButtons();
+    // The header band's boxes naming the toggles' states.
+    void DrawButtonStates(host::Canvas& canvas);
+    void OnButton(int id);
+    // Whether the pictures beside parts are drawn: without the picture toggle, or with it on.
+    bool PicturesShown() const;
     int OnCreate();
     void OnSize();
     void OnCommand(int id);
@@ -131,6 +146,9 @@ public:
     host::StringList m_pictureNames;
     std::wstring m_shownAttrFile;
     bool m_singleLineOnly = false;  // the folder shown is a single-line-only folder
+    std::unique_ptr<host::Button> m_doubleLineButton;
+    std::unique_ptr<host::Button> m_pictureButton;
+    std::unique_ptr<host::Button> m_homeButton;
 
 private:
     void ReadSingleLineFolders();
@@ -149,6 +167,8 @@ private:
     bool IsSingleLineOnly(const std::wstring& folder) const;
     void FillList();
     void AddIconRow(std::size_t item, int& rows);
+    // The picture beside a part (its view read as view 1) drawn into the icon; false for none.
+    bool DrawPicture(const std::wstring& path, const host::RectPx& rect, host::Canvas& canvas) const;
     void SelectFirstItem();
     std::wstring LabelOf(std::size_t item) const;
     void HandOver(const std::wstring& selectedPath, int row);
