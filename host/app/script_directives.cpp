@@ -303,8 +303,9 @@ Result<ScriptAction> ParseUi(Arguments& args)
             return state.error();
         ui.verb = UiVerb::Check;
         ui.value = *state;
-    } else if (args.TakeKeyword(L"select")) {
-        ui.verb = UiVerb::Select;
+    } else if (const bool select = args.TakeKeyword(L"select");
+               select || args.TakeKeyword(L"dblclick")) {
+        ui.verb = select ? UiVerb::Select : UiVerb::DoubleClick;
         if (args.Peek() != nullptr && args.Peek()->quoted) {
             ui.value = args.Take().text;
         } else {
@@ -323,7 +324,7 @@ Result<ScriptAction> ParseUi(Arguments& args)
         else
             return args.Expected(L"ok or cancel");
     } else {
-        return args.Expected(L"set, click, check, select or close");
+        return args.Expected(L"set, click, check, select, dblclick or close");
     }
     return Done(args, std::move(ui));
 }

@@ -53,6 +53,8 @@ constexpr MessageId kUserSelect = 0x7E04;    // lParam: const UserValue*: an ind
 // now, while the focus stays for keys that follow; the real loss of the focus later says nothing
 // more unless the field had the focus again or was typed into since.
 constexpr MessageId kUserLeave = 0x7E05;
+// A double click on an item: lParam: const UserValue*: an index or an item text (list views).
+constexpr MessageId kUserDoubleClick = 0x7E06;
 }  // namespace msg
 
 // Paint: kPaint with wParam pointing at a Canvas makes a control draw its client area onto that

@@ -432,7 +432,9 @@ std::wstring detail::CarryOutDialogAction(Dialog& dialog, const UiAction& action
     LResult done = 0;
     // Typing into a control or choosing in it puts the focus there first, as for a user; keys
     // that follow in the script then reach it.
-    if ((action.verb == UiVerb::Set || action.verb == UiVerb::Select) && control.IsEnabled())
+    if ((action.verb == UiVerb::Set || action.verb == UiVerb::Select ||
+         action.verb == UiVerb::DoubleClick) &&
+        control.IsEnabled())
         (void)control.TakeFocus();
     switch (action.verb) {
         case UiVerb::Set:
@@ -448,6 +450,9 @@ std::wstring detail::CarryOutDialogAction(Dialog& dialog, const UiAction& action
         }
         case UiVerb::Select:
             done = Send(control, msg::kUserSelect, 0, LParamFromPointer(&value));
+            break;
+        case UiVerb::DoubleClick:
+            done = Send(control, msg::kUserDoubleClick, 0, LParamFromPointer(&value));
             break;
         case UiVerb::Close:
             break;

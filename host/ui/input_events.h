@@ -76,10 +76,11 @@ struct KeyPress {
     std::wstring window{};
 };
 
-enum class UiVerb { Set, Click, Check, Select, Close };
+enum class UiVerb { Set, Click, Check, Select, DoubleClick, Close };
 
 // An action on a control of a window the user sees: the window by caption or by id, the control
-// by id or by its text. value: Set the text; Check 0, 1 or 2; Select an index or an item text;
+// by id or by its text. value: Set the text; Check 0, 1 or 2; Select and DoubleClick an index or
+// an item text;
 // Close kIdOk or kIdCancel; Click none.
 struct UiAction {
     std::wstring windowCaption{};

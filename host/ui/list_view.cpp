@@ -64,10 +64,14 @@ RectPx ListViewState::ItemBox(WindowHandle w, int item) const
     const RectPx client = w.ClientRect();
     switch (View(w)) {
         case style::kListViewIcon: {
-            const int perRow = std::max(1, client.Width() / kIconCellPx.cx);
-            const int x = (item % perRow) * kIconCellPx.cx;
-            const int y = (item / perRow) * kIconCellPx.cy;
-            return {x, y, x + kIconCellPx.cx, y + kIconCellPx.cy};
+            const SizePx cell = IconCell();
+            const auto& placed = rows[static_cast<std::size_t>(item)].position;
+            if (placed)
+                return {placed->x, placed->y, placed->x + cell.cx, placed->y + cell.cy};
+            const int perRow = std::max(1, client.Width() / cell.cx);
+            const int x = (item % perRow) * cell.cx;
+            const int y = (item / perRow) * cell.cy;
+            return {x, y, x + cell.cx, y + cell.cy};
         }
         case style::kListViewSmallIcon: {
             const int perRow = std::max(1, client.Width() / kSmallIconCellWidthPx);
@@ -88,19 +92,59 @@ RectPx ListViewState::ItemBox(WindowHandle w, int item) const
     }
 }
 
-RectPx ListViewState::IconPart(WindowHandle w, const RectPx& box)
+SizePx ListViewState::IconCell() const
+{
+    return iconSpacing.cx > 0 && iconSpacing.cy > 0 ? iconSpacing : kIconCellPx;
+}
+
+SizePx ListViewState::LargeImageSize() const
+{
+    const ImageList* normal = images[kListImageNormal];
+    return normal != nullptr && normal->IsCreated() ? normal->ImageSize()
+                                                    : SizePx{kLargeImagePx, kLargeImagePx};
+}
+
+int ListViewState::UserItem(const UserValue* value)
+{
+    if (value == nullptr)
+        return -1;
+    if (const int* i = std::get_if<int>(value))
+        return Has(*i) ? *i : -1;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        if (EqualCaseless(Text(i, 0), std::get<std::wstring>(*value)))
+            return i;
+    }
+    return -1;
+}
+
+void ListViewState::ClickItem(WindowHandle w, int item)
+{
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        if (i != item && (At(i).state & kListStateSelected) != 0)
+            ChangeState(w, i, 0, kListStateSelected);
+    }
+    SetState(w, item, kListStateSelected | kListStateFocused,
+             kListStateSelected | kListStateFocused);
+    ListViewNotify click;
+    click.item = item;
+    click.param = At(item).param;
+    detail::NotifyParent(w, notify::kClick, click);
+}
+
+RectPx ListViewState::IconPart(WindowHandle w, const RectPx& box) const
 {
     if (View(w) == style::kListViewIcon) {
-        const int left = box.left + (box.Width() - kLargeImagePx) / 2;
-        return {left, box.top + 2, left + kLargeImagePx, box.top + 2 + kLargeImagePx};
+        const SizePx image = LargeImageSize();
+        const int left = box.left + (box.Width() - image.cx) / 2;
+        return {left, box.top + 2, left + image.cx, box.top + 2 + image.cy};
     }
     return {box.left + 2, box.top, box.left + 2 + kImagePx, box.bottom};
 }
 
-RectPx ListViewState::LabelPart(WindowHandle w, const RectPx& box)
+RectPx ListViewState::LabelPart(WindowHandle w, const RectPx& box) const
 {
     if (View(w) == style::kListViewIcon)
-        return {box.left, box.top + 4 + kLargeImagePx, box.right, box.bottom};
+        return {box.left, box.top + 4 + LargeImageSize().cy, box.right, box.bottom};
     return {box.left + 4 + kImagePx, box.top, box.right, box.bottom};
 }
 
@@ -645,33 +689,45 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
         case msg::kUserSetValue:
             return detail::TypeLabel(lParam, Has(editing),
                                      [&](const std::wstring* text) { EndEdit(w, text); });
-        case msg::kUserSelect: {
-            const auto* value = PointerFromParam<const UserValue>(lParam);
-            if (value == nullptr || !w.IsEnabled())
-                return 0;
-            int item = -1;
-            if (const int* i = std::get_if<int>(value)) {
-                item = Has(*i) ? *i : -1;
-            } else {
-                for (int i = 0; i < static_cast<int>(rows.size()) && item < 0; ++i) {
-                    if (EqualCaseless(Text(i, 0), std::get<std::wstring>(*value)))
-                        item = i;
-                }
-            }
+        case msg::kUserSelect:
+        case msg::kUserDoubleClick: {
+            const int item = w.IsEnabled() ? UserItem(PointerFromParam<const UserValue>(lParam)) : -1;
             if (item < 0)
                 return 0;
-            // A click selects only this item and focuses it.
-            for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-                if (i != item && (At(i).state & kListStateSelected) != 0)
-                    ChangeState(w, i, 0, kListStateSelected);
+            // A click selects only this item and focuses it; a double click's second press
+            // then tells the parent of the double click.
+            ClickItem(w, item);
+            if (id == msg::kUserDoubleClick && Has(item)) {
+                ListViewNotify click;
+                click.item = item;
+                click.param = At(item).param;
+                detail::NotifyParent(w, notify::kDoubleClick, click);
             }
-            SetState(w, item, kListStateSelected | kListStateFocused,
-                     kListStateSelected | kListStateFocused);
-            ListViewNotify click;
-            click.item = item;
-            click.param = At(item).param;
-            detail::NotifyParent(w, notify::kClick, click);
             return 1;
+        }
+        case msg::kListViewSetItemPosition: {
+            const auto* at = PointerFromParam<const PointPx>(lParam);
+            if (at == nullptr || !Has(index))
+                return 0;
+            At(index).position = *at;
+            w.Invalidate();
+            return 1;
+        }
+        case msg::kListViewGetItemPosition: {
+            auto* at = PointerFromParam<PointPx>(lParam);
+            if (at == nullptr || !Has(index))
+                return 0;
+            const RectPx box = ItemBox(w, index);
+            *at = {box.left, box.top};
+            return 1;
+        }
+        case msg::kListViewSetIconSpacing: {
+            const SizePx before = IconCell();
+            const int cx = static_cast<std::int16_t>(LowWord(lParam));
+            const int cy = static_cast<std::int16_t>(HighWord(lParam));
+            iconSpacing = cx > 0 && cy > 0 ? SizePx{cx, cy} : SizePx{};
+            w.Invalidate();
+            return MakeLParam(before.cx, before.cy);
         }
         case msg::kNotify:
             return FromHeader(w, lParam);
@@ -935,6 +991,28 @@ bool ListView::SetItemIndent(int item, int indent)
     change.item = item;
     change.indent = indent;
     return Send(Handle(), msg::kListViewSetItem, 0, LParamFromPointer(&change)) != 0;
+}
+
+bool ListView::SetItemPosition(int item, PointPx at)
+{
+    return Handle().Exists() &&
+           Send(Handle(), msg::kListViewSetItemPosition, static_cast<WParam>(item),
+                LParamFromPointer(&at)) != 0;
+}
+
+std::optional<PointPx> ListView::ItemPosition(int item) const
+{
+    PointPx at{};
+    if (!Handle().Exists() || Send(Handle(), msg::kListViewGetItemPosition,
+                                   static_cast<WParam>(item), LParamFromPointer(&at)) == 0)
+        return std::nullopt;
+    return at;
+}
+
+void ListView::SetIconSpacing(int widthPx, int heightPx)
+{
+    if (Handle().Exists())
+        (void)Send(Handle(), msg::kListViewSetIconSpacing, 0, MakeLParam(widthPx, heightPx));
 }
 
 int ListView::HitTest(PointPx client, int* subItem) const

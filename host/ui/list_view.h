@@ -5,7 +5,9 @@
 // click on a title notifies notify::kListColumnClick (ListViewNotify::subItem the column), and
 // its width tracking reaches the parent and moves the column. Painting asks the parent through
 // custom draw (custom_draw.h): pre-paint, item and sub-item pre-paint, post-paint. The icon,
-// small-icon and list views lay items out and paint images as boxes with their labels.
+// small-icon and list views lay items out (the icon view at positions the owner sets, in cells
+// of the spacing it sets) and paint each item's image from the image list of the view, else a
+// box, with its label.
 #pragma once
 
 #include "host/export.h"
@@ -30,6 +32,8 @@ constexpr MessageId kListViewDeleteAllItems = 0x1009;
 constexpr MessageId kListViewGetNextItem =
     0x100C;  // wParam: start (-1: from the top), lParam: flags
 constexpr MessageId kListViewGetItemRect = 0x100E;  // wParam: item, lParam: RectPx* (left: kind)
+// Icon view: the top-left corner of an item's cell (wParam: item, lParam: PointPx*).
+constexpr MessageId kListViewGetItemPosition = 0x1010;
 constexpr MessageId kListViewHitTest = 0x1012;      // lParam: ListViewHitTest*; answers the item
 constexpr MessageId kListViewEnsureVisible = 0x1013;  // wParam: item, lParam: 1 partly visible is enough
 constexpr MessageId kListViewRedrawItems = 0x1015;    // wParam: first, lParam: last
@@ -44,7 +48,12 @@ constexpr MessageId kListViewGetCountPerPage = 0x1028;
 constexpr MessageId kListViewGetOrigin = 0x1029;     // lParam: PointPx* (x: the horizontal scroll)
 constexpr MessageId kListViewSetItemState = 0x102B;  // wParam: item (-1 all), lParam: ListViewItem*
 constexpr MessageId kListViewGetItemState = 0x102C;  // wParam: item, lParam: mask
+// Icon view: places an item's cell at a point (wParam: item, lParam: const PointPx*, 32-bit).
+constexpr MessageId kListViewSetItemPosition = 0x1031;
 constexpr MessageId kListViewGetSelectedCount = 0x1032;
+// Icon view: the cell of each item, lParam MakeLParam(width, height) (0, 0: the default);
+// answers the previous cell packed alike.
+constexpr MessageId kListViewSetIconSpacing = 0x1035;
 constexpr MessageId kListViewSetExtendedStyle = 0x1036;  // wParam: mask (0 all), lParam: bits
 constexpr MessageId kListViewGetExtendedStyle = 0x1037;
 constexpr MessageId kListViewGetItem = 0x104B;  // lParam: ListViewItem* (item, subItem, mask in)
@@ -225,6 +234,11 @@ public:
     const ImageList* GetImageList(int kind) const;
     const ImageList* SetImageList(int kind, const ImageList* list);
     int HitTest(PointPx client, int* subItem = nullptr) const;  // -1: no item there
+    // Icon view: an item's cell at a point of the owner's choosing, and where the cell is; the
+    // cell's size (the default when either edge is 0). False for a missing item.
+    bool SetItemPosition(int item, PointPx at);
+    std::optional<PointPx> ItemPosition(int item) const;
+    void SetIconSpacing(int widthPx, int heightPx);
     std::optional<RectPx> ItemRect(int item, int kind = kListRectBounds) const;
 
     // Starts editing a label (asks the parent first); the next kUserSetValue ends it with the

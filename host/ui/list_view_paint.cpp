@@ -107,8 +107,11 @@ void ListViewState::PaintIconItem(WindowHandle w, Canvas& canvas, int i, const R
                                   const Colours& colours)
 {
     const Row& r = At(i);
-    if (r.image >= 0)
-        canvas.FrameBox(IconPart(w, box), SolidBrush(classic_color::kShadow));
+    const ImageList* list = images[View(w) == style::kListViewIcon ? kListImageNormal
+                                                                    : kListImageSmall];
+    const RectPx icon = IconPart(w, box);
+    if (r.image >= 0 && (list == nullptr || !list->Draw(canvas, r.image, icon.TopLeft())))
+        canvas.FrameBox(icon, SolidBrush(classic_color::kShadow));
     const bool icons = View(w) == style::kListViewIcon;
     DrawLabel(canvas, LabelPart(w, box), Text(i, 0), colours, icons ? text_flag::kCenter : 0u);
 }

@@ -17,6 +17,7 @@
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/file_choice.h"
 #include "tarvo/app/pack_move.h"
+#include "tarvo/app/parts_palettes.h"
 #include "tarvo/app/valve_insertion.h"
 #include "tarvo/app/window_layout.h"
 #include "tarvo/app/wiring_commands.h"
@@ -211,6 +212,8 @@ std::function<void()> OwnHandlerOf(const wchar_t* globalName)
         return pipe;
     if (const duct::DuctCommandRoutine duct = duct::DuctCommandHandler(globalName))
         return duct;
+    if (const PartsCommandRoutine parts = PartsCommandHandler(globalName))
+        return parts;
     for (const OwnHandler& own : kOwnHandlers)
         if (std::wstring_view(own.name) == globalName)
             return own.run;

@@ -9,6 +9,7 @@
 #include "tarvo/annotation/size_dialogs.h"
 #include "tarvo/annotation/size_items.h"
 #include "tarvo/app/bar/bar_buttons.h"
+#include "tarvo/app/chosen_part.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/hide/hide_model.h"
@@ -96,6 +97,7 @@ void ResetProcessState()
     FreeResourceModule();
     Settings() = PlugInSettings{};
     ResetCurrentProject();
+    ResetChosenPart();
     ResetAddInSettings();
     ResetCmdMenuHooks();
     DefaultMenuStyle() = {};

@@ -84,7 +84,8 @@ struct Describe {
     }
     std::wstring operator()(const UiAction& e) const
     {
-        static const wchar_t* const kVerbs[] = {L"set", L"click", L"check", L"select", L"close"};
+        static const wchar_t* const kVerbs[] = {L"set",    L"click",    L"check",
+                                                L"select", L"dblclick", L"close"};
         std::wstring out = L"ui " + (e.windowCaption.empty() ? L"#" + std::to_wstring(e.windowId)
                                                              : Quote(e.windowCaption));
         out += L" " + (e.controlText.empty() ? std::to_wstring(e.controlId) : Quote(e.controlText));
@@ -277,6 +278,8 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@ui \"Options\" 1002 check 2", L"ui \"Options\" 1002 check 2"},
         {L"@ui \"Options\" 1003 select 3", L"ui \"Options\" 1003 select 3"},
         {L"@ui \"Options\" 1003 select \"Red\"", L"ui \"Options\" 1003 select \"Red\""},
+        {L"@ui \"Parts\" 102 dblclick \"VALVE\"", L"ui \"Parts\" 102 dblclick \"VALVE\""},
+        {L"@ui \"Parts\" 102 dblclick 0", L"ui \"Parts\" 102 dblclick 0"},
         {L"@ui \"Options\" close ok", L"ui \"Options\" 0 close 1"},
         {L"@ui #202 close cancel", L"ui #202 0 close 2"},
         {L"@menu 32771", L"menu 32771"},
@@ -406,9 +409,9 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
         {L"@ui #202 click",
          L"a.scr:1: @ui: expected a control id like 1001 or its text like \"OK\", got \"click\""},
         {L"@ui #202 1001",
-         L"a.scr:1: @ui: missing argument: expected set, click, check, select or close"},
+         L"a.scr:1: @ui: missing argument: expected set, click, check, select, dblclick or close"},
         {L"@ui #202 1001 press",
-         L"a.scr:1: @ui: expected set, click, check, select or close, got \"press\""},
+         L"a.scr:1: @ui: expected set, click, check, select, dblclick or close, got \"press\""},
         {L"@ui #202 1001 check 3", L"a.scr:1: @ui: expected 0, 1 or 2, got \"3\""},
         {L"@ui #202 1001 select red",
          L"a.scr:1: @ui: expected an item index like 3 or a text like \"Item\", got \"red\""},

@@ -46,6 +46,7 @@ struct Row {
     LParam param = 0;
     unsigned state = 0;
     int indent = 0;
+    std::optional<PointPx> position;  // icon view: where the owner placed the item
 };
 
 struct ListViewState {
@@ -60,6 +61,7 @@ struct ListViewState {
     WindowHandle header;  // report view's column titles
     const ImageList* images[2]{};  // normal and small image lists, not owned
     int scrollX = 0;               // report view: pixels scrolled to the right
+    SizePx iconSpacing{};          // icon view cell; zero: the default cell
 
     static unsigned View(WindowHandle w) { return w.Style() & style::kListViewTypeMask; }
     static bool IsReport(WindowHandle w) { return View(w) == style::kListViewReport; }
@@ -86,8 +88,16 @@ struct ListViewState {
     RectPx ItemBox(WindowHandle w, int item) const;
 
     // The image and label parts of an item in the icon, small-icon and list views.
-    static RectPx IconPart(WindowHandle w, const RectPx& box);
-    static RectPx LabelPart(WindowHandle w, const RectPx& box);
+    RectPx IconPart(WindowHandle w, const RectPx& box) const;
+    RectPx LabelPart(WindowHandle w, const RectPx& box) const;
+    // Icon view: the cell of one item (the spacing set, else the default cell) and the size of
+    // its image (the normal image list's, else the default large image).
+    SizePx IconCell() const;
+    SizePx LargeImageSize() const;
+    // The row a scripted action names: an index or a row's text; -1 when none.
+    int UserItem(const UserValue* value);
+    // Selects and focuses only item, as a click does, and tells the parent of the click.
+    void ClickItem(WindowHandle w, int item);
 
     std::wstring Text(int item, int sub);
     int Image(int item, int sub);

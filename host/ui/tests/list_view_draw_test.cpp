@@ -356,5 +356,34 @@ TEST_F(ListViewDrawTest, OtherViewsLayItemsOutWithoutAHeader)
     }
 }
 
+// The owner of an icon view places each cell and sets their size; the images come from the
+// normal image list, as large as its images.
+TEST_F(ListViewDrawTest, IconViewCellsGoWhereTheOwnerPutsThemWithTheirImages)
+{
+    MakeList(style::kListViewIcon, {0, 0, 300, 300});
+    ImageList icons;
+    ASSERT_TRUE(icons.Create(64, 64, image_list::kColor));
+    ASSERT_EQ(icons.Add(Bitmap(64, 64, {255, 0, 0, 255})), 0);
+    list.SetImageList(kListImageNormal, &icons);
+    list.SetIconSpacing(89, 104);
+    ASSERT_TRUE(list.SetItemImage(1, 0));
+    ASSERT_TRUE(list.SetItemPosition(1, {105, 8}));
+
+    EXPECT_EQ(list.ItemPosition(1), (PointPx{105, 8}));
+    EXPECT_EQ(list.ItemPosition(2), (PointPx{178, 0})) << "unplaced items keep the layout";
+    EXPECT_EQ(list.ItemRect(1, kListRectBounds), (RectPx{105, 8, 194, 112}));
+    EXPECT_EQ(list.ItemRect(1, kListRectIcon), (RectPx{117, 10, 181, 74}));
+    EXPECT_EQ(list.ItemRect(1, kListRectLabel), (RectPx{105, 76, 194, 112}));
+    EXPECT_EQ(list.HitTest({110, 20}), 1);
+    EXPECT_FALSE(list.SetItemPosition(7, {0, 0}));
+    EXPECT_EQ(list.ItemPosition(7), std::nullopt);
+
+    PaintTexts();
+    EXPECT_EQ(m_picture.ColorAt(150, 40), (Rgb{255, 0, 0})) << "the image itself, not a box";
+    list.SetIconSpacing(0, 0);
+    EXPECT_EQ(list.ItemRect(2, kListRectBounds), (RectPx{152, 0, 228, 64})) << "default cells";
+    list.SetImageList(kListImageNormal, nullptr);
+}
+
 }  // namespace
 }  // namespace host::test

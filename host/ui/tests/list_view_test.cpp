@@ -235,5 +235,24 @@ TEST_F(ListViewTest, PressesAndArrowKeysSelectRows)
     EXPECT_EQ(list.TopIndex(), 2) << "scrolled into view";
 }
 
+// A scripted double click on a row selects it as the first click does, then tells the parent of
+// the double click; a row that is not there refuses.
+TEST_F(ListViewTest, AUserDoubleClickSelectsTheRowThenReportsTheDoubleClick)
+{
+    const UserValue byText = std::wstring(L"r-2");
+    ASSERT_EQ(Send(list.Handle(), msg::kUserDoubleClick, 0, LParamFromPointer(&byText)), 1);
+    EXPECT_EQ(list.GetNextItem(-1, kListNextSelected), 3);
+    ASSERT_FALSE(Seen().empty());
+    EXPECT_EQ(Seen().back(), (ListSeen{notify::kDoubleClick, 3, 0, 0}));
+    EXPECT_EQ(Seen()[Seen().size() - 2].code, notify::kClick);
+
+    Seen().clear();
+    const UserValue missing = std::wstring(L"Z-9");
+    EXPECT_EQ(Send(list.Handle(), msg::kUserDoubleClick, 0, LParamFromPointer(&missing)), 0);
+    const UserValue byIndex = 0;
+    EXPECT_EQ(Send(list.Handle(), msg::kUserDoubleClick, 0, LParamFromPointer(&byIndex)), 1);
+    EXPECT_EQ(Seen().back(), (ListSeen{notify::kDoubleClick, 0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace host::test

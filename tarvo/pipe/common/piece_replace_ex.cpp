@@ -2,6 +2,7 @@
 #include "tarvo/pipe/common/piece_replace.h"
 
 #include "tarvo/annotation/annotation_layer_flags.h"
+#include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/annotation/route_symbols.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_undo.h"

@@ -151,6 +151,14 @@ public:
     // the riser's vertical line made visible in the section.
     void ShowSectionRiser();
 
+    // ---- a part handed over from the parts preview pane (pipe_view_take_part.cpp) ----
+    // Selects the category and use of the part table's folders in 353 and 354, each change
+    // announced as the user's.
+    void SelectCombosForPart(const std::wstring& table);
+    // The combos for the part, the single/double check set to doubleLine, and the palette's
+    // command sent: 0. 1 and nothing else while a route other than a conduit is being drawn.
+    int TakePartFromPreview(const std::wstring& table, bool doubleLine);
+
     // ---- controls made at run time ----
     std::unique_ptr<host::ToolTip> m_toolTip;
     std::unique_ptr<CJComboBox> m_classificationList;  // 353

@@ -1,0 +1,76 @@
+// The preview pane's table and file readers.
+#include "tarvo/pipe/preview/preview_tables.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/tables.h"
+
+#include "host/base/encoding.h"
+#include "host/base/paths.h"
+
+namespace tarvo::pipe::preview {
+
+host::StringList TableFields(const std::wstring& path)
+{
+    host::StringList fields;
+    if (KxComn_ReadConfigFile(path.c_str(), fields, 0, nullptr, L"|", 0) != 0)
+        fields.clear();
+    return fields;
+}
+
+std::vector<host::StringList> TableRows(const std::wstring& path)
+{
+    std::vector<host::StringList*> owned;
+    std::vector<host::StringList> rows;
+    if (KxComn_ReadConfigFile(path.c_str(), owned, 0, nullptr, L"|", 0) == 0) {
+        for (const host::StringList* row : owned)
+            rows.push_back(*row);
+    }
+    KxComn_RemoveAllFree(owned);
+    return rows;
+}
+
+std::wstring AttributeValue(const host::StringList& fields, const std::wstring& name)
+{
+    return CAttributeData().GetValueAtt(&fields, name);
+}
+
+host::StringList TextLines(const std::wstring& path)
+{
+    host::StringList lines;
+    const auto text = host::ReadTextFile(path);
+    if (!text)
+        return lines;
+    for (const std::wstring& line : host::Split(text->text, L"\n", false)) {
+        std::wstring trimmed = host::Trim(line);
+        if (!trimmed.empty())
+            lines.push_back(std::move(trimmed));
+    }
+    return lines;
+}
+
+host::StringList FilesOf(const std::wstring& folder, std::wstring_view pattern)
+{
+    host::StringList paths;
+    for (const std::wstring& name : host::ListFiles(folder, pattern))
+        paths.push_back(folder + name);
+    return paths;
+}
+
+bool FileThere(const std::wstring& path)
+{
+    return !path.empty() && KxComn_findFile(path.c_str()) != 0;
+}
+
+std::wstring WithoutExtension(const std::wstring& path)
+{
+    const int dot = host::FindLast(path, L'.');
+    const int slash = host::FindLast(path, L'\\');
+    return dot > slash ? host::Left(path, dot) : path;
+}
+
+std::wstring WithExtension(const std::wstring& path, std::wstring_view extension)
+{
+    return WithoutExtension(path) + L"." + std::wstring(extension);
+}
+
+}  // namespace tarvo::pipe::preview

@@ -1,0 +1,29 @@
+// The small readers the preview pane's listing and hand-over share: "|" tables as one field list
+// or as rows, attribute values, text lines, files of a folder, and the path rules of part files.
+#pragma once
+
+#include "host/base/text.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvo::pipe::preview {
+
+// Every field of a "|" table in one list; empty when it cannot be read.
+host::StringList TableFields(const std::wstring& path);
+// The rows of a "|" table; none when it cannot be read.
+std::vector<host::StringList> TableRows(const std::wstring& path);
+// The value after the field name in a field list; empty when none (or "-").
+std::wstring AttributeValue(const host::StringList& fields, const std::wstring& name);
+// The non-blank lines of a text file, trimmed.
+host::StringList TextLines(const std::wstring& path);
+// The paths of folder's files (folder ends in "\") that match pattern, caseless, by name.
+host::StringList FilesOf(const std::wstring& folder, std::wstring_view pattern);
+// Whether the file exists and can be read.
+bool FileThere(const std::wstring& path);
+// The path without its extension (the text before its last "."), and with another.
+std::wstring WithoutExtension(const std::wstring& path);
+std::wstring WithExtension(const std::wstring& path, std::wstring_view extension);
+
+}  // namespace tarvo::pipe::preview

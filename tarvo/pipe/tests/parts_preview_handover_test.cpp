@@ -1,0 +1,166 @@
+// The part the user uses in the parts preview pane, handed over: the chosen-part values and the
+// place command in a parts palette, the parametric part, the view direction, and the design
+// manager's conduit row through the pipe palette.
+#include "parts_preview_fixture.h"
+
+#include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
+#include "kxcomn/ui/j_combo_box.h"
+
+#include "hostutil/xdata_core.h"
+
+#include "host/db/block_record.h"
+#include "host/db/symbol_table.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/ui/transcript.h"
+
+namespace tarvo::testing {
+namespace {
+
+using Commands = std::vector<std::wstring>;
+
+// Only the commands of the hand-over: the palettes a parts palette opens queue their own.
+Commands PlaceCommands(const Commands& sent)
+{
+    Commands place;
+    for (const std::wstring& command : sent)
+        if (command.starts_with(L"KX_PARTS_SELECT") || command.starts_with(L"KX_KIKI_") ||
+            command.starts_with(L"KX_DUCT_OTHER") || command.starts_with(L"KX_VIEW_WPIPE"))
+            place.push_back(command);
+    return place;
+}
+
+TEST_F(PartsPreviewTest, ARoutePartIsHandedToThePartsPickerAndThePaletteHides)
+{
+    CPreView& pane = OpenPane(1, false, kRoutePartsFolder);
+    ASSERT_TRUE(m_host.Handle().IsVisible());
+    UseRow(pane, 0);
+    EXPECT_EQ(PlaceCommands(TakeSentCommands()), (Commands{L"KX_PARTS_SELECT "}));
+    const ChosenPartValues& chosen = ChosenPart();
+    EXPECT_EQ(chosen.ChosenPartDrawing, kRoutePartsFolder + L"VALVED-01.dxf");
+    EXPECT_EQ(chosen.ChosenPartTable, kRoutePartsFolder + L"VALVE.csv");
+    EXPECT_EQ(chosen.PartsSelectFlag, 1);
+    EXPECT_EQ(chosen.PartsSelectDrawing, chosen.ChosenPartDrawing);
+    EXPECT_EQ(chosen.PartsBrowserCommand, L"KX_DRAW_MANAGER");
+    EXPECT_TRUE(chosen.ChosenDoubleLine);
+    EXPECT_EQ(chosen.ChosenViewPosition, 1);
+    EXPECT_FALSE(m_host.Handle().IsVisible()) << "the palette's own window hides after a pick";
+}
+
+TEST_F(PartsPreviewTest, NothingSelectedOrNoDrawingHandsNothingOverSilently)
+{
+    CPreView& pane = OpenPane(1, false, kRoutePartsFolder);
+    pane.OnUsePart();  // no row selected
+    fs::remove(RouteParts() / "VALVED-01.dxf");
+    UseRow(pane, 0);  // its drawing went since the listing, without a preview root
+    EXPECT_TRUE(PlaceCommands(TakeSentCommands()).empty());
+    EXPECT_TRUE(ChosenPart().ChosenPartTable.empty());
+    EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty()) << "refusals say nothing";
+}
+
+TEST_F(PartsPreviewTest, AParametricPartIsHandedToTheVariablePartCommand)
+{
+    CPreView& pane = OpenPane(0, false, kFanFolder, std::nullopt, L"KX_KIKI_DESIGN");
+    ChosenPart().ChosenPartTable = L"left from before";
+    UseRow(pane, 1);  // PDAMPER: its symbol name begins with "P"
+    EXPECT_EQ(PlaceCommands(TakeSentCommands()), (Commands{L"KX_KIKI_VARIABLE "}));
+    EXPECT_EQ(ChosenPart().ParamPartTable, kFanFolder + L"PDAMPER.csv");
+    EXPECT_TRUE(ChosenPart().ChosenPartTable.empty());
+    EXPECT_EQ(ChosenPart().ChosenPartDrawing, kFanFolder + L"PDAMPER-01.dxf");
+}
+
+TEST_F(PartsPreviewTest, TheRightSideViewHandsItsPositionPlusOne)
+{
+    CPreView& pane = OpenPane(0, false, kFanFolder, std::nullopt, L"KX_KIKI_DESIGN");
+    pane.OnCommand(pipe::preview::kFirstViewCommand + 3);  // 右側面, position 3
+    UseRow(pane, 0);
+    EXPECT_EQ(PlaceCommands(TakeSentCommands()), (Commands{L"KX_KIKI_DESIGN "}));
+    EXPECT_EQ(ChosenPart().ChosenViewPosition, 4) << "the position + 1, not the view number 3";
+    EXPECT_EQ(ChosenPart().ChosenPartDrawing, kFanFolder + L"FAN-03.dxf");
+    EXPECT_EQ(ChosenPart().ChosenPartTable, kFanFolder + L"FAN.csv");
+    EXPECT_EQ(ChosenPart().ParamPartTable, L"");
+}
+
+// A part hung from the ceiling (SPOS CEIL) in a drawing of a project's floor: the tooltip gives
+// the floor's ceiling height after "高さ："; without the project the part's own height stays.
+TEST_F(PartsPreviewTest, ACeilingPartTakesTheFloorsCeilingHeightIntoItsTooltip)
+{
+    CPreView& pane = OpenPane(0, false, kFanFolder, std::nullopt, L"KX_KIKI_DESIGN");
+    UseRow(pane, 0);
+    const std::wstring own = ChosenPart().ChosenPartToolTip;
+    ASSERT_NE(own.find(L"高さ："), std::wstring::npos) << host::ToUtf8(own);
+    EXPECT_EQ(own.find(L"高さ：2700"), std::wstring::npos) << host::ToUtf8(own);
+
+    WriteBytes(SystemDir() / "KxConfig.ini", "[ﾌﾟﾛｼﾞｪｸﾄ管理]\n保管場所=C:\\kx\\Projects\n");
+    WriteBytes(Installation() / "Projects" / "P1.prj",
+               "[PROJECT]\nNAME=P1\n[KIKI-001]\nFLOOR=2F\nELEV=4000\nHEIGHT=2700\n");
+    host::Database& db = doc->GetDatabase();
+    host::ObjectId block;
+    {
+        auto table = db.OpenForWrite<host::BlockTable>(db.BlockTableId());
+        block = *table->Add(std::make_unique<host::BlockRecord>(L"KX_WAKU"));
+    }
+    host::ObjectId frame;
+    {
+        auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+        frame = *space->AppendEntity(std::make_unique<host::BlockReference>(host::Point3d{}, block));
+    }
+    ASSERT_EQ(hostutil::WriteXDataStrings(frame, L"KX_PROJECT", {L"P1|0|0"}),
+              hostutil::XDataWrite::Written);
+    ASSERT_EQ(hostutil::WriteXDataStrings(frame, L"KX_FLOOR", {L"2F", L"4000"}),
+              hostutil::XDataWrite::Written);
+    host::ClearFileCache();
+    pane.List().SetItemState(-1, 0, host::kListStateSelected);
+    UseRow(pane, 0);
+    const std::wstring floor = ChosenPart().ChosenPartToolTip;
+    EXPECT_NE(floor.find(L"高さ：2700"), std::wstring::npos) << host::ToUtf8(floor);
+    EXPECT_EQ(floor.substr(0, floor.find(L"高さ：")), own.substr(0, own.find(L"高さ：")))
+        << "the rest of the tooltip as before";
+}
+
+TEST_F(PartsPreviewTest, TheDesignManagersConduitRowGivesThePipePaletteItsKindAndPart)
+{
+    const std::wstring folder = WindowsPath("Parts\\経路部品\\配管部材\\");
+    CPreView& pane = OpenPane(0, false, kFanFolder, 7);
+    EXPECT_EQ(pane.m_placeCommand, L"KX_KIKI_DESIGN") << "the tab row sets the kind";
+    (void)TakeSentCommands();
+    UseRow(pane, 0);
+    CPipeView* palette = pipe::LivePipePalette();
+    ASSERT_NE(palette, nullptr) << "opened for the pick";
+    EXPECT_EQ(palette->m_strKind, L"電線管");
+    EXPECT_EQ(PlaceCommands(TakeSentCommands()), (Commands{L"KX_VIEW_WPIPE "}));
+    EXPECT_TRUE(m_host.Handle().IsVisible()) << "the design manager stays";
+    (void)folder;
+}
+
+TEST_F(PartsPreviewTest, ThePipePaletteTakesThePartsCategoryAndUseAndRefusesWhileDrawing)
+{
+    CPipeView& palette = OpenPalette();
+    CJComboBox& categories = *palette.m_classificationList;
+    CJComboBox& uses = *palette.m_useList;
+    const auto chosenText = [](CJComboBox& list, int column) {
+        const int row = list.Selection();
+        return row < 0 ? std::wstring() : list.GetItemDataString(row, column);
+    };
+    // The sample library keeps 鋼管 below 給水.
+    EXPECT_EQ(palette.TakePartFromPreview(L"C:\\kx\\Parts\\給水\\鋼管\\X.csv", false), 0);
+    EXPECT_EQ(chosenText(categories, 0), L"給水");
+    EXPECT_EQ(chosenText(uses, 1), L"鋼管");
+    EXPECT_FALSE(Checked(pipe_ids::kSingleDoubleCheck));
+    EXPECT_EQ(TakeSentCommands(), (Commands{L"KX_VIEW_PIPE "}));
+
+    palette.SelectCombosForPart(L"X.csv");  // fewer than two folder levels: nothing
+    EXPECT_EQ(chosenText(categories, 0), L"給水");
+
+    // While a pipe route is being drawn the palette refuses, changing nothing but the combos.
+    CDrag* const running = reinterpret_cast<CDrag*>(&palette);  // only tested against null
+    palette.m_pDrag = running;
+    EXPECT_EQ(palette.TakePartFromPreview(L"C:\\kx\\Parts\\給水\\鋼管\\X.csv", true), 1);
+    EXPECT_FALSE(Checked(pipe_ids::kSingleDoubleCheck));
+    EXPECT_TRUE(TakeSentCommands().empty());
+    palette.m_pDrag = nullptr;
+}
+
+}  // namespace
+}  // namespace tarvo::testing
