@@ -22,6 +22,7 @@ namespace ids = tarvo::pipe::pipe_view;
 namespace ctl = tarvo::duct::controls;
 
 constexpr wchar_t kDrawCommand[] = L"KX_MAKE_PIPE";
+constexpr wchar_t kConduitKind[] = L"電線管";
 
 dragdata* DragOf(const host::Message& m)
 {
@@ -126,6 +127,12 @@ void CPipeView::OnCommandMessage(host::WParam wParam)
                     m_strDrawingParameters.empty() ? nullptr : m_strDrawingParameters.c_str(),
                     m_dDrawingScale);
             }
+            break;
+        case ids::kPartsButton:
+            // The route parts of the palette's kind, placed from their parts palette.
+            (void)ApiComn_sendCommand(m_strKind == kConduitKind ? L"KX_PIPE_WPARTS"
+                                                                : L"KX_PIPE_PARTS",
+                                      true, false, true);
             break;
         case ids::kSectionRowButton:
             ToggleSectionRow();

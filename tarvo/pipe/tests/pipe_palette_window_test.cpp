@@ -172,5 +172,25 @@ TEST_F(PipePaletteTest, TheConduitKindIsDoubleLineUnlessSingleLineComesFirst)
     EXPECT_FALSE(Checked(ids::kSingleDoubleCheck));
 }
 
+// 363 opens the parts palette of the palette's route parts: the conduit kind its own.
+TEST_F(PipePaletteTest, ThePartsButtonOpensThePartsPaletteOfTheKind)
+{
+    const struct {
+        const wchar_t* kind;
+        const wchar_t* command;
+    } cases[] = {{L"配管", L"KX_PIPE_PARTS"}, {L"プラント", L"KX_PIPE_PARTS"},
+                 {L"電線管", L"KX_PIPE_WPARTS"}};
+    for (const auto& c : cases) {
+        CPipeView& palette = OpenPalette(c.kind);
+        (void)TakeSentCommands();
+        (void)host::Send(palette.Handle(), host::msg::kCommand,
+                         host::MakeWParam(ids::kPartsButton, host::notify::kButtonClicked),
+                         palette.Item(ids::kPartsButton).AsLParam());
+        const std::vector<std::wstring> sent = TakeSentCommands();
+        ASSERT_EQ(sent.size(), 1u) << c.kind;
+        EXPECT_EQ(host::Trim(sent[0]), c.command) << c.kind;
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing
