@@ -34,16 +34,28 @@ std::wstring DriveIdOfFolder(const std::wstring& name)
     return IsDriveId(id) ? id : std::wstring();
 }
 
-// The real path an absolute list names; empty for the desktop or a list that starts with no
-// drive.
+// The process's current folder; empty when it cannot be told.
+fs::path CurrentRealFolder()
+{
+    std::error_code ec;
+    fs::path folder = fs::current_path(ec);
+    return ec ? fs::path() : folder;
+}
+
+// The real path an absolute list names: from a drive, or from the current folder for a list
+// that starts with another id (a relative path's folders); empty for the desktop.
 fs::path RealPathOf(const ShellIdList& absolute)
 {
     const auto& ids = absolute.Ids();
-    if (ids.empty() || !IsDriveId(ids.front()))
+    if (ids.empty())
         return {};
-    fs::path path = HostRoot() / ToPath(std::wstring(kDriveFolderPrefix) +
-                                        ToLowerAscii(ids.front().substr(0, 1)));
-    for (std::size_t i = 1; i < ids.size(); ++i)
+    const bool drive = IsDriveId(ids.front());
+    fs::path path = drive ? HostRoot() / ToPath(std::wstring(kDriveFolderPrefix) +
+                                                ToLowerAscii(ids.front().substr(0, 1)))
+                          : CurrentRealFolder();
+    if (path.empty())
+        return {};
+    for (std::size_t i = drive ? 1 : 0; i < ids.size(); ++i)
         path /= ToPath(ids[i]);
     return path;
 }
@@ -101,6 +113,26 @@ std::optional<Entry> FindEntry(const ShellIdList& folder, std::wstring_view id)
             return e;
     }
     return std::nullopt;
+}
+
+// The folder of the current folder whose name matches id ignoring case; nullopt when none.
+std::optional<Entry> RelativeStart(std::wstring_view id)
+{
+    const fs::path current = CurrentRealFolder();
+    std::error_code ec;
+    if (current.empty())
+        return std::nullopt;
+    std::optional<Entry> caseless;
+    for (const auto& e : fs::directory_iterator(current, ec)) {
+        const std::wstring name = PathToText(e.path().filename());
+        if (!e.is_directory(ec) || !EqualCaseless(name, id))
+            continue;
+        if (name == id)
+            return Entry{name, true};
+        if (!caseless)
+            caseless = Entry{name, true};
+    }
+    return caseless;
 }
 
 enum class ItemKind { None, Folder, File };
@@ -184,7 +216,11 @@ std::optional<ShellIdList> ShellFolder::ParseDisplayName(std::wstring_view name)
     for (const std::wstring& part : parts) {
         if (part == L"." || part == L"..")
             return std::nullopt;
-        const auto entry = FindEntry(reached, part);
+        auto entry = FindEntry(reached, part);
+        // A relative path starts at a folder of the current folder, which the desktop does not
+        // list.
+        if (!entry && reached.IsEmpty() && !IsDriveId(part))
+            entry = RelativeStart(part);
         if (!entry)
             return std::nullopt;
         const ShellIdList step({entry->id});

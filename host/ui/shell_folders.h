@@ -78,8 +78,9 @@ public:
 
     // The relative list of the item that name names below this folder: ids separated by "\" or
     // "/", a trailing separator ignored, each matched to an existing entry ignoring case (the
-    // list takes the entries' spelling); at the desktop the first id is a drive ("D:"). An
-    // empty name gives the empty list. nullopt when an id names nothing (or is "." or "..").
+    // list takes the entries' spelling); at the desktop the first id is a drive ("D:") or, for a
+    // relative path, a folder of the current folder. An empty name gives the empty list. nullopt
+    // when an id names nothing (or is "." or "..").
     std::optional<ShellIdList> ParseDisplayName(std::wstring_view name) const;
     // The folder relative names below this one; null when it is no folder or names nothing.
     std::shared_ptr<ShellFolder> BindToFolder(const ShellIdList& relative) const;

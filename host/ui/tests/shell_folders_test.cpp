@@ -243,5 +243,28 @@ TEST_F(ShellFoldersTest, SmallIconsForFoldersOpenFoldersAndFiles)
     EXPECT_EQ(ShellSmallIconList(L"D:\\Lib"), icons) << "one list for the process";
 }
 
+// A relative path, as an installation's settings may name their folders, starts at a folder of
+// the current folder; the desktop itself still lists only the drives.
+TEST_F(ShellFoldersTest, ARelativePathStartsInTheCurrentFolder)
+{
+    const fs::path saved = fs::current_path();
+    fs::current_path(root / "drive-d");
+    const auto desktop = ShellFolder::Desktop();
+    const auto ids = desktop->ParseDisplayName(L"lib\\Parts");
+    ASSERT_TRUE(ids.has_value());
+    EXPECT_EQ(*ids, Ids({L"Lib", L"Parts"}));
+    const auto parts = desktop->BindToFolder(*ids);
+    ASSERT_NE(parts, nullptr);
+    const auto folders = parts->Enumerate(shell_enum::kFolders);
+    ASSERT_TRUE(folders.has_value());
+    EXPECT_EQ(folders->size(), 3u) << "A, B and OnlyHidden";
+    EXPECT_EQ(desktop->DisplayName(*ids, shell_name::kForParsing), L"Lib\\Parts");
+    EXPECT_FALSE(desktop->ParseDisplayName(L"Missing\\Parts").has_value());
+    const auto drives = desktop->Enumerate(shell_enum::kFolders);
+    ASSERT_TRUE(drives.has_value());
+    EXPECT_EQ(drives->size(), 2u) << "C: and D:";
+    fs::current_path(saved);
+}
+
 }  // namespace
 }  // namespace host::test
