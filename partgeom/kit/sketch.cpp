@@ -26,6 +26,12 @@ void Sketch::Outline(std::initializer_list<host::Point2d> vertices)
     m_elements.push_back({std::move(outline), Role::Hide, {}, kContinuous});
 }
 
+// GCC 12 at -O3 sees the move of a point element into the list reach the other shapes'
+// members, and calls them uninitialized (a false positive).
+#pragma GCC diagnostic push
+#if !defined(__clang__)  // a GCC-only warning
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 void Sketch::ConnectPoint(const host::Point2d& at)
 {
     m_elements.push_back({PointShape{at}, Role::Connect, {}, {}});
@@ -35,6 +41,7 @@ void Sketch::SnapPoint(const host::Point2d& at)
 {
     m_elements.push_back({PointShape{at}, Role::Snap, {}, {}});
 }
+#pragma GCC diagnostic pop
 
 void Sketch::Append(const Sketch& other)
 {

@@ -245,11 +245,18 @@ struct DxfFields<Viewport> {
         dxf_fields::Int32(90, &Viewport::m_flags));
 };
 
+// GCC 12 at -O3 sees the moves of the frozen-layer groups into the list reach the byte-array
+// alternative of values that hold ids, and calls it uninitialized (a false positive).
+#pragma GCC diagnostic push
+#if !defined(__clang__)  // a GCC-only warning
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 void Viewport::AppendDxfFields(CodedList& out) const
 {
     Entity::AppendDxfFields(out);
     DxfFields<Viewport>::kTable.Append(*this, out);
 }
+#pragma GCC diagnostic pop
 
 Status Viewport::ReadDxfFields(const DxfRecord& record)
 {

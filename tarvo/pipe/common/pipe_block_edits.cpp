@@ -119,20 +119,29 @@ int PipeComn_RedrawBlockRotated(host::BlockReference& reference, bool halfTurn)
     auto block = host::OpenForWrite<host::BlockRecord>(reference.BlockRecordId());
     if (!block)
         return -1;
-    const host::ObjectIdList old = block->EntityIds();
+    tarvo::pipe::ReplaceBlockEntities(*block, drawn);
+    return 0;
+}
+
+namespace tarvo::pipe {
+
+void ReplaceBlockEntities(host::BlockRecord& block,
+                          std::vector<std::unique_ptr<host::Entity>>& drawn)
+{
+    const host::ObjectIdList old = block.EntityIds();
     if (drawn.size() == old.size()) {
-        // The same entities redrawn: each keeps its id, handle and data.
         for (std::size_t i = 0; i < old.size(); ++i) {
             auto entity = host::OpenForWrite<host::Entity>(old[i]);
             if (!entity || entity->HandOverTo(std::move(drawn[i])) != host::Status::Ok)
                 host::Print(L"\n経路再作画エラー");
         }
-        return 0;
+        return;
     }
     for (const host::ObjectId id : old)
         if (auto entity = host::OpenForWrite<host::Entity>(id))
             (void)entity->Erase();
     for (std::unique_ptr<host::Entity>& entity : drawn)
-        (void)block->AppendEntity(std::move(entity));
-    return 0;
+        (void)block.AppendEntity(std::move(entity));
 }
+
+}  // namespace tarvo::pipe

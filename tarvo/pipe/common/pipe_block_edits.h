@@ -5,9 +5,14 @@
 
 #include "host/db/ids.h"
 
+#include <memory>
+#include <vector>
+
 namespace host {
+class BlockRecord;
 class BlockReference;
-}
+class Entity;
+}  // namespace host
 
 // Scales the entities of the part's block about the block's origin: by factor when exactFactor is
 // set, else by 1.25 times factor with every entity turned red (colour 1), as the pipe symbols
@@ -32,3 +37,13 @@ int PipeComn_RedrawBlockRotated(host::ObjectId part);
 // for the new. The caller then resets the reference's rotation and scale. 0; -1 when the
 // reference cannot be copied or exploded or its block cannot be opened for write.
 int PipeComn_RedrawBlockRotated(host::BlockReference& reference, bool halfTurn);
+
+namespace tarvo::pipe {
+
+// Puts drawn in place of the block's entities: with as many as the block holds, each old entity
+// hands itself over to its new one in order, keeping its id, handle and data (a failed hand-over
+// is reported and leaves that entity as it was); otherwise the old entities make way for the new.
+void ReplaceBlockEntities(host::BlockRecord& block,
+                          std::vector<std::unique_ptr<host::Entity>>& drawn);
+
+}  // namespace tarvo::pipe

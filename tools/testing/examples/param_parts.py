@@ -22,10 +22,11 @@ import example_checks  # noqa: E402
 
 try:
     import ezdxf  # noqa: F401
-    from ezdxf import recover
 except ImportError:
     print("param_parts: python3-ezdxf is not installed (./kx setup installs it)")
     sys.exit(1)
+
+route = example_checks.load_example_check("duct-route")
 
 NAME = "param_parts"
 CODES = ("P001", "P301", "P002", "P302", "P602", "P702", "P802",
@@ -36,19 +37,6 @@ CONNECT, HIDE = "_KX_CONNECT", "_KX_HIDE"
 PICTURES = ("param_parts_check.png", "param_parts_sheet.png", f"{NAME}.png")
 WHITE = (255, 255, 255)
 NEAR = 1e-6
-
-
-def audit(path):
-    try:
-        doc, recovered = recover.readfile(str(path))
-    except (IOError, ezdxf.DXFStructureError) as exc:
-        return None, [f"cannot read: {exc}"]
-    problems = [f"recover: {e.message}" for e in recovered.errors]
-    problems += [f"recover fixed: {f.message}" for f in recovered.fixes]
-    audited = doc.audit()
-    problems += [f"audit: {e.message}" for e in audited.errors]
-    problems += [f"audit fixed: {f.message}" for f in audited.fixes]
-    return doc, problems
 
 
 def near(a, b):
@@ -124,5 +112,5 @@ def check(doc, problems):
 
 
 if __name__ == "__main__":
-    sys.exit(example_checks.run_check(sys.argv, "usage: param_parts.py OUT_DIR", NAME, audit,
+    sys.exit(example_checks.run_check(sys.argv, "usage: param_parts.py OUT_DIR", NAME, route.audit,
                                       check, PICTURES, WHITE))

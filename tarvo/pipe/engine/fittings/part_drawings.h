@@ -40,8 +40,8 @@ namespace tarvo::pipe {
 using SpecTableLookup = std::wstring (*)(CPipeView* palette, const std::wstring& key);
 void SetSpecTableLookup(SpecTableLookup lookup);
 
-// The pipe-use index of the route part's product file ("<standard parts>\経路\<kind>\<link 1>\
-// <link 2>\<link 2>.pro", field 3 after two skipped lines); -1 when there is none.
+// The pipe-use index of the route part's product file (field 3 after two skipped lines of
+// "<standard parts>\経路\<kind>\<link 1>\<link 2>\<link 2>.pro"); -1 when there is none.
 int RouteUseIndex(CPipeView* palette, host::ObjectId routePart);
 
 }  // namespace tarvo::pipe

@@ -4,6 +4,7 @@
 #include "hostutil/blocks_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/pipe/common/part_file_insert.h"
+#include "tarvo/pipe/common/pipe_block_edits.h"
 #include "tarvo/pipe/engine/fittings/fitting_tables.h"
 #include "tarvo/pipe/engine/fittings/part_drawings.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
@@ -155,13 +156,11 @@ int PipeComn_FlipPartBlock(host::ObjectId part)
     if (!reference)
         return -1;
     double offset = 0.0;
-    std::size_t count = 0;
     {
         auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
         if (!block)
             return -1;
         offset = FlipOffset(*block);
-        count = block->EntityIds().size();
     }
     std::unique_ptr<host::DbObject> copied = reference->Clone();
     auto* placed = host::Cast<host::BlockReference>(copied.get());
@@ -178,19 +177,6 @@ int PipeComn_FlipPartBlock(host::ObjectId part)
     auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
     if (!block)
         return -1;
-    const host::ObjectIdList old = block->EntityIds();
-    if (drawn.size() == count && old.size() == count) {
-        for (std::size_t i = 0; i < old.size(); ++i) {
-            auto entity = host::OpenForWrite<host::Entity>(old[i]);
-            if (!entity || entity->HandOverTo(std::move(drawn[i])) != host::Status::Ok)
-                host::Print(L"\n経路再作画エラー");
-        }
-        return 0;
-    }
-    for (const host::ObjectId id : old)
-        if (auto entity = host::OpenForWrite<host::Entity>(id))
-            (void)entity->Erase();
-    for (std::unique_ptr<host::Entity>& entity : drawn)
-        (void)block->AppendEntity(std::move(entity));
+    tarvo::pipe::ReplaceBlockEntities(*block, drawn);
     return 0;
 }
