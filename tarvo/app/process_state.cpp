@@ -77,6 +77,7 @@
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/fittings/spec_folders.h"
+#include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
@@ -128,6 +129,7 @@ void ResetProcessState()
     ResetRackBendStyle();
     ResetSharedRoutineValues();
     ResetAutoAnnoSettings();
+    annotation::ResetRouteSignSwitches();
     AnnoPlace_ResetState();
     ResetAnnotationSizeConfig();
     AnnoPlace_ForgetDialogPositions();
