@@ -2,8 +2,6 @@
 #include "tarvo/annotation/route_symbols.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -100,18 +98,3 @@ int HasRouteSign(host::ObjectId part)
     return -1;
 }
 
-
-namespace {
-// The annotation placement keeps no per-block annotation links yet: until it does, nothing is
-// carried over to a replaced block.
-const tarvo::StandInDeclaration kCarryAnnotationStandIn{
-    tarvo::StandInKind::Refusal, "CarryAnnotationToReplacedBlock",
-    tarvo::owner::kAnnotationPlacement};
-}  // namespace
-
-void CarryAnnotationToReplacedBlock(host::ObjectId /*oldBlock*/, host::ObjectId /*newBlock*/) {}
-
-bool CarriesAnnotationToReplacedBlock()
-{
-    return false;
-}

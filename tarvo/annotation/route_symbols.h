@@ -76,9 +76,3 @@ inline int RouteSymbolPresence(host::ObjectId part)
     return HasRouteSign(part);
 }
 
-// Carries the annotations of a replaced route block over to its replacement. The annotation
-// placement does not keep per-block annotation links yet, so there is nothing to carry.
-void CarryAnnotationToReplacedBlock(host::ObjectId oldBlock, host::ObjectId newBlock);
-// Whether the carry-over above brings anything to the replacement: not yet. A rebuild that would
-// clear its replacement's own notes to make room for the carried ones keeps them meanwhile.
-bool CarriesAnnotationToReplacedBlock();

@@ -80,6 +80,7 @@
 #include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
 #include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/routeedit/route_edit_start.h"
 #include "tarvo/routeedit/route_height_pick.h"
@@ -106,6 +107,7 @@ void ResetProcessState()
     sectionSetUpInProgress = false;
     ClearPendingCalls();
     pipe::ClearRouteBuilderCalls();
+    routeedit::ClearRouteRebuildRequests();
     ResetModifiedPieces();
     progparts::ResetElbowWhiskerMode();
     progparts::ResetParamPartDrawer();
