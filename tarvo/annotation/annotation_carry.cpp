@@ -79,3 +79,8 @@ int CarryAnnotationToReplacedBlock(host::ObjectId oldBlock, host::ObjectId newBl
     }
     return 0;
 }
+
+bool CarriesAnnotationToReplacedBlock()
+{
+    return false;
+}

@@ -15,3 +15,8 @@
 int CarryAnnotationToReplacedBlock(host::ObjectId oldBlock, host::ObjectId newBlock,
                                    std::wstring text, host::Point3d point, int defaultKind,
                                    double unused1, double unused2, bool flag, int readHeight);
+
+// Whether the rebuild the carry-over hands a run to places the old block's notes on the new one
+// again: not while the route-edit rebuild only records its call. A rebuild that would clear its
+// replacement's own notes to make room for the carried ones keeps them meanwhile.
+bool CarriesAnnotationToReplacedBlock();

@@ -9,6 +9,7 @@
 #include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/annotation/route_signs.h"
 #include "tarvo/annotation/route_symbols.h"
+#include "tarvo/duct/piece/detail/piece_rebuild_common.h"
 #include "tarvo/routeedit/route_rebuild_request.h"
 
 #include "kxcomn/data/layer_names.h"
@@ -200,6 +201,18 @@ TEST_F(RouteSignCarryTest, SignsAreDrawnAgainFromTheRouteRecord)
     ReplaceRouteSigns(rtm, {{1500, 1000, 0}}, nullptr);
     EXPECT_EQ(SignCount(piece), 2u);
     EXPECT_EQ(SignCount(rtm), 0u);
+}
+
+TEST_F(RouteSignCarryTest, TheNoteEraserLeavesASignJustPlaced)
+{
+    annotation::RouteSigns().automaticSign = true;
+    const host::ObjectId piece =
+        Piece({0, 0, 0}, {6000, 0, 0}, {{KXANNOSIZE_LAYER, {3000, 100, 0}, L"400x300"}});
+    ASSERT_EQ(PlaceRouteSignById(piece, L"%1", {}, 2, 0, 0, false, false), 0);
+    const annotation::ScopedValue<bool> placed(annotation::RouteSigns().signPlaced, true);
+    tarvo::duct::EraseAnnotationsInBlock(piece);
+    EXPECT_EQ(GetBlockAnnotationLayerFlags(piece), 0);
+    EXPECT_EQ(SignCount(piece), 1u);
 }
 
 TEST_F(RouteSignCarryTest, PointsSortByDistanceAndEqualOnesKeepTheirOrder)

@@ -160,8 +160,10 @@ host::ObjectId MakeDoubleLinePiece(Maker maker, host::ObjectId oldPiece, const h
     const host::ObjectId id = preview::AddSymbolToModelSpace(std::move(reference));
     if (id.IsNull())
         return {};
-    // The new piece's own size and height notes make room for the old piece's carried ones.
-    if (GetBlockAnnotationLayerFlags(oldPiece) != 0 && DuctOptions().keepRouteSymbols)
+    // The new piece's own size and height notes make room for the old piece's carried ones; while
+    // the rebuild does not place them again they stay, so that the piece is never left without.
+    if (GetBlockAnnotationLayerFlags(oldPiece) != 0 && DuctOptions().keepRouteSymbols &&
+        CarriesAnnotationToReplacedBlock())
         EraseAnnotationsInBlock(id);
     DuctCore_TakeOverRouteGroup(oldPiece, id);
     DuctCore_SetMaterialNo(id, data.material);
