@@ -73,8 +73,8 @@ int CarryAnnotationToReplacedBlock(host::ObjectId oldBlock, host::ObjectId newBl
     if (rebuild && switches.keepRouteSigns) {
         std::wstring& heightText = annotation::RouteHeightText();
         const annotation::ScopedValue<std::wstring> height(
-            heightText, readHeight == 1 ? CAttributeData().GetValueAttID(oldBlock, L"S401")
-                                        : heightText);
+            heightText,
+            readHeight == 1 ? CAttributeData().GetValueAttID(oldBlock, L"S401") : heightText);
         (void)RebuildRoutePart(newBlock, run, 0, routeKind, reversed, collected);
     }
     return 0;

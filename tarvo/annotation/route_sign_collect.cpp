@@ -41,8 +41,8 @@ bool FootWithin(const host::Point3d& a, const host::Point3d& b, const host::Poin
 
 bool IsRouteLineLayer(const std::wstring& layer)
 {
-    for (const std::wstring* other : {&KXPRIMARY_LAYER, &KXCENTERLINE_LAYER, &KXHIDE_LAYER,
-                                      &KXSHELTER_LAYER, &KXRTSIGN_LAYER})
+    for (const std::wstring* other :
+         {&KXPRIMARY_LAYER, &KXCENTERLINE_LAYER, &KXHIDE_LAYER, &KXSHELTER_LAYER, &KXRTSIGN_LAYER})
         if (host::EqualCaseless(layer, *other))
             return false;
     return true;
@@ -121,8 +121,8 @@ int CollectRouteSigns(host::ObjectId part, std::vector<host::Point3d>& points,
             signKinds.insert(signKinds.end(), {0, 0});
         } else if (const auto* arc = host::Cast<host::Arc>(entity.get())) {
             signPoints.push_back(arc->Center());
-            const double past = KXComn_AngleAptitude(
-                arc->StartAngleRad() * 180.0 / std::numbers::pi - routeDeg);
+            const double past =
+                KXComn_AngleAptitude(arc->StartAngleRad() * 180.0 / std::numbers::pi - routeDeg);
             signKinds.push_back(past >= 180.0 ? 2 : 1);
         }
     }
@@ -135,7 +135,8 @@ int CollectRouteSigns(host::ObjectId part, std::vector<host::Point3d>& points,
             for (std::size_t s = 0; s < signPoints.size(); ++s) {
                 if (!FootWithin(a, b, signPoints[s]))
                     continue;
-                points.push_back(transform * host::Point3d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, 0));
+                points.push_back(transform *
+                                 host::Point3d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, 0));
                 if (wantKinds && s < signKinds.size())
                     kinds->push_back(signKinds[s]);
                 break;

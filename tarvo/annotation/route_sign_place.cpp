@@ -1,7 +1,5 @@
 // Route signs drawn into the block of a route piece: the sign elements, their KX_LSYMBOL record
 // and the two halves of the piece line either side of the gap.
-#include "tarvo/annotation/route_signs.h"
-
 #include "hostutil/xdata.h"
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/layer_names.h"
@@ -13,6 +11,7 @@
 #include "tarvo/annotation/anno_geometry.h"
 #include "tarvo/annotation/part_picks.h"
 #include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/annotation/route_signs.h"
 #include "tarvo/annotation/route_symbols.h"
 #include "tarvo/annotation/text_entities.h"
 #include "tarvo/app/settings_access.h"
@@ -47,12 +46,18 @@ RouteSignSizes MakeRouteSignSizes(double s)
 double RouteSignMarkLength(int kind, const RouteSignSizes& sizes)
 {
     switch (kind) {
-        case 1: return sizes.g1;
-        case 2: return sizes.g2;
-        case 3: return sizes.g3;
-        case 4: return 1.25 * sizes.g4;
-        case 5: return 2.0 * sizes.g5;
-        default: return 0.0;
+        case 1:
+            return sizes.g1;
+        case 2:
+            return sizes.g2;
+        case 3:
+            return sizes.g3;
+        case 4:
+            return 1.25 * sizes.g4;
+        case 5:
+            return 2.0 * sizes.g5;
+        default:
+            return 0.0;
     }
 }
 
@@ -125,8 +130,8 @@ std::optional<RecordedLine> TakePieceLines(host::ObjectId block, bool keepLine, 
         recoverSeen = recoverSeen || recover;
         if (keepLine != recover)
             continue;
-        recorded = RecordedLine{line->Start(), line->End(), line->GetColor(), line->Linetype(),
-                                line->GetLineWeight(), line->Layer()};
+        recorded = RecordedLine{line->Start(),    line->End(),           line->GetColor(),
+                                line->Linetype(), line->GetLineWeight(), line->Layer()};
         if (!keepLine)
             (void)line->Erase();
     }
@@ -226,10 +231,10 @@ void DrawRouteSignInBlock(host::Entity* entity, const std::wstring& sign, double
         runDeg += 360.0;
     const bool leftward = runDeg > 90.0 && runDeg <= 270.0;
 
-    SignElements sign_ = MakeSignElements(sign, kind, Minus(position, c), angleRad, scale,
-                                          textSize, textWidth, leftward == reversed);
+    SignElements elements = MakeSignElements(sign, kind, Minus(position, c), angleRad, scale,
+                                             textSize, textWidth, leftward == reversed);
     const host::Vector3d u(std::cos(angleRad), std::sin(angleRad), 0.0);
-    const double r = sign_.halfGap;
+    const double r = elements.halfGap;
     const host::Point3d g(position.x + r * u.x, position.y + r * u.y, 0.0);
     const host::Point3d h(position.x - r * u.x, position.y - r * u.y, 0.0);
 
@@ -240,7 +245,7 @@ void DrawRouteSignInBlock(host::Entity* entity, const std::wstring& sign, double
         auto definition = host::OpenForWrite<host::BlockRecord>(block);
         if (!definition)
             return;
-        for (auto& [element, elementKind] : sign_.elements) {
+        for (auto& [element, elementKind] : elements.elements) {
             (void)element->SetLayer(KXRTSIGN_LAYER);
             (void)element->SetColorIndex(kByLayerColour);
             (void)element->SetLinetype(L"ByLayer");

@@ -2,7 +2,7 @@
 // route-edit rebuild (recorded there), and the switches around it; the signs found in the gaps
 // of a piece's line and drawn again.
 #include "anno_placement_fixture.h"
-
+#include "kxcomn/data/layer_names.h"
 #include "tarvo/annotation/annotation_carry.h"
 #include "tarvo/annotation/annotation_layer_flags.h"
 #include "tarvo/annotation/route_sign_collect.h"
@@ -11,8 +11,6 @@
 #include "tarvo/annotation/route_symbols.h"
 #include "tarvo/duct/piece/detail/piece_rebuild_common.h"
 #include "tarvo/routeedit/route_rebuild_request.h"
-
-#include "kxcomn/data/layer_names.h"
 
 #include "host/db/entities/arc.h"
 #include "host/db/entities/line.h"

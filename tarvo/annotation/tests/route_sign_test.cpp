@@ -2,13 +2,11 @@
 // halves of the piece line, the sizes at the drawing scale, the line weights of the settings file
 // and the route block kinds.
 #include "anno_placement_fixture.h"
-
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
 #include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/annotation/route_signs.h"
 #include "tarvo/annotation/route_symbols.h"
-
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/layer_names.h"
 
 #include "host/base/encoding.h"
 #include "host/db/entities/arc.h"
@@ -41,7 +39,8 @@ protected:
 
     // A route piece of kind 1 from a to b, unturned, its block holding one line per layer given
     // from its start to its end.
-    host::ObjectId Piece(host::Point3d a, host::Point3d b, std::vector<std::wstring> layers = {L"0"},
+    host::ObjectId Piece(host::Point3d a, host::Point3d b,
+                         std::vector<std::wstring> layers = {L"0"},
                          const std::wstring& name = L"RT-PIPE")
     {
         kxcomn_test::PartSpec spec;
@@ -160,7 +159,7 @@ TEST_F(RouteSignTest, EachMarkKindDrawsItsElementsAndGap)
         double halfGap;
     };
     const std::vector<Row> rows = {
-        {L"%1", {L"1"}, 150.0},      {L"%2", {L"2", L"2"}, 250.0}, {L"%3x", {L"3"}, 150.0},
+        {L"%1", {L"1"}, 150.0},       {L"%2", {L"2", L"2"}, 250.0}, {L"%3x", {L"3"}, 150.0},
         {L"%4", {L"4", L"4"}, 150.0}, {L"%5", {L"5"}, 100.0},
     };
     double y = 0.0;
@@ -232,8 +231,8 @@ TEST_F(RouteSignTest, APieceFourTimesTheSignLengthGetsItAShorterOneOnlyWithTheOv
         bool drawn;
     };
     double y = 0.0;
-    for (const Row& row : {Row{600.0, false, true}, Row{599.0, false, false},
-                           Row{599.0, true, true}}) {
+    for (const Row& row :
+         {Row{600.0, false, true}, Row{599.0, false, false}, Row{599.0, true, true}}) {
         SCOPED_TRACE(row.length);
         const annotation::ScopedValue<bool> override(annotation::ShortRouteOverride(),
                                                      row.overrideOn);
@@ -283,8 +282,8 @@ TEST_F(RouteSignTest, ObjectsThatAreNoPiecesAreRefused)
     host::ObjectId line;
     {
         auto space = host::OpenForWrite<host::BlockRecord>(ModelSpace());
-        line = *space->AppendEntity(std::make_unique<host::Line>(host::Point3d{0, 0, 0},
-                                                                 host::Point3d{10, 0, 0}));
+        line = *space->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{10, 0, 0}));
     }
     EXPECT_EQ(PlaceRouteSignById(line, L"%1", {}, 1, 0, 0, false, false), -1);
     EXPECT_EQ(WriteLineSymbolRecord(host::ObjectId{}, 1), 1);
@@ -342,16 +341,17 @@ TEST_F(RouteSignTest, LineWeightsComeFromTheSettingsFileAsTheNextCodeAtOrAbove)
          L"[線幅]\nSIGN=0.3\nTEXT=bylayer\n%3=0.16\n%1=ByBlock\n%5=DEFAULT\n",
          {-1, -2, 30, 18, 30, -3}},
         {"above 2.11 the entry stays, 2.11 itself and 0 are codes",
-         L"[線幅]\nSIGN=2.5\n%2=2.11\n%4=0\nTEXT=-0.1\n", {5, 30, 211, 30, 0, 30}},
+         L"[線幅]\nSIGN=2.5\n%2=2.11\n%4=0\nTEXT=-0.1\n",
+         {5, 30, 211, 30, 0, 30}},
         {"empty values are skipped", L"[線幅]\nSIGN=\n%1=0.05\n", {15, 5, 30, 30, 30, 30}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         WriteSignSettings(row.file);
         EXPECT_EQ(LoadRouteSymbolWeights().weight[0], row.weights[0]);
-        EXPECT_EQ(std::vector<int>(RouteSignLineWeights().weight,
-                                   RouteSignLineWeights().weight + 6),
-                  row.weights);
+        EXPECT_EQ(
+            std::vector<int>(RouteSignLineWeights().weight, RouteSignLineWeights().weight + 6),
+            row.weights);
     }
 }
 
