@@ -45,3 +45,41 @@ int GetBlockAnnotationLayerFlags(host::ObjectId id)
     }
     return flags;
 }
+
+namespace {
+
+int CountOnLayer(host::ObjectId id, const std::wstring& layer)
+{
+    host::ObjectId definitionId;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        if (!reference)
+            return 0;
+        definitionId = reference->BlockRecordId();
+    }
+    host::ObjectIdList members;
+    {
+        auto definition = host::OpenForRead<host::BlockRecord>(definitionId);
+        if (!definition)
+            return 0;
+        members = definition->EntityIds();
+    }
+    int count = 0;
+    for (const host::ObjectId member : members)
+        if (auto entity = host::OpenForRead<host::Entity>(member);
+            entity && host::EqualCaseless(entity->Layer(), layer))
+            ++count;
+    return count;
+}
+
+}  // namespace
+
+int CountWireSizeAnnotations(host::ObjectId id)
+{
+    return CountOnLayer(id, KXANNO_LAYER);
+}
+
+int CountHideMarks(host::ObjectId id)
+{
+    return CountOnLayer(id, KXHIDEMARK_LAYER);
+}

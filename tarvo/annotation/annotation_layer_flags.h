@@ -18,3 +18,8 @@ inline constexpr int kHeightLayerBit = 4;  // KXANNOFL_LAYER "_KX_高さ"
 // block's definition lies on; 0 when the object cannot be opened, is no block reference or its
 // definition cannot be read.
 int GetBlockAnnotationLayerFlags(host::ObjectId id);
+
+// The number of entities of the referenced block's definition on KXANNO_LAYER (wire sizes) and
+// on KXHIDEMARK_LAYER (hidden-line marks); 0 on the failures above.
+int CountWireSizeAnnotations(host::ObjectId id);
+int CountHideMarks(host::ObjectId id);

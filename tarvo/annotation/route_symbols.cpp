@@ -2,9 +2,6 @@
 #include "tarvo/annotation/route_symbols.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -15,7 +12,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <optional>
 
 namespace tarvo::annotation {
 
@@ -86,35 +82,7 @@ double RouteSymbolAngleDeg(double angleDeg)
 
 }  // namespace tarvo::annotation
 
-tarvo::annotation::RouteSymbolWeights LoadRouteSymbolWeights()
-{
-    tarvo::annotation::RouteSymbolWeights weights;
-    const std::wstring folder = tarvo::SystemFolder();
-    if (folder.empty())
-        return weights;
-    const std::wstring file = tarvo::JoinPath(folder, L"経路記号.ini");
-    const auto weightOf = [&](const wchar_t* key) -> int {
-        const std::optional<std::wstring> value = tarvo::ReadKey(file, L"線幅", key);
-        if (!value)
-            return -1;
-        const double mm = host::WtoF(*value);
-        return mm > 0.0 ? static_cast<int>(std::lround(mm * 100.0)) : -1;
-    };
-    if (const int all = weightOf(L"SIGN"); all >= 0) {
-        for (int kind = 1; kind <= 5; ++kind)
-            weights.weight[kind] = all;
-    }
-    const wchar_t* const markKeys[] = {L"%1", L"%2", L"%3", L"%4", L"%5"};
-    for (int kind = 1; kind <= 5; ++kind) {
-        if (const int one = weightOf(markKeys[kind - 1]); one >= 0)
-            weights.weight[kind] = one;
-    }
-    if (const int text = weightOf(L"TEXT"); text >= 0)
-        weights.weight[0] = text;
-    return weights;
-}
-
-int RouteSymbolPresence(host::ObjectId part)
+int HasRouteSign(host::ObjectId part)
 {
     auto reference = host::OpenForRead<host::BlockReference>(part);
     if (!reference)
@@ -130,17 +98,3 @@ int RouteSymbolPresence(host::ObjectId part)
     return -1;
 }
 
-namespace {
-// The annotation placement keeps no per-block annotation links yet: until it does, nothing is
-// carried over to a replaced block.
-const tarvo::StandInDeclaration kCarryAnnotationStandIn{
-    tarvo::StandInKind::Refusal, "CarryAnnotationToReplacedBlock",
-    tarvo::owner::kAnnotationPlacement};
-}  // namespace
-
-void CarryAnnotationToReplacedBlock(host::ObjectId /*oldBlock*/, host::ObjectId /*newBlock*/) {}
-
-bool CarriesAnnotationToReplacedBlock()
-{
-    return false;
-}

@@ -22,7 +22,7 @@ int RouteSymbolKind(std::wstring_view text);
 // Line weights of the symbol kinds in hundredths of a millimetre (host line weights): index 0 the
 // text, 1 to 5 the marks.
 struct RouteSymbolWeights {
-    int weight[6] = {15, 30, 30, 30, 30, 30};
+    int weight[6] = {0, 0, 0, 0, 0, 0};
 };
 
 // One mark entity of a symbol kind: a line from a to b, or a half circle of radius about centre
@@ -50,9 +50,16 @@ double RouteSymbolAngleDeg(double angleDeg);
 
 }  // namespace tarvo::annotation
 
-// The weights from "<system folder>\経路記号.ini" section "線幅": SIGN sets every mark, %1 to %5
-// single marks, TEXT the text; values in millimetres. Missing keys, an unreadable file or a
-// value that is no positive number keep the defaults (0.30 mm marks, 0.15 mm text).
+// The process-wide line weights of the sign kinds (index 0 texts, 1 to 5 the marks) in host line
+// weight codes: all 0 until LoadRouteSignLineWeights first runs.
+tarvo::annotation::RouteSymbolWeights& RouteSignLineWeights();
+
+// Fills the table from "<system folder>\経路記号.ini" section "線幅": first 30 for the marks and
+// 15 for texts, then SIGN for every mark, TEXT, and %1 to %5 for one mark each. "BYLAYER",
+// "BYBLOCK" and "DEFAULT" (any case) give -1, -2, -3; a width in millimetres the next code at or
+// above it; a width above 2.11 keeps the entry. No folder or no file keeps the first values.
+void LoadRouteSignLineWeights();
+// The same, handing back the table.
 tarvo::annotation::RouteSymbolWeights LoadRouteSymbolWeights();
 
 // The symbol text of a route piece: field 3 of its KX_LINK record (GetLinkField3).
@@ -61,13 +68,11 @@ inline int GetRouteSymbolText(host::ObjectId part, std::wstring& text)
     return GetLinkField3(part, text);
 }
 
-// 0 when the part's block holds an entity on the route-symbol layer KXRTSIGN_LAYER; -1 otherwise,
+// 0 when the part's block holds an entity on the route-sign layer KXRTSIGN_LAYER; -1 otherwise,
 // also when the part cannot be opened or is no block reference.
-int RouteSymbolPresence(host::ObjectId part);
+int HasRouteSign(host::ObjectId part);
+inline int RouteSymbolPresence(host::ObjectId part)
+{
+    return HasRouteSign(part);
+}
 
-// Carries the annotations of a replaced route block over to its replacement. The annotation
-// placement does not keep per-block annotation links yet, so there is nothing to carry.
-void CarryAnnotationToReplacedBlock(host::ObjectId oldBlock, host::ObjectId newBlock);
-// Whether the carry-over above brings anything to the replacement: not yet. A rebuild that would
-// clear its replacement's own notes to make room for the carried ones keeps them meanwhile.
-bool CarriesAnnotationToReplacedBlock();

@@ -77,8 +77,10 @@
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/fittings/spec_folders.h"
+#include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
 #include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/routeedit/route_edit_start.h"
 #include "tarvo/routeedit/route_height_pick.h"
@@ -105,6 +107,7 @@ void ResetProcessState()
     sectionSetUpInProgress = false;
     ClearPendingCalls();
     pipe::ClearRouteBuilderCalls();
+    routeedit::ClearRouteRebuildRequests();
     ResetModifiedPieces();
     progparts::ResetElbowWhiskerMode();
     progparts::ResetParamPartDrawer();
@@ -128,6 +131,7 @@ void ResetProcessState()
     ResetRackBendStyle();
     ResetSharedRoutineValues();
     ResetAutoAnnoSettings();
+    annotation::ResetRouteSignSwitches();
     AnnoPlace_ResetState();
     ResetAnnotationSizeConfig();
     AnnoPlace_ForgetDialogPositions();

@@ -8,6 +8,7 @@
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/string_utils.h"
+#include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/app/param_edit.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/reactors.h"
@@ -165,6 +166,8 @@ void ApplyConfig(const std::vector<std::wstring>& items)
             std::wstring keep;
             (void)KxComn_readEnvConfig(keep, L"経路記号強制保持");
             values.forcedRouteSymbol = symbol != 0 || host::CompareCaseless(keep, L"ON") == 0;
+            annotation::RouteSigns().automaticSign = symbol != 0;
+            annotation::RouteSigns().keepRouteSigns = values.forcedRouteSymbol;
         }
     }
     if (!Item(items, 8).empty()) {

@@ -3,6 +3,8 @@
 // pick and the system-mode refresh.
 #include "tarvo/app/shell/addin_hooks.h"
 
+#include "tarvo/annotation/route_sign_switches.h"
+
 #include "hostutil/commands.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -175,6 +177,7 @@ TEST_F(AddInHooksTest, ConfigurationItemsTakeTheCountTheCallerGives)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ResetAddInSettings();
+        annotation::RouteSigns() = {};
         AddInSettings().doubleToSingleRouteSymbol = 5;
         KxSetConfig(c.items.data(), static_cast<int>(c.items.size()));
         const AddInValues& v = AddInSettings();
@@ -184,6 +187,9 @@ TEST_F(AddInHooksTest, ConfigurationItemsTakeTheCountTheCallerGives)
         EXPECT_EQ(v.realDecimals, c.realDecimals);
         EXPECT_EQ(v.heightDecimals, c.heightDecimals);
         EXPECT_EQ(v.forcedRouteSymbol, c.forced);
+        // The route-sign switches the carry-over reads follow the same items.
+        EXPECT_EQ(annotation::RouteSigns().automaticSign, c.single != 0);
+        EXPECT_EQ(annotation::RouteSigns().keepRouteSigns, c.forced);
     }
     KxSetConfig(nullptr, 10);  // no array: nothing read
     EXPECT_EQ(AddInSettings().doubleToSingleRouteSymbol, 0);

@@ -10,6 +10,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/layer_locks.h"
@@ -373,6 +374,9 @@ void ChgeComn_RehideRiserSymbols(host::ObjectIdList members)
 
 void ChgeComn_RootDouble(host::ObjectIdList ids, int mode, const host::ObjectIdList* pieces)
 {
+    // The pieces each switch makes carry nothing over: the switch redraws their signs itself.
+    const tarvo::annotation::ScopedValue<bool> suppress(
+        tarvo::annotation::RouteSigns().suppressCarry, true);
     if (ids.empty())
         return;
     const double factor = line_change_steps::LineDisplayFactor();
@@ -403,6 +407,9 @@ void ChgeComn_RootDouble(host::ObjectIdList ids, int mode, const host::ObjectIdL
 void ChgeComn_RootSingle(host::ObjectIdList ids, int mode, const host::ObjectIdList* pieces,
                          bool keepDouble)
 {
+    // The pieces each switch makes carry nothing over: the switch redraws their signs itself.
+    const tarvo::annotation::ScopedValue<bool> suppress(
+        tarvo::annotation::RouteSigns().suppressCarry, true);
     if (ids.empty())
         return;
     const double factor = line_change_steps::LineDisplayFactor();

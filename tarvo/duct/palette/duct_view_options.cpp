@@ -1,6 +1,7 @@
 // The loader of the duct palette's option switches and the plan-symbol sizes.
 #include "tarvo/duct/palette/duct_view_options.h"
 
+#include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/state/duct_palette_state.h"
@@ -108,6 +109,8 @@ void ReadRouteSwitches(DuctOptionSwitches& o)
         EnvConfig(L"単線経路記号") == L"ON";
     if (o.singleLineRouteSymbol)
         o.keepRouteSymbols = true;
+    tarvo::annotation::RouteSigns().keepRouteSigns = o.keepRouteSymbols;
+    tarvo::annotation::RouteSigns().automaticSign = o.singleLineRouteSymbol;
     o.pipeSlideModify = Contains(ReadOption(L"PIPE_RSLIDE_MODIFY"), L"ON");
     const std::wstring equal = host::ToUpperAscii(ReadOption(L"DUCT_EQUAL_CONNECT"));
     o.equalConnect = equal == L"ON" ? 1 : equal == L"ON,DUCT" ? 2 : 0;

@@ -4,6 +4,7 @@
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/annotation/annotation_layer_flags.h"
+#include "tarvo/annotation/annotation_carry.h"
 #include "tarvo/annotation/route_symbols.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_undo.h"
@@ -110,11 +111,12 @@ host::ObjectId MakeSingleLinePiece(host::ObjectId oldPiece, host::Line& axis,
     double made = 0.0;
     if (RuleComn_rootBlock(&axis, a, b, &id, &made) != 0 || id.IsNull())
         return {};
-    // The old piece's notes are not carried over to the new block (no note carrier is part of
-    // the engine yet), so a new block without notes gets its size texts here.
+    // A new block without notes gets its size texts here; the old piece's notes and sign are
+    // carried over to it.
     if (GetBlockAnnotationLayerFlags(id) == 0)
         (void)MakeSizeText(id, axis.Start(), axis.End(), data.rectangular, data.diameter,
                            data.width, data.depth, heightText, data.use, false);
+    (void)CarryAnnotationToReplacedBlock(oldPiece, id, data.use, {}, 2, 2.5, 1.0, false, 1);
     DuctCore_SetMaterialNo(id, data.material);
     const OldStyle style = ReadLineStyle(oldPiece);
     if (style.read)
@@ -159,7 +161,7 @@ host::ObjectId MakeDoubleLinePiece(Maker maker, host::ObjectId oldPiece, const h
     if (id.IsNull())
         return {};
     // The new piece's own size and height notes make room for the old piece's carried ones; while
-    // nothing is carried over they stay, so that the piece is never left without them.
+    // the rebuild does not place them again they stay, so that the piece is never left without.
     if (GetBlockAnnotationLayerFlags(oldPiece) != 0 && DuctOptions().keepRouteSymbols &&
         CarriesAnnotationToReplacedBlock())
         EraseAnnotationsInBlock(id);

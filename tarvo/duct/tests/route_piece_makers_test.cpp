@@ -90,7 +90,7 @@ TEST_F(LineSwitchPartsTest, RouteSymbolWeightsComeFromTheSymbolSettingsInMillime
     WriteCp932(SystemDir() / "経路記号.ini", L"[線幅]\nSIGN=0.5\n%2=0.2\nTEXT=0.25\n%4=abc\n");
     const annotation::RouteSymbolWeights read = LoadRouteSymbolWeights();
     EXPECT_EQ(std::vector<int>(read.weight, read.weight + 6),
-              (std::vector<int>{25, 50, 20, 50, 50, 50}));
+              (std::vector<int>{25, 50, 20, 50, 0, 50}));
 }
 
 class SinglePieceTest : public LineSwitchPartsTest {

@@ -2,6 +2,7 @@
 #include "tarvo/pipe/common/piece_replace.h"
 
 #include "tarvo/annotation/annotation_layer_flags.h"
+#include "tarvo/annotation/annotation_carry.h"
 #include "tarvo/annotation/route_symbols.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/attribute_routines.h"
@@ -155,7 +156,8 @@ int PipeComn_MakePlainRoutePiece(const host::Point3d& start, const host::Point3d
     if (length != nullptr)
         *length = measured;
     // The carry-over reads the old piece, or the new one when there is none.
-    CarryAnnotationToReplacedBlock(oldId != nullptr ? *oldId : made, made);
+    (void)CarryAnnotationToReplacedBlock(oldId != nullptr ? *oldId : made, made, L"", {}, 1, 2.5,
+                                         1.0, false, 0);
     (void)carryMode;
     if (newId != nullptr)
         *newId = made;

@@ -3,6 +3,7 @@
 
 #include "tarvo/annotation/annotation_layer_flags.h"
 #include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/annotation/annotation_carry.h"
 #include "tarvo/annotation/route_symbols.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_undo.h"
@@ -169,7 +170,7 @@ int ReplaceByNewPiece(host::ObjectId piece, const host::Point3d& start, const ho
             return -1;
         if (GetBlockAnnotationLayerFlags(piece) != 0 && keepMarks)
             tarvo::duct::EraseAnnotationsInBlock(made);
-        CarryAnnotationToReplacedBlock(piece, made);
+        (void)CarryAnnotationToReplacedBlock(piece, made, L"", {}, 1, 2.5, 1.0, false, 0);
         if (length != nullptr)
             *length = rounded;
         linetype = L"CONTINUOUS";
@@ -179,7 +180,7 @@ int ReplaceByNewPiece(host::ObjectId piece, const host::Point3d& start, const ho
                                             old.height, old.material, old.code, old.drawing,
                                             &piece) != 0)
             return -1;
-        CarryAnnotationToReplacedBlock(piece, made);
+        (void)CarryAnnotationToReplacedBlock(piece, made, L"", {}, 1, 2.5, 1.0, false, 0);
     } else {
         std::wstring routeSign;
         (void)KxComn_readEnvConfig(routeSign, L"単線経路記号");
@@ -194,7 +195,7 @@ int ReplaceByNewPiece(host::ObjectId piece, const host::Point3d& start, const ho
                 *length = measured;
             if (!keepMarks && std::abs(old.length - measured) < 0.1)
                 ContinueOldDrawing(piece, made);
-            CarryAnnotationToReplacedBlock(piece, made);
+            (void)CarryAnnotationToReplacedBlock(piece, made, L"", {}, 1, 2.5, 1.0, false, 0);
         } else {
             const int carry = 1;
             if (PipeComn_MakePlainRoutePiece(start, end, route1, route2, &made, length, &piece,
@@ -388,7 +389,7 @@ int PipeComn_ReplaceRoutePieceFromPalette(host::ObjectId piece, const host::Poin
             return -1;
         if (GetBlockAnnotationLayerFlags(piece) != 0 && keepMarks)
             tarvo::duct::EraseAnnotationsInBlock(made);
-        CarryAnnotationToReplacedBlock(piece, made);
+        (void)CarryAnnotationToReplacedBlock(piece, made, L"", {}, 1, 2.5, 1.0, false, 0);
         if (length != nullptr)
             *length = rounded;
         linetype = L"CONTINUOUS";
@@ -405,7 +406,7 @@ int PipeComn_ReplaceRoutePieceFromPalette(host::ObjectId piece, const host::Poin
             continued = ContinuesOldRoute(piece, old.length, measured, start, end);
             if (continued) {
                 ContinueOldDrawing(piece, made, Continuation::EraseNewLine);
-                CarryAnnotationToReplacedBlock(piece, made);
+                (void)CarryAnnotationToReplacedBlock(piece, made, L"", {}, 1, 2.5, 1.0, false, 0);
             } else if (auto extra = host::OpenForWrite<host::Entity>(made)) {
                 (void)extra->Erase();
                 made = host::ObjectId();

@@ -9,6 +9,7 @@
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 
 #include "host/base/numbers.h"
+#include "host/ui/combo_box.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 

@@ -1,0 +1,228 @@
+// The carry-over of a replaced route block's notes and signs: what it places, what it hands the
+// route-edit rebuild (recorded there), and the switches around it; the signs found in the gaps
+// of a piece's line and drawn again.
+#include "anno_placement_fixture.h"
+#include "kxcomn/data/layer_names.h"
+#include "tarvo/annotation/annotation_carry.h"
+#include "tarvo/annotation/annotation_layer_flags.h"
+#include "tarvo/annotation/route_sign_collect.h"
+#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/annotation/route_signs.h"
+#include "tarvo/annotation/route_symbols.h"
+#include "tarvo/duct/piece/detail/piece_rebuild_common.h"
+#include "tarvo/routeedit/route_rebuild_request.h"
+
+#include "host/db/entities/arc.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::testing {
+namespace {
+
+namespace annotation = tarvo::annotation;
+using tarvo::routeedit::RouteRebuildRequests;
+
+class RouteSignCarryTest : public AnnoPlacementTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(AnnoPlacementTest::SetUp());
+        tarvo::routeedit::ClearRouteRebuildRequests();
+    }
+
+    // A duct piece from a to b, unturned, with one line and the texts given.
+    host::ObjectId Piece(host::Point3d a, host::Point3d b,
+                         std::vector<kxcomn_test::PartSpec::TextSpec> texts = {},
+                         const std::wstring& name = L"RT-DUCT", const std::wstring& link = L"")
+    {
+        kxcomn_test::PartSpec spec;
+        spec.name = name;
+        const host::Point3d end{b.x - a.x, b.y - a.y, 0.0};
+        spec.connectMarks = {{0, 0, 0}, end};
+        spec.codeLayerLines = {{L"0", end}};
+        spec.at = a;
+        spec.linkKind = 2;
+        spec.linkRecord = link;
+        spec.texts = std::move(texts);
+        spec.attributes = {{L"S303", L"SA"}, {L"S401", L"FL+2800"}};
+        return builder->Place(spec);
+    }
+    int Carry(host::ObjectId from, host::ObjectId to, const std::wstring& text = L"SA")
+    {
+        return CarryAnnotationToReplacedBlock(from, to, text, {}, 2, 2.5, 1.0, false, 1);
+    }
+    std::size_t SignCount(host::ObjectId part)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        std::size_t count = 0;
+        for (const host::ObjectId id : LiveIds(reference->ReferencedBlockId()))
+            if (auto entity = host::OpenForRead<host::Entity>(id);
+                entity && entity->Layer() == KXRTSIGN_LAYER)
+                ++count;
+        return count;
+    }
+};
+
+TEST_F(RouteSignCarryTest, NothingToCarryGivesNoRebuildButAnAutomaticSignWhenAsked)
+{
+    struct Row {
+        const char* name;
+        bool automatic;
+        const wchar_t* oldName;
+        std::size_t signs;
+    };
+    const std::vector<Row> rows = {
+        {"no automatic sign", false, L"RT-DUCT", 0},
+        {"an automatic sign with the use text", true, L"RT-DUCT", 1},
+        {"never on an RTM block", true, L"RTM-DUCT", 0},
+    };
+    double y = 0.0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        annotation::RouteSigns() = {};
+        annotation::RouteSigns().keepRouteSigns = true;
+        annotation::RouteSigns().automaticSign = row.automatic;
+        annotation::RouteEditRunFlag() = 7;
+        annotation::RouteHeightText() = L"before";
+        const host::ObjectId old = Piece({0, y, 0}, {6000, y, 0}, {}, row.oldName);
+        const host::ObjectId made = Piece({0, y, 0}, {6000, y, 0});
+        y += 1000.0;
+        EXPECT_EQ(Carry(old, made), 0);
+        EXPECT_EQ(SignCount(made), row.signs);
+        EXPECT_TRUE(RouteRebuildRequests().empty());
+        EXPECT_EQ(annotation::RouteEditRunFlag(), 7);
+        EXPECT_EQ(annotation::RouteHeightText(), L"before");
+        EXPECT_FALSE(annotation::RouteSigns().signPlaced);
+    }
+}
+
+TEST_F(RouteSignCarryTest, ABlockWithASignIsRebuiltOnlyWithTheKeepSwitch)
+{
+    annotation::RouteSigns().automaticSign = true;
+    const host::ObjectId old = Piece({0, 0, 0}, {6000, 0, 0});
+    ASSERT_EQ(PlaceRouteSignById(old, L"%3", {}, 2, 0, 0, false, false), 0);
+    annotation::RouteSigns().automaticSign = false;
+
+    const host::ObjectId without = Piece({0, 0, 0}, {6000, 0, 0});
+    EXPECT_EQ(Carry(old, without), 0);
+    EXPECT_TRUE(RouteRebuildRequests().empty());
+
+    annotation::RouteSigns().keepRouteSigns = true;
+    annotation::RouteSigns().signPlaced = true;  // set by the engine around its own work
+    const host::ObjectId reversed = Piece({6000, 0, 0}, {0, 0, 0});
+    EXPECT_EQ(Carry(old, reversed), 0);
+    ASSERT_EQ(RouteRebuildRequests().size(), 1u);
+    const auto& request = RouteRebuildRequests().front();
+    EXPECT_EQ(request.part, reversed);
+    EXPECT_EQ(request.routeKind, 2);
+    EXPECT_TRUE(request.reversed);
+    EXPECT_EQ(request.extra, 0);
+    EXPECT_EQ(annotation::RouteHeightText(), L"") << "the height text read for the rebuild only";
+    EXPECT_TRUE(annotation::RouteSigns().signPlaced) << "the engine's own value comes back";
+
+    const host::ObjectId turned = Piece({0, 0, 0}, {0, 6000, 0});
+    EXPECT_EQ(Carry(old, turned), 0);
+    ASSERT_EQ(RouteRebuildRequests().size(), 2u);
+    EXPECT_FALSE(RouteRebuildRequests().back().reversed) << "only 180 degrees is reversed";
+}
+
+TEST_F(RouteSignCarryTest, NotesWireSizesAndHideMarksAreCarriedTheSuppressSwitchStopsAll)
+{
+    annotation::RouteSigns().keepRouteSigns = true;
+    annotation::RouteSigns().automaticSign = true;
+    const host::ObjectId old = Piece({0, 0, 0}, {6000, 0, 0},
+                                     {{KXANNOSIZE_LAYER, {3000, 100, 0}, L"400x300"},
+                                      {KXANNO_LAYER, {3000, 200, 0}, L"IV1.6"},
+                                      {KXHIDEMARK_LAYER, {3000, 0, 0}, L"x"}});
+    EXPECT_EQ(GetBlockAnnotationLayerFlags(old), annotation::kSizeLayerBit);
+    EXPECT_EQ(CountWireSizeAnnotations(old), 1);
+    EXPECT_EQ(CountHideMarks(old), 1);
+    EXPECT_EQ(CountHideMarks(host::ObjectId{}), 0);
+
+    {
+        const annotation::ScopedValue<bool> suppress(annotation::RouteSigns().suppressCarry, true);
+        const host::ObjectId made = Piece({0, 0, 0}, {6000, 0, 0});
+        EXPECT_EQ(Carry(old, made), 0);
+        EXPECT_EQ(SignCount(made), 0u);
+        EXPECT_TRUE(RouteRebuildRequests().empty());
+    }
+    const host::ObjectId made = Piece({0, 0, 0}, {6000, 0, 0});
+    EXPECT_EQ(Carry(old, made), 0);
+    EXPECT_EQ(SignCount(made), 1u);
+    ASSERT_EQ(RouteRebuildRequests().size(), 1u);
+    EXPECT_FALSE(RouteRebuildRequests().front().reversed);
+}
+
+TEST_F(RouteSignCarryTest, SignsAreFoundInTheGapsOfTheLine)
+{
+    annotation::RouteSigns().automaticSign = true;
+    const host::ObjectId plain = Piece({0, 0, 0}, {6000, 0, 0});
+    std::vector<host::Point3d> points;
+    EXPECT_EQ(CollectRouteSigns(plain, points, nullptr, nullptr), 0) << "one line, no gap";
+
+    const host::ObjectId twoDashes = Piece({1000, 1000, 0}, {7000, 1000, 0});
+    ASSERT_EQ(PlaceRouteSignById(twoDashes, L"%2", {}, 2, 0, 0, false, false), 0);
+    std::vector<int> kinds;
+    EXPECT_EQ(CollectRouteSigns(twoDashes, points, nullptr, &kinds), 1);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_NEAR(points[0].x, 4000.0, 1e-9);
+    EXPECT_NEAR(points[0].y, 1000.0, 1e-9);
+    EXPECT_EQ(kinds, (std::vector<int>{0}));
+
+    struct Row {
+        bool reversed;
+        int kind;
+    };
+    double y = 2000.0;
+    for (const Row& row : {Row{false, 1}, Row{true, 2}}) {
+        SCOPED_TRACE(row.reversed);
+        const host::ObjectId arc = Piece({0, y, 0}, {6000, y, 0});
+        y += 1000.0;
+        ASSERT_EQ(PlaceRouteSignById(arc, L"%5", {}, 2, 0, 0, row.reversed, false), 0);
+        points.clear();
+        kinds.clear();
+        EXPECT_EQ(CollectRouteSigns(arc, points, nullptr, &kinds), 1);
+        EXPECT_EQ(kinds, (std::vector<int>{row.kind}));
+    }
+}
+
+TEST_F(RouteSignCarryTest, SignsAreDrawnAgainFromTheRouteRecord)
+{
+    const host::ObjectId piece =
+        Piece({0, 0, 0}, {6000, 0, 0}, {}, L"RT-DUCT", L"2|角ダクト|給気|%1||ByLayer|18|");
+    const host::ObjectId rtm =
+        Piece({0, 1000, 0}, {6000, 1000, 0}, {}, L"RTM-DUCT", L"2|角ダクト|給気|%1||");
+    annotation::RouteSigns().automaticSign = true;
+    ReplaceRouteSigns(piece, {{1500, 0, 0}, {4500, 0, 0}}, nullptr);
+    ReplaceRouteSigns(rtm, {{1500, 1000, 0}}, nullptr);
+    EXPECT_EQ(SignCount(piece), 2u);
+    EXPECT_EQ(SignCount(rtm), 0u);
+}
+
+TEST_F(RouteSignCarryTest, TheNoteEraserLeavesASignJustPlaced)
+{
+    annotation::RouteSigns().automaticSign = true;
+    const host::ObjectId piece =
+        Piece({0, 0, 0}, {6000, 0, 0}, {{KXANNOSIZE_LAYER, {3000, 100, 0}, L"400x300"}});
+    ASSERT_EQ(PlaceRouteSignById(piece, L"%1", {}, 2, 0, 0, false, false), 0);
+    const annotation::ScopedValue<bool> placed(annotation::RouteSigns().signPlaced, true);
+    tarvo::duct::EraseAnnotationsInBlock(piece);
+    EXPECT_EQ(GetBlockAnnotationLayerFlags(piece), 0);
+    EXPECT_EQ(SignCount(piece), 1u);
+}
+
+TEST_F(RouteSignCarryTest, PointsSortByDistanceAndEqualOnesKeepTheirOrder)
+{
+    std::vector<host::Point3d> points = {{5, 0, 0}, {0, 3, 0}, {-3, 0, 0}, {1, 0, 0}};
+    SortPointsByDistance({0, 0, 0}, points);
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_EQ(points[0].x, 1.0);
+    EXPECT_EQ(points[1].y, 3.0);
+    EXPECT_EQ(points[2].x, -3.0);
+    EXPECT_EQ(points[3].x, 5.0);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
