@@ -6,6 +6,8 @@
 namespace tarvo::pipe::pipe_view {
 
 inline constexpr int kTemplateId = 350;
+// The route kind of conduits (m_strKind), beside "配管" and "プラント".
+inline constexpr wchar_t kConduitKind[] = L"電線管";
 // Top row, made when the window is created.
 inline constexpr int kClassificationList = 353;
 inline constexpr int kUseList = 354;

@@ -191,7 +191,7 @@ void CPipeView::ApplyOptions()
         ctl::Show(reference, false);
     }
     const host::WindowHandle singleDouble = Item(ids::kSingleDoubleCheck);
-    if (m_strKind == L"電線管") {
+    if (m_strKind == ids::kConduitKind) {
         ctl::SetCheck(singleDouble, true);
         if (!Settings().keitouMode)
             ctl::Enable(Item(ids::kSectionRowButton), true);

@@ -22,7 +22,6 @@ namespace ids = tarvo::pipe::pipe_view;
 namespace ctl = tarvo::duct::controls;
 
 constexpr wchar_t kDrawCommand[] = L"KX_MAKE_PIPE";
-constexpr wchar_t kConduitKind[] = L"電線管";
 
 dragdata* DragOf(const host::Message& m)
 {
@@ -130,7 +129,7 @@ void CPipeView::OnCommandMessage(host::WParam wParam)
             break;
         case ids::kPartsButton:
             // The route parts of the palette's kind, placed from their parts palette.
-            (void)ApiComn_sendCommand(m_strKind == kConduitKind ? L"KX_PIPE_WPARTS"
+            (void)ApiComn_sendCommand(m_strKind == ids::kConduitKind ? L"KX_PIPE_WPARTS"
                                                                 : L"KX_PIPE_PARTS",
                                       true, false, true);
             break;

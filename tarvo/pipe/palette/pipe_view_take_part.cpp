@@ -15,7 +15,6 @@ namespace {
 namespace ctl = tarvo::duct::controls;
 namespace ids = tarvo::pipe::pipe_view;
 
-constexpr wchar_t kConduitKind[] = L"電線管";
 
 // Selects the first row whose column equals name (ignoring case); the palette hears of the change
 // as of the user's when the row was not current already.
@@ -55,10 +54,10 @@ void CPipeView::SelectCombosForPart(const std::wstring& table)
 int CPipeView::TakePartFromPreview(const std::wstring& table, bool doubleLine)
 {
     SelectCombosForPart(table);
-    if (m_pDrag != nullptr && m_strKind != kConduitKind)
+    if (m_pDrag != nullptr && m_strKind != ids::kConduitKind)
         return 1;
     ctl::SetCheck(Item(ids::kSingleDoubleCheck), doubleLine);
-    (void)ApiComn_sendCommand(m_strKind == kConduitKind ? L"KX_VIEW_WPIPE" : L"KX_VIEW_PIPE", true,
+    (void)ApiComn_sendCommand(m_strKind == ids::kConduitKind ? L"KX_VIEW_WPIPE" : L"KX_VIEW_PIPE", true,
                               false, true);
     return 0;
 }
