@@ -5,6 +5,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/part_lookups.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -109,6 +110,26 @@ double GetArmAngleGap(host::ObjectId id)
         return angle >= 180.0 ? angle - 180.0 : angle;
     };
     return std::fabs(arm(L"ARM2:") - arm(L"ARM1:"));
+}
+
+void CollectDownwardPartsAt(host::ObjectId part, const host::ObjectIdList& candidates,
+                            host::ObjectIdList& out)
+{
+    out.clear();
+    CAttributeData attributes;
+    const host::Point3d position = RuleComn_getInsertPos(part);
+    const double height = host::WtoF(attributes.GetValueAttID(part, L"S401"));
+    for (const host::ObjectId candidate : candidates) {
+        if (RuleComn_getInsertPos(candidate).DistanceTo(position) > 0.01)
+            continue;
+        const double candidateHeight = host::WtoF(attributes.GetValueAttID(candidate, L"S401"));
+        if (candidateHeight < height - 0.0001 || candidateHeight > height + 0.0001)
+            continue;
+        const std::wstring direction = attributes.GetValueAttID(candidate, L"S304");
+        const std::size_t first = direction.find_first_not_of(L" \t\u3000");
+        if (first != std::wstring::npos && direction[first] == L'-')
+            out.push_back(candidate);
+    }
 }
 
 bool IsRackPieceAcrossView(host::ObjectId id, wchar_t viewPlane, double planeAngleDeg)

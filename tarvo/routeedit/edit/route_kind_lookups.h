@@ -21,6 +21,10 @@ bool IsSquareDuctPart(host::ObjectId id);
 std::wstring GetRoutePieceProductField(host::ObjectId id);
 // |ARM2 - ARM1| of the KX_DUCTPARA arm angles, each 180 or more less 180 once; 0.0 without data.
 double GetArmAngleGap(host::ObjectId id);
+// out := the candidates, in order, within 0.01 of the part's position and 0.0001 of its S401,
+// whose S304 trimmed of blanks begins with "-" (parts going down from there).
+void CollectDownwardPartsAt(host::ObjectId part, const host::ObjectIdList& candidates,
+                            host::ObjectIdList& out);
 // A cable-rack route piece that does not run along the view of the plane letter (A to F, empty
 // when not read) whose plane angle is planeAngleDeg; every such piece in a section document.
 bool IsRackPieceAcrossView(host::ObjectId id, wchar_t viewPlane, double planeAngleDeg);

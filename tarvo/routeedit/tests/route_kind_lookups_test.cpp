@@ -110,6 +110,27 @@ TEST_F(RouteKindLookupsTest, RackPieceAcrossTheViewOfEachPlane)
     EXPECT_FALSE(IsRackPieceAcrossView(Part(L"RT-1", L"1|a|"), L'A', 0)) << "no rack piece";
 }
 
+TEST_F(RouteKindLookupsTest, DownwardPartsAtThePartsPositionAndHeight)
+{
+    const auto at = [this](host::Point3d where, const wchar_t* height, const wchar_t* direction) {
+        kxcomn_test::PartSpec spec{.name = L"RBS-1", .at = where};
+        spec.attributes = {{L"S401", height}, {L"S304", direction}};
+        return builder->Place(spec);
+    };
+    const host::ObjectId part = at({500, 500, 0}, L"2500", L"");
+    const host::ObjectId down = at({500, 500.005, 0}, L"2500.00005", L" -1");
+    const host::ObjectId up = at({500, 500, 0}, L"2500", L"+");
+    const host::ObjectId higher = at({500, 500, 0}, L"2600", L"-");
+    const host::ObjectId aside = at({501, 500, 0}, L"2500", L"-");
+    const host::ObjectId blank = at({500, 500, 0}, L"2500", L"  ");
+    const host::ObjectId alsoDown = at({500, 500, 0}, L"2500", L"-");
+    host::ObjectIdList out{part};
+    CollectDownwardPartsAt(part, {down, up, higher, aside, blank, alsoDown}, out);
+    EXPECT_EQ(out, (host::ObjectIdList{down, alsoDown}));
+    CollectDownwardPartsAt(part, {}, out);
+    EXPECT_TRUE(out.empty());
+}
+
 TEST_F(RouteKindLookupsTest, MirrorRepairIsOffWhileTheMarkerExists)
 {
     const std::filesystem::path marker = Root() / "drive-c" / "kx_nomirror";
