@@ -1,6 +1,7 @@
 // The system version, line weight and type reads, and route block display properties.
 #include "tarvo/routeedit/edit/route_block_services.h"
 
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -53,4 +54,23 @@ int SetRouteBlockProperties(host::ObjectId id, const std::wstring& layer, int co
     }
     Restyle(*reference, layer, colorIndex, weight, linetype);
     return 0;
+}
+
+void ReturnLinesToLayerZero(host::ObjectId part, const std::wstring& layer)
+{
+    host::ObjectId block;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        if (!reference || reference->Layer().empty())
+            return;
+        block = reference->ReferencedBlockId();
+    }
+    auto definition = host::OpenForRead<host::BlockRecord>(block);
+    if (!definition)
+        return;
+    for (const host::ObjectId member : definition->EntityIds()) {
+        auto line = host::OpenForWrite<host::Line>(member);
+        if (line && host::EqualCaseless(line->Layer(), layer))
+            (void)line->SetLayer(L"0");
+    }
 }

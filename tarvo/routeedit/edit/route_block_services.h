@@ -1,6 +1,7 @@
 // Small services of the route-edit unit over a part's display: the system's major version, an
-// entity's line weight and line type, and a route part's layer, colour, line type and weight set
-// on its block's lines and on the reference. Main thread only.
+// entity's line weight and line type, a route part's layer, colour, line type and weight set on
+// its block's lines and on the reference, and its block's lines returned to layer "0". Main
+// thread only.
 #pragma once
 
 #include "host/db/color.h"
@@ -21,3 +22,7 @@ int GetLineWeightAndType(host::ObjectId id, host::LineWeight& weight, std::wstri
 // cannot be opened.
 int SetRouteBlockProperties(host::ObjectId id, const std::wstring& layer, int colorIndex,
                             host::LineWeight weight, const std::wstring& linetype);
+
+// Every line of the part's block definition on the named layer (ignoring case) goes back to layer
+// "0"; nothing when the part is no block reference.
+void ReturnLinesToLayerZero(host::ObjectId part, const std::wstring& layer);

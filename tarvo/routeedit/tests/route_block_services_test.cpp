@@ -71,6 +71,40 @@ TEST_F(RouteBlockServicesTest, BlockPropertiesReachEveryReferenceOfTheDefinition
     EXPECT_EQ(linetype, L"Continuous");
 }
 
+TEST_F(RouteBlockServicesTest, LinesOnTheNamedLayerGoBackToLayerZero)
+{
+    {
+        auto layers = host::OpenForWrite<host::LayerTable>(Db().LayerTableId());
+        ASSERT_TRUE(layers->Add(std::make_unique<host::LayerRecord>(L"DUCT")));
+        ASSERT_TRUE(layers->Add(std::make_unique<host::LayerRecord>(L"KEEP")));
+    }
+    host::ObjectId block;
+    {
+        auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
+        block = table->Add(std::make_unique<host::BlockRecord>(L"PART")).value();
+    }
+    const auto line = [&](const wchar_t* layer) {
+        auto entity =
+            std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{1, 0, 0});
+        EXPECT_EQ(entity->SetLayer(layer), host::Status::Ok);
+        return Append(block, std::move(entity));
+    };
+    const host::ObjectId moved = line(L"DUCT");
+    const host::ObjectId kept = line(L"KEEP");
+    auto point = std::make_unique<host::PointEntity>(host::Point3d{0, 0, 0});
+    ASSERT_EQ(point->SetLayer(L"DUCT"), host::Status::Ok);
+    const host::ObjectId mark = Append(block, std::move(point));
+    const host::ObjectId part = Append(
+        Db().ModelSpaceId(), std::make_unique<host::BlockReference>(host::Point3d{0, 0, 0}, block));
+
+    ReturnLinesToLayerZero(moved, L"duct");  // a line is no block reference: nothing
+    EXPECT_EQ(host::OpenForRead<host::Entity>(moved)->Layer(), L"DUCT");
+    ReturnLinesToLayerZero(part, L"duct");
+    EXPECT_EQ(host::OpenForRead<host::Entity>(moved)->Layer(), L"0");
+    EXPECT_EQ(host::OpenForRead<host::Entity>(kept)->Layer(), L"KEEP");
+    EXPECT_EQ(host::OpenForRead<host::Entity>(mark)->Layer(), L"DUCT") << "lines only";
+}
+
 TEST(RouteBlockServices, TheHostsFixedSystemVersion)
 {
     EXPECT_EQ(GetOsMajorVersion(), 6);
