@@ -1,8 +1,6 @@
 // Fitting reads shared by the section code and the duct engine.
 #include "tarvo/routeedit/fitting_para_reads.h"
 
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/one_turn_steps.h"
@@ -50,16 +48,6 @@ double GetBlockRotationRaw(host::ObjectId id)
     return reference->RotationRad() * 180.0 / std::numbers::pi;
 }
 
-double GetBlockRotationDegrees(host::ObjectId id)
-{
-    return KXComn_AngleAptitude(GetBlockRotationRaw(id));
-}
-
-int HasRotate3DData(host::ObjectId id)
-{
-    return hostutil::ProbeXData(id, kxcomn::kRotation3dApp) == hostutil::XDataRead::Found ? 0 : 1;
-}
-
 int GetDuctFittingNo(const host::StringList& list)
 {
     std::wstring code;
@@ -94,23 +82,4 @@ int SectionSlopeState()
 int SectionOutlineFlag()
 {
     return 0;
-}
-
-namespace tarvo::routeedit {
-
-bool PartAngleFromConnectPoints(host::ObjectId part, double& angleDeg)
-{
-    const std::vector<host::Point3d> points = tarvo::MarksOn(part, KXCONECT_LAYER);
-    if (points.size() < 2)
-        return false;
-    const double angleRad = std::atan2(points[1].y - points[0].y, points[1].x - points[0].x);
-    angleDeg = KXComn_AngleAptitude(angleRad * 180.0 / std::numbers::pi);
-    return true;
-}
-
-}  // namespace tarvo::routeedit
-
-int GetPartAngleFromConnectPoints(host::ObjectId part, double& angleDeg)
-{
-    return tarvo::routeedit::PartAngleFromConnectPoints(part, angleDeg) ? 0 : -1;
 }

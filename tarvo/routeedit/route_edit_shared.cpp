@@ -138,14 +138,3 @@ void GetRouteConnectPoints(host::ObjectId part, std::vector<host::Point3d>& poin
     if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
         points.clear();
 }
-
-int GetPartVsNo(host::ObjectId part, int routeKind)
-{
-    const std::size_t wanted = routeKind == 1 ? 6 : routeKind == 4 ? 3 : 0;
-    if (wanted == 0)
-        return 0;
-    const auto fields = tarvo::routeedit::LinkFields(part);
-    if (!fields || fields->size() < wanted)
-        return 0;
-    return host::WtoI((*fields)[wanted - 1]);
-}

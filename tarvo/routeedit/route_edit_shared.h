@@ -1,7 +1,7 @@
 // Small services of the route-edit engine that the reactors and repairs of the main plug-in use:
 // fields of a part's KX_LINK record, the flat intersection of two lines, a point's perpendicular
-// distance to a line, the outline and the connection points of a route piece, and a part's
-// fitting version number. Main thread only.
+// distance to a line, and the outline and the connection points of a route piece. Main thread
+// only.
 #pragma once
 
 #include "host/base/text.h"
@@ -38,12 +38,6 @@ void GetRouteOutline(const host::Entity& entity, std::vector<host::Point3d>& poi
 // Empties points and fills them with the part's connection points (world coordinates, in the
 // definition's order); stays empty when the part has none or cannot be read.
 void GetRouteConnectPoints(host::ObjectId part, std::vector<host::Point3d>& points);
-
-// Fitting version number of a part by route kind: kind 1 the sixth field of its KX_LINK record
-// (with at least six fields), kind 4 the third (with at least three); 0 otherwise, for other
-// kinds and for a part without a record. Duct parts (kind 2) carry their number in duct data
-// this module does not read yet, and answer 0.
-int GetPartVsNo(host::ObjectId part, int routeKind);
 
 namespace tarvo::routeedit {
 

@@ -18,6 +18,7 @@
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/tests/dxf_test_support.h"
+#include "host/geom/scale3d.h"
 
 namespace host::dxf {
 namespace {
@@ -377,6 +378,28 @@ TEST(DxfRoundTrip, KeepsEntitiesWhenLayerZeroIsLocked)
     EXPECT_EQ(line->Layer(), L"0");
     auto layers = copy.OpenForRead<LayerTable>(copy.LayerTableId());
     EXPECT_TRUE(copy.OpenForRead<LayerRecord>(*layers->GetId(L"0"))->IsLocked());
+}
+
+// A mirrored part (negative X scale, turned) comes back mirrored and turned as it was written.
+TEST(DxfRoundTrip, KeepsAMirroredBlockReference)
+{
+    Database db = Database::CreateDefault();
+    const ObjectId block = AddBlock(db, L"FITTING");
+    Append(db, block, std::make_unique<Line>(Point3d(0, 0, 0), Point3d(10, 0, 0)));
+    auto reference = std::make_unique<BlockReference>(Point3d(40, 30, 0), block);
+    ASSERT_EQ(reference->SetScaleFactors(Scale3d(-1.5, 2, 1)), Status::Ok);
+    ASSERT_EQ(reference->SetRotationRad(0.75), Status::Ok);
+    const ObjectId referenceId = Append(db, db.ModelSpaceId(), std::move(reference));
+
+    auto read = WriteAndReadBack(db, "mirrored_reference.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    Database& copy = read->db;
+    auto placed = copy.OpenForRead<BlockReference>(*copy.IdFromHandle(referenceId.GetHandle()));
+    ASSERT_TRUE(placed);
+    EXPECT_DOUBLE_EQ(placed->ScaleFactors().sx, -1.5);
+    EXPECT_DOUBLE_EQ(placed->ScaleFactors().sy, 2.0);
+    EXPECT_NEAR(placed->RotationRad(), 0.75, 1e-12);
+    EXPECT_TRUE(placed->Position().IsEqualTo(Point3d(40, 30, 0)));
 }
 
 }  // namespace

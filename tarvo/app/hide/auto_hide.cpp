@@ -11,6 +11,7 @@
 #include "tarvo/app/shared/plugin_lists.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/routeedit/edit/route_services.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 #include "tarvo/routeedit/section_control.h"
 

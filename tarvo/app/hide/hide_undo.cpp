@@ -10,6 +10,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/routeedit/edit/edit_geometry.h"
 
 #include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"
@@ -147,16 +148,18 @@ void OrderFromInsertion(std::vector<PartLine>& lines, const host::Point3d& inser
     });
 }
 
-double DistanceToLine(const host::Point3d& p, const host::Point3d& a, const host::Point3d& b)
+// Whether p lies within tolerance of the line through a and b.
+bool NearLine(const host::Point3d& p, const host::Point3d& a, const host::Point3d& b,
+              double tolerance)
 {
-    return p.DistanceTo(host::ClosestPointOnLine(p, a, b));
+    double distance = 0.0;
+    return DistanceToLine(a, b, p, distance) == 0 && distance <= tolerance;
 }
 
 bool OnOneStraightLine(const host::Point3d& a0, const host::Point3d& a1, const host::Point3d& b0,
                        const host::Point3d& b1)
 {
-    return DistanceToLine(b0, a0, a1) <= kCollinearTolerance &&
-           DistanceToLine(b1, a0, a1) <= kCollinearTolerance;
+    return NearLine(b0, a0, a1, kCollinearTolerance) && NearLine(b1, a0, a1, kCollinearTolerance);
 }
 
 // Which side of the line through a and b p lies on: the sign of the cross product.
@@ -261,8 +264,8 @@ void EraseSignsInGap(const host::ObjectIdList& signs, const host::Point3d& a, co
             continue;
         bool inGap = false;
         if (const auto* line = host::Cast<host::Line>(sign.get()))
-            inGap = DistanceToLine(line->Start(), a, b) <= host::GetTolerance().equalPoint &&
-                    DistanceToLine(line->End(), a, b) <= host::GetTolerance().equalPoint &&
+            inGap = NearLine(line->Start(), a, b, host::GetTolerance().equalPoint) &&
+                    NearLine(line->End(), a, b, host::GetTolerance().equalPoint) &&
                     host::ClosestPointOnSegment(line->Start(), a, b).DistanceTo(line->Start()) <=
                         host::GetTolerance().equalPoint &&
                     host::ClosestPointOnSegment(line->End(), a, b).DistanceTo(line->End()) <=

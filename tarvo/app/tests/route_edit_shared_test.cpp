@@ -1,4 +1,5 @@
-// Link fields, flat intersections, perpendicular distances, outlines, connection points and version numbers of route parts.
+// Link fields, flat intersections, perpendicular distances, outlines and connection points of
+// route parts.
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "route_drawing_fixture.h"
@@ -65,20 +66,12 @@ TEST(PerpendicularDistance, DropsTheNormalOntoTheLine)
 
 class RouteEditSharedTest : public RouteDrawingTest {};
 
-TEST_F(RouteEditSharedTest, ReadsLinkFieldsAndVersionNumbers)
+TEST_F(RouteEditSharedTest, ReadsLinkFields)
 {
     kxcomn_test::PartSpec valve;
     valve.name = L"RBV-001";
     valve.linkRecord = L"1|A|B|C|D|4|x|";
-    kxcomn_test::PartSpec box;
-    box.name = L"RBC-001";
-    box.linkRecord = L"4|A|7|";
-    kxcomn_test::PartSpec shortRecord;
-    shortRecord.name = L"RBV-002";
-    shortRecord.linkRecord = L"1|A|B|C|D|";
     const host::ObjectId valveId = builder->Place(valve);
-    const host::ObjectId boxId = builder->Place(box);
-    const host::ObjectId shortId = builder->Place(shortRecord);
     {
         auto entity = host::OpenForRead<host::Entity>(valveId);
         ASSERT_TRUE(entity);
@@ -86,23 +79,6 @@ TEST_F(RouteEditSharedTest, ReadsLinkFieldsAndVersionNumbers)
         EXPECT_EQ(GetLinkField(*entity, 5), L"4");
         EXPECT_EQ(GetLinkField(*entity, 7), L"");
         EXPECT_EQ(GetLinkField(*entity, -1), L"");
-    }
-    struct Case {
-        const char* what;
-        host::ObjectId id;
-        int kind;
-        int number;
-    };
-    const Case cases[] = {
-        {"pipe part: sixth field", valveId, 1, 4},
-        {"wiring box: third field", boxId, 4, 7},
-        {"pipe part with five fields", shortId, 1, 0},
-        {"another route kind", valveId, 3, 0},
-        {"no part", host::ObjectId{}, 1, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(GetPartVsNo(c.id, c.kind), c.number);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/parts/duct_para_value.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/routeedit/edit/part_classes.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/section_control.h"
 

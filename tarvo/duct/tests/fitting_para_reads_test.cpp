@@ -1,11 +1,9 @@
-// Fitting reads shared with the section code: raw and folded rotation, the 3D turn record, fitting numbers, the double-line
+// Fitting reads shared with the section code: raw and folded rotation, fitting numbers, the double-line
 // angle, the trailing-blank trim and the direction of a part's first two connection points.
 #include "tarvo/routeedit/fitting_para_reads.h"
 
 #include "duct_run_fixture.h"
 
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -71,8 +69,6 @@ TEST_F(FittingReadsTest, RawRotationAndConnectPointDirection)
     }
     EXPECT_NEAR(GetBlockRotationRaw(run.piece2), -90.0, 1e-9);  // not brought into one turn
     EXPECT_EQ(GetBlockRotationRaw(host::ObjectId()), 0.0);
-    EXPECT_NEAR(GetBlockRotationDegrees(run.piece2), 270.0, 1e-9) << "in one turn";
-    EXPECT_EQ(GetBlockRotationDegrees(host::ObjectId()), 0.0);
 
     double angle = -1;
     EXPECT_EQ(GetPartAngleFromConnectPoints(run.branch, angle), 0);
@@ -83,15 +79,6 @@ TEST_F(FittingReadsTest, RawRotationAndConnectPointDirection)
     angle = -1;
     EXPECT_EQ(GetPartAngleFromConnectPoints(single, angle), -1);
     EXPECT_EQ(angle, -1);
-}
-
-TEST_F(FittingReadsTest, A3DTurnRecordIsReportedAsZero)
-{
-    ASSERT_EQ(hostutil::WriteXDataStrings(run.piece2, kxcomn::kRotation3dApp, {L"0", L"0", L"0"}),
-              hostutil::XDataWrite::Written);
-    EXPECT_EQ(HasRotate3DData(run.piece2), 0);
-    EXPECT_EQ(HasRotate3DData(run.tee), 1);
-    EXPECT_EQ(HasRotate3DData(host::ObjectId()), 1);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // The section controller's registry of plans and their sections.
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/routeedit/section/section_control.h"
+
+#include "host/db/database.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 
 #include <algorithm>
 
@@ -14,6 +18,9 @@ std::vector<SecPlanRecord>& Plans()
 // The requests, the remembered point and the pending entity: one record, main thread only.
 struct SecPendingState {
     std::vector<SecPendingSection> requests;
+    host::Document* planDocument = nullptr;
+    int flag = 0;
+    std::wstring command;
     host::Point3d rememberedPoint;
     host::ObjectId pendingId;
 };
@@ -32,13 +39,26 @@ SecPlanRecord* PlanOf(const host::Document* document)
     return nullptr;
 }
 
-SecPlanRecord* PlanWithSection(const host::Document* document)
+// Where the document is listed: records in order, each its plan first and then its sections; the
+// first hit decides, so a section of an earlier plan stays a section when it is a plan as well.
+struct Listing {
+    SecPlanRecord* record = nullptr;
+    int role = 0;
+    int sectionIndex = -1;
+};
+
+Listing Locate(const host::Document* document)
 {
-    for (SecPlanRecord& record : Plans())
-        if (std::find(record.sections.begin(), record.sections.end(), document) !=
-            record.sections.end())
-            return &record;
-    return nullptr;
+    if (document == nullptr)
+        return {};
+    for (SecPlanRecord& record : Plans()) {
+        if (record.plan == document)
+            return {&record, 1, -1};
+        const auto found = std::find(record.sections.begin(), record.sections.end(), document);
+        if (found != record.sections.end())
+            return {&record, 2, static_cast<int>(found - record.sections.begin())};
+    }
+    return {};
 }
 
 template <typename T>
@@ -91,50 +111,69 @@ void CSecCtrl::RegisterPlan(const SecPlanRecord& record)
 
 int CSecCtrl::GetDocumentRole(const host::Document* document)
 {
-    if (document == nullptr)
+    const Listing listing = Locate(document);
+    // A plan record without sections answers no role here; GetPlanRecord tells the two apart.
+    if (listing.role == 1 && listing.record->sections.empty())
         return kNoSectionRole;
-    if (const SecPlanRecord* plan = PlanOf(document); plan != nullptr && !plan->sections.empty())
-        return kPlanWithSectionsRole;
-    return PlanWithSection(document) != nullptr ? kSectionDrawingRole : kNoSectionRole;
+    return listing.role;
 }
 
 bool CSecCtrl::IsSectionDocument(const host::Document* document)
 {
-    return GetDocumentRole(document) == kSectionDrawingRole;
+    return Locate(document).role == kSectionDrawingRole;
 }
 
 int CSecCtrl::FindPlanOfDocument(SecPlanRecord* record, const host::Document* document,
                                  int* sectionIndex)
 {
-    if (document == nullptr)
-        return 0;
-    if (const SecPlanRecord* plan = PlanOf(document)) {
-        if (record != nullptr)
-            *record = *plan;
-        return 1;
-    }
-    const SecPlanRecord* plan = PlanWithSection(document);
-    if (plan == nullptr)
+    const Listing listing = Locate(document);
+    if (listing.role == 0)
         return 0;
     if (record != nullptr)
-        *record = *plan;
-    if (sectionIndex != nullptr) {
-        const auto found = std::find(plan->sections.begin(), plan->sections.end(), document);
-        *sectionIndex = static_cast<int>(found - plan->sections.begin());
+        *record = *listing.record;
+    if (listing.role == 2 && sectionIndex != nullptr)
+        *sectionIndex = listing.sectionIndex;
+    return listing.role;
+}
+
+int CSecCtrl::FindLivePlanOfDocument(SecPlanRecord*& record, const host::Document* document,
+                                     int* sectionIndex)
+{
+    const Listing listing = Locate(document);
+    if (listing.role == 0)
+        return 0;
+    record = listing.record;
+    if (listing.role == 2 && sectionIndex != nullptr)
+        *sectionIndex = listing.sectionIndex;
+    return listing.role;
+}
+
+int CSecCtrl::GetDatabaseRole(const host::Database* db, SecPlanRecord* record, int* sectionIndex)
+{
+    if (db == nullptr)
+        return 0;
+    for (host::Document* document : host::DocumentManager::Get().All()) {
+        if (&document->GetDatabase() != db)
+            continue;
+        const int role = GetDocumentRole(document);
+        if (role != 0)
+            (void)FindPlanOfDocument(record, document, sectionIndex);
+        return role;
     }
-    return 2;
+    return 0;
 }
 
 bool CSecCtrl::AddSectionDocument(host::Document* plan, const SecSection* section)
 {
-    if (plan == nullptr || (PlanOf(plan) == nullptr && PlanWithSection(plan) != nullptr))
+    if (plan == nullptr)
         return false;
     SecPlanRecord* record = PlanOf(plan);
     if (record == nullptr) {
         record = &Plans().emplace_back();
         record->plan = plan;
     }
-    if (section != nullptr)
+    if (section != nullptr && std::find(record->sections.begin(), record->sections.end(),
+                                        section->document) == record->sections.end())
         record->AppendSection(*section);
     return true;
 }
@@ -142,24 +181,13 @@ bool CSecCtrl::AddSectionDocument(host::Document* plan, const SecSection* sectio
 bool CSecCtrl::GetPlanRecord(const host::Document* document, host::Document*& linked,
                              SecPlanRecord* record)
 {
-    switch (GetDocumentRole(document)) {
-        case kPlanWithSectionsRole: {
-            const SecPlanRecord& plan = *PlanOf(document);
-            linked = plan.sections.front();
-            if (record != nullptr)
-                *record = plan;
-            return true;
-        }
-        case kSectionDrawingRole: {
-            const SecPlanRecord& plan = *PlanWithSection(document);
-            linked = plan.plan;
-            if (record != nullptr)
-                *record = plan;
-            return true;
-        }
-        default:
-            return false;
-    }
+    const Listing listing = Locate(document);
+    if (listing.role == 0 || (listing.role == 1 && listing.record->sections.empty()))
+        return false;
+    linked = listing.role == 1 ? listing.record->sections.front() : listing.record->plan;
+    if (record != nullptr)
+        *record = *listing.record;
+    return true;
 }
 
 int CSecCtrl::RemoveDocument(const host::Document* document)
@@ -167,6 +195,10 @@ int CSecCtrl::RemoveDocument(const host::Document* document)
     const int role = GetDocumentRole(document);
     std::erase_if(Pending().requests,
                   [&](const SecPendingSection& r) { return r.plan == document; });
+    if (Pending().planDocument == document) {
+        Pending().planDocument = nullptr;
+        Pending().flag = 0;
+    }
     auto& plans = Plans();
     std::erase_if(plans, [&](const SecPlanRecord& record) { return record.plan == document; });
     for (SecPlanRecord& record : plans) {
@@ -192,6 +224,35 @@ void CSecCtrl::SetPendingSection(host::Document* plan, int kind, const std::wstr
     std::vector<SecPendingSection>& requests = Pending().requests;
     std::erase_if(requests, [plan](const SecPendingSection& r) { return r.plan == plan; });
     requests.push_back({plan, kind, command});
+    SetPendingSection(plan, command.c_str());
+}
+
+void CSecCtrl::SetPendingSection(host::Document* plan, const wchar_t* command)
+{
+    SecPendingState& pending = Pending();
+    pending.planDocument = plan;
+    pending.flag = 1;
+    pending.command = command != nullptr ? command : L"";
+}
+
+std::wstring CSecCtrl::GetPendingCommand()
+{
+    return Pending().command;
+}
+
+host::Document* CSecCtrl::PendingPlanDocument()
+{
+    return Pending().planDocument;
+}
+
+int CSecCtrl::PendingFlag()
+{
+    return Pending().flag;
+}
+
+void CSecCtrl::ClearPendingFlag()
+{
+    Pending().flag = 0;
 }
 
 const SecPendingSection* CSecCtrl::PendingSection(const host::Document* plan)

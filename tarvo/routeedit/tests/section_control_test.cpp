@@ -1,11 +1,14 @@
 // The section controller's records: finding the plan of a document and adding plans and sections
 // with their per-section fields.
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/routeedit/section/section_control.h"
 
-#include "tarvo_fixture.h"
+#include "tarvo/app/tests/tarvo_fixture.h"
 
 #include "host/db/database.h"
 #include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+
+#include <gtest/gtest.h>
 
 namespace tarvo::testing {
 namespace {
@@ -33,7 +36,7 @@ TEST_F(SectionControlTest, AddingRegistersThePlanAndAppendsItsSections)
     const SecSection c{L"C", second, 2500.0, {}, {30, 40, 0}};
     ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &a));
     ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &c));
-    EXPECT_FALSE(CSecCtrl::AddSectionDocument(first)) << "a section is no plan of its own";
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &a)) << "listed once";
     EXPECT_FALSE(CSecCtrl::AddSectionDocument(nullptr));
 
     struct Case {
@@ -72,7 +75,74 @@ TEST_F(SectionControlTest, AddingRegistersThePlanAndAppendsItsSections)
     EXPECT_EQ(record.Section(2).document, nullptr) << "past the end: defaults";
     host::Document* partner = nullptr;
     EXPECT_TRUE(CSecCtrl::GetPlanRecord(plan, partner));
-    EXPECT_EQ(partner, first);
+    EXPECT_EQ(partner, first) << "the first section, not the one added later";
+}
+
+TEST_F(SectionControlTest, APlanWithoutSectionsHasNoLinkedDocument)
+{
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
+    host::Document* partner = other;
+    SecPlanRecord record;
+    record.sectionNames = {L"kept"};
+    EXPECT_FALSE(CSecCtrl::GetPlanRecord(plan, partner, &record));
+    EXPECT_EQ(partner, other);
+    EXPECT_EQ(record.sectionNames, std::vector<std::wstring>{L"kept"}) << "nothing copied";
+    EXPECT_EQ(CSecCtrl::FindPlanOfDocument(nullptr, plan), 1);
+}
+
+TEST_F(SectionControlTest, ASectionOfAnEarlierPlanStaysASectionWhenItIsAPlanToo)
+{
+    const SecSection a{L"A", first, 1.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &a));
+    const SecSection b{L"B", second, 1.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(first, &b)) << "a record of its own";
+    int index = -1;
+    EXPECT_EQ(CSecCtrl::FindPlanOfDocument(nullptr, first, &index), 2);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(CSecCtrl::GetDocumentRole(first), CSecCtrl::kSectionDrawingRole);
+    host::Document* partner = nullptr;
+    ASSERT_TRUE(CSecCtrl::GetPlanRecord(first, partner));
+    EXPECT_EQ(partner, plan);
+    EXPECT_EQ(CSecCtrl::FindPlanOfDocument(nullptr, second), 2) << "the later record's section";
+}
+
+TEST_F(SectionControlTest, TheLiveRecordCarriesTheRouteEnginesLastPieces)
+{
+    const SecSection a{L"A", first, 1.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &a));
+    SecPlanRecord* live = nullptr;
+    int index = -1;
+    ASSERT_EQ(CSecCtrl::FindLivePlanOfDocument(live, first, &index), 2);
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(index, 0);
+    live->lastObjectId = host::ObjectId::Make(1, 5);
+    live->lastPoint = {3, 4, 0};
+    live->origins[0] = {7, 8, 0};
+    SecPlanRecord copy;
+    ASSERT_EQ(CSecCtrl::FindPlanOfDocument(&copy, plan), 1);
+    EXPECT_EQ(copy.lastObjectId, host::ObjectId::Make(1, 5));
+    EXPECT_TRUE(copy.lastPoint.IsEqualTo({3, 4, 0}));
+    EXPECT_TRUE(copy.Section(0).origin.IsEqualTo({7, 8, 0}));
+
+    SecPlanRecord* untouched = live;
+    EXPECT_EQ(CSecCtrl::FindLivePlanOfDocument(untouched, other), 0);
+    EXPECT_EQ(untouched, live) << "left as it was for role 0";
+}
+
+TEST_F(SectionControlTest, DatabaseRoleIsTheRoleOfTheDocumentHoldingIt)
+{
+    const SecSection a{L"A", first, 1.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &a));
+    int index = -1;
+    SecPlanRecord record;
+    EXPECT_EQ(CSecCtrl::GetDatabaseRole(&first->GetDatabase(), &record, &index), 2);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(record.plan, plan);
+    EXPECT_EQ(CSecCtrl::GetDatabaseRole(&plan->GetDatabase()), 1);
+    EXPECT_EQ(CSecCtrl::GetDatabaseRole(&other->GetDatabase()), 0);
+    const host::Database loose = host::Database::CreateDefault();
+    EXPECT_EQ(CSecCtrl::GetDatabaseRole(&loose), 0) << "no open document holds it";
+    EXPECT_EQ(CSecCtrl::GetDatabaseRole(nullptr), 0);
 }
 
 TEST_F(SectionControlTest, RecordsRegisteredWithNamesOnlyLineUpWhenASectionIsAdded)
@@ -120,6 +190,21 @@ TEST_F(SectionControlTest, PendingRequestsPointAndEntityAreKeptUntilClearedOrThe
     (void)CSecCtrl::RemoveDocument(other);
     EXPECT_EQ(CSecCtrl::PendingSection(other), nullptr) << "a closed plan leaves no request";
     ASSERT_NE(CSecCtrl::PendingSection(plan), nullptr);
+    EXPECT_EQ(CSecCtrl::PendingFlag(), 1);
+    EXPECT_EQ(CSecCtrl::PendingPlanDocument(), plan) << "the last request is the one pending";
+    EXPECT_EQ(CSecCtrl::GetPendingCommand(), L"KX_DUCT_CURSEC");
+    (void)CSecCtrl::RemoveDocument(plan);
+    EXPECT_EQ(CSecCtrl::PendingFlag(), 0) << "its plan closed";
+    EXPECT_EQ(CSecCtrl::PendingPlanDocument(), nullptr);
+
+    CSecCtrl::SetPendingSection(plan, nullptr);
+    EXPECT_EQ(CSecCtrl::PendingFlag(), 1);
+    EXPECT_EQ(CSecCtrl::PendingPlanDocument(), plan);
+    EXPECT_EQ(CSecCtrl::GetPendingCommand(), L"");
+    CSecCtrl::SetPendingSection(plan, 2, L"KX_DUCT_CONST");
+    EXPECT_EQ(CSecCtrl::GetPendingCommand(), L"KX_DUCT_CONST") << "the last request is the one";
+    CSecCtrl::ClearPendingFlag();
+    EXPECT_EQ(CSecCtrl::PendingFlag(), 0);
 
     CSecCtrl::RememberSectionPoint({12.5, -3, 7});
     EXPECT_TRUE(CSecCtrl::RememberedSectionPoint().IsEqualTo({12.5, -3, 7}));
