@@ -313,14 +313,6 @@ void KDuctCore_FillPaletteFromPart(host::ObjectId part, CKDuctView& palette, int
     tarvo::duct::flex::KDuctDragSetupState().drag.shapeKind = shape == L"KAKU" ? 1 : 0;
 }
 
-void KDuctCore_ClearPartTables()
-{
-    tarvo::duct::flex::KDuctEngineState& engine = tarvo::duct::flex::KDuctEngine();
-    for (host::StringList& list : engine.paraLists)
-        list.clear();
-    engine.routeAttrKind = 0;
-}
-
 int KDuctCore_MergeCollinearPieces(host::ObjectId& out, host::ObjectId lastPiece,
                                    host::ObjectId target)
 {

@@ -5,6 +5,8 @@
 // here do the least their callers can rely on. Main thread only.
 #pragma once
 
+#include "tarvo/flexduct/core/flex_engine_state.h"
+
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
@@ -112,9 +114,6 @@ void KDuctCore_SyncPaletteHeight(const host::ObjectIdList& routeParts, CKDuctVie
 void KDuctCore_FillPaletteFromPart(host::ObjectId part, CKDuctView& palette, int flag,
                                    const host::Point3d& point);
 
-// Empties the lists the fitting builders collect their parameter items in and resets the list
-// kind to 0.
-void KDuctCore_ClearPartTables();
 
 // Merges two collinear route pieces of one shape, size (S120, S121, S122) and height (S401):
 // the last piece is rebuilt (KDuctCore_MakePieceAlongLine through the route merge, keeping its

@@ -21,6 +21,8 @@
 #include "host/ui/canvas.h"
 #include "host/ui/image.h"
 
+#include "tarvo/flexduct/core/flex_drag_utils.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -189,6 +191,23 @@ TEST_F(KDuctDragPreviewTest, TheCensusCountsVisibleAndPresentPreviews)
     KDuctCore_ConsumePreviewKind(L"RBTD-1", 0, census);
     EXPECT_TRUE(census.rbtdUsed);
     EXPECT_EQ(KDuctCore_CountPreviewKinds(nullptr, census), -1);
+}
+
+TEST_F(KDuctDragPreviewTest, TheLetterCounterCountsEveryKindInItsCounter)
+{
+    for (const wchar_t* name : {L"RBHPRR-1", L"RBHPW-1", L"RBHPHI-2", L"RBHP-3", L"RBX-1",
+                                L"RBL-1", L"RBSL-1", L"RBST-1", L"RBMS-1", L"RB45L-1"})
+        AppendSymbol(name, {{0, 0, 0}});
+    int c[11] = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+    EXPECT_EQ(KDuctCore_CountPreviewKinds(drag.get(), c[0], c[1], c[2], c[3], c[4], c[5], c[6],
+                                          c[7], c[8], c[9], c[10]),
+              10)
+        << "every preview is in the result, counted or not";
+    // elbow, tee, cross, incline, riser tee, hopper, square-to-round, 45, 90, hidden hopper,
+    // offset
+    const int expected[11] = {1, 0, 0, 1, 1, 1, 0, 1, 0, 1, 1};
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(c[i], expected[i]) << "counter " << i;
 }
 
 TEST_F(KDuctDragPreviewTest, TheReducerOffsetSignFollowsTheSideAlignmentCounter)

@@ -12,6 +12,7 @@
 #include "host/base/numbers.h"
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
+#include "host/ui/controls.h"
 #include "host/ui/key_state.h"
 #include "host/ui/menu.h"
 #include "host/ui/list_view.h"

@@ -1,0 +1,200 @@
+// The flexible-duct engine's link kind, symbol names, view-direction table, whole-number
+// attribute writer, bend deviation and greatest common divisor.
+#include "tarvo/flexduct/core/flex_angle_utils.h"
+#include "tarvo/flexduct/core/flex_drag_utils.h"
+#include "tarvo/flexduct/core/flex_part_classes.h"
+#include "tarvo/flexduct/core/flex_part_readers.h"
+
+#include "hostutil/blocks_core.h"
+#include "hostutil/xdata_core.h"
+#include "kduct_fixture.h"
+#include "kxcomn/data/attribute_data.h"
+#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+
+#include "host/base/file_cache.h"
+#include "host/geom/angles.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+TEST(KDuctLinkFlag, IsTheDigitOpeningTheEleventhField)
+{
+    struct Case {
+        const wchar_t* first;
+        int flag;
+    };
+    const Case cases[] = {
+        {L"a|b|c|d|e|f|g|h|i|j|1|", 1},
+        {L"a|b|c|d|e|f|g|h|i|j|7x|", 7},
+        {L"a|b|c|d|e|f|g|h|i|j|x|", 0},   // no digit
+        {L"a|b|c|d|e|f|g|h|i|j|", 0},     // nothing after the tenth bar
+        {L"1|b|c|d|e|f|g|h|i|", 0},       // nine bars: no wrap to the string's "1"
+        {L"", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.first));
+        EXPECT_EQ(KDuctCore_LinkFlagOfText(c.first), c.flag);
+    }
+}
+
+class FlexCore : public KDuctTest {
+protected:
+    host::ObjectId Part(const std::wstring& name,
+                        std::vector<std::pair<std::wstring, std::wstring>> attributes = {})
+    {
+        return builder->Place({.name = name, .at = {0, 0, 0}, .attributes = std::move(attributes)});
+    }
+};
+
+TEST_F(FlexCore, TheLinkFlagOfAPartComesFromItsLinkRecord)
+{
+    const host::ObjectId linked = Part(L"RT-001");
+    ASSERT_EQ(hostutil::WriteXDataStrings(linked, L"KX_LINK", {L"0|1|2|3|4|5|6|7|8|9|1|"}),
+              hostutil::XDataWrite::Written);
+    EXPECT_EQ(KDuctCore_GetLinkFlag(linked), 1);
+    EXPECT_EQ(KDuctCore_GetLinkFlag(Part(L"RT-002")), 0) << "no record";
+}
+
+TEST_F(FlexCore, FittingsByTheirParameterListsFirstItem)
+{
+    struct Case {
+        const wchar_t* first;
+        int kind;
+        int detail;
+    };
+    const Case cases[] = {
+        {L"角経路接続", 14, 14}, {L"丸経路接続1", 14, 14}, {L"角閉止板", 13, 13}, {L"角エルボ", 15, 999}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.first));
+        const host::ObjectId part = Part(L"RBX-1");
+        ASSERT_EQ(hostutil::WriteXDataStrings(part, L"KX_DUCTPARA", {c.first, L"VsNo:1"}),
+                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(KDuctCore_GetPartKind(part), c.kind);
+        EXPECT_EQ(KDuctCore_GetPartKindDetail(part), c.detail);
+    }
+}
+
+TEST_F(FlexCore, ASymbolNameIsChosenOrNothingIsNamed)
+{
+    const host::StringList flat{L"角エルボ", L"A2:45"};
+    std::wstring name;
+    ASSERT_EQ(KDuctCore_GetSymbolBlockName(flat, L"RBL-5", 2, 123.0, name), 0);
+    EXPECT_TRUE(name.starts_with(L"RB45L")) << host::ToUtf8(name);
+    EXPECT_FALSE(hostutil::BlockExists(name));
+    for (const auto& [old, vsNo, angle] :
+         {std::tuple{L"RBL-5", 3, 123.0}, std::tuple{L"RBT-9", 1, 45.0}, std::tuple{L"RT-1", 1, 0.0}}) {
+        SCOPED_TRACE(host::ToUtf8(old));
+        std::wstring none;
+        EXPECT_EQ(KDuctCore_GetSymbolBlockName(flat, old, vsNo, angle, none), -1);
+        EXPECT_EQ(none, L"") << "nothing chosen: no nameless block name";
+    }
+}
+
+TEST_F(FlexCore, TheWholeNumberWriterRoundsHalvesUp)
+{
+    const host::ObjectId part = Part(L"RT-001", {{L"S304", L"0"}});
+    CAttributeData attributes;
+    ASSERT_EQ(KDuctCore_SetAttrInt(part, 1234.5, L"S304"), 0);
+    EXPECT_EQ(attributes.GetValueAttID(part, L"S304"), L"1235");
+    ASSERT_EQ(KDuctCore_SetAttrInt(part, 1234.4, L"S304"), 0);
+    EXPECT_EQ(attributes.GetValueAttID(part, L"S304"), L"1234");
+}
+
+class FlexViewTable : public FlexCore {
+protected:
+    void Load(const std::string& rows)
+    {
+        UseSettingsText("ﾀﾞｸﾄ部品視方向=C:\\kx\\System\\flex_views.txt");
+        WriteBytes(SystemDir() / "flex_views.txt", rows);
+        host::ClearFileCache();
+        ASSERT_EQ(KDuctCore_LoadViewDirTable(), 0);
+    }
+};
+
+TEST_F(FlexViewTable, RowsFillEntriesAndOnlyExactDirectionsAreLookedUp)
+{
+    const duct::ViewDirectionTable ductBefore = duct::DuctEngine().viewDirections;
+    Load("1|0|1|0\n2|90|5|180\n2|100|6|270\n7|0|1|0\n1|400|1|0\n1|45|1\n# 3|0|9|0\n");
+    int view = -5;
+    double angle = -5.0;
+    EXPECT_EQ(KDuctCore_GetViewDir(2, 90.0, 0, view, angle), 1);
+    EXPECT_EQ(view, 6) << "2|100 fills the entry of 90 too, the later row winning";
+    EXPECT_DOUBLE_EQ(angle, 270.0);
+    view = -5;
+    angle = -5.0;
+    EXPECT_EQ(KDuctCore_GetViewDir(2, 100.0, 0, view, angle), 0) << "100 is no multiple of 45";
+    EXPECT_EQ(view, -5);
+    EXPECT_EQ(KDuctCore_GetViewDir(1, 45.0, 0, view, angle), 0) << "three fields: skipped";
+    EXPECT_EQ(view, 0) << "a view-number-0 entry gives 0";
+    EXPECT_DOUBLE_EQ(angle, -5.0) << "and leaves the angle";
+    EXPECT_EQ(KDuctCore_GetViewDir(7, 0.0, 0, view, angle), 0);
+    EXPECT_EQ(KDuctCore_GetViewDir(1, 0.0, 0, view, angle), 1);
+    EXPECT_EQ(view, 1);
+    const duct::ViewDirectionTable& flexTable = duct::flex::KDuctEngine().viewDirTable;
+    EXPECT_EQ(flexTable[2][0].view, 0) << "the commented row";
+    const duct::ViewDirectionTable ductAfter = duct::DuctEngine().viewDirections;
+    for (std::size_t r = 0; r < ductAfter.size(); ++r)
+        for (std::size_t s = 0; s < ductAfter[r].size(); ++s)
+            EXPECT_EQ(ductAfter[r][s].view, ductBefore[r][s].view) << "the duct engine's table";
+}
+
+TEST(KDuctBendDeviation, IsTheTurnFromStraight)
+{
+    const host::Point3d corner{100, 100, 0};
+    struct Case {
+        host::Point3d previous;
+        host::Point3d next;
+        double deviation;
+    };
+    const Case cases[] = {
+        {{0, 100, 0}, {200, 100, 0}, 0.0},     // straight on
+        {{0, 100, 0}, {100, 200, 0}, 90.0},    // left turn
+        {{100, 200, 0}, {200, 100, 0}, 270.0}, // incoming 270, outgoing 0
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(KDuctCore_GetBendDeviation(c.previous, corner, c.next), c.deviation);
+    // Incoming 0 (from the left), outgoing 350 and 345 degrees.
+    const host::Point3d from{0, 100, 0};
+    const double rad350 = host::DegToRad(350.0);
+    const double rad345 = host::DegToRad(345.0);
+    EXPECT_DOUBLE_EQ(KDuctCore_GetBendDeviation(
+                         from, corner, {100 + 100 * std::cos(rad350), 100 + 100 * std::sin(rad350), 0}),
+                     5.0);
+    EXPECT_DOUBLE_EQ(KDuctCore_GetBendDeviation(
+                         from, corner, {100 + 100 * std::cos(rad345), 100 + 100 * std::sin(rad345), 0}),
+                     0.0);
+}
+
+TEST(KDuctGcd, IsEuclids)
+{
+    EXPECT_EQ(KDuctCore_Gcd(12, 18), 6);
+    EXPECT_EQ(KDuctCore_Gcd(18, 12), 6);
+    EXPECT_EQ(KDuctCore_Gcd(7, 0), 7);
+    EXPECT_EQ(KDuctCore_Gcd(0, 7), 7);
+    EXPECT_EQ(KDuctCore_Gcd(0, 0), 0);
+}
+
+TEST(KDuctDragUtils, FileNameSlopeLengthAndLinkKind)
+{
+    std::wstring path = L"C:\\x\\A.csv";
+    EXPECT_EQ(KDuctCore_ReplaceFileName(L"B", path), 0);
+    EXPECT_EQ(path, L"C:\\x\\B");
+    std::wstring empty;
+    EXPECT_EQ(KDuctCore_ReplaceFileName(L"B", empty), -1);
+    EXPECT_EQ(empty, L"");
+    EXPECT_NEAR(KDuctCore_SlopeLength(100, 60), 200.0, 1e-9);
+    EXPECT_DOUBLE_EQ(KDuctCore_SlopeLength(100, 0), 100.0);
+    EXPECT_EQ(KDuctCore_ParseLinkKind({}), 0);
+    EXPECT_EQ(KDuctCore_ParseLinkKind({L"0|1|2|3|4|5|6|7|8|9|3|", L"x"}), 3);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
