@@ -4,6 +4,7 @@
 #include "tarvo/flexduct/core/flex_drag_utils.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/core/flex_part_readers.h"
+#include "tarvo/flexduct/core/flex_symbol_tally.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
@@ -95,6 +96,32 @@ TEST_F(FlexCore, ASymbolNameIsChosenOrNothingIsNamed)
         std::wstring none;
         EXPECT_EQ(KDuctCore_GetSymbolBlockName(flat, old, vsNo, angle, none), -1);
         EXPECT_EQ(none, L"") << "nothing chosen: no nameless block name";
+    }
+}
+
+TEST_F(FlexCore, SymbolKindsByPrefixAndForStandsByTheirList)
+{
+    struct Case {
+        const wchar_t* name;
+        host::StringList list;
+        int kind;
+    };
+    const Case cases[] = {
+        {L"RBS-1", {L"x", L"VsNo:5"}, 1},
+        {L"RBSLU-1", {L"x"}, 2},
+        {L"RBSLD-1", {L"x"}, 3},
+        {L"RBSTH-1", {L"x", L"VsNo:6"}, 2},
+        {L"RBSTH-2", {L"x", L"VsNo:5"}, 3},
+        {L"RBSTH-3", {L"x", L"VsNo:1", L"複線PG:ljd141"}, 0},
+        {L"RBSTH-4", {L"x", L"VsNo:1", L"複線PG:LJD120"}, 4},
+        {L"KK-1", {L"x"}, 5},
+        {L"rbhp-1", {L"x"}, 4},
+        {L"RB-1", {L"x"}, 4},
+        {L"RT-1", {L"x"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.name));
+        EXPECT_EQ(KDuctCore_GetSymbolKind(FittingWithList(c.list, c.name)), c.kind);
     }
 }
 
