@@ -125,6 +125,38 @@ TEST_F(FlexCore, SymbolKindsByPrefixAndForStandsByTheirList)
     }
 }
 
+TEST(KDuctRecordValue, IsTheSecondField)
+{
+    struct Case {
+        const wchar_t* item;
+        int result;
+        const wchar_t* value;
+    };
+    const Case cases[] = {{L"S401|2500|6|1|99|1|", 0, L"2500"},
+                          {L"S401|2500", 0, L"2500"},
+                          {L"S401", 0, L""},
+                          {L"", -1, L""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.item));
+        std::wstring value = L"stale";
+        EXPECT_EQ(KDuctCore_GetRecordValue(c.item, value), c.result);
+        EXPECT_EQ(value, c.value);
+    }
+}
+
+TEST_F(FlexCore, SizeAndLevelReaders)
+{
+    const host::ObjectId part =
+        Part(L"RT-001", {{L"S120", L"150.7"}, {L"S122", L"300"}, {L"S401", L"2500.5"}});
+    EXPECT_DOUBLE_EQ(KDuctCore_GetSizeAttr(part, 0), 150.0) << "a whole number";
+    EXPECT_DOUBLE_EQ(KDuctCore_GetSizeAttr(part, 1), 300.0);
+    std::wstring text;
+    EXPECT_DOUBLE_EQ(KDuctCore_GetLevelS401(part, &text), 2500.5);
+    EXPECT_EQ(text, L"2500.5");
+    EXPECT_DOUBLE_EQ(KDuctCore_GetLevelS401(part, nullptr), 2500.5);
+    EXPECT_EQ(KDuctCore_GetHeightAttrText(part), L"300");
+}
+
 TEST_F(FlexCore, TheWholeNumberWriterRoundsHalvesUp)
 {
     const host::ObjectId part = Part(L"RT-001", {{L"S304", L"0"}});

@@ -19,6 +19,25 @@ int KDuctCore_GetPartParaValue(host::ObjectId id, const std::wstring& key, std::
 // the record written back; a missing item is not added. 0; -1 without attribute items.
 int KDuctCore_SetAttrInt(host::ObjectId id, double value, const std::wstring& attributeId);
 
+// S122 (flag non-zero) or S120 as a whole number; 0 when absent.
+double KDuctCore_GetSizeAttr(host::ObjectId id, int flag);
+// S401 as a number; text, when given, receives the S401 text as read.
+double KDuctCore_GetLevelS401(host::ObjectId id, std::wstring* text);
+// S402 as a number, the S122 text, and the KX_DUCTPARA "VsNo:" as a whole number (0 absent).
+double KDuctCore_GetS402Value(host::ObjectId id);
+std::wstring KDuctCore_GetHeightAttrText(host::ObjectId id);
+int KDuctCore_GetVsNo(host::ObjectId id);
+// value := the text between the first and the second "|" of item (to its end without a second;
+// empty without any "|").
+// 0; -1 with value emptied for an empty item.
+int KDuctCore_GetRecordValue(const std::wstring& item, std::wstring& value);
+// The size table of the part a route starts from, by its KX_LINK fields and SZAI below the
+// flexible-duct route folder, and the first KX_LINK text kept; the current diameter and the
+// start level taken from diameter and level. A component that would lead out of the library
+// reads as a missing table. 0; -1 without the record, the setting or a safe path.
+int KDuctCore_SetPartTablePath(host::ObjectId id, int shape, double width, double height,
+                               double diameter, double level);
+
 // Reads the view-direction file the main settings name (環境設定 / ﾀﾞｸﾄ部品視方向) into the
 // flexible-duct engine's table; rows outside VsNo 1-6 or directions 0-359, and rows of fewer
 // than four fields, are passed over. 0; -1 without the key or the file (table as it was).
