@@ -4,6 +4,8 @@
 #include "tarvo/flexduct/core/flex_drag_utils.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/core/flex_part_readers.h"
+#include "tarvo/flexduct/core/flex_part_tests.h"
+#include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/flexduct/core/flex_symbol_tally.h"
 
 #include "hostutil/blocks_core.h"
@@ -122,6 +124,47 @@ TEST_F(FlexCore, SymbolKindsByPrefixAndForStandsByTheirList)
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.name));
         EXPECT_EQ(KDuctCore_GetSymbolKind(FittingWithList(c.list, c.name)), c.kind);
+    }
+}
+
+TEST(KDuctListParaValue, TheFirstItemByTheKeyIgnoringCase)
+{
+    const host::StringList list{L"arm1:45", L"ARM1:90"};
+    std::wstring value = L"kept";
+    EXPECT_EQ(KDuctCore_GetParaValue(list, L"ARM1:", value), 0);
+    EXPECT_EQ(value, L"45");
+    value = L"kept";
+    EXPECT_EQ(KDuctCore_GetParaValue(list, L"ARM1:LONGER", value), -1);
+    EXPECT_EQ(value, L"kept");
+}
+
+TEST_F(FlexCore, HopperReducerTeeAndThirdArmTests)
+{
+    struct Case {
+        const wchar_t* name;
+        host::StringList list;
+        int hopper;
+        int tee;
+        int reducer;
+        int a3;
+    };
+    const Case cases[] = {
+        {L"RBHPRR-1", {L"x"}, 2, 0, 0, 0},
+        {L"RBHPHI-1", {L"x"}, 4, 0, 0, 0},
+        {L"RBHP-1", {L"x", L"複線PG:LJD111"}, 1, 0, 1, 0},
+        {L"RBT-1", {L"x", L"複線PG:LJD140", L"S3:0"}, 0, 1, 0, 0},
+        {L"RBT-2", {L"x", L"複線PG:LJD14A", L"S3:1.5"}, 0, 2, 0, 1},
+        {L"RBL-1", {L"x", L"複線PG:LJD411"}, 0, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.name));
+        const host::ObjectId part = FittingWithList(c.list, c.name);
+        EXPECT_EQ(KDuctCore_GetHopperKind(part), c.hopper);
+        EXPECT_EQ(KDuctCore_GetTeeCode(part), c.tee);
+        int round = 0;
+        int rectangular = 0;
+        EXPECT_EQ(KDuctCore_IsReducerPart(part, round, rectangular), c.reducer);
+        EXPECT_EQ(KDuctCore_VizA3(part), c.a3);
     }
 }
 
