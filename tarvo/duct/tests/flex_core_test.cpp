@@ -1,6 +1,7 @@
 // The flexible-duct engine's link kind, symbol names, view-direction table, whole-number
 // attribute writer, bend deviation and greatest common divisor.
 #include "tarvo/flexduct/core/flex_angle_utils.h"
+#include "tarvo/flexduct/core/flex_connect_measures.h"
 #include "tarvo/flexduct/core/flex_drag_utils.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/core/flex_part_readers.h"
@@ -165,6 +166,31 @@ TEST_F(FlexCore, HopperReducerTeeAndThirdArmTests)
         int rectangular = 0;
         EXPECT_EQ(KDuctCore_IsReducerPart(part, round, rectangular), c.reducer);
         EXPECT_EQ(KDuctCore_VizA3(part), c.a3);
+    }
+}
+
+TEST_F(FlexCore, ConnectionDistanceAndSlope)
+{
+    struct Case {
+        std::vector<host::Point3d> marks;
+        double distance;
+        double slope;
+    };
+    const Case cases[] = {
+        {{{0, 0, 0}, {300, 400, 0}}, 500.0, 400.0 / 300.0},
+        {{{300, 400, 0}, {0, 0, 0}}, 500.0, -400.0 / 300.0},
+        {{{0, 0, 0}, {0, 400, 0}}, 400.0, 0.0},          // upright: no slope
+        {{{0, 0, 0}, {100, 0.000001, 0}}, 100.0, 0.0},  // flat within the tolerance
+        {{{0, 0, 0}}, 0.0, 0.0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n);
+        const host::ObjectId part =
+            builder->Place({.name = L"RBL-" + std::to_wstring(++n), .connectMarks = c.marks});
+        EXPECT_NEAR(KDuctCore_GetConnectPointDistance(1, part), c.distance, 1e-9);
+        EXPECT_NEAR(KDuctCore_GetConnectSlope(part), c.slope, 1e-12);
+        EXPECT_DOUBLE_EQ(KDuctCore_GetConnectPointDistance(0, part), 0.0) << "no length marks";
     }
 }
 
