@@ -6,6 +6,7 @@
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/core/flex_part_readers.h"
 #include "tarvo/flexduct/core/flex_part_tests.h"
+#include "tarvo/flexduct/core/flex_port_levels.h"
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/flexduct/core/flex_symbol_tally.h"
 
@@ -191,6 +192,36 @@ TEST_F(FlexCore, ConnectionDistanceAndSlope)
         EXPECT_NEAR(KDuctCore_GetConnectPointDistance(1, part), c.distance, 1e-9);
         EXPECT_NEAR(KDuctCore_GetConnectSlope(part), c.slope, 1e-12);
         EXPECT_DOUBLE_EQ(KDuctCore_GetConnectPointDistance(0, part), 0.0) << "no length marks";
+    }
+}
+
+TEST_F(FlexCore, APortLevelComesFromThePortItemsHeightOffset)
+{
+    struct Case {
+        const wchar_t* item;
+        const wchar_t* value;
+        int port;
+        int result;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {L"SPP1", L"D,a,b,一般,x,S122/2,y", 0, 0, L"2700"},   // six fields
+        {L"SPP2", L"D,a,b,消音,x,y,S122*2,z", 1, 0, L"3300"},  // seven fields
+        {L"SPPX", L"D,a,b,一般,x,-150,y", 3, 0, L"2350"},     // a plain number
+        {L"SPP1", L"D,a,b,一般,x,-,y", 0, 0, L"default"},     // no offset
+        {L"SPP1", L"D,a,b,一般,x,S122/0,y", 0, 0, L"2500"},   // divided by 0
+        {L"SPP1", L"D,a,b,c", 0, 0, L"default"},              // no offset field
+        {L"SPP1", L"E,a,b,一般,x,100,y", 0, -1, L"default"},
+        {L"SPP9", L"D,a,b,一般,x,100,y", 0, -1, L"default"},  // no item for port 0
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.value));
+        const host::ObjectId part = Part(L"KK-" + std::to_wstring(++n),
+                                         {{L"S401", L"2500"}, {L"S122", L"400"}, {c.item, c.value}});
+        std::wstring text = L"stale";
+        EXPECT_EQ(KDuctCore_GetConnectPointLevel(part, c.port, L"default", text), c.result);
+        EXPECT_EQ(text, c.text);
     }
 }
 
