@@ -2,6 +2,8 @@
 // comparison, rubber band, palette height, and the steps whose subsystems are still to come.
 #include "tarvo/flexduct/flex_drag_forms.h"
 
+#include "tarvo/flexduct/core/flex_symbol_tally.h"
+
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -76,65 +78,63 @@ std::wstring KDuctCore_EntityBlockName(const host::Entity* entity)
     return name;
 }
 
+namespace {
+
+KDuctSymbolTally TallyOf(const KDuctPreviewCensus& census)
+{
+    KDuctSymbolTally tally;
+    tally.hopperState = census.rbhpState;
+    tally.rbvEnabled = census.rbvPending ? 1 : 0;
+    tally.standCount = census.otherRisers;
+    tally.rbvFirst = census.rbvFirst ? 1 : 0;
+    tally.rbtdEnabled = census.rbtdUsed ? 2 : (census.rbtdVisible ? 1 : 0);
+    tally.rbtdPresent = census.rbtdPresent ? 1 : 0;
+    tally.rbthEnabled = census.rbthVisible ? 1 : 0;
+    tally.rb45Count = census.elbows45;
+    tally.rbsthCount = census.rbsthCount;
+    tally.hopperStandTees = census.hopperWithRiser ? 1 : 0;
+    tally.rbstnCount = census.rbstnCount;
+    tally.rbmsEnabled = census.rbmsPending ? 1 : 0;
+    tally.rbstUpDown = census.rbstUpDownPresent ? 1 : 0;
+    return tally;
+}
+
+void TakeTally(const KDuctSymbolTally& tally, KDuctPreviewCensus& census)
+{
+    census.rbhpState = tally.hopperState;
+    census.rbvPending = tally.rbvEnabled != 0;
+    census.otherRisers = tally.standCount;
+    census.rbvFirst = tally.rbvFirst != 0;
+    census.rbtdVisible = tally.rbtdEnabled == 1;
+    census.rbtdUsed = tally.rbtdEnabled == 2;
+    census.rbtdPresent = tally.rbtdPresent != 0;
+    census.rbthVisible = tally.rbthEnabled != 0;
+    census.elbows45 = tally.rb45Count;
+    census.rbsthCount = tally.rbsthCount;
+    census.hopperWithRiser = tally.hopperStandTees != 0;
+    census.rbstnCount = tally.rbstnCount;
+    census.rbmsPending = tally.rbmsEnabled != 0;
+    census.rbstUpDownPresent = tally.rbstUpDown != 0;
+}
+
+}  // namespace
+
 int KDuctCore_CountPreviewKinds(const CDrag* drag, KDuctPreviewCensus& census)
 {
     if (drag == nullptr)
         return -1;
-    census = KDuctPreviewCensus{};
-    bool anyVisible = false;
-    bool rbhp = false;
-    bool riser = false;
-    for (int i = 0; i < drag->Length(); ++i) {
-        int enabled = 0;
-        const std::wstring name = KDuctCore_EntityBlockName(drag->At(i, &enabled));
-        const bool visible = enabled != 0;
-        if (host::StartsWithCaseless(name, L"RBHP")) {
-            census.rbhpState = visible ? 1 : 2;
-            rbhp = true;
-        } else if (host::StartsWithCaseless(name, L"RBV")) {
-            census.rbvPending = census.rbvPending || visible;
-            census.rbvFirst = census.rbvFirst || !anyVisible;
-        } else if (host::StartsWithCaseless(name, L"RBTD")) {
-            census.rbtdPresent = true;
-            census.rbtdVisible = census.rbtdVisible || visible;
-        } else if (host::StartsWithCaseless(name, L"RBTH")) {
-            census.rbthVisible = census.rbthVisible || visible;
-        } else if (host::StartsWithCaseless(name, L"RB45L")) {
-            census.elbows45 += visible ? 1 : 0;
-        } else if (host::StartsWithCaseless(name, L"RBMS")) {
-            census.rbmsPending = census.rbmsPending || visible;
-        } else if (host::StartsWithCaseless(name, L"RBS")) {
-            riser = true;
-            if (host::StartsWithCaseless(name, L"RBSTU") || host::StartsWithCaseless(name, L"RBSTD"))
-                census.rbstUpDownPresent = true;
-            if (!visible)
-                continue;
-            if (host::StartsWithCaseless(name, L"RBSTH"))
-                ++census.rbsthCount;
-            else if (host::StartsWithCaseless(name, L"RBSTN"))
-                ++census.rbstnCount;
-            else
-                ++census.otherRisers;
-        }
-        anyVisible = anyVisible || visible;
-    }
-    census.hopperWithRiser = rbhp && riser;
+    KDuctSymbolTally tally = TallyOf(census);
+    KDuctCore_CountPreviewSymbols(drag, tally);
+    TakeTally(tally, census);
     return 0;
 }
 
 void KDuctCore_ConsumePreviewKind(const std::wstring& blockName, int /*visible*/,
                                   KDuctPreviewCensus& census)
 {
-    if (host::StartsWithCaseless(blockName, L"RBHP"))
-        census.rbhpState = 0;
-    else if (host::StartsWithCaseless(blockName, L"RBV"))
-        census.rbvPending = false;
-    else if (host::StartsWithCaseless(blockName, L"RBTD"))
-        census.rbtdUsed = true;
-    else if (host::StartsWithCaseless(blockName, L"RBSTN"))
-        census.rbstnCount = 0;
-    if (host::StartsWithCaseless(blockName, L"RBS") && census.otherRisers > 0)
-        --census.otherRisers;
+    KDuctSymbolTally tally = TallyOf(census);
+    KDuctCore_ConsumeSymbol(blockName, tally);
+    TakeTally(tally, census);
 }
 
 void KDuctCore_CountPendingSymbol(const std::wstring& blockName, KDuctPendingSymbols& counts)
@@ -311,14 +311,6 @@ void KDuctCore_FillPaletteFromPart(host::ObjectId part, CKDuctView& palette, int
     if (shape.empty())
         shape = AttrText(part, L"S041");
     tarvo::duct::flex::KDuctDragSetupState().drag.shapeKind = shape == L"KAKU" ? 1 : 0;
-}
-
-void KDuctCore_ClearPartTables()
-{
-    tarvo::duct::flex::KDuctEngineState& engine = tarvo::duct::flex::KDuctEngine();
-    for (host::StringList& list : engine.paraLists)
-        list.clear();
-    engine.routeAttrKind = 0;
 }
 
 int KDuctCore_MergeCollinearPieces(host::ObjectId& out, host::ObjectId lastPiece,

@@ -5,6 +5,8 @@
 // here do the least their callers can rely on. Main thread only.
 #pragma once
 
+#include "tarvo/flexduct/core/flex_engine_state.h"
+
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
@@ -21,15 +23,15 @@ class Entity;
 // be read.
 std::wstring KDuctCore_EntityBlockName(const host::Entity* entity);
 
-// The census of the commit (first letters of the previews' block names; "visible" is the
-// preview's enabled flag).
+// The census of the commit, the landed form of the symbol tally (KDuctSymbolTally, whose body
+// counts and consumes): "visible" is the preview's enabled flag.
 struct KDuctPreviewCensus {
     int rbhpState = 0;        // "RBHP": 1 visible, 2 not (the last one decides); 0 none
     bool rbvPending = false;  // a visible "RBV"
     bool rbvFirst = false;    // an "RBV" before any visible preview
     bool rbtdVisible = false;
     bool rbtdPresent = false;
-    bool rbtdUsed = false;  // set when the "RBTD" preview was consumed
+    bool rbtdUsed = false;  // set when the "RBTD" preview was consumed, cleared by the next name
     bool rbthVisible = false;
     int elbows45 = 0;                // visible "RB45L"
     bool rbmsPending = false;        // a visible "RBMS"
@@ -37,15 +39,14 @@ struct KDuctPreviewCensus {
     int rbstnCount = 0;              // visible "RBSTN"
     int otherRisers = 0;             // other visible "RBS" previews
     bool rbstUpDownPresent = false;  // an "RBSTU" or "RBSTD"
-    bool hopperWithRiser = false;    // an "RBHP" and an "RBS" preview both present
+    bool hopperWithRiser = false;    // an "RBHP" and a visible "RBSTH" both present
 };
 
-// The census of the drag's previews. 0; -1 for a null drag (census as it was).
+// KDuctCore_CountPreviewSymbols into the census: the RBHP state, the pending RBV and the other
+// risers start again, the rest keeps what the census held. 0; -1 for a null drag (census as it
+// was).
 int KDuctCore_CountPreviewKinds(const CDrag* drag, KDuctPreviewCensus& census);
-// Removes one processed preview's entry: "RBHP" clears the RBHP state, "RBV" the pending RBV,
-// "RBTD" marks the RBTD entry used, "RBSTN" clears the RBSTN count; every "RBS" preview lowers
-// the other risers by one while above 0. visible is the preview's enabled flag; the entry is
-// consumed either way. Names are compared ignoring case.
+// KDuctCore_ConsumeSymbol on the census. visible is not read.
 void KDuctCore_ConsumePreviewKind(const std::wstring& blockName, int visible,
                                   KDuctPreviewCensus& census);
 
@@ -112,9 +113,6 @@ void KDuctCore_SyncPaletteHeight(const host::ObjectIdList& routeParts, CKDuctVie
 void KDuctCore_FillPaletteFromPart(host::ObjectId part, CKDuctView& palette, int flag,
                                    const host::Point3d& point);
 
-// Empties the lists the fitting builders collect their parameter items in and resets the list
-// kind to 0.
-void KDuctCore_ClearPartTables();
 
 // Merges two collinear route pieces of one shape, size (S120, S121, S122) and height (S401):
 // the last piece is rebuilt (KDuctCore_MakePieceAlongLine through the route merge, keeping its

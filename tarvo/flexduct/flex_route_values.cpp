@@ -6,7 +6,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/app/shared/display_routines.h"
-#include "tarvo/duct/core/attr_setters.h"
+#include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kFlexRoutePieceKind = 1;
-
 // The part name of a placed part: its block's recorded name (placed blocks are anonymous), else
 // the block name; nullopt for anything that is no block reference.
 std::optional<std::wstring> FlexBlockName(host::ObjectId id)
@@ -33,33 +31,6 @@ std::optional<std::wstring> FlexBlockName(host::ObjectId id)
     if (!hostutil::BlockNameOf(id))
         return std::nullopt;
     return tarvo::duct::PartNameOf(id);
-}
-
-// The kind of an "RB" symbol by its third letter.
-int FlexSymbolKind(wchar_t letter)
-{
-    switch (letter) {
-        case L'4':
-            return 10;
-        case L'C':
-            return 4;
-        case L'E':
-            return 9;
-        case L'H':
-            return 10;
-        case L'L':
-            return 2;
-        case L'R':
-            return 8;
-        case L'S':
-            return 5;
-        case L'T':
-            return 3;
-        case L'9':
-            return 11;
-        default:
-            return 12;
-    }
 }
 
 std::wstring FlexShapeOf(host::ObjectId id)
@@ -86,12 +57,6 @@ int KDuctCore_GetParaValue(const host::StringList& list, const std::wstring& key
 double KDuctCore_MidValue(double a, double b)
 {
     return DuctCore_MidValue(a, b);
-}
-
-void KDuctCore_GetPartParaValue(host::ObjectId id, const std::wstring& key, std::wstring& value)
-{
-    value.clear();
-    (void)DuctCore_GetPartParaValue(id, key, value);
 }
 
 int KDuctCore_GetDoubleLineAngle(host::ObjectId id, double& angleDeg)
@@ -138,44 +103,9 @@ double KDuctCore_AttrNumber(host::ObjectId id, const wchar_t* item)
     return host::WtoF(text.c_str());
 }
 
-int KDuctCore_GetPartKind(host::ObjectId id)
-{
-    const std::optional<std::wstring> name = FlexBlockName(id);
-    if (!name)
-        return -1;
-    if (name->starts_with(L"KK"))
-        return 0;
-    if (name->starts_with(L"RT"))
-        return kFlexRoutePieceKind;
-    if (name->starts_with(L"RB") && name->size() > 2)
-        return FlexSymbolKind((*name)[2]);
-    return -1;
-}
-
-int KDuctCore_GetPartKindDetail(host::ObjectId id)
-{
-    const int kind = KDuctCore_GetPartKind(id);
-    if (kind != 5)
-        return kind;
-    const std::wstring name = FlexBlockName(id).value_or(L"");
-    const wchar_t fourth = name.size() > 3 ? name[3] : L'\0';
-    if (fourth == L'-' || (fourth >= L'0' && fourth <= L'9'))
-        return 5;
-    if (fourth == L'L')
-        return 51;
-    if (fourth == L'T')
-        return 52;
-    return 53;
-}
-
-int KDuctCore_IsNotRectangular(host::ObjectId id)
-{
-    return FlexShapeOf(id) == L"KAKU" ? 0 : 1;
-}
-
 int KDuctCore_IsRectangularRoutePiece(host::ObjectId id)
 {
-    if (KDuctCore_GetPartKind(id) != kFlexRoutePieceKind)
+    if (KDuctCore_GetPartKind(id) != 1)
         return 0;
     CAttributeData attributes;
     return attributes.GetValueAttID(id, L"S016") == L"KAKU" ? 1 : 0;
@@ -203,39 +133,6 @@ std::wstring KDuctCore_GetCenterHeightText(const CKDuctView& palette)
 {
     const double height = host::WtoF(palette.m_strFL);
     return host::Format(L"%d", static_cast<int>(std::round(height)));
-}
-
-void KDuctCore_SetAttrP0K(const std::wstring& value, host::StringList& record)
-{
-    tarvo::duct::SetOrAppendAttr(record, L"$P0K", value, L"$P0K|%s|1|0|99|0|");
-}
-
-void KDuctCore_SetAttrSTYP(const std::wstring& value, host::StringList& record)
-{
-    tarvo::duct::SetOrAppendAttr(record, L"STYP", value, L"STYP|%s|1|1|99|1|");
-}
-
-void KDuctCore_SetAttrSZAI(const std::wstring& value, host::StringList& record)
-{
-    tarvo::duct::SetOrAppendAttr(record, L"SZAI", value, L"SZAI|%s|1|1|99|1|");
-}
-
-void KDuctCore_SetAttrS402(const std::wstring& value, host::StringList& record)
-{
-    tarvo::duct::SetOrAppendAttr(record, L"S402", value, L"S402|%s|6|1|99|1|");
-}
-
-void KDuctCore_SetAttrS458(const std::wstring& text, host::StringList& record)
-{
-    std::wstring code;
-    if (!DuctCore_LookupAttrParameter(L"S458", text, code))
-        code = text;
-    tarvo::duct::SetOrAppendAttr(record, L"S458", code, L"S458|%s|9|1|99|1|");
-}
-
-void KDuctCore_SetAttrP01(const std::wstring& text, host::StringList& record)
-{
-    tarvo::duct::SetOrAppendAttr(record, L"$P01", text, L"$P01|%s|6|0|99|0|");
 }
 
 void KDuctCore_TakeOverPiece(host::ObjectId piece, CKDuctView& palette)

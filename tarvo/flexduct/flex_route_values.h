@@ -3,6 +3,10 @@
 // attribute-record setters and the take-over of a piece's values. Main thread only.
 #pragma once
 
+#include "tarvo/flexduct/core/flex_attr_setters.h"
+#include "tarvo/flexduct/core/flex_part_classes.h"
+#include "tarvo/flexduct/core/flex_part_readers.h"
+
 #include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
@@ -18,9 +22,6 @@ int KDuctCore_GetParaValue(const host::StringList& list, const std::wstring& key
                            std::wstring& value);
 // Halfway between a and b; a when they are equal.
 double KDuctCore_MidValue(double a, double b);
-// value := the rest of the first item of the entity's KX_DUCTPARA list that begins with key
-// (exact case); empty when the list or the item is absent.
-void KDuctCore_GetPartParaValue(host::ObjectId id, const std::wstring& key, std::wstring& value);
 // angleDeg := the number after "複線角度:" of the entity's KX_DUCTPARA list. 0; -1 when absent
 // (angleDeg unchanged).
 int KDuctCore_GetDoubleLineAngle(host::ObjectId id, double& angleDeg);
@@ -35,14 +36,15 @@ host::Point3d KDuctCore_NearestConnectPoint(host::ObjectId id, const host::Point
 // The number of the part's attribute item; 0 when the part has no such item.
 double KDuctCore_AttrNumber(host::ObjectId id, const wchar_t* item);
 
-// Part kind by block name: "KK" 0, "RT" 1, "RB" symbols by their third letter (4 10, C 4, E 9,
-// H 10, L 2, R 8, S 5, T 3, 9 11, other 12); -1 for other names or objects.
-int KDuctCore_GetPartKind(host::ObjectId id);
-// As KDuctCore_GetPartKind, but "RBS" followed by "-" or a digit gives 5 and the other "RBS"
-// symbols the riser-end kinds 51 ("RBSL"), 52 ("RBST") and 53 (any other).
-int KDuctCore_GetPartKindDetail(host::ObjectId id);
-// 1 when the part's shape (S016, else S041) is not "KAKU"; 0 when it is.
-int KDuctCore_IsNotRectangular(host::ObjectId id);
+// The names the route code calls the shape test by.
+inline int KDuctCore_IsNotRectangular(host::ObjectId id)
+{
+    return KDuctCore_IsRoundShape(id);
+}
+inline int KDuctCore_IsRound(host::ObjectId id)
+{
+    return KDuctCore_IsRoundShape(id);
+}
 // 1 when the part is a route piece (kind 1) whose S016 is "KAKU"; else 0.
 int KDuctCore_IsRectangularRoutePiece(host::ObjectId id);
 
@@ -51,17 +53,6 @@ int KDuctCore_IsRectangularRoutePiece(host::ObjectId id);
 int KDuctCore_SplitTemplateText(const std::wstring& text, std::wstring& first, std::wstring& rest);
 // The palette's FL text rounded half away from zero, as "%d".
 std::wstring KDuctCore_GetCenterHeightText(const CKDuctView& palette);
-
-// Setters of one item of an attribute record in memory (element 0 the header), appending the
-// item when it is missing: "$P0K|%s|1|0|99|0|", "STYP|%s|1|1|99|1|", "SZAI|%s|1|1|99|1|",
-// "S402|%s|6|1|99|1|", "$P01|%s|6|0|99|0|". S458 takes the code the attribute-ID parameter table
-// gives the text, or the text itself when the table has none ("S458|%s|9|1|99|1|").
-void KDuctCore_SetAttrP0K(const std::wstring& value, host::StringList& record);
-void KDuctCore_SetAttrSTYP(const std::wstring& value, host::StringList& record);
-void KDuctCore_SetAttrSZAI(const std::wstring& value, host::StringList& record);
-void KDuctCore_SetAttrS402(const std::wstring& value, host::StringList& record);
-void KDuctCore_SetAttrS458(const std::wstring& text, host::StringList& record);
-void KDuctCore_SetAttrP01(const std::wstring& text, host::StringList& record);
 
 // The piece's shape, sizes and height become the engine's current values (rectangular flag,
 // W, H, D, level) and the palette's W, H, D and FL texts; its line settings become current.

@@ -114,8 +114,10 @@ std::wstring TrimTrailingWhite(std::wstring_view text)
     return std::wstring(text.substr(0, end));
 }
 
+}  // namespace
+
 // One row of the file into the table; rows that address no entry are passed over.
-void ApplyRow(std::wstring_view line, ViewDirectionTable& table)
+void ApplyViewDirRow(std::wstring_view line, ViewDirectionTable& table)
 {
     if (line.empty() || line.front() == L'#' || line.size() < kShortestRow)
         return;
@@ -131,9 +133,8 @@ void ApplyRow(std::wstring_view line, ViewDirectionTable& table)
     entry.angleDeg = host::WtoI(TrimTrailingWhite(fields[3]));
 }
 
-// The new prefix for the current symbol name, or nullptr when no rule applies.
-const wchar_t* ChosenPrefix(const host::StringList& ductPara, const std::wstring& currentName,
-                            int vsNo, int a)
+const wchar_t* ChooseSymbolPrefix(const host::StringList& ductPara,
+                                  const std::wstring& currentName, int vsNo, int a)
 {
     const auto startsWith = [&](const wchar_t* prefix) {
         return host::StartsWithCaseless(currentName, prefix);
@@ -179,7 +180,6 @@ const wchar_t* ChosenPrefix(const host::StringList& ductPara, const std::wstring
     return nullptr;
 }
 
-}  // namespace
 }  // namespace tarvo::duct
 
 int DuctCore_GetQuadrantSector(int vsNo, double angleDeg)
@@ -192,9 +192,10 @@ int DuctCore_GetQuadrantSector(int vsNo, double angleDeg)
     return static_cast<int>(x / 90.0) * 2 + 1;
 }
 
-int DuctCore_LoadViewDirTable()
+namespace tarvo::duct {
+
+int LoadViewDirFile(ViewDirectionTable& table)
 {
-    using namespace tarvo;
     if (!HasSetting(res::kEnvironmentSection, res::kViewDirectionKey))
         return -1;
     const std::wstring file = ReadSetting(res::kEnvironmentSection, res::kViewDirectionKey);
@@ -203,10 +204,17 @@ int DuctCore_LoadViewDirTable()
     const auto decoded = host::ReadTextFileCached(host::PathArg(file));
     if (!decoded)
         return -1;
-    duct::ViewDirectionTable& table = duct::DuctEngine().viewDirections;
     for (const std::wstring& line : host::Split((*decoded)->text, L"\n"))
-        duct::ApplyRow(duct::TrimTrailingWhite(line), table);
+        ApplyViewDirRow(TrimTrailingWhite(line), table);
     return 0;
+}
+
+}  // namespace tarvo::duct
+
+int DuctCore_LoadViewDirTable()
+{
+    using namespace tarvo;
+    return duct::LoadViewDirFile(duct::DuctEngine().viewDirections);
 }
 
 int DuctCore_GetPartViewNo(int vsNo, double angleDeg, int /*unused*/, int& view,
@@ -241,7 +249,7 @@ void DuctCore_ChooseSymbolName(const host::StringList& ductPara, const std::wstr
 {
     using namespace tarvo::duct;
     const int a = static_cast<int>(angleDeg);  // cut toward zero
-    if (const wchar_t* prefix = ChosenPrefix(ductPara, currentName, vsNo, a))
+    if (const wchar_t* prefix = ChooseSymbolPrefix(ductPara, currentName, vsNo, a))
         name = prefix;
     const std::size_t hyphen = name.find(L'-');
     if (hyphen != std::wstring::npos)

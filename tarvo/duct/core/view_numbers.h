@@ -4,9 +4,12 @@
 // sector the view and its insertion angle. Main thread only.
 #pragma once
 
+#include "tarvo/duct/state/library_state.h"
+
 #include "host/base/text.h"
 
 #include <string>
+#include <string_view>
 
 // The view and insertion angle (degrees) of representation vsNo for a fitting pointing at
 // angleDeg. The sector is the quadrant sector when quadrantMode points at a non-zero value, the
@@ -44,3 +47,18 @@ void DuctCore_ChooseSymbolName(const host::StringList& ductPara, const std::wstr
 // 0, 90, 180, 270, 360): exchanges the values of W1: and W2: and of H1: and H2: and returns 1;
 // else changes nothing and returns 0.
 int DuctCore_SwapBranchSizes(int fittingNo, int vsNo, double angleDeg, host::StringList& ductPara);
+
+namespace tarvo::duct {
+
+// The view-direction table rows and the symbol-name table are one for the duct and the
+// flexible-duct engines; each engine keeps its own table and its own look-up rule.
+// One "VsNo|direction|view|angle" row into table (rows addressing no entry passed over).
+void ApplyViewDirRow(std::wstring_view line, ViewDirectionTable& table);
+// The file the main settings name read into table: 0; -1 without the key or the file.
+int LoadViewDirFile(ViewDirectionTable& table);
+// The new symbol prefix for currentName (rules of DuctCore_ChooseSymbolName, a the direction cut
+// to whole degrees); nullptr when no rule applies.
+const wchar_t* ChooseSymbolPrefix(const host::StringList& ductPara,
+                                  const std::wstring& currentName, int vsNo, int a);
+
+}  // namespace tarvo::duct

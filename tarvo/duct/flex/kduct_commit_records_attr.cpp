@@ -266,7 +266,7 @@ void KDuctWriteAttributeRecord(KDuctRecordRun& run)
     if (!part.lengthText.empty())
         KDuctReplaceAttr(record, L"S304", part.lengthText);
     if (part.isPiece) {
-        KDuctCore_SetAttrS402(KDuctWhole(run.pass->slopeSign), record);
+        KDuctCore_SetAttrS402(static_cast<double>(run.pass->slopeSign), record);
         KDuctNameAfterUse(palette, record);
         KDuctSetTypeAndMaterial(run, record);
         KDuctSetEquipmentDifference(run, record);

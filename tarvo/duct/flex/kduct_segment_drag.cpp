@@ -13,6 +13,7 @@
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/core/flex_angle_utils.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/line.h"
@@ -135,7 +136,7 @@ int KDuctCore_LocatedSnapStep(int snapAngleDeg, int directionDeg)
     const int remainder = ((directionDeg % snapAngleDeg) + snapAngleDeg) % snapAngleDeg;
     if (remainder == 0)
         return snapAngleDeg;
-    return std::gcd(snapAngleDeg, remainder);
+    return KDuctCore_Gcd(snapAngleDeg, remainder);  // both above 0 here, never gcd(0, 0)
 }
 
 bool KDuctCore_IsSnappingCrossAngle(int angleDeg)

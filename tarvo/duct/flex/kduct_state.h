@@ -8,6 +8,7 @@
 #include "tarvo/duct/fitting/hopper_marker.h"
 #include "tarvo/duct/flex/kduct_sized_dispatch.h"
 #include "tarvo/duct/state/kind_use_lists.h"
+#include "tarvo/duct/state/library_state.h"
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
@@ -108,6 +109,23 @@ struct KDuctEngineState {
     double routeStartDirectionDeg = 0.0;
     // The last draw of each code the parameter writers asked for (KDuctCore_SizeFittingShape).
     SizedOutcomes sizedOutcomes;
+    // What the size entry spreads by (the palette's fitting type 1 to 6), the extra fitting value
+    // kept with the sizes, and the copy the save of the fitting sizes takes (W1, H1, W2, H2, the
+    // value, D2, D1).
+    int fittingType = 0;
+    int fittingValue = 0;
+    struct SavedSizes {
+        FlexSize end1;
+        FlexSize end2;
+        int fittingValue = 0;
+    } savedSizes;
+    // The display factor of symbols ("単線倍率") and the palette's shape selection at the drag
+    // start and after each committed segment.
+    double symbolScale = 0.0;
+    int startShapeSel = 0;
+    // The flexible-duct engine's own view-direction table (row VsNo - 1, column direction / 45),
+    // filled by KDuctCore_LoadViewDirTable; all 0 until then.
+    ViewDirectionTable viewDirTable{};
 };
 
 KDuctEngineState& KDuctEngine();

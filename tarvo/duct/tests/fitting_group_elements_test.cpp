@@ -1,6 +1,7 @@
 // The k-th element of a kind of a generated fitting: the walk, record nodes, updating an existing
 // entity, and creating one with the group's or the caller's layer rules.
 #include "tarvo/duct/symbols/fitting_group_elements.h"
+#include "tarvo/flexduct/core/flex_group_elements.h"
 
 #include "group_list_builder.h"
 #include "kxcomn/data/layer_names.h"
@@ -117,6 +118,29 @@ TEST_F(FittingGroupElements, ArcsRunFromTheSmallerEndToTheLarger)
         list.Arc(c.startDeg, c.sweepDeg);
         NewBlock();
         EXPECT_EQ(Create(DuctCore_DrawFittingArcs, list.Head(), 0), 1);
+        const auto arcs = OfKind(Drawn(), DrawnEntity::Kind::Arc);
+        ASSERT_EQ(arcs.size(), 1u);
+        EXPECT_NEAR(arcs[0].startDeg, c.drawnStartDeg, 1e-9);
+        EXPECT_NEAR(arcs[0].endDeg, c.drawnEndDeg, 1e-9);
+    }
+}
+
+TEST_F(FittingGroupElements, TheFlexibleDuctEntryPointsDrawTheSameArcs)
+{
+    struct Case {
+        double startDeg;
+        double sweepDeg;
+        double drawnStartDeg;
+        double drawnEndDeg;  // an arc end of 370 degrees is held as 10
+    };
+    const Case cases[] = {{350, 20, 350, 10}, {10, -20, 350, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startDeg);
+        GroupList list;
+        list.Arc(c.startDeg, c.sweepDeg);
+        NewBlock();
+        EXPECT_EQ(Create(KDuctCore_DrawFittingArcs, list.Head(), 0), 1);
+        EXPECT_EQ(Create(KDuctCore_DrawFittingArcs, list.Head(), 1), 1) << "past the arcs";
         const auto arcs = OfKind(Drawn(), DrawnEntity::Kind::Arc);
         ASSERT_EQ(arcs.size(), 1u);
         EXPECT_NEAR(arcs[0].startDeg, c.drawnStartDeg, 1e-9);

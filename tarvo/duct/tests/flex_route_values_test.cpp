@@ -87,12 +87,12 @@ TEST(KDuctAttrSetters, ReplaceTheValueOrAppendTheirItem)
 {
     host::StringList record{L"2|RT-001|1.00|", L"STYP|old|1|1|99|1|", L"S402|0|6|1|99|1|"};
     KDuctCore_SetAttrSTYP(L"フレキシブルダクト", record);
-    KDuctCore_SetAttrS402(L"2550", record);
+    KDuctCore_SetAttrS402(2550.0, record);
     KDuctCore_SetAttrP0K(L"1", record);
     KDuctCore_SetAttrSZAI(L"アルミ", record);
     KDuctCore_SetAttrP01(L"1.5", record);
     const host::StringList expected{L"2|RT-001|1.00|",        L"STYP|フレキシブルダクト|1|1|99|1|",
-                                    L"S402|2550|6|1|99|1|",   L"$P0K|1|1|0|99|0|",
+                                    L"S402|2550.0|6|1|99|1|", L"$P0K|1|1|0|99|0|",
                                     L"SZAI|アルミ|1|1|99|1|", L"$P01|1.5|6|0|99|0|"};
     EXPECT_EQ(record, expected);
 }
@@ -106,15 +106,38 @@ protected:
     }
 };
 
-TEST_F(FlexRouteValues, TheS458SetterTakesTheTableCodeOrTheText)
+TEST_F(FlexRouteValues, TheS458SetterTakesTheTableCodeOrNothing)
 {
-    WriteBytes(Installation() / "Parts" / "属性IDパラメータ.csv", "S458|07|ALUMI\n");
+    WriteBytes(Installation() / "Parts" / "属性IDパラメータ.csv", "S458|07|ALUMI\nS458||KAMI\n");
     host::StringList record{L"0|RT-001|1.00|"};
-    KDuctCore_SetAttrS458(L"alumi", record);
+    std::wstring name = L"alumi";
+    KDuctCore_SetAttrS458(name, record);
     EXPECT_EQ(record.back(), L"S458|07|9|1|99|1|") << "the code of the table row";
-    KDuctCore_SetAttrS458(L"布", record);
-    EXPECT_EQ(record.back(), L"S458|布|9|1|99|1|") << "no row: the text itself";
-    EXPECT_EQ(record.size(), 2u);
+    EXPECT_EQ(name, L"07") << "the name becomes the code";
+    for (const wchar_t* unknown : {L"布", L"kami"}) {
+        std::wstring other = unknown;
+        KDuctCore_SetAttrS458(other, record);
+        EXPECT_EQ(other, unknown) << "no row or an empty code: the name stays";
+    }
+    EXPECT_EQ(record, (host::StringList{L"0|RT-001|1.00|", L"S458|07|9|1|99|1|"}));
+}
+
+TEST(KDuctAttrSetters, AppendToAnEmptyListAndKeepAnItemsOwnFields)
+{
+    host::StringList record;
+    KDuctCore_SetAttrP0K(L"1", record);
+    EXPECT_EQ(record, (host::StringList{L"$P0K|1|1|0|99|0|"}));
+
+    host::StringList typed{L"STYP|A|1|1|99|1|", L"SZAI|x|9|0|5|0|"};
+    KDuctCore_SetAttrSTYP(L"B", typed);
+    KDuctCore_SetAttrSZAI(L"12.500000", typed);
+    KDuctCore_SetAttrSVNO(L" 7 ", typed);
+    KDuctCore_SetAttrS402(1500.0, typed);
+    KDuctCore_SetAttrP01(L" 100.000000 ", typed);
+    const host::StringList expected{L"STYP|B|1|1|99|1|", L"SZAI|12.5|9|0|5|0|",
+                                    L"SVNO| 7 |1|1|99|0|", L"S402|1500.0|6|1|99|1|",
+                                    L"$P01|100.0|6|0|99|0|"};
+    EXPECT_EQ(typed, expected) << "type and flags of existing items stay; SVNO is not trimmed";
 }
 
 TEST_F(FlexRouteValues, PartKindsComeFromThePartName)
@@ -127,9 +150,10 @@ TEST_F(FlexRouteValues, PartKindsComeFromThePartName)
     const Case cases[] = {
         {L"KK-001", 0, 0},   {L"RT-001", 1, 1},  {L"RTM-0001", 1, 1}, {L"RBL-1", 2, 2},
         {L"RBT-1", 3, 3},    {L"RBC-1", 4, 4},   {L"RBS-1", 5, 5},    {L"RBS1", 5, 5},
-        {L"RBSL-1", 5, 51},  {L"RBST-1", 5, 52}, {L"RBSU-1", 5, 53},  {L"RBE-1", 9, 9},
-        {L"RBH-1", 10, 10},  {L"RB4-1", 10, 10}, {L"RB9-1", 11, 11},  {L"RBV-1", 12, 12},
-        {L"LJD120", -1, -1},
+        {L"RBSL-1", 5, 51},  {L"RBST-1", 5, 52}, {L"RBSU-1", 5, 53},  {L"RBE-1", 7, 7},
+        {L"RBH-1", 10, 10},  {L"RB4-1", 8, 8},   {L"RB9-1", 9, 9},    {L"RBV-1", 11, 11},
+        {L"RBR-1", 6, 6},    {L"RBM-1", 12, 12}, {L"RBS0007", 5, 5},  {L"RBSL-3", 5, 51},
+        {L"RBX-1", 999, 999}, {L"rbl-1", -1, -1}, {L"LJD120", -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.name));
@@ -152,6 +176,7 @@ TEST_F(FlexRouteValues, ShapeTestsReadS016ThenS041)
         {L"RT-001", {{L"S016", L"KAKU"}}, 0, 1},
         {L"RT-002", {{L"S016", L"MARU"}}, 1, 0},
         {L"RT-003", {{L"S041", L"KAKU"}}, 0, 0},  // a route piece counts only by S016
+        {L"RT-005", {{L"S016", L""}, {L"S041", L"kaku"}}, 0, 0},
         {L"RBL-1", {{L"S016", L"KAKU"}}, 0, 0},   // not a route piece
         {L"RT-004", {}, 1, 0},
     };
@@ -170,10 +195,15 @@ TEST_F(FlexRouteValues, ParameterItemsOfAPartAreReadByKey)
                                           {L"材質:2", L"単独配置:1", L"複線角度:90.0"}),
               hostutil::XDataWrite::Written);
     std::wstring value = L"x";
-    KDuctCore_GetPartParaValue(part, L"単独配置:", value);
+    EXPECT_EQ(KDuctCore_GetPartParaValue(part, L"単独配置:", value), 0);
     EXPECT_EQ(value, L"1");
-    KDuctCore_GetPartParaValue(part, L"VsNo:", value);
+    EXPECT_EQ(KDuctCore_GetPartParaValue(part, L"VsNo:", value), -1);
     EXPECT_EQ(value, L"") << "absent: empty";
+    const host::ObjectId numbered = Part(L"RT-003");
+    ASSERT_EQ(hostutil::WriteXDataStrings(numbered, L"KX_DUCTPARA", {L"VsNo:2"}),
+              hostutil::XDataWrite::Written);
+    EXPECT_EQ(KDuctCore_GetPartParaValue(numbered, L"vsno:", value), 0) << "the key ignores case";
+    EXPECT_EQ(value, L"2");
     double angle = -1.0;
     EXPECT_EQ(KDuctCore_GetDoubleLineAngle(part, angle), 0);
     EXPECT_DOUBLE_EQ(angle, 90.0);

@@ -297,13 +297,13 @@ TEST_F(KDuctCommitRecordsTest, APieceWithoutSymbolsTakesThePaletteHeightAndTheFl
     Write(piece, kPieceTemplate, true);
 
     EXPECT_EQ(Attr(piece, L"S401"), L"2500");
-    EXPECT_EQ(Attr(piece, L"S402"), L"0");
+    EXPECT_EQ(Attr(piece, L"S402"), L"0.0");
     EXPECT_EQ(Attr(piece, L"$P0K"), L"1");
     EXPECT_EQ(Attr(piece, L"S120"), L"150");
     EXPECT_EQ(Attr(piece, L"S304"), L"1000");
     EXPECT_EQ(Attr(piece, L"STYP"), L"フレキシブルダクト");
     EXPECT_EQ(Attr(piece, L"SZAI"), L"アルミ");
-    EXPECT_EQ(Attr(piece, L"S458"), L"アルミ") << "no code in the attribute-ID table";
+    EXPECT_EQ(Attr(piece, L"S458"), L"") << "no code in the attribute-ID table: not written";
     EXPECT_EQ(Attr(piece, L"S013"), KxComn_GetCurCeltype());
     EXPECT_EQ(NameField(piece), L"フレキ") << "the use name";
 
@@ -344,8 +344,8 @@ TEST_F(KDuctCommitRecordsTest, ALevelChangeGivesTheMidHeightAndTheSlopeSign)
         const wchar_t* s401;
         const wchar_t* s402;
     };
-    const Case cases[] = {{"down from 3000 to 2500", 3000, L"2500", L"2750", L"-1"},
-                          {"up from 2500 to 2800", 2500, L"2800", L"2650", L"1"}};
+    const Case cases[] = {{"down from 3000 to 2500", 3000, L"2500", L"2750", L"-1.0"},
+                          {"up from 2500 to 2800", 2500, L"2800", L"2650", L"1.0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         pass = {};
@@ -405,7 +405,7 @@ TEST_F(KDuctCommitRecordsTest, ASymbolTakesTheUseTableTheDetailFactorAndTheNextP
     Write(elbow, kFittingTemplate, false, 0);
 
     EXPECT_EQ(Attr(elbow, L"$P01"), L"1") << "the default detail factor";
-    EXPECT_EQ(Attr(elbow, L"S458"), L"アルミ");
+    EXPECT_EQ(Attr(elbow, L"S458"), L"") << "no code in the attribute-ID table: not written";
     EXPECT_EQ(Attr(elbow, L"$P0K"), L"1");
     EXPECT_EQ(Attr(elbow, L"S303"), L"SA");
     EXPECT_EQ(Attr(elbow, L"S501"), L"") << "\"-\" in the use table";

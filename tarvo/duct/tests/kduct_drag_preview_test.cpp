@@ -21,6 +21,9 @@
 #include "host/ui/canvas.h"
 #include "host/ui/image.h"
 
+#include "tarvo/flexduct/core/flex_drag_utils.h"
+#include "tarvo/flexduct/core/flex_symbol_tally.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -180,7 +183,7 @@ TEST_F(KDuctDragPreviewTest, TheCensusCountsVisibleAndPresentPreviews)
     EXPECT_TRUE(census.hopperWithRiser);
 
     KDuctCore_ConsumePreviewKind(L"RBSTN-1", 1, census);
-    EXPECT_EQ(census.rbstnCount, 0);
+    EXPECT_EQ(census.rbstnCount, 1) << "an RBS preview lowers only the other risers";
     EXPECT_EQ(census.otherRisers, 0);
     KDuctCore_ConsumePreviewKind(L"RBSL-1", 1, census);
     EXPECT_EQ(census.otherRisers, 0);  // never below 0
@@ -188,7 +191,64 @@ TEST_F(KDuctDragPreviewTest, TheCensusCountsVisibleAndPresentPreviews)
     EXPECT_EQ(census.rbhpState, 0);
     KDuctCore_ConsumePreviewKind(L"RBTD-1", 0, census);
     EXPECT_TRUE(census.rbtdUsed);
+    KDuctCore_ConsumePreviewKind(L"RBMS-1", 1, census);
+    EXPECT_FALSE(census.rbtdUsed) << "the next other name resets the used RBTD";
     EXPECT_EQ(KDuctCore_CountPreviewKinds(nullptr, census), -1);
+}
+
+TEST_F(KDuctDragPreviewTest, TheTallyFollowsTheEnabledFlagsAndTheOrder)
+{
+    AppendSymbol(L"RBV-1", {{0, 0, 0}});
+    drag->SetEntEnable(0, 0);  // disabled, yet first
+    AppendSymbol(L"RBHP-1", {{0, 0, 0}});
+    drag->SetEntEnable(1, 0);
+    AppendSymbol(L"rbhp-2", {{0, 0, 0}});  // the last RBHP wins: enabled
+    AppendSymbol(L"RBSTD-1", {{0, 0, 0}});
+    drag->SetEntEnable(3, 0);  // disabled, still up/down
+    AppendSymbol(L"RBSTH-1", {{0, 0, 0}});
+    drag->SetEntEnable(4, 0);  // disabled: counts nowhere
+    AppendSymbol(L"RBV-2", {{0, 0, 0}});  // after an enabled entity
+    AppendSymbol(L"RBSTH-2", {{0, 0, 0}});
+    KDuctSymbolTally tally;
+    tally.rbvFirst = 0;
+    tally.standCount = 7;  // started again by the scan
+    KDuctCore_CountPreviewSymbols(drag.get(), tally);
+    EXPECT_EQ(tally.hopperState, 1);
+    EXPECT_EQ(tally.rbvFirst, 1);
+    EXPECT_EQ(tally.rbvEnabled, 1);
+    EXPECT_EQ(tally.rbstUpDown, 1);
+    EXPECT_EQ(tally.standCount, 0);
+    EXPECT_EQ(tally.rbsthCount, 1);
+    EXPECT_EQ(tally.hopperStandTees, 1);
+
+    KDuctCore_ConsumeSymbol(L"RBTD-1", tally);
+    EXPECT_EQ(tally.rbtdEnabled, 2);
+    KDuctCore_ConsumeSymbol(L"RBMS-1", tally);
+    EXPECT_EQ(tally.rbtdEnabled, 0);
+    KDuctCore_ConsumeSymbol(L"RBHP-1", tally);
+    EXPECT_EQ(tally.hopperState, 0);
+    EXPECT_EQ(tally.hopperStandTees, 0);
+
+    EXPECT_FALSE(KDuctCore_IsTeeRiserSymbol(L"RBTD-1", 0, 0));
+    EXPECT_TRUE(KDuctCore_IsTeeRiserSymbol(L"rbth-1", 0, 1));
+    EXPECT_FALSE(KDuctCore_IsTeeRiserSymbol(L"RBT-1", 1, 1));
+}
+
+TEST_F(KDuctDragPreviewTest, TheLetterCounterCountsEveryKindInItsCounter)
+{
+    for (const wchar_t* name : {L"RBHPRR-1", L"RBHPW-1", L"RBHPHI-2", L"RBHP-3", L"RBX-1",
+                                L"RBL-1", L"RBSL-1", L"RBST-1", L"RBMS-1", L"RB45L-1"})
+        AppendSymbol(name, {{0, 0, 0}});
+    int c[11] = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+    EXPECT_EQ(KDuctCore_CountPreviewKinds(drag.get(), c[0], c[1], c[2], c[3], c[4], c[5], c[6],
+                                          c[7], c[8], c[9], c[10]),
+              10)
+        << "every preview is in the result, counted or not";
+    // elbow, tee, cross, incline, riser tee, hopper, square-to-round, 45, 90, hidden hopper,
+    // offset
+    const int expected[11] = {1, 0, 0, 1, 1, 1, 0, 1, 0, 1, 1};
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(c[i], expected[i]) << "counter " << i;
 }
 
 TEST_F(KDuctDragPreviewTest, TheReducerOffsetSignFollowsTheSideAlignmentCounter)

@@ -17,6 +17,8 @@
 
 #include "host/geom/point_vector.h"
 
+#include "tarvo/flexduct/core/flex_part_readers.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -272,6 +274,8 @@ TEST_F(KDuctJoinChoiceTest, TheLinkRecordGivesTheSizeTableWithinTheLibrary)
         EXPECT_EQ(engine.rememberedLink, L"2|丸ダクト|フレキ|x|") << "nothing set";
         EXPECT_EQ(engine.current.diameter, 250);
         EXPECT_EQ(engine.startLevel, 2800);
+        EXPECT_EQ(KDuctCore_SetPartTablePath(piece, 0, 0, 0, 300, 100), -1)
+            << "the readers' name of the same refusal";
     }
 }
 

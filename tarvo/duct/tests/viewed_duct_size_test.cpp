@@ -22,7 +22,7 @@ namespace tarvo::testing {
 namespace {
 
 // The palette's arrow text.
-constexpr int kArrowControl = ids::kViewDirectionList;
+constexpr int kArrowControl = duct::duct_view::kViewDirectionList;
 
 class ViewedDuctSize : public DuctPaletteTest {
 protected:

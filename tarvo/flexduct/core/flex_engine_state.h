@@ -1,0 +1,51 @@
+// The small operations on the flexible-duct engine's state: the six parameter lists, the part
+// tables' use codes, the current sizes of the fitting being drawn with their saved copy, and the
+// spreading of a palette size entry over them. Main thread only.
+#pragma once
+
+#include "host/base/text.h"
+
+#include <string>
+
+// Empties the six parameter lists and sets the list kind to 0; the part tables stay.
+void KDuctCore_ClearParaLists();
+// The name the route code calls it by.
+inline void KDuctCore_ClearPartTables()
+{
+    KDuctCore_ClearParaLists();
+}
+// Empties the list the list kind selects; a kind outside 0-5 does nothing.
+void KDuctCore_ClearCurrentParaList();
+
+// code := the use code (S303) of the table named name (ignoring case, first match) in division 0
+// (firstDivision non-zero) or 1, loading the part tables first when that division has none. 1
+// found; 0 not (code unchanged).
+int KDuctCore_FindTableUseCode(int firstDivision, const std::wstring& name, std::wstring& code);
+
+// items := the texts between commas, the text before the first comma dropped ("A,B,C" gives B,
+// C); a text without comma gives itself, an empty text nothing. 0.
+int KDuctCore_SplitCommaList(const std::wstring& text, host::StringList& items);
+
+// The sizes of end 1 (W1, H1, D1) and of end 2 (W2, H2, D2).
+void KDuctCore_SetEnd1Sizes(int width, int height, int diameter);
+void KDuctCore_SetEnd2Sizes(int width, int height, int diameter);
+inline void KDuctCore_SetFirstLegSize(int width, int height, int diameter)
+{
+    KDuctCore_SetEnd1Sizes(width, height, diameter);
+}
+inline void KDuctCore_SetSecondLegSize(int width, int height, int diameter)
+{
+    KDuctCore_SetEnd2Sizes(width, height, diameter);
+}
+// Copies W1, H1, W2, H2, the fitting value, D2 and D1 aside, and back.
+void KDuctCore_SaveFittingParams();
+void KDuctCore_RestoreFittingParams();
+
+// Spreads a width/height entry over the sizes by the fitting type (1, 2 as given; 3, 4 the
+// alternative sizes exchanged when alternative is set; 5, 6 width and height exchanged): each
+// of width and height that is not negative sets ends 1, 2 and the third arm (truncated; nothing
+// for a fitting type outside 1-6), and its text becomes "%d" of the end-1 value. A non-negative
+// alternative width or height sets the fourth arm.
+void KDuctCore_SetSizesFromEntry(std::wstring& widthText, std::wstring& heightText,
+                                 int alternative, double width, double height,
+                                 double alternativeWidth, double alternativeHeight);
