@@ -8,6 +8,7 @@
 #include "tarvo/app/design_manager.h"
 #include "tarvo/app/settings_access.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/profile.h"
