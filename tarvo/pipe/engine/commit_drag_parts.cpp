@@ -4,6 +4,7 @@
 #include "hostutil/blocks_core.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -79,10 +80,10 @@ bool MergeIntoPrevious(CommitRun& run, const host::Point3d& start, const host::P
     if (lineFlag == 0 && reducerOff &&
         host::WtoI(PartAttribute(previous, L"S120")) != state.m_sizeNo)
         return false;
-    host::Point3d a;
-    host::Point3d b;
-    if (RuleComn_rootPoint(previous, a, b, false) != 0 ||
-        !RuleComn_isDirection(a, b, start, end, true))
+    std::vector<host::Point3d> ends;
+    host::ObjectId read = previous;
+    if (KxComn_GetConnectPoint(read, ends, KXCONECT_LAYER.c_str(), nullptr) != 0 ||
+        ends.size() < 2 || !RuleComn_isDirection(ends[0], ends[1], start, end, true))
         return false;
     host::Point3d far = start;
     (void)KxComn_GetFarConnectPoint(previous, start, far);
@@ -234,8 +235,8 @@ int PipeComn_CommitDragParts(dragdata* drag, host::ObjectIdList& placed, CPipeVi
         auto* mark = dynamic_cast<host::BlockReference*>(entity);
         if (mark == nullptr)
             continue;
-        const std::wstring name = hostutil::BlockNameOf(*mark).value_or(L"");
-        if (name.starts_with(L"RTM") && i + 1 < set.Length())
+        // A route-mark block (its element name "RTM...") takes the geometry of the line after it.
+        if (PipeComn_GetEntityPartKind(mark) == kCommitRoutePiece && i + 1 < set.Length())
             if (auto* next = dynamic_cast<host::Line*>(set.At(i + 1)))
                 CommitRouteMark(run, *mark, *next, parsed);
         // Fittings are committed once their placement shows them in the preview.

@@ -35,13 +35,13 @@
 namespace tarvo::testing {
 namespace {
 
-class RouteDrawingTest : public PipePaletteTest {
+class PipeRouteDrawTest : public PipePaletteTest {
 protected:
     void SetUp() override
     {
         PipePaletteTest::SetUp();
         PipeComn_InstallRouteDrawing();
-        ASSERT_EQ(pipe::ShowPipeViewOnce(), 1);
+        ASSERT_EQ(ShowPipeViewOnce(), 1);
         (void)TakeSentCommands();
     }
     void TearDown() override
@@ -104,7 +104,7 @@ protected:
     }
 };
 
-TEST_F(RouteDrawingTest, TwoRunsBecomeTwoPiecesWithTheirRecordsInOneGroup)
+TEST_F(PipeRouteDrawTest, TwoRunsBecomeTwoPiecesWithTheirRecordsInOneGroup)
 {
     View().m_strHeight = L"2500";
     Draw({L"0,0", L"6000,0", L"6000,4000"});
@@ -131,19 +131,19 @@ TEST_F(RouteDrawingTest, TwoRunsBecomeTwoPiecesWithTheirRecordsInOneGroup)
         << "the start handed over to the segment callback";
 }
 
-TEST_F(RouteDrawingTest, RunsInLineMergeAndARunBackAddsNothing)
+TEST_F(PipeRouteDrawTest, RunsInLineMergeAndARunBackAddsNothing)
 {
     struct Case {
         const char* name;
         std::vector<std::wstring> points;
-        std::string reducer;
         std::vector<std::pair<long, long>> lengths;  // x and y extent of each piece
     };
     const Case cases[] = {
-        {"in line", {L"0,0", L"3000,0", L"6000,0"}, "", {{6000, 0}}},
-        {"back over the piece", {L"0,0", L"3000,0", L"0,0"}, "", {{3000, 0}}},
-        {"turning", {L"0,0", L"3000,0", L"3000,2000"}, "", {{3000, 0}, {0, 2000}}},
+        {"in line", {L"0,0", L"3000,0", L"6000,0"}, {{6000, 0}}},
+        {"back over the piece", {L"0,0", L"3000,0", L"0,0"}, {{3000, 0}}},
+        {"turning", {L"0,0", L"3000,0", L"3000,2000"}, {{3000, 0}, {0, 2000}}},
     };
+    duct::controls::SetCheck(Control(pipe_ids::kSingleDoubleCheck), false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const host::ObjectId piece : Pieces())
@@ -160,7 +160,7 @@ TEST_F(RouteDrawingTest, RunsInLineMergeAndARunBackAddsNothing)
     }
 }
 
-TEST_F(RouteDrawingTest, ARelativeTypedHeightIsAddedToTheRouteHeight)
+TEST_F(PipeRouteDrawTest, ARelativeTypedHeightIsAddedToTheRouteHeight)
 {
     View().m_strHeight = L"2500";
     Draw({L"0,0", L"3000,0", L"@0,2000,300"});
@@ -170,14 +170,14 @@ TEST_F(RouteDrawingTest, ARelativeTypedHeightIsAddedToTheRouteHeight)
     EXPECT_EQ(Attr(pieces[1], L"S401"), L"2800");
 }
 
-TEST_F(RouteDrawingTest, TheSectionHeightLockRoundsToAWholeHeight)
+TEST_F(PipeRouteDrawTest, TheSectionHeightLockRoundsToAWholeHeight)
 {
     PipeComn_LockSectionHeight(2499.5, &View());
     EXPECT_DOUBLE_EQ(PipeDrag().m_height, 2500.0);
     EXPECT_EQ(View().m_strHeight, L"2500");
 }
 
-TEST_F(RouteDrawingTest, AMoveWithNothingPickedLeavesTheStartWaiting)
+TEST_F(PipeRouteDrawTest, AMoveWithNothingPickedLeavesTheStartWaiting)
 {
     PipeComn_RegisterDragCallback();
     CDrag drag;
@@ -207,7 +207,7 @@ TEST_F(RouteDrawingTest, AMoveWithNothingPickedLeavesTheStartWaiting)
     EXPECT_TRUE(band->End().IsEqualTo(host::Point3d(2100, 200, 0)));
 }
 
-TEST_F(RouteDrawingTest, APreviewEndingInNoLineIsRefused)
+TEST_F(PipeRouteDrawTest, APreviewEndingInNoLineIsRefused)
 {
     CDrag drag;
     drag.Data().drag = &drag;
@@ -217,7 +217,7 @@ TEST_F(RouteDrawingTest, APreviewEndingInNoLineIsRefused)
     EXPECT_EQ(drag.Length(), 1);
 }
 
-TEST_F(RouteDrawingTest, StepBackRemovesOnlyTheLastSegment)
+TEST_F(PipeRouteDrawTest, StepBackRemovesOnlyTheLastSegment)
 {
     Draw({L"0,0", L"3000,0", L"3000,2000", L"5000,2000"});
     ASSERT_EQ(Pieces().size(), 3u);
@@ -233,7 +233,7 @@ TEST_F(RouteDrawingTest, StepBackRemovesOnlyTheLastSegment)
         << "the drag goes on from the removed segment's start";
 }
 
-TEST_F(RouteDrawingTest, PreviewTextsParseIntoTagFileSizeAndLineFlag)
+TEST_F(PipeRouteDrawTest, PreviewTextsParseIntoTagFileSizeAndLineFlag)
 {
     const PreviewText parsed =
         PipeComn_ParsePreviewText(L"RT C:\\a b\\鋼管.csv 50-3 |1");
