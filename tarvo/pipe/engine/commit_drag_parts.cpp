@@ -226,7 +226,11 @@ int PipeComn_CommitDragParts(dragdata* drag, host::ObjectIdList& placed, CPipeVi
         host::Entity* entity = set.At(i, &shown, &text);
         if (entity == nullptr || shown == 0 || !entity->Id().IsNull())
             continue;
-        const PreviewText parsed = PipeComn_ParsePreviewText(text);
+        PreviewText parsed = PipeComn_ParsePreviewText(text);
+        // The segment's own pair is made after the fitting step and carries no line kind: it is
+        // the route's.
+        if (text.find(L'|') == std::wstring::npos)
+            parsed.lineFlag = savedDoubleLine;
         state.m_doubleLine = parsed.lineFlag;
         if (auto* line = dynamic_cast<host::Line*>(entity)) {
             CommitLine(run, *line, parsed);
