@@ -109,18 +109,28 @@ void JoinRouteGroup(host::ObjectId part, host::ObjectIdList& placed, CPipeView* 
     }
 }
 
-}  // namespace
-
-std::wstring PipeComn_PartLinkRecord(CPipeView* palette, int kind, int viewNumber, int lineFlag)
+// The link record's head: route kind 1, the route table's folders and product, the material.
+std::wstring ProductAndMaterial(CPipeView* palette)
 {
     const auto* reads = tarvo::pipe::PaletteReads();
     const auto* access = tarvo::pipe::DrawPalette();
     std::wstring key;
-    if (palette == nullptr || reads == nullptr || access == nullptr)
-        return L"1|";
-    const std::wstring table = access->RouteTable(*palette);
+    const std::wstring table =
+        palette != nullptr && access != nullptr ? access->RouteTable(*palette) : std::wstring();
     KxComn_SplitProduct(key, 1, table.c_str(), nullptr, 2);
-    key += reads->MaterialBoxText(*palette) + L"|";
+    if (palette != nullptr && reads != nullptr)
+        key += reads->MaterialBoxText(*palette);
+    return key + L"|";
+}
+
+}  // namespace
+
+std::wstring PipeComn_PartLinkRecord(CPipeView* palette, int kind, int viewNumber, int lineFlag)
+{
+    const auto* access = tarvo::pipe::DrawPalette();
+    if (palette == nullptr || access == nullptr)
+        return ProductAndMaterial(palette);
+    std::wstring key = ProductAndMaterial(palette);
     if (kind != kRecordRoutePiece && kind != kRecordRiser)
         key += host::Format(L"%02d|", viewNumber);
     const bool lineKind = kind == kRecordRoutePiece || kind == kRecordRiser;
@@ -144,7 +154,9 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
     const int kind = PipeComn_GetPartKind(part.id);
     host::StringList rows =
         part.file.empty() ? host::StringList{} : tarvo::duct::FirstAttrTableRecord(part.file, 1.0);
-    const std::wstring link = PipeComn_PartLinkRecord(palette, kind, 1, part.lineFlag);
+    // Without attribute rows the link names only the product and the material.
+    const std::wstring link = rows.empty() ? ProductAndMaterial(palette)
+                                           : PipeComn_PartLinkRecord(palette, kind, 1, part.lineFlag);
     if (!rows.empty() && palette != nullptr && reads != nullptr && access != nullptr) {
         const std::wstring paletteSize = reads->SizeText(*palette);
         std::wstring height = part.heightText.empty() ? access->HeightText(*palette)

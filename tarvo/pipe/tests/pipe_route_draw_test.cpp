@@ -119,7 +119,7 @@ TEST_F(PipeRouteDrawTest, TwoRunsBecomeTwoPiecesWithTheirRecordsInOneGroup)
         EXPECT_FALSE(Attr(piece, L"$TCB").empty());
         EXPECT_FALSE(Attr(piece, L"S040").empty());
         EXPECT_TRUE(Link(piece).starts_with(L"1|")) << host::ToUtf8(Link(piece));
-        EXPECT_TRUE(Link(piece).ends_with(L"|0|")) << "single-line flag";
+        EXPECT_TRUE(Link(piece).ends_with(L"|1|")) << "the palette draws double-line";
     }
     EXPECT_EQ(Attr(pieces[0], L"S304"), L"6000");
     EXPECT_EQ(Attr(pieces[1], L"S304"), L"4000");
