@@ -159,6 +159,9 @@ public:
     static void* notify();
     static void customObjFile(const wchar_t* path);
     static const std::wstring& customObjFile();
+    // The text of the last point typed during the drag as the user typed it ("@0,0,300"); empty
+    // when the last point was not typed.
+    static const std::wstring& LastTypedText();
     static void AutoPickMode(int on);
     static void AddAuto(const host::Point3d& point, host::ObjectId id);
     static const std::vector<host::Point3d>& GetAutoPoints();

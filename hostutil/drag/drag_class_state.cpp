@@ -124,6 +124,11 @@ const std::wstring& CDrag::customObjFile()
     return Shared().customObjFile;
 }
 
+const std::wstring& CDrag::LastTypedText()
+{
+    return Shared().lastTypedText;
+}
+
 void CDrag::AutoPickMode(int on)
 {
     Shared().autoPickMode = on;

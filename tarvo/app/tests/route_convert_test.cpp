@@ -220,9 +220,11 @@ TEST_F(RouteConvertTest, ATIsDrawnStemShortOfTheBarThenJoinedToItAndThePolylines
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(SamePoints(ConnectionsOf(pieces[i]), ends[i]));
-        EXPECT_EQ(*hostutil::XDataStrings(pieces[i], L"KX_LINK"), (host::StringList{L"1|||"}));
+        // The palette here names no route table: the link holds the route kind and the empty
+        // folders, product and material, and no attribute rows are read.
+        EXPECT_EQ(*hostutil::XDataStrings(pieces[i], L"KX_LINK"), (host::StringList{L"1|||||"}));
+        EXPECT_FALSE(hostutil::XDataStrings(pieces[i], L"KX_ATTR"));
     }
-    EXPECT_EQ(hostutil::XDataStrings(pieces[0], L"KX_ATTR")->at(1), L"S304|4000|1|0|99|1|");
     EXPECT_TRUE(pipePaletteInteractive) << "switched back on after the automatic drawings";
     EXPECT_FALSE(PaletteWindow(PaletteKind::Pipe).IsNull());
 

@@ -11,7 +11,6 @@
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
-#include "tarvo/pipe/commands/straight_piece_drawer.h"
 #include "tarvo/pipe/common/gas_materials.h"
 #include "tarvo/pipe/engine/drag_callbacks.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
@@ -205,7 +204,6 @@ void PipeView_MakePipe()
     }
     PipeCmd_SyncCurrentProps();
     PipeComn_RegisterDragCallback();
-    pipe::StartStraightPieces();
     ResetRoute(*palette);
 
     CDrag drag;

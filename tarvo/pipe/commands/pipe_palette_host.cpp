@@ -13,8 +13,8 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/piece/route_start_attrs.h"
 #include "tarvo/pipe/commands/pipe_make_route.h"
-#include "tarvo/pipe/commands/straight_piece_drawer.h"
 #include "tarvo/pipe/common/palette_sizes.h"
+#include "tarvo/pipe/engine/drag_start.h"
 #include "tarvo/pipe/engine/route_mark_block.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
@@ -158,7 +158,7 @@ void ResetPipePalette()
 
 void InstallPipePaletteHandlers()
 {
-    InstallStraightPieceDrawer();
+    PipeComn_InstallRouteDrawing();
     duct::RegisterPipeRouteStartSource(&PaletteRouteStart);
     InstallPaletteSizeCalls();
     SetPipePaletteScaleHandler([](double scale) {

@@ -199,6 +199,20 @@ public:
     std::wstring m_strJointBelow;
     std::wstring m_strJointBoundary;
     std::wstring m_strSingleLineSize = L"50";
+    // The small-size rule of the joint settings: sizes up to m_strSingleLineSize single-line.
+    bool m_bSmallSizeSingle = false;
+    // The bend covers: option text ("ON" places a cover at each bend), the size limit and the
+    // cover sub-folders from the limit on and below it.
+    std::wstring m_strBendCoverOption;
+    std::wstring m_strCoverSizeLimit;
+    std::wstring m_strCoverFolderLarge;
+    std::wstring m_strCoverFolderSmall;
+    // The 3D heights of the drag's next and last point (the route drawing engine sets them).
+    double m_dNextHeight3D = 0.0;
+    double m_dLastHeight3D = 0.0;
+    // The current slope part table (path without ".csv") and the size text that goes with it.
+    std::wstring m_strSlopeTable;
+    std::wstring m_strSlopeSizeText;
     int m_nAutoMode = 0;
     double m_dDrawingScale = 1.0;
     double m_dAppliedScale = 0.0;

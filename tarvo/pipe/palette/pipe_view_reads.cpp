@@ -134,27 +134,24 @@ int PipeViewReads::HeightReference(CPipeView& palette) const
     return CPipeView_GetHeightRef(palette);
 }
 
-// The palette keeps no separate 3D heights of the drag's points: both are its height, so a
-// level route makes no 3D slope candidate.
 double PipeViewReads::NextHeight3D(const CPipeView& palette) const
 {
-    return host::WtoF(palette.m_strHeight);
+    return palette.m_dNextHeight3D;
 }
 
 double PipeViewReads::LastHeight3D(const CPipeView& palette) const
 {
-    return host::WtoF(palette.m_strHeight);
+    return palette.m_dLastHeight3D;
 }
 
-// The palette keeps no slope part table yet.
-std::wstring PipeViewReads::SlopeTable(const CPipeView&) const
+std::wstring PipeViewReads::SlopeTable(const CPipeView& palette) const
 {
-    return {};
+    return palette.m_strSlopeTable;
 }
 
 std::wstring PipeViewReads::SlopeSizeText(const CPipeView& palette) const
 {
-    return palette.m_strSize;
+    return palette.m_strSlopeSizeText;
 }
 
 std::wstring PipeViewReads::WaterOption(const CPipeView& palette) const
@@ -247,6 +244,7 @@ void InstallPipeViewReads()
 {
     static const PipeViewReads reads;
     SetPaletteReads(&reads);
+    InstallPipeViewDrawAccess();
 }
 
 }  // namespace tarvo::pipe

@@ -55,5 +55,7 @@ public:
 
 // Registers the palette's reads with the engine (the plug-in's load and process reset).
 void InstallPipeViewReads();
+// The route drawing engine's access to the palette (installed with the reads).
+void InstallPipeViewDrawAccess();
 
 }  // namespace tarvo::pipe

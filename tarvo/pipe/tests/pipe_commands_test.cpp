@@ -15,7 +15,7 @@
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
-#include "tarvo/pipe/commands/straight_piece_drawer.h"
+#include "tarvo/pipe/engine/drag_start.h"
 #include "tarvo/pipe/engine/drag_callbacks.h"
 
 #include "host/db/block_record.h"
@@ -153,7 +153,7 @@ TEST_F(PipeCommandsTest, OpeningOnceGivesZeroWhileThePaletteExistsOfAnyKind)
 
 TEST_F(PipeCommandsTest, AHiddenPaletteStillDrawsTheRootCommandsRoute)
 {
-    pipe::InstallStraightPieceDrawer();
+    PipeComn_InstallRouteDrawing();
     Run(L"KX_ROOT_PIPE",
         {host::TypedText{L"0,0"}, host::TypedText{L"1000,0"}, host::TypedText{L"1000,500"}});
     ASSERT_NE(pipe::PipePaletteSet(), nullptr);

@@ -1,0 +1,43 @@
+// The records of a part the pipe commit makes: its KX_ATTR rows from its table, heights, sizes
+// and references from the palette, its KX_LINK record, its route group, its place in the placed
+// list and its 3D update. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+
+#include <string>
+
+class CPipeView;
+
+// What the commit worked out for the new part.
+struct CommittedPart {
+    host::ObjectId id;
+    std::wstring tag;       // "RT", "RTM", fitting tags, "COVER"
+    std::wstring file;      // the part's drawing, or the route table of a piece
+    std::wstring sizeWord;  // empty: the palette's size
+    int lineFlag = 0;       // 1 double-line
+    std::wstring lengthText;
+    std::wstring heightText;
+};
+
+// The record step for the new part: writes KX_ATTR and KX_LINK, puts it in the route's group
+// (making an anonymous one for the route's first part) and appends it to the placed list.
+void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& placed,
+                               CPipeView* palette);
+
+// The KX_LINK record of a committed pipe part of the kind (1 piece, 7 riser symbol, others
+// fittings with their view number).
+std::wstring PipeComn_PartLinkRecord(CPipeView* palette, int kind, int viewNumber, int lineFlag);
+
+// SELV = S401 + SELD ("%.*g", 15 digits) in the rows when they hold SELD; false when SELD is
+// empty. The part's rows written back when they changed.
+bool PipeComn_UpdateSelvRows(host::StringList& rows);
+void PipeComn_UpdateSelv(host::ObjectId part);
+inline bool PipeComn_FixElevationList(host::StringList& rows)
+{
+    return PipeComn_UpdateSelvRows(rows);
+}
+inline void PipeComn_FixElevationAttrs(host::ObjectId part)
+{
+    PipeComn_UpdateSelv(part);
+}

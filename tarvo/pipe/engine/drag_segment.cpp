@@ -1,0 +1,266 @@
+// The segment callback's common entry and its preview step: the rubber band, the line kind and
+// the preview set rebuilt only when a palette value it was built from changed.
+#include "tarvo/pipe/engine/drag_segment.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/app/shell/route_attr_pane.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/engine/drag_fitting_dispatch.h"
+#include "tarvo/pipe/engine/drag_palette_access.h"
+#include "tarvo/pipe/engine/drag_preview_set.h"
+#include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
+#include "tarvo/pipe/engine/part_kinds.h"
+#include "tarvo/pipe/engine/pipe_palette_reads.h"
+
+#include "host/base/numbers.h"
+#include "host/db/database.h"
+#include "host/db/entities/line.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace {
+
+using tarvo::pipe::PartAttribute;
+
+constexpr int kSegmentRoutePiece = 1;
+constexpr int kSegmentEquipment = 0;
+
+// The rubber band of the last call, for a preview set found empty.
+std::optional<std::pair<host::Point3d, host::Point3d>>& LastBand()
+{
+    static std::optional<std::pair<host::Point3d, host::Point3d>> band;
+    return band;
+}
+
+host::Line* RubberBand(dragdata* drag, CPipeView* palette)
+{
+    CDrag& set = *drag->drag;
+    if (set.Length() == 0) {
+        if (!LastBand())
+            return nullptr;
+        return PipeComn_DragStartSet(LastBand()->first, LastBand()->second, drag, palette, 0);
+    }
+    return dynamic_cast<host::Line*>(set.At(set.Length() - 1));
+}
+
+struct PaletteNow {
+    double height = 0.0;
+    std::wstring sizeText;
+    int sizeNo = 0;
+    int shapeIndex = 0;
+    int doubleLine = 0;
+    std::wstring linkText;
+    int cornerKind = 0;
+    int radiusBend = 0;
+    int plantMode = 0;
+};
+
+PaletteNow ReadPalette(CPipeView* palette)
+{
+    PaletteNow now;
+    const auto* reads = tarvo::pipe::PaletteReads();
+    const auto* access = tarvo::pipe::DrawPalette();
+    if (palette == nullptr || reads == nullptr || access == nullptr)
+        return now;
+    now.height = host::WtoF(access->HeightText(*palette));
+    now.sizeText = reads->SizeText(*palette);
+    now.sizeNo = host::WtoI(now.sizeText);
+    now.shapeIndex = reads->ShapeIndex(*palette);
+    now.doubleLine = PipeComn_EffectiveDoubleLine(palette) ? 1 : 0;
+    now.linkText = reads->ProductKey(*palette);
+    now.cornerKind = reads->CornerKind(*palette);
+    now.radiusBend = reads->RadiusBend(*palette) ? 1 : 0;
+    now.plantMode = reads->PlantMode(*palette) ? 1 : 0;
+    return now;
+}
+
+void TakeDoubleLine(int doubleLine)
+{
+    PipeDragState& state = PipeDrag();
+    state.m_doubleLine = doubleLine;
+    PipeComn_SetDisplayScale(doubleLine != 0 || state.m_plantMode != 0 ? 1.0
+                                                                       : state.m_symbolScale);
+}
+
+// Whether the preview set was built from the palette values of now (step A.9).
+bool PreviewCurrent(const PaletteNow& now, const std::wstring& referenceText)
+{
+    const PipeDragState& state = PipeDrag();
+    return (now.shapeIndex == state.m_shapeIndex || !state.m_endPartID.IsNull()) &&
+           now.sizeNo == state.m_sizeNo && now.sizeText == state.m_sizeText &&
+           state.m_previewDirty == 0 && now.height == state.m_height &&
+           now.doubleLine == state.m_doubleLine && now.linkText == state.m_linkText &&
+           now.cornerKind == state.m_cornerKind &&
+           (state.m_heightRefText.empty() || state.m_heightRefText == referenceText) &&
+           now.radiusBend == state.m_radiusBend && now.plantMode == state.m_plantMode;
+}
+
+const wchar_t* SegmentReferenceText(int reference)
+{
+    return reference == 0 ? L"TOP" : reference == 2 ? L"BOP" : L"COP";
+}
+
+// Step A.10 for the kinds of the route end: the fitting candidates, then the new start set.
+void RebuildPreview(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
+                    const PaletteNow& now, const host::Point3d& start, const host::Point3d& end)
+{
+    PipeDragState& state = PipeDrag();
+    const host::ObjectId last = routeParts.back();
+    const int kind = PipeComn_GetPartKind(last);
+    if (kind == kSegmentRoutePiece) {
+        host::Point3d free;
+        const bool atEnd = KxceComn_GetRoutePartEnds(last, &free, nullptr, &start, 0) > 0 &&
+                           free.DistanceTo(start) <= std::max(1, now.sizeNo);
+        const int mode = state.m_slopeDir != 0 ? state.m_slopeDir + 2 : atEnd ? 0 : 1;
+        const int flag =
+            state.m_slopeDir != 0
+                ? state.m_slopeSteps - 1
+                : std::fabs(host::WtoF(PartAttribute(last, L"S401")) - now.height) > 1.0 ? 1 : 0;
+        (void)PipeComn_DragFittings(now.shapeIndex, mode, flag, drag, start, palette, last, 0,
+                                    nullptr);
+    } else if (kind == kSegmentEquipment) {
+        (void)PipeComn_DragFittings(now.shapeIndex, 0, 1, drag, start, palette, last, 0, nullptr);
+    } else {
+        drag->drag->RemoveAll(1);
+    }
+    (void)PipeComn_DragStartSet(start, end, drag, palette,
+                                state.m_slopeSteps == 2 ? state.m_slopeDir : 0);
+    state.m_shapeIndex = now.shapeIndex;
+    PipeComn_ToggleLastPair(drag, palette);
+}
+
+// Step A: the cursor moved.
+void FollowCursor(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
+                  host::Line* band)
+{
+    PipeDragState& state = PipeDrag();
+    if (host::Database* db = host::WorkingDatabase())
+        band->SetDatabaseDefaults(*db);
+    const host::Point3d start = band->Start();
+    if (std::fabs(start.z - drag->point.z) < 0.1)
+        (void)band->SetEnd(drag->point);
+    PipeComn_ToggleLastPair(drag, palette);
+    const PaletteNow now = ReadPalette(palette);
+    if (routeParts.empty()) {
+        if (now.doubleLine != state.m_doubleLine)
+            TakeDoubleLine(now.doubleLine);
+        state.m_height = now.height;
+        if (state.m_doubleLine != 0 &&
+            (now.sizeNo != state.m_sizeNo || now.linkText != state.m_linkText)) {
+            state.m_sizeNo = now.sizeNo;
+            state.m_linkText = now.linkText;
+            const host::Point3d end = band->End();
+            drag->drag->RemoveAll(1);
+            band = PipeComn_DragStartSet(start, end, drag, palette, 0);
+            PipeComn_ToggleLastPair(drag, palette);
+        }
+        (void)PipeComn_DragOffsetPreview(drag, palette, band, &routeParts, nullptr);
+        return;
+    }
+    const auto* reads = tarvo::pipe::PaletteReads();
+    const int reference = palette != nullptr && reads != nullptr
+                              ? reads->HeightReference(*palette)
+                              : 1;
+    if (!PreviewCurrent(now, SegmentReferenceText(reference))) {
+        state.m_plantMode = now.plantMode;
+        state.m_radiusBend = now.radiusBend;
+        if (!state.m_heightRefText.empty())
+            state.m_heightRefText = SegmentReferenceText(reference);
+        state.m_previewDirty = 0;
+        if (now.doubleLine != state.m_doubleLine)
+            TakeDoubleLine(now.doubleLine);
+        state.m_height = now.height;
+        state.m_sizeNo = now.sizeNo;
+        state.m_sizeText = now.sizeText;
+        state.m_linkText = now.linkText;
+        state.m_cornerKind = now.cornerKind;
+        const host::Point3d end = band->End();
+        RebuildPreview(drag, routeParts, palette, now, start, end);
+        band = dynamic_cast<host::Line*>(drag->drag->At(drag->drag->Length() - 1));
+    }
+    (void)PipeComn_DragOffsetPreview(drag, palette, band, &routeParts, nullptr);
+}
+
+// Step B: a part was picked under the cursor: the drag ends at the join point of a route piece,
+// a riser or equipment; the accepted-point step joins it.
+void JoinPicked(dragdata* drag, host::ObjectIdList& routeParts, host::Line* band)
+{
+    PipeDragState& state = PipeDrag();
+    CDrag& set = *drag->drag;
+    const host::ObjectId picked = drag->locate.ids.front();
+    const host::Point3d pickPoint =
+        drag->locate.points.empty() ? drag->point : drag->locate.points.front();
+    const auto stop = [&set] {
+        set.locateClear();
+        set.SetLocate(0, 0, nullptr, nullptr);
+    };
+    if (KxceComn_CheckEntityLayerLock(picked, false) == 1 ||
+        band->Start().DistanceTo(drag->point) <= 0.5) {
+        stop();
+        return;
+    }
+    state.m_endPickPoint = pickPoint;
+    state.m_endPartID = picked;
+    const int kind = PipeComn_GetPartKind(picked);
+    host::Point3d join = pickPoint;
+    bool ends = false;
+    if (kind == kSegmentRoutePiece) {
+        (void)band->SetEnd(pickPoint);
+        std::vector<host::Point3d> axis;
+        host::ObjectId piece = picked;
+        (void)KxComn_GetConnectPoint(piece, axis, KXCONECT_LAYER.c_str(), nullptr);
+        if (axis.size() >= 2) {
+            const host::Line line(axis[0], axis[1]);
+            if (const auto foot = line.ClosestPointTo(pickPoint, true))
+                join = *foot;
+        }
+        if (!routeParts.empty() && routeParts.back() == picked)
+            state.m_endPartID = host::ObjectId{};
+        ends = true;
+    } else if (kind == kSegmentEquipment || kind == 7) {
+        host::ObjectId part = picked;
+        host::Point3d near = pickPoint;
+        (void)KxComn_GetNearConnectPoint(part, near, join, nullptr);
+        ends = true;
+    }
+    stop();
+    if (ends) {
+        set.Terminate();
+        set.SetTerminatePoint(join);
+    } else {
+        state.m_endPartID = host::ObjectId{};
+    }
+}
+
+}  // namespace
+
+int PipeComn_DragSegment(dragdata* drag, host::ObjectIdList* routeParts, CPipeView* palette,
+                         int phase)
+{
+    if (drag == nullptr || drag->drag == nullptr || routeParts == nullptr)
+        return -1;
+    host::Line* band = RubberBand(drag, palette);
+    if (band == nullptr)
+        return -1;
+    LastBand() = std::make_pair(band->Start(), band->End());
+    return phase == 0 ? PipeComn_DragSegmentPreview(drag, *routeParts, palette, *band)
+                      : PipeComn_DragSegmentAccept(drag, *routeParts, palette, *band);
+}
+
+int PipeComn_DragSegmentPreview(dragdata* drag, host::ObjectIdList& routeParts,
+                                CPipeView* palette, host::Line& rubberBand)
+{
+    if (drag->locate.ids.empty())
+        FollowCursor(drag, routeParts, palette, &rubberBand);
+    else
+        JoinPicked(drag, routeParts, &rubberBand);
+    return 0;
+}

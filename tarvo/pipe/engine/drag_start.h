@@ -1,0 +1,28 @@
+// The first callback of every pipe drag: where the route starts (a free point, a picked part, a
+// route piece, a symbol), the shared drag state reset, the first preview set, and the hand-over
+// to the segment callback. Main thread only.
+#pragma once
+
+#include "tarvo/pipe/engine/drag_callbacks.h"
+
+#include "host/db/ids.h"
+
+struct dragdata;
+class CPipeView;
+
+// The drag-start callback: phase 0 a move or a pick, 1 an accepted point. 0 the route started
+// (or the drag waits on), 1 nothing to do here or the start refused.
+int PipeComn_DragStart(dragdata* drag, host::ObjectIdList* routeParts, CPipeView* palette,
+                       int phase);
+
+// The entry the route drawing engine registers: the drag start.
+inline constexpr PipeDragCallback PipeComn_EngineDragCallback = &PipeComn_DragStart;
+
+// The route continuation's answer for a picked part: 0 when it takes the part over (a part with
+// a KX_LINK record of kind 0 or 1), -1 otherwise. The palette is not changed.
+int PipeComn_ContinueFromPickedAtPoint(host::ObjectId part, const host::Point3d& point,
+                                       CPipeView* palette);
+
+// The route drawing engine at load: its callback becomes the one the palette's drags start with
+// and its step back the one of the drag's undo keyword.
+void PipeComn_InstallRouteDrawing();

@@ -1,0 +1,250 @@
+// The route drawing engine through the pipe drawing command: the drag start handing over to the
+// segment callback, straight runs committed with their records and route group, collinear runs
+// merged, a run back over the last piece, typed heights, the section height lock and the step
+// back over the last segment.
+#include "tarvo/pipe/commands/pipe_commands.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "pipe_palette_fixture.h"
+#include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/engine/commit_drag_parts.h"
+#include "tarvo/pipe/engine/drag_callbacks.h"
+#include "tarvo/pipe/engine/drag_preview_set.h"
+#include "tarvo/pipe/engine/drag_segment.h"
+#include "tarvo/pipe/engine/drag_start.h"
+#include "tarvo/pipe/engine/drag_step_back.h"
+#include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
+
+#include "host/db/block_record.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/open.h"
+#include "host/editor/command_loop.h"
+#include "host/editor/command_stack.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/pump.h"
+
+#include <cmath>
+
+namespace tarvo::testing {
+namespace {
+
+class PipeRouteDrawTest : public PipePaletteTest {
+protected:
+    void SetUp() override
+    {
+        PipePaletteTest::SetUp();
+        PipeComn_InstallRouteDrawing();
+        ASSERT_EQ(ShowPipeViewOnce(), 1);
+        (void)TakeSentCommands();
+    }
+    void TearDown() override
+    {
+        (void)host::CommandStack::Get().RemoveGroup(L"KXTEST");
+        pipe::ResetPipePalette();
+        PipePaletteTest::TearDown();
+    }
+    void Draw(const std::vector<std::wstring>& points)
+    {
+        const pipe::PipeCommandRoutine routine = pipe::PipeCommandHandler(L"KX_MAKE_PIPE");
+        ASSERT_NE(routine, nullptr);
+        (void)host::CommandStack::Get().RemoveGroup(L"KXTEST");
+        ASSERT_EQ(host::CommandStack::Get().Add(L"KXTEST", L"KXTEST_MAKE_PIPE", L"", {}, routine,
+                                                nullptr),
+                  host::Status::Ok);
+        for (const std::wstring& point : points)
+            host::InputQueue::Get().Push(host::TypedText{point});
+        host::InputQueue::Get().Push(host::EscapeKey{});
+        (void)host::RunCommand(L"KXTEST_MAKE_PIPE");
+        host::InputQueue::Get().Clear();
+        host::PumpUntilIdle();
+    }
+    CPipeView& View() { return *pipe::LivePipePalette(); }
+    // The route pieces of model space, in drawing order.
+    host::ObjectIdList Pieces()
+    {
+        host::ObjectIdList pieces;
+        auto space = host::OpenForRead<host::BlockRecord>(doc->GetDatabase().ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds())
+            if (hostutil::HasXData(id, L"KX_LINK") && PipeComn_PgetPartsType(id) == 1)
+                pieces.push_back(id);
+        return pieces;
+    }
+    static std::wstring Attr(host::ObjectId id, const wchar_t* name)
+    {
+        return pipe::PartAttribute(id, name);
+    }
+    static std::wstring Link(host::ObjectId id)
+    {
+        host::StringList link;
+        (void)hostutil::ReadXDataStrings(id, L"KX_LINK", link);
+        return link.empty() ? std::wstring() : link.front();
+    }
+    static std::pair<host::Point3d, host::Point3d> Ends(host::ObjectId piece)
+    {
+        host::Point3d a;
+        host::Point3d b;
+        EXPECT_EQ(RuleComn_rootPoint(piece, a, b, false), 0);
+        return {a, b};
+    }
+    static host::ObjectIdList Groups(host::ObjectId part)
+    {
+        int count = 0;
+        host::ObjectIdList groups;
+        host::StringList names;
+        std::vector<int> kinds;
+        (void)RootComn_GetRootGroups5(part, count, groups, names, kinds, 0, 0);
+        return groups;
+    }
+};
+
+TEST_F(PipeRouteDrawTest, TwoRunsBecomeTwoPiecesWithTheirRecordsInOneGroup)
+{
+    View().m_strHeight = L"2500";
+    Draw({L"0,0", L"6000,0", L"6000,4000"});
+    const host::ObjectIdList pieces = Pieces();
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(View().m_routeParts, pieces) << "the placed list in drawing order";
+    const std::wstring size = View().m_strSize;
+    for (const host::ObjectId piece : pieces) {
+        EXPECT_EQ(Attr(piece, L"S120"), size);
+        EXPECT_EQ(Attr(piece, L"$P41"), size);
+        EXPECT_FALSE(Attr(piece, L"$P40").empty());
+        EXPECT_FALSE(Attr(piece, L"$TCB").empty());
+        EXPECT_FALSE(Attr(piece, L"S040").empty());
+        EXPECT_TRUE(Link(piece).starts_with(L"1|")) << host::ToUtf8(Link(piece));
+        EXPECT_TRUE(Link(piece).ends_with(L"|1|")) << "the palette draws double-line";
+    }
+    EXPECT_EQ(Attr(pieces[0], L"S304"), L"6000");
+    EXPECT_EQ(Attr(pieces[1], L"S304"), L"4000");
+    const host::ObjectIdList first = Groups(pieces[0]);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(Groups(pieces[1]), first) << "one route group";
+    EXPECT_EQ(PipeDragCallbackList(),
+              (std::vector<PipeDragCallback>{&PipeComn_DragSegment}))
+        << "the start handed over to the segment callback";
+}
+
+TEST_F(PipeRouteDrawTest, RunsInLineMergeAndARunBackAddsNothing)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::wstring> points;
+        std::vector<std::pair<long, long>> lengths;  // x and y extent of each piece
+    };
+    const Case cases[] = {
+        {"in line", {L"0,0", L"3000,0", L"6000,0"}, {{6000, 0}}},
+        {"back over the piece", {L"0,0", L"3000,0", L"0,0"}, {{3000, 0}}},
+        {"turning", {L"0,0", L"3000,0", L"3000,2000"}, {{3000, 0}, {0, 2000}}},
+    };
+    duct::controls::SetCheck(Control(pipe_ids::kSingleDoubleCheck), false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const host::ObjectId piece : Pieces())
+            if (auto open = host::OpenForWrite<host::Entity>(piece))
+                (void)open->Erase();
+        Draw(c.points);
+        const host::ObjectIdList pieces = Pieces();
+        ASSERT_EQ(pieces.size(), c.lengths.size());
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const auto [a, b] = Ends(pieces[i]);
+            EXPECT_EQ(std::lround(std::fabs(b.x - a.x)), c.lengths[i].first);
+            EXPECT_EQ(std::lround(std::fabs(b.y - a.y)), c.lengths[i].second);
+        }
+    }
+}
+
+TEST_F(PipeRouteDrawTest, ARelativeTypedHeightIsAddedToTheRouteHeight)
+{
+    View().m_strHeight = L"2500";
+    Draw({L"0,0", L"3000,0", L"@0,2000,300"});
+    const host::ObjectIdList pieces = Pieces();
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(Attr(pieces[0], L"S401"), L"2500");
+    EXPECT_EQ(Attr(pieces[1], L"S401"), L"2800");
+}
+
+TEST_F(PipeRouteDrawTest, TheSectionHeightLockRoundsToAWholeHeight)
+{
+    PipeComn_LockSectionHeight(2499.5, &View());
+    EXPECT_DOUBLE_EQ(PipeDrag().m_height, 2500.0);
+    EXPECT_EQ(View().m_strHeight, L"2500");
+}
+
+TEST_F(PipeRouteDrawTest, AMoveWithNothingPickedLeavesTheStartWaiting)
+{
+    PipeComn_RegisterDragCallback();
+    CDrag drag;
+    drag.Data().drag = &drag;
+    (void)drag.Append(new host::Line(host::Point3d{}, host::Point3d{}), L"RT x", 1);
+    host::ObjectIdList parts;
+    EXPECT_EQ(PipeComn_DragStart(&drag.Data(), &parts, &View(), 0), 1);
+    EXPECT_EQ(drag.Length(), 1);
+    EXPECT_EQ(PipeDragCallbackList(), (std::vector<PipeDragCallback>{&PipeComn_DragStart}));
+    // An accepted free point starts the route: the start set, the hand-over, the ids cleared.
+    drag.Data().point = host::Point3d(100, 200, 0);
+    EXPECT_EQ(PipeComn_DragStart(&drag.Data(), &parts, &View(), 1), 0);
+    EXPECT_EQ(PipeDragCallbackList(), (std::vector<PipeDragCallback>{&PipeComn_DragSegment}));
+    EXPECT_TRUE(PipeDrag().m_startPartID.IsNull());
+    EXPECT_TRUE(PipeDrag().m_routeGroupID.IsNull());
+    EXPECT_EQ(PipeDrag().m_sectionStartKind, -1);
+    auto* band = dynamic_cast<host::Line*>(drag.At(drag.Length() - 1));
+    ASSERT_NE(band, nullptr);
+    EXPECT_TRUE(band->Start().IsEqualTo(host::Point3d(100, 200, 0)));
+    // Moves with the palette unchanged keep the preview entities; the band follows.
+    drag.Data().point = host::Point3d(1100, 200, 0);
+    EXPECT_EQ(PipeComn_DragSegment(&drag.Data(), &parts, &View(), 0), 0);
+    const host::Entity* kept = drag.At(drag.Length() - 1);
+    drag.Data().point = host::Point3d(2100, 200, 0);
+    EXPECT_EQ(PipeComn_DragSegment(&drag.Data(), &parts, &View(), 0), 0);
+    EXPECT_EQ(drag.At(drag.Length() - 1), kept);
+    EXPECT_TRUE(band->End().IsEqualTo(host::Point3d(2100, 200, 0)));
+}
+
+TEST_F(PipeRouteDrawTest, APreviewEndingInNoLineIsRefused)
+{
+    CDrag drag;
+    drag.Data().drag = &drag;
+    (void)drag.Append(new host::PointEntity(), L"X", 1);
+    host::ObjectIdList parts;
+    EXPECT_EQ(PipeComn_DragSegment(&drag.Data(), &parts, &View(), 0), -1);
+    EXPECT_EQ(drag.Length(), 1);
+}
+
+TEST_F(PipeRouteDrawTest, StepBackRemovesOnlyTheLastSegment)
+{
+    Draw({L"0,0", L"3000,0", L"3000,2000", L"5000,2000"});
+    ASSERT_EQ(Pieces().size(), 3u);
+    const host::ObjectIdList before = View().m_routeParts;
+    CDrag drag;
+    drag.Data().drag = &drag;
+    (void)PipeComn_EngineUndoStep(&drag.Data(), &View());
+    EXPECT_EQ(Pieces().size(), 2u);
+    EXPECT_EQ(View().m_routeParts, (host::ObjectIdList{before[0], before[1]}));
+    auto* band = dynamic_cast<host::Line*>(drag.At(drag.Length() - 1));
+    ASSERT_NE(band, nullptr);
+    EXPECT_TRUE(band->Start().IsEqualTo(host::Point3d(3000, 2000, 0)))
+        << "the drag goes on from the removed segment's start";
+}
+
+TEST_F(PipeRouteDrawTest, PreviewTextsParseIntoTagFileSizeAndLineFlag)
+{
+    const PreviewText parsed =
+        PipeComn_ParsePreviewText(L"RT C:\\a b\\鋼管.csv 50-3 |1");
+    EXPECT_EQ(parsed.tag, L"RT");
+    EXPECT_EQ(parsed.file, L"C:\\a b\\鋼管.csv");
+    EXPECT_EQ(parsed.sizeWord, L"50");
+    EXPECT_EQ(parsed.lineFlag, 1);
+    const PreviewText bare = PipeComn_ParsePreviewText(L"RT C:\\r\\t.csv |0");
+    EXPECT_EQ(bare.file, L"C:\\r\\t.csv");
+    EXPECT_TRUE(bare.sizeWord.empty());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
