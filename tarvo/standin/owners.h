@@ -78,7 +78,6 @@ inline constexpr std::string_view kPipeLinkedSections =
     "Pipe routes across linked plan and section drawings";
 inline constexpr std::string_view kPipeFittingsWhileDrawing =
     "Pipe fittings while drawing, their commit and join, and routes continued from picked parts";
-inline constexpr std::string_view kConnectingPipes = "Connecting pipes";
 inline constexpr std::string_view kWiringPalette = "The wiring palette";
 inline constexpr std::string_view kWiringDrawing = "Drawing a wiring route from the palette";
 inline constexpr std::string_view kWiringSpread =

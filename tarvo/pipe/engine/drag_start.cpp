@@ -23,6 +23,8 @@
 #include "tarvo/pipe/engine/linked_steps.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/line.h"
@@ -216,6 +218,12 @@ void HandOver()
 }
 
 }  // namespace
+
+// Until routes continue from picked parts, a picked route piece or equipment part is only
+// accepted as a start (0) and anything else refused (-1); nothing is continued from it.
+const tarvo::StandInDeclaration kContinueFromPicked{tarvo::StandInKind::Refusal,
+                                                    "PipeComn_ContinueFromPickedAtPoint",
+                                                    tarvo::owner::kPipeFittingsWhileDrawing};
 
 int PipeComn_ContinueFromPickedAtPoint(host::ObjectId part, const host::Point3d&, CPipeView*)
 {
