@@ -19,10 +19,10 @@
 #include "host/db/database.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/open.h"
-#include "host/editor/command_line_window.h"
 #include "host/editor/selection.h"
 #include "host/geom/lines.h"
 #include "host/geom/tolerance.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
@@ -35,7 +35,6 @@ namespace {
 constexpr wchar_t kStepCommand[] = L"KX_RTSTD_STEP";
 // How near a point must lie to a route piece's length segment to count as on it.
 constexpr double kOnPieceTolerance = 0.1;
-constexpr wchar_t kEscapeKey = 27;
 
 std::optional<int> PolylineIndexIn(const host::ObjectIdList& ids, host::ObjectId id)
 {
@@ -124,6 +123,34 @@ host::ObjectId RoutePieceThrough(const host::Point3d& point)
 // polyline `to` (the piece drawn for its segment, or the piece of model space through the point
 // that replaced it). atStart picks the first piece of `from` and its first connection point,
 // else the last piece and its last connection point.
+// Counts an accepted point of an automatic drawing; true once, at its last automatic point.
+bool LastAutomaticPointReached()
+{
+    RouteConversion& state = RouteConversionState();
+    ++state.samples;
+    if (state.endSent || state.samples < state.automaticCount)
+        return false;
+    state.endSent = true;
+    return true;
+}
+
+// The Esc key as the drag's next answer: it ends the drawing without queuing any text, so what
+// the conversion queues next runs before anything else. (Typed on the command line, an Esc that
+// comes while the drag handles an accepted point stops the running commands instead, which
+// leaves the drag of a route with a bend open.)
+void EndAutomaticDrawing()
+{
+    host::InputQueue::Get().PushFront({host::InputEvent{host::EscapeKey{}}}, host::SourceLine{});
+}
+
+// A connecting pipe ends at its second point as a converted run does, without being recorded
+// as a run.
+void RouteConnectionSample(dragdata*)
+{
+    if (LastAutomaticPointReached())
+        EndAutomaticDrawing();
+}
+
 void DrawConnection(int from, bool atStart, const host::Point3d& point, int to, int segment)
 {
     const RouteConversion& state = RouteConversionState();
@@ -143,7 +170,10 @@ void DrawConnection(int from, bool atStart, const host::Point3d& point, int to, 
         target = through;
     CDrag::AddAuto(atStart ? connections.front() : connections.back(), piece);
     CDrag::AddAuto(point, target);
+    StartDrawingNotifications(2);
+    CDrag::notifyFunc(nullptr, &RouteConnectionSample, nullptr, nullptr);
     RunAutomaticPipeDrawing();
+    CDrag::notifyFunc(nullptr, nullptr, nullptr, nullptr);
 }
 
 void DrawFinalConnections()
@@ -287,16 +317,10 @@ std::vector<host::Point3d> ConvertInputPoints(host::ObjectId polyline, int flags
 
 void RouteConvertSample(dragdata* data)
 {
-    RouteConversion& state = RouteConversionState();
-    ++state.samples;
-    if (state.endSent || state.samples < state.automaticCount)
+    if (!LastAutomaticPointReached())
         return;
-    state.endSent = true;
     RouteConvertDrawn(data);
-    // The Esc key on the command line: it ends the drawing without queuing any text, so what
-    // the conversion queues next runs before anything else.
-    (void)host::Send(host::CommandLineWindow(host::CommandLineKind::Text), host::msg::kChar,
-                     static_cast<host::WParam>(kEscapeKey), 0);
+    EndAutomaticDrawing();
 }
 
 void RouteConvertDrawn(dragdata*)
