@@ -70,7 +70,9 @@ inline constexpr std::string_view kVariableEquipment =
 inline constexpr std::string_view kRoutePartPicker = "Route parts chosen in the route part picker";
 inline constexpr std::string_view kPartsPalettes =
     "Parts palettes, the design manager, view starts and composite drawings";
-inline constexpr std::string_view kPipeFittingLibrary = "Pipe fitting library";
+inline constexpr std::string_view kPipeHeightChange =
+    "Pipe height change: level-change fittings regenerated, rise and drop fittings rebuilt, "
+    "reducers at fitting ports, 45-degree level changes and reference heights";
 inline constexpr std::string_view kPipeRouteDrawing =
     "Drawing a pipe route: start, live preview of the next segment, accepted points and the "
     "commit of straight runs with their records";

@@ -7,7 +7,7 @@
 namespace {
 // The routine this file stands in for until its engine is in the suite.
 const tarvo::StandInDeclaration kPipeComnSetElbowP42StandIn{
-    tarvo::StandInKind::Recorder, "PipeComn_SetElbowP42", tarvo::owner::kPipeFittingLibrary};
+    tarvo::StandInKind::Recorder, "PipeComn_SetElbowP42", tarvo::owner::kPipeHeightChange};
 
 }  // namespace
 
