@@ -15,7 +15,6 @@
 #include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/committed_part_records.h"
-#include "tarvo/pipe/engine/drag_palette_access.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/part_kinds.h"
@@ -56,7 +55,7 @@ std::wstring SizeText(CPipeView* palette)
 
 std::wstring HeightText(CPipeView* palette)
 {
-    const auto* access = tarvo::pipe::DrawPalette();
+    const auto* access = tarvo::pipe::PaletteReads();
     return palette != nullptr && access != nullptr ? access->HeightText(*palette)
                                                   : std::wstring();
 }

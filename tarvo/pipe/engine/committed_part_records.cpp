@@ -8,7 +8,6 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/engine/drag_palette_access.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/part_kinds.h"
@@ -76,7 +75,7 @@ host::ObjectId GroupOf(host::ObjectId part)
 
 void RememberGroup(CPipeView* palette, host::ObjectId group)
 {
-    const auto* access = tarvo::pipe::DrawPalette();
+    const auto* access = tarvo::pipe::PaletteReads();
     if (palette == nullptr || access == nullptr || group.IsNull())
         return;
     host::ObjectIdList& groups = access->RouteGroups(*palette);
@@ -113,7 +112,7 @@ void JoinRouteGroup(host::ObjectId part, host::ObjectIdList& placed, CPipeView* 
 std::wstring ProductAndMaterial(CPipeView* palette)
 {
     const auto* reads = tarvo::pipe::PaletteReads();
-    const auto* access = tarvo::pipe::DrawPalette();
+    const auto* access = tarvo::pipe::PaletteReads();
     std::wstring key;
     const std::wstring table =
         palette != nullptr && access != nullptr ? access->RouteTable(*palette) : std::wstring();
@@ -127,7 +126,7 @@ std::wstring ProductAndMaterial(CPipeView* palette)
 
 std::wstring PipeComn_PartLinkRecord(CPipeView* palette, int kind, int viewNumber, int lineFlag)
 {
-    const auto* access = tarvo::pipe::DrawPalette();
+    const auto* access = tarvo::pipe::PaletteReads();
     if (palette == nullptr || access == nullptr)
         return ProductAndMaterial(palette);
     std::wstring key = ProductAndMaterial(palette);
@@ -150,7 +149,7 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
     if (part.id.IsNull())
         return;
     const auto* reads = tarvo::pipe::PaletteReads();
-    const auto* access = tarvo::pipe::DrawPalette();
+    const auto* access = tarvo::pipe::PaletteReads();
     const int kind = PipeComn_GetPartKind(part.id);
     host::StringList rows =
         part.file.empty() ? host::StringList{} : tarvo::duct::FirstAttrTableRecord(part.file, 1.0);

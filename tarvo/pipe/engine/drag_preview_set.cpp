@@ -4,7 +4,6 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/pipe/engine/drag_palette_access.h"
 #include "tarvo/pipe/engine/fittings/fitting_candidates.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/fittings/spec_folders.h"
@@ -28,7 +27,7 @@ constexpr int kLinkedSectionRole = 2;
 
 std::wstring RouteText(CPipeView* palette)
 {
-    const auto* access = tarvo::pipe::DrawPalette();
+    const auto* access = tarvo::pipe::PaletteReads();
     return L"RT " + (palette != nullptr && access != nullptr ? access->RouteTable(*palette)
                                                             : std::wstring());
 }
@@ -104,7 +103,7 @@ int PipeComn_DragFittings(int /*shapeIndex*/, int mode, int flag, dragdata* drag
 bool PipeComn_EffectiveDoubleLine(CPipeView* palette)
 {
     const auto* reads = tarvo::pipe::PaletteReads();
-    const auto* access = tarvo::pipe::DrawPalette();
+    const auto* access = tarvo::pipe::PaletteReads();
     if (palette == nullptr || reads == nullptr || !reads->DoubleLine(*palette))
         return false;
     if (access != nullptr && access->SmallSizeSingleLine(*palette) &&
@@ -131,7 +130,7 @@ void PipeComn_LockSectionHeight(double height, CPipeView* palette)
 {
     PipeDragState& state = PipeDrag();
     state.m_height = std::round(height);  // halves away from zero
-    const auto* access = tarvo::pipe::DrawPalette();
+    const auto* access = tarvo::pipe::PaletteReads();
     if (palette == nullptr || access == nullptr)
         return;
     if (host::WtoI(access->HeightText(*palette)) != static_cast<int>(state.m_height)) {

@@ -11,7 +11,6 @@
 #include "tarvo/app/shell/route_attr_pane.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/drag_fitting_dispatch.h"
-#include "tarvo/pipe/engine/drag_palette_access.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/part_kinds.h"
@@ -67,7 +66,7 @@ PaletteNow ReadPalette(CPipeView* palette)
 {
     PaletteNow now;
     const auto* reads = tarvo::pipe::PaletteReads();
-    const auto* access = tarvo::pipe::DrawPalette();
+    const auto* access = tarvo::pipe::PaletteReads();
     if (palette == nullptr || reads == nullptr || access == nullptr)
         return now;
     now.height = host::WtoF(access->HeightText(*palette));

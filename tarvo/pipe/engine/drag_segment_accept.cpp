@@ -14,7 +14,6 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/commit_drag_parts.h"
 #include "tarvo/pipe/engine/drag_fitting_dispatch.h"
-#include "tarvo/pipe/engine/drag_palette_access.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/part_kinds.h"
@@ -107,7 +106,7 @@ int NextSegment(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palet
         (void)PipeComn_DragFittings(state.m_shapeIndex, 0, 0, drag, point, palette, last, 0,
                                     nullptr);
     const auto* reads = tarvo::pipe::PaletteReads();
-    const auto* access = tarvo::pipe::DrawPalette();
+    const auto* access = tarvo::pipe::PaletteReads();
     std::wstring height;
     if (!last.IsNull())
         PipeComn_FormatSizeText(height, last, nullptr);
@@ -136,7 +135,7 @@ void MergeInLine(host::ObjectIdList& routeParts, CPipeView* palette, host::Objec
         return;
     const host::Point3d far = u.DistanceTo(from) > v.DistanceTo(from) ? u : v;
     const host::ObjectId last = routeParts.back();
-    if (const auto* access = tarvo::pipe::DrawPalette(); palette != nullptr && access != nullptr) {
+    if (const auto* access = tarvo::pipe::PaletteReads(); palette != nullptr && access != nullptr) {
         int count = 0;
         host::ObjectIdList groups;
         host::StringList names;
@@ -202,7 +201,7 @@ int PipeComn_DragSegmentAccept(dragdata* drag, host::ObjectIdList& routeParts, C
         // segment and those after it.
         std::wstring text = host::Format(L"%.2f", height);
         TrimDecimalZeros(text, 2);
-        if (const auto* access = tarvo::pipe::DrawPalette(); palette != nullptr && access)
+        if (const auto* access = tarvo::pipe::PaletteReads(); palette != nullptr && access)
             access->SetHeightText(*palette, text);
         state.m_height = height;
     }

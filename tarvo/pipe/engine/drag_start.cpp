@@ -15,7 +15,6 @@
 #include "tarvo/app/shell/route_attr_pane.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/drag_callbacks.h"
-#include "tarvo/pipe/engine/drag_palette_access.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
 #include "tarvo/pipe/engine/drag_segment.h"
 #include "tarvo/pipe/engine/drag_step_back.h"
@@ -106,7 +105,7 @@ host::Point3d FootOnPiece(host::ObjectId piece, const host::Point3d& point)
 
 void SetHeightText(CPipeView* palette, const std::wstring& text)
 {
-    if (const auto* access = tarvo::pipe::DrawPalette(); palette != nullptr && access != nullptr)
+    if (const auto* access = tarvo::pipe::PaletteReads(); palette != nullptr && access != nullptr)
         access->SetHeightText(*palette, text);
 }
 
@@ -199,7 +198,7 @@ int StartFree(dragdata* drag, CPipeView* palette)
     host::Line* line = PipeComn_DragStartSet(point, point, drag, palette, 0);
     if (line != nullptr)
         (void)line->SetStart(point);
-    const auto* access = tarvo::pipe::DrawPalette();
+    const auto* access = tarvo::pipe::PaletteReads();
     const auto* reads = tarvo::pipe::PaletteReads();
     if (palette != nullptr && access != nullptr && reads != nullptr) {
         state.m_height = host::WtoF(access->HeightText(*palette));

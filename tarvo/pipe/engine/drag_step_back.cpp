@@ -6,7 +6,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/pipe/engine/drag_palette_access.h"
+#include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 
@@ -46,7 +46,7 @@ void EraseLast(host::ObjectIdList& placed, host::Point3d& position)
 host::ObjectIdList PipeComn_EngineUndoStep(dragdata* drag, CPipeView* palette)
 {
     host::ObjectIdList counterparts;
-    const auto* access = tarvo::pipe::DrawPalette();
+    const auto* access = tarvo::pipe::PaletteReads();
     if (drag == nullptr || drag->drag == nullptr || palette == nullptr || access == nullptr)
         return counterparts;
     host::ObjectIdList& placed = access->PlacedParts(*palette);

@@ -244,7 +244,6 @@ void InstallPipeViewReads()
 {
     static const PipeViewReads reads;
     SetPaletteReads(&reads);
-    InstallPipeViewDrawAccess();
 }
 
 }  // namespace tarvo::pipe

@@ -51,11 +51,25 @@ public:
     void ClearThreeDPartChoice(CPipeView& palette) const override;
     std::wstring JointDirectionOption(const CPipeView& palette) const override;
     host::ObjectId FirstPlacedPart(const CPipeView& palette) const override;
+    std::wstring HeightText(const CPipeView& palette) const override;
+    void SetHeightText(CPipeView& palette, const std::wstring& text) const override;
+    void LockHeightControls(CPipeView& palette) const override;
+    std::wstring RouteTable(const CPipeView& palette) const override;
+    std::wstring SystemText(const CPipeView& palette) const override;
+    std::wstring SingleLineType(const CPipeView& palette) const override;
+    std::wstring SingleLineWeight(const CPipeView& palette) const override;
+    std::wstring DoubleLineType(const CPipeView& palette) const override;
+    std::wstring DoubleLineWeight(const CPipeView& palette) const override;
+    double SetHeightOffsetByReference(CPipeView& palette) const override;
+    host::ObjectIdList& PlacedParts(CPipeView& palette) const override;
+    host::ObjectIdList& RouteGroups(CPipeView& palette) const override;
+    bool SmallSizeSingleLine(const CPipeView& palette) const override;
+    std::wstring SingleLineSizeLimit(const CPipeView& palette) const override;
+    void ToggleJointDirection(CPipeView& palette) const override;
+    void SetHeights3D(CPipeView& palette, double next, double last) const override;
 };
 
 // Registers the palette's reads with the engine (the plug-in's load and process reset).
 void InstallPipeViewReads();
-// The route drawing engine's access to the palette (installed with the reads).
-void InstallPipeViewDrawAccess();
 
 }  // namespace tarvo::pipe

@@ -1,0 +1,118 @@
+// The pipe palette's answers to what the route drawing engine reads and sets while a route is
+// drawn (part of PipeViewReads, tarvo/pipe/engine/pipe_palette_reads.h).
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/pipe/palette/pipe_view_ids.h"
+#include "tarvo/pipe/palette/pipe_view_reads.h"
+
+namespace tarvo::pipe {
+namespace {
+
+namespace ctl = tarvo::duct::controls;
+namespace ids = tarvo::pipe::pipe_view;
+
+}  // namespace
+
+std::wstring PipeViewReads::HeightText(const CPipeView& palette) const
+{
+    return palette.m_strHeight;
+}
+
+void PipeViewReads::SetHeightText(CPipeView& palette, const std::wstring& text) const
+{
+    palette.m_strHeight = text;
+    if (!palette.Handle().Exists())
+        return;
+    const host::WindowHandle list = palette.Item(ids::kHeightList);
+    int row = ctl::FindExact(list, text);
+    if (row < 0)
+        row = ctl::AddNumber(list, text, 99);
+    ctl::Select(list, row);
+    ctl::AnnounceSelection(palette.Handle(), ids::kHeightList, list);
+}
+
+void PipeViewReads::LockHeightControls(CPipeView& palette) const
+{
+    if (!palette.Handle().Exists())
+        return;
+    ctl::Enable(palette.Item(ids::kHeightList), false);
+    const host::WindowHandle riser = palette.Item(ids::kRiserList);
+    if (ctl::Count(riser) > 1)
+        ctl::Select(riser, 1);
+    ctl::Enable(riser, false);
+    ctl::Enable(palette.Item(ids::kSizeList), true);
+}
+
+std::wstring PipeViewReads::RouteTable(const CPipeView& palette) const
+{
+    return palette.m_strRouteTable;
+}
+
+std::wstring PipeViewReads::SystemText(const CPipeView& palette) const
+{
+    return palette.m_strPipeCode;
+}
+
+std::wstring PipeViewReads::SingleLineType(const CPipeView& palette) const
+{
+    return palette.m_strSingleLineType;
+}
+
+std::wstring PipeViewReads::SingleLineWeight(const CPipeView& palette) const
+{
+    return palette.m_strSingleLineWeight;
+}
+
+std::wstring PipeViewReads::DoubleLineType(const CPipeView& palette) const
+{
+    return palette.m_strDoubleLineType;
+}
+
+std::wstring PipeViewReads::DoubleLineWeight(const CPipeView& palette) const
+{
+    return palette.m_strDoubleLineWeight;
+}
+
+double PipeViewReads::SetHeightOffsetByReference(CPipeView& palette) const
+{
+    const int reference = palette.GetTcbMode();
+    const double size = palette.m_dSizeValue1;
+    palette.m_dHeightOffset = reference == 0 ? -size / 2.0 : reference == 1 ? 0.0 : size / 2.0;
+    return palette.m_dHeightOffset;
+}
+
+host::ObjectIdList& PipeViewReads::PlacedParts(CPipeView& palette) const
+{
+    return palette.m_routeParts;
+}
+
+host::ObjectIdList& PipeViewReads::RouteGroups(CPipeView& palette) const
+{
+    return palette.m_routeGroups;
+}
+
+bool PipeViewReads::SmallSizeSingleLine(const CPipeView& palette) const
+{
+    return palette.m_bSmallSizeSingle;
+}
+
+std::wstring PipeViewReads::SingleLineSizeLimit(const CPipeView& palette) const
+{
+    return palette.m_strSingleLineSize;
+}
+
+void PipeViewReads::ToggleJointDirection(CPipeView& palette) const
+{
+    if (!palette.Handle().Exists())
+        return;
+    const host::WindowHandle box = palette.Item(ids::kJointDirectionCheck);
+    ctl::SetCheck(box, !ctl::IsChecked(box));
+}
+
+void PipeViewReads::SetHeights3D(CPipeView& palette, double next, double last) const
+{
+    palette.m_dNextHeight3D = next;
+    palette.m_dLastHeight3D = last;
+}
+
+}  // namespace tarvo::pipe
