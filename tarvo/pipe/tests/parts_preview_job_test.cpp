@@ -1,8 +1,7 @@
 // The pipe-parts palette as a user works it in hostcad with the plug-in: the pipe palette opened
 // with SPA_ROUTE_DIALOG on, KX_PIPE_PARTS opening the palette set "配管経路部品" with the sample
 // parts, a double click on the VALVE row queueing the route part picker, and the palette hidden.
-#include "tarvo/app/tests/tarvo_fixture.h"
-#include "tools/testing/hostcad_run.h"
+#include "pipe_palette_job_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,32 +11,20 @@
 namespace tarvo::testing {
 namespace {
 
-class PartsPreviewJobTest : public TarvoTest {
+class PartsPreviewJobTest : public PipePaletteJobFixture {
 protected:
     void SetUp() override
     {
-        TarvoTest::SetUp();
+        PipePaletteJobFixture::SetUp();
         const fs::path data = fs::path(KX_SOURCE_ROOT) / "data";
-        fs::copy(data / "Parts" / "経路", Installation() / "Parts" / "経路",
-                 fs::copy_options::recursive);
         fs::create_directories(Installation() / "Parts" / "経路部品");
         fs::copy(data / "Parts" / "経路部品" / "配管部材",
                  Installation() / "Parts" / "経路部品" / "配管部材", fs::copy_options::recursive);
-        for (const char* folder : {"材質", "単線配管", "プロジェクト定義データ", "立管接続"})
-            fs::copy(data / "System" / folder, SystemDir() / folder,
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     host::test::HostcadRun Run(const std::string& script)
     {
-        const fs::path handOver = Root() / "Temp" / "Kx_Edition.ekx";
-        WriteBytes(handOver, "QZMEAEEEE2017.ini\r\n");
-        fs::permissions(handOver, fs::perms::owner_read | fs::perms::owner_write);
-        UseSettingsText("区切り記号=|\n経路部品=C:\\kx\\Parts\\経路部品", "SPA_ROUTE_DIALOG=ON");
-        const fs::path scriptPath = Root() / "job.scr";
-        WriteBytes(scriptPath, script);
-        return host::test::RunHostcad({"--root", Root().string(), "--load", KX_TARVO_MODULE_PATH,
-                                       "--script", scriptPath.string()},
-                                      Root() / "stderr.txt");
+        return RunJob("区切り記号=|\n経路部品=C:\\kx\\Parts\\経路部品", "SPA_ROUTE_DIALOG=ON",
+                      script);
     }
 };
 

@@ -2,8 +2,7 @@
 // set "配管" and starts a route, which the user leaves with Esc; with SPA_ROUTE_DIALOG on the next
 // opening shows the set, and the user chooses the pipe in it. The palette is pictured for each
 // route kind and for the options that change its face.
-#include "tarvo/app/tests/tarvo_fixture.h"
-#include "tools/testing/hostcad_run.h"
+#include "pipe_palette_job_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,30 +12,11 @@
 namespace tarvo::testing {
 namespace {
 
-class PipePaletteJobTest : public TarvoTest {
+class PipePaletteJobTest : public PipePaletteJobFixture {
 protected:
-    void SetUp() override
-    {
-        TarvoTest::SetUp();
-        const fs::path data = fs::path(KX_SOURCE_ROOT) / "data";
-        fs::copy(data / "Parts" / "経路", Installation() / "Parts" / "経路",
-                 fs::copy_options::recursive);
-        for (const char* folder : {"材質", "単線配管", "プロジェクト定義データ", "立管接続"})
-            fs::copy(data / "System" / folder, SystemDir() / folder,
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
     host::test::HostcadRun Run(const std::string& options, const std::string& script)
     {
-        // The launcher's hand-over goes with each run.
-        const fs::path handOver = Root() / "Temp" / "Kx_Edition.ekx";
-        WriteBytes(handOver, "QZMEAEEEE2017.ini\r\n");
-        fs::permissions(handOver, fs::perms::owner_read | fs::perms::owner_write);
-        UseSettingsText("区切り記号=|", options);
-        const fs::path scriptPath = Root() / "job.scr";
-        WriteBytes(scriptPath, script);
-        return host::test::RunHostcad({"--root", Root().string(), "--load", KX_TARVO_MODULE_PATH,
-                                       "--script", scriptPath.string()},
-                                      Root() / "stderr.txt");
+        return RunJob("区切り記号=|", options, script);
     }
     std::string Picture(const std::string& name) const { return (Root() / name).string(); }
     bool IsPng(const std::string& path) const
