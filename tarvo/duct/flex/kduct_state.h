@@ -12,6 +12,7 @@
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
 
 #include <array>
 #include <string>
@@ -126,6 +127,10 @@ struct KDuctEngineState {
     // The flexible-duct engine's own view-direction table (row VsNo - 1, column direction / 45),
     // filled by KDuctCore_LoadViewDirTable; all 0 until then.
     ViewDirectionTable viewDirTable{};
+    // Three reference points of the segment being dragged, for the offset prompts.
+    host::Point3d offsetPoint1;
+    host::Point3d offsetPoint2;
+    host::Point3d offsetPoint3;
 };
 
 KDuctEngineState& KDuctEngine();
