@@ -74,6 +74,7 @@ struct KDuctEngineState {
     int keepHeight = 0;     // while not 0 a part's S401 leaves the palette's FL box unchanged
     int skewFlag = 0;       // while set a side joint is drawn at 75 or 105 degrees, not 90
     int locatedFlag = 0;    // set while the drag has a located part
+    int startConnected = 0;  // set while the route being drawn is joined to an existing part
 
     // What the route drag tells the join choice, and what the join choice tells the drag's
     // fitting calculators.
