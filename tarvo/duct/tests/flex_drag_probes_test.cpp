@@ -138,6 +138,11 @@ TEST_F(FlexDragProbes, NearConnectPointAgainstTheOutline)
                             {{-200, 200, 0}, {-200, -200, 0}}});
     EXPECT_EQ(KDuctCore_CheckNearConnectPoint(part, {3290, 5000, 0}), 1);
     EXPECT_EQ(KDuctCore_CheckNearConnectPoint(part, {3040, 5000, 0}), 0);
+    EXPECT_EQ(KDuctCore_IsNearConnectPointOutside(part, {3290, 5000, 0}), 1);
+    EXPECT_EQ(KDuctCore_IsNearConnectPointOutside(part, {3040, 5000, 0}), 0);
+    const host::ObjectId bare = duct->Fitting(L"RB-X06", {0, 0, 0}, {}, {}, 400, 300, 0);
+    EXPECT_EQ(KDuctCore_CheckNearConnectPoint(bare, {0, 0, 0}), -1);
+    EXPECT_EQ(KDuctCore_IsNearConnectPointOutside(bare, {0, 0, 0}), -1);
 }
 
 TEST_F(FlexDragProbes, APointOutsideTheBlocksLines)

@@ -164,6 +164,9 @@ TEST_F(FlexEngineState, StandPatternsOfUseCodesAndOfTables)
 
 TEST_F(FlexEngineState, WithoutAStandPatternTableEveryUseIsZero)
 {
+    const fs::path table = FlexFolder() / "用途立管模様.sus";
+    ASSERT_TRUE(fs::remove(table)) << "the sample library has one";
+    host::ForgetCachedFile(table);
     EXPECT_EQ(KDuctCore_GetStandPattern(L"一般"), 0);
 }
 

@@ -1,6 +1,7 @@
 // Geometric probes of the flexible-duct drag, on the duct engine's small geometry.
 #include "tarvo/flexduct/core/flex_drag_probes.h"
 
+#include "kxcomn/data/route/connected_parts.h"
 #include "tarvo/duct/core/connection_points.h"
 #include "tarvo/duct/core/duct_small_geometry.h"
 #include "tarvo/flexduct/core/flex_drag_geometry.h"
@@ -8,6 +9,15 @@
 int KDuctCore_CheckNearConnectPoint(host::ObjectId part, const host::Point3d& point)
 {
     return DuctCore_IsPortOutsidePart(part, point);
+}
+
+int KDuctCore_IsNearConnectPointOutside(host::ObjectId part, const host::Point3d& point)
+{
+    host::Point3d nearest;
+    double distance = 0.0;
+    if (RootComn_GetNearConnectPoint(part, point, nearest, distance) != 0)
+        return -1;
+    return RootComn_GetNearConnectPointInOutCheck(part, nearest, 1);
 }
 
 int KDuctCore_DirectionsIntersect(double firstDeg, double secondDeg)

@@ -14,6 +14,9 @@ struct ViewParams;
 // 1 when the part's connection point nearest point lies outside the part's outline (its block's
 // hidden-line layer), 0 inside, -1 on errors (no such point among them).
 int KDuctCore_CheckNearConnectPoint(host::ObjectId part, const host::Point3d& point);
+// The same answer found from the world position of that point, the outline taken where the
+// reference shows it.
+int KDuctCore_IsNearConnectPointOutside(host::ObjectId part, const host::Point3d& point);
 
 // The lines from the origin 100 along the two directions: 0 when they cross, 1 when parallel,
 // 255 when the intersection fails.

@@ -5,6 +5,8 @@
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/symbols/symbol_arms.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"
@@ -14,6 +16,11 @@
 namespace {
 
 KDuctJunctionArmCalculator g_calculator = nullptr;
+
+// Until the route engine's calculator registers, a forked junction draws no arms.
+const tarvo::StandInDeclaration kJunctionArmCalculator{
+    tarvo::StandInKind::Refusal, "KDuctCore_CalcJunctionArmCase",
+    tarvo::owner::kFlexibleDuctEngine};
 
 }  // namespace
 
