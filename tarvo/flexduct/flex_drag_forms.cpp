@@ -255,22 +255,6 @@ int KDuctCore_ReadRiserSectionData(host::ObjectId /*symbol*/, CKDuctView& /*pale
     return 0;
 }
 
-host::Entity* KDuctCore_AppendRubberBand(const host::Point3d& start, const host::Point3d& end,
-                                         dragdata* drag, CKDuctView& palette)
-{
-    if (drag == nullptr || drag->drag == nullptr)
-        return nullptr;
-    std::unique_ptr<host::BlockReference> piece;
-    if (KDuctCore_CreatePieceBlock(piece) != 0 || piece == nullptr)
-        return nullptr;
-    const std::wstring tag = L"RT " + palette.m_previewTag;
-    (void)drag->drag->Append(piece.release(), tag.c_str());
-    auto line = std::make_unique<host::Line>(start, end);
-    host::Line* band = line.get();
-    (void)drag->drag->Append(line.release(), tag.c_str());
-    return band;
-}
-
 void KDuctCore_SyncPaletteHeight(const host::ObjectIdList& routeParts, CKDuctView& palette)
 {
     if (tarvo::duct::flex::KDuctDragSetupState().drag.shapeKind != 1 || routeParts.empty())

@@ -5,6 +5,7 @@
 // here do the least their callers can rely on. Main thread only.
 #pragma once
 
+#include "tarvo/flexduct/core/flex_drag_geometry.h"
 #include "tarvo/flexduct/core/flex_engine_state.h"
 
 #include "host/db/ids.h"
@@ -95,11 +96,13 @@ int KDuctCore_IsOffAxis(host::ObjectId lastPart, host::ObjectId locatedPiece, in
 void KDuctCore_ReadRiserPlanData(host::ObjectId symbol, CKDuctView& palette);
 int KDuctCore_ReadRiserSectionData(host::ObjectId symbol, CKDuctView& palette);
 
-// A new piece block and a line from start to end appended to the drag's previews, both with the
-// text "RT <preview tag>". The line, owned by the drag; null (nothing appended) for a null drag
-// record or when the piece block cannot be made.
-host::Entity* KDuctCore_AppendRubberBand(const host::Point3d& start, const host::Point3d& end,
-                                         dragdata* drag, CKDuctView& palette);
+// The rubber band of the route drag: KDuctCore_MakeDragLine under the name its callers use.
+inline host::Entity* KDuctCore_AppendRubberBand(const host::Point3d& start,
+                                                const host::Point3d& end, dragdata* drag,
+                                                CKDuctView& palette)
+{
+    return KDuctCore_MakeDragLine(start, end, drag, palette);
+}
 
 // With the drag's shape kind rectangular and a route part, the palette's FL text ("%d") from the
 // last part: "KAKU" S401 + S122 / 2; "MARU" S401 + H / 2 (kind number 1), S401 (2), S401 - H / 2

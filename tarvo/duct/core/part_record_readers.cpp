@@ -81,8 +81,17 @@ std::wstring DuctCore_GetDuctParaByKey(host::ObjectId id, const std::wstring& ke
 
 int DuctCore_SplitNameSize(const std::wstring& text, std::wstring& name, std::wstring& rest)
 {
+    return tarvo::duct::SplitNameSize(text, name, rest, true);
+}
+
+namespace tarvo::duct {
+
+int SplitNameSize(const std::wstring& text, std::wstring& name, std::wstring& rest,
+                  bool trailingBlankEnds)
+{
     if (text.empty())
         return 0;
+    name.clear();
     rest.clear();
     for (std::size_t blank = text.find(L' '); blank != std::wstring::npos;
          blank = text.find(L' ', blank + 1)) {
@@ -90,12 +99,14 @@ int DuctCore_SplitNameSize(const std::wstring& text, std::wstring& name, std::ws
         rest = text.substr(blank + 1);
         if (name.size() >= 4 && host::EqualCaseless(name.substr(name.size() - 4), L".csv"))
             return 2;
-        if (blank + 1 == text.size())
+        if (trailingBlankEnds && blank + 1 == text.size())
             return 2;
     }
     name = text;
     return 1;
 }
+
+}  // namespace tarvo::duct
 
 namespace tarvo::duct {
 

@@ -38,6 +38,12 @@ std::wstring DuctCore_GetDuctParaByKey(host::ObjectId id, const std::wstring& ke
 // more) or the blank is the text's last character; else 1 with the whole text as name and the
 // rest after the last blank (empty without a blank).
 int DuctCore_SplitNameSize(const std::wstring& text, std::wstring& name, std::wstring& rest);
+namespace tarvo::duct {
+// The split by either engine's rule: the flexible-duct engine does not stop at a last blank
+// (trailingBlankEnds false), so a text ending in a blank gives 1 with the whole text as name.
+int SplitNameSize(const std::wstring& text, std::wstring& name, std::wstring& rest,
+                  bool trailingBlankEnds);
+}  // namespace tarvo::duct
 
 // Keeps for the fitting code the path of the part's size table
 // (<standard parts><route folder>\<link field 1>\<link field 2>\<STYP>\<SZAI>\<SZAI>.csv), its

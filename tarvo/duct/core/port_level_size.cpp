@@ -60,10 +60,10 @@ PortAnswer Round(double level, double d)
     return {true, level, 0.0, 0.0, d};
 }
 
-// Writes the answer: the level with the real-precision decimals, the sizes "%f"; all empty when
-// the rule gives nothing. writeDiameter false leaves the D text alone.
-std::wstring Write(const PortAnswer& answer, std::wstring& width, std::wstring& height,
-                   std::wstring& diameter, bool writeDiameter = true)
+// Writes the answer: the level with the real-precision decimals (or "%f"), the sizes "%f"; all
+// empty when the rule gives nothing. writeDiameter false leaves the D text alone.
+std::wstring Write(tarvo::duct::PortRules rules, const PortAnswer& answer, std::wstring& width,
+                   std::wstring& height, std::wstring& diameter, bool writeDiameter)
 {
     if (!answer.given) {
         width.clear();
@@ -76,6 +76,8 @@ std::wstring Write(const PortAnswer& answer, std::wstring& width, std::wstring& 
     height = host::Format(L"%f", answer.h);
     if (writeDiameter)
         diameter = host::Format(L"%f", answer.d);
+    if (rules == tarvo::duct::PortRules::Flexible)
+        return host::Format(L"%f", answer.level);
     return KxComn_RealFormat(answer.level, tarvo::duct::RealPrecision(), 1);
 }
 
@@ -304,12 +306,13 @@ namespace {
 std::wstring ApplyRule(PortRule rule, int variant, host::ObjectId fitting,
                        const std::wstring& level, std::wstring& width, std::wstring& height,
                        std::wstring& diameter, const host::Point3d& picked,
-                       bool writeDiameter = true)
+                       bool writeDiameter = true,
+                       tarvo::duct::PortRules rules = tarvo::duct::PortRules::Duct)
 {
     const int port = tarvo::duct::ChosenPortIndex(fitting, picked);
     const PortAnswer answer =
         rule(variant, DuctCore_GetVsNo(fitting), port, host::WtoF(level), ReadEndSizes(fitting));
-    return Write(answer, width, height, diameter, writeDiameter);
+    return Write(rules, answer, width, height, diameter, writeDiameter);
 }
 
 }  // namespace
@@ -357,17 +360,19 @@ void DuctCore_CalcReducerMinSize(int rectangular, host::ObjectId fitting, std::w
     height = host::Format(L"%f", e.h[smaller]);
 }
 
-std::wstring DuctCore_GetPortLevelAndSize(host::ObjectId fitting, int rectangular,
-                                          const std::wstring& level, std::wstring& width,
-                                          std::wstring& height, std::wstring& diameter,
-                                          const host::Point3d* picked)
+namespace {
+
+std::wstring PortLevelAndSize(tarvo::duct::PortRules rules, host::ObjectId fitting,
+                              int rectangular, const std::wstring& level, std::wstring& width,
+                              std::wstring& height, std::wstring& diameter,
+                              const host::Point3d* picked)
 {
     if (picked == nullptr)
         return level;
     const host::Point3d& at = *picked;
     const auto inlineRule = [&](int variant) {
-        return DuctCore_CalcPortSizeInline(variant, rectangular, fitting, level, width, height,
-                                           diameter, at);
+        return ApplyRule(rectangular != 0 ? InlineRectangular : InlineRound, variant, fitting,
+                         level, width, height, diameter, at, true, rules);
     };
     switch (GetPartSymbolCode(fitting)) {
         case 3:
@@ -384,7 +389,8 @@ std::wstring DuctCore_GetPortLevelAndSize(host::ObjectId fitting, int rectangula
         case 19:
         case 20: {
             std::wstring result = inlineRule(1);
-            DuctCore_CalcReducerMinSize(rectangular, fitting, width, height, diameter, at);
+            if (rules == tarvo::duct::PortRules::Duct)
+                DuctCore_CalcReducerMinSize(rectangular, fitting, width, height, diameter, at);
             return result;
         }
         case 16: {
@@ -412,12 +418,35 @@ std::wstring DuctCore_GetPortLevelAndSize(host::ObjectId fitting, int rectangula
             const int variant = ProgramIs(program, {L"LJD150", L"LJD151"}) ? 1
                                 : ProgramIs(program, {L"LJD461"})          ? 2
                                                                            : 0;
-            return DuctCore_CalcPortSizeTee(variant, rectangular, fitting, level, width, height,
-                                            diameter, at);
+            return ApplyRule(rectangular != 0 ? TeeRectangular : TeeRound, variant, fitting,
+                             level, width, height, diameter, at, true, rules);
         }
         case 5:
-            return DuctCore_CalcPortSizeCross(fitting, level, width, height, diameter, at);
+            return ApplyRule(Cross, 0, fitting, level, width, height, diameter, at, false, rules);
         default:
             return level;
     }
 }
+
+}  // namespace
+
+std::wstring DuctCore_GetPortLevelAndSize(host::ObjectId fitting, int rectangular,
+                                          const std::wstring& level, std::wstring& width,
+                                          std::wstring& height, std::wstring& diameter,
+                                          const host::Point3d* picked)
+{
+    return PortLevelAndSize(tarvo::duct::PortRules::Duct, fitting, rectangular, level, width,
+                            height, diameter, picked);
+}
+
+namespace tarvo::duct {
+
+std::wstring PortLevelAndSizeBy(PortRules rules, host::ObjectId fitting, int rectangular,
+                                const std::wstring& level, std::wstring& width,
+                                std::wstring& height, std::wstring& diameter,
+                                const host::Point3d* picked)
+{
+    return PortLevelAndSize(rules, fitting, rectangular, level, width, height, diameter, picked);
+}
+
+}  // namespace tarvo::duct

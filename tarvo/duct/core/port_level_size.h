@@ -43,6 +43,15 @@ void DuctCore_CalcReducerMinSize(int rectangular, host::ObjectId fitting, std::w
 
 namespace tarvo::duct {
 
+// The two engines' port rules differ in two rows: the flexible-duct engine writes the level "%f"
+// and gives a fully connected reducer no smaller-end size.
+enum class PortRules { Duct, Flexible };
+// DuctCore_GetPortLevelAndSize by the rules of either engine.
+std::wstring PortLevelAndSizeBy(PortRules rules, host::ObjectId fitting, int rectangular,
+                                const std::wstring& level, std::wstring& width,
+                                std::wstring& height, std::wstring& diameter,
+                                const host::Point3d* picked);
+
 // The index of the port of fitting that a route continued from picked leaves from: the free
 // connection point nearest picked (the nearest when none is free), 0 the first; -1 when the
 // fitting has no connection points there.

@@ -32,17 +32,29 @@ std::span<const unsigned> PromptsFor(int rectangular, int dragMode)
 void DuctCore_PrintRiserConnectPrompt(tarvo::duct::DuctPaletteModel& palette, int mode,
                                       int rectangular, int dragMode)
 {
+    tarvo::duct::PrintRiserPrompt(tarvo::duct::DuctEngine().routeJoin, mode, rectangular,
+                                  dragMode, palette.m_nRiserConnect,
+                                  palette.m_nRiserConnectShown);
+}
+
+namespace tarvo::duct {
+
+void PrintRiserPrompt(bool joined, int mode, int rectangular, int dragMode, int counter,
+                      int& shown)
+{
     const std::span<const unsigned> prompts = PromptsFor(rectangular, dragMode);
     const int count = static_cast<int>(prompts.size());
-    if (tarvo::duct::DuctEngine().routeJoin) {
+    if (joined) {
         if (mode >= 0 && mode < count)
             host::Print(tarvo::LoadText(prompts[static_cast<std::size_t>(mode)]));
         return;
     }
-    if (palette.m_nRiserConnect == palette.m_nRiserConnectShown)
+    if (counter == shown)
         return;
     host::Print(tarvo::LoadText(kDuctRoutePlacePrompt));
-    const int shown = ((palette.m_nRiserConnect % count) + count) % count;
-    host::Print(tarvo::LoadText(prompts[static_cast<std::size_t>(shown)]));
-    palette.m_nRiserConnectShown = palette.m_nRiserConnect;
+    const int at = ((counter % count) + count) % count;
+    host::Print(tarvo::LoadText(prompts[static_cast<std::size_t>(at)]));
+    shown = counter;
 }
+
+}  // namespace tarvo::duct

@@ -13,3 +13,12 @@ struct DuctPaletteModel;
 // counter is remembered as shown.
 void DuctCore_PrintRiserConnectPrompt(tarvo::duct::DuctPaletteModel& palette, int mode,
                                       int rectangular, int dragMode);
+
+namespace tarvo::duct {
+
+// The same prompt by its parts, for either engine: joined is the route-join flag, counter the
+// palette's choice counter and shown the counter last shown.
+void PrintRiserPrompt(bool joined, int mode, int rectangular, int dragMode, int counter,
+                      int& shown);
+
+}  // namespace tarvo::duct

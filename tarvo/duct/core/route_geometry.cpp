@@ -145,6 +145,13 @@ void DuctCore_SetArmLineToPoint(host::Line& line, double angleDeg, const host::P
     DuctCore_SetArmLine(line, angleDeg, start, farEnd, end, collapse);
 }
 
+void DuctCore_SetArmLineOfLength(host::Line& line, double angleDeg, const host::Point3d& start,
+                                 double length, host::Point3d& farEnd, host::Point3d& end,
+                                 int collapse)
+{
+    PlaceArmLine(line, angleDeg, start, length, farEnd, end, collapse != 0);
+}
+
 void DuctCore_SetArmLineFixed(host::Line& line, double angleDeg, const host::Point3d& start,
                               host::Point3d& farEnd, host::Point3d& end, int collapse)
 {

@@ -47,6 +47,10 @@ void DuctCore_SetArmLine(host::Line& line, double angleDeg, const host::Point3d&
 // end (in and out), as long as end lies from start.
 void DuctCore_SetArmLineToPoint(host::Line& line, double angleDeg, const host::Point3d& start,
                                 host::Point3d& farEnd, host::Point3d& end, int collapse);
+// The same with length instead of the measured one.
+void DuctCore_SetArmLineOfLength(host::Line& line, double angleDeg, const host::Point3d& start,
+                                 double length, host::Point3d& farEnd, host::Point3d& end,
+                                 int collapse);
 // The same with the engine's symbol length instead of the measured one.
 void DuctCore_SetArmLineFixed(host::Line& line, double angleDeg, const host::Point3d& start,
                               host::Point3d& farEnd, host::Point3d& end, int collapse);

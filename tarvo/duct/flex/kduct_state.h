@@ -12,6 +12,7 @@
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
 
 #include <array>
 #include <string>
@@ -73,6 +74,7 @@ struct KDuctEngineState {
     int keepHeight = 0;     // while not 0 a part's S401 leaves the palette's FL box unchanged
     int skewFlag = 0;       // while set a side joint is drawn at 75 or 105 degrees, not 90
     int locatedFlag = 0;    // set while the drag has a located part
+    int startConnected = 0;  // set while the route being drawn is joined to an existing part
 
     // What the route drag tells the join choice, and what the join choice tells the drag's
     // fitting calculators.
@@ -126,6 +128,10 @@ struct KDuctEngineState {
     // The flexible-duct engine's own view-direction table (row VsNo - 1, column direction / 45),
     // filled by KDuctCore_LoadViewDirTable; all 0 until then.
     ViewDirectionTable viewDirTable{};
+    // Three reference points of the segment being dragged, for the offset prompts.
+    host::Point3d offsetPoint1;
+    host::Point3d offsetPoint2;
+    host::Point3d offsetPoint3;
 };
 
 KDuctEngineState& KDuctEngine();

@@ -57,6 +57,8 @@ public:
     int m_lastSideAlign = -1;
     int m_sideAlignCounter = 0;       // button 11009
     int m_branchVariantCounter = 0;   // button 11015
+    int m_fittingChoiceCounter = 0;   // the fitting choice at a riser, counted by the palette
+    int m_fittingChoicePrinted = 0;   // the counter whose prompt was printed last
     int m_levelChangeRequest = 0;     // 0 none, 1 to 4
     std::wstring m_levelChangeBaseText;
     double m_levelChangeBaseValue = 0.0;

@@ -111,13 +111,20 @@ std::wstring DuctCore_GetDivisionName(int rectangular, const std::wstring& folde
 
 int DuctCore_GetStandPattern(const std::wstring& use)
 {
-    using namespace tarvo::duct;
-    const std::wstring routeFolder = CurrentRouteFolder();
+    return tarvo::duct::StandPatternIn(tarvo::duct::CurrentRouteFolder(), use);
+}
+
+namespace tarvo::duct {
+
+int StandPatternIn(const std::wstring& routeFolder, const std::wstring& use)
+{
     const host::StringList& fields = MemoFlatTable(host::Format(
         tarvo::LoadText(tarvo::res::kStandPatternFile), MemoStandardPartsFolder(), routeFolder));
     const std::wstring* pattern = FieldAfter(fields, use);
     return pattern != nullptr ? host::WtoI(*pattern) : 0;
 }
+
+}  // namespace tarvo::duct
 
 int DuctCore_ReadTypeFile(const std::wstring& shape, const std::wstring& kind,
                           const std::wstring& type, const std::wstring& material)

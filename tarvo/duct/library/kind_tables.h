@@ -43,6 +43,11 @@ std::wstring DuctCore_GetDivisionName(int rectangular, const std::wstring& folde
 // listed or is the last field.
 int DuctCore_GetStandPattern(const std::wstring& use);
 
+namespace tarvo::duct {
+// The same read below a route folder the caller names (the flexible-duct engine has its own).
+int StandPatternIn(const std::wstring& routeFolder, const std::wstring& use);
+}  // namespace tarvo::duct
+
 // The whole number at the start of the first data row of the type table
 // "<parts><route folder>\<shape>\<kind>\<type>\<material>\<material>.tpy" ("#" lines skipped;
 // the route folder the engine used last when the current one is empty); 0 when it is missing or

@@ -15,6 +15,7 @@
 #include "kduct_fixture.h"
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/file_cache.h"
@@ -353,6 +354,54 @@ TEST(KDuctDragUtils, FileNameSlopeLengthAndLinkKind)
     EXPECT_DOUBLE_EQ(KDuctCore_SlopeLength(100, 0), 100.0);
     EXPECT_EQ(KDuctCore_ParseLinkKind({}), 0);
     EXPECT_EQ(KDuctCore_ParseLinkKind({L"0|1|2|3|4|5|6|7|8|9|3|", L"x"}), 3);
+}
+
+TEST(KDuctNameSize, ATableNameEndingInCsvThenTheSize)
+{
+    struct Case {
+        const wchar_t* text;
+        int result;
+        const wchar_t* name;
+        const wchar_t* rest;
+    };
+    const Case cases[] = {
+        {L"フレキ管.csv 150", 2, L"フレキ管.csv", L"150"},
+        {L"my table.CSV 150", 2, L"my table.CSV", L"150"},  // blanks in the name, caseless
+        {L"x.txt 150", 1, L"x.txt 150", L"150"},
+        {L"x.csv 150", 2, L"x.csv", L"150"},
+        {L"name 150 200", 1, L"name 150 200", L"200"},
+        {L"table ", 1, L"table ", L""},  // a last blank does not end it (the duct engine's does)
+        {L"plain", 1, L"plain", L""},
+        {L"", 0, L"kept", L"kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.text));
+        std::wstring name = L"kept";
+        std::wstring rest = L"kept";
+        EXPECT_EQ(KDuctCore_SplitNameSize(c.text, name, rest), c.result);
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(rest, c.rest);
+    }
+    std::wstring name, rest;
+    EXPECT_EQ(DuctCore_SplitNameSize(L"table ", name, rest), 2) << "the duct engine's row";
+}
+
+TEST(KDuctXYVariantView, ByCodeAndType)
+{
+    struct Case {
+        const wchar_t* code;
+        int type;
+        int view;
+    };
+    const Case cases[] = {{L"LJD440X", 1, 7}, {L"ljd440x", 6, 8}, {L"LJD440X", 2, 0},
+                          {L"LJD421X", 5, 11}, {L"LJD420Y", 4, 16}, {L"LJD420Y", 5, 0},
+                          {L"LJD111", 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.code));
+        int view = -1;
+        KDuctCore_GetXYVariantView(c.code, c.type, view);
+        EXPECT_EQ(view, c.view);
+    }
 }
 
 }  // namespace

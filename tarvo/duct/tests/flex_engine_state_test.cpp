@@ -145,5 +145,49 @@ TEST_F(FlexEngineState, SavedSizesComeBack)
     EXPECT_EQ(engine.fittingValue, 3);
 }
 
+TEST_F(FlexEngineState, StandPatternsOfUseCodesAndOfTables)
+{
+    WriteDivisions();
+    WriteTable("用途立管模様.sus", L"一般|1|SA|2|EA\r\n");
+    struct Case {
+        const wchar_t* use;
+        int pattern;
+    };
+    const Case cases[] = {{L"SA", 2}, {L"一般", 1}, {L"EA", 0} /* the last field */, {L"XX", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.use));
+        EXPECT_EQ(KDuctCore_GetStandPattern(c.use), c.pattern);
+    }
+    EXPECT_EQ(KDuctCore_GetTableStandPattern(1, L"x"), 2) << "table X has the use SA";
+    EXPECT_EQ(KDuctCore_GetTableStandPattern(1, L"nowhere"), 0);
+}
+
+TEST_F(FlexEngineState, WithoutAStandPatternTableEveryUseIsZero)
+{
+    const fs::path table = FlexFolder() / "用途立管模様.sus";
+    ASSERT_TRUE(fs::remove(table)) << "the sample library has one";
+    host::ForgetCachedFile(table);
+    EXPECT_EQ(KDuctCore_GetStandPattern(L"一般"), 0);
+}
+
+TEST_F(FlexEngineState, CurrentSizesAndFittingParams)
+{
+    auto& engine = duct::flex::KDuctEngine();
+    KDuctCore_SetFittingParams(100, 200, 300, 400, 250, 150, 9);
+    EXPECT_EQ(engine.shown, (duct::flex::FlexSize{100, 300, 150}));
+    EXPECT_EQ(engine.current, (duct::flex::FlexSize{200, 400, 250}));
+    EXPECT_EQ(engine.fittingValue, 9);
+    EXPECT_EQ(KDuctCore_SetCurrentSizes(2, -1, 500, -1, -1, 175, -1), -1);
+    EXPECT_EQ(engine.routeAttrKind, 2);
+    EXPECT_EQ(engine.shown, (duct::flex::FlexSize{100, 300, 175})) << "negatives leave the field";
+    EXPECT_EQ(engine.current, (duct::flex::FlexSize{500, 400, 250}));
+    engine.symbolScale = 1.5;
+    engine.symbolLength = 200.0;
+    double scale = 0.0;
+    KDuctCore_GetSymbolScale(scale);
+    EXPECT_DOUBLE_EQ(scale, 1.5);
+    EXPECT_DOUBLE_EQ(KDuctCore_GetSymbolLength(), 200.0);
+}
+
 }  // namespace
 }  // namespace tarvo::testing

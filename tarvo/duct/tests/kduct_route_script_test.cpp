@@ -31,12 +31,12 @@ namespace fs = std::filesystem;
 
 // The attribute template the palette's preview tag names for the route's pieces: the items of a
 // round flexible duct, the sizes and level filled in by the commit.
-constexpr wchar_t kPieceTemplate[] = L"フレキ管|丸ダクト|S016|MARU|0|0|1|1|\r\n"
+constexpr wchar_t kScriptPieceTemplate[] = L"フレキ管|丸ダクト|S016|MARU|0|0|1|1|\r\n"
                                      L"フレキ管|丸ダクト|S120|0|6|1|2|1|\r\n"
                                      L"フレキ管|丸ダクト|S303|一般|0|0|3|1|\r\n"
                                      L"フレキ管|丸ダクト|S304|0|6|1|4|1|\r\n"
                                      L"フレキ管|丸ダクト|S401|0|6|1|5|1|\r\n";
-constexpr char kPieceTemplateTag[] =
+constexpr char kScriptPieceTemplateTag[] =
     "C:\\kx\\Parts\\経路\\vez配管\\丸ダクト\\フレキ\\フレキシブルダクト\\アルミ\\フレキ管.csv";
 
 // What the describing reader prints for one block reference of model space.
@@ -116,7 +116,7 @@ protected:
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路",
                  Installation() / "Parts" / "経路", fs::copy_options::recursive, error);
         ASSERT_FALSE(error) << error.message();
-        const auto piece = host::Encode(kPieceTemplate, host::TextEncoding::Cp932);
+        const auto piece = host::Encode(kScriptPieceTemplate, host::TextEncoding::Cp932);
         ASSERT_TRUE(piece);
         WriteBytes(Installation() / "Parts" / "経路" / "vez配管" / "丸ダクト" / "フレキ" /
                        "フレキシブルダクト" / "アルミ" / "フレキ管.csv",
@@ -138,7 +138,7 @@ protected:
     std::string DrawRoute(const fs::path& saved, const fs::path& picture)
     {
         std::string script = std::string("KXTEST_KATOU_PALETTE\nKXTEST_KATOU_TAG\n\"") +
-                             kPieceTemplateTag + "\"\nKX_MAKE_KATOU\n@move 0,0\n@click 0,0\n";
+                             kScriptPieceTemplateTag + "\"\nKX_MAKE_KATOU\n@move 0,0\n@click 0,0\n";
         for (const char* point : {"3000,0", "6000,0", "6000,3000"})
             script += std::string("@move ") + point + "\n@click " + point +
                       "\n'KXTEST_KATOU_ROUTE\n";

@@ -242,6 +242,41 @@ TEST_F(KRegenGroupRefit, OneOriginPointAndTheReusedConnectionPointsInDrawingOrde
     EXPECT_EQ(OfKind(Drawn(), Kind::Point).size(), 3u);
 }
 
+TEST_F(KRegenGroupRefit, EntityIdsSurviveASecondRegenerationOfEveryKind)
+{
+    // One element of each kind, then the same kinds with new geometry, then the first again.
+    const auto fill = [](GroupList& list, double shift) {
+        list.Point(shift, 0, ductform::kMeanConnection);
+        list.Line(shift, 0, shift + 100, 0);
+        list.Circle(shift, 50, 40);
+        list.Arc(shift, 90);
+        list.Ellipse(shift, -50, 60, 30);
+    };
+    GroupList first;
+    fill(first, 0);
+    ASSERT_EQ(Refit(first), 0);
+    const host::ObjectIdList ids = Ids();
+    const auto drawnFirst = Drawn();
+    ASSERT_EQ(drawnFirst.size(), 6u) << "the origin point and the five elements";
+
+    GroupList moved;
+    fill(moved, 10);
+    ASSERT_EQ(Refit(moved), 0);
+    EXPECT_EQ(Ids(), ids) << "regenerated in place";
+    EXPECT_TRUE(HasLine(Drawn(), 10, 0, 110, 0)) << "with the new geometry";
+
+    ASSERT_EQ(Refit(first), 0);
+    EXPECT_EQ(Ids(), ids);
+    const auto drawnAgain = Drawn();
+    ASSERT_EQ(drawnAgain.size(), drawnFirst.size());
+    for (std::size_t i = 0; i < drawnAgain.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(drawnAgain[i].kind, drawnFirst[i].kind);
+        EXPECT_TRUE(Near(drawnAgain[i].a, drawnFirst[i].a));
+        EXPECT_NEAR(drawnAgain[i].radius, drawnFirst[i].radius, 1e-9);
+    }
+}
+
 TEST_F(KRegenGroupRefit, AnEmptyListLeavesTheDefinitionAndEmptiesThePoints)
 {
     GroupList list;

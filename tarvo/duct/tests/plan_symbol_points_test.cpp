@@ -14,11 +14,11 @@ namespace {
 using host::Point3d;
 using tarvo::duct::plan::PlanSegment;
 
-struct Seg {
+struct WantedSegment {
     double x1, y1, x2, y2;
 };
 
-::testing::AssertionResult SameSegment(const PlanSegment& got, const Seg& want)
+::testing::AssertionResult SameSegment(const PlanSegment& got, const WantedSegment& want)
 {
     auto near = [](const Point3d& p, double x, double y) {
         return std::abs(p.x - x) < 1e-6 && std::abs(p.y - y) < 1e-6 && p.z == 0.0;
@@ -32,7 +32,7 @@ struct Seg {
 }
 
 template <typename Segments>
-void ExpectSegments(const Segments& got, const std::vector<Seg>& want)
+void ExpectSegments(const Segments& got, const std::vector<WantedSegment>& want)
 {
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
@@ -143,7 +143,7 @@ TEST(Elbow45Points, TheRectangularElbowOpensOneSideBySwingAndUpDown)
     struct Case {
         const char* name;
         int upDown, swingNo;
-        std::vector<Seg> drawn;
+        std::vector<WantedSegment> drawn;
         double firstX, firstY, secondX, secondY;
     };
     const Case cases[] = {
@@ -193,7 +193,7 @@ TEST(Elbow45Points, TheRoundElbowFollowsItsTableOfSwingAndUpDown)
         const char* name;
         int swingNo, upDown;
         double axisDeg, startDeg, endDeg;
-        Seg arm;
+        WantedSegment arm;
         double firstX, firstY, secondX, secondY;
     };
     const Case cases[] = {

@@ -2,6 +2,7 @@
 #include "tarvo/flexduct/core/flex_drag_utils.h"
 
 #include "hostutil/drag/drag.h"
+#include "tarvo/duct/palette/duct_palette_readouts.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 
@@ -35,11 +36,7 @@ int KDuctCore_ParseLinkKind(const host::StringList& link)
 
 int KDuctCore_ReplaceFileName(const std::wstring& name, std::wstring& path)
 {
-    if (path.empty())
-        return -1;
-    const std::size_t slash = path.rfind(L'\\');
-    path = (slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1)) + name;
-    return 0;
+    return DuctCore_ReplaceFileName(name, path);
 }
 
 double KDuctCore_SlopeLength(double length, double angleDeg)

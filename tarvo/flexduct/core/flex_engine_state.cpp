@@ -3,6 +3,7 @@
 
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_tables.h"
+#include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/library/kind_tables.h"
 
 #include "host/base/format.h"
@@ -134,4 +135,52 @@ void KDuctCore_SetSizesFromEntry(std::wstring& widthText, std::wstring& heightTe
         engine.runB.width = static_cast<int>(alternativeWidth);
     if (alternativeHeight >= 0)
         engine.runB.height = static_cast<int>(alternativeHeight);
+}
+
+int KDuctCore_SetCurrentSizes(int listKind, int w1, int w2, int h1, int h2, int d1, int d2)
+{
+    auto& engine = tarvo::duct::flex::KDuctEngine();
+    const auto set = [](int& field, int value) {
+        if (value >= 0)
+            field = value;
+    };
+    set(engine.routeAttrKind, listKind);
+    set(engine.shown.width, w1);
+    set(engine.current.width, w2);
+    set(engine.shown.height, h1);
+    set(engine.current.height, h2);
+    set(engine.shown.diameter, d1);
+    set(engine.current.diameter, d2);
+    return d2;
+}
+
+void KDuctCore_SetFittingParams(int w1, int w2, int h1, int h2, int d2, int d1, int fittingValue)
+{
+    auto& engine = tarvo::duct::flex::KDuctEngine();
+    engine.shown = {w1, h1, d1};
+    engine.current = {w2, h2, d2};
+    engine.fittingValue = fittingValue;
+}
+
+void KDuctCore_GetSymbolScale(double& scale)
+{
+    scale = tarvo::duct::flex::KDuctEngine().symbolScale;
+}
+
+double KDuctCore_GetSymbolLength()
+{
+    return tarvo::duct::flex::KDuctEngine().symbolLength;
+}
+
+int KDuctCore_GetStandPattern(const std::wstring& useCode)
+{
+    return tarvo::duct::StandPatternIn(tarvo::duct::flex::ReloadFlexRouteFolder(), useCode);
+}
+
+int KDuctCore_GetTableStandPattern(int firstDivision, const std::wstring& name)
+{
+    std::wstring code;
+    if (KDuctCore_FindTableUseCode(firstDivision, name, code) == 0)
+        return 0;
+    return KDuctCore_GetStandPattern(code);
 }

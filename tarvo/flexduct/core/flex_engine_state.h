@@ -37,6 +37,11 @@ inline void KDuctCore_SetSecondLegSize(int width, int height, int diameter)
 {
     KDuctCore_SetEnd2Sizes(width, height, diameter);
 }
+// Each value that is not negative replaces its field (the list kind, W1, W2, H1, H2, D1, D2);
+// returns d2.
+int KDuctCore_SetCurrentSizes(int listKind, int w1, int w2, int h1, int h2, int d1, int d2);
+// Sets W1, W2, H1, H2, D2, D1 and the fitting value.
+void KDuctCore_SetFittingParams(int w1, int w2, int h1, int h2, int d2, int d1, int fittingValue);
 // Copies W1, H1, W2, H2, the fitting value, D2 and D1 aside, and back.
 void KDuctCore_SaveFittingParams();
 void KDuctCore_RestoreFittingParams();
@@ -49,3 +54,15 @@ void KDuctCore_RestoreFittingParams();
 void KDuctCore_SetSizesFromEntry(std::wstring& widthText, std::wstring& heightText,
                                  int alternative, double width, double height,
                                  double alternativeWidth, double alternativeHeight);
+
+// scale := the symbol display factor ("単線倍率").
+void KDuctCore_GetSymbolScale(double& scale);
+// The engine's symbol length.
+double KDuctCore_GetSymbolLength();
+
+// The stand pattern number after the use code in the flexible-duct route folder's stand pattern
+// table (用途立管模様.sus); 0 when the table is missing, the code is absent or is its last field.
+int KDuctCore_GetStandPattern(const std::wstring& useCode);
+// KDuctCore_GetStandPattern of the use code of the table named name in division 0
+// (firstDivision non-zero) or 1; 0 when the table is not listed.
+int KDuctCore_GetTableStandPattern(int firstDivision, const std::wstring& name);

@@ -4,6 +4,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/view_numbers.h"
 #include "tarvo/duct/flex/kduct_join_checks.h"
 #include "tarvo/duct/flex/kduct_state.h"
@@ -104,4 +105,14 @@ int KDuctCore_GetViewDir(int vsNo, double angle, int /*unused*/, int& view, doub
         return 0;
     viewAngle = entry.angleDeg;
     return 1;
+}
+
+int KDuctCore_SplitNameSize(const std::wstring& text, std::wstring& name, std::wstring& rest)
+{
+    return tarvo::duct::SplitNameSize(text, name, rest, false);
+}
+
+void KDuctCore_GetXYVariantView(const std::wstring& code, int type, int& view)
+{
+    DuctCore_GetXYVariantView(code, type, view);
 }

@@ -46,3 +46,13 @@ int KDuctCore_LoadViewDirTable();
 // when it is above 0, viewAngle := its angle and the result is 1. 0 otherwise (view and
 // viewAngle untouched for another vsNo or angle, viewAngle untouched for a view of 0 or less).
 int KDuctCore_GetViewDir(int vsNo, double angle, int unused, int& view, double& viewAngle);
+
+// Splits a table name and a size: 0 for an empty text (name and rest untouched); else both are
+// emptied and the blanks visited from the left (name before, rest after): 2 at the first blank
+// whose name part is longer than three characters and ends ".csv" (ignoring case); 1 when the
+// blanks run out, name then the whole text and rest the part after the last blank.
+int KDuctCore_SplitNameSize(const std::wstring& text, std::wstring& name, std::wstring& rest);
+
+// view := the view number of the X and Y variants of the round fittings for type 1-6 (LJD440X,
+// LJD420X/LJD421X, LJD420Y/LJD421Y, ignoring case), else 0.
+void KDuctCore_GetXYVariantView(const std::wstring& code, int type, int& view);

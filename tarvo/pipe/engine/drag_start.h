@@ -6,6 +6,7 @@
 #include "tarvo/pipe/engine/drag_callbacks.h"
 
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
 
 struct dragdata;
 class CPipeView;
