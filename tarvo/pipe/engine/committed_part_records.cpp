@@ -1,12 +1,17 @@
 // The record step of the pipe commit.
 #include "tarvo/pipe/engine/committed_part_records.h"
 
+#include "tarvo/pipe/engine/committed_part_rows.h"
+
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/route/route_groups.h"
+#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/pipe/common/gas_materials.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
@@ -19,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -26,38 +32,60 @@ using tarvo::pipe::PartAttribute;
 
 constexpr int kRecordRoutePiece = 1;
 constexpr int kRecordRiser = 7;
-constexpr int kRecordReducer = 8;
 
 const wchar_t* RecordReferenceText(int reference)
 {
     return reference == 0 ? L"TOP" : reference == 2 ? L"BOP" : L"COP";
 }
 
-// The value of the row with the ID; empty when there is none.
 std::wstring RowValue(const host::StringList& rows, const std::wstring& id)
 {
-    const std::wstring prefix = id + L"|";
-    for (const std::wstring& row : rows)
-        if (row.starts_with(prefix)) {
-            const std::wstring rest = row.substr(prefix.size());
-            return rest.substr(0, rest.find(L'|'));
-        }
-    return {};
+    return PipeComn_RowValue(rows, id);
 }
 
-// The row set when the part's definition holds it; appended from the template otherwise.
 void SetOrAppend(host::StringList& rows, const std::wstring& id, const std::wstring& value,
                  const std::wstring& templateRow)
 {
-    CAttributeData data;
-    if (data.SetAtAtt(&rows, id + L"|", value) != 0)
-        rows.push_back(templateRow);
+    PipeComn_SetOrAppendRow(rows, id, value, templateRow);
 }
 
 void Set(host::StringList& rows, const std::wstring& id, const std::wstring& value)
 {
-    CAttributeData data;
-    (void)data.SetAtAtt(&rows, id + L"|", value);
+    PipeComn_SetRow(rows, id, value);
+}
+
+// The automatic notes' fixed height reference (1 COP, 2 BOP, 3 TOP); 0 when not fixed.
+int FixedNoteReference()
+{
+    if (!tarvo::Contains(tarvo::ReadOption(L"TCB_FIXED"), L"ON"))
+        return 0;
+    return AutoAnno_Settings().pipe.tcbNotation;
+}
+
+bool g_sizeMismatch = false;
+
+// Step 22: the new part's gas material taken over from the part before it; a size the table has
+// no row for is a mismatch.
+void CheckGasSize(host::ObjectId part, const host::ObjectIdList& placed, CPipeView& palette)
+{
+    const auto* access = tarvo::pipe::PaletteReads();
+    if (placed.empty() || access == nullptr || access->GasRows(palette).empty())
+        return;
+    host::ObjectId source = placed.back();
+    if (PipeComn_GetPartKind(source) == 0) {
+        if (placed.size() < 2)
+            return;
+        source = placed[placed.size() - 2];
+    }
+    if (PipeComn_InheritGasData(source, part, access->GasRows(palette)) == -1)
+        g_sizeMismatch = true;
+}
+
+// The equipment a piece is drawn from: the only placed part when it is equipment.
+host::ObjectId StartEquipment(const host::ObjectIdList& placed)
+{
+    return placed.size() == 1 && PipeComn_GetPartKind(placed.front()) == 0 ? placed.front()
+                                                                            : host::ObjectId{};
 }
 
 // The route group of the part (kind 0 groups); null when it has none.
@@ -168,7 +196,9 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
             TrimDecimalZeros(height, 2);
         }
         const std::wstring size = part.sizeWord.empty() ? paletteSize : part.sizeWord;
+        const tarvo::pipe::PaletteRecordValues values = access->RecordValues(*palette);
         Set(rows, L"S501", access->SystemText(*palette));
+        PipeComn_AddElevationRows(rows, values, height);
         Set(rows, L"S401", height);
         Set(rows, L"S120", size);
         Set(rows, L"S014", KxComn_GetCurLineWeight());
@@ -176,19 +206,31 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
         Set(rows, L"S040", reads->MaterialBoxText(*palette));
         if (kind == kRecordRoutePiece || kind == kRecordRiser)
             Set(rows, L"S304", part.lengthText);
-        if (kind == kRecordRoutePiece || kind == kRecordReducer) {
-            SetOrAppend(rows, L"$P04", host::Format(L"%.2lf", offset),
-                        host::Format(L"$P04|%.2lf|6|0|99|0|", offset));
-            const double outer = reads->FirstDiameter(*palette);
-            SetOrAppend(rows, L"$P40", host::Format(L"%.1lf", outer),
-                        host::Format(L"$P40|%.1lf|6|0|99|0|", outer));
-            SetOrAppend(rows, L"$P41", size, host::Format(L"$P41|%s|6|0|99|0|", size));
-        }
-        const std::wstring reference = RecordReferenceText(reads->HeightReference(*palette));
+        PartRowInputs inputs;
+        inputs.kind = kind;
+        inputs.file = part.file;
+        inputs.sizeWord = part.sizeWord;
+        inputs.flagText = part.flagText;
+        inputs.paletteSize = paletteSize;
+        inputs.height = height;
+        inputs.heightReference = reads->HeightReference(*palette);
+        inputs.offset = offset;
+        inputs.outerSize = reads->FirstDiameter(*palette);
+        inputs.sectionMode = PipeComn_InLinkedSection();
+        inputs.fixedNoteReference = FixedNoteReference();
+        PipeComn_AddSizeRows(rows, values, inputs);
+        PipeComn_AddPaletteRows(rows, values, inputs);
+        const std::wstring reference = RecordReferenceText(inputs.heightReference);
         SetOrAppend(rows, L"$TCB", reference, host::Format(L"$TCB|%s|6|0|99|0|", reference));
+        if (kind == kRecordRoutePiece)
+            PipeComn_AddPortDropRow(rows, StartEquipment(placed), part.start);
+        if (!values.lineNumber.empty())
+            access->UseLineNumber(*palette, values.lineNumber);
         (void)hostutil::WriteXDataStrings(part.id, kxcomn::kAttributeApp, rows);
     }
     (void)hostutil::WriteXDataStrings(part.id, kxcomn::kLinkApp, host::StringList{link});
+    if (!rows.empty() && palette != nullptr)
+        CheckGasSize(part.id, placed, *palette);
     JoinRouteGroup(part.id, placed, palette);
     if (part.tag != L"COVER")
         placed.push_back(part.id);
@@ -201,6 +243,11 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
         }
     }
     PipeComn_Draw3DOne(part.id, 0, 1);
+}
+
+bool PipeComn_TakeSizeMismatch()
+{
+    return std::exchange(g_sizeMismatch, false);
 }
 
 bool PipeComn_UpdateSelvRows(host::StringList& rows)

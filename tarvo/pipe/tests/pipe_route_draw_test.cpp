@@ -30,6 +30,7 @@
 #include "host/ui/input_queue.h"
 #include "host/ui/pump.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvo::testing {
@@ -129,6 +130,30 @@ TEST_F(PipeRouteDrawTest, TwoRunsBecomeTwoPiecesWithTheirRecordsInOneGroup)
     EXPECT_EQ(PipeDragCallbackList(),
               (std::vector<PipeDragCallback>{&PipeComn_DragSegment}))
         << "the start handed over to the segment callback";
+}
+
+TEST_F(PipeRouteDrawTest, APieceCarriesThePalettesFamilyDisplayAndCustomerRows)
+{
+    View().m_strHeight = L"2500";
+    View().m_strVariant = L"MV";
+    View().m_strSpnoText = L"A12";
+    View().m_strSpecNumber = L"7";
+    View().m_bPlusMinusOption = true;
+    Draw({L"0,0", L"6000,0"});
+    const host::ObjectIdList pieces = Pieces();
+    ASSERT_EQ(pieces.size(), 1u);
+    host::StringList rows;
+    ASSERT_EQ(hostutil::ReadXDataStrings(pieces[0], L"KX_ATTR", rows),
+              hostutil::XDataRead::Found);
+    const auto has = [&](const std::wstring& row) {
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
+    };
+    EXPECT_TRUE(has(L"$P02|1|6|0|99|0|")) << "a pipe, not a conduit";
+    EXPECT_FALSE(Attr(pieces[0], L"$P01").empty());
+    EXPECT_FALSE(Attr(pieces[0], L"$P03").empty());
+    EXPECT_EQ(Attr(pieces[0], L"SPNO"), L"A12,7");
+    EXPECT_TRUE(has(L"$P±|1|6|0|99|0|"));
+    EXPECT_EQ(Attr(pieces[0], L"$P04"), L"0.00") << "centre reference";
 }
 
 TEST_F(PipeRouteDrawTest, RunsInLineMergeAndARunBackAddsNothing)
