@@ -25,10 +25,12 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
+#include "host/db/undo_history.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/pump.h"
+#include "host/ui/transcript.h"
 
 #include <algorithm>
 #include <cmath>
@@ -154,6 +156,44 @@ TEST_F(PipeRouteDrawTest, APieceCarriesThePalettesFamilyDisplayAndCustomerRows)
     EXPECT_EQ(Attr(pieces[0], L"SPNO"), L"A12,7");
     EXPECT_TRUE(has(L"$P±|1|6|0|99|0|"));
     EXPECT_EQ(Attr(pieces[0], L"$P04"), L"0.00") << "centre reference";
+}
+
+TEST_F(PipeRouteDrawTest, AGasSizeMismatchTakesBackOnlyThatCommit)
+{
+    Draw({L"0,0", L"3000,0"});
+    const host::ObjectIdList drawn = Pieces();
+    ASSERT_EQ(drawn.size(), 1u);
+    const host::ObjectId source = drawn[0];
+    host::StringList rows;
+    ASSERT_EQ(hostutil::ReadXDataStrings(source, L"KX_ATTR", rows), hostutil::XDataRead::Found);
+    rows.push_back(L"SNAM|CU,ﾊﾟｲﾌﾟ/CU-50|6|0|99|1|");
+    ASSERT_EQ(hostutil::WriteXDataStrings(source, L"KX_ATTR", rows), hostutil::XDataWrite::Written);
+    // The gas table knows copper pipe of 50 only; the palette's size is another.
+    host::StringList copper(12);
+    copper[0] = L"CU";
+    copper[1] = L"ﾊﾟｲﾌﾟ";
+    copper[9] = L"50";
+    copper[11] = L"CU-50";
+    View().m_gasRows = {&copper};
+    View().m_strSize = L"15";
+    host::BeginUndoStep(doc->GetDatabase());
+    CDrag drag;
+    drag.Data().drag = &drag;
+    drag.Data().point = host::Point3d(3000, 2000, 0);
+    const std::wstring text = L"RT " + View().m_strRouteTable + L" |1";
+    (void)drag.Append(new host::Line(host::Point3d(3000, 0, 0), host::Point3d(3000, 2000, 0)),
+                      text.c_str(), 1);
+    host::ObjectIdList placed{source};
+    host::Transcript::Get().Clear();
+    EXPECT_EQ(PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
+                                       nullptr, nullptr),
+              0);
+    View().m_gasRows.clear();
+    EXPECT_EQ(Pieces(), drawn) << "the new piece is taken back, the earlier one stays";
+    EXPECT_EQ(placed, (host::ObjectIdList{source}));
+    ASSERT_FALSE(host::Transcript::Get().MessageBoxes().empty());
+    EXPECT_EQ(host::Transcript::Get().MessageBoxes().back().text,
+              L"第一候補の中に合致するサイズがありません。");
 }
 
 TEST_F(PipeRouteDrawTest, RunsInLineMergeAndARunBackAddsNothing)
