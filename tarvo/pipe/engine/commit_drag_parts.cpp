@@ -19,6 +19,7 @@
 #include "tarvo/pipe/common/piece_notes.h"
 #include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/engine/bend_cover.h"
 #include "tarvo/pipe/engine/committed_part_records.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
 #include "tarvo/pipe/engine/fittings/param_branch_parts.h"
@@ -37,6 +38,7 @@
 #include "host/db/open.h"
 #include "host/db/undo_history.h"
 #include "host/ui/dialogs.h"
+#include "host/ui/key_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +59,7 @@ struct CommitRun {
     host::Point3d* outPoint = nullptr;
     CommitFlags flags;
     bool ended = false;  // the line ran back: nothing more is committed
+    int index = 0;       // the preview element being committed
 };
 
 std::wstring SizeText(CPipeView* palette)
@@ -134,6 +137,21 @@ void InsertStartPort(CommitRun& run, host::Point3d& start, const host::Point3d& 
         start = host::Point3d(origin.x, origin.y, 0.0);
 }
 
+bool BendCoverOn(CPipeView* palette)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    return palette != nullptr && reads != nullptr &&
+           reads->BendCover(*palette).option.find(L"ON") != std::wstring::npos;
+}
+
+// The left or right arrow key held: a bend the user asks for where the route runs on in line.
+bool ArrowKeyHeld()
+{
+    constexpr int kVirtualKeyLeft = 0x25;
+    constexpr int kVirtualKeyRight = 0x27;
+    return host::KeyState(kVirtualKeyLeft) < 0 || host::KeyState(kVirtualKeyRight) < 0;
+}
+
 // Step 9: the line merges into the straight piece before it. True when the element is done.
 bool MergeIntoPrevious(CommitRun& run, const host::Point3d& start, const host::Point3d& end,
                        int lineFlag)
@@ -144,6 +162,8 @@ bool MergeIntoPrevious(CommitRun& run, const host::Point3d& start, const host::P
     const host::ObjectId previous = placed.back();
     const PipeDragState& state = PipeDrag();
     const bool reducerOff = tarvo::ReadOption(L"REDUCER") == L"OFF";
+    if (BendCoverOn(run.palette) && ArrowKeyHeld())
+        return false;
     if (lineFlag == 0 && reducerOff &&
         host::WtoI(PartAttribute(previous, L"S120")) != state.m_sizeNo)
         return false;
@@ -182,6 +202,9 @@ void CommitLine(CommitRun& run, const host::Line& line, const PreviewText& text)
     InsertStartPort(run, start, end, text.lineFlag);
     if (MergeIntoPrevious(run, start, end, text.lineFlag))
         return;
+    if (!run.placed->empty() && PipeComn_GetPartKind(run.placed->back()) == kCommitRoutePiece)
+        (void)PipeComn_DragPlaceBendCover(run.drag, run.index + 1,
+                                          &line, run.palette);
     host::Line axis(start, end);
     host::ObjectId piece;
     double length = 0.0;
@@ -317,6 +340,7 @@ int PipeComn_CommitDragParts(dragdata* drag, host::ObjectIdList& placed, CPipeVi
         host::Entity* entity = set.At(i, &shown, &text);
         if (entity == nullptr || shown == 0 || !entity->Id().IsNull())
             continue;
+        run.index = i;
         PreviewText parsed = PipeComn_ParsePreviewText(text);
         // The segment's own pair is made after the fitting step and carries no line kind: it is
         // the route's.

@@ -16,6 +16,15 @@ class CPipeView;
 
 namespace tarvo::pipe {
 
+// The bend covers: the option text ("ON" places a cover at each bend), the size limit and the
+// cover sub-folders from the limit on and below it.
+struct PaletteBendCover {
+    std::wstring option;
+    std::wstring sizeLimit;
+    std::wstring folderLarge;
+    std::wstring folderSmall;
+};
+
 // The palette values the record step of a commit writes into a new part's rows.
 struct PaletteRecordValues {
     // Elevation drawing with the project's floors: SELD, SELV and SFLN are written.
@@ -158,6 +167,7 @@ public:
     // A line number written on a part: added to the line-number box when missing, selected,
     // and the palette told.
     virtual void UseLineNumber(CPipeView& palette, const std::wstring& number) const = 0;
+    virtual PaletteBendCover BendCover(const CPipeView& palette) const = 0;
     // The gas-material rows of the customer variant (empty outside it).
     virtual const std::vector<host::StringList*>& GasRows(const CPipeView& palette) const = 0;
     // The start-port step of a route's first piece: parts the start part's port needs before the

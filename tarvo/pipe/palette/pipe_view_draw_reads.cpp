@@ -167,6 +167,12 @@ void PipeViewReads::UseLineNumber(CPipeView& palette, const std::wstring& number
     CPipeView_LineNumberAdded(palette);
 }
 
+PaletteBendCover PipeViewReads::BendCover(const CPipeView& palette) const
+{
+    return {palette.m_strBendCoverOption, palette.m_strCoverSizeLimit,
+            palette.m_strCoverFolderLarge, palette.m_strCoverFolderSmall};
+}
+
 const std::vector<host::StringList*>& PipeViewReads::GasRows(const CPipeView& palette) const
 {
     return palette.m_gasRows;
