@@ -29,6 +29,7 @@
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/key_state.h"
 #include "host/ui/pump.h"
 #include "host/ui/transcript.h"
 
@@ -270,6 +271,56 @@ TEST_F(PipeRouteDrawTest, AMoveWithNothingPickedLeavesTheStartWaiting)
     EXPECT_EQ(PipeComn_DragSegment(&drag.Data(), &parts, &View(), 0), 0);
     EXPECT_EQ(drag.At(drag.Length() - 1), kept);
     EXPECT_TRUE(band->End().IsEqualTo(host::Point3d(2100, 200, 0)));
+}
+
+TEST_F(PipeRouteDrawTest, ShiftWithTheClickTurnsTheJointDirectionAndPlacesNothing)
+{
+    PipeComn_RegisterDragCallback();
+    CDrag drag;
+    drag.Data().drag = &drag;
+    (void)drag.Append(new host::Line(host::Point3d{}, host::Point3d{}), L"RT x", 1);
+    host::ObjectIdList parts;
+    drag.Data().point = host::Point3d(0, 0, 0);
+    ASSERT_EQ(PipeComn_DragStart(&drag.Data(), &parts, &View(), 1), 0);
+    drag.Data().point = host::Point3d(3000, 0, 0);
+    ASSERT_EQ(PipeComn_DragSegment(&drag.Data(), &parts, &View(), 0), 0);
+    const host::WindowHandle box = Control(pipe_ids::kJointDirectionCheck);
+    const bool before = duct::controls::IsChecked(box);
+    host::SetHeldModifiers({.shift = true});
+    EXPECT_EQ(PipeComn_DragSegment(&drag.Data(), &parts, &View(), 1), -1);
+    host::SetHeldModifiers({});
+    EXPECT_NE(duct::controls::IsChecked(box), before);
+    EXPECT_TRUE(parts.empty());
+    EXPECT_TRUE(Pieces().empty());
+    // Without Shift the same click commits the segment.
+    EXPECT_EQ(PipeComn_DragSegment(&drag.Data(), &parts, &View(), 1), 0);
+    EXPECT_EQ(Pieces().size(), 1u);
+}
+
+TEST_F(PipeRouteDrawTest, NoJointDirectionMarkStaysOnAJoinedPiece)
+{
+    Draw({L"3000,-2000", L"3000,2000"});
+    const host::ObjectIdList crossed = Pieces();
+    ASSERT_EQ(crossed.size(), 1u);
+    View().m_strJointDirection = L"ON";
+    PipeComn_RegisterDragCallback();
+    CDrag drag;
+    drag.Data().drag = &drag;
+    (void)drag.Append(new host::Line(host::Point3d{}, host::Point3d{}), L"RT x", 1);
+    host::ObjectIdList parts;
+    drag.Data().point = host::Point3d(0, 0, 0);
+    ASSERT_EQ(PipeComn_DragStart(&drag.Data(), &parts, &View(), 1), 0);
+    drag.Data().point = host::Point3d(3000, 0, 0);
+    ASSERT_EQ(PipeComn_DragSegment(&drag.Data(), &parts, &View(), 0), 0);
+    for (const bool checked : {false, true}) {
+        duct::controls::SetCheck(Control(pipe_ids::kJointDirectionCheck), checked);
+        PipeDrag().m_endPartID = crossed[0];
+        PipeDrag().m_endPickPoint = host::Point3d(3100, 500, 0);
+        drag.Data().point = host::Point3d(3000, 0, 0);
+        (void)PipeComn_DragSegment(&drag.Data(), &parts, &View(), 1);
+        EXPECT_FALSE(hostutil::HasXData(crossed[0], L"JOINTDIR")) << checked;
+        EXPECT_TRUE(PipeDrag().m_endPartID.IsNull());
+    }
 }
 
 TEST_F(PipeRouteDrawTest, APreviewEndingInNoLineIsRefused)
