@@ -168,6 +168,9 @@ public:
     // and the palette told.
     virtual void UseLineNumber(CPipeView& palette, const std::wstring& number) const = 0;
     virtual PaletteBendCover BendCover(const CPipeView& palette) const = 0;
+    // A port's size chosen in the size box (357) and announced; false when the box has no such
+    // size.
+    virtual bool SelectSize(CPipeView& palette, const std::wstring& size) const = 0;
     // The gas-material rows of the customer variant (empty outside it).
     virtual const std::vector<host::StringList*>& GasRows(const CPipeView& palette) const = 0;
     // The start-port step of a route's first piece: parts the start part's port needs before the

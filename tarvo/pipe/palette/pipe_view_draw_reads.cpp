@@ -173,6 +173,19 @@ PaletteBendCover PipeViewReads::BendCover(const CPipeView& palette) const
             palette.m_strCoverFolderLarge, palette.m_strCoverFolderSmall};
 }
 
+bool PipeViewReads::SelectSize(CPipeView& palette, const std::wstring& size) const
+{
+    if (!palette.Handle().Exists())
+        return false;
+    const host::WindowHandle list = palette.Item(ids::kSizeList);
+    const int row = ctl::FindExact(list, size);
+    if (row < 0)
+        return false;
+    ctl::Select(list, row);
+    ctl::AnnounceSelection(palette.Handle(), ids::kSizeList, list);
+    return true;
+}
+
 const std::vector<host::StringList*>& PipeViewReads::GasRows(const CPipeView& palette) const
 {
     return palette.m_gasRows;

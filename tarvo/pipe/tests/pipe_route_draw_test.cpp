@@ -11,6 +11,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "pipe_palette_fixture.h"
+#include "pipe_route_builder.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/commit_drag_parts.h"
@@ -320,6 +321,51 @@ TEST_F(PipeRouteDrawTest, NoJointDirectionMarkStaysOnAJoinedPiece)
         (void)PipeComn_DragSegment(&drag.Data(), &parts, &View(), 1);
         EXPECT_FALSE(hostutil::HasXData(crossed[0], L"JOINTDIR")) << checked;
         EXPECT_TRUE(PipeDrag().m_endPartID.IsNull());
+    }
+}
+
+TEST_F(PipeRouteDrawTest, APickedPortGivesTheRouteItsSizeAndHeight)
+{
+    const host::WindowHandle sizes = Control(pipe_ids::kSizeList);
+    ASSERT_GT(duct::controls::Count(sizes), 1);
+    const std::wstring other = duct::controls::ItemText(sizes, duct::controls::Count(sizes) - 1);
+    ASSERT_NE(other, View().m_strSize);
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    struct Case {
+        const char* name;
+        std::wstring port;
+        std::wstring size;    // the palette's size after the pick
+        std::wstring height;  // its height after the pick
+    };
+    const std::wstring start = View().m_strSize;
+    const Case cases[] = {
+        {"a plain port", L"P,,,," + other + L",300,X", other, L"1300"},
+        {"an equipment-riser port", L"P,,,,-,300,E", start, L"2500"},
+        {"too few fields", L"P,,,," + other + L",300", start, L"2500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        duct::controls::Select(sizes, duct::controls::FindExact(sizes, start));
+        View().m_strSize = start;
+        View().m_strHeight = L"2500";
+        const host::ObjectId unit = builder.Fitting(L"KK-001", {5000, 0, 0}, {{5000, 0, 0}},
+                                                    nullptr, {{L"S401", L"1000"},
+                                                              {L"SPP1", c.port}});
+        PipeComn_RegisterDragCallback();
+        CDrag drag;
+        drag.Data().drag = &drag;
+        (void)drag.Append(new host::Line(host::Point3d{}, host::Point3d{}), L"RT x", 1);
+        host::ObjectIdList parts;
+        drag.Data().point = host::Point3d(0, 0, 0);
+        ASSERT_EQ(PipeComn_DragStart(&drag.Data(), &parts, &View(), 1), 0);
+        drag.Data().point = host::Point3d(5000, 0, 0);
+        drag.Data().locate.ids = {unit};
+        drag.Data().locate.points = {host::Point3d(5000, 0, 0)};
+        EXPECT_EQ(PipeComn_DragSegment(&drag.Data(), &parts, &View(), 0), 0);
+        host::PumpUntilIdle();
+        EXPECT_EQ(View().m_strHeight, c.height);
+        EXPECT_EQ(duct::controls::SelectedText(sizes), c.size);
+        drag.RemoveAll(0);
     }
 }
 
