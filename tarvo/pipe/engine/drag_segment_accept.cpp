@@ -20,6 +20,7 @@
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/route_makers.h"
 #include "tarvo/pipe/engine/route_texts.h"
+#include "tarvo/pipe/engine/route_view_steps.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -207,9 +208,9 @@ int JoinEndPart(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palet
         if (RuleComn_rootPoint(end, u, v, false) == 0)
             OfferCrossingJoin(drag, routeParts, palette, end, u, segmentStart, segmentEnd);
     }
-    (void)drag;
     routeParts.push_back(end);
     state.m_endPartID = host::ObjectId{};
+    PipeComn_RedoSlopeChain(routeParts, palette);
     return kAcceptFinished;
 }
 
