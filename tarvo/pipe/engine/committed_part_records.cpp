@@ -11,7 +11,9 @@
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/gas_materials.h"
+#include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
@@ -79,6 +81,63 @@ void CheckGasSize(host::ObjectId part, const host::ObjectIdList& placed, CPipeVi
     }
     if (PipeComn_InheritGasData(source, part, access->GasRows(palette)) == -1)
         g_sizeMismatch = true;
+}
+
+// Step 24: a fitting before the new part takes the route's system.
+void FixLastFittingSystem(const host::ObjectIdList& placed, const std::wstring& system)
+{
+    if (placed.empty() || PipeComn_PgetPartsType(placed.back()) <= 1)
+        return;
+    host::StringList rows;
+    if (hostutil::ReadXDataStrings(placed.back(), kxcomn::kAttributeApp, rows) !=
+            hostutil::XDataRead::Found ||
+        PipeComn_RowValue(rows, L"S501") == system)
+        return;
+    Set(rows, L"S501", system);
+    (void)hostutil::WriteXDataStrings(placed.back(), kxcomn::kAttributeApp, rows);
+}
+
+// Step 26: the heights of a slope drawn with its fittings. Value 1: a slope end (type 10) takes
+// the height the route goes on at; value 2: the piece after a slope end lies halfway between
+// the two heights and takes the slope's sign.
+void ApplySlopeSteps(const host::ObjectIdList& placed, CPipeView& palette, double offset)
+{
+    const auto* access = tarvo::pipe::PaletteReads();
+    const int steps = PipeDrag().m_slopeSteps;
+    if (access == nullptr || placed.size() < 2 || (steps != 1 && steps != 2))
+        return;
+    const double target = host::WtoF(access->HeightText(palette)) + offset;
+    const host::ObjectId last = placed.back();
+    const host::ObjectId before = placed[placed.size() - 2];
+    const tarvo::pipe::PaletteRecordValues values = access->RecordValues(palette);
+    host::StringList rows;
+    const auto setHeight = [&](double height) {
+        Set(rows, L"S401", PipeComn_FormatNumber2(height));
+        if (values.elevationRows && !RowValue(rows, L"SELV").empty())
+            Set(rows, L"SELV", PipeComn_FormatNumber2(height + values.floorOffset));
+    };
+    if (hostutil::ReadXDataStrings(last, kxcomn::kAttributeApp, rows) !=
+        hostutil::XDataRead::Found)
+        return;
+    if (steps == 1) {
+        if (PipeComn_PgetPartsType(last) != 10)
+            return;
+        const host::ObjectId reference =
+            placed.size() > 2 ? placed[placed.size() - 3] : placed[placed.size() - 2];
+        if (host::WtoF(PartAttribute(reference, L"S401")) == target)
+            return;
+        setHeight(target);
+    } else {
+        if (PipeComn_PgetPartsType(before) != 10 ||
+            PipeComn_GetPartKind(last) != kRecordRoutePiece)
+            return;
+        const double h1 = host::WtoF(PartAttribute(before, L"S401"));
+        if (h1 != target)
+            setHeight(h1 + (target - h1) / 2.0);
+        const std::wstring sign = h1 < target ? L"1" : L"-1";
+        SetOrAppend(rows, L"S402", sign, host::Format(L"S402|%s|6|1|99|1|", sign));
+    }
+    (void)hostutil::WriteXDataStrings(last, kxcomn::kAttributeApp, rows);
 }
 
 // The equipment a piece is drawn from: the only placed part when it is equipment.
@@ -197,6 +256,12 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
         }
         const std::wstring size = part.sizeWord.empty() ? paletteSize : part.sizeWord;
         const tarvo::pipe::PaletteRecordValues values = access->RecordValues(*palette);
+        // A 3D drawing part stands at the height of the route's first part.
+        if (part.tag == L"3DDWG" && !placed.empty()) {
+            const std::wstring first = PartAttribute(placed.front(), L"S401");
+            if (!first.empty())
+                height = first;
+        }
         Set(rows, L"S501", access->SystemText(*palette));
         PipeComn_AddElevationRows(rows, values, height);
         Set(rows, L"S401", height);
@@ -232,6 +297,8 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
     if (!rows.empty() && palette != nullptr)
         CheckGasSize(part.id, placed, *palette);
     JoinRouteGroup(part.id, placed, palette);
+    if (palette != nullptr && access != nullptr)
+        FixLastFittingSystem(placed, access->SystemText(*palette));
     if (part.tag != L"COVER")
         placed.push_back(part.id);
     else if (!placed.empty() && !rows.empty()) {
@@ -242,7 +309,11 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
             (void)hostutil::WriteXDataStrings(part.id, kxcomn::kAttributeApp, rows);
         }
     }
+    if (palette != nullptr && !rows.empty())
+        ApplySlopeSteps(placed, *palette, host::WtoF(RowValue(rows, L"$P04")));
     PipeComn_Draw3DOne(part.id, 0, 1);
+    if (kind == kRecordRoutePiece)
+        PipeComn_CallAutoAnnotation(part.id);
 }
 
 bool PipeComn_TakeSizeMismatch()

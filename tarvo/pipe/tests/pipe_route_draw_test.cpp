@@ -198,6 +198,44 @@ TEST_F(PipeRouteDrawTest, AGasSizeMismatchTakesBackOnlyThatCommit)
               L"第一候補の中に合致するサイズがありません。");
 }
 
+TEST_F(PipeRouteDrawTest, APieceAfterASlopeEndLiesHalfwayWithTheSlopesSign)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    struct Case {
+        const char* name;
+        const wchar_t* slopeEnd;  // S401 of the slope end before the piece
+        const wchar_t* height;    // the piece's S401
+        const wchar_t* sign;      // its S402
+    };
+    const Case cases[] = {
+        {"rising", L"1000", L"1500", L"1"},
+        {"falling", L"3000", L"2500", L"-1"},
+        {"level", L"2000", L"2000", L"-1"},
+    };
+    double y = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        View().m_strHeight = L"2000";
+        const host::ObjectId slopeEnd =
+            builder.Fitting(L"RB4", {0, y, 0}, {{0, y, 0}}, L"01", {{L"S401", c.slopeEnd}});
+        PipeDrag().m_slopeSteps = 2;
+        CDrag drag;
+        drag.Data().drag = &drag;
+        drag.Data().point = host::Point3d(3000, y, 0);
+        const std::wstring text = L"RT " + View().m_strRouteTable + L" |1";
+        (void)drag.Append(new host::Line(host::Point3d(0, y, 0), host::Point3d(3000, y, 0)),
+                          text.c_str(), 1);
+        host::ObjectIdList placed{slopeEnd};
+        (void)PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
+                                       nullptr, nullptr);
+        ASSERT_EQ(placed.size(), 2u);
+        EXPECT_EQ(Attr(placed.back(), L"S401"), c.height);
+        EXPECT_EQ(Attr(placed.back(), L"S402"), c.sign);
+        y += 1000.0;
+    }
+    PipeDrag().m_slopeSteps = 0;
+}
+
 TEST_F(PipeRouteDrawTest, RunsInLineMergeAndARunBackAddsNothing)
 {
     struct Case {
