@@ -6,11 +6,12 @@
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route_block_display.h"
+#include "kxcomn/data/tables.h"
 #include "tarvo/annotation/annotation_carry.h"
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/hide/auto_hide.h"
@@ -18,13 +19,15 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/pipe/common/piece_notes.h"
 #include "tarvo/pipe/common/piece_refit.h"
+#include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/bend_cover.h"
 #include "tarvo/pipe/engine/committed_part_records.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
+#include "tarvo/pipe/engine/fittings/fitting_tables.h"
 #include "tarvo/pipe/engine/fittings/param_branch_parts.h"
-#include "tarvo/pipe/engine/fittings/three_d_parts.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
+#include "tarvo/pipe/engine/fittings/three_d_parts.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/part_view_blocks.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
@@ -32,6 +35,7 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/database.h"
@@ -79,6 +83,19 @@ int HeightCode(CPipeView* palette)
 {
     const auto* reads = tarvo::pipe::PaletteReads();
     return palette != nullptr && reads != nullptr ? reads->HeightReference(*palette) : 1;
+}
+
+// The material drawing a route table names in its first "SDWG" row (fourth column); empty when
+// the table cannot be read, has no such row or names none ("-").
+std::wstring MaterialDrawingOf(const std::wstring& table)
+{
+    const auto rows = table.empty() ? nullptr : tarvo::pipe::ReadFittingTable(table);
+    if (rows == nullptr)
+        return {};
+    for (const kxcomn::NumberedRow& row : *rows)
+        if (row.fields.size() > 3 && host::ToUpperWide(row.fields[2]) == L"SDWG")
+            return row.fields[3] == L"-" ? std::wstring() : row.fields[3];
+    return {};
 }
 
 // A parametric part the 3D part step left: its six view drawings are written for its path.
@@ -205,19 +222,31 @@ void CommitLine(CommitRun& run, const host::Line& line, const PreviewText& text)
     if (!run.placed->empty() && PipeComn_GetPartKind(run.placed->back()) == kCommitRoutePiece)
         (void)PipeComn_DragPlaceBendCover(run.drag, run.index + 1,
                                           &line, run.palette);
-    host::Line axis(start, end);
+    const std::wstring size = text.sizeWord.empty() ? SizeText(run.palette) : text.sizeWord;
+    const std::wstring height = NoteHeightText(run.palette);
     host::ObjectId piece;
     double length = 0.0;
-    if (RuleComn_rootBlock(&axis, start, end, &piece, &length) != 0 || piece.IsNull())
-        return;
+    if (const std::wstring drawing = MaterialDrawingOf(text.file); !drawing.empty()) {
+        const auto* reads = tarvo::pipe::PaletteReads();
+        const std::wstring material = run.palette != nullptr && reads != nullptr
+                                          ? reads->MaterialBoxText(*run.palette)
+                                          : std::wstring();
+        if (PipeComn_InsertMaterialDwgPiece(start, end, start, end, &piece, &length, size, height,
+                                            material, HeightCode(run.palette), drawing,
+                                            nullptr) != 0 ||
+            piece.IsNull())
+            return;
+    } else {
+        host::Line axis(start, end);
+        if (RuleComn_rootBlock(&axis, start, end, &piece, &length) != 0 || piece.IsNull())
+            return;
+        (void)CarryAnnotationToReplacedBlock(piece, piece, std::wstring(), host::Point3d(), 2,
+                                             2.5, 1.0, false, 0);
+        (void)PipeComn_MakeSizeHeightNote(piece, start, end, size.c_str(), height.c_str(),
+                                          HeightCode(run.palette), nullptr, nullptr);
+    }
     if (run.outPoint != nullptr)
         *run.outPoint = end;
-    const std::wstring size = text.sizeWord.empty() ? SizeText(run.palette) : text.sizeWord;
-    (void)CarryAnnotationToReplacedBlock(piece, piece, std::wstring(), host::Point3d(), 2, 2.5,
-                                         1.0, false, 0);
-    const std::wstring height = NoteHeightText(run.palette);
-    (void)PipeComn_MakeSizeHeightNote(piece, start, end, size.c_str(), height.c_str(),
-                                      HeightCode(run.palette), nullptr, nullptr);
     KxComn_ExChangeProperties(piece, 0);
     CommittedPart part;
     part.id = piece;

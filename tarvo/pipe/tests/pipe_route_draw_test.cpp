@@ -22,6 +22,8 @@
 #include "tarvo/pipe/engine/drag_step_back.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 
+#include "host/base/encoding.h"
+#include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
@@ -234,6 +236,31 @@ TEST_F(PipeRouteDrawTest, APieceAfterASlopeEndLiesHalfwayWithTheSlopesSign)
         y += 1000.0;
     }
     PipeDrag().m_slopeSteps = 0;
+}
+
+TEST_F(PipeRouteDrawTest, ARouteTableNamingAMissingMaterialDrawingStillGivesAPiece)
+{
+    // The route table copied with an "SDWG" row whose drawing is not there.
+    const fs::path table = host::PathArg(View().m_strRouteTable).Resolve();
+    const fs::path copy = table.parent_path() / "材質付.csv";
+    WriteBytes(copy, ReadBytes(table) + *host::Encode(L"鋼管|給水|SDWG|無い材質|0|0|99|1|\r\n",
+                                                       host::TextEncoding::Cp932));
+    const std::wstring file = View().m_strRouteTable.substr(
+                                  0, View().m_strRouteTable.find_last_of(L'\\') + 1) +
+                              L"材質付.csv";
+    CDrag drag;
+    drag.Data().drag = &drag;
+    drag.Data().point = host::Point3d(3000, 0, 0);
+    const std::wstring text = L"RT " + file + L" |1";
+    (void)drag.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(3000, 0, 0)),
+                      text.c_str(), 1);
+    host::ObjectIdList placed;
+    (void)PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
+                                   nullptr, nullptr);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(Attr(placed[0], L"S304"), L"3000");
+    const auto [a, b] = Ends(placed[0]);
+    EXPECT_EQ(std::lround(a.DistanceTo(b)), 3000);
 }
 
 TEST_F(PipeRouteDrawTest, RunsInLineMergeAndARunBackAddsNothing)
