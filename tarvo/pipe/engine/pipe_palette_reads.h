@@ -168,6 +168,10 @@ public:
     // and the palette told.
     virtual void UseLineNumber(CPipeView& palette, const std::wstring& number) const = 0;
     virtual PaletteBendCover BendCover(const CPipeView& palette) const = 0;
+    // The route's attribute rows (KX_ATTR form) while route-attribute transfer is on.
+    virtual host::StringList& RouteAttrRows(CPipeView& palette) const = 0;
+    // The attribute button (240) enabled.
+    virtual void EnableAttributeButton(CPipeView& palette) const = 0;
     // A port's size chosen in the size box (357) and announced; false when the box has no such
     // size.
     virtual bool SelectSize(CPipeView& palette, const std::wstring& size) const = 0;

@@ -173,6 +173,17 @@ PaletteBendCover PipeViewReads::BendCover(const CPipeView& palette) const
             palette.m_strCoverFolderLarge, palette.m_strCoverFolderSmall};
 }
 
+host::StringList& PipeViewReads::RouteAttrRows(CPipeView& palette) const
+{
+    return palette.m_routeAttrRows;
+}
+
+void PipeViewReads::EnableAttributeButton(CPipeView& palette) const
+{
+    if (palette.Handle().Exists())
+        ctl::Enable(palette.Item(ids::kAttributeButton), true);
+}
+
 bool PipeViewReads::SelectSize(CPipeView& palette, const std::wstring& size) const
 {
     if (!palette.Handle().Exists())

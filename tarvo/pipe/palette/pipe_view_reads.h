@@ -70,6 +70,8 @@ public:
     PaletteRecordValues RecordValues(CPipeView& palette) const override;
     void UseLineNumber(CPipeView& palette, const std::wstring& number) const override;
     PaletteBendCover BendCover(const CPipeView& palette) const override;
+    host::StringList& RouteAttrRows(CPipeView& palette) const override;
+    void EnableAttributeButton(CPipeView& palette) const override;
     bool SelectSize(CPipeView& palette, const std::wstring& size) const override;
     const std::vector<host::StringList*>& GasRows(const CPipeView& palette) const override;
     bool InsertEndJoint(CPipeView& palette, host::ObjectIdList& placed, host::ObjectId part,

@@ -25,6 +25,7 @@
 #include "host/base/encoding.h"
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace tarvo::testing {
 namespace {
@@ -430,6 +432,64 @@ TEST_F(PipeRouteDrawTest, APickedPortGivesTheRouteItsSizeAndHeight)
         host::PumpUntilIdle();
         EXPECT_EQ(View().m_strHeight, c.height);
         EXPECT_EQ(duct::controls::SelectedText(sizes), c.size);
+        drag.RemoveAll(0);
+    }
+}
+
+TEST_F(PipeRouteDrawTest, ARouteFromASymbolStartsAtItsFreeEnd)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    const host::ObjectId elbow = builder.Elbow({0, 0, 0}, {{-25, 0, 0}, {0, 25, 0}});
+    // The elbow's end at (-25, 0) is taken by a piece; its end at (0, 25) is free.
+    (void)builder.Pipe({-1025, 0, 0}, {-25, 0, 0}, L"2500");
+    PipeComn_RegisterDragCallback();
+    CDrag drag;
+    drag.Data().drag = &drag;
+    host::ObjectIdList parts;
+    drag.Data().point = host::Point3d(10, 10, 0);
+    drag.Data().locate.ids = {elbow};
+    drag.Data().locate.points = {host::Point3d(10, 10, 0)};
+    ASSERT_EQ(PipeComn_DragStart(&drag.Data(), &parts, &View(), 1), 0);
+    EXPECT_EQ(parts, (host::ObjectIdList{elbow}));
+    EXPECT_TRUE(PipeDrag().m_joinPartID.IsNull()) << "appended and cleared";
+    auto* band = dynamic_cast<host::Line*>(drag.At(drag.Length() - 1));
+    ASSERT_NE(band, nullptr);
+    EXPECT_TRUE(band->Start().IsEqualTo(host::Point3d(0, 25, 0)));
+    EXPECT_EQ(PipeDragCallbackList(), (std::vector<PipeDragCallback>{&PipeComn_DragSegment}));
+    drag.RemoveAll(0);
+}
+
+TEST_F(PipeRouteDrawTest, TheInitialAngleOptionsTurnTheDragToThePart)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    const host::ObjectId unit = builder.Fitting(L"KK-001", {0, 0, 0}, {{100, 0, 0}}, L"01");
+    if (auto open = host::OpenForWrite<host::BlockReference>(unit))
+        ASSERT_EQ(open->SetRotationRad(std::numbers::pi / 6.0), host::Status::Ok);
+    const host::ObjectId piece = builder.Pipe({0, 5000, 0}, {3000, 8000, 0}, L"2500");
+    struct Case {
+        const char* options;
+        host::ObjectId part;
+        host::Point3d at;
+        double angle;
+    };
+    const Case cases[] = {
+        {"PARTS_INITANGLE=ON", unit, {80, 40, 0}, 30.0},
+        {"", unit, {80, 40, 0}, 0.0},
+        {"ROUTE_INITANGLE=ON", piece, {3000, 8000, 0}, 45.0},
+        {"PARTS_INITANGLE=ON", piece, {3000, 8000, 0}, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        UseOptions(c.options);
+        PipeComn_RegisterDragCallback();
+        CDrag drag;
+        drag.Data().drag = &drag;
+        host::ObjectIdList parts;
+        drag.Data().point = c.at;
+        drag.Data().locate.ids = {c.part};
+        drag.Data().locate.points = {c.at};
+        ASSERT_EQ(PipeComn_DragStart(&drag.Data(), &parts, &View(), 1), 0);
+        EXPECT_NEAR(drag.GetAngle(), c.angle, 1e-9);
         drag.RemoveAll(0);
     }
 }
