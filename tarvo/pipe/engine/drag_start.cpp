@@ -26,6 +26,7 @@
 #include "tarvo/pipe/engine/linked_steps.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
+#include "tarvo/pipe/engine/three_d_anchor.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
@@ -401,8 +402,20 @@ int PipeComn_DragStart(dragdata* drag, host::ObjectIdList* routeParts, CPipeView
         }
     }
     HideRouteAttrPane();
+    // Step 4: on a 3D solid or surface with the 3D-drawing option the route starts from an anchor
+    // made there, as from equipment.
+    if (picked == 0 && !PipeComn_InLinkedSection() &&
+        tarvo::ReadOption(L"3DDWG").starts_with(L"ON")) {
+        const host::ObjectId anchor = PipeComn_MakeThreeDAnchor(drag->point);
+        drag->point.z = 0.0;
+        if (!anchor.IsNull()) {
+            drag->locate.ids.push_back(anchor);
+            drag->locate.points.push_back(drag->point);
+        }
+    }
+    const std::size_t starting = drag->locate.ids.size();
     const int result =
-        picked > 0 ? StartFromPart(drag, *routeParts, palette) : StartFree(drag, palette);
+        starting > 0 ? StartFromPart(drag, *routeParts, palette) : StartFree(drag, palette);
     // A start that found its place hands the drag to the segment callback.
     if (result == kStartHandled && set.Length() > 0)
         HandOver();

@@ -27,6 +27,7 @@
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/opaque_entity.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
 #include "host/db/undo_history.h"
@@ -492,6 +493,42 @@ TEST_F(PipeRouteDrawTest, TheInitialAngleOptionsTurnTheDragToThePart)
         EXPECT_NEAR(drag.GetAngle(), c.angle, 1e-9);
         drag.RemoveAll(0);
     }
+}
+
+TEST_F(PipeRouteDrawTest, OnASolidWithThe3DOptionTheRouteStartsFromOneAnchor)
+{
+    UseOptions("3DDWG=ON");
+    {
+        auto solid = std::make_unique<host::Solid3d>();
+        ASSERT_EQ(solid->SetKeptGroups({{10, host::Point3d(-500, -500, 0)},
+                                        {10, host::Point3d(500, 500, 600)}}),
+                  host::Status::Ok);
+        auto space = host::OpenForWrite<host::BlockRecord>(doc->GetDatabase().ModelSpaceId());
+        ASSERT_TRUE(space->AppendEntity(std::move(solid)));
+    }
+    PipeComn_RegisterDragCallback();
+    CDrag drag;
+    drag.Data().drag = &drag;
+    host::ObjectIdList parts;
+    drag.Data().point = host::Point3d(100, 200, 350);
+    ASSERT_EQ(PipeComn_DragStart(&drag.Data(), &parts, &View(), 1), 0);
+    ASSERT_EQ(parts.size(), 1u);
+    const host::ObjectId anchor = parts[0];
+    EXPECT_TRUE(hostutil::HasXData(anchor, L"KX_3DDWG"));
+    EXPECT_EQ(Attr(anchor, L"S401"), L"350");
+    EXPECT_EQ(Link(anchor), L"0|||01||1|");
+    auto reference = host::OpenForRead<host::BlockReference>(anchor);
+    ASSERT_TRUE(reference);
+    EXPECT_TRUE(reference->Position().IsEqualTo(host::Point3d(100, 200, 0)));
+    auto* band = dynamic_cast<host::Line*>(drag.At(drag.Length() - 1));
+    ASSERT_NE(band, nullptr);
+    EXPECT_TRUE(band->Start().IsEqualTo(host::Point3d(100, 200, 0))) << "at elevation 0";
+    int anchors = 0;
+    auto space = host::OpenForRead<host::BlockRecord>(doc->GetDatabase().ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds())
+        anchors += hostutil::HasXData(id, L"KX_3DDWG") ? 1 : 0;
+    EXPECT_EQ(anchors, 1);
+    drag.RemoveAll(0);
 }
 
 TEST_F(PipeRouteDrawTest, APreviewEndingInNoLineIsRefused)
