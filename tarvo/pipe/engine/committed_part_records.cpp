@@ -23,6 +23,9 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/db/color.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +84,27 @@ void CheckGasSize(host::ObjectId part, const host::ObjectIdList& placed, CPipeVi
     }
     if (PipeComn_InheritGasData(source, part, access->GasRows(palette)) == -1)
         g_sizeMismatch = true;
+}
+
+// Step 15: a part drawn in the other line kind than the palette's switch shows takes the
+// palette's linetype and line weight of its own kind.
+void TakeLineStyle(host::ObjectId part, int lineFlag, CPipeView& palette)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (reads == nullptr || (lineFlag != 0) == reads->DoubleLine(palette))
+        return;
+    const std::wstring linetype =
+        lineFlag != 0 ? reads->DoubleLineType(palette) : reads->SingleLineType(palette);
+    const std::wstring weightText =
+        lineFlag != 0 ? reads->DoubleLineWeight(palette) : reads->SingleLineWeight(palette);
+    auto entity = host::OpenForWrite<host::Entity>(part);
+    if (!entity)
+        return;
+    if (!linetype.empty())
+        (void)entity->SetLinetype(linetype);
+    const int weight = host::WtoI(weightText);
+    if (!weightText.empty() && host::IsValidLineWeight(weight))
+        (void)entity->SetLineWeight(static_cast<host::LineWeight>(weight));
 }
 
 // Step 24: a fitting before the new part takes the route's system.
@@ -294,6 +318,8 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
         (void)hostutil::WriteXDataStrings(part.id, kxcomn::kAttributeApp, rows);
     }
     (void)hostutil::WriteXDataStrings(part.id, kxcomn::kLinkApp, host::StringList{link});
+    if (!rows.empty() && palette != nullptr)
+        TakeLineStyle(part.id, part.lineFlag, *palette);
     if (!rows.empty() && palette != nullptr)
         CheckGasSize(part.id, placed, *palette);
     JoinRouteGroup(part.id, placed, palette);

@@ -295,6 +295,72 @@ TEST_F(PipeRouteDrawTest, RunsInLineMergeAndARunBackAddsNothing)
     }
 }
 
+TEST_F(PipeRouteDrawTest, AnotherSizeInLineMergesOnlyWhileReducersAreOn)
+{
+    struct Case {
+        const char* options;
+        int lineFlag;
+        std::size_t pieces;
+    };
+    const Case cases[] = {
+        {"REDUCER=OFF", 0, 2},
+        {"", 0, 1},
+        {"REDUCER=OFF", 1, 1},
+    };
+    double y = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.options) + " line flag " + std::to_string(c.lineFlag));
+        UseOptions(c.options);
+        pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+        const host::ObjectId first = builder.Pipe({0, y, 0}, {3000, y, 0}, L"2500", L"0", L"15");
+        PipeDrag().m_sizeNo = 20;
+        CDrag drag;
+        drag.Data().drag = &drag;
+        drag.Data().point = host::Point3d(6000, y, 0);
+        const std::wstring text =
+            L"RT " + View().m_strRouteTable + L" 20 |" + std::to_wstring(c.lineFlag);
+        (void)drag.Append(new host::Line(host::Point3d(3000, y, 0), host::Point3d(6000, y, 0)),
+                          text.c_str(), 1);
+        host::ObjectIdList placed{first};
+        (void)PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
+                                       nullptr, nullptr);
+        EXPECT_EQ(placed.size(), c.pieces);
+        y += 1000.0;
+    }
+}
+
+TEST_F(PipeRouteDrawTest, APieceOfTheOtherLineKindTakesThePalettesStyleOfThatKind)
+{
+    duct::controls::SetCheck(Control(pipe_ids::kSingleDoubleCheck), true);
+    View().m_strSingleLineType = L"CONTINUOUS";
+    View().m_strSingleLineWeight = L"25";
+    View().m_strDoubleLineWeight = L"50";
+    struct Case {
+        int lineFlag;
+        host::LineWeight weight;
+    };
+    const Case cases[] = {{0, static_cast<host::LineWeight>(25)}, {1, host::LineWeight::ByLayer}};
+    double y = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lineFlag);
+        CDrag drag;
+        drag.Data().drag = &drag;
+        drag.Data().point = host::Point3d(3000, y, 0);
+        const std::wstring text =
+            L"RT " + View().m_strRouteTable + L" |" + std::to_wstring(c.lineFlag);
+        (void)drag.Append(new host::Line(host::Point3d(0, y, 0), host::Point3d(3000, y, 0)),
+                          text.c_str(), 1);
+        host::ObjectIdList placed;
+        (void)PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
+                                       nullptr, nullptr);
+        ASSERT_EQ(placed.size(), 1u);
+        auto piece = host::OpenForRead<host::Entity>(placed[0]);
+        ASSERT_TRUE(piece);
+        EXPECT_EQ(piece->GetLineWeight(), c.weight) << "the switch is on: only a single-line piece";
+        y += 1000.0;
+    }
+}
+
 TEST_F(PipeRouteDrawTest, ARelativeTypedHeightIsAddedToTheRouteHeight)
 {
     View().m_strHeight = L"2500";
