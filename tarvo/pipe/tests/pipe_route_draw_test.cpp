@@ -361,6 +361,29 @@ TEST_F(PipeRouteDrawTest, APieceOfTheOtherLineKindTakesThePalettesStyleOfThatKin
     }
 }
 
+TEST_F(PipeRouteDrawTest, WithBendCoversTheDragFollowsTheNewPiecesAngle)
+{
+    for (const wchar_t* option : {L"ON", L"OFF"}) {
+        SCOPED_TRACE(host::ToUtf8(option));
+        View().m_strBendCoverOption = option;
+        CDrag drag;
+        drag.Data().drag = &drag;
+        drag.SetAngle(0.0);
+        drag.Data().point = host::Point3d(0, 3000, 0);
+        const std::wstring text = L"RT " + View().m_strRouteTable + L" |1";
+        (void)drag.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(0, 3000, 0)),
+                          text.c_str(), 1);
+        host::ObjectIdList placed;
+        (void)PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
+                                       nullptr, nullptr);
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_NEAR(drag.GetAngle(), option == std::wstring(L"ON") ? 90.0 : 0.0, 1e-9);
+        for (const host::ObjectId id : placed)
+            if (auto open = host::OpenForWrite<host::Entity>(id))
+                (void)open->Erase();
+    }
+}
+
 TEST_F(PipeRouteDrawTest, ARelativeTypedHeightIsAddedToTheRouteHeight)
 {
     View().m_strHeight = L"2500";
