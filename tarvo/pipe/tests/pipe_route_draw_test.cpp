@@ -493,15 +493,20 @@ TEST_F(PipeRouteDrawTest, APickedPortGivesTheRouteItsSizeAndHeight)
         std::wstring port;
         std::wstring size;    // the palette's size after the pick
         std::wstring height;  // its height after the pick
+        int riser;            // the equipment-riser box's selection after it
+        int riserBefore;
     };
+    const host::WindowHandle risers = Control(pipe_ids::kRiserList);
+    ASSERT_GT(duct::controls::Count(risers), 1);
     const std::wstring start = View().m_strSize;
     const Case cases[] = {
-        {"a plain port", L"P,,,," + other + L",300,X", other, L"1300"},
-        {"an equipment-riser port", L"P,,,,-,300,E", start, L"2500"},
-        {"too few fields", L"P,,,," + other + L",300", start, L"2500"},
+        {"a plain port", L"P,,,," + other + L",300,X", other, L"1300", 0, 1},
+        {"an equipment-riser port", L"P,,,,-,300,E", start, L"2500", 1, 0},
+        {"too few fields", L"P,,,," + other + L",300", start, L"2500", 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        duct::controls::Select(risers, c.riserBefore);
         duct::controls::Select(sizes, duct::controls::FindExact(sizes, start));
         View().m_strSize = start;
         View().m_strHeight = L"2500";
@@ -522,6 +527,7 @@ TEST_F(PipeRouteDrawTest, APickedPortGivesTheRouteItsSizeAndHeight)
         host::PumpUntilIdle();
         EXPECT_EQ(View().m_strHeight, c.height);
         EXPECT_EQ(duct::controls::SelectedText(sizes), c.size);
+        EXPECT_EQ(duct::controls::Selection(risers), c.riser);
         drag.RemoveAll(0);
     }
 }
@@ -617,6 +623,40 @@ TEST_F(PipeRouteDrawTest, OnASolidWithThe3DOptionTheRouteStartsFromOneAnchor)
     for (const host::ObjectId id : space->EntityIds())
         anchors += hostutil::HasXData(id, L"KX_3DDWG") ? 1 : 0;
     EXPECT_EQ(anchors, 1);
+    drag.RemoveAll(0);
+}
+
+TEST_F(PipeRouteDrawTest, TheHeightReferenceBoxFollowsTheRiserBoxFromEquipment)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    const host::ObjectId unit = builder.Fitting(L"KK-001", {0, 0, 0}, {{100, 0, 0}}, L"01");
+    const host::WindowHandle risers = Control(pipe_ids::kRiserList);
+    const host::WindowHandle references = Control(pipe_ids::kHeightReferenceList);
+    ASSERT_GT(duct::controls::Count(risers), 1);
+    ASSERT_GT(duct::controls::Count(references), 1);
+    PipeComn_RegisterDragCallback();
+    CDrag drag;
+    drag.Data().drag = &drag;
+    host::ObjectIdList parts;
+    drag.Data().point = host::Point3d(100, 0, 0);
+    drag.Data().locate.ids = {unit};
+    drag.Data().locate.points = {host::Point3d(100, 0, 0)};
+    ASSERT_EQ(PipeComn_DragStart(&drag.Data(), &parts, &View(), 1), 0);
+    ASSERT_EQ(parts, (host::ObjectIdList{unit}));
+    struct Case {
+        int riser;
+        bool enabled;
+    };
+    for (const Case& c : {Case{1, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.riser);
+        duct::controls::Select(risers, c.riser);
+        duct::controls::Select(references, 0);
+        drag.Data().point = host::Point3d(2000, 0, 0);
+        EXPECT_EQ(PipeComn_DragSegment(&drag.Data(), &parts, &View(), 0), 0);
+        EXPECT_EQ(references.IsEnabled(), c.enabled);
+        EXPECT_EQ(duct::controls::Selection(references), c.enabled ? 0 : 1)
+            << "back to the centre while the riser box is on its first item";
+    }
     drag.RemoveAll(0);
 }
 
