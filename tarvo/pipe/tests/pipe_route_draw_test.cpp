@@ -266,6 +266,35 @@ TEST_F(PipeRouteDrawTest, ARouteTableNamingAMissingMaterialDrawingStillGivesAPie
     EXPECT_EQ(std::lround(a.DistanceTo(b)), 3000);
 }
 
+TEST_F(PipeRouteDrawTest, TheCustomersSi02ReachesThePartBeforeWhenItHasNone)
+{
+    View().m_strVariant = L"MV";
+    View().m_strSi02Text = L"K-3";
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    struct Case {
+        const wchar_t* before;
+        const wchar_t* after;
+    };
+    double y = 0.0;
+    for (const Case& c : {Case{L"-", L"K-3"}, Case{L"A-1", L"A-1"}}) {
+        SCOPED_TRACE(host::ToUtf8(c.before));
+        const host::ObjectId first =
+            builder.Fitting(L"RBL", {0, y, 0}, {{0, y, 0}}, L"01", {{L"SI02", c.before}});
+        CDrag drag;
+        drag.Data().drag = &drag;
+        drag.Data().point = host::Point3d(3000, y, 0);
+        const std::wstring text = L"RT " + View().m_strRouteTable + L" |1";
+        (void)drag.Append(new host::Line(host::Point3d(0, y, 0), host::Point3d(3000, y, 0)),
+                          text.c_str(), 1);
+        host::ObjectIdList placed{first};
+        (void)PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
+                                       nullptr, nullptr);
+        ASSERT_EQ(placed.size(), 2u);
+        EXPECT_EQ(Attr(first, L"SI02"), c.after);
+        y += 1000.0;
+    }
+}
+
 TEST_F(PipeRouteDrawTest, RunsInLineMergeAndARunBackAddsNothing)
 {
     struct Case {
