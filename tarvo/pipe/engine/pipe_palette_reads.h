@@ -177,6 +177,8 @@ public:
     // stored reference 1).
     virtual void EnableHeightReference(CPipeView& palette, bool enable) const = 0;
     virtual void ResetHeightReference(CPipeView& palette) const = 0;
+    // The level-change buttons (366 to 369) enabled or disabled.
+    virtual void EnableShapeButtons(CPipeView& palette, bool enable) const = 0;
     // The attribute button (240) enabled.
     virtual void EnableAttributeButton(CPipeView& palette) const = 0;
     // A port's size chosen in the size box (357) and announced; false when the box has no such

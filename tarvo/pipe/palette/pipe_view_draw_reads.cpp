@@ -208,6 +208,12 @@ void PipeViewReads::ResetHeightReference(CPipeView& palette) const
         ctl::Select(palette.Item(ids::kHeightReferenceList), 1);
 }
 
+void PipeViewReads::EnableShapeButtons(CPipeView& palette, bool enable) const
+{
+    if (palette.Handle().Exists())
+        palette.EnablePartButtons(enable);
+}
+
 void PipeViewReads::EnableAttributeButton(CPipeView& palette) const
 {
     if (palette.Handle().Exists())

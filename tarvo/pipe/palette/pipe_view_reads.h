@@ -75,6 +75,7 @@ public:
     void SelectRiser(CPipeView& palette, int index) const override;
     void EnableHeightReference(CPipeView& palette, bool enable) const override;
     void ResetHeightReference(CPipeView& palette) const override;
+    void EnableShapeButtons(CPipeView& palette, bool enable) const override;
     void EnableAttributeButton(CPipeView& palette) const override;
     bool SelectSize(CPipeView& palette, const std::wstring& size) const override;
     const std::vector<host::StringList*>& GasRows(const CPipeView& palette) const override;

@@ -479,9 +479,14 @@ TEST_F(PipeRouteDrawTest, ShiftWithTheClickTurnsTheJointDirectionAndPlacesNothin
     EXPECT_NE(duct::controls::IsChecked(box), before);
     EXPECT_TRUE(parts.empty());
     EXPECT_TRUE(Pieces().empty());
-    // Without Shift the same click commits the segment.
+    // Without Shift the same click commits the segment; the next segment's level-change buttons
+    // are open.
+    for (const int id : pipe_ids::kLevelButtons)
+        duct::controls::Enable(Control(id), false);
     EXPECT_EQ(PipeComn_DragSegment(&drag.Data(), &parts, &View(), 1), 0);
     EXPECT_EQ(Pieces().size(), 1u);
+    for (const int id : pipe_ids::kLevelButtons)
+        EXPECT_TRUE(Control(id).IsEnabled()) << id;
 }
 
 TEST_F(PipeRouteDrawTest, NoJointDirectionMarkStaysOnAJoinedPiece)
