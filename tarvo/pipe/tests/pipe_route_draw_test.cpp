@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace tarvo::testing {
 namespace {
@@ -74,6 +75,36 @@ protected:
         (void)host::RunCommand(L"KXTEST_MAKE_PIPE");
         host::InputQueue::Get().Clear();
         host::PumpUntilIdle();
+    }
+    // Hands the events to the drag's callback list as the automatic routing does: each event's
+    // point (and picks) to the callbacks in turn until one takes it (0); an accepted point that
+    // a callback answers 1 ends the route.
+    struct FeedEvent {
+        host::Point3d point;
+        bool accepted = false;
+        host::ObjectIdList picks;
+    };
+    void Feed(const std::vector<FeedEvent>& events)
+    {
+        PipeComn_RegisterDragCallback();
+        CDrag drag;
+        drag.Data().drag = &drag;
+        (void)drag.Append(new host::Line(host::Point3d{}, host::Point3d{}), L"RT x", 1);
+        host::ObjectIdList& parts = View().m_routeParts;
+        parts.clear();
+        for (const FeedEvent& event : events) {
+            drag.Data().point = event.point;
+            drag.Data().locate.ids = event.picks;
+            drag.Data().locate.points.assign(event.picks.size(), event.point);
+            const std::vector<PipeDragCallback> callbacks = PipeDragCallbackList();
+            int answer = 1;
+            for (const PipeDragCallback callback : callbacks)
+                if ((answer = callback(&drag.Data(), &parts, &View(), event.accepted ? 1 : 0)) != 1)
+                    break;
+            if (event.accepted && answer == 1)
+                break;
+        }
+        drag.RemoveAll(1);
     }
     CPipeView& View() { return *pipe::LivePipePalette(); }
     // The route pieces of model space, in drawing order.
@@ -293,6 +324,41 @@ TEST_F(PipeRouteDrawTest, TheCustomersSi02ReachesThePartBeforeWhenItHasNone)
         EXPECT_EQ(Attr(first, L"SI02"), c.after);
         y += 1000.0;
     }
+}
+
+TEST_F(PipeRouteDrawTest, ARouteFedToTheCallbacksEqualsTheScriptedOne)
+{
+    // What a drawn route leaves: each piece's ends, records and link, in drawing order.
+    const auto route = [this] {
+        std::vector<std::tuple<long, long, long, long, host::StringList, std::wstring>> pieces;
+        for (const host::ObjectId piece : Pieces()) {
+            const auto [a, b] = Ends(piece);
+            host::StringList rows;
+            (void)hostutil::ReadXDataStrings(piece, L"KX_ATTR", rows);
+            pieces.emplace_back(std::lround(a.x), std::lround(a.y), std::lround(b.x),
+                                std::lround(b.y), rows, Link(piece));
+        }
+        return pieces;
+    };
+    View().m_strHeight = L"2500";
+    Draw({L"0,0", L"6000,0", L"6000,4000", L"9000,4000"});
+    const auto scripted = route();
+    ASSERT_EQ(scripted.size(), 3u);
+    for (const host::ObjectId piece : Pieces())
+        if (auto open = host::OpenForWrite<host::Entity>(piece))
+            (void)open->Erase();
+    Feed({{{0, 0, 0}, true},
+          {{3000, 0, 0}},
+          {{6000, 0, 0}, true},
+          {{6000, 2000, 0}},
+          {{6000, 4000, 0}, true},
+          {{9000, 4000, 0}, true}});
+    EXPECT_EQ(route(), scripted);
+    const host::ObjectIdList fed = Pieces();
+    ASSERT_EQ(fed.size(), 3u);
+    EXPECT_EQ(View().m_routeParts, fed);
+    EXPECT_EQ(Groups(fed[0]).size(), 1u);
+    EXPECT_EQ(Groups(fed[2]), Groups(fed[0])) << "one route group";
 }
 
 TEST_F(PipeRouteDrawTest, RunsInLineMergeAndARunBackAddsNothing)
