@@ -181,9 +181,7 @@ bool BendCoverOn(CPipeView* palette)
 // The left or right arrow key held: a bend the user asks for where the route runs on in line.
 bool ArrowKeyHeld()
 {
-    constexpr int kVirtualKeyLeft = 0x25;
-    constexpr int kVirtualKeyRight = 0x27;
-    return host::KeyState(kVirtualKeyLeft) < 0 || host::KeyState(kVirtualKeyRight) < 0;
+    return host::KeyState(host::kVirtualKeyLeft) < 0 || host::KeyState(host::kVirtualKeyRight) < 0;
 }
 
 // Step 9: the line merges into the straight piece before it. True when the element is done.

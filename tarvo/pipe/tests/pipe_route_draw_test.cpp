@@ -23,6 +23,7 @@
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 
 #include "host/base/encoding.h"
+#include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -347,12 +348,11 @@ TEST_F(PipeRouteDrawTest, ARouteFedToTheCallbacksEqualsTheScriptedOne)
     for (const host::ObjectId piece : Pieces())
         if (auto open = host::OpenForWrite<host::Entity>(piece))
             (void)open->Erase();
-    Feed({{{0, 0, 0}, true},
-          {{3000, 0, 0}},
-          {{6000, 0, 0}, true},
-          {{6000, 2000, 0}},
-          {{6000, 4000, 0}, true},
-          {{9000, 4000, 0}, true}});
+    const auto at = [](double x, double y, bool accepted) {
+        return FeedEvent{host::Point3d(x, y, 0), accepted, {}};
+    };
+    Feed({at(0, 0, true), at(3000, 0, false), at(6000, 0, true), at(6000, 2000, false),
+          at(6000, 4000, true), at(9000, 4000, true)});
     EXPECT_EQ(route(), scripted);
     const host::ObjectIdList fed = Pieces();
     ASSERT_EQ(fed.size(), 3u);
@@ -476,6 +476,42 @@ TEST_F(PipeRouteDrawTest, WithBendCoversTheDragFollowsTheNewPiecesAngle)
         for (const host::ObjectId id : placed)
             if (auto open = host::OpenForWrite<host::Entity>(id))
                 (void)open->Erase();
+    }
+}
+
+TEST_F(PipeRouteDrawTest, AnArrowKeyHeldWithBendCoversKeepsAPieceInLineFromMerging)
+{
+    View().m_strBendCoverOption = L"ON";
+    struct Case {
+        const char* name;
+        host::KeyModifiers held;
+        std::size_t pieces;
+    };
+    const Case cases[] = {
+        {"right arrow", {.rightArrow = true}, 2},
+        {"left arrow", {.leftArrow = true}, 2},
+        {"no arrow", {}, 1},
+    };
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    double y = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring size = View().m_strSize;
+        const host::ObjectId first = builder.Pipe({0, y, 0}, {3000, y, 0}, L"2500", L"0", size);
+        PipeDrag().m_sizeNo = host::WtoI(size);
+        CDrag drag;
+        drag.Data().drag = &drag;
+        drag.Data().point = host::Point3d(6000, y, 0);
+        const std::wstring text = L"RT " + View().m_strRouteTable + L" |1";
+        (void)drag.Append(new host::Line(host::Point3d(3000, y, 0), host::Point3d(6000, y, 0)),
+                          text.c_str(), 1);
+        host::ObjectIdList placed{first};
+        host::SetHeldModifiers(c.held);
+        (void)PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
+                                       nullptr, nullptr);
+        host::SetHeldModifiers({});
+        EXPECT_EQ(placed.size(), c.pieces);
+        y += 1000.0;
     }
 }
 
