@@ -372,8 +372,14 @@ int PipeComn_CommitDragParts(dragdata* drag, host::ObjectIdList& placed, CPipeVi
         return 0;
     PipeDragState& state = PipeDrag();
     host::Database* db = host::WorkingDatabase();
-    if (db != nullptr)
+    // The mark closes the undo groups of the running command; they are opened again so that the
+    // command's own grouping holds on.
+    const int undoGroups = db != nullptr ? host::UndoGroupDepth(*db) : 0;
+    if (db != nullptr) {
         host::SetUndoMark(*db);
+        for (int i = 0; i < undoGroups; ++i)
+            host::BeginUndoGroup(*db);
+    }
     PipeComn_Insert3DDrawingPart(drag, &placed, palette);
     WritePendingParametricPart(palette);
     state.m_committedCount = static_cast<int>(placed.size());
@@ -420,8 +426,11 @@ int PipeComn_CommitDragParts(dragdata* drag, host::ObjectIdList& placed, CPipeVi
         // stay.
         (void)host::ShowMessageBox({}, kNoSizeInFirstChoice, tarvo::LoadText(tarvo::res::kCaption),
                                    host::MessageBoxButtons::Ok, host::MessageBoxIcon::Warning);
-        if (db != nullptr)
+        if (db != nullptr) {
             (void)host::UndoBackToMark(*db);
+            for (int i = 0; i < undoGroups; ++i)
+                host::BeginUndoGroup(*db);
+        }
         placed.resize(std::min(placed.size(), static_cast<std::size_t>(state.m_committedCount)));
     }
     return 0;

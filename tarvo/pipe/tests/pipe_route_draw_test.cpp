@@ -215,7 +215,7 @@ TEST_F(PipeRouteDrawTest, AGasSizeMismatchTakesBackOnlyThatCommit)
     copper[11] = L"CU-50";
     View().m_gasRows = {&copper};
     View().m_strSize = L"15";
-    host::BeginUndoStep(doc->GetDatabase());
+    host::BeginUndoGroup(doc->GetDatabase());
     CDrag drag;
     drag.Data().drag = &drag;
     drag.Data().point = host::Point3d(3000, 2000, 0);
@@ -230,6 +230,8 @@ TEST_F(PipeRouteDrawTest, AGasSizeMismatchTakesBackOnlyThatCommit)
     View().m_gasRows.clear();
     EXPECT_EQ(Pieces(), drawn) << "the new piece is taken back, the earlier one stays";
     EXPECT_EQ(placed, (host::ObjectIdList{source}));
+    EXPECT_EQ(host::UndoGroupDepth(doc->GetDatabase()), 1) << "the command's group holds on";
+    EXPECT_EQ(host::EndUndoGroup(doc->GetDatabase()), host::Status::Ok);
     ASSERT_FALSE(host::Transcript::Get().MessageBoxes().empty());
     EXPECT_EQ(host::Transcript::Get().MessageBoxes().back().text,
               L"第一候補の中に合致するサイズがありません。");
@@ -290,8 +292,11 @@ TEST_F(PipeRouteDrawTest, ARouteTableNamingAMissingMaterialDrawingStillGivesAPie
     (void)drag.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(3000, 0, 0)),
                       text.c_str(), 1);
     host::ObjectIdList placed;
+    host::BeginUndoGroup(doc->GetDatabase());
     (void)PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
                                    nullptr, nullptr);
+    EXPECT_EQ(host::UndoGroupDepth(doc->GetDatabase()), 1) << "the command's group holds on";
+    EXPECT_EQ(host::EndUndoGroup(doc->GetDatabase()), host::Status::Ok);
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(Attr(placed[0], L"S304"), L"3000");
     const auto [a, b] = Ends(placed[0]);
