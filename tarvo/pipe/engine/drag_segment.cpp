@@ -8,6 +8,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/app/shared/number_texts.h"
 #include "tarvo/app/shell/route_attr_pane.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/drag_fitting_dispatch.h"
@@ -16,6 +17,7 @@
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
@@ -107,6 +109,31 @@ const wchar_t* SegmentReferenceText(int reference)
     return reference == 0 ? L"TOP" : reference == 2 ? L"BOP" : L"COP";
 }
 
+// Step A.7: the height-reference box is open for a route piece at the route end (any part with
+// the ",EN" option); in a section only with ",ES" and a piece. For equipment it follows the
+// riser box: closed and back to the centre while that is on its first item.
+void EnableHeightReference(CPipeView* palette, int kind)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (palette == nullptr || reads == nullptr)
+        return;
+    const std::wstring options = reads->TcbOption(*palette);
+    const bool es = options.find(L",ES") != std::wstring::npos;
+    const bool en = options.find(L",EN") != std::wstring::npos;
+    if (PipeComn_InLinkedSection()) {
+        reads->EnableHeightReference(*palette, es && kind == kSegmentRoutePiece);
+        return;
+    }
+    if (kind != kSegmentEquipment) {
+        reads->EnableHeightReference(*palette, kind == kSegmentRoutePiece || en);
+        return;
+    }
+    const int riser = reads->RiserSelection(*palette);
+    reads->EnableHeightReference(*palette, riser != 0);
+    if (riser == 0)
+        reads->ResetHeightReference(*palette);
+}
+
 // Step A.10 for the kinds of the route end: the fitting candidates, then the new start set.
 void RebuildPreview(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
                     const PaletteNow& now, const host::Point3d& start, const host::Point3d& end)
@@ -164,6 +191,7 @@ void FollowCursor(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
         (void)PipeComn_DragOffsetPreview(drag, palette, band, &routeParts, nullptr);
         return;
     }
+    EnableHeightReference(palette, PipeComn_GetPartKind(routeParts.back()));
     const auto* reads = tarvo::pipe::PaletteReads();
     const int reference = palette != nullptr && reads != nullptr
                               ? reads->HeightReference(*palette)
@@ -188,9 +216,52 @@ void FollowCursor(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
     (void)PipeComn_DragOffsetPreview(drag, palette, band, &routeParts, nullptr);
 }
 
+// Step B.3: the picked part's port at the pick gives the route its size and height: field 4 the
+// size, field 5 the height above the part's S401. An equipment-riser port (field 6 "E...") gives
+// the size only.
+void TakePortValues(CPipeView* palette, host::ObjectId picked, const host::Point3d& pickPoint)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (palette == nullptr || reads == nullptr)
+        return;
+    host::ObjectId part = picked;
+    host::Point3d near = pickPoint;
+    host::Point3d port;
+    int number = 0;
+    if (KxComn_GetNearConnectPoint(part, near, port, &number) != 0 || number <= 0)
+        return;
+    const std::wstring record =
+        PartAttribute(picked, host::Format(L"SPP%d", number).c_str());
+    host::StringList fields;
+    for (std::size_t at = 0;;) {
+        const auto comma = record.find(L',', at);
+        fields.push_back(record.substr(at, comma - at));
+        if (comma == std::wstring::npos)
+            break;
+        at = comma + 1;
+    }
+    if (fields.size() <= 6)
+        return;
+    const std::wstring& size = fields[4];
+    if (!size.empty() && size != L"-" && size != reads->SizeText(*palette))
+        (void)reads->SelectSize(*palette, size);
+    if (fields[6].starts_with(L"E")) {
+        // An equipment-riser port: the riser box leaves its first item; the height stays.
+        if (reads->RiserSelection(*palette) == 0)
+            reads->SelectRiser(*palette, 1);
+        return;
+    }
+    if (reads->RiserSelection(*palette) == 1)
+        reads->SelectRiser(*palette, 0);
+    const double height =
+        host::WtoF(PartAttribute(picked, L"S401")) + host::WtoF(fields[5]);
+    reads->SetHeightText(*palette, KxceComn_FormatReal(height, 2));
+}
+
 // Step B: a part was picked under the cursor: the drag ends at the join point of a route piece,
 // a riser or equipment; the accepted-point step joins it.
-void JoinPicked(dragdata* drag, host::ObjectIdList& routeParts, host::Line* band)
+void JoinPicked(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
+                host::Line* band)
 {
     PipeDragState& state = PipeDrag();
     CDrag& set = *drag->drag;
@@ -206,6 +277,7 @@ void JoinPicked(dragdata* drag, host::ObjectIdList& routeParts, host::Line* band
         stop();
         return;
     }
+    TakePortValues(palette, picked, pickPoint);
     state.m_endPickPoint = pickPoint;
     state.m_endPartID = picked;
     const int kind = PipeComn_GetPartKind(picked);
@@ -260,6 +332,6 @@ int PipeComn_DragSegmentPreview(dragdata* drag, host::ObjectIdList& routeParts,
     if (drag->locate.ids.empty())
         FollowCursor(drag, routeParts, palette, &rubberBand);
     else
-        JoinPicked(drag, routeParts, &rubberBand);
+        JoinPicked(drag, routeParts, palette, &rubberBand);
     return 0;
 }

@@ -67,6 +67,21 @@ public:
     std::wstring SingleLineSizeLimit(const CPipeView& palette) const override;
     void ToggleJointDirection(CPipeView& palette) const override;
     void SetHeights3D(CPipeView& palette, double next, double last) const override;
+    PaletteRecordValues RecordValues(CPipeView& palette) const override;
+    void UseLineNumber(CPipeView& palette, const std::wstring& number) const override;
+    PaletteBendCover BendCover(const CPipeView& palette) const override;
+    host::StringList& RouteAttrRows(CPipeView& palette) const override;
+    int RiserSelection(const CPipeView& palette) const override;
+    void SelectRiser(CPipeView& palette, int index) const override;
+    void EnableHeightReference(CPipeView& palette, bool enable) const override;
+    void ResetHeightReference(CPipeView& palette) const override;
+    void EnableShapeButtons(CPipeView& palette, bool enable) const override;
+    void EnableAttributeButton(CPipeView& palette) const override;
+    bool SelectSize(CPipeView& palette, const std::wstring& size) const override;
+    const std::vector<host::StringList*>& GasRows(const CPipeView& palette) const override;
+    bool InsertEndJoint(CPipeView& palette, host::ObjectIdList& placed, host::ObjectId part,
+                        const host::Point3d& start, const host::Point3d& end,
+                        int lineFlag) const override;
 };
 
 // Registers the palette's reads with the engine (the plug-in's load and process reset).
