@@ -4,6 +4,7 @@
 #include "host/editor/document.h"
 #include "host/editor/detail/prompts_support.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/input_queue.h"
 
 #include <algorithm>
 
@@ -64,6 +65,7 @@ void SelectionFilter::OnItemsAdded(unsigned, SelectionService&, SelectionSetName
                                    const ObjectIdList&)
 {
 }
+void SelectionFilter::OnAddFailed(unsigned, int, const std::vector<Point3d>&) {}
 void SelectionFilter::OnSelectionEnd(Status, unsigned, SelectionService&, SelectionSetName) {}
 
 namespace {
@@ -146,4 +148,9 @@ CodedList PickDataOf(const SelectionItem& item)
 void host::state::ResetSelectionFilters()
 {
     FiltersWithoutDocument().clear();
+}
+
+void host::RequestCrossingSelection(const Point3d& first, const Point3d& second)
+{
+    InputQueue::Get().PushFront({AreaSelection{AreaKind::Crossing, {first, second}}}, {});
 }

@@ -111,6 +111,20 @@ public:
             (void)service.RemoveItem(j);
     }
 
+    // A window dragged from its left edge that caught nothing becomes a crossing over the same
+    // rectangle, so that annotations only partly inside it are caught; the exact halfway stays.
+    void OnAddFailed(unsigned flags, int method, const std::vector<host::Point3d>& points) override
+    {
+        if (method != host::pick_method::kWindow || points.size() != 2 ||
+            (flags & host::selection_flags::kRemoving) != 0)
+            return;
+        const double first = points[0].x;
+        const double left = std::min(points[0].x, points[1].x);
+        const double right = std::max(points[0].x, points[1].x);
+        if (std::fabs(first - left) < std::fabs(first - right))
+            host::RequestCrossingSelection(points[0], points[1]);
+    }
+
     void OnSelectionEnd(host::Status /*status*/, unsigned /*flags*/,
                         host::SelectionService& service, host::SelectionSetName /*set*/) override
     {
