@@ -274,8 +274,8 @@ host::Result<host::SelectionSet> RunPrompt(const wchar_t* prompt, const host::Co
     }
     (void)host::RemoveSelectionFilter(&filter);
     filter.EraseCopies();
-    if (status != host::Status::Ok)
-        return status;
+    if (status != host::Status::Normal)
+        return host::Error{status, L""};
     return host::SelectionSet(name);
 }
 
@@ -399,8 +399,9 @@ int SelectRoutePartsForAnnotation(void* /*owner*/, host::ObjectIdList& parts,
                                   std::vector<host::Point3d>* points)
 {
     AnnotationFilter().disabled = true;
+    // Block references with data of both applications: the host's {-3} group names the first.
     const host::CodedList list{{0, std::wstring(L"INSERT")},
-                               {1001, std::wstring(L"KX_LINK")},
+                               {-3, std::wstring(L"KX_LINK")},
                                {1001, std::wstring(L"KX_ATTR")}};
     const host::Result<host::SelectionSet> selection = RunPrompt(L"\n経路を選択: ", &list);
     const int status = SelectionStatus(selection);
