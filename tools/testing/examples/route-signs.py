@@ -6,8 +6,8 @@ Usage: route-signs.py OUT_DIR
 route-signs.dxf must audit clean and hold no block definition named "AAAA..." (the sign preview's
 block is gone once the drag ends). Each of the two ducts keeps its sign inside its own block: the
 lower one (y = 0) a stroke of 300 across the duct at x = 1000 ("%3" at 1:100 and scale 1.5) with
-KX_LSYMBOL "3", the upper one (y = 1500) the text "S-1" with KX_LSYMBOL "0", both on
-_KX_経路記号; its line is two halves from the duct's ends to the gap either side of x = 1000
+KX_LSYMBOL "3" and line weight 0.18 (the sample 経路記号.ini's %3=0.16), the upper one
+(y = 1500) the text "S-1" with KX_LSYMBOL "0" by layer, both on _KX_経路記号; its line is two halves from the duct's ends to the gap either side of x = 1000
 (225 for "%3", half the text's width plus 100 for "S-1"), drawn by block; and field 3 of its
 KX_LINK record holds the sign. The pictures (the drawing, before.png and 3700.png) must show
 ink. One line per problem; exit 0 when there is none, 1 otherwise.
@@ -35,6 +35,8 @@ LENGTH = 6000.0
 TOLERANCE = 1e-6
 # per duct by its y: the sign text, its KX_LSYMBOL kind and the gap half length (None: a text's)
 SIGNS = {0.0: ("%3", "3", 225.0), 1500.0: ("S-1", "0", None)}
+# the sample System/経路記号.ini: %3 0.16 mm (code 18), texts by layer (-1)
+WEIGHTS = {"3": 18, "0": -1}
 
 
 def strings(entity, app):
@@ -54,6 +56,9 @@ def check_duct(doc, ref, problems):
     marks = [strings(e, "KX_LSYMBOL") for e in signs]
     if marks != [[kind]]:
         problems.append(f"duct at y = {y}: sign elements marked {marks}, not [['{kind}']]")
+    weights = [e.dxf.get("lineweight", -1) for e in signs]
+    if weights != [WEIGHTS[kind]] * len(signs):
+        problems.append(f"duct at y = {y}: sign line weights {weights}, not {WEIGHTS[kind]}")
     if kind == "3" and signs and signs[0].dxftype() == "LINE":
         a, b = signs[0].dxf.start, signs[0].dxf.end
         if abs(a.x - SIGN_X) > TOLERANCE or abs(b.x - SIGN_X) > TOLERANCE \
