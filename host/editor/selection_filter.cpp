@@ -60,6 +60,14 @@ Status SelectionService::RemoveItem(int index)
     return Status::Ok;
 }
 
+Status SelectionService::RemoveItems(int first, int count)
+{
+    if (first < 0 || count < 0 || first + count > ItemCount())
+        return Status::InvalidInput;
+    m_batch.erase(m_batch.begin() + first, m_batch.begin() + first + count);
+    return Status::Ok;
+}
+
 SelectionFilter::~SelectionFilter() = default;
 void SelectionFilter::OnItemsAdded(unsigned, SelectionService&, SelectionSetName,
                                    const ObjectIdList&)

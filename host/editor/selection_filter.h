@@ -45,6 +45,9 @@ public:
     Status AddItem(const CodedList& item);
     // InvalidInput out of range.
     Status RemoveItem(int index);
+    // Removes count items from first on in one step (a filter swapping a whole batch); the same
+    // as removing them one by one from the last. InvalidInput when the range is not all there.
+    Status RemoveItems(int first, int count);
     int ItemCount() const { return static_cast<int>(m_batch.size()); }
     // The points of the current pick, window or fence.
     std::vector<Point3d> CurrentPoints() const { return m_points; }

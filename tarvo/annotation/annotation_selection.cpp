@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -107,8 +108,7 @@ public:
             return;
         for (int j = 0; j < n; ++j)
             CopyNested(service, j, added[static_cast<std::size_t>(j)]);
-        for (int j = n - 1; j >= 0; --j)
-            (void)service.RemoveItem(j);
+        (void)service.RemoveItems(0, n);
     }
 
     // A window dragged from its left edge that caught nothing becomes a crossing over the same
@@ -140,8 +140,7 @@ public:
             if (source)
                 (void)service.AddItem(WithEntity(*item, *source));
         }
-        for (int j = m - 1; j >= 0; --j)
-            (void)service.RemoveItem(j);
+        (void)service.RemoveItems(0, m);
         EraseCopies();
     }
 
@@ -288,19 +287,33 @@ int SelectionStatus(const host::Result<host::SelectionSet>& selection)
 }
 
 // The block reference holding a nested entity: the first or last direct reference of its block.
-host::ObjectId HolderOf(host::ObjectId entity, bool first)
-{
-    auto opened = host::OpenForRead<host::Entity>(entity);
-    if (!opened)
-        return {};
-    auto block = host::OpenForRead<host::BlockRecord>(opened->OwnerId());
-    if (!block)
-        return {};
-    const host::ObjectIdList references = block->BlockReferenceIds(true);
-    if (references.empty())
-        return {};
-    return first ? references.front() : references.back();
-}
+// Looking a block's references up walks the drawing, so each block is looked up once.
+class Holders {
+public:
+    explicit Holders(bool first) : m_first(first) {}
+    host::ObjectId Of(host::ObjectId entity)
+    {
+        auto opened = host::OpenForRead<host::Entity>(entity);
+        if (!opened)
+            return {};
+        const host::ObjectId owner = opened->OwnerId();
+        opened.Close();
+        if (const auto known = m_known.find(owner); known != m_known.end())
+            return known->second;
+        host::ObjectId holder;
+        if (auto block = host::OpenForRead<host::BlockRecord>(owner)) {
+            const host::ObjectIdList references = block->BlockReferenceIds(true);
+            if (!references.empty())
+                holder = m_first ? references.front() : references.back();
+        }
+        m_known.emplace(owner, holder);
+        return holder;
+    }
+
+private:
+    bool m_first;
+    std::unordered_map<host::ObjectId, host::ObjectId> m_known;
+};
 
 // Appends the entities with their holders, those of one holder next to each other.
 void GroupByHolder(host::ObjectIdList entities, host::ObjectIdList holders,
@@ -328,8 +341,9 @@ int SelectWithHolders(const wchar_t* prompt, bool firstHolder, host::ObjectIdLis
     if (status != kSelectionPicked)
         return status;
     host::ObjectIdList picked, pickedHolders;
+    Holders holderOf(firstHolder);
     for (const host::ObjectId id : selection->Ids()) {
-        const host::ObjectId holder = HolderOf(id, firstHolder);
+        const host::ObjectId holder = holderOf.Of(id);
         // An entity of model space has no holder and is left out.
         if (holder.IsNull())
             continue;

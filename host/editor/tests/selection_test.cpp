@@ -351,6 +351,32 @@ TEST_F(SelectionTest, AdditionsThatCatchNothingReachTheFiltersWhichMayAskForACro
     (void)SelectionFree(set);
 }
 
+// Takes every item of a batch out in one step.
+class DropAll : public SelectionFilter {
+public:
+    void OnItemsAdded(unsigned, SelectionService& service, SelectionSetName,
+                      const ObjectIdList&) override
+    {
+        outOfRange = service.RemoveItems(1, service.ItemCount());
+        removed = service.RemoveItems(0, service.ItemCount());
+    }
+    Status outOfRange = Status::Ok;
+    Status removed = Status::Error;
+};
+
+TEST_F(SelectionTest, AFilterRemovesARangeOfItemsInOneStep)
+{
+    DropAll filter;
+    ASSERT_EQ(AddSelectionFilter(&filter), Status::Ok);
+    Push(AreaSelection{AreaKind::Crossing, {{0, 0, 0}, {10, 5, 0}}});
+    Push(EnterKey{});
+    SelectionSetName set;
+    EXPECT_EQ(SelectionGet(L"", nullptr, nullptr, nullptr, set), Status::Error) << "nothing left";
+    EXPECT_EQ(RemoveSelectionFilter(&filter), Status::Ok);
+    EXPECT_EQ(filter.outOfRange, Status::InvalidInput);
+    EXPECT_EQ(filter.removed, Status::Ok);
+}
+
 TEST_F(SelectionTest, WindowsAndCrossingsGoThroughTheSpaceGridAndAnswerAsAScan)
 {
     std::mt19937 random(11);
