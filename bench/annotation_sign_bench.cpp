@@ -27,6 +27,7 @@
 #include "host/db/symbol_table.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/selection.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
@@ -51,8 +52,10 @@ constexpr double kLength = 6000.0;
 const kx_bench::Targets targets{
     kx_bench::AtMostMs("BM_SignPreviewMove/iterations:1000", 2.0),
     kx_bench::AtMostMs("BM_CarryOverProbes/iterations:10000", 0.05),
-    // Adding (50 ms) and swapping back (20 ms) run in one selection prompt.
-    kx_bench::AtMostMs("BM_NestedSelection/iterations:20", 70.0),
+    // Adding (50 ms) and swapping back (20 ms) run in one selection prompt; the host's own
+    // crossing over the same pieces, without the filter, is the run beside it.
+    kx_bench::AtMostMs("BM_NestedSelection/iterations:5", 70.0),
+    kx_bench::Against("BM_HostCrossing/iterations:5", "BM_NestedSelection/iterations:5"),
 };
 
 // A route piece "RT-DUCT" of kind 2 along x at y, whose block holds the members make() adds.
@@ -203,32 +206,47 @@ void BM_CarryOverProbes(benchmark::State& state)
 }
 BENCHMARK(BM_CarryOverProbes)->Iterations(10000)->Unit(benchmark::kMillisecond);
 
+constexpr double kSelectionTop = 100'000.0;
+
+// The 1,000 pieces of the selection runs, built once.
+bool AddSelectionPieces(host::Database& db)
+{
+    static bool built = false;
+    if (built)
+        return true;
+    for (int i = 0; i < kSelectionPieces; ++i)
+        if (AddPiece(db, 0, kSelectionTop + 600.0 * i, [](host::BlockRecord& record) {
+                (void)record.AppendEntity(
+                    std::make_unique<host::Line>(host::Point3d(), host::Point3d(kLength, 0, 0)));
+                for (int t = 0; t < kTextsPerPiece; ++t)
+                    (void)record.AppendEntity(
+                        OnLayer(std::make_unique<host::Text>(
+                                    host::Point3d(900.0 * t + 100, 60, 0), L"100A", 250.0),
+                                KXANNOSIZE_LAYER));
+            }).IsNull())
+            return false;
+    return built = true;
+}
+
+void QueueCrossingOverThePieces()
+{
+    host::InputQueue::Get().Clear();
+    host::InputQueue::Get().Push(host::AreaSelection{
+        host::AreaKind::Crossing,
+        {{-10, kSelectionTop - 10, 0}, {kLength + 10, kSelectionTop + 600.0 * kSelectionPieces, 0}}});
+    host::InputQueue::Get().Push(host::EnterKey{});
+}
+
 void BM_NestedSelection(benchmark::State& state)
 {
     host::Document* doc = MakeDrawing();
-    if (doc == nullptr) {
+    if (doc == nullptr || !AddSelectionPieces(doc->GetDatabase())) {
         state.SkipWithError("the drawing was not built");
         return;
     }
-    host::Database& db = doc->GetDatabase();
-    constexpr double kTop = 100'000.0;
-    for (int i = 0; i < kSelectionPieces; ++i)
-        (void)AddPiece(db, 0, kTop + 600.0 * i, [](host::BlockRecord& record) {
-            (void)record.AppendEntity(
-                std::make_unique<host::Line>(host::Point3d(), host::Point3d(kLength, 0, 0)));
-            for (int t = 0; t < kTextsPerPiece; ++t)
-                (void)record.AppendEntity(OnLayer(
-                    std::make_unique<host::Text>(host::Point3d(900.0 * t + 100, 60, 0), L"100A",
-                                                 250.0),
-                    KXANNOSIZE_LAYER));
-        });
     std::size_t selected = 0;
     for (auto _ : state) {
-        host::InputQueue::Get().Clear();
-        host::InputQueue::Get().Push(host::AreaSelection{
-            host::AreaKind::Crossing,
-            {{-10, kTop - 10, 0}, {kLength + 10, kTop + 600.0 * kSelectionPieces, 0}}});
-        host::InputQueue::Get().Push(host::EnterKey{});
+        QueueCrossingOverThePieces();
         host::ObjectIdList entities, holders;
         (void)SelectAnnotations(nullptr, entities, holders);
         selected = entities.size();
@@ -236,6 +254,27 @@ void BM_NestedSelection(benchmark::State& state)
     if (selected != static_cast<std::size_t>(kSelectionPieces * kTextsPerPiece))
         state.SkipWithError("the selection missed texts");
 }
-BENCHMARK(BM_NestedSelection)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NestedSelection)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_HostCrossing(benchmark::State& state)
+{
+    host::Document* doc = MakeDrawing();
+    if (doc == nullptr || !AddSelectionPieces(doc->GetDatabase())) {
+        state.SkipWithError("the drawing was not built");
+        return;
+    }
+    std::int32_t selected = 0;
+    for (auto _ : state) {
+        QueueCrossingOverThePieces();
+        host::SelectionSetName set{};
+        if (host::SelectionGet(L"", nullptr, nullptr, nullptr, set) == host::Status::Normal) {
+            (void)host::SelectionLength(set, selected);
+            (void)host::SelectionFree(set);
+        }
+    }
+    if (selected != kSelectionPieces)
+        state.SkipWithError("the crossing missed pieces");
+}
+BENCHMARK(BM_HostCrossing)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -99,6 +99,8 @@ public:
     bool disabled = false;
     NestedEntityTest test = nullptr;
     void* data = nullptr;
+    // The route piece each copied nested entity was selected through.
+    std::unordered_map<host::ObjectId, host::ObjectId> pickedThrough;
 
     void OnItemsAdded(unsigned /*flags*/, host::SelectionService& service,
                       host::SelectionSetName /*set*/, const host::ObjectIdList& added) override
@@ -207,10 +209,11 @@ private:
         definition.Close();
         reference.Close();
         for (const host::ObjectId id : members)
-            CopyIfTouched(service, *pickData, id, transform, probe, area);
+            if (CopyIfTouched(service, *pickData, id, transform, probe, area))
+                pickedThrough[id] = route;
     }
 
-    void CopyIfTouched(host::SelectionService& service, const host::CodedList& pickData,
+    bool CopyIfTouched(host::SelectionService& service, const host::CodedList& pickData,
                        host::ObjectId id, const host::Matrix3d& transform,
                        const host::Point3d& probe, const IntRect& area)
     {
@@ -218,30 +221,31 @@ private:
         {
             auto entity = host::OpenForRead<host::Entity>(id);
             if (!entity)
-                return;
+                return false;
             const bool candidate =
                 test != nullptr ? test(id, probe, data) == 0 : OnAnnotationLayer(entity->Layer());
             if (!candidate)
-                return;
+                return false;
             auto extents = entity->GeomExtents();
             if (!extents)
-                return;
+                return false;
             extents->TransformBy(transform);
             if (!RectsOverlap(ToIntRect(extents->Min(), extents->Max()), area))
-                return;
+                return false;
             copy = hostutil::CopyOfEntity(*entity);
         }
         if (!copy || copy->TransformBy(transform) != host::Status::Ok)
-            return;
+            return false;
         host::ObjectId copyId;
         if (hostutil::AddToModelSpace(copy, copyId) != hostutil::EntityAdding::Added &&
             copyId.IsNull())
-            return;
+            return false;
         m_copies.push_back(copyId);
         const host::StringList record{KxceComn_GetHandleStringById(id)};
         (void)ApiComn_appendAttributesArray(copyId, kCopyRecord, &record, false);
         (void)service.AddItem(WithEntity(pickData, copyId));
         (void)host::Redraw(copyId, static_cast<int>(host::RedrawMode::Highlight));
+        return true;
     }
 
     host::ObjectIdList m_copies;
@@ -257,6 +261,7 @@ CRaDUVezFilter& AnnotationFilter()
 host::Result<host::SelectionSet> RunPrompt(const wchar_t* prompt, const host::CodedList* list)
 {
     CRaDUVezFilter& filter = AnnotationFilter();
+    filter.pickedThrough.clear();
     (void)host::AddSelectionFilter(&filter);
     host::SelectionPrompts prompts;
     if (prompt != nullptr)
@@ -286,13 +291,17 @@ int SelectionStatus(const host::Result<host::SelectionSet>& selection)
                                                      : static_cast<int>(selection.error().status);
 }
 
-// The block reference holding a nested entity: the first or last direct reference of its block.
-// Looking a block's references up walks the drawing, so each block is looked up once.
+// The block reference holding a nested entity: the route piece it was selected through, else the
+// first or last direct reference of its block. Looking a block's references up walks the
+// drawing, so each block is looked up once.
 class Holders {
 public:
     explicit Holders(bool first) : m_first(first) {}
     host::ObjectId Of(host::ObjectId entity)
     {
+        const auto& through = AnnotationFilter().pickedThrough;
+        if (const auto known = through.find(entity); known != through.end())
+            return known->second;
         auto opened = host::OpenForRead<host::Entity>(entity);
         if (!opened)
             return {};
