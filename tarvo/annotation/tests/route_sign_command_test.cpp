@@ -217,6 +217,30 @@ TEST_F(RouteSignCommandTest, TheEleventhRouteIsDropped)
             << "piece " << i;
 }
 
+TEST_F(RouteSignCommandTest, TheMultipleSelectionTakesSignsAndLinesOneItemPerRoute)
+{
+    const host::ObjectId signed_ = Row(0);
+    const host::ObjectId plain = Row(600);
+    Queue({PickLine(signed_), host::EnterKey{}, Accept(2000, 0)});
+    ASSERT_EQ(SignPlace_Command(), 0);
+    ASSERT_EQ(SignElements(signed_).size(), 1u);
+
+    UseSettingsText("", "QMTOOL=ON");
+    // The sign element, then the same route's line (dropped: the sign wins), then the other line.
+    Queue({host::PickAtPoint{{2000, 60, 0}, std::nullopt}, host::PickAtPoint{{5000, 0, 0}, std::nullopt},
+           host::PickAtPoint{{5000, 600, 0}, std::nullopt}, host::EnterKey{},
+           host::CursorMove{{4000, 300, 0}}, Accept(4000, 300)});
+    EXPECT_EQ(SignPlace_Command(), 0);
+    for (const host::ObjectId part : {signed_, plain}) {
+        ASSERT_EQ(SignElements(part).size(), 1u);
+        auto stroke = host::OpenForRead<host::Line>(SignElements(part).front());
+        ASSERT_TRUE(stroke);
+        EXPECT_NEAR(stroke->Start().x, 4000.0, 1e-9);
+    }
+    EXPECT_EQ(LineSpans(signed_), (std::vector<std::pair<double, double>>{{0, 3775}, {4225, 6000}}))
+        << "the old sign and its halves gave way";
+}
+
 TEST_F(RouteSignCommandTest, RowsShowTheSignTextsAndTheScaleOfTheirCode)
 {
     const host::ObjectId mark = Row(0);
