@@ -431,7 +431,16 @@ Status SelectFromQueue(const Database& db, const Mode& mode, const SelectionProm
             batch = AreaItems(db, in->area, in->points);
         }
         const std::size_t found = batch.size();
+        const int tried = in->kind == Kind::Area
+                              ? (in->area == AreaKind::Window     ? pick_method::kWindow
+                                 : in->area == AreaKind::Crossing ? pick_method::kCrossing
+                                                                  : pick_method::kFence)
+                              : pick_method::kPick;
         const int changed = builder.Apply(std::move(batch), points, removing);
+        if (found == 0 && !points.empty())
+            for (SelectionFilter* f : CurrentSelectionFilters())
+                f->OnAddFailed(mode.Flags() | (removing ? selection_flags::kRemoving : 0u),
+                               tried, points);
         if (removing)
             Print(Format(L"%d picked, %d left out", static_cast<int>(found), changed));
         else

@@ -4,6 +4,7 @@
 #include "host/editor/document.h"
 #include "host/editor/detail/prompts_support.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/input_queue.h"
 
 #include <algorithm>
 
@@ -59,11 +60,20 @@ Status SelectionService::RemoveItem(int index)
     return Status::Ok;
 }
 
+Status SelectionService::RemoveItems(int first, int count)
+{
+    if (first < 0 || count < 0 || first + count > ItemCount())
+        return Status::InvalidInput;
+    m_batch.erase(m_batch.begin() + first, m_batch.begin() + first + count);
+    return Status::Ok;
+}
+
 SelectionFilter::~SelectionFilter() = default;
 void SelectionFilter::OnItemsAdded(unsigned, SelectionService&, SelectionSetName,
                                    const ObjectIdList&)
 {
 }
+void SelectionFilter::OnAddFailed(unsigned, int, const std::vector<Point3d>&) {}
 void SelectionFilter::OnSelectionEnd(Status, unsigned, SelectionService&, SelectionSetName) {}
 
 namespace {
@@ -146,4 +156,9 @@ CodedList PickDataOf(const SelectionItem& item)
 void host::state::ResetSelectionFilters()
 {
     FiltersWithoutDocument().clear();
+}
+
+void host::RequestCrossingSelection(const Point3d& first, const Point3d& second)
+{
+    InputQueue::Get().PushFront({AreaSelection{AreaKind::Crossing, {first, second}}}, {});
 }

@@ -45,6 +45,9 @@ public:
     Status AddItem(const CodedList& item);
     // InvalidInput out of range.
     Status RemoveItem(int index);
+    // Removes count items from first on in one step (a filter swapping a whole batch); the same
+    // as removing them one by one from the last. InvalidInput when the range is not all there.
+    Status RemoveItems(int first, int count);
     int ItemCount() const { return static_cast<int>(m_batch.size()); }
     // The points of the current pick, window or fence.
     std::vector<Point3d> CurrentPoints() const { return m_points; }
@@ -62,11 +65,20 @@ public:
     // Items are about to be added: added lists them; service changes the batch.
     virtual void OnItemsAdded(unsigned flags, SelectionService& service, SelectionSetName set,
                               const ObjectIdList& added);
+    // A pick, window, crossing or fence added nothing: method is its pick_method, points the
+    // pick point, the window's two corners (the first where the window was started) or the
+    // fence's points, in world coordinates.
+    virtual void OnAddFailed(unsigned flags, int method, const std::vector<Point3d>& points);
     // The selection ended with status (Normal, Error, Cancel); the set holds what was selected
     // and service reads, adds and removes the set's items. An Esc sent from here cancels it.
     virtual void OnSelectionEnd(Status status, unsigned flags, SelectionService& service,
                                 SelectionSetName set);
 };
+
+// Makes the next input of the open selection prompt a crossing over the rectangle of the two
+// corners, as if the user had dragged it: a filter turns one kind of selection into another
+// without forming command text.
+HOST_API void RequestCrossingSelection(const Point3d& first, const Point3d& second);
 
 // The document's filters (the current one when doc is null; the editor's own without any).
 // Not owned. Adding twice: DuplicateKey; removing one not added: KeyNotFound.

@@ -46,9 +46,9 @@ int CarryAnnotationToReplacedBlock(host::ObjectId oldBlock, host::ObjectId newBl
     if (routeKind < 0)
         routeKind = defaultKind;
 
-    const bool holdsSign = HasRouteSign(oldBlock) == 0;
-    const bool holdsNotes = GetBlockAnnotationLayerFlags(oldBlock) != 0 ||
-                            CountWireSizeAnnotations(oldBlock) > 0 || CountHideMarks(oldBlock) > 0;
+    const BlockAnnotationProbe probe = ProbeBlockAnnotations(oldBlock);
+    const bool holdsSign = probe.sign;
+    const bool holdsNotes = probe.notes;
 
     tarvo::routeedit::RouteRunData run;
     int collected = 0;

@@ -83,3 +83,32 @@ int CountHideMarks(host::ObjectId id)
 {
     return CountOnLayer(id, KXHIDEMARK_LAYER);
 }
+
+BlockAnnotationProbe ProbeBlockAnnotations(host::ObjectId id)
+{
+    BlockAnnotationProbe probe;
+    host::ObjectId definitionId;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        if (!reference)
+            return probe;
+        definitionId = reference->BlockRecordId();
+    }
+    auto definition = host::OpenForRead<host::BlockRecord>(definitionId);
+    if (!definition)
+        return probe;
+    const std::wstring* noteLayers[] = {&KXANNOVARIOUS_LAYER, &KXANNOSIZE_LAYER, &KXANNOFL_LAYER,
+                                        &KXANNO_LAYER, &KXHIDEMARK_LAYER};
+    for (const host::ObjectId member : definition->EntityIds()) {
+        auto entity = host::OpenForRead<host::Entity>(member);
+        if (!entity)
+            continue;
+        const std::wstring& layer = entity->Layer();
+        probe.sign = probe.sign || host::EqualCaseless(layer, KXRTSIGN_LAYER);
+        for (const std::wstring* noteLayer : noteLayers)
+            probe.notes = probe.notes || host::EqualCaseless(layer, *noteLayer);
+        if (probe.sign && probe.notes)
+            break;
+    }
+    return probe;
+}

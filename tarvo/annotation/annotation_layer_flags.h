@@ -23,3 +23,11 @@ int GetBlockAnnotationLayerFlags(host::ObjectId id);
 // on KXHIDEMARK_LAYER (hidden-line marks); 0 on the failures above.
 int CountWireSizeAnnotations(host::ObjectId id);
 int CountHideMarks(host::ObjectId id);
+
+// In one walk of the definition: whether it holds a route sign (KXRTSIGN_LAYER) and whether it
+// holds notes (the use, size and height layers, wire sizes or hide marks); any case.
+struct BlockAnnotationProbe {
+    bool sign = false;
+    bool notes = false;
+};
+BlockAnnotationProbe ProbeBlockAnnotations(host::ObjectId id);

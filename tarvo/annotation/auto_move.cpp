@@ -1,4 +1,4 @@
-// The record of the automatic annotation and sign moves.
+// The record of the automatic annotation moves.
 #include "tarvo/annotation/auto_move.h"
 
 namespace {
@@ -15,12 +15,6 @@ int AnnoModify_AutoMove(host::ObjectId route, host::ObjectId annotation,
                         const host::Point3d& point, int mode)
 {
     Calls().push_back({L"AnnoModify_AutoMove", route, annotation, point, mode});
-    return 0;
-}
-
-int AnnoSign_AutoMove(host::ObjectId route, host::ObjectId sign, const host::Point3d& point)
-{
-    Calls().push_back({L"AnnoSign_AutoMove", route, sign, point, 0});
     return 0;
 }
 

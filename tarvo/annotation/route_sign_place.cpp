@@ -61,6 +61,49 @@ double RouteSignMarkLength(int kind, const RouteSignSizes& sizes)
     }
 }
 
+
+SignElements MakeSignElements(const std::wstring& sign, int kind, const host::Point3d& at,
+                              double angleRad, double scale, double textSize, double textWidth,
+                              bool arcTowardMinusU)
+{
+    SignElements made;
+    if (kind == 0) {
+        std::unique_ptr<host::Entity> text;
+        CreateTextEntity(text, at, sign, angleRad, 5, textSize * scale, -1.0, true);
+        if (text)
+            made.elements.emplace_back(std::move(text), 0);
+        made.halfGap = textWidth / 2.0 + scale;
+        return made;
+    }
+    const host::Vector3d u(std::cos(angleRad), std::sin(angleRad), 0.0);
+    const RouteSymbolShape shape = MakeRouteSymbolShape(kind, at, u, scale);
+    made.halfGap = shape.halfGap;
+    const double b = angleRad * 180.0 / std::numbers::pi;
+    for (const RouteSymbolMark& mark : shape.marks) {
+        if (mark.arc) {
+            const double from = arcTowardMinusU ? b + 90.0 : b + 270.0;
+            made.elements.emplace_back(
+                std::make_unique<host::Arc>(mark.a, host::Vector3d(0, 0, 1), mark.radius,
+                                            from * std::numbers::pi / 180.0,
+                                            (from + 180.0) * std::numbers::pi / 180.0),
+                kind);
+        } else {
+            made.elements.emplace_back(std::make_unique<host::Line>(mark.a, mark.b), kind);
+        }
+    }
+    return made;
+}
+
+double MeasureTextWidth(const std::wstring& sign, const host::Point3d& at, double height)
+{
+    std::unique_ptr<host::Entity> trial;
+    CreateTextEntity(trial, at, sign, 0.0, 5, height, -1.0, true);
+    if (!trial)
+        return 0.0;
+    const auto extents = trial->GeomExtents();
+    return extents ? extents->Max().x - extents->Min().x : 0.0;
+}
+
 }  // namespace tarvo::annotation
 
 namespace {
@@ -138,54 +181,6 @@ std::optional<RecordedLine> TakePieceLines(host::ObjectId block, bool keepLine, 
     return recorded;
 }
 
-// The sign's elements in block coordinates with their kinds, and the gap half length.
-struct SignElements {
-    std::vector<std::pair<std::unique_ptr<host::Entity>, int>> elements;
-    double halfGap = 0.0;
-};
-
-SignElements MakeSignElements(const std::wstring& sign, int kind, const host::Point3d& at,
-                              double angleRad, double scale, double textSize, double textWidth,
-                              bool arcTowardMinusU)
-{
-    SignElements made;
-    if (kind == 0) {
-        std::unique_ptr<host::Entity> text;
-        CreateTextEntity(text, at, sign, angleRad, 5, textSize * scale, -1.0, true);
-        if (text)
-            made.elements.emplace_back(std::move(text), 0);
-        made.halfGap = textWidth / 2.0 + scale;
-        return made;
-    }
-    const host::Vector3d u(std::cos(angleRad), std::sin(angleRad), 0.0);
-    const annotation::RouteSymbolShape shape = annotation::MakeRouteSymbolShape(kind, at, u, scale);
-    made.halfGap = shape.halfGap;
-    const double b = angleRad * 180.0 / std::numbers::pi;
-    for (const annotation::RouteSymbolMark& mark : shape.marks) {
-        if (mark.arc) {
-            const double from = arcTowardMinusU ? b + 90.0 : b + 270.0;
-            made.elements.emplace_back(
-                std::make_unique<host::Arc>(mark.a, host::Vector3d(0, 0, 1), mark.radius,
-                                            from * std::numbers::pi / 180.0,
-                                            (from + 180.0) * std::numbers::pi / 180.0),
-                kind);
-        } else {
-            made.elements.emplace_back(std::make_unique<host::Line>(mark.a, mark.b), kind);
-        }
-    }
-    return made;
-}
-
-double MeasureTextWidth(const std::wstring& sign, const host::Point3d& at, double height)
-{
-    std::unique_ptr<host::Entity> trial;
-    CreateTextEntity(trial, at, sign, 0.0, 5, height, -1.0, true);
-    if (!trial)
-        return 0.0;
-    const auto extents = trial->GeomExtents();
-    return extents ? extents->Max().x - extents->Min().x : 0.0;
-}
-
 }  // namespace
 
 void DrawRouteSignInBlock(host::Entity* entity, const std::wstring& sign, double textSize,
@@ -204,7 +199,7 @@ void DrawRouteSignInBlock(host::Entity* entity, const std::wstring& sign, double
 
     const double scale = DrawingScale();
     const int kind = annotation::RouteSymbolKind(sign);
-    const double textWidth = kind == 0 ? MeasureTextWidth(sign, position, textSize * scale) : 0.0;
+    const double textWidth = kind == 0 ? annotation::MeasureTextWidth(sign, position, textSize * scale) : 0.0;
     const double needed =
         kind == 0 ? textWidth
                   : annotation::RouteSignMarkLength(kind, annotation::MakeRouteSignSizes(scale));
@@ -231,7 +226,7 @@ void DrawRouteSignInBlock(host::Entity* entity, const std::wstring& sign, double
         runDeg += 360.0;
     const bool leftward = runDeg > 90.0 && runDeg <= 270.0;
 
-    SignElements elements = MakeSignElements(sign, kind, Minus(position, c), angleRad, scale,
+    annotation::SignElements elements = annotation::MakeSignElements(sign, kind, Minus(position, c), angleRad, scale,
                                              textSize, textWidth, leftward == reversed);
     const host::Vector3d u(std::cos(angleRad), std::sin(angleRad), 0.0);
     const double r = elements.halfGap;

@@ -7,7 +7,10 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tarvo::annotation {
 
@@ -19,6 +22,20 @@ RouteSignSizes MakeRouteSignSizes(double scale);
 
 // The length a piece needs per quarter for a mark of kind 1 to 5 (4 x this must fit).
 double RouteSignMarkLength(int kind, const RouteSignSizes& sizes);
+
+// The elements of a sign of kind (0 a text) at point, turned by angleRad, with their kinds, and
+// the gap half length: marks at scale, a text of height textSize x scale whose gap is half its
+// measured width textWidth plus scale. The half circle of "%5" bulges toward -u when
+// arcTowardMinusU is set, else toward +u. No layer or properties are set.
+struct SignElements {
+    std::vector<std::pair<std::unique_ptr<host::Entity>, int>> elements;
+    double halfGap = 0.0;
+};
+SignElements MakeSignElements(const std::wstring& sign, int kind, const host::Point3d& at,
+                              double angleRad, double scale, double textSize, double textWidth,
+                              bool arcTowardMinusU);
+// The width of sign as a text of that height at rotation 0 (its extents along X).
+double MeasureTextWidth(const std::wstring& sign, const host::Point3d& at, double height);
 
 }  // namespace tarvo::annotation
 

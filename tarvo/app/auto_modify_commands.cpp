@@ -13,6 +13,7 @@
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/annotation/auto_move.h"
+#include "tarvo/annotation/route_sign_command.h"
 #include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/app/wire_mark_exports.h"
 #include "tarvo/pipe/common/pipe_common.h"
@@ -292,7 +293,7 @@ void JosuAutoModify()
 void SignAutoModify()
 {
     const AutoModifyParam& stored = GetAutoModifyParam();
-    (void)AnnoSign_AutoMove(stored.route, stored.annotation, stored.point);
+    SignPlace_AutoModify(stored.route, stored.annotation, stored.point);
 }
 
 void KikiWithdraw()

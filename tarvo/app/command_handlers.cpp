@@ -2,6 +2,7 @@
 #include "tarvo/app/command_handlers.h"
 
 #include "tarvo/annotation/auto_anno.h"
+#include "tarvo/annotation/route_sign_command.h"
 #include "tarvo/annotation/size_commands.h"
 #include "tarvo/app/shell/attribute_palettes.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
@@ -99,6 +100,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_ANNOSCALE_OFF", &AnnoScaleOff},
     {L"KX_ANNO_SIZE", &AnnoPlace_RunSizeCommand},
     {L"KX_ANNO_ELEV", &AnnoPlace_RunElevCommand},
+    {L"KX_ANNO_SIGN", &AnnoSign_Command},
     {L"KX_DRAG_DOC", &DragDoc},
     {L"KX_DRAWING_CHECK", &DrawingCheck},
     {L"KX_MANAGER_ON", &ManagerOn},

@@ -1,4 +1,5 @@
 // The route repair after ERASE.
+#include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/app/erase_repair.h"
 
 #include "hostutil/xdata.h"
@@ -563,7 +564,7 @@ int RejoinAtCluster(const std::vector<host::Point3d>& points, const host::Object
             ++joins;
             continue;
         }
-        const bool keepSymbols = AddInSettings().forcedRouteSymbol;
+        const bool keepSymbols = annotation::RouteSigns().keepRouteSigns;
         if (keepSymbols || ReadOption(L"ROUTE_SUCCESSION").starts_with(L"ON"))
             RecordPendingCall(kRouteEditCollectMarksStandIn, a);
         JoinPieces(kind, a, b, false, busDuct);

@@ -87,6 +87,15 @@ inline constexpr unsigned kPlantOrderFile = 1677;         // %s\経路\プラン
 inline constexpr unsigned kLeaderLayer = 101;             // _KX_引出線
 inline constexpr unsigned kPickRoute = 125;               // \n経路を選択:
 inline constexpr unsigned kRouteSizePrompt = 251;         // 経路サイズ
+// Route signs: the prompts of KX_ANNO_SIGN, its drag and the scale reference.
+inline constexpr unsigned kSignDragPrompt = 250;          // 線記号
+inline constexpr unsigned kSignScaleOption = 966;         // ｽｹｰﾙ参照(RS)
+inline constexpr unsigned kSignScalePick = 967;           // [ｽｹｰﾙ参照]経路部品を選択:
+inline constexpr unsigned kSignScaleIs = 968;             // [ｽｹｰﾙ参照]スケールは %.3f です.
+inline constexpr unsigned kSignNotRoutePart = 969;        // [ｽｹｰﾙ参照]経路部品ではありません.
+inline constexpr unsigned kSignSelectPrompt = 970;        // 経路記号を選択 (最大１０):
+inline constexpr unsigned kSignPickPrompt = 971;          // 経路を選択 (最大１０):
+inline constexpr unsigned kSignBarRefused = 3690;         // a sign text may not hold "|"
 inline constexpr unsigned kArrowBlackDot = 252;           // 黒丸, first of the eight arrowheads
 inline constexpr unsigned kDiameterSuffix = 599;          // Φ
 inline constexpr unsigned kLevelZero = 601;               // ±0

@@ -311,6 +311,72 @@ TEST_F(SelectionTest, ASelectionFilterRemovesItemsAsTheyAreAdded)
     EXPECT_EQ(RemoveSelectionFilter(&filter), Status::KeyNotFound);
 }
 
+// Records the additions that caught nothing and turns a failed window into a crossing.
+class WindowToCrossing : public SelectionFilter {
+public:
+    void OnAddFailed(unsigned, int method, const std::vector<Point3d>& points) override
+    {
+        failed.emplace_back(method, points);
+        if (method == pick_method::kWindow && points.size() == 2)
+            RequestCrossingSelection(points[0], points[1]);
+    }
+    std::vector<std::pair<int, std::vector<Point3d>>> failed;
+};
+
+TEST_F(SelectionTest, AdditionsThatCatchNothingReachTheFiltersWhichMayAskForACrossing)
+{
+    WindowToCrossing filter;
+    ASSERT_EQ(AddSelectionFilter(&filter), Status::Ok);
+    PickAt({10, 10, 0}, 0.5);                                      // empty space
+    Push(AreaSelection{AreaKind::Window, {{3.5, 0, 0}, {5, 2, 0}}});  // holds no whole entity
+    Push(AreaSelection{AreaKind::Crossing, {{30, 30, 0}, {31, 31, 0}}});
+    PickAt({2, 1.1, 0}, 0.5);  // catches a line: no notification
+    Push(EnterKey{});
+    SelectionSetName set;
+    ASSERT_EQ(SelectionGet(L"", nullptr, nullptr, nullptr, set), Status::Normal);
+    EXPECT_EQ(RemoveSelectionFilter(&filter), Status::Ok);
+    ASSERT_EQ(filter.failed.size(), 3u);
+    EXPECT_EQ(filter.failed[0].first, pick_method::kPick);
+    ASSERT_EQ(filter.failed[0].second.size(), 1u);
+    EXPECT_TRUE(filter.failed[0].second[0].IsEqualTo({10, 10, 0}));
+    EXPECT_EQ(filter.failed[1].first, pick_method::kWindow);
+    ASSERT_EQ(filter.failed[1].second.size(), 2u);
+    EXPECT_TRUE(filter.failed[1].second[0].IsEqualTo({3.5, 0, 0})) << "the corner it started at";
+    EXPECT_TRUE(filter.failed[1].second[1].IsEqualTo({5, 2, 0}));
+    EXPECT_EQ(filter.failed[2].first, pick_method::kCrossing);
+    // The requested crossing over the window's rectangle came next and caught the line it cuts.
+    EXPECT_EQ(Members(set), (ObjectIdList{m_crossing, m_inside}));
+    EXPECT_NE(TranscriptText().find(L"Pick objects: (window)\n0 picked\nPick objects: (crossing)\n1 picked"),
+              std::wstring::npos);
+    (void)SelectionFree(set);
+}
+
+// Takes every item of a batch out in one step.
+class DropAll : public SelectionFilter {
+public:
+    void OnItemsAdded(unsigned, SelectionService& service, SelectionSetName,
+                      const ObjectIdList&) override
+    {
+        outOfRange = service.RemoveItems(1, service.ItemCount());
+        removed = service.RemoveItems(0, service.ItemCount());
+    }
+    Status outOfRange = Status::Ok;
+    Status removed = Status::Error;
+};
+
+TEST_F(SelectionTest, AFilterRemovesARangeOfItemsInOneStep)
+{
+    DropAll filter;
+    ASSERT_EQ(AddSelectionFilter(&filter), Status::Ok);
+    Push(AreaSelection{AreaKind::Crossing, {{0, 0, 0}, {10, 5, 0}}});
+    Push(EnterKey{});
+    SelectionSetName set;
+    EXPECT_EQ(SelectionGet(L"", nullptr, nullptr, nullptr, set), Status::Error) << "nothing left";
+    EXPECT_EQ(RemoveSelectionFilter(&filter), Status::Ok);
+    EXPECT_EQ(filter.outOfRange, Status::InvalidInput);
+    EXPECT_EQ(filter.removed, Status::Ok);
+}
+
 TEST_F(SelectionTest, WindowsAndCrossingsGoThroughTheSpaceGridAndAnswerAsAScan)
 {
     std::mt19937 random(11);

@@ -1,5 +1,6 @@
 // Undoing hidden-line cuts from the recover layer, and mending the gaps that cutting left in the
 // lines of single-line route pieces.
+#include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/app/hide/hide_undo.h"
 
 #include "tarvo/app/hide/hide_cutting.h"
@@ -81,16 +82,10 @@ bool IsRouteOption(std::wstring_view key)
     return BeginsWith(ReadOption(key), L"ON");
 }
 
-// 経路記号強制保持 or 単線経路記号 "ON" (any case): route signs are kept when a part is redone.
+// Route signs are kept when a part is redone (経路記号強制保持 or 単線経路記号 on, as loaded).
 bool IsRouteSignKeeping()
 {
-    for (const wchar_t* key : {L"経路記号強制保持", L"単線経路記号"}) {
-        std::wstring value;
-        (void)KxComn_readEnvConfig(value, key);
-        if (host::CompareCaseless(value, L"ON") == 0)
-            return true;
-    }
-    return false;
+    return tarvo::annotation::RouteSigns().keepRouteSigns;
 }
 
 int UndoRouteKind(host::ObjectId part)

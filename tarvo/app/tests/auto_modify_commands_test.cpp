@@ -206,19 +206,13 @@ TEST_F(AutoModifyCommandsTest, AutomaticMovesTakeTheStoredParameters)
     const double point[3] = {1, 2, 0};
     SetAutoModifyParam(piece, symbol, point, 5);
     AnnoAutoModify();
-    SignAutoModify();
-    ASSERT_EQ(AnnoAutoMoveCalls().size(), 2u);
+    ASSERT_EQ(AnnoAutoMoveCalls().size(), 1u);
     const AnnoAutoMoveCall& anno = AnnoAutoMoveCalls()[0];
     EXPECT_EQ(anno.hook, L"AnnoModify_AutoMove");
     EXPECT_EQ(anno.route, piece);
     EXPECT_EQ(anno.target, symbol);
     EXPECT_TRUE(anno.point.IsEqualTo({1, 2, 0}));
     EXPECT_EQ(anno.mode, 5);
-    const AnnoAutoMoveCall& sign = AnnoAutoMoveCalls()[1];
-    EXPECT_EQ(sign.hook, L"AnnoSign_AutoMove");
-    EXPECT_EQ(sign.route, piece);
-    EXPECT_EQ(sign.target, symbol);
-    EXPECT_TRUE(sign.point.IsEqualTo({1, 2, 0}));
 }
 
 TEST_F(AutoModifyCommandsTest, WireCountNoteMoveGetsTheModeLessThree)

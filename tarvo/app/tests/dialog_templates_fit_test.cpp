@@ -4,6 +4,7 @@
 #include "tarvo_fixture.h"
 
 #include "tarvo/annotation/auto_anno.h"
+#include "tarvo/annotation/route_sign_dialog.h"
 #include "tarvo/annotation/size_dialog_templates.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/resources.h"
@@ -230,6 +231,7 @@ const TemplateCase kTemplates[] = {
     {"AnnotationSize4Template", anno_size::AnnotationSize4Template, NoLists},
     {"AnnotationElevTemplate", anno_size::AnnotationElevTemplate, ElevationLists},
     {"AnnotationSizeConfigTemplate", anno_size::AnnotationSizeConfigTemplate, SizeConfigLists},
+    {"AnnotationSignTemplate", AnnotationSignTemplate, NoLists},
 };
 
 // The names of the template functions defined in the plug-in's sources (tests left out).

@@ -5,6 +5,7 @@
 
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/hide/hide_model.h"
+#include "tarvo/duct/palette/duct_view_options.h"
 #include "tarvo/standin/pending_calls.h"
 
 #include "hostutil/xdata_core.h"
@@ -273,6 +274,8 @@ TEST_F(HideUndoTest, KeepingJointsHandsThePieceToTheRouteEditWhenRouteSignsAreKe
         UseSettingsText("", keep ? "LEAVE_ACCESSORIES_ROUTE=ON\nAUTOROUTESIGN=OFF"
                                  : "LEAVE_ACCESSORIES_ROUTE=OFF\nAUTOROUTESIGN=OFF");
         KXCE_INIFILE = Settings().settingsFile;
+        // The keep switch is read as the plug-in loads its settings.
+        DuctView_LoadOptions();
         const host::ObjectId lower = Piece({0, 0, 0}, {1000, 0, 0});
         ASSERT_EQ(
             KxceComn_HideUnderObject(Piece({500, -500, 0}, {500, 500, 0}), lower, nullptr, false),

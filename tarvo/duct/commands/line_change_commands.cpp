@@ -115,17 +115,17 @@ double LineDisplayFactor()
 // The route-symbol keep option (経路記号強制保持, as the configuration hook applies it).
 bool KeepRouteSymbolsOn()
 {
-    return tarvo::AddInSettings().forcedRouteSymbol;
+    return tarvo::annotation::RouteSigns().keepRouteSigns;
 }
 
 // Holds the keep option off while a straight piece is converted, restoring it on every exit.
 class KeepOptionOff {
 public:
-    KeepOptionOff() : m_was(tarvo::AddInSettings().forcedRouteSymbol)
+    KeepOptionOff() : m_was(tarvo::annotation::RouteSigns().keepRouteSigns)
     {
-        tarvo::AddInSettings().forcedRouteSymbol = false;
+        tarvo::annotation::RouteSigns().keepRouteSigns = false;
     }
-    ~KeepOptionOff() { tarvo::AddInSettings().forcedRouteSymbol = m_was; }
+    ~KeepOptionOff() { tarvo::annotation::RouteSigns().keepRouteSigns = m_was; }
     KeepOptionOff(const KeepOptionOff&) = delete;
     KeepOptionOff& operator=(const KeepOptionOff&) = delete;
 

@@ -1,6 +1,7 @@
 // The two route switches: the switch list (group, direction walk or the given ids), the lock
 // check before anything changes, the parts with their pieces re-fitted, the remaining pieces and
 // the hidden lines.
+#include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/duct/parts/route_line_switch.h"
 #include "tarvo/duct/parts/route_line_switch_facts.h"
 
@@ -80,14 +81,10 @@ bool HasRecord(host::ObjectId id, const wchar_t* app)
     return hostutil::ReadXDataStrings(id, app, strings) == hostutil::XDataRead::Found;
 }
 
-// The keep-route-symbols setting: the add-in's, else the environment's "ON".
+// The keep-route-symbols setting, as the settings loading and the add-in's configuration set it.
 bool KeepRouteSymbols()
 {
-    if (AddInSettings().forcedRouteSymbol)
-        return true;
-    std::wstring keep;
-    (void)KxComn_readEnvConfig(keep, L"経路記号強制保持");
-    return host::CompareCaseless(keep, L"ON") == 0;
+    return tarvo::annotation::RouteSigns().keepRouteSigns;
 }
 
 // What one switch call works with.

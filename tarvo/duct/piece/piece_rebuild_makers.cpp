@@ -1,4 +1,5 @@
 // The two piece makers of the route rules: a new piece along the new axis from the old one's data.
+#include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 
 #include "kxcomn/data/route/part_properties.h"
@@ -162,7 +163,8 @@ host::ObjectId MakeDoubleLinePiece(Maker maker, host::ObjectId oldPiece, const h
         return {};
     // The new piece's own size and height notes make room for the old piece's carried ones; while
     // the rebuild does not place them again they stay, so that the piece is never left without.
-    if (GetBlockAnnotationLayerFlags(oldPiece) != 0 && DuctOptions().keepRouteSymbols &&
+    if (GetBlockAnnotationLayerFlags(oldPiece) != 0 &&
+        tarvo::annotation::RouteSigns().keepRouteSigns &&
         CarriesAnnotationToReplacedBlock())
         EraseAnnotationsInBlock(id);
     DuctCore_TakeOverRouteGroup(oldPiece, id);

@@ -1,4 +1,5 @@
 // The rectangular size change of a drawn duct piece and the fittings at its ends.
+#include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/duct/rework/rect_size_change.h"
 
 #include "hostutil/drag/drag.h"
@@ -186,7 +187,8 @@ void RedrawPieceAlone(const SizeChange& c)
     const std::vector<host::Point3d> points{joints[0], joints[1], lengths[0], lengths[1]};
     DuctCore_CapturePieceTexts(c.piece);
     const tarvo::duct::DuctOptionSwitches& options = tarvo::duct::DuctOptions();
-    const bool keepSymbols = options.keepRouteSymbols || options.routeSuccession;
+    const bool keepSymbols =
+        tarvo::annotation::RouteSigns().keepRouteSigns || options.routeSuccession;
     host::Point3d origin;
     host::ObjectIdList run;
     std::vector<host::Point3d> runPoints;

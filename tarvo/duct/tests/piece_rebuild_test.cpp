@@ -1,6 +1,7 @@
 // The rebuild of straight duct pieces: the width a piece is drawn with in a plan and in a
 // section, the length handed back, the height text, the in-place redraws, the size update and
 // the hand-over of flexible-duct pieces to their twins.
+#include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 
 #include "hatch_duct_piece_fixture.h"
@@ -238,7 +239,7 @@ TEST_F(PieceRebuildTest, ARebuiltPieceKeepsItsSizeAndHeightNotesUnderTheSymbolKe
 {
     for (const bool keep : {false, true}) {
         SCOPED_TRACE(keep ? "keep setting on" : "keep setting off");
-        duct::DuctOptions().keepRouteSymbols = false;
+        annotation::RouteSigns().keepRouteSigns = false;
         const host::ObjectId drawn =
             DoubleLinePiece(RectangularItems(), {L"材質:0"}, {0, 0, 0}, {6000, 0, 0});
         // The first rebuild draws the piece with its notes from its records.
@@ -248,9 +249,9 @@ TEST_F(PieceRebuildTest, ARebuiltPieceKeepsItsSizeAndHeightNotesUnderTheSymbolKe
         WriteItems(old, RectangularItems());
         const std::vector<std::wstring> before = TextsOf(old);
         ASSERT_FALSE(before.empty());
-        duct::DuctOptions().keepRouteSymbols = keep;
+        annotation::RouteSigns().keepRouteSigns = keep;
         const host::ObjectId made = RebuildAlong(old, {0, 0, 0}, {8000, 0, 0}).first;
-        duct::DuctOptions().keepRouteSymbols = false;
+        annotation::RouteSigns().keepRouteSigns = false;
         ASSERT_FALSE(made.IsNull());
         EXPECT_EQ(TextsOf(made), before);
     }

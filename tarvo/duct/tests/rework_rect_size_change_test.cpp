@@ -5,6 +5,7 @@
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/layer_names.h"
 #include "rework_piece_fixture.h"
+#include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/app/section/size_anno_text.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/tests/leader_anno_fixture.h"
@@ -408,7 +409,7 @@ TEST_F(ReworkRectSizeChange, APieceWithoutFittingsIsRedrawnAlone)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ClearPendingCalls();
-        duct::DuctOptions().keepRouteSymbols = c.keepSymbols;
+        annotation::RouteSigns().keepRouteSigns = c.keepSymbols;
         const host::ObjectId piece =
             RunPiece({0, 5000, 0}, {2000, 5000, 0}, {0, 5000, 0}, {2000, 5000, 0});
         ASSERT_NO_FATAL_FAILURE(EraseMarks(piece, KXLENGTH_LAYER, c.lengthMarksErased));
