@@ -82,7 +82,7 @@
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
-#include "tarvo/routeedit/route_edit_start.h"
+#include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/route_height_pick.h"
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo/standin/pending_calls.h"
@@ -153,6 +153,7 @@ void ResetProcessState()
     routeedit::ResetRouteHeightPick();
     routeedit::ResetRouteEditPreset();
     routeedit::ResetRouteEditFlags();
+    routeedit::ResetRouteEditState();
     ResetDuctNoteSettings();
     duct::ResetRouteEngineHandovers();
     duct::ResetFlexibleTwins();
