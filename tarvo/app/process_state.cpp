@@ -85,6 +85,7 @@
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/route_height_pick.h"
 #include "tarvo/routeedit/section_control.h"
+#include "tarvo/app/shared/three_piece_run.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/wiring/even_connect_jobs.h"
 
@@ -154,6 +155,7 @@ void ResetProcessState()
     routeedit::ResetRouteEditPreset();
     routeedit::ResetRouteEditFlags();
     routeedit::ResetRouteEditState();
+    ResetThreePieceRun();
     ResetDuctNoteSettings();
     duct::ResetRouteEngineHandovers();
     duct::ResetFlexibleTwins();

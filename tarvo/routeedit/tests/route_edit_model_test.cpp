@@ -3,6 +3,9 @@
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_refresh.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/edit/three_piece_follow_up.h"
+
+#include "tarvo/app/shared/three_piece_run.h"
 
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
@@ -179,6 +182,49 @@ TEST_F(RouteEditModelTest, AnEmptyListOnlyEmptiesTheDrag)
     RouteEdit_BuildParallelWiringModel(drag, {}, model);
     EXPECT_EQ(drag.Length(), 0);
     EXPECT_TRUE(model.members.empty());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tarvo::routeedit;
+
+class ThreePieceFollowUpTest : public tarvo::testing::RouteDrawingTest {
+protected:
+    static void AddPiece(RouteEditModel& model, host::ObjectId id)
+    {
+        auto record = std::make_unique<RouteEditPiece>();
+        record->piece = id;
+        model.pieces.push_back(std::move(record));
+    }
+};
+
+TEST_F(ThreePieceFollowUpTest, HandsOverOnlyThreePresentPieces)
+{
+    const host::ObjectId a = builder->Piece(L"RT-001", {0, 0, 0}, {10, 0, 0}, 1);
+    const host::ObjectId b = builder->Piece(L"RT-001", {10, 0, 0}, {20, 0, 0}, 1);
+    const host::ObjectId c = builder->Piece(L"RT-001", {20, 0, 0}, {30, 0, 0}, 1);
+    RouteEditModel two;
+    AddPiece(two, a);
+    AddPiece(two, b);
+    EXPECT_EQ(StartThreePieceHeightFollowUp(two), 1);
+    EXPECT_TRUE(tarvo::LastThreePieceRun().empty()) << "nothing handed over";
+
+    RouteEditModel gap;
+    AddPiece(gap, a);
+    AddPiece(gap, host::ObjectId());
+    AddPiece(gap, c);
+    EXPECT_EQ(StartThreePieceHeightFollowUp(gap), 1);
+    EXPECT_TRUE(tarvo::LastThreePieceRun().empty());
+
+    RouteEditModel three;
+    AddPiece(three, a);
+    AddPiece(three, b);
+    AddPiece(three, c);
+    AddPiece(three, a);
+    EXPECT_EQ(StartThreePieceHeightFollowUp(three), 0);
+    EXPECT_EQ(tarvo::LastThreePieceRun(), (host::ObjectIdList{a, b, c}));
 }
 
 }  // namespace
