@@ -265,30 +265,4 @@ int TurnPartTowardsConnection(host::ObjectId part, host::ObjectId other)
     return RotateBlockByDegrees(part, Direction(position, target) - end);
 }
 
-int ComputeSquareDuctSideOffset(int linkKind, host::ObjectId part, const std::wstring& sizeText,
-                                const host::Point3d& point)
-{
-    if (linkKind == 0)
-        return 1;
-    const std::vector<host::Point3d> points = ConnectPointsOfPart(part);
-    if (points.size() < 2)
-        return 1;
-    RouteEditState& state = RouteEditStateValue();
-    state.sideHalfSize = std::wcstod(sizeText.c_str(), nullptr) * 0.5;
-    state.sideRunAngle = KxComn_C4O5I(Direction(points[0], points[1]));
-    state.sideOppositeAngle = Normalised(state.sideRunAngle + 180.0);
-    switch (RuleComn_isSide(points[0], points[1], point)) {
-    case 1: state.sideOffsetAngle = Normalised(state.sideRunAngle + 90.0); break;
-    case 2: state.sideOffsetAngle = Normalised(state.sideRunAngle - 90.0); break;
-    default:
-        state.sideOffsetAngle = Normalised(state.sideRunAngle + 90.0);
-        state.sideHalfSize = 0.0;
-        break;
-    }
-    host::Point3d offsetEnd;
-    RootComn_PointRotation2(points[0], state.sideHalfSize, state.sideOffsetAngle, offsetEnd);
-    state.sideOffset = offsetEnd - points[0];
-    return 1;
-}
-
 }  // namespace tarvo::routeedit

@@ -1,6 +1,6 @@
 // Geometry of the route-edit drag: the direction a part may be dragged in, whether two pieces lie
-// in line, which listed point lies on a line, the ordering of end points, turning a part to face
-// a connection, and the side offset of a rectangular duct picked off its axis. Angles are plan
+// in line, which listed point lies on a line, the ordering of end points, and turning a part to
+// face a connection. Angles are plan
 // degrees in [0, 360) unless said otherwise. Main thread only, inside the route-edit drag.
 #pragma once
 
@@ -45,10 +45,4 @@ void OrderEndPoints(bool keepThird, bool keepFourth, const host::Point3d& p1,
 int RotateBlockByDegrees(host::ObjectId id, double degrees);
 // Turns the part so that its first end faces the other part's connection point nearest to it.
 int TurnPartTowardsConnection(host::ObjectId part, host::ObjectId other);
-// With a non-zero duct link kind, the side offset fields of the edit state: half the size, the
-// run direction from the part's first two connection points and its opposite, the normal on
-// the point's side and the offset along it. Returns 1.
-int ComputeSquareDuctSideOffset(int linkKind, host::ObjectId part, const std::wstring& sizeText,
-                                const host::Point3d& point);
-
 }  // namespace tarvo::routeedit

@@ -1,6 +1,7 @@
 // Drag directions, the in-line test, points on a line, end-point ordering, turning and the
 // square-duct side offset, on drawings built here.
 #include "tarvo/routeedit/edit/drag_angles.h"
+#include "tarvo/routeedit/edit/square_duct_side.h"
 
 #include "tarvo/routeedit/edit/route_edit_state.h"
 
@@ -112,7 +113,26 @@ TEST_F(DragAnglesTest, RotationAddsDegreesToABlockOnly)
     EXPECT_EQ(RotateBlockByDegrees(host::ObjectId(), 30.0), -1);
 }
 
-TEST_F(DragAnglesTest, SideOffsetOnThePickedSide)
+}  // namespace
+
+namespace {
+
+using namespace tarvo::routeedit;
+
+class SquareDuctSideTest : public tarvo::testing::RouteDrawingTest {
+protected:
+    host::ObjectId Duct(const std::wstring& shape)
+    {
+        kxcomn_test::PartSpec spec{.name = L"RT-" + std::to_wstring(++m_parts),
+                                   .connectMarks = {{0, 0, 0}, {100, 0, 0}}};
+        spec.linkRecord = L"2|1|1|";
+        spec.attributes = {{L"S016", shape}, {L"S121", L"400"}, {L"S122", L"300"}};
+        return builder->Place(spec);
+    }
+    int m_parts = 0;
+};
+
+TEST_F(SquareDuctSideTest, SideOffsetOnThePickedSide)
 {
     const host::ObjectId duct = builder->Piece(L"RT-001", {0, 0, 0}, {100, 0, 0}, 2);
     RouteEditState& state = RouteEditStateValue();
@@ -129,6 +149,34 @@ TEST_F(DragAnglesTest, SideOffsetOnThePickedSide)
     EXPECT_EQ(ComputeSquareDuctSideOffset(1, duct, L"400", {50, 10, 0}), 1);  // left: side 2
     EXPECT_EQ(state.sideOffsetAngle, 270.0);
     EXPECT_NEAR(state.sideOffset.y, -200.0, 1e-9);
+}
+
+TEST_F(SquareDuctSideTest, OnlyASquareDuctOutsideTheSlopeMoveGetsAnOffset)
+{
+    RouteEditState& state = RouteEditStateValue();
+    EXPECT_EQ(PrepareSquareDuctSideOffset(Duct(L"kaku"), {50, -10, 0}), 1);
+    EXPECT_EQ(state.sideHalfSize, 200.0);
+    EXPECT_EQ(state.sideOffsetAngle, 90.0);
+
+    EXPECT_EQ(PrepareSquareDuctSideOffset(Duct(L"MARU"), {50, -10, 0}), 0);
+    EXPECT_EQ(state.sideHalfSize, 0.0) << "reset";
+    EXPECT_EQ(state.sideOffsetAngle, 0.0);
+
+    state.slopeConnectEdit = true;
+    EXPECT_EQ(PrepareSquareDuctSideOffset(Duct(L"KAKU"), {50, -10, 0}), 0);
+    EXPECT_EQ(state.sideHalfSize, 0.0);
+}
+
+TEST_F(SquareDuctSideTest, SideToAPieceOrAlongTheOtherPartAtAFitting)
+{
+    const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {100, 0, 0}, 2);
+    const host::ObjectId fitting = builder->PartAt(L"RBL-001", {0, 50, 0}, {{0, 50, 0}}, 2);
+    EXPECT_EQ(SideToPartAxis(piece, {50, 10, 0}, fitting), 2);
+    EXPECT_EQ(SideToPartAxis(piece, {50, -10, 0}, fitting), 1);
+    // At the fitting, along the piece's direction: (50, 60) lies left of y = 50.
+    EXPECT_EQ(SideToPartAxis(fitting, {50, 60, 0}, piece), 2);
+    EXPECT_EQ(SideToPartAxis(fitting, {50, 40, 0}, piece), 1);
+    EXPECT_EQ(SideToPartAxis(fitting, {50, 40, 0}, fitting), -1) << "one connection point";
 }
 
 }  // namespace
