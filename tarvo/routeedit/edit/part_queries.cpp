@@ -16,6 +16,7 @@
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
 
@@ -209,4 +210,13 @@ host::Vector3d GetOffsetFromEditBaseLine(host::ObjectId id)
     host::Point3d foot;
     (void)RootComn_IntersectionLineAndLine(position, along, state.axisStart, state.axisEnd, foot);
     return position - foot;
+}
+
+int GetGroupMemberIds(host::ObjectId group, host::ObjectIdList& members)
+{
+    auto opened = host::OpenForRead<host::Group>(group);
+    if (!opened)
+        return -1;
+    members = opened->AllEntityIds();
+    return 0;
 }

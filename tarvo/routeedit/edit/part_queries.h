@@ -41,6 +41,10 @@ int GetPartEndAngles(host::ObjectId id, double& angle1, double& angle2);
 // measured along the base line's normal; the foot is the origin when they are parallel.
 host::Vector3d GetOffsetFromEditBaseLine(host::ObjectId id);
 
+// Every entity of the group, in order, into members (emptied first); 0, or -1 (members untouched)
+// when the id is no readable group.
+int GetGroupMemberIds(host::ObjectId group, host::ObjectIdList& members);
+
 // Rebuilds each complete group of four outline points (p0, p3 across one end, p1, p2 across the
 // other) to width + 2 * margin about its middle line, z = 0; a trailing partial group is left.
 // With out the new points go there (emptied first) and points stays as it is.

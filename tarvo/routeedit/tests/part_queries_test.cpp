@@ -229,4 +229,16 @@ TEST_F(PartEndAnglesTest, OffsetFromTheEditBaseLine)
     EXPECT_NEAR(parallel.x, 100.0, 1e-9);
 }
 
+TEST_F(PartEndAnglesTest, GroupMembersInOrder)
+{
+    const host::ObjectId a = builder->Piece(L"RT-001", {0, 0, 0}, {10, 0, 0}, 1);
+    const host::ObjectId b = builder->Piece(L"RT-001", {10, 0, 0}, {20, 0, 0}, 1);
+    const host::ObjectId group = builder->Group(L"*", {b, a});
+    host::ObjectIdList members{a};
+    EXPECT_EQ(GetGroupMemberIds(group, members), 0);
+    EXPECT_EQ(members, (host::ObjectIdList{b, a}));
+    EXPECT_EQ(GetGroupMemberIds(a, members), -1) << "no group";
+    EXPECT_EQ(members, (host::ObjectIdList{b, a}));
+}
+
 }  // namespace
