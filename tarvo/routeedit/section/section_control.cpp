@@ -178,8 +178,14 @@ bool CSecCtrl::AddSectionDocument(host::Document* plan, const SecSection* sectio
         return false;
     SecPlanRecord* record = PlanOf(plan);
     if (record == nullptr) {
-        record = &Plans().emplace_back();
-        record->plan = plan;
+        // A new record takes its first section only with a spacing (one that is no number
+        // counts as one); it marks the plan either way.
+        SecPlanRecord made;
+        made.plan = plan;
+        if (section != nullptr && section->height != 0.0)
+            made.AppendSection(*section);
+        Plans().push_back(std::move(made));
+        return true;
     }
     if (section != nullptr && std::find(record->sections.begin(), record->sections.end(),
                                         section->document) == record->sections.end())

@@ -89,7 +89,8 @@ public:
     static int GetDatabaseRole(const host::Database* db, SecPlanRecord* record = nullptr,
                                int* sectionIndex = nullptr);
     // Finds or creates the record of the plan document and appends the section when one is
-    // given and its document is not listed in the record yet. A section document of an earlier
+    // given and its document is not listed in the record yet; a new record takes it only when
+    // its spacing (height) is not 0. A section document of an earlier
     // plan may get a record of its own (it keeps its section role). False for a null document.
     static bool AddSectionDocument(host::Document* plan, const SecSection* section = nullptr);
     // The linked document (a plan's first section document, a section's plan) and the plan's

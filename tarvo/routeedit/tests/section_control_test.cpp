@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tarvo::testing {
 namespace {
 
@@ -245,6 +247,34 @@ TEST_F(SectionControlTest, TheSectionPointIsKeptOnTheCurrentDocumentsRecordEntry
     EXPECT_TRUE(CSecCtrl::RememberedSectionPoint().IsEqualTo({7, 8, 9}));
     ASSERT_EQ(manager.SetCurrent(*plan, false), host::Status::Ok);
     EXPECT_TRUE(CSecCtrl::RememberedSectionPoint().IsEqualTo({1, 2, 3}));
+}
+
+TEST_F(SectionControlTest, ANewRecordTakesItsFirstSectionOnlyWithASpacing)
+{
+    struct Case {
+        const char* says;
+        bool recordFirst;
+        double spacing;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"new record, spacing 0: the plan only", false, 0.0, false},
+        {"new record, a spacing", false, 1500.0, true},
+        {"new record, a spacing that is no number", false, std::nan(""), true},
+        {"existing record, spacing 0", true, 0.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        CSecCtrl::Clear();
+        if (c.recordFirst)
+            ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
+        const SecSection a{L"A", first, c.spacing, {}, {}};
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &a));
+        EXPECT_EQ(CSecCtrl::GetDocumentRole(plan), CSecCtrl::kPlanWithSectionsRole);
+        EXPECT_EQ(CSecCtrl::HasSections(plan), c.listed);
+        EXPECT_EQ(CSecCtrl::GetDocumentRole(first),
+                  c.listed ? CSecCtrl::kSectionDrawingRole : CSecCtrl::kNoSectionRole);
+    }
 }
 
 }  // namespace
