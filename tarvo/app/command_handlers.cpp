@@ -49,6 +49,7 @@
 #include "tarvo/duct/parts/variable_command.h"
 #include "tarvo/duct/fitting/parts_hatching_command.h"
 #include "tarvo/pipe/commands/pipe_commands.h"
+#include "tarvo/routeedit/edit/debug_toggle.h"
 #include "tarvo/wiring/even_connect_next_job.h"
 
 #include "host/base/paths.h"
@@ -176,6 +177,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_DUCT_VEDIT", &duct::RunDuctFittingEditCommand},
     {L"KX_CHECK_CONNECTNO", &paramparts::CheckConnectNumberCommand},
     {L"KX_CHECK_CONNECTSEC", &paramparts::CheckConnectSectionCommand},
+    {L"KX_DEBUG_JOB", &ToggleDocumentActivation},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

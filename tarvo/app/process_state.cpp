@@ -82,9 +82,10 @@
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
-#include "tarvo/routeedit/route_edit_start.h"
+#include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/route_height_pick.h"
 #include "tarvo/routeedit/section_control.h"
+#include "tarvo/app/shared/three_piece_run.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/wiring/even_connect_jobs.h"
 
@@ -153,6 +154,8 @@ void ResetProcessState()
     routeedit::ResetRouteHeightPick();
     routeedit::ResetRouteEditPreset();
     routeedit::ResetRouteEditFlags();
+    routeedit::ResetRouteEditState();
+    ResetThreePieceRun();
     ResetDuctNoteSettings();
     duct::ResetRouteEngineHandovers();
     duct::ResetFlexibleTwins();

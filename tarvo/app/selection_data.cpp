@@ -222,7 +222,7 @@ void KxceComn_TrackDocObject(const host::DbObject& object)
     else
         params.push_back({handle, tarvo::ExtentsOf(*reference)});
     // The next rebuild of the plan's section drawing draws what changed in the plan.
-    if (CSecCtrl::GetDocumentRole(record->document) == CSecCtrl::kPlanWithSectionsRole &&
+    if (CSecCtrl::GetLinkedRole(record->document) == CSecCtrl::kPlanWithSectionsRole &&
         tarvo::CurrentHasPartner() && tarvo::IsSectionRouteKind(tarvo::LinkKindOf(object.Id())))
         tarvo::KeepHandle(record->sectionHandles, handle, true);
 }

@@ -34,7 +34,7 @@ host::Document* PlanDocument()
     host::Document* current = host::DocumentManager::Get().Current();
     if (current == nullptr)
         return nullptr;
-    if (CSecCtrl::GetDocumentRole(current) == CSecCtrl::kPlanWithSectionsRole)
+    if (CSecCtrl::GetLinkedRole(current) == CSecCtrl::kPlanWithSectionsRole)
         return current;
     host::Document* linked = nullptr;
     SecPlanRecord record;

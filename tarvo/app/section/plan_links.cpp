@@ -70,7 +70,7 @@ host::Document* PlanDocumentOf(const host::Database* db)
 {
     for (host::Document* document : host::DocumentManager::Get().All())
         if (&document->GetDatabase() == db &&
-            CSecCtrl::GetDocumentRole(document) == CSecCtrl::kPlanWithSectionsRole)
+            CSecCtrl::GetLinkedRole(document) == CSecCtrl::kPlanWithSectionsRole)
             return document;
     return nullptr;
 }

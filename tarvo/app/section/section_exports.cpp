@@ -36,7 +36,11 @@ int KxceComn_AddSectionDocument(host::Document* plan, host::Document* section,
     return host::Guarded(-1, [&] {
         const SecSection added{code != nullptr && *code != L'\0' ? code : L"A", section, 0.0, {},
                                {}};
-        return CSecCtrl::AddSectionDocument(plan, &added) ? 0 : -1;
+        // No spacing comes with the call: the plan's record is made first, so that the section
+        // joins it.
+        return CSecCtrl::AddSectionDocument(plan) && CSecCtrl::AddSectionDocument(plan, &added)
+                   ? 0
+                   : -1;
     });
 }
 

@@ -156,7 +156,8 @@ TEST_F(FirstDrawingTest, TheFirstDrawingTilesLoadsTheModulesRenamesCommandsAndZo
     EXPECT_EQ(CSecCtrl::FindPlanOfDocument(&record, &Doc()), 1);
     EXPECT_EQ(record.plan, &Doc());
     EXPECT_TRUE(record.sections.empty());
-    EXPECT_EQ(CSecCtrl::GetDocumentRole(&Doc()), 0) << "no sections yet";
+    EXPECT_EQ(CSecCtrl::GetDocumentRole(&Doc()), 1) << "a plan, no sections yet";
+    EXPECT_FALSE(CSecCtrl::HasSections(&Doc()));
     // Field 4 of the menu file is the local name, in group TARVO; short rows are skipped.
     const host::CommandSpec* sample = host::CommandStack::Get().Lookup(L"ｻﾝﾌﾟﾙ");
     ASSERT_NE(sample, nullptr);

@@ -128,7 +128,8 @@ TEST_F(LinkedSelectionTest, TheControllerGivesRolesAndTheLinkedDocument)
     ASSERT_TRUE(CSecCtrl::GetPlanRecord(section, linked));
     EXPECT_EQ(linked, plan);
     EXPECT_EQ(CSecCtrl::RemoveDocument(section), 2);
-    EXPECT_EQ(CSecCtrl::GetDocumentRole(plan), 0);  // a plan without sections is neither
+    EXPECT_EQ(CSecCtrl::GetDocumentRole(plan), 1);  // still the plan of its record
+    EXPECT_EQ(CSecCtrl::GetLinkedRole(plan), 0);    // with nothing linked
     EXPECT_FALSE(CSecCtrl::GetPlanRecord(plan, linked));
 }
 

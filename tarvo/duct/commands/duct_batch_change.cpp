@@ -27,7 +27,7 @@
 #include "tarvo/duct/parts/route_line_switch.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/flexduct/flex_duct_part.h"
-#include "tarvo/routeedit/route_edit_start.h"
+#include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/route_search.h"
 
 #include "hostutil/xdata.h"

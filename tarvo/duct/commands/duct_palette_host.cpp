@@ -314,7 +314,7 @@ void DuctView_SyncCurrentProperties()
     using namespace tarvo;
     host::Document* document = host::DocumentManager::Get().Current();
     if (document == nullptr ||
-        CSecCtrl::GetDocumentRole(document) != CSecCtrl::kPlanWithSectionsRole)
+        CSecCtrl::GetLinkedRole(document) != CSecCtrl::kPlanWithSectionsRole)
         return;
     const host::Database& db = document->GetDatabase();
     int colour = 256;

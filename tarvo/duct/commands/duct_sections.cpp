@@ -269,7 +269,7 @@ bool DuctView_OnPlanWaitTimer(unsigned timerId)
     if (timerId == kPlanWaitTimer) {
         int& checks = DuctCommands().planWaitChecks;
         ++checks;
-        if (CSecCtrl::GetDocumentRole(SectionCmdCurrentDoc()) == CSecCtrl::kPlanWithSectionsRole) {
+        if (CSecCtrl::GetLinkedRole(SectionCmdCurrentDoc()) == CSecCtrl::kPlanWithSectionsRole) {
             StopPlanWait(palette);
             (void)host::StartTimer(palette, kPlanSettleTimer, kPlanSettleMs);
         } else if (checks >= kPlanWaitChecks) {

@@ -112,7 +112,7 @@ std::optional<std::wstring> LibraryRelativePath(std::wstring_view path,
 void QueueAfterMerge()
 {
     host::Document* document = host::DocumentManager::Get().Current();
-    if (CSecCtrl::GetDocumentRole(document) == CSecCtrl::kPlanWithSectionsRole &&
+    if (CSecCtrl::GetLinkedRole(document) == CSecCtrl::kPlanWithSectionsRole &&
         DuctPaletteWindowExists())
         (void)ApiComn_sendCommand(L"KX_DUCT_RECONST", false, true, false);
     // No module of the suite registers the 3D rebuild: it is asked for only when one does, so

@@ -16,7 +16,7 @@ host::Document* PlaneDocumentOfCurrent()
     SecPlanRecord record;
     switch (CSecCtrl::FindPlanOfDocument(&record, current)) {
         case 1:
-            return CSecCtrl::GetDocumentRole(current) == CSecCtrl::kPlanWithSectionsRole ? current
+            return CSecCtrl::GetLinkedRole(current) == CSecCtrl::kPlanWithSectionsRole ? current
                                                                                          : nullptr;
         case 2:
             return record.plan;
@@ -28,7 +28,7 @@ host::Document* PlaneDocumentOfCurrent()
 host::Document* PlanDocumentIfCurrent()
 {
     host::Document* current = host::DocumentManager::Get().Current();
-    return CSecCtrl::GetDocumentRole(current) == CSecCtrl::kPlanWithSectionsRole ? current
+    return CSecCtrl::GetLinkedRole(current) == CSecCtrl::kPlanWithSectionsRole ? current
                                                                                  : nullptr;
 }
 

@@ -51,7 +51,7 @@ host::Entity* JoinRubberBand(const dragdata* drag)
 // The current document has linked section drawings and is not one itself.
 bool PlanWithSections()
 {
-    return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
+    return CSecCtrl::GetLinkedRole(host::DocumentManager::Get().Current()) ==
            CSecCtrl::kPlanWithSectionsRole;
 }
 

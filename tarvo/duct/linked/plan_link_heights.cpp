@@ -59,7 +59,7 @@ bool ConnectedAt(host::ObjectId group, host::ObjectId part, const host::Point3d&
 // fewer than two connection points.
 std::optional<CounterpartRun> ReadCounterpartRun(host::ObjectId object)
 {
-    if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) !=
+    if (CSecCtrl::GetLinkedRole(host::DocumentManager::Get().Current()) !=
         CSecCtrl::kPlanWithSectionsRole)
         return std::nullopt;
     const tarvo::PartnerDocumentScope section;
@@ -154,7 +154,7 @@ int DuctCore_TakeHeightFromPlanLink(host::ObjectId object, CDuctView* palette)
 {
     if (palette == nullptr)
         return 0;
-    if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) !=
+    if (CSecCtrl::GetLinkedRole(host::DocumentManager::Get().Current()) !=
         CSecCtrl::kPlanWithSectionsRole)
         return 0;
     if (DuctCore_IsSinglePlaced(object) != 0) {

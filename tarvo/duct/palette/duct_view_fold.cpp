@@ -55,7 +55,7 @@ const FoldLayout& LayoutInUse()
     return kUnchangedLayout;
 }
 
-void MoveTo(host::WindowHandle control, host::PointPx to)
+void MoveFoldControlTo(host::WindowHandle control, host::PointPx to)
 {
     if (control.IsNull())
         return;
@@ -84,7 +84,7 @@ void MoveToRow(const CDuctView& palette, host::WindowHandle control, int id, con
     const int top = rowDlu + item->rectDlu.top - rowStart->rectDlu.top;
     const host::RectPx px = host::DialogUnitsToPixels(
         {item->rectDlu.left, top, item->rectDlu.left, top}, host::DialogBaseUnits(palette.Template()));
-    MoveTo(control, {px.left, px.top});
+    MoveFoldControlTo(control, {px.left, px.top});
 }
 
 int DluToPixelsDown(const CDuctView& palette, int dlu)
@@ -136,7 +136,7 @@ void CDuctView::OnFoldLinkedSection()
     SetCaption(*this, kFoldButton, tarvo::LoadText(tarvo::res::kPaletteArrowUp));
     const FoldLayout& layout = LayoutInUse();
     if (layout.moveControls) {
-        MoveTo(foldSeparator, {0, DluToPixelsDown(*this, layout.separatorDlu)});
+        MoveFoldControlTo(foldSeparator, {0, DluToPixelsDown(*this, layout.separatorDlu)});
         const int row = layout.rowDlu;
         const int aside = layout.axisAndAngleOutOfSight ? row + kOutOfSightDlu : row;
         MoveToRow(*this, Item(kLinkedSectionButton), kLinkedSectionButton, nullptr, row);

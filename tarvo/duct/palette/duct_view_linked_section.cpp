@@ -68,7 +68,7 @@ void CDuctView::OnLinkedSectionButton()
 {
     DuctPaletteValues& values = DuctPaletteGlobals();
     host::Document* current = CurrentDocument();
-    const int role = CSecCtrl::GetDocumentRole(current);
+    const int role = CSecCtrl::GetLinkedRole(current);
     if (m_pDrag != nullptr && role == CSecCtrl::kPlanWithSectionsRole) {
         values.linkedSectionState =
             values.linkedSectionState == 1 || values.linkedSectionState == 2 ? 2 : 1;

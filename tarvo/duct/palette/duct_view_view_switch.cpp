@@ -158,8 +158,8 @@ void CDuctView::OnDragOverOtherDocument(host::Document* current, host::Document*
 {
     if (!m_bFollowDocuments || m_pendingObjectId.IsNull())
         return;
-    const int currentRole = CSecCtrl::GetDocumentRole(current);
-    const int otherRole = CSecCtrl::GetDocumentRole(other);
+    const int currentRole = CSecCtrl::GetLinkedRole(current);
+    const int otherRole = CSecCtrl::GetLinkedRole(other);
     if (currentRole == otherRole || m_routePieceIds.empty())
         return;
     if (otherRole != CSecCtrl::kPlanWithSectionsRole && otherRole != CSecCtrl::kSectionDrawingRole)

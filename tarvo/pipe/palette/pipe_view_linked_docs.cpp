@@ -138,8 +138,8 @@ void CPipeView::TrackLinkedDoc(host::Document* start, host::Document* under, boo
 {
     if (m_linkTarget.IsNull())
         return;
-    const int underRole = CSecCtrl::GetDocumentRole(under);
-    if (CSecCtrl::GetDocumentRole(start) == underRole)
+    const int underRole = CSecCtrl::GetLinkedRole(under);
+    if (CSecCtrl::GetLinkedRole(start) == underRole)
         return;
     if (underRole == CSecCtrl::kSectionDrawingRole) {
         if (!TrackSectionTakes(m_linkTarget) || m_routeParts.empty() || !RouteEndFitsSection())

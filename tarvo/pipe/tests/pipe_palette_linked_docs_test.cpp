@@ -188,6 +188,7 @@ TEST_F(PipeLinkedDocsTest, SeparateDocumentsTakeTheTargetFromThePlanRecord)
         SCOPED_TRACE(c.what);
         const SecSection record{L"A", section, 0.0, c.sectionObject, {10, 20, 0}};
         CSecCtrl::Clear();
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
         ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &record));
         Palette().m_linkTarget = upright;
         Palette().m_linkPoint = {1, 2, 0};
@@ -203,6 +204,7 @@ TEST_F(PipeLinkedDocsTest, SeparateDocumentsTakeTheTargetFromThePlanRecord)
     // The section's own point goes with its object.
     const SecSection record{L"A", section, 0.0, along, {10, 20, 0}};
     CSecCtrl::Clear();
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
     ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &record));
     Palette().m_routeParts = {along};
     Palette().TrackLinkedMdiDoc(plan, section);

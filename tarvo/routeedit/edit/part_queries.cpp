@@ -9,9 +9,14 @@
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/part_entity_readers.h"
+#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/edit/route_kind_lookups.h"
+#include "kxcomn/data/curve_intersections.h"
+#include "kxcomn/data/route/connect_points.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
 
@@ -156,6 +161,13 @@ void WidenQuadOutlines(std::vector<host::Point3d>& points, double width, double 
 
 namespace tarvo::routeedit {
 
+std::vector<host::Point3d> ConnectPointsOfPart(host::ObjectId id)
+{
+    std::vector<host::Point3d> points;
+    (void)KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);
+    return points;
+}
+
 bool PartAngleFromConnectPoints(host::ObjectId part, double& angleDeg)
 {
     const std::vector<host::Point3d> points = tarvo::MarksOn(part, KXCONECT_LAYER);
@@ -166,3 +178,45 @@ bool PartAngleFromConnectPoints(host::ObjectId part, double& angleDeg)
 }
 
 }  // namespace tarvo::routeedit
+
+int GetPartEndAngles(host::ObjectId id, double& angle1, double& angle2)
+{
+    host::Point3d position;
+    const int positionResult = RootComn_GetOriginPoint(id, position);
+    const std::vector<host::Point3d> points = tarvo::routeedit::ConnectPointsOfPart(id);
+    const int view = GetPartViewNumber(id);
+    if (view < 1 || view > 6)
+        return 0;
+    if (points.size() < 2)
+        return positionResult;
+    const double toDeg = 180.0 / std::numbers::pi;
+    if (view <= 2) {
+        angle1 = HostAngle(position, points[0]) * toDeg;
+        angle2 = HostAngle(position, points[1]) * toDeg;
+        return 2;
+    }
+    const bool firstFarther = position.DistanceTo(points[0]) > position.DistanceTo(points[1]);
+    angle1 = HostAngle(position, firstFarther ? points[0] : points[1]) * toDeg;
+    angle2 = 0.0;
+    return 1;
+}
+
+host::Vector3d GetOffsetFromEditBaseLine(host::ObjectId id)
+{
+    const tarvo::routeedit::RouteEditState& state = tarvo::routeedit::RouteEditStateValue();
+    const host::Point3d position = Origin(id);
+    host::Point3d along;
+    RootComn_PointRotation2(position, 100.0, state.axisAngleNormal, along);
+    host::Point3d foot;
+    (void)RootComn_IntersectionLineAndLine(position, along, state.axisStart, state.axisEnd, foot);
+    return position - foot;
+}
+
+int GetGroupMemberIds(host::ObjectId group, host::ObjectIdList& members)
+{
+    auto opened = host::OpenForRead<host::Group>(group);
+    if (!opened)
+        return -1;
+    members = opened->AllEntityIds();
+    return 0;
+}

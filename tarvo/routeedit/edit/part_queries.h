@@ -32,6 +32,19 @@ double GetConnectReachAlong(host::ObjectId id, double angleDeg);
 // when none qualifies. Always in [0, 360).
 double GetBranchDirection(host::ObjectId id, double runAngleDeg);
 
+// The directions (degrees, [0, 360), unrounded) from the part's position to its ends as its view
+// number places them: views 1 and 2 the first two connection points (2 set); views 3 to 6 the
+// farther of them (the second when equally far; 1 set, angle 2 = 0); another view 0. With fewer
+// than two connection points, the position read's result (0, or -1 for no block reference).
+int GetPartEndAngles(host::ObjectId id, double& angle1, double& angle2);
+// The part's position minus its foot on the dragged piece's base line of the running edit,
+// measured along the base line's normal; the foot is the origin when they are parallel.
+host::Vector3d GetOffsetFromEditBaseLine(host::ObjectId id);
+
+// Every entity of the group, in order, into members (emptied first); 0, or -1 (members untouched)
+// when the id is no readable group.
+int GetGroupMemberIds(host::ObjectId group, host::ObjectIdList& members);
+
 // Rebuilds each complete group of four outline points (p0, p3 across one end, p1, p2 across the
 // other) to width + 2 * margin about its middle line, z = 0; a trailing partial group is left.
 // With out the new points go there (emptied first) and points stays as it is.
@@ -39,6 +52,9 @@ void WidenQuadOutlines(std::vector<host::Point3d>& points, double width, double 
                        std::vector<host::Point3d>* out = nullptr);
 
 namespace tarvo::routeedit {
+
+// The part's connection points as KxComn_GetConnectPoint reads them on the connection layer.
+std::vector<host::Point3d> ConnectPointsOfPart(host::ObjectId id);
 
 // The direction from the part's first to its second connection point, rounded to 0.001 and
 // brought into [0, 360); false, angle untouched, with fewer than two connection points.

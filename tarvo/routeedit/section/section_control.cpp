@@ -111,11 +111,20 @@ void CSecCtrl::RegisterPlan(const SecPlanRecord& record)
 
 int CSecCtrl::GetDocumentRole(const host::Document* document)
 {
-    const Listing listing = Locate(document);
-    // A plan record without sections answers no role here; GetPlanRecord tells the two apart.
-    if (listing.role == 1 && listing.record->sections.empty())
-        return kNoSectionRole;
-    return listing.role;
+    return Locate(document).role;
+}
+
+bool CSecCtrl::HasSections(const host::Document* document)
+{
+    host::Document* linked = nullptr;
+    return GetDocumentRole(document) == kPlanWithSectionsRole &&
+           GetPlanRecord(document, linked) && linked != nullptr;
+}
+
+int CSecCtrl::GetLinkedRole(const host::Document* document)
+{
+    const int role = GetDocumentRole(document);
+    return role == kPlanWithSectionsRole && !HasSections(document) ? kNoSectionRole : role;
 }
 
 bool CSecCtrl::IsSectionDocument(const host::Document* document)
@@ -169,8 +178,14 @@ bool CSecCtrl::AddSectionDocument(host::Document* plan, const SecSection* sectio
         return false;
     SecPlanRecord* record = PlanOf(plan);
     if (record == nullptr) {
-        record = &Plans().emplace_back();
-        record->plan = plan;
+        // A new record takes its first section only with a spacing (one that is no number
+        // counts as one); it marks the plan either way.
+        SecPlanRecord made;
+        made.plan = plan;
+        if (section != nullptr && section->height != 0.0)
+            made.AppendSection(*section);
+        Plans().push_back(std::move(made));
+        return true;
     }
     if (section != nullptr && std::find(record->sections.begin(), record->sections.end(),
                                         section->document) == record->sections.end())
@@ -263,13 +278,41 @@ const SecPendingSection* CSecCtrl::PendingSection(const host::Document* plan)
     return nullptr;
 }
 
+namespace {
+
+// The section point of the current document's record entry: a plan's first section, a section
+// drawing's own entry; null without a record or with a plan without sections.
+host::Point3d* CurrentSectionPoint()
+{
+    SecPlanRecord* record = nullptr;
+    int index = 0;
+    const int role =
+        CSecCtrl::FindLivePlanOfDocument(record, host::DocumentManager::Get().Current(), &index);
+    if (role == CSecCtrl::kPlanWithSectionsRole)
+        index = 0;
+    if (role == CSecCtrl::kNoSectionRole || index < 0 ||
+        static_cast<std::size_t>(index) >= record->sections.size())
+        return nullptr;
+    const std::size_t at = static_cast<std::size_t>(index);
+    if (record->origins.size() <= at)
+        record->origins.resize(at + 1);
+    return &record->origins[at];
+}
+
+}  // namespace
+
 void CSecCtrl::RememberSectionPoint(const host::Point3d& point)
 {
-    Pending().rememberedPoint = point;
+    if (host::Point3d* kept = CurrentSectionPoint())
+        *kept = point;
+    else
+        Pending().rememberedPoint = point;
 }
 
 host::Point3d CSecCtrl::RememberedSectionPoint()
 {
+    if (const host::Point3d* kept = CurrentSectionPoint())
+        return *kept;
     return Pending().rememberedPoint;
 }
 

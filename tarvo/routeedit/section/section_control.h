@@ -62,9 +62,16 @@ public:
     static constexpr int kPlanWithSectionsRole = 1;
     static constexpr int kSectionDrawingRole = 2;
 
-    // kPlanWithSectionsRole for a plan document with section drawings, kSectionDrawingRole for a
-    // section drawing of a plan, kNoSectionRole for neither (null included).
+    // kPlanWithSectionsRole for the plan of a record (with or without section drawings),
+    // kSectionDrawingRole for a section drawing of a plan, kNoSectionRole for neither (null
+    // included). A section of an earlier plan stays a section when it is a plan too.
     static int GetDocumentRole(const host::Document* document);
+    // Whether the document is a plan whose record lists a section drawing (GetPlanRecord finds
+    // it one).
+    static bool HasSections(const host::Document* document);
+    // GetDocumentRole for the callers that ask about linked drawings: a plan without sections
+    // answers kNoSectionRole.
+    static int GetLinkedRole(const host::Document* document);
     // True when the document is a section drawing of a plan (false for null).
     static bool IsSectionDocument(const host::Document* document);
     // The record that the document belongs to, copied to record when given: 1 when it is the
@@ -82,7 +89,8 @@ public:
     static int GetDatabaseRole(const host::Database* db, SecPlanRecord* record = nullptr,
                                int* sectionIndex = nullptr);
     // Finds or creates the record of the plan document and appends the section when one is
-    // given and its document is not listed in the record yet. A section document of an earlier
+    // given and its document is not listed in the record yet; a new record takes it only when
+    // its spacing (height) is not 0. A section document of an earlier
     // plan may get a record of its own (it keeps its section role). False for a null document.
     static bool AddSectionDocument(host::Document* plan, const SecSection* section = nullptr);
     // The linked document (a plan's first section document, a section's plan) and the plan's
@@ -104,8 +112,9 @@ public:
     static void ClearPendingFlag();
     // The plan's pending request; null when it has none.
     static const SecPendingSection* PendingSection(const host::Document* plan);
-    // The point the section code remembers for a linked section start, and reading it back
-    // (the origin until one is stored).
+    // The point the section code remembers for a linked section start, and reading it back: the
+    // section point of the current document's record entry (a plan's first section, a section
+    // drawing's own), kept process-wide for a document without one (the origin until stored).
     static void RememberSectionPoint(const host::Point3d& point);
     static host::Point3d RememberedSectionPoint();
     // Forgets everything; for the unload and for tests.

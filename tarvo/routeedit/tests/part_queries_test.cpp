@@ -1,6 +1,7 @@
 // Rotation, scale, line and connection-point angles, the reach along a run, the branch direction
 // and the widening of four-point outlines, on drawings built here.
 #include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/routeedit/edit/route_edit_state.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
@@ -171,6 +172,73 @@ TEST_F(PartQueriesTest, WidenQuadOutlinesChangesWholeGroupsOnly)
     }
     for (int i = 4; i < 7; ++i)
         EXPECT_TRUE(Same(points[i], before[i])) << "the partial group is left";
+}
+
+}  // namespace
+
+namespace {
+
+class PartEndAnglesTest : public tarvo::testing::RouteDrawingTest {
+protected:
+    // A pipe part at (100, 0) with the view number and connection marks in block coordinates.
+    host::ObjectId PipePart(int view, std::vector<host::Point3d> marks)
+    {
+        kxcomn_test::PartSpec spec{.name = L"RBL-001", .connectMarks = std::move(marks),
+                                   .at = {100, 0, 0}};
+        spec.linkRecord = L"1|a|b|c|d|" + std::to_wstring(view) + L"|";
+        return builder->Place(spec);
+    }
+};
+
+TEST_F(PartEndAnglesTest, EndsByViewNumber)
+{
+    struct Case {
+        const char* says;
+        int view;
+        std::vector<host::Point3d> marks;
+        int set;
+        double angle1, angle2;
+    };
+    const Case cases[] = {
+        {"view 1: both ends", 1, {{0, 10, 0}, {-10, 0, 0}}, 2, 90.0, 180.0},
+        {"view 4: the farther end only", 4, {{0, 10, 0}, {-20, 0, 0}}, 1, 180.0, 0.0},
+        {"view 4: equally far takes the second", 4, {{0, 10, 0}, {0, -10, 0}}, 1, 270.0, 0.0},
+        {"view 7: none", 7, {{0, 10, 0}, {-10, 0, 0}}, 0, -1.0, -1.0},
+        {"one connection point: the position's result", 1, {{0, 10, 0}}, 0, -1.0, -1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        double angle1 = -1.0, angle2 = -1.0;
+        EXPECT_EQ(GetPartEndAngles(PipePart(c.view, c.marks), angle1, angle2), c.set);
+        EXPECT_NEAR(angle1, c.angle1, 1e-9);
+        EXPECT_NEAR(angle2, c.angle2, 1e-9);
+    }
+}
+
+TEST_F(PartEndAnglesTest, OffsetFromTheEditBaseLine)
+{
+    auto& state = tarvo::routeedit::RouteEditStateValue();
+    state.axisStart = {0, 20, 0};
+    state.axisEnd = {500, 20, 0};
+    state.axisAngleNormal = 90.0;
+    const host::Vector3d offset = GetOffsetFromEditBaseLine(PipePart(1, {}));
+    EXPECT_NEAR(offset.x, 0.0, 1e-9);
+    EXPECT_NEAR(offset.y, -20.0, 1e-9);
+    state.axisAngleNormal = 0.0;  // parallel: measured from the origin
+    const host::Vector3d parallel = GetOffsetFromEditBaseLine(PipePart(1, {}));
+    EXPECT_NEAR(parallel.x, 100.0, 1e-9);
+}
+
+TEST_F(PartEndAnglesTest, GroupMembersInOrder)
+{
+    const host::ObjectId a = builder->Piece(L"RT-001", {0, 0, 0}, {10, 0, 0}, 1);
+    const host::ObjectId b = builder->Piece(L"RT-001", {10, 0, 0}, {20, 0, 0}, 1);
+    const host::ObjectId group = builder->Group(L"*", {b, a});
+    host::ObjectIdList members{a};
+    EXPECT_EQ(GetGroupMemberIds(group, members), 0);
+    EXPECT_EQ(members, (host::ObjectIdList{b, a}));
+    EXPECT_EQ(GetGroupMemberIds(a, members), -1) << "no group";
+    EXPECT_EQ(members, (host::ObjectIdList{b, a}));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tarvo::testing {
 namespace {
 
@@ -30,7 +32,9 @@ protected:
 TEST_F(SectionControlTest, AddingRegistersThePlanAndAppendsItsSections)
 {
     ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
-    EXPECT_EQ(CSecCtrl::GetDocumentRole(plan), 0) << "no role until it has sections";
+    EXPECT_EQ(CSecCtrl::GetDocumentRole(plan), 1) << "a plan before it has sections";
+    EXPECT_EQ(CSecCtrl::GetLinkedRole(plan), 0) << "nothing linked yet";
+    EXPECT_FALSE(CSecCtrl::HasSections(plan));
     ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan)) << "found again, not doubled";
     const SecSection a{L"A", first, 1500.0, host::ObjectId::Make(1, 7), {10, 20, 0}};
     const SecSection c{L"C", second, 2500.0, {}, {30, 40, 0}};
@@ -218,6 +222,59 @@ TEST_F(SectionControlTest, PendingRequestsPointAndEntityAreKeptUntilClearedOrThe
     EXPECT_EQ(CSecCtrl::PendingSection(plan), nullptr);
     EXPECT_TRUE(CSecCtrl::RememberedSectionPoint().IsEqualTo({0, 0, 0}));
     EXPECT_TRUE(PendingSectionId().IsNull());
+}
+
+TEST_F(SectionControlTest, TheSectionPointIsKeptOnTheCurrentDocumentsRecordEntry)
+{
+    auto& manager = host::DocumentManager::Get();
+    const SecSection a{L"A", first, 1.0, {}, {}};
+    const SecSection b{L"B", second, 1.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &a));
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &b));
+
+    ASSERT_EQ(manager.SetCurrent(*plan, false), host::Status::Ok);
+    CSecCtrl::RememberSectionPoint({1, 2, 3});  // the plan's first section
+    ASSERT_EQ(manager.SetCurrent(*second, false), host::Status::Ok);
+    CSecCtrl::RememberSectionPoint({4, 5, 6});  // the section's own entry
+    SecPlanRecord record;
+    ASSERT_EQ(CSecCtrl::FindPlanOfDocument(&record, plan), 1);
+    EXPECT_TRUE(record.Section(0).origin.IsEqualTo({1, 2, 3}));
+    EXPECT_TRUE(record.Section(1).origin.IsEqualTo({4, 5, 6}));
+    EXPECT_TRUE(CSecCtrl::RememberedSectionPoint().IsEqualTo({4, 5, 6}));
+
+    ASSERT_EQ(manager.SetCurrent(*other, false), host::Status::Ok);
+    CSecCtrl::RememberSectionPoint({7, 8, 9});  // no record: kept for the process
+    EXPECT_TRUE(CSecCtrl::RememberedSectionPoint().IsEqualTo({7, 8, 9}));
+    ASSERT_EQ(manager.SetCurrent(*plan, false), host::Status::Ok);
+    EXPECT_TRUE(CSecCtrl::RememberedSectionPoint().IsEqualTo({1, 2, 3}));
+}
+
+TEST_F(SectionControlTest, ANewRecordTakesItsFirstSectionOnlyWithASpacing)
+{
+    struct Case {
+        const char* says;
+        bool recordFirst;
+        double spacing;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"new record, spacing 0: the plan only", false, 0.0, false},
+        {"new record, a spacing", false, 1500.0, true},
+        {"new record, a spacing that is no number", false, std::nan(""), true},
+        {"existing record, spacing 0", true, 0.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        CSecCtrl::Clear();
+        if (c.recordFirst)
+            ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
+        const SecSection a{L"A", first, c.spacing, {}, {}};
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &a));
+        EXPECT_EQ(CSecCtrl::GetDocumentRole(plan), CSecCtrl::kPlanWithSectionsRole);
+        EXPECT_EQ(CSecCtrl::HasSections(plan), c.listed);
+        EXPECT_EQ(CSecCtrl::GetDocumentRole(first),
+                  c.listed ? CSecCtrl::kSectionDrawingRole : CSecCtrl::kNoSectionRole);
+    }
 }
 
 }  // namespace

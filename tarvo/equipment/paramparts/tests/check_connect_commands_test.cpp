@@ -212,6 +212,7 @@ TEST_F(CheckConnectTest, SectionCheckMarksThePartnersPointAndRestoresTheDocument
     SecSection pair;
     pair.code = L"A";
     pair.document = section;
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(m_plan));
     ASSERT_TRUE(CSecCtrl::AddSectionDocument(m_plan, &pair));
     const host::ObjectId partner = PlaceBox(*section, {10000, 0, 0});
     const host::ObjectId picked = PlaceBox(*m_plan, {2000, 1000, 0});
@@ -244,6 +245,7 @@ TEST_F(CheckConnectTest, SectionCheckReportsAPartnerWithoutThatPoint)
     SecSection pair;
     pair.code = L"A";
     pair.document = section;
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(m_plan));
     ASSERT_TRUE(CSecCtrl::AddSectionDocument(m_plan, &pair));
     // The partner has a single connection point (the centred box P301); the picked part has a
     // diagonal through its centre (P002), so its point 0 can be picked at.

@@ -1,5 +1,5 @@
-// The process-wide values of the route-edit loops.
-#include "tarvo/routeedit/route_edit_start.h"
+// The route-edit state and the process-wide values of the route-edit loops.
+#include "tarvo/routeedit/edit/route_edit_state.h"
 
 #include "tarvo/duct/state/duct_palette_state.h"
 
@@ -10,6 +10,17 @@ int& RouteEditStartValue()
 }
 
 namespace tarvo::routeedit {
+
+RouteEditState& RouteEditStateValue()
+{
+    static RouteEditState state;
+    return state;
+}
+
+void ResetRouteEditState()
+{
+    RouteEditStateValue() = {};
+}
 
 RouteEditFlags& RouteEditFlagValues()
 {

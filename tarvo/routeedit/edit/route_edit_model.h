@@ -1,0 +1,71 @@
+// The model of one route edit: every route piece that moves or stretches and every part that
+// moves, each as a record, and the ids of all of them. The main edit and the parallel-wiring
+// builder fill it; the drag functions read and change it; it lives for one edit and owns its
+// records. Fields that only later drag steps use join the records with those steps.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/matrix.h"
+#include "host/geom/point_vector.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace tarvo::routeedit {
+
+// An index or connection-point number that is not set.
+inline constexpr unsigned kNoRecordIndex = 0xffff;
+
+// A route piece of the edit. Zero at creation; the builders set what they know.
+struct RouteEditPiece {
+    int group = 0;              // a stretched piece follows the moving record of the same number
+    unsigned previewIndex = 0;  // its preview copy's index in the drag
+    int type = 0;               // 1 moves whole, 2 stretches (the end at a moved part follows), 0 unset
+    host::ObjectId piece;
+    std::array<host::Point3d, 2> ends{};  // its first and second connection point before the drag
+    unsigned startPart = 0;               // index in the model's parts at each end (kNoRecordIndex none)
+    unsigned endPart = 0;
+    unsigned startPartPoint = 0;  // that part's connection-point number at the piece
+    unsigned endPartPoint = 0;
+    unsigned startEnd = 0;  // the piece's own connection-point index at that end (0 or 1)
+    unsigned endEnd = 0;
+    std::int64_t relinkMark = 0;   // -1 on the moving piece once the run edit re-links it
+    host::Point3d referencePoint;  // origin plus pick offset of the moving piece
+};
+
+// A part of the edit that moves: fitting, symbol or equipment.
+struct RouteEditPart {
+    unsigned group = 0;
+    unsigned previewIndex = 0;
+    int pointSource = 0;  // 1 the insertion point, 2 the position relative to the picked part
+    host::ObjectId part;
+    std::int64_t reserved[2] = {0, 0};
+    int connectCount = 0;
+    std::vector<host::Point3d> movedPoints;    // connection points as the drag moves them
+    std::vector<host::Point3d> initialPoints;  // connection points before the drag
+    std::vector<unsigned> flags;               // per-part flags of the drag functions
+    host::Point3d referencePoint;
+    unsigned movingPiecePreview = 0;  // preview index of the moving piece of the same step
+    int routeKind = 0;                // KX_LINK route kind, -1 none
+    unsigned linkKind = 0;            // duct: second-to-last KX_LINK field
+    std::int64_t armGap = 0;
+    int symbolKind = 0;  // part class (short class for route kind 3); -1 without route kind
+    std::array<double, 3> scale{};
+    std::array<std::uint8_t, 2> mirrorFlags{};
+    std::array<host::Matrix3d, 2> transforms{};
+    host::Point3d lastPoint;
+};
+
+struct RouteEditModel {
+    std::vector<std::unique_ptr<RouteEditPiece>> pieces;
+    std::vector<std::unique_ptr<RouteEditPart>> parts;
+    host::ObjectId anchor;       // route group of the edited route
+    host::ObjectIdList members;  // every entity of the model in record order, then the extras
+    std::array<std::vector<void*>, 2> extraLists;
+
+    RouteEditModel() { members.reserve(8); }
+};
+
+}  // namespace tarvo::routeedit

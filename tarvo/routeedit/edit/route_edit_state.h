@@ -1,0 +1,107 @@
+// What the steps of a route edit tell one another (RouteEditState, one for the plug-in, nothing
+// saved), beside the process-wide values other commands set for the route-edit loops: the start
+// value the duct palette's option loader sets at every load, the flag the size-change rework
+// holds while it runs, and the two-part flag of the route search. Main thread only; the plug-in's
+// process reset clears them all.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <array>
+
+// The start value of the route-edit loops; DuctView_LoadOptions sets it to 1.
+int& RouteEditStartValue();
+
+namespace tarvo::routeedit {
+
+struct RouteEditState {
+    // Switches the commands set around one call of the edit's entry.
+    bool settleEquipment = false;  // KX_ROOT_MOVEKIKISETTLE
+    bool flangeEdit = false;       // KX_REJOB6
+    int editChoice = 0;            // the route-edit dialog's choice; non-zero: rectangular-duct edit
+    bool noteReplaceMode = false;  // the notes of parts the edit replaces are re-placed
+
+    host::ObjectIdList pickedParts;
+    host::ObjectIdList extraSelection;  // further objects dragged along
+    host::ObjectId settleTarget;
+    double settleAngle = 0.0;
+    host::ObjectId startPart;
+    host::Point3d startPoint;
+    host::Point3d basePoint;
+
+    // Offsets that place moved parts relative to the pick.
+    host::Point3d offsetPoint;
+    host::Point3d symbolPoint;
+    std::array<double, 2> symbolAngles{};
+    host::ObjectId chosenSymbol;
+    host::Point3d extraEndPoint;
+    int dimensionCounter = 0;
+
+    int pickedRouteKind = 0;
+    int equipmentLinkState = 0;
+    double equipmentLinkAngle = 0.0;  // degrees
+    bool symbolOneRoute = false;
+
+    // The running edit.
+    int editMode = 0;  // 0 to 3
+    host::ObjectId editedPart;
+    host::ObjectId editedGroup;
+    std::array<host::Point3d, 2> pickedPieceEnds{};
+    bool equipmentStays = false;
+    double displayFactor = 0.0;
+    double axisAngle = 0.0;  // degrees: the moving piece's direction, +180, +90
+    double axisAngleBack = 0.0;
+    double axisAngleNormal = 0.0;
+    host::Point3d axisStart;
+    host::Point3d axisEnd;
+    host::Point3d axisOrigin;
+    int dragEntityCount = 0;
+    host::ObjectIdList dimensionObjects;
+    host::ObjectIdList changedObjects;
+    bool slopeConnectEdit = false;
+    double savedDistanceStep = 0.0;
+
+    // The square-duct side offset of a piece picked off its axis; reset at every edit's start.
+    double sideHalfSize = 0.0;
+    double sideRunAngle = 0.0;
+    double sideOppositeAngle = 0.0;
+    double sideOffsetAngle = 0.0;
+    host::Vector3d sideOffset;
+
+    wchar_t viewPlane = L'\0';  // the drawing's view plane letter, set by the section-plane update
+};
+
+RouteEditState& RouteEditStateValue();
+void ResetRouteEditState();
+
+struct RouteEditFlags {
+    // Set while the size-change rework runs: the part restyling then takes
+    // RootComn_SetRootPartsElement instead of RootComn_SetRootPartsElement2.
+    bool sizeChangeRework = false;
+    // TwoPartSearchFlag: set by a caller around RouteEdit_SearchRoute when it searches between
+    // two picked parts.
+    bool twoPartSearch = false;
+};
+
+RouteEditFlags& RouteEditFlagValues();
+void ResetRouteEditFlags();
+
+inline bool& TwoPartSearchFlag()
+{
+    return RouteEditFlagValues().twoPartSearch;
+}
+
+// Sets a flag for the life of the object and clears it on every way out.
+class ScopedRouteEditFlag {
+public:
+    explicit ScopedRouteEditFlag(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~ScopedRouteEditFlag() { m_flag = false; }
+    ScopedRouteEditFlag(const ScopedRouteEditFlag&) = delete;
+    ScopedRouteEditFlag& operator=(const ScopedRouteEditFlag&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+}  // namespace tarvo::routeedit

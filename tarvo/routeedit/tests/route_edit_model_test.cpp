@@ -1,0 +1,230 @@
+// The view refresh after an edit and the parallel-wiring model, on drawings built here.
+#include "tarvo/routeedit/edit/parallel_wiring_model.h"
+#include "tarvo/routeedit/edit/route_edit_model.h"
+#include "tarvo/routeedit/edit/route_edit_refresh.h"
+#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/edit/three_piece_follow_up.h"
+
+#include "tarvo/app/shared/three_piece_run.h"
+
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
+
+#include "host/db/entities/line.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+#include "hostutil/drag/drag.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tarvo::routeedit;
+
+class RouteEditModelTest : public tarvo::testing::RouteDrawingTest {
+protected:
+    void TearDown() override
+    {
+        SetParallelEndCollection(nullptr);
+        KxceComn_Suspend3D(0, false);
+        RouteDrawingTest::TearDown();
+    }
+    host::ObjectId Wire(host::Point3d a, host::Point3d b)
+    {
+        return builder->Piece(L"RT-001", a, b, 3);
+    }
+    static host::ObjectIdList Queued3D()
+    {
+        host::ObjectIdList ids;
+        for (const KX3DParam& change : tarvo::Queue3D().gbl3DParamList)
+            ids.push_back(change.id);
+        return ids;
+    }
+    static void Erase(host::ObjectId id)
+    {
+        auto entity = host::OpenForWrite<host::Entity>(id);
+        ASSERT_EQ(entity->Erase(), host::Status::Ok);
+    }
+    static RouteEditModel ModelOf(host::ObjectId part, host::ObjectId piece)
+    {
+        RouteEditModel model;
+        auto partRecord = std::make_unique<RouteEditPart>();
+        partRecord->part = part;
+        model.parts.push_back(std::move(partRecord));
+        auto pieceRecord = std::make_unique<RouteEditPiece>();
+        pieceRecord->piece = piece;
+        model.pieces.push_back(std::move(pieceRecord));
+        return model;
+    }
+};
+
+TEST_F(RouteEditModelTest, RefreshReportsPartsChangedObjectsPiecesThenExtras)
+{
+    const host::ObjectId part = Wire({0, 0, 0}, {10, 0, 0});
+    const host::ObjectId piece = Wire({10, 0, 0}, {20, 0, 0});
+    const host::ObjectId changed = Wire({20, 0, 0}, {30, 0, 0});
+    const host::ObjectId extra = Wire({30, 0, 0}, {40, 0, 0});
+    RouteEditStateValue().changedObjects = {changed};
+    const RouteEditModel model = ModelOf(part, piece);
+    KxceComn_Suspend3D(1, false);  // keeps the queue to be read
+
+    RouteEdit_RefreshModelViews(model, nullptr);
+    EXPECT_EQ(Queued3D(), (host::ObjectIdList{part, changed, piece}));
+
+    tarvo::Queue3D().gbl3DParamList.clear();
+    const host::ObjectIdList extras{extra};
+    RouteEdit_RefreshModelViews(model, &extras);
+    EXPECT_EQ(Queued3D(), (host::ObjectIdList{part, changed, piece, extra}));
+    EXPECT_EQ(RouteEditStateValue().changedObjects, host::ObjectIdList{changed});
+}
+
+TEST_F(RouteEditModelTest, AnErasedPieceIsLeftOutOfThe3DViewOnlyWithAnExtraList)
+{
+    const host::ObjectId part = Wire({0, 0, 0}, {10, 0, 0});
+    const host::ObjectId piece = Wire({10, 0, 0}, {20, 0, 0});
+    const RouteEditModel model = ModelOf(part, piece);
+    Erase(piece);
+    KxceComn_Suspend3D(1, false);
+
+    const host::ObjectIdList none;
+    RouteEdit_RefreshModelViews(model, &none);
+    EXPECT_EQ(Queued3D(), host::ObjectIdList{part});
+
+    tarvo::Queue3D().gbl3DParamList.clear();
+    RouteEdit_RefreshRecordViews({part}, {piece});
+    EXPECT_EQ(Queued3D(), (host::ObjectIdList{part, piece}));
+}
+
+// Accepts every piece: no parts at its ends, no further pieces.
+int AcceptWithoutParts(CDrag&, const RouteEditPiece&, const host::ObjectIdList&,
+                       ParallelPieceEnds&)
+{
+    return 0;
+}
+
+TEST_F(RouteEditModelTest, PiecesAlongTheFirstOrOppositeJoinTheParallelModel)
+{
+    const host::ObjectId first = Wire({0, 0, 0}, {100, 0, 0});
+    const host::ObjectId back = Wire({100, 50, 0}, {0, 50, 0});
+    const host::ObjectId across = Wire({0, 0, 0}, {0, 100, 0});
+    const host::ObjectId nearlyAlong = Wire({0, 80, 0}, {100, 80.6, 0});  // 0.34 degrees
+    const host::ObjectId notAPiece = builder->Place({.name = L"KK-001", .connectMarks = {{0, 0, 0}}});
+    SetParallelEndCollection(AcceptWithoutParts);
+    CDrag drag;
+    drag.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0)));
+    RouteEditModel model;
+
+    RouteEdit_BuildParallelWiringModel(drag, {first, back, across, nearlyAlong, notAPiece}, model);
+
+    ASSERT_EQ(model.pieces.size(), 3u);
+    EXPECT_EQ(model.members, (host::ObjectIdList{first, back, nearlyAlong}));
+    EXPECT_EQ(drag.Length(), 3);  // the earlier preview went; one copy per record
+    for (unsigned i = 0; i < 3; ++i) {
+        const RouteEditPiece& piece = *model.pieces[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(piece.previewIndex, i);
+        EXPECT_EQ(piece.type, 1);
+        EXPECT_EQ(piece.group, 0);
+        EXPECT_EQ(piece.startPart, kNoRecordIndex);
+        EXPECT_EQ(piece.endEnd, kNoRecordIndex);
+    }
+    EXPECT_TRUE(model.pieces[1]->ends[0].IsEqualTo(host::Point3d(100, 50, 0)));
+    EXPECT_TRUE(model.pieces[1]->ends[1].IsEqualTo(host::Point3d(0, 50, 0)));
+    EXPECT_TRUE(model.parts.empty());
+}
+
+// One part at each end of the piece, numbered by its connection point there, and one more piece.
+int AcceptWithEndParts(CDrag&, const RouteEditPiece& piece, const host::ObjectIdList& group,
+                       ParallelPieceEnds& ends)
+{
+    ends.startPart = std::make_unique<RouteEditPart>();
+    ends.startPart->part = group.back();
+    ends.startPartPoint = 2;
+    ends.endPart = std::make_unique<RouteEditPart>();
+    ends.endPart->part = group.back();
+    ends.endPartPoint = 1;
+    auto further = std::make_unique<RouteEditPiece>();
+    further->piece = piece.piece;
+    ends.furtherPieces.push_back(std::move(further));
+    return 0;
+}
+
+TEST_F(RouteEditModelTest, TheEndCollectionLinksThePieceToItsPartRecords)
+{
+    const host::ObjectId piece = Wire({0, 0, 0}, {100, 0, 0});
+    const host::ObjectId panel = Wire({100, 0, 0}, {100, 10, 0});  // across: not a record itself
+    CDrag drag;
+    RouteEditModel model;
+
+    RouteEdit_BuildParallelWiringModel(drag, {piece, panel}, model);
+    EXPECT_TRUE(model.pieces.empty()) << "no end collection registered: the record is dropped";
+    EXPECT_EQ(drag.Length(), 1);
+
+    SetParallelEndCollection(AcceptWithEndParts);
+    RouteEdit_BuildParallelWiringModel(drag, {piece, panel}, model);
+    ASSERT_EQ(model.pieces.size(), 2u);
+    ASSERT_EQ(model.parts.size(), 2u);
+    const RouteEditPiece& record = *model.pieces[0];
+    EXPECT_EQ(record.startPart, 0u);
+    EXPECT_EQ(record.endPart, 1u);
+    EXPECT_EQ(record.startPartPoint, 2u);
+    EXPECT_EQ(record.endPartPoint, 1u);
+    EXPECT_EQ(record.startEnd, 0u);
+    EXPECT_EQ(record.endEnd, 1u);
+    EXPECT_EQ(model.members, (host::ObjectIdList{piece, panel, panel, piece}));
+}
+
+TEST_F(RouteEditModelTest, AnEmptyListOnlyEmptiesTheDrag)
+{
+    CDrag drag;
+    drag.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0)));
+    RouteEditModel model;
+    RouteEdit_BuildParallelWiringModel(drag, {}, model);
+    EXPECT_EQ(drag.Length(), 0);
+    EXPECT_TRUE(model.members.empty());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tarvo::routeedit;
+
+class ThreePieceFollowUpTest : public tarvo::testing::RouteDrawingTest {
+protected:
+    static void AddPiece(RouteEditModel& model, host::ObjectId id)
+    {
+        auto record = std::make_unique<RouteEditPiece>();
+        record->piece = id;
+        model.pieces.push_back(std::move(record));
+    }
+};
+
+TEST_F(ThreePieceFollowUpTest, HandsOverOnlyThreePresentPieces)
+{
+    const host::ObjectId a = builder->Piece(L"RT-001", {0, 0, 0}, {10, 0, 0}, 1);
+    const host::ObjectId b = builder->Piece(L"RT-001", {10, 0, 0}, {20, 0, 0}, 1);
+    const host::ObjectId c = builder->Piece(L"RT-001", {20, 0, 0}, {30, 0, 0}, 1);
+    RouteEditModel two;
+    AddPiece(two, a);
+    AddPiece(two, b);
+    EXPECT_EQ(StartThreePieceHeightFollowUp(two), 1);
+    EXPECT_TRUE(tarvo::LastThreePieceRun().empty()) << "nothing handed over";
+
+    RouteEditModel gap;
+    AddPiece(gap, a);
+    AddPiece(gap, host::ObjectId());
+    AddPiece(gap, c);
+    EXPECT_EQ(StartThreePieceHeightFollowUp(gap), 1);
+    EXPECT_TRUE(tarvo::LastThreePieceRun().empty());
+
+    RouteEditModel three;
+    AddPiece(three, a);
+    AddPiece(three, b);
+    AddPiece(three, c);
+    AddPiece(three, a);
+    EXPECT_EQ(StartThreePieceHeightFollowUp(three), 0);
+    EXPECT_EQ(tarvo::LastThreePieceRun(), (host::ObjectIdList{a, b, c}));
+}
+
+}  // namespace
