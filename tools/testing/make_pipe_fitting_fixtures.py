@@ -28,6 +28,9 @@ PORTS = {
     "S": [(-25, 0), (25, 0)],
     "piece": [(-10, 0), (10, 0)],
 }
+# View 01 of a bend or a branch turns right: its bend or branch leg points down (-y); the other
+# views keep the shapes above (view 02 of a bend turns left).
+RIGHT_HANDED = {"L", "45L", "T", "Y"}
 SINGLE = {
     "L": ["L-%02d" % n for n in (1, 2, 3, 4, 5, 6, 13, 14, 15, 16)],
     "45L": ["45L-01", "45L-05", "45L-06", "45L-25", "45L-26"],
@@ -57,6 +60,8 @@ def write_drawing(path: Path, shape: str):
     for layer in ("1", "2", "3", "11", "13", "16"):
         doc.layers.add(layer)
     ports = PORTS[shape]
+    if shape in RIGHT_HANDED and path.stem.endswith("-01"):
+        ports = [(x, -y) for x, y in ports]
     for x, y in ports:
         space.add_line((0, 0), (x, y), dxfattribs={"layer": "1"})
         # The double-line outline: two lines beside the axis.

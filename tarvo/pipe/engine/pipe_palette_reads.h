@@ -128,6 +128,13 @@ public:
     virtual void ToggleJointDirection(CPipeView& palette) const = 0;
     // Sets the 3D heights of the next and the last point (the drawing engine).
     virtual void SetHeights3D(CPipeView& palette, double next, double last) const = 0;
+    // What the fitting placements read: the level-change kind (1, 2 or 3; 0 none), the height
+    // lock (2: the pipe centre forced) and whether the route follows an automatic point list.
+    virtual int LevelChangeKind(const CPipeView& palette) const = 0;
+    virtual int HeightLock(const CPipeView& palette) const = 0;
+    virtual bool AutomaticInput(const CPipeView& palette) const = 0;
+    // The selection of the equipment-riser box (0 its first entry: no riser; -1 none).
+    virtual int RiserSelection(const CPipeView& palette) const = 0;
 
 protected:
     ~PipePaletteReads() = default;

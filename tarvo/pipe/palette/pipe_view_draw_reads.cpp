@@ -115,4 +115,26 @@ void PipeViewReads::SetHeights3D(CPipeView& palette, double next, double last) c
     palette.m_dLastHeight3D = last;
 }
 
+int PipeViewReads::LevelChangeKind(const CPipeView& palette) const
+{
+    return palette.m_nLevelChange;
+}
+
+int PipeViewReads::HeightLock(const CPipeView& palette) const
+{
+    return palette.m_nHeightLock;
+}
+
+bool PipeViewReads::AutomaticInput(const CPipeView& palette) const
+{
+    return palette.m_nAutoMode != 0;
+}
+
+int PipeViewReads::RiserSelection(const CPipeView& palette) const
+{
+    if (!palette.Handle().Exists())
+        return -1;
+    return ctl::Selection(palette.Item(ids::kRiserList));
+}
+
 }  // namespace tarvo::pipe

@@ -67,6 +67,10 @@ public:
     std::wstring SingleLineSizeLimit(const CPipeView& palette) const override;
     void ToggleJointDirection(CPipeView& palette) const override;
     void SetHeights3D(CPipeView& palette, double next, double last) const override;
+    int LevelChangeKind(const CPipeView& palette) const override;
+    int HeightLock(const CPipeView& palette) const override;
+    bool AutomaticInput(const CPipeView& palette) const override;
+    int RiserSelection(const CPipeView& palette) const override;
 };
 
 // Registers the palette's reads with the engine (the plug-in's load and process reset).
