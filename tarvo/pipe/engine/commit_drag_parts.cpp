@@ -175,6 +175,14 @@ void CommitRouteMark(CommitRun& run, host::BlockReference& mark, const host::Lin
         (void)KxceComn_AutoHideEntity(piece);
 }
 
+// The fitting step of the commit: a fitting block of the preview set (any block that is no route
+// mark) becomes a fitting in the drawing, joined to the part before it. Fittings are not committed
+// yet: the element is passed over.
+void CommitFitting(CommitRun& /*run*/, host::BlockReference& /*fitting*/, int /*index*/,
+                   const PreviewText& /*text*/)
+{
+}
+
 }  // namespace
 
 PreviewText PipeComn_ParsePreviewText(const std::wstring& text)
@@ -239,10 +247,13 @@ int PipeComn_CommitDragParts(dragdata* drag, host::ObjectIdList& placed, CPipeVi
         if (mark == nullptr)
             continue;
         // A route-mark block (its element name "RTM...") takes the geometry of the line after it.
-        if (PipeComn_GetEntityPartKind(mark) == kCommitRoutePiece && i + 1 < set.Length())
-            if (auto* next = dynamic_cast<host::Line*>(set.At(i + 1)))
-                CommitRouteMark(run, *mark, *next, parsed);
-        // Fittings are committed once their placement shows them in the preview.
+        if (PipeComn_GetEntityPartKind(mark) == kCommitRoutePiece) {
+            if (i + 1 < set.Length())
+                if (auto* next = dynamic_cast<host::Line*>(set.At(i + 1)))
+                    CommitRouteMark(run, *mark, *next, parsed);
+            continue;
+        }
+        CommitFitting(run, *mark, i, parsed);
     }
     state.m_doubleLine = savedDoubleLine;
     if (flags.clearPreview != 0 || run.ended)
