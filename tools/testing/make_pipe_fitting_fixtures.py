@@ -50,8 +50,16 @@ def write_table(path: Path, rows):
     path.write_bytes(text.encode("cp932"))
 
 
-def table_rows(single: str, double: str):
-    return [["SSNM", single, "6", "0", "99", "0", ""], ["SDNM", double, "6", "0", "99", "0", ""]]
+def table_rows(single: str, double: str, owner=None):
+    rows = [["SSNM", single, "6", "0", "99", "0", ""], ["SDNM", double, "6", "0", "99", "0", ""]]
+    if owner:
+        # The attribute rows (part, folder, ID, value, type, input, number, display) a fitting
+        # drawn on a route fills in: height, size, port sizes and material.
+        part, folder = owner
+        rows += [[part, folder, name, "", kind, "1", str(number), "1", ""]
+                 for number, (name, kind) in enumerate(
+                     (("S401", "6"), ("S120", "1"), ("SSP1", "1"), ("S040", "1")), 1)]
+    return rows
 
 
 def write_drawing(path: Path, shape: str):
@@ -85,7 +93,8 @@ def main():
     joints = root / "data" / "Parts" / "経路部品" / "配管継手"
     for family in ("ねじ込み", "溶接"):
         for name in FAMILY_TABLES:
-            write_table(index / family / f"{name}.csv", table_rows(f"単線/{name}", f"複線/{name}"))
+            write_table(index / family / f"{name}.csv",
+                        table_rows(f"単線/{name}", f"複線/{name}", (name, family)))
         write_table(index / family / "NIPPLE.csv",
                     [["25", "1", "15.0", "60.0"], ["50", "1", "19.0", "100.0"],
                      ["80", "2"]])
