@@ -135,6 +135,14 @@ public:
     virtual bool AutomaticInput(const CPipeView& palette) const = 0;
     // The selection of the equipment-riser box (0 its first entry: no riser; -1 none).
     virtual int RiserSelection(const CPipeView& palette) const = 0;
+    // What the route continuation sets: the entry of box control whose text equals text
+    // (caseless when asked) selected and announced when that changes the selection (false when
+    // the box has no such entry), a box enabled or disabled, the height offset of the reference.
+    virtual bool SelectBoxEntry(CPipeView& palette, int control, const std::wstring& text,
+                                bool caseless) const = 0;
+    virtual void SelectBoxIndex(CPipeView& palette, int control, int index) const = 0;
+    virtual void EnableBox(CPipeView& palette, int control, bool enable) const = 0;
+    virtual void SetHeightOffset(CPipeView& palette, double offset) const = 0;
 
 protected:
     ~PipePaletteReads() = default;

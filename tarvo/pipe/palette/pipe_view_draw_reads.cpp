@@ -5,6 +5,8 @@
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
 
+#include "host/base/text.h"
+
 namespace tarvo::pipe {
 namespace {
 
@@ -128,6 +130,49 @@ int PipeViewReads::HeightLock(const CPipeView& palette) const
 bool PipeViewReads::AutomaticInput(const CPipeView& palette) const
 {
     return palette.m_nAutoMode != 0;
+}
+
+bool PipeViewReads::SelectBoxEntry(CPipeView& palette, int control, const std::wstring& text,
+                                   bool caseless) const
+{
+    if (!palette.Handle().Exists())
+        return false;
+    const host::WindowHandle box = palette.Item(control);
+    int row = -1;
+    for (int i = 0; i < ctl::Count(box) && row < 0; ++i) {
+        const std::wstring item = ctl::ItemText(box, i);
+        if (caseless ? host::CompareCaseless(item, text) == 0 : item == text)
+            row = i;
+    }
+    if (row < 0)
+        return false;
+    if (ctl::Selection(box) != row) {
+        ctl::Select(box, row);
+        ctl::AnnounceSelection(palette.Handle(), control, box);
+    }
+    return true;
+}
+
+void PipeViewReads::SelectBoxIndex(CPipeView& palette, int control, int index) const
+{
+    if (!palette.Handle().Exists())
+        return;
+    const host::WindowHandle box = palette.Item(control);
+    if (index < 0 || index >= ctl::Count(box) || ctl::Selection(box) == index)
+        return;
+    ctl::Select(box, index);
+    ctl::AnnounceSelection(palette.Handle(), control, box);
+}
+
+void PipeViewReads::EnableBox(CPipeView& palette, int control, bool enable) const
+{
+    if (palette.Handle().Exists())
+        ctl::Enable(palette.Item(control), enable);
+}
+
+void PipeViewReads::SetHeightOffset(CPipeView& palette, double offset) const
+{
+    palette.m_dHeightOffset = offset;
 }
 
 int PipeViewReads::RiserSelection(const CPipeView& palette) const

@@ -71,6 +71,11 @@ public:
     int HeightLock(const CPipeView& palette) const override;
     bool AutomaticInput(const CPipeView& palette) const override;
     int RiserSelection(const CPipeView& palette) const override;
+    bool SelectBoxEntry(CPipeView& palette, int control, const std::wstring& text,
+                        bool caseless) const override;
+    void SelectBoxIndex(CPipeView& palette, int control, int index) const override;
+    void EnableBox(CPipeView& palette, int control, bool enable) const override;
+    void SetHeightOffset(CPipeView& palette, double offset) const override;
 };
 
 // Registers the palette's reads with the engine (the plug-in's load and process reset).
