@@ -51,15 +51,16 @@ def write_table(path: Path, rows):
 
 
 def table_rows(single: str, double: str, owner=None):
-    rows = [["SSNM", single, "6", "0", "99", "0", ""], ["SDNM", double, "6", "0", "99", "0", ""]]
-    if owner:
-        # The attribute rows (part, folder, ID, value, type, input, number, display) a fitting
-        # drawn on a route fills in: height, size, port sizes and material.
-        part, folder = owner
-        rows += [[part, folder, name, "", kind, "1", str(number), "1", ""]
-                 for number, (name, kind) in enumerate(
-                     (("S401", "6"), ("S120", "1"), ("SSP1", "1"), ("S040", "1")), 1)]
-    return rows
+    if not owner:
+        return [["SSNM", single, "6", "0", "99", "0", ""], ["SDNM", double, "6", "0", "99", "0", ""]]
+    # The part's attribute rows (part, folder, ID, value, type, input, number, display): its
+    # drawing folders, and what a fitting drawn on a route fills in: height, size, port sizes and
+    # material.
+    part, folder = owner
+    items = (("SSNM", single, "1"), ("SDNM", double, "1"), ("S401", "", "6"), ("S120", "", "1"),
+             ("SSP1", "", "1"), ("S040", "", "1"))
+    return [[part, folder, name, value, kind, "0" if number <= 2 else "1", str(number), "0", ""]
+            for number, (name, value, kind) in enumerate(items, 1)]
 
 
 def write_drawing(path: Path, shape: str):
