@@ -20,6 +20,7 @@
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
+#include "tarvo/pipe/engine/preview_moves.h"
 #include "tarvo/pipe/engine/route_makers.h"
 
 #include "host/base/numbers.h"
@@ -77,8 +78,7 @@ bool SplitsPiece(host::ObjectId fitting)
         return true;
     if (kind != kJoinRiser)
         return false;
-    const auto reference = host::OpenForRead<host::BlockReference>(fitting);
-    const std::wstring name = reference ? reference->BlockName() : std::wstring();
+    const std::wstring name = tarvo::pipe::PartNameOfId(fitting);
     return name.size() > 3 && name[3] == L'T';
 }
 

@@ -424,7 +424,7 @@ int PipeComn_DragTurnPlainJoint(dragdata* drag, double angle1, double angle2,
 
 void PipeComn_MirrorSymbolBlock(host::BlockReference& symbol)
 {
-    std::wstring name = symbol.BlockName();
+    std::wstring name = EntityPartName(symbol);
     for (wchar_t& c : name)
         c = static_cast<wchar_t>(std::towupper(c));
     double degrees = 0.0;

@@ -2,6 +2,7 @@
 #include "tarvo/pipe/engine/preview_moves.h"
 
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
@@ -14,6 +15,7 @@
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
 
+#include <array>
 #include <cmath>
 
 namespace tarvo::pipe {
@@ -28,7 +30,23 @@ host::BlockReference* PreviewBlock(CDrag& set, int index)
 std::wstring PreviewPartName(CDrag& set, int index)
 {
     const host::BlockReference* block = PreviewBlock(set, index);
-    return block == nullptr ? std::wstring() : block->BlockName();
+    return block == nullptr ? std::wstring() : EntityPartName(*block);
+}
+
+std::wstring EntityPartName(const host::Entity& entity)
+{
+    std::array<wchar_t, 1024> name{};
+    if (KxComn_GetEntityByBlockName(&entity, name.data()) != 0)
+        return {};
+    return name.data();
+}
+
+std::wstring PartNameOfId(host::ObjectId part)
+{
+    std::array<wchar_t, 1024> name{};
+    if (KxComn_GetIDByBlockName(part, name.data()) != 0)
+        return {};
+    return name.data();
 }
 
 std::wstring PreviewTag(CDrag& set, int index)

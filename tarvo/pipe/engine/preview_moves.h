@@ -20,8 +20,11 @@ namespace tarvo::pipe {
 
 // The block reference at index of the preview set; null for another entity or index.
 host::BlockReference* PreviewBlock(CDrag& set, int index);
-// The block name of the entity at index (empty for no block reference).
+// The part name (the element name of its block) of the entity at index; empty for none.
 std::wstring PreviewPartName(CDrag& set, int index);
+// The part name of an entity or of a part in the drawing; empty for none.
+std::wstring EntityPartName(const host::Entity& entity);
+std::wstring PartNameOfId(host::ObjectId part);
 // The tag and the rest of the entity's preview text.
 std::wstring PreviewTag(CDrag& set, int index);
 std::wstring PreviewRest(CDrag& set, int index);

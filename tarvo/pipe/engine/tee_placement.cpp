@@ -151,7 +151,7 @@ int PipeComn_DragPlaceBranchTee(dragdata* drag, CPipeView* palette, host::Line* 
         return 0;
     }
     const host::Point3d at = part->Position();
-    const std::wstring name = part->BlockName();
+    const std::wstring name = PartNameOfId(elbow);
     const host::Point3d end = segment->End();
     int found = -1;
     host::Point3d e0;
