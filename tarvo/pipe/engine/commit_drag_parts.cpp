@@ -6,27 +6,44 @@
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_texts.h"
+#include "kxcomn/data/route_block_display.h"
+#include "kxcomn/data/tables.h"
+#include "tarvo/annotation/annotation_carry.h"
+#include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/pipe/common/piece_notes.h"
 #include "tarvo/pipe/common/piece_refit.h"
+#include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/engine/bend_cover.h"
 #include "tarvo/pipe/engine/commit_fittings.h"
 #include "tarvo/pipe/engine/committed_part_records.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
+#include "tarvo/pipe/engine/fittings/fitting_tables.h"
+#include "tarvo/pipe/engine/fittings/param_branch_parts.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
+#include "tarvo/pipe/engine/fittings/three_d_parts.h"
 #include "tarvo/pipe/engine/part_kinds.h"
+#include "tarvo/pipe/engine/part_view_blocks.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/route_makers.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/database.h"
 #include "host/db/open.h"
+#include "host/db/undo_history.h"
+#include "host/ui/dialogs.h"
+#include "host/ui/key_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +54,7 @@ namespace {
 using tarvo::pipe::PartAttribute;
 
 constexpr int kCommitRoutePiece = 1;
+constexpr wchar_t kNoSizeInFirstChoice[] = L"第一候補の中に合致するサイズがありません。";
 constexpr double kCommitTolerance = 0.5;
 
 struct CommitRun {
@@ -46,6 +64,7 @@ struct CommitRun {
     host::Point3d* outPoint = nullptr;
     CommitFlags flags;
     bool ended = false;  // the line ran back: nothing more is committed
+    int index = 0;       // the preview element being committed
 };
 
 std::wstring SizeText(CPipeView* palette)
@@ -67,6 +86,90 @@ int HeightCode(CPipeView* palette)
     return palette != nullptr && reads != nullptr ? reads->HeightReference(*palette) : 1;
 }
 
+// The material drawing a route table names in its first "SDWG" row (fourth column); empty when
+// the table cannot be read, has no such row or names none ("-").
+std::wstring MaterialDrawingOf(const std::wstring& table)
+{
+    const auto rows = table.empty() ? nullptr : tarvo::pipe::ReadFittingTable(table);
+    if (rows == nullptr)
+        return {};
+    for (const kxcomn::NumberedRow& row : *rows)
+        if (row.fields.size() > 3 && host::ToUpperWide(row.fields[2]) == L"SDWG")
+            return row.fields[3] == L"-" ? std::wstring() : row.fields[3];
+    return {};
+}
+
+// A parametric part the 3D part step left: its six view drawings are written for its path.
+void WritePendingParametricPart(CPipeView* palette)
+{
+    PipeDragState& state = PipeDrag();
+    std::vector<std::wstring> fields;
+    for (std::size_t at = 0;;) {
+        const std::size_t comma = state.m_pending3DText.find(L',', at);
+        fields.push_back(state.m_pending3DText.substr(at, comma - at));
+        if (comma == std::wstring::npos)
+            break;
+        at = comma + 1;
+    }
+    if (fields.size() > 3) {
+        std::vector<double> dimensions;
+        for (std::size_t i = 2; i < fields.size(); ++i)
+            dimensions.push_back(host::WtoF(fields[i]));
+        (void)MakeAllPartViewBlocks(host::WtoI(fields[0]), dimensions, fields[1]);
+        const auto* reads = tarvo::pipe::PaletteReads();
+        if (palette != nullptr && reads != nullptr && reads->RecordValues(*palette).detailSwitch)
+            (void)PipeComn_ParamPartHook(fields[1]);
+    }
+    state.m_pending3DText.clear();
+}
+
+// The height of a piece's note: the palette's height text, given from the palette's reference
+// when the automatic notes fix another one.
+std::wstring NoteHeightText(CPipeView* palette)
+{
+    std::wstring height = HeightText(palette);
+    const int fixed = tarvo::Contains(tarvo::ReadOption(L"TCB_FIXED"), L"ON")
+                          ? AutoAnno_Settings().pipe.tcbNotation
+                          : 0;
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (fixed == 0 || palette == nullptr || reads == nullptr)
+        return height;
+    const int reference = reads->HeightReference(*palette);
+    const int from = reference == 0 ? 3 : reference == 2 ? 2 : 1;
+    (void)PipeComn_ConvertHeightRef(from, fixed, reads->FirstDiameter(*palette), height);
+    return height;
+}
+
+// Step 8: the start part's port may need parts before the route's first piece; the piece then
+// starts at the last of them.
+void InsertStartPort(CommitRun& run, host::Point3d& start, const host::Point3d& end, int lineFlag)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (run.placed->size() != 1 || run.palette == nullptr || reads == nullptr)
+        return;
+    if (!reads->InsertEndJoint(*run.palette, *run.placed, run.placed->front(), start, end,
+                               lineFlag))
+        return;
+    host::Point3d origin;
+    if (RootComn_GetOriginPoint(run.placed->back(), origin) == 0)
+        start = host::Point3d(origin.x, origin.y, 0.0);
+}
+
+bool BendCoverOn(CPipeView* palette)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    return palette != nullptr && reads != nullptr &&
+           reads->BendCover(*palette).option.find(L"ON") != std::wstring::npos;
+}
+
+// The left or right arrow key held: a bend the user asks for where the route runs on in line.
+bool ArrowKeyHeld()
+{
+    constexpr int kVirtualKeyLeft = 0x25;
+    constexpr int kVirtualKeyRight = 0x27;
+    return host::KeyState(kVirtualKeyLeft) < 0 || host::KeyState(kVirtualKeyRight) < 0;
+}
+
 // Step 9: the line merges into the straight piece before it. True when the element is done.
 bool MergeIntoPrevious(CommitRun& run, const host::Point3d& start, const host::Point3d& end,
                        int lineFlag)
@@ -77,6 +180,8 @@ bool MergeIntoPrevious(CommitRun& run, const host::Point3d& start, const host::P
     const host::ObjectId previous = placed.back();
     const PipeDragState& state = PipeDrag();
     const bool reducerOff = tarvo::ReadOption(L"REDUCER") == L"OFF";
+    if (BendCoverOn(run.palette) && ArrowKeyHeld())
+        return false;
     if (lineFlag == 0 && reducerOff &&
         host::WtoI(PartAttribute(previous, L"S120")) != state.m_sizeNo)
         return false;
@@ -109,29 +214,50 @@ bool MergeIntoPrevious(CommitRun& run, const host::Point3d& start, const host::P
 void CommitLine(CommitRun& run, const host::Line& line, const PreviewText& text)
 {
     const host::Point3d end(line.End().x, line.End().y, 0.0);
-    const host::Point3d start = PipeComn_PieceStartAfterFitting(
+    host::Point3d start = PipeComn_PieceStartAfterFitting(
         *run.placed, host::Point3d(line.Start().x, line.Start().y, 0.0), end);
     if (start.DistanceTo(end) <= kCommitTolerance)
         return;
+    InsertStartPort(run, start, end, text.lineFlag);
     if (MergeIntoPrevious(run, start, end, text.lineFlag))
         return;
-    host::Line axis(start, end);
+    if (!run.placed->empty() && PipeComn_GetPartKind(run.placed->back()) == kCommitRoutePiece)
+        (void)PipeComn_DragPlaceBendCover(run.drag, run.index + 1,
+                                          &line, run.palette);
+    const std::wstring size = text.sizeWord.empty() ? SizeText(run.palette) : text.sizeWord;
+    const std::wstring height = NoteHeightText(run.palette);
     host::ObjectId piece;
     double length = 0.0;
-    if (RuleComn_rootBlock(&axis, start, end, &piece, &length) != 0 || piece.IsNull())
-        return;
+    if (const std::wstring drawing = MaterialDrawingOf(text.file); !drawing.empty()) {
+        const auto* reads = tarvo::pipe::PaletteReads();
+        const std::wstring material = run.palette != nullptr && reads != nullptr
+                                          ? reads->MaterialBoxText(*run.palette)
+                                          : std::wstring();
+        if (PipeComn_InsertMaterialDwgPiece(start, end, start, end, &piece, &length, size, height,
+                                            material, HeightCode(run.palette), drawing,
+                                            nullptr) != 0 ||
+            piece.IsNull())
+            return;
+    } else {
+        host::Line axis(start, end);
+        if (RuleComn_rootBlock(&axis, start, end, &piece, &length) != 0 || piece.IsNull())
+            return;
+        (void)CarryAnnotationToReplacedBlock(piece, piece, std::wstring(), host::Point3d(), 2,
+                                             2.5, 1.0, false, 0);
+        (void)PipeComn_MakeSizeHeightNote(piece, start, end, size.c_str(), height.c_str(),
+                                          HeightCode(run.palette), nullptr, nullptr);
+    }
     if (run.outPoint != nullptr)
         *run.outPoint = end;
-    const std::wstring size = text.sizeWord.empty() ? SizeText(run.palette) : text.sizeWord;
-    const std::wstring height = HeightText(run.palette);
-    (void)PipeComn_MakeSizeHeightNote(piece, start, end, size.c_str(), height.c_str(),
-                                      HeightCode(run.palette), nullptr, nullptr);
+    KxComn_ExChangeProperties(piece, 0);
     CommittedPart part;
     part.id = piece;
     part.tag = text.tag;
     part.file = text.file;
     part.sizeWord = text.sizeWord;
     part.lineFlag = text.lineFlag;
+    part.flagText = text.flagText;
+    part.start = start;
     part.lengthText = host::Format(L"%.*g", 15, std::round(length));
     PipeComn_WritePartRecords(part, *run.placed, run.palette);
     if (run.flags.annotate != 0)
@@ -154,7 +280,7 @@ void CommitRouteMark(CommitRun& run, host::BlockReference& mark, const host::Lin
         return;
     (void)reference.release();
     const std::wstring size = text.sizeWord.empty() ? SizeText(run.palette) : text.sizeWord;
-    const std::wstring height = HeightText(run.palette);
+    const std::wstring height = NoteHeightText(run.palette);
     const auto* reads = tarvo::pipe::PaletteReads();
     const std::wstring material = run.palette != nullptr && reads != nullptr
                                       ? reads->MaterialBoxText(*run.palette)
@@ -163,6 +289,7 @@ void CommitRouteMark(CommitRun& run, host::BlockReference& mark, const host::Lin
         (void)PipeComn_UpdateSizeHeightNotes({start, end, start, end}, *open, 0, size.c_str(),
                                              height.c_str(), material.c_str(),
                                              HeightCode(run.palette), nullptr);
+    KxComn_ExChangeProperties(piece, 0);
     if (run.outPoint != nullptr)
         *run.outPoint = end;
     CommittedPart part;
@@ -171,6 +298,8 @@ void CommitRouteMark(CommitRun& run, host::BlockReference& mark, const host::Lin
     part.file = text.file;
     part.sizeWord = text.sizeWord;
     part.lineFlag = text.lineFlag;
+    part.flagText = text.flagText;
+    part.start = start;
     part.lengthText = host::Format(L"%.*g", 15, std::round(start.DistanceTo(end)));
     PipeComn_WritePartRecords(part, *run.placed, run.palette);
     if (run.flags.annotate != 0)
@@ -203,7 +332,8 @@ PreviewText PipeComn_ParsePreviewText(const std::wstring& text)
         return parsed;
     std::wstring rest = text.substr(blank + 1);
     if (const auto bar = rest.rfind(L'|'); bar != std::wstring::npos) {
-        parsed.lineFlag = host::WtoI(rest.substr(bar + 1));
+        parsed.flagText = rest.substr(bar + 1);
+        parsed.lineFlag = host::WtoI(parsed.flagText);
         rest = rest.substr(0, bar);
         while (!rest.empty() && rest.back() == L' ')
             rest.pop_back();
@@ -230,9 +360,15 @@ int PipeComn_CommitDragParts(dragdata* drag, host::ObjectIdList& placed, CPipeVi
     if (drag == nullptr || drag->drag == nullptr)
         return 0;
     PipeDragState& state = PipeDrag();
+    host::Database* db = host::WorkingDatabase();
+    if (db != nullptr)
+        host::SetUndoMark(*db);
+    PipeComn_Insert3DDrawingPart(drag, &placed, palette);
+    WritePendingParametricPart(palette);
     state.m_committedCount = static_cast<int>(placed.size());
     if (flags.sectionLock != 0 && PipeComn_InLinkedSection())
         PipeComn_LockSectionHeight(drag->point.y, palette);
+    (void)PipeComn_TakeSizeMismatch();
     CommitRun run{drag, &placed, palette, outPoint, flags};
     CDrag& set = *drag->drag;
     const int savedDoubleLine = state.m_doubleLine;
@@ -242,6 +378,7 @@ int PipeComn_CommitDragParts(dragdata* drag, host::ObjectIdList& placed, CPipeVi
         host::Entity* entity = set.At(i, &shown, &text);
         if (entity == nullptr || shown == 0 || !entity->Id().IsNull())
             continue;
+        run.index = i;
         PreviewText parsed = PipeComn_ParsePreviewText(text);
         // The segment's own pair is made after the fitting step and carries no line kind: it is
         // the route's.
@@ -264,8 +401,17 @@ int PipeComn_CommitDragParts(dragdata* drag, host::ObjectIdList& placed, CPipeVi
         }
         CommitFitting(run, *mark, i, parsed);
     }
-    state.m_doubleLine = savedDoubleLine;
     if (flags.clearPreview != 0 || run.ended)
         set.RemoveAll(1);
+    state.m_doubleLine = savedDoubleLine;
+    if (PipeComn_TakeSizeMismatch()) {
+        // Only this commit is taken back: the route's earlier parts and the user's other work
+        // stay.
+        (void)host::ShowMessageBox({}, kNoSizeInFirstChoice, tarvo::LoadText(tarvo::res::kCaption),
+                                   host::MessageBoxButtons::Ok, host::MessageBoxIcon::Warning);
+        if (db != nullptr)
+            (void)host::UndoBackToMark(*db);
+        placed.resize(std::min(placed.size(), static_cast<std::size_t>(state.m_committedCount)));
+    }
     return 0;
 }

@@ -37,5 +37,6 @@ struct PreviewText {
     std::wstring file;
     std::wstring sizeWord;
     int lineFlag = 0;
+    std::wstring flagText;  // the whole text after the last "|"
 };
 PreviewText PipeComn_ParsePreviewText(const std::wstring& text);

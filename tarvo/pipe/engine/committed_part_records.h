@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
 
 #include <string>
 
@@ -16,14 +17,20 @@ struct CommittedPart {
     std::wstring file;      // the part's drawing, or the route table of a piece
     std::wstring sizeWord;  // empty: the palette's size
     int lineFlag = 0;       // 1 double-line
+    std::wstring flagText;  // the preview text after its last "|"
     std::wstring lengthText;
     std::wstring heightText;
+    host::Point3d start;  // where a piece begins
 };
 
 // The record step for the new part: writes KX_ATTR and KX_LINK, puts it in the route's group
 // (making an anonymous one for the route's first part) and appends it to the placed list.
 void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& placed,
                                CPipeView* palette);
+
+// Whether a record step since the last call found a part whose size its gas material has no row
+// for; the flag is cleared.
+bool PipeComn_TakeSizeMismatch();
 
 // The KX_LINK record of a committed pipe part of the kind (1 piece, 7 riser symbol, others
 // fittings with their view number).

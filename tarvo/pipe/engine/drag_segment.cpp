@@ -8,6 +8,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/app/shared/number_texts.h"
 #include "tarvo/app/shell/route_attr_pane.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/drag_fitting_dispatch.h"
@@ -16,6 +17,7 @@
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
@@ -188,9 +190,46 @@ void FollowCursor(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
     (void)PipeComn_DragOffsetPreview(drag, palette, band, &routeParts, nullptr);
 }
 
+// Step B.3: the picked part's port at the pick gives the route its size and height: field 4 the
+// size, field 5 the height above the part's S401. An equipment-riser port (field 6 "E...") gives
+// the size only.
+void TakePortValues(CPipeView* palette, host::ObjectId picked, const host::Point3d& pickPoint)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (palette == nullptr || reads == nullptr)
+        return;
+    host::ObjectId part = picked;
+    host::Point3d near = pickPoint;
+    host::Point3d port;
+    int number = 0;
+    if (KxComn_GetNearConnectPoint(part, near, port, &number) != 0 || number <= 0)
+        return;
+    const std::wstring record =
+        PartAttribute(picked, host::Format(L"SPP%d", number).c_str());
+    host::StringList fields;
+    for (std::size_t at = 0;;) {
+        const auto comma = record.find(L',', at);
+        fields.push_back(record.substr(at, comma - at));
+        if (comma == std::wstring::npos)
+            break;
+        at = comma + 1;
+    }
+    if (fields.size() <= 6)
+        return;
+    const std::wstring& size = fields[4];
+    if (!size.empty() && size != L"-" && size != reads->SizeText(*palette))
+        (void)reads->SelectSize(*palette, size);
+    if (fields[6].starts_with(L"E"))
+        return;
+    const double height =
+        host::WtoF(PartAttribute(picked, L"S401")) + host::WtoF(fields[5]);
+    reads->SetHeightText(*palette, KxceComn_FormatReal(height, 2));
+}
+
 // Step B: a part was picked under the cursor: the drag ends at the join point of a route piece,
 // a riser or equipment; the accepted-point step joins it.
-void JoinPicked(dragdata* drag, host::ObjectIdList& routeParts, host::Line* band)
+void JoinPicked(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
+                host::Line* band)
 {
     PipeDragState& state = PipeDrag();
     CDrag& set = *drag->drag;
@@ -206,6 +245,7 @@ void JoinPicked(dragdata* drag, host::ObjectIdList& routeParts, host::Line* band
         stop();
         return;
     }
+    TakePortValues(palette, picked, pickPoint);
     state.m_endPickPoint = pickPoint;
     state.m_endPartID = picked;
     const int kind = PipeComn_GetPartKind(picked);
@@ -260,6 +300,6 @@ int PipeComn_DragSegmentPreview(dragdata* drag, host::ObjectIdList& routeParts,
     if (drag->locate.ids.empty())
         FollowCursor(drag, routeParts, palette, &rubberBand);
     else
-        JoinPicked(drag, routeParts, &rubberBand);
+        JoinPicked(drag, routeParts, palette, &rubberBand);
     return 0;
 }

@@ -20,11 +20,13 @@
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/route_makers.h"
 #include "tarvo/pipe/engine/route_texts.h"
+#include "tarvo/pipe/engine/route_view_steps.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/entities/line.h"
+#include "host/ui/key_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,10 +36,12 @@ namespace {
 
 using tarvo::pipe::PartAttribute;
 
+constexpr int kAcceptRefused = -1;
 constexpr int kAcceptGoOn = 0;
 constexpr int kAcceptFinished = 1;
 constexpr int kAcceptRoutePiece = 1;
 constexpr double kAcceptTolerance = 0.5;
+constexpr wchar_t kJointDirectionApp[] = L"JOINTDIR";
 
 host::StringList SplitTypedText(const std::wstring& text, wchar_t separator)
 {
@@ -152,6 +156,38 @@ void MergeInLine(host::ObjectIdList& routeParts, CPipeView* palette, host::Objec
     PipeComn_Draw3DOne(merged, 2, 0);
 }
 
+// The mark that tells the tee placement to swap its ends, while the join is drawn: when the
+// palette's joint-direction option is on and the piece's first point u and the end pick lie on
+// the same side of the join line with the check box on, or on different sides with it off.
+bool MarkJointDirection(CPipeView* palette, host::ObjectId piece, const host::Point3d& u,
+                        const host::Point3d& from, const host::Point3d& to)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (palette == nullptr || reads == nullptr ||
+        reads->JointDirectionOption(*palette).find(L"ON") == std::wstring::npos)
+        return false;
+    const int sideU = RuleComn_isSide(from, to, u);
+    const int sidePick = RuleComn_isSide(from, to, PipeDrag().m_endPickPoint);
+    if (reads->JointDirection(*palette) != (sideU == sidePick))
+        return false;
+    return hostutil::WriteXDataStrings(piece, kJointDirectionApp, host::StringList{L"1"}) ==
+           hostutil::XDataWrite::Written;
+}
+
+// A route piece crossed by the segment: the fittings of the join are offered along the line from
+// the segment's end to its start with the piece as the end part; the joint-direction mark is
+// there only for that time.
+void OfferCrossingJoin(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
+                       host::ObjectId piece, const host::Point3d& u,
+                       const host::Point3d& segmentStart, const host::Point3d& segmentEnd)
+{
+    host::Line join(segmentEnd, segmentStart);
+    (void)MarkJointDirection(palette, piece, u, segmentEnd, segmentStart);
+    host::ObjectId end = piece;
+    (void)PipeComn_DragOffsetPreview(drag, palette, &join, &routeParts, &end);
+    PipeComn_RemoveXData(piece, kJointDirectionApp);
+}
+
 // Step 13: the segment joins the part the preview step picked. The route is finished.
 int JoinEndPart(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
                 const host::Point3d& segmentStart, const host::Point3d& segmentEnd)
@@ -169,11 +205,12 @@ int JoinEndPart(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palet
             state.m_endPartID = host::ObjectId{};
             return kAcceptFinished;
         }
-        // A crossing takes a tee once the fittings are placed: the route ends on the piece.
+        if (RuleComn_rootPoint(end, u, v, false) == 0)
+            OfferCrossingJoin(drag, routeParts, palette, end, u, segmentStart, segmentEnd);
     }
-    (void)drag;
     routeParts.push_back(end);
     state.m_endPartID = host::ObjectId{};
+    PipeComn_RedoSlopeChain(routeParts, palette);
     return kAcceptFinished;
 }
 
@@ -183,6 +220,12 @@ int PipeComn_DragSegmentAccept(dragdata* drag, host::ObjectIdList& routeParts, C
                                host::Line& rubberBand)
 {
     PipeDragState& state = PipeDrag();
+    // Shift with the click turns the joint direction over and places nothing.
+    if (host::KeyState(host::kVirtualKeyShift) < 0) {
+        if (const auto* reads = tarvo::pipe::PaletteReads(); palette != nullptr && reads)
+            reads->ToggleJointDirection(*palette);
+        return kAcceptRefused;
+    }
     HideRouteAttrPane();
     const host::Point3d start = rubberBand.Start();
     if (start.DistanceTo(host::Point3d(drag->point.x, drag->point.y, start.z)) <= kAcceptTolerance &&

@@ -6,13 +6,17 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/shell/route_attr_pane.h"
+#include "tarvo/duct/piece/route_start_attrs.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/drag_callbacks.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
@@ -22,12 +26,18 @@
 #include "tarvo/pipe/engine/linked_steps.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
+#include "tarvo/pipe/engine/three_d_anchor.h"
 
 #include "host/base/numbers.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/open.h"
 #include "host/ui/dialogs.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -38,6 +48,10 @@ constexpr int kStartHandled = 0;
 constexpr int kStartNotHere = 1;
 constexpr int kStartEquipment = 0;
 constexpr int kStartRoutePiece = 1;
+constexpr int kStartElbow = 2;
+constexpr int kStartTee = 3;
+constexpr int kStartRiser = 7;
+constexpr int kPipeAttrKind = 1;
 
 constexpr wchar_t kNoConnectionPoint[] = L"部品に接続点がありません。";
 constexpr wchar_t kNoNewRouteInSection[] = L"断面から新規経路は作成できません。";
@@ -73,6 +87,9 @@ void ResetForNewRoute(CPipeView* palette)
     PipeComn_SetDisplayScale(state.m_doubleLine != 0 || state.m_plantMode != 0
                                  ? 1.0
                                  : state.m_symbolScale);
+    if (palette != nullptr && reads != nullptr && tarvo::ReadOption(L"ATTRTRANSFER") == L"ON" &&
+        !PipeComn_InLinkedSection())
+        reads->EnableAttributeButton(*palette);
 }
 
 std::vector<host::Point3d> ConnectionPoints(host::ObjectId part)
@@ -134,6 +151,107 @@ host::Point3d StartOnPiece(host::ObjectId piece, const host::Point3d& at, dragda
     return start;
 }
 
+// The route group of the route's last part joins the palette's list.
+void RememberLastGroup(const host::ObjectIdList& routeParts, CPipeView* palette)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (routeParts.empty() || palette == nullptr || reads == nullptr)
+        return;
+    int count = 0;
+    host::ObjectIdList groups;
+    host::StringList names;
+    std::vector<int> kinds;
+    if (RootComn_GetRootGroups5(routeParts.back(), count, groups, names, kinds, 0, 0) != 0 ||
+        groups.empty())
+        return;
+    host::ObjectIdList& list = reads->RouteGroups(*palette);
+    if (std::find(list.begin(), list.end(), groups.front()) == list.end())
+        list.push_back(groups.front());
+}
+
+// The route's attribute rows: built for a new route (start), or taken over from the part the
+// route starts from.
+void RebuildRouteAttrs(CPipeView* palette, int parts, host::ObjectId part, bool start)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (palette == nullptr || reads == nullptr)
+        return;
+    host::StringList& rows = reads->RouteAttrRows(*palette);
+    rows.clear();
+    if (start)
+        DuctCore_BuildRouteStartAttrs(kPipeAttrKind, rows);
+    else
+        DuctCore_BuildRouteRelocateAttrs(kPipeAttrKind, parts, part, rows);
+}
+
+// The insertion point of a block reference; point when it is none.
+host::Point3d InsertionPoint(host::ObjectId part, const host::Point3d& point)
+{
+    if (auto reference = host::OpenForRead<host::BlockReference>(part))
+        return reference->Position();
+    return point;
+}
+
+double RotationDegrees(host::ObjectId part)
+{
+    if (auto reference = host::OpenForRead<host::BlockReference>(part))
+        return reference->RotationRad() * 180.0 / std::numbers::pi;
+    return 0.0;
+}
+
+// The angle in degrees of a route piece from its first to its second route point.
+double PieceAngleDegrees(host::ObjectId piece)
+{
+    host::Point3d a;
+    host::Point3d b;
+    if (RuleComn_rootPoint(piece, a, b, false) != 0)
+        return 0.0;
+    double angle = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / std::numbers::pi;
+    return angle < 0.0 ? angle + 360.0 : angle;
+}
+
+// Step 5.6 for elbow and tee symbols: a symbol with a free end is joined there (its free end
+// nearest the drag point); one joined all round starts at its insertion point with its fittings
+// (a tee other than a 90-degree one at its connection point nearest the drag point, joined).
+host::Point3d StartAtSymbol(host::ObjectId part, int kind, const host::Point3d& at, dragdata* drag,
+                            host::ObjectIdList& routeParts, CPipeView* palette)
+{
+    PipeDragState& state = PipeDrag();
+    host::Point3d start = InsertionPoint(part, at);
+    host::Point3d free;
+    host::Point3d near = at;
+    if (RuleComn_isRootParts(part, 0, &free, nullptr, 0, nullptr, &near, nullptr) > 0) {
+        state.m_joinPartID = part;
+        return free;
+    }
+    std::array<wchar_t, 1024> buffer{};
+    const std::wstring name =
+        KxComn_GetIDByBlockName(part, buffer.data()) == 0 ? buffer.data() : L"";
+    if (kind == kStartElbow || (name.size() > 3 && name[3] == L'9')) {
+        (void)PipeComn_DragFittings(state.m_shapeIndex, kind == kStartElbow ? 1 : 2, 0, drag,
+                                    start, palette, part, 0, nullptr);
+        routeParts.push_back(part);
+    } else {
+        start = NearestConnection(part, at);
+        state.m_joinPartID = part;
+    }
+    return start;
+}
+
+// Step 7: a part other than a route piece gives the drag its rotation when the options ask so.
+void TakeInitialAngle(dragdata* drag, host::ObjectId part, int kind)
+{
+    if (PipeComn_InLinkedSection())
+        return;
+    if (kind == kStartRoutePiece) {
+        if (tarvo::ReadOption(L"ROUTE_INITANGLE") == L"ON" && PipeDrag().m_slopeSteps == 0)
+            drag->drag->SetAngle(PieceAngleDegrees(part));
+        return;
+    }
+    if (tarvo::ReadOption(L"PARTS_INITANGLE") == L"ON")
+        drag->drag->SetAngle(RotationDegrees(part));
+}
+
 // Step 5: the route starts from the picked part. 0 started or waiting, 1 refused.
 int StartFromPart(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette)
 {
@@ -153,7 +271,14 @@ int StartFromPart(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
         return kStartHandled;
     }
     set.RemoveAll(1);
-    const int kind = PipeComn_GetPartKind(part);
+    int kind = PipeComn_GetPartKind(part);
+    // In a linked section drawing only elbow symbols start a route, with the section option.
+    if (PipeComn_InLinkedSection() && kind > kStartRoutePiece && kind != kStartRiser) {
+        if (tarvo::ReadOption(L"PIPESECTION") == L"ON" && kind == kStartElbow)
+            state.m_sectionStartKind = kStartElbow;
+        else
+            kind = -1;
+    }
     host::Point3d start = NearestConnection(part, at);
     switch (kind) {
         case kStartEquipment:
@@ -161,15 +286,33 @@ int StartFromPart(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
                                         nullptr);
             (void)PipeComn_DragStartSet(start, start, drag, palette, 0);
             routeParts.push_back(part);
+            RebuildRouteAttrs(palette, 0, part, true);
             break;
         case kStartRoutePiece:
             start = StartOnPiece(part, at, drag, routeParts, palette);
             (void)PipeComn_DragStartSet(start, start, drag, palette, 0);
             routeParts.push_back(part);
+            RebuildRouteAttrs(palette, 0, part, false);
+            break;
+        case kStartElbow:
+        case kStartTee:
+            start = StartAtSymbol(part, kind, at, drag, routeParts, palette);
+            (void)PipeComn_DragStartSet(start, start, drag, palette, 0);
+            RebuildRouteAttrs(palette, 1, part, false);
+            break;
+        case kStartRiser:
+            start = InsertionPoint(part, at);
+            (void)PipeComn_DragFittings(state.m_shapeIndex, 7, 0, drag, start, palette, part, 0,
+                                        nullptr);
+            routeParts.push_back(part);
+            (void)PipeComn_DragStartSet(start, start, drag, palette, 0);
+            RebuildRouteAttrs(palette, 0, part, false);
             break;
         default:
             (void)PipeComn_DragStartSet(start, start, drag, palette, 0);
-            state.m_joinPartID = part;
+            if (kind != -1)
+                state.m_joinPartID = part;
+            RebuildRouteAttrs(palette, 1, part, false);
             break;
     }
     set.locateClear();
@@ -177,6 +320,8 @@ int StartFromPart(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
         routeParts.push_back(state.m_joinPartID);
         state.m_joinPartID = host::ObjectId{};
     }
+    RememberLastGroup(routeParts, palette);
+    TakeInitialAngle(drag, part, kind);
     set.SetBasePoint(start);
     return kStartHandled;
 }
@@ -239,8 +384,20 @@ int PipeComn_DragStart(dragdata* drag, host::ObjectIdList* routeParts, CPipeView
         }
     }
     HideRouteAttrPane();
+    // Step 4: on a 3D solid or surface with the 3D-drawing option the route starts from an anchor
+    // made there, as from equipment.
+    if (picked == 0 && !PipeComn_InLinkedSection() &&
+        tarvo::ReadOption(L"3DDWG").starts_with(L"ON")) {
+        const host::ObjectId anchor = PipeComn_MakeThreeDAnchor(drag->point);
+        drag->point.z = 0.0;
+        if (!anchor.IsNull()) {
+            drag->locate.ids.push_back(anchor);
+            drag->locate.points.push_back(drag->point);
+        }
+    }
+    const std::size_t starting = drag->locate.ids.size();
     const int result =
-        picked > 0 ? StartFromPart(drag, *routeParts, palette) : StartFree(drag, palette);
+        starting > 0 ? StartFromPart(drag, *routeParts, palette) : StartFree(drag, palette);
     // A start that found its place hands the drag to the segment callback.
     if (result == kStartHandled && set.Length() > 0)
         HandOver();

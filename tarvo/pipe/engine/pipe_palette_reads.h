@@ -4,14 +4,48 @@
 // nothing and takes its defaults. Main thread only.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class CPipeView;
 
 namespace tarvo::pipe {
+
+// The bend covers: the option text ("ON" places a cover at each bend), the size limit and the
+// cover sub-folders from the limit on and below it.
+struct PaletteBendCover {
+    std::wstring option;
+    std::wstring sizeLimit;
+    std::wstring folderLarge;
+    std::wstring folderSmall;
+};
+
+// The palette values the record step of a commit writes into a new part's rows.
+struct PaletteRecordValues {
+    // Elevation drawing with the project's floors: SELD, SELV and SFLN are written.
+    bool elevationRows = false;
+    double floorOffset = 0.0;
+    std::wstring floorName;
+    // The displayed-size box (393) text while the palette shows that box.
+    bool hasDisplayedSize = false;
+    std::wstring displayedSize;
+    double displayFactor = 1.0;  // the symbol scale the palette applied
+    std::wstring category;       // "配管", "プラント", "電線管"
+    bool detailSwitch = false;   // the real-size switch under PIPE_SDETAIL
+    std::wstring partsStandard;  // the customer variant's code ("MV")
+    std::wstring spnoText;       // the SPNO box
+    std::wstring si02Text;       // the SI02 box
+    std::wstring specNumber;     // the spec number text
+    std::wstring slopeClass;     // the slope-class text
+    std::wstring specFile;       // the active spec's file name, no folder or extension
+    std::wstring lineNumber;     // the line-number box's edit text
+    bool plusMinus = false;      // the plus-minus note option
+};
 
 class PipePaletteReads {
 public:
@@ -143,6 +177,26 @@ public:
     virtual void SelectBoxIndex(CPipeView& palette, int control, int index) const = 0;
     virtual void EnableBox(CPipeView& palette, int control, bool enable) const = 0;
     virtual void SetHeightOffset(CPipeView& palette, double offset) const = 0;
+    // What the record step of a commit writes from the palette.
+    virtual PaletteRecordValues RecordValues(CPipeView& palette) const = 0;
+    // A line number written on a part: added to the line-number box when missing, selected,
+    // and the palette told.
+    virtual void UseLineNumber(CPipeView& palette, const std::wstring& number) const = 0;
+    virtual PaletteBendCover BendCover(const CPipeView& palette) const = 0;
+    // The route's attribute rows (KX_ATTR form) while route-attribute transfer is on.
+    virtual host::StringList& RouteAttrRows(CPipeView& palette) const = 0;
+    // The attribute button (240) enabled.
+    virtual void EnableAttributeButton(CPipeView& palette) const = 0;
+    // A port's size chosen in the size box (357) and announced; false when the box has no such
+    // size.
+    virtual bool SelectSize(CPipeView& palette, const std::wstring& size) const = 0;
+    // The gas-material rows of the customer variant (empty outside it).
+    virtual const std::vector<host::StringList*>& GasRows(const CPipeView& palette) const = 0;
+    // The start-port step of a route's first piece: parts the start part's port needs before the
+    // piece (joints), appended to placed. True when it added any.
+    virtual bool InsertEndJoint(CPipeView& palette, host::ObjectIdList& placed,
+                                host::ObjectId part, const host::Point3d& start,
+                                const host::Point3d& end, int lineFlag) const = 0;
 
 protected:
     ~PipePaletteReads() = default;

@@ -250,6 +250,12 @@ public:
     bool m_bCustomerVariant = false;  // モルヴァン
     bool m_bBSizeOption = false;      // PBSIZE
     bool m_bPlusMinusOption = false;  // PLUSMINUS: 276 made
+    // The customer's part numbers and the slope class written on the parts drawn; nothing in
+    // the palette sets them yet.
+    std::wstring m_strSpnoText;
+    std::wstring m_strSi02Text;
+    std::wstring m_strSpecNumber;
+    std::wstring m_strSlopeClass;
 
     // ---- the route being drawn (pipe_view_drag.cpp, the drawing command) ----
     CDrag* m_pDrag = nullptr;

@@ -1,5 +1,7 @@
 // The pipe palette's answers to what the route drawing engine reads and sets while a route is
 // drawn (part of PipeViewReads, tarvo/pipe/engine/pipe_palette_reads.h).
+#include "tarvo/app/records/current_project.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
@@ -180,6 +182,99 @@ int PipeViewReads::RiserSelection(const CPipeView& palette) const
     if (!palette.Handle().Exists())
         return -1;
     return ctl::Selection(palette.Item(ids::kRiserList));
+}
+
+}  // namespace tarvo::pipe
+
+namespace tarvo::pipe {
+
+PaletteRecordValues PipeViewReads::RecordValues(CPipeView& palette) const
+{
+    PaletteRecordValues values;
+    values.elevationRows = palette.m_bElRouting && !tarvo::CurrentProjectName().empty() &&
+                           !palette.m_floorNames.empty();
+    values.floorOffset = palette.GetFloorLevel();
+    values.category = palette.m_strKind;
+    values.displayFactor = palette.m_dAppliedScale > 0.0 ? palette.m_dAppliedScale : 1.0;
+    values.partsStandard = palette.m_strVariant;
+    values.spnoText = palette.m_strSpnoText;
+    values.si02Text = palette.m_strSi02Text;
+    values.specNumber = palette.m_strSpecNumber;
+    values.slopeClass = palette.m_strSlopeClass;
+    values.specFile = palette.m_bSpecActive ? tarvo::CurrentSpecName() : std::wstring();
+    values.plusMinus = palette.m_bPlusMinusOption;
+    if (!palette.Handle().Exists())
+        return values;
+    if (values.elevationRows)
+        values.floorName = palette.Item(ids::kFloorList).Text();
+    const host::WindowHandle displayed = palette.Item(ids::kBSizeList);
+    values.hasDisplayedSize = !displayed.IsNull() && displayed.IsVisible();
+    if (values.hasDisplayedSize)
+        values.displayedSize = displayed.Text();
+    values.detailSwitch = tarvo::ReadOption(L"PIPE_SDETAIL") == L"ON" &&
+                          ctl::IsChecked(palette.Item(ids::kRealSizeCheck));
+    const host::WindowHandle lines = palette.Item(ids::kLineNumberList);
+    if (!lines.IsNull())
+        values.lineNumber = lines.Text();
+    return values;
+}
+
+void PipeViewReads::UseLineNumber(CPipeView& palette, const std::wstring& number) const
+{
+    if (number.empty() || !palette.Handle().Exists())
+        return;
+    const host::WindowHandle lines = palette.Item(ids::kLineNumberList);
+    if (lines.IsNull())
+        return;
+    int row = ctl::FindExact(lines, number);
+    if (row >= 0)
+        return;
+    row = ctl::Add(lines, number);
+    ctl::Select(lines, row);
+    CPipeView_LineNumberAdded(palette);
+}
+
+PaletteBendCover PipeViewReads::BendCover(const CPipeView& palette) const
+{
+    return {palette.m_strBendCoverOption, palette.m_strCoverSizeLimit,
+            palette.m_strCoverFolderLarge, palette.m_strCoverFolderSmall};
+}
+
+host::StringList& PipeViewReads::RouteAttrRows(CPipeView& palette) const
+{
+    return palette.m_routeAttrRows;
+}
+
+void PipeViewReads::EnableAttributeButton(CPipeView& palette) const
+{
+    if (palette.Handle().Exists())
+        ctl::Enable(palette.Item(ids::kAttributeButton), true);
+}
+
+bool PipeViewReads::SelectSize(CPipeView& palette, const std::wstring& size) const
+{
+    if (!palette.Handle().Exists())
+        return false;
+    const host::WindowHandle list = palette.Item(ids::kSizeList);
+    const int row = ctl::FindExact(list, size);
+    if (row < 0)
+        return false;
+    ctl::Select(list, row);
+    ctl::AnnounceSelection(palette.Handle(), ids::kSizeList, list);
+    return true;
+}
+
+const std::vector<host::StringList*>& PipeViewReads::GasRows(const CPipeView& palette) const
+{
+    return palette.m_gasRows;
+}
+
+bool PipeViewReads::InsertEndJoint(CPipeView& /*palette*/, host::ObjectIdList& /*placed*/,
+                                   host::ObjectId /*part*/, const host::Point3d& /*start*/,
+                                   const host::Point3d& /*end*/, int /*lineFlag*/) const
+{
+    // The palette keeps no joints of a start port: nothing is inserted.
+    return false;
 }
 
 }  // namespace tarvo::pipe

@@ -76,6 +76,16 @@ public:
     void SelectBoxIndex(CPipeView& palette, int control, int index) const override;
     void EnableBox(CPipeView& palette, int control, bool enable) const override;
     void SetHeightOffset(CPipeView& palette, double offset) const override;
+    PaletteRecordValues RecordValues(CPipeView& palette) const override;
+    void UseLineNumber(CPipeView& palette, const std::wstring& number) const override;
+    PaletteBendCover BendCover(const CPipeView& palette) const override;
+    host::StringList& RouteAttrRows(CPipeView& palette) const override;
+    void EnableAttributeButton(CPipeView& palette) const override;
+    bool SelectSize(CPipeView& palette, const std::wstring& size) const override;
+    const std::vector<host::StringList*>& GasRows(const CPipeView& palette) const override;
+    bool InsertEndJoint(CPipeView& palette, host::ObjectIdList& placed, host::ObjectId part,
+                        const host::Point3d& start, const host::Point3d& end,
+                        int lineFlag) const override;
 };
 
 // Registers the palette's reads with the engine (the plug-in's load and process reset).

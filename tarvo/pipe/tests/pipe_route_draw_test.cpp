@@ -11,6 +11,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "pipe_palette_fixture.h"
+#include "pipe_route_builder.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/commit_drag_parts.h"
@@ -21,16 +22,25 @@
 #include "tarvo/pipe/engine/drag_step_back.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 
+#include "host/base/encoding.h"
+#include "host/base/paths.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/opaque_entity.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
+#include "host/db/undo_history.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/key_state.h"
 #include "host/ui/pump.h"
+#include "host/ui/transcript.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace tarvo::testing {
 namespace {
@@ -131,6 +141,131 @@ TEST_F(PipeRouteDrawTest, TwoRunsBecomeTwoPiecesWithTheirRecordsInOneGroup)
         << "the start handed over to the segment callback";
 }
 
+TEST_F(PipeRouteDrawTest, APieceCarriesThePalettesFamilyDisplayAndCustomerRows)
+{
+    View().m_strHeight = L"2500";
+    View().m_strVariant = L"MV";
+    View().m_strSpnoText = L"A12";
+    View().m_strSpecNumber = L"7";
+    View().m_bPlusMinusOption = true;
+    Draw({L"0,0", L"6000,0"});
+    const host::ObjectIdList pieces = Pieces();
+    ASSERT_EQ(pieces.size(), 1u);
+    host::StringList rows;
+    ASSERT_EQ(hostutil::ReadXDataStrings(pieces[0], L"KX_ATTR", rows),
+              hostutil::XDataRead::Found);
+    const auto has = [&](const std::wstring& row) {
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
+    };
+    EXPECT_TRUE(has(L"$P02|1|6|0|99|0|")) << "a pipe, not a conduit";
+    EXPECT_FALSE(Attr(pieces[0], L"$P01").empty());
+    EXPECT_FALSE(Attr(pieces[0], L"$P03").empty());
+    EXPECT_EQ(Attr(pieces[0], L"SPNO"), L"A12,7");
+    EXPECT_TRUE(has(L"$P±|1|6|0|99|0|"));
+    EXPECT_EQ(Attr(pieces[0], L"$P04"), L"0.00") << "centre reference";
+}
+
+TEST_F(PipeRouteDrawTest, AGasSizeMismatchTakesBackOnlyThatCommit)
+{
+    Draw({L"0,0", L"3000,0"});
+    const host::ObjectIdList drawn = Pieces();
+    ASSERT_EQ(drawn.size(), 1u);
+    const host::ObjectId source = drawn[0];
+    host::StringList rows;
+    ASSERT_EQ(hostutil::ReadXDataStrings(source, L"KX_ATTR", rows), hostutil::XDataRead::Found);
+    rows.push_back(L"SNAM|CU,ﾊﾟｲﾌﾟ/CU-50|6|0|99|1|");
+    ASSERT_EQ(hostutil::WriteXDataStrings(source, L"KX_ATTR", rows), hostutil::XDataWrite::Written);
+    // The gas table knows copper pipe of 50 only; the palette's size is another.
+    host::StringList copper(12);
+    copper[0] = L"CU";
+    copper[1] = L"ﾊﾟｲﾌﾟ";
+    copper[9] = L"50";
+    copper[11] = L"CU-50";
+    View().m_gasRows = {&copper};
+    View().m_strSize = L"15";
+    host::BeginUndoStep(doc->GetDatabase());
+    CDrag drag;
+    drag.Data().drag = &drag;
+    drag.Data().point = host::Point3d(3000, 2000, 0);
+    const std::wstring text = L"RT " + View().m_strRouteTable + L" |1";
+    (void)drag.Append(new host::Line(host::Point3d(3000, 0, 0), host::Point3d(3000, 2000, 0)),
+                      text.c_str(), 1);
+    host::ObjectIdList placed{source};
+    host::Transcript::Get().Clear();
+    EXPECT_EQ(PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
+                                       nullptr, nullptr),
+              0);
+    View().m_gasRows.clear();
+    EXPECT_EQ(Pieces(), drawn) << "the new piece is taken back, the earlier one stays";
+    EXPECT_EQ(placed, (host::ObjectIdList{source}));
+    ASSERT_FALSE(host::Transcript::Get().MessageBoxes().empty());
+    EXPECT_EQ(host::Transcript::Get().MessageBoxes().back().text,
+              L"第一候補の中に合致するサイズがありません。");
+}
+
+TEST_F(PipeRouteDrawTest, APieceAfterASlopeEndLiesHalfwayWithTheSlopesSign)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    struct Case {
+        const char* name;
+        const wchar_t* slopeEnd;  // S401 of the slope end before the piece
+        const wchar_t* height;    // the piece's S401
+        const wchar_t* sign;      // its S402
+    };
+    const Case cases[] = {
+        {"rising", L"1000", L"1500", L"1"},
+        {"falling", L"3000", L"2500", L"-1"},
+        {"level", L"2000", L"2000", L"-1"},
+    };
+    double y = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        View().m_strHeight = L"2000";
+        const host::ObjectId slopeEnd =
+            builder.Fitting(L"RB4", {0, y, 0}, {{0, y, 0}}, L"01", {{L"S401", c.slopeEnd}});
+        PipeDrag().m_slopeSteps = 2;
+        CDrag drag;
+        drag.Data().drag = &drag;
+        drag.Data().point = host::Point3d(3000, y, 0);
+        const std::wstring text = L"RT " + View().m_strRouteTable + L" |1";
+        (void)drag.Append(new host::Line(host::Point3d(0, y, 0), host::Point3d(3000, y, 0)),
+                          text.c_str(), 1);
+        host::ObjectIdList placed{slopeEnd};
+        (void)PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
+                                       nullptr, nullptr);
+        ASSERT_EQ(placed.size(), 2u);
+        EXPECT_EQ(Attr(placed.back(), L"S401"), c.height);
+        EXPECT_EQ(Attr(placed.back(), L"S402"), c.sign);
+        y += 1000.0;
+    }
+    PipeDrag().m_slopeSteps = 0;
+}
+
+TEST_F(PipeRouteDrawTest, ARouteTableNamingAMissingMaterialDrawingStillGivesAPiece)
+{
+    // The route table copied with an "SDWG" row whose drawing is not there.
+    const fs::path table = host::PathArg(View().m_strRouteTable).Resolve();
+    const fs::path copy = table.parent_path() / "材質付.csv";
+    WriteBytes(copy, ReadBytes(table) + *host::Encode(L"鋼管|給水|SDWG|無い材質|0|0|99|1|\r\n",
+                                                       host::TextEncoding::Cp932));
+    const std::wstring file = View().m_strRouteTable.substr(
+                                  0, View().m_strRouteTable.find_last_of(L'\\') + 1) +
+                              L"材質付.csv";
+    CDrag drag;
+    drag.Data().drag = &drag;
+    drag.Data().point = host::Point3d(3000, 0, 0);
+    const std::wstring text = L"RT " + file + L" |1";
+    (void)drag.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(3000, 0, 0)),
+                      text.c_str(), 1);
+    host::ObjectIdList placed;
+    (void)PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
+                                   nullptr, nullptr);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(Attr(placed[0], L"S304"), L"3000");
+    const auto [a, b] = Ends(placed[0]);
+    EXPECT_EQ(std::lround(a.DistanceTo(b)), 3000);
+}
+
 TEST_F(PipeRouteDrawTest, RunsInLineMergeAndARunBackAddsNothing)
 {
     struct Case {
@@ -157,6 +292,72 @@ TEST_F(PipeRouteDrawTest, RunsInLineMergeAndARunBackAddsNothing)
             EXPECT_EQ(std::lround(std::fabs(b.x - a.x)), c.lengths[i].first);
             EXPECT_EQ(std::lround(std::fabs(b.y - a.y)), c.lengths[i].second);
         }
+    }
+}
+
+TEST_F(PipeRouteDrawTest, AnotherSizeInLineMergesOnlyWhileReducersAreOn)
+{
+    struct Case {
+        const char* options;
+        int lineFlag;
+        std::size_t pieces;
+    };
+    const Case cases[] = {
+        {"REDUCER=OFF", 0, 2},
+        {"", 0, 1},
+        {"REDUCER=OFF", 1, 1},
+    };
+    double y = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.options) + " line flag " + std::to_string(c.lineFlag));
+        UseOptions(c.options);
+        pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+        const host::ObjectId first = builder.Pipe({0, y, 0}, {3000, y, 0}, L"2500", L"0", L"15");
+        PipeDrag().m_sizeNo = 20;
+        CDrag drag;
+        drag.Data().drag = &drag;
+        drag.Data().point = host::Point3d(6000, y, 0);
+        const std::wstring text =
+            L"RT " + View().m_strRouteTable + L" 20 |" + std::to_wstring(c.lineFlag);
+        (void)drag.Append(new host::Line(host::Point3d(3000, y, 0), host::Point3d(6000, y, 0)),
+                          text.c_str(), 1);
+        host::ObjectIdList placed{first};
+        (void)PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
+                                       nullptr, nullptr);
+        EXPECT_EQ(placed.size(), c.pieces);
+        y += 1000.0;
+    }
+}
+
+TEST_F(PipeRouteDrawTest, APieceOfTheOtherLineKindTakesThePalettesStyleOfThatKind)
+{
+    duct::controls::SetCheck(Control(pipe_ids::kSingleDoubleCheck), true);
+    View().m_strSingleLineType = L"CONTINUOUS";
+    View().m_strSingleLineWeight = L"25";
+    View().m_strDoubleLineWeight = L"50";
+    struct Case {
+        int lineFlag;
+        host::LineWeight weight;
+    };
+    const Case cases[] = {{0, static_cast<host::LineWeight>(25)}, {1, host::LineWeight::ByLayer}};
+    double y = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lineFlag);
+        CDrag drag;
+        drag.Data().drag = &drag;
+        drag.Data().point = host::Point3d(3000, y, 0);
+        const std::wstring text =
+            L"RT " + View().m_strRouteTable + L" |" + std::to_wstring(c.lineFlag);
+        (void)drag.Append(new host::Line(host::Point3d(0, y, 0), host::Point3d(3000, y, 0)),
+                          text.c_str(), 1);
+        host::ObjectIdList placed;
+        (void)PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
+                                       nullptr, nullptr);
+        ASSERT_EQ(placed.size(), 1u);
+        auto piece = host::OpenForRead<host::Entity>(placed[0]);
+        ASSERT_TRUE(piece);
+        EXPECT_EQ(piece->GetLineWeight(), c.weight) << "the switch is on: only a single-line piece";
+        y += 1000.0;
     }
 }
 
@@ -205,6 +406,195 @@ TEST_F(PipeRouteDrawTest, AMoveWithNothingPickedLeavesTheStartWaiting)
     EXPECT_EQ(PipeComn_DragSegment(&drag.Data(), &parts, &View(), 0), 0);
     EXPECT_EQ(drag.At(drag.Length() - 1), kept);
     EXPECT_TRUE(band->End().IsEqualTo(host::Point3d(2100, 200, 0)));
+}
+
+TEST_F(PipeRouteDrawTest, ShiftWithTheClickTurnsTheJointDirectionAndPlacesNothing)
+{
+    PipeComn_RegisterDragCallback();
+    CDrag drag;
+    drag.Data().drag = &drag;
+    (void)drag.Append(new host::Line(host::Point3d{}, host::Point3d{}), L"RT x", 1);
+    host::ObjectIdList parts;
+    drag.Data().point = host::Point3d(0, 0, 0);
+    ASSERT_EQ(PipeComn_DragStart(&drag.Data(), &parts, &View(), 1), 0);
+    drag.Data().point = host::Point3d(3000, 0, 0);
+    ASSERT_EQ(PipeComn_DragSegment(&drag.Data(), &parts, &View(), 0), 0);
+    const host::WindowHandle box = Control(pipe_ids::kJointDirectionCheck);
+    const bool before = duct::controls::IsChecked(box);
+    host::SetHeldModifiers({.shift = true});
+    EXPECT_EQ(PipeComn_DragSegment(&drag.Data(), &parts, &View(), 1), -1);
+    host::SetHeldModifiers({});
+    EXPECT_NE(duct::controls::IsChecked(box), before);
+    EXPECT_TRUE(parts.empty());
+    EXPECT_TRUE(Pieces().empty());
+    // Without Shift the same click commits the segment.
+    EXPECT_EQ(PipeComn_DragSegment(&drag.Data(), &parts, &View(), 1), 0);
+    EXPECT_EQ(Pieces().size(), 1u);
+}
+
+TEST_F(PipeRouteDrawTest, NoJointDirectionMarkStaysOnAJoinedPiece)
+{
+    Draw({L"3000,-2000", L"3000,2000"});
+    const host::ObjectIdList crossed = Pieces();
+    ASSERT_EQ(crossed.size(), 1u);
+    View().m_strJointDirection = L"ON";
+    PipeComn_RegisterDragCallback();
+    CDrag drag;
+    drag.Data().drag = &drag;
+    (void)drag.Append(new host::Line(host::Point3d{}, host::Point3d{}), L"RT x", 1);
+    host::ObjectIdList parts;
+    drag.Data().point = host::Point3d(0, 0, 0);
+    ASSERT_EQ(PipeComn_DragStart(&drag.Data(), &parts, &View(), 1), 0);
+    drag.Data().point = host::Point3d(3000, 0, 0);
+    ASSERT_EQ(PipeComn_DragSegment(&drag.Data(), &parts, &View(), 0), 0);
+    for (const bool checked : {false, true}) {
+        duct::controls::SetCheck(Control(pipe_ids::kJointDirectionCheck), checked);
+        PipeDrag().m_endPartID = crossed[0];
+        PipeDrag().m_endPickPoint = host::Point3d(3100, 500, 0);
+        drag.Data().point = host::Point3d(3000, 0, 0);
+        (void)PipeComn_DragSegment(&drag.Data(), &parts, &View(), 1);
+        EXPECT_FALSE(hostutil::HasXData(crossed[0], L"JOINTDIR")) << checked;
+        EXPECT_TRUE(PipeDrag().m_endPartID.IsNull());
+    }
+}
+
+TEST_F(PipeRouteDrawTest, APickedPortGivesTheRouteItsSizeAndHeight)
+{
+    const host::WindowHandle sizes = Control(pipe_ids::kSizeList);
+    ASSERT_GT(duct::controls::Count(sizes), 1);
+    const std::wstring other = duct::controls::ItemText(sizes, duct::controls::Count(sizes) - 1);
+    ASSERT_NE(other, View().m_strSize);
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    struct Case {
+        const char* name;
+        std::wstring port;
+        std::wstring size;    // the palette's size after the pick
+        std::wstring height;  // its height after the pick
+    };
+    const std::wstring start = View().m_strSize;
+    const Case cases[] = {
+        {"a plain port", L"P,,,," + other + L",300,X", other, L"1300"},
+        {"an equipment-riser port", L"P,,,,-,300,E", start, L"2500"},
+        {"too few fields", L"P,,,," + other + L",300", start, L"2500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        duct::controls::Select(sizes, duct::controls::FindExact(sizes, start));
+        View().m_strSize = start;
+        View().m_strHeight = L"2500";
+        const host::ObjectId unit = builder.Fitting(L"KK-001", {5000, 0, 0}, {{5000, 0, 0}},
+                                                    nullptr, {{L"S401", L"1000"},
+                                                              {L"SPP1", c.port}});
+        PipeComn_RegisterDragCallback();
+        CDrag drag;
+        drag.Data().drag = &drag;
+        (void)drag.Append(new host::Line(host::Point3d{}, host::Point3d{}), L"RT x", 1);
+        host::ObjectIdList parts;
+        drag.Data().point = host::Point3d(0, 0, 0);
+        ASSERT_EQ(PipeComn_DragStart(&drag.Data(), &parts, &View(), 1), 0);
+        drag.Data().point = host::Point3d(5000, 0, 0);
+        drag.Data().locate.ids = {unit};
+        drag.Data().locate.points = {host::Point3d(5000, 0, 0)};
+        EXPECT_EQ(PipeComn_DragSegment(&drag.Data(), &parts, &View(), 0), 0);
+        host::PumpUntilIdle();
+        EXPECT_EQ(View().m_strHeight, c.height);
+        EXPECT_EQ(duct::controls::SelectedText(sizes), c.size);
+        drag.RemoveAll(0);
+    }
+}
+
+TEST_F(PipeRouteDrawTest, ARouteFromASymbolStartsAtItsFreeEnd)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    const host::ObjectId elbow = builder.Elbow({0, 0, 0}, {{-25, 0, 0}, {0, 25, 0}});
+    // The elbow's end at (-25, 0) is taken by a piece; its end at (0, 25) is free.
+    (void)builder.Pipe({-1025, 0, 0}, {-25, 0, 0}, L"2500");
+    PipeComn_RegisterDragCallback();
+    CDrag drag;
+    drag.Data().drag = &drag;
+    host::ObjectIdList parts;
+    drag.Data().point = host::Point3d(10, 10, 0);
+    drag.Data().locate.ids = {elbow};
+    drag.Data().locate.points = {host::Point3d(10, 10, 0)};
+    ASSERT_EQ(PipeComn_DragStart(&drag.Data(), &parts, &View(), 1), 0);
+    EXPECT_EQ(parts, (host::ObjectIdList{elbow}));
+    EXPECT_TRUE(PipeDrag().m_joinPartID.IsNull()) << "appended and cleared";
+    auto* band = dynamic_cast<host::Line*>(drag.At(drag.Length() - 1));
+    ASSERT_NE(band, nullptr);
+    EXPECT_TRUE(band->Start().IsEqualTo(host::Point3d(0, 25, 0)));
+    EXPECT_EQ(PipeDragCallbackList(), (std::vector<PipeDragCallback>{&PipeComn_DragSegment}));
+    drag.RemoveAll(0);
+}
+
+TEST_F(PipeRouteDrawTest, TheInitialAngleOptionsTurnTheDragToThePart)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    const host::ObjectId unit = builder.Fitting(L"KK-001", {0, 0, 0}, {{100, 0, 0}}, L"01");
+    if (auto open = host::OpenForWrite<host::BlockReference>(unit))
+        ASSERT_EQ(open->SetRotationRad(std::numbers::pi / 6.0), host::Status::Ok);
+    const host::ObjectId piece = builder.Pipe({0, 5000, 0}, {3000, 8000, 0}, L"2500");
+    struct Case {
+        const char* options;
+        host::ObjectId part;
+        host::Point3d at;
+        double angle;
+    };
+    const Case cases[] = {
+        {"PARTS_INITANGLE=ON", unit, {80, 40, 0}, 30.0},
+        {"", unit, {80, 40, 0}, 0.0},
+        {"ROUTE_INITANGLE=ON", piece, {3000, 8000, 0}, 45.0},
+        {"PARTS_INITANGLE=ON", piece, {3000, 8000, 0}, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        UseOptions(c.options);
+        PipeComn_RegisterDragCallback();
+        CDrag drag;
+        drag.Data().drag = &drag;
+        host::ObjectIdList parts;
+        drag.Data().point = c.at;
+        drag.Data().locate.ids = {c.part};
+        drag.Data().locate.points = {c.at};
+        ASSERT_EQ(PipeComn_DragStart(&drag.Data(), &parts, &View(), 1), 0);
+        EXPECT_NEAR(drag.GetAngle(), c.angle, 1e-9);
+        drag.RemoveAll(0);
+    }
+}
+
+TEST_F(PipeRouteDrawTest, OnASolidWithThe3DOptionTheRouteStartsFromOneAnchor)
+{
+    UseOptions("3DDWG=ON");
+    {
+        auto solid = std::make_unique<host::Solid3d>();
+        ASSERT_EQ(solid->SetKeptGroups({{10, host::Point3d(-500, -500, 0)},
+                                        {10, host::Point3d(500, 500, 600)}}),
+                  host::Status::Ok);
+        auto space = host::OpenForWrite<host::BlockRecord>(doc->GetDatabase().ModelSpaceId());
+        ASSERT_TRUE(space->AppendEntity(std::move(solid)));
+    }
+    PipeComn_RegisterDragCallback();
+    CDrag drag;
+    drag.Data().drag = &drag;
+    host::ObjectIdList parts;
+    drag.Data().point = host::Point3d(100, 200, 350);
+    ASSERT_EQ(PipeComn_DragStart(&drag.Data(), &parts, &View(), 1), 0);
+    ASSERT_EQ(parts.size(), 1u);
+    const host::ObjectId anchor = parts[0];
+    EXPECT_TRUE(hostutil::HasXData(anchor, L"KX_3DDWG"));
+    EXPECT_EQ(Attr(anchor, L"S401"), L"350");
+    EXPECT_EQ(Link(anchor), L"0|||01||1|");
+    auto reference = host::OpenForRead<host::BlockReference>(anchor);
+    ASSERT_TRUE(reference);
+    EXPECT_TRUE(reference->Position().IsEqualTo(host::Point3d(100, 200, 0)));
+    auto* band = dynamic_cast<host::Line*>(drag.At(drag.Length() - 1));
+    ASSERT_NE(band, nullptr);
+    EXPECT_TRUE(band->Start().IsEqualTo(host::Point3d(100, 200, 0))) << "at elevation 0";
+    int anchors = 0;
+    auto space = host::OpenForRead<host::BlockRecord>(doc->GetDatabase().ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds())
+        anchors += hostutil::HasXData(id, L"KX_3DDWG") ? 1 : 0;
+    EXPECT_EQ(anchors, 1);
+    drag.RemoveAll(0);
 }
 
 TEST_F(PipeRouteDrawTest, APreviewEndingInNoLineIsRefused)

@@ -6,9 +6,11 @@ Usage: pipe-route.py OUT_DIR
 The job draws, with the pipe palette's first choices (給水, 鋼管, SGP), a pipe route along (0,0),
 (6000,0), (6000,4000), (9000,4000). In pipe-route.dxf the drawing must audit clean and hold the
 route as three straight pieces (part kind "RT"/"RTM") of lengths 6000, 4000 and 3000 with a
-fitting at each of the two corners, each piece with its link record (route kind 1, the route table's folders, the material) and the
-attribute rows of the route table with S401, S120, S304, S040, $P40, $P41 and $TCB; all three in
-one anonymous group, their connection points meeting at the two corners; and no block of the
+fitting at each of the two corners, each piece with its link record (route kind 1, the route
+table's folders, the material) and the attribute rows of the route table with S401, S120, S304,
+S040, $P40, $P41 and $TCB and the palette's rows $P01, $P02 (1, a pipe), $P03 (the route table's
+name before any "-", 鋼管.csv) and $P04; all three in one anonymous group, their connection points
+meeting at the two corners; and no block of the
 drag's preview left behind. One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import sys
@@ -25,7 +27,7 @@ NAME = "pipe-route"
 LENGTHS = [6000, 4000, 3000]
 STARTS = [(0.0, 0.0), (6000.0, 0.0), (6000.0, 4000.0)]
 LINK_HEAD = ["1", "給水", "鋼管"]
-ROWS = ("S401", "S120", "S304", "S040", "$P40", "$P41", "$TCB")
+ROWS = ("S401", "S120", "S304", "S040", "$P40", "$P41", "$TCB", "$P01", "$P02", "$P03", "$P04")
 CONNECT_LAYER = "_KX_CONNECT"
 CORNERS = [(6000, 0), (6000, 4000)]
 
@@ -85,6 +87,9 @@ def main(out_dir):
             problems.append(f"{where}: no rows {missing}")
         elif round(float(rows["S304"])) != length:
             problems.append(f"{where}: S304 {rows['S304']}, expected {length}")
+        elif rows["$P02"] != "1" or rows["$P03"] != "鋼管.csv":
+            problems.append(f"{where}: category {rows['$P02']} and family {rows['$P03']}, "
+                            "expected 1 (a pipe) and 鋼管.csv")
         if (round(piece.dxf.insert.x), round(piece.dxf.insert.y)) != start:
             problems.append(f"{where}: expected at {start}")
         handles.add(piece.dxf.handle)

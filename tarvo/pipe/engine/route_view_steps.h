@@ -1,0 +1,29 @@
+// Two small steps of the pipe drag: a view record filled from the host's current view, and the
+// linked section brought in step with a chain of slope symbols just drawn. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+
+class CPipeView;
+namespace host {
+struct ViewParams;
+}
+
+// The view record gets the current view's perspective and clipping (VIEWMODE, the front clip at
+// the eye unless bit 16 is set), BACKZ, FRONTZ, LENSLENGTH, the direction (VIEWDIR taken from the
+// user coordinate system to world), height (VIEWSIZE, width 1) and twist. The caller sets the
+// centre and makes it current.
+void PipeComn_SetViewFromCurrent(host::ViewParams& view);
+
+// The parts of the slope chain ending at the list's last part: from the part before it
+// backwards, equipment and slope symbols of kinds 5 and 6, kind 7 passed over, up to the first
+// part of any other kind; then the last part. Empty when the last part is no slope symbol
+// (kinds 5 to 7).
+host::ObjectIdList PipeComn_SlopeChain(const host::ObjectIdList& parts);
+
+// Outside linked section drawings, the linked section of the slope chain is refreshed
+// (PipeComn_SectionLinkAfterCommit).
+void PipeComn_RedoSlopeChain(host::ObjectIdList& parts, CPipeView* palette);
+
+// The linked section drawing brought in step with parts just committed.
+void PipeComn_SectionLinkAfterCommit(const host::ObjectIdList& parts, CPipeView* palette, int mode);
