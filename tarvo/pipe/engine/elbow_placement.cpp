@@ -8,6 +8,7 @@
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/fittings/prog_elbows.h"
