@@ -48,6 +48,9 @@ struct KeyModifiers {
     bool ctrl = false;
     bool alt = false;
     bool tab = false;  // held as a modifier by route picks that switch on Tab
+    // The left and right arrow keys, held with a click by drags that bend on them.
+    bool leftArrow = false;
+    bool rightArrow = false;
     friend bool operator==(const KeyModifiers&, const KeyModifiers&) = default;
 };
 

@@ -36,6 +36,10 @@ short KeyState(int virtualKey)
             return held.alt ? kDown : 0;
         case kVirtualKeyTab:
             return held.tab ? kDown : 0;
+        case kVirtualKeyLeft:
+            return held.leftArrow ? kDown : 0;
+        case kVirtualKeyRight:
+            return held.rightArrow ? kDown : 0;
         default:
             return 0;
     }

@@ -1,5 +1,6 @@
 // Which modifier keys the user holds down, as the host keeps it: scripts and tests set it, key
-// handling and accelerators read it. Only Shift, Ctrl, Alt and Tab are tracked.
+// handling and accelerators read it. Only Shift, Ctrl, Alt, Tab and the left and right arrow keys
+// are tracked.
 #pragma once
 
 #include "host/export.h"
@@ -12,6 +13,8 @@ constexpr int kVirtualKeyTab = 0x09;
 constexpr int kVirtualKeyShift = 0x10;
 constexpr int kVirtualKeyControl = 0x11;
 constexpr int kVirtualKeyAlt = 0x12;
+constexpr int kVirtualKeyLeft = 0x25;
+constexpr int kVirtualKeyRight = 0x27;
 
 HOST_API void SetHeldModifiers(KeyModifiers held);
 HOST_API KeyModifiers HeldModifiers();

@@ -149,9 +149,13 @@ TEST(KeyStateTest, ReportsHeldModifiersOnly)
     SetHeldModifiers({.tab = true});
     EXPECT_LT(KeyState(kVirtualKeyTab), 0);
     EXPECT_EQ(KeyState(kVirtualKeyShift), 0);
+    SetHeldModifiers({.rightArrow = true});
+    EXPECT_LT(KeyState(kVirtualKeyRight), 0);
+    EXPECT_EQ(KeyState(kVirtualKeyLeft), 0);
     SetHeldModifiers({});
     EXPECT_EQ(KeyState(kVirtualKeyShift), 0);
     EXPECT_EQ(KeyState(kVirtualKeyTab), 0);
+    EXPECT_EQ(KeyState(kVirtualKeyRight), 0);
 }
 
 }  // namespace

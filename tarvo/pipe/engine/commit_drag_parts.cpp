@@ -47,6 +47,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -97,6 +98,22 @@ std::wstring MaterialDrawingOf(const std::wstring& table)
         if (row.fields.size() > 3 && host::ToUpperWide(row.fields[2]) == L"SDWG")
             return row.fields[3] == L"-" ? std::wstring() : row.fields[3];
     return {};
+}
+
+// Step 4: in a linked section the height is the drag point's Y; with the top or bottom as the
+// height reference, the end of the last preview line's Y moved by half the outer size.
+double SectionLockHeight(const dragdata& drag, CPipeView* palette)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    CDrag& set = *drag.drag;
+    if (palette == nullptr || reads == nullptr || set.Length() == 0)
+        return drag.point.y;
+    const int reference = reads->HeightReference(*palette);
+    const auto* line = dynamic_cast<const host::Line*>(set.At(set.Length() - 1));
+    if (line == nullptr || reference == 1)
+        return drag.point.y;
+    const double half = reads->FirstDiameter(*palette) / 2.0;
+    return line->End().y + (reference == 0 ? half : -half);
 }
 
 // A parametric part the 3D part step left: its six view drawings are written for its path.
@@ -165,9 +182,7 @@ bool BendCoverOn(CPipeView* palette)
 // The left or right arrow key held: a bend the user asks for where the route runs on in line.
 bool ArrowKeyHeld()
 {
-    constexpr int kVirtualKeyLeft = 0x25;
-    constexpr int kVirtualKeyRight = 0x27;
-    return host::KeyState(kVirtualKeyLeft) < 0 || host::KeyState(kVirtualKeyRight) < 0;
+    return host::KeyState(host::kVirtualKeyLeft) < 0 || host::KeyState(host::kVirtualKeyRight) < 0;
 }
 
 // Step 9: the line merges into the straight piece before it. True when the element is done.
@@ -250,6 +265,10 @@ void CommitLine(CommitRun& run, const host::Line& line, const PreviewText& text)
     if (run.outPoint != nullptr)
         *run.outPoint = end;
     KxComn_ExChangeProperties(piece, 0);
+    // With bend covers the drag's angles follow the piece.
+    if (BendCoverOn(run.palette))
+        run.drag->drag->SetAngle(std::atan2(end.y - start.y, end.x - start.x) * 180.0 /
+                                 std::numbers::pi);
     CommittedPart part;
     part.id = piece;
     part.tag = text.tag;
@@ -289,6 +308,7 @@ void CommitRouteMark(CommitRun& run, host::BlockReference& mark, const host::Lin
         (void)PipeComn_UpdateSizeHeightNotes({start, end, start, end}, *open, 0, size.c_str(),
                                              height.c_str(), material.c_str(),
                                              HeightCode(run.palette), nullptr);
+    PipeComn_RemoveXData(piece, L"T_ATT");
     KxComn_ExChangeProperties(piece, 0);
     if (run.outPoint != nullptr)
         *run.outPoint = end;
@@ -361,13 +381,19 @@ int PipeComn_CommitDragParts(dragdata* drag, host::ObjectIdList& placed, CPipeVi
         return 0;
     PipeDragState& state = PipeDrag();
     host::Database* db = host::WorkingDatabase();
-    if (db != nullptr)
+    // The mark closes the undo groups of the running command; they are opened again so that the
+    // command's own grouping holds on.
+    const int undoGroups = db != nullptr ? host::UndoGroupDepth(*db) : 0;
+    if (db != nullptr) {
         host::SetUndoMark(*db);
+        for (int i = 0; i < undoGroups; ++i)
+            host::BeginUndoGroup(*db);
+    }
     PipeComn_Insert3DDrawingPart(drag, &placed, palette);
     WritePendingParametricPart(palette);
     state.m_committedCount = static_cast<int>(placed.size());
     if (flags.sectionLock != 0 && PipeComn_InLinkedSection())
-        PipeComn_LockSectionHeight(drag->point.y, palette);
+        PipeComn_LockSectionHeight(SectionLockHeight(*drag, palette), palette);
     (void)PipeComn_TakeSizeMismatch();
     CommitRun run{drag, &placed, palette, outPoint, flags};
     CDrag& set = *drag->drag;
@@ -409,8 +435,11 @@ int PipeComn_CommitDragParts(dragdata* drag, host::ObjectIdList& placed, CPipeVi
         // stay.
         (void)host::ShowMessageBox({}, kNoSizeInFirstChoice, tarvo::LoadText(tarvo::res::kCaption),
                                    host::MessageBoxButtons::Ok, host::MessageBoxIcon::Warning);
-        if (db != nullptr)
+        if (db != nullptr) {
             (void)host::UndoBackToMark(*db);
+            for (int i = 0; i < undoGroups; ++i)
+                host::BeginUndoGroup(*db);
+        }
         placed.resize(std::min(placed.size(), static_cast<std::size_t>(state.m_committedCount)));
     }
     return 0;

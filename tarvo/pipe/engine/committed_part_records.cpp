@@ -20,6 +20,7 @@
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/route_texts.h"
+#include "tarvo/pipe/engine/single_pipe_symbols.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -105,6 +106,18 @@ void TakeLineStyle(host::ObjectId part, int lineFlag, CPipeView& palette)
     const int weight = host::WtoI(weightText);
     if (!weightText.empty() && host::IsValidLineWeight(weight))
         (void)entity->SetLineWeight(static_cast<host::LineWeight>(weight));
+}
+
+// Step 18: the part before takes the customer's SI02 when it has none ("-").
+void FillLastSi02(host::ObjectId last, const std::wstring& si02)
+{
+    host::StringList rows;
+    if (hostutil::ReadXDataStrings(last, kxcomn::kAttributeApp, rows) !=
+            hostutil::XDataRead::Found ||
+        PipeComn_RowValue(rows, L"SI02") != L"-")
+        return;
+    Set(rows, L"SI02", si02);
+    (void)hostutil::WriteXDataStrings(last, kxcomn::kAttributeApp, rows);
 }
 
 // Step 24: a fitting before the new part takes the route's system.
@@ -307,12 +320,21 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
         inputs.outerSize = reads->FirstDiameter(*palette);
         inputs.sectionMode = PipeComn_InLinkedSection();
         inputs.fixedNoteReference = FixedNoteReference();
+        // A fitting's single-line symbol, unless its drawing came from the piping spec.
+        if (kind > kRecordRoutePiece && part.flagText.find(L"*SPEC") == std::wstring::npos) {
+            std::wstring symbol;
+            if (PipeComn_FindSingleLineDrawing(palette, part.file, symbol, -1) == 0 &&
+                !symbol.empty())
+                Set(rows, L"SSNM", symbol);
+        }
         PipeComn_AddSizeRows(rows, values, inputs);
         PipeComn_AddPaletteRows(rows, values, inputs);
         const std::wstring reference = RecordReferenceText(inputs.heightReference);
         SetOrAppend(rows, L"$TCB", reference, host::Format(L"$TCB|%s|6|0|99|0|", reference));
         if (kind == kRecordRoutePiece)
             PipeComn_AddPortDropRow(rows, StartEquipment(placed), part.start);
+        if (values.partsStandard == L"MV" && !placed.empty())
+            FillLastSi02(placed.back(), values.si02Text);
         if (!values.lineNumber.empty())
             access->UseLineNumber(*palette, values.lineNumber);
         (void)hostutil::WriteXDataStrings(part.id, kxcomn::kAttributeApp, rows);

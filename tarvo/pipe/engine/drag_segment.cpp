@@ -109,6 +109,31 @@ const wchar_t* SegmentReferenceText(int reference)
     return reference == 0 ? L"TOP" : reference == 2 ? L"BOP" : L"COP";
 }
 
+// Step A.7: the height-reference box is open for a route piece at the route end (any part with
+// the ",EN" option); in a section only with ",ES" and a piece. For equipment it follows the
+// riser box: closed and back to the centre while that is on its first item.
+void EnableHeightReference(CPipeView* palette, int kind)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (palette == nullptr || reads == nullptr)
+        return;
+    const std::wstring options = reads->TcbOption(*palette);
+    const bool es = options.find(L",ES") != std::wstring::npos;
+    const bool en = options.find(L",EN") != std::wstring::npos;
+    if (PipeComn_InLinkedSection()) {
+        reads->EnableHeightReference(*palette, es && kind == kSegmentRoutePiece);
+        return;
+    }
+    if (kind != kSegmentEquipment) {
+        reads->EnableHeightReference(*palette, kind == kSegmentRoutePiece || en);
+        return;
+    }
+    const int riser = reads->RiserSelection(*palette);
+    reads->EnableHeightReference(*palette, riser != 0);
+    if (riser == 0)
+        reads->ResetHeightReference(*palette);
+}
+
 // Step A.10 for the kinds of the route end: the fitting candidates, then the new start set.
 void RebuildPreview(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
                     const PaletteNow& now, const host::Point3d& start, const host::Point3d& end)
@@ -166,6 +191,7 @@ void FollowCursor(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
         (void)PipeComn_DragOffsetPreview(drag, palette, band, &routeParts, nullptr);
         return;
     }
+    EnableHeightReference(palette, PipeComn_GetPartKind(routeParts.back()));
     const auto* reads = tarvo::pipe::PaletteReads();
     const int reference = palette != nullptr && reads != nullptr
                               ? reads->HeightReference(*palette)
@@ -219,8 +245,14 @@ void TakePortValues(CPipeView* palette, host::ObjectId picked, const host::Point
     const std::wstring& size = fields[4];
     if (!size.empty() && size != L"-" && size != reads->SizeText(*palette))
         (void)reads->SelectSize(*palette, size);
-    if (fields[6].starts_with(L"E"))
+    if (fields[6].starts_with(L"E")) {
+        // An equipment-riser port: the riser box leaves its first item; the height stays.
+        if (reads->RiserSelection(*palette) == 0)
+            reads->SelectRiser(*palette, 1);
         return;
+    }
+    if (reads->RiserSelection(*palette) == 1)
+        reads->SelectRiser(*palette, 0);
     const double height =
         host::WtoF(PartAttribute(picked, L"S401")) + host::WtoF(fields[5]);
     reads->SetHeightText(*palette, KxceComn_FormatReal(height, 2));

@@ -125,6 +125,8 @@ int NextSegment(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palet
     state.m_heightRefText = last.IsNull() ? std::wstring() : PartAttribute(last, L"$TCB");
     (void)PipeComn_DragStartSet(point, point, drag, palette, 0);
     PipeComn_ToggleLastPair(drag, palette);
+    if (palette != nullptr && reads != nullptr && !PipeComn_InLinkedSection())
+        reads->EnableShapeButtons(*palette, true);
     drag->drag->SetBasePoint(point);
     return kAcceptGoOn;
 }

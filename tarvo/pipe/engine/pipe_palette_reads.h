@@ -185,6 +185,15 @@ public:
     virtual PaletteBendCover BendCover(const CPipeView& palette) const = 0;
     // The route's attribute rows (KX_ATTR form) while route-attribute transfer is on.
     virtual host::StringList& RouteAttrRows(CPipeView& palette) const = 0;
+    // The equipment-riser box (355): its selection (-1 none) and a new selection, announced.
+    virtual int RiserSelection(const CPipeView& palette) const = 0;
+    virtual void SelectRiser(CPipeView& palette, int index) const = 0;
+    // The height-reference box (389) enabled or disabled; reset to the centre (item 1, offset 0,
+    // stored reference 1).
+    virtual void EnableHeightReference(CPipeView& palette, bool enable) const = 0;
+    virtual void ResetHeightReference(CPipeView& palette) const = 0;
+    // The level-change buttons (366 to 369) enabled or disabled.
+    virtual void EnableShapeButtons(CPipeView& palette, bool enable) const = 0;
     // The attribute button (240) enabled.
     virtual void EnableAttributeButton(CPipeView& palette) const = 0;
     // A port's size chosen in the size box (357) and announced; false when the box has no such

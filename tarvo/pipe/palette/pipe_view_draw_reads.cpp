@@ -245,6 +245,42 @@ host::StringList& PipeViewReads::RouteAttrRows(CPipeView& palette) const
     return palette.m_routeAttrRows;
 }
 
+int PipeViewReads::RiserSelection(const CPipeView& palette) const
+{
+    return palette.Handle().Exists() ? ctl::Selection(palette.Item(ids::kRiserList)) : -1;
+}
+
+void PipeViewReads::SelectRiser(CPipeView& palette, int index) const
+{
+    if (!palette.Handle().Exists())
+        return;
+    const host::WindowHandle riser = palette.Item(ids::kRiserList);
+    if (index < 0 || index >= ctl::Count(riser))
+        return;
+    ctl::Select(riser, index);
+    ctl::AnnounceSelection(palette.Handle(), ids::kRiserList, riser);
+}
+
+void PipeViewReads::EnableHeightReference(CPipeView& palette, bool enable) const
+{
+    if (palette.Handle().Exists())
+        ctl::Enable(palette.Item(ids::kHeightReferenceList), enable);
+}
+
+void PipeViewReads::ResetHeightReference(CPipeView& palette) const
+{
+    palette.m_dHeightOffset = 0.0;
+    palette.m_nHeightReference = 1;
+    if (palette.Handle().Exists())
+        ctl::Select(palette.Item(ids::kHeightReferenceList), 1);
+}
+
+void PipeViewReads::EnableShapeButtons(CPipeView& palette, bool enable) const
+{
+    if (palette.Handle().Exists())
+        palette.EnablePartButtons(enable);
+}
+
 void PipeViewReads::EnableAttributeButton(CPipeView& palette) const
 {
     if (palette.Handle().Exists())

@@ -80,6 +80,11 @@ public:
     void UseLineNumber(CPipeView& palette, const std::wstring& number) const override;
     PaletteBendCover BendCover(const CPipeView& palette) const override;
     host::StringList& RouteAttrRows(CPipeView& palette) const override;
+    int RiserSelection(const CPipeView& palette) const override;
+    void SelectRiser(CPipeView& palette, int index) const override;
+    void EnableHeightReference(CPipeView& palette, bool enable) const override;
+    void ResetHeightReference(CPipeView& palette) const override;
+    void EnableShapeButtons(CPipeView& palette, bool enable) const override;
     void EnableAttributeButton(CPipeView& palette) const override;
     bool SelectSize(CPipeView& palette, const std::wstring& size) const override;
     const std::vector<host::StringList*>& GasRows(const CPipeView& palette) const override;

@@ -23,6 +23,7 @@
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 
 #include "host/base/encoding.h"
+#include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -41,6 +42,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace tarvo::testing {
 namespace {
@@ -74,6 +76,36 @@ protected:
         (void)host::RunCommand(L"KXTEST_MAKE_PIPE");
         host::InputQueue::Get().Clear();
         host::PumpUntilIdle();
+    }
+    // Hands the events to the drag's callback list as the automatic routing does: each event's
+    // point (and picks) to the callbacks in turn until one takes it (0); an accepted point that
+    // a callback answers 1 ends the route.
+    struct FeedEvent {
+        host::Point3d point;
+        bool accepted = false;
+        host::ObjectIdList picks;
+    };
+    void Feed(const std::vector<FeedEvent>& events)
+    {
+        PipeComn_RegisterDragCallback();
+        CDrag drag;
+        drag.Data().drag = &drag;
+        (void)drag.Append(new host::Line(host::Point3d{}, host::Point3d{}), L"RT x", 1);
+        host::ObjectIdList& parts = View().m_routeParts;
+        parts.clear();
+        for (const FeedEvent& event : events) {
+            drag.Data().point = event.point;
+            drag.Data().locate.ids = event.picks;
+            drag.Data().locate.points.assign(event.picks.size(), event.point);
+            const std::vector<PipeDragCallback> callbacks = PipeDragCallbackList();
+            int answer = 1;
+            for (const PipeDragCallback callback : callbacks)
+                if ((answer = callback(&drag.Data(), &parts, &View(), event.accepted ? 1 : 0)) != 1)
+                    break;
+            if (event.accepted && answer == 1)
+                break;
+        }
+        drag.RemoveAll(1);
     }
     CPipeView& View() { return *pipe::LivePipePalette(); }
     // The route pieces of model space, in drawing order.
@@ -183,7 +215,7 @@ TEST_F(PipeRouteDrawTest, AGasSizeMismatchTakesBackOnlyThatCommit)
     copper[11] = L"CU-50";
     View().m_gasRows = {&copper};
     View().m_strSize = L"15";
-    host::BeginUndoStep(doc->GetDatabase());
+    host::BeginUndoGroup(doc->GetDatabase());
     CDrag drag;
     drag.Data().drag = &drag;
     drag.Data().point = host::Point3d(3000, 2000, 0);
@@ -198,6 +230,8 @@ TEST_F(PipeRouteDrawTest, AGasSizeMismatchTakesBackOnlyThatCommit)
     View().m_gasRows.clear();
     EXPECT_EQ(Pieces(), drawn) << "the new piece is taken back, the earlier one stays";
     EXPECT_EQ(placed, (host::ObjectIdList{source}));
+    EXPECT_EQ(host::UndoGroupDepth(doc->GetDatabase()), 1) << "the command's group holds on";
+    EXPECT_EQ(host::EndUndoGroup(doc->GetDatabase()), host::Status::Ok);
     ASSERT_FALSE(host::Transcript::Get().MessageBoxes().empty());
     EXPECT_EQ(host::Transcript::Get().MessageBoxes().back().text,
               L"第一候補の中に合致するサイズがありません。");
@@ -258,12 +292,78 @@ TEST_F(PipeRouteDrawTest, ARouteTableNamingAMissingMaterialDrawingStillGivesAPie
     (void)drag.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(3000, 0, 0)),
                       text.c_str(), 1);
     host::ObjectIdList placed;
+    host::BeginUndoGroup(doc->GetDatabase());
     (void)PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
                                    nullptr, nullptr);
+    EXPECT_EQ(host::UndoGroupDepth(doc->GetDatabase()), 1) << "the command's group holds on";
+    EXPECT_EQ(host::EndUndoGroup(doc->GetDatabase()), host::Status::Ok);
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(Attr(placed[0], L"S304"), L"3000");
     const auto [a, b] = Ends(placed[0]);
     EXPECT_EQ(std::lround(a.DistanceTo(b)), 3000);
+}
+
+TEST_F(PipeRouteDrawTest, TheCustomersSi02ReachesThePartBeforeWhenItHasNone)
+{
+    View().m_strVariant = L"MV";
+    View().m_strSi02Text = L"K-3";
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    struct Case {
+        const wchar_t* before;
+        const wchar_t* after;
+    };
+    double y = 0.0;
+    for (const Case& c : {Case{L"-", L"K-3"}, Case{L"A-1", L"A-1"}}) {
+        SCOPED_TRACE(host::ToUtf8(c.before));
+        const host::ObjectId first =
+            builder.Fitting(L"RBL", {0, y, 0}, {{0, y, 0}}, L"01", {{L"SI02", c.before}});
+        CDrag drag;
+        drag.Data().drag = &drag;
+        drag.Data().point = host::Point3d(3000, y, 0);
+        const std::wstring text = L"RT " + View().m_strRouteTable + L" |1";
+        (void)drag.Append(new host::Line(host::Point3d(0, y, 0), host::Point3d(3000, y, 0)),
+                          text.c_str(), 1);
+        host::ObjectIdList placed{first};
+        (void)PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
+                                       nullptr, nullptr);
+        ASSERT_EQ(placed.size(), 2u);
+        EXPECT_EQ(Attr(first, L"SI02"), c.after);
+        y += 1000.0;
+    }
+}
+
+TEST_F(PipeRouteDrawTest, ARouteFedToTheCallbacksEqualsTheScriptedOne)
+{
+    // What a drawn route leaves: each piece's ends, records and link, in drawing order.
+    const auto route = [this] {
+        std::vector<std::tuple<long, long, long, long, host::StringList, std::wstring>> pieces;
+        for (const host::ObjectId piece : Pieces()) {
+            const auto [a, b] = Ends(piece);
+            host::StringList rows;
+            (void)hostutil::ReadXDataStrings(piece, L"KX_ATTR", rows);
+            pieces.emplace_back(std::lround(a.x), std::lround(a.y), std::lround(b.x),
+                                std::lround(b.y), rows, Link(piece));
+        }
+        return pieces;
+    };
+    View().m_strHeight = L"2500";
+    Draw({L"0,0", L"6000,0", L"6000,4000", L"9000,4000"});
+    const auto scripted = route();
+    ASSERT_EQ(scripted.size(), 3u);
+    for (const host::ObjectId piece : Pieces())
+        if (auto open = host::OpenForWrite<host::Entity>(piece))
+            (void)open->Erase();
+    const auto at = [](double x, double y, bool accepted) {
+        return FeedEvent{host::Point3d(x, y, 0), accepted, {}};
+    };
+    Feed({at(0, 0, true), at(3000, 0, false), at(6000, 0, true), at(6000, 2000, false),
+          at(6000, 4000, true), at(9000, 4000, true)});
+    EXPECT_EQ(route(), scripted);
+    const host::ObjectIdList fed = Pieces();
+    ASSERT_EQ(fed.size(), 3u);
+    EXPECT_EQ(View().m_routeParts, fed);
+    EXPECT_EQ(Groups(fed[0]).size(), 1u);
+    EXPECT_EQ(Groups(fed[2]), Groups(fed[0])) << "one route group";
 }
 
 TEST_F(PipeRouteDrawTest, RunsInLineMergeAndARunBackAddsNothing)
@@ -361,6 +461,65 @@ TEST_F(PipeRouteDrawTest, APieceOfTheOtherLineKindTakesThePalettesStyleOfThatKin
     }
 }
 
+TEST_F(PipeRouteDrawTest, WithBendCoversTheDragFollowsTheNewPiecesAngle)
+{
+    for (const wchar_t* option : {L"ON", L"OFF"}) {
+        SCOPED_TRACE(host::ToUtf8(option));
+        View().m_strBendCoverOption = option;
+        CDrag drag;
+        drag.Data().drag = &drag;
+        drag.SetAngle(0.0);
+        drag.Data().point = host::Point3d(0, 3000, 0);
+        const std::wstring text = L"RT " + View().m_strRouteTable + L" |1";
+        (void)drag.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(0, 3000, 0)),
+                          text.c_str(), 1);
+        host::ObjectIdList placed;
+        (void)PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
+                                       nullptr, nullptr);
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_NEAR(drag.GetAngle(), option == std::wstring(L"ON") ? 90.0 : 0.0, 1e-9);
+        for (const host::ObjectId id : placed)
+            if (auto open = host::OpenForWrite<host::Entity>(id))
+                (void)open->Erase();
+    }
+}
+
+TEST_F(PipeRouteDrawTest, AnArrowKeyHeldWithBendCoversKeepsAPieceInLineFromMerging)
+{
+    View().m_strBendCoverOption = L"ON";
+    struct Case {
+        const char* name;
+        host::KeyModifiers held;
+        std::size_t pieces;
+    };
+    const Case cases[] = {
+        {"right arrow", {.rightArrow = true}, 2},
+        {"left arrow", {.leftArrow = true}, 2},
+        {"no arrow", {}, 1},
+    };
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    double y = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring size = View().m_strSize;
+        const host::ObjectId first = builder.Pipe({0, y, 0}, {3000, y, 0}, L"2500", L"0", size);
+        PipeDrag().m_sizeNo = host::WtoI(size);
+        CDrag drag;
+        drag.Data().drag = &drag;
+        drag.Data().point = host::Point3d(6000, y, 0);
+        const std::wstring text = L"RT " + View().m_strRouteTable + L" |1";
+        (void)drag.Append(new host::Line(host::Point3d(3000, y, 0), host::Point3d(6000, y, 0)),
+                          text.c_str(), 1);
+        host::ObjectIdList placed{first};
+        host::SetHeldModifiers(c.held);
+        (void)PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
+                                       nullptr, nullptr);
+        host::SetHeldModifiers({});
+        EXPECT_EQ(placed.size(), c.pieces);
+        y += 1000.0;
+    }
+}
+
 TEST_F(PipeRouteDrawTest, ARelativeTypedHeightIsAddedToTheRouteHeight)
 {
     View().m_strHeight = L"2500";
@@ -427,9 +586,14 @@ TEST_F(PipeRouteDrawTest, ShiftWithTheClickTurnsTheJointDirectionAndPlacesNothin
     EXPECT_NE(duct::controls::IsChecked(box), before);
     EXPECT_TRUE(parts.empty());
     EXPECT_TRUE(Pieces().empty());
-    // Without Shift the same click commits the segment.
+    // Without Shift the same click commits the segment; the next segment's level-change buttons
+    // are open.
+    for (const int id : pipe_ids::kLevelButtons)
+        duct::controls::Enable(Control(id), false);
     EXPECT_EQ(PipeComn_DragSegment(&drag.Data(), &parts, &View(), 1), 0);
     EXPECT_EQ(Pieces().size(), 1u);
+    for (const int id : pipe_ids::kLevelButtons)
+        EXPECT_TRUE(Control(id).IsEnabled()) << id;
 }
 
 TEST_F(PipeRouteDrawTest, NoJointDirectionMarkStaysOnAJoinedPiece)
@@ -470,15 +634,20 @@ TEST_F(PipeRouteDrawTest, APickedPortGivesTheRouteItsSizeAndHeight)
         std::wstring port;
         std::wstring size;    // the palette's size after the pick
         std::wstring height;  // its height after the pick
+        int riser;            // the equipment-riser box's selection after it
+        int riserBefore;
     };
+    const host::WindowHandle risers = Control(pipe_ids::kRiserList);
+    ASSERT_GT(duct::controls::Count(risers), 1);
     const std::wstring start = View().m_strSize;
     const Case cases[] = {
-        {"a plain port", L"P,,,," + other + L",300,X", other, L"1300"},
-        {"an equipment-riser port", L"P,,,,-,300,E", start, L"2500"},
-        {"too few fields", L"P,,,," + other + L",300", start, L"2500"},
+        {"a plain port", L"P,,,," + other + L",300,X", other, L"1300", 0, 1},
+        {"an equipment-riser port", L"P,,,,-,300,E", start, L"2500", 1, 0},
+        {"too few fields", L"P,,,," + other + L",300", start, L"2500", 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        duct::controls::Select(risers, c.riserBefore);
         duct::controls::Select(sizes, duct::controls::FindExact(sizes, start));
         View().m_strSize = start;
         View().m_strHeight = L"2500";
@@ -499,6 +668,7 @@ TEST_F(PipeRouteDrawTest, APickedPortGivesTheRouteItsSizeAndHeight)
         host::PumpUntilIdle();
         EXPECT_EQ(View().m_strHeight, c.height);
         EXPECT_EQ(duct::controls::SelectedText(sizes), c.size);
+        EXPECT_EQ(duct::controls::Selection(risers), c.riser);
         drag.RemoveAll(0);
     }
 }
@@ -594,6 +764,40 @@ TEST_F(PipeRouteDrawTest, OnASolidWithThe3DOptionTheRouteStartsFromOneAnchor)
     for (const host::ObjectId id : space->EntityIds())
         anchors += hostutil::HasXData(id, L"KX_3DDWG") ? 1 : 0;
     EXPECT_EQ(anchors, 1);
+    drag.RemoveAll(0);
+}
+
+TEST_F(PipeRouteDrawTest, TheHeightReferenceBoxFollowsTheRiserBoxFromEquipment)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    const host::ObjectId unit = builder.Fitting(L"KK-001", {0, 0, 0}, {{100, 0, 0}}, L"01");
+    const host::WindowHandle risers = Control(pipe_ids::kRiserList);
+    const host::WindowHandle references = Control(pipe_ids::kHeightReferenceList);
+    ASSERT_GT(duct::controls::Count(risers), 1);
+    ASSERT_GT(duct::controls::Count(references), 1);
+    PipeComn_RegisterDragCallback();
+    CDrag drag;
+    drag.Data().drag = &drag;
+    host::ObjectIdList parts;
+    drag.Data().point = host::Point3d(100, 0, 0);
+    drag.Data().locate.ids = {unit};
+    drag.Data().locate.points = {host::Point3d(100, 0, 0)};
+    ASSERT_EQ(PipeComn_DragStart(&drag.Data(), &parts, &View(), 1), 0);
+    ASSERT_EQ(parts, (host::ObjectIdList{unit}));
+    struct Case {
+        int riser;
+        bool enabled;
+    };
+    for (const Case& c : {Case{1, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.riser);
+        duct::controls::Select(risers, c.riser);
+        duct::controls::Select(references, 0);
+        drag.Data().point = host::Point3d(2000, 0, 0);
+        EXPECT_EQ(PipeComn_DragSegment(&drag.Data(), &parts, &View(), 0), 0);
+        EXPECT_EQ(references.IsEnabled(), c.enabled);
+        EXPECT_EQ(duct::controls::Selection(references), c.enabled ? 0 : 1)
+            << "back to the centre while the riser box is on its first item";
+    }
     drag.RemoveAll(0);
 }
 
