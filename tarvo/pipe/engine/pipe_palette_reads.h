@@ -167,8 +167,6 @@ public:
     virtual int LevelChangeKind(const CPipeView& palette) const = 0;
     virtual int HeightLock(const CPipeView& palette) const = 0;
     virtual bool AutomaticInput(const CPipeView& palette) const = 0;
-    // The selection of the equipment-riser box (0 its first entry: no riser; -1 none).
-    virtual int RiserSelection(const CPipeView& palette) const = 0;
     // What the route continuation sets: the entry of box control whose text equals text
     // (caseless when asked) selected and announced when that changes the selection (false when
     // the box has no such entry), a box enabled or disabled, the height offset of the reference.

@@ -177,13 +177,6 @@ void PipeViewReads::SetHeightOffset(CPipeView& palette, double offset) const
     palette.m_dHeightOffset = offset;
 }
 
-int PipeViewReads::RiserSelection(const CPipeView& palette) const
-{
-    if (!palette.Handle().Exists())
-        return -1;
-    return ctl::Selection(palette.Item(ids::kRiserList));
-}
-
 }  // namespace tarvo::pipe
 
 namespace tarvo::pipe {
