@@ -28,6 +28,9 @@ PORTS = {
     "S": [(-25, 0), (25, 0)],
     "piece": [(-10, 0), (10, 0)],
 }
+# View 01 of a bend or a branch turns right: its bend or branch leg points down (-y); the other
+# views keep the shapes above (view 02 of a bend turns left).
+RIGHT_HANDED = {"L", "45L", "T", "Y"}
 SINGLE = {
     "L": ["L-%02d" % n for n in (1, 2, 3, 4, 5, 6, 13, 14, 15, 16)],
     "45L": ["45L-01", "45L-05", "45L-06", "45L-25", "45L-26"],
@@ -47,8 +50,17 @@ def write_table(path: Path, rows):
     path.write_bytes(text.encode("cp932"))
 
 
-def table_rows(single: str, double: str):
-    return [["SSNM", single, "6", "0", "99", "0", ""], ["SDNM", double, "6", "0", "99", "0", ""]]
+def table_rows(single: str, double: str, owner=None):
+    if not owner:
+        return [["SSNM", single, "6", "0", "99", "0", ""], ["SDNM", double, "6", "0", "99", "0", ""]]
+    # The part's attribute rows (part, folder, ID, value, type, input, number, display): its
+    # drawing folders, and what a fitting drawn on a route fills in: height, size, port sizes and
+    # material.
+    part, folder = owner
+    items = (("SSNM", single, "1"), ("SDNM", double, "1"), ("S401", "", "6"), ("S120", "", "1"),
+             ("SSP1", "", "1"), ("S040", "", "1"))
+    return [[part, folder, name, value, kind, "0" if number <= 2 else "1", str(number), "0", ""]
+            for number, (name, value, kind) in enumerate(items, 1)]
 
 
 def write_drawing(path: Path, shape: str):
@@ -57,6 +69,8 @@ def write_drawing(path: Path, shape: str):
     for layer in ("1", "2", "3", "11", "13", "16"):
         doc.layers.add(layer)
     ports = PORTS[shape]
+    if shape in RIGHT_HANDED and path.stem.endswith("-01"):
+        ports = [(x, -y) for x, y in ports]
     for x, y in ports:
         space.add_line((0, 0), (x, y), dxfattribs={"layer": "1"})
         # The double-line outline: two lines beside the axis.
@@ -80,7 +94,8 @@ def main():
     joints = root / "data" / "Parts" / "経路部品" / "配管継手"
     for family in ("ねじ込み", "溶接"):
         for name in FAMILY_TABLES:
-            write_table(index / family / f"{name}.csv", table_rows(f"単線/{name}", f"複線/{name}"))
+            write_table(index / family / f"{name}.csv",
+                        table_rows(f"単線/{name}", f"複線/{name}", (name, family)))
         write_table(index / family / "NIPPLE.csv",
                     [["25", "1", "15.0", "60.0"], ["50", "1", "19.0", "100.0"],
                      ["80", "2"]])

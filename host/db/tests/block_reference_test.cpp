@@ -219,6 +219,37 @@ TEST(BlockReference, ShowsAMirrorAsANegativeXScale)
     ExpectPointNear(ref.BlockTransform() * Point3d(1, 1, 0), Point3d(-2, 1, 0));
 }
 
+TEST(BlockReference, MirroredAboutATurnedLineMapsItsPointsAsTheMirrorDoes)
+{
+    BlockReference ref(Point3d(100, 50, 0), ObjectId{});
+    ASSERT_EQ(ref.SetScaleFactors(Scale3d(2.0, 2.0, 2.0)), Status::Ok);
+    ASSERT_EQ(ref.SetRotationRad(kPi / 6.0), Status::Ok);
+    const Matrix3d before = ref.BlockTransform();
+    // The line through the position at 225 degrees, as a symbol is mirrored in its own frame.
+    const Matrix3d mirror =
+        Matrix3d::Mirroring(Point3d(100, 50, 0), Point3d(100 - 70.7, 50 - 70.7, 0));
+    ASSERT_EQ(ref.TransformBy(mirror), Status::Ok);
+    for (const Point3d& p : {Point3d(-25, 0, 0), Point3d(0, 25, 0), Point3d(10, -7, 0)})
+        ExpectPointNear(ref.BlockTransform() * p, mirror * (before * p));
+    EXPECT_LT(ref.ScaleFactors().sx, 0.0);
+    ExpectPointNear(ref.Position(), Point3d(100, 50, 0));
+}
+
+TEST(BlockReference, TheInverseOfItsTransformBringsItBackToTheBlocksFrame)
+{
+    BlockReference ref(Point3d(6000, 40, 0), ObjectId{});
+    ASSERT_EQ(ref.SetScaleFactors(Scale3d(-3.0, 3.0, 3.0)), Status::Ok);
+    ASSERT_EQ(ref.SetRotationRad(kPi), Status::Ok);
+    const auto inverse = ref.BlockTransform().Inverse();
+    ASSERT_TRUE(inverse.has_value());
+    ASSERT_EQ(ref.TransformBy(*inverse), Status::Ok);
+    ExpectPointNear(ref.Position(), Point3d(0, 0, 0));
+    EXPECT_NEAR(ref.ScaleFactors().sx, 1.0, 1e-9);
+    EXPECT_NEAR(ref.ScaleFactors().sy, 1.0, 1e-9);
+    EXPECT_NEAR(NormalizeAngle(ref.RotationRad() + 1e-12), 0.0, 1e-9);
+    ExpectPointNear(ref.BlockTransform() * Point3d(3, 4, 0), Point3d(3, 4, 0));
+}
+
 TEST_F(NestedBlocks, AreFoundFromTheirBlock)
 {
     auto block = db.OpenForRead<BlockRecord>(inner);

@@ -22,6 +22,7 @@
 #include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/bend_cover.h"
+#include "tarvo/pipe/engine/commit_fittings.h"
 #include "tarvo/pipe/engine/committed_part_records.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
 #include "tarvo/pipe/engine/fittings/fitting_tables.h"
@@ -227,8 +228,9 @@ bool MergeIntoPrevious(CommitRun& run, const host::Point3d& start, const host::P
 // Steps 8 to 12 for a preview line: a straight route piece.
 void CommitLine(CommitRun& run, const host::Line& line, const PreviewText& text)
 {
-    host::Point3d start(line.Start().x, line.Start().y, 0.0);
     const host::Point3d end(line.End().x, line.End().y, 0.0);
+    host::Point3d start = PipeComn_PieceStartAfterFitting(
+        *run.placed, host::Point3d(line.Start().x, line.Start().y, 0.0), end);
     if (start.DistanceTo(end) <= kCommitTolerance)
         return;
     InsertStartPort(run, start, end, text.lineFlag);
@@ -325,11 +327,18 @@ void CommitRouteMark(CommitRun& run, host::BlockReference& mark, const host::Lin
 }
 
 // The fitting step of the commit: a fitting block of the preview set (any block that is no route
-// mark) becomes a fitting in the drawing, joined to the part before it. Fittings are not committed
-// yet: the element is passed over.
-void CommitFitting(CommitRun& /*run*/, host::BlockReference& /*fitting*/, int /*index*/,
-                   const PreviewText& /*text*/)
+// mark) becomes a fitting in the drawing, joined to the part before it.
+void CommitFitting(CommitRun& run, host::BlockReference& fitting, int /*index*/,
+                   const PreviewText& text)
 {
+    CommittedPart part;
+    part.tag = text.tag;
+    part.file = text.file;
+    part.sizeWord = text.sizeWord;
+    part.lineFlag = text.lineFlag;
+    const host::ObjectId made = PipeComn_CommitPreviewFitting(fitting, part, *run.placed, run.palette);
+    if (!made.IsNull() && run.flags.annotate != 0)
+        (void)KxceComn_AutoHideEntity(made);
 }
 
 }  // namespace

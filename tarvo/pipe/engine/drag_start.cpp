@@ -27,8 +27,6 @@
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/three_d_anchor.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
@@ -362,22 +360,6 @@ void HandOver()
 }
 
 }  // namespace
-
-// Until routes continue from picked parts, a picked route piece or equipment part is only
-// accepted as a start (0) and anything else refused (-1); nothing is continued from it.
-const tarvo::StandInDeclaration kContinueFromPicked{tarvo::StandInKind::Refusal,
-                                                    "PipeComn_ContinueFromPickedAtPoint",
-                                                    tarvo::owner::kPipeFittingsWhileDrawing};
-
-int PipeComn_ContinueFromPickedAtPoint(host::ObjectId part, const host::Point3d&, CPipeView*)
-{
-    host::StringList link;
-    if (hostutil::ReadXDataStrings(part, kxcomn::kLinkApp, link) != hostutil::XDataRead::Found ||
-        link.empty())
-        return -1;
-    const std::wstring kind = link.front().substr(0, link.front().find(L'|'));
-    return kind == L"0" || kind == L"1" ? 0 : -1;
-}
 
 int PipeComn_DragStart(dragdata* drag, host::ObjectIdList* routeParts, CPipeView* palette,
                        int phase)

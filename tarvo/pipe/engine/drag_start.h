@@ -19,8 +19,9 @@ int PipeComn_DragStart(dragdata* drag, host::ObjectIdList* routeParts, CPipeView
 // The entry the route drawing engine registers: the drag start.
 inline constexpr PipeDragCallback PipeComn_EngineDragCallback = &PipeComn_DragStart;
 
-// The route continuation's answer for a picked part: 0 when it takes the part over (a part with
-// a KX_LINK record of kind 0 or 1), -1 otherwise. The palette is not changed.
+// The route continued from a picked part (continue_from_picked.cpp): its values taken over into
+// the palette; in a linked section drawing without the option ",ES" the height reference then
+// stays at the pipe centre. 0 taken over; -1 when the part has no KX_LINK record of kind 0 or 1.
 int PipeComn_ContinueFromPickedAtPoint(host::ObjectId part, const host::Point3d& point,
                                        CPipeView* palette);
 

@@ -162,6 +162,19 @@ public:
     virtual void ToggleJointDirection(CPipeView& palette) const = 0;
     // Sets the 3D heights of the next and the last point (the drawing engine).
     virtual void SetHeights3D(CPipeView& palette, double next, double last) const = 0;
+    // What the fitting placements read: the level-change kind (1, 2 or 3; 0 none), the height
+    // lock (2: the pipe centre forced) and whether the route follows an automatic point list.
+    virtual int LevelChangeKind(const CPipeView& palette) const = 0;
+    virtual int HeightLock(const CPipeView& palette) const = 0;
+    virtual bool AutomaticInput(const CPipeView& palette) const = 0;
+    // What the route continuation sets: the entry of box control whose text equals text
+    // (caseless when asked) selected and announced when that changes the selection (false when
+    // the box has no such entry), a box enabled or disabled, the height offset of the reference.
+    virtual bool SelectBoxEntry(CPipeView& palette, int control, const std::wstring& text,
+                                bool caseless) const = 0;
+    virtual void SelectBoxIndex(CPipeView& palette, int control, int index) const = 0;
+    virtual void EnableBox(CPipeView& palette, int control, bool enable) const = 0;
+    virtual void SetHeightOffset(CPipeView& palette, double offset) const = 0;
     // What the record step of a commit writes from the palette.
     virtual PaletteRecordValues RecordValues(CPipeView& palette) const = 0;
     // A line number written on a part: added to the line-number box when missing, selected,

@@ -5,6 +5,7 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/plugin_settings.h"
@@ -36,6 +37,7 @@
 #include "host/ui/messages.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -122,8 +124,11 @@ int CPipeView::OnDragLocate(dragdata* drag)
         return 0;
     if (kind != L"1" || m_pickPrefixes.empty())
         return 1;
-    // A route fitting is taken only when its block name begins with one of the prefixes.
-    const std::wstring name = hostutil::BlockNameOf(drag->locate.id).value_or(L"");
+    // A route part is taken only when its part name (its block's element record, else the
+    // block's name: route blocks are anonymous) begins with one of the prefixes.
+    std::array<wchar_t, 1024> partName{};
+    const std::wstring name =
+        KxComn_GetIDByBlockName(drag->locate.id, partName.data()) == 0 ? partName.data() : L"";
     const bool listed = std::any_of(
         m_pickPrefixes.begin(), m_pickPrefixes.end(),
         [&](const std::wstring& prefix) { return !prefix.empty() && name.starts_with(prefix); });

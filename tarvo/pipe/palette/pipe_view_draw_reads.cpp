@@ -7,6 +7,8 @@
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
 
+#include "host/base/text.h"
+
 namespace tarvo::pipe {
 namespace {
 
@@ -115,6 +117,64 @@ void PipeViewReads::SetHeights3D(CPipeView& palette, double next, double last) c
 {
     palette.m_dNextHeight3D = next;
     palette.m_dLastHeight3D = last;
+}
+
+int PipeViewReads::LevelChangeKind(const CPipeView& palette) const
+{
+    return palette.m_nLevelChange;
+}
+
+int PipeViewReads::HeightLock(const CPipeView& palette) const
+{
+    return palette.m_nHeightLock;
+}
+
+bool PipeViewReads::AutomaticInput(const CPipeView& palette) const
+{
+    return palette.m_nAutoMode != 0;
+}
+
+bool PipeViewReads::SelectBoxEntry(CPipeView& palette, int control, const std::wstring& text,
+                                   bool caseless) const
+{
+    if (!palette.Handle().Exists())
+        return false;
+    const host::WindowHandle box = palette.Item(control);
+    int row = -1;
+    for (int i = 0; i < ctl::Count(box) && row < 0; ++i) {
+        const std::wstring item = ctl::ItemText(box, i);
+        if (caseless ? host::CompareCaseless(item, text) == 0 : item == text)
+            row = i;
+    }
+    if (row < 0)
+        return false;
+    if (ctl::Selection(box) != row) {
+        ctl::Select(box, row);
+        ctl::AnnounceSelection(palette.Handle(), control, box);
+    }
+    return true;
+}
+
+void PipeViewReads::SelectBoxIndex(CPipeView& palette, int control, int index) const
+{
+    if (!palette.Handle().Exists())
+        return;
+    const host::WindowHandle box = palette.Item(control);
+    if (index < 0 || index >= ctl::Count(box) || ctl::Selection(box) == index)
+        return;
+    ctl::Select(box, index);
+    ctl::AnnounceSelection(palette.Handle(), control, box);
+}
+
+void PipeViewReads::EnableBox(CPipeView& palette, int control, bool enable) const
+{
+    if (palette.Handle().Exists())
+        ctl::Enable(palette.Item(control), enable);
+}
+
+void PipeViewReads::SetHeightOffset(CPipeView& palette, double offset) const
+{
+    palette.m_dHeightOffset = offset;
 }
 
 }  // namespace tarvo::pipe

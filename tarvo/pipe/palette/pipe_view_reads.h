@@ -67,6 +67,14 @@ public:
     std::wstring SingleLineSizeLimit(const CPipeView& palette) const override;
     void ToggleJointDirection(CPipeView& palette) const override;
     void SetHeights3D(CPipeView& palette, double next, double last) const override;
+    int LevelChangeKind(const CPipeView& palette) const override;
+    int HeightLock(const CPipeView& palette) const override;
+    bool AutomaticInput(const CPipeView& palette) const override;
+    bool SelectBoxEntry(CPipeView& palette, int control, const std::wstring& text,
+                        bool caseless) const override;
+    void SelectBoxIndex(CPipeView& palette, int control, int index) const override;
+    void EnableBox(CPipeView& palette, int control, bool enable) const override;
+    void SetHeightOffset(CPipeView& palette, double offset) const override;
     PaletteRecordValues RecordValues(CPipeView& palette) const override;
     void UseLineNumber(CPipeView& palette, const std::wstring& number) const override;
     PaletteBendCover BendCover(const CPipeView& palette) const override;

@@ -78,7 +78,10 @@ protected:
         return host::Send(Palette().Handle(), message, 0, host::LParamFromPointer(&data));
     }
     // A block reference named name in model space, with the link record when given.
-    host::ObjectId AddPart(const std::wstring& name, const wchar_t* link)
+    // A part whose block is named name, with its link record and, when given, the element record
+    // of its block that names the part.
+    host::ObjectId AddPart(const std::wstring& name, const wchar_t* link,
+                           const wchar_t* element = nullptr)
     {
         host::Database& db = doc->GetDatabase();
         host::ObjectId definition;
@@ -95,6 +98,9 @@ protected:
         space.Close();
         if (link != nullptr)
             EXPECT_EQ(hostutil::WriteXDataStrings(part, kxcomn::kLinkApp, {link}),
+                      hostutil::XDataWrite::Written);
+        if (element != nullptr)
+            EXPECT_EQ(hostutil::WriteXDataStrings(definition, L"KX_ELEMENT", {element}),
                       hostutil::XDataWrite::Written);
         return part;
     }
@@ -193,6 +199,7 @@ TEST_F(PipeDragTest, APickedFittingIsTakenOnlyWhenItsNameBeginsWithAPrefix)
         const wchar_t* link;  // null: none
         bool prefixes;
         host::LResult reply;  // 0 takes
+        const wchar_t* element = nullptr;
     };
     const Case cases[] = {
         {"equipment", L"KK-001", L"0|機器", true, 0},
@@ -202,10 +209,12 @@ TEST_F(PipeDragTest, APickedFittingIsTakenOnlyWhenItsNameBeginsWithAPrefix)
         {"no prefixes while no route is drawn", L"RB-EL90", L"1|給水", false, 1},
         {"a route segment", L"RT-002", L"2|給水", true, 1},
         {"no link record", L"RB-EL45", nullptr, true, 1},
+        {"a piece of a block named apart, its part name in the element record", L"ANON",
+         L"1|給水", true, 0, L"RT-005"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        data.locate.id = AddPart(c.block, c.link);
+        data.locate.id = AddPart(c.block, c.link, c.element);
         Palette().m_pickPrefixes =
             c.prefixes ? host::StringList{L"RT", L"RB", L"RBS"} : host::StringList{};
         EXPECT_EQ(Notify(DRAGMSG_LOCATE), c.reply);

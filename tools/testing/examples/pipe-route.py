@@ -5,11 +5,12 @@ reader).
 Usage: pipe-route.py OUT_DIR
 The job draws, with the pipe palette's first choices (給水, 鋼管, SGP), a pipe route along (0,0),
 (6000,0), (6000,4000), (9000,4000). In pipe-route.dxf the drawing must audit clean and hold the
-route as three straight pieces (part kind "RT"/"RTM", no fitting yet) of lengths 6000, 4000 and
-3000, each with its link record (route kind 1, the route table's folders, the material) and the
-attribute rows of the route table with S401, S120, S304, S040, $P40, $P41 and $TCB and the
-palette's rows $P01, $P02 (1, a pipe), $P03 (the route table's name before any "-", 鋼管.csv)
-and $P04; all three in one anonymous group, their connection points meeting at the two corners; and no block of the
+route as three straight pieces (part kind "RT"/"RTM") of lengths 6000, 4000 and 3000 with a
+fitting at each of the two corners, each piece with its link record (route kind 1, the route
+table's folders, the material) and the attribute rows of the route table with S401, S120, S304,
+S040, $P40, $P41 and $TCB and the palette's rows $P01, $P02 (1, a pipe), $P03 (the route table's
+name before any "-", 鋼管.csv) and $P04; all three in one anonymous group, their connection points
+meeting at the two corners; and no block of the
 drag's preview left behind. One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import sys
@@ -28,6 +29,7 @@ STARTS = [(0.0, 0.0), (6000.0, 0.0), (6000.0, 4000.0)]
 LINK_HEAD = ["1", "給水", "鋼管"]
 ROWS = ("S401", "S120", "S304", "S040", "$P40", "$P41", "$TCB", "$P01", "$P02", "$P03", "$P04")
 CONNECT_LAYER = "_KX_CONNECT"
+CORNERS = [(6000, 0), (6000, 4000)]
 
 
 def xdata_strings(entity, app):
@@ -45,6 +47,16 @@ def rows_of(entity):
     return rows
 
 
+def element_of(doc, insert):
+    """The part name of a reference: the KX_ELEMENT record of its block, else the block name."""
+    block = doc.blocks.get(insert.dxf.name)
+    if block is not None and block.block_record.has_xdata("KX_ELEMENT"):
+        names = xdata_strings(block.block_record, "KX_ELEMENT")
+        if names:
+            return names[0]
+    return insert.dxf.name
+
+
 def main(out_dir):
     problems = []
     path = Path(out_dir) / f"{NAME}.dxf"
@@ -54,8 +66,13 @@ def main(out_dir):
         return [f"{path}: cannot be read: {e}"]
     if auditor.has_errors:
         problems.append(f"{path}: the audit finds {len(auditor.errors)} errors")
-    pieces = [e for e in doc.modelspace().query("INSERT") if xdata_strings(e, "KX_LINK")]
+    parts = [e for e in doc.modelspace().query("INSERT") if xdata_strings(e, "KX_LINK")]
+    pieces = [e for e in parts if element_of(doc, e).startswith("RT")]
     pieces.sort(key=lambda e: (e.dxf.insert.x, e.dxf.insert.y))
+    corners = sorted((round(e.dxf.insert.x), round(e.dxf.insert.y)) for e in parts
+                     if e not in pieces)
+    if corners != CORNERS:
+        problems.append(f"{path}: fittings at {corners}, expected one at each of {CORNERS}")
     if len(pieces) != len(LENGTHS):
         return problems + [f"{path}: {len(pieces)} route parts, expected {len(LENGTHS)}"]
     handles = set()

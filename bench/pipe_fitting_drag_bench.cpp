@@ -1,0 +1,188 @@
+// The pipe drag at a bend with its fittings: a cursor move placing the elbow among every
+// candidate of the joint on a drawing of 50,000 entities, and an accepted point committing the
+// elbow and the next piece into a route group of 5,000 members, warm (drawings and tables held)
+// and cold (every drawing and table read from its file again).
+#include "bench_targets.h"
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/tables.h"
+#include "tarvo/app/shell.h"
+#include "tarvo/pipe/engine/commit_drag_parts.h"
+#include "tarvo/pipe/engine/drag_fitting_dispatch.h"
+#include "tarvo/pipe/engine/fitting_placements.h"
+#include "tarvo/pipe/engine/fittings/fitting_candidates.h"
+#include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
+#include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/pipe/palette/pipe_view_reads.h"
+#include "tarvo_bench_root.h"
+
+#include "host/base/file_cache.h"
+#include "host/base/paths.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/editor/document_manager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const kx_bench::Targets kTargets{
+    kx_bench::AtMostMs("BM_PipeDragBendMove", 2.0),
+    kx_bench::AtMostMs("BM_PipeDragCommitFittingWarm", 30.0),
+    kx_bench::AtMostMs("BM_PipeDragCommitFittingCold", 120.0),
+};
+
+constexpr int kDrawingEntities = 50000;
+constexpr int kGroupMembers = 5000;
+
+host::ObjectId AddLine(host::Database& db, const host::Point3d& a, const host::Point3d& b)
+{
+    auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+    auto id = space->AppendEntity(std::make_unique<host::Line>(a, b));
+    return id ? *id : host::ObjectId{};
+}
+
+struct Scene {
+    fs::path root;
+    std::unique_ptr<CPipeView> palette;
+    tarvo::pipe::PipeViewReads reads;
+    host::ObjectId group;
+    Scene()
+    {
+        root = kx_bench::MakeSettingsRoot(
+            "pipe_fitting_drag_bench",
+            L"区切り記号=|\r\n経路部品索引=C:\\kx\\Parts\\配管部品\r\n"
+            L"継手=C:\\kx\\Parts\\配管継手\r\n[ｵﾌﾟｼｮﾝ]\r\n配管経路角=30\r\n");
+        const fs::path parts = host::PathArg(L"C:\\kx\\Parts").Resolve();
+        const fs::path library = fs::path(KX_BENCH_SOURCE_ROOT) / "data" / "Parts" / "経路部品";
+        fs::create_directories(parts);
+        for (const char* folder : {"配管部品", "配管継手"})
+            fs::copy(library / folder, parts / folder, fs::copy_options::recursive);
+        host::Document* doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+        (void)host::DocumentManager::Get().SetCurrent(*doc);
+        host::Database& db = doc->GetDatabase();
+        host::SetWorkingDatabase(&db);
+        for (int i = 0; i < kDrawingEntities - kGroupMembers; ++i) {
+            const double x = 100000.0 + (i % 250) * 400.0;
+            const double y = 100000.0 + (i / 250) * 400.0;
+            (void)AddLine(db, {x, y, 0}, {x + 300.0, y, 0});
+        }
+        host::ObjectIdList members;
+        for (int i = 0; i < kGroupMembers; ++i)
+            members.push_back(AddLine(db, {-100000.0, i * 100.0, 0}, {-99000.0, i * 100.0, 0}));
+        (void)RootComn_CreateNewGroup(L"*", members, group, false);
+        palette = std::make_unique<CPipeView>();
+        palette->m_strSize = L"50";
+        palette->m_strHeight = L"2800";
+        palette->m_strMaterial = L"SGP";
+        palette->m_strJointAbove = L"溶接";
+        palette->m_strJointBelow = L"ねじ込み";
+        palette->m_strJointBoundary = L"65";
+        palette->m_dSizeValue1 = 60.5;
+        palette->m_dSizeValue2 = 3.8;
+        tarvo::pipe::SetPaletteReads(&reads);
+    }
+    // A straight piece of the route ending at the bend.
+    host::ObjectId Piece(double y)
+    {
+        host::Line axis({0, y, 0}, {6000, y, 0});
+        host::ObjectId piece;
+        double length = 0.0;
+        (void)RuleComn_rootBlock(&axis, {0, y, 0}, {6000, y, 0}, &piece, &length);
+        return piece;
+    }
+    // The candidates of the bend at the piece's end and the rubber band up from it.
+    host::Line* Prepare(CDrag& drag, host::ObjectId piece, double y)
+    {
+        PipeComn_DragPrepareFittings(0, 0, drag, {6000, y, 0}, palette.get(), piece, 0);
+        auto* band = new host::Line({6000, y, 0}, {6000, y + 3000, 0});
+        (void)drag.Append(band, L"RT band |0");
+        return band;
+    }
+};
+
+Scene& TheScene()
+{
+    static Scene scene;
+    return scene;
+}
+
+void BM_PipeDragBendMove(benchmark::State& state)
+{
+    Scene& scene = TheScene();
+    tarvo::Shell().sideDatabase = std::make_unique<host::Database>(host::Database::CreateDefault());
+    ResetPipeDragState();
+    PipeComn_SetDisplayScale(1.0);
+    CDrag drag;
+    drag.Data().drag = &drag;
+    const host::ObjectId piece = scene.Piece(0.0);
+    host::Line* band = scene.Prepare(drag, piece, 0.0);
+    host::ObjectIdList route{piece};
+    int step = 0;
+    for (auto _ : state) {
+        (void)band->SetEnd({6000.0 + (step++ % 2 == 0 ? 0.0 : 1500.0), 3000.0, 0});
+        benchmark::DoNotOptimize(
+            PipeComn_DragOffsetPreview(&drag.Data(), scene.palette.get(), band, &route, nullptr));
+    }
+    state.counters["candidates"] = drag.Length() - 1;
+    drag.RemoveAll(1);
+    tarvo::Shell().sideDatabase.reset();
+}
+BENCHMARK(BM_PipeDragBendMove)->Unit(benchmark::kMillisecond);
+
+// One accepted point at a bend: the elbow and the next piece committed.
+void CommitAtBend(benchmark::State& state, bool cold)
+{
+    Scene& scene = TheScene();
+    tarvo::Shell().sideDatabase = std::make_unique<host::Database>(host::Database::CreateDefault());
+    ResetPipeDragState();
+    PipeComn_SetDisplayScale(1.0);
+    PipeDrag().m_routeGroupID = scene.group;
+    double y = -50000.0;
+    std::size_t committed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (cold) {
+            host::ClearFileCache();
+            kxcomn::ClearTableCache();
+        }
+        CDrag drag;
+        drag.Data().drag = &drag;
+        const host::ObjectId piece = scene.Piece(y);
+        host::Line* band = scene.Prepare(drag, piece, y);
+        (void)PipeComn_DragPlaceElbow(&drag.Data(), scene.palette.get(), band, piece);
+        host::ObjectIdList placed{piece};
+        drag.Data().point = band->End();
+        y -= 5000.0;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(PipeComn_CommitDragParts(
+            &drag.Data(), placed, scene.palette.get(), nullptr, CommitFlags{}, nullptr, nullptr));
+        committed = placed.size();
+    }
+    if (committed != 3)
+        state.SkipWithError("the accepted point committed no elbow and piece");
+    tarvo::Shell().sideDatabase.reset();
+}
+
+void BM_PipeDragCommitFittingWarm(benchmark::State& state)
+{
+    CommitAtBend(state, false);
+}
+BENCHMARK(BM_PipeDragCommitFittingWarm)->Unit(benchmark::kMillisecond);
+
+void BM_PipeDragCommitFittingCold(benchmark::State& state)
+{
+    CommitAtBend(state, true);
+}
+BENCHMARK(BM_PipeDragCommitFittingCold)->Unit(benchmark::kMillisecond);
+
+}  // namespace
