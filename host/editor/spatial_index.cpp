@@ -184,11 +184,11 @@ void SpatialIndex::Refresh(ObjectId id)
 }
 
 void SpatialIndex::CollectChanged(ObjectId id, std::vector<ObjectId>& entities,
-                                  std::vector<ObjectId>& seen)
+                                  std::unordered_set<ObjectId>& seen)
 {
-    if (id.IsNull() || id == m_block || std::find(seen.begin(), seen.end(), id) != seen.end())
+    // A set: a large edit (thousands of copied entities) notes every one of them.
+    if (id.IsNull() || id == m_block || !seen.insert(id).second)
         return;
-    seen.push_back(id);
     Database* db = m_block.GetDatabase();
     auto object = db->OpenForRead<DbObject>(id, true);
     if (!object)
@@ -222,7 +222,7 @@ void SpatialIndex::Update()
     std::vector<ObjectId> changed;
     changed.swap(m_changed);
     std::vector<ObjectId> entities;
-    std::vector<ObjectId> seen;
+    std::unordered_set<ObjectId> seen;
     for (ObjectId id : changed)
         CollectChanged(id, entities, seen);
     for (ObjectId id : entities)

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace host {
@@ -52,7 +53,8 @@ private:
     // Re-measures one entity of the block (adding, moving or dropping its entry).
     void Refresh(ObjectId id);
     // The entities of the block that show, by their owners, what the changed object is part of.
-    void CollectChanged(ObjectId id, std::vector<ObjectId>& entities, std::vector<ObjectId>& seen);
+    void CollectChanged(ObjectId id, std::vector<ObjectId>& entities,
+                        std::unordered_set<ObjectId>& seen);
     void Place(std::uint32_t slot);
     void Unplace(std::uint32_t slot);
     void CellRange(const Extents2d& box, int& c0, int& c1, int& r0, int& r1) const;
