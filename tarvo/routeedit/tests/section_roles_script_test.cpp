@@ -29,7 +29,7 @@ std::string Add(const std::string& plan, const std::string& name, const std::str
 struct Case {
     const char* name;
     std::string steps;
-    std::vector<std::string> facts;  // lines the job must print, after "KXTEST_SEC "
+    std::vector<std::string> facts;   // lines the job must print, after "KXTEST_SEC "
     std::vector<std::string> absent;  // lines it must not print
 };
 
@@ -98,10 +98,12 @@ TEST_F(SectionRolesScriptTest, RolesFollowTheDrawingsOpenedAndClosed)
         ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
         for (const std::string& fact : c.facts)
             EXPECT_NE(result.out.find("KXTEST_SEC " + fact + "\n"), std::string::npos)
-                << fact << "\n" << result.out;
+                << fact << "\n"
+                << result.out;
         for (const std::string& fact : c.absent)
             EXPECT_EQ(result.out.find("KXTEST_SEC " + fact + "\n"), std::string::npos)
-                << fact << "\n" << result.out;
+                << fact << "\n"
+                << result.out;
     }
 }
 
