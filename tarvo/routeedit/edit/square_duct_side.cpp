@@ -6,6 +6,7 @@
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/routeedit/edit/connection_end_choice.h"
 #include "tarvo/routeedit/edit/part_classes.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
@@ -52,12 +53,16 @@ int ComputeSquareDuctSideOffset(int linkKind, host::ObjectId part, const std::ws
     state.sideRunAngle = KxComn_C4O5I(RootComn_Get2PointAngle(points[1], points[0]));
     state.sideOppositeAngle = KXComn_AngleAptitude(state.sideRunAngle + 180.0);
     switch (RuleComn_isSide(points[0], points[1], point)) {
-    case 1: state.sideOffsetAngle = KXComn_AngleAptitude(state.sideRunAngle + 90.0); break;
-    case 2: state.sideOffsetAngle = KXComn_AngleAptitude(state.sideRunAngle - 90.0); break;
-    default:
-        state.sideOffsetAngle = KXComn_AngleAptitude(state.sideRunAngle + 90.0);
-        state.sideHalfSize = 0.0;
-        break;
+        case 1:
+            state.sideOffsetAngle = KXComn_AngleAptitude(state.sideRunAngle + 90.0);
+            break;
+        case 2:
+            state.sideOffsetAngle = KXComn_AngleAptitude(state.sideRunAngle - 90.0);
+            break;
+        default:
+            state.sideOffsetAngle = KXComn_AngleAptitude(state.sideRunAngle + 90.0);
+            state.sideHalfSize = 0.0;
+            break;
     }
     host::Point3d offsetEnd;
     RootComn_PointRotation2(points[0], state.sideHalfSize, state.sideOffsetAngle, offsetEnd);
@@ -77,6 +82,21 @@ int SideToPartAxis(host::ObjectId part, const host::Point3d& point, host::Object
     host::Point3d ahead;
     RootComn_PointRotation2(position, 100.0, RootComn_Get2PointAngle(axis[1], axis[0]), ahead);
     return RuleComn_isSide(position, ahead, point);
+}
+
+int SideToConnectionAxis(dragdata* drag, host::ObjectId a, host::ObjectId b,
+                         const host::Point3d& point)
+{
+    (void)SelectConnectionEnd(kPrepareConnectionEnd, drag, a, b);
+    const int facesFirst = SelectConnectionEnd(kAnswerConnectionEnd, drag, a, b);
+    const std::vector<host::Point3d> ofA = ConnectPointsOfPart(a);
+    const std::vector<host::Point3d> ofB = ConnectPointsOfPart(b);
+    if (ofA.size() < 2 || ofB.size() < 2)
+        return -1;
+    const host::Point3d& base = facesFirst != 0 ? ofB[0] : ofB[1];
+    host::Point3d ahead;
+    RootComn_PointRotation2(base, 100.0, RootComn_Get2PointAngle(ofA[1], ofA[0]), ahead);
+    return RuleComn_isSide(base, ahead, point);
 }
 
 }  // namespace tarvo::routeedit

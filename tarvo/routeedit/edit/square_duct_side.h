@@ -7,6 +7,8 @@
 
 #include <string>
 
+struct dragdata;
+
 namespace tarvo::routeedit {
 
 // Resets the side offset of the edit state and, for a square duct ("KAKU" by S016, else S041)
@@ -24,5 +26,10 @@ int ComputeSquareDuctSideOffset(int linkKind, host::ObjectId part, const std::ws
 // direction of the other part's first two connection points; -1 when the part whose points are
 // used has fewer than two.
 int SideToPartAxis(host::ObjectId part, const host::Point3d& point, host::ObjectId other);
+// The side of the point (2 left of or on the line, 1 right) to the line in the direction of A's
+// first two connection points through the end of B that faces A (SelectConnectionEnd; B's second
+// point when its first does not face A); -1 when A or B has fewer than two connection points.
+int SideToConnectionAxis(dragdata* drag, host::ObjectId a, host::ObjectId b,
+                         const host::Point3d& point);
 
 }  // namespace tarvo::routeedit

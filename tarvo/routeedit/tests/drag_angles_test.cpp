@@ -1,11 +1,11 @@
 // Drag directions, the in-line test, points on a line, end-point ordering, turning and the
 // square-duct side offset, on drawings built here.
 #include "tarvo/routeedit/edit/drag_angles.h"
-#include "tarvo/routeedit/edit/square_duct_side.h"
-
-#include "tarvo/routeedit/edit/route_edit_state.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/routeedit/edit/connection_end_choice.h"
+#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/edit/square_duct_side.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -49,8 +49,7 @@ TEST_F(DragAnglesTest, PiecesInLineAcrossTheTurnAndApart)
 
 TEST_F(DragAnglesTest, WiringReferenceIsComparedInWholeDegrees)
 {
-    const host::ObjectId panel =
-        builder->PartAt(L"KK-001", {0, 0, 0}, {{0, 0, 0}}, 0);
+    const host::ObjectId panel = builder->PartAt(L"KK-001", {0, 0, 0}, {{0, 0, 0}}, 0);
     const host::ObjectId up = Wire({0, 0, 0}, {0, 100, 0});
     const host::ObjectId east = Wire({0, 0, 0}, {100, 0, 0});
     double angle = -1;
@@ -85,10 +84,34 @@ TEST_F(DragAnglesTest, EndPointsOrderedByTheFlags)
     const host::Point3d p1(0, 0, 0), p2(10, 0, 0);
     const Case cases[] = {
         {"neither: the ends are taken", false, false, {3, 3, 0}, {4, 4, 0}, p1, p2},
-        {"third kept: the fourth is the end farther from it", true, false, {2, 0, 0}, {}, {2, 0, 0}, p2},
-        {"fourth kept: the third is the end farther from it", false, true, {}, {9, 0, 0}, p1, {9, 0, 0}},
-        {"both, third midway: they exchange", true, true, {5, 0, 0}, {7, 0, 0}, {7, 0, 0}, {5, 0, 0}},
-        {"both, third nearer the first end: unchanged", true, true, {1, 0, 0}, {7, 0, 0}, {1, 0, 0}, {7, 0, 0}},
+        {"third kept: the fourth is the end farther from it",
+         true,
+         false,
+         {2, 0, 0},
+         {},
+         {2, 0, 0},
+         p2},
+        {"fourth kept: the third is the end farther from it",
+         false,
+         true,
+         {},
+         {9, 0, 0},
+         p1,
+         {9, 0, 0}},
+        {"both, third midway: they exchange",
+         true,
+         true,
+         {5, 0, 0},
+         {7, 0, 0},
+         {7, 0, 0},
+         {5, 0, 0}},
+        {"both, third nearer the first end: unchanged",
+         true,
+         true,
+         {1, 0, 0},
+         {7, 0, 0},
+         {1, 0, 0},
+         {7, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -108,8 +131,8 @@ TEST_F(DragAnglesTest, RotationAddsDegreesToABlockOnly)
 {
     const host::ObjectId part = builder->PartAt(L"RBL-001", {0, 0, 0}, {{10, 0, 0}, {0, 10, 0}}, 1);
     EXPECT_EQ(RotateBlockByDegrees(part, 30.0), 0);
-    EXPECT_NEAR(host::OpenForRead<host::BlockReference>(part)->RotationRad(),
-                std::numbers::pi / 6, 1e-12);
+    EXPECT_NEAR(host::OpenForRead<host::BlockReference>(part)->RotationRad(), std::numbers::pi / 6,
+                1e-12);
     EXPECT_EQ(RotateBlockByDegrees(host::ObjectId(), 30.0), -1);
 }
 
@@ -177,6 +200,23 @@ TEST_F(SquareDuctSideTest, SideToAPieceOrAlongTheOtherPartAtAFitting)
     EXPECT_EQ(SideToPartAxis(fitting, {50, 60, 0}, piece), 2);
     EXPECT_EQ(SideToPartAxis(fitting, {50, 40, 0}, piece), 1);
     EXPECT_EQ(SideToPartAxis(fitting, {50, 40, 0}, fitting), -1) << "one connection point";
+}
+
+TEST_F(SquareDuctSideTest, SideToAxisThroughTheEndThatFacesTheOtherPart)
+{
+    // B runs from (300, 80) to (200, 50); the point (250, 60) lies above the end at y 50 and
+    // below the end at y 80, so the answer shows which end was taken.
+    const host::ObjectId b = builder->Piece(L"RT-002", {300, 80, 0}, {200, 50, 0}, 2);
+    const host::ObjectId leftOfB = builder->Piece(L"RT-001", {0, 0, 0}, {100, 0, 0}, 2);
+    const host::ObjectId rightOfB = builder->Piece(L"RT-003", {400, 0, 0}, {500, 0, 0}, 2);
+    EXPECT_EQ(SelectConnectionEnd(kAnswerConnectionEnd, nullptr, leftOfB, b), 0);
+    EXPECT_EQ(SelectConnectionEnd(kAnswerConnectionEnd, nullptr, rightOfB, b), 1);
+    EXPECT_EQ(SelectConnectionEnd(kPrepareConnectionEnd, nullptr, rightOfB, b), 0);
+    EXPECT_EQ(SideToConnectionAxis(nullptr, leftOfB, b, {250, 60, 0}), 2) << "through (200, 50)";
+    EXPECT_EQ(SideToConnectionAxis(nullptr, rightOfB, b, {250, 60, 0}), 1) << "through (300, 80)";
+    const host::ObjectId fitting = builder->PartAt(L"RBL-001", {0, 50, 0}, {{0, 50, 0}}, 2);
+    EXPECT_EQ(SideToConnectionAxis(nullptr, leftOfB, fitting, {250, 60, 0}), -1);
+    EXPECT_EQ(SideToConnectionAxis(nullptr, fitting, b, {250, 60, 0}), -1);
 }
 
 }  // namespace
