@@ -56,7 +56,7 @@ const tarvo::StandInDeclaration kWiringRedoEvenConnectStandIn{
 const tarvo::StandInDeclaration kWiringJoinWithBendStandIn{
     tarvo::StandInKind::Recorder, "Wiring_JoinWithBend", tarvo::owner::kWiringDrawing};
 const tarvo::StandInDeclaration kPipeComnJoinPiecesStandIn{
-    tarvo::StandInKind::Recorder, "PipeComn_JoinPieces", tarvo::owner::kPipeFittingsWhileDrawing};
+    tarvo::StandInKind::Recorder, "PipeComn_JoinPieces", tarvo::owner::kPipeHeightChange};
 const tarvo::StandInDeclaration kCableRackJoinPiecesStandIn{
     tarvo::StandInKind::Recorder, "CableRack_JoinPieces", tarvo::owner::kRackDrawing};
 const tarvo::StandInDeclaration kRouteEditCollectMarksStandIn{
