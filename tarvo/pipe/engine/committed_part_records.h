@@ -3,6 +3,7 @@
 // list and its 3D update. Main thread only.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
