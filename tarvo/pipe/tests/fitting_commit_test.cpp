@@ -32,6 +32,11 @@
 namespace tarvo::testing {
 namespace {
 
+// The symbol scale of a 1:100 drawing with the sample settings; the sample single-line joints,
+// drawn at paper size with their ports 1.5 from the centre, reach this far.
+constexpr double kSymbolScale = 200.0;
+constexpr double kReach = 1.5 * kSymbolScale;
+
 class FittingCommitTest : public FittingLibraryTest {
 protected:
     void SetUp() override
@@ -43,7 +48,7 @@ protected:
         KXCE_INIFILE = tarvo::Settings().settingsFile;
         builder.emplace(Db());
         ResetPipeDragState();
-        PipeComn_SetDisplayScale(1.0);
+        PipeComn_SetDisplayScale(kSymbolScale);
         data.drag = &drag;
     }
     void TearDown() override
@@ -116,9 +121,9 @@ TEST_F(FittingCommitTest, AnElbowCutsThePieceBeforeItAndTheNextPieceStartsAtItsP
     ASSERT_EQ(ports.size(), 2u);
     const auto [a, b] = Ends(placed[0]);
     EXPECT_TRUE(Near(a, {0, 0, 0}));
-    EXPECT_TRUE(Near(b, {5975, 0, 0})) << b.x << "," << b.y;
+    EXPECT_TRUE(Near(b, {6000 - kReach, 0, 0})) << b.x << "," << b.y;
     const auto [c, d] = Ends(placed[2]);
-    EXPECT_TRUE(Near(c, {6000, 25, 0})) << c.x << "," << c.y;
+    EXPECT_TRUE(Near(c, {6000, kReach, 0})) << c.x << "," << c.y;
     EXPECT_TRUE(Near(d, {6000, 3000, 0}));
     for (const host::Point3d& port : ports)
         EXPECT_TRUE(Near(port, b) || Near(port, c)) << port.x << "," << port.y;
@@ -146,12 +151,13 @@ TEST_F(FittingCommitTest, ATeeSplitsTheStraightPieceItIsDrawnOn)
     const auto [a2, b2] = Ends(placed[1]);
     EXPECT_EQ(PipeComn_GetPartKind(placed[2]), 3);
     const auto [c, d] = Ends(placed[3]);
-    EXPECT_TRUE(Near(c, {3000, -25, 0})) << c.x << "," << c.y;
+    EXPECT_TRUE(Near(c, {3000, -kReach, 0})) << c.x << "," << c.y;
     // The two pieces stop at the tee's run ports.
     std::vector<host::Point3d> ends{a1, b1, a2, b2};
     EXPECT_EQ(std::count_if(ends.begin(), ends.end(),
                             [&](const host::Point3d& p) {
-                                return Near(p, {2975, 0, 0}) || Near(p, {3025, 0, 0});
+                                return Near(p, {3000 - kReach, 0, 0}) ||
+                                       Near(p, {3000 + kReach, 0, 0});
                             }),
               2);
 }
