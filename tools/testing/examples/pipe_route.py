@@ -176,13 +176,18 @@ def check_records(parts, problems):
             problems.append(f"{where}: on layer {ref.dxf.layer}, not {ROUTE_LAYER}")
 
 
+def rounded(value):
+    """Halves away from zero, as the drawing's numbers are rounded (Python's round goes to even)."""
+    return int(math.floor(value + 0.5))
+
+
 def check_lengths(doc, parts, pieces, problems):
     for handle in pieces:
         name, ref = parts[handle]
         ends = duct.world_points(doc, ref, "_KX_LENGTH")
         if len(ends) != 2:
             continue
-        length = round(math.dist(*ends))
+        length = rounded(math.dist(*ends))
         stored = duct.attributes(ref).get("S304")
         if duct.number(stored) != length:
             problems.append(f"{name} {handle}: S304 {stored}, not {length} (its length points "

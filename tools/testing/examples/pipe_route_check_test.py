@@ -24,18 +24,19 @@ WORK = (Path(sys.argv.pop(1)) if len(sys.argv) > 1
 # The route: (name, connection points, length points, size or SSP1), the blocks' points given in
 # world coordinates about the insertion point (a piece's first length point, a fitting's centre).
 # A fitting's ports stand 300 from its centre; a piece's length points at the fittings' centres.
+# The short piece before the reducer is 250.5 long: its S304 rounds the half up.
 PIECES = [
     ("RT-1", [(0, 0), (2700, 0)], [(0, 0), (3000, 0)], "50"),
     ("RT-2", [(3300, 0), (5700, 0)], [(3000, 0), (6000, 0)], "50"),
     ("RT-3", [(6000, 300), (6000, 4000)], [(6000, 0), (6000, 4000)], "50"),
-    ("RT-4", [(6000, 4000), (6000, 4100)], [(6000, 4000), (6000, 4250)], "50"),
-    ("RT-5", [(6000, 4400), (6000, 7000)], [(6000, 4250), (6000, 7000)], "40"),
+    ("RT-4", [(6000, 4000), (6000, 4100.5)], [(6000, 4000), (6000, 4250.5)], "50"),
+    ("RT-5", [(6000, 4400.5), (6000, 7000)], [(6000, 4250.5), (6000, 7000)], "40"),
     ("RT-6", [(3000, -300), (3000, -3000)], [(3000, 0), (3000, -3000)], "50"),
 ]
 FITTINGS = [
     ("RBT9-1", [(2700, 0), (3300, 0), (3000, -300)], (3000, 0), "50x50x50"),
     ("RBL9-1", [(5700, 0), (6000, 300)], (6000, 0), "50x50"),
-    ("RBRD-1", [(6000, 4100), (6000, 4400)], (6000, 4250), "50x40"),
+    ("RBRD-1", [(6000, 4100.5), (6000, 4400.5)], (6000, 4250.5), "50x40"),
 ]
 LAYER = "_KX_配管_給水"
 OUTSIDE = {"50": "60.5", "40": "48.6"}
@@ -105,7 +106,8 @@ def write_drawing(path):
         for text, layer, dy in ((f"{size}A", "_KX_経路サイズ", 0), ("FL+2500", "_KX_高さ", -80)):
             block.add_text(text, height=50, dxfattribs={"layer": layer, "insert": (
                 nx - at[0], ny + dy - at[1])})
-        items = {"S401": "2500", "S120": size, "S304": str(round(math.dist(*lengths))),
+        length = math.floor(math.dist(*lengths) + 0.5)
+        items = {"S401": "2500", "S120": size, "S304": str(length),
                  "S040": "SGP", "SSP1": size, "$P40": OUTSIDE[size], "$TCB": "COP"}
         ref.set_xdata("KX_LINK", [(1000, link_record(False))])
         ref.set_xdata("KX_ATTR", [(1000, v) for v in attribute_record("鋼管", items)])
@@ -195,6 +197,8 @@ class PipeRouteCheckTest(unittest.TestCase):
         cases = [
             ("a piece left out of the group", drop_group_member, "holds 8 entities"),
             ("a length not the piece's", set_attr("RT-3", "S304", "3800"), "S304 3800, not 4000"),
+            ("a half length rounded to even", set_attr("RT-4", "S304", "250"),
+             "S304 250, not 251"),
             ("the last stretch in the first size", set_attr("RT-5", "S120", "50"),
              "S120 50, not 40"),
             ("another outside diameter", set_attr("RT-5", "$P40", "60.5"), "$P40 60.5, not 48.6"),
