@@ -37,10 +37,19 @@ duct = load_example_check("duct-route")
 NAME = "pipe_route"
 MEET = 0.5
 # The straight stretches (start, end, the size of the piece reaching the end).
-STRETCHES = [((0, 0), (3000, 0), "50"), ((3000, 0), (6000, 0), "50"),
-             ((6000, 0), (6000, 4000), "50"), ((6000, 4000), (6000, 7000), "40"),
-             ((3000, 0), (3000, -3000), "50")]
-# Other sizes a piece of a stretch may have: the short piece before the reducer.
+# The straight stretches (start, end, the size of the piece reaching the end), the run up from the
+# corner split where the reducer stands (drawn where the size changed, at (6000,4000)).
+SIZE_CHANGE = (6000.0, 4000.0)
+# How far from the size change the reducer may stand: its mark reaches 300 each way.
+REDUCER_SLACK = 400.0
+
+
+def stretches(split):
+    return [((0, 0), (3000, 0), "50"), ((3000, 0), (6000, 0), "50"),
+            ((6000, 0), split, "50"), (split, (6000, 7000), "40"),
+            ((3000, 0), (3000, -3000), "50")]
+
+
 SHORT_PIECE_SIZES = {3: ("50", "40")}
 FREE_ENDS = [(0.0, 0.0), (6000.0, 7000.0), (3000.0, -3000.0)]
 # The fittings by the start of their element name, with their SSP1.
@@ -104,25 +113,39 @@ def on_stretch(p, stretch):
     return abs(duct.cross(a, b, p)) / length <= MEET and -MEET <= along <= length + MEET, along
 
 
-def check_stretches(doc, parts, pieces, problems):
+def reducer_split(parts, fittings, problems):
+    """Where the run up from the corner changes size: the reducer's centre, when it stands on the
+    run near the size change."""
+    for handle in fittings.get("RBRD", []):
+        name, ref = parts[handle]
+        at = (ref.dxf.insert.x, ref.dxf.insert.y)
+        if abs(at[0] - SIZE_CHANGE[0]) <= MEET and abs(at[1] - SIZE_CHANGE[1]) <= REDUCER_SLACK:
+            return at
+        problems.append(f"{name} {handle}: at ({at[0]:.1f},{at[1]:.1f}), not on the run within "
+                        f"{REDUCER_SLACK:g} of ({SIZE_CHANGE[0]:g},{SIZE_CHANGE[1]:g})")
+    return SIZE_CHANGE
+
+
+def check_stretches(doc, parts, pieces, split, problems):
     """Each piece lies on one stretch; each stretch's pieces cover it end to end, the one reaching
     its end in the stretch's size."""
-    covered = {i: [] for i in range(len(STRETCHES))}
+    route = stretches(split)
+    covered = {i: [] for i in range(len(route))}
     for handle in pieces:
         name, ref = parts[handle]
         ends = duct.world_points(doc, ref, "_KX_LENGTH")
         if len(ends) != 2:
             problems.append(f"{name} {handle}: {len(ends)} length points, not 2")
             continue
-        homes = [i for i, s in enumerate(STRETCHES)
+        homes = [i for i, s in enumerate(route)
                  if all(on_stretch(p, s)[0] for p in ends)]
         if len(homes) != 1:
             problems.append(f"{name} {handle}: from ({ends[0][0]:.1f},{ends[0][1]:.1f}) to "
                             f"({ends[1][0]:.1f},{ends[1][1]:.1f}) on no one stretch of the route")
             continue
-        span = sorted(on_stretch(p, STRETCHES[homes[0]])[1] for p in ends)
+        span = sorted(on_stretch(p, route[homes[0]])[1] for p in ends)
         covered[homes[0]].append((span[0], span[1], handle))
-    for i, (a, b, size) in enumerate(STRETCHES):
+    for i, (a, b, size) in enumerate(route):
         spans = sorted(covered[i])
         reach, gaps = 0.0, []
         for start, end, _ in spans:
@@ -255,8 +278,8 @@ def main(out_dir):
     problems += [f"{drawing.name}: {p}" for p in audit_problems]
     if doc is not None:
         parts = route_parts(doc)
-        pieces, _ = check_kinds(parts, problems)
-        check_stretches(doc, parts, pieces, problems)
+        pieces, fittings = check_kinds(parts, problems)
+        check_stretches(doc, parts, pieces, reducer_split(parts, fittings, problems), problems)
         duct.check_group(doc, parts, problems)
         duct.check_blocks(doc, problems)
         check_records(parts, problems)
