@@ -20,7 +20,7 @@ namespace tarvo::routeedit {
 namespace {
 
 constexpr int kDuctKind = 2;
-constexpr int kFittingClass = 2;
+constexpr int kRiserFittingClass = 2;
 constexpr int kStandaloneRiserType = 7;  // "RBS" that is neither "RBSL" nor "RBST"
 
 // Whether the fitting lies above the part as the edit needs it: "+" always, "-" never, otherwise
@@ -59,7 +59,7 @@ void RehideUnderStandaloneRiser(host::ObjectId part, int mode)
         return;
     host::ObjectIdList fittings;
     (void)RootComn_GetConnectBlock5(groups.front(), part, position, fittings, nullptr,
-                                    kFittingClass, kDuctKind);
+                                    kRiserFittingClass, kDuctKind);
     CAttributeData attributes;
     const double height = host::WtoF(attributes.GetValueAttID(part, L"S401"));
     for (const host::ObjectId fitting : fittings) {
