@@ -264,6 +264,7 @@ void CommitLine(CommitRun& run, const host::Line& line, const PreviewText& text)
     }
     if (run.outPoint != nullptr)
         *run.outPoint = end;
+    (void)PipeComn_PutOnRouteLayer(piece);
     KxComn_ExChangeProperties(piece, 0);
     // With bend covers the drag's angles follow the piece.
     if (BendCoverOn(run.palette))
@@ -309,6 +310,7 @@ void CommitRouteMark(CommitRun& run, host::BlockReference& mark, const host::Lin
                                              height.c_str(), material.c_str(),
                                              HeightCode(run.palette), nullptr);
     PipeComn_RemoveXData(piece, L"T_ATT");
+    (void)PipeComn_PutOnRouteLayer(piece);
     KxComn_ExChangeProperties(piece, 0);
     if (run.outPoint != nullptr)
         *run.outPoint = end;

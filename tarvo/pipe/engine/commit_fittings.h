@@ -30,6 +30,9 @@ host::Point3d PipeComn_PieceStartAfterFitting(const host::ObjectIdList& placed,
 // every point outside; -1 no points.
 int PipeComn_FindFreeConnectPoint(host::ObjectId newFitting, host::ObjectId olderFitting,
                                   host::Point3d& out);
+// Puts a committed part on the drawing's current layer, the route's layer that the palette made
+// current when the route's use was chosen. False when the part or the layer cannot be opened.
+bool PipeComn_PutOnRouteLayer(host::ObjectId part);
 // Moves a block reference by the vector. 0; -1 when it is none or cannot be opened.
 int PipeComn_MoveBlockReference(host::ObjectId id, const host::Vector3d& by);
 // The part's connection point nearest point that has no route part joined at it (the first,

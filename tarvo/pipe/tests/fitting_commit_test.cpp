@@ -22,6 +22,8 @@
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/database.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
 
 #include <algorithm>
@@ -137,6 +139,25 @@ TEST_F(FittingCommitTest, AnElbowCutsThePieceBeforeItAndTheNextPieceStartsAtItsP
     // Its rows from the elbow table, with the port sizes of the preview.
     EXPECT_EQ(pipe::PartAttribute(placed[1], L"S401"), L"2500");
     EXPECT_EQ(pipe::PartAttribute(placed[1], L"SSP1"), L"50x50");
+}
+
+TEST_F(FittingCommitTest, TheCommittedPartsStandOnTheCurrentRouteLayer)
+{
+    const auto layer = host::FindOrAddLayer(Db(), L"_KX_配管_給水");
+    ASSERT_TRUE(static_cast<bool>(layer));
+    ASSERT_EQ(Db().SetCurrentLayer(*layer), host::Status::Ok);
+    const host::ObjectId piece = Piece({0, 0, 0}, {6000, 0, 0});
+    host::Line* band = Prepare(0, {6000, 0, 0}, {6000, 3000, 0}, piece);
+    ASSERT_EQ(PipeComn_DragPlaceElbow(&data, palette.get(), band, piece), 0);
+    host::ObjectIdList placed{piece};
+    Commit(placed);
+    ASSERT_EQ(placed.size(), 3u);
+    // The elbow and the new run: the fitting from the preview, the piece made at the commit.
+    for (std::size_t i = 1; i < placed.size(); ++i) {
+        auto part = host::OpenForRead<host::BlockReference>(placed[i]);
+        ASSERT_TRUE(part);
+        EXPECT_EQ(part->Layer(), L"_KX_配管_給水") << i;
+    }
 }
 
 TEST_F(FittingCommitTest, ATeeSplitsTheStraightPieceItIsDrawnOn)
