@@ -112,7 +112,7 @@ double SectionLockHeight(const dragdata& drag, CPipeView* palette)
     const auto* line = dynamic_cast<const host::Line*>(set.At(set.Length() - 1));
     if (line == nullptr || reference == 1)
         return drag.point.y;
-    const double half = reads->FirstDiameter(*palette) / 2.0;
+    const double half = reads->SecondDiameter(*palette) / 2.0;
     return line->End().y + (reference == 0 ? half : -half);
 }
 
@@ -153,7 +153,7 @@ std::wstring NoteHeightText(CPipeView* palette)
         return height;
     const int reference = reads->HeightReference(*palette);
     const int from = reference == 0 ? 3 : reference == 2 ? 2 : 1;
-    (void)PipeComn_ConvertHeightRef(from, fixed, reads->FirstDiameter(*palette), height);
+    (void)PipeComn_ConvertHeightRef(from, fixed, reads->SecondDiameter(*palette), height);
     return height;
 }
 
