@@ -234,6 +234,7 @@ void CommitLine(CommitRun& run, const host::Line& line, const PreviewText& text)
     if (start.DistanceTo(end) <= kCommitTolerance)
         return;
     InsertStartPort(run, start, end, text.lineFlag);
+    const host::Point3d lengthStart = PipeComn_PieceLengthStartAfterFitting(*run.placed, start);
     if (MergeIntoPrevious(run, start, end, text.lineFlag))
         return;
     if (!run.placed->empty() && PipeComn_GetPartKind(run.placed->back()) == kCommitRoutePiece)
@@ -248,14 +249,14 @@ void CommitLine(CommitRun& run, const host::Line& line, const PreviewText& text)
         const std::wstring material = run.palette != nullptr && reads != nullptr
                                           ? reads->MaterialBoxText(*run.palette)
                                           : std::wstring();
-        if (PipeComn_InsertMaterialDwgPiece(start, end, start, end, &piece, &length, size, height,
-                                            material, HeightCode(run.palette), drawing,
+        if (PipeComn_InsertMaterialDwgPiece(start, end, lengthStart, end, &piece, &length, size,
+                                            height, material, HeightCode(run.palette), drawing,
                                             nullptr) != 0 ||
             piece.IsNull())
             return;
     } else {
         host::Line axis(start, end);
-        if (RuleComn_rootBlock(&axis, start, end, &piece, &length) != 0 || piece.IsNull())
+        if (RuleComn_rootBlock(&axis, lengthStart, end, &piece, &length) != 0 || piece.IsNull())
             return;
         (void)CarryAnnotationToReplacedBlock(piece, piece, std::wstring(), host::Point3d(), 2,
                                              2.5, 1.0, false, 0);

@@ -274,6 +274,15 @@ host::Point3d PipeComn_PieceStartAfterFitting(const host::ObjectIdList& placed,
     return host::Point3d(out.x, out.y, start.z);
 }
 
+host::Point3d PipeComn_PieceLengthStartAfterFitting(const host::ObjectIdList& placed,
+                                                    const host::Point3d& start)
+{
+    if (placed.empty() || PipeComn_GetPartKind(placed.back()) < kJoinElbow)
+        return start;
+    const host::Point3d centre = RuleComn_getInsertPos(placed.back());
+    return host::Point3d(centre.x, centre.y, start.z);
+}
+
 int PipeComn_FindFreeConnectPoint(host::ObjectId newFitting, host::ObjectId olderFitting,
                                   host::Point3d& out)
 {

@@ -25,6 +25,11 @@ host::ObjectId PipeComn_CommitPreviewFitting(const host::BlockReference& preview
 // connection point of that fitting in the line's direction; start itself after another part.
 host::Point3d PipeComn_PieceStartAfterFitting(const host::ObjectIdList& placed,
                                               const host::Point3d& start, const host::Point3d& end);
+// Where the length of that piece is measured from: the fitting's centre when the piece starts at
+// a fitting's port, as a piece between two fittings measures from centre to centre; start itself
+// after another part.
+host::Point3d PipeComn_PieceLengthStartAfterFitting(const host::ObjectIdList& placed,
+                                                    const host::Point3d& start);
 
 // The first connection point of the new fitting that is not outside the older one. 0 found; 1
 // every point outside; -1 no points.

@@ -129,6 +129,14 @@ TEST_F(FittingCommitTest, AnElbowCutsThePieceBeforeItAndTheNextPieceStartsAtItsP
     EXPECT_TRUE(Near(d, {6000, 3000, 0}));
     for (const host::Point3d& port : ports)
         EXPECT_TRUE(Near(port, b) || Near(port, c)) << port.x << "," << port.y;
+    // The new run starts at the port but is measured from the elbow's centre, as the drawing
+    // measures pieces between fittings.
+    std::vector<host::Point3d> lengthPoints;
+    (void)KxComn_GetConnectPoint(placed[2], lengthPoints, KXLENGTH_LAYER.c_str(), nullptr);
+    ASSERT_EQ(lengthPoints.size(), 2u);
+    EXPECT_TRUE(Near(lengthPoints[0], {6000, 0, 0}) || Near(lengthPoints[1], {6000, 0, 0}))
+        << lengthPoints[0].x << "," << lengthPoints[0].y;
+    EXPECT_NEAR(lengthPoints[0].DistanceTo(lengthPoints[1]), 3000.0, 0.5);
     // The fitting's link record names its view as field 5.
     host::StringList link;
     ASSERT_EQ(hostutil::ReadXDataStrings(placed[1], L"KX_LINK", link), hostutil::XDataRead::Found);
