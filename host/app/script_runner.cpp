@@ -219,6 +219,8 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
                           margin);
         if (request.region == DrawingRegion::Pages)
             return PicturePages(doc->GetDatabase(), request, picture, file, where);
+        // A drag running now shows its preview on screen: so does its picture.
+        picture.overlay = ShownDragPreview();
         auto rendered = WriteDrawingPicture(doc->GetDatabase(), picture, file);
         if (!rendered)
             return At(where, L"@picture: " + rendered.error().message);

@@ -4,6 +4,7 @@
 // follows. Nothing queued ends the drag or the prompt with cancel as before. Main thread only.
 #pragma once
 
+#include "host/db/fwd.h"
 #include "host/export.h"
 
 #include <functional>
@@ -15,5 +16,9 @@ using DragWaitHook = std::function<void()>;
 HOST_API void SetDragWaitHook(DragWaitHook hook);
 // Called by a drag before it reads its next input: runs the hook when the queue is empty.
 HOST_API void OfferDragWait();
+// The preview entity of the drag running now, as its frames show it on screen; null when no drag
+// runs, it has no preview or DRAGMODE 0 keeps previews off the screen. It lives while the drag
+// runs.
+HOST_API const Entity* ShownDragPreview();
 
 }  // namespace host

@@ -113,13 +113,26 @@ Result<std::size_t> WritePictureAs(const Database& db, const DrawingPicture& pic
             ids = index->Query(window, kCullMarginPx * worldPerPx);
         }
     } else {
-        window = FitWindow(DrawnExtents(db, ids));
+        Extents2d drawn = DrawnExtents(db, ids);
+        if (picture.overlay != nullptr) {
+            ExtentsWorldDraw measure(&db);
+            measure.SetDragging(true);
+            measure.Draw(*picture.overlay);
+            drawn.AddExtents(measure.Box());
+        }
+        window = FitWindow(drawn);
     }
 
     Canvas canvas(picture.size.cx, picture.size.cy, picture.background);
-    if (window.IsValid())
-        PaintEntities(db, ids, canvas, WindowToPixel(window, picture.size), picture.background,
-                      picture.pixelsPerMm);
+    if (window.IsValid()) {
+        const Matrix3d toPixel = WindowToPixel(window, picture.size);
+        PaintEntities(db, ids, canvas, toPixel, picture.background, picture.pixelsPerMm);
+        if (picture.overlay != nullptr) {
+            CanvasWorldDraw draw(canvas, toPixel, &db, picture.background, picture.pixelsPerMm);
+            draw.SetDragging(true);
+            draw.Draw(*picture.overlay);
+        }
+    }
     auto written = format == PictureFormat::Svg ? canvas.WriteSvg(name) : canvas.WritePng(name);
     // Whatever stopped the file (a missing folder among the reasons), the picture was not written.
     if (!written)

@@ -30,6 +30,9 @@ struct DrawingPicture {
                                       // the drawn entities' extents plus 5% on every side
     Rgb background{255, 255, 255};
     double pixelsPerMm = 96.0 / 25.4;  // of paper: how wide a line weight draws
+    // Drawn over the block's entities as a drag frame (a running drag's preview), its extents
+    // part of a fitted window; null: none.
+    const Entity* overlay = nullptr;
 };
 
 // Renders the block's entities and writes the PNG through a temporary file and a rename.

@@ -36,6 +36,25 @@ using Kind = PromptInput::Kind;
 
 enum Wanted { kPoint, kDistance, kAngle };
 
+// The drag whose Run is innermost now; null outside drags.
+Jig*& RunningJig()
+{
+    static Jig* running = nullptr;
+    return running;
+}
+
+// Makes a drag the running one for its Run, the one it interrupted again after it.
+class RunningJigScope {
+public:
+    explicit RunningJigScope(Jig* jig) : m_previous(RunningJig()) { RunningJig() = jig; }
+    ~RunningJigScope() { RunningJig() = m_previous; }
+    RunningJigScope(const RunningJigScope&) = delete;
+    RunningJigScope& operator=(const RunningJigScope&) = delete;
+
+private:
+    Jig* m_previous;
+};
+
 // A point typed at the drag: coordinates (relative ones from `from`), or a bare number, which is
 // that distance from `from` towards the cursor. nullopt when the text is neither, or for a
 // number while the cursor has not moved away from `from`.
@@ -212,8 +231,17 @@ void Jig::RecordPreview()
         doc->AddPreview(std::move(record));
 }
 
+const Entity* ShownDragPreview()
+{
+    Jig* jig = RunningJig();
+    if (jig == nullptr || detail::InputVarInt(L"DRAGMODE", 2) == 0)
+        return nullptr;
+    return jig->PreviewEntity();
+}
+
 DragStatus Jig::Run()
 {
+    const RunningJigScope running(this);
     InputPointManager& points = InputPoints();
     points.BeginDrag();
     const KeywordList keywords = KeywordList::Parse(m_keywords);

@@ -10,6 +10,7 @@
 #include "host/db/ids.h"
 #include "host/editor/canvas_world_draw.h"
 #include "host/editor/document.h"
+#include "host/editor/drag_wait_hook.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
 
@@ -86,6 +87,7 @@ protected:
     virtual Entity* PreviewEntity() = 0;
 
 private:
+    friend const Entity* ShownDragPreview();
     struct Input;
     DragStatus Read(int wanted, Point3d& point, double& value, const Point3d* base);
     void RecordPreview();

@@ -17,7 +17,7 @@ FAMILY_TABLES = ["L", "45L", "T", "Y", "X", "S", "SE"]
 WELDED_ONLY = {"30.00L": "L", "LL": "L", "45LL": "45L"}
 OTHER_TABLES = {"LED": "LED", "LEU": "LEU", "TE": "TE", "M": "M"}
 
-# Connection points by drawing shape.
+# Connection points by drawing shape, for a drawing whose ports lie 25 units from the centre.
 S45 = 25 * math.sqrt(0.5)
 PORTS = {
     "L": [(-25, 0), (0, 25)],
@@ -28,6 +28,11 @@ PORTS = {
     "S": [(-25, 0), (25, 0)],
     "piece": [(-10, 0), (10, 0)],
 }
+# Double-line joints are drawn at their real size (ports 25 mm from the centre); single-line
+# joints at paper size, scaled by the symbol scale when placed (1.5 mm: a 300-unit mark at the
+# sample settings' symbol scale 200 of a 1:100 drawing).
+REAL_REACH = 25.0
+PAPER_REACH = 1.5
 # View 01 of a bend or a branch turns right: its bend or branch leg points down (-y); the other
 # views keep the shapes above (view 02 of a bend turns left).
 RIGHT_HANDED = {"L", "45L", "T", "Y"}
@@ -63,27 +68,32 @@ def table_rows(single: str, double: str, owner=None):
             for number, (name, value, kind) in enumerate(items, 1)]
 
 
-def write_drawing(path: Path, shape: str):
+def write_drawing(path: Path, shape: str, reach: float = REAL_REACH):
+    """The joint drawing of the shape with its ports reach units from the centre."""
     doc = ezdxf.new("R2010")
     space = doc.modelspace()
     for layer in ("1", "2", "3", "11", "13", "16"):
         doc.layers.add(layer)
-    ports = PORTS[shape]
+    k = reach / REAL_REACH
+    ports = [(x * k, y * k) for x, y in PORTS[shape]]
     if shape in RIGHT_HANDED and path.stem.endswith("-01"):
         ports = [(x, -y) for x, y in ports]
+    width = 3 * k
     for x, y in ports:
         space.add_line((0, 0), (x, y), dxfattribs={"layer": "1"})
         # The double-line outline: two lines beside the axis.
-        nx, ny = -y / 25 * 3, x / 25 * 3
+        length = math.hypot(x, y)
+        nx, ny = -y / length * width, x / length * width
         space.add_line((nx, ny), (x + nx, y + ny), dxfattribs={"layer": "2"})
         space.add_line((-nx, -ny), (x - nx, y - ny), dxfattribs={"layer": "2"})
         space.add_point((x, y), dxfattribs={"layer": "11"})
     xs = [p[0] for p in ports]
     ys = [p[1] for p in ports]
-    space.add_lwpolyline([(min(xs), min(ys) - 3), (max(xs), min(ys) - 3), (max(xs), max(ys) + 3),
-                          (min(xs), max(ys) + 3)], close=True, dxfattribs={"layer": "13"})
+    space.add_lwpolyline([(min(xs), min(ys) - width), (max(xs), min(ys) - width),
+                          (max(xs), max(ys) + width), (min(xs), max(ys) + width)], close=True,
+                         dxfattribs={"layer": "13"})
     space.add_line(ports[0], ports[1], dxfattribs={"layer": "3"})
-    space.add_line((-2, -2), (2, 2), dxfattribs={"layer": "16"})
+    space.add_line((-2 * k, -2 * k), (2 * k, 2 * k), dxfattribs={"layer": "16"})
     path.parent.mkdir(parents=True, exist_ok=True)
     doc.saveas(path)
 
@@ -107,7 +117,7 @@ def main():
                     table_rows(f"その他部品/{drawing}", f"その他部品/{drawing}"))
     for shape, names in SINGLE.items():
         for name in names:
-            write_drawing(joints / "単線" / f"{name}.dxf", shape)
+            write_drawing(joints / "単線" / f"{name}.dxf", shape, PAPER_REACH)
     for shape, names in DOUBLE.items():
         for name in names:
             write_drawing(joints / "複線" / f"{name}.dxf", shape)

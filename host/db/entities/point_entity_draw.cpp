@@ -37,8 +37,11 @@ void PointEntity::DrawInViewport(ViewportDraw& draw) const
     if (figure != 2 && figure != 3)
         return;
     // PDSIZE in drawing units; one relative to the view (0 or below) as a few pixels.
+    // The mark keeps that size inside a scaled block: the block's scale is taken back out.
     const double size = HeaderNumber<double>(db, L"PDSIZE", 0.0);
-    const double half = size > 0.0 ? size / 2 : kMarkHalfPixels * draw.Viewport().pixelSize;
+    const double blockScale = draw.Geometry().ModelTransform().ScaleFactor();
+    const double worldHalf = size > 0.0 ? size / 2 : kMarkHalfPixels * draw.Viewport().pixelSize;
+    const double half = blockScale > 0.0 ? worldHalf / blockScale : worldHalf;
     const Point3d& p = m_position;
     const bool diagonal = figure == 3;
     const Vector3d one = diagonal ? Vector3d(half, half, 0) : Vector3d(half, 0, 0);

@@ -367,5 +367,28 @@ TEST(WorldDraw, PointsShowTheirMarkInAView)
     }
 }
 
+TEST(WorldDraw, APointsMarkInAScaledBlockKeepsItsDrawingSize)
+{
+    Database db = Database::CreateDefault();
+    ASSERT_EQ(db.SetHeaderVar(L"PDMODE", {70, std::int16_t{2}}), Status::Ok);
+    ASSERT_EQ(db.SetHeaderVar(L"PDSIZE", {40, 10.0}), Status::Ok);
+    DrawRecorder recorder(&db);
+    recorder.SetViewport(ViewportInfo{});
+    // As a block reference at scale 200 draws its members.
+    recorder.PushModelTransform(Matrix3d::Scaling(200.0));
+    const PointEntity point(Point3d(10, 10, 0));
+    EXPECT_TRUE(recorder.Draw(point));
+    recorder.PopModelTransform();
+    const auto& items = recorder.Items();
+    ASSERT_EQ(items.size(), 3u);
+    const Point3d strokeEnds[] = {
+        {1995, 2000, 0}, {2005, 2000, 0}, {2000, 1995, 0}, {2000, 2005, 0}};
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        ASSERT_EQ(items[i].points.size(), 2u);
+        ExpectPointNear(items[i].points[0], strokeEnds[2 * (i - 1)], 1e-9);
+        ExpectPointNear(items[i].points[1], strokeEnds[2 * (i - 1) + 1], 1e-9);
+    }
+}
+
 }  // namespace
 }  // namespace host

@@ -112,7 +112,7 @@ double SectionLockHeight(const dragdata& drag, CPipeView* palette)
     const auto* line = dynamic_cast<const host::Line*>(set.At(set.Length() - 1));
     if (line == nullptr || reference == 1)
         return drag.point.y;
-    const double half = reads->FirstDiameter(*palette) / 2.0;
+    const double half = reads->SecondDiameter(*palette) / 2.0;
     return line->End().y + (reference == 0 ? half : -half);
 }
 
@@ -153,7 +153,7 @@ std::wstring NoteHeightText(CPipeView* palette)
         return height;
     const int reference = reads->HeightReference(*palette);
     const int from = reference == 0 ? 3 : reference == 2 ? 2 : 1;
-    (void)PipeComn_ConvertHeightRef(from, fixed, reads->FirstDiameter(*palette), height);
+    (void)PipeComn_ConvertHeightRef(from, fixed, reads->SecondDiameter(*palette), height);
     return height;
 }
 
@@ -234,6 +234,7 @@ void CommitLine(CommitRun& run, const host::Line& line, const PreviewText& text)
     if (start.DistanceTo(end) <= kCommitTolerance)
         return;
     InsertStartPort(run, start, end, text.lineFlag);
+    const host::Point3d lengthStart = PipeComn_PieceLengthStartAfterFitting(*run.placed, start);
     if (MergeIntoPrevious(run, start, end, text.lineFlag))
         return;
     if (!run.placed->empty() && PipeComn_GetPartKind(run.placed->back()) == kCommitRoutePiece)
@@ -248,14 +249,14 @@ void CommitLine(CommitRun& run, const host::Line& line, const PreviewText& text)
         const std::wstring material = run.palette != nullptr && reads != nullptr
                                           ? reads->MaterialBoxText(*run.palette)
                                           : std::wstring();
-        if (PipeComn_InsertMaterialDwgPiece(start, end, start, end, &piece, &length, size, height,
-                                            material, HeightCode(run.palette), drawing,
+        if (PipeComn_InsertMaterialDwgPiece(start, end, lengthStart, end, &piece, &length, size,
+                                            height, material, HeightCode(run.palette), drawing,
                                             nullptr) != 0 ||
             piece.IsNull())
             return;
     } else {
         host::Line axis(start, end);
-        if (RuleComn_rootBlock(&axis, start, end, &piece, &length) != 0 || piece.IsNull())
+        if (RuleComn_rootBlock(&axis, lengthStart, end, &piece, &length) != 0 || piece.IsNull())
             return;
         (void)CarryAnnotationToReplacedBlock(piece, piece, std::wstring(), host::Point3d(), 2,
                                              2.5, 1.0, false, 0);
@@ -264,6 +265,7 @@ void CommitLine(CommitRun& run, const host::Line& line, const PreviewText& text)
     }
     if (run.outPoint != nullptr)
         *run.outPoint = end;
+    (void)PipeComn_PutOnRouteLayer(piece);
     KxComn_ExChangeProperties(piece, 0);
     // With bend covers the drag's angles follow the piece.
     if (BendCoverOn(run.palette))
@@ -309,6 +311,7 @@ void CommitRouteMark(CommitRun& run, host::BlockReference& mark, const host::Lin
                                              height.c_str(), material.c_str(),
                                              HeightCode(run.palette), nullptr);
     PipeComn_RemoveXData(piece, L"T_ATT");
+    (void)PipeComn_PutOnRouteLayer(piece);
     KxComn_ExChangeProperties(piece, 0);
     if (run.outPoint != nullptr)
         *run.outPoint = end;

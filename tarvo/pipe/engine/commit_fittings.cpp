@@ -24,7 +24,9 @@
 #include "tarvo/pipe/engine/route_makers.h"
 
 #include "host/base/numbers.h"
+#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
 
@@ -250,6 +252,7 @@ host::ObjectId PipeComn_CommitPreviewFitting(const host::BlockReference& preview
     if (RuleComn_addEntity(fitting, &id) != 0 || id.IsNull())
         return {};
     (void)copy.release();
+    (void)PipeComn_PutOnRouteLayer(id);
     JoinToPrevious(id, placed, palette);
     part.id = id;
     // A fitting's rows come from the attribute file of its drawing.
@@ -271,6 +274,15 @@ host::Point3d PipeComn_PieceStartAfterFitting(const host::ObjectIdList& placed,
     return host::Point3d(out.x, out.y, start.z);
 }
 
+host::Point3d PipeComn_PieceLengthStartAfterFitting(const host::ObjectIdList& placed,
+                                                    const host::Point3d& start)
+{
+    if (placed.empty() || PipeComn_GetPartKind(placed.back()) < kJoinElbow)
+        return start;
+    const host::Point3d centre = RuleComn_getInsertPos(placed.back());
+    return host::Point3d(centre.x, centre.y, start.z);
+}
+
 int PipeComn_FindFreeConnectPoint(host::ObjectId newFitting, host::ObjectId olderFitting,
                                   host::Point3d& out)
 {
@@ -289,6 +301,16 @@ int PipeComn_FindFreeConnectPoint(host::ObjectId newFitting, host::ObjectId olde
             return 0;
         }
     return 1;
+}
+
+bool PipeComn_PutOnRouteLayer(host::ObjectId part)
+{
+    host::Database* db = part.GetDatabase();
+    if (db == nullptr)
+        return false;
+    const auto layer = host::OpenForRead<host::LayerRecord>(db->CurrentLayer());
+    auto reference = host::OpenForWrite<host::Entity>(part);
+    return layer && reference && reference->SetLayer(layer->Name()) == host::Status::Ok;
 }
 
 int PipeComn_MoveBlockReference(host::ObjectId id, const host::Vector3d& by)

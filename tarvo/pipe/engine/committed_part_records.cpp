@@ -13,6 +13,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/gas_materials.h"
+#include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
@@ -33,6 +34,19 @@
 #include <utility>
 
 namespace {
+
+// The outer diameter of the size in the material's route table, else the palette's. The palette's
+// value is that of the size it last looked up, which at a size change need not be this part's.
+double OuterDiameterOf(const tarvo::pipe::PipePaletteReads& reads, const CPipeView& palette,
+                       const std::wstring& size)
+{
+    std::wstring drawing;
+    double dimension = 0.0;
+    if (PipeComn_ReadMaterialTable(drawing, dimension, reads.MaterialName(palette), size, nullptr,
+                                   nullptr) == 0)
+        return dimension;
+    return reads.SecondDiameter(palette);
+}
 
 using tarvo::pipe::PartAttribute;
 
@@ -317,7 +331,7 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
         inputs.height = height;
         inputs.heightReference = reads->HeightReference(*palette);
         inputs.offset = offset;
-        inputs.outerSize = reads->FirstDiameter(*palette);
+        inputs.outerSize = OuterDiameterOf(*reads, *palette, size);
         inputs.sectionMode = PipeComn_InLinkedSection();
         inputs.fixedNoteReference = FixedNoteReference();
         // A fitting's single-line symbol, unless its drawing came from the piping spec.

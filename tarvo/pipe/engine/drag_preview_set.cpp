@@ -38,7 +38,7 @@ host::BlockReference* GeneratedRouteMark(const host::Point3d& point, CPipeView* 
 {
     const auto* reads = tarvo::pipe::PaletteReads();
     const double width =
-        palette != nullptr && reads != nullptr ? reads->FirstDiameter(*palette) : 0.0;
+        palette != nullptr && reads != nullptr ? reads->SecondDiameter(*palette) : 0.0;
     host::ObjectId made;
     if (PipeComn_MakeRouteMarkBlock(&made, width) != 0 || made.IsNull())
         return nullptr;

@@ -42,7 +42,7 @@ const std::wstring kOther = L"C:\\kx\\Parts\\配管部品\\その他部品\\";
 // The texts of the plain-joint pieces.
 Candidate Joint(const wchar_t* tag, const wchar_t* table)
 {
-    return {host::Format(L"%s %s%s-01.dxf 3.800000", tag, kOther, table), false};
+    return {host::Format(L"%s %s%s-01.dxf 60.500000", tag, kOther, table), false};
 }
 
 Candidate Shown(const std::wstring& text)
@@ -291,8 +291,8 @@ TEST_F(FittingCandidatesTest, DoubleLinePlainJointsAreScaledAndRed)
             if (auto point = host::OpenForRead<host::PointEntity>(id))
                 largest = std::max(largest, point->Position().x);
         }
-        // The piece's ports at 10 scaled by 1.25 times the second diameter 3.8.
-        EXPECT_NEAR(largest, 10 * 1.25 * 3.8, 1e-9);
+        // The piece's ports at 10 scaled by 1.25 times the second diameter, the outer 60.5.
+        EXPECT_NEAR(largest, 10 * 1.25 * 60.5, 1e-9);
     }
     EXPECT_EQ(joints, 2);
 }

@@ -22,6 +22,8 @@
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/database.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
 
 #include <algorithm>
@@ -31,6 +33,11 @@
 
 namespace tarvo::testing {
 namespace {
+
+// The symbol scale of a 1:100 drawing with the sample settings; the sample single-line joints,
+// drawn at paper size with their ports 1.5 from the centre, reach this far.
+constexpr double kSymbolScale = 200.0;
+constexpr double kReach = 1.5 * kSymbolScale;
 
 class FittingCommitTest : public FittingLibraryTest {
 protected:
@@ -43,7 +50,7 @@ protected:
         KXCE_INIFILE = tarvo::Settings().settingsFile;
         builder.emplace(Db());
         ResetPipeDragState();
-        PipeComn_SetDisplayScale(1.0);
+        PipeComn_SetDisplayScale(kSymbolScale);
         data.drag = &drag;
     }
     void TearDown() override
@@ -116,12 +123,20 @@ TEST_F(FittingCommitTest, AnElbowCutsThePieceBeforeItAndTheNextPieceStartsAtItsP
     ASSERT_EQ(ports.size(), 2u);
     const auto [a, b] = Ends(placed[0]);
     EXPECT_TRUE(Near(a, {0, 0, 0}));
-    EXPECT_TRUE(Near(b, {5975, 0, 0})) << b.x << "," << b.y;
+    EXPECT_TRUE(Near(b, {6000 - kReach, 0, 0})) << b.x << "," << b.y;
     const auto [c, d] = Ends(placed[2]);
-    EXPECT_TRUE(Near(c, {6000, 25, 0})) << c.x << "," << c.y;
+    EXPECT_TRUE(Near(c, {6000, kReach, 0})) << c.x << "," << c.y;
     EXPECT_TRUE(Near(d, {6000, 3000, 0}));
     for (const host::Point3d& port : ports)
         EXPECT_TRUE(Near(port, b) || Near(port, c)) << port.x << "," << port.y;
+    // The new run starts at the port but is measured from the elbow's centre, as the drawing
+    // measures pieces between fittings.
+    std::vector<host::Point3d> lengthPoints;
+    (void)KxComn_GetConnectPoint(placed[2], lengthPoints, KXLENGTH_LAYER.c_str(), nullptr);
+    ASSERT_EQ(lengthPoints.size(), 2u);
+    EXPECT_TRUE(Near(lengthPoints[0], {6000, 0, 0}) || Near(lengthPoints[1], {6000, 0, 0}))
+        << lengthPoints[0].x << "," << lengthPoints[0].y;
+    EXPECT_NEAR(lengthPoints[0].DistanceTo(lengthPoints[1]), 3000.0, 0.5);
     // The fitting's link record names its view as field 5.
     host::StringList link;
     ASSERT_EQ(hostutil::ReadXDataStrings(placed[1], L"KX_LINK", link), hostutil::XDataRead::Found);
@@ -132,6 +147,25 @@ TEST_F(FittingCommitTest, AnElbowCutsThePieceBeforeItAndTheNextPieceStartsAtItsP
     // Its rows from the elbow table, with the port sizes of the preview.
     EXPECT_EQ(pipe::PartAttribute(placed[1], L"S401"), L"2500");
     EXPECT_EQ(pipe::PartAttribute(placed[1], L"SSP1"), L"50x50");
+}
+
+TEST_F(FittingCommitTest, TheCommittedPartsStandOnTheCurrentRouteLayer)
+{
+    const auto layer = host::FindOrAddLayer(Db(), L"_KX_配管_給水");
+    ASSERT_TRUE(static_cast<bool>(layer));
+    ASSERT_EQ(Db().SetCurrentLayer(*layer), host::Status::Ok);
+    const host::ObjectId piece = Piece({0, 0, 0}, {6000, 0, 0});
+    host::Line* band = Prepare(0, {6000, 0, 0}, {6000, 3000, 0}, piece);
+    ASSERT_EQ(PipeComn_DragPlaceElbow(&data, palette.get(), band, piece), 0);
+    host::ObjectIdList placed{piece};
+    Commit(placed);
+    ASSERT_EQ(placed.size(), 3u);
+    // The elbow and the new run: the fitting from the preview, the piece made at the commit.
+    for (std::size_t i = 1; i < placed.size(); ++i) {
+        auto part = host::OpenForRead<host::BlockReference>(placed[i]);
+        ASSERT_TRUE(part);
+        EXPECT_EQ(part->Layer(), L"_KX_配管_給水") << i;
+    }
 }
 
 TEST_F(FittingCommitTest, ATeeSplitsTheStraightPieceItIsDrawnOn)
@@ -146,12 +180,13 @@ TEST_F(FittingCommitTest, ATeeSplitsTheStraightPieceItIsDrawnOn)
     const auto [a2, b2] = Ends(placed[1]);
     EXPECT_EQ(PipeComn_GetPartKind(placed[2]), 3);
     const auto [c, d] = Ends(placed[3]);
-    EXPECT_TRUE(Near(c, {3000, -25, 0})) << c.x << "," << c.y;
+    EXPECT_TRUE(Near(c, {3000, -kReach, 0})) << c.x << "," << c.y;
     // The two pieces stop at the tee's run ports.
     std::vector<host::Point3d> ends{a1, b1, a2, b2};
     EXPECT_EQ(std::count_if(ends.begin(), ends.end(),
                             [&](const host::Point3d& p) {
-                                return Near(p, {2975, 0, 0}) || Near(p, {3025, 0, 0});
+                                return Near(p, {3000 - kReach, 0, 0}) ||
+                                       Near(p, {3000 + kReach, 0, 0});
                             }),
               2);
 }

@@ -55,8 +55,10 @@ protected:
         palette->m_strJointAbove = L"溶接";
         palette->m_strJointBelow = L"ねじ込み";
         palette->m_strJointBoundary = L"65";
-        palette->m_dSizeValue1 = 60.5;
-        palette->m_dSizeValue2 = 3.8;
+        // As the palette takes them from the SGP row "50|SGP|60.5|3.8|...": the material column read
+        // as a number, then the outer diameter.
+        palette->m_dSizeValue1 = 0.0;
+        palette->m_dSizeValue2 = 60.5;
         tarvo::pipe::SetPaletteReads(&reads);
     }
     void TearDown() override

@@ -325,12 +325,13 @@ TEST_F(FittingPartDrawingsTest, AReloadReadsTheNewViewAndAMissingViewLeavesThePa
 TEST_F(FittingPartDrawingsTest, AFlipTurnsTheBlockAboutItsSecondPort)
 {
     const host::ObjectId reducer = Place(Joints(L"単線/S-01.dxf"));
-    EXPECT_EQ(PortXs(reducer), (std::vector<double>{-25, 25}));
+    // The sample single-line reducer is drawn at paper size: its ports 1.5 from its centre.
+    EXPECT_EQ(PortXs(reducer), (std::vector<double>{-1.5, 1.5}));
     ASSERT_EQ(PipeComn_FlipPartBlock(reducer), 0);
-    // Turned, the ports lie at 25 and -25; moved by the second port's 25.
+    // Turned, the ports lie at 1.5 and -1.5; moved by the second port's 1.5.
     const std::vector<double> xs = PortXs(reducer);
     ASSERT_EQ(xs.size(), 2u);
-    EXPECT_NEAR(xs[0], 50, 1e-9);
+    EXPECT_NEAR(xs[0], 3, 1e-9);
     EXPECT_NEAR(xs[1], 0, 1e-9);
     EXPECT_EQ(PipeComn_FlipPartBlock(host::ObjectId()), -1);
 }

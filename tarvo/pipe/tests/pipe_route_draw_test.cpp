@@ -154,10 +154,16 @@ TEST_F(PipeRouteDrawTest, TwoRunsBecomeTwoPiecesWithTheirRecordsInOneGroup)
     ASSERT_EQ(pieces.size(), 2u);
     EXPECT_EQ(View().m_routeParts, pieces) << "the placed list in drawing order";
     const std::wstring size = View().m_strSize;
+    // $P40 is the outer diameter: the third column of the size's row in the material route table.
+    double outer = 0.0;
+    for (const host::StringList& row : View().m_sizeRows)
+        if (row.size() > 2 && row[0] == size)
+            outer = host::WtoF(row[2]);
+    ASSERT_GT(outer, 0.0) << "no size row for " << host::ToUtf8(size);
     for (const host::ObjectId piece : pieces) {
         EXPECT_EQ(Attr(piece, L"S120"), size);
         EXPECT_EQ(Attr(piece, L"$P41"), size);
-        EXPECT_FALSE(Attr(piece, L"$P40").empty());
+        EXPECT_DOUBLE_EQ(host::WtoF(Attr(piece, L"$P40")), outer) << host::ToUtf8(Attr(piece, L"$P40"));
         EXPECT_FALSE(Attr(piece, L"$TCB").empty());
         EXPECT_FALSE(Attr(piece, L"S040").empty());
         EXPECT_TRUE(Link(piece).starts_with(L"1|")) << host::ToUtf8(Link(piece));

@@ -128,9 +128,9 @@ TEST_F(ThreeDPartsTest, ALevelPartGoesBehindTheLastFittingAndTheChoiceIsCleared)
     EXPECT_EQ(TextAt(1), L"3DDWG C:\\kx\\Parts\\配管部品/3D/V50-01.dxf 50x50");
     auto* part = host::Cast<host::BlockReference>(drag.At(1));
     ASSERT_NE(part, nullptr);
-    // The elbow drawing's connection point of largest X (0,-25; view 01 turns right) lies on
-    // the anchor 100,0.
-    EXPECT_TRUE(part->Position().IsEqualTo({100, 25, 0}))
+    // The elbow drawing's connection point of largest X (0,-1.5: the sample single-line elbow
+    // at paper size; view 01 turns right) lies on the anchor 100,0.
+    EXPECT_TRUE(part->Position().IsEqualTo({100, 1.5, 0}))
         << part->Position().x << "," << part->Position().y;
 }
 

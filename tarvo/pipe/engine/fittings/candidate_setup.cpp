@@ -87,7 +87,7 @@ void TakeDiameters(CandidateSetup& setup)
 {
     setup.firstDiameter = setup.reads->FirstDiameter(*setup.palette);
     setup.secondDiameter = setup.reads->SecondDiameter(*setup.palette);
-    setup.mainDiameter = setup.firstDiameter;
+    setup.mainDiameter = setup.secondDiameter;
     if (host::WtoF(setup.mainSize) != host::WtoF(setup.paletteSize)) {
         std::wstring drawing;
         double dimension = 0.0;

@@ -16,7 +16,7 @@ std::optional<ElbowPaletteValues> ElbowPaletteValuesOf(CPipeView* palette)
     ElbowPaletteValues values;
     values.radiusBend = reads->RadiusBend(*window);
     values.radiusText = reads->RadiusText(*window);
-    values.outerDiameter = reads->FirstDiameter(*window);
+    values.outerDiameter = reads->SecondDiameter(*window);
     values.levelChange[0] = reads->LastHeight3D(*window);
     values.levelChange[1] = reads->NextHeight3D(*window);
     values.heightReference = reads->HeightReference(*window);
