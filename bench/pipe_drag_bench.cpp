@@ -4,13 +4,13 @@
 #include "bench_targets.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
-#include "kxcomn/data/route/route_groups.h"
 #include "tarvo/pipe/engine/commit_drag_parts.h"
 #include "tarvo/pipe/engine/drag_segment.h"
 #include "tarvo/pipe/engine/drag_start.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
+#include "pipe_route_bench_drawing.h"
 #include "tarvo_bench_root.h"
 
 #include "host/base/paths.h"
@@ -34,16 +34,7 @@ const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_PipeDragCommitPiece", 30.0),
 };
 
-constexpr int kDrawingEntities = 50000;
-constexpr int kGroupMembers = 5000;
 const std::wstring kRouteTable = L"C:\\kx\\Parts\\経路\\配管\\給水\\鋼管\\鋼管.csv";
-
-host::ObjectId AddLine(host::Database& db, const host::Point3d& a, const host::Point3d& b)
-{
-    auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-    auto id = space->AppendEntity(std::make_unique<host::Line>(a, b));
-    return id ? *id : host::ObjectId{};
-}
 
 struct Scene {
     fs::path root;
@@ -63,23 +54,13 @@ struct Scene {
         (void)host::DocumentManager::Get().SetCurrent(*doc);
         host::Database& db = doc->GetDatabase();
         host::SetWorkingDatabase(&db);
-        // A drawing of short lines on a grid well away from the route.
-        for (int i = 0; i < kDrawingEntities - kGroupMembers; ++i) {
-            const double x = 100000.0 + (i % 250) * 400.0;
-            const double y = 100000.0 + (i / 250) * 400.0;
-            (void)AddLine(db, {x, y, 0}, {x + 300.0, y, 0});
-        }
-        // The route's group and its members.
-        host::ObjectIdList members;
-        for (int i = 0; i < kGroupMembers; ++i)
-            members.push_back(AddLine(db, {-100000.0, i * 100.0, 0}, {-99000.0, i * 100.0, 0}));
-        (void)RootComn_CreateNewGroup(L"*", members, group, false);
+        group = kx_bench::AddBusyPipeDrawing(db);
         palette = std::make_unique<CPipeView>();
         palette->m_strSize = L"50";
         palette->m_strHeight = L"2800";
         palette->m_strMaterial = L"SGP";
         palette->m_strRouteTable = kRouteTable;
-        palette->m_dSizeValue1 = 60.5;
+        palette->m_dSizeValue2 = 60.5;  // the outer diameter, the size row's third column
         tarvo::pipe::SetPaletteReads(&reads);
     }
 };

@@ -5,7 +5,6 @@
 #include "bench_targets.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
-#include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/shell.h"
@@ -16,6 +15,7 @@
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
+#include "pipe_route_bench_drawing.h"
 #include "tarvo_bench_root.h"
 
 #include "host/base/file_cache.h"
@@ -41,15 +41,6 @@ const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_PipeDragCommitFittingCold", 120.0),
 };
 
-constexpr int kDrawingEntities = 50000;
-constexpr int kGroupMembers = 5000;
-
-host::ObjectId AddLine(host::Database& db, const host::Point3d& a, const host::Point3d& b)
-{
-    auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-    auto id = space->AppendEntity(std::make_unique<host::Line>(a, b));
-    return id ? *id : host::ObjectId{};
-}
 
 struct Scene {
     fs::path root;
@@ -71,15 +62,7 @@ struct Scene {
         (void)host::DocumentManager::Get().SetCurrent(*doc);
         host::Database& db = doc->GetDatabase();
         host::SetWorkingDatabase(&db);
-        for (int i = 0; i < kDrawingEntities - kGroupMembers; ++i) {
-            const double x = 100000.0 + (i % 250) * 400.0;
-            const double y = 100000.0 + (i / 250) * 400.0;
-            (void)AddLine(db, {x, y, 0}, {x + 300.0, y, 0});
-        }
-        host::ObjectIdList members;
-        for (int i = 0; i < kGroupMembers; ++i)
-            members.push_back(AddLine(db, {-100000.0, i * 100.0, 0}, {-99000.0, i * 100.0, 0}));
-        (void)RootComn_CreateNewGroup(L"*", members, group, false);
+        group = kx_bench::AddBusyPipeDrawing(db);
         palette = std::make_unique<CPipeView>();
         palette->m_strSize = L"50";
         palette->m_strHeight = L"2800";
@@ -87,8 +70,7 @@ struct Scene {
         palette->m_strJointAbove = L"溶接";
         palette->m_strJointBelow = L"ねじ込み";
         palette->m_strJointBoundary = L"65";
-        palette->m_dSizeValue1 = 60.5;
-        palette->m_dSizeValue2 = 3.8;
+        palette->m_dSizeValue2 = 60.5;  // the outer diameter, the size row's third column
         tarvo::pipe::SetPaletteReads(&reads);
     }
     // A straight piece of the route ending at the bend.
