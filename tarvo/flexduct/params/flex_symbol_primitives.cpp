@@ -3,6 +3,7 @@
 
 #include "hostutil/blocks.h"
 #include "hostutil/entities.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/flex/kregen_whisker.h"
 #include "tarvo/duct/symbols/symbol_primitives.h"
@@ -21,12 +22,10 @@
 
 namespace {
 
-constexpr wchar_t kConnectLayer[] = L"KXCONECT_LAYER";
-
 std::unique_ptr<host::PointEntity> ConnectPoint(const host::Point3d& at)
 {
     auto point = std::make_unique<host::PointEntity>(at);
-    (void)point->SetLayer(kConnectLayer);
+    (void)point->SetLayer(KXCONECT_LAYER);
     return point;
 }
 
