@@ -149,6 +149,7 @@ TEST_F(KDuctParaWriters, EachWriterEndsItsListAtItsCodesSizeSet)
         {"route tee refuses LJD150", RouteTee, L"LJD150", 16, 0, L"複線倍率:1.0"},
         {"45-degree tee LJD440X", Tee45, L"LJD440X", 26, 18, L"D3:81.000000"},
         {"45-degree tee refuses LJD141", Tee45, L"LJD141", 17, 0, L"複線倍率:1.0"},
+        {"45-degree tee without a fitting", Tee45, L"", 17, 0, L"複線倍率:1.0"},
         {"vertical elbow LJD421", Vertical, L"LJD421", 20, 16, L"SC:41.000000"},
         {"riser elbow has no LJD421 set", Riser, L"LJD421", 15, 0, L"複線倍率:1.0"},
         {"riser elbow LJD420", Riser, L"LJD420", 22, 16, L"A2:61.000000"},
