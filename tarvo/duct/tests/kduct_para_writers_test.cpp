@@ -650,6 +650,23 @@ TEST_F(KDuctParaWritersOverTheEngine, RiserTeeGivenToTheElbowIsWrittenAsTheElbow
     }
 }
 
+TEST_F(KDuctParaWritersOverTheEngine, TheRouteJointHasACodeForRoundRoutesOfKnownMaterials)
+{
+    const struct {
+        const char* what;
+        int shape, material;
+        std::size_t items;
+    } rows[] = {{"round", 0, 1, 16}, {"rectangular", 1, 0, 13}, {"material 4", 0, 4, 13}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_EQ(0, KDuctCore_WriteRouteJointPara({}, row.shape, 0, 0, row.material, 30, 0, 0, 0,
+                                                   0));
+        ASSERT_EQ(row.items, List().size());
+        EXPECT_EQ(row.items == 16 ? L"複線PG:RTTORTM1" : L"複線PG:", List()[8]);
+        EXPECT_EQ(L"複線倍率:1.0", List()[12]);
+    }
+}
+
 TEST_F(KDuctParaWritersOverTheEngine, BothNamesWriteTheSameList)
 {
     struct Case {
