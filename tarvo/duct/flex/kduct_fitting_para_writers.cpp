@@ -1,258 +1,296 @@
-// The flexible-duct parameter writers of the elbows, tees and the cross.
+// The flexible-duct parameter writers of the elbows, tees, the cross, the vertical and incline
+// elbows and the riser tees.
 #include "tarvo/duct/flex/kduct_para_writers.h"
 
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/one_turn_steps.h"
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/flex/kduct_calculator_entries.h"
-#include "tarvo/duct/flex/kduct_calculators.h"
-#include "tarvo/duct/flex/kduct_para_frame.h"
-#include "tarvo/duct/params/branch_layouts.h"
-#include "tarvo/duct/params/elbow_layouts.h"
+#include "tarvo/duct/flex/kduct_para_layouts.h"
+#include "tarvo/duct/flex/kduct_state.h"
 
 #include "host/base/text.h"
-
-#include <cmath>
-#include <initializer_list>
 
 namespace tarvo::duct::flex {
 namespace {
 
-using enum HeaderRow;
 namespace res = tarvo::res;
 
-constexpr HeaderRow kElbowRows[] = {PartName, SingleProgram, BranchForm, Whisker, Arm1,
-                                    Arm2,     DoubleProgram, VsNo,       Material};
-constexpr HeaderRow kTeeRows[] = {PartName, SingleProgram, BranchForm, Whisker,  Arm1,
-                                  Arm2,     Arm3,          DoubleProgram, VsNo, Material};
-constexpr HeaderRow kCrossRows[] = {PartName, SingleProgram, BranchForm,    Whisker, Arm1,    Arm2,
-                                    Arm3,     Arm4,          DoubleProgram, VsNo,    Material};
-// The fittings with a rise or drop and a rotation.
-constexpr HeaderRow kRiseRows[] = {PartName,      SingleProgram, BranchForm, Whisker,
-                                   Arm1,          Arm2,          UpDown,     SwhType,
-                                   DoubleProgram, VsNo,          Material,   DoubleAngle};
-constexpr HeaderRow kRiserTeeRows[] = {PartName, SingleProgram, BranchForm,    Whisker,
-                                       Arm1,     Arm2,          Arm3,          UpDown,
-                                       SwhType,  DoubleProgram, VsNo,          Material,
-                                       DoubleAngle};
-
-void SetArms(HeaderValues& values, std::initializer_list<double> armsDeg)
+ParaCalcArgs Args(int shape, int direct, int material)
 {
-    int at = 0;
-    for (const double armDeg : armsDeg)
-        values.armDeg[at++] = armDeg;
+    ParaCalcArgs args;
+    args.shape = shape;
+    args.direct = direct;
+    args.material = material;
+    return args;
 }
 
-// The rotation as the record keeps it: whole degrees in [0, 360).
-double WholeTurn(double angleDeg)
+// The incline elbows face away from their arm when the route's start is joined to a part and the
+// elbow is rectangular and rises, or otherwise when it does not rise.
+bool InclineFacesAway(int shape, int upDown)
 {
-    return kxcomn::OnceIntoFullTurn(KxComn_C4O5I(angleDeg));
+    if (KDuctEngine().startConnected != 0 && shape != 0)
+        return upDown != 0;
+    return upDown == 0;
 }
 
-int WriteRiserTee(bool down, int shape, int branchForm, int whisker, int upDown, int material,
-                  const double (&armsDeg)[3], double rotationDeg, int firstFlag, int secondFlag,
-                  int swhType, int update, int branchKind)
+int WriteIncline(bool down, int shape, int direct, int whisker, int material, int upDown,
+                 double arm1Deg, double& arg10, int swhType, int update, int option)
 {
-    DrawnFitting drawn;
-    (void)CalcRiserTeeGeometry({shape != 0, false, material, false, 0}, down, firstFlag != 0,
-                               secondFlag != 0, branchKind, WriterFlexValues(), drawn.result);
-    drawn.Free();
-    const bool elbowForm = branch::IsRiserElbowCode(drawn.result.code);
+    ParaCalcArgs args = Args(shape, direct, material);
+    args.upDown = upDown;
+    args.swhType = swhType;
+    args.option1 = option;
+    ParaFitting io;
+    io.angleDeg = arg10;
+    RunParaCalculator(down ? ParaFamily::InclineDown : ParaFamily::InclineUp, args, io);
+    arg10 = io.angleDeg;
+    const double angle = OnceBelow360(InclineFacesAway(shape, upDown) ? arm1Deg + 180.0 : arm1Deg);
+    HeaderValues values = FlexStartValues(
+        shape, res::kPartRectRiseElbow, res::kPartRoundRiseElbow,
+        down ? res::kSingleProgramDropElbow : res::kSingleProgramRiseElbow, direct, whisker);
+    values.armDeg[0] = arm1Deg;
+    values.upDown = upDown;
+    values.swhType = swhType;
+    values.armLength = FlexBendLeg(90.0);
+    values.material = material;
+    values.doubleAngleDeg = RoundedAngle(angle);
+    return WriteFlexPara(layout::kRiseRows, layout::kRiseElbowCodes, values, io, update);
+}
+
+double RiserTeeAngle(bool down, const std::wstring& code, int upDown, const double (&arms)[3],
+                     double givenDeg)
+{
+    if (!down)
+        return OnceBelow360(upDown != 0 ? arms[0] : arms[2] + 180.0);
+    if (!host::EqualCaseless(code, L"LJD440"))
+        return givenDeg;
+    // Not brought below 360: ARM3 + 180 may be written as 360 or more.
+    if (KDuctEngine().startConnected == 0)
+        return upDown != 0 ? arms[0] : arms[1];
+    return upDown != 0 ? arms[2] + 180.0 : arms[0];
+}
+
+int WriteRiserTee(bool down, int shape, int direct, int whisker, int upDown, int material,
+                  const double (&arms)[3], double arg13, int option1, int option2, int swhType,
+                  int update, int& riserOption)
+{
+    ParaCalcArgs args = Args(shape, direct, material);
+    args.upDown = upDown;
+    args.swhType = swhType;
+    args.option1 = option1;
+    args.option2 = option2;
+    ParaFitting io;
+    io.angleDeg = arg13;
+    io.riserOption = riserOption;
+    RunParaCalculator(down ? ParaFamily::RiserDownTee : ParaFamily::RiserUpTee, args, io);
+    riserOption = io.riserOption;
+    const double angle = RiserTeeAngle(down, io.code, upDown, arms, arg13);
+    const bool elbowForm = host::EqualCaseless(io.code, L"LJD420");
     HeaderValues values =
         elbowForm
             ? FlexStartValues(shape, res::kPartRectRiseElbow, res::kPartRoundRiseElbow,
                               down ? res::kSingleProgramDropElbow : res::kSingleProgramRiseElbow,
-                              branchForm, whisker)
+                              direct, whisker)
             : FlexStartValues(shape, res::kPartRectRiserTee, res::kPartRoundRiserTee,
                               down ? res::kSingleProgramDropTee : res::kSingleProgramRiseTee,
-                              branchForm, whisker);
-    if (elbowForm)
-        SetArms(values, {armsDeg[2], 0.0});
-    else
-        SetArms(values, {armsDeg[0], armsDeg[1], armsDeg[2]});
+                              direct, whisker);
     values.upDown = upDown;
-    values.swhType = swhType;
     values.material = material;
-    values.doubleAngleDeg = WholeTurn(rotationDeg);
-    if (elbowForm)
-        return WriteFlexPara(kRiseRows, elbow::kRiseCodes, values, drawn.result, update);
-    return WriteFlexPara(kRiserTeeRows, down ? branch::kRiserDownCodes : branch::kRiserUpCodes,
-                         values, drawn.result, update);
-}
-
-int WriteIncline(bool down, int shape, int branchForm, int whisker, int material, int upDown,
-                 double arm1Deg, double& rotationDeg, int swhType, int update, int side)
-{
-    DrawnFitting drawn;
-    (void)CalcInclineElbowGeometry(shape != 0, material, side != 0, down, 0, false,
-                                   WriterFlexValues(), drawn.result);
-    drawn.Free();
-    rotationDeg = drawn.result.rotationDeg;
-    HeaderValues values = FlexStartValues(
-        shape, res::kPartRectRiseElbow, res::kPartRoundRiseElbow,
-        down ? res::kSingleProgramDropElbow : res::kSingleProgramRiseElbow, branchForm, whisker);
-    SetArms(values, {arm1Deg, 0.0});
-    values.upDown = upDown;
+    values.doubleAngleDeg = RoundedAngle(angle);
+    if (elbowForm) {
+        values.armDeg[0] = arms[2];
+        return WriteFlexPara(layout::kRiseRows, layout::kRiserTeeElbowCodes, values, io, update);
+    }
+    values.armDeg[0] = arms[0];
+    values.armDeg[1] = arms[1];
+    values.armDeg[2] = arms[2];
     values.swhType = swhType;
-    values.material = material;
-    values.doubleAngleDeg = WholeTurn(rotationDeg);
-    return WriteFlexPara(kRiseRows, elbow::kRiseCodes, values, drawn.result, update);
+    return WriteFlexPara(layout::kRiserTeeRows, layout::kRiserTeeCodes, values, io, update);
 }
 
 }  // namespace
 }  // namespace tarvo::duct::flex
 
 namespace flex = tarvo::duct::flex;
+namespace layout = tarvo::duct::flex::layout;
 namespace res = tarvo::res;
 
-int KDuctCore_WriteBranchPara(host::ObjectId, int shape, int branchForm, int whisker, int material,
+int KDuctCore_WriteBranchPara(host::ObjectId, int shape, int direct, int whisker, int material,
                               double arm1Deg, double arm2Deg, double arm3Deg, double, double,
-                              double, double, int roundBranch, int teeKind, int update)
+                              double, double, int teeOption1, int teeOption2, int update)
 {
-    double arms[3] = {arm1Deg, arm2Deg, arm3Deg};
-    flex::DrawnFitting drawn;
-    (void)flex::CalcTeeGeometry({shape != 0, false, material, roundBranch != 0, teeKind}, arms,
-                                flex::WriterFlexValues(), drawn.result);
-    drawn.Free();
-    tarvo::duct::HeaderValues values =
-        flex::FlexStartValues(shape, res::kPartRectTee, res::kPartRoundTee,
-                              res::kSingleProgramTee, branchForm, whisker);
-    flex::SetArms(values, {arms[0], arms[1], arms[2]});
+    flex::ParaCalcArgs args = flex::Args(shape, direct, material);
+    args.option1 = teeOption1;
+    args.option2 = teeOption2;
+    flex::ParaFitting io;
+    io.armDeg[0] = arm1Deg;
+    io.armDeg[1] = arm2Deg;
+    io.armDeg[2] = arm3Deg;
+    flex::RunParaCalculator(flex::ParaFamily::Tee, args, io);
+    tarvo::duct::HeaderValues values = flex::FlexStartValues(
+        shape, res::kPartRectTee, res::kPartRoundTee, res::kSingleProgramTee, direct, whisker);
+    for (int i = 0; i < 3; ++i)
+        values.armDeg[i] = io.armDeg[i];
     values.material = material;
-    return flex::WriteFlexPara(flex::kTeeRows, tarvo::duct::branch::kTeeCodes, values,
-                               drawn.result, update);
+    values.doubleAngleDeg = flex::RoundedAngle(io.angleDeg);
+    return flex::WriteFlexPara(layout::kTeeRows, layout::kBranchCodes, values, io, update);
 }
 
-int KDuctCore_WriteFourWayPara(host::ObjectId, int shape, int branchForm, int whisker,
-                               int material, double arm1Deg, double arm2Deg, double arm3Deg,
-                               double arm4Deg, double, double, double, double, double, int update)
+int KDuctCore_WriteFourWayPara(host::ObjectId, int shape, int direct, int whisker, int material,
+                               double arm1Deg, double arm2Deg, double arm3Deg, double arm4Deg,
+                               double, double, double, double, double, int update)
 {
-    double arms[4] = {arm1Deg, arm2Deg, arm3Deg, arm4Deg};
-    flex::DrawnFitting drawn;
-    (void)flex::CalcCrossGeometry(shape != 0, material, arms, flex::WriterFlexValues(),
-                                  drawn.result);
-    drawn.Free();
-    tarvo::duct::HeaderValues values =
-        flex::FlexStartValues(shape, res::kPartRectCross, res::kPartRoundCross,
-                              res::kSingleProgramCross, branchForm, whisker);
-    flex::SetArms(values, {arms[0], arms[1], arms[2], arms[3]});
+    flex::ParaFitting io;
+    io.armDeg[0] = arm1Deg;
+    io.armDeg[1] = arm2Deg;
+    io.armDeg[2] = arm3Deg;
+    io.armDeg[3] = arm4Deg;
+    flex::RunParaCalculator(flex::ParaFamily::Cross, flex::Args(shape, direct, material), io);
+    tarvo::duct::HeaderValues values = flex::FlexStartValues(
+        shape, res::kPartRectCross, res::kPartRoundCross, res::kSingleProgramCross, direct,
+        whisker);
+    for (int i = 0; i < 4; ++i)
+        values.armDeg[i] = io.armDeg[i];
     values.material = material;
-    return flex::WriteFlexPara(flex::kCrossRows, tarvo::duct::branch::kCrossCodes, values,
-                               drawn.result, update);
+    values.doubleAngleDeg = flex::RoundedAngle(io.angleDeg);
+    return flex::WriteFlexPara(layout::kCrossRows, layout::kCrossCodes, values, io, update);
 }
 
-int KDuctCore_WritePlainElbowPara(host::ObjectId, int shape, int branchForm, int whisker,
+int KDuctCore_WritePlainElbowPara(host::ObjectId, int shape, int direct, int whisker,
                                   int material, double arm1Deg, double arm2Deg, double, double,
                                   double, int update)
 {
-    flex::DrawnFitting drawn;
-    (void)flex::CalcElbowGeometry(shape != 0, material, arm1Deg, arm2Deg, flex::WriterFlexValues(),
-                                  drawn.result);
-    drawn.Free();
-    tarvo::duct::HeaderValues values =
-        flex::FlexStartValues(shape, res::kPartRectElbow, res::kPartRoundElbow,
-                              res::kSingleProgramElbow, branchForm, whisker);
-    flex::SetArms(values, {arm1Deg, arm2Deg});
+    flex::ParaFitting io;
+    io.armDeg[0] = arm1Deg;
+    io.armDeg[1] = arm2Deg;
+    flex::RunParaCalculator(flex::ParaFamily::Elbow, flex::Args(shape, direct, material), io);
+    tarvo::duct::HeaderValues values = flex::FlexStartValues(
+        shape, res::kPartRectElbow, res::kPartRoundElbow, res::kSingleProgramElbow, direct,
+        whisker);
+    values.armDeg[0] = io.armDeg[0];
+    values.armDeg[1] = io.armDeg[1];
     values.material = material;
-    return flex::WriteFlexPara(flex::kElbowRows, tarvo::duct::elbow::kPlainCodes, values,
-                               drawn.result, update);
+    values.doubleAngleDeg = flex::RoundedAngle(io.angleDeg);
+    return flex::WriteFlexPara(layout::kTwoArmRows, layout::kPlainElbowCodes, values, io,
+                               update);
 }
 
-int KDuctCore_WriteElbowPara(host::ObjectId, int shape, int branchForm, int whisker, int material,
+int KDuctCore_WriteElbowPara(host::ObjectId, int shape, int direct, int whisker, int material,
                              int upDown, int secondFlag, double arm1Deg, double, double, double,
                              int update)
 {
-    flex::DrawnFitting drawn;
-    (void)flex::CalcElbowGeometryEx(shape != 0, material, upDown != 0, secondFlag != 0, 0, 0,
-                                    flex::WriterFlexValues(), drawn.result);
-    drawn.Free();
+    flex::ParaCalcArgs args = flex::Args(shape, direct, material);
+    args.upDown = upDown;
+    args.option1 = secondFlag;
+    flex::ParaFitting io;
+    flex::RunParaCalculator(flex::ParaFamily::ElbowAlt, args, io);
     tarvo::duct::HeaderValues values =
         flex::FlexStartValues(shape, res::kPartRectRiseElbow, res::kPartRoundRiseElbow,
-                              res::kSingleProgramRiseElbow, branchForm, whisker);
-    flex::SetArms(values, {arm1Deg, arm1Deg});
+                              res::kSingleProgramRiseElbow, direct, whisker);
+    values.armDeg[0] = values.armDeg[1] = arm1Deg;
+    values.upDown = upDown;
     values.material = material;
-    return flex::WriteFlexPara(flex::kElbowRows, tarvo::duct::elbow::kRiseCodes, values,
-                               drawn.result, update);
+    values.doubleAngleDeg =
+        flex::RoundedAngle(flex::OnceBelow360(upDown != 0 ? arm1Deg : arm1Deg + 180.0));
+    return flex::WriteFlexPara(layout::kRiseRows, layout::kRiseElbowCodes, values, io, update);
 }
 
-int KDuctCore_WriteRiserDownTeePara(host::ObjectId, int shape, int branchForm, int whisker,
+int KDuctCore_WriteRiserDownTeePara(host::ObjectId, int shape, int direct, int whisker,
                                     int upDown, int material, double arm1Deg, double arm2Deg,
-                                    double arm3Deg, double, double, double, double rotationDeg,
-                                    int firstFlag, int secondFlag, int swhType, int update,
-                                    int& branchKind)
+                                    double arm3Deg, double, double, double, double angleDeg,
+                                    int option1, int option2, int swhType, int update,
+                                    int& riserOption)
 {
-    return flex::WriteRiserTee(true, shape, branchForm, whisker, upDown, material,
-                               {arm1Deg, arm2Deg, arm3Deg}, rotationDeg, firstFlag, secondFlag,
-                               swhType, update, branchKind);
+    return flex::WriteRiserTee(true, shape, direct, whisker, upDown, material,
+                               {arm1Deg, arm2Deg, arm3Deg}, angleDeg, option1, option2, swhType,
+                               update, riserOption);
 }
 
-int KDuctCore_WriteRiserUpTeePara(host::ObjectId, int shape, int branchForm, int whisker,
-                                  int upDown, int material, double arm1Deg, double arm2Deg,
-                                  double arm3Deg, double, double, double, double rotationDeg,
-                                  int firstFlag, int secondFlag, int swhType, int update,
-                                  int& branchKind)
+int KDuctCore_WriteRiserUpTeePara(host::ObjectId, int shape, int direct, int whisker, int upDown,
+                                  int material, double arm1Deg, double arm2Deg, double arm3Deg,
+                                  double, double, double, double angleDeg, int option1,
+                                  int option2, int swhType, int update, int& riserOption)
 {
-    return flex::WriteRiserTee(false, shape, branchForm, whisker, upDown, material,
-                               {arm1Deg, arm2Deg, arm3Deg}, rotationDeg, firstFlag, secondFlag,
-                               swhType, update, branchKind);
+    return flex::WriteRiserTee(false, shape, direct, whisker, upDown, material,
+                               {arm1Deg, arm2Deg, arm3Deg}, angleDeg, option1, option2, swhType,
+                               update, riserOption);
 }
 
-int KDuctCore_WriteInclineDownElbowPara(host::ObjectId, int shape, int branchForm, int whisker,
+int KDuctCore_WriteInclineDownElbowPara(host::ObjectId, int shape, int direct, int whisker,
                                         int material, int upDown, double arm1Deg, double, double,
-                                        double& rotationDeg, int swhType, int update, int side)
+                                        double& arg10, int swhType, int update, int option)
 {
-    return flex::WriteIncline(true, shape, branchForm, whisker, material, upDown, arm1Deg,
-                              rotationDeg, swhType, update, side);
+    return flex::WriteIncline(true, shape, direct, whisker, material, upDown, arm1Deg, arg10,
+                              swhType, update, option);
 }
 
-int KDuctCore_WriteInclineUpElbowPara(host::ObjectId, int shape, int branchForm, int whisker,
+int KDuctCore_WriteInclineUpElbowPara(host::ObjectId, int shape, int direct, int whisker,
                                       int material, int upDown, double arm1Deg, double, double,
-                                      double& rotationDeg, int swhType, int update, int side)
+                                      double& arg10, int swhType, int update, int option)
 {
-    return flex::WriteIncline(false, shape, branchForm, whisker, material, upDown, arm1Deg,
-                              rotationDeg, swhType, update, side);
+    return flex::WriteIncline(false, shape, direct, whisker, material, upDown, arm1Deg, arg10,
+                              swhType, update, option);
 }
 
-int KDuctCore_WriteTeePara(host::ObjectId, int shape, int branchForm, int whisker, int material,
+int KDuctCore_WriteTeePara(host::ObjectId, int shape, int direct, int whisker, int material,
                            int upDown, double, double arm1Deg, double, double, double,
-                           double& rotationDeg, int teeKind, int update)
+                           double& angleDeg, int teeOption, int update)
 {
-    flex::DrawnFitting drawn;
-    const bool alongX = std::fmod(std::fabs(KxComn_C4O5I(arm1Deg)), 180.0) == 0.0;
-    (void)flex::CalcRouteTeeGeometry({shape != 0, false, material, false, teeKind}, 0, alongX,
-                                     flex::WriterFlexValues(), drawn.result);
-    drawn.Free();
-    rotationDeg = flex::WholeTurn(tarvo::duct::branch::RouteRiserAngle(
-        branchForm, drawn.result.type, arm1Deg, rotationDeg));
+    flex::ParaCalcArgs args = flex::Args(shape, direct, material);
+    args.option1 = teeOption;
+    flex::ParaFitting io;
+    io.armDeg[0] = arm1Deg;
+    io.angleDeg = flex::RoundedAngle(angleDeg >= arm1Deg ? angleDeg - arm1Deg : arm1Deg - angleDeg);
+    flex::RunParaCalculator(flex::ParaFamily::RouteTee, args, io);
+    // Direct: faces away from the arm; forked: kind 4 along it, kind 3 away, others as given.
+    double angle = angleDeg;
+    if (direct == 0 || io.kind == 3)
+        angle = arm1Deg + 180.0;
+    else if (io.kind == 4)
+        angle = arm1Deg;
+    angle = flex::RoundedAngle(angle);
+    if (angle >= 360.0)
+        angle -= 360.0;
+    if (angle < 0.0)
+        angle += 360.0;
+    angleDeg = angle;
     tarvo::duct::HeaderValues values =
         flex::FlexStartValues(shape, res::kPartRectRiserTee, res::kPartRoundRiserTee,
-                              res::kSingleProgramDropTee, branchForm, whisker);
-    flex::SetArms(values, {arm1Deg, arm1Deg, arm1Deg});
+                              res::kSingleProgramDropTee, direct, whisker);
+    values.armDeg[0] = values.armDeg[1] = values.armDeg[2] = arm1Deg;
     values.upDown = upDown;
     values.material = material;
-    values.doubleAngleDeg = rotationDeg;
-    return flex::WriteFlexPara(flex::kRiserTeeRows, tarvo::duct::branch::kRouteRiserCodes, values,
-                               drawn.result, update);
+    values.doubleAngleDeg = angle;
+    return flex::WriteFlexPara(layout::kRiserTeeRows, layout::kRouteTeeCodes, values, io, update);
 }
 
-int KDuctCore_WriteSwingElbowPara(host::ObjectId, int shape, int branchForm, int whisker,
-                                  int upDown, int swingNo, int material, double arm1Deg,
-                                  double arm2Deg, double, double, double& rotationDeg, int swhType,
-                                  int update)
+int KDuctCore_WriteSwingElbowPara(host::ObjectId, int shape, int direct, int whisker, int upDown,
+                                  int swingNo, int material, double arm1Deg, double arm2Deg,
+                                  double, double, double& angleDeg, int swhType, int update)
 {
-    flex::DrawnFitting drawn;
-    (void)flex::Calc45ElbowGeometry(shape != 0, material, upDown != 0, swingNo != 0, branchForm,
-                                    arm1Deg, arm2Deg, flex::WriterFlexValues(), drawn.result);
-    drawn.Free();
-    rotationDeg = drawn.result.type != tarvo::duct::kNoFitting ? drawn.result.rotationDeg : 0.0;
+    flex::ParaCalcArgs args = flex::Args(shape, direct, material);
+    args.upDown = upDown;
+    args.swingNo = swingNo;
+    args.swhType = swhType;
+    flex::ParaFitting io;
+    io.armDeg[0] = arm1Deg;
+    io.armDeg[1] = arm2Deg;
+    io.angleDeg = angleDeg;
+    flex::RunParaCalculator(flex::ParaFamily::Elbow45, args, io);
+    // The rise or drop picks the arm; the calculator's angle is not used.
+    angleDeg = flex::RoundedAngle(flex::OnceBelow360(upDown != 0 ? arm1Deg : arm2Deg));
     tarvo::duct::HeaderValues values =
         flex::FlexStartValues(shape, res::kPartRect45Elbow, res::kPartRound45Elbow,
-                              res::kSingleProgram45Elbow, branchForm, whisker);
-    flex::SetArms(values, {arm1Deg, arm2Deg});
+                              res::kSingleProgram45Elbow, direct, whisker);
+    values.armDeg[0] = arm1Deg;
+    values.armDeg[1] = arm2Deg;
     values.upDown = upDown;
     values.swhType = swhType;
+    values.swingNo = swingNo;
+    values.armLength = flex::FlexBendLeg(45.0);
     values.material = material;
-    values.doubleAngleDeg = flex::WholeTurn(rotationDeg);
-    return flex::WriteFlexPara(flex::kRiseRows, tarvo::duct::elbow::k45Codes, values,
-                               drawn.result, update);
+    values.doubleAngleDeg = angleDeg;
+    const bool noFitting = io.kind == 0;
+    (void)flex::WriteFlexPara(layout::kSwingRows, layout::kSwingElbowCodes, values, io, update);
+    if (noFitting)
+        angleDeg = 0.0;
+    return 0;
 }

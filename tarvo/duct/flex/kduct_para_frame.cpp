@@ -1,40 +1,61 @@
 // The shared steps of the flexible-duct parameter writers.
 #include "tarvo/duct/flex/kduct_para_frame.h"
 
-#include "ductform/model/entity_model.h"
+#include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/duct/flex/kduct_engine_values.h"
+#include "tarvo/duct/flex/kduct_geometry.h"
+#include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/params/para_texts.h"
 
 namespace tarvo::duct::flex {
 
-DrawnFitting::~DrawnFitting()
-{
-    Free();
-}
-
-void DrawnFitting::Free()
-{
-    KXFreeGroupAll(&result.groups);
-}
-
 HeaderValues FlexStartValues(int shape, unsigned rectangularNameId, unsigned roundNameId,
-                             unsigned singleProgramId, int branchForm, int whisker)
+                             unsigned singleProgramId, int direct, int whisker)
 {
+    const KDuctEngineState& engine = KDuctEngine();
     HeaderValues values;
     values.partName = ShapeText(shape, rectangularNameId, roundNameId);
     values.singleProgram = TextOf(CurrentParaTexts(), singleProgramId);
-    values.branchForm = branchForm;
+    values.branchForm = direct;
     values.whisker = whisker;
+    values.displayScale = engine.symbolScale;
+    values.armLength = engine.symbolLength;
     return values;
 }
 
-int WriteFlexPara(std::span<const HeaderRow> rows, std::span<const CodeBlock> codes,
-                  HeaderValues& values, const FittingCalcResult& fitting, int update)
+void RunParaCalculator(ParaFamily family, const ParaCalcArgs& args, ParaFitting& io)
 {
-    values.code = fitting.code;
-    values.vsNo = fitting.type;
-    return WriteParaList(CurrentParaList(), rows, values, BlockForCode(codes, values.code),
-                         fitting.record, CurrentSizeBlockContext(), update);
+    io.FreeGroups();
+    io.kind = 0;
+    io.vsNo = 0;
+    io.sizes = {};
+    io.code.clear();
+    io.hle[0] = io.hle[1] = io.hle[2] = 0.0;
+    io.arm2Deg = 0.0;
+    io.offset = host::Point3d{};
+    CurrentParaCalculator().Calculate(family, args, io);
+}
+
+double FlexBendLeg(double turnDeg)
+{
+    return KDuctCore_CalcBendLegLength(KDuctEngine().bendRadius, 180.0, turnDeg);
+}
+
+double RoundedAngle(double angleDeg)
+{
+    return KxComn_C4O5I(angleDeg);
+}
+
+int WriteFlexPara(std::span<const HeaderRow> rows, std::span<const CodeBlock> codes,
+                  HeaderValues& values, ParaFitting& io, int update)
+{
+    values.code = io.code;
+    values.vsNo = io.vsNo;
+    const SizeBlock block = BlockForCode(codes, values.code);
+    (void)WriteParaList(CurrentParaList(), rows, values, block, io.sizes, SizeBlockContext{},
+                        update);
+    io.FreeGroups();
+    return 0;
 }
 
 }  // namespace tarvo::duct::flex

@@ -1,104 +1,118 @@
-// The flexible-duct fittings' parameter list writers: each runs the fitting's calculator of the
-// flexible-duct engine over the engine state, frees the groups it drew at once, and writes the
-// fitting's KX_DUCTPARA items into the engine's current parameter list: part name, "単線PG:",
-// "直付二又:", "髭有無:", the arm angles, for the writers with a rotation "UPDOWN:", "SWHTYPE:"
-// and the rotation as "複線角度:", then "複線PG:", "VsNo:", "材質:" and the size items of the
-// code the calculator chose (none when its code has no size items). update 1 replaces item i
-// (the list grows when shorter and keeps a longer tail), 0 empties the list first. shape 0 is
-// round. The values marked unused are taken for the callers' sake only. Return 0. Main thread
-// only.
+// The flexible-duct fittings' parameter list writers. Each runs its family's calculator
+// (kduct_para_calculator.h), then writes the fitting's KX_DUCTPARA items into the engine's
+// current parameter list (the list of paraLists that routeAttrKind selects): the leading block
+// (part name by the shape flag, 0 round; single-line program; "単線角度:0.0"; "単線倍率:" of the
+// symbol scale; "直付二又:直付"/"二又" by the direct flag; "髭有無:無"/"有" by the whisker flag),
+// the writer's own items, the closing block ("ARML:", "複線PG:" code, "VsNo:", "材質:",
+// "複線角度:" rounded to whole degrees, "複線倍率:1.0") and the size items of the first accepted
+// code that equals the calculator's (ignoring case). Fill mode (update) 0 empties the list first;
+// otherwise item i replaces item i, the list growing when shorter and keeping a longer tail. The
+// calculator's groups are freed on every path. Arguments named unused are not read. Return 0.
+// Main thread only. The three writers with no landed twin are in
+// tarvo/flexduct/params/flex_para_writers.h.
 #pragma once
 
 #include "host/db/ids.h"
 
-int KDuctCore_WriteBranchPara(host::ObjectId blockRecord, int shape, int branchForm, int whisker,
+// ARM1-ARM3 after the calculator; ARML the symbol length; sizes LJD141, LJD150, LJD140, LJD461,
+// LJD440. The two tee options go to the calculator.
+int KDuctCore_WriteBranchPara(host::ObjectId blockRecord, int shape, int direct, int whisker,
                               int material, double arm1Deg, double arm2Deg, double arm3Deg,
                               double unused1, double unused2, double unused3, double unused4,
-                              int roundBranch, int teeKind, int update);
-int KDuctCore_WriteFourWayPara(host::ObjectId blockRecord, int shape, int branchForm, int whisker,
+                              int teeOption1, int teeOption2, int update);
+// ARM1-ARM4 after the calculator; sizes LJD470.
+int KDuctCore_WriteFourWayPara(host::ObjectId blockRecord, int shape, int direct, int whisker,
                                int material, double arm1Deg, double arm2Deg, double arm3Deg,
                                double arm4Deg, double unused1, double unused2, double unused3,
                                double unused4, double unused5, int update);
-int KDuctCore_WritePlainElbowPara(host::ObjectId blockRecord, int shape, int branchForm,
+// ARM1, ARM2 after the calculator; the calculator's angle; sizes LJD120, LJD420, LJD421.
+int KDuctCore_WritePlainElbowPara(host::ObjectId blockRecord, int shape, int direct,
                                   int whisker, int material, double arm1Deg, double arm2Deg,
                                   double unused1, double unused2, double unused3, int update);
-// The reducer: ARM2 is arm2Deg, or the first arm's when arm2Deg is 0; reve, ptcg and the HLE
-// values are the offset writers' and not part of these items.
-int KDuctCore_WriteHopperPara(host::ObjectId blockRecord, int shape, int branchForm, int whisker,
+// The hopper: reve by reference through the calculator; ARM2 arm2Deg, or the calculator's when
+// it is 0; HFLG hflg when ptcg is divisible by 3, else 4; HLE1-3 the calculator's, or the given
+// ones where it gives 0; ODIX-ODIZ the calculator's offset point turned by the angle (ARM1, plus
+// 180 for a reversed rectangular or an unreversed round one, below 360).
+int KDuctCore_WriteHopperPara(host::ObjectId blockRecord, int shape, int direct, int whisker,
                               int& reve, int material, double arm1Deg, double unused1,
                               double unused2, double unused3, int ptcg, int hflg, double hle1,
                               double hle2, double hle3, double arm2Deg, int update);
-int KDuctCore_WriteStraightPara(host::ObjectId blockRecord, int shape, int branchForm, int whisker,
+int KDuctCore_WriteStraightPara(host::ObjectId blockRecord, int shape, int direct, int whisker,
                                 int& reve, int material, double arm1Deg, double unused1,
                                 double unused2, double unused3, int ptcg, int hflg, double hle1,
                                 double hle2, double hle3, double arm2Deg, int update);
-// The vertical elbow: both arms carry arm1Deg; upDown and secondFlag are the side-view elbow's
-// two flags.
-int KDuctCore_WriteElbowPara(host::ObjectId blockRecord, int shape, int branchForm, int whisker,
+// The vertical elbow: both arms carry arm1Deg, SWHTYPE 0; the angle ARM1 when upDown is set,
+// else ARM1 + 180, below 360; secondFlag goes to the calculator.
+int KDuctCore_WriteElbowPara(host::ObjectId blockRecord, int shape, int direct, int whisker,
                              int material, int upDown, int secondFlag, double arm1Deg,
                              double unused1, double unused2, double unused3, int update);
-int KDuctCore_WriteRouteJointPara(host::ObjectId blockRecord, int shape, int branchForm,
+// The angle ARM1 not reduced; sizes RTTORTM1 (round routes of materials 0 to 3 only).
+int KDuctCore_WriteRouteJointPara(host::ObjectId blockRecord, int shape, int direct,
                                   int whisker, int material, double arm1Deg, double unused1,
                                   double unused2, double unused3, int update);
-// The offset: "丸ﾎｯﾊﾟｰ" for a round one, "角S型" for a rectangular one; sameSize goes to the
-// calculator.
-int KDuctCore_WriteSModelPara(host::ObjectId blockRecord, int shape, int branchForm, int whisker,
+// The offset: "丸ﾎｯﾊﾟｰ" for a round one, "角S型" for a rectangular one; option goes to the
+// calculator; the angle as the hopper's.
+int KDuctCore_WriteSModelPara(host::ObjectId blockRecord, int shape, int direct, int whisker,
                               int& reve, int material, double arm1Deg, double unused1,
-                              double unused2, double unused3, int sameSize, int ptcg, int hflg,
+                              double unused2, double unused3, int option, int ptcg, int hflg,
                               double hle1, double hle2, double hle3, int update);
-// The transition: "角丸変換" for shape 0 (rectangular to round), "丸角変換" otherwise; centring
-// and side go to the calculator.
-int KDuctCore_WriteSquareCirclePara(host::ObjectId blockRecord, int shape, int branchForm,
+// The transition: "角丸変換" for shape 0, "丸角変換" otherwise; LJD111 carries "移動距離:" of its
+// slot 9 after ARML; the angle ARM1 below 360; the options go to the calculator.
+int KDuctCore_WriteSquareCirclePara(host::ObjectId blockRecord, int shape, int direct,
                                     int whisker, int conv, int material, double arm1Deg,
                                     double unused1, double unused2, double unused3, int update,
-                                    int centring, int side);
-int KDuctCore_WriteReducerPara(host::ObjectId blockRecord, int shape, int branchForm, int whisker,
+                                    int option1, int option2);
+int KDuctCore_WriteReducerPara(host::ObjectId blockRecord, int shape, int direct, int whisker,
                                int conv, int material, double arm1Deg, double unused1,
-                               double unused2, double unused3, int update, int centring,
-                               int side);
+                               double unused2, double unused3, int update, int option1,
+                               int option2);
 
-// The riser tees: the rotation written is rotationDeg as given. When the calculator gives the
-// round elbow "LJD420" the items are the vertical elbow's ("丸立ｴﾙﾎﾞｰ"/"角立ｴﾙﾎﾞｰ", "単線PG:SDElbow"
-// down, "単線PG:SUElbow" up) with ARM1 the third arm and ARM2 0. firstFlag, secondFlag and
-// branchKind go to the calculator.
-int KDuctCore_WriteRiserDownTeePara(host::ObjectId blockRecord, int shape, int branchForm,
+// The riser tees. A calculator code "LJD420" writes the vertical elbow's layout (ARM1 the third
+// arm, ARM2 0, SWHTYPE 0, sizes LJD420); any other the tee's (sizes LJD440, LJD461, LJD141,
+// LJD140, LJD150; LJD120 none). The angle: down, for LJD440 by startConnected and upDown from
+// the arms (not reduced below 360), for other codes angleDeg as given; up, ARM1 when upDown is
+// set, else ARM3 + 180, below 360. option1, option2 and riserOption go to the calculator.
+int KDuctCore_WriteRiserDownTeePara(host::ObjectId blockRecord, int shape, int direct,
                                     int whisker, int upDown, int material, double arm1Deg,
                                     double arm2Deg, double arm3Deg, double unused1, double unused2,
-                                    double unused3, double rotationDeg, int firstFlag,
-                                    int secondFlag, int swhType, int update, int& branchKind);
-int KDuctCore_WriteRiserUpTeePara(host::ObjectId blockRecord, int shape, int branchForm,
-                                  int whisker, int upDown, int material, double arm1Deg,
-                                  double arm2Deg, double arm3Deg, double unused1, double unused2,
-                                  double unused3, double rotationDeg, int firstFlag,
-                                  int secondFlag, int swhType, int update, int& branchKind);
-// The incline elbows: ARM1 the arm, ARM2 0; rotationDeg receives the calculator's placement and
-// is written; side goes to the calculator.
-int KDuctCore_WriteInclineDownElbowPara(host::ObjectId blockRecord, int shape, int branchForm,
+                                    double unused3, double angleDeg, int option1, int option2,
+                                    int swhType, int update, int& riserOption);
+int KDuctCore_WriteRiserUpTeePara(host::ObjectId blockRecord, int shape, int direct, int whisker,
+                                  int upDown, int material, double arm1Deg, double arm2Deg,
+                                  double arm3Deg, double unused1, double unused2, double unused3,
+                                  double angleDeg, int option1, int option2, int swhType,
+                                  int update, int& riserOption);
+// The incline elbows: ARM1 the arm, ARM2 0, ARML the bend leg of the bend radius at 90 degrees;
+// the angle ARM1 + 180 when the elbow faces away (startConnected and rectangular: upDown set;
+// otherwise upDown 0), else ARM1, below 360. placement goes to the calculator by reference; option
+// goes to it unchanged.
+int KDuctCore_WriteInclineDownElbowPara(host::ObjectId blockRecord, int shape, int direct,
                                         int whisker, int material, int upDown, double arm1Deg,
-                                        double unused1, double unused2, double& rotationDeg,
-                                        int swhType, int update, int side);
-int KDuctCore_WriteInclineUpElbowPara(host::ObjectId blockRecord, int shape, int branchForm,
+                                        double unused1, double unused2, double& placement,
+                                        int swhType, int update, int option);
+int KDuctCore_WriteInclineUpElbowPara(host::ObjectId blockRecord, int shape, int direct,
                                       int whisker, int material, int upDown, double arm1Deg,
-                                      double unused1, double unused2, double& rotationDeg,
-                                      int swhType, int update, int side);
-// The tee placed into a route: every arm carries arm1Deg, SWHTYPE 0. The rotation replaces
-// rotationDeg: branch form 0 and representation 3 face away from the arm, representation 4
-// along it, any other keeps the caller's angle; teeKind goes to the calculator.
-int KDuctCore_WriteTeePara(host::ObjectId blockRecord, int shape, int branchForm, int whisker,
+                                      double unused1, double unused2, double& placement,
+                                      int swhType, int update, int option);
+// The tee placed into a route: every arm carries arm1Deg, SWHTYPE 0. The calculator gets the arm
+// difference |angleDeg - ARM1| rounded; angleDeg is then replaced: direct 0 or fitting kind 3
+// ARM1 + 180, kind 4 ARM1, any other kind as given; rounded and brought into [0, 360).
+int KDuctCore_WriteTeePara(host::ObjectId blockRecord, int shape, int direct, int whisker,
                            int material, int upDown, double unused1, double arm1Deg,
-                           double unused2, double unused3, double unused4, double& rotationDeg,
-                           int teeKind, int update);
-// The 45-degree elbow; rotationDeg receives the calculator's placement (0 when it built none).
-// upDown and swingNo are the calculator's flag and side arguments.
-int KDuctCore_WriteSwingElbowPara(host::ObjectId blockRecord, int shape, int branchForm,
+                           double unused2, double unused3, double unused4, double& angleDeg,
+                           int teeOption, int update);
+// The 45-degree elbow of the 45-degree elbow geometry: angleDeg := ARM1 when upDown is set, else
+// ARM2, below 360, rounded, and written; 0 after the list when the calculator built no fitting.
+// ARML the bend leg of the bend radius at 45 degrees; sizes LJD120, the LJD420 and LJD421 codes.
+int KDuctCore_WriteSwingElbowPara(host::ObjectId blockRecord, int shape, int direct,
                                   int whisker, int upDown, int swingNo, int material,
                                   double arm1Deg, double arm2Deg, double unused1, double unused2,
-                                  double& rotationDeg, int swhType, int update);
-// The stand duct at a route end: no calculator; its sizes are the engine's current sizes. The
-// list is emptied first whatever update says (it still goes to the item writes).
-int KDuctCore_WriteEndPara(int shape, int branchForm, int material, double arm1Deg,
+                                  double& angleDeg, int swhType, int update);
+// The stand duct: no calculator; the list emptied whatever update says; its angles as given; W1,
+// H1, D1 the engine's current sizes.
+int KDuctCore_WriteEndPara(int shape, int direct, int material, double arm1Deg,
                            double singleAngleDeg, double doubleAngleDeg, double unused1,
                            double unused2, int update);
-int KDuctCore_WriteStandDuctPara(int shape, int branchForm, int material, double arm1Deg,
+int KDuctCore_WriteStandDuctPara(int shape, int direct, int material, double arm1Deg,
                                  double singleAngleDeg, double doubleAngleDeg, double unused1,
                                  double unused2, int update);

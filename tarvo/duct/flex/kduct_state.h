@@ -15,9 +15,12 @@
 #include "host/geom/point_vector.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace tarvo::duct::flex {
+
+class ParaCalculator;
 
 inline constexpr int kFlexParaListCount = 6;
 
@@ -111,6 +114,8 @@ struct KDuctEngineState {
     double routeStartDirectionDeg = 0.0;
     // The last draw of each code the parameter writers asked for (KDuctCore_SizeFittingShape).
     SizedOutcomes sizedOutcomes;
+    // The calculator the parameter writers call; null: the engine's own.
+    std::shared_ptr<ParaCalculator> paraCalculator;
     // What the size entry spreads by (the palette's fitting type 1 to 6), the extra fitting value
     // kept with the sizes, and the copy the save of the fitting sizes takes (W1, H1, W2, H2, the
     // value, D2, D1).

@@ -61,13 +61,20 @@ int RoundElbowKind(const std::wstring& partName)
     return 0;
 }
 
+// The rest of the first item that begins with key; empty when none does.
+std::wstring ParaValue(const host::StringList& items, std::wstring_view key, bool ignoreCase)
+{
+    const auto found = FindParaItem(items, key, ignoreCase ? KeyCase::Ignored : KeyCase::Exact);
+    return found ? items[*found].substr(key.size()) : std::wstring();
+}
+
 // The old list's values, each key read into a text of its own, so a key the old list lacks is
 // written with an empty value. The size items the old family does not have take fixed values:
 // an LJD420 elbow has no SC, an LJD421 elbow no L1, L2 or B.
 class OldElbowValues {
 public:
-    OldElbowValues(const host::StringList& items, ElbowFamily oldFamily)
-        : m_items(items), m_oldFamily(oldFamily)
+    OldElbowValues(const host::StringList& items, ElbowFamily oldFamily, bool ignoreCase)
+        : m_items(items), m_oldFamily(oldFamily), m_ignoreCase(ignoreCase)
     {
     }
 
@@ -81,19 +88,19 @@ private:
         if (m_oldFamily == ElbowFamily::Flexible &&
             (key == L"L1:" || key == L"L2:" || key == L"B:"))
             return L"0.000000";
-        std::wstring value;
-        DuctCore_GetParaValue(m_items, std::wstring(key), value);
-        return value;
+        return ParaValue(m_items, key, m_ignoreCase);
     }
 
     const host::StringList& m_items;
     ElbowFamily m_oldFamily;
+    bool m_ignoreCase;
 };
 
 host::StringList RoundElbowList(const host::StringList& items, RoundElbowCode oldCode,
-                                ElbowFamily newFamily, int material)
+                                ElbowFamily newFamily, int material,
+                                const MaterialChangeRules& rules)
 {
-    const OldElbowValues old(items, oldCode.family);
+    const OldElbowValues old(items, oldCode.family, rules.keysIgnoreCase);
     host::StringList list{items.front()};
     const auto add = [&](std::initializer_list<const wchar_t*> keys) {
         for (const wchar_t* key : keys)
@@ -105,7 +112,9 @@ host::StringList RoundElbowList(const host::StringList& items, RoundElbowCode ol
         add({L"UPDOWN:", L"SWHTYPE:"});
     else if (kind == 3)
         add({L"UPDOWN:", L"SWHTYPE:", L"SWINGNO:"});
-    add({L"ARML:", L"ELBRL:"});
+    add({L"ARML:"});
+    if (rules.elbowSideItem)
+        add({L"ELBRL:"});
     list.push_back(L"複線PG:" + FamilyCode(newFamily, oldCode.variant));
     add({L"VsNo:"});
     list.push_back(host::Format(L"材質:%d", material));
@@ -126,23 +135,25 @@ bool MayChangeMaterialItem(const std::wstring& partName)
 
 }  // namespace
 
-bool ChangeMaterialItems(host::StringList& items, int material)
+bool ChangeMaterialItems(host::StringList& items, int material, const MaterialChangeRules& rules)
 {
     if (items.empty())
         return false;
-    std::wstring code;
-    DuctCore_GetParaValue(items, L"複線PG:", code);
+    const std::wstring code = ParaValue(items, L"複線PG:", rules.keysIgnoreCase);
     if (const auto elbow = FindRoundElbowCode(code)) {
         // No layout exists for an unknown material: the list stays as it was.
         const auto newFamily = FamilyForMaterial(material);
         if (!newFamily)
             return false;
-        items = RoundElbowList(items, *elbow, *newFamily, material);
+        items = RoundElbowList(items, *elbow, *newFamily, material, rules);
         return true;
     }
     if (!MayChangeMaterialItem(items.front()))
         return false;
-    return DuctCore_SetParaValue(items, L"材質:", host::Format(L"%d", material)) == 0;
+    const std::wstring value = host::Format(L"%d", material);
+    if (rules.keysIgnoreCase)
+        return DuctCore_SetOrAddParaValue(items, L"材質:", value, nullptr) == 0;
+    return DuctCore_SetParaValue(items, L"材質:", value) == 0;
 }
 
 }  // namespace tarvo::duct

@@ -14,7 +14,18 @@ void DuctCore_ChangeFittingMaterial(int material, host::ObjectId fitting);
 
 namespace tarvo::duct {
 
+// What differs between the engines' material change: the duct's elbows carry "ELBRL:" after
+// "ARML:" and their keys are read as spelt; the flexible duct's carry no "ELBRL:" and its keys
+// are read and set ignoring case.
+struct MaterialChangeRules {
+    bool elbowSideItem = true;
+    bool keysIgnoreCase = false;
+};
+inline constexpr MaterialChangeRules kDuctMaterialRules{};
+inline constexpr MaterialChangeRules kFlexMaterialRules{false, true};
+
 // The same change on a list in memory; true when the list was changed and is to be stored.
-bool ChangeMaterialItems(host::StringList& items, int material);
+bool ChangeMaterialItems(host::StringList& items, int material,
+                         const MaterialChangeRules& rules = kDuctMaterialRules);
 
 }  // namespace tarvo::duct

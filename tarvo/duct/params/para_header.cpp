@@ -60,6 +60,9 @@ void AppendHeaderItem(std::wstring& out, HeaderRow row, const HeaderValues& v, P
         case HeaderRow::DisplayScale:
             AppendFormatted(out, text(res::kSingleScaleFormat), DuctEngine().route.DisplayFactor);
             return;
+        case HeaderRow::ScaleOfValues:
+            AppendFormatted(out, text(res::kSingleScaleFormat), v.displayScale);
+            return;
         case HeaderRow::BranchForm:
             out += text(v.branchForm == 0 ? res::kBranchFormDirect : res::kBranchFormForked);
             return;
@@ -110,13 +113,13 @@ void AppendHeaderItem(std::wstring& out, HeaderRow row, const HeaderValues& v, P
             AppendReal(out, L"HLE3", v.hle[2]);
             return;
         case HeaderRow::Odix:
-            AppendReal(out, L"ODIX", 0.0);
+            AppendReal(out, L"ODIX", v.offset[0]);
             return;
         case HeaderRow::Odiy:
-            AppendReal(out, L"ODIY", 0.0);
+            AppendReal(out, L"ODIY", v.offset[1]);
             return;
         case HeaderRow::Odiz:
-            AppendReal(out, L"ODIZ", 0.0);
+            AppendReal(out, L"ODIZ", v.offset[2]);
             return;
         case HeaderRow::Conv:
             AppendWhole(out, L"CONV", v.conv);
@@ -126,6 +129,9 @@ void AppendHeaderItem(std::wstring& out, HeaderRow row, const HeaderValues& v, P
             return;
         case HeaderRow::Arml:
             AppendReal(out, L"ARML", DuctCore_GetSymbolLength());
+            return;
+        case HeaderRow::ArmlOfValues:
+            AppendReal(out, L"ARML", v.armLength);
             return;
         case HeaderRow::Elbrl:
             AppendWhole(out, L"ELBRL", DuctEngine().elbowSide);

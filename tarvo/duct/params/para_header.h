@@ -17,6 +17,7 @@ enum class HeaderRow : unsigned char {
     SingleAngleZero,  // "単線角度:0.0"
     SingleAngle,      // "単線角度:%f" of HeaderValues::singleAngleDeg
     DisplayScale,     // "単線倍率:%f" of the engine's display factor
+    ScaleOfValues,    // "単線倍率:%f" of HeaderValues::displayScale (another engine's factor)
     BranchForm,       // "直付二又:直付" for branchForm 0, else "直付二又:二又"
     SingleShape,      // "単線形状:" and branchForm as a whole number
     Whisker,          // "髭有無:無" for whisker 0, else "髭有無:有"
@@ -35,10 +36,11 @@ enum class HeaderRow : unsigned char {
     Hle3,
     Odix,
     Odiy,
-    Odiz,  // always 0.000000
+    Odiz,  // the three of HeaderValues::offset (0.000000 unless a writer sets it)
     Conv,
     MoveDistance,            // "移動距離:%f" of HeaderValues::moveDistance
     Arml,                    // the engine's symbol length
+    ArmlOfValues,            // "ARML:%f" of HeaderValues::armLength (another engine's)
     Elbrl,                   // the engine's elbow side
     DoubleProgram,           // "複線PG:%s" of HeaderValues::code
     DoubleProgramStandDuct,  // "複線PG:立ﾀﾞｸﾄ"
@@ -66,6 +68,9 @@ struct HeaderValues {
     double hle[3] = {0.0, 0.0, 0.0};
     int conv = 0;
     double moveDistance = 0.0;
+    double offset[3] = {0.0, 0.0, 0.0};  // ODIX, ODIY, ODIZ
+    double displayScale = 0.0;           // ScaleOfValues
+    double armLength = 0.0;              // ArmlOfValues
     std::wstring code;
     int vsNo = 0;
     int material = 0;
@@ -84,7 +89,8 @@ void AppendHeaderItem(std::wstring& out, HeaderRow row, const HeaderValues& valu
 int WriteParaList(std::span<const HeaderRow> rows, const HeaderValues& values, SizeBlock block,
                   const FittingSizeRecord& sizes, const SizeBlockContext& context, int update);
 // The same into list, another engine's current list. The rows that read engine values
-// (DisplayScale, Arml, Elbrl, Hatch) read the duct engine's, so such a caller leaves them out.
+// (DisplayScale, Arml, Elbrl, Hatch) read the duct engine's, so such a caller leaves them out
+// and gives its own values through ScaleOfValues and ArmlOfValues.
 int WriteParaList(host::StringList& list, std::span<const HeaderRow> rows,
                   const HeaderValues& values, SizeBlock block, const FittingSizeRecord& sizes,
                   const SizeBlockContext& context, int update);

@@ -58,6 +58,17 @@ const std::wstring& TextOf(ParaTextCache& texts, unsigned id)
     return texts.texts.emplace_back(id, LoadText(id)).second;
 }
 
+void SetParaText(ParaTextCache& texts, unsigned id, std::wstring text)
+{
+    for (auto& [known, held] : texts.texts) {
+        if (known == id) {
+            held = std::move(text);
+            return;
+        }
+    }
+    texts.texts.emplace_back(id, std::move(text));
+}
+
 void AppendFormatted(std::wstring& out, const std::wstring& format, double value)
 {
     std::wstring_view prefix;

@@ -14,6 +14,9 @@ struct ParaTextCache;
 ParaTextCache& CurrentParaTexts();
 // The string-table text of id (tarvo::LoadText), loaded on its first use.
 const std::wstring& TextOf(ParaTextCache& texts, unsigned id);
+// Puts text in place of id's string-table text until the module changes or the state is reset:
+// how a language module that lacks a text (an empty one) is stood for.
+void SetParaText(ParaTextCache& texts, unsigned id, std::wstring text);
 
 // format (a header text) with its one number or text appended to out, as host::Format
 // gives it; a format that is a prefix followed by its single conversion takes the quick way.

@@ -233,6 +233,41 @@ constexpr SizeItem kV5[] = {N(L"W1", 0),  N(L"H1", 1),  N(L"W2", 2),  N(L"H2", 3
 constexpr SizeItem kS1[] = {From(Source::StandWidth, L"W1"), From(Source::StandHeight, L"H1"),
                             From(Source::StandDiameter, L"D1")};
 
+// The flexible-duct fittings' blocks (the round elbows, the round tee, the cross and the route
+// joint share the duct's E4, E5, T6, C1 and J1).
+constexpr SizeItem kF120[] = {N(L"W1", 0), N(L"H1", 1), N(L"W2", 2),     N(L"H2", 3),
+                              N(L"L1", 4), N(L"L2", 5), N(L"R2", 6),     N(L"A2", 7),
+                              N(L"Z2", 8), N(kUnnamed, 9), N(L"F1", 10), N(L"F2", 11)};
+constexpr SizeItem kF141[] = {N(L"W1", 0), N(L"H1", 1),  N(L"W2", 2),  N(L"H2", 3), N(L"Z2", 4),
+                              N(L"W3", 5), N(L"H3", 6),  N(L"W4", 7),  N(L"H4", 8), N(L"S4", 9),
+                              N(L"Z4", 10), N(L"L2", 11), N(L"L4", 12)};
+constexpr SizeItem kF150[] = {N(L"W1", 0),  N(L"H1", 1),  N(L"W2", 2),     N(L"H2", 3),
+                              N(L"W3", 4),  N(L"H3", 5),  N(kUnnamed, 6),  N(kUnnamed, 7),
+                              N(kUnnamed, 8), N(L"Z2", 9), N(L"Z3", 10),   N(L"A2", 11),
+                              N(L"A3", 12), N(L"R2", 13), N(L"R3", 14),    N(L"S3", 15),
+                              N(L"L1", 16), N(L"L2", 17), N(L"L3", 18),    N(L"F1", 19),
+                              N(L"F2", 20), N(L"F3", 21)};
+constexpr SizeItem kF140[] = {N(L"W1", 0),  N(L"H1", 1),  N(L"W2", 2),  N(L"H2", 3),
+                              N(L"W3", 4),  N(L"H3", 5),  N(kUnnamed, 6), N(L"S3", 7),
+                              N(L"L3", 8),  N(L"Z2", 9),  N(L"Z3", 10), N(L"A2", 11),
+                              N(L"R2", 12), N(L"l1", 13), N(L"l2", 14), N(L"l3", 15),
+                              N(L"f1", 16), N(L"f2", 17), N(L"f3", 18)};
+constexpr SizeItem kF461[] = {N(L"W1", 0), N(L"D2", 1), N(L"L2", 2), N(L"H1", 3),
+                              N(L"Z2", 4), N(L"W3", 5), N(L"H3", 6)};
+constexpr SizeItem kF110[] = {N(L"W1", 0),  N(L"H1", 1),  N(L"W2", 2), N(L"H2", 3),
+                              N(L"S2", 4),  N(L"L2", 5),  N(L"SL1", 6), N(L"SL2", 7),
+                              N(L"Z2", 8),  N(L"F1", 9),  N(L"F2", 10), N(L"OR", 11)};
+constexpr SizeItem kF410[] = {N(L"D1", 0), N(L"D2", 1), N(L"l1", 2), N(L"l2", 3),
+                              N(L"F1", 4), N(L"F2", 5), N(L"B", 6),  N(L"L2", 7)};
+constexpr SizeItem kF11E[] = {N(L"W1", 0),  N(L"H1", 1),  N(L"W2", 2),     N(L"H2", 3),
+                              N(L"SL1", 4), N(L"SL2", 5), N(kUnnamed, 6),  N(kUnnamed, 7),
+                              N(L"LL2", 8), N(L"S2", 9),  N(L"Z2", 10),    N(L"F1", 11),
+                              N(L"F2", 12)};
+constexpr SizeItem kF111[] = {N(L"W1", 0), N(L"H1", 1), N(L"D2", 2), N(L"L2", 3), N(L"S2", 4),
+                              N(L"Z2", 5), N(L"L1", 6), N(L"L3", 7), N(L"F1", 8), N(L"S4", 9)};
+constexpr SizeItem kF411[] = {N(L"D1", 0), N(L"W2", 1), N(L"H2", 2),
+                              N(L"S2", 3), N(L"Z2", 4), N(L"L2", 5)};
+
 bool Applies(SizeCondition condition, const SizeBlockContext& context)
 {
     switch (condition) {
@@ -369,6 +404,26 @@ std::span<const SizeItem> SizeBlockItems(SizeBlock block)
             return kV5;
         case SizeBlock::S1:
             return kS1;
+        case SizeBlock::F120:
+            return kF120;
+        case SizeBlock::F141:
+            return kF141;
+        case SizeBlock::F150:
+            return kF150;
+        case SizeBlock::F140:
+            return kF140;
+        case SizeBlock::F461:
+            return kF461;
+        case SizeBlock::F110:
+            return kF110;
+        case SizeBlock::F410:
+            return kF410;
+        case SizeBlock::F11E:
+            return kF11E;
+        case SizeBlock::F111:
+            return kF111;
+        case SizeBlock::F411:
+            return kF411;
     }
     return {};
 }

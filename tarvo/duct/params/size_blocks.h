@@ -46,6 +46,17 @@ enum class SizeBlock {
     V4,
     V5,
     S1,
+    // The flexible-duct engine's blocks: every value "%f", no conditional items.
+    F120,
+    F141,
+    F150,
+    F140,
+    F461,
+    F110,
+    F410,
+    F11E,
+    F111,
+    F411,
 };
 
 // Where an item's value comes from.

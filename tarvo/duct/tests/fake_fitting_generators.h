@@ -82,7 +82,7 @@ public:
     // The name of the last generator called; empty when none was.
     std::string LastName() const { return calls.empty() ? std::string() : calls.back().name; }
 
-private:
+    // A group list of one point, the answer of a drawn call without a script of its own.
     static KXGroup* OnePoint()
     {
         KXEntity point{};

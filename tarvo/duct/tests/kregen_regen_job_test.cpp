@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -29,6 +30,7 @@ struct DrawingFacts {
     std::set<std::string> handles;                  // "ref B H" and "entity B H"
     std::map<std::string, int> paraCounts;          // block -> strings in its list
     std::map<std::string, int> definitionEntities;  // block -> entities of its definition
+    std::map<std::string, std::map<int, std::string>> items;  // block -> index -> list string
 };
 
 DrawingFacts Describe(const fs::path& drawing, const fs::path& outFile)
@@ -41,6 +43,10 @@ DrawingFacts Describe(const fs::path& drawing, const fs::path& outFile)
         words >> kind >> block >> value;
         if (kind == "para") {
             facts.paraCounts[block] = std::stoi(value);
+        } else if (kind == "item") {
+            std::string text;
+            std::getline(words >> std::ws, text);
+            facts.items[block][std::stoi(value)] = text;
         } else {
             facts.handles.insert(line);
             if (kind == "entity")
@@ -143,6 +149,28 @@ TEST_F(KRegenJob, EveryStoredFittingRegeneratesKeepingHandlesAndLists)
         else
             EXPECT_GE(first.paraCounts.at(block), count);
         EXPECT_EQ(second.paraCounts.at(block), first.paraCounts.at(block));
+    }
+
+    // The lists the regeneration rewrites whole are the writers' completed lists, item for item:
+    // each string begins with the item's key (the whole item where it is a fixed text).
+    const std::map<std::string, std::vector<std::string>> completed = {
+        {"FLEX_StandDuct",
+         {"丸立ﾀﾞｸﾄ", "単線PG:StandDuct", "単線角度:", "単線倍率:", "直付二又:直付", "ARM1:",
+          "ARML:", "複線PG:立ﾀﾞｸﾄ", "材質:0", "複線角度:", "複線倍率:1.0", "W1:", "H1:", "D1:"}},
+        {"FLEX_RtToRtParts",
+         {"丸経路接続", "単線PG:RtToRtParts", "単線角度:0.0", "単線倍率:", "直付二又:直付",
+          "髭有無:無", "ARM1:", "ARML:", "複線PG:RTTORTM1", "VsNo:1", "材質:0", "複線角度:",
+          "複線倍率:1.0", "D1:", "D2:", "L1:"}},
+    };
+    for (const auto& [block, keys] : completed) {
+        SCOPED_TRACE(block);
+        ASSERT_TRUE(first.items.contains(block));
+        const std::map<int, std::string>& items = first.items.at(block);
+        ASSERT_EQ(items.size(), keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            EXPECT_TRUE(items.at(static_cast<int>(i)).starts_with(keys[i]))
+                << i << ": " << items.at(static_cast<int>(i));
+        EXPECT_EQ(second.items.at(block), items) << "the second regeneration writes the same";
     }
 }
 

@@ -453,20 +453,20 @@ TEST_F(ReworkRectSizeChange, APieceWithoutFittingsIsRedrawnAlone)
 }
 
 // What a change called from inside a drag sample answered, and the piece it was called for.
-struct ChangeInDrag {
+struct RectChangeInDrag {
     host::ObjectId piece;
     int result = 0;
 };
-ChangeInDrag& InDrag()
+RectChangeInDrag& RectInDrag()
 {
-    static ChangeInDrag inDrag;
+    static RectChangeInDrag inDrag;
     return inDrag;
 }
 
-int ChangeOnAccept(dragdata* /*data*/)
+int RectChangeOnAccept(dragdata* /*data*/)
 {
-    host::ObjectIdList change{InDrag().piece};
-    InDrag().result = DuctCore_ChangeRectSize(600, 200, {InDrag().piece}, {}, change, {}, 0);
+    host::ObjectIdList change{RectInDrag().piece};
+    RectInDrag().result = DuctCore_ChangeRectSize(600, 200, {RectInDrag().piece}, {}, change, {}, 0);
     return 0;
 }
 
@@ -474,12 +474,12 @@ TEST_F(ReworkRectSizeChange, InsideADragSampleTheChangeIsRefused)
 {
     const host::ObjectId piece =
         RunPiece({0, 5000, 0}, {2000, 5000, 0}, {0, 5000, 0}, {2000, 5000, 0});
-    InDrag() = {piece, 0};
+    RectInDrag() = {piece, 0};
     host::InputQueue::Get().Push(host::PickAtPoint{{1, 1, 0}});
     CDrag drag;
     drag.Append(new host::Line(Point3d(0, 0, 0), Point3d(10, 0, 0)));
-    ASSERT_EQ(drag.Dynamic(L"P", &ChangeOnAccept, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
-    EXPECT_EQ(InDrag().result, -1);
+    ASSERT_EQ(drag.Dynamic(L"P", &RectChangeOnAccept, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(RectInDrag().result, -1);
     EXPECT_EQ(Attr(piece, L"S121"), L"400") << "nothing changed";
     EXPECT_EQ(Queue3D().gbl3DSuspend, 0);
 }

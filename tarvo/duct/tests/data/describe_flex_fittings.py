@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Describes the stored flexible-duct fittings of a drawing, one fact a line, as an independent
 reader sees them: for every block reference of model space, its handle, the handle of every
-entity of its definition, and how many strings its KX_DUCTPARA list holds.
+entity of its definition, how many strings its KX_DUCTPARA list holds, and each string with its
+index.
 
   ref BLOCK HANDLE
   entity BLOCK HANDLE
   para BLOCK COUNT
+  item BLOCK INDEX TEXT
 
 Usage: describe_flex_fittings.py DRAWING. Exit 1 when the drawing cannot be read.
 """
@@ -31,7 +33,10 @@ def main(path: str) -> int:
             print(f"entity {name} {entity.dxf.handle}")
         strings = 0
         if insert.has_xdata("KX_DUCTPARA"):
-            strings = sum(1 for tag in insert.get_xdata("KX_DUCTPARA") if tag.code == 1000)
+            for tag in insert.get_xdata("KX_DUCTPARA"):
+                if tag.code == 1000:
+                    print(f"item {name} {strings} {tag.value}")
+                    strings += 1
         print(f"para {name} {strings}")
     return 0
 
