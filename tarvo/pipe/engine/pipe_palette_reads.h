@@ -205,6 +205,10 @@ public:
                                 host::ObjectId part, const host::Point3d& start,
                                 const host::Point3d& end, int lineFlag) const = 0;
 
+    // ---- the fitting commit's and the route continuation's palette state ----
+    // The palette's element list brought up to date after a header was changed.
+    virtual void RefreshElementList(CPipeView& palette) const = 0;
+
 protected:
     ~PipePaletteReads() = default;
 };

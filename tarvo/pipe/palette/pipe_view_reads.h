@@ -90,6 +90,8 @@ public:
     bool InsertEndJoint(CPipeView& palette, host::ObjectIdList& placed, host::ObjectId part,
                         const host::Point3d& start, const host::Point3d& end,
                         int lineFlag) const override;
+    // The fitting commit's and the route continuation's palette state.
+    void RefreshElementList(CPipeView& palette) const override;
 };
 
 // Registers the palette's reads with the engine (the plug-in's load and process reset).
