@@ -66,7 +66,7 @@ private:
     bool saved;
 };
 
-std::vector<std::wstring> SplitLink(const std::wstring& record)
+std::vector<std::wstring> SplitLinkFields(const std::wstring& record)
 {
     std::vector<std::wstring> fields;
     std::size_t from = 0;
@@ -89,7 +89,7 @@ bool SetLinkView(host::ObjectId part, const std::wstring& view)
     if (hostutil::ReadXDataStrings(part, kxcomn::kLinkApp, link) != hostutil::XDataRead::Found ||
         link.empty())
         return false;
-    std::vector<std::wstring> fields = SplitLink(link.front());
+    std::vector<std::wstring> fields = SplitLinkFields(link.front());
     if (fields.size() <= kLinkViewField)
         return false;
     fields[kLinkViewField] = view;
@@ -100,13 +100,13 @@ bool SetLinkView(host::ObjectId part, const std::wstring& view)
     return hostutil::WriteXDataStrings(part, kxcomn::kLinkApp, link) == hostutil::XDataWrite::Written;
 }
 
-host::ObjectId BlockOf(host::ObjectId reference)
+host::ObjectId ReferencedBlock(host::ObjectId reference)
 {
     auto opened = host::OpenForRead<host::BlockReference>(reference);
     return opened ? opened->BlockRecordId() : host::ObjectId();
 }
 
-std::vector<host::Point3d> PointsOn(host::ObjectId part, const std::wstring& layer)
+std::vector<host::Point3d> PartPointsOn(host::ObjectId part, const std::wstring& layer)
 {
     std::vector<host::Point3d> points;
     host::ObjectId read = part;
@@ -118,7 +118,7 @@ std::vector<host::Point3d> PointsOn(host::ObjectId part, const std::wstring& lay
 // number; another gets the customer's part numbers.
 void MarkProgrammedPart(host::ObjectId part, CPipeView* palette)
 {
-    const host::ObjectId block = BlockOf(part);
+    const host::ObjectId block = ReferencedBlock(part);
     if (block.IsNull())
         return;
     if (!hostutil::XDataStrings(block, tarvo::kProgPartsApp)) {
@@ -136,7 +136,7 @@ void MarkProgrammedPart(host::ObjectId part, CPipeView* palette)
     (void)hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp, rows);
 }
 
-std::optional<host::ObjectId> BlockNamed(host::Database& db, const std::wstring& name)
+std::optional<host::ObjectId> HeaderScratchBlock(host::Database& db, const std::wstring& name)
 {
     auto table = host::OpenForRead<host::BlockTable>(db.BlockTableId());
     if (!table)
@@ -174,13 +174,13 @@ void TakeHeaderLayer(host::ObjectId block, const std::wstring& layer)
 // own first, so a drawing that cannot be read leaves the header as it was.
 bool RefillHeaderBlock(host::ObjectId header, const std::wstring& path, bool doubleLine)
 {
-    const host::ObjectId block = BlockOf(header);
+    const host::ObjectId block = ReferencedBlock(header);
     host::Database* db = block.GetDatabase();
     const std::optional<std::wstring> scratch = hostutil::FreeBlockName(L"RBV", 4);
     if (db == nullptr || !scratch)
         return false;
     const int made = PipeComn_MakeBlockFromDxf(*scratch, path, doubleLine, doubleLine ? 1 : 0);
-    const std::optional<host::ObjectId> read = BlockNamed(*db, *scratch);
+    const std::optional<host::ObjectId> read = HeaderScratchBlock(*db, *scratch);
     if (made != 0 || !read) {
         if (read)
             if (auto record = host::OpenForWrite<host::BlockRecord>(*read))
@@ -194,14 +194,14 @@ bool RefillHeaderBlock(host::ObjectId header, const std::wstring& path, bool dou
     return PipeComn_MoveBlockEntities(*read, block);
 }
 
-void Turn(host::ObjectId part, double byRad)
+void TurnHeader(host::ObjectId part, double byRad)
 {
     if (auto reference = host::OpenForWrite<host::BlockReference>(part))
         (void)reference->SetRotationRad(reference->RotationRad() + byRad);
 }
 
 // The new piece rebuilt to end at anchor; the placed list and piece take the rebuilt one.
-void RebuildPiece(host::ObjectId anchor, host::ObjectIdList& placed, host::ObjectId& piece)
+void RebuildPieceToHeader(host::ObjectId anchor, host::ObjectIdList& placed, host::ObjectId& piece)
 {
     host::ObjectIdList made;
     if (RuleComn_rootReplace(&PipeComn_ReplaceMaker, piece, anchor, made, nullptr,
@@ -229,7 +229,7 @@ bool ChangeHeaderView(host::ObjectId header, host::ObjectIdList& placed, host::O
     if (!RefillHeaderBlock(header, path, lineKind > 0))
         return false;
     if (!higher)
-        Turn(header, std::numbers::pi);
+        TurnHeader(header, std::numbers::pi);
     (void)SetLinkView(header, view);
     (void)RuleComn_blockRefresh(header);
 
@@ -243,7 +243,7 @@ bool ChangeHeaderView(host::ObjectId header, host::ObjectIdList& placed, host::O
             (void)reference->SetPosition(position);
     const host::ObjectId anchor = before.empty() ? header : before.back();
     (void)KxceComn_UndoHide(anchor);
-    RebuildPiece(anchor, placed, piece);
+    RebuildPieceToHeader(anchor, placed, piece);
     (void)KxceComn_AutoHideEntity(header);
     PipeComn_UpdateDisplay();
     return true;
@@ -296,7 +296,7 @@ bool MirrorHeader(host::ObjectId header, host::ObjectIdList& placed, host::Objec
     const std::wstring view = CPipeRoot().GetLinkItem5(header);
     if (view != L"01" && view != L"02")
         return false;
-    const std::vector<host::Point3d> ports = PointsOn(header, KXCONECT_LAYER);
+    const std::vector<host::Point3d> ports = PartPointsOn(header, KXCONECT_LAYER);
     if (ports.size() < 2)
         return false;
     std::size_t nearest = 0;
@@ -313,12 +313,12 @@ bool MirrorHeader(host::ObjectId header, host::ObjectIdList& placed, host::Objec
         return false;
     if (RuleComn_isSide(from, to, ports[nearest]) == RuleComn_isSide(from, to, end))
         return false;
-    MirrorBlockContents(BlockOf(header));
+    MirrorBlockContents(ReferencedBlock(header));
     if (turn)
-        Turn(header, std::numbers::pi);
+        TurnHeader(header, std::numbers::pi);
     (void)SetLinkView(header, view == L"01" ? L"02" : L"01");
     (void)RuleComn_blockRefresh(header);
-    RebuildPiece(header, placed, piece);
+    RebuildPieceToHeader(header, placed, piece);
     return true;
 }
 
@@ -344,7 +344,7 @@ bool PipeComn_TurnHeaderForPiece(host::ObjectId header, host::ObjectIdList& plac
     const ReactorReworkOff reworkOff;
     if (const auto* reads = tarvo::pipe::PaletteReads(); reads != nullptr && palette != nullptr)
         reads->RefreshElementList(*palette);
-    const std::vector<host::Point3d> ends = PointsOn(piece, KXLENGTH_LAYER);
+    const std::vector<host::Point3d> ends = PartPointsOn(piece, KXLENGTH_LAYER);
     if (ends.size() < 2)
         return false;
     const double pieceHeight = host::WtoF(PartAttribute(piece, L"S401"));

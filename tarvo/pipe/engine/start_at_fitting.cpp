@@ -45,7 +45,7 @@ constexpr int kStartRiser = 7;
 constexpr int kNoFreePoint = 2;
 constexpr int kFreePoint = 3;
 
-host::Line* LastLine(CDrag& set)
+host::Line* LastPreviewLine(CDrag& set)
 {
     return set.Length() == 0 ? nullptr : dynamic_cast<host::Line*>(set.At(set.Length() - 1));
 }
@@ -134,7 +134,7 @@ int PipeComn_DragStartAtFitting(dragdata* drag, host::ObjectIdList& placed, CPip
     if (drag == nullptr || drag->drag == nullptr)
         return kRefused;
     CDrag& set = *drag->drag;
-    host::Line* line = LastLine(set);
+    host::Line* line = LastPreviewLine(set);
     if (set.Length() == 0)
         return kRefused;
     if (!tarvo::pipe::PreviewPartName(set, 0).starts_with(L"RB") || line == nullptr ||
@@ -206,7 +206,7 @@ int PipeComn_StartFittingDragCallback(dragdata* drag, host::ObjectIdList* placed
         UpdatePlanCounterpart(last, state.m_lastEndPoint);
         if (drag != nullptr && drag->drag != nullptr) {
             CDrag& set = *drag->drag;
-            host::Line* line = LastLine(set);
+            host::Line* line = LastPreviewLine(set);
             const host::ObjectId* join = PipeComn_InLinkedSection() ? &last : nullptr;
             (void)PipeComn_DragOffsetPreview(drag, palette, line, placed, join);
         }
