@@ -152,5 +152,46 @@ TEST_F(PaletteFittingStateTest, TheSlopeModeChoosesThePieceAndItsButtonShowsWhic
     }
 }
 
+TEST_F(PaletteFittingStateTest, ASectionHeightReferenceShiftsTheBandToThePipeCentre)
+{
+    struct Case {
+        const char* what;
+        int heightMode;  // the section's height reference + 1; 0 none
+        host::Point3d end;
+        double x;  // the band's x afterwards (a vertical band)
+        int sectionMode;
+    };
+    const double half = 60.5 * 0.5;
+    const Case cases[] = {
+        {"no section reference", 0, {6000, 3000, 0}, 6000.0, 0},
+        {"line at the top", 1, {6000, 3000, 0}, 6000.0 - half, 0},
+        {"line at the centre", 2, {6000, 3000, 0}, 6000.0, 0},
+        {"line at the bottom", 3, {6000, 3000, 0}, 6000.0 + half, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        palette->m_nSectionHeightMode = c.heightMode;
+        palette->m_nSectionMode = -1;
+        const host::ObjectId piece = Piece();
+        host::Line* band = Prepare(c.end, piece);
+        host::ObjectIdList route{piece};
+        (void)PipeComn_DragOffsetPreview(&data, palette.get(), band, &route, nullptr);
+        EXPECT_NEAR(band->Start().x, c.x, 1e-6);
+        EXPECT_NEAR(band->End().x, c.x, 1e-6);
+        EXPECT_NEAR(band->Start().y, 0.0, 1e-6);
+        EXPECT_EQ(palette->m_nSectionMode, c.heightMode == 0 ? -1 : c.sectionMode);
+        drag.RemoveAll(1);
+    }
+    // A sloped segment is drawn at the centre, and the height reference gives no offset then.
+    palette->m_nSectionHeightMode = 1;
+    const host::ObjectId piece = Piece();
+    host::Line* band = Prepare({8000, 2000, 0}, piece);
+    host::ObjectIdList route{piece};
+    (void)PipeComn_DragOffsetPreview(&data, palette.get(), band, &route, nullptr);
+    EXPECT_NEAR(band->Start().DistanceTo({6000, 0, 0}), 0.0, 1e-6);
+    EXPECT_EQ(palette->m_nSectionMode, 2);
+    EXPECT_EQ(PipeComn_GetRefOffset(palette.get()), 0.0);
+}
+
 }  // namespace
 }  // namespace tarvo::testing
