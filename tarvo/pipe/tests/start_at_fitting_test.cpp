@@ -146,5 +146,26 @@ TEST_F(StartAtFittingTest, ASegmentAlongThePieceIsRefusedByTheAngleCheck)
     EXPECT_TRUE(Same(fitting->Position(), {300, 300, 0}));
 }
 
+TEST_F(StartAtFittingTest, TheNextPointStretchesTheRouteMarkPieceToTheElbow)
+{
+    host::ObjectIdList placed{RouteMark()};
+    PipeDrag().m_lastEndPoint = host::Point3d(1200, 0, 0);
+    PipeDragCallbackList() = {&PipeComn_StartFittingDragCallback};
+    // A move changes nothing.
+    (void)PipeComn_StartFittingDragCallback(&data, &placed, palette.get(), 0);
+    EXPECT_EQ(PipeDragCallbackList().front(), &PipeComn_StartFittingDragCallback);
+    host::Point3d a;
+    host::Point3d b;
+    ASSERT_EQ(RuleComn_rootPoint(placed.back(), a, b, false), 0);
+    EXPECT_TRUE(Same(b, {1000, 0, 0}));
+    // The accepted point: the piece ends at the elbow and the segment drag takes over.
+    (void)PipeComn_StartFittingDragCallback(&data, &placed, palette.get(), 1);
+    ASSERT_EQ(PipeDragCallbackList().size(), 1u);
+    EXPECT_EQ(PipeDragCallbackList().front(), &PipeComn_DragSegment);
+    ASSERT_EQ(RuleComn_rootPoint(placed.back(), a, b, false), 0);
+    EXPECT_TRUE(Same(a, {0, 0, 0}));
+    EXPECT_TRUE(Same(b, {1200, 0, 0})) << b.x << "," << b.y;
+}
+
 }  // namespace
 }  // namespace tarvo::testing
