@@ -1,5 +1,6 @@
 // The pipe drag at a bend with its fittings: a cursor move placing the elbow among every
-// candidate of the joint on a drawing of 50,000 entities, and an accepted point committing the
+// candidate of the joint (the full dispatch over 15: the joint family's own and elbows of nine
+// more bend angles) on a drawing of 50,000 entities, and an accepted point committing the
 // elbow and the next piece into a route group of 5,000 members, warm (drawings and tables held)
 // and cold (every drawing and table read from its file again).
 #include "bench_targets.h"
@@ -30,6 +31,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -42,6 +44,9 @@ const kx_bench::Targets kTargets{
 };
 
 
+// The candidates of the bend: the family's six and the elbows of the nine angle tables.
+constexpr int kFullDispatch = 15;
+
 struct Scene {
     fs::path root;
     std::unique_ptr<CPipeView> palette;
@@ -52,12 +57,18 @@ struct Scene {
         root = kx_bench::MakeSettingsRoot(
             "pipe_fitting_drag_bench",
             L"区切り記号=|\r\n経路部品索引=C:\\kx\\Parts\\配管部品\r\n"
-            L"継手=C:\\kx\\Parts\\配管継手\r\n[ｵﾌﾟｼｮﾝ]\r\n配管経路角=30\r\n");
+            L"継手=C:\\kx\\Parts\\配管継手\r\n[ｵﾌﾟｼｮﾝ]\r\n配管経路角=15\r\n");
         const fs::path parts = host::PathArg(L"C:\\kx\\Parts").Resolve();
         const fs::path library = fs::path(KX_BENCH_SOURCE_ROOT) / "data" / "Parts" / "経路部品";
         fs::create_directories(parts);
         for (const char* folder : {"配管部品", "配管継手"})
             fs::copy(library / folder, parts / folder, fs::copy_options::recursive);
+        // Elbow tables of more bend angles in the screwed family (sizes below 65): each a bend
+        // candidate of its own at every move.
+        const fs::path screwed = parts / "配管部品" / "ねじ込み";
+        for (const char* angle : {"15", "30", "60", "75", "105", "120", "135", "150", "165"})
+            fs::copy_file(screwed / "L.csv", screwed / (std::string(angle) + ".00L.csv"),
+                          fs::copy_options::overwrite_existing);
         host::Document* doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
         (void)host::DocumentManager::Get().SetCurrent(*doc);
         host::Database& db = doc->GetDatabase();
@@ -116,6 +127,8 @@ void BM_PipeDragBendMove(benchmark::State& state)
             PipeComn_DragOffsetPreview(&drag.Data(), scene.palette.get(), band, &route, nullptr));
     }
     state.counters["candidates"] = drag.Length() - 1;
+    if (drag.Length() - 1 != kFullDispatch)
+        state.SkipWithError("the bend did not offer the full dispatch's candidates");
     drag.RemoveAll(1);
     tarvo::Shell().sideDatabase.reset();
 }

@@ -252,7 +252,15 @@ struct ComboState {
                 focusLoss.Rearm();
                 detail::StoreText(w, typed);
                 selection = static_cast<int>(list.Find(-1, typed, true));
+                w.Invalidate();
                 detail::NotifyParentCommand(w, notify::kComboEditChange);
+                return 1;
+            }
+            case msg::kSetText: {
+                // The field shows the new text at once, as it shows a new selection.
+                const auto* text = PointerFromParam<const wchar_t>(lParam);
+                detail::StoreText(w, text == nullptr ? std::wstring() : std::wstring(text));
+                w.Invalidate();
                 return 1;
             }
             case msg::kPaint:

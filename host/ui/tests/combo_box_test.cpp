@@ -88,6 +88,21 @@ TEST_F(ComboBoxTest, UserSelectionNotifiesSelChangeAndTypingNotifiesEditChange)
                                                     {12, notify::kComboEditChange}}));
 }
 
+TEST_F(ComboBoxTest, ATypedOrSetTextIsPaintedAgain)
+{
+    const WindowHandle edit = Make(kComboBoxClass, 12, style::kComboDropDown);
+    Send(edit, msg::kComboAddString, 0, LParamFromPointer(L"2800"));
+    Send(edit, msg::kComboSetCurSel, 0);
+    edit.Validate();
+    UserValue typed = std::wstring(L"2500");
+    ASSERT_EQ(Send(edit, msg::kUserSetValue, 0, LParamFromPointer(&typed)), 1);
+    EXPECT_TRUE(edit.NeedsPaint());
+    edit.Validate();
+    ASSERT_TRUE(edit.SetText(L"2600"));
+    EXPECT_EQ(edit.Text(), L"2600");
+    EXPECT_TRUE(edit.NeedsPaint());
+}
+
 TEST_F(ComboBoxTest, DropDownStateAndWidth)
 {
     ComboBox combo;

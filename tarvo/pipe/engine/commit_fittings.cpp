@@ -16,6 +16,7 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/committed_part_records.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
+#include "tarvo/pipe/engine/finish_committed_part.h"
 #include "tarvo/pipe/engine/fittings/part_tables.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/part_kinds.h"
@@ -260,6 +261,7 @@ host::ObjectId PipeComn_CommitPreviewFitting(const host::BlockReference& preview
         part.file = kxcomn::AttributeFileName(part.file);
     PipeComn_WritePartRecords(part, placed, palette);
     SetPortSizes(id, part.sizeWord);
+    PipeComn_FinishCommittedPart(nullptr, placed, palette, id);
     return id;
 }
 

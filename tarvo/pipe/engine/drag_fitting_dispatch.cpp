@@ -13,6 +13,7 @@
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/preview_moves.h"
+#include "tarvo/pipe/engine/section_offset.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
@@ -72,9 +73,8 @@ int FinishOnly(dragdata* drag, CPipeView* palette, host::Line* band, host::Objec
 int PipeComn_DragOffsetPreview(dragdata* drag, CPipeView* palette, host::Line* rubberBand,
                                host::ObjectIdList* routeParts, const host::ObjectId* joinPart)
 {
-    // The sideways shift stands the drawn line for the pipe's top or bottom in a linked section
-    // drawing; the palette keeps no section height mode, so every drawing takes the line as the
-    // pipe centre and the chain goes straight on.
+    // In a linked section drawing the drawn line stands for the pipe's top, centre or bottom.
+    (void)PipeComn_ShiftForSectionReference(drag, palette, rubberBand, routeParts, joinPart);
     return PipeComn_DragFittingByScale(drag, palette, rubberBand, routeParts, joinPart);
 }
 
@@ -161,6 +161,9 @@ double PipeComn_GetRefOffset(CPipeView* palette)
 {
     const PipePaletteReads* reads = PaletteReads();
     if (palette == nullptr || reads == nullptr)
+        return 0.0;
+    // A sloped segment of a linked section drawing is drawn at the pipe centre.
+    if (reads->SectionMode(*palette) == 2)
         return 0.0;
     return reads->SetHeightOffsetByReference(*palette);
 }

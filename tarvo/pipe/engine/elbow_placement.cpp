@@ -255,8 +255,13 @@ void ElbowFromSet(Bend& bend, double bendDegrees)
             TableElbow(bend, index, tag, square ? 270.0 : 225.0);
             return;
         }
-        // No table elbow: plain joint for the "MV" parts standard, which the palette does not
-        // keep, so only the empty tag list is shown.
+        // No table elbow: the plain joint for the customer's parts standard, else nothing.
+        const PipePaletteReads* reads = PaletteReads();
+        if (bend.palette != nullptr && reads != nullptr &&
+            reads->PartsStandard(*bend.palette) == L"MV") {
+            PlainJoint(bend);
+            return;
+        }
         ShowTags(set, bend.tags);
         return;
     }
@@ -277,6 +282,10 @@ int PipeComn_DragPlaceElbow(dragdata* drag, CPipeView* palette, host::Line* segm
     if (drag == nullptr || drag->drag == nullptr || segment == nullptr)
         return 0;
     Bend bend{drag, palette, segment, routePiece};
+    if (FittingsSuspended(palette)) {
+        ShowTags(bend.Set(), bend.tags);
+        return 0;
+    }
     host::Point3d p;
     host::Point3d q;
     if (!RoutePieceEnds(routePiece, p, q)) {
@@ -329,6 +338,10 @@ int PipeComn_DragPlaceRiseElbow(dragdata* drag, CPipeView* palette, host::Line* 
     CDrag& set = *drag->drag;
     PlacedPreview placed;
     host::StringList tags;
+    if (FittingsSuspended(palette)) {
+        ShowTags(set, tags);
+        return 0;
+    }
     host::Point3d a;
     host::Point3d b;
     if (!RoutePieceEnds(routePart, a, b))

@@ -91,8 +91,8 @@ void PipeComn_DragFinishFitting(dragdata* drag, CPipeView* palette, host::Line* 
     const double b = host::WtoI(start) < host::WtoI(chosen) && !centreForced ? m + host::kPi : m;
     const int startNo = host::WtoI(start.empty() ? chosen : start);
     const int chosenNo = host::WtoI(chosen);
-    // The palette's reducer switch is on from its creation and nothing turns it off.
-    const bool needed = HasTag(set, L"RD") &&
+    const bool reducerOn = palette == nullptr || reads == nullptr || reads->ReducerOn(*palette);
+    const bool needed = HasTag(set, L"RD") && reducerOn &&
                         (startNo != chosenNo || (startNo == 0 && chosenNo == 0 && start != chosen));
     if (!needed)
         return;

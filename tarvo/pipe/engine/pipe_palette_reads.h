@@ -205,6 +205,30 @@ public:
                                 host::ObjectId part, const host::Point3d& start,
                                 const host::Point3d& end, int lineFlag) const = 0;
 
+    // ---- the fitting commit's and the route continuation's palette state ----
+    // The palette's element list brought up to date after a header was changed.
+    virtual void RefreshElementList(CPipeView& palette) const = 0;
+    // The height reference of a linked section drawing as reference + 1 (0 none), the section
+    // mode (2: the height-reference offset is not applied) and the section offset of the band.
+    virtual int SectionHeightMode(const CPipeView& palette) const = 0;
+    virtual void SetSectionHeightMode(CPipeView& palette, int mode) const = 0;
+    virtual int SectionMode(const CPipeView& palette) const = 0;
+    virtual void SetSectionMode(CPipeView& palette, int mode) const = 0;
+    virtual void SetSectionOffset(CPipeView& palette, const host::Vector3d& offset) const = 0;
+    // While fittings are suspended the placements show none.
+    virtual bool FittingsSuspended(const CPipeView& palette) const = 0;
+    virtual void SetFittingsSuspended(CPipeView& palette, bool suspended) const = 0;
+    // The reducer switch: a size change of the route gets a reducer (on from the start).
+    virtual bool ReducerOn(const CPipeView& palette) const = 0;
+    virtual void SetReducerOn(CPipeView& palette, bool on) const = 0;
+    // The parts standard: the customer variant's code ("MV"), empty for the standard parts.
+    virtual std::wstring PartsStandard(const CPipeView& palette) const = 0;
+    // The slope mode (0 level, 1 up, 2 down; cycled) and the text of the button showing it.
+    virtual int SlopeMode(const CPipeView& palette) const = 0;
+    virtual void SetSlopeMode(CPipeView& palette, int mode) const = 0;
+    virtual std::wstring SlopeButtonText(const CPipeView& palette) const = 0;
+    virtual void SetSlopeButtonText(CPipeView& palette, const std::wstring& text) const = 0;
+
 protected:
     ~PipePaletteReads() = default;
 };

@@ -134,6 +134,12 @@ void ShowTags(CDrag& set, host::StringList& tags)
     RuleComn_dragDrawEnable(tags, &set);
 }
 
+bool FittingsSuspended(CPipeView* palette)
+{
+    const PipePaletteReads* reads = PaletteReads();
+    return palette != nullptr && reads != nullptr && reads->FittingsSuspended(*palette);
+}
+
 bool JointDirectionChecked(CPipeView* palette)
 {
     const PipePaletteReads* reads = PaletteReads();

@@ -51,6 +51,9 @@ int LineDegrees(const host::Point3d& a, const host::Point3d& b);
 
 // Shows the visible tags and hides the other tagged candidates.
 void ShowTags(CDrag& set, host::StringList& tags);
+// The palette's fitting-suspension flag: while it is set the placements show no fitting. False
+// without a palette.
+bool FittingsSuspended(CPipeView* palette);
 // The palette's joint-direction check box (277, "継手方向"), false without a palette.
 bool JointDirectionChecked(CPipeView* palette);
 // The two ends of a route piece (its route line); false when it is none.

@@ -2,6 +2,7 @@
 #include "tarvo/pipe/engine/route_makers.h"
 
 #include "tarvo/pipe/common/piece_replace.h"
+#include "tarvo/pipe/engine/preview_moves.h"
 
 #include "host/db/entities/line.h"
 
@@ -18,5 +19,11 @@ int PipeComn_ReplaceMaker(host::ObjectId oldLine, host::Line* line, host::Point3
 {
     if (line == nullptr)
         return -1;
-    return PipeComn_rootReplaceBlockEx(oldLine, line->Start(), line->End(), a, b, newId, length);
+    const int made =
+        PipeComn_rootReplaceBlockEx(oldLine, line->Start(), line->End(), a, b, newId, length);
+    if (made == 0 || !tarvo::pipe::PartNameOfId(oldLine).starts_with(L"RTM"))
+        return made;
+    // A route-mark piece whose own drawing cannot be had is drawn from the palette's size list.
+    return PipeComn_ReplaceRoutePieceFromPalette(oldLine, line->Start(), line->End(), a, b, newId,
+                                                 length);
 }

@@ -8,6 +8,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/resources.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/part_kinds.h"
@@ -128,8 +129,12 @@ int PipeComn_DragPlaceSlopeSection(dragdata* drag, CPipeView* palette, host::Lin
     CDrag& set = *drag->drag;
     PlacedPreview placed;
     host::StringList tags;
+    if (FittingsSuspended(palette)) {
+        ShowTags(set, tags);
+        return 0;
+    }
     // Heights come from the start part and the palette; the heights of linked plan counterparts
-    // are not read, as the palette keeps no section height mode.
+    // are not read.
     const int d = host::WtoI(PartAttribute(startPart, L"S401"));
     const int e = PaletteHeight(palette);
     if (PipeComn_GetPartKind(startPart) == kSlopeEquipment) {
@@ -204,12 +209,17 @@ int PipeComn_DragPlaceSlopeByChoice(dragdata* drag, CPipeView* palette, host::Li
     CDrag& set = *drag->drag;
     PlacedPreview placed;
     host::StringList tags;
-    // The palette keeps no slope mode of its own: its first mode, the level piece.
-    const int mode = 0;
+    // The palette's slope mode, cycled: 0 level, 1 up, 2 down; its button shows which.
+    const PipePaletteReads* reads = PaletteReads();
+    const int mode = palette != nullptr && reads != nullptr ? reads->SlopeMode(*palette) : 0;
     const int s = ((mode % 3) + 3) % 3;
     const wchar_t* tag = s == 0 ? L"SPU1" : s == 1 ? L"SPU" : L"SPD";
     const double turn = s == 2 ? host::kPi : 0.0;
     tags.push_back(tag);
+    if (palette != nullptr && reads != nullptr)
+        reads->SetSlopeButtonText(*palette, tarvo::LoadText(s == 0   ? tarvo::res::kLevelCaptionMiddle
+                                                             : s == 1 ? tarvo::res::kLevelCaptionUp
+                                                                      : tarvo::res::kLevelCaptionDown));
     const int index = RuleComn_isDragFind(tag, &set);
     if (index < 0) {
         ShowTags(set, tags);

@@ -315,6 +315,19 @@ public:
         bool endAfterReplay = false;
     } m_continuation;
 
+    // The drawing engine's fitting state the palette keeps for it (set through the palette
+    // reads): the height reference of a linked section drawing (reference + 1; 0 none), the
+    // section mode (2: the reference offset not applied), the section offset of the rubber band,
+    // the fitting-suspension flag, the reducer switch, the slope mode and the text of its
+    // button ("中", "上", "下").
+    int m_nSectionHeightMode = 0;
+    int m_nSectionMode = 0;
+    host::Vector3d m_sectionOffset{};
+    bool m_bFittingsSuspended = false;
+    bool m_bReducerOn = true;
+    int m_nSlopeMode = 0;
+    std::wstring m_strSlopeButton;
+
 private:
     bool OnPaletteMessage(host::Message& m, host::LResult& result);
     void OnCommandMessage(host::WParam wParam);

@@ -539,6 +539,8 @@ void CPipeView::CommitHeightText()
     TrimDecimalZeros(m_strHeight, 1);
     ctl::Select(list, ctl::AddNumber(list, m_strHeight, 99));
     (void)list.SetText(m_strHeight);
+    // The plus-minus box shown in the height's place follows the typed height too.
+    SyncMirrorHeight();
 }
 
 int CPipeView_FindRouteLayer(const std::wstring& path, std::wstring& layer, int& colour)

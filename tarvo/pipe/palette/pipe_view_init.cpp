@@ -57,7 +57,6 @@ constexpr wchar_t kLineNumberFile[] = L"\\プロジェクト定義データ\\ラ
 constexpr int kLineNumberShift = 85;  // the palette and the shape controls move right by this
 constexpr int kLineNumberGap = 3;
 constexpr int kLineNumberWidth = 162;
-constexpr int kPartitionShift = 15;
 constexpr wchar_t kDefaultSpacing[] = L"500";
 constexpr int kSpecTextPx = 20;
 // EL routing's row, in pixels.
@@ -295,9 +294,16 @@ void CPipeView::ApplyLayoutOptions()
     if (BeginsWith(ReadOption(L"LINE_NUMBER"), L"ON"))
         PlaceLineNumberList();
     if (BeginsWith(ReadOption(L"PIPE_PARTITION"), L"ON")) {
-        Move(Item(ids::kDirectionButton), kPartitionShift, 0);
-        Move(Item(ids::kRiserPositionButton), kPartitionShift, 0);
+        // The partition button takes the place after the riser button; the rest of the row
+        // moves right by its width so that no button covers another.
         const host::RectPx riser = Item(ids::kRiserButton).PlacedRect();
+        for (const int id : {ids::kDirectionButton, ids::kRiserPositionButton,
+                             ids::kLevelButtons[0], ids::kLevelButtons[1], ids::kLevelButtons[2],
+                             ids::kLevelButtons[3], ids::kSingleDoubleCheck, ids::kDetailButton,
+                             ids::kReplaceButton, ids::kAnnotationButton, ids::kSectionRowButton,
+                             ids::kAttributeButton, ids::kManualJointCheck})
+            if (HasControl(id))
+                Move(Item(id), riser.Width(), 0);
         (void)MakeChild(Handle(), host::kButtonClass, L"割", 0,
                         {riser.right, riser.top, riser.right + riser.Width(), riser.bottom},
                         ids::kPartitionButton);
@@ -335,7 +341,7 @@ void CPipeView::PlaceElRouting()
     (void)pick.Place({level.right + 2, top, level.right + 2 + pickAt.Width(), top + pickAt.Height()});
     for (const int id : {ids::kLinkedSectionButton, ids::kSectionSeparator,
                          ids::kSectionDirectionList, ids::kSpacingEdit, ids::kSectionRebuildButton,
-                         ids::kHeightReferenceList, ids::kPlanSectionButton, ids::kSpacingLabel})
+                         ids::kPlanSectionButton, ids::kSpacingLabel})
         Move(Item(id), 0, kElRowShift);
     const host::WindowHandle sizes = Item(ids::kSizeList);
     Move(sizes.IsEnabled() || !HasControl(ids::kBSizeList) ? sizes : Item(ids::kBSizeList), 0, 0,
@@ -416,7 +422,6 @@ void CPipeView::PlaceFreeSectionAngle()
     next(Item(ids::kSpacingLabel), kSpacingLabelPx);
     next(Item(ids::kSpacingEdit), kSpacingEditPx);
     next(Item(ids::kSectionRebuildButton), kRebuildButtonPx);
-    next(Item(ids::kHeightReferenceList), Item(ids::kHeightReferenceList).PlacedRect().Width());
 }
 
 // The palette ends at the top of the section row; the sign remembers the row is hidden.

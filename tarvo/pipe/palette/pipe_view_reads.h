@@ -90,6 +90,22 @@ public:
     bool InsertEndJoint(CPipeView& palette, host::ObjectIdList& placed, host::ObjectId part,
                         const host::Point3d& start, const host::Point3d& end,
                         int lineFlag) const override;
+    // The fitting commit's and the route continuation's palette state.
+    void RefreshElementList(CPipeView& palette) const override;
+    int SectionHeightMode(const CPipeView& palette) const override;
+    void SetSectionHeightMode(CPipeView& palette, int mode) const override;
+    int SectionMode(const CPipeView& palette) const override;
+    void SetSectionMode(CPipeView& palette, int mode) const override;
+    void SetSectionOffset(CPipeView& palette, const host::Vector3d& offset) const override;
+    bool FittingsSuspended(const CPipeView& palette) const override;
+    void SetFittingsSuspended(CPipeView& palette, bool suspended) const override;
+    bool ReducerOn(const CPipeView& palette) const override;
+    void SetReducerOn(CPipeView& palette, bool on) const override;
+    std::wstring PartsStandard(const CPipeView& palette) const override;
+    int SlopeMode(const CPipeView& palette) const override;
+    void SetSlopeMode(CPipeView& palette, int mode) const override;
+    std::wstring SlopeButtonText(const CPipeView& palette) const override;
+    void SetSlopeButtonText(CPipeView& palette, const std::wstring& text) const override;
 };
 
 // Registers the palette's reads with the engine (the plug-in's load and process reset).

@@ -31,16 +31,16 @@ struct Item {
 };
 
 constexpr Item kPaletteItems[] = {
-    // The button row.
+    // The button row; a button whose icon the strip does not hold shows its caption.
     {ids::kDrawButton, L"Button", L"", 2, 18, 16, 16, kButtonIcon},
-    {ids::kPartsButton, L"Button", L"", 18, 18, 16, 16, kButtonIcon},
-    {ids::kRiserButton, L"Button", L"", 34, 18, 16, 16, kButtonIcon},
-    {ids::kDirectionButton, L"Button", L"", 50, 18, 16, 16, kButtonIcon},
+    {ids::kPartsButton, L"Button", L"部", 18, 18, 16, 16, kButtonIcon},
+    {ids::kRiserButton, L"Button", L"竪", 34, 18, 16, 16, kButtonIcon},
+    {ids::kDirectionButton, L"Button", L"向", 50, 18, 16, 16, kButtonIcon},
     {ids::kRiserPositionButton, L"Button", L"中", 66, 18, 16, 16, 0},
-    {ids::kLevelButtons[0], L"Button", L"", 84, 18, 16, 16, kButtonIcon},
-    {ids::kLevelButtons[1], L"Button", L"", 100, 18, 16, 16, kButtonIcon},
-    {ids::kLevelButtons[2], L"Button", L"", 116, 18, 16, 16, kButtonIcon},
-    {ids::kLevelButtons[3], L"Button", L"", 132, 18, 16, 16, kButtonIcon},
+    {ids::kLevelButtons[0], L"Button", L"↑", 84, 18, 16, 16, kButtonIcon},
+    {ids::kLevelButtons[1], L"Button", L"↓", 100, 18, 16, 16, kButtonIcon},
+    {ids::kLevelButtons[2], L"Button", L"↗", 116, 18, 16, 16, kButtonIcon},
+    {ids::kLevelButtons[3], L"Button", L"↘", 132, 18, 16, 16, kButtonIcon},
     {ids::kSingleDoubleCheck, L"Button", L"", 150, 18, 16, 16, kCheck | kButtonIcon},
     {ids::kDetailButton, L"Button", L"詳", 168, 18, 14, 16, 0},
     {ids::kReplaceButton, L"Button", L"置", 182, 18, 14, 16, 0},
@@ -58,6 +58,8 @@ constexpr Item kPaletteItems[] = {
     {ids::kRiserList, L"ComboBox", L"", 130, 38, 32, 12, kDropList},
     {ids::kMaterialList, L"ComboBox", L"", 164, 38, 64, 12, kDropList},
     {ids::kJointDirectionCheck, L"Button", L"継手方向", 124, 56, 50, 10, kCheck},
+    // The height reference stays in sight while the section row is folded.
+    {ids::kHeightReferenceList, L"ComboBox", L"", 178, 54, 44, 12, kDropList},
     // The section row, folded away until 237 opens it.
     {ids::kSectionSeparator, L"Static", L"", 0, 68, 274, 1, kLabelSunken},
     {ids::kLinkedSectionButton, L"Button", L"連動断面生成", 2, 70, 56, 14, 0},
@@ -65,7 +67,6 @@ constexpr Item kPaletteItems[] = {
     {ids::kSpacingLabel, L"Static", L"基準線間隔：", 98, 73, 48, 8, 0},
     {ids::kSpacingEdit, L"Edit", L"", 146, 71, 26, 12, kBorder | kTabStop},
     {ids::kSectionRebuildButton, L"Button", L"断面再構築", 174, 70, 50, 14, 0},
-    {ids::kHeightReferenceList, L"ComboBox", L"", 226, 71, 44, 12, kDropList},
     {ids::kPlanSectionButton, L"Button", L"平断面切替", 226, 70, 46, 14, 0},
 };
 

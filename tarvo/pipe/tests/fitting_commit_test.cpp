@@ -168,6 +168,21 @@ TEST_F(FittingCommitTest, TheCommittedPartsStandOnTheCurrentRouteLayer)
     }
 }
 
+TEST_F(FittingCommitTest, AnElbowCutsARouteMarkPieceBackToo)
+{
+    const host::ObjectId piece = builder->RouteMark({0, 0, 0}, {6000, 0, 0}, L"2500");
+    ASSERT_FALSE(piece.IsNull());
+    host::Line* band = Prepare(0, {6000, 0, 0}, {6000, 3000, 0}, piece);
+    ASSERT_EQ(PipeComn_DragPlaceElbow(&data, palette.get(), band, piece), 0);
+    host::ObjectIdList placed{piece};
+    Commit(placed);
+    ASSERT_GE(placed.size(), 2u);
+    const std::vector<host::Point3d> ports = Ports(placed[0]);
+    ASSERT_EQ(ports.size(), 2u);
+    const bool cut = Near(ports[0], {6000 - kReach, 0, 0}) || Near(ports[1], {6000 - kReach, 0, 0});
+    EXPECT_TRUE(cut) << ports[0].x << " " << ports[1].x;
+}
+
 TEST_F(FittingCommitTest, ATeeSplitsTheStraightPieceItIsDrawnOn)
 {
     const host::ObjectId piece = Piece({0, 0, 0}, {6000, 0, 0});

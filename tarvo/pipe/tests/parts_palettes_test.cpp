@@ -6,6 +6,7 @@
 #include "tarvo/app/shell/palette_registry.h"
 
 #include "host/ui/control_bar.h"
+#include "host/ui/controls.h"
 
 namespace tarvo::testing {
 namespace {

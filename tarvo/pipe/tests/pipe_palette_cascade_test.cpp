@@ -285,5 +285,18 @@ TEST_F(PipePaletteTest, TheMirroredHeightListTakesThePlusMinusSign)
     tarvo::AddInSettings().plusMinusMode = 0;
 }
 
+TEST_F(PipePaletteTest, AHeightTypedIntoTheHiddenListShowsInThePlusMinusBox)
+{
+    UseOptions("PLUSMINUS=ON");
+    CPipeView& palette = OpenPalette();
+    ASSERT_FALSE(Control(pipe_ids::kMirrorHeightList).IsNull());
+    ASSERT_TRUE(Control(pipe_ids::kHeightList).SetText(L"2500"));
+    (void)host::Send(palette.Handle(), host::msg::kCommand,
+                     host::MakeWParam(pipe_ids::kHeightList, host::notify::kComboKillFocus),
+                     Control(pipe_ids::kHeightList).AsLParam());
+    EXPECT_EQ(palette.m_strHeight, L"2500");
+    EXPECT_EQ(Chosen(pipe_ids::kMirrorHeightList), L"2500");
+}
+
 }  // namespace
 }  // namespace tarvo::testing

@@ -85,7 +85,6 @@ void TakePickedPart(CandidateSetup& setup)
 // Step 3: the diameter of the main size.
 void TakeDiameters(CandidateSetup& setup)
 {
-    setup.firstDiameter = setup.reads->FirstDiameter(*setup.palette);
     setup.secondDiameter = setup.reads->SecondDiameter(*setup.palette);
     setup.mainDiameter = setup.secondDiameter;
     if (host::WtoF(setup.mainSize) != host::WtoF(setup.paletteSize)) {

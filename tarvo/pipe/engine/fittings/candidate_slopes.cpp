@@ -97,7 +97,7 @@ void AddSlopedBendCandidates(CandidateSetup& setup)
     const bool plain = setup.pickedKind == 0 || PipeComn_IsSlopeClassEnd(setup.picked) != 0;
     if (plain) {
         AddSlopedElbows(setup, found, {L"SPU", L"-06.dxf", true}, true);
-        AddSlopeSymbol(setup, false, setup.firstDiameter);
+        AddSlopeSymbol(setup, false, setup.secondDiameter);
         AddSlopedElbows(setup, found, {L"SPD", L"-05.dxf", false}, true);
         return;
     }
@@ -148,7 +148,7 @@ void AddSlopedBranchCandidates(CandidateSetup& setup)
         ScaleSlopePiece(setup,
                         AddCandidate(setup, symbol.base + L"-01.dxf", L"RBS", Insertion::Basic,
                                      host::Format(L"SP %s-01.dxf", table), false),
-                        setup.firstDiameter);
+                        setup.secondDiameter);
     }
     const int count = SizeCount(setup);
     const TableLookup down =
@@ -206,7 +206,7 @@ void AddRise90Candidates(CandidateSetup& setup)
     const std::wstring lower = rise ? L"-03.dxf" : L"-04.dxf";
     (void)AddCandidate(setup, found.base + upper, L"RB90L", Insertion::Basic,
                        CandidateText(L"L90", table + upper, found.sizes), true);
-    AddSlopeSymbol(setup, false, setup.firstDiameter);
+    AddSlopeSymbol(setup, false, setup.secondDiameter);
     (void)AddCandidate(setup, found.base + lower, L"RB90L", Insertion::Basic,
                        CandidateText(L"L90", table + lower, found.sizes), true);
     const std::wstring joint = setup.otherParts + L"LEU";

@@ -33,8 +33,9 @@ struct CandidateSetup {
     std::wstring paletteSize;   // P
     std::wstring portText;      // SSP1 of a picked fitting
     double mainDiameter = 0.0;  // V
-    double firstDiameter = 0.0;
-    double secondDiameter = 0.0;  // J
+    // J: the outer diameter, which also scales the slope symbols (the palette's first size value
+    // is the material column, no diameter).
+    double secondDiameter = 0.0;
     std::wstring routeParts;      // R
     std::wstring fittings;        // F, ending "\"
     std::wstring otherParts;      // M, ending "\"

@@ -52,8 +52,9 @@ std::optional<host::ObjectId> BlockNamed(host::Database& db, const std::wstring&
     return *id;
 }
 
-// The entities of from moved into to in place of to's own; from is erased.
-bool SwapEntities(host::ObjectId from, host::ObjectId to)
+}  // namespace
+
+bool PipeComn_MoveBlockEntities(host::ObjectId from, host::ObjectId to)
 {
     auto source = host::OpenForWrite<host::BlockRecord>(from);
     auto target = host::OpenForWrite<host::BlockRecord>(to);
@@ -76,6 +77,8 @@ bool SwapEntities(host::ObjectId from, host::ObjectId to)
     (void)source->Erase();
     return true;
 }
+
+namespace {
 
 // X of the second of exactly two connection points, else the largest X of the block.
 double FlipOffset(const host::BlockRecord& block)
@@ -145,7 +148,7 @@ int PipeComn_ReloadPartView(CPipeView* palette, host::ObjectId part, std::wstrin
         return -1;
     }
     const auto made = BlockNamed(*db, *scratch);
-    if (!made || !SwapEntities(*made, block))
+    if (!made || !PipeComn_MoveBlockEntities(*made, block))
         return -1;
     return 0;
 }

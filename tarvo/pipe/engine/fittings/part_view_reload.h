@@ -17,6 +17,10 @@ class CPipeView;
 int PipeComn_ReloadPartView(CPipeView* palette, host::ObjectId part, std::wstring& partPath,
                             const std::wstring& tableName, const std::wstring& doubleSuffix);
 
+// The entities of the block from moved into the block to in place of to's own; from is erased.
+// False when either cannot be opened for write (nothing moved).
+bool PipeComn_MoveBlockEntities(host::ObjectId from, host::ObjectId to);
+
 // Turns the part's block half a turn and moves it by x along +x, x being the X of its second
 // connection point when it has exactly two, else the largest X of its entities: a two-port part
 // keeps its insertion point at the port it started from. 0; -1 when the part is no block
