@@ -1,0 +1,129 @@
+// Starting a placement drag: the part built from its drawing, its size recorded, the program's
+// hidden layers shown for the drag, the height option outside the system mode, and the palette
+// closed afterwards unless it is to stay; a locked layer or a part that cannot be built ends it
+// at once.
+#include "tarvo/equipment/kiki_dialog.h"
+
+#include "tarvo/equipment/palette/kiki_palette_host.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
+
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/settings.h"
+
+#include "host/editor/drag_wait_hook.h"
+#include "host/ui/transcript.h"
+
+namespace tarvo::testing {
+namespace {
+
+using equipment::KikiPlacement;
+
+class KikiPlacementDragTest : public PartBlocksTest {
+protected:
+    void SetUp() override
+    {
+        PartBlocksTest::SetUp();
+        UseSettingsText("区切り記号=|");
+        KxComn_SetIniFile(Settings().settingsFile.c_str());
+        // A pump 1234.56789 wide as its figure file; the drawing named is the DXF beside it.
+        WriteBytes(Installation() / "Parts" / "機器" / "ポンプ-01.kxf",
+                   "H 0 0 1234.56789 300\r\nL 0\r\nC 256\r\nS 0\r\nW 256\r\n"
+                   "2 0 0 0\r\n0 1234.56789 0 0\r\n2 0 0 0\r\n0 0 300 0\r\n");
+    }
+    void TearDown() override
+    {
+        host::SetDragWaitHook({});
+        equipment::ResetKikiPalette();
+        KxComn_SetIniFile(L"");
+        PartBlocksTest::TearDown();
+    }
+    CKikiDlg& Open()
+    {
+        KikiPartRecord part;
+        part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+        CKikiDlg* palette = equipment::OpenKikiPalette(part, 0, 0);
+        EXPECT_NE(palette, nullptr);
+        return *palette;
+    }
+    void SetLayer(const std::wstring& name, bool frozen, bool locked)
+    {
+        EnsureLayer(name);
+        auto table = host::OpenForRead<host::SymbolTable>(Db().LayerTableId());
+        auto layer = host::OpenForWrite<host::LayerRecord>(*table->GetId(name));
+        (void)layer->SetFrozen(frozen);
+        (void)layer->SetLocked(locked);
+    }
+    bool IsFrozen(const std::wstring& name)
+    {
+        auto table = host::OpenForRead<host::SymbolTable>(Db().LayerTableId());
+        return host::OpenForRead<host::LayerRecord>(*table->GetId(name))->IsFrozen();
+    }
+};
+
+TEST_F(KikiPlacementDragTest, ThePartIsDraggedWithItsSizeRecordedAndThePaletteClosedAfter)
+{
+    CKikiDlg& palette = Open();
+    SetLayer(KXMAINTE_LAYER, true, false);
+    bool thawedDuringDrag = false;
+    std::vector<std::wstring> options;
+    host::SetDragWaitHook([&] {
+        thawedDuringDrag = !IsFrozen(KXMAINTE_LAYER);
+        if (palette.m_drag != nullptr)
+            for (const DragOption& option : palette.m_drag->Options())
+                options.push_back(option.keyword);
+    });
+    int result = 0;
+    EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr, &result));
+    EXPECT_EQ(result, -1) << "the empty queue cancels the drag";
+    EXPECT_DOUBLE_EQ(palette.m_handlers.width[0], 1234.568);
+    EXPECT_DOUBLE_EQ(palette.m_handlers.depth[1], 300);
+    EXPECT_TRUE(thawedDuringDrag);
+    EXPECT_TRUE(IsFrozen(KXMAINTE_LAYER)) << "frozen again after the drag";
+    EXPECT_EQ(options, (std::vector<std::wstring>{L"FL"}));
+    EXPECT_FALSE(KikiPlacement().previewList.empty());
+    EXPECT_EQ(palette.m_drag, nullptr);
+    EXPECT_FALSE(palette.Handle().Exists()) << "the palette closes with the drag";
+    EXPECT_NE(host::Transcript::Get().Text().find(L"部品配置位置"), std::wstring::npos);
+}
+
+TEST_F(KikiPlacementDragTest, TheSystemModeLeavesOutTheHeightOptionAndAStayingPaletteStays)
+{
+    CKikiDlg& palette = Open();
+    KikiPlacement().systemMode = true;
+    palette.m_handlers.staysOpen = true;
+    std::vector<std::wstring> options;
+    host::SetDragWaitHook([&] {
+        if (palette.m_drag != nullptr)
+            for (const DragOption& option : palette.m_drag->Options())
+                options.push_back(option.keyword);
+    });
+    EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
+    EXPECT_TRUE(options.empty());
+    EXPECT_TRUE(palette.Handle().Exists());
+}
+
+TEST_F(KikiPlacementDragTest, ALockedLayerOrAFailingBuilderClosesThePaletteAtOnce)
+{
+    {
+        CKikiDlg& palette = Open();
+        SetLayer(L"機器", false, true);
+        palette.m_layer = L"機器";
+        EXPECT_FALSE(palette.StartPlacementDrag(0, nullptr));
+        EXPECT_FALSE(palette.Handle().Exists());
+    }
+    {
+        CKikiDlg& palette = Open();
+        EXPECT_FALSE(palette.StartPlacementDrag(8, nullptr)) << "no rack section yet";
+        EXPECT_FALSE(palette.Handle().Exists());
+    }
+    {
+        CKikiDlg& palette = Open();
+        EXPECT_FALSE(palette.StartPlacementDrag(3, nullptr)) << "a type without a builder";
+        EXPECT_FALSE(palette.Handle().Exists());
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
