@@ -84,6 +84,10 @@ bool CKikiDlg::OnInit()
     if (!m_layer.empty())
         AddLayerChoice(m_layer);
     if (m_compact != 0) {
+        // The arrangement group is cut off: its controls are hidden with it.
+        for (const host::DialogItem& item : Template().items)
+            if (item.rectDlu.left >= tarvo::equipment::kCompactWidthDlu)
+                ctl::Show(Item(item.id), false);
         const host::SizePx base = host::DialogBaseUnits(Template());
         const host::RectPx cut = host::DialogUnitsToPixels(
             {0, 0, tarvo::equipment::kCompactWidthDlu, Template().rectDlu.bottom}, base);
@@ -116,6 +120,11 @@ void CKikiDlg::MakeRunTimeControls()
                                   kiki::kReverseButton);
     ctl::Show(m_reverseButton, false);
     ctl::Enable(m_reverseButton, false);
+    // The group frames go under every control, those made here included.
+    for (const int group : {ids::kLeftGroup, ids::kRightGroup})
+        if (const host::WindowHandle frame = Item(group); !frame.IsNull())
+            (void)frame.PlaceEx(host::PlaceAtBottom(), {},
+                                host::place::kNoMove | host::place::kNoSize);
 }
 
 void CKikiDlg::FillOperationList()

@@ -37,6 +37,7 @@ inline constexpr int kCountDepthSpin = 2420;
 inline constexpr int kLeftGroup = 2024;
 inline constexpr int kRightGroup = 2025;
 inline constexpr int kOffsetLabel = 2008;
+inline constexpr int kDepthLabel = 2006;
 
 // Made at run time.
 inline constexpr int kElEdit = 269;

@@ -54,7 +54,7 @@ void OnComboSelChange(CKikiDlg& palette, int id)
         // "接触" puts the offset where the depth count and pitch stood.
         const bool contact = index == 1;
         for (const int hidden : {kiki::kCountDepthEdit, kiki::kPitchDepthEdit,
-                                 kiki::kCountDepthSpin})
+                                 kiki::kCountDepthSpin, kiki::kDepthLabel})
             ctl::Show(palette.Item(hidden), !contact);
         ctl::Show(palette.Item(kiki::kOffsetEdit), contact);
         ctl::Show(palette.Item(kiki::kOffsetLabel), contact);

@@ -33,49 +33,51 @@ struct Item {
 };
 
 constexpr Item kPaletteItems[] = {
-    {ids::kLeftGroup, L"Button", L"", 0, 0, 168, 58, kButtonGroupBox},
-    {ids::kRightGroup, L"Button", L"", 170, 0, 104, 58, kButtonGroupBox},
-    // Operation, layer, linetype, colour and single or double line.
-    {ids::kOperationList, L"ComboBox", L"", 2, 3, 40, 12, kDropList},
-    {ids::kLayerCombo, L"ComboBox", L"", 44, 3, 46, 12, kDropDown},
-    {ids::kLinetypeCombo, L"ComboBox", L"", 92, 3, 40, 12,
+    // Operation, layer, linetype and colour.
+    {ids::kOperationList, L"ComboBox", L"", 2, 3, 62, 12, kDropList},
+    {ids::kLayerCombo, L"ComboBox", L"", 66, 3, 46, 12, kDropDown},
+    {ids::kLinetypeCombo, L"ComboBox", L"", 114, 3, 40, 12,
      kDropList | kComboOwnerDrawFixed | kComboHasStrings},
-    {ids::kColourButton, L"Button", L"", 134, 3, 14, 12, kButtonOwnerDraw | kTabStop},
-    {ids::kDoubleLineCheck, L"Button", L"単複", 150, 3, 17, 12, kCheck},
+    {ids::kColourButton, L"Button", L"", 156, 3, 14, 12, kButtonOwnerDraw | kTabStop},
     // Angle, scale and the angle taken from the drawing.
-    {2001, L"Static", L"角度", 2, 18, 16, 8, 0},
-    {ids::kAngleEdit, L"Edit", L"", 18, 16, 24, 12, kEdit},
-    {2002, L"Static", L"倍率", 44, 18, 16, 8, 0},
-    {ids::kScaleEdit, L"Edit", L"", 60, 16, 22, 12, kEdit},
-    {ids::kPickAngleButton, L"Button", L"角度取得", 84, 16, 36, 12, 0},
-    {ids::kPickedAngleEdit, L"Edit", L"", 122, 16, 26, 12, kEdit},
-    // Height, centre line and part contact.
-    {ids::kHeightButton, L"Button", L"高", 2, 30, 14, 12, 0},
-    {ids::kHeightEdit, L"Edit", L"", 16, 30, 30, 12, kEdit},
-    {ids::kCentreLineCheck, L"Button", L"中心線", 92, 30, 32, 12, kCheck},
-    {ids::kPartContactCheck, L"Button", L"部品接触", 124, 30, 43, 12, kCheck},
-    // The button row.
-    {ids::kTurnLeftButton, L"Button", L"回", 2, 44, 14, 12, 0},
-    {ids::kTurnRightButton, L"Button", L"転", 16, 44, 14, 12, 0},
-    {ids::kGripButton, L"Button", L"掴み", 30, 44, 20, 12, 0},
-    {ids::kViewButton, L"Button", L"視", 50, 44, 14, 12, 0},
-    {ids::kPlaceButton, L"Button", L"置", 64, 44, 14, 12, 0},
-    {ids::kEachButton, L"Button", L"個", 78, 44, 14, 12, 0},
-    {ids::kKeepButton, L"Button", L"保", 92, 44, 14, 12, 0},
-    {ids::kPreferButton, L"Button", L"優", 106, 44, 14, 12, 0},
-    // The arrangement: counts and pitches along the frontage and the depth, and the offset.
-    {2003, L"Static", L"台数", 196, 4, 24, 8, 0},
-    {2004, L"Static", L"ﾋﾟｯﾁ", 228, 4, 30, 8, 0},
-    {2005, L"Static", L"間口", 174, 18, 20, 8, 0},
-    {ids::kCountFrontEdit, L"Edit", L"", 196, 16, 22, 12, kEdit},
-    {ids::kCountFrontSpin, L"SpinButton", L"", 218, 16, 8, 12, 0},
-    {ids::kPitchFrontEdit, L"Edit", L"", 228, 16, 42, 12, kEdit},
-    {2006, L"Static", L"奥行", 174, 32, 20, 8, 0},
-    {ids::kCountDepthEdit, L"Edit", L"", 196, 30, 22, 12, kEdit},
-    {ids::kCountDepthSpin, L"SpinButton", L"", 218, 30, 8, 12, 0},
-    {ids::kPitchDepthEdit, L"Edit", L"", 228, 30, 42, 12, kEdit},
-    {ids::kOffsetLabel, L"Static", L"ｵﾌｾｯﾄ", 174, 46, 24, 8, 0},
-    {ids::kOffsetEdit, L"Edit", L"", 228, 44, 42, 12, kEdit},
+    {2001, L"Static", L"角度", 2, 19, 18, 8, 0},
+    {ids::kAngleEdit, L"Edit", L"", 20, 17, 24, 12, kEdit},
+    {2002, L"Static", L"倍率", 46, 19, 18, 8, 0},
+    {ids::kScaleEdit, L"Edit", L"", 64, 17, 22, 12, kEdit},
+    {ids::kPickAngleButton, L"Button", L"角度取得", 88, 17, 46, 12, 0},
+    {ids::kPickedAngleEdit, L"Edit", L"", 136, 17, 30, 12, kEdit},
+    // Height (the level field beside it is made at run time), single or double line, centre line.
+    {ids::kHeightButton, L"Button", L"高", 2, 31, 14, 12, 0},
+    {ids::kHeightEdit, L"Edit", L"", 16, 31, 30, 12, kEdit},
+    {ids::kDoubleLineCheck, L"Button", L"単複", 100, 31, 30, 12, kCheck},
+    {ids::kCentreLineCheck, L"Button", L"中心線", 132, 31, 42, 12, kCheck},
+    // The button row (the floor list beside it is made at run time).
+    {ids::kTurnLeftButton, L"Button", L"回", 2, 45, 14, 12, 0},
+    {ids::kTurnRightButton, L"Button", L"転", 16, 45, 14, 12, 0},
+    {ids::kGripButton, L"Button", L"掴み", 30, 45, 22, 12, 0},
+    {ids::kViewButton, L"Button", L"視", 52, 45, 14, 12, 0},
+    {ids::kPlaceButton, L"Button", L"置", 66, 45, 14, 12, 0},
+    {ids::kEachButton, L"Button", L"個", 80, 45, 14, 12, 0},
+    {ids::kKeepButton, L"Button", L"保", 94, 45, 14, 12, 0},
+    {ids::kPreferButton, L"Button", L"優", 108, 45, 14, 12, 0},
+    // The arrangement: counts and pitches along the frontage and the depth, the offset that
+    // takes the depth row's place, and part contact.
+    {2003, L"Static", L"台数", 208, 4, 20, 8, 0},
+    {2004, L"Static", L"ﾋﾟｯﾁ", 234, 4, 30, 8, 0},
+    {2005, L"Static", L"間口", 189, 19, 19, 8, 0},
+    {ids::kCountFrontEdit, L"Edit", L"", 208, 17, 18, 12, kEdit},
+    {ids::kCountFrontSpin, L"SpinButton", L"", 226, 17, 7, 12, 0},
+    {ids::kPitchFrontEdit, L"Edit", L"", 234, 17, 38, 12, kEdit},
+    {ids::kDepthLabel, L"Static", L"奥行", 189, 33, 19, 8, 0},
+    {ids::kCountDepthEdit, L"Edit", L"", 208, 31, 18, 12, kEdit},
+    {ids::kCountDepthSpin, L"SpinButton", L"", 226, 31, 7, 12, 0},
+    {ids::kPitchDepthEdit, L"Edit", L"", 234, 31, 38, 12, kEdit},
+    {ids::kOffsetLabel, L"Static", L"ｵﾌｾｯﾄ", 189, 33, 30, 8, 0},
+    {ids::kOffsetEdit, L"Edit", L"", 234, 31, 38, 12, kEdit},
+    {ids::kPartContactCheck, L"Button", L"部品接触", 189, 45, 52, 12, kCheck},
+    // The two halves' frames, last: they are drawn under the controls they hold.
+    {ids::kLeftGroup, L"Button", L"", 0, 0, 186, 58, kButtonGroupBox},
+    {ids::kRightGroup, L"Button", L"", 187, 0, 87, 58, kButtonGroupBox},
 };
 
 host::DialogItem ToDialogItem(const Item& item)

@@ -17,12 +17,12 @@ inline constexpr int kHiddenTemplateControls[] = {2008, 2017};
 
 // Dialog-unit places of the run-time controls: the floor label and list, the EL label and edit,
 // and the hidden reverse button.
-inline constexpr host::RectPx kFloorLabelDlu{116, 46, 126, 54};
-inline constexpr host::RectPx kFloorComboDlu{126, 44, 166, 144};
-inline constexpr host::RectPx kElLabelDlu{48, 32, 60, 40};
-inline constexpr host::RectPx kElEditDlu{60, 30, 90, 42};
-inline constexpr host::RectPx kReverseButtonDlu{150, 16, 166, 28};
+inline constexpr host::RectPx kFloorLabelDlu{124, 47, 142, 55};
+inline constexpr host::RectPx kFloorComboDlu{142, 45, 184, 145};
+inline constexpr host::RectPx kElLabelDlu{48, 33, 68, 41};
+inline constexpr host::RectPx kElEditDlu{68, 31, 98, 43};
+inline constexpr host::RectPx kReverseButtonDlu{172, 3, 184, 15};
 // Where the compact window ends: the right-hand arrangement group is cut off.
-inline constexpr int kCompactWidthDlu = 169;
+inline constexpr int kCompactWidthDlu = 187;
 
 }  // namespace tarvo::equipment

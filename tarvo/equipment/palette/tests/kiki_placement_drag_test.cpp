@@ -127,3 +127,24 @@ TEST_F(KikiPlacementDragTest, ALockedLayerOrAFailingBuilderClosesThePaletteAtOnc
 
 }  // namespace
 }  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(KikiPlacementDragTest, TheDragShowsThePart)
+{
+    CKikiDlg& palette = Open();
+    std::size_t previewEntities = 0;
+    bool shown = false;
+    host::SetDragWaitHook([&] {
+        shown = host::ShownDragPreview() != nullptr;
+        if (palette.m_drag != nullptr)
+            previewEntities = static_cast<std::size_t>(palette.m_drag->Length());
+    });
+    EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(previewEntities, 1u);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
