@@ -71,6 +71,9 @@ CKikiDlg::CKikiDlg(const KikiPartRecord& part, host::Window* parent, int mode, i
 
 CKikiDlg::~CKikiDlg()
 {
+    // The window goes before the members its controls are bound to (the colour swatch).
+    if (Handle().Exists())
+        (void)Handle().Destroy();
     if (KikiPlacement().currentPalette == this)
         KikiPlacement().currentPalette = nullptr;
 }

@@ -149,6 +149,10 @@ bool CKikiDlg::LookUpLayerSettings(const std::wstring& key, std::wstring& layer,
     if (KxComn_readConfig(tablePath, nullptr, L"環境設定", routeTable != 0 ? L"経路画層" : L"機器画層") <
         0)
         return false;
+    // A bare file name is a table of the system folder, as the route layers' is.
+    std::wstring system;
+    if (tablePath.find_first_of(L"\\/") == std::wstring::npos && KxComn_GetSystemPath(system))
+        tablePath = system + L"\\" + tablePath;
     std::array<std::wstring*, 5> outputs = {&layer, &colour, &red, &green, &blue};
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         outputs[i]->clear();

@@ -35,10 +35,10 @@ struct Item {
 constexpr Item kPaletteItems[] = {
     // Operation, layer, linetype and colour.
     {ids::kOperationList, L"ComboBox", L"", 2, 3, 62, 12, kDropList},
-    {ids::kLayerCombo, L"ComboBox", L"", 66, 3, 46, 12, kDropDown},
-    {ids::kLinetypeCombo, L"ComboBox", L"", 114, 3, 40, 12,
+    {ids::kLayerCombo, L"ComboBox", L"", 66, 3, 56, 12, kDropDown},
+    {ids::kLinetypeCombo, L"ComboBox", L"", 124, 3, 40, 12,
      kDropList | kComboOwnerDrawFixed | kComboHasStrings},
-    {ids::kColourButton, L"Button", L"", 156, 3, 14, 12, kButtonOwnerDraw | kTabStop},
+    {ids::kColourButton, L"Button", L"", 166, 3, 14, 12, kButtonOwnerDraw | kTabStop},
     // Angle, scale and the angle taken from the drawing.
     {2001, L"Static", L"角度", 2, 19, 18, 8, 0},
     {ids::kAngleEdit, L"Edit", L"", 20, 17, 24, 12, kEdit},

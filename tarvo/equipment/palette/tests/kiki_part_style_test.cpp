@@ -2,6 +2,8 @@
 // entities erased, the snap of a connection point and the kinds the handlers tell apart.
 #include "tarvo/equipment/palette/kiki_part_style.h"
 
+#include "tarvo/equipment/palette/kiki_part_outline.h"
+
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
@@ -14,6 +16,10 @@
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/entities/polyline.h"
+#include "host/db/entities/text.h"
+
+#include <numbers>
 
 namespace tarvo::testing {
 namespace {
@@ -200,6 +206,59 @@ TEST_F(KikiPartStyleTest, NestedPartsTakeTheLinePropertiesFirstThePartLast)
     EXPECT_EQ(Read(outer[0])->ColorIndex(), 4);
     EXPECT_EQ(Read(outer[1])->Layer(), L"0") << "a line is no nested part";
     EXPECT_EQ(Read(part)->GetLineWeight(), host::LineWeight::W025);
+}
+
+TEST_F(KikiPartStyleTest, TurnedTextsThatStickOutGoBelowAndRightOfTheOutline)
+{
+    host::ObjectIdList members;
+    auto text = [&](double y, const wchar_t* string) {
+        auto made = On<host::Text>(L"0", host::Point3d{80, y, 0}, string, 5.0,
+                                   std::numbers::pi / 2);
+        return made;
+    };
+    const host::ObjectId part = Insert(MakeBlock(
+        L"TT",
+        List(On<host::Line>(L"0", host::Point3d{0, 0, 0}, host::Point3d{100, 0, 0}),
+             On<host::Line>(L"0", host::Point3d{100, 0, 0}, host::Point3d{100, 50, 0}),
+             On<host::Line>(L"0", host::Point3d{100, 50, 0}, host::Point3d{0, 50, 0}),
+             On<host::Line>(L"0", host::Point3d{0, 50, 0}, host::Point3d{0, 0, 0}),
+             text(10, L"ABCDEFGHIJ"), text(30, L"KLMNOPQRST"),
+             On<host::Text>(L"0", host::Point3d{10, 10, 0}, L"in", 5.0, std::numbers::pi / 2)),
+        &members));
+    TurnPartTexts(part, 0);
+    auto first = host::OpenForRead<host::Text>(members[4]);
+    auto second = host::OpenForRead<host::Text>(members[5]);
+    auto inside = host::OpenForRead<host::Text>(members[6]);
+    EXPECT_NEAR(first->RotationRad(), 0, 1e-9);
+    EXPECT_TRUE(first->AlignmentPoint().IsEqualTo({0, 0, 0})) << "below the outline";
+    EXPECT_EQ(first->VerticalMode(), host::TextVertMode::Top);
+    EXPECT_TRUE(second->AlignmentPoint().IsEqualTo({100, 0, 0})) << "to its right";
+    EXPECT_EQ(second->HorizontalMode(), host::TextHorzMode::Left);
+    EXPECT_EQ(second->VerticalMode(), host::TextVertMode::Bottom);
+    EXPECT_TRUE(inside->Position().IsEqualTo({10, 10, 0})) << "a text inside stays";
+    EXPECT_NEAR(inside->RotationRad(), 0, 1e-9);
+}
+
+TEST_F(KikiPartStyleTest, PointsInsideAClosedOutlineAreKept)
+{
+    const auto outline = MakeOutlinePolyline({0, 0, 0}, {100, 100, 0}, {100, 0, 0}, {0, 100, 0});
+    ASSERT_EQ(outline->NumVerts(), 4);
+    std::vector<host::Point3d> kept;
+    EXPECT_EQ(PointsInsideOutline(*outline, 1141, 30, {{50, 50, 0}, {150, 50, 0}, {10, 90, 0}},
+                                  kept),
+              2);
+    EXPECT_EQ(kept.size(), 2u);
+    EXPECT_TRUE(kept[1].IsEqualTo({10, 90, 0}));
+
+    palette.m_work.outlineCorners = {host::Point3d{0, 0, 0}, host::Point3d{10, 0, 0},
+                                     host::Point3d{0, 5, 0}, host::Point3d{10, 5, 0}};
+    std::unique_ptr<host::Line> edge;
+    ASSERT_EQ(MakeArrangementEdge(palette, edge, {20, 20, 0}, 3, 1), 0);
+    EXPECT_TRUE(edge->Start().IsEqualTo({0, 5, 0}));
+    EXPECT_TRUE(edge->End().IsEqualTo({20, 20, 0})) << "corner set 1 takes the given point";
+    ASSERT_EQ(MakeArrangementEdge(palette, edge, {20, 20, 0}, 2, 2), 0);
+    EXPECT_TRUE(edge->End().IsEqualTo({10, 5, 0}));
+    EXPECT_EQ(MakeArrangementEdge(palette, edge, {}, 4, 2), -1);
 }
 
 }  // namespace

@@ -45,8 +45,7 @@ protected:
     // blue, a note and the folder key.
     void WriteLayerTable(const std::string& rows)
     {
-        WriteBytes(SystemDir() / "KxConfig.ini",
-                   "[環境設定]\n機器画層=C:\\kx\\System\\機器画層.csv\n");
+        WriteBytes(SystemDir() / "KxConfig.ini", "[環境設定]\n機器画層=機器画層.csv\n");
         WriteBytes(SystemDir() / "機器画層.csv", "画層|色|R|G|B|備考|フォルダ\n----\n" + rows);
     }
     CKikiDlg& Palette()
