@@ -6,6 +6,8 @@
 #include "tarvo/app/chosen_part.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_linetype_list.h"
+#include "tarvo/equipment/palette/kiki_linetype_sample.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_template.h"
 #include "tarvo/equipment/palette/kiki_values.h"
@@ -84,6 +86,7 @@ bool CKikiDlg::OnInit()
     for (const int id : tarvo::equipment::kHiddenTemplateControls)
         ctl::Show(Item(id), false);
     FillOperationList();
+    FillLinetypeCombo();
     if (!m_layer.empty())
         AddLayerChoice(m_layer);
     if (m_compact != 0) {
@@ -145,6 +148,31 @@ void CKikiDlg::FillOperationList()
     m_operationIndex = index;
     m_operation = index == 0 ? 0 : index + 1;
     ctl::Select(list, index);
+}
+
+void CKikiDlg::FillLinetypeCombo()
+{
+    const host::WindowHandle combo = Item(ids::kLinetypeCombo);
+    if (combo.IsNull())
+        return;
+    ctl::Reset(combo);
+    const tarvo::equipment::KikiLinetypes& list = tarvo::equipment::KikiLinetypeList();
+    for (const std::wstring& name : list.names)
+        (void)ctl::Add(combo, name);
+    ctl::Select(combo, 0);
+    if (!list.names.empty())
+        m_linetype = list.names.front();
+}
+
+bool CKikiDlg::DrawLinetypeItem(host::DrawItemRecord& record) const
+{
+    const tarvo::equipment::KikiLinetypes& list = tarvo::equipment::KikiLinetypeList();
+    if (record.canvas == nullptr || record.itemId < 0 ||
+        static_cast<std::size_t>(record.itemId) >= list.patterns.size())
+        return false;
+    DrawLinetypeSample(record.rect, *record.canvas,
+                       list.patterns[static_cast<std::size_t>(record.itemId)]);
+    return true;
 }
 
 void CKikiDlg::ExchangeData(host::DataExchange& exchange)
@@ -259,6 +287,11 @@ host::LResult CKikiDlg::OnMessage(host::Message& m)
             request.point = record->points.back();
         m_placements.push_back(request);
         return m_engine ? m_engine(*record) : 0;
+    }
+    if (m.id == host::msg::kDrawItem && static_cast<int>(m.wParam) == ids::kLinetypeCombo) {
+        auto* record = reinterpret_cast<host::DrawItemRecord*>(m.lParam);
+        if (record != nullptr && DrawLinetypeItem(*record))
+            return 1;
     }
     if (m.id == host::msg::kCommand) {
         const int id = static_cast<int>(host::LowWord(m.wParam));

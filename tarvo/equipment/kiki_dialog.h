@@ -20,6 +20,7 @@ class CDrag;
 class CKikiColorButton;
 
 namespace host {
+struct DrawItemRecord;
 class BlockReference;
 class Entity;
 class DataExchange;
@@ -248,6 +249,9 @@ private:
     // The riser-centre state for the drag: -1 unless the mode and the option offer it.
     void OfferRiserCentre();
     void FillOperationList();
+    // The palette's linetypes into combo 2028, each row drawn as its sample.
+    void FillLinetypeCombo();
+    bool DrawLinetypeItem(host::DrawItemRecord& record) const;
     void OpenGripDialog();
     double ControlValue(int id) const;
 

@@ -6,6 +6,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_linetype_list.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
@@ -45,6 +46,13 @@ void OnComboSelChange(CKikiDlg& palette, int id)
 {
     if (id == kiki::kFloorCombo) {
         palette.SyncFloorLevel(2);
+        return;
+    }
+    if (id == kiki::kLinetypeCombo) {
+        const int row = ctl::Selection(palette.Item(id));
+        const KikiLinetypes& list = KikiLinetypeList();
+        if (row >= 0 && static_cast<std::size_t>(row) < list.names.size())
+            palette.m_linetype = list.names[static_cast<std::size_t>(row)];
         return;
     }
     if (id == kiki::kOperationList) {

@@ -6,7 +6,14 @@
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 
+#include "tarvo/duct/palette/duct_view_controls.h"
+
+#include "kxcomn/data/settings.h"
+
 #include "host/base/text.h"
+#include "host/ui/canvas.h"
+#include "host/ui/controls.h"
+#include "host/ui/draw_op.h"
 #include "host/ui/aci_match.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
@@ -187,6 +194,41 @@ TEST_F(KikiPaletteTest, TheOperationListOffersTheSixMethods)
     p.SetPlacementMethod(9);
     EXPECT_EQ(KikiPlacement().rememberedMethod, L"単独");
     EXPECT_EQ(p.m_operationIndex, 0);
+}
+
+TEST_F(KikiPaletteTest, TheLinetypeComboOffersThePalettesLinetypesAsSamples)
+{
+    UseSettingsText("");
+    KxComn_SetIniFile(Settings().settingsFile.c_str());
+    WriteBytes(SystemDir() / "KikiLineTable.lin",
+               ";; test\r\n*DASH(02),Dash short\r\nA,3,-1.5\r\n*LOST,no pattern\r\n;x\r\n"
+               "*DOT(01),Dot\r\nA,0,-1.5\r\n");
+    CKikiDlg& p = Open(0);
+    const host::WindowHandle combo = p.Item(ids::kLinetypeCombo);
+    EXPECT_EQ(duct::controls::Count(combo), 3);
+    EXPECT_EQ(duct::controls::ItemText(combo, 1), L"DASH(02)");
+    EXPECT_EQ(p.m_linetype, L"CONTINUOUS");
+    duct::controls::Select(combo, 2);
+    (void)host::Send(p.Handle(), host::msg::kCommand,
+                     host::MakeWParam(ids::kLinetypeCombo, host::notify::kComboSelChange),
+                     combo.AsLParam());
+    EXPECT_EQ(p.m_linetype, L"DOT(01)");
+
+    host::Canvas canvas(80, 16);
+    host::DrawItemRecord record;
+    record.controlType = host::kOwnerDrawComboBox;
+    record.controlId = ids::kLinetypeCombo;
+    record.itemId = 1;
+    record.canvas = &canvas;
+    record.rect = {0, 0, 80, 16};
+    EXPECT_EQ(host::Send(p.Handle(), host::msg::kDrawItem, ids::kLinetypeCombo,
+                         reinterpret_cast<host::LParam>(&record)),
+              1);
+    std::size_t dashes = 0;
+    for (const host::DrawOp& op : canvas.Recording())
+        dashes += op.kind == host::DrawOpKind::Line ? 1 : 0;
+    EXPECT_GE(dashes, 3u) << "the dashes of DASH(02)";
+    KxComn_SetIniFile(L"");
 }
 
 }  // namespace
