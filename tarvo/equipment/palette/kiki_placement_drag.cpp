@@ -22,6 +22,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 
+#include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
@@ -30,6 +31,7 @@
 #include "host/db/linetype_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/command_line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 
@@ -46,6 +48,7 @@ constexpr wchar_t kDragPrompt[] = L"部品配置位置";
 constexpr wchar_t kHeightOptionKey[] = L"FL";
 constexpr wchar_t kHeightOptionText[] = L"高さ選択(FL)";
 constexpr int kSectionDocumentRole = 2;
+constexpr wchar_t kLayerLockedMessage[] = L"\n画層 %s がﾛｯｸされています、確認してください。";
 
 // Deletes the "\temp" folder below the system folder, when that folder is set.
 void DeleteSystemTemp()
@@ -142,10 +145,14 @@ std::unique_ptr<host::Entity> BuildForType(CKikiDlg& palette, int type)
     return entity;
 }
 
-// The palette's layer check: true when the layer is locked (the check has said so).
+// The palette's layer check: true, with the layer message, when the layer is locked (the layer
+// check itself says nothing).
 bool TargetLayerLocked(const std::wstring& layer)
 {
-    return !layer.empty() && KxceComn_CheckLayerLock(layer.c_str(), false) == 1;
+    if (layer.empty() || KxceComn_CheckLayerLock(layer.c_str(), false) != 1)
+        return false;
+    host::Print(host::Format(kLayerLockedMessage, layer));
+    return true;
 }
 
 }  // namespace

@@ -112,6 +112,8 @@ TEST_F(KikiPlacementDragTest, ALockedLayerOrAFailingBuilderClosesThePaletteAtOnc
         palette.m_layer = L"機器";
         EXPECT_FALSE(palette.StartPlacementDrag(0, nullptr));
         EXPECT_FALSE(palette.Handle().Exists());
+        EXPECT_NE(host::Transcript::Get().Text().find(L"画層 機器 がﾛｯｸされています"),
+                  std::wstring::npos);
     }
     {
         CKikiDlg& palette = Open();
