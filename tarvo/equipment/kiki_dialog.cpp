@@ -2,6 +2,8 @@
 // the turn, grip and view buttons.
 #include "tarvo/equipment/kiki_dialog.h"
 
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/tables.h"
 #include "tarvo/app/bar/color_swatch.h"
 #include "tarvo/app/chosen_part.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -9,12 +11,9 @@
 #include "tarvo/equipment/palette/kiki_linetype_list.h"
 #include "tarvo/equipment/palette/kiki_linetype_sample.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_seams.h"
 #include "tarvo/equipment/palette/kiki_template.h"
 #include "tarvo/equipment/palette/kiki_values.h"
-#include "tarvo/equipment/palette/kiki_seams.h"
-
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -22,8 +21,8 @@
 #include "host/ui/aci_colors.h"
 #include "host/ui/aci_match.h"
 #include "host/ui/button.h"
-#include "host/ui/combo_box.h"
 #include "host/ui/canvas.h"
+#include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
 #include "host/ui/data_exchange.h"
 #include "host/ui/edit_box.h"
@@ -116,14 +115,12 @@ void CKikiDlg::MakeRunTimeControls()
                            host::DialogUnitsToPixels(kElEditDlu, base), kiki::kElEdit);
     (void)MakeControl(Handle(), host::kStaticClass, L"階：", 0,
                       host::DialogUnitsToPixels(kFloorLabelDlu, base), -1);
-    m_floorCombo =
-        MakeControl(Handle(), host::kComboBoxClass, L"",
-                    host::style::kComboDropList | host::style::kVScroll,
-                    host::DialogUnitsToPixels(kFloorComboDlu, base), kiki::kFloorCombo);
-    m_reverseButton = MakeControl(Handle(), host::kButtonClass, L"反",
-                                  host::style::kButtonAutoCheckBox,
-                                  host::DialogUnitsToPixels(kReverseButtonDlu, base),
-                                  kiki::kReverseButton);
+    m_floorCombo = MakeControl(Handle(), host::kComboBoxClass, L"",
+                               host::style::kComboDropList | host::style::kVScroll,
+                               host::DialogUnitsToPixels(kFloorComboDlu, base), kiki::kFloorCombo);
+    m_reverseButton =
+        MakeControl(Handle(), host::kButtonClass, L"反", host::style::kButtonAutoCheckBox,
+                    host::DialogUnitsToPixels(kReverseButtonDlu, base), kiki::kReverseButton);
     ctl::Show(m_reverseButton, false);
     ctl::Enable(m_reverseButton, false);
     // The group frames go under every control, those made here included.
@@ -297,8 +294,8 @@ host::LResult CKikiDlg::OnMessage(host::Message& m)
         const int id = static_cast<int>(host::LowWord(m.wParam));
         const int code = static_cast<int>(host::HighWord(m.wParam));
         if (code == host::notify::kButtonClicked &&
-            (id == ids::kTurnLeftButton || id == ids::kTurnRightButton ||
-             id == ids::kGripButton || id == ids::kViewButton))
+            (id == ids::kTurnLeftButton || id == ids::kTurnRightButton || id == ids::kGripButton ||
+             id == ids::kViewButton))
             return HandlePaletteButton(id);
         if (code == static_cast<int>(kEditNotifyKillFocus))
             return OnEditKillFocus(m.wParam);
@@ -329,28 +326,28 @@ int CKikiDlg::HandlePaletteButton(int id)
 {
     using tarvo::equipment::TurnedAngle;
     switch (id) {
-    case ids::kTurnLeftButton:
-        m_turnAngle = TurnedAngle(m_turnAngle, true, !m_baseEntity.IsNull());
-        break;
-    case ids::kTurnRightButton:
-        m_turnAngle = TurnedAngle(m_turnAngle, false, !m_baseEntity.IsNull());
-        break;
-    case ids::kGripButton:
-        if (!KikiPlacement().previewList.empty())
-            OpenGripDialog();
-        else
-            ++m_gripNo;
-        break;
-    case ids::kViewButton:
-        if (m_viewNext.empty())
+        case ids::kTurnLeftButton:
+            m_turnAngle = TurnedAngle(m_turnAngle, true, !m_baseEntity.IsNull());
             break;
-        m_prevTurnAngle = m_turnAngle;
-        m_prevView = m_view;
-        m_view = ChooseNextView(m_view, m_turnAngle);
-        KikiPlacement().currentViewNumber = m_view;
-        break;
-    default:
-        break;
+        case ids::kTurnRightButton:
+            m_turnAngle = TurnedAngle(m_turnAngle, false, !m_baseEntity.IsNull());
+            break;
+        case ids::kGripButton:
+            if (!KikiPlacement().previewList.empty())
+                OpenGripDialog();
+            else
+                ++m_gripNo;
+            break;
+        case ids::kViewButton:
+            if (m_viewNext.empty())
+                break;
+            m_prevTurnAngle = m_turnAngle;
+            m_prevView = m_view;
+            m_view = ChooseNextView(m_view, m_turnAngle);
+            KikiPlacement().currentViewNumber = m_view;
+            break;
+        default:
+            break;
     }
     return 1;
 }
@@ -402,54 +399,54 @@ int CKikiDlg::OnEditKillFocus(host::WParam wParam)
     const std::wstring text = id == ids::kLinetypeCombo ? std::wstring() : control.Text();
     using tarvo::equipment::NumericKind;
     switch (id) {
-    case ids::kElEdit:
-        if (tarvo::equipment::IsProjectCurrent())
-            SyncFloorLevel(1);
-        break;
-    case ids::kAngleEdit:
-    case ids::kPickedAngleEdit: {
-        CheckNumericText(static_cast<int>(NumericKind::Real), text, id, L"0");
-        (void)TransferData(true);
-        double& angle = id == ids::kAngleEdit ? m_angle : m_pickedAngle;
-        for (int step = 0; step < 100 && angle < 0.0; ++step)
-            angle += 360.0;
-        for (int step = 0; step < 100 && angle >= 360.0; ++step)
-            angle -= 360.0;
-        (void)TransferData(false);
-        break;
-    }
-    case ids::kScaleEdit: {
-        CheckNumericText(static_cast<int>(NumericKind::Scale), text, id, L"1");
-        (void)TransferData(true);
-        // The text as it stands after the check: a rejected scale is remembered as the "1" the
-        // field now shows.
-        const std::wstring kept = control.Text();
-        const int line = m_doubleLine != 0 ? 1 : 0;
-        if (m_mode == 1)
-            KikiPlacement().rememberedScales[0][line] = kept;
-        else if (m_mode == 2 || m_mode == 6)
-            KikiPlacement().rememberedScales[1][line] = kept;
-        break;
-    }
-    case ids::kCountFrontEdit:
-    case ids::kCountDepthEdit:
-        CheckNumericText(static_cast<int>(NumericKind::Count), text, id, L"1");
-        (void)TransferData(true);
-        break;
-    case ids::kPitchFrontEdit:
-    case ids::kPitchDepthEdit:
-    case ids::kOffsetEdit:
-        CheckNumericText(static_cast<int>(NumericKind::Real), text, id, L"0");
-        (void)TransferData(true);
-        break;
-    case ids::kHeightEdit:
-        CheckNumericText(static_cast<int>(NumericKind::Real), text, id, L"0");
-        if (KikiPlacement().keepHeightMode)
-            KikiPlacement().heightTyped = true;
-        (void)TransferData(true);
-        break;
-    default:
-        break;
+        case ids::kElEdit:
+            if (tarvo::equipment::IsProjectCurrent())
+                SyncFloorLevel(1);
+            break;
+        case ids::kAngleEdit:
+        case ids::kPickedAngleEdit: {
+            CheckNumericText(static_cast<int>(NumericKind::Real), text, id, L"0");
+            (void)TransferData(true);
+            double& angle = id == ids::kAngleEdit ? m_angle : m_pickedAngle;
+            for (int step = 0; step < 100 && angle < 0.0; ++step)
+                angle += 360.0;
+            for (int step = 0; step < 100 && angle >= 360.0; ++step)
+                angle -= 360.0;
+            (void)TransferData(false);
+            break;
+        }
+        case ids::kScaleEdit: {
+            CheckNumericText(static_cast<int>(NumericKind::Scale), text, id, L"1");
+            (void)TransferData(true);
+            // The text as it stands after the check: a rejected scale is remembered as the "1" the
+            // field now shows.
+            const std::wstring kept = control.Text();
+            const int line = m_doubleLine != 0 ? 1 : 0;
+            if (m_mode == 1)
+                KikiPlacement().rememberedScales[0][line] = kept;
+            else if (m_mode == 2 || m_mode == 6)
+                KikiPlacement().rememberedScales[1][line] = kept;
+            break;
+        }
+        case ids::kCountFrontEdit:
+        case ids::kCountDepthEdit:
+            CheckNumericText(static_cast<int>(NumericKind::Count), text, id, L"1");
+            (void)TransferData(true);
+            break;
+        case ids::kPitchFrontEdit:
+        case ids::kPitchDepthEdit:
+        case ids::kOffsetEdit:
+            CheckNumericText(static_cast<int>(NumericKind::Real), text, id, L"0");
+            (void)TransferData(true);
+            break;
+        case ids::kHeightEdit:
+            CheckNumericText(static_cast<int>(NumericKind::Real), text, id, L"0");
+            if (KikiPlacement().keepHeightMode)
+                KikiPlacement().heightTyped = true;
+            (void)TransferData(true);
+            break;
+        default:
+            break;
     }
     return 1;
 }
@@ -556,7 +553,8 @@ int RgbToColourIndex(host::Rgb rgb, std::wstring* indexText)
 namespace {
 
 // The view that follows each view number (by position) and the turn added when leaving it.
-constexpr unsigned kViewNext[] = {0, 18, 7, 8, 3, 4, 11, 12, 5, 6, 9, 10, 2, 1, 13, 14, 15, 16, 17, 18};
+constexpr unsigned kViewNext[] = {0, 18, 7, 8, 3,  4,  11, 12, 5,  6,
+                                  9, 10, 2, 1, 13, 14, 15, 16, 17, 18};
 constexpr double kViewTurn[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 180, 0, 0, 0, 180, 0, 0, 0, 0, 0, 0};
 
 }  // namespace

@@ -53,8 +53,8 @@ struct KikiWorkingState {
     std::wstring scaleText, heightText, viewText;  // taken over from an existing part
     // The layer-table row that matched the part: layer, colour index text, red, green, blue.
     std::array<std::wstring, 5> layerSettings{};
-    std::wstring viewLinkText, partFolderText;  // fields 3 and 4 of a kind-0 KX_LINK record
-    std::wstring linkText1, linkText2;          // fields 1 and 2 of a kind-1 KX_LINK record
+    std::wstring viewLinkText, partFolderText;    // fields 3 and 4 of a kind-0 KX_LINK record
+    std::wstring linkText1, linkText2;            // fields 1 and 2 of a kind-1 KX_LINK record
     std::array<std::wstring, 5> routeSettings{};  // of the route a riser belongs to
     std::wstring blockNameText;                   // the part block's name or prefix
     std::wstring s501Text;

@@ -1,4 +1,6 @@
 // The palette's floor list and the link between its height field and its level field.
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/files/floor_wiring_readers.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/records/frame_records.h"
@@ -9,9 +11,6 @@
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_seams.h"
-
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -53,22 +52,22 @@ void CKikiDlg::SyncFloorLevel(int how)
         return;
     const host::WindowHandle heightEdit = Item(ids::kHeightEdit);
     switch (how) {
-    case 0:
-        (void)m_elEdit.SetText(LevelText(ControlValue(ids::kHeightEdit) + m_floorLevel, false));
-        break;
-    case 1:
-        (void)heightEdit.SetText(LevelText(host::WtoF(m_elEdit.Text()) - m_floorLevel, false));
-        m_elLock = true;
-        (void)TransferData(true);
-        break;
-    case 2:
-        m_floorLevel = GetFloorLevel(ids::kFloorCombo, m_floorNames, m_floorHeights);
-        m_floorLevelForTexts = m_floorLevel;
-        (void)m_elEdit.SetText(LevelText(ControlValue(ids::kHeightEdit) + m_floorLevel, true));
-        (void)TransferData(true);
-        break;
-    default:
-        break;
+        case 0:
+            (void)m_elEdit.SetText(LevelText(ControlValue(ids::kHeightEdit) + m_floorLevel, false));
+            break;
+        case 1:
+            (void)heightEdit.SetText(LevelText(host::WtoF(m_elEdit.Text()) - m_floorLevel, false));
+            m_elLock = true;
+            (void)TransferData(true);
+            break;
+        case 2:
+            m_floorLevel = GetFloorLevel(ids::kFloorCombo, m_floorNames, m_floorHeights);
+            m_floorLevelForTexts = m_floorLevel;
+            (void)m_elEdit.SetText(LevelText(ControlValue(ids::kHeightEdit) + m_floorLevel, true));
+            (void)TransferData(true);
+            break;
+        default:
+            break;
     }
     m_elLock = false;
 }
@@ -77,8 +76,7 @@ double CKikiDlg::GetFloorLevel(int comboId, const host::StringList& names,
                                const host::StringList& heights) const
 {
     const host::WindowHandle combo = Item(comboId);
-    if (combo.IsNull() || names.empty() || names.size() != heights.size() ||
-        ctl::Count(combo) == 0)
+    if (combo.IsNull() || names.empty() || names.size() != heights.size() || ctl::Count(combo) == 0)
         return 0.0;
     return DuctView_GetFloorLevelByName(ctl::SelectedText(combo), names, heights);
 }

@@ -1,11 +1,10 @@
 // The library-part builder and the builders still to come.
 #include "tarvo/equipment/palette/kiki_part_builders.h"
 
+#include "kxcomn/data/part_blocks.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
-
-#include "kxcomn/data/part_blocks.h"
 
 #include "host/db/entity.h"
 

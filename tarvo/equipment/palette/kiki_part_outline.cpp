@@ -1,10 +1,9 @@
 // Readable texts of turned parts and the outline tests of the arrangement.
 #include "tarvo/equipment/palette/kiki_part_outline.h"
 
+#include "hostutil/entities.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_values.h"
-
-#include "hostutil/entities.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -71,14 +70,14 @@ struct CornerPlace {
 CornerPlace PlaceOf(std::size_t i)
 {
     switch (i) {
-    case 0:
-        return {false, false, host::TextHorzMode::Left, host::TextVertMode::Top};
-    case 1:
-        return {true, false, host::TextHorzMode::Left, host::TextVertMode::Bottom};
-    case 2:
-        return {false, true, host::TextHorzMode::Left, host::TextVertMode::Bottom};
-    default:
-        return {false, false, host::TextHorzMode::Right, host::TextVertMode::Bottom};
+        case 0:
+            return {false, false, host::TextHorzMode::Left, host::TextVertMode::Top};
+        case 1:
+            return {true, false, host::TextHorzMode::Left, host::TextVertMode::Bottom};
+        case 2:
+            return {false, true, host::TextHorzMode::Left, host::TextVertMode::Bottom};
+        default:
+            return {false, false, host::TextHorzMode::Right, host::TextVertMode::Bottom};
     }
 }
 
@@ -133,9 +132,9 @@ void TurnPartTexts(host::ObjectId reference, double angleDeg)
         if (!r.Overlaps(t))
             continue;
         const CornerPlace place = PlaceOf(outside++);
-        const host::Point3d corner = turn * host::Point3d(place.maxX ? outline.maxX : outline.minX,
-                                                          place.maxY ? outline.maxY : outline.minY,
-                                                          0.0);
+        const host::Point3d corner =
+            turn * host::Point3d(place.maxX ? outline.maxX : outline.minX,
+                                 place.maxY ? outline.maxY : outline.minY, 0.0);
         (void)text->SetHorizontalMode(place.horz);
         (void)text->SetVerticalMode(place.vert);
         (void)text->SetPosition(corner);
@@ -152,7 +151,8 @@ int PointsInsideOutline(const host::Entity& outline, double length, double angle
         bool inside = true;
         for (const double turn : {0.0, 90.0}) {
             const double rad = (angleDeg + turn) * std::numbers::pi / 180.0;
-            const host::Line ray(p, {p.x + length * std::cos(rad), p.y + length * std::sin(rad), p.z});
+            const host::Line ray(p,
+                                 {p.x + length * std::cos(rad), p.y + length * std::sin(rad), p.z});
             std::vector<host::Point3d> crossings;
             if (host::IntersectWith(outline, ray, host::Intersect::OnBothOperands, crossings) !=
                     host::Status::Ok ||

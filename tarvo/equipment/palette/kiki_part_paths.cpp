@@ -1,12 +1,11 @@
 // Part drawing paths and the route-end symbol prefix.
 #include "tarvo/equipment/palette/kiki_part_paths.h"
 
-#include "tarvo/equipment/palette/kiki_placement_settings.h"
-#include "tarvo/equipment/palette/kiki_values.h"
-
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_values.h"
 
 #include "host/base/text.h"
 
@@ -36,7 +35,8 @@ void SplitPartFilePath(const std::wstring& path, std::wstring& table, std::wstri
         return;
     }
     const std::size_t slash = path.rfind(L'\\');
-    const std::wstring directory = slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+    const std::wstring directory =
+        slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
     const std::wstring fileName = slash == std::wstring::npos ? path : path.substr(slash + 1);
     const std::size_t dot = fileName.rfind(L'.');
     const std::wstring stem = dot == std::wstring::npos ? fileName : fileName.substr(0, dot);

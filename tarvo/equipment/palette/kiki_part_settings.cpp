@@ -1,14 +1,13 @@
 // Taking the settings of an existing part (by id or from the pick-first set), the layer table
 // look-up and the part pick from the pick-first set.
-#include "tarvo/equipment/kiki_dialog.h"
-#include "tarvo/equipment/palette/kiki_placement_settings.h"
-
 #include "hostutil/entities.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
+#include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
@@ -103,7 +102,8 @@ int CKikiDlg::ReadPartSettings(host::ObjectId part)
     auto entity = host::OpenForRead<host::Entity>(part);
     if (!entity)
         return 0;
-    if (ApiComn_extractAttributesArray(entity.get(), kxcomn::kAttributeApp, &m_work.attributes) != 0)
+    if (ApiComn_extractAttributesArray(entity.get(), kxcomn::kAttributeApp, &m_work.attributes) !=
+        0)
         return 0;
     m_colourIndex = host::Format(L"%d", entity->ColorIndex());
     m_layer = entity->Layer();
@@ -122,13 +122,15 @@ int CKikiDlg::ReadImpliedSelection()
         if (!entity)
             continue;
         host::StringList link;
-        if (ApiComn_extractAttributesArray(entity.get(), kxcomn::kLinkApp, &link) == 0 && !link.empty()) {
+        if (ApiComn_extractAttributesArray(entity.get(), kxcomn::kLinkApp, &link) == 0 &&
+            !link.empty()) {
             const host::StringList fields = host::Split(link[0], L"|");
             if (fields.size() > 4)
                 m_work.viewText = fields[3];
             KikiPlacement().lastLinkRecord = link[0];
         }
-        if (ApiComn_extractAttributesArray(entity.get(), kxcomn::kAttributeApp, &m_work.attributes) != 0)
+        if (ApiComn_extractAttributesArray(entity.get(), kxcomn::kAttributeApp,
+                                           &m_work.attributes) != 0)
             continue;
         KikiPlacement().selectedAttributes = m_work.attributes;
         m_colourIndex = host::Format(L"%d", entity->ColorIndex());
@@ -146,8 +148,8 @@ bool CKikiDlg::LookUpLayerSettings(const std::wstring& key, std::wstring& layer,
                                    std::wstring& blue, int routeTable)
 {
     std::wstring tablePath;
-    if (KxComn_readConfig(tablePath, nullptr, L"環境設定", routeTable != 0 ? L"経路画層" : L"機器画層") <
-        0)
+    if (KxComn_readConfig(tablePath, nullptr, L"環境設定",
+                          routeTable != 0 ? L"経路画層" : L"機器画層") < 0)
         return false;
     // A bare file name is a table of the system folder, as the route layers' is.
     std::wstring system;
@@ -166,8 +168,8 @@ bool CKikiDlg::LookUpLayerSettings(const std::wstring& key, std::wstring& layer,
     return found;
 }
 
-int CKikiDlg::PickPartFromImpliedSelection(host::ObjectId& block, std::wstring& name,
-                                           double& angle, double& scale, host::ObjectId* entityId)
+int CKikiDlg::PickPartFromImpliedSelection(host::ObjectId& block, std::wstring& name, double& angle,
+                                           double& scale, host::ObjectId* entityId)
 {
     const std::optional<host::ObjectIdList> members = PickFirstMembers();
     if (!members)
@@ -176,8 +178,8 @@ int CKikiDlg::PickPartFromImpliedSelection(host::ObjectId& block, std::wstring& 
         if (entityId != nullptr)
             *entityId = id;
         auto entity = host::OpenForRead<host::Entity>(id);
-        if (!entity ||
-            ApiComn_extractAttributesArray(entity.get(), kxcomn::kAttributeApp, &m_work.attributes) != 0)
+        if (!entity || ApiComn_extractAttributesArray(entity.get(), kxcomn::kAttributeApp,
+                                                      &m_work.attributes) != 0)
             continue;
         block = entity->ReferencedBlockId();
         if (const auto* reference = host::Cast<host::BlockReference>(entity.get())) {

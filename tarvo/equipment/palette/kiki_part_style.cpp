@@ -2,14 +2,13 @@
 // its connection point.
 #include "tarvo/equipment/palette/kiki_part_style.h"
 
-#include "tarvo/equipment/kiki_dialog.h"
-
 #include "hostutil/entities.h"
 #include "hostutil/queries_core.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "tarvo/equipment/kiki_dialog.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -24,8 +23,8 @@
 #include "host/db/open.h"
 
 #include <cmath>
-#include <optional>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -36,10 +35,10 @@ constexpr double kTouchingDistance = 1.0;
 bool OnSpecialLayer(const std::wstring& layer)
 {
     for (const std::wstring* special :
-         {&KXHIDE_LAYER, &KXLENGTH_LAYER, &STANDPIPE_LAYER, &KXSHELTER_LAYER,
-          &KXSERVICESPACE_LAYER, &KXMAINTE_LAYER, &KXOTHERS_LAYER, &KXWM_1_1_LAYER,
-          &KXWM_1_200_LAYER, &KXWM_1_500_LAYER, &KXWM_16_1_LAYER, &KXWM_16_200_LAYER,
-          &KXWM_16_500_LAYER, &KXARRANGE_LAYER, &KXSUBHIDE_LAYER})
+         {&KXHIDE_LAYER, &KXLENGTH_LAYER, &STANDPIPE_LAYER, &KXSHELTER_LAYER, &KXSERVICESPACE_LAYER,
+          &KXMAINTE_LAYER, &KXOTHERS_LAYER, &KXWM_1_1_LAYER, &KXWM_1_200_LAYER, &KXWM_1_500_LAYER,
+          &KXWM_16_1_LAYER, &KXWM_16_200_LAYER, &KXWM_16_500_LAYER, &KXARRANGE_LAYER,
+          &KXSUBHIDE_LAYER})
         if (layer == *special)
             return true;
     return false;

@@ -1,6 +1,14 @@
 // Starting a placement drag: the part built for the placement type, styled with the palette's
 // layer, colour and linetype, dragged with the palette receiving the drag messages, and the
 // tidying up afterwards; and the line properties the engine sets on placed parts.
+#include "tarvo/equipment/palette/kiki_placement_drag.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/entities.h"
+#include "kxcomn/data/block_extents.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/settings.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/folder_routines.h"
@@ -10,17 +18,9 @@
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_part_builders.h"
-#include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_values.h"
 #include "tarvo/routeedit/section/section_control.h"
-
-#include "hostutil/drag/drag.h"
-#include "hostutil/entities.h"
-#include "kxcomn/data/block_extents.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
 #include "host/base/paths.h"
@@ -111,34 +111,34 @@ std::unique_ptr<host::Entity> BuildForType(CKikiDlg& palette, int type)
     std::unique_ptr<host::Entity> entity;
     int built = -1;
     switch (type) {
-    case 0:
-        built = BuildLibraryPart(palette, entity, palette.m_mode);
-        break;
-    case 1:
-        built = BuildFromExistingPart(palette, entity, 0);
-        break;
-    case 2:
-        built = BuildRouteRiserPart(palette, entity);
-        break;
-    case 5:
-        built = BuildPartBlockForView(palette, entity, L"KK");
-        break;
-    case 6:
-        built = BuildDuctVariablePart(palette, entity);
-        palette.m_contactKind = 22;
-        break;
-    case 7:
-        built = BuildFromExistingPart(palette, entity, 2);
-        break;
-    case 8:
-        entity.reset(MakeRackSectionInsert(palette));
-        built = entity ? 0 : -1;
-        break;
-    case 10:
-        built = BuildFlexibleRiserPart(palette, entity);
-        break;
-    default:
-        break;
+        case 0:
+            built = BuildLibraryPart(palette, entity, palette.m_mode);
+            break;
+        case 1:
+            built = BuildFromExistingPart(palette, entity, 0);
+            break;
+        case 2:
+            built = BuildRouteRiserPart(palette, entity);
+            break;
+        case 5:
+            built = BuildPartBlockForView(palette, entity, L"KK");
+            break;
+        case 6:
+            built = BuildDuctVariablePart(palette, entity);
+            palette.m_contactKind = 22;
+            break;
+        case 7:
+            built = BuildFromExistingPart(palette, entity, 2);
+            break;
+        case 8:
+            entity.reset(MakeRackSectionInsert(palette));
+            built = entity ? 0 : -1;
+            break;
+        case 10:
+            built = BuildFlexibleRiserPart(palette, entity);
+            break;
+        default:
+            break;
     }
     if (built != 0)
         entity.reset();
@@ -309,8 +309,7 @@ void SetPartProperties(host::ObjectId part, const std::wstring& layer, const std
 }
 
 void SetNestedPartProperties(host::ObjectId part, const std::wstring& layer,
-                             const std::wstring& linetype, host::LineWeight weight,
-                             int colourIndex)
+                             const std::wstring& linetype, host::LineWeight weight, int colourIndex)
 {
     host::ObjectIdList nested;
     {

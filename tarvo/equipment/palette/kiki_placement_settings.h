@@ -14,11 +14,11 @@ namespace tarvo::equipment {
 
 // The part being placed.
 struct KikiCurrentPart {
-    std::wstring drawing;                     // the record's first text: the drawing path
-    std::wstring second, third;               // the record's other texts
-    int number = 0;                           // the record's integer
-    std::wstring sizeText;                    // dimensions joined by "x"
-    std::wstring code;                        // the part code
+    std::wstring drawing;                      // the record's first text: the drawing path
+    std::wstring second, third;                // the record's other texts
+    int number = 0;                            // the record's integer
+    std::wstring sizeText;                     // dimensions joined by "x"
+    std::wstring code;                         // the part code
     std::array<std::wstring, 2> tablePaths{};  // attribute tables; the second with a part folder
     int doubleLine = 0;
 };

@@ -1,10 +1,9 @@
 // The KXF preview of the part on the cursor: its block definition as figure lines, and the
 // part's grip count.
+#include "kxcomn/data/layer_names.h"
 #include "tarvo/app/files/kxf_figure_writer.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
-
-#include "kxcomn/data/layer_names.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/arc.h"

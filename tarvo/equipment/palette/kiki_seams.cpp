@@ -1,6 +1,9 @@
 // The palette's seams and the values it reads from the rest of the program.
 #include "tarvo/equipment/palette/kiki_seams.h"
 
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/settings.h"
+#include "kxcomn/data/tables.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -9,10 +12,6 @@
 #include "tarvo/equipment/palette/kiki_linetype_list.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
-
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/settings.h"
-#include "kxcomn/data/tables.h"
 
 #include "host/base/numbers.h"
 #include "host/ui/message.h"
@@ -26,8 +25,7 @@ namespace ctl = tarvo::duct::controls;
 const tarvo::StandInDeclaration kGripDialogStandIn{
     tarvo::StandInKind::Refusal, "CKikiSnapNoDlg::DoModal", tarvo::owner::kEquipmentTools};
 const tarvo::StandInDeclaration kVariableLevelStandIn{
-    tarvo::StandInKind::Refusal, "HideVariablePartLevelControls",
-    tarvo::owner::kVirtualGrid};
+    tarvo::StandInKind::Refusal, "HideVariablePartLevelControls", tarvo::owner::kVirtualGrid};
 
 }  // namespace
 

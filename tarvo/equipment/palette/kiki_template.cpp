@@ -84,12 +84,9 @@ host::DialogItem ToDialogItem(const Item& item)
 {
     const bool combo = std::wstring_view(item.className) == L"ComboBox";
     const int height = combo ? kListDropDlu : item.height;
-    return {item.id,
-            item.className,
-            item.text,
-            {item.x, item.y, item.x + item.width, item.y + height},
-            item.style,
-            0};
+    return {item.id,    item.className,
+            item.text,  {item.x, item.y, item.x + item.width, item.y + height},
+            item.style, 0};
 }
 
 }  // namespace

@@ -62,24 +62,24 @@ std::wstring ShownHeight(double value)
 bool IsAcceptableNumericText(int kind, std::wstring_view text)
 {
     switch (static_cast<NumericKind>(kind)) {
-    case NumericKind::Real:
-        if (text.empty())
-            return false;
-        if (IsDigit(text[0]))
-            return true;
-        return (text[0] == L'+' || text[0] == L'-') && text.size() > 1 && IsDigit(text[1]);
-    case NumericKind::Count: {
-        if (text.empty() || !IsDigit(text[0]))
-            return false;
-        const int value = host::WtoI(text);
-        return value >= 1 && value <= 999;
-    }
-    case NumericKind::Scale: {
-        if (text.empty() || !IsDigit(text[0]))
-            return false;
-        const double value = host::WtoF(text);
-        return value >= 0.001 && value <= 99999.999;
-    }
+        case NumericKind::Real:
+            if (text.empty())
+                return false;
+            if (IsDigit(text[0]))
+                return true;
+            return (text[0] == L'+' || text[0] == L'-') && text.size() > 1 && IsDigit(text[1]);
+        case NumericKind::Count: {
+            if (text.empty() || !IsDigit(text[0]))
+                return false;
+            const int value = host::WtoI(text);
+            return value >= 1 && value <= 999;
+        }
+        case NumericKind::Scale: {
+            if (text.empty() || !IsDigit(text[0]))
+                return false;
+            const double value = host::WtoF(text);
+            return value >= 0.001 && value <= 99999.999;
+        }
     }
     return true;
 }
@@ -101,8 +101,8 @@ int ChooseNextView(int view, ViewStepPart& part, double& turnDeg,
                    const std::vector<unsigned>& viewNext, const std::vector<double>& viewTurn,
                    const std::function<bool(const std::wstring&)>& fileExists)
 {
-    if (view < 0 || static_cast<std::size_t>(view) >= viewNext.size() ||
-        part.drawingPath.empty() || viewNext.empty())
+    if (view < 0 || static_cast<std::size_t>(view) >= viewNext.size() || part.drawingPath.empty() ||
+        viewNext.empty())
         return view;
     std::wstring base, extension;
     SplitViewName(part.drawingPath, base, extension);
@@ -117,8 +117,7 @@ int ChooseNextView(int view, ViewStepPart& part, double& turnDeg,
             return view;
         const int c = static_cast<int>(candidate);
         const std::wstring named = host::Format(L"%s-%02d%s", base, c, extension);
-        const bool found = fileExists(named) ||
-                           fileExists(host::Format(L"%s-%02d.kxf", base, c)) ||
+        const bool found = fileExists(named) || fileExists(host::Format(L"%s-%02d.kxf", base, c)) ||
                            fileExists(host::Format(L"%s-%02d.dwg", base, c)) ||
                            (part.mode == 1 && part.parametricSymbol);
         if (found) {

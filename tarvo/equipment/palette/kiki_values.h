@@ -13,7 +13,7 @@
 namespace tarvo::equipment {
 
 // The placement methods of the operation list, in its order.
-inline constexpr const wchar_t* kPlacementMethods[] = {L"単独", L"接触", L"連結",
+inline constexpr const wchar_t* kPlacementMethods[] = {L"単独", L"接触",    L"連結",
                                                        L"一括", L"2部品間", L"作図線交点"};
 
 // An angle in degrees brought into 0 <= a < 360.

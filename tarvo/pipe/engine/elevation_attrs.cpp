@@ -1,6 +1,7 @@
 // Elevation rows of parts placed on routes.
 #include "tarvo/pipe/engine/elevation_attrs.h"
 
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/files/floor_wiring_readers.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/settings_access.h"
@@ -9,8 +10,6 @@
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/palette/duct_floor_levels.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
-
-#include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -41,8 +40,7 @@ double PipeFloorLevel(const host::WindowHandle combo)
     KxPrj_ReadFloors(tarvo::CurrentProjectName(), names, heights);
     if (names.empty() || names.size() != heights.size())
         return 0.0;
-    return DuctView_GetFloorLevelByName(tarvo::duct::controls::SelectedText(combo), names,
-                                        heights);
+    return DuctView_GetFloorLevelByName(tarvo::duct::controls::SelectedText(combo), names, heights);
 }
 
 std::wstring FifteenDigits(double value)

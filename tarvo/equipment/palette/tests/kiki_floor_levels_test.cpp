@@ -1,11 +1,10 @@
 // The palette's floor list and level link with a current project: the floors of the project,
 // the drawing's floor chosen, the level shown as height plus floor level and the height taken
 // back from a typed level.
-#include "tarvo/equipment/kiki_dialog.h"
-
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/tests/project_files_fixture.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 
@@ -28,10 +27,11 @@ protected:
         ProjectFilesTest::SetUp();
         doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
         host::SetWorkingDatabase(&doc->GetDatabase());
-        WriteProject("KIKI", "[PROJECT]\nNAME=KIKI\n"
-                             "[KIKI-001]\nFLOOR=1F\nELEV=4000\n"
-                             "[KIKI-002]\nFLOOR=2F\nELEV=3500\n"
-                             "[KIKI-003]\nFLOOR=3F\nELEV=3000\n");
+        WriteProject("KIKI",
+                     "[PROJECT]\nNAME=KIKI\n"
+                     "[KIKI-001]\nFLOOR=1F\nELEV=4000\n"
+                     "[KIKI-002]\nFLOOR=2F\nELEV=3500\n"
+                     "[KIKI-003]\nFLOOR=3F\nELEV=3000\n");
     }
     void TearDown() override
     {

@@ -1,20 +1,17 @@
 // The palette's window: its fields checked and exchanged when they lose the focus, the turn,
 // grip and view buttons, the level link and the colour swatch.
-#include "tarvo/equipment/kiki_dialog.h"
-
+#include "kxcomn/data/settings.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 
-#include "tarvo/duct/palette/duct_view_controls.h"
-
-#include "kxcomn/data/settings.h"
-
 #include "host/base/text.h"
+#include "host/ui/aci_match.h"
 #include "host/ui/canvas.h"
 #include "host/ui/controls.h"
 #include "host/ui/draw_op.h"
-#include "host/ui/aci_match.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"

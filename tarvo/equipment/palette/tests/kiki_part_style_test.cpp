@@ -2,15 +2,13 @@
 // entities erased, the snap of a connection point and the kinds the handlers tell apart.
 #include "tarvo/equipment/palette/kiki_part_style.h"
 
-#include "tarvo/equipment/palette/kiki_part_outline.h"
-
-#include "tarvo/equipment/kiki_dialog.h"
-#include "tarvo/equipment/palette/kiki_placement_drag.h"
-#include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
-
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_part_outline.h"
+#include "tarvo/equipment/palette/kiki_placement_drag.h"
+#include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
 #include "host/db/entities/arc.h"
 #include "host/db/entities/circle.h"
@@ -52,8 +50,9 @@ TEST_F(KikiPartStyleTest, OnlyTheMembersOnThePartsLayerTakeThePalettesLayerAndCo
     EnsureLayer(L"機器");
     host::ObjectIdList members;
     const host::ObjectId block =
-        MakeBlock(L"KK1", List(LineOn(L"X"), LineOn(L"0", 10), LineOn(KXSLENDER_LAYER.c_str(), 20),
-                               LineOn(KXHIDE_LAYER.c_str(), 30)),
+        MakeBlock(L"KK1",
+                  List(LineOn(L"X"), LineOn(L"0", 10), LineOn(KXSLENDER_LAYER.c_str(), 20),
+                       LineOn(KXHIDE_LAYER.c_str(), 30)),
                   &members);
     const host::ObjectId part = Insert(block, {0, 0, 0}, L"X");
     Prepare(part);
@@ -117,12 +116,13 @@ TEST_F(KikiPartStyleTest, NewDefinitionsAreNormalisedByLayer)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EnsureLayer(*c.layer);
-        auto entity = On<host::Line>(c.layer->c_str(), host::Point3d{0, 0, 0},
-                                     host::Point3d{1, 0, 0});
+        auto entity =
+            On<host::Line>(c.layer->c_str(), host::Point3d{0, 0, 0}, host::Point3d{1, 0, 0});
         (void)entity->SetLinetype(L"Continuous");
         NormaliseDefinitionEntity(L"T", *c.layer, *entity);
         EXPECT_EQ(entity->ColorIndex(), c.colour);
-        EXPECT_TRUE(host::EqualCaseless(entity->Linetype(), c.linetype)) << host::ToUtf8(entity->Linetype());
+        EXPECT_TRUE(host::EqualCaseless(entity->Linetype(), c.linetype))
+            << host::ToUtf8(entity->Linetype());
         EXPECT_EQ(entity->GetLineWeight(), c.weight);
         EXPECT_EQ(entity->Layer(), c.finalLayer != nullptr ? std::wstring(c.finalLayer) : *c.layer);
     }
@@ -181,8 +181,8 @@ TEST_F(KikiPartStyleTest, EntityKindsAreToldApart)
         return *space->AppendEntity(std::move(entity));
     };
     EXPECT_EQ(ClassifyEntityKind(model(LineOn(L"0"))), 2);
-    EXPECT_EQ(ClassifyEntityKind(model(On<host::Circle>(L"0", host::Point3d{0, 0, 0},
-                                                        host::Vector3d::kZAxis, 1.0))),
+    EXPECT_EQ(ClassifyEntityKind(model(
+                  On<host::Circle>(L"0", host::Point3d{0, 0, 0}, host::Vector3d::kZAxis, 1.0))),
               4);
     EXPECT_EQ(ClassifyEntityKind(model(On<host::Arc>(L"0", host::Point3d{0, 0, 0},
                                                      host::Vector3d::kZAxis, 1.0, 0.0, 1.0))),
@@ -197,10 +197,10 @@ TEST_F(KikiPartStyleTest, NestedPartsTakeTheLinePropertiesFirstThePartLast)
     EnsureLayer(L"P");
     host::ObjectIdList outer;
     const host::ObjectId inner = MakeBlock(L"N", {});
-    const host::ObjectId part = Insert(
-        MakeBlock(L"W", List(std::make_unique<host::BlockReference>(host::Point3d{0, 0, 0}, inner),
-                             LineOn(L"0")),
-                  &outer));
+    const host::ObjectId part = Insert(MakeBlock(
+        L"W",
+        List(std::make_unique<host::BlockReference>(host::Point3d{0, 0, 0}, inner), LineOn(L"0")),
+        &outer));
     SetNestedPartProperties(part, L"P", L"ByLayer", host::LineWeight::W025, 4);
     EXPECT_EQ(Read(outer[0])->Layer(), L"P");
     EXPECT_EQ(Read(outer[0])->ColorIndex(), 4);
@@ -212,8 +212,8 @@ TEST_F(KikiPartStyleTest, TurnedTextsThatStickOutGoBelowAndRightOfTheOutline)
 {
     host::ObjectIdList members;
     auto text = [&](double y, const wchar_t* string) {
-        auto made = On<host::Text>(L"0", host::Point3d{80, y, 0}, string, 5.0,
-                                   std::numbers::pi / 2);
+        auto made =
+            On<host::Text>(L"0", host::Point3d{80, y, 0}, string, 5.0, std::numbers::pi / 2);
         return made;
     };
     const host::ObjectId part = Insert(MakeBlock(
@@ -244,9 +244,8 @@ TEST_F(KikiPartStyleTest, PointsInsideAClosedOutlineAreKept)
     const auto outline = MakeOutlinePolyline({0, 0, 0}, {100, 100, 0}, {100, 0, 0}, {0, 100, 0});
     ASSERT_EQ(outline->NumVerts(), 4);
     std::vector<host::Point3d> kept;
-    EXPECT_EQ(PointsInsideOutline(*outline, 1141, 30, {{50, 50, 0}, {150, 50, 0}, {10, 90, 0}},
-                                  kept),
-              2);
+    EXPECT_EQ(
+        PointsInsideOutline(*outline, 1141, 30, {{50, 50, 0}, {150, 50, 0}, {10, 90, 0}}, kept), 2);
     EXPECT_EQ(kept.size(), 2u);
     EXPECT_TRUE(kept[1].IsEqualTo({10, 90, 0}));
 

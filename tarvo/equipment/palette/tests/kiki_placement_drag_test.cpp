@@ -2,15 +2,13 @@
 // hidden layers shown for the drag, the height option outside the system mode, and the palette
 // closed afterwards unless it is to stay; a locked layer or a part that cannot be built ends it
 // at once.
-#include "tarvo/equipment/kiki_dialog.h"
-
-#include "tarvo/equipment/palette/kiki_palette_host.h"
-#include "tarvo/equipment/palette/kiki_placement_settings.h"
-#include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
-
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_palette_host.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
 #include "host/editor/drag_wait_hook.h"
 #include "host/ui/transcript.h"

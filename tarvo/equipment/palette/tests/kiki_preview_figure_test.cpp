@@ -1,13 +1,11 @@
 // The KXF preview of the part on the cursor: style lines only where the style changes, hidden
 // layers left out, the arc angle formats, nested blocks in outer coordinates, the grip count and
 // the written lines read back and drawn.
-#include "tarvo/equipment/kiki_dialog.h"
-
+#include "kxcomn/data/layer_names.h"
 #include "tarvo/app/files/kxf_reader.h"
+#include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
-
-#include "kxcomn/data/layer_names.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/arc.h"
@@ -58,9 +56,9 @@ TEST_F(KikiPreviewFigureTest, AUniformBlockWritesEachStyleLineOnceBeforeItsGeome
     const host::StringList lines = Preview(MakeBlock(
         L"P1", List(On<host::Line>(L"機器", host::Point3d{0, 0, 0}, host::Point3d{100, 0, 0}),
                     On<host::Line>(L"機器", host::Point3d{100, 0, 0}, host::Point3d{100, 50, 0}))));
-    const host::StringList expected = {L"H 0 0 100 50", L"L 機器", L"C 256", L"S 256", L"W 256",
-                                       L"2 0 0 0",      L"0 100 0 0", L"2 100 0 0",
-                                       L"0 100 50 0"};
+    const host::StringList expected = {L"H 0 0 100 50", L"L 機器",    L"C 256",
+                                       L"S 256",        L"W 256",     L"2 0 0 0",
+                                       L"0 100 0 0",    L"2 100 0 0", L"0 100 50 0"};
     EXPECT_EQ(lines, expected);
 }
 
@@ -68,8 +66,9 @@ TEST_F(KikiPreviewFigureTest, HiddenLayerTextsAreLeftOutOfLinesAndHeader)
 {
     EnsureLayer(KXHIDE_LAYER);
     const host::StringList lines = Preview(MakeBlock(
-        L"P2", List(On<host::Text>(KXHIDE_LAYER.c_str(), host::Point3d{-500, -500, 0}, L"隠", 50.0),
-                    On<host::Circle>(L"0", host::Point3d{10, 20, 0}, host::Vector3d::kZAxis, 5.0))));
+        L"P2",
+        List(On<host::Text>(KXHIDE_LAYER.c_str(), host::Point3d{-500, -500, 0}, L"隠", 50.0),
+             On<host::Circle>(L"0", host::Point3d{10, 20, 0}, host::Vector3d::kZAxis, 5.0))));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], L"H 5 15 15 25");
     EXPECT_EQ(lines.back(), L"6 10 20 0 5");
@@ -78,9 +77,9 @@ TEST_F(KikiPreviewFigureTest, HiddenLayerTextsAreLeftOutOfLinesAndHeader)
 
 TEST_F(KikiPreviewFigureTest, EqualTextsShareOneTextStyleLine)
 {
-    const host::StringList lines = Preview(MakeBlock(
-        L"P3", List(On<host::Text>(L"0", host::Point3d{0, 0, 0}, L"A", 2.5),
-                    On<host::Text>(L"0", host::Point3d{10, 0, 0}, L"B", 2.5))));
+    const host::StringList lines =
+        Preview(MakeBlock(L"P3", List(On<host::Text>(L"0", host::Point3d{0, 0, 0}, L"A", 2.5),
+                                      On<host::Text>(L"0", host::Point3d{10, 0, 0}, L"B", 2.5))));
     EXPECT_EQ(CountStartingWith(lines, L'T'), 1u);
     EXPECT_EQ(CountStartingWith(lines, L'8'), 2u);
     EXPECT_EQ(lines.back(), L"8 10 0 0 10 0 0 B");
@@ -88,13 +87,13 @@ TEST_F(KikiPreviewFigureTest, EqualTextsShareOneTextStyleLine)
 
 TEST_F(KikiPreviewFigureTest, ArcAnglesTakeTheDecimalsThatTellThemApart)
 {
-    const host::StringList two = Preview(MakeBlock(
-        L"A2", List(On<host::Arc>(L"0", host::Point3d{0, 0, 0}, host::Vector3d::kZAxis, 10.0,
-                                  Rad(10), Rad(10.04)))));
+    const host::StringList two = Preview(
+        MakeBlock(L"A2", List(On<host::Arc>(L"0", host::Point3d{0, 0, 0}, host::Vector3d::kZAxis,
+                                            10.0, Rad(10), Rad(10.04)))));
     EXPECT_EQ(two.back(), L"5 0 0 0 10 10 10.04");
-    const host::StringList three = Preview(MakeBlock(
-        L"A3", List(On<host::Arc>(L"0", host::Point3d{0, 0, 0}, host::Vector3d::kZAxis, 10.0,
-                                  Rad(10), Rad(10.001)))));
+    const host::StringList three = Preview(
+        MakeBlock(L"A3", List(On<host::Arc>(L"0", host::Point3d{0, 0, 0}, host::Vector3d::kZAxis,
+                                            10.0, Rad(10), Rad(10.001)))));
     EXPECT_EQ(three.back(), L"5 0 0 0 10 10 10.001");
 }
 
@@ -105,10 +104,10 @@ TEST_F(KikiPreviewFigureTest, AnEmptyBlockGivesTheHeaderAlone)
 
 TEST_F(KikiPreviewFigureTest, ANestedBlockGivesItsCurvesInOuterCoordinatesOnly)
 {
-    const host::ObjectId inner = MakeBlock(
-        L"IN", List(On<host::Line>(L"0", host::Point3d{0, 0, 0}, host::Point3d{10, 0, 0}),
-                    On<host::Text>(L"0", host::Point3d{0, 0, 0}, L"内", 2.0),
-                    On<host::PointEntity>(L"0", host::Point3d{5, 5, 0})));
+    const host::ObjectId inner =
+        MakeBlock(L"IN", List(On<host::Line>(L"0", host::Point3d{0, 0, 0}, host::Point3d{10, 0, 0}),
+                              On<host::Text>(L"0", host::Point3d{0, 0, 0}, L"内", 2.0),
+                              On<host::PointEntity>(L"0", host::Point3d{5, 5, 0})));
     auto nested = std::make_unique<host::BlockReference>(host::Point3d{100, 0, 0}, inner);
     const host::StringList lines = Preview(MakeBlock(L"OUT", List(std::move(nested))));
     EXPECT_EQ(CountStartingWith(lines, L'8'), 0u) << "nested texts are left out";
@@ -133,10 +132,10 @@ TEST_F(KikiPreviewFigureTest, ConnectionPointsAwayFromTheOriginAddGripPositions)
 TEST_F(KikiPreviewFigureTest, TheLinesReadBackThroughTheFigureReader)
 {
     const host::StringList lines = Preview(MakeBlock(
-        L"RB", List(On<host::Line>(L"機器", host::Point3d{0, 0, 0}, host::Point3d{100, 0, 0}),
-                    On<host::Circle>(L"機器", host::Point3d{50, 50, 0}, host::Vector3d::kZAxis,
-                                     20.0),
-                    On<host::Text>(L"機器", host::Point3d{0, 80, 0}, L"ファン", 10.0))));
+        L"RB",
+        List(On<host::Line>(L"機器", host::Point3d{0, 0, 0}, host::Point3d{100, 0, 0}),
+             On<host::Circle>(L"機器", host::Point3d{50, 50, 0}, host::Vector3d::kZAxis, 20.0),
+             On<host::Text>(L"機器", host::Point3d{0, 80, 0}, L"ファン", 10.0))));
     std::vector<std::wstring> figure;
     for (const std::wstring& line : lines)
         figure.push_back(line);

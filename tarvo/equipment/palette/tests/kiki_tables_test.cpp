@@ -1,16 +1,14 @@
 // The palette's tables and names: the layer table look-up, the names a part drawing's path
 // gives, the route-end symbol prefix, the settings taken from the pick-first set and the
 // linetype samples.
-#include "tarvo/equipment/kiki_dialog.h"
-
-#include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/equipment/palette/kiki_linetype_sample.h"
-#include "tarvo/equipment/palette/kiki_part_paths.h"
-#include "tarvo/equipment/palette/kiki_placement_settings.h"
-
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_linetype_sample.h"
+#include "tarvo/equipment/palette/kiki_part_paths.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -71,11 +69,12 @@ protected:
 
 TEST_F(KikiTablesTest, TheLongestFolderKeyOfTheLayerTableWins)
 {
-    WriteLayerTable("機器|3|0|255|0|全般|\\機器\\\n"
-                    "空調|4|0|255|255|空調|\\機器\\空調\\\n"
-                    "空調2|5|0|0|255|同じ鍵の二行目|\\機器\\空調\\\n"
-                    "短い|6|1|1\n"
-                    "A|1|255|0|0|A|\\A\n");
+    WriteLayerTable(
+        "機器|3|0|255|0|全般|\\機器\\\n"
+        "空調|4|0|255|255|空調|\\機器\\空調\\\n"
+        "空調2|5|0|0|255|同じ鍵の二行目|\\機器\\空調\\\n"
+        "短い|6|1|1\n"
+        "A|1|255|0|0|A|\\A\n");
     struct Case {
         const wchar_t* key;
         bool found;

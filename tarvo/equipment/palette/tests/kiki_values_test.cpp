@@ -37,12 +37,11 @@ TEST(KikiValues, EntryChecksAcceptOnlyTheirKindsOfText)
         bool accepted;
     };
     const Case cases[] = {
-        {0, L"-30", true},     {0, L"+5", true},        {0, L"12", true},
-        {0, L"", false},       {0, L"-", false},        {0, L"a1", false},
-        {0, L" 1", false},     {1, L"1", true},         {1, L"999", true},
-        {1, L"0", false},      {1, L"1000", false},     {1, L"-1", false},
-        {2, L"0.001", true},   {2, L"99999.999", true}, {2, L"0", false},
-        {2, L"100000", false}, {2, L"-2", false},       {7, L"anything", true},
+        {0, L"-30", true},   {0, L"+5", true},        {0, L"12", true},    {0, L"", false},
+        {0, L"-", false},    {0, L"a1", false},       {0, L" 1", false},   {1, L"1", true},
+        {1, L"999", true},   {1, L"0", false},        {1, L"1000", false}, {1, L"-1", false},
+        {2, L"0.001", true}, {2, L"99999.999", true}, {2, L"0", false},    {2, L"100000", false},
+        {2, L"-2", false},   {7, L"anything", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.text));
@@ -73,14 +72,29 @@ TEST(KikiValues, TheViewStepAcceptsAViewWhoseDrawingOrFigureExists)
         std::wstring path;
     };
     const Case cases[] = {
-        {"only the view-1 drawing: view and angle stay", {L"P\\ポンプ-01.dxf"}, 0, false, 1, 30,
+        {"only the view-1 drawing: view and angle stay",
+         {L"P\\ポンプ-01.dxf"},
+         0,
+         false,
+         1,
+         30,
          L"P\\ポンプ-01.dxf"},
         {"the view-2 figure file: the view-2 name keeps the old extension",
-         {L"P\\ポンプ-02.kxf"}, 0, false, 2, 120, L"P\\ポンプ-02.dxf"},
+         {L"P\\ポンプ-02.kxf"},
+         0,
+         false,
+         2,
+         120,
+         L"P\\ポンプ-02.dxf"},
         {"the view-2 drawing", {L"P\\ポンプ-02.dxf"}, 0, false, 2, 120, L"P\\ポンプ-02.dxf"},
         {"a view-2 DWG", {L"P\\ポンプ-02.dwg"}, 0, false, 2, 120, L"P\\ポンプ-02.dxf"},
         {"mode 1 with a parametric symbol needs no file", {}, 1, true, 2, 120, L"P\\ポンプ-02.dxf"},
-        {"a parametric symbol outside mode 1 does not count", {}, 0, true, 1, 30,
+        {"a parametric symbol outside mode 1 does not count",
+         {},
+         0,
+         true,
+         1,
+         30,
          L"P\\ポンプ-01.dxf"},
     };
     for (const Case& c : cases) {
@@ -133,8 +147,12 @@ TEST(KikiTextRoutines, NumberTextsLoseTheirTrailingZeros)
         const wchar_t* trimmed;
     };
     const Case cases[] = {
-        {L"90.000000", L"90"},          {L"1.500000", L"1.5"},     {L"0.000000", L"0"},
-        {L"-2.500000", L"-2.5"},        {L" 12.50 ", L"12.5"},     {L" 100 ", L" 100 "},
+        {L"90.000000", L"90"},
+        {L"1.500000", L"1.5"},
+        {L"0.000000", L"0"},
+        {L"-2.500000", L"-2.5"},
+        {L" 12.50 ", L"12.5"},
+        {L" 100 ", L" 100 "},
         {L"10000000000.000000", L"10000000000.0"},
     };
     for (const Case& c : cases) {
