@@ -10,6 +10,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/app/selection_data.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/folder_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -214,9 +215,16 @@ bool CKikiDlg::StartPlacementDrag(int type, host::Window* source, int* result)
     host::Database& db = document->GetDatabase();
     const LayerState mainte = ShowLayer(db, KXMAINTE_LAYER);
     const LayerState others = ShowLayer(db, KXOTHERS_LAYER);
+    // The program's quick selection is set aside while equipment is placed.
+    const bool quickSelection =
+        (m_mode == 0 || m_mode == 4 || m_mode == 5) && tarvo::CurrentSelectionData() != nullptr;
+    if (quickSelection)
+        RADUvezDisable();
     const int dragged = drag.Dynamic(this, kDragPrompt);
     if (result != nullptr)
         *result = dragged;
+    if (quickSelection)
+        RADUvezEnable();
     RestoreLayer(db, mainte);
     RestoreLayer(db, others);
     m_drag = nullptr;

@@ -6,6 +6,8 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/equipment/kiki_dialog.h"
+
+#include "tarvo/app/selection_data.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
@@ -130,6 +132,19 @@ TEST_F(KikiPlacementDragTest, ALockedLayerOrAFailingBuilderClosesThePaletteAtOnc
 
 namespace tarvo::testing {
 namespace {
+
+TEST_F(KikiPlacementDragTest, TheQuickSelectionIsSetAsideForTheDrag)
+{
+    CKikiDlg& palette = Open();
+    ASSERT_EQ(RADUvezReset(), 0);
+    ASSERT_NE(CurrentSelectionData(), nullptr);
+    bool asideDuringDrag = false;
+    host::SetDragWaitHook([&] { asideDuringDrag = CurrentSelectionData() == nullptr; });
+    EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
+    EXPECT_TRUE(asideDuringDrag);
+    EXPECT_NE(CurrentSelectionData(), nullptr) << "current again after the drag";
+    ClearSelectionData();
+}
 
 TEST_F(KikiPlacementDragTest, TheDragShowsThePart)
 {
