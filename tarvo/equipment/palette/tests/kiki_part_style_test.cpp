@@ -174,6 +174,31 @@ TEST_F(KikiPartStyleTest, TheSnapMovesTheNearestConnectionPointUnlessThePartsTou
         << "without $3SA nothing moves";
 }
 
+TEST_F(KikiPartStyleTest, ThePartPickTakesTheFirstPartOfThePickFirstSet)
+{
+    const host::ObjectId block = MakeBlock(L"ポンプ", List(LineOn(L"0")));
+    const host::ObjectId plain = Insert(block);
+    const host::ObjectId part = Insert(block, {100, 0, 0}, L"0", std::numbers::pi / 2);
+    {
+        auto reference = host::OpenForWrite<host::BlockReference>(part);
+        ASSERT_EQ(reference->SetScaleFactors({2, 2, 2}), host::Status::Ok);
+    }
+    const host::StringList record = {L"1|ポンプ|2"};
+    ASSERT_EQ(ApiComn_appendAttributesArray(part, kxcomn::kAttributeApp, &record, false), 0);
+    host::ObjectId foundBlock, entity;
+    std::wstring name;
+    double angle = -1, scale = -1;
+    EXPECT_EQ(palette.PickPartFromImpliedSelection(foundBlock, name, angle, scale, &entity), -1)
+        << "no pick-first set";
+    doc->SetPickFirst({plain, part});
+    EXPECT_EQ(palette.PickPartFromImpliedSelection(foundBlock, name, angle, scale, &entity), 0);
+    EXPECT_EQ(foundBlock, block);
+    EXPECT_EQ(name, L"ポンプ");
+    EXPECT_DOUBLE_EQ(angle, 90);
+    EXPECT_DOUBLE_EQ(scale, 2);
+    EXPECT_EQ(entity, part);
+}
+
 TEST_F(KikiPartStyleTest, EntityKindsAreToldApart)
 {
     auto model = [&](std::unique_ptr<host::Entity> entity) {
