@@ -13,6 +13,7 @@
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/folder_routines.h"
+#include "tarvo/app/shell/command_menu.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/explode_hatches.h"
 #include "tarvo/equipment/kiki_dialog.h"
@@ -20,6 +21,7 @@
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_part_builders.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_riser_centre_menu.h"
 #include "tarvo/equipment/palette/kiki_values.h"
 #include "tarvo/routeedit/section/section_control.h"
 
@@ -231,6 +233,7 @@ bool CKikiDlg::StartPlacementDrag(int type, host::Window* source, int* result)
     if (Handle().Exists() && !m_handlers.staysOpen)
         tarvo::equipment::CloseKikiPalette();
     KikiPlacement().continuationText.clear();
+    SetCmdMenuHook(nullptr, nullptr, nullptr);
     DeleteSystemTemp();
     return true;
 }
@@ -262,8 +265,10 @@ void CKikiDlg::OfferRiserCentre()
         return;
     if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == kSectionDocumentRole)
         return;
-    if (host::StartsWithCaseless(tarvo::ReadOption(L"PVERT"), L"ON"))
-        m_work.riserCentreState = 0;
+    if (!host::StartsWithCaseless(tarvo::ReadOption(L"PVERT"), L"ON"))
+        return;
+    m_work.riserCentreState = 0;
+    SetCmdMenuHook(&BuildRiserCentreMenu, &OnRiserCentreMenu, this);
 }
 
 int KikiDlg_SetPartLinetype(host::Entity& entity, const std::wstring& linetype)

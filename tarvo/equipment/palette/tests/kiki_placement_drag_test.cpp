@@ -8,11 +8,16 @@
 #include "tarvo/equipment/kiki_dialog.h"
 
 #include "tarvo/app/selection_data.h"
+#include "tarvo/app/shell/command_menu.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_riser_centre_menu.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
 #include "host/editor/drag_wait_hook.h"
+#include "host/ui/menu.h"
 #include "host/ui/transcript.h"
 
 namespace tarvo::testing {
@@ -144,6 +149,41 @@ TEST_F(KikiPlacementDragTest, TheQuickSelectionIsSetAsideForTheDrag)
     EXPECT_TRUE(asideDuringDrag);
     EXPECT_NE(CurrentSelectionData(), nullptr) << "current again after the drag";
     ClearSelectionData();
+}
+
+TEST_F(KikiPlacementDragTest, ARiserDragOffersTheRiserCentreEntry)
+{
+    UseSettingsText("区切り記号=|", "PVERT=ON");
+    KikiPartRecord part;
+    part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+    CKikiDlg* palette = equipment::OpenKikiPalette(part, 1, 1);
+    ASSERT_NE(palette, nullptr);
+    int stateDuringDrag = -2;
+    bool hooked = false;
+    std::wstring entry;
+    host::SetDragWaitHook([&] {
+        stateDuringDrag = palette->m_work.riserCentreState;
+        hooked = KxGetCmdMenu() != nullptr;
+        host::Menu menu;
+        if (KxGetCmdMenu() != nullptr &&
+            KxGetCmdMenu()(nullptr, nullptr, &menu, nullptr, palette) != nullptr)
+            entry = menu.Count() == 1 && menu.ItemId(0) == static_cast<int>(kRiserCentreItem)
+                        ? menu.ItemText(0)
+                        : L"?";
+        OnRiserCentreMenu(kRiserCentreItem, nullptr, palette);
+    });
+    duct::controls::SetCheck(palette->Item(equipment::kiki::kPartContactCheck), true);
+    EXPECT_TRUE(palette->StartPlacementDrag(0, nullptr));
+    EXPECT_EQ(stateDuringDrag, 0);
+    EXPECT_TRUE(hooked);
+    EXPECT_EQ(entry, L"立管中心");
+    EXPECT_EQ(palette->m_work.riserCentreState, 1) << "the entry turned it on";
+    EXPECT_FALSE(duct::controls::IsChecked(palette->Item(equipment::kiki::kPartContactCheck)));
+    EXPECT_EQ(KxComn_readConfig(nullptr, L"ROUTE", L"PVERT"), L"ON");
+    EXPECT_EQ(KxGetCmdMenu(), nullptr) << "the hook goes with the drag";
+    OnRiserCentreMenu(kRiserCentreItem, nullptr, palette);
+    EXPECT_EQ(palette->m_work.riserCentreState, 0);
+    EXPECT_EQ(KxComn_readConfig(nullptr, L"ROUTE", L"PVERT"), L"OFF");
 }
 
 TEST_F(KikiPlacementDragTest, TheDragShowsThePart)
