@@ -4,6 +4,7 @@
 #include "hostutil/palette_dialog.h"
 #include "tarvo/app/chosen_part.h"
 #include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 
@@ -22,6 +23,7 @@ constexpr wchar_t kPaletteSetTitle[] = L"機器配置";
 constexpr wchar_t kPaletteNotMade[] = L"\n機器配置パレットを作成できません。";
 constexpr int kPipeClassificationCombo = 353;
 constexpr int kPipeUseCombo = 354;
+constexpr int kPipeRealSizeCheck = 376;
 
 std::unique_ptr<CKikiDlg>& PaletteObject()
 {
@@ -114,6 +116,12 @@ void RunPipeStandCommand()
     if (!pipe.IsNull()) {
         palette->m_work.routeSettings[0] = pipe.Child(kPipeClassificationCombo).Text();
         palette->m_work.routeSettings[1] = pipe.Child(kPipeUseCombo).Text();
+        // A real-size single-line riser is drawn at its own size.
+        if (!ChosenPart().ChosenDoubleLine &&
+            duct::controls::IsChecked(pipe.Child(kPipeRealSizeCheck))) {
+            palette->m_scale = 1.0;
+            (void)palette->TransferData(false);
+        }
     }
     (void)palette->StartPlacementDrag(0, palette->m_work.sourcePalette);
 }

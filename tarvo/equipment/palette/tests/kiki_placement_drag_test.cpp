@@ -7,7 +7,9 @@
 #include "kxcomn/data/settings.h"
 #include "tarvo/equipment/kiki_dialog.h"
 
+#include "tarvo/app/chosen_part.h"
 #include "tarvo/app/selection_data.h"
+#include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
@@ -17,6 +19,9 @@
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
 #include "host/editor/drag_wait_hook.h"
+#include "host/ui/button.h"
+#include "host/ui/dialog.h"
+#include "host/ui/frame_window.h"
 #include "host/ui/menu.h"
 #include "host/ui/transcript.h"
 
@@ -184,6 +189,39 @@ TEST_F(KikiPlacementDragTest, ARiserDragOffersTheRiserCentreEntry)
     OnRiserCentreMenu(kRiserCentreItem, nullptr, palette);
     EXPECT_EQ(palette->m_work.riserCentreState, 0);
     EXPECT_EQ(KxComn_readConfig(nullptr, L"ROUTE", L"PVERT"), L"OFF");
+}
+
+TEST_F(KikiPlacementDragTest, KxPipeStandOpensTheCompactPaletteOnTheRiserPart)
+{
+    // The pipe palette as far as the riser command reads it: its kind lists and real-size check.
+    host::DialogTemplate t;
+    t.id = 350;
+    t.rectDlu = {0, 0, 200, 40};
+    t.items = {{353, L"Edit", L"給水", {0, 0, 40, 12}, 0, 0},
+               {354, L"Edit", L"鋼管", {42, 0, 82, 12}, 0, 0},
+               {376, L"Button", L"実寸", {84, 0, 120, 12}, host::style::kButtonAutoCheckBox, 0}};
+    auto pipe = std::make_unique<host::Dialog>(t);
+    ASSERT_TRUE(pipe->CreateModeless(&host::MainFrame()));
+    duct::controls::SetCheck(pipe->Item(376), true);
+    RegisterPalette(PaletteKind::Pipe, std::move(pipe));
+    ChosenPart().ChosenDoubleLine = false;
+    equipment::RiserPartPath() = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+    CKikiDlg* seen = nullptr;
+    double scale = 0;
+    host::SetDragWaitHook([&] {
+        seen = equipment::KikiPalette();
+        scale = seen != nullptr ? seen->m_scale : 0;
+    });
+    equipment::RunPipeStandCommand();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->m_mode, 1);
+    EXPECT_EQ(seen->m_compact, 1);
+    EXPECT_DOUBLE_EQ(scale, 1) << "a real-size single-line riser";
+    EXPECT_EQ(seen->m_work.routeSettings[0], L"給水");
+    EXPECT_EQ(seen->m_work.routeSettings[1], L"鋼管");
+    EXPECT_TRUE(seen->m_work.riserOfSource);
+    EXPECT_FALSE(seen->Handle().Exists()) << "Esc ends the drag and closes the palette";
+    DestroyPalette(PaletteKind::Pipe);
 }
 
 TEST_F(KikiPlacementDragTest, TheDragShowsThePart)
