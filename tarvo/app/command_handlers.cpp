@@ -44,6 +44,7 @@
 #include "tarvo/app/route_convert.h"
 #include "tarvo/app/crack_pipe.h"
 #include "tarvo/duct/commands/duct_commands.h"
+#include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/paramparts/check_connect_commands.h"
 #include "tarvo/duct/parts/fitting_edit.h"
 #include "tarvo/duct/parts/variable_command.h"
@@ -176,6 +177,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_ROUTE_EVENVONNECT", &EvenConn_RunNextJob},
     {L"KX_DUCT_VEDIT", &duct::RunDuctFittingEditCommand},
     {L"KX_CHECK_CONNECTNO", &paramparts::CheckConnectNumberCommand},
+    {L"KX_PIPE_STAND", &equipment::RunPipeStandCommand},
     {L"KX_CHECK_CONNECTSEC", &paramparts::CheckConnectSectionCommand},
     {L"KX_DEBUG_JOB", &ToggleDocumentActivation},
 };

@@ -70,6 +70,9 @@
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/equipment/line_types.h"
+#include "tarvo/equipment/palette/kiki_linetype_list.h"
+#include "tarvo/equipment/palette/kiki_palette_host.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/paramparts/param_globals.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/pipe/common/auto_annotation.h"
@@ -138,6 +141,10 @@ void ResetProcessState()
     AnnoPlace_ForgetDialogPositions();
     pipe::ForgetAnnotationAddIn();
     ResetLineTypeTable();
+    equipment::ResetKikiPalette();
+    equipment::ResetKikiPlacement();
+    equipment::ResetKikiLinetypeList();
+    equipment::RiserPartPath().clear();
     bar::ResetBarButtons();
     ResetDrawingAids();
     CSecCtrl::Clear();

@@ -19,6 +19,11 @@ int ExplodeHatchesInBlock(host::ObjectId reference)
             return -1;
         definition = block->BlockRecordId();
     }
+    return ExplodeHatchesInDefinition(definition);
+}
+
+int ExplodeHatchesInDefinition(host::ObjectId definition)
+{
     auto record = host::OpenForWrite<host::BlockRecord>(definition);
     if (!record)
         return -1;

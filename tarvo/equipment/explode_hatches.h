@@ -9,3 +9,5 @@
 // the number of hatches replaced; -1 when the id is no block reference or its definition cannot
 // be opened for write. A hatch that cannot be exploded stays as it is.
 int ExplodeHatchesInBlock(host::ObjectId reference);
+// The same for a block definition given by id (a reference not yet in the drawing shows one).
+int ExplodeHatchesInDefinition(host::ObjectId definition);

@@ -1,16 +1,31 @@
-// The equipment-placement palette as the drag follow-ups talk to it: the message that places the
-// palette's selected part on a picked pipe, the continuation flag its placement engine sets, and
-// the index list of the parts chosen in it. The palette's pages and controls are built on this.
+// The equipment placement palette (template 500 "機器配置"): the modeless palette through which
+// a part chosen elsewhere is placed with the angle, scale, height, layer, colour, linetype and
+// arrangement set in it. Besides its controls and the rules by which its fields are read and
+// shown, it keeps the message that places its part on a picked pipe, the continuation flag its
+// placement engine sets, and the index list of the parts chosen in it.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
-#include "host/ui/framework.h"
+#include "host/ui/dialog.h"
 
+#include <array>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 class CDrag;
+class CKikiColorButton;
+
+namespace host {
+struct DrawItemRecord;
+class BlockReference;
+class Entity;
+class DataExchange;
+class Menu;
+}  // namespace host
 
 // lParam: a ValvePlacementRecord. The palette places its selected part on the record's pipe.
 inline constexpr host::MessageId kKikiPlaceOnPipe = 0x1403;
@@ -23,7 +38,49 @@ struct ValvePlacementRecord {
     std::vector<host::Point3d> points;  // where each was picked
 };
 
-class CKikiDlg : public host::Window {
+// The part a command hands the palette: the first text is the part's drawing path; the others
+// and the integer are the command's.
+struct KikiPartRecord {
+    std::wstring drawing;
+    std::wstring second;
+    std::wstring third;
+    int number = 0;
+};
+
+// The working state the placement engine and the palette's routines share through the palette.
+struct KikiWorkingState {
+    host::StringList attributes;  // the KX_ATTR elements of the part to place or taken over
+    std::wstring scaleText, heightText, viewText;  // taken over from an existing part
+    // The layer-table row that matched the part: layer, colour index text, red, green, blue.
+    std::array<std::wstring, 5> layerSettings{};
+    std::wstring viewLinkText, partFolderText;    // fields 3 and 4 of a kind-0 KX_LINK record
+    std::wstring linkText1, linkText2;            // fields 1 and 2 of a kind-1 KX_LINK record
+    std::array<std::wstring, 5> routeSettings{};  // of the route a riser belongs to
+    std::wstring blockNameText;                   // the part block's name or prefix
+    std::wstring s501Text;
+    int placementType = 0;
+    host::Window* sourcePalette = nullptr;
+    bool riserOfSource = false;
+    int riserCentreState = -1;  // -1 not offered, 0 offered and off, 1 on
+    host::ObjectId chosenRiser;
+    int inLineInsertion = 0;
+    double effectiveScale = 1.0;
+    std::array<host::Point3d, 4> outlineCorners{};
+};
+
+// The handlers' own state in the palette.
+struct KikiHandlerState {
+    host::ObjectIdList placedParts;
+    std::wstring pendingButton;  // "置" or "個" asked for while the drag runs; empty when none
+    std::array<double, 2> width{}, depth{};  // the part's width and depth, twice
+    bool staysOpen = false;                  // the palette is kept after the drag
+    int arrangementItems = 0;
+    // The counts, pitches and angles of the last batch move.
+    int savedCountFront = 1, savedCountDepth = 1;
+    double savedPitchFront = 0, savedPitchDepth = 0, savedAngle = 0, savedPickedAngle = 0;
+};
+
+class CKikiDlg : public host::Dialog {
 public:
     // The placement engine: places the selected part on the record's pipe; its answer is the
     // message's result.
@@ -35,7 +92,10 @@ public:
         host::Point3d point;
     };
 
+    // An empty part in mode 0.
     CKikiDlg();
+    // Every member at its default, the part record copied, then mode and compact flag set.
+    CKikiDlg(const KikiPartRecord& part, host::Window* parent, int mode, int compact);
     ~CKikiDlg() override;
 
     // Set by the placement engine while the placement is to go on after an OK; clear at start.
@@ -51,11 +111,170 @@ public:
     // Every placement asked for, in order.
     const std::vector<PlacementRequest>& Placements() const { return m_placements; }
 
+    bool OnInit() override;
+    void ExchangeData(host::DataExchange& exchange) override;
+    void OnAccept() override;
+    void OnDismiss() override;
     host::LResult OnMessage(host::Message& m) override;
+    // Removes the highlight from the entities in m_highlighted (those that cannot be opened are
+    // passed over), then destroys the window.
+    bool DestroyWindow();
+
+    // The edit fields' exchanges (rules in kiki_values.h); a missing control is skipped.
+    void ExchangeAngle(host::DataExchange& exchange, int id, double& value);
+    void ExchangeCount(host::DataExchange& exchange, int id, int& value);
+    void ExchangeReal(host::DataExchange& exchange, int id, double& value);
+    void ExchangeScale(host::DataExchange& exchange, int id, double& value);
+    void ExchangeHeight(host::DataExchange& exchange, int id, double& value);
+    void ExchangeLength(host::DataExchange& exchange, int id, double& value);
+
+    // The turn, grip and view buttons; 1 always.
+    int HandlePaletteButton(int id);
+    // A combo's selection change (code 1) or edit change (code 5); 1.
+    int DispatchComboNotify(host::WParam commandWord);
+    // An edit that lost the focus (notification 512 in the high half of wParam): its text is
+    // checked and the fields updated; 1 always.
+    int OnEditKillFocus(host::WParam wParam);
+    // Puts defaultText into the control when text fails the check of kind (kiki_values.h).
+    void CheckNumericText(int kind, const std::wstring& text, int controlId,
+                          const std::wstring& defaultText);
+    void CheckNumericEditText(int kind, const std::wstring& text, int controlId,
+                              const std::wstring& defaultText)
+    {
+        CheckNumericText(kind, text, controlId, defaultText);
+    }
+
+    // The view that follows view (see the view button); m_partRecord.drawing and turnDeg change
+    // only when another view is accepted.
+    int ChooseNextView(int view, double& turnDeg);
+    // The level link: 0 height to level, 1 level to height, 2 floor changed.
+    void SyncFloorLevel(int how);
+    // The level of the selected floor above the reference; 0 without a combo or floor table.
+    double GetFloorLevel(int comboId, const host::StringList& names,
+                         const host::StringList& heights) const;
+    std::wstring FormatLevelText(const std::wstring& value) const;
+    double AddFloorLevel(double value) const;
+
+    // Fills and selects the floor combo from the current project.
+    void FillFloorCombo();
+    // Takes the settings of an existing part; 0.
+    int ReadPartSettings(host::ObjectId part);
+    // Takes the settings of the first part of the pick-first set that carries KX_ATTR; 0, or -1
+    // without a pick-first set.
+    int ReadImpliedSelection();
+    // The row of the layer table whose key is the longest prefix of key; false when none.
+    bool LookUpLayerSettings(const std::wstring& key, std::wstring& layer, std::wstring& colour,
+                             std::wstring& red, std::wstring& green, std::wstring& blue,
+                             int routeTable);
+    // The first part of the pick-first set that carries KX_ATTR: its block, name, angle and
+    // scale; 0, or -1 without a pick-first set.
+    int PickPartFromImpliedSelection(host::ObjectId& block, std::wstring& name, double& angle,
+                                     double& scale, host::ObjectId* entity = nullptr);
+    // The colour index the swatch shows.
+    int GetColorIndex() const;
+    // The index text's colour when below 256; else the text becomes the index nearest rgb.
+    int ResolveLayerColor(host::Rgb rgb, std::wstring& indexText) const;
+
+    // Adds the layer name to the layer combo when no item equals it.
+    void AddLayerChoice(const std::wstring& layer);
+    void AddLayerToCombo(const std::wstring& layer) { AddLayerChoice(layer); }
+    // Refills m_viewNext and m_viewTurn from the SVSS value of the current part's table.
+    void BuildViewList();
+    void RebuildViewTable() { BuildViewList(); }
+    // Selects the placement method by index (0-5; others "単独") and applies it.
+    void SetPlacementMethod(int index);
+    // The scale the part block takes, from the mode, the scale and the drawing scale; 0.99 to
+    // 1.01 become 1. Kept as the working state's effective scale.
+    double ComputeScaleFactor();
+    double ComputeEffectiveScale() { return ComputeScaleFactor(); }
+
+    // The part block's definition as KXF lines into lines (kiki_preview_figure.cpp).
+    void WritePreviewFigure(const host::BlockReference& reference, host::StringList& lines);
+    // Gives the members of the part block the palette's layer, colour and linetype
+    // (kiki_part_style.cpp).
+    void PreparePartMembers(host::BlockReference& reference, const std::wstring& layer,
+                            const std::wstring& colourIndex, const std::wstring& linetype,
+                            bool keepLinetype, bool nested = false);
+    // Builds the part for the placement type, prepares it and runs the placement drag; false
+    // when nothing was dragged (kiki_placement_drag.cpp).
+    bool StartPlacementDrag(int type, host::Window* source, int* result = nullptr);
+    bool KikiDlg_StartPlacement(int type, host::Window* source, int* result = nullptr)
+    {
+        return StartPlacementDrag(type, source, result);
+    }
+
+    // Members (their meaning in the palette's documentation).
+    KikiPartRecord m_partRecord;
+    int m_mode = 0;
+    int m_compact = 0;
+    std::unique_ptr<CKikiColorButton> m_colourButton;
+    int m_operationIndex = -1, m_operation = -1;
+    double m_angle = 0, m_scale = 0, m_pickedAngle = 0;
+    int m_countFront = 1, m_countDepth = 1;
+    double m_pitchFront = 0, m_pitchDepth = 0;
+    double m_height = 0, m_offset = 0;
+    int m_doubleLine = 0, m_doubleLineAtStart = 0;
+    int m_centreLine = 1;
+    int m_gripNo = 0;
+    std::wstring m_gripText;
+    int m_gripCount = 1;
+    std::wstring m_layer, m_colourIndex, m_linetype;
+    host::Rgb m_colourRgb{192, 192, 192};
+    double m_turnAngle = 0;
+    host::ObjectId m_baseEntity;
+    int m_view = 1, m_prevView = 1;
+    double m_prevTurnAngle = 0;
+    std::vector<unsigned> m_viewNext;
+    std::vector<double> m_viewTurn;
+    double m_floorLevel = 0, m_floorLevelForTexts = 0;
+    host::StringList m_floorNames, m_floorHeights;
+    bool m_elLock = true;
+    std::wstring m_rememberedSize;
+    int m_riserFound = 0;
+    int m_contactKind = 0;
+    host::ObjectId* m_riserId = nullptr;
+    int m_partView = 1;
+    host::ObjectIdList m_highlighted;
+    CDrag* m_drag = nullptr;
+    std::unique_ptr<host::Menu> m_menu;
+    host::WindowHandle m_elEdit, m_floorCombo, m_reverseButton;
+
+    KikiWorkingState m_work;
+    KikiHandlerState m_handlers;
 
 private:
+    void MakeRunTimeControls();
+    // The part's width and depth, rounded to 3 decimals, into the handlers' pairs.
+    void RecordPartSize(const host::Entity& entity);
+    // The riser-centre state for the drag: -1 unless the mode and the option offer it.
+    void OfferRiserCentre();
+    void FillOperationList();
+    // The palette's linetypes into combo 2028, each row drawn as its sample.
+    void FillLinetypeCombo();
+    bool DrawLinetypeItem(host::DrawItemRecord& record) const;
+    void OpenGripDialog();
+    double ControlValue(int id) const;
+
     bool m_continuing = false;
     std::vector<int> m_indexList;
     PlacementEngine m_engine;
     std::vector<PlacementRequest> m_placements;
 };
+
+// The colour swatch button of the palette: an owner-drawn button filled with its colour.
+class CKikiColorButton : public host::Window {
+public:
+    host::Rgb Color() const { return m_rgb; }
+    void SetColor(host::Rgb rgb);
+    // The colour index nearest the swatch colour.
+    int ColorIndex() const;
+    bool OnReflected(host::Message& m, host::LResult& result) override;
+
+private:
+    host::Rgb m_rgb{192, 192, 192};
+};
+
+// Colour conversions of the palette: the index text's colour, and the index nearest a colour
+// (also written into indexText as "%d").
+host::Rgb ColourIndexToRgb(const std::wstring& indexText);
+int RgbToColourIndex(host::Rgb rgb, std::wstring* indexText = nullptr);

@@ -107,6 +107,33 @@ std::vector<std::wstring> SplitDashPattern(std::wstring_view pattern)
     return host::Split(pattern.substr(comma + 1), L",");
 }
 
+namespace tarvo {
+
+bool DrawDashRun(host::Canvas& canvas, const std::vector<std::wstring>& elements, int x, int end,
+                 int y)
+{
+    while (x < end) {
+        const int roundStart = x;
+        for (const std::wstring& element : elements) {
+            const int lengthPx = std::abs(DashElementPx(element));
+            if (!element.empty() && element.front() == L'-') {
+                x += lengthPx;
+            } else {
+                const int to = std::min(x + lengthPx, end);
+                canvas.DrawLine({x, y}, {to, y});
+                x += lengthPx;
+            }
+            if (x >= end)
+                return false;
+        }
+        if (x == roundStart)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace tarvo
+
 void DrawLineTypePreview(const host::RectPx& rect, host::Canvas& canvas, std::wstring_view name)
 {
     const std::vector<std::wstring> elements = SplitDashPattern(GetLineTypePattern(name));
@@ -117,28 +144,9 @@ void DrawLineTypePreview(const host::RectPx& rect, host::Canvas& canvas, std::ws
     const host::Rgb oldBack = canvas.SetBackRgb({255, 255, 255});
     canvas.FillSolid({rect.left + 2, rect.top + 2, rect.right - 2, rect.bottom - 2},
                      {255, 255, 255});
-    const int y = rect.bottom / 2;
-    const int end = rect.right - 10;
-    int x = rect.left + 10;
     // A pattern whose elements never move the position on (zero-length dashes only) ends after
     // one round instead of running for ever.
-    while (x < end) {
-        const int roundStart = x;
-        for (const std::wstring& element : elements) {
-            const int lengthPx = std::abs(tarvo::DashElementPx(element));
-            if (!element.empty() && element.front() == L'-') {
-                x += lengthPx;
-            } else {
-                const int to = std::min(x + lengthPx, end);
-                canvas.DrawLine({x, y}, {to, y});
-                x += lengthPx;
-            }
-            if (x >= end)
-                break;
-        }
-        if (x == roundStart)
-            break;
-    }
+    (void)tarvo::DrawDashRun(canvas, elements, rect.left + 10, rect.right - 10, rect.bottom / 2);
     canvas.SetBackRgb(oldBack);
     canvas.Use(oldBrush);
     canvas.Use(oldPen);

@@ -28,6 +28,12 @@ void ResetLineTypeTable();
 // negative for a gap.
 int DashElementPx(std::wstring_view element);
 
+// Draws the dashes of elements along y from x, pattern after pattern, up to end (pixels) with
+// the canvas's pen. True when a whole pass of the pattern moved the position by nothing: the run
+// stops there, short of end.
+bool DrawDashRun(host::Canvas& canvas, const std::vector<std::wstring>& elements, int x, int end,
+                 int y);
+
 }  // namespace tarvo
 
 // Refills the table from the line-type file; a missing or unreadable file leaves it empty.

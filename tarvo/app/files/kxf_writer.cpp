@@ -4,6 +4,7 @@
 #include "hostutil/queries_core.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
+#include "tarvo/app/files/kxf_figure_writer.h"
 #include "tarvo/app/files/kxf_format.h"
 
 #include "host/base/encoding.h"
@@ -86,27 +87,7 @@ bool SameText(double a, double b, int precision)
     return Fixed(a, precision, first) == Fixed(b, precision, second);
 }
 
-// The records of one figure, with the style values last written.
-class FigureWriter {
-public:
-    void Add(const host::Entity& entity, bool first);
-    std::vector<std::wstring> Finish();
-
-private:
-    void AddStyle(const host::Entity& entity);
-    void AddStyleRecord(wchar_t kind, std::wstring value, std::wstring& remembered);
-    void AddGeometry(const host::Entity& entity);
-    void AddRecord(std::wstring record) { m_records.push_back(std::move(record)); }
-    // A run of vertices: code for all but the last, "0" for the last.
-    template <class Points>
-    void AddRun(const wchar_t* code, const Points& points);
-    void AddText(const host::Text& text);
-
-    std::vector<std::wstring> m_records;
-    std::wstring m_layer, m_color, m_linetype, m_weight, m_textStyle;
-    double m_minX = 0, m_minY = 0, m_maxX = 0, m_maxY = 0;
-    bool m_hasLayer = false, m_hasColor = false, m_hasLinetype = false, m_hasWeight = false;
-};
+}  // namespace
 
 void FigureWriter::Add(const host::Entity& entity, bool first)
 {
@@ -240,8 +221,6 @@ std::vector<std::wstring> FigureWriter::Finish()
         lines.push_back(std::move(record));
     return lines;
 }
-
-}  // namespace
 
 std::vector<std::wstring> FigureLinesOf(const host::ObjectIdList& ids)
 {

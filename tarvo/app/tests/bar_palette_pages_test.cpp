@@ -8,6 +8,8 @@
 #include "tarvo/app/bar/mirroring.h"
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/app/double_click_edit.h"
+#include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/records/current_project.h"
@@ -346,6 +348,23 @@ TEST_F(BarPalettePagesTest, PicturesOfThePagesFilledFromTheirPalettes)
         EXPECT_EQ(host::RenderWindowToPng(m_bar->PageWindow(), host::PathToText(png)),
                   host::Status::Ok);
     }
+}
+
+TEST_F(BarPalettePagesTest, TheEquipmentPageShowsTheRealPalettesColourAsItsIndexColour)
+{
+    KikiPartRecord part;
+    part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+    CKikiDlg* palette = equipment::OpenKikiPalette(part, 0, 0);
+    ASSERT_NE(palette, nullptr);
+    palette->m_colourButton->SetColor({250, 10, 10});
+    palette->m_pitchFront = 600;
+    palette->m_pitchDepth = 800;
+    m_bar->ShowEquipmentPage(0);
+    EXPECT_EQ(m_bar->SwatchColor(), (host::Rgb{255, 0, 0})) << "index 1, the nearest";
+    const PaletteCalls* calls = FindPaletteCalls(PaletteKind::Equipment);
+    ASSERT_NE(calls, nullptr);
+    EXPECT_EQ(calls->actionValues(), (std::pair<double, double>{600, 800}));
+    equipment::ResetKikiPalette();
 }
 
 }  // namespace

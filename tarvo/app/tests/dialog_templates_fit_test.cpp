@@ -14,6 +14,8 @@
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_template.h"
+#include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_template.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/palette/pipe_view_template.h"
 #include "tarvo/duct/palette/duct_wind_hole_dialog.h"
@@ -207,8 +209,17 @@ Samples PipePaletteLists()
             {ids::kHeightReferenceList, {L"TOP", L"COP", L"BOP"}}};
 }
 
+Samples KikiPaletteLists()
+{
+    namespace ids = equipment::kiki;
+    return {{ids::kOperationList,
+             {L"単独", L"接触", L"連結", L"一括", L"2部品間", L"作図線交点"}},
+            {ids::kLayerCombo, {L"0", L"機器", L"空調機器"}}};
+}
+
 const TemplateCase kTemplates[] = {
     {"PipeViewTemplate", pipe::PipeViewTemplate, PipePaletteLists},
+    {"KikiDlgTemplate", equipment::KikiDlgTemplate, KikiPaletteLists},
     {"DuctViewTemplate", DuctPaletteWithRunTimeLists, DuctPaletteLists},
     {"DuctSizeTemplate", duct::DuctSizeTemplate, NoLists},
     {"DuctWindHoleTemplate", duct::DuctWindHoleTemplate, NoLists},

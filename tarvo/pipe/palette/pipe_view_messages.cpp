@@ -12,6 +12,7 @@
 #include "tarvo/pipe/engine/symbol_scale.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
+#include "tarvo/pipe/palette/pipe_view_riser.h"
 
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -132,6 +133,9 @@ void CPipeView::OnCommandMessage(host::WParam wParam)
             (void)ApiComn_sendCommand(m_strKind == ids::kConduitKind ? L"KX_PIPE_WPARTS"
                                                                 : L"KX_PIPE_PARTS",
                                       true, false, true);
+            break;
+        case ids::kRiserButton:
+            PipeView_PlaceRiser(*this);
             break;
         case ids::kSectionRowButton:
             ToggleSectionRow();

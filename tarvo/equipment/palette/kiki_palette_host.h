@@ -1,0 +1,31 @@
+// The one equipment placement palette of the run: opening it in its palette set (an earlier one
+// is closed first), closing it, and the riser command of the pipe palette. Main thread only.
+#pragma once
+
+#include <string>
+
+class CKikiDlg;
+struct KikiPartRecord;
+
+namespace tarvo::equipment {
+
+// Builds a new palette for the part in the mode, creates its window in a palette set titled
+// "機器配置" and makes it the current palette; null, with a message, when a window cannot be
+// made.
+CKikiDlg* OpenKikiPalette(const KikiPartRecord& part, int mode, int compact);
+// Destroys the current palette's window and its palette set; the object stays until the next
+// opening or the unload.
+void CloseKikiPalette();
+// The palette object kept, null when none (or after the unload).
+CKikiDlg* KikiPalette();
+// The unload: the palette and its set go.
+void ResetKikiPalette();
+
+// The drawing of the riser part the pipe palette's riser button chose.
+std::wstring& RiserPartPath();
+
+// KX_PIPE_STAND: the palette in mode 1 on the riser part, the pipe palette as its source, and
+// the placement drag.
+void RunPipeStandCommand();
+
+}  // namespace tarvo::equipment

@@ -1,0 +1,17 @@
+// The one set of placement settings of the run.
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
+
+namespace tarvo::equipment {
+
+KikiPlacementSettings& KikiPlacement()
+{
+    static KikiPlacementSettings settings;
+    return settings;
+}
+
+void ResetKikiPlacement()
+{
+    KikiPlacement() = KikiPlacementSettings{};
+}
+
+}  // namespace tarvo::equipment

@@ -1,0 +1,56 @@
+// The program-wide placement settings of the equipment placement palette: the one open palette,
+// the current part, the preview list and the values the opening commands, the palette and its
+// handlers share. Main thread only; one owner (KikiPlacement).
+#pragma once
+
+#include "host/base/text.h"
+
+#include <array>
+#include <string>
+
+class CKikiDlg;
+
+namespace tarvo::equipment {
+
+// The part being placed.
+struct KikiCurrentPart {
+    std::wstring drawing;                      // the record's first text: the drawing path
+    std::wstring second, third;                // the record's other texts
+    int number = 0;                            // the record's integer
+    std::wstring sizeText;                     // dimensions joined by "x"
+    std::wstring code;                         // the part code
+    std::array<std::wstring, 2> tablePaths{};  // attribute tables; the second with a part folder
+    int doubleLine = 0;
+};
+
+struct KikiPlacementSettings {
+    CKikiDlg* currentPalette = nullptr;  // CurrentKikiDlg
+    bool systemMode = false;             // option KEITOU_MODE
+    KikiCurrentPart currentPart;         // CurrentKikiPart
+    std::wstring flangeTable;
+    int currentViewNumber = 1;  // CurrentViewNumber: 1 plan ... 6 back
+    std::wstring lastLinkRecord;
+    host::StringList selectedAttributes;
+    // Scale texts remembered per mode group (0: mode 1, 1: modes 2 and 6) and m_doubleLine.
+    std::array<std::array<std::wstring, 2>, 2> rememberedScales{};
+    std::wstring rememberedMethod;
+    host::StringList previewList;  // KikiPreviewList: KXF lines of the part on the cursor
+    bool keepHeightMode = false;
+    bool heightTyped = false;  // HeightTypedFlag
+    int variablePartMode = 0;
+    bool variablePartFollowUp = false;
+    bool extrasFlag = false;
+    std::array<int, 2> extrasModes{};
+    int alternativeShape = 0;
+    std::wstring continuationText;
+    // The distance readout every drag passes on.
+    int readoutMode = 0;
+    double readoutStep = 0, readoutDistance = 0;
+    std::wstring readoutFont;
+};
+
+KikiPlacementSettings& KikiPlacement();
+// Back to the values of a fresh load.
+void ResetKikiPlacement();
+
+}  // namespace tarvo::equipment

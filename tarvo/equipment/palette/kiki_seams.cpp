@@ -1,0 +1,103 @@
+// The palette's seams and the values it reads from the rest of the program.
+#include "tarvo/equipment/palette/kiki_seams.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/settings.h"
+#include "kxcomn/data/tables.h"
+#include "tarvo/app/records/current_project.h"
+#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_linetype_list.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
+
+#include "host/base/numbers.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+
+namespace {
+
+namespace ids = tarvo::equipment::kiki;
+namespace ctl = tarvo::duct::controls;
+
+const tarvo::StandInDeclaration kGripDialogStandIn{
+    tarvo::StandInKind::Refusal, "CKikiSnapNoDlg::DoModal", tarvo::owner::kEquipmentTools};
+const tarvo::StandInDeclaration kVariableLevelStandIn{
+    tarvo::StandInKind::Refusal, "HideVariablePartLevelControls", tarvo::owner::kVirtualGrid};
+
+}  // namespace
+
+int CKikiSnapNoDlg::DoModal(int gripNo, const std::wstring& text)
+{
+    m_gripNo = gripNo;
+    m_text = text;
+    return 0;
+}
+
+void HideVariablePartLevelControls(CKikiDlg& /*palette*/) {}
+
+namespace tarvo::equipment {
+
+void OnComboSelChange(CKikiDlg& palette, int id)
+{
+    if (id == kiki::kFloorCombo) {
+        palette.SyncFloorLevel(2);
+        return;
+    }
+    if (id == kiki::kLinetypeCombo) {
+        const int row = ctl::Selection(palette.Item(id));
+        const KikiLinetypes& list = KikiLinetypeList();
+        if (row >= 0 && static_cast<std::size_t>(row) < list.names.size())
+            palette.m_linetype = list.names[static_cast<std::size_t>(row)];
+        return;
+    }
+    if (id == kiki::kOperationList) {
+        const int index = ctl::Selection(palette.Item(id));
+        palette.m_operationIndex = index;
+        palette.m_operation = index <= 0 ? 0 : index + 1;
+        // "接触" puts the offset where the depth count and pitch stood.
+        const bool contact = index == 1;
+        for (const int hidden : {kiki::kCountDepthEdit, kiki::kPitchDepthEdit,
+                                 kiki::kCountDepthSpin, kiki::kDepthLabel})
+            ctl::Show(palette.Item(hidden), !contact);
+        ctl::Show(palette.Item(kiki::kOffsetEdit), contact);
+        ctl::Show(palette.Item(kiki::kOffsetLabel), contact);
+    }
+}
+
+void OnComboEditChange(CKikiDlg& palette, int id)
+{
+    if (id == kiki::kLayerCombo)
+        palette.m_layer = palette.Item(id).Text();
+}
+
+bool IsProjectCurrent()
+{
+    return !tarvo::CurrentProjectName().empty();
+}
+
+bool HasParametricSymbol(const std::wstring& tablePath, int doubleLine)
+{
+    if (tablePath.empty() || KxComn_findFile(tablePath.c_str()) == 0)
+        return false;
+    host::StringList fields;
+    if (KxComn_ReadConfigFile(tablePath.c_str(), fields, 0, nullptr, L"|", 0) != 0)
+        return false;
+    const CAttributeData data;
+    const std::wstring symbol = data.GetValueAtt(&fields, doubleLine == 0 ? L"SSNM" : L"SDNM");
+    return !data.GetValueAtt(&fields, L"SPRM").empty() && !symbol.empty() && symbol[0] == L'P';
+}
+
+bool LevelHasDecimals()
+{
+    if (tarvo::AddInSettings().realDecimals >= 0)
+        return tarvo::AddInSettings().realDecimals != 0;
+    std::wstring value;
+    if (KxComn_readEnvConfig(value, L"実数精度桁数") < 0 || value.empty())
+        return true;
+    return host::WtoI(value) != 0;
+}
+
+}  // namespace tarvo::equipment

@@ -1,0 +1,46 @@
+// What the equipment placement palette calls that other work of the suite completes: the
+// grip-point dialog, the combo handlers and the level controls of variable parts; and the few
+// values it reads from the rest of the program.
+#pragma once
+
+#include <string>
+
+class CKikiDlg;
+
+// The grip-point dialog (dialog 6100). Until "The placement preview follows the cursor: ..., the
+// drag notifications and the grip-point dialog" builds it, DoModal answers 0 (nothing chosen)
+// and the grip button opens nothing more.
+class CKikiSnapNoDlg {
+public:
+    // 1 on OK, and then GripNo, GripCount and Text are the results.
+    int DoModal(int gripNo, const std::wstring& text);
+    int GripNo() const { return m_gripNo; }
+    int GripCount() const { return m_gripCount; }
+    const std::wstring& Text() const { return m_text; }
+
+private:
+    int m_gripNo = 0;
+    int m_gripCount = 1;
+    std::wstring m_text;
+};
+
+// Hides the level controls while a variable part is placed; nothing until the parametric
+// dimension dialogs come ("Virtual grid control and parametric dimension dialogs").
+void HideVariablePartLevelControls(CKikiDlg& palette);
+
+namespace tarvo::equipment {
+
+// A combo's selection changed: the floor combo re-links the level fields, the operation list
+// takes its operation. A combo's text was edited: the layer combo's text becomes the layer.
+void OnComboSelChange(CKikiDlg& palette, int id);
+void OnComboEditChange(CKikiDlg& palette, int id);
+
+// Whether a project is current.
+bool IsProjectCurrent();
+// Mode 1's view rule: the part table at path reads and names a parameter table (SPRM) and a
+// symbol beginning with "P" (SSNM single-line, SDNM double-line).
+bool HasParametricSymbol(const std::wstring& tablePath, int doubleLine);
+// Whether the level settings give decimals (the real-precision setting is not 0).
+bool LevelHasDecimals();
+
+}  // namespace tarvo::equipment

@@ -1,0 +1,108 @@
+// Template 500 "機器配置": positions and sizes in dialog units.
+#include "tarvo/equipment/palette/kiki_template.h"
+
+#include "tarvo/equipment/palette/kiki_ids.h"
+
+#include "host/ui/button.h"
+#include "host/ui/combo_box.h"
+#include "host/ui/controls.h"
+#include "host/ui/dialog_template.h"
+#include "host/ui/edit_box.h"
+#include "host/ui/label.h"
+
+#include <string_view>
+
+namespace tarvo::equipment {
+namespace {
+
+using namespace host::style;
+namespace ids = kiki;
+
+constexpr unsigned kDropList = kComboDropList | kVScroll | kTabStop;
+constexpr unsigned kDropDown = kComboDropDown | kVScroll | kTabStop;
+constexpr unsigned kCheck = kButtonAutoCheckBox | kTabStop;
+constexpr unsigned kEdit = kBorder | kTabStop | kEditAutoHScroll;
+constexpr int kListDropDlu = 100;  // the height of a dropped list
+
+struct Item {
+    int id;
+    const wchar_t* className;
+    const wchar_t* text;
+    int x, y, width, height;
+    unsigned style;
+};
+
+constexpr Item kPaletteItems[] = {
+    // Operation, layer, linetype and colour.
+    {ids::kOperationList, L"ComboBox", L"", 2, 3, 62, 12, kDropList},
+    {ids::kLayerCombo, L"ComboBox", L"", 66, 3, 56, 12, kDropDown},
+    {ids::kLinetypeCombo, L"ComboBox", L"", 124, 3, 40, 12,
+     kDropList | kComboOwnerDrawFixed | kComboHasStrings},
+    {ids::kColourButton, L"Button", L"", 166, 3, 14, 12, kButtonOwnerDraw | kTabStop},
+    // Angle, scale and the angle taken from the drawing.
+    {2001, L"Static", L"角度", 2, 19, 18, 8, 0},
+    {ids::kAngleEdit, L"Edit", L"", 20, 17, 24, 12, kEdit},
+    {2002, L"Static", L"倍率", 46, 19, 18, 8, 0},
+    {ids::kScaleEdit, L"Edit", L"", 64, 17, 22, 12, kEdit},
+    {ids::kPickAngleButton, L"Button", L"角度取得", 88, 17, 46, 12, 0},
+    {ids::kPickedAngleEdit, L"Edit", L"", 136, 17, 30, 12, kEdit},
+    // Height (the level field beside it is made at run time), single or double line, centre line.
+    {ids::kHeightButton, L"Button", L"高", 2, 31, 14, 12, 0},
+    {ids::kHeightEdit, L"Edit", L"", 16, 31, 30, 12, kEdit},
+    {ids::kDoubleLineCheck, L"Button", L"単複", 100, 31, 30, 12, kCheck},
+    {ids::kCentreLineCheck, L"Button", L"中心線", 132, 31, 42, 12, kCheck},
+    // The button row (the floor list beside it is made at run time).
+    {ids::kTurnLeftButton, L"Button", L"回", 2, 45, 14, 12, 0},
+    {ids::kTurnRightButton, L"Button", L"転", 16, 45, 14, 12, 0},
+    {ids::kGripButton, L"Button", L"掴み", 30, 45, 22, 12, 0},
+    {ids::kViewButton, L"Button", L"視", 52, 45, 14, 12, 0},
+    {ids::kPlaceButton, L"Button", L"置", 66, 45, 14, 12, 0},
+    {ids::kEachButton, L"Button", L"個", 80, 45, 14, 12, 0},
+    {ids::kKeepButton, L"Button", L"保", 94, 45, 14, 12, 0},
+    {ids::kPreferButton, L"Button", L"優", 108, 45, 14, 12, 0},
+    // The arrangement: counts and pitches along the frontage and the depth, the offset that
+    // takes the depth row's place, and part contact.
+    {2003, L"Static", L"台数", 208, 4, 20, 8, 0},
+    {2004, L"Static", L"ﾋﾟｯﾁ", 234, 4, 30, 8, 0},
+    {2005, L"Static", L"間口", 189, 19, 19, 8, 0},
+    {ids::kCountFrontEdit, L"Edit", L"", 208, 17, 18, 12, kEdit},
+    {ids::kCountFrontSpin, L"SpinButton", L"", 226, 17, 7, 12, 0},
+    {ids::kPitchFrontEdit, L"Edit", L"", 234, 17, 38, 12, kEdit},
+    {ids::kDepthLabel, L"Static", L"奥行", 189, 33, 19, 8, 0},
+    {ids::kCountDepthEdit, L"Edit", L"", 208, 31, 18, 12, kEdit},
+    {ids::kCountDepthSpin, L"SpinButton", L"", 226, 31, 7, 12, 0},
+    {ids::kPitchDepthEdit, L"Edit", L"", 234, 31, 38, 12, kEdit},
+    {ids::kOffsetLabel, L"Static", L"ｵﾌｾｯﾄ", 189, 33, 30, 8, 0},
+    {ids::kOffsetEdit, L"Edit", L"", 234, 31, 38, 12, kEdit},
+    {ids::kPartContactCheck, L"Button", L"部品接触", 189, 45, 52, 12, kCheck},
+    // The two halves' frames, last: they are drawn under the controls they hold.
+    {ids::kLeftGroup, L"Button", L"", 0, 0, 186, 58, kButtonGroupBox},
+    {ids::kRightGroup, L"Button", L"", 187, 0, 87, 58, kButtonGroupBox},
+};
+
+host::DialogItem ToDialogItem(const Item& item)
+{
+    const bool combo = std::wstring_view(item.className) == L"ComboBox";
+    const int height = combo ? kListDropDlu : item.height;
+    return {item.id,    item.className,
+            item.text,  {item.x, item.y, item.x + item.width, item.y + height},
+            item.style, 0};
+}
+
+}  // namespace
+
+host::DialogTemplate KikiDlgTemplate()
+{
+    host::DialogTemplate t;
+    t.id = ids::kTemplateId;
+    t.caption = L"機器配置";
+    t.fontFace = L"ＭＳ Ｐゴシック";
+    t.fontPt = 9;
+    t.style = kChild | kClipChildren;
+    t.rectDlu = {0, 0, 275, 58};
+    for (const Item& item : kPaletteItems)
+        t.items.push_back(ToDialogItem(item));
+    return t;
+}
+
+}  // namespace tarvo::equipment

@@ -1,0 +1,97 @@
+// The palette's floor list and level link with a current project: the floors of the project,
+// the drawing's floor chosen, the level shown as height plus floor level and the height taken
+// back from a typed level.
+#include "tarvo/app/records/current_project.h"
+#include "tarvo/app/tests/project_files_fixture.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
+
+#include "host/db/database.h"
+#include "host/editor/document_manager.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+
+namespace tarvo::testing {
+namespace {
+
+namespace ids = equipment::kiki;
+namespace ctl = duct::controls;
+
+class KikiFloorLevelsTest : public ProjectFilesTest {
+protected:
+    void SetUp() override
+    {
+        ProjectFilesTest::SetUp();
+        doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+        host::SetWorkingDatabase(&doc->GetDatabase());
+        WriteProject("KIKI",
+                     "[PROJECT]\nNAME=KIKI\n"
+                     "[KIKI-001]\nFLOOR=1F\nELEV=4000\n"
+                     "[KIKI-002]\nFLOOR=2F\nELEV=3500\n"
+                     "[KIKI-003]\nFLOOR=3F\nELEV=3000\n");
+    }
+    void TearDown() override
+    {
+        palette.reset();
+        host::SetWorkingDatabase(nullptr);
+        ProjectFilesTest::TearDown();
+    }
+    CKikiDlg& Open()
+    {
+        palette = std::make_unique<CKikiDlg>(KikiPartRecord{}, nullptr, 0, 0);
+        EXPECT_TRUE(palette->CreateModeless(&host::MainFrame()));
+        return *palette;
+    }
+    void Leave(int id, const std::wstring& text)
+    {
+        (void)palette->Item(id).SetText(text);
+        (void)host::Send(palette->Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(id), host::notify::kEditKillFocus),
+                         palette->Item(id).AsLParam());
+    }
+
+    host::Document* doc = nullptr;
+    std::unique_ptr<CKikiDlg> palette;
+};
+
+TEST_F(KikiFloorLevelsTest, TheLevelFollowsTheHeightAndTheChosenFloor)
+{
+    CurrentProjectName() = L"KIKI";
+    CKikiDlg& p = Open();
+    const host::WindowHandle floors = p.Item(ids::kFloorCombo);
+    const host::WindowHandle level = p.Item(ids::kElEdit);
+    ASSERT_EQ(ctl::Count(floors), 3);
+    EXPECT_EQ(ctl::SelectedText(floors), L"1F") << "no drawing floor: the first";
+    EXPECT_TRUE(level.IsEnabled());
+    EXPECT_EQ(level.Text(), L"0");
+
+    ctl::Select(floors, 1);
+    (void)host::Send(p.Handle(), host::msg::kCommand,
+                     host::MakeWParam(ids::kFloorCombo, host::notify::kComboSelChange),
+                     floors.AsLParam());
+    EXPECT_DOUBLE_EQ(p.m_floorLevel, 4000);
+    EXPECT_EQ(level.Text(), L"4000");
+
+    Leave(ids::kHeightEdit, L"2500");
+    EXPECT_EQ(level.Text(), L"6500") << "the height plus the floor's level";
+    Leave(ids::kElEdit, L"5000");
+    EXPECT_EQ(p.Item(ids::kHeightEdit).Text(), L"1000");
+    EXPECT_DOUBLE_EQ(p.m_height, 1000);
+    EXPECT_EQ(p.FormatLevelText(L"250"), L"4250");
+}
+
+TEST_F(KikiFloorLevelsTest, TheSystemModeKeepsTheFloorControlsOff)
+{
+    CurrentProjectName() = L"KIKI";
+    equipment::KikiPlacement().systemMode = true;
+    CKikiDlg& p = Open();
+    EXPECT_FALSE(p.Item(ids::kElEdit).IsEnabled());
+    EXPECT_FALSE(p.Item(ids::kFloorCombo).IsEnabled());
+    EXPECT_EQ(ctl::Count(p.Item(ids::kFloorCombo)), 3) << "the floors are listed all the same";
+}
+
+}  // namespace
+}  // namespace tarvo::testing

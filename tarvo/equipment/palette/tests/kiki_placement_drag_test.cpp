@@ -1,0 +1,243 @@
+// Starting a placement drag: the part built from its drawing, its size recorded, the program's
+// hidden layers shown for the drag, the height option outside the system mode, and the palette
+// closed afterwards unless it is to stay; a locked layer or a part that cannot be built ends it
+// at once.
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/settings.h"
+#include "tarvo/equipment/kiki_dialog.h"
+
+#include "tarvo/app/chosen_part.h"
+#include "tarvo/app/selection_data.h"
+#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/app/shell/command_menu.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_palette_host.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_riser_centre_menu.h"
+#include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
+
+#include "host/editor/drag_wait_hook.h"
+#include "host/ui/button.h"
+#include "host/ui/dialog.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/menu.h"
+#include "host/ui/transcript.h"
+
+namespace tarvo::testing {
+namespace {
+
+using equipment::KikiPlacement;
+
+class KikiPlacementDragTest : public PartBlocksTest {
+protected:
+    void SetUp() override
+    {
+        PartBlocksTest::SetUp();
+        UseSettingsText("区切り記号=|");
+        KxComn_SetIniFile(Settings().settingsFile.c_str());
+        // A pump 1234.56789 wide as its figure file; the drawing named is the DXF beside it.
+        WriteBytes(Installation() / "Parts" / "機器" / "ポンプ-01.kxf",
+                   "H 0 0 1234.56789 300\r\nL 0\r\nC 256\r\nS 0\r\nW 256\r\n"
+                   "2 0 0 0\r\n0 1234.56789 0 0\r\n2 0 0 0\r\n0 0 300 0\r\n");
+    }
+    void TearDown() override
+    {
+        host::SetDragWaitHook({});
+        equipment::ResetKikiPalette();
+        KxComn_SetIniFile(L"");
+        PartBlocksTest::TearDown();
+    }
+    CKikiDlg& Open()
+    {
+        KikiPartRecord part;
+        part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+        CKikiDlg* palette = equipment::OpenKikiPalette(part, 0, 0);
+        EXPECT_NE(palette, nullptr);
+        return *palette;
+    }
+    void SetLayer(const std::wstring& name, bool frozen, bool locked)
+    {
+        EnsureLayer(name);
+        auto table = host::OpenForRead<host::SymbolTable>(Db().LayerTableId());
+        auto layer = host::OpenForWrite<host::LayerRecord>(*table->GetId(name));
+        (void)layer->SetFrozen(frozen);
+        (void)layer->SetLocked(locked);
+    }
+    bool IsFrozen(const std::wstring& name)
+    {
+        auto table = host::OpenForRead<host::SymbolTable>(Db().LayerTableId());
+        return host::OpenForRead<host::LayerRecord>(*table->GetId(name))->IsFrozen();
+    }
+};
+
+TEST_F(KikiPlacementDragTest, ThePartIsDraggedWithItsSizeRecordedAndThePaletteClosedAfter)
+{
+    CKikiDlg& palette = Open();
+    SetLayer(KXMAINTE_LAYER, true, false);
+    bool thawedDuringDrag = false;
+    std::vector<std::wstring> options;
+    host::SetDragWaitHook([&] {
+        thawedDuringDrag = !IsFrozen(KXMAINTE_LAYER);
+        if (palette.m_drag != nullptr)
+            for (const DragOption& option : palette.m_drag->Options())
+                options.push_back(option.keyword);
+    });
+    int result = 0;
+    EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr, &result));
+    EXPECT_EQ(result, -1) << "the empty queue cancels the drag";
+    EXPECT_DOUBLE_EQ(palette.m_handlers.width[0], 1234.568);
+    EXPECT_DOUBLE_EQ(palette.m_handlers.depth[1], 300);
+    EXPECT_TRUE(thawedDuringDrag);
+    EXPECT_TRUE(IsFrozen(KXMAINTE_LAYER)) << "frozen again after the drag";
+    EXPECT_EQ(options, (std::vector<std::wstring>{L"FL"}));
+    EXPECT_FALSE(KikiPlacement().previewList.empty());
+    EXPECT_EQ(palette.m_drag, nullptr);
+    EXPECT_FALSE(palette.Handle().Exists()) << "the palette closes with the drag";
+    EXPECT_NE(host::Transcript::Get().Text().find(L"部品配置位置"), std::wstring::npos);
+}
+
+TEST_F(KikiPlacementDragTest, TheSystemModeLeavesOutTheHeightOptionAndAStayingPaletteStays)
+{
+    CKikiDlg& palette = Open();
+    KikiPlacement().systemMode = true;
+    palette.m_handlers.staysOpen = true;
+    std::vector<std::wstring> options;
+    host::SetDragWaitHook([&] {
+        if (palette.m_drag != nullptr)
+            for (const DragOption& option : palette.m_drag->Options())
+                options.push_back(option.keyword);
+    });
+    EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
+    EXPECT_TRUE(options.empty());
+    EXPECT_TRUE(palette.Handle().Exists());
+}
+
+TEST_F(KikiPlacementDragTest, ALockedLayerOrAFailingBuilderClosesThePaletteAtOnce)
+{
+    {
+        CKikiDlg& palette = Open();
+        SetLayer(L"機器", false, true);
+        palette.m_layer = L"機器";
+        EXPECT_FALSE(palette.StartPlacementDrag(0, nullptr));
+        EXPECT_FALSE(palette.Handle().Exists());
+        EXPECT_NE(host::Transcript::Get().Text().find(L"画層 機器 がﾛｯｸされています"),
+                  std::wstring::npos);
+    }
+    {
+        CKikiDlg& palette = Open();
+        EXPECT_FALSE(palette.StartPlacementDrag(8, nullptr)) << "no rack section yet";
+        EXPECT_FALSE(palette.Handle().Exists());
+    }
+    {
+        CKikiDlg& palette = Open();
+        EXPECT_FALSE(palette.StartPlacementDrag(3, nullptr)) << "a type without a builder";
+        EXPECT_FALSE(palette.Handle().Exists());
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(KikiPlacementDragTest, TheQuickSelectionIsSetAsideForTheDrag)
+{
+    CKikiDlg& palette = Open();
+    ASSERT_EQ(RADUvezReset(), 0);
+    ASSERT_NE(CurrentSelectionData(), nullptr);
+    bool asideDuringDrag = false;
+    host::SetDragWaitHook([&] { asideDuringDrag = CurrentSelectionData() == nullptr; });
+    EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
+    EXPECT_TRUE(asideDuringDrag);
+    EXPECT_NE(CurrentSelectionData(), nullptr) << "current again after the drag";
+    ClearSelectionData();
+}
+
+TEST_F(KikiPlacementDragTest, ARiserDragOffersTheRiserCentreEntry)
+{
+    UseSettingsText("区切り記号=|", "PVERT=ON");
+    KikiPartRecord part;
+    part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+    CKikiDlg* palette = equipment::OpenKikiPalette(part, 1, 1);
+    ASSERT_NE(palette, nullptr);
+    int stateDuringDrag = -2;
+    bool hooked = false;
+    std::wstring entry;
+    host::SetDragWaitHook([&] {
+        stateDuringDrag = palette->m_work.riserCentreState;
+        hooked = KxGetCmdMenu() != nullptr;
+        host::Menu menu;
+        if (KxGetCmdMenu() != nullptr &&
+            KxGetCmdMenu()(nullptr, nullptr, &menu, nullptr, palette) != nullptr)
+            entry = menu.Count() == 1 && menu.ItemId(0) == static_cast<int>(kRiserCentreItem)
+                        ? menu.ItemText(0)
+                        : L"?";
+        OnRiserCentreMenu(kRiserCentreItem, nullptr, palette);
+    });
+    duct::controls::SetCheck(palette->Item(equipment::kiki::kPartContactCheck), true);
+    EXPECT_TRUE(palette->StartPlacementDrag(0, nullptr));
+    EXPECT_EQ(stateDuringDrag, 0);
+    EXPECT_TRUE(hooked);
+    EXPECT_EQ(entry, L"立管中心");
+    EXPECT_EQ(palette->m_work.riserCentreState, 1) << "the entry turned it on";
+    EXPECT_FALSE(duct::controls::IsChecked(palette->Item(equipment::kiki::kPartContactCheck)));
+    EXPECT_EQ(KxComn_readConfig(nullptr, L"ROUTE", L"PVERT"), L"ON");
+    EXPECT_EQ(KxGetCmdMenu(), nullptr) << "the hook goes with the drag";
+    OnRiserCentreMenu(kRiserCentreItem, nullptr, palette);
+    EXPECT_EQ(palette->m_work.riserCentreState, 0);
+    EXPECT_EQ(KxComn_readConfig(nullptr, L"ROUTE", L"PVERT"), L"OFF");
+}
+
+TEST_F(KikiPlacementDragTest, KxPipeStandOpensTheCompactPaletteOnTheRiserPart)
+{
+    // The pipe palette as far as the riser command reads it: its kind lists and real-size check.
+    host::DialogTemplate t;
+    t.id = 350;
+    t.rectDlu = {0, 0, 200, 40};
+    t.items = {{353, L"Edit", L"給水", {0, 0, 40, 12}, 0, 0},
+               {354, L"Edit", L"鋼管", {42, 0, 82, 12}, 0, 0},
+               {376, L"Button", L"実寸", {84, 0, 120, 12}, host::style::kButtonAutoCheckBox, 0}};
+    auto pipe = std::make_unique<host::Dialog>(t);
+    ASSERT_TRUE(pipe->CreateModeless(&host::MainFrame()));
+    duct::controls::SetCheck(pipe->Item(376), true);
+    RegisterPalette(PaletteKind::Pipe, std::move(pipe));
+    ChosenPart().ChosenDoubleLine = false;
+    equipment::RiserPartPath() = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+    CKikiDlg* seen = nullptr;
+    double scale = 0;
+    host::SetDragWaitHook([&] {
+        seen = equipment::KikiPalette();
+        scale = seen != nullptr ? seen->m_scale : 0;
+    });
+    equipment::RunPipeStandCommand();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->m_mode, 1);
+    EXPECT_EQ(seen->m_compact, 1);
+    EXPECT_DOUBLE_EQ(scale, 1) << "a real-size single-line riser";
+    EXPECT_EQ(seen->m_work.routeSettings[0], L"給水");
+    EXPECT_EQ(seen->m_work.routeSettings[1], L"鋼管");
+    EXPECT_TRUE(seen->m_work.riserOfSource);
+    EXPECT_FALSE(seen->Handle().Exists()) << "Esc ends the drag and closes the palette";
+    DestroyPalette(PaletteKind::Pipe);
+}
+
+TEST_F(KikiPlacementDragTest, TheDragShowsThePart)
+{
+    CKikiDlg& palette = Open();
+    std::size_t previewEntities = 0;
+    bool shown = false;
+    host::SetDragWaitHook([&] {
+        shown = host::ShownDragPreview() != nullptr;
+        if (palette.m_drag != nullptr)
+            previewEntities = static_cast<std::size_t>(palette.m_drag->Length());
+    });
+    EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(previewEntities, 1u);
+}
+
+}  // namespace
+}  // namespace tarvo::testing

@@ -1,0 +1,82 @@
+// Part blocks for the palette's tests: a block of given entities in the test's drawing and a
+// reference to it in model space.
+#pragma once
+
+#include "tarvo/app/tests/route_drawing_fixture.h"
+
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entity.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+
+class PartBlocksTest : public RouteDrawingTest {
+protected:
+    // An entity on a layer.
+    template <class Kind, class... Args>
+    std::unique_ptr<host::Entity> On(const wchar_t* layer, Args&&... args)
+    {
+        auto entity = std::make_unique<Kind>(std::forward<Args>(args)...);
+        EnsureLayer(layer);
+        EXPECT_EQ(entity->SetLayer(layer), host::Status::Ok) << host::ToUtf8(layer);
+        return entity;
+    }
+    void EnsureLayer(const std::wstring& name)
+    {
+        auto table = host::OpenForWrite<host::SymbolTable>(Db().LayerTableId());
+        if (!table->Has(name))
+            ASSERT_TRUE(table->Add(std::make_unique<host::LayerRecord>(name)));
+    }
+    // A block of the entities (ids in block order into *members when given).
+    host::ObjectId MakeBlock(const std::wstring& name,
+                             std::vector<std::unique_ptr<host::Entity>> entities,
+                             host::ObjectIdList* members = nullptr)
+    {
+        host::ObjectId block;
+        {
+            auto table = host::OpenForWrite<host::SymbolTable>(Db().BlockTableId());
+            auto added = table->Add(std::make_unique<host::BlockRecord>(name));
+            EXPECT_TRUE(added);
+            block = *added;
+        }
+        auto record = host::OpenForWrite<host::BlockRecord>(block);
+        for (auto& entity : entities) {
+            auto id = record->AppendEntity(std::move(entity));
+            EXPECT_TRUE(id);
+            if (members != nullptr && id)
+                members->push_back(*id);
+        }
+        return block;
+    }
+    // A reference to the block in model space.
+    host::ObjectId Insert(host::ObjectId block, const host::Point3d& at = {0, 0, 0},
+                          const wchar_t* layer = L"0", double rotationRad = 0.0)
+    {
+        auto reference = std::make_unique<host::BlockReference>(at, block);
+        EnsureLayer(layer);
+        (void)reference->SetLayer(layer);
+        (void)reference->SetRotationRad(rotationRad);
+        auto model = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        auto id = model->AppendEntity(std::move(reference));
+        EXPECT_TRUE(id);
+        return id ? *id : host::ObjectId();
+    }
+    template <class... Entities>
+    static std::vector<std::unique_ptr<host::Entity>> List(Entities... entities)
+    {
+        std::vector<std::unique_ptr<host::Entity>> list;
+        (list.push_back(std::move(entities)), ...);
+        return list;
+    }
+};
+
+}  // namespace tarvo::testing
