@@ -126,6 +126,7 @@ public:
     void SetDispMode(int mode) { m_dispMode = mode; }
     void Set3DMode(int mode) { m_3dMode = mode; }
     void SetSnapAngle(double angle, const host::Point3d* point);
+    double SnapAngle() const { return m_snapAngle; }
     void SetBaseAngle(double degrees);
     void SetBasePoint(const host::Point3d& point);
     void lineOption(const host::Point3d& p1, const host::Point3d& p2);

@@ -246,6 +246,20 @@ void JoinRouteGroup(host::ObjectId part, host::ObjectIdList& placed, CPipeView* 
     }
 }
 
+// Step 25: the palette's drawn pieces begin with the route's first straight piece and take every
+// part after it.
+void RememberDrawnPiece(host::ObjectId part, int kind, CPipeView* palette)
+{
+    const auto* access = tarvo::pipe::PaletteReads();
+    if (palette == nullptr || access == nullptr)
+        return;
+    host::ObjectIdList& drawn = access->DrawnPieces(*palette);
+    if ((drawn.empty() && kind != kRecordRoutePiece) ||
+        std::find(drawn.begin(), drawn.end(), part) != drawn.end())
+        return;
+    drawn.push_back(part);
+}
+
 // The link record's head: route kind 1, the route table's folders and product, the material.
 std::wstring ProductAndMaterial(CPipeView* palette)
 {
@@ -352,6 +366,7 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
         if (!values.lineNumber.empty())
             access->UseLineNumber(*palette, values.lineNumber);
         (void)hostutil::WriteXDataStrings(part.id, kxcomn::kAttributeApp, rows);
+        access->ShowCommittedSize(*palette, size, access->HeightText(*palette));
     }
     (void)hostutil::WriteXDataStrings(part.id, kxcomn::kLinkApp, host::StringList{link});
     if (!rows.empty() && palette != nullptr)
@@ -361,9 +376,10 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
     JoinRouteGroup(part.id, placed, palette);
     if (palette != nullptr && access != nullptr)
         FixLastFittingSystem(placed, access->SystemText(*palette));
-    if (part.tag != L"COVER")
+    if (part.tag != L"COVER") {
         placed.push_back(part.id);
-    else if (!placed.empty() && !rows.empty()) {
+        RememberDrawnPiece(part.id, kind, palette);
+    } else if (!placed.empty() && !rows.empty()) {
         // A cover stands at the height of the part it covers.
         const std::wstring covered = PartAttribute(placed.back(), L"S401");
         if (!covered.empty() && covered != RowValue(rows, L"S401")) {

@@ -16,6 +16,7 @@
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
+#include "tarvo/pipe/engine/preview_moves.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -54,6 +55,7 @@ host::Line* RubberBand(dragdata* drag, CPipeView* palette)
 
 struct PaletteNow {
     double height = 0.0;
+    int slopeDir = 0;
     std::wstring sizeText;
     int sizeNo = 0;
     int shapeIndex = 0;
@@ -80,6 +82,7 @@ PaletteNow ReadPalette(CPipeView* palette)
     now.cornerKind = reads->CornerKind(*palette);
     now.radiusBend = reads->RadiusBend(*palette) ? 1 : 0;
     now.plantMode = reads->PlantMode(*palette) ? 1 : 0;
+    now.slopeDir = reads->SlopeDirection(*palette);
     return now;
 }
 
@@ -91,13 +94,61 @@ void TakeDoubleLine(int doubleLine)
                                                                        : state.m_symbolScale);
 }
 
+// Step A.4: the route end is an elbow symbol when the first preview entity's block name has "4",
+// "9" or "L" for its third letter.
+bool RouteEndIsElbow(CDrag& set)
+{
+    const std::wstring name = set.Length() > 0 ? tarvo::pipe::PreviewPartName(set, 0) : L"";
+    return name.size() > 2 && (name[2] == L'4' || name[2] == L'9' || name[2] == L'L');
+}
+
+// Step A.8: a slope under way turns with the palette's height against the slope's start height
+// (rising when the height went up); at an elbow after a piece a turned slope takes two steps.
+void FollowSlopeDirection(CPipeView* palette, int kind, bool elbowEnd)
+{
+    PipeDragState& state = PipeDrag();
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (palette == nullptr || reads == nullptr)
+        return;
+    if (state.m_slopeDir == 1 || state.m_slopeDir == 2) {
+        const double height = host::WtoF(reads->HeightText(*palette));
+        const double start = host::WtoF(reads->StartHeight(*palette));
+        const int direction = reads->SlopeDirection(*palette);
+        if (height != start) {
+            if (direction == 1 && height < start)
+                reads->SetSlopeDirection(*palette, 2);
+            else if (direction == 2 && height > start)
+                reads->SetSlopeDirection(*palette, 1);
+        }
+    }
+    if (kind == kSegmentRoutePiece && elbowEnd &&
+        state.m_slopeDir != reads->SlopeDirection(*palette))
+        state.m_slopeSteps = 2;
+}
+
+// Steps A.9 and A.10 with the finish keyword given: the preview after the last riser symbol is
+// hidden, from the end backwards, so that the route ends at the riser.
+void HideAfterLastRiser(CDrag& set, CPipeView* palette)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (palette == nullptr || reads == nullptr || !reads->FinishRequested(*palette))
+        return;
+    int riser = -1;
+    for (int i = set.Length() - 1; i >= 0 && riser < 0; --i)
+        if (PipeComn_GetEntityPartKind(set.At(i)) == 7)
+            riser = i;
+    for (int i = set.Length() - 1; riser >= 0 && i > riser; --i)
+        set.SetEntEnable(i, 0);
+}
+
 // Whether the preview set was built from the palette values of now (step A.9).
-bool PreviewCurrent(const PaletteNow& now, const std::wstring& referenceText)
+bool PreviewCurrent(const PaletteNow& now, const std::wstring& referenceText, bool elbowEnd)
 {
     const PipeDragState& state = PipeDrag();
     return (now.shapeIndex == state.m_shapeIndex || !state.m_endPartID.IsNull()) &&
            now.sizeNo == state.m_sizeNo && now.sizeText == state.m_sizeText &&
            state.m_previewDirty == 0 && now.height == state.m_height &&
+           (now.slopeDir == state.m_slopeDir || !elbowEnd) &&
            now.doubleLine == state.m_doubleLine && now.linkText == state.m_linkText &&
            now.cornerKind == state.m_cornerKind &&
            (state.m_heightRefText.empty() || state.m_heightRefText == referenceText) &&
@@ -191,12 +242,16 @@ void FollowCursor(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
         (void)PipeComn_DragOffsetPreview(drag, palette, band, &routeParts, nullptr);
         return;
     }
-    EnableHeightReference(palette, PipeComn_GetPartKind(routeParts.back()));
+    const int kind = PipeComn_GetPartKind(routeParts.back());
+    EnableHeightReference(palette, kind);
+    const bool elbowEnd = RouteEndIsElbow(*drag->drag);
+    FollowSlopeDirection(palette, kind, elbowEnd);
     const auto* reads = tarvo::pipe::PaletteReads();
     const int reference = palette != nullptr && reads != nullptr
                               ? reads->HeightReference(*palette)
                               : 1;
-    if (!PreviewCurrent(now, SegmentReferenceText(reference))) {
+    const PaletteNow current = ReadPalette(palette);
+    if (!PreviewCurrent(current, SegmentReferenceText(reference), elbowEnd)) {
         state.m_plantMode = now.plantMode;
         state.m_radiusBend = now.radiusBend;
         if (!state.m_heightRefText.empty())
@@ -209,11 +264,13 @@ void FollowCursor(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
         state.m_sizeText = now.sizeText;
         state.m_linkText = now.linkText;
         state.m_cornerKind = now.cornerKind;
+        state.m_slopeDir = current.slopeDir;
         const host::Point3d end = band->End();
         RebuildPreview(drag, routeParts, palette, now, start, end);
         band = dynamic_cast<host::Line*>(drag->drag->At(drag->drag->Length() - 1));
     }
     (void)PipeComn_DragOffsetPreview(drag, palette, band, &routeParts, nullptr);
+    HideAfterLastRiser(*drag->drag, palette);
 }
 
 // Step B.3: the picked part's port at the pick gives the route its size and height: field 4 the

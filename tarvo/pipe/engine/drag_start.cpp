@@ -18,6 +18,7 @@
 #include "tarvo/app/shell/route_attr_pane.h"
 #include "tarvo/duct/piece/route_start_attrs.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/engine/drag_callbacks.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
 #include "tarvo/pipe/engine/drag_segment.h"
@@ -87,6 +88,8 @@ void ResetForNewRoute(CPipeView* palette)
     PipeComn_SetDisplayScale(state.m_doubleLine != 0 || state.m_plantMode != 0
                                  ? 1.0
                                  : state.m_symbolScale);
+    if (palette != nullptr && reads != nullptr)
+        reads->SetSlopePieceState(*palette, 0);
     if (palette != nullptr && reads != nullptr && tarvo::ReadOption(L"ATTRTRANSFER") == L"ON" &&
         !PipeComn_InLinkedSection())
         reads->EnableAttributeButton(*palette);
@@ -124,6 +127,24 @@ void SetHeightText(CPipeView* palette, const std::wstring& text)
         access->SetHeightText(*palette, text);
 }
 
+// The fitting mode of a start on a sloped piece: 3 rising, 4 falling from the start. With both
+// length points the slope heights there decide: falling when the height at the length point
+// nearer the start is not above the other's.
+int SlopeModeAt(host::ObjectId piece, const host::Point3d& start, double slope)
+{
+    std::vector<host::Point3d> lengths;
+    (void)KxComn_GetConnectPoint(piece, lengths, KXLENGTH_LAYER.c_str(), nullptr);
+    if (lengths.size() < 2)
+        return slope > 0.0 ? 3 : 4;
+    const bool firstNearer = lengths[0].DistanceTo(start) <= lengths[1].DistanceTo(start);
+    const CPipeRoot root{};
+    double nearHeight = 0.0;
+    double farHeight = 0.0;
+    (void)root.GetSlopeHeight(piece, firstNearer ? lengths[0] : lengths[1], nearHeight, nullptr);
+    (void)root.GetSlopeHeight(piece, firstNearer ? lengths[1] : lengths[0], farHeight, nullptr);
+    return nearHeight <= farHeight ? 4 : 3;
+}
+
 // Step 5 for a route piece: the start at its end or on its side, a sloped piece's direction.
 host::Point3d StartOnPiece(host::ObjectId piece, const host::Point3d& at, dragdata* drag,
                            host::ObjectIdList& routeParts, CPipeView* palette)
@@ -135,14 +156,23 @@ host::Point3d StartOnPiece(host::ObjectId piece, const host::Point3d& at, dragda
     const host::Point3d start = atEnd ? end : FootOnPiece(piece, at);
     int mode = atEnd ? 0 : 1;
     const double slope = host::WtoF(PartAttribute(piece, L"S402"));
+    const auto* reads = tarvo::pipe::PaletteReads();
     if (slope != 0.0 && !PipeComn_InLinkedSection()) {
+        // A piece sloped other than by one keeps its heights: the palette's are locked.
+        if (std::fabs(slope) != 1.0 && palette != nullptr && reads != nullptr) {
+            reads->SetSlopePieceState(*palette, 2);
+            reads->EnableHeightControls(*palette, false);
+        }
         host::ObjectIdList roots;
         (void)RuleComn_getGroupRootIDs(piece, roots, 0, 2);
         if (roots.size() == 1) {
-            SetHeightText(palette, PartAttribute(roots.front(), L"S401"));
+            if (palette != nullptr && reads != nullptr)
+                reads->SetStartHeight(*palette, PartAttribute(roots.front(), L"S401"));
             routeParts.push_back(roots.front());
-            mode = slope > 0.0 ? 3 : 4;
+            mode = SlopeModeAt(piece, start, slope);
             state.m_slopeDir = mode == 3 ? 1 : 2;
+            if (palette != nullptr && reads != nullptr)
+                reads->SetSlopeDirection(*palette, state.m_slopeDir);
             state.m_slopeSteps = 1;
         }
     }
@@ -244,7 +274,10 @@ void TakeInitialAngle(dragdata* drag, host::ObjectId part, int kind)
     if (PipeComn_InLinkedSection())
         return;
     if (kind == kStartRoutePiece) {
-        if (tarvo::ReadOption(L"ROUTE_INITANGLE") == L"ON" && PipeDrag().m_slopeSteps == 0)
+        const auto* reads = tarvo::pipe::PaletteReads();
+        CPipeView* palette = reads != nullptr ? reads->LivePalette() : nullptr;
+        const bool locked = palette != nullptr && reads->SlopePieceState(*palette) == 2;
+        if (tarvo::ReadOption(L"ROUTE_INITANGLE") == L"ON" && !locked)
             drag->drag->SetAngle(PieceAngleDegrees(part));
         return;
     }
