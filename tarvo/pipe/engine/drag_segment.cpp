@@ -6,6 +6,7 @@
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/shared/number_texts.h"
@@ -17,16 +18,20 @@
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/preview_moves.h"
+#include "tarvo/pipe/engine/route_drawing_calls.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/database.h"
+#include "host/db/entities/intersections.h"
 #include "host/db/entities/line.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -315,6 +320,87 @@ void TakePortValues(CPipeView* palette, host::ObjectId picked, const host::Point
     reads->SetHeightText(*palette, KxceComn_FormatReal(height, 2));
 }
 
+// Step B.2: a route that holds only its start part may be routed to the picked part by the
+// palette. Whether the palette took the route over, and whether the automatic route applied.
+struct AutoRouteAnswer {
+    bool takenOver = false;
+    bool applied = false;
+};
+AutoRouteAnswer TryAutoRouteToPart(const host::ObjectIdList& routeParts, CPipeView* palette,
+                                   host::ObjectId picked, const host::Point3d& pick,
+                                   host::Line& band)
+{
+    const PipeDragState& state = PipeDrag();
+    const auto* reads = tarvo::pipe::PaletteReads();
+    const auto route = tarvo::pipe::DrawingCalls().autoRouteToPart;
+    if (route == nullptr || palette == nullptr || reads == nullptr || routeParts.size() != 1 ||
+        routeParts.front() != state.m_startPartID || reads->AutomaticInput(*palette))
+        return {};
+    const int answer = route(*palette, state.m_startPartID, picked, band.Start(), pick, band);
+    return {reads->AutomaticInput(*palette), answer != -1};
+}
+
+// Step B.6 with the corner snap: where the picked piece and the route's last piece (both
+// extended) meet at a right angle or at 135 degrees, the join moves to that corner.
+std::optional<host::Point3d> CornerOf(host::ObjectId picked, host::ObjectId last)
+{
+    host::Point3d a1;
+    host::Point3d a2;
+    host::Point3d b1;
+    host::Point3d b2;
+    if (RuleComn_rootPoint(picked, a1, a2, false) != 0 ||
+        RuleComn_rootPoint(last, b1, b2, false) != 0)
+        return std::nullopt;
+    const host::Line pickedLine(a1, a2);
+    const host::Line lastLine(b1, b2);
+    std::vector<host::Point3d> meetings;
+    if (!host::Succeeded(host::IntersectWith(pickedLine, lastLine, host::Intersect::ExtendBoth,
+                                             meetings)) ||
+        meetings.empty())
+        return std::nullopt;
+    const host::Point3d corner = meetings.front();
+    const host::Point3d pickedFar = a1.DistanceTo(corner) > a2.DistanceTo(corner) ? a1 : a2;
+    const host::Point3d lastFar = b1.DistanceTo(corner) > b2.DistanceTo(corner) ? b1 : b2;
+    const auto direction = [&corner](const host::Point3d& to) {
+        return std::atan2(to.y - corner.y, to.x - corner.x) * 180.0 / std::numbers::pi;
+    };
+    double angle = std::fmod(direction(lastFar) - direction(pickedFar), 360.0);
+    if (angle < 0.0)
+        angle += 360.0;
+    for (const double right : {90.0, 270.0, 135.0, 225.0})
+        if (std::fabs(angle - right) <= 1.0)
+            return corner;
+    return std::nullopt;
+}
+
+// Step B.6 for a route piece: the join point where the segment meets the piece, corrected to
+// the drag's snap angle, else the piece's end at the join; the corner of the two pieces with
+// the corner snap on.
+host::Point3d JoinOnPiece(dragdata* drag, const host::ObjectIdList& routeParts,
+                          CPipeView* palette, host::ObjectId picked, host::Line* band)
+{
+    const PipeDragState& state = PipeDrag();
+    host::Point3d join = RuleComn_partsIntersect(drag, band, picked);
+    host::Point3d end1;
+    host::Point3d end2;
+    const int ends = KxceComn_GetRoutePartEnds(picked, &end1, &end2, &join, 0);
+    const host::Intersect kind =
+        ends == 0 ? host::Intersect::ExtendArgument : host::Intersect::ExtendBoth;
+    const host::Point3d points[4] = {end1, end2, join, band->Start()};
+    host::Point3d corrected;
+    if (ends >= 0 && KxceComn_GetAngleStepPoint(drag->drag->SnapAngle(), points, join, 3, kind,
+                                                corrected) == 0)
+        join = corrected;
+    else if (!state.m_endPartID.IsNull() && ends > 0)
+        join = end1;
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (palette != nullptr && reads != nullptr && reads->CornerSnap(*palette) > 0 &&
+        !routeParts.empty())
+        if (const auto corner = CornerOf(picked, routeParts.back()))
+            join = *corner;
+    return join;
+}
+
 // Step B: a part was picked under the cursor: the drag ends at the join point of a route piece,
 // a riser or equipment; the accepted-point step joins it.
 void JoinPicked(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
@@ -334,7 +420,14 @@ void JoinPicked(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palet
         stop();
         return;
     }
-    TakePortValues(palette, picked, pickPoint);
+    const AutoRouteAnswer automatic =
+        TryAutoRouteToPart(routeParts, palette, picked, pickPoint, *band);
+    if (automatic.takenOver) {
+        stop();
+        return;
+    }
+    if (!automatic.applied)
+        TakePortValues(palette, picked, pickPoint);
     state.m_endPickPoint = pickPoint;
     state.m_endPartID = picked;
     const int kind = PipeComn_GetPartKind(picked);
@@ -342,16 +435,9 @@ void JoinPicked(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palet
     bool ends = false;
     if (kind == kSegmentRoutePiece) {
         (void)band->SetEnd(pickPoint);
-        std::vector<host::Point3d> axis;
-        host::ObjectId piece = picked;
-        (void)KxComn_GetConnectPoint(piece, axis, KXCONECT_LAYER.c_str(), nullptr);
-        if (axis.size() >= 2) {
-            const host::Line line(axis[0], axis[1]);
-            if (const auto foot = line.ClosestPointTo(pickPoint, true))
-                join = *foot;
-        }
         if (!routeParts.empty() && routeParts.back() == picked)
             state.m_endPartID = host::ObjectId{};
+        join = JoinOnPiece(drag, routeParts, palette, picked, band);
         ends = true;
     } else if (kind == kSegmentEquipment || kind == 7) {
         host::ObjectId part = picked;

@@ -256,6 +256,7 @@ int PipeComn_DragSegmentAccept(dragdata* drag, host::ObjectIdList& routeParts, C
         return kAcceptGoOn;
     tarvo::pipe::TurnHeaderPart(routeParts);
     tarvo::pipe::FollowSlopeInProgress(drag, routeParts, palette, rubberBand);
+    (void)rubberBand.SetEnd(drag->point);
     const host::Point3d bandEnd = drag->point;
     if (tarvo::pipe::ApplyKeyedHeight(drag, routeParts, palette, rubberBand))
         return kAcceptFinished;

@@ -121,12 +121,6 @@ host::Point3d FootOnPiece(host::ObjectId piece, const host::Point3d& point)
     return foot ? host::Point3d(foot->x, foot->y, point.z) : point;
 }
 
-void SetHeightText(CPipeView* palette, const std::wstring& text)
-{
-    if (const auto* access = tarvo::pipe::PaletteReads(); palette != nullptr && access != nullptr)
-        access->SetHeightText(*palette, text);
-}
-
 // The fitting mode of a start on a sloped piece: 3 rising, 4 falling from the start. With both
 // length points the slope heights there decide: falling when the height at the length point
 // nearer the start is not above the other's.
