@@ -31,6 +31,10 @@ const tarvo::StandInDeclaration kMakeLevelChange45{
     tarvo::StandInKind::Registry, "CPipeRoot::MakeLevelChange45", tarvo::owner::kPipeHeightChange,
     [] { return Calls().makeLevelChange45 != nullptr; }};
 
+const tarvo::StandInDeclaration kSetReducerP42{
+    tarvo::StandInKind::Registry, "PipeComn_SetReducerP42", tarvo::owner::kPipeHeightChange,
+    [] { return Calls().setReducerP42 != nullptr; }};
+
 }  // namespace
 
 namespace tarvo::pipe {

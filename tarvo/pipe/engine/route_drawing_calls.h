@@ -44,6 +44,8 @@ struct RouteDrawingCalls {
     // The 90-degree level change at the route's last part turned into a 45-degree offset at
     // height; the part that takes the last part's place in made. 0 done, else not made.
     int (*makeLevelChange45)(host::ObjectId last, double height, host::ObjectId& made) = nullptr;
+    // A reducer's $P42, the centre height of its second port, written from its records.
+    void (*setReducerP42)(host::ObjectId reducer) = nullptr;
 };
 
 // The slots as filled now.

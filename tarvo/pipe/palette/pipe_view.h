@@ -278,6 +278,9 @@ public:
     // corner snap of a join (on above 0; -1 waits for the next segment, which makes it 0).
     bool m_bSectionDrawingAngle = false;
     int m_nCornerSnap = 0;
+    // The context mode of the drag's menu (0 to 2 by its commands; above 2 another use): a part
+    // drawn right after a riser symbol is hidden under it while it is at most 2.
+    int m_nContextMode = 0;
 
     // ---- the route being drawn (pipe_view_drag.cpp, the drawing command) ----
     CDrag* m_pDrag = nullptr;

@@ -394,6 +394,11 @@ void PipeViewReads::SetCornerSnap(CPipeView& palette, int value) const
     palette.m_nCornerSnap = value;
 }
 
+int PipeViewReads::ContextMode(const CPipeView& palette) const
+{
+    return palette.m_nContextMode;
+}
+
 void PipeViewReads::ShowCommittedSize(CPipeView& palette, const std::wstring& size,
                                       const std::wstring& height) const
 {

@@ -106,6 +106,7 @@ public:
     bool SectionDrawingAngle(const CPipeView& palette) const override;
     int CornerSnap(const CPipeView& palette) const override;
     void SetCornerSnap(CPipeView& palette, int value) const override;
+    int ContextMode(const CPipeView& palette) const override;
     void ShowCommittedSize(CPipeView& palette, const std::wstring& size,
                            const std::wstring& height) const override;
 };

@@ -1,8 +1,9 @@
 // The accepted point's height steps and the palette state the route drawing keeps: the finish
 // keyword, keyed heights and slope angles rejoined through the palette, a slope under way, the
 // slope direction following the palette's height, a start on a sloped piece, a lone header part
-// turned, the level-change states after a commit, the diagonal assist from equipment and the
-// drawn pieces with the route-start state.
+// turned, the level-change states after a commit, the diagonal assist from equipment, the drawn
+// pieces with the route-start state, and the record step's heights of level-change and slope
+// parts.
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
@@ -15,6 +16,9 @@
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/accept_height_steps.h"
+#include "tarvo/pipe/engine/committed_part_records.h"
+#include "tarvo/pipe/engine/level_change_records.h"
+#include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/drag_callbacks.h"
 #include "tarvo/pipe/engine/drag_segment.h"
 #include "tarvo/pipe/engine/drag_start.h"
@@ -425,6 +429,79 @@ TEST_F(PipeRouteStepsTest, TheDrawnPiecesFollowTheRouteAndAMergeEndsTheRouteStar
         EXPECT_EQ(View().m_drawnPieces, parts);
         EXPECT_EQ(View().m_nRouteStart, c.routeStartAfter);
     }
+}
+
+TEST_F(PipeRouteStepsTest, ALoneRiserSymbolTakesTheRoutesHeightAndTheWayOfTheNextPart)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    View().m_strHeight = L"2500";
+    View().m_nHeightLock = 2;  // the centre: no offset of the reference
+    struct Case {
+        const char* name;
+        std::wstring riserHeight;  // S401 of the lone riser symbol placed
+        bool route3D;
+        std::wstring next;  // the new part's name
+        std::wstring height;  // the riser's S401 after
+        std::wstring run;     // its S304 after
+        bool partner;         // a riser tee's copy made
+    };
+    const Case cases[] = {
+        {"a drop after it", L"", false, L"RBSLU-01", L"2500.00", L"-", false},
+        {"a rise after it", L"", false, L"RBSLD-01", L"2500.00", L"+", false},
+        {"a riser tee after it", L"", false, L"RBSTU-01", L"2500.00", L"+", true},
+        {"its height known, in 3D", L"1000", true, L"RBSLD-01", L"1000", L"1500.00", false},
+        {"its height known", L"1000", false, L"RBSLD-01", L"1000", L"0", false},
+    };
+    double y = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        View().m_bRoute3D = c.route3D;
+        const host::ObjectId riser = builder.Fitting(L"RBSU-001", {0, y, 0}, {{0, y, 0}}, L"01",
+                                                     {{L"S401", c.riserHeight}, {L"S304", L"0"}});
+        const host::ObjectId next =
+            builder.Fitting(c.next, {0, y, 0}, {{0, y, 0}, {500, y, 0}}, L"01", {});
+        host::ObjectId partner;
+        CommittedPart part;
+        part.id = next;
+        part.partner = &partner;
+        pipe::LevelChangeHeights heights{L"2500", 0.0, L""};
+        const int kind = PipeComn_GetPartKind(next);
+        ASSERT_TRUE(pipe::IsLevelChangeKind(kind)) << kind;
+        pipe::ApplyLevelChangeHeights(part, kind, {riser}, View(), heights, &partner);
+        EXPECT_EQ(Attr(riser, L"S401"), c.height);
+        EXPECT_EQ(Attr(riser, L"S304"), c.run);
+        EXPECT_EQ(!partner.IsNull(), c.partner);
+        if (!partner.IsNull()) {
+            EXPECT_EQ(Attr(partner, L"S304"), L"-");
+            EXPECT_EQ(Attr(partner, L"S401"), c.height);
+        }
+        y += 2000.0;
+    }
+    View().m_bRoute3D = false;
+    View().m_nHeightLock = 0;
+}
+
+TEST_F(PipeRouteStepsTest, ASlopePartGoesOnAtTheHeightOfThePartItFollows)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    View().m_strHeight = L"2500";
+    const host::ObjectId before = builder.Pipe({0, 0, 0}, {3000, 0, 0}, L"2000");
+    const host::ObjectId last = builder.Pipe({3000, 0, 0}, {6000, 0, 0}, L"1800");
+    const host::ObjectId slope =
+        builder.Fitting(L"RBSLU-01", {6000, 0, 0}, {{6000, 0, 0}, {6500, 0, 0}}, L"01", {});
+    CommittedPart part;
+    part.id = slope;
+    pipe::LevelChangeHeights heights{L"2500", 0.0, L""};
+    pipe::ApplyLevelChangeHeights(part, PipeComn_GetPartKind(slope), {before, last}, View(),
+                                  heights, nullptr);
+    EXPECT_EQ(heights.height, L"1800");
+    EXPECT_EQ(Attr(last, L"S401"), L"1800") << "the part before is left alone";
+    // A port height the commit found wins.
+    part.heightText = L"2222";
+    heights = {L"2222", 0.0, L""};
+    pipe::ApplyLevelChangeHeights(part, PipeComn_GetPartKind(slope), {before, last}, View(),
+                                  heights, nullptr);
+    EXPECT_EQ(heights.height, L"2222");
 }
 
 }  // namespace
