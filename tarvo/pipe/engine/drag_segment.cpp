@@ -12,7 +12,6 @@
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/app/shell/route_attr_pane.h"
 #include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/pipe/engine/drag_fitting_dispatch.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
@@ -24,7 +23,6 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/database.h"
-#include "host/db/entities/block_reference.h"
 #include "host/db/entities/intersections.h"
 #include "host/db/entities/line.h"
 
@@ -221,18 +219,6 @@ void RebuildPreview(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* p
     PipeComn_ToggleLastPair(drag, palette);
 }
 
-// Step A.3: the route-mark piece before the rubber band is refitted along it, its notes with it.
-void FollowRouteMark(CDrag& set, const host::Line& band)
-{
-    const int before = set.Length() - 2;
-    if (before < 0 || band.Start().DistanceTo(band.End()) <= 0.5 ||
-        !tarvo::pipe::PreviewPartName(set, before).starts_with(L"RTM"))
-        return;
-    if (auto* mark = dynamic_cast<host::BlockReference*>(set.At(before)))
-        (void)PipeComn_UpdateSizeHeightNotes({band.Start(), band.End(), band.Start(), band.End()},
-                                             *mark, 1, nullptr, nullptr, nullptr, -1, nullptr);
-}
-
 // Step A: the cursor moved.
 void FollowCursor(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
                   host::Line* band)
@@ -244,7 +230,6 @@ void FollowCursor(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
     if (std::fabs(start.z - drag->point.z) < 0.1)
         (void)band->SetEnd(drag->point);
     PipeComn_ToggleLastPair(drag, palette);
-    FollowRouteMark(*drag->drag, *band);
     const PaletteNow now = ReadPalette(palette);
     if (routeParts.empty()) {
         if (now.doubleLine != state.m_doubleLine)
