@@ -391,8 +391,9 @@ host::Point3d JoinOnPiece(dragdata* drag, const host::ObjectIdList& routeParts,
     if (ends >= 0 && KxceComn_GetAngleStepPoint(drag->drag->SnapAngle(), points, join, 3, kind,
                                                 corrected) == 0)
         join = corrected;
-    else if (!state.m_endPartID.IsNull() && ends > 0)
-        join = end1;
+    else if (!state.m_endPartID.IsNull() && ends > 0 &&
+             end1.DistanceTo(join) <= std::max(1.0, host::WtoF(PartAttribute(picked, L"S120"))))
+        join = end1;  // at the piece's end: the join is that end
     const auto* reads = tarvo::pipe::PaletteReads();
     if (palette != nullptr && reads != nullptr && reads->CornerSnap(*palette) > 0 &&
         !routeParts.empty())

@@ -27,6 +27,7 @@
 #include "tarvo/pipe/engine/linked_steps.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
+#include "tarvo/pipe/engine/preview_moves.h"
 #include "tarvo/pipe/engine/three_d_anchor.h"
 
 #include "host/base/numbers.h"
@@ -299,9 +300,13 @@ int StartFromPart(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
     }
     set.RemoveAll(1);
     int kind = PipeComn_GetPartKind(part);
-    // In a linked section drawing only elbow symbols start a route, with the section option.
+    // In a linked section drawing only elbow symbols start a route, with the section option; a
+    // level-change or slope symbol (kinds 5 and 11) becomes one.
     if (PipeComn_InLinkedSection() && kind > kStartRoutePiece && kind != kStartRiser) {
-        if (tarvo::ReadOption(L"PIPESECTION") == L"ON" && kind == kStartElbow)
+        const bool sectionOption = tarvo::ReadOption(L"PIPESECTION") == L"ON";
+        if (sectionOption && (kind == 5 || kind == 11) && PipeComn_TurnIntoElbowSymbol(part))
+            kind = kStartElbow;
+        if (sectionOption && kind == kStartElbow)
             state.m_sectionStartKind = kStartElbow;
         else
             kind = -1;
@@ -429,6 +434,21 @@ int PipeComn_DragStart(dragdata* drag, host::ObjectIdList* routeParts, CPipeView
     if (result == kStartHandled && set.Length() > 0)
         HandOver();
     return result;
+}
+
+bool PipeComn_TurnIntoElbowSymbol(host::ObjectId symbol)
+{
+    const std::wstring name = tarvo::pipe::PartNameOfId(symbol);
+    if (name.empty())
+        return false;
+    const auto dash = name.rfind(L'-');
+    const std::wstring element = L"RBL9" + (dash == std::wstring::npos ? L"-99" : name.substr(dash));
+    host::ObjectId block;
+    if (auto reference = host::OpenForRead<host::BlockReference>(symbol))
+        block = reference->BlockRecordId();
+    return !block.IsNull() &&
+           hostutil::WriteXDataStrings(block, kKxElementApp, host::StringList{element}) ==
+               hostutil::XDataWrite::Written;
 }
 
 void PipeComn_InstallRouteDrawing()

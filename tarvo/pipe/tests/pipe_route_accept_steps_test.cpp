@@ -19,6 +19,7 @@
 #include "tarvo/pipe/engine/committed_part_records.h"
 #include "tarvo/pipe/engine/level_change_records.h"
 #include "tarvo/pipe/engine/part_kinds.h"
+#include "tarvo/pipe/engine/preview_moves.h"
 #include "tarvo/pipe/engine/drag_callbacks.h"
 #include "tarvo/pipe/engine/drag_segment.h"
 #include "tarvo/pipe/engine/drag_start.h"
@@ -502,6 +503,56 @@ TEST_F(PipeRouteStepsTest, ASlopePartGoesOnAtTheHeightOfThePartItFollows)
     pipe::ApplyLevelChangeHeights(part, PipeComn_GetPartKind(slope), {before, last}, View(),
                                   heights, nullptr);
     EXPECT_EQ(heights.height, L"2222");
+}
+
+TEST_F(PipeRouteStepsTest, ASymbolASectionRouteStartsFromIsNamedAsAnElbowSymbol)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* after;
+    };
+    const Case cases[] = {{L"RBSL-007", L"RBL9-007"}, {L"RB9X", L"RBL9-99"}};
+    double y = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.name));
+        const host::ObjectId symbol = builder.Fitting(c.name, {0, y, 0}, {{0, y, 0}}, L"01");
+        ASSERT_TRUE(PipeComn_TurnIntoElbowSymbol(symbol));
+        EXPECT_EQ(pipe::PartNameOfId(symbol), c.after);
+        EXPECT_EQ(PipeComn_GetPartKind(symbol), 2) << "an elbow symbol";
+        y += 1000.0;
+    }
+}
+
+TEST_F(PipeRouteStepsTest, AJoinToAPickedPieceMeetsItOnTheSegmentOrAtTheCornerOfTheTwoPieces)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    struct Case {
+        int cornerSnap;
+        host::Point3d join;
+    };
+    // The route's piece runs along y = 0 to 3000,0; the picked piece along x = 5000. The segment
+    // towards the pick at 5000,1000 meets it there; the two pieces' lines meet at 5000,0.
+    const Case cases[] = {{0, {5000, 1000, 0}}, {1, {5000, 0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cornerSnap);
+        drag.RemoveAll(0);
+        parts.clear();
+        View().m_nCornerSnap = c.cornerSnap;
+        const host::ObjectId crossing = builder.Pipe({5000, -2000, 0}, {5000, 2000, 0}, L"2500");
+        ASSERT_EQ(Start({0, 0, 0}), 0);
+        ASSERT_EQ(Accept({3000, 0, 0}), 0);
+        drag.Data().locate.ids = {crossing};
+        drag.Data().locate.points = {host::Point3d(5000, 1000, 0)};
+        drag.Data().terminate = 0;
+        EXPECT_EQ(Move({5000, 1000, 0}), 0);
+        EXPECT_NE(drag.Data().terminate, 0) << "the drag ends at the join";
+        EXPECT_TRUE(drag.Data().terminatePoint.IsEqualTo(c.join))
+            << drag.Data().terminatePoint.x << "," << drag.Data().terminatePoint.y;
+        drag.Data().locate = {};
+        (void)RuleComn_eraseAll(crossing);
+    }
+    View().m_nCornerSnap = 0;
 }
 
 }  // namespace
