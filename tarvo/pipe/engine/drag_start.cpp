@@ -15,6 +15,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shell/route_attr_pane.h"
 #include "tarvo/duct/piece/route_start_attrs.h"
 #include "tarvo/pipe/common/pipe_common.h"
@@ -29,17 +30,20 @@
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/preview_moves.h"
 #include "tarvo/pipe/engine/three_d_anchor.h"
+#include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/editor/document_manager.h"
 #include "host/ui/dialogs.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -280,6 +284,54 @@ void TakeInitialAngle(dragdata* drag, host::ObjectId part, int kind)
         drag->drag->SetAngle(RotationDegrees(part));
 }
 
+// Step 5.3: the height of the part's plan counterpart when that is a sloped piece: the slope
+// height at its first length point, or at its second when the piece's end at the point is not
+// nearer the first. nullopt without such a counterpart.
+std::optional<double> PlanSlopeHeight(host::ObjectId part, const host::Point3d& at)
+{
+    SecPlanRecord record;
+    host::Document* plan = nullptr;
+    if (!CSecCtrl::GetPlanRecord(host::DocumentManager::Get().Current(), plan, &record) ||
+        plan == nullptr)
+        return std::nullopt;
+    host::ObjectId counterpart;
+    if (KxceComn_GetPlaneLink(part, *plan, nullptr, &counterpart) != 0 ||
+        PipeComn_GetPartKind(counterpart) != kStartRoutePiece ||
+        host::WtoF(PartAttribute(counterpart, L"S402")) == 0.0)
+        return std::nullopt;
+    std::vector<host::Point3d> lengths;
+    (void)KxComn_GetConnectPoint(counterpart, lengths, KXLENGTH_LAYER.c_str(), nullptr);
+    if (lengths.size() < 2)
+        return std::nullopt;
+    host::Point3d end = lengths[0];
+    (void)KxceComn_GetRoutePartEnds(counterpart, &end, nullptr, &at, 0);
+    const bool first = end.DistanceTo(lengths[0]) < end.DistanceTo(lengths[1]);
+    const CPipeRoot root{};
+    double height = 0.0;
+    (void)root.GetSlopeHeight(counterpart, first ? lengths[0] : lengths[1], height, nullptr);
+    return height;
+}
+
+// Step 5.3 in a linked section drawing: the route goes on at the picked part's height (less its
+// offset to the reference), locked; the part's section direction is chosen in the direction box.
+void TakeSectionHeight(host::ObjectId part, const host::Point3d& at, CPipeView* palette)
+{
+    if (!PipeComn_InLinkedSection())
+        return;
+    const std::optional<double> slope = PlanSlopeHeight(part, at);
+    const double height = (slope ? *slope : host::WtoF(PartAttribute(part, L"S401"))) -
+                          host::WtoF(PartAttribute(part, L"$P04"));
+    PipeComn_LockSectionHeight(height, palette);
+    host::StringList plane;
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (palette == nullptr || reads == nullptr ||
+        hostutil::ReadXDataStrings(part, tarvo::kPlaneLinkApp, plane) != hostutil::XDataRead::Found ||
+        plane.size() < 2)
+        return;
+    constexpr int kDirectionBox = 265;
+    (void)reads->SelectBoxEntry(*palette, kDirectionBox, plane[1], true);
+}
+
 // Step 5: the route starts from the picked part. 0 started or waiting, 1 refused.
 int StartFromPart(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette)
 {
@@ -298,6 +350,7 @@ int StartFromPart(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
         set.locateClear();
         return kStartHandled;
     }
+    TakeSectionHeight(part, at, palette);
     set.RemoveAll(1);
     int kind = PipeComn_GetPartKind(part);
     // In a linked section drawing only elbow symbols start a route, with the section option; a

@@ -21,16 +21,20 @@
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/preview_moves.h"
 #include "tarvo/pipe/engine/drag_callbacks.h"
+#include "tarvo/pipe/engine/drag_preview_set.h"
 #include "tarvo/pipe/engine/drag_segment.h"
 #include "tarvo/pipe/engine/drag_start.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/route_drawing_calls.h"
+#include "tarvo/pipe/palette/pipe_view_ids.h"
+#include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/encoding.h"
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/editor/document_manager.h"
 #include "host/ui/pump.h"
 
 #include <string>
@@ -553,6 +557,30 @@ TEST_F(PipeRouteStepsTest, AJoinToAPickedPieceMeetsItOnTheSegmentOrAtTheCornerOf
         (void)RuleComn_eraseAll(crossing);
     }
     View().m_nCornerSnap = 0;
+}
+
+TEST_F(PipeRouteStepsTest, InALinkedSectionTheRouteTakesThePickedPartsHeightLocked)
+{
+    host::DocumentManager& documents = host::DocumentManager::Get();
+    auto plan = documents.New();
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(documents.SetCurrent(*doc), host::Status::Ok);
+    SecPlanRecord record;
+    record.plan = *plan;
+    record.AppendSection(SecSection{L"A", doc, 1000.0, {}, {}});
+    CSecCtrl::RegisterPlan(record);
+    ASSERT_TRUE(PipeComn_InLinkedSection());
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    View().m_strHeight = L"2500";
+    const host::ObjectId piece = builder.PieceWith({0, 0, 0}, {4000, 0, 0}, L"RT-001",
+                                                   {{L"S401", L"1830.4"}, {L"$P04", L"30.2"}});
+    EXPECT_EQ(Start({2000, 0, 0}, {piece}), 0);
+    // 1830.4 less 30.2, rounded to the whole height the section keeps.
+    EXPECT_EQ(PipeDrag().m_height, 1800.0);
+    EXPECT_EQ(host::WtoI(View().m_strHeight), 1800) << host::ToUtf8(View().m_strHeight);
+    EXPECT_FALSE(Control(pipe_ids::kHeightList).IsEnabled()) << "the height is locked";
+    (void)CSecCtrl::RemoveDocument(*plan);
+    EXPECT_FALSE(PipeComn_InLinkedSection());
 }
 
 }  // namespace
