@@ -17,6 +17,7 @@
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shell/route_attr_pane.h"
+#include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/piece/route_start_attrs.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
@@ -61,6 +62,8 @@ constexpr int kPipeAttrKind = 1;
 
 constexpr wchar_t kNoConnectionPoint[] = L"部品に接続点がありません。";
 constexpr wchar_t kNoNewRouteInSection[] = L"断面から新規経路は作成できません。";
+constexpr wchar_t kNoRouteFromSection[] = L"断面からは作図することはできません。《経路、立管》";
+constexpr wchar_t kNoTeeFromSection[] = L"断面からは作図することはできません。《チーズ》";
 
 void StartErrorBox(const wchar_t* text)
 {
@@ -126,6 +129,13 @@ host::Point3d FootOnPiece(host::ObjectId piece, const host::Point3d& point)
     return foot ? host::Point3d(foot->x, foot->y, point.z) : point;
 }
 
+// Whether point is at an end of the piece (within its size, at least 1): that end in end.
+bool AtPieceEnd(host::ObjectId piece, const host::Point3d& point, host::Point3d& end)
+{
+    return KxceComn_GetRoutePartEnds(piece, &end, nullptr, &point, 0) > 0 &&
+           end.DistanceTo(point) <= std::max(1.0, host::WtoF(PartAttribute(piece, L"S120")));
+}
+
 // The fitting mode of a start on a sloped piece: 3 rising, 4 falling from the start. With both
 // length points the slope heights there decide: falling when the height at the length point
 // nearer the start is not above the other's.
@@ -150,8 +160,7 @@ host::Point3d StartOnPiece(host::ObjectId piece, const host::Point3d& at, dragda
 {
     PipeDragState& state = PipeDrag();
     host::Point3d end;
-    const bool atEnd = KxceComn_GetRoutePartEnds(piece, &end, nullptr, &at, 0) > 0 &&
-                       end.DistanceTo(at) <= std::max(1.0, host::WtoF(PartAttribute(piece, L"S120")));
+    const bool atEnd = AtPieceEnd(piece, at, end);
     const host::Point3d start = atEnd ? end : FootOnPiece(piece, at);
     int mode = atEnd ? 0 : 1;
     const double slope = host::WtoF(PartAttribute(piece, L"S402"));
@@ -312,6 +321,50 @@ std::optional<double> PlanSlopeHeight(host::ObjectId part, const host::Point3d& 
     return height;
 }
 
+// The direction of a piece in whole degrees, in [0, 180).
+int PieceDirection(host::ObjectId piece)
+{
+    host::Point3d u;
+    host::Point3d v;
+    if (RuleComn_rootPoint(piece, u, v, false) != 0)
+        return 0;
+    double degrees = std::atan2(v.y - u.y, v.x - u.x) * 180.0 / std::numbers::pi;
+    int whole = static_cast<int>(degrees);
+    whole %= 180;
+    return whole < 0 ? whole + 180 : whole;
+}
+
+// Step 5.1: a route in a section drawing starts only from a part whose plan piece runs square to
+// the section: with the free direction ("F") against the reference angle (a right angle counts
+// as 0, anything else as 45), else by its whole-degree angle.
+bool PlanPieceIsSquare(host::ObjectId part, CPipeView* palette)
+{
+    host::Document* plan = nullptr;
+    host::ObjectId counterpart;
+    if (!CSecCtrl::GetPlanRecord(host::DocumentManager::Get().Current(), plan, nullptr) ||
+        plan == nullptr || KxceComn_GetPlaneLink(part, *plan, nullptr, &counterpart) != 0 ||
+        PipeComn_GetPartKind(counterpart) != kStartRoutePiece)
+        return true;
+    const auto* reads = tarvo::pipe::PaletteReads();
+    int angle = PieceDirection(counterpart);
+    if (palette != nullptr && reads != nullptr && reads->SectionDirection(*palette) == L"F") {
+        host::Point3d u;
+        host::Point3d v;
+        (void)RuleComn_rootPoint(counterpart, u, v, false);
+        std::wstring base;
+        DuctCore_GetBaseAngleText(base);
+        double free = std::atan2(v.y - u.y, v.x - u.x) * 180.0 / std::numbers::pi -
+                      host::WtoF(base);
+        free = std::fmod(free, 180.0);
+        if (free < 0.0)
+            free += 180.0;
+        const bool square = std::fabs(free) < 0.1 || std::fabs(free - 90.0) < 0.1 ||
+                            std::fabs(free - 180.0) < 0.1;
+        angle = square ? 0 : 45;
+    }
+    return angle % 180 == 0 || angle % 180 == 90;
+}
+
 // Step 5.3 in a linked section drawing: the route goes on at the picked part's height (less its
 // offset to the reference), locked; the part's section direction is chosen in the direction box.
 void TakeSectionHeight(host::ObjectId part, const host::Point3d& at, CPipeView* palette)
@@ -346,6 +399,11 @@ int StartFromPart(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
         StartErrorBox(kNoConnectionPoint);
         return kStartHandled;
     }
+    if (PipeComn_InLinkedSection() && !PlanPieceIsSquare(part, palette)) {
+        set.locateClear();
+        StartErrorBox(kNoRouteFromSection);
+        return kStartNotHere;
+    }
     if (PipeComn_ContinueFromPickedAtPoint(part, at, palette) != 0) {
         set.locateClear();
         return kStartHandled;
@@ -374,6 +432,18 @@ int StartFromPart(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
             RebuildRouteAttrs(palette, 0, part, true);
             break;
         case kStartRoutePiece:
+            if (PipeComn_InLinkedSection() && !AtPieceEnd(part, at, start) &&
+                PieceDirection(part) % 90 != 0) {
+                // A branch from the side of an oblique piece cannot be drawn in a section.
+                set.locateClear();
+                StartErrorBox(kNoTeeFromSection);
+                const auto* reads = tarvo::pipe::PaletteReads();
+                const std::wstring tag =
+                    L"RT " + (palette != nullptr && reads != nullptr ? reads->ProductKey(*palette)
+                                                                     : std::wstring());
+                (void)set.Append(new host::Line(at, at), tag.c_str(), 1);
+                return kStartNotHere;
+            }
             start = StartOnPiece(part, at, drag, routeParts, palette);
             (void)PipeComn_DragStartSet(start, start, drag, palette, 0);
             routeParts.push_back(part);

@@ -232,6 +232,8 @@ public:
     virtual bool SectionDrawingAngle(const CPipeView& palette) const = 0;
     virtual int CornerSnap(const CPipeView& palette) const = 0;
     virtual void SetCornerSnap(CPipeView& palette, int value) const = 0;
+    // The text of the section direction box (265): "A" to "D", or "F" for a free direction.
+    virtual std::wstring SectionDirection(const CPipeView& palette) const = 0;
     // The context mode of the drag's menu.
     virtual int ContextMode(const CPipeView& palette) const = 0;
     // A committed part's size (item data 0) and height (item data 99) selected in the size box

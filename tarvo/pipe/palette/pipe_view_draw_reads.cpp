@@ -399,6 +399,12 @@ int PipeViewReads::ContextMode(const CPipeView& palette) const
     return palette.m_nContextMode;
 }
 
+std::wstring PipeViewReads::SectionDirection(const CPipeView& palette) const
+{
+    return palette.Handle().Exists() ? palette.Item(ids::kSectionDirectionList).Text()
+                                     : std::wstring();
+}
+
 void PipeViewReads::ShowCommittedSize(CPipeView& palette, const std::wstring& size,
                                       const std::wstring& height) const
 {

@@ -107,6 +107,7 @@ public:
     int CornerSnap(const CPipeView& palette) const override;
     void SetCornerSnap(CPipeView& palette, int value) const override;
     int ContextMode(const CPipeView& palette) const override;
+    std::wstring SectionDirection(const CPipeView& palette) const override;
     void ShowCommittedSize(CPipeView& palette, const std::wstring& size,
                            const std::wstring& height) const override;
 };

@@ -36,6 +36,7 @@
 #include "host/db/open.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/pump.h"
+#include "host/ui/transcript.h"
 
 #include <string>
 #include <vector>
@@ -581,6 +582,61 @@ TEST_F(PipeRouteStepsTest, InALinkedSectionTheRouteTakesThePickedPartsHeightLock
     EXPECT_FALSE(Control(pipe_ids::kHeightList).IsEnabled()) << "the height is locked";
     (void)CSecCtrl::RemoveDocument(*plan);
     EXPECT_FALSE(PipeComn_InLinkedSection());
+}
+
+TEST_F(PipeRouteStepsTest, ASectionRouteStartsOnlyWhereThePlanRunsSquareToTheSection)
+{
+    host::DocumentManager& documents = host::DocumentManager::Get();
+    auto plan = documents.New();
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(documents.SetCurrent(*doc), host::Status::Ok);
+    SecPlanRecord record;
+    record.plan = *plan;
+    record.AppendSection(SecSection{L"A", doc, 1000.0, {}, {}});
+    CSecCtrl::RegisterPlan(record);
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    View().m_strHeight = L"2500";
+    struct Case {
+        const char* name;
+        host::Point3d planEnd;  // of the plan piece from the origin
+        host::Point3d sectionEnd;  // of the section piece from 0,y
+        int answer;
+        const wchar_t* box;  // the error box shown; none when null
+    };
+    const Case cases[] = {
+        {"square in plan and section", {0, 3000, 0}, {3000, 0, 0}, 0, nullptr},
+        {"oblique in plan", {3000, 1732, 0}, {3000, 0, 0}, 1,
+         L"断面からは作図することはできません。《経路、立管》"},
+        {"oblique in the section", {0, 3000, 0}, {3000, 3000, 0}, 1,
+         L"断面からは作図することはできません。《チーズ》"},
+    };
+    double y = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drag.RemoveAll(0);
+        parts.clear();
+        host::Transcript::Get().Clear();
+        const host::Point3d end(c.sectionEnd.x, c.sectionEnd.y + y, 0);
+        const host::ObjectId piece = builder.Pipe({0, y, 0}, end, L"2500");
+        {
+            ASSERT_EQ(documents.Lock(**plan), host::Status::Ok);
+            pipe::testing::PipeRouteBuilder planBuilder((*plan)->GetDatabase());
+            const host::ObjectId planPiece = planBuilder.Pipe({0, 0, 0}, c.planEnd, L"2500");
+            EXPECT_TRUE(pipe::testing::LinkPlanAndSection(planPiece, piece));
+            ASSERT_EQ(documents.Unlock(**plan), host::Status::Ok);
+        }
+        const host::Point3d middle((end.x) / 2.0, (y + end.y) / 2.0, 0);
+        EXPECT_EQ(Start(middle, {piece}), c.answer);
+        const auto& boxes = host::Transcript::Get().MessageBoxes();
+        if (c.box == nullptr) {
+            EXPECT_TRUE(boxes.empty());
+        } else {
+            ASSERT_FALSE(boxes.empty());
+            EXPECT_EQ(boxes.back().text, c.box);
+        }
+        y += 5000.0;
+    }
+    (void)CSecCtrl::RemoveDocument(*plan);
 }
 
 }  // namespace
