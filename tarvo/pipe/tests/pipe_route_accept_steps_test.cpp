@@ -639,5 +639,27 @@ TEST_F(PipeRouteStepsTest, ASectionRouteStartsOnlyWhereThePlanRunsSquareToTheSec
     (void)CSecCtrl::RemoveDocument(*plan);
 }
 
+TEST_F(PipeRouteStepsTest, ACommittedReducerHasItsSecondPortHeightWritten)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    pipe::RouteDrawingCalls calls;
+    calls.setReducerP42 = [](host::ObjectId reducer) {
+        ++g_seen.count;
+        g_seen.first = reducer;
+    };
+    pipe::SetDrawingCalls(calls);
+    const host::ObjectId reducer =
+        builder.Reducer({0, 0, 0}, {{-50, 0, 0}, {50, 0, 0}}, {{L"S401", L"2500"}});
+    const host::ObjectId piece = builder.Pipe({50, 0, 0}, {3000, 0, 0}, L"2500");
+    for (const host::ObjectId id : {piece, reducer}) {
+        CommittedPart part;
+        part.id = id;
+        host::ObjectIdList placed;
+        PipeComn_WritePartRecords(part, placed, &View());
+    }
+    EXPECT_EQ(g_seen.count, 1) << "the reducer only";
+    EXPECT_EQ(g_seen.first, reducer);
+}
+
 }  // namespace
 }  // namespace tarvo::testing
