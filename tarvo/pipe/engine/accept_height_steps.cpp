@@ -254,11 +254,14 @@ bool BeginLevelChange(dragdata* drag, const host::ObjectIdList& routeParts, CPip
     (void)band.SetEnd(bandEnd);
     const std::vector<host::Point3d> ends = PointsOn(last, KXCONECT_LAYER);
     if (ends.size() >= 2) {
-        double apart = std::fmod(std::fabs(DirectionDegrees(ends[0], ends[1]) -
-                                           DirectionDegrees(band.Start(), band.End())),
-                                 180.0);
-        if (std::fabs(apart - 90.0) <= 0.5)
+        const double apart = std::fmod(std::fabs(DirectionDegrees(ends[0], ends[1]) -
+                                                 DirectionDegrees(band.Start(), band.End())),
+                                       180.0);
+        if (std::fabs(apart - 90.0) <= 0.5) {
+            // The tee's level change is turned into a 45-degree offset after the commit.
             reads->SetLevelChangeKind(*palette, 3);
+            return true;
+        }
     }
     return false;
 }
