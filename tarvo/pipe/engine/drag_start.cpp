@@ -45,6 +45,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -337,12 +338,61 @@ int PieceDirection(host::ObjectId piece)
 // Step 5.1: a route in a section drawing starts only from a part whose plan piece runs square to
 // the section: with the free direction ("F") against the reference angle (a right angle counts
 // as 0, anything else as 45), else by its whole-degree angle.
+// The angular distance of two directions in degrees, in [0, 180].
+double DegreesApart(double a, double b)
+{
+    const double apart = std::fmod(std::fabs(a - b), 360.0);
+    return apart > 180.0 ? 360.0 - apart : apart;
+}
+
+// Step 5.1 for a riser symbol whose plan piece runs square to the section: the section slope
+// orientation from where the symbol's plan point o lies against the piece's route points m and t
+// (ends: the link's end flag and the parts joined at the piece's start and end); for a lone piece
+// the nearer of m and t becomes the section base point, also the plan record's point.
+void TakeSectionRiserSlope(host::ObjectId counterpart, const host::Point3d& o,
+                           const std::vector<int>& ends, host::Document& plan,
+                           CPipeView& palette)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    host::Point3d m;
+    host::Point3d t;
+    if (reads == nullptr || ends.size() < 3 || RuleComn_rootPoint(counterpart, m, t, false) != 0)
+        return;
+    const int f1 = ends[0];
+    const int f2 = ends[1];
+    const int f3 = ends[2];
+    if (f2 == 0 || f3 == 0)
+        reads->SetSectionSlope(palette, o.y < (f1 != 0 ? m.y : t.y) ? 1 : 2);
+    if (f2 != 0 || f3 != 0)
+        return;
+    double v = std::atan2(t.y - m.y, t.x - m.x) * 180.0 / std::numbers::pi;
+    if (v < 0.0)
+        v += 360.0;
+    const std::wstring code = reads->SectionDirection(palette);
+    const bool aOrC = code == L"A" || code == L"C";
+    if (aOrC ? DegreesApart(v, 90.0) < DegreesApart(v, 270.0)
+             : DegreesApart(v, 180.0) < DegreesApart(v, 0.0))
+        std::swap(m, t);
+    const bool nearM = o.DistanceTo(m) < o.DistanceTo(t);
+    const bool aOrB = code == L"A" || code == L"B";
+    reads->SetSectionSlope(palette, nearM == aOrB ? 2 : 1);
+    const host::Point3d base = nearM ? m : t;
+    reads->SetSectionBasePoint(palette, base);
+    SecPlanRecord* record = nullptr;
+    if (CSecCtrl::FindLivePlanOfDocument(record, &plan) == CSecCtrl::kPlanWithSectionsRole &&
+        record != nullptr)
+        record->lastPoint = base;
+}
+
 bool PlanPieceIsSquare(host::ObjectId part, CPipeView* palette)
 {
     host::Document* plan = nullptr;
     host::ObjectId counterpart;
+    host::Point3d planPoint;
+    std::vector<int> ends;
     if (!CSecCtrl::GetPlanRecord(host::DocumentManager::Get().Current(), plan, nullptr) ||
-        plan == nullptr || KxceComn_GetPlaneLink(part, *plan, nullptr, &counterpart) != 0 ||
+        plan == nullptr ||
+        KxceComn_GetPlaneLink(part, *plan, &planPoint, &counterpart, nullptr, &ends) != 0 ||
         PipeComn_GetPartKind(counterpart) != kStartRoutePiece)
         return true;
     const auto* reads = tarvo::pipe::PaletteReads();
@@ -362,7 +412,11 @@ bool PlanPieceIsSquare(host::ObjectId part, CPipeView* palette)
                             std::fabs(free - 180.0) < 0.1;
         angle = square ? 0 : 45;
     }
-    return angle % 180 == 0 || angle % 180 == 90;
+    if (angle % 180 != 0 && angle % 180 != 90)
+        return false;
+    if (palette != nullptr && PipeComn_GetPartKind(part) == kStartRiser)
+        TakeSectionRiserSlope(counterpart, planPoint, ends, *plan, *palette);
+    return true;
 }
 
 // Step 5.3 in a linked section drawing: the route goes on at the picked part's height (less its
@@ -381,8 +435,7 @@ void TakeSectionHeight(host::ObjectId part, const host::Point3d& at, CPipeView* 
         hostutil::ReadXDataStrings(part, tarvo::kPlaneLinkApp, plane) != hostutil::XDataRead::Found ||
         plane.size() < 2)
         return;
-    constexpr int kDirectionBox = 265;
-    (void)reads->SelectBoxEntry(*palette, kDirectionBox, plane[1], true);
+    reads->SelectSectionDirection(*palette, plane[1]);
 }
 
 // Step 5: the route starts from the picked part. 0 started or waiting, 1 refused.

@@ -232,8 +232,13 @@ public:
     virtual bool SectionDrawingAngle(const CPipeView& palette) const = 0;
     virtual int CornerSnap(const CPipeView& palette) const = 0;
     virtual void SetCornerSnap(CPipeView& palette, int value) const = 0;
-    // The text of the section direction box (265): "A" to "D", or "F" for a free direction.
+    // The section slope orientation and the section base point.
+    virtual void SetSectionSlope(CPipeView& palette, int orientation) const = 0;
+    virtual void SetSectionBasePoint(CPipeView& palette, const host::Point3d& point) const = 0;
+    // The direction code of the section direction box (265): "A" to "D" for its arrows ↑ ← ↓ →,
+    // "F" for a free direction; and a code (or the box's own text) selected there, announced.
     virtual std::wstring SectionDirection(const CPipeView& palette) const = 0;
+    virtual void SelectSectionDirection(CPipeView& palette, const std::wstring& code) const = 0;
     // The context mode of the drag's menu.
     virtual int ContextMode(const CPipeView& palette) const = 0;
     // A committed part's size (item data 0) and height (item data 99) selected in the size box

@@ -281,6 +281,10 @@ public:
     // The context mode of the drag's menu (0 to 2 by its commands; above 2 another use): a part
     // drawn right after a riser symbol is hidden under it while it is at most 2.
     int m_nContextMode = 0;
+    // In a section drawing: the slope orientation of a route begun at a riser symbol (1 or 2, 0
+    // none) and the section base point, the plan point the section's route is measured from.
+    int m_nSectionSlope = 0;
+    host::Point3d m_sectionBasePoint{};
 
     // ---- the route being drawn (pipe_view_drag.cpp, the drawing command) ----
     CDrag* m_pDrag = nullptr;

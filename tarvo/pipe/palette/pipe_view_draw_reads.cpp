@@ -2,6 +2,7 @@
 // drawn (part of PipeViewReads, tarvo/pipe/engine/pipe_palette_reads.h).
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/palette_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
@@ -401,8 +402,36 @@ int PipeViewReads::ContextMode(const CPipeView& palette) const
 
 std::wstring PipeViewReads::SectionDirection(const CPipeView& palette) const
 {
-    return palette.Handle().Exists() ? palette.Item(ids::kSectionDirectionList).Text()
-                                     : std::wstring();
+    if (!palette.Handle().Exists())
+        return {};
+    const std::wstring text = ctl::SelectedText(palette.Item(ids::kSectionDirectionList));
+    constexpr const wchar_t* kArrows[] = {L"↑", L"←", L"↓", L"→"};
+    constexpr const wchar_t* kCodes[] = {L"A", L"B", L"C", L"D"};
+    for (int i = 0; i < 4; ++i)
+        if (text == kArrows[i])
+            return kCodes[i];
+    return text;
+}
+
+void PipeViewReads::SelectSectionDirection(CPipeView& palette, const std::wstring& code) const
+{
+    if (!palette.Handle().Exists())
+        return;
+    const host::WindowHandle box = palette.Item(ids::kSectionDirectionList);
+    const int before = ctl::Selection(box);
+    if (KxceComn_SelectDirectionItem(palette.Handle(), ids::kSectionDirectionList, code) &&
+        ctl::Selection(box) != before)
+        ctl::AnnounceSelection(palette.Handle(), ids::kSectionDirectionList, box);
+}
+
+void PipeViewReads::SetSectionSlope(CPipeView& palette, int orientation) const
+{
+    palette.m_nSectionSlope = orientation;
+}
+
+void PipeViewReads::SetSectionBasePoint(CPipeView& palette, const host::Point3d& point) const
+{
+    palette.m_sectionBasePoint = point;
 }
 
 void PipeViewReads::ShowCommittedSize(CPipeView& palette, const std::wstring& size,

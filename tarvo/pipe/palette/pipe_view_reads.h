@@ -108,6 +108,9 @@ public:
     void SetCornerSnap(CPipeView& palette, int value) const override;
     int ContextMode(const CPipeView& palette) const override;
     std::wstring SectionDirection(const CPipeView& palette) const override;
+    void SelectSectionDirection(CPipeView& palette, const std::wstring& code) const override;
+    void SetSectionSlope(CPipeView& palette, int orientation) const override;
+    void SetSectionBasePoint(CPipeView& palette, const host::Point3d& point) const override;
     void ShowCommittedSize(CPipeView& palette, const std::wstring& size,
                            const std::wstring& height) const override;
 };

@@ -661,5 +661,63 @@ TEST_F(PipeRouteStepsTest, ACommittedReducerHasItsSecondPortHeightWritten)
     EXPECT_EQ(g_seen.first, reducer);
 }
 
+TEST_F(PipeRouteStepsTest, ARiserSymbolInASectionTakesItsSlopeOrientationFromThePlanPiece)
+{
+    host::DocumentManager& documents = host::DocumentManager::Get();
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    View().m_strHeight = L"2500";
+    struct Case {
+        const wchar_t* code;   // the section direction ("A" ↑, "B" ←)
+        const wchar_t* arrow;
+        host::Point3d planEnd;  // of the lone plan piece from the origin
+        int slope;
+        host::Point3d base;
+    };
+    // The plan piece's free end the link gives is its far end (0,3000 or 3000,0). Facing "A" a
+    // piece running up is taken from its top: the symbol is nearer the first point (2) and
+    // that is the base. Facing "B" a piece running right keeps its ends: the far end is the
+    // nearer, so the orientation is the reverse (1).
+    const Case cases[] = {
+        {L"B", L"←", {3000, 0, 0}, 1, {3000, 0, 0}},
+        {L"A", L"↑", {0, 3000, 0}, 2, {0, 3000, 0}},
+    };
+    double y = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.code));
+        // A plan of its own for each case.
+        auto plan = documents.New();
+        ASSERT_TRUE(plan);
+        ASSERT_EQ(documents.SetCurrent(*doc), host::Status::Ok);
+        SecPlanRecord record;
+        record.plan = *plan;
+        record.AppendSection(SecSection{L"A", doc, 1000.0, {}, {}});
+        CSecCtrl::RegisterPlan(record);
+        drag.RemoveAll(0);
+        parts.clear();
+        View().m_nSectionSlope = 0;
+        const host::WindowHandle directions = Control(pipe_ids::kSectionDirectionList);
+        duct::controls::Select(directions, duct::controls::FindExact(directions, c.arrow));
+        ASSERT_EQ(duct::controls::SelectedText(directions), c.arrow);
+        const host::ObjectId riser =
+            builder.Fitting(L"RBSU-001", {0, y, 0}, {{0, y, 0}}, L"01", {{L"S401", L"2500"}});
+        {
+            ASSERT_EQ(documents.Lock(**plan), host::Status::Ok);
+            pipe::testing::PipeRouteBuilder planBuilder((*plan)->GetDatabase());
+            const host::ObjectId planPiece = planBuilder.Pipe({0, 0, 0}, c.planEnd, L"2500");
+            EXPECT_TRUE(pipe::testing::LinkPlanAndSection(planPiece, riser));
+            ASSERT_EQ(documents.Unlock(**plan), host::Status::Ok);
+        }
+        (void)Start({0, y, 0}, {riser});
+        EXPECT_EQ(View().m_nSectionSlope, c.slope);
+        EXPECT_TRUE(View().m_sectionBasePoint.IsEqualTo(c.base))
+            << View().m_sectionBasePoint.x << "," << View().m_sectionBasePoint.y;
+        SecPlanRecord live;
+        ASSERT_EQ(CSecCtrl::FindPlanOfDocument(&live, *plan), CSecCtrl::kPlanWithSectionsRole);
+        EXPECT_TRUE(live.lastPoint.IsEqualTo(c.base));
+        (void)CSecCtrl::RemoveDocument(*plan);
+        y += 5000.0;
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing
