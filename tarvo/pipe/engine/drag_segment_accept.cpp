@@ -145,8 +145,11 @@ int NextSegment(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palet
     PipeComn_ToggleLastPair(drag, palette);
     if (palette != nullptr && reads != nullptr && !PipeComn_InLinkedSection())
         reads->EnableShapeButtons(*palette, true);
-    if (palette != nullptr && reads != nullptr && reads->CornerSnap(*palette) == -1)
-        reads->SetCornerSnap(*palette, 0);
+    if (palette != nullptr && reads != nullptr) {
+        reads->SetSectionBasePoint(*palette, point);
+        if (reads->CornerSnap(*palette) == -1)
+            reads->SetCornerSnap(*palette, 0);
+    }
     drag->drag->SetBasePoint(point);
     return kAcceptGoOn;
 }

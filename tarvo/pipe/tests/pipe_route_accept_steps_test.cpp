@@ -129,10 +129,19 @@ TEST_F(PipeRouteStepsTest, TheFinishKeywordEndsTheRouteAtTheNextAcceptedPoint)
         View().m_bFinishRequested = false;
         ASSERT_EQ(Start({0, 0, 0}), 0);
         View().m_bFinishRequested = finish;
+        View().m_sectionBasePoint = {};
+        View().m_nCornerSnap = -1;
         EXPECT_EQ(Accept({6000, 0, 0}), finish ? 1 : 0);
         EXPECT_EQ(parts.size(), 1u) << "the segment is committed either way";
+        if (!finish) {
+            // The next segment begins at the point: the section base point with it, and a
+            // corner snap waiting for it is off.
+            EXPECT_TRUE(View().m_sectionBasePoint.IsEqualTo({6000, 0, 0}));
+            EXPECT_EQ(View().m_nCornerSnap, 0);
+        }
     }
     View().m_bFinishRequested = false;
+    View().m_nCornerSnap = 0;
 }
 
 TEST_F(PipeRouteStepsTest, AKeyedHeightOrSlopeAngleRejoinsACopyOfTheLastPiece)
