@@ -76,6 +76,12 @@ void ResetRoute(CPipeView& palette)
     palette.m_routeParts.clear();
     palette.m_routeGroups.clear();
     palette.m_changedParts.clear();
+    palette.m_drawnPieces.clear();
+    palette.m_nRouteStart = 0;
+    palette.m_bFinishRequested = false;
+    palette.m_nKeyedKind = 0;
+    palette.m_strStartHeight.clear();
+    palette.m_nSlopeDirection = 0;
     palette.m_linkTarget = {};
     palette.m_pickPrefixes.assign(std::begin(kPickPrefixes), std::end(kPickPrefixes));
 }

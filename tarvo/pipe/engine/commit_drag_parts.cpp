@@ -220,6 +220,12 @@ bool MergeIntoPrevious(CommitRun& run, const host::Point3d& start, const host::P
         return false;
     PipeComn_Draw3DOne(merged, 2, 1);
     std::replace(placed.begin(), placed.end(), previous, merged);
+    if (const auto* reads = tarvo::pipe::PaletteReads(); run.palette != nullptr && reads) {
+        host::ObjectIdList& drawn = reads->DrawnPieces(*run.palette);
+        std::replace(drawn.begin(), drawn.end(), previous, merged);
+        if (reads->RouteStartState(*run.palette) == 1)
+            reads->SetRouteStartState(*run.palette, 0);
+    }
     if (run.outPoint != nullptr)
         *run.outPoint = end;
     return true;

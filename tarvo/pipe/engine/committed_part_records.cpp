@@ -2,6 +2,8 @@
 #include "tarvo/pipe/engine/committed_part_records.h"
 
 #include "tarvo/pipe/engine/committed_part_rows.h"
+#include "tarvo/pipe/engine/level_change_records.h"
+#include "tarvo/pipe/engine/route_drawing_calls.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -9,6 +11,8 @@
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/app/shared/block_routines.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/pipe/common/auto_annotation.h"
@@ -52,6 +56,7 @@ using tarvo::pipe::PartAttribute;
 
 constexpr int kRecordRoutePiece = 1;
 constexpr int kRecordRiser = 7;
+constexpr int kRecordReducer = 8;
 
 const wchar_t* RecordReferenceText(int reference)
 {
@@ -246,6 +251,56 @@ void JoinRouteGroup(host::ObjectId part, host::ObjectIdList& placed, CPipeView* 
     }
 }
 
+// Step 7: a section part (its file named "SE-...") after a part of a smaller size than the
+// route's (its S120, else the second size of its SSP1) takes the height offset of the reference
+// as a piece of the route's size does.
+bool SectionPartOnSmallerSize(const std::wstring& file, const host::ObjectIdList& placed,
+                              const std::wstring& routeSize)
+{
+    const auto slash = file.find_last_of(L"\\/");
+    const std::wstring name = slash == std::wstring::npos ? file : file.substr(slash + 1);
+    const auto dash = name.find(L'-');
+    if (placed.empty() || dash == std::wstring::npos ||
+        host::CompareCaseless(name.substr(0, dash), L"SE") != 0)
+        return false;
+    std::wstring size = PartAttribute(placed.back(), L"S120");
+    if (size.empty()) {
+        const host::StringList sizes = host::Split(PartAttribute(placed.back(), L"SSP1"), L"x");
+        if (sizes.size() > 1)
+            size = sizes[1];
+    }
+    return host::WtoI(size) < host::WtoI(routeSize);
+}
+
+// Step 27: the part drawn right after a lone riser symbol is hidden under it (the palette's
+// context mode at most 2); a riser tee's partner copy takes the reference's layer.
+void HideUnderFirstRiser(const CommittedPart& part, const host::ObjectIdList& placed,
+                         CPipeView* palette)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (palette == nullptr || reads == nullptr || placed.size() != 2 ||
+        PipeComn_PgetPartsType(placed.front()) != kRecordRiser ||
+        reads->ContextMode(*palette) > 2)
+        return;
+    (void)KxceComn_HideUnderObject(placed.front(), part.id, nullptr, false);
+    if (part.partner != nullptr && !part.partner->IsNull())
+        (void)KxceComn_FixBlockLayers(*part.partner);
+}
+
+// Step 25: the palette's drawn pieces begin with the route's first straight piece and take every
+// part after it.
+void RememberDrawnPiece(host::ObjectId part, int kind, CPipeView* palette)
+{
+    const auto* access = tarvo::pipe::PaletteReads();
+    if (palette == nullptr || access == nullptr)
+        return;
+    host::ObjectIdList& drawn = access->DrawnPieces(*palette);
+    if ((drawn.empty() && kind != kRecordRoutePiece) ||
+        std::find(drawn.begin(), drawn.end(), part) != drawn.end())
+        return;
+    drawn.push_back(part);
+}
+
 // The link record's head: route kind 1, the route table's folders and product, the material.
 std::wstring ProductAndMaterial(CPipeView* palette)
 {
@@ -296,12 +351,24 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
                                            : PipeComn_PartLinkRecord(palette, kind, 1, part.lineFlag);
     if (!rows.empty() && palette != nullptr && reads != nullptr && access != nullptr) {
         const std::wstring paletteSize = reads->SizeText(*palette);
+        const bool inputsSectionMode = PipeComn_InLinkedSection();
         std::wstring height = part.heightText.empty() ? access->HeightText(*palette)
                                                       : part.heightText;
         double offset = 0.0;
-        if (kind == kRecordRoutePiece && (part.sizeWord.empty() || part.sizeWord == paletteSize))
+        std::wstring lengthText = part.lengthText;
+        if (tarvo::pipe::IsLevelChangeKind(kind)) {
+            tarvo::pipe::LevelChangeHeights heights{height, offset, lengthText};
+            tarvo::pipe::ApplyLevelChangeHeights(part, kind, placed, *palette, heights,
+                                                 part.partner);
+            height = heights.height;
+            offset = heights.offset;
+            lengthText = heights.length;
+        }
+        if ((kind == kRecordRoutePiece &&
+             (part.sizeWord.empty() || part.sizeWord == paletteSize)) ||
+            SectionPartOnSmallerSize(part.file, placed, paletteSize))
             offset = access->SetHeightOffsetByReference(*palette);
-        if (kind != kRecordRiser && static_cast<long>(offset) != 0) {
+        if (kind != kRecordRiser && !inputsSectionMode && static_cast<long>(offset) != 0) {
             height = host::Format(L"%.2f", host::WtoF(height) + offset);
             TrimDecimalZeros(height, 2);
         }
@@ -321,7 +388,7 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
         Set(rows, L"S013", KxComn_GetCurCeltype());
         Set(rows, L"S040", reads->MaterialBoxText(*palette));
         if (kind == kRecordRoutePiece || kind == kRecordRiser)
-            Set(rows, L"S304", part.lengthText);
+            Set(rows, L"S304", lengthText);
         PartRowInputs inputs;
         inputs.kind = kind;
         inputs.file = part.file;
@@ -352,6 +419,7 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
         if (!values.lineNumber.empty())
             access->UseLineNumber(*palette, values.lineNumber);
         (void)hostutil::WriteXDataStrings(part.id, kxcomn::kAttributeApp, rows);
+        access->ShowCommittedSize(*palette, size, access->HeightText(*palette));
     }
     (void)hostutil::WriteXDataStrings(part.id, kxcomn::kLinkApp, host::StringList{link});
     if (!rows.empty() && palette != nullptr)
@@ -361,9 +429,12 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
     JoinRouteGroup(part.id, placed, palette);
     if (palette != nullptr && access != nullptr)
         FixLastFittingSystem(placed, access->SystemText(*palette));
-    if (part.tag != L"COVER")
+    if (part.tag != L"COVER") {
         placed.push_back(part.id);
-    else if (!placed.empty() && !rows.empty()) {
+        RememberDrawnPiece(part.id, kind, palette);
+        if (part.annotate)
+            HideUnderFirstRiser(part, placed, palette);
+    } else if (!placed.empty() && !rows.empty()) {
         // A cover stands at the height of the part it covers.
         const std::wstring covered = PartAttribute(placed.back(), L"S401");
         if (!covered.empty() && covered != RowValue(rows, L"S401")) {
@@ -374,6 +445,9 @@ void PipeComn_WritePartRecords(const CommittedPart& part, host::ObjectIdList& pl
     if (palette != nullptr && !rows.empty())
         ApplySlopeSteps(placed, *palette, host::WtoF(RowValue(rows, L"$P04")));
     PipeComn_Draw3DOne(part.id, 0, 1);
+    if (kind == kRecordReducer)
+        if (const auto write = tarvo::pipe::DrawingCalls().setReducerP42)
+            write(part.id);
     if (kind == kRecordRoutePiece)
         PipeComn_CallAutoAnnotation(part.id);
 }

@@ -22,6 +22,10 @@ struct CommittedPart {
     std::wstring lengthText;
     std::wstring heightText;
     host::Point3d start;  // where a piece begins
+    // The commit's annotate flag (the hidden-line step), and where the partner copy of a riser
+    // tee goes (none when null).
+    bool annotate = true;
+    host::ObjectId* partner = nullptr;
 };
 
 // The record step for the new part: writes KX_ATTR and KX_LINK, puts it in the route's group

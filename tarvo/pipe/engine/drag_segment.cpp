@@ -6,6 +6,7 @@
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/shared/number_texts.h"
@@ -16,16 +17,21 @@
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
+#include "tarvo/pipe/engine/preview_moves.h"
+#include "tarvo/pipe/engine/route_drawing_calls.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/database.h"
+#include "host/db/entities/intersections.h"
 #include "host/db/entities/line.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +60,7 @@ host::Line* RubberBand(dragdata* drag, CPipeView* palette)
 
 struct PaletteNow {
     double height = 0.0;
+    int slopeDir = 0;
     std::wstring sizeText;
     int sizeNo = 0;
     int shapeIndex = 0;
@@ -80,6 +87,7 @@ PaletteNow ReadPalette(CPipeView* palette)
     now.cornerKind = reads->CornerKind(*palette);
     now.radiusBend = reads->RadiusBend(*palette) ? 1 : 0;
     now.plantMode = reads->PlantMode(*palette) ? 1 : 0;
+    now.slopeDir = reads->SlopeDirection(*palette);
     return now;
 }
 
@@ -91,13 +99,61 @@ void TakeDoubleLine(int doubleLine)
                                                                        : state.m_symbolScale);
 }
 
+// Step A.4: the route end is an elbow symbol when the first preview entity's block name has "4",
+// "9" or "L" for its third letter.
+bool RouteEndIsElbow(CDrag& set)
+{
+    const std::wstring name = set.Length() > 0 ? tarvo::pipe::PreviewPartName(set, 0) : L"";
+    return name.size() > 2 && (name[2] == L'4' || name[2] == L'9' || name[2] == L'L');
+}
+
+// Step A.8: a slope under way turns with the palette's height against the slope's start height
+// (rising when the height went up); at an elbow after a piece a turned slope takes two steps.
+void FollowSlopeDirection(CPipeView* palette, int kind, bool elbowEnd)
+{
+    PipeDragState& state = PipeDrag();
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (palette == nullptr || reads == nullptr)
+        return;
+    if (state.m_slopeDir == 1 || state.m_slopeDir == 2) {
+        const double height = host::WtoF(reads->HeightText(*palette));
+        const double start = host::WtoF(reads->StartHeight(*palette));
+        const int direction = reads->SlopeDirection(*palette);
+        if (height != start) {
+            if (direction == 1 && height < start)
+                reads->SetSlopeDirection(*palette, 2);
+            else if (direction == 2 && height > start)
+                reads->SetSlopeDirection(*palette, 1);
+        }
+    }
+    if (kind == kSegmentRoutePiece && elbowEnd &&
+        state.m_slopeDir != reads->SlopeDirection(*palette))
+        state.m_slopeSteps = 2;
+}
+
+// Steps A.9 and A.10 with the finish keyword given: the preview after the last riser symbol is
+// hidden, from the end backwards, so that the route ends at the riser.
+void HideAfterLastRiser(CDrag& set, CPipeView* palette)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (palette == nullptr || reads == nullptr || !reads->FinishRequested(*palette))
+        return;
+    int riser = -1;
+    for (int i = set.Length() - 1; i >= 0 && riser < 0; --i)
+        if (PipeComn_GetEntityPartKind(set.At(i)) == 7)
+            riser = i;
+    for (int i = set.Length() - 1; riser >= 0 && i > riser; --i)
+        set.SetEntEnable(i, 0);
+}
+
 // Whether the preview set was built from the palette values of now (step A.9).
-bool PreviewCurrent(const PaletteNow& now, const std::wstring& referenceText)
+bool PreviewCurrent(const PaletteNow& now, const std::wstring& referenceText, bool elbowEnd)
 {
     const PipeDragState& state = PipeDrag();
     return (now.shapeIndex == state.m_shapeIndex || !state.m_endPartID.IsNull()) &&
            now.sizeNo == state.m_sizeNo && now.sizeText == state.m_sizeText &&
            state.m_previewDirty == 0 && now.height == state.m_height &&
+           (now.slopeDir == state.m_slopeDir || !elbowEnd) &&
            now.doubleLine == state.m_doubleLine && now.linkText == state.m_linkText &&
            now.cornerKind == state.m_cornerKind &&
            (state.m_heightRefText.empty() || state.m_heightRefText == referenceText) &&
@@ -191,12 +247,16 @@ void FollowCursor(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
         (void)PipeComn_DragOffsetPreview(drag, palette, band, &routeParts, nullptr);
         return;
     }
-    EnableHeightReference(palette, PipeComn_GetPartKind(routeParts.back()));
+    const int kind = PipeComn_GetPartKind(routeParts.back());
+    EnableHeightReference(palette, kind);
+    const bool elbowEnd = RouteEndIsElbow(*drag->drag);
+    FollowSlopeDirection(palette, kind, elbowEnd);
     const auto* reads = tarvo::pipe::PaletteReads();
     const int reference = palette != nullptr && reads != nullptr
                               ? reads->HeightReference(*palette)
                               : 1;
-    if (!PreviewCurrent(now, SegmentReferenceText(reference))) {
+    const PaletteNow current = ReadPalette(palette);
+    if (!PreviewCurrent(current, SegmentReferenceText(reference), elbowEnd)) {
         state.m_plantMode = now.plantMode;
         state.m_radiusBend = now.radiusBend;
         if (!state.m_heightRefText.empty())
@@ -209,11 +269,13 @@ void FollowCursor(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
         state.m_sizeText = now.sizeText;
         state.m_linkText = now.linkText;
         state.m_cornerKind = now.cornerKind;
+        state.m_slopeDir = current.slopeDir;
         const host::Point3d end = band->End();
         RebuildPreview(drag, routeParts, palette, now, start, end);
         band = dynamic_cast<host::Line*>(drag->drag->At(drag->drag->Length() - 1));
     }
     (void)PipeComn_DragOffsetPreview(drag, palette, band, &routeParts, nullptr);
+    HideAfterLastRiser(*drag->drag, palette);
 }
 
 // Step B.3: the picked part's port at the pick gives the route its size and height: field 4 the
@@ -258,6 +320,88 @@ void TakePortValues(CPipeView* palette, host::ObjectId picked, const host::Point
     reads->SetHeightText(*palette, KxceComn_FormatReal(height, 2));
 }
 
+// Step B.2: a route that holds only its start part may be routed to the picked part by the
+// palette. Whether the palette took the route over, and whether the automatic route applied.
+struct AutoRouteAnswer {
+    bool takenOver = false;
+    bool applied = false;
+};
+AutoRouteAnswer TryAutoRouteToPart(const host::ObjectIdList& routeParts, CPipeView* palette,
+                                   host::ObjectId picked, const host::Point3d& pick,
+                                   host::Line& band)
+{
+    const PipeDragState& state = PipeDrag();
+    const auto* reads = tarvo::pipe::PaletteReads();
+    const auto route = tarvo::pipe::DrawingCalls().autoRouteToPart;
+    if (route == nullptr || palette == nullptr || reads == nullptr || routeParts.size() != 1 ||
+        routeParts.front() != state.m_startPartID || reads->AutomaticInput(*palette))
+        return {};
+    const int answer = route(*palette, state.m_startPartID, picked, band.Start(), pick, band);
+    return {reads->AutomaticInput(*palette), answer != -1};
+}
+
+// Step B.6 with the corner snap: where the picked piece and the route's last piece (both
+// extended) meet at a right angle or at 135 degrees, the join moves to that corner.
+std::optional<host::Point3d> CornerOf(host::ObjectId picked, host::ObjectId last)
+{
+    host::Point3d a1;
+    host::Point3d a2;
+    host::Point3d b1;
+    host::Point3d b2;
+    if (RuleComn_rootPoint(picked, a1, a2, false) != 0 ||
+        RuleComn_rootPoint(last, b1, b2, false) != 0)
+        return std::nullopt;
+    const host::Line pickedLine(a1, a2);
+    const host::Line lastLine(b1, b2);
+    std::vector<host::Point3d> meetings;
+    if (!host::Succeeded(host::IntersectWith(pickedLine, lastLine, host::Intersect::ExtendBoth,
+                                             meetings)) ||
+        meetings.empty())
+        return std::nullopt;
+    const host::Point3d corner = meetings.front();
+    const host::Point3d pickedFar = a1.DistanceTo(corner) > a2.DistanceTo(corner) ? a1 : a2;
+    const host::Point3d lastFar = b1.DistanceTo(corner) > b2.DistanceTo(corner) ? b1 : b2;
+    const auto direction = [&corner](const host::Point3d& to) {
+        return std::atan2(to.y - corner.y, to.x - corner.x) * 180.0 / std::numbers::pi;
+    };
+    double angle = std::fmod(direction(lastFar) - direction(pickedFar), 360.0);
+    if (angle < 0.0)
+        angle += 360.0;
+    for (const double right : {90.0, 270.0, 135.0, 225.0})
+        if (std::fabs(angle - right) <= 1.0)
+            return corner;
+    return std::nullopt;
+}
+
+// Step B.6 for a route piece: the join point where the segment meets the piece, corrected to
+// the drag's snap angle, else the piece's end at the join; the corner of the two pieces with
+// the corner snap on.
+host::Point3d JoinOnPiece(dragdata* drag, const host::ObjectIdList& routeParts,
+                          CPipeView* palette, host::ObjectId picked, host::Line* band)
+{
+    const PipeDragState& state = PipeDrag();
+    host::Point3d join = RuleComn_partsIntersect(drag, band, picked);
+    host::Point3d end1;
+    host::Point3d end2;
+    const int ends = KxceComn_GetRoutePartEnds(picked, &end1, &end2, &join, 0);
+    const host::Intersect kind =
+        ends == 0 ? host::Intersect::ExtendArgument : host::Intersect::ExtendBoth;
+    const host::Point3d points[4] = {end1, end2, join, band->Start()};
+    host::Point3d corrected;
+    if (ends >= 0 && KxceComn_GetAngleStepPoint(drag->drag->GetSnapAngle(), points, join, 3, kind,
+                                                corrected) == 0)
+        join = corrected;
+    else if (!state.m_endPartID.IsNull() && ends > 0 &&
+             end1.DistanceTo(join) <= std::max(1.0, host::WtoF(PartAttribute(picked, L"S120"))))
+        join = end1;  // at the piece's end: the join is that end
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (palette != nullptr && reads != nullptr && reads->CornerSnap(*palette) > 0 &&
+        !routeParts.empty())
+        if (const auto corner = CornerOf(picked, routeParts.back()))
+            join = *corner;
+    return join;
+}
+
 // Step B: a part was picked under the cursor: the drag ends at the join point of a route piece,
 // a riser or equipment; the accepted-point step joins it.
 void JoinPicked(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
@@ -277,7 +421,14 @@ void JoinPicked(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palet
         stop();
         return;
     }
-    TakePortValues(palette, picked, pickPoint);
+    const AutoRouteAnswer automatic =
+        TryAutoRouteToPart(routeParts, palette, picked, pickPoint, *band);
+    if (automatic.takenOver) {
+        stop();
+        return;
+    }
+    if (!automatic.applied)
+        TakePortValues(palette, picked, pickPoint);
     state.m_endPickPoint = pickPoint;
     state.m_endPartID = picked;
     const int kind = PipeComn_GetPartKind(picked);
@@ -285,16 +436,9 @@ void JoinPicked(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palet
     bool ends = false;
     if (kind == kSegmentRoutePiece) {
         (void)band->SetEnd(pickPoint);
-        std::vector<host::Point3d> axis;
-        host::ObjectId piece = picked;
-        (void)KxComn_GetConnectPoint(piece, axis, KXCONECT_LAYER.c_str(), nullptr);
-        if (axis.size() >= 2) {
-            const host::Line line(axis[0], axis[1]);
-            if (const auto foot = line.ClosestPointTo(pickPoint, true))
-                join = *foot;
-        }
         if (!routeParts.empty() && routeParts.back() == picked)
             state.m_endPartID = host::ObjectId{};
+        join = JoinOnPiece(drag, routeParts, palette, picked, band);
         ends = true;
     } else if (kind == kSegmentEquipment || kind == 7) {
         host::ObjectId part = picked;

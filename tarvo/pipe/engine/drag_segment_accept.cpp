@@ -12,6 +12,7 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/shell/route_attr_pane.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/engine/accept_height_steps.h"
 #include "tarvo/pipe/engine/commit_drag_parts.h"
 #include "tarvo/pipe/engine/drag_fitting_dispatch.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
@@ -88,11 +89,28 @@ double TypedHeight(dragdata* drag, const host::Line& band, const std::wstring& t
     return height;
 }
 
+// Step 12 in a section drawing with its drawing-angle mode: a segment at a multiple of 45 degrees
+// lets the next one take any angle (snap 1), another keeps it square (snap 90).
+void TakeSectionSnapAngle(dragdata* drag, CPipeView* palette, const host::Point3d& from,
+                          const host::Point3d& to)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (palette == nullptr || reads == nullptr || !PipeComn_InLinkedSection() ||
+        !reads->SectionDrawingAngle(*palette))
+        return;
+    double angle = std::atan2(to.y - from.y, to.x - from.x) * 180.0 / std::numbers::pi;
+    if (angle < 0.0)
+        angle += 360.0;
+    const double shifted = angle < 180.0 ? angle + 45.0 : angle - 135.0;
+    drag->drag->SetSnapAngle(std::fmod(shifted, 45.0) < 1.0 ? 1.0 : 90.0, nullptr);
+}
+
 // Step 12: the next segment starts at point.
 int NextSegment(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
-                const host::Point3d& point)
+                const host::Point3d& from, const host::Point3d& point)
 {
     PipeDragState& state = PipeDrag();
+    TakeSectionSnapAngle(drag, palette, from, point);
     state.m_sectionStartKind = -1;
     bool fittingsDone = false;
     if (state.m_slopeSteps != 0) {
@@ -127,6 +145,11 @@ int NextSegment(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palet
     PipeComn_ToggleLastPair(drag, palette);
     if (palette != nullptr && reads != nullptr && !PipeComn_InLinkedSection())
         reads->EnableShapeButtons(*palette, true);
+    if (palette != nullptr && reads != nullptr) {
+        reads->SetSectionBasePoint(*palette, point);
+        if (reads->CornerSnap(*palette) == -1)
+            reads->SetCornerSnap(*palette, 0);
+    }
     drag->drag->SetBasePoint(point);
     return kAcceptGoOn;
 }
@@ -222,9 +245,10 @@ int PipeComn_DragSegmentAccept(dragdata* drag, host::ObjectIdList& routeParts, C
                                host::Line& rubberBand)
 {
     PipeDragState& state = PipeDrag();
+    const auto* reads = tarvo::pipe::PaletteReads();
     // Shift with the click turns the joint direction over and places nothing.
     if (host::KeyState(host::kVirtualKeyShift) < 0) {
-        if (const auto* reads = tarvo::pipe::PaletteReads(); palette != nullptr && reads)
+        if (palette != nullptr && reads != nullptr)
             reads->ToggleJointDirection(*palette);
         return kAcceptRefused;
     }
@@ -233,27 +257,39 @@ int PipeComn_DragSegmentAccept(dragdata* drag, host::ObjectIdList& routeParts, C
     if (start.DistanceTo(host::Point3d(drag->point.x, drag->point.y, start.z)) <= kAcceptTolerance &&
         std::fabs(drag->point.z) <= kAcceptTolerance)
         return kAcceptGoOn;
+    tarvo::pipe::TurnHeaderPart(routeParts);
+    tarvo::pipe::FollowSlopeInProgress(drag, routeParts, palette, rubberBand);
+    (void)rubberBand.SetEnd(drag->point);
+    const host::Point3d bandEnd = drag->point;
+    if (tarvo::pipe::ApplyKeyedHeight(drag, routeParts, palette, rubberBand))
+        return kAcceptFinished;
+    if (tarvo::pipe::TryDiagonalAssist(drag, routeParts, palette, rubberBand))
+        return kAcceptGoOn;
     const std::wstring typed = CDrag::LastTypedText();
     double height = state.m_height;
     if (!routeParts.empty() && !typed.empty())
         height = TypedHeight(drag, rubberBand, typed);
     drag->point.z = 0.0;
-    const host::Point3d g = drag->point;
-    (void)rubberBand.SetEnd(g);
+    (void)rubberBand.SetEnd(drag->point);
     (void)PipeComn_DragOffsetPreview(drag, palette, &rubberBand, &routeParts, nullptr);
-    if (std::fabs(state.m_height - height) > kAcceptTolerance) {
-        // No level-change fitting is placed yet: the height goes to the palette for the
-        // segment and those after it.
+    if (std::fabs(state.m_height - height) > kAcceptTolerance &&
+        !tarvo::pipe::BeginLevelChange(drag, routeParts, palette, rubberBand, height, bandEnd)) {
+        // No level-change part is cut in: the height goes to the palette for the segment and
+        // those after it.
         std::wstring text = host::Format(L"%.2f", height);
         TrimDecimalZeros(text, 2);
-        if (const auto* access = tarvo::pipe::PaletteReads(); palette != nullptr && access)
-            access->SetHeightText(*palette, text);
+        if (palette != nullptr && reads != nullptr)
+            reads->SetHeightText(*palette, text);
         state.m_height = height;
     }
+    const host::Point3d g = drag->point;
     const host::Point3d segmentStart = start;
     (void)PipeComn_CommitDragParts(drag, routeParts, palette, nullptr, CommitFlags{}, nullptr,
                                    nullptr);
+    tarvo::pipe::FinishLevelChange(drag, routeParts, palette, height);
+    if (palette != nullptr && reads != nullptr && reads->FinishRequested(*palette))
+        return kAcceptFinished;
     if (!state.m_endPartID.IsNull())
         return JoinEndPart(drag, routeParts, palette, segmentStart, g);
-    return NextSegment(drag, routeParts, palette, g);
+    return NextSegment(drag, routeParts, palette, segmentStart, g);
 }

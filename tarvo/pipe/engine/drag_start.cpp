@@ -15,9 +15,12 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shell/route_attr_pane.h"
+#include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/piece/route_start_attrs.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/engine/drag_callbacks.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
 #include "tarvo/pipe/engine/drag_segment.h"
@@ -26,18 +29,23 @@
 #include "tarvo/pipe/engine/linked_steps.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
+#include "tarvo/pipe/engine/preview_moves.h"
 #include "tarvo/pipe/engine/three_d_anchor.h"
+#include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/editor/document_manager.h"
 #include "host/ui/dialogs.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,6 +63,8 @@ constexpr int kPipeAttrKind = 1;
 
 constexpr wchar_t kNoConnectionPoint[] = L"部品に接続点がありません。";
 constexpr wchar_t kNoNewRouteInSection[] = L"断面から新規経路は作成できません。";
+constexpr wchar_t kNoRouteFromSection[] = L"断面からは作図することはできません。《経路、立管》";
+constexpr wchar_t kNoTeeFromSection[] = L"断面からは作図することはできません。《チーズ》";
 
 void StartErrorBox(const wchar_t* text)
 {
@@ -87,6 +97,8 @@ void ResetForNewRoute(CPipeView* palette)
     PipeComn_SetDisplayScale(state.m_doubleLine != 0 || state.m_plantMode != 0
                                  ? 1.0
                                  : state.m_symbolScale);
+    if (palette != nullptr && reads != nullptr)
+        reads->SetSlopePieceState(*palette, 0);
     if (palette != nullptr && reads != nullptr && tarvo::ReadOption(L"ATTRTRANSFER") == L"ON" &&
         !PipeComn_InLinkedSection())
         reads->EnableAttributeButton(*palette);
@@ -118,10 +130,29 @@ host::Point3d FootOnPiece(host::ObjectId piece, const host::Point3d& point)
     return foot ? host::Point3d(foot->x, foot->y, point.z) : point;
 }
 
-void SetHeightText(CPipeView* palette, const std::wstring& text)
+// Whether point is at an end of the piece (within its size, at least 1): that end in end.
+bool AtPieceEnd(host::ObjectId piece, const host::Point3d& point, host::Point3d& end)
 {
-    if (const auto* access = tarvo::pipe::PaletteReads(); palette != nullptr && access != nullptr)
-        access->SetHeightText(*palette, text);
+    return KxceComn_GetRoutePartEnds(piece, &end, nullptr, &point, 0) > 0 &&
+           end.DistanceTo(point) <= std::max(1.0, host::WtoF(PartAttribute(piece, L"S120")));
+}
+
+// The fitting mode of a start on a sloped piece: 3 rising, 4 falling from the start. With both
+// length points the slope heights there decide: falling when the height at the length point
+// nearer the start is not above the other's.
+int SlopeModeAt(host::ObjectId piece, const host::Point3d& start, double slope)
+{
+    std::vector<host::Point3d> lengths;
+    (void)KxComn_GetConnectPoint(piece, lengths, KXLENGTH_LAYER.c_str(), nullptr);
+    if (lengths.size() < 2)
+        return slope > 0.0 ? 3 : 4;
+    const bool firstNearer = lengths[0].DistanceTo(start) <= lengths[1].DistanceTo(start);
+    const CPipeRoot root{};
+    double nearHeight = 0.0;
+    double farHeight = 0.0;
+    (void)root.GetSlopeHeight(piece, firstNearer ? lengths[0] : lengths[1], nearHeight, nullptr);
+    (void)root.GetSlopeHeight(piece, firstNearer ? lengths[1] : lengths[0], farHeight, nullptr);
+    return nearHeight <= farHeight ? 4 : 3;
 }
 
 // Step 5 for a route piece: the start at its end or on its side, a sloped piece's direction.
@@ -130,19 +161,27 @@ host::Point3d StartOnPiece(host::ObjectId piece, const host::Point3d& at, dragda
 {
     PipeDragState& state = PipeDrag();
     host::Point3d end;
-    const bool atEnd = KxceComn_GetRoutePartEnds(piece, &end, nullptr, &at, 0) > 0 &&
-                       end.DistanceTo(at) <= std::max(1.0, host::WtoF(PartAttribute(piece, L"S120")));
+    const bool atEnd = AtPieceEnd(piece, at, end);
     const host::Point3d start = atEnd ? end : FootOnPiece(piece, at);
     int mode = atEnd ? 0 : 1;
     const double slope = host::WtoF(PartAttribute(piece, L"S402"));
+    const auto* reads = tarvo::pipe::PaletteReads();
     if (slope != 0.0 && !PipeComn_InLinkedSection()) {
+        // A piece sloped other than by one keeps its heights: the palette's are locked.
+        if (std::fabs(slope) != 1.0 && palette != nullptr && reads != nullptr) {
+            reads->SetSlopePieceState(*palette, 2);
+            reads->EnableHeightControls(*palette, false);
+        }
         host::ObjectIdList roots;
         (void)RuleComn_getGroupRootIDs(piece, roots, 0, 2);
         if (roots.size() == 1) {
-            SetHeightText(palette, PartAttribute(roots.front(), L"S401"));
+            if (palette != nullptr && reads != nullptr)
+                reads->SetStartHeight(*palette, PartAttribute(roots.front(), L"S401"));
             routeParts.push_back(roots.front());
-            mode = slope > 0.0 ? 3 : 4;
+            mode = SlopeModeAt(piece, start, slope);
             state.m_slopeDir = mode == 3 ? 1 : 2;
+            if (palette != nullptr && reads != nullptr)
+                reads->SetSlopeDirection(*palette, state.m_slopeDir);
             state.m_slopeSteps = 1;
         }
     }
@@ -244,12 +283,159 @@ void TakeInitialAngle(dragdata* drag, host::ObjectId part, int kind)
     if (PipeComn_InLinkedSection())
         return;
     if (kind == kStartRoutePiece) {
-        if (tarvo::ReadOption(L"ROUTE_INITANGLE") == L"ON" && PipeDrag().m_slopeSteps == 0)
+        const auto* reads = tarvo::pipe::PaletteReads();
+        CPipeView* palette = reads != nullptr ? reads->LivePalette() : nullptr;
+        const bool locked = palette != nullptr && reads->SlopePieceState(*palette) == 2;
+        if (tarvo::ReadOption(L"ROUTE_INITANGLE") == L"ON" && !locked)
             drag->drag->SetAngle(PieceAngleDegrees(part));
         return;
     }
     if (tarvo::ReadOption(L"PARTS_INITANGLE") == L"ON")
         drag->drag->SetAngle(RotationDegrees(part));
+}
+
+// Step 5.3: the height of the part's plan counterpart when that is a sloped piece: the slope
+// height at its first length point, or at its second when the piece's end at the point is not
+// nearer the first. nullopt without such a counterpart.
+std::optional<double> PlanSlopeHeight(host::ObjectId part, const host::Point3d& at)
+{
+    SecPlanRecord record;
+    host::Document* plan = nullptr;
+    if (!CSecCtrl::GetPlanRecord(host::DocumentManager::Get().Current(), plan, &record) ||
+        plan == nullptr)
+        return std::nullopt;
+    host::ObjectId counterpart;
+    if (KxceComn_GetPlaneLink(part, *plan, nullptr, &counterpart) != 0 ||
+        PipeComn_GetPartKind(counterpart) != kStartRoutePiece ||
+        host::WtoF(PartAttribute(counterpart, L"S402")) == 0.0)
+        return std::nullopt;
+    std::vector<host::Point3d> lengths;
+    (void)KxComn_GetConnectPoint(counterpart, lengths, KXLENGTH_LAYER.c_str(), nullptr);
+    if (lengths.size() < 2)
+        return std::nullopt;
+    host::Point3d end = lengths[0];
+    (void)KxceComn_GetRoutePartEnds(counterpart, &end, nullptr, &at, 0);
+    const bool first = end.DistanceTo(lengths[0]) < end.DistanceTo(lengths[1]);
+    const CPipeRoot root{};
+    double height = 0.0;
+    (void)root.GetSlopeHeight(counterpart, first ? lengths[0] : lengths[1], height, nullptr);
+    return height;
+}
+
+// The direction of a piece in whole degrees, in [0, 180).
+int PieceDirection(host::ObjectId piece)
+{
+    host::Point3d u;
+    host::Point3d v;
+    if (RuleComn_rootPoint(piece, u, v, false) != 0)
+        return 0;
+    double degrees = std::atan2(v.y - u.y, v.x - u.x) * 180.0 / std::numbers::pi;
+    int whole = static_cast<int>(degrees);
+    whole %= 180;
+    return whole < 0 ? whole + 180 : whole;
+}
+
+// Step 5.1: a route in a section drawing starts only from a part whose plan piece runs square to
+// the section: with the free direction ("F") against the reference angle (a right angle counts
+// as 0, anything else as 45), else by its whole-degree angle.
+// The angular distance of two directions in degrees, in [0, 180].
+double DegreesApart(double a, double b)
+{
+    const double apart = std::fmod(std::fabs(a - b), 360.0);
+    return apart > 180.0 ? 360.0 - apart : apart;
+}
+
+// Step 5.1 for a riser symbol whose plan piece runs square to the section: the section slope
+// orientation from where the symbol's plan point o lies against the piece's route points m and t
+// (ends: the link's end flag and the parts joined at the piece's start and end); for a lone piece
+// the nearer of m and t becomes the section base point, also the plan record's point.
+void TakeSectionRiserSlope(host::ObjectId counterpart, const host::Point3d& o,
+                           const std::vector<int>& ends, host::Document& plan,
+                           CPipeView& palette)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    host::Point3d m;
+    host::Point3d t;
+    if (reads == nullptr || ends.size() < 3 || RuleComn_rootPoint(counterpart, m, t, false) != 0)
+        return;
+    const int f1 = ends[0];
+    const int f2 = ends[1];
+    const int f3 = ends[2];
+    if (f2 == 0 || f3 == 0)
+        reads->SetSectionSlope(palette, o.y < (f1 != 0 ? m.y : t.y) ? 1 : 2);
+    if (f2 != 0 || f3 != 0)
+        return;
+    double v = std::atan2(t.y - m.y, t.x - m.x) * 180.0 / std::numbers::pi;
+    if (v < 0.0)
+        v += 360.0;
+    const std::wstring code = reads->SectionDirection(palette);
+    const bool aOrC = code == L"A" || code == L"C";
+    if (aOrC ? DegreesApart(v, 90.0) < DegreesApart(v, 270.0)
+             : DegreesApart(v, 180.0) < DegreesApart(v, 0.0))
+        std::swap(m, t);
+    const bool nearM = o.DistanceTo(m) < o.DistanceTo(t);
+    const bool aOrB = code == L"A" || code == L"B";
+    reads->SetSectionSlope(palette, nearM == aOrB ? 2 : 1);
+    const host::Point3d base = nearM ? m : t;
+    reads->SetSectionBasePoint(palette, base);
+    SecPlanRecord* record = nullptr;
+    if (CSecCtrl::FindLivePlanOfDocument(record, &plan) == CSecCtrl::kPlanWithSectionsRole &&
+        record != nullptr)
+        record->lastPoint = base;
+}
+
+bool PlanPieceIsSquare(host::ObjectId part, CPipeView* palette)
+{
+    host::Document* plan = nullptr;
+    host::ObjectId counterpart;
+    host::Point3d planPoint;
+    std::vector<int> ends;
+    if (!CSecCtrl::GetPlanRecord(host::DocumentManager::Get().Current(), plan, nullptr) ||
+        plan == nullptr ||
+        KxceComn_GetPlaneLink(part, *plan, &planPoint, &counterpart, nullptr, &ends) != 0 ||
+        PipeComn_GetPartKind(counterpart) != kStartRoutePiece)
+        return true;
+    const auto* reads = tarvo::pipe::PaletteReads();
+    int angle = PieceDirection(counterpart);
+    if (palette != nullptr && reads != nullptr && reads->SectionDirection(*palette) == L"F") {
+        host::Point3d u;
+        host::Point3d v;
+        (void)RuleComn_rootPoint(counterpart, u, v, false);
+        std::wstring base;
+        DuctCore_GetBaseAngleText(base);
+        double free = std::atan2(v.y - u.y, v.x - u.x) * 180.0 / std::numbers::pi -
+                      host::WtoF(base);
+        free = std::fmod(free, 180.0);
+        if (free < 0.0)
+            free += 180.0;
+        const bool square = std::fabs(free) < 0.1 || std::fabs(free - 90.0) < 0.1 ||
+                            std::fabs(free - 180.0) < 0.1;
+        angle = square ? 0 : 45;
+    }
+    if (angle % 180 != 0 && angle % 180 != 90)
+        return false;
+    if (palette != nullptr && PipeComn_GetPartKind(part) == kStartRiser)
+        TakeSectionRiserSlope(counterpart, planPoint, ends, *plan, *palette);
+    return true;
+}
+
+// Step 5.3 in a linked section drawing: the route goes on at the picked part's height (less its
+// offset to the reference), locked; the part's section direction is chosen in the direction box.
+void TakeSectionHeight(host::ObjectId part, const host::Point3d& at, CPipeView* palette)
+{
+    if (!PipeComn_InLinkedSection())
+        return;
+    const std::optional<double> slope = PlanSlopeHeight(part, at);
+    const double height = (slope ? *slope : host::WtoF(PartAttribute(part, L"S401"))) -
+                          host::WtoF(PartAttribute(part, L"$P04"));
+    PipeComn_LockSectionHeight(height, palette);
+    host::StringList plane;
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (palette == nullptr || reads == nullptr ||
+        hostutil::ReadXDataStrings(part, tarvo::kPlaneLinkApp, plane) != hostutil::XDataRead::Found ||
+        plane.size() < 2)
+        return;
+    reads->SelectSectionDirection(*palette, plane[1]);
 }
 
 // Step 5: the route starts from the picked part. 0 started or waiting, 1 refused.
@@ -266,15 +452,25 @@ int StartFromPart(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
         StartErrorBox(kNoConnectionPoint);
         return kStartHandled;
     }
+    if (PipeComn_InLinkedSection() && !PlanPieceIsSquare(part, palette)) {
+        set.locateClear();
+        StartErrorBox(kNoRouteFromSection);
+        return kStartNotHere;
+    }
     if (PipeComn_ContinueFromPickedAtPoint(part, at, palette) != 0) {
         set.locateClear();
         return kStartHandled;
     }
+    TakeSectionHeight(part, at, palette);
     set.RemoveAll(1);
     int kind = PipeComn_GetPartKind(part);
-    // In a linked section drawing only elbow symbols start a route, with the section option.
+    // In a linked section drawing only elbow symbols start a route, with the section option; a
+    // level-change or slope symbol (kinds 5 and 11) becomes one.
     if (PipeComn_InLinkedSection() && kind > kStartRoutePiece && kind != kStartRiser) {
-        if (tarvo::ReadOption(L"PIPESECTION") == L"ON" && kind == kStartElbow)
+        const bool sectionOption = tarvo::ReadOption(L"PIPESECTION") == L"ON";
+        if (sectionOption && (kind == 5 || kind == 11) && PipeComn_TurnIntoElbowSymbol(part))
+            kind = kStartElbow;
+        if (sectionOption && kind == kStartElbow)
             state.m_sectionStartKind = kStartElbow;
         else
             kind = -1;
@@ -289,6 +485,18 @@ int StartFromPart(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
             RebuildRouteAttrs(palette, 0, part, true);
             break;
         case kStartRoutePiece:
+            if (PipeComn_InLinkedSection() && !AtPieceEnd(part, at, start) &&
+                PieceDirection(part) % 90 != 0) {
+                // A branch from the side of an oblique piece cannot be drawn in a section.
+                set.locateClear();
+                StartErrorBox(kNoTeeFromSection);
+                const auto* reads = tarvo::pipe::PaletteReads();
+                const std::wstring tag =
+                    L"RT " + (palette != nullptr && reads != nullptr ? reads->ProductKey(*palette)
+                                                                     : std::wstring());
+                (void)set.Append(new host::Line(at, at), tag.c_str(), 1);
+                return kStartNotHere;
+            }
             start = StartOnPiece(part, at, drag, routeParts, palette);
             (void)PipeComn_DragStartSet(start, start, drag, palette, 0);
             routeParts.push_back(part);
@@ -402,6 +610,21 @@ int PipeComn_DragStart(dragdata* drag, host::ObjectIdList* routeParts, CPipeView
     if (result == kStartHandled && set.Length() > 0)
         HandOver();
     return result;
+}
+
+bool PipeComn_TurnIntoElbowSymbol(host::ObjectId symbol)
+{
+    const std::wstring name = tarvo::pipe::PartNameOfId(symbol);
+    if (name.empty())
+        return false;
+    const auto dash = name.rfind(L'-');
+    const std::wstring element = L"RBL9" + (dash == std::wstring::npos ? L"-99" : name.substr(dash));
+    host::ObjectId block;
+    if (auto reference = host::OpenForRead<host::BlockReference>(symbol))
+        block = reference->BlockRecordId();
+    return !block.IsNull() &&
+           hostutil::WriteXDataStrings(block, kKxElementApp, host::StringList{element}) ==
+               hostutil::XDataWrite::Written;
 }
 
 void PipeComn_InstallRouteDrawing()

@@ -25,6 +25,11 @@ inline constexpr PipeDragCallback PipeComn_EngineDragCallback = &PipeComn_DragSt
 int PipeComn_ContinueFromPickedAtPoint(host::ObjectId part, const host::Point3d& point,
                                        CPipeView* palette);
 
+// A level-change or slope symbol a route starts from in a section drawing is drawn on as a
+// 90-degree elbow symbol: the part name of its block becomes "RBL9" with the old name's tail from
+// its last "-" ("-99" without one). False when the name cannot be read or written.
+bool PipeComn_TurnIntoElbowSymbol(host::ObjectId symbol);
+
 // The route drawing engine at load: its callback becomes the one the palette's drags start with
 // and its step back the one of the drag's undo keyword.
 void PipeComn_InstallRouteDrawing();

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CPipeView;
@@ -228,6 +229,45 @@ public:
     virtual void SetSlopeMode(CPipeView& palette, int mode) const = 0;
     virtual std::wstring SlopeButtonText(const CPipeView& palette) const = 0;
     virtual void SetSlopeButtonText(CPipeView& palette, const std::wstring& text) const = 0;
+    // ---- the route's slope, keyed heights and finish ----
+    // The start height text of the slope and the palette's slope direction (0, 1 rising, 2
+    // falling); the slope-piece state (2: the route starts on a piece sloped other than by one).
+    virtual std::wstring StartHeight(const CPipeView& palette) const = 0;
+    virtual void SetStartHeight(CPipeView& palette, const std::wstring& text) const = 0;
+    virtual int SlopeDirection(const CPipeView& palette) const = 0;
+    virtual void SetSlopeDirection(CPipeView& palette, int direction) const = 0;
+    virtual int SlopePieceState(const CPipeView& palette) const = 0;
+    virtual void SetSlopePieceState(CPipeView& palette, int state) const = 0;
+    // The height controls (276, else 358, and 394) enabled or disabled.
+    virtual void EnableHeightControls(CPipeView& palette, bool enable) const = 0;
+    // The height or slope angle keyed at the drag's keyword (kind 1 angle, 2 height, 0 none),
+    // handed over once: the store is cleared.
+    virtual std::pair<int, double> TakeKeyedHeight(CPipeView& palette) const = 0;
+    // Whether the drag's finish keyword was given for the route.
+    virtual bool FinishRequested(const CPipeView& palette) const = 0;
+    // The straight pieces drawn for the route, and the route-start state.
+    virtual host::ObjectIdList& DrawnPieces(CPipeView& palette) const = 0;
+    virtual int RouteStartState(const CPipeView& palette) const = 0;
+    virtual void SetRouteStartState(CPipeView& palette, int state) const = 0;
+    // The level-change state of the route end set (see LevelChangeKind).
+    virtual void SetLevelChangeKind(CPipeView& palette, int kind) const = 0;
+    // The section drawing-angle mode and the corner snap of a join.
+    virtual bool SectionDrawingAngle(const CPipeView& palette) const = 0;
+    virtual int CornerSnap(const CPipeView& palette) const = 0;
+    virtual void SetCornerSnap(CPipeView& palette, int value) const = 0;
+    // The section slope orientation and the section base point.
+    virtual void SetSectionSlope(CPipeView& palette, int orientation) const = 0;
+    virtual void SetSectionBasePoint(CPipeView& palette, const host::Point3d& point) const = 0;
+    // The direction code of the section direction box (265): "A" to "D" for its arrows ↑ ← ↓ →,
+    // "F" for a free direction; and a code (or the box's own text) selected there, announced.
+    virtual std::wstring SectionDirection(const CPipeView& palette) const = 0;
+    virtual void SelectSectionDirection(CPipeView& palette, const std::wstring& code) const = 0;
+    // The context mode of the drag's menu.
+    virtual int ContextMode(const CPipeView& palette) const = 0;
+    // A committed part's size (item data 0) and height (item data 99) selected in the size box
+    // (357) and the height box (358), each added when missing.
+    virtual void ShowCommittedSize(CPipeView& palette, const std::wstring& size,
+                                   const std::wstring& height) const = 0;
 
 protected:
     ~PipePaletteReads() = default;

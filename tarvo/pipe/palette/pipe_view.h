@@ -257,6 +257,35 @@ public:
     std::wstring m_strSpecNumber;
     std::wstring m_strSlopeClass;
 
+    // ---- what the route drawing engine keeps on the palette while a route is drawn ----
+    // The height text where the route's slope began and the slope's direction (0 none, 1 rising,
+    // 2 falling); the slope-piece state: 2 while the route starts on a piece sloped other than
+    // by one (its heights locked), 0 otherwise.
+    std::wstring m_strStartHeight;
+    int m_nSlopeDirection = 0;
+    int m_nSlopePieceState = 0;
+    // The answer to the drag's height-or-angle keyword: kind 1 a slope angle in degrees, 2 a
+    // height, 0 none; taken and cleared by the next accepted point.
+    int m_nKeyedKind = 0;
+    double m_dKeyedValue = 0.0;
+    // The drag's finish keyword: the route ends at the next accepted point.
+    bool m_bFinishRequested = false;
+    // The straight pieces drawn for the route, and the route-start state (1 while the route's
+    // first piece stands alone, 0 once a run merged into it).
+    host::ObjectIdList m_drawnPieces;
+    int m_nRouteStart = 0;
+    // The drawing-angle mode of a section drawing (its segments snap to 45 degrees), and the
+    // corner snap of a join (on above 0; -1 waits for the next segment, which makes it 0).
+    bool m_bSectionDrawingAngle = false;
+    int m_nCornerSnap = 0;
+    // The context mode of the drag's menu (0 to 2 by its commands; above 2 another use): a part
+    // drawn right after a riser symbol is hidden under it while it is at most 2.
+    int m_nContextMode = 0;
+    // In a section drawing: the slope orientation of a route begun at a riser symbol (1 or 2, 0
+    // none) and the section base point, the plan point the section's route is measured from.
+    int m_nSectionSlope = 0;
+    host::Point3d m_sectionBasePoint{};
+
     // ---- the route being drawn (pipe_view_drag.cpp, the drawing command) ----
     CDrag* m_pDrag = nullptr;
     host::ObjectIdList m_routeParts;

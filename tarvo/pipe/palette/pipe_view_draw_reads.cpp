@@ -2,6 +2,7 @@
 // drawn (part of PipeViewReads, tarvo/pipe/engine/pipe_palette_reads.h).
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/palette_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
@@ -304,6 +305,151 @@ bool PipeViewReads::InsertEndJoint(CPipeView& /*palette*/, host::ObjectIdList& /
 {
     // The palette keeps no joints of a start port: nothing is inserted.
     return false;
+}
+
+}  // namespace tarvo::pipe
+
+namespace tarvo::pipe {
+
+std::wstring PipeViewReads::StartHeight(const CPipeView& palette) const
+{
+    return palette.m_strStartHeight;
+}
+
+void PipeViewReads::SetStartHeight(CPipeView& palette, const std::wstring& text) const
+{
+    palette.m_strStartHeight = text;
+}
+
+int PipeViewReads::SlopeDirection(const CPipeView& palette) const
+{
+    return palette.m_nSlopeDirection;
+}
+
+void PipeViewReads::SetSlopeDirection(CPipeView& palette, int direction) const
+{
+    palette.m_nSlopeDirection = direction;
+}
+
+int PipeViewReads::SlopePieceState(const CPipeView& palette) const
+{
+    return palette.m_nSlopePieceState;
+}
+
+void PipeViewReads::SetSlopePieceState(CPipeView& palette, int state) const
+{
+    palette.m_nSlopePieceState = state;
+}
+
+void PipeViewReads::EnableHeightControls(CPipeView& palette, bool enable) const
+{
+    if (palette.Handle().Exists())
+        palette.EnableTextControls(enable);
+}
+
+std::pair<int, double> PipeViewReads::TakeKeyedHeight(CPipeView& palette) const
+{
+    const std::pair<int, double> keyed{palette.m_nKeyedKind, palette.m_dKeyedValue};
+    palette.m_nKeyedKind = 0;
+    palette.m_dKeyedValue = 0.0;
+    return keyed;
+}
+
+bool PipeViewReads::FinishRequested(const CPipeView& palette) const
+{
+    return palette.m_bFinishRequested;
+}
+
+host::ObjectIdList& PipeViewReads::DrawnPieces(CPipeView& palette) const
+{
+    return palette.m_drawnPieces;
+}
+
+int PipeViewReads::RouteStartState(const CPipeView& palette) const
+{
+    return palette.m_nRouteStart;
+}
+
+void PipeViewReads::SetRouteStartState(CPipeView& palette, int state) const
+{
+    palette.m_nRouteStart = state;
+}
+
+void PipeViewReads::SetLevelChangeKind(CPipeView& palette, int kind) const
+{
+    palette.m_nLevelChange = kind;
+}
+
+bool PipeViewReads::SectionDrawingAngle(const CPipeView& palette) const
+{
+    return palette.m_bSectionDrawingAngle;
+}
+
+int PipeViewReads::CornerSnap(const CPipeView& palette) const
+{
+    return palette.m_nCornerSnap;
+}
+
+void PipeViewReads::SetCornerSnap(CPipeView& palette, int value) const
+{
+    palette.m_nCornerSnap = value;
+}
+
+int PipeViewReads::ContextMode(const CPipeView& palette) const
+{
+    return palette.m_nContextMode;
+}
+
+std::wstring PipeViewReads::SectionDirection(const CPipeView& palette) const
+{
+    if (!palette.Handle().Exists())
+        return {};
+    const std::wstring text = ctl::SelectedText(palette.Item(ids::kSectionDirectionList));
+    constexpr const wchar_t* kArrows[] = {L"↑", L"←", L"↓", L"→"};
+    constexpr const wchar_t* kCodes[] = {L"A", L"B", L"C", L"D"};
+    for (int i = 0; i < 4; ++i)
+        if (text == kArrows[i])
+            return kCodes[i];
+    return text;
+}
+
+void PipeViewReads::SelectSectionDirection(CPipeView& palette, const std::wstring& code) const
+{
+    if (!palette.Handle().Exists())
+        return;
+    const host::WindowHandle box = palette.Item(ids::kSectionDirectionList);
+    const int before = ctl::Selection(box);
+    if (KxceComn_SelectDirectionItem(palette.Handle(), ids::kSectionDirectionList, code) &&
+        ctl::Selection(box) != before)
+        ctl::AnnounceSelection(palette.Handle(), ids::kSectionDirectionList, box);
+}
+
+void PipeViewReads::SetSectionSlope(CPipeView& palette, int orientation) const
+{
+    palette.m_nSectionSlope = orientation;
+}
+
+void PipeViewReads::SetSectionBasePoint(CPipeView& palette, const host::Point3d& point) const
+{
+    palette.m_sectionBasePoint = point;
+}
+
+void PipeViewReads::ShowCommittedSize(CPipeView& palette, const std::wstring& size,
+                                      const std::wstring& height) const
+{
+    if (!palette.Handle().Exists())
+        return;
+    const auto show = [](host::WindowHandle list, const std::wstring& text, int mode) {
+        if (list.IsNull() || text.empty())
+            return;
+        int row = ctl::FindExact(list, text);
+        if (row < 0)
+            row = ctl::AddNumber(list, text, mode);
+        if (row >= 0)
+            ctl::Select(list, row);
+    };
+    show(palette.Item(ids::kSizeList), size, 0);
+    show(palette.Item(ids::kHeightList), height, 99);
 }
 
 }  // namespace tarvo::pipe

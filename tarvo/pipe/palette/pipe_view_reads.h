@@ -106,6 +106,29 @@ public:
     void SetSlopeMode(CPipeView& palette, int mode) const override;
     std::wstring SlopeButtonText(const CPipeView& palette) const override;
     void SetSlopeButtonText(CPipeView& palette, const std::wstring& text) const override;
+    std::wstring StartHeight(const CPipeView& palette) const override;
+    void SetStartHeight(CPipeView& palette, const std::wstring& text) const override;
+    int SlopeDirection(const CPipeView& palette) const override;
+    void SetSlopeDirection(CPipeView& palette, int direction) const override;
+    int SlopePieceState(const CPipeView& palette) const override;
+    void SetSlopePieceState(CPipeView& palette, int state) const override;
+    void EnableHeightControls(CPipeView& palette, bool enable) const override;
+    std::pair<int, double> TakeKeyedHeight(CPipeView& palette) const override;
+    bool FinishRequested(const CPipeView& palette) const override;
+    host::ObjectIdList& DrawnPieces(CPipeView& palette) const override;
+    int RouteStartState(const CPipeView& palette) const override;
+    void SetRouteStartState(CPipeView& palette, int state) const override;
+    void SetLevelChangeKind(CPipeView& palette, int kind) const override;
+    bool SectionDrawingAngle(const CPipeView& palette) const override;
+    int CornerSnap(const CPipeView& palette) const override;
+    void SetCornerSnap(CPipeView& palette, int value) const override;
+    int ContextMode(const CPipeView& palette) const override;
+    std::wstring SectionDirection(const CPipeView& palette) const override;
+    void SelectSectionDirection(CPipeView& palette, const std::wstring& code) const override;
+    void SetSectionSlope(CPipeView& palette, int orientation) const override;
+    void SetSectionBasePoint(CPipeView& palette, const host::Point3d& point) const override;
+    void ShowCommittedSize(CPipeView& palette, const std::wstring& size,
+                           const std::wstring& height) const override;
 };
 
 // Registers the palette's reads with the engine (the plug-in's load and process reset).

@@ -1,0 +1,56 @@
+// The routines the route drawing calls that other parts of the suite provide: the palette's
+// automatic connections, the level-change builders of the pipe edit engine and the redraw of a
+// reducing elbow. Each is a slot its owner fills at load; an empty slot answers "not done" and
+// the drawing takes its fallback. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <string>
+
+class CPipeView;
+namespace host {
+class Line;
+}
+
+namespace tarvo::pipe {
+
+struct RouteDrawingCalls {
+    // Redraws a header part as a reducing elbow of the port sizes text: 0 redrawn, 1 the drawing
+    // could not be made into the block, -1 not applicable.
+    int (*rebuildReducingElbow)(host::ObjectId part, const std::wstring& sizes) = nullptr;
+    // The palette's diagonal assist from the route's start equipment: when it applies (the
+    // palette in its equipment-connection mode, a segment angle modulo 90 between 11.25 and
+    // 78.75 degrees) it routes automatically and sets the palette's automatic-route state;
+    // negative when it does not apply.
+    int (*autoRouteDiagonal)(CPipeView& palette, host::ObjectId start, const host::Point3d& from,
+                             const host::Point3d& to, host::Line& band) = nullptr;
+    // The palette's automatic route from the start part to a picked part: -1 when it does not
+    // apply; otherwise it feeds the drag and sets the palette's automatic-route state.
+    int (*autoRouteToPart)(CPipeView& palette, host::ObjectId start, host::ObjectId picked,
+                           const host::Point3d& from, const host::Point3d& pick,
+                           host::Line& band) = nullptr;
+    // The palette's route rejoin of a part and its copy at another height: both rebuilt; the new
+    // ids come back in first and second. False when nothing was rejoined.
+    bool (*rejoinPair)(host::ObjectId& first, host::ObjectId& second,
+                       host::ObjectIdList& made) = nullptr;
+    // A level change cut into a route piece at point: the piece between the points of line
+    // rebuilt around a level-change part with the values {S401, S120, $P40}; mode 0 at the
+    // route's end, 1 completing a sloped piece. 0 done, negative when nothing was made.
+    int (*insertPartInRoute)(CPipeView* palette, int mode, const host::Point3d& point,
+                             const std::wstring (&values)[3], const host::Point3d (&line)[2],
+                             host::ObjectIdList& placed, host::ObjectId* made) = nullptr;
+    // The 90-degree level change at the route's last part turned into a 45-degree offset at
+    // height; the part that takes the last part's place in made. 0 done, else not made.
+    int (*makeLevelChange45)(host::ObjectId last, double height, host::ObjectId& made) = nullptr;
+    // A reducer's $P42, the centre height of its second port, written from its records.
+    void (*setReducerP42)(host::ObjectId reducer) = nullptr;
+};
+
+// The slots as filled now.
+const RouteDrawingCalls& DrawingCalls();
+// Filled by the owners at load; a null member empties that slot.
+void SetDrawingCalls(const RouteDrawingCalls& calls);
+
+}  // namespace tarvo::pipe
