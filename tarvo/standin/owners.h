@@ -78,8 +78,6 @@ inline constexpr std::string_view kPipeRouteDrawing =
     "commit of straight runs with their records";
 inline constexpr std::string_view kPipeLinkedSections =
     "Pipe routes across linked plan and section drawings";
-inline constexpr std::string_view kPipeFittingsWhileDrawing =
-    "Pipe fittings while drawing, their commit and join, and routes continued from picked parts";
 inline constexpr std::string_view kPipeSizeChange =
     "Pipe size change, the pipe edit commands, slopes along a pipe route, crossing fittings and "
     "the change of pipe kind, material and size";

@@ -23,6 +23,7 @@
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/preview_moves.h"
 #include "tarvo/pipe/engine/route_drawing_calls.h"
+#include "tarvo/pipe/engine/route_joins.h"
 #include "tarvo/pipe/engine/route_texts.h"
 #include "tarvo/routeedit/route_search.h"
 
@@ -231,17 +232,14 @@ bool BeginLevelChange(dragdata* drag, const host::ObjectIdList& routeParts, CPip
     const wchar_t letter = name.size() > 2 ? name[2] : L'\0';
     const host::ObjectId last = routeParts.back();
     if (letter == L'L' || letter == L'S') {
-        const auto insert = DrawingCalls().insertPartInRoute;
-        if (insert == nullptr)
-            return false;
-        const std::wstring values[3] = {TwoDecimals(height), reads->SizeText(*palette),
-                                        TwoDecimals(reads->SecondDiameter(*palette))};
-        const host::Point3d line[2] = {band.Start(), band.End()};
+        const InsertedPieceTexts texts{TwoDecimals(height), reads->SizeText(*palette),
+                                       TwoDecimals(reads->SecondDiameter(*palette))};
         host::ObjectIdList placed = routeParts;
-        if (insert(palette, 0, drag->point, values, line, placed, nullptr) == 0) {
+        if (PipeComn_InsertPartInRoute(palette, 0, drag->point, texts, {band.Start(), band.End()},
+                                       placed, nullptr) == 0) {
             drag->point = band.Start();
         } else {
-            SetRow(last, L"$P40", values[2]);
+            SetRow(last, L"$P40", texts.outer);
             SetPaletteHeight(palette, height);
             reads->EnableHeightControls(*palette, false);
             reads->SetLevelChangeKind(*palette, 1);
@@ -281,8 +279,7 @@ void FinishLevelChange(dragdata* drag, host::ObjectIdList& routeParts, CPipeView
         reads->EnableHeightControls(*palette, true);
         drag->point.z = 0.0;
         const std::size_t count = routeParts.size();
-        const auto insert = DrawingCalls().insertPartInRoute;
-        if (insert != nullptr && count >= 2 &&
+        if (count >= 2 &&
             PipeComn_GetPartKind(routeParts[count - 1]) == kStepRoutePiece &&
             PipeComn_GetPartKind(routeParts[count - 2]) == kStepRoutePiece) {
             const host::ObjectId before = routeParts[count - 2];
@@ -295,11 +292,11 @@ void FinishLevelChange(dragdata* drag, host::ObjectIdList& routeParts, CPipeView
                 const host::Point3d at =
                     lengths[0].DistanceTo(from) >= lengths[1].DistanceTo(from) ? lengths[0]
                                                                                : lengths[1];
-                const std::wstring values[3] = {TwoDecimals(height),
-                                                PartAttribute(before, L"S120"),
-                                                PartAttribute(before, L"$P40")};
-                const host::Point3d line[2] = {ports[0], ports[1]};
-                (void)insert(palette, 1, at, values, line, routeParts, nullptr);
+                const InsertedPieceTexts texts{TwoDecimals(height),
+                                               PartAttribute(before, L"S120"),
+                                               PartAttribute(before, L"$P40")};
+                (void)PipeComn_InsertPartInRoute(palette, 1, at, texts, {ports[0], ports[1]},
+                                                 routeParts, nullptr);
             }
         }
         reads->SetLevelChangeKind(*palette, 0);

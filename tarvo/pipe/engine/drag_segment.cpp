@@ -40,11 +40,9 @@ using tarvo::pipe::PartAttribute;
 constexpr int kSegmentRoutePiece = 1;
 constexpr int kSegmentEquipment = 0;
 
-// The rubber band of the last call, for a preview set found empty.
 std::optional<std::pair<host::Point3d, host::Point3d>>& LastBand()
 {
-    static std::optional<std::pair<host::Point3d, host::Point3d>> band;
-    return band;
+    return PipeDrag().m_lastBand;
 }
 
 host::Line* RubberBand(dragdata* drag, CPipeView* palette)

@@ -24,9 +24,6 @@ const tarvo::StandInDeclaration kAutoRouteToPart{
 const tarvo::StandInDeclaration kRejoinPair{
     tarvo::StandInKind::Registry, "CPipeView_RejoinPair", tarvo::owner::kConnectingPipes,
     [] { return Calls().rejoinPair != nullptr; }};
-const tarvo::StandInDeclaration kInsertPartInRoute{
-    tarvo::StandInKind::Registry, "PipeComn_InsertPartInRoute",
-    tarvo::owner::kPipeFittingsWhileDrawing, [] { return Calls().insertPartInRoute != nullptr; }};
 const tarvo::StandInDeclaration kMakeLevelChange45{
     tarvo::StandInKind::Registry, "CPipeRoot::MakeLevelChange45", tarvo::owner::kPipeHeightChange,
     [] { return Calls().makeLevelChange45 != nullptr; }};

@@ -35,12 +35,6 @@ struct RouteDrawingCalls {
     // ids come back in first and second. False when nothing was rejoined.
     bool (*rejoinPair)(host::ObjectId& first, host::ObjectId& second,
                        host::ObjectIdList& made) = nullptr;
-    // A level change cut into a route piece at point: the piece between the points of line
-    // rebuilt around a level-change part with the values {S401, S120, $P40}; mode 0 at the
-    // route's end, 1 completing a sloped piece. 0 done, negative when nothing was made.
-    int (*insertPartInRoute)(CPipeView* palette, int mode, const host::Point3d& point,
-                             const std::wstring (&values)[3], const host::Point3d (&line)[2],
-                             host::ObjectIdList& placed, host::ObjectId* made) = nullptr;
     // The 90-degree level change at the route's last part turned into a 45-degree offset at
     // height; the part that takes the last part's place in made. 0 done, else not made.
     int (*makeLevelChange45)(host::ObjectId last, double height, host::ObjectId& made) = nullptr;

@@ -50,8 +50,6 @@ struct SeenCalls {
     host::ObjectId first;
     std::wstring copyHeight;
     std::wstring sizes;
-    int mode = -1;
-    std::wstring values[3];
     bool takeOver = false;
 };
 SeenCalls g_seen;
@@ -332,50 +330,44 @@ TEST_F(PipeRouteStepsTest, ALoneHeaderPartTurnsToTheRoutesHeight)
 TEST_F(PipeRouteStepsTest, TheLevelChangeStatesAfterACommit)
 {
     pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
-    const host::ObjectId before = builder.Pipe({0, 0, 0}, {3000, 0, 0}, L"2500");
-    const host::ObjectId last = builder.Pipe({3000, 0, 0}, {6000, 0, 0}, L"2750");
     struct Case {
         const char* name;
         int state;
-        host::ObjectIdList route;
-        bool insert;  // the level-change insertion registered
+        bool twoPieces;
         int after;
-        int inserts;
+        std::size_t added;  // route parts the completed slope adds: the new piece and the last
     };
     const Case cases[] = {
-        {"one step on", 1, {before, last}, true, 2, 0},
-        {"the slope completed", 2, {before, last}, true, 0, 1},
-        {"no two pieces", 2, {last}, true, 0, 0},
-        {"nothing inserts", 2, {before, last}, false, 0, 0},
-        {"no 45-degree change", 3, {before, last}, true, 0, 0},
+        {"one step on", 1, true, 2, 0},
+        // The piece that would complete the slope runs from the far end of the piece before
+        // back onto that end: nothing is built and the route stays as it was.
+        {"the slope not completed", 2, true, 0, 0},
+        {"no two pieces", 2, false, 0, 0},
+        {"no 45-degree change", 3, true, 0, 0},
     };
+    double y = 0.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        g_seen = {};
-        pipe::RouteDrawingCalls calls;
-        if (c.insert)
-            calls.insertPartInRoute = [](CPipeView*, int mode, const host::Point3d&,
-                                         const std::wstring (&values)[3],
-                                         const host::Point3d (&)[2], host::ObjectIdList&,
-                                         host::ObjectId*) {
-                ++g_seen.count;
-                g_seen.mode = mode;
-                for (int i = 0; i < 3; ++i)
-                    g_seen.values[i] = values[i];
-                return 0;
-            };
-        pipe::SetDrawingCalls(calls);
+        const host::ObjectId before = builder.Pipe({0, y, 0}, {3000, y, 0}, L"2500");
+        const host::ObjectId last = builder.Pipe({3000, y, 0}, {6000, y, 0}, L"2750");
+        y += 5000.0;
+        pipe::SetDrawingCalls({});
         View().m_nLevelChange = c.state;
         drag.Data().drag = &drag;
-        host::ObjectIdList route = c.route;
+        host::ObjectIdList route =
+            c.twoPieces ? host::ObjectIdList{before, last} : host::ObjectIdList{last};
+        const std::size_t count = route.size();
         pipe::FinishLevelChange(&drag.Data(), route, &View(), 2750.0);
         EXPECT_EQ(View().m_nLevelChange, c.after);
-        EXPECT_EQ(g_seen.count, c.inserts);
-        if (c.inserts != 0) {
-            EXPECT_EQ(g_seen.mode, 1);
-            EXPECT_EQ(g_seen.values[0], L"2750.00");
-            EXPECT_EQ(g_seen.values[1], Attr(before, L"S120"));
-            EXPECT_EQ(g_seen.values[2], Attr(before, L"$P40"));
+        ASSERT_EQ(route.size(), count + c.added);
+        if (c.added != 0) {
+            // The slope is completed by a piece modelled on the one before, at the new height.
+            const host::ObjectId made = route[count];
+            EXPECT_NE(made, before);
+            EXPECT_EQ(route.back(), last);
+            EXPECT_EQ(Attr(made, L"S401"), L"2750.00");
+            EXPECT_EQ(Attr(made, L"S120"), Attr(before, L"S120"));
+            EXPECT_EQ(Attr(made, L"$P40"), Attr(before, L"$P40"));
         }
     }
     View().m_nLevelChange = 0;

@@ -7,7 +7,9 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 struct PipeDragState {
     // Scale of symbols and fittings in this drag: 1.0 in double-line or plant drawing, else
@@ -45,6 +47,8 @@ struct PipeDragState {
     std::wstring m_pending3DText;
     int m_committedCount = 0;
     int m_firstCommit = 0;
+    // The rubber band of the last segment step, for a preview set found empty.
+    std::optional<std::pair<host::Point3d, host::Point3d>> m_lastBand;
 };
 
 // The process's one record.
