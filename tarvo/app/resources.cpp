@@ -95,6 +95,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kLeaderArrowSizeKey, L"矢印サイズ"},
     {res::kLeaderCorrectionKey, L"補正角度"},
     {res::kRacewayWord, L"レースウエイ"},
+    {res::kLeaderParallel, L"\n引出線方向が経路と平行です。\n"},
     {res::kPickRoute, L"\n経路を選択:"},
     {res::kRouteSizePrompt, L"経路サイズ"},
     {res::kSignDragPrompt, L"線記号"},
