@@ -9,6 +9,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "tarvo/annotation/anno_modify_context.h"
 #include "tarvo/annotation/anno_route_texts.h"
+#include "tarvo/annotation/leader_field_layout.h"
 #include "tarvo/annotation/leader_fields.h"
 #include "tarvo/annotation/leader_settings.h"
 #include "tarvo/annotation/part_picks.h"
@@ -457,13 +458,19 @@ int DrawSizeLeader(annotation::AnnoModifyContext& context, int fromAddin, int /*
                 if (order[k].piece == piece)
                     context.leaderTextIds.push_back(textList[k]);
     }
-    // QMTOOL with an arranged leader keeps its joined text: the field layout is not made here.
-    if (qmtool && arranged != 0)
-        drawn.insert(drawn.end(), textList.begin(), textList.end());
+    if (qmtool && arranged != 0 && !textList.empty()) {
+        std::vector<std::size_t> pieces;
+        for (const PieceCrossing& crossing : order)
+            pieces.push_back(crossing.piece);
+        Point3d start, end;
+        const host::ObjectId joinedText = textList.front();
+        if (LayOutLeaderFields(context, joinedText, textList, start, end, pieces, drawn, c,
+                               leftReading, n, mainLeader) == 0)
+            (void)FitLeaderToFields(mainLeader, start, end, static_cast<int>(c));
+    }
 
     if (sizeLeader)
         WriteLeaderRecords(context, order, drawn, addin, s, sizes, g);
-    (void)mainLeader;
 
     std::wstring groupName;
     (void)RootComn_GetNewGroupName(groupName);

@@ -18,6 +18,7 @@
 #include "host/db/dictionary.h"
 #include "host/db/entities/leader.h"
 #include "host/db/entities/mtext.h"
+#include "host/db/entities/text_metrics.h"
 #include "host/db/group.h"
 #include "host/ui/transcript.h"
 
@@ -267,6 +268,52 @@ TEST_F(SizeLeaderTest, TheSizeLeaderRecordsLetTheWorkerRescaleAfterAScaleChange)
     leader.Close();
     EXPECT_NEAR(host::OpenForRead<host::BlockReference>(drawn.marks[0])->ScaleFactors().sx, 50,
                 1e-9);
+}
+
+TEST_F(SizeLeaderTest, WithQmtoolTheFieldsLineUpAndGoIntoTheirPieces)
+{
+    // "4" the widest digit; 1000A is wider than three widest digits and "A".
+    host::textmetrics::SetGlyphWidths({{L'0', 0.65}, {L'1', 0.3}, {L'2', 0.6}, {L'3', 0.6},
+                                       {L'4', 0.7}, {L'5', 0.6}, {L'6', 0.6}, {L'7', 0.6},
+                                       {L'8', 0.6}, {L'9', 0.6}, {L'A', 0.7}, {L',', 0.2}});
+    UseSettingsText("", "QMTOOL=ON");
+    annotation::AnnoModifyContext sized;
+    sized.routeKind = 1;
+    sized.mode = 1;
+    const std::vector<host::ObjectId> sizes = {Pipe(3000, L"50"), Pipe(3600, L"100"),
+                                               Pipe(4200, L"1000")};
+    for (const host::ObjectId pipe : sizes)
+        ASSERT_TRUE(sized.AddTarget(pipe, AttributeOf(pipe, L"S120") + L"A"));
+    ASSERT_TRUE(sized.AddLeaderPoint({2000, 2800, 0}));
+    ASSERT_TRUE(sized.AddLeaderPoint({2000, 4400, 0}));
+    const int drawnResult = DrawSizeLeader(sized, 0, 1);
+    host::textmetrics::SetGlyphWidths({});
+    ASSERT_EQ(drawnResult, 0);
+
+    // The fields left model space for their pieces; the two commas stay with the leader.
+    const Drawn drawn = InModelSpace();
+    std::vector<std::wstring> left;
+    for (const host::ObjectId text : drawn.texts)
+        left.push_back(StringOf(text));
+    EXPECT_EQ(left, (std::vector<std::wstring>{L",", L","}));
+    std::vector<double> ends;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const host::ObjectId blockId =
+            host::OpenForRead<host::BlockReference>(sizes[i])->ReferencedBlockId();
+        std::vector<std::wstring> own;
+        for (const host::ObjectId id : LiveIds(blockId))
+            if (auto text = host::OpenForRead<host::Text>(id);
+                text && text->Layer() == KXANNOSIZE_LAYER) {
+                own.push_back(text->TextString());
+                ends.push_back(text->AlignmentPoint().y + 3000 + 600 * double(i));
+                EXPECT_EQ(text->HorizontalMode(), host::TextHorzMode::Right);
+            }
+        EXPECT_EQ(own, (std::vector<std::wstring>{AttributeOf(sizes[i], L"S120") + L"A"}));
+    }
+    ASSERT_EQ(ends.size(), 3u);
+    // Height 250, width factor 0.8: "444A" is 560 wide, "1000A" 590, half a character 100.
+    EXPECT_NEAR(ends[1] - ends[0], 560 + 100, 1e-6) << "100A takes the width of 50A";
+    EXPECT_NEAR(ends[2] - ends[1], 590 + 100, 1e-6) << "1000A takes its own width";
 }
 
 TEST_F(SizeLeaderTest, TheExportDrawsWithItsOwnSettingsAndRefusesLongLists)
