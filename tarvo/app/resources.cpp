@@ -96,6 +96,8 @@ constexpr host::StringEntry kStrings[] = {
     {res::kLeaderCorrectionKey, L"補正角度"},
     {res::kRacewayWord, L"レースウエイ"},
     {res::kLeaderParallel, L"\n引出線方向が経路と平行です。\n"},
+    {res::kArrowNone, L"なし"},
+    {res::kArrowTick, L"ﾃｨｯｸ"},
     {res::kPickRoute, L"\n経路を選択:"},
     {res::kRouteSizePrompt, L"経路サイズ"},
     {res::kSignDragPrompt, L"線記号"},

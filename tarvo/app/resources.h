@@ -93,6 +93,8 @@ inline constexpr unsigned kLeaderArrowSizeKey = 108;      // 矢印サイズ
 inline constexpr unsigned kLeaderCorrectionKey = 109;     // 補正角度
 inline constexpr unsigned kRacewayWord = 960;             // レースウエイ
 inline constexpr unsigned kLeaderParallel = 124;          // the leader runs along a route
+inline constexpr unsigned kArrowNone = 819;               // なし
+inline constexpr unsigned kArrowTick = 962;               // ﾃｨｯｸ
 inline constexpr unsigned kPickRoute = 125;               // \n経路を選択:
 inline constexpr unsigned kRouteSizePrompt = 251;         // 経路サイズ
 // Route signs: the prompts of KX_ANNO_SIGN, its drag and the scale reference.

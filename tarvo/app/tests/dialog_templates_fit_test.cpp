@@ -4,6 +4,7 @@
 #include "tarvo_fixture.h"
 
 #include "tarvo/annotation/auto_anno.h"
+#include "tarvo/annotation/leader_detail_dialog.h"
 #include "tarvo/annotation/route_sign_dialog.h"
 #include "tarvo/annotation/size_dialog_templates.h"
 #include "tarvo/app/bar/dialog_bar.h"
@@ -196,6 +197,16 @@ Samples SizeConfigLists()
     return {{anno_size::size_config::kArrowShape, shapes}};
 }
 
+Samples LeaderDetailLists()
+{
+    std::vector<std::wstring> arrows;
+    for (unsigned i = 0; i < 4; ++i)
+        arrows.push_back(LoadText(res::kArrowBlackDot + i));
+    arrows.push_back(LoadText(res::kArrowTick));
+    arrows.push_back(LoadText(res::kArrowNone));
+    return {{annotation::leader_detail::kArrowType, arrows}};
+}
+
 Samples PipePaletteLists()
 {
     namespace ids = pipe::pipe_view;
@@ -232,6 +243,7 @@ const TemplateCase kTemplates[] = {
     {"AnnotationElevTemplate", anno_size::AnnotationElevTemplate, ElevationLists},
     {"AnnotationSizeConfigTemplate", anno_size::AnnotationSizeConfigTemplate, SizeConfigLists},
     {"AnnotationSignTemplate", AnnotationSignTemplate, NoLists},
+    {"LeaderDetailTemplate", LeaderDetailTemplate, LeaderDetailLists},
 };
 
 // The names of the template functions defined in the plug-in's sources (tests left out).
