@@ -3,6 +3,7 @@
 // without a row here fails the scan below, so none goes unchecked.
 #include "tarvo_fixture.h"
 
+#include "tarvo/annotation/anno_modify_dialog.h"
 #include "tarvo/annotation/auto_anno.h"
 #include "tarvo/annotation/leader_detail_dialog.h"
 #include "tarvo/annotation/route_sign_dialog.h"
@@ -207,6 +208,14 @@ Samples LeaderDetailLists()
     return {{annotation::leader_detail::kArrowType, arrows}};
 }
 
+Samples AnnoModifyLists()
+{
+    namespace ids = annotation::anno_modify;
+    return {{ids::kPlaceAt, {L"指示点", L"経路中央"}},
+            {ids::kElevationWord, {L"", L"TOP", L"COP", L"BOP"}},
+            {ids::kRotateValue, {L"0", L"90"}}};
+}
+
 Samples PipePaletteLists()
 {
     namespace ids = pipe::pipe_view;
@@ -244,6 +253,7 @@ const TemplateCase kTemplates[] = {
     {"AnnotationSizeConfigTemplate", anno_size::AnnotationSizeConfigTemplate, SizeConfigLists},
     {"AnnotationSignTemplate", AnnotationSignTemplate, NoLists},
     {"LeaderDetailTemplate", LeaderDetailTemplate, LeaderDetailLists},
+    {"AnnoModifyTemplate", AnnoModifyTemplate, AnnoModifyLists},
 };
 
 // The names of the template functions defined in the plug-in's sources (tests left out).
