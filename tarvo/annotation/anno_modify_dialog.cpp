@@ -22,6 +22,7 @@
 #include "host/base/paths.h"
 #include "host/base/profile.h"
 #include "host/base/text.h"
+#include "host/db/entities/arc.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
@@ -36,6 +37,7 @@
 #include "host/ui/view.h"
 
 #include <memory>
+#include <numbers>
 #include <optional>
 
 namespace {
@@ -246,6 +248,20 @@ void CAnnoModify::ApplyTextSize()
     host::UpdateDisplay();
 }
 
+void CAnnoModify::ReverseSelectedSymbols()
+{
+    FocusDrawing();
+    host::Document* doc = host::DocumentManager::Get().Current();
+    std::optional<host::DocumentLock> lock;
+    if (doc != nullptr)
+        lock.emplace(*doc);
+    host::ObjectIdList entities, holders;
+    const std::wstring prompt = tarvo::LoadText(tarvo::res::kReverseSymbolPrompt);
+    if (SelectNestedEntities(prompt.c_str(), entities, holders, &AcceptRouteSymbolEntity) != 5100)
+        return;
+    ReverseRouteSymbols(entities, holders);
+}
+
 host::LResult CAnnoModify::OnMessage(host::Message& m)
 {
     if (m.id == host::msg::kKeepFocus)
@@ -297,6 +313,7 @@ host::LResult CAnnoModify::OnMessage(host::Message& m)
             return 0;
         }
         case ids::kTextSize: ApplyTextSize(); return 0;
+        case ids::kSymbolReversal: ReverseSelectedSymbols(); return 0;
         default: return host::Dialog::OnMessage(m);
     }
 }
@@ -348,4 +365,27 @@ void AnnoModify_ShowCommand()
 void AnnoModify_CreateCommand()
 {
     (void)EnsureAnnoModifyDialog();
+}
+
+void ReverseRouteSymbols(const host::ObjectIdList& entities, const host::ObjectIdList& holders)
+{
+    if (entities.size() != holders.size())
+        return;
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        {
+            auto entity = host::OpenForWrite<host::Entity>(entities[i]);
+            if (!entity)
+                continue;
+            if (auto* arc = dynamic_cast<host::Arc*>(entity.get())) {
+                (void)arc->SetStartAngleRad(arc->StartAngleRad() + std::numbers::pi);
+                (void)arc->SetEndAngleRad(arc->EndAngleRad() + std::numbers::pi);
+            } else if (auto* text = dynamic_cast<host::Text*>(entity.get())) {
+                (void)text->SetRotationRad(text->RotationRad() + std::numbers::pi);
+            } else {
+                continue;
+            }
+        }
+        (void)RuleComn_blockRefresh(holders[i]);
+        host::UpdateDisplay();
+    }
 }

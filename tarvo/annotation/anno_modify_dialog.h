@@ -5,6 +5,7 @@
 // editing context it holds is AnnoModify(). Main thread only.
 #pragma once
 
+#include "host/db/ids.h"
 #include "host/ui/dialog.h"
 
 namespace tarvo::annotation::anno_modify {
@@ -61,6 +62,8 @@ public:
 
     // Applies the text-size group to the annotation texts the user selects.
     void ApplyTextSize();
+    // Turns the route signs the user selects round by half a turn.
+    void ReverseSelectedSymbols();
 
     int multiSelect = 0;  // 1 multiple selection; 2 also the sizes of the parts' own texts
     bool elevWords = false;
@@ -85,3 +88,7 @@ void DestroyAnnoModifyDialog();
 void AnnoModify_ShowCommand();
 // KX_ANNO_ATMODIFY: makes the dialog hidden when there is none.
 void AnnoModify_CreateCommand();
+
+// Each entity turned by half a turn (an arc's angles, a single-line text's rotation; others are
+// skipped) and its holder redrawn; nothing when the lists differ in length.
+void ReverseRouteSymbols(const host::ObjectIdList& entities, const host::ObjectIdList& holders);

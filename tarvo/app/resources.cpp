@@ -98,6 +98,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kLeaderParallel, L"\n引出線方向が経路と平行です。\n"},
     {res::kArrowNone, L"なし"},
     {res::kArrowTick, L"ﾃｨｯｸ"},
+    {res::kReverseSymbolPrompt, L"\n反転したい経路記号を選択:"},
     {res::kPickRoute, L"\n経路を選択:"},
     {res::kRouteSizePrompt, L"経路サイズ"},
     {res::kSignDragPrompt, L"線記号"},

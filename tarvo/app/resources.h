@@ -95,6 +95,7 @@ inline constexpr unsigned kRacewayWord = 960;             // レースウエイ
 inline constexpr unsigned kLeaderParallel = 124;          // the leader runs along a route
 inline constexpr unsigned kArrowNone = 819;               // なし
 inline constexpr unsigned kArrowTick = 962;               // ﾃｨｯｸ
+inline constexpr unsigned kReverseSymbolPrompt = 908;     // 反転したい経路記号を選択
 inline constexpr unsigned kPickRoute = 125;               // \n経路を選択:
 inline constexpr unsigned kRouteSizePrompt = 251;         // 経路サイズ
 // Route signs: the prompts of KX_ANNO_SIGN, its drag and the scale reference.

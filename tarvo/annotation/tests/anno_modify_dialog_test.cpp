@@ -8,6 +8,8 @@
 #include "tarvo/app/plugin_settings.h"
 
 #include "host/base/paths.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/ui/button.h"
 #include "host/ui/frame_window.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <numbers>
 
@@ -182,6 +185,50 @@ TEST_F(AnnoModifyDialogTest, TheRotationAloneTurnsTheSelectedTextsAndWritesNoSiz
     EXPECT_EQ(std::filesystem::exists(config), configBefore);
     if (configBefore)
         EXPECT_EQ(ReadBytes(config), before) << "TEXT_HEIGHT and TEXT_WIDTH untouched";
+}
+
+TEST_F(AnnoModifyDialogTest, RouteSymbolsTurnHalfARoundArcsAndTextsOnly)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-PIPE";
+    spec.connectMarks = {{0, 0, 0}, {6000, 0, 0}};
+    spec.codeLayerLines.emplace_back(L"_KX_経路記号", host::Point3d{200, 0, 0});
+    spec.linkKind = 1;
+    spec.texts = {{L"_KX_経路記号", {1000, 0, 0}, L"S"}};
+    const host::ObjectId piece = builder->Place(spec);
+    const host::ObjectId block = host::OpenForRead<host::BlockReference>(piece)->ReferencedBlockId();
+    host::ObjectId arcId;
+    {
+        auto record = host::OpenForWrite<host::BlockRecord>(block);
+        auto arc = std::make_unique<host::Arc>(host::Point3d(3000, 0, 0),
+                                               host::Vector3d(0, 0, 1), 100.0, 0.0, 1.0);
+        (void)arc->SetLayer(L"_KX_経路記号");
+        arcId = *record->AppendEntity(std::move(arc));
+    }
+    host::ObjectIdList entities = LiveIds(block);
+    entities.erase(std::remove_if(entities.begin(), entities.end(),
+                                  [](host::ObjectId id) {
+                                      auto entity = host::OpenForRead<host::Entity>(id);
+                                      return !entity || entity->Layer() != L"_KX_経路記号";
+                                  }),
+                   entities.end());
+    ASSERT_EQ(entities.size(), 3u) << "a line, a text and an arc";
+    const host::ObjectIdList holders(entities.size(), piece);
+
+    ReverseRouteSymbols(entities, {piece});  // lists of different length: nothing
+    EXPECT_NEAR(host::OpenForRead<host::Arc>(arcId)->StartAngleRad(), 0.0, 1e-9);
+
+    ReverseRouteSymbols(entities, holders);
+    auto arc = host::OpenForRead<host::Arc>(arcId);
+    EXPECT_NEAR(arc->StartAngleRad(), std::numbers::pi, 1e-9);
+    EXPECT_NEAR(arc->EndAngleRad(), 1.0 + std::numbers::pi, 1e-9);
+    arc.Close();
+    for (const host::ObjectId id : entities) {
+        if (auto text = host::OpenForRead<host::Text>(id))
+            EXPECT_NEAR(text->RotationRad(), std::numbers::pi, 1e-9);
+        if (auto line = host::OpenForRead<host::Line>(id))
+            EXPECT_TRUE(line->End().IsEqualTo({200, 0, 0})) << "a line is skipped";
+    }
 }
 
 }  // namespace
