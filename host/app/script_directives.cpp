@@ -257,8 +257,10 @@ Result<ScriptAction> ParseKey(Arguments& args)
         key.virtualKey = 0x09;
     else if (args.TakeKeyword(L"enter"))
         key.virtualKey = 0x0D;
+    else if (args.TakeKeyword(L"delete"))
+        key.virtualKey = 0x2E;
     else
-        return args.Expected(L"ESC, TAB, ENTER or a text like \"abc\"");
+        return args.Expected(L"ESC, TAB, ENTER, DELETE or a text like \"abc\"");
     if (args.TakeKeyword(L"in")) {
         if (args.AtEnd())
             return args.Expected(L"a window caption after in");

@@ -111,6 +111,26 @@ bool ActOnModelessWindowDuringDrag()
     return true;
 }
 
+// A key the drag does not read itself (Delete and the like) reaches the drawing window as a
+// key-down message, as the user's key press would: watchers of that window (a drag's owner) see
+// it while the drag waits on.
+bool PostKeyToDrawingDuringDrag()
+{
+    InputQueue& queue = InputQueue::Get();
+    const InputEvent* front = queue.Peek();
+    const auto* key = front != nullptr ? std::get_if<KeyPress>(front) : nullptr;
+    if (key == nullptr || !key->window.empty() || !key->text.empty() || key->virtualKey == 0 ||
+        key->virtualKey == 0x1B || key->virtualKey == 0x0D)
+        return false;
+    Document* doc = DocumentManager::Get().Current();
+    if (doc == nullptr || doc->ViewHandle().IsNull())
+        return false;
+    const int virtualKey = key->virtualKey;
+    (void)queue.Take();
+    (void)Post(doc->ViewHandle(), msg::kKeyDown, static_cast<WParam>(virtualKey), 0);
+    return true;
+}
+
 }  // namespace
 
 // The input Sample reads: a cursor sample, a final point, typed text, Enter or a keyword.
@@ -253,6 +273,8 @@ DragStatus Jig::Run()
         FeedSentText();
         OfferDragWait();
         auto in = detail::PeekPromptInput();
+        if (in && in->kind == Kind::Foreign && PostKeyToDrawingDuringDrag())
+            continue;
         if (in && in->kind == Kind::Foreign && ActOnModelessWindowDuringDrag()) {
             // A palette button that starts a command types Esc first: the drag ends as
             // cancelled and the text it sent is left for the command prompt.

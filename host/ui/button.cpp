@@ -7,6 +7,8 @@
 #include "host/ui/detail/control_state.h"
 #include "host/ui/label.h"
 
+#include <algorithm>
+
 namespace host {
 
 namespace {
@@ -127,6 +129,15 @@ struct ButtonState {
             return;
         }
         RectPx label = r;
+        if ((w.Style() & style::kButtonMultiLine) != 0) {
+            // Wrapped to the face's width and centred as a block.
+            RectPx measured = r;
+            canvas.DrawTextIn(measured, text,
+                              text_flag::kWordBreak | text_flag::kCenter | text_flag::kCalcRect);
+            label.top = r.top + std::max(0, (r.Height() - measured.Height()) / 2);
+            canvas.DrawTextIn(label, text, text_flag::kWordBreak | text_flag::kCenter);
+            return;
+        }
         canvas.DrawTextIn(label, text,
                           text_flag::kSingleLine | text_flag::kCenter | text_flag::kVCenter);
     }

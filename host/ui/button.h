@@ -34,6 +34,7 @@ constexpr unsigned kButtonAutoRadio = 0x9;
 constexpr unsigned kButtonOwnerDraw = 0xB;
 constexpr unsigned kButtonTypeMask = 0xF;
 constexpr unsigned kButtonIcon = 0x40;  // a push button that shows its icon instead of its text
+constexpr unsigned kButtonMultiLine = 0x2000;  // a push button's text wraps to its width
 }  // namespace style
 
 constexpr int kUnchecked = 0;

@@ -155,10 +155,13 @@ std::vector<ControlFitProblem> FindControlFitProblems(WindowHandle window)
         const RectPx room = ControlTextRoom(control);
         const Font font = FontOf(control);
         const int lineHeight = MeasureFont(font).heightPx;
-        // A word-wrapping label may take as many lines as its height holds.
+        // A word-wrapping label (or multi-line edit or push button) may take as many lines as
+        // its height holds.
         const bool wraps = IsClass(control, kStaticClass) ||
                            (IsClass(control, kEditClass) &&
-                            (control.Style() & style::kEditMultiLine) != 0);
+                            (control.Style() & style::kEditMultiLine) != 0) ||
+                           (IsClass(control, kButtonClass) && !IsCheckOrRadio(ButtonType(control)) &&
+                            (control.Style() & style::kButtonMultiLine) != 0);
         const int lines = wraps ? std::max(1, room.Height() / std::max(1, lineHeight)) : 1;
         for (const std::wstring& text : TextsOf(control)) {
             const int width = MeasureTextWidth(font, text);

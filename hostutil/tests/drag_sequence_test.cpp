@@ -311,6 +311,28 @@ void RememberMessage(dragdata* d)
         g_seenByCallback = *d->message;
 }
 
+TEST_F(DragTest, ADeleteKeyReachesTheOwnerAsTheDrawingsKeyDownAndTheDragGoesOn)
+{
+    RecordingWindow owner("owner");
+    owner.quiet.clear();
+    std::vector<host::WParam> keys;
+    owner.replies[DRAGMSG_WINMSG] = [&](dragdata& d, host::WParam) -> host::LResult {
+        if (d.message != nullptr && d.message->id == host::msg::kKeyDown &&
+            d.messageDocument == &Doc())
+            keys.push_back(d.message->wParam);
+        return 0;
+    };
+    CDrag drag;
+    drag.Append(PreviewLine());
+    Move(1, 1);
+    Push(host::KeyPress{.virtualKey = 0x2E});
+    Move(2, 2);
+    Esc();
+    EXPECT_EQ(drag.Dynamic(&owner, L"P"), -1);
+    EXPECT_EQ(host::InputQueue::Get().Peek(), nullptr) << "the drag waited on until Esc";
+    EXPECT_EQ(keys, (std::vector<host::WParam>{0x2E}));
+}
+
 TEST_F(DragTest, WindowMessagesOfTheLoopReachTheOwnerAndTheCallback)
 {
     RecordingWindow owner("owner");

@@ -2,6 +2,7 @@
 #include "tarvo/annotation/route_sign_switches.h"
 
 #include "tarvo/annotation/route_symbols.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 namespace tarvo::annotation {
 
@@ -11,6 +12,9 @@ struct RouteSignState {
     int routeEditRun = 0;
     std::wstring heightText;
     bool shortRouteOverride = false;
+    int keepBlock = 0;
+    int annotationMove = 0;
+    int routeEditMode = 0;
 };
 
 RouteSignState& State()
@@ -38,6 +42,26 @@ std::wstring& RouteHeightText()
 bool& ShortRouteOverride()
 {
     return State().shortRouteOverride;
+}
+
+int& KeepBlockSwitch()
+{
+    return State().keepBlock;
+}
+
+int& AnnotationMoveSwitch()
+{
+    return State().annotationMove;
+}
+
+int& RouteEditMode()
+{
+    return State().routeEditMode;
+}
+
+int& DuctHatchSwitch()
+{
+    return duct::DuctEngine().HatchClipOff;
 }
 
 void ResetRouteSignSwitches()

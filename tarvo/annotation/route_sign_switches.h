@@ -24,6 +24,14 @@ int& RouteEditRunFlag();
 std::wstring& RouteHeightText();
 // While set, a route piece too short for its sign still gets it.
 bool& ShortRouteOverride();
+// Set around a rebuild after an annotation was erased: the part's block is redrawn, not replaced.
+int& KeepBlockSwitch();
+// Set around a rebuild after an annotation was placed or moved.
+int& AnnotationMoveSwitch();
+// The route-edit engine's mode value (3: a size change asked from a section drawing).
+int& RouteEditMode();
+// The duct engine's switch that keeps a rebuilt piece's hatching unclipped around its texts.
+int& DuctHatchSwitch();
 
 // Back to the values the plug-in loads with, the sign line weights included.
 void ResetRouteSignSwitches();

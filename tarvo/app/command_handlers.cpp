@@ -1,6 +1,7 @@
 // The handlers the start-up owns, and the placeholder line of the others.
 #include "tarvo/app/command_handlers.h"
 
+#include "tarvo/annotation/anno_modify_dialog.h"
 #include "tarvo/annotation/auto_anno.h"
 #include "tarvo/annotation/route_sign_command.h"
 #include "tarvo/annotation/size_commands.h"
@@ -103,6 +104,8 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_ANNO_SIZE", &AnnoPlace_RunSizeCommand},
     {L"KX_ANNO_ELEV", &AnnoPlace_RunElevCommand},
     {L"KX_ANNO_SIGN", &AnnoSign_Command},
+    {L"KX_ANNO_ANMODIFY", &AnnoModify_ShowCommand},
+    {L"KX_ANNO_ATMODIFY", &AnnoModify_CreateCommand},
     {L"KX_DRAG_DOC", &DragDoc},
     {L"KX_DRAWING_CHECK", &DrawingCheck},
     {L"KX_MANAGER_ON", &ManagerOn},

@@ -85,6 +85,17 @@ inline constexpr unsigned kMaterialDefinitionFile = 1601;  // 材質定義.mtl
 inline constexpr unsigned kPlantOrderFile = 1677;         // %s\経路\プラント\プラント.odr
 // Size and elevation notes: prompts, the leader layer, suffixes and the arrowhead names.
 inline constexpr unsigned kLeaderLayer = 101;             // _KX_引出線
+inline constexpr unsigned kLeaderSection = 104;           // 引出注記 (KxConfig.ini)
+inline constexpr unsigned kLeaderArrangementKey = 105;    // 注記並び
+inline constexpr unsigned kLeaderSpacingKey = 106;        // 引出線間隔
+inline constexpr unsigned kLeaderArrowTypeKey = 107;      // 矢印タイプ
+inline constexpr unsigned kLeaderArrowSizeKey = 108;      // 矢印サイズ
+inline constexpr unsigned kLeaderCorrectionKey = 109;     // 補正角度
+inline constexpr unsigned kRacewayWord = 960;             // レースウエイ
+inline constexpr unsigned kLeaderParallel = 124;          // the leader runs along a route
+inline constexpr unsigned kArrowNone = 819;               // なし
+inline constexpr unsigned kArrowTick = 962;               // ﾃｨｯｸ
+inline constexpr unsigned kReverseSymbolPrompt = 908;     // 反転したい経路記号を選択
 inline constexpr unsigned kPickRoute = 125;               // \n経路を選択:
 inline constexpr unsigned kRouteSizePrompt = 251;         // 経路サイズ
 // Route signs: the prompts of KX_ANNO_SIGN, its drag and the scale reference.

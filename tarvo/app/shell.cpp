@@ -1,6 +1,7 @@
 // The shell set-up, the unload and the drawing load and unload.
 #include "tarvo/app/shell.h"
 
+#include "tarvo/annotation/anno_modify_dialog.h"
 #include "tarvo/app/annotation_defaults.h"
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/double_click_edit.h"
@@ -201,6 +202,7 @@ void ShutDownShell()
     // The duct palette object goes with the plug-in's code, while the host still knows its window.
     (void)duct::SetDuctPalette(nullptr);
     pipe::ResetPipePalette();
+    DestroyAnnoModifyDialog();
     shell.attributeParameterRows.clear();
     if (shell.dimensionDoubleClick &&
         host::DoubleClickHandlerOf(host::Dimension::Type()) == shell.dimensionDoubleClick) {

@@ -271,6 +271,7 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@dblclick 10,20 ctrl", L"dblclick left 10,20,0 ctrl"},
         {L"@esc", L"esc"},
         {L"@key ESC", L"key 27"},
+        {L"@key DELETE", L"key 46"},
         {L"@key tab in \"Layer Properties\"", L"key 9 in \"Layer Properties\""},
         {L"@key \"abc\" in Drawing1", L"key \"abc\" in \"Drawing1\""},
         {L"@ui \"Options\" 1001 set \"a \"\"b\"\"\"", L"ui \"Options\" 1001 set \"a \"b\"\""},
@@ -401,7 +402,7 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
          L"a.scr:1: @click: expected right, shift, ctrl or alt, got \"middle\""},
         {L"@dblclick", L"a.scr:1: @dblclick: missing argument: expected a point like 10,20"},
         {L"@esc now", L"a.scr:1: @esc: expected nothing more, got \"now\""},
-        {L"@key F1", L"a.scr:1: @key: expected ESC, TAB, ENTER or a text like \"abc\", got \"F1\""},
+        {L"@key F1", L"a.scr:1: @key: expected ESC, TAB, ENTER, DELETE or a text like \"abc\", got \"F1\""},
         {L"@key ESC in", L"a.scr:1: @key: missing argument: expected a window caption after in"},
         {L"@ui Options 1 click",
          L"a.scr:1: @ui: expected a window caption like \"Options\" or an id like #202, got "

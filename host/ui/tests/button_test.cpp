@@ -2,6 +2,8 @@
 
 #include "host/ui/canvas.h"
 #include "host/ui/tests/controls_test_support.h"
+#include "host/ui/tests/paint_test_support.h"
+#include "host/ui/window_render.h"
 
 namespace host::test {
 namespace {
@@ -125,6 +127,38 @@ TEST_F(ButtonTest, AnIconButtonPaintsItsIconCentredInPlaceOfItsText)
         w.Destroy();
     }
     EXPECT_TRUE(DestroyIcon(icon));
+}
+
+}  // namespace
+}  // namespace host::test
+
+namespace host::test {
+namespace {
+
+// The rows of ink a button's picture holds (within its face, the frame left out).
+RectPx TextInk(WindowHandle button)
+{
+    auto canvas = RenderWindow(button);
+    EXPECT_TRUE(canvas);
+    if (!canvas)
+        return {};
+    const Bitmap picture = canvas->RenderToBitmap();
+    const RectPx face{3, 3, picture.Width() - 3, picture.Height() - 3};
+    return paint_test::InkBounds(picture, classic_color::kFace, &face);
+}
+
+TEST_F(ButtonTest, AMultiLinePushButtonWrapsItsTextToItsWidth)
+{
+    const wchar_t* text = L"竪管注記矢印反転";
+    const RectPx narrow{10, 10, 70, 60};
+    const RectPx single = TextInk(Make(kButtonClass, 301, style::kButtonPush, text, narrow));
+    const RectPx wrapped =
+        TextInk(Make(kButtonClass, 302, style::kButtonPush | style::kButtonMultiLine, text, narrow));
+    ASSERT_FALSE(single.IsEmpty());
+    ASSERT_FALSE(wrapped.IsEmpty());
+    EXPECT_GT(wrapped.Height(), single.Height() * 3 / 2) << "two lines";
+    // Centred as a block: about as much face above the text as below.
+    EXPECT_NEAR(wrapped.top - 3, (narrow.Height() - 3) - wrapped.bottom, 3);
 }
 
 }  // namespace

@@ -129,3 +129,26 @@ TEST_F(TemplateFitTest, IconButtonsAndOwnerDrawnControlsHaveNoTextToMeasure)
 
 }  // namespace
 }  // namespace host::test
+
+namespace host::test {
+namespace {
+
+TEST_F(TemplateFitTest, AMultiLinePushButtonMayTakeTheLinesItsHeightHolds)
+{
+    const wchar_t* text = L"竪管注記矢印反転";
+    const auto withStyle = [&](unsigned style, int heightDlu) {
+        DialogTemplate t{.id = 7, .caption = L"Fit", .fontFace = L"ＭＳ Ｐゴシック", .fontPt = 9,
+                         .style = style::kChild, .rectDlu = {0, 0, 200, 60}};
+        t.items.push_back({101, L"Button", text, {4, 4, 40, 4 + heightDlu}, style});
+        return FindTemplateFitProblems(t).size();
+    };
+    EXPECT_EQ(withStyle(style::kButtonPush, 24), 1u) << "one line is too narrow";
+    EXPECT_EQ(withStyle(style::kButtonPush | style::kButtonMultiLine, 24), 0u) << "two lines fit";
+    EXPECT_EQ(withStyle(style::kButtonPush | style::kButtonMultiLine, 12), 1u)
+        << "a height of one line holds one line";
+    EXPECT_EQ(withStyle(style::kButtonAutoCheckBox | style::kButtonMultiLine, 24), 1u)
+        << "check boxes do not wrap";
+}
+
+}  // namespace
+}  // namespace host::test

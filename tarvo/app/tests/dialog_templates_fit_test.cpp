@@ -3,7 +3,9 @@
 // without a row here fails the scan below, so none goes unchecked.
 #include "tarvo_fixture.h"
 
+#include "tarvo/annotation/anno_modify_dialog.h"
 #include "tarvo/annotation/auto_anno.h"
+#include "tarvo/annotation/leader_detail_dialog.h"
 #include "tarvo/annotation/route_sign_dialog.h"
 #include "tarvo/annotation/size_dialog_templates.h"
 #include "tarvo/app/bar/dialog_bar.h"
@@ -198,6 +200,24 @@ Samples SizeConfigLists()
     return {{anno_size::size_config::kArrowShape, shapes}};
 }
 
+Samples LeaderDetailLists()
+{
+    std::vector<std::wstring> arrows;
+    for (unsigned i = 0; i < 4; ++i)
+        arrows.push_back(LoadText(res::kArrowBlackDot + i));
+    arrows.push_back(LoadText(res::kArrowTick));
+    arrows.push_back(LoadText(res::kArrowNone));
+    return {{annotation::leader_detail::kArrowType, arrows}};
+}
+
+Samples AnnoModifyLists()
+{
+    namespace ids = annotation::anno_modify;
+    return {{ids::kPlaceAt, {L"指示点", L"経路中央"}},
+            {ids::kElevationWord, {L"", L"TOP", L"COP", L"BOP"}},
+            {ids::kRotateValue, {L"0", L"90"}}};
+}
+
 Samples PipePaletteLists()
 {
     namespace ids = pipe::pipe_view;
@@ -243,6 +263,8 @@ const TemplateCase kTemplates[] = {
     {"AnnotationElevTemplate", anno_size::AnnotationElevTemplate, ElevationLists},
     {"AnnotationSizeConfigTemplate", anno_size::AnnotationSizeConfigTemplate, SizeConfigLists},
     {"AnnotationSignTemplate", AnnotationSignTemplate, NoLists},
+    {"LeaderDetailTemplate", LeaderDetailTemplate, LeaderDetailLists},
+    {"AnnoModifyTemplate", AnnoModifyTemplate, AnnoModifyLists},
 };
 
 // The names of the template functions defined in the plug-in's sources (tests left out).

@@ -1,0 +1,235 @@
+// The annotation-modify dialog 8000: its layout by the options, showing and hiding through its
+// commands, the mode buttons, Escape, the text-size group, and its pictures.
+#include "anno_placement_fixture.h"
+#include "tarvo/annotation/anno_modify_context.h"
+#include "tarvo/annotation/anno_modify_dialog.h"
+
+#include "kxcomn/data/palette_handover.h"
+#include "tarvo/app/plugin_settings.h"
+
+#include "host/base/paths.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
+#include "host/ui/button.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/pump.h"
+#include "host/ui/window_render.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <numbers>
+
+namespace tarvo::testing {
+namespace {
+
+namespace annotation = tarvo::annotation;
+namespace modify_ids = tarvo::annotation::anno_modify;
+
+class AnnoModifyDialogTest : public AnnoPlacementTest {
+protected:
+    void TearDown() override
+    {
+        DestroyAnnoModifyDialog();
+        AnnoPlacementTest::TearDown();
+    }
+    static CAnnoModify& Shown()
+    {
+        AnnoModify_ShowCommand();
+        CAnnoModify* dialog = AnnoModifyDialog();
+        EXPECT_NE(dialog, nullptr);
+        return *dialog;
+    }
+    static bool Visible(const CAnnoModify& dialog, int id) { return dialog.Item(id).IsVisible(); }
+    static void Click(CAnnoModify& dialog, int id)
+    {
+        ASSERT_TRUE(dialog.ApplyAction(host::UiAction{.controlId = id, .verb = host::UiVerb::Click}));
+        host::PumpUntilIdle();
+    }
+    static void Picture(const CAnnoModify& dialog, const char* name)
+    {
+        const std::filesystem::path out = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "anno_modify";
+        std::filesystem::create_directories(out);
+        ASSERT_EQ(host::RenderWindowToPng(dialog.Handle(), host::PathToText(out / name)),
+                  host::Status::Ok);
+    }
+};
+
+TEST_F(AnnoModifyDialogTest, TheOptionsLayTheDialogOut)
+{
+    struct Row {
+        const char* name;
+        std::string options;
+        int multiSelect;
+        bool placeAt, textSize, symbols, words, heightChange;
+        const char* picture;
+    };
+    const Row rows[] = {
+        {"plain", "", 0, true, false, false, false, true, "8000-plain.png"},
+        {"multiple, own sizes", "ANNOEDIT_MULTI_SELECT=ON,EX\nQMTOOL=ON", 2, false, true, true,
+         false, true, "8000-multi.png"},
+        {"TCB and the system mode", "ANNOEDIT_MULTI_SELECT=ON\nTCB=on\nKEITOU_MODE=ON", 1, false,
+         true, false, true, false, "8000-tcb.png"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        UseSettingsText("", row.options);
+        tarvo::Settings().keitouMode = row.name == std::string("TCB and the system mode");
+        DestroyAnnoModifyDialog();
+        CAnnoModify& dialog = Shown();
+        EXPECT_EQ(dialog.multiSelect, row.multiSelect);
+        EXPECT_EQ(Visible(dialog, modify_ids::kPlaceAt), row.placeAt);
+        EXPECT_EQ(Visible(dialog, modify_ids::kTextSize), row.textSize);
+        EXPECT_EQ(Visible(dialog, modify_ids::kSymbolReversal), row.symbols);
+        EXPECT_EQ(Visible(dialog, modify_ids::kElevationWord), row.words);
+        EXPECT_EQ(dialog.Item(modify_ids::kHeightChange).IsEnabled(), row.heightChange);
+        // Without multiple selection the window ends where the text-size group begins.
+        const bool groupInside = dialog.Item(modify_ids::kTextSizeGroup).ScreenRect().left <
+                                 dialog.Handle().ScreenRect().right;
+        EXPECT_EQ(groupInside, row.multiSelect != 0);
+        if (row.multiSelect != 0) {
+            EXPECT_EQ(dialog.Item(modify_ids::kHeightValue).Text(), L"1") << "a fresh KxConfig.ini";
+            EXPECT_EQ(dialog.Item(modify_ids::kWidthValue).Text(), L"1");
+            EXPECT_EQ(dialog.Item(modify_ids::kRotationValue).Text(), L"0");
+        }
+        Picture(dialog, row.picture);
+    }
+    tarvo::Settings().keitouMode = false;
+}
+
+TEST_F(AnnoModifyDialogTest, ShownByItsCommandHiddenByEscapeAndByTheNextCommand)
+{
+    AnnoModify_CreateCommand();
+    CAnnoModify* hidden = AnnoModifyDialog();
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->Handle().IsVisible()) << "made hidden";
+    CAnnoModify& dialog = Shown();
+    EXPECT_EQ(&dialog, hidden) << "one dialog";
+    EXPECT_TRUE(dialog.Handle().IsVisible());
+    EXPECT_EQ(close_pLastWnd, dialog.Handle()) << "closed when another command starts";
+
+    (void)TakeSentCommands();
+    (void)host::Send(dialog.Handle(), host::msg::kCommand, host::kIdCancel);
+    EXPECT_FALSE(dialog.Handle().IsVisible());
+    EXPECT_TRUE(TakeSentCommands().empty()) << "idle: only hidden";
+
+    (void)Shown();
+    dialog.busy = 1;
+    (void)host::Send(dialog.Handle(), host::msg::kCommand, host::kIdCancel);
+    EXPECT_FALSE(dialog.Handle().IsVisible());
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"CANCELCMD "}));
+    EXPECT_EQ(host::Send(dialog.Handle(), host::msg::kKeepFocus), 1);
+}
+
+TEST_F(AnnoModifyDialogTest, TheModeButtonsEndWhatRunsAndQueueTheStep)
+{
+    CAnnoModify& dialog = Shown();
+    (void)TakeSentCommands();
+    const std::pair<int, int> rows[] = {{modify_ids::kSizeMode, 1},
+                                        {modify_ids::kElevationMode, 2},
+                                        {modify_ids::kUseMode, 3},
+                                        {modify_ids::kDeleteMode, 0}};
+    for (const auto& [button, mode] : rows) {
+        annotation::AnnoModify().mode = -1;
+        Click(dialog, button);
+        EXPECT_EQ(annotation::AnnoModify().mode, mode);
+        EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"CANCELCMD ", L"CANCELCMD ",
+                                                                 L"KX_ANNO_ANROCATE "}));
+        EXPECT_TRUE(dialog.Item(button).IsEnabled());
+    }
+    Click(dialog, modify_ids::kRotate);
+    Click(dialog, modify_ids::kHeightChange);
+    EXPECT_EQ(TakeSentCommands(),
+              (std::vector<std::wstring>{L"KX_ANNO_ANMODROT ", L"KX_REJOB2 "}));
+}
+
+TEST_F(AnnoModifyDialogTest, TheRotationAloneTurnsTheSelectedTextsAndWritesNoSizes)
+{
+    UseSettingsText("", "ANNOEDIT_MULTI_SELECT=ON");
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-PIPE";
+    spec.connectMarks = {{0, 0, 0}, {6000, 0, 0}};
+    spec.codeLayerLines.emplace_back(L"0", host::Point3d{6000, 0, 0});
+    spec.linkKind = 1;
+    spec.attributes = {{L"S120", L"100"}};
+    spec.texts = {{L"_KX_経路サイズ", {1000, 60, 0}, L"100A"}};
+    const host::ObjectId piece = builder->Place(spec);
+    CAnnoModify& dialog = Shown();
+    (void)host::Send(dialog.Item(modify_ids::kApplyHeight), host::msg::kButtonSetCheck, 0);
+    (void)host::Send(dialog.Item(modify_ids::kApplyRotation), host::msg::kButtonSetCheck, 1);
+    (void)dialog.Item(modify_ids::kRotationValue).SetText(L"90");
+    (void)dialog.Item(modify_ids::kHeightValue).SetText(L"7");
+    const std::filesystem::path config = SystemDir() / "KxConfig.ini";
+    const bool configBefore = std::filesystem::exists(config);
+    const std::string before = configBefore ? ReadBytes(config) : std::string();
+
+    host::InputQueue::Get().Clear();
+    host::InputQueue::Get().Push(host::PickAtPoint{{1002, 61, 0}, std::nullopt});
+    host::InputQueue::Get().Push(host::EnterKey{});
+    dialog.ApplyTextSize();
+
+    const host::ObjectId block = host::OpenForRead<host::BlockReference>(piece)->ReferencedBlockId();
+    std::size_t turned = 0;
+    for (const host::ObjectId id : LiveIds(block))
+        if (auto text = host::OpenForRead<host::Text>(id)) {
+            EXPECT_NEAR(text->RotationRad(), std::numbers::pi / 2, 1e-9);
+            EXPECT_NE(text->Height(), 700.0) << "the height is not applied";
+            ++turned;
+        }
+    EXPECT_EQ(turned, 1u);
+    EXPECT_EQ(std::filesystem::exists(config), configBefore);
+    if (configBefore)
+        EXPECT_EQ(ReadBytes(config), before) << "TEXT_HEIGHT and TEXT_WIDTH untouched";
+}
+
+TEST_F(AnnoModifyDialogTest, RouteSymbolsTurnHalfARoundArcsAndTextsOnly)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-PIPE";
+    spec.connectMarks = {{0, 0, 0}, {6000, 0, 0}};
+    spec.codeLayerLines.emplace_back(L"_KX_経路記号", host::Point3d{200, 0, 0});
+    spec.linkKind = 1;
+    spec.texts = {{L"_KX_経路記号", {1000, 0, 0}, L"S"}};
+    const host::ObjectId piece = builder->Place(spec);
+    const host::ObjectId block = host::OpenForRead<host::BlockReference>(piece)->ReferencedBlockId();
+    host::ObjectId arcId;
+    {
+        auto record = host::OpenForWrite<host::BlockRecord>(block);
+        auto arc = std::make_unique<host::Arc>(host::Point3d(3000, 0, 0),
+                                               host::Vector3d(0, 0, 1), 100.0, 0.0, 1.0);
+        (void)arc->SetLayer(L"_KX_経路記号");
+        arcId = *record->AppendEntity(std::move(arc));
+    }
+    host::ObjectIdList entities = LiveIds(block);
+    entities.erase(std::remove_if(entities.begin(), entities.end(),
+                                  [](host::ObjectId id) {
+                                      auto entity = host::OpenForRead<host::Entity>(id);
+                                      return !entity || entity->Layer() != L"_KX_経路記号";
+                                  }),
+                   entities.end());
+    ASSERT_EQ(entities.size(), 3u) << "a line, a text and an arc";
+    const host::ObjectIdList holders(entities.size(), piece);
+
+    ReverseRouteSymbols(entities, {piece});  // lists of different length: nothing
+    EXPECT_NEAR(host::OpenForRead<host::Arc>(arcId)->StartAngleRad(), 0.0, 1e-9);
+
+    ReverseRouteSymbols(entities, holders);
+    auto arc = host::OpenForRead<host::Arc>(arcId);
+    EXPECT_NEAR(arc->StartAngleRad(), std::numbers::pi, 1e-9);
+    EXPECT_NEAR(arc->EndAngleRad(), 1.0 + std::numbers::pi, 1e-9);
+    arc.Close();
+    for (const host::ObjectId id : entities) {
+        if (auto text = host::OpenForRead<host::Text>(id))
+            EXPECT_NEAR(text->RotationRad(), std::numbers::pi, 1e-9);
+        if (auto line = host::OpenForRead<host::Line>(id))
+            EXPECT_TRUE(line->End().IsEqualTo({200, 0, 0})) << "a line is skipped";
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
