@@ -1,6 +1,7 @@
 // The flexible-duct plan symbol blocks: the common frame (names, rotation, connection points,
 // failures), the shape-program fillers with their angle rules, and the group drawing.
 #include "tarvo/flexduct/symbols/flex_group_fillers.h"
+#include "tarvo/flexduct/symbols/flex_length_probes.h"
 #include "tarvo/flexduct/symbols/flex_shape_calculators.h"
 #include "tarvo/flexduct/symbols/flex_symbol_blocks.h"
 
@@ -29,6 +30,8 @@ struct ShapeCalcScript {
     int flagAfter = -1;  // -1 leaves the call's flag
     int calls = 0;
     KDuctShapeCall last;
+    std::vector<host::Point3d> ports = {host::Point3d(100, 0, 0), host::Point3d(-100, 0, 0)};
+    double directionsAfter[4] = {-1, -1, -1, -1};  // -1 leaves the call's
 } g_shapeCalc;
 
 void ScriptedShapeCalculator(KDuctShapeCall& call)
@@ -46,10 +49,14 @@ void ScriptedShapeCalculator(KDuctShapeCall& call)
     line.value[3] = 50.0;
     call.groups = KXGrpAppendEntity(nullptr, &line);
     call.groups->meaning = ductform::kMeanOutline;
-    for (double x : {100.0, -100.0}) {
+    for (int i = 0; i < 4; ++i)
+        if (g_shapeCalc.directionsAfter[i] >= 0)
+            call.d[i] = g_shapeCalc.directionsAfter[i];
+    for (const host::Point3d& port : g_shapeCalc.ports) {
         KXEntity point{};
         point.kind = ductform::kKindPoint;
-        point.value[0] = x;
+        point.value[0] = port.x;
+        point.value[1] = port.y;
         KXGrpAppendEntity(call.groups, &point)->meaning = ductform::kMeanConnection;
     }
 }
@@ -289,6 +296,86 @@ TEST_F(FlexSymbolBlocks, ElbowFillerTurnsItsPointsByTheAngle)
     EXPECT_EQ(angle, 90.0);
     EXPECT_TRUE(Near(c1_, 0, 100));
     EXPECT_TRUE(Near(c2_, 0, -100));
+}
+
+TEST_F(FlexSymbolBlocks, TeeFillerOrdersTurnsAndSortsItsPoints)
+{
+    // Group points 1st at the branch (0, 100), 2nd and 3rd along the run.
+    g_shapeCalc.ports = {host::Point3d(0, 100, 0), host::Point3d(100, 0, 0),
+                         host::Point3d(-100, 0, 0)};
+    g_shapeCalc.angleDeg = 90.0;
+    g_shapeCalc.directionsAfter[0] = 180, g_shapeCalc.directionsAfter[1] = 90,
+    g_shapeCalc.directionsAfter[2] = 270;
+    host::Point3d c3;
+    double angle = 0.0;
+    DrawInto([&](host::BlockRecord& block) {
+        EXPECT_EQ(KDuctCore_FillTeeBlock(block, 1, 0, 0, 0, 180, 90, c1_, c2_, c3, angle, 0, 0, 0,
+                                         0),
+                  0);
+    });
+    EXPECT_EQ(angle, 90.0);
+    // (100, 0), (-100, 0), (0, 100) turned by 90: (0, 100), (0, -100), (-100, 0), sorted into the
+    // slots of the directions the calculator left: 180, 90 and 270.
+    EXPECT_TRUE(Near(c1_, -100, 0));
+    EXPECT_TRUE(Near(c2_, 0, 100));
+    EXPECT_TRUE(Near(c3, 0, -100));
+
+    // Two points only: the caller's are kept, but still turned and sorted.
+    g_shapeCalc.ports = {host::Point3d(5, 5, 0), host::Point3d(6, 6, 0)};
+    c1_ = host::Point3d(200, 0, 0), c2_ = host::Point3d(-200, 0, 0), c3 = host::Point3d(0, 200, 0);
+    DrawInto([&](host::BlockRecord& block) {
+        (void)KDuctCore_FillTeeBlock(block, 1, 0, 0, 0, 180, 90, c1_, c2_, c3, angle, 0, 0, 0, 0);
+    });
+    EXPECT_TRUE(Near(c1_, -200, 0));
+    EXPECT_TRUE(Near(c2_, 0, 200));
+    EXPECT_TRUE(Near(c3, 0, -200));
+}
+
+TEST_F(FlexSymbolBlocks, CrossFillerFromTheGroupOrSingleLine)
+{
+    g_shapeCalc.ports = {host::Point3d(1, 0, 0), host::Point3d(2, 0, 0), host::Point3d(3, 0, 0),
+                         host::Point3d(4, 0, 0)};
+    host::Point3d c3, c4;
+    double angle = 0.0;
+    DrawInto([&](host::BlockRecord& block) {
+        (void)KDuctCore_FillCrossBlock(block, 0, 0, 0, 0, 90, 180, 270, c1_, c2_, c3, c4, angle,
+                                       0);
+    });
+    EXPECT_TRUE(Near(c1_, 2, 0));
+    EXPECT_TRUE(Near(c4, 1, 0));
+    g_shapeCalc.success = 0;
+    g_shapeCalc.angleDeg = 30.0;
+    const auto drawn = DrawBlock([&](host::BlockRecord& block) {
+        (void)KDuctCore_FillCrossBlock(block, 0, 0, 0, 0, 90, 180, 270, c1_, c2_, c3, c4, angle,
+                                       0);
+    });
+    EXPECT_EQ(angle, 0.0);
+    EXPECT_EQ(CountKind(drawn, Kind::Line), 4u);
+    EXPECT_TRUE(Near(c2_, 0, 200));
+}
+
+TEST_F(FlexSymbolBlocks, TeeAndInclineElbowReaches)
+{
+    auto& state = duct::flex::KDuctEngine();
+    state.symbolScale = 1.5;
+    g_shapeCalc.ports = {host::Point3d(300, 0, 0), host::Point3d(0, 120, 0),
+                         host::Point3d(-250, 0, 0)};
+    double length = 0.0;
+    EXPECT_EQ(KDuctCore_GetTeeInnerLength(1, 2, length), 0);
+    EXPECT_EQ(length, 120.0);
+    EXPECT_EQ(g_shapeCalc.last.kind, KDuctFillKind::Tee);
+    EXPECT_EQ(g_shapeCalc.last.d[1], 180.0);
+    EXPECT_EQ(g_shapeCalc.last.d[2], 90.0);
+    EXPECT_EQ(KDuctCore_GetInclineElbowLength(1, 2, length), 0);
+    EXPECT_EQ(length, 300.0);
+    g_shapeCalc.ports.clear();
+    EXPECT_EQ(KDuctCore_GetTeeInnerLength(1, 2, length), 0);
+    EXPECT_EQ(length, 0.0);
+    g_shapeCalc.success = 0;
+    EXPECT_EQ(KDuctCore_GetTeeInnerLength(1, 2, length), 0);
+    EXPECT_EQ(length, 300.0);
+    EXPECT_EQ(KDuctCore_GetInclineElbowLength(0, 0, length), 0);
+    EXPECT_EQ(length, 300.0);
 }
 
 // --- the group drawing ---

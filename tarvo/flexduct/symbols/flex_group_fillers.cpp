@@ -5,9 +5,11 @@
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/symbols/fitting_group_helpers.h"
 #include "tarvo/duct/symbols/shape_groups_drawing.h"
+#include "tarvo/flexduct/symbols/flex_angle_routines.h"
 #include "tarvo/flexduct/symbols/flex_shape_calculators.h"
 #include "tarvo/flexduct/symbols/flex_stand_elbow_drawings.h"
 #include "tarvo/flexduct/symbols/flex_straight_drawings.h"
+#include "tarvo/flexduct/symbols/flex_symbol_lines.h"
 
 #include "ductform/model/entity_model.h"
 #include "kxcomn/data/points_angles.h"
@@ -15,6 +17,7 @@
 #include "host/db/block_record.h"
 
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -60,6 +63,27 @@ bool FillFromGroup(host::BlockRecord& block, KDuctShapeCall& call, Point3d& c1, 
     }
     KXFreeGroupAll(&call.groups);
     return drawn;
+}
+
+// Draws the group when the calculator made one, the connection points into points; false (and
+// nothing drawn) when it did not. The group is freed.
+bool DrawCalculatedGroup(host::BlockRecord& block, KDuctShapeCall& call,
+                         std::vector<Point3d>& points)
+{
+    KDuctCore_CalcFillShape(call);
+    const bool made = call.success != 0;
+    if (made)
+        (void)KDuctCore_DrawGroupsIntoBlock(block, call.groups, points);
+    KXFreeGroupAll(&call.groups);
+    return made;
+}
+
+void TurnAboutOrigin(std::initializer_list<Point3d*> points, double angleDeg)
+{
+    if (angleDeg == 0.0)
+        return;
+    for (Point3d* p : points)
+        (void)RootComn_2PointRotation(Point3d(), *p, angleDeg);
 }
 
 KDuctShapeCall CallOf(KDuctFillKind kind, int rect, int forked, int whisker)
@@ -228,5 +252,56 @@ int KDuctCore_FillTransitionBlock(host::BlockRecord& block, int rect, int forked
         block, call, c1, c2,
         [&] { (void)KDuctCore_DrawTransitionSymbol(block, kind, directionDeg, c1, c2); },
         [&](const KDuctShapeCall&) { angleDeg = Below360(directionDeg); });
+    return 0;
+}
+
+int KDuctCore_FillTeeBlock(host::BlockRecord& block, int rect, int forked, int whisker,
+                           double d1, double d2, double d3, Point3d& c1, Point3d& c2, Point3d& c3,
+                           double& angleDeg, int armValue, int style, int kind, int roundBranch)
+{
+    (void)block.SetOrigin(Point3d());
+    KDuctShapeCall call = CallOf(KDuctFillKind::Tee, rect, forked, whisker);
+    call.d[0] = d1, call.d[1] = d2, call.d[2] = d3;
+    call.values[0] = style, call.values[1] = kind, call.values[2] = roundBranch;
+    std::vector<Point3d> points;
+    if (!DrawCalculatedGroup(block, call, points)) {
+        angleDeg = 0.0;
+        return KDuctCore_DrawTeeSingleLine(block, rect, forked, whisker, d1, d2, d3, c1, c2, c3,
+                                           armValue);
+    }
+    angleDeg = call.angleDeg;
+    if (points.size() >= 3) {
+        c1 = points[1];
+        c2 = points[2];
+        c3 = points[0];
+    }
+    TurnAboutOrigin({&c1, &c2, &c3}, angleDeg);
+    (void)KDuctCore_SortLegsByAngle(3, call.d[0], call.d[1], call.d[2], 0.0, Point3d(), &c1, &c2,
+                                    &c3, nullptr);
+    return 0;
+}
+
+int KDuctCore_FillCrossBlock(host::BlockRecord& block, int rect, int forked, int whisker,
+                             double d1, double d2, double d3, double d4, Point3d& c1, Point3d& c2,
+                             Point3d& c3, Point3d& c4, double& angleDeg, int kind)
+{
+    (void)block.SetOrigin(Point3d());
+    KDuctShapeCall call = CallOf(KDuctFillKind::Cross, rect, forked, whisker);
+    call.d[0] = d1, call.d[1] = d2, call.d[2] = d3, call.d[3] = d4;
+    call.values[0] = kind;
+    std::vector<Point3d> points;
+    if (!DrawCalculatedGroup(block, call, points)) {
+        angleDeg = 0.0;
+        return KDuctCore_DrawCrossSingleLine(block, rect, forked, whisker, d1, d2, d3, d4, c1, c2,
+                                             c3, c4);
+    }
+    angleDeg = call.angleDeg;
+    if (points.size() >= 4) {
+        c1 = points[1];
+        c2 = points[2];
+        c3 = points[3];
+        c4 = points[0];
+    }
+    TurnAboutOrigin({&c1, &c2, &c3, &c4}, angleDeg);
     return 0;
 }

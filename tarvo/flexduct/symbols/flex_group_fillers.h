@@ -53,6 +53,19 @@ int KDuctCore_FillVerticalElbowBlock(host::BlockRecord& block, int rect, int for
 int KDuctCore_FillOffsetBlock(host::BlockRecord& block, int rect, int forked, int whisker,
                               int sideValue, double directionDeg, int mode, host::Point3d& c1,
                               host::Point3d& c2, double& angleDeg, int value1, int value2);
+// The tee: from the group its 2nd, 3rd and 1st connection points (when it has three) become c1-c3,
+// turned by a non-zero calculator angle, then sorted into the slots of the directions the
+// calculator left; without a shape the single-line tee (angle 0). The drawing's result.
+int KDuctCore_FillTeeBlock(host::BlockRecord& block, int rect, int forked, int whisker,
+                           double d1, double d2, double d3, host::Point3d& c1, host::Point3d& c2,
+                           host::Point3d& c3, double& angleDeg, int armValue, int style, int kind,
+                           int roundBranch);
+// The cross: from the group its 2nd, 3rd, 4th and 1st connection points (when it has four) as
+// c1-c4, turned by a non-zero calculator angle; without a shape the single-line cross (angle 0).
+int KDuctCore_FillCrossBlock(host::BlockRecord& block, int rect, int forked, int whisker,
+                             double d1, double d2, double d3, double d4, host::Point3d& c1,
+                             host::Point3d& c2, host::Point3d& c3, host::Point3d& c4,
+                             double& angleDeg, int kind);
 // The transition's angle from the group is its direction.
 int KDuctCore_FillTransitionBlock(host::BlockRecord& block, int rect, int forked, int whisker,
                                   int kind, double directionDeg, host::Point3d& c1,

@@ -4,6 +4,7 @@
 #include "tarvo/duct/fitting/fitting_dispatch.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/symbols/fitting_group_helpers.h"
+#include "tarvo/flexduct/symbols/flex_shape_calculators.h"
 
 #include "ductform/model/entity_model.h"
 
@@ -65,7 +66,63 @@ double TeeBranchPosition(double reach)
     return std::max(300.0, std::ceil(reach / 300.0) * 300.0);
 }
 
+// The connection points of the shape the fillers' calculator makes for the call; false when it
+// makes none. The group is freed.
+bool CalculatedPoints(KDuctShapeCall& call, std::vector<host::Point3d>& points)
+{
+    KDuctCore_CalcFillShape(call);
+    const bool made = call.success != 0;
+    points.clear();
+    if (made)
+        (void)DuctCore_GetGroupConnectPoints(call.groups, points);
+    KXFreeGroupAll(&call.groups);
+    return made;
+}
+
+double SymbolFallback()
+{
+    const auto& state = tarvo::duct::flex::KDuctEngine();
+    return state.symbolScale * state.symbolLength;
+}
+
 }  // namespace
+
+int KDuctCore_GetTeeInnerLength(int rectangular, int material, double& length)
+{
+    KDuctShapeCall call;
+    call.kind = KDuctFillKind::Tee;
+    call.rect = rectangular;
+    call.d[0] = 0.0, call.d[1] = 180.0, call.d[2] = 90.0;
+    call.values[1] = material;
+    std::vector<host::Point3d> points;
+    if (!CalculatedPoints(call, points)) {
+        length = SymbolFallback();
+        return 0;
+    }
+    double shortest = 10000.0;
+    for (const host::Point3d& p : points)
+        shortest = std::min(shortest, Distance(host::Point3d(), p));
+    length = points.empty() ? 0.0 : shortest;
+    return 0;
+}
+
+int KDuctCore_GetInclineElbowLength(int rectangular, int material, double& length)
+{
+    KDuctShapeCall call;
+    call.kind = KDuctFillKind::InclineElbow;
+    call.rect = rectangular;
+    call.values[0] = material;
+    std::vector<host::Point3d> points;
+    if (!CalculatedPoints(call, points)) {
+        length = SymbolFallback();
+        return 0;
+    }
+    double longest = 0.0;
+    for (const host::Point3d& p : points)
+        longest = std::max(longest, Distance(host::Point3d(), p));
+    length = longest;
+    return 0;
+}
 
 void KDuctCore_SetProbeShapeDrawer(KDuctProbeShapeDrawer drawer)
 {

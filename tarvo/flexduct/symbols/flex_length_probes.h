@@ -16,6 +16,15 @@ using KDuctProbeShapeDrawer = int (*)(const std::wstring& code, int representati
                                       tarvo::duct::FittingSizeRecord& record, KXGroup*& groups);
 void KDuctCore_SetProbeShapeDrawer(KDuctProbeShapeDrawer drawer);
 
+// The shortest distance from the origin to a connection point (never more than 10000) of the tee
+// the tee calculator makes with arms at 0, 180 and 90 degrees; 0 when it has no connection
+// point; symbolScale x symbolLength when no tee is made. 0.
+int KDuctCore_GetTeeInnerLength(int rectangular, int material, double& length);
+// The longest distance from the origin to a connection point of the incline elbow the engine's
+// calculator makes (its option flags 0); 0 without connection points; symbolScale x
+// symbolLength when no elbow is made. 0.
+int KDuctCore_GetInclineElbowLength(int rectangular, int material, double& length);
+
 // The tee for the current sizes (representation 3): round "LJD440", rectangular "LJD141", or
 // "LJD140" with the branch flag; length := the distance from the origin to its second
 // connection point (0 with fewer), symbolScale x 200 when it cannot be drawn, -1 in modes other

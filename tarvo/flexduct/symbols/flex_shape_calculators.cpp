@@ -45,6 +45,21 @@ void EngineCalculator(KDuctShapeCall& call)
             KDuctCore_CalcSquareCircleGeometry(call.rect, call.values[0], call.values[1], rep,
                                                call.groups, repCopy, record, code, placement);
             break;
+        case KDuctFillKind::Tee:
+            (void)KDuctCore_CalcTeeGeometry(call.rect, call.values[0], call.values[1], 1, rep,
+                                            call.groups, repCopy, record, code, call.d[0],
+                                            call.d[1], call.d[2], placement, call.values[2], 0);
+            break;
+        case KDuctFillKind::Cross:
+            (void)KDuctCore_CalcCrossGeometry(call.rect, call.values[0], rep, call.groups, repCopy,
+                                              record, code, call.d[0], call.d[1], call.d[2],
+                                              call.d[3], placement);
+            break;
+        case KDuctFillKind::InclineElbow:
+            (void)KDuctCore_CalcInclineElbowGeometry(call.rect, call.values[0], 0, call.flag, 0, 0,
+                                                     rep, call.groups, repCopy, record, code,
+                                                     placement);
+            break;
     }
     call.success = rep != 0 && call.groups != nullptr ? 1 : 0;
     call.angleDeg = placement;

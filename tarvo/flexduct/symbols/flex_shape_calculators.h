@@ -10,7 +10,7 @@
 struct KXGroup;
 
 // The fitting kinds of the fillers.
-enum class KDuctFillKind { Elbow, Hopper, VerticalElbow, Offset, Transition };
+enum class KDuctFillKind { Elbow, Hopper, VerticalElbow, Offset, Transition, Tee, Cross, InclineElbow };
 
 struct KDuctShapeCall {
     KDuctFillKind kind = KDuctFillKind::Elbow;
@@ -19,7 +19,7 @@ struct KDuctShapeCall {
     int whisker = 0;
     // The fitting's directions (d[0] the only one of a single-direction fitting); a calculator
     // may change them.
-    double d[3] = {0.0, 0.0, 0.0};
+    double d[4] = {0.0, 0.0, 0.0, 0.0};
     // The kind's flag: the hopper's smaller end, the vertical elbow's down flag, the offset's
     // side value; a calculator may change it.
     int flag = 0;
