@@ -8,6 +8,7 @@
 #include "tarvo/duct/symbols/fitting_group_helpers.h"
 
 #include "host/geom/point_vector.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -70,11 +71,13 @@ TEST(FlexAngleRoutines, ElementCounts)
     list.Line(0, 0, 0, 1);
     list.Arc(0, 90);
     list.Add(7, {0, 0, 0});
+    host::Transcript::Get().Clear();
     EXPECT_EQ(KDuctCore_CountFittingElements(list.Head(), points, lines, circles, arcs, ellipses),
               4);
     EXPECT_EQ(lines, 2);
     EXPECT_EQ(arcs, 1);
     EXPECT_EQ(circles, 0);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"不明要素(type:7)"), std::wstring::npos);
 }
 
 TEST(FlexAngleRoutines, SortLegsIntoTheirTargetSlots)

@@ -10,6 +10,8 @@
 #include "symbol_block_fixture.h"
 #include "tarvo/duct/flex/kduct_state.h"
 
+#include "host/ui/transcript.h"
+
 #include <gtest/gtest.h>
 
 #include <numbers>
@@ -435,9 +437,11 @@ TEST_F(FlexSymbolBlocks, UnknownKindSkippedAndEmptyListRefused)
     list.Add(7, {1, 2, 3});
     list.Line(0, 0, 10, 0);
     std::vector<host::Point3d> points = {host::Point3d(1, 1, 0)};
+    host::Transcript::Get().Clear();
     const auto drawn = DrawBlock([&](host::BlockRecord& block) {
         EXPECT_EQ(KDuctCore_DrawGroupsIntoBlock(block, list.Head(), points), 0);
     });
+    EXPECT_NE(host::Transcript::Get().Text().find(L"不明要素(type:7)"), std::wstring::npos);
     EXPECT_EQ(drawn.size(), 2u);  // the arrangement point and the line
     points = {host::Point3d(1, 1, 0)};
     DrawInto([&](host::BlockRecord& block) {
