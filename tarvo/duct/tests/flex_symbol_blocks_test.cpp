@@ -2,6 +2,7 @@
 // failures), the shape-program fillers with their angle rules, and the group drawing.
 #include "tarvo/flexduct/symbols/flex_group_fillers.h"
 #include "tarvo/flexduct/symbols/flex_length_probes.h"
+#include "tarvo/flexduct/symbols/flex_riser_tee_block.h"
 #include "tarvo/flexduct/symbols/flex_shape_calculators.h"
 #include "tarvo/flexduct/symbols/flex_symbol_blocks.h"
 
@@ -378,6 +379,45 @@ TEST_F(FlexSymbolBlocks, TeeAndInclineElbowReaches)
     EXPECT_EQ(length, 300.0);
     EXPECT_EQ(KDuctCore_GetInclineElbowLength(0, 0, length), 0);
     EXPECT_EQ(length, 300.0);
+}
+
+int TestRiserTeeContent(host::BlockRecord& block, int, int, int, int down, double, double, double,
+                        host::Point3d& c1, host::Point3d& c2, host::Point3d& c3)
+{
+    EXPECT_EQ(down, 1);
+    c1 = host::Point3d(10, 0, 0), c2 = host::Point3d(0, 20, 0), c3 = host::Point3d(-30, 0, 0);
+    (void)block;
+    return 0;
+}
+
+TEST_F(FlexSymbolBlocks, RiserDownTeeFromTheGroupOrByHand)
+{
+    duct::flex::KDuctEngine().startConnected = 1;
+    host::Point3d c3;
+    ASSERT_EQ(KDuctCore_MakeRiserDownTeeSymbol(ref_, 1, 0, 0, 1, at_, 90, 180, 270, c1_, c2_, c3,
+                                               1, 0, 0, 0),
+              0);
+    // 270 + 180 less 360.
+    EXPECT_DOUBLE_EQ(ref_->RotationRad(), 90.0 * kDeg);
+    EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RBSTD"));
+    EXPECT_TRUE(Near(c1_, 1100, 500));
+    EXPECT_TRUE(Near(c3, at_));  // not set from the group
+
+    // By hand with no content registered: refused, nothing made.
+    const std::size_t before = Definitions();
+    ref_.reset();
+    EXPECT_EQ(KDuctCore_MakeRiserDownTeeSymbol(ref_, 1, 0, 0, 1, at_, 90, 180, 270, c1_, c2_, c3,
+                                               0, 0, 0, 0),
+              -1);
+    EXPECT_FALSE(ref_);
+    EXPECT_EQ(Definitions(), before);
+    KDuctCore_SetRiserTeeContent(TestRiserTeeContent);
+    EXPECT_EQ(KDuctCore_MakeRiserDownTeeSymbol(ref_, 1, 0, 0, 1, at_, 90, 180, 270, c1_, c2_, c3,
+                                               0, 0, 0, 0),
+              0);
+    KDuctCore_SetRiserTeeContent(nullptr);
+    EXPECT_EQ(RotationDeg(*ref_), 0.0);
+    EXPECT_TRUE(Near(c3, 970, 500));
 }
 
 // --- the group drawing ---

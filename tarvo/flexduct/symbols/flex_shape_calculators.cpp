@@ -60,6 +60,12 @@ void EngineCalculator(KDuctShapeCall& call)
                                                      rep, call.groups, repCopy, record, code,
                                                      placement);
             break;
+        case KDuctFillKind::RiserDownTee:
+            (void)KDuctCore_CalcRiserDownTeeGeometry(call.rect, call.values[0], call.values[1],
+                                                     call.flag, 0, call.values[2], rep,
+                                                     call.groups, repCopy, record, code,
+                                                     placement);
+            break;
     }
     call.success = rep != 0 && call.groups != nullptr ? 1 : 0;
     call.angleDeg = placement;

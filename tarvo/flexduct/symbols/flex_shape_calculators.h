@@ -10,7 +10,8 @@
 struct KXGroup;
 
 // The fitting kinds of the fillers.
-enum class KDuctFillKind { Elbow, Hopper, VerticalElbow, Offset, Transition, Tee, Cross, InclineElbow };
+enum class KDuctFillKind { Elbow, Hopper, VerticalElbow, Offset, Transition, Tee, Cross, InclineElbow,
+                           RiserDownTee };
 
 struct KDuctShapeCall {
     KDuctFillKind kind = KDuctFillKind::Elbow;
