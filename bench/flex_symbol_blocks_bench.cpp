@@ -6,11 +6,9 @@
 // their times agree. A run stops with an error when the block table is not back to its size.
 #include "bench_targets.h"
 #include "duct_bench_setup.h"
-
+#include "hostutil/blocks_core.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/flexduct/symbols/flex_symbol_blocks.h"
-
-#include "hostutil/blocks_core.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -64,8 +62,7 @@ const std::vector<Builder>& Builders()
          }},
         {"Transition",
          [](Reference& out, int shape) {
-             return KDuctCore_MakeTransitionSymbol(out, 1, 0, 0, 1, {}, 30, c1, c2, shape, 0, 0,
-                                                   0);
+             return KDuctCore_MakeTransitionSymbol(out, 1, 0, 0, 1, {}, 30, c1, c2, shape, 0, 0, 0);
          }},
         {"RouteJoint",
          [](Reference& out, int shape) {
@@ -161,11 +158,10 @@ std::vector<kx_bench::Target> RegisterBuilders()
         for (const int useShapeProgram : {0, 1}) {
             const std::string name = std::string("BM_FlexSymbol") + builder.name +
                                      (useShapeProgram != 0 ? "Groups10k" : "Hand10k");
-            benchmark::RegisterBenchmark(name.c_str(),
-                                         [&builder, useShapeProgram](benchmark::State& s) {
-                                             RunBuilder(s, builder, useShapeProgram);
-                                         })
-                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(name.c_str(), [&builder,
+                                                        useShapeProgram](benchmark::State& s) {
+                RunBuilder(s, builder, useShapeProgram);
+            })->Unit(benchmark::kMillisecond);
             targets.push_back(
                 kx_bench::AtMostMs(name, useShapeProgram != 0 ? kGroupTargetMs : kHandTargetMs));
         }
@@ -174,8 +170,8 @@ std::vector<kx_bench::Target> RegisterBuilders()
         ->Arg(100)
         ->Arg(10'000)
         ->Unit(benchmark::kMillisecond);
-    targets.push_back(kx_bench::Against("BM_FlexSymbolNaming10k/10000",
-                                        "BM_FlexSymbolNaming10k/100"));
+    targets.push_back(
+        kx_bench::Against("BM_FlexSymbolNaming10k/10000", "BM_FlexSymbolNaming10k/100"));
     return targets;
 }
 

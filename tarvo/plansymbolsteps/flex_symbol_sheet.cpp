@@ -1,12 +1,10 @@
 // The flexible-duct plan symbol sheet: each builder's reference appended at its cell's centre.
 #include "tarvo/plansymbolsteps/flex_symbol_sheet.h"
 
-#include "tarvo/plansymbolsteps/sheet_grid.h"
-
+#include "kxcomn/data/layer_names.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/flexduct/symbols/flex_symbol_blocks.h"
-
-#include "kxcomn/data/layer_names.h"
+#include "tarvo/plansymbolsteps/sheet_grid.h"
 
 #include "host/base/format.h"
 #include "host/db/block_record.h"
@@ -62,28 +60,28 @@ std::vector<Row> Rows()
         for (int useShape : {0, 1}) {
             const std::wstring how = useShape == 1 ? L"groups" : L"hand";
             const std::wstring tail = L" " + shape + L" " + how;
-            rows.push_back({L"elbow" + tail, [=](auto& out, const auto& at, double a, auto& c1,
-                                                 auto& c2) {
-                                return KDuctCore_MakeElbowSymbol(out, rect, 0, 1, at, a, a + 90.0,
-                                                                 c1, c2, useShape, 0);
-                            }});
-            rows.push_back({L"hopper" + tail, [=](auto& out, const auto& at, double a, auto& c1,
-                                                  auto& c2) {
-                                return KDuctCore_MakeHopperSymbol(out, rect, 0, 0, 1, at, a, c1, c2,
-                                                                  useShape, 0, 0, useShape + 1);
-                            }});
+            rows.push_back(
+                {L"elbow" + tail, [=](auto& out, const auto& at, double a, auto& c1, auto& c2) {
+                     return KDuctCore_MakeElbowSymbol(out, rect, 0, 1, at, a, a + 90.0, c1, c2,
+                                                      useShape, 0);
+                 }});
+            rows.push_back(
+                {L"hopper" + tail, [=](auto& out, const auto& at, double a, auto& c1, auto& c2) {
+                     return KDuctCore_MakeHopperSymbol(out, rect, 0, 0, 1, at, a, c1, c2, useShape,
+                                                       0, 0, useShape + 1);
+                 }});
             rows.push_back({L"vertical elbow" + tail,
                             [=](auto& out, const auto& at, double a, auto& c1, auto& c2) {
                                 return KDuctCore_MakeVerticalElbowSymbol(
                                     out, rect, 0, 1, useShape, a, at, c1, c2, useShape, 0);
                             }});
-            rows.push_back({L"offset" + tail, [=](auto& out, const auto& at, double a, auto& c1,
-                                                  auto& c2) {
-                                return KDuctCore_MakeOffsetSymbol(out, rect, 0, 0, 1, at, a, c1, c2,
-                                                                  useShape, 0, 0);
-                            }});
-            rows.push_back({L"transition" + tail, [=](auto& out, const auto& at, double a,
-                                                      auto& c1, auto& c2) {
+            rows.push_back(
+                {L"offset" + tail, [=](auto& out, const auto& at, double a, auto& c1, auto& c2) {
+                     return KDuctCore_MakeOffsetSymbol(out, rect, 0, 0, 1, at, a, c1, c2, useShape,
+                                                       0, 0);
+                 }});
+            rows.push_back({L"transition" + tail,
+                            [=](auto& out, const auto& at, double a, auto& c1, auto& c2) {
                                 return KDuctCore_MakeTransitionSymbol(out, rect, 0, 0, useShape, at,
                                                                       a, c1, c2, useShape, 0, 0, 0);
                             }});
@@ -102,8 +100,9 @@ std::vector<Row> Rows()
 host::Result<std::vector<FlexSymbolCell>> DrawFlexSymbolSheet(host::Database& db)
 {
     if (auto failed = plansheet::AddSheetLayers(
-            db, {&KXCONECT_LAYER, &KXHIDE_LAYER, &KXSLENDER_LAYER, &STANDPIPE_LAYER,
-                 &KXARRANGE_LAYER, &KXSHELTER_LAYER},
+            db,
+            {&KXCONECT_LAYER, &KXHIDE_LAYER, &KXSLENDER_LAYER, &STANDPIPE_LAYER, &KXARRANGE_LAYER,
+             &KXSHELTER_LAYER},
             {&KXHIDE_LAYER, &KXSLENDER_LAYER, &STANDPIPE_LAYER, &KXSHELTER_LAYER}))
         return *failed;
     host::Database* working = host::WorkingDatabase();

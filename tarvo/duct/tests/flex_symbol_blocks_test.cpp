@@ -1,15 +1,15 @@
 // The flexible-duct plan symbol blocks: the common frame (names, rotation, connection points,
 // failures), the shape-program fillers with their angle rules, and the group drawing.
-#include "tarvo/flexduct/symbols/flex_group_fillers.h"
-#include "tarvo/flexduct/symbols/flex_length_probes.h"
-#include "tarvo/flexduct/symbols/flex_riser_tee_block.h"
-#include "tarvo/flexduct/symbols/flex_shape_calculators.h"
 #include "tarvo/flexduct/symbols/flex_symbol_blocks.h"
 
 #include "group_list_builder.h"
 #include "kxcomn/data/layer_names.h"
 #include "symbol_block_fixture.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/symbols/flex_group_fillers.h"
+#include "tarvo/flexduct/symbols/flex_length_probes.h"
+#include "tarvo/flexduct/symbols/flex_riser_tee_block.h"
+#include "tarvo/flexduct/symbols/flex_shape_calculators.h"
 
 #include "host/ui/transcript.h"
 
@@ -138,9 +138,9 @@ TEST_F(FlexSymbolBlocks, VerticalElbowNeverTurned)
 {
     g_shapeCalc.angleDeg = 45.0;
     for (int useShape : {0, 1}) {
-        ASSERT_EQ(KDuctCore_MakeVerticalElbowSymbol(ref_, 0, 0, 0, 1, 90.0, at_, c1_, c2_,
-                                                    useShape, 0),
-                  0);
+        ASSERT_EQ(
+            KDuctCore_MakeVerticalElbowSymbol(ref_, 0, 0, 0, 1, 90.0, at_, c1_, c2_, useShape, 0),
+            0);
         EXPECT_EQ(RotationDeg(*ref_), 0.0);
         EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RBSLD"));
     }
@@ -170,13 +170,13 @@ TEST_F(FlexSymbolBlocks, HandDrawnHopperTakesItsSmallerEndFromTheSizes)
         double x1;
     };
     const double h = 69.282032303;
-    for (const Row row : {Row{200, 150, 0, h}, Row{200, 150, 1, h}, Row{150, 200, 1, -h},
-                          Row{150, 200, 0, -h}}) {
+    for (const Row row :
+         {Row{200, 150, 0, h}, Row{200, 150, 1, h}, Row{150, 200, 1, -h}, Row{150, 200, 0, -h}}) {
         SCOPED_TRACE(row.d1 * 10 + row.callerFlag);
         duct::flex::KDuctEngine().shown.diameter = row.d1;
         duct::flex::KDuctEngine().current.diameter = row.d2;
-        ASSERT_EQ(KDuctCore_MakeHopperSymbol(ref_, 0, 0, 0, row.callerFlag, {}, 0.0, c1_, c2_, 0,
-                                             0, 0, 0),
+        ASSERT_EQ(KDuctCore_MakeHopperSymbol(ref_, 0, 0, 0, row.callerFlag, {}, 0.0, c1_, c2_, 0, 0,
+                                             0, 0),
                   0);
         EXPECT_TRUE(Near(c1_, row.x1, 0));
         EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RBHP"));
@@ -189,10 +189,10 @@ TEST_F(FlexSymbolBlocks, PrefixesByKind)
     EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RBHPRR"));
     ASSERT_EQ(KDuctCore_MakeHopperSymbol(ref_, 0, 0, 0, 1, {}, 0.0, c1_, c2_, 0, 0, 0, 3), 0);
     EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RBHPHI"));
-    for (const auto& [kind, prefix] :
-         {std::pair{0, L"RBVA"}, std::pair{2, L"RBVC"}, std::pair{3, L"RBVD"}, std::pair{9, L"RBVA"}}) {
-        ASSERT_EQ(KDuctCore_MakeTransitionSymbol(ref_, 0, 0, 0, kind, {}, 0.0, c1_, c2_, 0, 0, 0, 0),
-                  0);
+    for (const auto& [kind, prefix] : {std::pair{0, L"RBVA"}, std::pair{2, L"RBVC"},
+                                       std::pair{3, L"RBVD"}, std::pair{9, L"RBVA"}}) {
+        ASSERT_EQ(
+            KDuctCore_MakeTransitionSymbol(ref_, 0, 0, 0, kind, {}, 0.0, c1_, c2_, 0, 0, 0, 0), 0);
         EXPECT_TRUE(IsCounterName(NameOf(*ref_), prefix)) << NameOf(*ref_);
     }
 }
@@ -312,9 +312,8 @@ TEST_F(FlexSymbolBlocks, TeeFillerOrdersTurnsAndSortsItsPoints)
     host::Point3d c3;
     double angle = 0.0;
     DrawInto([&](host::BlockRecord& block) {
-        EXPECT_EQ(KDuctCore_FillTeeBlock(block, 1, 0, 0, 0, 180, 90, c1_, c2_, c3, angle, 0, 0, 0,
-                                         0),
-                  0);
+        EXPECT_EQ(
+            KDuctCore_FillTeeBlock(block, 1, 0, 0, 0, 180, 90, c1_, c2_, c3, angle, 0, 0, 0, 0), 0);
     });
     EXPECT_EQ(angle, 90.0);
     // (100, 0), (-100, 0), (0, 100) turned by 90: (0, 100), (0, -100), (-100, 0), sorted into the
@@ -341,16 +340,14 @@ TEST_F(FlexSymbolBlocks, CrossFillerFromTheGroupOrSingleLine)
     host::Point3d c3, c4;
     double angle = 0.0;
     DrawInto([&](host::BlockRecord& block) {
-        (void)KDuctCore_FillCrossBlock(block, 0, 0, 0, 0, 90, 180, 270, c1_, c2_, c3, c4, angle,
-                                       0);
+        (void)KDuctCore_FillCrossBlock(block, 0, 0, 0, 0, 90, 180, 270, c1_, c2_, c3, c4, angle, 0);
     });
     EXPECT_TRUE(Near(c1_, 2, 0));
     EXPECT_TRUE(Near(c4, 1, 0));
     g_shapeCalc.success = 0;
     g_shapeCalc.angleDeg = 30.0;
     const auto drawn = DrawBlock([&](host::BlockRecord& block) {
-        (void)KDuctCore_FillCrossBlock(block, 0, 0, 0, 0, 90, 180, 270, c1_, c2_, c3, c4, angle,
-                                       0);
+        (void)KDuctCore_FillCrossBlock(block, 0, 0, 0, 0, 90, 180, 270, c1_, c2_, c3, c4, angle, 0);
     });
     EXPECT_EQ(angle, 0.0);
     EXPECT_EQ(CountKind(drawn, Kind::Line), 4u);
@@ -394,8 +391,8 @@ TEST_F(FlexSymbolBlocks, RiserDownTeeFromTheGroupOrByHand)
 {
     duct::flex::KDuctEngine().startConnected = 1;
     host::Point3d c3;
-    ASSERT_EQ(KDuctCore_MakeRiserDownTeeSymbol(ref_, 1, 0, 0, 1, at_, 90, 180, 270, c1_, c2_, c3,
-                                               1, 0, 0, 0),
+    ASSERT_EQ(KDuctCore_MakeRiserDownTeeSymbol(ref_, 1, 0, 0, 1, at_, 90, 180, 270, c1_, c2_, c3, 1,
+                                               0, 0, 0),
               0);
     // 270 + 180 less 360.
     EXPECT_DOUBLE_EQ(ref_->RotationRad(), 90.0 * kDeg);
@@ -406,14 +403,14 @@ TEST_F(FlexSymbolBlocks, RiserDownTeeFromTheGroupOrByHand)
     // By hand with no content registered: refused, nothing made.
     const std::size_t before = Definitions();
     ref_.reset();
-    EXPECT_EQ(KDuctCore_MakeRiserDownTeeSymbol(ref_, 1, 0, 0, 1, at_, 90, 180, 270, c1_, c2_, c3,
-                                               0, 0, 0, 0),
+    EXPECT_EQ(KDuctCore_MakeRiserDownTeeSymbol(ref_, 1, 0, 0, 1, at_, 90, 180, 270, c1_, c2_, c3, 0,
+                                               0, 0, 0),
               -1);
     EXPECT_FALSE(ref_);
     EXPECT_EQ(Definitions(), before);
     KDuctCore_SetRiserTeeContent(TestRiserTeeContent);
-    EXPECT_EQ(KDuctCore_MakeRiserDownTeeSymbol(ref_, 1, 0, 0, 1, at_, 90, 180, 270, c1_, c2_, c3,
-                                               0, 0, 0, 0),
+    EXPECT_EQ(KDuctCore_MakeRiserDownTeeSymbol(ref_, 1, 0, 0, 1, at_, 90, 180, 270, c1_, c2_, c3, 0,
+                                               0, 0, 0),
               0);
     KDuctCore_SetRiserTeeContent(nullptr);
     EXPECT_EQ(RotationDeg(*ref_), 0.0);

@@ -1,12 +1,11 @@
 // The hand-drawn contents of the flexible-duct plan symbols and their primitives: what each
 // draws into the definition, with which properties, and the connection points it hands back.
-#include "tarvo/flexduct/symbols/flex_stand_elbow_drawings.h"
-#include "tarvo/flexduct/symbols/flex_straight_drawings.h"
-#include "tarvo/flexduct/symbols/flex_symbol_lines.h"
-
 #include "kxcomn/data/layer_names.h"
 #include "symbol_block_fixture.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/symbols/flex_stand_elbow_drawings.h"
+#include "tarvo/flexduct/symbols/flex_straight_drawings.h"
+#include "tarvo/flexduct/symbols/flex_symbol_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -90,8 +89,8 @@ TEST_F(FlexSymbolDrawings, HiddenEdgeLinesFollowTheirRings)
     struct Row {
         int mode, index, from, to;
     };
-    for (const Row row : {Row{0, 0, 5, 2}, Row{0, 2, 1, 4}, Row{0, 7, 8, 5}, Row{2, 0, 5, 6},
-                          Row{2, 3, 8, 5}}) {
+    for (const Row row :
+         {Row{0, 0, 5, 2}, Row{0, 2, 1, 4}, Row{0, 7, 8, 5}, Row{2, 0, 5, 6}, Row{2, 3, 8, 5}}) {
         SCOPED_TRACE(row.mode * 10 + row.index);
         std::unique_ptr<host::Line> line;
         KDuctCore_SetHiddenEdgeLine(row.mode, row.index, a, further, line);
@@ -120,8 +119,8 @@ TEST_F(FlexSymbolDrawings, HiddenEdgeLinesFollowTheirRings)
 TEST_F(FlexSymbolDrawings, CrossForkedOrStraight)
 {
     DrawInto([&](host::BlockRecord& block) {
-        EXPECT_EQ(KDuctCore_DrawCrossSingleLine(block, 0, 0, 0, 0, 180, 90, 270, c1_, c2_, c3_, c4_),
-                  0);
+        EXPECT_EQ(
+            KDuctCore_DrawCrossSingleLine(block, 0, 0, 0, 0, 180, 90, 270, c1_, c2_, c3_, c4_), 0);
     });
     auto drawn = Drawn();
     EXPECT_EQ(CountKind(drawn, Kind::Line), 4u);
@@ -131,8 +130,8 @@ TEST_F(FlexSymbolDrawings, CrossForkedOrStraight)
     EXPECT_TRUE(Near(c4_, 0, -200));
 
     drawn = DrawBlock([&](host::BlockRecord& block) {
-        EXPECT_EQ(KDuctCore_DrawCrossSingleLine(block, 0, 1, 1, 0, 180, 90, 270, c1_, c2_, c3_, c4_),
-                  0);
+        EXPECT_EQ(
+            KDuctCore_DrawCrossSingleLine(block, 0, 1, 1, 0, 180, 90, 270, c1_, c2_, c3_, c4_), 0);
     });
     std::size_t straight = 0, zero = 0;
     for (const auto& line : OfKind(drawn, Kind::Line)) {
@@ -318,9 +317,9 @@ TEST_F(FlexSymbolDrawings, HopperConnectionPointsByEndKindAndTurn)
                           Row{0, 3, 0, -h, 0, h, 0, 3}, Row{0, 2, 90, 0, -75, 0, 75, 5}}) {
         SCOPED_TRACE(row.kind * 10 + row.smaller);
         const auto drawn = DrawBlock([&](host::BlockRecord& block) {
-            EXPECT_EQ(KDuctCore_DrawHopperSymbol(block, row.smaller, row.direction, row.kind, c1_,
-                                                 c2_),
-                      0);
+            EXPECT_EQ(
+                KDuctCore_DrawHopperSymbol(block, row.smaller, row.direction, row.kind, c1_, c2_),
+                0);
         });
         EXPECT_TRUE(Near(c1_, row.x1, row.y1));
         EXPECT_TRUE(Near(c2_, row.x2, row.y2));

@@ -1,6 +1,8 @@
 // Flexible-duct symbol contents from the shape program.
 #include "tarvo/flexduct/symbols/flex_group_fillers.h"
 
+#include "ductform/model/entity_model.h"
+#include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/flex/kduct_entities.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/symbols/fitting_group_helpers.h"
@@ -10,9 +12,6 @@
 #include "tarvo/flexduct/symbols/flex_stand_elbow_drawings.h"
 #include "tarvo/flexduct/symbols/flex_straight_drawings.h"
 #include "tarvo/flexduct/symbols/flex_symbol_lines.h"
-
-#include "ductform/model/entity_model.h"
-#include "kxcomn/data/points_angles.h"
 
 #include "host/db/block_record.h"
 
@@ -153,9 +152,8 @@ int KDuctCore_IsHopperSmallerEnd(int rect)
     return smaller;
 }
 
-int KDuctCore_FillElbowBlock(host::BlockRecord& block, int rect, int forked, int whisker,
-                             double d1, double d2, Point3d& c1, Point3d& c2, double& angleDeg,
-                             int variant)
+int KDuctCore_FillElbowBlock(host::BlockRecord& block, int rect, int forked, int whisker, double d1,
+                             double d2, Point3d& c1, Point3d& c2, double& angleDeg, int variant)
 {
     KDuctShapeCall call = CallOf(KDuctFillKind::Elbow, rect, forked, whisker);
     call.d[0] = d1;
@@ -229,9 +227,7 @@ int KDuctCore_FillOffsetBlock(host::BlockRecord& block, int rect, int forked, in
     call.values[2] = mode;
     (void)FillFromGroup(
         block, call, c1, c2,
-        [&] {
-            (void)KDuctCore_DrawOffsetSymbol(block, sideValue, directionDeg, mode, c1, c2);
-        },
+        [&] { (void)KDuctCore_DrawOffsetSymbol(block, sideValue, directionDeg, mode, c1, c2); },
         [&](const KDuctShapeCall& done) {
             angleDeg = KDuctCore_FlagClearTurnAngle(done.flag, done.d[0]);
         });
@@ -255,8 +251,8 @@ int KDuctCore_FillTransitionBlock(host::BlockRecord& block, int rect, int forked
     return 0;
 }
 
-int KDuctCore_FillTeeBlock(host::BlockRecord& block, int rect, int forked, int whisker,
-                           double d1, double d2, double d3, Point3d& c1, Point3d& c2, Point3d& c3,
+int KDuctCore_FillTeeBlock(host::BlockRecord& block, int rect, int forked, int whisker, double d1,
+                           double d2, double d3, Point3d& c1, Point3d& c2, Point3d& c3,
                            double& angleDeg, int armValue, int style, int kind, int roundBranch)
 {
     (void)block.SetOrigin(Point3d());
@@ -281,9 +277,9 @@ int KDuctCore_FillTeeBlock(host::BlockRecord& block, int rect, int forked, int w
     return 0;
 }
 
-int KDuctCore_FillCrossBlock(host::BlockRecord& block, int rect, int forked, int whisker,
-                             double d1, double d2, double d3, double d4, Point3d& c1, Point3d& c2,
-                             Point3d& c3, Point3d& c4, double& angleDeg, int kind)
+int KDuctCore_FillCrossBlock(host::BlockRecord& block, int rect, int forked, int whisker, double d1,
+                             double d2, double d3, double d4, Point3d& c1, Point3d& c2, Point3d& c3,
+                             Point3d& c4, double& angleDeg, int kind)
 {
     (void)block.SetOrigin(Point3d());
     KDuctShapeCall call = CallOf(KDuctFillKind::Cross, rect, forked, whisker);

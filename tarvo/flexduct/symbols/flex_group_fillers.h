@@ -40,9 +40,9 @@ double KDuctCore_FlagClearTurnAngle(int flag, double d);
 // shape, draws the group, takes the first two connection points (when there are two) and sets
 // the insert angle; otherwise it draws the hand-drawn content (angle 0 for the elbow, left as
 // it was for the others). The elbow's points are turned by a non-zero angle.
-int KDuctCore_FillElbowBlock(host::BlockRecord& block, int rect, int forked, int whisker,
-                             double d1, double d2, host::Point3d& c1, host::Point3d& c2,
-                             double& angleDeg, int variant);
+int KDuctCore_FillElbowBlock(host::BlockRecord& block, int rect, int forked, int whisker, double d1,
+                             double d2, host::Point3d& c1, host::Point3d& c2, double& angleDeg,
+                             int variant);
 int KDuctCore_FillHopperBlock(host::BlockRecord& block, int rect, int forked, int whisker,
                               int smallerEnd, double directionDeg, host::Point3d& c1,
                               host::Point3d& c2, double& angleDeg, int value1, int value2,
@@ -56,16 +56,15 @@ int KDuctCore_FillOffsetBlock(host::BlockRecord& block, int rect, int forked, in
 // The tee: from the group its 2nd, 3rd and 1st connection points (when it has three) become c1-c3,
 // turned by a non-zero calculator angle, then sorted into the slots of the directions the
 // calculator left; without a shape the single-line tee (angle 0). The drawing's result.
-int KDuctCore_FillTeeBlock(host::BlockRecord& block, int rect, int forked, int whisker,
-                           double d1, double d2, double d3, host::Point3d& c1, host::Point3d& c2,
+int KDuctCore_FillTeeBlock(host::BlockRecord& block, int rect, int forked, int whisker, double d1,
+                           double d2, double d3, host::Point3d& c1, host::Point3d& c2,
                            host::Point3d& c3, double& angleDeg, int armValue, int style, int kind,
                            int roundBranch);
 // The cross: from the group its 2nd, 3rd, 4th and 1st connection points (when it has four) as
 // c1-c4, turned by a non-zero calculator angle; without a shape the single-line cross (angle 0).
-int KDuctCore_FillCrossBlock(host::BlockRecord& block, int rect, int forked, int whisker,
-                             double d1, double d2, double d3, double d4, host::Point3d& c1,
-                             host::Point3d& c2, host::Point3d& c3, host::Point3d& c4,
-                             double& angleDeg, int kind);
+int KDuctCore_FillCrossBlock(host::BlockRecord& block, int rect, int forked, int whisker, double d1,
+                             double d2, double d3, double d4, host::Point3d& c1, host::Point3d& c2,
+                             host::Point3d& c3, host::Point3d& c4, double& angleDeg, int kind);
 // The transition's angle from the group is its direction.
 int KDuctCore_FillTransitionBlock(host::BlockRecord& block, int rect, int forked, int whisker,
                                   int kind, double directionDeg, host::Point3d& c1,

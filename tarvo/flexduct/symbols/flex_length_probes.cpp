@@ -1,12 +1,11 @@
 // Length probes of the flexible-duct tee and reducer.
 #include "tarvo/flexduct/symbols/flex_length_probes.h"
 
+#include "ductform/model/entity_model.h"
 #include "tarvo/duct/fitting/fitting_dispatch.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/symbols/fitting_group_helpers.h"
 #include "tarvo/flexduct/symbols/flex_shape_calculators.h"
-
-#include "ductform/model/entity_model.h"
 
 #include "host/geom/point_vector.h"
 

@@ -1,6 +1,7 @@
 // The flexible-duct riser tee going down.
 #include "tarvo/flexduct/symbols/flex_riser_tee_block.h"
 
+#include "ductform/model/entity_model.h"
 #include "tarvo/duct/flex/kduct_para_writers.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/symbols/symbol_block_maker.h"
@@ -8,8 +9,6 @@
 #include "tarvo/flexduct/symbols/flex_shape_calculators.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
-
-#include "ductform/model/entity_model.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -51,8 +50,8 @@ void KDuctCore_SetRiserTeeContent(KDuctRiserTeeContent content)
 
 int KDuctCore_FillRiserDownTeeBlock(host::BlockRecord& block, int rect, int forked, int whisker,
                                     int ruleFlag, double d1, double d2, double d3, Point3d& c1,
-                                    Point3d& c2, Point3d& c3, double& angleDeg, int style,
-                                    int kind, int branchKind)
+                                    Point3d& c2, Point3d& c3, double& angleDeg, int style, int kind,
+                                    int branchKind)
 {
     (void)block.SetOrigin(Point3d());
     KDuctShapeCall call;

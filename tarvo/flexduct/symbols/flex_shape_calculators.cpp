@@ -29,9 +29,9 @@ void EngineCalculator(KDuctShapeCall& call)
                                               record, code, call.d[0], call.d[1], placement);
             break;
         case KDuctFillKind::Hopper:
-            (void)KDuctCore_CalcHopperGeometry(call.rect, call.values[0], call.flag,
-                                               call.values[1], 0.0, 0.0, rep, call.groups,
-                                               repCopy, record, code, placement);
+            (void)KDuctCore_CalcHopperGeometry(call.rect, call.values[0], call.flag, call.values[1],
+                                               0.0, 0.0, rep, call.groups, repCopy, record, code,
+                                               placement);
             break;
         case KDuctFillKind::VerticalElbow:
             (void)KDuctCore_CalcElbowGeometryAlt(call.rect, call.values[0], call.flag, 0, 0, rep,
@@ -62,9 +62,8 @@ void EngineCalculator(KDuctShapeCall& call)
             break;
         case KDuctFillKind::RiserDownTee:
             (void)KDuctCore_CalcRiserDownTeeGeometry(call.rect, call.values[0], call.values[1],
-                                                     call.flag, 0, call.values[2], rep,
-                                                     call.groups, repCopy, record, code,
-                                                     placement);
+                                                     call.flag, 0, call.values[2], rep, call.groups,
+                                                     repCopy, record, code, placement);
             break;
     }
     call.success = rep != 0 && call.groups != nullptr ? 1 : 0;

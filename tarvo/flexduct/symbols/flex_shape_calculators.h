@@ -10,8 +10,17 @@
 struct KXGroup;
 
 // The fitting kinds of the fillers.
-enum class KDuctFillKind { Elbow, Hopper, VerticalElbow, Offset, Transition, Tee, Cross, InclineElbow,
-                           RiserDownTee };
+enum class KDuctFillKind {
+    Elbow,
+    Hopper,
+    VerticalElbow,
+    Offset,
+    Transition,
+    Tee,
+    Cross,
+    InclineElbow,
+    RiserDownTee
+};
 
 struct KDuctShapeCall {
     KDuctFillKind kind = KDuctFillKind::Elbow;

@@ -1,17 +1,16 @@
 // Hand-drawn contents of the flexible-duct stand, elbow and vertical elbow symbols.
 #include "tarvo/flexduct/symbols/flex_stand_elbow_drawings.h"
 
-#include "tarvo/duct/flex/kduct_geometry.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/symbols/symbol_entities.h"
-#include "tarvo/flexduct/symbols/flex_symbol_appends.h"
-#include "tarvo/flexduct/core/flex_angle_utils.h"
-#include "tarvo/flexduct/params/flex_symbol_primitives.h"
-#include "tarvo/flexduct/symbols/flex_symbol_lines.h"
-
 #include "hostutil/entities.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/points_angles.h"
+#include "tarvo/duct/flex/kduct_geometry.h"
+#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/symbols/symbol_entities.h"
+#include "tarvo/flexduct/core/flex_angle_utils.h"
+#include "tarvo/flexduct/params/flex_symbol_primitives.h"
+#include "tarvo/flexduct/symbols/flex_symbol_appends.h"
+#include "tarvo/flexduct/symbols/flex_symbol_lines.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -27,10 +26,10 @@
 namespace {
 
 using host::Point3d;
-using tarvo::flexduct::AppendConnectPointFine;
-using tarvo::flexduct::AppendWhisker;
 using tarvo::duct::AppendByBlock;
 using tarvo::duct::TurnedPoint;
+using tarvo::flexduct::AppendConnectPointFine;
+using tarvo::flexduct::AppendWhisker;
 
 constexpr int kFlexStandColour = 1;
 constexpr double kFlexMarkHalf = 100.0;   // half the side of the square mark
@@ -47,7 +46,7 @@ void AppendStandLine(host::BlockRecord& block, std::unique_ptr<host::Entity> ent
 // Four lines top, left, bottom, right through the corners top left, top right, bottom left,
 // bottom right.
 std::vector<std::unique_ptr<host::Entity>> StandRectangle(const Point3d& tl, const Point3d& tr,
-                                                     const Point3d& bl, const Point3d& br)
+                                                          const Point3d& bl, const Point3d& br)
 {
     std::vector<std::unique_ptr<host::Entity>> lines;
     for (const auto& [from, to] :
@@ -61,14 +60,12 @@ std::unique_ptr<host::Entity> CircleAboutOrigin(double radius)
     return std::make_unique<host::Circle>(Point3d(), host::Vector3d::kZAxis, radius);
 }
 
-
 void FinishFlexStand(host::BlockRecord& block, Point3d& c1, Point3d& c2)
 {
     AppendConnectPointFine(block, Point3d());
     AppendConnectPointFine(block, Point3d());
     c1 = c2 = Point3d();
 }
-
 
 // The angle below one turn (one correction).
 double OneTurnLess(double angleDeg)
@@ -108,11 +105,10 @@ int KDuctCore_DrawStandSymbol(host::BlockRecord& block, int rect, double angleDe
 {
     (void)block.SetOrigin(Point3d());
     if (rect == 1) {
-        for (auto& line :
-             StandRectangle(TurnedPoint(-kFlexMarkHalf, kFlexMarkHalf, angleDeg),
-                       TurnedPoint(kFlexMarkHalf, kFlexMarkHalf, angleDeg),
-                       TurnedPoint(-kFlexMarkHalf, -kFlexMarkHalf, angleDeg),
-                       TurnedPoint(kFlexMarkHalf, -kFlexMarkHalf, angleDeg)))
+        for (auto& line : StandRectangle(TurnedPoint(-kFlexMarkHalf, kFlexMarkHalf, angleDeg),
+                                         TurnedPoint(kFlexMarkHalf, kFlexMarkHalf, angleDeg),
+                                         TurnedPoint(-kFlexMarkHalf, -kFlexMarkHalf, angleDeg),
+                                         TurnedPoint(kFlexMarkHalf, -kFlexMarkHalf, angleDeg)))
             AppendStandLine(block, std::move(line));
     } else {
         AppendStandLine(block, CircleAboutOrigin(kFlexMarkRadius));
@@ -173,9 +169,11 @@ int KDuctCore_DrawVerticalElbowSymbol(host::BlockRecord& block, int rect, int /*
     };
     Point3d legEnd;
     if (rect == 1) {
-        const Point3d f = turned(-kFlexMarkHalf, kFlexMarkHalf), g = turned(kFlexMarkHalf, kFlexMarkHalf),
-                      h = turned(-kFlexMarkHalf, -kFlexMarkHalf), k = turned(kFlexMarkHalf, -kFlexMarkHalf),
-                      m = turned(kFlexMarkHalf, 50.0), n = turned(kFlexMarkHalf, -50.0);
+        const Point3d f = turned(-kFlexMarkHalf, kFlexMarkHalf),
+                      g = turned(kFlexMarkHalf, kFlexMarkHalf),
+                      h = turned(-kFlexMarkHalf, -kFlexMarkHalf),
+                      k = turned(kFlexMarkHalf, -kFlexMarkHalf), m = turned(kFlexMarkHalf, 50.0),
+                      n = turned(kFlexMarkHalf, -50.0);
         const Point3d legStart = down != 0 ? turned(kFlexMarkHalf, 0.0) : Point3d();
         legEnd = turned(state.symbolLength, 0.0);
         line(f, g);

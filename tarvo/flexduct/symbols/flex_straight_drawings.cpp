@@ -1,11 +1,10 @@
 // Hand-drawn contents of the flexible-duct hopper, joint, offset and transition symbols.
 #include "tarvo/flexduct/symbols/flex_straight_drawings.h"
 
+#include "kxcomn/data/layer_names.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 #include "tarvo/flexduct/symbols/flex_symbol_appends.h"
-
-#include "kxcomn/data/layer_names.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/circle.h"
@@ -18,8 +17,8 @@
 namespace {
 
 using host::Point3d;
-using tarvo::flexduct::AppendConnectPointFine;
 using tarvo::duct::AppendByBlock;
+using tarvo::flexduct::AppendConnectPointFine;
 
 // An equilateral triangle of side 160: its height 80 x sqrt(3), half of it, and the height less
 // the 75 of an end-barred hopper's half length.
@@ -41,7 +40,6 @@ void ByBlockLine(host::BlockRecord& block, const Point3d& p, const Point3d& q)
 {
     AppendByBlock(block, std::make_unique<host::Line>(p, q));
 }
-
 
 void AppendHiddenFineLine(host::BlockRecord& block, const Point3d& p, const Point3d& q)
 {
@@ -109,7 +107,8 @@ int KDuctCore_DrawRouteJointSymbol(host::BlockRecord& block, int bySize, double 
         AppendHiddenFineLine(block, d, f);
     } else {
         c1 = c2 = Point3d();
-        AppendByBlock(block, std::make_unique<host::Circle>(Point3d(), host::Vector3d::kZAxis, 0.0));
+        AppendByBlock(block,
+                      std::make_unique<host::Circle>(Point3d(), host::Vector3d::kZAxis, 0.0));
         tarvo::duct::AppendHiddenFine(
             block, std::make_unique<host::Circle>(Point3d(), host::Vector3d::kZAxis, 0.0));
     }

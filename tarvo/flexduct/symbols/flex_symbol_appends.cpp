@@ -1,10 +1,9 @@
 // Append steps of the flexible-duct hand-drawn symbols.
 #include "tarvo/flexduct/symbols/flex_symbol_appends.h"
 
+#include "kxcomn/data/layer_names.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 #include "tarvo/flexduct/params/flex_symbol_primitives.h"
-
-#include "kxcomn/data/layer_names.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"

@@ -124,8 +124,8 @@ int KDuctCore_MakeVerticalElbowSymbol(std::unique_ptr<host::BlockReference>& out
             else
                 (void)KDuctCore_DrawVerticalElbowSymbol(block, rect, forked, whisker, downFlag,
                                                         directionDeg, c1, c2);
-            (void)KDuctCore_WriteElbowPara(block.Id(), rect, forked, whisker, variant, downFlag,
-                                           0, directionDeg, 0.0, 0.0, 0.0, 1);
+            (void)KDuctCore_WriteElbowPara(block.Id(), rect, forked, whisker, variant, downFlag, 0,
+                                           directionDeg, 0.0, 0.0, 0.0, 1);
             // The direction is in the drawing: the reference is never turned.
             return 0.0;
         });
@@ -137,10 +137,9 @@ int KDuctCore_MakeVerticalElbowSymbol(std::unique_ptr<host::BlockReference>& out
     return 0;
 }
 
-int KDuctCore_MakeRouteJointSymbol(std::unique_ptr<host::BlockReference>& out, int rect,
-                                   int forked, int whisker, const Point3d& insertion,
-                                   double directionDeg, Point3d& c1, Point3d& c2, int bySize,
-                                   int value)
+int KDuctCore_MakeRouteJointSymbol(std::unique_ptr<host::BlockReference>& out, int rect, int forked,
+                                   int whisker, const Point3d& insertion, double directionDeg,
+                                   Point3d& c1, Point3d& c2, int bySize, int value)
 {
     const std::array<Point3d*, 2> ends = {&c1, &c2};
     return MakeSymbolBlock(out, FlexRequest(L"RB", insertion, ends), [&](host::BlockRecord& block) {
@@ -162,8 +161,8 @@ int KDuctCore_MakeOffsetSymbol(std::unique_ptr<host::BlockReference>& out, int r
             double angle = 0.0;
             if (useShapeProgram != 0)
                 (void)KDuctCore_FillOffsetBlock(block, rect, forked, whisker, sideValue,
-                                                directionDeg, kCentredOffset, c1, c2, angle,
-                                                value1, value2);
+                                                directionDeg, kCentredOffset, c1, c2, angle, value1,
+                                                value2);
             else
                 (void)KDuctCore_DrawOffsetSymbol(block, sideValue, directionDeg, kCentredOffset, c1,
                                                  c2);
@@ -175,8 +174,8 @@ int KDuctCore_MakeOffsetSymbol(std::unique_ptr<host::BlockReference>& out, int r
         });
 }
 
-int KDuctCore_MakeTransitionSymbol(std::unique_ptr<host::BlockReference>& out, int rect,
-                                   int forked, int whisker, int kind, const Point3d& insertion,
+int KDuctCore_MakeTransitionSymbol(std::unique_ptr<host::BlockReference>& out, int rect, int forked,
+                                   int whisker, int kind, const Point3d& insertion,
                                    double directionDeg, Point3d& c1, Point3d& c2,
                                    int useShapeProgram, int value1, int value2, int value3)
 {

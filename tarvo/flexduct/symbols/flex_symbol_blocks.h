@@ -36,21 +36,19 @@ int KDuctCore_MakeVerticalElbowSymbol(std::unique_ptr<host::BlockReference>& out
                                       host::Point3d& c2, int useShapeProgram, int variant);
 // The joint piece between two routes, always hand-drawn: with bySize drawn along x at the
 // engine's diameter and the reference turned by the direction, else drawn turned.
-int KDuctCore_MakeRouteJointSymbol(std::unique_ptr<host::BlockReference>& out, int rect,
-                                   int forked, int whisker, const host::Point3d& insertion,
-                                   double directionDeg, host::Point3d& c1, host::Point3d& c2,
-                                   int bySize, int value);
+int KDuctCore_MakeRouteJointSymbol(std::unique_ptr<host::BlockReference>& out, int rect, int forked,
+                                   int whisker, const host::Point3d& insertion, double directionDeg,
+                                   host::Point3d& c1, host::Point3d& c2, int bySize, int value);
 // The offset piece, centred (mode 3).
 int KDuctCore_MakeOffsetSymbol(std::unique_ptr<host::BlockReference>& out, int rect, int forked,
                                int whisker, int sideValue, const host::Point3d& insertion,
                                double directionDeg, host::Point3d& c1, host::Point3d& c2,
                                int useShapeProgram, int value1, int value2);
 // The square-to-round transition of kind 0-3 ("RBVA" for any other).
-int KDuctCore_MakeTransitionSymbol(std::unique_ptr<host::BlockReference>& out, int rect,
-                                   int forked, int whisker, int kind,
-                                   const host::Point3d& insertion, double directionDeg,
-                                   host::Point3d& c1, host::Point3d& c2, int useShapeProgram,
-                                   int value1, int value2, int value3);
+int KDuctCore_MakeTransitionSymbol(std::unique_ptr<host::BlockReference>& out, int rect, int forked,
+                                   int whisker, int kind, const host::Point3d& insertion,
+                                   double directionDeg, host::Point3d& c1, host::Point3d& c2,
+                                   int useShapeProgram, int value1, int value2, int value3);
 
 // The reducer under the name the route reworks call it by: the hopper of kind 0 from the shape
 // program with the reducing flag as its smaller end, the material and link kind passed on.

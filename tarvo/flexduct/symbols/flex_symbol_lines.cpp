@@ -1,15 +1,14 @@
 // Drawing primitives of the flexible-duct hand-drawn plan symbols.
 #include "tarvo/flexduct/symbols/flex_symbol_lines.h"
 
+#include "hostutil/entities.h"
+#include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/flex/kduct_geometry.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
-#include "tarvo/flexduct/symbols/flex_symbol_appends.h"
 #include "tarvo/flexduct/core/flex_junction_arms.h"
 #include "tarvo/flexduct/params/flex_symbol_primitives.h"
-
-#include "hostutil/entities.h"
-#include "kxcomn/data/points_angles.h"
+#include "tarvo/flexduct/symbols/flex_symbol_appends.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/arc.h"
@@ -26,12 +25,10 @@ using tarvo::flexduct::AppendWhisker;
 // The side shift of a duct edge beside the bend: half a duct 100 wide.
 constexpr double kBendSideShift = 50.0;
 
-
 }  // namespace
 
 void KDuctCore_SetHiddenEdgeLine(int mode, int index, const Point3d (&corners)[8],
-                                 const Point3d (&/*further*/)[4],
-                                 std::unique_ptr<host::Line>& line)
+                                 const Point3d (&/*further*/)[4], std::unique_ptr<host::Line>& line)
 {
     if (mode < 0 || mode > 3)
         return;
