@@ -13,6 +13,11 @@
 //  KXPIECESHEET       draws ten straight duct pieces of both shapes, hatched, at several
 //                     directions, as piece blocks referenced in a labelled grid, and prints
 //                     every piece the drawing failed on.
+//  KXFLEXSYMBOLSHEET  has every flexible-duct plan symbol builder make its block in both shapes,
+//                     hand-drawn and from the shape program, at 0, 45, 90 and 200 degrees, its
+//                     reference in a labelled grid in model space, and prints every builder that
+//                     failed.
+#include "tarvo/plansymbolsteps/flex_symbol_sheet.h"
 #include "tarvo/plansymbolsteps/piece_sheet.h"
 #include "tarvo/plansymbolsteps/plan_symbol_sheet.h"
 #include "tarvo/plansymbolsteps/regen_sheet.h"
@@ -33,6 +38,7 @@ constexpr wchar_t kGroup[] = L"KXPLANSYMBOLSTEPS";
 constexpr wchar_t kSheetCommand[] = L"KXPLANSYMBOLSHEET";
 constexpr wchar_t kRegenCommand[] = L"KXREGENSHEET";
 constexpr wchar_t kPieceCommand[] = L"KXPIECESHEET";
+constexpr wchar_t kFlexCommand[] = L"KXFLEXSYMBOLSHEET";
 
 void Report(const std::wstring& text, const wchar_t* command = kSheetCommand)
 {
@@ -123,11 +129,36 @@ void DrawPieceSheet()
                         static_cast<int>(failed)));
 }
 
+void DrawFlexSheet()
+{
+    const auto report = [](const std::wstring& text) { Report(text, kFlexCommand); };
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr) {
+        report(L"no drawing is open");
+        return;
+    }
+    const auto cells = tarvo::flexsheet::DrawFlexSymbolSheet(*db);
+    if (!cells) {
+        report(cells.error().message);
+        return;
+    }
+    std::size_t failed = 0;
+    for (const tarvo::flexsheet::FlexSymbolCell& cell : *cells) {
+        if (cell.status == 0)
+            continue;
+        ++failed;
+        report(host::Format(L"%s: the builder returned %d", cell.label.c_str(), cell.status));
+    }
+    report(host::Format(L"%d symbols built, %d failed", static_cast<int>(cells->size()),
+                        static_cast<int>(failed)));
+}
+
 host::CommandGroupApp& App()
 {
     static host::CommandGroupApp app(kGroup, {{kSheetCommand, DrawSheet},
                                               {kRegenCommand, DrawRegenSheet},
-                                              {kPieceCommand, DrawPieceSheet}});
+                                              {kPieceCommand, DrawPieceSheet},
+                                              {kFlexCommand, DrawFlexSheet}});
     return app;
 }
 

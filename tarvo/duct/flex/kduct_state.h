@@ -104,6 +104,13 @@ struct KDuctEngineState {
     // the main settings file by LoadSingleStandSettings.
     int singleStandSwitch = 0;
     int singleStandSize = 140;
+    // The S120, S121 and S122 values (diameter, width, height) as text that the stand symbol is
+    // sized from: set from the last route piece of the selection, or by the section generation,
+    // which sets sectionStandCopies (1) while it has a stand symbol built.
+    std::wstring standDiameterText;
+    std::wstring standWidthText;
+    std::wstring standHeightText;
+    int sectionStandCopies = 0;
     // Set by the stored-fitting regeneration around a selector call and cleared after it: the
     // branch reference switch with its angle (the fitting's "複線角度:") and the cross form switch.
     int branchReferenceSwitch = 0;

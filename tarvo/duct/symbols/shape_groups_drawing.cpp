@@ -7,6 +7,8 @@
 #include "tarvo/duct/symbols/group_styles.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 
+#include "hostutil/entities.h"
+
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/color.h"
@@ -20,6 +22,7 @@
 #include "host/db/layer_record.h"
 #include "host/geom/point_vector.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -52,9 +55,21 @@ struct EntityDefaults {
     }
 };
 
+// The span of a group arc at whole degrees: from the smaller of start and start + sweep (360
+// added when negative) to the larger, each rounded to a whole degree (360 taken off once).
+ArcSpanRad WholeDegreeArcSpan(double startDeg, double sweepDeg)
+{
+    double low = std::min(startDeg, startDeg + sweepDeg);
+    const double high = std::max(startDeg, startDeg + sweepDeg);
+    if (low < 0.0)
+        low += 360.0;
+    return {ApiComn_ConvToRadian(low), ApiComn_ConvToRadian(high)};
+}
+
 // The curve or line of a node; null for a point, a marker, an unknown kind or a shape the host
 // refuses.
-std::unique_ptr<host::Entity> CurveOf(const KXEntity& item, const EntityDefaults& defaults)
+std::unique_ptr<host::Entity> CurveOf(const KXEntity& item, const EntityDefaults& defaults,
+                                      const GroupDrawingRules& rules)
 {
     const double* v = item.value;
     const host::Point3d centre(v[0], v[1], v[2]);
@@ -68,14 +83,18 @@ std::unique_ptr<host::Entity> CurveOf(const KXEntity& item, const EntityDefaults
             curve = std::make_unique<host::Circle>(centre, up, v[3]);
             break;
         case ductform::kKindArc: {
-            const ArcSpanRad span = GroupArcSpan(v[4], v[5]);
+            const ArcSpanRad span =
+                rules.wholeDegreeAngles ? WholeDegreeArcSpan(v[4], v[5]) : GroupArcSpan(v[4], v[5]);
             curve = std::make_unique<host::Arc>(centre, up, v[3], span.startRad, span.endRad);
             break;
         }
         case ductform::kKindEllipse: {
             host::Ellipse* ellipse = nullptr;
-            if (RootComn_CreateEllipse(&ellipse, centre, v[3], v[4], v[5], GroupAngleRad(v[6]),
-                                       GroupAngleRad(v[7])) != 0)
+            const double startRad =
+                rules.wholeDegreeAngles ? ApiComn_ConvToRadian(v[6]) : GroupAngleRad(v[6]);
+            const double endRad =
+                rules.wholeDegreeAngles ? ApiComn_ConvToRadian(v[7]) : GroupAngleRad(v[7]);
+            if (RootComn_CreateEllipse(&ellipse, centre, v[3], v[4], v[5], startRad, endRad) != 0)
                 return nullptr;
             return std::unique_ptr<host::Entity>(ellipse);
         }
@@ -88,7 +107,8 @@ std::unique_ptr<host::Entity> CurveOf(const KXEntity& item, const EntityDefaults
 
 // Draws one node; markers go to markers, drawn connection points to connectPoints.
 void DrawNode(host::BlockRecord& record, const KXGroup& node, const EntityDefaults& defaults,
-              std::vector<host::Point3d>* connectPoints, std::vector<host::Point3d>& markers)
+              const GroupDrawingRules& rules, std::vector<host::Point3d>* connectPoints,
+              std::vector<host::Point3d>& markers)
 {
     const KXEntity& item = *node.item;
     const double* v = item.value;
@@ -96,6 +116,10 @@ void DrawNode(host::BlockRecord& record, const KXGroup& node, const EntityDefaul
     host::ObjectId layerId;
     switch (item.kind) {
         case kKindConnectMarker:
+            if (!rules.connectMarkers) {
+                ReportUnknownElement(item.kind);
+                return;
+            }
             markers.emplace_back(v[0], v[1], v[2]);
             return;
         case ductform::kKindPoint: {
@@ -117,7 +141,7 @@ void DrawNode(host::BlockRecord& record, const KXGroup& node, const EntityDefaul
         case ductform::kKindArc:
         case ductform::kKindEllipse: {
             const int layerResult = DuctCore_GetGroupLayer(node, layerName, layerId);
-            std::unique_ptr<host::Entity> curve = CurveOf(item, defaults);
+            std::unique_ptr<host::Entity> curve = CurveOf(item, defaults, rules);
             if (curve == nullptr)
                 return;
             StyleGroupEntity(*curve, node, layerResult, layerName, layerId,
@@ -152,21 +176,23 @@ void AppendEquipmentOrigin(host::BlockRecord& record)
 
 }  // namespace tarvo::duct
 
-int DuctCore_DrawShapeGroups(host::BlockRecord& record, const KXGroup* groups,
-                             std::vector<host::Point3d>* connectPoints)
+namespace tarvo::duct {
+
+int DrawShapeGroupsByRules(host::BlockRecord& record, const KXGroup* groups,
+                           std::vector<host::Point3d>* connectPoints,
+                           const GroupDrawingRules& rules)
 {
-    namespace duct = tarvo::duct;
-    const KXGroup* first = duct::FirstGroupNode(groups);
+    const KXGroup* first = FirstGroupNode(groups);
     if (first == nullptr)
         return -1;
     if (connectPoints != nullptr)
         connectPoints->clear();
-    duct::AppendEquipmentOrigin(record);
-    const duct::EntityDefaults defaults;
+    AppendEquipmentOrigin(record);
+    const EntityDefaults defaults;
     std::vector<host::Point3d> markers;
     for (const KXGroup* node = first; node != nullptr; node = node->next)
-        if (node->item != nullptr && !duct::IsRecordNode(*node))
-            duct::DrawNode(record, *node, defaults, connectPoints, markers);
+        if (node->item != nullptr && !(rules.skipRecordNodes && IsRecordNode(*node)))
+            DrawNode(record, *node, defaults, rules, connectPoints, markers);
     if (!markers.empty() && connectPoints != nullptr) {
         connectPoints->clear();
         // Exactly two markers give three arm points, the second one twice.
@@ -174,6 +200,14 @@ int DuctCore_DrawShapeGroups(host::BlockRecord& record, const KXGroup* groups,
             *connectPoints = {markers[0], markers[1], markers[1]};
     }
     return 0;
+}
+
+}  // namespace tarvo::duct
+
+int DuctCore_DrawShapeGroups(host::BlockRecord& record, const KXGroup* groups,
+                             std::vector<host::Point3d>* connectPoints)
+{
+    return tarvo::duct::DrawShapeGroupsByRules(record, groups, connectPoints, {});
 }
 
 int DuctCore_AppendGroupToBlock(host::BlockRecord& record, const KXGroup* groups,

@@ -28,6 +28,20 @@ int DuctCore_AppendGroupToBlock(host::BlockRecord& record, const KXGroup* groups
 
 namespace tarvo::duct {
 
+// What tells the engines' drawings of a group list apart; the defaults are the duct engine's.
+struct GroupDrawingRules {
+    // Arc ends and ellipse parameters at whole degrees (else rounded to three decimals).
+    bool wholeDegreeAngles = false;
+    // Kind-99 nodes mark connections (else they are reported as unknown).
+    bool connectMarkers = true;
+    // Nodes carrying an attached record are passed over (else drawn).
+    bool skipRecordNodes = true;
+};
+// DuctCore_DrawShapeGroups by the rules given.
+int DrawShapeGroupsByRules(host::BlockRecord& record, const KXGroup* groups,
+                           std::vector<host::Point3d>* connectPoints,
+                           const GroupDrawingRules& rules);
+
 // Makes the point the block's equipment-origin mark: at (0, 0, 0) on KXARRANGE_LAYER (made in the
 // working drawing when missing), linetype "CONTINUOUS", line weight 0.00 mm.
 void MakeEquipmentOrigin(host::PointEntity& point);

@@ -2,6 +2,7 @@
 #include "tarvo/duct/symbols/symbol_block_maker.h"
 
 #include "hostutil/blocks_core.h"
+#include "hostutil/entities.h"
 #include "hostutil/entities_core.h"
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/core/angle_routines.h"
@@ -123,7 +124,9 @@ int MakeSymbolBlock(std::unique_ptr<host::BlockReference>& out, const SymbolBloc
     const double scale = request.scaleByDisplayFactor && factor != 0.0 ? factor : 1.0;
     if (scale != 1.0)
         (void)reference->SetScaleFactors(host::Scale3d(scale));
-    (void)reference->SetRotationRad(host::DegToRad(DuctCore_Round3(*rotationDeg)));
+    (void)reference->SetRotationRad(request.wholeDegreeRotation
+                                        ? ApiComn_ConvToRadian(*rotationDeg)
+                                        : host::DegToRad(DuctCore_Round3(*rotationDeg)));
     PlaceArmEnds(request, scale, *rotationDeg);
     out = std::move(reference);
     return 0;

@@ -36,6 +36,8 @@ struct SymbolBlockRequest {
     // Turn the arm ends farther than kArmEndTurnTolerance from the insertion point about it by
     // the reference's rotation.
     bool turnArmEnds = false;
+    // Round the rotation to a whole degree (360 taken off once) rather than to three decimals.
+    bool wholeDegreeRotation = false;
     // The arm ends handed back: each is set to the block origin before the fill runs (so one the
     // geometry leaves alone comes back as the insertion point), then scaled and moved.
     std::span<host::Point3d* const> armEnds;
@@ -49,11 +51,12 @@ SymbolBlockRequest SymbolRequest(std::wstring_view prefix, const host::Point3d& 
 
 // The steps in order: a free name (hostutil::FreeBlockName), the definition added to the working
 // drawing's block table, the fill, a reference at the insertion point (rotation 0, scale 1), its
-// scale and rotation (rounded to three decimals), the arm ends scaled, moved by the insertion
-// point's x and y and turned where asked. 0 with the reference in out (the caller's, not in any
-// database). -1 when no name is free, there is no block table to write to, or the reference
-// cannot be made: out is then left as it was and no new definition stays behind. A fill that
-// throws leaves no new definition behind either; the exception goes on to the caller.
+// scale and rotation (rounded to three decimals or a whole degree), the arm ends scaled, moved by
+// the insertion point's x and y and turned where asked. 0 with the reference in out (the
+// caller's, not in any database). -1 when no name is free, there is no block table to write to,
+// or the reference cannot be made: out is then left as it was and no new definition stays
+// behind. A fill that throws leaves no new definition behind either; the exception goes on to
+// the caller.
 int MakeSymbolBlock(std::unique_ptr<host::BlockReference>& out, const SymbolBlockRequest& request,
                     const SymbolFill& fill);
 

@@ -1,0 +1,491 @@
+// The flexible-duct plan symbol blocks: the common frame (names, rotation, connection points,
+// failures), the shape-program fillers with their angle rules, and the group drawing.
+#include "tarvo/flexduct/symbols/flex_symbol_blocks.h"
+
+#include "group_list_builder.h"
+#include "kxcomn/data/layer_names.h"
+#include "symbol_block_fixture.h"
+#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/symbols/flex_group_fillers.h"
+#include "tarvo/flexduct/symbols/flex_length_probes.h"
+#include "tarvo/flexduct/symbols/flex_riser_tee_block.h"
+#include "tarvo/flexduct/symbols/flex_shape_calculators.h"
+
+#include "host/ui/transcript.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+using Kind = DrawnEntity::Kind;
+
+constexpr double kDeg = std::numbers::pi / 180.0;
+
+// A group of an outline line and connection points at (100, 0) and (-100, 0), and what the
+// calculator answers with it.
+struct ShapeCalcScript {
+    int success = 1;
+    double angleDeg = 0.0;
+    int flagAfter = -1;  // -1 leaves the call's flag
+    int calls = 0;
+    KDuctShapeCall last;
+    std::vector<host::Point3d> ports = {host::Point3d(100, 0, 0), host::Point3d(-100, 0, 0)};
+    double directionsAfter[4] = {-1, -1, -1, -1};  // -1 leaves the call's
+} g_shapeCalc;
+
+void ScriptedShapeCalculator(KDuctShapeCall& call)
+{
+    ++g_shapeCalc.calls;
+    g_shapeCalc.last = call;
+    call.success = g_shapeCalc.success;
+    call.angleDeg = g_shapeCalc.angleDeg;
+    if (g_shapeCalc.flagAfter >= 0)
+        call.flag = g_shapeCalc.flagAfter;
+    if (call.success == 0)
+        return;
+    KXEntity line{};
+    line.kind = ductform::kKindLine;
+    line.value[3] = 50.0;
+    call.groups = KXGrpAppendEntity(nullptr, &line);
+    call.groups->meaning = ductform::kMeanOutline;
+    for (int i = 0; i < 4; ++i)
+        if (g_shapeCalc.directionsAfter[i] >= 0)
+            call.d[i] = g_shapeCalc.directionsAfter[i];
+    for (const host::Point3d& port : g_shapeCalc.ports) {
+        KXEntity point{};
+        point.kind = ductform::kKindPoint;
+        point.value[0] = port.x;
+        point.value[1] = port.y;
+        KXGrpAppendEntity(call.groups, &point)->meaning = ductform::kMeanConnection;
+    }
+}
+
+class FlexSymbolBlocks : public SymbolBlockTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(SymbolBlockTest::SetUp());
+        duct::flex::ResetKDuctEngineState();
+        duct::flex::KDuctEngine().symbolLength = 200.0;
+        duct::flex::KDuctEngine().bendRadius = 200;
+        g_shapeCalc = {};
+        KDuctCore_SetShapeCalculator(ScriptedShapeCalculator);
+    }
+    void TearDown() override
+    {
+        KDuctCore_SetShapeCalculator({});
+        duct::flex::ResetKDuctEngineState();
+        SymbolBlockTest::TearDown();
+    }
+    static double RotationDeg(const host::BlockReference& reference)
+    {
+        return reference.RotationRad() / kDeg;
+    }
+    std::unique_ptr<host::BlockReference> ref_;
+    host::Point3d c1_, c2_;
+    const host::Point3d at_{1000, 500, 0};
+};
+
+// --- the frame ---
+
+TEST_F(FlexSymbolBlocks, TwoElbowsTwoNamesAndReferencesOutsideAnyDatabase)
+{
+    std::unique_ptr<host::BlockReference> other;
+    ASSERT_EQ(KDuctCore_MakeElbowSymbol(ref_, 0, 0, 0, at_, 0, 90, c1_, c2_, 0, 0), 0);
+    ASSERT_EQ(KDuctCore_MakeElbowSymbol(other, 0, 0, 0, at_, 0, 90, c1_, c2_, 0, 0), 0);
+    ASSERT_TRUE(ref_ && other);
+    const std::wstring first = NameOf(*ref_), second = NameOf(*other);
+    EXPECT_TRUE(IsCounterName(first, L"RBL")) << first;
+    EXPECT_TRUE(IsCounterName(second, L"RBL")) << second;
+    EXPECT_NE(first, second);
+    EXPECT_EQ(ref_->GetDatabase(), nullptr);
+    EXPECT_TRUE(ref_->Id().IsNull());
+    EXPECT_NEAR(ref_->ScaleFactors().sx, 1.0, 1e-12);
+    // Hand-drawn: connection points are the tangent points moved by the insertion point.
+    EXPECT_TRUE(Near(c1_, 1200, 500));
+    EXPECT_TRUE(Near(c2_, 1000, 700));
+    EXPECT_EQ(RotationDeg(*ref_), 0.0);
+}
+
+TEST_F(FlexSymbolBlocks, FillerAngleTurnsTheReferenceByWholeDegrees)
+{
+    // The offset's angle from the group is its direction (side value set).
+    ASSERT_EQ(KDuctCore_MakeOffsetSymbol(ref_, 1, 0, 0, 1, at_, 89.6, c1_, c2_, 1, 0, 0), 0);
+    EXPECT_DOUBLE_EQ(ref_->RotationRad(), 90.0 * kDeg);
+    // The first two group points moved by the insertion point, not turned.
+    EXPECT_TRUE(Near(c1_, 1100, 500));
+    EXPECT_TRUE(Near(c2_, 900, 500));
+    EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RBMS"));
+}
+
+TEST_F(FlexSymbolBlocks, ElbowFromTheGroupAtTheCalculatorsAngle)
+{
+    g_shapeCalc.angleDeg = 89.6;
+    ASSERT_EQ(KDuctCore_MakeElbowSymbol(ref_, 0, 0, 0, at_, 0, 90, c1_, c2_, 1, 0), 0);
+    EXPECT_DOUBLE_EQ(ref_->RotationRad(), 90.0 * kDeg);
+    EXPECT_EQ(g_shapeCalc.last.kind, KDuctFillKind::Elbow);
+    // The arrangement point and the group's line and points are in the definition.
+    const auto drawn = DefinitionOf(*ref_);
+    EXPECT_EQ(OnLayer(KXARRANGE_LAYER).size(), 1u);
+    EXPECT_EQ(OnLayer(KXCONECT_LAYER).size(), 2u);
+}
+
+TEST_F(FlexSymbolBlocks, VerticalElbowNeverTurned)
+{
+    g_shapeCalc.angleDeg = 45.0;
+    for (int useShape : {0, 1}) {
+        ASSERT_EQ(
+            KDuctCore_MakeVerticalElbowSymbol(ref_, 0, 0, 0, 1, 90.0, at_, c1_, c2_, useShape, 0),
+            0);
+        EXPECT_EQ(RotationDeg(*ref_), 0.0);
+        EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RBSLD"));
+    }
+    ASSERT_EQ(KDuctCore_MakeVerticalElbowSymbol(ref_, 0, 0, 0, 0, 90.0, at_, c1_, c2_, 0, 0), 0);
+    EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RBSLU"));
+    EXPECT_TRUE(Near(c1_, at_));
+    EXPECT_TRUE(Near(c2_, 1000, 700));  // the direction is in the drawing
+}
+
+TEST_F(FlexSymbolBlocks, JointTurnedInTheDrawingOrByTheReference)
+{
+    duct::flex::KDuctEngine().shown.diameter = 250;
+    ASSERT_EQ(KDuctCore_MakeRouteJointSymbol(ref_, 0, 0, 0, at_, 90.0, c1_, c2_, 0, 0), 0);
+    EXPECT_EQ(RotationDeg(*ref_), 0.0);
+    EXPECT_TRUE(Near(c1_, 1000, 485));
+    ASSERT_EQ(KDuctCore_MakeRouteJointSymbol(ref_, 0, 0, 0, at_, 90.0, c1_, c2_, 1, 0), 0);
+    EXPECT_DOUBLE_EQ(ref_->RotationRad(), 90.0 * kDeg);
+    EXPECT_TRUE(Near(c1_, 985, 500));
+    const auto drawn = DefinitionOf(*ref_);
+    EXPECT_TRUE(HasLine(drawn, -15, 125, 15, 125));
+}
+
+TEST_F(FlexSymbolBlocks, HandDrawnHopperTakesItsSmallerEndFromTheSizes)
+{
+    struct Row {
+        int d1, d2, callerFlag;
+        double x1;
+    };
+    const double h = 69.282032303;
+    for (const Row row :
+         {Row{200, 150, 0, h}, Row{200, 150, 1, h}, Row{150, 200, 1, -h}, Row{150, 200, 0, -h}}) {
+        SCOPED_TRACE(row.d1 * 10 + row.callerFlag);
+        duct::flex::KDuctEngine().shown.diameter = row.d1;
+        duct::flex::KDuctEngine().current.diameter = row.d2;
+        ASSERT_EQ(KDuctCore_MakeHopperSymbol(ref_, 0, 0, 0, row.callerFlag, {}, 0.0, c1_, c2_, 0, 0,
+                                             0, 0),
+                  0);
+        EXPECT_TRUE(Near(c1_, row.x1, 0));
+        EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RBHP"));
+    }
+}
+
+TEST_F(FlexSymbolBlocks, PrefixesByKind)
+{
+    ASSERT_EQ(KDuctCore_MakeHopperSymbol(ref_, 0, 0, 0, 1, {}, 0.0, c1_, c2_, 0, 0, 0, 2), 0);
+    EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RBHPRR"));
+    ASSERT_EQ(KDuctCore_MakeHopperSymbol(ref_, 0, 0, 0, 1, {}, 0.0, c1_, c2_, 0, 0, 0, 3), 0);
+    EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RBHPHI"));
+    for (const auto& [kind, prefix] : {std::pair{0, L"RBVA"}, std::pair{2, L"RBVC"},
+                                       std::pair{3, L"RBVD"}, std::pair{9, L"RBVA"}}) {
+        ASSERT_EQ(
+            KDuctCore_MakeTransitionSymbol(ref_, 0, 0, 0, kind, {}, 0.0, c1_, c2_, 0, 0, 0, 0), 0);
+        EXPECT_TRUE(IsCounterName(NameOf(*ref_), prefix)) << NameOf(*ref_);
+    }
+}
+
+TEST_F(FlexSymbolBlocks, HopperOfNoKindMakesNothing)
+{
+    const std::size_t before = Definitions();
+    ref_.reset();
+    for (int kind : {-1, 4}) {
+        EXPECT_EQ(KDuctCore_MakeHopperSymbol(ref_, 0, 0, 0, 1, {}, 0.0, c1_, c2_, 0, 0, 0, kind),
+                  -1);
+        EXPECT_FALSE(ref_);
+    }
+    EXPECT_EQ(Definitions(), before);
+}
+
+TEST_F(FlexSymbolBlocks, NoWorkingDrawingFailsWithNothingMade)
+{
+    const std::size_t before = Definitions();
+    host::Database* working = host::WorkingDatabase();
+    host::SetWorkingDatabase(nullptr);
+    const int result = KDuctCore_MakeElbowSymbol(ref_, 0, 0, 0, at_, 0, 90, c1_, c2_, 0, 0);
+    host::SetWorkingDatabase(working);
+    EXPECT_EQ(result, -1);
+    EXPECT_FALSE(ref_);
+    EXPECT_EQ(Definitions(), before);
+}
+
+// --- fillers and their angle rules ---
+
+TEST_F(FlexSymbolBlocks, InsertAngleRules)
+{
+    EXPECT_EQ(KDuctCore_RiserDownTeeAngle(1, 1, 90, 180, 270), 90.0);
+    EXPECT_EQ(KDuctCore_RiserDownTeeAngle(0, 1, 90, 180, 270), 90.0);
+    EXPECT_EQ(KDuctCore_RiserDownTeeAngle(0, 0, 90, 180, 270), 180.0);
+    EXPECT_EQ(KDuctCore_RiserUpTeeAngle(1, 0, 270, 90), 90.0);
+    EXPECT_EQ(KDuctCore_RiserUpTeeAngle(0, 1, 270, 90), 90.0);
+    EXPECT_EQ(KDuctCore_RouteFittingAngle(0, 0, 30), 210.0);
+    EXPECT_EQ(KDuctCore_RouteFittingAngle(1, 0, 30), 30.0);
+    EXPECT_EQ(KDuctCore_RouteFittingAngle(1, 1, 200), 20.0);
+    EXPECT_EQ(KDuctCore_InclineElbowAngle(0, 0, 0, 300), 120.0);
+    EXPECT_EQ(KDuctCore_InclineElbowAngle(0, 0, 1, 300), 120.0);
+    EXPECT_EQ(KDuctCore_InclineElbowAngle(1, 0, 1, 300), 300.0);
+    EXPECT_EQ(KDuctCore_InclineElbowAngle(1, 0, 0, 300), 120.0);
+    EXPECT_EQ(KDuctCore_FlagClearTurnAngle(0, 270), 90.0);
+    EXPECT_EQ(KDuctCore_FlagClearTurnAngle(1, 270), 270.0);
+}
+
+TEST_F(FlexSymbolBlocks, HopperFillerAngleByTheFlagTheCalculatorLeft)
+{
+    double angle = -1.0;
+    DrawInto([&](host::BlockRecord& block) {
+        (void)KDuctCore_FillHopperBlock(block, 0, 0, 0, 0, 270.0, c1_, c2_, angle, 0, 0, 0);
+    });
+    EXPECT_EQ(angle, 90.0);
+    g_shapeCalc.flagAfter = 1;
+    DrawInto([&](host::BlockRecord& block) {
+        (void)KDuctCore_FillHopperBlock(block, 0, 0, 0, 0, 270.0, c1_, c2_, angle, 0, 0, 0);
+    });
+    EXPECT_EQ(angle, 270.0);
+}
+
+TEST_F(FlexSymbolBlocks, VerticalElbowFillerAngleByDownAndStartConnected)
+{
+    double angle = -1.0;
+    duct::flex::KDuctEngine().startConnected = 0;
+    DrawInto([&](host::BlockRecord& block) {
+        (void)KDuctCore_FillVerticalElbowBlock(block, 0, 0, 0, 0, 30.0, c1_, c2_, angle, 0);
+    });
+    EXPECT_EQ(angle, 210.0);
+    DrawInto([&](host::BlockRecord& block) {
+        (void)KDuctCore_FillVerticalElbowBlock(block, 0, 0, 0, 1, 30.0, c1_, c2_, angle, 0);
+    });
+    EXPECT_EQ(angle, 30.0);
+}
+
+TEST_F(FlexSymbolBlocks, FailingCalculatorDrawsTheHandDrawnContent)
+{
+    g_shapeCalc.success = 0;
+    g_shapeCalc.angleDeg = 45.0;
+    double angle = 7.0;
+    const auto drawn = DrawBlock([&](host::BlockRecord& block) {
+        (void)KDuctCore_FillElbowBlock(block, 0, 0, 0, 0.0, 90.0, c1_, c2_, angle, 0);
+    });
+    EXPECT_EQ(angle, 0.0);
+    EXPECT_EQ(CountKind(drawn, Kind::Arc), 3u);  // the hand-drawn elbow
+    EXPECT_TRUE(Near(c1_, 200, 0));
+    // The offset keeps the angle the builder set.
+    angle = 7.0;
+    (void)DrawBlock([&](host::BlockRecord& block) {
+        (void)KDuctCore_FillOffsetBlock(block, 0, 0, 0, 0, 0.0, 3, c1_, c2_, angle, 0, 0);
+    });
+    EXPECT_EQ(angle, 7.0);
+    EXPECT_TRUE(Near(c1_, -75, 0));
+}
+
+TEST_F(FlexSymbolBlocks, ElbowFillerTurnsItsPointsByTheAngle)
+{
+    g_shapeCalc.angleDeg = 90.0;
+    double angle = 0.0;
+    DrawInto([&](host::BlockRecord& block) {
+        (void)KDuctCore_FillElbowBlock(block, 0, 0, 0, 0.0, 90.0, c1_, c2_, angle, 0);
+    });
+    EXPECT_EQ(angle, 90.0);
+    EXPECT_TRUE(Near(c1_, 0, 100));
+    EXPECT_TRUE(Near(c2_, 0, -100));
+}
+
+TEST_F(FlexSymbolBlocks, TeeFillerOrdersTurnsAndSortsItsPoints)
+{
+    // Group points 1st at the branch (0, 100), 2nd and 3rd along the run.
+    g_shapeCalc.ports = {host::Point3d(0, 100, 0), host::Point3d(100, 0, 0),
+                         host::Point3d(-100, 0, 0)};
+    g_shapeCalc.angleDeg = 90.0;
+    g_shapeCalc.directionsAfter[0] = 180, g_shapeCalc.directionsAfter[1] = 90,
+    g_shapeCalc.directionsAfter[2] = 270;
+    host::Point3d c3;
+    double angle = 0.0;
+    DrawInto([&](host::BlockRecord& block) {
+        EXPECT_EQ(
+            KDuctCore_FillTeeBlock(block, 1, 0, 0, 0, 180, 90, c1_, c2_, c3, angle, 0, 0, 0, 0), 0);
+    });
+    EXPECT_EQ(angle, 90.0);
+    // (100, 0), (-100, 0), (0, 100) turned by 90: (0, 100), (0, -100), (-100, 0), sorted into the
+    // slots of the directions the calculator left: 180, 90 and 270.
+    EXPECT_TRUE(Near(c1_, -100, 0));
+    EXPECT_TRUE(Near(c2_, 0, 100));
+    EXPECT_TRUE(Near(c3, 0, -100));
+
+    // Two points only: the caller's are kept, but still turned and sorted.
+    g_shapeCalc.ports = {host::Point3d(5, 5, 0), host::Point3d(6, 6, 0)};
+    c1_ = host::Point3d(200, 0, 0), c2_ = host::Point3d(-200, 0, 0), c3 = host::Point3d(0, 200, 0);
+    DrawInto([&](host::BlockRecord& block) {
+        (void)KDuctCore_FillTeeBlock(block, 1, 0, 0, 0, 180, 90, c1_, c2_, c3, angle, 0, 0, 0, 0);
+    });
+    EXPECT_TRUE(Near(c1_, -200, 0));
+    EXPECT_TRUE(Near(c2_, 0, 200));
+    EXPECT_TRUE(Near(c3, 0, -200));
+}
+
+TEST_F(FlexSymbolBlocks, CrossFillerFromTheGroupOrSingleLine)
+{
+    g_shapeCalc.ports = {host::Point3d(1, 0, 0), host::Point3d(2, 0, 0), host::Point3d(3, 0, 0),
+                         host::Point3d(4, 0, 0)};
+    host::Point3d c3, c4;
+    double angle = 0.0;
+    DrawInto([&](host::BlockRecord& block) {
+        (void)KDuctCore_FillCrossBlock(block, 0, 0, 0, 0, 90, 180, 270, c1_, c2_, c3, c4, angle, 0);
+    });
+    EXPECT_TRUE(Near(c1_, 2, 0));
+    EXPECT_TRUE(Near(c4, 1, 0));
+    g_shapeCalc.success = 0;
+    g_shapeCalc.angleDeg = 30.0;
+    const auto drawn = DrawBlock([&](host::BlockRecord& block) {
+        (void)KDuctCore_FillCrossBlock(block, 0, 0, 0, 0, 90, 180, 270, c1_, c2_, c3, c4, angle, 0);
+    });
+    EXPECT_EQ(angle, 0.0);
+    EXPECT_EQ(CountKind(drawn, Kind::Line), 4u);
+    EXPECT_TRUE(Near(c2_, 0, 200));
+}
+
+TEST_F(FlexSymbolBlocks, TeeAndInclineElbowReaches)
+{
+    auto& state = duct::flex::KDuctEngine();
+    state.symbolScale = 1.5;
+    g_shapeCalc.ports = {host::Point3d(300, 0, 0), host::Point3d(0, 120, 0),
+                         host::Point3d(-250, 0, 0)};
+    double length = 0.0;
+    EXPECT_EQ(KDuctCore_GetTeeInnerLength(1, 2, length), 0);
+    EXPECT_EQ(length, 120.0);
+    EXPECT_EQ(g_shapeCalc.last.kind, KDuctFillKind::Tee);
+    EXPECT_EQ(g_shapeCalc.last.d[1], 180.0);
+    EXPECT_EQ(g_shapeCalc.last.d[2], 90.0);
+    EXPECT_EQ(KDuctCore_GetInclineElbowLength(1, 2, length), 0);
+    EXPECT_EQ(length, 300.0);
+    g_shapeCalc.ports.clear();
+    EXPECT_EQ(KDuctCore_GetTeeInnerLength(1, 2, length), 0);
+    EXPECT_EQ(length, 0.0);
+    g_shapeCalc.success = 0;
+    EXPECT_EQ(KDuctCore_GetTeeInnerLength(1, 2, length), 0);
+    EXPECT_EQ(length, 300.0);
+    EXPECT_EQ(KDuctCore_GetInclineElbowLength(0, 0, length), 0);
+    EXPECT_EQ(length, 300.0);
+}
+
+int TestRiserTeeContent(host::BlockRecord& block, int, int, int, int down, double, double, double,
+                        host::Point3d& c1, host::Point3d& c2, host::Point3d& c3)
+{
+    EXPECT_EQ(down, 1);
+    c1 = host::Point3d(10, 0, 0), c2 = host::Point3d(0, 20, 0), c3 = host::Point3d(-30, 0, 0);
+    (void)block;
+    return 0;
+}
+
+TEST_F(FlexSymbolBlocks, RiserDownTeeFromTheGroupOrByHand)
+{
+    duct::flex::KDuctEngine().startConnected = 1;
+    host::Point3d c3;
+    ASSERT_EQ(KDuctCore_MakeRiserDownTeeSymbol(ref_, 1, 0, 0, 1, at_, 90, 180, 270, c1_, c2_, c3, 1,
+                                               0, 0, 0),
+              0);
+    // 270 + 180 less 360.
+    EXPECT_DOUBLE_EQ(ref_->RotationRad(), 90.0 * kDeg);
+    EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RBSTD"));
+    EXPECT_TRUE(Near(c1_, 1100, 500));
+    EXPECT_TRUE(Near(c3, at_));  // not set from the group
+
+    // By hand with no content registered: refused, nothing made.
+    const std::size_t before = Definitions();
+    ref_.reset();
+    EXPECT_EQ(KDuctCore_MakeRiserDownTeeSymbol(ref_, 1, 0, 0, 1, at_, 90, 180, 270, c1_, c2_, c3, 0,
+                                               0, 0, 0),
+              -1);
+    EXPECT_FALSE(ref_);
+    EXPECT_EQ(Definitions(), before);
+    KDuctCore_SetRiserTeeContent(TestRiserTeeContent);
+    EXPECT_EQ(KDuctCore_MakeRiserDownTeeSymbol(ref_, 1, 0, 0, 1, at_, 90, 180, 270, c1_, c2_, c3, 0,
+                                               0, 0, 0),
+              0);
+    KDuctCore_SetRiserTeeContent(nullptr);
+    EXPECT_EQ(RotationDeg(*ref_), 0.0);
+    EXPECT_TRUE(Near(c3, 970, 500));
+}
+
+// --- the group drawing ---
+
+TEST_F(FlexSymbolBlocks, GroupArcsAtWholeDegrees)
+{
+    struct Row {
+        double start, sweep, drawnStart, drawnEnd;
+    };
+    for (const Row row : {Row{350, 20, 350, 10}, Row{10, -20, 350, 10}, Row{44.6, 45.2, 45, 90}}) {
+        SCOPED_TRACE(row.start);
+        GroupList list;
+        list.Arc(row.start, row.sweep);
+        std::vector<host::Point3d> points;
+        const auto drawn = DrawBlock([&](host::BlockRecord& block) {
+            EXPECT_EQ(KDuctCore_DrawGroupsIntoBlock(block, list.Head(), points), 0);
+        });
+        const auto arcs = OfKind(drawn, Kind::Arc);
+        ASSERT_EQ(arcs.size(), 1u);
+        EXPECT_NEAR(arcs[0].startDeg, row.drawnStart, 1e-9);
+        EXPECT_NEAR(arcs[0].endDeg, row.drawnEnd, 1e-9);
+    }
+}
+
+TEST_F(FlexSymbolBlocks, GroupConnectionPointsAndArrangementPoints)
+{
+    GroupList list;
+    list.Line(0, 0, 10, 0);
+    list.Point(5, 5, ductform::kMeanOrigin);
+    list.Line(0, 0, 0, 10);
+    list.Point(40, 0, ductform::kMeanConnection);
+    list.Point(7, 7);
+    list.Circle(0, 0, 5);
+    list.Point(70, 0, ductform::kMeanConnection);
+    std::vector<host::Point3d> points;
+    KDuctCore_CollectGroupConnectPoints(list.Head(), points);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_TRUE(Near(points[0], 40, 0));
+    EXPECT_TRUE(Near(points[1], 70, 0));
+
+    GroupList origins;
+    origins.Point(5, 5, ductform::kMeanOrigin);
+    origins.Point(9, 9, ductform::kMeanOrigin);
+    points = {host::Point3d(1, 1, 0)};
+    const auto drawn = DrawBlock([&](host::BlockRecord& block) {
+        EXPECT_EQ(KDuctCore_DrawGroupsIntoBlock(block, origins.Head(), points), 0);
+    });
+    EXPECT_TRUE(points.empty());
+    const auto arrangement = OnLayer(KXARRANGE_LAYER);
+    ASSERT_EQ(arrangement.size(), 1u);
+    EXPECT_TRUE(Near(arrangement[0].a, 0, 0));
+}
+
+TEST_F(FlexSymbolBlocks, UnknownKindSkippedAndEmptyListRefused)
+{
+    GroupList list;
+    list.Add(7, {1, 2, 3});
+    list.Line(0, 0, 10, 0);
+    std::vector<host::Point3d> points = {host::Point3d(1, 1, 0)};
+    host::Transcript::Get().Clear();
+    const auto drawn = DrawBlock([&](host::BlockRecord& block) {
+        EXPECT_EQ(KDuctCore_DrawGroupsIntoBlock(block, list.Head(), points), 0);
+    });
+    EXPECT_NE(host::Transcript::Get().Text().find(L"不明要素(type:7)"), std::wstring::npos);
+    EXPECT_EQ(drawn.size(), 2u);  // the arrangement point and the line
+    points = {host::Point3d(1, 1, 0)};
+    DrawInto([&](host::BlockRecord& block) {
+        EXPECT_EQ(KDuctCore_DrawGroupsIntoBlock(block, nullptr, points), -1);
+    });
+    ASSERT_EQ(points.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tarvo::testing

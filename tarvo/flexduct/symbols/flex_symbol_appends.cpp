@@ -1,0 +1,33 @@
+// Append steps of the flexible-duct hand-drawn symbols.
+#include "tarvo/flexduct/symbols/flex_symbol_appends.h"
+
+#include "kxcomn/data/layer_names.h"
+#include "tarvo/duct/symbols/symbol_entities.h"
+#include "tarvo/flexduct/params/flex_symbol_primitives.h"
+
+#include "host/db/block_record.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
+
+#include <memory>
+#include <utility>
+
+namespace tarvo::flexduct {
+
+void AppendWhisker(host::BlockRecord& block, double directionDeg, const host::Point3d& at)
+{
+    std::unique_ptr<host::Line> whisker;
+    (void)KDuctCore_DrawWhiskerLine(whisker, directionDeg, at);
+    if (whisker)
+        tarvo::duct::AppendPlain(block, std::move(whisker));
+}
+
+void AppendConnectPointFine(host::BlockRecord& block, const host::Point3d& at)
+{
+    auto point = std::make_unique<host::PointEntity>(at);
+    (void)point->SetLayer(KXCONECT_LAYER);
+    (void)point->SetLineWeight(host::LineWeight::W000);
+    tarvo::duct::AppendPlain(block, std::move(point));
+}
+
+}  // namespace tarvo::flexduct
