@@ -1,6 +1,7 @@
 // The flexible-duct route core's services for the route drag: preview census, last-piece
 // comparison, rubber band, palette height, and the steps whose subsystems are still to come.
 #include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/flexduct/flex_palette_fields.h"
 
 #include "tarvo/flexduct/core/flex_symbol_tally.h"
 
@@ -257,22 +258,7 @@ int KDuctCore_ReadRiserSectionData(host::ObjectId /*symbol*/, CKDuctView& /*pale
 
 void KDuctCore_SyncPaletteHeight(const host::ObjectIdList& routeParts, CKDuctView& palette)
 {
-    if (tarvo::duct::flex::KDuctDragSetupState().drag.shapeKind != 1 || routeParts.empty())
-        return;
-    const host::ObjectId last = routeParts.back();
-    const std::wstring shape = tarvo::flexduct::AttrText(last, L"S016");
-    const double height = KDuctCore_AttrNumber(last, L"S401");
-    const double halfH = host::WtoF(palette.m_strSizeH.c_str()) / 2.0;
-    double level = 0.0;
-    if (shape == L"KAKU") {
-        level = height + KDuctCore_AttrNumber(last, L"S122") / 2.0;
-    } else if (shape == L"MARU") {
-        const int kind = CKDuctView_GetKindNumber(palette);
-        level = kind == 1 ? height + halfH : kind == 2 ? height : height - halfH;
-    } else {
-        return;
-    }
-    palette.m_strFL = host::Format(L"%d", static_cast<int>(level));
+    KDuctCore_UpdateLevelFromLastPiece(routeParts, palette);
 }
 
 void KDuctCore_FillPaletteFromPart(host::ObjectId part, CKDuctView& palette, int /*flag*/,
