@@ -19,7 +19,7 @@
 
 namespace {
 
-int CurrentShape()
+int ConnectCurrentShape()
 {
     return tarvo::duct::flex::KDuctDragSetupState().drag.shapeKind;
 }
@@ -28,7 +28,7 @@ int CurrentShape()
 
 void KDuctCore_ClassifyLevelStep(double partLevel, int& overlap, int& nearStep)
 {
-    if (CurrentShape() == 0)
+    if (ConnectCurrentShape() == 0)
         return;
     const auto& engine = tarvo::duct::flex::KDuctEngine();
     const double d = std::fabs(engine.currentLevel - partLevel);
@@ -49,7 +49,7 @@ bool KDuctCore_IsLevelDifferent(const CKDuctView& palette, int partShape, int pa
     const auto& engine = tarvo::duct::flex::KDuctEngine();
     const int level = static_cast<int>(engine.currentLevel);
     const int height = engine.shown.height;
-    const int shape = CurrentShape();
+    const int shape = ConnectCurrentShape();
     if (shape == partShape && shape == 1) {
         switch (CKDuctView_GetKindNumber(palette)) {
         case 1:

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::wstring WithoutTrailingBlanks(std::wstring text)
+std::wstring MarkWithoutTrailingBlanks(std::wstring text)
 {
     const std::size_t end = text.find_last_not_of(L' ');
     text.erase(end == std::wstring::npos ? 0 : end + 1);
@@ -27,9 +27,9 @@ std::wstring KDuctCore_GetMarkValue(const host::StringList& record)
             continue;
         const std::size_t bar = element.find(L'|');
         if (bar == std::wstring::npos)
-            return WithoutTrailingBlanks(element);
+            return MarkWithoutTrailingBlanks(element);
         const std::size_t next = element.find(L'|', bar + 1);
-        return WithoutTrailingBlanks(element.substr(
+        return MarkWithoutTrailingBlanks(element.substr(
             bar + 1, next == std::wstring::npos ? std::wstring::npos : next - bar - 1));
     }
     return {};

@@ -24,13 +24,13 @@
 
 namespace {
 
-KDuctPaletteCommandHandler& CommandHandler()
+KDuctPaletteCommandHandler& FieldsCommandHandler()
 {
     static KDuctPaletteCommandHandler handler = nullptr;
     return handler;
 }
 
-std::wstring ShapeOf(host::ObjectId id)
+std::wstring FieldsShapeOf(host::ObjectId id)
 {
     CAttributeData attributes;
     std::wstring shape = attributes.GetValueAttID(id, L"S016");
@@ -39,7 +39,7 @@ std::wstring ShapeOf(host::ObjectId id)
     return shape;
 }
 
-int WholeAttr(host::ObjectId id, const wchar_t* item)
+int FieldsWholeAttr(host::ObjectId id, const wchar_t* item)
 {
     CAttributeData attributes;
     return static_cast<int>(host::WtoF(attributes.GetValueAttID(id, item).c_str()));
@@ -49,7 +49,7 @@ int WholeAttr(host::ObjectId id, const wchar_t* item)
 
 void KDuctCore_SetPaletteCommandHandler(KDuctPaletteCommandHandler handler)
 {
-    CommandHandler() = handler;
+    FieldsCommandHandler() = handler;
 }
 
 void KDuctCore_SetHeightCombo(const std::wstring& text, CKDuctView& palette)
@@ -74,7 +74,7 @@ void KDuctCore_SetLevelCombo(double level, CKDuctView& palette)
     if (host::WtoF(palette.m_strFL.c_str()) == whole)
         return;
     KDuctCore_SetCenterHeight(palette, whole);  // the FL text, selected (appended when missing)
-    if (KDuctPaletteCommandHandler handler = CommandHandler())
+    if (KDuctPaletteCommandHandler handler = FieldsCommandHandler())
         handler(palette, kKDuctSelectionChange, kKDuctFLList);
 }
 
@@ -103,11 +103,11 @@ void KDuctCore_UpdateLevelFromLastPiece(const host::ObjectIdList& routeParts,
     if (tarvo::duct::flex::KDuctDragSetupState().drag.shapeKind != 1 || routeParts.empty())
         return;
     const host::ObjectId last = routeParts.back();
-    const std::wstring shape = ShapeOf(last);
-    const int base = WholeAttr(last, L"S401");
+    const std::wstring shape = FieldsShapeOf(last);
+    const int base = FieldsWholeAttr(last, L"S401");
     int level = 0;
     if (shape == L"KAKU") {
-        level = base + WholeAttr(last, L"S122") / 2;
+        level = base + FieldsWholeAttr(last, L"S122") / 2;
     } else if (shape == L"MARU") {
         const int half = static_cast<int>(host::WtoF(palette.m_strSizeH.c_str()) * 0.5);
         const int kind = CKDuctView_GetKindNumber(palette);

@@ -18,15 +18,15 @@
 namespace tarvo::testing {
 namespace {
 
-std::vector<std::pair<int, int>>& SentCommands()
+std::vector<std::pair<int, int>>& PaletteFieldCommands()
 {
     static std::vector<std::pair<int, int>> sent;
     return sent;
 }
 
-void RecordCommand(CKDuctView& /*palette*/, int notification, int control)
+void RecordPaletteFieldCommand(CKDuctView& /*palette*/, int notification, int control)
 {
-    SentCommands().emplace_back(notification, control);
+    PaletteFieldCommands().emplace_back(notification, control);
 }
 
 class FlexPaletteFields : public KDuctTest {
@@ -35,8 +35,8 @@ protected:
     {
         KDuctTest::SetUp();
         duct::flex::KDuctEngine() = {};
-        SentCommands().clear();
-        KDuctCore_SetPaletteCommandHandler(&RecordCommand);
+        PaletteFieldCommands().clear();
+        KDuctCore_SetPaletteCommandHandler(&RecordPaletteFieldCommand);
         palette.m_flList.items = {L"2500", L"2800", L"FL+3000"};
         palette.m_flList.selection = 1;
         palette.m_strFL = L"2800";
@@ -46,27 +46,26 @@ protected:
         KDuctCore_SetPaletteCommandHandler(nullptr);
         KDuctTest::TearDown();
     }
-    CKDuctView palette;
 };
 
 TEST_F(FlexPaletteFields, TheLevelComboTellsThePaletteOnlyOfANewLevel)
 {
     KDuctCore_SetLevelCombo(2800.9, palette);
     EXPECT_DOUBLE_EQ(duct::flex::KDuctEngine().currentLevel, 2800);
-    EXPECT_TRUE(SentCommands().empty()) << "the FL already shows 2800";
+    EXPECT_TRUE(PaletteFieldCommands().empty()) << "the FL already shows 2800";
     EXPECT_EQ(palette.m_flList.selection, 1);
 
     KDuctCore_SetLevelCombo(2500.4, palette);
     EXPECT_EQ(palette.m_strFL, L"2500");
     EXPECT_EQ(palette.m_flList.selection, 0);
-    EXPECT_EQ(SentCommands(), (std::vector<std::pair<int, int>>{{1, 11027}}));
+    EXPECT_EQ(PaletteFieldCommands(), (std::vector<std::pair<int, int>>{{1, 11027}}));
 
     KDuctCore_SetLevelCombo(-150.6, palette);
     EXPECT_DOUBLE_EQ(duct::flex::KDuctEngine().currentLevel, -150) << "cut toward zero";
     EXPECT_EQ(palette.m_strFL, L"-150");
     ASSERT_EQ(palette.m_flList.items.size(), 4u) << "a missing level is added";
     EXPECT_EQ(palette.m_flList.SelectedText(), L"-150");
-    EXPECT_EQ(SentCommands().size(), 2u);
+    EXPECT_EQ(PaletteFieldCommands().size(), 2u);
 }
 
 TEST_F(FlexPaletteFields, TheHeightComboSelectsTheFirstEntryBeginningWithTheText)
@@ -78,7 +77,7 @@ TEST_F(FlexPaletteFields, TheHeightComboSelectsTheFirstEntryBeginningWithTheText
     EXPECT_EQ(palette.m_flList.items.back(), L"1200");
     EXPECT_EQ(palette.m_flList.selection, 3);
     EXPECT_EQ(palette.m_strFL, L"1200");
-    EXPECT_TRUE(SentCommands().empty());
+    EXPECT_TRUE(PaletteFieldCommands().empty());
 }
 
 TEST_F(FlexPaletteFields, TheSizesReadRoundTheLevelHalfAwayFromZero)
