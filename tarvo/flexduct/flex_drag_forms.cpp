@@ -2,6 +2,7 @@
 // comparison, rubber band, palette height, and the steps whose subsystems are still to come.
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_palette_fields.h"
+#include "tarvo/flexduct/flex_part_services.h"
 
 #include "tarvo/flexduct/core/flex_symbol_tally.h"
 
@@ -343,6 +344,9 @@ host::ObjectIdList KDuctCore_Take3DModelQueue()
     return taken;
 }
 
-void KDuctCore_EraseSectionCounterpart(host::ObjectId /*part*/) {}
+void KDuctCore_EraseSectionCounterpart(host::ObjectId part)
+{
+    KDuctCore_EraseLinkedCounterpart(part);
+}
 
 void KDuctCore_RebuildFirstPartTo(int /*index*/, host::ObjectIdList& /*routeParts*/) {}

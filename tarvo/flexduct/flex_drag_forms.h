@@ -137,9 +137,9 @@ void KDuctCore_Make3DModels(const host::ObjectIdList& parts, int mode, int flag)
 // The queued ids, in order; the queue is emptied.
 host::ObjectIdList KDuctCore_Take3DModelQueue();
 
-// Section counterparts and the rebuild of a route's first part along the last one belong to the
-// section and commit code: nothing is changed.
+// The name the route commit calls KDuctCore_EraseLinkedCounterpart by.
 void KDuctCore_EraseSectionCounterpart(host::ObjectId part);
+// The rebuild of a route's first part along the last one: nothing is changed yet.
 void KDuctCore_RebuildFirstPartTo(int index, host::ObjectIdList& routeParts);
 
 namespace tarvo::flexduct {
