@@ -1,8 +1,10 @@
 // The flexible-duct route core's services for the route drag: preview census, last-piece
 // comparison, rubber band, palette height, and the steps whose subsystems are still to come.
 #include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/flexduct/flex_palette_fields.h"
 #include "tarvo/flexduct/flex_part_services.h"
+#include "tarvo/flexduct/flex_section_levels.h"
 
 #include "tarvo/flexduct/core/flex_symbol_tally.h"
 
@@ -244,17 +246,24 @@ int KDuctCore_CompareLastPiece(const dragdata* /*drag*/, const host::ObjectIdLis
     return 0;
 }
 
-int KDuctCore_IsOffAxis(host::ObjectId /*lastPart*/, host::ObjectId /*locatedPiece*/, int& out)
+int KDuctCore_IsOffAxis(host::ObjectId lastPart, host::ObjectId locatedPiece, int& out)
 {
-    out = 0;
+    int flag = 0;
+    out = KDuctCore_GetSectionDirection(lastPart, locatedPiece, tarvo::duct::flex::KDuctPalette(),
+                                        flag)
+              ? 1
+              : 0;
     return 0;
 }
 
-void KDuctCore_ReadRiserPlanData(host::ObjectId /*symbol*/, CKDuctView& /*palette*/) {}
-
-int KDuctCore_ReadRiserSectionData(host::ObjectId /*symbol*/, CKDuctView& /*palette*/)
+void KDuctCore_ReadRiserPlanData(host::ObjectId symbol, CKDuctView& palette)
 {
-    return 0;
+    (void)KDuctCore_SetLevelFromSection(symbol, palette);
+}
+
+int KDuctCore_ReadRiserSectionData(host::ObjectId symbol, CKDuctView& palette)
+{
+    return KDuctCore_GetSectionEndMode(symbol, palette);
 }
 
 void KDuctCore_SyncPaletteHeight(const host::ObjectIdList& routeParts, CKDuctView& palette)
