@@ -72,6 +72,7 @@
 #include "tarvo/equipment/line_types.h"
 #include "tarvo/equipment/paramparts/param_globals.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/flexduct/rework/flex_part_records.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/pipe_replace.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
@@ -164,6 +165,7 @@ void ResetProcessState()
     duct::flex::ResetKDuctCommitMemories();
     duct::flex::SetKDuctPalette(nullptr);
     flexduct::ResetFlexDragForms();
+    flexduct::ResetSharedAttrTexts();
     duct::flex::ResetKDuctPieceState();
     duct::ResetLinkedDrawingState();
     duct::InstallPlaneCounterpartRefresh();
