@@ -198,6 +198,21 @@ KDuctPendingSymbols KDuctCore_CountPendingSymbols(const CDrag* drag)
     return counts;
 }
 
+namespace {
+
+// A round part's diameter: S120, or the "D1:" item of its parameter list when S120 reads 0.
+double FlexRoundDiameter(host::ObjectId piece)
+{
+    const double diameter = KDuctCore_AttrNumber(piece, L"S120");
+    if (diameter != 0.0)
+        return diameter;
+    std::wstring d1;
+    (void)KDuctCore_GetPartParaValue(piece, L"D1:", d1);
+    return host::WtoF(d1.c_str());
+}
+
+}  // namespace
+
 int KDuctCore_CompareLastPiece(const dragdata* /*drag*/, const host::ObjectIdList& routeParts,
                                const CKDuctView& palette, KDuctLastPieceChange& change)
 {
@@ -220,7 +235,7 @@ int KDuctCore_CompareLastPiece(const dragdata* /*drag*/, const host::ObjectIdLis
         result.sizeChanged =
             width != paletteW || depth != paletteH || width * depth != paletteW * paletteH;
     else
-        result.sizeChanged = KDuctCore_AttrNumber(piece, L"S120") != paletteD;
+        result.sizeChanged = FlexRoundDiameter(piece) != paletteD;
     const double slope = KDuctCore_AttrNumber(piece, L"S402");
     const double pieceHeight = KDuctCore_AttrNumber(piece, L"S401");
     const double currentHeight = state.currentHeight;
