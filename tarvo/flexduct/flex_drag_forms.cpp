@@ -1,6 +1,10 @@
 // The flexible-duct route core's services for the route drag: preview census, last-piece
 // comparison, rubber band, palette height, and the steps whose subsystems are still to come.
 #include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/duct/flex/kduct_drag_setup.h"
+#include "tarvo/flexduct/flex_palette_fields.h"
+#include "tarvo/flexduct/flex_part_services.h"
+#include "tarvo/flexduct/flex_section_levels.h"
 
 #include "tarvo/flexduct/core/flex_symbol_tally.h"
 
@@ -194,6 +198,21 @@ KDuctPendingSymbols KDuctCore_CountPendingSymbols(const CDrag* drag)
     return counts;
 }
 
+namespace {
+
+// A round part's diameter: S120, or the "D1:" item of its parameter list when S120 reads 0.
+double FlexRoundDiameter(host::ObjectId piece)
+{
+    const double diameter = KDuctCore_AttrNumber(piece, L"S120");
+    if (diameter != 0.0)
+        return diameter;
+    std::wstring d1;
+    (void)KDuctCore_GetPartParaValue(piece, L"D1:", d1);
+    return host::WtoF(d1.c_str());
+}
+
+}  // namespace
+
 int KDuctCore_CompareLastPiece(const dragdata* /*drag*/, const host::ObjectIdList& routeParts,
                                const CKDuctView& palette, KDuctLastPieceChange& change)
 {
@@ -216,7 +235,7 @@ int KDuctCore_CompareLastPiece(const dragdata* /*drag*/, const host::ObjectIdLis
         result.sizeChanged =
             width != paletteW || depth != paletteH || width * depth != paletteW * paletteH;
     else
-        result.sizeChanged = KDuctCore_AttrNumber(piece, L"S120") != paletteD;
+        result.sizeChanged = FlexRoundDiameter(piece) != paletteD;
     const double slope = KDuctCore_AttrNumber(piece, L"S402");
     const double pieceHeight = KDuctCore_AttrNumber(piece, L"S401");
     const double currentHeight = state.currentHeight;
@@ -242,37 +261,29 @@ int KDuctCore_CompareLastPiece(const dragdata* /*drag*/, const host::ObjectIdLis
     return 0;
 }
 
-int KDuctCore_IsOffAxis(host::ObjectId /*lastPart*/, host::ObjectId /*locatedPiece*/, int& out)
+int KDuctCore_IsOffAxis(host::ObjectId lastPart, host::ObjectId locatedPiece, int& out)
 {
-    out = 0;
+    int flag = 0;
+    out = KDuctCore_GetSectionDirection(lastPart, locatedPiece, tarvo::duct::flex::KDuctPalette(),
+                                        flag)
+              ? 1
+              : 0;
     return 0;
 }
 
-void KDuctCore_ReadRiserPlanData(host::ObjectId /*symbol*/, CKDuctView& /*palette*/) {}
-
-int KDuctCore_ReadRiserSectionData(host::ObjectId /*symbol*/, CKDuctView& /*palette*/)
+void KDuctCore_ReadRiserPlanData(host::ObjectId symbol, CKDuctView& palette)
 {
-    return 0;
+    (void)KDuctCore_SetLevelFromSection(symbol, palette);
+}
+
+int KDuctCore_ReadRiserSectionData(host::ObjectId symbol, CKDuctView& palette)
+{
+    return KDuctCore_GetSectionEndMode(symbol, palette);
 }
 
 void KDuctCore_SyncPaletteHeight(const host::ObjectIdList& routeParts, CKDuctView& palette)
 {
-    if (tarvo::duct::flex::KDuctDragSetupState().drag.shapeKind != 1 || routeParts.empty())
-        return;
-    const host::ObjectId last = routeParts.back();
-    const std::wstring shape = tarvo::flexduct::AttrText(last, L"S016");
-    const double height = KDuctCore_AttrNumber(last, L"S401");
-    const double halfH = host::WtoF(palette.m_strSizeH.c_str()) / 2.0;
-    double level = 0.0;
-    if (shape == L"KAKU") {
-        level = height + KDuctCore_AttrNumber(last, L"S122") / 2.0;
-    } else if (shape == L"MARU") {
-        const int kind = CKDuctView_GetKindNumber(palette);
-        level = kind == 1 ? height + halfH : kind == 2 ? height : height - halfH;
-    } else {
-        return;
-    }
-    palette.m_strFL = host::Format(L"%d", static_cast<int>(level));
+    KDuctCore_UpdateLevelFromLastPiece(routeParts, palette);
 }
 
 void KDuctCore_FillPaletteFromPart(host::ObjectId part, CKDuctView& palette, int /*flag*/,
@@ -357,6 +368,9 @@ host::ObjectIdList KDuctCore_Take3DModelQueue()
     return taken;
 }
 
-void KDuctCore_EraseSectionCounterpart(host::ObjectId /*part*/) {}
+void KDuctCore_EraseSectionCounterpart(host::ObjectId part)
+{
+    KDuctCore_EraseLinkedCounterpart(part);
+}
 
 void KDuctCore_RebuildFirstPartTo(int /*index*/, host::ObjectIdList& /*routeParts*/) {}

@@ -86,13 +86,13 @@ struct KDuctLastPieceChange {
 int KDuctCore_CompareLastPiece(const dragdata* drag, const host::ObjectIdList& routeParts,
                                const CKDuctView& palette, KDuctLastPieceChange& change);
 
-// Whether the plan objects linked to two parts of a section drawing lie on one axis: the plan
-// link records are not kept yet, so out is 0 (on one axis) and the result 0.
+// Whether the plan objects linked to two parts of a section drawing lie off one axis
+// (KDuctCore_GetSectionDirection with the route palette): out 1 off the axis, else 0. Result 0.
 int KDuctCore_IsOffAxis(host::ObjectId lastPart, host::ObjectId locatedPiece, int& out);
 
-// The starts at a riser symbol in drawings with linked sections. Without a plan record of the
-// current document nothing is read; the linked plan data these need is not recorded yet, so they
-// change nothing. The section reader returns 0 (the remembered section point does not apply).
+// The starts at a riser symbol in drawings with linked sections: in the plan the level from the
+// section counterpart (KDuctCore_SetLevelFromSection); in the section the height-reference mode
+// (KDuctCore_GetSectionEndMode, whose result the section reader returns).
 void KDuctCore_ReadRiserPlanData(host::ObjectId symbol, CKDuctView& palette);
 int KDuctCore_ReadRiserSectionData(host::ObjectId symbol, CKDuctView& palette);
 
@@ -137,9 +137,9 @@ void KDuctCore_Make3DModels(const host::ObjectIdList& parts, int mode, int flag)
 // The queued ids, in order; the queue is emptied.
 host::ObjectIdList KDuctCore_Take3DModelQueue();
 
-// Section counterparts and the rebuild of a route's first part along the last one belong to the
-// section and commit code: nothing is changed.
+// The name the route commit calls KDuctCore_EraseLinkedCounterpart by.
 void KDuctCore_EraseSectionCounterpart(host::ObjectId part);
+// The rebuild of a route's first part along the last one: nothing is changed yet.
 void KDuctCore_RebuildFirstPartTo(int index, host::ObjectIdList& routeParts);
 
 namespace tarvo::flexduct {

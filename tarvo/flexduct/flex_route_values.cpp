@@ -103,14 +103,6 @@ double KDuctCore_AttrNumber(host::ObjectId id, const wchar_t* item)
     return host::WtoF(text.c_str());
 }
 
-int KDuctCore_IsRectangularRoutePiece(host::ObjectId id)
-{
-    if (KDuctCore_GetPartKind(id) != 1)
-        return 0;
-    CAttributeData attributes;
-    return attributes.GetValueAttID(id, L"S016") == L"KAKU" ? 1 : 0;
-}
-
 int KDuctCore_SplitTemplateText(const std::wstring& text, std::wstring& first, std::wstring& rest)
 {
     if (text.empty())

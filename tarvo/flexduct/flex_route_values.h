@@ -6,6 +6,7 @@
 #include "tarvo/flexduct/core/flex_attr_setters.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/core/flex_part_readers.h"
+#include "tarvo/flexduct/flex_connect_tests.h"
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
@@ -45,8 +46,11 @@ inline int KDuctCore_IsRound(host::ObjectId id)
 {
     return KDuctCore_IsRoundShape(id);
 }
-// 1 when the part is a route piece (kind 1) whose S016 is "KAKU"; else 0.
-int KDuctCore_IsRectangularRoutePiece(host::ObjectId id);
+// The name the segment drag calls KDuctCore_IsRectRoutePiece by.
+inline int KDuctCore_IsRectangularRoutePiece(host::ObjectId id)
+{
+    return KDuctCore_IsRectRoutePiece(id);
+}
 
 // 0 for an empty text; 2 with first and rest when the text splits at a blank whose left part
 // ends in ".csv" (ignoring case); otherwise 1 with first = text and rest empty.

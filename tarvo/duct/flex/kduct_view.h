@@ -46,6 +46,9 @@ public:
     host::ObjectId m_planEndId;
     host::Point3d m_planEndPoint;
     std::wstring m_sizeTablePath;  // read by the route start
+    std::wstring m_shapeName;         // box 11025: "Shape1" names its first entry
+    int m_heightMode = 0;             // button 11015: the height-reference mode 0 to 4
+    std::wstring m_heightModeCaption; // button 11015: 上, 中 or 下
 
     // What the flexible-duct route drag reads and leaves.
     KDuctChoiceBox m_equipmentRiser;  // box 11024 (機器竪管): 無, 有, ...

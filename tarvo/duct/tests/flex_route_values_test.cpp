@@ -177,6 +177,7 @@ TEST_F(FlexRouteValues, ShapeTestsReadS016ThenS041)
         {L"RT-002", {{L"S016", L"MARU"}}, 1, 0},
         {L"RT-003", {{L"S041", L"KAKU"}}, 0, 0},  // a route piece counts only by S016
         {L"RT-005", {{L"S016", L""}, {L"S041", L"kaku"}}, 0, 0},
+        {L"RT-006", {{L"S016", L"kaku"}}, 0, 1},  // the piece test ignores case
         {L"RBL-1", {{L"S016", L"KAKU"}}, 0, 0},   // not a route piece
         {L"RT-004", {}, 1, 0},
     };

@@ -1,5 +1,6 @@
 // The flexible-duct route core services the drag relies on: the last-piece comparison, the
 // palette height from the route, the 3D model queue, the palette's D text and its template.
+#include "hostutil/xdata_core.h"
 #include "kduct_drag_fixture.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/routeedit/section_control.h"
@@ -130,6 +131,19 @@ TEST_F(KDuctDragFormsTest, TheLastPieceIsComparedWithThePaletteByShapeSizeAndHei
         EXPECT_EQ(change.offsetStep, c.expected.offsetStep);
         EXPECT_EQ(change.slopeSign, c.expected.slopeSign);
     }
+    // A round part whose S120 reads 0 is measured by the D1 of its parameter list.
+    const host::ObjectId listed =
+        PieceWith({{L"S016", L"MARU"}, {L"S120", L"0"}, {L"S401", L"2500"}});
+    ASSERT_EQ(hostutil::WriteXDataStrings(listed, L"KX_DUCTPARA", {L"VsNo:1", L"D1:200"}),
+              hostutil::XDataWrite::Written);
+    State().shapeKind = 0;
+    State().currentHeight = 2500;
+    for (const auto& [diameter, changed] : {std::pair{L"200", false}, std::pair{L"0", true}}) {
+        palette.m_strSizeD = diameter;
+        KDuctLastPieceChange change;
+        ASSERT_EQ(KDuctCore_CompareLastPiece(nullptr, {listed}, palette, change), 0);
+        EXPECT_EQ(change.sizeChanged, changed) << host::ToUtf8(diameter);
+    }
     KDuctLastPieceChange untouched;
     untouched.slopeSign = 7;
     EXPECT_EQ(KDuctCore_CompareLastPiece(nullptr, {}, palette, untouched), -1);
@@ -148,6 +162,11 @@ TEST_F(KDuctDragFormsTest, ThePaletteHeightFollowsTheRoutesLastPart)
     const Case cases[] = {
         {"rectangular: S401 + S122 / 2",
          {{L"S016", L"KAKU"}, {L"S401", L"2500"}, {L"S122", L"300"}},
+         1,
+         1,
+         L"2650"},
+        {"S041 when S016 is empty; whole numbers",
+         {{L"S041", L"KAKU"}, {L"S401", L"2500.7"}, {L"S122", L"301"}},
          1,
          1,
          L"2650"},

@@ -22,7 +22,7 @@ using duct::flex::KDuctPieceLayout;
 using duct::flex::KDuctPieceState;
 using host::Point3d;
 
-bool Near(double a, double b, double tolerance = 1e-6)
+bool NearValue(double a, double b, double tolerance = 1e-6)
 {
     return std::abs(a - b) <= tolerance;
 }
@@ -38,7 +38,7 @@ std::vector<double> CrossingsOn(const PieceContent& content, const std::wstring&
 {
     std::vector<double> xs;
     for (const LineSeen& line : content.LinesOn(layer))
-        if (Near(line.start.x, line.end.x) && !Near(line.start.y, line.end.y))
+        if (NearValue(line.start.x, line.end.x) && !NearValue(line.start.y, line.end.y))
             xs.push_back(line.start.x);
     std::sort(xs.begin(), xs.end());
     return xs;
@@ -49,8 +49,8 @@ std::vector<LineSeen> HatchLines(const PieceContent& content)
 {
     std::vector<LineSeen> hatch;
     for (const LineSeen& line : content.LinesOn(L"0"))
-        if (Near(line.end.x - line.start.x, line.end.y - line.start.y, 1e-6) &&
-            !Near(line.start.x, line.end.x))
+        if (NearValue(line.end.x - line.start.x, line.end.y - line.start.y, 1e-6) &&
+            !NearValue(line.start.x, line.end.x))
             hatch.push_back(line);
     return hatch;
 }
@@ -191,7 +191,7 @@ TEST_F(KDuctPieceTest, EndCapsFollowTheSequenceAndASlopeSuppressesThem)
         EXPECT_EQ(CrossingsOn(contents[0], KXSLENDER_LAYER), c.firstFine);
         EXPECT_EQ(CrossingsOn(contents[1], KXSLENDER_LAYER), c.secondFine);
         for (const LineSeen& cap : contents[0].LinesOn(L"0"))
-            if (Near(cap.start.x, cap.end.x) && !Near(cap.start.y, cap.end.y)) {
+            if (NearValue(cap.start.x, cap.end.x) && !NearValue(cap.start.y, cap.end.y)) {
                 EXPECT_NEAR(std::abs(cap.end.y - cap.start.y), 450.0, 1e-6) << "w + 25 each side";
             }
     }
