@@ -43,6 +43,7 @@ using tarvo::pipe::PartAttribute;
 constexpr int kSegmentRoutePiece = 1;
 constexpr int kSegmentEquipment = 0;
 constexpr int kSegmentRiser = 7;
+constexpr int kSegmentLevelEnd = 8;
 
 std::optional<std::pair<host::Point3d, host::Point3d>>& LastBand()
 {
@@ -429,6 +430,20 @@ host::Point3d JoinOnPiece(dragdata* drag, const host::ObjectIdList& routeParts,
     return join;
 }
 
+// Step B.6 for a level-change end the route does not join: its height becomes the palette's,
+// unless an automatic route runs or the part ends a slope with a flange.
+void TakeLevelEndHeight(CPipeView* palette, host::ObjectId part)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (palette == nullptr || reads == nullptr || reads->AutomaticInput(*palette) ||
+        reads->FlangedSlopeEnd(*palette, part))
+        return;
+    const std::wstring height = PartAttribute(part, L"S401");
+    if (height.empty() || host::WtoF(height) == PipeDrag().m_height)
+        return;
+    reads->SetHeightText(*palette, KxceComn_FormatReal(host::WtoF(height), 2));
+}
+
 // Step B: a part was picked under the cursor: the drag ends at the join point of a route piece,
 // a riser or equipment; the accepted-point step joins it.
 void JoinPicked(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
@@ -489,6 +504,8 @@ void JoinPicked(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palet
         join = routeEnd;
         (void)PipeComn_DragStartAtFitting(drag, routeParts, palette, join, end, nullptr);
         ends = true;
+    } else if (kind == kSegmentLevelEnd) {
+        TakeLevelEndHeight(palette, end);
     } else if (kind == kSegmentEquipment) {
         host::ObjectId part = end;
         host::Point3d near = pickPoint;

@@ -421,8 +421,11 @@ int PipeComn_JoinEndPart(dragdata* drag, host::ObjectIdList& routeParts, CPipeVi
     PipeDragState& state = PipeDrag();
     const host::ObjectId end = state.m_endPartID;
     int kind = PipeComn_GetPartKind(end);
-    if (PipeComn_JoinsAsEquipment(end, segmentEnd))
+    if (kind != kJoinEquipment && PipeComn_JoinsAsEquipment(end, segmentEnd)) {
         kind = kJoinEquipment;
+        if (const auto* reads = tarvo::pipe::PaletteReads(); palette != nullptr && reads != nullptr)
+            (void)reads->ReadPartAsEquipment(*palette, end);
+    }
     if (kind == kJoinRoutePiece)
         return JoinRoutePiece(drag, routeParts, palette, segmentStart, segmentEnd);
     if (kind == kJoinRiser)

@@ -27,6 +27,7 @@
 #include "tarvo/pipe/engine/drag_segment.h"
 #include "tarvo/pipe/engine/drag_start.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
+#include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/route_drawing_calls.h"
 #include "tarvo/pipe/engine/segment_join.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
@@ -820,6 +821,36 @@ TEST_F(PipeRouteJoinTest, APickedRiserFittingOrEquipmentEndsTheDragAtItsPort)
         ASSERT_TRUE(end.has_value());
         EXPECT_TRUE(end->IsEqualTo(c.end)) << end->x << "," << end->y;
         EXPECT_EQ(PipeDrag().m_endPartID, c.part);
+    }
+}
+
+TEST_F(PipeRouteJoinTest, APickedLevelChangeEndGivesItsHeightUnlessItEndsASlopeWithAFlange)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    struct Case {
+        const wchar_t* view;
+        pipe::testing::Attributes attributes;
+        bool taken;
+    };
+    const Case cases[] = {
+        {L"01", {{L"S401", L"3200"}}, true},
+        {L"03", {{L"S401", L"4100"}, {L"FGTP", L"1"}}, false},
+    };
+    const auto* reads = pipe::PaletteReads();
+    ASSERT_NE(reads, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.view));
+        drag.RemoveAll(0);
+        parts.clear();
+        const double before = host::WtoF(reads->HeightText(View()));
+        // No connection point of its own: no free end to join.
+        const host::ObjectId part = builder.Fitting(L"RBR1", {5000, 0, 0}, {}, c.view,
+                                                    c.attributes);
+        ASSERT_EQ(PipeComn_GetPartKind(part), 8);
+        EXPECT_FALSE(PickAfterFirstPiece(part, {5000, 10, 0}).has_value()) << "the drag goes on";
+        EXPECT_TRUE(PipeDrag().m_endPartID.IsNull());
+        const double expected = c.taken ? host::WtoF(c.attributes.front().second) : before;
+        EXPECT_DOUBLE_EQ(host::WtoF(reads->HeightText(View())), expected);
     }
 }
 
