@@ -854,6 +854,26 @@ TEST_F(PipeRouteJoinTest, APickedLevelChangeEndGivesItsHeightUnlessItEndsASlopeW
     }
 }
 
+TEST_F(PipeRouteJoinTest, APickedFlangeIsJoinedThroughItsPartnerNearerTheSegment)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    // Three joint parts in a row from 5000 to 5300, the middle one a flange.
+    const auto joint = [&builder](double x, bool flange) {
+        pipe::testing::Attributes attributes{{L"S401", L"2500"}};
+        if (flange)
+            attributes.push_back({L"SMFG", L"1"});
+        return builder.Fitting(L"RBRD", {x + 50, 0, 0}, {{x, 0, 0}, {x + 100, 0, 0}}, L"01",
+                               attributes);
+    };
+    const host::ObjectId left = joint(5000, false);
+    const host::ObjectId middle = joint(5100, true);
+    (void)joint(5200, false);
+    const std::optional<host::Point3d> end = PickAfterFirstPiece(middle, {5150, 10, 0});
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(PipeDrag().m_endPartID, left);
+    EXPECT_TRUE(end->IsEqualTo({5000, 0, 0})) << end->x << "," << end->y;
+}
+
 TEST_F(PipeRouteJoinTest, AJoinedRiserSymbolEndsTheRouteInTheGroupOfThePartBeforeIt)
 {
     pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
