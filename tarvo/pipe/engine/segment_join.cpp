@@ -5,6 +5,7 @@
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -13,6 +14,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "tarvo/app/shared/support_heights.h"
+#include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/engine/commit_drag_parts.h"
@@ -49,6 +51,7 @@ constexpr int kJoinFinished = 1;
 constexpr int kJoinEquipment = 0;
 constexpr int kJoinRoutePiece = 1;
 constexpr int kJoinRiser = 7;
+constexpr int kJoinLevelEnd = 8;
 constexpr int kJoinGroupKind = 1;
 constexpr double kAtEndTolerance = 1.0;
 constexpr wchar_t kJointDirectionApp[] = L"JOINTDIR";
@@ -305,6 +308,31 @@ int JoinRoutePiece(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pa
     return JoinCrossedPiece(drag, routeParts, palette, u, square, h, t);
 }
 
+// A route piece before a level-change end is rebuilt from its far length point to the end's
+// nearest connection point.
+void MeetLevelEnd(host::ObjectId piece, host::ObjectId levelEnd)
+{
+    if (PipeComn_GetPartKind(piece) != kJoinRoutePiece)
+        return;
+    host::ObjectId read = piece;
+    std::vector<host::Point3d> lengths;
+    if (KxComn_GetConnectPoint(read, lengths, KXLENGTH_LAYER.c_str(), nullptr) != 0 ||
+        lengths.size() < 2)
+        return;
+    host::Point3d position = lengths[1];
+    if (auto reference = host::OpenForRead<host::BlockReference>(levelEnd))
+        position = reference->Position();
+    const bool firstFar = lengths[0].DistanceTo(position) > lengths[1].DistanceTo(position);
+    const host::Point3d far = firstFar ? lengths[0] : lengths[1];
+    host::Point3d nearer = firstFar ? lengths[1] : lengths[0];
+    host::ObjectId end = levelEnd;
+    host::Point3d port;
+    if (KxComn_GetNearConnectPoint(end, nearer, port, nullptr) != 0)
+        return;
+    if (PipeComn_rootReplaceBlock(piece, far, port, far, port) == 0)
+        PipeComn_Draw3DOne(piece, 2, 0);
+}
+
 // j = 7: the segment ends at the riser symbol's insertion point.
 void JoinRiser(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
                const host::Point3d& h)
@@ -335,6 +363,8 @@ void JoinRiser(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palett
             WriteAttribute(riser, L"S304",
                            tarvo::pipe::PartNameOfId(before).starts_with(L"RBSLU") ? L"-" : L"+");
             PipeComn_Draw3DOne(riser, 2, 0);
+        } else if (kind == kJoinLevelEnd && routeParts.size() >= 3) {
+            MeetLevelEnd(routeParts[routeParts.size() - 3], before);
         }
     }
     PipeComn_RedoSlopeChain(routeParts, palette);

@@ -85,5 +85,26 @@ TEST_F(SegmentJoinTest, ACrossingThatNeverMeetsThePieceJoinsNothing)
     EXPECT_EQ(placed, host::ObjectIdList{segment});
 }
 
+TEST_F(SegmentJoinTest, ARiserAfterALevelChangeEndBringsThePieceBeforeToThatEnd)
+{
+    // The piece stops short of the level-change end's port at 3000; the riser follows the end.
+    const host::ObjectId piece = builder->Pipe({0, 0, 0}, {2900, 0, 0}, L"2500");
+    const host::ObjectId levelEnd = builder->Fitting(
+        L"RBRD", {3050, 0, 0}, {{3000, 0, 0}, {3100, 0, 0}}, L"01", {{L"S401", L"2500"}});
+    const host::ObjectId riser = builder->Special({3150, 0, 0}, {{3100, 0, 0}, {3150, 0, 0}},
+                                                  {{L"S401", L"2500"}});
+    host::ObjectIdList placed{piece, levelEnd};
+    PipeDrag().m_endPartID = riser;
+    // Without a palette no fitting comes between the level-change end and the riser.
+    EXPECT_EQ(PipeComn_JoinEndPart(&data, placed, nullptr, {3100, 0, 0}, {3150, 0, 0}), 1);
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_EQ(placed.back(), riser);
+    host::Point3d a;
+    host::Point3d b;
+    ASSERT_EQ(RuleComn_rootPoint(piece, a, b, false), 0);
+    EXPECT_TRUE(a.IsEqualTo({0, 0, 0})) << a.x;
+    EXPECT_TRUE(b.IsEqualTo({3000, 0, 0})) << b.x;
+}
+
 }  // namespace
 }  // namespace tarvo::testing
