@@ -445,7 +445,7 @@ void TakeLevelEndHeight(CPipeView* palette, host::ObjectId part)
 }
 
 // Step B: a part was picked under the cursor: the drag ends at the join point of a route piece,
-// a riser or equipment; the accepted-point step joins it.
+// a riser, equipment or another part's free end; the accepted-point step joins it.
 void JoinPicked(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
                 host::Line* band)
 {
