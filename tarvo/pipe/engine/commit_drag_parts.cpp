@@ -25,6 +25,7 @@
 #include "tarvo/pipe/engine/commit_fittings.h"
 #include "tarvo/pipe/engine/committed_part_records.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
+#include "tarvo/pipe/engine/finish_committed_part.h"
 #include "tarvo/pipe/engine/fittings/fitting_tables.h"
 #include "tarvo/pipe/engine/fittings/param_branch_parts.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
@@ -287,6 +288,8 @@ void CommitLine(CommitRun& run, const host::Line& line, const PreviewText& text)
     part.start = start;
     part.lengthText = host::Format(L"%.*g", 15, std::round(length));
     PipeComn_WritePartRecords(part, *run.placed, run.palette);
+    // A header the route starts from may turn to the piece, which is then rebuilt.
+    PipeComn_FinishCommittedPart(run.drag, *run.placed, run.palette, piece);
     if (run.flags.annotate != 0)
         (void)KxceComn_AutoHideEntity(piece);
 }
@@ -331,6 +334,8 @@ void CommitRouteMark(CommitRun& run, host::BlockReference& mark, const host::Lin
     part.start = start;
     part.lengthText = host::Format(L"%.*g", 15, std::round(start.DistanceTo(end)));
     PipeComn_WritePartRecords(part, *run.placed, run.palette);
+    // A header the route starts from may turn to the piece, which is then rebuilt.
+    PipeComn_FinishCommittedPart(run.drag, *run.placed, run.palette, piece);
     if (run.flags.annotate != 0)
         (void)KxceComn_AutoHideEntity(piece);
 }

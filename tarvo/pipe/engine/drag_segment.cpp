@@ -6,6 +6,7 @@
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/shared/connection_queries.h"
@@ -19,6 +20,8 @@
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/preview_moves.h"
 #include "tarvo/pipe/engine/route_drawing_calls.h"
+#include "tarvo/pipe/engine/route_joins.h"
+#include "tarvo/pipe/engine/start_at_fitting.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -39,6 +42,8 @@ using tarvo::pipe::PartAttribute;
 
 constexpr int kSegmentRoutePiece = 1;
 constexpr int kSegmentEquipment = 0;
+constexpr int kSegmentRiser = 7;
+constexpr int kSegmentLevelEnd = 8;
 
 std::optional<std::pair<host::Point3d, host::Point3d>>& LastBand()
 {
@@ -276,20 +281,22 @@ void FollowCursor(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
     HideAfterLastRiser(*drag->drag, palette);
 }
 
-// Step B.3: the picked part's port at the pick gives the route its size and height: field 4 the
-// size, field 5 the height above the part's S401. An equipment-riser port (field 6 "E...") gives
-// the size only.
-void TakePortValues(CPipeView* palette, host::ObjectId picked, const host::Point3d& pickPoint)
+// Step B.3: the picked part's port nearest the pick gives the route its size and height: field 4
+// the size, field 5 the height above the part's S401; an equipment-riser port (field 6 "E...")
+// the size only. The port's point when the start at a fitting applies too: a port of more than
+// six fields, except a riser port that changed no size.
+std::optional<host::Point3d> TakePortValues(CPipeView* palette, host::ObjectId picked,
+                                            const host::Point3d& pickPoint)
 {
     const auto* reads = tarvo::pipe::PaletteReads();
     if (palette == nullptr || reads == nullptr)
-        return;
+        return std::nullopt;
     host::ObjectId part = picked;
     host::Point3d near = pickPoint;
     host::Point3d port;
     int number = 0;
     if (KxComn_GetNearConnectPoint(part, near, port, &number) != 0 || number <= 0)
-        return;
+        return std::nullopt;
     const std::wstring record =
         PartAttribute(picked, host::Format(L"SPP%d", number).c_str());
     host::StringList fields;
@@ -301,21 +308,44 @@ void TakePortValues(CPipeView* palette, host::ObjectId picked, const host::Point
         at = comma + 1;
     }
     if (fields.size() <= 6)
-        return;
+        return std::nullopt;
     const std::wstring& size = fields[4];
+    bool sizeChanged = false;
     if (!size.empty() && size != L"-" && size != reads->SizeText(*palette))
-        (void)reads->SelectSize(*palette, size);
+        sizeChanged = reads->SelectSize(*palette, size);
     if (fields[6].starts_with(L"E")) {
         // An equipment-riser port: the riser box leaves its first item; the height stays.
         if (reads->RiserSelection(*palette) == 0)
             reads->SelectRiser(*palette, 1);
-        return;
+        if (!sizeChanged)
+            return std::nullopt;
+        return port;
     }
     if (reads->RiserSelection(*palette) == 1)
         reads->SelectRiser(*palette, 0);
     const double height =
         host::WtoF(PartAttribute(picked, L"S401")) + host::WtoF(fields[5]);
     reads->SetHeightText(*palette, KxceComn_FormatReal(height, 2));
+    return port;
+}
+
+// Step B.3's last step: a route ending in a route-mark piece starts the join at a fitting; when
+// an elbow was set up the piece runs on to where the elbow waits.
+void StartJoinAtFitting(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
+                        const host::Point3d& point, host::ObjectId picked)
+{
+    if (routeParts.empty() || PipeComn_GetPartKind(routeParts.back()) != kSegmentRoutePiece)
+        return;
+    int elbow = 0;
+    (void)PipeComn_DragStartAtFitting(drag, routeParts, palette, point, picked, &elbow);
+    if (elbow != 1)
+        return;
+    const host::ObjectId last = routeParts.back();
+    host::Point3d freePoint;
+    host::Point3d connected;
+    (void)RuleComn_isRootParts(last, 0, &freePoint, &connected, 0, nullptr, nullptr, nullptr);
+    host::Point3d to = PipeDrag().m_lastEndPoint;
+    (void)RuleComn_rootPoint(last, connected, to, true);
 }
 
 // Step B.2: a route that holds only its start part may be routed to the picked part by the
@@ -400,8 +430,22 @@ host::Point3d JoinOnPiece(dragdata* drag, const host::ObjectIdList& routeParts,
     return join;
 }
 
+// Step B.6 for a level-change end the route does not join: its height becomes the palette's,
+// unless an automatic route runs or the part ends a slope with a flange.
+void TakeLevelEndHeight(CPipeView* palette, host::ObjectId part)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    if (palette == nullptr || reads == nullptr || reads->AutomaticInput(*palette) ||
+        reads->FlangedSlopeEnd(*palette, part))
+        return;
+    const std::wstring height = PartAttribute(part, L"S401");
+    if (height.empty() || host::WtoF(height) == PipeDrag().m_height)
+        return;
+    reads->SetHeightText(*palette, KxceComn_FormatReal(host::WtoF(height), 2));
+}
+
 // Step B: a part was picked under the cursor: the drag ends at the join point of a route piece,
-// a riser or equipment; the accepted-point step joins it.
+// a riser, equipment or another part's free end; the accepted-point step joins it.
 void JoinPicked(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
                 host::Line* band)
 {
@@ -426,22 +470,47 @@ void JoinPicked(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palet
         return;
     }
     if (!automatic.applied)
-        TakePortValues(palette, picked, pickPoint);
+        if (const auto port = TakePortValues(palette, picked, pickPoint))
+            StartJoinAtFitting(drag, routeParts, palette, *port, picked);
     state.m_endPickPoint = pickPoint;
     state.m_endPartID = picked;
-    const int kind = PipeComn_GetPartKind(picked);
+    // A member of a flange joint is joined through its partner nearer the segment's start.
+    if (host::ObjectId partner;
+        !PipeComn_FindFlangePartner(partner, picked, &band->Start(), nullptr).IsNull() &&
+        partner != picked)
+        state.m_endPartID = partner;
+    const host::ObjectId end = state.m_endPartID;
+    const int kind = PipeComn_GetPartKind(end);
     host::Point3d join = pickPoint;
     bool ends = false;
+    host::Point3d routeEnd;
+    host::Point3d bandStart = band->Start();
     if (kind == kSegmentRoutePiece) {
         (void)band->SetEnd(pickPoint);
-        if (!routeParts.empty() && routeParts.back() == picked)
+        if (!routeParts.empty() && routeParts.back() == end)
             state.m_endPartID = host::ObjectId{};
-        join = JoinOnPiece(drag, routeParts, palette, picked, band);
+        join = JoinOnPiece(drag, routeParts, palette, end, band);
         ends = true;
-    } else if (kind == kSegmentEquipment || kind == 7) {
-        host::ObjectId part = picked;
+    } else if (kind == kSegmentRiser) {
+        host::ObjectId part = end;
+        host::Point3d near = drag->point;
+        (void)KxComn_GetNearConnectPoint(part, near, join, nullptr);
+        (void)PipeComn_DragStartAtFitting(drag, routeParts, palette, join, end, nullptr);
+        ends = true;
+    } else if (kind != kSegmentEquipment &&
+               RuleComn_isRootParts(end, 0, &routeEnd, nullptr, 0, nullptr, &bandStart,
+                                    nullptr) > 0) {
+        // A free end of another part: joined as a route piece's end is.
+        join = routeEnd;
+        (void)PipeComn_DragStartAtFitting(drag, routeParts, palette, join, end, nullptr);
+        ends = true;
+    } else if (kind == kSegmentLevelEnd) {
+        TakeLevelEndHeight(palette, end);
+    } else if (kind == kSegmentEquipment) {
+        host::ObjectId part = end;
         host::Point3d near = pickPoint;
         (void)KxComn_GetNearConnectPoint(part, near, join, nullptr);
+        (void)PipeComn_DragStartAtFitting(drag, routeParts, palette, join, end, nullptr);
         ends = true;
     }
     stop();

@@ -4,10 +4,8 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
-#include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/shell/route_attr_pane.h"
@@ -19,9 +17,9 @@
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
-#include "tarvo/pipe/engine/route_makers.h"
 #include "tarvo/pipe/engine/route_texts.h"
 #include "tarvo/pipe/engine/route_view_steps.h"
+#include "tarvo/pipe/engine/segment_join.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -40,9 +38,7 @@ using tarvo::pipe::PartAttribute;
 constexpr int kAcceptRefused = -1;
 constexpr int kAcceptGoOn = 0;
 constexpr int kAcceptFinished = 1;
-constexpr int kAcceptRoutePiece = 1;
 constexpr double kAcceptTolerance = 0.5;
-constexpr wchar_t kJointDirectionApp[] = L"JOINTDIR";
 
 host::StringList SplitTypedText(const std::wstring& text, wchar_t separator)
 {
@@ -154,91 +150,6 @@ int NextSegment(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palet
     return kAcceptGoOn;
 }
 
-// Step 13 for a route piece in line with the segment at the same height: the two become one.
-void MergeInLine(host::ObjectIdList& routeParts, CPipeView* palette, host::ObjectId piece,
-                 const host::Point3d& from)
-{
-    host::Point3d u;
-    host::Point3d v;
-    if (routeParts.empty() || RuleComn_rootPoint(piece, u, v, false) != 0)
-        return;
-    const host::Point3d far = u.DistanceTo(from) > v.DistanceTo(from) ? u : v;
-    const host::ObjectId last = routeParts.back();
-    if (const auto* access = tarvo::pipe::PaletteReads(); palette != nullptr && access != nullptr) {
-        int count = 0;
-        host::ObjectIdList groups;
-        host::StringList names;
-        std::vector<int> kinds;
-        (void)RootComn_GetRootGroups5(piece, count, groups, names, kinds, 0, 0);
-        for (const host::ObjectId group : groups)
-            access->RouteGroups(*palette).push_back(group);
-    }
-    (void)RuleComn_eraseAll(piece);
-    const host::ObjectId merged = RuleComn_rootMerge(&PipeComn_MergeMaker, last, from, far, 1, 0);
-    if (merged.IsNull())
-        return;
-    std::replace(routeParts.begin(), routeParts.end(), last, merged);
-    PipeComn_Draw3DOne(merged, 2, 0);
-}
-
-// The mark that tells the tee placement to swap its ends, while the join is drawn: when the
-// palette's joint-direction option is on and the piece's first point u and the end pick lie on
-// the same side of the join line with the check box on, or on different sides with it off.
-bool MarkJointDirection(CPipeView* palette, host::ObjectId piece, const host::Point3d& u,
-                        const host::Point3d& from, const host::Point3d& to)
-{
-    const auto* reads = tarvo::pipe::PaletteReads();
-    if (palette == nullptr || reads == nullptr ||
-        reads->JointDirectionOption(*palette).find(L"ON") == std::wstring::npos)
-        return false;
-    const int sideU = RuleComn_isSide(from, to, u);
-    const int sidePick = RuleComn_isSide(from, to, PipeDrag().m_endPickPoint);
-    if (reads->JointDirection(*palette) != (sideU == sidePick))
-        return false;
-    return hostutil::WriteXDataStrings(piece, kJointDirectionApp, host::StringList{L"1"}) ==
-           hostutil::XDataWrite::Written;
-}
-
-// A route piece crossed by the segment: the fittings of the join are offered along the line from
-// the segment's end to its start with the piece as the end part; the joint-direction mark is
-// there only for that time.
-void OfferCrossingJoin(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
-                       host::ObjectId piece, const host::Point3d& u,
-                       const host::Point3d& segmentStart, const host::Point3d& segmentEnd)
-{
-    host::Line join(segmentEnd, segmentStart);
-    (void)MarkJointDirection(palette, piece, u, segmentEnd, segmentStart);
-    host::ObjectId end = piece;
-    (void)PipeComn_DragOffsetPreview(drag, palette, &join, &routeParts, &end);
-    PipeComn_RemoveXData(piece, kJointDirectionApp);
-}
-
-// Step 13: the segment joins the part the preview step picked. The route is finished.
-int JoinEndPart(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
-                const host::Point3d& segmentStart, const host::Point3d& segmentEnd)
-{
-    PipeDragState& state = PipeDrag();
-    const host::ObjectId end = state.m_endPartID;
-    if (PipeComn_GetPartKind(end) == kAcceptRoutePiece) {
-        host::Point3d u;
-        host::Point3d v;
-        const bool inLine = RuleComn_rootPoint(end, u, v, false) == 0 &&
-                            RuleComn_isDirection(segmentStart, segmentEnd, u, v, true);
-        const double pieceHeight = host::WtoF(PartAttribute(end, L"S401"));
-        if (inLine && std::fabs(pieceHeight - state.m_height) <= 1.0) {
-            MergeInLine(routeParts, palette, end, segmentStart);
-            state.m_endPartID = host::ObjectId{};
-            return kAcceptFinished;
-        }
-        if (RuleComn_rootPoint(end, u, v, false) == 0)
-            OfferCrossingJoin(drag, routeParts, palette, end, u, segmentStart, segmentEnd);
-    }
-    routeParts.push_back(end);
-    state.m_endPartID = host::ObjectId{};
-    PipeComn_RedoSlopeChain(routeParts, palette);
-    return kAcceptFinished;
-}
-
 }  // namespace
 
 int PipeComn_DragSegmentAccept(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
@@ -290,6 +201,6 @@ int PipeComn_DragSegmentAccept(dragdata* drag, host::ObjectIdList& routeParts, C
     if (palette != nullptr && reads != nullptr && reads->FinishRequested(*palette))
         return kAcceptFinished;
     if (!state.m_endPartID.IsNull())
-        return JoinEndPart(drag, routeParts, palette, segmentStart, g);
+        return PipeComn_JoinEndPart(drag, routeParts, palette, segmentStart, g);
     return NextSegment(drag, routeParts, palette, segmentStart, g);
 }

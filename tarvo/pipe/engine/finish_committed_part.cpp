@@ -322,13 +322,12 @@ bool MirrorHeader(host::ObjectId header, host::ObjectIdList& placed, host::Objec
     return true;
 }
 
-// The header the route was started from: the drag's start part, else the route's first part,
-// when its SHDR reads 1.
-host::ObjectId RouteHeader(const host::ObjectIdList& placed)
+// The header the route was started from: the drag's start part when its SHDR reads 1. The
+// route's first part is no header by itself: a route drawn on from a route-mark piece or any
+// other part it did not start from leaves that part alone.
+host::ObjectId RouteHeader()
 {
-    host::ObjectId start = PipeDrag().m_startPartID;
-    if (start.IsNull() && !placed.empty())
-        start = placed.front();
+    const host::ObjectId start = PipeDrag().m_startPartID;
     if (start.IsNull() || host::WtoI(PartAttribute(start, L"SHDR")) != 1)
         return {};
     return start;
@@ -368,6 +367,6 @@ void PipeComn_FinishCommittedPart(dragdata* /*drag*/, host::ObjectIdList& placed
     }
     if (kind != kFinishRoutePiece)
         return;
-    const host::ObjectId header = RouteHeader(placed);
+    const host::ObjectId header = RouteHeader();
     (void)PipeComn_TurnHeaderForPiece(header, placed, palette, part);
 }

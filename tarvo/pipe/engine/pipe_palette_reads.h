@@ -168,6 +168,11 @@ public:
     virtual int LevelChangeKind(const CPipeView& palette) const = 0;
     virtual int HeightLock(const CPipeView& palette) const = 0;
     virtual bool AutomaticInput(const CPipeView& palette) const = 0;
+    // What the join to a picked part asks: whether the part ends a slope with a flange, and
+    // (for such a part joined as equipment) its block read as equipment while the drag runs,
+    // its own element name kept to be written back. False when nothing was changed.
+    virtual bool FlangedSlopeEnd(CPipeView& palette, host::ObjectId part) const = 0;
+    virtual bool ReadPartAsEquipment(CPipeView& palette, host::ObjectId part) const = 0;
     // What the route continuation sets: the entry of box control whose text equals text
     // (caseless when asked) selected and announced when that changes the selection (false when
     // the box has no such entry), a box enabled or disabled, the height offset of the reference.

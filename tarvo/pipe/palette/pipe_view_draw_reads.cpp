@@ -135,6 +135,16 @@ bool PipeViewReads::AutomaticInput(const CPipeView& palette) const
     return palette.m_nAutoMode != 0;
 }
 
+bool PipeViewReads::FlangedSlopeEnd(CPipeView& palette, host::ObjectId part) const
+{
+    return CPipeView_IsFlangedSlopeEnd(palette, part);
+}
+
+bool PipeViewReads::ReadPartAsEquipment(CPipeView& palette, host::ObjectId part) const
+{
+    return CPipeView_TreatPartAsEquipment(palette, part);
+}
+
 bool PipeViewReads::SelectBoxEntry(CPipeView& palette, int control, const std::wstring& text,
                                    bool caseless) const
 {

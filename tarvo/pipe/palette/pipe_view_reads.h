@@ -70,6 +70,8 @@ public:
     int LevelChangeKind(const CPipeView& palette) const override;
     int HeightLock(const CPipeView& palette) const override;
     bool AutomaticInput(const CPipeView& palette) const override;
+    bool FlangedSlopeEnd(CPipeView& palette, host::ObjectId part) const override;
+    bool ReadPartAsEquipment(CPipeView& palette, host::ObjectId part) const override;
     bool SelectBoxEntry(CPipeView& palette, int control, const std::wstring& text,
                         bool caseless) const override;
     void SelectBoxIndex(CPipeView& palette, int control, int index) const override;

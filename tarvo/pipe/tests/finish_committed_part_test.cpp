@@ -169,6 +169,28 @@ TEST_F(FinishCommittedPartTest, OnlyAHeaderStartIsTurned)
     EXPECT_EQ(CPipeRoot().GetLinkItem5(elbow), L"03");
 }
 
+TEST_F(FinishCommittedPartTest, AHeaderTheRouteDidNotStartFromIsLeftAlone)
+{
+    ProvideView("05");
+    // The header is the route's first part, but the route was not started from it (it was
+    // drawn on from the part at its end): its view stays and the piece is not rebuilt to it.
+    const host::ObjectId header = Header();
+    host::ObjectId piece = builder->Pipe({100, 50, 0}, {1000, 50, 0}, L"2500");
+    const host::ObjectId drawn = piece;
+    host::ObjectIdList placed{header, piece};
+    PipeDrag().m_startPartID = host::ObjectId{};
+    const std::vector<host::ObjectId> before = BlockEntities(header);
+    PipeComn_FinishCommittedPart(nullptr, placed, palette.get(), piece);
+    EXPECT_EQ(BlockEntities(header), before);
+    EXPECT_EQ(CPipeRoot().GetLinkItem5(header), L"01");
+    EXPECT_EQ(piece, drawn);
+    // Started from it, the same piece turns it.
+    PipeDrag().m_startPartID = header;
+    PipeComn_FinishCommittedPart(nullptr, placed, palette.get(), piece);
+    EXPECT_EQ(CPipeRoot().GetLinkItem5(header), L"05");
+    fs::remove(Installation() / "Parts" / "配管部品" / "HDR50-05.dxf");
+}
+
 TEST_F(FinishCommittedPartTest, AProgrammedFittingIsMarkedEvenWithoutItsRow)
 {
     host::ObjectId programmed = builder->ProgrammedElbow({0, 0, 0}, {{50, 0, 0}, {0, 50, 0}});

@@ -8,6 +8,8 @@
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "pipe_palette_fixture.h"
@@ -25,7 +27,9 @@
 #include "tarvo/pipe/engine/drag_segment.h"
 #include "tarvo/pipe/engine/drag_start.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
+#include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/route_drawing_calls.h"
+#include "tarvo/pipe/engine/segment_join.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/routeedit/section/section_control.h"
 
@@ -38,6 +42,9 @@
 #include "host/ui/pump.h"
 #include "host/ui/transcript.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -718,6 +725,204 @@ TEST_F(PipeRouteStepsTest, ARiserSymbolInASectionTakesItsSlopeOrientationFromThe
         (void)CSecCtrl::RemoveDocument(*plan);
         y += 5000.0;
     }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// The route drawn from the origin to 3000,0, then the cursor over the picked part at point: the
+// drag's end point when it ends there (none when it goes on).
+class PipeRouteJoinTest : public PipeRouteStepsTest {
+protected:
+    std::optional<host::Point3d> PickAfterFirstPiece(host::ObjectId picked,
+                                                     const host::Point3d& point)
+    {
+        EXPECT_EQ(Start({0, 0, 0}), 0);
+        EXPECT_EQ(Accept({3000, 0, 0}), 0);
+        drag.Data().locate.ids = {picked};
+        drag.Data().locate.points = {point};
+        drag.Data().terminate = 0;
+        EXPECT_EQ(Move(point), 0);
+        drag.Data().locate = {};
+        if (drag.Data().terminate == 0)
+            return std::nullopt;
+        return drag.Data().terminatePoint;
+    }
+    static int RouteGroupCount(host::ObjectId part)
+    {
+        int count = 0;
+        host::ObjectIdList groups;
+        host::StringList names;
+        std::vector<int> kinds;
+        (void)RootComn_GetRootGroups5(part, count, groups, names, kinds, 0, 0);
+        return static_cast<int>(groups.size());
+    }
+    static host::ObjectId GroupOf(host::ObjectId part) { return RuleComn_getGroupID(part, 1); }
+};
+
+TEST_F(PipeRouteJoinTest, AnEquipmentRiserPortMakesThePartJoinAsEquipment)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    struct Case {
+        const wchar_t* view;
+        std::vector<std::pair<std::wstring, std::wstring>> attributes;
+        bool equipment;
+    };
+    const Case cases[] = {
+        {L"01", {{L"SPP1", L"P,,,,50,0,E"}}, true},
+        {L"01", {{L"SPP1", L"P,,,,50,0,P"}}, false},
+        {L"01", {{L"SPP1", L"P,,,,50,E"}}, false},  // six fields: no riser port
+        {L"03", {{L"FGTP", L"1"}}, true},
+        {L"04", {{L"SPP1", L"-"}, {L"FGTP", L"1"}}, true},
+        {L"03", {}, false},
+        {L"01", {{L"FGTP", L"1"}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.view));
+        pipe::testing::Attributes attributes(c.attributes.begin(),
+                                                               c.attributes.end());
+        const host::ObjectId part = builder.Fitting(L"RBF", {5000, 0, 0}, {{4900, 0, 0}}, c.view,
+                                                    attributes);
+        EXPECT_EQ(PipeComn_JoinsAsEquipment(part, {4950, 0, 0}), c.equipment);
+    }
+}
+
+TEST_F(PipeRouteJoinTest, APickedRiserFittingOrEquipmentEndsTheDragAtItsPort)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    struct Case {
+        const char* what;
+        host::ObjectId part;
+        host::Point3d pick;
+        host::Point3d end;
+    };
+    const host::ObjectId riser =
+        builder.Special({5000, 0, 0}, {{4950, 0, 0}, {5000, 0, 0}}, {{L"S401", L"2500"}});
+    // An elbow with both ports free: the drag ends at the one nearer the segment's start
+    // (8000,-50), though the pick lies nearer the other.
+    const host::ObjectId elbow = builder.Elbow({8000, 0, 0}, {{8000, -50, 0}, {8050, 0, 0}},
+                                               {{L"S401", L"2500"}});
+    const host::ObjectId equipment = builder.Fitting(
+        L"KK-100", {5000, 3000, 0}, {{5000, 2900, 0}, {5100, 3000, 0}}, nullptr,
+        {{L"S401", L"2500"}});
+    const Case cases[] = {
+        {"riser", riser, {4940, 10, 0}, {4950, 0, 0}},
+        {"elbow", elbow, {8040, 10, 0}, {8000, -50, 0}},
+        {"equipment", equipment, {5010, 2880, 0}, {5000, 2900, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        drag.RemoveAll(0);
+        parts.clear();
+        const std::optional<host::Point3d> end = PickAfterFirstPiece(c.part, c.pick);
+        ASSERT_TRUE(end.has_value());
+        EXPECT_TRUE(end->IsEqualTo(c.end)) << end->x << "," << end->y;
+        EXPECT_EQ(PipeDrag().m_endPartID, c.part);
+    }
+}
+
+TEST_F(PipeRouteJoinTest, APickedLevelChangeEndGivesItsHeightUnlessItEndsASlopeWithAFlange)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    struct Case {
+        const wchar_t* view;
+        pipe::testing::Attributes attributes;
+        bool taken;
+    };
+    const Case cases[] = {
+        {L"01", {{L"S401", L"3200"}}, true},
+        {L"03", {{L"S401", L"4100"}, {L"FGTP", L"1"}}, false},
+    };
+    const auto* reads = pipe::PaletteReads();
+    ASSERT_NE(reads, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.view));
+        drag.RemoveAll(0);
+        parts.clear();
+        const double before = host::WtoF(reads->HeightText(View()));
+        // No connection point of its own: no free end to join.
+        const host::ObjectId part = builder.Fitting(L"RBR1", {5000, 0, 0}, {}, c.view,
+                                                    c.attributes);
+        ASSERT_EQ(PipeComn_GetPartKind(part), 8);
+        EXPECT_FALSE(PickAfterFirstPiece(part, {5000, 10, 0}).has_value()) << "the drag goes on";
+        EXPECT_TRUE(PipeDrag().m_endPartID.IsNull());
+        const double expected = c.taken ? host::WtoF(c.attributes.front().second) : before;
+        EXPECT_DOUBLE_EQ(host::WtoF(reads->HeightText(View())), expected);
+    }
+}
+
+TEST_F(PipeRouteJoinTest, APickedFlangeIsJoinedThroughItsPartnerNearerTheSegment)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    // Three joint parts in a row from 5000 to 5300, the middle one a flange.
+    const auto joint = [&builder](double x, bool flange) {
+        pipe::testing::Attributes attributes{{L"S401", L"2500"}};
+        if (flange)
+            attributes.push_back({L"SMFG", L"1"});
+        return builder.Fitting(L"RBRD", {x + 50, 0, 0}, {{x, 0, 0}, {x + 100, 0, 0}}, L"01",
+                               attributes);
+    };
+    const host::ObjectId left = joint(5000, false);
+    const host::ObjectId middle = joint(5100, true);
+    (void)joint(5200, false);
+    const std::optional<host::Point3d> end = PickAfterFirstPiece(middle, {5150, 10, 0});
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(PipeDrag().m_endPartID, left);
+    EXPECT_TRUE(end->IsEqualTo({5000, 0, 0})) << end->x << "," << end->y;
+}
+
+TEST_F(PipeRouteJoinTest, AJoinedRiserSymbolEndsTheRouteInTheGroupOfThePartBeforeIt)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    const host::ObjectId riser =
+        builder.Special({5000, 0, 0}, {{4950, 0, 0}, {5000, 0, 0}}, {{L"S401", L"2500"}});
+    const std::optional<host::Point3d> end = PickAfterFirstPiece(riser, {4940, 10, 0});
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(Accept(*end), 1) << "the route is finished";
+    ASSERT_GE(parts.size(), 2u);
+    EXPECT_EQ(parts.back(), riser);
+    EXPECT_TRUE(PipeDrag().m_endPartID.IsNull());
+    const host::ObjectId before = parts[parts.size() - 2];
+    ASSERT_FALSE(GroupOf(before).IsNull());
+    EXPECT_EQ(GroupOf(before), GroupOf(riser));
+}
+
+TEST_F(PipeRouteJoinTest, APieceInLineAtAnotherHeightIsMetAtItsNearerEnd)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    const host::ObjectId next = builder.Pipe({5000, 0, 0}, {8000, 0, 0}, L"4000");
+    const std::optional<host::Point3d> end = PickAfterFirstPiece(next, {5000, 0, 0});
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(Accept(*end), 1);
+    EXPECT_TRUE(PipeDrag().m_endPartID.IsNull());
+    // Not merged: the higher piece keeps its height and its far end.
+    bool higherStays = false;
+    for (const host::ObjectId piece : Pieces()) {
+        host::Point3d a;
+        host::Point3d b;
+        if (RuleComn_rootPoint(piece, a, b, false) == 0 &&
+            (a.IsEqualTo({8000, 0, 0}) || b.IsEqualTo({8000, 0, 0})))
+            higherStays = Attr(piece, L"S401") == L"4000";
+    }
+    EXPECT_TRUE(higherStays);
+    EXPECT_NE(std::find_if(parts.begin(), parts.end(),
+                           [](host::ObjectId id) { return Attr(id, L"S401") == L"4000"; }),
+              parts.end());
+}
+
+TEST_F(PipeRouteJoinTest, AJoinedEquipmentPartEndsTheRoute)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    const host::ObjectId equipment =
+        builder.Fitting(L"KK-100", {5100, 0, 0}, {{5000, 0, 0}}, nullptr, {{L"S401", L"2500"}});
+    const std::optional<host::Point3d> end = PickAfterFirstPiece(equipment, {5010, 10, 0});
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(Accept(*end), 1);
+    EXPECT_TRUE(PipeDrag().m_endPartID.IsNull());
+    EXPECT_EQ(parts.back(), equipment);
 }
 
 }  // namespace
