@@ -6,6 +6,7 @@
 #include "tarvo/annotation/leader_settings.h"
 
 #include "bench_targets.h"
+#include "host_bench_drawing.h"
 
 #include "kxcomn/data/part_blocks.h"
 
@@ -40,10 +41,8 @@ host::Document* MakeDrawing()
     static host::Document* doc = nullptr;
     if (doc != nullptr)
         return doc;
-    doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    doc = host_bench::AdoptCurrentDrawing();
     host::Database& db = doc->GetDatabase();
-    (void)host::DocumentManager::Get().SetCurrent(*doc);
-    host::SetWorkingDatabase(&db);
     auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
     space->ReserveEntities(kOtherEntities);
     std::mt19937 random(23);

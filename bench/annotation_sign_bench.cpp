@@ -11,6 +11,7 @@
 #include "tarvo/annotation/size_drawing.h"
 
 #include "bench_targets.h"
+#include "host_bench_drawing.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
@@ -103,10 +104,8 @@ host::Document* MakeDrawing()
     static host::Document* doc = nullptr;
     if (doc != nullptr)
         return doc;
-    doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    doc = host_bench::AdoptCurrentDrawing();
     host::Database& db = doc->GetDatabase();
-    (void)host::DocumentManager::Get().SetCurrent(*doc);
-    host::SetWorkingDatabase(&db);
     for (const std::wstring& layer : {KXCONECT_LAYER, KXRTSIGN_LAYER, KXANNOSIZE_LAYER})
         if (!host::FindOrAddLayer(db, layer))
             return doc = nullptr;

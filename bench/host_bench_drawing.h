@@ -6,11 +6,24 @@
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 
 #include <memory>
 #include <random>
 
 namespace host_bench {
+
+// A new default drawing adopted by the document manager and made the current document and the
+// working database, as an open drawing is for a command.
+inline host::Document* AdoptCurrentDrawing()
+{
+    host::Document* doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    host::Database& db = doc->GetDatabase();
+    (void)host::DocumentManager::Get().SetCurrent(*doc);
+    host::SetWorkingDatabase(&db);
+    return doc;
+}
 
 // Appends count entities to the model space, lines and circles in turn, up to 20 units across,
 // scattered over 2000 x 2000 from a fixed seed, so every run measures the same drawing. False
