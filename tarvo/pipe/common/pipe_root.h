@@ -21,7 +21,7 @@ public:
     // The rework in progress, set by the operation that owns the object right after it is made:
     // 0 height change, 1 size change, 2 elbow change, 11 size change of copper refrigerant pipes.
     // Owners that only ask the queries leave it as it is.
-    int mode;
+    int mode = 0;
 
     // Line kind of a part: GetLineKind of the opened object; -1 when it cannot be opened.
     int IsRootSD(host::ObjectId id) const;

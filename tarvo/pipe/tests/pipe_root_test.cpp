@@ -9,6 +9,9 @@
 
 #include "host/base/text.h"
 
+#include <cstring>
+#include <new>
+
 namespace tarvo::testing {
 namespace {
 
@@ -33,6 +36,16 @@ protected:
     PipeSample sample;
     CPipeRoot root{};
 };
+
+TEST(PipeRootMode, AnObjectMadeWithoutAnInitialiserStartsWithNoRework)
+{
+    // Made over memory that holds something else, as an object on the stack may be.
+    alignas(CPipeRoot) unsigned char storage[sizeof(CPipeRoot)];
+    std::memset(storage, 0xff, sizeof storage);
+    const CPipeRoot* root = new (storage) CPipeRoot;
+    EXPECT_EQ(root->mode, 0);
+    root->~CPipeRoot();
+}
 
 TEST_F(PipeRootTest, LineKindsByNameOrByTheLinkRecordsLastField)
 {
