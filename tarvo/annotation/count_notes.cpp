@@ -260,10 +260,9 @@ bool EraseCountNotes(host::ObjectId part, host::ObjectId note)
     if (kind != 1 && kind != 2)
         return false;
     const CountIndex noteIndex = ReadCountIndex(note);
-    const std::optional<int> index =
-        noteIndex.present && !noteIndex.elements.empty()
-            ? std::optional<int>(WholeNumber(noteIndex.elements[0]))
-            : std::nullopt;
+    // The note's own index; without one every count note of the part matches.
+    const bool noteHasIndex = noteIndex.present && !noteIndex.elements.empty();
+    const int index = noteHasIndex ? WholeNumber(noteIndex.elements[0]) : 0;
 
     const int routeKind = RouteKindOf(part);
     if (routeKind != kWiringKind && !(routeKind == 1 && IsRacewayPipe(part)))
@@ -278,9 +277,9 @@ bool EraseCountNotes(host::ObjectId part, host::ObjectId note)
         }
         const CountIndex memberIndex = ReadCountIndex(member);
         const bool sameIndex =
-            !memberIndex.present || memberIndex.elements.empty() || !index ||
+            !memberIndex.present || memberIndex.elements.empty() || !noteHasIndex ||
             WholeNumber(memberIndex.elements[0]) < 0 ||
-            WholeNumber(memberIndex.elements[0]) == *index;
+            WholeNumber(memberIndex.elements[0]) == index;
         if (!sameIndex)
             continue;
         if (auto entity = host::OpenForWrite<host::Entity>(member);
