@@ -70,6 +70,10 @@ public:
     // Shows and hides the equipment page's controls by the page mode and the action index.
     void ShowEquipmentControls(int action);
 
+    // While the equipment palette exists: the front and depth pitches and the offset of a part
+    // placement, one decimal each, in the page's fields 12150, 12152 and 12153 (those that exist).
+    void ShowEquipmentPitches(double front, double depth, double offset);
+
     // On the cable-rack page only: enables or disables its height, view, width and height combos.
     void EnableRackCombos(bool enable);
 

@@ -555,5 +555,23 @@ TEST_F(BarMirroringTest, ClicksOnTheDrawingPagesGiveTheDrawingTheFocusBack)
               bar::CheckState(m_bar->Control(12206)));
 }
 
+TEST_F(BarMirroringTest, APlacementsPitchesShowWhileTheEquipmentPaletteExists)
+{
+    m_bar->ShowEquipmentPage(0);
+    for (int id : {12150, 12152, 12153})
+        ASSERT_TRUE(m_bar->Control(id).Exists()) << id;
+    const auto field = [this](int id) { return m_bar->Control(id).Text(); };
+    m_bar->Control(12150).SetText(L"typed");
+
+    m_bar->ShowEquipmentPitches(1200.0, 450.25, -30.0);
+    EXPECT_EQ(field(12150), L"typed") << "no equipment palette: nothing is shown";
+
+    (void)Open(PaletteKind::Equipment, "equipment");
+    m_bar->ShowEquipmentPitches(1200.0, 450.25, -30.0);
+    EXPECT_EQ(field(12150), L"1200");
+    EXPECT_EQ(field(12152), L"450.3");
+    EXPECT_EQ(field(12153), L"-30");
+}
+
 }  // namespace
 }  // namespace tarvo::testing

@@ -9,6 +9,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/settings_access.h"
@@ -234,6 +235,8 @@ bool CKikiDlg::StartPlacementDrag(int type, host::Window* source, int* result)
         tarvo::equipment::CloseKikiPalette();
     KikiPlacement().continuationText.clear();
     SetCmdMenuHook(nullptr, nullptr, nullptr);
+    if (CTarvoDlgBar* bar = tarvo::bar::ExistingMainDialogBar())
+        bar->ShowEquipmentPitches(m_pitchFront, m_pitchDepth, m_offset);
     DeleteSystemTemp();
     return true;
 }
