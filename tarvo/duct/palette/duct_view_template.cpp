@@ -2,6 +2,7 @@
 #include "tarvo/duct/palette/duct_view_template.h"
 
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/ui/template_rows.h"
 
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
@@ -18,15 +19,10 @@ using namespace host::style;
 constexpr unsigned kDropList = kComboDropList | kVScroll | kTabStop;
 constexpr unsigned kDropDown = kComboDropDown | kVScroll | kTabStop;
 constexpr unsigned kCheck = kButtonAutoCheckBox | kTabStop;
+
 constexpr int kListDropDlu = 100;  // the height of a dropped list
 
-struct Item {
-    int id;
-    const wchar_t* className;
-    const wchar_t* text;
-    int x, y, width, height;
-    unsigned style;
-};
+using Item = tarvo::ui::TemplateRow;
 
 // Controls whose id is repeated in another row are shown in their place by the palette.
 constexpr Item kPaletteItems[] = {
@@ -97,18 +93,6 @@ constexpr Item kPaletteItems[] = {
     {duct_view::kHeightReferenceList, L"ComboBox", L"", 221, 2, 40, 12, kDropList},
 };
 
-host::DialogItem ToDialogItem(const Item& item)
-{
-    const bool combo = std::wstring_view(item.className) == L"ComboBox";
-    const int height = combo ? kListDropDlu : item.height;
-    return {item.id == -1 ? 0 : item.id,
-            item.className,
-            item.text,
-            {item.x, item.y, item.x + item.width, item.y + height},
-            item.style,
-            0};
-}
-
 host::DialogTemplate EmptyTemplate(int id, const wchar_t* caption, const wchar_t* font, int fontPt,
                                    unsigned style, host::RectPx rectDlu)
 {
@@ -144,19 +128,14 @@ std::span<const int> DuctViewHiddenControls()
 
 host::DialogTemplate DuctViewTemplate()
 {
-    host::DialogTemplate t = EmptyTemplate(duct_view::kTemplateId, L"ダクト経路作図",
-                                           L"ＭＳ Ｐゴシック", 9, kChild | kClipChildren,
-                                           {0, 0, 390, 99});
-    for (const Item& item : kPaletteItems)
-        t.items.push_back(ToDialogItem(item));
-    return t;
+    return tarvo::ui::PaletteTemplate(duct_view::kTemplateId, L"ダクト経路作図", {0, 0, 390, 99},
+                                      kPaletteItems);
 }
 
 host::DialogTemplate DuctSizeTemplate()
 {
-    host::DialogTemplate t = EmptyTemplate(duct_size::kTemplateId, L"ダクトサイズ",
-                                           L"MS Shell Dlg", 8, kPopup | kCaption | kSysMenu,
-                                           {0, 0, 83, 54});
+    host::DialogTemplate t = EmptyTemplate(duct_size::kTemplateId, L"ダクトサイズ", L"MS Shell Dlg",
+                                           8, kPopup | kCaption | kSysMenu, {0, 0, 83, 54});
     const unsigned edit = kBorder | kTabStop;
     t.items = {
         {duct_size::kDiameterLabel, L"Static", L"D：", {4, 7, 18, 15}},
@@ -165,8 +144,7 @@ host::DialogTemplate DuctSizeTemplate()
         {duct_size::kDiameterEdit, L"Edit", L"", {20, 4, 79, 17}, edit},
         {duct_size::kWidthEdit, L"Edit", L"", {20, 4, 79, 17}, edit},
         {duct_size::kHeightEdit, L"Edit", L"", {20, 20, 79, 33}, edit},
-        {host::kIdOk, L"Button", L"OK", {1, 37, 40, 51},
-         kButtonDefaultPush | kTabStop},
+        {host::kIdOk, L"Button", L"OK", {1, 37, 40, 51}, kButtonDefaultPush | kTabStop},
         {host::kIdCancel, L"Button", L"キャンセル", {42, 37, 82, 51}, kTabStop},
     };
     return t;

@@ -2,6 +2,7 @@
 #include "tarvo/equipment/palette/kiki_template.h"
 
 #include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/ui/template_rows.h"
 
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
@@ -9,8 +10,6 @@
 #include "host/ui/dialog_template.h"
 #include "host/ui/edit_box.h"
 #include "host/ui/label.h"
-
-#include <string_view>
 
 namespace tarvo::equipment {
 namespace {
@@ -22,15 +21,8 @@ constexpr unsigned kDropList = kComboDropList | kVScroll | kTabStop;
 constexpr unsigned kDropDown = kComboDropDown | kVScroll | kTabStop;
 constexpr unsigned kCheck = kButtonAutoCheckBox | kTabStop;
 constexpr unsigned kEdit = kBorder | kTabStop | kEditAutoHScroll;
-constexpr int kListDropDlu = 100;  // the height of a dropped list
 
-struct Item {
-    int id;
-    const wchar_t* className;
-    const wchar_t* text;
-    int x, y, width, height;
-    unsigned style;
-};
+using Item = tarvo::ui::TemplateRow;
 
 constexpr Item kPaletteItems[] = {
     // Operation, layer, linetype and colour.
@@ -80,29 +72,12 @@ constexpr Item kPaletteItems[] = {
     {ids::kRightGroup, L"Button", L"", 187, 0, 87, 58, kButtonGroupBox},
 };
 
-host::DialogItem ToDialogItem(const Item& item)
-{
-    const bool combo = std::wstring_view(item.className) == L"ComboBox";
-    const int height = combo ? kListDropDlu : item.height;
-    return {item.id,    item.className,
-            item.text,  {item.x, item.y, item.x + item.width, item.y + height},
-            item.style, 0};
-}
-
 }  // namespace
 
 host::DialogTemplate KikiDlgTemplate()
 {
-    host::DialogTemplate t;
-    t.id = ids::kTemplateId;
-    t.caption = L"機器配置";
-    t.fontFace = L"ＭＳ Ｐゴシック";
-    t.fontPt = 9;
-    t.style = kChild | kClipChildren;
-    t.rectDlu = {0, 0, 275, 58};
-    for (const Item& item : kPaletteItems)
-        t.items.push_back(ToDialogItem(item));
-    return t;
+    return tarvo::ui::PaletteTemplate(ids::kTemplateId, L"機器配置", {0, 0, 275, 58},
+                                      kPaletteItems);
 }
 
 }  // namespace tarvo::equipment

@@ -2,14 +2,13 @@
 #include "tarvo/pipe/palette/pipe_view_template.h"
 
 #include "tarvo/pipe/palette/pipe_view_ids.h"
+#include "tarvo/ui/template_rows.h"
 
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/dialog_template.h"
 #include "host/ui/edit_box.h"
 #include "host/ui/label.h"
-
-#include <string_view>
 
 namespace tarvo::pipe {
 namespace {
@@ -20,15 +19,8 @@ namespace ids = pipe_view;
 constexpr unsigned kDropList = kComboDropList | kVScroll | kTabStop;
 constexpr unsigned kDropDown = kComboDropDown | kVScroll | kTabStop;
 constexpr unsigned kCheck = kButtonAutoCheckBox | kTabStop;
-constexpr int kListDropDlu = 100;  // the height of a dropped list
 
-struct Item {
-    int id;
-    const wchar_t* className;
-    const wchar_t* text;
-    int x, y, width, height;
-    unsigned style;
-};
+using Item = tarvo::ui::TemplateRow;
 
 constexpr Item kPaletteItems[] = {
     // The button row; a button whose icon the strip does not hold shows its caption.
@@ -70,32 +62,12 @@ constexpr Item kPaletteItems[] = {
     {ids::kPlanSectionButton, L"Button", L"平断面切替", 226, 70, 46, 14, 0},
 };
 
-host::DialogItem ToDialogItem(const Item& item)
-{
-    const bool combo = std::wstring_view(item.className) == L"ComboBox";
-    const int height = combo ? kListDropDlu : item.height;
-    return {item.id == -1 ? 0 : item.id,
-            item.className,
-            item.text,
-            {item.x, item.y, item.x + item.width, item.y + height},
-            item.style,
-            0};
-}
-
 }  // namespace
 
 host::DialogTemplate PipeViewTemplate()
 {
-    host::DialogTemplate t;
-    t.id = ids::kTemplateId;
-    t.caption = L"配管経路作図";
-    t.fontFace = L"ＭＳ Ｐゴシック";
-    t.fontPt = 9;
-    t.style = kChild | kClipChildren;
-    t.rectDlu = {0, 0, 274, 84};
-    for (const Item& item : kPaletteItems)
-        t.items.push_back(ToDialogItem(item));
-    return t;
+    return tarvo::ui::PaletteTemplate(ids::kTemplateId, L"配管経路作図", {0, 0, 274, 84},
+                                      kPaletteItems);
 }
 
 }  // namespace tarvo::pipe
