@@ -183,6 +183,9 @@ public:
     virtual void SetHeightOffset(CPipeView& palette, double offset) const = 0;
     // What the record step of a commit writes from the palette.
     virtual PaletteRecordValues RecordValues(CPipeView& palette) const = 0;
+    // The floor chosen in the open pipe palette and its level above the project's reference (0
+    // without a floor table); false when no pipe palette is open.
+    virtual bool OpenPaletteFloor(std::wstring& name, double& level) const = 0;
     // A line number written on a part: added to the line-number box when missing, selected,
     // and the palette told.
     virtual void UseLineNumber(CPipeView& palette, const std::wstring& number) const = 0;

@@ -5,6 +5,7 @@
 #include "tarvo/app/shared/palette_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
 
@@ -191,6 +192,19 @@ void PipeViewReads::SetHeightOffset(CPipeView& palette, double offset) const
 }  // namespace tarvo::pipe
 
 namespace tarvo::pipe {
+
+bool PipeViewReads::OpenPaletteFloor(std::wstring& name, double& level) const
+{
+    const CPipeView* palette = LivePipePalette();
+    if (palette == nullptr || !palette->Handle().Exists())
+        return false;
+    const host::WindowHandle floors = palette->Item(ids::kFloorList);
+    if (floors.IsNull())
+        return false;
+    name = ctl::SelectedText(floors);
+    level = palette->GetFloorLevel();
+    return true;
+}
 
 PaletteRecordValues PipeViewReads::RecordValues(CPipeView& palette) const
 {

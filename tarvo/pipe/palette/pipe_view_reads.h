@@ -78,6 +78,7 @@ public:
     void EnableBox(CPipeView& palette, int control, bool enable) const override;
     void SetHeightOffset(CPipeView& palette, double offset) const override;
     PaletteRecordValues RecordValues(CPipeView& palette) const override;
+    bool OpenPaletteFloor(std::wstring& name, double& level) const override;
     void UseLineNumber(CPipeView& palette, const std::wstring& number) const override;
     PaletteBendCover BendCover(const CPipeView& palette) const override;
     host::StringList& RouteAttrRows(CPipeView& palette) const override;
