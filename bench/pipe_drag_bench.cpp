@@ -2,6 +2,7 @@
 // band follows, the preview set is kept) on a drawing of 50,000 entities, and one accepted point
 // committing a straight piece with its records into a route group of 5,000 members.
 #include "bench_targets.h"
+#include "host_bench_drawing.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "tarvo/pipe/engine/commit_drag_parts.h"
@@ -50,10 +51,8 @@ struct Scene {
         fs::create_directories(parts);
         fs::copy(fs::path(KX_BENCH_SOURCE_ROOT) / "data" / "Parts" / "経路", parts / "経路",
                  fs::copy_options::recursive);
-        doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
-        (void)host::DocumentManager::Get().SetCurrent(*doc);
+        doc = host_bench::AdoptCurrentDrawing();
         host::Database& db = doc->GetDatabase();
-        host::SetWorkingDatabase(&db);
         group = kx_bench::AddBusyPipeDrawing(db);
         palette = std::make_unique<CPipeView>();
         palette->m_strSize = L"50";

@@ -4,6 +4,7 @@
 // elbow and the next piece into a route group of 5,000 members, warm (drawings and tables held)
 // and cold (every drawing and table read from its file again).
 #include "bench_targets.h"
+#include "host_bench_drawing.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -69,10 +70,7 @@ struct Scene {
         for (const char* angle : {"15", "30", "60", "75", "105", "120", "135", "150", "165"})
             fs::copy_file(screwed / "L.csv", screwed / (std::string(angle) + ".00L.csv"),
                           fs::copy_options::overwrite_existing);
-        host::Document* doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
-        (void)host::DocumentManager::Get().SetCurrent(*doc);
-        host::Database& db = doc->GetDatabase();
-        host::SetWorkingDatabase(&db);
+        host::Database& db = host_bench::AdoptCurrentDrawing()->GetDatabase();
         group = kx_bench::AddBusyPipeDrawing(db);
         palette = std::make_unique<CPipeView>();
         palette->m_strSize = L"50";
