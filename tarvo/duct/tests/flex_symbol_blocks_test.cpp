@@ -378,15 +378,6 @@ TEST_F(FlexSymbolBlocks, TeeAndInclineElbowReaches)
     EXPECT_EQ(length, 300.0);
 }
 
-int TestRiserTeeContent(host::BlockRecord& block, int, int, int, int down, double, double, double,
-                        host::Point3d& c1, host::Point3d& c2, host::Point3d& c3)
-{
-    EXPECT_EQ(down, 1);
-    c1 = host::Point3d(10, 0, 0), c2 = host::Point3d(0, 20, 0), c3 = host::Point3d(-30, 0, 0);
-    (void)block;
-    return 0;
-}
-
 TEST_F(FlexSymbolBlocks, RiserDownTeeFromTheGroupOrByHand)
 {
     duct::flex::KDuctEngine().startConnected = 1;
@@ -400,21 +391,19 @@ TEST_F(FlexSymbolBlocks, RiserDownTeeFromTheGroupOrByHand)
     EXPECT_TRUE(Near(c1_, 1100, 500));
     EXPECT_TRUE(Near(c3, at_));  // not set from the group
 
-    // By hand with no content registered: refused, nothing made.
-    const std::size_t before = Definitions();
+    // By hand: the riser tee's own drawing, its arm ends and centre moved by the insertion point.
     ref_.reset();
     EXPECT_EQ(KDuctCore_MakeRiserDownTeeSymbol(ref_, 1, 0, 0, 1, at_, 90, 180, 270, c1_, c2_, c3, 0,
                                                0, 0, 0),
-              -1);
-    EXPECT_FALSE(ref_);
-    EXPECT_EQ(Definitions(), before);
-    KDuctCore_SetRiserTeeContent(TestRiserTeeContent);
-    EXPECT_EQ(KDuctCore_MakeRiserDownTeeSymbol(ref_, 1, 0, 0, 1, at_, 90, 180, 270, c1_, c2_, c3, 0,
-                                               0, 0, 0),
               0);
-    KDuctCore_SetRiserTeeContent(nullptr);
+    ASSERT_TRUE(ref_);
     EXPECT_EQ(RotationDeg(*ref_), 0.0);
-    EXPECT_TRUE(Near(c3, 970, 500));
+    EXPECT_TRUE(Near(c1_, at_.x, at_.y + 200));
+    EXPECT_TRUE(Near(c2_, at_.x - 200, at_.y));
+    EXPECT_TRUE(Near(c3, at_));
+    const auto drawn = DefinitionOf(*ref_);
+    EXPECT_TRUE(HasLine(drawn, 0, 0, 0, 200));
+    EXPECT_TRUE(HasLine(drawn, 0, 0, -200, 0));
 }
 
 // --- the group drawing ---
