@@ -55,8 +55,8 @@ int KDuctCore_Draw45ElbowSymbol(host::BlockRecord& block, int rect, int /*forked
     const bool box = rect == 1;
     const double armLength =
         box ? state.symbolLength : KDuctCore_CalcBendLegLength(state.bendRadius, 180.0, 45.0);
-    const marks::Elbow45Mark mark = marks::Elbow45MarkPoints(box, upDown != 0, swingNo != 0, d1,
-                                                             d2, armLength, FlexFold45);
+    const marks::Elbow45Mark mark =
+        marks::Elbow45MarkPoints(box, upDown != 0, swingNo != 0, d1, d2, armLength, FlexFold45);
     if (box) {
         DrawFlexBox45(block, mark);
     } else {
@@ -74,8 +74,8 @@ int KDuctCore_Draw45ElbowSymbol(host::BlockRecord& block, int rect, int /*forked
 }
 
 int KDuctCore_Draw45TeeSymbol(host::BlockRecord& block, int rect, int /*forked*/, int /*whisker*/,
-                              int upDown, int swingNo, double d1, double d2, double d3,
-                              Point3d& c1, Point3d& c2, Point3d& c3)
+                              int upDown, int swingNo, double d1, double d2, double d3, Point3d& c1,
+                              Point3d& c2, Point3d& c3)
 {
     (void)block.SetOrigin(Point3d());
     const double length = tarvo::duct::flex::KDuctEngine().symbolLength;

@@ -23,9 +23,9 @@ using host::Point3d;
 using tarvo::duct::AppendByBlockSegment;
 using tarvo::duct::TurnedPoint;
 
-constexpr double kInclineHalf = 100.0;      // half the side of the square outline
-constexpr double kInclineRadius = 80.0;     // the round outline
-constexpr double kInclineBandHalf = 50.0;   // half the duct band, and of the square's opening
+constexpr double kInclineHalf = 100.0;     // half the side of the square outline
+constexpr double kInclineRadius = 80.0;    // the round outline
+constexpr double kInclineBandHalf = 50.0;  // half the duct band, and of the square's opening
 
 // The four corners of the duct band from start to end: beside start on the left and right, beside
 // end on the right and left.
@@ -79,9 +79,8 @@ int KDuctCore_DrawInclineDownElbowSymbol(host::BlockRecord& block, int rect, int
     (void)block.SetOrigin(Point3d());
     const bool square = rect == 1;
     const Point3d start = TurnedPoint(square ? kInclineHalf : kInclineRadius, 0.0, d1);
-    const Point3d end =
-        TurnedPoint(square ? tarvo::duct::flex::KDuctEngine().symbolLength : RightAngleLeg(), 0.0,
-                    d1);
+    const Point3d end = TurnedPoint(
+        square ? tarvo::duct::flex::KDuctEngine().symbolLength : RightAngleLeg(), 0.0, d1);
     AppendByBlockSegment(block, start, end);
     const InclineBand band(start, end);
     const Point3d ring[8] = {{}, {}, {}, {}, band.b1, band.b2, band.b3, band.b4};

@@ -86,8 +86,8 @@ int KDuctCore_MakeSymbolBlock(std::unique_ptr<host::BlockReference>& out, int ki
 
 int KDuctCore_MakeXYElbowSymbol(std::unique_ptr<host::BlockReference>& out, int rect, int forked,
                                 int whisker, int upDown, int swingNo, const Point3d& insertion,
-                                double d1, double d2, Point3d& c1, Point3d& c2,
-                                int useShapeProgram, int material)
+                                double d1, double d2, Point3d& c1, Point3d& c2, int useShapeProgram,
+                                int material)
 {
     const std::array<Point3d*, 2> ends = {&c1, &c2};
     std::unique_ptr<host::BlockReference> made;
@@ -98,8 +98,8 @@ int KDuctCore_MakeXYElbowSymbol(std::unique_ptr<host::BlockReference>& out, int 
                 (void)KDuctCore_FillXYElbowBlock(block, rect, forked, whisker, upDown, swingNo,
                                                  material, d1, d2, c1, c2, angle);
             else
-                (void)KDuctCore_Draw45ElbowSymbol(block, rect, forked, whisker, upDown, swingNo,
-                                                  d1, d2, c1, c2);
+                (void)KDuctCore_Draw45ElbowSymbol(block, rect, forked, whisker, upDown, swingNo, d1,
+                                                  d2, c1, c2);
             (void)KDuctCore_WriteXYElbowPara(block.Id(), rect, forked, whisker, material, upDown,
                                              swingNo, d1, d2, 0.0, 0.0, 0.0, 0,
                                              kJunctionListEmptied);
@@ -137,10 +137,10 @@ int KDuctCore_MakeTeeSymbolBlock(std::unique_ptr<host::BlockReference>& out, int
         });
 }
 
-int KDuctCore_MakeCrossSymbolBlock(std::unique_ptr<host::BlockReference>& out, int rect,
-                                   int forked, int whisker, const Point3d& insertion, double d1,
-                                   double d2, double d3, double d4, Point3d& c1, Point3d& c2,
-                                   Point3d& c3, Point3d& c4, int useShapeProgram, int material)
+int KDuctCore_MakeCrossSymbolBlock(std::unique_ptr<host::BlockReference>& out, int rect, int forked,
+                                   int whisker, const Point3d& insertion, double d1, double d2,
+                                   double d3, double d4, Point3d& c1, Point3d& c2, Point3d& c3,
+                                   Point3d& c4, int useShapeProgram, int material)
 {
     const std::array<Point3d*, 4> ends = {&c1, &c2, &c3, &c4};
     return MakeSymbolBlock(
@@ -148,8 +148,8 @@ int KDuctCore_MakeCrossSymbolBlock(std::unique_ptr<host::BlockReference>& out, i
             (void)block.SetOrigin(Point3d());
             double angle = 0.0;
             if (useShapeProgram != 0)
-                (void)KDuctCore_FillCrossBlock(block, rect, forked, whisker, d1, d2, d3, d4, c1,
-                                               c2, c3, c4, angle, material);
+                (void)KDuctCore_FillCrossBlock(block, rect, forked, whisker, d1, d2, d3, d4, c1, c2,
+                                               c3, c4, angle, material);
             else
                 (void)KDuctCore_DrawCrossSingleLine(block, rect, forked, whisker, d1, d2, d3, d4,
                                                     c1, c2, c3, c4);
@@ -179,9 +179,9 @@ int KDuctCore_MakeCornerElbowSymbol(std::unique_ptr<host::BlockReference>& out, 
 
 int KDuctCore_MakeJunctionSymbol(std::unique_ptr<host::BlockReference>& out, int rect, int forked,
                                  int /*unused*/, const Point3d& leg1, const Point3d& centre,
-                                 const Point3d& leg2, const Point3d& leg3, Point3d& c1,
-                                 Point3d& c2, Point3d& c3, int useShapeProgram, int material,
-                                 int teeKind, int roundBranch, int armValue, std::wstring* label)
+                                 const Point3d& leg2, const Point3d& leg3, Point3d& c1, Point3d& c2,
+                                 Point3d& c3, int useShapeProgram, int material, int teeKind,
+                                 int roundBranch, int armValue, std::wstring* label)
 {
     const double d1 = KxComn_C4O5I(LegDirection(centre, leg1));
     const double d2 = KxComn_C4O5I(LegDirection(centre, leg2));
@@ -190,10 +190,9 @@ int KDuctCore_MakeJunctionSymbol(std::unique_ptr<host::BlockReference>& out, int
     state.routeAttrKind = 0;
     if (forked == 0 && rect == 1)
         teeKind = kDirectRectangularTee;
-    const int result =
-        KDuctCore_MakeTeeSymbolBlock(out, rect, forked, state.whiskerFlag, centre, d1, d2, d3, c1,
-                                     c2, c3, useShapeProgram, material, teeKind, roundBranch,
-                                     armValue);
+    const int result = KDuctCore_MakeTeeSymbolBlock(out, rect, forked, state.whiskerFlag, centre,
+                                                    d1, d2, d3, c1, c2, c3, useShapeProgram,
+                                                    material, teeKind, roundBranch, armValue);
     if (label != nullptr)
         (void)KDuctCore_GetBranchTableName(rect, forked, teeKind, armValue, d1, d2, d3, label);
     return result;
@@ -202,18 +201,17 @@ int KDuctCore_MakeJunctionSymbol(std::unique_ptr<host::BlockReference>& out, int
 int KDuctCore_MakeCrossSymbol(std::unique_ptr<host::BlockReference>& out, int rect, int forked,
                               int whisker, const Point3d& leg1, const Point3d& centre,
                               const Point3d& leg2, const Point3d& leg3,
-                              const Point3d& /*unusedPoint*/, Point3d& c1, Point3d& c2,
-                              Point3d& c3, Point3d& c4, int useShapeProgram, int material,
-                              std::wstring* label)
+                              const Point3d& /*unusedPoint*/, Point3d& c1, Point3d& c2, Point3d& c3,
+                              Point3d& c4, int useShapeProgram, int material, std::wstring* label)
 {
     const double d1 = LegDirection(centre, leg1);
     const double d2 = LegDirection(centre, leg2);
     const double d3 = LegDirection(centre, leg3);
     // The fourth leg is always square to the third.
     const double d4 = d3 + 90.0 >= 360.0 ? d3 + 90.0 - 360.0 : d3 + 90.0;
-    const int result = KDuctCore_MakeCrossSymbolBlock(out, rect, forked, whisker, centre, d1, d2,
-                                                      d3, d4, c1, c2, c3, c4, useShapeProgram,
-                                                      material);
+    const int result =
+        KDuctCore_MakeCrossSymbolBlock(out, rect, forked, whisker, centre, d1, d2, d3, d4, c1, c2,
+                                       c3, c4, useShapeProgram, material);
     if (label != nullptr)
         (void)KDuctCore_GetCrossTableName(rect, label);
     return result;
@@ -230,6 +228,6 @@ int KDuctCore_MakeTeeSymbol(std::unique_ptr<host::BlockReference>& out, int rect
     constexpr int kFromShapeProgram = 1;
     constexpr int kPlainTee = 0;
     return KDuctCore_MakeJunctionSymbol(out, rect, forked, whisker, leg1, centre, leg2, leg3, c1,
-                                        c2, c3, kFromShapeProgram, material, kPlainTee, linkKind,
-                                        0, name);
+                                        c2, c3, kFromShapeProgram, material, kPlainTee, linkKind, 0,
+                                        name);
 }

@@ -35,13 +35,13 @@ int KDuctCore_MakeXYElbowSymbol(std::unique_ptr<host::BlockReference>& out, int 
 // The tee: roundBranch and armValue go to the filler and the writer, armValue also to the
 // hand-drawn tee.
 int KDuctCore_MakeTeeSymbolBlock(std::unique_ptr<host::BlockReference>& out, int rect, int forked,
-                                 int whisker, const host::Point3d& insertion, double d1,
-                                 double d2, double d3, host::Point3d& c1, host::Point3d& c2,
-                                 host::Point3d& c3, int useShapeProgram, int material,
-                                 int teeKind, int roundBranch, int armValue);
-int KDuctCore_MakeCrossSymbolBlock(std::unique_ptr<host::BlockReference>& out, int rect,
-                                   int forked, int whisker, const host::Point3d& insertion,
-                                   double d1, double d2, double d3, double d4, host::Point3d& c1,
+                                 int whisker, const host::Point3d& insertion, double d1, double d2,
+                                 double d3, host::Point3d& c1, host::Point3d& c2, host::Point3d& c3,
+                                 int useShapeProgram, int material, int teeKind, int roundBranch,
+                                 int armValue);
+int KDuctCore_MakeCrossSymbolBlock(std::unique_ptr<host::BlockReference>& out, int rect, int forked,
+                                   int whisker, const host::Point3d& insertion, double d1,
+                                   double d2, double d3, double d4, host::Point3d& c1,
                                    host::Point3d& c2, host::Point3d& c3, host::Point3d& c4,
                                    int useShapeProgram, int material);
 
@@ -57,11 +57,11 @@ int KDuctCore_MakeCornerElbowSymbol(std::unique_ptr<host::BlockReference>& out, 
 // kind 2) with the directions rounded half up; with a label its branch table name. The tee's
 // result.
 int KDuctCore_MakeJunctionSymbol(std::unique_ptr<host::BlockReference>& out, int rect, int forked,
-                                 int unused, const host::Point3d& leg1,
-                                 const host::Point3d& centre, const host::Point3d& leg2,
-                                 const host::Point3d& leg3, host::Point3d& c1, host::Point3d& c2,
-                                 host::Point3d& c3, int useShapeProgram, int material, int teeKind,
-                                 int roundBranch, int armValue, std::wstring* label);
+                                 int unused, const host::Point3d& leg1, const host::Point3d& centre,
+                                 const host::Point3d& leg2, const host::Point3d& leg3,
+                                 host::Point3d& c1, host::Point3d& c2, host::Point3d& c3,
+                                 int useShapeProgram, int material, int teeKind, int roundBranch,
+                                 int armValue, std::wstring* label);
 // The cross at the centre with the directions unrounded, the fourth square to the third (d3 + 90,
 // in one turn); with a label its cross table name. The cross's result.
 int KDuctCore_MakeCrossSymbol(std::unique_ptr<host::BlockReference>& out, int rect, int forked,

@@ -79,8 +79,8 @@ int MakeInclineElbow(const InclineRow& row, std::unique_ptr<host::BlockReference
 {
     const std::array<Point3d*, 2> ends = {&c1, &c2};
     std::unique_ptr<host::BlockReference> made;
-    const int result =
-        MakeSymbolBlock(made, LevelRequest(row.prefix, insertion, ends), [&](host::BlockRecord& block) {
+    const int result = MakeSymbolBlock(
+        made, LevelRequest(row.prefix, insertion, ends), [&](host::BlockRecord& block) {
             double rotation = 0.0;
             double writerAngle = 0.0;
             if (useShapeProgram != 0) {
@@ -133,10 +133,9 @@ int KDuctCore_MakeInclineDownElbowSymbol(std::unique_ptr<host::BlockReference>& 
 }
 
 int KDuctCore_MakeInclineUpElbowSymbol(std::unique_ptr<host::BlockReference>& out, int rect,
-                                       int forked, int whisker, double d1,
-                                       const Point3d& insertion, Point3d& c1, Point3d& c2,
-                                       int useShapeProgram, int material, int upDown,
-                                       int swingType, int further)
+                                       int forked, int whisker, double d1, const Point3d& insertion,
+                                       Point3d& c1, Point3d& c2, int useShapeProgram, int material,
+                                       int upDown, int swingType, int further)
 {
     return MakeInclineElbow(kInclineUp, out, rect, forked, whisker, d1, insertion, c1, c2,
                             useShapeProgram, material, upDown, swingType, further);
@@ -147,8 +146,8 @@ int KDuctCore_Make90DownElbowSymbol(std::unique_ptr<host::BlockReference>& out, 
                                     double d1, const Point3d& insertion, Point3d& c1, Point3d& c2,
                                     int sideLayers)
 {
-    return Make90Elbow(L"RB90LD", KDuctCore_DrawInclineDownElbowSymbol, out, rect, forked,
-                       whisker, d1, insertion, c1, c2, sideLayers);
+    return Make90Elbow(L"RB90LD", KDuctCore_DrawInclineDownElbowSymbol, out, rect, forked, whisker,
+                       d1, insertion, c1, c2, sideLayers);
 }
 
 int KDuctCore_Make90UpElbowSymbol(std::unique_ptr<host::BlockReference>& out, int rect,
@@ -171,11 +170,11 @@ int KDuctCore_MakeRouteTeeSymbol(std::unique_ptr<host::BlockReference>& out, int
         [&](host::BlockRecord& block) {
             double angle = 0.0;
             if (useShapeProgram != 0)
-                (void)KDuctCore_FillRouteTeeBlock(block, rect, forked, whisker, material, upDown,
-                                                  0, d1, c1, c2, c3, angle, further);
+                (void)KDuctCore_FillRouteTeeBlock(block, rect, forked, whisker, material, upDown, 0,
+                                                  d1, c1, c2, c3, angle, further);
             else
-                (void)KDuctCore_DrawRouteTeeSymbol(block, rect, forked, whisker, upDown, d1, c1,
-                                                   c2, c3);
+                (void)KDuctCore_DrawRouteTeeSymbol(block, rect, forked, whisker, upDown, d1, c1, c2,
+                                                   c3);
             (void)KDuctCore_WriteTeePara(block.Id(), rect, forked, whisker, material, upDown, 0.0,
                                          d1, 0.0, 0.0, 0.0, angle, further, kListAtPlace);
             // The direction is in the drawing: the reference is never turned.
@@ -201,9 +200,8 @@ int KDuctCore_MakeRouteElbowSymbol(std::unique_ptr<host::BlockReference>& out, i
             else
                 (void)KDuctCore_DrawRouteElbowSymbol(block, rect, forked, whisker, upDown, d1, c1,
                                                      c2);
-            (void)KDuctCore_WriteRiserElbowPara(block.Id(), rect, forked, whisker, material,
-                                                upDown, goingDown, d1, 0.0, 0.0, angle,
-                                                kListAtPlace);
+            (void)KDuctCore_WriteRiserElbowPara(block.Id(), rect, forked, whisker, material, upDown,
+                                                goingDown, d1, 0.0, 0.0, angle, kListAtPlace);
             return 0.0;
         });
     return HandOver(result, made, out, useShapeProgram != 0);
@@ -223,11 +221,11 @@ int KDuctCore_MakeRB45LSymbol(std::unique_ptr<host::BlockReference>& out, int re
                 (void)KDuctCore_Fill45ElbowBlock(block, rect, forked, whisker, upDown, swingNo,
                                                  material, d1, d2, c1, c2, angle, swingType);
             else
-                (void)KDuctCore_Draw45ElbowSymbol(block, rect, forked, whisker, upDown, swingNo,
-                                                  d1, d2, c1, c2);
-            (void)KDuctCore_WriteSwingElbowPara(block.Id(), rect, forked, whisker, upDown,
-                                                swingNo, material, d1, d2, 0.0, 0.0, angle,
-                                                swingType, kListAtPlace);
+                (void)KDuctCore_Draw45ElbowSymbol(block, rect, forked, whisker, upDown, swingNo, d1,
+                                                  d2, c1, c2);
+            (void)KDuctCore_WriteSwingElbowPara(block.Id(), rect, forked, whisker, upDown, swingNo,
+                                                material, d1, d2, 0.0, 0.0, angle, swingType,
+                                                kListAtPlace);
             return useShapeProgram != 0 ? angle : 0.0;
         });
 }
@@ -244,8 +242,7 @@ int KDuctCore_Make45TeeSymbol(std::unique_ptr<host::BlockReference>& out, int re
             double angle = 0.0;
             if (useShapeProgram != 0)
                 (void)KDuctCore_Fill45TeeBlock(block, rect, forked, whisker, upDown, swingNo,
-                                               material, d1, d2, d3, c1, c2, c3, angle,
-                                               swingType);
+                                               material, d1, d2, d3, c1, c2, c3, angle, swingType);
             else
                 (void)KDuctCore_Draw45TeeSymbol(block, rect, forked, whisker, upDown, swingNo, d1,
                                                 d2, d3, c1, c2, c3);

@@ -38,8 +38,8 @@ int KDuctCore_Make90DownElbowSymbol(std::unique_ptr<host::BlockReference>& out, 
                                     int unused1, int forked, int whisker, int unused2, double d1,
                                     const host::Point3d& insertion, host::Point3d& c1,
                                     host::Point3d& c2, int sideLayers);
-int KDuctCore_Make90UpElbowSymbol(std::unique_ptr<host::BlockReference>& out, int rect,
-                                  int unused1, int forked, int whisker, int unused2, double d1,
+int KDuctCore_Make90UpElbowSymbol(std::unique_ptr<host::BlockReference>& out, int rect, int unused1,
+                                  int forked, int whisker, int unused2, double d1,
                                   const host::Point3d& insertion, host::Point3d& c1,
                                   host::Point3d& c2, int sideLayers);
 
@@ -50,8 +50,8 @@ int KDuctCore_MakeRouteTeeSymbol(std::unique_ptr<host::BlockReference>& out, int
                                  host::Point3d& c2, host::Point3d& c3, int useShapeProgram,
                                  int material, int further);
 // Never turned; from the shape program re-layered by side.
-int KDuctCore_MakeRouteElbowSymbol(std::unique_ptr<host::BlockReference>& out, int rect,
-                                   int unused, int forked, int whisker, int upDown, double d1,
+int KDuctCore_MakeRouteElbowSymbol(std::unique_ptr<host::BlockReference>& out, int rect, int unused,
+                                   int forked, int whisker, int upDown, double d1,
                                    const host::Point3d& insertion, host::Point3d& c1,
                                    host::Point3d& c2, int useShapeProgram, int material);
 
@@ -60,8 +60,7 @@ int KDuctCore_MakeRB45LSymbol(std::unique_ptr<host::BlockReference>& out, int re
                               int forked, int whisker, int upDown, int swingNo, double d1,
                               double d2, const host::Point3d& insertion,
                               const host::Point3d& unusedPoint, host::Point3d& c1,
-                              host::Point3d& c2, int useShapeProgram, int material,
-                              int swingType);
+                              host::Point3d& c2, int useShapeProgram, int material, int swingType);
 // From the shape program turned by the filler's angle as it stood before the writer ran, else 0.
 int KDuctCore_Make45TeeSymbol(std::unique_ptr<host::BlockReference>& out, int rect, int unused,
                               int forked, int whisker, int upDown, int swingNo, double d1,

@@ -86,10 +86,9 @@ int KDuctCore_FillRiserUpTeeBlock(host::BlockRecord& block, int rect, int forked
     return 0;
 }
 
-int KDuctCore_FillInclineDownElbowBlock(host::BlockRecord& block, int rect, int forked,
-                                        int whisker, int material, int upDown, double d1,
-                                        Point3d& c1, Point3d& c2, double& angleDeg, int swingType,
-                                        int further)
+int KDuctCore_FillInclineDownElbowBlock(host::BlockRecord& block, int rect, int forked, int whisker,
+                                        int material, int upDown, double d1, Point3d& c1,
+                                        Point3d& c2, double& angleDeg, int swingType, int further)
 {
     KDuctShapeCall call = LevelCallOf(KDuctFillKind::InclineDownElbow, rect, forked, whisker);
     call.d[0] = d1;
@@ -104,8 +103,8 @@ int KDuctCore_FillInclineDownElbowBlock(host::BlockRecord& block, int rect, int 
 }
 
 int KDuctCore_FillInclineUpElbowBlock(host::BlockRecord& block, int rect, int forked, int whisker,
-                                      int material, int upDown, double d1, Point3d& c1,
-                                      Point3d& c2, double& angleDeg, int swingType, int further)
+                                      int material, int upDown, double d1, Point3d& c1, Point3d& c2,
+                                      double& angleDeg, int swingType, int further)
 {
     KDuctShapeCall call = LevelCallOf(KDuctFillKind::InclineUpElbow, rect, forked, whisker);
     call.d[0] = d1;
@@ -169,9 +168,8 @@ int KDuctCore_Fill45ElbowBlock(host::BlockRecord& block, int rect, int forked, i
 }
 
 int KDuctCore_Fill45TeeBlock(host::BlockRecord& block, int rect, int forked, int whisker,
-                             int upDown, int swingNo, int material, double d1, double d2,
-                             double d3, Point3d& c1, Point3d& c2, Point3d& c3, double& angleDeg,
-                             int swingType)
+                             int upDown, int swingNo, int material, double d1, double d2, double d3,
+                             Point3d& c1, Point3d& c2, Point3d& c3, double& angleDeg, int swingType)
 {
     KDuctShapeCall call = LevelCallOf(KDuctFillKind::Tee45, rect, forked, whisker);
     call.d[0] = d1, call.d[1] = d2, call.d[2] = d3;

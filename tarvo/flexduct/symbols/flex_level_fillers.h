@@ -21,10 +21,10 @@ int KDuctCore_FillRiserUpTeeBlock(host::BlockRecord& block, int rect, int forked
                                   int kind, int branchKind);
 
 // The incline elbows: angle by the incline rule from upDown and the direction.
-int KDuctCore_FillInclineDownElbowBlock(host::BlockRecord& block, int rect, int forked,
-                                        int whisker, int material, int upDown, double d1,
-                                        host::Point3d& c1, host::Point3d& c2, double& angleDeg,
-                                        int swingType, int further);
+int KDuctCore_FillInclineDownElbowBlock(host::BlockRecord& block, int rect, int forked, int whisker,
+                                        int material, int upDown, double d1, host::Point3d& c1,
+                                        host::Point3d& c2, double& angleDeg, int swingType,
+                                        int further);
 int KDuctCore_FillInclineUpElbowBlock(host::BlockRecord& block, int rect, int forked, int whisker,
                                       int material, int upDown, double d1, host::Point3d& c1,
                                       host::Point3d& c2, double& angleDeg, int swingType,
@@ -33,9 +33,9 @@ int KDuctCore_FillInclineUpElbowBlock(host::BlockRecord& block, int rect, int fo
 // The riser branch tee and the riser elbow: angle by the route-fitting rule from upDown and the
 // direction. unused is not read.
 int KDuctCore_FillRouteTeeBlock(host::BlockRecord& block, int rect, int forked, int whisker,
-                                int material, int upDown, int unused, double d1,
-                                host::Point3d& c1, host::Point3d& c2, host::Point3d& c3,
-                                double& angleDeg, int further);
+                                int material, int upDown, int unused, double d1, host::Point3d& c1,
+                                host::Point3d& c2, host::Point3d& c3, double& angleDeg,
+                                int further);
 int KDuctCore_FillRouteElbowBlock(host::BlockRecord& block, int rect, int forked, int whisker,
                                   int material, int upDown, int directionFlag, double d1,
                                   host::Point3d& c1, host::Point3d& c2, double& angleDeg);
@@ -47,8 +47,8 @@ int KDuctCore_Fill45ElbowBlock(host::BlockRecord& block, int rect, int forked, i
                                host::Point3d& c1, host::Point3d& c2, double& angleDeg,
                                int swingType);
 int KDuctCore_Fill45TeeBlock(host::BlockRecord& block, int rect, int forked, int whisker,
-                             int upDown, int swingNo, int material, double d1, double d2,
-                             double d3, host::Point3d& c1, host::Point3d& c2, host::Point3d& c3,
+                             int upDown, int swingNo, int material, double d1, double d2, double d3,
+                             host::Point3d& c1, host::Point3d& c2, host::Point3d& c3,
                              double& angleDeg, int swingType);
 
 // The X/Y 45-degree elbow: the calculator's angle (below 360), the two points turned by it; the

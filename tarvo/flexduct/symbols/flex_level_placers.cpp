@@ -171,8 +171,8 @@ int KDuctCore_PlaceRouteTee(KDuctPlacedPieces& pieces, double& outReal, int rect
                             int whisker, int upDown, const Point3d& a, const Point3d& b,
                             Point3d& c1, Point3d& c2, Point3d& c3, Point3d& pieceStart,
                             Point3d& pieceEnd, Point3d& hopper1, Point3d& hopper2,
-                            int useShapeProgram, int material, int further,
-                            std::wstring* teeText, std::wstring* reducerText)
+                            int useShapeProgram, int material, int further, std::wstring* teeText,
+                            std::wstring* reducerText)
 {
     ClearPlaced(pieces, outReal);
     const double d = WholeDirection(a, b);
@@ -197,8 +197,8 @@ int KDuctCore_PlaceRouteTee(KDuctPlacedPieces& pieces, double& outReal, int rect
 int KDuctCore_PlaceRouteElbow(KDuctPlacedPieces& pieces, double& outReal, int rect, int forked,
                               int whisker, int upDown, const Point3d& a, const Point3d& b,
                               Point3d& c1, Point3d& c2, Point3d& pieceStart, Point3d& pieceEnd,
-                              Point3d& hopper1, Point3d& hopper2, int useShapeProgram,
-                              int material, std::wstring* elbowText, std::wstring* reducerText)
+                              Point3d& hopper1, Point3d& hopper2, int useShapeProgram, int material,
+                              std::wstring* elbowText, std::wstring* reducerText)
 {
     ClearPlaced(pieces, outReal);
     const double d = WholeDirection(a, b);

@@ -55,17 +55,17 @@ int KDuctCore_Place45Elbow(KDuctPlacedPieces& pieces, double& outReal, int rect,
 // first leg and "RB90LD" along the second (order 0), or the other way round, into the second and
 // third pieces; the fourth stays empty.
 int KDuctCore_Place90Elbows(KDuctPlacedPieces& pieces, double& outReal, int rect, int forked,
-                            int whisker, int order, const host::Point3d& f,
-                            const host::Point3d& g, const host::Point3d& h, host::Point3d& c1,
-                            host::Point3d& c2, int useShapeProgram, int variant,
-                            std::wstring* text1, std::wstring* text2, std::wstring* text3);
+                            int whisker, int order, const host::Point3d& f, const host::Point3d& g,
+                            const host::Point3d& h, host::Point3d& c1, host::Point3d& c2,
+                            int useShapeProgram, int variant, std::wstring* text1,
+                            std::wstring* text2, std::wstring* text3);
 
 // The riser branch tee at a along the direction towards b, the straight piece from its arm end
 // and the hopper at the piece's end; pieces: tee, straight piece, hopper, edge line.
 int KDuctCore_PlaceRouteTee(KDuctPlacedPieces& pieces, double& outReal, int rect, int forked,
-                            int whisker, int upDown, const host::Point3d& a,
-                            const host::Point3d& b, host::Point3d& c1, host::Point3d& c2,
-                            host::Point3d& c3, host::Point3d& pieceStart, host::Point3d& pieceEnd,
+                            int whisker, int upDown, const host::Point3d& a, const host::Point3d& b,
+                            host::Point3d& c1, host::Point3d& c2, host::Point3d& c3,
+                            host::Point3d& pieceStart, host::Point3d& pieceEnd,
                             host::Point3d& hopper1, host::Point3d& hopper2, int useShapeProgram,
                             int material, int further, std::wstring* teeText,
                             std::wstring* reducerText);

@@ -6,9 +6,9 @@
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/symbols/symbol_block_maker.h"
 #include "tarvo/flexduct/symbols/flex_group_fillers.h"
-#include "tarvo/flexduct/symbols/flex_shape_calculators.h"
 #include "tarvo/flexduct/symbols/flex_level_fillers.h"
 #include "tarvo/flexduct/symbols/flex_riser_tee_drawings.h"
+#include "tarvo/flexduct/symbols/flex_shape_calculators.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -50,8 +50,8 @@ int KDuctCore_FillRiserDownTeeBlock(host::BlockRecord& block, int rect, int fork
     call.values[0] = style, call.values[1] = kind, call.values[2] = branchKind;
     KDuctCore_CalcFillShape(call);
     if (call.success == 0) {
-        KDuctCore_DrawRiserTeeWithPoints(block, rect, forked, whisker, ruleFlag, d1, d2, d3, c1,
-                                         c2, c3);
+        KDuctCore_DrawRiserTeeWithPoints(block, rect, forked, whisker, ruleFlag, d1, d2, d3, c1, c2,
+                                         c3);
     } else {
         std::vector<Point3d> points;
         (void)KDuctCore_DrawGroupsIntoBlock(block, call.groups, points);
@@ -92,11 +92,10 @@ int KDuctCore_MakeRiserDownTeeSymbol(std::unique_ptr<host::BlockReference>& out,
     });
 }
 
-int KDuctCore_MakeRiserUpTeeSymbol(std::unique_ptr<host::BlockReference>& out, int rect,
-                                   int forked, int whisker, int upDown, const Point3d& insertion,
-                                   double d1, double d2, double d3, Point3d& c1, Point3d& c2,
-                                   Point3d& c3, int useShapeProgram, int style, int kind,
-                                   int branchKind)
+int KDuctCore_MakeRiserUpTeeSymbol(std::unique_ptr<host::BlockReference>& out, int rect, int forked,
+                                   int whisker, int upDown, const Point3d& insertion, double d1,
+                                   double d2, double d3, Point3d& c1, Point3d& c2, Point3d& c3,
+                                   int useShapeProgram, int style, int kind, int branchKind)
 {
     // Only the first two points are moved into drawing coordinates; the third stays as drawn.
     const std::array<Point3d*, 2> ends = {&c1, &c2};

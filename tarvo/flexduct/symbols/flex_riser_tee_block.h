@@ -34,8 +34,8 @@ int KDuctCore_MakeRiserDownTeeSymbol(std::unique_ptr<host::BlockReference>& out,
 // rule's angle at whole degrees); c1 and c2 come back moved by the insertion point, c3 as the
 // content or filler left it (block coordinates). The writer fills the list at its place (update
 // 1). 0; -1 with nothing made on failure.
-int KDuctCore_MakeRiserUpTeeSymbol(std::unique_ptr<host::BlockReference>& out, int rect,
-                                   int forked, int whisker, int upDown,
-                                   const host::Point3d& insertion, double d1, double d2, double d3,
-                                   host::Point3d& c1, host::Point3d& c2, host::Point3d& c3,
-                                   int useShapeProgram, int style, int kind, int branchKind);
+int KDuctCore_MakeRiserUpTeeSymbol(std::unique_ptr<host::BlockReference>& out, int rect, int forked,
+                                   int whisker, int upDown, const host::Point3d& insertion,
+                                   double d1, double d2, double d3, host::Point3d& c1,
+                                   host::Point3d& c2, host::Point3d& c3, int useShapeProgram,
+                                   int style, int kind, int branchKind);

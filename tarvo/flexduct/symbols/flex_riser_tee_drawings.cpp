@@ -15,9 +15,9 @@ using host::Point3d;
 using tarvo::duct::AppendByBlockSegment;
 using tarvo::duct::TurnedPoint;
 
-constexpr double kRiserTeeHalf = 100.0;     // half the side of the square outline
-constexpr double kRiserTeeOpening = 50.0;   // half the opening where an arm passes a side
-constexpr double kRiserTeeRadius = 80.0;    // the round outline
+constexpr double kRiserTeeHalf = 100.0;    // half the side of the square outline
+constexpr double kRiserTeeOpening = 50.0;  // half the opening where an arm passes a side
+constexpr double kRiserTeeRadius = 80.0;   // the round outline
 
 // The corners of the square turned by angleDeg: top left, top right, bottom left, bottom right.
 struct RiserTeeSquare {

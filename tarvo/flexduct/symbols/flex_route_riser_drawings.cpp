@@ -41,8 +41,8 @@ void AppendClosedRiserSquare(host::BlockRecord& block, double d1)
 
 void AppendRiserCircle(host::BlockRecord& block, bool slender)
 {
-    auto circle = std::make_unique<host::Circle>(Point3d(), host::Vector3d::kZAxis,
-                                                 kRouteRiserRadius);
+    auto circle =
+        std::make_unique<host::Circle>(Point3d(), host::Vector3d::kZAxis, kRouteRiserRadius);
     if (slender)
         (void)circle->SetLayer(KXSLENDER_LAYER);
     tarvo::duct::AppendByBlock(block, std::move(circle));
@@ -97,7 +97,7 @@ int KDuctCore_DrawRouteElbowSymbol(host::BlockRecord& block, int rect, int /*for
     const auto& state = tarvo::duct::flex::KDuctEngine();
     double startX = 0.0;
     double endX = 0.0;
-    int slant = 0;   // the arrow's slant runs a quarter of it (whole-number division)
+    int slant = 0;  // the arrow's slant runs a quarter of it (whole-number division)
     double shaft = 0.0;
     if (rect == 1) {
         startX = upDown != 0 ? kRouteRiserHalf : 0.0;

@@ -71,16 +71,14 @@ void EngineCalculator(KDuctShapeCall& call)
                                                    repCopy, record, code, placement);
             break;
         case KDuctFillKind::InclineDownElbow:
-            (void)KDuctCore_CalcInclineDownElbowGeometry(call.rect, call.values[0],
-                                                         call.values[2] != 0 ? 1 : 0, 0, 0, rep,
-                                                         call.groups, repCopy, record, code,
-                                                         placement);
+            (void)KDuctCore_CalcInclineDownElbowGeometry(
+                call.rect, call.values[0], call.values[2] != 0 ? 1 : 0, 0, 0, rep, call.groups,
+                repCopy, record, code, placement);
             break;
         case KDuctFillKind::InclineUpElbow:
-            (void)KDuctCore_CalcInclineUpElbowGeometry(call.rect, call.values[0],
-                                                       call.values[2] != 0 ? 1 : 0, 0, 0, rep,
-                                                       call.groups, repCopy, record, code,
-                                                       placement);
+            (void)KDuctCore_CalcInclineUpElbowGeometry(
+                call.rect, call.values[0], call.values[2] != 0 ? 1 : 0, 0, 0, rep, call.groups,
+                repCopy, record, code, placement);
             break;
         case KDuctFillKind::RouteTee:
             (void)KDuctCore_CalcRouteTeeGeometry(call.rect, 0, call.values[0], call.values[2], rep,
@@ -93,9 +91,9 @@ void EngineCalculator(KDuctShapeCall& call)
             break;
         case KDuctFillKind::Elbow45:
             (void)KDuctCore_Calc45ElbowGeometry(call.rect, call.values[0], call.flag != 0 ? 1 : 0,
-                                                call.values[1] != 0 ? 1 : 0, call.forked,
-                                                call.d[0], call.d[1], rep, call.groups, repCopy,
-                                                record, code, placement);
+                                                call.values[1] != 0 ? 1 : 0, call.forked, call.d[0],
+                                                call.d[1], rep, call.groups, repCopy, record, code,
+                                                placement);
             break;
         case KDuctFillKind::Tee45:
             (void)KDuctCore_CalcXTeeGeometry(call.rect, call.values[0], call.values[1] != 0 ? 1 : 0,
@@ -103,10 +101,9 @@ void EngineCalculator(KDuctShapeCall& call)
                                              call.d[1], call.d[2], placement);
             break;
         case KDuctFillKind::XYElbow:
-            (void)KDuctCore_CalcXYElbowGeometry(call.rect, call.values[0], call.flag != 0 ? 1 : 0,
-                                                call.values[1] != 0 ? 1 : 0, rep, call.groups,
-                                                repCopy, record, code, call.d[0], call.d[1],
-                                                placement);
+            (void)KDuctCore_CalcXYElbowGeometry(
+                call.rect, call.values[0], call.flag != 0 ? 1 : 0, call.values[1] != 0 ? 1 : 0, rep,
+                call.groups, repCopy, record, code, call.d[0], call.d[1], placement);
             break;
     }
     call.success = rep != 0 && call.groups != nullptr ? 1 : 0;

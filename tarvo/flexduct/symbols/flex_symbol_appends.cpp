@@ -1,11 +1,10 @@
 // Append steps of the flexible-duct hand-drawn symbols.
 #include "tarvo/flexduct/symbols/flex_symbol_appends.h"
 
+#include "hostutil/entities.h"
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 #include "tarvo/flexduct/params/flex_symbol_primitives.h"
-
-#include "hostutil/entities.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/arc.h"
