@@ -44,7 +44,8 @@ struct InclineBand {
 };
 
 // The hidden lines of the ring's edges first to last (KDuctCore_SetHiddenEdgeLine's rings).
-void AppendHiddenRing(host::BlockRecord& block, int mode, int edges, const Point3d (&ring)[8])
+void AppendInclineHiddenRing(host::BlockRecord& block, int mode, int edges,
+                             const Point3d (&ring)[8])
 {
     const Point3d unused[4];
     for (int index = 0; index < edges; ++index) {
@@ -55,13 +56,13 @@ void AppendHiddenRing(host::BlockRecord& block, int mode, int edges, const Point
 }
 
 // The bend leg of a right-angle turn at the engine's bend radius.
-double RightAngleLeg()
+double InclineRightAngleLeg()
 {
     return KDuctCore_CalcBendLegLength(tarvo::duct::flex::KDuctEngine().bendRadius, 180.0, 90.0);
 }
 
-void FinishInclineElbow(host::BlockRecord& block, int whisker, double d1, const Point3d& start,
-                        const Point3d& end, Point3d& c1, Point3d& c2)
+void FinishInclineUpElbow(host::BlockRecord& block, int whisker, double d1, const Point3d& start,
+                          const Point3d& end, Point3d& c1, Point3d& c2)
 {
     if (whisker != 0)
         tarvo::flexduct::AppendWhisker(block, d1, end);
@@ -80,12 +81,12 @@ int KDuctCore_DrawInclineDownElbowSymbol(host::BlockRecord& block, int rect, int
     const bool square = rect == 1;
     const Point3d start = TurnedPoint(square ? kInclineHalf : kInclineRadius, 0.0, d1);
     const Point3d end = TurnedPoint(
-        square ? tarvo::duct::flex::KDuctEngine().symbolLength : RightAngleLeg(), 0.0, d1);
+        square ? tarvo::duct::flex::KDuctEngine().symbolLength : InclineRightAngleLeg(), 0.0, d1);
     AppendByBlockSegment(block, start, end);
     const InclineBand band(start, end);
     const Point3d ring[8] = {{}, {}, {}, {}, band.b1, band.b2, band.b3, band.b4};
     constexpr int kBandRing = 2;
-    AppendHiddenRing(block, kBandRing, 4, ring);
+    AppendInclineHiddenRing(block, kBandRing, 4, ring);
     if (whisker != 0)
         tarvo::flexduct::AppendWhisker(block, d1, end);
     tarvo::duct::AppendConnectPoint(block, end);
@@ -101,10 +102,10 @@ int KDuctCore_DrawInclineUpElbowSymbol(host::BlockRecord& block, int rect, int /
     (void)block.SetOrigin(Point3d());
     const Point3d start;
     if (rect != 1) {
-        const Point3d end = TurnedPoint(RightAngleLeg(), 0.0, d1);
+        const Point3d end = TurnedPoint(InclineRightAngleLeg(), 0.0, d1);
         tarvo::flexduct::AppendOutlineArc(block, kInclineRadius, d1 + 30.0, d1 + 330.0, false);
         AppendByBlockSegment(block, start, end);
-        FinishInclineElbow(block, whisker, d1, start, end, c1, c2);
+        FinishInclineUpElbow(block, whisker, d1, start, end, c1, c2);
         return 0;
     }
     const Point3d tl = TurnedPoint(-kInclineHalf, kInclineHalf, d1);
@@ -129,8 +130,8 @@ int KDuctCore_DrawInclineUpElbowSymbol(host::BlockRecord& block, int rect, int /
     // The ring A5, A2, A1, A4, A3, A6, A7, A8: B1, TR, TL, BL, BR, B2, B3, B4.
     const Point3d ring[8] = {tl, tr, br, bl, band.b1, band.b2, band.b3, band.b4};
     constexpr int kOutlineRing = 0;
-    AppendHiddenRing(block, kOutlineRing, 8, ring);
-    FinishInclineElbow(block, whisker, d1, start, end, c1, c2);
+    AppendInclineHiddenRing(block, kOutlineRing, 8, ring);
+    FinishInclineUpElbow(block, whisker, d1, start, end, c1, c2);
     return 0;
 }
 

@@ -44,13 +44,13 @@ SymbolBlockRequest JunctionRequest(std::wstring_view prefix, const Point3d& inse
     return request;
 }
 
-std::wstring_view TeePrefix(int teeKind)
+std::wstring_view JunctionTeePrefix(int teeKind)
 {
     return teeKind == 0 ? L"RBT" : teeKind == 1 ? L"RBTD" : L"RBTH";
 }
 
 // The direction from the centre to the point, in degrees.
-double LegDirection(const Point3d& centre, const Point3d& leg)
+double JunctionLegDirection(const Point3d& centre, const Point3d& leg)
 {
     return RootComn_Get2PointAngle(leg, centre);
 }
@@ -121,7 +121,8 @@ int KDuctCore_MakeTeeSymbolBlock(std::unique_ptr<host::BlockReference>& out, int
 {
     const std::array<Point3d*, 3> ends = {&c1, &c2, &c3};
     return MakeSymbolBlock(
-        out, JunctionRequest(TeePrefix(teeKind), insertion, ends), [&](host::BlockRecord& block) {
+        out, JunctionRequest(JunctionTeePrefix(teeKind), insertion, ends),
+        [&](host::BlockRecord& block) {
             (void)block.SetOrigin(Point3d());
             double angle = 0.0;
             if (useShapeProgram != 0)
@@ -168,8 +169,8 @@ int KDuctCore_MakeCornerElbowSymbol(std::unique_ptr<host::BlockReference>& out, 
                                     std::wstring* label)
 {
     out.reset();
-    const double d1 = static_cast<int>(LegDirection(corner, leg1) + 0.5);
-    const double d2 = static_cast<int>(LegDirection(corner, leg2) + 0.5);
+    const double d1 = static_cast<int>(JunctionLegDirection(corner, leg1) + 0.5);
+    const double d2 = static_cast<int>(JunctionLegDirection(corner, leg2) + 0.5);
     (void)KDuctCore_MakeXYElbowSymbol(out, rect, forked, whisker, upDown, swingNo, corner, d1, d2,
                                       c1, c2, useShapeProgram, material);
     if (label != nullptr)
@@ -183,9 +184,9 @@ int KDuctCore_MakeJunctionSymbol(std::unique_ptr<host::BlockReference>& out, int
                                  Point3d& c3, int useShapeProgram, int material, int teeKind,
                                  int roundBranch, int armValue, std::wstring* label)
 {
-    const double d1 = KxComn_C4O5I(LegDirection(centre, leg1));
-    const double d2 = KxComn_C4O5I(LegDirection(centre, leg2));
-    const double d3 = KxComn_C4O5I(LegDirection(centre, leg3));
+    const double d1 = KxComn_C4O5I(JunctionLegDirection(centre, leg1));
+    const double d2 = KxComn_C4O5I(JunctionLegDirection(centre, leg2));
+    const double d3 = KxComn_C4O5I(JunctionLegDirection(centre, leg3));
     auto& state = tarvo::duct::flex::KDuctEngine();
     state.routeAttrKind = 0;
     if (forked == 0 && rect == 1)
@@ -204,9 +205,9 @@ int KDuctCore_MakeCrossSymbol(std::unique_ptr<host::BlockReference>& out, int re
                               const Point3d& /*unusedPoint*/, Point3d& c1, Point3d& c2, Point3d& c3,
                               Point3d& c4, int useShapeProgram, int material, std::wstring* label)
 {
-    const double d1 = LegDirection(centre, leg1);
-    const double d2 = LegDirection(centre, leg2);
-    const double d3 = LegDirection(centre, leg3);
+    const double d1 = JunctionLegDirection(centre, leg1);
+    const double d2 = JunctionLegDirection(centre, leg2);
+    const double d3 = JunctionLegDirection(centre, leg3);
     // The fourth leg is always square to the third.
     const double d4 = d3 + 90.0 >= 360.0 ? d3 + 90.0 - 360.0 : d3 + 90.0;
     const int result =

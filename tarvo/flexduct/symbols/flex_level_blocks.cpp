@@ -26,8 +26,8 @@ using tarvo::duct::symbols::MakeSymbolBlock;
 using tarvo::duct::symbols::SymbolBlockRequest;
 
 // The list is filled at its place (update 1) by the writers of these builders that say so.
-constexpr int kListAtPlace = 1;
-constexpr int kListEmptied = 0;
+constexpr int kLevelListAtPlace = 1;
+constexpr int kLevelListEmptied = 0;
 
 SymbolBlockRequest LevelRequest(std::wstring_view prefix, const Point3d& insertion,
                                 std::span<Point3d* const> ends)
@@ -41,8 +41,8 @@ SymbolBlockRequest LevelRequest(std::wstring_view prefix, const Point3d& inserti
 }
 
 // The frame's result; with sideLayers the made reference's lines re-layered by side first.
-int HandOver(int result, std::unique_ptr<host::BlockReference>& made,
-             std::unique_ptr<host::BlockReference>& out, bool sideLayers)
+int HandOverLevelBlock(int result, std::unique_ptr<host::BlockReference>& made,
+                       std::unique_ptr<host::BlockReference>& out, bool sideLayers)
 {
     if (result != 0)
         return -1;
@@ -93,10 +93,10 @@ int MakeInclineElbow(const InclineRow& row, std::unique_ptr<host::BlockReference
                     rect, upDown, tarvo::duct::flex::KDuctEngine().startConnected, d1);
             }
             (void)row.writer(block.Id(), rect, forked, whisker, material, upDown, d1, 0.0, 0.0,
-                             writerAngle, swingType, kListEmptied, further);
+                             writerAngle, swingType, kLevelListEmptied, further);
             return rotation;
         });
-    return HandOver(result, made, out, useShapeProgram != 0);
+    return HandOverLevelBlock(result, made, out, useShapeProgram != 0);
 }
 
 int Make90Elbow(std::wstring_view prefix, InclineContent content,
@@ -110,7 +110,7 @@ int Make90Elbow(std::wstring_view prefix, InclineContent content,
             (void)content(block, rect, forked, whisker, d1, c1, c2);
             return 0.0;
         });
-    return HandOver(result, made, out, sideLayers != 0);
+    return HandOverLevelBlock(result, made, out, sideLayers != 0);
 }
 
 std::wstring_view RouteTeePrefix(int rect, int forked)
@@ -176,7 +176,7 @@ int KDuctCore_MakeRouteTeeSymbol(std::unique_ptr<host::BlockReference>& out, int
                 (void)KDuctCore_DrawRouteTeeSymbol(block, rect, forked, whisker, upDown, d1, c1, c2,
                                                    c3);
             (void)KDuctCore_WriteTeePara(block.Id(), rect, forked, whisker, material, upDown, 0.0,
-                                         d1, 0.0, 0.0, 0.0, angle, further, kListAtPlace);
+                                         d1, 0.0, 0.0, 0.0, angle, further, kLevelListAtPlace);
             // The direction is in the drawing: the reference is never turned.
             return 0.0;
         });
@@ -201,10 +201,10 @@ int KDuctCore_MakeRouteElbowSymbol(std::unique_ptr<host::BlockReference>& out, i
                 (void)KDuctCore_DrawRouteElbowSymbol(block, rect, forked, whisker, upDown, d1, c1,
                                                      c2);
             (void)KDuctCore_WriteRiserElbowPara(block.Id(), rect, forked, whisker, material, upDown,
-                                                goingDown, d1, 0.0, 0.0, angle, kListAtPlace);
+                                                goingDown, d1, 0.0, 0.0, angle, kLevelListAtPlace);
             return 0.0;
         });
-    return HandOver(result, made, out, useShapeProgram != 0);
+    return HandOverLevelBlock(result, made, out, useShapeProgram != 0);
 }
 
 int KDuctCore_MakeRB45LSymbol(std::unique_ptr<host::BlockReference>& out, int rect, int /*unused*/,
@@ -225,7 +225,7 @@ int KDuctCore_MakeRB45LSymbol(std::unique_ptr<host::BlockReference>& out, int re
                                                   d2, c1, c2);
             (void)KDuctCore_WriteSwingElbowPara(block.Id(), rect, forked, whisker, upDown, swingNo,
                                                 material, d1, d2, 0.0, 0.0, angle, swingType,
-                                                kListAtPlace);
+                                                kLevelListAtPlace);
             return useShapeProgram != 0 ? angle : 0.0;
         });
 }
@@ -248,7 +248,7 @@ int KDuctCore_Make45TeeSymbol(std::unique_ptr<host::BlockReference>& out, int re
                                                 d2, d3, c1, c2, c3);
             (void)KDuctCore_Write45TeePara(block.Id(), rect, forked, whisker, upDown, swingNo,
                                            material, d1, d2, d3, 0.0, 0.0, 0.0, 0.0, swingType,
-                                           kListAtPlace);
+                                           kLevelListAtPlace);
             return angle;
         });
 }

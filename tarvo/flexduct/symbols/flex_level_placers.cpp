@@ -35,9 +35,9 @@ const tarvo::StandInDeclaration kCornerSetAndEdge{
     tarvo::StandInKind::Registry, "KDuctCore_MakeCornerSymbols and KDuctCore_DrawFittingEdge",
     tarvo::owner::kFlexibleDuctRoutePreview, CornerSetAndEdgeFilled};
 
-constexpr int kListFitting = 0;
-constexpr int kListHopper = 3;
-constexpr int kPlainHopper = 0;
+constexpr int kPlacerListFitting = 0;
+constexpr int kPlacerListHopper = 3;
+constexpr int kPlacerPlainHopper = 0;
 
 void ClearPlaced(KDuctPlacedPieces& pieces, double& outReal)
 {
@@ -46,12 +46,12 @@ void ClearPlaced(KDuctPlacedPieces& pieces, double& outReal)
     outReal = 0.0;
 }
 
-double WholeDirection(const Point3d& from, const Point3d& to)
+double PlacerWholeDirection(const Point3d& from, const Point3d& to)
 {
     return static_cast<int>(RootComn_Get2PointAngle(to, from) + 0.5);
 }
 
-void Place(std::unique_ptr<host::Entity>& slot, std::unique_ptr<host::BlockReference> made)
+void PlacePiece(std::unique_ptr<host::Entity>& slot, std::unique_ptr<host::BlockReference> made)
 {
     slot = std::move(made);
 }
@@ -75,17 +75,17 @@ void PlaceHopper(KDuctPlacedPieces& pieces, int rect, int forked, int whisker, i
                  const Point3d& at, double d, Point3d& hopper1, Point3d& hopper2,
                  int useShapeProgram, int material, std::wstring* reducerText)
 {
-    tarvo::duct::flex::KDuctEngine().routeAttrKind = kListHopper;
+    tarvo::duct::flex::KDuctEngine().routeAttrKind = kPlacerListHopper;
     std::unique_ptr<host::BlockReference> hopper;
     (void)KDuctCore_MakeHopperSymbol(hopper, rect, forked, whisker, smaller, at, d, hopper1,
-                                     hopper2, useShapeProgram, material, 0, kPlainHopper);
-    Place(pieces[2], std::move(hopper));
+                                     hopper2, useShapeProgram, material, 0, kPlacerPlainHopper);
+    PlacePiece(pieces[2], std::move(hopper));
     if (reducerText != nullptr)
         (void)KDuctCore_GetReducerTableName(rect, reducerText);
 }
 
 // The point at the distance from a to p, from a along d.
-Point3d AlongArm(const Point3d& a, const Point3d& p, double d)
+Point3d AlongPlacedArm(const Point3d& a, const Point3d& p, double d)
 {
     Point3d on;
     RootComn_PointRotation2(a, std::hypot(p.x - a.x, p.y - a.y), d, on);
@@ -107,12 +107,12 @@ int KDuctCore_Place45Elbow(KDuctPlacedPieces& pieces, double& outReal, int rect,
                            int material, int swingType, std::wstring* text)
 {
     ClearPlaced(pieces, outReal);
-    const double d1 = WholeDirection(f, g);
-    const double d2 = WholeDirection(f, h);
+    const double d1 = PlacerWholeDirection(f, g);
+    const double d2 = PlacerWholeDirection(f, h);
     std::unique_ptr<host::BlockReference> elbow;
     (void)KDuctCore_MakeRB45LSymbol(elbow, rect, 0, forked, whisker, upDown, swingNo, d1, d2, f, g,
                                     c1, c2, useShapeProgram, material, swingType);
-    Place(pieces[0], std::move(elbow));
+    PlacePiece(pieces[0], std::move(elbow));
     if (text != nullptr)
         (void)KDuctCore_GetElbowTableName(rect, 180.0, 315.0, text, 0);
     return 0;
@@ -125,15 +125,15 @@ int KDuctCore_Place90Elbows(KDuctPlacedPieces& pieces, double& outReal, int rect
                             std::wstring* text3)
 {
     ClearPlaced(pieces, outReal);
-    const double d1 = WholeDirection(f, g);
-    const double d2 = WholeDirection(f, h);
-    tarvo::duct::flex::KDuctEngine().routeAttrKind = kListFitting;
+    const double d1 = PlacerWholeDirection(f, g);
+    const double d2 = PlacerWholeDirection(f, h);
+    tarvo::duct::flex::KDuctEngine().routeAttrKind = kPlacerListFitting;
     if (g_cornerSet != nullptr) {
         std::unique_ptr<host::BlockReference> elbow;
         std::unique_ptr<host::BlockReference> second;
         (void)g_cornerSet(elbow, second, rect, forked, whisker, g, f, h, c1, c2, useShapeProgram,
                           variant);
-        Place(pieces[0], std::move(elbow));
+        PlacePiece(pieces[0], std::move(elbow));
         // The corner set's second piece is not shown here: neither it nor its definition stays.
         if (second) {
             const host::ObjectId definition = second->BlockRecordId();
@@ -152,7 +152,7 @@ int KDuctCore_Place90Elbows(KDuctPlacedPieces& pieces, double& outReal, int rect
     else
         (void)KDuctCore_Make90DownElbowSymbol(first, rect, 0, forked, whisker, 0, d1, f, c1, c2,
                                               useShapeProgram);
-    Place(pieces[1], std::move(first));
+    PlacePiece(pieces[1], std::move(first));
     if (text2 != nullptr)
         (void)KDuctCore_GetElbowTableName(rect, 180.0, 270.0, text2, 0);
     if (upFirst)
@@ -161,7 +161,7 @@ int KDuctCore_Place90Elbows(KDuctPlacedPieces& pieces, double& outReal, int rect
     else
         (void)KDuctCore_Make90UpElbowSymbol(next, rect, 0, forked, whisker, 0, d2, f, c1, c2,
                                             useShapeProgram);
-    Place(pieces[2], std::move(next));
+    PlacePiece(pieces[2], std::move(next));
     if (text3 != nullptr)
         (void)KDuctCore_GetElbowTableName(rect, 180.0, 270.0, text3, 0);
     return 0;
@@ -175,19 +175,19 @@ int KDuctCore_PlaceRouteTee(KDuctPlacedPieces& pieces, double& outReal, int rect
                             std::wstring* reducerText)
 {
     ClearPlaced(pieces, outReal);
-    const double d = WholeDirection(a, b);
+    const double d = PlacerWholeDirection(a, b);
     auto& state = tarvo::duct::flex::KDuctEngine();
-    state.routeAttrKind = kListFitting;
+    state.routeAttrKind = kPlacerListFitting;
     const int wide = state.shown.width >= state.shown.height ? 1 : 0;
     std::unique_ptr<host::BlockReference> tee;
     (void)KDuctCore_MakeRouteTeeSymbol(tee, rect, 0, forked, state.whiskerFlag, upDown, d, a, c1,
                                        c2, c3, useShapeProgram, material, further);
-    Place(pieces[0], std::move(tee));
+    PlacePiece(pieces[0], std::move(tee));
     if (teeText != nullptr)
         (void)KDuctCore_GetBranchTableName(rect, forked, 0, further, 180.0, 270.0, 0.0, teeText);
     // The piece starts at the tee's arm end (drawing coordinates), on the arm's line.
     Point3d end;
-    PlaceStraightPiece(pieces, rect, useShapeProgram, material, d, a, AlongArm(a, c2, d),
+    PlaceStraightPiece(pieces, rect, useShapeProgram, material, d, a, AlongPlacedArm(a, c2, d),
                        pieceStart, pieceEnd, end);
     PlaceHopper(pieces, rect, forked, whisker, wide, end, d, hopper1, hopper2, useShapeProgram,
                 material, reducerText);
@@ -201,11 +201,11 @@ int KDuctCore_PlaceRouteElbow(KDuctPlacedPieces& pieces, double& outReal, int re
                               std::wstring* elbowText, std::wstring* reducerText)
 {
     ClearPlaced(pieces, outReal);
-    const double d = WholeDirection(a, b);
+    const double d = PlacerWholeDirection(a, b);
     std::unique_ptr<host::BlockReference> elbow;
     (void)KDuctCore_MakeRouteElbowSymbol(elbow, rect, 0, forked, whisker, upDown, d, a, c1, c2,
                                          useShapeProgram, material);
-    Place(pieces[0], std::move(elbow));
+    PlacePiece(pieces[0], std::move(elbow));
     if (elbowText != nullptr)
         (void)KDuctCore_GetElbowTableName(rect, 180.0, 270.0, elbowText, material);
     if (rect == 1)
@@ -213,8 +213,8 @@ int KDuctCore_PlaceRouteElbow(KDuctPlacedPieces& pieces, double& outReal, int re
     auto& state = tarvo::duct::flex::KDuctEngine();
     const int smaller = state.shown.diameter < state.current.diameter ? 1 : 0;
     Point3d end;
-    PlaceStraightPiece(pieces, 0, useShapeProgram, material, d, a, AlongArm(a, c2, d), pieceStart,
-                       pieceEnd, end);
+    PlaceStraightPiece(pieces, 0, useShapeProgram, material, d, a, AlongPlacedArm(a, c2, d),
+                       pieceStart, pieceEnd, end);
     PlaceHopper(pieces, 0, forked, whisker, smaller, end, d, hopper1, hopper2, useShapeProgram,
                 material, reducerText);
     return 0;

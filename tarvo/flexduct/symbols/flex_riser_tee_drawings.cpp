@@ -46,7 +46,7 @@ void AppendRiserTeeArcs(host::BlockRecord& block, int whisker, double d1, double
                                           whisker != 0);
 }
 
-double SymbolLength()
+double RiserTeeSymbolLength()
 {
     return tarvo::duct::flex::KDuctEngine().symbolLength;
 }
@@ -57,7 +57,7 @@ int KDuctCore_DrawRiserTeeSymbol(host::BlockRecord& block, int rect, int /*forke
                                  int upDown, double d1, double d2, double d3)
 {
     (void)block.SetOrigin(Point3d());
-    const double length = SymbolLength();
+    const double length = RiserTeeSymbolLength();
     const Point3d e1 = TurnedPoint(length, 0.0, d1);
     const Point3d e2 = TurnedPoint(length, 0.0, d2);
     Point3d s1;
@@ -99,7 +99,7 @@ int KDuctCore_DrawRiserUpTeeSymbol(host::BlockRecord& block, int rect, int /*for
                                    Point3d& c2, Point3d& c3)
 {
     (void)block.SetOrigin(Point3d());
-    const double length = SymbolLength();
+    const double length = RiserTeeSymbolLength();
     Point3d p2;
     Point3d p3;
     if (rect == 1) {

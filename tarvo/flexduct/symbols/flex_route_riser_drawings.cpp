@@ -49,7 +49,7 @@ void AppendRiserCircle(host::BlockRecord& block, bool slender)
 }
 
 // The hidden arrow from the tip at x start along x to x1 (its slant) and on to x2, turned.
-void AppendHiddenArrow(host::BlockRecord& block, double start, double x1, double x2, double d1)
+void AppendRiserElbowArrow(host::BlockRecord& block, double start, double x1, double x2, double d1)
 {
     const std::array<Point3d, 5> ring = {
         TurnedPoint(x1, kArrowHalfWidth, d1), TurnedPoint(x2, kArrowHalfWidth, d1),
@@ -118,7 +118,7 @@ int KDuctCore_DrawRouteElbowSymbol(host::BlockRecord& block, int rect, int /*for
     const Point3d start = TurnedPoint(startX, 0.0, d1);
     const Point3d end = TurnedPoint(endX, 0.0, d1);
     AppendByBlockSegment(block, start, end);
-    AppendHiddenArrow(block, startX, startX + slant / 4, startX + shaft, d1);
+    AppendRiserElbowArrow(block, startX, startX + slant / 4, startX + shaft, d1);
     if (whisker != 0)
         tarvo::flexduct::AppendWhisker(block, d1, end);
     tarvo::duct::AppendConnectPoint(block, end);
