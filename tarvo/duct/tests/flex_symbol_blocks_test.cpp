@@ -4,22 +4,27 @@
 
 #include "group_list_builder.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/points_angles.h"
 #include "symbol_block_fixture.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/flex/kduct_tables.h"
 #include "tarvo/flexduct/symbols/flex_group_fillers.h"
+#include "tarvo/flexduct/symbols/flex_junction_blocks.h"
 #include "tarvo/flexduct/symbols/flex_length_probes.h"
+#include "tarvo/flexduct/symbols/flex_level_blocks.h"
+#include "tarvo/flexduct/symbols/flex_level_fillers.h"
+#include "tarvo/flexduct/symbols/flex_level_placers.h"
 #include "tarvo/flexduct/symbols/flex_riser_tee_block.h"
 #include "tarvo/flexduct/symbols/flex_shape_calculators.h"
-#include "tarvo/flexduct/symbols/flex_junction_blocks.h"
-#include "tarvo/flexduct/symbols/flex_level_blocks.h"
-#include "tarvo/flexduct/symbols/flex_level_placers.h"
-#include "tarvo/duct/flex/kduct_tables.h"
-#include "kxcomn/data/points_angles.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
 
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -416,9 +421,9 @@ TEST_F(FlexSymbolBlocks, RiserDownTeeFromTheGroupOrByHand)
 TEST_F(FlexSymbolBlocks, RiserUpTeeMovesOnlyItsFirstTwoPoints)
 {
     host::Point3d c3(-1, -1, 0);
-    ASSERT_EQ(KDuctCore_MakeRiserUpTeeSymbol(ref_, 1, 0, 0, 0, at_, 0, 180, 90, c1_, c2_, c3, 0, 0,
-                                             0, 0),
-              0);
+    ASSERT_EQ(
+        KDuctCore_MakeRiserUpTeeSymbol(ref_, 1, 0, 0, 0, at_, 0, 180, 90, c1_, c2_, c3, 0, 0, 0, 0),
+        0);
     EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RBSTU"));
     EXPECT_EQ(RotationDeg(*ref_), 0.0);
     EXPECT_TRUE(Near(c1_, at_));
@@ -426,9 +431,9 @@ TEST_F(FlexSymbolBlocks, RiserUpTeeMovesOnlyItsFirstTwoPoints)
     EXPECT_TRUE(Near(c3, 0, 0));  // as drawn, in block coordinates
 
     // From the group: turned by the riser-up rule (startConnected clear, upDown set: d1 + 180).
-    ASSERT_EQ(KDuctCore_MakeRiserUpTeeSymbol(ref_, 1, 0, 0, 1, at_, 0, 180, 90, c1_, c2_, c3, 1, 0,
-                                             0, 0),
-              0);
+    ASSERT_EQ(
+        KDuctCore_MakeRiserUpTeeSymbol(ref_, 1, 0, 0, 1, at_, 0, 180, 90, c1_, c2_, c3, 1, 0, 0, 0),
+        0);
     EXPECT_EQ(g_shapeCalc.last.kind, KDuctFillKind::RiserUpTee);
     EXPECT_NEAR(RotationDeg(*ref_), 180.0, 1e-9);
     EXPECT_TRUE(Near(c1_, 1100, 500));
@@ -446,15 +451,15 @@ TEST_F(FlexSymbolBlocks, InclineElbowsTurnedOnlyFromTheShapeProgram)
                           Row{true, 1, 0, 0, 0, 300, 0}, Row{false, 0, 1, 0, 0, 90, 0}}) {
         SCOPED_TRACE(row.rect * 100 + row.startConnected * 10 + row.shape);
         duct::flex::KDuctEngine().startConnected = row.startConnected;
-        const auto make = row.down ? KDuctCore_MakeInclineDownElbowSymbol
-                                   : KDuctCore_MakeInclineUpElbowSymbol;
+        const auto make =
+            row.down ? KDuctCore_MakeInclineDownElbowSymbol : KDuctCore_MakeInclineUpElbowSymbol;
         ASSERT_EQ(make(ref_, row.rect, 0, 0, row.d1, at_, c1_, c2_, row.shape, 0, row.upDown, 0, 0),
                   0);
         EXPECT_TRUE(IsCounterName(NameOf(*ref_), row.down ? L"RBSLD" : L"RBSLU"));
         EXPECT_NEAR(RotationDeg(*ref_), row.rotation, 1e-9);
         if (row.shape != 0)
-            EXPECT_EQ(g_shapeCalc.last.kind, row.down ? KDuctFillKind::InclineDownElbow
-                                                      : KDuctFillKind::InclineUpElbow);
+            EXPECT_EQ(g_shapeCalc.last.kind,
+                      row.down ? KDuctFillKind::InclineDownElbow : KDuctFillKind::InclineUpElbow);
     }
     // By hand the points are the drawing's, moved: the arm end along 90 (round, bend leg 200).
     EXPECT_TRUE(Near(c1_, at_));
@@ -486,8 +491,8 @@ TEST_F(FlexSymbolBlocks, RiserBranchTeeNamesAndNoTurn)
         const wchar_t* prefix;
     };
     g_shapeCalc.angleDeg = 30.0;
-    for (const Row row : {Row{0, 1, L"RBSTR"}, Row{0, 0, L"RBSTR"}, Row{1, 1, L"RBSTK"},
-                          Row{1, 0, L"RBSTH"}}) {
+    for (const Row row :
+         {Row{0, 1, L"RBSTR"}, Row{0, 0, L"RBSTR"}, Row{1, 1, L"RBSTK"}, Row{1, 0, L"RBSTH"}}) {
         SCOPED_TRACE(row.prefix);
         host::Point3d c3(-1, -1, 0);
         ASSERT_EQ(KDuctCore_MakeRouteTeeSymbol(ref_, row.rect, 0, row.forked, 0, 0, 30, at_, c1_,
@@ -524,20 +529,110 @@ TEST_F(FlexSymbolBlocks, FortyFiveDegreeBlocksByHand)
     EXPECT_TRUE(Near(c2_, at_));
 
     host::Point3d c3(-1, -1, 0);
-    ASSERT_EQ(KDuctCore_Make45TeeSymbol(ref_, 1, 0, 0, 0, 0, 0, 0, 180, 90, at_, c1_, c2_, c3, 0,
-                                        0, 0),
-              0);
+    ASSERT_EQ(
+        KDuctCore_Make45TeeSymbol(ref_, 1, 0, 0, 0, 0, 0, 0, 180, 90, at_, c1_, c2_, c3, 0, 0, 0),
+        0);
     EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RB45T"));
     EXPECT_TRUE(Near(c1_, at_) && Near(c2_, at_) && Near(c3, at_));
     EXPECT_EQ(CountKind(DefinitionOf(*ref_), Kind::Line), 0u);
 
     // From the group the tee takes the calculator's angle, the elbow none of its filler's.
     g_shapeCalc.angleDeg = 90.0;
-    ASSERT_EQ(KDuctCore_Make45TeeSymbol(ref_, 0, 0, 0, 0, 0, 0, 0, 180, 90, at_, c1_, c2_, c3, 1,
-                                        0, 0),
-              0);
+    ASSERT_EQ(
+        KDuctCore_Make45TeeSymbol(ref_, 0, 0, 0, 0, 0, 0, 0, 180, 90, at_, c1_, c2_, c3, 1, 0, 0),
+        0);
     EXPECT_EQ(g_shapeCalc.last.kind, KDuctFillKind::Tee45);
     EXPECT_NEAR(RotationDeg(*ref_), 90.0, 1e-9);
+}
+
+TEST_F(FlexSymbolBlocks, LevelFillersFromTheGroupOrTheirOwnDrawings)
+{
+    // Each filler once from the group (its first two points, its rule's angle) and once with the
+    // calculator making nothing (its own drawing, the angle as the builder set it or 0).
+    struct Row {
+        const char* name;
+        KDuctFillKind kind;
+        double fromGroup, fallBack;
+        std::function<void(host::BlockRecord&, host::Point3d&, host::Point3d&, double&)> fill;
+    };
+    host::Point3d c3;
+    const std::vector<Row> rows = {
+        {"riser-up tee", KDuctFillKind::RiserUpTee, 270.0, 7.0,
+         [&](auto& block, auto& c1, auto& c2, double& angle) {
+             (void)KDuctCore_FillRiserUpTeeBlock(block, 0, 0, 0, 0, 30, 210, 90, c1, c2, c3, angle,
+                                                 0, 0, 0);
+         }},
+        {"incline down", KDuctFillKind::InclineDownElbow, 120.0, 7.0,
+         [&](auto& block, auto& c1, auto& c2, double& angle) {
+             (void)KDuctCore_FillInclineDownElbowBlock(block, 0, 0, 0, 0, 0, 300, c1, c2, angle, 0,
+                                                       0);
+         }},
+        {"incline up", KDuctFillKind::InclineUpElbow, 300.0, 7.0,
+         [&](auto& block, auto& c1, auto& c2, double& angle) {
+             (void)KDuctCore_FillInclineUpElbowBlock(block, 0, 0, 0, 0, 1, 300, c1, c2, angle, 0,
+                                                     0);
+         }},
+        {"route tee", KDuctFillKind::RouteTee, 210.0, 7.0,
+         [&](auto& block, auto& c1, auto& c2, double& angle) {
+             (void)KDuctCore_FillRouteTeeBlock(block, 0, 0, 0, 0, 0, 0, 30, c1, c2, c3, angle, 0);
+         }},
+        {"route elbow", KDuctFillKind::RouteElbow, 30.0, 7.0,
+         [&](auto& block, auto& c1, auto& c2, double& angle) {
+             (void)KDuctCore_FillRouteElbowBlock(block, 0, 0, 0, 0, 1, 1, 30, c1, c2, angle);
+         }},
+        {"45 elbow", KDuctFillKind::Elbow45, 0.0, 7.0,
+         [&](auto& block, auto& c1, auto& c2, double& angle) {
+             (void)KDuctCore_Fill45ElbowBlock(block, 0, 0, 0, 0, 0, 0, 0, 90, c1, c2, angle, 0);
+         }},
+        {"45 tee", KDuctFillKind::Tee45, 40.0, 0.0,
+         [&](auto& block, auto& c1, auto& c2, double& angle) {
+             (void)KDuctCore_Fill45TeeBlock(block, 0, 0, 0, 0, 0, 0, 0, 180, 90, c1, c2, c3, angle,
+                                            0);
+         }},
+        {"xy elbow", KDuctFillKind::XYElbow, 40.0, 0.0,
+         [&](auto& block, auto& c1, auto& c2, double& angle) {
+             (void)KDuctCore_FillXYElbowBlock(block, 0, 0, 0, 0, 0, 0, 0, 90, c1, c2, angle);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_shapeCalc = {};
+        g_shapeCalc.angleDeg = 40.0;
+        double angle = 7.0;
+        auto drawn = DrawBlock([&](host::BlockRecord& block) { row.fill(block, c1_, c2_, angle); });
+        EXPECT_EQ(g_shapeCalc.last.kind, row.kind);
+        EXPECT_NEAR(angle, row.fromGroup, 1e-9);
+        // The group's outline line and its points; the X/Y elbow's turned by the angle.
+        EXPECT_EQ(CountKind(drawn, Kind::Line), 1u);
+        if (row.kind != KDuctFillKind::XYElbow)
+            EXPECT_TRUE(Near(c1_, 100, 0));
+        else
+            EXPECT_TRUE(Near(c1_, 100 * std::cos(40 * kDeg), 100 * std::sin(40 * kDeg)));
+
+        g_shapeCalc.success = 0;
+        angle = 7.0;
+        drawn = DrawBlock([&](host::BlockRecord& block) { row.fill(block, c1_, c2_, angle); });
+        EXPECT_NEAR(angle, row.fallBack, 1e-9);
+        EXPECT_GE(CountKind(drawn, Kind::Point), 2u);
+        EXPECT_FALSE(OfKind(drawn, Kind::Line).empty() && OfKind(drawn, Kind::Ellipse).empty() &&
+                     OfKind(drawn, Kind::Arc).empty());
+    }
+}
+
+TEST_F(FlexSymbolBlocks, TheRiserTeeDrawingIsNoLongerStoodInAndTheCornerSetIs)
+{
+    bool cornerSet = false;
+    for (const StandIn* standIn : StandIns()) {
+        EXPECT_NE(standIn->name, "KDuctCore_DrawRiserTeeSymbol");
+        if (standIn->name == "KDuctCore_MakeCornerSymbols and KDuctCore_DrawFittingEdge") {
+            cornerSet = true;
+            EXPECT_EQ(standIn->owner, owner::kFlexibleDuctRoutePreview);
+            EXPECT_EQ(standIn->kind, StandInKind::Registry);
+            ASSERT_NE(standIn->filled, nullptr);
+            EXPECT_FALSE(standIn->filled());
+        }
+    }
+    EXPECT_TRUE(cornerSet);
 }
 
 // --- stand, X/Y elbow, tee and cross blocks and their front-ends ---
@@ -567,10 +662,10 @@ TEST_F(FlexSymbolBlocks, JunctionOfADirectRectangularTeeIsRBTH)
         state.routeAttrKind = 3;
         host::Point3d c3;
         std::wstring label;
-        ASSERT_EQ(KDuctCore_MakeJunctionSymbol(ref_, 1, 0, 0, {1200, 500, 0}, centre,
-                                               {800, 500, 0}, {1000, 700, 0}, c1_, c2_, c3, 0, 0,
-                                               teeKind, 0, 0, &label),
-                  0);
+        ASSERT_EQ(
+            KDuctCore_MakeJunctionSymbol(ref_, 1, 0, 0, {1200, 500, 0}, centre, {800, 500, 0},
+                                         {1000, 700, 0}, c1_, c2_, c3, 0, 0, teeKind, 0, 0, &label),
+            0);
         EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RBTH")) << NameOf(*ref_);
         EXPECT_EQ(state.routeAttrKind, 0);
         std::wstring expected;
@@ -609,7 +704,8 @@ TEST_F(FlexSymbolBlocks, CrossFourthLegSquareToTheThird)
 
 TEST_F(FlexSymbolBlocks, CornerElbowRoundsItsLegsHalfUp)
 {
-    const host::Point3d leg1 = at_ + host::Vector3d(std::cos(44.6 * kDeg), std::sin(44.6 * kDeg), 0) * 500;
+    const host::Point3d leg1 =
+        at_ + host::Vector3d(std::cos(44.6 * kDeg), std::sin(44.6 * kDeg), 0) * 500;
     const host::Point3d leg2 =
         at_ + host::Vector3d(std::cos(135.4 * kDeg), std::sin(135.4 * kDeg), 0) * 500;
     std::wstring label;
@@ -631,11 +727,10 @@ TEST_F(FlexSymbolBlocks, FrameFailuresThroughTheFrontEnds)
     host::Database* working = host::WorkingDatabase();
     host::SetWorkingDatabase(nullptr);
     host::Point3d c3, c4;
-    const int junction = KDuctCore_MakeJunctionSymbol(ref_, 1, 0, 0, {1, 0, 0}, {}, {-1, 0, 0},
-                                                      {0, 1, 0}, c1_, c2_, c3, 0, 0, 0, 0, 0,
-                                                      nullptr);
-    const int cross = KDuctCore_MakeCrossSymbol(ref_, 1, 0, 0, {1, 0, 0}, {}, {-1, 0, 0},
-                                                {0, 1, 0}, {}, c1_, c2_, c3, c4, 0, 0, nullptr);
+    const int junction = KDuctCore_MakeJunctionSymbol(
+        ref_, 1, 0, 0, {1, 0, 0}, {}, {-1, 0, 0}, {0, 1, 0}, c1_, c2_, c3, 0, 0, 0, 0, 0, nullptr);
+    const int cross = KDuctCore_MakeCrossSymbol(ref_, 1, 0, 0, {1, 0, 0}, {}, {-1, 0, 0}, {0, 1, 0},
+                                                {}, c1_, c2_, c3, c4, 0, 0, nullptr);
     const int corner = KDuctCore_MakeCornerElbowSymbol(ref_, 1, 0, 0, 0, 0, 0, 0, {}, {1, 0, 0},
                                                        {0, 1, 0}, c1_, c2_, 0, 0, nullptr);
     host::SetWorkingDatabase(working);
@@ -737,8 +832,8 @@ TEST_F(FlexSymbolPlacers, NinetyElbowsByTheOrderFlag)
     KDuctCore_SetCornerSetAndEdge(TestCornerSet, TestFittingEdge);
     const std::size_t before = Definitions();
     std::wstring t1, t2, t3;
-    EXPECT_EQ(KDuctCore_Place90Elbows(pieces_, outReal_, 1, 0, 0, 0, at_, g, h, c1_, c2_, 0, 0,
-                                      &t1, &t2, &t3),
+    EXPECT_EQ(KDuctCore_Place90Elbows(pieces_, outReal_, 1, 0, 0, 0, at_, g, h, c1_, c2_, 0, 0, &t1,
+                                      &t2, &t3),
               0);
     EXPECT_TRUE(IsCounterName(NameIn(pieces_[0]), L"RBL"));
     EXPECT_EQ(Definitions(), before + 3);
@@ -754,10 +849,10 @@ TEST_F(FlexSymbolPlacers, RouteTeePieceStartsAtTheArmEnd)
     state.shown = {400, 250, 0};
     host::Point3d c3, start, finish, h1, h2;
     // Without the fitting edge: the tee and the hopper at the arm end.
-    EXPECT_EQ(KDuctCore_PlaceRouteTee(pieces_, outReal_, 0, 0, 0, 0, at_, {at_.x + 900, at_.y, 0},
-                                      c1_, c2_, c3, start, finish, h1, h2, 0, 0, 0, nullptr,
-                                      nullptr),
-              0);
+    EXPECT_EQ(
+        KDuctCore_PlaceRouteTee(pieces_, outReal_, 0, 0, 0, 0, at_, {at_.x + 900, at_.y, 0}, c1_,
+                                c2_, c3, start, finish, h1, h2, 0, 0, 0, nullptr, nullptr),
+        0);
     EXPECT_TRUE(IsCounterName(NameIn(pieces_[0]), L"RBSTR"));
     EXPECT_FALSE(pieces_[1]);
     EXPECT_TRUE(IsCounterName(NameIn(pieces_[2]), L"RBHP"));
@@ -765,10 +860,10 @@ TEST_F(FlexSymbolPlacers, RouteTeePieceStartsAtTheArmEnd)
 
     KDuctCore_SetCornerSetAndEdge(TestCornerSet, TestFittingEdge);
     std::wstring teeText, reducerText;
-    EXPECT_EQ(KDuctCore_PlaceRouteTee(pieces_, outReal_, 0, 0, 0, 0, at_, {at_.x, at_.y + 900, 0},
-                                      c1_, c2_, c3, start, finish, h1, h2, 0, 0, 0, &teeText,
-                                      &reducerText),
-              0);
+    EXPECT_EQ(
+        KDuctCore_PlaceRouteTee(pieces_, outReal_, 0, 0, 0, 0, at_, {at_.x, at_.y + 900, 0}, c1_,
+                                c2_, c3, start, finish, h1, h2, 0, 0, 0, &teeText, &reducerText),
+        0);
     ASSERT_EQ(g_edgeCall.calls, 1);
     // Measured to the tee's arm end in drawing coordinates, on the arm's line.
     EXPECT_TRUE(Near(g_edgeCall.base, at_.x, at_.y + 200));

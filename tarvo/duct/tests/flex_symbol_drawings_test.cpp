@@ -4,13 +4,13 @@
 #include "symbol_block_fixture.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
-#include "tarvo/flexduct/symbols/flex_stand_elbow_drawings.h"
-#include "tarvo/flexduct/symbols/flex_straight_drawings.h"
-#include "tarvo/flexduct/symbols/flex_symbol_lines.h"
 #include "tarvo/flexduct/symbols/flex_45_drawings.h"
 #include "tarvo/flexduct/symbols/flex_incline_drawings.h"
 #include "tarvo/flexduct/symbols/flex_riser_tee_drawings.h"
 #include "tarvo/flexduct/symbols/flex_route_riser_drawings.h"
+#include "tarvo/flexduct/symbols/flex_stand_elbow_drawings.h"
+#include "tarvo/flexduct/symbols/flex_straight_drawings.h"
+#include "tarvo/flexduct/symbols/flex_symbol_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -409,7 +409,6 @@ TEST_F(FlexSymbolDrawings, TransitionKindsAndTheUnknownOne)
     EXPECT_TRUE(Near(c1_, c2_));
 }
 
-
 // --- riser tees ---
 
 TEST_F(FlexSymbolDrawings, RiserDownTeeOutlinesByShapeAndUpDown)
@@ -662,8 +661,8 @@ TEST_F(FlexSymbolDrawings, RectangularElbow45OpensByUpDown)
     });
     EXPECT_EQ(CountKind(drawn, Kind::Line), 6u);
     EXPECT_TRUE(HasLine(drawn, 50, -100, -50, -100));
-    EXPECT_TRUE(HasLine(drawn, 50, -100, 50, 100));     // the back side whole
-    EXPECT_TRUE(HasLine(drawn, -50, -100, -50, -50));   // the front side opened
+    EXPECT_TRUE(HasLine(drawn, 50, -100, 50, 100));    // the back side whole
+    EXPECT_TRUE(HasLine(drawn, -50, -100, -50, -50));  // the front side opened
     EXPECT_TRUE(HasLine(drawn, -50, 100, -50, 50));
     EXPECT_TRUE(HasLine(drawn, 50, 0, 200, 0));
     EXPECT_TRUE(Near(c1_, 200, 0));
