@@ -1,8 +1,8 @@
 // The contact sheet of the flexible-duct plan symbol builders: every builder in both shapes,
-// hand-drawn and from the shape program (the joint piece by its size switch instead), at 0, 45,
-// 90 and 200 degrees, one row per builder and variant, each reference placed at the centre of
-// its cell with a label under it. The engine's state is set for the sheet and put back after.
-// Main thread only.
+// hand-drawn and from the shape program (the joint piece, the 90-degree elbows and the stand by
+// their own switch instead), at 0, 45, 90 and 200 degrees, one row per builder and shape, each
+// reference placed at the centre of its cell with a label under it. The engine's state is set
+// for the sheet and put back after. Main thread only.
 #pragma once
 
 #include "host/base/result.h"

@@ -104,9 +104,9 @@ inline constexpr std::string_view kRouteReworkMenu =
 inline constexpr std::string_view kHiddenLines = "Hidden lines and break marks for the user";
 inline constexpr std::string_view kPipeSections = "Pipe sections";
 inline constexpr std::string_view kFlexiblePipe = "Drawing a flexible pipe from its palette";
-inline constexpr std::string_view kFlexibleDuctSymbolBuilders =
-    "Flexible-duct riser tee, incline, 90-degree, riser branch, riser elbow, 45-degree, stand, "
-    "tee and cross symbol builders";
+inline constexpr std::string_view kFlexibleDuctRoutePreview =
+    "Flexible-duct route preview: the fittings a flexible-duct route will get are shown at every "
+    "route point while it is drawn";
 inline constexpr std::string_view kPlacedPartsCut =
     "Placed parts cut into routes, replace equipment, land on section drawings in step with their "
     "plans, and the last placement taken back with U";

@@ -4,17 +4,27 @@
 
 #include "group_list_builder.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/points_angles.h"
 #include "symbol_block_fixture.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/flex/kduct_tables.h"
 #include "tarvo/flexduct/symbols/flex_group_fillers.h"
+#include "tarvo/flexduct/symbols/flex_junction_blocks.h"
 #include "tarvo/flexduct/symbols/flex_length_probes.h"
+#include "tarvo/flexduct/symbols/flex_level_blocks.h"
+#include "tarvo/flexduct/symbols/flex_level_fillers.h"
+#include "tarvo/flexduct/symbols/flex_level_placers.h"
 #include "tarvo/flexduct/symbols/flex_riser_tee_block.h"
 #include "tarvo/flexduct/symbols/flex_shape_calculators.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
 
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -378,15 +388,6 @@ TEST_F(FlexSymbolBlocks, TeeAndInclineElbowReaches)
     EXPECT_EQ(length, 300.0);
 }
 
-int TestRiserTeeContent(host::BlockRecord& block, int, int, int, int down, double, double, double,
-                        host::Point3d& c1, host::Point3d& c2, host::Point3d& c3)
-{
-    EXPECT_EQ(down, 1);
-    c1 = host::Point3d(10, 0, 0), c2 = host::Point3d(0, 20, 0), c3 = host::Point3d(-30, 0, 0);
-    (void)block;
-    return 0;
-}
-
 TEST_F(FlexSymbolBlocks, RiserDownTeeFromTheGroupOrByHand)
 {
     duct::flex::KDuctEngine().startConnected = 1;
@@ -400,21 +401,499 @@ TEST_F(FlexSymbolBlocks, RiserDownTeeFromTheGroupOrByHand)
     EXPECT_TRUE(Near(c1_, 1100, 500));
     EXPECT_TRUE(Near(c3, at_));  // not set from the group
 
-    // By hand with no content registered: refused, nothing made.
-    const std::size_t before = Definitions();
+    // By hand: the riser tee's own drawing, its arm ends and centre moved by the insertion point.
     ref_.reset();
     EXPECT_EQ(KDuctCore_MakeRiserDownTeeSymbol(ref_, 1, 0, 0, 1, at_, 90, 180, 270, c1_, c2_, c3, 0,
                                                0, 0, 0),
-              -1);
+              0);
+    ASSERT_TRUE(ref_);
+    EXPECT_EQ(RotationDeg(*ref_), 0.0);
+    EXPECT_TRUE(Near(c1_, at_.x, at_.y + 200));
+    EXPECT_TRUE(Near(c2_, at_.x - 200, at_.y));
+    EXPECT_TRUE(Near(c3, at_));
+    const auto drawn = DefinitionOf(*ref_);
+    EXPECT_TRUE(HasLine(drawn, 0, 0, 0, 200));
+    EXPECT_TRUE(HasLine(drawn, 0, 0, -200, 0));
+}
+
+// --- the riser-up tee, incline, 90-degree, riser branch, riser elbow and 45-degree blocks ---
+
+TEST_F(FlexSymbolBlocks, RiserUpTeeMovesOnlyItsFirstTwoPoints)
+{
+    host::Point3d c3(-1, -1, 0);
+    ASSERT_EQ(
+        KDuctCore_MakeRiserUpTeeSymbol(ref_, 1, 0, 0, 0, at_, 0, 180, 90, c1_, c2_, c3, 0, 0, 0, 0),
+        0);
+    EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RBSTU"));
+    EXPECT_EQ(RotationDeg(*ref_), 0.0);
+    EXPECT_TRUE(Near(c1_, at_));
+    EXPECT_TRUE(Near(c2_, at_.x, at_.y + 200));
+    EXPECT_TRUE(Near(c3, 0, 0));  // as drawn, in block coordinates
+
+    // From the group: turned by the riser-up rule (startConnected clear, upDown set: d1 + 180).
+    ASSERT_EQ(
+        KDuctCore_MakeRiserUpTeeSymbol(ref_, 1, 0, 0, 1, at_, 0, 180, 90, c1_, c2_, c3, 1, 0, 0, 0),
+        0);
+    EXPECT_EQ(g_shapeCalc.last.kind, KDuctFillKind::RiserUpTee);
+    EXPECT_NEAR(RotationDeg(*ref_), 180.0, 1e-9);
+    EXPECT_TRUE(Near(c1_, 1100, 500));
+}
+
+TEST_F(FlexSymbolBlocks, InclineElbowsTurnedOnlyFromTheShapeProgram)
+{
+    struct Row {
+        bool down;
+        int rect, upDown, startConnected, shape;
+        double d1, rotation;
+    };
+    for (const Row row : {Row{true, 0, 0, 0, 1, 300, 120}, Row{false, 0, 0, 1, 1, 300, 120},
+                          Row{true, 1, 0, 1, 1, 300, 300}, Row{false, 1, 0, 0, 1, 300, 120},
+                          Row{true, 1, 0, 0, 0, 300, 0}, Row{false, 0, 1, 0, 0, 90, 0}}) {
+        SCOPED_TRACE(row.rect * 100 + row.startConnected * 10 + row.shape);
+        duct::flex::KDuctEngine().startConnected = row.startConnected;
+        const auto make =
+            row.down ? KDuctCore_MakeInclineDownElbowSymbol : KDuctCore_MakeInclineUpElbowSymbol;
+        ASSERT_EQ(make(ref_, row.rect, 0, 0, row.d1, at_, c1_, c2_, row.shape, 0, row.upDown, 0, 0),
+                  0);
+        EXPECT_TRUE(IsCounterName(NameOf(*ref_), row.down ? L"RBSLD" : L"RBSLU"));
+        EXPECT_NEAR(RotationDeg(*ref_), row.rotation, 1e-9);
+        if (row.shape != 0)
+            EXPECT_EQ(g_shapeCalc.last.kind,
+                      row.down ? KDuctFillKind::InclineDownElbow : KDuctFillKind::InclineUpElbow);
+    }
+    // By hand the points are the drawing's, moved: the arm end along 90 (round, bend leg 200).
+    EXPECT_TRUE(Near(c1_, at_));
+    EXPECT_TRUE(Near(c2_, at_.x, at_.y + 200));
+    EXPECT_FALSE(duct::flex::KDuctEngine().paraLists[0].empty());
+}
+
+TEST_F(FlexSymbolBlocks, NinetyDegreeElbowsNeverTurnedAndWithoutAList)
+{
+    auto& lists = duct::flex::KDuctEngine().paraLists;
+    for (const bool down : {true, false}) {
+        for (auto& list : lists)
+            list.clear();
+        const auto make = down ? KDuctCore_Make90DownElbowSymbol : KDuctCore_Make90UpElbowSymbol;
+        ASSERT_EQ(make(ref_, 1, 0, 0, 0, 0, 90, at_, c1_, c2_, 1), 0);
+        EXPECT_TRUE(IsCounterName(NameOf(*ref_), down ? L"RB90LD" : L"RB90LU"));
+        EXPECT_EQ(RotationDeg(*ref_), 0.0);
+        EXPECT_TRUE(Near(c2_, at_.x, at_.y + 200));
+        for (const auto& list : lists)
+            EXPECT_TRUE(list.empty());
+        EXPECT_EQ(g_shapeCalc.calls, 0);
+    }
+}
+
+TEST_F(FlexSymbolBlocks, RiserBranchTeeNamesAndNoTurn)
+{
+    struct Row {
+        int rect, forked;
+        const wchar_t* prefix;
+    };
+    g_shapeCalc.angleDeg = 30.0;
+    for (const Row row :
+         {Row{0, 1, L"RBSTR"}, Row{0, 0, L"RBSTR"}, Row{1, 1, L"RBSTK"}, Row{1, 0, L"RBSTH"}}) {
+        SCOPED_TRACE(row.prefix);
+        host::Point3d c3(-1, -1, 0);
+        ASSERT_EQ(KDuctCore_MakeRouteTeeSymbol(ref_, row.rect, 0, row.forked, 0, 0, 30, at_, c1_,
+                                               c2_, c3, 1, 0, 0),
+                  0);
+        EXPECT_TRUE(IsCounterName(NameOf(*ref_), row.prefix));
+        EXPECT_EQ(RotationDeg(*ref_), 0.0);
+        EXPECT_EQ(g_shapeCalc.last.kind, KDuctFillKind::RouteTee);
+        EXPECT_TRUE(Near(c3, -1, -1));  // not set from the group, not moved
+    }
+}
+
+TEST_F(FlexSymbolBlocks, RiserElbowNeverTurnedAlsoFromTheShapeProgram)
+{
+    g_shapeCalc.angleDeg = 45.0;
+    for (const int upDown : {1, 0}) {
+        ASSERT_EQ(KDuctCore_MakeRouteElbowSymbol(ref_, 0, 0, 0, 0, upDown, 30, at_, c1_, c2_, 1, 0),
+                  0);
+        EXPECT_TRUE(IsCounterName(NameOf(*ref_), upDown != 0 ? L"RBSLD" : L"RBSLU"));
+        EXPECT_EQ(RotationDeg(*ref_), 0.0);
+        EXPECT_EQ(g_shapeCalc.last.kind, KDuctFillKind::RouteElbow);
+        EXPECT_EQ(g_shapeCalc.last.flag, upDown);
+        EXPECT_EQ(g_shapeCalc.last.values[1], upDown);  // the direction flag
+    }
+}
+
+TEST_F(FlexSymbolBlocks, FortyFiveDegreeBlocksByHand)
+{
+    ASSERT_EQ(KDuctCore_MakeRB45LSymbol(ref_, 1, 0, 0, 0, 0, 0, 0, 180, at_, {}, c1_, c2_, 0, 0, 0),
+              0);
+    EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RB45L"));
+    EXPECT_EQ(RotationDeg(*ref_), 0.0);
+    EXPECT_TRUE(Near(c1_, at_.x + 200, at_.y));
+    EXPECT_TRUE(Near(c2_, at_));
+
+    host::Point3d c3(-1, -1, 0);
+    ASSERT_EQ(
+        KDuctCore_Make45TeeSymbol(ref_, 1, 0, 0, 0, 0, 0, 0, 180, 90, at_, c1_, c2_, c3, 0, 0, 0),
+        0);
+    EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RB45T"));
+    EXPECT_TRUE(Near(c1_, at_) && Near(c2_, at_) && Near(c3, at_));
+    EXPECT_EQ(CountKind(DefinitionOf(*ref_), Kind::Line), 0u);
+
+    // From the group the tee takes the calculator's angle, the elbow none of its filler's.
+    g_shapeCalc.angleDeg = 90.0;
+    ASSERT_EQ(
+        KDuctCore_Make45TeeSymbol(ref_, 0, 0, 0, 0, 0, 0, 0, 180, 90, at_, c1_, c2_, c3, 1, 0, 0),
+        0);
+    EXPECT_EQ(g_shapeCalc.last.kind, KDuctFillKind::Tee45);
+    EXPECT_NEAR(RotationDeg(*ref_), 90.0, 1e-9);
+}
+
+TEST_F(FlexSymbolBlocks, LevelFillersFromTheGroupOrTheirOwnDrawings)
+{
+    // Each filler once from the group (its first two points, its rule's angle) and once with the
+    // calculator making nothing (its own drawing, the angle as the builder set it or 0).
+    struct Row {
+        const char* name;
+        KDuctFillKind kind;
+        double fromGroup, fallBack;
+        std::function<void(host::BlockRecord&, host::Point3d&, host::Point3d&, double&)> fill;
+    };
+    host::Point3d c3;
+    const std::vector<Row> rows = {
+        {"riser-up tee", KDuctFillKind::RiserUpTee, 270.0, 7.0,
+         [&](auto& block, auto& c1, auto& c2, double& angle) {
+             (void)KDuctCore_FillRiserUpTeeBlock(block, 0, 0, 0, 0, 30, 210, 90, c1, c2, c3, angle,
+                                                 0, 0, 0);
+         }},
+        {"incline down", KDuctFillKind::InclineDownElbow, 120.0, 7.0,
+         [&](auto& block, auto& c1, auto& c2, double& angle) {
+             (void)KDuctCore_FillInclineDownElbowBlock(block, 0, 0, 0, 0, 0, 300, c1, c2, angle, 0,
+                                                       0);
+         }},
+        {"incline up", KDuctFillKind::InclineUpElbow, 300.0, 7.0,
+         [&](auto& block, auto& c1, auto& c2, double& angle) {
+             (void)KDuctCore_FillInclineUpElbowBlock(block, 0, 0, 0, 0, 1, 300, c1, c2, angle, 0,
+                                                     0);
+         }},
+        {"route tee", KDuctFillKind::RouteTee, 210.0, 7.0,
+         [&](auto& block, auto& c1, auto& c2, double& angle) {
+             (void)KDuctCore_FillRouteTeeBlock(block, 0, 0, 0, 0, 0, 0, 30, c1, c2, c3, angle, 0);
+         }},
+        {"route elbow", KDuctFillKind::RouteElbow, 30.0, 7.0,
+         [&](auto& block, auto& c1, auto& c2, double& angle) {
+             (void)KDuctCore_FillRouteElbowBlock(block, 0, 0, 0, 0, 1, 1, 30, c1, c2, angle);
+         }},
+        {"45 elbow", KDuctFillKind::Elbow45, 0.0, 7.0,
+         [&](auto& block, auto& c1, auto& c2, double& angle) {
+             (void)KDuctCore_Fill45ElbowBlock(block, 0, 0, 0, 0, 0, 0, 0, 90, c1, c2, angle, 0);
+         }},
+        {"45 tee", KDuctFillKind::Tee45, 40.0, 0.0,
+         [&](auto& block, auto& c1, auto& c2, double& angle) {
+             (void)KDuctCore_Fill45TeeBlock(block, 0, 0, 0, 0, 0, 0, 0, 180, 90, c1, c2, c3, angle,
+                                            0);
+         }},
+        {"xy elbow", KDuctFillKind::XYElbow, 40.0, 0.0,
+         [&](auto& block, auto& c1, auto& c2, double& angle) {
+             (void)KDuctCore_FillXYElbowBlock(block, 0, 0, 0, 0, 0, 0, 0, 90, c1, c2, angle);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_shapeCalc = {};
+        g_shapeCalc.angleDeg = 40.0;
+        double angle = 7.0;
+        auto drawn = DrawBlock([&](host::BlockRecord& block) { row.fill(block, c1_, c2_, angle); });
+        EXPECT_EQ(g_shapeCalc.last.kind, row.kind);
+        EXPECT_NEAR(angle, row.fromGroup, 1e-9);
+        // The group's outline line and its points; the X/Y elbow's turned by the angle.
+        EXPECT_EQ(CountKind(drawn, Kind::Line), 1u);
+        if (row.kind != KDuctFillKind::XYElbow)
+            EXPECT_TRUE(Near(c1_, 100, 0));
+        else
+            EXPECT_TRUE(Near(c1_, 100 * std::cos(40 * kDeg), 100 * std::sin(40 * kDeg)));
+
+        g_shapeCalc.success = 0;
+        angle = 7.0;
+        drawn = DrawBlock([&](host::BlockRecord& block) { row.fill(block, c1_, c2_, angle); });
+        EXPECT_NEAR(angle, row.fallBack, 1e-9);
+        EXPECT_GE(CountKind(drawn, Kind::Point), 2u);
+        EXPECT_FALSE(OfKind(drawn, Kind::Line).empty() && OfKind(drawn, Kind::Ellipse).empty() &&
+                     OfKind(drawn, Kind::Arc).empty());
+    }
+}
+
+TEST_F(FlexSymbolBlocks, TheRiserTeeDrawingIsNoLongerStoodInAndTheCornerSetIs)
+{
+    bool cornerSet = false;
+    for (const StandIn* standIn : StandIns()) {
+        EXPECT_NE(standIn->name, "KDuctCore_DrawRiserTeeSymbol");
+        if (standIn->name == "KDuctCore_MakeCornerSymbols and KDuctCore_DrawFittingEdge") {
+            cornerSet = true;
+            EXPECT_EQ(standIn->owner, owner::kFlexibleDuctRoutePreview);
+            EXPECT_EQ(standIn->kind, StandInKind::Registry);
+            ASSERT_NE(standIn->filled, nullptr);
+            EXPECT_FALSE(standIn->filled());
+        }
+    }
+    EXPECT_TRUE(cornerSet);
+}
+
+// --- stand, X/Y elbow, tee and cross blocks and their front-ends ---
+
+TEST_F(FlexSymbolBlocks, StandScaleOnlyAtSymbolSize)
+{
+    struct Row {
+        int kind;
+        double symbolScale, scale, rotation;
+    };
+    for (const Row row : {Row{0, 1.5, 1.5, 30}, Row{0, 0.0, 1.0, 30}, Row{1, 1.5, 1.0, 60}}) {
+        SCOPED_TRACE(row.kind * 10 + row.symbolScale);
+        duct::flex::KDuctEngine().symbolScale = row.symbolScale;
+        ASSERT_EQ(KDuctCore_MakeSymbolBlock(ref_, row.kind, 1, 0, 0, 10, 30, 60, at_), 0);
+        EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RBS"));
+        EXPECT_NEAR(ref_->ScaleFactors().sx, row.scale, 1e-12);
+        EXPECT_NEAR(ref_->ScaleFactors().sz, row.scale, 1e-12);
+        EXPECT_NEAR(RotationDeg(*ref_), row.rotation, 1e-9);
+    }
+}
+
+TEST_F(FlexSymbolBlocks, JunctionOfADirectRectangularTeeIsRBTH)
+{
+    const host::Point3d centre = at_;
+    auto& state = duct::flex::KDuctEngine();
+    for (const int teeKind : {0, 1, 5}) {
+        state.routeAttrKind = 3;
+        host::Point3d c3;
+        std::wstring label;
+        ASSERT_EQ(
+            KDuctCore_MakeJunctionSymbol(ref_, 1, 0, 0, {1200, 500, 0}, centre, {800, 500, 0},
+                                         {1000, 700, 0}, c1_, c2_, c3, 0, 0, teeKind, 0, 0, &label),
+            0);
+        EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RBTH")) << NameOf(*ref_);
+        EXPECT_EQ(state.routeAttrKind, 0);
+        std::wstring expected;
+        (void)KDuctCore_GetBranchTableName(1, 0, 2, 0, 0, 180, 90, &expected);
+        EXPECT_EQ(label, expected);
+    }
+    // Forked, the tee kind picks the name; the rebuild's name gives the junction's block.
+    host::Point3d c3;
+    ASSERT_EQ(KDuctCore_MakeJunctionSymbol(ref_, 1, 1, 0, {1200, 500, 0}, centre, {800, 500, 0},
+                                           {1000, 700, 0}, c1_, c2_, c3, 0, 0, 1, 0, 0, nullptr),
+              0);
+    EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RBTD"));
+    g_shapeCalc.ports = {{0, 0, 0}, {100, 0, 0}, {-100, 0, 0}};
+    ASSERT_EQ(KDuctCore_MakeTeeSymbol(ref_, 1, 0, 0, {1200, 500, 0}, centre, {800, 500, 0},
+                                      {1000, 700, 0}, 0, 0, nullptr),
+              0);
+    EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RBTH"));
+    EXPECT_EQ(g_shapeCalc.last.kind, KDuctFillKind::Tee);
+}
+
+TEST_F(FlexSymbolBlocks, CrossFourthLegSquareToTheThird)
+{
+    host::Point3d c3, c4;
+    const host::Point3d third(at_.x + 100, at_.y - 173.20508075688772, 0);  // along 300
+    std::wstring label;
+    ASSERT_EQ(KDuctCore_MakeCrossSymbol(ref_, 1, 0, 0, {at_.x + 500, at_.y, 0}, at_,
+                                        {at_.x - 500, at_.y, 0}, third, {}, c1_, c2_, c3, c4, 0, 0,
+                                        &label),
+              0);
+    EXPECT_TRUE(IsCounterName(NameOf(*ref_), L"RBC"));
+    EXPECT_NEAR(RootComn_Get2PointAngle(c4, at_), 30.0, 1e-6);
+    std::wstring expected;
+    (void)KDuctCore_GetCrossTableName(1, &expected);
+    EXPECT_EQ(label, expected);
+}
+
+TEST_F(FlexSymbolBlocks, CornerElbowRoundsItsLegsHalfUp)
+{
+    const host::Point3d leg1 =
+        at_ + host::Vector3d(std::cos(44.6 * kDeg), std::sin(44.6 * kDeg), 0) * 500;
+    const host::Point3d leg2 =
+        at_ + host::Vector3d(std::cos(135.4 * kDeg), std::sin(135.4 * kDeg), 0) * 500;
+    std::wstring label;
+    EXPECT_EQ(KDuctCore_MakeCornerElbowSymbol(ref_, 0, 0, 0, 0, 0, 0, 0, at_, leg1, leg2, c1_, c2_,
+                                              1, 0, &label),
+              0);
+    ASSERT_TRUE(ref_);
+    EXPECT_EQ(g_shapeCalc.last.kind, KDuctFillKind::XYElbow);
+    EXPECT_EQ(g_shapeCalc.last.d[0], 45.0);
+    EXPECT_EQ(g_shapeCalc.last.d[1], 135.0);
+    std::wstring expected;
+    (void)KDuctCore_GetElbowTableName(0, 45, 135, &expected, 0);
+    EXPECT_EQ(label, expected);
+}
+
+TEST_F(FlexSymbolBlocks, FrameFailuresThroughTheFrontEnds)
+{
+    const std::size_t before = Definitions();
+    host::Database* working = host::WorkingDatabase();
+    host::SetWorkingDatabase(nullptr);
+    host::Point3d c3, c4;
+    const int junction = KDuctCore_MakeJunctionSymbol(
+        ref_, 1, 0, 0, {1, 0, 0}, {}, {-1, 0, 0}, {0, 1, 0}, c1_, c2_, c3, 0, 0, 0, 0, 0, nullptr);
+    const int cross = KDuctCore_MakeCrossSymbol(ref_, 1, 0, 0, {1, 0, 0}, {}, {-1, 0, 0}, {0, 1, 0},
+                                                {}, c1_, c2_, c3, c4, 0, 0, nullptr);
+    const int corner = KDuctCore_MakeCornerElbowSymbol(ref_, 1, 0, 0, 0, 0, 0, 0, {}, {1, 0, 0},
+                                                       {0, 1, 0}, c1_, c2_, 0, 0, nullptr);
+    host::SetWorkingDatabase(working);
+    EXPECT_EQ(junction, -1);
+    EXPECT_EQ(cross, -1);
+    EXPECT_EQ(corner, 0);
     EXPECT_FALSE(ref_);
     EXPECT_EQ(Definitions(), before);
-    KDuctCore_SetRiserTeeContent(TestRiserTeeContent);
-    EXPECT_EQ(KDuctCore_MakeRiserDownTeeSymbol(ref_, 1, 0, 0, 1, at_, 90, 180, 270, c1_, c2_, c3, 0,
-                                               0, 0, 0),
+}
+
+// --- the preview's placers ---
+
+struct EdgeCallRecord {
+    int calls = 0;
+    host::Point3d base;
+    double length = 0.0, direction = 0.0;
+} g_edgeCall;
+
+int TestCornerSet(std::unique_ptr<host::BlockReference>& elbow,
+                  std::unique_ptr<host::BlockReference>& second, int rect, int forked, int whisker,
+                  const host::Point3d& leg1, const host::Point3d& corner, const host::Point3d& leg2,
+                  host::Point3d& c1, host::Point3d& c2, int, int variant)
+{
+    const double d1 = RootComn_Get2PointAngle(leg1, corner);
+    const double d2 = RootComn_Get2PointAngle(leg2, corner);
+    (void)KDuctCore_MakeElbowSymbol(elbow, rect, forked, whisker, corner, d1, d2, c1, c2, 0,
+                                    variant);
+    host::Point3d j1, j2;
+    return KDuctCore_MakeRouteJointSymbol(second, 0, 0, 0, corner, d2, j1, j2, 0, variant);
+}
+
+int TestFittingEdge(std::unique_ptr<host::Entity>&, std::unique_ptr<host::Entity>&, int, int,
+                    double length, double direction, const host::Point3d&, host::Point3d& start,
+                    host::Point3d& finish, const host::Point3d& base, host::Point3d& end, int, int)
+{
+    ++g_edgeCall.calls;
+    g_edgeCall.base = base, g_edgeCall.length = length, g_edgeCall.direction = direction;
+    RootComn_PointRotation2(base, length, direction, end);
+    start = base, finish = end;
+    return 0;
+}
+
+class FlexSymbolPlacers : public FlexSymbolBlocks {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(FlexSymbolBlocks::SetUp());
+        g_edgeCall = {};
+        KDuctCore_SetShapeCalculator({});
+        g_shapeCalc.success = 0;
+        KDuctCore_SetShapeCalculator(ScriptedShapeCalculator);
+    }
+    void TearDown() override
+    {
+        KDuctCore_SetCornerSetAndEdge(nullptr, nullptr);
+        FlexSymbolBlocks::TearDown();
+    }
+    std::wstring NameIn(const std::unique_ptr<host::Entity>& piece)
+    {
+        const auto* reference = dynamic_cast<const host::BlockReference*>(piece.get());
+        return reference != nullptr ? NameOf(*reference) : std::wstring();
+    }
+    KDuctPlacedPieces pieces_;
+    double outReal_ = 7.0;
+};
+
+TEST_F(FlexSymbolPlacers, FortyFiveElbowIntoTheFirstPieceWithItsTable)
+{
+    pieces_[3] = std::make_unique<host::Line>();
+    std::wstring text;
+    EXPECT_EQ(KDuctCore_Place45Elbow(pieces_, outReal_, 1, 0, 0, 0, 0, at_, {at_.x - 500, at_.y, 0},
+                                     {at_.x + 500, at_.y, 0}, c1_, c2_, 0, 0, 0, &text),
               0);
-    KDuctCore_SetRiserTeeContent(nullptr);
-    EXPECT_EQ(RotationDeg(*ref_), 0.0);
-    EXPECT_TRUE(Near(c3, 970, 500));
+    EXPECT_TRUE(IsCounterName(NameIn(pieces_[0]), L"RB45L"));
+    EXPECT_FALSE(pieces_[1] || pieces_[2] || pieces_[3]);
+    EXPECT_EQ(outReal_, 0.0);
+    std::wstring expected;
+    (void)KDuctCore_GetElbowTableName(1, 180, 315, &expected, 0);
+    EXPECT_EQ(text, expected);
+}
+
+TEST_F(FlexSymbolPlacers, NinetyElbowsByTheOrderFlag)
+{
+    const host::Point3d g(at_.x + 500, at_.y, 0), h(at_.x, at_.y + 500, 0);
+    for (const int order : {0, 1}) {
+        SCOPED_TRACE(order);
+        const std::size_t before = Definitions();
+        EXPECT_EQ(KDuctCore_Place90Elbows(pieces_, outReal_, 1, 0, 0, order, at_, g, h, c1_, c2_, 0,
+                                          0, nullptr, nullptr, nullptr),
+                  0);
+        // Without the corner set the corner piece stays empty.
+        EXPECT_FALSE(pieces_[0]);
+        EXPECT_TRUE(IsCounterName(NameIn(pieces_[1]), order == 0 ? L"RB90LU" : L"RB90LD"));
+        EXPECT_TRUE(IsCounterName(NameIn(pieces_[2]), order == 0 ? L"RB90LD" : L"RB90LU"));
+        EXPECT_FALSE(pieces_[3]);
+        EXPECT_EQ(Definitions(), before + 2);
+    }
+    // With the corner set: its elbow is kept, its second piece and that piece's definition are not.
+    KDuctCore_SetCornerSetAndEdge(TestCornerSet, TestFittingEdge);
+    const std::size_t before = Definitions();
+    std::wstring t1, t2, t3;
+    EXPECT_EQ(KDuctCore_Place90Elbows(pieces_, outReal_, 1, 0, 0, 0, at_, g, h, c1_, c2_, 0, 0, &t1,
+                                      &t2, &t3),
+              0);
+    EXPECT_TRUE(IsCounterName(NameIn(pieces_[0]), L"RBL"));
+    EXPECT_EQ(Definitions(), before + 3);
+    std::wstring expected;
+    (void)KDuctCore_GetElbowTableName(1, 180, 270, &expected, 0);
+    EXPECT_EQ(t1, expected);
+    EXPECT_EQ(t3, expected);
+}
+
+TEST_F(FlexSymbolPlacers, RouteTeePieceStartsAtTheArmEnd)
+{
+    auto& state = duct::flex::KDuctEngine();
+    state.shown = {400, 250, 0};
+    host::Point3d c3, start, finish, h1, h2;
+    // Without the fitting edge: the tee and the hopper at the arm end.
+    EXPECT_EQ(
+        KDuctCore_PlaceRouteTee(pieces_, outReal_, 0, 0, 0, 0, at_, {at_.x + 900, at_.y, 0}, c1_,
+                                c2_, c3, start, finish, h1, h2, 0, 0, 0, nullptr, nullptr),
+        0);
+    EXPECT_TRUE(IsCounterName(NameIn(pieces_[0]), L"RBSTR"));
+    EXPECT_FALSE(pieces_[1]);
+    EXPECT_TRUE(IsCounterName(NameIn(pieces_[2]), L"RBHP"));
+    EXPECT_EQ(state.routeAttrKind, 3);
+
+    KDuctCore_SetCornerSetAndEdge(TestCornerSet, TestFittingEdge);
+    std::wstring teeText, reducerText;
+    EXPECT_EQ(
+        KDuctCore_PlaceRouteTee(pieces_, outReal_, 0, 0, 0, 0, at_, {at_.x, at_.y + 900, 0}, c1_,
+                                c2_, c3, start, finish, h1, h2, 0, 0, 0, &teeText, &reducerText),
+        0);
+    ASSERT_EQ(g_edgeCall.calls, 1);
+    // Measured to the tee's arm end in drawing coordinates, on the arm's line.
+    EXPECT_TRUE(Near(g_edgeCall.base, at_.x, at_.y + 200));
+    EXPECT_EQ(g_edgeCall.direction, 90.0);
+    double probe = 0.0;
+    (void)KDuctCore_ProbeReducerLength(0, 0, probe);
+    EXPECT_NEAR(g_edgeCall.length, probe * 0.5 + 100.0, 1e-9);
+    std::wstring expected;
+    (void)KDuctCore_GetReducerTableName(0, &expected);
+    EXPECT_EQ(reducerText, expected);
+}
+
+TEST_F(FlexSymbolPlacers, RouteElbowPieceAndHopperOnlyForRound)
+{
+    KDuctCore_SetCornerSetAndEdge(TestCornerSet, TestFittingEdge);
+    host::Point3d start, finish, h1, h2;
+    EXPECT_EQ(KDuctCore_PlaceRouteElbow(pieces_, outReal_, 1, 0, 0, 1, at_, {at_.x + 900, at_.y, 0},
+                                        c1_, c2_, start, finish, h1, h2, 0, 0, nullptr, nullptr),
+              0);
+    EXPECT_TRUE(IsCounterName(NameIn(pieces_[0]), L"RBSLD"));
+    EXPECT_FALSE(pieces_[2]);
+    EXPECT_EQ(g_edgeCall.calls, 0);
+
+    EXPECT_EQ(KDuctCore_PlaceRouteElbow(pieces_, outReal_, 0, 0, 0, 0, at_, {at_.x + 900, at_.y, 0},
+                                        c1_, c2_, start, finish, h1, h2, 0, 0, nullptr, nullptr),
+              0);
+    EXPECT_TRUE(IsCounterName(NameIn(pieces_[0]), L"RBSLU"));
+    EXPECT_EQ(g_edgeCall.calls, 1);
+    EXPECT_TRUE(Near(g_edgeCall.base, c2_));
+    EXPECT_TRUE(IsCounterName(NameIn(pieces_[2]), L"RBHP"));
 }
 
 // --- the group drawing ---

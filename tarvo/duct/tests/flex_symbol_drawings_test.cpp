@@ -3,6 +3,11 @@
 #include "kxcomn/data/layer_names.h"
 #include "symbol_block_fixture.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/symbols/symbol_entities.h"
+#include "tarvo/flexduct/symbols/flex_45_drawings.h"
+#include "tarvo/flexduct/symbols/flex_incline_drawings.h"
+#include "tarvo/flexduct/symbols/flex_riser_tee_drawings.h"
+#include "tarvo/flexduct/symbols/flex_route_riser_drawings.h"
 #include "tarvo/flexduct/symbols/flex_stand_elbow_drawings.h"
 #include "tarvo/flexduct/symbols/flex_straight_drawings.h"
 #include "tarvo/flexduct/symbols/flex_symbol_lines.h"
@@ -402,6 +407,326 @@ TEST_F(FlexSymbolDrawings, TransitionKindsAndTheUnknownOne)
     for (const auto& line : lines)
         EXPECT_TRUE(Near(line.a, line.b));
     EXPECT_TRUE(Near(c1_, c2_));
+}
+
+// --- riser tees ---
+
+TEST_F(FlexSymbolDrawings, RiserDownTeeOutlinesByShapeAndUpDown)
+{
+    // Rectangular going on down: the square with its left and right sides open over 100.
+    auto drawn = DrawBlock([&](host::BlockRecord& block) {
+        EXPECT_EQ(KDuctCore_DrawRiserTeeSymbol(block, 1, 0, 0, 1, 0, 180, 90), 0);
+    });
+    EXPECT_TRUE(HasLine(drawn, 0, 0, 200, 0));
+    EXPECT_TRUE(HasLine(drawn, 0, 0, -200, 0));
+    EXPECT_TRUE(HasLine(drawn, -100, 100, 100, 100));
+    EXPECT_TRUE(HasLine(drawn, -100, -100, 100, -100));
+    for (const double x : {-100.0, 100.0}) {
+        EXPECT_TRUE(HasLine(drawn, x, 100, x, 50));
+        EXPECT_TRUE(HasLine(drawn, x, -100, x, -50));
+    }
+    EXPECT_EQ(CountKind(drawn, Kind::Line), 8u);
+    const auto points = OfKind(drawn, Kind::Point);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_TRUE(Near(points[0].a, 200, 0));
+    EXPECT_TRUE(Near(points[1].a, -200, 0));
+    EXPECT_TRUE(Near(points[2].a, 0, 0));
+    EXPECT_EQ(points[0].layer, KXCONECT_LAYER);
+
+    // upDown 0: no square, the arms start where they leave the square turned by d3.
+    drawn = DrawBlock([&](host::BlockRecord& block) {
+        (void)KDuctCore_DrawRiserTeeSymbol(block, 1, 0, 0, 0, 0, 180, 0);
+    });
+    EXPECT_EQ(CountKind(drawn, Kind::Line), 2u);
+    EXPECT_TRUE(HasLine(drawn, 100, 0, 200, 0));
+    EXPECT_TRUE(HasLine(drawn, -100, 0, -200, 0));
+
+    // Round upDown 0: the arms from the undrawn circle, no arc.
+    drawn = DrawBlock([&](host::BlockRecord& block) {
+        (void)KDuctCore_DrawRiserTeeSymbol(block, 0, 0, 0, 0, 0, 180, 90);
+    });
+    EXPECT_EQ(CountKind(drawn, Kind::Arc), 0u);
+    EXPECT_TRUE(HasLine(drawn, 80, 0, 200, 0));
+    EXPECT_TRUE(HasLine(drawn, -80, 0, -200, 0));
+}
+
+TEST_F(FlexSymbolDrawings, RoundRiserTeeArcsBesideTheArmsAndTheirLayer)
+{
+    struct Row {
+        double d1, d2;
+        int whisker;
+        double from1, to1, from2, to2;
+    };
+    for (const Row row : {Row{0, 180, 0, 30, 150, 210, 330}, Row{300, 120, 1, 330, 90, 150, 270}}) {
+        SCOPED_TRACE(row.d1);
+        const auto drawn = DrawBlock([&](host::BlockRecord& block) {
+            (void)KDuctCore_DrawRiserTeeSymbol(block, 0, 0, row.whisker, 1, row.d1, row.d2, 0);
+        });
+        EXPECT_TRUE(HasLine(drawn, host::Point3d(), duct::TurnedPoint(200, 0, row.d1)));
+        const auto arcs = OfKind(drawn, Kind::Arc);
+        ASSERT_EQ(arcs.size(), 2u);
+        EXPECT_NEAR(arcs[0].radius, 80.0, 1e-9);
+        EXPECT_NEAR(arcs[0].startDeg, row.from1, 1e-9);
+        EXPECT_NEAR(arcs[0].endDeg, row.to1, 1e-9);
+        EXPECT_NEAR(arcs[1].startDeg, row.from2, 1e-9);
+        EXPECT_NEAR(arcs[1].endDeg, row.to2, 1e-9);
+        EXPECT_EQ(arcs[0].layer, row.whisker != 0 ? KXSLENDER_LAYER : std::wstring(L"0"));
+        // A whisker mark at each arm end only with whisker: two more lines.
+        EXPECT_EQ(CountKind(drawn, Kind::Line), row.whisker != 0 ? 4u : 2u);
+    }
+}
+
+TEST_F(FlexSymbolDrawings, RiserUpTeeOpenTowardsItsArm)
+{
+    auto drawn = DrawBlock([&](host::BlockRecord& block) {
+        EXPECT_EQ(KDuctCore_DrawRiserUpTeeSymbol(block, 1, 0, 0, 0, 0, 180, 90, c1_, c2_, c3_), 0);
+    });
+    EXPECT_TRUE(HasLine(drawn, 0, 0, 0, 200));
+    EXPECT_TRUE(HasLine(drawn, -100, 100, -50, 100));
+    EXPECT_TRUE(HasLine(drawn, 100, 100, 50, 100));
+    EXPECT_FALSE(HasLine(drawn, -100, 100, 100, 100));
+    EXPECT_TRUE(HasLine(drawn, -100, -100, 100, -100));
+    EXPECT_EQ(CountKind(drawn, Kind::Line), 6u);
+    EXPECT_TRUE(Near(c1_, 0, 0));
+    EXPECT_TRUE(Near(c2_, 0, 200));
+    EXPECT_TRUE(Near(c3_, 0, 0));
+
+    // upDown set: only the arm along d3 from where it leaves the square turned by d1.
+    drawn = DrawBlock([&](host::BlockRecord& block) {
+        (void)KDuctCore_DrawRiserUpTeeSymbol(block, 1, 0, 0, 1, 0, 180, 90, c1_, c2_, c3_);
+    });
+    ASSERT_EQ(CountKind(drawn, Kind::Line), 1u);
+    EXPECT_TRUE(HasLine(drawn, 0, 100, 0, 200));
+
+    // Round: the two arms from the centre, with upDown the arcs.
+    drawn = DrawBlock([&](host::BlockRecord& block) {
+        (void)KDuctCore_DrawRiserUpTeeSymbol(block, 0, 0, 0, 1, 0, 90, 270, c1_, c2_, c3_);
+    });
+    EXPECT_TRUE(HasLine(drawn, 0, 0, 200, 0));
+    EXPECT_TRUE(HasLine(drawn, 0, 0, 0, 200));
+    EXPECT_EQ(CountKind(drawn, Kind::Arc), 2u);
+    EXPECT_TRUE(Near(c2_, 200, 0));
+    EXPECT_TRUE(Near(c3_, 0, 200));
+}
+
+// --- incline and 90-degree elbows ---
+
+TEST_F(FlexSymbolDrawings, InclineDownArmAndHiddenBand)
+{
+    auto drawn = DrawBlock([&](host::BlockRecord& block) {
+        EXPECT_EQ(KDuctCore_DrawInclineDownElbowSymbol(block, 1, 0, 0, 0, c1_, c2_), 0);
+    });
+    EXPECT_TRUE(HasLine(OnLayer(L"0"), 100, 0, 200, 0));
+    const auto hidden = OnLayer(KXHIDE_LAYER);
+    ASSERT_EQ(hidden.size(), 4u);
+    EXPECT_TRUE(Joins(hidden[0], 100, 50, 100, -50));
+    EXPECT_TRUE(Joins(hidden[1], 100, -50, 200, -50));
+    EXPECT_TRUE(Joins(hidden[2], 200, -50, 200, 50));
+    EXPECT_TRUE(Joins(hidden[3], 200, 50, 100, 50));
+    EXPECT_EQ(hidden[0].props, Props::ByLayer);
+    const auto points = OfKind(drawn, Kind::Point);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_TRUE(Near(points[0].a, 200, 0));
+    EXPECT_TRUE(Near(points[1].a, 0, 0));
+    EXPECT_TRUE(Near(c1_, 0, 0));
+    EXPECT_TRUE(Near(c2_, 200, 0));
+
+    duct::flex::KDuctEngine().bendRadius = 300;
+    drawn = DrawBlock([&](host::BlockRecord& block) {
+        (void)KDuctCore_DrawInclineDownElbowSymbol(block, 0, 0, 0, 0, c1_, c2_);
+    });
+    EXPECT_TRUE(HasLine(OnLayer(L"0"), 80, 0, 300, 0));
+    EXPECT_TRUE(Near(c2_, 300, 0));
+}
+
+TEST_F(FlexSymbolDrawings, InclineUpSquareOpenWhereTheDuctLeaves)
+{
+    (void)DrawBlock([&](host::BlockRecord& block) {
+        EXPECT_EQ(KDuctCore_DrawInclineUpElbowSymbol(block, 1, 0, 0, 90, c1_, c2_), 0);
+    });
+    const auto visible = OnLayer(L"0");
+    EXPECT_TRUE(HasLine(visible, 0, 0, 0, 200));
+    EXPECT_TRUE(HasLine(visible, -100, 100, -50, 100));
+    EXPECT_TRUE(HasLine(visible, 100, 100, 50, 100));
+    EXPECT_FALSE(HasLine(visible, -100, 100, 100, 100));
+    const auto hidden = OnLayer(KXHIDE_LAYER);
+    ASSERT_EQ(hidden.size(), 8u);
+    EXPECT_TRUE(Joins(hidden[0], -50, 100, -100, 100));  // B1 where the band meets the square
+    EXPECT_TRUE(Joins(hidden[4], 100, 100, 50, 100));    // to B2
+    EXPECT_TRUE(Joins(hidden[5], 50, 100, 50, 200));
+    EXPECT_TRUE(Joins(hidden[7], -50, 200, -50, 100));
+    EXPECT_TRUE(Near(c1_, 0, 0));
+    EXPECT_TRUE(Near(c2_, 0, 200));
+
+    const auto drawn = DrawBlock([&](host::BlockRecord& block) {
+        (void)KDuctCore_DrawInclineUpElbowSymbol(block, 0, 0, 1, 0, c1_, c2_);
+    });
+    const auto arcs = OfKind(drawn, Kind::Arc);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_NEAR(arcs[0].startDeg, 30.0, 1e-9);
+    EXPECT_NEAR(arcs[0].endDeg, 330.0, 1e-9);
+    EXPECT_EQ(arcs[0].props, Props::ByBlock);  // also with whisker
+    EXPECT_NE(arcs[0].layer, KXSLENDER_LAYER);
+    EXPECT_TRUE(HasLine(drawn, 0, 0, 200, 0));  // the bend leg of radius 200
+}
+
+TEST_F(FlexSymbolDrawings, QuadEdgeCrossingOrNone)
+{
+    const host::Point3d c1(-1, 1, 0), c2(1, 1, 0), c3(1, -1, 0), c4(-1, -1, 0);
+    int edge = 7;
+    host::Point3d point(5, 5, 0);
+    KDuctCore_FindQuadEdgeCrossing({2, 2, 0}, {3, 3, 0}, c1, c2, c3, c4, edge, point);
+    EXPECT_EQ(edge, -1);
+    EXPECT_TRUE(Near(point, 5, 5));
+    KDuctCore_FindQuadEdgeCrossing({0, 0, 0}, {0, -5, 0}, c1, c2, c3, c4, edge, point);
+    EXPECT_EQ(edge, 2);
+    EXPECT_TRUE(Near(point, 0, -1));
+}
+
+// --- riser branch tee and riser elbow ---
+
+TEST_F(FlexSymbolDrawings, RouteTeeOutlines)
+{
+    auto drawn = DrawBlock([&](host::BlockRecord& block) {
+        EXPECT_EQ(KDuctCore_DrawRouteTeeSymbol(block, 0, 0, 0, 0, 0, c1_, c2_, c3_), 0);
+    });
+    auto arcs = OfKind(drawn, Kind::Arc);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_NEAR(arcs[0].radius, 80.0, 1e-9);
+    EXPECT_NEAR(arcs[0].startDeg, 30.0, 1e-9);
+    EXPECT_NEAR(arcs[0].endDeg, 330.0, 1e-9);
+    EXPECT_TRUE(HasLine(drawn, 0, 0, 200, 0));
+    EXPECT_TRUE(Near(c1_, 0, 0));
+    EXPECT_TRUE(Near(c2_, 200, 0));
+    EXPECT_TRUE(Near(c3_, 0, 0));
+
+    drawn = DrawBlock([&](host::BlockRecord& block) {
+        (void)KDuctCore_DrawRouteTeeSymbol(block, 0, 0, 1, 1, 0, c1_, c2_, c3_);
+    });
+    const auto circles = OfKind(drawn, Kind::Circle);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_EQ(circles[0].layer, KXSLENDER_LAYER);
+    EXPECT_TRUE(HasLine(drawn, 80, 0, 200, 0));
+
+    for (const int upDown : {0, 1}) {
+        drawn = DrawBlock([&](host::BlockRecord& block) {
+            (void)KDuctCore_DrawRouteTeeSymbol(block, 1, 0, 0, upDown, 0, c1_, c2_, c3_);
+        });
+        EXPECT_EQ(CountKind(drawn, Kind::Line), 5u);
+        EXPECT_TRUE(HasLine(drawn, 100, 100, 100, -100));  // closed
+        EXPECT_TRUE(HasLine(drawn, 100, 0, 200, 0));
+    }
+}
+
+TEST_F(FlexSymbolDrawings, RouteElbowArrowFromTheSizes)
+{
+    auto& state = duct::flex::KDuctEngine();
+    state.shown = {400, 250, 150};
+    (void)DrawBlock([&](host::BlockRecord& block) {
+        EXPECT_EQ(KDuctCore_DrawRouteElbowSymbol(block, 1, 0, 0, 0, 0, c1_, c2_), 0);
+    });
+    auto visible = OnLayer(L"0");
+    ASSERT_EQ(CountKind(visible, Kind::Line), 1u);  // no square
+    EXPECT_TRUE(HasLine(visible, 0, 0, 200, 0));
+    auto hidden = OnLayer(KXHIDE_LAYER);
+    ASSERT_EQ(hidden.size(), 5u);
+    EXPECT_TRUE(Joins(hidden[0], 62, 10, 400, 10));
+    EXPECT_TRUE(Joins(hidden[1], 400, 10, 400, -10));
+    EXPECT_TRUE(Joins(hidden[2], 400, -10, 62, -10));
+    EXPECT_TRUE(Joins(hidden[3], 62, -10, 0, 0));
+    EXPECT_TRUE(Joins(hidden[4], 0, 0, 62, 10));
+    EXPECT_TRUE(Near(c1_, 0, 0));
+    EXPECT_TRUE(Near(c2_, 200, 0));
+
+    state.bendRadius = 300;
+    const auto drawn = DrawBlock([&](host::BlockRecord& block) {
+        (void)KDuctCore_DrawRouteElbowSymbol(block, 0, 0, 1, 1, 0, c1_, c2_);
+    });
+    const auto circles = OfKind(drawn, Kind::Circle);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_NEAR(circles[0].radius, 80.0, 1e-9);
+    EXPECT_EQ(circles[0].props, Props::ByBlock);
+    EXPECT_TRUE(HasLine(OnLayer(L"0"), 80, 0, 300, 0));
+    hidden = OnLayer(KXHIDE_LAYER);
+    ASSERT_EQ(hidden.size(), 5u);
+    EXPECT_TRUE(Joins(hidden[0], 155, 10, 380, 10));
+}
+
+// --- 45-degree elbow and tee ---
+
+TEST_F(FlexSymbolDrawings, RectangularElbow45OpensByUpDown)
+{
+    auto drawn = DrawBlock([&](host::BlockRecord& block) {
+        EXPECT_EQ(KDuctCore_Draw45ElbowSymbol(block, 1, 0, 0, 0, 0, 0, 180, c1_, c2_), 0);
+    });
+    EXPECT_EQ(CountKind(drawn, Kind::Line), 6u);
+    EXPECT_TRUE(HasLine(drawn, 50, -100, -50, -100));
+    EXPECT_TRUE(HasLine(drawn, 50, -100, 50, 100));    // the back side whole
+    EXPECT_TRUE(HasLine(drawn, -50, -100, -50, -50));  // the front side opened
+    EXPECT_TRUE(HasLine(drawn, -50, 100, -50, 50));
+    EXPECT_TRUE(HasLine(drawn, 50, 0, 200, 0));
+    EXPECT_TRUE(Near(c1_, 200, 0));
+    EXPECT_TRUE(Near(c2_, 0, 0));
+
+    drawn = DrawBlock([&](host::BlockRecord& block) {
+        (void)KDuctCore_Draw45ElbowSymbol(block, 1, 0, 0, 1, 0, 0, 180, c1_, c2_);
+    });
+    EXPECT_TRUE(HasLine(drawn, -50, -100, -50, 100));  // the front side whole now
+    EXPECT_TRUE(HasLine(drawn, 50, -100, 50, -50));
+    EXPECT_TRUE(HasLine(drawn, 50, 100, 50, 50));
+    EXPECT_TRUE(HasLine(drawn, 0, 0, 200, 0));
+}
+
+TEST_F(FlexSymbolDrawings, RoundElbow45EllipseAndArmFromIt)
+{
+    duct::flex::KDuctEngine().bendRadius = 300;
+    const double leg = 300.0 * std::tan(22.5 * std::numbers::pi / 180.0);
+    const auto drawn = DrawBlock([&](host::BlockRecord& block) {
+        (void)KDuctCore_Draw45ElbowSymbol(block, 0, 0, 0, 0, 0, 0, 90, c1_, c2_);
+    });
+    const auto ellipses = OfKind(drawn, Kind::Ellipse);
+    ASSERT_EQ(ellipses.size(), 1u);
+    // From 330 to 210 counter-clockwise: 240 degrees.
+    EXPECT_NEAR(ellipses[0].startDeg, 330.0, 1e-6);
+    EXPECT_NEAR(std::fmod(ellipses[0].endDeg, 360.0), 210.0, 1e-6);
+    EXPECT_NEAR(ellipses[0].endDeg - ellipses[0].startDeg, 240.0, 1e-6);
+    // The major axis along dir2 + 90 = 180: the arm along 0 leaves the ellipse at x 80.
+    EXPECT_TRUE(HasLine(drawn, 80, 0, leg, 0));
+    EXPECT_TRUE(Near(c1_, 0, 0));
+    EXPECT_TRUE(Near(c2_, leg, 0));
+}
+
+TEST_F(FlexSymbolDrawings, Tee45ByShape)
+{
+    auto drawn = DrawBlock([&](host::BlockRecord& block) {
+        EXPECT_EQ(KDuctCore_Draw45TeeSymbol(block, 1, 0, 0, 0, 0, 0, 180, 90, c1_, c2_, c3_), 0);
+    });
+    EXPECT_EQ(CountKind(drawn, Kind::Line), 0u);
+    ASSERT_EQ(CountKind(drawn, Kind::Point), 3u);
+    EXPECT_TRUE(Near(c1_, 0, 0) && Near(c2_, 0, 0) && Near(c3_, 0, 0));
+
+    drawn = DrawBlock([&](host::BlockRecord& block) {
+        (void)KDuctCore_Draw45TeeSymbol(block, 0, 0, 0, 1, 0, 0, 180, 90, c1_, c2_, c3_);
+    });
+    const auto ellipses = OfKind(drawn, Kind::Ellipse);
+    ASSERT_EQ(ellipses.size(), 2u);
+    EXPECT_NEAR(ellipses[0].startDeg, 210.0, 1e-6);
+    EXPECT_NEAR(ellipses[0].endDeg, 330.0, 1e-6);
+    EXPECT_NEAR(ellipses[1].startDeg, 30.0, 1e-6);
+    EXPECT_NEAR(ellipses[1].endDeg, 150.0, 1e-6);
+    EXPECT_TRUE(HasLine(drawn, 0, 40, 0, 200));  // the third arm from the ellipse
+    EXPECT_TRUE(HasLine(drawn, 0, 0, 200, 0));
+    EXPECT_TRUE(HasLine(drawn, 0, 0, -200, 0));
+    EXPECT_TRUE(Near(c3_, 0, 200));
+
+    // Kept as the family has it: swingNo set draws three arms along x, the points at the centre.
+    drawn = DrawBlock([&](host::BlockRecord& block) {
+        (void)KDuctCore_Draw45TeeSymbol(block, 0, 0, 0, 1, 1, 0, 180, 90, c1_, c2_, c3_);
+    });
+    EXPECT_EQ(CountKind(drawn, Kind::Ellipse), 0u);
+    EXPECT_EQ(CountKind(drawn, Kind::Line), 3u);
+    EXPECT_TRUE(HasLine(drawn, 0, 0, 200, 0));
+    EXPECT_TRUE(Near(c2_, 0, 0));
 }
 
 }  // namespace

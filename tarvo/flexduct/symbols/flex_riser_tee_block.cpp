@@ -1,4 +1,4 @@
-// The flexible-duct riser tee going down.
+// The flexible-duct riser tees going down and up.
 #include "tarvo/flexduct/symbols/flex_riser_tee_block.h"
 
 #include "ductform/model/entity_model.h"
@@ -6,47 +6,35 @@
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/symbols/symbol_block_maker.h"
 #include "tarvo/flexduct/symbols/flex_group_fillers.h"
+#include "tarvo/flexduct/symbols/flex_level_fillers.h"
+#include "tarvo/flexduct/symbols/flex_riser_tee_drawings.h"
 #include "tarvo/flexduct/symbols/flex_shape_calculators.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 
 #include <array>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 using host::Point3d;
 
-KDuctRiserTeeContent g_riserTeeContent = nullptr;
-
-bool RiserTeeContentFilled()
+tarvo::duct::symbols::SymbolBlockRequest RiserTeeRequest(std::wstring_view prefix,
+                                                         const Point3d& insertion,
+                                                         std::span<Point3d* const> ends)
 {
-    return g_riserTeeContent != nullptr;
-}
-
-// Until the riser tee's builders register their content, a hand-drawn riser tee is refused.
-const tarvo::StandInDeclaration kRiserTeeContent{
-    tarvo::StandInKind::Registry, "KDuctCore_DrawRiserTeeSymbol",
-    tarvo::owner::kFlexibleDuctSymbolBuilders, RiserTeeContentFilled};
-
-constexpr int kGoingDown = 1;
-
-void DrawRiserTeeByHand(host::BlockRecord& block, int rect, int forked, int whisker, double d1,
-                        double d2, double d3, Point3d& c1, Point3d& c2, Point3d& c3)
-{
-    if (g_riserTeeContent != nullptr)
-        (void)g_riserTeeContent(block, rect, forked, whisker, kGoingDown, d1, d2, d3, c1, c2, c3);
+    tarvo::duct::symbols::SymbolBlockRequest request;
+    request.prefix = prefix;
+    request.insertion = insertion;
+    request.wholeDegreeRotation = true;
+    request.armEnds = ends;
+    return request;
 }
 
 }  // namespace
-
-void KDuctCore_SetRiserTeeContent(KDuctRiserTeeContent content)
-{
-    g_riserTeeContent = content;
-}
 
 int KDuctCore_FillRiserDownTeeBlock(host::BlockRecord& block, int rect, int forked, int whisker,
                                     int ruleFlag, double d1, double d2, double d3, Point3d& c1,
@@ -62,7 +50,8 @@ int KDuctCore_FillRiserDownTeeBlock(host::BlockRecord& block, int rect, int fork
     call.values[0] = style, call.values[1] = kind, call.values[2] = branchKind;
     KDuctCore_CalcFillShape(call);
     if (call.success == 0) {
-        DrawRiserTeeByHand(block, rect, forked, whisker, d1, d2, d3, c1, c2, c3);
+        KDuctCore_DrawRiserTeeWithPoints(block, rect, forked, whisker, ruleFlag, d1, d2, d3, c1, c2,
+                                         c3);
     } else {
         std::vector<Point3d> points;
         (void)KDuctCore_DrawGroupsIntoBlock(block, call.groups, points);
@@ -83,14 +72,8 @@ int KDuctCore_MakeRiserDownTeeSymbol(std::unique_ptr<host::BlockReference>& out,
                                      Point3d& c1, Point3d& c2, Point3d& c3, int useShapeProgram,
                                      int style, int kind, int branchKind)
 {
-    if (useShapeProgram == 0 && g_riserTeeContent == nullptr)
-        return -1;
     const std::array<Point3d*, 3> ends = {&c1, &c2, &c3};
-    tarvo::duct::symbols::SymbolBlockRequest request;
-    request.prefix = L"RBSTD";
-    request.insertion = insertion;
-    request.wholeDegreeRotation = true;
-    request.armEnds = ends;
+    const auto request = RiserTeeRequest(L"RBSTD", insertion, ends);
     return tarvo::duct::symbols::MakeSymbolBlock(out, request, [&](host::BlockRecord& block) {
         (void)block.SetOrigin(Point3d());
         double angle = 0.0;
@@ -99,11 +82,38 @@ int KDuctCore_MakeRiserDownTeeSymbol(std::unique_ptr<host::BlockReference>& out,
                                                   d2, d3, c1, c2, c3, angle, style, kind,
                                                   branchKind);
         else
-            DrawRiserTeeByHand(block, rect, forked, whiskerOption, d1, d2, d3, c1, c2, c3);
+            KDuctCore_DrawRiserTeeWithPoints(block, rect, forked, whiskerOption, ruleFlag, d1, d2,
+                                             d3, c1, c2, c3);
         int riserOption = 0;
         (void)KDuctCore_WriteRiserDownTeePara(block.Id(), rect, forked, whiskerOption, ruleFlag,
                                               kind, d1, d2, d3, 0.0, 0.0, 0.0, angle, style,
                                               branchKind, 0, 0, riserOption);
+        return angle;
+    });
+}
+
+int KDuctCore_MakeRiserUpTeeSymbol(std::unique_ptr<host::BlockReference>& out, int rect, int forked,
+                                   int whisker, int upDown, const Point3d& insertion, double d1,
+                                   double d2, double d3, Point3d& c1, Point3d& c2, Point3d& c3,
+                                   int useShapeProgram, int style, int kind, int branchKind)
+{
+    // Only the first two points are moved into drawing coordinates; the third stays as drawn.
+    const std::array<Point3d*, 2> ends = {&c1, &c2};
+    const auto request = RiserTeeRequest(L"RBSTU", insertion, ends);
+    return tarvo::duct::symbols::MakeSymbolBlock(out, request, [&](host::BlockRecord& block) {
+        (void)block.SetOrigin(Point3d());
+        double angle = 0.0;
+        if (useShapeProgram != 0)
+            (void)KDuctCore_FillRiserUpTeeBlock(block, rect, forked, whisker, upDown, d1, d2, d3,
+                                                c1, c2, c3, angle, style, kind, branchKind);
+        else
+            (void)KDuctCore_DrawRiserUpTeeSymbol(block, rect, forked, whisker, upDown, d1, d2, d3,
+                                                 c1, c2, c3);
+        int riserOption = 0;
+        constexpr int kAtItsPlace = 1;
+        (void)KDuctCore_WriteRiserUpTeePara(block.Id(), rect, forked, whisker, upDown, kind, d1, d2,
+                                            d3, 0.0, 0.0, 0.0, angle, style, branchKind, 0,
+                                            kAtItsPlace, riserOption);
         return angle;
     });
 }

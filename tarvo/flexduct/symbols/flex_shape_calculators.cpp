@@ -65,6 +65,46 @@ void EngineCalculator(KDuctShapeCall& call)
                                                      call.flag, 0, call.values[2], rep, call.groups,
                                                      repCopy, record, code, placement);
             break;
+        case KDuctFillKind::RiserUpTee:
+            (void)KDuctCore_CalcRiserUpTeeGeometry(call.rect, call.values[0], call.values[1],
+                                                   call.flag, 0, call.values[2], rep, call.groups,
+                                                   repCopy, record, code, placement);
+            break;
+        case KDuctFillKind::InclineDownElbow:
+            (void)KDuctCore_CalcInclineDownElbowGeometry(
+                call.rect, call.values[0], call.values[2] != 0 ? 1 : 0, 0, 0, rep, call.groups,
+                repCopy, record, code, placement);
+            break;
+        case KDuctFillKind::InclineUpElbow:
+            (void)KDuctCore_CalcInclineUpElbowGeometry(
+                call.rect, call.values[0], call.values[2] != 0 ? 1 : 0, 0, 0, rep, call.groups,
+                repCopy, record, code, placement);
+            break;
+        case KDuctFillKind::RouteTee:
+            (void)KDuctCore_CalcRouteTeeGeometry(call.rect, 0, call.values[0], call.values[2], rep,
+                                                 call.groups, call.d[0], repCopy, record, code);
+            break;
+        case KDuctFillKind::RouteElbow:
+            (void)KDuctCore_CalcElbowGeometryEx(call.rect, call.values[0], call.flag != 0 ? 1 : 0,
+                                                call.values[1] != 0 ? 1 : 0, 0, rep, call.groups,
+                                                repCopy, record, code, placement);
+            break;
+        case KDuctFillKind::Elbow45:
+            (void)KDuctCore_Calc45ElbowGeometry(call.rect, call.values[0], call.flag != 0 ? 1 : 0,
+                                                call.values[1] != 0 ? 1 : 0, call.forked, call.d[0],
+                                                call.d[1], rep, call.groups, repCopy, record, code,
+                                                placement);
+            break;
+        case KDuctFillKind::Tee45:
+            (void)KDuctCore_CalcXTeeGeometry(call.rect, call.values[0], call.values[1] != 0 ? 1 : 0,
+                                             rep, call.groups, repCopy, record, code, call.d[0],
+                                             call.d[1], call.d[2], placement);
+            break;
+        case KDuctFillKind::XYElbow:
+            (void)KDuctCore_CalcXYElbowGeometry(
+                call.rect, call.values[0], call.flag != 0 ? 1 : 0, call.values[1] != 0 ? 1 : 0, rep,
+                call.groups, repCopy, record, code, call.d[0], call.d[1], placement);
+            break;
     }
     call.success = rep != 0 && call.groups != nullptr ? 1 : 0;
     call.angleDeg = placement;

@@ -19,7 +19,15 @@ enum class KDuctFillKind {
     Tee,
     Cross,
     InclineElbow,
-    RiserDownTee
+    RiserDownTee,
+    RiserUpTee,
+    InclineDownElbow,
+    InclineUpElbow,
+    RouteTee,
+    RouteElbow,
+    Elbow45,
+    Tee45,
+    XYElbow
 };
 
 struct KDuctShapeCall {
@@ -31,9 +39,11 @@ struct KDuctShapeCall {
     // may change them.
     double d[4] = {0.0, 0.0, 0.0, 0.0};
     // The kind's flag: the hopper's smaller end, the vertical elbow's down flag, the offset's
-    // side value; a calculator may change it.
+    // side value, the riser tees' angle-rule flag, upDown of the fittings leaving the level; a
+    // calculator may change it.
     int flag = 0;
-    // The values the builder passes on to its filler.
+    // The values the builder passes on to its filler (for the fittings leaving the level: the
+    // material, swingNo or the direction flag, and the further value).
     int values[3] = {0, 0, 0};
 
     // Out: 1 when the shape was made, the group (the filler frees it) and the insert angle.

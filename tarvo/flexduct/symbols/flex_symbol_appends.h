@@ -14,5 +14,10 @@ namespace tarvo::flexduct {
 void AppendWhisker(host::BlockRecord& block, double directionDeg, const host::Point3d& at);
 // A point entity on KXCONECT_LAYER with line weight 0.00 mm.
 void AppendConnectPointFine(host::BlockRecord& block, const host::Point3d& at);
+// The arc of the riser outline about the origin, counter-clockwise from fromDeg to toDeg (each
+// less 360 once when 360 or more, then at whole degrees), ByBlock; with slender it goes on the
+// fine-line layer.
+void AppendOutlineArc(host::BlockRecord& block, double radius, double fromDeg, double toDeg,
+                      bool slender);
 
 }  // namespace tarvo::flexduct

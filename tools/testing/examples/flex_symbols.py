@@ -3,12 +3,16 @@
 reader).
 
 Usage: flex_symbols.py OUT_DIR
-flex_symbols.dxf must audit clean. Model space holds one reference per cell of the sheet: 24 rows
-of 4 angles, each to a block of its own whose name is the builder's prefix ("RBL", "RBHP",
-"RBHPRR", "RBSLD", "RBSLU", "RBMS", "RBVA", "RBVB", "RB"), a hyphen and a number; every such
-block is referenced exactly once (none is left behind unreferenced) and holds at least two points
-on _KX_CONNECT. The labels name the angles 0, 45, 90 and 200. One line per problem; exit 0 when
-there is none, 1 otherwise.
+flex_symbols.dxf must audit clean. Model space holds one reference per cell of the sheet: 20
+builders in both shapes, each hand-drawn (or with its other switch off) and from the shape
+program (or with it on) at 4 angles, each to a block of its own whose name is the builder's prefix ("RBL", "RBHP",
+"RBHPRR", "RBSLD", "RBSLU", "RBMS", "RBVA", "RBVB", "RB", the riser tees "RBSTD", "RBSTU", the
+riser branch tees "RBSTR", "RBSTK", "RBSTH", "RB90LD", "RB90LU", "RB45L", "RB45T", the stand
+"RBS", the tees "RBT", "RBTH" and the cross "RBC"), a hyphen and a number; every such block is
+referenced exactly once (none is left behind unreferenced) and holds at least two points on
+_KX_CONNECT; the riser tees, 45-degree tees and tees hold three, the crosses four. Every builder
+prefix of the sheet appears. The labels name the angles 0, 45, 90 and 200. One line per problem;
+exit 0 when there is none, 1 otherwise.
 """
 import re
 import sys
@@ -22,9 +26,17 @@ except ImportError:
     sys.exit(1)
 
 NAME = "flex_symbols"
-CELLS = 24 * 4
+ROWS = 80
+CELLS = ROWS * 4
 CONNECT_LAYER = "_KX_CONNECT"
-SYMBOL_NAME = re.compile(r"^(RBL|RBHP|RBHPRR|RBHPHI|RBSLD|RBSLU|RBMS|RBV[A-D]|RB)-\d+$")
+PREFIXES = ("RBL", "RBHPRR", "RBSLD", "RBSLU", "RBMS", "RBVA", "RBVB", "RB", "RBSTD",
+            "RBSTU", "RBSTR", "RBSTK", "RBSTH", "RB90LD", "RB90LU", "RB45L", "RB45T", "RBS",
+            "RBT", "RBTH", "RBC")
+NAMES = PREFIXES + ("RBHP", "RBHPHI")
+SYMBOL_NAME = re.compile(r"^(" + "|".join(sorted(NAMES, key=len, reverse=True)) + r")-\d+$")
+# Connection points a block of the prefix holds at least (a riser-up tee from the shape program
+# has two: its third point stays as drawn).
+MIN_POINTS = {"RBSTD": 3, "RB45T": 3, "RBT": 3, "RBTH": 3, "RBC": 4}
 
 
 def main() -> int:
@@ -47,11 +59,16 @@ def main() -> int:
         if block.name not in references:
             problems.append(f"{block.name}: defined but not referenced")
         points = [e for e in block if e.dxftype() == "POINT" and e.dxf.layer == CONNECT_LAYER]
-        if len(points) < 2:
+        prefix = SYMBOL_NAME.match(block.name).group(1)
+        if len(points) < MIN_POINTS.get(prefix, 2):
             problems.append(f"{block.name}: {len(points)} connection points")
+    seen = {SYMBOL_NAME.match(name).group(1) for name in references}
+    for prefix in PREFIXES:
+        if prefix not in seen:
+            problems.append(f"no block of the prefix {prefix}")
     labels = [e.dxf.text for e in msp.query("TEXT")]
     for angle in ("0", "45", "90", "200"):
-        if sum(1 for t in labels if t.endswith(f" {angle}")) != 24:
+        if sum(1 for t in labels if t.endswith(f" {angle}")) != ROWS:
             problems.append(f"labels at {angle} degrees: not one per row")
     for problem in problems:
         print(f"{NAME}: {problem}")
