@@ -8,6 +8,8 @@
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "pipe_palette_fixture.h"
@@ -370,6 +372,74 @@ TEST_F(PipeRouteDrawTest, ARouteFedToTheCallbacksEqualsTheScriptedOne)
     EXPECT_EQ(View().m_routeParts, fed);
     EXPECT_EQ(Groups(fed[0]).size(), 1u);
     EXPECT_EQ(Groups(fed[2]), Groups(fed[0])) << "one route group";
+}
+
+TEST_F(PipeRouteDrawTest, TheRouteMarkSpansTheBandAndEachPieceStartsWhereTheLastEnded)
+{
+    // Drawn double-line, the route-mark block before the band is what the user sees of the next
+    // piece: at each move it runs along the band; each commit makes its piece from it once.
+    View().m_strHeight = L"2500";
+    duct::controls::SetCheck(Control(pipe_ids::kSingleDoubleCheck), true);
+    const auto rounded = [](const host::Point3d& p) {
+        return std::make_pair(std::lround(p.x), std::lround(p.y));
+    };
+    // The mark's connection points in the drawing, the nearer to the band's start first.
+    const auto markEnds = [&rounded](CDrag& set) {
+        std::vector<std::pair<long, long>> ends;
+        const auto* mark = dynamic_cast<host::BlockReference*>(set.At(set.Length() - 2));
+        if (mark == nullptr)
+            return ends;
+        auto block = host::OpenForRead<host::BlockRecord>(mark->BlockRecordId());
+        for (const host::ObjectId member : block->EntityIds())
+            if (auto point = host::OpenForRead<host::PointEntity>(member);
+                point && point->Layer() == KXCONECT_LAYER)
+                ends.push_back(rounded(mark->BlockTransform() * point->Position()));
+        return ends;
+    };
+    using Ends2 = std::vector<std::pair<long, long>>;
+    PipeComn_RegisterDragCallback();
+    CDrag drag;
+    drag.Data().drag = &drag;
+    (void)drag.Append(new host::Line(host::Point3d{}, host::Point3d{}), L"RT x", 1);
+    host::ObjectIdList& parts = View().m_routeParts;
+    parts.clear();
+    const auto send = [&](double x, double y, int phase) {
+        drag.Data().point = host::Point3d(x, y, 0);
+        for (const PipeDragCallback callback : PipeDragCallbackList())
+            if (callback(&drag.Data(), &parts, &View(), phase) != 1)
+                break;
+    };
+    send(0, 0, 1);
+    send(1500, 1500, 0);
+    send(3000, 3000, 0);
+    EXPECT_EQ(markEnds(drag), (Ends2{{0, 0}, {3000, 3000}}));
+    send(2000, 3000, 0);
+    EXPECT_EQ(markEnds(drag), (Ends2{{0, 0}, {2000, 3000}})) << "a shorter band, turned back";
+    send(3000, 3000, 0);
+    send(3000, 3000, 1);
+    send(2000, 4500, 0);
+    send(1000, 6000, 0);
+    EXPECT_EQ(markEnds(drag), (Ends2{{3000, 3000}, {1000, 6000}}));
+    send(1000, 6000, 1);
+    drag.RemoveAll(1);
+    const host::ObjectIdList pieces = Pieces();
+    ASSERT_EQ(pieces.size(), 2u);
+    const std::vector<Ends2> expected{{{0, 0}, {3000, 3000}}, {{3000, 3000}, {1000, 6000}}};
+    const wchar_t* lengths[] = {L"4243", L"3606"};
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::vector<host::Point3d> connections;
+        host::ObjectId read = pieces[i];
+        ASSERT_EQ(KxComn_GetConnectPoint(read, connections, KXCONECT_LAYER.c_str(), nullptr), 0);
+        Ends2 ends;
+        for (const host::Point3d& p : connections)
+            ends.push_back(rounded(p));
+        std::sort(ends.begin(), ends.end());
+        Ends2 want = expected[i];
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(ends, want);
+        EXPECT_EQ(Attr(pieces[i], L"S304"), lengths[i]);
+    }
 }
 
 TEST_F(PipeRouteDrawTest, RunsInLineMergeAndARunBackAddsNothing)
