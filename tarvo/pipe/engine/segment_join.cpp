@@ -14,6 +14,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/shared/block_routines.h"
 #include "tarvo/app/shared/support_heights.h"
 #include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/pipe/common/pipe_common.h"
@@ -334,6 +335,34 @@ void MeetLevelEnd(host::ObjectId piece, host::ObjectId levelEnd)
         PipeComn_Draw3DOne(piece, 2, 0);
 }
 
+// Riser symbols joined in a section drawn with a slope orientation of at most 2 (any plan
+// drawing too) take their block's layer for their entities.
+bool RelayersRisers(CPipeView* palette)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    return palette == nullptr || reads == nullptr || reads->SectionSlope(*palette) <= 2;
+}
+
+// A riser tee before the joined riser symbol runs both ways: a copy of the symbol going down
+// (S304 "-") stands beside it in its route group.
+void AddRiserTeePartner(host::ObjectId riser, host::ObjectId tee, bool relayer)
+{
+    const host::ObjectId copy = KxceComn_DuplicatePartBlock(riser);
+    if (copy.IsNull())
+        return;
+    WriteAttribute(copy, L"S304", L"-");
+    host::ObjectId group = RuleComn_getGroupID(riser, kJoinGroupKind);
+    if (group.IsNull())
+        group = RuleComn_getGroupID(tee, kJoinGroupKind);
+    if (!group.IsNull() && RuleComn_getGroupID(copy, kJoinGroupKind) != group) {
+        std::wstring name;
+        (void)RootComn_AddGroupMember(group, copy, name);
+    }
+    PipeComn_Draw3DOne(copy, 2, 0);
+    if (relayer)
+        (void)KxceComn_FixBlockLayers(copy);
+}
+
 // j = 7: the segment ends at the riser symbol's insertion point.
 void JoinRiser(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
                const host::Point3d& h)
@@ -354,15 +383,20 @@ void JoinRiser(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palett
     (void)PipeComn_CommitDragParts(drag, routeParts, palette, nullptr, flags, nullptr, nullptr);
     routeParts.push_back(riser);
     state.m_endPartID = host::ObjectId{};
+    const bool relayer = RelayersRisers(palette);
+    if (relayer)
+        (void)KxceComn_FixBlockLayers(riser);
     if (routeParts.size() >= 2) {
         const host::ObjectId before = routeParts[routeParts.size() - 2];
         JoinGroupOf(before, riser);
         const int kind = PipeComn_GetPartKind(before);
         if ((kind == 5 || kind == 6 || kind == 10 || kind == 11) &&
             PartAttribute(riser, L"S401").empty()) {
+            const std::wstring name = tarvo::pipe::PartNameOfId(before);
             WriteAttribute(riser, L"S401", PartAttribute(before, L"S401"));
-            WriteAttribute(riser, L"S304",
-                           tarvo::pipe::PartNameOfId(before).starts_with(L"RBSLU") ? L"-" : L"+");
+            WriteAttribute(riser, L"S304", name.starts_with(L"RBSLU") ? L"-" : L"+");
+            if (name.starts_with(L"RBSTU"))
+                AddRiserTeePartner(riser, before, relayer);
             PipeComn_Draw3DOne(riser, 2, 0);
         } else if (kind == kJoinLevelEnd && routeParts.size() >= 3) {
             MeetLevelEnd(routeParts[routeParts.size() - 3], before);
