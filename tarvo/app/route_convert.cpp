@@ -170,6 +170,10 @@ void DrawConnection(int from, bool atStart, const host::Point3d& point, int to, 
         target = through;
     CDrag::AddAuto(atStart ? connections.front() : connections.back(), piece);
     CDrag::AddAuto(point, target);
+    // The pipe drawing types its automatic points, and a typed point picks nothing: the target
+    // waits as a pick for the end point, so that the pipe joins it with its tee.
+    if (!target.IsNull())
+        CDrag::AddAutoPick(point, target);
     StartDrawingNotifications(2);
     CDrag::notifyFunc(nullptr, &RouteConnectionSample, nullptr, nullptr);
     RunAutomaticPipeDrawing();
@@ -216,6 +220,7 @@ void ResetRouteConversion()
     RouteConversionState() = RouteConversion{};
     pipePaletteInteractive = true;
     CDrag::ClearAuto();
+    CDrag::ClearAutoPicks();
     CDrag::notifyFunc(nullptr, nullptr, nullptr, nullptr);
 }
 
