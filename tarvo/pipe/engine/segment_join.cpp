@@ -8,6 +8,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
@@ -22,6 +23,7 @@
 #include "tarvo/pipe/engine/commit_drag_parts.h"
 #include "tarvo/pipe/engine/drag_fitting_dispatch.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
+#include "tarvo/pipe/engine/fitting_placements.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
@@ -405,13 +407,77 @@ void JoinRiser(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palett
     PipeComn_RedoSlopeChain(routeParts, palette);
 }
 
-// j = 0: the route ends at the equipment's port; a route piece at the end rises to the
-// equipment's support height there.
-void JoinEquipment(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
-                   const host::Point3d& t)
+// The part leaves every group it is a member of.
+void LeaveAllGroups(host::ObjectId part)
+{
+    int count = 0;
+    host::ObjectIdList groups;
+    host::StringList names;
+    std::vector<int> kinds;
+    (void)RootComn_GetRootGroups5(part, count, groups, names, kinds, 0, 0);
+    for (const host::ObjectId group : groups)
+        (void)RootComn_DelGroupMember(group, part);
+}
+
+// j = 0 with the equipment-riser box on 1 or 2: the route rises or drops to the equipment's
+// port through the slope section placed there: the riser symbol is committed onto the equipment
+// alone (so that its records take the equipment's port height), then the bend onto the route's
+// last piece. The riser takes its size from the port and the route becomes one group.
+void JoinEquipmentRiser(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
+                        const host::Point3d& h, const host::Point3d& t)
 {
     PipeDragState& state = PipeDrag();
     const host::ObjectId equipment = state.m_endPartID;
+    CDrag& set = *drag->drag;
+    (void)PipeComn_DragFittings(state.m_shapeIndex, 0, 1, drag, t, palette, equipment, 0, nullptr);
+    host::Line section(t, h);
+    (void)PipeComn_DragPlaceSlopeSection(drag, palette, &section, equipment);
+    if (set.Length() < 2 || routeParts.empty()) {
+        set.RemoveAll(1);
+        return;
+    }
+    // The bend and the riser symbol trade places; the riser is committed first, by itself.
+    (void)set.Change(0, 1);
+    int bendShown = 0;
+    (void)set.At(1, &bendShown, nullptr);
+    set.SetEntEnable(1, 0);
+    host::ObjectIdList atEquipment{equipment};
+    CommitFlags first;
+    first.clearPreview = 0;
+    first.refreshSection = 0;
+    (void)PipeComn_CommitDragParts(drag, atEquipment, palette, nullptr, first, nullptr, nullptr);
+    const host::ObjectId riser = atEquipment.size() > 1 ? atEquipment.back() : host::ObjectId{};
+    set.SetEntEnable(0, 0);
+    set.SetEntEnable(1, bendShown);
+    CommitFlags then;
+    then.refreshSection = PipeComn_InLinkedSection() ? 0 : 1;
+    (void)PipeComn_CommitDragParts(drag, routeParts, palette, nullptr, then, nullptr, nullptr);
+    if (riser.IsNull())
+        return;
+    routeParts.push_back(riser);
+    PipeComn_TakeSizeFromPort(riser, equipment, t);
+    LeaveAllGroups(riser);
+    const auto* reads = tarvo::pipe::PaletteReads();
+    host::ObjectIdList groups;
+    if (palette != nullptr && reads != nullptr)
+        groups = reads->RouteGroups(*palette);
+    (void)RootComn_MakeGroup(routeParts, groups);
+    if (PipeComn_InLinkedSection())
+        PipeComn_SectionLinkAfterCommit(routeParts, palette, 2);
+}
+
+// j = 0: the route ends at the equipment's port; a route piece at the end rises to the
+// equipment's support height there.
+void JoinEquipment(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
+                   const host::Point3d& h, const host::Point3d& t)
+{
+    PipeDragState& state = PipeDrag();
+    const host::ObjectId equipment = state.m_endPartID;
+    if (const auto* reads = tarvo::pipe::PaletteReads(); palette != nullptr && reads != nullptr) {
+        const int riser = reads->RiserSelection(*palette);
+        if (riser == 1 || riser == 2)
+            JoinEquipmentRiser(drag, routeParts, palette, h, t);
+    }
     if (!routeParts.empty() && PipeComn_GetPartKind(routeParts.back()) == kJoinRoutePiece) {
         const host::ObjectId last = routeParts.back();
         const double support = KxceComn_UpdateSupportPoint(equipment, t, 5);
@@ -496,7 +562,7 @@ int PipeComn_JoinEndPart(dragdata* drag, host::ObjectIdList& routeParts, CPipeVi
     if (kind == kJoinRiser)
         JoinRiser(drag, routeParts, palette, segmentStart);
     else if (kind == kJoinEquipment)
-        JoinEquipment(drag, routeParts, palette, segmentEnd);
+        JoinEquipment(drag, routeParts, palette, segmentStart, segmentEnd);
     else
         JoinOtherPart(routeParts, palette);
     if (!state.m_endPartID.IsNull()) {
