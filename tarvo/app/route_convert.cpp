@@ -177,6 +177,8 @@ void DrawConnection(int from, bool atStart, const host::Point3d& point, int to, 
     StartDrawingNotifications(2);
     CDrag::notifyFunc(nullptr, &RouteConnectionSample, nullptr, nullptr);
     RunAutomaticPipeDrawing();
+    // A drawing that never ran its drag leaves no pick behind for a later one.
+    CDrag::ClearAutoPicks();
     CDrag::notifyFunc(nullptr, nullptr, nullptr, nullptr);
 }
 
