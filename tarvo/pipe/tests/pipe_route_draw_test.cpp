@@ -537,6 +537,46 @@ TEST_F(PipeRouteDrawTest, APieceOfTheOtherLineKindTakesThePalettesStyleOfThatKin
     }
 }
 
+TEST_F(PipeRouteDrawTest, APieceDrawnOnFromAFittingStartsAtItsPortInEitherLineKind)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    struct Case {
+        const char* name;
+        bool routeMark;  // drawn double-line: the route-mark block is the piece shown
+    };
+    const Case cases[] = {{"single-line", false}, {"double-line", true}};
+    double x = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // An elbow at (x,0) whose port up lies at (x,250); the next piece runs up to (x,3000).
+        const host::ObjectId elbow =
+            builder.Elbow({x, 0, 0}, {{x - 250, 0, 0}, {x, 250, 0}});
+        CDrag drag;
+        drag.Data().drag = &drag;
+        drag.Data().point = host::Point3d(x, 3000, 0);
+        ASSERT_NE(PipeComn_DragStartSet({x, 0, 0}, {x, 3000, 0}, &drag.Data(), &View(), 0),
+                  nullptr);
+        ASSERT_EQ(drag.Length(), 2);
+        drag.SetEntEnable(0, c.routeMark ? 1 : 0);
+        drag.SetEntEnable(1, c.routeMark ? 0 : 1);
+        host::ObjectIdList placed{elbow};
+        (void)PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
+                                       nullptr, nullptr);
+        ASSERT_EQ(placed.size(), 2u);
+        std::vector<host::Point3d> ends;
+        host::ObjectId read = placed[1];
+        ASSERT_EQ(KxComn_GetConnectPoint(read, ends, KXCONECT_LAYER.c_str(), nullptr), 0);
+        ASSERT_EQ(ends.size(), 2u);
+        const double low = std::min(ends[0].y, ends[1].y);
+        const double high = std::max(ends[0].y, ends[1].y);
+        EXPECT_NEAR(low, 250.0, 1e-6) << "the piece starts at the elbow's port";
+        EXPECT_NEAR(high, 3000.0, 1e-6);
+        EXPECT_NEAR(ends[0].x, x, 1e-6);
+        EXPECT_EQ(Attr(placed[1], L"S304"), L"3000") << "counted from the elbow's centre";
+        x += 10000.0;
+    }
+}
+
 TEST_F(PipeRouteDrawTest, WithBendCoversTheDragFollowsTheNewPiecesAngle)
 {
     for (const wchar_t* option : {L"ON", L"OFF"}) {
