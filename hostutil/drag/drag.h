@@ -170,6 +170,12 @@ public:
     // Forgets the automatic points and their objects, as the end of a drag does; for a drawing
     // that takes them without running a drag loop.
     static void ClearAuto();
+    // A pick waiting for its point: the next point the drag gets within 0.5 of point (typed or
+    // not) picks id there, as a pick under the cursor would. For a drawing that hands its
+    // automatic points to the drag as typed text, which picks nothing itself. The end of a drag
+    // forgets the picks; ClearAuto leaves them.
+    static void AddAutoPick(const host::Point3d& point, host::ObjectId id);
+    static void ClearAutoPicks();
     // The class-wide notification functions notifyFunc installed; null where none is.
     static void GetNotifyFunc(DragVoidFunc* move, DragVoidFunc* ok, DragVoidFunc* cancel,
                               DragVoidFunc* previous);

@@ -156,6 +156,16 @@ void CDrag::ClearAuto()
     Shared().autoIds.clear();
 }
 
+void CDrag::AddAutoPick(const host::Point3d& point, host::ObjectId id)
+{
+    Shared().autoPicks.emplace_back(point, id);
+}
+
+void CDrag::ClearAutoPicks()
+{
+    Shared().autoPicks.clear();
+}
+
 void CDrag::GetNotifyFunc(DragVoidFunc* move, DragVoidFunc* ok, DragVoidFunc* cancel,
                           DragVoidFunc* previous)
 {

@@ -319,5 +319,6 @@ void CDrag::Destruct(double angbase, int shortcutMenu)
     m_autoSent = 0;
     Shared().autoPoints.clear();
     Shared().autoIds.clear();
+    Shared().autoPicks.clear();
     m_options.clear();
 }

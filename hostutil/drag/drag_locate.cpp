@@ -19,6 +19,11 @@
 #include "host/geom/lines.h"
 #include "host/ui/key_state.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
 using hostutil::drag::CallClass;
 using hostutil::drag::HasOwner;
 using hostutil::drag::OwnerMove;
@@ -151,20 +156,61 @@ bool CDrag::ConsumeInitialObject()
     return true;
 }
 
+namespace {
+
+// The waiting pick for the point (nearer than 0.5 in plan), taken off the list.
+std::optional<std::pair<host::Point3d, host::ObjectId>> TakeAutoPick(const host::Point3d& at)
+{
+    auto& picks = hostutil::drag::Shared().autoPicks;
+    const auto it = std::find_if(picks.begin(), picks.end(), [&at](const auto& pick) {
+        return std::hypot(pick.first.x - at.x, pick.first.y - at.y) < 0.5;
+    });
+    if (it == picks.end())
+        return std::nullopt;
+    auto pick = *it;
+    picks.erase(it);
+    return pick;
+}
+
+}  // namespace
+
 // True when an automatic point with an object was consumed; nextPass when the point is not
 // to be accepted.
 bool CDrag::ConsumeAutomaticPoint(bool& nextPass)
 {
     nextPass = false;
     auto& points = Shared().autoPoints;
-    if (m_transmitted >= static_cast<int>(points.size()))
-        return false;
+    dragdata& d = Data();
+    if (m_transmitted >= static_cast<int>(points.size())) {
+        // A pick waiting for this point: the point picks its part; when the owner does not end
+        // the drag there, the point is taken as it came.
+        const auto pick = TakeAutoPick(d.point);
+        if (!pick || pick->second.IsNull())
+            return false;
+        StartOverWhenFull(*this, d);
+        const host::Point3d came = d.point;
+        d.point = pick->first;
+        d.locate.id = pick->second;
+        d.locate.ids.push_back(pick->second);
+        d.locate.points.push_back(pick->first);
+        SendNotify(DRAGMSG_MOVE, 0, d);
+        CallClass(Shared().moveFunc, d);
+        OwnerMove(*this, 1);
+        SendNotify(DRAGMSG_MOVE, 1, d);
+        if (d.terminate == 0) {
+            locateClear();
+            d.point = came;
+            return false;
+        }
+        d.point = d.terminatePoint;
+        OwnerMove(*this, 0);
+        return true;
+    }
     const host::Point3d point = points[m_transmitted];
     const host::ObjectId id = Shared().autoIds[m_transmitted];
     ++m_transmitted;
     if (id.IsNull())
         return false;
-    dragdata& d = Data();
     StartOverWhenFull(*this, d);
     d.locate.id = id;
     d.locate.ids.push_back(id);

@@ -25,6 +25,7 @@ struct ClassState {
     int autoPickMode = 0;
     std::vector<host::Point3d> autoPoints;
     host::ObjectIdList autoIds;
+    std::vector<std::pair<host::Point3d, host::ObjectId>> autoPicks;
     host::Document* activeDocument = nullptr;
     CDrag* running = nullptr;                           // the drag in its loop
     CDrag* filterDrag = nullptr;                        // the drag the input-point filter serves

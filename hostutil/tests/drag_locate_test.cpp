@@ -298,6 +298,57 @@ TEST_F(DragTest, AutomaticPointsAreTypedThenConsumedWithTheirObjects)
     EXPECT_EQ(host::InputQueue::Get().Size(), 1u);  // the Esc
 }
 
+TEST_F(DragTest, AWaitingPickPicksAtTheTypedPointItWaitsFor)
+{
+    const host::ObjectId line = AddLine(host::Point3d(0, 0, 0), host::Point3d(50, 0, 0));
+    struct Case {
+        const char* name;
+        const wchar_t* typed;
+        bool terminate;  // the owner ends the drag at (20,0) on the pick
+        host::Point3d accepted;
+        host::ObjectIdList picked;
+    };
+    const Case cases[] = {
+        {"at the pick's point, ended there by the owner", L"8,0", true, {20, 0, 0}, {line}},
+        {"at the pick's point, the owner goes on", L"8.2,0.1", false, {8.2, 0.1, 0}, {line}},
+        {"elsewhere: no pick", L"30,0", true, {30, 0, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::InputQueue::Get().Clear();
+        CDrag drag;
+        RecordingWindow owner("owner");
+        host::ObjectIdList picked;
+        host::Point3d accepted;
+        host::ObjectIdList pickedAtAccept{line};
+        owner.replies[DRAGMSG_MOVE] = [&](dragdata& d, host::WParam wParam) -> host::LResult {
+            if (wParam == 1 && !d.locate.ids.empty()) {
+                picked = d.locate.ids;
+                if (c.terminate) {
+                    drag.Terminate();
+                    drag.SetTerminatePoint(host::Point3d(20, 0, 0));
+                }
+            }
+            return 0;
+        };
+        owner.replies[DRAGMSG_ACCEPT] = [&](dragdata& d, host::WParam) -> host::LResult {
+            accepted = d.point;
+            pickedAtAccept = d.locate.ids;
+            return 0;
+        };
+        drag.Append(PreviewLine());
+        CDrag::AddAuto(host::Point3d(8, 0, 0), line);
+        CDrag::AddAutoPick(host::Point3d(8, 0, 0), line);
+        CDrag::ClearAuto();  // as a drawing does that types its automatic points
+        Type(c.typed);
+        EXPECT_EQ(drag.Dynamic(&owner, L"P"), 0);
+        EXPECT_EQ(picked, c.picked);
+        EXPECT_TRUE(accepted.IsEqualTo(c.accepted)) << accepted.x << "," << accepted.y;
+        if (!c.terminate)
+            EXPECT_TRUE(pickedAtAccept.empty()) << "a pick the owner did not end at is cleared";
+    }
+}
+
 TEST_F(DragTest, APaletteButtonTriggersKeywordFOfTheRunningDrag)
 {
     RecordingWindow owner("owner");

@@ -170,9 +170,15 @@ void DrawConnection(int from, bool atStart, const host::Point3d& point, int to, 
         target = through;
     CDrag::AddAuto(atStart ? connections.front() : connections.back(), piece);
     CDrag::AddAuto(point, target);
+    // The pipe drawing types its automatic points, and a typed point picks nothing: the target
+    // waits as a pick for the end point, so that the pipe joins it with its tee.
+    if (!target.IsNull())
+        CDrag::AddAutoPick(point, target);
     StartDrawingNotifications(2);
     CDrag::notifyFunc(nullptr, &RouteConnectionSample, nullptr, nullptr);
     RunAutomaticPipeDrawing();
+    // A drawing that never ran its drag leaves no pick behind for a later one.
+    CDrag::ClearAutoPicks();
     CDrag::notifyFunc(nullptr, nullptr, nullptr, nullptr);
 }
 
@@ -216,6 +222,7 @@ void ResetRouteConversion()
     RouteConversionState() = RouteConversion{};
     pipePaletteInteractive = true;
     CDrag::ClearAuto();
+    CDrag::ClearAutoPicks();
     CDrag::notifyFunc(nullptr, nullptr, nullptr, nullptr);
 }
 

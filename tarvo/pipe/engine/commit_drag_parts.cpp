@@ -298,10 +298,14 @@ void CommitLine(CommitRun& run, const host::Line& line, const PreviewText& text)
 void CommitRouteMark(CommitRun& run, host::BlockReference& mark, const host::Line& line,
                      const PreviewText& text)
 {
-    const host::Point3d start(line.Start().x, line.Start().y, 0.0);
     const host::Point3d end(line.End().x, line.End().y, 0.0);
+    // After a fitting the piece starts at its port, its length counted from the fitting's centre,
+    // as a straight piece's is.
+    const host::Point3d start = PipeComn_PieceStartAfterFitting(
+        *run.placed, host::Point3d(line.Start().x, line.Start().y, 0.0), end);
     if (start.DistanceTo(end) <= kCommitTolerance)
         return;
+    const host::Point3d lengthStart = PipeComn_PieceLengthStartAfterFitting(*run.placed, start);
     if (MergeIntoPrevious(run, start, end, text.lineFlag))
         return;
     auto reference = std::make_unique<host::BlockReference>(start, mark.BlockRecordId());
@@ -316,7 +320,7 @@ void CommitRouteMark(CommitRun& run, host::BlockReference& mark, const host::Lin
                                       ? reads->MaterialBoxText(*run.palette)
                                       : std::wstring();
     if (auto open = host::OpenForWrite<host::BlockReference>(piece))
-        (void)PipeComn_UpdateSizeHeightNotes({start, end, start, end}, *open, 0, size.c_str(),
+        (void)PipeComn_UpdateSizeHeightNotes({start, end, lengthStart, end}, *open, 0, size.c_str(),
                                              height.c_str(), material.c_str(),
                                              HeightCode(run.palette), nullptr);
     PipeComn_RemoveXData(piece, L"T_ATT");
@@ -332,7 +336,7 @@ void CommitRouteMark(CommitRun& run, host::BlockReference& mark, const host::Lin
     part.lineFlag = text.lineFlag;
     part.flagText = text.flagText;
     part.start = start;
-    part.lengthText = host::Format(L"%.*g", 15, std::round(start.DistanceTo(end)));
+    part.lengthText = host::Format(L"%.*g", 15, std::round(lengthStart.DistanceTo(end)));
     PipeComn_WritePartRecords(part, *run.placed, run.palette);
     // A header the route starts from may turn to the piece, which is then rebuilt.
     PipeComn_FinishCommittedPart(run.drag, *run.placed, run.palette, piece);

@@ -222,6 +222,16 @@ void RebuildPreview(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* p
     PipeComn_ToggleLastPair(drag, palette);
 }
 
+// Step A.3: the route-mark piece before the rubber band follows it, with its notes.
+void FollowRouteMark(CDrag& set, const host::Line& band)
+{
+    const int before = set.Length() - 2;
+    if (before < 0 || !tarvo::pipe::PreviewPartName(set, before).starts_with(L"RTM"))
+        return;
+    if (host::BlockReference* mark = tarvo::pipe::PreviewBlock(set, before))
+        (void)tarvo::pipe::FitPreviewRouteMark(*mark, band.Start(), band.End());
+}
+
 // Step A: the cursor moved.
 void FollowCursor(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
                   host::Line* band)
@@ -233,6 +243,7 @@ void FollowCursor(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
     if (std::fabs(start.z - drag->point.z) < 0.1)
         (void)band->SetEnd(drag->point);
     PipeComn_ToggleLastPair(drag, palette);
+    FollowRouteMark(*drag->drag, *band);
     const PaletteNow now = ReadPalette(palette);
     if (routeParts.empty()) {
         if (now.doubleLine != state.m_doubleLine)

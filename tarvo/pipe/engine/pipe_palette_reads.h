@@ -263,7 +263,9 @@ public:
     virtual bool SectionDrawingAngle(const CPipeView& palette) const = 0;
     virtual int CornerSnap(const CPipeView& palette) const = 0;
     virtual void SetCornerSnap(CPipeView& palette, int value) const = 0;
-    // The section slope orientation and the section base point.
+    // The section slope orientation (1 or 2, set when a section route starts at a riser symbol;
+    // 0 before) and the section base point.
+    virtual int SectionSlope(const CPipeView& palette) const = 0;
     virtual void SetSectionSlope(CPipeView& palette, int orientation) const = 0;
     virtual void SetSectionBasePoint(CPipeView& palette, const host::Point3d& point) const = 0;
     // The direction code of the section direction box (265): "A" to "D" for its arrows ↑ ← ↓ →,

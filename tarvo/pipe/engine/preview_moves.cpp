@@ -6,6 +6,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 
@@ -149,6 +150,20 @@ bool JointDirectionChecked(CPipeView* palette)
 bool RoutePieceEnds(host::ObjectId piece, host::Point3d& a, host::Point3d& b)
 {
     return RuleComn_rootPoint(piece, a, b, false) == 0;
+}
+
+int FitPreviewRouteMark(host::BlockReference& mark, const host::Point3d& start,
+                        const host::Point3d& end)
+{
+    const double length = start.DistanceTo(end);
+    if (length <= 0.5)
+        return 0;
+    const host::Point3d along(start.x + length, start.y, start.z);
+    if (PipeComn_UpdateSizeHeightNotes({start, along, start, along}, mark, 1, nullptr, nullptr,
+                                       nullptr, -1, nullptr) != 0)
+        return -1;
+    (void)mark.SetRotationRad(std::atan2(end.y - start.y, end.x - start.x));
+    return 0;
 }
 
 }  // namespace tarvo::pipe

@@ -59,4 +59,12 @@ bool JointDirectionChecked(CPipeView* palette);
 // The two ends of a route piece (its route line); false when it is none.
 bool RoutePieceEnds(host::ObjectId piece, host::Point3d& a, host::Point3d& b);
 
+// Fits the route-mark block of the preview to the line start-end. The block is stretched along
+// its own x axis and only the reference is turned: the commit makes its piece from the same
+// block and stretches and turns it once more, which needs the block laid along x. Nothing for a
+// line of 0.5 or less (a block stretched to nothing could not be stretched again). 0; -1 when
+// the block cannot be stretched.
+int FitPreviewRouteMark(host::BlockReference& mark, const host::Point3d& start,
+                        const host::Point3d& end);
+
 }  // namespace tarvo::pipe

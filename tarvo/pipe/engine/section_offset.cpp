@@ -6,7 +6,6 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
@@ -155,7 +154,6 @@ bool PipeComn_ShiftForSectionReference(dragdata* drag, CPipeView* palette, host:
     (void)rubberBand->SetEnd(end);
     if (set.Length() >= 2)
         if (host::BlockReference* before = PreviewBlock(set, set.Length() - 2))
-            (void)PipeComn_UpdateSizeHeightNotes({start, end, start, end}, *before, 1, nullptr,
-                                                 nullptr, nullptr, -1, nullptr);
+            (void)FitPreviewRouteMark(*before, start, end);
     return true;
 }

@@ -8,12 +8,14 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/shared/block_routines.h"
 #include "tarvo/app/shared/support_heights.h"
 #include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/pipe/common/pipe_common.h"
@@ -21,6 +23,7 @@
 #include "tarvo/pipe/engine/commit_drag_parts.h"
 #include "tarvo/pipe/engine/drag_fitting_dispatch.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
+#include "tarvo/pipe/engine/fitting_placements.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
@@ -334,6 +337,34 @@ void MeetLevelEnd(host::ObjectId piece, host::ObjectId levelEnd)
         PipeComn_Draw3DOne(piece, 2, 0);
 }
 
+// Riser symbols joined in a section drawn with a slope orientation of at most 2 (any plan
+// drawing too) take their block's layer for their entities.
+bool RelayersRisers(CPipeView* palette)
+{
+    const auto* reads = tarvo::pipe::PaletteReads();
+    return palette == nullptr || reads == nullptr || reads->SectionSlope(*palette) <= 2;
+}
+
+// A riser tee before the joined riser symbol runs both ways: a copy of the symbol going down
+// (S304 "-") stands beside it in its route group.
+void AddRiserTeePartner(host::ObjectId riser, host::ObjectId tee, bool relayer)
+{
+    const host::ObjectId copy = KxceComn_DuplicatePartBlock(riser);
+    if (copy.IsNull())
+        return;
+    WriteAttribute(copy, L"S304", L"-");
+    host::ObjectId group = RuleComn_getGroupID(riser, kJoinGroupKind);
+    if (group.IsNull())
+        group = RuleComn_getGroupID(tee, kJoinGroupKind);
+    if (!group.IsNull() && RuleComn_getGroupID(copy, kJoinGroupKind) != group) {
+        std::wstring name;
+        (void)RootComn_AddGroupMember(group, copy, name);
+    }
+    PipeComn_Draw3DOne(copy, 2, 0);
+    if (relayer)
+        (void)KxceComn_FixBlockLayers(copy);
+}
+
 // j = 7: the segment ends at the riser symbol's insertion point.
 void JoinRiser(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
                const host::Point3d& h)
@@ -354,15 +385,20 @@ void JoinRiser(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palett
     (void)PipeComn_CommitDragParts(drag, routeParts, palette, nullptr, flags, nullptr, nullptr);
     routeParts.push_back(riser);
     state.m_endPartID = host::ObjectId{};
+    const bool relayer = RelayersRisers(palette);
+    if (relayer)
+        (void)KxceComn_FixBlockLayers(riser);
     if (routeParts.size() >= 2) {
         const host::ObjectId before = routeParts[routeParts.size() - 2];
         JoinGroupOf(before, riser);
         const int kind = PipeComn_GetPartKind(before);
         if ((kind == 5 || kind == 6 || kind == 10 || kind == 11) &&
             PartAttribute(riser, L"S401").empty()) {
+            const std::wstring name = tarvo::pipe::PartNameOfId(before);
             WriteAttribute(riser, L"S401", PartAttribute(before, L"S401"));
-            WriteAttribute(riser, L"S304",
-                           tarvo::pipe::PartNameOfId(before).starts_with(L"RBSLU") ? L"-" : L"+");
+            WriteAttribute(riser, L"S304", name.starts_with(L"RBSLU") ? L"-" : L"+");
+            if (name.starts_with(L"RBSTU"))
+                AddRiserTeePartner(riser, before, relayer);
             PipeComn_Draw3DOne(riser, 2, 0);
         } else if (kind == kJoinLevelEnd && routeParts.size() >= 3) {
             MeetLevelEnd(routeParts[routeParts.size() - 3], before);
@@ -371,13 +407,77 @@ void JoinRiser(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palett
     PipeComn_RedoSlopeChain(routeParts, palette);
 }
 
-// j = 0: the route ends at the equipment's port; a route piece at the end rises to the
-// equipment's support height there.
-void JoinEquipment(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
-                   const host::Point3d& t)
+// The part leaves every group it is a member of.
+void LeaveAllGroups(host::ObjectId part)
+{
+    int count = 0;
+    host::ObjectIdList groups;
+    host::StringList names;
+    std::vector<int> kinds;
+    (void)RootComn_GetRootGroups5(part, count, groups, names, kinds, 0, 0);
+    for (const host::ObjectId group : groups)
+        (void)RootComn_DelGroupMember(group, part);
+}
+
+// j = 0 with the equipment-riser box on 1 or 2: the route rises or drops to the equipment's
+// port through the slope section placed there: the riser symbol is committed onto the equipment
+// alone (so that its records take the equipment's port height), then the bend onto the route's
+// last piece. The riser takes its size from the port and the route becomes one group.
+void JoinEquipmentRiser(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
+                        const host::Point3d& h, const host::Point3d& t)
 {
     PipeDragState& state = PipeDrag();
     const host::ObjectId equipment = state.m_endPartID;
+    CDrag& set = *drag->drag;
+    (void)PipeComn_DragFittings(state.m_shapeIndex, 0, 1, drag, t, palette, equipment, 0, nullptr);
+    host::Line section(t, h);
+    (void)PipeComn_DragPlaceSlopeSection(drag, palette, &section, equipment);
+    if (set.Length() < 2 || routeParts.empty()) {
+        set.RemoveAll(1);
+        return;
+    }
+    // The bend and the riser symbol trade places; the riser is committed first, by itself.
+    (void)set.Change(0, 1);
+    int bendShown = 0;
+    (void)set.At(1, &bendShown, nullptr);
+    set.SetEntEnable(1, 0);
+    host::ObjectIdList atEquipment{equipment};
+    CommitFlags first;
+    first.clearPreview = 0;
+    first.refreshSection = 0;
+    (void)PipeComn_CommitDragParts(drag, atEquipment, palette, nullptr, first, nullptr, nullptr);
+    const host::ObjectId riser = atEquipment.size() > 1 ? atEquipment.back() : host::ObjectId{};
+    set.SetEntEnable(0, 0);
+    set.SetEntEnable(1, bendShown);
+    CommitFlags then;
+    then.refreshSection = PipeComn_InLinkedSection() ? 0 : 1;
+    (void)PipeComn_CommitDragParts(drag, routeParts, palette, nullptr, then, nullptr, nullptr);
+    if (riser.IsNull())
+        return;
+    routeParts.push_back(riser);
+    PipeComn_TakeSizeFromPort(riser, equipment, t);
+    LeaveAllGroups(riser);
+    const auto* reads = tarvo::pipe::PaletteReads();
+    host::ObjectIdList groups;
+    if (palette != nullptr && reads != nullptr)
+        groups = reads->RouteGroups(*palette);
+    (void)RootComn_MakeGroup(routeParts, groups);
+    if (PipeComn_InLinkedSection())
+        PipeComn_SectionLinkAfterCommit(routeParts, palette, 2);
+}
+
+// j = 0: the route ends at the equipment's port; a route piece at the end rises to the
+// equipment's support height there.
+void JoinEquipment(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette,
+                   const host::Point3d& h, const host::Point3d& t)
+{
+    PipeDragState& state = PipeDrag();
+    const host::ObjectId equipment = state.m_endPartID;
+    if (const auto* reads = tarvo::pipe::PaletteReads(); palette != nullptr && reads != nullptr) {
+        const int riser = reads->RiserSelection(*palette);
+        if (riser == 1 || riser == 2)
+            JoinEquipmentRiser(drag, routeParts, palette, h, t);
+    }
     if (!routeParts.empty() && PipeComn_GetPartKind(routeParts.back()) == kJoinRoutePiece) {
         const host::ObjectId last = routeParts.back();
         const double support = KxceComn_UpdateSupportPoint(equipment, t, 5);
@@ -462,7 +562,7 @@ int PipeComn_JoinEndPart(dragdata* drag, host::ObjectIdList& routeParts, CPipeVi
     if (kind == kJoinRiser)
         JoinRiser(drag, routeParts, palette, segmentStart);
     else if (kind == kJoinEquipment)
-        JoinEquipment(drag, routeParts, palette, segmentEnd);
+        JoinEquipment(drag, routeParts, palette, segmentStart, segmentEnd);
     else
         JoinOtherPart(routeParts, palette);
     if (!state.m_endPartID.IsNull()) {

@@ -448,6 +448,11 @@ void PipeViewReads::SelectSectionDirection(CPipeView& palette, const std::wstrin
         ctl::AnnounceSelection(palette.Handle(), ids::kSectionDirectionList, box);
 }
 
+int PipeViewReads::SectionSlope(const CPipeView& palette) const
+{
+    return palette.m_nSectionSlope;
+}
+
 void PipeViewReads::SetSectionSlope(CPipeView& palette, int orientation) const
 {
     palette.m_nSectionSlope = orientation;

@@ -128,6 +128,7 @@ public:
     int ContextMode(const CPipeView& palette) const override;
     std::wstring SectionDirection(const CPipeView& palette) const override;
     void SelectSectionDirection(CPipeView& palette, const std::wstring& code) const override;
+    int SectionSlope(const CPipeView& palette) const override;
     void SetSectionSlope(CPipeView& palette, int orientation) const override;
     void SetSectionBasePoint(CPipeView& palette, const host::Point3d& point) const override;
     void ShowCommittedSize(CPipeView& palette, const std::wstring& size,

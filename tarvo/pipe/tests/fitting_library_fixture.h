@@ -28,6 +28,7 @@ struct ChosenPaletteReads : tarvo::pipe::PipeViewReads {
     std::wstring slopeTable;
     std::wstring slopeSize;
     int heightReference = 1;
+    int riser = 0;  // the equipment-riser box's selection
     bool RadiusBend(const CPipeView&) const override { return radiusBend; }
     bool DoubleLine(const CPipeView&) const override { return doubleLine; }
     double NextHeight3D(const CPipeView&) const override { return nextHeight; }
@@ -35,6 +36,7 @@ struct ChosenPaletteReads : tarvo::pipe::PipeViewReads {
     std::wstring SlopeTable(const CPipeView&) const override { return slopeTable; }
     std::wstring SlopeSizeText(const CPipeView&) const override { return slopeSize; }
     int HeightReference(CPipeView&) const override { return heightReference; }
+    int RiserSelection(const CPipeView&) const override { return riser; }
 };
 
 class FittingLibraryTest : public NewDrawingTest {

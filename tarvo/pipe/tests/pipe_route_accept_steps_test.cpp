@@ -36,6 +36,7 @@
 #include "host/base/encoding.h"
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/editor/document_manager.h"
@@ -44,6 +45,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -888,6 +890,69 @@ TEST_F(PipeRouteJoinTest, AJoinedRiserSymbolEndsTheRouteInTheGroupOfThePartBefor
     const host::ObjectId before = parts[parts.size() - 2];
     ASSERT_FALSE(GroupOf(before).IsNull());
     EXPECT_EQ(GroupOf(before), GroupOf(riser));
+}
+
+TEST_F(PipeRouteJoinTest, ARiserJoinedAfterARiserTeeGetsADownwardPartnerAndTheBlocksLayer)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    struct Case {
+        const char* name;
+        int orientation;  // the palette's section slope orientation
+        bool relayered;   // the riser's outline leaves layer "0"
+    };
+    const Case cases[] = {{"a plan route", 0, true},
+                          {"a section sloped by its start", 2, true},
+                          {"another orientation", 3, false}};
+    double y = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        View().m_nSectionSlope = c.orientation;
+        const host::ObjectId piece = builder.Pipe({0, y, 0}, {4900, y, 0}, L"2500");
+        const host::ObjectId tee = builder.Fitting(L"RBSTU-01", {4950, y, 0},
+                                                   {{4900, y, 0}, {5000, y, 0}}, L"01",
+                                                   {{L"S401", L"2500"}});
+        const host::ObjectId riser =
+            builder.Special({5000, y, 0}, {{5000, y, 0}}, {{L"S401", L""}, {L"S304", L""}});
+        host::ObjectId outline;
+        {
+            auto reference = host::OpenForRead<host::BlockReference>(riser);
+            ASSERT_TRUE(reference);
+            auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+            auto line = std::make_unique<host::Line>(host::Point3d(-50, 0, 0),
+                                                     host::Point3d(50, 0, 0));
+            (void)line->SetLayer(L"0");
+            const auto appended = block->AppendEntity(std::move(line));
+            ASSERT_TRUE(appended);
+            outline = *appended;
+        }
+        host::ObjectId group;
+        ASSERT_EQ(RootComn_CreateNewGroup(L"*", riser, group, false), 0);
+        drag.Data().drag = &drag;
+        parts = {piece, tee};
+        PipeDrag().m_endPartID = riser;
+        EXPECT_EQ(PipeComn_JoinEndPart(&drag.Data(), parts, &View(), {4950, y, 0}, {5000, y, 0}),
+                  1);
+        ASSERT_EQ(parts.back(), riser);
+        EXPECT_EQ(Attr(riser, L"S401"), L"2500");
+        EXPECT_EQ(Attr(riser, L"S304"), L"+") << "a riser tee is no drop";
+        EXPECT_EQ(GroupOf(tee), GroupOf(riser));
+        // The partner: a copy of the riser going down, in the riser's group.
+        host::ObjectIdList partners;
+        auto space = host::OpenForRead<host::BlockRecord>(doc->GetDatabase().ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds())
+            if (id != riser && PipeComn_GetPartKind(id) == 7 && Attr(id, L"S304") == L"-" &&
+                !Erased(id))
+                partners.push_back(id);
+        ASSERT_EQ(partners.size(), 1u);
+        EXPECT_EQ(Attr(partners[0], L"S401"), L"2500");
+        EXPECT_EQ(GroupOf(partners[0]), GroupOf(riser));
+        auto line = host::OpenForRead<host::Entity>(outline);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->Layer() != L"0", c.relayered) << host::ToUtf8(line->Layer());
+        if (auto copied = host::OpenForWrite<host::Entity>(partners[0]))
+            (void)copied->Erase();
+        y += 1000.0;
+    }
 }
 
 TEST_F(PipeRouteJoinTest, APieceInLineAtAnotherHeightIsMetAtItsNearerEnd)

@@ -8,6 +8,8 @@
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "pipe_palette_fixture.h"
@@ -372,6 +374,74 @@ TEST_F(PipeRouteDrawTest, ARouteFedToTheCallbacksEqualsTheScriptedOne)
     EXPECT_EQ(Groups(fed[2]), Groups(fed[0])) << "one route group";
 }
 
+TEST_F(PipeRouteDrawTest, TheRouteMarkSpansTheBandAndEachPieceStartsWhereTheLastEnded)
+{
+    // Drawn double-line, the route-mark block before the band is what the user sees of the next
+    // piece: at each move it runs along the band; each commit makes its piece from it once.
+    View().m_strHeight = L"2500";
+    duct::controls::SetCheck(Control(pipe_ids::kSingleDoubleCheck), true);
+    const auto rounded = [](const host::Point3d& p) {
+        return std::make_pair(std::lround(p.x), std::lround(p.y));
+    };
+    // The mark's connection points in the drawing, the nearer to the band's start first.
+    const auto markEnds = [&rounded](CDrag& set) {
+        std::vector<std::pair<long, long>> ends;
+        const auto* mark = dynamic_cast<host::BlockReference*>(set.At(set.Length() - 2));
+        if (mark == nullptr)
+            return ends;
+        auto block = host::OpenForRead<host::BlockRecord>(mark->BlockRecordId());
+        for (const host::ObjectId member : block->EntityIds())
+            if (auto point = host::OpenForRead<host::PointEntity>(member);
+                point && point->Layer() == KXCONECT_LAYER)
+                ends.push_back(rounded(mark->BlockTransform() * point->Position()));
+        return ends;
+    };
+    using Ends2 = std::vector<std::pair<long, long>>;
+    PipeComn_RegisterDragCallback();
+    CDrag drag;
+    drag.Data().drag = &drag;
+    (void)drag.Append(new host::Line(host::Point3d{}, host::Point3d{}), L"RT x", 1);
+    host::ObjectIdList& parts = View().m_routeParts;
+    parts.clear();
+    const auto send = [&](double x, double y, int phase) {
+        drag.Data().point = host::Point3d(x, y, 0);
+        for (const PipeDragCallback callback : PipeDragCallbackList())
+            if (callback(&drag.Data(), &parts, &View(), phase) != 1)
+                break;
+    };
+    send(0, 0, 1);
+    send(1500, 1500, 0);
+    send(3000, 3000, 0);
+    EXPECT_EQ(markEnds(drag), (Ends2{{0, 0}, {3000, 3000}}));
+    send(2000, 3000, 0);
+    EXPECT_EQ(markEnds(drag), (Ends2{{0, 0}, {2000, 3000}})) << "a shorter band, turned back";
+    send(3000, 3000, 0);
+    send(3000, 3000, 1);
+    send(2000, 4500, 0);
+    send(1000, 6000, 0);
+    EXPECT_EQ(markEnds(drag), (Ends2{{3000, 3000}, {1000, 6000}}));
+    send(1000, 6000, 1);
+    drag.RemoveAll(1);
+    const host::ObjectIdList pieces = Pieces();
+    ASSERT_EQ(pieces.size(), 2u);
+    const std::vector<Ends2> expected{{{0, 0}, {3000, 3000}}, {{3000, 3000}, {1000, 6000}}};
+    const wchar_t* lengths[] = {L"4243", L"3606"};
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::vector<host::Point3d> connections;
+        host::ObjectId read = pieces[i];
+        ASSERT_EQ(KxComn_GetConnectPoint(read, connections, KXCONECT_LAYER.c_str(), nullptr), 0);
+        Ends2 ends;
+        for (const host::Point3d& p : connections)
+            ends.push_back(rounded(p));
+        std::sort(ends.begin(), ends.end());
+        Ends2 want = expected[i];
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(ends, want);
+        EXPECT_EQ(Attr(pieces[i], L"S304"), lengths[i]);
+    }
+}
+
 TEST_F(PipeRouteDrawTest, RunsInLineMergeAndARunBackAddsNothing)
 {
     struct Case {
@@ -464,6 +534,46 @@ TEST_F(PipeRouteDrawTest, APieceOfTheOtherLineKindTakesThePalettesStyleOfThatKin
         ASSERT_TRUE(piece);
         EXPECT_EQ(piece->GetLineWeight(), c.weight) << "the switch is on: only a single-line piece";
         y += 1000.0;
+    }
+}
+
+TEST_F(PipeRouteDrawTest, APieceDrawnOnFromAFittingStartsAtItsPortInEitherLineKind)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    struct Case {
+        const char* name;
+        bool routeMark;  // drawn double-line: the route-mark block is the piece shown
+    };
+    const Case cases[] = {{"single-line", false}, {"double-line", true}};
+    double x = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // An elbow at (x,0) whose port up lies at (x,250); the next piece runs up to (x,3000).
+        const host::ObjectId elbow =
+            builder.Elbow({x, 0, 0}, {{x - 250, 0, 0}, {x, 250, 0}});
+        CDrag drag;
+        drag.Data().drag = &drag;
+        drag.Data().point = host::Point3d(x, 3000, 0);
+        ASSERT_NE(PipeComn_DragStartSet({x, 0, 0}, {x, 3000, 0}, &drag.Data(), &View(), 0),
+                  nullptr);
+        ASSERT_EQ(drag.Length(), 2);
+        drag.SetEntEnable(0, c.routeMark ? 1 : 0);
+        drag.SetEntEnable(1, c.routeMark ? 0 : 1);
+        host::ObjectIdList placed{elbow};
+        (void)PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
+                                       nullptr, nullptr);
+        ASSERT_EQ(placed.size(), 2u);
+        std::vector<host::Point3d> ends;
+        host::ObjectId read = placed[1];
+        ASSERT_EQ(KxComn_GetConnectPoint(read, ends, KXCONECT_LAYER.c_str(), nullptr), 0);
+        ASSERT_EQ(ends.size(), 2u);
+        const double low = std::min(ends[0].y, ends[1].y);
+        const double high = std::max(ends[0].y, ends[1].y);
+        EXPECT_NEAR(low, 250.0, 1e-6) << "the piece starts at the elbow's port";
+        EXPECT_NEAR(high, 3000.0, 1e-6);
+        EXPECT_NEAR(ends[0].x, x, 1e-6);
+        EXPECT_EQ(Attr(placed[1], L"S304"), L"3000") << "counted from the elbow's centre";
+        x += 10000.0;
     }
 }
 

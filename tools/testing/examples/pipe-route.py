@@ -9,8 +9,8 @@ route as three straight pieces (part kind "RT"/"RTM") of lengths 6000, 4000 and 
 fitting at each of the two corners, each piece with its link record (route kind 1, the route
 table's folders, the material) and the attribute rows of the route table with S401, S120, S304,
 S040, $P40, $P41 and $TCB and the palette's rows $P01, $P02 (1, a pipe), $P03 (the route table's
-name before any "-", 鋼管.csv) and $P04; all three in one anonymous group, their connection points
-meeting at the two corners; and no block of the
+name before any "-", 鋼管.csv) and $P04; all three in one anonymous group; the first piece starting
+at (0,0) and each other at a connection point of the fitting at its corner; and no block of the
 drag's preview left behind. One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import sys
@@ -25,7 +25,8 @@ except ImportError:
 
 NAME = "pipe-route"
 LENGTHS = [6000, 4000, 3000]
-STARTS = [(0.0, 0.0), (6000.0, 0.0), (6000.0, 4000.0)]
+# Where each piece starts: the route's start, then the fitting at a corner (at one of its ports).
+STARTS = [(0, 0), (6000, 0), (6000, 4000)]
 LINK_HEAD = ["1", "給水", "鋼管"]
 ROWS = ("S401", "S120", "S304", "S040", "$P40", "$P41", "$TCB", "$P01", "$P02", "$P03", "$P04")
 CONNECT_LAYER = "_KX_CONNECT"
@@ -55,6 +56,16 @@ def element_of(doc, insert):
         if names:
             return names[0]
     return insert.dxf.name
+
+
+def ports_of(doc, insert):
+    """The insert's connection points in the drawing, rounded."""
+    block = doc.blocks.get(insert.dxf.name)
+    if block is None:
+        return []
+    matrix = insert.matrix44()
+    return [tuple(round(c) for c in matrix.transform(e.dxf.location))[:2] for e in block
+            if e.dxftype() == "POINT" and e.dxf.layer == CONNECT_LAYER]
 
 
 def main(out_dir):
@@ -90,8 +101,12 @@ def main(out_dir):
         elif rows["$P02"] != "1" or rows["$P03"] != "鋼管.csv":
             problems.append(f"{where}: category {rows['$P02']} and family {rows['$P03']}, "
                             "expected 1 (a pipe) and 鋼管.csv")
-        if (round(piece.dxf.insert.x), round(piece.dxf.insert.y)) != start:
-            problems.append(f"{where}: expected at {start}")
+        at = (round(piece.dxf.insert.x), round(piece.dxf.insert.y))
+        fitting = [e for e in parts if e not in pieces and
+                   (round(e.dxf.insert.x), round(e.dxf.insert.y)) == start]
+        allowed = ports_of(doc, fitting[0]) if fitting else [start]
+        if at not in allowed:
+            problems.append(f"{where}: expected at {start} or a port of its fitting {allowed}")
         handles.add(piece.dxf.handle)
     groups = [g for g in doc.groups if g[0].startswith("*")]
     holding = [g for g in groups if {e.dxf.handle for e in g[1]} >= handles]
