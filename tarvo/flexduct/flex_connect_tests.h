@@ -1,7 +1,7 @@
 // The flexible-duct route engine's tests on a part a route meets: the part against the current
-// settings, a level step against the current level, a level difference by the height reference, the connection point at a point,
-// the rectangular route piece, and the duplicate of a part with its parameter list. Main thread
-// only.
+// settings, a level step against the current level, a level difference by the height reference,
+// the connection point at a point, the rectangular route piece, the parallel test and the
+// duplicate of a part with its parameter list. Main thread only.
 #pragma once
 
 #include "host/db/ids.h"

@@ -33,7 +33,7 @@ std::wstring& KDuctCore_GetPreviewTableAttr(std::wstring& value, const dragdata*
                                             int startIndex, const std::wstring& attrId);
 
 // With the linked drawing locked and current: the object's counterpart there gets KX_PLANE
-// (object's handle, then the direction code of the flexible-duct palette's list 265) and the
-// object KX_PLANE (the counterpart's handle). The calling document is current again and the
-// linked one unlocked afterwards. Nothing without a linked drawing or a counterpart.
+// (object's handle, then the direction code of the flexible-duct palette's list 265). Once the
+// calling document is current again and the linked one unlocked, the object gets KX_PLANE (the
+// counterpart's handle). Nothing without a linked drawing or a counterpart.
 void KDuctCore_RelinkPlane(host::ObjectId id);

@@ -86,7 +86,8 @@ host::ObjectId KDuctCore_ReshapeRoutePiece(host::ObjectId& made, KDuctLineMaker 
     if (maker == nullptr)
         return made;
     const host::Point3d start =
-        !farEnd ? p : (line->start.DistanceTo(q) > line->end.DistanceTo(q) ? line->start : line->end);
+        !farEnd ? p
+                : (line->start.DistanceTo(q) > line->end.DistanceTo(q) ? line->start : line->end);
     const host::Point3d end = q;
     const host::Point3d measureStart = ReshapeMeasurePoint(piece, start, groupKind);
     const host::Point3d measureEnd = ReshapeMeasurePoint(piece, end, groupKind);

@@ -237,8 +237,8 @@ TEST_F(FlexPartTests, AConnectedPartAgainstTheCurrentSettings)
         EXPECT_EQ(out.inclineSign, e.inclineSign);
     }
     // A round part whose S120 is 0 takes D1 of its parameter list; an empty list writes nothing.
-    const host::ObjectId listed =
-        builder->Piece(L"RT-002", {0, 0, 0}, {1000, 0, 0}, 1, {{L"S016", L"MARU"}, {L"S120", L"0"}});
+    const host::ObjectId listed = builder->Piece(L"RT-002", {0, 0, 0}, {1000, 0, 0}, 1,
+                                                 {{L"S016", L"MARU"}, {L"S120", L"0"}});
     ASSERT_EQ(hostutil::WriteXDataStrings(listed, L"KX_DUCTPARA", {L"VsNo:1", L"D1:200"}),
               hostutil::XDataWrite::Written);
     KDuctConnectComparison out;

@@ -121,7 +121,10 @@ TEST_F(FlexPartServices, WithoutALinkedDrawingNothingIsErased)
 TEST_F(FlexPartServices, APreviewTableDefaultComesFromTheNextPiecePreview)
 {
     const std::filesystem::path folder = Installation() / "Parts" / "経路" / "試験";
-    auto bytes = host::Encode(L"直管|直管|S016|MARU|1|1|1|1|\n直管|直管|S041|MARU|1|1|2|1|\n直管|直管|S304|1000|2|1|2|1|\n"
+    // The first row heads the table; S999 has no value field.
+    auto bytes = host::Encode(L"直管|直管|S016|MARU|1|1|1|1|\n"
+                              L"直管|直管|S041|MARU|1|1|2|1|\n"
+                              L"直管|直管|S304|1000|6|1|3|1|\n"
                               L"直管|直管|S999|\n",
                               host::TextEncoding::Cp932);
     ASSERT_TRUE(bytes);

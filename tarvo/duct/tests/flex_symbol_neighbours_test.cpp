@@ -135,8 +135,8 @@ TEST_F(FlexSymbolNeighbours, ThePiecesAtAPartsPointsAreRefittedFromTheFirstListF
     // A tee whose arms end at 900 and 1100 on x and at y 200; three pieces end 100 short of them.
     const host::ObjectId tee = builder->PartAt(
         L"RBT-0001", {1000, 0, 0}, {{900, 0, 0}, {1100, 0, 0}, {1000, 200, 0}}, 2);
-    const host::ObjectId left =
-        builder->Piece(L"RT-0001", {0, 0, 0}, {900, 0, 0}, 2, {{L"S016", L"MARU"}, {L"S304", L"0"}});
+    const host::ObjectId left = builder->Piece(L"RT-0001", {0, 0, 0}, {900, 0, 0}, 2,
+                                               {{L"S016", L"MARU"}, {L"S304", L"0"}});
     const host::ObjectId right =
         builder->Piece(L"RT-0002", {2000, 0, 0}, {1100, 0, 0}, 2, {{L"S016", L"MARU"}});
     const host::ObjectId otherLeft =

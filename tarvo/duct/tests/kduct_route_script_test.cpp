@@ -300,13 +300,15 @@ TEST_F(KDuctRouteScriptTest, AnUndoneSegmentInASectionTakesItsCounterpartInThePl
     // hostcad opens the plan; the section drawing, opened after it, is current. The route starts
     // on the section's piece, runs on in line with it (merged into it) and rises 2000; the rising
     // segment, linked to the plan's counterpart, is undone with U.
-    std::string script = "@open \"" + (Root() / "section.dxf").string() +
-                         "\"\nKXTEST_KATOU_PALETTE\nKXTEST_KATOU_TAG\n\"" +
-                         kScriptPieceTemplateTag +
-                         "\"\nKXTEST_KATOU_PLAN\nplan.dxf\nKX_MAKE_KATOU\n@move 0,2500\n@click 0,2500\n" +
-                         "@move 3000,2500\n@click 3000,2500\n@move 3000,4500\n@click 3000,4500\n'KXTEST_KATOU_ROUTE\n'KXTEST_KATOU_LINKLAST\n" +
-                         counterpartHandle + "\nU\n'KXTEST_KATOU_ROUTE\n@key ESC\nKXTEST_KATOU_SAVEPLAN\n\"" +
-                         planSaved.string() + "\"\n";
+    const std::string script =
+        "@open \"" + (Root() / "section.dxf").string() + "\"\n" +
+        "KXTEST_KATOU_PALETTE\nKXTEST_KATOU_TAG\n\"" + kScriptPieceTemplateTag + "\"\n" +
+        "KXTEST_KATOU_PLAN\nplan.dxf\n" +
+        "KX_MAKE_KATOU\n@move 0,2500\n@click 0,2500\n@move 3000,2500\n@click 3000,2500\n" +
+        "@move 3000,4500\n@click 3000,4500\n'KXTEST_KATOU_ROUTE\n" +
+        "'KXTEST_KATOU_LINKLAST\n" + counterpartHandle + "\n" +
+        "U\n'KXTEST_KATOU_ROUTE\n@key ESC\n" +
+        "KXTEST_KATOU_SAVEPLAN\n\"" + planSaved.string() + "\"\n";
     WriteBytes(Root() / "job.scr", script);
     WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
     const auto result = host::test::RunHostcad(

@@ -115,27 +115,29 @@ TEST_F(ReworkPartRecords, PartPropsRestyleMembersThenTheNewPart)
     const Case cases[] = {{"members take the part's lineweight", 0, 35},
                           {"members take their own lineweight", 1, 18}};
     // The flexible-duct engine's setter runs the same body.
-    for (auto* setProps : {&DuctCore_SetPartProps, &KDuctCore_SetEntityProps})
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.why);
-        SCOPED_TRACE(setProps == &DuctCore_SetPartProps ? "duct" : "flexible");
-        host::BlockReference fresh({0, 0, 0}, blockId);  // a new part, not in the drawing
-        ASSERT_EQ(setProps(&fresh, L"DUCT", L"CONTINUOUS", 35, 4, L"CONTINUOUS", 18, c.useMember),
-                  0);
-        EXPECT_EQ(fresh.Layer(), L"DUCT");
-        EXPECT_EQ(fresh.ColorIndex(), 4);
-        EXPECT_EQ(static_cast<int>(fresh.GetLineWeight()), 35);
-        auto block = host::OpenForRead<host::BlockRecord>(blockId);
-        ASSERT_TRUE(block);
-        int lines = 0;
-        for (const host::ObjectId member : block->EntityIds()) {
-            auto entity = host::OpenForRead<host::Entity>(member);
-            if (!entity || entity->Layer() != L"DUCT")
-                continue;
-            ++lines;
-            EXPECT_EQ(static_cast<int>(entity->GetLineWeight()), c.memberWeight);
+    for (auto* setProps : {&DuctCore_SetPartProps, &KDuctCore_SetEntityProps}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.why);
+            SCOPED_TRACE(setProps == &DuctCore_SetPartProps ? "duct" : "flexible");
+            host::BlockReference fresh({0, 0, 0}, blockId);  // a new part, not in the drawing
+            ASSERT_EQ(
+                setProps(&fresh, L"DUCT", L"CONTINUOUS", 35, 4, L"CONTINUOUS", 18, c.useMember), 0);
+            EXPECT_EQ(fresh.Layer(), L"DUCT");
+            EXPECT_EQ(fresh.ColorIndex(), 4);
+            EXPECT_EQ(static_cast<int>(fresh.GetLineWeight()), 35);
+            auto block = host::OpenForRead<host::BlockRecord>(blockId);
+            ASSERT_TRUE(block);
+            int lines = 0;
+            for (const host::ObjectId member : block->EntityIds()) {
+                auto entity = host::OpenForRead<host::Entity>(member);
+                if (!entity || entity->Layer() != L"DUCT")
+                    continue;
+                ++lines;
+                EXPECT_EQ(static_cast<int>(entity->GetLineWeight()), c.memberWeight);
+            }
+            EXPECT_EQ(lines, 1)
+                << "the line moves to the layer, the connection marks keep theirs";
         }
-        EXPECT_EQ(lines, 1) << "the line moves to the layer, the connection marks keep theirs";
     }
     auto open = host::OpenForWrite<host::BlockReference>(elbow);
     ASSERT_TRUE(open);

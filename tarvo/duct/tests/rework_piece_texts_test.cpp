@@ -452,10 +452,13 @@ TEST_F(ReworkPieceTexts, BothEnginesCarryTheTextsAcrossARebuildEachWithItsString
         SCOPED_TRACE(c.why);
         for (const bool flexible : {true, false}) {
             SCOPED_TRACE(flexible ? "flexible" : "duct");
-            const host::ObjectId piece = Piece(
-                {{L"S016", c.shape}, {L"S120", L"150"}, {L"S121", L"300"}, {L"S122", L"200"},
-                 {L"S401", L"2500"}},
-                {{KXANNOSIZE_LAYER, {100, 50, 0}, c.size}, {KXANNOFL_LAYER, {100, -50, 0}, c.level}});
+            const host::ObjectId piece = Piece({{L"S016", c.shape},
+                                                {L"S120", L"150"},
+                                                {L"S121", L"300"},
+                                                {L"S122", L"200"},
+                                                {L"S401", L"2500"}},
+                                               {{KXANNOSIZE_LAYER, {100, 50, 0}, c.size},
+                                                {KXANNOFL_LAYER, {100, -50, 0}, c.level}});
             if (flexible)
                 KDuctCore_SaveAnnotationTexts(piece);
             else

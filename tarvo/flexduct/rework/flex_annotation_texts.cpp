@@ -27,8 +27,7 @@ int FlexAnnotationRectangular(host::ObjectId part)
     int directAttach = 0;
     int whisker = 0;
     int material = 0;
-    KDuctCore_ReadPartOptions(part, {}, rectangular, standPattern, directAttach, whisker,
-                              material);
+    KDuctCore_ReadPartOptions(part, {}, rectangular, standPattern, directAttach, whisker, material);
     return rectangular;
 }
 
