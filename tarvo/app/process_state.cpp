@@ -75,6 +75,7 @@
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/paramparts/param_globals.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/flexduct/rework/flex_annotation_texts.h"
 #include "tarvo/flexduct/rework/flex_part_records.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/pipe_replace.h"
@@ -173,6 +174,7 @@ void ResetProcessState()
     duct::flex::SetKDuctPalette(nullptr);
     flexduct::ResetFlexDragForms();
     flexduct::ResetSharedAttrTexts();
+    flexduct::ResetAnnotationSave();
     duct::flex::ResetKDuctPieceState();
     duct::ResetLinkedDrawingState();
     duct::InstallPlaneCounterpartRefresh();

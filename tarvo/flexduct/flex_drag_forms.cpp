@@ -4,15 +4,19 @@
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/flexduct/flex_palette_fields.h"
 #include "tarvo/flexduct/flex_part_services.h"
+#include "tarvo/flexduct/flex_piece_reshape.h"
 #include "tarvo/flexduct/flex_section_levels.h"
 
 #include "tarvo/flexduct/core/flex_symbol_tally.h"
 
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/part_entity_readers.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
@@ -373,4 +377,44 @@ void KDuctCore_EraseSectionCounterpart(host::ObjectId part)
     KDuctCore_EraseLinkedCounterpart(part);
 }
 
-void KDuctCore_RebuildFirstPartTo(int /*index*/, host::ObjectIdList& /*routeParts*/) {}
+namespace {
+
+std::vector<host::Point3d> FlexFormsConnectPoints(host::ObjectId part)
+{
+    std::vector<host::Point3d> points;
+    (void)KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr);
+    return points;
+}
+
+}  // namespace
+
+void KDuctCore_RebuildFirstPartTo(int index, host::ObjectIdList& routeParts)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= routeParts.size())
+        return;
+    const host::ObjectId piece = routeParts[static_cast<std::size_t>(index)];
+    const host::ObjectId last = routeParts.back();
+    const std::vector<host::Point3d> pieceEnds = FlexFormsConnectPoints(piece);
+    const std::vector<host::Point3d> lastEnds = FlexFormsConnectPoints(last);
+    host::Point3d origin;
+    if (piece == last || pieceEnds.size() < 2 || lastEnds.size() < 2 ||
+        DuctCore_GetIdPosition(last, origin) != 0)
+        return;
+    // The piece keeps its end away from the last part and runs to the last part's connection
+    // point facing its first end.
+    const host::Point3d& facing =
+        pieceEnds[0].DistanceTo(lastEnds[0]) <= pieceEnds[0].DistanceTo(lastEnds[1]) ? lastEnds[0]
+                                                                                    : lastEnds[1];
+    const host::Point3d& kept =
+        pieceEnds[0].DistanceTo(origin) > pieceEnds[1].DistanceTo(origin) ? pieceEnds[0]
+                                                                         : pieceEnds[1];
+    host::ObjectId made;
+    host::ObjectId chosen;
+    constexpr int kRouteGroupKind = 2;
+    (void)KDuctCore_ReshapeRoutePiece(made, &KDuctCore_RebuildPieceAlongLine, piece, piece, chosen,
+                                      kept, facing, true, kRouteGroupKind);
+    if (made.IsNull())
+        return;
+    routeParts[static_cast<std::size_t>(index)] = made;
+    KDuctCore_Make3DModel(made, 0, 0);
+}

@@ -139,7 +139,11 @@ host::ObjectIdList KDuctCore_Take3DModelQueue();
 
 // The name the route commit calls KDuctCore_EraseLinkedCounterpart by.
 void KDuctCore_EraseSectionCounterpart(host::ObjectId part);
-// The rebuild of a route's first part along the last one: nothing is changed yet.
+// The route piece at index remade (KDuctCore_ReshapeRoutePiece, KDuctCore_RebuildPieceAlongLine,
+// route group kind 2) from its connection point farther from the last part's insertion point to
+// the last part's connection point nearer its first one; the new piece takes its place in the
+// list and is queued for its 3D model. Nothing changes when the index is outside the list, either
+// part has fewer than two connection points, or that line does not run along the piece.
 void KDuctCore_RebuildFirstPartTo(int index, host::ObjectIdList& routeParts);
 
 namespace tarvo::flexduct {

@@ -11,6 +11,7 @@
 #include "tarvo/duct/parts/fitting_redraw.h"
 #include "tarvo/duct/rework/fitting_para_parse.h"
 #include "tarvo/flexduct/core/flex_engine_state.h"
+#include "tarvo/flexduct/core/flex_part_readers.h"
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/routeedit/section_control.h"
@@ -169,4 +170,38 @@ void KDuctCore_TakeFittingSizes(host::ObjectId fitting, CKDuctView& palette,
     }
     if (fields.d[1] >= 0)
         engine.runB.diameter = static_cast<int>(fields.d[1]);
+}
+
+void KDuctCore_TakeFittingSizesByCode(host::ObjectId fitting, CKDuctView& palette, int arm)
+{
+    const auto para = hostutil::XDataStrings(fitting, L"KX_DUCTPARA");
+    tarvo::duct::FittingParaFields fields;
+    fields.w.fill(-1);
+    fields.h.fill(-1);
+    fields.d.fill(-1);
+    auto& engine = tarvo::duct::flex::KDuctEngine();
+    if (para && !para->empty()) {
+        KDuctParts_ParseFittingPara(para->size(), *para, fields);
+        engine.fittingType = KDuctCore_GetVsNo(fitting);
+    }
+    if (fields.w[0] >= 0)
+        palette.m_strSizeW = host::Format(L"%d", static_cast<int>(fields.w[0]));
+    if (fields.h[0] >= 0)
+        palette.m_strSizeH = host::Format(L"%d", static_cast<int>(fields.h[0]));
+    std::wstring code;
+    (void)KDuctCore_GetPartParaValue(fitting, L"複線PG:", code);
+    double diameter = fields.d[0];
+    double fourth = fields.d[1];
+    if (host::EqualCaseless(code, L"LJD440") && arm != 0) {
+        diameter = arm == 1 ? fields.d[1] : fields.d[2];
+        if (arm == 1)
+            fourth = fields.d[0];
+    }
+    if (diameter >= 0) {
+        const int d = static_cast<int>(diameter);
+        engine.shown.diameter = engine.current.diameter = engine.runA.diameter = d;
+        palette.m_strSizeD = host::Format(L"%d", d);
+    }
+    if (fourth >= 0)
+        engine.runB.diameter = static_cast<int>(fourth);
 }

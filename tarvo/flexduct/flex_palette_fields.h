@@ -54,3 +54,8 @@ int KDuctCore_SetCurrentLineStyle(host::ObjectId part, const CKDuctView& palette
 // into the three first diameters and the D text, D2 (when present) into the fourth.
 void KDuctCore_TakeFittingSizes(host::ObjectId fitting, CKDuctView& palette,
                                 const host::Point3d& point);
+// The same without a point and the section swap: the palette's W and H texts from W1 and H1
+// (where present), the diameter by the shape program ("複線PG:"): "LJD440" takes D1 for arm 0,
+// D2 for arm 1 (D1 then goes to the fourth diameter) and D3 for other arms; other codes D1. A
+// diameter that is absent leaves the diameters and the D text.
+void KDuctCore_TakeFittingSizesByCode(host::ObjectId fitting, CKDuctView& palette, int arm);

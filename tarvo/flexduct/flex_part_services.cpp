@@ -1,17 +1,29 @@
 // Attribute values of flexible-duct parts and their linked counterparts.
 #include "tarvo/flexduct/flex_part_services.h"
 
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/section/direction_code.h"
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/attr_setters.h"
+#include "tarvo/duct/flex/kduct_drag_setup.h"
+#include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
+#include "tarvo/flexduct/core/flex_part_readers.h"
+#include "tarvo/flexduct/core/flex_part_tests.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/text.h"
+#include "host/db/entities/line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 
@@ -19,6 +31,31 @@ namespace {
 
 constexpr int kServicesRouteGroupKind = 2;
 constexpr int kServicesRoutePieceKind = 1;
+
+// A straight piece among the previews: a line, or a block whose part name begins "RT" ("RTM"
+// included).
+bool ServicesIsPiecePreview(const host::Entity* entity)
+{
+    if (entity == nullptr)
+        return false;
+    if (dynamic_cast<const host::Line*>(entity) != nullptr)
+        return true;
+    wchar_t name[260] = {};
+    return KxComn_GetEntityByBlockName(entity, name) == 0 && host::StartsWithCaseless(name, L"RT");
+}
+
+// The table path of preview index: its text after the tag, the part before a size behind a
+// ".csv" name.
+std::wstring ServicesPreviewTablePath(CDrag& previews, int index)
+{
+    std::wstring tag;
+    std::wstring rest;
+    if (!RuleComn_getDragAtt(&previews, index, &tag, &rest))
+        return {};
+    std::wstring name;
+    std::wstring size;
+    return KDuctCore_SplitNameSize(rest, name, size) == 2 ? name : rest;
+}
 
 }  // namespace
 
@@ -67,4 +104,49 @@ void KDuctCore_EraseLinkedCounterpart(host::ObjectId id)
     (void)RuleComn_eraseAll(counterpart);
     linked->FlushGraphics();
     linked->UpdateDisplay();
+}
+
+std::wstring& KDuctCore_GetPreviewTableAttr(std::wstring& value, const dragdata* drag,
+                                            int startIndex, const std::wstring& attrId)
+{
+    value.clear();
+    if (drag == nullptr || drag->drag == nullptr)
+        return value;
+    CDrag& previews = *drag->drag;
+    for (int i = startIndex + 1; i < previews.Length(); ++i) {
+        if (!ServicesIsPiecePreview(previews.At(i)))
+            continue;
+        const std::wstring path = ServicesPreviewTablePath(previews, i);
+        if (path.empty())
+            return value;
+        value = tarvo::duct::AttrItemValue(tarvo::duct::FirstAttrTableRecord(path, 1.0), attrId);
+        return value;
+    }
+    return value;
+}
+
+void KDuctCore_RelinkPlane(host::ObjectId id)
+{
+    const CKDuctView* palette = tarvo::duct::flex::KDuctPalette();
+    const std::wstring code =
+        palette == nullptr ? tarvo::DirectionCodeOf(L"")
+                           : tarvo::DirectionCodeOf(palette->m_direction.SelectedText());
+    host::Document* linked = nullptr;
+    if (!CSecCtrl::GetPlanRecord(host::DocumentManager::Get().Current(), linked) ||
+        linked == nullptr)
+        return;
+    host::ObjectId counterpart;
+    {
+        const tarvo::duct::PlaneDocumentFrame frame(
+            linked, tarvo::duct::PlaneDocumentFrame::Mode::MakeCurrent);
+        if (!frame.IsOpen())
+            return;
+        if (KDuctCore_GetPlaneLinkPoint(id, *linked, nullptr, &counterpart, 0) != 0 ||
+            counterpart.IsNull())
+            return;
+        const host::StringList withCode{code};
+        (void)KxceComn_SetPlane(id, counterpart, &withCode, L"KX_PLANE");
+    }
+    // The object's own side is written once its drawing is current again, as every link is.
+    (void)KxceComn_SetPlane(counterpart, id, nullptr, L"KX_PLANE");
 }

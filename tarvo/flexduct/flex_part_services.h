@@ -1,11 +1,14 @@
 // Small services of the flexible-duct route engine around the parts it makes: one attribute
-// value read and set, and the erasure of a part's counterpart in the linked plan or section
-// drawing. Main thread only.
+// value read and set, an attribute default from the table a piece preview names, and the
+// erasure or re-linking of a part's counterpart in the linked plan or section drawing. Main
+// thread only.
 #pragma once
 
 #include "host/db/ids.h"
 
 #include <string>
+
+struct dragdata;
 
 // value := the second "|" field of the first KX_ATTR element that begins with attrId (exact
 // case), the whole element when it has no "|". Left as passed without a record or an element.
@@ -21,3 +24,16 @@ void KDuctCore_SetAttrValue(host::ObjectId id, const std::wstring& attrId,
 // the linked drawing's display updated. The calling document is current again and the linked
 // one unlocked afterwards. Nothing without a linked drawing or a counterpart.
 void KDuctCore_EraseLinkedCounterpart(host::ObjectId id);
+
+// value := the value of attrId in the first list of the attribute table named by the first
+// straight-piece preview after startIndex (a line entity, or a block whose part name begins
+// "RT"; the table path is its text after the tag, without a size behind a ".csv" name). Empty
+// when no such preview follows, the table gives no list or the item has no value field.
+std::wstring& KDuctCore_GetPreviewTableAttr(std::wstring& value, const dragdata* drag,
+                                            int startIndex, const std::wstring& attrId);
+
+// With the linked drawing locked and current: the object's counterpart there gets KX_PLANE
+// (object's handle, then the direction code of the flexible-duct palette's list 265). Once the
+// calling document is current again and the linked one unlocked, the object gets KX_PLANE (the
+// counterpart's handle). Nothing without a linked drawing or a counterpart.
+void KDuctCore_RelinkPlane(host::ObjectId id);

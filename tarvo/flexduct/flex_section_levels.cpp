@@ -2,6 +2,9 @@
 #include "tarvo/flexduct/flex_section_levels.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_upkeep.h"
@@ -244,4 +247,46 @@ int KDuctCore_GetSectionEndMode(host::ObjectId part, CKDuctView& palette)
             break;
     }
     return both ? 1 : 0;
+}
+
+int KDuctCore_GetEndDirectionCode(host::ObjectId id, const CKDuctView& palette)
+{
+    host::Document* linked = SectionLinkedDocument();
+    if (linked == nullptr)
+        return 0;
+    std::vector<host::Point3d> ends;
+    {
+        const tarvo::duct::PlaneDocumentFrame frame(
+            linked, tarvo::duct::PlaneDocumentFrame::Mode::MakeCurrent);
+        if (!frame.IsOpen())
+            return 0;
+        host::ObjectId counterpart;
+        if (KxceComn_GetPlaneLink(id, *linked, nullptr, &counterpart) != 0 || counterpart.IsNull())
+            return 0;
+        (void)KxComn_GetConnectPoint(counterpart, ends, KXCONECT_LAYER.c_str(), nullptr);
+    }
+    if (ends.size() < 2)
+        return 0;
+    const host::Point3d& at = palette.m_planEndPoint;
+    const bool fromFirst = ends[0].DistanceTo(at) <= ends[1].DistanceTo(at);
+    const host::Point3d& from = fromFirst ? ends[0] : ends[1];
+    const host::Point3d& to = fromFirst ? ends[1] : ends[0];
+    const int direction = static_cast<int>(
+        KXComn_AngleAptitude(KxComn_C4O5I(host::RadToDeg(host::AngleOf(from, to)))));
+    struct Row {
+        wchar_t code;
+        int one;  // the direction that gives 1
+        int two;  // the direction that gives 2
+    };
+    constexpr Row kRows[] = {{L'A', 90, 270}, {L'B', 180, 0}, {L'C', 270, 90}, {L'D', 0, 180}};
+    const std::wstring code = PaletteDirectionCode(&palette);
+    for (const Row& row : kRows) {
+        if (code.empty() || code.front() != row.code)
+            continue;
+        if (direction == row.one)
+            return 1;
+        if (direction == row.two)
+            return 2;
+    }
+    return 0;
 }

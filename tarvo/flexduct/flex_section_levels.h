@@ -27,3 +27,10 @@ int KDuctCore_SetLevelFromSection(host::ObjectId part, CKDuctView& palette);
 // by the direction code and the counterpart's direction. 1 when both counterpart ends are
 // occupied, else 0.
 int KDuctCore_GetSectionEndMode(host::ObjectId part, CKDuctView& palette);
+
+// The end of the object's counterpart in the linked drawing the route leaves from: the direction
+// from its connection point nearest the palette's plan end point to its other one (whole
+// degrees) read by the palette's direction code: "A" 1 at 90 and 2 at 270, "B" 1 at 180 and 2 at
+// 0, "C" 2 at 90 and 1 at 270, "D" 2 at 180 and 1 at 0. 0 for other directions and codes, and
+// without a linked drawing, a counterpart or two connection points on it.
+int KDuctCore_GetEndDirectionCode(host::ObjectId id, const CKDuctView& palette);

@@ -33,14 +33,16 @@ bool IsElbowLike(int symbolCode)
     }
 }
 
-unsigned FolderFormatId(int rectangular, int material, int symbolCode)
+bool BusDuctOn()
+{
+    return tarvo::duct::DuctEngine().attrDefaults.busDuct == 1;
+}
+
+unsigned FolderFormatId(int rectangular, int material, int symbolCode, bool busDuct)
 {
     namespace res = tarvo::res;
-    if (rectangular != 0) {
-        return tarvo::duct::DuctEngine().attrDefaults.busDuct == 1
-                   ? res::kBusDuctFittingFolderFormat
-                   : res::kRectFittingFolderFormat;
-    }
+    if (rectangular != 0)
+        return busDuct ? res::kBusDuctFittingFolderFormat : res::kRectFittingFolderFormat;
     if (IsElbowLike(symbolCode)) {
         if (material == 1)
             return res::kFlexFittingFolderFormat;
@@ -62,8 +64,9 @@ void Replace(CAttributeData& attributes, host::StringList& list, const wchar_t* 
 
 std::wstring DuctCore_FittingRecordFolder(int rectangular, int material, int symbolCode)
 {
-    return host::Format(tarvo::LoadText(FolderFormatId(rectangular, material, symbolCode)),
-                        tarvo::duct::StandardPartsFolder());
+    return host::Format(
+        tarvo::LoadText(FolderFormatId(rectangular, material, symbolCode, BusDuctOn())),
+        tarvo::duct::StandardPartsFolder());
 }
 
 int DuctCore_WriteFittingRecords(host::ObjectId fitting, int rectangular, int material,
@@ -72,13 +75,24 @@ int DuctCore_WriteFittingRecords(host::ObjectId fitting, int rectangular, int ma
                                  const host::StringList* links, const wchar_t* svno,
                                  const wchar_t* selv)
 {
+    return tarvo::duct::WriteFittingRecords(fitting, rectangular, material, BusDuctOn(), partName,
+                                            s501, s401, ssp1, s303, links, svno, selv);
+}
+
+int tarvo::duct::WriteFittingRecords(host::ObjectId fitting, int rectangular, int material,
+                                     bool busDuct, const std::wstring& partName,
+                                     const wchar_t* s501, const wchar_t* s401, const wchar_t* ssp1,
+                                     const wchar_t* s303, const host::StringList* links,
+                                     const wchar_t* svno, const wchar_t* selv)
+{
     if (links != nullptr)
         (void)ApiComn_appendAttributesArray(fitting, kxcomn::kLinkApp, links, true);
     // The name comes from a drawing's records: it must name a file inside the fitting folder.
     if (partName.empty() || !tarvo::duct::IsSafePathComponent(partName))
         return -1;
-    const std::wstring folder =
-        DuctCore_FittingRecordFolder(rectangular, material, GetPartSymbolCode(fitting));
+    const std::wstring folder = host::Format(
+        tarvo::LoadText(FolderFormatId(rectangular, material, GetPartSymbolCode(fitting), busDuct)),
+        tarvo::duct::StandardPartsFolder());
 
     CAttributeData attributes;
     attributes.m_dScale = 1.0;
@@ -99,7 +113,7 @@ int DuctCore_WriteFittingRecords(host::ObjectId fitting, int rectangular, int ma
     Replace(attributes, list, L"S303", s303);
     if (svno != nullptr)
         DuctCore_SetAttrSVNO(list, svno);
-    if (tarvo::duct::DuctEngine().attrDefaults.busDuct == 1)
+    if (busDuct)
         DuctCore_SetAttrBD1(list, 1);
     const int written = ApiComn_appendAttributesArray(fitting, kxcomn::kAttributeApp, &list, true);
     attributes.WriteDataFree(lists);

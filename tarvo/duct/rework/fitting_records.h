@@ -28,3 +28,14 @@ int DuctCore_WriteFittingRecords(host::ObjectId fitting, int rectangular, int ma
                                  const wchar_t* s401, const wchar_t* ssp1, const wchar_t* s303,
                                  const host::StringList* links, const wchar_t* svno,
                                  const wchar_t* selv);
+
+namespace tarvo::duct {
+
+// DuctCore_WriteFittingRecords with the bus-duct rule given rather than taken from the duct
+// engine's attribute defaults; the flexible-duct engine, which has no bus duct, passes false.
+int WriteFittingRecords(host::ObjectId fitting, int rectangular, int material, bool busDuct,
+                        const std::wstring& partName, const wchar_t* s501, const wchar_t* s401,
+                        const wchar_t* ssp1, const wchar_t* s303, const host::StringList* links,
+                        const wchar_t* svno, const wchar_t* selv);
+
+}  // namespace tarvo::duct

@@ -24,6 +24,7 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,40 +101,51 @@ NearFar OrderFrom(const host::Point3d& origin, const host::Point3d& first,
     return {first, second};
 }
 
-void RefitPiece(host::ObjectId piece, host::ObjectId fitting, const host::Point3d& centre)
+void RefitPiece(host::ObjectId piece, host::ObjectId fitting)
 {
-    host::Point3d insertion;
-    {
-        auto reference = host::OpenForRead<host::BlockReference>(piece);
-        if (!reference)
-            return;
-        insertion = reference->Position();
-    }
-    const std::vector<host::Point3d> connections = tarvo::duct::LayerMarksOf(piece, KXCONECT_LAYER);
-    // Without two ends there is no axis to keep: the piece stays as it is.
-    if (connections.size() < 2)
+    const std::optional<tarvo::duct::PieceRefitPlan> plan =
+        tarvo::duct::PlanPieceRefit(piece, fitting);
+    if (!plan)
         return;
-    const std::vector<host::Point3d> lengths = tarvo::duct::LayerMarksOf(piece, KXLENGTH_LAYER);
-    const NearFar ends = OrderFrom(centre, connections[0], connections[1]);
-    const NearFar span = lengths.size() >= 2 ? OrderFrom(centre, lengths[0], lengths[1]) : ends;
-    host::Point3d joint;
-    if (DuctCore_NearestConnectPoint(fitting, span.farther, joint) != 0)
-        return;
-    // The piece keeps its direction: an insertion point at the far end stays first.
-    const bool insertedAtFarEnd =
-        insertion.DistanceTo(ends.nearer) > insertion.DistanceTo(ends.farther);
-    const std::vector<host::Point3d> points =
-        insertedAtFarEnd ? std::vector<host::Point3d>{ends.farther, joint, span.farther, centre}
-                         : std::vector<host::Point3d>{joint, ends.farther, centre, span.farther};
-    (void)DuctCore_RebuildPiece(piece, points, nullptr, nullptr, nullptr);
+    (void)DuctCore_RebuildPiece(piece, plan->points, nullptr, nullptr, nullptr);
     // S304 keeps the centre-to-centre length the piece had before the rebuild.
-    (void)DuctCore_SetAttrInt(piece, span.nearer.DistanceTo(span.farther), L"S304");
+    (void)DuctCore_SetAttrInt(piece, plan->spanLength, L"S304");
 }
-
 
 }  // namespace
 
 namespace tarvo::duct {
+
+std::optional<PieceRefitPlan> PlanPieceRefit(host::ObjectId piece, host::ObjectId fitting)
+{
+    const host::Point3d centre = RuleComn_getInsertPos(fitting);
+    host::Point3d insertion;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        if (!reference)
+            return std::nullopt;
+        insertion = reference->Position();
+    }
+    const std::vector<host::Point3d> connections = LayerMarksOf(piece, KXCONECT_LAYER);
+    // Without two ends there is no axis to keep: the piece stays as it is.
+    if (connections.size() < 2)
+        return std::nullopt;
+    const std::vector<host::Point3d> lengths = LayerMarksOf(piece, KXLENGTH_LAYER);
+    const NearFar ends = OrderFrom(centre, connections[0], connections[1]);
+    const NearFar span = lengths.size() >= 2 ? OrderFrom(centre, lengths[0], lengths[1]) : ends;
+    host::Point3d joint;
+    if (DuctCore_NearestConnectPoint(fitting, span.farther, joint) != 0)
+        return std::nullopt;
+    // The piece keeps its direction: an insertion point at the far end stays first.
+    const bool insertedAtFarEnd =
+        insertion.DistanceTo(ends.nearer) > insertion.DistanceTo(ends.farther);
+    PieceRefitPlan plan;
+    plan.points = insertedAtFarEnd
+                      ? std::vector<host::Point3d>{ends.farther, joint, span.farther, centre}
+                      : std::vector<host::Point3d>{joint, ends.farther, centre, span.farther};
+    plan.spanLength = span.nearer.DistanceTo(span.farther);
+    return plan;
+}
 
 std::vector<host::Point3d> LayerMarksOf(host::ObjectId part, const std::wstring& layer)
 {
@@ -193,10 +205,9 @@ int DuctCore_NearestConnectPoint(host::ObjectId part, const host::Point3d& point
 
 void DuctCore_RefitAdjoiningPieces(const host::ObjectIdList& pieces, host::ObjectId fitting)
 {
-    const host::Point3d centre = RuleComn_getInsertPos(fitting);
     for (const host::ObjectId piece : pieces) {
         if (!piece.IsNull())
-            RefitPiece(piece, fitting, centre);
+            RefitPiece(piece, fitting);
     }
 }
 

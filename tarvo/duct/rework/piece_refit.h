@@ -6,6 +6,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,19 @@ std::vector<host::Point3d> LayerMarksOf(host::ObjectId part, const std::wstring&
 // Registers DuctCore_RebuildPiece as the piece rebuild of core (piece_seams.h); at load and after
 // the process reset.
 void InstallCorePieceRebuild();
+
+// Where a piece that ends at a fitting is rebuilt to meet it: the four points of the rebuild
+// (axis start, axis end, length start, length end) keeping the piece's direction, and its old
+// length span. Of its first two connection points the one nearer the fitting's insertion point
+// (the first of equals) is the near end; the length points are ordered the same way (the second
+// is the near one only when strictly nearer), or are the ends without two of them; the near end
+// moves to the fitting's connection point nearest the far length point. None for a piece that
+// is no block reference or has fewer than two connection points, or a fitting without any.
+struct PieceRefitPlan {
+    std::vector<host::Point3d> points;
+    double spanLength = 0.0;
+};
+std::optional<PieceRefitPlan> PlanPieceRefit(host::ObjectId piece, host::ObjectId fitting);
 
 }  // namespace tarvo::duct
 

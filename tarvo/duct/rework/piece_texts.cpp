@@ -144,12 +144,16 @@ bool HeightTextShowsElevation()
 
 CapturedPieceTexts CapturePieceTexts(host::ObjectId piece)
 {
+    return CapturePieceTexts(piece, IsRectangularPiece(piece));
+}
+
+CapturedPieceTexts CapturePieceTexts(host::ObjectId piece, bool rectangular)
+{
     CapturedPieceTexts captured;
     auto reference = host::OpenForRead<host::BlockReference>(piece);
     if (!reference)
         return captured;
     captured.insertion = reference->Position();
-    const bool rectangular = IsRectangularPiece(piece);
     auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
     if (!block)
         return captured;
@@ -185,6 +189,13 @@ CapturedPieceTexts CapturePieceTexts(host::ObjectId piece)
 
 int RestorePieceTexts(host::ObjectId piece, const CapturedPieceTexts& captured)
 {
+    if (!host::OpenForRead<host::BlockReference>(piece))
+        return -1;
+    return WritePieceTexts(piece, UpdatedStrings(piece, captured));
+}
+
+int WritePieceTexts(host::ObjectId piece, const CapturedPieceTexts& texts)
+{
     host::Point3d insertion;
     host::ObjectId blockId;
     {
@@ -194,7 +205,6 @@ int RestorePieceTexts(host::ObjectId piece, const CapturedPieceTexts& captured)
         insertion = reference->Position();
         blockId = reference->BlockRecordId();
     }
-    const CapturedPieceTexts texts = UpdatedStrings(piece, captured);
     {
         auto block = host::OpenForWrite<host::BlockRecord>(blockId);
         if (!block)

@@ -20,6 +20,12 @@ CapturedPieceTexts CapturePieceTexts(host::ObjectId piece);
 // the height string always. -1 when the piece or its block cannot be opened, else 0.
 int RestorePieceTexts(host::ObjectId piece, const CapturedPieceTexts& captured);
 
+// The two halves the flexible-duct rework shares, with its own shape rule and strings: the
+// capture with the size text read by the given shape, and the write of texts whose strings are
+// already up to date (the texts' layout as RestorePieceTexts writes it).
+CapturedPieceTexts CapturePieceTexts(host::ObjectId piece, bool rectangular);
+int WritePieceTexts(host::ObjectId piece, const CapturedPieceTexts& texts);
+
 // Writes size into every size text of the piece's block, keeping each text's leading blanks and
 // its suffix. -1 when the piece or its block cannot be opened, else 0.
 int SetSizeText(host::ObjectId piece, std::wstring_view size);

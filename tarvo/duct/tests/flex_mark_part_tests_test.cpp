@@ -1,4 +1,5 @@
-// The flexible-duct mark and the route engine's tests on a part a route meets: the level step,
+// The flexible-duct mark and the route engine's tests on a part a route meets: the part against
+// the current settings, the parallel test, the level step,
 // the level difference by reference, the connection point at a point, the rectangular piece and
 // the duplicate with its parameter list.
 #include "tarvo/flexduct/flex_connect_tests.h"
@@ -8,11 +9,14 @@
 #include "kduct_fixture.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/flex/kduct_view.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -168,6 +172,104 @@ TEST_F(FlexPartTests, TheDuplicateTakesTheParameterListWhenThereIsOne)
 
     KDuctCore_DuplicatePartWithPara(host::ObjectId{}, copy);
     EXPECT_TRUE(copy.IsNull());
+}
+
+TEST_F(FlexPartTests, AConnectedPartAgainstTheCurrentSettings)
+{
+    using Items = std::vector<std::pair<std::wstring, std::wstring>>;
+    const Items square{{L"S016", L"KAKU"}, {L"S121", L"500"}, {L"S122", L"400"}, {L"S401", L"900"}};
+    const Items round{{L"S016", L"MARU"}, {L"S120", L"150"}, {L"S401", L"2500"}};
+    struct Case {
+        const char* what;
+        Items items;
+        int shape;       // the current shape
+        int reference;   // 1 top, 2 centre, 3 bottom
+        double level;    // the current level
+        int w, h, d;     // the current sizes
+        KDuctConnectComparison expected;
+    };
+    // The caller's initial values are all -9, so that an untouched member shows.
+    constexpr int u = -9;
+    const Case cases[] = {
+        {"tops at 1300 both: no level change", square, 1, 1, 1000, 500, 300, 0,
+         {0, 1, 500, 400, u, u, 200000, 1, 0, u, u, u}},
+        {"a near step", square, 1, 1, 1400, 500, 300, 0,
+         {0, 1, 500, 400, u, u, 200000, 1, 1, u, 1, u}},
+        {"a step below the current height overlaps", square, 1, 3, 1100, 500, 400, 0,
+         {0, 0, 500, 400, u, u, 200000, 1, 1, 1, u, u}},
+        {"the shape changes: no level test", square, 0, 1, 2500, 0, 0, 150,
+         {1, 1, 500, 400, u, 1, 200000, 1, u, u, u, u}},
+        {"a round part on a rectangular route", round, 1, 2, 2500, 500, 400, 0,
+         {1, 1, u, u, 150, 0, u, 0, u, u, u, u}},
+        {"round at another level: no step on a round route", round, 0, 2, 2300, 0, 0, 150,
+         {0, 0, u, u, 150, u, u, 0, 1, u, u, u}},
+        {"an inclined part gives its sign",
+         {{L"S016", L"MARU"}, {L"S120", L"200"}, {L"S401", L"2500"}, {L"S402", L"-0.5"}}, 0, 2,
+         2300, 0, 0, 150, {0, 1, u, u, 200, u, u, 0, u, u, u, -1}},
+        {"the level from the palette when S401 is empty",
+         {{L"S016", L"MARU"}, {L"S120", L"150"}}, 0, 2, 2500, 0, 0, 150,
+         {0, 0, u, u, 150, u, u, 0, 0, u, u, u}},
+    };
+    palette.m_strFL = L"2500";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId part = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 1, c.items);
+        Current(c.shape, c.level, c.h);
+        auto& engine = duct::flex::KDuctEngine();
+        engine.shown.width = c.w;
+        engine.shown.diameter = c.d;
+        engine.crossSectionArea = static_cast<double>(c.w) * c.h;
+        palette.m_heightReference.selection = c.reference - 1;
+        KDuctConnectComparison out{u, u, u, u, u, u, u, u, u, u, u, u};
+        ASSERT_EQ(KDuctCore_CompareConnectPart(nullptr, {part}, palette, 0, out), 0);
+        const KDuctConnectComparison& e = c.expected;
+        EXPECT_EQ(out.shapeChanged, e.shapeChanged);
+        EXPECT_EQ(out.sizeChanged, e.sizeChanged);
+        EXPECT_EQ(out.width, e.width);
+        EXPECT_EQ(out.height, e.height);
+        EXPECT_EQ(out.diameter, e.diameter);
+        EXPECT_EQ(out.partShape, e.partShape);
+        EXPECT_EQ(out.area, e.area);
+        EXPECT_EQ(out.rectangular, e.rectangular);
+        EXPECT_EQ(out.levelChanged, e.levelChanged);
+        EXPECT_EQ(out.overlap, e.overlap);
+        EXPECT_EQ(out.nearStep, e.nearStep);
+        EXPECT_EQ(out.inclineSign, e.inclineSign);
+    }
+    // A round part whose S120 is 0 takes D1 of its parameter list; an empty list writes nothing.
+    const host::ObjectId listed = builder->Piece(L"RT-002", {0, 0, 0}, {1000, 0, 0}, 1,
+                                                 {{L"S016", L"MARU"}, {L"S120", L"0"}});
+    ASSERT_EQ(hostutil::WriteXDataStrings(listed, L"KX_DUCTPARA", {L"VsNo:1", L"D1:200"}),
+              hostutil::XDataWrite::Written);
+    KDuctConnectComparison out;
+    ASSERT_EQ(KDuctCore_CompareConnectPart(nullptr, {listed}, palette, 0, out), 0);
+    EXPECT_EQ(out.diameter, 200);
+    KDuctConnectComparison untouched;
+    untouched.sizeChanged = 7;
+    EXPECT_EQ(KDuctCore_CompareConnectPart(nullptr, {}, palette, 0, untouched), 0);
+    EXPECT_EQ(untouched.sizeChanged, 7);
+}
+
+TEST_F(FlexPartTests, APartIsParallelWhenItsDoubleLineAngleRunsAlongTheOther)
+{
+    const host::ObjectId along = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 1000, 0}, 1);
+    const host::ObjectId single = builder->PartAt(L"RBL-001", {0, 0, 0}, {{0, 0, 0}}, 1);
+    struct Case {
+        const wchar_t* angle;
+        bool parallel;
+    };
+    const Case cases[] = {{L"複線角度:45", true}, {L"複線角度:225", true},
+                          {L"複線角度:-135", true}, {L"複線角度:405", true},
+                          {L"複線角度:45.5", false}, {L"複線角度:135", false},
+                          {L"VsNo:1", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.angle));
+        const host::ObjectId part = builder->Place({.name = L"RB-001", .at = {0, 0, 0}});
+        ASSERT_EQ(hostutil::WriteXDataStrings(part, L"KX_DUCTPARA", {c.angle}),
+                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(KDuctCore_IsParallelToPart(part, along), c.parallel);
+        EXPECT_FALSE(KDuctCore_IsParallelToPart(part, single)) << "one connection point";
+    }
 }
 
 }  // namespace

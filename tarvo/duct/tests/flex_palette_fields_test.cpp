@@ -157,5 +157,52 @@ TEST_F(FlexPaletteFields, AFittingGivesItsPortSizesAndDiameterWhenItHasOne)
               std::vector<int>({200, 200, 200, 150}));
 }
 
+TEST_F(FlexPaletteFields, TheSizesByShapeProgramTakeTheArmsDiameter)
+{
+    auto& engine = duct::flex::KDuctEngine();
+    struct Case {
+        const wchar_t* program;
+        int arm;
+        int diameter;
+        int fourth;
+    };
+    const Case cases[] = {
+        {L"複線PG:LJD440", 0, 300, 250}, {L"複線PG:LJD440", 1, 250, 300},
+        {L"複線PG:LJD440", 2, 200, 250}, {L"複線PG:LJD461", 1, 300, 250},
+        {L"複線PG:LJD100", 2, 300, 250}, {L"VsNo:1", 1, 300, 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << host::ToUtf8(c.program) << " arm " << c.arm);
+        engine = {};
+        palette.m_strSizeW = palette.m_strSizeH = palette.m_strSizeD = L"x";
+        const host::ObjectId tee =
+            builder->PartAt(L"RBT-1", {0, 0, 0}, {{0, 0, 0}, {1000, 0, 0}, {500, 500, 0}}, 3);
+        ASSERT_EQ(hostutil::WriteXDataStrings(tee, L"KX_DUCTPARA",
+                                              {L"VsNo:1", c.program, L"W1:400", L"H1:250",
+                                               L"D1:300", L"D2:250", L"D3:200"}),
+                  hostutil::XDataWrite::Written);
+        KDuctCore_TakeFittingSizesByCode(tee, palette, c.arm);
+        EXPECT_EQ(palette.m_strSizeW, L"400");
+        EXPECT_EQ(palette.m_strSizeH, L"250");
+        EXPECT_EQ(palette.m_strSizeD, std::to_wstring(c.diameter));
+        EXPECT_EQ(std::vector<int>({engine.shown.diameter, engine.current.diameter,
+                                    engine.runA.diameter, engine.runB.diameter}),
+                  std::vector<int>({c.diameter, c.diameter, c.diameter, c.fourth}));
+    }
+    // Without D1 the diameter fields stay.
+    const host::ObjectId plain = builder->PartAt(L"RBL-1", {0, 0, 0}, {{0, 0, 0}}, 3);
+    ASSERT_EQ(hostutil::WriteXDataStrings(plain, L"KX_DUCTPARA", {L"VsNo:1", L"W1:500"}),
+              hostutil::XDataWrite::Written);
+    engine = {};
+    engine.shown.diameter = 175;
+    palette.m_strSizeD = L"175";
+    palette.m_strSizeH = L"kept";
+    KDuctCore_TakeFittingSizesByCode(plain, palette, 0);
+    EXPECT_EQ(palette.m_strSizeW, L"500");
+    EXPECT_EQ(palette.m_strSizeH, L"kept");
+    EXPECT_EQ(palette.m_strSizeD, L"175");
+    EXPECT_EQ(engine.shown.diameter, 175);
+}
+
 }  // namespace
 }  // namespace tarvo::testing

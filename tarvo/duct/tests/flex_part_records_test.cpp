@@ -1,14 +1,18 @@
 // The part readers and attribute writers of flexible-duct rework: options from the shape, use and
-// parameter items, the sizes by shape, and the shared attribute texts stored into other parts.
+// parameter items, the sizes by shape, the shared attribute texts stored into other parts, the
+// nearest connection point, the route angle and the straight-piece updates.
 #include "tarvo/flexduct/rework/flex_part_records.h"
+#include "tarvo/flexduct/rework/flex_piece_updates.h"
 
 #include "hostutil/xdata_core.h"
 #include "kduct_fixture.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvo::testing {
@@ -77,6 +81,71 @@ TEST_F(FlexPartRecords, StoredTextsLeaveThePipeValueOfEquipmentAndStraightPieces
         EXPECT_EQ(Value(part, L"$P0K"), L"1");
     }
     KDuctCore_StoreAttr(host::ObjectId{});  // nothing for a null id
+}
+
+TEST_F(FlexPartRecords, TheNearestConnectionPointIsTheFirstOfEquals)
+{
+    const host::ObjectId tee = builder->PartAt(
+        L"RBT-1", {0, 0, 0}, {{-100, 0, 0}, {100, 0, 0}, {0, 100, 0}}, 2);
+    struct Case {
+        host::Point3d point;
+        host::Point3d nearest;
+    };
+    const Case cases[] = {{{-90, 5, 0}, {-100, 0, 0}}, {{0, 0, 0}, {-100, 0, 0}},
+                          {{50, 80, 0}, {0, 100, 0}}};
+    for (const Case& c : cases) {
+        host::Point3d nearest{7, 7, 7};
+        EXPECT_EQ(KDuctCore_GetNearestConnectPoint(tee, c.point, nearest), 0);
+        EXPECT_TRUE(nearest.IsEqualTo(c.nearest)) << nearest.x << "," << nearest.y;
+    }
+    host::Point3d untouched{7, 7, 7};
+    EXPECT_EQ(KDuctCore_GetNearestConnectPoint(builder->Place({.name = L"RB-2"}), {}, untouched),
+              0)
+        << "no connection points";
+    EXPECT_TRUE(untouched.IsEqualTo({7, 7, 7}));
+    EXPECT_EQ(KDuctCore_GetNearestConnectPoint(host::ObjectId{}, {}, untouched), -1);
+}
+
+TEST_F(FlexPartRecords, TheRouteAngleRunsFromTheSecondEndToTheFirst)
+{
+    EXPECT_DOUBLE_EQ(KDuctCore_GetRouteAngle(builder->Piece(L"RT-1", {0, 0, 0}, {1000, 0, 0}, 2)),
+                     180.0);
+    EXPECT_DOUBLE_EQ(KDuctCore_GetRouteAngle(builder->Piece(L"RT-2", {0, 1000, 0}, {0, 0, 0}, 2)),
+                     90.0);
+    EXPECT_DOUBLE_EQ(KDuctCore_GetRouteAngle(builder->Place({.name = L"RB-3"})), 0.0);
+}
+
+TEST_F(FlexPartRecords, APieceUpdateWritesItsSizeWhereItsFormKeepsIt)
+{
+    using Items = std::vector<std::pair<std::wstring, std::wstring>>;
+    const Items square{{L"S016", L"KAKU"}, {L"S120", L"0"}, {L"S121", L"400"}, {L"S401", L"2500"}};
+    const Items round{{L"S041", L"MARU"}, {L"S120", L"150"}, {L"S121", L"0"}, {L"S401", L"2500"}};
+    struct Case {
+        const char* why;
+        const wchar_t* name;
+        Items items;
+        const wchar_t* size;
+        const wchar_t* height;
+        const wchar_t* s120;
+        const wchar_t* s121;
+        const wchar_t* s401;
+    };
+    const Case cases[] = {
+        {"route mark, rectangular", L"RTM-1", square, L"500", L"2300", L"0", L"500", L"2300"},
+        {"route mark, round", L"RTM-2", round, L"200", nullptr, L"200", L"0", L"2500"},
+        {"plain, rectangular: S120", L"RT-3", square, L"500", L"2300", L"500", L"400", L"2300"},
+        {"plain, rectangular, no size: S121 copied", L"RT-4", square, nullptr, nullptr, L"400",
+         L"400", L"2500"},
+        {"plain, round", L"RT-5", round, nullptr, L"2400", L"150", L"0", L"2400"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const host::ObjectId piece = builder->Piece(c.name, {0, 0, 0}, {1000, 0, 0}, 2, c.items);
+        EXPECT_EQ(KDuctCore_UpdatePiece(piece, {}, c.size, c.height), 0);
+        EXPECT_EQ(Value(piece, L"S120"), c.s120);
+        EXPECT_EQ(Value(piece, L"S121"), c.s121);
+        EXPECT_EQ(Value(piece, L"S401"), c.s401);
+    }
 }
 
 }  // namespace

@@ -176,5 +176,35 @@ TEST_F(FlexSectionLevels, WithoutALinkedDrawingNothingChanges)
     EXPECT_EQ(palette.m_heightMode, 9);
 }
 
+TEST_F(FlexSectionLevels, TheEndDirectionCodeReadsTheCounterpartFromThePlanEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(Link(false));
+    struct Case {
+        int directionSelection;  // 0 A, 1 B, 2 C, 3 D
+        host::Point3d a, b;      // the counterpart's ends; the plan end point lies at a
+        int code;
+    };
+    const Case cases[] = {
+        {0, {0, 0, 0}, {0, 1000, 0}, 1},     {0, {0, 1000, 0}, {0, 0, 0}, 2},
+        {1, {1000, 0, 0}, {0, 0, 0}, 1},     {1, {0, 0, 0}, {1000, 0, 0}, 2},
+        {2, {0, 0, 0}, {0, 1000, 0}, 2},     {2, {0, 1000, 0}, {0, 0, 0}, 1},
+        {3, {1000, 0, 0}, {0, 0, 0}, 2},     {3, {0, 0, 0}, {1000, 0, 0}, 1},
+        {0, {0, 0, 0}, {1000, 0, 0}, 0},     {0, {0, 0, 0}, {1000, 1000, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.directionSelection << " to " << c.b.x << ","
+                                          << c.b.y);
+        palette.m_direction.selection = c.directionSelection;
+        // The piece is drawn from b so that the nearer end, not the first, decides.
+        const host::ObjectId part = LinkedPart(L"RT-0001", OtherPiece(c.b, c.a));
+        palette.m_planEndPoint = c.a + host::Vector3d(1, 1, 0);
+        EXPECT_EQ(KDuctCore_GetEndDirectionCode(part, palette), c.code);
+        ExpectFramesGivenBack();
+    }
+    EXPECT_EQ(KDuctCore_GetEndDirectionCode(builder->PartAt(L"RBS-1", {}, {{0, 0, 0}}, 2), palette),
+              0)
+        << "no counterpart";
+}
+
 }  // namespace
 }  // namespace tarvo::testing

@@ -10,6 +10,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/piece/flexible_twins.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
+#include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
@@ -383,6 +384,42 @@ TEST_F(KDuctPieceMakers, ASingleLinePieceIsRedrawnInItsOwnBlock)
     EXPECT_TRUE(duct::PartNameOf(made).starts_with(L"RT"));
     EXPECT_FALSE(duct::PartNameOf(made).starts_with(L"RTM")) << "a single-line piece again";
     EXPECT_EQ(ParaOf(made), (host::StringList{L"材質:0"}));
+}
+
+TEST_F(KDuctPieceMakers, ARoutesFirstPieceIsRebuiltUpToItsLastPart)
+{
+    // The first piece from (0,0) to (1000,0), a hopper symbol beyond it whose connection points
+    // are (1200,0) and (1400,0); the piece keeps its end away from the hopper.
+    const host::ObjectId piece = DoubleLine(FlexRoundItems(true), {L"材質:2"}, Point3d(0, 0, 0),
+                                            Point3d(1000, 0, 0));
+    const host::ObjectId hopper =
+        builder->PartAt(L"RBH-001", {1300, 0, 0}, {{1200, 0, 0}, {1400, 0, 0}}, 2);
+    (void)KDuctCore_Take3DModelQueue();
+    host::ObjectIdList route{piece, hopper};
+
+    KDuctCore_RebuildFirstPartTo(0, route);
+    ASSERT_EQ(route.size(), 2u);
+    EXPECT_NE(route[0], piece);
+    EXPECT_EQ(route[1], hopper);
+    EXPECT_TRUE(Erased(piece));
+    Point3d start, end;
+    ASSERT_EQ(RuleComn_rootPoint(route[0], start, end, false), 0);
+    const bool forwards = start.IsEqualTo(Point3d(0, 0, 0)) && end.IsEqualTo(Point3d(1200, 0, 0));
+    const bool backwards = end.IsEqualTo(Point3d(0, 0, 0)) && start.IsEqualTo(Point3d(1200, 0, 0));
+    EXPECT_TRUE(forwards || backwards) << start.x << "," << start.y << " " << end.x << "," << end.y;
+    EXPECT_EQ(KDuctCore_Take3DModelQueue(), (host::ObjectIdList{route[0]}));
+
+    // Off the piece's axis, outside the list or against itself nothing changes.
+    const host::ObjectId aside =
+        builder->PartAt(L"RBH-002", {1300, 500, 0}, {{1200, 500, 0}, {1400, 500, 0}}, 2);
+    for (int index : {0, 1, 5, -1}) {
+        SCOPED_TRACE(index);
+        host::ObjectIdList other{route[0], aside};
+        const host::ObjectIdList before = other;
+        KDuctCore_RebuildFirstPartTo(index, other);
+        EXPECT_EQ(other, before);
+        EXPECT_FALSE(Erased(route[0]));
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // pieces' attribute template as the preview tag), started at an empty point of the drawing, three
 // points accepted - the second collinear with the first, the third turned 90 degrees - and the
 // drag ended with Esc. hostcad saves the drawing and pictures it; the saved drawing is audited and
-// read back by an independent reader.
+// read back by an independent reader. The same drag in a section drawing linked to a plan, started
+// on a piece of the section: the segment undone with the drag's U erases its counterpart in the
+// plan.
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -264,6 +266,74 @@ TEST_F(KDuctRouteScriptTest, ThreeSegmentsMergeTheCollinearOneIntoOneGroupWithTh
             EXPECT_EQ(attr("$P01"), "1");
         }
     }
+}
+
+TEST_F(KDuctRouteScriptTest, AnUndoneSegmentInASectionTakesItsCounterpartInThePlanWithIt)
+{
+    // The plan: the counterpart the test links to the section's segment, and a piece beside it.
+    std::string counterpartHandle;
+    std::string besideHandle;
+    {
+        host::Database plan = host::Database::CreateDefault();
+        kxcomn_test::RouteDrawingBuilder builder(plan);
+        const host::ObjectId counterpart =
+            builder.Piece(L"RT-0101", {0, 0, 0}, {3000, 0, 0}, 2, {{L"S016", L"MARU"}});
+        const host::ObjectId beside =
+            builder.Piece(L"RT-0102", {0, 5000, 0}, {3000, 5000, 0}, 2, {{L"S016", L"MARU"}});
+        counterpartHandle = host::ToUtf8(counterpart.GetHandle().ToText());
+        besideHandle = host::ToUtf8(beside.GetHandle().ToText());
+        ASSERT_TRUE(host::dxf::Write(plan, Root() / "plan.dxf"));
+    }
+    // The section: the piece the route starts from, at level 2500.
+    {
+        host::Database section = host::Database::CreateDefault();
+        kxcomn_test::RouteDrawingBuilder builder(section);
+        (void)builder.Piece(L"RT-0001", {-2000, 2500, 0}, {0, 2500, 0}, 2,
+                            {{L"S016", L"MARU"}, {L"S120", L"150"}, {L"S401", L"2500"},
+                             {L"$P0K", L"1"}});
+        ASSERT_TRUE(host::dxf::Write(section, Root() / "section.dxf"));
+    }
+    const fs::path out = Root() / "out";
+    fs::create_directories(out);
+    const fs::path planSaved = out / "plan_after.dxf";
+
+    // hostcad opens the plan; the section drawing, opened after it, is current. The route starts
+    // on the section's piece, runs on in line with it (merged into it) and rises 2000; the rising
+    // segment, linked to the plan's counterpart, is undone with U.
+    const std::string script =
+        "@open \"" + (Root() / "section.dxf").string() + "\"\n" +
+        "KXTEST_KATOU_PALETTE\nKXTEST_KATOU_TAG\n\"" + kScriptPieceTemplateTag + "\"\n" +
+        "KXTEST_KATOU_PLAN\nplan.dxf\n" +
+        "KX_MAKE_KATOU\n@move 0,2500\n@click 0,2500\n@move 3000,2500\n@click 3000,2500\n" +
+        "@move 3000,4500\n@click 3000,4500\n'KXTEST_KATOU_ROUTE\n" +
+        "'KXTEST_KATOU_LINKLAST\n" + counterpartHandle + "\n" +
+        "U\n'KXTEST_KATOU_ROUTE\n@key ESC\n" +
+        "KXTEST_KATOU_SAVEPLAN\n\"" + planSaved.string() + "\"\n";
+    WriteBytes(Root() / "job.scr", script);
+    WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+    const auto result = host::test::RunHostcad(
+        {"--root", Root().string(), "--open", (Root() / "plan.dxf").string(), "--load",
+         KX_TARVO_KATOU_MODULE_PATH, "--script", (Root() / "job.scr").string(), "--save-as",
+         (out / "section_after.dxf").string()},
+        Root() / "stderr.txt");
+    ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+    const std::string& output = result.out;
+    EXPECT_NE(output.find("KXTEST_KATOU: paired"), std::string::npos) << output;
+    EXPECT_NE(output.find("KXTEST_KATOU: linked"), std::string::npos) << output;
+    EXPECT_NE(output.find("KXTEST_KATOU: plan saved"), std::string::npos) << output;
+    std::vector<int> undoLengths;
+    const std::vector<std::vector<std::string>> lists = RouteLists(output, undoLengths);
+    ASSERT_EQ(lists.size(), 2u) << output;
+    EXPECT_EQ(undoLengths, (std::vector<int>{1, 0})) << "the rising segment is undone\n" << output;
+
+    auto plan = host::dxf::Read(planSaved);
+    ASSERT_TRUE(plan) << output;
+    const auto present = [&](const std::string& handle) {
+        const auto parsed = host::Handle::FromText(host::FromUtf8(handle));
+        return parsed && plan->db.IdFromHandle(*parsed).HasValue();
+    };
+    EXPECT_FALSE(present(counterpartHandle)) << "the undone segment's counterpart is erased";
+    EXPECT_TRUE(present(besideHandle)) << "the plan's other piece stays";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Line properties, fitting records and the further record operations of reworked parts.
+// Line properties, fitting records and the further record operations of reworked parts, with the
+// flexible-duct engine's records and properties run on the same bodies.
 #include "common_settings_name.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
@@ -9,6 +10,7 @@
 #include "tarvo/duct/rework/piece_record_ops.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/flexduct/rework/flex_record_writers.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -112,32 +114,37 @@ TEST_F(ReworkPartRecords, PartPropsRestyleMembersThenTheNewPart)
     };
     const Case cases[] = {{"members take the part's lineweight", 0, 35},
                           {"members take their own lineweight", 1, 18}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.why);
-        host::BlockReference fresh({0, 0, 0}, blockId);  // a new part, not in the drawing
-        ASSERT_EQ(DuctCore_SetPartProps(&fresh, L"DUCT", L"CONTINUOUS", 35, 4, L"CONTINUOUS", 18,
-                                        c.useMember),
-                  0);
-        EXPECT_EQ(fresh.Layer(), L"DUCT");
-        EXPECT_EQ(fresh.ColorIndex(), 4);
-        EXPECT_EQ(static_cast<int>(fresh.GetLineWeight()), 35);
-        auto block = host::OpenForRead<host::BlockRecord>(blockId);
-        ASSERT_TRUE(block);
-        int lines = 0;
-        for (const host::ObjectId member : block->EntityIds()) {
-            auto entity = host::OpenForRead<host::Entity>(member);
-            if (!entity || entity->Layer() != L"DUCT")
-                continue;
-            ++lines;
-            EXPECT_EQ(static_cast<int>(entity->GetLineWeight()), c.memberWeight);
+    // The flexible-duct engine's setter runs the same body.
+    for (auto* setProps : {&DuctCore_SetPartProps, &KDuctCore_SetEntityProps}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.why);
+            SCOPED_TRACE(setProps == &DuctCore_SetPartProps ? "duct" : "flexible");
+            host::BlockReference fresh({0, 0, 0}, blockId);  // a new part, not in the drawing
+            ASSERT_EQ(
+                setProps(&fresh, L"DUCT", L"CONTINUOUS", 35, 4, L"CONTINUOUS", 18, c.useMember), 0);
+            EXPECT_EQ(fresh.Layer(), L"DUCT");
+            EXPECT_EQ(fresh.ColorIndex(), 4);
+            EXPECT_EQ(static_cast<int>(fresh.GetLineWeight()), 35);
+            auto block = host::OpenForRead<host::BlockRecord>(blockId);
+            ASSERT_TRUE(block);
+            int lines = 0;
+            for (const host::ObjectId member : block->EntityIds()) {
+                auto entity = host::OpenForRead<host::Entity>(member);
+                if (!entity || entity->Layer() != L"DUCT")
+                    continue;
+                ++lines;
+                EXPECT_EQ(static_cast<int>(entity->GetLineWeight()), c.memberWeight);
+            }
+            EXPECT_EQ(lines, 1)
+                << "the line moves to the layer, the connection marks keep theirs";
         }
-        EXPECT_EQ(lines, 1) << "the line moves to the layer, the connection marks keep theirs";
     }
     auto open = host::OpenForWrite<host::BlockReference>(elbow);
     ASSERT_TRUE(open);
     EXPECT_EQ(DuctCore_SetPartProps(open.get(), L"DUCT", L"", 0, 1, L"", 0, 0), -1)
         << "a part in the drawing is refused";
     EXPECT_EQ(DuctCore_SetPartProps(nullptr, L"DUCT", L"", 0, 1, L"", 0, 0), -1);
+    EXPECT_EQ(KDuctCore_SetEntityProps(open.get(), L"DUCT", L"", 0, 1, L"", 0, 0), -1);
 }
 
 TEST_F(ReworkPartRecords, FittingFoldersByShapeSymbolAndMaterial)
@@ -220,6 +227,33 @@ TEST_F(ReworkPartRecords, FittingRecordsRefuseNamesOutsideTheFolder)
                   c.result);
         EXPECT_EQ(Record(elbow, L"KX_ATTR"), before);
     }
+}
+
+TEST_F(ReworkPartRecords, TheFlexibleEngineWritesTheSameRecordsWithoutABusDuct)
+{
+    const host::ObjectId elbow = Fitting({0, 0, 0}, {{-200, 0, 0}, {0, 200, 0}});
+    const host::StringList links{L"2|丸ダクト|フレキ|x|x|01|ByLayer|-1|ByLayer|-1|0|"};
+    KDuctCore_WriteLinkAndAttr(elbow, 0, 2, L"エルボ.csv", L"A-7", L"2600", L"200x200", L"排気",
+                               &links, L"3");
+    EXPECT_EQ(Record(elbow, L"KX_LINK"), links);
+    EXPECT_EQ(Attr(elbow, L"S016"), L"MARU") << "the silenced flexible elbow table";
+    EXPECT_EQ(Attr(elbow, L"S501"), L"A-7");
+    EXPECT_EQ(Attr(elbow, L"S401"), L"2600");
+    EXPECT_EQ(Attr(elbow, L"S303"), L"排気");
+    EXPECT_EQ(Attr(elbow, L"SVNO"), L"3");
+
+    // The duct engine's bus-duct flag does not reach this engine: the rectangular folder and no
+    // $BD1, where the duct engine takes the bus-duct folder.
+    tarvo::duct::DuctEngine().attrDefaults.busDuct = 1;
+    KDuctCore_WriteLinkAndAttr(elbow, 1, 0, L"エルボ９０゜.csv", nullptr, nullptr, nullptr, nullptr,
+                               nullptr, nullptr);
+    EXPECT_EQ(Attr(elbow, L"S016"), L"KAKU");
+    EXPECT_EQ(Attr(elbow, L"$BD1"), L"");
+    EXPECT_EQ(Record(elbow, L"KX_LINK"), links) << "no link list given: KX_LINK kept";
+    const host::StringList before = Record(elbow, L"KX_ATTR");
+    KDuctCore_WriteLinkAndAttr(elbow, 0, 0, L"..\\エルボ.csv", L"X", nullptr, nullptr, nullptr,
+                               nullptr, nullptr);
+    EXPECT_EQ(Record(elbow, L"KX_ATTR"), before) << "a name outside the folder writes nothing";
 }
 
 TEST_F(ReworkPartRecords, PieceHeightByFlags)

@@ -1,5 +1,6 @@
 // The use, size and height texts of a duct piece carried over its rebuild, and the size and height
-// strings rebuilt from the old ones.
+// strings rebuilt from the old ones; the flexible-duct engine's save and restore run on the same
+// rows, with its own shape rule and strings.
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/app/annotation_defaults.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
@@ -7,6 +8,7 @@
 #include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/flexduct/rework/flex_annotation_texts.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -412,6 +414,88 @@ TEST_F(ReworkPieceTexts, APieceThatCannotBeOpenedIsReported)
     const auto captured = tarvo::duct::CapturePieceTexts(host::ObjectId{});
     EXPECT_FALSE(captured.slots[0].present || captured.slots[1].present ||
                  captured.slots[2].present);
+}
+
+TEST_F(ReworkPieceTexts, BothEnginesCarryTheTextsAcrossARebuildEachWithItsStrings)
+{
+    struct Case {
+        const char* why;
+        const wchar_t* shape;
+        const wchar_t* size;
+        const wchar_t* level;
+        Attributes rebuilt;  // the sizes and height after the rebuild
+        const wchar_t* flexSize;
+        const wchar_t* flexLevel;
+        const wchar_t* ductSize;
+        const wchar_t* ductLevel;
+    };
+    const Case cases[] = {
+        {"rectangular", L"KAKU", L"300X200", L"  FL+2500",
+         {{L"S121", L"400"}, {L"S122", L"250"}, {L"S401", L"2300"}}, L"400X250", L"  FL+2300",
+         L"400X250", L"  FL+2300"},
+        {"round with a suffix", L"MARU", L" 150φ", L"  FL+2500",
+         {{L"S120", L"200"}, {L"S401", L"-150"}}, L" 200φ", L"  FL-150", L" 200φ", L"  FL-150"},
+        {"a lower-case separator", L"KAKU", L"300x200(A)", L"FL+2500",
+         {{L"S121", L"400"}, {L"S122", L"250"}, {L"S401", L"0"}}, L"400X250(A)", L"FL+0",
+         L"400X250(A)", L"FL+0"},
+        {"full-width separator, sizes kept", L"KAKU", L"300ｘ200", L"FL+2500",
+         {{L"S121", L"300"}, {L"S122", L"200"}, {L"S401", L"2500"}}, L"300ｘ200", L"FL+2500",
+         L"300ｘ200", L"FL+2500"},
+        {"a leading symbol, a level with decimals", L"MARU", L"φ150", L"FL±0",
+         {{L"S120", L"200"}, {L"S401", L"2300.7"}}, L"φ200", L"FL+2300", L"200φ150",
+         L"FL+2301"},
+        {"a lower-case shape", L"kaku", L"300X200", L"FL+2500",
+         {{L"S121", L"400"}, {L"S122", L"250"}, {L"S401", L"2500"}}, L"400X250", L"FL+2500",
+         L"400X250", L"FL+2500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        for (const bool flexible : {true, false}) {
+            SCOPED_TRACE(flexible ? "flexible" : "duct");
+            const host::ObjectId piece = Piece({{L"S016", c.shape},
+                                                {L"S120", L"150"},
+                                                {L"S121", L"300"},
+                                                {L"S122", L"200"},
+                                                {L"S401", L"2500"}},
+                                               {{KXANNOSIZE_LAYER, {100, 50, 0}, c.size},
+                                                {KXANNOFL_LAYER, {100, -50, 0}, c.level}});
+            if (flexible)
+                KDuctCore_SaveAnnotationTexts(piece);
+            else
+                DuctCore_CapturePieceTexts(piece);
+            for (const auto& [id, value] : c.rebuilt)
+                SetAttribute(piece, id.c_str(), value.c_str());
+            if (flexible)
+                KDuctCore_RestoreAnnotationTexts(piece);
+            else
+                DuctCore_RestorePieceTexts(piece);
+            const std::vector<BlockText> texts = TextsOf(piece);
+            ASSERT_EQ(texts.size(), 2u);
+            EXPECT_EQ(texts[0].text, flexible ? c.flexSize : c.ductSize);
+            EXPECT_EQ(texts[1].text, flexible ? c.flexLevel : c.ductLevel);
+        }
+    }
+}
+
+TEST_F(ReworkPieceTexts, TheFlexibleRestoreRemakesASavedUseTextAndErasesAStaleHeightText)
+{
+    const host::ObjectId piece =
+        Piece({{L"S016", L"MARU"}, {L"S120", L"150"}, {L"S401", L"2500"}},
+              {{KXANNOVARIOUS_LAYER, {10, 20, 0}, L"SA"}});
+    KDuctCore_SaveAnnotationTexts(piece);
+    // The rebuilt block brings a height text and no use text.
+    Rebuild(piece, {1200, 100, 0}, {{KXANNOFL_LAYER, L"FL+0", {5, 5, 0}}});
+    KDuctCore_RestoreAnnotationTexts(piece);
+    const std::vector<BlockText> texts = TextsOf(piece);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].layer, KXANNOVARIOUS_LAYER);
+    EXPECT_EQ(texts[0].text, L"SA");
+    ExpectPoint(texts[0].position, 210 - 1200, 120 - 100);
+
+    // A part that is no block reference saves nothing: the next restore writes nothing.
+    KDuctCore_SaveAnnotationTexts(host::ObjectId{});
+    KDuctCore_RestoreAnnotationTexts(piece);
+    EXPECT_TRUE(TextsOf(piece).empty()) << "every slot empty: the use text is erased too";
 }
 
 }  // namespace

@@ -12,6 +12,14 @@
 // and the transparent 'KXTEST_KATOU_ROUTE prints the route drawn so far, its part list (each
 // part's name) and the number of parts in the undo list:
 //   KXTEST_KATOU: route n parts NAME NAME ... undo n
+// For a route drawn in a linked section: KXTEST_KATOU_PLAN makes the current drawing the section
+// "A" of the open drawing whose file name ends with the name it asks for, printing
+//   KXTEST_KATOU: paired | no plan drawing
+// the transparent 'KXTEST_KATOU_LINKLAST links the route's last part with the plan
+// object of the handle it asks for, KX_PLANE both ways, as the route's plan update links them,
+// and prints
+//   KXTEST_KATOU: linked HANDLE to HANDLE | not linked
+// and KXTEST_KATOU_SAVEPLAN saves the plan drawing to the path it asks for.
 #include "tarvo/app/entry.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/tests/modules/test_command_module.h"
@@ -19,8 +27,10 @@
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
 
 #include "host/base/format.h"
 #include "host/db/block_record.h"
@@ -30,6 +40,9 @@
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_stack.h"
+#include "host/base/paths.h"
+#include "host/base/text.h"
+#include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/prompts.h"
 
@@ -144,6 +157,74 @@ void PrintRouteDuringDrag()
                              static_cast<int>(palette.m_undoIds.size())));
 }
 
+host::Document*& PlanDocument()
+{
+    static host::Document* plan = nullptr;  // main thread only; set by KXTEST_KATOU_PLAN
+    return plan;
+}
+
+void PairWithPlan()
+{
+    const auto name = host::PromptString({.prompt = L"Plan drawing: ", .allowSpaces = true});
+    if (name.status != host::Status::Normal)
+        return;
+    auto& manager = host::DocumentManager::Get();
+    host::Document* section = manager.Current();
+    for (host::Document* document : manager.All())
+        if (document != section && document->FileName().ends_with(name.value))
+            PlanDocument() = document;
+    if (section == nullptr || PlanDocument() == nullptr) {
+        host::Print(L"\nKXTEST_KATOU: no plan drawing\n");
+        return;
+    }
+    CSecCtrl::RegisterPlan({PlanDocument(), {L"A"}, {section}});
+    host::Print(L"\nKXTEST_KATOU: paired\n");
+}
+
+void LinkLastPartToPlan()
+{
+    const auto handle = host::PromptString({.prompt = L"Plan object: "});
+    const CKDuctView& palette = Palette();
+    host::Document* plan = PlanDocument();
+    if (handle.status != host::Status::Normal || plan == nullptr ||
+        palette.m_routePartIds.empty()) {
+        host::Print(L"\nKXTEST_KATOU: not linked\n");
+        return;
+    }
+    const host::ObjectId last = palette.m_routePartIds.back();
+    const auto parsed = host::Handle::FromText(handle.value);
+    host::ObjectId planId;
+    if (parsed)
+        if (auto found = plan->GetDatabase().IdFromHandle(*parsed); found.HasValue())
+            planId = *found;
+    if (planId.IsNull()) {
+        host::Print(L"\nKXTEST_KATOU: not linked\n");
+        return;
+    }
+    bool written = hostutil::WriteXDataStrings(last, L"KX_PLANE", {handle.value}) ==
+                   hostutil::XDataWrite::Written;
+    {
+        const host::DocumentLock lock(*plan);
+        written = written && hostutil::WriteXDataStrings(planId, L"KX_PLANE",
+                                                          {last.GetHandle().ToText(), L"A"}) ==
+                                 hostutil::XDataWrite::Written;
+    }
+    host::Print(written ? L"\nKXTEST_KATOU: linked " + last.GetHandle().ToText() + L" to " +
+                              handle.value + L"\n"
+                        : std::wstring(L"\nKXTEST_KATOU: not linked\n"));
+}
+
+void SavePlan()
+{
+    const auto file = host::PromptString({.prompt = L"Plan saved as: ", .allowSpaces = true});
+    host::Document* plan = PlanDocument();
+    if (file.status != host::Status::Normal || plan == nullptr)
+        return;
+    const bool saved =
+        host::DocumentManager::Get().SaveAs(*plan, host::ToPath(file.value)).HasValue();
+    host::Print(saved ? L"\nKXTEST_KATOU: plan saved\n" : L"\nKXTEST_KATOU: plan not saved\n");
+}
+
 tarvo_test::TestCommandApp& App()
 {
     static tarvo_test::TestCommandApp app(
@@ -152,8 +233,14 @@ tarvo_test::TestCommandApp& App()
          {L"KXTEST_KATOU_TAG", host::CommandFlags::Modal, SetPreviewTag},
          {L"KXTEST_KATOU_SET", host::CommandFlags::Transparent, SetDuringDrag},
          {L"KXTEST_KATOU_PEEK", host::CommandFlags::Transparent, PeekDuringDrag},
-         {L"KXTEST_KATOU_ROUTE", host::CommandFlags::Transparent, PrintRouteDuringDrag}},
-        [] { tarvo::duct::flex::SetKDuctPalette(nullptr); });
+         {L"KXTEST_KATOU_ROUTE", host::CommandFlags::Transparent, PrintRouteDuringDrag},
+         {L"KXTEST_KATOU_PLAN", host::CommandFlags::Modal, PairWithPlan},
+         {L"KXTEST_KATOU_LINKLAST", host::CommandFlags::Transparent, LinkLastPartToPlan},
+         {L"KXTEST_KATOU_SAVEPLAN", host::CommandFlags::Session, SavePlan}},
+        [] {
+            tarvo::duct::flex::SetKDuctPalette(nullptr);
+            PlanDocument() = nullptr;
+        });
     return app;
 }
 
