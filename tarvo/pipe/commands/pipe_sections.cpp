@@ -210,7 +210,10 @@ void DrawPipeSectionLadder(const host::ObjectIdList& parts, host::Document& targ
 bool IsPipeSectionSource(host::ObjectId id)
 {
     const auto link = hostutil::XDataStrings(id, kxcomn::kLinkApp);
-    return link && !link->empty() && (link->front() == L"0" || link->front() == L"1");
+    if (!link || link->empty())
+        return false;
+    const std::wstring kind = link->front().substr(0, link->front().find(L'|'));
+    return kind == L"0" || kind == L"1";
 }
 
 host::StringList* PipeLinkedRoutes()
