@@ -26,6 +26,7 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/section/plan_from_section.h"
 #include "tarvo/pipe/engine/section/route_section.h"
+#include "tarvo/pipe/engine/section/section_link.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
@@ -334,6 +335,7 @@ void InstallPipeSections()
     makers.pipeUpdate = &RebuildPipeUpdate;
     SetPaletteTimerHandler(&PipeSection_OnWaitTimer);
     SetSectionRebuildRoutine(&PipeView_RebuildLinkedSections);
+    InstallSectionMirroring();
 }
 
 }  // namespace tarvo::pipe

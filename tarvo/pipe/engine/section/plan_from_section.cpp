@@ -22,6 +22,7 @@
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/route_makers.h"
+#include "tarvo/pipe/engine/section/section_rows.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/numbers.h"
@@ -42,7 +43,7 @@ constexpr double kChainTouchTolerance = 0.5;
 constexpr double kChainHeightTolerance = 1.0;
 
 // The part's marks on the layer (a route piece's stand-ins for them when it has too few).
-std::vector<host::Point3d> MarksOn(host::ObjectId part, const std::wstring& layer)
+std::vector<host::Point3d> ChainMarksOn(host::ObjectId part, const std::wstring& layer)
 {
     std::vector<host::Point3d> points;
     (void)KxComn_GetConnectPoint(part, points, layer.c_str(), nullptr);
@@ -69,7 +70,7 @@ struct ChainCellHash {
     }
 };
 
-ChainCellKey CellOf(const host::Point3d& point)
+ChainCellKey ChainCellOf(const host::Point3d& point)
 {
     return {static_cast<std::int64_t>(std::floor(point.x / kChainTouchTolerance)),
             static_cast<std::int64_t>(std::floor(point.y / kChainTouchTolerance))};
@@ -81,7 +82,7 @@ public:
     {
         for (std::size_t i = 0; i < parts.size(); ++i)
             for (const host::Point3d& point : parts[i].points)
-                m_cells[CellOf(point)].push_back(i);
+                m_cells[ChainCellOf(point)].push_back(i);
     }
 
     // The parts with a connection point within the tolerance of one of part's.
@@ -89,7 +90,7 @@ public:
     void ForEachTouching(std::size_t part, Visit&& visit) const
     {
         for (const host::Point3d& point : m_parts[part].points) {
-            const ChainCellKey centre = CellOf(point);
+            const ChainCellKey centre = ChainCellOf(point);
             for (std::int64_t dx = -1; dx <= 1; ++dx)
                 for (std::int64_t dy = -1; dy <= 1; ++dy) {
                     const auto found = m_cells.find({centre.x + dx, centre.y + dy});
@@ -115,7 +116,7 @@ private:
     std::unordered_map<ChainCellKey, std::vector<std::size_t>, ChainCellHash> m_cells;
 };
 
-std::optional<host::StringList> PlaneRecordOf(host::ObjectId id)
+std::optional<host::StringList> ChainPlaneRecordOf(host::ObjectId id)
 {
     auto record = hostutil::XDataStrings(id, kPlaneLinkApp);
     if (record && record->empty())
@@ -123,14 +124,14 @@ std::optional<host::StringList> PlaneRecordOf(host::ObjectId id)
     return record;
 }
 
-double HeightAttributeOf(host::ObjectId id)
+double ChainHeightOf(host::ObjectId id)
 {
     CAttributeData attributes;
     return host::WtoF(attributes.GetValueAttID(id, kxcomn::kHeightId));
 }
 
 // The plan counterpart the section part's KX_PLANE names in the plan; null without one.
-host::ObjectId CounterpartIn(host::ObjectId sectionPart, host::Document& plan)
+host::ObjectId ChainCounterpartIn(host::ObjectId sectionPart, host::Document& plan)
 {
     host::ObjectId linked;
     if (KxceComn_GetPlaneLink(sectionPart, plan, nullptr, &linked) != 0)
@@ -138,7 +139,7 @@ host::ObjectId CounterpartIn(host::ObjectId sectionPart, host::Document& plan)
     return linked;
 }
 
-std::vector<host::Point3d> TwoPoints(std::vector<host::Point3d> points, const host::Point3d& none)
+std::vector<host::Point3d> ChainTwoPoints(std::vector<host::Point3d> points, const host::Point3d& none)
 {
     while (points.size() < 2)
         points.push_back(points.empty() ? none : points.front());
@@ -164,7 +165,7 @@ std::wstring ChainDirectionCode(host::ObjectId start)
     if (const PipePaletteReads* reads = PaletteReads())
         if (CPipeView* palette = reads->LivePalette())
             code = reads->SectionDirection(*palette);
-    if (const auto record = PlaneRecordOf(start); record && record->size() > 1)
+    if (const auto record = ChainPlaneRecordOf(start); record && record->size() > 1)
         code = (*record)[1];
     return code;
 }
@@ -177,11 +178,11 @@ std::optional<ChainPlanFrame> FrameOfChain(host::ObjectId start, host::Document&
         return std::nullopt;
     frame.code = ChainDirectionCode(start);
     frame.group = RuleComn_getGroupID(frame.counterpart, kChainPieceKind);
-    frame.height = HeightAttributeOf(frame.counterpart);
+    frame.height = ChainHeightOf(frame.counterpart);
     if (PipeComn_GetPartKind(frame.counterpart) == kChainPieceKind) {
-        frame.connectRefs = TwoPoints(MarksOn(frame.counterpart, KXCONECT_LAYER), frame.link);
+        frame.connectRefs = ChainTwoPoints(ChainMarksOn(frame.counterpart, KXCONECT_LAYER), frame.link);
         frame.lengthRefs =
-            TwoPoints(MarksOn(frame.counterpart, KXLENGTH_LAYER), frame.link);
+            ChainTwoPoints(ChainMarksOn(frame.counterpart, KXLENGTH_LAYER), frame.link);
     } else {
         frame.connectRefs = {frame.link, frame.link};
         frame.lengthRefs = {frame.link, frame.link};
@@ -210,11 +211,11 @@ struct Reconnection {
 // out.
 host::ObjectIdList PartsAtHeightOf(host::ObjectId piece, const host::ObjectIdList& chain)
 {
-    const double height = HeightAttributeOf(piece);
+    const double height = ChainHeightOf(piece);
     host::ObjectIdList kept;
     for (host::ObjectId part : chain)
         if (PipeComn_GetPartKind(part) != kChainRiserKind &&
-            std::abs(HeightAttributeOf(part) - height) <= kChainHeightTolerance)
+            std::abs(ChainHeightOf(part) - height) <= kChainHeightTolerance)
             kept.push_back(part);
     return kept;
 }
@@ -223,7 +224,7 @@ host::ObjectIdList ConnectedWithin(host::ObjectId part, const host::ObjectIdList
 {
     std::vector<ChainPart> parts;
     for (host::ObjectId id : chain)
-        parts.push_back({id, false, MarksOn(id, KXCONECT_LAYER)});
+        parts.push_back({id, false, ChainMarksOn(id, KXCONECT_LAYER)});
     const auto self = std::find(chain.begin(), chain.end(), part);
     host::ObjectIdList connected;
     if (self == chain.end())
@@ -243,20 +244,19 @@ void MakePlanPartOf(host::ObjectId part, const host::ObjectIdList& chain,
 {
     // The former counterpart is erased only once its successor exists (a failed make keeps it).
     host::ObjectId former;
-    if (const auto record = PlaneRecordOf(part))
+    if (const auto record = ChainPlaneRecordOf(part))
         former = IdOfHandleText(plan.GetDatabase(), record->front());
     host::StringList rows = hostutil::XDataStrings(part, kxcomn::kAttributeApp)
                                 .value_or(host::StringList{});
-    CAttributeData attributes;
     const host::Point3d insertion = RuleComn_getInsertPos(part);
-    (void)attributes.SetAtAtt(&rows, kxcomn::kHeightId, PipeComn_FormatNumber2(insertion.y));
+    SetSectionRowValue(rows, kxcomn::kHeightId, PipeComn_FormatNumber2(insertion.y));
 
     host::ObjectId made;
     bool riserPiece = false;
     const int kind = PipeComn_GetPartKind(part);
     if (kind == kChainPieceKind) {
         std::vector<host::Point3d> lengths =
-            TwoPoints(MarksOn(part, KXLENGTH_LAYER), insertion);
+            ChainTwoPoints(ChainMarksOn(part, KXLENGTH_LAYER), insertion);
         if (IsVerticalInSection(lengths)) {
             riserPiece = true;
             if (chain.size() == 2)
@@ -267,8 +267,8 @@ void MakePlanPartOf(host::ObjectId part, const host::ObjectIdList& chain,
                 PipeComn_FixElevationAttrs(made);
         } else {
             const std::vector<host::Point3d> connects =
-                TwoPoints(MarksOn(part, KXCONECT_LAYER), insertion);
-            const double w = frame.height - HeightAttributeOf(part);
+                ChainTwoPoints(ChainMarksOn(part, KXCONECT_LAYER), insertion);
+            const double w = frame.height - ChainHeightOf(part);
             std::vector<host::Point3d> points;
             for (std::size_t i = 0; i < 2; ++i)
                 points.push_back(MapSectionPiecePoint(frame.code, connects[i], frame.connectRefs[i],
@@ -285,8 +285,8 @@ void MakePlanPartOf(host::ObjectId part, const host::ObjectIdList& chain,
     } else if (kind == kChainRiserKind) {
         const host::Point3d at = SectionPartPlanPoint(frame.code, insertion, frame.link);
         if (KxceComn_MakePlanePiece(part, {at, at, at, at}, frame.code, &made) == 0) {
-            const double rise = std::abs(host::WtoF(attributes.GetValueAtt(&rows, kxcomn::kLengthId)));
-            (void)attributes.SetAtAtt(&rows, kxcomn::kLengthId, PipeComn_FormatNumber2(rise));
+            const double rise = std::abs(host::WtoF(SectionRowValue(rows, kxcomn::kLengthId)));
+            SetSectionRowValue(rows, kxcomn::kLengthId, PipeComn_FormatNumber2(rise));
             reconnections.push_back({made, ConnectedWithin(part, chain)});
         }
     } else {
@@ -311,11 +311,11 @@ void MakePlanPartOf(host::ObjectId part, const host::ObjectIdList& chain,
         (void)RuleComn_eraseAll(former);
 }
 
-void Reconnect(const Reconnection& reconnection, host::Document& plan)
+void ChainReconnect(const Reconnection& reconnection, host::Document& plan)
 {
     host::ObjectId piece = reconnection.piece;
     for (std::size_t i = 1; i < reconnection.parts.size(); ++i) {
-        const host::ObjectId counterpart = CounterpartIn(reconnection.parts[i], plan);
+        const host::ObjectId counterpart = ChainCounterpartIn(reconnection.parts[i], plan);
         if (counterpart.IsNull() || counterpart == piece ||
             PipeComn_GetPartKind(counterpart) == kChainRiserKind)
             continue;
@@ -336,7 +336,7 @@ void MakeChainPlanParts(const host::ObjectIdList& chain, host::Document& plan)
     for (host::ObjectId part : chain)
         MakePlanPartOf(part, chain, *frame, plan, reconnections);
     for (const Reconnection& reconnection : reconnections)
-        Reconnect(reconnection, plan);
+        ChainReconnect(reconnection, plan);
 }
 
 // Turns the erased-object look-ups on for the life of the scope.
@@ -391,7 +391,7 @@ std::optional<std::vector<host::ObjectIdList>> FormSectionChains(const host::Obj
         parts.push_back({id,
                          PipeComn_GetPartKind(id) == kChainPieceKind &&
                              hostutil::HasXData(id, kPlaneLinkApp),
-                         MarksOn(id, KXCONECT_LAYER)});
+                         ChainMarksOn(id, KXCONECT_LAYER)});
     return FormSectionChains(parts);
 }
 

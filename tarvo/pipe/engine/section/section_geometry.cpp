@@ -26,7 +26,7 @@ constexpr double kOnLineTolerance = 0.5;
 constexpr int kElbowSymbolStart = 2;
 
 // The letter's turn from section to plan, in degrees.
-double SectionLetterTurn(const std::wstring& letter, double baseAngleDeg)
+double JoinSectionLetterTurn(const std::wstring& letter, double baseAngleDeg)
 {
     if (letter == L"B")
         return -270.0;
@@ -39,7 +39,7 @@ double SectionLetterTurn(const std::wstring& letter, double baseAngleDeg)
     return 0.0;
 }
 
-double DistanceToSegment(const host::Point3d& point, const host::Point3d& from,
+double JoinDistanceToSegment(const host::Point3d& point, const host::Point3d& from,
                          const host::Point3d& to)
 {
     const host::Vector3d along = to - from;
@@ -51,7 +51,7 @@ double DistanceToSegment(const host::Point3d& point, const host::Point3d& from,
     return point.DistanceTo(from + along * t);
 }
 
-host::Point3d FootOnLine(const host::Point3d& point, const host::Point3d& start,
+host::Point3d JoinFootOnLine(const host::Point3d& point, const host::Point3d& start,
                          const host::Vector3d& unit)
 {
     return start + unit * (point - start).DotProduct(unit);
@@ -62,7 +62,7 @@ host::Point3d FootOnLine(const host::Point3d& point, const host::Point3d& start,
 double PipeComn_SectionToPlanAngle(const std::wstring& letter, double sectionDeg,
                                    double baseAngleDeg)
 {
-    double plan = std::fmod(sectionDeg + SectionLetterTurn(letter, baseAngleDeg), 360.0);
+    double plan = std::fmod(sectionDeg + JoinSectionLetterTurn(letter, baseAngleDeg), 360.0);
     if (plan < 0.0)
         plan += 360.0;
     return plan >= 360.0 ? 0.0 : plan;
@@ -87,8 +87,8 @@ void PipeComn_OffsetJoinPoints(const host::Point3d& lineStart, const host::Point
     const host::Point3d from = lineStart - unit * reach;
     const host::Point3d to = lineEnd + unit * reach;
     for (host::Point3d* point : {&first, &second})
-        if (DistanceToSegment(*point, from, to) > kOnLineTolerance)
-            *point = FootOnLine(*point, lineStart, unit);
+        if (JoinDistanceToSegment(*point, from, to) > kOnLineTolerance)
+            *point = JoinFootOnLine(*point, lineStart, unit);
 }
 
 int NearestDirectionalPoint(const std::vector<host::Point3d>& points,
