@@ -201,6 +201,16 @@ bool IsVerticalInSection(const std::vector<host::Point3d>& points)
     return whole == 90;
 }
 
+// The replaced counterpart is erased without its links: they name the section part, which now
+// belongs to the new counterpart, and an erased plan part takes its linked section parts along.
+void EraseFormerCounterpart(host::ObjectId former, const std::wstring& code)
+{
+    for (const std::wstring& app : {std::wstring(kPlaneLinkApp), kPlaneLinkApp + code})
+        if (hostutil::HasXData(former, app))
+            (void)hostutil::WriteXDataStrings(former, app, {});
+    (void)RuleComn_eraseAll(former);
+}
+
 // A new plan part and the chain parts it is to be joined to.
 struct Reconnection {
     host::ObjectId piece;
@@ -308,7 +318,7 @@ void MakePlanPartOf(host::ObjectId part, const host::ObjectIdList& chain,
     if (!frame.group.IsNull())
         (void)RootComn_AddGroupMember(frame.group, made, groupName);
     if (!former.IsNull() && former != made)
-        (void)RuleComn_eraseAll(former);
+        EraseFormerCounterpart(former, frame.code);
 }
 
 void ChainReconnect(const Reconnection& reconnection, host::Document& plan)
