@@ -4,7 +4,11 @@
 // from section parts (KxDbUtilMakePlane).
 #include "tarvo/pipe/engine/section/plan_from_section.h"
 #include "tarvo/pipe/engine/section/section_geometry.h"
+#include "tarvo/pipe/engine/section/route_section.h"
 #include "tarvo/pipe/engine/section/section_link.h"
+#include "tarvo/pipe/engine/route_view_steps.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 
 #include "tarvo/addin/plane_exports.h"
 #include "tarvo/app/section/plan_links.h"
@@ -278,6 +282,142 @@ TEST_F(PlanExportTest, TheLoadedPlugInExportsTheMaker)
     auto* makePlane = host::FindExportAs<MakePlaneFn*>(tarvo, "KxDbUtilMakePlane");
     ASSERT_NE(makePlane, nullptr);
     makePlane(nullptr);  // no list: nothing, no failure
+}
+
+}  // namespace
+}  // namespace tarvo::testing::linked_section_parts_test
+
+namespace tarvo::testing::linked_section_parts_test {
+namespace {
+
+std::vector<std::pair<host::Document*, std::wstring>>& MirrorDraws()
+{
+    static std::vector<std::pair<host::Document*, std::wstring>> draws;
+    return draws;
+}
+
+host::Extents3d RecordMirrorDraw(const pipe::RouteSectionRequest& request)
+{
+    MirrorDraws().emplace_back(host::DocumentManager::Get().Current(), request.directionCode);
+    return {};
+}
+
+class SectionLinkTest : public PlanFromSectionTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PlanFromSectionTest::SetUp());
+        MirrorDraws().clear();
+        pipe::SetRouteSectionDrawer(&RecordMirrorDraw);
+        fs::create_directories(SystemDir() / "材質");
+        WriteBytes(SystemDir() / "材質" / "SGP-RT.csv", "50|SGP|60.5|3.8|0|SGP50|立管50|2B\n");
+    }
+    void TearDown() override
+    {
+        pipe::SetRouteSectionDrawer(nullptr);
+        PlanFromSectionTest::TearDown();
+    }
+    static double LengthOf(host::ObjectId piece)
+    {
+        std::vector<host::Point3d> points;
+        (void)KxComn_GetConnectPoint(piece, points, KXLENGTH_LAYER.c_str(), nullptr);
+        return points.size() >= 2 ? points[0].DistanceTo(points[1]) : 0.0;
+    }
+};
+
+TEST_F(SectionLinkTest, ACommitInThePlanIsMirroredOnceAndAdvancesTheRecord)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* code;
+    };
+    for (const Case& c : {Case{"section A", L"A"}, Case{"section C", L"C"}}) {
+        SCOPED_TRACE(c.name);
+        host::Document* section = std::wstring(c.code) == L"A" ? sectionA : sectionC;
+        CSecCtrl::RegisterPlan({plan, {c.code}, {section}});
+        MirrorDraws().clear();
+        host::ObjectId next;
+        {
+            const EditLocks locks(*this);
+            next = planBuilder->Pipe({1000, 0, 0}, {1000, 800, 0}, L"1000");
+        }
+        MakeCurrent(*plan);
+        PipeComn_SectionLinkAfterCommit({planPiece, next}, nullptr, 0);
+        ASSERT_EQ(MirrorDraws().size(), 1u);
+        EXPECT_EQ(MirrorDraws().front().first, section);
+        EXPECT_EQ(MirrorDraws().front().second, c.code);
+        SecPlanRecord record;
+        ASSERT_EQ(CSecCtrl::FindPlanOfDocument(&record, plan), 1);
+        EXPECT_EQ(record.lastObjectId, next);
+        EXPECT_TRUE(record.lastPoint.IsEqualTo({1000, 800, 0}))
+            << record.lastPoint.x << "," << record.lastPoint.y;
+        EXPECT_EQ(host::DocumentManager::Get().Current(), plan);
+    }
+}
+
+TEST_F(SectionLinkTest, ARedrawnSectionPieceLengthensItsLevelPlanPieceInsteadOfMakingOne)
+{
+    struct Case {
+        const char* name;
+        double sectionLength;
+    };
+    for (const Case& c : {Case{"longer", 1500.0}, Case{"shorter", 600.0}}) {
+        SCOPED_TRACE(c.name);
+        host::ObjectId plan1, sectionPiece, before;
+        {
+            const EditLocks locks(*this);
+            plan1 = planBuilder->Pipe({0, 2000, 0}, {1000, 2000, 0}, L"1000");
+            before = sectionBuilder->Elbow({-50, 1000, 0}, {{0, 1000, 0}});
+            sectionPiece = sectionBuilder->Pipe({0, 1000, 0}, {c.sectionLength, 1000, 0}, L"1000");
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(plan1, sectionPiece));
+        }
+        MakeCurrent(*sectionA);
+        const int planParts = PlanEntities();
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            PipeComn_SectionLinkAfterCommit({before, sectionPiece}, nullptr, 0);
+        }
+        EXPECT_EQ(PlanEntities(), planParts);
+        EXPECT_NEAR(LengthOf(plan1), c.sectionLength, 1e-6);
+        EXPECT_EQ(hostutil::XDataStrings(sectionPiece, kPlaneLinkApp)->front(),
+                  KxceComn_GetHandleStringById(plan1));
+    }
+}
+
+TEST_F(SectionLinkTest, ASlopedPieceFromEquipmentGivesAPlanPieceAtItsMiddleHeight)
+{
+    struct Case {
+        const char* name;
+        double endHeight;
+        const wchar_t* slope;
+    };
+    for (const Case& c : {Case{"rising", 1500.0, L"1"}, Case{"falling", 500.0, L"-1"}}) {
+        SCOPED_TRACE(c.name);
+        host::ObjectId planPump, start, pump, piece;
+        {
+            const EditLocks locks(*this);
+            planPump = planBuilder->Fitting(L"KK-PUMP", {3000, 3000, 0}, {{3050, 3000, 0}}, nullptr,
+                                            {{L"S401", L"1000"}});
+            start = sectionBuilder->Elbow({-500, 1000, 0}, {{-500, 1000, 0}});
+            pump = sectionBuilder->Fitting(L"KK-PUMP", {0, 1000, 0}, {{0, 1000, 0}}, nullptr,
+                                           {{L"S401", L"1000"}});
+            piece = sectionBuilder->Pipe({0, 1000, 0}, {1000, c.endHeight, 0}, L"1000");
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planPump, pump));
+        }
+        MakeCurrent(*sectionA);
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            PipeComn_SectionLinkAfterCommit({start, pump, piece}, nullptr, 0);
+        }
+        const auto link = hostutil::XDataStrings(piece, kPlaneLinkApp);
+        ASSERT_TRUE(link);
+        const host::ObjectId made = IdOfHandleText(plan->GetDatabase(), link->front());
+        ASSERT_FALSE(made.IsNull());
+        EXPECT_EQ(hostutil::XDataStrings(made, kPlaneLinkApp)->front(),
+                  KxceComn_GetHandleStringById(piece));
+        EXPECT_DOUBLE_EQ(host::WtoF(Attribute(made, L"S401")), (1000.0 + c.endHeight) / 2);
+        EXPECT_EQ(Attribute(made, L"S402"), c.slope);
+    }
 }
 
 }  // namespace

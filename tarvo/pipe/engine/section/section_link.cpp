@@ -72,12 +72,20 @@ host::Point3d LinkRouteEndOf(host::ObjectId part)
     return RuleComn_getInsertPos(part);
 }
 
-std::wstring LinkLetterOf(const SectionMirror& mirror)
+// The given letter, else the palette's direction, else the code the plan's record gives the
+// section document concerned.
+std::wstring LinkLetterOf(const SectionMirror& mirror, const host::Document& target)
 {
     if (!mirror.letter.empty())
         return mirror.letter;
     if (const PipePaletteReads* reads = PaletteReads(); reads != nullptr && mirror.palette)
         return reads->SectionDirection(*mirror.palette);
+    SecPlanRecord record;
+    int index = -1;
+    const host::Document* section = CSecCtrl::IsSectionDocument(&target) ? &target : LinkCurrentDoc();
+    if (CSecCtrl::FindPlanOfDocument(&record, section, &index) == CSecCtrl::kSectionDrawingRole &&
+        index >= 0 && static_cast<std::size_t>(index) < record.sectionNames.size())
+        return record.sectionNames[static_cast<std::size_t>(index)];
     return L"A";
 }
 
@@ -140,7 +148,7 @@ int MirrorPlanToSection(const SectionMirror& mirror, host::Document& section)
     const host::ObjectIdList toDraw = PartsToDraw(mirror, section, group);
     if (toDraw.empty())
         return 0;
-    const std::wstring letter = LinkLetterOf(mirror);
+    const std::wstring letter = LinkLetterOf(mirror, section);
     const double angle = letter == L"F" ? -Sections().arbitraryAngleDeg : 0.0;
     PartnerDocumentScope scope(section);
     if (!scope.IsOpen())
@@ -220,7 +228,7 @@ int MirrorSectionToPlan(const SectionMirror& mirror, host::Document& plan)
     const host::ObjectId piece = parts.back();
     const host::ObjectId joint = parts[count - 2];
     const host::ObjectId predecessor = parts[count - 3];
-    const std::wstring letter = LinkLetterOf(mirror);
+    const std::wstring letter = LinkLetterOf(mirror, plan);
 
     PartnerDocumentScope scope(plan);
     if (!scope.IsOpen())
