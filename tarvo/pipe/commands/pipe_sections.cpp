@@ -120,15 +120,15 @@ std::wstring RequestedDirection(const std::wstring* code, bool allSections)
     return kept;
 }
 
-// The angle the section engine turns an "F" section by: the palette's free angle, when its box
-// is shown, negated; 0 otherwise.
+// The angle the section engine turns an "F" section by: the palette's free angle, when it has the
+// box (option ARBITRARYCORNERSECTION), negated; 0 otherwise.
 double SectionAngleFor(const std::wstring& code)
 {
     CPipeView* palette = LivePipePalette();
     if (code != L"F" || palette == nullptr)
         return 0.0;
     const host::WindowHandle box = palette->Item(ids::kSectionAngleEdit);
-    if (box.IsNull() || !box.IsVisible())
+    if (box.IsNull())
         return 0.0;
     SectionMemory().freeAngleDeg = host::WtoF(box.Text());
     return -SectionMemory().freeAngleDeg;

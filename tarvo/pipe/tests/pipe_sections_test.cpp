@@ -5,6 +5,7 @@
 
 #include "tarvo/app/section/section_levels.h"
 #include "tarvo/app/tests/linked_section_fixture.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/commands/pipe_commands.h"
 #include "tarvo/pipe/engine/section/route_section.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
@@ -353,6 +354,27 @@ TEST_F(PipeSectionsTest, CurrentSectionOfARouteEndingInAFittingStartsNoDrawing)
         const std::vector<std::wstring> sent = SentCommands(*plan);
         EXPECT_EQ(!sent.empty() && sent.front().starts_with(L"KX_MAKE_PIPE"), c.drawingStarts);
     }
+}
+
+TEST_F(PipeSectionsTest, AFreeSectionAtThirtyDegreesIsDrawnTurnedByMinusThirty)
+{
+    UseOptions("ARBITRARYCORNERSECTION=ON");
+    CPipeView& palette = OpenPalette();
+    const host::WindowHandle directions = palette.Item(pipe_ids::kSectionDirectionList);
+    const int free = duct::controls::FindExact(directions, L"F");
+    ASSERT_GE(free, 0);
+    duct::controls::Select(directions, free);
+    ASSERT_FALSE(palette.Item(pipe_ids::kSectionAngleEdit).IsNull());
+    (void)palette.Item(pipe_ids::kSectionAngleEdit).SetText(L"30");
+    PipeComn_RebuildSections({pipe}, nullptr, nullptr, nullptr, false, false);
+    ASSERT_EQ(DrawCalls().size(), 1u);
+    EXPECT_EQ(DrawCalls().front().code, L"F");
+    EXPECT_DOUBLE_EQ(DrawCalls().front().angleDeg, -30.0);
+    // Another direction draws unturned.
+    duct::controls::Select(directions, 0);
+    PipeComn_RebuildSections({pipe}, nullptr, nullptr, nullptr, false, false);
+    ASSERT_EQ(DrawCalls().size(), 2u);
+    EXPECT_DOUBLE_EQ(DrawCalls().back().angleDeg, 0.0);
 }
 
 TEST_F(PipeSectionsTest, TheWaitSendsNothingAfterTwentyFailedChecks)
