@@ -201,16 +201,6 @@ bool IsVerticalInSection(const std::vector<host::Point3d>& points)
     return whole == 90;
 }
 
-// The replaced counterpart is erased without its links: they name the section part, which now
-// belongs to the new counterpart, and an erased plan part takes its linked section parts along.
-void EraseFormerCounterpart(host::ObjectId former, const std::wstring& code)
-{
-    for (const std::wstring& app : {std::wstring(kPlaneLinkApp), kPlaneLinkApp + code})
-        if (hostutil::HasXData(former, app))
-            (void)hostutil::WriteXDataStrings(former, app, {});
-    (void)RuleComn_eraseAll(former);
-}
-
 // A new plan part and the chain parts it is to be joined to.
 struct Reconnection {
     host::ObjectId piece;
@@ -318,7 +308,7 @@ void MakePlanPartOf(host::ObjectId part, const host::ObjectIdList& chain,
     if (!frame.group.IsNull())
         (void)RootComn_AddGroupMember(frame.group, made, groupName);
     if (!former.IsNull() && former != made)
-        EraseFormerCounterpart(former, frame.code);
+        EraseReplacedCounterpart(former, frame.code);
 }
 
 void ChainReconnect(const Reconnection& reconnection, host::Document& plan)
@@ -431,6 +421,14 @@ host::Point3d SectionPartPlanPoint(const std::wstring& code, const host::Point3d
     if (code == L"D")
         return {given.x, -insertion.x, 0};
     return given;
+}
+
+void EraseReplacedCounterpart(host::ObjectId former, const std::wstring& code)
+{
+    for (const std::wstring& app : {std::wstring(kPlaneLinkApp), kPlaneLinkApp + code})
+        if (hostutil::HasXData(former, app))
+            (void)hostutil::WriteXDataStrings(former, app, {});
+    (void)RuleComn_eraseAll(former);
 }
 
 void SetSectionRebuildRoutine(SectionRebuildRoutine routine)

@@ -45,6 +45,11 @@ host::Point3d MapSectionPiecePoint(const std::wstring& code, const host::Point3d
 host::Point3d SectionPartPlanPoint(const std::wstring& code, const host::Point3d& insertion,
                                    const host::Point3d& given);
 
+// A plan counterpart replaced by a new one, erased once its successor exists: without its
+// KX_PLANE records (they name the section part, which belongs to the new counterpart now, and an
+// erased plan part would take its linked section parts along).
+void EraseReplacedCounterpart(host::ObjectId former, const std::wstring& code);
+
 // The sections rebuilt after plan parts were made (KX_PIPE_RECONST), registered by the pipe
 // commands at load; null empties it.
 using SectionRebuildRoutine = void (*)();

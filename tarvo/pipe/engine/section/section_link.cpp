@@ -280,16 +280,22 @@ int MirrorSectionToPlan(const SectionMirror& mirror, host::Document& plan)
     return 0;
 }
 
+// The object of the target the route's last part names with its KX_PLANE; null without one.
+host::ObjectId NamedCounterpart(const host::ObjectIdList& parts, host::Document& target)
+{
+    if (parts.empty())
+        return {};
+    const auto record = hostutil::XDataStrings(parts.back(), kPlaneLinkApp);
+    if (!record || record->empty())
+        return {};
+    return IdOfHandleText(target.GetDatabase(), record->front());
+}
+
 // The counterpart a redrawn section piece names, refitted instead of made again.
 bool RefitNamedCounterpart(const SectionMirror& mirror, host::Document& target)
 {
     const host::ObjectIdList& parts = *mirror.routeParts;
-    if (parts.empty())
-        return false;
-    const auto record = hostutil::XDataStrings(parts.back(), kPlaneLinkApp);
-    if (!record || record->empty())
-        return false;
-    const host::ObjectId named = IdOfHandleText(target.GetDatabase(), record->front());
+    const host::ObjectId named = NamedCounterpart(parts, target);
     if (named.IsNull())
         return false;
     PartnerDocumentScope scope(target);
@@ -355,7 +361,21 @@ int PipeComn_SectionMirrorParts(const tarvo::pipe::SectionMirror& mirror)
     // A section target: the plan parts are drawn there; the plan as target takes section parts.
     if (CSecCtrl::IsSectionDocument(target))
         return MirrorPlanToSection(mirror, *target);
-    return MirrorSectionToPlan(mirror, *target);
+    // The counterpart the redrawn piece named goes once the new plan parts exist; a failed make
+    // leaves it and its links as they were.
+    const host::ObjectId former = NamedCounterpart(*mirror.routeParts, *target);
+    host::ObjectIdList made;
+    SectionMirror withMade = mirror;
+    if (withMade.made == nullptr)
+        withMade.made = &made;
+    const int result = MirrorSectionToPlan(withMade, *target);
+    if (result == 0 && !former.IsNull() &&
+        std::find(withMade.made->begin(), withMade.made->end(), former) == withMade.made->end()) {
+        tarvo::PartnerDocumentScope scope(*target);
+        if (scope.IsOpen())
+            EraseReplacedCounterpart(former, LinkLetterOf(mirror, *target));
+    }
+    return result;
 }
 
 bool PipeComn_SectionRefitPlanPiece(host::ObjectId planObject, host::ObjectId sectionPiece)
