@@ -269,6 +269,22 @@ TEST_F(PlanFromSectionTest, AVerticalPieceAndAFittingGiveOneRiserOverBothHeights
     EXPECT_FALSE(host::OpenForRead<host::Entity>(planPiece));
 }
 
+TEST_F(PlanFromSectionTest, APieceJoinsTheChainPartsWithinOneOfItsHeight)
+{
+    host::ObjectId piece, near, off, riser;
+    {
+        const EditLocks locks(*this);
+        piece = sectionBuilder->Pipe({0, 1000, 0}, {800, 1000, 0}, L"1000");
+        near = sectionBuilder->Pipe({800, 1000, 0}, {1600, 1000, 0}, L"1000.5");
+        off = sectionBuilder->Pipe({1600, 1000, 0}, {2400, 1000, 0}, L"1001.5");
+        riser = sectionBuilder->Fitting(L"RBS-001", {2400, 1000, 0}, {{2400, 1000, 0}}, L"01",
+                                        {{L"S401", L"1000"}});
+    }
+    ASSERT_EQ(PipeComn_GetPartKind(riser), pipe::kChainRiserKind);
+    EXPECT_EQ(pipe::PartsJoinedToPlanPiece(piece, {piece, near, off, riser}),
+              (host::ObjectIdList{piece, near}));
+}
+
 // Through the plug-in's load: the export is found by name and refuses fittings only.
 class PlanExportTest : public AddInTest {};
 

@@ -7,6 +7,7 @@
 #include "tarvo/app/tests/linked_section_fixture.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/commands/pipe_commands.h"
+#include "tarvo/pipe/engine/route_view_steps.h"
 #include "tarvo/pipe/engine/section/route_section.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
@@ -228,6 +229,21 @@ TEST_F(PipeSectionsTest, TheSectionIsLockedMadeCurrentWorkedRegeneratedRestoredA
     const std::vector<std::string> last(events.log.end() - static_cast<long>(visit.size()),
                                         events.log.end());
     EXPECT_EQ(last, visit);
+}
+
+TEST_F(PipeSectionsTest, ACommitMirroredIntoTheSectionSwitchesDocumentsInTheSameOrder)
+{
+    UseOptions("");
+    DocumentEvents events(plan, section);
+    g_eventLog = &events.log;
+    PipeComn_SectionLinkAfterCommit({pump, pipe}, nullptr, 0);
+    g_eventLog = nullptr;
+    EXPECT_EQ(events.log, (std::vector<std::string>{"lock", "make current", "work", "regenerate",
+                                                    "restore", "unlock"}));
+    ASSERT_EQ(DrawCalls().size(), 1u);
+    // The equipment before the last piece is drawn with it.
+    EXPECT_EQ(DrawCalls().front().handles, Handles({pump, pipe}));
+    ExpectPlanBack(host::LockMode::NotLocked);
 }
 
 TEST_F(PipeSectionsTest, ReconstWithoutNoRebuildsEverySection)

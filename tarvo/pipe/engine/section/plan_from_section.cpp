@@ -207,19 +207,6 @@ struct Reconnection {
     host::ObjectIdList parts;
 };
 
-// The chain parts a new plan piece of s is joined to: those within the height of s, risers left
-// out.
-host::ObjectIdList PartsAtHeightOf(host::ObjectId piece, const host::ObjectIdList& chain)
-{
-    const double height = ChainHeightOf(piece);
-    host::ObjectIdList kept;
-    for (host::ObjectId part : chain)
-        if (PipeComn_GetPartKind(part) != kChainRiserKind &&
-            std::abs(ChainHeightOf(part) - height) <= kChainHeightTolerance)
-            kept.push_back(part);
-    return kept;
-}
-
 host::ObjectIdList ConnectedWithin(host::ObjectId part, const host::ObjectIdList& chain)
 {
     std::vector<ChainPart> parts;
@@ -277,7 +264,7 @@ void MakePlanPartOf(host::ObjectId part, const host::ObjectIdList& chain,
                 points.push_back(MapSectionPiecePoint(frame.code, lengths[i], frame.lengthRefs[i],
                                                       frame.link, w));
             if (KxceComn_MakePlanePiece(part, std::move(points), frame.code, &made) == 0) {
-                host::ObjectIdList kept = PartsAtHeightOf(part, chain);
+                host::ObjectIdList kept = PartsJoinedToPlanPiece(part, chain);
                 if (!kept.empty())
                     reconnections.push_back({made, std::move(kept)});
             }
@@ -421,6 +408,17 @@ host::Point3d SectionPartPlanPoint(const std::wstring& code, const host::Point3d
     if (code == L"D")
         return {given.x, -insertion.x, 0};
     return given;
+}
+
+host::ObjectIdList PartsJoinedToPlanPiece(host::ObjectId piece, const host::ObjectIdList& chain)
+{
+    const double height = ChainHeightOf(piece);
+    host::ObjectIdList kept;
+    for (host::ObjectId part : chain)
+        if (PipeComn_GetPartKind(part) != kChainRiserKind &&
+            std::abs(ChainHeightOf(part) - height) <= kChainHeightTolerance)
+            kept.push_back(part);
+    return kept;
 }
 
 void EraseReplacedCounterpart(host::ObjectId former, const std::wstring& code)

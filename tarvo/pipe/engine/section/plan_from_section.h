@@ -45,6 +45,10 @@ host::Point3d MapSectionPiecePoint(const std::wstring& code, const host::Point3d
 host::Point3d SectionPartPlanPoint(const std::wstring& code, const host::Point3d& insertion,
                                    const host::Point3d& given);
 
+// The chain parts the plan piece made of a section piece is joined to: those whose S401 is within
+// 1 of the piece's, riser symbols (kind 7) left out.
+host::ObjectIdList PartsJoinedToPlanPiece(host::ObjectId piece, const host::ObjectIdList& chain);
+
 // A plan counterpart replaced by a new one, erased once its successor exists: without its
 // KX_PLANE records (they name the section part, which belongs to the new counterpart now, and an
 // erased plan part would take its linked section parts along).
