@@ -5,6 +5,7 @@
 #include "tarvo/pipe/engine/section/plan_from_section.h"
 #include "tarvo/pipe/engine/section/section_geometry.h"
 #include "tarvo/pipe/engine/section/route_section.h"
+#include "tarvo/pipe/engine/section/section_join_heights.h"
 #include "tarvo/pipe/engine/section/section_link.h"
 #include "tarvo/pipe/engine/route_view_steps.h"
 #include "kxcomn/data/layer_names.h"
@@ -398,6 +399,34 @@ TEST_F(SectionLinkTest, ARedrawnSectionPieceLengthensItsLevelPlanPieceInsteadOfM
         EXPECT_EQ(hostutil::XDataStrings(sectionPiece, kPlaneLinkApp)->front(),
                   KxceComn_GetHandleStringById(plan1));
     }
+}
+
+TEST_F(SectionLinkTest, AJoinOnAVerticalSectionPieceGivesItsPlanRiserTheSectionHeights)
+{
+    host::ObjectId planElbow, planRiser, elbow, vertical;
+    {
+        const EditLocks locks(*this);
+        planElbow = planBuilder->Elbow({0, 0, 0}, {{0, 0, 0}});
+        planRiser = planBuilder->Fitting(L"RBS-001", {0, 0, 0}, {{0, 0, 0}}, L"01",
+                                         {{L"S401", L"0"}, {L"S304", L"+"}});
+        elbow = sectionBuilder->Elbow({0, 1200, 0}, {{0, 1200, 0}});
+        vertical = sectionBuilder->Pipe({0, 1200, 0}, {0, 2700, 0}, L"1200");
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planElbow, elbow));
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planRiser, vertical));
+    }
+    MakeCurrent(*sectionA);
+    {
+        const host::DocumentLock commandLock(*sectionA);
+        PipeComn_SectionLinkAfterCommit({elbow, vertical}, nullptr, 3);
+    }
+    EXPECT_DOUBLE_EQ(host::WtoF(Attribute(planRiser, L"S401")), 1200.0);
+    EXPECT_DOUBLE_EQ(host::WtoF(Attribute(planRiser, L"S304")), 1500.0);
+    // A second part whose counterpart is missing changes nothing.
+    MakeCurrent(*plan);
+    host::ObjectIdList made;
+    EXPECT_EQ(PipeComn_SectionJoinHeights(elbow, host::ObjectId(), host::ObjectId(), *plan, L"A",
+                                          made),
+              -1);
 }
 
 TEST_F(SectionLinkTest, ASlopedPieceFromEquipmentGivesAPlanPieceAtItsMiddleHeight)

@@ -25,6 +25,7 @@
 #include "tarvo/pipe/engine/section/plan_from_section.h"
 #include "tarvo/pipe/engine/section/route_section.h"
 #include "tarvo/pipe/engine/section/section_geometry.h"
+#include "tarvo/pipe/engine/section/section_join_heights.h"
 #include "tarvo/pipe/engine/section/section_rows.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -280,6 +281,24 @@ int MirrorSectionToPlan(const SectionMirror& mirror, host::Document& plan)
     return 0;
 }
 
+constexpr int kJoinHeightsMode = 3;
+
+// Mode 3 in a section: the heights at the join of the route's first three parts set in the plan.
+int JoinHeightsInPlan(const SectionMirror& mirror, host::Document& plan)
+{
+    const host::ObjectIdList& parts = *mirror.routeParts;
+    if (parts.size() < 2)
+        return 0;
+    PartnerDocumentScope scope(plan);
+    if (!scope.IsOpen())
+        return -1;
+    host::ObjectIdList made;
+    (void)PipeComn_SectionJoinHeights(parts[0], parts[1], parts.size() > 2 ? parts[2] : host::ObjectId(),
+                                      plan, LinkLetterOf(mirror, plan),
+                                      mirror.made != nullptr ? *mirror.made : made);
+    return 0;
+}
+
 // The object of the target the route's last part names with its KX_PLANE; null without one.
 host::ObjectId NamedCounterpart(const host::ObjectIdList& parts, host::Document& target)
 {
@@ -356,11 +375,16 @@ int PipeComn_SectionMirrorParts(const tarvo::pipe::SectionMirror& mirror)
         return -1;
     if (target == nullptr || target == LinkCurrentDoc() || mirror.routeParts == nullptr)
         return -1;
+    // A section target: the plan parts are drawn there; the plan as target takes section parts.
+    if (CSecCtrl::IsSectionDocument(target)) {
+        if (RefitNamedCounterpart(mirror, *target))
+            return 0;
+        return MirrorPlanToSection(mirror, *target);
+    }
+    if (mirror.mode == kJoinHeightsMode)
+        return JoinHeightsInPlan(mirror, *target);
     if (RefitNamedCounterpart(mirror, *target))
         return 0;
-    // A section target: the plan parts are drawn there; the plan as target takes section parts.
-    if (CSecCtrl::IsSectionDocument(target))
-        return MirrorPlanToSection(mirror, *target);
     // The counterpart the redrawn piece named goes once the new plan parts exist; a failed make
     // leaves it and its links as they were.
     const host::ObjectId former = NamedCounterpart(*mirror.routeParts, *target);
