@@ -259,30 +259,32 @@ host::ObjectIdList KeptSectionSources(const host::ObjectIdList& selected, bool w
 }
 
 // Each section document of the current plan in record order: the sections drawn there with its
-// direction, then the plan link of the last part recorded in the record's slots for it.
+// direction, then the plan link of the last part recorded in the record's slots for it (the live
+// record looked up again for each write: the drawing in between may change what it holds).
 void DrawInEverySectionDocument(const host::ObjectIdList& parts)
 {
-    SecPlanRecord* record = nullptr;
-    if (parts.empty() ||
-        CSecCtrl::FindLivePlanOfDocument(record, PipeSectionCurrentDoc()) == 0 ||
-        record == nullptr)
+    host::Document* plan = PipeSectionCurrentDoc();
+    SecPlanRecord record;
+    if (parts.empty() || CSecCtrl::FindPlanOfDocument(&record, plan) == 0)
         return;
-    // The record is read by index: a rebuild may add to the record's lists.
-    for (std::size_t i = 0; i < record->sections.size(); ++i) {
-        host::Document* section = record->sections[i];
+    for (std::size_t i = 0; i < record.sections.size(); ++i) {
+        host::Document* section = record.sections[i];
         if (section == nullptr)
             continue;
-        const std::wstring code = record->Section(i).code;
+        const std::wstring code = record.Section(i).code;
         PipeComn_RebuildSections(parts, nullptr, section, &code, true, false);
         host::Point3d point;
         host::ObjectId linked;
         (void)KxceComn_GetPlaneLink(parts.back(), *section, &point, &linked);
-        if (record->objectIds.size() <= i)
-            record->objectIds.resize(i + 1);
-        if (record->origins.size() <= i)
-            record->origins.resize(i + 1);
-        record->objectIds[i] = linked;
-        record->origins[i] = point;
+        SecPlanRecord* live = nullptr;
+        if (CSecCtrl::FindLivePlanOfDocument(live, plan) == 0 || live == nullptr)
+            continue;
+        if (live->objectIds.size() <= i)
+            live->objectIds.resize(i + 1);
+        if (live->origins.size() <= i)
+            live->origins.resize(i + 1);
+        live->objectIds[i] = linked;
+        live->origins[i] = point;
     }
 }
 

@@ -463,14 +463,47 @@ int PipeComn_MakeRouteFromPoints(host::ObjectId sectionPart, const host::Point3d
     return KxceComn_MakePlanePiece(sectionPart, {start, end, start, end}, letter, made);
 }
 
+namespace {
+
+// The live record of the document, looked up again for each write: the mirroring in between may
+// change what the section controller holds.
+SecPlanRecord* LinkLiveRecord(host::Document* document)
+{
+    SecPlanRecord* record = nullptr;
+    return CSecCtrl::FindLivePlanOfDocument(record, document) != 0 ? record : nullptr;
+}
+
+void StoreSectionSlot(host::Document* document, std::size_t index, const tarvo::pipe::LastLinked& last)
+{
+    SecPlanRecord* record = LinkLiveRecord(document);
+    if (record == nullptr)
+        return;
+    if (record->objectIds.size() <= index)
+        record->objectIds.resize(index + 1);
+    if (record->origins.size() <= index)
+        record->origins.resize(index + 1);
+    record->objectIds[index] = last.id;
+    record->origins[index] = last.point;
+}
+
+void StorePlanLast(host::Document* document, host::ObjectId id, const host::Point3d& point)
+{
+    if (SecPlanRecord* record = LinkLiveRecord(document)) {
+        record->lastObjectId = id;
+        record->lastPoint = point;
+    }
+}
+
+}  // namespace
+
 void PipeComn_SectionLinkAfterCommit(const host::ObjectIdList& parts, CPipeView* palette, int mode)
 {
     using namespace tarvo::pipe;
     host::Document* current = LinkCurrentDoc();
-    SecPlanRecord* record = nullptr;
+    SecPlanRecord record;
     int sectionIndex = -1;
-    const int role = CSecCtrl::FindLivePlanOfDocument(record, current, &sectionIndex);
-    if (role == 0 || record == nullptr || parts.empty())
+    const int role = CSecCtrl::FindPlanOfDocument(&record, current, &sectionIndex);
+    if (role == 0 || parts.empty())
         return;
     SectionMirror mirror;
     mirror.routeParts = &parts;
@@ -479,67 +512,50 @@ void PipeComn_SectionLinkAfterCommit(const host::ObjectIdList& parts, CPipeView*
     if (!tarvo::SeparateSectionDocuments()) {
         if (PipeComn_SectionMirrorParts(mirror) != 0)
             return;
-        if (role == CSecCtrl::kSectionDrawingRole) {
-            record->lastObjectId = LastLinkedPart().id;
-            record->lastPoint = LastLinkedPart().point;
-        } else {
-            record->lastObjectId = parts.back();
-            record->lastPoint = LinkRouteEndOf(parts.back());
-        }
+        if (role == CSecCtrl::kSectionDrawingRole)
+            StorePlanLast(current, LastLinkedPart().id, LastLinkedPart().point);
+        else
+            StorePlanLast(current, parts.back(), LinkRouteEndOf(parts.back()));
         return;
     }
     if (role == CSecCtrl::kSectionDrawingRole) {
         // Into the plan first; the other sections are drawn from the plan parts made.
         host::ObjectIdList planParts;
-        mirror.target = record->plan;
+        mirror.target = record.plan;
         mirror.made = &planParts;
         if (PipeComn_SectionMirrorParts(mirror) != 0)
             return;
         const LastLinked planLast = LastLinkedPart();
-        record->lastObjectId = planLast.id;
-        record->lastPoint = planLast.point;
+        StorePlanLast(current, planLast.id, planLast.point);
         const auto own = static_cast<std::size_t>(sectionIndex);
-        if (own < record->objectIds.size())
-            record->objectIds[own] = parts.back();
-        if (own < record->origins.size())
-            record->origins[own] = LinkRouteEndOf(parts.back());
-        if (record->sections.size() < 2 || planParts.empty() || record->plan == nullptr)
+        StoreSectionSlot(current, own, {parts.back(), LinkRouteEndOf(parts.back())});
+        if (record.sections.size() < 2 || planParts.empty() || record.plan == nullptr)
             return;
-        tarvo::PartnerDocumentScope planScope(*record->plan);
+        tarvo::PartnerDocumentScope planScope(*record.plan);
         if (!planScope.IsOpen())
             return;
-        for (std::size_t i = 0; i < record->sections.size(); ++i) {
-            if (i == own || record->sections[i] == nullptr)
+        for (std::size_t i = 0; i < record.sections.size(); ++i) {
+            if (i == own || record.sections[i] == nullptr)
                 continue;
             SectionMirror other;
             other.routeParts = &planParts;
             other.partList = &planParts;
             other.palette = palette;
-            other.target = record->sections[i];
-            other.letter = i < record->sectionNames.size() ? record->sectionNames[i] : L"";
-            if (PipeComn_SectionMirrorParts(other) != 0 || i >= record->objectIds.size())
-                continue;
-            record->objectIds[i] = LastLinkedPart().id;
-            if (i < record->origins.size())
-                record->origins[i] = LastLinkedPart().point;
+            other.target = record.sections[i];
+            other.letter = i < record.sectionNames.size() ? record.sectionNames[i] : L"";
+            if (PipeComn_SectionMirrorParts(other) == 0)
+                StoreSectionSlot(record.plan, i, LastLinkedPart());
         }
         LastLinkedPart() = planLast;
         return;
     }
-    for (std::size_t i = 0; i < record->sections.size(); ++i) {
-        if (record->sections[i] == nullptr)
+    for (std::size_t i = 0; i < record.sections.size(); ++i) {
+        if (record.sections[i] == nullptr)
             continue;
-        mirror.target = record->sections[i];
-        mirror.letter = i < record->sectionNames.size() ? record->sectionNames[i] : L"";
-        if (PipeComn_SectionMirrorParts(mirror) != 0)
-            continue;
-        if (record->objectIds.size() <= i)
-            record->objectIds.resize(i + 1);
-        if (record->origins.size() <= i)
-            record->origins.resize(i + 1);
-        record->objectIds[i] = LastLinkedPart().id;
-        record->origins[i] = LastLinkedPart().point;
+        mirror.target = record.sections[i];
+        mirror.letter = i < record.sectionNames.size() ? record.sectionNames[i] : L"";
+        if (PipeComn_SectionMirrorParts(mirror) == 0)
+            StoreSectionSlot(current, i, LastLinkedPart());
     }
-    record->lastObjectId = parts.back();
-    record->lastPoint = LinkRouteEndOf(parts.back());
+    StorePlanLast(current, parts.back(), LinkRouteEndOf(parts.back()));
 }
