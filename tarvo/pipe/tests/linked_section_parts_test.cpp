@@ -401,6 +401,27 @@ TEST_F(SectionLinkTest, ARedrawnSectionPieceLengthensItsLevelPlanPieceInsteadOfM
     }
 }
 
+TEST_F(SectionLinkTest, AnUpdatedSectionPieceRefitsItsPlanPieceOnlyInASection)
+{
+    host::ObjectId planOne, sectionPiece;
+    {
+        const EditLocks locks(*this);
+        planOne = planBuilder->Pipe({0, 3000, 0}, {1000, 3000, 0}, L"1000");
+        sectionPiece = sectionBuilder->Pipe({0, 1000, 0}, {1200, 1000, 0}, L"1000");
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planOne, sectionPiece));
+    }
+    MakeCurrent(*plan);
+    PipeComn_SectionUpdateOne(sectionPiece);
+    EXPECT_NEAR(LengthOf(planOne), 1000.0, 1e-6) << "nothing outside a section drawing";
+    MakeCurrent(*sectionA);
+    {
+        const host::DocumentLock commandLock(*sectionA);
+        PipeComn_SectionUpdateOne(sectionPiece);
+    }
+    EXPECT_NEAR(LengthOf(planOne), 1200.0, 1e-6);
+    EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+}
+
 TEST_F(SectionLinkTest, AJoinOnAVerticalSectionPieceGivesItsPlanRiserTheSectionHeights)
 {
     host::ObjectId planElbow, planRiser, elbow, vertical;

@@ -456,6 +456,23 @@ bool PipeComn_SectionRefitPlanPiece(host::ObjectId planObject, host::ObjectId se
     return true;
 }
 
+void PipeComn_SectionUpdateOne(host::ObjectId sectionPart)
+{
+    using namespace tarvo::pipe;
+    host::Document* current = LinkCurrentDoc();
+    host::Document* plan = nullptr;
+    if (CSecCtrl::GetDocumentRole(current) != CSecCtrl::kSectionDrawingRole ||
+        !CSecCtrl::GetPlanRecord(current, plan) || plan == nullptr)
+        return;
+    host::ObjectId counterpart;
+    if (KxceComn_GetPlaneLink(sectionPart, *plan, nullptr, &counterpart) != 0 ||
+        counterpart.IsNull() || PipeComn_GetPartKind(counterpart) != kLinkPieceKind)
+        return;
+    tarvo::PartnerDocumentScope scope(*plan);
+    if (scope.IsOpen())
+        (void)PipeComn_SectionRefitPlanPiece(counterpart, sectionPart);
+}
+
 int PipeComn_MakeRouteFromPoints(host::ObjectId sectionPart, const host::Point3d& start,
                                  const host::Point3d& end, const std::wstring& letter,
                                  host::ObjectId* made)

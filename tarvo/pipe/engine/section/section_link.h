@@ -50,6 +50,10 @@ int PipeComn_SectionMirrorParts(const tarvo::pipe::SectionMirror& mirror);
 // refitted.
 bool PipeComn_SectionRefitPlanPiece(host::ObjectId planObject, host::ObjectId sectionPiece);
 
+// In a linked section drawing: the section part's plan counterpart, when it is a route piece,
+// refitted from it (the plan document locked and current for the change).
+void PipeComn_SectionUpdateOne(host::ObjectId sectionPart);
+
 // The plan route piece of a section part along four points (line start, end, length points),
 // linked to it both ways under the letter. 0 and *made; non-zero when it cannot be made.
 int PipeComn_MakeRouteFromPoints(host::ObjectId sectionPart, const host::Point3d& start,
