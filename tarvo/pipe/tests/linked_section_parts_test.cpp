@@ -422,6 +422,29 @@ TEST_F(SectionLinkTest, AnUpdatedSectionPieceRefitsItsPlanPieceOnlyInASection)
     EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
 }
 
+TEST_F(SectionLinkTest, ARunWithoutARiserSymbolMakesNoPlanParts)
+{
+    host::ObjectId first, elbow, last, planLast;
+    {
+        const EditLocks locks(*this);
+        planLast = planBuilder->Pipe({0, 5000, 0}, {1000, 5000, 0}, L"1000");
+        first = sectionBuilder->Pipe({0, 1000, 0}, {500, 1000, 0}, L"1000");
+        elbow = sectionBuilder->Elbow({500, 1000, 0}, {{500, 1000, 0}, {500, 1100, 0}});
+        last = sectionBuilder->Pipe({500, 1100, 0}, {500, 2000, 0}, L"1100");
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planPiece, first));
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planLast, last));
+    }
+    MakeCurrent(*sectionA);
+    const int before = PlanEntities();
+    {
+        const host::DocumentLock commandLock(*sectionA);
+        PipeComn_SectionLinkAfterCommit({first, elbow, last}, nullptr, 2);
+    }
+    EXPECT_EQ(PlanEntities(), before);
+    EXPECT_EQ(hostutil::XDataStrings(last, kPlaneLinkApp)->front(),
+              KxceComn_GetHandleStringById(planLast));
+}
+
 TEST_F(SectionLinkTest, AJoinOnAVerticalSectionPieceGivesItsPlanRiserTheSectionHeights)
 {
     host::ObjectId planElbow, planRiser, elbow, vertical;

@@ -26,6 +26,7 @@
 #include "tarvo/pipe/engine/section/route_section.h"
 #include "tarvo/pipe/engine/section/section_geometry.h"
 #include "tarvo/pipe/engine/section/section_join_heights.h"
+#include "tarvo/pipe/engine/section/section_plan_parts.h"
 #include "tarvo/pipe/engine/section/section_rows.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -281,7 +282,20 @@ int MirrorSectionToPlan(const SectionMirror& mirror, host::Document& plan)
     return 0;
 }
 
+constexpr int kPlanPartsMode = 2;
 constexpr int kJoinHeightsMode = 3;
+
+// Mode 2 in a section: the plan parts of a run drawn through a riser symbol.
+int MakePlanPartsInPlan(const SectionMirror& mirror, host::Document& plan)
+{
+    PartnerDocumentScope scope(plan);
+    if (!scope.IsOpen())
+        return -1;
+    host::ObjectIdList made;
+    PipeComn_SectionMakePlanParts(*mirror.routeParts, plan, LinkLetterOf(mirror, plan),
+                                  mirror.made != nullptr ? *mirror.made : made);
+    return 0;
+}
 
 // Mode 3 in a section: the heights at the join of the route's first three parts set in the plan.
 int JoinHeightsInPlan(const SectionMirror& mirror, host::Document& plan)
@@ -383,6 +397,8 @@ int PipeComn_SectionMirrorParts(const tarvo::pipe::SectionMirror& mirror)
     }
     if (mirror.mode == kJoinHeightsMode)
         return JoinHeightsInPlan(mirror, *target);
+    if (mirror.mode == kPlanPartsMode)
+        return MakePlanPartsInPlan(mirror, *target);
     if (RefitNamedCounterpart(mirror, *target))
         return 0;
     // The counterpart the redrawn piece named goes once the new plan parts exist; a failed make
