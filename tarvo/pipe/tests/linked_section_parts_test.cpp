@@ -422,6 +422,46 @@ TEST_F(SectionLinkTest, AnUpdatedSectionPieceRefitsItsPlanPieceOnlyInASection)
     EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
 }
 
+TEST_F(SectionLinkTest, ARiserJointTakesItsHeightsFromThePartBeforeTheLast)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* s401;
+        const wchar_t* s304;
+        double before;  // the insertion height of the part before the last
+        const wchar_t* heightText, *newS401, *newS304;
+        double height;
+    };
+    const Case cases[] = {
+        {"rising on", L"1000", L"500", 1800, L"1500", L"1000", L"800", 0},
+        {"turned back below the start", L"1000", L"500", 600, L"1500", L"600", L"100", 0},
+        {"a marked rise", L"1000", L"+", 1800, L"", L"1000", L"+", 1800},
+        {"no start height", L"", L"500", 1800, L"", L"", L"500", 1800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::ObjectId first, riser;
+        {
+            const EditLocks locks(*this);
+            first = sectionBuilder->Elbow({0, c.before, 0}, {{0, c.before, 0}});
+            riser = sectionBuilder->Fitting(L"RBS-001", {0, 0, 0}, {{0, 0, 0}}, L"01",
+                                            {{L"S401", c.s401}, {L"S304", c.s304}});
+        }
+        const EditLocks locks(*this);
+        std::wstring heightText;
+        double height = 0;
+        PipeComn_SectionRiserHeights({first, riser}, riser, false, heightText, height);
+        EXPECT_EQ(heightText, c.heightText);
+        EXPECT_DOUBLE_EQ(height, c.height);
+        EXPECT_EQ(Attribute(riser, L"S401"), c.newS401);
+        EXPECT_EQ(Attribute(riser, L"S304"), c.newS304);
+        // The centre height reference leaves everything.
+        height = -1;
+        PipeComn_SectionRiserHeights({first, riser}, riser, true, heightText, height);
+        EXPECT_DOUBLE_EQ(height, -1);
+    }
+}
+
 TEST_F(SectionLinkTest, ARunWithoutARiserSymbolMakesNoPlanParts)
 {
     host::ObjectId first, elbow, last, planLast;

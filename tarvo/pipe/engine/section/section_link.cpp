@@ -248,6 +248,14 @@ int MirrorSectionToPlan(const SectionMirror& mirror, host::Document& plan)
     if (PipeComn_GetPartKind(joint) == kLinkEquipmentKind) {
         made = PlanPieceAtEquipment(piece, joint, letter, plan, group);
     } else if (hasPredecessor) {
+        if (PipeComn_GetPartKind(joint) == kLinkRiserKind) {
+            std::wstring riserTop;
+            double riserHeight = 0.0;
+            const PipePaletteReads* reads = PaletteReads();
+            const bool centre = reads != nullptr && mirror.palette != nullptr &&
+                                reads->HeightReference(*mirror.palette) == 1;
+            PipeComn_SectionRiserHeights(parts, joint, centre, riserTop, riserHeight);
+        }
         const host::Point3d jointAt = RuleComn_getInsertPos(joint);
         const host::Point3d predecessorAt = RuleComn_getInsertPos(predecessor);
         const double offset = jointAt.x - predecessorAt.x;
@@ -470,6 +478,33 @@ bool PipeComn_SectionRefitPlanPiece(host::ObjectId planObject, host::ObjectId se
     (void)WriteSectionRows(planObject, rows);
     host::UpdateDisplay();
     return true;
+}
+
+void PipeComn_SectionRiserHeights(const host::ObjectIdList& routeParts, host::ObjectId riser,
+                                  bool centre, std::wstring& heightText, double& height)
+{
+    using namespace tarvo::pipe;
+    if (centre || routeParts.size() < 2)
+        return;
+    const double before = RuleComn_getInsertPos(routeParts[routeParts.size() - 2]).y;
+    host::StringList rows = SectionRowsOf(riser);
+    const std::wstring s401 = SectionRowValue(rows, kxcomn::kHeightId);
+    const std::wstring s304 = SectionRowValue(rows, kxcomn::kLengthId);
+    if (s401.empty() || s304 == L"+" || s304 == L"-") {
+        height = before;
+        return;
+    }
+    const double start = host::WtoF(s401);
+    const double oldRise = host::WtoF(s304);
+    heightText = PipeComn_FormatNumber2(oldRise + start);
+    double rise = before - start;
+    if (rise * oldRise < 0) {
+        SetSectionRowValue(rows, kxcomn::kHeightId, PipeComn_FormatNumber2(before));
+        rise += oldRise;
+    }
+    SetSectionRowValue(rows, kxcomn::kLengthId, PipeComn_FormatNumber2(rise));
+    (void)PipeComn_FixElevationList(rows);
+    (void)WriteSectionRows(riser, rows);
 }
 
 void PipeComn_SectionUpdateOne(host::ObjectId sectionPart)

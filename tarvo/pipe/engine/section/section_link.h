@@ -50,6 +50,14 @@ int PipeComn_SectionMirrorParts(const tarvo::pipe::SectionMirror& mirror);
 // refitted.
 bool PipeComn_SectionRefitPlanPiece(host::ObjectId planObject, host::ObjectId sectionPiece);
 
+// The heights of a riser symbol (kind 7) drawn in a section as the joint of the route's last
+// piece; nothing with the centre height reference (centre true). With its S401 set and S304 no
+// mark: heightText becomes S304 + S401; H, the insertion height of the part before the last,
+// gives S304 = H - S401, and when that turns the old S304's sign, S401 = H and S304 grows by the
+// old S304; SELV follows and the record is written. Otherwise height becomes H.
+void PipeComn_SectionRiserHeights(const host::ObjectIdList& routeParts, host::ObjectId riser,
+                                  bool centre, std::wstring& heightText, double& height);
+
 // In a linked section drawing: the section part's plan counterpart, when it is a route piece,
 // refitted from it (the plan document locked and current for the change).
 void PipeComn_SectionUpdateOne(host::ObjectId sectionPart);
