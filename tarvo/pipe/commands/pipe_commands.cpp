@@ -3,6 +3,7 @@
 
 #include "tarvo/pipe/commands/pipe_make_route.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/pipe/commands/pipe_sections.h"
 
 namespace tarvo::pipe {
 namespace {
@@ -17,6 +18,9 @@ constexpr PipeCommand kPipeCommands[] = {
     {L"KX_VIEW_PLANT", &PipeView_ViewPlant},   {L"KX_ROOT_PIPE", &PipeView_RootPipe},
     {L"KX_ROOT_WPIPE", &PipeView_RootConduit}, {L"KX_ROOT_PLANT", &PipeView_RootPlant},
     {L"KX_PIPE_HEIGHT", &PipeView_PickHeight}, {L"KX_MAKE_PIPE", &PipeView_MakePipe},
+    {L"KX_PIPE_CONST", &PipeView_MakeLinkedSections},
+    {L"KX_PIPE_RECONST", &PipeView_RebuildLinkedSections},
+    {L"KX_PIPE_CURSEC", &PipeView_SectionOfLastRoute},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/piece/route_start_attrs.h"
 #include "tarvo/pipe/commands/pipe_make_route.h"
+#include "tarvo/pipe/commands/pipe_sections.h"
 #include "tarvo/pipe/common/palette_sizes.h"
 #include "tarvo/pipe/engine/drag_start.h"
 #include "tarvo/pipe/engine/route_mark_block.h"
@@ -159,6 +160,7 @@ void ResetPipePalette()
 void InstallPipePaletteHandlers()
 {
     PipeComn_InstallRouteDrawing();
+    InstallPipeSections();
     duct::RegisterPipeRouteStartSource(&PaletteRouteStart);
     InstallPaletteSizeCalls();
     SetPipePaletteScaleHandler([](double scale) {

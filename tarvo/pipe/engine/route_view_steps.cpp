@@ -3,8 +3,6 @@
 
 #include "tarvo/pipe/engine/drag_preview_set.h"
 #include "tarvo/pipe/engine/part_kinds.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/editor/sysvars.h"
 #include "host/editor/view.h"
@@ -51,15 +49,4 @@ void PipeComn_RedoSlopeChain(host::ObjectIdList& parts, CPipeView* palette)
     const host::ObjectIdList chain = PipeComn_SlopeChain(parts);
     if (!chain.empty())
         PipeComn_SectionLinkAfterCommit(chain, palette, 0);
-}
-
-// Until plan and section drawings are linked while a pipe route is drawn, nothing is brought in
-// step.
-const tarvo::StandInDeclaration kSectionLinkAfterCommit{
-    tarvo::StandInKind::Refusal, "PipeComn_SectionLinkAfterCommit",
-    tarvo::owner::kPipeLinkedSections};
-
-void PipeComn_SectionLinkAfterCommit(const host::ObjectIdList& /*parts*/, CPipeView* /*palette*/,
-                                     int /*mode*/)
-{
 }

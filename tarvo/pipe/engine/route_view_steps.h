@@ -25,5 +25,6 @@ host::ObjectIdList PipeComn_SlopeChain(const host::ObjectIdList& parts);
 // (PipeComn_SectionLinkAfterCommit).
 void PipeComn_RedoSlopeChain(host::ObjectIdList& parts, CPipeView* palette);
 
-// The linked section drawing brought in step with parts just committed.
+// The linked drawings brought in step with parts just committed (engine/section/section_link.cpp):
+// mode 0 an ordinary commit; in a section drawing 2 makes plan parts, 3 joins heights.
 void PipeComn_SectionLinkAfterCommit(const host::ObjectIdList& parts, CPipeView* palette, int mode);

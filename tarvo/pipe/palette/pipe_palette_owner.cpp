@@ -14,7 +14,23 @@ std::unique_ptr<CPipeView>& Owned()
     return palette;
 }
 
+PaletteTimerHandler& TimerHandlerSlot()
+{
+    static PaletteTimerHandler handler = nullptr;
+    return handler;
+}
+
 }  // namespace
+
+void SetPaletteTimerHandler(PaletteTimerHandler handler)
+{
+    TimerHandlerSlot() = handler;
+}
+
+PaletteTimerHandler PaletteTimer()
+{
+    return TimerHandlerSlot();
+}
 
 CPipeView* PipePalette()
 {

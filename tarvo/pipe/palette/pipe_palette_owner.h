@@ -1,6 +1,7 @@
 // The one pipe palette of the run: null until the first opening makes it. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 class CPipeView;
@@ -13,6 +14,12 @@ CPipeView* PipePalette();
 CPipeView* LivePipePalette();
 // Takes over the palette (null drops it); the palette kept is returned.
 CPipeView* SetPipePalette(std::unique_ptr<CPipeView> palette);
+
+// The handler of the palette window's timer messages that the pipe commands start (true when it
+// took the timer); filled by the commands at load, null empties it.
+using PaletteTimerHandler = bool (*)(std::uintptr_t timerId);
+void SetPaletteTimerHandler(PaletteTimerHandler handler);
+PaletteTimerHandler PaletteTimer();
 
 }  // namespace tarvo::pipe
 

@@ -10,6 +10,7 @@
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/engine/symbol_scale.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/palette/pipe_view_riser.h"
@@ -89,6 +90,10 @@ bool CPipeView::OnPaletteMessage(host::Message& m, host::LResult& result)
             ApplySpec(false);
             result = 0;
             return true;
+        case host::msg::kTimer:
+            result = 0;
+            return tarvo::pipe::PaletteTimer() != nullptr &&
+                   tarvo::pipe::PaletteTimer()(static_cast<std::uintptr_t>(m.wParam));
         default:
             return false;
     }

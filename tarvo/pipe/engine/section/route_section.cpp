@@ -1,0 +1,34 @@
+// The slot of the pipe section engine's drawing.
+#include "tarvo/pipe/engine/section/route_section.h"
+
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
+
+namespace {
+
+tarvo::pipe::RouteSectionDrawer& RouteSectionSlot()
+{
+    static tarvo::pipe::RouteSectionDrawer drawer = nullptr;
+    return drawer;
+}
+
+const tarvo::StandInDeclaration kRouteSectionDrawer{
+    tarvo::StandInKind::Registry, "DrawRouteSection", tarvo::owner::kPipeSections,
+    [] { return RouteSectionSlot() != nullptr; }};
+
+}  // namespace
+
+namespace tarvo::pipe {
+
+void SetRouteSectionDrawer(RouteSectionDrawer drawer)
+{
+    RouteSectionSlot() = drawer;
+}
+
+}  // namespace tarvo::pipe
+
+host::Extents3d PipeComn_DrawRouteSection(const tarvo::pipe::RouteSectionRequest& request)
+{
+    const tarvo::pipe::RouteSectionDrawer drawer = RouteSectionSlot();
+    return drawer != nullptr ? drawer(request) : host::Extents3d();
+}

@@ -1,0 +1,119 @@
+// The plan side of a join drawn in a linked section.
+#include "tarvo/pipe/engine/section/section_join_heights.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/duct/core/duct_number_text.h"
+#include "tarvo/pipe/common/special_parts.h"
+#include "tarvo/pipe/engine/committed_part_records.h"
+#include "tarvo/pipe/engine/part_kinds.h"
+#include "tarvo/pipe/engine/route_joins.h"
+#include "tarvo/pipe/engine/route_makers.h"
+#include "tarvo/pipe/engine/section/section_rows.h"
+
+#include "host/base/numbers.h"
+#include "host/editor/document.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int kJoinPieceKind = 1;
+constexpr int kJoinRiserKind = 7;
+constexpr int kJoinChangeKind = 2;
+
+host::ObjectId JoinCounterpartIn(host::ObjectId sectionPart, host::Document& plan)
+{
+    host::ObjectId linked;
+    if (sectionPart.IsNull() || KxceComn_GetPlaneLink(sectionPart, plan, nullptr, &linked) != 0)
+        return {};
+    return linked;
+}
+
+double JoinHeightOf(host::ObjectId part)
+{
+    CAttributeData attributes;
+    return host::WtoF(attributes.GetValueAttID(part, kxcomn::kHeightId));
+}
+
+int JoinConnectPointCount(host::ObjectId part)
+{
+    std::vector<host::Point3d> points;
+    (void)KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr);
+    return static_cast<int>(points.size());
+}
+
+}  // namespace
+
+void PipeComn_SectionReplaceLink(host::ObjectId& group, host::ObjectId planPart,
+                                 host::ObjectId replaced, host::ObjectId firstSectionPart,
+                                 bool extended, const std::wstring& letter,
+                                 host::ObjectIdList& made)
+{
+    PipeComn_JoinRouteGroups(group, planPart);
+    host::ObjectIdList lines;
+    if (RuleComn_rootReplace(&PipeComn_ReplaceMaker, replaced, planPart, lines, nullptr,
+                             kJoinPieceKind, extended, false, false) != 0 ||
+        lines.empty())
+        return;
+    host::StringList extras{letter};
+    if (letter == L"F") {
+        std::wstring base;
+        DuctCore_GetBaseAngleText(base);
+        extras.push_back(base);
+    }
+    (void)KxceComn_SetPlane(lines.front(), firstSectionPart, &extras, tarvo::kPlaneLinkApp);
+    for (host::ObjectId line : lines) {
+        KxceComn_Draw3D(line, kJoinChangeKind, 0);
+        made.push_back(line);
+    }
+}
+
+int PipeComn_SectionJoinHeights(host::ObjectId first, host::ObjectId second, host::ObjectId third,
+                                host::Document& plan, const std::wstring& letter,
+                                host::ObjectIdList& made)
+{
+    using namespace tarvo::pipe;
+    const host::ObjectId firstPlan = JoinCounterpartIn(first, plan);
+    const host::ObjectId secondPlan = JoinCounterpartIn(second, plan);
+    if (firstPlan.IsNull() || secondPlan.IsNull())
+        return -1;
+    const int kind = PipeComn_GetPartKind(secondPlan);
+    if (kind == kJoinPieceKind) {
+        host::ObjectId group = RuleComn_getGroupID(secondPlan, kJoinPieceKind);
+        const std::size_t before = made.size();
+        PipeComn_SectionReplaceLink(group, firstPlan, secondPlan, first,
+                                    JoinConnectPointCount(firstPlan) > 2, letter, made);
+        if (made.size() == before)
+            return 0;
+        const host::ObjectId firstLine = made[before];
+        host::StringList rows = SectionRowsOf(firstLine);
+        const host::ObjectId thirdPlan = JoinCounterpartIn(third, plan);
+        if (host::WtoF(SectionRowValue(rows, L"S402")) != 0.0 && !thirdPlan.IsNull()) {
+            SetSectionRowValue(rows, kxcomn::kHeightId,
+                               PipeComn_FormatNumber2(
+                                   (JoinHeightOf(thirdPlan) + JoinHeightOf(firstPlan)) / 2));
+            (void)PipeComn_FixElevationList(rows);
+            (void)WriteSectionRows(firstLine, rows);
+        }
+        return 0;
+    }
+    if (kind != kJoinRiserKind)
+        return -1;
+    std::vector<host::Point3d> lengths;
+    (void)KxComn_GetConnectPoint(second, lengths, KXLENGTH_LAYER.c_str(), nullptr);
+    if (lengths.size() < 2)
+        return 0;
+    host::StringList rows = SectionRowsOf(secondPlan);
+    SetSectionRowValue(rows, kxcomn::kHeightId, PipeComn_FormatNumber2(lengths[0].y));
+    SetSectionRowValue(rows, kxcomn::kLengthId, PipeComn_FormatNumber2(lengths[1].y - lengths[0].y));
+    (void)WriteSectionRows(secondPlan, rows);
+    return 0;
+}

@@ -1,0 +1,629 @@
+// Committed parts mirrored between a plan and its linked section drawings.
+#include "tarvo/pipe/engine/section/section_link.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/app/section/partner_document.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/section/plane_blocks.h"
+#include "tarvo/app/section/section_levels.h"
+#include "tarvo/app/section/section_state.h"
+#include "tarvo/pipe/common/piece_replace.h"
+#include "tarvo/pipe/common/special_parts.h"
+#include "tarvo/pipe/engine/committed_part_records.h"
+#include "tarvo/pipe/engine/linked_steps.h"
+#include "tarvo/pipe/engine/part_kinds.h"
+#include "tarvo/pipe/engine/pipe_palette_reads.h"
+#include "tarvo/pipe/engine/route_view_steps.h"
+#include "tarvo/pipe/engine/section/plan_from_section.h"
+#include "tarvo/pipe/engine/section/route_section.h"
+#include "tarvo/pipe/engine/section/section_geometry.h"
+#include "tarvo/pipe/engine/section/section_join_heights.h"
+#include "tarvo/pipe/engine/section/section_plan_parts.h"
+#include "tarvo/pipe/engine/section/section_rows.h"
+#include "tarvo/routeedit/section_control.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace tarvo::pipe {
+namespace {
+
+constexpr int kLinkEquipmentKind = 0;
+constexpr int kLinkPieceKind = 1;
+constexpr int kLinkRiserKind = 7;
+constexpr double kLinkHeightTolerance = 0.1;
+
+host::Document* LinkCurrentDoc()
+{
+    return host::DocumentManager::Get().Current();
+}
+
+// The two length points of a piece (its insertion point twice without them).
+std::pair<host::Point3d, host::Point3d> LinkLengthPointsOf(host::ObjectId piece)
+{
+    std::vector<host::Point3d> points;
+    (void)KxComn_GetConnectPoint(piece, points, KXLENGTH_LAYER.c_str(), nullptr);
+    const host::Point3d at = RuleComn_getInsertPos(piece);
+    while (points.size() < 2)
+        points.push_back(points.empty() ? at : points.front());
+    return {points[0], points[1]};
+}
+
+// The piece's route end that the next piece starts from: its second end.
+host::Point3d LinkRouteEndOf(host::ObjectId part)
+{
+    host::Point3d start;
+    host::Point3d end;
+    if (RuleComn_rootPoint(part, start, end, false) == 0)
+        return end;
+    return RuleComn_getInsertPos(part);
+}
+
+// The given letter, else the palette's direction, else the code the plan's record gives the
+// section document concerned.
+std::wstring LinkLetterOf(const SectionMirror& mirror, const host::Document& target)
+{
+    if (!mirror.letter.empty())
+        return mirror.letter;
+    if (const PipePaletteReads* reads = PaletteReads(); reads != nullptr && mirror.palette)
+        return reads->SectionDirection(*mirror.palette);
+    SecPlanRecord record;
+    int index = -1;
+    const host::Document* section = CSecCtrl::IsSectionDocument(&target) ? &target : LinkCurrentDoc();
+    if (CSecCtrl::FindPlanOfDocument(&record, section, &index) == CSecCtrl::kSectionDrawingRole &&
+        index >= 0 && static_cast<std::size_t>(index) < record.sectionNames.size())
+        return record.sectionNames[static_cast<std::size_t>(index)];
+    return L"A";
+}
+
+host::Point3d LinkPointAlong(const host::Point3d& from, double planDeg, double length)
+{
+    const double radians = planDeg * M_PI / 180.0;
+    return {from.x + std::cos(radians) * length, from.y + std::sin(radians) * length, from.z};
+}
+
+double LinkSectionDirectionDeg(const host::Point3d& from, const host::Point3d& to)
+{
+    // Only the horizontal sense counts: the section's y is the height.
+    return to.x >= from.x ? 0.0 : 180.0;
+}
+
+void LinkAddToGroup(host::ObjectId group, host::ObjectId part)
+{
+    std::wstring name;
+    if (!group.IsNull())
+        (void)RootComn_AddGroupMember(group, part, name);
+}
+
+// The plan parts to draw the section of: the given list, else the last part alone, else the
+// slope and fitting parts before the last back to the first of another kind, then the last; the
+// section route group of the first of them (going back) with a section counterpart in group.
+host::ObjectIdList PartsToDraw(const SectionMirror& mirror, host::Document& section,
+                               host::ObjectId& group)
+{
+    if (mirror.partList != nullptr)
+        return *mirror.partList;
+    const host::ObjectIdList& parts = *mirror.routeParts;
+    if (parts.size() < 2)
+        return parts;
+    for (auto it = parts.rbegin() + 1; it != parts.rend() && group.IsNull(); ++it) {
+        host::ObjectId counterpart;
+        if (KxceComn_GetPlaneLink(*it, section, nullptr, &counterpart) == 0 &&
+            !counterpart.IsNull())
+            group = RuleComn_getGroupID(counterpart, kLinkPieceKind);
+    }
+    host::ObjectIdList before;
+    const int lastKind = PipeComn_GetPartKind(parts.back());
+    if (lastKind != 5 && lastKind != 6 && lastKind != 7 && lastKind != 11)
+        for (auto it = parts.rbegin() + 1; it != parts.rend(); ++it) {
+            const int kind = PipeComn_GetPartKind(*it);
+            if (kind != 0 && kind != 5 && kind != 6 && kind != 7 && kind != 11)
+                break;
+            before.insert(before.begin(), *it);
+        }
+    before.push_back(parts.back());
+    return before;
+}
+
+// Plan to section: the section engine draws the parts into the section document; the last
+// part's counterpart becomes the last linked part, the view is centred there and the floor-level
+// line drawn at its height.
+int MirrorPlanToSection(const SectionMirror& mirror, host::Document& section)
+{
+    host::Database& planDb = LinkCurrentDoc()->GetDatabase();
+    host::ObjectId group;
+    const host::ObjectIdList toDraw = PartsToDraw(mirror, section, group);
+    if (toDraw.empty())
+        return 0;
+    const std::wstring letter = LinkLetterOf(mirror, section);
+    const double angle = letter == L"F" ? -Sections().arbitraryAngleDeg : 0.0;
+    PartnerDocumentScope scope(section);
+    if (!scope.IsOpen())
+        return -1;
+    KxComn_workDatabase(&planDb);
+    (void)PipeComn_DrawRouteSection({toDraw, nullptr, letter, angle, group});
+    KxComn_workDatabase(nullptr);
+    for (host::ObjectId part : {toDraw.back(), toDraw.front()}) {
+        host::Point3d point;
+        host::ObjectId counterpart;
+        if (KxceComn_GetPlaneLink(part, section, &point, &counterpart) != 0 ||
+            counterpart.IsNull())
+            continue;
+        LastLinkedPart() = {counterpart, point};
+        (void)host::CentreCurrentViewOn(point);
+        const int height = static_cast<int>(point.y);
+        KxceComn_DrawSectionLevelLine(point, height, Sections().intervalMm, &section);
+        break;
+    }
+    section.Regen();
+    Sections().work.Clear();
+    return 0;
+}
+
+// The plan piece of a section piece that leaves equipment: from the equipment counterpart's
+// connection point nearest the joint, along the piece's direction for its horizontal length; a
+// sloped piece at its middle height with the slope row 1 (rising) or -1.
+host::ObjectId PlanPieceAtEquipment(host::ObjectId piece, host::ObjectId equipment,
+                                    const std::wstring& letter, host::Document& plan,
+                                    host::ObjectId group)
+{
+    host::Point3d equipmentPoint;
+    host::ObjectId equipmentPlan;
+    if (KxceComn_GetPlaneLink(equipment, plan, &equipmentPoint, &equipmentPlan) != 0 ||
+        equipmentPlan.IsNull())
+        return {};
+    const auto [first, second] = LinkLengthPointsOf(piece);
+    const host::Point3d joint = RuleComn_getInsertPos(equipment);
+    const bool firstAtJoint = first.DistanceTo(joint) <= second.DistanceTo(joint);
+    const host::Point3d& near = firstAtJoint ? first : second;
+    const host::Point3d& far = firstAtJoint ? second : first;
+    host::Point3d start = equipmentPoint;
+    host::Point3d port;
+    int portNumber = 0;
+    if (KxComn_GetNearConnectPoint(equipmentPlan, equipmentPoint, port, &portNumber) == 0)
+        start = port;
+    const double planDeg = PipeComn_SectionToPlanAngle(letter, LinkSectionDirectionDeg(near, far));
+    const host::Point3d end = LinkPointAlong(start, planDeg, std::abs(far.x - near.x));
+    host::ObjectId made;
+    if (PipeComn_MakeRouteFromPoints(piece, start, end, letter, &made) != 0)
+        return {};
+    host::StringList rows = SectionRowsOf(made);
+    const double rise = far.y - near.y;
+    if (std::abs(rise) > kLinkHeightTolerance) {
+        SetSectionRowValue(rows, kxcomn::kHeightId, PipeComn_FormatNumber2((near.y + far.y) / 2));
+        SetSlopeRow(rows, rise > 0 ? 1.0 : -1.0);
+    } else {
+        SetSectionRowValue(rows, kxcomn::kHeightId, PipeComn_FormatNumber2(near.y));
+    }
+    (void)PipeComn_FixElevationList(rows);
+    (void)WriteSectionRows(made, rows);
+    LinkAddToGroup(group, made);
+    LastLinkedPart() = {made, end};
+    return made;
+}
+
+// Section to plan: the last piece and its joint fitting get plan counterparts placed from the
+// predecessor's. 1 when no plan part was made.
+int MirrorSectionToPlan(const SectionMirror& mirror, host::Document& plan)
+{
+    const host::ObjectIdList& parts = *mirror.routeParts;
+    const std::size_t count = parts.size();
+    if (count <= 2 || PipeComn_GetPartKind(parts.back()) != kLinkPieceKind)
+        return 1;
+    if (count > 4 && PipeComn_GetPartKind(parts[count - 3]) != kLinkPieceKind)
+        return 1;
+    const host::ObjectId piece = parts.back();
+    const host::ObjectId joint = parts[count - 2];
+    const host::ObjectId predecessor = parts[count - 3];
+    const std::wstring letter = LinkLetterOf(mirror, plan);
+
+    PartnerDocumentScope scope(plan);
+    if (!scope.IsOpen())
+        return -1;
+    host::Point3d predecessorPoint;
+    host::ObjectId predecessorPlan;
+    const bool hasPredecessor =
+        KxceComn_GetPlaneLink(predecessor, plan, &predecessorPoint, &predecessorPlan) == 0 &&
+        !predecessorPlan.IsNull();
+    host::ObjectId group;
+    if (hasPredecessor)
+        group = RuleComn_getGroupID(predecessorPlan, kLinkPieceKind);
+
+    host::ObjectId made;
+    if (PipeComn_GetPartKind(joint) == kLinkEquipmentKind) {
+        made = PlanPieceAtEquipment(piece, joint, letter, plan, group);
+    } else if (hasPredecessor) {
+        if (PipeComn_GetPartKind(joint) == kLinkRiserKind) {
+            std::wstring riserTop;
+            double riserHeight = 0.0;
+            const PipePaletteReads* reads = PaletteReads();
+            const bool centre = reads != nullptr && mirror.palette != nullptr &&
+                                reads->HeightReference(*mirror.palette) == 1;
+            PipeComn_SectionRiserHeights(parts, joint, centre, riserTop, riserHeight);
+        }
+        const host::Point3d jointAt = RuleComn_getInsertPos(joint);
+        const host::Point3d predecessorAt = RuleComn_getInsertPos(predecessor);
+        const double offset = jointAt.x - predecessorAt.x;
+        const host::Point3d planJoint = LinkPointAlong(predecessorPoint,
+                                              PipeComn_SectionToPlanAngle(letter, 0.0), offset);
+        host::ObjectId jointPlan;
+        if (KxceComn_GetPlaneLink(joint, plan, nullptr, &jointPlan) != 0 || jointPlan.IsNull()) {
+            if (KxceComn_MakePlaneBlock(joint, letter, planJoint, &jointPlan) == 0) {
+                host::StringList rows = SectionRowsOf(jointPlan);
+                SetSectionRowValue(rows, kxcomn::kHeightId, PipeComn_FormatNumber2(jointAt.y));
+                (void)WriteSectionRows(jointPlan, rows);
+                LinkAddToGroup(group, jointPlan);
+                if (mirror.made != nullptr)
+                    mirror.made->push_back(jointPlan);
+                LastLinkedPart() = {jointPlan, planJoint};
+            }
+        }
+        const auto [first, second] = LinkLengthPointsOf(piece);
+        if (KxceComn_MakePipePlane(letter, planJoint, piece, jointAt.y, second.y, &made) != 0)
+            made = {};
+        if (!made.IsNull()) {
+            LinkAddToGroup(group, made);
+            PipeComn_UpdateSelv(made);
+            LastLinkedPart() = {made, planJoint};
+        }
+        (void)first;
+    }
+    if (made.IsNull())
+        return 1;
+    if (mirror.made != nullptr)
+        mirror.made->push_back(made);
+    return 0;
+}
+
+constexpr int kPlanPartsMode = 2;
+constexpr int kJoinHeightsMode = 3;
+
+// Mode 2 in a section: the plan parts of a run drawn through a riser symbol.
+int MakePlanPartsInPlan(const SectionMirror& mirror, host::Document& plan)
+{
+    PartnerDocumentScope scope(plan);
+    if (!scope.IsOpen())
+        return -1;
+    host::ObjectIdList made;
+    PipeComn_SectionMakePlanParts(*mirror.routeParts, plan, LinkLetterOf(mirror, plan),
+                                  mirror.made != nullptr ? *mirror.made : made);
+    return 0;
+}
+
+// Mode 3 in a section: the heights at the join of the route's first three parts set in the plan.
+int JoinHeightsInPlan(const SectionMirror& mirror, host::Document& plan)
+{
+    const host::ObjectIdList& parts = *mirror.routeParts;
+    if (parts.size() < 2)
+        return 0;
+    PartnerDocumentScope scope(plan);
+    if (!scope.IsOpen())
+        return -1;
+    host::ObjectIdList made;
+    (void)PipeComn_SectionJoinHeights(parts[0], parts[1], parts.size() > 2 ? parts[2] : host::ObjectId(),
+                                      plan, LinkLetterOf(mirror, plan),
+                                      mirror.made != nullptr ? *mirror.made : made);
+    return 0;
+}
+
+// The object of the target the route's last part names with its KX_PLANE; null without one.
+host::ObjectId NamedCounterpart(const host::ObjectIdList& parts, host::Document& target)
+{
+    if (parts.empty())
+        return {};
+    const auto record = hostutil::XDataStrings(parts.back(), kPlaneLinkApp);
+    if (!record || record->empty())
+        return {};
+    return IdOfHandleText(target.GetDatabase(), record->front());
+}
+
+// The counterpart a redrawn section piece names, refitted instead of made again.
+bool RefitNamedCounterpart(const SectionMirror& mirror, host::Document& target)
+{
+    const host::ObjectIdList& parts = *mirror.routeParts;
+    const host::ObjectId named = NamedCounterpart(parts, target);
+    if (named.IsNull())
+        return false;
+    PartnerDocumentScope scope(target);
+    return scope.IsOpen() && PipeComn_SectionRefitPlanPiece(named, parts.back());
+}
+
+LastLinked& LastLinkedStore()
+{
+    static LastLinked last;
+    return last;
+}
+
+}  // namespace
+
+LastLinked& LastLinkedPart()
+{
+    return LastLinkedStore();
+}
+
+int MirrorIntoNamedDocument(const std::wstring& sectionName, const SecPlanRecord& record,
+                            const host::ObjectIdList& ids, host::ObjectIdList* planIds)
+{
+    SectionMirror mirror;
+    mirror.routeParts = &ids;
+    if (const PipePaletteReads* reads = PaletteReads())
+        mirror.palette = reads->LivePalette();
+    if (planIds != nullptr) {
+        mirror.target = record.plan;
+        mirror.made = planIds;
+        return PipeComn_SectionMirrorParts(mirror);
+    }
+    const auto named = std::find(record.sectionNames.begin(), record.sectionNames.end(),
+                                 sectionName);
+    if (named == record.sectionNames.end())
+        return -1;
+    const auto index = static_cast<std::size_t>(named - record.sectionNames.begin());
+    if (index >= record.sections.size())
+        return -1;
+    mirror.target = record.sections[index];
+    mirror.partList = &ids;
+    mirror.letter = sectionName;
+    return PipeComn_SectionMirrorParts(mirror);
+}
+
+void InstallSectionMirroring()
+{
+    SetSectionMirrorParts(&MirrorIntoNamedDocument);
+}
+
+}  // namespace tarvo::pipe
+
+int PipeComn_SectionMirrorParts(const tarvo::pipe::SectionMirror& mirror)
+{
+    using namespace tarvo::pipe;
+    LastLinkedPart() = {};
+    host::Document* target = mirror.target;
+    if (target == nullptr && !CSecCtrl::GetPlanRecord(LinkCurrentDoc(), target))
+        return -1;
+    if (target == nullptr || target == LinkCurrentDoc() || mirror.routeParts == nullptr)
+        return -1;
+    // A section target: the plan parts are drawn there; the plan as target takes section parts.
+    if (CSecCtrl::IsSectionDocument(target)) {
+        if (RefitNamedCounterpart(mirror, *target))
+            return 0;
+        return MirrorPlanToSection(mirror, *target);
+    }
+    if (mirror.mode == kJoinHeightsMode)
+        return JoinHeightsInPlan(mirror, *target);
+    if (mirror.mode == kPlanPartsMode)
+        return MakePlanPartsInPlan(mirror, *target);
+    if (RefitNamedCounterpart(mirror, *target))
+        return 0;
+    // The counterpart the redrawn piece named goes once the new plan parts exist; a failed make
+    // leaves it and its links as they were.
+    const host::ObjectId former = NamedCounterpart(*mirror.routeParts, *target);
+    host::ObjectIdList made;
+    SectionMirror withMade = mirror;
+    if (withMade.made == nullptr)
+        withMade.made = &made;
+    const int result = MirrorSectionToPlan(withMade, *target);
+    if (result == 0 && !former.IsNull() &&
+        std::find(withMade.made->begin(), withMade.made->end(), former) == withMade.made->end()) {
+        tarvo::PartnerDocumentScope scope(*target);
+        if (scope.IsOpen())
+            EraseReplacedCounterpart(former, LinkLetterOf(mirror, *target));
+    }
+    return result;
+}
+
+bool PipeComn_SectionRefitPlanPiece(host::ObjectId planObject, host::ObjectId sectionPiece)
+{
+    using namespace tarvo::pipe;
+    if (PipeComn_GetPartKind(sectionPiece) != kLinkPieceKind)
+        return false;
+    const auto [sectionFirst, sectionSecond] = LinkLengthPointsOf(sectionPiece);
+    const int planKind = PipeComn_GetPartKind(planObject);
+    host::StringList rows = SectionRowsOf(planObject);
+    if (planKind == kLinkRiserKind) {
+        SetSectionRowValue(rows, kxcomn::kHeightId,
+                           PipeComn_FormatNumber2(std::min(sectionFirst.y, sectionSecond.y)));
+        SetSectionRowValue(rows, kxcomn::kLengthId,
+                           PipeComn_FormatNumber2(sectionSecond.y - sectionFirst.y));
+        return WriteSectionRows(planObject, rows);
+    }
+    if (planKind != kLinkPieceKind)
+        return false;
+    auto [planFirst, planSecond] = LinkLengthPointsOf(planObject);
+    const auto record = hostutil::XDataStrings(sectionPiece, tarvo::kPlaneLinkApp);
+    const std::wstring letter = record && record->size() > 1 ? (*record)[1] : L"A";
+    const bool sloped = host::WtoF(SectionRowValue(rows, L"S402")) != 0.0;
+    if (!sloped) {
+        const double planDeg = PipeComn_SectionToPlanAngle(
+            letter, LinkSectionDirectionDeg(sectionFirst, sectionSecond));
+        const host::Point3d ahead = LinkPointAlong(planFirst, planDeg, 1.0);
+        if ((ahead - planFirst).DotProduct(planSecond - planFirst) < 0)
+            std::swap(planFirst, planSecond);
+    }
+    const host::StringList extras{letter};
+    (void)KxceComn_SetPlane(planObject, sectionPiece, &extras, tarvo::kPlaneLinkApp);
+    const host::Vector3d along = planSecond - planFirst;
+    const host::Vector3d unit = along.IsZeroLength() ? host::Vector3d(1, 0, 0) : along.Normal();
+    host::Point3d end;
+    if (sloped) {
+        const int horizontal = static_cast<int>(std::abs(sectionSecond.x - sectionFirst.x) + 0.5);
+        SetSectionRowValue(rows, kxcomn::kLengthId, host::Format(L"%d", horizontal));
+        SetSectionRowValue(rows, kxcomn::kHeightId,
+                           PipeComn_FormatNumber2((sectionFirst.y + sectionSecond.y) / 2));
+        end = planFirst + unit * horizontal;
+    } else {
+        const double difference = sectionFirst.DistanceTo(sectionSecond) - along.Length();
+        end = planSecond + unit * difference;
+    }
+    double length = 0.0;
+    if (PipeComn_rootReplaceBlock(planObject, planFirst, end, planFirst, end, &length) != 0)
+        return false;
+    if (!sloped)
+        SetSectionRowValue(rows, kxcomn::kLengthId, host::Format(L"%.*g", 15, length));
+    (void)PipeComn_FixElevationList(rows);
+    (void)WriteSectionRows(planObject, rows);
+    host::UpdateDisplay();
+    return true;
+}
+
+void PipeComn_SectionRiserHeights(const host::ObjectIdList& routeParts, host::ObjectId riser,
+                                  bool centre, std::wstring& heightText, double& height)
+{
+    using namespace tarvo::pipe;
+    if (centre || routeParts.size() < 2)
+        return;
+    const double before = RuleComn_getInsertPos(routeParts[routeParts.size() - 2]).y;
+    host::StringList rows = SectionRowsOf(riser);
+    const std::wstring s401 = SectionRowValue(rows, kxcomn::kHeightId);
+    const std::wstring s304 = SectionRowValue(rows, kxcomn::kLengthId);
+    if (s401.empty() || s304 == L"+" || s304 == L"-") {
+        height = before;
+        return;
+    }
+    const double start = host::WtoF(s401);
+    const double oldRise = host::WtoF(s304);
+    heightText = PipeComn_FormatNumber2(oldRise + start);
+    double rise = before - start;
+    if (rise * oldRise < 0) {
+        SetSectionRowValue(rows, kxcomn::kHeightId, PipeComn_FormatNumber2(before));
+        rise += oldRise;
+    }
+    SetSectionRowValue(rows, kxcomn::kLengthId, PipeComn_FormatNumber2(rise));
+    (void)PipeComn_FixElevationList(rows);
+    (void)WriteSectionRows(riser, rows);
+}
+
+void PipeComn_SectionUpdateOne(host::ObjectId sectionPart)
+{
+    using namespace tarvo::pipe;
+    host::Document* current = LinkCurrentDoc();
+    host::Document* plan = nullptr;
+    if (CSecCtrl::GetDocumentRole(current) != CSecCtrl::kSectionDrawingRole ||
+        !CSecCtrl::GetPlanRecord(current, plan) || plan == nullptr)
+        return;
+    host::ObjectId counterpart;
+    if (KxceComn_GetPlaneLink(sectionPart, *plan, nullptr, &counterpart) != 0 ||
+        counterpart.IsNull() || PipeComn_GetPartKind(counterpart) != kLinkPieceKind)
+        return;
+    tarvo::PartnerDocumentScope scope(*plan);
+    if (scope.IsOpen())
+        (void)PipeComn_SectionRefitPlanPiece(counterpart, sectionPart);
+}
+
+int PipeComn_MakeRouteFromPoints(host::ObjectId sectionPart, const host::Point3d& start,
+                                 const host::Point3d& end, const std::wstring& letter,
+                                 host::ObjectId* made)
+{
+    return KxceComn_MakePlanePiece(sectionPart, {start, end, start, end}, letter, made);
+}
+
+namespace {
+
+// The live record of the document, looked up again for each write: the mirroring in between may
+// change what the section controller holds.
+SecPlanRecord* LinkLiveRecord(host::Document* document)
+{
+    SecPlanRecord* record = nullptr;
+    return CSecCtrl::FindLivePlanOfDocument(record, document) != 0 ? record : nullptr;
+}
+
+void StoreSectionSlot(host::Document* document, std::size_t index, const tarvo::pipe::LastLinked& last)
+{
+    SecPlanRecord* record = LinkLiveRecord(document);
+    if (record == nullptr)
+        return;
+    if (record->objectIds.size() <= index)
+        record->objectIds.resize(index + 1);
+    if (record->origins.size() <= index)
+        record->origins.resize(index + 1);
+    record->objectIds[index] = last.id;
+    record->origins[index] = last.point;
+}
+
+void StorePlanLast(host::Document* document, host::ObjectId id, const host::Point3d& point)
+{
+    if (SecPlanRecord* record = LinkLiveRecord(document)) {
+        record->lastObjectId = id;
+        record->lastPoint = point;
+    }
+}
+
+}  // namespace
+
+void PipeComn_SectionLinkAfterCommit(const host::ObjectIdList& parts, CPipeView* palette, int mode)
+{
+    using namespace tarvo::pipe;
+    host::Document* current = LinkCurrentDoc();
+    SecPlanRecord record;
+    int sectionIndex = -1;
+    const int role = CSecCtrl::FindPlanOfDocument(&record, current, &sectionIndex);
+    if (role == 0 || parts.empty())
+        return;
+    SectionMirror mirror;
+    mirror.routeParts = &parts;
+    mirror.palette = palette;
+    mirror.mode = mode;
+    if (!tarvo::SeparateSectionDocuments()) {
+        if (PipeComn_SectionMirrorParts(mirror) != 0)
+            return;
+        if (role == CSecCtrl::kSectionDrawingRole)
+            StorePlanLast(current, LastLinkedPart().id, LastLinkedPart().point);
+        else
+            StorePlanLast(current, parts.back(), LinkRouteEndOf(parts.back()));
+        return;
+    }
+    if (role == CSecCtrl::kSectionDrawingRole) {
+        // Into the plan first; the other sections are drawn from the plan parts made.
+        host::ObjectIdList planParts;
+        mirror.target = record.plan;
+        mirror.made = &planParts;
+        if (PipeComn_SectionMirrorParts(mirror) != 0)
+            return;
+        const LastLinked planLast = LastLinkedPart();
+        StorePlanLast(current, planLast.id, planLast.point);
+        const auto own = static_cast<std::size_t>(sectionIndex);
+        StoreSectionSlot(current, own, {parts.back(), LinkRouteEndOf(parts.back())});
+        if (record.sections.size() < 2 || planParts.empty() || record.plan == nullptr)
+            return;
+        tarvo::PartnerDocumentScope planScope(*record.plan);
+        if (!planScope.IsOpen())
+            return;
+        for (std::size_t i = 0; i < record.sections.size(); ++i) {
+            if (i == own || record.sections[i] == nullptr)
+                continue;
+            SectionMirror other;
+            other.routeParts = &planParts;
+            other.partList = &planParts;
+            other.palette = palette;
+            other.target = record.sections[i];
+            other.letter = i < record.sectionNames.size() ? record.sectionNames[i] : L"";
+            if (PipeComn_SectionMirrorParts(other) == 0)
+                StoreSectionSlot(record.plan, i, LastLinkedPart());
+        }
+        LastLinkedPart() = planLast;
+        return;
+    }
+    for (std::size_t i = 0; i < record.sections.size(); ++i) {
+        if (record.sections[i] == nullptr)
+            continue;
+        mirror.target = record.sections[i];
+        mirror.letter = i < record.sectionNames.size() ? record.sectionNames[i] : L"";
+        if (PipeComn_SectionMirrorParts(mirror) == 0)
+            StoreSectionSlot(current, i, LastLinkedPart());
+    }
+    StorePlanLast(current, parts.back(), LinkRouteEndOf(parts.back()));
+}

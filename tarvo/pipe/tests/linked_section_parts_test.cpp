@@ -1,0 +1,553 @@
+// Parts drawn in a linked section and their plan counterparts: section directions turned into
+// plan directions, join points kept on a line, the connection point toward a direction, the
+// chains that plan parts are made from, the plan points of section pieces, and plan parts made
+// from section parts (KxDbUtilMakePlane).
+#include "tarvo/pipe/engine/section/plan_from_section.h"
+#include "tarvo/pipe/engine/section/section_geometry.h"
+#include "tarvo/pipe/engine/section/route_section.h"
+#include "tarvo/pipe/engine/section/section_join_heights.h"
+#include "tarvo/pipe/engine/section/section_link.h"
+#include "tarvo/pipe/engine/route_view_steps.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+
+#include "tarvo/addin/plane_exports.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/section/plane_blocks.h"
+#include "tarvo/app/section/partner_document.h"
+#include "tarvo/pipe/engine/part_kinds.h"
+#include "tarvo/app/tests/addin_fixture.h"
+#include "tarvo/app/tests/linked_drawings_fixture.h"
+#include "tarvo/pipe/tests/pipe_route_builder.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+
+#include "host/base/modules.h"
+#include "host/base/numbers.h"
+#include "host/db/block_record.h"
+#include "host/db/open.h"
+#include "host/editor/command_line.h"
+#include "host/editor/document_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tarvo::testing::linked_section_parts_test {
+namespace {
+
+using pipe::testing::PipeRouteBuilder;
+
+TEST(SectionToPlanAngle, EachLetterTurnsTheSectionDirection)
+{
+    struct Case {
+        const wchar_t* letter;
+        double section;
+        double base;
+        double plan;
+    };
+    const Case cases[] = {
+        {L"A", 30, 0, 30},    {L"B", 270, 0, 0},  {L"B", 0, 0, 90},   {L"C", 0, 0, 180},
+        {L"C", 270, 0, 90},   {L"D", 0, 0, 270},  {L"F", 10, 45, 55}, {L"F", 350, 45, 35},
+        {L"X", 120, 0, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.letter) + " " + std::to_string(c.section));
+        EXPECT_DOUBLE_EQ(PipeComn_SectionToPlanAngle(c.letter, c.section, c.base), c.plan);
+    }
+}
+
+TEST(OffsetJoinPoints, PointsOnTheExtendedLineStayAndOthersDropOntoIt)
+{
+    struct Case {
+        const char* name;
+        host::Point3d first, second;
+        host::Point3d firstAfter, secondAfter;
+    };
+    // The line from 0,0 to 100,0; the two points 50 apart reach it 50 beyond both ends.
+    const Case cases[] = {
+        {"both on the line", {10, 0, 0}, {60, 0, 0}, {10, 0, 0}, {60, 0, 0}},
+        {"within the reach beyond the end, and off the line", {120, 0.3, 0}, {120, 30, 0},
+         {120, 0.3, 0}, {120, 0, 0}},
+        {"one off the line", {20, 30, 0}, {20, -10, 0}, {20, 0, 0}, {20, 0, 0}},
+        {"beyond the reach on the line's run", {300, 0, 0}, {310, 0, 0}, {300, 0, 0}, {310, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::Point3d first = c.first, second = c.second;
+        PipeComn_OffsetJoinPoints({0, 0, 0}, {100, 0, 0}, first, second);
+        EXPECT_TRUE(first.IsEqualTo(c.firstAfter)) << first.x << "," << first.y;
+        EXPECT_TRUE(second.IsEqualTo(c.secondAfter)) << second.x << "," << second.y;
+    }
+}
+
+TEST(NearestDirectionalPoint, TheNearestCandidateAlongTheDirectionWins)
+{
+    const std::vector<host::Point3d> tee{{0, 0, 0}, {100, 0, 0}, {50, 50, 0}};
+    struct Case {
+        const char* name;
+        std::vector<host::Point3d> points;
+        std::vector<host::Point3d> connects;
+        int result;
+        host::Point3d found;
+    };
+    const Case cases[] = {
+        {"along x from the left", {{-50, 0, 0}, {200, 0, 0}}, tee, 0, {0, 0, 0}},
+        {"along x the other way", {{150, 0, 0}, {200, 0, 0}}, tee, 0, {100, 0, 0}},
+        {"up from below the branch", {{50, -100, 0}, {50, 0, 0}}, tee, 0, {50, 50, 0}},
+        {"a point at the first point", {{50, 50, 0}, {60, 90, 0}}, tee, 0, {50, 50, 0}},
+        {"no point in the direction", {{10, 10, 0}, {20, 40, 0}}, tee, -1, {}},
+        {"a single point is the candidate", {{500, 500, 0}, {0, 0, 0}}, {{7, 7, 0}}, 0, {7, 7, 0}},
+        {"no connection points", {{0, 0, 0}, {1, 0, 0}}, {}, -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::Point3d found;
+        EXPECT_EQ(NearestDirectionalPoint(c.points, c.connects, found), c.result);
+        if (c.result == 0)
+            EXPECT_TRUE(found.IsEqualTo(c.found)) << found.x << "," << found.y;
+    }
+}
+
+host::ObjectId Id(std::uint64_t n)
+{
+    return host::ObjectId::Make(900, static_cast<std::uint32_t>(n));
+}
+
+TEST(FormSectionChains, ChainsStartAtLinkedPiecesAndTakeEveryTouchingPart)
+{
+    // Four parts in a row, touching end to end, and one apart.
+    const pipe::ChainPart piece{Id(1), true, {{0, 0, 0}, {100, 0, 0}}};
+    const pipe::ChainPart elbow{Id(2), false, {{100, 0, 0}, {100.3, 100, 0}}};
+    const pipe::ChainPart riser{Id(3), false, {{100.3, 100, 0}, {100, 200, 0}}};
+    const pipe::ChainPart apart{Id(4), false, {{900, 900, 0}}};
+    const pipe::ChainPart otherPiece{Id(5), true, {{2000, 0, 0}, {2100, 0, 0}}};
+
+    const auto one = pipe::FormSectionChains({elbow, piece, riser});
+    ASSERT_TRUE(one);
+    ASSERT_EQ(one->size(), 1u);
+    EXPECT_EQ(one->front(), (host::ObjectIdList{Id(1), Id(2), Id(3)}));
+
+    const auto two = pipe::FormSectionChains({piece, elbow, otherPiece});
+    ASSERT_TRUE(two);
+    EXPECT_EQ(two->size(), 2u);
+
+    EXPECT_FALSE(pipe::FormSectionChains({elbow, riser}));  // fittings only
+    EXPECT_FALSE(pipe::FormSectionChains({piece, elbow, apart}));  // a part no chain reaches
+}
+
+TEST(SectionPiecePoints, EachDirectionMapsTheSectionPointIntoThePlan)
+{
+    struct Case {
+        const wchar_t* code;
+        host::Point3d mapped;  // of section point 300,2000 with E 10,20, link 40,50 and w 5
+        host::Point3d planPoint;  // of insertion 70,80 and given point 300,400
+    };
+    const Case cases[] = {
+        {L"A", {300, 55, 0}, {70, 400, 0}},
+        {L"B", {5, 300, 0}, {300, 70, 0}},
+        {L"C", {-300, 15, 0}, {-70, 400, 0}},
+        {L"D", {15, -300, 0}, {300, -70, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.code));
+        const host::Point3d mapped =
+            pipe::MapSectionPiecePoint(c.code, {300, 2000, 0}, {10, 20, 0}, {40, 50, 0}, 5);
+        EXPECT_TRUE(mapped.IsEqualTo(c.mapped)) << mapped.x << "," << mapped.y;
+        const host::Point3d planPoint =
+            pipe::SectionPartPlanPoint(c.code, {70, 80, 0}, {300, 400, 0});
+        EXPECT_TRUE(planPoint.IsEqualTo(c.planPoint)) << planPoint.x << "," << planPoint.y;
+    }
+}
+
+class PlanFromSectionTest : public LinkedDrawingsTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(LinkedDrawingsTest::SetUp());
+        UseSettingsText("経路部品索引=C:\\kx\\Parts", "");
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路部品" / "配管部品" / "その他部品",
+                 Installation() / "Parts" / "その他部品", fs::copy_options::recursive);
+        const EditLocks locks(*this);
+        planBuilder.emplace(plan->GetDatabase());
+        sectionBuilder.emplace(sectionA->GetDatabase());
+        planPiece = planBuilder->Pipe({0, 0, 0}, {1000, 0, 0}, L"1000");
+    }
+    void TearDown() override
+    {
+        planBuilder.reset();
+        sectionBuilder.reset();
+        LinkedDrawingsTest::TearDown();
+    }
+    int PlanEntities()
+    {
+        auto space = host::OpenForRead<host::BlockRecord>(plan->GetDatabase().ModelSpaceId());
+        return static_cast<int>(space->EntityIds().size());
+    }
+    bool Printed(const std::wstring& text)
+    {
+        const auto& lines = host::Transcript::Get().Lines();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::wstring& line) { return line.find(text) != line.npos; });
+    }
+    static std::wstring Attribute(host::ObjectId id, const wchar_t* key)
+    {
+        CAttributeData attributes;
+        return attributes.GetValueAttID(id, key);
+    }
+
+    std::optional<PipeRouteBuilder> planBuilder, sectionBuilder;
+    host::ObjectId planPiece;
+};
+
+TEST_F(PlanFromSectionTest, FittingsOnlyOrAnUnreachablePartMakeNothing)
+{
+    host::ObjectId piece, elbow, apart;
+    {
+        const EditLocks locks(*this);
+        piece = sectionBuilder->Pipe({0, 1000, 0}, {800, 1000, 0}, L"1000");
+        elbow = sectionBuilder->Elbow({800, 1000, 0}, {{800, 1000, 0}, {800, 1100, 0}});
+        apart = sectionBuilder->Elbow({5000, 5000, 0}, {{5000, 5000, 0}});
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planPiece, piece));
+    }
+    MakeCurrent(*sectionA);
+    const int before = PlanEntities();
+    for (const host::ObjectIdList& input :
+         {host::ObjectIdList{elbow, apart}, host::ObjectIdList{piece, elbow, apart}}) {
+        host::Transcript::Get().Clear();
+        KxDbUtilMakePlane(&input);
+        EXPECT_TRUE(Printed(L"平面作成ができません。"));
+        EXPECT_EQ(PlanEntities(), before);
+        EXPECT_EQ(hostutil::XDataStrings(piece, kPlaneLinkApp)->front(),
+                  KxceComn_GetHandleStringById(planPiece));
+    }
+}
+
+TEST_F(PlanFromSectionTest, OutsideASectionDrawingNothingHappens)
+{
+    host::ObjectId piece;
+    {
+        const EditLocks locks(*this);
+        piece = sectionBuilder->Pipe({0, 1000, 0}, {800, 1000, 0}, L"1000");
+    }
+    MakeCurrent(*plan);
+    const int before = PlanEntities();
+    const host::ObjectIdList input{piece};
+    KxDbUtilMakePlane(&input);
+    EXPECT_EQ(PlanEntities(), before);
+    PipeComn_EraseWithSection(planPiece);
+    EXPECT_TRUE(host::OpenForRead<host::Entity>(planPiece));
+}
+
+TEST_F(PlanFromSectionTest, AVerticalPieceAndAFittingGiveOneRiserOverBothHeights)
+{
+    host::ObjectId piece, elbow;
+    {
+        const EditLocks locks(*this);
+        piece = sectionBuilder->Pipe({400, 1000, 0}, {400, 3000, 0}, L"1000");
+        elbow = sectionBuilder->Elbow({400, 3000, 0}, {{400, 3000, 0}, {500, 3000, 0}});
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planPiece, piece));
+    }
+    MakeCurrent(*sectionA);
+    {
+        // The command that runs the maker holds the section drawing's lock.
+        const host::DocumentLock commandLock(*sectionA);
+        const host::ObjectIdList input{piece, elbow};
+        KxDbUtilMakePlane(&input);
+    }
+    EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+    // The piece's KX_PLANE now names its riser; the old counterpart went after it was made.
+    const auto link = hostutil::XDataStrings(piece, kPlaneLinkApp);
+    ASSERT_TRUE(link);
+    const host::ObjectId riser = IdOfHandleText(plan->GetDatabase(), link->front());
+    ASSERT_FALSE(riser.IsNull());
+    EXPECT_NE(riser, planPiece);
+    const double low = host::WtoF(Attribute(riser, L"S401"));
+    const double high = low + host::WtoF(Attribute(riser, L"S304"));
+    EXPECT_DOUBLE_EQ(std::min(low, high), 1000.0);
+    EXPECT_DOUBLE_EQ(std::max(low, high), 3000.0);
+    EXPECT_FALSE(host::OpenForRead<host::Entity>(planPiece));
+}
+
+TEST_F(PlanFromSectionTest, APieceJoinsTheChainPartsWithinOneOfItsHeight)
+{
+    host::ObjectId piece, near, off, riser;
+    {
+        const EditLocks locks(*this);
+        piece = sectionBuilder->Pipe({0, 1000, 0}, {800, 1000, 0}, L"1000");
+        near = sectionBuilder->Pipe({800, 1000, 0}, {1600, 1000, 0}, L"1000.5");
+        off = sectionBuilder->Pipe({1600, 1000, 0}, {2400, 1000, 0}, L"1001.5");
+        riser = sectionBuilder->Fitting(L"RBS-001", {2400, 1000, 0}, {{2400, 1000, 0}}, L"01",
+                                        {{L"S401", L"1000"}});
+    }
+    ASSERT_EQ(PipeComn_GetPartKind(riser), pipe::kChainRiserKind);
+    EXPECT_EQ(pipe::PartsJoinedToPlanPiece(piece, {piece, near, off, riser}),
+              (host::ObjectIdList{piece, near}));
+}
+
+// Through the plug-in's load: the export is found by name and refuses fittings only.
+class PlanExportTest : public AddInTest {};
+
+TEST_F(PlanExportTest, TheLoadedPlugInExportsTheMaker)
+{
+    UseSettingsText("");
+    host::ModuleHandle tarvo;
+    host::Database* db = NewDrawingWithPlugIn(tarvo);
+    ASSERT_NE(db, nullptr);
+    using MakePlaneFn = void(const host::ObjectIdList*);
+    auto* makePlane = host::FindExportAs<MakePlaneFn*>(tarvo, "KxDbUtilMakePlane");
+    ASSERT_NE(makePlane, nullptr);
+    makePlane(nullptr);  // no list: nothing, no failure
+}
+
+}  // namespace
+}  // namespace tarvo::testing::linked_section_parts_test
+
+namespace tarvo::testing::linked_section_parts_test {
+namespace {
+
+std::vector<std::pair<host::Document*, std::wstring>>& MirrorDraws()
+{
+    static std::vector<std::pair<host::Document*, std::wstring>> draws;
+    return draws;
+}
+
+host::Extents3d RecordMirrorDraw(const pipe::RouteSectionRequest& request)
+{
+    MirrorDraws().emplace_back(host::DocumentManager::Get().Current(), request.directionCode);
+    return {};
+}
+
+class SectionLinkTest : public PlanFromSectionTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PlanFromSectionTest::SetUp());
+        MirrorDraws().clear();
+        pipe::SetRouteSectionDrawer(&RecordMirrorDraw);
+        fs::create_directories(SystemDir() / "材質");
+        WriteBytes(SystemDir() / "材質" / "SGP-RT.csv", "50|SGP|60.5|3.8|0|SGP50|立管50|2B\n");
+    }
+    void TearDown() override
+    {
+        pipe::SetRouteSectionDrawer(nullptr);
+        PlanFromSectionTest::TearDown();
+    }
+    static double LengthOf(host::ObjectId piece)
+    {
+        std::vector<host::Point3d> points;
+        (void)KxComn_GetConnectPoint(piece, points, KXLENGTH_LAYER.c_str(), nullptr);
+        return points.size() >= 2 ? points[0].DistanceTo(points[1]) : 0.0;
+    }
+};
+
+TEST_F(SectionLinkTest, ACommitInThePlanIsMirroredOnceAndAdvancesTheRecord)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* code;
+    };
+    for (const Case& c : {Case{"section A", L"A"}, Case{"section C", L"C"}}) {
+        SCOPED_TRACE(c.name);
+        host::Document* section = std::wstring(c.code) == L"A" ? sectionA : sectionC;
+        CSecCtrl::RegisterPlan({plan, {c.code}, {section}});
+        MirrorDraws().clear();
+        host::ObjectId next;
+        {
+            const EditLocks locks(*this);
+            next = planBuilder->Pipe({1000, 0, 0}, {1000, 800, 0}, L"1000");
+        }
+        MakeCurrent(*plan);
+        PipeComn_SectionLinkAfterCommit({planPiece, next}, nullptr, 0);
+        ASSERT_EQ(MirrorDraws().size(), 1u);
+        EXPECT_EQ(MirrorDraws().front().first, section);
+        EXPECT_EQ(MirrorDraws().front().second, c.code);
+        SecPlanRecord record;
+        ASSERT_EQ(CSecCtrl::FindPlanOfDocument(&record, plan), 1);
+        EXPECT_EQ(record.lastObjectId, next);
+        EXPECT_TRUE(record.lastPoint.IsEqualTo({1000, 800, 0}))
+            << record.lastPoint.x << "," << record.lastPoint.y;
+        EXPECT_EQ(host::DocumentManager::Get().Current(), plan);
+    }
+}
+
+TEST_F(SectionLinkTest, ARedrawnSectionPieceLengthensItsLevelPlanPieceInsteadOfMakingOne)
+{
+    struct Case {
+        const char* name;
+        double sectionLength;
+    };
+    for (const Case& c : {Case{"longer", 1500.0}, Case{"shorter", 600.0}}) {
+        SCOPED_TRACE(c.name);
+        host::ObjectId plan1, sectionPiece, before;
+        {
+            const EditLocks locks(*this);
+            plan1 = planBuilder->Pipe({0, 2000, 0}, {1000, 2000, 0}, L"1000");
+            before = sectionBuilder->Elbow({-50, 1000, 0}, {{0, 1000, 0}});
+            sectionPiece = sectionBuilder->Pipe({0, 1000, 0}, {c.sectionLength, 1000, 0}, L"1000");
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(plan1, sectionPiece));
+        }
+        MakeCurrent(*sectionA);
+        const int planParts = PlanEntities();
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            PipeComn_SectionLinkAfterCommit({before, sectionPiece}, nullptr, 0);
+        }
+        EXPECT_EQ(PlanEntities(), planParts);
+        EXPECT_NEAR(LengthOf(plan1), c.sectionLength, 1e-6);
+        EXPECT_EQ(hostutil::XDataStrings(sectionPiece, kPlaneLinkApp)->front(),
+                  KxceComn_GetHandleStringById(plan1));
+    }
+}
+
+TEST_F(SectionLinkTest, AnUpdatedSectionPieceRefitsItsPlanPieceOnlyInASection)
+{
+    host::ObjectId planOne, sectionPiece;
+    {
+        const EditLocks locks(*this);
+        planOne = planBuilder->Pipe({0, 3000, 0}, {1000, 3000, 0}, L"1000");
+        sectionPiece = sectionBuilder->Pipe({0, 1000, 0}, {1200, 1000, 0}, L"1000");
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planOne, sectionPiece));
+    }
+    MakeCurrent(*plan);
+    PipeComn_SectionUpdateOne(sectionPiece);
+    EXPECT_NEAR(LengthOf(planOne), 1000.0, 1e-6) << "nothing outside a section drawing";
+    MakeCurrent(*sectionA);
+    {
+        const host::DocumentLock commandLock(*sectionA);
+        PipeComn_SectionUpdateOne(sectionPiece);
+    }
+    EXPECT_NEAR(LengthOf(planOne), 1200.0, 1e-6);
+    EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+}
+
+TEST_F(SectionLinkTest, ARiserJointTakesItsHeightsFromThePartBeforeTheLast)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* s401;
+        const wchar_t* s304;
+        double before;  // the insertion height of the part before the last
+        const wchar_t* heightText, *newS401, *newS304;
+        double height;
+    };
+    const Case cases[] = {
+        {"rising on", L"1000", L"500", 1800, L"1500", L"1000", L"800", 0},
+        {"turned back below the start", L"1000", L"500", 600, L"1500", L"600", L"100", 0},
+        {"a marked rise", L"1000", L"+", 1800, L"", L"1000", L"+", 1800},
+        {"no start height", L"", L"500", 1800, L"", L"", L"500", 1800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::ObjectId first, riser;
+        {
+            const EditLocks locks(*this);
+            first = sectionBuilder->Elbow({0, c.before, 0}, {{0, c.before, 0}});
+            riser = sectionBuilder->Fitting(L"RBS-001", {0, 0, 0}, {{0, 0, 0}}, L"01",
+                                            {{L"S401", c.s401}, {L"S304", c.s304}});
+        }
+        const EditLocks locks(*this);
+        std::wstring heightText;
+        double height = 0;
+        PipeComn_SectionRiserHeights({first, riser}, riser, false, heightText, height);
+        EXPECT_EQ(heightText, c.heightText);
+        EXPECT_DOUBLE_EQ(height, c.height);
+        EXPECT_EQ(Attribute(riser, L"S401"), c.newS401);
+        EXPECT_EQ(Attribute(riser, L"S304"), c.newS304);
+        // The centre height reference leaves everything.
+        height = -1;
+        PipeComn_SectionRiserHeights({first, riser}, riser, true, heightText, height);
+        EXPECT_DOUBLE_EQ(height, -1);
+    }
+}
+
+TEST_F(SectionLinkTest, ARunWithoutARiserSymbolMakesNoPlanParts)
+{
+    host::ObjectId first, elbow, last, planLast;
+    {
+        const EditLocks locks(*this);
+        planLast = planBuilder->Pipe({0, 5000, 0}, {1000, 5000, 0}, L"1000");
+        first = sectionBuilder->Pipe({0, 1000, 0}, {500, 1000, 0}, L"1000");
+        elbow = sectionBuilder->Elbow({500, 1000, 0}, {{500, 1000, 0}, {500, 1100, 0}});
+        last = sectionBuilder->Pipe({500, 1100, 0}, {500, 2000, 0}, L"1100");
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planPiece, first));
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planLast, last));
+    }
+    MakeCurrent(*sectionA);
+    const int before = PlanEntities();
+    {
+        const host::DocumentLock commandLock(*sectionA);
+        PipeComn_SectionLinkAfterCommit({first, elbow, last}, nullptr, 2);
+    }
+    EXPECT_EQ(PlanEntities(), before);
+    EXPECT_EQ(hostutil::XDataStrings(last, kPlaneLinkApp)->front(),
+              KxceComn_GetHandleStringById(planLast));
+}
+
+TEST_F(SectionLinkTest, AJoinOnAVerticalSectionPieceGivesItsPlanRiserTheSectionHeights)
+{
+    host::ObjectId planElbow, planRiser, elbow, vertical;
+    {
+        const EditLocks locks(*this);
+        planElbow = planBuilder->Elbow({0, 0, 0}, {{0, 0, 0}});
+        planRiser = planBuilder->Fitting(L"RBS-001", {0, 0, 0}, {{0, 0, 0}}, L"01",
+                                         {{L"S401", L"0"}, {L"S304", L"+"}});
+        elbow = sectionBuilder->Elbow({0, 1200, 0}, {{0, 1200, 0}});
+        vertical = sectionBuilder->Pipe({0, 1200, 0}, {0, 2700, 0}, L"1200");
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planElbow, elbow));
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planRiser, vertical));
+    }
+    MakeCurrent(*sectionA);
+    {
+        const host::DocumentLock commandLock(*sectionA);
+        PipeComn_SectionLinkAfterCommit({elbow, vertical}, nullptr, 3);
+    }
+    EXPECT_DOUBLE_EQ(host::WtoF(Attribute(planRiser, L"S401")), 1200.0);
+    EXPECT_DOUBLE_EQ(host::WtoF(Attribute(planRiser, L"S304")), 1500.0);
+    // A second part whose counterpart is missing changes nothing.
+    MakeCurrent(*plan);
+    host::ObjectIdList made;
+    EXPECT_EQ(PipeComn_SectionJoinHeights(elbow, host::ObjectId(), host::ObjectId(), *plan, L"A",
+                                          made),
+              -1);
+}
+
+TEST_F(SectionLinkTest, ASlopedPieceFromEquipmentGivesAPlanPieceAtItsMiddleHeight)
+{
+    struct Case {
+        const char* name;
+        double endHeight;
+        const wchar_t* slope;
+    };
+    for (const Case& c : {Case{"rising", 1500.0, L"1"}, Case{"falling", 500.0, L"-1"}}) {
+        SCOPED_TRACE(c.name);
+        host::ObjectId planPump, start, pump, piece;
+        {
+            const EditLocks locks(*this);
+            planPump = planBuilder->Fitting(L"KK-PUMP", {3000, 3000, 0}, {{3050, 3000, 0}}, nullptr,
+                                            {{L"S401", L"1000"}});
+            start = sectionBuilder->Elbow({-500, 1000, 0}, {{-500, 1000, 0}});
+            pump = sectionBuilder->Fitting(L"KK-PUMP", {0, 1000, 0}, {{0, 1000, 0}}, nullptr,
+                                           {{L"S401", L"1000"}});
+            piece = sectionBuilder->Pipe({0, 1000, 0}, {1000, c.endHeight, 0}, L"1000");
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planPump, pump));
+        }
+        MakeCurrent(*sectionA);
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            PipeComn_SectionLinkAfterCommit({start, pump, piece}, nullptr, 0);
+        }
+        const auto link = hostutil::XDataStrings(piece, kPlaneLinkApp);
+        ASSERT_TRUE(link);
+        const host::ObjectId made = IdOfHandleText(plan->GetDatabase(), link->front());
+        ASSERT_FALSE(made.IsNull());
+        EXPECT_EQ(hostutil::XDataStrings(made, kPlaneLinkApp)->front(),
+                  KxceComn_GetHandleStringById(piece));
+        EXPECT_DOUBLE_EQ(host::WtoF(Attribute(made, L"S401")), (1000.0 + c.endHeight) / 2);
+        EXPECT_EQ(Attribute(made, L"S402"), c.slope);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing::linked_section_parts_test

@@ -1,0 +1,102 @@
+#!/usr/bin/python3
+"""Checks what examples/pipe-sections.scr leaves in its output folder, with ezdxf (an independent
+reader) and the pictures' ink.
+
+Usage: pipe-sections.py OUT_DIR
+pipe-sections.dxf, the plan, must hold the pipe route piece drawn from the palette: a block
+reference whose KX_LINK record begins with route kind "1" between x 0 and 6000 at y -2000.
+pipe-sections_section.dxf, the linked section, must hold the level ladder (lines on
+_KX_SECTION_MLINE besides the base line) and the section mark: a red (colour 1) line on
+_KX_SECTION_MLINE from -X to X, X > 0 the plan's right end, and a red "FL±0" text on
+_KX_SECTION_MTEXT, right-aligned. Both pictures must show ink. One line per problem; exit 0 when
+there is none, 1 otherwise.
+"""
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+import png_ink  # noqa: E402
+
+try:
+    import ezdxf  # noqa: F401
+    from ezdxf import recover
+except ImportError:
+    print("pipe-sections: python3-ezdxf is not installed (./kx setup installs it)")
+    sys.exit(1)
+
+NAME = "pipe-sections"
+LINE_LAYER = "_KX_SECTION_MLINE"
+TEXT_LAYER = "_KX_SECTION_MTEXT"
+RIGHT = 2  # the horizontal alignment "right" of a TEXT
+
+
+def read(path: Path, problems: list):
+    try:
+        doc, _ = recover.readfile(str(path))
+    except (OSError, ezdxf.DXFStructureError) as e:
+        problems.append(f"{path.name}: not readable: {e}")
+        return None
+    return doc
+
+
+def strings(entity, app):
+    if not entity.has_xdata(app):
+        return []
+    return [tag.value for tag in entity.get_xdata(app) if tag.code == 1000]
+
+
+def check_plan(path: Path, problems: list) -> None:
+    doc = read(path, problems)
+    if doc is None:
+        return
+    pipes = []
+    for ref in doc.modelspace().query("INSERT"):
+        link = strings(ref, "KX_LINK")
+        if link and link[0].split("|")[0] == "1" and abs(ref.dxf.insert.y + 2000) < 1e-6:
+            pipes.append(ref)
+    if not pipes:
+        problems.append(f"{path.name}: no pipe route piece at y = -2000")
+    elif any(not -1e-6 <= ref.dxf.insert.x <= 6000 + 1e-6 for ref in pipes):
+        problems.append(f"{path.name}: a pipe route piece outside x 0 to 6000")
+
+
+def check_section(path: Path, problems: list) -> None:
+    doc = read(path, problems)
+    if doc is None:
+        return
+    space = doc.modelspace()
+    lines = [e for e in space.query("LINE") if e.dxf.layer == LINE_LAYER]
+    base = [e for e in lines
+            if e.dxf.color == 1 and e.dxf.end.x > 0
+            and abs(e.dxf.start.x + e.dxf.end.x) < 1e-6
+            and abs(e.dxf.start.y) < 1e-6 and abs(e.dxf.end.y) < 1e-6]
+    if not base:
+        problems.append(f"{path.name}: no red base line from -X to X on {LINE_LAYER}")
+    if len(lines) <= len(base):
+        problems.append(f"{path.name}: no level ladder on {LINE_LAYER}")
+    marks = [e for e in space.query("TEXT")
+             if e.dxf.layer == TEXT_LAYER and e.dxf.text == "FL±0" and e.dxf.color == 1
+             and e.dxf.get("halign", 0) == RIGHT]
+    if not marks:
+        problems.append(f"{path.name}: no red right-aligned FL±0 on {TEXT_LAYER}")
+
+
+def main(out: Path) -> list:
+    problems = []
+    check_plan(out / f"{NAME}.dxf", problems)
+    check_section(out / f"{NAME}_section.dxf", problems)
+    problems += png_ink.picture_problems(
+        out, [f"{NAME}.png", f"{NAME}_section.png"], (255, 255, 255))
+    return problems
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        print(__doc__)
+        sys.exit(2)
+    found = [f"{NAME}: {p}" for p in main(Path(sys.argv[1]))]
+    for line in found:
+        print(line)
+    sys.exit(1 if found else 0)
