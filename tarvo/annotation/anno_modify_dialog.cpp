@@ -191,7 +191,7 @@ void CAnnoModify::OnAccept()
 void CAnnoModify::OnDismiss()
 {
     if (busy != 0)
-        Queue(L"CANCELCMD");
+        (void)ApiComn_sendCommand(L"CANCELCMD", true, true, false);
     (void)Handle().Show(host::ShowCommand::Hide);
 }
 
@@ -199,8 +199,9 @@ void CAnnoModify::ChooseMode(int mode)
 {
     for (const int id : {ids::kSizeMode, ids::kElevationMode, ids::kUseMode, ids::kDeleteMode})
         (void)Item(id).Enable(false);
-    Queue(L"CANCELCMD");
-    Queue(L"CANCELCMD");
+    // The Esc before each ends a pick or drag of the previous mode.
+    (void)ApiComn_sendCommand(L"CANCELCMD", true, true, false);
+    (void)ApiComn_sendCommand(L"CANCELCMD", true, true, false);
     annotation::AnnoModify().mode = mode;
     Queue(L"KX_ANNO_ANROCATE");
     (void)Handle().TakeFocus();

@@ -29,6 +29,7 @@
 #include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/jig.h"
 #include "host/editor/view.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
@@ -452,6 +453,9 @@ host::LResult CAnnoModify::OnDragMessage(host::Message& m)
             return 1;
         }
         case DRAGMSG_ACCEPT:
+            // Enter gives no point: the drag ends and the text stays where it is.
+            if (drag->status == static_cast<int>(host::DragStatus::Null))
+                return 0;
             if (context.mode == 4) {
                 const host::Point3d at = preview != nullptr ? preview->Position() : drag->point;
                 const double rotation = preview != nullptr ? preview->RotationRad() : 0.0;
