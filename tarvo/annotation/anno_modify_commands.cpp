@@ -15,6 +15,7 @@
 #include "tarvo/annotation/part_picks.h"
 #include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/selection_data.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/text.h"
@@ -208,8 +209,14 @@ void AnnoModify_StepCommand()
             dialog->ShowAnnoValues(true);
             if (context.mode == 2 && context.elevWords && context.routeKind == 1)
                 dialog->PresetElevationWord();
+            // The plug-in's selection answers from its record; the drag picks nested parts.
+            const bool filtering = tarvo::CurrentSelectionData() != nullptr;
+            if (filtering)
+                RADUvezDisable();
             dialog->busy = 1;
             (void)dialog->RunMoveDrag();
+            if (filtering)
+                RADUvezEnable();
             context.pickedIds.clear();
             context.pickedPoints.clear();
             if (context.elevWords)

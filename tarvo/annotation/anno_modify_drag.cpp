@@ -9,6 +9,7 @@
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/annotation/anno_leader_drag.h"
 #include "tarvo/annotation/anno_modify_context.h"
 #include "tarvo/annotation/anno_route_place.h"
 #include "tarvo/annotation/anno_route_texts.h"
@@ -366,6 +367,10 @@ int CAnnoModify::AcceptMove(const host::Point3d& accepted, const host::ObjectIdL
 {
     TakeControlValues();
     annotation::AnnoModifyContext& context = annotation::AnnoModify();
+    if (context.leader != 0) {
+        (void)RunLeaderDrag(context, accepted);
+        return 0;
+    }
     if (context.targets.size() < 2) {
         host::Point3d at = accepted;
         if (context.moveAlongRoute != 0) {

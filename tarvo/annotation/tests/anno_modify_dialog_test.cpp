@@ -1,7 +1,9 @@
 // The annotation-modify dialog 8000: its layout by the options, showing and hiding through its
 // commands, the mode buttons, Escape, the text-size group, and its pictures.
 #include "anno_placement_fixture.h"
+#include "tarvo/annotation/anno_modify_commands.h"
 #include "tarvo/annotation/anno_modify_context.h"
+#include "tarvo/annotation/anno_route_texts.h"
 #include "tarvo/annotation/anno_modify_dialog.h"
 
 #include "kxcomn/data/palette_handover.h"
@@ -185,6 +187,44 @@ TEST_F(AnnoModifyDialogTest, TheRotationAloneTurnsTheSelectedTextsAndWritesNoSiz
     EXPECT_EQ(std::filesystem::exists(config), configBefore);
     if (configBefore)
         EXPECT_EQ(ReadBytes(config), before) << "TEXT_HEIGHT and TEXT_WIDTH untouched";
+}
+
+TEST_F(AnnoModifyDialogTest, TheStepRepeatsUntilEmptyInputAndTheOneShotEditDoesOneEdit)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-PIPE";
+    spec.connectMarks = {{0, 0, 0}, {6000, 0, 0}};
+    spec.codeLayerLines.emplace_back(L"0", host::Point3d{6000, 0, 0});
+    spec.linkKind = 1;
+    spec.attributes = {{L"S120", L"100"}, {L"S040", L"SGP"}};
+    const host::ObjectId piece = builder->Place(spec);
+    CAnnoModify& dialog = Shown();
+    (void)TakeSentCommands();
+
+    AnnoModify_EditSizeCommand();
+    host::PumpUntilIdle();
+    EXPECT_TRUE(AnnoModify_OneShot());
+    EXPECT_EQ(annotation::AnnoModify().mode, 1) << "as if the size button were pressed";
+    (void)TakeSentCommands();
+    host::InputQueue::Get().Clear();
+    host::InputQueue::Get().Push(host::PickAtPoint{{2000, 0, 0}, std::nullopt});
+    AnnoModify_StepCommand();
+    EXPECT_FALSE(FindAnnoTextId(piece, 1).IsNull()) << "the pipe picked itself got a size text";
+    EXPECT_TRUE(TakeSentCommands().empty()) << "one edit only";
+    EXPECT_FALSE(AnnoModify_OneShot());
+
+    host::InputQueue::Get().Push(host::PickAtPoint{{4000, 0, 0}, std::nullopt});
+    AnnoModify_StepCommand();
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_ANNO_ANROCATE "}));
+    host::InputQueue::Get().Push(host::EnterKey{});
+    AnnoModify_StepCommand();
+    EXPECT_TRUE(TakeSentCommands().empty()) << "empty input ends the loop";
+    EXPECT_EQ(dialog.busy, 0);
+
+    // Without the dialog the step opens it first.
+    DestroyAnnoModifyDialog();
+    AnnoModify_StepCommand();
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_ANNO_ANMODIFY "}));
 }
 
 TEST_F(AnnoModifyDialogTest, RouteSymbolsTurnHalfARoundArcsAndTextsOnly)
