@@ -3,7 +3,9 @@
 #include "anno_placement_fixture.h"
 #include "tarvo/annotation/anno_modify_commands.h"
 #include "tarvo/annotation/anno_modify_context.h"
+#include "tarvo/annotation/anno_route_place.h"
 #include "tarvo/annotation/anno_route_texts.h"
+#include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/annotation/anno_modify_dialog.h"
 
 #include "kxcomn/data/palette_handover.h"
@@ -225,6 +227,83 @@ TEST_F(AnnoModifyDialogTest, TheStepRepeatsUntilEmptyInputAndTheOneShotEditDoesO
     DestroyAnnoModifyDialog();
     AnnoModify_StepCommand();
     EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_ANNO_ANMODIFY "}));
+}
+
+TEST_F(AnnoModifyDialogTest, APendingRequestIsTakenByTheNextStepWithoutAPick)
+{
+    const host::ObjectId pipe = Pipe(0, L"100");
+    CAnnoModify& dialog = Shown();
+    (void)dialog;
+    (void)TakeSentCommands();
+    host::InputQueue::Get().Clear();
+    AutoModifyAnnotation(pipe, pipe, {2000, 0, 0}, 1);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_ANNO_ANROCATE "}));
+    AnnoModify_StepCommand();
+    EXPECT_FALSE(FindAnnoTextId(pipe, 1).IsNull()) << "the size text was placed at the point";
+    EXPECT_FALSE(AnnoModify_PendingRequest().set) << "taken";
+    EXPECT_TRUE(TakeSentCommands().empty()) << "a request does not repeat";
+}
+
+TEST_F(AnnoModifyDialogTest, FiveTextsOfTwoPartsDeletedRebuildEachPartOnce)
+{
+    UseSettingsText("", "ANNOEDIT_MULTI_SELECT=ON");
+    const auto piece = [&](double y, std::vector<std::wstring> texts) {
+        kxcomn_test::PartSpec spec;
+        spec.name = L"RT-PIPE";
+        spec.connectMarks = {{0, 0, 0}, {6000, 0, 0}};
+        spec.at = {0, y, 0};
+        spec.linkKind = 1;
+        spec.attributes = {{L"S120", L"100"}};
+        double x = 500;
+        for (const std::wstring& text : texts)
+            spec.texts.push_back({L"_KX_経路サイズ", {x += 1000, 60, 0}, text});
+        return builder->Place(spec);
+    };
+    const host::ObjectId first = piece(0, {L"a", L"b", L"c"});
+    const host::ObjectId second = piece(600, {L"d", L"e"});
+    (void)Shown();
+    annotation::AnnoModifyContext& context = annotation::AnnoModify();
+    context.mode = 0;
+    context.pickedIds.clear();
+    context.pickedHolders.clear();
+    for (const host::ObjectId part : {first, second}) {
+        const host::ObjectId block =
+            host::OpenForRead<host::BlockReference>(part)->ReferencedBlockId();
+        for (const host::ObjectId id : LiveIds(block))
+            if (host::OpenForRead<host::Text>(id)) {
+                context.pickedIds.push_back(id);
+                context.pickedHolders.push_back(part);
+            }
+    }
+    ASSERT_EQ(context.pickedIds.size(), 5u);
+    tarvo::routeedit::ClearRouteRebuildRequests();
+    for (int step = 0; step < 5; ++step)
+        AnnoModify_StepCommand();
+    EXPECT_TRUE(context.pickedIds.empty());
+    for (const host::ObjectId part : {first, second})
+        EXPECT_TRUE(FindAnnoTextId(part, 1).IsNull());
+    std::vector<host::ObjectId> rebuilt;
+    for (const auto& request : tarvo::routeedit::RouteRebuildRequests())
+        rebuilt.push_back(request.part);
+    EXPECT_EQ(rebuilt, (std::vector<host::ObjectId>{first, second}));
+}
+
+TEST_F(AnnoModifyDialogTest, ParallelPartsOfAMultipleSelectionLineTheirNewTextsUp)
+{
+    UseSettingsText("", "ANNOEDIT_MULTI_SELECT=ON");
+    const host::ObjectId pipes[] = {Pipe(0, L"100"), Pipe(600, L"125"), Pipe(1200, L"150")};
+    (void)Shown();
+    annotation::AnnoModifyContext& context = annotation::AnnoModify();
+    DrawSizeAnnotations({pipes[0], pipes[1], pipes[2]},
+                        {{1000, 0, 0}, {3000, 600, 0}, {5000, 1200, 0}});
+    for (const host::ObjectId pipe : pipes) {
+        host::Point3d at;
+        std::wstring text;
+        double widthFactor = 1.0, height = 0.0;
+        ASSERT_EQ(FindAnnoText(pipe, 1, text, widthFactor, height, &at), 0);
+        EXPECT_NEAR(at.x, 1000.0, 1e-6) << "on the first pick's perpendicular: " << text;
+    }
+    EXPECT_FALSE(context.automatic);
 }
 
 TEST_F(AnnoModifyDialogTest, RouteSymbolsTurnHalfARoundArcsAndTextsOnly)
