@@ -44,6 +44,7 @@ protected:
     struct BlockText {
         std::wstring text;
         double x = 0.0, y = 0.0;  // world position (the pipes are inserted unrotated at scale 1)
+        double rotation = 0.0;    // radians
     };
     // The size texts inside each pipe's block, pipes by their y.
     std::vector<std::vector<BlockText>> SavedBlockTexts()
@@ -64,7 +65,8 @@ protected:
                 if (auto text = host::OpenForRead<host::Text>(member);
                     text && text->Layer() == L"_KX_経路サイズ")
                     texts.push_back({text->TextString(), text->AlignmentPoint().x + ref->Position().x,
-                                     text->AlignmentPoint().y + ref->Position().y});
+                                     text->AlignmentPoint().y + ref->Position().y,
+                                     text->RotationRad()});
             pipes.emplace_back(ref->Position().y, std::move(texts));
         }
         std::sort(pipes.begin(), pipes.end(),
@@ -99,6 +101,7 @@ TEST_F(AnnoModifyScriptTest, ThePartItselfGetsANewTextAndThePickedTextMoves)
         std::string script;
         std::size_t texts;  // in C's block
         double x, y;        // where the one text stands
+        double rotation = 0.0;
     };
     const Row rows[] = {
         {"placed beside the route, then Enter ends the step", std::string(kPlaceOnC) + "\n", 1,
@@ -109,6 +112,14 @@ TEST_F(AnnoModifyScriptTest, ThePartItselfGetsANewTextAndThePickedTextMoves)
          "KX_ANNO_ANMODIFY\n@ui #8000 8001 check 1\n@ui #8000 8002 click\n@pick 5000,1200\n"
          "5000,1350\n@move 2000,1700\n2000,1700\n\n",
          1, 2000, 1250},
+        {"KX_ANNO_AUTOMOVE moves any annotation by its layer",
+         std::string(kPlaceOnC) + "\nKX_ANNO_AUTOMOVE\n5000,1350\n@move 2000,1700\n2000,1700\n\n",
+         1, 2000, 1700},
+        {"KX_ANNO_ANMODROT turns the text by the combo and puts it at the point",
+         std::string(kPlaceOnC) +
+             "\nKX_ANNO_ANMODROT\n5000,1350\n@ui #8000 369 set \"90\"\n@move 3000,1700\n"
+             "3000,1700\n\n",
+         1, 3000, 1700, 1.5707963267948966},
         {"the Delete key in the drag deletes it",
          std::string(kPlaceOnC) + "5000,1350\n@move 2000,1700\n@key DELETE\n\n", 0, 0, 0},
         {"the delete mode erases the picked text",
@@ -129,6 +140,7 @@ TEST_F(AnnoModifyScriptTest, ThePartItselfGetsANewTextAndThePickedTextMoves)
             EXPECT_EQ(pipes[2][0].text, L"150A");
             EXPECT_NEAR(pipes[2][0].x, row.x, 1e-6);
             EXPECT_NEAR(pipes[2][0].y, row.y, 1e-6);
+            EXPECT_NEAR(pipes[2][0].rotation, row.rotation, 1e-9);
         }
     }
 }
