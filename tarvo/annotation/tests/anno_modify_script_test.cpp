@@ -145,5 +145,32 @@ TEST_F(AnnoModifyScriptTest, ThePartItselfGetsANewTextAndThePickedTextMoves)
     }
 }
 
+TEST_F(AnnoModifyScriptTest, WithTheLeaderCheckTheMoveDrawsASizeLeader)
+{
+    UseSettingsText("");
+    const host::test::HostcadRun run =
+        Run(std::string(kPlaceOnC) + "\n@ui #8000 405 check 1\n@ui #8000 8002 click\n"
+            "@pick 5000,1350\n5000,1700\n@move 5000,2000\n5000,2000\n@move 6000,2000\n"
+            "6000,2000\n\n\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("引出線２点目"), std::string::npos) << run.out;
+    auto read = host::dxf::Read(Root() / "out" / "after.dxf");
+    ASSERT_TRUE(read);
+    std::size_t leaders = 0;
+    std::vector<std::wstring> texts;
+    auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds()) {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        if (!entity)
+            continue;
+        if (entity->Layer() == L"_KX_引出線" && entity->Class().Name() != L"AcDbCircle")
+            ++leaders;
+        if (auto text = host::OpenForRead<host::Text>(id))
+            texts.push_back(text->TextString());
+    }
+    EXPECT_GT(leaders, 0u) << run.out;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), L"150A"), texts.end()) << run.out;
+}
+
 }  // namespace
 }  // namespace tarvo::testing
