@@ -357,6 +357,11 @@ void DestroyAnnoModifyDialog()
 
 void AnnoModify_ShowCommand()
 {
+    const std::optional<std::wstring> decimals =
+        tarvo::ReadEnvironmentValue(tarvo::res::kElevationDecimalsKey);
+    annotation::AnnoModify().elevDecimals =
+        decimals && !decimals->empty() ? host::WtoI(*decimals) : 0;
+    annotation::RouteEditMode() = 0;
     CAnnoModify* dialog = EnsureAnnoModifyDialog();
     if (dialog == nullptr)
         return;

@@ -5,6 +5,7 @@
 #include "tarvo/annotation/anno_modify_context.h"
 #include "tarvo/annotation/anno_route_place.h"
 #include "tarvo/annotation/anno_route_texts.h"
+#include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/annotation/anno_modify_dialog.h"
 
@@ -304,6 +305,15 @@ TEST_F(AnnoModifyDialogTest, ParallelPartsOfAMultipleSelectionLineTheirNewTextsU
         EXPECT_NEAR(at.x, 1000.0, 1e-6) << "on the first pick's perpendicular: " << text;
     }
     EXPECT_FALSE(context.automatic);
+}
+
+TEST_F(AnnoModifyDialogTest, TheCommandReadsTheElevationDecimalsAndResetsTheEditMode)
+{
+    WriteBytes(SystemDir() / "KxConfig.ini", "[環境設定]\n取付高注記精度桁数=1\n");
+    annotation::RouteEditMode() = 3;
+    (void)Shown();
+    EXPECT_EQ(annotation::AnnoModify().elevDecimals, 1);
+    EXPECT_EQ(annotation::RouteEditMode(), 0);
 }
 
 TEST_F(AnnoModifyDialogTest, RouteSymbolsTurnHalfARoundArcsAndTextsOnly)
