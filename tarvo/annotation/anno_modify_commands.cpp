@@ -3,7 +3,6 @@
 
 #include "hostutil/commands.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "kxcomn/data/settings.h"
 #include "tarvo/annotation/anno_geometry.h"
 #include "tarvo/annotation/anno_modify_context.h"
 #include "tarvo/annotation/anno_modify_dialog.h"
@@ -20,8 +19,6 @@
 #include "host/base/text.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
-#include "host/editor/redraw.h"
-#include "host/editor/view.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
@@ -186,7 +183,6 @@ void AnnoModify_StepCommand()
     } else {
         const std::wstring prompt = tarvo::LoadText(tarvo::res::kAnnoPick);
         const int status = PickNestedEntityWithPrompt(entity, point, part, prompt.c_str());
-        (void)host::Redraw(entity, static_cast<int>(host::RedrawMode::Unhighlight));
         if (status != 5100) {
             dialog->busy = 0;
             return;
@@ -256,7 +252,6 @@ void AnnoModify_RotateCommand()
         host::ObjectId entity, part;
         host::Point3d point;
         const int status = PickNestedEntityWithPrompt(entity, point, part, prompt.c_str());
-        (void)host::Redraw(entity, static_cast<int>(host::RedrawMode::Unhighlight));
         if (status == 5000 || status == -5001 || status == -5002)
             break;
         if (status != 5100)
@@ -280,7 +275,6 @@ void AnnoModify_AutoMoveCommand()
     host::Point3d point;
     const std::wstring prompt = tarvo::LoadText(tarvo::res::kAnnoPick);
     const int status = PickNestedEntityWithPrompt(entity, point, part, prompt.c_str());
-    (void)host::Redraw(entity, static_cast<int>(host::RedrawMode::Unhighlight));
     if (status != 5100) {
         dialog->busy = 0;
         return;

@@ -9,6 +9,7 @@
 #include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/annotation/anno_modify_dialog.h"
 
+#include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/palette_handover.h"
 #include "tarvo/app/plugin_settings.h"
 
@@ -17,6 +18,7 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/ui/button.h"
+#include "host/ui/combo_box.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/message.h"
@@ -314,6 +316,44 @@ TEST_F(AnnoModifyDialogTest, TheCommandReadsTheElevationDecimalsAndResetsTheEdit
     (void)Shown();
     EXPECT_EQ(annotation::AnnoModify().elevDecimals, 1);
     EXPECT_EQ(annotation::RouteEditMode(), 0);
+}
+
+TEST_F(AnnoModifyDialogTest, TheDragsKeywordsAndPicksFollowTheModeAndTheOptions)
+{
+    const host::ObjectId pipe = Pipe(0, L"100");
+    const host::ObjectId other = Piece(L"XX-PART", {0, 900, 0}, {100, 900, 0}, 1, {});
+    const auto send = [](CAnnoModify& dialog, host::MessageId id, dragdata& data) {
+        return host::Send(dialog.Handle(), id, 0, host::LParamFromPointer(&data));
+    };
+    {
+        CAnnoModify& plain = Shown();
+        annotation::AnnoModify().mode = 2;
+        annotation::AnnoModify().modified = 0;
+        dragdata keyword;
+        keyword.optionKeyword = L"T";
+        const host::LResult before =
+            host::Send(plain.Item(modify_ids::kElevationWord), host::msg::kComboGetCurSel);
+        EXPECT_EQ(send(plain, DRAGMSG_OPTION, keyword), 1);
+        EXPECT_EQ(host::Send(plain.Item(modify_ids::kElevationWord), host::msg::kComboGetCurSel),
+                  before) << "without TCB the word is ignored";
+        EXPECT_EQ(annotation::AnnoModify().modified, 0);
+        dragdata located;
+        located.locate.id = pipe;
+        EXPECT_EQ(send(plain, DRAGMSG_LOCATE, located), 0) << "a route piece is taken";
+        located.locate.id = other;
+        EXPECT_EQ(send(plain, DRAGMSG_LOCATE, located), 1) << "another part is refused";
+        DestroyAnnoModifyDialog();
+    }
+    UseSettingsText("", "TCB=ON");
+    CAnnoModify& words = Shown();
+    annotation::AnnoModify().mode = 2;
+    annotation::AnnoModify().modified = 0;
+    dragdata keyword;
+    keyword.optionKeyword = L"b";
+    EXPECT_EQ(send(words, DRAGMSG_OPTION, keyword), 1);
+    EXPECT_EQ(host::Send(words.Item(modify_ids::kElevationWord), host::msg::kComboGetCurSel), 3);
+    EXPECT_TRUE(words.Item(modify_ids::kElevationWord).IsEnabled());
+    EXPECT_EQ(annotation::AnnoModify().modified, 1) << "the preview text is rebuilt";
 }
 
 TEST_F(AnnoModifyDialogTest, RouteSymbolsTurnHalfARoundArcsAndTextsOnly)

@@ -155,6 +155,34 @@ TEST_F(AnnoRoutePlaceTest, TheTextGoesOnTheCursorsSideAndOnTheAxisOfRectangularO
     EXPECT_TRUE(onAxis.IsEqualTo({2000, 0, 0})) << onAxis.y;
 }
 
+TEST_F(AnnoRoutePlaceTest, AnOutlinedPipeKeepsItsTextClearOfTheOuterDiameterFromATableInTheFolder)
+{
+    const fs::path materials = SystemDir() / fs::path(u8"材質");
+    fs::create_directories(materials);
+    WriteBytes(materials / "SGP-RT.csv", "100|100A|114.3|\n");
+    struct Row {
+        const char* name;
+        const wchar_t* material;
+        double y;  // of the text beside the pipe at y = 0
+    };
+    const Row rows[] = {
+        {"the material's table", L"SGP", 114.3 / 2 + 50},
+        {"a parent step is refused", L"..\\SGP", 0.0},
+        {"a root is refused", L"/SGP", 0.0},
+        {"a drive is refused", L"C:SGP", 0.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const host::ObjectId pipe = Piece(L"RTM-PIPE", {0, 0, 0}, {6000, 0, 0}, 1,
+                                          {{L"S120", L"100"}, {L"S040", row.material}});
+        annotation::AnnoModifyContext rtm;
+        ASSERT_EQ(SetupAnnoTarget(rtm, pipe, pipe), 0);
+        host::Point3d at;
+        ASSERT_EQ(AlongRoutePosition(rtm, at, {2000, 400, 0}, false), 0);
+        EXPECT_NEAR(at.y, row.y, 1e-9);
+    }
+}
+
 TEST_F(AnnoRoutePlaceTest, APartPickedItselfGetsANewTextThatReplacesTheOld)
 {
     const host::ObjectId pipe = Pipe(1200, L"150");
