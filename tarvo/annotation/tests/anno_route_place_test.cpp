@@ -86,6 +86,17 @@ TEST_F(AnnoRoutePlaceTest, SizeTextsFollowTheKindAndShape)
     std::wstring none;
     EXPECT_FALSE(PartAnnoText(context, Piece(L"RT-W", {0, 0, 0}, {100, 0, 0}, 3, {}), 1, none))
         << "wiring gets no size text";
+
+    kxcomn_test::PartSpec copper;
+    copper.name = L"RT-CU";
+    copper.connectMarks = {{0, 0, 0}, {6000, 0, 0}};
+    copper.at = {0, 3000, 0};
+    copper.linkRecord = L"1|冷媒・ドレン|冷媒管|0|CUPR|";
+    copper.attributes = {{L"S120", L"15.88"}, {L"R120", L"5/8"}};
+    const host::ObjectId refrigerant = builder->Place(copper);
+    std::wstring r120;
+    ASSERT_TRUE(PartAnnoText(context, refrigerant, 1, r120));
+    EXPECT_EQ(r120, L"5/8") << "a copper refrigerant pipe shows its R120 alone";
 }
 
 TEST_F(AnnoRoutePlaceTest, ElevationTextsSignDecimalsWordsAndTheBaseHeightRecord)
