@@ -8,8 +8,15 @@ bool AnnoModifyContext::AddTarget(host::ObjectId part, std::wstring text)
     if (targets.size() >= kMaxLeaderTargets)
         return false;
     targets.push_back(part);
-    texts.resize(targets.size());
+    const std::size_t count = targets.size();
+    texts.resize(count);
     texts.back() = std::move(text);
+    kinds.resize(count, 0);
+    rtmFlags.resize(count, 0);
+    shapes.resize(count, 0);
+    flexFlags.resize(count, 0);
+    positions.resize(count);
+    feet.resize(count);
     return true;
 }
 
@@ -36,4 +43,7 @@ void ClearPartSelection(tarvo::annotation::AnnoModifyContext& context)
     context.rtmFlags.clear();
     context.shapes.clear();
     context.flexFlags.clear();
+    context.texts.clear();
+    context.positions.clear();
+    context.feet.clear();
 }

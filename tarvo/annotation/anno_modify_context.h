@@ -33,12 +33,53 @@ struct AnnoModifyContext {
     std::vector<int> flexFlags;
     std::vector<std::wstring> texts;
 
+    // The picked text (or entity) and the part's block reference (SetupAnnoTarget).
+    std::wstring textString;
+    double textHeight = 0.0;
+    double widthFactor = 1.0;
+    int textColor = 256;
+    std::wstring textLinetype;
+    int textLineWeight = -1;
+    double textRotation = 0.0;   // radians, inside the block
+    double blockRotation = 0.0;  // radians
+    bool isRtm = false;          // the block name begins "RTM": the piece is drawn with its outline
+    bool placeNew = false;       // a part, not its annotation, was picked: a new text is placed
+    int otherSide = 0;           // 1: the text goes right of (below) the route
+
+    // The values the annotation is made from, as read from the part and as edited.
+    int diameter = 0, width = 0, height = 0, elevation = 0;
+    std::wstring elevText, useText, diameterText, widthText, heightText;
+    std::wstring value1, value2;
+    int modified = 0;
+    bool elevWords = false;  // TCB: the words TOP, COP and BOP are offered
+    int elevWordChoice = 0;  // 0 blank, 1 TOP, 2 COP, 3 BOP
+    int elevWordSel = 0;     // the choice when the preview text was last rebuilt
+    int copSnapshot = 0;     // the COP flag then
+    int elevDecimals = 0;    // decimals of elevation texts
+    int pipeTargets = 0;     // non-flexible pipe targets at the last count
+    bool placeAtCentre = false;  // combo 400 on "経路中央"
+    int moveAlongRoute = 0;      // check "経路に沿って移動"
+    int leader = 0;              // check "引出線"
+
+    // Per target, same index as targets: the new text position and the cursor's foot.
+    std::vector<host::Point3d> positions;
+    std::vector<host::Point3d> feet;
+
+    // A multiple selection: the picked parts with their pick points (modes 1 to 3) or the picked
+    // texts with their holders (mode 0).
+    host::ObjectIdList pickedIds;
+    host::ObjectIdList pickedHolders;
+    std::vector<host::Point3d> pickedPoints;
+    bool automatic = false;  // an add-in run: no prompts, no repetition
+    host::Point3d pickPoint;
+
     std::vector<host::Point3d> leaderPts;
     int leaderState = 0;
     host::ObjectIdList leaderTextIds;       // the leader's texts in piece order (QMTOOL)
     std::vector<std::wstring> leaderTexts;  // the size texts in leader order
 
-    // False, nothing appended, when the list is full.
+    // False, nothing appended, when the list is full. The per-target lists grow with it (the
+    // caller fills in the kind, flags and shape of the new last entry).
     bool AddTarget(host::ObjectId part, std::wstring text = {});
     bool AddLeaderPoint(const host::Point3d& point);
 };
@@ -48,5 +89,5 @@ AnnoModifyContext& AnnoModify();
 
 }  // namespace tarvo::annotation
 
-// Empties the targets with their kinds, flags and shapes.
+// Empties the targets with their kinds, flags, shapes, texts and positions.
 void ClearPartSelection(tarvo::annotation::AnnoModifyContext& context);

@@ -3,6 +3,7 @@
 #include "tarvo/annotation/anno_modify_dialog.h"
 
 #include "hostutil/commands.h"
+#include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
@@ -63,12 +64,6 @@ int& SavedMoveAlongRoute()
 void Queue(const wchar_t* command)
 {
     (void)ApiComn_sendCommand(command, false, true, false);
-}
-
-void FocusDrawing()
-{
-    if (host::View* view = host::MainFrame().ActiveView())
-        (void)view->Handle().TakeFocus();
 }
 
 void AddItem(host::WindowHandle combo, const std::wstring& text)
@@ -161,6 +156,8 @@ bool CAnnoModify::OnInit()
 
     const std::wstring tcb = host::ToUpperWide(tarvo::ReadOption(L"TCB").substr(0, 2));
     elevWords = tcb == L"ON";
+    annotation::AnnoModify().multiSelect = multiSelect;
+    annotation::AnnoModify().elevWords = elevWords;
     ShowItem(*this, ids::kElevationWord, elevWords);
 
     if (multiSelect != 0) {
@@ -194,7 +191,7 @@ void CAnnoModify::OnAccept()
 void CAnnoModify::OnDismiss()
 {
     if (busy != 0)
-        Queue(L"CANCELCMD");
+        (void)ApiComn_sendCommand(L"CANCELCMD", true, true, false);
     (void)Handle().Show(host::ShowCommand::Hide);
 }
 
@@ -202,8 +199,9 @@ void CAnnoModify::ChooseMode(int mode)
 {
     for (const int id : {ids::kSizeMode, ids::kElevationMode, ids::kUseMode, ids::kDeleteMode})
         (void)Item(id).Enable(false);
-    Queue(L"CANCELCMD");
-    Queue(L"CANCELCMD");
+    // The Esc before each ends a pick or drag of the previous mode.
+    (void)ApiComn_sendCommand(L"CANCELCMD", true, true, false);
+    (void)ApiComn_sendCommand(L"CANCELCMD", true, true, false);
     annotation::AnnoModify().mode = mode;
     Queue(L"KX_ANNO_ANROCATE");
     (void)Handle().TakeFocus();
@@ -270,10 +268,20 @@ host::LResult CAnnoModify::OnMessage(host::Message& m)
         SavedMoveAlongRoute() = Checked(Item(ids::kMoveAlongRoute)) ? 1 : 0;
         return host::Dialog::OnMessage(m);
     }
-    if (m.id != host::msg::kCommand ||
-        static_cast<int>(host::HighWord(m.wParam)) != host::notify::kButtonClicked)
+    if (m.id >= DRAGMSG_MOVE && m.id <= DRAGMSG_WINMSG)
+        return OnDragMessage(m);
+    if (m.id != host::msg::kCommand)
         return host::Dialog::OnMessage(m);
     const int id = static_cast<int>(host::LowWord(m.wParam));
+    const int code = static_cast<int>(host::HighWord(m.wParam));
+    if ((id == ids::kElevationWord && code == host::notify::kComboSelChange) ||
+        ((id == ids::kValue1 || id == ids::kValue2) && code == host::notify::kEditChange)) {
+        TakeControlValues();
+        annotation::AnnoModify().modified = 1;
+        return 0;
+    }
+    if (code != host::notify::kButtonClicked)
+        return host::Dialog::OnMessage(m);
     if (id == ids::kSizeMode || id == ids::kElevationMode || id == ids::kUseMode ||
         id == ids::kDeleteMode) {
         // The rotate mode's controls are put away first.
@@ -309,7 +317,8 @@ host::LResult CAnnoModify::OnMessage(host::Message& m)
         }
         case ids::kNoteDetail: {
             CAutoAnno settings(0, this);
-            (void)settings.RunModal();
+            if (settings.RunModal() == host::kIdOk)
+                annotation::AnnoModify().modified = 1;
             return 0;
         }
         case ids::kTextSize: ApplyTextSize(); return 0;
@@ -348,6 +357,11 @@ void DestroyAnnoModifyDialog()
 
 void AnnoModify_ShowCommand()
 {
+    const std::optional<std::wstring> decimals =
+        tarvo::ReadEnvironmentValue(tarvo::res::kElevationDecimalsKey);
+    annotation::AnnoModify().elevDecimals =
+        decimals && !decimals->empty() ? host::WtoI(*decimals) : 0;
+    annotation::RouteEditMode() = 0;
     CAnnoModify* dialog = EnsureAnnoModifyDialog();
     if (dialog == nullptr)
         return;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
 #include "host/ui/dialog.h"
 
 namespace tarvo::annotation::anno_modify {
@@ -65,12 +66,36 @@ public:
     // Turns the route signs the user selects round by half a turn.
     void ReverseSelectedSymbols();
 
+    // The editing commands' side of the dialog (anno_modify_drag.cpp).
+    void FocusDrawing();
+    // Takes the checks, combos and value edits into the editing context.
+    void TakeControlValues();
+    // Fills the value edits and their labels from the loaded values (fill), or hides them.
+    void ShowAnnoValues(bool fill);
+    // Combo 445 from the part's elevation text, enabled; and back to blank, disabled.
+    void PresetElevationWord();
+    void ResetElevationWord();
+    void SetMoveAlongRoute(int on);
+    // Runs the move drag of the context's text with this dialog as its owner. -1 when no preview
+    // could be made or the drag was cancelled.
+    int RunMoveDrag();
+    // Takes the picked text of a route part for KX_ANNO_ANMODROT and runs its rotation drag;
+    // false (nothing run) when the pick is no text of a pipe, duct or cable-rack part.
+    bool StartRotation(host::ObjectId entity, host::ObjectId part);
+    // Hides the rotation combo and shows the check "経路に沿って移動" again.
+    void PutAwayRotation();
+    // The drag notifications of the editing drags.
+    host::LResult OnDragMessage(host::Message& m);
+
     int multiSelect = 0;  // 1 multiple selection; 2 also the sizes of the parts' own texts
     bool elevWords = false;
     int busy = 0;
 
 private:
     void ChooseMode(int mode);
+    int AcceptMove(const host::Point3d& accepted, const host::ObjectIdList& located);
+    int AcceptRotation(const host::Point3d& at, double rotationRad);
+    void DeleteMovedTexts();
 
     int m_moveAlongRoute = 0;
     int m_leader = 0;

@@ -12,7 +12,7 @@
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/annotation/auto_move.h"
+#include "tarvo/annotation/anno_modify_commands.h"
 #include "tarvo/annotation/route_sign_command.h"
 #include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/app/wire_mark_exports.h"
@@ -274,7 +274,7 @@ void EditAutoPts()
 void AnnoAutoModify()
 {
     const AutoModifyParam& stored = GetAutoModifyParam();
-    (void)AnnoModify_AutoMove(stored.route, stored.annotation, stored.point, stored.mode);
+    AutoModifyAnnotation(stored.route, stored.annotation, stored.point, stored.mode);
 }
 
 void JosuAutoModify()

@@ -1,6 +1,7 @@
 // The handlers the start-up owns, and the placeholder line of the others.
 #include "tarvo/app/command_handlers.h"
 
+#include "tarvo/annotation/anno_modify_commands.h"
 #include "tarvo/annotation/anno_modify_dialog.h"
 #include "tarvo/annotation/auto_anno.h"
 #include "tarvo/annotation/route_sign_command.h"
@@ -106,6 +107,12 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_ANNO_SIGN", &AnnoSign_Command},
     {L"KX_ANNO_ANMODIFY", &AnnoModify_ShowCommand},
     {L"KX_ANNO_ATMODIFY", &AnnoModify_CreateCommand},
+    {L"KX_ANNO_ANROCATE", &AnnoModify_StepCommand},
+    {L"KX_ANNO_ANMODROT", &AnnoModify_RotateCommand},
+    {L"KX_ANNO_AUTOMOVE", &AnnoModify_AutoMoveCommand},
+    {L"KX_EDIT_ANNOFL", &AnnoModify_EditElevationCommand},
+    {L"KX_EDIT_ANNOSIZE", &AnnoModify_EditSizeCommand},
+    {L"KX_EDIT_ANNOVAR", &AnnoModify_EditUseCommand},
     {L"KX_DRAG_DOC", &DragDoc},
     {L"KX_DRAWING_CHECK", &DrawingCheck},
     {L"KX_MANAGER_ON", &ManagerOn},

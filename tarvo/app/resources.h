@@ -96,6 +96,14 @@ inline constexpr unsigned kLeaderParallel = 124;          // the leader runs alo
 inline constexpr unsigned kArrowNone = 819;               // なし
 inline constexpr unsigned kArrowTick = 962;               // ﾃｨｯｸ
 inline constexpr unsigned kReverseSymbolPrompt = 908;     // 反転したい経路記号を選択
+inline constexpr unsigned kAnnoPickRotate = 110;          // \n注記を選択: (with a blank)
+inline constexpr unsigned kAnnoRotatePrompt = 111;        // 注記文字の回転または移動
+inline constexpr unsigned kAnnoLeaderPlace = 114;         // 注記を選択 又は 引出位置指定
+inline constexpr unsigned kAnnoMovePlace = 115;           // 注記を選択 又は 配置位置指定
+inline constexpr unsigned kAnnoLeaderSecond = 116;        // 引出線２点目
+inline constexpr unsigned kAnnoPick = 118;                // \n注記を選択:
+inline constexpr unsigned kAnnoDeleteOption = 1963;       // 削除(D)
+inline constexpr unsigned kElevationDecimalsKey = 959;    // 取付高注記精度桁数
 inline constexpr unsigned kPickRoute = 125;               // \n経路を選択:
 inline constexpr unsigned kRouteSizePrompt = 251;         // 経路サイズ
 // Route signs: the prompts of KX_ANNO_SIGN, its drag and the scale reference.

@@ -129,6 +129,12 @@ void RunSetVar()
         Print(L"Invalid value for " + info->name + L".");
 }
 
+// CANCELCMD: what the platform runs to end a pick or drag of a palette's command. The Esc sent
+// before it has ended that command; the command itself leaves everything as it is.
+void RunCancelCommand()
+{
+}
+
 // The name stands in for the IFC import so that plug-ins can tell it apart; there is no IFC
 // reader in the host.
 void RunIfcImport()
@@ -145,6 +151,7 @@ void AddViewCommands(CommandStack& stack)
     AddHostCommand(stack, L"MDITILE", CommandFlags::Modal, RunMdiTile);
     AddHostCommand(stack, L"SETVAR", CommandFlags::Transparent, RunSetVar);
     AddHostCommand(stack, L"AecifcImport", CommandFlags::Modal, RunIfcImport);
+    AddHostCommand(stack, L"CANCELCMD", CommandFlags::Modal, RunCancelCommand);
 }
 
 }  // namespace host::commands

@@ -1,6 +1,7 @@
 // The drawing windows as MDI children (titles, minimised ones, MDITILE), REGEN, MSLTSCALE and the
 // create-started notification of the document manager.
 #include "host/db/database.h"
+#include "host/editor/command_stack.h"
 #include "host/editor/document_view.h"
 #include "host/editor/tests/host_commands_fixture.h"
 #include "host/editor/sysvars.h"
@@ -87,6 +88,17 @@ TEST_F(ViewCommandsTest, RegenRegeneratesTheCurrentDrawing)
     Type({L"REGEN", L"\n"});
     RunQueued();
     EXPECT_EQ(Doc().Counters().regens, before + 1);
+}
+
+TEST_F(ViewCommandsTest, CancelCmdIsKnownAndChangesNothing)
+{
+    const int before = Doc().Counters().regens;
+    Type({L"CANCELCMD", L"\n"});
+    RunQueued();
+    EXPECT_EQ(Doc().Counters().regens, before);
+    EXPECT_NE(CommandStack::Get().Find(L"CANCELCMD"), nullptr);
+    for (const auto& line : Transcript::Get().Lines())
+        EXPECT_EQ(line.find(L"Unknown command"), std::wstring::npos);
 }
 
 TEST_F(ViewCommandsTest, MsltscaleIsADrawingVariableThatDefaultsToOne)

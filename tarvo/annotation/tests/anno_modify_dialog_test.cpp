@@ -1,9 +1,15 @@
 // The annotation-modify dialog 8000: its layout by the options, showing and hiding through its
 // commands, the mode buttons, Escape, the text-size group, and its pictures.
 #include "anno_placement_fixture.h"
+#include "tarvo/annotation/anno_modify_commands.h"
 #include "tarvo/annotation/anno_modify_context.h"
+#include "tarvo/annotation/anno_route_place.h"
+#include "tarvo/annotation/anno_route_texts.h"
+#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/annotation/anno_modify_dialog.h"
 
+#include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/palette_handover.h"
 #include "tarvo/app/plugin_settings.h"
 
@@ -12,6 +18,7 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/ui/button.h"
+#include "host/ui/combo_box.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/message.h"
@@ -185,6 +192,168 @@ TEST_F(AnnoModifyDialogTest, TheRotationAloneTurnsTheSelectedTextsAndWritesNoSiz
     EXPECT_EQ(std::filesystem::exists(config), configBefore);
     if (configBefore)
         EXPECT_EQ(ReadBytes(config), before) << "TEXT_HEIGHT and TEXT_WIDTH untouched";
+}
+
+TEST_F(AnnoModifyDialogTest, TheStepRepeatsUntilEmptyInputAndTheOneShotEditDoesOneEdit)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-PIPE";
+    spec.connectMarks = {{0, 0, 0}, {6000, 0, 0}};
+    spec.codeLayerLines.emplace_back(L"0", host::Point3d{6000, 0, 0});
+    spec.linkKind = 1;
+    spec.attributes = {{L"S120", L"100"}, {L"S040", L"SGP"}};
+    const host::ObjectId piece = builder->Place(spec);
+    CAnnoModify& dialog = Shown();
+    (void)TakeSentCommands();
+
+    AnnoModify_EditSizeCommand();
+    host::PumpUntilIdle();
+    EXPECT_TRUE(AnnoModify_OneShot());
+    EXPECT_EQ(annotation::AnnoModify().mode, 1) << "as if the size button were pressed";
+    (void)TakeSentCommands();
+    host::InputQueue::Get().Clear();
+    host::InputQueue::Get().Push(host::PickAtPoint{{2000, 0, 0}, std::nullopt});
+    AnnoModify_StepCommand();
+    EXPECT_FALSE(FindAnnoTextId(piece, 1).IsNull()) << "the pipe picked itself got a size text";
+    EXPECT_TRUE(TakeSentCommands().empty()) << "one edit only";
+    EXPECT_FALSE(AnnoModify_OneShot());
+
+    host::InputQueue::Get().Push(host::PickAtPoint{{4000, 0, 0}, std::nullopt});
+    AnnoModify_StepCommand();
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_ANNO_ANROCATE "}));
+    host::InputQueue::Get().Push(host::EnterKey{});
+    AnnoModify_StepCommand();
+    EXPECT_TRUE(TakeSentCommands().empty()) << "empty input ends the loop";
+    EXPECT_EQ(dialog.busy, 0);
+
+    // Without the dialog the step opens it first.
+    DestroyAnnoModifyDialog();
+    AnnoModify_StepCommand();
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_ANNO_ANMODIFY "}));
+}
+
+TEST_F(AnnoModifyDialogTest, APendingRequestIsTakenByTheNextStepWithoutAPick)
+{
+    const host::ObjectId pipe = Pipe(0, L"100");
+    CAnnoModify& dialog = Shown();
+    (void)dialog;
+    (void)TakeSentCommands();
+    host::InputQueue::Get().Clear();
+    AutoModifyAnnotation(pipe, pipe, {2000, 0, 0}, 1);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_ANNO_ANROCATE "}));
+    AnnoModify_StepCommand();
+    EXPECT_FALSE(FindAnnoTextId(pipe, 1).IsNull()) << "the size text was placed at the point";
+    EXPECT_FALSE(AnnoModify_PendingRequest().set) << "taken";
+    EXPECT_TRUE(TakeSentCommands().empty()) << "a request does not repeat";
+}
+
+TEST_F(AnnoModifyDialogTest, FiveTextsOfTwoPartsDeletedRebuildEachPartOnce)
+{
+    UseSettingsText("", "ANNOEDIT_MULTI_SELECT=ON");
+    const auto piece = [&](double y, std::vector<std::wstring> texts) {
+        kxcomn_test::PartSpec spec;
+        spec.name = L"RT-PIPE";
+        spec.connectMarks = {{0, 0, 0}, {6000, 0, 0}};
+        spec.at = {0, y, 0};
+        spec.linkKind = 1;
+        spec.attributes = {{L"S120", L"100"}};
+        double x = 500;
+        for (const std::wstring& text : texts)
+            spec.texts.push_back({L"_KX_経路サイズ", {x += 1000, 60, 0}, text});
+        return builder->Place(spec);
+    };
+    const host::ObjectId first = piece(0, {L"a", L"b", L"c"});
+    const host::ObjectId second = piece(600, {L"d", L"e"});
+    (void)Shown();
+    annotation::AnnoModifyContext& context = annotation::AnnoModify();
+    context.mode = 0;
+    context.pickedIds.clear();
+    context.pickedHolders.clear();
+    for (const host::ObjectId part : {first, second}) {
+        const host::ObjectId block =
+            host::OpenForRead<host::BlockReference>(part)->ReferencedBlockId();
+        for (const host::ObjectId id : LiveIds(block))
+            if (host::OpenForRead<host::Text>(id)) {
+                context.pickedIds.push_back(id);
+                context.pickedHolders.push_back(part);
+            }
+    }
+    ASSERT_EQ(context.pickedIds.size(), 5u);
+    tarvo::routeedit::ClearRouteRebuildRequests();
+    for (int step = 0; step < 5; ++step)
+        AnnoModify_StepCommand();
+    EXPECT_TRUE(context.pickedIds.empty());
+    for (const host::ObjectId part : {first, second})
+        EXPECT_TRUE(FindAnnoTextId(part, 1).IsNull());
+    std::vector<host::ObjectId> rebuilt;
+    for (const auto& request : tarvo::routeedit::RouteRebuildRequests())
+        rebuilt.push_back(request.part);
+    EXPECT_EQ(rebuilt, (std::vector<host::ObjectId>{first, second}));
+}
+
+TEST_F(AnnoModifyDialogTest, ParallelPartsOfAMultipleSelectionLineTheirNewTextsUp)
+{
+    UseSettingsText("", "ANNOEDIT_MULTI_SELECT=ON");
+    const host::ObjectId pipes[] = {Pipe(0, L"100"), Pipe(600, L"125"), Pipe(1200, L"150")};
+    (void)Shown();
+    annotation::AnnoModifyContext& context = annotation::AnnoModify();
+    DrawSizeAnnotations({pipes[0], pipes[1], pipes[2]},
+                        {{1000, 0, 0}, {3000, 600, 0}, {5000, 1200, 0}});
+    for (const host::ObjectId pipe : pipes) {
+        host::Point3d at;
+        std::wstring text;
+        double widthFactor = 1.0, height = 0.0;
+        ASSERT_EQ(FindAnnoText(pipe, 1, text, widthFactor, height, &at), 0);
+        EXPECT_NEAR(at.x, 1000.0, 1e-6) << "on the first pick's perpendicular: " << text;
+    }
+    EXPECT_FALSE(context.automatic);
+}
+
+TEST_F(AnnoModifyDialogTest, TheCommandReadsTheElevationDecimalsAndResetsTheEditMode)
+{
+    WriteBytes(SystemDir() / "KxConfig.ini", "[環境設定]\n取付高注記精度桁数=1\n");
+    annotation::RouteEditMode() = 3;
+    (void)Shown();
+    EXPECT_EQ(annotation::AnnoModify().elevDecimals, 1);
+    EXPECT_EQ(annotation::RouteEditMode(), 0);
+}
+
+TEST_F(AnnoModifyDialogTest, TheDragsKeywordsAndPicksFollowTheModeAndTheOptions)
+{
+    const host::ObjectId pipe = Pipe(0, L"100");
+    const host::ObjectId other = Piece(L"XX-PART", {0, 900, 0}, {100, 900, 0}, 1, {});
+    const auto send = [](CAnnoModify& dialog, host::MessageId id, dragdata& data) {
+        return host::Send(dialog.Handle(), id, 0, host::LParamFromPointer(&data));
+    };
+    {
+        CAnnoModify& plain = Shown();
+        annotation::AnnoModify().mode = 2;
+        annotation::AnnoModify().modified = 0;
+        dragdata keyword;
+        keyword.optionKeyword = L"T";
+        const host::LResult before =
+            host::Send(plain.Item(modify_ids::kElevationWord), host::msg::kComboGetCurSel);
+        EXPECT_EQ(send(plain, DRAGMSG_OPTION, keyword), 1);
+        EXPECT_EQ(host::Send(plain.Item(modify_ids::kElevationWord), host::msg::kComboGetCurSel),
+                  before) << "without TCB the word is ignored";
+        EXPECT_EQ(annotation::AnnoModify().modified, 0);
+        dragdata located;
+        located.locate.id = pipe;
+        EXPECT_EQ(send(plain, DRAGMSG_LOCATE, located), 0) << "a route piece is taken";
+        located.locate.id = other;
+        EXPECT_EQ(send(plain, DRAGMSG_LOCATE, located), 1) << "another part is refused";
+        DestroyAnnoModifyDialog();
+    }
+    UseSettingsText("", "TCB=ON");
+    CAnnoModify& words = Shown();
+    annotation::AnnoModify().mode = 2;
+    annotation::AnnoModify().modified = 0;
+    dragdata keyword;
+    keyword.optionKeyword = L"b";
+    EXPECT_EQ(send(words, DRAGMSG_OPTION, keyword), 1);
+    EXPECT_EQ(host::Send(words.Item(modify_ids::kElevationWord), host::msg::kComboGetCurSel), 3);
+    EXPECT_TRUE(words.Item(modify_ids::kElevationWord).IsEnabled());
+    EXPECT_EQ(annotation::AnnoModify().modified, 1) << "the preview text is rebuilt";
 }
 
 TEST_F(AnnoModifyDialogTest, RouteSymbolsTurnHalfARoundArcsAndTextsOnly)

@@ -6,7 +6,9 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "route_drawing_fixture.h"
-#include "tarvo/annotation/auto_move.h"
+#include "tarvo/annotation/anno_modify_commands.h"
+#include "tarvo/annotation/anno_modify_context.h"
+#include "tarvo/annotation/anno_modify_dialog.h"
 #include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/app/shell/addin_hooks.h"
 
@@ -42,7 +44,6 @@ protected:
     {
         RouteDrawingTest::SetUp();
         prePickedEditTarget = {};
-        ClearAnnoAutoMoveCalls();
         PartsPalette() = {};
         g_kikiPartsRuns = 0;
         piece = builder->Piece(L"RT-001", {100, 0, 0}, {140, 30, 0}, 1, {{L"S401", L"0"}});
@@ -205,14 +206,18 @@ TEST_F(AutoModifyCommandsTest, AutomaticMovesTakeTheStoredParameters)
 {
     const double point[3] = {1, 2, 0};
     SetAutoModifyParam(piece, symbol, point, 5);
+    AnnoModify_PendingRequest() = {};
     AnnoAutoModify();
-    ASSERT_EQ(AnnoAutoMoveCalls().size(), 1u);
-    const AnnoAutoMoveCall& anno = AnnoAutoMoveCalls()[0];
-    EXPECT_EQ(anno.hook, L"AnnoModify_AutoMove");
-    EXPECT_EQ(anno.route, piece);
-    EXPECT_EQ(anno.target, symbol);
+    const AnnoPendingRequest& anno = AnnoModify_PendingRequest();
+    EXPECT_TRUE(anno.set) << "the next annotation step takes the request";
+    EXPECT_EQ(anno.part, piece);
+    EXPECT_EQ(anno.text, symbol);
     EXPECT_TRUE(anno.point.IsEqualTo({1, 2, 0}));
     EXPECT_EQ(anno.mode, 5);
+    EXPECT_EQ(tarvo::annotation::AnnoModify().mode, 3) << "a mode other than 1 or 2 is the use";
+    EXPECT_NE(AnnoModifyDialog(), nullptr) << "made hidden for the request";
+    AnnoModify_PendingRequest() = {};
+    DestroyAnnoModifyDialog();
 }
 
 TEST_F(AutoModifyCommandsTest, WireCountNoteMoveGetsTheModeLessThree)

@@ -31,7 +31,7 @@ def pipe(doc, msp, name, y, size, level):
     block.add_line((0, 0), (LENGTH, 0), dxfattribs={"layer": PIECE_LAYER})
     block.block_record.set_xdata("KX_ELEMENT", [(1000, name)])
     ref = msp.add_blockref(block.name, (0, y), dxfattribs={"layer": PIECE_LAYER})
-    ref.set_xdata("KX_LINK", [(1000, "1|P|0|"), (1000, "link")])
+    ref.set_xdata("KX_LINK", [(1000, "1|P|0||"), (1000, "link")])
     ref.set_xdata("KX_ATTR", [(1000, f"4|{name}|1|"),
                               (1000, f"S120|{size}|1|0|99|1|"),
                               (1000, f"S401|{level}|1|0|99|1|"),
