@@ -9,6 +9,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 #include "host/ui/dialog.h"
+#include "tarvo/equipment/palette/kiki_layout.h"
 
 #include <array>
 #include <functional>
@@ -111,8 +112,11 @@ public:
     // Every placement asked for, in order.
     const std::vector<PlacementRequest>& Placements() const { return m_placements; }
 
+    // The set-up of the palette for its kind (kiki_setup.cpp); false when it cannot be used.
     bool OnInit() override;
     void ExchangeData(host::DataExchange& exchange) override;
+    // Enter and Escape reach the focused control instead of closing the palette.
+    bool PreTranslate(host::Message& m) override;
     void OnAccept() override;
     void OnDismiss() override;
     host::LResult OnMessage(host::Message& m) override;
@@ -203,6 +207,29 @@ public:
         return StartPlacementDrag(type, source, result);
     }
 
+    // The route defaults of an opener (kiki_route_defaults.cpp): the part folder of the route
+    // kind, its layer and colour from the route layer table, the linetype, the layer list and the
+    // height of the owner palette. 0; -1 without the standard-parts folder.
+    int ApplyRouteDefaults(int routeKind);
+    // The drawing's unlocked layers whose names do not begin with "_KX_", in table order, into
+    // the layer combo; then the palette's layer, selected.
+    void FillLayerCombo();
+    // Shows, enables and resets the arrangement controls for the operation code (kiki_layout.h).
+    void ShowLayoutControls(int operationCode);
+    // The operation of the index (0-5; another index changes nothing): its code, grip point and
+    // arrangement controls, remembered for the next palette.
+    void SelectOperation(int index);
+    // Operation code 0, the remembered operation text emptied, the rectangle points reset.
+    void ResetLayoutPoints();
+    // The palette's own control handlers (kiki_handlers.cpp); true when the command was theirs.
+    bool HandleOwnControl(int id, int code);
+    // The colour dialog on the current colour; on OK the colour and the swatches change.
+    void ChooseColour();
+    // "置" (1) and "個" (2): the replace request set, withdrawn or refused in a section drawing.
+    void RequestReplace(int request);
+    // The swatch and the main dialog bar's copy take the palette's colour.
+    void ShowColour();
+
     // Members (their meaning in the palette's documentation).
     KikiPartRecord m_partRecord;
     int m_mode = 0;
@@ -242,8 +269,34 @@ public:
     KikiWorkingState m_work;
     KikiHandlerState m_handlers;
 
+    // Set by the openers.
+    host::Window* m_ownerPalette = nullptr;
+    host::WindowHandle m_ownerWindow;  // the owner palette's own window
+    std::vector<int> m_disabledIds;  // the owner palette's selectors, enabled after the drag
+    std::wstring m_category1, m_category2, m_category3, m_subCategory1, m_subCategory2;
+    std::wstring m_partName;     // the block-name prefix: "RBS" a riser, "RB" another part
+    std::wstring m_linkText, m_partTable, m_initHeight;
+    std::wstring m_partFolder;  // the route kind's part folder (ApplyRouteDefaults)
+    double m_scaleBase = 0.01;
+    bool m_wallOutletAdjust = false;
+    // Read at set-up.
+    double m_drawingScale = 1.0;
+    int m_lineWeight = 0;
+    int m_replaceRequest = 0;  // 0 none, 1 "置", 2 "個"
+    bool m_heightPick = false;
+    bool m_setUpFailed = false;
+    tarvo::equipment::KikiLayoutRect m_layoutRect;
+
 private:
+    // The floor list and level field (floor mode in a plan drawing, kinds 0, 1, 2, 5 and 6 only)
+    // and the hidden reverse button.
     void MakeRunTimeControls();
+    // WM_COMMAND: the shared buttons, the own handlers, the edit checks and the combos.
+    host::LResult OnPaletteCommand(host::Message& m);
+    // Step 5 of the set-up: line weight, folder defaults, scale and height by the kind.
+    void ReadKindDefaults();
+    // Steps 14 to 19: heights off, the pick-size and keep-vertical buttons.
+    void ApplyOptionButtons();
     // The part's width and depth, rounded to 3 decimals, into the handlers' pairs.
     void RecordPartSize(const host::Entity& entity);
     // The riser-centre state for the drag: -1 unless the mode and the option offer it.

@@ -55,7 +55,7 @@ CKikiDlg* KikiPalette()
     return PaletteObject().get();
 }
 
-CKikiDlg* OpenKikiPalette(const KikiPartRecord& part, int mode, int compact)
+CKikiDlg* OpenKikiPalette(const KikiPartRecord& part, int mode, int compact, const wchar_t* title)
 {
     ResetKikiPalette();
     PaletteObject() = std::make_unique<CKikiDlg>(part, &host::MainFrame(), mode, compact);
@@ -67,7 +67,7 @@ CKikiDlg* OpenKikiPalette(const KikiPartRecord& part, int mode, int compact)
         return nullptr;
     }
     auto set = std::make_unique<CPaletteDialog>(palette, false);
-    if (!set->Create(kPaletteSetTitle, host::style::kVisible | host::style::kDialogFrame, {},
+    if (!set->Create(title != nullptr ? title : kPaletteSetTitle, host::style::kVisible | host::style::kDialogFrame, {},
                      host::MainFrame(), kKikiPaletteSetId)) {
         ResetKikiPalette();
         host::Print(kPaletteNotMade);
