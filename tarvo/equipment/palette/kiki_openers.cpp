@@ -146,8 +146,8 @@ bool HandledByDummyFileModule(const std::wstring& table)
 {
     if (table.empty() || !host::PathExists(host::NormalizePath(table)))
         return false;
-    std::wstring parts;
-    if (KxComn_readConfig(parts, nullptr, L"環境設定", L"標準部品") < 0 || parts.empty())
+    const std::wstring parts = ReadSetting(L"環境設定", L"標準部品");
+    if (parts.empty())
         return false;
     const std::wstring inside = host::NormalizePath(parts).lexically_normal().wstring();
     const std::wstring path = host::NormalizePath(table).lexically_normal().wstring();

@@ -116,6 +116,15 @@ void RunPipeStandCommand()
     if (!pipe.IsNull()) {
         palette->m_work.routeSettings[0] = pipe.Child(kPipeClassificationCombo).Text();
         palette->m_work.routeSettings[1] = pipe.Child(kPipeUseCombo).Text();
+        palette->m_category1 = palette->m_work.routeSettings[0];
+        palette->m_category2 = palette->m_work.routeSettings[1];
+        palette->m_ownerWindow = pipe;
+    }
+    // The riser's folder gives its layer and colour from the route layer table, and the layer
+    // combo lists the drawing's layers.
+    palette->m_partName = L"RBS";
+    (void)palette->ApplyRouteDefaults(1);
+    if (!pipe.IsNull()) {
         // A real-size single-line riser is drawn at its own size.
         if (!ChosenPart().ChosenDoubleLine &&
             duct::controls::IsChecked(pipe.Child(kPipeRealSizeCheck))) {

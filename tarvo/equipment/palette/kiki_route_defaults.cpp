@@ -2,6 +2,7 @@
 // and colour of that folder from the route layer table, the linetype, the layer list and the
 // owner palette's height.
 #include "kxcomn/data/settings.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
@@ -23,8 +24,8 @@ namespace ctl = tarvo::duct::controls;
 int CKikiDlg::ApplyRouteDefaults(int routeKind)
 {
     using namespace tarvo::equipment;
-    std::wstring parts;
-    if (KxComn_readConfig(parts, nullptr, L"環境設定", L"標準部品") < 0)
+    const std::wstring parts = tarvo::ReadSetting(L"環境設定", L"標準部品");
+    if (parts.empty())
         return -1;
     const int row = ctl::Selection(Item(ids::kLinetypeCombo));
     const KikiLinetypes& linetypes = KikiLinetypeList();

@@ -136,7 +136,7 @@ void CKikiDlg::ReadKindDefaults()
         const std::size_t slash = m_partRecord.drawing.find_last_of(L'\\');
         if (slash != std::wstring::npos) {
             std::wstring colour, red, green, blue, parts;
-            (void)KxComn_readConfig(parts, nullptr, L"環境設定", L"標準部品");
+            parts = tarvo::ReadSetting(L"環境設定", L"標準部品");
             const std::wstring key =
                 tarvo::equipment::LayerTableKey(m_partRecord.drawing.substr(0, slash), parts);
             if (LookUpLayerSettings(key, m_layer, colour, red, green, blue, 0)) {
