@@ -46,10 +46,11 @@ int CKikiDlg::ApplyRouteDefaults(int routeKind)
         in.ownerCaption = m_ownerWindow.Text();
     m_partFolder = RoutePartFolder(routeKind, in);
 
+    // The route layer table names whole folders (field 6), matched by their longest left part.
     std::wstring layer, colour, red, green, blue;
     const bool found = !m_partFolder.empty() &&
-                       LookUpLayerSettings(LayerTableKey(m_partFolder, parts), layer, colour, red,
-                                           green, blue, 1);
+                       LookUpLayerSettings(m_partFolder + L"\\", layer, colour, red, green,
+                                           blue, 1);
     m_layer = found ? layer : std::wstring();
     m_colourIndex = found ? colour : std::wstring();
     m_colourRgb = {static_cast<std::uint8_t>(host::WtoI(red)),

@@ -26,9 +26,9 @@ using Item = tarvo::ui::TemplateRow;
 
 constexpr Item kPaletteItems[] = {
     // Operation, layer, linetype and colour.
-    {ids::kOperationList, L"ComboBox", L"", 2, 3, 62, 12, kDropList},
-    {ids::kLayerCombo, L"ComboBox", L"", 66, 3, 56, 12, kDropDown},
-    {ids::kLinetypeCombo, L"ComboBox", L"", 124, 3, 40, 12,
+    {ids::kOperationList, L"ComboBox", L"", 2, 3, 52, 12, kDropList},
+    {ids::kLayerCombo, L"ComboBox", L"", 56, 3, 76, 12, kDropDown},
+    {ids::kLinetypeCombo, L"ComboBox", L"", 134, 3, 30, 12,
      kDropList | kComboOwnerDrawFixed | kComboHasStrings},
     {ids::kColourButton, L"Button", L"", 166, 3, 14, 12, kButtonOwnerDraw | kTabStop},
     // Angle, scale and the angle taken from the drawing.

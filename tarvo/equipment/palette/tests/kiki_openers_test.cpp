@@ -42,7 +42,8 @@ protected:
                    "ポンプ層|3|255|0|0||\\機器\\ポンプ\\\n短い|1|2\n");
         WriteBytes(SystemDir() / "経路画層.csv",
                    "画層|色|R|G|B|備考|フォルダ\n----\n"
-                   "立管層|5|0|0|255||\\経路\\ダクト\\角ダクト\\\n");
+                   "角ダクト層|5|0|0|255||C:\\kx\\Parts\\経路\\ダクト\\角ダクト\n"
+                   "短い|1|2\n");
     }
     void UseOptions(const std::string& options)
     {
@@ -192,6 +193,44 @@ TEST_F(KikiOpenersTest, ContactHidesTheDepthRowAndChangesTheGripPoint)
     EXPECT_EQ(p.Item(ids::kOffsetEdit).Text(), L"150") << "一括 keeps a typed offset";
     EXPECT_FALSE(p.Item(ids::kOffsetEdit).IsVisible());
     EXPECT_EQ(KikiPlacement().rememberedOperation, 3);
+}
+
+TEST_F(KikiOpenersTest, KxDuctStandTakesTheDuctPalettesCategoriesHeightAndFolderLayer)
+{
+    // The duct palette as far as the riser command reads it.
+    host::DialogTemplate t;
+    t.id = 400;
+    t.rectDlu = {0, 0, 200, 40};
+    t.items = {{401, L"Edit", L"角ダクト", {0, 0, 40, 12}, 0, 0},
+               {402, L"Edit", L"給気", {42, 0, 82, 12}, 0, 0},
+               {430, L"Edit", L"一般", {84, 0, 120, 12}, 0, 0},
+               {435, L"Edit", L"亜鉛鉄板", {122, 0, 160, 12}, 0, 0},
+               {406, L"Edit", L"2800", {0, 14, 40, 26}, 0, 0}};
+    auto duct = std::make_unique<host::Dialog>(t);
+    ASSERT_TRUE(duct->CreateModeless(&host::MainFrame()));
+    RegisterPalette(PaletteKind::Duct, std::move(duct));
+    const host::WindowHandle window = PaletteWindow(PaletteKind::Duct);
+    ChosenPart().ChosenPartDrawing = kPumpDrawing;
+    CKikiDlg* seen = nullptr;
+    bool selectorsOff = false;
+    host::SetDragWaitHook([&] { seen = equipment::KikiPalette(); });
+    // The riser builder comes with the placement engine: the drag ends at once, so the palette's
+    // state is looked at right after the opening instead.
+    equipment::RunDuctStandCommand();
+    seen = equipment::KikiPalette();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->m_mode, 2);
+    EXPECT_EQ(seen->m_compact, 1);
+    EXPECT_EQ(seen->m_partFolder,
+              L"C:\\kx\\Parts\\経路\\ダクト\\角ダクト\\給気\\一般\\亜鉛鉄板\\立管");
+    EXPECT_EQ(seen->m_layer, L"角ダクト層") << "the row of a left part of the folder";
+    EXPECT_EQ(seen->m_colourIndex, L"5");
+    EXPECT_DOUBLE_EQ(seen->m_height, 2800);
+    EXPECT_EQ(seen->m_disabledIds, (std::vector<int>{401, 402}));
+    selectorsOff = !window.Child(401).IsEnabled();
+    EXPECT_FALSE(selectorsOff) << "enabled again after the drag";
+    EXPECT_TRUE(KikiPlacement().partsCommand.empty());
+    DestroyPalette(PaletteKind::Duct);
 }
 
 TEST_F(KikiOpenersTest, KxKikiDesignOpensKindZeroAndPutsTheLineWeightBack)
