@@ -2,6 +2,7 @@
 // swatch and the replace buttons, and the equipment and duct riser commands.
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/chosen_part.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -193,6 +194,22 @@ TEST_F(KikiOpenersTest, ContactHidesTheDepthRowAndChangesTheGripPoint)
     EXPECT_EQ(p.Item(ids::kOffsetEdit).Text(), L"150") << "一括 keeps a typed offset";
     EXPECT_FALSE(p.Item(ids::kOffsetEdit).IsVisible());
     EXPECT_EQ(KikiPlacement().rememberedOperation, 3);
+}
+
+TEST_F(KikiOpenersTest, TheBarsEquipmentPageCopiesTheRealPaletteAndItsColour)
+{
+    CTarvoDlgBar* bar = bar::MainDialogBar();
+    ASSERT_NE(bar, nullptr);
+    CKikiDlg& p = Open(0, L"倍率：50 高さ：2400 ");
+    (void)p.Item(ids::kAngleEdit).SetText(L"90");
+    bar->ShowEquipmentPage(0);
+    EXPECT_EQ(bar->Control(12144).Text(), L"90") << "the angle";
+    EXPECT_EQ(bar->Control(12169).Text(), L"50") << "the scale";
+    EXPECT_EQ(bar->Control(12146).Text(), L"2400") << "the height";
+    EXPECT_EQ(bar->SwatchColor(), (host::Rgb{255, 0, 0})) << "the folder's colour";
+    host::InputQueue::Get().Push(host::ColorAnswer{3});
+    Press(p, ids::kColourButton);
+    EXPECT_EQ(bar->SwatchColor(), host::AciToRgb(3));
 }
 
 TEST_F(KikiOpenersTest, KxDuctStandTakesTheDuctPalettesCategoriesHeightAndFolderLayer)
