@@ -227,6 +227,8 @@ public:
     void ChooseColour();
     // "置" (1) and "個" (2): the replace request set, withdrawn or refused in a section drawing.
     void RequestReplace(int request);
+    // The shape-change menu's entries (200 "形状変更", 300 + k the k-th size); others nothing.
+    void OnShapeSizeMenu(int index);
     // The swatch and the main dialog bar's copy take the palette's colour.
     void ShowColour();
 
@@ -285,6 +287,7 @@ public:
     int m_replaceRequest = 0;  // 0 none, 1 "置", 2 "個"
     bool m_heightPick = false;
     bool m_setUpFailed = false;
+    host::StringList m_sizeTexts;  // the sizes the shape-change menu offers
     tarvo::equipment::KikiLayoutRect m_layoutRect;
 
 private:

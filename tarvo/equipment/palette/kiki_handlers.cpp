@@ -4,6 +4,8 @@
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
 #include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/app/chosen_part.h"
+#include "tarvo/app/valve_insertion.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
@@ -121,4 +123,31 @@ bool CKikiDlg::PreTranslate(host::Message& m)
         return host::DeliverAsOrdinaryKey(m);
     }
     return host::Dialog::PreTranslate(m);
+}
+
+void CKikiDlg::OnShapeSizeMenu(int index)
+{
+    tarvo::equipment::KikiCurrentPart& part = KikiPlacement().currentPart;
+    if (index == 200) {
+        // The part selection places the part of another shape; until the placement engine makes
+        // the chosen part's insertion entity ("Placing a part: the placement engine at an
+        // accepted point, ..."), the drag keeps its preview.
+        const std::wstring kept = part.drawing;
+        tarvo::PartPlacementRequest request;
+        request.drawing = tarvo::ChosenPart().PartsSelectDrawing;
+        request.doubleLine = m_doubleLine != 0;
+        part.drawing = request.drawing;
+        if (tarvo::SelectAndPlacePart(request) < 0)
+            part.drawing = kept;
+        return;
+    }
+    const int row = index - 300;
+    if (row >= 0 && static_cast<std::size_t>(row) < m_sizeTexts.size()) {
+        const std::wstring& size = m_sizeTexts[static_cast<std::size_t>(row)];
+        if (!part.sizeText.empty())
+            if (const std::size_t at = part.drawing.find(part.sizeText); at != std::wstring::npos)
+                part.drawing.replace(at, part.sizeText.size(), size);
+        part.sizeText = size;
+        m_sizeTexts.clear();
+    }
 }

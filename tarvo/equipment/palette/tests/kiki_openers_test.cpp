@@ -12,6 +12,7 @@
 #include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_riser_centre_menu.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
 #include "host/editor/drag_wait_hook.h"
@@ -19,6 +20,7 @@
 #include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/menu.h"
 #include "host/ui/messages.h"
 
 namespace tarvo::testing {
@@ -210,6 +212,38 @@ TEST_F(KikiOpenersTest, TheBarsEquipmentPageCopiesTheRealPaletteAndItsColour)
     host::InputQueue::Get().Push(host::ColorAnswer{3});
     Press(p, ids::kColourButton);
     EXPECT_EQ(bar->SwatchColor(), host::AciToRgb(3));
+}
+
+TEST_F(KikiOpenersTest, TheShapeMenuOffersTheSizesOfThePartsSizeTable)
+{
+    EXPECT_EQ(ShapeSizeTablePath(L"C:\\kx\\Parts\\弁\\VALVES-01.dxf"),
+              L"C:\\kx\\Parts\\弁\\VALVE.siz");
+    EXPECT_EQ(ShapeSizeTablePath(L"a.dx"), L"");
+    CKikiDlg& p = Open(1);
+    host::Menu menu;
+    ChosenPart().PartsSelectDrawing = L"C:\\kx\\Parts\\弁\\VALVES-01.dxf";
+    ASSERT_EQ(BuildShapeSizeMenu(nullptr, nullptr, &menu, nullptr, &p), &menu);
+    ASSERT_EQ(menu.Count(), 1) << "no size table: only 形状変更";
+    EXPECT_EQ(menu.ItemText(0), L"形状変更");
+
+    WriteBytes(Installation() / "Parts" / "弁" / "VALVE.siz", "20A|x\n25A|y\n");
+    host::Menu withSizes;
+    (void)BuildShapeSizeMenu(nullptr, nullptr, &withSizes, nullptr, &p);
+    ASSERT_EQ(withSizes.Count(), 2);
+    ASSERT_NE(withSizes.SubMenu(1), nullptr);
+    EXPECT_EQ(withSizes.ItemText(1), L"口径変更");
+    EXPECT_EQ(withSizes.SubMenu(1)->ItemText(1), L"25A");
+    EXPECT_EQ(withSizes.SubMenu(1)->ItemId(1), 20301);
+
+    KikiPlacement().currentPart.drawing = L"C:\\kx\\Parts\\弁\\VALVE-20A-01.dxf";
+    KikiPlacement().currentPart.sizeText = L"20A";
+    OnRiserCentreMenu(20301, nullptr, &p);
+    EXPECT_EQ(KikiPlacement().currentPart.sizeText, L"25A");
+    EXPECT_EQ(KikiPlacement().currentPart.drawing, L"C:\\kx\\Parts\\弁\\VALVE-25A-01.dxf");
+    EXPECT_TRUE(p.m_sizeTexts.empty());
+    OnRiserCentreMenu(20200, nullptr, &p);
+    EXPECT_EQ(KikiPlacement().currentPart.drawing, L"C:\\kx\\Parts\\弁\\VALVE-25A-01.dxf")
+        << "a refused part selection keeps the part";
 }
 
 TEST_F(KikiOpenersTest, KxDuctStandTakesTheDuctPalettesCategoriesHeightAndFolderLayer)
