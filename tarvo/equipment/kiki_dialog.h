@@ -26,6 +26,7 @@ class BlockReference;
 class Entity;
 class DataExchange;
 class Menu;
+enum class LineWeight : int;
 }  // namespace host
 
 // lParam: a ValvePlacementRecord. The palette places its selected part on the record's pipe.
@@ -79,6 +80,15 @@ struct KikiHandlerState {
     // The counts, pitches and angles of the last batch move.
     int savedCountFront = 1, savedCountDepth = 1;
     double savedPitchFront = 0, savedPitchDepth = 0, savedAngle = 0, savedPickedAngle = 0;
+};
+
+// The settings a replaced palette hands its successor: the layer combo's index, colour, angle,
+// base angle, quarter turn, scale, height and grip number.
+struct KikiSavedSettings {
+    int layerIndex = -1;
+    host::Rgb colour{0, 0, 0};
+    double angle = 0, baseAngle = 0, turn = 0, scale = 1, height = 0;
+    int gripNo = 0;
 };
 
 class CKikiDlg : public host::Dialog {
@@ -227,6 +237,13 @@ public:
     void ChooseColour();
     // "置" (1) and "個" (2): the replace request set, withdrawn or refused in a section drawing.
     void RequestReplace(int request);
+    // The settings kept when the palette is replaced, and their restoring into a new palette
+    // (kiki_part_records.cpp).
+    KikiSavedSettings SaveSettings() const;
+    void RestoreSettings(const KikiSavedSettings& saved);
+    // SELV (the height above the reference), SFLN (the chosen floor) and SELD (its level) into
+    // the attribute list.
+    void WriteElevationItems(host::StringList& list, const std::wstring& heightText) const;
     // The shape-change menu's entries (200 "形状変更", 300 + k the k-th size); others nothing.
     void OnShapeSizeMenu(int index);
     // The swatch and the main dialog bar's copy take the palette's colour.
@@ -329,6 +346,10 @@ public:
 private:
     host::Rgb m_rgb{192, 192, 192};
 };
+
+// The line weight of the members of the reference's definition on the reference's own layer
+// (program layers left out): 0; -2 when the definition cannot be opened.
+int SetPartLayerLineWeight(const host::BlockReference& reference, host::LineWeight weight);
 
 // Colour conversions of the palette: the index text's colour, and the index nearest a colour
 // (also written into indexText as "%d").

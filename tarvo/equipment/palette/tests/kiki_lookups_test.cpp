@@ -1,11 +1,13 @@
 // The placement's look-ups in the drawing: layer names by id, points of a part block on a
 // layer and its grip point, and the crossings of construction lines inside the layout rectangle.
 #include "kxcomn/data/layer_names.h"
+#include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_lookups.h"
 #include "tarvo/equipment/palette/kiki_records.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
 #include "host/db/entities/line.h"
+#include "host/db/color.h"
 #include "host/db/entities/point_entity.h"
 
 namespace tarvo::testing {
@@ -101,6 +103,41 @@ TEST_F(KikiLookupsTest, CrossingsAreFoundOnceAndKeptOnlyInsideTheRectangle)
                                                   {0, 2000, 0}, {b}, {}, {}, inside),
               0)
         << "a single line id and no point pairs: no search";
+}
+
+TEST_F(KikiLookupsTest, OnlyOwnLayerMembersTakeTheLineWeight)
+{
+    auto on = [&](const std::wstring& layer) {
+        EnsureLayer(layer);
+        auto line = std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{1, 0, 0});
+        (void)line->SetLayer(layer);
+        (void)line->SetLineWeight(host::LineWeight::W005);
+        return line;
+    };
+    host::ObjectIdList members;
+    const host::ObjectId block =
+        MakeBlock(L"KK0002", List(on(L"0"), on(KXHIDE_LAYER), on(L"OTHER")), &members);
+    const host::ObjectId id = Insert(block, {0, 0, 0}, L"0");
+    auto reference = host::OpenForRead<host::BlockReference>(id);
+    EXPECT_EQ(SetPartLayerLineWeight(*reference, host::LineWeight::W050), 0);
+    reference = {};
+    const host::LineWeight expected[] = {host::LineWeight::W050, host::LineWeight::W005,
+                                         host::LineWeight::W005};
+    for (std::size_t i = 0; i < members.size(); ++i)
+        EXPECT_EQ(host::OpenForRead<host::Entity>(members[i])->GetLineWeight(), expected[i]) << i;
+}
+
+TEST_F(KikiLookupsTest, HandlesAndLinkRecordsAreLookedUp)
+{
+    const host::ObjectId line = AddLine({0, 0, 0}, {1, 0, 0});
+    const std::wstring handle = line.GetHandle().ToText();
+    host::ObjectId found;
+    EXPECT_EQ(equipment::GetIdFromHandle(handle, found), 1);
+    EXPECT_EQ(found, line);
+    EXPECT_EQ(equipment::GetIdFromHandle(L"FFFFFF", found), 0);
+    host::StringList fields{L"stale"};
+    EXPECT_EQ(equipment::SplitLinkRecord(line, fields), 0) << "no KX_LINK record";
+    EXPECT_TRUE(fields.empty());
 }
 
 }  // namespace

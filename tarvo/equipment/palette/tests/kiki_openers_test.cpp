@@ -16,6 +16,8 @@
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
 #include "host/editor/drag_wait_hook.h"
+
+#include <algorithm>
 #include "host/ui/aci_colors.h"
 #include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
@@ -244,6 +246,34 @@ TEST_F(KikiOpenersTest, TheShapeMenuOffersTheSizesOfThePartsSizeTable)
     OnRiserCentreMenu(20200, nullptr, &p);
     EXPECT_EQ(KikiPlacement().currentPart.drawing, L"C:\\kx\\Parts\\弁\\VALVE-25A-01.dxf")
         << "a refused part selection keeps the part";
+}
+
+TEST_F(KikiOpenersTest, SavedSettingsComeBackInTheNextPalette)
+{
+    // The layer is the drawing's, so both palettes list it at the same place.
+    EnsureLayer(L"ポンプ層");
+    CKikiDlg& first = Open(0, L"倍率：50 高さ：2400 ");
+    first.m_angle = 30;
+    first.m_pickedAngle = 15;
+    first.m_turnAngle = 90;
+    first.m_gripNo = 2;
+    const KikiSavedSettings saved = first.SaveSettings();
+    CKikiDlg& next = Open(6);
+    next.RestoreSettings(saved);
+    EXPECT_EQ(next.m_layer, L"ポンプ層") << "the layer combo's index of the first palette";
+    EXPECT_EQ(next.m_colourRgb, (host::Rgb{255, 0, 0}));
+    EXPECT_EQ(next.m_colourIndex, L"1");
+    EXPECT_DOUBLE_EQ(next.m_scale, 50);
+    EXPECT_DOUBLE_EQ(next.m_height, 2400);
+    EXPECT_EQ(next.Item(ids::kAngleEdit).Text(), L"30");
+    EXPECT_DOUBLE_EQ(next.m_turnAngle, 90);
+    EXPECT_EQ(next.m_gripNo, 2);
+
+    host::StringList items = {L"3|P|1.00|"};
+    next.m_floorLevelForTexts = 3500;
+    next.WriteElevationItems(items, L"2400.5");
+    EXPECT_NE(std::find(items.begin(), items.end(), L"SELV|5900.5|6|1|99|1|"), items.end());
+    EXPECT_NE(std::find(items.begin(), items.end(), L"SELD|3500|6|1|99|1|"), items.end());
 }
 
 TEST_F(KikiOpenersTest, KxDuctStandTakesTheDuctPalettesCategoriesHeightAndFolderLayer)
