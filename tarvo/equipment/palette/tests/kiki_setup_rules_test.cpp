@@ -4,6 +4,7 @@
 #include "tarvo/equipment/palette/kiki_records.h"
 #include "tarvo/equipment/palette/kiki_setup_values.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/pipe/palette/pipe_view_riser.h"
 
 #include "host/base/text.h"
 
@@ -240,6 +241,29 @@ TEST(KikiRecords, TheWallOutletAdjustmentNeedsTheOptionAndWoltOne)
     EXPECT_FALSE(WallOutletAdjusts(L"on", L""));
     EXPECT_FALSE(WallOutletAdjusts(L"OFF", L"1"));
     EXPECT_FALSE(WallOutletAdjusts(L"ON1", L"1"));
+}
+
+TEST(PipeRiserDrawings, TheRealSizeRiserIsTheSizeRowsSeventhField)
+{
+    const std::vector<host::StringList> rows = {
+        {L"20A", L"1", L"2", L"3", L"4", L"5"},  // six fields: no match
+        {L"25a", L"1", L"2", L"3", L"4", L"5", L"SGP25"},
+        {L"20A", L"1", L"2", L"3", L"4", L"5", L"SGP20"},
+    };
+    std::wstring path = L"stale";
+    EXPECT_EQ(PipeView_GetRealSizeRiserFile(rows, L"C:\\kx\\System", path, L"25A"), 0);
+    EXPECT_EQ(path, L"C:\\kx\\System\\立管\\SGP25.dxf");
+    EXPECT_EQ(PipeView_GetRealSizeRiserFile(rows, L"C:\\kx\\System", path, L"20A"), 0);
+    EXPECT_EQ(path, L"C:\\kx\\System\\立管\\SGP20.dxf") << "the short row is passed over";
+    EXPECT_EQ(PipeView_GetRealSizeRiserFile(rows, L"C:\\kx\\System", path, L"32A"), 1);
+    EXPECT_TRUE(path.empty());
+
+    std::wstring twin, base;
+    PipeView_RiserDrawingTwins(L"C:\\kx\\立管\\SGP-25-01.dxf", twin, base);
+    EXPECT_EQ(twin, L"C:\\kx\\立管\\SGP-25-01.dwg");
+    EXPECT_EQ(base, L"C:\\kx\\立管\\SGP-25.dwg");
+    PipeView_RiserDrawingTwins(L"C:\\k-x\\立管\\SGP.kxf", twin, base);
+    EXPECT_EQ(base, L"C:\\k-x\\立管\\SGP.dwg") << "a dash of a folder is no view suffix";
 }
 
 }  // namespace
