@@ -263,8 +263,8 @@ void RunFlexDuctStandCommand()
     if (host::EqualCaseless(ReadOption(L"KPIPE_SINGLE_STAND"), L"ON"))
         KikiPlacement().flexSingleStand = true;
     std::wstring size;
-    const bool sizeGiven =
-        KxComn_readConfig(size, nullptr, L"ｵﾌﾟｼｮﾝ", L"KPIPE_SINGLE_STAND_SIZE") >= 0;
+    const bool sizeGiven = KxComn_GetEnv(size, KXCE_INIFILE.c_str(), L"ｵﾌﾟｼｮﾝ",
+                                         L"KPIPE_SINGLE_STAND_SIZE") == 0;
     if (const std::optional<int> kept =
             SingleStandSize(sizeGiven ? std::optional<std::wstring>(size) : std::nullopt))
         KikiPlacement().flexSingleStandSize = *kept;

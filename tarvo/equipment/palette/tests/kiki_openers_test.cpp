@@ -314,6 +314,27 @@ TEST_F(KikiOpenersTest, KxDuctStandTakesTheDuctPalettesCategoriesHeightAndFolder
     DestroyPalette(PaletteKind::Duct);
 }
 
+TEST_F(KikiOpenersTest, TheFlexibleRiserReadsItsSizeAndTheRackRiserNeedsItsPalette)
+{
+    ChosenPart().ChosenPartDrawing = kPumpDrawing;
+    UseOptions("KPIPE_SINGLE_STAND=on\nKPIPE_SINGLE_STAND_SIZE=0");
+    equipment::RunFlexDuctStandCommand();
+    EXPECT_TRUE(KikiPlacement().flexSingleStand);
+    EXPECT_EQ(KikiPlacement().flexSingleStandSize, 140) << "a size below 1 stores 140";
+    ASSERT_NE(equipment::KikiPalette(), nullptr);
+    EXPECT_EQ(equipment::KikiPalette()->m_mode, 2);
+    EXPECT_EQ(equipment::KikiPalette()->m_partFolder.find(L"\\経路\\vez配管\\"), 11u)
+        << "without the flexible-duct palette: the flexible route folder";
+    KikiPlacement().flexSingleStandSize = 200;
+    UseOptions("");
+    equipment::RunFlexDuctStandCommand();
+    EXPECT_EQ(KikiPlacement().flexSingleStandSize, 200) << "a missing key keeps the size";
+
+    equipment::ResetKikiPalette();
+    equipment::RunRackStandCommand();
+    EXPECT_EQ(equipment::KikiPalette(), nullptr) << "no rack palette: nothing opens";
+}
+
 TEST_F(KikiOpenersTest, KxKikiDesignOpensKindZeroAndPutsTheLineWeightBack)
 {
     WriteBytes(Installation() / "Parts" / "機器" / "ポンプ" / "PUMP-A-01.kxf",
