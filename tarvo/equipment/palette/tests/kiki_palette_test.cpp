@@ -184,6 +184,38 @@ TEST_F(KikiPaletteTest, ColoursConvertBetweenIndexAndRgb)
     EXPECT_EQ(p.GetColorIndex(), host::NearestColorIndex({0, 0, 0}));
 }
 
+TEST_F(KikiPaletteTest, TheSwatchIsPaintedInItsColourWithAnInverseFocusMark)
+{
+    struct Case {
+        host::Rgb colour, mark;
+        unsigned state;
+    };
+    const Case cases[] = {
+        {{255, 255, 255}, {0, 0, 0}, host::kOwnerDrawFocus},
+        {{0, 0, 0}, {255, 255, 255}, host::kOwnerDrawFocus},
+        {{0, 0, 0}, {255, 255, 255}, host::kOwnerDrawFocus | host::kOwnerDrawDisabled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        CKikiColorButton button;
+        button.SetColor(c.colour);
+        host::Canvas canvas(20, 14);
+        host::DrawItemRecord record;
+        record.controlType = host::kOwnerDrawButton;
+        record.action = host::kOwnerDrawEntire;
+        record.state = c.state;
+        record.canvas = &canvas;
+        record.rect = {0, 0, 20, 14};
+        host::Message m{{}, host::msg::kDrawItem, 0, reinterpret_cast<host::LParam>(&record)};
+        host::LResult result = 0;
+        ASSERT_TRUE(button.OnReflected(m, result));
+        const auto& ops = canvas.Recording();
+        ASSERT_FALSE(ops.empty());
+        EXPECT_EQ(ops.front().brush.color, c.colour) << "the face, disabled or not";
+        EXPECT_EQ(ops.back().pen.color, c.mark) << "the dotted focus mark";
+    }
+}
+
 TEST_F(KikiPaletteTest, TheOperationListOffersTheSixMethods)
 {
     CKikiDlg& p = Open(0);
