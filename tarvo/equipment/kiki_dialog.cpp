@@ -33,6 +33,7 @@
 #include "host/ui/menu.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/tool_tip.h"
 #include "host/ui/windows.h"
 
 namespace {

@@ -26,6 +26,7 @@ class BlockReference;
 class Entity;
 class DataExchange;
 class Menu;
+class ToolTip;
 enum class LineWeight : int;
 }  // namespace host
 
@@ -306,6 +307,7 @@ public:
     bool m_setUpFailed = false;
     host::StringList m_sizeTexts;  // the sizes the shape-change menu offers
     tarvo::equipment::KikiLayoutRect m_layoutRect;
+    std::unique_ptr<host::ToolTip> m_toolTip;  // the controls' tips ("動作選択", "画層", ...)
 
 private:
     // The floor list and level field (floor mode in a plan drawing, kinds 0, 1, 2, 5 and 6 only)
@@ -315,6 +317,8 @@ private:
     host::LResult OnPaletteCommand(host::Message& m);
     // Step 5 of the set-up: line weight, folder defaults, scale and height by the kind.
     void ReadKindDefaults();
+    // The tips of the operation, layer, linetype and button controls.
+    void AddControlTips();
     // Steps 14 to 19: heights off, the pick-size and keep-vertical buttons.
     void ApplyOptionButtons();
     // The part's width and depth, rounded to 3 decimals, into the handlers' pairs.

@@ -19,6 +19,7 @@
 #include "host/ui/aci_colors.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/messages.h"
+#include "host/ui/tool_tip.h"
 
 namespace {
 
@@ -115,6 +116,8 @@ void CKikiDlg::RequestReplace(int request)
 
 bool CKikiDlg::PreTranslate(host::Message& m)
 {
+    if (m_toolTip && m_toolTip->Handle().Exists())
+        m_toolTip->RelayEvent(m);
     if (m.id == host::msg::kKeyDown && (m.wParam == kKikiKeyEnter || m.wParam == kKikiKeyEscape)) {
         if (m.wParam == kKikiKeyEnter && host::FocusedWindow() == Item(ids::kColourButton)) {
             ChooseColour();

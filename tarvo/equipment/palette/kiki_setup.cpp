@@ -33,6 +33,7 @@
 #include "host/ui/edit_box.h"
 #include "host/ui/label.h"
 #include "host/ui/messages.h"
+#include "host/ui/tool_tip.h"
 #include "host/ui/windows.h"
 
 namespace {
@@ -110,6 +111,7 @@ bool CKikiDlg::OnInit()
 
     FillOperationList();
     FillLayerCombo();
+    AddControlTips();
     ctl::SetCheck(Item(ids::kCentreLineCheck), KikiPlacement().centreLineState != 0);
     m_centreLine = KikiPlacement().centreLineState;
     ctl::Show(Item(ids::kEachButton), tarvo::duct::DuctOptions().equipmentFromEntity == 2);
@@ -186,6 +188,32 @@ void CKikiDlg::ReadKindDefaults()
     }
     if (kept > 0.0)
         m_scale = kept;
+}
+
+void CKikiDlg::AddControlTips()
+{
+    struct Tip {
+        int id;
+        const wchar_t* text;
+    };
+    static constexpr Tip kTips[] = {
+        {ids::kOperationList, L"動作選択"}, {ids::kLayerCombo, L"画層"},
+        {ids::kLinetypeCombo, L"線種"},     {ids::kCentreLineCheck, L"中心線"},
+        {ids::kPlaceButton, L"一括置換"},   {ids::kEachButton, L"個別一括置換"},
+        {ids::kTurnLeftButton, L"左回転"},  {ids::kTurnRightButton, L"右回転"},
+        {ids::kGripButton, L"掴み位置"},    {ids::kPickAngleButton, L"角度取得"},
+        {ids::kDoubleLineCheck, L"単複切替"}, {ids::kColourButton, L"色選択"},
+    };
+    m_toolTip = std::make_unique<host::ToolTip>();
+    if (!m_toolTip->Create(Handle()))
+        return;
+    for (const Tip& tip : kTips) {
+        const host::WindowHandle control = Item(tip.id);
+        if (!control.IsNull())
+            (void)m_toolTip->AddTool(
+                {host::kToolIdIsWindow, control, control.Value(), control.ClientRect(), tip.text});
+    }
+    m_toolTip->Activate(true);
 }
 
 void CKikiDlg::ApplyOptionButtons()

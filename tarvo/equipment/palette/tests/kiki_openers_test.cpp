@@ -24,6 +24,7 @@
 #include "host/ui/input_queue.h"
 #include "host/ui/menu.h"
 #include "host/ui/messages.h"
+#include "host/ui/tool_tip.h"
 
 namespace tarvo::testing {
 namespace {
@@ -97,6 +98,8 @@ TEST_F(KikiOpenersTest, AnEquipmentPaletteTakesItsValuesFromThePartAndItsFolder)
     EXPECT_GE(ctl::FindExact(layers, L"0"), 0) << "the drawing's layers are listed";
     EXPECT_EQ(ctl::Selection(layers), ctl::FindExact(layers, L"ポンプ層"));
     EXPECT_TRUE(p.Item(ids::kOperationList).IsVisible());
+    ASSERT_NE(p.m_toolTip, nullptr);
+    EXPECT_EQ(p.m_toolTip->ToolCount(), 12) << "the twelve tips of the palette's controls";
 }
 
 TEST_F(KikiOpenersTest, ARoutePartPaletteOpensNarrowedOnLayerZeroInBlack)
