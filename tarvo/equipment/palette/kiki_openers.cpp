@@ -309,8 +309,10 @@ void RunRackStandCommand()
 
 void OpenDuctPartsPalette()
 {
-    KikiPlacement().partsCommand =
-        duct::DuctPaletteGlobals().busDuctMode != 0 ? L"KX_BDUCT_PARTS" : L"KX_DUCT_PARTS";
+    // A design-manager installation keeps the parts command it had.
+    if (!host::PathExists(GetDrawManagerCsvPath()))
+        KikiPlacement().partsCommand =
+            duct::DuctPaletteGlobals().busDuctMode != 0 ? L"KX_BDUCT_PARTS" : L"KX_DUCT_PARTS";
     const OwnerValues owner = OwnerOf(PaletteKind::Duct, {});
     CKikiDlg* palette = OpenRoutePartPalette(6, owner);
     if (palette == nullptr)
