@@ -4,6 +4,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
+#include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/settings_access.h"
 
 #include "host/base/format.h"
@@ -142,6 +143,37 @@ void SetAttributeScaleAndHeight(host::StringList& list, double scale, double hei
                                f[3], f[4], f[5]);
         return;
     }
+}
+
+void SetHeightsFromTexts(host::StringList& list, const std::wstring& upperText,
+                         const std::wstring& lowerText)
+{
+    const std::wstring upper = host::Trim(upperText), lower = host::Trim(lowerText);
+    const auto whole = [](double value) { return host::Format(L"%.0f", value); };
+    std::wstring height, length;
+    if (!upper.empty() && !lower.empty()) {
+        height = whole(host::WtoF(lower));
+        length = whole(host::WtoF(upper) - host::WtoF(lower));
+    } else if (!upper.empty()) {
+        height = whole(host::WtoF(upper));
+        length = L"-";
+    } else if (!lower.empty()) {
+        height = whole(host::WtoF(lower));
+        length = L"+";
+    }
+    const CAttributeData data;
+    (void)data.SetAtAtt(&list, L"S401", height);
+    (void)data.SetAtAtt(&list, L"S304", length);
+}
+
+void SetHeightFromDialogBar(host::StringList& list)
+{
+    const CTarvoDlgBar* bar = tarvo::bar::ExistingMainDialogBar();
+    if (bar == nullptr) {
+        SetHeightsFromTexts(list, {}, {});
+        return;
+    }
+    SetHeightsFromTexts(list, bar->Control(12170).Text(), bar->Control(12171).Text());
 }
 
 int AddUniquePoint(std::vector<host::Point3d>& list, const host::Point3d& point)

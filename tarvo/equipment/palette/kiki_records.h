@@ -45,6 +45,14 @@ int SetDuctFittingSizeText(const std::wstring& attributeTable,
 // (any case) gets the height as "%f". Nothing for an empty list.
 void SetAttributeScaleAndHeight(host::StringList& list, double scale, double height);
 
+// S401 and S304 from the main dialog bar's upper and lower heights (fields 12170 and 12171,
+// trimmed): both give the lower and upper - lower, the upper alone the upper and "-", the lower
+// alone the lower and "+"; neither, or no bar, empties both. Whole numbers.
+void SetHeightFromDialogBar(host::StringList& list);
+// The same rule over the two texts.
+void SetHeightsFromTexts(host::StringList& list, const std::wstring& upper,
+                         const std::wstring& lower);
+
 // Appends point unless a listed point lies within 0.1 of it (3D): 1 appended, 0 not.
 int AddUniquePoint(std::vector<host::Point3d>& list, const host::Point3d& point);
 // The number of points of more that AddUniquePoint appended.

@@ -227,6 +227,29 @@ TEST(KikiRecords, ScaleAndHeightGoToTheHeadAndS401)
     EXPECT_TRUE(empty.empty());
 }
 
+TEST(KikiRecords, TheBarsHeightsGiveTheHeightAndTheRiserLength)
+{
+    struct Case {
+        const wchar_t* upper;
+        const wchar_t* lower;
+        const wchar_t* s401;
+        const wchar_t* s304;
+    };
+    const Case cases[] = {
+        {L" 3000 ", L"1000", L"1000", L"2000"},
+        {L"3000", L"", L"3000", L"-"},
+        {L"", L"1200.4", L"1200", L"+"},
+        {L"", L" ", L"", L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.upper) + "/" + host::ToUtf8(c.lower));
+        host::StringList list = {L"2|P|1.00|", L"S401|9|6|0|99|0|", L"S304|9|6|0|99|0|"};
+        SetHeightsFromTexts(list, c.upper, c.lower);
+        EXPECT_EQ(list[1], std::wstring(L"S401|") + c.s401 + L"|6|0|99|0|");
+        EXPECT_EQ(list[2], std::wstring(L"S304|") + c.s304 + L"|6|0|99|0|");
+    }
+}
+
 TEST(KikiRecords, PointsWithinATenthAreTheSame)
 {
     std::vector<host::Point3d> list;
