@@ -46,6 +46,7 @@
 #include "tarvo/app/route_convert.h"
 #include "tarvo/app/crack_pipe.h"
 #include "tarvo/duct/commands/duct_commands.h"
+#include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/paramparts/check_connect_commands.h"
 #include "tarvo/duct/parts/fitting_edit.h"
@@ -186,6 +187,10 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_DUCT_VEDIT", &duct::RunDuctFittingEditCommand},
     {L"KX_CHECK_CONNECTNO", &paramparts::CheckConnectNumberCommand},
     {L"KX_PIPE_STAND", &equipment::RunPipeStandCommand},
+    {L"KX_KIKI_DESIGN", &equipment::RunKikiDesignCommand},
+    {L"KX_DUCT_STAND", &equipment::RunDuctStandCommand},
+    {L"KX_KDUCT_STAND", &equipment::RunFlexDuctStandCommand},
+    {L"KX_CRACK_STAND", &equipment::RunRackStandCommand},
     {L"KX_CHECK_CONNECTSEC", &paramparts::CheckConnectSectionCommand},
     {L"KX_DEBUG_JOB", &ToggleDocumentActivation},
 };

@@ -139,7 +139,7 @@ void MigrateConfigKeys()
 // that is said once, naming the table, so that a table lost or unreadable is seen.
 bool DrawManagerTableThere()
 {
-    const std::wstring table = SystemFolder() + L"\\DrawManager.csv";
+    const std::wstring table = GetDrawManagerCsvPath();
     if (host::PathExists(table))
         return true;
     std::error_code error;

@@ -22,6 +22,7 @@
 #include "tarvo/duct/parts/part_line_switch.h"
 #include "tarvo/duct/piece/piece_core_routines.h"
 #include "tarvo/duct/rework/piece_refit.h"
+#include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/engine/fittings/spec_folders.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
@@ -108,6 +109,7 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     duct::InstallDuctOptionDialog();
     duct::InstallBarDuctPaletteOpeners();
     pipe::InstallPipePaletteHandlers();
+    equipment::InstallDuctPartsPlacement();
     // What the pipe route engine reads of the pipe palette while it builds fittings.
     pipe::InstallPipeViewReads();
     pipe::InstallSpecTableLookup();

@@ -61,6 +61,11 @@ std::wstring SystemFolder()
     return ReadSetting(res::kEnvironmentSection, res::kSystemFolderKey);
 }
 
+std::wstring GetDrawManagerCsvPath()
+{
+    return JoinPath(SystemFolder(), L"DrawManager.csv");
+}
+
 std::wstring ConfigFile()
 {
     const std::wstring folder = SystemFolder();

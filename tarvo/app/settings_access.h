@@ -28,6 +28,9 @@ std::optional<std::wstring> ReadEnvironmentValue(unsigned keyId);
 std::wstring ConfigFile();
 // The system folder, [環境設定] ｼｽﾃﾑ of the main settings file; empty when missing.
 std::wstring SystemFolder();
+// The design manager's table, "<system folder>\DrawManager.csv"; an installation has the design
+// manager when it exists.
+std::wstring GetDrawManagerCsvPath();
 // folder and name joined with one "\" ("%s\%s" when the folder lacks a trailing one).
 std::wstring JoinPath(std::wstring_view folder, std::wstring_view name);
 // Every field of every row of a "|" table, in reading order; empty when it cannot be read.

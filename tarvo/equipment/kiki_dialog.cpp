@@ -4,7 +4,10 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tables.h"
+#include "hostutil/commands.h"
 #include "tarvo/app/bar/color_swatch.h"
+#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/app/bar/mirroring.h"
 #include "tarvo/app/chosen_part.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
@@ -30,6 +33,7 @@
 #include "host/ui/menu.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/tool_tip.h"
 #include "host/ui/windows.h"
 
 namespace {
@@ -40,19 +44,6 @@ using tarvo::equipment::KikiPlacement;
 
 using tarvo::equipment::kPlacementMethods;
 constexpr unsigned kEditNotifyKillFocus = 512;
-
-host::WindowHandle MakeControl(host::WindowHandle parent, std::wstring_view className,
-                               const std::wstring& text, unsigned style, host::RectPx rect, int id)
-{
-    host::WindowSpec spec;
-    spec.className = std::wstring(className);
-    spec.text = text;
-    spec.style = host::style::kChild | host::style::kVisible | host::style::kTabStop | style;
-    spec.rect = rect;
-    spec.parent = parent;
-    spec.id = id;
-    return host::NewWindow(spec);
-}
 
 }  // namespace
 
@@ -77,74 +68,6 @@ CKikiDlg::~CKikiDlg()
         (void)Handle().Destroy();
     if (KikiPlacement().currentPalette == this)
         KikiPlacement().currentPalette = nullptr;
-}
-
-bool CKikiDlg::OnInit()
-{
-    MakeRunTimeControls();
-    for (const int id : tarvo::equipment::kHiddenTemplateControls)
-        ctl::Show(Item(id), false);
-    FillOperationList();
-    FillLinetypeCombo();
-    if (!m_layer.empty())
-        AddLayerChoice(m_layer);
-    if (m_compact != 0) {
-        // The arrangement group is cut off: its controls are hidden with it.
-        for (const host::DialogItem& item : Template().items)
-            if (item.rectDlu.left >= tarvo::equipment::kCompactWidthDlu)
-                ctl::Show(Item(item.id), false);
-        const host::SizePx base = host::DialogBaseUnits(Template());
-        const host::RectPx cut = host::DialogUnitsToPixels(
-            {0, 0, tarvo::equipment::kCompactWidthDlu, Template().rectDlu.bottom}, base);
-        const host::RectPx placed = Handle().PlacedRect();
-        (void)Handle().Place(
-            {placed.left, placed.top, placed.left + cut.right, placed.top + cut.bottom});
-    }
-    (void)TransferData(false);
-    FillFloorCombo();
-    return true;
-}
-
-void CKikiDlg::MakeRunTimeControls()
-{
-    using namespace tarvo::equipment;
-    const host::SizePx base = host::DialogBaseUnits(Template());
-    (void)MakeControl(Handle(), host::kStaticClass, L"EL：", 0,
-                      host::DialogUnitsToPixels(kElLabelDlu, base), -1);
-    m_elEdit = MakeControl(Handle(), host::kEditClass, L"", host::style::kBorder,
-                           host::DialogUnitsToPixels(kElEditDlu, base), kiki::kElEdit);
-    (void)MakeControl(Handle(), host::kStaticClass, L"階：", 0,
-                      host::DialogUnitsToPixels(kFloorLabelDlu, base), -1);
-    m_floorCombo = MakeControl(Handle(), host::kComboBoxClass, L"",
-                               host::style::kComboDropList | host::style::kVScroll,
-                               host::DialogUnitsToPixels(kFloorComboDlu, base), kiki::kFloorCombo);
-    m_reverseButton =
-        MakeControl(Handle(), host::kButtonClass, L"反", host::style::kButtonAutoCheckBox,
-                    host::DialogUnitsToPixels(kReverseButtonDlu, base), kiki::kReverseButton);
-    ctl::Show(m_reverseButton, false);
-    ctl::Enable(m_reverseButton, false);
-    // The group frames go under every control, those made here included.
-    for (const int group : {ids::kLeftGroup, ids::kRightGroup})
-        if (const host::WindowHandle frame = Item(group); !frame.IsNull())
-            (void)frame.PlaceEx(host::PlaceAtBottom(), {},
-                                host::place::kNoMove | host::place::kNoSize);
-}
-
-void CKikiDlg::FillOperationList()
-{
-    const host::WindowHandle list = Item(ids::kOperationList);
-    if (list.IsNull())
-        return;
-    ctl::Reset(list);
-    for (const wchar_t* operation : kPlacementMethods)
-        (void)ctl::Add(list, operation);
-    int index = 0;
-    for (int i = 0; i < static_cast<int>(std::size(kPlacementMethods)); ++i)
-        if (KikiPlacement().rememberedMethod == kPlacementMethods[i])
-            index = i;
-    m_operationIndex = index;
-    m_operation = index == 0 ? 0 : index + 1;
-    ctl::Select(list, index);
 }
 
 void CKikiDlg::FillLinetypeCombo()
@@ -291,26 +214,45 @@ host::LResult CKikiDlg::OnMessage(host::Message& m)
             return 1;
     }
     if (m.id == host::msg::kCommand) {
-        const int id = static_cast<int>(host::LowWord(m.wParam));
-        const int code = static_cast<int>(host::HighWord(m.wParam));
-        if (code == host::notify::kButtonClicked &&
-            (id == ids::kTurnLeftButton || id == ids::kTurnRightButton || id == ids::kGripButton ||
-             id == ids::kViewButton))
-            return HandlePaletteButton(id);
-        if (code == static_cast<int>(kEditNotifyKillFocus))
-            return OnEditKillFocus(m.wParam);
-        const host::WindowHandle control = Item(id);
-        if (!control.IsNull() && control.ClassName() == host::kComboBoxClass &&
-            (code == host::notify::kComboSelChange || code == host::notify::kComboEditChange))
-            return DispatchComboNotify(m.wParam);
+        const host::LResult result = OnPaletteCommand(m);
+        // The main dialog bar's equipment page follows the palette's choices and edits.
+        if (CTarvoDlgBar* bar = tarvo::bar::ExistingMainDialogBar())
+            tarvo::bar::OnEquipmentPaletteCommand(bar, m.wParam);
+        return result;
     }
     return host::Dialog::OnMessage(m);
 }
 
-void CKikiDlg::OnAccept() {}
+host::LResult CKikiDlg::OnPaletteCommand(host::Message& m)
+{
+    const int id = static_cast<int>(host::LowWord(m.wParam));
+    const int code = static_cast<int>(host::HighWord(m.wParam));
+    if (code == host::notify::kButtonClicked &&
+        (id == ids::kTurnLeftButton || id == ids::kTurnRightButton || id == ids::kGripButton ||
+         id == ids::kViewButton))
+        return HandlePaletteButton(id);
+    if (HandleOwnControl(id, code))
+        return 0;
+    if (code == static_cast<int>(kEditNotifyKillFocus))
+        return OnEditKillFocus(m.wParam);
+    const host::WindowHandle control = Item(id);
+    if (!control.IsNull() && control.ClassName() == host::kComboBoxClass &&
+        (code == host::notify::kComboSelChange || code == host::notify::kComboEditChange))
+        return DispatchComboNotify(m.wParam);
+    return host::Dialog::OnMessage(m);
+}
+
+void CKikiDlg::OnAccept()
+{
+    // Enter never closes the palette; on the colour swatch it opens the colour dialog.
+    if (host::FocusedWindow() == Item(ids::kColourButton))
+        ChooseColour();
+}
 
 void CKikiDlg::OnDismiss()
 {
+    // The running command and its drag end with the palette.
+    (void)ApiComn_sendCommand(L"CANCELCMD", false, true, false);
     (void)DestroyWindow();
 }
 

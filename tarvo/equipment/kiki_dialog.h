@@ -9,6 +9,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 #include "host/ui/dialog.h"
+#include "tarvo/equipment/palette/kiki_layout.h"
 
 #include <array>
 #include <functional>
@@ -25,6 +26,8 @@ class BlockReference;
 class Entity;
 class DataExchange;
 class Menu;
+class ToolTip;
+enum class LineWeight : int;
 }  // namespace host
 
 // lParam: a ValvePlacementRecord. The palette places its selected part on the record's pipe.
@@ -80,6 +83,15 @@ struct KikiHandlerState {
     double savedPitchFront = 0, savedPitchDepth = 0, savedAngle = 0, savedPickedAngle = 0;
 };
 
+// The settings a replaced palette hands its successor: the layer combo's index, colour, angle,
+// base angle, quarter turn, scale, height and grip number.
+struct KikiSavedSettings {
+    int layerIndex = -1;
+    host::Rgb colour{0, 0, 0};
+    double angle = 0, baseAngle = 0, turn = 0, scale = 1, height = 0;
+    int gripNo = 0;
+};
+
 class CKikiDlg : public host::Dialog {
 public:
     // The placement engine: places the selected part on the record's pipe; its answer is the
@@ -111,8 +123,11 @@ public:
     // Every placement asked for, in order.
     const std::vector<PlacementRequest>& Placements() const { return m_placements; }
 
+    // The set-up of the palette for its kind (kiki_setup.cpp); false when it cannot be used.
     bool OnInit() override;
     void ExchangeData(host::DataExchange& exchange) override;
+    // Enter and Escape reach the focused control instead of closing the palette.
+    bool PreTranslate(host::Message& m) override;
     void OnAccept() override;
     void OnDismiss() override;
     host::LResult OnMessage(host::Message& m) override;
@@ -203,6 +218,38 @@ public:
         return StartPlacementDrag(type, source, result);
     }
 
+    // The route defaults of an opener (kiki_route_defaults.cpp): the part folder of the route
+    // kind, its layer and colour from the route layer table, the linetype, the layer list and the
+    // height of the owner palette. 0; -1 without the standard-parts folder.
+    int ApplyRouteDefaults(int routeKind);
+    // The drawing's unlocked layers whose names do not begin with "_KX_", in table order, into
+    // the layer combo; then the palette's layer, selected.
+    void FillLayerCombo();
+    // Shows, enables and resets the arrangement controls for the operation code (kiki_layout.h).
+    void ShowLayoutControls(int operationCode);
+    // The operation of the index (0-5; another index changes nothing): its code, grip point and
+    // arrangement controls, remembered for the next palette.
+    void SelectOperation(int index);
+    // Operation code 0, the remembered operation text emptied, the rectangle points reset.
+    void ResetLayoutPoints();
+    // The palette's own control handlers (kiki_handlers.cpp); true when the command was theirs.
+    bool HandleOwnControl(int id, int code);
+    // The colour dialog on the current colour; on OK the colour and the swatches change.
+    void ChooseColour();
+    // "置" (1) and "個" (2): the replace request set, withdrawn or refused in a section drawing.
+    void RequestReplace(int request);
+    // The settings kept when the palette is replaced, and their restoring into a new palette
+    // (kiki_part_records.cpp).
+    KikiSavedSettings SaveSettings() const;
+    void RestoreSettings(const KikiSavedSettings& saved);
+    // SELV (the height above the reference), SFLN (the chosen floor) and SELD (its level) into
+    // the attribute list.
+    void WriteElevationItems(host::StringList& list, const std::wstring& heightText) const;
+    // The shape-change menu's entries (200 "形状変更", 300 + k the k-th size); others nothing.
+    void OnShapeSizeMenu(int index);
+    // The swatch and the main dialog bar's copy take the palette's colour.
+    void ShowColour();
+
     // Members (their meaning in the palette's documentation).
     KikiPartRecord m_partRecord;
     int m_mode = 0;
@@ -242,8 +289,38 @@ public:
     KikiWorkingState m_work;
     KikiHandlerState m_handlers;
 
+    // Set by the openers.
+    host::Window* m_ownerPalette = nullptr;
+    host::WindowHandle m_ownerWindow;  // the owner palette's own window
+    std::vector<int> m_disabledIds;  // the owner palette's selectors, enabled after the drag
+    std::wstring m_category1, m_category2, m_category3, m_subCategory1, m_subCategory2;
+    std::wstring m_partName;     // the block-name prefix: "RBS" a riser, "RB" another part
+    std::wstring m_linkText, m_partTable, m_initHeight;
+    std::wstring m_partFolder;  // the route kind's part folder (ApplyRouteDefaults)
+    double m_scaleBase = 0.01;
+    bool m_wallOutletAdjust = false;
+    // Read at set-up.
+    double m_drawingScale = 1.0;
+    int m_lineWeight = 0;
+    int m_replaceRequest = 0;  // 0 none, 1 "置", 2 "個"
+    bool m_heightPick = false;
+    bool m_setUpFailed = false;
+    host::StringList m_sizeTexts;  // the sizes the shape-change menu offers
+    tarvo::equipment::KikiLayoutRect m_layoutRect;
+    std::unique_ptr<host::ToolTip> m_toolTip;  // the controls' tips ("動作選択", "画層", ...)
+
 private:
+    // The floor list and level field (floor mode in a plan drawing, kinds 0, 1, 2, 5 and 6 only)
+    // and the hidden reverse button.
     void MakeRunTimeControls();
+    // WM_COMMAND: the shared buttons, the own handlers, the edit checks and the combos.
+    host::LResult OnPaletteCommand(host::Message& m);
+    // Step 5 of the set-up: line weight, folder defaults, scale and height by the kind.
+    void ReadKindDefaults();
+    // The tips of the operation, layer, linetype and button controls.
+    void AddControlTips();
+    // Steps 14 to 19: heights off, the pick-size and keep-vertical buttons.
+    void ApplyOptionButtons();
     // The part's width and depth, rounded to 3 decimals, into the handlers' pairs.
     void RecordPartSize(const host::Entity& entity);
     // The riser-centre state for the drag: -1 unless the mode and the option offer it.
@@ -273,6 +350,10 @@ public:
 private:
     host::Rgb m_rgb{192, 192, 192};
 };
+
+// The line weight of the members of the reference's definition on the reference's own layer
+// (program layers left out): 0; -2 when the definition cannot be opened.
+int SetPartLayerLineWeight(const host::BlockReference& reference, host::LineWeight weight);
 
 // Colour conversions of the palette: the index text's colour, and the index nearest a colour
 // (also written into indexText as "%d").

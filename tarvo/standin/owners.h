@@ -60,9 +60,6 @@ inline constexpr std::string_view kPipePiecesRebuilt =
     "pieces stretched to length";
 inline constexpr std::string_view kPipePaletteWindow = "The pipe palette";
 inline constexpr std::string_view kPartsPreviewPane = "The parts preview pane";
-inline constexpr std::string_view kEquipmentPaletteOpening =
-    "Opening the equipment placement palette for equipment, duct and rack risers and duct "
-    "fitting parts";
 inline constexpr std::string_view kPartPlacing =
     "Placing a part: the placement engine at an accepted point";
 inline constexpr std::string_view kVariableEquipment =

@@ -57,7 +57,7 @@ constexpr int kMenuCodeHide = 96;
 // design-manager installation keeps the palette closed.
 std::wstring MenuPaletteState()
 {
-    if (host::PathExists(JoinPath(SystemFolder(), L"DrawManager.csv")))
+    if (host::PathExists(GetDrawManagerCsvPath()))
         return L"CLOSE";
     return ReadSetting(kMenuOptionSection, L"ﾒﾆｭｰ");
 }

@@ -55,7 +55,7 @@ CKikiDlg* KikiPalette()
     return PaletteObject().get();
 }
 
-CKikiDlg* OpenKikiPalette(const KikiPartRecord& part, int mode, int compact)
+CKikiDlg* OpenKikiPalette(const KikiPartRecord& part, int mode, int compact, const wchar_t* title)
 {
     ResetKikiPalette();
     PaletteObject() = std::make_unique<CKikiDlg>(part, &host::MainFrame(), mode, compact);
@@ -67,7 +67,7 @@ CKikiDlg* OpenKikiPalette(const KikiPartRecord& part, int mode, int compact)
         return nullptr;
     }
     auto set = std::make_unique<CPaletteDialog>(palette, false);
-    if (!set->Create(kPaletteSetTitle, host::style::kVisible | host::style::kDialogFrame, {},
+    if (!set->Create(title != nullptr ? title : kPaletteSetTitle, host::style::kVisible | host::style::kDialogFrame, {},
                      host::MainFrame(), kKikiPaletteSetId)) {
         ResetKikiPalette();
         host::Print(kPaletteNotMade);
@@ -116,6 +116,15 @@ void RunPipeStandCommand()
     if (!pipe.IsNull()) {
         palette->m_work.routeSettings[0] = pipe.Child(kPipeClassificationCombo).Text();
         palette->m_work.routeSettings[1] = pipe.Child(kPipeUseCombo).Text();
+        palette->m_category1 = palette->m_work.routeSettings[0];
+        palette->m_category2 = palette->m_work.routeSettings[1];
+        palette->m_ownerWindow = pipe;
+    }
+    // The riser's folder gives its layer and colour from the route layer table, and the layer
+    // combo lists the drawing's layers.
+    palette->m_partName = L"RBS";
+    (void)palette->ApplyRouteDefaults(1);
+    if (!pipe.IsNull()) {
         // A real-size single-line riser is drawn at its own size.
         if (!ChosenPart().ChosenDoubleLine &&
             duct::controls::IsChecked(pipe.Child(kPipeRealSizeCheck))) {

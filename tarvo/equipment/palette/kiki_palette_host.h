@@ -10,9 +10,10 @@ struct KikiPartRecord;
 namespace tarvo::equipment {
 
 // Builds a new palette for the part in the mode, creates its window in a palette set titled
-// "機器配置" and makes it the current palette; null, with a message, when a window cannot be
-// made.
-CKikiDlg* OpenKikiPalette(const KikiPartRecord& part, int mode, int compact);
+// title ("機器配置" unless given) and makes it the current palette; null, with a message, when a
+// window cannot be made.
+CKikiDlg* OpenKikiPalette(const KikiPartRecord& part, int mode, int compact,
+                          const wchar_t* title = nullptr);
 // Destroys the current palette's window and its palette set; the object stays until the next
 // opening or the unload.
 void CloseKikiPalette();

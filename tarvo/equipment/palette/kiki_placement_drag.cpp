@@ -268,8 +268,12 @@ void CKikiDlg::OfferRiserCentre()
         return;
     if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == kSectionDocumentRole)
         return;
-    if (!host::StartsWithCaseless(tarvo::ReadOption(L"PVERT"), L"ON"))
+    if (!host::StartsWithCaseless(tarvo::ReadOption(L"PVERT"), L"ON")) {
+        // A pipe-side part without the riser-centre entry offers its shape and sizes instead.
+        if (m_mode == 1)
+            SetCmdMenuHook(&BuildShapeSizeMenu, &OnRiserCentreMenu, this);
         return;
+    }
     m_work.riserCentreState = 0;
     SetCmdMenuHook(&BuildRiserCentreMenu, &OnRiserCentreMenu, this);
 }

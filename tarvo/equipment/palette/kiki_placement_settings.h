@@ -34,6 +34,14 @@ struct KikiPlacementSettings {
     // Scale texts remembered per mode group (0: mode 1, 1: modes 2 and 6) and m_doubleLine.
     std::array<std::array<std::wstring, 2>, 2> rememberedScales{};
     std::wstring rememberedMethod;
+    int rememberedOperation = 0;  // the last index of the operation list
+    int centreLineState = 1;      // check 2027, checked for the first palette
+    int partContactState = 0;     // check 2032
+    int replaceRequest = 0;       // the pending "置" (1) or "個" (2) of the last palette
+    std::wstring partsCommand;    // KikiPartsCommand: sent again after a cancelled placement
+    std::wstring restartCommand;  // KikiRestartCommand: run again in the drawing returned to
+    bool flexSingleStand = false;  // KPIPE_SINGLE_STAND: the single-line flexible riser
+    int flexSingleStandSize = 0;   // KPIPE_SINGLE_STAND_SIZE
     host::StringList previewList;  // KikiPreviewList: KXF lines of the part on the cursor
     bool keepHeightMode = false;
     bool heightTyped = false;  // HeightTypedFlag

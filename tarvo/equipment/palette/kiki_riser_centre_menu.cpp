@@ -6,6 +6,8 @@
 #include "tarvo/equipment/palette/kiki_ids.h"
 
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/tables.h"
+#include "tarvo/app/chosen_part.h"
 
 #include "host/ui/menu.h"
 
@@ -23,6 +25,10 @@ host::Menu* BuildRiserCentreMenu(const host::ClassInfo*, const host::ObjectIdLis
 void OnRiserCentreMenu(unsigned id, CCmdsContextMenu*, void* word)
 {
     auto* palette = static_cast<CKikiDlg*>(word);
+    if (palette != nullptr && id >= kShapeSizeBase) {
+        palette->OnShapeSizeMenu(static_cast<int>(id - kShapeSizeBase));
+        return;
+    }
     if (id != kRiserCentreItem || palette == nullptr || palette->m_work.riserCentreState < 0)
         return;
     const bool on = palette->m_work.riserCentreState == 0;
@@ -31,4 +37,39 @@ void OnRiserCentreMenu(unsigned id, CCmdsContextMenu*, void* word)
     if (on)
         tarvo::duct::controls::SetCheck(palette->Item(tarvo::equipment::kiki::kPartContactCheck),
                                         false);
+}
+
+std::wstring ShapeSizeTablePath(const std::wstring& selectDrawing)
+{
+    const std::size_t dot = selectDrawing.find_last_of(L'.');
+    if (dot == std::wstring::npos || dot < 4)
+        return {};
+    return selectDrawing.substr(0, dot - 4) + L".siz";
+}
+
+host::Menu* BuildShapeSizeMenu(const host::ClassInfo*, const host::ObjectIdList*,
+                               host::Menu* menu, CCmdsContextMenu*, void* word)
+{
+    auto* palette = static_cast<CKikiDlg*>(word);
+    if (menu == nullptr || palette == nullptr)
+        return nullptr;
+    (void)menu->AddItem(static_cast<int>(kShapeSizeBase + kShapeChangeItem), L"形状変更");
+    if (palette->m_contactKind != 0)
+        return menu;
+    palette->m_sizeTexts.clear();
+    const std::wstring table = ShapeSizeTablePath(tarvo::ChosenPart().PartsSelectDrawing);
+    kxcomn::StringListArray rows;
+    if (table.empty() || KxComn_ReadConfigFile(table.c_str(), rows, 0, nullptr, L"|", 0) != 0)
+        return menu;
+    host::Menu& sizes = menu->AddSubMenu(L"口径変更");
+    int row = 0;
+    for (const host::StringList* fields : rows) {
+        if (fields == nullptr || fields->empty())
+            continue;
+        (void)sizes.AddItem(static_cast<int>(kShapeSizeBase + kSizeItemBase) + row++,
+                            fields->front());
+        palette->m_sizeTexts.push_back(fields->front());
+    }
+    KxComn_RemoveAllFree(rows);
+    return menu;
 }

@@ -17,6 +17,8 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
+#include <utility>
+
 namespace {
 
 namespace ids = tarvo::equipment::kiki;
@@ -55,16 +57,20 @@ void OnComboSelChange(CKikiDlg& palette, int id)
     }
     if (id == kiki::kOperationList) {
         const int index = ctl::Selection(palette.Item(id));
-        palette.m_operationIndex = index;
-        palette.m_operation = index <= 0 ? 0 : index + 1;
-        // "接触" puts the offset where the depth count and pitch stood.
-        const bool contact = index == 1;
-        for (const int hidden : {kiki::kCountDepthEdit, kiki::kPitchDepthEdit,
-                                 kiki::kCountDepthSpin, kiki::kDepthLabel})
-            ctl::Show(palette.Item(hidden), !contact);
-        ctl::Show(palette.Item(kiki::kOffsetEdit), contact);
-        ctl::Show(palette.Item(kiki::kOffsetLabel), contact);
+        // "接触", "連結" and "一括" start from one part and no pitch.
+        if (index >= 1 && index <= 3) {
+            for (const auto& [field, text] :
+                 {std::pair{kiki::kCountFrontEdit, L"1"}, std::pair{kiki::kPitchFrontEdit, L"0"},
+                  std::pair{kiki::kCountDepthEdit, L"1"}, std::pair{kiki::kPitchDepthEdit, L"0"}})
+                (void)palette.Item(field).SetText(text);
+            palette.m_countFront = palette.m_countDepth = 1;
+            palette.m_pitchFront = palette.m_pitchDepth = 0;
+        }
+        palette.SelectOperation(index);
+        return;
     }
+    if (id == kiki::kLayerCombo)
+        palette.m_layer = palette.Item(id).Text();
 }
 
 void OnComboEditChange(CKikiDlg& palette, int id)

@@ -26,11 +26,11 @@ using Item = tarvo::ui::TemplateRow;
 
 constexpr Item kPaletteItems[] = {
     // Operation, layer, linetype and colour.
-    {ids::kOperationList, L"ComboBox", L"", 2, 3, 62, 12, kDropList},
-    {ids::kLayerCombo, L"ComboBox", L"", 66, 3, 56, 12, kDropDown},
-    {ids::kLinetypeCombo, L"ComboBox", L"", 124, 3, 40, 12,
+    {ids::kOperationList, L"ComboBox", L"", 2, 3, 58, 12, kDropList},
+    {ids::kLayerCombo, L"ComboBox", L"", 62, 3, 74, 12, kDropDown},
+    {ids::kLinetypeCombo, L"ComboBox", L"", 138, 3, 36, 12,
      kDropList | kComboOwnerDrawFixed | kComboHasStrings},
-    {ids::kColourButton, L"Button", L"", 166, 3, 14, 12, kButtonOwnerDraw | kTabStop},
+    {ids::kColourButton, L"Button", L"", 176, 3, 14, 12, kButtonOwnerDraw | kTabStop},
     // Angle, scale and the angle taken from the drawing.
     {2001, L"Static", L"角度", 2, 19, 18, 8, 0},
     {ids::kAngleEdit, L"Edit", L"", 20, 17, 24, 12, kEdit},
@@ -54,29 +54,29 @@ constexpr Item kPaletteItems[] = {
     {ids::kPreferButton, L"Button", L"優", 108, 45, 14, 12, 0},
     // The arrangement: counts and pitches along the frontage and the depth, the offset that
     // takes the depth row's place, and part contact.
-    {2003, L"Static", L"台数", 208, 4, 20, 8, 0},
-    {2004, L"Static", L"ﾋﾟｯﾁ", 234, 4, 30, 8, 0},
-    {2005, L"Static", L"間口", 189, 19, 19, 8, 0},
-    {ids::kCountFrontEdit, L"Edit", L"", 208, 17, 18, 12, kEdit},
-    {ids::kCountFrontSpin, L"SpinButton", L"", 226, 17, 7, 12, 0},
-    {ids::kPitchFrontEdit, L"Edit", L"", 234, 17, 38, 12, kEdit},
-    {ids::kDepthLabel, L"Static", L"奥行", 189, 33, 19, 8, 0},
-    {ids::kCountDepthEdit, L"Edit", L"", 208, 31, 18, 12, kEdit},
-    {ids::kCountDepthSpin, L"SpinButton", L"", 226, 31, 7, 12, 0},
-    {ids::kPitchDepthEdit, L"Edit", L"", 234, 31, 38, 12, kEdit},
-    {ids::kOffsetLabel, L"Static", L"ｵﾌｾｯﾄ", 189, 33, 30, 8, 0},
-    {ids::kOffsetEdit, L"Edit", L"", 234, 31, 38, 12, kEdit},
-    {ids::kPartContactCheck, L"Button", L"部品接触", 189, 45, 52, 12, kCheck},
+    {2003, L"Static", L"台数", 218, 4, 20, 8, 0},
+    {2004, L"Static", L"ﾋﾟｯﾁ", 244, 4, 30, 8, 0},
+    {2005, L"Static", L"間口", 199, 19, 19, 8, 0},
+    {ids::kCountFrontEdit, L"Edit", L"", 218, 17, 18, 12, kEdit},
+    {ids::kCountFrontSpin, L"SpinButton", L"", 236, 17, 7, 12, 0},
+    {ids::kPitchFrontEdit, L"Edit", L"", 244, 17, 38, 12, kEdit},
+    {ids::kDepthLabel, L"Static", L"奥行", 199, 33, 19, 8, 0},
+    {ids::kCountDepthEdit, L"Edit", L"", 218, 31, 18, 12, kEdit},
+    {ids::kCountDepthSpin, L"SpinButton", L"", 236, 31, 7, 12, 0},
+    {ids::kPitchDepthEdit, L"Edit", L"", 244, 31, 38, 12, kEdit},
+    {ids::kOffsetLabel, L"Static", L"ｵﾌｾｯﾄ", 199, 33, 30, 8, 0},
+    {ids::kOffsetEdit, L"Edit", L"", 244, 31, 38, 12, kEdit},
+    {ids::kPartContactCheck, L"Button", L"部品接触", 199, 45, 52, 12, kCheck},
     // The two halves' frames, last: they are drawn under the controls they hold.
-    {ids::kLeftGroup, L"Button", L"", 0, 0, 186, 58, kButtonGroupBox},
-    {ids::kRightGroup, L"Button", L"", 187, 0, 87, 58, kButtonGroupBox},
+    {ids::kLeftGroup, L"Button", L"", 0, 0, 196, 58, kButtonGroupBox},
+    {ids::kRightGroup, L"Button", L"", 197, 0, 87, 58, kButtonGroupBox},
 };
 
 }  // namespace
 
 host::DialogTemplate KikiDlgTemplate()
 {
-    return tarvo::ui::PaletteTemplate(ids::kTemplateId, L"機器配置", {0, 0, 275, 58},
+    return tarvo::ui::PaletteTemplate(ids::kTemplateId, L"機器配置", {0, 0, 285, 58},
                                       kPaletteItems);
 }
 

@@ -21,8 +21,8 @@ inline constexpr host::RectPx kFloorLabelDlu{124, 47, 142, 55};
 inline constexpr host::RectPx kFloorComboDlu{142, 45, 184, 145};
 inline constexpr host::RectPx kElLabelDlu{48, 33, 68, 41};
 inline constexpr host::RectPx kElEditDlu{68, 31, 98, 43};
-inline constexpr host::RectPx kReverseButtonDlu{172, 3, 184, 15};
+inline constexpr host::RectPx kReverseButtonDlu{182, 17, 194, 29};
 // Where the compact window ends: the right-hand arrangement group is cut off.
-inline constexpr int kCompactWidthDlu = 187;
+inline constexpr int kCompactWidthDlu = 197;
 
 }  // namespace tarvo::equipment

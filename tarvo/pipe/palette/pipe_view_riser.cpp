@@ -9,8 +9,17 @@
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
+
+#include "host/base/paths.h"
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/geom/matrix.h"
 
 #include <string>
 
@@ -19,18 +28,79 @@ namespace {
 namespace ids = tarvo::pipe::pipe_view;
 namespace ctl = tarvo::duct::controls;
 
-// The real-size riser drawing of the palette's size comes with the riser at a route end.
-const tarvo::StandInDeclaration kRealSizeRiserStandIn{
-    tarvo::StandInKind::Refusal, "CPipeView::GetRealSizeRiserFile", tarvo::owner::kPipePalette};
-
 // The drawing of the riser to place; empty when there is none for the palette's line.
 std::wstring RiserDrawing(const CPipeView& palette, bool doubleLine)
 {
-    if (doubleLine)
-        return {};
+    if (doubleLine) {
+        std::wstring path;
+        (void)PipeView_GetRealSizeRiserFile(palette.m_sizeRows,
+                                            tarvo::ReadSetting(L"環境設定", L"ｼｽﾃﾑ"), path,
+                                            palette.m_strSize);
+        return path;
+    }
     const bool realSize = ctl::IsChecked(palette.Item(ids::kRealSizeCheck));
     return tarvo::ReadSetting(L"環境設定", L"経路部品索引") +
            (realSize ? L"\\その他部品\\単線実寸立管-01.dxf" : L"\\その他部品\\単線立管-01.dxf");
+}
+
+}  // namespace
+
+namespace {
+
+// The riser of the size made from its base drawing: every model-space entity scaled about the
+// origin by factor and saved as the twin; false when the base cannot be read or the twin saved.
+bool MakeScaledRiser(const std::wstring& base, const std::wstring& twin, double factor)
+{
+    auto read = host::dxf::Read(host::NormalizePath(base));
+    if (!read || factor <= 0.0)
+        return false;
+    host::Database& db = read->db;
+    host::ObjectIdList members;
+    if (auto model = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId()))
+        members = model->EntityIds();
+    const host::Matrix3d scaling = host::Matrix3d::Scaling(factor);
+    for (const host::ObjectId id : members)
+        if (auto entity = host::OpenForWrite<host::Entity>(id))
+            (void)entity->TransformBy(scaling);
+    // The host keeps a ".dwg" drawing as the ".dxf" of the same name beside it.
+    std::filesystem::path target = host::NormalizePath(twin);
+    target.replace_extension(L".dxf");
+    return static_cast<bool>(host::dxf::Write(db, target));
+}
+
+}  // namespace
+
+int PipeView_GetRealSizeRiserFile(const std::vector<host::StringList>& sizeRows,
+                                  const std::wstring& systemFolder, std::wstring& path,
+                                  const std::wstring& size)
+{
+    path.clear();
+    for (const host::StringList& row : sizeRows)
+        if (row.size() >= 7 && host::EqualCaseless(row[0], size)) {
+            path = systemFolder + L"\\立管\\" + row[6] + L".dxf";
+            return 0;
+        }
+    return 1;
+}
+
+void PipeView_RiserDrawingTwins(const std::wstring& drawing, std::wstring& twin,
+                                std::wstring& base)
+{
+    const std::size_t dot = drawing.find_last_of(L'.');
+    const std::wstring stem = dot == std::wstring::npos ? drawing : drawing.substr(0, dot);
+    twin = stem + L".dwg";
+    const std::size_t dash = stem.find_last_of(L'-');
+    const std::size_t slash = stem.find_last_of(L'\\');
+    const bool suffix = dash != std::wstring::npos && (slash == std::wstring::npos || dash > slash);
+    base = (suffix ? stem.substr(0, dash) : stem) + L".dwg";
+}
+
+namespace {
+
+void SendRiser(const std::wstring& drawing)
+{
+    tarvo::equipment::RiserPartPath() = drawing;
+    (void)ApiComn_sendCommand(L"KX_PIPE_STAND", true, true, false);
 }
 
 }  // namespace
@@ -44,8 +114,20 @@ void PipeView_PlaceRiser(CPipeView& palette)
         return;
     std::wstring figure;
     KXComn_GetKxfNameFromDxfName(drawing.c_str(), &figure);
-    if (KXComn_DxfOrKxfFileExistOrNot(drawing.c_str(), figure.c_str()) == 0)
+    if (KXComn_DxfOrKxfFileExistOrNot(drawing.c_str(), figure.c_str()) != 0) {
+        SendRiser(drawing);
         return;
-    tarvo::equipment::RiserPartPath() = drawing;
-    (void)ApiComn_sendCommand(L"KX_PIPE_STAND", true, true, false);
+    }
+    std::wstring twin, base;
+    PipeView_RiserDrawingTwins(drawing, twin, base);
+    std::filesystem::path baseDxf = host::NormalizePath(base);
+    baseDxf.replace_extension(L".dxf");
+    if (!host::PathExists(host::NormalizePath(base)) && !host::PathExists(baseDxf))
+        return;
+    host::Document* document = host::DocumentManager::Get().Current();
+    if (document == nullptr)
+        return;
+    host::DocumentLock lock(*document);
+    if (MakeScaledRiser(base, twin, palette.m_dSizeValue2))
+        SendRiser(twin);
 }

@@ -2,8 +2,26 @@
 // palette's single or double line and the equipment placement that places it.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "host/base/text.h"
+
 class CPipeView;
 
-// Chooses the riser drawing, makes it the riser part and sends KX_PIPE_STAND; nothing is sent
-// when the drawing and its figure file are both missing.
+// Chooses the riser drawing, makes it the riser part and sends KX_PIPE_STAND. A double-line
+// riser whose drawing is missing is made from the base drawing of its name (the view suffix
+// left out) scaled by the size's second value; nothing is sent when neither exists.
 void PipeView_PlaceRiser(CPipeView& palette);
+
+// The real-size riser drawing of the size: "<system>\立管\<field 7>.dxf" of the size-table row
+// whose first field equals size (any case; rows of fewer than 7 fields do not match). 0 with
+// the path, 1 (path emptied) without such a row.
+int PipeView_GetRealSizeRiserFile(const std::vector<host::StringList>& sizeRows,
+                                  const std::wstring& systemFolder, std::wstring& path,
+                                  const std::wstring& size);
+
+// The ".dwg" twin of a riser drawing and its base (the view suffix from the last "-" to the last
+// "." left out): "A\B-01.dxf" gives "A\B-01.dwg" and "A\B.dwg".
+void PipeView_RiserDrawingTwins(const std::wstring& drawing, std::wstring& twin,
+                                std::wstring& base);

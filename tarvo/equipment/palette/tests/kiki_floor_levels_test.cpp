@@ -4,6 +4,7 @@
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/tests/project_files_fixture.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
@@ -25,6 +26,8 @@ protected:
     void SetUp() override
     {
         ProjectFilesTest::SetUp();
+        // Floor mode (EL_ROUTE) gives the palette its floor list and level field.
+        duct::DuctOptions().elRoute = true;
         doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
         host::SetWorkingDatabase(&doc->GetDatabase());
         WriteProject("KIKI",

@@ -3,6 +3,7 @@
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
@@ -30,6 +31,8 @@ protected:
     {
         KikiPartRecord part;
         part.drawing = L"C:\\kx\\Parts\\ポンプ-01.dxf";
+        // Floor mode (EL_ROUTE) gives the palette its level field.
+        duct::DuctOptions().elRoute = true;
         palette = std::make_unique<CKikiDlg>(part, nullptr, mode, 0);
         EXPECT_TRUE(palette->CreateModeless(&host::MainFrame()));
         return *palette;
@@ -176,7 +179,41 @@ TEST_F(KikiPaletteTest, ColoursConvertBetweenIndexAndRgb)
     index = L"256";
     EXPECT_EQ(p.ResolveLayerColor({255, 0, 0}, index), 1);
     EXPECT_EQ(index, L"1");
-    EXPECT_EQ(p.GetColorIndex(), host::NearestColorIndex({192, 192, 192}));
+    // A folder without a layer-table row leaves the part black: colour "0".
+    EXPECT_EQ(p.m_colourIndex, L"0");
+    EXPECT_EQ(p.GetColorIndex(), host::NearestColorIndex({0, 0, 0}));
+}
+
+TEST_F(KikiPaletteTest, TheSwatchIsPaintedInItsColourWithAnInverseFocusMark)
+{
+    struct Case {
+        host::Rgb colour, mark;
+        unsigned state;
+    };
+    const Case cases[] = {
+        {{255, 255, 255}, {0, 0, 0}, host::kOwnerDrawFocus},
+        {{0, 0, 0}, {255, 255, 255}, host::kOwnerDrawFocus},
+        {{0, 0, 0}, {255, 255, 255}, host::kOwnerDrawFocus | host::kOwnerDrawDisabled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        CKikiColorButton button;
+        button.SetColor(c.colour);
+        host::Canvas canvas(20, 14);
+        host::DrawItemRecord record;
+        record.controlType = host::kOwnerDrawButton;
+        record.action = host::kOwnerDrawEntire;
+        record.state = c.state;
+        record.canvas = &canvas;
+        record.rect = {0, 0, 20, 14};
+        host::Message m{{}, host::msg::kDrawItem, 0, reinterpret_cast<host::LParam>(&record)};
+        host::LResult result = 0;
+        ASSERT_TRUE(button.OnReflected(m, result));
+        const auto& ops = canvas.Recording();
+        ASSERT_FALSE(ops.empty());
+        EXPECT_EQ(ops.front().brush.color, c.colour) << "the face, disabled or not";
+        EXPECT_EQ(ops.back().pen.color, c.mark) << "the dotted focus mark";
+    }
 }
 
 TEST_F(KikiPaletteTest, TheOperationListOffersTheSixMethods)

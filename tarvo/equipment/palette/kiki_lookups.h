@@ -1,0 +1,53 @@
+// The placement's look-ups in the drawing: names of symbol-table records by id, ids from handle
+// texts, a part's link fields, a combo's selected text, the grip point of a part block and the
+// crossing points of construction lines inside the layout rectangle.
+#pragma once
+
+#include "host/base/text.h"
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <string>
+#include <vector>
+
+namespace host {
+class BlockReference;
+class WindowHandle;
+}  // namespace host
+
+namespace tarvo::equipment {
+
+// The name of the unlocked layer with the id (the document locked for the walk); "" for a locked
+// layer or an id that names none.
+std::wstring GetLayerNameById(host::ObjectId id);
+// The name of the linetype with the id; "".
+std::wstring GetLinetypeNameById(host::ObjectId id);
+// 1 and the id when the hexadecimal handle names an object of the current drawing, else 0.
+int GetIdFromHandle(const std::wstring& handle, host::ObjectId& id);
+// The fields of the entity's KX_LINK record into fields: their number, 0 (and empty) without one.
+int SplitLinkRecord(host::ObjectId entity, host::StringList& fields);
+// The selected text of a combo; "" when nothing is selected.
+std::wstring GetComboText(host::WindowHandle combo);
+
+// The grip point of a part block: the candidates are the first point on the arrangement layer
+// (or the origin), then the points on the snap layer, then those on the connection layer; grip
+// number modulo their count picks one. base and grip start at the origin. 0.
+int GetGripPoint(const host::BlockReference& reference, host::Point3d& base, host::Point3d& grip,
+                 int gripNo);
+
+// Crossings of the first n line ids and of the segment pairs (starts[i], ends[i]) with one
+// another in the XY plane, each segment against every other (equal segments passed over), added
+// to result unless within 0.1 of one there; the number added.
+int CountLineIntersections(std::size_t n, const host::ObjectIdList& ids,
+                           const std::vector<host::Point3d>& starts,
+                           const std::vector<host::Point3d>& ends,
+                           std::vector<host::Point3d>& result);
+// The crossings inside the rectangle P1, P4, P5, P3 into result (emptied first): only searched
+// with more than one id or any segment pair; the number kept.
+int CollectCrossPointsInRect(const host::Point3d& p1, const host::Point3d& p5,
+                             const host::Point3d& p3, const host::Point3d& p4,
+                             const host::ObjectIdList& ids, const std::vector<host::Point3d>& starts,
+                             const std::vector<host::Point3d>& ends,
+                             std::vector<host::Point3d>& result);
+
+}  // namespace tarvo::equipment

@@ -1,0 +1,370 @@
+// Opening the placement palette: its set-up values by kind, its option buttons, the colour
+// swatch and the replace buttons, and the equipment and duct riser commands.
+#include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/settings.h"
+#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/app/chosen_part.h"
+#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_openers.h"
+#include "tarvo/equipment/palette/kiki_palette_host.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_riser_centre_menu.h"
+#include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
+
+#include "host/editor/drag_wait_hook.h"
+
+#include <algorithm>
+#include "host/ui/aci_colors.h"
+#include "host/ui/dialog.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/menu.h"
+#include "host/ui/messages.h"
+#include "host/ui/tool_tip.h"
+
+namespace tarvo::testing {
+namespace {
+
+namespace ids = equipment::kiki;
+namespace ctl = duct::controls;
+using equipment::KikiPlacement;
+
+constexpr wchar_t kPumpDrawing[] = L"C:\\kx\\Parts\\機器\\ポンプ\\PUMP-A-01.dxf";
+
+class KikiOpenersTest : public PartBlocksTest {
+protected:
+    void SetUp() override
+    {
+        PartBlocksTest::SetUp();
+        UseOptions("");
+        WriteBytes(SystemDir() / "KxConfig.ini",
+                   "[環境設定]\n機器画層=機器画層.csv\n経路画層=経路画層.csv\n");
+        WriteBytes(SystemDir() / "機器画層.csv",
+                   "画層|色|R|G|B|備考|フォルダ\n----\n"
+                   "ポンプ層|3|255|0|0||\\機器\\ポンプ\\\n短い|1|2\n");
+        WriteBytes(SystemDir() / "経路画層.csv",
+                   "画層|色|R|G|B|備考|フォルダ\n----\n"
+                   "角ダクト層|5|0|0|255||C:\\kx\\Parts\\経路\\ダクト\\角ダクト\n"
+                   "短い|1|2\n");
+    }
+    void UseOptions(const std::string& options)
+    {
+        UseSettingsText("区切り記号=|\n機器画層=機器画層.csv\n経路画層=経路画層.csv", options);
+        KxComn_SetIniFile(Settings().settingsFile.c_str());
+    }
+    void TearDown() override
+    {
+        host::SetDragWaitHook({});
+        equipment::ResetKikiPalette();
+        KxComn_SetIniFile(L"");
+        PartBlocksTest::TearDown();
+    }
+    CKikiDlg& Open(int kind, const std::wstring& description = L"")
+    {
+        KikiPartRecord part;
+        part.drawing = kPumpDrawing;
+        part.second = description;
+        const bool routePart = kind == 1 || kind == 2 || kind == 3 || kind == 6 || kind == 8;
+        CKikiDlg* palette = equipment::OpenKikiPalette(part, kind, routePart ? 1 : 0);
+        EXPECT_NE(palette, nullptr);
+        return *palette;
+    }
+    void Press(CKikiDlg& p, int id)
+    {
+        (void)host::Send(p.Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(id), host::notify::kButtonClicked),
+                         p.Item(id).AsLParam());
+    }
+};
+
+TEST_F(KikiOpenersTest, AnEquipmentPaletteTakesItsValuesFromThePartAndItsFolder)
+{
+    KikiPlacement().rememberedOperation = 7;
+    CKikiDlg& p = Open(0, L"倍率：50 高さ：2400 ");
+    EXPECT_DOUBLE_EQ(p.m_scale, 50);
+    EXPECT_DOUBLE_EQ(p.m_height, 2400);
+    EXPECT_EQ(p.m_layer, L"ポンプ層") << "the folder's row of the equipment layer table";
+    EXPECT_EQ(p.m_colourIndex, L"3");
+    EXPECT_EQ(p.m_colourRgb, (host::Rgb{255, 0, 0}));
+    EXPECT_EQ(KxComn_GetCurLineWeight(), L"20") << "kinds 0 and 5 draw at 0.20 mm";
+    EXPECT_EQ(p.m_operationIndex, 0) << "a remembered index 7 opens as 単独";
+    EXPECT_EQ(KikiPlacement().rememberedOperation, 0);
+    EXPECT_EQ(p.Item(ids::kOperationList).Text(), L"単独");
+    const host::WindowHandle layers = p.Item(ids::kLayerCombo);
+    EXPECT_GE(ctl::FindExact(layers, L"0"), 0) << "the drawing's layers are listed";
+    EXPECT_EQ(ctl::Selection(layers), ctl::FindExact(layers, L"ポンプ層"));
+    EXPECT_TRUE(p.Item(ids::kOperationList).IsVisible());
+    ASSERT_NE(p.m_toolTip, nullptr);
+    EXPECT_EQ(p.m_toolTip->ToolCount(), 12) << "the twelve tips of the palette's controls";
+}
+
+TEST_F(KikiOpenersTest, ARoutePartPaletteOpensNarrowedOnLayerZeroInBlack)
+{
+    CKikiDlg& p = Open(2);
+    EXPECT_FALSE(p.Item(ids::kOperationList).IsVisible());
+    EXPECT_FALSE(p.Item(ids::kOperationList).IsEnabled());
+    EXPECT_FALSE(p.Item(ids::kCountFrontEdit).IsVisible());
+    EXPECT_EQ(p.m_layer, L"0");
+    EXPECT_EQ(p.m_colourIndex, L"0");
+    EXPECT_LT(p.Handle().PlacedRect().Width(), 400);
+}
+
+TEST_F(KikiOpenersTest, OptionsShowOrDisableTheirButtons)
+{
+    UseOptions("PARTS_CONNECT_PLACE=ON\nPICKSIZE=ON\nPIPE_VER_KEEP=ON");
+    duct::DuctOptions().equipmentFromEntity = 2;
+    {
+        CKikiDlg& p = Open(1);
+        EXPECT_TRUE(p.Item(ids::kPartContactCheck).IsVisible());
+        EXPECT_TRUE(p.Item(ids::kPreferButton).IsVisible());
+        EXPECT_TRUE(ctl::IsChecked(p.Item(ids::kKeepButton)));
+        EXPECT_TRUE(p.Item(ids::kEachButton).IsVisible()) << "KIKIREPFROMENT 2 shows 個";
+    }
+    duct::DuctOptions().equipmentFromEntity = 1;
+    KikiPlacement().systemMode = true;
+    CKikiDlg& p = Open(0, L"倍率：1 高さ：2400 ");
+    EXPECT_FALSE(p.Item(ids::kPreferButton).IsVisible()) << "kind 1 only";
+    EXPECT_FALSE(p.Item(ids::kKeepButton).IsVisible());
+    EXPECT_FALSE(p.Item(ids::kEachButton).IsVisible());
+    EXPECT_FALSE(p.Item(ids::kHeightButton).IsEnabled()) << "KEITOU_MODE: no heights";
+    EXPECT_FALSE(p.Item(ids::kHeightEdit).IsEnabled());
+    EXPECT_EQ(p.Item(ids::kHeightEdit).Text(), L"0");
+}
+
+TEST_F(KikiOpenersTest, FloorControlsComeOnlyInFloorModeForTheirKinds)
+{
+    duct::DuctOptions().elRoute = true;
+    for (int kind = 0; kind <= 8; ++kind) {
+        SCOPED_TRACE(kind);
+        CKikiDlg& p = Open(kind);
+        const bool expected = kind == 0 || kind == 1 || kind == 2 || kind == 5 || kind == 6;
+        EXPECT_EQ(!p.Item(ids::kFloorCombo).IsNull(), expected);
+        EXPECT_EQ(!p.Item(ids::kElEdit).IsNull(), expected);
+    }
+    duct::DuctOptions().elRoute = false;
+    EXPECT_TRUE(Open(0).Item(ids::kFloorCombo).IsNull());
+}
+
+TEST_F(KikiOpenersTest, TheSwatchOpensTheColourDialogAlsoByEnter)
+{
+    CKikiDlg& p = Open(0);
+    host::InputQueue::Get().Push(host::ColorAnswer{3});
+    Press(p, ids::kColourButton);
+    EXPECT_EQ(p.m_colourIndex, L"3");
+    EXPECT_EQ(p.m_colourRgb, host::AciToRgb(3));
+    EXPECT_EQ(p.GetColorIndex(), 3) << "the swatch shows it";
+
+    (void)p.Item(ids::kColourButton).TakeFocus();
+    host::InputQueue::Get().Push(host::ColorAnswer{5});
+    host::Message enter{p.Item(ids::kColourButton), host::msg::kKeyDown, 0x0D, 0};
+    EXPECT_TRUE(p.PreTranslate(enter));
+    EXPECT_EQ(p.m_colourIndex, L"5");
+    (void)p.Item(ids::kAngleEdit).TakeFocus();
+    host::Message escape{p.Item(ids::kAngleEdit), host::msg::kKeyDown, 0x1B, 0};
+    (void)p.PreTranslate(escape);
+    host::Message other{p.Item(ids::kAngleEdit), host::msg::kKeyDown, 0x0D, 0};
+    (void)p.PreTranslate(other);
+    EXPECT_TRUE(p.Handle().Exists()) << "neither Enter nor Escape closes the palette";
+    EXPECT_EQ(p.m_colourIndex, L"5");
+}
+
+TEST_F(KikiOpenersTest, ASecondReplacePressWithdrawsTheRequest)
+{
+    CKikiDlg& p = Open(0);
+    (void)TakeSentCommands();
+    Press(p, ids::kPlaceButton);
+    EXPECT_EQ(p.m_replaceRequest, 1);
+    EXPECT_EQ(KikiPlacement().replaceRequest, 1);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"CANCELCMD "}));
+    Press(p, ids::kPlaceButton);
+    EXPECT_EQ(p.m_replaceRequest, 0);
+    EXPECT_TRUE(TakeSentCommands().empty());
+    Press(p, ids::kEachButton);
+    EXPECT_EQ(p.m_replaceRequest, 2);
+}
+
+TEST_F(KikiOpenersTest, ContactHidesTheDepthRowAndChangesTheGripPoint)
+{
+    CKikiDlg& p = Open(0);
+    (void)p.Item(ids::kOffsetEdit).SetText(L"0");
+    p.SetPlacementMethod(1);
+    EXPECT_EQ(p.m_operation, 2);
+    EXPECT_EQ(p.m_gripNo, 1);
+    EXPECT_FALSE(p.Item(ids::kCountDepthEdit).IsVisible());
+    EXPECT_TRUE(p.Item(ids::kOffsetEdit).IsVisible());
+    (void)p.Item(ids::kOffsetEdit).SetText(L"150");
+    p.SetPlacementMethod(3);
+    EXPECT_EQ(p.Item(ids::kOffsetEdit).Text(), L"150") << "一括 keeps a typed offset";
+    EXPECT_FALSE(p.Item(ids::kOffsetEdit).IsVisible());
+    EXPECT_EQ(KikiPlacement().rememberedOperation, 3);
+}
+
+TEST_F(KikiOpenersTest, TheBarsEquipmentPageCopiesTheRealPaletteAndItsColour)
+{
+    CTarvoDlgBar* bar = bar::MainDialogBar();
+    ASSERT_NE(bar, nullptr);
+    CKikiDlg& p = Open(0, L"倍率：50 高さ：2400 ");
+    (void)p.Item(ids::kAngleEdit).SetText(L"90");
+    bar->ShowEquipmentPage(0);
+    EXPECT_EQ(bar->Control(12144).Text(), L"90") << "the angle";
+    EXPECT_EQ(bar->Control(12169).Text(), L"50") << "the scale";
+    EXPECT_EQ(bar->Control(12146).Text(), L"2400") << "the height";
+    EXPECT_EQ(bar->SwatchColor(), (host::Rgb{255, 0, 0})) << "the folder's colour";
+    host::InputQueue::Get().Push(host::ColorAnswer{3});
+    Press(p, ids::kColourButton);
+    EXPECT_EQ(bar->SwatchColor(), host::AciToRgb(3));
+}
+
+TEST_F(KikiOpenersTest, TheShapeMenuOffersTheSizesOfThePartsSizeTable)
+{
+    EXPECT_EQ(ShapeSizeTablePath(L"C:\\kx\\Parts\\弁\\VALVES-01.dxf"),
+              L"C:\\kx\\Parts\\弁\\VALVE.siz");
+    EXPECT_EQ(ShapeSizeTablePath(L"a.dx"), L"");
+    CKikiDlg& p = Open(1);
+    host::Menu menu;
+    ChosenPart().PartsSelectDrawing = L"C:\\kx\\Parts\\弁\\VALVES-01.dxf";
+    ASSERT_EQ(BuildShapeSizeMenu(nullptr, nullptr, &menu, nullptr, &p), &menu);
+    ASSERT_EQ(menu.Count(), 1) << "no size table: only 形状変更";
+    EXPECT_EQ(menu.ItemText(0), L"形状変更");
+
+    WriteBytes(Installation() / "Parts" / "弁" / "VALVE.siz", "20A|x\n25A|y\n");
+    host::Menu withSizes;
+    (void)BuildShapeSizeMenu(nullptr, nullptr, &withSizes, nullptr, &p);
+    ASSERT_EQ(withSizes.Count(), 2);
+    ASSERT_NE(withSizes.SubMenu(1), nullptr);
+    EXPECT_EQ(withSizes.ItemText(1), L"口径変更");
+    EXPECT_EQ(withSizes.SubMenu(1)->ItemText(1), L"25A");
+    EXPECT_EQ(withSizes.SubMenu(1)->ItemId(1), 20301);
+
+    KikiPlacement().currentPart.drawing = L"C:\\kx\\Parts\\弁\\VALVE-20A-01.dxf";
+    KikiPlacement().currentPart.sizeText = L"20A";
+    OnRiserCentreMenu(20301, nullptr, &p);
+    EXPECT_EQ(KikiPlacement().currentPart.sizeText, L"25A");
+    EXPECT_EQ(KikiPlacement().currentPart.drawing, L"C:\\kx\\Parts\\弁\\VALVE-25A-01.dxf");
+    EXPECT_TRUE(p.m_sizeTexts.empty());
+    OnRiserCentreMenu(20200, nullptr, &p);
+    EXPECT_EQ(KikiPlacement().currentPart.drawing, L"C:\\kx\\Parts\\弁\\VALVE-25A-01.dxf")
+        << "a refused part selection keeps the part";
+}
+
+TEST_F(KikiOpenersTest, SavedSettingsComeBackInTheNextPalette)
+{
+    // The layer is the drawing's, so both palettes list it at the same place.
+    EnsureLayer(L"ポンプ層");
+    CKikiDlg& first = Open(0, L"倍率：50 高さ：2400 ");
+    first.m_angle = 30;
+    first.m_pickedAngle = 15;
+    first.m_turnAngle = 90;
+    first.m_gripNo = 2;
+    const KikiSavedSettings saved = first.SaveSettings();
+    CKikiDlg& next = Open(6);
+    next.RestoreSettings(saved);
+    EXPECT_EQ(next.m_layer, L"ポンプ層") << "the layer combo's index of the first palette";
+    EXPECT_EQ(next.m_colourRgb, (host::Rgb{255, 0, 0}));
+    EXPECT_EQ(next.m_colourIndex, L"1");
+    EXPECT_DOUBLE_EQ(next.m_scale, 50);
+    EXPECT_DOUBLE_EQ(next.m_height, 2400);
+    EXPECT_EQ(next.Item(ids::kAngleEdit).Text(), L"30");
+    EXPECT_DOUBLE_EQ(next.m_turnAngle, 90);
+    EXPECT_EQ(next.m_gripNo, 2);
+
+    host::StringList items = {L"3|P|1.00|"};
+    next.m_floorLevelForTexts = 3500;
+    next.WriteElevationItems(items, L"2400.5");
+    EXPECT_NE(std::find(items.begin(), items.end(), L"SELV|5900.5|6|1|99|1|"), items.end());
+    EXPECT_NE(std::find(items.begin(), items.end(), L"SELD|3500|6|1|99|1|"), items.end());
+}
+
+TEST_F(KikiOpenersTest, KxDuctStandTakesTheDuctPalettesCategoriesHeightAndFolderLayer)
+{
+    // The duct palette as far as the riser command reads it.
+    host::DialogTemplate t;
+    t.id = 400;
+    t.rectDlu = {0, 0, 200, 40};
+    t.items = {{401, L"Edit", L"角ダクト", {0, 0, 40, 12}, 0, 0},
+               {402, L"Edit", L"給気", {42, 0, 82, 12}, 0, 0},
+               {430, L"Edit", L"一般", {84, 0, 120, 12}, 0, 0},
+               {435, L"Edit", L"亜鉛鉄板", {122, 0, 160, 12}, 0, 0},
+               {406, L"Edit", L"2800", {0, 14, 40, 26}, 0, 0}};
+    auto duct = std::make_unique<host::Dialog>(t);
+    ASSERT_TRUE(duct->CreateModeless(&host::MainFrame()));
+    RegisterPalette(PaletteKind::Duct, std::move(duct));
+    const host::WindowHandle window = PaletteWindow(PaletteKind::Duct);
+    ChosenPart().ChosenPartDrawing = kPumpDrawing;
+    CKikiDlg* seen = nullptr;
+    bool selectorsOff = false;
+    host::SetDragWaitHook([&] { seen = equipment::KikiPalette(); });
+    // The riser builder comes with the placement engine: the drag ends at once, so the palette's
+    // state is looked at right after the opening instead.
+    equipment::RunDuctStandCommand();
+    seen = equipment::KikiPalette();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->m_mode, 2);
+    EXPECT_EQ(seen->m_compact, 1);
+    EXPECT_EQ(seen->m_partFolder,
+              L"C:\\kx\\Parts\\経路\\ダクト\\角ダクト\\給気\\一般\\亜鉛鉄板\\立管");
+    EXPECT_EQ(seen->m_layer, L"角ダクト層") << "the row of a left part of the folder";
+    EXPECT_EQ(seen->m_colourIndex, L"5");
+    EXPECT_DOUBLE_EQ(seen->m_height, 2800);
+    EXPECT_EQ(seen->m_disabledIds, (std::vector<int>{401, 402}));
+    selectorsOff = !window.Child(401).IsEnabled();
+    EXPECT_FALSE(selectorsOff) << "enabled again after the drag";
+    EXPECT_TRUE(KikiPlacement().partsCommand.empty());
+    DestroyPalette(PaletteKind::Duct);
+}
+
+TEST_F(KikiOpenersTest, TheFlexibleRiserReadsItsSizeAndTheRackRiserNeedsItsPalette)
+{
+    ChosenPart().ChosenPartDrawing = kPumpDrawing;
+    UseOptions("KPIPE_SINGLE_STAND=on\nKPIPE_SINGLE_STAND_SIZE=0");
+    equipment::RunFlexDuctStandCommand();
+    EXPECT_TRUE(KikiPlacement().flexSingleStand);
+    EXPECT_EQ(KikiPlacement().flexSingleStandSize, 140) << "a size below 1 stores 140";
+    ASSERT_NE(equipment::KikiPalette(), nullptr);
+    EXPECT_EQ(equipment::KikiPalette()->m_mode, 2);
+    EXPECT_EQ(equipment::KikiPalette()->m_partFolder.find(L"\\経路\\vez配管\\"), 11u)
+        << "without the flexible-duct palette: the flexible route folder";
+    KikiPlacement().flexSingleStandSize = 200;
+    UseOptions("");
+    equipment::RunFlexDuctStandCommand();
+    EXPECT_EQ(KikiPlacement().flexSingleStandSize, 200) << "a missing key keeps the size";
+
+    equipment::ResetKikiPalette();
+    equipment::RunRackStandCommand();
+    EXPECT_EQ(equipment::KikiPalette(), nullptr) << "no rack palette: nothing opens";
+}
+
+TEST_F(KikiOpenersTest, KxKikiDesignOpensKindZeroAndPutsTheLineWeightBack)
+{
+    WriteBytes(Installation() / "Parts" / "機器" / "ポンプ" / "PUMP-A-01.kxf",
+               "H 0 0 600 400\r\nL 0\r\nC 256\r\nS 0\r\nW 256\r\n"
+               "2 0 0 0\r\n0 600 0 0\r\n2 0 0 0\r\n0 0 400 0\r\n");
+    WriteBytes(Installation() / "Parts" / "機器" / "ポンプ" / "PUMP-A.csv",
+               "SNAM|ポンプ\nSPLT|0\nSPOS|wall\n");
+    ChosenPart().ChosenPartDrawing = kPumpDrawing;
+    ChosenPart().ChosenPartTable = L"C:\\kx\\Parts\\機器\\ポンプ\\PUMP-A.csv";
+    gblComn_lineWeight = host::LineWeight::W025;
+    gblComn_kikiLineWeight = host::LineWeight::W050;
+    CKikiDlg* seen = nullptr;
+    int operation = -1;
+    host::LineWeight during{};
+    host::SetDragWaitHook([&] {
+        seen = equipment::KikiPalette();
+        operation = seen != nullptr ? seen->m_operationIndex : -1;
+        during = gblComn_lineWeight;
+    });
+    equipment::RunKikiDesignCommand();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->m_mode, 0);
+    EXPECT_EQ(seen->m_compact, 0);
+    EXPECT_EQ(operation, 1) << "SPLT 0 with SPOS wall starts in 接触";
+    EXPECT_EQ(during, host::LineWeight::W050);
+    EXPECT_EQ(gblComn_lineWeight, host::LineWeight::W025) << "put back after the drag";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
