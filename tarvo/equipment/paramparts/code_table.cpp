@@ -4,6 +4,9 @@
 #include "partgeom/kit/param_view.h"
 #include "partgeom/kit/sketch.h"
 #include "tarvo/equipment/paramparts/box_shapes.h"
+#include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
+#include "tarvo/equipment/paramparts/builders/single_view_profiles.h"
+#include "tarvo/equipment/paramparts/builders/corner_arrow_symbols.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
@@ -33,36 +36,36 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P603", &CallBuilder<&ParamPart_DrawP003>, {2}},
     {L"P703", &CallBuilder<&ParamPart_DrawP003>, {3}},
     {L"P803", &CallBuilder<&ParamPart_DrawP003>, {4}},
-    {L"P004", kPending, {}},
-    {L"P005", kPending, {}},
-    {L"P006", kPending, {}},
-    {L"P007", kPending, {0}},
-    {L"P307", kPending, {1}},
-    {L"P008", kPending, {0}},
-    {L"P308", kPending, {1}},
-    {L"P013", kPending, {}},
-    {L"P113", kPending, {}},
-    {L"P014", kPending, {}},
-    {L"P114", kPending, {}},
-    {L"P021", kPending, {}},
-    {L"P022", kPending, {}},
-    {L"P009", kPending, {}},
-    {L"P010", kPending, {}},
-    {L"P011", kPending, {}},
-    {L"P012", kPending, {}},
-    {L"P015", kPending, {}},
-    {L"P016", kPending, {}},
-    {L"P017", kPending, {}},
-    {L"P018", kPending, {}},
-    {L"P019", kPending, {}},
-    {L"P020", kPending, {}},
-    {L"P023", kPending, {}},
-    {L"P024", kPending, {}},
-    {L"P241", kPending, {1}},
-    {L"P242", kPending, {2}},
-    {L"P243", kPending, {3}},
-    {L"P244", kPending, {4}},
-    {L"P251", kPending, {}},
+    {L"P004", &CallBuilder<&ParamPart_DrawP004>, {}},
+    {L"P005", &CallBuilder<&ParamPart_DrawP005>, {}},
+    {L"P006", &CallBuilder<&ParamPart_DrawP006>, {}},
+    {L"P007", &CallBuilder<&ParamPart_DrawP007>, {0}},
+    {L"P307", &CallBuilder<&ParamPart_DrawP007>, {1}},
+    {L"P008", &CallBuilder<&ParamPart_DrawP008>, {0}},
+    {L"P308", &CallBuilder<&ParamPart_DrawP008>, {1}},
+    {L"P013", &CallBuilder<&ParamPart_DrawP013>, {}},
+    {L"P113", &CallBuilder<&ParamPart_DrawP113>, {}},
+    {L"P014", &CallBuilder<&ParamPart_DrawP014>, {}},
+    {L"P114", &CallBuilder<&ParamPart_DrawP114>, {}},
+    {L"P021", &CallBuilder<&ParamPart_DrawP021>, {}},
+    {L"P022", &CallBuilder<&ParamPart_DrawP022>, {}},
+    {L"P009", &CallBuilder<&ParamPart_DrawP009>, {}},
+    {L"P010", &CallBuilder<&ParamPart_DrawP010>, {}},
+    {L"P011", &CallBuilder<&ParamPart_DrawP011>, {}},
+    {L"P012", &CallBuilder<&ParamPart_DrawP012>, {}},
+    {L"P015", &CallBuilder<&ParamPart_DrawP015>, {}},
+    {L"P016", &CallBuilder<&ParamPart_DrawP016>, {}},
+    {L"P017", &CallBuilder<&ParamPart_DrawP017>, {}},
+    {L"P018", &CallBuilder<&ParamPart_DrawP018>, {}},
+    {L"P019", &CallBuilder<&ParamPart_DrawP019>, {}},
+    {L"P020", &CallBuilder<&ParamPart_DrawP020>, {}},
+    {L"P023", &CallBuilder<&ParamPart_DrawP023>, {}},
+    {L"P024", &CallBuilder<&ParamPart_DrawP024>, {}},
+    {L"P241", &CallBuilder<&ParamPart_DrawP241>, {1}},
+    {L"P242", &CallBuilder<&ParamPart_DrawP241>, {2}},
+    {L"P243", &CallBuilder<&ParamPart_DrawP241>, {3}},
+    {L"P244", &CallBuilder<&ParamPart_DrawP241>, {4}},
+    {L"P251", &CallBuilder<&ParamPart_DrawP251>, {}},
     {L"P201", kPending, {1}},
     {L"P202", kPending, {2}},
     {L"P211", kPending, {}},
@@ -145,17 +148,14 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
 }};
 
 constexpr const wchar_t* kPlanSymbolCodes[] = {
-    L"P004", L"P005", L"P006", L"P007", L"P307", L"P008", L"P308", L"P013", L"P113", L"P014",
-    L"P114", L"P021", L"P022", L"P009", L"P010", L"P011", L"P012", L"P015", L"P016", L"P017",
-    L"P018", L"P019", L"P020", L"P023", L"P024", L"P241", L"P242", L"P243", L"P244", L"P251",
     L"P201", L"P202", L"P211", L"P212", L"P213", L"P221", L"P252", L"P253", L"P254", L"P255",
     L"P025", L"P026", L"P027", L"P327", L"P256", L"P271", L"P360", L"P361", L"P362", L"P028",
     L"P029", L"P030", L"P031", L"P032", L"P033", L"P034", L"P035", L"P132", L"P038", L"P338",
     L"P039", L"P339", L"P042", L"P043",
 };
 constexpr const wchar_t* kRoundBodyCodes[] = {
-    L"P351", L"P352", L"P353", L"P354", L"P355", L"P356", L"P391", L"P392",
-    L"P393", L"P394", L"P508", L"P509", L"P510", L"P511", L"P512",
+    L"P351", L"P352", L"P353", L"P354", L"P355", L"P356", L"P391", L"P392", L"P393", L"P394",
+    L"P508", L"P509", L"P510", L"P511", L"P512",
 };
 constexpr const wchar_t* kProcessEquipmentCodes[] = {
     L"P036", L"P037", L"P363", L"P371", L"P372", L"P373", L"P374", L"P381", L"P382", L"P383",

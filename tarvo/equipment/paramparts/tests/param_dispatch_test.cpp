@@ -9,6 +9,9 @@
 #include "tarvo/app/progparts/param_part_draw.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/equipment/paramparts/box_shapes.h"
+#include "tarvo/equipment/paramparts/builders/corner_arrow_symbols.h"
+#include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
+#include "tarvo/equipment/paramparts/builders/single_view_profiles.h"
 #include "tarvo/equipment/paramparts/code_table.h"
 #include "tarvo/equipment/paramparts/param_globals.h"
 
@@ -23,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -62,19 +67,36 @@ const ListedCode kListedCodes[] = {
     {L"P516", -1},
 };
 
-// The built codes, each with its builder and variant.
+// The built codes, each with its builder (in the form a row calls it) and variant.
 struct BuiltCode {
     const wchar_t* code;
-    int (*builder)(Sketch&, const ParamView&, int, int);
+    RowBuilder builder;
     int variant;
 };
+template <auto Builder>
+constexpr RowBuilder kCall = &CallBuilder<Builder>;
 const BuiltCode kBuiltCodes[] = {
-    {L"P001", &ParamPart_DrawP001, 0}, {L"P301", &ParamPart_DrawP001, 1},
-    {L"P002", &ParamPart_DrawP002, 0}, {L"P302", &ParamPart_DrawP002, 1},
-    {L"P602", &ParamPart_DrawP002, 2}, {L"P702", &ParamPart_DrawP002, 3},
-    {L"P802", &ParamPart_DrawP002, 4}, {L"P003", &ParamPart_DrawP003, 0},
-    {L"P303", &ParamPart_DrawP003, 1}, {L"P603", &ParamPart_DrawP003, 2},
-    {L"P703", &ParamPart_DrawP003, 3}, {L"P803", &ParamPart_DrawP003, 4},
+    {L"P001", kCall<&ParamPart_DrawP001>, 0}, {L"P301", kCall<&ParamPart_DrawP001>, 1},
+    {L"P002", kCall<&ParamPart_DrawP002>, 0}, {L"P302", kCall<&ParamPart_DrawP002>, 1},
+    {L"P602", kCall<&ParamPart_DrawP002>, 2}, {L"P702", kCall<&ParamPart_DrawP002>, 3},
+    {L"P802", kCall<&ParamPart_DrawP002>, 4}, {L"P003", kCall<&ParamPart_DrawP003>, 0},
+    {L"P303", kCall<&ParamPart_DrawP003>, 1}, {L"P603", kCall<&ParamPart_DrawP003>, 2},
+    {L"P703", kCall<&ParamPart_DrawP003>, 3}, {L"P803", kCall<&ParamPart_DrawP003>, 4},
+    {L"P004", kCall<&ParamPart_DrawP004>, 0}, {L"P005", kCall<&ParamPart_DrawP005>, 0},
+    {L"P006", kCall<&ParamPart_DrawP006>, 0}, {L"P007", kCall<&ParamPart_DrawP007>, 0},
+    {L"P307", kCall<&ParamPart_DrawP007>, 1}, {L"P008", kCall<&ParamPart_DrawP008>, 0},
+    {L"P308", kCall<&ParamPart_DrawP008>, 1}, {L"P013", kCall<&ParamPart_DrawP013>, 0},
+    {L"P113", kCall<&ParamPart_DrawP113>, 0}, {L"P014", kCall<&ParamPart_DrawP014>, 0},
+    {L"P114", kCall<&ParamPart_DrawP114>, 0}, {L"P021", kCall<&ParamPart_DrawP021>, 0},
+    {L"P022", kCall<&ParamPart_DrawP022>, 0}, {L"P009", kCall<&ParamPart_DrawP009>, 0},
+    {L"P010", kCall<&ParamPart_DrawP010>, 0}, {L"P011", kCall<&ParamPart_DrawP011>, 0},
+    {L"P012", kCall<&ParamPart_DrawP012>, 0}, {L"P015", kCall<&ParamPart_DrawP015>, 0},
+    {L"P016", kCall<&ParamPart_DrawP016>, 0}, {L"P017", kCall<&ParamPart_DrawP017>, 0},
+    {L"P018", kCall<&ParamPart_DrawP018>, 0}, {L"P019", kCall<&ParamPart_DrawP019>, 0},
+    {L"P020", kCall<&ParamPart_DrawP020>, 0}, {L"P023", kCall<&ParamPart_DrawP023>, 0},
+    {L"P024", kCall<&ParamPart_DrawP024>, 0}, {L"P241", kCall<&ParamPart_DrawP241>, 1},
+    {L"P242", kCall<&ParamPart_DrawP241>, 2}, {L"P243", kCall<&ParamPart_DrawP241>, 3},
+    {L"P244", kCall<&ParamPart_DrawP241>, 4}, {L"P251", kCall<&ParamPart_DrawP251>, 0},
 };
 
 constexpr RowBuilder kPendingBuilder = &CallBuilder<&ParamPart_DrawPending>;
@@ -84,6 +106,12 @@ protected:
     void SetUp() override
     {
         TarvoTest::SetUp();
+        // The standard linetype file, where the centre and dashed lines load their linetypes from.
+        const std::filesystem::path support = Root() / "drive-c" / "hostcad" / "Support";
+        std::filesystem::create_directories(support);
+        std::ofstream(support / "acad.lin") << "*DASH(01),Dash _ _ _\nA,6,-3\n"
+                                               "*DASH-DOTX1(01),Dash dot ____ . ____\n"
+                                               "A,12,-2,0,-2\n";
         auto doc = host::DocumentManager::Get().New();
         ASSERT_TRUE(doc);
         m_db = &(*doc)->GetDatabase();
@@ -181,7 +209,8 @@ TEST_F(ParamDispatchTest, EachBuiltCodeReachesItsBuilderWithItsVariant)
         for (int view = 1; view <= 6; ++view) {
             SCOPED_TRACE(host::ToUtf8(b.code) + " view " + std::to_string(view));
             Sketch expected;
-            const int result = b.builder(expected, ParamView(values, 20, 0.0), view, b.variant);
+            const int result =
+                b.builder(expected, ParamView(values, 20, 0.0), view, FourthArgument{b.variant});
             const host::ObjectId direct = NewBlock(), dispatched = NewBlock();
             if (result == 0)
                 partgeom::kit::EmitSketch(expected, direct);
