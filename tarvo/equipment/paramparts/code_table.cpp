@@ -5,6 +5,8 @@
 #include "partgeom/kit/sketch.h"
 #include "tarvo/equipment/paramparts/box_shapes.h"
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
+#include "tarvo/equipment/paramparts/builders/module_grid.h"
+#include "tarvo/equipment/paramparts/builders/lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/single_view_profiles.h"
 #include "tarvo/equipment/paramparts/builders/corner_arrow_symbols.h"
 #include "tarvo/standin/owners.h"
@@ -66,16 +68,16 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P243", &CallBuilder<&ParamPart_DrawP241>, {3}},
     {L"P244", &CallBuilder<&ParamPart_DrawP241>, {4}},
     {L"P251", &CallBuilder<&ParamPart_DrawP251>, {}},
-    {L"P201", kPending, {1}},
-    {L"P202", kPending, {2}},
-    {L"P211", kPending, {}},
-    {L"P212", kPending, {}},
-    {L"P213", kPending, {}},
-    {L"P221", kPending, {}},
-    {L"P252", kPending, {}},
-    {L"P253", kPending, {}},
-    {L"P254", kPending, {}},
-    {L"P255", kPending, {}},
+    {L"P201", &CallBuilder<&ParamPart_DrawP201>, {1}},
+    {L"P202", &CallBuilder<&ParamPart_DrawP201>, {2}},
+    {L"P211", &CallBuilder<&ParamPart_DrawP211>, {}},
+    {L"P212", &CallBuilder<&ParamPart_DrawP212>, {}},
+    {L"P213", &CallBuilder<&ParamPart_DrawP213>, {}},
+    {L"P221", &CallBuilder<&ParamPart_DrawP221>, {}},
+    {L"P252", &CallBuilder<&ParamPart_DrawP252>, {}},
+    {L"P253", &CallBuilder<&ParamPart_DrawP253>, {}},
+    {L"P254", &CallBuilder<&ParamPart_DrawP254>, {}},
+    {L"P255", &CallBuilder<&ParamPart_DrawP255>, {}},
     {L"P025", kPending, {}},
     {L"P026", kPending, {}},
     {L"P027", kPending, {}},
@@ -148,7 +150,6 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
 }};
 
 constexpr const wchar_t* kPlanSymbolCodes[] = {
-    L"P201", L"P202", L"P211", L"P212", L"P213", L"P221", L"P252", L"P253", L"P254", L"P255",
     L"P025", L"P026", L"P027", L"P327", L"P256", L"P271", L"P360", L"P361", L"P362", L"P028",
     L"P029", L"P030", L"P031", L"P032", L"P033", L"P034", L"P035", L"P132", L"P038", L"P338",
     L"P039", L"P339", L"P042", L"P043",

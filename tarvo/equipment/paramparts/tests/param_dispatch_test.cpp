@@ -11,6 +11,8 @@
 #include "tarvo/equipment/paramparts/box_shapes.h"
 #include "tarvo/equipment/paramparts/builders/corner_arrow_symbols.h"
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
+#include "tarvo/equipment/paramparts/builders/lying_bodies.h"
+#include "tarvo/equipment/paramparts/builders/module_grid.h"
 #include "tarvo/equipment/paramparts/builders/single_view_profiles.h"
 #include "tarvo/equipment/paramparts/code_table.h"
 #include "tarvo/equipment/paramparts/param_globals.h"
@@ -97,6 +99,11 @@ const BuiltCode kBuiltCodes[] = {
     {L"P024", kCall<&ParamPart_DrawP024>, 0}, {L"P241", kCall<&ParamPart_DrawP241>, 1},
     {L"P242", kCall<&ParamPart_DrawP241>, 2}, {L"P243", kCall<&ParamPart_DrawP241>, 3},
     {L"P244", kCall<&ParamPart_DrawP241>, 4}, {L"P251", kCall<&ParamPart_DrawP251>, 0},
+    {L"P201", kCall<&ParamPart_DrawP201>, 1}, {L"P202", kCall<&ParamPart_DrawP201>, 2},
+    {L"P211", kCall<&ParamPart_DrawP211>, 0}, {L"P212", kCall<&ParamPart_DrawP212>, 0},
+    {L"P213", kCall<&ParamPart_DrawP213>, 0}, {L"P221", kCall<&ParamPart_DrawP221>, 0},
+    {L"P252", kCall<&ParamPart_DrawP252>, 0}, {L"P253", kCall<&ParamPart_DrawP253>, 0},
+    {L"P254", kCall<&ParamPart_DrawP254>, 0}, {L"P255", kCall<&ParamPart_DrawP255>, 0},
 };
 
 constexpr RowBuilder kPendingBuilder = &CallBuilder<&ParamPart_DrawPending>;
@@ -204,7 +211,7 @@ TEST(CodeTable, PlaceholdersAndBuiltCodesMakeTheWholeTable)
 
 TEST_F(ParamDispatchTest, EachBuiltCodeReachesItsBuilderWithItsVariant)
 {
-    const double values[20] = {1000, 800, 600, 40};
+    const double values[20] = {3, 2, 600, 40, 50};  // a grid of a few modules
     for (const BuiltCode& b : kBuiltCodes) {
         for (int view = 1; view <= 6; ++view) {
             SCOPED_TRACE(host::ToUtf8(b.code) + " view " + std::to_string(view));

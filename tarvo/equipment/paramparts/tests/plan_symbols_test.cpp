@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <variant>
 
 namespace tarvo::paramparts::testing {
@@ -58,31 +60,51 @@ TEST_P(PlanSymbolTables, DrawTheirGoldenTable)
 
 INSTANTIATE_TEST_SUITE_P(Families, PlanSymbolTables,
                          ::testing::Values("hatched_boxes.golden", "corner_arrow_symbols.golden",
-                                           "single_view_profiles.golden"));
+                                           "single_view_profiles.golden", "lying_bodies.golden",
+                                           "module_grid.golden"));
 
-// Every code of the plan symbols and simple bodies built so far, with the highest parameter index
-// its dimensions reach and the index of its height (-1: drawn in the plan only).
+// Every code of the plan symbols and simple bodies built so far: the highest parameter index its
+// dimensions reach, the index of the height its box elevations take (-1: none) and the views it
+// draws from positive sizes (bit n for view n).
 struct PlanSymbolCode {
     const wchar_t* code;
     int highestIndex;
     int heightIndex;
+    unsigned views;
 };
+constexpr unsigned kPlanAndBoxSides = 0b1111010, kPlanOnly = 0b10, kSixViews = 0b1111110;
 const PlanSymbolCode kPlanSymbolCodes[] = {
-    {L"P004", 2, 2},   {L"P005", 2, 2},   {L"P006", 2, 2},   {L"P007", 2, 2},   {L"P307", 2, 2},
-    {L"P008", 2, 2},   {L"P308", 2, 2},   {L"P013", 2, 2},   {L"P113", 2, 2},   {L"P014", 2, 2},
-    {L"P114", 2, 2},   {L"P021", 1, 1},   {L"P022", 1, 1},   {L"P009", 2, 2},   {L"P010", 2, 2},
-    {L"P017", 2, 2},   {L"P018", 2, 2},   {L"P011", 1, 1},   {L"P012", 1, 1},   {L"P015", 1, 1},
-    {L"P016", 1, 1},   {L"P019", 1, 1},   {L"P020", 1, -1},  {L"P023", 1, -1},  {L"P024", 1, -1},
-    {L"P241", 14, -1}, {L"P242", 14, -1}, {L"P243", 14, -1}, {L"P244", 14, -1}, {L"P251", 25, -1},
+    {L"P004", 2, 2, kPlanAndBoxSides},  {L"P005", 2, 2, kPlanAndBoxSides},
+    {L"P006", 2, 2, kPlanAndBoxSides},  {L"P007", 2, 2, kPlanAndBoxSides},
+    {L"P307", 2, 2, kPlanAndBoxSides},  {L"P008", 2, 2, kPlanAndBoxSides},
+    {L"P308", 2, 2, kPlanAndBoxSides},  {L"P013", 2, 2, kPlanAndBoxSides},
+    {L"P113", 2, 2, kPlanAndBoxSides},  {L"P014", 2, 2, kPlanAndBoxSides},
+    {L"P114", 2, 2, kPlanAndBoxSides},  {L"P021", 1, 1, kPlanAndBoxSides},
+    {L"P022", 1, 1, kPlanAndBoxSides},  {L"P009", 2, 2, kPlanAndBoxSides},
+    {L"P010", 2, 2, kPlanAndBoxSides},  {L"P017", 2, 2, kPlanAndBoxSides},
+    {L"P018", 2, 2, kPlanAndBoxSides},  {L"P011", 1, 1, kPlanAndBoxSides},
+    {L"P012", 1, 1, kPlanAndBoxSides},  {L"P015", 1, 1, kPlanAndBoxSides},
+    {L"P016", 1, 1, kPlanAndBoxSides},  {L"P019", 1, 1, kPlanAndBoxSides},
+    {L"P020", 1, -1, kPlanOnly},        {L"P023", 1, -1, kPlanOnly},
+    {L"P024", 1, -1, kPlanOnly},        {L"P241", 14, -1, kPlanOnly},
+    {L"P242", 14, -1, kPlanOnly},       {L"P243", 14, -1, kPlanOnly},
+    {L"P244", 14, -1, kPlanOnly},       {L"P251", 25, -1, kPlanOnly},
+    {L"P201", 2, -1, kSixViews},        {L"P202", 2, -1, kSixViews},
+    {L"P211", 2, -1, kSixViews},        {L"P212", 3, -1, kSixViews},
+    {L"P213", 4, -1, kSixViews},        {L"P254", 1, -1, kSixViews},
+    {L"P221", 2, -1, 0xFFFF},           {L"P252", 2, 2, kSixViews},
+    {L"P253", 2, 2, kSixViews},         {L"P255", 4, -1, kSixViews},
 };
+
+// Positive sizes small enough for a grid of a few modules.
+constexpr double kPositiveSizes[26] = {3,  2,  300, 200, 100, 50, 40, 30, 20, 10, 9, 8, 7,
+                                       6,  5,  4,   3,   2,   1,  9,  8,  7,  6,  5, 4, 3};
 
 TEST(PlanSymbols, ReadNoFurtherThanTheirDimensions)
 {
-    const double values[26] = {1000, 800, 600, 500, 400, 300, 200, 100, 90, 80, 70, 60, 50,
-                               40,   30,  20,  10,  9,   8,   7,   6,   5,   4,  3,  2,  1};
     for (const PlanSymbolCode& c : kPlanSymbolCodes) {
         SCOPED_TRACE(host::ToUtf8(c.code));
-        const ParamView params(values, 26, 0.0);
+        const ParamView params(kPositiveSizes, 26, 0.0);
         for (int view = 0; view <= 15; ++view) {
             Sketch sketch;
             (void)DrawPlanSymbol(c.code, params, view, sketch);
@@ -91,47 +113,60 @@ TEST(PlanSymbols, ReadNoFurtherThanTheirDimensions)
     }
 }
 
-TEST(PlanSymbols, RefuseWithNothingAndRepeatTheirDraws)
+TEST(PlanSymbols, DrawTheirViewsAndRefuseTheOthersWithNothing)
 {
-    const double sizes[][6] = {{1000, 800, 600, 500, 400, 300}, {0, 800, 600, 500, 400, 300},
-                               {1000, -1, 600, 500, 400, 300},  {1000, 800, 0, 0, 0, 0}};
     for (const PlanSymbolCode& c : kPlanSymbolCodes) {
-        for (const auto& values : sizes) {
-            for (int view = 0; view <= 15; ++view) {
-                SCOPED_TRACE(host::ToUtf8(c.code) + " view " + std::to_string(view) + " q0 " +
-                             std::to_string(values[0]));
-                const ParamView params(values, 6, 0.0);
-                Sketch first, second;
-                const int result = DrawPlanSymbol(c.code, params, view, first);
-                EXPECT_EQ(DrawPlanSymbol(c.code, params, view, second), result);
-                EXPECT_EQ(DescribeSketch(first), DescribeSketch(second));
-                EXPECT_TRUE(result == 0 || result == -1) << result;
-                if (result != 0)
-                    EXPECT_TRUE(first.Empty());
-                else
-                    EXPECT_FALSE(first.Empty());
-                for (const auto& element : first.Elements()) {
-                    const bool point = std::holds_alternative<partgeom::kit::PointShape>(element.shape);
-                    const bool pointLayer =
-                        element.role == Role::Connect || element.role == Role::Snap;
-                    EXPECT_EQ(point, pointLayer);
-                }
+        for (int view = 0; view <= 15; ++view) {
+            SCOPED_TRACE(host::ToUtf8(c.code) + " view " + std::to_string(view));
+            const ParamView params(kPositiveSizes, 26, 0.0);
+            Sketch first, second;
+            const int result = DrawPlanSymbol(c.code, params, view, first);
+            EXPECT_EQ(result, (c.views >> view & 1u) != 0 ? 0 : -1);
+            EXPECT_EQ(DrawPlanSymbol(c.code, params, view, second), result);
+            EXPECT_EQ(DescribeSketch(first), DescribeSketch(second)) << "a second draw";
+            EXPECT_EQ(first.Empty(), result != 0);
+            for (const auto& element : first.Elements()) {
+                const bool point = std::holds_alternative<partgeom::kit::PointShape>(element.shape);
+                EXPECT_EQ(point, element.role == Role::Connect || element.role == Role::Snap);
             }
         }
     }
 }
 
-TEST(PlanSymbols, ThePlanIsDrawnWhateverTheHeightAndTheElevationsNeedOne)
+// P221 answers 1 for a size that is not positive, every other code -1; nothing is drawn.
+TEST(PlanSymbols, RefuseEveryViewWithoutTheirFirstSize)
 {
     for (const PlanSymbolCode& c : kPlanSymbolCodes) {
+        if (c.highestIndex >= 14)
+            continue;  // the outlines with a neck test none of their values
+        for (const double first : {0.0, -1.0}) {
+            double values[26];
+            std::copy(std::begin(kPositiveSizes), std::end(kPositiveSizes), values);
+            values[0] = first;
+            for (int view = 0; view <= 15; ++view) {
+                SCOPED_TRACE(host::ToUtf8(c.code) + " view " + std::to_string(view));
+                Sketch sketch;
+                const int result = DrawPlanSymbol(c.code, ParamView(values, 26, 0.0), view, sketch);
+                EXPECT_EQ(result, std::wstring(c.code) == L"P221" ? 1 : -1);
+                EXPECT_TRUE(sketch.Empty());
+            }
+        }
+    }
+}
+
+TEST(PlanSymbols, ThePlanIsDrawnWhateverTheHeightAndTheBoxSidesNeedOne)
+{
+    for (const PlanSymbolCode& c : kPlanSymbolCodes) {
+        if (c.heightIndex < 0)
+            continue;
         SCOPED_TRACE(host::ToUtf8(c.code));
         double values[3] = {1000, 800, 600};
-        if (c.heightIndex >= 0)
-            values[c.heightIndex] = 0.0;
+        values[c.heightIndex] = 0.0;
         const ParamView params(values, 3, 0.0);
         for (int view = 0; view <= 15; ++view) {
             Sketch sketch;
-            EXPECT_EQ(DrawPlanSymbol(c.code, params, view, sketch), view == 1 ? 0 : -1) << view;
+            const bool drawn = view == 1 || (view == 2 && (c.views & 0b100) != 0);
+            EXPECT_EQ(DrawPlanSymbol(c.code, params, view, sketch), drawn ? 0 : -1) << view;
         }
     }
 }
