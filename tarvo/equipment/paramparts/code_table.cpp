@@ -5,6 +5,8 @@
 #include "partgeom/kit/sketch.h"
 #include "tarvo/equipment/paramparts/box_shapes.h"
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
+#include "tarvo/equipment/paramparts/builders/simple_bodies.h"
+#include "tarvo/equipment/paramparts/builders/strip_symbols.h"
 #include "tarvo/equipment/paramparts/builders/module_grid.h"
 #include "tarvo/equipment/paramparts/builders/lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/single_view_profiles.h"
@@ -78,15 +80,15 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P253", &CallBuilder<&ParamPart_DrawP253>, {}},
     {L"P254", &CallBuilder<&ParamPart_DrawP254>, {}},
     {L"P255", &CallBuilder<&ParamPart_DrawP255>, {}},
-    {L"P025", kPending, {}},
-    {L"P026", kPending, {}},
-    {L"P027", kPending, {}},
-    {L"P327", kPending, {}},
-    {L"P256", kPending, {}},
-    {L"P271", kPending, {}},
-    {L"P360", kPending, {}},
-    {L"P361", kPending, {}},
-    {L"P362", kPending, {}},
+    {L"P025", &CallBuilder<&ParamPart_DrawP025>, {}},
+    {L"P026", &CallBuilder<&ParamPart_DrawP026>, {}},
+    {L"P027", &CallBuilder<&ParamPart_DrawP027>, {}},
+    {L"P327", &CallBuilder<&ParamPart_DrawP327>, {}},
+    {L"P256", &CallBuilder<&ParamPart_DrawP256>, {}},
+    {L"P271", &CallBuilder<&ParamPart_DrawP271>, {}},
+    {L"P360", &CallBuilder<&ParamPart_DrawP360>, {}},
+    {L"P361", &CallBuilder<&ParamPart_DrawP361>, {}},
+    {L"P362", &CallBuilder<&ParamPart_DrawP362>, {}},
     {L"P028", kPending, {}},
     {L"P029", kPending, {}},
     {L"P030", kPending, {}},
@@ -150,9 +152,8 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
 }};
 
 constexpr const wchar_t* kPlanSymbolCodes[] = {
-    L"P025", L"P026", L"P027", L"P327", L"P256", L"P271", L"P360", L"P361", L"P362", L"P028",
-    L"P029", L"P030", L"P031", L"P032", L"P033", L"P034", L"P035", L"P132", L"P038", L"P338",
-    L"P039", L"P339", L"P042", L"P043",
+    L"P028", L"P029", L"P030", L"P031", L"P032", L"P033", L"P034", L"P035", L"P132", L"P038",
+    L"P338", L"P039", L"P339", L"P042", L"P043",
 };
 constexpr const wchar_t* kRoundBodyCodes[] = {
     L"P351", L"P352", L"P353", L"P354", L"P355", L"P356", L"P391", L"P392", L"P393", L"P394",

@@ -13,7 +13,9 @@
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
 #include "tarvo/equipment/paramparts/builders/lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/module_grid.h"
+#include "tarvo/equipment/paramparts/builders/simple_bodies.h"
 #include "tarvo/equipment/paramparts/builders/single_view_profiles.h"
+#include "tarvo/equipment/paramparts/builders/strip_symbols.h"
 #include "tarvo/equipment/paramparts/code_table.h"
 #include "tarvo/equipment/paramparts/param_globals.h"
 
@@ -104,6 +106,11 @@ const BuiltCode kBuiltCodes[] = {
     {L"P213", kCall<&ParamPart_DrawP213>, 0}, {L"P221", kCall<&ParamPart_DrawP221>, 0},
     {L"P252", kCall<&ParamPart_DrawP252>, 0}, {L"P253", kCall<&ParamPart_DrawP253>, 0},
     {L"P254", kCall<&ParamPart_DrawP254>, 0}, {L"P255", kCall<&ParamPart_DrawP255>, 0},
+    {L"P025", kCall<&ParamPart_DrawP025>, 0}, {L"P026", kCall<&ParamPart_DrawP026>, 0},
+    {L"P027", kCall<&ParamPart_DrawP027>, 0}, {L"P327", kCall<&ParamPart_DrawP327>, 0},
+    {L"P256", kCall<&ParamPart_DrawP256>, 0}, {L"P271", kCall<&ParamPart_DrawP271>, 0},
+    {L"P360", kCall<&ParamPart_DrawP360>, 0}, {L"P361", kCall<&ParamPart_DrawP361>, 0},
+    {L"P362", kCall<&ParamPart_DrawP362>, 0},
 };
 
 constexpr RowBuilder kPendingBuilder = &CallBuilder<&ParamPart_DrawPending>;

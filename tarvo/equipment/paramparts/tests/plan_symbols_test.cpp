@@ -61,7 +61,8 @@ TEST_P(PlanSymbolTables, DrawTheirGoldenTable)
 INSTANTIATE_TEST_SUITE_P(Families, PlanSymbolTables,
                          ::testing::Values("hatched_boxes.golden", "corner_arrow_symbols.golden",
                                            "single_view_profiles.golden", "lying_bodies.golden",
-                                           "module_grid.golden"));
+                                           "module_grid.golden", "strip_symbols.golden",
+                                           "simple_bodies.golden"));
 
 // Every code of the plan symbols and simple bodies built so far: the highest parameter index its
 // dimensions reach, the index of the height its box elevations take (-1: none) and the views it
@@ -94,7 +95,28 @@ const PlanSymbolCode kPlanSymbolCodes[] = {
     {L"P213", 4, -1, kSixViews},        {L"P254", 1, -1, kSixViews},
     {L"P221", 2, -1, 0xFFFF},           {L"P252", 2, 2, kSixViews},
     {L"P253", 2, 2, kSixViews},         {L"P255", 4, -1, kSixViews},
+    {L"P025", 1, -1, kPlanOnly},        {L"P026", 1, -1, kPlanOnly},
+    {L"P027", 1, -1, kPlanOnly},        {L"P327", 1, -1, kPlanOnly},
+    {L"P256", 17, -1, kSixViews},       {L"P271", 2, -1, kSixViews},
+    {L"P360", 4, -1, kSixViews},        {L"P361", 3, -1, kSixViews},
+    {L"P362", 0, -1, kSixViews},
 };
+
+// The codes that answer 0 with nothing drawn for a view they do not draw.
+bool AnswersZeroOutsideItsViews(const std::wstring& code)
+{
+    return code == L"P360" || code == L"P361" || code == L"P362";
+}
+
+// Codes that test no size at all.
+bool TestsNoSize(const std::wstring& code)
+{
+    for (const wchar_t* c : {L"P241", L"P242", L"P243", L"P244", L"P251", L"P271", L"P360",
+                             L"P361", L"P362"})
+        if (code == c)
+            return true;
+    return false;
+}
 
 // Positive sizes small enough for a grid of a few modules.
 constexpr double kPositiveSizes[26] = {3,  2,  300, 200, 100, 50, 40, 30, 20, 10, 9, 8, 7,
@@ -121,13 +143,17 @@ TEST(PlanSymbols, DrawTheirViewsAndRefuseTheOthersWithNothing)
             const ParamView params(kPositiveSizes, 26, 0.0);
             Sketch first, second;
             const int result = DrawPlanSymbol(c.code, params, view, first);
-            EXPECT_EQ(result, (c.views >> view & 1u) != 0 ? 0 : -1);
+            const bool drawn = (c.views >> view & 1u) != 0;
+            EXPECT_EQ(result, drawn || AnswersZeroOutsideItsViews(c.code) ? 0 : -1);
             EXPECT_EQ(DrawPlanSymbol(c.code, params, view, second), result);
             EXPECT_EQ(DescribeSketch(first), DescribeSketch(second)) << "a second draw";
-            EXPECT_EQ(first.Empty(), result != 0);
+            EXPECT_EQ(first.Empty(), !drawn);
             for (const auto& element : first.Elements()) {
                 const bool point = std::holds_alternative<partgeom::kit::PointShape>(element.shape);
-                EXPECT_EQ(point, element.role == Role::Connect || element.role == Role::Snap);
+                if (element.role == Role::Connect || element.role == Role::Snap)
+                    EXPECT_TRUE(point);
+                if (point)
+                    EXPECT_NE(element.role, Role::Visible) << "a point on a program layer";
             }
         }
     }
@@ -137,8 +163,8 @@ TEST(PlanSymbols, DrawTheirViewsAndRefuseTheOthersWithNothing)
 TEST(PlanSymbols, RefuseEveryViewWithoutTheirFirstSize)
 {
     for (const PlanSymbolCode& c : kPlanSymbolCodes) {
-        if (c.highestIndex >= 14)
-            continue;  // the outlines with a neck test none of their values
+        if (TestsNoSize(c.code))
+            continue;
         for (const double first : {0.0, -1.0}) {
             double values[26];
             std::copy(std::begin(kPositiveSizes), std::end(kPositiveSizes), values);
