@@ -5,6 +5,7 @@
 #include "partgeom/kit/sketch.h"
 #include "tarvo/equipment/paramparts/box_shapes.h"
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
+#include "tarvo/equipment/paramparts/builders/square_round_symbols.h"
 #include "tarvo/equipment/paramparts/builders/simple_bodies.h"
 #include "tarvo/equipment/paramparts/builders/strip_symbols.h"
 #include "tarvo/equipment/paramparts/builders/module_grid.h"
@@ -89,15 +90,15 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P360", &CallBuilder<&ParamPart_DrawP360>, {}},
     {L"P361", &CallBuilder<&ParamPart_DrawP361>, {}},
     {L"P362", &CallBuilder<&ParamPart_DrawP362>, {}},
-    {L"P028", kPending, {}},
-    {L"P029", kPending, {}},
-    {L"P030", kPending, {}},
-    {L"P031", kPending, {}},
-    {L"P032", kPending, {}},
-    {L"P033", kPending, {}},
-    {L"P034", kPending, {}},
-    {L"P035", kPending, {}},
-    {L"P132", kPending, {}},
+    {L"P028", &CallBuilder<&ParamPart_DrawP028>, {}},
+    {L"P029", &CallBuilder<&ParamPart_DrawP029>, {}},
+    {L"P030", &CallBuilder<&ParamPart_DrawP030>, {}},
+    {L"P031", &CallBuilder<&ParamPart_DrawP031>, {}},
+    {L"P032", &CallBuilder<&ParamPart_DrawP032>, {}},
+    {L"P033", &CallBuilder<&ParamPart_DrawP033>, {}},
+    {L"P034", &CallBuilder<&ParamPart_DrawP034>, {}},
+    {L"P035", &CallBuilder<&ParamPart_DrawP035>, {}},
+    {L"P132", &CallBuilder<&ParamPart_DrawP132>, {}},
     {L"P351", kPending, {1}},
     {L"P352", kPending, {2}},
     {L"P353", kPending, {}},
@@ -152,8 +153,7 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
 }};
 
 constexpr const wchar_t* kPlanSymbolCodes[] = {
-    L"P028", L"P029", L"P030", L"P031", L"P032", L"P033", L"P034", L"P035", L"P132", L"P038",
-    L"P338", L"P039", L"P339", L"P042", L"P043",
+    L"P038", L"P338", L"P039", L"P339", L"P042", L"P043",
 };
 constexpr const wchar_t* kRoundBodyCodes[] = {
     L"P351", L"P352", L"P353", L"P354", L"P355", L"P356", L"P391", L"P392", L"P393", L"P394",

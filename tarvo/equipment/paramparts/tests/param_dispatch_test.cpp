@@ -15,6 +15,7 @@
 #include "tarvo/equipment/paramparts/builders/module_grid.h"
 #include "tarvo/equipment/paramparts/builders/simple_bodies.h"
 #include "tarvo/equipment/paramparts/builders/single_view_profiles.h"
+#include "tarvo/equipment/paramparts/builders/square_round_symbols.h"
 #include "tarvo/equipment/paramparts/builders/strip_symbols.h"
 #include "tarvo/equipment/paramparts/code_table.h"
 #include "tarvo/equipment/paramparts/param_globals.h"
@@ -110,7 +111,11 @@ const BuiltCode kBuiltCodes[] = {
     {L"P027", kCall<&ParamPart_DrawP027>, 0}, {L"P327", kCall<&ParamPart_DrawP327>, 0},
     {L"P256", kCall<&ParamPart_DrawP256>, 0}, {L"P271", kCall<&ParamPart_DrawP271>, 0},
     {L"P360", kCall<&ParamPart_DrawP360>, 0}, {L"P361", kCall<&ParamPart_DrawP361>, 0},
-    {L"P362", kCall<&ParamPart_DrawP362>, 0},
+    {L"P362", kCall<&ParamPart_DrawP362>, 0}, {L"P028", kCall<&ParamPart_DrawP028>, 0},
+    {L"P029", kCall<&ParamPart_DrawP029>, 0}, {L"P030", kCall<&ParamPart_DrawP030>, 0},
+    {L"P031", kCall<&ParamPart_DrawP031>, 0}, {L"P032", kCall<&ParamPart_DrawP032>, 0},
+    {L"P132", kCall<&ParamPart_DrawP132>, 0}, {L"P033", kCall<&ParamPart_DrawP033>, 0},
+    {L"P034", kCall<&ParamPart_DrawP034>, 0}, {L"P035", kCall<&ParamPart_DrawP035>, 0},
 };
 
 constexpr RowBuilder kPendingBuilder = &CallBuilder<&ParamPart_DrawPending>;

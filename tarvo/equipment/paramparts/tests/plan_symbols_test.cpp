@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Families, PlanSymbolTables,
                          ::testing::Values("hatched_boxes.golden", "corner_arrow_symbols.golden",
                                            "single_view_profiles.golden", "lying_bodies.golden",
                                            "module_grid.golden", "strip_symbols.golden",
-                                           "simple_bodies.golden"));
+                                           "simple_bodies.golden", "square_round_symbols.golden"));
 
 // Every code of the plan symbols and simple bodies built so far: the highest parameter index its
 // dimensions reach, the index of the height its box elevations take (-1: none) and the views it
@@ -99,7 +99,11 @@ const PlanSymbolCode kPlanSymbolCodes[] = {
     {L"P027", 1, -1, kPlanOnly},        {L"P327", 1, -1, kPlanOnly},
     {L"P256", 17, -1, kSixViews},       {L"P271", 2, -1, kSixViews},
     {L"P360", 4, -1, kSixViews},        {L"P361", 3, -1, kSixViews},
-    {L"P362", 0, -1, kSixViews},
+    {L"P362", 0, -1, kSixViews},        {L"P028", 1, 1, kPlanAndBoxSides},
+    {L"P029", 2, 2, kPlanAndBoxSides},  {L"P030", 1, 1, kPlanAndBoxSides},
+    {L"P031", 1, 1, kPlanAndBoxSides},  {L"P032", 1, 1, kPlanAndBoxSides},
+    {L"P132", 1, 1, kPlanAndBoxSides},  {L"P033", 1, 1, kPlanAndBoxSides},
+    {L"P034", 1, 1, kPlanAndBoxSides},  {L"P035", 1, 1, kPlanAndBoxSides},
 };
 
 // The codes that answer 0 with nothing drawn for a view they do not draw.
