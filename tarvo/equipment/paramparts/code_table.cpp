@@ -5,6 +5,7 @@
 #include "partgeom/kit/sketch.h"
 #include "tarvo/equipment/paramparts/box_shapes.h"
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
+#include "tarvo/equipment/paramparts/builders/process_marks.h"
 #include "tarvo/equipment/paramparts/builders/square_round_symbols.h"
 #include "tarvo/equipment/paramparts/builders/simple_bodies.h"
 #include "tarvo/equipment/paramparts/builders/strip_symbols.h"
@@ -105,13 +106,13 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P354", kPending, {}},
     {L"P355", kPending, {}},
     {L"P356", kPending, {}},
-    {L"P036", kPending, {}},
-    {L"P037", kPending, {}},
-    {L"P363", kPending, {}},
-    {L"P371", kPending, {}},
-    {L"P372", kPending, {}},
-    {L"P373", kPending, {}},
-    {L"P374", kPending, {}},
+    {L"P036", &CallBuilder<&ParamPart_DrawP036>, {}},
+    {L"P037", &CallBuilder<&ParamPart_DrawP037>, {}},
+    {L"P363", &CallBuilder<&ParamPart_DrawP363>, {}},
+    {L"P371", &CallBuilder<&ParamPart_DrawP371>, {}},
+    {L"P372", &CallBuilder<&ParamPart_DrawP372>, {}},
+    {L"P373", &CallBuilder<&ParamPart_DrawP373>, {}},
+    {L"P374", &CallBuilder<&ParamPart_DrawP374>, {}},
     {L"P381", kPending, {}},
     {L"P382", kPending, {}},
     {L"P383", kPending, {}},
@@ -160,9 +161,9 @@ constexpr const wchar_t* kRoundBodyCodes[] = {
     L"P508", L"P509", L"P510", L"P511", L"P512",
 };
 constexpr const wchar_t* kProcessEquipmentCodes[] = {
-    L"P036", L"P037", L"P363", L"P371", L"P372", L"P373", L"P374", L"P381", L"P382", L"P383",
-    L"P384", L"P385", L"P386", L"P387", L"P501", L"P502", L"P503", L"P504", L"P540", L"P505",
-    L"P506", L"P507", L"P050", L"P650", L"P750", L"P850", L"P513", L"P514", L"P515", L"P516",
+    L"P381", L"P382", L"P383", L"P384", L"P385", L"P386", L"P387", L"P501", L"P502", L"P503",
+    L"P504", L"P540", L"P505", L"P506", L"P507", L"P050", L"P650", L"P750", L"P850", L"P513",
+    L"P514", L"P515", L"P516",
 };
 
 constexpr std::array<PendingCodes, 3> kPendingCodeLists{{

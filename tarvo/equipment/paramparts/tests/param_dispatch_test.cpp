@@ -13,6 +13,7 @@
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
 #include "tarvo/equipment/paramparts/builders/lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/module_grid.h"
+#include "tarvo/equipment/paramparts/builders/process_marks.h"
 #include "tarvo/equipment/paramparts/builders/simple_bodies.h"
 #include "tarvo/equipment/paramparts/builders/single_view_profiles.h"
 #include "tarvo/equipment/paramparts/builders/square_round_symbols.h"
@@ -116,6 +117,10 @@ const BuiltCode kBuiltCodes[] = {
     {L"P031", kCall<&ParamPart_DrawP031>, 0}, {L"P032", kCall<&ParamPart_DrawP032>, 0},
     {L"P132", kCall<&ParamPart_DrawP132>, 0}, {L"P033", kCall<&ParamPart_DrawP033>, 0},
     {L"P034", kCall<&ParamPart_DrawP034>, 0}, {L"P035", kCall<&ParamPart_DrawP035>, 0},
+    {L"P036", kCall<&ParamPart_DrawP036>, 0}, {L"P037", kCall<&ParamPart_DrawP037>, 0},
+    {L"P363", kCall<&ParamPart_DrawP363>, 0}, {L"P371", kCall<&ParamPart_DrawP371>, 0},
+    {L"P372", kCall<&ParamPart_DrawP372>, 0}, {L"P373", kCall<&ParamPart_DrawP373>, 0},
+    {L"P374", kCall<&ParamPart_DrawP374>, 0},
 };
 
 constexpr RowBuilder kPendingBuilder = &CallBuilder<&ParamPart_DrawPending>;

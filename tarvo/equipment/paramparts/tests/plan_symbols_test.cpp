@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Families, PlanSymbolTables,
                          ::testing::Values("hatched_boxes.golden", "corner_arrow_symbols.golden",
                                            "single_view_profiles.golden", "lying_bodies.golden",
                                            "module_grid.golden", "strip_symbols.golden",
-                                           "simple_bodies.golden", "square_round_symbols.golden"));
+                                           "simple_bodies.golden", "square_round_symbols.golden",
+                                           "process_marks.golden"));
 
 // Every code of the plan symbols and simple bodies built so far: the highest parameter index its
 // dimensions reach, the index of the height its box elevations take (-1: none) and the views it
@@ -104,19 +105,26 @@ const PlanSymbolCode kPlanSymbolCodes[] = {
     {L"P031", 1, 1, kPlanAndBoxSides},  {L"P032", 1, 1, kPlanAndBoxSides},
     {L"P132", 1, 1, kPlanAndBoxSides},  {L"P033", 1, 1, kPlanAndBoxSides},
     {L"P034", 1, 1, kPlanAndBoxSides},  {L"P035", 1, 1, kPlanAndBoxSides},
+    {L"P036", 2, 2, kPlanAndBoxSides},  {L"P037", 1, 1, kPlanAndBoxSides},
+    {L"P363", 5, -1, kSixViews},        {L"P371", 2, -1, kSixViews},
+    {L"P372", 2, -1, kSixViews},        {L"P373", 2, -1, kSixViews},
+    {L"P374", 2, -1, kSixViews},
 };
 
 // The codes that answer 0 with nothing drawn for a view they do not draw.
 bool AnswersZeroOutsideItsViews(const std::wstring& code)
 {
-    return code == L"P360" || code == L"P361" || code == L"P362";
+    for (const wchar_t* c : {L"P360", L"P361", L"P362", L"P363", L"P371", L"P372", L"P373", L"P374"})
+        if (code == c)
+            return true;
+    return false;
 }
 
 // Codes that test no size at all.
 bool TestsNoSize(const std::wstring& code)
 {
     for (const wchar_t* c : {L"P241", L"P242", L"P243", L"P244", L"P251", L"P271", L"P360",
-                             L"P361", L"P362"})
+                             L"P361", L"P362", L"P363", L"P371", L"P372", L"P373", L"P374"})
         if (code == c)
             return true;
     return false;
