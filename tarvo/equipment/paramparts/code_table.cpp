@@ -4,15 +4,16 @@
 #include "partgeom/kit/param_view.h"
 #include "partgeom/kit/sketch.h"
 #include "tarvo/equipment/paramparts/box_shapes.h"
-#include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
-#include "tarvo/equipment/paramparts/builders/process_marks.h"
-#include "tarvo/equipment/paramparts/builders/square_round_symbols.h"
-#include "tarvo/equipment/paramparts/builders/simple_bodies.h"
-#include "tarvo/equipment/paramparts/builders/strip_symbols.h"
-#include "tarvo/equipment/paramparts/builders/module_grid.h"
-#include "tarvo/equipment/paramparts/builders/lying_bodies.h"
-#include "tarvo/equipment/paramparts/builders/single_view_profiles.h"
 #include "tarvo/equipment/paramparts/builders/corner_arrow_symbols.h"
+#include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
+#include "tarvo/equipment/paramparts/builders/lying_bodies.h"
+#include "tarvo/equipment/paramparts/builders/module_grid.h"
+#include "tarvo/equipment/paramparts/builders/process_marks.h"
+#include "tarvo/equipment/paramparts/builders/rectangle_symbols.h"
+#include "tarvo/equipment/paramparts/builders/simple_bodies.h"
+#include "tarvo/equipment/paramparts/builders/single_view_profiles.h"
+#include "tarvo/equipment/paramparts/builders/square_round_symbols.h"
+#include "tarvo/equipment/paramparts/builders/strip_symbols.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
@@ -120,12 +121,12 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P385", kPending, {}},
     {L"P386", kPending, {}},
     {L"P387", kPending, {}},
-    {L"P038", kPending, {0}},
-    {L"P338", kPending, {1}},
-    {L"P039", kPending, {0}},
-    {L"P339", kPending, {1}},
-    {L"P042", kPending, {}},
-    {L"P043", kPending, {}},
+    {L"P038", &CallBuilder<&ParamPart_DrawP038>, {0}},
+    {L"P338", &CallBuilder<&ParamPart_DrawP038>, {1}},
+    {L"P039", &CallBuilder<&ParamPart_DrawP039>, {0}},
+    {L"P339", &CallBuilder<&ParamPart_DrawP039>, {1}},
+    {L"P042", &CallBuilder<&ParamPart_DrawP042>, {}},
+    {L"P043", &CallBuilder<&ParamPart_DrawP043>, {}},
     {L"P391", kPending, {1}},
     {L"P392", kPending, {}},
     {L"P393", kPending, {}},
@@ -153,9 +154,6 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P516", kPending, {}},
 }};
 
-constexpr const wchar_t* kPlanSymbolCodes[] = {
-    L"P038", L"P338", L"P039", L"P339", L"P042", L"P043",
-};
 constexpr const wchar_t* kRoundBodyCodes[] = {
     L"P351", L"P352", L"P353", L"P354", L"P355", L"P356", L"P391", L"P392", L"P393", L"P394",
     L"P508", L"P509", L"P510", L"P511", L"P512",
@@ -166,15 +164,11 @@ constexpr const wchar_t* kProcessEquipmentCodes[] = {
     L"P514", L"P515", L"P516",
 };
 
-constexpr std::array<PendingCodes, 3> kPendingCodeLists{{
-    {owner::kParametricPlanSymbols, kPlanSymbolCodes},
+constexpr std::array<PendingCodes, 2> kPendingCodeLists{{
     {owner::kParametricRoundBodies, kRoundBodyCodes},
     {owner::kParametricProcessShapes, kProcessEquipmentCodes},
 }};
 
-const StandInDeclaration kPlanSymbolBuilders{
-    StandInKind::Refusal, "ParamPart_DrawPending (plan symbols and simple bodies)",
-    owner::kParametricPlanSymbols};
 const StandInDeclaration kRoundBodyBuilders{
     StandInKind::Refusal, "ParamPart_DrawPending (round bodies)", owner::kParametricRoundBodies};
 const StandInDeclaration kProcessShapeBuilders{StandInKind::Refusal,

@@ -14,6 +14,7 @@
 #include "tarvo/equipment/paramparts/builders/lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/module_grid.h"
 #include "tarvo/equipment/paramparts/builders/process_marks.h"
+#include "tarvo/equipment/paramparts/builders/rectangle_symbols.h"
 #include "tarvo/equipment/paramparts/builders/simple_bodies.h"
 #include "tarvo/equipment/paramparts/builders/single_view_profiles.h"
 #include "tarvo/equipment/paramparts/builders/square_round_symbols.h"
@@ -120,7 +121,10 @@ const BuiltCode kBuiltCodes[] = {
     {L"P036", kCall<&ParamPart_DrawP036>, 0}, {L"P037", kCall<&ParamPart_DrawP037>, 0},
     {L"P363", kCall<&ParamPart_DrawP363>, 0}, {L"P371", kCall<&ParamPart_DrawP371>, 0},
     {L"P372", kCall<&ParamPart_DrawP372>, 0}, {L"P373", kCall<&ParamPart_DrawP373>, 0},
-    {L"P374", kCall<&ParamPart_DrawP374>, 0},
+    {L"P374", kCall<&ParamPart_DrawP374>, 0}, {L"P038", kCall<&ParamPart_DrawP038>, 0},
+    {L"P338", kCall<&ParamPart_DrawP038>, 1}, {L"P039", kCall<&ParamPart_DrawP039>, 0},
+    {L"P339", kCall<&ParamPart_DrawP039>, 1}, {L"P042", kCall<&ParamPart_DrawP042>, 0},
+    {L"P043", kCall<&ParamPart_DrawP043>, 0},
 };
 
 constexpr RowBuilder kPendingBuilder = &CallBuilder<&ParamPart_DrawPending>;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <variant>
 
 namespace tarvo::paramparts::testing {
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Families, PlanSymbolTables,
                                            "single_view_profiles.golden", "lying_bodies.golden",
                                            "module_grid.golden", "strip_symbols.golden",
                                            "simple_bodies.golden", "square_round_symbols.golden",
-                                           "process_marks.golden"));
+                                           "process_marks.golden", "rectangle_symbols.golden"));
 
 // Every code of the plan symbols and simple bodies built so far: the highest parameter index its
 // dimensions reach, the index of the height its box elevations take (-1: none) and the views it
@@ -108,7 +109,10 @@ const PlanSymbolCode kPlanSymbolCodes[] = {
     {L"P036", 2, 2, kPlanAndBoxSides},  {L"P037", 1, 1, kPlanAndBoxSides},
     {L"P363", 5, -1, kSixViews},        {L"P371", 2, -1, kSixViews},
     {L"P372", 2, -1, kSixViews},        {L"P373", 2, -1, kSixViews},
-    {L"P374", 2, -1, kSixViews},
+    {L"P374", 2, -1, kSixViews},        {L"P038", 2, 2, kPlanAndBoxSides},
+    {L"P338", 2, 2, kPlanAndBoxSides},  {L"P039", 2, 2, kPlanAndBoxSides},
+    {L"P339", 2, 2, kPlanAndBoxSides},  {L"P042", 2, 2, kPlanAndBoxSides},
+    {L"P043", 2, -1, kPlanOnly},
 };
 
 // The codes that answer 0 with nothing drawn for a view they do not draw.
@@ -118,6 +122,12 @@ bool AnswersZeroOutsideItsViews(const std::wstring& code)
         if (code == c)
             return true;
     return false;
+}
+
+// P043 answers 0 with nothing for views 0 and below.
+bool AnswersZeroForView(const std::wstring& code, int view)
+{
+    return AnswersZeroOutsideItsViews(code) || (code == L"P043" && view <= 0);
 }
 
 // Codes that test no size at all.
@@ -147,6 +157,26 @@ TEST(PlanSymbols, ReadNoFurtherThanTheirDimensions)
     }
 }
 
+// Arrays of exactly the length a builder's dimensions need, on the heap where the sanitizers of
+// the test build see any read past them.
+TEST(PlanSymbols, DrawFromArraysOfExactlyTheirLength)
+{
+    for (const PlanSymbolCode& c : kPlanSymbolCodes) {
+        SCOPED_TRACE(host::ToUtf8(c.code));
+        const int count = c.highestIndex + 1;
+        const std::unique_ptr<double[]> exact(new double[static_cast<std::size_t>(count)]);
+        std::copy(kPositiveSizes, kPositiveSizes + count, exact.get());
+        for (int view = 0; view <= 15; ++view) {
+            Sketch full, trimmed;
+            const int result = DrawPlanSymbol(c.code, ParamView(exact.get(), count, 0.0), view,
+                                              trimmed);
+            EXPECT_EQ(DrawPlanSymbol(c.code, ParamView(kPositiveSizes, 26, 0.0), view, full),
+                      result);
+            EXPECT_EQ(DescribeSketch(trimmed), DescribeSketch(full)) << view;
+        }
+    }
+}
+
 TEST(PlanSymbols, DrawTheirViewsAndRefuseTheOthersWithNothing)
 {
     for (const PlanSymbolCode& c : kPlanSymbolCodes) {
@@ -156,7 +186,7 @@ TEST(PlanSymbols, DrawTheirViewsAndRefuseTheOthersWithNothing)
             Sketch first, second;
             const int result = DrawPlanSymbol(c.code, params, view, first);
             const bool drawn = (c.views >> view & 1u) != 0;
-            EXPECT_EQ(result, drawn || AnswersZeroOutsideItsViews(c.code) ? 0 : -1);
+            EXPECT_EQ(result, drawn || AnswersZeroForView(c.code, view) ? 0 : -1);
             EXPECT_EQ(DrawPlanSymbol(c.code, params, view, second), result);
             EXPECT_EQ(DescribeSketch(first), DescribeSketch(second)) << "a second draw";
             EXPECT_EQ(first.Empty(), !drawn);
