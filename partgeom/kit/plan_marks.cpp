@@ -1,9 +1,8 @@
 // The box footprint, its point sets, corner arrow marks and module spans.
 #include "partgeom/kit/plan_marks.h"
 
-#include "partgeom/kit/sketch.h"
-
 #include "hostutil/entities.h"
+#include "partgeom/kit/sketch.h"
 
 #include <cmath>
 #include <numbers>

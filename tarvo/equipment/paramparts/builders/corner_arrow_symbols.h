@@ -9,7 +9,7 @@ class Sketch;
 class ParamView;
 }  // namespace partgeom::kit
 
-#define KX_CORNER_ARROW_BUILDER(name)                                                     \
+#define KX_CORNER_ARROW_BUILDER(name) \
     int name(partgeom::kit::Sketch& sketch, const partgeom::kit::ParamView& params, int view)
 
 KX_CORNER_ARROW_BUILDER(ParamPart_DrawP009);  // outward arrows at the four corners

@@ -56,8 +56,8 @@ void AddHatchedBoxPoints(Sketch& sketch, double w, double d, HatchedBoxPoints po
     }
 }
 
-int DrawHatchedBox(Sketch& sketch, const ParamView& params, int view,
-                   const HatchedBoxShape& shape, const HatchedBoxMarking& marking)
+int DrawHatchedBox(Sketch& sketch, const ParamView& params, int view, const HatchedBoxShape& shape,
+                   const HatchedBoxMarking& marking)
 {
     const double w = params[0];
     const double d = shape.square ? w : params[1];
@@ -72,10 +72,10 @@ int DrawHatchedBox(Sketch& sketch, const ParamView& params, int view,
     if (view < 3 || view > 6)
         return -1;
     const double h = params[shape.square ? 1 : 2];
-    const int refused = shape.points == HatchedBoxPoints::Centred
-                            ? ParamPart_DrawCentredBoxElevation(view, w, d, h, sketch)
-                            : ParamPart_DrawBoxElevation(view, w, d, h, sketch,
-                                                         shape.elevationKind);
+    const int refused =
+        shape.points == HatchedBoxPoints::Centred
+            ? ParamPart_DrawCentredBoxElevation(view, w, d, h, sketch)
+            : ParamPart_DrawBoxElevation(view, w, d, h, sketch, shape.elevationKind);
     return refused == 0 ? 0 : -1;
 }
 

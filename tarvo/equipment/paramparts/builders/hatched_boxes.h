@@ -9,7 +9,7 @@ class Sketch;
 class ParamView;
 }  // namespace partgeom::kit
 
-#define KX_HATCHED_BOX_BUILDER(name)                                                      \
+#define KX_HATCHED_BOX_BUILDER(name) \
     int name(partgeom::kit::Sketch& sketch, const partgeom::kit::ParamView& params, int view)
 
 KX_HATCHED_BOX_BUILDER(ParamPart_DrawP004);  // hatched

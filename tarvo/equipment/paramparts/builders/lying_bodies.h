@@ -13,7 +13,7 @@ class ParamView;
 int ParamPart_DrawP201(partgeom::kit::Sketch& sketch, const partgeom::kit::ParamView& params,
                        int view, int variant);
 
-#define KX_LYING_BODY_BUILDER(name)                                                       \
+#define KX_LYING_BODY_BUILDER(name) \
     int name(partgeom::kit::Sketch& sketch, const partgeom::kit::ParamView& params, int view)
 
 KX_LYING_BODY_BUILDER(ParamPart_DrawP211);  // lying body of length 2, widths 0 and 1

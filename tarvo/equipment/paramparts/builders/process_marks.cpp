@@ -1,12 +1,11 @@
 // Diagonal marks, the nozzle outlet and the boxes behind a front line.
 #include "tarvo/equipment/paramparts/builders/process_marks.h"
 
+#include "hostutil/entities.h"
 #include "partgeom/kit/figures.h"
 #include "partgeom/kit/param_view.h"
 #include "partgeom/kit/plan_marks.h"
 #include "partgeom/kit/sketch.h"
-
-#include "hostutil/entities.h"
 
 #include <cmath>
 #include <vector>
@@ -101,17 +100,20 @@ int DrawFrontBox(Sketch& sketch, const ParamView& q, int view, FrontMark mark, b
         AddFrontMark(sketch, mark, fy);
         AddHiddenLines(sketch, edges);
         sketch.ConnectPoint({0, -fy * d});
-        for (const Point2d& p : {Point2d{0, 0}, {-w, 0}, {w, 0}, {-w - 100, fy * 100},
-                                 {0, fy * 100}, {w + 100, fy * 100}})
+        for (const Point2d& p : {Point2d{0, 0},
+                                 {-w, 0},
+                                 {w, 0},
+                                 {-w - 100, fy * 100},
+                                 {0, fy * 100},
+                                 {w + 100, fy * 100}})
             sketch.SnapPoint(p);
         return 0;
     }
     if (view <= 4) {
         const double s = view == 3 ? 1.0 : -1.0;  // view 4 is view 3 mirrored
         const double x0 = view == 3 ? 0.0 : -d, x1 = view == 3 ? d : 0.0;
-        edges = sideFirst
-                    ? std::vector<Point2d>{{x0, 0}, {x0, -h}, {x1, -h}, {x1, 0}, {x0, 0}}
-                    : std::vector<Point2d>{{x0, -h}, {x1, -h}, {x1, 0}, {x0, 0}, {x0, -h}};
+        edges = sideFirst ? std::vector<Point2d>{{x0, 0}, {x0, -h}, {x1, -h}, {x1, 0}, {x0, 0}}
+                          : std::vector<Point2d>{{x0, -h}, {x1, -h}, {x1, 0}, {x0, 0}, {x0, -h}};
         AddFrontBoxEdges(sketch, edges);
         AddHiddenLines(sketch, edges);
         sketch.ConnectPoint({0, -h / 2});
@@ -185,7 +187,9 @@ int ParamPart_DrawP363(Sketch& sketch, const ParamView& q, int view)
     // The 100 and 6 are fixed lengths of the outlet, not scaled with the symbols.
     const double r1 = q[0] / 2, r2 = q[1] / 2, b = q[2], a = q[4], t = q[5];
     if (view <= 2) {
-        sketch.Add({kit::CircleShape{{0, 0}, r1}, kit::Role::Visible, {},
+        sketch.Add({kit::CircleShape{{0, 0}, r1},
+                    kit::Role::Visible,
+                    {},
                     view == 1 ? kit::kDashed : kit::kContinuous});
         sketch.Add({kit::CircleShape{{0, 0}, r2}, kit::Role::Visible, {}, kit::kContinuous});
         const std::vector<Point2d> square = {{-a, -a}, {a, -a}, {a, a}, {-a, a}, {-a, -a}};
@@ -199,8 +203,18 @@ int ParamPart_DrawP363(Sketch& sketch, const ParamView& q, int view)
     tpp::AddVisibleLines(sketch, {{-r2, top}, {r2, top}, {r2, -6}, {-r2, -6}, {-r2, top}});
     tpp::AddVisibleLines(sketch, {{-a, -6}, {a, -6}, {a, t}, {-a, t}, {-a, -6}});
     sketch.Line({-a, 0}, {a, 0});
-    tpp::AddHiddenLines(sketch, {{-r1, -100}, {r1, -100}, {r1, top}, {r2, top}, {r2, -6}, {a, -6},
-                                 {a, t}, {-a, t}, {-a, -6}, {-r2, -6}, {-r2, top}, {-r1, top},
+    tpp::AddHiddenLines(sketch, {{-r1, -100},
+                                 {r1, -100},
+                                 {r1, top},
+                                 {r2, top},
+                                 {r2, -6},
+                                 {a, -6},
+                                 {a, t},
+                                 {-a, t},
+                                 {-a, -6},
+                                 {-r2, -6},
+                                 {-r2, top},
+                                 {-r1, top},
                                  {-r1, -100}});
     sketch.ConnectPoint({0, t});
     return 0;

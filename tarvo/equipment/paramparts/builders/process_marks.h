@@ -12,7 +12,7 @@ class Sketch;
 class ParamView;
 }  // namespace partgeom::kit
 
-#define KX_PROCESS_MARK_BUILDER(name)                                                     \
+#define KX_PROCESS_MARK_BUILDER(name) \
     int name(partgeom::kit::Sketch& sketch, const partgeom::kit::ParamView& params, int view)
 
 KX_PROCESS_MARK_BUILDER(ParamPart_DrawP036);

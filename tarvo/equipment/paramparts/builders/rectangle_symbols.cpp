@@ -75,7 +75,9 @@ void SymbolNone(Sketch&, double, double) {}
 
 void SymbolInnerCircle(Sketch& sketch, double w, double d)
 {
-    sketch.Add({kit::CircleShape{{0, 0}, d >= w ? w / 2 : d / 2}, kit::Role::Visible, {},
+    sketch.Add({kit::CircleShape{{0, 0}, d >= w ? w / 2 : d / 2},
+                kit::Role::Visible,
+                {},
                 kit::kContinuous});
 }
 
@@ -89,16 +91,15 @@ using tpp::RectangleElevation;
 
 int ParamPart_DrawP038(Sketch& sketch, const ParamView& params, int view, int variant)
 {
-    return tpp::DrawRectangleSymbol(sketch, params, view, variant,
-                                    {&tpp::SymbolHalfFilledDiagonal,
-                                     RectangleElevation::ByVariant, true});
+    return tpp::DrawRectangleSymbol(
+        sketch, params, view, variant,
+        {&tpp::SymbolHalfFilledDiagonal, RectangleElevation::ByVariant, true});
 }
 
 int ParamPart_DrawP039(Sketch& sketch, const ParamView& params, int view, int variant)
 {
-    return tpp::DrawRectangleSymbol(
-        sketch, params, view, variant,
-        {&tpp::SymbolMiddleLine, RectangleElevation::ByVariant, true});
+    return tpp::DrawRectangleSymbol(sketch, params, view, variant,
+                                    {&tpp::SymbolMiddleLine, RectangleElevation::ByVariant, true});
 }
 
 int ParamPart_DrawP042(Sketch& sketch, const ParamView& params, int view)

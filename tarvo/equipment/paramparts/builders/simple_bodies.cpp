@@ -1,11 +1,10 @@
 // Box, round-bottomed box, tapering bodies and disc.
 #include "tarvo/equipment/paramparts/builders/simple_bodies.h"
 
+#include "hostutil/entities.h"
 #include "partgeom/kit/figures.h"
 #include "partgeom/kit/param_view.h"
 #include "partgeom/kit/sketch.h"
-
-#include "hostutil/entities.h"
 
 namespace tarvo::paramparts {
 namespace {
@@ -76,10 +75,11 @@ int ParamPart_DrawP271(Sketch& sketch, const ParamView& params, int view)
         sketch.Path({{-b, 0}, {b, 0}, {b, -c}, {-b, -c}, {-b, 0}});
         sketch.Add({kit::CircleShape{{0, -c}, b}, kit::Role::Visible, {}, kit::kContinuous});
         sketch.Outline({{-b, -c}, {-b, 0}, {b, 0}, {b, -c}});
-        sketch.Add({kit::ArcShape{{0, -c}, b, ApiComn_ConvToRadian(180.0), ApiComn_ConvToRadian(0.0)},
-                    kit::Role::Hide,
-                    {},
-                    kit::kContinuous});
+        sketch.Add(
+            {kit::ArcShape{{0, -c}, b, ApiComn_ConvToRadian(180.0), ApiComn_ConvToRadian(0.0)},
+             kit::Role::Hide,
+             {},
+             kit::kContinuous});
     } else {
         const double e = b + c;
         sketch.Path({{-a, 0}, {a, 0}, {a, -e}, {-a, -e}, {-a, 0}});
@@ -144,8 +144,8 @@ int ParamPart_DrawP362(Sketch& sketch, const ParamView& params, int view)
     for (int i = 0; i < 4; ++i)
         sketch.Line(corners[i], corners[i + 1]);
     for (int i = 0; i < 4; ++i)
-        sketch.Add({kit::LineShape{corners[i], corners[i + 1]}, kit::Role::Hide, {},
-                    kit::kContinuous});
+        sketch.Add(
+            {kit::LineShape{corners[i], corners[i + 1]}, kit::Role::Hide, {}, kit::kContinuous});
     sketch.ConnectPoint({0, 100});
     return 0;
 }

@@ -10,7 +10,7 @@ class Sketch;
 class ParamView;
 }  // namespace partgeom::kit
 
-#define KX_SIMPLE_BODY_BUILDER(name)                                                      \
+#define KX_SIMPLE_BODY_BUILDER(name) \
     int name(partgeom::kit::Sketch& sketch, const partgeom::kit::ParamView& params, int view)
 
 KX_SIMPLE_BODY_BUILDER(ParamPart_DrawP256);

@@ -1,14 +1,14 @@
 // Single-view profiles: a head with a stem, parallel lines, a body on a base and two outlines.
 #include "tarvo/equipment/paramparts/builders/single_view_profiles.h"
 
+#include "hostutil/entities.h"
+#include "kxcomn/data/curve_intersections.h"
 #include "partgeom/kit/param_view.h"
 #include "partgeom/kit/plan_marks.h"
 #include "partgeom/kit/sketch.h"
 #include "tarvo/equipment/paramparts/param_globals.h"
 
 #include "host/geom/point_vector.h"
-#include "hostutil/entities.h"
-#include "kxcomn/data/curve_intersections.h"
 
 #include <cmath>
 #include <numbers>
@@ -47,8 +47,7 @@ void StemCrossings(double radius, double s, double reach, Point2d& left, Point2d
 {
     std::vector<host::Point3d> found;
     const host::Point3d centre(0, 0, 0);
-    (void)RootComn_IntersectionCircleAndLine(centre, radius, {-s, 0, 0}, {-s, -reach, 0}, found,
-                                             0);
+    (void)RootComn_IntersectionCircleAndLine(centre, radius, {-s, 0, 0}, {-s, -reach, 0}, found, 0);
     (void)RootComn_IntersectionCircleAndLine(centre, radius, {s, -reach, 0}, {s, 0, 0}, found, 0);
     const double y0 = std::sqrt(std::max(radius * radius - s * s, 0.0));
     left = found.size() >= 1 ? Point2d{found[0].x, found[0].y} : Point2d{-s, -y0};
@@ -76,11 +75,11 @@ int ParamPart_DrawP020(Sketch& sketch, const ParamView& params, int view)
         Point2d a0, a1;
         tpp::StemCrossings(r, s, reach, a0, a1);
         sketch.Path({a0, {-s, -reach}, {s, -reach}, a1});
-        sketch.Add({kit::ArcShape{{0, 0}, r, tpp::StemWholeDegreeAngle(a1),
-                                  tpp::StemWholeDegreeAngle(a0)},
-                    kit::Role::Hide,
-                    {},
-                    kit::kContinuous});
+        sketch.Add(
+            {kit::ArcShape{{0, 0}, r, tpp::StemWholeDegreeAngle(a1), tpp::StemWholeDegreeAngle(a0)},
+             kit::Role::Hide,
+             {},
+             kit::kContinuous});
         sketch.Outline({a0, {-s, -reach}, {s, -reach}, a1});
     } else {
         sketch.Add({kit::CircleShape{{0, 0}, r}, kit::Role::Hide, {}, kit::kContinuous});
@@ -111,10 +110,12 @@ int ParamPart_DrawP024(Sketch& sketch, const ParamView& params, int view)
     const double x0 = -x - 100 * f, x1 = x + 100 * f, y0 = -h - 150 * f;
     sketch.Path({{-x, -h}, {-x, 0}, {x, 0}, {x, -h}});
     sketch.Path({{x0, y0}, {x1, y0}, {x1, -h}, {x0, -h}, {x0, y0}});
-    sketch.Add({kit::LineShape{{x0, -h - 75 * f}, {x1, -h - 75 * f}}, kit::Role::Visible, {},
+    sketch.Add({kit::LineShape{{x0, -h - 75 * f}, {x1, -h - 75 * f}},
+                kit::Role::Visible,
+                {},
                 kit::kDashed});
-    sketch.Outline({{-x, -h}, {-x, 0}, {x, 0}, {x, -h}, {x1, -h}, {x1, y0}, {x0, y0}, {x0, -h},
-                    {-x, -h}});
+    sketch.Outline(
+        {{-x, -h}, {-x, 0}, {x, 0}, {x, -h}, {x1, -h}, {x1, y0}, {x0, y0}, {x0, -h}, {-x, -h}});
     sketch.ConnectPoint({0, 0});
     sketch.SnapPoint({0, -h});
     return 0;
@@ -132,12 +133,12 @@ int ParamPart_DrawP241(Sketch& sketch, const ParamView& q, int view, int variant
     const double hl = tallRight ? q[12] : q[12] + 100, hr = tallRight ? q[12] + 100 : q[12];
     const double foot = (q[14] + 100) / 2;
     const std::vector<Point2d> points = {
-        {-el, -hl / 2},       {-el, hl / 2},        {-q[3], hl / 2},      {-q[3], q[10]},
-        {-q[13] / 2, q[10]},  {-q[13] / 2, q[8]},   {q[13] / 2, q[8]},    {q[13] / 2, q[10]},
-        {q[2], q[10]},        {q[2], hr / 2},       {er, hr / 2},         {er, -hr / 2},
-        {q[2], -hr / 2},      {q[2], -q[9]},        {q[14] / 2, -q[9]},   {q[14] / 2, -q[7]},
-        {foot, -q[7]},        {foot, -q[7] - 10},   {-foot, -q[7] - 10},  {-foot, -q[7]},
-        {-q[14] / 2, -q[7]},  {-q[14] / 2, -q[9]},  {-q[2], -q[9]},       {-q[2], -hl / 2},
+        {-el, -hl / 2},      {-el, hl / 2},       {-q[3], hl / 2},     {-q[3], q[10]},
+        {-q[13] / 2, q[10]}, {-q[13] / 2, q[8]},  {q[13] / 2, q[8]},   {q[13] / 2, q[10]},
+        {q[2], q[10]},       {q[2], hr / 2},      {er, hr / 2},        {er, -hr / 2},
+        {q[2], -hr / 2},     {q[2], -q[9]},       {q[14] / 2, -q[9]},  {q[14] / 2, -q[7]},
+        {foot, -q[7]},       {foot, -q[7] - 10},  {-foot, -q[7] - 10}, {-foot, -q[7]},
+        {-q[14] / 2, -q[7]}, {-q[14] / 2, -q[9]}, {-q[2], -q[9]},      {-q[2], -hl / 2},
         {-el, -hl / 2},
     };
     tpp::AddProfileOutline(sketch, points);
@@ -151,9 +152,9 @@ int ParamPart_DrawP251(Sketch& sketch, const ParamView& q, int view)
         return -1;
     const double l = q[6] + q[3] + q[9], h = q[5] / 2, top = q[25] + q[23];
     const std::vector<Point2d> points = {
-        {-l / 2, -h},        {-l / 2, h},         {-q[19] / 2, h},    {-q[19] / 2, q[25]},
-        {-q[22] / 2, q[25]}, {-q[22] / 2, top},   {q[22] / 2, top},   {q[22] / 2, q[25]},
-        {q[19] / 2, q[25]},  {q[19] / 2, h},      {l / 2, h},         {l / 2, -h},
+        {-l / 2, -h},        {-l / 2, h},       {-q[19] / 2, h},  {-q[19] / 2, q[25]},
+        {-q[22] / 2, q[25]}, {-q[22] / 2, top}, {q[22] / 2, top}, {q[22] / 2, q[25]},
+        {q[19] / 2, q[25]},  {q[19] / 2, h},    {l / 2, h},       {l / 2, -h},
         {-l / 2, -h},
     };
     for (std::size_t i = 0; i + 1 < points.size(); ++i)

@@ -1,14 +1,13 @@
 // Square and round plan symbols: the checks, each code's plan, the box elevations.
 #include "tarvo/equipment/paramparts/builders/square_round_symbols.h"
 
+#include "hostutil/entities.h"
+#include "kxcomn/data/curve_intersections.h"
 #include "partgeom/kit/figures.h"
 #include "partgeom/kit/param_view.h"
 #include "partgeom/kit/plan_marks.h"
 #include "partgeom/kit/sketch.h"
 #include "tarvo/equipment/paramparts/param_globals.h"
-
-#include "hostutil/entities.h"
-#include "kxcomn/data/curve_intersections.h"
 
 #include <cmath>
 #include <vector>

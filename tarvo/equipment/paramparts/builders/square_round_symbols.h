@@ -8,7 +8,7 @@ class Sketch;
 class ParamView;
 }  // namespace partgeom::kit
 
-#define KX_SQUARE_ROUND_BUILDER(name)                                                     \
+#define KX_SQUARE_ROUND_BUILDER(name) \
     int name(partgeom::kit::Sketch& sketch, const partgeom::kit::ParamView& params, int view)
 
 KX_SQUARE_ROUND_BUILDER(ParamPart_DrawP028);  // square with a small centre circle

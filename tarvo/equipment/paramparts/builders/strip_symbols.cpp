@@ -39,8 +39,15 @@ StripFigure StripUnderBox(double w, double d, double m, double s)
     const double x = w / 2, xs = w / 2 + m;
     return {{{-x, -d}, {-x, 0}, {x, 0}, {x, -d}},
             {{-xs, -d - s}, {xs, -d - s}, {xs, -d}, {-xs, -d}, {-xs, -d - s}},
-            {{-x, -d}, {-x, 0}, {x, 0}, {x, -d}, {xs, -d}, {xs, -d - s}, {-xs, -d - s},
-             {-xs, -d}, {-x, -d}}};
+            {{-x, -d},
+             {-x, 0},
+             {x, 0},
+             {x, -d},
+             {xs, -d},
+             {xs, -d - s},
+             {-xs, -d - s},
+             {-xs, -d},
+             {-x, -d}}};
 }
 
 void AddStripFigure(Sketch& sketch, const StripFigure& figure, bool withOutline = true)

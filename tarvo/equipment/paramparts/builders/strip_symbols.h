@@ -9,7 +9,7 @@ class Sketch;
 class ParamView;
 }  // namespace partgeom::kit
 
-#define KX_STRIP_SYMBOL_BUILDER(name)                                                     \
+#define KX_STRIP_SYMBOL_BUILDER(name) \
     int name(partgeom::kit::Sketch& sketch, const partgeom::kit::ParamView& params, int view)
 
 KX_STRIP_SYMBOL_BUILDER(ParamPart_DrawP025);

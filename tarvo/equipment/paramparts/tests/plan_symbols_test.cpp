@@ -4,6 +4,7 @@
 #include "golden_sketch.h"
 #include "partgeom/kit/param_view.h"
 #include "partgeom/kit/sketch.h"
+#include "tarvo/equipment/paramparts/builders/single_view_profiles.h"
 #include "tarvo/equipment/paramparts/code_table.h"
 
 #include "host/base/text.h"
@@ -77,48 +78,49 @@ struct PlanSymbolCode {
 };
 constexpr unsigned kPlanAndBoxSides = 0b1111010, kPlanOnly = 0b10, kSixViews = 0b1111110;
 const PlanSymbolCode kPlanSymbolCodes[] = {
-    {L"P004", 2, 2, kPlanAndBoxSides},  {L"P005", 2, 2, kPlanAndBoxSides},
-    {L"P006", 2, 2, kPlanAndBoxSides},  {L"P007", 2, 2, kPlanAndBoxSides},
-    {L"P307", 2, 2, kPlanAndBoxSides},  {L"P008", 2, 2, kPlanAndBoxSides},
-    {L"P308", 2, 2, kPlanAndBoxSides},  {L"P013", 2, 2, kPlanAndBoxSides},
-    {L"P113", 2, 2, kPlanAndBoxSides},  {L"P014", 2, 2, kPlanAndBoxSides},
-    {L"P114", 2, 2, kPlanAndBoxSides},  {L"P021", 1, 1, kPlanAndBoxSides},
-    {L"P022", 1, 1, kPlanAndBoxSides},  {L"P009", 2, 2, kPlanAndBoxSides},
-    {L"P010", 2, 2, kPlanAndBoxSides},  {L"P017", 2, 2, kPlanAndBoxSides},
-    {L"P018", 2, 2, kPlanAndBoxSides},  {L"P011", 1, 1, kPlanAndBoxSides},
-    {L"P012", 1, 1, kPlanAndBoxSides},  {L"P015", 1, 1, kPlanAndBoxSides},
-    {L"P016", 1, 1, kPlanAndBoxSides},  {L"P019", 1, 1, kPlanAndBoxSides},
-    {L"P020", 1, -1, kPlanOnly},        {L"P023", 1, -1, kPlanOnly},
-    {L"P024", 1, -1, kPlanOnly},        {L"P241", 14, -1, kPlanOnly},
-    {L"P242", 14, -1, kPlanOnly},       {L"P243", 14, -1, kPlanOnly},
-    {L"P244", 14, -1, kPlanOnly},       {L"P251", 25, -1, kPlanOnly},
-    {L"P201", 2, -1, kSixViews},        {L"P202", 2, -1, kSixViews},
-    {L"P211", 2, -1, kSixViews},        {L"P212", 3, -1, kSixViews},
-    {L"P213", 4, -1, kSixViews},        {L"P254", 1, -1, kSixViews},
-    {L"P221", 2, -1, 0xFFFF},           {L"P252", 2, 2, kSixViews},
-    {L"P253", 2, 2, kSixViews},         {L"P255", 4, -1, kSixViews},
-    {L"P025", 1, -1, kPlanOnly},        {L"P026", 1, -1, kPlanOnly},
-    {L"P027", 1, -1, kPlanOnly},        {L"P327", 1, -1, kPlanOnly},
-    {L"P256", 17, -1, kSixViews},       {L"P271", 2, -1, kSixViews},
-    {L"P360", 4, -1, kSixViews},        {L"P361", 3, -1, kSixViews},
-    {L"P362", 0, -1, kSixViews},        {L"P028", 1, 1, kPlanAndBoxSides},
-    {L"P029", 2, 2, kPlanAndBoxSides},  {L"P030", 1, 1, kPlanAndBoxSides},
-    {L"P031", 1, 1, kPlanAndBoxSides},  {L"P032", 1, 1, kPlanAndBoxSides},
-    {L"P132", 1, 1, kPlanAndBoxSides},  {L"P033", 1, 1, kPlanAndBoxSides},
-    {L"P034", 1, 1, kPlanAndBoxSides},  {L"P035", 1, 1, kPlanAndBoxSides},
-    {L"P036", 2, 2, kPlanAndBoxSides},  {L"P037", 1, 1, kPlanAndBoxSides},
-    {L"P363", 5, -1, kSixViews},        {L"P371", 2, -1, kSixViews},
-    {L"P372", 2, -1, kSixViews},        {L"P373", 2, -1, kSixViews},
-    {L"P374", 2, -1, kSixViews},        {L"P038", 2, 2, kPlanAndBoxSides},
-    {L"P338", 2, 2, kPlanAndBoxSides},  {L"P039", 2, 2, kPlanAndBoxSides},
-    {L"P339", 2, 2, kPlanAndBoxSides},  {L"P042", 2, 2, kPlanAndBoxSides},
+    {L"P004", 2, 2, kPlanAndBoxSides}, {L"P005", 2, 2, kPlanAndBoxSides},
+    {L"P006", 2, 2, kPlanAndBoxSides}, {L"P007", 2, 2, kPlanAndBoxSides},
+    {L"P307", 2, 2, kPlanAndBoxSides}, {L"P008", 2, 2, kPlanAndBoxSides},
+    {L"P308", 2, 2, kPlanAndBoxSides}, {L"P013", 2, 2, kPlanAndBoxSides},
+    {L"P113", 2, 2, kPlanAndBoxSides}, {L"P014", 2, 2, kPlanAndBoxSides},
+    {L"P114", 2, 2, kPlanAndBoxSides}, {L"P021", 1, 1, kPlanAndBoxSides},
+    {L"P022", 1, 1, kPlanAndBoxSides}, {L"P009", 2, 2, kPlanAndBoxSides},
+    {L"P010", 2, 2, kPlanAndBoxSides}, {L"P017", 2, 2, kPlanAndBoxSides},
+    {L"P018", 2, 2, kPlanAndBoxSides}, {L"P011", 1, 1, kPlanAndBoxSides},
+    {L"P012", 1, 1, kPlanAndBoxSides}, {L"P015", 1, 1, kPlanAndBoxSides},
+    {L"P016", 1, 1, kPlanAndBoxSides}, {L"P019", 1, 1, kPlanAndBoxSides},
+    {L"P020", 1, -1, kPlanOnly},       {L"P023", 1, -1, kPlanOnly},
+    {L"P024", 1, -1, kPlanOnly},       {L"P241", 14, -1, kPlanOnly},
+    {L"P242", 14, -1, kPlanOnly},      {L"P243", 14, -1, kPlanOnly},
+    {L"P244", 14, -1, kPlanOnly},      {L"P251", 25, -1, kPlanOnly},
+    {L"P201", 2, -1, kSixViews},       {L"P202", 2, -1, kSixViews},
+    {L"P211", 2, -1, kSixViews},       {L"P212", 3, -1, kSixViews},
+    {L"P213", 4, -1, kSixViews},       {L"P254", 1, -1, kSixViews},
+    {L"P221", 2, -1, 0xFFFF},          {L"P252", 2, 2, kSixViews},
+    {L"P253", 2, 2, kSixViews},        {L"P255", 4, -1, kSixViews},
+    {L"P025", 1, -1, kPlanOnly},       {L"P026", 1, -1, kPlanOnly},
+    {L"P027", 1, -1, kPlanOnly},       {L"P327", 1, -1, kPlanOnly},
+    {L"P256", 17, -1, kSixViews},      {L"P271", 2, -1, kSixViews},
+    {L"P360", 4, -1, kSixViews},       {L"P361", 3, -1, kSixViews},
+    {L"P362", 0, -1, kSixViews},       {L"P028", 1, 1, kPlanAndBoxSides},
+    {L"P029", 2, 2, kPlanAndBoxSides}, {L"P030", 1, 1, kPlanAndBoxSides},
+    {L"P031", 1, 1, kPlanAndBoxSides}, {L"P032", 1, 1, kPlanAndBoxSides},
+    {L"P132", 1, 1, kPlanAndBoxSides}, {L"P033", 1, 1, kPlanAndBoxSides},
+    {L"P034", 1, 1, kPlanAndBoxSides}, {L"P035", 1, 1, kPlanAndBoxSides},
+    {L"P036", 2, 2, kPlanAndBoxSides}, {L"P037", 1, 1, kPlanAndBoxSides},
+    {L"P363", 5, -1, kSixViews},       {L"P371", 2, -1, kSixViews},
+    {L"P372", 2, -1, kSixViews},       {L"P373", 2, -1, kSixViews},
+    {L"P374", 2, -1, kSixViews},       {L"P038", 2, 2, kPlanAndBoxSides},
+    {L"P338", 2, 2, kPlanAndBoxSides}, {L"P039", 2, 2, kPlanAndBoxSides},
+    {L"P339", 2, 2, kPlanAndBoxSides}, {L"P042", 2, 2, kPlanAndBoxSides},
     {L"P043", 2, -1, kPlanOnly},
 };
 
 // The codes that answer 0 with nothing drawn for a view they do not draw.
 bool AnswersZeroOutsideItsViews(const std::wstring& code)
 {
-    for (const wchar_t* c : {L"P360", L"P361", L"P362", L"P363", L"P371", L"P372", L"P373", L"P374"})
+    for (const wchar_t* c :
+         {L"P360", L"P361", L"P362", L"P363", L"P371", L"P372", L"P373", L"P374"})
         if (code == c)
             return true;
     return false;
@@ -133,16 +135,16 @@ bool AnswersZeroForView(const std::wstring& code, int view)
 // Codes that test no size at all.
 bool TestsNoSize(const std::wstring& code)
 {
-    for (const wchar_t* c : {L"P241", L"P242", L"P243", L"P244", L"P251", L"P271", L"P360",
-                             L"P361", L"P362", L"P363", L"P371", L"P372", L"P373", L"P374"})
+    for (const wchar_t* c : {L"P241", L"P242", L"P243", L"P244", L"P251", L"P271", L"P360", L"P361",
+                             L"P362", L"P363", L"P371", L"P372", L"P373", L"P374"})
         if (code == c)
             return true;
     return false;
 }
 
 // Positive sizes small enough for a grid of a few modules.
-constexpr double kPositiveSizes[26] = {3,  2,  300, 200, 100, 50, 40, 30, 20, 10, 9, 8, 7,
-                                       6,  5,  4,   3,   2,   1,  9,  8,  7,  6,  5, 4, 3};
+constexpr double kPositiveSizes[26] = {3, 2, 300, 200, 100, 50, 40, 30, 20, 10, 9, 8, 7,
+                                       6, 5, 4,   3,   2,   1,  9,  8,  7,  6,  5, 4, 3};
 
 TEST(PlanSymbols, ReadNoFurtherThanTheirDimensions)
 {
@@ -168,8 +170,8 @@ TEST(PlanSymbols, DrawFromArraysOfExactlyTheirLength)
         std::copy(kPositiveSizes, kPositiveSizes + count, exact.get());
         for (int view = 0; view <= 15; ++view) {
             Sketch full, trimmed;
-            const int result = DrawPlanSymbol(c.code, ParamView(exact.get(), count, 0.0), view,
-                                              trimmed);
+            const int result =
+                DrawPlanSymbol(c.code, ParamView(exact.get(), count, 0.0), view, trimmed);
             EXPECT_EQ(DrawPlanSymbol(c.code, ParamView(kPositiveSizes, 26, 0.0), view, full),
                       result);
             EXPECT_EQ(DescribeSketch(trimmed), DescribeSketch(full)) << view;
@@ -237,6 +239,23 @@ TEST(PlanSymbols, ThePlanIsDrawnWhateverTheHeightAndTheBoxSidesNeedOne)
             EXPECT_EQ(DrawPlanSymbol(c.code, params, view, sketch), drawn ? 0 : -1) << view;
         }
     }
+}
+
+// The outline with two end connections has four variants; any other is refused, in every view.
+TEST(PlanSymbols, TheEndConnectionOutlineKnowsFourVariants)
+{
+    const ParamView params(kPositiveSizes, 26, 0.0);
+    for (const int variant : {0, 5, -1}) {
+        for (const int view : {1, 2}) {
+            Sketch sketch;
+            EXPECT_EQ(ParamPart_DrawP241(sketch, params, view, variant), -1) << variant;
+            EXPECT_TRUE(sketch.Empty());
+        }
+    }
+    Sketch one, three;
+    EXPECT_EQ(ParamPart_DrawP241(one, params, 1, 1), 0);
+    EXPECT_EQ(ParamPart_DrawP241(three, params, 1, 3), 0);
+    EXPECT_EQ(DescribeSketch(one), DescribeSketch(three));
 }
 
 // The outline with a stepped neck reads up to index 25: what the caller did not pass is its pad.
