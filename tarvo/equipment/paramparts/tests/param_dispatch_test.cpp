@@ -249,6 +249,25 @@ TEST_F(ParamDispatchTest, EachBuiltCodeReachesItsBuilderWithItsVariant)
     }
 }
 
+// The boxes behind a front line put their edges on layer "0" and the front line on layer "3",
+// which the first front line adds to a drawing that lacks it.
+TEST_F(ParamDispatchTest, TheFrontLineAddsItsLayer)
+{
+    const auto hasLayer = [this](const wchar_t* name) {
+        auto table = host::OpenForRead<host::LayerTable>(m_db->LayerTableId());
+        return table && table->Has(name);
+    };
+    ASSERT_FALSE(hasLayer(L"3"));
+    const double values[20] = {800, 600, 800};
+    const host::ObjectId block = NewBlock();
+    ASSERT_EQ(ParamPart_DrawByCode(L"P371", block, values, 1.0, 1), 0);
+    EXPECT_TRUE(hasLayer(L"3"));
+    const std::vector<std::string> drawn = Contents(block);
+    ASSERT_GE(drawn.size(), 5u);
+    EXPECT_EQ(drawn[0].rfind("LINE 0 CONTINUOUS", 0), 0u) << drawn[0];
+    EXPECT_EQ(drawn[4], "LINE 3 DASH(01) -500.000000,100.000000 500.000000,100.000000");
+}
+
 TEST_F(ParamDispatchTest, PlaceholderCodesDrawNothing)
 {
     const double values[20] = {1000, 800, 600, 40, 50, 60};

@@ -8,6 +8,8 @@
 #include "tarvo/equipment/paramparts/code_table.h"
 
 #include "host/base/text.h"
+#include "host/db/database.h"
+#include "host/dxf/dxf_file.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <variant>
 
 namespace tarvo::paramparts::testing {
@@ -238,6 +241,25 @@ TEST(PlanSymbols, ThePlanIsDrawnWhateverTheHeightAndTheBoxSidesNeedOne)
             const bool drawn = view == 1 || (view == 2 && (c.views & 0b100) != 0);
             EXPECT_EQ(DrawPlanSymbol(c.code, params, view, sketch), drawn ? 0 : -1) << view;
         }
+    }
+}
+
+// The hatched boxes take the standard section scale of the working drawing.
+TEST(PlanSymbols, HatchTheirFootprintAtTheDrawingsStandardScale)
+{
+    const double values[3] = {1000, 800, 600};
+    for (const auto& [file, scale] : {std::pair{"insunits_mm.dxf", 100 / 3.175},
+                                      std::pair{"insunits_none.dxf", 800.0}}) {
+        auto read = host::dxf::Read(ParamPartsData() / file);
+        ASSERT_TRUE(read) << file;
+        host::SetWorkingDatabase(&read->db);
+        for (const wchar_t* code : {L"P004", L"P005"}) {
+            Sketch sketch;
+            ASSERT_EQ(DrawPlanSymbol(code, ParamView(values, 3, 0.0), 1, sketch), 0);
+            const auto& hatch = std::get<partgeom::kit::HatchShape>(sketch.Elements().at(1).shape);
+            EXPECT_NEAR(hatch.scale, scale, 1e-9) << file << " " << host::ToUtf8(code);
+        }
+        host::SetWorkingDatabase(nullptr);
     }
 }
 
