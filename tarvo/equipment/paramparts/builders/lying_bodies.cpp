@@ -17,7 +17,7 @@ using partgeom::kit::ParamView;
 using partgeom::kit::Sketch;
 namespace kit = partgeom::kit;
 
-bool AllPositive(const ParamView& params, int count)
+bool LyingSizesPositive(const ParamView& params, int count)
 {
     for (int i = 0; i < count; ++i)
         if (params[i] <= 0.0)
@@ -25,7 +25,7 @@ bool AllPositive(const ParamView& params, int count)
     return true;
 }
 
-int AsBuilderResult(int figureResult)
+int LyingFigureResult(int figureResult)
 {
     return figureResult == 0 ? 0 : -1;
 }
@@ -55,13 +55,13 @@ struct LyingBodyViews {
 int DrawLyingBodyViews(Sketch& sketch, int view, const LyingBodyViews& v)
 {
     if (view == 1 || view == 2)
-        return AsBuilderResult(
+        return LyingFigureResult(
             ParamPart_DrawLyingBodyView(v.length, v.planWidth, v.offset, sketch, view));
     if (view == 3 || view == 4)
-        return AsBuilderResult(v.endIsCircle ? ParamPart_DrawCircleMark(v.endA, sketch)
-                                             : ParamPart_DrawCentredRect(v.endA, v.endB, sketch));
+        return LyingFigureResult(v.endIsCircle ? ParamPart_DrawCircleMark(v.endA, sketch)
+                                               : ParamPart_DrawCentredRect(v.endA, v.endB, sketch));
     if (view == 5 || view == 6)
-        return AsBuilderResult(
+        return LyingFigureResult(
             ParamPart_DrawLyingBodyView(v.length, v.frontWidth, v.offset, sketch, view));
     return -1;
 }
@@ -106,7 +106,7 @@ int ParamPart_DrawP201(Sketch& sketch, const ParamView& params, int view, int va
     if (w <= 0.0 || d <= 0.0)
         return -1;
     if (view >= 3 && view <= 6)
-        return tpp::AsBuilderResult(
+        return tpp::LyingFigureResult(
             ParamPart_DrawAxisElevation(view, w, d, params[2] - 1, variant, sketch));
     if (view != 1 && view != 2)
         return -1;
@@ -116,14 +116,14 @@ int ParamPart_DrawP201(Sketch& sketch, const ParamView& params, int view, int va
 
 int ParamPart_DrawP211(Sketch& sketch, const ParamView& q, int view)
 {
-    if (!tpp::AllPositive(q, 3))
+    if (!tpp::LyingSizesPositive(q, 3))
         return -1;
     return tpp::DrawLyingBodyViews(sketch, view, {q[2], 0.0, q[0], q[1], false, q[0], q[1]});
 }
 
 int ParamPart_DrawP212(Sketch& sketch, const ParamView& q, int view)
 {
-    if (!tpp::AllPositive(q, 4))
+    if (!tpp::LyingSizesPositive(q, 4))
         return -1;
     return tpp::DrawLyingBodyViews(sketch, view,
                                    {q[0] + q[1] + q[2], q[0], q[3], q[3], true, q[3], 0.0});
@@ -131,7 +131,7 @@ int ParamPart_DrawP212(Sketch& sketch, const ParamView& q, int view)
 
 int ParamPart_DrawP213(Sketch& sketch, const ParamView& q, int view)
 {
-    if (!tpp::AllPositive(q, 5))
+    if (!tpp::LyingSizesPositive(q, 5))
         return -1;
     return tpp::DrawLyingBodyViews(sketch, view,
                                    {q[2] + q[3] + q[4], q[2], q[0], q[1], false, q[0], q[1]});
@@ -139,7 +139,7 @@ int ParamPart_DrawP213(Sketch& sketch, const ParamView& q, int view)
 
 int ParamPart_DrawP254(Sketch& sketch, const ParamView& q, int view)
 {
-    if (!tpp::AllPositive(q, 2))
+    if (!tpp::LyingSizesPositive(q, 2))
         return -1;
     // Length q0 - 2 from -1: the body's rectangle runs from exactly 0 to q0.
     return tpp::DrawLyingBodyViews(sketch, view, {q[0] - 2, -1.0, q[1], q[1], true, q[1], 0.0});
@@ -147,7 +147,7 @@ int ParamPart_DrawP254(Sketch& sketch, const ParamView& q, int view)
 
 int ParamPart_DrawP221(Sketch& sketch, const ParamView& q, int view)
 {
-    if (!tpp::AllPositive(q, 3))
+    if (!tpp::LyingSizesPositive(q, 3))
         return 1;
     // A view outside 1 to 6 is drawn as the front with no size, and answers 0.
     const bool plan = view == 1 || view == 2, side = view == 3 || view == 4, back = view == 6;

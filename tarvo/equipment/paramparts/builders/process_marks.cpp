@@ -25,14 +25,14 @@ void AddMarkElement(Sketch& sketch, kit::Shape shape, kit::Role role, const wcha
 }
 
 // Closed path of separate lines, each on the hidden-line layer.
-void AddHiddenLines(Sketch& sketch, const std::vector<Point2d>& points)
+void AddMarkHiddenLines(Sketch& sketch, const std::vector<Point2d>& points)
 {
     for (std::size_t i = 0; i + 1 < points.size(); ++i)
         AddMarkElement(sketch, kit::LineShape{points[i], points[i + 1]}, kit::Role::Hide, nullptr,
                        kit::kContinuous);
 }
 
-void AddVisibleLines(Sketch& sketch, const std::vector<Point2d>& points)
+void AddMarkVisibleLines(Sketch& sketch, const std::vector<Point2d>& points)
 {
     for (std::size_t i = 0; i + 1 < points.size(); ++i)
         sketch.Line(points[i], points[i + 1]);
@@ -98,7 +98,7 @@ int DrawFrontBox(Sketch& sketch, const ParamView& q, int view, FrontMark mark, b
         AddOnLayer(sketch, kit::LineShape{{-w - 100, fy * 100}, {w + 100, fy * 100}}, L"3",
                    kit::kDashed);
         AddFrontMark(sketch, mark, fy);
-        AddHiddenLines(sketch, edges);
+        AddMarkHiddenLines(sketch, edges);
         sketch.ConnectPoint({0, -fy * d});
         for (const Point2d& p : {Point2d{0, 0},
                                  {-w, 0},
@@ -115,14 +115,14 @@ int DrawFrontBox(Sketch& sketch, const ParamView& q, int view, FrontMark mark, b
         edges = sideFirst ? std::vector<Point2d>{{x0, 0}, {x0, -h}, {x1, -h}, {x1, 0}, {x0, 0}}
                           : std::vector<Point2d>{{x0, -h}, {x1, -h}, {x1, 0}, {x0, 0}, {x0, -h}};
         AddFrontBoxEdges(sketch, edges);
-        AddHiddenLines(sketch, edges);
+        AddMarkHiddenLines(sketch, edges);
         sketch.ConnectPoint({0, -h / 2});
         sketch.SnapPoint({s * d, -h / 2});
         return 0;
     }
     edges = {{-w, 0}, {-w, -h}, {w, -h}, {w, 0}, {-w, 0}};
     AddFrontBoxEdges(sketch, edges);
-    AddHiddenLines(sketch, edges);
+    AddMarkHiddenLines(sketch, edges);
     sketch.ConnectPoint({0, -h / 2});
     for (const Point2d& p : {Point2d{-w, -h / 2}, {0, -h / 2}, {w, -h / 2}})
         sketch.SnapPoint(p);
@@ -193,29 +193,29 @@ int ParamPart_DrawP363(Sketch& sketch, const ParamView& q, int view)
                     view == 1 ? kit::kDashed : kit::kContinuous});
         sketch.Add({kit::CircleShape{{0, 0}, r2}, kit::Role::Visible, {}, kit::kContinuous});
         const std::vector<Point2d> square = {{-a, -a}, {a, -a}, {a, a}, {-a, a}, {-a, -a}};
-        tpp::AddVisibleLines(sketch, square);
-        tpp::AddHiddenLines(sketch, square);
+        tpp::AddMarkVisibleLines(sketch, square);
+        tpp::AddMarkHiddenLines(sketch, square);
         sketch.ConnectPoint({0, 0});
         return 0;
     }
     const double top = b - 100;
-    tpp::AddVisibleLines(sketch, {{-r1, -100}, {r1, -100}, {r1, top}, {-r1, top}, {-r1, -100}});
-    tpp::AddVisibleLines(sketch, {{-r2, top}, {r2, top}, {r2, -6}, {-r2, -6}, {-r2, top}});
-    tpp::AddVisibleLines(sketch, {{-a, -6}, {a, -6}, {a, t}, {-a, t}, {-a, -6}});
+    tpp::AddMarkVisibleLines(sketch, {{-r1, -100}, {r1, -100}, {r1, top}, {-r1, top}, {-r1, -100}});
+    tpp::AddMarkVisibleLines(sketch, {{-r2, top}, {r2, top}, {r2, -6}, {-r2, -6}, {-r2, top}});
+    tpp::AddMarkVisibleLines(sketch, {{-a, -6}, {a, -6}, {a, t}, {-a, t}, {-a, -6}});
     sketch.Line({-a, 0}, {a, 0});
-    tpp::AddHiddenLines(sketch, {{-r1, -100},
-                                 {r1, -100},
-                                 {r1, top},
-                                 {r2, top},
-                                 {r2, -6},
-                                 {a, -6},
-                                 {a, t},
-                                 {-a, t},
-                                 {-a, -6},
-                                 {-r2, -6},
-                                 {-r2, top},
-                                 {-r1, top},
-                                 {-r1, -100}});
+    tpp::AddMarkHiddenLines(sketch, {{-r1, -100},
+                                     {r1, -100},
+                                     {r1, top},
+                                     {r2, top},
+                                     {r2, -6},
+                                     {a, -6},
+                                     {a, t},
+                                     {-a, t},
+                                     {-a, -6},
+                                     {-r2, -6},
+                                     {-r2, top},
+                                     {-r1, top},
+                                     {-r1, -100}});
     sketch.ConnectPoint({0, t});
     return 0;
 }
