@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -25,7 +26,15 @@ namespace {
 const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_SketchBuiltViews", 0.05),
                                  kx_bench::AtMostMs("BM_DrawBuiltViewsIntoBlocks", 0.3)};
 
-constexpr double kParams[20] = {1000, 800, 600, 40};
+constexpr double kParams[20] = {1000, 800, 600, 40, 500, 400, 300, 200, 100, 90,
+                                80,   70,  60,  50, 40,  30,  20,  10,  5,   1};
+// The module grid reads its first two values as counts: a panel of 4 by 3 modules.
+constexpr double kGridParams[20] = {4, 3, 200, 50, 100};
+
+const double* BenchParams(const tarvo::paramparts::CodeRow& row)
+{
+    return std::wstring_view(row.code) == L"P255" ? kGridParams : kParams;
+}
 
 struct DrawnView {
     const tarvo::paramparts::CodeRow* row;
@@ -43,8 +52,9 @@ std::vector<DrawnView> BuiltViews()
             continue;
         for (int view = 1; view <= 6; ++view) {
             partgeom::kit::Sketch sketch;
-            if (row.builder(sketch, partgeom::kit::ParamView(kParams, 20, 0.0), view, row.fourth) ==
-                0)
+            const partgeom::kit::ParamView params(BenchParams(row), 20, 0.0);
+            // Views answered 0 with nothing drawn are not timed.
+            if (row.builder(sketch, params, view, row.fourth) == 0 && !sketch.Empty())
                 views.push_back({&row, view});
         }
     }
@@ -58,8 +68,9 @@ void BM_SketchBuiltViews(benchmark::State& state)
     for (auto _ : state) {
         const DrawnView& drawn = views[next++ % views.size()];
         partgeom::kit::Sketch sketch;
-        const int result = drawn.row->builder(sketch, partgeom::kit::ParamView(kParams, 20, 0.0),
-                                              drawn.view, drawn.row->fourth);
+        const int result =
+            drawn.row->builder(sketch, partgeom::kit::ParamView(BenchParams(*drawn.row), 20, 0.0),
+                               drawn.view, drawn.row->fourth);
         benchmark::DoNotOptimize(result);
         benchmark::DoNotOptimize(sketch.Size());
     }
@@ -83,7 +94,8 @@ void BM_DrawBuiltViewsIntoBlocks(benchmark::State& state)
         }
         state.ResumeTiming();
         const DrawnView& drawn = views[next++ % views.size()];
-        if (ParamPart_DrawByCode(drawn.row->code, block, kParams, 1.0, drawn.view) != 0)
+        if (ParamPart_DrawByCode(drawn.row->code, block, BenchParams(*drawn.row), 1.0,
+                                 drawn.view) != 0)
             state.SkipWithError("a built view was refused");
     }
     host::DocumentManager::Get().CloseAll();

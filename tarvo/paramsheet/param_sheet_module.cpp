@@ -2,9 +2,9 @@
 // plug-in only through its exports, bound by name as an add-in binds them:
 //  KXPARAMPARTSHEET  draws every parametric code the main plug-in draws itself, in views 1 to 6,
 //                    each view into a block of its own through ParamPart_DrawByCode, and
-//                    references the blocks in a grid in model space, one row per code, with a
-//                    label under each cell (code and view; a refused view is labelled with its
-//                    result and has no block).
+//                    references the blocks in a grid in model space, a labelled row of lines
+//                    per shape family, one line per code, with a label under each cell (code
+//                    and view; a refused view is labelled with its result and has no block).
 //  KXPARAMPARTVAR    places an equipment part whose parametric drawing is P001 with the
 //                    parameters of row "200A" of Paramcsv\P001.csv, made by the export
 //                    _stMakePartsVariable into the block "PV-P001", at the point asked for.
@@ -24,6 +24,7 @@
 #include "host/editor/plugin.h"
 #include "host/editor/prompts.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,20 +39,134 @@ constexpr wchar_t kMainModule[] = L"Tarvo.arx";
 using DrawByCode = int(const wchar_t*, host::ObjectId, const double*, double, int);
 using MakePartsVariable = int(host::ObjectId, const wchar_t*, int);
 
-// The codes the main plug-in draws itself, with example dimensions: W, D, H and the plinth margin.
+// The codes the main plug-in draws itself, with example dimensions (W, D, H and the plinth margin
+// for the boxes; each family's own values otherwise), by shape family.
 struct SheetCode {
     const wchar_t* code;
-    double params[20];
+    double params[26];
 };
-const SheetCode kSheetCodes[] = {
-    {L"P001", {1000, 800, 600}},     {L"P301", {1000, 800, 600}}, {L"P002", {1000, 800, 600}},
-    {L"P302", {1000, 800, 600}},     {L"P602", {1000, 800, 600}}, {L"P702", {1000, 800, 600}},
-    {L"P802", {1000, 800, 600, 40}}, {L"P003", {1000, 800, 600}}, {L"P303", {1000, 800, 600}},
-    {L"P603", {1000, 800, 600}},     {L"P703", {1000, 800, 600}}, {L"P803", {1000, 800, 600, 40}},
+struct SheetFamily {
+    const wchar_t* label;
+    int column;  // the sheet's column of families, from the left
+    std::initializer_list<SheetCode> codes;
 };
-constexpr double kPitch = 1600.0;
-constexpr double kLabelHeight = 80.0;
-constexpr double kLabelBelow = 700.0;
+#define KX_SHEET_OUTLINE_15 500, 300, 200, 250, 0, 0, 0, 120, 100, 80, 150, 60, 200, 90, 140
+#define KX_SHEET_STEPPED_26 \
+    0, 0, 180, 400, 0, 200, 100, 0, 240, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 160, 0, 0, 80, 50, 0, 150
+#define KX_SHEET_EIGHTEEN 800, 1000, 600, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1
+const SheetFamily kSheetFamilies[] = {
+    {L"Box shapes",
+     0,
+     {{L"P001", {1000, 800, 600}},
+      {L"P301", {1000, 800, 600}},
+      {L"P002", {1000, 800, 600}},
+      {L"P302", {1000, 800, 600}},
+      {L"P602", {1000, 800, 600}},
+      {L"P702", {1000, 800, 600}},
+      {L"P802", {1000, 800, 600, 40}},
+      {L"P003", {1000, 800, 600}},
+      {L"P303", {1000, 800, 600}},
+      {L"P603", {1000, 800, 600}},
+      {L"P703", {1000, 800, 600}},
+      {L"P803", {1000, 800, 600, 40}}}},
+    {L"Box symbols with hatches, fills and diagonal marks",
+     0,
+     {{L"P004", {1000, 800, 600}},
+      {L"P005", {1000, 800, 600}},
+      {L"P006", {1000, 800, 600}},
+      {L"P007", {1000, 800, 600}},
+      {L"P307", {1000, 800, 600}},
+      {L"P008", {1000, 800, 600}},
+      {L"P308", {1000, 800, 600}},
+      {L"P013", {1000, 800, 600}},
+      {L"P113", {1000, 800, 600}},
+      {L"P014", {1000, 800, 600}},
+      {L"P114", {1000, 800, 600}},
+      {L"P021", {800, 600}},
+      {L"P022", {800, 600}}}},
+    {L"Symbols with corner arrow marks and circles",
+     1,
+     {{L"P009", {600, 400, 500}},
+      {L"P010", {600, 400, 500}},
+      {L"P017", {600, 400, 500}},
+      {L"P018", {600, 400, 500}},
+      {L"P011", {400, 500}},
+      {L"P012", {400, 500}},
+      {L"P015", {800, 600}},
+      {L"P016", {800, 600}},
+      {L"P019", {400, 500}}}},
+    {L"Single-view profiles",
+     1,
+     {{L"P020", {600, 500}},
+      {L"P023", {1000, 400}},
+      {L"P024", {800, 600}},
+      {L"P241", {KX_SHEET_OUTLINE_15}},
+      {L"P242", {KX_SHEET_OUTLINE_15}},
+      {L"P243", {KX_SHEET_OUTLINE_15}},
+      {L"P244", {KX_SHEET_OUTLINE_15}},
+      {L"P251", {KX_SHEET_STEPPED_26}}}},
+    {L"Lying bodies, axis-marked boxes and box wrappers",
+     2,
+     {{L"P201", {1000, 800, 600}},
+      {L"P202", {1000, 800, 600}},
+      {L"P211", {600, 400, 1000}},
+      {L"P212", {200, 600, 200, 400}},
+      {L"P213", {600, 400, 100, 600, 200}},
+      {L"P221", {1000, 400, 600}},
+      {L"P252", {1000, 800, 600}},
+      {L"P253", {1000, 800, 600}},
+      {L"P254", {1000, 400}}}},
+    {L"Module grid", 1, {{L"P255", {4, 3, 200, 50, 150}}}},
+    {L"Box-on-strip plan symbols",
+     1,
+     {{L"P025", {800, 600}}, {L"P026", {800, 600}}, {L"P027", {800, 600}}, {L"P327", {800, 600}}}},
+    {L"Box, round-bottomed box, tapering bodies and disc",
+     2,
+     {{L"P256", {KX_SHEET_EIGHTEEN}},
+      {L"P271", {1000, 600, 500}},
+      {L"P360", {800, 500, 400, 1000, 500}},
+      {L"P361", {800, 400, 1000, 500}},
+      {L"P362", {800}}}},
+    {L"Square and round plan symbols with box elevations",
+     3,
+     {{L"P028", {1000, 600}},
+      {L"P029", {1000, 600, 700}},
+      {L"P030", {1000, 600}},
+      {L"P031", {1000, 600}},
+      {L"P032", {1000, 800}},
+      {L"P132", {1000, 800}},
+      {L"P033", {1000, 600}},
+      {L"P034", {1000, 600}},
+      {L"P035", {1000, 600}}}},
+    {L"Diagonal marks and the nozzle outlet",
+     2,
+     {{L"P036", {1000, 800, 600}},
+      {L"P037", {1000, 600}},
+      {L"P363", {800, 500, 500, 0, 200, 300}}}},
+    {L"Boxes behind a front line, with arrow marks",
+     2,
+     {{L"P371", {800, 600, 800}},
+      {L"P372", {800, 600, 800}},
+      {L"P373", {800, 600, 800}},
+      {L"P374", {800, 600, 800}}}},
+    {L"Rectangle symbol shapes",
+     3,
+     {{L"P038", {1000, 600, 800}},
+      {L"P338", {1000, 600, 800}},
+      {L"P039", {1000, 600, 800}},
+      {L"P339", {1000, 600, 800}},
+      {L"P042", {1000, 600, 800}},
+      {L"P043", {800, 500, 600}}}},
+};
+#undef KX_SHEET_OUTLINE_15
+#undef KX_SHEET_STEPPED_26
+#undef KX_SHEET_EIGHTEEN
+// Cells wide enough for the corner arrows, which reach 1000 beyond a corner.
+constexpr double kPitch = 2600.0;
+constexpr double kLabelHeight = 160.0;
+constexpr double kLabelBelow = 1200.0;
+constexpr double kFamilyLabelHeight = 220.0;
+constexpr double kFamilyColumnPitch = 7 * kPitch;
 // The layers of the points and outlines, shown on the sheet.
 constexpr const wchar_t* kShownLayers[] = {L"_KX_CONNECT", L"_KX_SNAP", L"_KX_HIDE"};
 
@@ -120,24 +235,35 @@ void DrawSheet()
     auto* draw = Export<DrawByCode>(kSheetCommand, "ParamPart_DrawByCode");
     if (draw == nullptr)
         return;
-    int drawn = 0, refused = 0, row = 0;
-    for (const SheetCode& sheetCode : kSheetCodes) {
-        for (int view = 1; view <= 6; ++view) {
-            const host::Point3d at((view - 1) * kPitch, -row * kPitch, 0.0);
-            const std::wstring name = host::Format(L"PP-%s-%d", sheetCode.code, view);
-            const host::ObjectId block = FreshBlock(*db, name);
-            const int result = draw(sheetCode.code, block, sheetCode.params, 1.0, view);
-            std::wstring label = host::Format(L"%s %d", sheetCode.code, view);
-            if (result == 0) {
-                ++drawn;
-                Place(*db, std::make_unique<host::BlockReference>(at, block));
-            } else {
-                ++refused;
-                EraseBlock(block);
-                label += host::Format(L" refused (%d)", result);
+    // A family's row: its label, then one line of six views per code; a free line between
+    // families. The families stand in columns, so the sheet stays about as wide as it is high.
+    int drawn = 0, refused = 0;
+    int rowsInColumn[4] = {};
+    for (const SheetFamily& family : kSheetFamilies) {
+        int& row = rowsInColumn[family.column];
+        const double left = family.column * kFamilyColumnPitch;
+        const host::Point3d familyAt(left - kPitch / 2, -row * kPitch + kPitch / 2 - 100, 0.0);
+        Place(*db, std::make_unique<host::Text>(familyAt, std::wstring(family.label),
+                                                kFamilyLabelHeight));
+        for (const SheetCode& sheetCode : family.codes) {
+            for (int view = 1; view <= 6; ++view) {
+                const host::Point3d at(left + (view - 1) * kPitch, -row * kPitch, 0.0);
+                const std::wstring name = host::Format(L"PP-%s-%d", sheetCode.code, view);
+                const host::ObjectId block = FreshBlock(*db, name);
+                const int result = draw(sheetCode.code, block, sheetCode.params, 1.0, view);
+                std::wstring label = host::Format(L"%s %d", sheetCode.code, view);
+                if (result == 0) {
+                    ++drawn;
+                    Place(*db, std::make_unique<host::BlockReference>(at, block));
+                } else {
+                    ++refused;
+                    EraseBlock(block);
+                    label += host::Format(L" refused (%d)", result);
+                }
+                const host::Point3d labelAt(at.x - kPitch / 2 + 150, at.y - kLabelBelow, 0.0);
+                Place(*db, std::make_unique<host::Text>(labelAt, label, kLabelHeight));
             }
-            const host::Point3d labelAt(at.x - kPitch / 2 + 100, at.y - kLabelBelow, 0.0);
-            Place(*db, std::make_unique<host::Text>(labelAt, label, kLabelHeight));
+            ++row;
         }
         ++row;
     }

@@ -5,7 +5,9 @@ reader) and the pictures' ink.
 Usage: param_parts.py OUT_DIR
 param_parts.dxf must audit without errors and fixes. Every (code, view) cell of the contact sheet
 that was drawn has its block PP-<code>-<view>, referenced once, and every refused one none: the
-box codes draw views 1 and 3 to 6 and refuse the bottom view 2. Each P001-family plan block
+box codes draw views 1 and 3 to 6 and refuse the bottom view 2, the profiles and strip symbols
+draw the plan only, the bodies all six views. P007's plan has five POINTs on _KX_CONNECT, P307's
+one on _KX_CONNECT and eight on _KX_SNAP. Each P001-family plan block
 (P001) holds five POINTs on _KX_CONNECT in the order (0,0), (W/2,0), (0,D/2), (-W/2,0), (0,-D/2)
 and one LWPOLYLINE on _KX_HIDE through c0, c1, c2, c3, c0, not closed by its flag. The variable
 part's block PV-P001 holds P001's plan of 150 by 80 (its outline exploded into lines on _KX_HIDE)
@@ -29,12 +31,28 @@ except ImportError:
 route = example_checks.load_example_check("duct-route")
 
 NAME = "param_parts"
-CODES = ("P001", "P301", "P002", "P302", "P602", "P702", "P802",
-         "P003", "P303", "P603", "P703", "P803")
-DRAWN_VIEWS = (1, 3, 4, 5, 6)
+BOX_VIEWS, PLAN_ONLY, SIX_VIEWS = (1, 3, 4, 5, 6), (1,), (1, 2, 3, 4, 5, 6)
+# Each built code with the views it draws from the sheet's dimensions.
+DRAWN_VIEWS = {code: BOX_VIEWS for code in (
+    "P001", "P301", "P002", "P302", "P602", "P702", "P802",
+    "P003", "P303", "P603", "P703", "P803",
+    "P004", "P005", "P006", "P007", "P307", "P008", "P308", "P013", "P113", "P014", "P114",
+    "P021", "P022", "P009", "P010", "P017", "P018", "P011", "P012", "P015", "P016", "P019",
+    "P028", "P029", "P030", "P031", "P032", "P132", "P033", "P034", "P035", "P036", "P037",
+    "P038", "P338", "P039", "P339", "P042")}
+DRAWN_VIEWS.update({code: PLAN_ONLY for code in (
+    "P020", "P023", "P024", "P241", "P242", "P243", "P244", "P251",
+    "P025", "P026", "P027", "P327", "P043")})
+DRAWN_VIEWS.update({code: SIX_VIEWS for code in (
+    "P201", "P202", "P211", "P212", "P213", "P221", "P252", "P253", "P254", "P255",
+    "P256", "P271", "P360", "P361", "P362", "P363", "P371", "P372", "P373", "P374")})
+FAMILY_PICTURES = tuple(f"param_parts_{family}.png" for family in (
+    "box_shapes", "hatched_boxes", "corner_arrows", "profiles", "lying_bodies", "module_grid",
+    "strip_symbols", "simple_bodies", "square_round", "process_marks", "front_boxes",
+    "rectangle_symbols"))
 W, D = 1000.0, 800.0
-CONNECT, HIDE = "_KX_CONNECT", "_KX_HIDE"
-PICTURES = ("param_parts_check.png", "param_parts_sheet.png", f"{NAME}.png")
+CONNECT, SNAP, HIDE = "_KX_CONNECT", "_KX_SNAP", "_KX_HIDE"
+PICTURES = ("param_parts_check.png", "param_parts_sheet.png", f"{NAME}.png") + FAMILY_PICTURES
 WHITE = (255, 255, 255)
 NEAR = 1e-6
 
@@ -68,10 +86,10 @@ def check_sheet(doc, problems):
     referenced = {}
     for ref in doc.modelspace().query("INSERT"):
         referenced[ref.dxf.name] = referenced.get(ref.dxf.name, 0) + 1
-    for code in CODES:
+    for code, views in DRAWN_VIEWS.items():
         for view in range(1, 7):
             name = f"PP-{code}-{view}"
-            drawn = view in DRAWN_VIEWS
+            drawn = view in views
             if drawn and (name not in doc.blocks or referenced.get(name) != 1):
                 problems.append(f"{name}: expected one block referenced once")
             if not drawn and referenced.get(name):
@@ -106,8 +124,21 @@ def check_variable_part(doc, problems):
         problems.append("PV-P001: not placed")
 
 
+def check_point_counts(doc, problems):
+    """P007's plan has the five box points; P307's the centred set of one and eight."""
+    for name, connect, snap in (("PP-P007-1", 5, 0), ("PP-P307-1", 1, 8)):
+        block = doc.blocks.get(name)
+        if block is None:
+            continue
+        found = (len(points_on(block, CONNECT)), len(points_on(block, SNAP)))
+        if found != (connect, snap):
+            problems.append(f"{name}: {found[0]} connection and {found[1]} snap points, "
+                            f"expected {connect} and {snap}")
+
+
 def check(doc, problems):
     check_sheet(doc, problems)
+    check_point_counts(doc, problems)
     check_variable_part(doc, problems)
 
 

@@ -59,7 +59,7 @@ std::string Number(double value)
     if (std::abs(value) < 1e-12)
         value = 0.0;
     std::ostringstream out;
-    out.precision(12);
+    out.precision(15);  // 1e-9 holds for coordinates into the millions
     out << value;
     return out.str();
 }

@@ -9,6 +9,16 @@
 #include "tarvo/app/progparts/param_part_draw.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/equipment/paramparts/box_shapes.h"
+#include "tarvo/equipment/paramparts/builders/corner_arrow_symbols.h"
+#include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
+#include "tarvo/equipment/paramparts/builders/lying_bodies.h"
+#include "tarvo/equipment/paramparts/builders/module_grid.h"
+#include "tarvo/equipment/paramparts/builders/process_marks.h"
+#include "tarvo/equipment/paramparts/builders/rectangle_symbols.h"
+#include "tarvo/equipment/paramparts/builders/simple_bodies.h"
+#include "tarvo/equipment/paramparts/builders/single_view_profiles.h"
+#include "tarvo/equipment/paramparts/builders/square_round_symbols.h"
+#include "tarvo/equipment/paramparts/builders/strip_symbols.h"
 #include "tarvo/equipment/paramparts/code_table.h"
 #include "tarvo/equipment/paramparts/param_globals.h"
 
@@ -23,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -62,19 +74,57 @@ const ListedCode kListedCodes[] = {
     {L"P516", -1},
 };
 
-// The built codes, each with its builder and variant.
+// The built codes, each with its builder (in the form a row calls it) and variant.
 struct BuiltCode {
     const wchar_t* code;
-    int (*builder)(Sketch&, const ParamView&, int, int);
+    RowBuilder builder;
     int variant;
 };
+template <auto Builder>
+constexpr RowBuilder kCall = &CallBuilder<Builder>;
 const BuiltCode kBuiltCodes[] = {
-    {L"P001", &ParamPart_DrawP001, 0}, {L"P301", &ParamPart_DrawP001, 1},
-    {L"P002", &ParamPart_DrawP002, 0}, {L"P302", &ParamPart_DrawP002, 1},
-    {L"P602", &ParamPart_DrawP002, 2}, {L"P702", &ParamPart_DrawP002, 3},
-    {L"P802", &ParamPart_DrawP002, 4}, {L"P003", &ParamPart_DrawP003, 0},
-    {L"P303", &ParamPart_DrawP003, 1}, {L"P603", &ParamPart_DrawP003, 2},
-    {L"P703", &ParamPart_DrawP003, 3}, {L"P803", &ParamPart_DrawP003, 4},
+    {L"P001", kCall<&ParamPart_DrawP001>, 0}, {L"P301", kCall<&ParamPart_DrawP001>, 1},
+    {L"P002", kCall<&ParamPart_DrawP002>, 0}, {L"P302", kCall<&ParamPart_DrawP002>, 1},
+    {L"P602", kCall<&ParamPart_DrawP002>, 2}, {L"P702", kCall<&ParamPart_DrawP002>, 3},
+    {L"P802", kCall<&ParamPart_DrawP002>, 4}, {L"P003", kCall<&ParamPart_DrawP003>, 0},
+    {L"P303", kCall<&ParamPart_DrawP003>, 1}, {L"P603", kCall<&ParamPart_DrawP003>, 2},
+    {L"P703", kCall<&ParamPart_DrawP003>, 3}, {L"P803", kCall<&ParamPart_DrawP003>, 4},
+    {L"P004", kCall<&ParamPart_DrawP004>, 0}, {L"P005", kCall<&ParamPart_DrawP005>, 0},
+    {L"P006", kCall<&ParamPart_DrawP006>, 0}, {L"P007", kCall<&ParamPart_DrawP007>, 0},
+    {L"P307", kCall<&ParamPart_DrawP007>, 1}, {L"P008", kCall<&ParamPart_DrawP008>, 0},
+    {L"P308", kCall<&ParamPart_DrawP008>, 1}, {L"P013", kCall<&ParamPart_DrawP013>, 0},
+    {L"P113", kCall<&ParamPart_DrawP113>, 0}, {L"P014", kCall<&ParamPart_DrawP014>, 0},
+    {L"P114", kCall<&ParamPart_DrawP114>, 0}, {L"P021", kCall<&ParamPart_DrawP021>, 0},
+    {L"P022", kCall<&ParamPart_DrawP022>, 0}, {L"P009", kCall<&ParamPart_DrawP009>, 0},
+    {L"P010", kCall<&ParamPart_DrawP010>, 0}, {L"P011", kCall<&ParamPart_DrawP011>, 0},
+    {L"P012", kCall<&ParamPart_DrawP012>, 0}, {L"P015", kCall<&ParamPart_DrawP015>, 0},
+    {L"P016", kCall<&ParamPart_DrawP016>, 0}, {L"P017", kCall<&ParamPart_DrawP017>, 0},
+    {L"P018", kCall<&ParamPart_DrawP018>, 0}, {L"P019", kCall<&ParamPart_DrawP019>, 0},
+    {L"P020", kCall<&ParamPart_DrawP020>, 0}, {L"P023", kCall<&ParamPart_DrawP023>, 0},
+    {L"P024", kCall<&ParamPart_DrawP024>, 0}, {L"P241", kCall<&ParamPart_DrawP241>, 1},
+    {L"P242", kCall<&ParamPart_DrawP241>, 2}, {L"P243", kCall<&ParamPart_DrawP241>, 3},
+    {L"P244", kCall<&ParamPart_DrawP241>, 4}, {L"P251", kCall<&ParamPart_DrawP251>, 0},
+    {L"P201", kCall<&ParamPart_DrawP201>, 1}, {L"P202", kCall<&ParamPart_DrawP201>, 2},
+    {L"P211", kCall<&ParamPart_DrawP211>, 0}, {L"P212", kCall<&ParamPart_DrawP212>, 0},
+    {L"P213", kCall<&ParamPart_DrawP213>, 0}, {L"P221", kCall<&ParamPart_DrawP221>, 0},
+    {L"P252", kCall<&ParamPart_DrawP252>, 0}, {L"P253", kCall<&ParamPart_DrawP253>, 0},
+    {L"P254", kCall<&ParamPart_DrawP254>, 0}, {L"P255", kCall<&ParamPart_DrawP255>, 0},
+    {L"P025", kCall<&ParamPart_DrawP025>, 0}, {L"P026", kCall<&ParamPart_DrawP026>, 0},
+    {L"P027", kCall<&ParamPart_DrawP027>, 0}, {L"P327", kCall<&ParamPart_DrawP327>, 0},
+    {L"P256", kCall<&ParamPart_DrawP256>, 0}, {L"P271", kCall<&ParamPart_DrawP271>, 0},
+    {L"P360", kCall<&ParamPart_DrawP360>, 0}, {L"P361", kCall<&ParamPart_DrawP361>, 0},
+    {L"P362", kCall<&ParamPart_DrawP362>, 0}, {L"P028", kCall<&ParamPart_DrawP028>, 0},
+    {L"P029", kCall<&ParamPart_DrawP029>, 0}, {L"P030", kCall<&ParamPart_DrawP030>, 0},
+    {L"P031", kCall<&ParamPart_DrawP031>, 0}, {L"P032", kCall<&ParamPart_DrawP032>, 0},
+    {L"P132", kCall<&ParamPart_DrawP132>, 0}, {L"P033", kCall<&ParamPart_DrawP033>, 0},
+    {L"P034", kCall<&ParamPart_DrawP034>, 0}, {L"P035", kCall<&ParamPart_DrawP035>, 0},
+    {L"P036", kCall<&ParamPart_DrawP036>, 0}, {L"P037", kCall<&ParamPart_DrawP037>, 0},
+    {L"P363", kCall<&ParamPart_DrawP363>, 0}, {L"P371", kCall<&ParamPart_DrawP371>, 0},
+    {L"P372", kCall<&ParamPart_DrawP372>, 0}, {L"P373", kCall<&ParamPart_DrawP373>, 0},
+    {L"P374", kCall<&ParamPart_DrawP374>, 0}, {L"P038", kCall<&ParamPart_DrawP038>, 0},
+    {L"P338", kCall<&ParamPart_DrawP038>, 1}, {L"P039", kCall<&ParamPart_DrawP039>, 0},
+    {L"P339", kCall<&ParamPart_DrawP039>, 1}, {L"P042", kCall<&ParamPart_DrawP042>, 0},
+    {L"P043", kCall<&ParamPart_DrawP043>, 0},
 };
 
 constexpr RowBuilder kPendingBuilder = &CallBuilder<&ParamPart_DrawPending>;
@@ -84,6 +134,12 @@ protected:
     void SetUp() override
     {
         TarvoTest::SetUp();
+        // The standard linetype file, where the centre and dashed lines load their linetypes from.
+        const std::filesystem::path support = Root() / "drive-c" / "hostcad" / "Support";
+        std::filesystem::create_directories(support);
+        std::ofstream(support / "acad.lin") << "*DASH(01),Dash _ _ _\nA,6,-3\n"
+                                               "*DASH-DOTX1(01),Dash dot ____ . ____\n"
+                                               "A,12,-2,0,-2\n";
         auto doc = host::DocumentManager::Get().New();
         ASSERT_TRUE(doc);
         m_db = &(*doc)->GetDatabase();
@@ -176,12 +232,13 @@ TEST(CodeTable, PlaceholdersAndBuiltCodesMakeTheWholeTable)
 
 TEST_F(ParamDispatchTest, EachBuiltCodeReachesItsBuilderWithItsVariant)
 {
-    const double values[20] = {1000, 800, 600, 40};
+    const double values[20] = {3, 2, 600, 40, 50};  // a grid of a few modules
     for (const BuiltCode& b : kBuiltCodes) {
         for (int view = 1; view <= 6; ++view) {
             SCOPED_TRACE(host::ToUtf8(b.code) + " view " + std::to_string(view));
             Sketch expected;
-            const int result = b.builder(expected, ParamView(values, 20, 0.0), view, b.variant);
+            const int result =
+                b.builder(expected, ParamView(values, 20, 0.0), view, FourthArgument{b.variant});
             const host::ObjectId direct = NewBlock(), dispatched = NewBlock();
             if (result == 0)
                 partgeom::kit::EmitSketch(expected, direct);
@@ -190,6 +247,25 @@ TEST_F(ParamDispatchTest, EachBuiltCodeReachesItsBuilderWithItsVariant)
             EXPECT_EQ(Contents(dispatched).size(), expected.Size());
         }
     }
+}
+
+// The boxes behind a front line put their edges on layer "0" and the front line on layer "3",
+// which the first front line adds to a drawing that lacks it.
+TEST_F(ParamDispatchTest, TheFrontLineAddsItsLayer)
+{
+    const auto hasLayer = [this](const wchar_t* name) {
+        auto table = host::OpenForRead<host::LayerTable>(m_db->LayerTableId());
+        return table && table->Has(name);
+    };
+    ASSERT_FALSE(hasLayer(L"3"));
+    const double values[20] = {800, 600, 800};
+    const host::ObjectId block = NewBlock();
+    ASSERT_EQ(ParamPart_DrawByCode(L"P371", block, values, 1.0, 1), 0);
+    EXPECT_TRUE(hasLayer(L"3"));
+    const std::vector<std::string> drawn = Contents(block);
+    ASSERT_GE(drawn.size(), 5u);
+    EXPECT_EQ(drawn[0].rfind("LINE 0 CONTINUOUS", 0), 0u) << drawn[0];
+    EXPECT_EQ(drawn[4], "LINE 3 DASH(01) -500.000000,100.000000 500.000000,100.000000");
 }
 
 TEST_F(ParamDispatchTest, PlaceholderCodesDrawNothing)
