@@ -46,6 +46,7 @@
 #include "tarvo/app/crack_pipe.h"
 #include "tarvo/duct/commands/duct_commands.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
+#include "tarvo/flexduct/palette/kduct_palette_host.h"
 #include "tarvo/equipment/paramparts/check_connect_commands.h"
 #include "tarvo/duct/parts/fitting_edit.h"
 #include "tarvo/duct/parts/variable_command.h"
@@ -221,6 +222,8 @@ std::function<void()> OwnHandlerOf(const wchar_t* globalName)
         return pipe;
     if (const duct::DuctCommandRoutine duct = duct::DuctCommandHandler(globalName))
         return duct;
+    if (const flexduct::FlexCommandRoutine flex = flexduct::FlexDuctCommandHandler(globalName))
+        return flex;
     if (const PartsCommandRoutine parts = PartsCommandHandler(globalName))
         return parts;
     for (const OwnHandler& own : kOwnHandlers)

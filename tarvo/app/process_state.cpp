@@ -75,6 +75,7 @@
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/paramparts/param_globals.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/flexduct/palette/kduct_palette_host.h"
 #include "tarvo/flexduct/rework/flex_part_records.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/pipe_replace.h"
@@ -158,6 +159,7 @@ void ResetProcessState()
     duct::ResetDuctCommandValues();
     pipe::ResetPipePalette();
     duct::ResetDuctPaletteState();
+    flexduct::ResetFlexDuctPalette();
     duct::ResetRecordedRedraws();
     routeedit::ResetRouteHeightPick();
     routeedit::ResetRouteEditPreset();

@@ -1,0 +1,207 @@
+// The flexible-duct palette's part tables: the names, materials, sizes and level of the chosen
+// kind, name and material, read below "<standard parts>\経路\vez配管", and the line style and
+// layer that follow the chosen part.
+#include "tarvo/flexduct/palette/kduct_palette_window.h"
+
+#include "tarvo/app/settings_access.h"
+#include "tarvo/duct/flex/kduct_drag_setup_state.h"
+#include "tarvo/duct/flex/kduct_paths.h"
+#include "tarvo/duct/library/library_paths.h"
+#include "tarvo/duct/library/table_memo.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/flexduct/palette/kduct_palette_ids.h"
+
+#include "kxcomn/data/route/folder_lists.h"
+#include "kxcomn/data/settings.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/ui/controls.h"
+
+#include <optional>
+
+namespace {
+
+namespace ids = tarvo::flexduct::palette_ids;
+namespace ctl = tarvo::duct::controls;
+
+constexpr std::size_t kFlexCodeWidth = 4;
+
+// The sub-folders of a folder below the standard-parts folder, in display order.
+host::StringList FlexSubFolders(const std::wstring& folderBelowParts)
+{
+    host::StringList names;
+    std::wstring first;
+    (void)RootComn_DivisionComboboxDataSetting(folderBelowParts.c_str(), names, first);
+    return names;
+}
+
+// "<route folder>\a\b..." when every name is safe; nullopt otherwise.
+std::optional<std::wstring> FlexBelowRoute(std::initializer_list<std::wstring_view> names)
+{
+    std::wstring path = tarvo::duct::flex::ReloadFlexRouteFolder();
+    if (!tarvo::duct::IsSafeRouteFolder(path))
+        return std::nullopt;
+    for (const std::wstring_view name : names) {
+        if (name.empty() || !tarvo::duct::IsSafePathComponent(name))
+            return std::nullopt;
+        path += L'\\';
+        path += name;
+    }
+    return path;
+}
+
+// The field after key in a flat table; empty without one.
+std::wstring FlexFieldAfter(const host::StringList& fields, std::wstring_view key)
+{
+    for (std::size_t i = 0; i + 1 < fields.size(); ++i)
+        if (fields[i] == key)
+            return fields[i + 1];
+    return {};
+}
+
+std::wstring FlexPadCode(std::wstring code)
+{
+    if (code.size() < kFlexCodeWidth)
+        code.append(kFlexCodeWidth - code.size(), L' ');
+    return code;
+}
+
+}  // namespace
+
+void CKDuctPaletteWindow::ApplyKind()
+{
+    using namespace tarvo;
+    m_sideAlignCounter = 0;
+    m_branchVariantCounter = m_heightMode = 1;
+    m_heightModeCaption = L"中";
+    Item(ids::kRiserConnect).SetText(m_heightModeCaption);
+    m_shapeIndex = -1;
+    const std::wstring kind = ctl::SelectedText(Item(ids::kKindList));
+    const auto kindFolder = FlexBelowRoute({kind});
+    if (!kindFolder)
+        return;
+    const host::StringList names = FlexSubFolders(*kindFolder);
+    const std::wstring firstName = names.empty() ? std::wstring() : names.front();
+    host::StringList materials;
+    if (const auto nameFolder = FlexBelowRoute({kind, firstName}))
+        materials = FlexSubFolders(*nameFolder);
+    const std::wstring firstMaterial = materials.empty() ? std::wstring() : materials.front();
+    const std::wstring parts = duct::MemoStandardPartsFolder();
+    const auto table = duct::LibraryFilePath(parts, duct::flex::ReloadFlexRouteFolder(),
+                                             {kind, firstName, firstMaterial, firstMaterial},
+                                             L".csv");
+    const host::StringList fields = table ? ReadAllFields(*table) : host::StringList{};
+    if (!fields.empty()) {
+        const std::wstring diameter = FlexFieldAfter(fields, L"S120");
+        if (!diameter.empty() && !Ormund())
+            SelectNumber(ids::kDiameterList, m_strSizeD, diameter);
+        ctl::Select(Item(ids::kShapeList), 0);
+        m_strShape = m_shapeName = L"Shape1";
+        ctl::Select(Item(ids::kReferenceList), 1);
+        ctl::Enable(Item(ids::kReferenceList), false);
+        m_strAlignment = L"中心";
+        m_strAppliedKind = kind;
+    }
+    // The names with the codes of their name tables (four blanks without one).
+    m_useRows.clear();
+    const host::WindowHandle nameList = Item(ids::kNameList);
+    ctl::Reset(nameList);
+    for (const std::wstring& name : names) {
+        std::wstring code;
+        if (const auto nameTable =
+                duct::LibraryFilePath(parts, duct::flex::ReloadFlexRouteFolder(),
+                                      {kind, name, name}, L".csv"))
+            code = FlexFieldAfter(ReadAllFields(*nameTable), L"S303");
+        m_useRows.push_back({FlexPadCode(code), name});
+        (void)ctl::Add(nameList, name);
+    }
+    ctl::Select(nameList, 0);
+    m_useSelection = names.empty() ? -1 : 0;
+    m_strPartName = firstName;
+    m_strUseCode = m_useRows.empty() ? std::wstring() : host::TrimRight(m_useRows.front()[0]);
+    const host::WindowHandle materialList = Item(ids::kMaterialList);
+    ctl::Reset(materialList);
+    for (const std::wstring& material : materials)
+        (void)ctl::Add(materialList, material);
+    ctl::Select(materialList, 0);
+    m_strKind = kind;
+    if (table)
+        ReadPartTable(*table);
+    RefreshRouteStyle();
+}
+
+void CKDuctPaletteWindow::ApplyName()
+{
+    using namespace tarvo;
+    const int row = ctl::Selection(Item(ids::kNameList));
+    if (row < 0 || row >= static_cast<int>(m_useRows.size()))
+        return;
+    m_useSelection = row;
+    m_strUseCode = host::TrimRight(m_useRows[static_cast<std::size_t>(row)][0]);
+    m_strPartName = m_useRows[static_cast<std::size_t>(row)][1];
+    const std::wstring kind = ctl::SelectedText(Item(ids::kKindList));
+    host::StringList materials;
+    if (const auto nameFolder = FlexBelowRoute({kind, m_strPartName}))
+        materials = FlexSubFolders(*nameFolder);
+    const host::WindowHandle materialList = Item(ids::kMaterialList);
+    ctl::Reset(materialList);
+    for (const std::wstring& material : materials)
+        (void)ctl::Add(materialList, material);
+    ctl::Select(materialList, 0);
+    if (!materials.empty())
+        if (const auto table = duct::LibraryFilePath(
+                duct::MemoStandardPartsFolder(), duct::flex::ReloadFlexRouteFolder(),
+                {kind, m_strPartName, materials.front(), materials.front()}, L".csv"))
+            ReadPartTable(*table);
+    RefreshRouteStyle();
+}
+
+void CKDuctPaletteWindow::ApplyMaterial()
+{
+    using namespace tarvo;
+    const std::wstring material = ctl::SelectedText(Item(ids::kMaterialList));
+    if (const auto table = duct::LibraryFilePath(duct::MemoStandardPartsFolder(),
+                                                 duct::flex::ReloadFlexRouteFolder(),
+                                                 {m_strKind, m_strPartName, material, material},
+                                                 L".csv"))
+        ReadPartTable(*table);
+    RefreshRouteStyle();
+}
+
+void CKDuctPaletteWindow::ReadPartTable(const std::wstring& path)
+{
+    const host::StringList fields = tarvo::ReadAllFields(path);
+    if (fields.empty())
+        return;
+    const bool systemMode = tarvo::BeginsWith(tarvo::ReadOption(L"KEITOU_MODE"), L"ON");
+    const bool heightTaken = tarvo::duct::flex::KDuctDragSetupState().drag.routeStarted;
+    for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
+        if (fields[i] == L"S401" && !heightTaken) {
+            SelectNumber(ids::kFLList, m_strFL, systemMode ? std::wstring(L"0") : fields[i + 1]);
+        } else if (fields[i] == L"S120") {
+            std::wstring diameter = fields[i + 1];
+            if (Ormund() || host::WtoI(diameter.c_str()) == 0)
+                diameter = Ormund() ? L"0" : L"150";
+            SelectNumber(ids::kDiameterList, m_strSizeD, diameter);
+        }
+    }
+}
+
+void CKDuctPaletteWindow::RefreshRouteStyle()
+{
+    ReadRecordFromControls();
+    (void)KDuctCore_BuildSizeTablePath(*this);
+    std::wstring weight;
+    std::wstring linetype;
+    KDuctCore_ReadRouteProperties(*this, 0, weight, linetype);
+    if (!weight.empty() && !linetype.empty()) {
+        m_strSingleLineweight = weight;
+        m_strSingleLinetype = linetype;
+        m_strDoubleLineweight = host::Format(L"%d", static_cast<int>(gblComn_ductLineWeight));
+        m_strDoubleLinetype = L"CONTINUOUS";
+    }
+    // The line style of the toggle's state, the route layer and its colour in every drawing.
+    (void)KDuctCore_ApplyRouteProperties(*this, 0);
+}
