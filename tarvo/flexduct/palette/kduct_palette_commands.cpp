@@ -40,8 +40,6 @@ using tarvo::duct::buttons::kEscapeWrapUp;
 using tarvo::duct::buttons::SendPaletteCommand;
 
 constexpr int kFlexAnnotationMode = 2;
-constexpr int kFlexExpandedRows = 85;   // pixels below the first etched line, section row shown
-constexpr int kFlexCollapsedRows = 50;  // the same with the section row folded away
 
 bool FlexSystemMode()
 {
@@ -278,15 +276,14 @@ void CKDuctPaletteWindow::OnButton(int controlId)
 
 void CKDuctPaletteWindow::Fold(bool expand)
 {
-    const host::WindowHandle first = Item(ids::kFirstEtchedLine);
     const host::WindowHandle second = Item(ids::kSecondEtchedLine);
-    if (first.IsNull())
+    if (second.IsNull())
         return;
     ctl::Show(second, expand);
     Item(ids::kExpand).SetText(expand ? L"↑" : L"↓");
-    const host::RectPx line = first.PlacedRect();
+    // Folded, the palette ends above the second etched line; unfolded it shows the section row.
     host::RectPx frame = Handle().PlacedRect();
-    frame.bottom = frame.top + line.bottom + (expand ? kFlexExpandedRows : kFlexCollapsedRows);
+    frame.bottom = frame.top + (expand ? m_fullHeight : second.PlacedRect().top);
     (void)Handle().Place(frame);
     if (CPaletteDialog* set = CPaletteDialog::HostOf(Handle()))
         set->FitToDialog();

@@ -4,6 +4,7 @@
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/wiring_kind.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/library/library_paths.h"
@@ -12,14 +13,18 @@
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 
 #include "kxcomn/data/route/folder_lists.h"
+#include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/db/color.h"
 #include "host/ui/controls.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -191,17 +196,42 @@ void CKDuctPaletteWindow::ReadPartTable(const std::wstring& path)
 
 void CKDuctPaletteWindow::RefreshRouteStyle()
 {
+    using namespace tarvo;
     ReadRecordFromControls();
     (void)KDuctCore_BuildSizeTablePath(*this);
-    std::wstring weight;
-    std::wstring linetype;
-    KDuctCore_ReadRouteProperties(*this, 0, weight, linetype);
-    if (!weight.empty() && !linetype.empty()) {
-        m_strSingleLineweight = weight;
-        m_strSingleLinetype = linetype;
+    // The part folder of the choice; its part table (the type level may be empty) names the
+    // attribute template the route's pieces are recorded from.
+    const auto partFolder = FlexBelowRoute({ctl::SelectedText(Item(ids::kKindList)),
+                                            ctl::SelectedText(Item(ids::kNameList))});
+    const std::wstring type = m_type.SelectedText();
+    const std::wstring material = m_material.SelectedText();
+    if (!partFolder || !duct::IsSafePathComponent(type) || material.empty() ||
+        !duct::IsSafePathComponent(material))
+        return;
+    const std::wstring base = duct::MemoStandardPartsFolder() + *partFolder + L"\\" + type +
+                              L"\\" + material + L"\\" + material;
+    m_strPartTable = base + L".csv";
+    m_previewTag = m_strPartTable;
+    // Line weight and linetype of the product file (two heading lines, then code, weight,
+    // linetype); a file of fewer fields leaves them.
+    std::vector<host::StringList*> rows;
+    if (KxComn_ReadConfigFile((base + L".pro").c_str(), rows, 2, nullptr, L"|", 0) == 0 &&
+        !rows.empty() && rows.front() != nullptr && rows.front()->size() >= 3) {
+        m_strSingleLineweight = (*rows.front())[1];
+        m_strSingleLinetype = (*rows.front())[2];
         m_strDoubleLineweight = host::Format(L"%d", static_cast<int>(gblComn_ductLineWeight));
         m_strDoubleLinetype = L"CONTINUOUS";
+        const bool doubleLine = ctl::IsChecked(Item(ids::kLineToggle));
+        KxComn_SetCurLineWeight(
+            (doubleLine ? m_strDoubleLineweight : m_strSingleLineweight).c_str(), 1);
+        KxComn_SetCurCeltype((doubleLine ? m_strDoubleLinetype : m_strSingleLinetype).c_str(), 0);
     }
-    // The line style of the toggle's state, the route layer and its colour in every drawing.
-    (void)KDuctCore_ApplyRouteProperties(*this, 0);
+    KxComn_RemoveAllFree(rows);
+    // The route layer of the part folder and its colour in every drawing.
+    std::wstring layer;
+    host::Color colour;
+    if (LookUpRouteLayer(duct::MemoStandardPartsFolder() + *partFolder, layer, colour) == 0) {
+        KxComn_SetCurColor(colour.Index(), 1);
+        KxComn_SetCurLayer(layer.c_str(), 1);
+    }
 }

@@ -11,12 +11,20 @@
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_rules.h"
 
+#include "tarvo/app/bar/bar_bitmaps.h"
+
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/data/route/folder_lists.h"
 
 #include "host/base/numbers.h"
+#include "host/base/modules.h"
 #include "host/base/paths.h"
+#include "host/ui/button.h"
 #include "host/ui/combo_box.h"
+#include "host/ui/icon.h"
+#include "host/ui/image_list.h"
+#include "host/ui/label.h"
+#include "host/ui/module_image_list.h"
 #include "host/ui/controls.h"
 #include "host/ui/data_exchange.h"
 #include "host/ui/dialog_template.h"
@@ -33,6 +41,14 @@ namespace ctl = tarvo::duct::controls;
 constexpr host::MessageId kFlexComboSetItemHeight = 0x0153;  // wParam -1: the selection field
 constexpr int kFlexListFieldHeight = 15;
 constexpr int kFlexShapeIconSize = 32;
+
+// The icon buttons and their images in the route button strip; the riser button takes the strip's
+// stand-duct image.
+constexpr std::pair<int, int> kFlexButtonIcons[] = {
+    {ids::kDraw, 0},      {ids::kRiser, 1},      {ids::kDirection, 2},   {ids::kPlacePart, 3},
+    {ids::kUp90, 4},      {ids::kUp45, 5},       {ids::kDown90, 6},      {ids::kDown45, 7},
+    {ids::kLineToggle, 8}, {ids::kShapeChange, 9}, {ids::kRectHeight, 10}, {ids::kPartSize, 11}};
+constexpr int kFlexIconPx = 16;
 
 CKDuctPaletteWindow*& FlexWindowSlot()
 {
@@ -124,6 +140,8 @@ CKDuctPaletteWindow::CKDuctPaletteWindow(host::Window* parent)
 
 CKDuctPaletteWindow::~CKDuctPaletteWindow()
 {
+    for (const host::IconHandle icon : m_buttonIcons)
+        (void)host::DestroyIcon(icon);
     if (FlexWindowSlot() == this) {
         FlexWindowSlot() = nullptr;
         KDuctCore_SetPaletteCommandHandler(nullptr);
@@ -156,6 +174,7 @@ bool CKDuctPaletteWindow::OnInit()
     (void)host::Send(Item(ids::kShapeList), kFlexComboSetItemHeight, static_cast<host::WParam>(-1),
                      kFlexShapeIconSize + 6);
     FillFlexList(Item(ids::kShapeList), FlexShapePreviews(), 0);
+    SetButtonIcons();
     m_shapeName = m_strShape = L"Shape1";
 
     // The line-type table, the stub flag and the reducer switches.
@@ -215,7 +234,8 @@ bool CKDuctPaletteWindow::OnInit()
 
     // The section row starts folded away.
     const host::RectPx frame = Handle().ClientRect();
-    m_collapseDelta = -(frame.bottom - frame.top);
+    m_fullHeight = frame.bottom - frame.top;
+    m_collapseDelta = -m_fullHeight;
     Fold(false);
 
     FlexWindowSlot() = this;
@@ -223,6 +243,25 @@ bool CKDuctPaletteWindow::OnInit()
     duct::flex::SetKDuctPalette(this);
     ReadRecordFromControls();
     return true;
+}
+
+void CKDuctPaletteWindow::SetButtonIcons()
+{
+    if (m_buttonIcons.empty()) {
+        tarvo::bar::RegisterBarBitmaps();
+        host::ImageList strip;
+        const int count = host::LoadModuleImageList(strip, host::ThisModule(),
+                                                    tarvo::bar::kDuctRouteBitmap, kFlexIconPx,
+                                                    host::Rgb{255, 255, 255});
+        for (int index = 0; index < count; ++index)
+            m_buttonIcons.push_back(strip.ExtractIcon(index));
+    }
+    for (const auto& [id, index] : kFlexButtonIcons) {
+        const host::WindowHandle button = Item(id);
+        if (static_cast<std::size_t>(index) < m_buttonIcons.size() && !button.IsNull())
+            (void)host::Send(button, host::msg::kButtonSetImage, host::kImageIcon,
+                             static_cast<host::LParam>(m_buttonIcons[static_cast<std::size_t>(index)]));
+    }
 }
 
 void CKDuctPaletteWindow::OnAccept() {}

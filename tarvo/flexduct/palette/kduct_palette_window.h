@@ -10,7 +10,10 @@
 #include "host/base/text.h"
 #include "host/ui/dialog.h"
 
+#include <cstdint>
+
 #include <string>
+#include <vector>
 
 class CKDuctPaletteWindow : public host::Dialog, public CKDuctView {
 public:
@@ -37,6 +40,7 @@ public:
     // ---- the palette's own state besides the record ----
     std::wstring m_strKind;          // 11022
     std::wstring m_strPartName;      // 11023, column 1
+    std::wstring m_strPartTable;     // the part table of the choice, also the previews' text
     std::wstring m_strAlignment = L"下端";  // last chosen text of 11032
     std::wstring m_strAppliedKind;   // the kind the lists were last built for
     std::wstring m_strRiser;         // 11024
@@ -51,6 +55,8 @@ public:
     int m_rebuildRetries = 0;        // section rebuilds reposted from a busy section drawing
     host::StringList m_lineTypeNames;
     host::StringList m_lineTypePatterns;
+    std::vector<std::uintptr_t> m_buttonIcons;  // the icon buttons' images, freed with the palette
+    int m_fullHeight = 0;            // the client height with the section row shown
 
 private:
     void OnCommandMessage(int controlId, int notification);
@@ -63,6 +69,7 @@ private:
     void SelectNumber(int controlId, std::wstring& member, const std::wstring& text);
     void ReadRecordFromControls();
     void Fold(bool expand);
+    void SetButtonIcons();
     void RebuildSection();
     bool Ormund() const;
 };
