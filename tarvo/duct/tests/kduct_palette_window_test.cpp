@@ -1,0 +1,358 @@
+// The flexible-duct palette: its window-free rules (start lists, level steps, the height
+// reference, fields left, the riser-connection choices, the line-type table), and the window as
+// its host makes it: the lists of template 11000 and their defaults under the settings variants,
+// the buttons' levels and queued commands, the keys that never close it, and the FL the route
+// engine hands it through the palette's command relay.
+#include "duct_palette_window_fixture.h"
+#include "tarvo/duct/flex/kduct_drag_setup.h"
+#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/flex_palette_fields.h"
+#include "tarvo/flexduct/palette/kduct_palette_ids.h"
+#include "tarvo/flexduct/palette/kduct_palette_rules.h"
+#include "tarvo/flexduct/palette/kduct_palette_window.h"
+
+#include "host/base/text.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/pump.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+namespace ids = flexduct::palette_ids;
+
+TEST(KDuctPaletteRules, StartListsHoldTheirItemsInOrder)
+{
+    const host::StringList diameters = flexduct::StartDiameters(false);
+    ASSERT_EQ(diameters.size(), 24u);
+    EXPECT_EQ(diameters.front(), L"10");
+    EXPECT_EQ(diameters.back(), L"450");
+    const host::StringList ormund = flexduct::StartDiameters(true);
+    ASSERT_EQ(ormund.size(), 25u);
+    EXPECT_EQ(ormund.front(), L"0");
+    const host::StringList levels = flexduct::StartLevels();
+    ASSERT_EQ(levels.size(), 62u);
+    EXPECT_EQ(levels.front(), L"4250");
+    EXPECT_EQ(levels[38], L"0");
+    EXPECT_EQ(levels.back(), L"-2000");
+    const host::StringList sides = flexduct::StartSideSizes();
+    ASSERT_EQ(sides.size(), 100u);
+    EXPECT_EQ(sides.front(), L"100");
+    EXPECT_EQ(sides[96], L"2500");
+    EXPECT_EQ(sides.back(), L"2650");
+    EXPECT_EQ(flexduct::StartRadii(), (host::StringList{L"150", L"200", L"300", L"400", L"500"}));
+}
+
+TEST(KDuctPaletteRules, LevelStepsAndReferenceShifts)
+{
+    EXPECT_EQ(flexduct::LevelAfterBend(L"0", L"400", 1), L"1000");
+    EXPECT_EQ(flexduct::LevelAfterBend(L"0", L"400", -1), L"-1000");
+    EXPECT_EQ(flexduct::LevelAfterBend(L"2500", L"150.5", 1), L"3001");
+    struct Case {
+        const wchar_t* from;
+        const wchar_t* to;
+        const wchar_t* expected;
+    };
+    // FL 2500, H 300.
+    const Case cases[] = {{L"下端", L"中心", L"2650"}, {L"下端", L"上端", L"2800"},
+                          {L"上端", L"下端", L"2200"}, {L"上端", L"中心", L"2350"},
+                          {L"中心", L"下端", L"2350"}, {L"中心", L"上端", L"2650"},
+                          {L"中心", L"中心", L"2500"}, {L"?", L"上端", L"2500"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(std::wstring(c.from) + L" -> " + c.to));
+        EXPECT_EQ(flexduct::LevelForReference(c.from, c.to, L"2500", L"300"), c.expected);
+    }
+}
+
+TEST(KDuctPaletteRules, FieldsLeftTakeTheirNormalValues)
+{
+    struct Case {
+        int id;
+        const wchar_t* text;
+        bool ormund;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {{ids::kDiameterList, L"-5", false, L"150"},
+                          {ids::kDiameterList, L"-5", true, L"0"},
+                          {ids::kDiameterList, L"175.8", false, L"175"},
+                          {ids::kFLList, L"2500.50", false, L"2500.5"},
+                          {ids::kWidthList, L"0", false, L"400"},
+                          {ids::kDepthList, L"-1", false, L"300"},
+                          {ids::kDepthList, L"250", false, L"250"},
+                          {ids::kRadiusList, L"0", false, L"1"},
+                          {ids::kMaterialList, L"x", false, L"x"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(flexduct::NormalisedOnLeave(c.id, c.text, c.ormund), c.expected);
+    }
+}
+
+TEST(KDuctPaletteRules, RiserConnectionCounterAndChoices)
+{
+    EXPECT_EQ(flexduct::NextRiserConnectMode(1), 2);
+    EXPECT_EQ(flexduct::NextRiserConnectMode(59), 0);
+    int mode = -1;
+    std::wstring label;
+    EXPECT_TRUE(flexduct::RiserConnectChoice(L"角直付", L"上向きエルボー", mode, label));
+    EXPECT_EQ(mode, 4);
+    EXPECT_EQ(label, L"下");
+    EXPECT_TRUE(flexduct::RiserConnectChoice(L"角二又", L"チーズ", mode, label));
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(label, L"中");
+    EXPECT_TRUE(flexduct::RiserConnectChoice(L"丸", L"下向きエルボー", mode, label));
+    EXPECT_EQ(mode, 0);
+    EXPECT_EQ(label, L"上");
+    EXPECT_FALSE(flexduct::RiserConnectChoice(L"丸", L"チーズ", mode, label));
+    EXPECT_EQ(mode, 0);  // unchanged
+    // A rectangular route reaches the rectangular folders, by its shape.
+    EXPECT_EQ(flexduct::RiserConnectFolder(L"C:\\kx\\System", false, 0),
+              L"C:\\kx\\System\\立管接続\\ダクト\\丸\\");
+    EXPECT_EQ(flexduct::RiserConnectFolder(L"C:\\kx\\System\\", true, 0),
+              L"C:\\kx\\System\\立管接続\\ダクト\\角直付\\");
+    EXPECT_EQ(flexduct::RiserConnectFolder(L"C:\\kx\\System", true, 2),
+              L"C:\\kx\\System\\立管接続\\ダクト\\角二又\\");
+    EXPECT_EQ(flexduct::DisplayTitle({L"A", L"下向きエルボー", L"B"}, L"a"), L"下向きエルボー");
+    EXPECT_EQ(flexduct::DisplayTitle({L"A", L"x"}, L"x"), L"x");
+}
+
+class KDuctPaletteWindowTest : public DuctPaletteWindowTest {
+protected:
+    // The main settings file with the options given (lines of [ｵﾌﾟｼｮﾝ]), the customer optional.
+    void UseFlexSettings(const std::string& options, bool ormund = false)
+    {
+        std::string text = "[環境設定]\nｼｽﾃﾑ=C:\\kx\\System\n標準部品=C:\\kx\\Parts\n\n[ｵﾌﾟｼｮﾝ]\n" +
+                           options + "\n";
+        if (ormund)
+            text += "\n[CUSTOM]\nCUSTOMNAME=オルムンド\n";
+        m_written = Root() / "flex_settings.ini";
+        std::ofstream(m_written, std::ios::binary) << text;
+        const std::wstring name = L"QZMEAEEEE2017.ini";
+        fs::copy_file(m_written, Root() / "Windows" / host::ToUtf8(name),
+                      fs::copy_options::overwrite_existing);
+        Settings().settingsFile = name;
+        KXCE_INIFILE = name;
+        host::ClearFileCache();
+        DuctView_LoadOptions();
+        duct::DuctPaletteGlobals().ormundVariant = ormund;
+    }
+    CKDuctPaletteWindow& OpenFlex()
+    {
+        m_flex = std::make_unique<CKDuctPaletteWindow>();
+        EXPECT_TRUE(m_flex->CreateModeless(&m_parent));
+        return *m_flex;
+    }
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DuctPaletteWindowTest::SetUp());
+        ASSERT_TRUE(m_parent.Create(
+            {.style = host::style::kPopup | host::style::kVisible, .rect = {0, 0, 700, 300}}));
+    }
+    void TearDown() override
+    {
+        m_flex.reset();
+        duct::DuctPaletteGlobals().ormundVariant = false;
+        DuctPaletteWindowTest::TearDown();
+    }
+    host::WindowHandle FlexItem(int id) const { return m_flex->Item(id); }
+    std::vector<std::wstring> FlexItems(int id) const
+    {
+        std::vector<std::wstring> items;
+        for (int i = 0; i < duct::controls::Count(FlexItem(id)); ++i)
+            items.push_back(duct::controls::ItemText(FlexItem(id), i));
+        return items;
+    }
+    std::wstring FlexChosen(int id) const { return duct::controls::SelectedText(FlexItem(id)); }
+    void Press(int id)
+    {
+        (void)host::Send(m_flex->Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(id), host::notify::kButtonClicked),
+                         FlexItem(id).AsLParam());
+    }
+    void Notify(int id, int code)
+    {
+        (void)host::Send(m_flex->Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(id), static_cast<unsigned>(code)),
+                         FlexItem(id).AsLParam());
+    }
+    void Choose(int id, const std::wstring& text)
+    {
+        const int index = duct::controls::FindExact(FlexItem(id), text);
+        ASSERT_GE(index, 0) << host::ToUtf8(text);
+        duct::controls::Select(FlexItem(id), index);
+        Notify(id, host::notify::kComboSelChange);
+    }
+
+    std::unique_ptr<CKDuctPaletteWindow> m_flex;
+
+private:
+    host::Window m_parent;
+    fs::path m_written;
+};
+
+TEST_F(KDuctPaletteWindowTest, StartsWithTheListsAndDefaultsOfItsTemplate)
+{
+    UseFlexSettings("経路継続=OFF");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    EXPECT_EQ(palette.Template().id, 11000);
+    EXPECT_EQ(FlexItems(ids::kDiameterList).size(), 24u);
+    EXPECT_EQ(FlexItems(ids::kFLList).size(), 62u);
+    EXPECT_EQ(FlexItems(ids::kWidthList).size(), 100u);
+    EXPECT_EQ(FlexItems(ids::kDepthList).size(), 100u);
+    EXPECT_EQ(FlexItems(ids::kRadiusList).size(), 5u);
+    EXPECT_EQ(FlexChosen(ids::kRadiusList), L"400");
+    EXPECT_EQ(FlexItems(ids::kRiserList), (std::vector<std::wstring>{L"無", L"有"}));
+    EXPECT_EQ(FlexItems(ids::kSectionDirection),
+              (std::vector<std::wstring>{L"↑", L"←", L"↓", L"→"}));
+    EXPECT_EQ(FlexItem(ids::kSectionSpacing).Text(), L"500");
+    EXPECT_EQ(FlexItem(ids::kRiserConnect).Text(), L"中");
+    // The kinds of the route folder in their order file's order, the first applied.
+    EXPECT_EQ(FlexItems(ids::kKindList),
+              (std::vector<std::wstring>{L"角ダクト", L"丸ダクト", L"その他"}));
+    EXPECT_EQ(FlexChosen(ids::kKindList), L"角ダクト");
+    Choose(ids::kKindList, L"丸ダクト");
+    EXPECT_EQ(FlexChosen(ids::kNameList), L"フレキ");
+    EXPECT_EQ(FlexChosen(ids::kMaterialList), L"アルミ");
+    // The round aluminium duct's part table: D 150 and FL 2500, the centre as reference.
+    EXPECT_EQ(palette.m_strSizeD, L"150");
+    EXPECT_EQ(palette.m_strFL, L"2500");
+    EXPECT_EQ(FlexChosen(ids::kReferenceList), L"中心");
+    EXPECT_EQ(palette.m_strUseCode, L"一般");
+    EXPECT_NE(palette.m_previewTag.find(L"アルミ.csv"), std::wstring::npos);
+    // Double line, the level buttons off, no shape previews in the test system folder, and the
+    // section row's switch hidden; the route command draws from this palette.
+    EXPECT_TRUE(duct::controls::IsChecked(FlexItem(ids::kLineToggle)));
+    EXPECT_FALSE(FlexItem(ids::kUp90).IsEnabled());
+    EXPECT_EQ(duct::controls::Count(FlexItem(ids::kShapeList)), 0);
+    EXPECT_FALSE(FlexItem(ids::kShapeList).IsVisible());
+    EXPECT_FALSE(FlexItem(ids::kPlanSection).IsVisible());
+    EXPECT_EQ(palette.m_shapeName, L"Shape1");
+    EXPECT_EQ(duct::flex::KDuctPalette(), static_cast<CKDuctView*>(&palette));
+    m_flex.reset();
+    EXPECT_EQ(duct::flex::KDuctPalette(), nullptr);
+}
+
+TEST_F(KDuctPaletteWindowTest, SettingsVariantsChangeTheStart)
+{
+    struct Case {
+        const char* options;
+        bool ormund;
+        bool doubleLine;
+        bool reducerOff;
+        const wchar_t* firstDiameter;
+        bool levelEnabled;
+    };
+    const Case cases[] = {{"", false, true, false, L"10", true},
+                          {"KDUCT_DEF_SINGLE=ON", false, false, false, L"10", true},
+                          {"KDUCT_DEF_SINGLE=OFF\nREDUCER=OFF", false, true, true, L"10", true},
+                          {"REDUCER=ON", false, true, false, L"10", true},
+                          {"KEITOU_MODE=ON", false, true, false, L"10", false},
+                          {"", true, true, false, L"0", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.options) + (c.ormund ? " ormund" : ""));
+        UseFlexSettings(c.options, c.ormund);
+        CKDuctPaletteWindow& palette = OpenFlex();
+        EXPECT_EQ(duct::controls::IsChecked(FlexItem(ids::kLineToggle)), c.doubleLine);
+        EXPECT_EQ(duct::DuctPaletteGlobals().reducerOffFlex, c.reducerOff);
+        EXPECT_EQ(FlexItems(ids::kDiameterList).front(), c.firstDiameter);
+        EXPECT_EQ(FlexItem(ids::kFLList).IsEnabled(), c.levelEnabled);
+        if (!c.levelEnabled)
+            EXPECT_EQ(palette.m_strFL, L"0");
+        if (c.ormund)
+            EXPECT_EQ(palette.m_strSizeD, L"0");
+        m_flex.reset();
+    }
+}
+
+TEST_F(KDuctPaletteWindowTest, ButtonsStepTheLevelAndQueueTheirCommands)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    duct::controls::Select(FlexItem(ids::kFLList), duct::controls::FindExact(FlexItem(ids::kFLList), L"0"));
+    Notify(ids::kFLList, host::notify::kComboSelChange);
+    ASSERT_EQ(palette.m_strFL, L"0");
+    Press(ids::kUp90);
+    EXPECT_EQ(palette.m_strFL, L"1000");
+    EXPECT_EQ(FlexChosen(ids::kFLList), L"1000");
+    Choose(ids::kFLList, L"0");
+    Press(ids::kDown90);
+    EXPECT_EQ(palette.m_strFL, L"-1000");
+    EXPECT_EQ(FlexChosen(ids::kFLList), L"-1000");
+
+    (void)TakeSentCommands();
+    palette.m_slopeMode = 2;
+    Press(ids::kDraw);
+    EXPECT_EQ(palette.m_slopeMode, 0);
+    Press(ids::kReplace);
+    Press(ids::kHeightPick);
+    Press(ids::kSectionRebuild);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_MAKE_KATOU ", L"KX_KDUCT_CHANGE ",
+                                                             L"KX_KDUCT_HEIGHT ",
+                                                             L"KX_KDUCT_RECONST "}));
+    Press(ids::kUp45);
+    EXPECT_EQ(palette.m_slopeMode, 1);
+
+    // The riser-connection counter goes round after 59.
+    palette.m_heightMode = 59;
+    Press(ids::kRiserConnect);
+    EXPECT_EQ(palette.m_heightMode, 0);
+    Press(ids::kRiserConnect);
+    EXPECT_EQ(palette.m_heightMode, 1);
+    EXPECT_EQ(palette.m_branchVariantCounter, 1);
+}
+
+TEST_F(KDuctPaletteWindowTest, FieldsAndTheHeightReferenceKeepTheDuctInPlace)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    // A negative D typed into the field becomes 150 when the field is left.
+    FlexItem(ids::kDiameterList).SetText(L"-5");
+    Notify(ids::kDiameterList, host::notify::kComboKillFocus);
+    EXPECT_EQ(palette.m_strSizeD, L"150");
+    EXPECT_EQ(FlexChosen(ids::kDiameterList), L"150");
+    // From the bottom to the centre with H 300 raises FL by 150.
+    Choose(ids::kKindList, L"角ダクト");
+    Choose(ids::kReferenceList, L"下端");
+    Choose(ids::kFLList, L"2500");
+    FlexItem(ids::kDepthList).SetText(L"300");
+    Notify(ids::kDepthList, host::notify::kComboKillFocus);
+    palette.m_strAlignment = L"下端";
+    Choose(ids::kReferenceList, L"中心");
+    EXPECT_EQ(palette.m_strFL, L"2650");
+    EXPECT_EQ(palette.m_strAlignment, L"中心");
+    // R follows into the engine.
+    Choose(ids::kRadiusList, L"200");
+    EXPECT_EQ(duct::flex::KDuctEngine().bendRadius, 200);
+}
+
+TEST_F(KDuctPaletteWindowTest, EnterAndEscapeNeverCloseThePalette)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    for (const host::WParam key : {host::WParam{0x0D}, host::WParam{0x1B}}) {
+        (void)host::Post(FlexItem(ids::kFLList), host::msg::kKeyDown, key, 0);
+        host::PumpUntilIdle();
+        EXPECT_TRUE(palette.Handle().Exists());
+        EXPECT_TRUE(palette.Handle().IsVisible());
+    }
+    EXPECT_EQ(host::Send(palette.Handle(), ids::kKeepPalette), 1);
+}
+
+TEST_F(KDuctPaletteWindowTest, TheEngineHandsItsLevelToThePaletteWindow)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    KDuctCore_SetLevelCombo(1234.6, palette);
+    EXPECT_EQ(palette.m_strFL, L"1234");
+    EXPECT_EQ(FlexItem(ids::kFLList).Text(), L"1234");
+    EXPECT_EQ(FlexChosen(ids::kFLList), L"1234");
+}
+
+}  // namespace
+}  // namespace tarvo::testing
