@@ -10,11 +10,13 @@
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_rules.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "host/base/text.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -352,6 +354,50 @@ TEST_F(KDuctPaletteWindowTest, TheEngineHandsItsLevelToThePaletteWindow)
     EXPECT_EQ(palette.m_strFL, L"1234");
     EXPECT_EQ(FlexItem(ids::kFLList).Text(), L"1234");
     EXPECT_EQ(FlexChosen(ids::kFLList), L"1234");
+}
+
+TEST_F(KDuctPaletteWindowTest, TheSectionRebuildGivesUpOnASectionDrawingThatStaysBusy)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    // The test's drawing becomes the section "A" of a new plan, and current.
+    auto& manager = host::DocumentManager::Get();
+    host::Document* plan = manager.Adopt(host::Database::CreateDefault());
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
+    const SecSection section{L"A", doc, 0.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &section));
+    ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+    (void)TakeSentCommands();
+
+    // Refused there: the batch replacement prints why and queues nothing.
+    host::Transcript::Get().Clear();
+    Press(ids::kReplace);
+    EXPECT_TRUE(TakeSentCommands().empty());
+    EXPECT_NE(host::Transcript::Get().Text().find(L"断面側ではこの操作は出来ません。"),
+              std::wstring::npos);
+
+    // A command that never ends keeps the section drawing busy: the press posts itself again
+    // three times, then gives up with the message and queues nothing.
+    doc->Frames().push_back({L"KX_BUSY", 1});
+    host::Transcript::Get().Clear();
+    Press(ids::kSectionRebuild);
+    std::vector<int> retries{palette.m_rebuildRetries};
+    for (int guard = 0; guard < 100 && host::PumpOne(); ++guard)
+        if (palette.m_rebuildRetries != retries.back())
+            retries.push_back(palette.m_rebuildRetries);
+    EXPECT_EQ(retries, (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_NE(host::Transcript::Get().Text().find(L"断面再構築を中止しました。"),
+              std::wstring::npos);
+    EXPECT_TRUE(TakeSentCommands().empty());
+    EXPECT_TRUE(plan->PendingStrings().empty());
+
+    // Once idle, the press rebuilds from the plan.
+    doc->Frames().clear();
+    Press(ids::kSectionRebuild);
+    host::PumpUntilIdle();
+    EXPECT_EQ(manager.Current(), plan);
+    ASSERT_EQ(plan->PendingStrings().size(), 1u);
+    EXPECT_EQ(plan->PendingStrings().front().text, L"KX_KDUCT_RECONST ");
 }
 
 }  // namespace
