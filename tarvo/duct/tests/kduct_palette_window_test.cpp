@@ -4,6 +4,8 @@
 // the buttons' levels and queued commands, the keys that never close it, and the FL the route
 // engine hands it through the palette's command relay.
 #include "duct_palette_window_fixture.h"
+#include "kxcomn/data/current_properties.h"
+#include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/flexduct/flex_palette_fields.h"
@@ -354,6 +356,36 @@ TEST_F(KDuctPaletteWindowTest, TheEngineHandsItsLevelToThePaletteWindow)
     EXPECT_EQ(palette.m_strFL, L"1234");
     EXPECT_EQ(FlexItem(ids::kFLList).Text(), L"1234");
     EXPECT_EQ(FlexChosen(ids::kFLList), L"1234");
+}
+
+TEST_F(KDuctPaletteWindowTest, TheChosenPartsLayerAndLineStyleBecomeCurrentInEveryDrawing)
+{
+    // The sample route-layer table, named by the configuration file.
+    const fs::path system = Installation() / "System";
+    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "経路画層.lay",
+                  system / "経路画層.lay", fs::copy_options::overwrite_existing);
+    std::ofstream(system / "KxConfig.ini", std::ios::binary) << "[環境設定]\n経路画層=経路画層.lay\n";
+    host::ClearFileCache();
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    host::Document* other = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(other, nullptr);
+    Choose(ids::kKindList, L"丸ダクト");
+    // The product file's single-line pair is kept; double line draws CONTINUOUS in the duct
+    // weight. The route-layer table's row of the round kind folder gives the layer.
+    EXPECT_EQ(palette.m_strSingleLineweight, L"25");
+    EXPECT_EQ(palette.m_strSingleLinetype, L"CONTINUOUS");
+    EXPECT_EQ(palette.m_strDoubleLinetype, L"CONTINUOUS");
+    for (host::Document* drawing : {doc, other}) {
+        host::Database& db = drawing->GetDatabase();
+        EXPECT_EQ(duct::RecordNameOf(db.CurrentLayer()), L"_KX_vez配管_丸");
+    }
+    // Single line: the product file's weight becomes current.
+    duct::controls::SetCheck(FlexItem(ids::kLineToggle), false);
+    Press(ids::kLineToggle);
+    EXPECT_EQ(KxComn_GetCurLineWeight(), L"25");
+    (void)host::Send(palette.Handle(), ids::kRefreshRouteStyle);
+    EXPECT_EQ(KxComn_GetCurLineWeight(), L"25");
 }
 
 TEST_F(KDuctPaletteWindowTest, TheSectionRebuildGivesUpOnASectionDrawingThatStaysBusy)
