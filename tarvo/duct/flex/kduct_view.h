@@ -1,7 +1,8 @@
 // CKDuctView: the flexible-duct palette's record, the choices the flexible-duct engine reads and
 // writes (section letter, line toggle, category, use, type, height reference, material, sizes,
-// bend radius, the remembered plan end and the size-table path). The record has no window: the
-// palette that shows it owns one of these and keeps it up to date. Main thread only.
+// bend radius, the remembered plan end and the size-table path). The palette window
+// (CKDuctPaletteWindow, tarvo/flexduct/palette) is this record with its controls around it and
+// keeps it up to date; tests use the record alone. Main thread only.
 #pragma once
 
 #include "host/base/text.h"

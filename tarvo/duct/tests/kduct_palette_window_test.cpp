@@ -388,6 +388,31 @@ TEST_F(KDuctPaletteWindowTest, TheChosenPartsLayerAndLineStyleBecomeCurrentInEve
     EXPECT_EQ(KxComn_GetCurLineWeight(), L"25");
 }
 
+TEST_F(KDuctPaletteWindowTest, TheRouteCoreRefillsTheWindowsListsThroughItsLoaders)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    const KDuctPaletteListLoaders loaders = CKDuctPaletteWindow::ListLoaders();
+    ASSERT_NE(loaders.loadKindList, nullptr);
+    ASSERT_EQ(FlexChosen(ids::kKindList), L"角ダクト");
+    loaders.loadKindList(palette, L"丸ダクト", L"フレキ");
+    EXPECT_EQ(FlexChosen(ids::kKindList), L"丸ダクト");
+    EXPECT_EQ(FlexChosen(ids::kNameList), L"フレキ");
+    EXPECT_EQ(palette.m_category.SelectedText(), L"丸ダクト");
+    EXPECT_EQ(palette.UseFolder(), L"フレキ");
+    // A material the name does not hold: the first is chosen.
+    loaders.loadMaterials(palette, L"布");
+    EXPECT_EQ(FlexChosen(ids::kMaterialList), L"アルミ");
+    EXPECT_EQ(palette.m_material.SelectedText(), L"アルミ");
+    // A kind the list does not hold changes nothing.
+    loaders.loadKindList(palette, L"楕円ダクト", L"フレキ");
+    EXPECT_EQ(FlexChosen(ids::kKindList), L"丸ダクト");
+    // A record without the window is left alone.
+    CKDuctView record;
+    loaders.loadKindList(record, L"丸ダクト", L"フレキ");
+    EXPECT_TRUE(record.m_category.items.empty());
+}
+
 TEST_F(KDuctPaletteWindowTest, TheSectionRebuildGivesUpOnASectionDrawingThatStaysBusy)
 {
     UseFlexSettings("");

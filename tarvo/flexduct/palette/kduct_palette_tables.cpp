@@ -10,6 +10,7 @@
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/library/table_memo.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/flexduct/flex_take_over.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 
 #include "kxcomn/data/route/folder_lists.h"
@@ -234,4 +235,92 @@ void CKDuctPaletteWindow::RefreshRouteStyle()
         KxComn_SetCurColor(colour.Index(), 1);
         KxComn_SetCurLayer(layer.c_str(), 1);
     }
+}
+
+namespace {
+
+// The palette window that is palette; null for a record without one.
+CKDuctPaletteWindow* FlexWindowOf(CKDuctView& palette)
+{
+    CKDuctPaletteWindow* window = tarvo::flexduct::FlexPaletteWindow();
+    return window != nullptr && static_cast<CKDuctView*>(window) == &palette ? window : nullptr;
+}
+
+void FlexLoadMaterialList(CKDuctView& palette, const std::wstring& /*typeText*/, int flag)
+{
+    if (CKDuctPaletteWindow* window = FlexWindowOf(palette))
+        window->LoadMaterials(window->m_material.SelectedText(), flag == 0);
+}
+
+void FlexLoadSizeLists(CKDuctView& palette, const std::wstring& tablePath,
+                       const std::wstring& /*width*/, const std::wstring& /*height*/,
+                       const std::wstring& /*diameter*/)
+{
+    if (CKDuctPaletteWindow* window = FlexWindowOf(palette))
+        window->LoadPartTable(tablePath);
+}
+
+void FlexLoadKindList(CKDuctView& palette, const std::wstring& linkName1,
+                      const std::wstring& linkName2)
+{
+    if (CKDuctPaletteWindow* window = FlexWindowOf(palette))
+        window->SelectKindAndName(linkName1, linkName2);
+}
+
+void FlexLoadMaterials(CKDuctView& palette, const std::wstring& title)
+{
+    if (CKDuctPaletteWindow* window = FlexWindowOf(palette))
+        window->LoadMaterials(title, false);
+}
+
+}  // namespace
+
+void CKDuctPaletteWindow::LoadMaterials(const std::wstring& chosen, bool readTable)
+{
+    using namespace tarvo;
+    host::StringList materials;
+    if (const auto nameFolder = FlexBelowRoute({m_strKind, m_strPartName}))
+        materials = FlexSubFolders(*nameFolder);
+    const host::WindowHandle list = Item(ids::kMaterialList);
+    ctl::Reset(list);
+    for (const std::wstring& material : materials)
+        (void)ctl::Add(list, material);
+    const int found = ctl::FindExact(list, chosen);
+    ctl::Select(list, found >= 0 ? found : 0);
+    ReadRecordFromControls();
+    if (readTable)
+        ApplyMaterial();
+}
+
+void CKDuctPaletteWindow::LoadPartTable(const std::wstring& path)
+{
+    ReadPartTable(path);
+    ReadRecordFromControls();
+}
+
+void CKDuctPaletteWindow::SelectKindAndName(const std::wstring& kind, const std::wstring& name)
+{
+    const host::WindowHandle kinds = Item(ids::kKindList);
+    const int kindRow = ctl::FindExact(kinds, kind);
+    if (kindRow < 0)
+        return;
+    ctl::Select(kinds, kindRow);
+    ReadRecordFromControls();
+    ApplyKind();
+    const int nameRow = ctl::FindExact(Item(ids::kNameList), name);
+    if (nameRow >= 0) {
+        ctl::Select(Item(ids::kNameList), nameRow);
+        ApplyName();
+    }
+    ReadRecordFromControls();
+}
+
+KDuctPaletteListLoaders CKDuctPaletteWindow::ListLoaders()
+{
+    KDuctPaletteListLoaders loaders;
+    loaders.loadMaterialList = &FlexLoadMaterialList;
+    loaders.loadSizeLists = &FlexLoadSizeLists;
+    loaders.loadKindList = &FlexLoadKindList;
+    loaders.loadMaterials = &FlexLoadMaterials;
+    return loaders;
 }

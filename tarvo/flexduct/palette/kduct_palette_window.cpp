@@ -145,6 +145,7 @@ CKDuctPaletteWindow::~CKDuctPaletteWindow()
     if (FlexWindowSlot() == this) {
         FlexWindowSlot() = nullptr;
         KDuctCore_SetPaletteCommandHandler(nullptr);
+        KDuctCore_SetPaletteListLoaders({});
     }
     if (tarvo::duct::flex::KDuctPalette() == this)
         tarvo::duct::flex::SetKDuctPalette(nullptr);
@@ -240,6 +241,7 @@ bool CKDuctPaletteWindow::OnInit()
 
     FlexWindowSlot() = this;
     KDuctCore_SetPaletteCommandHandler(&FlexRelayPaletteCommand);
+    KDuctCore_SetPaletteListLoaders(ListLoaders());
     duct::flex::SetKDuctPalette(this);
     ReadRecordFromControls();
     return true;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/flex_take_over.h"
 
 #include "host/base/text.h"
 #include "host/ui/dialog.h"
@@ -36,6 +37,13 @@ public:
     void ApplyKind();
     // Line style, layer and colour of the chosen part made current (message 0x2400).
     void RefreshRouteStyle();
+    // What the route core refills through the list loaders when it takes a part over: the
+    // materials of the chosen name with chosen selected (the first when missing; readTable: its
+    // part table read), FL and D from a part table, and the kind and name by their texts.
+    void LoadMaterials(const std::wstring& chosen, bool readTable);
+    void LoadPartTable(const std::wstring& path);
+    void SelectKindAndName(const std::wstring& kind, const std::wstring& name);
+    static KDuctPaletteListLoaders ListLoaders();
 
     // ---- the palette's own state besides the record ----
     std::wstring m_strKind;          // 11022
