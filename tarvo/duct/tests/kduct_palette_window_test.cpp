@@ -126,6 +126,26 @@ TEST(KDuctPaletteRules, RiserConnectionCounterAndChoices)
     EXPECT_EQ(flexduct::DisplayTitle({L"A", L"x"}, L"x"), L"x");
 }
 
+TEST(KDuctPartList, MeasuresItsItemsInCellsOfFiveToARow)
+{
+    struct Case {
+        int items;
+        int width;
+        int height;
+    };
+    // Few items add 6 to the width when the list is filled; the measure itself is the cells'.
+    const Case cases[] = {{1, 85, 60}, {2, 170, 60}, {3, 255, 60}, {5, 425, 60}, {6, 510, 120},
+                          {11, 510, 180}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.items);
+        const host::SizePx size = MeasurePartList(std::vector<int>(c.items, 40));
+        EXPECT_EQ(size.cx, c.width);
+        EXPECT_EQ(size.cy, c.height);
+    }
+    // A text wider than two cells makes its row 24 higher.
+    EXPECT_EQ(MeasurePartList({200}).cy, 84);
+}
+
 class KDuctPaletteWindowTest : public DuctPaletteWindowTest {
 protected:
     // The main settings file with the options given (lines of [ｵﾌﾟｼｮﾝ]), the customer optional.
@@ -411,6 +431,53 @@ TEST_F(KDuctPaletteWindowTest, TheRouteCoreRefillsTheWindowsListsThroughItsLoade
     CKDuctView record;
     loaders.loadKindList(record, L"丸ダクト", L"フレキ");
     EXPECT_TRUE(record.m_category.items.empty());
+}
+
+TEST_F(KDuctPaletteWindowTest, TheRiserConnectionPopupListsTheFoldersPartsAndSetsTheMode)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    Choose(ids::kKindList, L"丸ダクト");
+    const fs::path folder = Installation() / "System" / "立管接続" / "ダクト" / "丸";
+    fs::create_directories(folder);
+    const fs::path drawing = fs::path(KX_SOURCE_ROOT) / "data" / "System" / "ダクト形状" / "Shape1.dxf";
+    for (const char* name : {"下向きエルボー.dxf", "片分岐立上り.dxf", "無名.dxf", "覚え書き.txt"})
+        fs::copy_file(drawing, folder / name, fs::copy_options::overwrite_existing);
+    // The sort-order file shows two of them, the second first; a name without a drawing is passed
+    // over.
+    std::ofstream(folder / "ソート順定義.csv", std::ios::binary)
+        << "片分岐立上り.dxf|ない.dxf|下向きエルボー.dxf|\n";
+    host::ClearFileCache();
+
+    // Without a choice the mode is one higher than before (0 after 59).
+    palette.m_heightMode = 59;
+    Press(ids::kRiserConnect);
+    EXPECT_EQ(palette.m_heightMode, 0);
+    ASSERT_EQ(palette.m_partList.Rows(), (host::StringList{L"片分岐立上り", L"下向きエルボー"}));
+    EXPECT_EQ(palette.m_partList.Pictures().size(), 2u);
+    EXPECT_EQ(palette.m_partList.Size().cx, 176);
+    EXPECT_EQ(palette.m_partList.Size().cy, 60);
+    EXPECT_EQ(palette.m_partList.PopupKeyDown(13), 2);
+    EXPECT_EQ(palette.m_partList.PopupKeyDown(27), 0);
+    EXPECT_EQ(palette.m_partList.PopupButtonUp(-1), 0);
+    // A press between items chooses nothing.
+    EXPECT_EQ(palette.m_partList.PopupButtonDown(-1), 1);
+    EXPECT_EQ(palette.m_heightMode, 0);
+    // The second item is the downward elbow: mode 0, "上".
+    EXPECT_EQ(palette.m_partList.PopupButtonDown(1), 1);
+    EXPECT_EQ(palette.m_heightMode, 0);
+    EXPECT_EQ(FlexItem(ids::kRiserConnect).Text(), L"上");
+    EXPECT_EQ(palette.m_partList.SelectedIndex(), 1);
+    (void)palette.m_partList.PopupButtonDown(0);
+    EXPECT_EQ(palette.m_heightMode, 2);
+    EXPECT_EQ(FlexItem(ids::kRiserConnect).Text(), L"中");
+    palette.m_partList.PopupClosed(false);
+    EXPECT_EQ(palette.m_savedAutoRollup, -1);
+
+    // A folder without part drawings leaves the list as it was.
+    CMyListCtrl list;
+    EXPECT_EQ(FillPartImageList(list, palette, L"C:\\kx\\Nothing", 0), 0);
+    EXPECT_EQ(list.RowCount(), 0);
 }
 
 TEST_F(KDuctPaletteWindowTest, TheSectionRebuildGivesUpOnASectionDrawingThatStaysBusy)

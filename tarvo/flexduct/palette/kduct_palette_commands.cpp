@@ -244,6 +244,7 @@ void CKDuctPaletteWindow::OnButton(int controlId)
             break;
         case ids::kRiserConnect:
             m_branchVariantCounter = m_heightMode = flexduct::NextRiserConnectMode(m_heightMode);
+            OpenRiserConnectPopup();
             break;
         case ids::kAnnotation:
             (void)auto_anno::OpenAutoAnnoDialog(kFlexAnnotationMode);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/flex_part_list.h"
 #include "tarvo/flexduct/flex_take_over.h"
 
 #include "host/base/text.h"
@@ -65,6 +66,8 @@ public:
     host::StringList m_lineTypePatterns;
     std::vector<std::uintptr_t> m_buttonIcons;  // the icon buttons' images, freed with the palette
     int m_fullHeight = 0;            // the client height with the section row shown
+    CMyListCtrl m_partList;          // 2600: the riser-connection pop-up's parts
+    int m_savedAutoRollup = -1;      // the palette set's auto-rollup while the pop-up is open
 
 private:
     void OnCommandMessage(int controlId, int notification);
@@ -78,6 +81,10 @@ private:
     void ReadRecordFromControls();
     void Fold(bool expand);
     void SetButtonIcons();
+    void OpenRiserConnectPopup();
+    void OnRiserConnectChoice(int item);
+    void OnRiserConnectClosed();
+    static void OnPartListEvent(void* owner, unsigned event, int param);
     void RebuildSection();
     bool Ormund() const;
 };
