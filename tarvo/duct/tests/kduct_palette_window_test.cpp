@@ -13,6 +13,13 @@
 #include "tarvo/flexduct/palette/kduct_palette_rules.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 #include "tarvo/routeedit/section_control.h"
+#include "tarvo/app/section/section_makers.h"
+#include "tarvo/flexduct/palette/kduct_sections.h"
+#include "hostutil/xdata_core.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
+#include "host/db/open.h"
 
 #include "host/base/text.h"
 #include "host/ui/message.h"
@@ -144,6 +151,33 @@ TEST(KDuctPartList, MeasuresItsItemsInCellsOfFiveToARow)
     }
     // A text wider than two cells makes its row 24 higher.
     EXPECT_EQ(MeasurePartList({200}).cy, 84);
+}
+
+TEST(KDuctSectionLevels, LinesAtEveryMultipleOfTheSpacingInTheRange)
+{
+    struct Case {
+        const char* what;
+        double lower, upper, spacing;
+        std::vector<std::wstring> texts;
+    };
+    const Case cases[] = {
+        {"2700 and 3000 at 500", 1700, 4000, 500,
+         {L"FL±0", L"FL+500", L"FL+1000", L"FL+1500", L"FL+2000", L"FL+2500", L"FL+3000",
+          L"FL+3500", L"FL+4000"}},
+        {"-800 at 500", -1800, 200, 500, {L"FL±0", L"FL-500", L"FL-1000", L"FL-1500"}},
+        {"spacing 0", -1800, 4000, 0, {L"FL±0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::wstring> texts;
+        for (const flexduct::KDuctSectionLevel& level :
+             flexduct::SectionLevels(c.lower, c.upper, c.spacing))
+            texts.push_back(level.text);
+        EXPECT_EQ(texts, c.texts);
+    }
+    const auto levels = flexduct::SectionLevels(-1800, 200, 500);
+    EXPECT_TRUE(levels.front().zero);
+    EXPECT_EQ(levels.back().height, -1500.0);
 }
 
 class KDuctPaletteWindowTest : public DuctPaletteWindowTest {
@@ -478,6 +512,86 @@ TEST_F(KDuctPaletteWindowTest, TheRiserConnectionPopupListsTheFoldersPartsAndSet
     CMyListCtrl list;
     EXPECT_EQ(FillPartImageList(list, palette, L"C:\\kx\\Nothing", 0), 0);
     EXPECT_EQ(list.RowCount(), 0);
+}
+
+// The drawn parts of a flexible-duct section test: two references at the given heights.
+host::ObjectIdList FlexSectionParts(host::Database& db, std::initializer_list<const wchar_t*> levels)
+{
+    host::ObjectIdList parts;
+    double x = 0.0;
+    for (const wchar_t* level : levels) {
+        host::ObjectId id;
+        {
+            auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+            id = *space->AppendEntity(
+                std::make_unique<host::Line>(host::Point3d{x, 0, 0}, host::Point3d{x + 1000, 0, 0}));
+        }
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {L"2|丸ダクト|フレキ|"}, true),
+                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(hostutil::WriteXDataStrings(
+                      id, L"KX_ATTR",
+                      {L"2|フレキ|1.00|", std::wstring(L"S401|") + level + L"|6|1|5|1|",
+                       L"$P0K|1|1|0|99|0|"},
+                      true),
+                  hostutil::XDataWrite::Written);
+        parts.push_back(id);
+        x += 2000.0;
+    }
+    return parts;
+}
+
+TEST_F(KDuctPaletteWindowTest, TheLinkedSectionGetsTheLevelLinesOrHandsThePartsToTheDrawer)
+{
+    UseFlexSettings("SECTION_ALL_CREATE=NO");
+    (void)OpenFlex();
+    const host::ObjectIdList parts = FlexSectionParts(doc->GetDatabase(), {L"2700", L"3000"});
+    // Without a linked section drawing: the section-side message, nothing drawn.
+    host::Transcript::Get().Clear();
+    EXPECT_EQ(flexduct::MakeKDuctSectionView(parts, false, false), -1);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"断面側ではこの操作は出来ません。"),
+              std::wstring::npos);
+
+    auto& manager = host::DocumentManager::Get();
+    host::Document* section = manager.Adopt(host::Database::CreateDefault());
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc));
+    const SecSection record{L"A", section, 0.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc, &record));
+    ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+    // The drawer of the section geometry is handed the parts; the level lines follow.
+    std::vector<host::ObjectIdList> handed;
+    SectionMakerRegistry().flexDuctDrawer = [&](SectionDrawing& drawing, SectionWork&) {
+        handed.push_back(drawing.objects);
+    };
+    EXPECT_EQ(flexduct::MakeKDuctSectionView(parts, false, false), 0);
+    EXPECT_EQ(handed, (std::vector<host::ObjectIdList>{parts}));
+    EXPECT_EQ(manager.Current(), doc);
+    std::vector<std::wstring> texts;
+    int lines = 0;
+    {
+        host::Database& db = section->GetDatabase();
+        auto space = db.OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds()) {
+            auto entity = host::OpenForRead<host::Entity>(id);
+            if (auto text = host::OpenForRead<host::Text>(id)) {
+                EXPECT_EQ(text->Layer(), L"_KX_SECTION_MTEXT");
+                texts.push_back(text->TextString());
+            } else if (entity && entity->Layer() == L"_KX_SECTION_MLINE") {
+                ++lines;
+            }
+        }
+    }
+    EXPECT_EQ(lines, 9);
+    EXPECT_EQ(texts.front(), L"FL±0");
+    EXPECT_EQ(texts.back(), L"FL+4000");
+
+    // The shared section routines reach the maker the load registers, which hands the parts on.
+    flexduct::RegisterKDuctSectionMaker();
+    handed.clear();
+    host::ObjectIdList shared = parts;
+    MakeFlexDuctSections(shared);
+    EXPECT_TRUE(shared.empty());
+    EXPECT_EQ(handed, (std::vector<host::ObjectIdList>{parts}));
+    SectionMakerRegistry().flexDuctDrawer = nullptr;
 }
 
 TEST_F(KDuctPaletteWindowTest, TheSectionRebuildGivesUpOnASectionDrawingThatStaysBusy)

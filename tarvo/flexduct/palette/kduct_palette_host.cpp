@@ -9,6 +9,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
+#include "tarvo/flexduct/palette/kduct_sections.h"
 
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/palette_handover.h"
@@ -139,6 +140,9 @@ FlexCommandRoutine FlexDuctCommandHandler(std::wstring_view globalName)
         {L"KX_VIEW_KATOU", &ShowFlexDuctPalette},
         {L"KX_ROOT_KATOU", &RootFlexDuct},
         {L"KX_KDUCT_HEIGHT", &PickFlexDuctHeight},
+        {L"KX_KDUCT_CONST", &MakeKDuctLinkedSections},
+        {L"KX_KDUCT_RECONST", &RebuildKDuctLinkedSections},
+        {L"KX_KDUCT_CURSEC", &KDuctSectionOfLastRoute},
     };
     for (const FlexCommand& command : kFlexCommands)
         if (globalName == command.name)
