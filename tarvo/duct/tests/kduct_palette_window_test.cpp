@@ -15,6 +15,10 @@
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo/app/section/section_makers.h"
 #include "tarvo/flexduct/palette/kduct_sections.h"
+#include "tarvo/flexduct/palette/kduct_batch_change.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
+#include "host/db/layer_record.h"
 #include "hostutil/xdata_core.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"
@@ -592,6 +596,72 @@ TEST_F(KDuctPaletteWindowTest, TheLinkedSectionGetsTheLevelLinesOrHandsThePartsT
     EXPECT_TRUE(shared.empty());
     EXPECT_EQ(handed, (std::vector<host::ObjectIdList>{parts}));
     SectionMakerRegistry().flexDuctDrawer = nullptr;
+}
+
+TEST_F(KDuctPaletteWindowTest, TheBatchReplacementGivesTheRouteThePalettesChoice)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    Choose(ids::kKindList, L"丸ダクト");
+    kxcomn_test::RouteDrawingBuilder route(doc->GetDatabase());
+    const auto piece = [&](const wchar_t* name, double x, const wchar_t* shape,
+                           const wchar_t* link) {
+        const host::ObjectId id =
+            route.Piece(name, {x, 0, 0}, {x + 1000, 0, 0}, 2,
+                        {{L"S016", shape}, {L"S401", L"2700"}, {L"S120", L"200"},
+                         {L"$P0K", L"1"}});
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {link}, true),
+                  hostutil::XDataWrite::Written);
+        return id;
+    };
+    const host::ObjectId first = piece(L"RT-F01", 0, L"MARU", L"2|丸ダクト|旧|旧||0|||ByLayer|-1|1|");
+    const host::ObjectId second = piece(L"RT-F02", 1000, L"MARU", L"2|丸ダクト|旧|旧||0|||ByLayer|-1|0|");
+    const host::ObjectId other = piece(L"RT-F03", 2000, L"MARU", L"2|丸ダクト|旧|別||0|||ByLayer|-1|0|");
+    const host::ObjectId rect = piece(L"RT-F04", 3000, L"KAKU", L"2|角ダクト|旧|旧||0|||ByLayer|-1|0|");
+    (void)route.Group(L"*", {first, second, other, rect});
+    const auto link = [](host::ObjectId id) {
+        host::StringList fields;
+        (void)hostutil::ReadXDataStrings(id, L"KX_LINK", fields);
+        return fields.empty() ? std::wstring() : fields.front();
+    };
+
+    EXPECT_EQ(flexduct::ReplaceFlexRoute(rect, palette), flexduct::FlexChangeResult::NotRound);
+
+    // A locked layer under one of the pieces to change: nothing changes.
+    host::ObjectId layer;
+    {
+        auto entity = host::OpenForRead<host::Entity>(second);
+        ASSERT_TRUE(entity);
+        layer = entity->LayerId();
+    }
+    {
+        auto record = host::OpenForWrite<host::LayerRecord>(layer);
+        ASSERT_TRUE(record);
+        ASSERT_EQ(record->SetLocked(true), host::Status::Ok);
+    }
+    EXPECT_EQ(flexduct::ReplaceFlexRoute(first, palette), flexduct::FlexChangeResult::LayerLocked);
+    EXPECT_EQ(link(first), L"2|丸ダクト|旧|旧||0|||ByLayer|-1|1|");
+    {
+        auto record = host::OpenForWrite<host::LayerRecord>(layer);
+        ASSERT_EQ(record->SetLocked(false), host::Status::Ok);
+    }
+
+    EXPECT_EQ(flexduct::ReplaceFlexRoute(first, palette), flexduct::FlexChangeResult::Changed);
+    const std::wstring head = L"2|丸ダクト|フレキ|一般||1|CONTINUOUS|25|CONTINUOUS|" +
+                              palette.m_strDoubleLineweight + L"|";
+    EXPECT_EQ(link(first), head + L"1|");
+    EXPECT_EQ(link(second), head + L"0|");
+    EXPECT_EQ(link(other), L"2|丸ダクト|旧|別||0|||ByLayer|-1|0|");
+    CAttributeData attributes;
+    EXPECT_EQ(attributes.GetValueAttID(first, L"S401"), L"2700");  // kept, not the table's 2500
+    EXPECT_EQ(attributes.GetValueAttID(first, L"S120"), L"200");
+    EXPECT_EQ(attributes.GetValueAttID(first, L"SZAI"), L"アルミ");
+    EXPECT_EQ(attributes.GetValueAttID(first, L"$P0K"), L"1");
+    EXPECT_EQ(attributes.GetValueAttID(other, L"SZAI"), L"");
+    // Field 10 "1" draws CONTINUOUS.
+    auto drawn = host::OpenForRead<host::Entity>(first);
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(host::EqualCaseless(drawn->Linetype(), L"CONTINUOUS")) << host::ToUtf8(drawn->Linetype());
 }
 
 TEST_F(KDuctPaletteWindowTest, TheSectionRebuildGivesUpOnASectionDrawingThatStaysBusy)

@@ -7,6 +7,7 @@
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/flexduct/palette/kduct_batch_change.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 #include "tarvo/flexduct/palette/kduct_sections.h"
@@ -140,6 +141,7 @@ FlexCommandRoutine FlexDuctCommandHandler(std::wstring_view globalName)
         {L"KX_VIEW_KATOU", &ShowFlexDuctPalette},
         {L"KX_ROOT_KATOU", &RootFlexDuct},
         {L"KX_KDUCT_HEIGHT", &PickFlexDuctHeight},
+        {L"KX_KDUCT_CHANGE", &ChangeFlexRouteCommand},
         {L"KX_KDUCT_CONST", &MakeKDuctLinkedSections},
         {L"KX_KDUCT_RECONST", &RebuildKDuctLinkedSections},
         {L"KX_KDUCT_CURSEC", &KDuctSectionOfLastRoute},
