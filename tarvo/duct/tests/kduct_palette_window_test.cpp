@@ -16,6 +16,9 @@
 #include "tarvo/app/section/section_makers.h"
 #include "tarvo/flexduct/palette/kduct_sections.h"
 #include "tarvo/flexduct/palette/kduct_batch_change.h"
+#include "tarvo/flexduct/palette/kduct_drag_menu.h"
+#include "hostutil/drag/drag.h"
+#include "host/ui/menu.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "host/db/layer_record.h"
@@ -662,6 +665,56 @@ TEST_F(KDuctPaletteWindowTest, TheBatchReplacementGivesTheRouteThePalettesChoice
     auto drawn = host::OpenForRead<host::Entity>(first);
     ASSERT_TRUE(drawn);
     EXPECT_TRUE(host::EqualCaseless(drawn->Linetype(), L"CONTINUOUS")) << host::ToUtf8(drawn->Linetype());
+}
+
+TEST_F(KDuctPaletteWindowTest, TheDragMenuOffersWhatTheRouteAndTheSettingsAllow)
+{
+    struct Case {
+        const char* options;
+        bool drag;
+        bool piece;
+        std::vector<int> items;  // top-level ids; 0 the 竪管止 submenu
+    };
+    const Case cases[] = {
+        {"CRANGLE=ON", true, true, {0, 200, 300}},
+        {"CRANGLE=OFF", true, false, {200}},
+        {"KEITOU_MODE=ON", true, false, {}},
+        {"CRANGLE=ON", false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        UseFlexSettings(c.options);
+        CKDuctPaletteWindow& palette = OpenFlex();
+        CDrag drag;
+        palette.m_pDrag = c.drag ? &drag : nullptr;
+        palette.m_routePartIds.clear();
+        if (c.piece) {
+            kxcomn_test::RouteDrawingBuilder route(doc->GetDatabase());
+            palette.m_routePartIds.push_back(
+                route.Piece(L"RT-F01", {0, 0, 0}, {1000, 0, 0}, 2, {{L"$P0K", L"1"}}));
+        }
+        host::Menu menu;
+        host::Menu* built = flexduct::BuildFlexDragMenu(nullptr, nullptr, &menu, nullptr, &palette);
+        if (!c.drag) {
+            EXPECT_EQ(built, nullptr);
+        } else {
+            ASSERT_EQ(built, &menu);
+            std::vector<int> items;
+            for (int i = 0; i < menu.Count(); ++i)
+                items.push_back(menu.SubMenu(i) != nullptr ? 0 : menu.ItemId(i));
+            EXPECT_EQ(items, c.items);
+        }
+        // 上向 ends the drag with the riser request 2.
+        if (c.drag) {
+            flexduct::OnFlexDragMenuCommand(101, nullptr, &palette);
+            EXPECT_EQ(palette.m_riserEnd, 2);
+            palette.m_crossAngleOption = 0;
+            flexduct::OnFlexDragMenuCommand(300, nullptr, &palette);
+            EXPECT_EQ(palette.m_crossAngleOption, 1);
+        }
+        palette.m_pDrag = nullptr;
+        m_flex.reset();
+    }
 }
 
 TEST_F(KDuctPaletteWindowTest, TheSectionRebuildGivesUpOnASectionDrawingThatStaysBusy)

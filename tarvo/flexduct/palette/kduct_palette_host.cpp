@@ -8,6 +8,7 @@
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/flexduct/palette/kduct_batch_change.h"
+#include "tarvo/flexduct/palette/kduct_drag_menu.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 #include "tarvo/flexduct/palette/kduct_sections.h"
@@ -102,7 +103,7 @@ void RootFlexDuct()
 {
     ShowFlexDuctPalette();
     if (FlexPaletteWindow() != nullptr)
-        KDuctView_MakeFlexRoute();
+        MakeFlexRouteCommand();
 }
 
 void PickFlexDuctHeight()
@@ -140,6 +141,7 @@ FlexCommandRoutine FlexDuctCommandHandler(std::wstring_view globalName)
     static constexpr FlexCommand kFlexCommands[] = {
         {L"KX_VIEW_KATOU", &ShowFlexDuctPalette},
         {L"KX_ROOT_KATOU", &RootFlexDuct},
+        {L"KX_MAKE_KATOU", &MakeFlexRouteCommand},
         {L"KX_KDUCT_HEIGHT", &PickFlexDuctHeight},
         {L"KX_KDUCT_CHANGE", &ChangeFlexRouteCommand},
         {L"KX_KDUCT_CONST", &MakeKDuctLinkedSections},

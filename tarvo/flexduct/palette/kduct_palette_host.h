@@ -11,7 +11,7 @@ namespace tarvo::flexduct {
 // first use; shown again with the refresh of its line style and layer when it was hidden). It
 // starts no drawing. A palette that cannot be made prints why and leaves nothing behind.
 void ShowFlexDuctPalette();
-// KX_ROOT_KATOU: KX_VIEW_KATOU, then one route drawn (KX_MAKE_KATOU).
+// KX_ROOT_KATOU: KX_VIEW_KATOU, then one route drawn (KX_MAKE_KATOU, kduct_drag_menu.h).
 void RootFlexDuct();
 // KX_KDUCT_HEIGHT: the height of a picked part becomes the palette's FL (nothing without the
 // palette, when the pick fails or the height is already the FL).
