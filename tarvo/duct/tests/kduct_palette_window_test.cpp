@@ -17,6 +17,7 @@
 #include "tarvo/flexduct/palette/kduct_sections.h"
 #include "tarvo/flexduct/palette/kduct_batch_change.h"
 #include "tarvo/flexduct/palette/kduct_drag_menu.h"
+#include "tarvo/flexduct/palette/kduct_piece_records.h"
 #include "hostutil/drag/drag.h"
 #include "host/ui/menu.h"
 #include "kxcomn/data/attribute_data.h"
@@ -185,6 +186,49 @@ TEST(KDuctSectionLevels, LinesAtEveryMultipleOfTheSpacingInTheRange)
     const auto levels = flexduct::SectionLevels(-1800, 200, 500);
     EXPECT_TRUE(levels.front().zero);
     EXPECT_EQ(levels.back().height, -1500.0);
+}
+
+TEST(KDuctPieceRecords, TheLinkTakesItsFlagAndLineStylesFromTheChoice)
+{
+    CKDuctView palette;
+    palette.m_category = {{L"角ダクト", L"丸ダクト"}, 1};
+    palette.m_useRows = {{L"一般", L"フレキ"}};
+    palette.m_useSelection = 0;
+    palette.m_strUseCode = L"一般";
+    palette.m_strSingleLinetype = L"HIDDEN";
+    palette.m_strSingleLineweight = L"25";
+    palette.m_strDoubleLinetype = L"CONTINUOUS";
+    palette.m_strDoubleLineweight = L"30";
+    struct Case {
+        const char* what;
+        int kind;
+        bool rectangular, second, doubleLine;
+        const wchar_t* continuation;
+        int category;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {"round, single line", 2, false, false, false, L"", 1,
+         L"2|丸ダクト|フレキ|一般||0|DOT|13|CONTINUOUS|30|0|"},
+        {"round, double line", 2, false, false, true, L"", 1,
+         L"2|丸ダクト|フレキ|一般||0|HIDDEN|25|DOT|13|1|"},
+        {"the rectangular kind", 2, false, false, false, L"", 0,
+         L"2|角ダクト|フレキ|一般||1|DOT|13|CONTINUOUS|30|0|"},
+        {"rectangular without a continuation", 2, true, false, false, L"", 1,
+         L"2|丸ダクト|フレキ|一般||1|DOT|13|CONTINUOUS|30|0|"},
+        {"rectangular continuing a route", 2, true, false, false, L"2|x|y|z||1|||||0|", 1,
+         L"2|x|y|z||1|||||0|"},
+        {"second flag", 2, false, true, false, L"", 1,
+         L"2|丸ダクト|フレキ|一般||1|DOT|13|CONTINUOUS|30|0|"},
+        {"short form", 1, false, false, true, L"", 1, L"2|丸ダクト|フレキ|一般|1|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        palette.m_category.selection = c.category;
+        EXPECT_EQ(flexduct::FlexLinkText(palette, c.kind, c.rectangular, c.second, c.doubleLine,
+                                         c.continuation, L"DOT", L"13"),
+                  c.expected);
+    }
 }
 
 class KDuctPaletteWindowTest : public DuctPaletteWindowTest {
@@ -661,6 +705,17 @@ TEST_F(KDuctPaletteWindowTest, TheBatchReplacementGivesTheRouteThePalettesChoice
     EXPECT_EQ(attributes.GetValueAttID(first, L"SZAI"), L"アルミ");
     EXPECT_EQ(attributes.GetValueAttID(first, L"$P0K"), L"1");
     EXPECT_EQ(attributes.GetValueAttID(other, L"SZAI"), L"");
+    // The single-line scale item: 0 counts as 1, trailing zeros go; a part without one is left.
+    ASSERT_EQ(hostutil::WriteXDataStrings(other, L"KX_DUCTPARA", {L"材質:1", L"単線倍率:1"}, true),
+              hostutil::XDataWrite::Written);
+    EXPECT_EQ(flexduct::SetFlexSingleLineScale(2.5, other), 0);
+    host::StringList para;
+    (void)hostutil::ReadXDataStrings(other, L"KX_DUCTPARA", para);
+    EXPECT_EQ(para, (host::StringList{L"材質:1", L"単線倍率:2.5"}));
+    EXPECT_EQ(flexduct::SetFlexSingleLineScale(0.0, other), 0);
+    (void)hostutil::ReadXDataStrings(other, L"KX_DUCTPARA", para);
+    EXPECT_EQ(para.back(), L"単線倍率:1");
+    EXPECT_EQ(flexduct::SetFlexSingleLineScale(2.0, second), -1);
     // Field 10 "1" draws CONTINUOUS.
     auto drawn = host::OpenForRead<host::Entity>(first);
     ASSERT_TRUE(drawn);

@@ -10,6 +10,7 @@
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/flex_duct_part.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
+#include "tarvo/flexduct/palette/kduct_piece_records.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -149,6 +150,9 @@ FlexChangeResult ReplaceFlexRoute(host::ObjectId picked, const CKDuctPaletteWind
             KDuctCore_SetAttrS458(material, record);
             (void)hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, record, true);
         }
+        // A fitting keeps the palette's detail multiplier as its single-line scale.
+        if (kind != kFlexChangePieceKind && kind != kFlexChangeRiserKind)
+            (void)SetFlexSingleLineScale(palette.m_detailMultiplier, id);
         const bool continuous = lineMode == L"1";
         KxComn_ExChangeProperties(id, currentLayer.c_str(),
                                   continuous ? L"CONTINUOUS" : currentLinetype.c_str(),
