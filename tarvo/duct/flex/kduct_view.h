@@ -109,7 +109,11 @@ host::DialogTemplate KDuctViewTemplate();
 int CKDuctView_RelayDragMessage(CKDuctView& palette, unsigned message, dragdata* drag);
 inline constexpr unsigned kKDuctRiserListReset = 0x2400;
 
-// The control states the route drag asks for; the palette applies them to its window.
+// The control states the route drag asks for: recorded in the palette, then applied to its
+// window by the applier the window puts here when it opens (none: recorded only).
+enum class KDuctControlChange { DrawingState, ShapeList, LevelButtons };
+using KDuctControlApplier = void (*)(CKDuctView& palette, KDuctControlChange change);
+void KDuctCore_SetPaletteControlApplier(KDuctControlApplier applier);
 void CKDuctView_EnableControls(CKDuctView& palette, int mode, int flag);
 void CKDuctView_EnableShapeList(CKDuctView& palette, int mode);
 void CKDuctView_EnableLevelButtons(CKDuctView& palette, int flag);

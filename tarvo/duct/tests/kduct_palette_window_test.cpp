@@ -772,6 +772,35 @@ TEST_F(KDuctPaletteWindowTest, TheDragMenuOffersWhatTheRouteAndTheSettingsAllow)
     }
 }
 
+TEST_F(KDuctPaletteWindowTest, TheDrawingStateTheEngineAsksForReachesTheControls)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    duct::controls::SetCheck(FlexItem(ids::kLineToggle), false);
+    CKDuctView_EnableControls(palette, 2, 0);
+    for (const int id : {ids::kSectionDirection, ids::kKindList, ids::kReferenceList, ids::kFLList,
+                         ids::kTypeList, ids::kMaterialList})
+        EXPECT_FALSE(FlexItem(id).IsEnabled()) << id;
+    EXPECT_TRUE(duct::controls::IsChecked(FlexItem(ids::kLineToggle)));
+    CKDuctView_EnableControls(palette, 2, 1);
+    for (const int id : {ids::kSectionDirection, ids::kKindList, ids::kFLList, ids::kTypeList,
+                         ids::kMaterialList, ids::kDiameterList})
+        EXPECT_TRUE(FlexItem(id).IsEnabled()) << id;
+    EXPECT_FALSE(FlexItem(ids::kReferenceList).IsEnabled());
+    EXPECT_FALSE(FlexItem(ids::kShapeList).IsEnabled());
+    CKDuctView_EnableLevelButtons(palette, 1);
+    EXPECT_TRUE(FlexItem(ids::kUp90).IsEnabled());
+    CKDuctView_EnableLevelButtons(palette, 0);
+    EXPECT_FALSE(FlexItem(ids::kDown45).IsEnabled());
+    CKDuctView_EnableShapeList(palette, 1);
+    EXPECT_TRUE(FlexItem(ids::kShapeList).IsEnabled());
+    // A record without the window only records.
+    CKDuctView record;
+    CKDuctView_EnableControls(record, 1, 0);
+    EXPECT_EQ(record.m_controlMode, 1);
+    EXPECT_TRUE(FlexItem(ids::kShapeList).IsEnabled());
+}
+
 TEST_F(KDuctPaletteWindowTest, TheSectionRebuildGivesUpOnASectionDrawingThatStaysBusy)
 {
     UseFlexSettings("");

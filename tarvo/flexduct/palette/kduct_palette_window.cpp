@@ -4,6 +4,7 @@
 
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
+#include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/state/duct_palette_state.h"
@@ -146,6 +147,7 @@ CKDuctPaletteWindow::~CKDuctPaletteWindow()
         FlexWindowSlot() = nullptr;
         KDuctCore_SetPaletteCommandHandler(nullptr);
         KDuctCore_SetPaletteListLoaders({});
+        KDuctCore_SetPaletteControlApplier(nullptr);
     }
     if (tarvo::duct::flex::KDuctPalette() == this)
         tarvo::duct::flex::SetKDuctPalette(nullptr);
@@ -242,6 +244,7 @@ bool CKDuctPaletteWindow::OnInit()
     FlexWindowSlot() = this;
     KDuctCore_SetPaletteCommandHandler(&FlexRelayPaletteCommand);
     KDuctCore_SetPaletteListLoaders(ListLoaders());
+    KDuctCore_SetPaletteControlApplier(&CKDuctPaletteWindow::ApplyControlChange);
     duct::flex::SetKDuctPalette(this);
     ReadRecordFromControls();
     return true;

@@ -45,6 +45,12 @@ public:
     void LoadPartTable(const std::wstring& path);
     void SelectKindAndName(const std::wstring& kind, const std::wstring& name);
     static KDuctPaletteListLoaders ListLoaders();
+    // The engine's control states applied to the window (stages of the drawing state as the
+    // palette's start specifies them: 0 the direction list, 1 and 2 the lists a route must not
+    // change while it is drawn, 4 the type list).
+    static void ApplyControlChange(CKDuctView& palette, KDuctControlChange change);
+    void ApplyDrawingState(int stage, int flag);
+    void ApplyShapeListMode(int mode);
 
     // ---- the palette's own state besides the record ----
     std::wstring m_strKind;          // 11022
