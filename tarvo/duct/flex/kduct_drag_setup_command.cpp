@@ -1,6 +1,7 @@
 // KX_MAKE_KATOU: one flexible-duct route drawn interactively.
 #include "hostutil/drag/drag.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
@@ -28,7 +29,7 @@ CKDuctView* PaletteOf(dragdata* drag)
 void EndFlexRoute(CKDuctView& palette, bool enter)
 {
     CKDuctView_EnableLevelButtons(palette, 0);
-    if (tarvo::BeginsWith(tarvo::ReadOption(L"KEITOU_MODE"), L"ON"))
+    if (tarvo::Settings().keitouMode)
         palette.m_strFL = L"0";
     KDuctDragSetupState().drag.routeStarted = false;
     if (enter && tarvo::ReadOption(L"経路継続") == L"ON")

@@ -249,6 +249,8 @@ protected:
         KXCE_INIFILE = name;
         host::ClearFileCache();
         DuctView_LoadOptions();
+        // As the load reads them.
+        Settings().keitouMode = BeginsWith(ReadOption(L"KEITOU_MODE"), L"ON");
         duct::DuctPaletteGlobals().ormundVariant = ormund;
     }
     CKDuctPaletteWindow& OpenFlex()
@@ -267,6 +269,7 @@ protected:
     {
         m_flex.reset();
         duct::DuctPaletteGlobals().ormundVariant = false;
+        Settings().keitouMode = false;
         DuctPaletteWindowTest::TearDown();
     }
     host::WindowHandle FlexItem(int id) const { return m_flex->Item(id); }
@@ -794,6 +797,16 @@ TEST_F(KDuctPaletteWindowTest, TheDrawingStateTheEngineAsksForReachesTheControls
     EXPECT_FALSE(FlexItem(ids::kDown45).IsEnabled());
     CKDuctView_EnableShapeList(palette, 1);
     EXPECT_TRUE(FlexItem(ids::kShapeList).IsEnabled());
+    // The system mode switched on from the configuration fixes FL at 0; off gives FL back.
+    Settings().keitouMode = true;
+    palette.ApplySystemMode();
+    EXPECT_EQ(palette.m_strFL, L"0");
+    EXPECT_FALSE(FlexItem(ids::kFLList).IsEnabled());
+    EXPECT_FALSE(FlexItem(ids::kHeightPick).IsEnabled());
+    Settings().keitouMode = false;
+    palette.ApplySystemMode();
+    EXPECT_TRUE(FlexItem(ids::kFLList).IsEnabled());
+    EXPECT_TRUE(FlexItem(ids::kExpand).IsEnabled());
     // A record without the window only records.
     CKDuctView record;
     CKDuctView_EnableControls(record, 1, 0);

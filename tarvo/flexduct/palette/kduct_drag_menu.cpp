@@ -2,6 +2,7 @@
 #include "tarvo/flexduct/palette/kduct_drag_menu.h"
 
 #include "tarvo/app/resources.h"
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
@@ -57,7 +58,7 @@ host::Menu* BuildFlexDragMenu(const host::ClassInfo* /*hostClass*/,
         (void)ends.AddItem(menu_ids::kRiserUp, LoadText(res::kDragMenuStandUp));
         (void)ends.AddItem(menu_ids::kRiserMiddle, LoadText(res::kLevelCaptionMiddle));
     }
-    if (!BeginsWith(ReadOption(L"KEITOU_MODE"), L"ON"))
+    if (!Settings().keitouMode)
         (void)menu->AddItem(menu_ids::kHeightPick, LoadText(res::kTipHeightPick));
     if (FlexRightAngleOffered())
         (void)menu->AddItem(menu_ids::kRightAngle, LoadText(res::kDragMenuRightAngle),

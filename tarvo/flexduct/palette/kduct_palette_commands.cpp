@@ -5,6 +5,7 @@
 
 #include "tarvo/annotation/auto_anno.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_state.h"
@@ -43,7 +44,7 @@ constexpr int kFlexAnnotationMode = 2;
 
 bool FlexSystemMode()
 {
-    return tarvo::BeginsWith(tarvo::ReadOption(L"KEITOU_MODE"), L"ON");
+    return tarvo::Settings().keitouMode;
 }
 
 bool FlexInSectionDrawing()

@@ -71,7 +71,12 @@ bool CreateFlexPaletteSet()
         return false;
     }
     CPaletteDialog* shown = set.get();
-    RegisterHostedPalette(PaletteKind::FlexDuct, std::move(set), palette->Handle());
+    PaletteCalls calls;
+    calls.refreshSystemMode = [] {
+        if (CKDuctPaletteWindow* window = FlexPaletteWindow())
+            window->ApplySystemMode();
+    };
+    RegisterHostedPalette(PaletteKind::FlexDuct, std::move(set), palette->Handle(), calls);
     KxComn_SetCurrentWindow(palette->Handle(), true, host::msg::kCommand, 2, 0);
     shown->DoModeless();
     return true;

@@ -2,6 +2,7 @@
 // the drawing state by stage, the shape list and the level buttons.
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
@@ -72,7 +73,7 @@ void CKDuctPaletteWindow::ApplyDrawingState(int stage, int flag)
                     ids::kDepthList, ids::kDiameterList, ids::kMaterialList},
                    true);
             enable({ids::kReferenceList}, false);
-            enable({ids::kFLList}, !tarvo::BeginsWith(tarvo::ReadOption(L"KEITOU_MODE"), L"ON"));
+            enable({ids::kFLList}, !tarvo::Settings().keitouMode);
             if (stage == 2)
                 ApplyShapeListMode(0);
             break;

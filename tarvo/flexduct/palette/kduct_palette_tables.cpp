@@ -3,6 +3,7 @@
 // layer that follow the chosen part.
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/wiring_kind.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
@@ -181,7 +182,7 @@ void CKDuctPaletteWindow::ReadPartTable(const std::wstring& path)
     const host::StringList fields = tarvo::ReadAllFields(path);
     if (fields.empty())
         return;
-    const bool systemMode = tarvo::BeginsWith(tarvo::ReadOption(L"KEITOU_MODE"), L"ON");
+    const bool systemMode = tarvo::Settings().keitouMode;
     const bool heightTaken = tarvo::duct::flex::KDuctDragSetupState().drag.routeStarted;
     for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
         if (fields[i] == L"S401" && !heightTaken) {

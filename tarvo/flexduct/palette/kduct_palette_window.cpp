@@ -2,6 +2,7 @@
 // never close it and its message map.
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/flex/kduct_paths.h"
@@ -227,13 +228,7 @@ bool CKDuctPaletteWindow::OnInit()
     ReadRecordFromControls();
     ApplyKind();
 
-    // The system mode fixes the height at 0.
-    if (BeginsWith(ReadOption(L"KEITOU_MODE"), L"ON")) {
-        for (const int id : {ids::kFLList, ids::kHeightPick, ids::kExpand})
-            ctl::Enable(Item(id), false);
-        m_strFL = L"0";
-        SelectNumber(ids::kFLList, m_strFL, m_strFL);
-    }
+    ApplySystemMode();
 
     // The section row starts folded away.
     const host::RectPx frame = Handle().ClientRect();
@@ -267,6 +262,20 @@ void CKDuctPaletteWindow::SetButtonIcons()
             (void)host::Send(button, host::msg::kButtonSetImage, host::kImageIcon,
                              static_cast<host::LParam>(m_buttonIcons[static_cast<std::size_t>(index)]));
     }
+}
+
+void CKDuctPaletteWindow::ApplySystemMode()
+{
+    // The system mode fixes the height at 0: the FL list, the height pick and the section row's
+    // switch are off.
+    const bool systemMode = tarvo::Settings().keitouMode;
+    for (const int id : {ids::kFLList, ids::kHeightPick, ids::kExpand})
+        ctl::Enable(Item(id), !systemMode);
+    if (systemMode) {
+        m_strFL = L"0";
+        SelectNumber(ids::kFLList, m_strFL, m_strFL);
+    }
+    ReadRecordFromControls();
 }
 
 void CKDuctPaletteWindow::OnAccept() {}

@@ -51,6 +51,9 @@ public:
     static void ApplyControlChange(CKDuctView& palette, KDuctControlChange change);
     void ApplyDrawingState(int stage, int flag);
     void ApplyShapeListMode(int mode);
+    // The system mode (KEITOU_MODE, read at load) applied: FL fixed at "0" and its controls off,
+    // or the controls on again.
+    void ApplySystemMode();
 
     // ---- the palette's own state besides the record ----
     std::wstring m_strKind;          // 11022
