@@ -48,6 +48,7 @@
 #include "tarvo/duct/commands/duct_commands.h"
 #include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
+#include "tarvo/flexduct/palette/kduct_palette_host.h"
 #include "tarvo/equipment/paramparts/check_connect_commands.h"
 #include "tarvo/duct/parts/fitting_edit.h"
 #include "tarvo/duct/parts/variable_command.h"
@@ -178,10 +179,8 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_DRAW_MANAGER", &bar::ShowDrawManagerBar},
     {L"KX_DUCT_CONST", [] { RunSectionCommand(L"KX_DUCT_CONST", 2, false); }},
     {L"KX_RACK_CONST", [] { RunSectionCommand(L"KX_RACK_CONST", 4, false); }},
-    {L"KX_KDUCT_CONST", [] { RunSectionCommand(L"KX_KDUCT_CONST", 5, false); }},
     {L"KX_DUCT_RECONST", [] { RunSectionCommand(L"KX_DUCT_RECONST", 2, true); }},
     {L"KX_RACK_RECONST", [] { RunSectionCommand(L"KX_RACK_RECONST", 4, true); }},
-    {L"KX_KDUCT_RECONST", [] { RunSectionCommand(L"KX_KDUCT_RECONST", 5, true); }},
     {L"KX_DUCT_VARIABLE", &duct::RunDuctVariableCommand},
     {L"KX_ROUTE_EVENVONNECT", &EvenConn_RunNextJob},
     {L"KX_DUCT_VEDIT", &duct::RunDuctFittingEditCommand},
@@ -231,6 +230,8 @@ std::function<void()> OwnHandlerOf(const wchar_t* globalName)
         return pipe;
     if (const duct::DuctCommandRoutine duct = duct::DuctCommandHandler(globalName))
         return duct;
+    if (const flexduct::FlexCommandRoutine flex = flexduct::FlexDuctCommandHandler(globalName))
+        return flex;
     if (const PartsCommandRoutine parts = PartsCommandHandler(globalName))
         return parts;
     for (const OwnHandler& own : kOwnHandlers)

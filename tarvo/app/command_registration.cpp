@@ -10,6 +10,7 @@
 #include "tarvo/duct/commands/duct_sections.h"
 #include "tarvo/duct/palette/duct_view_options.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/flexduct/palette/kduct_sections.h"
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/data_warnings.h"
@@ -238,6 +239,7 @@ void RegisterPlugInCommands()
     RegisterStage(Stage::Customer, settings);
     DuctView_LoadOptions();
     DuctView_RegisterSectionMaker();
+    flexduct::RegisterKDuctSectionMaker();
     duct::DuctPaletteGlobals().ormundVariant = settings.ormundCustomer;
     DuctView_SetSymbolSizes();
     RegisterStage(Stage::Insulation, settings);

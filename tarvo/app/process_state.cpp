@@ -76,6 +76,7 @@
 #include "tarvo/equipment/paramparts/param_globals.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/rework/flex_annotation_texts.h"
+#include "tarvo/flexduct/palette/kduct_palette_host.h"
 #include "tarvo/flexduct/rework/flex_part_records.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/pipe_replace.h"
@@ -159,6 +160,7 @@ void ResetProcessState()
     duct::ResetDuctCommandValues();
     pipe::ResetPipePalette();
     duct::ResetDuctPaletteState();
+    flexduct::ResetFlexDuctPalette();
     duct::ResetRecordedRedraws();
     routeedit::ResetRouteHeightPick();
     routeedit::ResetRouteEditPreset();

@@ -17,6 +17,7 @@
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/flexduct/palette/kduct_palette_host.h"
 
 #include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
@@ -201,6 +202,7 @@ void ShutDownShell()
     DestroyAllPalettes();
     // The duct palette object goes with the plug-in's code, while the host still knows its window.
     (void)duct::SetDuctPalette(nullptr);
+    flexduct::ResetFlexDuctPalette();
     pipe::ResetPipePalette();
     DestroyAnnoModifyDialog();
     shell.attributeParameterRows.clear();

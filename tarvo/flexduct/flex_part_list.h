@@ -1,35 +1,76 @@
-// The route palettes' part list with its popup events (the riser-fitting popup list 2600) and
-// the filler of a list with the part pictures of a folder. The part pictures of the flexible
-// routes are not drawn yet: the popup list stays empty and the filler finds nothing. Main thread
-// only.
+// The route palettes' part list: the pictures of the part drawings of a folder with their names,
+// shown as a popup under a palette button, and its popup events (a chosen item, the popup closed)
+// reported to the palette that owns it as 0x4800 (high word the notify id, low word the item) and
+// 0x4801. FillPartImageList fills it from a folder in the order of its sort-order file. The
+// duct, flexible-duct, pipe, cable-rack and wiring palettes use it. Main thread only.
 #pragma once
 
 #include "host/base/text.h"
+#include "host/ui/dib.h"
+#include "host/ui/geometry_px.h"
 
 #include <string>
+#include <vector>
 
 class CKDuctView;
 
-// A part list that reports its popup events to a handler: the chosen row (0x4800) and the
-// closing of the list (0x4801).
+inline constexpr unsigned kPartListChosen = 0x4800;
+inline constexpr unsigned kPartListClosed = 0x4801;
+
 class CMyListCtrl {
 public:
-    using PopupHandler = void (*)(void* owner, unsigned event, int row);
+    // The owner's handler of the popup events: (owner, 0x4800, (notify id << 16) | item) for a
+    // chosen item, (owner, 0x4801, 0) when the popup closed.
+    using PopupHandler = void (*)(void* owner, unsigned event, int param);
 
     CMyListCtrl() = default;
     virtual ~CMyListCtrl();
 
     void SetPopupHandler(PopupHandler handler, void* owner);
+    void SetNotifyId(int notifyId) { m_notifyId = notifyId; }
     // Shows the list as a popup; false when it has no rows to offer (nothing is reported then).
     virtual bool ShowPopup();
     int RowCount() const { return static_cast<int>(m_rows.size()); }
+    const host::StringList& Rows() const { return m_rows; }
+    // The part drawings shown, in display order, and their pictures.
+    const host::StringList& Paths() const { return m_paths; }
+    const std::vector<host::DeviceBitmap>& Pictures() const { return m_pictures; }
+    // The first selected item; -1 when none.
+    int SelectedIndex() const { return m_selected; }
+    host::SizePx Size() const { return m_size; }
+
+    // The popup's events. Enter answers 2, other keys 0; a press on an item selects it, reports
+    // it and answers 1 (a press between items reports nothing and answers 1 too); a release on
+    // an item answers 2, elsewhere 0 (item -1: no item under the point).
+    int PopupKeyDown(unsigned key);
+    int PopupButtonDown(int item);
+    int PopupButtonUp(int item) const;
+    void PopupClosed(bool aborted);
+
+    // The rows shown: names, their drawings and pictures, the item named selected marked; the
+    // list takes the size their widths measure.
+    void SetRows(host::StringList names, host::StringList paths,
+                 std::vector<host::DeviceBitmap> pictures, const std::wstring& selectedName);
 
 private:
     host::StringList m_rows;
+    host::StringList m_paths;
+    std::vector<host::DeviceBitmap> m_pictures;
+    int m_selected = -1;
+    int m_notifyId = 0;
+    host::SizePx m_size;
     PopupHandler m_handler = nullptr;
     void* m_owner = nullptr;
 };
 
-// Fills list with the part pictures of folder in the order of its sort-order file. 0: nothing was
-// found (the list is left empty).
-int FillPartImageList(CMyListCtrl& list, CKDuctView& palette, const std::wstring& folder, int mode);
+// The size of a part list for the pixel widths of its item texts: cells of 85 x 60, five to a
+// row; a text wider than a cell adds 12 per whole cell width to its row's height.
+host::SizePx MeasurePartList(const std::vector<int>& textWidths);
+
+// Fills list with the pictures of the part drawings (".dxf", ".kxf") of folder in the order of
+// its sort-order file "ソート順定義.csv" (drawings it does not name are left out; without the file,
+// the folder's order), each named by its base name without the view suffix; with fewer than three
+// items the list is 6 pixels wider. 1 when the folder has part drawings; 0 otherwise (the list is
+// left as it was). mode is passed to the picture drawing.
+int FillPartImageList(CMyListCtrl& list, CKDuctView& palette, const std::wstring& folder, int mode,
+                      const std::wstring& selectedName = {});

@@ -54,6 +54,9 @@ TEST(NormalizePath, MatchesExistingComponentsCaselessly)
         {L"c:\\KX\\data\\配管.TXT", root / "drive-c/KX/Data/配管.txt"},
         // From the first component that matches nothing, the rest stays as given.
         {L"C:\\kx\\data\\New\\foo.csv", root / "drive-c/KX/Data/New/foo.csv"},
+        // An empty level of a built path ("\\") is no folder of its own.
+        {L"C:\\kx\\\\data\\foo.csv", root / "drive-c/KX/Data/Foo.CSV"},
+        {L"C:\\kx\\data\\\\配管.txt", root / "drive-c/KX/Data/配管.txt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.given));

@@ -11,7 +11,6 @@
 #include "tarvo/duct/commands/route_height_step.h"
 #include "tarvo/duct/commands/route_length_fix.h"
 #include "tarvo/duct/commands/tee_direction_command.h"
-#include "tarvo/duct/flex/kduct_drag_setup.h"
 
 namespace tarvo::duct {
 namespace {
@@ -37,7 +36,6 @@ constexpr DuctCommand kDuctCommands[] = {
     {L"KX_DUCT_RTFIX", &ChgeComn_FixStandardLength},
     {L"KX_DUCT_HIGHT", &ChgeComn_DuctHeightDifference},
     {L"KX_DUCT_DIRCHG", &DuctView_ChangeTeeDirection},
-    {L"KX_MAKE_KATOU", &KDuctView_MakeFlexRoute},
     {L"KX_DUCT_CHANGE", &DuctView_ChangeRoute},
     {L"KX_DUCT_CONST", &DuctView_MakeLinkedSections},
     {L"KX_DUCT_RECONST", &DuctView_RebuildLinkedSections},

@@ -1,7 +1,8 @@
 // CKDuctView: the flexible-duct palette's record, the choices the flexible-duct engine reads and
 // writes (section letter, line toggle, category, use, type, height reference, material, sizes,
-// bend radius, the remembered plan end and the size-table path). The record has no window: the
-// palette that shows it owns one of these and keeps it up to date. Main thread only.
+// bend radius, the remembered plan end and the size-table path). The palette window
+// (CKDuctPaletteWindow, tarvo/flexduct/palette) is this record with its controls around it and
+// keeps it up to date; tests use the record alone. Main thread only.
 #pragma once
 
 #include "host/base/text.h"
@@ -108,7 +109,11 @@ host::DialogTemplate KDuctViewTemplate();
 int CKDuctView_RelayDragMessage(CKDuctView& palette, unsigned message, dragdata* drag);
 inline constexpr unsigned kKDuctRiserListReset = 0x2400;
 
-// The control states the route drag asks for; the palette applies them to its window.
+// The control states the route drag asks for: recorded in the palette, then applied to its
+// window by the applier the window puts here when it opens (none: recorded only).
+enum class KDuctControlChange { DrawingState, ShapeList, LevelButtons };
+using KDuctControlApplier = void (*)(CKDuctView& palette, KDuctControlChange change);
+void KDuctCore_SetPaletteControlApplier(KDuctControlApplier applier);
 void CKDuctView_EnableControls(CKDuctView& palette, int mode, int flag);
 void CKDuctView_EnableShapeList(CKDuctView& palette, int mode);
 void CKDuctView_EnableLevelButtons(CKDuctView& palette, int flag);

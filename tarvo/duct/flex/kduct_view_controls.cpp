@@ -7,20 +7,44 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+KDuctControlApplier& KDuctApplierSlot()
+{
+    static KDuctControlApplier applier = nullptr;  // main thread only
+    return applier;
+}
+
+void KDuctApplyControls(CKDuctView& palette, KDuctControlChange change)
+{
+    if (const KDuctControlApplier applier = KDuctApplierSlot())
+        applier(palette, change);
+}
+
+}  // namespace
+
+void KDuctCore_SetPaletteControlApplier(KDuctControlApplier applier)
+{
+    KDuctApplierSlot() = applier;
+}
+
 void CKDuctView_EnableControls(CKDuctView& palette, int mode, int flag)
 {
     palette.m_controlMode = mode;
     palette.m_controlFlag = flag;
+    KDuctApplyControls(palette, KDuctControlChange::DrawingState);
 }
 
 void CKDuctView_EnableShapeList(CKDuctView& palette, int mode)
 {
     palette.m_shapeListMode = mode;
+    KDuctApplyControls(palette, KDuctControlChange::ShapeList);
 }
 
 void CKDuctView_EnableLevelButtons(CKDuctView& palette, int flag)
 {
     palette.m_levelButtonsEnabled = flag != 0;
+    KDuctApplyControls(palette, KDuctControlChange::LevelButtons);
 }
 
 void CKDuctView_GetTypeText(const CKDuctView& palette, std::wstring& text)

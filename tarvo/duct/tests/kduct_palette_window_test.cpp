@@ -1,0 +1,862 @@
+// The flexible-duct palette: its window-free rules (start lists, level steps, the height
+// reference, fields left, the riser-connection choices, the line-type table), and the window as
+// its host makes it: the lists of template 11000 and their defaults under the settings variants,
+// the buttons' levels and queued commands, the keys that never close it, and the FL the route
+// engine hands it through the palette's command relay.
+#include "duct_palette_window_fixture.h"
+#include "kxcomn/data/current_properties.h"
+#include "tarvo/duct/commands/duct_palette_host.h"
+#include "tarvo/duct/flex/kduct_drag_setup.h"
+#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/flex_palette_fields.h"
+#include "tarvo/flexduct/palette/kduct_palette_ids.h"
+#include "tarvo/flexduct/palette/kduct_palette_rules.h"
+#include "tarvo/flexduct/palette/kduct_palette_window.h"
+#include "tarvo/routeedit/section_control.h"
+#include "tarvo/app/section/section_makers.h"
+#include "tarvo/flexduct/palette/kduct_sections.h"
+#include "tarvo/flexduct/palette/kduct_batch_change.h"
+#include "tarvo/flexduct/palette/kduct_drag_menu.h"
+#include "tarvo/flexduct/palette/kduct_piece_records.h"
+#include "hostutil/drag/drag.h"
+#include "host/ui/menu.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
+#include "host/db/layer_record.h"
+#include "hostutil/xdata_core.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
+#include "host/db/open.h"
+
+#include "host/base/text.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/pump.h"
+#include "host/ui/transcript.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+namespace ids = flexduct::palette_ids;
+
+TEST(KDuctPaletteRules, StartListsHoldTheirItemsInOrder)
+{
+    const host::StringList diameters = flexduct::StartDiameters(false);
+    ASSERT_EQ(diameters.size(), 24u);
+    EXPECT_EQ(diameters.front(), L"10");
+    EXPECT_EQ(diameters.back(), L"450");
+    const host::StringList ormund = flexduct::StartDiameters(true);
+    ASSERT_EQ(ormund.size(), 25u);
+    EXPECT_EQ(ormund.front(), L"0");
+    const host::StringList levels = flexduct::StartLevels();
+    ASSERT_EQ(levels.size(), 62u);
+    EXPECT_EQ(levels.front(), L"4250");
+    EXPECT_EQ(levels[38], L"0");
+    EXPECT_EQ(levels.back(), L"-2000");
+    const host::StringList sides = flexduct::StartSideSizes();
+    ASSERT_EQ(sides.size(), 100u);
+    EXPECT_EQ(sides.front(), L"100");
+    EXPECT_EQ(sides[96], L"2500");
+    EXPECT_EQ(sides.back(), L"2650");
+    EXPECT_EQ(flexduct::StartRadii(), (host::StringList{L"150", L"200", L"300", L"400", L"500"}));
+}
+
+TEST(KDuctPaletteRules, LevelStepsAndReferenceShifts)
+{
+    EXPECT_EQ(flexduct::LevelAfterBend(L"0", L"400", 1), L"1000");
+    EXPECT_EQ(flexduct::LevelAfterBend(L"0", L"400", -1), L"-1000");
+    EXPECT_EQ(flexduct::LevelAfterBend(L"2500", L"150.5", 1), L"3001");
+    struct Case {
+        const wchar_t* from;
+        const wchar_t* to;
+        const wchar_t* expected;
+    };
+    // FL 2500, H 300.
+    const Case cases[] = {{L"下端", L"中心", L"2650"}, {L"下端", L"上端", L"2800"},
+                          {L"上端", L"下端", L"2200"}, {L"上端", L"中心", L"2350"},
+                          {L"中心", L"下端", L"2350"}, {L"中心", L"上端", L"2650"},
+                          {L"中心", L"中心", L"2500"}, {L"?", L"上端", L"2500"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(std::wstring(c.from) + L" -> " + c.to));
+        EXPECT_EQ(flexduct::LevelForReference(c.from, c.to, L"2500", L"300"), c.expected);
+    }
+}
+
+TEST(KDuctPaletteRules, FieldsLeftTakeTheirNormalValues)
+{
+    struct Case {
+        int id;
+        const wchar_t* text;
+        bool ormund;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {{ids::kDiameterList, L"-5", false, L"150"},
+                          {ids::kDiameterList, L"-5", true, L"0"},
+                          {ids::kDiameterList, L"175.8", false, L"175"},
+                          {ids::kFLList, L"2500.50", false, L"2500.5"},
+                          {ids::kWidthList, L"0", false, L"400"},
+                          {ids::kDepthList, L"-1", false, L"300"},
+                          {ids::kDepthList, L"250", false, L"250"},
+                          {ids::kRadiusList, L"0", false, L"1"},
+                          {ids::kMaterialList, L"x", false, L"x"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(flexduct::NormalisedOnLeave(c.id, c.text, c.ormund), c.expected);
+    }
+}
+
+TEST(KDuctPaletteRules, RiserConnectionCounterAndChoices)
+{
+    EXPECT_EQ(flexduct::NextRiserConnectMode(1), 2);
+    EXPECT_EQ(flexduct::NextRiserConnectMode(59), 0);
+    int mode = -1;
+    std::wstring label;
+    EXPECT_TRUE(flexduct::RiserConnectChoice(L"角直付", L"上向きエルボー", mode, label));
+    EXPECT_EQ(mode, 4);
+    EXPECT_EQ(label, L"下");
+    EXPECT_TRUE(flexduct::RiserConnectChoice(L"角二又", L"チーズ", mode, label));
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(label, L"中");
+    EXPECT_TRUE(flexduct::RiserConnectChoice(L"丸", L"下向きエルボー", mode, label));
+    EXPECT_EQ(mode, 0);
+    EXPECT_EQ(label, L"上");
+    EXPECT_FALSE(flexduct::RiserConnectChoice(L"丸", L"チーズ", mode, label));
+    EXPECT_EQ(mode, 0);  // unchanged
+    // A rectangular route reaches the rectangular folders, by its shape.
+    EXPECT_EQ(flexduct::RiserConnectFolder(L"C:\\kx\\System", false, 0),
+              L"C:\\kx\\System\\立管接続\\ダクト\\丸\\");
+    EXPECT_EQ(flexduct::RiserConnectFolder(L"C:\\kx\\System\\", true, 0),
+              L"C:\\kx\\System\\立管接続\\ダクト\\角直付\\");
+    EXPECT_EQ(flexduct::RiserConnectFolder(L"C:\\kx\\System", true, 2),
+              L"C:\\kx\\System\\立管接続\\ダクト\\角二又\\");
+    EXPECT_EQ(flexduct::DisplayTitle({L"A", L"下向きエルボー", L"B"}, L"a"), L"下向きエルボー");
+    EXPECT_EQ(flexduct::DisplayTitle({L"A", L"x"}, L"x"), L"x");
+}
+
+TEST(KDuctPartList, MeasuresItsItemsInCellsOfFiveToARow)
+{
+    struct Case {
+        int items;
+        int width;
+        int height;
+    };
+    // Few items add 6 to the width when the list is filled; the measure itself is the cells'.
+    const Case cases[] = {{1, 85, 60}, {2, 170, 60}, {3, 255, 60}, {5, 425, 60}, {6, 510, 120},
+                          {11, 510, 180}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.items);
+        const host::SizePx size = MeasurePartList(std::vector<int>(c.items, 40));
+        EXPECT_EQ(size.cx, c.width);
+        EXPECT_EQ(size.cy, c.height);
+    }
+    // A text wider than two cells makes its row 24 higher.
+    EXPECT_EQ(MeasurePartList({200}).cy, 84);
+}
+
+TEST(KDuctSectionLevels, LinesAtEveryMultipleOfTheSpacingInTheRange)
+{
+    struct Case {
+        const char* what;
+        double lower, upper, spacing;
+        std::vector<std::wstring> texts;
+    };
+    const Case cases[] = {
+        {"2700 and 3000 at 500", 1700, 4000, 500,
+         {L"FL±0", L"FL+500", L"FL+1000", L"FL+1500", L"FL+2000", L"FL+2500", L"FL+3000",
+          L"FL+3500", L"FL+4000"}},
+        {"-800 at 500", -1800, 200, 500, {L"FL±0", L"FL-500", L"FL-1000", L"FL-1500"}},
+        {"spacing 0", -1800, 4000, 0, {L"FL±0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::wstring> texts;
+        for (const flexduct::KDuctSectionLevel& level :
+             flexduct::SectionLevels(c.lower, c.upper, c.spacing))
+            texts.push_back(level.text);
+        EXPECT_EQ(texts, c.texts);
+    }
+    const auto levels = flexduct::SectionLevels(-1800, 200, 500);
+    EXPECT_TRUE(levels.front().zero);
+    EXPECT_EQ(levels.back().height, -1500.0);
+}
+
+TEST(KDuctPieceRecords, TheLinkTakesItsFlagAndLineStylesFromTheChoice)
+{
+    CKDuctView palette;
+    palette.m_category = {{L"角ダクト", L"丸ダクト"}, 1};
+    palette.m_useRows = {{L"一般", L"フレキ"}};
+    palette.m_useSelection = 0;
+    palette.m_strUseCode = L"一般";
+    palette.m_strSingleLinetype = L"HIDDEN";
+    palette.m_strSingleLineweight = L"25";
+    palette.m_strDoubleLinetype = L"CONTINUOUS";
+    palette.m_strDoubleLineweight = L"30";
+    struct Case {
+        const char* what;
+        int kind;
+        bool rectangular, second, doubleLine;
+        const wchar_t* continuation;
+        int category;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {"round, single line", 2, false, false, false, L"", 1,
+         L"2|丸ダクト|フレキ|一般||0|DOT|13|CONTINUOUS|30|0|"},
+        {"round, double line", 2, false, false, true, L"", 1,
+         L"2|丸ダクト|フレキ|一般||0|HIDDEN|25|DOT|13|1|"},
+        {"the rectangular kind", 2, false, false, false, L"", 0,
+         L"2|角ダクト|フレキ|一般||1|DOT|13|CONTINUOUS|30|0|"},
+        {"rectangular without a continuation", 2, true, false, false, L"", 1,
+         L"2|丸ダクト|フレキ|一般||1|DOT|13|CONTINUOUS|30|0|"},
+        {"rectangular continuing a route", 2, true, false, false, L"2|x|y|z||1|||||0|", 1,
+         L"2|x|y|z||1|||||0|"},
+        {"second flag", 2, false, true, false, L"", 1,
+         L"2|丸ダクト|フレキ|一般||1|DOT|13|CONTINUOUS|30|0|"},
+        {"short form", 1, false, false, true, L"", 1, L"2|丸ダクト|フレキ|一般|1|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        palette.m_category.selection = c.category;
+        EXPECT_EQ(flexduct::FlexLinkText(palette, c.kind, c.rectangular, c.second, c.doubleLine,
+                                         c.continuation, L"DOT", L"13"),
+                  c.expected);
+    }
+}
+
+class KDuctPaletteWindowTest : public DuctPaletteWindowTest {
+protected:
+    // The main settings file with the options given (lines of [ｵﾌﾟｼｮﾝ]), the customer optional.
+    void UseFlexSettings(const std::string& options, bool ormund = false)
+    {
+        std::string text = "[環境設定]\nｼｽﾃﾑ=C:\\kx\\System\n標準部品=C:\\kx\\Parts\n\n[ｵﾌﾟｼｮﾝ]\n" +
+                           options + "\n";
+        if (ormund)
+            text += "\n[CUSTOM]\nCUSTOMNAME=オルムンド\n";
+        m_written = Root() / "flex_settings.ini";
+        std::ofstream(m_written, std::ios::binary) << text;
+        const std::wstring name = L"QZMEAEEEE2017.ini";
+        fs::copy_file(m_written, Root() / "Windows" / host::ToUtf8(name),
+                      fs::copy_options::overwrite_existing);
+        Settings().settingsFile = name;
+        KXCE_INIFILE = name;
+        host::ClearFileCache();
+        DuctView_LoadOptions();
+        // As the load reads them.
+        Settings().keitouMode = BeginsWith(ReadOption(L"KEITOU_MODE"), L"ON");
+        duct::DuctPaletteGlobals().ormundVariant = ormund;
+    }
+    CKDuctPaletteWindow& OpenFlex()
+    {
+        m_flex = std::make_unique<CKDuctPaletteWindow>();
+        EXPECT_TRUE(m_flex->CreateModeless(&m_parent));
+        return *m_flex;
+    }
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DuctPaletteWindowTest::SetUp());
+        ASSERT_TRUE(m_parent.Create(
+            {.style = host::style::kPopup | host::style::kVisible, .rect = {0, 0, 700, 300}}));
+    }
+    void TearDown() override
+    {
+        m_flex.reset();
+        duct::DuctPaletteGlobals().ormundVariant = false;
+        Settings().keitouMode = false;
+        DuctPaletteWindowTest::TearDown();
+    }
+    host::WindowHandle FlexItem(int id) const { return m_flex->Item(id); }
+    std::vector<std::wstring> FlexItems(int id) const
+    {
+        std::vector<std::wstring> items;
+        for (int i = 0; i < duct::controls::Count(FlexItem(id)); ++i)
+            items.push_back(duct::controls::ItemText(FlexItem(id), i));
+        return items;
+    }
+    std::wstring FlexChosen(int id) const { return duct::controls::SelectedText(FlexItem(id)); }
+    void Press(int id)
+    {
+        (void)host::Send(m_flex->Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(id), host::notify::kButtonClicked),
+                         FlexItem(id).AsLParam());
+    }
+    void Notify(int id, int code)
+    {
+        (void)host::Send(m_flex->Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(id), static_cast<unsigned>(code)),
+                         FlexItem(id).AsLParam());
+    }
+    void Choose(int id, const std::wstring& text)
+    {
+        const int index = duct::controls::FindExact(FlexItem(id), text);
+        ASSERT_GE(index, 0) << host::ToUtf8(text);
+        duct::controls::Select(FlexItem(id), index);
+        Notify(id, host::notify::kComboSelChange);
+    }
+
+    std::unique_ptr<CKDuctPaletteWindow> m_flex;
+
+private:
+    host::Window m_parent;
+    fs::path m_written;
+};
+
+TEST_F(KDuctPaletteWindowTest, StartsWithTheListsAndDefaultsOfItsTemplate)
+{
+    UseFlexSettings("経路継続=OFF");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    EXPECT_EQ(palette.Template().id, 11000);
+    EXPECT_EQ(FlexItems(ids::kDiameterList).size(), 24u);
+    EXPECT_EQ(FlexItems(ids::kFLList).size(), 62u);
+    EXPECT_EQ(FlexItems(ids::kWidthList).size(), 100u);
+    EXPECT_EQ(FlexItems(ids::kDepthList).size(), 100u);
+    EXPECT_EQ(FlexItems(ids::kRadiusList).size(), 5u);
+    EXPECT_EQ(FlexChosen(ids::kRadiusList), L"400");
+    EXPECT_EQ(FlexItems(ids::kRiserList), (std::vector<std::wstring>{L"無", L"有"}));
+    EXPECT_EQ(FlexItems(ids::kSectionDirection),
+              (std::vector<std::wstring>{L"↑", L"←", L"↓", L"→"}));
+    EXPECT_EQ(FlexItem(ids::kSectionSpacing).Text(), L"500");
+    EXPECT_EQ(FlexItem(ids::kRiserConnect).Text(), L"中");
+    // The kinds of the route folder in their order file's order, the first applied.
+    EXPECT_EQ(FlexItems(ids::kKindList),
+              (std::vector<std::wstring>{L"角ダクト", L"丸ダクト", L"その他"}));
+    EXPECT_EQ(FlexChosen(ids::kKindList), L"角ダクト");
+    Choose(ids::kKindList, L"丸ダクト");
+    EXPECT_EQ(FlexChosen(ids::kNameList), L"フレキ");
+    EXPECT_EQ(FlexChosen(ids::kMaterialList), L"アルミ");
+    // The round aluminium duct's part table: D 150 and FL 2500, the centre as reference.
+    EXPECT_EQ(palette.m_strSizeD, L"150");
+    EXPECT_EQ(palette.m_strFL, L"2500");
+    EXPECT_EQ(FlexChosen(ids::kReferenceList), L"中心");
+    EXPECT_EQ(palette.m_strUseCode, L"一般");
+    EXPECT_NE(palette.m_previewTag.find(L"アルミ.csv"), std::wstring::npos);
+    // Double line, the level buttons off, no shape previews in the test system folder, and the
+    // section row's switch hidden; the route command draws from this palette.
+    EXPECT_TRUE(duct::controls::IsChecked(FlexItem(ids::kLineToggle)));
+    EXPECT_FALSE(FlexItem(ids::kUp90).IsEnabled());
+    EXPECT_EQ(duct::controls::Count(FlexItem(ids::kShapeList)), 0);
+    EXPECT_FALSE(FlexItem(ids::kShapeList).IsVisible());
+    EXPECT_FALSE(FlexItem(ids::kPlanSection).IsVisible());
+    EXPECT_EQ(palette.m_shapeName, L"Shape1");
+    EXPECT_EQ(duct::flex::KDuctPalette(), static_cast<CKDuctView*>(&palette));
+    m_flex.reset();
+    EXPECT_EQ(duct::flex::KDuctPalette(), nullptr);
+}
+
+TEST_F(KDuctPaletteWindowTest, SettingsVariantsChangeTheStart)
+{
+    struct Case {
+        const char* options;
+        bool ormund;
+        bool doubleLine;
+        bool reducerOff;
+        const wchar_t* firstDiameter;
+        bool levelEnabled;
+    };
+    const Case cases[] = {{"", false, true, false, L"10", true},
+                          {"KDUCT_DEF_SINGLE=ON", false, false, false, L"10", true},
+                          {"KDUCT_DEF_SINGLE=OFF\nREDUCER=OFF", false, true, true, L"10", true},
+                          {"REDUCER=ON", false, true, false, L"10", true},
+                          {"KEITOU_MODE=ON", false, true, false, L"10", false},
+                          {"", true, true, false, L"0", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.options) + (c.ormund ? " ormund" : ""));
+        UseFlexSettings(c.options, c.ormund);
+        CKDuctPaletteWindow& palette = OpenFlex();
+        EXPECT_EQ(duct::controls::IsChecked(FlexItem(ids::kLineToggle)), c.doubleLine);
+        EXPECT_EQ(duct::DuctPaletteGlobals().reducerOffFlex, c.reducerOff);
+        EXPECT_EQ(FlexItems(ids::kDiameterList).front(), c.firstDiameter);
+        EXPECT_EQ(FlexItem(ids::kFLList).IsEnabled(), c.levelEnabled);
+        if (!c.levelEnabled)
+            EXPECT_EQ(palette.m_strFL, L"0");
+        if (c.ormund)
+            EXPECT_EQ(palette.m_strSizeD, L"0");
+        m_flex.reset();
+    }
+}
+
+TEST_F(KDuctPaletteWindowTest, ButtonsStepTheLevelAndQueueTheirCommands)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    duct::controls::Select(FlexItem(ids::kFLList), duct::controls::FindExact(FlexItem(ids::kFLList), L"0"));
+    Notify(ids::kFLList, host::notify::kComboSelChange);
+    ASSERT_EQ(palette.m_strFL, L"0");
+    Press(ids::kUp90);
+    EXPECT_EQ(palette.m_strFL, L"1000");
+    EXPECT_EQ(FlexChosen(ids::kFLList), L"1000");
+    Choose(ids::kFLList, L"0");
+    Press(ids::kDown90);
+    EXPECT_EQ(palette.m_strFL, L"-1000");
+    EXPECT_EQ(FlexChosen(ids::kFLList), L"-1000");
+
+    (void)TakeSentCommands();
+    palette.m_slopeMode = 2;
+    Press(ids::kDraw);
+    EXPECT_EQ(palette.m_slopeMode, 0);
+    Press(ids::kReplace);
+    Press(ids::kHeightPick);
+    Press(ids::kSectionRebuild);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_MAKE_KATOU ", L"KX_KDUCT_CHANGE ",
+                                                             L"KX_KDUCT_HEIGHT ",
+                                                             L"KX_KDUCT_RECONST "}));
+    Press(ids::kUp45);
+    EXPECT_EQ(palette.m_slopeMode, 1);
+
+    // The riser-connection counter goes round after 59.
+    palette.m_heightMode = 59;
+    Press(ids::kRiserConnect);
+    EXPECT_EQ(palette.m_heightMode, 0);
+    Press(ids::kRiserConnect);
+    EXPECT_EQ(palette.m_heightMode, 1);
+    EXPECT_EQ(palette.m_branchVariantCounter, 1);
+}
+
+TEST_F(KDuctPaletteWindowTest, FieldsAndTheHeightReferenceKeepTheDuctInPlace)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    // A negative D typed into the field becomes 150 when the field is left.
+    FlexItem(ids::kDiameterList).SetText(L"-5");
+    Notify(ids::kDiameterList, host::notify::kComboKillFocus);
+    EXPECT_EQ(palette.m_strSizeD, L"150");
+    EXPECT_EQ(FlexChosen(ids::kDiameterList), L"150");
+    // From the bottom to the centre with H 300 raises FL by 150.
+    Choose(ids::kKindList, L"角ダクト");
+    Choose(ids::kReferenceList, L"下端");
+    Choose(ids::kFLList, L"2500");
+    FlexItem(ids::kDepthList).SetText(L"300");
+    Notify(ids::kDepthList, host::notify::kComboKillFocus);
+    palette.m_strAlignment = L"下端";
+    Choose(ids::kReferenceList, L"中心");
+    EXPECT_EQ(palette.m_strFL, L"2650");
+    EXPECT_EQ(palette.m_strAlignment, L"中心");
+    // R follows into the engine.
+    Choose(ids::kRadiusList, L"200");
+    EXPECT_EQ(duct::flex::KDuctEngine().bendRadius, 200);
+}
+
+TEST_F(KDuctPaletteWindowTest, EnterAndEscapeNeverCloseThePalette)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    for (const host::WParam key : {host::WParam{0x0D}, host::WParam{0x1B}}) {
+        (void)host::Post(FlexItem(ids::kFLList), host::msg::kKeyDown, key, 0);
+        host::PumpUntilIdle();
+        EXPECT_TRUE(palette.Handle().Exists());
+        EXPECT_TRUE(palette.Handle().IsVisible());
+    }
+    EXPECT_EQ(host::Send(palette.Handle(), ids::kKeepPalette), 1);
+}
+
+TEST_F(KDuctPaletteWindowTest, TheEngineHandsItsLevelToThePaletteWindow)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    KDuctCore_SetLevelCombo(1234.6, palette);
+    EXPECT_EQ(palette.m_strFL, L"1234");
+    EXPECT_EQ(FlexItem(ids::kFLList).Text(), L"1234");
+    EXPECT_EQ(FlexChosen(ids::kFLList), L"1234");
+}
+
+TEST_F(KDuctPaletteWindowTest, TheChosenPartsLayerAndLineStyleBecomeCurrentInEveryDrawing)
+{
+    // The sample route-layer table, named by the configuration file.
+    const fs::path system = Installation() / "System";
+    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "経路画層.lay",
+                  system / "経路画層.lay", fs::copy_options::overwrite_existing);
+    std::ofstream(system / "KxConfig.ini", std::ios::binary) << "[環境設定]\n経路画層=経路画層.lay\n";
+    host::ClearFileCache();
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    host::Document* other = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(other, nullptr);
+    Choose(ids::kKindList, L"丸ダクト");
+    // The product file's single-line pair is kept; double line draws CONTINUOUS in the duct
+    // weight. The route-layer table's row of the round kind folder gives the layer.
+    EXPECT_EQ(palette.m_strSingleLineweight, L"25");
+    EXPECT_EQ(palette.m_strSingleLinetype, L"CONTINUOUS");
+    EXPECT_EQ(palette.m_strDoubleLinetype, L"CONTINUOUS");
+    for (host::Document* drawing : {doc, other}) {
+        host::Database& db = drawing->GetDatabase();
+        EXPECT_EQ(duct::RecordNameOf(db.CurrentLayer()), L"_KX_vez配管_丸");
+    }
+    // Single line: the product file's weight becomes current.
+    duct::controls::SetCheck(FlexItem(ids::kLineToggle), false);
+    Press(ids::kLineToggle);
+    EXPECT_EQ(KxComn_GetCurLineWeight(), L"25");
+    (void)host::Send(palette.Handle(), ids::kRefreshRouteStyle);
+    EXPECT_EQ(KxComn_GetCurLineWeight(), L"25");
+}
+
+TEST_F(KDuctPaletteWindowTest, TheRouteCoreRefillsTheWindowsListsThroughItsLoaders)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    const KDuctPaletteListLoaders loaders = CKDuctPaletteWindow::ListLoaders();
+    ASSERT_NE(loaders.loadKindList, nullptr);
+    ASSERT_EQ(FlexChosen(ids::kKindList), L"角ダクト");
+    loaders.loadKindList(palette, L"丸ダクト", L"フレキ");
+    EXPECT_EQ(FlexChosen(ids::kKindList), L"丸ダクト");
+    EXPECT_EQ(FlexChosen(ids::kNameList), L"フレキ");
+    EXPECT_EQ(palette.m_category.SelectedText(), L"丸ダクト");
+    EXPECT_EQ(palette.UseFolder(), L"フレキ");
+    // A material the name does not hold: the first is chosen.
+    loaders.loadMaterials(palette, L"布");
+    EXPECT_EQ(FlexChosen(ids::kMaterialList), L"アルミ");
+    EXPECT_EQ(palette.m_material.SelectedText(), L"アルミ");
+    // A kind the list does not hold changes nothing.
+    loaders.loadKindList(palette, L"楕円ダクト", L"フレキ");
+    EXPECT_EQ(FlexChosen(ids::kKindList), L"丸ダクト");
+    // A record without the window is left alone.
+    CKDuctView record;
+    loaders.loadKindList(record, L"丸ダクト", L"フレキ");
+    EXPECT_TRUE(record.m_category.items.empty());
+}
+
+TEST_F(KDuctPaletteWindowTest, TheRiserConnectionPopupListsTheFoldersPartsAndSetsTheMode)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    Choose(ids::kKindList, L"丸ダクト");
+    const fs::path folder = Installation() / "System" / "立管接続" / "ダクト" / "丸";
+    fs::create_directories(folder);
+    const fs::path drawing = fs::path(KX_SOURCE_ROOT) / "data" / "System" / "ダクト形状" / "Shape1.dxf";
+    for (const char* name : {"下向きエルボー.dxf", "片分岐立上り.dxf", "無名.dxf", "覚え書き.txt"})
+        fs::copy_file(drawing, folder / name, fs::copy_options::overwrite_existing);
+    // The sort-order file shows two of them, the second first; a name without a drawing is passed
+    // over.
+    std::ofstream(folder / "ソート順定義.csv", std::ios::binary)
+        << "片分岐立上り.dxf|ない.dxf|下向きエルボー.dxf|\n";
+    host::ClearFileCache();
+
+    // Without a choice the mode is one higher than before (0 after 59).
+    palette.m_heightMode = 59;
+    Press(ids::kRiserConnect);
+    EXPECT_EQ(palette.m_heightMode, 0);
+    ASSERT_EQ(palette.m_partList.Rows(), (host::StringList{L"片分岐立上り", L"下向きエルボー"}));
+    EXPECT_EQ(palette.m_partList.Pictures().size(), 2u);
+    EXPECT_EQ(palette.m_partList.Size().cx, 176);
+    EXPECT_EQ(palette.m_partList.Size().cy, 60);
+    EXPECT_EQ(palette.m_partList.PopupKeyDown(13), 2);
+    EXPECT_EQ(palette.m_partList.PopupKeyDown(27), 0);
+    EXPECT_EQ(palette.m_partList.PopupButtonUp(-1), 0);
+    // A press between items chooses nothing.
+    EXPECT_EQ(palette.m_partList.PopupButtonDown(-1), 1);
+    EXPECT_EQ(palette.m_heightMode, 0);
+    // The second item is the downward elbow: mode 0, "上".
+    EXPECT_EQ(palette.m_partList.PopupButtonDown(1), 1);
+    EXPECT_EQ(palette.m_heightMode, 0);
+    EXPECT_EQ(FlexItem(ids::kRiserConnect).Text(), L"上");
+    EXPECT_EQ(palette.m_partList.SelectedIndex(), 1);
+    (void)palette.m_partList.PopupButtonDown(0);
+    EXPECT_EQ(palette.m_heightMode, 2);
+    EXPECT_EQ(FlexItem(ids::kRiserConnect).Text(), L"中");
+    palette.m_partList.PopupClosed(false);
+    EXPECT_EQ(palette.m_savedAutoRollup, -1);
+
+    // A folder without part drawings leaves the list as it was.
+    CMyListCtrl list;
+    EXPECT_EQ(FillPartImageList(list, palette, L"C:\\kx\\Nothing", 0), 0);
+    EXPECT_EQ(list.RowCount(), 0);
+}
+
+// The drawn parts of a flexible-duct section test: two references at the given heights.
+host::ObjectIdList FlexSectionParts(host::Database& db, std::initializer_list<const wchar_t*> levels)
+{
+    host::ObjectIdList parts;
+    double x = 0.0;
+    for (const wchar_t* level : levels) {
+        host::ObjectId id;
+        {
+            auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+            id = *space->AppendEntity(
+                std::make_unique<host::Line>(host::Point3d{x, 0, 0}, host::Point3d{x + 1000, 0, 0}));
+        }
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {L"2|丸ダクト|フレキ|"}, true),
+                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(hostutil::WriteXDataStrings(
+                      id, L"KX_ATTR",
+                      {L"2|フレキ|1.00|", std::wstring(L"S401|") + level + L"|6|1|5|1|",
+                       L"$P0K|1|1|0|99|0|"},
+                      true),
+                  hostutil::XDataWrite::Written);
+        parts.push_back(id);
+        x += 2000.0;
+    }
+    return parts;
+}
+
+TEST_F(KDuctPaletteWindowTest, TheLinkedSectionGetsTheLevelLinesOrHandsThePartsToTheDrawer)
+{
+    UseFlexSettings("SECTION_ALL_CREATE=NO");
+    (void)OpenFlex();
+    const host::ObjectIdList parts = FlexSectionParts(doc->GetDatabase(), {L"2700", L"3000"});
+    // Without a linked section drawing: the section-side message, nothing drawn.
+    host::Transcript::Get().Clear();
+    EXPECT_EQ(flexduct::MakeKDuctSectionView(parts, false, false), -1);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"断面側ではこの操作は出来ません。"),
+              std::wstring::npos);
+
+    auto& manager = host::DocumentManager::Get();
+    host::Document* section = manager.Adopt(host::Database::CreateDefault());
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc));
+    const SecSection record{L"A", section, 0.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc, &record));
+    ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+    // The drawer of the section geometry is handed the parts; the level lines follow.
+    std::vector<host::ObjectIdList> handed;
+    SectionMakerRegistry().flexDuctDrawer = [&](SectionDrawing& drawing, SectionWork&) {
+        handed.push_back(drawing.objects);
+    };
+    EXPECT_EQ(flexduct::MakeKDuctSectionView(parts, false, false), 0);
+    EXPECT_EQ(handed, (std::vector<host::ObjectIdList>{parts}));
+    EXPECT_EQ(manager.Current(), doc);
+    std::vector<std::wstring> texts;
+    int lines = 0;
+    {
+        host::Database& db = section->GetDatabase();
+        auto space = db.OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds()) {
+            auto entity = host::OpenForRead<host::Entity>(id);
+            if (auto text = host::OpenForRead<host::Text>(id)) {
+                EXPECT_EQ(text->Layer(), L"_KX_SECTION_MTEXT");
+                texts.push_back(text->TextString());
+            } else if (entity && entity->Layer() == L"_KX_SECTION_MLINE") {
+                ++lines;
+            }
+        }
+    }
+    EXPECT_EQ(lines, 9);
+    EXPECT_EQ(texts.front(), L"FL±0");
+    EXPECT_EQ(texts.back(), L"FL+4000");
+
+    // The shared section routines reach the maker the load registers, which hands the parts on.
+    flexduct::RegisterKDuctSectionMaker();
+    handed.clear();
+    host::ObjectIdList shared = parts;
+    MakeFlexDuctSections(shared);
+    EXPECT_TRUE(shared.empty());
+    EXPECT_EQ(handed, (std::vector<host::ObjectIdList>{parts}));
+    SectionMakerRegistry().flexDuctDrawer = nullptr;
+}
+
+TEST_F(KDuctPaletteWindowTest, TheBatchReplacementGivesTheRouteThePalettesChoice)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    Choose(ids::kKindList, L"丸ダクト");
+    kxcomn_test::RouteDrawingBuilder route(doc->GetDatabase());
+    const auto piece = [&](const wchar_t* name, double x, const wchar_t* shape,
+                           const wchar_t* link) {
+        const host::ObjectId id =
+            route.Piece(name, {x, 0, 0}, {x + 1000, 0, 0}, 2,
+                        {{L"S016", shape}, {L"S401", L"2700"}, {L"S120", L"200"},
+                         {L"$P0K", L"1"}});
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {link}, true),
+                  hostutil::XDataWrite::Written);
+        return id;
+    };
+    const host::ObjectId first = piece(L"RT-F01", 0, L"MARU", L"2|丸ダクト|旧|旧||0|||ByLayer|-1|1|");
+    const host::ObjectId second = piece(L"RT-F02", 1000, L"MARU", L"2|丸ダクト|旧|旧||0|||ByLayer|-1|0|");
+    const host::ObjectId other = piece(L"RT-F03", 2000, L"MARU", L"2|丸ダクト|旧|別||0|||ByLayer|-1|0|");
+    const host::ObjectId rect = piece(L"RT-F04", 3000, L"KAKU", L"2|角ダクト|旧|旧||0|||ByLayer|-1|0|");
+    (void)route.Group(L"*", {first, second, other, rect});
+    const auto link = [](host::ObjectId id) {
+        host::StringList fields;
+        (void)hostutil::ReadXDataStrings(id, L"KX_LINK", fields);
+        return fields.empty() ? std::wstring() : fields.front();
+    };
+
+    EXPECT_EQ(flexduct::ReplaceFlexRoute(rect, palette), flexduct::FlexChangeResult::NotRound);
+
+    // A locked layer under one of the pieces to change: nothing changes.
+    host::ObjectId layer;
+    {
+        auto entity = host::OpenForRead<host::Entity>(second);
+        ASSERT_TRUE(entity);
+        layer = entity->LayerId();
+    }
+    {
+        auto record = host::OpenForWrite<host::LayerRecord>(layer);
+        ASSERT_TRUE(record);
+        ASSERT_EQ(record->SetLocked(true), host::Status::Ok);
+    }
+    EXPECT_EQ(flexduct::ReplaceFlexRoute(first, palette), flexduct::FlexChangeResult::LayerLocked);
+    EXPECT_EQ(link(first), L"2|丸ダクト|旧|旧||0|||ByLayer|-1|1|");
+    {
+        auto record = host::OpenForWrite<host::LayerRecord>(layer);
+        ASSERT_EQ(record->SetLocked(false), host::Status::Ok);
+    }
+
+    EXPECT_EQ(flexduct::ReplaceFlexRoute(first, palette), flexduct::FlexChangeResult::Changed);
+    const std::wstring head = L"2|丸ダクト|フレキ|一般||1|CONTINUOUS|25|CONTINUOUS|" +
+                              palette.m_strDoubleLineweight + L"|";
+    EXPECT_EQ(link(first), head + L"1|");
+    EXPECT_EQ(link(second), head + L"0|");
+    EXPECT_EQ(link(other), L"2|丸ダクト|旧|別||0|||ByLayer|-1|0|");
+    CAttributeData attributes;
+    EXPECT_EQ(attributes.GetValueAttID(first, L"S401"), L"2700");  // kept, not the table's 2500
+    EXPECT_EQ(attributes.GetValueAttID(first, L"S120"), L"200");
+    EXPECT_EQ(attributes.GetValueAttID(first, L"SZAI"), L"アルミ");
+    EXPECT_EQ(attributes.GetValueAttID(first, L"$P0K"), L"1");
+    EXPECT_EQ(attributes.GetValueAttID(other, L"SZAI"), L"");
+    // The single-line scale item: 0 counts as 1, trailing zeros go; a part without one is left.
+    ASSERT_EQ(hostutil::WriteXDataStrings(other, L"KX_DUCTPARA", {L"材質:1", L"単線倍率:1"}, true),
+              hostutil::XDataWrite::Written);
+    EXPECT_EQ(flexduct::SetFlexSingleLineScale(2.5, other), 0);
+    host::StringList para;
+    (void)hostutil::ReadXDataStrings(other, L"KX_DUCTPARA", para);
+    EXPECT_EQ(para, (host::StringList{L"材質:1", L"単線倍率:2.5"}));
+    EXPECT_EQ(flexduct::SetFlexSingleLineScale(0.0, other), 0);
+    (void)hostutil::ReadXDataStrings(other, L"KX_DUCTPARA", para);
+    EXPECT_EQ(para.back(), L"単線倍率:1");
+    EXPECT_EQ(flexduct::SetFlexSingleLineScale(2.0, second), -1);
+    // Field 10 "1" draws CONTINUOUS.
+    auto drawn = host::OpenForRead<host::Entity>(first);
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(host::EqualCaseless(drawn->Linetype(), L"CONTINUOUS")) << host::ToUtf8(drawn->Linetype());
+}
+
+TEST_F(KDuctPaletteWindowTest, TheDragMenuOffersWhatTheRouteAndTheSettingsAllow)
+{
+    struct Case {
+        const char* options;
+        bool drag;
+        bool piece;
+        std::vector<int> items;  // top-level ids; 0 the 竪管止 submenu
+    };
+    const Case cases[] = {
+        {"CRANGLE=ON", true, true, {0, 200, 300}},
+        {"CRANGLE=OFF", true, false, {200}},
+        {"KEITOU_MODE=ON", true, false, {}},
+        {"CRANGLE=ON", false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        UseFlexSettings(c.options);
+        CKDuctPaletteWindow& palette = OpenFlex();
+        CDrag drag;
+        palette.m_pDrag = c.drag ? &drag : nullptr;
+        palette.m_routePartIds.clear();
+        if (c.piece) {
+            kxcomn_test::RouteDrawingBuilder route(doc->GetDatabase());
+            palette.m_routePartIds.push_back(
+                route.Piece(L"RT-F01", {0, 0, 0}, {1000, 0, 0}, 2, {{L"$P0K", L"1"}}));
+        }
+        host::Menu menu;
+        host::Menu* built = flexduct::BuildFlexDragMenu(nullptr, nullptr, &menu, nullptr, &palette);
+        if (!c.drag) {
+            EXPECT_EQ(built, nullptr);
+        } else {
+            ASSERT_EQ(built, &menu);
+            std::vector<int> items;
+            for (int i = 0; i < menu.Count(); ++i)
+                items.push_back(menu.SubMenu(i) != nullptr ? 0 : menu.ItemId(i));
+            EXPECT_EQ(items, c.items);
+        }
+        // 上向 ends the drag with the riser request 2.
+        if (c.drag) {
+            flexduct::OnFlexDragMenuCommand(101, nullptr, &palette);
+            EXPECT_EQ(palette.m_riserEnd, 2);
+            palette.m_crossAngleOption = 0;
+            flexduct::OnFlexDragMenuCommand(300, nullptr, &palette);
+            EXPECT_EQ(palette.m_crossAngleOption, 1);
+        }
+        palette.m_pDrag = nullptr;
+        m_flex.reset();
+    }
+}
+
+TEST_F(KDuctPaletteWindowTest, TheDrawingStateTheEngineAsksForReachesTheControls)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    duct::controls::SetCheck(FlexItem(ids::kLineToggle), false);
+    CKDuctView_EnableControls(palette, 2, 0);
+    for (const int id : {ids::kSectionDirection, ids::kKindList, ids::kReferenceList, ids::kFLList,
+                         ids::kTypeList, ids::kMaterialList})
+        EXPECT_FALSE(FlexItem(id).IsEnabled()) << id;
+    EXPECT_TRUE(duct::controls::IsChecked(FlexItem(ids::kLineToggle)));
+    CKDuctView_EnableControls(palette, 2, 1);
+    for (const int id : {ids::kSectionDirection, ids::kKindList, ids::kFLList, ids::kTypeList,
+                         ids::kMaterialList, ids::kDiameterList})
+        EXPECT_TRUE(FlexItem(id).IsEnabled()) << id;
+    EXPECT_FALSE(FlexItem(ids::kReferenceList).IsEnabled());
+    EXPECT_FALSE(FlexItem(ids::kShapeList).IsEnabled());
+    CKDuctView_EnableLevelButtons(palette, 1);
+    EXPECT_TRUE(FlexItem(ids::kUp90).IsEnabled());
+    CKDuctView_EnableLevelButtons(palette, 0);
+    EXPECT_FALSE(FlexItem(ids::kDown45).IsEnabled());
+    CKDuctView_EnableShapeList(palette, 1);
+    EXPECT_TRUE(FlexItem(ids::kShapeList).IsEnabled());
+    // The system mode switched on from the configuration fixes FL at 0; off gives FL back.
+    Settings().keitouMode = true;
+    palette.ApplySystemMode();
+    EXPECT_EQ(palette.m_strFL, L"0");
+    EXPECT_FALSE(FlexItem(ids::kFLList).IsEnabled());
+    EXPECT_FALSE(FlexItem(ids::kHeightPick).IsEnabled());
+    Settings().keitouMode = false;
+    palette.ApplySystemMode();
+    EXPECT_TRUE(FlexItem(ids::kFLList).IsEnabled());
+    EXPECT_TRUE(FlexItem(ids::kExpand).IsEnabled());
+    // A record without the window only records.
+    CKDuctView record;
+    CKDuctView_EnableControls(record, 1, 0);
+    EXPECT_EQ(record.m_controlMode, 1);
+    EXPECT_TRUE(FlexItem(ids::kShapeList).IsEnabled());
+}
+
+TEST_F(KDuctPaletteWindowTest, TheSectionRebuildGivesUpOnASectionDrawingThatStaysBusy)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    // The test's drawing becomes the section "A" of a new plan, and current.
+    auto& manager = host::DocumentManager::Get();
+    host::Document* plan = manager.Adopt(host::Database::CreateDefault());
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
+    const SecSection section{L"A", doc, 0.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &section));
+    ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+    (void)TakeSentCommands();
+
+    // Refused there: the batch replacement prints why and queues nothing.
+    host::Transcript::Get().Clear();
+    Press(ids::kReplace);
+    EXPECT_TRUE(TakeSentCommands().empty());
+    EXPECT_NE(host::Transcript::Get().Text().find(L"断面側ではこの操作は出来ません。"),
+              std::wstring::npos);
+
+    // A command that never ends keeps the section drawing busy: the press posts itself again
+    // three times, then gives up with the message and queues nothing.
+    doc->Frames().push_back({L"KX_BUSY", 1});
+    host::Transcript::Get().Clear();
+    Press(ids::kSectionRebuild);
+    std::vector<int> retries{palette.m_rebuildRetries};
+    for (int guard = 0; guard < 100 && host::PumpOne(); ++guard)
+        if (palette.m_rebuildRetries != retries.back())
+            retries.push_back(palette.m_rebuildRetries);
+    EXPECT_EQ(retries, (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_NE(host::Transcript::Get().Text().find(L"断面再構築を中止しました。"),
+              std::wstring::npos);
+    EXPECT_TRUE(TakeSentCommands().empty());
+    EXPECT_TRUE(plan->PendingStrings().empty());
+
+    // Once idle, the press rebuilds from the plan.
+    doc->Frames().clear();
+    Press(ids::kSectionRebuild);
+    host::PumpUntilIdle();
+    EXPECT_EQ(manager.Current(), plan);
+    ASSERT_EQ(plan->PendingStrings().size(), 1u);
+    EXPECT_EQ(plan->PendingStrings().front().text, L"KX_KDUCT_RECONST ");
+}
+
+}  // namespace
+}  // namespace tarvo::testing

@@ -1,0 +1,133 @@
+#!/usr/bin/python3
+"""Checks what examples/flexible_duct.scr leaves in its output folder, with ezdxf (an independent
+reader) and the pictures' ink.
+
+Usage: flexible_duct.py OUT_DIR
+flexible_duct.dxf must audit clean and hold the route as block references of flexible-duct parts
+(route kind 2 in KX_LINK, "$P0K" "1" in KX_ATTR), all in one anonymous group: each part's
+KX_LINK is "2|丸ダクト|フレキ|..." and its KX_ATTR has S120 150 and S401 2500 (the palette's FL
+with the centre as the height reference, which the round duct takes). The parts' connection points
+(_KX_CONNECT) meet within 0.5 but the free ends (0,0) and (4000,3000). flexible_duct.png shows the
+route framed (its ink box where the drawing's extents fall) and palette.png the palette (ink). One
+line per problem; exit 0 when there is none, 1 otherwise.
+"""
+import math
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+import png_ink  # noqa: E402
+
+try:
+    import ezdxf  # noqa: F401
+    from ezdxf import bbox
+except ImportError:
+    print("flexible_duct: python3-ezdxf is not installed (./kx setup installs it)")
+    sys.exit(1)
+
+sys.path.insert(0, str(HERE.parent))
+import example_checks  # noqa: E402
+
+route = example_checks.load_example_check("duct-route")
+
+NAME = "flexible_duct"
+LINK_HEAD = "2|丸ダクト|フレキ|"
+EXPECTED_ATTRS = {"$P0K": "1", "S120": "150", "S401": "2500"}
+FREE_ENDS = [(0.0, 0.0), (4000.0, 3000.0)]
+MEET = 0.5
+INK_SLACK_PX = 3.0
+WHITE = (255, 255, 255)
+
+
+def check_parts(doc, problems):
+    parts = {}
+    for ref in doc.modelspace().query("INSERT"):
+        link = route.xdata(ref, "KX_LINK") or []
+        if not link or not link[0].startswith("2|"):
+            continue
+        parts[ref.dxf.handle] = ref
+        if not link[0].startswith(LINK_HEAD):
+            problems.append(f"part {ref.dxf.handle}: KX_LINK {link[0]!r} does not begin "
+                            f"{LINK_HEAD!r}")
+        attrs = route.attributes(ref)
+        for item, value in EXPECTED_ATTRS.items():
+            if route.number(attrs.get(item, "")) != route.number(value) and \
+                    attrs.get(item) != value:
+                problems.append(f"part {ref.dxf.handle}: {item} is {attrs.get(item)!r}, "
+                                f"not {value!r}")
+    if len(parts) < 2:
+        problems.append(f"{len(parts)} flexible-duct parts, not the two runs at least")
+    return parts
+
+
+def check_group(doc, parts, problems):
+    groups = [(name, {e.dxf.handle for e in group}) for name, group in doc.groups]
+    holding = [name for name, members in groups if set(parts) <= members]
+    if not holding:
+        problems.append("no group holds every part of the route")
+    elif not any(name.startswith("*") for name in holding):
+        problems.append(f"the route's group {holding[0]!r} is not anonymous")
+
+
+def check_connections(doc, parts, problems):
+    points = [(handle, p) for handle, ref in parts.items()
+              for p in route.world_points(doc, ref, "_KX_CONNECT")]
+    expected = list(FREE_ENDS)
+    for handle, p in points:
+        if any(other != handle and math.dist(p, q) <= MEET for other, q in points):
+            continue
+        match = next((e for e in expected if math.dist(e, p) <= MEET), None)
+        if match is None:
+            problems.append(f"connection point ({p[0]:.2f},{p[1]:.2f}) meets no other part")
+        else:
+            expected.remove(match)
+    for e in expected:
+        problems.append(f"no free end at ({e[0]:g},{e[1]:g})")
+
+
+def check_picture(doc, png, problems):
+    if not png.is_file():
+        problems.append(f"{png.name}: not saved")
+        return
+    width, height, rows = png_ink.read_png(png)
+    box = bbox.extents(doc.modelspace())
+    if not box.has_data:
+        problems.append("the drawing has no extents")
+        return
+    to_pixel = route.world_to_pixel(
+        route.fit_window(box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y), (width, height))
+    left, bottom = to_pixel(box.extmin.x, box.extmin.y)
+    right, top = to_pixel(box.extmax.x, box.extmax.y)
+    ink = png_ink.ink_box_of(rows, WHITE)
+    if ink is None:
+        problems.append(f"{png.name}: blank")
+        return
+    for side, seen, computed in zip(("left", "top", "right", "bottom"), ink,
+                                    (left, top, right, bottom)):
+        if abs(seen - computed) > INK_SLACK_PX:
+            problems.append(f"{png.name}: ink {side} at {seen} px, the drawing's extents at "
+                            f"{computed:.1f} px")
+
+
+def main(out):
+    out = Path(out)
+    doc, problems = route.audit(out / f"{NAME}.dxf")
+    if doc is not None:
+        parts = check_parts(doc, problems)
+        check_group(doc, parts, problems)
+        check_connections(doc, parts, problems)
+        check_picture(doc, out / f"{NAME}.png", problems)
+    problems += png_ink.picture_problems(out, ["palette.png"], WHITE)
+    for p in problems:
+        print(f"{NAME}: {p}")
+    print(f"{NAME}: {'ok' if not problems else f'{len(problems)} problem(s)'}")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(main(sys.argv[1]))
