@@ -6,6 +6,8 @@
 #include "tarvo/pipe/engine/section/section_geometry.h"
 #include "tarvo/pipe/engine/section/route_section.h"
 #include "tarvo/pipe/engine/section/section_join_heights.h"
+#include "tarvo/pipe/engine/section/section_join_plan.h"
+#include "tarvo/pipe/engine/section/section_height_filter.h"
 #include "tarvo/pipe/engine/section/section_link.h"
 #include "tarvo/pipe/engine/route_view_steps.h"
 #include "kxcomn/data/layer_names.h"
@@ -26,6 +28,7 @@
 #include "host/base/modules.h"
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
+#include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"
@@ -33,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace tarvo::testing::linked_section_parts_test {
 namespace {
@@ -287,6 +291,53 @@ TEST_F(PlanFromSectionTest, APieceJoinsTheChainPartsWithinOneOfItsHeight)
 }
 
 // Through the plug-in's load: the export is found by name and refuses fittings only.
+TEST_F(PlanFromSectionTest, PartsConnectedAtAnotherHeightAreFilteredOut)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* partName;
+        const wchar_t* s401;
+        const wchar_t* s304;
+        const wchar_t* p04;
+        std::vector<bool> kept;  // the other riser, the level fitting, the pipe, the equipment
+    };
+    // The list: a riser at 1000 rising 500, a tee at 1500 ($P04 0), a pipe at 3000, equipment.
+    const Case cases[] = {
+        {"a riser drops every riser and parts at neither of its ends", L"RBS-001", L"1000", L"500",
+         L"", {false, true, false, true}},
+        {"a level part keeps what meets it less its offset", L"RBL-001", L"1600", L"", L"100",
+         {true, true, true, true}},
+        {"a level part at another height keeps only pipes and equipment", L"RBL-001", L"2200", L"",
+         L"", {false, false, true, true}},
+        {"a part without a height filters nothing", L"RBL-001", L"", L"", L"",
+         {true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EditLocks locks(*this);
+        pipe::testing::Attributes attributes{{L"S401", c.s401}};
+        if (*c.s304)
+            attributes.push_back({L"S304", c.s304});
+        if (*c.p04)
+            attributes.push_back({L"$P04", c.p04});
+        const host::ObjectId part = planBuilder->Fitting(c.partName, {0, 0, 0}, {{0, 0, 0}}, L"01",
+                                                         attributes);
+        const host::ObjectIdList all{
+            planBuilder->Fitting(L"RBS-002", {0, 0, 0}, {{0, 0, 0}}, L"01",
+                                 {{L"S401", L"1000"}, {L"S304", L"500"}}),
+            planBuilder->Fitting(L"RBT-001", {0, 0, 0}, {{0, 0, 0}}, L"01",
+                                 {{L"S401", L"1500"}, {L"$P04", L"0"}}),
+            planBuilder->Pipe({0, 0, 0}, {100, 0, 0}, L"3000"),
+            planBuilder->Fitting(L"KK-001", {0, 0, 0}, {{0, 0, 0}}, nullptr, {{L"S401", L"0"}}),
+        };
+        host::ObjectIdList list = all;
+        PipeComn_FilterByHeight(part, list);
+        for (std::size_t i = 0; i < all.size(); ++i)
+            EXPECT_EQ(std::find(list.begin(), list.end(), all[i]) != list.end(), c.kept[i])
+                << "part " << i;
+    }
+}
+
 class PlanExportTest : public AddInTest {};
 
 TEST_F(PlanExportTest, TheLoadedPlugInExportsTheMaker)
@@ -546,6 +597,95 @@ TEST_F(SectionLinkTest, ASlopedPieceFromEquipmentGivesAPlanPieceAtItsMiddleHeigh
                   KxceComn_GetHandleStringById(piece));
         EXPECT_DOUBLE_EQ(host::WtoF(Attribute(made, L"S401")), (1000.0 + c.endHeight) / 2);
         EXPECT_EQ(Attribute(made, L"S402"), c.slope);
+    }
+}
+
+TEST_F(SectionLinkTest, AJoinInASectionMeetsAtOneHeightOnlyWhereThePlanPartsLieInLine)
+{
+    struct Case {
+        const char* name;
+        double lastPlanY, piecePlanY;
+        bool lastIsElbow;
+        std::optional<int> flag;
+    };
+    const Case cases[] = {
+        {"in line across the section", 7000.4, 7000.9, false, 0},
+        {"apart across the section", 7000, 7300, false, 1},
+        {"an elbow counterpart is erased", 7000, 7000, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::ObjectId last, piece, planLast, planPiece2;
+        {
+            const EditLocks locks(*this);
+            planLast = c.lastIsElbow
+                           ? planBuilder->Elbow({0, c.lastPlanY, 0}, {{0, c.lastPlanY, 0}})
+                           : planBuilder->Pipe({0, c.lastPlanY, 0}, {500, c.lastPlanY, 0}, L"1000");
+            planPiece2 = planBuilder->Pipe({800, c.piecePlanY, 0}, {800, c.piecePlanY + 900, 0},
+                                           L"1000");
+            last = sectionBuilder->Pipe({0, 1000, 0}, {500, 1000, 0}, L"1000");
+            piece = sectionBuilder->Pipe({800, 500, 0}, {800, 1500, 0}, L"1000");
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planLast, last));
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planPiece2, piece));
+        }
+        MakeCurrent(*sectionA);
+        std::optional<int> savedMode;
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            EXPECT_EQ(PipeComn_SectionJoinHeightFlag(last, piece, nullptr, savedMode), c.flag);
+        }
+        EXPECT_EQ(planLast.IsErased(), c.lastIsElbow);
+        EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+    }
+    // Without a plan counterpart the section's own heights decide; outside a section nothing.
+    host::ObjectId lone, linked;
+    {
+        const EditLocks locks(*this);
+        lone = sectionBuilder->Pipe({0, 2000, 0}, {500, 2000, 0}, L"2000");
+        linked = sectionBuilder->Pipe({800, 1500, 0}, {800, 2500, 0}, L"2000");
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planPiece, linked));
+    }
+    std::optional<int> savedMode;
+    MakeCurrent(*sectionA);
+    EXPECT_EQ(PipeComn_SectionJoinHeightFlag(lone, linked, nullptr, savedMode), std::nullopt);
+    MakeCurrent(*plan);
+    EXPECT_EQ(PipeComn_SectionJoinHeightFlag(linked, linked, nullptr, savedMode), std::nullopt);
+    EXPECT_FALSE(savedMode);
+}
+
+TEST_F(SectionLinkTest, AReducerCommittedForAJoinGivesThePlanPartAfterItTheSectionRise)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* planRise;
+        const wchar_t* sectionRise;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {"a downward riser keeps its sign", L"-500", L"300", L"-300"},
+        {"an upward riser", L"500", L"-250", L"250"},
+        {"the same magnitude stays", L"-300", L"300", L"-300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::ObjectId reducer, riser, oldLast, planRiser;
+        {
+            const EditLocks locks(*this);
+            planRiser = planBuilder->Fitting(L"RBS-001", {4000, 8000, 0}, {{4000, 8000, 0}}, L"01",
+                                             {{L"S401", L"1000"}, {L"S304", c.planRise}});
+            oldLast = sectionBuilder->Pipe({0, 1000, 0}, {500, 1000, 0}, L"1000");
+            reducer = sectionBuilder->Reducer({600, 1000, 0}, {{550, 1000, 0}, {650, 1000, 0}});
+            riser = sectionBuilder->Fitting(L"RBS-001", {700, 1000, 0}, {{700, 1000, 0}}, L"01",
+                                            {{L"S401", L"1000"}, {L"S304", c.sectionRise}});
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planRiser, riser));
+        }
+        MakeCurrent(*sectionA);
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            PipeComn_SectionJoinPlanStep({reducer, riser}, oldLast, nullptr, nullptr);
+        }
+        EXPECT_EQ(Attribute(planRiser, L"S304"), c.expected);
+        EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/plane_blocks.h"
@@ -25,6 +26,7 @@
 #include "tarvo/pipe/engine/section/plan_from_section.h"
 #include "tarvo/pipe/engine/section/route_section.h"
 #include "tarvo/pipe/engine/section/section_geometry.h"
+#include "tarvo/pipe/engine/section/section_height_filter.h"
 #include "tarvo/pipe/engine/section/section_join_heights.h"
 #include "tarvo/pipe/engine/section/section_plan_parts.h"
 #include "tarvo/pipe/engine/section/section_rows.h"
@@ -140,6 +142,35 @@ host::ObjectIdList PartsToDraw(const SectionMirror& mirror, host::Document& sect
     return before;
 }
 
+// The plan route pieces and vertical pieces connected at their height to the parts to draw that
+// are no route pieces are drawn again: their section counterparts go, and those not listed yet
+// join the list before its last part (which stays the one the view follows). Read in the plan;
+// the section counterparts to erase go to stale.
+void AddConnectedAtHeight(host::ObjectIdList& toDraw, host::Document& section,
+                          host::ObjectIdList& stale)
+{
+    const host::ObjectIdList listed = toDraw;
+    for (host::ObjectId part : listed) {
+        if (PipeComn_GetPartKind(part) == kLinkPieceKind)
+            continue;
+        host::ObjectIdList connected;
+        (void)RuleComn_getGroupRootIDs(part, connected, 0, 1);
+        PipeComn_FilterByHeight(part, connected);
+        for (host::ObjectId id : connected) {
+            const int kind = PipeComn_GetPartKind(id);
+            if (kind != kLinkPieceKind && kind != kLinkRiserKind)
+                continue;
+            if (std::find(toDraw.begin(), toDraw.end(), id) == toDraw.end())
+                toDraw.insert(toDraw.end() - 1, id);
+            host::ObjectId counterpart;
+            if (KxceComn_GetPlaneLink(id, section, nullptr, &counterpart) == 0 &&
+                !counterpart.IsNull() &&
+                std::find(stale.begin(), stale.end(), counterpart) == stale.end())
+                stale.push_back(counterpart);
+        }
+    }
+}
+
 // Plan to section: the section engine draws the parts into the section document; the last
 // part's counterpart becomes the last linked part, the view is centred there and the floor-level
 // line drawn at its height.
@@ -152,13 +183,18 @@ int MirrorPlanToSection(const SectionMirror& mirror, host::Document& section)
         return 0;
     const std::wstring letter = LinkLetterOf(mirror, section);
     const double angle = letter == L"F" ? -Sections().arbitraryAngleDeg : 0.0;
+    host::ObjectIdList drawn = toDraw;
+    host::ObjectIdList stale;
+    AddConnectedAtHeight(drawn, section, stale);
     PartnerDocumentScope scope(section);
     if (!scope.IsOpen())
         return -1;
+    for (host::ObjectId counterpart : stale)
+        (void)RuleComn_eraseAll(counterpart);
     KxComn_workDatabase(&planDb);
-    (void)PipeComn_DrawRouteSection({toDraw, nullptr, letter, angle, group});
+    (void)PipeComn_DrawRouteSection({drawn, nullptr, letter, angle, group});
     KxComn_workDatabase(nullptr);
-    for (host::ObjectId part : {toDraw.back(), toDraw.front()}) {
+    for (host::ObjectId part : {drawn.back(), drawn.front()}) {
         host::Point3d point;
         host::ObjectId counterpart;
         if (KxceComn_GetPlaneLink(part, section, &point, &counterpart) != 0 ||
@@ -285,6 +321,14 @@ int MirrorSectionToPlan(const SectionMirror& mirror, host::Document& plan)
     }
     if (made.IsNull())
         return 1;
+    // A plan piece of no length stands for nothing: it goes again.
+    if (host::WtoF(SectionRowValue(SectionRowsOf(made), kxcomn::kLengthId)) == 0.0) {
+        (void)RuleComn_eraseAll(made);
+        LastLinkedPart() = {};
+        return 1;
+    }
+    LastLinkedPart() = {made, LinkRouteEndOf(made)};
+    (void)host::CentreCurrentViewOn(LastLinkedPart().point);
     if (mirror.made != nullptr)
         mirror.made->push_back(made);
     return 0;
