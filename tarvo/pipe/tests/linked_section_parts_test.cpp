@@ -364,9 +364,16 @@ std::vector<std::pair<host::Document*, std::wstring>>& MirrorDraws()
     return draws;
 }
 
+host::ObjectIdList& MirrorDrawnParts()
+{
+    static host::ObjectIdList parts;
+    return parts;
+}
+
 host::Extents3d RecordMirrorDraw(const pipe::RouteSectionRequest& request)
 {
     MirrorDraws().emplace_back(host::DocumentManager::Get().Current(), request.directionCode);
+    MirrorDrawnParts() = request.parts;
     return {};
 }
 
@@ -687,6 +694,33 @@ TEST_F(SectionLinkTest, AReducerCommittedForAJoinGivesThePlanPartAfterItTheSecti
         EXPECT_EQ(Attribute(planRiser, L"S304"), c.expected);
         EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
     }
+}
+
+TEST_F(SectionLinkTest, AFittingMirroredIntoASectionRedrawsThePiecesConnectedAtItsHeight)
+{
+    CSecCtrl::RegisterPlan({plan, {L"A"}, {sectionA}});
+    host::ObjectId before, elbow, after, riser, oldSection;
+    {
+        const EditLocks locks(*this);
+        before = planBuilder->Pipe({0, 9000, 0}, {1000, 9000, 0}, L"1000");
+        elbow = planBuilder->Elbow({1000, 9000, 0}, {{1000, 9000, 0}}, {{L"S401", L"1000"}});
+        after = planBuilder->Pipe({1000, 9000, 0}, {1000, 9800, 0}, L"1000");
+        riser = planBuilder->Fitting(L"RBS-001", {1000, 9000, 0}, {{1000, 9000, 0}}, L"01",
+                                     {{L"S401", L"3000"}, {L"S304", L"500"}});
+        oldSection = sectionBuilder->Pipe({1000, 1000, 0}, {1000, 1800, 0}, L"1000");
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(after, oldSection));
+    }
+    MakeCurrent(*plan);
+    MirrorDrawnParts().clear();
+    PipeComn_SectionLinkAfterCommit({before, elbow}, nullptr, 0);
+    const host::ObjectIdList& drawn = MirrorDrawnParts();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back(), elbow);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), after), drawn.end());
+    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), riser), drawn.end())
+        << "the riser lies at another height";
+    EXPECT_TRUE(oldSection.IsErased());
+    EXPECT_EQ(host::DocumentManager::Get().Current(), plan);
 }
 
 }  // namespace
