@@ -723,5 +723,31 @@ TEST_F(SectionLinkTest, AFittingMirroredIntoASectionRedrawsThePiecesConnectedAtI
     EXPECT_EQ(host::DocumentManager::Get().Current(), plan);
 }
 
+TEST_F(SectionLinkTest, AfterAnAngledPlanRouteThePlanPieceFollowsTheSectionAtItsMiddleHeight)
+{
+    host::ObjectId planBefore, before, elbow, piece;
+    {
+        const EditLocks locks(*this);
+        planBefore = planBuilder->Pipe({0, 10000, 0}, {600, 10600, 0}, L"1000");
+        before = sectionBuilder->Pipe({0, 1000, 0}, {1000, 1000, 0}, L"1000");
+        elbow = sectionBuilder->Elbow({1000, 1000, 0}, {{1000, 1000, 0}});
+        piece = sectionBuilder->Pipe({1000, 1000, 0}, {1600, 1300, 0}, L"1150");
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planBefore, before));
+    }
+    MakeCurrent(*sectionA);
+    {
+        const host::DocumentLock commandLock(*sectionA);
+        PipeComn_SectionLinkAfterCommit({before, elbow, piece}, nullptr, 0);
+    }
+    const auto link = hostutil::XDataStrings(piece, kPlaneLinkApp);
+    ASSERT_TRUE(link);
+    const host::ObjectId made = IdOfHandleText(plan->GetDatabase(), link->front());
+    ASSERT_FALSE(made.IsNull());
+    EXPECT_DOUBLE_EQ(host::WtoF(Attribute(made, L"S401")), 1150.0);
+    EXPECT_DOUBLE_EQ(host::WtoF(Attribute(made, L"S402")), 0.5);
+    EXPECT_NEAR(LengthOf(made), 600.0, 1e-6) << "the section piece's horizontal length";
+    EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+}
+
 }  // namespace
 }  // namespace tarvo::testing::linked_section_parts_test

@@ -19,6 +19,7 @@
 #include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/pipe/engine/committed_part_records.h"
+#include "tarvo/pipe/engine/fittings/section_counterparts.h"
 #include "tarvo/pipe/engine/linked_steps.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
@@ -253,6 +254,44 @@ host::ObjectId PlanPieceAtEquipment(host::ObjectId piece, host::ObjectId equipme
     return made;
 }
 
+// Whether the plan route leaving the predecessor runs at an angle other than 0 or 90 degrees.
+bool PredecessorRunsAngled(host::ObjectId predecessorPlan)
+{
+    host::Point3d start;
+    host::Point3d end;
+    if (PipeComn_GetPartKind(predecessorPlan) != kLinkPieceKind ||
+        RuleComn_rootPoint(predecessorPlan, start, end, false) != 0 || start.DistanceTo(end) < 1e-6)
+        return false;
+    const double degrees = std::atan2(end.y - start.y, end.x - start.x) * 180.0 / M_PI;
+    const double offSquare = std::fabs(std::remainder(degrees, 90.0));
+    return offSquare > 0.5;
+}
+
+// The plan piece of a section piece following an angled plan route: from the plan joint along the
+// section piece's direction turned by the letter, for its horizontal length, at the middle of its
+// heights and with the slope row the rise over the horizontal length (0 level).
+host::ObjectId AngledPlanPiece(host::ObjectId piece, const host::Point3d& jointAt,
+                               const host::Point3d& planJoint, const std::wstring& letter)
+{
+    auto [first, second] = LinkLengthPointsOf(piece);
+    if (second.DistanceTo(jointAt) < first.DistanceTo(jointAt))
+        std::swap(first, second);
+    const double horizontal = std::abs(second.x - first.x);
+    const double planDeg =
+        PipeComn_SectionToPlanAngle(letter, LinkSectionDirectionDeg(first, second));
+    host::ObjectId made;
+    if (horizontal < 1e-6 ||
+        PipeComn_MakeRouteFromPoints(piece, planJoint, LinkPointAlong(planJoint, planDeg, horizontal),
+                                     letter, &made) != 0)
+        return {};
+    host::StringList rows = SectionRowsOf(made);
+    SetSectionRowValue(rows, kxcomn::kHeightId, PipeComn_FormatNumber2((first.y + second.y) / 2));
+    SetSlopeRow(rows, (second.y - first.y) / horizontal);
+    (void)PipeComn_FixElevationList(rows);
+    (void)WriteSectionRows(made, rows);
+    return made;
+}
+
 // Section to plan: the last piece and its joint fitting get plan counterparts placed from the
 // predecessor's. 1 when no plan part was made.
 int MirrorSectionToPlan(const SectionMirror& mirror, host::Document& plan)
@@ -310,7 +349,9 @@ int MirrorSectionToPlan(const SectionMirror& mirror, host::Document& plan)
             }
         }
         const auto [first, second] = LinkLengthPointsOf(piece);
-        if (KxceComn_MakePipePlane(letter, planJoint, piece, jointAt.y, second.y, &made) != 0)
+        if (PredecessorRunsAngled(predecessorPlan))
+            made = AngledPlanPiece(piece, jointAt, planJoint, letter);
+        else if (KxceComn_MakePipePlane(letter, planJoint, piece, jointAt.y, second.y, &made) != 0)
             made = {};
         if (!made.IsNull()) {
             LinkAddToGroup(group, made);
@@ -322,7 +363,8 @@ int MirrorSectionToPlan(const SectionMirror& mirror, host::Document& plan)
     if (made.IsNull())
         return 1;
     // A plan piece of no length stands for nothing: it goes again.
-    if (host::WtoF(SectionRowValue(SectionRowsOf(made), kxcomn::kLengthId)) == 0.0) {
+    if (const std::wstring length = SectionRowValue(SectionRowsOf(made), kxcomn::kLengthId);
+        !length.empty() && host::WtoF(length) == 0.0) {
         (void)RuleComn_eraseAll(made);
         LastLinkedPart() = {};
         return 1;
@@ -331,6 +373,8 @@ int MirrorSectionToPlan(const SectionMirror& mirror, host::Document& plan)
     (void)host::CentreCurrentViewOn(LastLinkedPart().point);
     if (mirror.made != nullptr)
         mirror.made->push_back(made);
+    // A hidden predecessor stands for nothing in the plan either.
+    PipeComn_ErasePlanCounterpart(predecessor, plan);
     return 0;
 }
 
