@@ -749,5 +749,49 @@ TEST_F(SectionLinkTest, AfterAnAngledPlanRouteThePlanPieceFollowsTheSectionAtIts
     EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
 }
 
+TEST_F(SectionLinkTest, APieceJoinedBetweenTwoLinkedPartsGetsItsPlanPieceBetweenTheirCounterparts)
+{
+    struct Case {
+        const char* name;
+        host::Point3d pieceEnd;  // the section piece runs from (0, 1000)
+        host::Point3d thirdAt;
+        int planKind;
+    };
+    const Case cases[] = {
+        {"across the section", {800, 1000, 0}, {800, 1000, 0}, 1},
+        {"vertical", {0, 1600, 0}, {0, 1600, 0}, 7},
+    };
+    double planX = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        planX += 5000;
+        host::ObjectId planFirst, planThird, first, piece, third;
+        {
+            const EditLocks locks(*this);
+            planFirst = planBuilder->Elbow({planX, 20000, 0}, {{planX, 20000, 0}});
+            planThird = planBuilder->Elbow({planX + c.thirdAt.x, 20000, 0},
+                                           {{planX + c.thirdAt.x, 20000, 0}});
+            first = sectionBuilder->Elbow({0, 1000, 0}, {{0, 1000, 0}});
+            piece = sectionBuilder->Pipe({0, 1000, 0}, c.pieceEnd, L"1000");
+            third = sectionBuilder->Elbow(c.thirdAt, {c.thirdAt});
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planFirst, first));
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planThird, third));
+        }
+        MakeCurrent(*sectionA);
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            PipeComn_SectionLinkAfterCommit({first, piece, third}, nullptr, 3);
+        }
+        const auto link = hostutil::XDataStrings(piece, kPlaneLinkApp);
+        ASSERT_TRUE(link);
+        const host::ObjectId made = IdOfHandleText(plan->GetDatabase(), link->front());
+        ASSERT_FALSE(made.IsNull());
+        EXPECT_EQ(PipeComn_GetPartKind(made), c.planKind);
+        if (c.planKind == 1)
+            EXPECT_NEAR(LengthOf(made), 800.0, 1e-6);
+        EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing::linked_section_parts_test

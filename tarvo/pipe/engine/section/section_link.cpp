@@ -12,6 +12,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/section/partner_document.h"
+#include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/plane_blocks.h"
 #include "tarvo/app/section/section_levels.h"
@@ -393,6 +394,45 @@ int MakePlanPartsInPlan(const SectionMirror& mirror, host::Document& plan)
     return 0;
 }
 
+// The plan piece of the section piece joined between first and third, made between their plan
+// counterparts: a piece running across the section through their nearest connection points, a
+// vertical one as a riser at the first counterpart between the two insertion heights. It joins
+// the first counterpart's route group. Nothing when the piece has a plan counterpart already or
+// either counterpart is missing.
+host::ObjectId JoinPieceBetween(host::ObjectId first, host::ObjectId piece, host::ObjectId third,
+                                host::Document& plan, const std::wstring& letter)
+{
+    host::ObjectId existing;
+    host::ObjectId firstPlan;
+    host::ObjectId thirdPlan;
+    host::Point3d firstPoint;
+    host::Point3d thirdPoint;
+    if ((KxceComn_GetPlaneLink(piece, plan, nullptr, &existing) == 0 && !existing.IsNull()) ||
+        KxceComn_GetPlaneLink(first, plan, &firstPoint, &firstPlan) != 0 || firstPlan.IsNull() ||
+        KxceComn_GetPlaneLink(third, plan, &thirdPoint, &thirdPlan) != 0 || thirdPlan.IsNull())
+        return {};
+    host::ObjectId made;
+    if (KxceComn_RouteEndsDiffer(piece, true)) {
+        host::Point3d from = firstPoint;
+        host::Point3d to = thirdPoint;
+        host::Point3d port;
+        if (KxComn_GetNearConnectPoint(firstPlan, thirdPoint, port, nullptr) == 0)
+            from = port;
+        if (KxComn_GetNearConnectPoint(thirdPlan, firstPoint, port, nullptr) == 0)
+            to = port;
+        if (PipeComn_MakeRouteFromPoints(piece, from, to, letter, &made) != 0)
+            return {};
+    } else {
+        const double a = RuleComn_getInsertPos(first).y;
+        const double b = RuleComn_getInsertPos(third).y;
+        if (KxceComn_MakePipePlane(letter, firstPoint, piece, std::min(a, b), std::max(a, b),
+                                   &made) != 0)
+            return {};
+    }
+    LinkAddToGroup(RuleComn_getGroupID(firstPlan, kLinkPieceKind), made);
+    return made;
+}
+
 // Mode 3 in a section: the heights at the join of the route's first three parts set in the plan.
 int JoinHeightsInPlan(const SectionMirror& mirror, host::Document& plan)
 {
@@ -403,9 +443,13 @@ int JoinHeightsInPlan(const SectionMirror& mirror, host::Document& plan)
     if (!scope.IsOpen())
         return -1;
     host::ObjectIdList made;
-    (void)PipeComn_SectionJoinHeights(parts[0], parts[1], parts.size() > 2 ? parts[2] : host::ObjectId(),
-                                      plan, LinkLetterOf(mirror, plan),
-                                      mirror.made != nullptr ? *mirror.made : made);
+    host::ObjectIdList& out = mirror.made != nullptr ? *mirror.made : made;
+    const std::wstring letter = LinkLetterOf(mirror, plan);
+    const host::ObjectId third = parts.size() > 2 ? parts[2] : host::ObjectId();
+    (void)PipeComn_SectionJoinHeights(parts[0], parts[1], third, plan, letter, out);
+    if (!third.IsNull() && PipeComn_GetPartKind(parts[1]) == kLinkPieceKind &&
+        !JoinPieceBetween(parts[0], parts[1], third, plan, letter).IsNull())
+        (void)PipeComn_SectionJoinHeights(parts[0], parts[1], third, plan, letter, out);
     return 0;
 }
 
