@@ -793,5 +793,42 @@ TEST_F(SectionLinkTest, APieceJoinedBetweenTwoLinkedPartsGetsItsPlanPieceBetween
     }
 }
 
+TEST_F(SectionLinkTest, APieceDrawnFromEquipmentInASectionRunsInThePlanToTheEquipmentsMatchingPort)
+{
+    host::ObjectId planPump, planElbow, planLast, pump, piece, elbow, last;
+    {
+        const EditLocks locks(*this);
+        planPump = planBuilder->Fitting(L"KK-PUMP", {3000, 30000, 0},
+                                        {{3050, 30000, 0}, {2950, 30000, 0}}, nullptr,
+                                        {{L"S401", L"1000"}});
+        planElbow = planBuilder->Elbow({4000, 30000, 0}, {{4000, 30000, 0}});
+        planLast = planBuilder->Pipe({4000, 30000, 0}, {5000, 30000, 0}, L"1000");
+        pump = sectionBuilder->Fitting(L"KK-PUMP", {-50, 1000, 0}, {{0, 1000, 0}, {-100, 1000, 0}},
+                                       nullptr, {{L"S401", L"1000"}});
+        piece = sectionBuilder->Pipe({0, 1000, 0}, {1000, 1000, 0}, L"1000");
+        elbow = sectionBuilder->Elbow({1000, 1000, 0}, {{1000, 1000, 0}});
+        last = sectionBuilder->Pipe({1000, 1000, 0}, {1000, 2000, 0}, L"1000");
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planPump, pump));
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planElbow, piece));
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planLast, last));
+    }
+    MakeCurrent(*sectionA);
+    {
+        const host::DocumentLock commandLock(*sectionA);
+        PipeComn_SectionLinkAfterCommit({pump, piece, elbow, last}, nullptr, 2);
+    }
+    const auto link = hostutil::XDataStrings(piece, kPlaneLinkApp);
+    ASSERT_TRUE(link);
+    host::ObjectId made = IdOfHandleText(plan->GetDatabase(), link->front());
+    ASSERT_FALSE(made.IsNull());
+    ASSERT_NE(made, planElbow);
+    std::vector<host::Point3d> ends;
+    (void)KxComn_GetConnectPoint(made, ends, KXLENGTH_LAYER.c_str(), nullptr);
+    ASSERT_GE(ends.size(), 2u);
+    EXPECT_TRUE(ends[0].IsEqualTo({4000, 30000, 0})) << ends[0].x << "," << ends[0].y;
+    EXPECT_TRUE(ends[1].IsEqualTo({3050, 30000, 0})) << ends[1].x << "," << ends[1].y;
+    EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+}
+
 }  // namespace
 }  // namespace tarvo::testing::linked_section_parts_test
