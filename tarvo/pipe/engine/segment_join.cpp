@@ -31,6 +31,8 @@
 #include "tarvo/pipe/engine/route_joins.h"
 #include "tarvo/pipe/engine/route_makers.h"
 #include "tarvo/pipe/engine/route_view_steps.h"
+#include "tarvo/pipe/engine/section/section_join_plan.h"
+#include "tarvo/pipe/engine/section/section_link.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -227,8 +229,13 @@ int JoinCrossedPiece(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* 
     const auto* reads = tarvo::pipe::PaletteReads();
     if (pieceHeight.empty() && palette != nullptr && reads != nullptr)
         pieceHeight = reads->HeightText(*palette);
-    const int heightFlag = std::fabs(state.m_height - host::WtoF(pieceHeight)) >= 1.0 ? 1 : 0;
+    int heightFlag = std::fabs(state.m_height - host::WtoF(pieceHeight)) >= 1.0 ? 1 : 0;
     const host::ObjectId oldLast = routeParts.empty() ? host::ObjectId{} : routeParts.back();
+    // In a section drawing the plan tells whether the two meet at one height.
+    std::optional<int> savedSectionMode;
+    if (PipeComn_InLinkedSection())
+        heightFlag = PipeComn_SectionJoinHeightFlag(oldLast, piece, palette, savedSectionMode)
+                         .value_or(heightFlag);
     const bool erased = !oldLast.IsNull() && SetErased(oldLast, true);
     host::Point3d p1;
     host::Point3d p2;
@@ -245,6 +252,7 @@ int JoinCrossedPiece(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* 
         if (!merged.IsNull()) {
             piece = state.m_endPartID = merged;
             PipeComn_Draw3DOne(merged, 2, 0);
+            PipeComn_SectionUpdateOne(merged);
         }
         joinFrom = g;
     } else {
@@ -259,6 +267,8 @@ int JoinCrossedPiece(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* 
         PipeComn_RemoveXData(piece, kJointDirectionApp);
     if (erased)
         (void)SetErased(oldLast, false);
+    if (savedSectionMode && palette != nullptr && reads != nullptr)
+        reads->SetSectionMode(*palette, *savedSectionMode);
     routeParts.push_back(piece);
     state.m_endPartID = host::ObjectId{};
     const std::size_t before = routeParts.size();
@@ -272,7 +282,7 @@ int JoinCrossedPiece(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* 
     if (PipeComn_InLinkedSection()) {
         const host::ObjectIdList made(routeParts.begin() + static_cast<long>(before) - 1,
                                       routeParts.end());
-        PipeComn_SectionLinkAfterCommit(made, palette, 0);
+        PipeComn_SectionJoinPlanStep(made, oldLast, palette, drag);
     }
     return kJoinFinished;
 }

@@ -6,6 +6,8 @@
 #include "tarvo/pipe/engine/section/section_geometry.h"
 #include "tarvo/pipe/engine/section/route_section.h"
 #include "tarvo/pipe/engine/section/section_join_heights.h"
+#include "tarvo/pipe/engine/section/section_join_plan.h"
+#include "tarvo/pipe/engine/section/section_height_filter.h"
 #include "tarvo/pipe/engine/section/section_link.h"
 #include "tarvo/pipe/engine/route_view_steps.h"
 #include "kxcomn/data/layer_names.h"
@@ -26,6 +28,7 @@
 #include "host/base/modules.h"
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
+#include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"
@@ -33,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace tarvo::testing::linked_section_parts_test {
 namespace {
@@ -287,6 +291,53 @@ TEST_F(PlanFromSectionTest, APieceJoinsTheChainPartsWithinOneOfItsHeight)
 }
 
 // Through the plug-in's load: the export is found by name and refuses fittings only.
+TEST_F(PlanFromSectionTest, PartsConnectedAtAnotherHeightAreFilteredOut)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* partName;
+        const wchar_t* s401;
+        const wchar_t* s304;
+        const wchar_t* p04;
+        std::vector<bool> kept;  // the other riser, the level fitting, the pipe, the equipment
+    };
+    // The list: a riser at 1000 rising 500, a tee at 1500 ($P04 0), a pipe at 3000, equipment.
+    const Case cases[] = {
+        {"a riser drops every riser and parts at neither of its ends", L"RBS-001", L"1000", L"500",
+         L"", {false, true, false, true}},
+        {"a level part keeps what meets it less its offset", L"RBL-001", L"1600", L"", L"100",
+         {true, true, true, true}},
+        {"a level part at another height keeps only pipes and equipment", L"RBL-001", L"2200", L"",
+         L"", {false, false, true, true}},
+        {"a part without a height filters nothing", L"RBL-001", L"", L"", L"",
+         {true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EditLocks locks(*this);
+        pipe::testing::Attributes attributes{{L"S401", c.s401}};
+        if (*c.s304)
+            attributes.push_back({L"S304", c.s304});
+        if (*c.p04)
+            attributes.push_back({L"$P04", c.p04});
+        const host::ObjectId part = planBuilder->Fitting(c.partName, {0, 0, 0}, {{0, 0, 0}}, L"01",
+                                                         attributes);
+        const host::ObjectIdList all{
+            planBuilder->Fitting(L"RBS-002", {0, 0, 0}, {{0, 0, 0}}, L"01",
+                                 {{L"S401", L"1000"}, {L"S304", L"500"}}),
+            planBuilder->Fitting(L"RBT-001", {0, 0, 0}, {{0, 0, 0}}, L"01",
+                                 {{L"S401", L"1500"}, {L"$P04", L"0"}}),
+            planBuilder->Pipe({0, 0, 0}, {100, 0, 0}, L"3000"),
+            planBuilder->Fitting(L"KK-001", {0, 0, 0}, {{0, 0, 0}}, nullptr, {{L"S401", L"0"}}),
+        };
+        host::ObjectIdList list = all;
+        PipeComn_FilterByHeight(part, list);
+        for (std::size_t i = 0; i < all.size(); ++i)
+            EXPECT_EQ(std::find(list.begin(), list.end(), all[i]) != list.end(), c.kept[i])
+                << "part " << i;
+    }
+}
+
 class PlanExportTest : public AddInTest {};
 
 TEST_F(PlanExportTest, TheLoadedPlugInExportsTheMaker)
@@ -313,9 +364,16 @@ std::vector<std::pair<host::Document*, std::wstring>>& MirrorDraws()
     return draws;
 }
 
+host::ObjectIdList& MirrorDrawnParts()
+{
+    static host::ObjectIdList parts;
+    return parts;
+}
+
 host::Extents3d RecordMirrorDraw(const pipe::RouteSectionRequest& request)
 {
     MirrorDraws().emplace_back(host::DocumentManager::Get().Current(), request.directionCode);
+    MirrorDrawnParts() = request.parts;
     return {};
 }
 
@@ -547,6 +605,229 @@ TEST_F(SectionLinkTest, ASlopedPieceFromEquipmentGivesAPlanPieceAtItsMiddleHeigh
         EXPECT_DOUBLE_EQ(host::WtoF(Attribute(made, L"S401")), (1000.0 + c.endHeight) / 2);
         EXPECT_EQ(Attribute(made, L"S402"), c.slope);
     }
+}
+
+TEST_F(SectionLinkTest, AJoinInASectionMeetsAtOneHeightOnlyWhereThePlanPartsLieInLine)
+{
+    struct Case {
+        const char* name;
+        double lastPlanY, piecePlanY;
+        bool lastIsElbow;
+        std::optional<int> flag;
+    };
+    const Case cases[] = {
+        {"in line across the section", 7000.4, 7000.9, false, 0},
+        {"apart across the section", 7000, 7300, false, 1},
+        {"an elbow counterpart is erased", 7000, 7000, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::ObjectId last, piece, planLast, planPiece2;
+        {
+            const EditLocks locks(*this);
+            planLast = c.lastIsElbow
+                           ? planBuilder->Elbow({0, c.lastPlanY, 0}, {{0, c.lastPlanY, 0}})
+                           : planBuilder->Pipe({0, c.lastPlanY, 0}, {500, c.lastPlanY, 0}, L"1000");
+            planPiece2 = planBuilder->Pipe({800, c.piecePlanY, 0}, {800, c.piecePlanY + 900, 0},
+                                           L"1000");
+            last = sectionBuilder->Pipe({0, 1000, 0}, {500, 1000, 0}, L"1000");
+            piece = sectionBuilder->Pipe({800, 500, 0}, {800, 1500, 0}, L"1000");
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planLast, last));
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planPiece2, piece));
+        }
+        MakeCurrent(*sectionA);
+        std::optional<int> savedMode;
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            EXPECT_EQ(PipeComn_SectionJoinHeightFlag(last, piece, nullptr, savedMode), c.flag);
+        }
+        EXPECT_EQ(planLast.IsErased(), c.lastIsElbow);
+        EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+    }
+    // Without a plan counterpart the section's own heights decide; outside a section nothing.
+    host::ObjectId lone, linked;
+    {
+        const EditLocks locks(*this);
+        lone = sectionBuilder->Pipe({0, 2000, 0}, {500, 2000, 0}, L"2000");
+        linked = sectionBuilder->Pipe({800, 1500, 0}, {800, 2500, 0}, L"2000");
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planPiece, linked));
+    }
+    std::optional<int> savedMode;
+    MakeCurrent(*sectionA);
+    EXPECT_EQ(PipeComn_SectionJoinHeightFlag(lone, linked, nullptr, savedMode), std::nullopt);
+    MakeCurrent(*plan);
+    EXPECT_EQ(PipeComn_SectionJoinHeightFlag(linked, linked, nullptr, savedMode), std::nullopt);
+    EXPECT_FALSE(savedMode);
+}
+
+TEST_F(SectionLinkTest, AReducerCommittedForAJoinGivesThePlanPartAfterItTheSectionRise)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* planRise;
+        const wchar_t* sectionRise;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {"a downward riser keeps its sign", L"-500", L"300", L"-300"},
+        {"an upward riser", L"500", L"-250", L"250"},
+        {"the same magnitude stays", L"-300", L"300", L"-300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::ObjectId reducer, riser, oldLast, planRiser;
+        {
+            const EditLocks locks(*this);
+            planRiser = planBuilder->Fitting(L"RBS-001", {4000, 8000, 0}, {{4000, 8000, 0}}, L"01",
+                                             {{L"S401", L"1000"}, {L"S304", c.planRise}});
+            oldLast = sectionBuilder->Pipe({0, 1000, 0}, {500, 1000, 0}, L"1000");
+            reducer = sectionBuilder->Reducer({600, 1000, 0}, {{550, 1000, 0}, {650, 1000, 0}});
+            riser = sectionBuilder->Fitting(L"RBS-001", {700, 1000, 0}, {{700, 1000, 0}}, L"01",
+                                            {{L"S401", L"1000"}, {L"S304", c.sectionRise}});
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planRiser, riser));
+        }
+        MakeCurrent(*sectionA);
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            PipeComn_SectionJoinPlanStep({reducer, riser}, oldLast, nullptr, nullptr);
+        }
+        EXPECT_EQ(Attribute(planRiser, L"S304"), c.expected);
+        EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+    }
+}
+
+TEST_F(SectionLinkTest, AFittingMirroredIntoASectionRedrawsThePiecesConnectedAtItsHeight)
+{
+    CSecCtrl::RegisterPlan({plan, {L"A"}, {sectionA}});
+    host::ObjectId before, elbow, after, riser, oldSection;
+    {
+        const EditLocks locks(*this);
+        before = planBuilder->Pipe({0, 9000, 0}, {1000, 9000, 0}, L"1000");
+        elbow = planBuilder->Elbow({1000, 9000, 0}, {{1000, 9000, 0}}, {{L"S401", L"1000"}});
+        after = planBuilder->Pipe({1000, 9000, 0}, {1000, 9800, 0}, L"1000");
+        riser = planBuilder->Fitting(L"RBS-001", {1000, 9000, 0}, {{1000, 9000, 0}}, L"01",
+                                     {{L"S401", L"3000"}, {L"S304", L"500"}});
+        oldSection = sectionBuilder->Pipe({1000, 1000, 0}, {1000, 1800, 0}, L"1000");
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(after, oldSection));
+    }
+    MakeCurrent(*plan);
+    MirrorDrawnParts().clear();
+    PipeComn_SectionLinkAfterCommit({before, elbow}, nullptr, 0);
+    const host::ObjectIdList& drawn = MirrorDrawnParts();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back(), elbow);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), after), drawn.end());
+    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), riser), drawn.end())
+        << "the riser lies at another height";
+    EXPECT_TRUE(oldSection.IsErased());
+    EXPECT_EQ(host::DocumentManager::Get().Current(), plan);
+}
+
+TEST_F(SectionLinkTest, AfterAnAngledPlanRouteThePlanPieceFollowsTheSectionAtItsMiddleHeight)
+{
+    host::ObjectId planBefore, before, elbow, piece;
+    {
+        const EditLocks locks(*this);
+        planBefore = planBuilder->Pipe({0, 10000, 0}, {600, 10600, 0}, L"1000");
+        before = sectionBuilder->Pipe({0, 1000, 0}, {1000, 1000, 0}, L"1000");
+        elbow = sectionBuilder->Elbow({1000, 1000, 0}, {{1000, 1000, 0}});
+        piece = sectionBuilder->Pipe({1000, 1000, 0}, {1600, 1300, 0}, L"1150");
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planBefore, before));
+    }
+    MakeCurrent(*sectionA);
+    {
+        const host::DocumentLock commandLock(*sectionA);
+        PipeComn_SectionLinkAfterCommit({before, elbow, piece}, nullptr, 0);
+    }
+    const auto link = hostutil::XDataStrings(piece, kPlaneLinkApp);
+    ASSERT_TRUE(link);
+    const host::ObjectId made = IdOfHandleText(plan->GetDatabase(), link->front());
+    ASSERT_FALSE(made.IsNull());
+    EXPECT_DOUBLE_EQ(host::WtoF(Attribute(made, L"S401")), 1150.0);
+    EXPECT_DOUBLE_EQ(host::WtoF(Attribute(made, L"S402")), 0.5);
+    EXPECT_NEAR(LengthOf(made), 600.0, 1e-6) << "the section piece's horizontal length";
+    EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+}
+
+TEST_F(SectionLinkTest, APieceJoinedBetweenTwoLinkedPartsGetsItsPlanPieceBetweenTheirCounterparts)
+{
+    struct Case {
+        const char* name;
+        host::Point3d pieceEnd;  // the section piece runs from (0, 1000)
+        host::Point3d thirdAt;
+        int planKind;
+    };
+    const Case cases[] = {
+        {"across the section", {800, 1000, 0}, {800, 1000, 0}, 1},
+        {"vertical", {0, 1600, 0}, {0, 1600, 0}, 7},
+    };
+    double planX = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        planX += 5000;
+        host::ObjectId planFirst, planThird, first, piece, third;
+        {
+            const EditLocks locks(*this);
+            planFirst = planBuilder->Elbow({planX, 20000, 0}, {{planX, 20000, 0}});
+            planThird = planBuilder->Elbow({planX + c.thirdAt.x, 20000, 0},
+                                           {{planX + c.thirdAt.x, 20000, 0}});
+            first = sectionBuilder->Elbow({0, 1000, 0}, {{0, 1000, 0}});
+            piece = sectionBuilder->Pipe({0, 1000, 0}, c.pieceEnd, L"1000");
+            third = sectionBuilder->Elbow(c.thirdAt, {c.thirdAt});
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planFirst, first));
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planThird, third));
+        }
+        MakeCurrent(*sectionA);
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            PipeComn_SectionLinkAfterCommit({first, piece, third}, nullptr, 3);
+        }
+        const auto link = hostutil::XDataStrings(piece, kPlaneLinkApp);
+        ASSERT_TRUE(link);
+        const host::ObjectId made = IdOfHandleText(plan->GetDatabase(), link->front());
+        ASSERT_FALSE(made.IsNull());
+        EXPECT_EQ(PipeComn_GetPartKind(made), c.planKind);
+        if (c.planKind == 1)
+            EXPECT_NEAR(LengthOf(made), 800.0, 1e-6);
+        EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+    }
+}
+
+TEST_F(SectionLinkTest, APieceDrawnFromEquipmentInASectionRunsInThePlanToTheEquipmentsMatchingPort)
+{
+    host::ObjectId planPump, planElbow, planLast, pump, piece, elbow, last;
+    {
+        const EditLocks locks(*this);
+        planPump = planBuilder->Fitting(L"KK-PUMP", {3000, 30000, 0},
+                                        {{3050, 30000, 0}, {2950, 30000, 0}}, nullptr,
+                                        {{L"S401", L"1000"}});
+        planElbow = planBuilder->Elbow({4000, 30000, 0}, {{4000, 30000, 0}});
+        planLast = planBuilder->Pipe({4000, 30000, 0}, {5000, 30000, 0}, L"1000");
+        pump = sectionBuilder->Fitting(L"KK-PUMP", {-50, 1000, 0}, {{0, 1000, 0}, {-100, 1000, 0}},
+                                       nullptr, {{L"S401", L"1000"}});
+        piece = sectionBuilder->Pipe({0, 1000, 0}, {1000, 1000, 0}, L"1000");
+        elbow = sectionBuilder->Elbow({1000, 1000, 0}, {{1000, 1000, 0}});
+        last = sectionBuilder->Pipe({1000, 1000, 0}, {1000, 2000, 0}, L"1000");
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planPump, pump));
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planElbow, piece));
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planLast, last));
+    }
+    MakeCurrent(*sectionA);
+    {
+        const host::DocumentLock commandLock(*sectionA);
+        PipeComn_SectionLinkAfterCommit({pump, piece, elbow, last}, nullptr, 2);
+    }
+    const auto link = hostutil::XDataStrings(piece, kPlaneLinkApp);
+    ASSERT_TRUE(link);
+    host::ObjectId made = IdOfHandleText(plan->GetDatabase(), link->front());
+    ASSERT_FALSE(made.IsNull());
+    ASSERT_NE(made, planElbow);
+    std::vector<host::Point3d> ends;
+    (void)KxComn_GetConnectPoint(made, ends, KXLENGTH_LAYER.c_str(), nullptr);
+    ASSERT_GE(ends.size(), 2u);
+    EXPECT_TRUE(ends[0].IsEqualTo({4000, 30000, 0})) << ends[0].x << "," << ends[0].y;
+    EXPECT_TRUE(ends[1].IsEqualTo({3050, 30000, 0})) << ends[1].x << "," << ends[1].y;
+    EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
 }
 
 }  // namespace

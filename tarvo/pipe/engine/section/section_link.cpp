@@ -10,7 +10,9 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/section/partner_document.h"
+#include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/plane_blocks.h"
 #include "tarvo/app/section/section_levels.h"
@@ -18,6 +20,7 @@
 #include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/pipe/engine/committed_part_records.h"
+#include "tarvo/pipe/engine/fittings/section_counterparts.h"
 #include "tarvo/pipe/engine/linked_steps.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
@@ -25,6 +28,7 @@
 #include "tarvo/pipe/engine/section/plan_from_section.h"
 #include "tarvo/pipe/engine/section/route_section.h"
 #include "tarvo/pipe/engine/section/section_geometry.h"
+#include "tarvo/pipe/engine/section/section_height_filter.h"
 #include "tarvo/pipe/engine/section/section_join_heights.h"
 #include "tarvo/pipe/engine/section/section_plan_parts.h"
 #include "tarvo/pipe/engine/section/section_rows.h"
@@ -140,6 +144,35 @@ host::ObjectIdList PartsToDraw(const SectionMirror& mirror, host::Document& sect
     return before;
 }
 
+// The plan route pieces and vertical pieces connected at their height to the parts to draw that
+// are no route pieces are drawn again: their section counterparts go, and those not listed yet
+// join the list before its last part (which stays the one the view follows). Read in the plan;
+// the section counterparts to erase go to stale.
+void AddConnectedAtHeight(host::ObjectIdList& toDraw, host::Document& section,
+                          host::ObjectIdList& stale)
+{
+    const host::ObjectIdList listed = toDraw;
+    for (host::ObjectId part : listed) {
+        if (PipeComn_GetPartKind(part) == kLinkPieceKind)
+            continue;
+        host::ObjectIdList connected;
+        (void)RuleComn_getGroupRootIDs(part, connected, 0, 1);
+        PipeComn_FilterByHeight(part, connected);
+        for (host::ObjectId id : connected) {
+            const int kind = PipeComn_GetPartKind(id);
+            if (kind != kLinkPieceKind && kind != kLinkRiserKind)
+                continue;
+            if (std::find(toDraw.begin(), toDraw.end(), id) == toDraw.end())
+                toDraw.insert(toDraw.end() - 1, id);
+            host::ObjectId counterpart;
+            if (KxceComn_GetPlaneLink(id, section, nullptr, &counterpart) == 0 &&
+                !counterpart.IsNull() &&
+                std::find(stale.begin(), stale.end(), counterpart) == stale.end())
+                stale.push_back(counterpart);
+        }
+    }
+}
+
 // Plan to section: the section engine draws the parts into the section document; the last
 // part's counterpart becomes the last linked part, the view is centred there and the floor-level
 // line drawn at its height.
@@ -152,13 +185,18 @@ int MirrorPlanToSection(const SectionMirror& mirror, host::Document& section)
         return 0;
     const std::wstring letter = LinkLetterOf(mirror, section);
     const double angle = letter == L"F" ? -Sections().arbitraryAngleDeg : 0.0;
+    host::ObjectIdList drawn = toDraw;
+    host::ObjectIdList stale;
+    AddConnectedAtHeight(drawn, section, stale);
     PartnerDocumentScope scope(section);
     if (!scope.IsOpen())
         return -1;
+    for (host::ObjectId counterpart : stale)
+        (void)RuleComn_eraseAll(counterpart);
     KxComn_workDatabase(&planDb);
-    (void)PipeComn_DrawRouteSection({toDraw, nullptr, letter, angle, group});
+    (void)PipeComn_DrawRouteSection({drawn, nullptr, letter, angle, group});
     KxComn_workDatabase(nullptr);
-    for (host::ObjectId part : {toDraw.back(), toDraw.front()}) {
+    for (host::ObjectId part : {drawn.back(), drawn.front()}) {
         host::Point3d point;
         host::ObjectId counterpart;
         if (KxceComn_GetPlaneLink(part, section, &point, &counterpart) != 0 ||
@@ -214,6 +252,44 @@ host::ObjectId PlanPieceAtEquipment(host::ObjectId piece, host::ObjectId equipme
     (void)WriteSectionRows(made, rows);
     LinkAddToGroup(group, made);
     LastLinkedPart() = {made, end};
+    return made;
+}
+
+// Whether the plan route leaving the predecessor runs at an angle other than 0 or 90 degrees.
+bool PredecessorRunsAngled(host::ObjectId predecessorPlan)
+{
+    host::Point3d start;
+    host::Point3d end;
+    if (PipeComn_GetPartKind(predecessorPlan) != kLinkPieceKind ||
+        RuleComn_rootPoint(predecessorPlan, start, end, false) != 0 || start.DistanceTo(end) < 1e-6)
+        return false;
+    const double degrees = std::atan2(end.y - start.y, end.x - start.x) * 180.0 / M_PI;
+    const double offSquare = std::fabs(std::remainder(degrees, 90.0));
+    return offSquare > 0.5;
+}
+
+// The plan piece of a section piece following an angled plan route: from the plan joint along the
+// section piece's direction turned by the letter, for its horizontal length, at the middle of its
+// heights and with the slope row the rise over the horizontal length (0 level).
+host::ObjectId AngledPlanPiece(host::ObjectId piece, const host::Point3d& jointAt,
+                               const host::Point3d& planJoint, const std::wstring& letter)
+{
+    auto [first, second] = LinkLengthPointsOf(piece);
+    if (second.DistanceTo(jointAt) < first.DistanceTo(jointAt))
+        std::swap(first, second);
+    const double horizontal = std::abs(second.x - first.x);
+    const double planDeg =
+        PipeComn_SectionToPlanAngle(letter, LinkSectionDirectionDeg(first, second));
+    host::ObjectId made;
+    if (horizontal < 1e-6 ||
+        PipeComn_MakeRouteFromPoints(piece, planJoint, LinkPointAlong(planJoint, planDeg, horizontal),
+                                     letter, &made) != 0)
+        return {};
+    host::StringList rows = SectionRowsOf(made);
+    SetSectionRowValue(rows, kxcomn::kHeightId, PipeComn_FormatNumber2((first.y + second.y) / 2));
+    SetSlopeRow(rows, (second.y - first.y) / horizontal);
+    (void)PipeComn_FixElevationList(rows);
+    (void)WriteSectionRows(made, rows);
     return made;
 }
 
@@ -274,7 +350,9 @@ int MirrorSectionToPlan(const SectionMirror& mirror, host::Document& plan)
             }
         }
         const auto [first, second] = LinkLengthPointsOf(piece);
-        if (KxceComn_MakePipePlane(letter, planJoint, piece, jointAt.y, second.y, &made) != 0)
+        if (PredecessorRunsAngled(predecessorPlan))
+            made = AngledPlanPiece(piece, jointAt, planJoint, letter);
+        else if (KxceComn_MakePipePlane(letter, planJoint, piece, jointAt.y, second.y, &made) != 0)
             made = {};
         if (!made.IsNull()) {
             LinkAddToGroup(group, made);
@@ -285,8 +363,19 @@ int MirrorSectionToPlan(const SectionMirror& mirror, host::Document& plan)
     }
     if (made.IsNull())
         return 1;
+    // A plan piece of no length stands for nothing: it goes again.
+    if (const std::wstring length = SectionRowValue(SectionRowsOf(made), kxcomn::kLengthId);
+        !length.empty() && host::WtoF(length) == 0.0) {
+        (void)RuleComn_eraseAll(made);
+        LastLinkedPart() = {};
+        return 1;
+    }
+    LastLinkedPart() = {made, LinkRouteEndOf(made)};
+    (void)host::CentreCurrentViewOn(LastLinkedPart().point);
     if (mirror.made != nullptr)
         mirror.made->push_back(made);
+    // A hidden predecessor stands for nothing in the plan either.
+    PipeComn_ErasePlanCounterpart(predecessor, plan);
     return 0;
 }
 
@@ -305,6 +394,45 @@ int MakePlanPartsInPlan(const SectionMirror& mirror, host::Document& plan)
     return 0;
 }
 
+// The plan piece of the section piece joined between first and third, made between their plan
+// counterparts: a piece running across the section through their nearest connection points, a
+// vertical one as a riser at the first counterpart between the two insertion heights. It joins
+// the first counterpart's route group. Nothing when the piece has a plan counterpart already or
+// either counterpart is missing.
+host::ObjectId JoinPieceBetween(host::ObjectId first, host::ObjectId piece, host::ObjectId third,
+                                host::Document& plan, const std::wstring& letter)
+{
+    host::ObjectId existing;
+    host::ObjectId firstPlan;
+    host::ObjectId thirdPlan;
+    host::Point3d firstPoint;
+    host::Point3d thirdPoint;
+    if ((KxceComn_GetPlaneLink(piece, plan, nullptr, &existing) == 0 && !existing.IsNull()) ||
+        KxceComn_GetPlaneLink(first, plan, &firstPoint, &firstPlan) != 0 || firstPlan.IsNull() ||
+        KxceComn_GetPlaneLink(third, plan, &thirdPoint, &thirdPlan) != 0 || thirdPlan.IsNull())
+        return {};
+    host::ObjectId made;
+    if (KxceComn_RouteEndsDiffer(piece, true)) {
+        host::Point3d from = firstPoint;
+        host::Point3d to = thirdPoint;
+        host::Point3d port;
+        if (KxComn_GetNearConnectPoint(firstPlan, thirdPoint, port, nullptr) == 0)
+            from = port;
+        if (KxComn_GetNearConnectPoint(thirdPlan, firstPoint, port, nullptr) == 0)
+            to = port;
+        if (PipeComn_MakeRouteFromPoints(piece, from, to, letter, &made) != 0)
+            return {};
+    } else {
+        const double a = RuleComn_getInsertPos(first).y;
+        const double b = RuleComn_getInsertPos(third).y;
+        if (KxceComn_MakePipePlane(letter, firstPoint, piece, std::min(a, b), std::max(a, b),
+                                   &made) != 0)
+            return {};
+    }
+    LinkAddToGroup(RuleComn_getGroupID(firstPlan, kLinkPieceKind), made);
+    return made;
+}
+
 // Mode 3 in a section: the heights at the join of the route's first three parts set in the plan.
 int JoinHeightsInPlan(const SectionMirror& mirror, host::Document& plan)
 {
@@ -315,9 +443,13 @@ int JoinHeightsInPlan(const SectionMirror& mirror, host::Document& plan)
     if (!scope.IsOpen())
         return -1;
     host::ObjectIdList made;
-    (void)PipeComn_SectionJoinHeights(parts[0], parts[1], parts.size() > 2 ? parts[2] : host::ObjectId(),
-                                      plan, LinkLetterOf(mirror, plan),
-                                      mirror.made != nullptr ? *mirror.made : made);
+    host::ObjectIdList& out = mirror.made != nullptr ? *mirror.made : made;
+    const std::wstring letter = LinkLetterOf(mirror, plan);
+    const host::ObjectId third = parts.size() > 2 ? parts[2] : host::ObjectId();
+    (void)PipeComn_SectionJoinHeights(parts[0], parts[1], third, plan, letter, out);
+    if (!third.IsNull() && PipeComn_GetPartKind(parts[1]) == kLinkPieceKind &&
+        !JoinPieceBetween(parts[0], parts[1], third, plan, letter).IsNull())
+        (void)PipeComn_SectionJoinHeights(parts[0], parts[1], third, plan, letter, out);
     return 0;
 }
 

@@ -13,6 +13,8 @@
 #include "tarvo/pipe/engine/section/section_geometry.h"
 #include "tarvo/pipe/engine/section/section_join_heights.h"
 #include "tarvo/pipe/engine/section/section_link.h"
+#include "tarvo/pipe/engine/section/plan_from_section.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "host/editor/document.h"
 
@@ -64,11 +66,89 @@ host::Point3d PlanPartsPort(host::ObjectId part, const host::Point3d& from,
     return port;
 }
 
+// The first section part is equipment and the second a route piece: the plan piece of the second
+// runs from the plan block of the third (or the last part's counterpart) to the equipment's plan
+// port numbered as the section port nearest the piece's second end.
+void PlanPartsFromEquipment(const host::ObjectIdList& sectionParts, host::Document& plan,
+                            const std::wstring& letter, host::ObjectIdList& made)
+{
+    host::ObjectId equipment = sectionParts[0];
+    const host::ObjectId piece = sectionParts[1];
+    host::ObjectId equipmentPlan;
+    host::ObjectId pieceCounterpart;
+    host::Point3d counterpartPoint;
+    if (KxceComn_GetPlaneLink(equipment, plan, nullptr, &equipmentPlan) != 0 ||
+        equipmentPlan.IsNull() ||
+        KxceComn_GetPlaneLink(piece, plan, &counterpartPoint, &pieceCounterpart) != 0 ||
+        pieceCounterpart.IsNull())
+        return;
+    const std::vector<host::Point3d> pieceEnds = PlanPartsMarks(piece, KXLENGTH_LAYER);
+    host::Point3d pieceEnd = pieceEnds.size() >= 2 ? pieceEnds[1] : RuleComn_getInsertPos(piece);
+    host::Point3d sectionPort;
+    int number = 0;
+    const std::vector<host::Point3d> equipmentPorts = PlanPartsMarks(equipmentPlan, KXCONECT_LAYER);
+    if (KxComn_GetNearConnectPoint(equipment, pieceEnd, sectionPort, &number) != 0 || number < 1 ||
+        static_cast<std::size_t>(number) > equipmentPorts.size())
+        return;
+    host::Point3d e = equipmentPorts[static_cast<std::size_t>(number) - 1];
+    const host::ObjectId group = RuleComn_getGroupID(pieceCounterpart, kPlanPartsPieceKind);
+    if (!group.IsNull()) {
+        std::wstring name;
+        (void)RootComn_AddGroupMember(group, equipmentPlan, name);
+    }
+    const int kind = PipeComn_GetPartKind(pieceCounterpart);
+    std::optional<host::Point3d> b;
+    if (kind == kPlanPartsPieceKind || kind == kPlanPartsRiserKind) {
+        KxceComn_Draw3D(pieceCounterpart, 2, 0);
+        host::Point3d at = counterpartPoint;
+        if (kind == kPlanPartsPieceKind) {
+            const std::vector<host::Point3d> lengths = PlanPartsMarks(pieceCounterpart, KXLENGTH_LAYER);
+            if (lengths.size() >= 2)
+                at = lengths[1];
+        }
+        host::ObjectId block;
+        if (sectionParts.size() > 2 &&
+            KxceComn_MakePlaneBlock(sectionParts[2], letter, at, &block) == 0) {
+            PlanPartsJoin(group, block, made);
+            host::Point3d port;
+            if (KxComn_GetNearConnectPoint(block, e, port, nullptr) == 0)
+                b = port;
+            if (kind == kPlanPartsPieceKind) {
+                host::ObjectId routeGroup = group;
+                PipeComn_SectionReplaceLink(routeGroup, block, pieceCounterpart, piece,
+                                            PlanPartsMarks(block, KXCONECT_LAYER).size() > 2,
+                                            letter, made);
+            }
+        }
+    } else {
+        host::ObjectId lastPlan;
+        host::Point3d port;
+        if (KxceComn_GetPlaneLink(sectionParts.back(), plan, nullptr, &lastPlan) == 0 &&
+            !lastPlan.IsNull() && KxComn_GetNearConnectPoint(lastPlan, e, port, nullptr) == 0)
+            b = port;
+    }
+    if (!b)
+        return;
+    host::ObjectId planPiece;
+    if (KxceComn_MakePlanePiece(piece, {*b, e, counterpartPoint, e}, letter, &planPiece) != 0)
+        return;
+    PlanPartsJoin(group, planPiece, made);
+    KxceComn_Draw3D(planPiece, 2, 0);
+    KxceComn_Refresh3DView();
+}
+
 }  // namespace
 
 void PipeComn_SectionMakePlanParts(const host::ObjectIdList& sectionParts, host::Document& plan,
                                    const std::wstring& letter, host::ObjectIdList& made)
 {
+    if (sectionParts.size() >= 2 && PipeComn_GetPartKind(sectionParts[0]) == 0 &&
+        PipeComn_GetPartKind(sectionParts[1]) == kPlanPartsPieceKind) {
+        KxceComn_Suspend3D(1, false);
+        PlanPartsFromEquipment(sectionParts, plan, letter, made);
+        KxceComn_Suspend3D(0, false);
+        return;
+    }
     if (sectionParts.size() < 2 ||
         PipeComn_GetPartKind(sectionParts.back()) != kPlanPartsPieceKind)
         return;
