@@ -2,6 +2,7 @@
 // them, answer as the functions they forward to.
 #include "pipe_route_builder.h"
 
+#include "tarvo/pipe/common/gas_materials.h"
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
@@ -12,6 +13,7 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/tables.h"
 
 #include <algorithm>
 #include <vector>
@@ -93,6 +95,44 @@ TEST_F(PipeAddInForwardersTest, TheReplaceExportRebuildsThePieceInPlace)
     ASSERT_EQ(KxComn_GetConnectPoint(id, ends, KXCONECT_LAYER.c_str(), nullptr), 0);
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_NEAR(std::max(ends[0].x, ends[1].x), 600.0, 1e-6);
+}
+
+TEST_F(PipeAddInForwardersTest, TheGasDataExportsAnswerAsTheFunctions)
+{
+    using ReadGasFn = int(std::vector<host::StringList*>&);
+    using GetGasFn = int(host::ObjectId, const std::vector<host::StringList*>&, host::StringList*,
+                         const wchar_t*);
+    fs::copy(fs::path(KX_PIPE_TEST_DATA_DIR) / "gas" / "Custom", SystemDir() / "Custom",
+             fs::copy_options::recursive);
+    UseSettingsText("\n[CUSTOM]\nCUSTOMNAME=ヴァルトン\n");
+    host::ModuleHandle tarvo;
+    host::Database* db = NewDrawingWithPlugIn(tarvo);
+    ASSERT_NE(db, nullptr);
+    auto* readGas = host::FindExportAs<ReadGasFn*>(tarvo, "KxReadGasFile");
+    auto* getGas = host::FindExportAs<GetGasFn*>(tarvo, "KxGetGasData");
+    ASSERT_NE(readGas, nullptr);
+    ASSERT_NE(getGas, nullptr);
+
+    GasTable viaExport, direct;
+    ASSERT_EQ(readGas(viaExport), 0);
+    ASSERT_EQ(PipeComn_ReadGasTable(direct), 0);
+    ASSERT_EQ(viaExport.size(), direct.size());
+    for (std::size_t i = 0; i < direct.size(); ++i)
+        EXPECT_EQ(*viaExport[i], *direct[i]);
+
+    pipe::testing::PipeRouteBuilder builder(*db);
+    const host::ObjectId pipe = builder.PieceWith({0, 0, 0}, {950, 0, 0}, L"RT-001",
+                                                  {{L"SNAM", L"SUS,ﾊﾟｲﾌﾟ/SUS304-50"}});
+    const host::ObjectId unknown = builder.PieceWith({0, 100, 0}, {950, 100, 0}, L"RT-001",
+                                                     {{L"SNAM", L"SUS,ﾊﾟｲﾌﾟ/SUS999"}});
+    host::StringList picked, expected;
+    EXPECT_EQ(getGas(pipe, viaExport, &picked, L"0,11,1"),
+              PipeComn_GetGasData(pipe, direct, &expected, L"0,11,1", nullptr));
+    EXPECT_EQ(picked, (host::StringList{L"SUS", L"SUS304-50", L"ﾊﾟｲﾌﾟ"}));
+    EXPECT_EQ(picked, expected);
+    EXPECT_EQ(getGas(unknown, viaExport, nullptr, nullptr), -1);
+    KxComn_RemoveAllFree(viaExport);
+    KxComn_RemoveAllFree(direct);
 }
 
 }  // namespace

@@ -1,0 +1,212 @@
+// The small operations of the pipe edit engine: the far ends of two pieces, the heights at a
+// reducer's ports, the join of two collinear pieces and the turning of a new fitting into place.
+#include "pipe_route_builder.h"
+
+#include "tarvo/pipe/common/far_ends.h"
+#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/pipe/edit/part_orientation.h"
+#include "tarvo/pipe/edit/piece_join.h"
+#include "tarvo/pipe/edit/reducer_heights.h"
+
+#include "tarvo/app/route_watch.h"
+#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
+
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/geom/angles.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace tarvo::testing {
+namespace {
+
+using host::Point3d;
+using pipe::testing::PipeRouteBuilder;
+
+TEST(PipeFarEnds, TheFarthestPairTakesOneEndOfEachPiece)
+{
+    struct Case {
+        const char* what;
+        Point3d p0, p1, p2, p3;
+        Point3d a, b;
+    };
+    const Case cases[] = {
+        {"touching at p1 = p2", {0, 0, 0}, {100, 0, 0}, {100, 0, 0}, {300, 0, 0}, {0, 0, 0},
+         {300, 0, 0}},
+        {"second reversed", {0, 0, 0}, {100, 0, 0}, {300, 0, 0}, {100, 0, 0}, {0, 0, 0},
+         {300, 0, 0}},
+        {"first reversed", {100, 0, 0}, {0, 0, 0}, {100, 0, 0}, {300, 0, 0}, {0, 0, 0},
+         {300, 0, 0}},
+        {"both reversed", {100, 0, 0}, {0, 0, 0}, {300, 0, 0}, {100, 0, 0}, {0, 0, 0},
+         {300, 0, 0}},
+        {"the second before the first", {200, 0, 0}, {300, 0, 0}, {0, 0, 0}, {100, 0, 0},
+         {300, 0, 0}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Point3d a{-1, -1, -1}, b{-1, -1, -1};
+        PipeComn_PickFarEnds({c.p0, c.p1, c.p2, c.p3}, a, b);
+        EXPECT_TRUE(a.IsEqualTo(c.a));
+        EXPECT_TRUE(b.IsEqualTo(c.b));
+    }
+    Point3d kept{7, 7, 7}, other{8, 8, 8};
+    PipeComn_PickFarEnds({{0, 0, 0}, {1, 0, 0}}, kept, other);
+    EXPECT_TRUE(kept.IsEqualTo({7, 7, 7}));
+}
+
+class PipeEditTest : public RouteDrawingTest {
+protected:
+    void SetUp() override
+    {
+        RouteDrawingTest::SetUp();
+        UseSettingsText("");
+        std::filesystem::copy(std::filesystem::path(KX_SOURCE_ROOT) / "data" / "System" / "材質",
+                              SystemDir() / "材質");
+        pipes = std::make_unique<PipeRouteBuilder>(Db());
+    }
+    void TearDown() override
+    {
+        pipes.reset();
+        RouteDrawingTest::TearDown();
+    }
+    host::ObjectId Reducer(const std::wstring& name, pipe::testing::Attributes attributes,
+                           const std::wstring& ports = L"50x25")
+    {
+        attributes.insert(attributes.begin(), {{L"S401", L"1000"}, {L"SSP1", ports}});
+        return pipes->Fitting(name, {1000, 0, 0}, {{1000, 0, 0}, {1100, 0, 0}}, L"01",
+                              std::move(attributes));
+    }
+    static std::wstring Attribute(host::ObjectId part, const std::wstring& id)
+    {
+        return AttributeValue(AttributesOf(part), id).value_or(L"(none)");
+    }
+    static bool IsGone(host::ObjectId id)
+    {
+        auto entity = host::OpenForRead<host::Entity>(id, true);
+        return !entity || entity->IsErased();
+    }
+
+    std::unique_ptr<PipeRouteBuilder> pipes;
+};
+
+TEST_F(PipeEditTest, AReducersSecondPortHeightFollowsItsAlignment)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* name;
+        const wchar_t* p04;
+        const wchar_t* p42;  // written
+    };
+    // 50 has an outer diameter of 60.5 and 25 one of 34.0: the centres lie 13.25 apart.
+    const Case cases[] = {
+        {"top-aligned", L"RBRDSET-001", L"-30.25", L"1013.25"},
+        {"bottom-aligned", L"RBRDSEB-001", L"30.25", L"986.75"},
+        {"concentric", L"RBRD-001", L"30.25", L"1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId reducer = Reducer(c.name, {{L"$P04", c.p04}});
+        PipeComn_SetReducerP42(reducer);
+        EXPECT_EQ(Attribute(reducer, L"$P42"), c.p42);
+        const host::StringList record = AttributesOf(reducer);
+        EXPECT_EQ(record.back(), std::wstring(L"$P42|") + c.p42 + L"|6|0|99|0|");
+        // Written again, the item is replaced rather than added.
+        PipeComn_SetReducerP42(reducer);
+        EXPECT_EQ(AttributesOf(reducer).size(), record.size());
+    }
+}
+
+TEST_F(PipeEditTest, AReducerP42IsLeftWithoutADiameterAndForOtherKinds)
+{
+    const host::ObjectId unknownSize =
+        Reducer(L"RBRDSET-001", {{L"$P04", L"-30.25"}}, L"50x999");
+    PipeComn_SetReducerP42(unknownSize);
+    EXPECT_EQ(Attribute(unknownSize, L"$P42"), L"(none)");
+    const host::ObjectId elbow =
+        pipes->Elbow({0, 0, 0}, {{0, 0, 0}, {50, 50, 0}}, {{L"S401", L"1000"}});
+    PipeComn_SetReducerP42(elbow);
+    EXPECT_EQ(Attribute(elbow, L"$P42"), L"(none)");
+}
+
+TEST_F(PipeEditTest, APiecesEndAtAReducerTakesTheHeightOfThePortItMeets)
+{
+    const host::ObjectId reducer =
+        Reducer(L"RBRDSET-001", {{L"$P04", L"-30.25"}, {L"$P42", L"1012"}});
+    const host::ObjectId before = pipes->Pipe({0, 0, 0}, {1000, 0, 0}, L"1000");
+    const host::ObjectId after = pipes->Pipe({1100, 0, 0}, {2000, 0, 0}, L"1013");
+    EXPECT_DOUBLE_EQ(PipeComn_GetReducerPortHeight(before, reducer), 1000.0);
+    EXPECT_DOUBLE_EQ(PipeComn_GetReducerPortHeight(after, reducer), 1012.0) << "its $P42";
+    const host::ObjectId unwritten = Reducer(L"RBRDSET-002", {{L"$P04", L"-30.25"}});
+    EXPECT_DOUBLE_EQ(PipeComn_GetReducerPortHeight(after, unwritten), 1013.25) << "computed";
+    const host::ObjectId concentric = Reducer(L"RBRD-001", {{L"$P42", L"1012"}});
+    EXPECT_DOUBLE_EQ(PipeComn_GetReducerPortHeight(after, concentric), 1000.0);
+}
+
+TEST_F(PipeEditTest, OppositePiecesJoinIntoOneOverTheFullExtent)
+{
+    const host::ObjectId first = pipes->Pipe({0, 0, 0}, {400, 0, 0}, L"1000");
+    host::ObjectId second = pipes->Pipe({1000, 0, 0}, {400, 0, 0}, L"1000");
+    const host::ObjectId kept = second;
+    ASSERT_EQ(PipeComn_JoinPieces(CPipeRoot{}, first, second), 0);
+    EXPECT_TRUE(second.IsNull());
+    EXPECT_TRUE(IsGone(kept));
+    Point3d start, end;
+    ASSERT_EQ(RuleComn_rootPoint(first, start, end, false), 0);
+    EXPECT_TRUE(start.IsEqualTo({0, 0, 0}));
+    EXPECT_TRUE(end.IsEqualTo({1000, 0, 0}));
+    const auto lengths = MarksOn(first, KXLENGTH_LAYER);
+    ASSERT_EQ(lengths.size(), 2u);
+    EXPECT_LT(lengths[0].x, lengths[1].x) << "the length points run the route's way";
+    EXPECT_NEAR(lengths[0].DistanceTo(lengths[1]), 1000.0, 1e-6);
+}
+
+TEST_F(PipeEditTest, PiecesOfDifferentSizesOrOnePieceTwiceAreNotJoined)
+{
+    const host::ObjectId first = pipes->Pipe({0, 0, 0}, {400, 0, 0}, L"1000", L"0", L"50");
+    host::ObjectId second = pipes->Pipe({400, 0, 0}, {1000, 0, 0}, L"1000", L"0", L"80");
+    const host::ObjectId kept = second;
+    EXPECT_EQ(PipeComn_JoinPieces(CPipeRoot{}, first, second), -1);
+    EXPECT_EQ(second, kept);
+    EXPECT_FALSE(IsGone(kept));
+    Point3d start, end;
+    ASSERT_EQ(RuleComn_rootPoint(first, start, end, false), 0);
+    EXPECT_TRUE(end.IsEqualTo({400, 0, 0}));
+    host::ObjectId same = first;
+    EXPECT_EQ(PipeComn_JoinPieces(CPipeRoot{}, first, same), -1);
+    EXPECT_FALSE(IsGone(first));
+}
+
+TEST_F(PipeEditTest, AnElbowTurnsIntoPlaceAlongItsRun)
+{
+    struct Case {
+        const char* what;
+        Point3d p0, p1, p3;
+        double rotationDeg;
+    };
+    // A branch on the left of the run (side 2 of its normal through the base and of the run
+    // itself) turns the elbow half round and then by the run's direction, unmirrored.
+    const Case cases[] = {
+        {"run east, branch left", {0, 0, 0}, {100, 0, 0}, {50, 50, 0}, 180},
+        {"run north, branch left", {0, 0, 0}, {0, 100, 0}, {-50, 50, 0}, 270},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId elbow =
+            pipes->Elbow({0, 0, 0}, {{0, 0, 0}, {50, 0, 0}}, {{L"S401", L"1000"}});
+        auto reference = host::OpenForWrite<host::BlockReference>(elbow);
+        ASSERT_TRUE(reference);
+        pipe::OrientElbowPart(CPipeRoot{}, false, *reference, {500, 500, 0},
+                              {c.p0, c.p1, {}, c.p3});
+        EXPECT_TRUE(reference->Position().IsEqualTo({500, 500, 0}));
+        EXPECT_NEAR(host::NormalizeAngle(reference->RotationRad()),
+                    host::DegToRad(c.rotationDeg), 1e-9);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
