@@ -7,6 +7,7 @@
 #include "tarvo/pipe/edit/part_orientation.h"
 #include "tarvo/pipe/edit/piece_join.h"
 #include "tarvo/pipe/edit/reducer_heights.h"
+#include "tarvo/pipe/edit/reference_heights.h"
 
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/shared/part_reads.h"
@@ -205,6 +206,92 @@ TEST_F(PipeEditTest, AnElbowTurnsIntoPlaceAlongItsRun)
         EXPECT_TRUE(reference->Position().IsEqualTo({500, 500, 0}));
         EXPECT_NEAR(host::NormalizeAngle(reference->RotationRad()),
                     host::DegToRad(c.rotationDeg), 1e-9);
+    }
+}
+
+TEST_F(PipeEditTest, AfterAHeightChangeAMovedPieceTakesItsCentreFromItsReference)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* reference;
+        const wchar_t* s401;  // as the regeneration left it
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {"bottom", L"BOP", L"1000", L"1030.0"},
+        {"top", L"TOP", L"1000", L"970.0"},
+        {"centre", L"COP", L"1000", L"1000"},
+        {"none", L"", L"1000", L"1000"},
+        {"not at the typed height", L"BOP", L"1000.5", L"1000.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId piece = pipes->PieceWith(
+            {0, 0, 0}, {1000, 0, 0}, L"RT-001",
+            {{L"S401", c.s401}, {L"$P04", L"30"}, {L"$TCB", c.reference}});
+        PipeComn_AdjustReferenceHeights(c.reference, {piece}, 0, 1000.0);
+        EXPECT_EQ(Attribute(piece, L"S401"), c.expected);
+    }
+}
+
+TEST_F(PipeEditTest, AfterASizeChangeAPieceKeepsItsBottomOrTop)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* reference;
+        const wchar_t* size;
+        const wchar_t* s401, *p04, *p40, *p41;
+    };
+    // 80 has an outer diameter of 89.2 in the SGP table; 999 has no row.
+    const Case cases[] = {
+        {"bottom", L"BOP", L"80", L"1044.6", L"44.6", L"89.2", L"80"},
+        {"top", L"TOP", L"80", L"1015.4", L"-44.6", L"89.2", L"80"},
+        {"centre", L"COP", L"80", L"1030", L"30", L"60.5", L"50"},
+        {"a size without a row", L"BOP", L"999", L"1030", L"30", L"60.5", L"50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId piece = pipes->PieceWith(
+            {0, 0, 0}, {1000, 0, 0}, L"RT-001",
+            {{L"S401", L"1030"}, {L"S120", c.size}, {L"$P04", L"30"}, {L"$P40", L"60.5"},
+             {L"$P41", L"50"}, {L"$TCB", c.reference}});
+        PipeComn_AdjustReferenceHeights(L"", {piece}, 1, 0.0);
+        EXPECT_EQ(Attribute(piece, L"S401"), c.s401);
+        EXPECT_EQ(Attribute(piece, L"$P04"), c.p04);
+        EXPECT_EQ(Attribute(piece, L"$P40"), c.p40);
+        EXPECT_EQ(Attribute(piece, L"$P41"), c.p41);
+    }
+}
+
+TEST_F(PipeEditTest, ASpecialVerticalPartSpansThePiecesItJoins)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* below, *above;  // the pieces' heights
+        const wchar_t* ownS401, *ownS304;
+        const wchar_t* s401, *s304;
+    };
+    const Case cases[] = {
+        {"lying nearer the lower", L"1000", L"2500", L"900", L"200", L"1000", L"1500"},
+        {"lying nearer the upper", L"1000", L"2500", L"2400", L"100", L"1000", L"1500"},
+        {"the first piece the upper", L"2500", L"1000", L"2400", L"100", L"1000", L"1500"},
+        {"both at one height", L"1000", L"1000", L"900", L"200", L"900", L"200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId first = pipes->PieceWith({0, 0, 0}, {1000, 0, 0}, L"RT-001",
+                                                      {{L"S401", c.below}});
+        const host::ObjectId special =
+            pipes->Special({1000, 0, 0}, {{1000, 0, 0}, {1100, 0, 0}},
+                           {{L"S401", c.ownS401}, {L"S304", c.ownS304}});
+        const host::ObjectId second = pipes->PieceWith({1100, 0, 0}, {2000, 0, 0}, L"RT-001",
+                                                       {{L"S401", c.above}});
+        PipeComn_AdjustReferenceHeights(L"", {first, special, second}, 0, 1000.0);
+        EXPECT_EQ(Attribute(special, L"S401"), c.s401);
+        EXPECT_EQ(Attribute(special, L"S304"), c.s304);
+        for (host::ObjectId id : {first, special, second})
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
     }
 }
 
