@@ -7,7 +7,10 @@
 #include "tarvo/pipe/edit/part_orientation.h"
 #include "tarvo/pipe/edit/piece_join.h"
 #include "tarvo/pipe/edit/reducer_heights.h"
+#include "tarvo/pipe/edit/level_regeneration.h"
+#include "tarvo/pipe/edit/pipe_height_change.h"
 #include "tarvo/pipe/edit/reference_heights.h"
+#include "tarvo/pipe/common/gas_materials.h"
 
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/shared/part_reads.h"
@@ -18,7 +21,9 @@
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/db/undo_history.h"
 #include "host/geom/angles.h"
+#include "host/ui/transcript.h"
 
 #include <filesystem>
 #include <memory>
@@ -85,6 +90,29 @@ protected:
     static std::wstring Attribute(host::ObjectId part, const std::wstring& id)
     {
         return AttributeValue(AttributesOf(part), id).value_or(L"(none)");
+    }
+    // A riser mark at 1000,0 with ports there and at 1000,0 (a vertical seen from above); with
+    // standpipe its block holds a line on the standpipe layer.
+    host::ObjectId RiserMark(bool standpipe, const wchar_t* s401, const wchar_t* s304)
+    {
+        kxcomn_test::PartSpec spec;
+        spec.name = L"RBS-001";
+        spec.at = {1000, 0, 0};
+        spec.connectMarks = {{0, 0, 0}, {0, 0, 0}};
+        spec.linkRecord = pipe::testing::PipeLinkRecord(L"01", false);
+        spec.attributes = {{L"S401", s401}, {L"S304", s304}};
+        if (standpipe)
+            spec.codeLayerLines = {{STANDPIPE_LAYER, {0, 0, 100}}};
+        return pipes->Place(spec);
+    }
+    host::ObjectId Equipment(host::Point3d at)
+    {
+        kxcomn_test::PartSpec spec;
+        spec.name = L"KK-001";
+        spec.at = at;
+        spec.connectMarks = {{0, 0, 0}};
+        spec.linkKind = 1;
+        return pipes->Place(spec);
     }
     static bool IsGone(host::ObjectId id)
     {
@@ -293,6 +321,103 @@ TEST_F(PipeEditTest, ASpecialVerticalPartSpansThePiecesItJoins)
             if (auto entity = host::OpenForWrite<host::Entity>(id))
                 (void)entity->Erase();
     }
+}
+
+TEST_F(PipeEditTest, ParentRiserMarksStayOnlyWhereBranchEquipmentMeetsThem)
+{
+    const host::ObjectId alone = RiserMark(true, L"1150.7", L"0");
+    const host::ObjectId piece = pipes->Pipe({0, 0, 0}, {1000, 0, 0}, L"1150.7");
+    host::ObjectIdList parents{alone, piece};
+    host::ObjectIdList branches;
+    ASSERT_EQ(pipe::RegenerateLevelFittings(CPipeRoot{}, 1000.0, parents, {}, &parents, &branches),
+              0);
+    EXPECT_TRUE(IsGone(alone));
+    EXPECT_EQ(parents, host::ObjectIdList{piece});
+
+    const host::ObjectId kept = RiserMark(true, L"1150.7", L"0");
+    host::ObjectIdList parents2{kept, piece};
+    host::ObjectIdList branches2{Equipment({1000, 0, 0})};
+    ASSERT_EQ(
+        pipe::RegenerateLevelFittings(CPipeRoot{}, 1000.0, parents2, {}, &parents2, &branches2), 0);
+    EXPECT_FALSE(IsGone(kept));
+    EXPECT_EQ(Attribute(kept, L"S304"), L"150") << "150.7 truncated";
+    EXPECT_EQ(Attribute(kept, L"S401"), L"1000") << "its vertical rises to where it was";
+    EXPECT_EQ(Attribute(piece, L"S401"), L"1000");
+}
+
+TEST_F(PipeEditTest, ABranchRiserMarkWithoutStandpipeKeepsItsTop)
+{
+    const host::ObjectId mark = RiserMark(false, L"900", L"300");
+    const host::ObjectId a = pipes->Pipe({0, 0, 0}, {1000, 0, 0}, L"900");
+    const host::ObjectId b = pipes->Pipe({0, 100, 0}, {1000, 100, 0}, L"900");
+    host::ObjectIdList parents{a, b};
+    host::ObjectIdList branches{mark};
+    ASSERT_EQ(pipe::RegenerateLevelFittings(CPipeRoot{}, 1000.0, parents, {}, &parents, &branches),
+              0);
+    EXPECT_EQ(branches, host::ObjectIdList{mark}) << "kept in the set";
+    EXPECT_EQ(Attribute(mark, L"S401"), L"1000");
+    EXPECT_EQ(Attribute(mark, L"S304"), L"200");
+}
+
+TEST_F(PipeEditTest, ALoneParentOnlyGetsItsHeightAndATwoPointTeeIsLeft)
+{
+    const host::ObjectId elbow =
+        pipes->Elbow({0, 0, 0}, {{0, 0, 0}, {50, 50, 0}}, {{L"S401", L"1000"}});
+    host::ObjectIdList parents{elbow};
+    host::ObjectIdList branches;
+    ASSERT_EQ(pipe::RegenerateLevelFittings(CPipeRoot{}, 1500.0, parents, {}, &parents, &branches),
+              0);
+    EXPECT_EQ(Attribute(elbow, L"S401"), L"1500");
+
+    const host::ObjectId piece = pipes->Pipe({0, 500, 0}, {1000, 500, 0}, L"1000");
+    const host::ObjectId tee =
+        pipes->Tee({1000, 500, 0}, {{1000, 500, 0}, {1100, 500, 0}}, {{L"S401", L"1000"}});
+    const host::ObjectId reducer =
+        Reducer(L"RBRD-001", {{L"$P04", L"30"}});
+    host::ObjectIdList set{piece, tee, reducer};
+    ASSERT_EQ(pipe::RegenerateLevelFittings(CPipeRoot{}, 1500.0, set, {}, &set, &branches), 0);
+    EXPECT_EQ(Attribute(piece, L"S401"), L"1500");
+    EXPECT_EQ(Attribute(tee, L"S401"), L"1000") << "two readable points: left";
+    EXPECT_EQ(Attribute(reducer, L"S401"), L"1500");
+}
+
+TEST_F(PipeEditTest, AHeightChangeOutsideTheGasVariantNeverAsks)
+{
+    const host::ObjectId a = pipes->PieceWith({0, 0, 0}, {1000, 0, 0}, L"RT-001",
+                                              {{L"S401", L"900"}, {L"$TCB", L"BOP"},
+                                               {L"$P04", L"30"}});
+    const host::ObjectId b = pipes->Pipe({0, 100, 0}, {1000, 100, 0}, L"900");
+    host::ObjectIdList parents{a, b};
+    host::ObjectIdList branches;
+    PipeComn_PipeHeightChange(1000.0, {a}, {}, &parents, &branches);
+    EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty());
+    EXPECT_EQ(Attribute(a, L"S401"), L"1030.0") << "its bottom at the typed height";
+    EXPECT_EQ(Attribute(b, L"S401"), L"1000.0") << "no offset of its own";
+}
+
+TEST_F(PipeEditTest, AGasMismatchTakesTheWholeChangeBackInsideTheCommand)
+{
+    std::filesystem::copy(std::filesystem::path(KX_PIPE_TEST_DATA_DIR) / "gas" / "Custom",
+                          SystemDir() / "Custom", std::filesystem::copy_options::recursive);
+    UseSettingsText("\n[CUSTOM]\nCUSTOMNAME=ヴァルトン\n");
+    const host::ObjectId a = pipes->PieceWith(
+        {0, 0, 0}, {1000, 0, 0}, L"RT-001",
+        {{L"S401", L"900"}, {L"S120", L"50"}, {L"SNAM", L"SUS,ﾊﾟｲﾌﾟ/SUS304-50"}});
+    // A size the family has no row for.
+    const host::ObjectId b = pipes->PieceWith(
+        {0, 100, 0}, {1000, 100, 0}, L"RT-001",
+        {{L"S401", L"900"}, {L"S120", L"65"}, {L"SNAM", L"SUS,ﾊﾟｲﾌﾟ/SUS304-50"}});
+    const host::StringList beforeA = AttributesOf(a);
+    const host::StringList beforeB = AttributesOf(b);
+    host::BeginUndoStep(Db());
+    host::ObjectIdList parents{a, b};
+    host::ObjectIdList branches;
+    PipeComn_PipeHeightChange(1000.0, {a}, {}, &parents, &branches);
+    const auto& boxes = host::Transcript::Get().MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().text, L"第一候補の中に合致するサイズがありません。");
+    EXPECT_EQ(AttributesOf(a), beforeA);
+    EXPECT_EQ(AttributesOf(b), beforeB);
 }
 
 }  // namespace
