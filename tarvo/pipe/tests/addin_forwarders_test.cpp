@@ -135,5 +135,29 @@ TEST_F(PipeAddInForwardersTest, TheGasDataExportsAnswerAsTheFunctions)
     KxComn_RemoveAllFree(direct);
 }
 
+TEST_F(PipeAddInForwardersTest, TheHeightChangeExportMovesCopiesOfTheCallersLists)
+{
+    using HeightChangeFn = int(double, host::ObjectIdList*, std::vector<host::Point3d>*,
+                               host::ObjectIdList*, host::ObjectIdList*);
+    UseSettingsText("");
+    host::ModuleHandle tarvo;
+    host::Database* db = NewDrawingWithPlugIn(tarvo);
+    ASSERT_NE(db, nullptr);
+    auto* change = host::FindExportAs<HeightChangeFn*>(tarvo, "KXAddinPipeHeightChange");
+    ASSERT_NE(change, nullptr);
+    pipe::testing::PipeRouteBuilder builder(*db);
+    const host::ObjectId a = builder.Pipe({0, 0, 0}, {950, 0, 0}, L"1000");
+    const host::ObjectId b = builder.Pipe({0, 100, 0}, {950, 100, 0}, L"1000");
+    host::ObjectIdList located{a};
+    std::vector<host::Point3d> points{{0, 0, 0}};
+    host::ObjectIdList parents{a, b};
+    host::ObjectIdList branches;
+    EXPECT_EQ(change(1500.0, &located, &points, &parents, &branches), 0);
+    for (host::ObjectId id : {a, b})
+        EXPECT_EQ(tarvo::pipe::PartAttribute(id, L"S401"), L"1500");
+    EXPECT_EQ(parents, (host::ObjectIdList{a, b})) << "the caller's lists are its own";
+    EXPECT_EQ(change(1200.0, nullptr, nullptr, nullptr, nullptr), 0) << "nothing to move";
+}
+
 }  // namespace
 }  // namespace tarvo::testing
