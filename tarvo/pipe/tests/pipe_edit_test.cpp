@@ -10,6 +10,7 @@
 #include "tarvo/pipe/edit/level_regeneration.h"
 #include "tarvo/pipe/edit/pipe_height_change.h"
 #include "tarvo/pipe/edit/reference_heights.h"
+#include "tarvo/pipe/edit/tee_queries.h"
 #include "tarvo/pipe/common/gas_materials.h"
 
 #include "tarvo/app/route_watch.h"
@@ -418,6 +419,50 @@ TEST_F(PipeEditTest, AGasMismatchTakesTheWholeChangeBackInsideTheCommand)
     EXPECT_EQ(boxes.front().text, L"第一候補の中に合致するサイズがありません。");
     EXPECT_EQ(AttributesOf(a), beforeA);
     EXPECT_EQ(AttributesOf(b), beforeB);
+}
+
+TEST_F(PipeEditTest, AReducerOfTwoSizesHasTwoDifferentPortSizes)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* name;
+        const wchar_t* ports;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"two sizes", L"RBRD-001", L"50x25", true},
+        {"one size twice", L"RBRD-001", L"50x50", false},
+        {"one size", L"RBRD-001", L"50", false},
+        {"three sizes", L"RBRD-001", L"50x25x20", false},
+        {"an elbow", L"RBL9-001", L"50x25", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(pipe::IsReducerOfTwoSizes(Reducer(c.name, {}, c.ports)), c.expected);
+    }
+}
+
+TEST_F(PipeEditTest, ATeesRunAndBranchAreToldFromItsInsertionPoint)
+{
+    const host::ObjectId tee = pipes->Tee(
+        {1000, 500, 0}, {{950, 500, 0}, {1050, 500, 0}, {1000, 550, 0}}, {{L"S401", L"1000"}});
+    EXPECT_EQ(pipe::IsRunPoint(tee, {1000, 550, 0}), 0) << "the branch";
+    EXPECT_EQ(pipe::IsRunPoint(tee, {950, 500, 0}), 1);
+    EXPECT_EQ(pipe::IsRunPoint(tee, {1050, 500, 0}), 1);
+    const host::ObjectId skew = pipes->Tee(
+        {0, 0, 0}, {{100, 0, 0}, {100, 100, 0}, {0, 100, 0}}, {{L"S401", L"1000"}});
+    EXPECT_EQ(pipe::IsRunPoint(skew, {100, 0, 0}), -1) << "three directions";
+    const host::ObjectId elbow =
+        pipes->Elbow({0, 0, 0}, {{0, 0, 0}, {50, 50, 0}}, {{L"S401", L"1000"}});
+    EXPECT_EQ(pipe::IsRunPoint(elbow, {0, 0, 0}), -1) << "two points";
+
+    const host::ObjectId branch = pipes->Pipe({1000, 550, 0}, {1000, 1500, 0}, L"1000");
+    const host::ObjectId run = pipes->Pipe({1050, 500, 0}, {2000, 500, 0}, L"1000");
+    EXPECT_TRUE(pipe::GetSharedConnectPoint(tee, branch).IsEqualTo({1000, 550, 0}));
+    EXPECT_EQ(pipe::IsOnTeeRun(tee, branch), 0);
+    EXPECT_EQ(pipe::IsOnTeeRun(tee, run), 1);
+    EXPECT_EQ(pipe::GetTeeSide(tee, run), 1) << "the run meets the reference point";
+    EXPECT_EQ(pipe::GetTeeSide(elbow, run), 0) << "no tee";
 }
 
 }  // namespace
