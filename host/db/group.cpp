@@ -101,6 +101,26 @@ Status Group::Remove(ObjectId entity)
     return Status::Ok;
 }
 
+void Group::RestoreMembers(const ObjectIdList& members)
+{
+    detail::DatabaseImpl* db = DatabaseInternals();
+    const bool live = !IsErased();
+    for (ObjectId id : m_members)
+        if (DbObject* member = db != nullptr ? db->Peek(id) : nullptr)
+            detail::ObjectAccess::RemovePersistentReactorDirect(*member, Id());
+    m_members = members;
+    if (!live)
+        return;
+    for (ObjectId id : m_members)
+        if (DbObject* member = db != nullptr ? db->Peek(id) : nullptr)
+            detail::ObjectAccess::AddPersistentReactorDirect(*member, Id());
+}
+
+void detail::ObjectAccess::RestoreGroupMembers(Group& group, const ObjectIdList& members)
+{
+    group.RestoreMembers(members);
+}
+
 bool Group::Has(ObjectId entity) const
 {
     return std::find(m_members.begin(), m_members.end(), entity) != m_members.end();

@@ -52,7 +52,10 @@ protected:
     Status OnErasing(bool erasing) override;
 
 private:
+    friend struct detail::ObjectAccess;
     Group(const Group& other);
+    // Puts the members back as undo recorded them, each member's reactor with them.
+    void RestoreMembers(const ObjectIdList& members);
 
     std::wstring m_description;
     bool m_selectable = true;

@@ -51,7 +51,7 @@ bool AnyOpen(const DatabaseImpl& db, const UndoStep& step)
 {
     for (const UndoEntry& e : step.entries) {
         const DbObject* live = db.slots[e.slot].get();
-        if (e.erasedStateOnly && live->IsErased() == e.wasErased)
+        if (e.erasedStateOnly && live->IsErased() == e.wasErased && !e.groupMembers)
             continue;
         if (ObjectAccess::OpenCount(*live) != 0 || ObjectAccess::HandedOver(*live))
             return true;
@@ -79,6 +79,10 @@ void Restore(DatabaseImpl& db, UndoStep& step)
     for (auto it = step.entries.rbegin(); it != step.entries.rend(); ++it) {
         std::unique_ptr<DbObject>& slot = db.slots[it->slot];
         if (it->erasedStateOnly) {
+            if (it->groupMembers)
+                if (auto* group = Cast<Group>(static_cast<TypedObject*>(slot.get())))
+                    if (group->StoredEntityIds() != *it->groupMembers)
+                        ObjectAccess::RestoreGroupMembers(*group, *it->groupMembers);
             if (slot->IsErased() != it->wasErased &&
                 ObjectAccess::PrepareErasedState(*slot, it->wasErased) == Status::Ok) {
                 CountBlockReference(db, slot.get(), -1);
@@ -149,9 +153,11 @@ void RecordUndoChange(DatabaseImpl& db, const DbObject& object)
     UndoEntry entry;
     entry.slot = object.Id().Slot();
     entry.wasErased = object.IsErased();
-    if (OwnsList(object))
+    if (OwnsList(object)) {
         entry.erasedStateOnly = true;
-    else
+        if (const auto* group = Cast<Group>(&static_cast<const TypedObject&>(object)))
+            entry.groupMembers = group->StoredEntityIds();
+    } else
         entry.before = object.Clone();
     db.undoLog->steps.back().entries.push_back(std::move(entry));
 }

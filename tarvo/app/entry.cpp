@@ -24,6 +24,7 @@
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/pipe/edit/pipe_edit_calls.h"
 #include "tarvo/pipe/engine/fittings/spec_folders.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
 #include "tarvo/standin/owners.h"
@@ -113,6 +114,8 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     // What the pipe route engine reads of the pipe palette while it builds fittings.
     pipe::InstallPipeViewReads();
     pipe::InstallSpecTableLookup();
+    // The reducer port heights the route drawing writes through the pipe edit engine.
+    pipe::InstallPipeEditCalls();
     // The flexible-duct piece makers, which the duct piece makers hand flexible pieces to.
     duct::flex::RegisterKDuctPieceMakers();
     RegisterPlugInCommands();

@@ -30,6 +30,8 @@
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/pipe/edit/piece_join.h"
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/pending_calls.h"
@@ -55,8 +57,6 @@ const tarvo::StandInDeclaration kWiringRedoEvenConnectStandIn{
     tarvo::StandInKind::Recorder, "Wiring_RedoEvenConnect", tarvo::owner::kWiringSpread};
 const tarvo::StandInDeclaration kWiringJoinWithBendStandIn{
     tarvo::StandInKind::Recorder, "Wiring_JoinWithBend", tarvo::owner::kWiringDrawing};
-const tarvo::StandInDeclaration kPipeComnJoinPiecesStandIn{
-    tarvo::StandInKind::Recorder, "PipeComn_JoinPieces", tarvo::owner::kPipeHeightChange};
 const tarvo::StandInDeclaration kCableRackJoinPiecesStandIn{
     tarvo::StandInKind::Recorder, "CableRack_JoinPieces", tarvo::owner::kRackDrawing};
 const tarvo::StandInDeclaration kRouteEditCollectMarksStandIn{
@@ -454,29 +454,9 @@ void JoinPieces(int kind, host::ObjectId a, host::ObjectId b, bool sectionDocume
 {
     switch (kind) {
         case 1: {
-            RecordPendingCall(kPipeComnJoinPiecesStandIn, a);
-            // The piece is rebuilt between the two ends of the pair that lie farthest apart.
-            host::Point3d startA, endA, startB, endB;
-            if (RuleComn_rootPoint(a, startA, endA, false) != 0 ||
-                RuleComn_rootPoint(b, startB, endB, false) != 0)
-                return;
-            const host::Point3d ends[] = {startA, endA, startB, endB};
-            double best = -1;
-            host::Point3d from = startA, to = endA;
-            for (int i = 0; i < 4; ++i)
-                for (int j = i + 1; j < 4; ++j)
-                    if (const double d = ends[i].DistanceTo(ends[j]); d > best + 1e-9) {
-                        best = d;
-                        from = ends[i];
-                        to = ends[j];
-                    }
-            // The piece keeps its direction: the span runs the way the piece ran.
-            const host::Vector3d along = endA - startA;
-            const host::Vector3d span = to - from;
-            if (along.x * span.x + along.y * span.y < 0)
-                std::swap(from, to);
-            if (RuleComn_rootPoint(a, from, to, true) == 0)
-                (void)RuleComn_eraseAll(b);
+            // Pieces of different sizes stay apart.
+            host::ObjectId second = b;
+            (void)PipeComn_JoinPieces(CPipeRoot{}, a, second);
             return;
         }
         case 2: {

@@ -24,6 +24,7 @@
 
 namespace host {
 class BlockReference;
+class Group;
 }
 
 namespace host::detail {
@@ -237,6 +238,8 @@ struct ObjectAccess {
         earlier.m_undoDisabled = live.m_undoDisabled;
     }
     static void SetErasedDirect(DbObject& o, bool erased) { o.m_erased = erased; }
+    // Defined with the group.
+    static void RestoreGroupMembers(Group& group, const ObjectIdList& members);
     // What the object does when it is erased or unerased (a symbol record leaves or rejoins its
     // table's names), without the recording and notices of DbObject::Erase.
     static Status PrepareErasedState(DbObject& o, bool erased) { return o.OnErasing(erased); }

@@ -3,7 +3,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "host/db/ids.h"
 
 namespace host {
 class DbObject;
@@ -21,6 +24,8 @@ struct UndoEntry {
     // Only the erased state comes back: objects that own lists of others (block records, tables,
     // dictionaries, groups) keep their lists, which the entries of their members restore.
     bool erasedStateOnly = false;
+    // A group's members as they were: a member's own entry does not hold its membership.
+    std::optional<ObjectIdList> groupMembers;
 };
 
 struct UndoStep {

@@ -6,7 +6,10 @@
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/group.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
@@ -246,6 +249,55 @@ TEST_F(UndoHistoryTest, ModelSpaceHeldOpenDoesNotStopTheUndo)
         }
         EXPECT_EQ(ModelSpaceCount(), withAdded - 1);
     }
+}
+
+// A command that goes back to a mark it set itself, while it runs: what it changed after the mark
+// comes back, what it did before the mark stays.
+TEST_F(UndoHistoryTest, BackToAMarkInsideARunningCommandPutsBackRecordsGroupsBlocksAndErasures)
+{
+    ASSERT_EQ(RegisterApp(db, L"KX_ATTR"), Status::Ok);
+    ObjectId block;
+    {
+        auto table = OpenForWrite<BlockTable>(db.BlockTableId());
+        block = *table->Add(std::make_unique<BlockRecord>(L"*U"));
+    }
+    ASSERT_TRUE(OpenForWrite<BlockRecord>(block)->AppendEntity(MakeLine(1)));
+    const ObjectId reference = AppendToModelSpace(db, std::make_unique<BlockReference>(Point3d(), block));
+    ObjectId group;
+    {
+        auto groups = db.OpenForWrite<Dictionary>(db.GroupDictionaryId());
+        group = *groups->SetAt(L"RUN", std::make_unique<Group>());
+    }
+    ASSERT_EQ(OpenForWrite<Group>(group)->Append(reference), Status::Ok);
+    const CodedList before{{1001, std::wstring(L"KX_ATTR")}, {1000, std::wstring(L"S401|1000|")}};
+    ASSERT_EQ(OpenForWrite<Line>(line)->SetXData(before), Status::Ok);
+
+    BeginUndoStep(db);
+    BeginUndoGroup(db);
+    SetEndX(20);  // before the mark: stays
+    SetUndoMark(db);
+    ASSERT_EQ(OpenForWrite<Line>(line)->SetXData(
+                  {{1001, std::wstring(L"KX_ATTR")}, {1000, std::wstring(L"S401|1500|")}}),
+              Status::Ok);
+    ASSERT_EQ(OpenForWrite<Group>(group)->Append(line), Status::Ok);
+    {
+        auto definition = OpenForWrite<BlockRecord>(block);
+        for (const ObjectId id : definition->EntityIds())
+            ASSERT_EQ(OpenForWrite<Entity>(id)->Erase(), Status::Ok);
+        ASSERT_TRUE(definition->AppendEntity(MakeLine(2)));
+        ASSERT_TRUE(definition->AppendEntity(MakeLine(3)));
+    }
+    ASSERT_EQ(OpenForWrite<BlockReference>(reference)->Erase(), Status::Ok);
+
+    ASSERT_EQ(UndoBackToMark(db), Status::Ok);
+    EXPECT_EQ(EndX(line), 20);
+    EXPECT_EQ(OpenForRead<Line>(line)->XData(L"KX_ATTR"), before);
+    EXPECT_FALSE(OpenForRead<Group>(group)->Has(line));
+    EXPECT_TRUE(OpenForRead<Group>(group)->Has(reference));
+    EXPECT_FALSE(Erased(reference));
+    const ObjectIdList members = OpenForRead<BlockRecord>(block)->EntityIds();
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(OpenForRead<Line>(members.front())->Start().y, 1);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "tarvo/app/prog_part_block.h"
 #include "tarvo/app/progparts/part_block_definition.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/section/plane_part_makers.h"
+#include "tarvo/pipe/edit/reducer_heights.h"
 #include "tarvo/pipe/common/route_mark_piece.h"
 #include "tarvo/app/shared/named_blocks.h"
 #include "tarvo/app/shared/route_rule_append.h"

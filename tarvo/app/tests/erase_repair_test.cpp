@@ -116,7 +116,19 @@ TEST_F(EraseRepairTest, ThreeCollinearPiecesJoinTheOuterOnesAndEraseTheMiddle)
     const auto [s, e] = Ends(a);
     EXPECT_TRUE(s.IsEqualTo({0, 0, 0}));
     EXPECT_TRUE(e.IsEqualTo({200, 0, 0}));
-    EXPECT_EQ(PendingCallIds(L"PipeComn_JoinPieces"), host::ObjectIdList{a});
+}
+
+TEST_F(EraseRepairTest, CollinearPiecesOfDifferentSizesStayApartAfterTheElbowGoes)
+{
+    const host::ObjectId a = builder->Piece(L"RT-P", {0, 0, 0}, {100, 0, 0}, 1, {{L"S120", L"50"}});
+    const host::ObjectId b = builder->Piece(L"RT-P", {110, 0, 0}, {200, 0, 0}, 1, {{L"S120", L"80"}});
+    const host::ObjectId elbow = Fitting(L"RBL-1", {{100, 0, 0}, {110, 0, 0}});
+    Erase(elbow);
+    EXPECT_TRUE(IsErased(elbow));
+    EXPECT_FALSE(IsErased(a));
+    EXPECT_FALSE(IsErased(b));
+    EXPECT_TRUE(Ends(a).second.IsEqualTo({100, 0, 0}));
+    EXPECT_TRUE(Ends(b).first.IsEqualTo({110, 0, 0}));
 }
 
 TEST_F(EraseRepairTest, ErasingAStraightPieceOnlyJoinsNothingButRefreshesAndDropsItsNotes)
@@ -128,7 +140,6 @@ TEST_F(EraseRepairTest, ErasingAStraightPieceOnlyJoinsNothingButRefreshesAndDrop
         MakeLeaderAnnotation(Db(), {a, b}, L"P1,P2", {false, false}, KxComn_GetGlobalScale());
     Erase(a);
     EXPECT_FALSE(IsErased(b));
-    EXPECT_TRUE(PendingCallIds(L"PipeComn_JoinPieces").empty());
     // The erased piece's item leaves the leader note.
     EXPECT_EQ(ContentsOf(note.text), L"P2");
     EXPECT_EQ(StringsOf(note.text, kAnnoLeaderApp), host::StringList{HandleOf(b)});
@@ -180,7 +191,6 @@ TEST_F(EraseRepairTest, AttributelessBlockWithOneConnectionPointIsNotedAsAProgra
     EXPECT_TRUE(IsErased(b));
     EXPECT_FALSE(IsErased(a));
     EXPECT_TRUE(Ends(a).second.IsEqualTo({200, 0, 0}));
-    EXPECT_EQ(PendingCallIds(L"PipeComn_JoinPieces"), host::ObjectIdList{a});
 }
 
 TEST_F(EraseRepairTest, ErasedPartFlaggedPhnLeavesADashInS475OfTheRoutesThatMetIt)

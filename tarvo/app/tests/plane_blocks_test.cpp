@@ -146,7 +146,6 @@ TEST_F(PlaneBlocksTest, APlaneBlockTakesTheOtherViewAndIsLinkedBothWays)
         host::StringList elementLink{KxceComn_GetHandleStringById(made)};
         elementLink.insert(elementLink.end(), c.elementExtras.begin(), c.elementExtras.end());
         EXPECT_EQ(Record(element, L"KX_PLANE"), elementLink);
-        EXPECT_EQ(PendingCallIds(L"PipeComn_SetElbowP42"), host::ObjectIdList{made});
         TearDown();
     }
 }

@@ -2,6 +2,7 @@
 // them, answer as the functions they forward to.
 #include "pipe_route_builder.h"
 
+#include "tarvo/pipe/common/gas_materials.h"
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
@@ -12,6 +13,7 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/tables.h"
 
 #include <algorithm>
 #include <vector>
@@ -93,6 +95,68 @@ TEST_F(PipeAddInForwardersTest, TheReplaceExportRebuildsThePieceInPlace)
     ASSERT_EQ(KxComn_GetConnectPoint(id, ends, KXCONECT_LAYER.c_str(), nullptr), 0);
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_NEAR(std::max(ends[0].x, ends[1].x), 600.0, 1e-6);
+}
+
+TEST_F(PipeAddInForwardersTest, TheGasDataExportsAnswerAsTheFunctions)
+{
+    using ReadGasFn = int(std::vector<host::StringList*>&);
+    using GetGasFn = int(host::ObjectId, const std::vector<host::StringList*>&, host::StringList*,
+                         const wchar_t*);
+    fs::copy(fs::path(KX_PIPE_TEST_DATA_DIR) / "gas" / "Custom", SystemDir() / "Custom",
+             fs::copy_options::recursive);
+    UseSettingsText("\n[CUSTOM]\nCUSTOMNAME=ヴァルトン\n");
+    host::ModuleHandle tarvo;
+    host::Database* db = NewDrawingWithPlugIn(tarvo);
+    ASSERT_NE(db, nullptr);
+    auto* readGas = host::FindExportAs<ReadGasFn*>(tarvo, "KxReadGasFile");
+    auto* getGas = host::FindExportAs<GetGasFn*>(tarvo, "KxGetGasData");
+    ASSERT_NE(readGas, nullptr);
+    ASSERT_NE(getGas, nullptr);
+
+    GasTable viaExport, direct;
+    ASSERT_EQ(readGas(viaExport), 0);
+    ASSERT_EQ(PipeComn_ReadGasTable(direct), 0);
+    ASSERT_EQ(viaExport.size(), direct.size());
+    for (std::size_t i = 0; i < direct.size(); ++i)
+        EXPECT_EQ(*viaExport[i], *direct[i]);
+
+    pipe::testing::PipeRouteBuilder builder(*db);
+    const host::ObjectId pipe = builder.PieceWith({0, 0, 0}, {950, 0, 0}, L"RT-001",
+                                                  {{L"SNAM", L"SUS,ﾊﾟｲﾌﾟ/SUS304-50"}});
+    const host::ObjectId unknown = builder.PieceWith({0, 100, 0}, {950, 100, 0}, L"RT-001",
+                                                     {{L"SNAM", L"SUS,ﾊﾟｲﾌﾟ/SUS999"}});
+    host::StringList picked, expected;
+    EXPECT_EQ(getGas(pipe, viaExport, &picked, L"0,11,1"),
+              PipeComn_GetGasData(pipe, direct, &expected, L"0,11,1", nullptr));
+    EXPECT_EQ(picked, (host::StringList{L"SUS", L"SUS304-50", L"ﾊﾟｲﾌﾟ"}));
+    EXPECT_EQ(picked, expected);
+    EXPECT_EQ(getGas(unknown, viaExport, nullptr, nullptr), -1);
+    KxComn_RemoveAllFree(viaExport);
+    KxComn_RemoveAllFree(direct);
+}
+
+TEST_F(PipeAddInForwardersTest, TheHeightChangeExportMovesCopiesOfTheCallersLists)
+{
+    using HeightChangeFn = int(double, host::ObjectIdList*, std::vector<host::Point3d>*,
+                               host::ObjectIdList*, host::ObjectIdList*);
+    UseSettingsText("");
+    host::ModuleHandle tarvo;
+    host::Database* db = NewDrawingWithPlugIn(tarvo);
+    ASSERT_NE(db, nullptr);
+    auto* change = host::FindExportAs<HeightChangeFn*>(tarvo, "KXAddinPipeHeightChange");
+    ASSERT_NE(change, nullptr);
+    pipe::testing::PipeRouteBuilder builder(*db);
+    const host::ObjectId a = builder.Pipe({0, 0, 0}, {950, 0, 0}, L"1000");
+    const host::ObjectId b = builder.Pipe({0, 100, 0}, {950, 100, 0}, L"1000");
+    host::ObjectIdList located{a};
+    std::vector<host::Point3d> points{{0, 0, 0}};
+    host::ObjectIdList parents{a, b};
+    host::ObjectIdList branches;
+    EXPECT_EQ(change(1500.0, &located, &points, &parents, &branches), 0);
+    for (host::ObjectId id : {a, b})
+        EXPECT_EQ(tarvo::pipe::PartAttribute(id, L"S401"), L"1500");
+    EXPECT_EQ(parents, (host::ObjectIdList{a, b})) << "the caller's lists are its own";
+    EXPECT_EQ(change(1200.0, nullptr, nullptr, nullptr, nullptr), 0) << "nothing to move";
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+// The route drawing's slots that the pipe edit engine fills.
+#include "tarvo/pipe/edit/pipe_edit_calls.h"
+
+#include "tarvo/pipe/edit/reducer_heights.h"
+#include "tarvo/pipe/engine/route_drawing_calls.h"
+
+namespace tarvo::pipe {
+
+void InstallPipeEditCalls()
+{
+    RouteDrawingCalls calls = DrawingCalls();
+    calls.setReducerP42 = &PipeComn_SetReducerP42;
+    SetDrawingCalls(calls);
+}
+
+}  // namespace tarvo::pipe
