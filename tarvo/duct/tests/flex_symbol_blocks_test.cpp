@@ -1027,6 +1027,23 @@ TEST_F(FlexCornerSets, HandDrawnEdgesStartAtTheSymbolLengthAndRunByTheFitting)
     EXPECT_TRUE(Near(points_.corner, at_.x, at_.y + 400));
 }
 
+TEST_F(FlexCornerSets, FromTheShapeProgramTheEdgeIsHatchedFromTheElbowsEnd)
+{
+    ASSERT_EQ(KDuctCore_MakeCornerThenHopper(pieces_, outLength_, points_, 0, 0, 0, 1, 0, 0,
+                                             nullptr, nullptr),
+              0);
+    ASSERT_TRUE(pieces_.elbow && pieces_.edge && pieces_.edgeLine);
+    EXPECT_TRUE(IsCounterName(NameIn(pieces_.edge.get()), L"RTM"));
+    const double fromCorner = std::hypot(points_.c2.x - at_.x, points_.c2.y - at_.y);
+    EXPECT_TRUE(Near(points_.edgeStart, at_.x, at_.y + fromCorner));
+    double probe = 0.0;
+    (void)KDuctCore_ProbeReducerLength(0, 0, probe);
+    EXPECT_TRUE(Near(points_.edgeEnd, at_.x, at_.y + fromCorner + probe / 2.0 + 100.0));
+    const auto& line = static_cast<const host::Line&>(*pieces_.edgeLine);
+    EXPECT_TRUE(Near(line.Start(), points_.edgeStart));
+    EXPECT_TRUE(Near(line.End(), points_.edgeEnd));
+}
+
 TEST_F(FlexCornerSets, TheTransitionAssemblyDrawsItsElbowInTheOtherShape)
 {
     std::wstring tableName;
