@@ -1,6 +1,7 @@
 // Attribute values of flexible-duct parts and their linked counterparts.
 #include "tarvo/flexduct/flex_part_services.h"
 
+#include "hostutil/blocks.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata.h"
@@ -9,12 +10,12 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/section/direction_code.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
+#include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
@@ -149,4 +150,49 @@ void KDuctCore_RelinkPlane(host::ObjectId id)
     }
     // The object's own side is written once its drawing is current again, as every link is.
     (void)KxceComn_SetPlane(counterpart, id, nullptr, L"KX_PLANE");
+}
+
+int KDuctCore_RemakeRouteMarkPiece(host::ObjectId oldPiece, host::Line* line, host::Point3d a,
+                                   host::Point3d b, host::ObjectId* replaced, double* length)
+{
+    KDuctCore_ReplaceRouteMarkBlock(oldPiece, line, a, b, 0, length);
+    wchar_t partName[260] = {};
+    wchar_t blockName[260] = {};
+    if (KxComn_GetIDByBlockName(oldPiece, partName) == 0 &&
+        host::StartsWithCaseless(partName, L"RT") &&
+        ApiComn_GetIDByBlockName(oldPiece, blockName) == 0) {
+        wchar_t freshName[260] = L"RTM";
+        if (ApiComn_SpaceBlockName(freshName, 4) == 0)
+            (void)KxComn_RenBlockName(blockName, freshName);
+    }
+    if (replaced != nullptr && !replaced->IsNull()) {
+        (void)RuleComn_eraseAll(*replaced);
+        *replaced = host::ObjectId();
+    }
+    return 1;
+}
+
+void KDuctCore_SetPartSizeLevel(host::ObjectId part, const wchar_t* size, const wchar_t* level,
+                                const std::vector<host::Point3d>& points)
+{
+    CAttributeData attributes;
+    std::wstring shape = attributes.GetValueAttID(part, L"S016");
+    if (shape.empty())
+        shape = attributes.GetValueAttID(part, L"S041");
+    const std::wstring sizeId = host::EqualCaseless(shape, L"KAKU") ? L"S121" : L"S120";
+    std::wstring sizeText;
+    std::wstring levelText;
+    KDuctCore_GetAttrValue(part, sizeId, sizeText);
+    KDuctCore_GetAttrValue(part, L"S401", levelText);
+    if (size != nullptr)
+        sizeText = size;
+    if (level != nullptr)
+        levelText = level;
+    KDuctCore_SetAttrValue(part, sizeId, sizeText);
+    KDuctCore_SetAttrValue(part, L"S401", levelText);
+    if (points.size() < 4)
+        return;
+    host::Line line(points[0], points[1]);
+    double length = 0.0;
+    KDuctCore_ReplaceRouteMarkBlock(part, &line, points[2], points[3], 0, &length);
 }

@@ -5,10 +5,15 @@
 #pragma once
 
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
 
 #include <string>
+#include <vector>
 
 struct dragdata;
+namespace host {
+class Line;
+}
 
 // value := the second "|" field of the first KX_ATTR element that begins with attrId (exact
 // case), the whole element when it has no "|". Left as passed without a record or an element.
@@ -37,3 +42,16 @@ std::wstring& KDuctCore_GetPreviewTableAttr(std::wstring& value, const dragdata*
 // calling document is current again and the linked one unlocked, the object gets KX_PLANE (the
 // counterpart's handle). Nothing without a linked drawing or a counterpart.
 void KDuctCore_RelinkPlane(host::ObjectId id);
+
+// A route-piece maker of the KDuctLineMaker form that keeps the old piece: it is redrawn in place
+// along line as a route-mark piece (KDuctCore_ReplaceRouteMarkBlock, length its length), and a
+// block whose name begins "RT" is renamed to a free "RTM" name (four digits). The id in replaced,
+// when given and not null, is erased and cleared. Always 1, so the route rules keep the old piece.
+int KDuctCore_RemakeRouteMarkPiece(host::ObjectId oldPiece, host::Line* line, host::Point3d a,
+                                   host::Point3d b, host::ObjectId* replaced, double* length);
+
+// Sets the part's size item (S121 for a "KAKU" part, else S120) and its level S401 to the texts
+// given (null keeps the current value) and writes them back. With four or more points its route
+// mark is redrawn along the first two, the third and fourth as its length ends.
+void KDuctCore_SetPartSizeLevel(host::ObjectId part, const wchar_t* size, const wchar_t* level,
+                                const std::vector<host::Point3d>& points);

@@ -8,6 +8,7 @@
 #include "symbol_block_fixture.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_tables.h"
+#include "tarvo/flexduct/symbols/flex_corner_sets.h"
 #include "tarvo/flexduct/symbols/flex_group_fillers.h"
 #include "tarvo/flexduct/symbols/flex_junction_blocks.h"
 #include "tarvo/flexduct/symbols/flex_length_probes.h"
@@ -16,10 +17,11 @@
 #include "tarvo/flexduct/symbols/flex_level_placers.h"
 #include "tarvo/flexduct/symbols/flex_riser_tee_block.h"
 #include "tarvo/flexduct/symbols/flex_shape_calculators.h"
-#include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
+#include "host/db/entities/line.h"
 #include "host/ui/transcript.h"
+#include "hostutil/blocks_core.h"
 
 #include <gtest/gtest.h>
 
@@ -619,20 +621,12 @@ TEST_F(FlexSymbolBlocks, LevelFillersFromTheGroupOrTheirOwnDrawings)
     }
 }
 
-TEST_F(FlexSymbolBlocks, TheRiserTeeDrawingIsNoLongerStoodInAndTheCornerSetIs)
+TEST_F(FlexSymbolBlocks, NeitherTheRiserTeeDrawingNorTheCornerSetIsStoodIn)
 {
-    bool cornerSet = false;
     for (const StandIn* standIn : StandIns()) {
         EXPECT_NE(standIn->name, "KDuctCore_DrawRiserTeeSymbol");
-        if (standIn->name == "KDuctCore_MakeCornerSymbols and KDuctCore_DrawFittingEdge") {
-            cornerSet = true;
-            EXPECT_EQ(standIn->owner, owner::kFlexibleDuctRoutePreview);
-            EXPECT_EQ(standIn->kind, StandInKind::Registry);
-            ASSERT_NE(standIn->filled, nullptr);
-            EXPECT_FALSE(standIn->filled());
-        }
+        EXPECT_NE(standIn->name, "KDuctCore_MakeCornerSymbols and KDuctCore_DrawFittingEdge");
     }
-    EXPECT_TRUE(cornerSet);
 }
 
 // --- stand, X/Y elbow, tee and cross blocks and their front-ends ---
@@ -821,12 +815,12 @@ TEST_F(FlexSymbolPlacers, NinetyElbowsByTheOrderFlag)
         EXPECT_EQ(KDuctCore_Place90Elbows(pieces_, outReal_, 1, 0, 0, order, at_, g, h, c1_, c2_, 0,
                                           0, nullptr, nullptr, nullptr),
                   0);
-        // Without the corner set the corner piece stays empty.
-        EXPECT_FALSE(pieces_[0]);
+        // The corner set's elbow is kept; its hopper and the hopper's definition are not.
+        EXPECT_TRUE(IsCounterName(NameIn(pieces_[0]), L"RBL"));
         EXPECT_TRUE(IsCounterName(NameIn(pieces_[1]), order == 0 ? L"RB90LU" : L"RB90LD"));
         EXPECT_TRUE(IsCounterName(NameIn(pieces_[2]), order == 0 ? L"RB90LD" : L"RB90LU"));
         EXPECT_FALSE(pieces_[3]);
-        EXPECT_EQ(Definitions(), before + 2);
+        EXPECT_EQ(Definitions(), before + 3);
     }
     // With the corner set: its elbow is kept, its second piece and that piece's definition are not.
     KDuctCore_SetCornerSetAndEdge(TestCornerSet, TestFittingEdge);
@@ -848,13 +842,14 @@ TEST_F(FlexSymbolPlacers, RouteTeePieceStartsAtTheArmEnd)
     auto& state = duct::flex::KDuctEngine();
     state.shown = {400, 250, 0};
     host::Point3d c3, start, finish, h1, h2;
-    // Without the fitting edge: the tee and the hopper at the arm end.
+    // With the product's own edge: the tee, the straight piece and the hopper at its end.
     EXPECT_EQ(
         KDuctCore_PlaceRouteTee(pieces_, outReal_, 0, 0, 0, 0, at_, {at_.x + 900, at_.y, 0}, c1_,
                                 c2_, c3, start, finish, h1, h2, 0, 0, 0, nullptr, nullptr),
         0);
     EXPECT_TRUE(IsCounterName(NameIn(pieces_[0]), L"RBSTR"));
-    EXPECT_FALSE(pieces_[1]);
+    EXPECT_TRUE(IsCounterName(NameIn(pieces_[1]), L"RT"));
+    EXPECT_FALSE(pieces_[3]);
     EXPECT_TRUE(IsCounterName(NameIn(pieces_[2]), L"RBHP"));
     EXPECT_EQ(state.routeAttrKind, 3);
 
@@ -964,6 +959,192 @@ TEST_F(FlexSymbolBlocks, UnknownKindSkippedAndEmptyListRefused)
         EXPECT_EQ(KDuctCore_DrawGroupsIntoBlock(block, nullptr, points), -1);
     });
     ASSERT_EQ(points.size(), 1u);
+}
+
+// --- the fitting edge and the corner sets ---
+
+class FlexCornerSets : public FlexSymbolBlocks {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(FlexSymbolBlocks::SetUp());
+        duct::flex::KDuctEngine().symbolScale = 1.0;
+        duct::flex::KDuctEngine().current = {400, 250, 300};
+        duct::flex::KDuctEngine().shown = {400, 250, 300};
+        points_.previous = {at_.x - 500, at_.y, 0};
+        points_.corner = at_;
+        points_.next = {at_.x, at_.y + 500, 0};
+    }
+    static std::wstring NameIn(const host::Entity* piece)
+    {
+        const auto* reference = dynamic_cast<const host::BlockReference*>(piece);
+        return reference != nullptr ? NameOf(*reference) : std::wstring();
+    }
+    KDuctCornerThenPieces pieces_;
+    KDuctCornerThenPoints points_;
+    double outLength_ = 9.0;
+};
+
+TEST_F(FlexCornerSets, HandDrawnEdgesStartAtTheSymbolLengthAndRunByTheFitting)
+{
+    using Assembly = int (*)(KDuctCornerThenPieces&, double&, KDuctCornerThenPoints&, int, int,
+                             int, int, int, int, std::wstring*, std::wstring*);
+    struct Row {
+        const char* name;
+        Assembly assembly;
+        int rect;
+        double length;
+        const wchar_t* fitting;
+    };
+    const Row rows[] = {
+        {"hopper HI", KDuctCore_MakeCornerThenHopperHI, 1, 169.282032303, L"RBHPHI"},
+        {"hopper", KDuctCore_MakeCornerThenHopper, 0, 169.282032303, L"RBHP"},
+        {"offset", KDuctCore_MakeCornerThenOffset, 1, 169.282032303, L"RBMS"},
+        {"transition", KDuctCore_MakeCornerThenTransition, 1, 200.0, L"RBV"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        points_.corner = at_;
+        outLength_ = 9.0;
+        std::wstring elbowText, fittingText;
+        ASSERT_EQ(row.assembly(pieces_, outLength_, points_, row.rect, 0, 0, 0, 0, 0, &elbowText,
+                               &fittingText),
+                  0);
+        EXPECT_EQ(outLength_, 0.0);
+        EXPECT_TRUE(IsCounterName(NameIn(pieces_.elbow.get()), L"RBL"));
+        EXPECT_TRUE(IsCounterName(NameIn(pieces_.edge.get()), L"RT"));
+        EXPECT_FALSE(pieces_.edgeLine);  // hand-drawn edges are not hatched
+        EXPECT_EQ(NameIn(pieces_.fitting.get()).rfind(row.fitting, 0), 0u)
+            << NameIn(pieces_.fitting.get());
+        EXPECT_TRUE(Near(points_.edgeStart, at_.x, at_.y + 200));
+        EXPECT_TRUE(Near(points_.edgeEnd, at_.x, at_.y + 200 + row.length, 1e-6));
+        EXPECT_TRUE(Near(pieces_.fitting->Position(), points_.edgeEnd));
+        EXPECT_EQ(duct::flex::KDuctEngine().routeAttrKind, 3);
+        EXPECT_FALSE(elbowText.empty());
+        EXPECT_FALSE(fittingText.empty());
+    }
+    // Only the transition writes its edge's end into the corner.
+    EXPECT_TRUE(Near(points_.corner, at_.x, at_.y + 400));
+}
+
+TEST_F(FlexCornerSets, FromTheShapeProgramTheEdgeIsHatchedFromTheElbowsEnd)
+{
+    ASSERT_EQ(KDuctCore_MakeCornerThenHopper(pieces_, outLength_, points_, 0, 0, 0, 1, 0, 0,
+                                             nullptr, nullptr),
+              0);
+    ASSERT_TRUE(pieces_.elbow && pieces_.edge && pieces_.edgeLine);
+    EXPECT_TRUE(IsCounterName(NameIn(pieces_.edge.get()), L"RTM"));
+    const double fromCorner = std::hypot(points_.c2.x - at_.x, points_.c2.y - at_.y);
+    EXPECT_TRUE(Near(points_.edgeStart, at_.x, at_.y + fromCorner));
+    double probe = 0.0;
+    (void)KDuctCore_ProbeReducerLength(0, 0, probe);
+    EXPECT_TRUE(Near(points_.edgeEnd, at_.x, at_.y + fromCorner + probe / 2.0 + 100.0));
+    const auto& line = static_cast<const host::Line&>(*pieces_.edgeLine);
+    EXPECT_TRUE(Near(line.Start(), points_.edgeStart));
+    EXPECT_TRUE(Near(line.End(), points_.edgeEnd));
+}
+
+TEST_F(FlexCornerSets, TheTransitionAssemblyDrawsItsElbowInTheOtherShape)
+{
+    std::wstring tableName;
+    ASSERT_EQ(KDuctCore_MakeCornerThenTransition(pieces_, outLength_, points_, 1, 0, 0, 0, 0, 2,
+                                                 nullptr, &tableName),
+              0);
+    std::wstring rectangular;
+    (void)KDuctCore_GetShapeTransitionTableName(1, &rectangular);
+    EXPECT_EQ(tableName, rectangular);
+    EXPECT_TRUE(IsCounterName(NameIn(pieces_.fitting.get()), L"RBVC"));
+}
+
+TEST_F(FlexCornerSets, RoundCornerSetPutsTheJointFifteenAlongTheSecondLeg)
+{
+    std::unique_ptr<host::BlockReference> elbow, second;
+    std::wstring elbowText, jointText;
+    const host::Point3d next(at_.x + 300, at_.y + 300, 0);
+    ASSERT_EQ(KDuctCore_MakeCornerSymbols(elbow, second, 0, 0, 0, points_.previous, at_, next, c1_,
+                                          c2_, 0, 0, &elbowText, &jointText),
+              0);
+    ASSERT_TRUE(elbow && second);
+    EXPECT_TRUE(IsCounterName(NameOf(*elbow), L"RBL"));
+    const double step = 15.0 / std::sqrt(2.0);
+    EXPECT_TRUE(Near(second->Position(), at_.x + step, at_.y + step));
+    std::wstring expected;
+    (void)KDuctCore_GetRouteJointTableName(0, &expected);
+    EXPECT_EQ(jointText, expected);
+    EXPECT_EQ(duct::flex::KDuctEngine().routeAttrKind, 1);
+}
+
+TEST_F(FlexCornerSets, RectangularCornerSetPutsTheHopperAtTheFarLegPoint)
+{
+    std::unique_ptr<host::BlockReference> elbow, second;
+    // The leg direction rounds to 0 degrees: the hopper sits on it at the point's distance.
+    const host::Point3d next(at_.x + 400, at_.y + 3, 0);
+    ASSERT_EQ(KDuctCore_MakeCornerSymbols(elbow, second, 1, 0, 0, points_.previous, at_, next, c1_,
+                                          c2_, 0, 0),
+              0);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(IsCounterName(NameOf(*second), L"RBHPRR"));
+    EXPECT_TRUE(Near(second->Position(), at_.x + std::hypot(400.0, 3.0), at_.y));
+}
+
+TEST_F(FlexCornerSets, UpdatedHatchedEdgeMovesOnlyALine)
+{
+    std::unique_ptr<host::Entity> piece, line;
+    double x = 0, y = 0;
+    host::Point3d start, finish, end;
+    ASSERT_EQ(KDuctCore_DrawFittingEdge(piece, line, 1, 1, x, y, 300, 90, at_, start, finish, at_,
+                                        end, 0),
+              0);
+    ASSERT_TRUE(piece && line);
+    EXPECT_TRUE(IsCounterName(NameIn(piece.get()), L"RTM"));
+    EXPECT_NEAR(x, at_.x, 1e-9);
+    EXPECT_NEAR(y, at_.y + 300, 1e-9);
+
+    // A line follows the new points and the caller's pointer is cleared.
+    host::Entity* edge = line.get();
+    const host::Point3d moved(at_.x + 50, at_.y, 0);
+    ASSERT_EQ(KDuctCore_DrawFittingEdge(piece.get(), edge, 1, 1, x, y, 100, 0, at_, start, finish,
+                                        moved, end, 0),
+              0);
+    EXPECT_EQ(edge, nullptr);
+    const auto& asLine = static_cast<const host::Line&>(*line);
+    EXPECT_TRUE(Near(asLine.Start(), moved));
+    EXPECT_TRUE(Near(asLine.End(), at_.x + 150, at_.y));
+    EXPECT_TRUE(Near(end, at_.x + 150, at_.y));
+
+    // A null edge line stays null; an entity that is no line is left as it is.
+    edge = nullptr;
+    EXPECT_EQ(KDuctCore_DrawFittingEdge(piece.get(), edge, 1, 1, x, y, 100, 0, at_, start, finish,
+                                        at_, end, 0),
+              0);
+    EXPECT_EQ(edge, nullptr);
+    host::BlockReference other;
+    other.SetPosition(at_);
+    edge = &other;
+    EXPECT_EQ(KDuctCore_DrawFittingEdge(piece.get(), edge, 1, 1, x, y, 100, 0, at_, start, finish,
+                                        moved, end, 0),
+              0);
+    EXPECT_EQ(edge, nullptr);
+    EXPECT_TRUE(Near(other.Position(), at_));
+}
+
+TEST_F(FlexCornerSets, RebuiltCornerSetsLeaveTheBlockTableAsLarge)
+{
+    const std::size_t before = Definitions();
+    for (int i = 0; i < 50; ++i) {
+        KDuctPlacedPieces placed;
+        double real = 0.0;
+        (void)KDuctCore_Place90Elbows(placed, real, i % 2, 0, 0, i % 2, at_, points_.previous,
+                                      points_.next, c1_, c2_, 0, 0, nullptr, nullptr, nullptr);
+        for (auto& piece : placed) {
+            if (auto* reference = dynamic_cast<host::BlockReference*>(piece.get())) {
+                const host::ObjectId definition = reference->BlockRecordId();
+                piece.reset();
+                hostutil::EraseBlockIfUnreferenced(definition);
+            }
+        }
+    }
+    EXPECT_EQ(Definitions(), before);
 }
 
 }  // namespace

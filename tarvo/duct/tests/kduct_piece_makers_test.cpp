@@ -3,14 +3,17 @@
 // in-place redraws, the parameter writers, and a failed block creation that keeps the old piece.
 #include "tarvo/duct/flex/kduct_piece_makers.h"
 
+#include "hostutil/blocks.h"
 #include "hostutil/xdata_core.h"
 #include "kduct_piece_fixture.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/piece/flexible_twins.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/flexduct/flex_part_services.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
@@ -21,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -419,6 +423,105 @@ TEST_F(KDuctPieceMakers, ARoutesFirstPieceIsRebuiltUpToItsLastPart)
         KDuctCore_RebuildFirstPartTo(index, other);
         EXPECT_EQ(other, before);
         EXPECT_FALSE(Erased(route[0]));
+    }
+}
+
+// --- the part services' route-mark maker and size and level setter ---
+
+double LongestLine(const PieceContent& content)
+{
+    double longest = 0.0;
+    for (const LineSeen& line : content.lines)
+        longest = std::max(longest, std::hypot(line.end.x - line.start.x,
+                                               line.end.y - line.start.y));
+    return longest;
+}
+
+std::wstring BlockNameOfPart(host::ObjectId id)
+{
+    wchar_t name[260] = {};
+    return ApiComn_GetIDByBlockName(id, name) == 0 ? std::wstring(name) : std::wstring();
+}
+
+std::wstring PartNameOf(host::ObjectId id)
+{
+    wchar_t name[260] = {};
+    return KxComn_GetIDByBlockName(id, name) == 0 ? std::wstring(name) : std::wstring();
+}
+
+TEST_F(KDuctPieceMakers, TheRouteMarkMakerRedrawsInPlaceUnderAFreshName)
+{
+    const host::ObjectId piece =
+        DoubleLine(FlexRoundItems(true), {}, Point3d(0, 0, 0), Point3d(1000, 0, 0));
+    host::ObjectId replaced =
+        DoubleLine(FlexRoundItems(true), {}, Point3d(0, 500, 0), Point3d(1000, 500, 0));
+    // A part not named "RT..." keeps its name.
+    ASSERT_EQ(KxComn_RenBlockName(BlockNameOfPart(replaced).c_str(), L"KK-0001"), 0);
+    const std::wstring anonymous = PartNameOf(replaced);
+    ASSERT_EQ(anonymous, L"KK-0001");
+    host::Line stretched(Point3d(0, 500, 0), Point3d(1200, 500, 0));
+    EXPECT_EQ(KDuctCore_RemakeRouteMarkPiece(replaced, &stretched, stretched.Start(),
+                                             stretched.End(), nullptr, nullptr),
+              1);
+    EXPECT_EQ(PartNameOf(replaced), anonymous);
+
+    const std::wstring nameBefore = PartNameOf(piece);
+    ASSERT_EQ(nameBefore.rfind(L"RT", 0), 0u) << nameBefore;
+    host::Line line(Point3d(0, 0, 0), Point3d(1500, 0, 0));
+    double length = 0.0;
+    EXPECT_EQ(KDuctCore_RemakeRouteMarkPiece(piece, &line, line.Start(), line.End(), &replaced,
+                                             &length),
+              1);
+    EXPECT_FALSE(Erased(piece)) << "the piece keeps its id";
+    EXPECT_DOUBLE_EQ(length, 1500.0);
+    EXPECT_NEAR(LongestLine(ContentOf(piece)), 1500.0, 1e-6);
+    const std::wstring nameAfter = PartNameOf(piece);
+    EXPECT_EQ(nameAfter.rfind(L"RTM", 0), 0u) << nameAfter;
+    EXPECT_NE(nameAfter, nameBefore);
+    EXPECT_TRUE(replaced.IsNull());
+
+    // Without a replaced id nothing else is erased.
+    EXPECT_EQ(KDuctCore_RemakeRouteMarkPiece(piece, &line, line.Start(), line.End(), nullptr,
+                                             nullptr),
+              1);
+    EXPECT_FALSE(Erased(piece));
+}
+
+TEST_F(KDuctPieceMakers, TheSizeAndLevelSetterWritesByShapeAndRedrawsWithFourPoints)
+{
+    struct Case {
+        const char* what;
+        bool rectangular;
+        const wchar_t* size;
+        const wchar_t* level;
+        std::size_t pointCount;
+        const wchar_t* sizeItem;
+        const wchar_t* sizeAfter;
+        const wchar_t* levelAfter;
+        double longestAfter;
+    };
+    const Case cases[] = {
+        {"round, both, redrawn", false, L"200", L"3000", 4, L"S120", L"200", L"3000", 1800.0},
+        {"round, none given, three points", false, nullptr, nullptr, 3, L"S120", L"150", L"2700",
+         1000.0},
+        {"rectangular, size only", true, L"600", nullptr, 4, L"S121", L"600", L"2700", 1800.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId piece =
+            DoubleLine(c.rectangular ? FlexRectItems(true) : FlexRoundItems(true), {},
+                       Point3d(0, 0, 0), Point3d(1000, 0, 0));
+        const std::vector<Point3d> points{Point3d(0, 0, 0), Point3d(1800, 0, 0),
+                                          Point3d(0, 0, 0), Point3d(1800, 0, 0)};
+        KDuctCore_SetPartSizeLevel(
+            piece, c.size, c.level,
+            std::vector<Point3d>(points.begin(), points.begin() + c.pointCount));
+        CAttributeData attributes;
+        EXPECT_EQ(attributes.GetValueAttID(piece, c.sizeItem), c.sizeAfter);
+        EXPECT_EQ(attributes.GetValueAttID(piece, L"S401"), c.levelAfter);
+        if (c.rectangular)
+            EXPECT_TRUE(attributes.GetValueAttID(piece, L"S120").empty()) << "no S120 added";
+        EXPECT_NEAR(LongestLine(ContentOf(piece)), c.longestAfter, 1e-6);
     }
 }
 

@@ -5,11 +5,10 @@
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_tables.h"
+#include "tarvo/flexduct/symbols/flex_corner_sets.h"
 #include "tarvo/flexduct/symbols/flex_length_probes.h"
 #include "tarvo/flexduct/symbols/flex_level_blocks.h"
 #include "tarvo/flexduct/symbols/flex_symbol_blocks.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
@@ -21,19 +20,34 @@ namespace {
 
 using host::Point3d;
 
-KDuctCornerSetRoutine g_cornerSet = nullptr;
-KDuctFittingEdgeRoutine g_fittingEdge = nullptr;
-
-bool CornerSetAndEdgeFilled()
+int PlacerCornerSet(std::unique_ptr<host::BlockReference>& elbow,
+                    std::unique_ptr<host::BlockReference>& second, int rect, int forked,
+                    int whisker, const Point3d& leg1, const Point3d& corner, const Point3d& leg2,
+                    Point3d& c1, Point3d& c2, int useShapeProgram, int variant)
 {
-    return g_cornerSet != nullptr && g_fittingEdge != nullptr;
+    return KDuctCore_MakeCornerSymbols(elbow, second, rect, forked, whisker, leg1, corner, leg2,
+                                       c1, c2, useShapeProgram, variant);
 }
 
-// Until the corner set and the fitting edge are registered the placers make neither: their pieces
-// stay empty, as for a builder that failed.
-const tarvo::StandInDeclaration kCornerSetAndEdge{
-    tarvo::StandInKind::Registry, "KDuctCore_MakeCornerSymbols and KDuctCore_DrawFittingEdge",
-    tarvo::owner::kFlexibleDuctRoutePreview, CornerSetAndEdgeFilled};
+int PlacerFittingEdge(std::unique_ptr<host::Entity>& piece, std::unique_ptr<host::Entity>& edgeLine,
+                      int rect, int hatch, double length, double directionDeg,
+                      const Point3d& hatchStart, Point3d& start, Point3d& finish,
+                      const Point3d& base, Point3d& end, int update, int sizeSide)
+{
+    double endX = 0.0, endY = 0.0;
+    if (update == 0)
+        return KDuctCore_DrawFittingEdge(piece, edgeLine, rect, hatch, endX, endY, length,
+                                         directionDeg, hatchStart, start, finish, base, end,
+                                         sizeSide);
+    host::Entity* line = edgeLine.get();
+    const int result =
+        KDuctCore_DrawFittingEdge(piece.get(), line, rect, hatch, endX, endY, length, directionDeg,
+                                  hatchStart, start, finish, base, end, sizeSide);
+    return result;
+}
+
+KDuctCornerSetRoutine g_cornerSet = PlacerCornerSet;
+KDuctFittingEdgeRoutine g_fittingEdge = PlacerFittingEdge;
 
 constexpr int kPlacerListFitting = 0;
 constexpr int kPlacerListHopper = 3;
@@ -97,8 +111,8 @@ Point3d AlongPlacedArm(const Point3d& a, const Point3d& p, double d)
 void KDuctCore_SetCornerSetAndEdge(KDuctCornerSetRoutine cornerSet,
                                    KDuctFittingEdgeRoutine fittingEdge)
 {
-    g_cornerSet = cornerSet;
-    g_fittingEdge = fittingEdge;
+    g_cornerSet = cornerSet != nullptr ? cornerSet : PlacerCornerSet;
+    g_fittingEdge = fittingEdge != nullptr ? fittingEdge : PlacerFittingEdge;
 }
 
 int KDuctCore_Place45Elbow(KDuctPlacedPieces& pieces, double& outReal, int rect, int forked,

@@ -6,8 +6,8 @@
 // pieces. They take only the values they read. Main thread only.
 //
 // The corner set (the elbow with its joint piece or hopper) and the straight piece with its edge
-// line are reached through KDuctCore_SetCornerSetAndEdge; until they are registered they make
-// nothing.
+// line are KDuctCore_MakeCornerSymbols and KDuctCore_DrawFittingEdge unless others are set through
+// KDuctCore_SetCornerSetAndEdge.
 #pragma once
 
 #include "host/geom/point_vector.h"
@@ -39,7 +39,7 @@ using KDuctFittingEdgeRoutine = int (*)(std::unique_ptr<host::Entity>& piece,
                                         const host::Point3d& hatchStart, host::Point3d& start,
                                         host::Point3d& finish, const host::Point3d& base,
                                         host::Point3d& end, int update, int sizeSide);
-// Registers both (null clears one).
+// Sets both; null sets that one back to its own routine.
 void KDuctCore_SetCornerSetAndEdge(KDuctCornerSetRoutine cornerSet,
                                    KDuctFittingEdgeRoutine fittingEdge);
 
