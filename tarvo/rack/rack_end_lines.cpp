@@ -1,13 +1,15 @@
 // Removal of the closing lines at joined rack ends.
 #include "tarvo/rack/rack_end_lines.h"
 
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
 
 #include <cmath>
 #include <numbers>

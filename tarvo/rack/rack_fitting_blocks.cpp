@@ -1,12 +1,6 @@
 // The blocks of the fittings a rack drag shows.
 #include "tarvo/rack/rack_fitting_blocks.h"
 
-#include "host/db/block_record.h"
-#include "host/db/database.h"
-#include "host/db/entities/arc.h"
-#include "host/db/entities/block_reference.h"
-#include "host/db/entities/point_entity.h"
-#include "host/db/symbol_table.h"
 #include "hostutil/blocks.h"
 #include "hostutil/entities.h"
 #include "kxcomn/data/layer_names.h"
@@ -15,6 +9,13 @@
 #include "tarvo/rack/rack_fitting_generators.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_shape_groups.h"
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/symbol_table.h"
 
 #include <array>
 #include <cmath>

@@ -3,12 +3,13 @@
 
 #include "ductform/gen/generators.h"
 #include "ductform/model/entity_model.h"
-#include "host/editor/document_manager.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/routeedit/section_control.h"
+
+#include "host/editor/document_manager.h"
 
 #include <cmath>
 #include <utility>
@@ -31,15 +32,33 @@ const std::wstring& RackTableName(unsigned id)
         reducer;
     std::wstring* slot = nullptr;
     switch (id) {
-    case res::kTableRackElbow: slot = &elbow; break;
-    case res::kTableRackOutsideBend: slot = &outsideBend; break;
-    case res::kTableRackVerticalOut: slot = &verticalOut; break;
-    case res::kTableRackVerticalIn: slot = &verticalIn; break;
-    case res::kTableRackUniversal: slot = &universal; break;
-    case res::kTableSideBranch: slot = &side; break;
-    case res::kTableBothSideBranch: slot = &both; break;
-    case res::kTableThreeWayBranch: slot = &three; break;
-    default: slot = &reducer; break;
+        case res::kTableRackElbow:
+            slot = &elbow;
+            break;
+        case res::kTableRackOutsideBend:
+            slot = &outsideBend;
+            break;
+        case res::kTableRackVerticalOut:
+            slot = &verticalOut;
+            break;
+        case res::kTableRackVerticalIn:
+            slot = &verticalIn;
+            break;
+        case res::kTableRackUniversal:
+            slot = &universal;
+            break;
+        case res::kTableSideBranch:
+            slot = &side;
+            break;
+        case res::kTableBothSideBranch:
+            slot = &both;
+            break;
+        case res::kTableThreeWayBranch:
+            slot = &three;
+            break;
+        default:
+            slot = &reducer;
+            break;
     }
     if (slot->empty())
         *slot = LoadText(id);
@@ -194,8 +213,8 @@ int GenRackBend(RackDocumentKind document, int girderStyle, int bendStyle, doubl
     if (style == 0 || style == 1) {
         if (section && bend == 90.0) {
             const bool inside = a2 == 90.0;
-            RackGeneratorFn fn = girderStyle == 0 ? (inside ? LJDF22 : LJDF21)
-                                                  : (inside ? LJDF2C : LJDF2B);
+            RackGeneratorFn fn =
+                girderStyle == 0 ? (inside ? LJDF22 : LJDF21) : (inside ? LJDF2C : LJDF2B);
             const wchar_t* code = girderStyle == 0 ? (inside ? L"LJDF22" : L"LJDF21")
                                                    : (inside ? L"LJDF2C" : L"LJDF2B");
             unsigned table = inside ? res::kTableRackVerticalIn : res::kTableRackVerticalOut;
@@ -209,11 +228,10 @@ int GenRackBend(RackDocumentKind document, int girderStyle, int bendStyle, doubl
         }
         if (style == 1 && !section && bend == 90.0) {
             FillRackParams({w, h, w, h, bend});
-            return girderStyle == 0
-                       ? CallRackGenerator(LJDF29, L"LJDF29", res::kTableRackOutsideBend,
-                                           out.view, list)
-                       : CallRackGenerator(LJDF2Z, L"LJDF2Z", res::kTableRackOutsideBend,
-                                           out.view, list);
+            return girderStyle == 0 ? CallRackGenerator(LJDF29, L"LJDF29",
+                                                        res::kTableRackOutsideBend, out.view, list)
+                                    : CallRackGenerator(LJDF2Z, L"LJDF2Z",
+                                                        res::kTableRackOutsideBend, out.view, list);
         }
         if (girderStyle == 0) {
             FillRackParams({w, h, w, h, bend});
@@ -272,11 +290,10 @@ int GenRackCross(int girderStyle, double legs[4], bool toggle, int& view, double
         FillRackParams({mw, mh, bw, bh, mw, mh, bw, bh});
     else
         FillRackParams({bw, bh, mw, mh, bw, bh, mw, mh});
-    const int result = girderStyle == 0
-                           ? CallRackGenerator(LJDF7B, L"LJDF7B", res::kTableThreeWayBranch, view,
-                                               list)
-                           : CallRackGenerator(LJDF7C, L"LJDF7C", res::kTableThreeWayBranch, view,
-                                               list);
+    const int result =
+        girderStyle == 0
+            ? CallRackGenerator(LJDF7B, L"LJDF7B", res::kTableThreeWayBranch, view, list)
+            : CallRackGenerator(LJDF7C, L"LJDF7C", res::kTableThreeWayBranch, view, list);
     const bool equal = RackMainWidth == RackBranchWidth;
     if ((equal && !toggle) || (!equal && toggle))
         rotation = NormaliseRackAngle(rotation + 90.0);
@@ -305,8 +322,8 @@ int GenRackRiserPiece(int girderStyle, bool rising, int& view, RackGroupList& li
         FormatRackPath(LoadText(res::kRackRiserFolder), {parts, selection.first, selection.second});
     const std::wstring table =
         LoadText(girderStyle == 1 ? res::kRackRiserSubTable : res::kRackRiserMainTable);
-    FillRackParams({static_cast<double>(RackBranchWidth), static_cast<double>(RackBranchHeight),
-                    0.0});
+    FillRackParams(
+        {static_cast<double>(RackBranchWidth), static_cast<double>(RackBranchHeight), 0.0});
     view = rising ? 4 : 3;
     list.Reset();
     const int result = (girderStyle == 1 ? LRDF1 : LRDF0)(static_cast<std::uint32_t>(view),
@@ -354,10 +371,9 @@ int GenRackTee(int girderStyle, double legs[3], bool allowThrough, int widthMode
         FillRackParams({bw, bh, mw, mh, bw, bh});
     int result = -1;
     if (widthMode == 0)
-        result = girderStyle == 0 ? CallRackGenerator(LJDF50, L"LJDF50",
-                                                      res::kTableBothSideBranch, view, list)
-                                  : CallRackGenerator(LJDF5A, L"LJDF5A",
-                                                      res::kTableBothSideBranch, view, list);
+        result = girderStyle == 0
+                     ? CallRackGenerator(LJDF50, L"LJDF50", res::kTableBothSideBranch, view, list)
+                     : CallRackGenerator(LJDF5A, L"LJDF5A", res::kTableBothSideBranch, view, list);
     else if (widthMode == 1)
         result = girderStyle == 0
                      ? CallRackGenerator(LJDF60, L"LJDF60", res::kTableSideBranch, view, list)
@@ -387,8 +403,7 @@ int GenRackVerticalElbow(bool falling, int girderStyle, int& view, double& rotat
     if (view == 0)
         return 0;
     FillRackParams({static_cast<double>(RackBranchWidth), static_cast<double>(RackBranchHeight),
-                    static_cast<double>(RackMainWidth), static_cast<double>(RackMainHeight),
-                    90.0});
+                    static_cast<double>(RackMainWidth), static_cast<double>(RackMainHeight), 90.0});
     if (RackUseUniversalElbow != 0)
         CallRackGenerator(LJDF30, L"LJDF30", res::kTableRackUniversal, view, list);
     else if (girderStyle == 0)
@@ -405,11 +420,9 @@ int GenRackVerticalElbow(bool falling, int girderStyle, int& view, double& rotat
 int GenRackUniversalElbow(int view, RackGroupList& list)
 {
     FillRackParams({static_cast<double>(RackMainWidth), static_cast<double>(RackMainHeight),
-                    static_cast<double>(RackMainWidth), static_cast<double>(RackMainHeight),
-                    90.0});
+                    static_cast<double>(RackMainWidth), static_cast<double>(RackMainHeight), 90.0});
     int v = view;
-    const int result =
-        CallRackGenerator(LJDF30, L"LJDF30", res::kTableRackUniversal, v, list);
+    const int result = CallRackGenerator(LJDF30, L"LJDF30", res::kTableRackUniversal, v, list);
     RackFittingParams[10] = view;
     return result;
 }

@@ -1,12 +1,13 @@
 // Services the rack drag uses around its preview.
 #include "tarvo/rack/rack_preview_services.h"
 
-#include "host/base/format.h"
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
+
+#include "host/base/format.h"
 
 #include <cmath>
 #include <cwchar>
@@ -44,8 +45,8 @@ bool GetRackPortRecord(host::ObjectId part, const host::Point3d& point,
     KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);
     bool atPort = false;
     for (const host::Point3d& p : points)
-        atPort = atPort || std::hypot(p.x - point.x, p.y - point.y, p.z - point.z) <=
-                               kRackPortTolerance;
+        atPort =
+            atPort || std::hypot(p.x - point.x, p.y - point.y, p.z - point.z) <= kRackPortTolerance;
     if (!atPort)
         return false;
     std::wstring record = attributes.GetValueAttID(part, host::Format(L"SPP%d", 1));
@@ -60,9 +61,9 @@ bool GetRackPortRecord(host::ObjectId part, const host::Point3d& point,
         texts[i - 1] = fields[i];
     if (fields.size() > 5) {
         const std::wstring& offset = fields[5];
-        const std::wstring value =
-            !offset.empty() && offset[0] == L'$' ? attributes.GetValueAttID(part, offset.substr(1))
-                                                 : offset;
+        const std::wstring value = !offset.empty() && offset[0] == L'$'
+                                       ? attributes.GetValueAttID(part, offset.substr(1))
+                                       : offset;
         level += std::wcstod(value.c_str(), nullptr);
     }
     endFlag = fields.size() > 6 && (fields[6] == L"E" || fields[6] == L"e") ? 1 : 0;
@@ -80,18 +81,27 @@ int CountRackPreviewSymbols(const CDrag& drag, RackPreviewSymbolCounts& counts)
         if (name[0] != L'R' || name[1] != L'B')
             continue;
         switch (name[2]) {
-        case L'L':
-        case L'4': ++counts.elbows; break;
-        case L'T': ++counts.tees; break;
-        case L'C': ++counts.crosses; break;
-        case L'H': ++counts.sizeChanges; break;
-        case L'S':
-            if (name[3] == L'L')
-                ++counts.slopes;
-            else if (name[3] == L'T')
-                ++counts.stands;
-            break;
-        default: break;
+            case L'L':
+            case L'4':
+                ++counts.elbows;
+                break;
+            case L'T':
+                ++counts.tees;
+                break;
+            case L'C':
+                ++counts.crosses;
+                break;
+            case L'H':
+                ++counts.sizeChanges;
+                break;
+            case L'S':
+                if (name[3] == L'L')
+                    ++counts.slopes;
+                else if (name[3] == L'T')
+                    ++counts.stands;
+                break;
+            default:
+                break;
         }
     }
     return length;

@@ -2,8 +2,6 @@
 #include "tarvo/rack/rack_utilities.h"
 
 #include "ductform/model/entity_model.h"
-#include "host/db/entities/block_reference.h"
-#include "host/db/entity.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -12,6 +10,10 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "tarvo/rack/rack_fitting_generators.h"
+
+#include "host/db/entities/block_reference.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,8 +90,8 @@ int FindFreeConnectPoint(host::ObjectId part, const host::Point3d& nearPoint, in
     for (std::size_t i = 0; i < points.size(); ++i) {
         host::ObjectIdList joined;
         int joinedCount = 0;
-        result = RootComn_GetConnectBlock5(groups.front(), part, points[i], joined, &joinedCount,
-                                           0, 0);
+        result =
+            RootComn_GetConnectBlock5(groups.front(), part, points[i], joined, &joinedCount, 0, 0);
         if (!joined.empty())
             continue;
         ++freeCount;
@@ -130,8 +132,8 @@ int GetSecondBarField(const std::wstring& text, std::wstring& field)
     if (first == std::wstring::npos)
         return 0;
     const std::size_t second = text.find(L'|', first + 1);
-    field = text.substr(first + 1, second == std::wstring::npos ? std::wstring::npos
-                                                                : second - first - 1);
+    field = text.substr(first + 1,
+                        second == std::wstring::npos ? std::wstring::npos : second - first - 1);
     return 0;
 }
 

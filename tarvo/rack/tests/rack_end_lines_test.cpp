@@ -2,12 +2,14 @@
 // direction, layer and distance from the connection point.
 #include "tarvo/rack/rack_end_lines.h"
 
-#include "host/db/block_record.h"
-#include "host/db/entities/block_reference.h"
-#include "host/db/entities/line.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
+
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
 
 #include <memory>
 
@@ -75,8 +77,8 @@ TEST_F(RackEndLinesTest, LinesThatAreNotEndLinesStay)
     host::ObjectIdList ids;
     const host::ObjectId piece = PieceWithLines(
         builder,
-        {{{0, -150, 0}, {0, 150, 0}},                   // drawn upwards (90): not recognised
-         {{0, 150, 0}, {0, -150, 0}, KXHIDE_LAYER},     // hidden-line layer: never erased
+        {{{0, -150, 0}, {0, 150, 0}},                // drawn upwards (90): not recognised
+         {{0, 150, 0}, {0, -150, 0}, KXHIDE_LAYER},  // hidden-line layer: never erased
          {{1000, 150, 0}, {1000, -150, 0}}},
         ids);
     RemoveRackEndLines(3, piece);

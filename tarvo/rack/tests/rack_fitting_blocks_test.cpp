@@ -2,13 +2,15 @@
 // builders make, their fallbacks, the riser piece's layer and the elbow and size-change pair.
 #include "tarvo/rack/rack_fitting_blocks.h"
 
-#include "host/db/block_record.h"
-#include "host/db/entities/block_reference.h"
-#include "host/db/entities/point_entity.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/rack/rack_fitting_state.h"
+
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/open.h"
 
 #include <cmath>
 #include <functional>
@@ -91,10 +93,22 @@ TEST_F(RackFittingBlocksTest, BuildersNameTheirBlocks)
         const wchar_t* prefix;
         std::function<int(host::BlockReference*&)> build;
     } cases[] = {
-        {L"RBHP-", [](host::BlockReference*& r) { return MakeRackReducerBlock(r, 0, {0, 0, 0}, 90, 0); }},
-        {L"RBSLD-", [](host::BlockReference*& r) { return MakeRackDownElbowBlock(r, 0, 90, {0, 0, 0}); }},
-        {L"RBSLU-", [](host::BlockReference*& r) { return MakeRackUpElbowBlock(r, 1, 90, {0, 0, 0}); }},
-        {L"RB45L-", [](host::BlockReference*& r) { return MakeRack45Block(r, 0, 1, 45, {0, 0, 0}); }},
+        {L"RBHP-",
+         [](host::BlockReference*& r) {
+             return MakeRackReducerBlock(r, 0, {0, 0, 0}, 90, 0);
+         }},
+        {L"RBSLD-",
+         [](host::BlockReference*& r) {
+             return MakeRackDownElbowBlock(r, 0, 90, {0, 0, 0});
+         }},
+        {L"RBSLU-",
+         [](host::BlockReference*& r) {
+             return MakeRackUpElbowBlock(r, 1, 90, {0, 0, 0});
+         }},
+        {L"RB45L-",
+         [](host::BlockReference*& r) {
+             return MakeRack45Block(r, 0, 1, 45, {0, 0, 0});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.prefix, c.prefix + std::wcslen(c.prefix)));

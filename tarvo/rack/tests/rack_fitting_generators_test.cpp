@@ -2,8 +2,8 @@
 // and palette style gives, and the parameter record they leave.
 #include "tarvo/rack/rack_fitting_generators.h"
 
-#include "tarvo/app/settings_access.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/rack/rack_fitting_state.h"
 
@@ -67,8 +67,8 @@ TEST_F(RackFittingGeneratorsTest, BendPicksCodeTableAndView)
         double a1 = c.a1, a2 = c.a2;
         RackBendResult out;
         RackGroupList list;
-        const int result = GenRackBend(c.document, c.girder, c.bendStyle, a1, a2, -1, 10.0, 0,
-                                       out, list);
+        const int result =
+            GenRackBend(c.document, c.girder, c.bendStyle, a1, a2, -1, 10.0, 0, out, list);
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(out.view, c.view);
         EXPECT_EQ(RackFittingCode, c.code);
@@ -100,8 +100,7 @@ TEST_F(RackFittingGeneratorsTest, BendWithoutFittingGivesNoCall)
         double a1 = c.a1, a2 = c.a2;
         RackBendResult out;
         RackGroupList list;
-        EXPECT_EQ(GenRackBend(RackDocumentKind::Plan, 0, c.bendStyle, a1, a2, -1, 0, 0, out,
-                              list),
+        EXPECT_EQ(GenRackBend(RackDocumentKind::Plan, 0, c.bendStyle, a1, a2, -1, 0, 0, out, list),
                   -1);
         EXPECT_EQ(out.view, c.view);
         EXPECT_EQ(list.Get(), nullptr);
@@ -227,7 +226,8 @@ TEST_F(RackFittingGeneratorsTest, VerticalElbowsAndOverride)
 
 TEST_F(RackFittingGeneratorsTest, RiserTableIsAFullPath)
 {
-    tarvo::testing::WriteBytes(Root() / "Windows" / "Rack.ini", "[環境設定]\n標準部品=C:\\kx\\Parts\n");
+    tarvo::testing::WriteBytes(Root() / "Windows" / "Rack.ini",
+                               "[環境設定]\n標準部品=C:\\kx\\Parts\n");
     tarvo::Settings().settingsFile = L"Rack.ini";
     CurrentRackRiserSelection() = {L"電灯", L"一般"};
     RackBranchWidth = 300;
@@ -236,8 +236,9 @@ TEST_F(RackFittingGeneratorsTest, RiserTableIsAFullPath)
     EXPECT_EQ(GenRackRiserPiece(0, true, view, list), 0);
     EXPECT_EQ(view, 4);
     EXPECT_EQ(RackFittingCode, L"LRDF0");
-    EXPECT_EQ(RackFittingTable,
-              L"C:\\kx\\Parts\\経路\\配線\\電灯\\一般\\ｹｰﾌﾞﾙﾗｯｸ\\強電用ケ－ブルラック（親桁表現）.csv");
+    EXPECT_EQ(
+        RackFittingTable,
+        L"C:\\kx\\Parts\\経路\\配線\\電灯\\一般\\ｹｰﾌﾞﾙﾗｯｸ\\強電用ケ－ブルラック（親桁表現）.csv");
     EXPECT_EQ(GenRackRiserPiece(1, false, view, list), 0);
     EXPECT_EQ(RackFittingCode, L"LRDF1");
     EXPECT_NE(RackFittingTable.find(L"（子桁表現）.csv"), std::wstring::npos);

@@ -2,10 +2,12 @@
 // of the preview.
 #include "tarvo/rack/rack_preview_services.h"
 
-#include "host/db/entities/block_reference.h"
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
+
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
 
 namespace tarvo::rack {
 namespace {

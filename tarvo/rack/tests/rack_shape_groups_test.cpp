@@ -3,15 +3,16 @@
 #include "tarvo/rack/rack_shape_groups.h"
 
 #include "ductform/model/entity_model.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
+#include "tarvo/app/tests/tarvo_fixture.h"
+
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/point_entity.h"
 #include "host/ui/transcript.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/tests/route_drawing_builder.h"
-#include "tarvo/app/tests/tarvo_fixture.h"
 
 #include <numbers>
 
@@ -47,8 +48,7 @@ host::ObjectId NewBlock(host::Database& db)
 {
     kxcomn_test::PartSpec spec;
     spec.name = L"RBL-TEST";
-    return host::OpenForRead<host::BlockReference>(
-               kxcomn_test::RouteDrawingBuilder(db).Place(spec))
+    return host::OpenForRead<host::BlockReference>(kxcomn_test::RouteDrawingBuilder(db).Place(spec))
         ->BlockRecordId();
 }
 

@@ -93,9 +93,11 @@ TEST_F(RackUtilitiesTest, SecondBarField)
 TEST_F(RackUtilitiesTest, LinkSlopeFields)
 {
     kxcomn_test::RouteDrawingBuilder builder;
-    const host::ObjectId seven = RackPiece(builder, {0, 0, 0}, {1000, 0, 0}, L"4|0|01|LJDF20||1|45");
+    const host::ObjectId seven =
+        RackPiece(builder, {0, 0, 0}, {1000, 0, 0}, L"4|0|01|LJDF20||1|45");
     const host::ObjectId eight = RackPiece(builder, {0, 0, 0}, {1000, 0, 0});
-    const host::ObjectId down = RackPiece(builder, {0, 0, 0}, {1000, 0, 0}, L"4|0|01|LJDF30||1|30|2|");
+    const host::ObjectId down =
+        RackPiece(builder, {0, 0, 0}, {1000, 0, 0}, L"4|0|01|LJDF30||1|30|2|");
     double angle = -1;
     int upDown = -1;
     EXPECT_FALSE(GetRackLinkSlope(seven, angle, upDown));
