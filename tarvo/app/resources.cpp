@@ -302,6 +302,8 @@ constexpr host::StringEntry kStrings[] = {
     {res::kRackRiserFolder, L"%s\\経路\\配線\\%s\\%s\\ｹｰﾌﾞﾙﾗｯｸ"},
     {res::kRackRiserMainTable, L"強電用ケ－ブルラック（親桁表現）"},
     {res::kRackRiserSubTable, L"強電用ケ－ブルラック（子桁表現）"},
+    {res::kRackMainGirderFolder, L"%s\\経路部品\\ｹｰﾌﾞﾙﾗｯｸ\\親桁\\"},
+    {res::kRackSubGirderFolder, L"%s\\経路部品\\ｹｰﾌﾞﾙﾗｯｸ\\子桁\\"},
     {res::kTableElbow45, L"エルボ４５゜.csv"},
     {res::kTableElbow90, L"エルボ９０゜.csv"},
     {res::kTableMountedBranch, L"直付分岐（ヒョットコ）.csv"},

@@ -152,6 +152,50 @@ int MakeRackElbowBlock(host::BlockReference*& reference, int girderStyle, int be
     return result;
 }
 
+// Without a generated tee or cross the block stays empty: the plain tee and cross symbols of the
+// duct core are not there yet.
+int MakeRackTeeBlock(host::BlockReference*& reference, int girderStyle, const host::Point3d& first,
+                     const host::Point3d& centre, const host::Point3d& second,
+                     const host::Point3d& third, int shapeChoice)
+{
+    return BuildRackBlock(
+        L"RBTH", reference, centre,
+        [&](host::BlockRecord& block, double& rotation) {
+            double legs[3] = {RackBlockDirection(centre, first), RackBlockDirection(centre, second),
+                              RackBlockDirection(centre, third)};
+            int view = 0;
+            RackGroupList list;
+            GenRackTee(girderStyle, legs, false, shapeChoice, view, rotation, list);
+            if (view != 0)
+                FillRackGroups(block, list);
+            return 0;
+        },
+        false);
+}
+
+int MakeRackCrossBlock(host::BlockReference*& reference, int girderStyle,
+                       const host::Point3d& first, const host::Point3d& centre,
+                       const host::Point3d& second, const host::Point3d& third, bool toggle)
+{
+    return BuildRackBlock(
+        L"RBC", reference, centre,
+        [&](host::BlockRecord& block, double& rotation) {
+            const double a3 = RackBlockDirection(centre, third);
+            double fourth = std::round(a3) + 90.0;
+            if (fourth >= 360.0)
+                fourth -= 360.0;
+            double legs[4] = {RackBlockDirection(centre, first), RackBlockDirection(centre, second),
+                              a3, fourth};
+            int view = 0;
+            RackGroupList list;
+            GenRackCross(girderStyle, legs, toggle, view, rotation, list);
+            if (view != 0)
+                FillRackGroups(block, list);
+            return 0;
+        },
+        false);
+}
+
 int MakeRackReducerBlock(host::BlockReference*& reference, int /*girderStyle*/,
                          const host::Point3d& position, double angle, int offsetMode)
 {

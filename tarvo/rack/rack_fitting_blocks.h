@@ -22,6 +22,17 @@ int MakeRackElbowBlock(host::BlockReference*& reference, int girderStyle, int be
                        const host::Point3d& first, const host::Point3d& corner,
                        const host::Point3d& second, host::Point3d ends[2]);
 
+// "RBTH-": the tee at centre with legs to first, second and third; shapeChoice is the width mode.
+// A branch opposite the first leg is not allowed here.
+int MakeRackTeeBlock(host::BlockReference*& reference, int girderStyle, const host::Point3d& first,
+                     const host::Point3d& centre, const host::Point3d& second,
+                     const host::Point3d& third, int shapeChoice);
+
+// "RBC-": the cross; the fourth leg is taken as the third + 90 degrees.
+int MakeRackCrossBlock(host::BlockReference*& reference, int girderStyle,
+                       const host::Point3d& first, const host::Point3d& centre,
+                       const host::Point3d& second, const host::Point3d& third, bool toggle);
+
 // "RBHP-": the size change at position, turned by angle (0 without a piece).
 int MakeRackReducerBlock(host::BlockReference*& reference, int girderStyle,
                          const host::Point3d& position, double angle, int offsetMode);
