@@ -2,6 +2,7 @@
 #include "tarvo/app/process_state.h"
 
 #include "tarvo/standin/stand_ins.h"
+#include "tarvo/rack/rack_fitting_state.h"
 
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/annotation/duct_note_settings.h"
@@ -136,6 +137,7 @@ void ResetProcessState()
     ResetHideState();
     ResetPlugInLists();
     ResetRackBendStyle();
+    rack::ResetRackFittingState();
     ResetSharedRoutineValues();
     ResetAutoAnnoSettings();
     annotation::ResetRouteSignSwitches();

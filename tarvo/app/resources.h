@@ -311,6 +311,17 @@ inline constexpr unsigned kTableSideBranch = 1545;         // 片側分岐.csv
 inline constexpr unsigned kTableBothSideBranch = 1546;     // 両側分岐.csv
 inline constexpr unsigned kTableThreeWayBranch = 1547;     // ３方分岐.csv
 inline constexpr unsigned kTableEnlargeReduce = 1548;      // 拡大縮小.csv
+// Rack engine: the part-table names of rack fittings and the riser folder and tables.
+inline constexpr unsigned kTableRackElbow = 1541;          // 水平エルボ.csv
+inline constexpr unsigned kTableRackOutsideBend = 1542;    // 外直角曲がり分岐.csv
+inline constexpr unsigned kTableRackVerticalOut = 1543;    // 垂直エルボ（アウトサイド）.csv
+inline constexpr unsigned kTableRackVerticalIn = 1544;     // 垂直エルボ（インサイド）.csv
+inline constexpr unsigned kTableRackUniversal = 846;       // 自在接続エルボ.csv
+inline constexpr unsigned kRackRiserFolder = 1050;         // %s\経路\配線\%s\%s\ｹｰﾌﾞﾙﾗｯｸ
+inline constexpr unsigned kRackRiserMainTable = 1051;      // 強電用ケ－ブルラック（親桁表現）
+inline constexpr unsigned kRackRiserSubTable = 1052;       // 強電用ケ－ブルラック（子桁表現）
+inline constexpr unsigned kRackMainGirderFolder = 1445;    // %s\経路部品\ｹｰﾌﾞﾙﾗｯｸ\親桁\ (parts folder)
+inline constexpr unsigned kRackSubGirderFolder = 1446;     // %s\経路部品\ｹｰﾌﾞﾙﾗｯｸ\子桁\ (parts folder)
 inline constexpr unsigned kTableElbow45 = 1550;            // エルボ４５゜.csv
 inline constexpr unsigned kTableElbow90 = 1551;            // エルボ９０゜.csv
 inline constexpr unsigned kTableMountedBranch = 1552;      // 直付分岐（ヒョットコ）.csv

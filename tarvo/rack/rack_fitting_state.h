@@ -1,0 +1,49 @@
+// The rack engine's fitting state: the sizes and levels of the rack being drawn and of the rack it
+// meets, the parameter record handed to the cable-rack generators, what the last generator call
+// made, and the pieces of the current drag preview. One set for the whole process, main thread
+// only; the adapters overwrite the last-call values, so callers copy what they keep.
+#pragma once
+
+#include "tarvo/app/shared/rack_bend_style.h"
+
+#include <array>
+#include <string>
+
+namespace tarvo::rack {
+
+// p0..p10 of a generator call; p10 holds the view number after a successful call.
+using RackParamRecord = std::array<double, 11>;
+
+// One piece of the current preview: generator code, mounting level, the parameter record as it
+// stood after generation and a count (1 for a fitting, the rise of a riser piece).
+struct RackPieceSlot {
+    std::wstring code;
+    double level = 0.0;
+    RackParamRecord params{};
+    double count = 0.0;
+};
+
+extern int RackMainWidth;
+extern int RackMainHeight;
+extern int RackBranchWidth;
+extern int RackBranchHeight;
+extern double RackBranchLevel;
+extern double RackRouteLevel;
+// Set while the route is drawn upwards (the riser piece of a level change rises).
+extern int RackRisingFlag;
+// While set, the vertical elbows take RackVerticalElbowOverrideView instead of their own view.
+extern int RackVerticalElbowOverride;
+extern int RackVerticalElbowOverrideView;
+extern RackParamRecord RackFittingParams;
+extern std::wstring RackFittingTable;
+extern std::wstring RackReducerTable;
+extern std::wstring RackFittingCode;
+extern std::array<RackPieceSlot, 4> RackPieceTable;
+
+// The rack option "小幅高さ違い対応": the same value as the bend style the option dialog keeps.
+inline int& RackUseUniversalElbow = gblRackBendStyle;
+
+// Everything back to zero and empty, as at load.
+void ResetRackFittingState();
+
+}  // namespace tarvo::rack
