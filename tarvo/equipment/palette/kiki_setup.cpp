@@ -31,8 +31,10 @@
 #include "host/ui/controls_ranges.h"
 #include "host/ui/dialog_template.h"
 #include "host/ui/edit_box.h"
+#include "host/ui/font_object.h"
 #include "host/ui/label.h"
 #include "host/ui/messages.h"
+#include "host/ui/system_menu.h"
 #include "host/ui/tool_tip.h"
 #include "host/ui/windows.h"
 
@@ -58,7 +60,10 @@ host::WindowHandle MakeKikiControl(host::WindowHandle parent, std::wstring_view 
     spec.rect = rect;
     spec.parent = parent;
     spec.id = id;
-    return host::NewWindow(spec);
+    const host::WindowHandle control = host::NewWindow(spec);
+    if (!control.IsNull())
+        host::SetWindowFont(control, host::DefaultGuiFont());
+    return control;
 }
 
 bool IsSectionDrawing()
@@ -76,6 +81,8 @@ bool IsRoutePartKind(int kind)
 bool CKikiDlg::OnInit()
 {
     m_setUpFailed = false;
+    // Closing goes through the drag or CANCELCMD only (a child palette has no menu to trim).
+    (void)host::RemoveSystemClose(Handle());
     ctl::Show(Item(ids::kPartContactCheck), false);
     ctl::Enable(Item(ids::kPartContactCheck), false);
     m_viewNext.clear();
@@ -262,7 +269,8 @@ void CKikiDlg::MakeRunTimeControls()
             host::DialogUnitsToPixels(kFloorComboDlu, base), kiki::kFloorCombo);
     }
     m_reverseButton =
-        MakeKikiControl(Handle(), host::kButtonClass, L"反", host::style::kButtonAutoCheckBox,
+        MakeKikiControl(Handle(), host::kButtonClass, L"反",
+                        host::style::kButtonAutoCheckBox | host::style::kButtonPushLike,
                         host::DialogUnitsToPixels(kReverseButtonDlu, base), kiki::kReverseButton);
     ctl::Show(m_reverseButton, false);
     ctl::Enable(m_reverseButton, false);
