@@ -10,6 +10,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_pictures.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_setup_values.h"
 #include "tarvo/equipment/palette/kiki_template.h"
@@ -37,6 +38,8 @@
 #include "host/ui/system_menu.h"
 #include "host/ui/tool_tip.h"
 #include "host/ui/windows.h"
+
+#include <utility>
 
 namespace {
 
@@ -122,6 +125,7 @@ bool CKikiDlg::OnInit()
     ctl::SetCheck(Item(ids::kCentreLineCheck), KikiPlacement().centreLineState != 0);
     m_centreLine = KikiPlacement().centreLineState;
     ctl::Show(Item(ids::kEachButton), tarvo::duct::DuctOptions().equipmentFromEntity == 2);
+    ShowButtonPictures();
     if (m_mode == 7)
         ctl::Enable(Item(ids::kDoubleLineCheck), false);
     ShowColour();
@@ -221,6 +225,21 @@ void CKikiDlg::AddControlTips()
                 {host::kToolIdIsWindow, control, control.Value(), control.ClientRect(), tip.text});
     }
     m_toolTip->Activate(true);
+}
+
+void CKikiDlg::ShowButtonPictures()
+{
+    using tarvo::equipment::KikiPicture;
+    static constexpr std::pair<int, KikiPicture> kPictures[] = {
+        {ids::kPickAngleButton, KikiPicture::PickAngle},
+        {ids::kDoubleLineCheck, KikiPicture::DoubleLine},
+        {ids::kTurnLeftButton, KikiPicture::TurnLeft},
+        {ids::kTurnRightButton, KikiPicture::TurnRight},
+    };
+    for (const auto& [id, picture] : kPictures)
+        if (const host::WindowHandle button = Item(id); !button.IsNull())
+            (void)host::Send(button, host::msg::kButtonSetImage, host::kImageIcon,
+                             static_cast<host::LParam>(tarvo::equipment::KikiPictureIcon(picture)));
 }
 
 void CKikiDlg::ApplyOptionButtons()

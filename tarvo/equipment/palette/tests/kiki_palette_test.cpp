@@ -16,6 +16,7 @@
 #include "host/ui/draw_op.h"
 #include "host/ui/font_object.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/icon.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
@@ -147,6 +148,37 @@ TEST_F(KikiPaletteTest, SwitchButtonsArePushLikeChecksAndRunTimeControlsUseTheGu
     }
     // Template controls keep the template's font.
     EXPECT_NE(host::WindowFont(p.Item(ids::kHeightEdit)), host::DefaultGuiFont());
+}
+
+TEST_F(KikiPaletteTest, PictureButtonsShowTheirOwnPictures)
+{
+    CKikiDlg& p = Open(0);
+    std::vector<host::Bitmap> seen;
+    for (const int id : {ids::kPickAngleButton, ids::kDoubleLineCheck, ids::kTurnLeftButton,
+                         ids::kTurnRightButton}) {
+        SCOPED_TRACE(id);
+        const host::WindowHandle button = p.Item(id);
+        ASSERT_FALSE(button.IsNull());
+        EXPECT_NE(button.Style() & host::style::kButtonIcon, 0u);
+        const auto icon = static_cast<host::IconHandle>(
+            host::Send(button, host::msg::kButtonGetImage));
+        const host::Bitmap* image = host::IconImage(icon);
+        ASSERT_NE(image, nullptr);
+        int ink = 0;
+        for (int y = 0; y < image->Height(); ++y)
+            for (int x = 0; x < image->Width(); ++x)
+                ink += image->At(x, y).a != 0 ? 1 : 0;
+        EXPECT_GT(ink, 10);
+        for (const host::Bitmap& other : seen)
+            EXPECT_FALSE(other == *image) << "each button has a picture of its own";
+        seen.push_back(*image);
+    }
+    // A second opening reuses the pictures rather than making more.
+    const std::size_t icons = host::LiveIconCount();
+    (void)palette->DestroyWindow();
+    palette.reset();
+    (void)Open(0);
+    EXPECT_EQ(host::LiveIconCount(), icons);
 }
 
 TEST_F(KikiPaletteTest, TurnButtonsCollectQuarterTurns)
