@@ -97,6 +97,15 @@ int SplitLinkRecord(host::ObjectId entity, host::StringList& fields)
     return static_cast<int>(fields.size());
 }
 
+int ReadLinkFields(host::ObjectId entity, std::array<std::wstring, 11>& texts)
+{
+    host::StringList fields;
+    const int count = SplitLinkRecord(entity, fields);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = i < fields.size() ? fields[i] : std::wstring();
+    return count;
+}
+
 std::wstring GetComboText(host::WindowHandle combo)
 {
     if (combo.IsNull() || duct::controls::Selection(combo) < 0)
