@@ -23,7 +23,8 @@ namespace tarvo::equipment {
 std::wstring GetLayerNameById(host::ObjectId id);
 // The name of the linetype with the id; "".
 std::wstring GetLinetypeNameById(host::ObjectId id);
-// 1 and the id when the hexadecimal handle names an object of the current drawing, else 0.
+// 1 and the id when the hexadecimal handle names an object of the current drawing (of its plan
+// when the current drawing is a section drawing), else 0.
 int GetIdFromHandle(const std::wstring& handle, host::ObjectId& id);
 // The fields of the entity's KX_LINK record into fields: their number, 0 (and empty) without one.
 int SplitLinkRecord(host::ObjectId entity, host::StringList& fields);

@@ -6,6 +6,9 @@
 #include "tarvo/equipment/palette/kiki_records.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 #include "hostutil/xdata_core.h"
+#include "tarvo/routeedit/section/section_control.h"
+
+#include "host/editor/document_manager.h"
 
 #include "host/db/entities/line.h"
 #include "host/db/color.h"
@@ -139,6 +142,31 @@ TEST_F(KikiLookupsTest, HandlesAndLinkRecordsAreLookedUp)
     host::StringList fields{L"stale"};
     EXPECT_EQ(equipment::SplitLinkRecord(line, fields), 0) << "no KX_LINK record";
     EXPECT_TRUE(fields.empty());
+}
+
+TEST_F(KikiLookupsTest, ASectionDrawingLooksHandlesUpInItsPlan)
+{
+    auto& manager = host::DocumentManager::Get();
+    host::Document* plan = manager.Current();
+    ASSERT_NE(plan, nullptr);
+    const host::ObjectId planLine = AddLine({0, 0, 0}, {1, 0, 0});
+    const std::wstring handle = planLine.GetHandle().ToText();
+    auto made = manager.New();
+    ASSERT_TRUE(made);
+    host::Document* section = *made;
+    CSecCtrl::RegisterPlan({plan, {L"A"}, {section}});
+    ASSERT_EQ(manager.SetCurrent(*section), host::Status::Ok);
+    host::ObjectId found;
+    EXPECT_EQ(equipment::GetIdFromHandle(handle, found), 1);
+    EXPECT_EQ(found, planLine) << "the plan's object, not one of the section";
+    EXPECT_EQ(equipment::GetIdFromHandle(L"FFFFFF", found), 0);
+    // Once the section is no longer linked, its own database answers.
+    (void)CSecCtrl::RemoveDocument(section);
+    host::ObjectId own;
+    if (equipment::GetIdFromHandle(handle, own) == 1)
+        EXPECT_NE(own, planLine);
+    ASSERT_EQ(manager.SetCurrent(*plan), host::Status::Ok);
+    EXPECT_EQ(manager.Close(*section, true), host::Status::Ok);
 }
 
 TEST_F(KikiLookupsTest, LinkFieldsFillElevenTextsAndEmptyTheRest)
