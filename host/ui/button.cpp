@@ -104,8 +104,12 @@ struct ButtonState {
             detail::AskParentToDraw(w, record);
             return;
         }
-        if (type == style::kButtonCheckBox || type == style::kButtonAutoCheckBox ||
-            type == style::kButton3State || type == style::kButtonAuto3State || IsRadio(type)) {
+        const bool checkKind = type == style::kButtonCheckBox ||
+                               type == style::kButtonAutoCheckBox ||
+                               type == style::kButton3State || type == style::kButtonAuto3State ||
+                               IsRadio(type);
+        const bool pushLikeCheck = checkKind && (w.Style() & style::kButtonPushLike) != 0;
+        if (checkKind && !pushLikeCheck) {
             const int box = 13;
             const int top = r.top + (r.Height() - box) / 2;
             const unsigned kind = IsRadio(type) ? part::kButtonRadio : part::kButtonCheck;
@@ -115,13 +119,15 @@ struct ButtonState {
             canvas.DrawTextIn(label, text, text_flag::kSingleLine | text_flag::kVCenter);
             return;
         }
+        // A push-like check sinks while it is checked, as a held push button does.
+        const bool sunk = pushed || (pushLikeCheck && check != kUnchecked);
         canvas.DrawControlPart(r, part::kButton,
-                               part::kButtonPush | (pushed ? part::kPushed : 0u) | disabled);
+                               part::kButtonPush | (sunk ? part::kPushed : 0u) | disabled);
         if (type == style::kButtonDefaultPush)
             canvas.FrameBox(r, SolidBrush(classic_color::kDarkShadow));
         if (const Bitmap* icon = IconImage(image);
             icon != nullptr && (w.Style() & style::kButtonIcon) != 0) {
-            const int shift = pushed ? 1 : 0;  // a pressed face sinks by a pixel
+            const int shift = sunk ? 1 : 0;  // a pressed face sinks by a pixel
             DrawIcon(canvas,
                      {r.left + (r.Width() - icon->Width()) / 2 + shift,
                       r.top + (r.Height() - icon->Height()) / 2 + shift},

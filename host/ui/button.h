@@ -35,6 +35,9 @@ constexpr unsigned kButtonOwnerDraw = 0xB;
 constexpr unsigned kButtonTypeMask = 0xF;
 constexpr unsigned kButtonIcon = 0x40;  // a push button that shows its icon instead of its text
 constexpr unsigned kButtonMultiLine = 0x2000;  // a push button's text wraps to its width
+// A check box or radio drawn as a push button: pressed while checked (with kButtonIcon it shows
+// its icon as a push button does).
+constexpr unsigned kButtonPushLike = 0x1000;
 }  // namespace style
 
 constexpr int kUnchecked = 0;

@@ -115,8 +115,8 @@ RectPx ControlTextRoom(WindowHandle control)
         r.Inflate(-kSunkenEdgePx - 2, -kSunkenEdgePx - 1);
     } else if (IsClass(control, kButtonClass)) {
         const unsigned type = ButtonType(control);
-        if (IsCheckOrRadio(type))
-            r.left += kCheckBoxPx;
+        if (IsCheckOrRadio(type) && (control.Style() & style::kButtonPushLike) == 0)
+            r.left += kCheckBoxPx;  // a push-like one paints a push face, no box
         else if (type == style::kButtonGroupBox)
             r.Inflate(-8, 0);
         else

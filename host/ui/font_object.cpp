@@ -44,8 +44,17 @@ bool DeleteFontObject(FontHandle font)
     return Fonts().fonts.erase(font) == 1;
 }
 
+FontHandle DefaultGuiFont()
+{
+    return kDefaultGuiFont;
+}
+
 const FontSpec* FontObjectSpec(FontHandle font)
 {
+    if (font == kDefaultGuiFont) {
+        static const FontSpec guiFont = PointFontSpec(90, L"MS UI Gothic");
+        return &guiFont;
+    }
     const auto found = Fonts().fonts.find(font);
     return found == Fonts().fonts.end() ? nullptr : &found->second;
 }

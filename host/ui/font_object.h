@@ -27,6 +27,12 @@ HOST_API const FontSpec* FontObjectSpec(FontHandle font);
 // Font objects created and not yet deleted, for leak checks.
 HOST_API std::size_t LiveFontObjectCount();
 
+// The stock default GUI font that controls made at run time take ("MS UI Gothic", 9 point): a
+// live font for FontObjectSpec that nobody deletes (DeleteFontObject refuses it) and that is not
+// counted among the created ones.
+constexpr FontHandle kDefaultGuiFont = 0x100;
+HOST_API FontHandle DefaultGuiFont();
+
 // The logical font of a size in tenths of a point on the 96-dpi screen: its character height
 // (negative height) rounded to whole pixels, so 90 gives -12.
 HOST_API FontSpec PointFontSpec(int tenthsOfPoint, const std::wstring& faceName, int charset = 1);

@@ -319,6 +319,7 @@ private:
     void ReadKindDefaults();
     // The tips of the operation, layer, linetype and button controls.
     void AddControlTips();
+    void ShowButtonPictures();  // the pictures of 2020, 2026, 2021 and 2029
     // Steps 14 to 19: heights off, the pick-size and keep-vertical buttons.
     void ApplyOptionButtons();
     // The part's width and depth, rounded to 3 decimals, into the handlers' pairs.

@@ -129,6 +129,71 @@ TEST_F(ButtonTest, AnIconButtonPaintsItsIconCentredInPlaceOfItsText)
     EXPECT_TRUE(DestroyIcon(icon));
 }
 
+TEST_F(ButtonTest, APushLikeCheckPaintsAPushFaceSunkWhileCheckedWithItsIcon)
+{
+    const Bitmap picture(16, 16, Rgba{0, 0, 255, 255});
+    const IconHandle icon = CreateIconFromImage(picture);
+    struct Case {
+        const char* what;
+        unsigned buttonStyle;
+        int check;
+        bool sunk;
+        bool iconShown;
+        bool textShown;
+        PointPx iconCorner;
+    };
+    constexpr unsigned kPushLikeIcon =
+        style::kButtonAutoCheckBox | style::kButtonPushLike | style::kButtonIcon;
+    const Case cases[] = {
+        {"unchecked with icon", kPushLikeIcon, kUnchecked, false, true, false, {12, 7}},
+        {"checked with icon", kPushLikeIcon, kChecked, true, true, false, {13, 8}},
+        {"checked, text only", style::kButtonAutoCheckBox | style::kButtonPushLike, kChecked,
+         true, false, true, {}},
+        {"radio push-like", style::kButtonAutoRadio | style::kButtonPushLike, kUnchecked, false,
+         false, true, {}},
+    };
+    int id = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WindowHandle w = Make(kButtonClass, ++id, c.buttonStyle, L"単複", {0, 0, 40, 30});
+        Button button;
+        ASSERT_TRUE(button.Bind(w));
+        button.SetImage(icon);
+        button.SetCheck(c.check);
+        Canvas canvas(40, 30);
+        Send(w, msg::kPaint, WParamFromPointer(&canvas));
+        bool text = false;
+        int pushFaces = 0;
+        bool sunk = false;
+        bool checkGlyph = false;
+        for (const DrawOp& op : canvas.Recording()) {
+            text = text || (op.kind == DrawOpKind::Text && op.text == L"単複");
+            if (op.kind != DrawOpKind::ControlPart)
+                continue;
+            if ((op.flags & part::kButtonPush) == 0) {  // a check box's or radio's glyph
+                checkGlyph = true;
+            } else {
+                ++pushFaces;
+                sunk = (op.flags & part::kPushed) != 0;
+            }
+        }
+        EXPECT_FALSE(checkGlyph);
+        EXPECT_EQ(pushFaces, 1);
+        EXPECT_EQ(sunk, c.sunk);
+        EXPECT_EQ(text, c.textShown);
+        const Bitmap painted = canvas.RenderToBitmap();
+        const Rgb blue{0, 0, 255};
+        EXPECT_EQ(painted.ColorAt(20, 15) == blue, c.iconShown);
+        if (c.iconShown) {
+            EXPECT_EQ(painted.ColorAt(c.iconCorner.x, c.iconCorner.y), blue);
+            EXPECT_NE(painted.ColorAt(c.iconCorner.x - 1, c.iconCorner.y), blue);
+        }
+        button.Unbind();
+        w.Destroy();
+    }
+    EXPECT_TRUE(DestroyIcon(icon));
+}
+
 }  // namespace
 }  // namespace host::test
 

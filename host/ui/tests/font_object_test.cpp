@@ -41,6 +41,31 @@ TEST_F(FontObjectTest, AFontObjectLivesUntilItIsDeleted)
     EXPECT_EQ(LiveFontObjectCount(), before);
 }
 
+TEST_F(FontObjectTest, TheDefaultGuiFontIsAStockFontControlsPaintIn)
+{
+    const std::size_t before = LiveFontObjectCount();
+    const FontHandle gui = DefaultGuiFont();
+    ASSERT_NE(FontObjectSpec(gui), nullptr);
+    EXPECT_EQ(FontObjectSpec(gui)->faceName, L"MS UI Gothic");
+    EXPECT_EQ(FontObjectSpec(gui)->height, -12);
+    EXPECT_FALSE(DeleteFontObject(gui));  // stock: nobody deletes it
+    EXPECT_NE(FontObjectSpec(gui), nullptr);
+    EXPECT_EQ(LiveFontObjectCount(), before);
+
+    const WindowHandle label = Make(kStaticClass, 8, style::kLabelLeft, L"階：", {0, 0, 60, 20});
+    SetWindowFont(label, gui);
+    EXPECT_EQ(WindowFont(label), gui);
+    Canvas canvas(60, 20);
+    EXPECT_TRUE(UseWindowFont(label, canvas));
+    Send(label, msg::kPaint, WParamFromPointer(&canvas));
+    bool drawnInGuiFont = false;
+    for (const DrawOp& op : canvas.Recording())
+        if (op.kind == DrawOpKind::Text && op.text == L"階：")
+            drawnInGuiFont =
+                op.font.spec.faceName == L"MS UI Gothic" && op.font.spec.height == -12;
+    EXPECT_TRUE(drawnInGuiFont);
+}
+
 TEST_F(FontObjectTest, PointSizesBecomePixelHeightsOnTheScreen)
 {
     struct Case {

@@ -118,3 +118,57 @@ TEST_F(MenuTest, ImagesSubMenusAtAPositionAndTheTitleAreDrawn)
 
 }  // namespace
 }  // namespace host::test
+
+#include "host/ui/messages.h"
+#include "host/ui/system_menu.h"
+
+namespace host::test {
+namespace {
+
+using SystemMenuTest = UiTest;
+
+TEST_F(SystemMenuTest, AWindowWithAMenuBoxOffersTheStandardItemsEndingInClose)
+{
+    const WindowHandle window = MakeTop(style::kPopup | style::kCaption | style::kSysMenu);
+    Menu* menu = SystemMenu(window);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(SystemMenu(window), menu);  // kept, not made again
+    ASSERT_EQ(menu->Count(), 7);
+    EXPECT_EQ(menu->ItemId(0), system_command::kRestore);
+    EXPECT_TRUE(menu->IsSeparator(5));
+    EXPECT_EQ(menu->ItemId(6), system_command::kClose);
+    EXPECT_TRUE(OffersSystemClose(window));
+}
+
+TEST_F(SystemMenuTest, RemovingCloseTakesItAndItsSeparatorOnce)
+{
+    const WindowHandle window = MakeTop(style::kPopup | style::kCaption | style::kSysMenu);
+    ASSERT_TRUE(RemoveSystemClose(window));
+    Menu* menu = SystemMenu(window);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->Count(), 5);
+    EXPECT_FALSE(menu->PositionOf(system_command::kClose).has_value());
+    EXPECT_FALSE(menu->IsSeparator(menu->Count() - 1));
+    EXPECT_EQ(menu->ItemId(4), system_command::kMaximize);
+    EXPECT_FALSE(OffersSystemClose(window));
+    EXPECT_FALSE(RemoveSystemClose(window));  // gone already
+}
+
+TEST_F(SystemMenuTest, NoMenuForAWindowWithoutAMenuBoxOrAGoneOne)
+{
+    const WindowHandle plain = MakeTop(style::kPopup | style::kCaption);
+    EXPECT_EQ(SystemMenu(plain), nullptr);
+    EXPECT_FALSE(RemoveSystemClose(plain));
+    EXPECT_FALSE(OffersSystemClose(plain));
+
+    const WindowHandle gone = MakeTop(style::kPopup | style::kSysMenu);
+    ASSERT_TRUE(RemoveSystemClose(gone));
+    ASSERT_TRUE(gone.Destroy());
+    EXPECT_EQ(SystemMenu(gone), nullptr);
+    // A new window never inherits the menu a gone one had trimmed.
+    const WindowHandle fresh = MakeTop(style::kPopup | style::kSysMenu);
+    EXPECT_TRUE(OffersSystemClose(fresh));
+}
+
+}  // namespace
+}  // namespace host::test

@@ -30,6 +30,8 @@ const ControlCase kCases[] = {
     {"label", L"Static", 0, L"基準線間隔：", 0},
     {"push button", L"Button", 0, L"連動断面生成", 4},
     {"check box", L"Button", style::kButtonAutoCheckBox, L"均等接続", 17},
+    {"push-like check", L"Button", style::kButtonAutoCheckBox | style::kButtonPushLike, L"中心線",
+     4},
     {"edit box", L"Edit", style::kBorder, L"2700", 2 + 8},  // the window border, then the field
     {"drop list", L"ComboBox", style::kComboDropList, L"角ダクト", 6 + kComboFieldHeightPx - 4},
     {"drop-down", L"ComboBox", style::kComboDropDown, L"Shape3", 6 + kComboFieldHeightPx - 4},

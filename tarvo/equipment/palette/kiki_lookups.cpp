@@ -7,6 +7,7 @@
 #include "tarvo/equipment/palette/kiki_part_outline.h"
 #include "tarvo/equipment/palette/kiki_records.h"
 #include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/routeedit/section/section_control.h"
 
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -79,6 +80,14 @@ std::wstring GetLinetypeNameById(host::ObjectId id)
 int GetIdFromHandle(const std::wstring& handle, host::ObjectId& id)
 {
     host::Database* db = host::WorkingDatabase();
+    // A section drawing names the objects of its plan: look there.
+    host::Document* current = host::DocumentManager::Get().Current();
+    if (CSecCtrl::GetDocumentRole(current) == CSecCtrl::kSectionDrawingRole) {
+        host::Document* plan = nullptr;
+        if (!CSecCtrl::GetPlanRecord(current, plan) || plan == nullptr)
+            return 0;
+        db = &plan->GetDatabase();
+    }
     const std::optional<host::Handle> parsed = host::Handle::FromText(handle);
     if (db == nullptr || !parsed)
         return 0;
@@ -95,6 +104,15 @@ int SplitLinkRecord(host::ObjectId entity, host::StringList& fields)
     if (const std::optional<host::StringList> link = routeedit::LinkFields(entity))
         fields = *link;
     return static_cast<int>(fields.size());
+}
+
+int ReadLinkFields(host::ObjectId entity, std::array<std::wstring, 11>& texts)
+{
+    host::StringList fields;
+    const int count = SplitLinkRecord(entity, fields);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = i < fields.size() ? fields[i] : std::wstring();
+    return count;
 }
 
 std::wstring GetComboText(host::WindowHandle combo)

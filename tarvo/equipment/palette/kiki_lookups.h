@@ -7,6 +7,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,14 @@ namespace tarvo::equipment {
 std::wstring GetLayerNameById(host::ObjectId id);
 // The name of the linetype with the id; "".
 std::wstring GetLinetypeNameById(host::ObjectId id);
-// 1 and the id when the hexadecimal handle names an object of the current drawing, else 0.
+// 1 and the id when the hexadecimal handle names an object of the current drawing (of its plan
+// when the current drawing is a section drawing), else 0.
 int GetIdFromHandle(const std::wstring& handle, host::ObjectId& id);
 // The fields of the entity's KX_LINK record into fields: their number, 0 (and empty) without one.
 int SplitLinkRecord(host::ObjectId entity, host::StringList& fields);
+// Fields 0 to 10 of the entity's KX_LINK record into texts, the ones it lacks emptied: the number
+// of fields it has (fields past 10 are counted, not kept).
+int ReadLinkFields(host::ObjectId entity, std::array<std::wstring, 11>& texts);
 // The selected text of a combo; "" when nothing is selected.
 std::wstring GetComboText(host::WindowHandle combo);
 

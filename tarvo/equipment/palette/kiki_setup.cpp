@@ -10,6 +10,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_pictures.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_setup_values.h"
 #include "tarvo/equipment/palette/kiki_template.h"
@@ -31,10 +32,14 @@
 #include "host/ui/controls_ranges.h"
 #include "host/ui/dialog_template.h"
 #include "host/ui/edit_box.h"
+#include "host/ui/font_object.h"
 #include "host/ui/label.h"
 #include "host/ui/messages.h"
+#include "host/ui/system_menu.h"
 #include "host/ui/tool_tip.h"
 #include "host/ui/windows.h"
+
+#include <utility>
 
 namespace {
 
@@ -58,7 +63,10 @@ host::WindowHandle MakeKikiControl(host::WindowHandle parent, std::wstring_view 
     spec.rect = rect;
     spec.parent = parent;
     spec.id = id;
-    return host::NewWindow(spec);
+    const host::WindowHandle control = host::NewWindow(spec);
+    if (!control.IsNull())
+        host::SetWindowFont(control, host::DefaultGuiFont());
+    return control;
 }
 
 bool IsSectionDrawing()
@@ -76,6 +84,8 @@ bool IsRoutePartKind(int kind)
 bool CKikiDlg::OnInit()
 {
     m_setUpFailed = false;
+    // Closing goes through the drag or CANCELCMD only (a child palette has no menu to trim).
+    (void)host::RemoveSystemClose(Handle());
     ctl::Show(Item(ids::kPartContactCheck), false);
     ctl::Enable(Item(ids::kPartContactCheck), false);
     m_viewNext.clear();
@@ -115,6 +125,7 @@ bool CKikiDlg::OnInit()
     ctl::SetCheck(Item(ids::kCentreLineCheck), KikiPlacement().centreLineState != 0);
     m_centreLine = KikiPlacement().centreLineState;
     ctl::Show(Item(ids::kEachButton), tarvo::duct::DuctOptions().equipmentFromEntity == 2);
+    ShowButtonPictures();
     if (m_mode == 7)
         ctl::Enable(Item(ids::kDoubleLineCheck), false);
     ShowColour();
@@ -216,6 +227,21 @@ void CKikiDlg::AddControlTips()
     m_toolTip->Activate(true);
 }
 
+void CKikiDlg::ShowButtonPictures()
+{
+    using tarvo::equipment::KikiPicture;
+    static constexpr std::pair<int, KikiPicture> kPictures[] = {
+        {ids::kPickAngleButton, KikiPicture::PickAngle},
+        {ids::kDoubleLineCheck, KikiPicture::DoubleLine},
+        {ids::kTurnLeftButton, KikiPicture::TurnLeft},
+        {ids::kTurnRightButton, KikiPicture::TurnRight},
+    };
+    for (const auto& [id, picture] : kPictures)
+        if (const host::WindowHandle button = Item(id); !button.IsNull())
+            (void)host::Send(button, host::msg::kButtonSetImage, host::kImageIcon,
+                             static_cast<host::LParam>(tarvo::equipment::KikiPictureIcon(picture)));
+}
+
 void CKikiDlg::ApplyOptionButtons()
 {
     const bool heightsOff = KikiPlacement().systemMode;
@@ -262,7 +288,8 @@ void CKikiDlg::MakeRunTimeControls()
             host::DialogUnitsToPixels(kFloorComboDlu, base), kiki::kFloorCombo);
     }
     m_reverseButton =
-        MakeKikiControl(Handle(), host::kButtonClass, L"反", host::style::kButtonAutoCheckBox,
+        MakeKikiControl(Handle(), host::kButtonClass, L"反",
+                        host::style::kButtonAutoCheckBox | host::style::kButtonPushLike,
                         host::DialogUnitsToPixels(kReverseButtonDlu, base), kiki::kReverseButton);
     ctl::Show(m_reverseButton, false);
     ctl::Enable(m_reverseButton, false);

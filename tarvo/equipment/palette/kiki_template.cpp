@@ -20,6 +20,7 @@ namespace ids = kiki;
 constexpr unsigned kDropList = kComboDropList | kVScroll | kTabStop;
 constexpr unsigned kDropDown = kComboDropDown | kVScroll | kTabStop;
 constexpr unsigned kCheck = kButtonAutoCheckBox | kTabStop;
+constexpr unsigned kPushLikeCheck = kButtonAutoCheckBox | kButtonPushLike | kTabStop;
 constexpr unsigned kEdit = kBorder | kTabStop | kEditAutoHScroll;
 
 using Item = tarvo::ui::TemplateRow;
@@ -36,22 +37,22 @@ constexpr Item kPaletteItems[] = {
     {ids::kAngleEdit, L"Edit", L"", 20, 17, 24, 12, kEdit},
     {2002, L"Static", L"倍率", 46, 19, 18, 8, 0},
     {ids::kScaleEdit, L"Edit", L"", 64, 17, 22, 12, kEdit},
-    {ids::kPickAngleButton, L"Button", L"角度取得", 88, 17, 46, 12, 0},
+    {ids::kPickAngleButton, L"Button", L"角度取得", 88, 17, 46, 12, kButtonIcon},
     {ids::kPickedAngleEdit, L"Edit", L"", 136, 17, 30, 12, kEdit},
     // Height (the level field beside it is made at run time), single or double line, centre line.
     {ids::kHeightButton, L"Button", L"高", 2, 31, 14, 12, 0},
     {ids::kHeightEdit, L"Edit", L"", 16, 31, 30, 12, kEdit},
-    {ids::kDoubleLineCheck, L"Button", L"単複", 100, 31, 30, 12, kCheck},
+    {ids::kDoubleLineCheck, L"Button", L"単複", 100, 31, 30, 12, kPushLikeCheck | kButtonIcon},
     {ids::kCentreLineCheck, L"Button", L"中心線", 132, 31, 42, 12, kCheck},
     // The button row (the floor list beside it is made at run time).
-    {ids::kTurnLeftButton, L"Button", L"回", 2, 45, 14, 12, 0},
-    {ids::kTurnRightButton, L"Button", L"転", 16, 45, 14, 12, 0},
+    {ids::kTurnLeftButton, L"Button", L"回", 2, 45, 14, 12, kButtonIcon},
+    {ids::kTurnRightButton, L"Button", L"転", 16, 45, 14, 12, kButtonIcon},
     {ids::kGripButton, L"Button", L"掴み", 30, 45, 22, 12, 0},
     {ids::kViewButton, L"Button", L"視", 52, 45, 14, 12, 0},
     {ids::kPlaceButton, L"Button", L"置", 66, 45, 14, 12, 0},
     {ids::kEachButton, L"Button", L"個", 80, 45, 14, 12, 0},
-    {ids::kKeepButton, L"Button", L"保", 94, 45, 14, 12, 0},
-    {ids::kPreferButton, L"Button", L"優", 108, 45, 14, 12, 0},
+    {ids::kKeepButton, L"Button", L"保", 94, 45, 14, 12, kPushLikeCheck},
+    {ids::kPreferButton, L"Button", L"優", 108, 45, 14, 12, kPushLikeCheck},
     // The arrangement: counts and pitches along the frontage and the depth, the offset that
     // takes the depth row's place, and part contact.
     {2003, L"Static", L"台数", 218, 4, 20, 8, 0},

@@ -5,6 +5,10 @@
 #include "tarvo/equipment/palette/kiki_lookups.h"
 #include "tarvo/equipment/palette/kiki_records.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
+#include "hostutil/xdata_core.h"
+#include "tarvo/routeedit/section/section_control.h"
+
+#include "host/editor/document_manager.h"
 
 #include "host/db/entities/line.h"
 #include "host/db/color.h"
@@ -138,6 +142,64 @@ TEST_F(KikiLookupsTest, HandlesAndLinkRecordsAreLookedUp)
     host::StringList fields{L"stale"};
     EXPECT_EQ(equipment::SplitLinkRecord(line, fields), 0) << "no KX_LINK record";
     EXPECT_TRUE(fields.empty());
+}
+
+TEST_F(KikiLookupsTest, ASectionDrawingLooksHandlesUpInItsPlan)
+{
+    auto& manager = host::DocumentManager::Get();
+    host::Document* plan = manager.Current();
+    ASSERT_NE(plan, nullptr);
+    const host::ObjectId planLine = AddLine({0, 0, 0}, {1, 0, 0});
+    const std::wstring handle = planLine.GetHandle().ToText();
+    auto made = manager.New();
+    ASSERT_TRUE(made);
+    host::Document* section = *made;
+    CSecCtrl::RegisterPlan({plan, {L"A"}, {section}});
+    ASSERT_EQ(manager.SetCurrent(*section), host::Status::Ok);
+    host::ObjectId found;
+    EXPECT_EQ(equipment::GetIdFromHandle(handle, found), 1);
+    EXPECT_EQ(found, planLine) << "the plan's object, not one of the section";
+    EXPECT_EQ(equipment::GetIdFromHandle(L"FFFFFF", found), 0);
+    // Once the section is no longer linked, its own database answers.
+    (void)CSecCtrl::RemoveDocument(section);
+    host::ObjectId own;
+    if (equipment::GetIdFromHandle(handle, own) == 1)
+        EXPECT_NE(own, planLine);
+    ASSERT_EQ(manager.SetCurrent(*plan), host::Status::Ok);
+    EXPECT_EQ(manager.Close(*section, true), host::Status::Ok);
+}
+
+TEST_F(KikiLookupsTest, LinkFieldsFillElevenTextsAndEmptyTheRest)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* record;  // empty: no KX_LINK data
+        int count;
+        const wchar_t* field4;
+        const wchar_t* field10;
+    };
+    const Case cases[] = {
+        {"short record", L"1|配管|給水|%2|ByLayer|", 5, L"ByLayer", L""},
+        {"eleven fields", L"2|a|b|c|d|e|f|g|h|i|10|", 11, L"d", L"10"},
+        {"longer record: counted, cut at 10", L"2|a|b|c|d|e|f|g|h|i|10|11|12|", 13, L"d", L"10"},
+        {"no record", L"", 0, L"", L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId line = AddLine({0, 0, 0}, {1, 0, 0});
+        if (*c.record != L'\0')
+            ASSERT_EQ(hostutil::WriteXDataStrings(line, L"KX_LINK", {c.record}),
+                      hostutil::XDataWrite::Written);
+        std::array<std::wstring, 11> texts;
+        texts.fill(L"stale");
+        EXPECT_EQ(equipment::ReadLinkFields(line, texts), c.count);
+        EXPECT_EQ(texts[4], c.field4);
+        EXPECT_EQ(texts[10], c.field10);
+        if (c.count > 0)
+            EXPECT_EQ(texts[0], std::wstring(1, c.record[0]));
+        else
+            EXPECT_EQ(texts[0], L"");
+    }
 }
 
 }  // namespace

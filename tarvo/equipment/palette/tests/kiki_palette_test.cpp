@@ -11,9 +11,12 @@
 #include "host/base/text.h"
 #include "host/ui/aci_match.h"
 #include "host/ui/canvas.h"
+#include "host/ui/button.h"
 #include "host/ui/controls.h"
 #include "host/ui/draw_op.h"
+#include "host/ui/font_object.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/icon.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
@@ -125,6 +128,57 @@ TEST_F(KikiPaletteTest, WithoutAProjectTheHeightLeavesTheLevelField)
     (void)Leave(ids::kHeightEdit, L"500");
     EXPECT_EQ(level.Text(), L"123");
     EXPECT_DOUBLE_EQ(p.m_height, 500);
+}
+
+TEST_F(KikiPaletteTest, SwitchButtonsArePushLikeChecksAndRunTimeControlsUseTheGuiFont)
+{
+    CKikiDlg& p = Open(0);
+    for (const int id :
+         {ids::kDoubleLineCheck, ids::kPreferButton, ids::kKeepButton, ids::kReverseButton}) {
+        SCOPED_TRACE(id);
+        const host::WindowHandle button = p.Item(id);
+        ASSERT_FALSE(button.IsNull());
+        EXPECT_NE(button.Style() & host::style::kButtonPushLike, 0u);
+        EXPECT_EQ(button.Style() & host::style::kButtonTypeMask,
+                  host::style::kButtonAutoCheckBox);
+    }
+    for (const int id : {ids::kElEdit, ids::kFloorCombo, ids::kReverseButton}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(host::WindowFont(p.Item(id)), host::DefaultGuiFont());
+    }
+    // Template controls keep the template's font.
+    EXPECT_NE(host::WindowFont(p.Item(ids::kHeightEdit)), host::DefaultGuiFont());
+}
+
+TEST_F(KikiPaletteTest, PictureButtonsShowTheirOwnPictures)
+{
+    CKikiDlg& p = Open(0);
+    std::vector<host::Bitmap> seen;
+    for (const int id : {ids::kPickAngleButton, ids::kDoubleLineCheck, ids::kTurnLeftButton,
+                         ids::kTurnRightButton}) {
+        SCOPED_TRACE(id);
+        const host::WindowHandle button = p.Item(id);
+        ASSERT_FALSE(button.IsNull());
+        EXPECT_NE(button.Style() & host::style::kButtonIcon, 0u);
+        const auto icon = static_cast<host::IconHandle>(
+            host::Send(button, host::msg::kButtonGetImage));
+        const host::Bitmap* image = host::IconImage(icon);
+        ASSERT_NE(image, nullptr);
+        int ink = 0;
+        for (int y = 0; y < image->Height(); ++y)
+            for (int x = 0; x < image->Width(); ++x)
+                ink += image->At(x, y).a != 0 ? 1 : 0;
+        EXPECT_GT(ink, 10);
+        for (const host::Bitmap& other : seen)
+            EXPECT_FALSE(other == *image) << "each button has a picture of its own";
+        seen.push_back(*image);
+    }
+    // A second opening reuses the pictures rather than making more.
+    const std::size_t icons = host::LiveIconCount();
+    (void)palette->DestroyWindow();
+    palette.reset();
+    (void)Open(0);
+    EXPECT_EQ(host::LiveIconCount(), icons);
 }
 
 TEST_F(KikiPaletteTest, TurnButtonsCollectQuarterTurns)
