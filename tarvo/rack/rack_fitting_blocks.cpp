@@ -131,12 +131,12 @@ int MakeRackElbowBlock(host::BlockReference*& reference, int girderStyle, int be
         std::unique_ptr<host::Arc> arc;
         if (DuctCore_MakeArcEntity(arc, a1, a2, p1, p2, nullptr) == 0 && arc) {
             arc->SetColorIndex(0);
-            block.AppendEntity(std::move(arc));
+            (void)block.AppendEntity(std::move(arc));
         }
         for (const host::Point3d& p : {p1, p2}) {
             auto mark = std::make_unique<host::PointEntity>(p);
             mark->SetLayer(KXCONECT_LAYER);
-            block.AppendEntity(std::move(mark));
+            (void)block.AppendEntity(std::move(mark));
         }
         ends[0] = p1;
         ends[1] = p2;

@@ -110,7 +110,7 @@ int AddShapeGroupsToBlock(host::BlockRecord& block, const KXGroup* list,
         entity->SetLineWeight(host::LineWeight::ByBlock);
         entity->SetColorIndex(0);
         entity->SetLinetype(L"ByBlock");
-        block.AppendEntity(std::move(entity));
+        (void)block.AppendEntity(std::move(entity));
     }
     return 0;
 }
