@@ -16,15 +16,19 @@
 #include "tarvo/app/section/section_makers.h"
 #include "tarvo/flexduct/palette/kduct_sections.h"
 #include "tarvo/flexduct/palette/kduct_batch_change.h"
+#include "tarvo/flexduct/core/flex_part_classes.h"
+#include "tarvo/flexduct/palette/kduct_riser_end.h"
 #include "tarvo/flexduct/palette/kduct_drag_menu.h"
 #include "tarvo/flexduct/palette/kduct_piece_records.h"
 #include "hostutil/drag/drag.h"
 #include "host/ui/menu.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "host/db/layer_record.h"
 #include "hostutil/xdata_core.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
@@ -772,6 +776,49 @@ TEST_F(KDuctPaletteWindowTest, TheDragMenuOffersWhatTheRouteAndTheSettingsAllow)
         }
         palette.m_pDrag = nullptr;
         m_flex.reset();
+    }
+}
+
+TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    kxcomn_test::RouteDrawingBuilder route(doc->GetDatabase());
+    const host::ObjectId piece =
+        route.Piece(L"RT-F01", {0, 0, 0}, {1000, 0, 0}, 2, {{L"S016", L"MARU"}, {L"$P0K", L"1"}});
+    const host::ObjectId elbow =
+        route.PartAt(L"RBL-F01", {1000, 0, 0}, {{1000, 0, 0}, {1000, 500, 0}}, 2);
+    const host::ObjectId group = route.Group(L"*", {piece, elbow});
+
+    // The last part is a fitting: nothing is built and the request is gone.
+    palette.m_routePartIds = {piece, elbow};
+    palette.m_riserEnd = 1;
+    EXPECT_TRUE(flexduct::BuildFlexRiserEnd(palette).IsNull());
+    EXPECT_EQ(palette.m_riserEnd, 0);
+    EXPECT_EQ(palette.m_routePartIds.size(), 2u);
+
+    // No request: nothing either.
+    palette.m_routePartIds = {piece};
+    EXPECT_TRUE(flexduct::BuildFlexRiserEnd(palette).IsNull());
+
+    // Downward and upward risers: the vertical elbow of each at the piece's end, in its group.
+    const struct {
+        int request;
+        const wchar_t* prefix;
+    } cases[] = {{1, L"RBSLU"}, {2, L"RBSLD"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        palette.m_routePartIds = {piece};
+        palette.m_riserEnd = c.request;
+        const host::ObjectId fitting = flexduct::BuildFlexRiserEnd(palette);
+        ASSERT_FALSE(fitting.IsNull());
+        EXPECT_EQ(palette.m_riserEnd, 0);
+        EXPECT_EQ(palette.m_routePartIds.back(), fitting);
+        EXPECT_EQ(RuleComn_getGroupID(fitting, 2), group);
+        auto reference = host::OpenForRead<host::BlockReference>(fitting);
+        ASSERT_TRUE(reference);
+        EXPECT_EQ(reference->Position().x, 1000.0);
+        EXPECT_EQ(KDuctCore_GetPartKindDetail(fitting), 51) << c.prefix;
     }
 }
 
