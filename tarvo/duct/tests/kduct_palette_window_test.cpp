@@ -669,10 +669,16 @@ TEST_F(KDuctPaletteWindowTest, TheBatchReplacementGivesTheRouteThePalettesChoice
         return id;
     };
     const host::ObjectId first = piece(L"RT-F01", 0, L"MARU", L"2|丸ダクト|旧|旧||0|||ByLayer|-1|1|");
-    const host::ObjectId second = piece(L"RT-F02", 1000, L"MARU", L"2|丸ダクト|旧|旧||0|||ByLayer|-1|0|");
-    const host::ObjectId other = piece(L"RT-F03", 2000, L"MARU", L"2|丸ダクト|旧|別||0|||ByLayer|-1|0|");
-    const host::ObjectId rect = piece(L"RT-F04", 3000, L"KAKU", L"2|角ダクト|旧|旧||0|||ByLayer|-1|0|");
-    (void)route.Group(L"*", {first, second, other, rect});
+    // first - joint - second - other; apart stands alone with the same kind and code.
+    const host::ObjectId joint = route.PartAt(L"RBJ-F01", {1000, 0, 0},
+                                              {{1000, 0, 0}, {1500, 0, 0}}, 2, {{L"$P0K", L"1"}});
+    EXPECT_EQ(hostutil::WriteXDataStrings(joint, L"KX_LINK", {L"2|丸ダクト|旧|旧|1|"}, true),
+              hostutil::XDataWrite::Written);
+    const host::ObjectId second = piece(L"RT-F02", 1500, L"MARU", L"2|丸ダクト|旧|旧||0|||ByLayer|-1|0|");
+    const host::ObjectId other = piece(L"RT-F03", 2500, L"MARU", L"2|丸ダクト|旧|別||0|||ByLayer|-1|0|");
+    const host::ObjectId rect = piece(L"RT-F04", 4000, L"KAKU", L"2|角ダクト|旧|旧||0|||ByLayer|-1|0|");
+    const host::ObjectId apart = piece(L"RT-F05", 8000, L"MARU", L"2|丸ダクト|旧|旧||0|||ByLayer|-1|0|");
+    (void)route.Group(L"*", {first, joint, second, other, rect, apart});
     const auto link = [](host::ObjectId id) {
         host::StringList fields;
         (void)hostutil::ReadXDataStrings(id, L"KX_LINK", fields);
@@ -706,6 +712,7 @@ TEST_F(KDuctPaletteWindowTest, TheBatchReplacementGivesTheRouteThePalettesChoice
     EXPECT_EQ(link(first), head + L"1|");
     EXPECT_EQ(link(second), head + L"0|");
     EXPECT_EQ(link(other), L"2|丸ダクト|旧|別||0|||ByLayer|-1|0|");
+    EXPECT_EQ(link(apart), L"2|丸ダクト|旧|旧||0|||ByLayer|-1|0|");  // not connected
     CAttributeData attributes;
     EXPECT_EQ(attributes.GetValueAttID(first, L"S401"), L"2700");  // kept, not the table's 2500
     EXPECT_EQ(attributes.GetValueAttID(first, L"S120"), L"200");
