@@ -16,15 +16,19 @@
 #include "tarvo/app/section/section_makers.h"
 #include "tarvo/flexduct/palette/kduct_sections.h"
 #include "tarvo/flexduct/palette/kduct_batch_change.h"
+#include "tarvo/flexduct/core/flex_part_classes.h"
+#include "tarvo/flexduct/palette/kduct_riser_end.h"
 #include "tarvo/flexduct/palette/kduct_drag_menu.h"
 #include "tarvo/flexduct/palette/kduct_piece_records.h"
 #include "hostutil/drag/drag.h"
 #include "host/ui/menu.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "host/db/layer_record.h"
 #include "hostutil/xdata_core.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
@@ -665,10 +669,16 @@ TEST_F(KDuctPaletteWindowTest, TheBatchReplacementGivesTheRouteThePalettesChoice
         return id;
     };
     const host::ObjectId first = piece(L"RT-F01", 0, L"MARU", L"2|丸ダクト|旧|旧||0|||ByLayer|-1|1|");
-    const host::ObjectId second = piece(L"RT-F02", 1000, L"MARU", L"2|丸ダクト|旧|旧||0|||ByLayer|-1|0|");
-    const host::ObjectId other = piece(L"RT-F03", 2000, L"MARU", L"2|丸ダクト|旧|別||0|||ByLayer|-1|0|");
-    const host::ObjectId rect = piece(L"RT-F04", 3000, L"KAKU", L"2|角ダクト|旧|旧||0|||ByLayer|-1|0|");
-    (void)route.Group(L"*", {first, second, other, rect});
+    // first - joint - second - other; apart stands alone with the same kind and code.
+    const host::ObjectId joint = route.PartAt(L"RBJ-F01", {1000, 0, 0},
+                                              {{1000, 0, 0}, {1500, 0, 0}}, 2, {{L"$P0K", L"1"}});
+    EXPECT_EQ(hostutil::WriteXDataStrings(joint, L"KX_LINK", {L"2|丸ダクト|旧|旧|1|"}, true),
+              hostutil::XDataWrite::Written);
+    const host::ObjectId second = piece(L"RT-F02", 1500, L"MARU", L"2|丸ダクト|旧|旧||0|||ByLayer|-1|0|");
+    const host::ObjectId other = piece(L"RT-F03", 2500, L"MARU", L"2|丸ダクト|旧|別||0|||ByLayer|-1|0|");
+    const host::ObjectId rect = piece(L"RT-F04", 4000, L"KAKU", L"2|角ダクト|旧|旧||0|||ByLayer|-1|0|");
+    const host::ObjectId apart = piece(L"RT-F05", 8000, L"MARU", L"2|丸ダクト|旧|旧||0|||ByLayer|-1|0|");
+    (void)route.Group(L"*", {first, joint, second, other, rect, apart});
     const auto link = [](host::ObjectId id) {
         host::StringList fields;
         (void)hostutil::ReadXDataStrings(id, L"KX_LINK", fields);
@@ -702,6 +712,7 @@ TEST_F(KDuctPaletteWindowTest, TheBatchReplacementGivesTheRouteThePalettesChoice
     EXPECT_EQ(link(first), head + L"1|");
     EXPECT_EQ(link(second), head + L"0|");
     EXPECT_EQ(link(other), L"2|丸ダクト|旧|別||0|||ByLayer|-1|0|");
+    EXPECT_EQ(link(apart), L"2|丸ダクト|旧|旧||0|||ByLayer|-1|0|");  // not connected
     CAttributeData attributes;
     EXPECT_EQ(attributes.GetValueAttID(first, L"S401"), L"2700");  // kept, not the table's 2500
     EXPECT_EQ(attributes.GetValueAttID(first, L"S120"), L"200");
@@ -772,6 +783,49 @@ TEST_F(KDuctPaletteWindowTest, TheDragMenuOffersWhatTheRouteAndTheSettingsAllow)
         }
         palette.m_pDrag = nullptr;
         m_flex.reset();
+    }
+}
+
+TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    kxcomn_test::RouteDrawingBuilder route(doc->GetDatabase());
+    const host::ObjectId piece =
+        route.Piece(L"RT-F01", {0, 0, 0}, {1000, 0, 0}, 2, {{L"S016", L"MARU"}, {L"$P0K", L"1"}});
+    const host::ObjectId elbow =
+        route.PartAt(L"RBL-F01", {1000, 0, 0}, {{1000, 0, 0}, {1000, 500, 0}}, 2);
+    const host::ObjectId group = route.Group(L"*", {piece, elbow});
+
+    // The last part is a fitting: nothing is built and the request is gone.
+    palette.m_routePartIds = {piece, elbow};
+    palette.m_riserEnd = 1;
+    EXPECT_TRUE(flexduct::BuildFlexRiserEnd(palette).IsNull());
+    EXPECT_EQ(palette.m_riserEnd, 0);
+    EXPECT_EQ(palette.m_routePartIds.size(), 2u);
+
+    // No request: nothing either.
+    palette.m_routePartIds = {piece};
+    EXPECT_TRUE(flexduct::BuildFlexRiserEnd(palette).IsNull());
+
+    // Downward and upward risers: the vertical elbow of each at the piece's end, in its group.
+    const struct {
+        int request;
+        const wchar_t* prefix;
+    } cases[] = {{1, L"RBSLU"}, {2, L"RBSLD"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        palette.m_routePartIds = {piece};
+        palette.m_riserEnd = c.request;
+        const host::ObjectId fitting = flexduct::BuildFlexRiserEnd(palette);
+        ASSERT_FALSE(fitting.IsNull());
+        EXPECT_EQ(palette.m_riserEnd, 0);
+        EXPECT_EQ(palette.m_routePartIds.back(), fitting);
+        EXPECT_EQ(RuleComn_getGroupID(fitting, 2), group);
+        auto reference = host::OpenForRead<host::BlockReference>(fitting);
+        ASSERT_TRUE(reference);
+        EXPECT_EQ(reference->Position().x, 1000.0);
+        EXPECT_EQ(KDuctCore_GetPartKindDetail(fitting), 51) << c.prefix;
     }
 }
 

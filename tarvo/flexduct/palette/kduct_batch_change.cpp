@@ -97,10 +97,13 @@ FlexChangeResult ReplaceFlexRoute(host::ObjectId picked, const CKDuctPaletteWind
     if (group.IsNull() || RootComn_GetGroupMember(group, members) != 0 || members.empty())
         return FlexChangeResult::NoGroup;
     const host::StringList pickedLink = FlexLinkFields(picked);
+    host::ObjectIdList connected;
+    for (const host::ObjectId id : members)
+        if (IsFlexibleDuctPart(id) == 1)
+            connected.push_back(id);
+    CollectFlexConnectedParts(picked, connected);
     host::ObjectIdList work;
-    for (const host::ObjectId id : members) {
-        if (IsFlexibleDuctPart(id) != 1)
-            continue;
+    for (const host::ObjectId id : connected) {
         const host::StringList link = FlexLinkFields(id);
         if (FlexField(link, 1) == FlexField(pickedLink, 1) &&
             FlexField(link, 3) == FlexField(pickedLink, 3))

@@ -8,6 +8,7 @@
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
+#include "tarvo/flexduct/palette/kduct_riser_end.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/drag/drag.h"
@@ -93,7 +94,7 @@ void MakeFlexRouteCommand()
     KDuctView_MakeFlexRoute();
     if (palette == nullptr || FlexPaletteWindow() != palette)
         return;
-    palette->m_riserEnd = 0;
+    (void)BuildFlexRiserEnd(*palette);
     // The right-angle switch: on with CRANGLE "ON", off again when the user's last choice
     // (KCRANGLE) is readable and not "ON".
     if (FlexRightAngleOffered()) {

@@ -30,4 +30,9 @@ int WriteFlexLink(host::ObjectId part, const CKDuctView& palette, int routeKind,
 // written with "%f" less its trailing zeros. 0; -1 when the part has no such item.
 int SetFlexSingleLineScale(double scale, host::ObjectId part);
 
+// Replaces candidates by the candidates connected to start (start included), depth first: a part
+// without a route kind in its KX_LINK ends the branch, and a straight piece does not lead on to
+// another straight piece.
+void CollectFlexConnectedParts(host::ObjectId start, host::ObjectIdList& candidates);
+
 }  // namespace tarvo::flexduct
