@@ -549,14 +549,21 @@ struct DxfFields<Spline> {
         // Knots 40, weights 41, control points 10, fit points 11, each list in order.
         dxf_fields::Groups(
             [](const Spline& s, CodedList& out) {
+                // Each item is made in place: moving a braced temporary into the list makes
+                // GCC's optimiser see the variant's byte-list alternative as read unset.
+                const auto append = [&out](int code, const auto& value) {
+                    CodedValue& item = out.emplace_back();
+                    item.code = code;
+                    item.value = value;
+                };
                 for (double k : s.m_knots)
-                    out.push_back({40, k});
+                    append(40, k);
                 for (double w : s.m_weights)
-                    out.push_back({41, w});
+                    append(41, w);
                 for (const Point3d& p : s.m_controlPoints)
-                    out.push_back({10, p});
+                    append(10, p);
                 for (const Point3d& p : s.m_fitPoints)
-                    out.push_back({11, p});
+                    append(11, p);
             },
             [](Spline& s, const DxfSection& section) {
                 std::vector<double> knots;
