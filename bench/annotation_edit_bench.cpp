@@ -75,14 +75,9 @@ host::Document* MakeDrawing()
 // size text on the size layer.
 host::ObjectId AddPipe(host::Database& db, double y)
 {
-    host::ObjectId block;
-    {
-        auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
-        auto added = table->Add(std::make_unique<host::BlockRecord>(L"*U"));
-        if (!added)
-            return {};
-        block = *added;
-    }
+    const host::ObjectId block = host_bench::AddAnonymousBlock(db);
+    if (block.IsNull())
+        return {};
     {
         auto record = host::OpenForWrite<host::BlockRecord>(block);
         for (const double at : {0.0, kPipeLength}) {

@@ -8,6 +8,7 @@
 #include "tarvo/annotation/size_items.h"
 
 #include "bench_targets.h"
+#include "host_bench_drawing.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
@@ -49,14 +50,9 @@ struct Fixture {
 
 host::ObjectId AddPipe(host::Database& db, double y, int size)
 {
-    host::ObjectId block;
-    {
-        auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
-        auto added = table->Add(std::make_unique<host::BlockRecord>(L"*U"));
-        if (!added)
-            return {};
-        block = *added;
-    }
+    const host::ObjectId block = host_bench::AddAnonymousBlock(db);
+    if (block.IsNull())
+        return {};
     {
         auto record = host::OpenForWrite<host::BlockRecord>(block);
         (void)record->AppendEntity(

@@ -63,14 +63,9 @@ const kx_bench::Targets targets{
 template <typename Make>
 host::ObjectId AddPiece(host::Database& db, double x, double y, Make make)
 {
-    host::ObjectId block;
-    {
-        auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
-        auto added = table->Add(std::make_unique<host::BlockRecord>(L"*U"));
-        if (!added)
-            return {};
-        block = *added;
-    }
+    const host::ObjectId block = host_bench::AddAnonymousBlock(db);
+    if (block.IsNull())
+        return {};
     {
         auto record = host::OpenForWrite<host::BlockRecord>(block);
         for (const double at : {0.0, kLength}) {

@@ -6,6 +6,7 @@
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 
@@ -23,6 +24,14 @@ inline host::Document* AdoptCurrentDrawing()
     (void)host::DocumentManager::Get().SetCurrent(*doc);
     host::SetWorkingDatabase(&db);
     return doc;
+}
+
+// A new anonymous block ("*U") in the drawing's block table; a null id when the table refuses it.
+inline host::ObjectId AddAnonymousBlock(host::Database& db)
+{
+    auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
+    auto added = table->Add(std::make_unique<host::BlockRecord>(L"*U"));
+    return added ? *added : host::ObjectId{};
 }
 
 // Appends count entities to the model space, lines and circles in turn, up to 20 units across,

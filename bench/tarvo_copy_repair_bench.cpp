@@ -6,6 +6,8 @@
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/shell.h"
 
+#include "host_bench_drawing.h"
+
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -35,14 +37,9 @@ struct Fixture {
 
 host::ObjectId AddPartBlock(host::Database& db, int number)
 {
-    host::ObjectId block;
-    {
-        auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
-        auto added = table->Add(std::make_unique<host::BlockRecord>(L"*U"));
-        if (!added)
-            return {};
-        block = *added;
-    }
+    const host::ObjectId block = host_bench::AddAnonymousBlock(db);
+    if (block.IsNull())
+        return {};
     {
         auto record = host::OpenForWrite<host::BlockRecord>(block);
         auto point = std::make_unique<host::PointEntity>(host::Point3d{0, 0, 0});
