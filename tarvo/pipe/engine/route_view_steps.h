@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/db/ids.h"
+#include "host/geom/fwd.h"
 
 class CPipeView;
 namespace host {
@@ -27,4 +28,6 @@ void PipeComn_RedoSlopeChain(host::ObjectIdList& parts, CPipeView* palette);
 
 // The linked drawings brought in step with parts just committed (engine/section/section_link.cpp):
 // mode 0 an ordinary commit; in a section drawing 2 makes plan parts, 3 joins heights.
-void PipeComn_SectionLinkAfterCommit(const host::ObjectIdList& parts, CPipeView* palette, int mode);
+// The drag point, when given, sets the heights of a plan riser symbol a section run starts at.
+void PipeComn_SectionLinkAfterCommit(const host::ObjectIdList& parts, CPipeView* palette, int mode,
+                                     const host::Point3d* dragPoint = nullptr);

@@ -473,7 +473,8 @@ void JoinEquipmentRiser(dragdata* drag, host::ObjectIdList& routeParts, CPipeVie
         groups = reads->RouteGroups(*palette);
     (void)RootComn_MakeGroup(routeParts, groups);
     if (PipeComn_InLinkedSection())
-        PipeComn_SectionLinkAfterCommit(routeParts, palette, 2);
+        PipeComn_SectionLinkAfterCommit(routeParts, palette, 2,
+                                        drag != nullptr ? &drag->point : nullptr);
 }
 
 // j = 0: the route ends at the equipment's port; a route piece at the end rises to the
@@ -498,7 +499,8 @@ void JoinEquipment(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pa
         }
     }
     if (PipeComn_InLinkedSection())
-        PipeComn_SectionLinkAfterCommit(routeParts, palette, 2);
+        PipeComn_SectionLinkAfterCommit(routeParts, palette, 2,
+                                        drag != nullptr ? &drag->point : nullptr);
     if (!routeParts.empty()) {
         host::ObjectId last = routeParts.back();
         (void)PipeComn_FinishRouteEnd(routeParts, palette, equipment, last);

@@ -9,6 +9,7 @@
 #include "tarvo/pipe/engine/section/section_join_plan.h"
 #include "tarvo/pipe/engine/section/section_height_filter.h"
 #include "tarvo/pipe/engine/section/section_link.h"
+#include "tarvo/pipe/engine/section/section_plan_parts.h"
 #include "tarvo/pipe/engine/route_view_steps.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -828,6 +829,88 @@ TEST_F(SectionLinkTest, APieceDrawnFromEquipmentInASectionRunsInThePlanToTheEqui
     EXPECT_TRUE(ends[0].IsEqualTo({4000, 30000, 0})) << ends[0].x << "," << ends[0].y;
     EXPECT_TRUE(ends[1].IsEqualTo({3050, 30000, 0})) << ends[1].x << "," << ends[1].y;
     EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+}
+
+TEST(SectionPlanRiserHeightsTest, TheDragHeightSetsTheHeightsOfThePlanRiserSymbolARunStartsAt)
+{
+    struct Case {
+        const wchar_t* s401;
+        const wchar_t* s304;
+        double dragY;
+        int pieces;
+        bool farEndAbove;
+        const wchar_t* newS401;
+        const wchar_t* newS304;
+        int direction;
+    };
+    const Case cases[] = {
+        // No height yet: the drag height, the mark by the first part's far end (two pieces).
+        {L"", L"", 1200.4, 2, true, L"1200", L"+", 1},
+        {L"", L"", 1199.6, 2, false, L"1200", L"-", -1},
+        // More than two pieces always fall.
+        {L"", L"", 800, 3, true, L"800", L"-", -1},
+        // A height and a rise: the height stays, the rise reaches the drag height.
+        {L"500", L"300", 1200, 2, true, L"500", L"700", 1},
+        {L"500", L"300", 200, 3, true, L"500", L"-300", -1},
+        // A mark with fewer than three pieces is replaced by the rise.
+        {L"500", L"+", 1200, 2, false, L"500", L"700", 1},
+        // A mark with three or more pieces: the drag height, the mark kept and followed.
+        {L"500", L"+", 1200, 3, false, L"1200", L"+", 1},
+        {L"500", L"-", 1200, 4, true, L"1200", L"-", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "case " << (&c - cases));
+        const SectionPlanRiserHeights h =
+            PipeComn_SectionPlanRiserHeights(c.s401, c.s304, c.dragY, c.pieces, c.farEndAbove);
+        EXPECT_EQ(h.s401, c.newS401);
+        EXPECT_EQ(h.s304, c.newS304);
+        EXPECT_EQ(h.direction, c.direction);
+        EXPECT_EQ(h.s401WasEmpty, std::wstring(c.s401).empty());
+    }
+}
+
+TEST_F(SectionLinkTest, ARunDrawnFromAPlanRiserSymbolGivesItTheDragHeightAndTheMeetingPiece)
+{
+    for (const bool withDrag : {true, false}) {
+        SCOPED_TRACE(withDrag ? "with the drag point" : "without a drag point");
+        host::ObjectId planRiser, planLast, first, elbow, riser, elbow2, last;
+        {
+            const EditLocks locks(*this);
+            planRiser = planBuilder->Fitting(L"RBS-001", {0, 0, 0}, {{0, 0, 0}}, L"01",
+                                             {{L"S401", L"500"}, {L"S304", L"300"}});
+            planLast = planBuilder->Pipe({0, 0, 0}, {1000, 0, 0}, L"1500");
+            first = sectionBuilder->Pipe({0, 500, 0}, {0, 0, 0}, L"500");
+            elbow = sectionBuilder->Elbow({0, 0, 0}, {{0, 0, 0}});
+            riser = sectionBuilder->Fitting(L"RBS-001", {0, 0, 0}, {{0, 0, 0}}, L"01",
+                                            {{L"S401", L"0"}, {L"S304", L"500"}});
+            elbow2 = sectionBuilder->Elbow({500, 500, 0}, {{500, 500, 0}});
+            last = sectionBuilder->Pipe({500, 500, 0}, {500, 1500, 0}, L"500");
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planRiser, first));
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planLast, last));
+        }
+        ASSERT_EQ(PipeComn_GetPartKind(planRiser), 7);
+        ASSERT_EQ(PipeComn_GetPartKind(riser), 7);
+        MakeCurrent(*sectionA);
+        const host::Point3d drag(500, 1200.2, 0);
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            PipeComn_SectionLinkAfterCommit({first, elbow, riser, elbow2, last}, nullptr, 2,
+                                            withDrag ? &drag : nullptr);
+        }
+        if (withDrag) {
+            // S401 stays, the rise reaches the drag height; the last piece leaves 500 upward,
+            // the first downward, so the riser symbol is linked to the last one.
+            EXPECT_EQ(Attribute(planRiser, L"S401"), L"500");
+            EXPECT_EQ(Attribute(planRiser, L"S304"), L"700");
+            EXPECT_EQ(hostutil::XDataStrings(planRiser, kPlaneLinkApp)->front(),
+                      KxceComn_GetHandleStringById(last));
+        } else {
+            EXPECT_EQ(Attribute(planRiser, L"S304"), L"300");
+            EXPECT_EQ(hostutil::XDataStrings(planRiser, kPlaneLinkApp)->front(),
+                      KxceComn_GetHandleStringById(first));
+        }
+        EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+    }
 }
 
 }  // namespace

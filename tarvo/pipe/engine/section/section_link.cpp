@@ -390,7 +390,8 @@ int MakePlanPartsInPlan(const SectionMirror& mirror, host::Document& plan)
         return -1;
     host::ObjectIdList made;
     PipeComn_SectionMakePlanParts(*mirror.routeParts, plan, LinkLetterOf(mirror, plan),
-                                  mirror.made != nullptr ? *mirror.made : made);
+                                  mirror.made != nullptr ? *mirror.made : made,
+                                  mirror.dragPoint ? &*mirror.dragPoint : nullptr);
     return 0;
 }
 
@@ -696,7 +697,8 @@ void StorePlanLast(host::Document* document, host::ObjectId id, const host::Poin
 
 }  // namespace
 
-void PipeComn_SectionLinkAfterCommit(const host::ObjectIdList& parts, CPipeView* palette, int mode)
+void PipeComn_SectionLinkAfterCommit(const host::ObjectIdList& parts, CPipeView* palette, int mode,
+                                     const host::Point3d* dragPoint)
 {
     using namespace tarvo::pipe;
     host::Document* current = LinkCurrentDoc();
@@ -709,6 +711,8 @@ void PipeComn_SectionLinkAfterCommit(const host::ObjectIdList& parts, CPipeView*
     mirror.routeParts = &parts;
     mirror.palette = palette;
     mirror.mode = mode;
+    if (dragPoint != nullptr)
+        mirror.dragPoint = *dragPoint;
     if (!tarvo::SeparateSectionDocuments()) {
         if (PipeComn_SectionMirrorParts(mirror) != 0)
             return;

@@ -8,6 +8,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <optional>
 #include <string>
 
 class CPipeView;
@@ -30,6 +31,7 @@ struct SectionMirror {
     int mode = 0;
     std::wstring letter;
     host::ObjectIdList* made = nullptr;
+    std::optional<host::Point3d> dragPoint;  // the drag's point at the commit, when known
 };
 
 // The palette's last linked part and point, the start of the next mirrored piece.

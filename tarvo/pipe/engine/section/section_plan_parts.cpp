@@ -1,6 +1,7 @@
 // Plan parts for a run drawn in a linked section through a riser symbol.
 #include "tarvo/pipe/engine/section/section_plan_parts.h"
 
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -15,7 +16,15 @@
 #include "tarvo/pipe/engine/section/section_link.h"
 #include "tarvo/pipe/engine/section/plan_from_section.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/pipe/common/special_parts.h"
+#include "tarvo/pipe/engine/committed_part_records.h"
+#include "tarvo/pipe/engine/route_makers.h"
+#include "tarvo/pipe/engine/section/section_rows.h"
 
+#include "host/base/numbers.h"
+#include "host/base/format.h"
 #include "host/editor/document.h"
 
 #include <algorithm>
@@ -137,10 +146,144 @@ void PlanPartsFromEquipment(const host::ObjectIdList& sectionParts, host::Docume
     KxceComn_Refresh3DView();
 }
 
+bool PlanPartsIsMark(const std::wstring& text)
+{
+    return text == L"+" || text == L"-";
+}
+
+int PlanPartsPieceCount(const host::ObjectIdList& parts)
+{
+    return static_cast<int>(std::count_if(parts.begin(), parts.end(), [](host::ObjectId id) {
+        return PipeComn_GetPartKind(id) == kPlanPartsPieceKind;
+    }));
+}
+
+// Whether the first section part's connection point farthest from the drag point lies above it.
+bool PlanPartsFarEndAbove(host::ObjectId first, const host::Point3d& drag)
+{
+    const std::vector<host::Point3d> ports = PlanPartsMarks(first, KXCONECT_LAYER);
+    if (ports.empty())
+        return false;
+    const auto far = std::max_element(ports.begin(), ports.end(),
+                                      [&](const host::Point3d& a, const host::Point3d& b) {
+                                          return a.DistanceTo(drag) < b.DistanceTo(drag);
+                                      });
+    return far->y > drag.y;
+}
+
+// The plan riser symbol the run starts at takes its heights from the drag point; it is linked
+// to the section route piece whose end meets it and joins the group. With more than two pieces
+// drawn a plan slope piece carries the rest of the rise.
+void PlanPartsRiserHeights(const host::ObjectIdList& sectionParts, host::ObjectId planRiser,
+                           host::ObjectId group, const host::Point3d& drag,
+                           const std::wstring& letter, host::ObjectIdList& made)
+{
+    const int pieces = PlanPartsPieceCount(sectionParts);
+    host::StringList rows = tarvo::pipe::SectionRowsOf(planRiser);
+    const SectionPlanRiserHeights heights = PipeComn_SectionPlanRiserHeights(
+        tarvo::pipe::SectionRowValue(rows, kxcomn::kHeightId),
+        tarvo::pipe::SectionRowValue(rows, kxcomn::kLengthId), drag.y, pieces,
+        PlanPartsFarEndAbove(sectionParts.front(), drag));
+    tarvo::pipe::SetSectionRowValue(rows, kxcomn::kHeightId, heights.s401);
+    tarvo::pipe::SetSectionRowValue(rows, kxcomn::kLengthId, heights.s304);
+    (void)PipeComn_FixElevationList(rows);
+    // The route end that meets the riser: the first section piece or the next one.
+    std::vector<host::ObjectId> sectionPieces;
+    for (host::ObjectId id : sectionParts)
+        if (PipeComn_GetPartKind(id) == kPlanPartsPieceKind)
+            sectionPieces.push_back(id);
+    host::ObjectId meeting = sectionPieces.front();
+    if (sectionPieces.size() >= 2 &&
+        KxceComn_RouteEndsMeet(sectionPieces[0], sectionPieces[1], host::WtoF(heights.s401),
+                               heights.direction) == 1)
+        meeting = sectionPieces[1];
+    (void)tarvo::pipe::WriteSectionRows(planRiser, rows);
+    (void)KxceComn_SetPlane(meeting, planRiser, nullptr, tarvo::kPlaneLinkApp);
+    if (!group.IsNull()) {
+        std::wstring name;
+        (void)RootComn_AddGroupMember(group, planRiser, name);
+    }
+    if (pieces <= 2)
+        return;
+    const double s401 = host::WtoF(heights.s401);
+    const double end = PlanPartsIsMark(heights.s304) ? s401 : s401 + host::WtoF(heights.s304);
+    host::ObjectId slope;
+    if (KxceComn_MakePipePlane(letter, RuleComn_getInsertPos(planRiser), meeting,
+                               std::min(s401, end), std::max(s401, end), &slope) != 0)
+        return;
+    KxceComn_Draw3D(slope, 2, 0);
+    made.push_back(slope);
+}
+
+// The first part's counterpart is a plan riser symbol: its heights, the fitting before the
+// section riser at the symbol, the plan piece between the two fittings and the last part's plan
+// route rebuilt at the fitting after the riser.
+void PlanPartsFromRiserSymbol(const host::ObjectIdList& sectionParts,
+                              host::ObjectIdList::const_iterator riser, host::ObjectId planRiser,
+                              host::ObjectId endPlan, host::ObjectId after,
+                              const host::Point3d& endPoint, host::ObjectId group,
+                              const host::Point3d* drag, const std::wstring& letter,
+                              host::ObjectIdList& made)
+{
+    if (drag != nullptr && PlanPartsPieceCount(sectionParts) >= 2)
+        PlanPartsRiserHeights(sectionParts, planRiser, group, *drag, letter, made);
+    if (after.IsNull())
+        return;
+    const host::Point3d at = RuleComn_getInsertPos(planRiser);
+    host::ObjectId before;
+    if (KxceComn_MakePlaneBlock(*(riser - 1), letter, at, &before) != 0)
+        return;
+    PlanPartsJoin(group, before, made);
+    const host::Point3d middle((endPoint.x + at.x) / 2, (endPoint.y + at.y) / 2, 0);
+    const host::Point3d from = PlanPartsPort(before, at, middle);
+    const host::Point3d to = PlanPartsPort(after, endPoint, at);
+    host::ObjectId piece;
+    if (PipeComn_MakeRouteFromPoints(*riser, from, to, letter, &piece) == 0) {
+        KxceComn_Draw3D(piece, 2, 0);
+        made.push_back(piece);
+    }
+    if (PipeComn_GetPartKind(endPlan) != kPlanPartsPieceKind)
+        return;
+    host::ObjectIdList lines;
+    if (RuleComn_rootReplace(&PipeComn_ReplaceMaker, endPlan, after, lines, nullptr,
+                             kPlanPartsPieceKind, PlanPartsMarks(after, KXCONECT_LAYER).size() > 2,
+                             false, false) != 0)
+        return;
+    for (host::ObjectId line : lines) {
+        KxceComn_Draw3D(line, 2, 0);
+        made.push_back(line);
+    }
+}
+
 }  // namespace
 
+SectionPlanRiserHeights PipeComn_SectionPlanRiserHeights(const std::wstring& s401,
+                                                         const std::wstring& s304, double dragY,
+                                                         int pieces, bool farEndAbove)
+{
+    const int c = static_cast<int>(std::lround(dragY));
+    SectionPlanRiserHeights out;
+    out.s401WasEmpty = s401.empty();
+    if (s401.empty()) {
+        out.s401 = host::Format(L"%d", c);
+        out.s304 = pieces > 2 ? L"-" : (farEndAbove ? L"+" : L"-");
+        out.direction = out.s304 == L"+" ? 1 : -1;
+    } else if (!PlanPartsIsMark(s304) || pieces < 3) {
+        out.s401 = s401;
+        const int rise = c - static_cast<int>(std::lround(host::WtoF(s401)));
+        out.s304 = host::Format(L"%d", rise);
+        out.direction = rise >= 0 ? 1 : -1;
+    } else {
+        out.s401 = host::Format(L"%d", c);
+        out.s304 = s304;
+        out.direction = s304 == L"+" ? 1 : -1;
+    }
+    return out;
+}
+
 void PipeComn_SectionMakePlanParts(const host::ObjectIdList& sectionParts, host::Document& plan,
-                                   const std::wstring& letter, host::ObjectIdList& made)
+                                   const std::wstring& letter, host::ObjectIdList& made,
+                                   const host::Point3d* dragPoint)
 {
     if (sectionParts.size() >= 2 && PipeComn_GetPartKind(sectionParts[0]) == 0 &&
         PipeComn_GetPartKind(sectionParts[1]) == kPlanPartsPieceKind) {
@@ -168,9 +311,13 @@ void PipeComn_SectionMakePlanParts(const host::ObjectIdList& sectionParts, host:
             KxceComn_MakePlaneBlock(*(riser + 1), letter, endPoint, &after) == 0)
             PlanPartsJoin(group, after, made);
         host::ObjectId startPlan;
-        if (riser != sectionParts.begin() && !after.IsNull() &&
-            KxceComn_GetPlaneLink(sectionParts.front(), plan, nullptr, &startPlan) == 0 &&
-            PipeComn_GetPartKind(startPlan) == kPlanPartsPieceKind) {
+        if (riser != sectionParts.begin())
+            (void)KxceComn_GetPlaneLink(sectionParts.front(), plan, nullptr, &startPlan);
+        const int startKind = startPlan.IsNull() ? -1 : PipeComn_GetPartKind(startPlan);
+        if (startKind == kPlanPartsRiserKind) {
+            PlanPartsFromRiserSymbol(sectionParts, riser, startPlan, endPlan, after, endPoint,
+                                     group, dragPoint, letter, made);
+        } else if (startKind == kPlanPartsPieceKind && !after.IsNull()) {
             // The plan route of the first part meets the drawn direction at the fitting before
             // the riser; the riser's plan piece runs between the two fittings.
             const std::vector<host::Point3d> drawn =
