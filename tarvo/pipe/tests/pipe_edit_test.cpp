@@ -8,6 +8,7 @@
 #include "tarvo/pipe/edit/piece_join.h"
 #include "tarvo/pipe/edit/reducer_heights.h"
 #include "tarvo/pipe/edit/level_change45_rules.h"
+#include "tarvo/pipe/edit/port_reducer_rules.h"
 #include "tarvo/pipe/edit/level_regeneration.h"
 #include "tarvo/pipe/edit/pipe_height_change.h"
 #include "tarvo/pipe/edit/reference_heights.h"
@@ -594,6 +595,65 @@ TEST(LevelChange45Rules, TheSlopeValuesAndTexts)
     EXPECT_NEAR(pipe::LevelSlopeAngle(1.0, 1000.0, 1300.0), 45.0, 1e-12);
     EXPECT_NEAR(pipe::LevelSlopeAngle(-0.5, 1300.0, 1000.0), -26.565051177, 1e-9);
     EXPECT_EQ(pipe::SlopeAngleRow(45.0), L"$3UA|45.000000|6|1|99|1|");
+}
+
+TEST(PortReducerRules, TheDesignationPutsTheLargerSizeFirst)
+{
+    struct Case {
+        const wchar_t* port;
+        const wchar_t* piece;
+        const wchar_t* want;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {L"40", L"50", L"50x40", true},
+        {L"65", L"50", L"65x50", false},
+        {L"50", L"50A", L"50x50A", false},  // equal whole numbers: the port first
+        {L"50A", L"50", L"50Ax50", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.want);
+        EXPECT_EQ(pipe::ReducerDesignation(c.port, c.piece), c.want);
+        EXPECT_EQ(pipe::PortIsSmaller(c.port, c.piece), c.smaller);
+    }
+    EXPECT_EQ(pipe::ReducerPartKind(L"TOP"), L"SE");
+    EXPECT_EQ(pipe::ReducerPartKind(L"BOP"), L"SE");
+    EXPECT_EQ(pipe::ReducerPartKind(L"COP"), L"S");
+    EXPECT_EQ(pipe::ReducerPartKind(L""), L"S");
+}
+
+TEST(PortReducerRules, AnAlignedReducerTakesItsReferenceLetterAndOffsetRows)
+{
+    const pipe::AlignedReducer top =
+        pipe::AlignReducer(L"TOP", L"parts\\SGP\\SE-50x40", L"SE-50x40", 60.5);
+    EXPECT_EQ(top.prefix, L"RBRDSET");
+    EXPECT_EQ(top.stem, L"parts\\SGP\\SET-50x40");
+    EXPECT_EQ(top.drawingName, L"SET-50x40");
+    EXPECT_EQ(top.offsetRow, L"$P04|-30.25|6|0|99|0|");
+    EXPECT_EQ(top.diameterRow, L"$P40|60.5|6|0|99|0|");
+    EXPECT_EQ(top.referenceRow, L"$TCB|TOP|6|0|99|0|");
+
+    const pipe::AlignedReducer bottom =
+        pipe::AlignReducer(L"BOP", L"parts\\SGP\\SE-50x40", L"SE-50x40", 60.5);
+    EXPECT_EQ(bottom.prefix, L"RBRDSEB");
+    EXPECT_EQ(bottom.stem, L"parts\\SGP\\SEB-50x40");
+    EXPECT_EQ(bottom.drawingName, L"SEB-50x40");
+    EXPECT_EQ(bottom.offsetRow, L"$P04|30.25|6|0|99|0|");
+
+    const pipe::AlignedReducer plainName =
+        pipe::AlignReducer(L"TOP", L"parts\\SGP\\SE-50x40", L"R50x40", 60.5);
+    EXPECT_EQ(plainName.drawingName, L"R50x40") << "a name without SE- stays";
+}
+
+TEST(PortReducerRules, GapFillerLengthAndView)
+{
+    EXPECT_DOUBLE_EQ(pipe::ReducerGap(false), 25.0);
+    EXPECT_DOUBLE_EQ(pipe::ReducerGap(true), 0.0);
+    EXPECT_EQ(pipe::FillerLengthText(24.4), L"24");
+    EXPECT_EQ(pipe::FillerLengthText(24.5), L"25");
+    EXPECT_EQ(pipe::FillerLengthText(0.0), L"0");
+    EXPECT_STREQ(pipe::ReducerView(true), L"06");
+    EXPECT_STREQ(pipe::ReducerView(false), L"01");
 }
 
 }  // namespace
