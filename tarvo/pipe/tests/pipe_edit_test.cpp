@@ -7,6 +7,8 @@
 #include "tarvo/pipe/edit/part_orientation.h"
 #include "tarvo/pipe/edit/piece_join.h"
 #include "tarvo/pipe/edit/reducer_heights.h"
+#include "tarvo/pipe/edit/level_change45_rules.h"
+#include "tarvo/pipe/edit/port_reducer_rules.h"
 #include "tarvo/pipe/edit/level_regeneration.h"
 #include "tarvo/pipe/edit/pipe_height_change.h"
 #include "tarvo/pipe/edit/reference_heights.h"
@@ -463,6 +465,195 @@ TEST_F(PipeEditTest, ATeesRunAndBranchAreToldFromItsInsertionPoint)
     EXPECT_EQ(pipe::IsOnTeeRun(tee, run), 1);
     EXPECT_EQ(pipe::GetTeeSide(tee, run), 1) << "the run meets the reference point";
     EXPECT_EQ(pipe::GetTeeSide(elbow, run), 0) << "no tee";
+}
+
+TEST(LevelChange45Rules, TheFirstFittingViewFollowsTheTable)
+{
+    struct Case {
+        bool drop;
+        bool tee;
+        const wchar_t* view;
+        double direction;
+        bool quadrant;
+        double rotation;
+        int nearPort;
+        const wchar_t* wantView;
+        bool wantFromFitting;
+        double wantTurn;
+        bool wantMirror;
+        int wantSide;
+    };
+    const Case cases[] = {
+        {true, true, L"02", 30, true, 0, 1, L"08", true, 0, false, 0},
+        {true, true, L"01", 30, true, 0, 1, L"12", true, 180, false, 0},
+        {false, true, L"02", 30, true, 0, 1, L"11", true, 0, false, 0},
+        {false, true, L"05", 30, true, 0, 1, L"07", true, 0, false, 0},
+        // Elbow view 01: perpendicular with k1 = 2 holds A1, so does not perpendicular and k1 = 3.
+        {true, false, L"01", 0, true, 90, 2, L"12", true, 180, false, 0},
+        {true, false, L"01", 0, true, 90, 1, L"13", true, 0, false, 0},
+        {false, false, L"01", 0, true, 45, 3, L"07", true, 0, false, 0},
+        {false, false, L"01", 0, true, 45, 1, L"16", true, 270, false, 0},
+        {true, false, L"02", 0, true, 90, 2, L"08", true, 0, false, 0},
+        {true, false, L"02", 0, true, 90, 1, L"15", true, 270, false, 0},
+        {false, false, L"02", 0, true, 90, 2, L"11", true, 0, false, 0},
+        {false, false, L"02", 0, true, 90, 1, L"14", true, 0, false, 0},
+        // Other views keep the start choice and test the mirror.
+        {true, false, L"05", 30, true, 0, 1, L"08", false, 300, true, 1},
+        {true, false, L"05", 120, false, 0, 1, L"12", false, 390, true, 2},
+        {false, false, L"05", 30, true, 0, 1, L"11", false, 300, true, 1},
+        {false, false, L"05", 120, false, 0, 1, L"07", false, 210, true, 2},
+    };
+    for (const Case& c : cases) {
+        const pipe::FittingViewChoice got = pipe::ChooseFirstFittingView(
+            {c.drop, c.tee, c.view, c.direction, c.quadrant, c.rotation, c.nearPort});
+        SCOPED_TRACE(c.wantView);
+        EXPECT_EQ(got.view, c.wantView);
+        EXPECT_EQ(got.fromFitting, c.wantFromFitting);
+        EXPECT_DOUBLE_EQ(got.turnDegrees, c.wantTurn);
+        EXPECT_EQ(got.mirrorTest, c.wantMirror);
+        if (c.wantMirror)
+            EXPECT_EQ(got.mirrorSide, c.wantSide);
+    }
+}
+
+TEST(LevelChange45Rules, TheSecondElbowViewFollowsTheTable)
+{
+    struct Case {
+        bool drop;
+        const wchar_t* view;
+        double direction;
+        bool quadrant;
+        double rotation;
+        int nearPort;
+        const wchar_t* wantView;
+        bool wantFromFitting;
+        double wantTurn;
+        bool wantMirror;
+        int wantSide;
+    };
+    const Case cases[] = {
+        // A2: parallel with k2 other than 1, or not parallel with k2 = 2.
+        {true, L"01", 0, true, 180, 2, L"07", true, 0, false, 0},
+        {true, L"01", 0, true, 180, 1, L"16", true, 270, false, 0},
+        {false, L"01", 0, true, 90, 2, L"12", true, 180, false, 0},
+        {false, L"01", 0, true, 90, 3, L"13", true, 0, false, 0},
+        {true, L"02", 0, true, 0, 3, L"11", true, 0, false, 0},
+        {true, L"02", 0, true, 0, 1, L"14", true, 0, false, 0},
+        {false, L"02", 0, true, 45, 2, L"08", true, 0, false, 0},
+        {false, L"02", 0, true, 45, 1, L"15", true, 270, false, 0},
+        {true, L"05", 30, true, 0, 1, L"16", false, 300, true, 2},
+        {true, L"05", 120, false, 0, 1, L"14", false, 120, false, 0},
+        {false, L"05", 30, true, 0, 1, L"13", false, 30, true, 2},
+        {false, L"05", 120, false, 0, 1, L"15", false, 390, false, 0},
+    };
+    for (const Case& c : cases) {
+        const pipe::FittingViewChoice got = pipe::ChooseSecondFittingView(
+            {c.drop, c.view, c.direction, c.quadrant, c.rotation, c.nearPort});
+        SCOPED_TRACE(c.wantView);
+        EXPECT_EQ(got.view, c.wantView);
+        EXPECT_EQ(got.fromFitting, c.wantFromFitting);
+        EXPECT_DOUBLE_EQ(got.turnDegrees, c.wantTurn);
+        EXPECT_EQ(got.mirrorTest, c.wantMirror);
+        if (c.wantMirror)
+            EXPECT_EQ(got.mirrorSide, c.wantSide);
+    }
+}
+
+TEST(LevelChange45Rules, TheDirectionSplitsIntoQuadrantAndFold)
+{
+    EXPECT_TRUE(pipe::SplitLevelChangeDirection(0.0).quadrant);
+    EXPECT_FALSE(pipe::SplitLevelChangeDirection(90.0).quadrant);
+    EXPECT_TRUE(pipe::SplitLevelChangeDirection(200.0).quadrant);
+    EXPECT_FALSE(pipe::SplitLevelChangeDirection(300.0).quadrant);
+    EXPECT_DOUBLE_EQ(pipe::SplitLevelChangeDirection(200.0).folded, 20.0);
+    EXPECT_DOUBLE_EQ(pipe::SplitLevelChangeDirection(179.0).folded, 179.0);
+    EXPECT_TRUE(pipe::IsPerpendicularTo(90.5, 0.0));
+    EXPECT_FALSE(pipe::IsPerpendicularTo(88.5, 0.0));
+    EXPECT_TRUE(pipe::IsParallelTo(179.5, 0.0));
+    EXPECT_TRUE(pipe::IsParallelTo(10.5, 10.0));
+    EXPECT_FALSE(pipe::IsParallelTo(90.0, 0.0));
+}
+
+TEST(LevelChange45Rules, TheSlopeFitsOnlyWithRoomForItsFittings)
+{
+    // A rise of 300 on a piece of 1000 and size 50 fits; on a piece of 250 it does not.
+    EXPECT_TRUE(pipe::LevelSlopeFits(300.0, 1000.0, 50.0, 1000.0));
+    EXPECT_FALSE(pipe::LevelSlopeFits(300.0, 250.0, 50.0, 1000.0));
+    EXPECT_FALSE(pipe::LevelSlopeFits(-300.0, 1000.0, 50.0, 375.0));
+    EXPECT_TRUE(pipe::LevelSlopeFits(-300.0, 1000.0, 50.0, 375.5));
+}
+
+TEST(LevelChange45Rules, TheSlopeValuesAndTexts)
+{
+    EXPECT_DOUBLE_EQ(pipe::LevelSlopeValue(300.0, 600.0, true, false), 0.5);
+    EXPECT_DOUBLE_EQ(pipe::LevelSlopeValue(300.0, 600.0, true, true), -0.5);
+    EXPECT_DOUBLE_EQ(pipe::LevelSlopeValue(-300.0, 600.0, false, false), -1.0);
+    EXPECT_EQ(pipe::SlopeRow(0.5), L"S402|0.5|6|1|99|1|");
+    EXPECT_EQ(pipe::SlopeRow(1.0 / 3.0), L"S402|0.3333|6|1|99|1|");
+    EXPECT_EQ(pipe::LevelNumberText(424.2640687 + 0.5), L"424.7640687");
+    EXPECT_EQ(pipe::LevelNumberText(1000.0 + 300.0 / 2.0), L"1150");
+    EXPECT_NEAR(pipe::LevelSlopeAngle(1.0, 1000.0, 1300.0), 45.0, 1e-12);
+    EXPECT_NEAR(pipe::LevelSlopeAngle(-0.5, 1300.0, 1000.0), -26.565051177, 1e-9);
+    EXPECT_EQ(pipe::SlopeAngleRow(45.0), L"$3UA|45.000000|6|1|99|1|");
+}
+
+TEST(PortReducerRules, TheDesignationPutsTheLargerSizeFirst)
+{
+    struct Case {
+        const wchar_t* port;
+        const wchar_t* piece;
+        const wchar_t* want;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {L"40", L"50", L"50x40", true},
+        {L"65", L"50", L"65x50", false},
+        {L"50", L"50A", L"50x50A", false},  // equal whole numbers: the port first
+        {L"50A", L"50", L"50Ax50", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.want);
+        EXPECT_EQ(pipe::ReducerDesignation(c.port, c.piece), c.want);
+        EXPECT_EQ(pipe::PortIsSmaller(c.port, c.piece), c.smaller);
+    }
+    EXPECT_EQ(pipe::ReducerPartKind(L"TOP"), L"SE");
+    EXPECT_EQ(pipe::ReducerPartKind(L"BOP"), L"SE");
+    EXPECT_EQ(pipe::ReducerPartKind(L"COP"), L"S");
+    EXPECT_EQ(pipe::ReducerPartKind(L""), L"S");
+}
+
+TEST(PortReducerRules, AnAlignedReducerTakesItsReferenceLetterAndOffsetRows)
+{
+    const pipe::AlignedReducer top =
+        pipe::AlignReducer(L"TOP", L"parts\\SGP\\SE-50x40", L"SE-50x40", 60.5);
+    EXPECT_EQ(top.prefix, L"RBRDSET");
+    EXPECT_EQ(top.stem, L"parts\\SGP\\SET-50x40");
+    EXPECT_EQ(top.drawingName, L"SET-50x40");
+    EXPECT_EQ(top.offsetRow, L"$P04|-30.25|6|0|99|0|");
+    EXPECT_EQ(top.diameterRow, L"$P40|60.5|6|0|99|0|");
+    EXPECT_EQ(top.referenceRow, L"$TCB|TOP|6|0|99|0|");
+
+    const pipe::AlignedReducer bottom =
+        pipe::AlignReducer(L"BOP", L"parts\\SGP\\SE-50x40", L"SE-50x40", 60.5);
+    EXPECT_EQ(bottom.prefix, L"RBRDSEB");
+    EXPECT_EQ(bottom.stem, L"parts\\SGP\\SEB-50x40");
+    EXPECT_EQ(bottom.drawingName, L"SEB-50x40");
+    EXPECT_EQ(bottom.offsetRow, L"$P04|30.25|6|0|99|0|");
+
+    const pipe::AlignedReducer plainName =
+        pipe::AlignReducer(L"TOP", L"parts\\SGP\\SE-50x40", L"R50x40", 60.5);
+    EXPECT_EQ(plainName.drawingName, L"R50x40") << "a name without SE- stays";
+}
+
+TEST(PortReducerRules, GapFillerLengthAndView)
+{
+    EXPECT_DOUBLE_EQ(pipe::ReducerGap(false), 25.0);
+    EXPECT_DOUBLE_EQ(pipe::ReducerGap(true), 0.0);
+    EXPECT_EQ(pipe::FillerLengthText(24.4), L"24");
+    EXPECT_EQ(pipe::FillerLengthText(24.5), L"25");
+    EXPECT_EQ(pipe::FillerLengthText(0.0), L"0");
+    EXPECT_STREQ(pipe::ReducerView(true), L"06");
+    EXPECT_STREQ(pipe::ReducerView(false), L"01");
 }
 
 }  // namespace
