@@ -2,6 +2,7 @@
 // a new height with their notes and their reference heights put back. The connection points of
 // the parts are read per block within the call.
 #include "bench_targets.h"
+#include "host_bench_drawing.h"
 #include "tarvo_bench_root.h"
 
 #include "tarvo/pipe/edit/pipe_height_change.h"
@@ -47,11 +48,7 @@ void WriteReworkAttributes(host::ObjectId part, const wchar_t* height)
 // both ends.
 host::ObjectId ReworkReducer(host::Database& db, double x)
 {
-    host::ObjectId block;
-    {
-        auto table = db.OpenForWrite<host::BlockTable>(db.BlockTableId());
-        block = *table->Add(std::make_unique<host::BlockRecord>(L"*U"));
-    }
+    const host::ObjectId block = host_bench::AddAnonymousBlock(db);
     {
         auto record = db.OpenForWrite<host::BlockRecord>(block);
         for (const double at : {0.0, kReworkFittingLength}) {

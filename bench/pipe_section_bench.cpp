@@ -2,6 +2,7 @@
 // section parts in one run, straight pieces and valves end to end, the first piece linked to the
 // plan.
 #include "bench_targets.h"
+#include "host_bench_drawing.h"
 
 #include "tarvo/pipe/engine/section/plan_from_section.h"
 
@@ -62,10 +63,8 @@ public:
     }
     host::ObjectId Valve(double x)
     {
-        host::ObjectId block;
+        const host::ObjectId block = host_bench::AddAnonymousBlock(m_db);
         {
-            auto table = m_db.OpenForWrite<host::BlockTable>(m_db.BlockTableId());
-            block = *table->Add(std::make_unique<host::BlockRecord>(L"*U"));
             auto definition = m_db.OpenForWrite<host::BlockRecord>(block);
             for (double dx : {-kValveHalf, kValveHalf}) {
                 auto mark = std::make_unique<host::PointEntity>(host::Point3d(dx, 0, 0));
