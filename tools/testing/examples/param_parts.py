@@ -7,7 +7,9 @@ param_parts.dxf must audit without errors and fixes. Every (code, view) cell of 
 that was drawn has its block PP-<code>-<view>, referenced once, and every refused one none: the
 box codes draw views 1 and 3 to 6 and refuse the bottom view 2, the profiles and strip symbols
 draw the plan only, the bodies all six views. P007's plan has five POINTs on _KX_CONNECT, P307's
-one on _KX_CONNECT and eight on _KX_SNAP. Each P001-family plan block
+one on _KX_CONNECT and eight on _KX_SNAP. P005's plan keeps its inner frame: four LINEs in the
+program linetype "DASH-DOTX1(01)", which the drawing loads from the host's standard linetype file.
+Each P001-family plan block
 (P001) holds five POINTs on _KX_CONNECT in the order (0,0), (W/2,0), (0,D/2), (-W/2,0), (0,-D/2)
 and one LWPOLYLINE on _KX_HIDE through c0, c1, c2, c3, c0, not closed by its flag. The variable
 part's block PV-P001 holds P001's plan of 150 by 80 (its outline exploded into lines on _KX_HIDE)
@@ -136,9 +138,20 @@ def check_point_counts(doc, problems):
                             f"expected {connect} and {snap}")
 
 
+def check_program_linetypes(doc, problems):
+    """Entities in a program linetype the drawing lacked are kept, not dropped."""
+    block = doc.blocks.get("PP-P005-1")
+    if block is None:
+        return
+    dashed = [e for e in block.query("LINE") if e.dxf.get("linetype") == "DASH-DOTX1(01)"]
+    if len(dashed) != 4:
+        problems.append(f"PP-P005-1: {len(dashed)} inner-frame lines in DASH-DOTX1(01), expected 4")
+
+
 def check(doc, problems):
     check_sheet(doc, problems)
     check_point_counts(doc, problems)
+    check_program_linetypes(doc, problems)
     check_variable_part(doc, problems)
 
 
