@@ -2,7 +2,9 @@
 // and the level list.
 #include "tarvo/rack/rack_palette_view.h"
 
+#include "tarvo/app/process_state.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/rack/rack_fitting_state.h"
 
 #include "host/ui/combo_box.h"
 
@@ -69,6 +71,23 @@ TEST_F(RackPaletteViewTest, LevelListSelectsTheMatchingHeightText)
     EXPECT_EQ(GetRackPaletteValues(palette).levelChoice, 1);
     EXPECT_FALSE(palette.SelectLevelEntry(L"250")) << "a prefix is no match";
     EXPECT_EQ(palette.LevelList().Selection(), -1);
+}
+
+int BuildNothing(host::Entity*&, int, const host::Point3d&, const host::Point3d&,
+                 const host::Point3d&, const host::Point3d&, std::vector<host::Point3d>&, int, bool)
+{
+    return -1;
+}
+
+// The palette the drag works with and the joint builder are process state: the reset forgets them.
+TEST_F(RackPaletteViewTest, ProcessResetForgetsThePaletteAndTheJointBuilder)
+{
+    CCRackView palette;
+    RackPalette = &palette;
+    RackJointPreview = &BuildNothing;
+    tarvo::ResetProcessState();
+    EXPECT_EQ(RackPalette, nullptr);
+    EXPECT_EQ(RackJointPreview, nullptr);
 }
 
 }  // namespace
