@@ -1,6 +1,8 @@
 // CCRackView: the rack palette's values the rack engine uses.
 #include "tarvo/rack/rack_palette_view.h"
 
+#include "tarvo/rack/rack_fitting_state.h"
+
 #include "host/base/numbers.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
@@ -14,7 +16,12 @@ CCRackView::CCRackView() : m_levelList(std::make_unique<host::ComboBox>())
                                .id = kLevelList});
 }
 
-CCRackView::~CCRackView() = default;
+// A palette going away is no longer the one the rack drag works with.
+CCRackView::~CCRackView()
+{
+    if (tarvo::rack::RackPalette == this)
+        tarvo::rack::RackPalette = nullptr;
+}
 
 bool CCRackView::SelectLevelEntry(const std::wstring& heightText)
 {

@@ -79,7 +79,8 @@ int BuildNothing(host::Entity*&, int, const host::Point3d&, const host::Point3d&
     return -1;
 }
 
-// The palette the drag works with and the joint builder are process state: the reset forgets them.
+// The palette the drag works with and the joint builder are process state: the reset forgets
+// them, and so does the palette itself when it goes away.
 TEST_F(RackPaletteViewTest, ProcessResetForgetsThePaletteAndTheJointBuilder)
 {
     CCRackView palette;
@@ -88,6 +89,17 @@ TEST_F(RackPaletteViewTest, ProcessResetForgetsThePaletteAndTheJointBuilder)
     tarvo::ResetProcessState();
     EXPECT_EQ(RackPalette, nullptr);
     EXPECT_EQ(RackJointPreview, nullptr);
+    {
+        CCRackView closing;
+        RackPalette = &closing;
+    }
+    EXPECT_EQ(RackPalette, nullptr) << "a palette that goes away is forgotten";
+    RackPalette = &palette;
+    {
+        CCRackView other;
+    }
+    EXPECT_EQ(RackPalette, &palette) << "another palette going away changes nothing";
+    RackPalette = nullptr;
 }
 
 }  // namespace
