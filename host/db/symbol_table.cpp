@@ -189,6 +189,11 @@ ObjectIdList SymbolTable::Records(bool includeErased) const
     return live;
 }
 
+std::size_t SymbolTable::RecordCount() const
+{
+    return m_byName.size();
+}
+
 void SymbolTable::AppendDxfFields(CodedList& out) const
 {
     out.push_back({100, std::wstring(L"AcDbSymbolTable")});

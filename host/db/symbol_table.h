@@ -67,6 +67,8 @@ public:
                          NameSource source = NameSource::Command);
     // Records in the order they were added.
     ObjectIdList Records(bool includeErased = false) const;
+    // How many records Records() lists, without listing them: erased records left out.
+    std::size_t RecordCount() const;
 
     // The table's name in DXF files ("LAYER", "BLOCK_RECORD", ...).
     virtual std::wstring_view TableName() const = 0;

@@ -23,6 +23,7 @@ void AppendView(CodedList& out, const ViewRecordParams& v, int centerCode, int d
     out.push_back({43, v.frontClip});
     out.push_back({44, v.backClip});
     out.push_back({twistCode, RadToDeg(v.twistRad)});
+    out.push_back({71, static_cast<std::int16_t>(v.viewMode)});
 }
 
 void ReadView(const DxfSection& s, ViewRecordParams& v, int centerCode, int directionCode,
@@ -46,6 +47,8 @@ void ReadView(const DxfSection& s, ViewRecordParams& v, int centerCode, int dire
         v.backClip = *back;
     if (auto twistDeg = s.Real(twistCode))
         v.twistRad = DegToRad(*twistDeg);
+    if (auto mode = s.Int(71))
+        v.viewMode = *mode;
 }
 }  // namespace
 
@@ -93,6 +96,7 @@ void ViewRecord::AppendDxfFields(CodedList& out) const
     out.push_back({43, m_view.frontClip});
     out.push_back({44, m_view.backClip});
     out.push_back({50, RadToDeg(m_view.twistRad)});
+    out.push_back({71, static_cast<std::int16_t>(m_view.viewMode)});
 }
 
 Status ViewRecord::ReadDxfFields(const DxfRecord& record)

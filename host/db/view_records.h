@@ -21,6 +21,9 @@ struct ViewRecordParams {
     double frontClip = 0.0;
     double backClip = 0.0;
     double twistRad = 0.0;
+    // The view mode bits (DXF group 71): 1 perspective, 2 front clipping, 4 back clipping,
+    // 16 the front clip plane at frontClip rather than at the eye.
+    int viewMode = 0;
 };
 
 class HOST_API ViewRecord final : public SymbolRecord {

@@ -7,6 +7,7 @@
 #include "tarvo/rack/rack_fitting_blocks.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_level_sets.h"
+#include "tarvo/rack/rack_palette_view.h"
 
 #include "host/db/entities/block_reference.h"
 
@@ -40,11 +41,12 @@ void AppendRackPiece(CDrag& drag, host::BlockReference* reference, const wchar_t
 
 int BuildRackDragPreview(int kind, CDrag& drag, const host::Point3d& p1, const host::Point3d& p2,
                          const host::Point3d& p3, const host::Point3d& p4,
-                         const host::Point3d& /*p5*/, RackPreviewPalette& palette)
+                         const host::Point3d& /*p5*/, CCRackView& palette)
 {
     drag.RemoveAll(1);
-    const std::wstring folder = RackPreviewFolder(palette.girderStyle);
-    const int girder = palette.girderStyle;
+    const RackPaletteValues values = GetRackPaletteValues(palette);
+    const std::wstring folder = RackPreviewFolder(values.girderStyle);
+    const int girder = values.girderStyle;
     const host::ObjectId startPart =
         drag.Data().locate.ids.empty() ? host::ObjectId{} : drag.Data().locate.ids.front();
     if (kind >= 0 && kind <= 3) {
@@ -54,13 +56,13 @@ int BuildRackDragPreview(int kind, CDrag& drag, const host::Point3d& p1, const h
         if (kind == 0) {
             host::Point3d ends[2];
             withTable =
-                MakeRackElbowBlock(reference, girder, palette.bendStyle, p2, p1, p3, ends) == 0;
+                MakeRackElbowBlock(reference, girder, values.bendStyle, p2, p1, p3, ends) == 0;
         } else if (kind <= 2) {
             tag = L"TXX";
-            MakeRackTeeBlock(reference, girder, p2, p1, p3, p4, palette.teeToggle ? 1 : 0);
+            MakeRackTeeBlock(reference, girder, p2, p1, p3, p4, palette.teeCrossToggle ? 1 : 0);
         } else {
             tag = L"CXX";
-            MakeRackCrossBlock(reference, girder, p2, p1, p3, p4, palette.teeToggle);
+            MakeRackCrossBlock(reference, girder, p2, p1, p3, p4, palette.teeCrossToggle);
         }
         AppendRackPiece(drag, reference, tag, withTable ? folder + RackFittingTable : folder);
         RackPieceTable[0] = {RackFittingCode, RackRouteLevel, RackFittingParams, 1.0};
@@ -68,7 +70,8 @@ int BuildRackDragPreview(int kind, CDrag& drag, const host::Point3d& p1, const h
         palette.sizeChangeElbowShown = true;
         host::BlockReference* elbow = nullptr;
         host::BlockReference* reducer = nullptr;
-        MakeRackElbowReducerPair(elbow, reducer, girder, 0, p1, p2, p3, palette.offsetMode);
+        MakeRackElbowReducerPair(elbow, reducer, girder, 0, p1, p2, p3,
+                                 palette.sizeChangeOffsetMode);
         AppendRackPiece(drag, elbow, L"CXX", folder + RackFittingTable);
         AppendRackPiece(drag, reducer, L"HXX", folder + RackReducerTable);
         drag.SetEntEnable(0, 1);
@@ -76,7 +79,7 @@ int BuildRackDragPreview(int kind, CDrag& drag, const host::Point3d& p1, const h
     } else if (kind == 5) {
         host::BlockReference* refs[4] = {};
         std::wstring names[4];
-        MakeRackSlopeSet(refs, girder, palette.bendStyle, RackRisingFlag != 0, p1, p2, p3, names);
+        MakeRackSlopeSet(refs, girder, values.bendStyle, RackRisingFlag != 0, p1, p2, p3, names);
         AppendRackPiece(drag, refs[0], L"SLX", folder + names[0]);
         const int near = RackRisingFlag != 0 ? 1 : 3;
         const int far = RackRisingFlag != 0 ? 3 : 1;

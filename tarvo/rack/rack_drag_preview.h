@@ -5,32 +5,24 @@
 
 #include "host/geom/point_vector.h"
 
+class CCRackView;
 class CDrag;
 
 namespace tarvo::rack {
 
-// The rack palette's values the preview reads.
-struct RackPreviewPalette {
-    int girderStyle = 0;
-    int bendStyle = 0;
-    bool teeToggle = false;
-    int offsetMode = 0;
-    int riseDropState = 0;
-    // Set by kind 4: an elbow with size change is shown.
-    bool sizeChangeElbowShown = false;
-};
-
 // Kinds: 0 elbow, 1 and 2 tee, 3 cross, 4 elbow with size change, 5 slope set, 6 rise from a
 // stand, 7 level change at an equipment port; any other kind only clears the preview. The
-// previous preview's entities and their block definitions go first. Always 0.
+// previous preview's entities and their block definitions go first. The palette gives the
+// girder and bend style, the tee toggle, the offset mode and the rise/drop state; kind 4 sets its
+// elbow-with-size-change mark. Always 0.
 int BuildRackDragPreview(int kind, CDrag& drag, const host::Point3d& p1, const host::Point3d& p2,
                          const host::Point3d& p3, const host::Point3d& p4, const host::Point3d& p5,
-                         RackPreviewPalette& palette);
+                         CCRackView& palette);
 
 inline int RackCore_BuildPreview(int kind, CDrag& drag, const host::Point3d& p1,
                                  const host::Point3d& p2, const host::Point3d& p3,
                                  const host::Point3d& p4, const host::Point3d& p5,
-                                 RackPreviewPalette& palette)
+                                 CCRackView& palette)
 {
     return BuildRackDragPreview(kind, drag, p1, p2, p3, p4, p5, palette);
 }

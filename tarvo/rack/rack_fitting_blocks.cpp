@@ -5,6 +5,7 @@
 #include "hostutil/entities.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/points_angles.h"
+#include "tarvo/duct/core/plain_joint_symbols.h"
 #include "tarvo/duct/symbols/symbol_primitives.h"
 #include "tarvo/rack/rack_fitting_generators.h"
 #include "tarvo/rack/rack_fitting_state.h"
@@ -152,8 +153,7 @@ int MakeRackElbowBlock(host::BlockReference*& reference, int girderStyle, int be
     return result;
 }
 
-// Without a generated tee or cross the block stays empty: the plain tee and cross symbols of the
-// duct core are not there yet.
+// Without a generated tee or cross the plain symbol of the legs stands in for the fitting.
 int MakeRackTeeBlock(host::BlockReference*& reference, int girderStyle, const host::Point3d& first,
                      const host::Point3d& centre, const host::Point3d& second,
                      const host::Point3d& third, int shapeChoice)
@@ -167,7 +167,10 @@ int MakeRackTeeBlock(host::BlockReference*& reference, int girderStyle, const ho
             RackGroupList list;
             GenRackTee(girderStyle, legs, false, shapeChoice, view, rotation, list);
             if (view != 0)
-                FillRackGroups(block, list);
+                return FillRackGroups(block, list);
+            host::Point3d ends[3];
+            DuctCore_DrawPlainTeeSymbol(block, legs, ends);
+            rotation = 0.0;
             return 0;
         },
         false);
@@ -190,7 +193,10 @@ int MakeRackCrossBlock(host::BlockReference*& reference, int girderStyle,
             RackGroupList list;
             GenRackCross(girderStyle, legs, toggle, view, rotation, list);
             if (view != 0)
-                FillRackGroups(block, list);
+                return FillRackGroups(block, list);
+            host::Point3d ends[4];
+            DuctCore_DrawPlainCrossSymbol(block, legs, ends);
+            rotation = 0.0;
             return 0;
         },
         false);

@@ -7,6 +7,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/editor/document_manager.h"
@@ -130,12 +131,6 @@ double NormaliseRackAngle(double angle)
     else if (angle >= 360.0)
         angle -= 360.0;
     return angle;
-}
-
-RackRiserSelection& CurrentRackRiserSelection()
-{
-    static RackRiserSelection selection;
-    return selection;
 }
 
 int GenRackBend(int girderStyle, int bendStyle, double& a1, double& a2, int fallback,
@@ -317,9 +312,10 @@ int GenRackReducer(int offsetMode, int& view, RackGroupList& list)
 int GenRackRiserPiece(int girderStyle, bool rising, int& view, RackGroupList& list)
 {
     const std::wstring parts = ReadSetting(res::kEnvironmentSection, res::kStandardPartsKey);
-    const RackRiserSelection& selection = CurrentRackRiserSelection();
+    std::wstring category, division;
+    GetRackComboTexts(RackPalette, category, division);
     const std::wstring folder =
-        FormatRackPath(LoadText(res::kRackRiserFolder), {parts, selection.first, selection.second});
+        FormatRackPath(LoadText(res::kRackRiserFolder), {parts, category, division});
     const std::wstring table =
         LoadText(girderStyle == 1 ? res::kRackRiserSubTable : res::kRackRiserMainTable);
     FillRackParams(

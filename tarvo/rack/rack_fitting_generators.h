@@ -57,7 +57,8 @@ int GenRackCross(int girderStyle, double legs[4], bool toggle, int& view, double
 // Size change with offset mode 0 (centred), 1 or 2 (offset to one side or the other).
 int GenRackReducer(int offsetMode, int& view, RackGroupList& list);
 
-// The riser piece of a level change, in the riser folder of the palette's two list selections.
+// The riser piece of a level change, in the riser folder of the rack palette's category and
+// division.
 int GenRackRiserPiece(int girderStyle, bool rising, int& view, RackGroupList& list);
 
 // Tee; legs rounded in place; allowThrough allows a branch opposite leg 0. -1 when no tee fits.
@@ -70,12 +71,5 @@ int GenRackVerticalElbow(bool falling, int girderStyle, int& view, double& rotat
 
 // The universal-joint elbow in the given view.
 int GenRackUniversalElbow(int view, RackGroupList& list);
-
-// The palette's two list selections that name the riser folder; set by the rack palette.
-struct RackRiserSelection {
-    std::wstring first;
-    std::wstring second;
-};
-RackRiserSelection& CurrentRackRiserSelection();
 
 }  // namespace tarvo::rack

@@ -1,7 +1,18 @@
 // The rack engine's fitting state.
 #include "tarvo/rack/rack_fitting_state.h"
 
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
+
 namespace tarvo::rack {
+
+namespace {
+
+const tarvo::StandInDeclaration kJointPreviewRegistry{
+    tarvo::StandInKind::Registry, "BuildRackJointPreview", tarvo::owner::kRackPieceEngine,
+    [] { return RackJointPreview != nullptr; }};
+
+}  // namespace
 
 int RackMainWidth = 0;
 int RackMainHeight = 0;
@@ -17,6 +28,8 @@ std::wstring RackFittingTable;
 std::wstring RackReducerTable;
 std::wstring RackFittingCode;
 std::array<RackPieceSlot, 4> RackPieceTable{};
+CCRackView* RackPalette = nullptr;
+RackJointPreviewBuilder RackJointPreview = nullptr;
 
 void ResetRackFittingState()
 {
@@ -28,6 +41,8 @@ void ResetRackFittingState()
     RackReducerTable.clear();
     RackFittingCode.clear();
     RackPieceTable = {};
+    RackPalette = nullptr;
+    RackJointPreview = nullptr;
 }
 
 }  // namespace tarvo::rack

@@ -6,8 +6,17 @@
 
 #include "tarvo/app/shared/rack_bend_style.h"
 
+#include "host/geom/point_vector.h"
+
 #include <array>
 #include <string>
+#include <vector>
+
+class CCRackView;
+
+namespace host {
+class Entity;
+}
 
 namespace tarvo::rack {
 
@@ -42,6 +51,25 @@ extern std::array<RackPieceSlot, 4> RackPieceTable;
 
 // The rack option "小幅高さ違い対応": the same value as the bend style the option dialog keeps.
 inline int& RackUseUniversalElbow = gblRackBendStyle;
+
+// The rack palette the drag works with, set while the palette is open; null otherwise (the
+// adapters then read empty palette texts).
+extern CCRackView* RackPalette;
+
+// The joint builder of the rack engine: rebuilds a preview entity for a picked part from its
+// first connection point, insertion point, second connection point and the drag point, and
+// leaves the fitting in RackFittingParams, RackFittingTable and RackFittingCode. It may replace
+// the entity (the caller then drops the old one). 0, or -1 when it built nothing.
+using RackJointPreviewBuilder = int (*)(host::Entity*& preview, int girderStyle,
+                                        const host::Point3d& firstConnect,
+                                        const host::Point3d& insertion,
+                                        const host::Point3d& secondConnect,
+                                        const host::Point3d& dragPoint,
+                                        std::vector<host::Point3d>& points, int mode,
+                                        bool teeToggle);
+// Filled when the "Cable-rack engine" (its state, live preview, part blocks, piece makers and
+// rebuilds) loads; until then null, and the start preview keeps its piece.
+extern RackJointPreviewBuilder RackJointPreview;
 
 // Everything back to zero and empty, as at load.
 void ResetRackFittingState();

@@ -6,11 +6,19 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "tarvo/duct/core/block_insert_point.h"
+#include "tarvo/duct/palette/duct_palette_readouts.h"
+#include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_route_mark.h"
 
 #include "host/base/format.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 
 #include <cmath>
 #include <cwchar>
+#include <memory>
 #include <vector>
 
 namespace tarvo::rack {
@@ -33,6 +41,48 @@ std::vector<std::wstring> SplitRackPortFields(const std::wstring& text)
 }
 
 }  // namespace
+
+host::Line* AppendRackStraightPreview(const host::Point3d& start, const host::Point3d& end,
+                                      CDrag& drag, CCRackView& palette)
+{
+    host::BlockReference* mark = nullptr;
+    if (MakeRouteMarkBlock(mark) != 0)
+        return nullptr;
+    const std::wstring text = L"RT " + palette.straightTablePath;
+    auto* line = new host::Line(start, end);
+    drag.Append(mark, text.c_str(), -1);
+    drag.Append(line, text.c_str(), -1);
+    return line;
+}
+
+int RebuildRackStartPreview(CDrag& drag, CCRackView& palette, host::ObjectId part)
+{
+    const RackPaletteValues values = GetRackPaletteValues(palette);
+    host::Point3d insertion;
+    DuctCore_GetInsertPoint(part, insertion);
+    std::vector<host::Point3d> connects;
+    KxComn_GetConnectPoint(part, connects, KXCONECT_LAYER.c_str(), nullptr);
+    if (connects.size() >= 2 && drag.Length() > 0 && RackJointPreview != nullptr) {
+        host::Entity* const before = drag.At(0);
+        host::Entity* preview = before;
+        std::vector<host::Point3d> points;
+        RackJointPreview(preview, values.girderStyle, connects[0], insertion, connects[1],
+                         drag.Data().point, points, 1, palette.teeCrossToggle);
+        if (preview != nullptr && preview != before) {
+            int enabled = -1;
+            std::wstring text;
+            drag.At(0, &enabled, &text);
+            drag.Remove(0, 1);
+            drag.Insert(0, preview);
+            drag.SetEntAttributes(0, text.c_str());
+            drag.SetEntEnable(0, enabled);
+        }
+    }
+    if (drag.Length() > 0)
+        DuctCore_SetDragAttribute(&drag, 0, RackFittingTable);
+    RackPieceTable[0] = {RackFittingCode, RackRouteLevel, RackFittingParams, 1.0};
+    return 0;
+}
 
 bool GetRackPortRecord(host::ObjectId part, const host::Point3d& point,
                        std::array<std::wstring, 4>& texts, double& level, int& endFlag)

@@ -1,4 +1,5 @@
-// Services the rack drag uses around its preview: the port record of an equipment connection
+// Services the rack drag uses around its preview: the preview of a plain straight run, the
+// rebuild of the first preview piece at a rack part, the port record of an equipment connection
 // point where a rack route starts, and the count of symbol pieces in the preview. Main thread
 // only.
 #pragma once
@@ -9,9 +10,25 @@
 #include <array>
 #include <string>
 
+class CCRackView;
 class CDrag;
 
+namespace host {
+class Line;
+}
+
 namespace tarvo::rack {
+
+// Appends a route-mark reference and the line from start to end to the drag, both enabled with
+// the text "RT " and the palette's straight-rack table path; the line, or null when the mark
+// could not be made (nothing is appended then).
+host::Line* AppendRackStraightPreview(const host::Point3d& start, const host::Point3d& end,
+                                      CDrag& drag, CCRackView& palette);
+
+// Rebuilds preview entity 0 at the rack part through the rack engine's joint builder (from the
+// part's first two connection points, its insertion point and the drag's current point), then
+// names the piece after RackFittingTable and fills slot 0 of RackPieceTable. Always 0.
+int RebuildRackStartPreview(CDrag& drag, CCRackView& palette, host::ObjectId part);
 
 // A port record ("R", four texts, optional level offset, optional "E") of the part at one of its
 // connection points (within 0.1). level starts as the part's S401 and endFlag as -1; true when a

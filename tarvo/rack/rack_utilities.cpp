@@ -2,14 +2,13 @@
 #include "tarvo/rack/rack_utilities.h"
 
 #include "ductform/model/entity_model.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "tarvo/rack/rack_fitting_generators.h"
+#include "tarvo/rack/rack_link_fields.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
@@ -22,29 +21,6 @@
 namespace tarvo::rack {
 
 namespace {
-
-// The KX_LINK record's first string split at "|"; false when the part has none.
-bool ReadRackLinkFields(host::ObjectId id, std::vector<std::wstring>& fields)
-{
-    host::StringList link;
-    if (hostutil::ReadXDataStrings(id, kxcomn::kLinkApp, link) != hostutil::XDataRead::Found ||
-        link.empty())
-        return false;
-    fields.clear();
-    const std::wstring& text = link.front();
-    std::size_t from = 0;
-    while (from <= text.size()) {
-        const std::size_t bar = text.find(L'|', from);
-        if (bar == std::wstring::npos) {
-            if (from < text.size())
-                fields.push_back(text.substr(from));
-            break;
-        }
-        fields.push_back(text.substr(from, bar - from));
-        from = bar + 1;
-    }
-    return true;
-}
 
 double RackPlaneDistance(const host::Point3d& a, const host::Point3d& b)
 {

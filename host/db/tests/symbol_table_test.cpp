@@ -117,6 +117,36 @@ TEST(SymbolTable, LookUpsWithErasedRecordsFollowErasingRenamingAndUnerasing)
     EXPECT_EQ(*table->GetId(L"Gone", true), old);
 }
 
+// The count follows adding, erasing, renaming while erased and unerasing, and is always the
+// length of the live record list.
+TEST(BlockTable, RecordCountIsTheNumberOfLiveRecords)
+{
+    Database db = Database::CreateDefault();
+    const auto count = [&db] {
+        auto blocks = db.OpenForRead<BlockTable>(db.BlockTableId());
+        EXPECT_EQ(blocks->RecordCount(), blocks->Records().size());
+        return blocks->RecordCount();
+    };
+    const std::size_t start = count();
+    EXPECT_GE(start, 2u) << "model and paper space";
+    ObjectId named, anonymous;
+    {
+        auto blocks = db.OpenForWrite<BlockTable>(db.BlockTableId());
+        named = *blocks->Add(std::make_unique<BlockRecord>(L"RBL-0001"));
+        anonymous = *blocks->Add(std::make_unique<BlockRecord>(L"*U"));
+    }
+    EXPECT_EQ(count(), start + 2);
+    ASSERT_EQ(OpenForWrite(named)->Erase(), Status::Ok);
+    EXPECT_EQ(count(), start + 1);
+    ASSERT_EQ(OpenForWrite<BlockRecord>(named, true)->SetName(L"RBL-0002"), Status::Ok);
+    EXPECT_EQ(count(), start + 1) << "renamed while erased";
+    ASSERT_EQ(OpenForWrite(named, true)->Erase(false), Status::Ok);
+    EXPECT_EQ(count(), start + 2);
+    ASSERT_EQ(OpenForWrite(anonymous)->Erase(), Status::Ok);
+    ASSERT_EQ(OpenForWrite(named)->Erase(), Status::Ok);
+    EXPECT_EQ(count(), start);
+}
+
 TEST(BlockTable, AnonymousNumbersSkipTheNamesOfErasedBlocks)
 {
     Database db = Database::CreateDefault();

@@ -7,6 +7,7 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_palette_view.h"
 
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -51,8 +52,8 @@ protected:
 
 TEST_F(RackDragPreviewTest, ElbowThenTeeLeavesOnlyTheTee)
 {
-    RackPreviewPalette palette;
-    palette.girderStyle = 1;
+    CCRackView palette;
+    palette.girderStyleChoice = 1;
     const std::size_t before = BlockCount();
     BuildRackDragPreview(0, drag, {5000, 0, 0}, {0, 0, 0}, {5000, 4000, 0}, {}, {}, palette);
     ASSERT_EQ(drag.Length(), 1);
@@ -61,7 +62,7 @@ TEST_F(RackDragPreviewTest, ElbowThenTeeLeavesOnlyTheTee)
     EXPECT_EQ(RackPieceTable[0].level, 2500.0);
     EXPECT_EQ(RackPieceTable[0].count, 1.0);
     EXPECT_EQ(BlockCount(), before + 1);
-    palette.girderStyle = 0;
+    palette.girderStyleChoice = 0;
     BuildRackDragPreview(1, drag, {2500, 0, 0}, {0, 0, 0}, {5000, 0, 0}, {2500, -3000, 0}, {},
                          palette);
     ASSERT_EQ(drag.Length(), 1);
@@ -83,7 +84,7 @@ TEST_F(RackDragPreviewTest, KindsCarryTheirTags)
         {5, {L"SLX", L"SDX", L"SUX", L"SUX"}},
         {7, {L"SLX", L"SDX"}},
     };
-    RackPreviewPalette palette;
+    CCRackView palette;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         BuildRackDragPreview(c.kind, drag, {0, 0, 0}, {-1000, 0, 0}, {0, 1000, 0}, {1000, 0, 0}, {},

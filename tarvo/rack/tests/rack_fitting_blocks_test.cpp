@@ -159,5 +159,45 @@ TEST_F(RackFittingBlocksTest, PairPutsTheReducerOnTheSecondLeg)
     EXPECT_NEAR(reducer->RotationRad(), std::numbers::pi / 2, 1e-9);
 }
 
+// Tee and cross legs that no generated fitting serves get the plain symbol: one connection point
+// 200 out along each leg.
+TEST_F(RackFittingBlocksTest, TeeAndCrossFallBackToThePlainSymbols)
+{
+    struct Case {
+        const char* name;
+        bool cross;
+        host::Point3d first, second, third;
+        std::size_t marks;
+        bool generated;
+    } cases[] = {
+        {"tee at right angles", false, {-1000, 0, 0}, {1000, 0, 0}, {0, -1000, 0}, 0, true},
+        {"tee at 45 degrees", false, {1000, 0, 0}, {0, 1000, 0}, {1000, 1000, 0}, 3, false},
+        {"cross at right angles", true, {-1000, 0, 0}, {0, -1000, 0}, {1000, 0, 0}, 0, true},
+        {"cross whose fourth leg is the first", true, {-1000, 0, 0}, {1000, 0, 0}, {0, 1000, 0},
+         4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::BlockReference* raw = nullptr;
+        const host::Point3d centre{0, 0, 0};
+        ASSERT_EQ(c.cross ? MakeRackCrossBlock(raw, 0, c.first, centre, c.second, c.third, false)
+                          : MakeRackTeeBlock(raw, 0, c.first, centre, c.second, c.third, 0),
+                  0);
+        std::unique_ptr<host::BlockReference> reference(raw);
+        ASSERT_TRUE(reference);
+        EXPECT_EQ(BlockName(*reference).rfind(c.cross ? L"RBC-" : L"RBTH-", 0), 0u);
+        const auto marks = ConnectMarks(*reference);
+        if (c.generated) {
+            EXPECT_EQ(RackFittingCode, c.cross ? L"LJDF7B" : L"LJDF50");
+            EXPECT_EQ(marks.size(), c.cross ? 4u : 3u);
+            continue;
+        }
+        ASSERT_EQ(marks.size(), c.marks);
+        for (const host::Point3d& m : marks)
+            EXPECT_NEAR(std::hypot(m.x, m.y), 200.0, 1e-6);
+        EXPECT_EQ(reference->RotationRad(), 0.0);
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::rack

@@ -6,6 +6,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_palette_view.h"
 
 namespace tarvo::rack {
 namespace {
@@ -229,7 +230,10 @@ TEST_F(RackFittingGeneratorsTest, RiserTableIsAFullPath)
     tarvo::testing::WriteBytes(Root() / "Windows" / "Rack.ini",
                                "[環境設定]\n標準部品=C:\\kx\\Parts\n");
     tarvo::Settings().settingsFile = L"Rack.ini";
-    CurrentRackRiserSelection() = {L"電灯", L"一般"};
+    CCRackView palette;
+    palette.categoryText = L"電灯";
+    palette.divisionText = L"一般";
+    RackPalette = &palette;
     RackBranchWidth = 300;
     int view = 0;
     RackGroupList list;
@@ -242,7 +246,7 @@ TEST_F(RackFittingGeneratorsTest, RiserTableIsAFullPath)
     EXPECT_EQ(GenRackRiserPiece(1, false, view, list), 0);
     EXPECT_EQ(RackFittingCode, L"LRDF1");
     EXPECT_NE(RackFittingTable.find(L"（子桁表現）.csv"), std::wstring::npos);
-    CurrentRackRiserSelection() = {};
+    RackPalette = nullptr;
 }
 
 }  // namespace

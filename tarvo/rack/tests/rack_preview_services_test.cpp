@@ -6,7 +6,13 @@
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 
+#include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_palette_view.h"
+
+#include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
 
 namespace tarvo::rack {
@@ -80,6 +86,95 @@ TEST_F(RackPreviewServicesTest, SymbolCountsByPartName)
     EXPECT_EQ(counts.stands, 0);
     EXPECT_EQ(counts.sizeChanges, 0);
     drag.RemoveAll(0);
+}
+
+TEST_F(RackPreviewServicesTest, StraightPreviewIsTheRouteMarkThenTheLine)
+{
+    kxcomn_test::RouteDrawingBuilder builder;
+    CDrag drag;
+    CCRackView palette;
+    palette.straightTablePath = L"C:\\kx\\ﾗｯｸ\\強電用.csv";
+    host::Line* line = AppendRackStraightPreview({0, 0, 0}, {3000, 0, 0}, drag, palette);
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(drag.Length(), 2);
+    std::wstring markText, lineText;
+    int markEnabled = 0, lineEnabled = 0;
+    auto* mark = dynamic_cast<host::BlockReference*>(drag.At(0, &markEnabled, &markText));
+    EXPECT_EQ(drag.At(1, &lineEnabled, &lineText), line);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(markText, L"RT C:\\kx\\ﾗｯｸ\\強電用.csv");
+    EXPECT_EQ(lineText, markText);
+    EXPECT_EQ(markEnabled, 1);
+    EXPECT_EQ(lineEnabled, 1);
+    EXPECT_EQ(line->EndPoint()->x, 3000.0);
+    auto block = host::OpenForRead<host::BlockRecord>(mark->BlockRecordId());
+    EXPECT_EQ(block->Name().rfind(L"RTM-", 0), 0u);
+    const auto contents = block->EntityIds();
+    ASSERT_EQ(contents.size(), 1u);
+    EXPECT_TRUE(host::OpenForRead<host::PointEntity>(contents.front()));
+    drag.RemoveAll(1);
+}
+
+// The joint builder the rack engine registers: records what it was handed and names a fitting.
+struct JointCall {
+    int calls = 0;
+    int girderStyle = -1;
+    host::Point3d first, insertion, second, dragPoint;
+    bool toggle = false;
+};
+JointCall lastJoint;
+
+int RecordJoint(host::Entity*& /*preview*/, int girderStyle, const host::Point3d& first,
+                const host::Point3d& insertion, const host::Point3d& second,
+                const host::Point3d& dragPoint, std::vector<host::Point3d>&, int, bool toggle)
+{
+    lastJoint = {lastJoint.calls + 1, girderStyle, first, insertion, second, dragPoint, toggle};
+    RackFittingTable = L"両側分岐.csv";
+    RackFittingCode = L"LJDF50";
+    RackFittingParams.fill(7.0);
+    return 0;
+}
+
+TEST_F(RackPreviewServicesTest, StartPreviewRebuiltAtTheRackPartAndRenamed)
+{
+    kxcomn_test::RouteDrawingBuilder builder;
+    const host::ObjectId elbow =
+        builder.PartAt(L"RBL-1", {1000, 0, 0}, {{1000, 500, 0}, {500, 0, 0}}, 4);
+    CDrag drag;
+    CCRackView palette;
+    palette.girderStyleChoice = 1;
+    palette.teeCrossToggle = true;
+    drag.Data().point = {1000, 900, 0};
+    RackRouteLevel = 2500;
+    for (const bool registered : {false, true}) {
+        SCOPED_TRACE(registered ? "with the joint builder" : "without it");
+        RackJointPreview = registered ? &RecordJoint : nullptr;
+        lastJoint = {};
+        RackFittingTable = L"水平エルボ.csv";
+        drag.Append(new host::Line({0, 0, 0}, {1, 0, 0}),
+                    L"TXX C:\\kx\\子桁\\外直角曲がり分岐.csv");
+        EXPECT_EQ(RebuildRackStartPreview(drag, palette, elbow), 0);
+        std::wstring text;
+        drag.At(0, nullptr, &text);
+        EXPECT_EQ(lastJoint.calls, registered ? 1 : 0);
+        if (registered) {
+            EXPECT_EQ(lastJoint.girderStyle, 1);
+            EXPECT_EQ(lastJoint.first.DistanceTo({1000, 500, 0}), 0.0);
+            EXPECT_EQ(lastJoint.insertion.DistanceTo({1000, 0, 0}), 0.0);
+            EXPECT_EQ(lastJoint.second.DistanceTo({500, 0, 0}), 0.0);
+            EXPECT_EQ(lastJoint.dragPoint.DistanceTo({1000, 900, 0}), 0.0);
+            EXPECT_TRUE(lastJoint.toggle);
+            EXPECT_EQ(text, L"TXX C:\\kx\\子桁\\両側分岐.csv");
+            EXPECT_EQ(RackPieceTable[0].code, L"LJDF50");
+            EXPECT_EQ(RackPieceTable[0].params[3], 7.0);
+        } else {
+            EXPECT_EQ(text, L"TXX C:\\kx\\子桁\\水平エルボ.csv");
+        }
+        EXPECT_EQ(RackPieceTable[0].level, 2500.0);
+        EXPECT_EQ(RackPieceTable[0].count, 1.0);
+        drag.RemoveAll(0);
+    }
+    RackJointPreview = nullptr;
 }
 
 }  // namespace

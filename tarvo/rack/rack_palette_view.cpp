@@ -1,0 +1,79 @@
+// CCRackView: the rack palette's values the rack engine uses.
+#include "tarvo/rack/rack_palette_view.h"
+
+#include "tarvo/rack/rack_fitting_state.h"
+
+#include "host/base/numbers.h"
+#include "host/ui/combo_box.h"
+#include "host/ui/controls.h"
+#include "host/ui/windows.h"
+
+CCRackView::CCRackView() : m_levelList(std::make_unique<host::ComboBox>())
+{
+    (void)m_levelList->Create({.className = std::wstring(host::kComboBoxClass),
+                               .style = host::style::kComboDropDown,
+                               .rect = {0, 0, 120, 200},
+                               .id = kLevelList});
+}
+
+// A palette going away is no longer the one the rack drag works with.
+CCRackView::~CCRackView()
+{
+    if (tarvo::rack::RackPalette == this)
+        tarvo::rack::RackPalette = nullptr;
+}
+
+bool CCRackView::SelectLevelEntry(const std::wstring& heightText)
+{
+    const int index = m_levelList->FindStringExact(-1, heightText);
+    if (index < 0) {
+        (void)m_levelList->SetSelection(-1);
+        return false;
+    }
+    return m_levelList->SetSelection(index) == index;
+}
+
+namespace tarvo::rack {
+
+namespace {
+
+// Slope drawing armed: the rising half of an up-slope and the falling half of a down-slope use
+// bend style 2, the other halves 3.
+int RackSlopeBendStyle(const CCRackView& palette)
+{
+    const bool firstHalf = palette.slopeStep < 2;
+    return (palette.slopeDirection == 1) == firstHalf ? 2 : 3;
+}
+
+}  // namespace
+
+void GetRackPaletteValues(const CCRackView& palette, int& girderStyle, int& bendStyle, int& width,
+                          int& height, int* levelChoice)
+{
+    const RackPaletteValues values = GetRackPaletteValues(palette);
+    girderStyle = values.girderStyle;
+    bendStyle = values.bendStyle;
+    width = values.width;
+    height = values.height;
+    if (levelChoice != nullptr)
+        *levelChoice = values.levelChoice;
+}
+
+RackPaletteValues GetRackPaletteValues(const CCRackView& palette)
+{
+    RackPaletteValues values;
+    values.girderStyle = palette.girderStyleChoice;
+    values.bendStyle = palette.slopeFlag ? RackSlopeBendStyle(palette) : palette.bendStyleChoice;
+    values.width = host::WtoI(palette.widthText);
+    values.height = host::WtoI(palette.heightText);
+    values.levelChoice = palette.LevelList().Selection();
+    return values;
+}
+
+void GetRackComboTexts(const CCRackView* palette, std::wstring& first, std::wstring& second)
+{
+    first = palette != nullptr ? palette->categoryText : std::wstring();
+    second = palette != nullptr ? palette->divisionText : std::wstring();
+}
+
+}  // namespace tarvo::rack

@@ -1,0 +1,91 @@
+// What the rack engine reads of a rack part.
+#include "tarvo/rack/rack_part_queries.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_blocks.h"
+#include "tarvo/rack/rack_link_fields.h"
+
+#include <cwchar>
+#include <string_view>
+
+namespace tarvo::rack {
+
+namespace {
+
+struct RackPrefixType {
+    const wchar_t* prefix;
+    int type;
+};
+
+// Longest prefixes first: the first that the name begins with gives the type.
+constexpr RackPrefixType kRackPrefixTypes[] = {
+    {L"RB4", 8}, {L"RBC", 4}, {L"RBH", 10}, {L"RBL", 2}, {L"RBSL", 5},
+    {L"RBS", 6}, {L"RBT", 3}, {L"KK", 0},   {L"RT", 1},
+};
+
+std::vector<double> RackNumbersOf(const std::wstring& text)
+{
+    std::vector<double> numbers;
+    const wchar_t* at = text.c_str();
+    for (;;) {
+        wchar_t* end = nullptr;
+        const double value = std::wcstod(at, &end);
+        if (end == at)
+            return numbers;
+        numbers.push_back(value);
+        at = end;
+    }
+}
+
+double RackAttributeNumber(CAttributeData& attributes, host::ObjectId id, const wchar_t* name)
+{
+    return std::wcstod(attributes.GetValueAttID(id, name).c_str(), nullptr);
+}
+
+}  // namespace
+
+int GetRackPartType(host::ObjectId part)
+{
+    wchar_t buffer[512] = {};
+    if (KxComn_GetIDByBlockName(part, buffer) != 0)
+        return -1;
+    const std::wstring_view name = buffer;
+    for (const RackPrefixType& entry : kRackPrefixTypes)
+        if (name.starts_with(entry.prefix))
+            return entry.type;
+    return -1;
+}
+
+int GetRackPartData(host::ObjectId piece, int type, const RackPartDataOut& out)
+{
+    CAttributeData attributes;
+    if (out.level != nullptr)
+        *out.level = RackAttributeNumber(attributes, piece, L"S401");
+    if (out.slope != nullptr)
+        *out.slope = RackAttributeNumber(attributes, piece, L"S402");
+    if (out.sizes != nullptr) {
+        out.sizes->clear();
+        if (type == 1 || type == 6) {
+            for (const wchar_t* name : {L"S121", L"S122", L"S402"})
+                out.sizes->push_back(RackAttributeNumber(attributes, piece, name));
+        } else {
+            for (const wchar_t* name : {L"SSP1", L"SSP2"})
+                for (const double value : RackNumbersOf(attributes.GetValueAttID(piece, name)))
+                    out.sizes->push_back(value);
+        }
+    }
+    std::vector<std::wstring> fields;
+    const bool linked = ReadRackLinkFields(piece, fields);
+    const auto field = [&fields](std::size_t index) {
+        return index < fields.size() ? fields[index] : std::wstring();
+    };
+    if (out.firstField != nullptr)
+        *out.firstField = field(1);
+    if (out.fourthField != nullptr)
+        *out.fourthField = field(4);
+    if (out.fifthField != nullptr)
+        *out.fifthField = field(5);
+    return linked ? 0 : -1;
+}
+
+}  // namespace tarvo::rack

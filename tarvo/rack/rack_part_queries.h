@@ -1,0 +1,32 @@
+// What the rack engine reads of a rack part: its type by block-name prefix, and the values of its
+// records (KX_LINK fields and the sizes and level of KX_ATTR). Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+
+#include <string>
+#include <vector>
+
+namespace tarvo::rack {
+
+// By the prefix of the part's block name (its part name, kept with an anonymous block): "KK" 0,
+// "RT" (and "RTM") 1, then "RB" by its third letter: "4" 8, "C" 4, "H" 10, "L" 2, "SL" 5, another
+// "S" 6, "T" 3. -1 for any other name and when the part cannot be opened.
+int GetRackPartType(host::ObjectId part);
+
+// The values GetRackPartData reads; every output is optional.
+struct RackPartDataOut {
+    std::wstring* firstField = nullptr;    // KX_LINK field 1
+    std::vector<double>* sizes = nullptr;  // types 1 and 6: S121, S122, S402; else SSP1, SSP2
+    double* level = nullptr;               // S401
+    std::wstring* fourthField = nullptr;   // KX_LINK field 4
+    std::wstring* fifthField = nullptr;    // KX_LINK field 5
+    double* slope = nullptr;               // S402
+};
+
+// Fields missing from a record read as empty texts, missing attributes as 0 (sizes of SSP1 and
+// SSP2 as the numbers their texts hold). 0, or -1 when the part has no KX_LINK record (the
+// attribute outputs are still filled).
+int GetRackPartData(host::ObjectId piece, int type, const RackPartDataOut& out);
+
+}  // namespace tarvo::rack

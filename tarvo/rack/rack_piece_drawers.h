@@ -1,0 +1,42 @@
+// The drawing routines of the rack part blocks: straight pieces, bend and 45-degree symbols, the
+// cross-section outline, and the end symbols of a part by its joined ends. Until the "Cable-rack
+// engine" (its state, live preview, part blocks, piece makers and rebuilds) brings the real
+// drawings, each draws nothing and answers -1. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/fwd.h"
+
+namespace host {
+class BlockRecord;
+class BlockReference;
+class Line;
+}  // namespace host
+
+namespace tarvo::rack {
+
+// A straight rack piece between the two ends, into the reference's block.
+int DrawRackStraightPiece(host::Line* line, const host::Point3d& start, const host::Point3d& end,
+                          host::BlockReference* reference, double width, double height);
+
+// The bend symbols of kinds 104 and 106 (DrawRackBendSymbol) and 105 and 107
+// (DrawRackBendSymbol2): arm point, centre, arm point.
+int DrawRackBendSymbol(host::BlockReference* reference, int option1, int option2,
+                       const host::Point3d& firstArm, const host::Point3d& centre,
+                       const host::Point3d& secondArm);
+int DrawRackBendSymbol2(host::BlockReference* reference, int option1, int option2,
+                        const host::Point3d& firstArm, const host::Point3d& centre,
+                        const host::Point3d& secondArm);
+
+// The 45-degree piece symbol (kind 108).
+int DrawRackSlopedSymbol(host::BlockReference* reference, bool subGirder, int shapeCode,
+                         const host::Point3d& centre, double baseAngle, double slopeAngle,
+                         int flag);
+
+// The rack's cross-section outline of the palette's width and height on the riser layer.
+int DrawRackCrossSection(host::BlockRecord& block, int mode, double angle, const host::Point3d& at);
+
+// Redraws the end symbols of the part by which of its connection points have a part joined.
+void UpdateRackEndSymbols(host::ObjectId part);
+
+}  // namespace tarvo::rack
