@@ -28,6 +28,11 @@ std::wstring RackFittingTable;
 std::wstring RackReducerTable;
 std::wstring RackFittingCode;
 std::array<RackPieceSlot, 4> RackPieceTable{};
+int RackReplaceSwitch = 0;
+int RackCurrentWidth = 0;
+int RackCurrentHeight = 0;
+std::wstring CurrentRouteGroupName;
+host::ObjectId RackDragTarget;
 CCRackView* RackPalette = nullptr;
 RackJointPreviewBuilder RackJointPreview = nullptr;
 
@@ -41,6 +46,9 @@ void ResetRackFittingState()
     RackReducerTable.clear();
     RackFittingCode.clear();
     RackPieceTable = {};
+    RackReplaceSwitch = RackCurrentWidth = RackCurrentHeight = 0;
+    CurrentRouteGroupName.clear();
+    RackDragTarget = {};
     RackPalette = nullptr;
     RackJointPreview = nullptr;
 }

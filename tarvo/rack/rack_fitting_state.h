@@ -6,6 +6,7 @@
 
 #include "tarvo/app/shared/rack_bend_style.h"
 
+#include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
 #include <array>
@@ -51,6 +52,17 @@ extern std::array<RackPieceSlot, 4> RackPieceTable;
 
 // The rack option "小幅高さ違い対応": the same value as the bend style the option dialog keeps.
 inline int& RackUseUniversalElbow = gblRackBendStyle;
+
+// Saved, cleared and restored by the rack builders around every route-replace call.
+extern int RackReplaceSwitch;
+// The palette's W and H as whole numbers, refreshed by the builders around the fitting and
+// replace calls of a drag begun on a plan straight piece or riser symbol.
+extern int RackCurrentWidth;
+extern int RackCurrentHeight;
+// The group name of the route being drawn.
+extern std::wstring CurrentRouteGroupName;
+// The part under the cursor when the rack drag ended; null when none.
+extern host::ObjectId RackDragTarget;
 
 // The rack palette the drag works with, set while the palette is open; null otherwise (the
 // adapters then read empty palette texts).

@@ -3,6 +3,7 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
+#include "tarvo/duct/core/para_readers.h"
 #include "tarvo/rack/rack_link_fields.h"
 
 #include <cwchar>
@@ -21,6 +22,16 @@ struct RackPrefixType {
 constexpr RackPrefixType kRackPrefixTypes[] = {
     {L"RB4", 8}, {L"RBC", 4}, {L"RBH", 10}, {L"RBL", 2}, {L"RBSL", 5},
     {L"RBS", 6}, {L"RBT", 3}, {L"KK", 0},   {L"RT", 1},
+};
+
+struct RackCodeKind {
+    const wchar_t* code;
+    int kind;
+};
+
+constexpr RackCodeKind kRackFittingKinds[] = {
+    {L"LJDF20", 100}, {L"LJDF29", 101}, {L"LJDF2A", 102}, {L"LJDF2Z", 103}, {L"LJDF21", 104},
+    {L"LJDF22", 105}, {L"LJDF2B", 106}, {L"LJDF2C", 107}, {L"LJDF30", 108},
 };
 
 std::vector<double> RackNumbersOf(const std::wstring& text)
@@ -54,6 +65,15 @@ int GetRackPartType(host::ObjectId part)
         if (name.starts_with(entry.prefix))
             return entry.type;
     return -1;
+}
+
+int GetRackFittingKind(host::ObjectId piece)
+{
+    const std::wstring code = DuctCore_GetDoubleLineProgram(piece);
+    for (const RackCodeKind& entry : kRackFittingKinds)
+        if (code == entry.code)
+            return entry.kind;
+    return 0;
 }
 
 int GetRackPartData(host::ObjectId piece, int type, const RackPartDataOut& out)

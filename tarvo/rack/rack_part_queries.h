@@ -14,6 +14,11 @@ namespace tarvo::rack {
 // "S" 6, "T" 3. -1 for any other name and when the part cannot be opened.
 int GetRackPartType(host::ObjectId part);
 
+// The fitting kind by the piece's shape-library code ("複線PG:"): LJDF20 100, LJDF29 101,
+// LJDF2A 102, LJDF2Z 103, LJDF21 104, LJDF22 105, LJDF2B 106, LJDF2C 107, LJDF30 108; 0 for any
+// other code, none, or a piece that cannot be opened.
+int GetRackFittingKind(host::ObjectId piece);
+
 // The values GetRackPartData reads; every output is optional.
 struct RackPartDataOut {
     std::wstring* firstField = nullptr;    // KX_LINK field 1

@@ -86,9 +86,19 @@ TEST_F(RackPaletteViewTest, ProcessResetForgetsThePaletteAndTheJointBuilder)
     CCRackView palette;
     RackPalette = &palette;
     RackJointPreview = &BuildNothing;
+    RackReplaceSwitch = 1;
+    RackCurrentWidth = 300;
+    RackCurrentHeight = 100;
+    CurrentRouteGroupName = L"G1";
+    RackDragTarget = host::ObjectId::Make(1, 7);
     tarvo::ResetProcessState();
     EXPECT_EQ(RackPalette, nullptr);
     EXPECT_EQ(RackJointPreview, nullptr);
+    EXPECT_EQ(RackReplaceSwitch, 0);
+    EXPECT_EQ(RackCurrentWidth, 0);
+    EXPECT_EQ(RackCurrentHeight, 0);
+    EXPECT_EQ(CurrentRouteGroupName, L"");
+    EXPECT_TRUE(RackDragTarget.IsNull()) << "no part under the cursor";
     {
         CCRackView closing;
         RackPalette = &closing;

@@ -2,6 +2,7 @@
 #include "tarvo/rack/rack_part_queries.h"
 
 #include "kxcomn/data/tests/route_drawing_builder.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 
 #include "host/db/block_record.h"
@@ -39,6 +40,31 @@ TEST_F(RackPartQueriesTest, PartTypeByNamePrefix)
     }
     EXPECT_EQ(GetRackPartType(line), -1) << "no part";
     EXPECT_EQ(GetRackPartType(host::ObjectId{}), -1) << "cannot be opened";
+}
+
+TEST_F(RackPartQueriesTest, FittingKindByShapeLibraryCode)
+{
+    struct Case {
+        const wchar_t* code;  // null: the piece has no parameter record
+        int kind;
+    } cases[] = {
+        {L"LJDF20", 100}, {L"LJDF29", 101}, {L"LJDF2A", 102}, {L"LJDF2Z", 103},
+        {L"LJDF21", 104}, {L"LJDF22", 105}, {L"LJDF2B", 106}, {L"LJDF2C", 107},
+        {L"LJDF30", 108}, {L"LJDF50", 0},   {L"LJD110", 0},   {nullptr, 0},
+    };
+    kxcomn_test::RouteDrawingBuilder builder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code == nullptr ? std::string("no record")
+                                       : std::string(c.code, c.code + std::wcslen(c.code)));
+        kxcomn_test::PartSpec spec;
+        spec.name = L"RBL-1";
+        const host::ObjectId piece = builder.Place(spec);
+        if (c.code != nullptr)
+            ASSERT_TRUE(tarvo::duct::StoreDuctParaRecord(
+                piece, {L"ﾗｯｸ", std::wstring(L"複線PG:") + c.code, L"VsNo:1"}));
+        EXPECT_EQ(GetRackFittingKind(piece), c.kind);
+    }
+    EXPECT_EQ(GetRackFittingKind(host::ObjectId{}), 0) << "cannot be opened";
 }
 
 TEST_F(RackPartQueriesTest, PartDataByType)
