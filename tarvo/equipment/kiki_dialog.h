@@ -343,6 +343,9 @@ private:
     void FillLinetypeCombo();
     bool DrawLinetypeItem(host::DrawItemRecord& record) const;
     void OpenGripDialog();
+    // A new insertion entity of the current part, styled as the palette's part, in place of the
+    // running drag's previews; false when no drag runs or none could be made.
+    bool RemakeDragPart();
     double ControlValue(int id) const;
 
     bool m_continuing = false;

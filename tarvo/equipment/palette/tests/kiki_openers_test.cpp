@@ -15,6 +15,7 @@
 #include "tarvo/equipment/palette/kiki_riser_centre_menu.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
+#include "hostutil/drag/drag.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
@@ -341,6 +342,36 @@ TEST_F(KikiOpenersTest, TheShapeMenuOffersTheSizesOfThePartsSizeTable)
     OnRiserCentreMenu(20200, nullptr, &p);
     EXPECT_EQ(KikiPlacement().currentPart.drawing, L"C:\\kx\\Parts\\弁\\VALVE-25A-01.dxf")
         << "a refused part selection keeps the part";
+}
+
+TEST_F(KikiOpenersTest, AChosenSizeReplacesTheDragsPartByTheDrawingOfThatSize)
+{
+    WriteBytes(Installation() / "Parts" / "弁" / "VALVE-25A-01.kxf",
+               "H 0 0 600 400\r\nL 0\r\nC 256\r\nS 0\r\nW 256\r\n"
+               "2 0 0 0\r\n0 600 0 0\r\n2 0 0 0\r\n0 0 400 0\r\n");
+    CKikiDlg& p = Open(0);
+    CDrag drag;
+    p.m_drag = &drag;
+    (void)drag.Append(new host::PointEntity(host::Point3d{0, 0, 0}));
+    const host::Entity* first = drag.At(0);
+    KikiPlacement().currentPart.drawing = L"C:\\kx\\Parts\\弁\\VALVE-20A-01.dxf";
+    KikiPlacement().currentPart.sizeText = L"20A";
+    p.m_sizeTexts = {L"20A", L"25A", L"32A"};
+    p.OnShapeSizeMenu(301);
+    ASSERT_EQ(drag.Length(), 1);
+    const auto* reference = host::Cast<host::BlockReference>(drag.At(0));
+    ASSERT_NE(reference, nullptr) << "the part of the chosen size";
+    EXPECT_NE(static_cast<const host::Entity*>(reference), first);
+    EXPECT_EQ(p.m_partRecord.drawing, L"C:\\kx\\Parts\\弁\\VALVE-25A-01.dxf");
+    EXPECT_EQ(reference->ColorIndex(), 3) << "styled as the palette's part";
+    EXPECT_TRUE(p.m_sizeTexts.empty());
+
+    p.m_sizeTexts = {L"32A"};
+    p.OnShapeSizeMenu(300);
+    EXPECT_EQ(drag.At(0), static_cast<const host::Entity*>(reference))
+        << "no drawing of that size: the drag keeps its part";
+    EXPECT_EQ(KikiPlacement().currentPart.sizeText, L"32A");
+    p.m_drag = nullptr;
 }
 
 TEST_F(KikiOpenersTest, SavedSettingsComeBackInTheNextPalette)
