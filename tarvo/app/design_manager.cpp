@@ -83,6 +83,13 @@ int CKFrameWnd::GetSelectedNumber() const
     return -1;
 }
 
+int CKFrameWnd::GetAttributesAndNumber(
+    std::vector<std::pair<std::wstring, std::wstring>>& attributes) const
+{
+    attributes.clear();
+    return -1;
+}
+
 host::Window* CKFrameWnd::GetAttGridView(int /*index*/) const
 {
     return nullptr;

@@ -9,6 +9,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CShellTree;
 
@@ -37,6 +39,10 @@ public:
     virtual bool IsTabLayout() const;
     // The number (first column) of the selected or current row of the tab list; -1 without one.
     virtual int GetSelectedNumber() const;
+    // The attribute grid's rows as (ID, value) pairs and the number of the selected row of the tab
+    // list; a frame without tabs has neither: no pairs and -1.
+    virtual int GetAttributesAndNumber(
+        std::vector<std::pair<std::wstring, std::wstring>>& attributes) const;
     // The frame's attribute grid view among its panes; null when it has none.
     virtual host::Window* GetAttGridView(int index) const;
     // Opens or closes the find bar; a frame without one does nothing.

@@ -15,6 +15,7 @@
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
+#include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
@@ -204,6 +205,9 @@ void ShutDownShell()
     (void)duct::SetDuctPalette(nullptr);
     flexduct::ResetFlexDuctPalette();
     pipe::ResetPipePalette();
+    // The placement palette's object outlives its window until the next opening; it goes here,
+    // while the host still holds its font and window records.
+    equipment::ResetKikiPalette();
     DestroyAnnoModifyDialog();
     shell.attributeParameterRows.clear();
     if (shell.dimensionDoubleClick &&

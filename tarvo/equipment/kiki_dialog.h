@@ -181,6 +181,12 @@ public:
     bool LookUpLayerSettings(const std::wstring& key, std::wstring& layer, std::wstring& colour,
                              std::wstring& red, std::wstring& green, std::wstring& blue,
                              int routeTable);
+    // The part a copy or move works on: for the batch move (kind 7) its reference part; else the
+    // copy source, or the first part of the pick-first set that carries KX_ATTR. Null for none.
+    host::ObjectId CopySourceId() const;
+    // Layer, colour, height and scale of that part (its KX_ATTR scale, or by its SSCL list for a
+    // single-line part with one); false when there is none or it carries no KX_ATTR.
+    bool ReadCopySource();
     // The first part of the pick-first set that carries KX_ATTR: its block, name, angle and
     // scale; 0, or -1 without a pick-first set.
     int PickPartFromImpliedSelection(host::ObjectId& block, std::wstring& name, double& angle,
@@ -297,6 +303,7 @@ public:
     std::wstring m_partName;     // the block-name prefix: "RBS" a riser, "RB" another part
     std::wstring m_linkText, m_partTable, m_initHeight;
     std::wstring m_partFolder;  // the route kind's part folder (ApplyRouteDefaults)
+    host::ObjectId m_moveReference;  // the batch move's reference part (kind 7)
     double m_scaleBase = 0.01;
     bool m_wallOutletAdjust = false;
     // Read at set-up.
@@ -322,6 +329,11 @@ private:
     void ShowButtonPictures();  // the pictures of 2020, 2026, 2021 and 2029
     // Steps 14 to 19: heights off, the pick-size and keep-vertical buttons.
     void ApplyOptionButtons();
+    // The height and floor a pending variable-part request names (kind 5).
+    void ApplyVariableRequest();
+    // The duct palette's five selections joined give the project's duct system record: its
+    // layer and colour number; false when the record is not there.
+    bool FindProjectDuctSystem(std::wstring& layer, std::wstring& colour) const;
     // The part's width and depth, rounded to 3 decimals, into the handlers' pairs.
     void RecordPartSize(const host::Entity& entity);
     // The riser-centre state for the drag: -1 unless the mode and the option offer it.
@@ -331,6 +343,9 @@ private:
     void FillLinetypeCombo();
     bool DrawLinetypeItem(host::DrawItemRecord& record) const;
     void OpenGripDialog();
+    // A new insertion entity of the current part, styled as the palette's part, in place of the
+    // running drag's previews; false when no drag runs or none could be made.
+    bool RemakeDragPart();
     double ControlValue(int id) const;
 
     bool m_continuing = false;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace tarvo {
 
@@ -42,6 +43,21 @@ std::vector<std::wstring> ReadLinePieces(const std::wstring& text)
 
 }  // namespace
 
+std::vector<LineTypeEntry> ReadLineTypeEntries(const std::wstring& text)
+{
+    std::vector<LineTypeEntry> entries;
+    const std::vector<std::wstring> lines = ReadLinePieces(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty() || lines[i].front() != L'*')
+            continue;
+        // The line after a header is taken at once: a pattern, or dropped with the header.
+        if (i + 1 < lines.size() && !lines[i + 1].empty() && lines[i + 1].front() == L'A')
+            entries.push_back({lines[i].substr(1), lines[i + 1]});
+        ++i;
+    }
+    return entries;
+}
+
 LineTypeTable& LineTypes()
 {
     static LineTypeTable table;
@@ -72,16 +88,9 @@ void LoadLineTypeTable()
         host::ReadTextFile(host::NormalizePath(tarvo::JoinPath(folder, tarvo::kLineTypeFile)));
     if (!file)
         return;
-    const std::vector<std::wstring> lines = tarvo::ReadLinePieces(file->text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty() || lines[i].front() != L'*')
-            continue;
-        // The line after a name is taken at once: a pattern, or dropped with the name.
-        if (i + 1 < lines.size() && !lines[i + 1].empty() && lines[i + 1].front() == L'A') {
-            table.names.push_back(lines[i].substr(1));
-            table.patterns.push_back(lines[i + 1]);
-        }
-        ++i;
+    for (tarvo::LineTypeEntry& entry : tarvo::ReadLineTypeEntries(file->text)) {
+        table.names.push_back(std::move(entry.header));
+        table.patterns.push_back(std::move(entry.pattern));
     }
 }
 

@@ -15,6 +15,16 @@ class Canvas;
 
 namespace tarvo {
 
+// One line type of a line-type file: the header line's text after "*" and its pattern line.
+struct LineTypeEntry {
+    std::wstring header;
+    std::wstring pattern;  // "A" first
+};
+// The line types of a line-type file's text, in file order. The file is read in lines of at most
+// 519 characters without their line ends; a header ("*" first) takes the next line as its pattern
+// when it begins "A", and is dropped with it otherwise.
+std::vector<LineTypeEntry> ReadLineTypeEntries(const std::wstring& text);
+
 // Names and patterns of the same index; kept while the plug-in is loaded.
 struct LineTypeTable {
     std::vector<std::wstring> names;     // the whole header line after "*", description included

@@ -6,8 +6,12 @@
 #include "tarvo/app/drawing_load.h"
 #include "tarvo/app/shell/menu_palette.h"
 #include "tarvo/app/shell.h"
+#include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_palette_host.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo_fixture.h"
 
+#include "host/editor/document_manager.h"
 #include "host/ui/framework.h"
 #include "host/ui/messages.h"
 
@@ -122,6 +126,22 @@ TEST_F(PaletteRegistryTest, TheUnloadDestroysWhatExistsInItsOrder)
         EXPECT_EQ(MenuPalette(), nullptr);
         EXPECT_FALSE(menu.Exists());
     }
+}
+
+TEST_F(PaletteRegistryTest, ThePlacementPalettesObjectGoesWithThePlugIn)
+{
+    UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\n", "ｺﾏﾝﾄﾞ履歴=0\n");
+    int appId = 0;
+    SetUpShell(&appId);
+    ASSERT_TRUE(host::DocumentManager::Get().New());
+    ASSERT_NE(equipment::OpenKikiPalette(KikiPartRecord{}, 0, 0), nullptr);
+    // A placement whose part cannot be made closes the window and keeps the object.
+    equipment::CloseKikiPalette();
+    ASSERT_NE(equipment::KikiPalette(), nullptr);
+    EXPECT_FALSE(equipment::KikiPalette()->Handle().Exists());
+    UnloadPlugIn();
+    EXPECT_EQ(equipment::KikiPalette(), nullptr);
+    EXPECT_EQ(equipment::KikiPlacement().currentPalette, nullptr);
 }
 
 TEST_F(PaletteRegistryTest, TheMainDialogBarPagesFollowTheOpenDocuments)

@@ -3,17 +3,23 @@
 // Escape never close it.
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
+#include "hostutil/entities.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/chosen_part.h"
 #include "tarvo/app/valve_insertion.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_part_builders.h"
+#include "tarvo/equipment/palette/kiki_part_paths.h"
+#include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_values.h"
 #include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/db/entities/block_reference.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/aci_colors.h"
@@ -128,29 +134,64 @@ bool CKikiDlg::PreTranslate(host::Message& m)
     return host::Dialog::PreTranslate(m);
 }
 
+namespace {
+
+// The view number of a part drawing's "-NN" suffix; 0 without one.
+int ViewNumberOfDrawing(const std::wstring& drawing)
+{
+    std::wstring table, suffix, folder, relative;
+    SplitPartFilePath(drawing, table, suffix, folder, relative);
+    return suffix.size() == 3 ? host::WtoI(suffix.substr(1)) : 0;
+}
+
+}  // namespace
+
 void CKikiDlg::OnShapeSizeMenu(int index)
 {
     tarvo::equipment::KikiCurrentPart& part = KikiPlacement().currentPart;
     if (index == 200) {
-        // The part selection places the part of another shape; until the placement engine makes
-        // the chosen part's insertion entity ("Placing a part: the placement engine at an
-        // accepted point, ..."), the drag keeps its preview.
         const std::wstring kept = part.drawing;
         tarvo::PartPlacementRequest request;
         request.drawing = tarvo::ChosenPart().PartsSelectDrawing;
         request.doubleLine = m_doubleLine != 0;
         part.drawing = request.drawing;
-        if (tarvo::SelectAndPlacePart(request) < 0)
+        if (tarvo::SelectAndPlacePart(request) < 0) {
             part.drawing = kept;
+            return;
+        }
+        // The part of another shape: its view goes into the link record of the placed part.
+        if (RemakeDragPart())
+            SetLinkViewNumber(1, ViewNumberOfDrawing(part.drawing), m_linkText);
         return;
     }
     const int row = index - 300;
     if (row >= 0 && static_cast<std::size_t>(row) < m_sizeTexts.size()) {
-        const std::wstring& size = m_sizeTexts[static_cast<std::size_t>(row)];
+        const std::wstring size = m_sizeTexts[static_cast<std::size_t>(row)];
         if (!part.sizeText.empty())
             if (const std::size_t at = part.drawing.find(part.sizeText); at != std::wstring::npos)
                 part.drawing.replace(at, part.sizeText.size(), size);
         part.sizeText = size;
+        (void)RemakeDragPart();
         m_sizeTexts.clear();
     }
+}
+
+bool CKikiDlg::RemakeDragPart()
+{
+    if (m_drag == nullptr)
+        return false;
+    m_partRecord.drawing = KikiPlacement().currentPart.drawing;
+    std::unique_ptr<host::Entity> entity;
+    if (MakePartEntity(*this, entity, m_mode) != 0 || !entity)
+        return false;
+    if (auto* reference = host::Cast<host::BlockReference>(entity.get()))
+        PreparePartMembers(*reference, m_layer, m_colourIndex,
+                           m_mode == 6 ? std::wstring() : m_linetype, false);
+    if (!m_layer.empty())
+        (void)ApiComn_SetLayer(entity.get(), m_layer.c_str());
+    (void)ApiComn_SetColor(entity.get(), host::WtoI(m_colourIndex));
+    (void)KikiDlg_SetPartLinetype(*entity, m_linetype);
+    m_drag->RemoveAll(1);
+    (void)m_drag->Append(entity.release());
+    return true;
 }

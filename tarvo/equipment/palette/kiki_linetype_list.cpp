@@ -2,9 +2,11 @@
 #include "tarvo/equipment/palette/kiki_linetype_list.h"
 
 #include "kxcomn/data/settings.h"
+#include "tarvo/equipment/line_types.h"
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"
+#include "host/base/text.h"
 
 #include <optional>
 
@@ -29,19 +31,11 @@ KikiLinetypes ReadList()
     const auto file = host::ReadTextFile(host::NormalizePath(path));
     if (!file)
         return list;
-    host::StringList lines = host::Split(file->text, L"\n");
-    for (std::wstring& line : lines)
-        line = host::Trim(line, L"\r\n");
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i].empty() || lines[i].front() != L'*')
-            continue;
-        // The line after a header must be its pattern; otherwise the header is dropped.
-        if (!lines[i + 1].empty() && lines[i + 1].front() == L'A') {
-            const std::wstring header = host::Trim(lines[i].substr(1), L" ");
-            list.names.push_back(header.substr(0, header.find(L',')));
-            list.patterns.push_back(lines[i + 1]);
-        }
-        ++i;
+    for (const LineTypeEntry& entry : ReadLineTypeEntries(file->text)) {
+        // The palette names a line type by its header up to the first comma, trimmed.
+        const std::wstring header = host::Trim(entry.header, L" ");
+        list.names.push_back(host::Trim(header.substr(0, header.find(L',')), L" "));
+        list.patterns.push_back(entry.pattern);
     }
     return list;
 }

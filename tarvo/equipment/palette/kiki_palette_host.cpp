@@ -66,6 +66,11 @@ CKikiDlg* OpenKikiPalette(const KikiPartRecord& part, int mode, int compact, con
         host::Print(kPaletteNotMade);
         return nullptr;
     }
+    // A copy or move whose source part cannot be read ends the placement here.
+    if (palette->m_setUpFailed) {
+        ResetKikiPalette();
+        return nullptr;
+    }
     auto set = std::make_unique<CPaletteDialog>(palette, false);
     if (!set->Create(title != nullptr ? title : kPaletteSetTitle, host::style::kVisible | host::style::kDialogFrame, {},
                      host::MainFrame(), kKikiPaletteSetId)) {

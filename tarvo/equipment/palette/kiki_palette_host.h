@@ -11,7 +11,7 @@ namespace tarvo::equipment {
 
 // Builds a new palette for the part in the mode, creates its window in a palette set titled
 // title ("機器配置" unless given) and makes it the current palette; null, with a message, when a
-// window cannot be made.
+// window cannot be made; null without one when the set-up fails (a copy without its source).
 CKikiDlg* OpenKikiPalette(const KikiPartRecord& part, int mode, int compact,
                           const wchar_t* title = nullptr);
 // Destroys the current palette's window and its palette set; the object stays until the next

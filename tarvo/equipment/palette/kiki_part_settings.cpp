@@ -1,21 +1,25 @@
-// Taking the settings of an existing part (by id or from the pick-first set), the layer table
-// look-up and the part pick from the pick-first set.
+// Taking the settings of an existing part (by id, from the pick-first set, or as the source of a
+// copy or move), the layer table look-up and the part pick from the pick-first set.
 #include "hostutil/entities.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
+#include "tarvo/app/shared_routines.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_setup_values.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/ids.h"
 #include "host/db/open.h"
 #include "host/editor/selection.h"
+#include "host/ui/aci_colors.h"
 
 namespace {
 
@@ -50,17 +54,22 @@ std::wstring ScaleTextOf(const host::StringList& attributes)
     return fields.size() > 2 ? fields[2] : std::wstring();
 }
 
-// The value of the first element from element 1 on whose ID is S401 (any case).
-bool HeightTextOf(const host::StringList& attributes, std::wstring& height)
+// The value of the first item from element 1 on whose ID is id (any case).
+bool ItemValueOf(const host::StringList& attributes, std::wstring_view id, std::wstring& value)
 {
     for (std::size_t i = 1; i < attributes.size(); ++i) {
         const host::StringList fields = host::Split(attributes[i], L"|");
-        if (fields.size() > 1 && host::EqualCaseless(fields[0], L"S401")) {
-            height = fields[1];
+        if (fields.size() > 1 && host::EqualCaseless(fields[0], id)) {
+            value = fields[1];
             return true;
         }
     }
     return false;
+}
+
+bool HeightTextOf(const host::StringList& attributes, std::wstring& height)
+{
+    return ItemValueOf(attributes, L"S401", height);
 }
 
 // Whether field 6 of a layer-table row is the first n characters of key, those ending at a
@@ -192,4 +201,53 @@ int CKikiDlg::PickPartFromImpliedSelection(host::ObjectId& block, std::wstring& 
         break;
     }
     return 0;
+}
+
+host::ObjectId CKikiDlg::CopySourceId() const
+{
+    if (m_mode == 7)
+        return m_moveReference;
+    if (!KikiPlacement().copySource.IsNull())
+        return KikiPlacement().copySource;
+    const std::optional<host::ObjectIdList> members = PickFirstMembers();
+    if (!members)
+        return {};
+    for (const host::ObjectId id : *members) {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        host::StringList attributes;
+        if (entity && ApiComn_extractAttributesArray(entity.get(), kxcomn::kAttributeApp,
+                                                     &attributes) == 0)
+            return id;
+    }
+    return {};
+}
+
+bool CKikiDlg::ReadCopySource()
+{
+    const host::ObjectId source = CopySourceId();
+    if (source.IsNull())
+        return false;
+    host::StringList attributes;
+    {
+        auto entity = host::OpenForRead<host::Entity>(source);
+        if (!entity || ApiComn_extractAttributesArray(entity.get(), kxcomn::kAttributeApp,
+                                                      &attributes) != 0)
+            return false;
+        m_layer = entity->Layer();
+        m_colourIndex = host::Format(L"%d", entity->ColorIndex());
+        m_colourRgb = host::AciToRgb(entity->ColorIndex());
+    }
+    m_work.attributes = attributes;
+    std::wstring height;
+    (void)HeightTextOf(attributes, height);
+    m_height = host::WtoF(height);
+    const std::wstring scaleText = ScaleTextOf(attributes);
+    m_scale = host::WtoF(scaleText);
+    // A single-line part drawn at the drawing scale takes its scale anew from its SSCL list.
+    if (GetLinkKindById(source) == 0) {
+        std::wstring list;
+        if (ItemValueOf(attributes, L"SSCL", list) && !list.empty())
+            m_scale = tarvo::equipment::ScaleFromList(list, m_drawingScale);
+    }
+    return true;
 }

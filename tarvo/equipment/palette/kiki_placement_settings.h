@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/base/text.h"
+#include "host/db/ids.h"
 
 #include <array>
 #include <string>
@@ -23,6 +24,13 @@ struct KikiCurrentPart {
     int doubleLine = 0;
 };
 
+// What the variable-part command leaves for the next placement of a new variable part: the
+// dialog's height, elevation, floor and equipment number texts.
+struct KikiVariableRequest {
+    bool pending = false;
+    std::wstring height, elevation, floor, number;
+};
+
 struct KikiPlacementSettings {
     CKikiDlg* currentPalette = nullptr;  // CurrentKikiDlg
     bool systemMode = false;             // option KEITOU_MODE
@@ -40,6 +48,8 @@ struct KikiPlacementSettings {
     int replaceRequest = 0;       // the pending "置" (1) or "個" (2) of the last palette
     std::wstring partsCommand;    // KikiPartsCommand: sent again after a cancelled placement
     std::wstring restartCommand;  // KikiRestartCommand: run again in the drawing returned to
+    host::ObjectId copySource;    // the part a copy or move works on; null outside those commands
+    KikiVariableRequest variableRequest;
     bool flexSingleStand = false;  // KPIPE_SINGLE_STAND: the single-line flexible riser
     int flexSingleStandSize = 0;   // KPIPE_SINGLE_STAND_SIZE
     host::StringList previewList;  // KikiPreviewList: KXF lines of the part on the cursor

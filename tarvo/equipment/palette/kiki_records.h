@@ -1,6 +1,7 @@
 // Look-ups and small records of the placement: the section-route part table, the fitting table
 // values, the size text of round-duct fittings, the scale and height of an attribute list, unique
-// point lists, the wall-outlet switch and the points of a part block on a layer.
+// point lists, the wall-outlet switch, the points of a part block on a layer and the design
+// manager's values of a part.
 #pragma once
 
 #include "host/base/text.h"
@@ -10,6 +11,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+class CKFrameWnd;
 
 namespace host {
 class BlockReference;
@@ -40,6 +43,13 @@ bool IsRoundDuctFittingTable(const std::wstring& attributeTable);
 // Sets SSP1 of the list when the attribute table is a round-duct fitting's; 0.
 int SetDuctFittingSizeText(const std::wstring& attributeTable,
                            const std::map<std::wstring, int>& params, host::StringList& list);
+
+// The design manager's values for the part it places (parts command "KX_DRAW_MANAGER"): when its
+// frame shows tabs and the number of its selected row is 0, 1 or 3, every attribute of its grid
+// but S401 (and SBNM when skipName) sets the value of that item of list. Nothing otherwise.
+void CopyDesignManagerAttributes(const CKFrameWnd* frame, host::StringList& list, bool skipName);
+// The same with the design-manager frame of the dockable parts palette.
+void CopyDesignManagerAttributes(host::StringList& list, bool skipName);
 
 // Element 0 gets the scale as "%5.2f" trimmed, keeping its count and name; the first S401 item
 // (any case) gets the height as "%f". Nothing for an empty list.

@@ -1,7 +1,10 @@
 // The route defaults an opener gives its palette: the part folder of the route kind, the layer
 // and colour of that folder from the route layer table, the linetype, the layer list and the
-// owner palette's height.
+// owner palette's height. The RVM variant takes a duct's layer and colour from the project's duct
+// system records instead.
 #include "kxcomn/data/settings.h"
+#include "tarvo/app/files/duct_readers.h"
+#include "tarvo/app/records/current_project.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/state/duct_palette_state.h"
@@ -19,7 +22,31 @@ namespace {
 namespace ids = tarvo::equipment::kiki;
 namespace ctl = tarvo::duct::controls;
 
+constexpr int kDuctSystemList = 442;
+
 }  // namespace
+
+bool CKikiDlg::FindProjectDuctSystem(std::wstring& layer, std::wstring& colour) const
+{
+    const std::wstring& project = tarvo::CurrentProjectName();
+    if (project.empty())
+        return false;
+    const std::wstring system =
+        m_ownerWindow.IsNull() ? std::wstring() : m_ownerWindow.Child(kDuctSystemList).Text();
+    host::StringList keys, names, layers, colours, heights, ceilings, uppers, references;
+    KxPrj_ReadDuctSystemRecords(project, m_category1, m_category2, m_subCategory1,
+                                m_subCategory2, L"", keys, names, layers, colours, heights,
+                                ceilings, uppers, references);
+    const std::wstring key = m_category1 + m_category2 + m_subCategory1 + m_subCategory2 + system;
+    for (std::size_t i = 0; i < keys.size() && i < layers.size() && i < colours.size(); ++i) {
+        if (keys[i] != key)
+            continue;
+        layer = layers[i];
+        colour = colours[i];
+        return true;
+    }
+    return false;
+}
 
 int CKikiDlg::ApplyRouteDefaults(int routeKind)
 {
@@ -46,11 +73,15 @@ int CKikiDlg::ApplyRouteDefaults(int routeKind)
         in.ownerCaption = m_ownerWindow.Text();
     m_partFolder = RoutePartFolder(routeKind, in);
 
-    // The route layer table names whole folders (field 6), matched by their longest left part.
+    // The route layer table names whole folders (field 6), matched by their longest left part;
+    // the RVM variant's ducts take the project's duct system record instead.
     std::wstring layer, colour, red, green, blue;
-    const bool found = !m_partFolder.empty() &&
-                       LookUpLayerSettings(m_partFolder + L"\\", layer, colour, red, green,
-                                           blue, 1);
+    const bool projectDucts = routeKind == kRouteDuct && tarvo::duct::DuctOptions().rvmVariant &&
+                              !tarvo::CurrentProjectName().empty();
+    const bool found = projectDucts ? FindProjectDuctSystem(layer, colour)
+                                    : !m_partFolder.empty() &&
+                                          LookUpLayerSettings(m_partFolder + L"\\", layer, colour,
+                                                              red, green, blue, 1);
     m_layer = found ? layer : std::wstring();
     m_colourIndex = found ? colour : std::wstring();
     m_colourRgb = {static_cast<std::uint8_t>(host::WtoI(red)),

@@ -4,6 +4,7 @@
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -137,7 +138,28 @@ bool CKikiDlg::OnInit()
     ApplyOptionButtons();
     (void)TransferData(false);
     FillFloorCombo();
+    if (m_mode == 5)
+        ApplyVariableRequest();
     return true;
+}
+
+void CKikiDlg::ApplyVariableRequest()
+{
+    const tarvo::equipment::KikiVariableRequest& request = KikiPlacement().variableRequest;
+    if (!request.pending)
+        return;
+    // The height as the records write it, with the decimals of the settings.
+    m_height = host::WtoF(KxComn_RealFormat(host::WtoF(request.height), -1, 1));
+    (void)TransferData(false);
+    FillFloorCombo();
+    if (!request.floor.empty() && !m_floorCombo.IsNull()) {
+        const int at = ctl::FindExact(m_floorCombo, request.floor);
+        if (at >= 0) {
+            ctl::Select(m_floorCombo, at);
+            SyncFloorLevel(2);
+        }
+    }
+    (void)TransferData(false);
 }
 
 void CKikiDlg::ReadKindDefaults()
@@ -170,6 +192,12 @@ void CKikiDlg::ReadKindDefaults()
             m_scale = tarvo::equipment::LabelledNumber(description, kScaleLabel);
             m_height = tarvo::equipment::LabelledNumber(description, kHeightLabel);
         }
+        return;
+    }
+    if (m_mode == 4 || m_mode == 7) {
+        // A copy or move without a readable source part cannot be set up.
+        if (!ReadCopySource())
+            m_setUpFailed = true;
         return;
     }
     if (!IsRoutePartKind(m_mode))

@@ -19,6 +19,7 @@
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
@@ -326,6 +327,8 @@ HandOverOutcome CPreView::HandOverRoutePart(const PickedFiles& picked)
         m_doubleLine = true;
     if (m_ductVariable) {
         chosen.ChosenPartTable = picked.table;
+        // The duct fitting parts dialog of KX_DUCT_VARIABLE offers the part of this table.
+        tarvo::duct::PartState().partTablePath = picked.table;
         (void)ApiComn_sendCommand(L"KX_DUCT_VARIABLE", true, true, false);
         if (IsTabbedHost())
             chosen.PartsBrowserCommand = kDrawManager;

@@ -3,6 +3,7 @@
 // manager's conduit row through the pipe palette.
 #include "parts_preview_fixture.h"
 
+#include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "kxcomn/ui/j_combo_box.h"
@@ -14,6 +15,8 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/ui/transcript.h"
+
+#include <algorithm>
 
 namespace tarvo::testing {
 namespace {
@@ -46,6 +49,20 @@ TEST_F(PartsPreviewTest, ARoutePartIsHandedToThePartsPickerAndThePaletteHides)
     EXPECT_TRUE(chosen.ChosenDoubleLine);
     EXPECT_EQ(chosen.ChosenViewPosition, 1);
     EXPECT_FALSE(m_host.Handle().IsVisible()) << "the palette's own window hides after a pick";
+}
+
+TEST_F(PartsPreviewTest, AVariableDuctPartIsTheTableOfTheDuctFittingPartsDialog)
+{
+    // A folder of variable duct parts carries its parts table.
+    WriteBytes(RouteParts() / "ダクト部品.csv", "");
+    CPreView& pane = OpenPane(2, false, kRoutePartsFolder);
+    duct::PartState().partTablePath = L"left from before";
+    UseRow(pane, 0);
+    const Commands sent = TakeSentCommands();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), L"KX_DUCT_VARIABLE "), sent.end());
+    EXPECT_EQ(duct::PartState().partTablePath, kRoutePartsFolder + L"VALVE.csv")
+        << "the dialog's part";
+    EXPECT_EQ(ChosenPart().ChosenPartTable, kRoutePartsFolder + L"VALVE.csv");
 }
 
 TEST_F(PartsPreviewTest, NothingSelectedOrNoDrawingHandsNothingOverSilently)

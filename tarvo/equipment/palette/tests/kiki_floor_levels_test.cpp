@@ -96,5 +96,34 @@ TEST_F(KikiFloorLevelsTest, TheSystemModeKeepsTheFloorControlsOff)
     EXPECT_EQ(ctl::Count(p.Item(ids::kFloorCombo)), 3) << "the floors are listed all the same";
 }
 
+TEST_F(KikiFloorLevelsTest, AVariablePartTakesTheHeightAndFloorItsCommandLeft)
+{
+    CurrentProjectName() = L"KIKI";
+    equipment::KikiPlacement().variableRequest = {true, L"1234.6", L"", L"2F", L"E-1"};
+    auto open = [&](int kind) -> CKikiDlg& {
+        palette = std::make_unique<CKikiDlg>(KikiPartRecord{}, nullptr, kind, 0);
+        EXPECT_TRUE(palette->CreateModeless(&host::MainFrame()));
+        return *palette;
+    };
+    {
+        CKikiDlg& p = open(5);
+        EXPECT_DOUBLE_EQ(p.m_height, 1235) << "as the records write it, no decimals set";
+        EXPECT_EQ(p.Item(ids::kHeightEdit).Text(), L"1235");
+        EXPECT_EQ(ctl::SelectedText(p.Item(ids::kFloorCombo)), L"2F");
+        EXPECT_DOUBLE_EQ(p.m_floorLevel, 4000) << "the floor's change was processed";
+        EXPECT_EQ(p.Item(ids::kElEdit).Text(), L"5235");
+    }
+    equipment::KikiPlacement().variableRequest.floor = L"9F";
+    {
+        CKikiDlg& p = open(5);
+        EXPECT_EQ(ctl::SelectedText(p.Item(ids::kFloorCombo)), L"1F")
+            << "a floor the project lacks leaves the drawing's";
+    }
+    CKikiDlg& plain = open(0);
+    EXPECT_DOUBLE_EQ(plain.m_height, 0) << "only the variable part reads the request";
+    equipment::KikiPlacement().variableRequest.pending = false;
+    EXPECT_DOUBLE_EQ(open(5).m_height, 0) << "nothing pending";
+}
+
 }  // namespace
 }  // namespace tarvo::testing

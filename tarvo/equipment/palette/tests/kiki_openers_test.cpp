@@ -15,6 +15,14 @@
 #include "tarvo/equipment/palette/kiki_riser_centre_menu.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
+#include "hostutil/drag/drag.h"
+#include "hostutil/xdata.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_blocks.h"
+#include "tarvo/app/records/current_project.h"
+
+#include "host/base/numbers.h"
+#include "host/db/entities/point_entity.h"
 #include "host/editor/drag_wait_hook.h"
 
 #include <algorithm>
@@ -34,6 +42,13 @@ namespace ctl = duct::controls;
 using equipment::KikiPlacement;
 
 constexpr wchar_t kPumpDrawing[] = L"C:\\kx\\Parts\\機器\\ポンプ\\PUMP-A-01.dxf";
+
+KikiPartRecord PumpRecord()
+{
+    KikiPartRecord part;
+    part.drawing = kPumpDrawing;
+    return part;
+}
 
 class KikiOpenersTest : public PartBlocksTest {
 protected:
@@ -56,6 +71,7 @@ protected:
         UseSettingsText("区切り記号=|\n機器画層=機器画層.csv\n経路画層=経路画層.csv", options);
         KxComn_SetIniFile(Settings().settingsFile.c_str());
     }
+    int parts = 0;
     void TearDown() override
     {
         host::SetDragWaitHook({});
@@ -72,6 +88,19 @@ protected:
         CKikiDlg* palette = equipment::OpenKikiPalette(part, kind, routePart ? 1 : 0);
         EXPECT_NE(palette, nullptr);
         return *palette;
+    }
+    // A placed part on layer "複写層" in colour 3 with its KX_ATTR and, when given, KX_LINK.
+    host::ObjectId PlacedPart(const host::StringList& attributes, const host::StringList& link)
+    {
+        const host::ObjectId id =
+            Insert(MakeBlock(L"KKPUMP" + std::to_wstring(++parts),
+                             List(On<host::PointEntity>(L"0", host::Point3d{0, 0, 0}))),
+                   {0, 0, 0}, L"複写層");
+        EXPECT_EQ(host::OpenForWrite<host::Entity>(id)->SetColorIndex(3), host::Status::Ok);
+        EXPECT_EQ(ApiComn_appendAttributesArray(id, kxcomn::kAttributeApp, &attributes, false), 0);
+        if (!link.empty())
+            EXPECT_EQ(ApiComn_appendAttributesArray(id, kxcomn::kLinkApp, &link, false), 0);
+        return id;
     }
     void Press(CKikiDlg& p, int id)
     {
@@ -138,7 +167,11 @@ TEST_F(KikiOpenersTest, OptionsShowOrDisableTheirButtons)
 TEST_F(KikiOpenersTest, FloorControlsComeOnlyInFloorModeForTheirKinds)
 {
     duct::DuctOptions().elRoute = true;
+    // The copy opens on a placed part; the batch move is tried with its own palette below.
+    KikiPlacement().copySource = PlacedPart({L"1|ポンプ|1|"}, {});
     for (int kind = 0; kind <= 8; ++kind) {
+        if (kind == 7)
+            continue;
         SCOPED_TRACE(kind);
         CKikiDlg& p = Open(kind);
         const bool expected = kind == 0 || kind == 1 || kind == 2 || kind == 5 || kind == 6;
@@ -147,6 +180,66 @@ TEST_F(KikiOpenersTest, FloorControlsComeOnlyInFloorModeForTheirKinds)
     }
     duct::DuctOptions().elRoute = false;
     EXPECT_TRUE(Open(0).Item(ids::kFloorCombo).IsNull());
+}
+
+TEST_F(KikiOpenersTest, ACopyTakesLayerColourHeightAndScaleFromItsSource)
+{
+    const host::StringList attributes = {L"3|ポンプ|2.5|", L"S401|1200|6|1|99|1|",
+                                         L"SSCL|1,1,2,2,5,5,10|9|0|99|0|"};
+    KxComn_SetScale(100);
+    struct Case {
+        const char* name;
+        host::StringList link;
+        double scale;
+    };
+    const Case cases[] = {
+        {"no KX_LINK: its own scale", {}, 2.5},
+        {"a double-line part keeps its scale", {L"1|a|b|01|1|"}, 2.5},
+        {"a single-line part: its SSCL at drawing scale 100", {L"1|a|b|01|0|"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KikiPlacement().copySource = PlacedPart(attributes, c.link);
+        CKikiDlg& p = Open(4);
+        EXPECT_EQ(p.m_layer, L"複写層");
+        EXPECT_EQ(p.m_colourIndex, L"3");
+        EXPECT_EQ(p.m_colourRgb, host::AciToRgb(3));
+        EXPECT_DOUBLE_EQ(p.m_height, 1200);
+        EXPECT_DOUBLE_EQ(p.m_scale, c.scale);
+        EXPECT_TRUE(p.Item(ids::kOperationList).IsVisible()) << "not narrowed";
+    }
+    KikiPlacement().copySource = PlacedPart({L"2|ポンプ|1|", L"SSCL||9|0|99|0|"}, {L"1|a|b|01|0|"});
+    EXPECT_DOUBLE_EQ(Open(4).m_scale, 1) << "an empty SSCL keeps the scale text";
+    KxComn_SetScale(1);
+
+    KikiPlacement().copySource = {};
+    EXPECT_EQ(equipment::OpenKikiPalette(PumpRecord(), 4, 0), nullptr) << "no source part";
+    EXPECT_EQ(equipment::KikiPalette(), nullptr);
+    const host::ObjectId picked = PlacedPart(attributes, {});
+    doc->SetPickFirst({Insert(MakeBlock(L"PLAIN", {})), picked});
+    CKikiDlg& fromPick = Open(4);
+    EXPECT_EQ(fromPick.CopySourceId(), picked) << "the first part of the pick-first set with KX_ATTR";
+    EXPECT_DOUBLE_EQ(fromPick.m_height, 1200);
+}
+
+TEST_F(KikiOpenersTest, ABatchMoveReadsItsReferencePartAndKeepsItsOperationListOff)
+{
+    const host::ObjectId reference = PlacedPart({L"1|ポンプ|4|", L"S401|300|6|1|99|1|"}, {});
+    KikiPlacement().copySource = PlacedPart({L"1|ポンプ|9|"}, {});
+    CKikiDlg move(PumpRecord(), nullptr, 7, 0);
+    move.m_moveReference = reference;
+    ASSERT_TRUE(move.CreateModeless(&host::MainFrame()));
+    EXPECT_FALSE(move.m_setUpFailed);
+    EXPECT_DOUBLE_EQ(move.m_scale, 4) << "the reference, not the copy source";
+    EXPECT_DOUBLE_EQ(move.m_height, 300);
+    EXPECT_FALSE(move.Item(ids::kOperationList).IsEnabled());
+    EXPECT_FALSE(move.Item(ids::kDoubleLineCheck).IsEnabled());
+    (void)move.DestroyWindow();
+
+    CKikiDlg without(PumpRecord(), nullptr, 7, 0);
+    ASSERT_TRUE(without.CreateModeless(&host::MainFrame()));
+    EXPECT_TRUE(without.m_setUpFailed) << "no reference part";
+    (void)without.DestroyWindow();
 }
 
 TEST_F(KikiOpenersTest, TheSwatchOpensTheColourDialogAlsoByEnter)
@@ -251,6 +344,36 @@ TEST_F(KikiOpenersTest, TheShapeMenuOffersTheSizesOfThePartsSizeTable)
         << "a refused part selection keeps the part";
 }
 
+TEST_F(KikiOpenersTest, AChosenSizeReplacesTheDragsPartByTheDrawingOfThatSize)
+{
+    WriteBytes(Installation() / "Parts" / "弁" / "VALVE-25A-01.kxf",
+               "H 0 0 600 400\r\nL 0\r\nC 256\r\nS 0\r\nW 256\r\n"
+               "2 0 0 0\r\n0 600 0 0\r\n2 0 0 0\r\n0 0 400 0\r\n");
+    CKikiDlg& p = Open(0);
+    CDrag drag;
+    p.m_drag = &drag;
+    (void)drag.Append(new host::PointEntity(host::Point3d{0, 0, 0}));
+    const host::Entity* first = drag.At(0);
+    KikiPlacement().currentPart.drawing = L"C:\\kx\\Parts\\弁\\VALVE-20A-01.dxf";
+    KikiPlacement().currentPart.sizeText = L"20A";
+    p.m_sizeTexts = {L"20A", L"25A", L"32A"};
+    p.OnShapeSizeMenu(301);
+    ASSERT_EQ(drag.Length(), 1);
+    const auto* reference = host::Cast<host::BlockReference>(drag.At(0));
+    ASSERT_NE(reference, nullptr) << "the part of the chosen size";
+    EXPECT_NE(static_cast<const host::Entity*>(reference), first);
+    EXPECT_EQ(p.m_partRecord.drawing, L"C:\\kx\\Parts\\弁\\VALVE-25A-01.dxf");
+    EXPECT_EQ(reference->ColorIndex(), 3) << "styled as the palette's part";
+    EXPECT_TRUE(p.m_sizeTexts.empty());
+
+    p.m_sizeTexts = {L"32A"};
+    p.OnShapeSizeMenu(300);
+    EXPECT_EQ(drag.At(0), static_cast<const host::Entity*>(reference))
+        << "no drawing of that size: the drag keeps its part";
+    EXPECT_EQ(KikiPlacement().currentPart.sizeText, L"32A");
+    p.m_drag = nullptr;
+}
+
 TEST_F(KikiOpenersTest, SavedSettingsComeBackInTheNextPalette)
 {
     // The layer is the drawing's, so both palettes list it at the same place.
@@ -314,6 +437,57 @@ TEST_F(KikiOpenersTest, KxDuctStandTakesTheDuctPalettesCategoriesHeightAndFolder
     selectorsOff = !window.Child(401).IsEnabled();
     EXPECT_FALSE(selectorsOff) << "enabled again after the drag";
     EXPECT_TRUE(KikiPlacement().partsCommand.empty());
+    DestroyPalette(PaletteKind::Duct);
+}
+
+TEST_F(KikiOpenersTest, TheRvmVariantsDuctRiserTakesTheProjectsDuctSystem)
+{
+    Settings().rvmCustomer = true;
+    duct::DuctOptions().rvmVariant = true;
+    WriteBytes(SystemDir() / "Custom" / "P" / "RVM.prj",
+               "[PROJECT]\nNAME=P\n"
+               "[DUCT-001]\nKIND=角ダクト\nUSED=給気\nMAT1=一般\nMAT2=亜鉛鉄板\nSYSTEMNAME=SA-1\n"
+               "LAYERNAME=L1\nCOLORNUMBER=3\nHEIGHT=3300\n"
+               "[DUCT-002]\nKIND=角ダクト\nUSED=給気\nMAT1=一般\nMAT2=亜鉛鉄板\nSYSTEMNAME=SA-2\n"
+               "LAYERNAME=L2\nCOLORNUMBER=4\nHEIGHT=3500\n");
+    host::DialogTemplate t;
+    t.id = 400;
+    t.rectDlu = {0, 0, 200, 40};
+    t.items = {{401, L"Edit", L"角ダクト", {0, 0, 40, 12}, 0, 0},
+               {402, L"Edit", L"給気", {42, 0, 82, 12}, 0, 0},
+               {430, L"Edit", L"一般", {84, 0, 120, 12}, 0, 0},
+               {435, L"Edit", L"亜鉛鉄板", {122, 0, 160, 12}, 0, 0},
+               {442, L"Edit", L"SA-2", {162, 0, 198, 12}, 0, 0},
+               {406, L"Edit", L"2800", {0, 14, 40, 26}, 0, 0}};
+    auto duct = std::make_unique<host::Dialog>(t);
+    ASSERT_TRUE(duct->CreateModeless(&host::MainFrame()));
+    RegisterPalette(PaletteKind::Duct, std::move(duct));
+    ChosenPart().ChosenPartDrawing = kPumpDrawing;
+    struct Case {
+        const char* name;
+        const wchar_t* project;
+        const wchar_t* system;
+        const wchar_t *layer, *colour;
+    };
+    const Case cases[] = {
+        {"the record of the five selections", L"P", L"SA-2", L"L2", L"4"},
+        {"no record of that system", L"P", L"SA-9", L"0", L"0"},
+        {"no project: the route layer table", L"", L"SA-2", L"角ダクト層", L"5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurrentProjectName() = c.project;
+        (void)PaletteWindow(PaletteKind::Duct).Child(442).SetText(c.system);
+        equipment::RunDuctStandCommand();
+        const CKikiDlg* p = equipment::KikiPalette();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->m_layer, c.layer);
+        EXPECT_EQ(p->m_colourIndex, c.colour);
+        if (std::wstring(c.colour) != L"0") {
+            EXPECT_EQ(p->m_colourRgb, host::AciToRgb(host::WtoI(c.colour)));
+        }
+    }
+    CurrentProjectName().clear();
     DestroyPalette(PaletteKind::Duct);
 }
 
