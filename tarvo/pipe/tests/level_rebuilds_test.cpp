@@ -1,6 +1,7 @@
 // The level-change fittings rebuilt after a height change: rise and drop pairs in place of an
 // elbow, level-change tees, the flat elbow and tee when the heights meet again, the records of
 // a placed fitting and the split of a piece at a part.
+#include "level_library_fixture.h"
 #include "pipe_route_builder.h"
 
 #include "tarvo/pipe/common/pipe_root.h"
@@ -28,29 +29,16 @@
 namespace tarvo::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using host::Point3d;
 using pipe::testing::PipeRouteBuilder;
-
-const fs::path kSampleRouteParts = fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路部品";
 
 class LevelRebuildsTest : public RouteDrawingTest {
 protected:
     void SetUp() override
     {
         RouteDrawingTest::SetUp();
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "材質", SystemDir() / "材質");
-        const fs::path index = Installation() / "Parts" / "配管部品";
-        fs::copy(kSampleRouteParts / "配管部品", index, fs::copy_options::recursive);
-        // The joint tables name their drawings below the index folder.
-        fs::copy(kSampleRouteParts / "配管継手" / "単線", index / "単線",
-                 fs::copy_options::recursive);
-        // The edit engine's part tables of the small-size family, as attribute rows.
-        for (const char* kind : {"T", "L", "45L", "Y"})
-            WriteBytes(index / "ねじ込み" / (std::string(kind) + ".csv"),
-                       std::string("SSNM|単線/") + kind + "|6|0|99|0|\nSDNM|複線/" + kind +
-                           "|6|0|99|0|\nS040|SGP|1|1|6|0|\n");
-        UseSettingsText("経路部品索引=C:\\kx\\Parts\\配管部品");
+        InstallLevelLibrary(Installation());
+        UseSettingsText(kLevelLibrarySetting);
         pipes = std::make_unique<PipeRouteBuilder>(Db());
     }
     void TearDown() override
