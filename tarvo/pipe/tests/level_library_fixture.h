@@ -1,6 +1,6 @@
 // The parts library the level-change rebuilds draw from, installed for a test: the sample
-// route-parts index with the joint drawings where its tables name them, the edit engine's part
-// tables of the small-size family as attribute rows, and the material tables.
+// route-parts index with the joint and reducer drawings where its tables name them, the edit
+// engine's part tables of the small-size family as attribute rows, and the material tables.
 #pragma once
 
 #include "tarvo/app/tests/tarvo_fixture.h"
@@ -19,8 +19,9 @@ inline void InstallLevelLibrary(const fs::path& installation)
     fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "材質",
              installation / "System" / "材質", fs::copy_options::recursive);
     fs::copy(sample / "配管部品", index, fs::copy_options::recursive);
-    fs::copy(sample / "配管継手" / "単線", index / "単線", fs::copy_options::recursive);
-    for (const char* kind : {"T", "L", "45L", "Y"})
+    for (const char* lines : {"単線", "複線"})
+        fs::copy(sample / "配管継手" / lines, index / lines, fs::copy_options::recursive);
+    for (const char* kind : {"T", "L", "45L", "Y", "S", "SE"})
         WriteBytes(index / "ねじ込み" / (std::string(kind) + ".csv"),
                    std::string("SSNM|単線/") + kind + "|6|0|99|0|\nSDNM|複線/" + kind +
                        "|6|0|99|0|\nS040|SGP|1|1|6|0|\n");

@@ -9,12 +9,14 @@
 #include "tarvo/pipe/edit/level_elbow_rebuilds.h"
 #include "tarvo/pipe/edit/level_regeneration.h"
 #include "tarvo/pipe/edit/level_tee_rebuilds.h"
+#include "tarvo/pipe/edit/port_reducer.h"
 #include "tarvo/pipe/edit/route_split.h"
 #include "tarvo/pipe/engine/preview_moves.h"
 
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
+#include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/db/block_record.h"
@@ -349,6 +351,87 @@ TEST_F(LevelRebuildsTest, APieceSplitAtAPartKeepsTheListsAndItsReference)
             if (auto entity = host::OpenForWrite<host::Entity>(id))
                 (void)entity->Erase();
     }
+}
+
+// A reducer at the port of an elbow at the origin whose port at 50,0 meets a piece running on
+// along x.
+TEST_F(LevelRebuildsTest, ATopReferencedPieceGetsTheTopAlignedReducerTurnedHalfRound)
+{
+    const host::ObjectId elbow =
+        pipes->Elbow({0, 0, 0}, {{0, 50, 0}, {50, 0, 0}}, {{L"S401", L"1000"}, {L"SSP1", L"25x25"}});
+    const host::ObjectId piece = pipes->PieceWith(
+        {50, 0, 0}, {1000, 0, 0}, L"RT-001",
+        {{L"S401", L"1000"}, {L"S330", L"SGP"}, {L"$TCB", L"TOP"}});
+    host::ObjectIdList made;
+    ASSERT_EQ(pipe::InsertPortReducer(CPipeRoot{}, L"25", piece, elbow, &made, false, nullptr,
+                                      false),
+              0);
+    const host::ObjectId reducer = OnlyPart(L"RBRDSET");
+    ASSERT_FALSE(made.empty());
+    EXPECT_EQ(made.front(), reducer);
+    EXPECT_EQ(View(reducer), L"01");
+    EXPECT_NEAR(RotationDeg(reducer), 180, 1e-6) << "the direction of the piece plus a half turn";
+    EXPECT_EQ(Attribute(reducer, L"$P04"), L"-30.25") << "half of 60.5, toward the top";
+    EXPECT_EQ(Attribute(reducer, L"$TCB"), L"TOP");
+    EXPECT_EQ(Attribute(reducer, L"SSP1"), L"50x25");
+    EXPECT_EQ(Attribute(reducer, L"S401"), L"1000");
+    EXPECT_EQ(pipe::InsertPortReducer(CPipeRoot{}, L"50", made.back(), elbow, nullptr, false,
+                                      nullptr, false),
+              0)
+        << "one size: nothing to do";
+    EXPECT_EQ(PartsNamed(L"RBRD").size(), 1u);
+}
+
+TEST_F(LevelRebuildsTest, SizesOfOneWholeNumberPutThePortSizeFirst)
+{
+    const host::ObjectId elbow =
+        pipes->Elbow({0, 0, 0}, {{0, 50, 0}, {50, 0, 0}}, {{L"S401", L"1000"}, {L"SSP1", L"50x50"}});
+    const host::ObjectId piece =
+        pipes->PieceWith({50, 0, 0}, {1000, 0, 0}, L"RT-001", {{L"S401", L"1000"}, {L"S330", L"SGP"}});
+    ASSERT_EQ(pipe::InsertPortReducer(CPipeRoot{}, L"50A", piece, elbow, nullptr, false, nullptr,
+                                      false),
+              0);
+    EXPECT_EQ(Attribute(OnlyPart(L"RBRD"), L"SSP1"), L"50Ax50");
+}
+
+TEST_F(LevelRebuildsTest, ACipPieceIsSplitAtTheReducerWithoutFiller)
+{
+    WriteBytes(SystemDir() / "材質" / "CIP-RB.csv", "SGP|溶接|ねじ込み|65|ねじ込み|溶接\n");
+    const host::ObjectId elbow =
+        pipes->Elbow({0, 0, 0}, {{0, 50, 0}, {50, 0, 0}}, {{L"S401", L"1000"}, {L"SSP1", L"25x25"}});
+    const host::ObjectId piece = pipes->PieceWith(
+        {50, 0, 0}, {1000, 0, 0}, L"RT-001",
+        {{L"S401", L"1000"}, {L"S330", L"SGP"}, {L"S040", L"CIP"}});
+    host::ObjectIdList made;
+    ASSERT_EQ(pipe::InsertPortReducer(CPipeRoot{}, L"25", piece, elbow, &made, true, nullptr,
+                                      false),
+              0);
+    const host::ObjectId reducer = OnlyPart(L"RBRD");
+    auto placed = host::OpenForRead<host::BlockReference>(reducer);
+    ASSERT_TRUE(placed);
+    const auto extents = placed->GeomExtents();
+    ASSERT_TRUE(extents);
+    EXPECT_NEAR(extents->Min().x, 50, 1e-6) << "no gap: the reducer's drawing starts at the port";
+    ASSERT_FALSE(made.empty());
+    EXPECT_EQ(made.front(), reducer);
+    for (host::ObjectId id : PartsNamed(L"RT"))
+        EXPECT_EQ(Attribute(id, L"S120"), L"50") << "no filler of the port's size";
+}
+
+TEST_F(LevelRebuildsTest, AFillerWithoutItsDrawingLeavesNoReducerBehind)
+{
+    const host::ObjectId elbow =
+        pipes->Elbow({0, 0, 0}, {{0, 50, 0}, {50, 0, 0}}, {{L"S401", L"1000"}, {L"SSP1", L"40x40"}});
+    const host::ObjectId piece = pipes->PieceWith({50, 0, 0}, {1000, 0, 0}, L"RTM-001",
+                                                  {{L"S401", L"1000"}, {L"S330", L"SGP"}});
+    host::ObjectIdList made;
+    EXPECT_EQ(pipe::InsertPortReducer(CPipeRoot{}, L"40", piece, elbow, &made, true, nullptr,
+                                      false),
+              -1)
+        << "the material has no drawing of 40";
+    EXPECT_TRUE(PartsNamed(L"RBRD").empty());
+    EXPECT_TRUE(made.empty());
+    EXPECT_FALSE(IsGone(piece));
 }
 
 }  // namespace
