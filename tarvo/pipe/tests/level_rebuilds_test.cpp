@@ -6,23 +6,28 @@
 
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/edit/fitting_records.h"
+#include "tarvo/pipe/edit/level_change45.h"
 #include "tarvo/pipe/edit/level_elbow_rebuilds.h"
 #include "tarvo/pipe/edit/level_regeneration.h"
 #include "tarvo/pipe/edit/level_tee_rebuilds.h"
 #include "tarvo/pipe/edit/port_reducer.h"
+#include "tarvo/pipe/edit/pipe_elbow_change.h"
 #include "tarvo/pipe/edit/route_split.h"
 #include "tarvo/pipe/engine/preview_moves.h"
 
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
+#include "host/base/format.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/geom/angles.h"
+#include "host/ui/transcript.h"
 
 #include <cmath>
 #include <filesystem>
@@ -432,6 +437,113 @@ TEST_F(LevelRebuildsTest, AFillerWithoutItsDrawingLeavesNoReducerBehind)
     EXPECT_TRUE(PartsNamed(L"RBRD").empty());
     EXPECT_TRUE(made.empty());
     EXPECT_FALSE(IsGone(piece));
+}
+
+// A level change rising from an elbow at 1000,0 (view 01, joined along x from 0,0) up y along
+// V1 from 1000,50, V1 of the given length; the 45-degree elbow views the sample lacks are the
+// plain elbow's drawing under their numbers.
+class LevelChange45Test : public LevelRebuildsTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(LevelRebuildsTest::SetUp());
+        const fs::path lines = Installation() / "Parts" / "配管部品" / "単線";
+        for (const char* view : {"07", "08", "11", "12"})
+            fs::copy_file(lines / "L-01.dxf", lines / (std::string("L-") + view + ".dxf"));
+    }
+    struct Route {
+        host::ObjectId before, first, slope;
+    };
+    Route Build(const wchar_t* elbowName, double length)
+    {
+        Route route;
+        route.before = Piece({0, 0, 0}, {950, 0, 0}, L"1000");
+        route.first = pipes->Fitting(elbowName, {1000, 0, 0}, {{950, 0, 0}, {1000, 50, 0}}, L"01",
+                                     {{L"S401", L"1000"}, {L"SSP1", L"50x50"}});
+        route.slope = pipes->PieceWith({1000, 50, 0}, {1000, 50 + length, 0}, L"RT-001",
+                                       {{L"S401", L"1000"}, {L"S330", L"SGP"},
+                                        {L"S304", host::Format(L"%g", length)}});
+        return route;
+    }
+    int Change(const Route& route, host::ObjectIdList chain, double height, int through = 0,
+               host::ObjectIdList* results = nullptr)
+    {
+        host::ObjectIdList candidates{route.before, route.slope};
+        return pipe::MakeLevelChange45(CPipeRoot{}, height, {route.slope}, {{1000, 60, 0}},
+                                       &chain, &candidates, through, results);
+    }
+    static std::wstring Said() { return host::Transcript::Get().Text(); }
+};
+
+TEST_F(LevelChange45Test, AFortyFiveDegreeElbowIsRefused)
+{
+    const Route route = Build(L"RBL4-001", 1000);
+    EXPECT_EQ(Change(route, {route.first, route.slope}, 1300), 0);
+    EXPECT_NE(Said().find(L"対象外の部品です。"), std::wstring::npos);
+    EXPECT_FALSE(IsGone(route.first));
+    EXPECT_TRUE(PartsNamed(L"RB45").empty());
+}
+
+TEST_F(LevelChange45Test, ARiseThatFitsGetsASecondElbowWhereTheSlopeMeetsTheHeight)
+{
+    const Route route = Build(L"RBL9-001", 1000);
+    ASSERT_EQ(Change(route, {route.first, route.slope}, 1300), 0);
+    EXPECT_TRUE(IsGone(route.first));
+    const host::ObjectIdList made = PartsNamed(L"RB45L");
+    ASSERT_EQ(made.size(), 2u) << NamesInDrawing();
+    const host::ObjectId first =
+        RuleComn_getInsertPos(made[0]).DistanceTo({1000, 0, 0}) < 1e-6 ? made[0] : made[1];
+    const host::ObjectId second = first == made[0] ? made[1] : made[0];
+    EXPECT_EQ(View(first), L"07");
+    EXPECT_EQ(Attribute(first, L"S401"), L"1000");
+    EXPECT_NEAR(RuleComn_getInsertPos(second).DistanceTo({1000, 300, 0}), 0, 1e-6)
+        << "at the rise from the first";
+    EXPECT_EQ(View(second), L"06");
+    EXPECT_EQ(Attribute(second, L"S401"), L"1300");
+    host::ObjectId slope;
+    for (host::ObjectId id : PartsNamed(L"RT"))
+        if (Attribute(id, L"S304") == L"300.5")
+            slope = id;
+    ASSERT_FALSE(slope.IsNull()) << "the slope piece: its plan length plus 0.5";
+    EXPECT_EQ(Attribute(slope, L"S402"), L"1");
+    EXPECT_EQ(Attribute(slope, L"S401"), L"1150") << "the middle height";
+}
+
+TEST_F(LevelChange45Test, ATeeAsSecondFittingIsRefusedWithTheRouteAsBefore)
+{
+    const Route route = Build(L"RBL9-001", 250);
+    const host::ObjectId tee = pipes->Tee({1000, 350, 0}, {{1000, 300, 0}, {1050, 350, 0}, {950, 350, 0}},
+                                          {{L"S401", L"1000"}, {L"SSP1", L"50x50x50"}});
+    const host::ObjectId beyond = Piece({1050, 350, 0}, {2000, 350, 0}, L"1000");
+    EXPECT_EQ(Change(route, {route.first, route.slope, tee, beyond}, 1300), 0);
+    EXPECT_NE(Said().find(L"ﾁｰｽﾞは対象外の部品です。"), std::wstring::npos);
+    for (host::ObjectId id : {route.before, route.first, route.slope, tee, beyond})
+        EXPECT_FALSE(IsGone(id));
+    EXPECT_TRUE(PartsNamed(L"RB45").empty());
+    EXPECT_EQ(Attribute(route.slope, L"S402"), L"0");
+}
+
+TEST_F(LevelChange45Test, TheRouteDrawingTurnsItsLastLevelChangeThroughTheSlope)
+{
+    const Route route = Build(L"RBL9-001", 1000);
+    host::ObjectId made;
+    ASSERT_EQ(pipe::MakeLevelChange45AtLast(route.slope, 1300, made), 0);
+    ASSERT_FALSE(made.IsNull());
+    EXPECT_EQ(Attribute(made, L"S402"), L"0.3") << "the rise over the piece's length";
+    EXPECT_EQ(Attribute(made, L"S401"), L"1150");
+    EXPECT_EQ(PartsNamed(L"RB45L").size(), 1u);
+    EXPECT_TRUE(IsGone(route.first));
+}
+
+TEST_F(LevelChange45Test, TheElbowChangeTurnsThePickedLevelChange)
+{
+    const Route route = Build(L"RBL9-001", 1000);
+    host::ObjectIdList chain{route.first, route.slope};
+    host::ObjectIdList joined{route.before, route.slope};
+    PipeComn_PipeElbowChange(1300, {route.slope}, {{1000, 60, 0}}, &chain, &joined, 0);
+    EXPECT_TRUE(IsGone(route.first));
+    EXPECT_EQ(PartsNamed(L"RB45L").size(), 2u);
+    EXPECT_EQ(Queue3D().gbl3DSuspend, 0) << "3D updates resumed";
 }
 
 }  // namespace
