@@ -46,12 +46,12 @@ using tarvo::pipe::PartAttribute;
 constexpr int kL45PieceKind = 1;
 constexpr int kL45ElbowKind = 2;
 constexpr int kL45TeeKind = 3;
-constexpr const wchar_t* kNotHandled = L"\n対象外の部品です。";              // 337
-constexpr const wchar_t* kTooShort = L"\n距離が短すぎます。";                 // 338
-constexpr const wchar_t* kSizeFault = L"\n部品サイズ障害。";                  // 339
-constexpr const wchar_t* kElbow45NotHandled = L"\n45ｴﾙﾎﾞは対象外の部品です。"; // 340
-constexpr const wchar_t* kTeeNotHandled = L"\nﾁｰｽﾞは対象外の部品です。";      // 341
-constexpr const wchar_t* kNoRouteAtPart = L"\n部品に接続されてる経路がありません。"; // 342
+constexpr const wchar_t* kNotHandled = L"\n対象外の部品です。";  // message 337
+constexpr const wchar_t* kTooShort = L"\n距離が短すぎます。";  // message 338
+constexpr const wchar_t* kSizeFault = L"\n部品サイズ障害。";  // message 339
+constexpr const wchar_t* kElbow45NotHandled = L"\n45ｴﾙﾎﾞは対象外の部品です。";  // message 340
+constexpr const wchar_t* kTeeNotHandled = L"\nﾁｰｽﾞは対象外の部品です。";  // message 341
+constexpr const wchar_t* kNoRouteAtPart = L"\n部品に接続されてる経路がありません。";  // message 342
 
 double L45Number(host::ObjectId part, const wchar_t* id)
 {
@@ -230,7 +230,7 @@ int MakeLevelChange45(const CPipeRoot& root, double height, host::ObjectIdList m
         return 0;
     const bool throughAsked = (through & 0xff) != 0;
 
-    // 1. The moved piece from its end nearer the pick.
+    // The moved piece from its end nearer the pick.
     const Ends movedEnds = EndsOf(moved.front());
     const bool swapped = picks.front().DistanceTo(movedEnds.end) <
                          picks.front().DistanceTo(movedEnds.start);
@@ -240,7 +240,7 @@ int MakeLevelChange45(const CPipeRoot& root, double height, host::ObjectIdList m
     const double directionDeg = std::fmod(host::RadToDeg(host::AngleOf(nearEnd, farEnd)) + 360, 360);
     const LevelChangeDirection split = SplitLevelChangeDirection(directionDeg);
 
-    // 2, 3. The first fitting and what joins it.
+    // The first fitting and what joins it.
     const host::ObjectId first = chain[0];
     const host::ObjectId slopePiece = chain[1];  // V1
     host::ObjectIdList joined;
@@ -258,7 +258,7 @@ int MakeLevelChange45(const CPipeRoot& root, double height, host::ObjectIdList m
     const double rise = height - oldHeight;  // dh
     const int lineKind = root.IsRootSD(first) == 1 ? 1 : 0;
 
-    // 8. Where the slope ends and whether it fits after the first fitting.
+    // Where the slope ends and whether it fits after the first fitting.
     const Ends slopeEnds = EndsOf(slopePiece);
     const host::Point3d slopeFar = FartherOf(slopeEnds.start, slopeEnds.end, old.position);
     const host::Vector3d toward = (slopeFar - old.position).Normal();
@@ -299,7 +299,7 @@ int MakeLevelChange45(const CPipeRoot& root, double height, host::ObjectIdList m
         return 0;
     }
 
-    // 5, 6. The new first fitting.
+    // The new first fitting.
     FirstFittingFacts facts;
     facts.drop = rise < 0;
     facts.tee = !elbow;
@@ -329,7 +329,7 @@ int MakeLevelChange45(const CPipeRoot& root, double height, host::ObjectIdList m
     if (newFirst.IsNull())
         return 0;
 
-    // 9, 10. The slope's rows.
+    // The slope's rows.
     host::StringList slopeRows = AttributesOf(slopePiece);
     SetRow(slopeRows, L"S401", LevelNumberText(oldHeight + rise / 2));
     const double slope = LevelSlopeValue(rise, run, throughForm, swapped);
@@ -338,7 +338,7 @@ int MakeLevelChange45(const CPipeRoot& root, double height, host::ObjectIdList m
     if (throughAsked)
         WriteSlopeAngle(root, newFirst, angle);
 
-    // 7. The parts joined to the old fitting now meet the new one.
+    // The parts joined to the old fitting now meet the new one.
     for (host::ObjectId part : joined) {
         if (PipeComn_PgetPartsType(part) != kL45PieceKind)
             continue;
@@ -367,7 +367,7 @@ int MakeLevelChange45(const CPipeRoot& root, double height, host::ObjectIdList m
                 results->push_back(result);
             return 0;
         }
-        // 11.5. The second elbow replaced at the new height.
+        // The second elbow replaced at the new height.
         const host::ObjectId second = chain[2];
         const host::ObjectId beyond = chain[3];
         const OldFitting secondOld = ReadOldFitting(second);
@@ -414,7 +414,7 @@ int MakeLevelChange45(const CPipeRoot& root, double height, host::ObjectIdList m
         return 0;
     }
 
-    // 12. The fitting form: a 45-degree elbow where the slope meets the new height.
+    // The fitting form: a 45-degree elbow where the slope meets the new height.
     const std::wstring middle = sizes.size() > 1 ? sizes[1] : sizes[0];
     (void)root.SetProgPartsItem(first, L"A2:", L"A2:45");
     const double turn = host::AngleOf(old.position, slopeFar) + (rise < 0 ? host::kPi : 0.0);
@@ -430,7 +430,7 @@ int MakeLevelChange45(const CPipeRoot& root, double height, host::ObjectIdList m
     };
     elbowPlacement.s401 = LevelNumberText(height);
     const host::ObjectId newElbow = PlaceLevelFitting(root, old, elbowPlacement);
-    // 13. The slope piece between them.
+    // The slope piece between them.
     const host::ObjectId slopeMade =
         newElbow.IsNull() ? host::ObjectId{}
                           : MakeSlopePiece(root, slopePiece, old, lineKind, old.position, slopeEnd,
@@ -446,7 +446,7 @@ int MakeLevelChange45(const CPipeRoot& root, double height, host::ObjectIdList m
     AddToGroup(old, slopeMade);
     KxceComn_Draw3D(slopeMade, 0, 0);
 
-    // 14. The old fitting goes; the piece after it now starts at the elbow.
+    // The old fitting goes; the piece after it now starts at the elbow.
     ErasePlaced({first});
     chain.erase(chain.begin());
     if (PipeComn_PgetPartsType(slopePiece) == kL45PieceKind) {
