@@ -215,6 +215,177 @@ void AddToGroup(const tarvo::pipe::OldFitting& old, host::ObjectId part)
     (void)RootComn_AddGroupMember(old.group, part, name);
 }
 
+// What both forms of the change share, read before anything changes.
+struct LevelChangeWork {
+    const CPipeRoot& root;
+    double height = 0;
+    host::ObjectIdList& chain;
+    host::ObjectIdList& candidates;
+    bool throughAsked = false;
+    host::Point3d nearEnd, farEnd;
+    tarvo::pipe::LevelChangeDirection split;
+    host::ObjectId first, slopePiece;  // F1, V1
+    host::ObjectIdList joined;
+    tarvo::pipe::OldFitting old;
+    double oldHeight = 0, rise = 0;    // rise: dh
+    host::Point3d slopeFar, slopeEnd;  // slopeEnd: B
+    host::StringList sizes;
+    tarvo::pipe::FittingPlacement placement;
+    std::wstring s501;
+    host::ObjectId newFirst;
+    host::StringList slopeRows;
+    double angle = 0;
+};
+
+// The pieces joined to the old first fitting rebuilt to meet the new one.
+void MeetNewFitting(const LevelChangeWork& work)
+{
+    for (host::ObjectId part : work.joined) {
+        if (PipeComn_PgetPartsType(part) != kL45PieceKind)
+            continue;
+        const Ends ends = EndsOf(part);
+        const bool startNear =
+            ends.start.DistanceTo(work.old.position) <= ends.end.DistanceTo(work.old.position);
+        const auto port = tarvo::NearestConnection(work.newFirst, startNear ? ends.start : ends.end);
+        if (!port)
+            continue;
+        std::vector<host::Point3d> points{startNear ? port->point : ends.start,
+                                          startNear ? ends.end : port->point};
+        const std::vector<host::Point3d> marks = tarvo::MarksOn(part, KXLENGTH_LAYER);
+        points.insert(points.end(), marks.begin(), marks.end());
+        if (points.size() == 4)
+            (void)work.root.RebuildPieceKeepNotes(part, points, nullptr, nullptr);
+    }
+}
+
+// The through form: the piece after the first fitting becomes the slope, and the second elbow is
+// replaced at the new height.
+int ThroughForm(LevelChangeWork& work, const std::vector<host::Point3d>& picks,
+                host::ObjectIdList* results)
+{
+    const CPipeRoot& root = work.root;
+    MeetNewFitting(work);
+    tarvo::pipe::ErasePlaced({work.first});
+    if (work.chain.size() < 3) {
+        const host::ObjectIdList made = SplitAt(root, work.slopePiece, work.newFirst);
+        const host::ObjectId result = made.empty() ? work.slopePiece : made.front();
+        CopyLink(work.slopePiece, result);
+        WriteRows(result, work.slopeRows);
+        FinishPiece(result);
+        if (results != nullptr)
+            results->push_back(result);
+        return 0;
+    }
+    const host::ObjectId second = work.chain[2];
+    const host::ObjectId beyond = work.chain[3];
+    const tarvo::pipe::OldFitting secondOld = tarvo::pipe::ReadOldFitting(second);
+    tarvo::pipe::SecondFittingFacts facts;
+    facts.drop = work.rise < 0;
+    facts.view = root.GetLinkItem5(second);
+    facts.direction = work.split.folded;
+    facts.quadrant = work.split.quadrant && facts.view != L"01" && facts.view != L"02";
+    facts.rotation = RotationDegrees(second);
+    facts.nearPort = NearPortNumber(second, work.farEnd);
+    const tarvo::pipe::FittingViewChoice view = tarvo::pipe::ChooseSecondFittingView(facts);
+    const int side = view.view == L"14" || view.view == L"15" ? 1 : 2;
+    const bool mirror =
+        facts.quadrant && RuleComn_isSide(work.nearEnd, work.farEnd, EndsOf(beyond).end) == side;
+    tarvo::pipe::FittingPlacement placement = work.placement;
+    placement.kind = FittingKind(second, true);
+    placement.prefix = L"RB45L";
+    placement.sizeText = secondOld.ports;
+    placement.firstSize = secondOld.firstPort;
+    placement.view = view.view;
+    placement.at = secondOld.position;
+    placement.orient = Orientation(view, secondOld, mirror, work.farEnd - work.nearEnd);
+    placement.s401 = tarvo::pipe::LevelNumberText(work.height);
+    const host::ObjectId newSecond = tarvo::pipe::PlaceLevelFitting(root, secondOld, placement);
+    WriteRows(work.slopePiece, work.slopeRows);
+    host::ObjectIdList pieces = SplitAt(root, work.slopePiece, work.newFirst);
+    if (!newSecond.IsNull() && !pieces.empty()) {
+        const host::ObjectIdList again = SplitAt(root, pieces.back(), newSecond);
+        if (!again.empty())
+            pieces.back() = again.back();
+    }
+    tarvo::pipe::ErasePlaced({second});
+    for (host::ObjectId id : pieces)
+        FinishPiece(id);
+    work.chain.erase(work.chain.begin(), work.chain.begin() + 3);
+    if (!newSecond.IsNull()) {
+        const host::ObjectIdList rest = SplitAt(root, beyond, newSecond);
+        if (!rest.empty())
+            work.chain.front() = rest.front();
+    }
+    tarvo::pipe::RegenerateLevelFittings(root, work.height, {work.chain.front()}, picks,
+                                         &work.chain, &work.candidates);
+    if (work.throughAsked && !newSecond.IsNull())
+        WriteSlopeAngle(root, newSecond, -work.angle);
+    return 0;
+}
+
+// The fitting form: a 45-degree elbow where the slope meets the new height and a slope piece
+// between the two new fittings; the piece after the old fitting then starts at the elbow.
+int FittingForm(LevelChangeWork& work, const host::ObjectIdList& moved,
+                const std::vector<host::Point3d>& picks)
+{
+    const CPipeRoot& root = work.root;
+    const tarvo::pipe::OldFitting& old = work.old;
+    const std::wstring middle = work.sizes.size() > 1 ? work.sizes[1] : work.sizes[0];
+    (void)root.SetProgPartsItem(work.first, L"A2:", L"A2:45");
+    const double turn = host::AngleOf(old.position, work.slopeFar) + (work.rise < 0 ? host::kPi : 0.0);
+    tarvo::pipe::FittingPlacement placement = work.placement;
+    placement.kind = L"45L";
+    placement.sizeText = middle + L"x" + middle;
+    placement.firstSize = middle;
+    placement.view = work.rise < 0 ? L"05" : L"06";
+    placement.at = work.slopeEnd;
+    placement.orient = [turn, at = work.slopeEnd](host::BlockReference& reference) {
+        (void)reference.SetRotationRad(turn);
+        (void)reference.SetPosition(at);
+    };
+    placement.s401 = tarvo::pipe::LevelNumberText(work.height);
+    const host::ObjectId newElbow = tarvo::pipe::PlaceLevelFitting(root, old, placement);
+    const host::ObjectId slopeMade =
+        newElbow.IsNull() ? host::ObjectId{}
+                          : MakeSlopePiece(root, work.slopePiece, old, work.placement.lineKind,
+                                           old.position, work.slopeEnd,
+                                           PartAttribute(work.first, L"S401"));
+    if (slopeMade.IsNull()) {
+        tarvo::pipe::ErasePlaced({work.newFirst, newElbow});
+        return newElbow.IsNull() ? 0 : -1;
+    }
+    SetRow(work.slopeRows, L"S120", PartAttribute(work.slopePiece, L"S120"));
+    SetRow(work.slopeRows, L"S304",
+           tarvo::pipe::LevelNumberText(old.position.DistanceTo(work.slopeEnd) + 0.5));
+    CopyLink(work.slopePiece, slopeMade);
+    WriteRows(slopeMade, work.slopeRows);
+    AddToGroup(old, slopeMade);
+    KxceComn_Draw3D(slopeMade, 0, 0);
+
+    MeetNewFitting(work);
+    tarvo::pipe::ErasePlaced({work.first});
+    work.chain.erase(work.chain.begin());
+    if (PipeComn_PgetPartsType(work.slopePiece) == kL45PieceKind) {
+        // Of the piece split at the elbow, the part the slope piece now covers goes.
+        const host::ObjectIdList rest = SplitAt(root, work.slopePiece, newElbow);
+        host::ObjectId staying = rest.empty() ? work.slopePiece : rest.front();
+        for (host::ObjectId id : rest) {
+            const auto marks = tarvo::MarksOn(id, KXLENGTH_LAYER);
+            const bool nearFirst = !marks.empty() && marks.front().DistanceTo(old.position) <
+                                                         marks.front().DistanceTo(work.slopeEnd);
+            if (nearFirst && rest.size() == 2)
+                tarvo::pipe::ErasePlaced({id});
+            else
+                staying = id;
+        }
+        work.chain.front() = staying;
+    }
+    FinishPiece(slopeMade);
+    tarvo::pipe::RegenerateLevelFittings(root, work.height, moved, picks, &work.chain,
+                                         &work.candidates);
+    return 0;
+}
+
 }  // namespace
 
 namespace tarvo::pipe {
@@ -224,61 +395,58 @@ int MakeLevelChange45(const CPipeRoot& root, double height, host::ObjectIdList m
                       host::ObjectIdList* candidateSet, int through, host::ObjectIdList* results)
 {
     host::ObjectIdList noParts;
-    host::ObjectIdList& chain = chainSet != nullptr ? *chainSet : noParts;
-    host::ObjectIdList& candidates = candidateSet != nullptr ? *candidateSet : noParts;
+    host::ObjectIdList noCandidates;
+    LevelChangeWork work{root, height, chainSet != nullptr ? *chainSet : noParts,
+                         candidateSet != nullptr ? *candidateSet : noCandidates};
+    host::ObjectIdList& chain = work.chain;
     if (moved.empty() || picks.empty() || chain.size() < 2)
         return 0;
-    const bool throughAsked = (through & 0xff) != 0;
+    work.throughAsked = (through & 0xff) != 0;
 
     // The moved piece from its end nearer the pick.
     const Ends movedEnds = EndsOf(moved.front());
     const bool swapped = picks.front().DistanceTo(movedEnds.end) <
                          picks.front().DistanceTo(movedEnds.start);
-    const host::Point3d nearEnd = swapped ? movedEnds.end : movedEnds.start;
-    const host::Point3d farEnd = swapped ? movedEnds.start : movedEnds.end;
+    work.nearEnd = swapped ? movedEnds.end : movedEnds.start;
+    work.farEnd = swapped ? movedEnds.start : movedEnds.end;
     const double run = L45Number(moved.front(), L"S304");  // R0
-    const double directionDeg = std::fmod(host::RadToDeg(host::AngleOf(nearEnd, farEnd)) + 360, 360);
-    const LevelChangeDirection split = SplitLevelChangeDirection(directionDeg);
+    work.split = SplitLevelChangeDirection(
+        std::fmod(host::RadToDeg(host::AngleOf(work.nearEnd, work.farEnd)) + 360, 360));
 
     // The first fitting and what joins it.
-    const host::ObjectId first = chain[0];
-    const host::ObjectId slopePiece = chain[1];  // V1
-    host::ObjectIdList joined;
-    (void)root.CollectConnectedParts(first, candidates, joined, 1, true);
-    if (joined.empty())
+    work.first = chain[0];
+    work.slopePiece = chain[1];
+    (void)root.CollectConnectedParts(work.first, work.candidates, work.joined, 1, true);
+    if (work.joined.empty())
         return 0;
-    if (!IsNinetyDegree(first)) {
+    if (!IsNinetyDegree(work.first)) {
         host::Print(kNotHandled);
         return 0;
     }
-    const bool elbow = PipeComn_PgetPartsType(first) == kL45ElbowKind;
-    const std::wstring prefix = elbow ? L"RB45L" : L"RB45T";
-    const OldFitting old = ReadOldFitting(first);
-    const double oldHeight = L45Number(first, L"S401");
-    const double rise = height - oldHeight;  // dh
-    const int lineKind = root.IsRootSD(first) == 1 ? 1 : 0;
+    const bool elbow = PipeComn_PgetPartsType(work.first) == kL45ElbowKind;
+    work.old = ReadOldFitting(work.first);
+    const OldFitting& old = work.old;
+    work.oldHeight = L45Number(work.first, L"S401");
+    work.rise = height - work.oldHeight;
 
     // Where the slope ends and whether it fits after the first fitting.
-    const Ends slopeEnds = EndsOf(slopePiece);
-    const host::Point3d slopeFar = FartherOf(slopeEnds.start, slopeEnds.end, old.position);
-    const host::Vector3d toward = (slopeFar - old.position).Normal();
-    const host::Point3d slopeEnd = old.position + toward * std::fabs(rise);  // B
-    const std::vector<host::Point3d> lengths = tarvo::MarksOn(slopePiece, KXLENGTH_LAYER);
+    const Ends slopeEnds = EndsOf(work.slopePiece);
+    work.slopeFar = FartherOf(slopeEnds.start, slopeEnds.end, old.position);
+    work.slopeEnd = old.position + (work.slopeFar - old.position).Normal() * std::fabs(work.rise);
+    const std::vector<host::Point3d> lengths = MarksOn(work.slopePiece, KXLENGTH_LAYER);
     const double farDistance =
         lengths.size() >= 2 ? old.position.DistanceTo(FartherOf(lengths[0], lengths[1], old.position))
-                            : old.position.DistanceTo(slopeFar);
-    const double pieceSize = L45Number(slopePiece, L"S120");
+                            : old.position.DistanceTo(work.slopeFar);
+    const double pieceSize = L45Number(work.slopePiece, L"S120");
     const bool throughForm =
-        !LevelSlopeFits(rise, L45Number(slopePiece, L"S304"), pieceSize, farDistance) ||
-        throughAsked;
+        !LevelSlopeFits(work.rise, L45Number(work.slopePiece, L"S304"), pieceSize, farDistance) ||
+        work.throughAsked;
 
     // The refusals come before anything is changed.
-    host::StringList sizes;
-    (void)PipeComn_GetPortSizes(first, sizes, nullptr);
+    (void)PipeComn_GetPortSizes(work.first, work.sizes, nullptr);
     if (throughForm && chain.size() >= 3) {
-        const host::ObjectId second = chain[2];
-        const int kind = PipeComn_PgetPartsType(second);
-        if (kind != kL45ElbowKind || !IsNinetyDegree(second)) {
+        const int kind = PipeComn_PgetPartsType(chain[2]);
+        if (kind != kL45ElbowKind || !IsNinetyDegree(chain[2])) {
             if (kind == kL45ElbowKind)
                 host::Print(kElbow45NotHandled);
             else if (kind == kL45TeeKind)
@@ -290,182 +458,55 @@ int MakeLevelChange45(const CPipeRoot& root, double height, host::ObjectIdList m
             return 0;
         }
     }
-    if (!throughForm && old.position.DistanceTo(slopeEnd) < 1.5 * pieceSize) {
+    if (!throughForm && old.position.DistanceTo(work.slopeEnd) < 1.5 * pieceSize) {
         host::Print(kTooShort);
         return 0;
     }
-    if (!throughForm && sizes.empty()) {
+    if (!throughForm && work.sizes.empty()) {
         host::Print(kSizeFault);
         return 0;
     }
 
     // The new first fitting.
     FirstFittingFacts facts;
-    facts.drop = rise < 0;
+    facts.drop = work.rise < 0;
     facts.tee = !elbow;
-    facts.view = root.GetLinkItem5(first);
-    facts.direction = split.folded;
-    facts.quadrant = split.quadrant;
-    facts.rotation = RotationDegrees(first);
-    facts.nearPort = NearPortNumber(first, nearEnd);
-    const FittingViewChoice firstView = ChooseFirstFittingView(facts);
-    const host::Point3d joinedEnd = EndsOf(joined.front()).end;
-    const bool mirrorFirst =
-        firstView.mirrorTest && RuleComn_isSide(nearEnd, farEnd, joinedEnd) == firstView.mirrorSide;
-    FittingPlacement placement;
-    placement.kind = FittingKind(first, elbow);
-    placement.otherPiece = slopePiece;
+    facts.view = root.GetLinkItem5(work.first);
+    facts.direction = work.split.folded;
+    facts.quadrant = work.split.quadrant;
+    facts.rotation = RotationDegrees(work.first);
+    facts.nearPort = NearPortNumber(work.first, work.nearEnd);
+    const FittingViewChoice view = ChooseFirstFittingView(facts);
+    const bool mirror =
+        view.mirrorTest &&
+        RuleComn_isSide(work.nearEnd, work.farEnd, EndsOf(work.joined.front()).end) ==
+            view.mirrorSide;
+    FittingPlacement& placement = work.placement;
+    placement.kind = FittingKind(work.first, elbow);
+    placement.otherPiece = work.slopePiece;
     placement.sizeText = old.ports;
-    placement.firstSize = sizes.empty() ? old.firstPort : sizes.front();
-    placement.prefix = prefix;
-    placement.view = firstView.view;
+    placement.firstSize = work.sizes.empty() ? old.firstPort : work.sizes.front();
+    placement.prefix = elbow ? L"RB45L" : L"RB45T";
+    placement.view = view.view;
     placement.at = old.position;
-    placement.lineKind = lineKind;
-    placement.orient = Orientation(firstView, old, mirrorFirst, farEnd - nearEnd);
-    placement.s401 = PartAttribute(first, L"S401");
-    const std::wstring s501 = PartAttribute(first, L"S501");
-    placement.s501 = s501.c_str();
-    const host::ObjectId newFirst = PlaceLevelFitting(root, old, placement);
-    if (newFirst.IsNull())
+    placement.lineKind = root.IsRootSD(work.first) == 1 ? 1 : 0;
+    placement.orient = Orientation(view, old, mirror, work.farEnd - work.nearEnd);
+    placement.s401 = PartAttribute(work.first, L"S401");
+    work.s501 = PartAttribute(work.first, L"S501");
+    placement.s501 = work.s501.c_str();
+    work.newFirst = PlaceLevelFitting(root, old, placement);
+    if (work.newFirst.IsNull())
         return 0;
 
     // The slope's rows.
-    host::StringList slopeRows = AttributesOf(slopePiece);
-    SetRow(slopeRows, L"S401", LevelNumberText(oldHeight + rise / 2));
-    const double slope = LevelSlopeValue(rise, run, throughForm, swapped);
-    SetOrAppendRow(slopeRows, L"S402", SlopeRow(slope));
-    const double angle = LevelSlopeAngle(slope, oldHeight, height);
-    if (throughAsked)
-        WriteSlopeAngle(root, newFirst, angle);
-
-    // The parts joined to the old fitting now meet the new one.
-    for (host::ObjectId part : joined) {
-        if (PipeComn_PgetPartsType(part) != kL45PieceKind)
-            continue;
-        const Ends ends = EndsOf(part);
-        const bool startNear = ends.start.DistanceTo(old.position) <= ends.end.DistanceTo(old.position);
-        const auto port = NearestConnection(newFirst, startNear ? ends.start : ends.end);
-        if (!port)
-            continue;
-        std::vector<host::Point3d> points{startNear ? port->point : ends.start,
-                                          startNear ? ends.end : port->point};
-        const std::vector<host::Point3d> marks = MarksOn(part, KXLENGTH_LAYER);
-        points.insert(points.end(), marks.begin(), marks.end());
-        if (points.size() == 4)
-            (void)root.RebuildPieceKeepNotes(part, points, nullptr, nullptr);
-    }
-
-    if (throughForm) {
-        ErasePlaced({first});
-        if (chain.size() < 3) {
-            host::ObjectIdList made = SplitAt(root, slopePiece, newFirst);
-            const host::ObjectId result = made.empty() ? slopePiece : made.front();
-            CopyLink(slopePiece, result);
-            WriteRows(result, slopeRows);
-            FinishPiece(result);
-            if (results != nullptr)
-                results->push_back(result);
-            return 0;
-        }
-        // The second elbow replaced at the new height.
-        const host::ObjectId second = chain[2];
-        const host::ObjectId beyond = chain[3];
-        const OldFitting secondOld = ReadOldFitting(second);
-        SecondFittingFacts secondFacts;
-        secondFacts.drop = rise < 0;
-        secondFacts.view = root.GetLinkItem5(second);
-        secondFacts.direction = split.folded;
-        secondFacts.quadrant = split.quadrant && secondFacts.view != L"01" && secondFacts.view != L"02";
-        secondFacts.rotation = RotationDegrees(second);
-        secondFacts.nearPort = NearPortNumber(second, farEnd);
-        const FittingViewChoice secondView = ChooseSecondFittingView(secondFacts);
-        const int side = secondView.view == L"14" || secondView.view == L"15" ? 1 : 2;
-        const bool mirrorSecond = secondFacts.quadrant &&
-                                  RuleComn_isSide(nearEnd, farEnd, EndsOf(beyond).end) == side;
-        FittingPlacement secondPlacement = placement;
-        secondPlacement.kind = FittingKind(second, true);
-        secondPlacement.prefix = L"RB45L";
-        secondPlacement.sizeText = secondOld.ports;
-        secondPlacement.firstSize = secondOld.firstPort;
-        secondPlacement.view = secondView.view;
-        secondPlacement.at = secondOld.position;
-        secondPlacement.orient = Orientation(secondView, secondOld, mirrorSecond, farEnd - nearEnd);
-        secondPlacement.s401 = LevelNumberText(height);
-        const host::ObjectId newSecond = PlaceLevelFitting(root, secondOld, secondPlacement);
-        WriteRows(slopePiece, slopeRows);
-        host::ObjectIdList pieces = SplitAt(root, slopePiece, newFirst);
-        if (!newSecond.IsNull() && !pieces.empty()) {
-            const host::ObjectIdList again = SplitAt(root, pieces.back(), newSecond);
-            if (!again.empty())
-                pieces.back() = again.back();
-        }
-        ErasePlaced({second});
-        for (host::ObjectId id : pieces)
-            FinishPiece(id);
-        chain.erase(chain.begin(), chain.begin() + 3);
-        if (!newSecond.IsNull()) {
-            const host::ObjectIdList rest = SplitAt(root, beyond, newSecond);
-            if (!rest.empty())
-                chain.front() = rest.front();
-        }
-        RegenerateLevelFittings(root, height, {chain.front()}, picks, &chain, &candidates);
-        if (throughAsked && !newSecond.IsNull())
-            WriteSlopeAngle(root, newSecond, -angle);
-        return 0;
-    }
-
-    // The fitting form: a 45-degree elbow where the slope meets the new height.
-    const std::wstring middle = sizes.size() > 1 ? sizes[1] : sizes[0];
-    (void)root.SetProgPartsItem(first, L"A2:", L"A2:45");
-    const double turn = host::AngleOf(old.position, slopeFar) + (rise < 0 ? host::kPi : 0.0);
-    FittingPlacement elbowPlacement = placement;
-    elbowPlacement.kind = L"45L";
-    elbowPlacement.sizeText = middle + L"x" + middle;
-    elbowPlacement.firstSize = middle;
-    elbowPlacement.view = rise < 0 ? L"05" : L"06";
-    elbowPlacement.at = slopeEnd;
-    elbowPlacement.orient = [turn, slopeEnd](host::BlockReference& reference) {
-        (void)reference.SetRotationRad(turn);
-        (void)reference.SetPosition(slopeEnd);
-    };
-    elbowPlacement.s401 = LevelNumberText(height);
-    const host::ObjectId newElbow = PlaceLevelFitting(root, old, elbowPlacement);
-    // The slope piece between them.
-    const host::ObjectId slopeMade =
-        newElbow.IsNull() ? host::ObjectId{}
-                          : MakeSlopePiece(root, slopePiece, old, lineKind, old.position, slopeEnd,
-                                           PartAttribute(first, L"S401"));
-    if (slopeMade.IsNull()) {
-        ErasePlaced({newFirst, newElbow});
-        return newElbow.IsNull() ? 0 : -1;
-    }
-    SetRow(slopeRows, L"S120", PartAttribute(slopePiece, L"S120"));
-    SetRow(slopeRows, L"S304", LevelNumberText(old.position.DistanceTo(slopeEnd) + 0.5));
-    CopyLink(slopePiece, slopeMade);
-    WriteRows(slopeMade, slopeRows);
-    AddToGroup(old, slopeMade);
-    KxceComn_Draw3D(slopeMade, 0, 0);
-
-    // The old fitting goes; the piece after it now starts at the elbow.
-    ErasePlaced({first});
-    chain.erase(chain.begin());
-    if (PipeComn_PgetPartsType(slopePiece) == kL45PieceKind) {
-        const host::ObjectIdList rest = SplitAt(root, slopePiece, newElbow);
-        host::ObjectId staying = rest.empty() ? slopePiece : rest.front();
-        for (host::ObjectId id : rest) {
-            const auto marks = MarksOn(id, KXLENGTH_LAYER);
-            const bool nearFirst = !marks.empty() && marks.front().DistanceTo(old.position) <
-                                                         marks.front().DistanceTo(slopeEnd);
-            if (nearFirst && rest.size() == 2)
-                ErasePlaced({id});
-            else
-                staying = id;
-        }
-        chain.front() = staying;
-    }
-    FinishPiece(slopeMade);
-    RegenerateLevelFittings(root, height, moved, picks, &chain, &candidates);
-    return 0;
+    work.slopeRows = AttributesOf(work.slopePiece);
+    SetRow(work.slopeRows, L"S401", LevelNumberText(work.oldHeight + work.rise / 2));
+    const double slope = LevelSlopeValue(work.rise, run, throughForm, swapped);
+    SetOrAppendRow(work.slopeRows, L"S402", SlopeRow(slope));
+    work.angle = LevelSlopeAngle(slope, work.oldHeight, height);
+    if (work.throughAsked)
+        WriteSlopeAngle(root, work.newFirst, work.angle);
+    return throughForm ? ThroughForm(work, picks, results) : FittingForm(work, moved, picks);
 }
 
 }  // namespace tarvo::pipe
