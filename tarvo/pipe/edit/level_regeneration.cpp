@@ -3,7 +3,8 @@
 
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
-#include "tarvo/pipe/edit/level_fitting_rebuilds.h"
+#include "tarvo/pipe/edit/level_elbow_rebuilds.h"
+#include "tarvo/pipe/edit/level_tee_rebuilds.h"
 
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shared/number_texts.h"
@@ -176,9 +177,9 @@ bool RegenerateElbow(const CPipeRoot& root, host::ObjectId elbow, int kind,
         secondHeight = std::trunc(secondHeight - LevelNumber(second, L"$P04"));
         d = LevelNumber(first, L"S401") - secondHeight;
     }
-    const auto& rebuilds = tarvo::pipe::LevelRebuilds();
-    const auto rebuild = std::fabs(d) >= 1 ? rebuilds.rebuildLevelElbows : rebuilds.restoreFlatElbow;
-    return rebuild != nullptr && rebuild(root, elbow, first, second, &parents, &branches) == 0;
+    const auto rebuild =
+        std::fabs(d) >= 1 ? &tarvo::pipe::RebuildLevelElbows : &tarvo::pipe::RestoreFlatElbow;
+    return rebuild(root, elbow, first, second, &parents, &branches) == 0;
 }
 
 // The first riser mark among the members of the part's route group.
@@ -191,6 +192,12 @@ host::ObjectId GroupRiserMark(host::ObjectId part)
         if (PipeComn_PgetPartsType(id) == kLevelRiserKind)
             return id;
     return {};
+}
+
+bool IsErasedPart(host::ObjectId part)
+{
+    auto entity = host::OpenForRead<host::Entity>(part, true);
+    return !entity || entity->IsErased();
 }
 
 }  // namespace
@@ -238,8 +245,8 @@ int RegenerateLevelFittings(const CPipeRoot& root, double height, host::ObjectId
     for (std::size_t position = 0; position < parents.size(); ++position) {
         const host::ObjectId part = parents[position];
         const int kind = PipeComn_PgetPartsType(part);
-        if (kind == kLevelPieceKind)
-            continue;
+        if (kind == kLevelPieceKind || IsErasedPart(part))
+            continue;  // an earlier rebuild may have taken the part away
         const std::vector<host::Point3d> points = tarvo::MarksOn(part, KXCONECT_LAYER);
         if (points.empty())
             continue;
@@ -266,10 +273,8 @@ int RegenerateLevelFittings(const CPipeRoot& root, double height, host::ObjectId
                 (void)root.SetAttributesAndNotes(part, pairs, 0);
                 continue;
             }
-            const auto rebuild = LevelRebuilds().rebuildLevelTee;
-            if (rebuild == nullptr ||
-                rebuild(root, part, moved, sides, points, connected, &parents,
-                        &branches) != 0)
+            if (RebuildLevelTee(root, part, moved, sides, points, connected, &parents,
+                                &branches) != 0)
                 (void)root.SetAttributesAndNotes(part, pairs, 0);
         } else {
             (void)root.SetAttributesAndNotes(part, pairs, 0);

@@ -1,6 +1,7 @@
 // The route drawing's slots that the pipe edit engine fills.
 #include "tarvo/pipe/edit/pipe_edit_calls.h"
 
+#include "tarvo/pipe/edit/pipe_elbow_change.h"
 #include "tarvo/pipe/edit/reducer_heights.h"
 #include "tarvo/pipe/engine/route_drawing_calls.h"
 
@@ -10,6 +11,7 @@ void InstallPipeEditCalls()
 {
     RouteDrawingCalls calls = DrawingCalls();
     calls.setReducerP42 = &PipeComn_SetReducerP42;
+    calls.makeLevelChange45 = &MakeLevelChange45AtLast;
     SetDrawingCalls(calls);
 }
 

@@ -10,6 +10,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 
+#include "kxcomn/data/route/connect_mark_memo.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/tables.h"
 
@@ -48,10 +49,11 @@ host::ObjectIdList QueuedParts()
 }
 
 // Suspends the 3D updates and keeps the annotations for the change; both are given back when
-// it ends, however it ends.
+// it ends, however it ends. The connection marks of each part block are read once for the
+// change (a block rebuilt in it is read again).
 class HeightChangeScope {
 public:
-    HeightChangeScope()
+    HeightChangeScope() : m_marks(host::WorkingDatabase())
     {
         RuleComn_keepAnnotation(true);
         KxceComn_Suspend3D(1, true);
@@ -63,6 +65,9 @@ public:
     }
     HeightChangeScope(const HeightChangeScope&) = delete;
     HeightChangeScope& operator=(const HeightChangeScope&) = delete;
+
+private:
+    kxcomn::route::ConnectMarkMemo m_marks;
 };
 
 // The gas table read for the change, freed when it ends.

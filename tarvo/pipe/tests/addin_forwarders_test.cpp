@@ -1,5 +1,6 @@
 // The add-in interface's pipe queries, found by name in the loaded Tarvo.arx as an add-in binds
 // them, answer as the functions they forward to.
+#include "level_library_fixture.h"
 #include "pipe_route_builder.h"
 
 #include "tarvo/pipe/common/gas_materials.h"
@@ -10,6 +11,7 @@
 #include "tarvo/app/tests/addin_fixture.h"
 
 #include "host/base/modules.h"
+#include "host/dxf/dxf_file.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -157,6 +159,38 @@ TEST_F(PipeAddInForwardersTest, TheHeightChangeExportMovesCopiesOfTheCallersList
         EXPECT_EQ(tarvo::pipe::PartAttribute(id, L"S401"), L"1500");
     EXPECT_EQ(parents, (host::ObjectIdList{a, b})) << "the caller's lists are its own";
     EXPECT_EQ(change(1200.0, nullptr, nullptr, nullptr, nullptr), 0) << "nothing to move";
+}
+
+TEST_F(PipeAddInForwardersTest, TheHeightChangeExportRaisesATeeBranchIntoALevelChange)
+{
+    using HeightChangeFn = int(double, host::ObjectIdList*, std::vector<host::Point3d>*,
+                               host::ObjectIdList*, host::ObjectIdList*);
+    InstallLevelLibrary(Installation());
+    UseSettingsText(kLevelLibrarySetting);
+    host::ModuleHandle tarvo;
+    host::Database* db = NewDrawingWithPlugIn(tarvo);
+    ASSERT_NE(db, nullptr);
+    auto* change = host::FindExportAs<HeightChangeFn*>(tarvo, "KXAddinPipeHeightChange");
+    ASSERT_NE(change, nullptr);
+    pipe::testing::PipeRouteBuilder builder(*db);
+    const auto piece = [&](host::Point3d a, host::Point3d b) {
+        return builder.PieceWith(a, b, L"RT-001", {{L"S401", L"1000"}, {L"S330", L"SGP"}});
+    };
+    const host::ObjectId left = piece({0, 0, 0}, {950, 0, 0});
+    const host::ObjectId right = piece({1050, 0, 0}, {2000, 0, 0});
+    const host::ObjectId tee = builder.Tee({1000, 0, 0}, {{950, 0, 0}, {1050, 0, 0}, {1000, 50, 0}},
+                                           {{L"S401", L"1000"}, {L"SSP1", L"50x50x50"}});
+    const host::ObjectId branch = piece({1000, 50, 0}, {1000, 1000, 0});
+    host::ObjectIdList located{branch};
+    std::vector<host::Point3d> points{{1000, 500, 0}};
+    host::ObjectIdList parents{branch, tee};
+    host::ObjectIdList branches{left, right};
+    ASSERT_EQ(change(1500.0, &located, &points, &parents, &branches), 0);
+    const fs::path saved = Root() / "raised.dxf";
+    ASSERT_TRUE(host::dxf::Write(*db, saved));
+    const std::string text = ReadBytes(saved);
+    for (const char* name : {"RBSTU-", "RBSLU-", "RBS-"})
+        EXPECT_NE(text.find(std::string("\n") + name), std::string::npos) << name;
 }
 
 }  // namespace
