@@ -194,12 +194,6 @@ host::ObjectId GroupRiserMark(host::ObjectId part)
     return {};
 }
 
-bool IsErasedPart(host::ObjectId part)
-{
-    auto entity = host::OpenForRead<host::Entity>(part, true);
-    return !entity || entity->IsErased();
-}
-
 }  // namespace
 
 namespace tarvo::pipe {
@@ -245,7 +239,7 @@ int RegenerateLevelFittings(const CPipeRoot& root, double height, host::ObjectId
     for (std::size_t position = 0; position < parents.size(); ++position) {
         const host::ObjectId part = parents[position];
         const int kind = PipeComn_PgetPartsType(part);
-        if (kind == kLevelPieceKind || IsErasedPart(part))
+        if (kind == kLevelPieceKind || part.IsErased())
             continue;  // an earlier rebuild may have taken the part away
         const std::vector<host::Point3d> points = tarvo::MarksOn(part, KXCONECT_LAYER);
         if (points.empty())

@@ -32,12 +32,6 @@ void ShowNoGasSize()
                                host::MessageBoxButtons::Ok, host::MessageBoxIcon::Warning);
 }
 
-bool IsErasedPart(host::ObjectId id)
-{
-    auto entity = host::OpenForRead<host::Entity>(id, true);
-    return !entity || entity->IsErased();
-}
-
 // The parts the change queue holds, each once, in queue order.
 host::ObjectIdList QueuedParts()
 {
@@ -109,7 +103,7 @@ void PipeComn_PipeHeightChange(double height, host::ObjectIdList located,
                                                branches);
     if (!gas.rows.empty()) {
         for (host::ObjectId id : QueuedParts()) {
-            if (IsErasedPart(id) || PipeComn_SelectGasData(id, criteria, gas.rows) != -1)
+            if (id.IsErased() || PipeComn_SelectGasData(id, criteria, gas.rows) != -1)
                 continue;
             ShowNoGasSize();
             tarvo::Queue3D().gbl3DParamList.clear();
