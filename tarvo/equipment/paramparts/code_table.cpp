@@ -14,6 +14,7 @@
 #include "tarvo/equipment/paramparts/builders/single_view_profiles.h"
 #include "tarvo/equipment/paramparts/builders/square_round_symbols.h"
 #include "tarvo/equipment/paramparts/builders/strip_symbols.h"
+#include "tarvo/equipment/paramparts/builders/upright_cylinders.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
@@ -101,10 +102,10 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P034", &CallBuilder<&ParamPart_DrawP034>, {}},
     {L"P035", &CallBuilder<&ParamPart_DrawP035>, {}},
     {L"P132", &CallBuilder<&ParamPart_DrawP132>, {}},
-    {L"P351", kPending, {1}},
-    {L"P352", kPending, {2}},
-    {L"P353", kPending, {}},
-    {L"P354", kPending, {}},
+    {L"P351", &CallBuilder<&ParamPart_DrawP351>, {1}},
+    {L"P352", &CallBuilder<&ParamPart_DrawP351>, {2}},
+    {L"P353", &CallBuilder<&ParamPart_DrawP353>, {}},
+    {L"P354", &CallBuilder<&ParamPart_DrawP354>, {}},
     {L"P355", kPending, {}},
     {L"P356", kPending, {}},
     {L"P036", &CallBuilder<&ParamPart_DrawP036>, {}},
@@ -155,13 +156,13 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
 }};
 
 constexpr const wchar_t* kRoundBodyCodes[] = {
-    L"P351", L"P352", L"P353", L"P354", L"P355", L"P356", L"P391", L"P392",
-    L"P393", L"P394", L"P508", L"P509", L"P510", L"P511", L"P512",
+    L"P355", L"P356", L"P391", L"P392", L"P393", L"P394", L"P508", L"P509", L"P510", L"P511",
+    L"P512",
 };
 constexpr const wchar_t* kProcessEquipmentCodes[] = {
-    L"P381", L"P382", L"P383", L"P384", L"P385", L"P386", L"P387", L"P501",
-    L"P502", L"P503", L"P504", L"P540", L"P505", L"P506", L"P507", L"P050",
-    L"P650", L"P750", L"P850", L"P513", L"P514", L"P515", L"P516",
+    L"P381", L"P382", L"P383", L"P384", L"P385", L"P386", L"P387", L"P501", L"P502", L"P503",
+    L"P504", L"P540", L"P505", L"P506", L"P507", L"P050", L"P650", L"P750", L"P850", L"P513",
+    L"P514", L"P515", L"P516",
 };
 
 constexpr std::array<PendingCodes, 2> kPendingCodeLists{{

@@ -19,6 +19,7 @@
 #include "tarvo/equipment/paramparts/builders/single_view_profiles.h"
 #include "tarvo/equipment/paramparts/builders/square_round_symbols.h"
 #include "tarvo/equipment/paramparts/builders/strip_symbols.h"
+#include "tarvo/equipment/paramparts/builders/upright_cylinders.h"
 #include "tarvo/equipment/paramparts/code_table.h"
 #include "tarvo/equipment/paramparts/param_globals.h"
 
@@ -125,6 +126,8 @@ const BuiltCode kBuiltCodes[] = {
     {L"P338", kCall<&ParamPart_DrawP038>, 1}, {L"P039", kCall<&ParamPart_DrawP039>, 0},
     {L"P339", kCall<&ParamPart_DrawP039>, 1}, {L"P042", kCall<&ParamPart_DrawP042>, 0},
     {L"P043", kCall<&ParamPart_DrawP043>, 0},
+    {L"P351", kCall<&ParamPart_DrawP351>, 1}, {L"P352", kCall<&ParamPart_DrawP351>, 2},
+    {L"P353", kCall<&ParamPart_DrawP353>, 0}, {L"P354", kCall<&ParamPart_DrawP354>, 0},
 };
 
 constexpr RowBuilder kPendingBuilder = &CallBuilder<&ParamPart_DrawPending>;
