@@ -5,6 +5,7 @@
 #include "partgeom/kit/sketch.h"
 #include "tarvo/equipment/paramparts/box_shapes.h"
 #include "tarvo/equipment/paramparts/builders/corner_arrow_symbols.h"
+#include "tarvo/equipment/paramparts/builders/flanged_lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
 #include "tarvo/equipment/paramparts/builders/lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/module_grid.h"
@@ -106,8 +107,8 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P352", &CallBuilder<&ParamPart_DrawP351>, {2}},
     {L"P353", &CallBuilder<&ParamPart_DrawP353>, {}},
     {L"P354", &CallBuilder<&ParamPart_DrawP354>, {}},
-    {L"P355", kPending, {}},
-    {L"P356", kPending, {}},
+    {L"P355", &CallBuilder<&ParamPart_DrawP355>, {}},
+    {L"P356", &CallBuilder<&ParamPart_DrawP356>, {}},
     {L"P036", &CallBuilder<&ParamPart_DrawP036>, {}},
     {L"P037", &CallBuilder<&ParamPart_DrawP037>, {}},
     {L"P363", &CallBuilder<&ParamPart_DrawP363>, {}},
@@ -156,8 +157,7 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
 }};
 
 constexpr const wchar_t* kRoundBodyCodes[] = {
-    L"P355", L"P356", L"P391", L"P392", L"P393", L"P394", L"P508", L"P509", L"P510", L"P511",
-    L"P512",
+    L"P391", L"P392", L"P393", L"P394", L"P508", L"P509", L"P510", L"P511", L"P512",
 };
 constexpr const wchar_t* kProcessEquipmentCodes[] = {
     L"P381", L"P382", L"P383", L"P384", L"P385", L"P386", L"P387", L"P501", L"P502", L"P503",

@@ -10,6 +10,7 @@
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/equipment/paramparts/box_shapes.h"
 #include "tarvo/equipment/paramparts/builders/corner_arrow_symbols.h"
+#include "tarvo/equipment/paramparts/builders/flanged_lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
 #include "tarvo/equipment/paramparts/builders/lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/module_grid.h"
@@ -128,6 +129,7 @@ const BuiltCode kBuiltCodes[] = {
     {L"P043", kCall<&ParamPart_DrawP043>, 0},
     {L"P351", kCall<&ParamPart_DrawP351>, 1}, {L"P352", kCall<&ParamPart_DrawP351>, 2},
     {L"P353", kCall<&ParamPart_DrawP353>, 0}, {L"P354", kCall<&ParamPart_DrawP354>, 0},
+    {L"P355", kCall<&ParamPart_DrawP355>, 0}, {L"P356", kCall<&ParamPart_DrawP356>, 0},
 };
 
 constexpr RowBuilder kPendingBuilder = &CallBuilder<&ParamPart_DrawPending>;

@@ -61,7 +61,8 @@ TEST_P(RoundBodyTables, DrawTheirGoldenTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, RoundBodyTables,
-                         ::testing::Values("upright_cylinders.golden"));
+                         ::testing::Values("upright_cylinders.golden",
+                                           "flanged_lying_bodies.golden"));
 
 // What a code answers for a view it does not draw.
 enum class Outside { Refuses, DrawsNothing, DrawsItsElevation };
@@ -79,6 +80,8 @@ const RoundBodyCode kRoundBodyCodes[] = {
     {L"P352", 2, kSixViews, Outside::Refuses},
     {L"P353", 4, kSixViews, Outside::Refuses},
     {L"P354", 5, kSixViews, Outside::Refuses},
+    {L"P355", 6, kSixViews, Outside::Refuses},
+    {L"P356", 6, kSixViews, Outside::Refuses},
 };
 
 // Sizes that draw every element of every code: bodies wider than their nozzles and flanges.
