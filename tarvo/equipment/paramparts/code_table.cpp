@@ -14,6 +14,7 @@
 #include "tarvo/equipment/paramparts/builders/simple_bodies.h"
 #include "tarvo/equipment/paramparts/builders/single_view_profiles.h"
 #include "tarvo/equipment/paramparts/builders/square_round_symbols.h"
+#include "tarvo/equipment/paramparts/builders/stem_valves.h"
 #include "tarvo/equipment/paramparts/builders/strip_symbols.h"
 #include "tarvo/equipment/paramparts/builders/upright_cylinders.h"
 #include "tarvo/standin/owners.h"
@@ -116,8 +117,8 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P372", &CallBuilder<&ParamPart_DrawP372>, {}},
     {L"P373", &CallBuilder<&ParamPart_DrawP373>, {}},
     {L"P374", &CallBuilder<&ParamPart_DrawP374>, {}},
-    {L"P381", kPending, {}},
-    {L"P382", kPending, {}},
+    {L"P381", &CallBuilder<&ParamPart_DrawP381>, {}},
+    {L"P382", &CallBuilder<&ParamPart_DrawP382>, {}},
     {L"P383", kPending, {}},
     {L"P384", kPending, {}},
     {L"P385", kPending, {}},
@@ -160,9 +161,9 @@ constexpr const wchar_t* kRoundBodyCodes[] = {
     L"P391", L"P392", L"P393", L"P394", L"P508", L"P509", L"P510", L"P511", L"P512",
 };
 constexpr const wchar_t* kProcessEquipmentCodes[] = {
-    L"P381", L"P382", L"P383", L"P384", L"P385", L"P386", L"P387", L"P501", L"P502", L"P503",
-    L"P504", L"P540", L"P505", L"P506", L"P507", L"P050", L"P650", L"P750", L"P850", L"P513",
-    L"P514", L"P515", L"P516",
+    L"P383", L"P384", L"P385", L"P386", L"P387", L"P501", L"P502", L"P503", L"P504", L"P540",
+    L"P505", L"P506", L"P507", L"P050", L"P650", L"P750", L"P850", L"P513", L"P514", L"P515",
+    L"P516",
 };
 
 constexpr std::array<PendingCodes, 2> kPendingCodeLists{{

@@ -19,6 +19,7 @@
 #include "tarvo/equipment/paramparts/builders/simple_bodies.h"
 #include "tarvo/equipment/paramparts/builders/single_view_profiles.h"
 #include "tarvo/equipment/paramparts/builders/square_round_symbols.h"
+#include "tarvo/equipment/paramparts/builders/stem_valves.h"
 #include "tarvo/equipment/paramparts/builders/strip_symbols.h"
 #include "tarvo/equipment/paramparts/builders/upright_cylinders.h"
 #include "tarvo/equipment/paramparts/code_table.h"
@@ -130,6 +131,7 @@ const BuiltCode kBuiltCodes[] = {
     {L"P351", kCall<&ParamPart_DrawP351>, 1}, {L"P352", kCall<&ParamPart_DrawP351>, 2},
     {L"P353", kCall<&ParamPart_DrawP353>, 0}, {L"P354", kCall<&ParamPart_DrawP354>, 0},
     {L"P355", kCall<&ParamPart_DrawP355>, 0}, {L"P356", kCall<&ParamPart_DrawP356>, 0},
+    {L"P381", kCall<&ParamPart_DrawP381>, 0}, {L"P382", kCall<&ParamPart_DrawP382>, 0},
 };
 
 constexpr RowBuilder kPendingBuilder = &CallBuilder<&ParamPart_DrawPending>;

@@ -62,7 +62,8 @@ TEST_P(RoundBodyTables, DrawTheirGoldenTable)
 
 INSTANTIATE_TEST_SUITE_P(Families, RoundBodyTables,
                          ::testing::Values("upright_cylinders.golden",
-                                           "flanged_lying_bodies.golden"));
+                                           "flanged_lying_bodies.golden",
+                                           "stem_valves.golden"));
 
 // What a code answers for a view it does not draw.
 enum class Outside { Refuses, DrawsNothing, DrawsItsElevation };
@@ -82,6 +83,8 @@ const RoundBodyCode kRoundBodyCodes[] = {
     {L"P354", 5, kSixViews, Outside::Refuses},
     {L"P355", 6, kSixViews, Outside::Refuses},
     {L"P356", 6, kSixViews, Outside::Refuses},
+    {L"P381", 4, kFourteenViews, Outside::DrawsNothing},
+    {L"P382", 5, kFourteenViews, Outside::DrawsNothing},
 };
 
 // Sizes that draw every element of every code: bodies wider than their nozzles and flanges.
