@@ -17,6 +17,7 @@
 #include "tarvo/equipment/paramparts/builders/stem_valves.h"
 #include "tarvo/equipment/paramparts/builders/strip_symbols.h"
 #include "tarvo/equipment/paramparts/builders/upright_cylinders.h"
+#include "tarvo/equipment/paramparts/builders/valve_bodies.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
@@ -119,10 +120,10 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P374", &CallBuilder<&ParamPart_DrawP374>, {}},
     {L"P381", &CallBuilder<&ParamPart_DrawP381>, {}},
     {L"P382", &CallBuilder<&ParamPart_DrawP382>, {}},
-    {L"P383", kPending, {}},
-    {L"P384", kPending, {}},
-    {L"P385", kPending, {}},
-    {L"P386", kPending, {}},
+    {L"P383", &CallBuilder<&ParamPart_DrawP383>, {}},
+    {L"P384", &CallBuilder<&ParamPart_DrawP384>, {}},
+    {L"P385", &CallBuilder<&ParamPart_DrawP385>, {}},
+    {L"P386", &CallBuilder<&ParamPart_DrawP386>, {}},
     {L"P387", kPending, {}},
     {L"P038", &CallBuilder<&ParamPart_DrawP038>, {0}},
     {L"P338", &CallBuilder<&ParamPart_DrawP038>, {1}},
@@ -161,9 +162,8 @@ constexpr const wchar_t* kRoundBodyCodes[] = {
     L"P391", L"P392", L"P393", L"P394", L"P508", L"P509", L"P510", L"P511", L"P512",
 };
 constexpr const wchar_t* kProcessEquipmentCodes[] = {
-    L"P383", L"P384", L"P385", L"P386", L"P387", L"P501", L"P502", L"P503", L"P504", L"P540",
-    L"P505", L"P506", L"P507", L"P050", L"P650", L"P750", L"P850", L"P513", L"P514", L"P515",
-    L"P516",
+    L"P387", L"P501", L"P502", L"P503", L"P504", L"P540", L"P505", L"P506", L"P507", L"P050",
+    L"P650", L"P750", L"P850", L"P513", L"P514", L"P515", L"P516",
 };
 
 constexpr std::array<PendingCodes, 2> kPendingCodeLists{{

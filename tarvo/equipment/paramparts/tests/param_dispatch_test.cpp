@@ -22,6 +22,7 @@
 #include "tarvo/equipment/paramparts/builders/stem_valves.h"
 #include "tarvo/equipment/paramparts/builders/strip_symbols.h"
 #include "tarvo/equipment/paramparts/builders/upright_cylinders.h"
+#include "tarvo/equipment/paramparts/builders/valve_bodies.h"
 #include "tarvo/equipment/paramparts/code_table.h"
 #include "tarvo/equipment/paramparts/param_globals.h"
 
@@ -132,6 +133,8 @@ const BuiltCode kBuiltCodes[] = {
     {L"P353", kCall<&ParamPart_DrawP353>, 0}, {L"P354", kCall<&ParamPart_DrawP354>, 0},
     {L"P355", kCall<&ParamPart_DrawP355>, 0}, {L"P356", kCall<&ParamPart_DrawP356>, 0},
     {L"P381", kCall<&ParamPart_DrawP381>, 0}, {L"P382", kCall<&ParamPart_DrawP382>, 0},
+    {L"P383", kCall<&ParamPart_DrawP383>, 0}, {L"P384", kCall<&ParamPart_DrawP384>, 0},
+    {L"P385", kCall<&ParamPart_DrawP385>, 0}, {L"P386", kCall<&ParamPart_DrawP386>, 0},
 };
 
 constexpr RowBuilder kPendingBuilder = &CallBuilder<&ParamPart_DrawPending>;

@@ -63,7 +63,8 @@ TEST_P(RoundBodyTables, DrawTheirGoldenTable)
 INSTANTIATE_TEST_SUITE_P(Families, RoundBodyTables,
                          ::testing::Values("upright_cylinders.golden",
                                            "flanged_lying_bodies.golden",
-                                           "stem_valves.golden"));
+                                           "stem_valves.golden",
+                                           "valve_bodies.golden"));
 
 // What a code answers for a view it does not draw.
 enum class Outside { Refuses, DrawsNothing, DrawsItsElevation };
@@ -85,6 +86,10 @@ const RoundBodyCode kRoundBodyCodes[] = {
     {L"P356", 6, kSixViews, Outside::Refuses},
     {L"P381", 4, kFourteenViews, Outside::DrawsNothing},
     {L"P382", 5, kFourteenViews, Outside::DrawsNothing},
+    {L"P383", 2, kEightViews, Outside::DrawsNothing},
+    {L"P384", 2, kEightViews, Outside::DrawsNothing},
+    {L"P385", 1, kEightViews, Outside::DrawsNothing},
+    {L"P386", 2, kEightViews, Outside::DrawsNothing},
 };
 
 // Sizes that draw every element of every code: bodies wider than their nozzles and flanges.
