@@ -6,6 +6,7 @@
 #include "tarvo/equipment/paramparts/box_shapes.h"
 #include "tarvo/equipment/paramparts/builders/corner_arrow_symbols.h"
 #include "tarvo/equipment/paramparts/builders/flanged_lying_bodies.h"
+#include "tarvo/equipment/paramparts/builders/flexible_joint.h"
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
 #include "tarvo/equipment/paramparts/builders/lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/module_grid.h"
@@ -124,7 +125,7 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P384", &CallBuilder<&ParamPart_DrawP384>, {}},
     {L"P385", &CallBuilder<&ParamPart_DrawP385>, {}},
     {L"P386", &CallBuilder<&ParamPart_DrawP386>, {}},
-    {L"P387", kPending, {}},
+    {L"P387", &CallBuilder<&ParamPart_DrawP387>, {}},
     {L"P038", &CallBuilder<&ParamPart_DrawP038>, {0}},
     {L"P338", &CallBuilder<&ParamPart_DrawP038>, {1}},
     {L"P039", &CallBuilder<&ParamPart_DrawP039>, {0}},
@@ -162,8 +163,8 @@ constexpr const wchar_t* kRoundBodyCodes[] = {
     L"P391", L"P392", L"P393", L"P394", L"P508", L"P509", L"P510", L"P511", L"P512",
 };
 constexpr const wchar_t* kProcessEquipmentCodes[] = {
-    L"P387", L"P501", L"P502", L"P503", L"P504", L"P540", L"P505", L"P506", L"P507", L"P050",
-    L"P650", L"P750", L"P850", L"P513", L"P514", L"P515", L"P516",
+    L"P501", L"P502", L"P503", L"P504", L"P540", L"P505", L"P506", L"P507", L"P050", L"P650",
+    L"P750", L"P850", L"P513", L"P514", L"P515", L"P516",
 };
 
 constexpr std::array<PendingCodes, 2> kPendingCodeLists{{

@@ -11,6 +11,7 @@
 #include "tarvo/equipment/paramparts/box_shapes.h"
 #include "tarvo/equipment/paramparts/builders/corner_arrow_symbols.h"
 #include "tarvo/equipment/paramparts/builders/flanged_lying_bodies.h"
+#include "tarvo/equipment/paramparts/builders/flexible_joint.h"
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
 #include "tarvo/equipment/paramparts/builders/lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/module_grid.h"
@@ -135,6 +136,7 @@ const BuiltCode kBuiltCodes[] = {
     {L"P381", kCall<&ParamPart_DrawP381>, 0}, {L"P382", kCall<&ParamPart_DrawP382>, 0},
     {L"P383", kCall<&ParamPart_DrawP383>, 0}, {L"P384", kCall<&ParamPart_DrawP384>, 0},
     {L"P385", kCall<&ParamPart_DrawP385>, 0}, {L"P386", kCall<&ParamPart_DrawP386>, 0},
+    {L"P387", kCall<&ParamPart_DrawP387>, 0},
 };
 
 constexpr RowBuilder kPendingBuilder = &CallBuilder<&ParamPart_DrawPending>;

@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Families, RoundBodyTables,
                          ::testing::Values("upright_cylinders.golden",
                                            "flanged_lying_bodies.golden",
                                            "stem_valves.golden",
-                                           "valve_bodies.golden"));
+                                           "valve_bodies.golden",
+                                           "flexible_joint.golden"));
 
 // What a code answers for a view it does not draw.
 enum class Outside { Refuses, DrawsNothing, DrawsItsElevation };
@@ -90,6 +91,7 @@ const RoundBodyCode kRoundBodyCodes[] = {
     {L"P384", 2, kEightViews, Outside::DrawsNothing},
     {L"P385", 1, kEightViews, Outside::DrawsNothing},
     {L"P386", 2, kEightViews, Outside::DrawsNothing},
+    {L"P387", 2, kEightViews, Outside::DrawsNothing},
 };
 
 // Sizes that draw every element of every code: bodies wider than their nozzles and flanges.
