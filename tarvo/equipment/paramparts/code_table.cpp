@@ -8,6 +8,7 @@
 #include "tarvo/equipment/paramparts/builders/flanged_lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/flexible_joint.h"
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
+#include "tarvo/equipment/paramparts/builders/headed_vessels.h"
 #include "tarvo/equipment/paramparts/builders/lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/module_grid.h"
 #include "tarvo/equipment/paramparts/builders/process_marks.h"
@@ -132,10 +133,10 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P339", &CallBuilder<&ParamPart_DrawP039>, {1}},
     {L"P042", &CallBuilder<&ParamPart_DrawP042>, {}},
     {L"P043", &CallBuilder<&ParamPart_DrawP043>, {}},
-    {L"P391", kPending, {1}},
-    {L"P392", kPending, {}},
-    {L"P393", kPending, {}},
-    {L"P394", kPending, {}},
+    {L"P391", &CallBuilder<&ParamPart_DrawP391>, {1}},
+    {L"P392", &CallBuilder<&ParamPart_DrawP392>, {}},
+    {L"P393", &CallBuilder<&ParamPart_DrawP393>, {}},
+    {L"P394", &CallBuilder<&ParamPart_DrawP394>, {}},
     {L"P501", kPending, {}},
     {L"P502", kPending, {}},
     {L"P503", kPending, {}},
@@ -160,7 +161,7 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
 }};
 
 constexpr const wchar_t* kRoundBodyCodes[] = {
-    L"P391", L"P392", L"P393", L"P394", L"P508", L"P509", L"P510", L"P511", L"P512",
+    L"P508", L"P509", L"P510", L"P511", L"P512",
 };
 constexpr const wchar_t* kProcessEquipmentCodes[] = {
     L"P501", L"P502", L"P503", L"P504", L"P540", L"P505", L"P506", L"P507", L"P050", L"P650",

@@ -13,6 +13,7 @@
 #include "tarvo/equipment/paramparts/builders/flanged_lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/flexible_joint.h"
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
+#include "tarvo/equipment/paramparts/builders/headed_vessels.h"
 #include "tarvo/equipment/paramparts/builders/lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/module_grid.h"
 #include "tarvo/equipment/paramparts/builders/process_marks.h"
@@ -136,7 +137,9 @@ const BuiltCode kBuiltCodes[] = {
     {L"P381", kCall<&ParamPart_DrawP381>, 0}, {L"P382", kCall<&ParamPart_DrawP382>, 0},
     {L"P383", kCall<&ParamPart_DrawP383>, 0}, {L"P384", kCall<&ParamPart_DrawP384>, 0},
     {L"P385", kCall<&ParamPart_DrawP385>, 0}, {L"P386", kCall<&ParamPart_DrawP386>, 0},
-    {L"P387", kCall<&ParamPart_DrawP387>, 0},
+    {L"P387", kCall<&ParamPart_DrawP387>, 0}, {L"P391", kCall<&ParamPart_DrawP391>, 1},
+    {L"P392", kCall<&ParamPart_DrawP392>, 0}, {L"P393", kCall<&ParamPart_DrawP393>, 0},
+    {L"P394", kCall<&ParamPart_DrawP394>, 0},
 };
 
 constexpr RowBuilder kPendingBuilder = &CallBuilder<&ParamPart_DrawPending>;

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Families, RoundBodyTables,
                                            "flanged_lying_bodies.golden",
                                            "stem_valves.golden",
                                            "valve_bodies.golden",
-                                           "flexible_joint.golden"));
+                                           "flexible_joint.golden",
+                                           "headed_vessels.golden"));
 
 // What a code answers for a view it does not draw.
 enum class Outside { Refuses, DrawsNothing, DrawsItsElevation };
@@ -92,6 +93,10 @@ const RoundBodyCode kRoundBodyCodes[] = {
     {L"P385", 1, kEightViews, Outside::DrawsNothing},
     {L"P386", 2, kEightViews, Outside::DrawsNothing},
     {L"P387", 2, kEightViews, Outside::DrawsNothing},
+    {L"P391", 5, kSixViews, Outside::Refuses},
+    {L"P392", 8, kSixViews, Outside::Refuses},
+    {L"P393", 1, 0b110, Outside::DrawsItsElevation},
+    {L"P394", 1, kSixViews, Outside::Refuses},
 };
 
 // Sizes that draw every element of every code: bodies wider than their nozzles and flanges.
