@@ -11,6 +11,7 @@
 #include "tarvo/equipment/paramparts/builders/headed_vessels.h"
 #include "tarvo/equipment/paramparts/builders/lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/module_grid.h"
+#include "tarvo/equipment/paramparts/builders/nozzle_vessels.h"
 #include "tarvo/equipment/paramparts/builders/process_marks.h"
 #include "tarvo/equipment/paramparts/builders/rectangle_symbols.h"
 #include "tarvo/equipment/paramparts/builders/simple_bodies.h"
@@ -145,8 +146,8 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P505", kPending, {}},
     {L"P506", kPending, {}},
     {L"P507", kPending, {}},
-    {L"P508", kPending, {}},
-    {L"P509", kPending, {}},
+    {L"P508", &CallBuilder<&ParamPart_DrawP508>, {}},
+    {L"P509", &CallBuilder<&ParamPart_DrawP509>, {}},
     {L"P050", kPending, {1}},
     {L"P650", kPending, {2}},
     {L"P750", kPending, {3}},
@@ -161,7 +162,7 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
 }};
 
 constexpr const wchar_t* kRoundBodyCodes[] = {
-    L"P508", L"P509", L"P510", L"P511", L"P512",
+    L"P510", L"P511", L"P512",
 };
 constexpr const wchar_t* kProcessEquipmentCodes[] = {
     L"P501", L"P502", L"P503", L"P504", L"P540", L"P505", L"P506", L"P507", L"P050", L"P650",

@@ -16,6 +16,7 @@
 #include "tarvo/equipment/paramparts/builders/headed_vessels.h"
 #include "tarvo/equipment/paramparts/builders/lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/module_grid.h"
+#include "tarvo/equipment/paramparts/builders/nozzle_vessels.h"
 #include "tarvo/equipment/paramparts/builders/process_marks.h"
 #include "tarvo/equipment/paramparts/builders/rectangle_symbols.h"
 #include "tarvo/equipment/paramparts/builders/simple_bodies.h"
@@ -139,7 +140,8 @@ const BuiltCode kBuiltCodes[] = {
     {L"P385", kCall<&ParamPart_DrawP385>, 0}, {L"P386", kCall<&ParamPart_DrawP386>, 0},
     {L"P387", kCall<&ParamPart_DrawP387>, 0}, {L"P391", kCall<&ParamPart_DrawP391>, 1},
     {L"P392", kCall<&ParamPart_DrawP392>, 0}, {L"P393", kCall<&ParamPart_DrawP393>, 0},
-    {L"P394", kCall<&ParamPart_DrawP394>, 0},
+    {L"P394", kCall<&ParamPart_DrawP394>, 0}, {L"P508", kCall<&ParamPart_DrawP508>, 0},
+    {L"P509", kCall<&ParamPart_DrawP509>, 0},
 };
 
 constexpr RowBuilder kPendingBuilder = &CallBuilder<&ParamPart_DrawPending>;

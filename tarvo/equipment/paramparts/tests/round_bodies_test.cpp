@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Families, RoundBodyTables,
                                            "stem_valves.golden",
                                            "valve_bodies.golden",
                                            "flexible_joint.golden",
-                                           "headed_vessels.golden"));
+                                           "headed_vessels.golden",
+                                           "nozzle_vessels.golden"));
 
 // What a code answers for a view it does not draw.
 enum class Outside { Refuses, DrawsNothing, DrawsItsElevation };
@@ -97,6 +98,8 @@ const RoundBodyCode kRoundBodyCodes[] = {
     {L"P392", 8, kSixViews, Outside::Refuses},
     {L"P393", 1, 0b110, Outside::DrawsItsElevation},
     {L"P394", 1, kSixViews, Outside::Refuses},
+    {L"P508", 3, kFiveViews, Outside::Refuses},
+    {L"P509", 5, kFiveViews, Outside::Refuses},
 };
 
 // Sizes that draw every element of every code: bodies wider than their nozzles and flanges.
