@@ -9,6 +9,7 @@
 #include "tarvo/equipment/paramparts/builders/flexible_joint.h"
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
 #include "tarvo/equipment/paramparts/builders/headed_vessels.h"
+#include "tarvo/equipment/paramparts/builders/horizontal_vessel.h"
 #include "tarvo/equipment/paramparts/builders/lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/module_grid.h"
 #include "tarvo/equipment/paramparts/builders/nozzle_vessels.h"
@@ -152,7 +153,7 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P650", kPending, {2}},
     {L"P750", kPending, {3}},
     {L"P850", kPending, {4}},
-    {L"P510", kPending, {}},
+    {L"P510", &CallBuilder<&ParamPart_DrawP510>, {}},
     {L"P511", kPending, {}},
     {L"P512", kPending, {}},
     {L"P513", kPending, {}},
@@ -162,7 +163,7 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
 }};
 
 constexpr const wchar_t* kRoundBodyCodes[] = {
-    L"P510", L"P511", L"P512",
+    L"P511", L"P512",
 };
 constexpr const wchar_t* kProcessEquipmentCodes[] = {
     L"P501", L"P502", L"P503", L"P504", L"P540", L"P505", L"P506", L"P507", L"P050", L"P650",

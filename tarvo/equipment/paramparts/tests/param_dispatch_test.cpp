@@ -14,6 +14,7 @@
 #include "tarvo/equipment/paramparts/builders/flexible_joint.h"
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
 #include "tarvo/equipment/paramparts/builders/headed_vessels.h"
+#include "tarvo/equipment/paramparts/builders/horizontal_vessel.h"
 #include "tarvo/equipment/paramparts/builders/lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/module_grid.h"
 #include "tarvo/equipment/paramparts/builders/nozzle_vessels.h"
@@ -141,7 +142,7 @@ const BuiltCode kBuiltCodes[] = {
     {L"P387", kCall<&ParamPart_DrawP387>, 0}, {L"P391", kCall<&ParamPart_DrawP391>, 1},
     {L"P392", kCall<&ParamPart_DrawP392>, 0}, {L"P393", kCall<&ParamPart_DrawP393>, 0},
     {L"P394", kCall<&ParamPart_DrawP394>, 0}, {L"P508", kCall<&ParamPart_DrawP508>, 0},
-    {L"P509", kCall<&ParamPart_DrawP509>, 0},
+    {L"P509", kCall<&ParamPart_DrawP509>, 0}, {L"P510", kCall<&ParamPart_DrawP510>, 0},
 };
 
 constexpr RowBuilder kPendingBuilder = &CallBuilder<&ParamPart_DrawPending>;

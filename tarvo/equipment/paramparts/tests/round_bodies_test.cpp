@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Families, RoundBodyTables,
                                            "valve_bodies.golden",
                                            "flexible_joint.golden",
                                            "headed_vessels.golden",
-                                           "nozzle_vessels.golden"));
+                                           "nozzle_vessels.golden",
+                                           "horizontal_vessel.golden"));
 
 // What a code answers for a view it does not draw.
 enum class Outside { Refuses, DrawsNothing, DrawsItsElevation };
@@ -100,6 +101,7 @@ const RoundBodyCode kRoundBodyCodes[] = {
     {L"P394", 1, kSixViews, Outside::Refuses},
     {L"P508", 3, kFiveViews, Outside::Refuses},
     {L"P509", 5, kFiveViews, Outside::Refuses},
+    {L"P510", 6, kFiveViews, Outside::Refuses},
 };
 
 // Sizes that draw every element of every code: bodies wider than their nozzles and flanges.
