@@ -22,6 +22,7 @@
 #include "tarvo/equipment/paramparts/builders/strip_symbols.h"
 #include "tarvo/equipment/paramparts/builders/upright_cylinders.h"
 #include "tarvo/equipment/paramparts/builders/valve_bodies.h"
+#include "tarvo/equipment/paramparts/builders/vertical_vessel.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
@@ -154,7 +155,7 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P750", kPending, {3}},
     {L"P850", kPending, {4}},
     {L"P510", &CallBuilder<&ParamPart_DrawP510>, {}},
-    {L"P511", kPending, {}},
+    {L"P511", &CallBuilder<&ParamPart_DrawP511>, {}},
     {L"P512", kPending, {}},
     {L"P513", kPending, {}},
     {L"P514", kPending, {}},
@@ -163,7 +164,7 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
 }};
 
 constexpr const wchar_t* kRoundBodyCodes[] = {
-    L"P511", L"P512",
+    L"P512",
 };
 constexpr const wchar_t* kProcessEquipmentCodes[] = {
     L"P501", L"P502", L"P503", L"P504", L"P540", L"P505", L"P506", L"P507", L"P050", L"P650",

@@ -27,6 +27,7 @@
 #include "tarvo/equipment/paramparts/builders/strip_symbols.h"
 #include "tarvo/equipment/paramparts/builders/upright_cylinders.h"
 #include "tarvo/equipment/paramparts/builders/valve_bodies.h"
+#include "tarvo/equipment/paramparts/builders/vertical_vessel.h"
 #include "tarvo/equipment/paramparts/code_table.h"
 #include "tarvo/equipment/paramparts/param_globals.h"
 
@@ -143,6 +144,7 @@ const BuiltCode kBuiltCodes[] = {
     {L"P392", kCall<&ParamPart_DrawP392>, 0}, {L"P393", kCall<&ParamPart_DrawP393>, 0},
     {L"P394", kCall<&ParamPart_DrawP394>, 0}, {L"P508", kCall<&ParamPart_DrawP508>, 0},
     {L"P509", kCall<&ParamPart_DrawP509>, 0}, {L"P510", kCall<&ParamPart_DrawP510>, 0},
+    {L"P511", kCall<&ParamPart_DrawP511>, 0},
 };
 
 constexpr RowBuilder kPendingBuilder = &CallBuilder<&ParamPart_DrawPending>;

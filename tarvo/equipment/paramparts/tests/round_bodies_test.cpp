@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Families, RoundBodyTables,
                                            "flexible_joint.golden",
                                            "headed_vessels.golden",
                                            "nozzle_vessels.golden",
-                                           "horizontal_vessel.golden"));
+                                           "horizontal_vessel.golden",
+                                           "vertical_vessel.golden"));
 
 // What a code answers for a view it does not draw.
 enum class Outside { Refuses, DrawsNothing, DrawsItsElevation };
@@ -102,6 +103,7 @@ const RoundBodyCode kRoundBodyCodes[] = {
     {L"P508", 3, kFiveViews, Outside::Refuses},
     {L"P509", 5, kFiveViews, Outside::Refuses},
     {L"P510", 6, kFiveViews, Outside::Refuses},
+    {L"P511", 6, kFiveViews, Outside::Refuses},
 };
 
 // Sizes that draw every element of every code: bodies wider than their nozzles and flanges.
