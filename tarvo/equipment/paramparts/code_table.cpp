@@ -6,6 +6,7 @@
 #include "tarvo/equipment/paramparts/box_shapes.h"
 #include "tarvo/equipment/paramparts/builders/corner_arrow_symbols.h"
 #include "tarvo/equipment/paramparts/builders/flanged_lying_bodies.h"
+#include "tarvo/equipment/paramparts/builders/flanged_pipe_body.h"
 #include "tarvo/equipment/paramparts/builders/flexible_joint.h"
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
 #include "tarvo/equipment/paramparts/builders/headed_vessels.h"
@@ -156,28 +157,22 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P850", kPending, {4}},
     {L"P510", &CallBuilder<&ParamPart_DrawP510>, {}},
     {L"P511", &CallBuilder<&ParamPart_DrawP511>, {}},
-    {L"P512", kPending, {}},
+    {L"P512", &CallBuilder<&ParamPart_DrawP512>, {}},
     {L"P513", kPending, {}},
     {L"P514", kPending, {}},
     {L"P515", kPending, {}},
     {L"P516", kPending, {}},
 }};
 
-constexpr const wchar_t* kRoundBodyCodes[] = {
-    L"P512",
-};
 constexpr const wchar_t* kProcessEquipmentCodes[] = {
     L"P501", L"P502", L"P503", L"P504", L"P540", L"P505", L"P506", L"P507", L"P050", L"P650",
     L"P750", L"P850", L"P513", L"P514", L"P515", L"P516",
 };
 
-constexpr std::array<PendingCodes, 2> kPendingCodeLists{{
-    {owner::kParametricRoundBodies, kRoundBodyCodes},
+constexpr std::array<PendingCodes, 1> kPendingCodeLists{{
     {owner::kParametricProcessShapes, kProcessEquipmentCodes},
 }};
 
-const StandInDeclaration kRoundBodyBuilders{
-    StandInKind::Refusal, "ParamPart_DrawPending (round bodies)", owner::kParametricRoundBodies};
 const StandInDeclaration kProcessShapeBuilders{StandInKind::Refusal,
                                                "ParamPart_DrawPending (process-equipment shapes)",
                                                owner::kParametricProcessShapes};

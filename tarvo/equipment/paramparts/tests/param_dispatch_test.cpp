@@ -11,6 +11,7 @@
 #include "tarvo/equipment/paramparts/box_shapes.h"
 #include "tarvo/equipment/paramparts/builders/corner_arrow_symbols.h"
 #include "tarvo/equipment/paramparts/builders/flanged_lying_bodies.h"
+#include "tarvo/equipment/paramparts/builders/flanged_pipe_body.h"
 #include "tarvo/equipment/paramparts/builders/flexible_joint.h"
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
 #include "tarvo/equipment/paramparts/builders/headed_vessels.h"
@@ -144,7 +145,7 @@ const BuiltCode kBuiltCodes[] = {
     {L"P392", kCall<&ParamPart_DrawP392>, 0}, {L"P393", kCall<&ParamPart_DrawP393>, 0},
     {L"P394", kCall<&ParamPart_DrawP394>, 0}, {L"P508", kCall<&ParamPart_DrawP508>, 0},
     {L"P509", kCall<&ParamPart_DrawP509>, 0}, {L"P510", kCall<&ParamPart_DrawP510>, 0},
-    {L"P511", kCall<&ParamPart_DrawP511>, 0},
+    {L"P511", kCall<&ParamPart_DrawP511>, 0}, {L"P512", kCall<&ParamPart_DrawP512>, 0},
 };
 
 constexpr RowBuilder kPendingBuilder = &CallBuilder<&ParamPart_DrawPending>;

@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Families, RoundBodyTables,
                                            "headed_vessels.golden",
                                            "nozzle_vessels.golden",
                                            "horizontal_vessel.golden",
-                                           "vertical_vessel.golden"));
+                                           "vertical_vessel.golden",
+                                           "flanged_pipe_body.golden"));
 
 // What a code answers for a view it does not draw.
 enum class Outside { Refuses, DrawsNothing, DrawsItsElevation };
@@ -104,6 +105,7 @@ const RoundBodyCode kRoundBodyCodes[] = {
     {L"P509", 5, kFiveViews, Outside::Refuses},
     {L"P510", 6, kFiveViews, Outside::Refuses},
     {L"P511", 6, kFiveViews, Outside::Refuses},
+    {L"P512", 7, kFiveViews, Outside::Refuses},
 };
 
 // Sizes that draw every element of every code: bodies wider than their nozzles and flanges.
