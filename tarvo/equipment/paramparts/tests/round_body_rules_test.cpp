@@ -18,6 +18,7 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/dxf/dxf_file.h"
 #include "host/editor/document_manager.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
@@ -239,6 +240,24 @@ TEST_F(RoundBodyBlocks, AWheelWithEqualEndsIsAWholeEllipse)
         }
     }
     EXPECT_EQ(ellipses, 1);
+    // Saved and read again, it is still the whole ellipse.
+    const auto text = host::dxf::WriteText(*m_db);
+    ASSERT_TRUE(text);
+    auto read = host::dxf::ReadText(*text, L"wheel.dxf");
+    ASSERT_TRUE(read);
+    int saved = 0;
+    auto table = host::OpenForRead<host::BlockTable>(read->db.BlockTableId());
+    for (const host::ObjectId record : table->Records()) {
+        auto block = host::OpenForRead<host::BlockRecord>(record);
+        for (const host::ObjectId id : block->EntityIds()) {
+            auto entity = host::OpenForRead<host::Entity>(id);
+            if (const auto* e = host::Cast<host::Ellipse>(entity.get())) {
+                ++saved;
+                EXPECT_TRUE(e->IsClosed());
+            }
+        }
+    }
+    EXPECT_EQ(saved, 1);
 }
 
 TEST_F(RoundBodyBlocks, TheFlexibleJointHatchesInThePatternTheSettingsName)
