@@ -41,8 +41,8 @@ struct DrawnView {
     int view;
 };
 
-// Every (code, view) a built code draws: the rows that are no placeholder, views 1 to 6 that
-// give 0.
+// Every (code, view) a built code draws: the rows that are no placeholder, views 1 to 14 (the
+// valves' turned and oblique pictures past the six common ones) that give 0.
 std::vector<DrawnView> BuiltViews()
 {
     const auto pending = &tarvo::paramparts::CallBuilder<&ParamPart_DrawPending>;
@@ -50,7 +50,7 @@ std::vector<DrawnView> BuiltViews()
     for (const tarvo::paramparts::CodeRow& row : tarvo::paramparts::CodeTable()) {
         if (row.builder == pending)
             continue;
-        for (int view = 1; view <= 6; ++view) {
+        for (int view = 1; view <= 14; ++view) {
             partgeom::kit::Sketch sketch;
             const partgeom::kit::ParamView params(BenchParams(row), 20, 0.0);
             // Views answered 0 with nothing drawn are not timed.

@@ -18,6 +18,9 @@
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace partgeom::kit {
 namespace {
 
@@ -83,6 +86,38 @@ std::unique_ptr<host::Entity> Make(const PolylineShape& s)
     return polyline;
 }
 
+host::HatchEdge EdgeOf(const LineShape& s)
+{
+    host::HatchEdge edge;
+    edge.kind = host::HatchEdge::Kind::Line;
+    edge.start = s.from;
+    edge.end = s.to;
+    return edge;
+}
+
+host::HatchEdge EdgeOf(const EllipseShape& s)
+{
+    host::HatchEdge edge;
+    edge.kind = host::HatchEdge::Kind::Ellipse;
+    edge.center = s.centre;
+    const double axisRad = s.majorAngleDeg * std::numbers::pi / 180.0;
+    edge.majorAxis = {s.majorRadius * std::cos(axisRad), s.majorRadius * std::sin(axisRad)};
+    edge.ratio = s.majorRadius > 0.0 ? s.minorRadius / s.majorRadius : 0.0;
+    edge.startAngleRad = s.startParamRad;
+    edge.endAngleRad = s.endParamRad;
+    return edge;
+}
+
+host::Status AppendLoop(host::Hatch& hatch, const HatchShape& s)
+{
+    if (s.edges.empty())
+        return hatch.AppendLoop(host::hatch_loop::kExternal, s.vertices, s.bulges);
+    std::vector<host::HatchEdge> edges;
+    for (const LoopEdge& edge : s.edges)
+        edges.push_back(std::visit([](const auto& shape) { return EdgeOf(shape); }, edge));
+    return hatch.AppendLoop(host::hatch_loop::kExternal, edges);
+}
+
 std::unique_ptr<host::Entity> Make(const HatchShape& s)
 {
     auto hatch = std::make_unique<host::Hatch>();
@@ -93,7 +128,7 @@ std::unique_ptr<host::Entity> Make(const HatchShape& s)
     (void)hatch->SetHatchStyle(0);
     (void)hatch->SetPatternScale(s.scale);
     (void)hatch->SetPattern(host::HatchPatternType::Predefined, s.pattern);
-    if (hatch->AppendLoop(host::hatch_loop::kExternal, s.vertices, s.bulges) != host::Status::Ok)
+    if (AppendLoop(*hatch, s) != host::Status::Ok)
         return nullptr;
     (void)hatch->EvaluateHatch();
     return hatch;
@@ -134,6 +169,8 @@ std::unique_ptr<host::Entity> MakeEntity(const Element& element)
     // Reference lines follow their layer in weight as in linetype.
     if (element.role == Role::Basis)
         (void)entity->SetLineWeight(host::LineWeight::ByLayer);
+    if (element.lineWeight != Element::kUnsetLineWeight)
+        (void)entity->SetLineWeight(static_cast<host::LineWeight>(element.lineWeight));
     return entity;
 }
 

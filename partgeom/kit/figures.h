@@ -70,6 +70,9 @@ namespace partgeom::kit {
 
 // The mirror about the block's Y axis (through (0, -100000) and (0, 100000)).
 host::Matrix3d MirrorAboutYAxis();
+// Carries every element from index `first` on by the matrix (a similarity of the plane: a
+// rotation, a mirror, a move); the elements before it stay as they are.
+void TransformElements(Sketch& sketch, const host::Matrix3d& matrix, std::size_t first = 0);
 // ParamPart_TransformForView for every element from index `first` on.
 void TransformForView(int view, Sketch& sketch, std::size_t first = 0);
 

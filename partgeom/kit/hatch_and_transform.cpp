@@ -111,6 +111,9 @@ struct Carry {
         if (mirrors)
             for (double& bulge : s.bulges)
                 bulge = -bulge;
+        // Each edge is carried as the shape it is; the chain stays closed.
+        for (LoopEdge& edge : s.edges)
+            std::visit(*this, edge);
     }
     void operator()(PointShape& s) const { s.at = Carried(m, s.at); }
     void operator()(TextShape& s) const { s.at = Carried(m, s.at); }
@@ -122,6 +125,13 @@ host::Matrix3d MirrorAboutYAxis()
 {
     return host::Matrix3d::Mirroring(host::Point3d(0.0, -100000.0, 0.0),
                                      host::Point3d(0.0, 100000.0, 0.0));
+}
+
+void TransformElements(Sketch& sketch, const host::Matrix3d& matrix, std::size_t first)
+{
+    const bool mirrors = matrix.Determinant() < 0.0;
+    for (std::size_t i = first; i < sketch.Size(); ++i)
+        std::visit(Carry{matrix, mirrors}, sketch.Elements()[i].shape);
 }
 
 void TransformForView(int view, Sketch& sketch, std::size_t first)

@@ -50,12 +50,17 @@ struct PolylineVertex {
 struct PolylineShape {
     std::vector<PolylineVertex> vertices;
 };
+// An edge of a hatch loop made of lines and elliptical arcs (an arc runs counter-clockwise from
+// its start to its end parameter).
+using LoopEdge = std::variant<LineShape, EllipseShape>;
 // One external loop; pattern and scale as they are drawn (ParamPart_AddHatch has applied its rule).
+// The loop is the bulged polygon of the vertices, or, when edges are given, the chain of edges.
 struct HatchShape {
     std::vector<host::Point2d> vertices;
     std::vector<double> bulges;
     std::wstring pattern;
     double scale = 1.0;
+    std::vector<LoopEdge> edges = {};
 };
 struct PointShape {
     host::Point2d at;
@@ -78,6 +83,10 @@ struct Element {
     Role role = Role::Visible;
     std::wstring layer;     // only for Role::Named
     std::wstring linetype;  // empty: none set (points, hatches, texts)
+    // The line weight as DXF group 370 numbers it (-1 ByLayer, -2 ByBlock); kUnsetLineWeight:
+    // none set (reference lines take ByLayer with their layer).
+    int lineWeight = kUnsetLineWeight;
+    static constexpr int kUnsetLineWeight = -100;
 };
 
 // The linetype names of the drawing conventions.

@@ -242,6 +242,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kBusDuctPaletteTitle, L"ﾊﾞｽﾀﾞｸﾄ"},
     {res::kPartPathOutsideLibrary, L"\n部品フォルダの外のパスは開けません: %s\n"},
     {res::kSizeAdviceTimeLimitKey, L"ｻｲｽﾞｱﾄﾞﾊﾞｲｽ待ち秒数"},
+    {res::kFlexibleJointHatchKey, L"フレキシブル継手"},
     {res::kBaseRectElbow, L"角ｴﾙﾎﾞｰ"},
     {res::kBaseRoundElbow, L"丸ｴﾙﾎﾞｰ"},
     {res::kBaseRectTee, L"角ﾁｰｽﾞ"},

@@ -235,6 +235,7 @@ inline constexpr unsigned kConnectShapeFolder = 1089;    // ダクト形状\ (be
 inline constexpr unsigned kBusDuctPaletteTitle = 3531;   // ﾊﾞｽﾀﾞｸﾄ
 inline constexpr unsigned kPartPathOutsideLibrary = 3532;  // a handed-over part path refused
 inline constexpr unsigned kSizeAdviceTimeLimitKey = 3550;  // ｻｲｽﾞｱﾄﾞﾊﾞｲｽ待ち秒数 (環境設定)
+inline constexpr unsigned kFlexibleJointHatchKey = 1712;   // フレキシブル継手 (環境設定)
 // Duct fittings: the head items of a variable fitting's parameter list.
 inline constexpr unsigned kBaseRectElbow = 395;       // 角ｴﾙﾎﾞｰ
 inline constexpr unsigned kBaseRoundElbow = 396;      // 丸ｴﾙﾎﾞｰ

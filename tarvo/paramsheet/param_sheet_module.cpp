@@ -1,7 +1,8 @@
 // KxParamPartSheet.arx: a plug-in for looking the parametric parts over. It reaches the main
 // plug-in only through its exports, bound by name as an add-in binds them:
-//  KXPARAMPARTSHEET  draws every parametric code the main plug-in draws itself, in views 1 to 6,
-//                    each view into a block of its own through ParamPart_DrawByCode, and
+//  KXPARAMPARTSHEET  draws every parametric code the main plug-in draws itself, in views 1 to 6
+//                    (the valves and the joint also in their turned and oblique views, to 14
+//                    or 8), each view into a block of its own through ParamPart_DrawByCode, and
 //                    references the blocks in a grid in model space, a labelled row of lines
 //                    per shape family, one line per code, with a label under each cell (code
 //                    and view; a refused view is labelled with its result and has no block).
@@ -49,6 +50,7 @@ struct SheetFamily {
     const wchar_t* label;
     int column;  // the sheet's column of families, from the left
     std::initializer_list<SheetCode> codes;
+    int lastView = 6;
 };
 #define KX_SHEET_OUTLINE_15 500, 300, 200, 250, 0, 0, 0, 120, 100, 80, 150, 60, 200, 90, 140
 #define KX_SHEET_STEPPED_26 \
@@ -157,6 +159,39 @@ const SheetFamily kSheetFamilies[] = {
       {L"P339", {1000, 600, 800}},
       {L"P042", {1000, 600, 800}},
       {L"P043", {800, 500, 600}}}},
+    {L"Upright cylinders with end ellipses and flanges",
+     4,
+     {{L"P351", {400, 1000, 10}},
+      {L"P352", {400, 1000, 10}},
+      {L"P353", {300, 500, 950, 40, 7}},
+      {L"P354", {500, 80, 1100, 200, 40, 12.5}}}},
+    {L"Lying bodies with flange pairs",
+     4,
+     {{L"P355", {400, 600, 1000, 300, 300, 40, 10}}, {L"P356", {400, 600, 1000, 300, 300, 40, 9}}}},
+    {L"Vessel shapes with elliptical heads",
+     4,
+     {{L"P391", {600, 1100, 0, 0, 0, 7}},
+      {L"P392", {800, 300, 1200, 200, 300, 0, 0, 0, 7}},
+      {L"P393", {800, 1100}},
+      {L"P394", {600, 1000}}}},
+    {L"Vessels with a flanged top nozzle",
+     4,
+     {{L"P508", {600, 100, 1400, 300}}, {L"P509", {100, 1000, 700, 600, 300, 200}}}},
+    {L"Horizontal vessel shape", 4, {{L"P510", {600, 50, 80, 1600, 300, 900, 800}}}},
+    {L"Vertical vessel shape", 4, {{L"P511", {600, 50, 80, 1100, 300, 100, 300}}}},
+    {L"Flanged pipe body with nozzles", 4, {{L"P512", {150, 50, 50, 40, 50, 500, 800, 150}}}},
+    {L"Valve symbols with stem and handwheel",
+     5,
+     {{L"P381", {200, 600, 700, 300, 500}}, {L"P382", {200, 600, 700, 300, 500, 60}}},
+     14},
+    {L"Valve body symbols without stem",
+     5,
+     {{L"P383", {300, 600, 100}},
+      {L"P384", {300, 600, 400}},
+      {L"P385", {300, 500}},
+      {L"P386", {400, 600, 160}}},
+     8},
+    {L"Flexible joint shape", 5, {{L"P387", {600, 800, 400}}}, 8},
 };
 #undef KX_SHEET_OUTLINE_15
 #undef KX_SHEET_STEPPED_26
@@ -235,10 +270,10 @@ void DrawSheet()
     auto* draw = Export<DrawByCode>(kSheetCommand, "ParamPart_DrawByCode");
     if (draw == nullptr)
         return;
-    // A family's row: its label, then one line of six views per code; a free line between
+    // A family's row: its label, then one line of views per code; a free line between
     // families. The families stand in columns, so the sheet stays about as wide as it is high.
     int drawn = 0, refused = 0;
-    int rowsInColumn[4] = {};
+    int rowsInColumn[6] = {};
     for (const SheetFamily& family : kSheetFamilies) {
         int& row = rowsInColumn[family.column];
         const double left = family.column * kFamilyColumnPitch;
@@ -246,7 +281,7 @@ void DrawSheet()
         Place(*db, std::make_unique<host::Text>(familyAt, std::wstring(family.label),
                                                 kFamilyLabelHeight));
         for (const SheetCode& sheetCode : family.codes) {
-            for (int view = 1; view <= 6; ++view) {
+            for (int view = 1; view <= family.lastView; ++view) {
                 const host::Point3d at(left + (view - 1) * kPitch, -row * kPitch, 0.0);
                 const std::wstring name = host::Format(L"PP-%s-%d", sheetCode.code, view);
                 const host::ObjectId block = FreshBlock(*db, name);

@@ -5,15 +5,25 @@
 #include "partgeom/kit/sketch.h"
 #include "tarvo/equipment/paramparts/box_shapes.h"
 #include "tarvo/equipment/paramparts/builders/corner_arrow_symbols.h"
+#include "tarvo/equipment/paramparts/builders/flanged_lying_bodies.h"
+#include "tarvo/equipment/paramparts/builders/flanged_pipe_body.h"
+#include "tarvo/equipment/paramparts/builders/flexible_joint.h"
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
+#include "tarvo/equipment/paramparts/builders/headed_vessels.h"
+#include "tarvo/equipment/paramparts/builders/horizontal_vessel.h"
 #include "tarvo/equipment/paramparts/builders/lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/module_grid.h"
+#include "tarvo/equipment/paramparts/builders/nozzle_vessels.h"
 #include "tarvo/equipment/paramparts/builders/process_marks.h"
 #include "tarvo/equipment/paramparts/builders/rectangle_symbols.h"
 #include "tarvo/equipment/paramparts/builders/simple_bodies.h"
 #include "tarvo/equipment/paramparts/builders/single_view_profiles.h"
 #include "tarvo/equipment/paramparts/builders/square_round_symbols.h"
+#include "tarvo/equipment/paramparts/builders/stem_valves.h"
 #include "tarvo/equipment/paramparts/builders/strip_symbols.h"
+#include "tarvo/equipment/paramparts/builders/upright_cylinders.h"
+#include "tarvo/equipment/paramparts/builders/valve_bodies.h"
+#include "tarvo/equipment/paramparts/builders/vertical_vessel.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
@@ -101,12 +111,12 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P034", &CallBuilder<&ParamPart_DrawP034>, {}},
     {L"P035", &CallBuilder<&ParamPart_DrawP035>, {}},
     {L"P132", &CallBuilder<&ParamPart_DrawP132>, {}},
-    {L"P351", kPending, {1}},
-    {L"P352", kPending, {2}},
-    {L"P353", kPending, {}},
-    {L"P354", kPending, {}},
-    {L"P355", kPending, {}},
-    {L"P356", kPending, {}},
+    {L"P351", &CallBuilder<&ParamPart_DrawP351>, {1}},
+    {L"P352", &CallBuilder<&ParamPart_DrawP351>, {2}},
+    {L"P353", &CallBuilder<&ParamPart_DrawP353>, {}},
+    {L"P354", &CallBuilder<&ParamPart_DrawP354>, {}},
+    {L"P355", &CallBuilder<&ParamPart_DrawP355>, {}},
+    {L"P356", &CallBuilder<&ParamPart_DrawP356>, {}},
     {L"P036", &CallBuilder<&ParamPart_DrawP036>, {}},
     {L"P037", &CallBuilder<&ParamPart_DrawP037>, {}},
     {L"P363", &CallBuilder<&ParamPart_DrawP363>, {}},
@@ -114,23 +124,23 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P372", &CallBuilder<&ParamPart_DrawP372>, {}},
     {L"P373", &CallBuilder<&ParamPart_DrawP373>, {}},
     {L"P374", &CallBuilder<&ParamPart_DrawP374>, {}},
-    {L"P381", kPending, {}},
-    {L"P382", kPending, {}},
-    {L"P383", kPending, {}},
-    {L"P384", kPending, {}},
-    {L"P385", kPending, {}},
-    {L"P386", kPending, {}},
-    {L"P387", kPending, {}},
+    {L"P381", &CallBuilder<&ParamPart_DrawP381>, {}},
+    {L"P382", &CallBuilder<&ParamPart_DrawP382>, {}},
+    {L"P383", &CallBuilder<&ParamPart_DrawP383>, {}},
+    {L"P384", &CallBuilder<&ParamPart_DrawP384>, {}},
+    {L"P385", &CallBuilder<&ParamPart_DrawP385>, {}},
+    {L"P386", &CallBuilder<&ParamPart_DrawP386>, {}},
+    {L"P387", &CallBuilder<&ParamPart_DrawP387>, {}},
     {L"P038", &CallBuilder<&ParamPart_DrawP038>, {0}},
     {L"P338", &CallBuilder<&ParamPart_DrawP038>, {1}},
     {L"P039", &CallBuilder<&ParamPart_DrawP039>, {0}},
     {L"P339", &CallBuilder<&ParamPart_DrawP039>, {1}},
     {L"P042", &CallBuilder<&ParamPart_DrawP042>, {}},
     {L"P043", &CallBuilder<&ParamPart_DrawP043>, {}},
-    {L"P391", kPending, {1}},
-    {L"P392", kPending, {}},
-    {L"P393", kPending, {}},
-    {L"P394", kPending, {}},
+    {L"P391", &CallBuilder<&ParamPart_DrawP391>, {1}},
+    {L"P392", &CallBuilder<&ParamPart_DrawP392>, {}},
+    {L"P393", &CallBuilder<&ParamPart_DrawP393>, {}},
+    {L"P394", &CallBuilder<&ParamPart_DrawP394>, {}},
     {L"P501", kPending, {}},
     {L"P502", kPending, {}},
     {L"P503", kPending, {}},
@@ -139,38 +149,30 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P505", kPending, {}},
     {L"P506", kPending, {}},
     {L"P507", kPending, {}},
-    {L"P508", kPending, {}},
-    {L"P509", kPending, {}},
+    {L"P508", &CallBuilder<&ParamPart_DrawP508>, {}},
+    {L"P509", &CallBuilder<&ParamPart_DrawP509>, {}},
     {L"P050", kPending, {1}},
     {L"P650", kPending, {2}},
     {L"P750", kPending, {3}},
     {L"P850", kPending, {4}},
-    {L"P510", kPending, {}},
-    {L"P511", kPending, {}},
-    {L"P512", kPending, {}},
+    {L"P510", &CallBuilder<&ParamPart_DrawP510>, {}},
+    {L"P511", &CallBuilder<&ParamPart_DrawP511>, {}},
+    {L"P512", &CallBuilder<&ParamPart_DrawP512>, {}},
     {L"P513", kPending, {}},
     {L"P514", kPending, {}},
     {L"P515", kPending, {}},
     {L"P516", kPending, {}},
 }};
 
-constexpr const wchar_t* kRoundBodyCodes[] = {
-    L"P351", L"P352", L"P353", L"P354", L"P355", L"P356", L"P391", L"P392",
-    L"P393", L"P394", L"P508", L"P509", L"P510", L"P511", L"P512",
-};
 constexpr const wchar_t* kProcessEquipmentCodes[] = {
-    L"P381", L"P382", L"P383", L"P384", L"P385", L"P386", L"P387", L"P501",
-    L"P502", L"P503", L"P504", L"P540", L"P505", L"P506", L"P507", L"P050",
-    L"P650", L"P750", L"P850", L"P513", L"P514", L"P515", L"P516",
+    L"P501", L"P502", L"P503", L"P504", L"P540", L"P505", L"P506", L"P507", L"P050", L"P650",
+    L"P750", L"P850", L"P513", L"P514", L"P515", L"P516",
 };
 
-constexpr std::array<PendingCodes, 2> kPendingCodeLists{{
-    {owner::kParametricRoundBodies, kRoundBodyCodes},
+constexpr std::array<PendingCodes, 1> kPendingCodeLists{{
     {owner::kParametricProcessShapes, kProcessEquipmentCodes},
 }};
 
-const StandInDeclaration kRoundBodyBuilders{
-    StandInKind::Refusal, "ParamPart_DrawPending (round bodies)", owner::kParametricRoundBodies};
 const StandInDeclaration kProcessShapeBuilders{StandInKind::Refusal,
                                                "ParamPart_DrawPending (process-equipment shapes)",
                                                owner::kParametricProcessShapes};

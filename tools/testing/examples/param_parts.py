@@ -16,6 +16,7 @@ part's block PV-P001 holds P001's plan of 150 by 80 (its outline exploded into l
 and its five connection points. The pictures must show ink. One line per problem; exit 0 when
 there is none, 1 otherwise.
 """
+import math
 import sys
 from pathlib import Path
 
@@ -47,11 +48,18 @@ DRAWN_VIEWS.update({code: PLAN_ONLY for code in (
     "P025", "P026", "P027", "P327", "P043")})
 DRAWN_VIEWS.update({code: SIX_VIEWS for code in (
     "P201", "P202", "P211", "P212", "P213", "P221", "P252", "P253", "P254", "P255",
-    "P256", "P271", "P360", "P361", "P362", "P363", "P371", "P372", "P373", "P374")})
+    "P256", "P271", "P360", "P361", "P362", "P363", "P371", "P372", "P373", "P374",
+    "P351", "P352", "P353", "P354", "P355", "P356", "P391", "P392", "P393", "P394")})
+DRAWN_VIEWS.update({code: BOX_VIEWS for code in ("P508", "P509", "P510", "P511", "P512")})
+DRAWN_VIEWS.update({code: tuple(range(1, 15)) for code in ("P381", "P382")})
+DRAWN_VIEWS.update({code: tuple(range(1, 9)) for code in ("P383", "P384", "P385", "P386", "P387")})
+# The sheet's valve with a stem: D, L, H, S, W.
+VALVE = (200.0, 600.0, 700.0, 300.0, 500.0)
 FAMILY_PICTURES = tuple(f"param_parts_{family}.png" for family in (
     "box_shapes", "hatched_boxes", "corner_arrows", "profiles", "lying_bodies", "module_grid",
     "strip_symbols", "simple_bodies", "square_round", "process_marks", "front_boxes",
-    "rectangle_symbols"))
+    "rectangle_symbols", "upright_cylinders", "flange_pairs", "headed_vessels", "nozzle_vessels",
+    "vessels", "stem_valves", "valve_bodies"))
 W, D = 1000.0, 800.0
 CONNECT, SNAP, HIDE = "_KX_CONNECT", "_KX_SNAP", "_KX_HIDE"
 PICTURES = ("param_parts_check.png", "param_parts_sheet.png", f"{NAME}.png") + FAMILY_PICTURES
@@ -89,7 +97,7 @@ def check_sheet(doc, problems):
     for ref in doc.modelspace().query("INSERT"):
         referenced[ref.dxf.name] = referenced.get(ref.dxf.name, 0) + 1
     for code, views in DRAWN_VIEWS.items():
-        for view in range(1, 7):
+        for view in range(1, max(6, max(views)) + 1):
             name = f"PP-{code}-{view}"
             drawn = view in views
             if drawn and (name not in doc.blocks or referenced.get(name) != 1):
@@ -148,8 +156,34 @@ def check_program_linetypes(doc, problems):
         problems.append(f"PP-P005-1: {len(dashed)} inner-frame lines in DASH-DOTX1(01), expected 4")
 
 
+def check_tilted_wheel(doc, problems):
+    """P381 view 7: the wheel ellipse seen at an angle, less its top between the two cuts."""
+    block = doc.blocks.get("PP-P381-7")
+    if block is None:
+        return
+    ellipses = list(block.query("ELLIPSE"))
+    if len(ellipses) != 1:
+        problems.append(f"PP-P381-7: {len(ellipses)} ELLIPSE entities, expected the wheel alone")
+        return
+    wheel = ellipses[0]
+    _, _, h, _, w = VALVE
+    rise = w / 4 * math.sqrt(1 - 1 / 9)
+    start, end = math.atan2(rise, -w / 6), math.atan2(rise, w / 6)
+    found = (wheel.dxf.center.x, wheel.dxf.center.y, wheel.dxf.major_axis.x,
+             wheel.dxf.major_axis.y, wheel.dxf.ratio)
+    want = (0.0, 0.707 * h, w / 2, 0.0, 0.5)
+    if not near(found, want):
+        problems.append(f"PP-P381-7: wheel centre, major axis and ratio {found}, expected {want}")
+    params = (wheel.dxf.start_param % math.tau, wheel.dxf.end_param % math.tau)
+    if not near(params, (start, end)):
+        problems.append(f"PP-P381-7: wheel from {params}, expected {(start, end)}")
+    if wheel.dxf.layer != "0":
+        problems.append(f"PP-P381-7: the wheel is on layer {wheel.dxf.layer}, expected 0")
+
+
 def check(doc, problems):
     check_sheet(doc, problems)
+    check_tilted_wheel(doc, problems)
     check_point_counts(doc, problems)
     check_program_linetypes(doc, problems)
     check_variable_part(doc, problems)

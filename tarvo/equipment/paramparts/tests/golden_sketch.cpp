@@ -87,7 +87,8 @@ struct Describe {
     std::string operator()(const EllipseShape& s) const
     {
         return "ellipse " + Pair(s.centre) + " " + Number(s.majorRadius) + " " +
-               Number(s.minorRadius) + " " + Number(s.majorAngleDeg);
+               Number(s.minorRadius) + " " + Number(s.majorAngleDeg) + " " +
+               Number(s.startParamRad) + " " + Number(s.endParamRad);
     }
     std::string operator()(const PolylineShape& s) const
     {
@@ -101,6 +102,8 @@ struct Describe {
         std::string text = "hatch " + host::ToUtf8(s.pattern) + " " + Number(s.scale);
         for (const host::Point2d& v : s.vertices)
             text += " " + Pair(v);
+        for (const LoopEdge& edge : s.edges)
+            text += " edge " + std::visit(*this, edge);
         return text;
     }
     std::string operator()(const PointShape& s) const
@@ -202,8 +205,11 @@ std::vector<std::string> DescribeSketch(const Sketch& sketch)
         const auto space = text.find(' ');
         const std::string linetype =
             element.linetype.empty() ? "-" : host::ToUtf8(element.linetype);
+        const std::string weight = element.lineWeight == Element::kUnsetLineWeight
+                                       ? ""
+                                       : " weight " + std::to_string(element.lineWeight);
         lines.push_back(text.substr(0, space) + " " + LayerName(element) + " " + linetype +
-                        text.substr(space));
+                        text.substr(space) + weight);
     }
     return lines;
 }

@@ -10,15 +10,25 @@
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/equipment/paramparts/box_shapes.h"
 #include "tarvo/equipment/paramparts/builders/corner_arrow_symbols.h"
+#include "tarvo/equipment/paramparts/builders/flanged_lying_bodies.h"
+#include "tarvo/equipment/paramparts/builders/flanged_pipe_body.h"
+#include "tarvo/equipment/paramparts/builders/flexible_joint.h"
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
+#include "tarvo/equipment/paramparts/builders/headed_vessels.h"
+#include "tarvo/equipment/paramparts/builders/horizontal_vessel.h"
 #include "tarvo/equipment/paramparts/builders/lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/module_grid.h"
+#include "tarvo/equipment/paramparts/builders/nozzle_vessels.h"
 #include "tarvo/equipment/paramparts/builders/process_marks.h"
 #include "tarvo/equipment/paramparts/builders/rectangle_symbols.h"
 #include "tarvo/equipment/paramparts/builders/simple_bodies.h"
 #include "tarvo/equipment/paramparts/builders/single_view_profiles.h"
 #include "tarvo/equipment/paramparts/builders/square_round_symbols.h"
+#include "tarvo/equipment/paramparts/builders/stem_valves.h"
 #include "tarvo/equipment/paramparts/builders/strip_symbols.h"
+#include "tarvo/equipment/paramparts/builders/upright_cylinders.h"
+#include "tarvo/equipment/paramparts/builders/valve_bodies.h"
+#include "tarvo/equipment/paramparts/builders/vertical_vessel.h"
 #include "tarvo/equipment/paramparts/code_table.h"
 #include "tarvo/equipment/paramparts/param_globals.h"
 
@@ -125,6 +135,17 @@ const BuiltCode kBuiltCodes[] = {
     {L"P338", kCall<&ParamPart_DrawP038>, 1}, {L"P039", kCall<&ParamPart_DrawP039>, 0},
     {L"P339", kCall<&ParamPart_DrawP039>, 1}, {L"P042", kCall<&ParamPart_DrawP042>, 0},
     {L"P043", kCall<&ParamPart_DrawP043>, 0},
+    {L"P351", kCall<&ParamPart_DrawP351>, 1}, {L"P352", kCall<&ParamPart_DrawP351>, 2},
+    {L"P353", kCall<&ParamPart_DrawP353>, 0}, {L"P354", kCall<&ParamPart_DrawP354>, 0},
+    {L"P355", kCall<&ParamPart_DrawP355>, 0}, {L"P356", kCall<&ParamPart_DrawP356>, 0},
+    {L"P381", kCall<&ParamPart_DrawP381>, 0}, {L"P382", kCall<&ParamPart_DrawP382>, 0},
+    {L"P383", kCall<&ParamPart_DrawP383>, 0}, {L"P384", kCall<&ParamPart_DrawP384>, 0},
+    {L"P385", kCall<&ParamPart_DrawP385>, 0}, {L"P386", kCall<&ParamPart_DrawP386>, 0},
+    {L"P387", kCall<&ParamPart_DrawP387>, 0}, {L"P391", kCall<&ParamPart_DrawP391>, 1},
+    {L"P392", kCall<&ParamPart_DrawP392>, 0}, {L"P393", kCall<&ParamPart_DrawP393>, 0},
+    {L"P394", kCall<&ParamPart_DrawP394>, 0}, {L"P508", kCall<&ParamPart_DrawP508>, 0},
+    {L"P509", kCall<&ParamPart_DrawP509>, 0}, {L"P510", kCall<&ParamPart_DrawP510>, 0},
+    {L"P511", kCall<&ParamPart_DrawP511>, 0}, {L"P512", kCall<&ParamPart_DrawP512>, 0},
 };
 
 constexpr RowBuilder kPendingBuilder = &CallBuilder<&ParamPart_DrawPending>;
