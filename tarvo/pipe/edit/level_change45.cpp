@@ -222,18 +222,18 @@ struct LevelChangeWork {
     host::ObjectIdList& chain;
     host::ObjectIdList& candidates;
     bool throughAsked = false;
-    host::Point3d nearEnd, farEnd;
-    tarvo::pipe::LevelChangeDirection split;
-    host::ObjectId first, slopePiece;  // F1, V1
-    host::ObjectIdList joined;
-    tarvo::pipe::OldFitting old;
-    double oldHeight = 0, rise = 0;    // rise: dh
-    host::Point3d slopeFar, slopeEnd;  // slopeEnd: B
-    host::StringList sizes;
-    tarvo::pipe::FittingPlacement placement;
-    std::wstring s501;
-    host::ObjectId newFirst;
-    host::StringList slopeRows;
+    host::Point3d nearEnd{}, farEnd{};
+    tarvo::pipe::LevelChangeDirection split{};
+    host::ObjectId first{}, slopePiece{};  // F1, V1
+    host::ObjectIdList joined{};
+    tarvo::pipe::OldFitting old{};
+    double oldHeight = 0, rise = 0;        // rise: dh
+    host::Point3d slopeFar{}, slopeEnd{};  // slopeEnd: B
+    host::StringList sizes{};
+    tarvo::pipe::FittingPlacement placement{};
+    std::wstring s501{};
+    host::ObjectId newFirst{};
+    host::StringList slopeRows{};
     double angle = 0;
 };
 
