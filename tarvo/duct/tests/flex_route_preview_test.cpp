@@ -9,6 +9,7 @@
 #include "tarvo/flexduct/preview/flex_route_preview.h"
 #include "tarvo/flexduct/symbols/flex_junction_sets.h"
 #include "tarvo/flexduct/symbols/flex_leg_sets.h"
+#include "tarvo/flexduct/symbols/flex_rework_wrappers.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/drag/drag.h"
@@ -283,6 +284,66 @@ TEST_F(FlexPreviewTest, ConnectionStateReadersLeaveTheirOutputWhileNoConnectionR
     engine.connect45Phase = 1;
     (void)KDuctCore_GetConnect45Side(out, flag);
     EXPECT_EQ(flag, 1);
+}
+
+// --- the builders under the reworks' names ---
+
+TEST_F(FlexPreviewTest, ReworkCornerAndRiseElbowBuildTheirSetsFromTheShapeProgram)
+{
+    std::unique_ptr<host::BlockReference> corner, end;
+    std::wstring elbowName;
+    ASSERT_EQ(KDuctCore_MakeCornerSymbol(corner, end, 0, 0, 0, {0, 500, 0}, corner_,
+                                         {1000, 1500, 0}, 2, 0, &elbowName),
+              0);
+    EXPECT_TRUE(Begins(NameIn(corner.get()), L"RBL")) << NameIn(corner.get());
+    EXPECT_TRUE(end);
+    EXPECT_FALSE(elbowName.empty());
+
+    std::unique_ptr<host::Entity> elbow, rise1, rise2;
+    ASSERT_EQ(KDuctCore_MakeRiseElbowSymbols(elbow, rise1, rise2, 0, 0, 0, 0, corner_, {0, 500, 0},
+                                             {1000, 1500, 0}, 2, 0),
+              0);
+    EXPECT_TRUE(Begins(NameIn(elbow.get()), L"RBL"));
+    EXPECT_TRUE(Begins(NameIn(rise1.get()), L"RBSLU"));
+    EXPECT_TRUE(Begins(NameIn(rise2.get()), L"RBSLD"));
+}
+
+TEST_F(FlexPreviewTest, ReworkRiseTeeOfARoundDuctIsARiserTeeWithItsRisePiece)
+{
+    struct Row {
+        int orientation;
+        const wchar_t* tee;
+        const wchar_t* rise;
+    };
+    for (const Row row : {Row{1, L"RBSTU", L"RBSLD"}, Row{0, L"RBSTD", L"RBSLU"}}) {
+        SCOPED_TRACE(row.orientation);
+        std::unique_ptr<host::Entity> out1, out2, out3;
+        std::wstring branch, elbow;
+        ASSERT_EQ(KDuctCore_MakeRiseTeeSymbols(out1, out2, out3, 0, 0, 0, 0, row.orientation,
+                                               corner_, {0, 500, 0}, {2000, 500, 0},
+                                               {1000, 1500, 0}, 0, 0, &branch, &elbow),
+                  0);
+        EXPECT_TRUE(Begins(NameIn(out1.get()), row.tee)) << NameIn(out1.get());
+        EXPECT_TRUE(Begins(NameIn(out2.get()), row.rise)) << NameIn(out2.get());
+        EXPECT_FALSE(out3);
+        EXPECT_FALSE(branch.empty());
+        EXPECT_FALSE(elbow.empty());
+    }
+}
+
+TEST_F(FlexPreviewTest, ReworkStraightPieceRunsItsLengthFromTheStart)
+{
+    std::unique_ptr<host::Entity> piece, line;
+    Point3d end;
+    ASSERT_EQ(KDuctCore_MakePieceEntity(piece, line, 0, 2, 300.0, 90.0, corner_, corner_, end, 0),
+              0);
+    EXPECT_TRUE(Begins(NameIn(piece.get()), L"RT")) << NameIn(piece.get());
+    EXPECT_FALSE(line);
+    EXPECT_TRUE(Near(end, 1000, 800));
+    ASSERT_EQ(KDuctCore_MakePieceEntity(piece, line, 0, 2, 300.0, 0.0, corner_, corner_, end, 1),
+              0);
+    EXPECT_TRUE(line);
+    EXPECT_TRUE(Near(end, 1300, 500));
 }
 
 // --- the kind table ---
