@@ -388,6 +388,26 @@ TEST_F(FlexPreviewTest, OnePieceListPerKind)
     }
 }
 
+TEST_F(FlexPreviewTest, EveryPartsFolderPathNamesATableOfTheFlexibleDuctParts)
+{
+    const std::wstring folder = L"C:\\kx\\Parts\\経路部品\\vez配管\\";
+    const std::filesystem::path tables =
+        std::filesystem::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路部品" / "vez配管";
+    for (int kind = 0; kind < 24; ++kind) {
+        SCOPED_TRACE(kind);
+        DrawAtCorner(kind);
+        for (int i = 0; i < drag_.Length(); ++i) {
+            const std::wstring text = Text(i);
+            const std::wstring path = text.substr(text.find(L' ') + 1);
+            if (!Begins(path, folder.c_str()))
+                continue;
+            const std::wstring name = path.substr(folder.size());
+            EXPECT_FALSE(name.empty()) << host::ToUtf8(text);
+            EXPECT_TRUE(std::filesystem::exists(tables / host::ToUtf8(name))) << host::ToUtf8(text);
+        }
+    }
+}
+
 TEST_F(FlexPreviewTest, PiecesNameTheirTablesInThePartsFolderOrTheSizeTables)
 {
     DrawAtCorner(6);
