@@ -15,8 +15,11 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 
+#include "tarvo/routeedit/section_control.h"
+
 #include "host/base/file_cache.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/document_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -266,6 +269,29 @@ TEST_F(FlexPreviewTest, TwoLegSetLeavesNoDefinitionOfTheCornerPieceItDoesNotKeep
             hostutil::EraseBlockIfUnreferenced(definition);
         EXPECT_EQ(BlockCount(), before);
     }
+}
+
+TEST_F(FlexPreviewTest, JoinedRectangularThreeLegSetInASectionDrawingIsARiserTee)
+{
+    duct::flex::KDuctEngine().startConnected = 1;
+    const auto build = [this](const wchar_t* expected) {
+        KDuctPlacedPieces pieces;
+        KDuctThreeLegPoints points;
+        points.junction = corner_;
+        points.leg1 = {0, 500, 0};
+        points.leg2 = {2000, 500, 0};
+        points.leg3 = {1000, 1500, 0};
+        ASSERT_EQ(KDuctCore_MakeThreeLegPieces(pieces, 1, 1, 0, 1, points, 0, 0, 0, {}), 0);
+        EXPECT_TRUE(Begins(NameIn(pieces[0].get()), expected)) << NameIn(pieces[0].get());
+    };
+    build(L"RBT");  // a plan: the tee, its edge and the incline pair
+    auto& manager = host::DocumentManager::Get();
+    host::Document* current = manager.Current();
+    host::Document* plan = *manager.New();
+    ASSERT_EQ(manager.SetCurrent(*current), host::Status::Ok);
+    CSecCtrl::RegisterPlan({plan, {L"A"}, {current}});
+    ASSERT_EQ(CSecCtrl::GetDocumentRole(current), CSecCtrl::kSectionDrawingRole);
+    build(L"RBSTU");
 }
 
 TEST_F(FlexPreviewTest, ConnectionStateReadersLeaveTheirOutputWhileNoConnectionRuns)
