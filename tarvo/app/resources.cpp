@@ -321,6 +321,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kTableInnerElbow, L"内角エルボ.csv"},
     {res::kTableTrapezoidDuct, L"台形ダクト.csv"},
     {res::kFlexRouteFolder, L"\\経路\\vez配管"},
+    {res::kFlexPartsFolderFormat, L"%s\\経路部品\\vez配管\\"},
     {res::kReferenceTopText, L"上端"},
     {res::kRiserNone, L"無"},
     {res::kRiserPresent, L"有"},

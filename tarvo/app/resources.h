@@ -339,6 +339,7 @@ inline constexpr unsigned kTableElbow = 1562;              // エルボ.csv
 inline constexpr unsigned kTableInnerElbow = 923;          // 内角エルボ.csv
 inline constexpr unsigned kTableTrapezoidDuct = 925;       // 台形ダクト.csv
 inline constexpr unsigned kFlexRouteFolder = 1581;         // \経路\vez配管
+inline constexpr unsigned kFlexPartsFolderFormat = 1582;   // %s\経路部品\vez配管\ (parts folder)
 
 // Duct palette lists: height references, riser choices, the rise/drop fitting popup and the
 // route attribute files.

@@ -67,8 +67,11 @@ int KDuctCore_Preview45Symbol(CKDuctView& palette, host::Entity* rubberBand,
 int KDuctCore_Preview90Symbol(CKDuctView& palette, host::Entity* rubberBand,
                               host::ObjectId lastPart);
 
-// The preview builder of the route start and of a start fitted to a located part: draws the
+// The preview entry of the drag callbacks (route start, segment drag, join, undo): draws the
 // fitting preview of a preview kind through the points (count of them). It draws none yet and
-// returns 0; the drag keeps its previews.
+// returns 0; the drag keeps its previews. The whole preview of a kind is built by
+// KDuctCore_BuildRoutePreview (tarvo/flexduct/preview); the drag callbacks switch to it with the
+// piece updaters that re-form its pieces at every drag sample, which the callbacks' handling of
+// the preview list waits for: owner "Flexible-duct previews follow the cursor".
 int KDuctCore_DrawRoutePreview(int kind, dragdata* drag, const host::Point3d* points, int count,
                                CKDuctView& palette);

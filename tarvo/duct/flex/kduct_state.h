@@ -78,6 +78,16 @@ struct KDuctEngineState {
     int skewFlag = 0;       // while set a side joint is drawn at 75 or 105 degrees, not 90
     int locatedFlag = 0;    // set while the drag has a located part
     int startConnected = 0;  // set while the route being drawn is joined to an existing part
+    // The preview kind the route preview was last asked for (also one it does not build).
+    int previewKind = 0;
+    // Set while a round two-leg set keeps its incline directions as they are.
+    int legAngleKeep = 0;
+    // Set while a two-leg set builds its corner elbow.
+    int cornerElbow = 0;
+    // The 45-degree connection of a route to equipment: the direction (2 while a connection is
+    // under way, else 0) and the phase (2 first segment, 1 second, else 0).
+    int connect45Dir = 0;
+    int connect45Phase = 0;
 
     // What the route drag tells the join choice, and what the join choice tells the drag's
     // fitting calculators.

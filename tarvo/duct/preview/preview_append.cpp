@@ -18,6 +18,11 @@ std::wstring PieceText(const wchar_t* tag, const std::wstring& reference)
 
 int AppendPieces(CDrag& drag, PreviewSlots& slots, std::initializer_list<PieceEntry> order)
 {
+    return AppendPieces(drag, slots, std::span<const PieceEntry>(order.begin(), order.size()));
+}
+
+int AppendPieces(CDrag& drag, PreviewSlots& slots, std::span<const PieceEntry> order)
+{
     int appended = 0;
     for (const PieceEntry& piece : order) {
         if (piece.slot < 0 || piece.slot >= kPreviewSlotCount || slots[piece.slot] == nullptr)

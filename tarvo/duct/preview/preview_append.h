@@ -7,6 +7,7 @@
 #include "tarvo/duct/preview/preview_pieces.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 
 class CDrag;
@@ -29,5 +30,7 @@ std::wstring PieceText(const wchar_t* tag, const std::wstring& reference);
 // the order does not name are deleted, their block definitions erased when nothing refers to
 // them. Returns the number appended.
 int AppendPieces(CDrag& drag, PreviewSlots& slots, std::initializer_list<PieceEntry> order);
+// The same for an order worked out at run time.
+int AppendPieces(CDrag& drag, PreviewSlots& slots, std::span<const PieceEntry> order);
 
 }  // namespace tarvo::duct
