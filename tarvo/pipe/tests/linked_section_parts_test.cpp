@@ -9,6 +9,7 @@
 #include "tarvo/pipe/engine/section/section_join_plan.h"
 #include "tarvo/pipe/engine/section/section_height_filter.h"
 #include "tarvo/pipe/engine/section/section_link.h"
+#include "tarvo/pipe/engine/section/section_plan_heights.h"
 #include "tarvo/pipe/engine/section/section_plan_parts.h"
 #include "tarvo/pipe/engine/route_view_steps.h"
 #include "kxcomn/data/layer_names.h"
@@ -605,6 +606,129 @@ TEST_F(SectionLinkTest, ASlopedPieceFromEquipmentGivesAPlanPieceAtItsMiddleHeigh
                   KxceComn_GetHandleStringById(piece));
         EXPECT_DOUBLE_EQ(host::WtoF(Attribute(made, L"S401")), (1000.0 + c.endHeight) / 2);
         EXPECT_EQ(Attribute(made, L"S402"), c.slope);
+    }
+}
+
+TEST_F(SectionLinkTest, ACommitAtEquipmentGivesThePlanCounterpartsTheHeightOfThePartBefore)
+{
+    // The run p0 - elbow - p1 - before - last drawn in the section, every part linked to a plan
+    // part at 500; before sits at 1200, a reducer's ports at 1250 (toward last) and 1100.
+    enum class Before { Pump, Reducer, BareTee };
+    struct Case {
+        const char* name;
+        Before before = Before::Pump;
+        bool centre = false;
+        std::size_t committed = 0;
+        bool slopedP1 = false;
+        bool riserP1 = false;
+        const wchar_t* last, *beforeHeight, *p1, *elbow, *p0;
+    };
+    const Case cases[] = {
+        {"a level run", Before::Pump, false, 0, false, false, L"1200", L"1200", L"1200", L"1200",
+         L"500"},
+        {"the centre reference", Before::Pump, true, 0, false, false, L"500", L"500", L"500",
+         L"500", L"500"},
+        {"one committed part", Before::Pump, false, 1, false, false, L"500", L"500", L"500",
+         L"500", L"500"},
+        {"the commit's first part is left", Before::Pump, false, 3, false, false, L"1200",
+         L"1200", L"500", L"500", L"500"},
+        {"a sloped piece ends the walk", Before::Pump, false, 0, true, false, L"1200", L"1200",
+         L"500", L"500", L"500"},
+        {"a plan riser's rise reaches the height", Before::Pump, false, 0, false, true, L"1200",
+         L"1200", L"riser", L"500", L"500"},
+        {"past a reducer the far height", Before::Reducer, false, 0, false, false, L"1250",
+         L"1200", L"1100", L"1100", L"500"},
+        {"a tee without its diameter", Before::BareTee, false, 0, false, false, L"500", L"500",
+         L"500", L"500", L"500"},
+    };
+    double planY = 40000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        planY += 1000;
+        host::ObjectIdList section;
+        host::ObjectIdList planParts;
+        {
+            const EditLocks locks(*this);
+            const double up = c.slopedP1 ? 1400 : 1200;
+            section.push_back(sectionBuilder->Pipe({0, 1200, 0}, {500, 1200, 0}, L"1200"));
+            section.push_back(sectionBuilder->Elbow({500, 1200, 0}, {{500, 1200, 0}}));
+            section.push_back(sectionBuilder->Pipe({500, 1200, 0}, {1000, up, 0}, L"1200"));
+            switch (c.before) {
+            case Before::Pump:
+                section.push_back(sectionBuilder->Fitting(L"KK-PUMP", {1000, 1200, 0},
+                                                          {{1000, 1200, 0}}, nullptr,
+                                                          {{L"S401", L"1200"}}));
+                break;
+            case Before::Reducer:
+                section.push_back(
+                    sectionBuilder->Reducer({1050, 1200, 0}, {{1000, 1100, 0}, {1100, 1250, 0}}));
+                break;
+            case Before::BareTee:
+                section.push_back(sectionBuilder->Tee({1050, 1200, 0}, {{1100, 1200, 0}}));
+                break;
+            }
+            section.push_back(sectionBuilder->Pipe({1100, 1250, 0}, {2000, 1250, 0}, L"1250"));
+            for (std::size_t i = 0; i < section.size(); ++i) {
+                const host::Point3d at(1000.0 * static_cast<double>(i), planY, 0);
+                planParts.push_back(
+                    i == 2 && c.riserP1
+                        ? planBuilder->Fitting(L"RBS-001", at, {at}, L"01",
+                                               {{L"S401", L"500"}, {L"S304", L"300"}})
+                        : planBuilder->Pipe(at, {at.x + 500, planY, 0}, L"500"));
+                ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planParts[i], section[i]));
+            }
+        }
+        MakeCurrent(*plan);
+        {
+            const EditLocks locks(*this);
+            PipeComn_SectionPlanHeights({&section, c.committed, 60.5, c.centre}, *plan);
+        }
+        EXPECT_EQ(Attribute(planParts[4], L"S401"), c.last);
+        EXPECT_EQ(Attribute(planParts[3], L"S401"), c.beforeHeight);
+        if (c.riserP1) {
+            EXPECT_EQ(Attribute(planParts[2], L"S401"), L"500");
+            EXPECT_EQ(Attribute(planParts[2], L"S304"), L"700");
+        } else {
+            EXPECT_EQ(Attribute(planParts[2], L"S401"), c.p1);
+        }
+        EXPECT_EQ(Attribute(planParts[1], L"S401"), c.elbow);
+        EXPECT_EQ(Attribute(planParts[0], L"S401"), c.p0);
+    }
+}
+
+TEST_F(SectionLinkTest, APieceFromEquipmentTakesTheEquipmentsHeightOnlyWhenTwoPartsWereCommitted)
+{
+    struct Case {
+        const char* name;
+        std::size_t committed;
+        double height;
+    };
+    // The pump sits 10 below the piece it feeds: the plan heights follow the pump.
+    for (const Case& c : {Case{"two committed", 2, 990.0}, Case{"one committed", 1, 1000.0}}) {
+        SCOPED_TRACE(c.name);
+        host::ObjectId planPump, start, pump, piece;
+        {
+            const EditLocks locks(*this);
+            planPump = planBuilder->Fitting(L"KK-PUMP", {3000, 3000, 0}, {{3050, 3000, 0}}, nullptr,
+                                            {{L"S401", L"990"}});
+            start = sectionBuilder->Elbow({-500, 1000, 0}, {{-500, 1000, 0}});
+            pump = sectionBuilder->Fitting(L"KK-PUMP", {0, 990, 0}, {{0, 1000, 0}}, nullptr,
+                                           {{L"S401", L"990"}});
+            piece = sectionBuilder->Pipe({0, 1000, 0}, {1000, 1000, 0}, L"1000");
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planPump, pump));
+        }
+        MakeCurrent(*sectionA);
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            PipeComn_SectionLinkAfterCommit({start, pump, piece}, nullptr, 0, nullptr, c.committed,
+                                            60.5);
+        }
+        const auto link = hostutil::XDataStrings(piece, kPlaneLinkApp);
+        ASSERT_TRUE(link);
+        const host::ObjectId made = IdOfHandleText(plan->GetDatabase(), link->front());
+        ASSERT_FALSE(made.IsNull());
+        EXPECT_DOUBLE_EQ(host::WtoF(Attribute(made, L"S401")), c.height);
+        EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
     }
 }
 

@@ -50,7 +50,54 @@ int JoinConnectPointCount(host::ObjectId part)
     return static_cast<int>(points.size());
 }
 
+host::StringList JoinPlaneExtras(const std::wstring& letter)
+{
+    host::StringList extras{letter};
+    if (letter == L"F") {
+        std::wstring base;
+        DuctCore_GetBaseAngleText(base);
+        extras.push_back(base);
+    }
+    return extras;
+}
+
 }  // namespace
+
+void PipeComn_SectionJoinPredecessor(host::ObjectId jointPlan, host::ObjectId predecessorPlan,
+                                     host::ObjectId predecessor, const std::wstring& letter,
+                                     host::ObjectIdList& made)
+{
+    if (jointPlan.IsNull() || PipeComn_GetPartKind(predecessorPlan) != kJoinPieceKind)
+        return;
+    host::ObjectIdList lines;
+    if (RuleComn_rootReplace(&PipeComn_ReplaceMaker, predecessorPlan, jointPlan, lines, nullptr,
+                             kJoinPieceKind, false, false, false) != 0 ||
+        lines.empty()) {
+        lines.clear();
+        host::Point3d start;
+        host::Point3d end;
+        if (RuleComn_rootPoint(predecessorPlan, start, end, false) != 0)
+            return;
+        const host::Point3d jointAt = RuleComn_getInsertPos(jointPlan);
+        const host::Point3d kept = start.DistanceTo(jointAt) < end.DistanceTo(jointAt) ? end : start;
+        host::Point3d meet = jointAt;
+        host::Point3d port;
+        if (KxComn_GetNearConnectPoint(jointPlan, meet, port, nullptr) == 0)
+            meet = port;
+        const host::ObjectId merged = RuleComn_rootMerge(&PipeComn_MergeMaker, predecessorPlan,
+                                                         kept, meet, 0, kJoinPieceKind);
+        if (merged.IsNull())
+            return;
+        lines.push_back(merged);
+    }
+    const host::StringList extras = JoinPlaneExtras(letter);
+    for (host::ObjectId line : lines) {
+        (void)KxceComn_SetPlane(predecessor, line, nullptr, tarvo::kPlaneLinkApp);
+        (void)KxceComn_SetPlane(line, predecessor, &extras, tarvo::kPlaneLinkApp);
+        KxceComn_Draw3D(line, kJoinChangeKind, 0);
+        made.push_back(line);
+    }
+}
 
 void PipeComn_SectionReplaceLink(host::ObjectId& group, host::ObjectId planPart,
                                  host::ObjectId replaced, host::ObjectId firstSectionPart,
@@ -63,12 +110,7 @@ void PipeComn_SectionReplaceLink(host::ObjectId& group, host::ObjectId planPart,
                              kJoinPieceKind, extended, false, false) != 0 ||
         lines.empty())
         return;
-    host::StringList extras{letter};
-    if (letter == L"F") {
-        std::wstring base;
-        DuctCore_GetBaseAngleText(base);
-        extras.push_back(base);
-    }
+    const host::StringList extras = JoinPlaneExtras(letter);
     (void)KxceComn_SetPlane(lines.front(), firstSectionPart, &extras, tarvo::kPlaneLinkApp);
     for (host::ObjectId line : lines) {
         KxceComn_Draw3D(line, kJoinChangeKind, 0);
