@@ -7,6 +7,7 @@
 #include "tarvo/pipe/engine/section/route_section.h"
 #include "tarvo/pipe/engine/section/section_join_heights.h"
 #include "tarvo/pipe/engine/section/section_join_plan.h"
+#include "tarvo/pipe/engine/section/section_joint_rules.h"
 #include "tarvo/pipe/engine/section/section_height_filter.h"
 #include "tarvo/pipe/engine/section/section_link.h"
 #include "tarvo/pipe/engine/section/section_plan_heights.h"
@@ -114,6 +115,81 @@ TEST(NearestDirectionalPoint, TheNearestCandidateAlongTheDirectionWins)
         if (c.result == 0)
             EXPECT_TRUE(found.IsEqualTo(c.found)) << found.x << "," << found.y;
     }
+}
+
+TEST(SectionJointFlags, TheFlagsFollowThePiecesThatChangeHeightAndTheJointFitting)
+{
+    struct Case {
+        const char* name;
+        pipe::SectionJointInput input;
+        bool s, n, p, teeHeight;
+    };
+    const auto in = [](std::size_t count, bool last, bool before, int beforeKind, bool linked,
+                       int jointKind, const wchar_t* name) {
+        return pipe::SectionJointInput{count, last, before, beforeKind, linked, jointKind, name};
+    };
+    const Case cases[] = {
+        {"all level at an elbow", in(4, false, false, 1, true, 2, L"RBL9"), false, false, false,
+         false},
+        {"a rising last piece", in(4, true, false, 1, true, 2, L"RBL9"), true, false, false, false},
+        {"a rising predecessor", in(4, false, true, 1, true, 2, L"RBL9"), false, true, true, false},
+        {"three parts after a riser symbol", in(3, false, false, 7, true, 2, L"RBL9"), false,
+         false, true, false},
+        {"four parts after a riser symbol", in(4, false, false, 7, true, 2, L"RBL9"), false,
+         false, false, false},
+        {"both rising at a 45-degree tee", in(4, true, true, 1, true, 3, L"RBT4-50"), false, true,
+         true, true},
+        {"both rising at a 45-degree tee without a plan predecessor",
+         in(4, true, true, 1, false, 3, L"RBT4-50"), true, true, true, false},
+        {"both rising at a plain tee", in(4, true, true, 1, true, 3, L"RBT9-50"), true, true, true,
+         false},
+        {"a level reducer", in(4, false, false, 1, true, 8, L"RBRD50"), false, false, true, false},
+        {"a reducer before a rising piece", in(4, true, false, 1, true, 8, L"RBRD50"), true, false,
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const pipe::SectionJointFlags flags = PipeComn_SectionJointFlags(c.input);
+        EXPECT_EQ(flags.s, c.s);
+        EXPECT_EQ(flags.n, c.n);
+        EXPECT_EQ(flags.p, c.p);
+        EXPECT_EQ(flags.teeHeight, c.teeHeight);
+    }
+}
+
+TEST(SectionJointRules, HeightsReferencesAndTeePlacesFollowTheOptions)
+{
+    EXPECT_EQ(pipe::SlopeJointHeightText(1250, 1250.456, false), L"1250");
+    EXPECT_EQ(pipe::SlopeJointHeightText(1250, 1250.456, true), L"1250.46");
+    EXPECT_EQ(pipe::SlopeJointHeightText(1250, 1250.5, true), L"1250.5");
+
+    EXPECT_TRUE(pipe::JointBlockKeepsHeight(L"RBRDSE-50x40"));
+    EXPECT_FALSE(pipe::JointBlockKeepsHeight(L"RBRD-50x40"));
+    EXPECT_FALSE(pipe::JointBlockKeepsHeight(L"RBL9SE"));
+
+    struct Case {
+        const char* name;
+        const wchar_t* option;
+        int kind;
+        const wchar_t* drawing;
+        bool centre;
+    };
+    const Case cases[] = {
+        {"an SE reducer with ,ES", L",EN,ES", 8, L"C:\\parts\\SE-50x40.dwg", true},
+        {"an SEB reducer", L",ES", 8, L"parts/SEB-50x40.dwg", true},
+        {"an SET reducer", L",ES", 8, L"parts\\SET-50x40.dwg", true},
+        {"a concentric reducer", L",ES", 8, L"parts\\RD-50x40.dwg", false},
+        {"without ,ES", L",EN", 8, L"parts\\SE-50x40.dwg", false},
+        {"no reducer", L",ES", 2, L"parts\\SE-50x40.dwg", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pipe::SectionStepAtCentre(c.option, c.kind, c.drawing), c.centre);
+    }
+
+    EXPECT_TRUE(pipe::TeeBySectionCoordinate(L",SE", 0));
+    EXPECT_TRUE(pipe::TeeBySectionCoordinate(L"", 2));
+    EXPECT_FALSE(pipe::TeeBySectionCoordinate(L",RFA", 1));
 }
 
 host::ObjectId Id(std::uint64_t n)
@@ -730,6 +806,96 @@ TEST_F(SectionLinkTest, APieceFromEquipmentTakesTheEquipmentsHeightOnlyWhenTwoPa
         EXPECT_DOUBLE_EQ(host::WtoF(Attribute(made, L"S401")), c.height);
         EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
     }
+}
+
+TEST_F(SectionLinkTest, APieceAfterAJointGetsAPlanRiserOrPieceAndThePlanPredecessorIsJoinedToIt)
+{
+    struct Case {
+        const char* name;
+        host::Point3d end;  // the section piece runs from the elbow at 1000,1000
+        int planKind;
+    };
+    const Case cases[] = {
+        {"level across the section", {1800, 1000, 0}, 1},
+        {"vertical", {1000, 1600, 0}, 7},
+    };
+    double planY = 50000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        planY += 2000;
+        host::ObjectId planBefore, planElbow, before, elbow, piece;
+        {
+            const EditLocks locks(*this);
+            planBefore = planBuilder->Pipe({0, planY, 0}, {1000, planY, 0}, L"1000");
+            planElbow = planBuilder->Elbow({1000, planY, 0}, {{1000, planY, 0}});
+            before = sectionBuilder->Pipe({0, 1000, 0}, {1000, 1000, 0}, L"1000");
+            elbow = sectionBuilder->Elbow({1000, 1000, 0}, {{1000, 1000, 0}});
+            piece = sectionBuilder->Pipe({1000, 1000, 0}, c.end, L"1000");
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planBefore, before));
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planElbow, elbow));
+        }
+        MakeCurrent(*sectionA);
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            PipeComn_SectionLinkAfterCommit({before, elbow, piece}, nullptr, 0);
+        }
+        EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+        const auto link = hostutil::XDataStrings(piece, kPlaneLinkApp);
+        ASSERT_TRUE(link);
+        const host::ObjectId made = IdOfHandleText(plan->GetDatabase(), link->front());
+        ASSERT_FALSE(made.IsNull());
+        EXPECT_EQ(PipeComn_GetPartKind(made), c.planKind);
+        if (c.planKind == 1) {
+            EXPECT_NEAR(LengthOf(made), 800.0, 1e-6);
+            EXPECT_EQ(Attribute(made, L"S401"), L"1000");
+            EXPECT_DOUBLE_EQ(host::WtoF(Attribute(made, L"S402")), 0.0);
+        }
+        // The plan predecessor rebuilt to the joint's plan elbow; it and its section part name
+        // each other.
+        const auto beforeLink = hostutil::XDataStrings(before, kPlaneLinkApp);
+        ASSERT_TRUE(beforeLink);
+        host::ObjectId rebuilt = IdOfHandleText(plan->GetDatabase(), beforeLink->front());
+        ASSERT_FALSE(rebuilt.IsNull());
+        EXPECT_NE(rebuilt, planBefore);
+        EXPECT_TRUE(planBefore.IsErased());
+        EXPECT_EQ(PipeComn_GetPartKind(rebuilt), 1);
+        EXPECT_EQ(hostutil::XDataStrings(rebuilt, kPlaneLinkApp)->front(),
+                  KxceComn_GetHandleStringById(before));
+        std::vector<host::Point3d> ends;
+        (void)KxComn_GetConnectPoint(rebuilt, ends, KXLENGTH_LAYER.c_str(), nullptr);
+        ASSERT_GE(ends.size(), 2u);
+        EXPECT_NEAR(std::max(ends[0].x, ends[1].x), 1000.0, 1e-6);
+        EXPECT_EQ(hostutil::XDataStrings(elbow, kPlaneLinkApp)->front(),
+                  KxceComn_GetHandleStringById(planElbow));
+    }
+}
+
+TEST_F(SectionLinkTest, AReducerJointSitsOnItsPlanPredecessorsEnd)
+{
+    host::ObjectId planBefore, before, reducer, piece;
+    {
+        const EditLocks locks(*this);
+        planBefore = planBuilder->Pipe({0, 60000, 0}, {1000, 60000, 0}, L"1000");
+        // The section predecessor ends 40 short of the reducer's place.
+        before = sectionBuilder->Pipe({0, 1000, 0}, {960, 1000, 0}, L"1000");
+        reducer = sectionBuilder->Reducer({1040, 1000, 0}, {{960, 1000, 0}, {1100, 1000, 0}});
+        piece = sectionBuilder->Pipe({1100, 1000, 0}, {1900, 1000, 0}, L"1000");
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planBefore, before));
+    }
+    MakeCurrent(*sectionA);
+    {
+        const host::DocumentLock commandLock(*sectionA);
+        PipeComn_SectionLinkAfterCommit({before, reducer, piece}, nullptr, 0);
+    }
+    const auto link = hostutil::XDataStrings(piece, kPlaneLinkApp);
+    ASSERT_TRUE(link);
+    host::ObjectId made = IdOfHandleText(plan->GetDatabase(), link->front());
+    ASSERT_FALSE(made.IsNull());
+    std::vector<host::Point3d> ends;
+    (void)KxComn_GetConnectPoint(made, ends, KXLENGTH_LAYER.c_str(), nullptr);
+    ASSERT_GE(ends.size(), 2u);
+    // Not 1040 along: the reducer sits at the plan predecessor's end.
+    EXPECT_TRUE(ends[0].IsEqualTo({1000, 60000, 0})) << ends[0].x << "," << ends[0].y;
 }
 
 TEST_F(SectionLinkTest, AJoinInASectionMeetsAtOneHeightOnlyWhereThePlanPartsLieInLine)
