@@ -314,6 +314,25 @@ TEST_F(PipeSectionsTest, ConstRecordsEachPartOnceAndRebuildsFromTheRecord)
     EXPECT_EQ(DrawCalls()[1].handles, Handles({pipe, pump}));
 }
 
+TEST_F(PipeSectionsTest, AllRecordedSectionsAreMadeOnceForPipeRoutesOnly)
+{
+    UseOptions("SECTION_ALL_CREATE=NO");
+    struct Case {
+        const char* name;
+        int kind;
+        std::size_t calls;
+    };
+    for (const Case& c : {Case{"pipe routes", 1, 1}, Case{"another kind", 2, 0}}) {
+        SCOPED_TRACE(c.name);
+        PlanRecord().sectionHandles = {HandleOf(pipe), HandleOf(pump)};
+        DrawCalls().clear();
+        KxceComn_MakeAllSections(c.kind);
+        ASSERT_EQ(DrawCalls().size(), c.calls);
+        if (c.calls == 1)
+            EXPECT_EQ(DrawCalls()[0].handles, Handles({pipe, pump}));
+    }
+}
+
 TEST_F(PipeSectionsTest, SeparateSectionDocumentsGetTheSectionsInRecordOrderWithTheirLinks)
 {
     UseOptions("SECTION_ALL_CREATE=NO\n断面連動=MDI");
