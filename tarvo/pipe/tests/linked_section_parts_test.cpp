@@ -15,6 +15,7 @@
 #include "tarvo/pipe/engine/route_view_steps.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "tarvo/addin/plane_exports.h"
 #include "tarvo/app/section/plan_links.h"
@@ -896,6 +897,49 @@ TEST_F(SectionLinkTest, AReducerJointSitsOnItsPlanPredecessorsEnd)
     ASSERT_GE(ends.size(), 2u);
     // Not 1040 along: the reducer sits at the plan predecessor's end.
     EXPECT_TRUE(ends[0].IsEqualTo({1000, 60000, 0})) << ends[0].x << "," << ends[0].y;
+}
+
+TEST_F(SectionLinkTest, AJointWithoutAPlanCounterpartGetsItsPlanBlockAtTheJointHeight)
+{
+    host::ObjectId planBefore, before, elbow, piece;
+    {
+        const EditLocks locks(*this);
+        planBefore = planBuilder->Pipe({0, 70000, 0}, {1000, 70000, 0}, L"1000");
+        before = sectionBuilder->Pipe({0, 1000, 0}, {1000, 1000, 0}, L"1000");
+        elbow = sectionBuilder->Elbow({1000, 1000, 0}, {{1000, 1000, 0}},
+                                      {{L"S120", L"50"}, {L"S401", L"900"}});
+        piece = sectionBuilder->Pipe({1000, 1000, 0}, {1600, 1000, 0}, L"1000");
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planBefore, before));
+    }
+    MakeCurrent(*sectionA);
+    host::ObjectIdList made;
+    {
+        const host::DocumentLock commandLock(*sectionA);
+        pipe::SectionMirror mirror;
+        const host::ObjectIdList parts{before, elbow, piece};
+        mirror.routeParts = &parts;
+        mirror.target = plan;
+        mirror.made = &made;
+        EXPECT_EQ(PipeComn_SectionMirrorParts(mirror), 0);
+    }
+    const auto elbowLink = hostutil::XDataStrings(elbow, kPlaneLinkApp);
+    ASSERT_TRUE(elbowLink);
+    const host::ObjectId block = IdOfHandleText(plan->GetDatabase(), elbowLink->front());
+    ASSERT_FALSE(block.IsNull());
+    EXPECT_NE(std::find(made.begin(), made.end(), block), made.end());
+    // At the plan predecessor's free end: the elbow lies at the section predecessor's end.
+    const host::Point3d at = RuleComn_getInsertPos(block);
+    EXPECT_TRUE(at.IsEqualTo({1000, 70000, 0})) << at.x << "," << at.y;
+    // The joint height is the elbow's insertion height, not its own S401.
+    EXPECT_EQ(Attribute(block, L"S401"), L"1000");
+    EXPECT_EQ(hostutil::XDataStrings(block, kPlaneLinkApp)->front(),
+              KxceComn_GetHandleStringById(elbow));
+    // The plan predecessor was rebuilt at the block and is listed with it.
+    const host::ObjectId rebuilt =
+        IdOfHandleText(plan->GetDatabase(), hostutil::XDataStrings(before, kPlaneLinkApp)->front());
+    EXPECT_NE(rebuilt, planBefore);
+    EXPECT_NE(std::find(made.begin(), made.end(), rebuilt), made.end());
+    EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
 }
 
 TEST_F(SectionLinkTest, AJoinInASectionMeetsAtOneHeightOnlyWhereThePlanPartsLieInLine)

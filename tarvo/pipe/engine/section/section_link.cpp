@@ -364,7 +364,14 @@ host::Point3d PlanJointPoint(host::ObjectId joint, const SectionJointFlags& flag
                              const JointPredecessor& before, const std::wstring& letter)
 {
     const host::Point3d jointAt = RuleComn_getInsertPos(joint);
-    const double offset = jointAt.x - RuleComn_getInsertPos(before.part).x;
+    // The plan point of a route piece is its free end: the offset counts from the section
+    // piece's end at the joint, as it does from another part's insertion point.
+    host::Point3d from = RuleComn_getInsertPos(before.part);
+    if (PipeComn_GetPartKind(before.part) == kLinkPieceKind) {
+        const auto [first, second] = LinkLengthPointsOf(before.part);
+        from = first.DistanceTo(jointAt) <= second.DistanceTo(jointAt) ? first : second;
+    }
+    const double offset = jointAt.x - from.x;
     host::Point3d planJoint =
         LinkPointAlong(before.planPoint, PipeComn_SectionToPlanAngle(letter, 0.0), offset);
     if (flags.p) {
