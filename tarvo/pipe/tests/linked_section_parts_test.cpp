@@ -18,6 +18,8 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "tarvo/addin/plane_exports.h"
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/plane_blocks.h"
 #include "tarvo/app/section/partner_document.h"
@@ -470,6 +472,21 @@ protected:
     {
         pipe::SetRouteSectionDrawer(nullptr);
         PlanFromSectionTest::TearDown();
+    }
+    // Whether the part's block holds an entity on the layer (a cut piece's recovered lines).
+    static bool BlockHoldsLayer(host::ObjectId part, const std::wstring& layer)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        if (!reference)
+            return false;
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        if (!block)
+            return false;
+        const host::ObjectIdList ids = block->EntityIds();
+        return std::any_of(ids.begin(), ids.end(), [&](host::ObjectId id) {
+            auto entity = host::OpenForRead<host::Entity>(id);
+            return entity && entity->Layer() == layer;
+        });
     }
     static double LengthOf(host::ObjectId piece)
     {
@@ -940,6 +957,70 @@ TEST_F(SectionLinkTest, AJointWithoutAPlanCounterpartGetsItsPlanBlockAtTheJointH
     EXPECT_NE(rebuilt, planBefore);
     EXPECT_NE(std::find(made.begin(), made.end(), rebuilt), made.end());
     EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+}
+
+TEST_F(SectionLinkTest, ANewPlanBlockOfARunThroughARiserSymbolHidesThePieceBelowIt)
+{
+    // The elbow after the riser symbol is a programmed elbow whose plan view the part builder
+    // makes (section view 03 at 0 degrees, joint 4, is plan view 01).
+    UseSettingsText("経路部品索引=C:\\kx\\Parts", "PROG_PARTS_SINGLE=ON");
+    WriteBytes(SystemDir() / "断面連動.csv", "01|0|0|03|0|4\n");
+    struct Case {
+        const char* name;
+        bool autoHide;
+    };
+    double planY = 80000;
+    for (const Case& c : {Case{"automatic hidden lines on", true}, Case{"off", false}}) {
+        SCOPED_TRACE(c.name);
+        planY += 5000;
+        Settings().autoHide = c.autoHide;
+        Settings().hideWidth1 = 50;
+        Settings().hideWidth2 = 100;
+        Settings().autoHideLinetype = L"CONTINUOUS";
+        host::ObjectIdList below;
+        host::ObjectId first, elbow, riser, elbow2, last;
+        {
+            const EditLocks locks(*this);
+            const host::ObjectId planRiser =
+                planBuilder->Fitting(L"RBS-001", {0, planY, 0}, {{0, planY, 0}}, L"01",
+                                     {{L"S401", L"500"}, {L"S304", L"300"}});
+            const host::ObjectId planLast = planBuilder->Pipe({0, planY, 0}, {1000, planY, 0}, L"1500");
+            // Lower pieces across both ends of the plan piece the block is made at.
+            for (const double x : {0.0, 1000.0})
+                below.push_back(planBuilder->PieceWith({x, planY - 300, 0}, {x, planY + 300, 0},
+                                                       L"RT-001", {{L"S401", L"200"}, {L"PMSK", L"1"}}));
+            first = sectionBuilder->Pipe({0, 500, 0}, {0, 0, 0}, L"500");
+            elbow = sectionBuilder->Elbow({0, 0, 0}, {{0, 0, 0}});
+            riser = sectionBuilder->Fitting(L"RBS-001", {0, 0, 0}, {{0, 0, 0}}, L"01",
+                                            {{L"S401", L"0"}, {L"S304", L"500"}});
+            elbow2 = sectionBuilder->Fitting(
+                L"RBL9-100", {500, 500, 0}, {{500, 500, 0}, {550, 550, 0}}, L"03",
+                {{L"SSNM", L"ELB"}, {L"SSCL", L"A/4"}, {L"S120", L"50"}, {L"S401", L"500"}});
+            host::ObjectId definition;
+            if (auto reference = host::OpenForRead<host::BlockReference>(elbow2))
+                definition = reference->BlockRecordId();
+            ASSERT_EQ(hostutil::WriteXDataStrings(definition, L"KX_PROG_PARTS",
+                                                  pipe::testing::ProgrammedElbowRows()),
+                      hostutil::XDataWrite::Written);
+            last = sectionBuilder->Pipe({500, 500, 0}, {500, 1500, 0}, L"500");
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planRiser, first));
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planLast, last));
+        }
+        MakeCurrent(*sectionA);
+        const host::Point3d drag(500, 1200, 0);
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            PipeComn_SectionLinkAfterCommit({first, elbow, riser, elbow2, last}, nullptr, 2,
+                                            &drag);
+        }
+        const auto link = hostutil::XDataStrings(elbow2, kPlaneLinkApp);
+        ASSERT_TRUE(link);
+        const host::ObjectId block = IdOfHandleText(plan->GetDatabase(), link->front());
+        ASSERT_EQ(PipeComn_GetPartKind(block), 2) << "the elbow's plan view";
+        const host::Point3d at = RuleComn_getInsertPos(block);
+        const host::ObjectId under = std::fabs(at.x) < 500 ? below[0] : below[1];
+        EXPECT_EQ(BlockHoldsLayer(under, L"_KX_RECOVER"), c.autoHide);
+    }
 }
 
 TEST_F(SectionLinkTest, AJoinInASectionMeetsAtOneHeightOnlyWhereThePlanPartsLieInLine)
