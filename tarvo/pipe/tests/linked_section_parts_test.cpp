@@ -1023,6 +1023,67 @@ TEST_F(SectionLinkTest, ANewPlanBlockOfARunThroughARiserSymbolHidesThePieceBelow
     }
 }
 
+TEST_F(SectionLinkTest, ATeeJointIsPlacedByItsPlanPortTowardThePieceOrByTheSectionCoordinate)
+{
+    struct Case {
+        const char* name;
+        bool planTee;         // the tee has a plan counterpart
+        double sectionEndX;   // the section piece runs from the tee at 1000 to here
+        const char* sec;      // [ｵﾌﾟｼｮﾝ] SEC
+        double planX;         // where the plan piece (or the tee's new block) starts
+    };
+    const Case cases[] = {
+        {"the plan tee's port toward the piece", true, 1800, "", 6050},
+        {"the plan tee's port the other way", true, 200, "", 5950},
+        {"a new tee block at the section offset", false, 1800, "", 6000},
+        {"a new tee block by the section coordinate", false, 1800, ",SE", 1000},
+    };
+    double planY = 90000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        planY += 1000;
+        UseSettingsText("経路部品索引=C:\\kx\\Parts", std::string("SEC=") + c.sec);
+        host::ObjectId planBefore, before, tee, piece;
+        {
+            const EditLocks locks(*this);
+            // The plan predecessor ends at 5950; the section one at 950, 50 before the tee.
+            planBefore = planBuilder->Pipe({5000, planY, 0}, {5950, planY, 0}, L"1000");
+            before = sectionBuilder->Pipe({0, 1000, 0}, {950, 1000, 0}, L"1000");
+            tee = sectionBuilder->Tee({1000, 1000, 0}, {{950, 1000, 0}, {1050, 1000, 0}},
+                                      {{L"S120", L"50"}});
+            piece = sectionBuilder->Pipe({1000, 1000, 0}, {c.sectionEndX, 1000, 0}, L"1000");
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planBefore, before));
+            if (c.planTee) {
+                const host::ObjectId planTee = planBuilder->Tee(
+                    {6000, planY, 0},
+                    {{5950, planY, 0}, {6050, planY, 0}, {6000, planY + 50, 0}});
+                ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planTee, tee));
+            }
+        }
+        MakeCurrent(*sectionA);
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            PipeComn_SectionLinkAfterCommit({before, tee, piece}, nullptr, 0);
+        }
+        if (c.planTee) {
+            const auto link = hostutil::XDataStrings(piece, kPlaneLinkApp);
+            ASSERT_TRUE(link);
+            host::ObjectId made = IdOfHandleText(plan->GetDatabase(), link->front());
+            ASSERT_FALSE(made.IsNull());
+            std::vector<host::Point3d> ends;
+            (void)KxComn_GetConnectPoint(made, ends, KXLENGTH_LAYER.c_str(), nullptr);
+            ASSERT_GE(ends.size(), 2u);
+            EXPECT_NEAR(ends[0].x, c.planX, 1e-6);
+        } else {
+            const auto link = hostutil::XDataStrings(tee, kPlaneLinkApp);
+            ASSERT_TRUE(link);
+            const host::ObjectId block = IdOfHandleText(plan->GetDatabase(), link->front());
+            ASSERT_FALSE(block.IsNull());
+            EXPECT_NEAR(RuleComn_getInsertPos(block).x, c.planX, 1e-6);
+        }
+    }
+}
+
 TEST_F(SectionLinkTest, AJoinInASectionMeetsAtOneHeightOnlyWhereThePlanPartsLieInLine)
 {
     struct Case {

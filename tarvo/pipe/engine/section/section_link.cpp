@@ -358,10 +358,13 @@ std::wstring JointHeightText(const SectionMirror& mirror, host::ObjectId joint,
 
 // Where the joint lies in plan: the section offset from the predecessor turned by the letter
 // about the predecessor's plan point; on the predecessor's plan counterpart (its nearest
-// connection point) with flag P; a tee by the section's horizontal coordinate mapped through the
-// letter with [ｵﾌﾟｼｮﾝ] SEC "SE" or a route started at a 90-degree elbow symbol.
-host::Point3d PlanJointPoint(host::ObjectId joint, const SectionJointFlags& flags,
-                             const JointPredecessor& before, const std::wstring& letter)
+// connection point) with flag P. A tee with a plan counterpart gives its plan connection point
+// toward the section piece's plan direction; one without, with [ｵﾌﾟｼｮﾝ] SEC "SE" or a route
+// started at a 90-degree elbow symbol, is placed by the section's horizontal coordinate mapped
+// through the letter.
+host::Point3d PlanJointPoint(host::ObjectId joint, host::ObjectId jointPlan, host::ObjectId piece,
+                             const SectionJointFlags& flags, const JointPredecessor& before,
+                             const std::wstring& letter)
 {
     const host::Point3d jointAt = RuleComn_getInsertPos(joint);
     // The plan point of a route piece is its free end: the offset counts from the section
@@ -380,8 +383,27 @@ host::Point3d PlanJointPoint(host::ObjectId joint, const SectionJointFlags& flag
         if (KxComn_GetNearConnectPoint(plan, planJoint, port, nullptr) == 0)
             planJoint = port;
     }
-    if (PipeComn_GetPartKind(joint) == kLinkTeeKind &&
-        TeeBySectionCoordinate(ReadOption(L"SEC"), PipeDrag().m_sectionStartKind))
+    if (PipeComn_GetPartKind(joint) != kLinkTeeKind)
+        return planJoint;
+    if (!jointPlan.IsNull()) {
+        auto [first, second] = LinkLengthPointsOf(piece);
+        if (second.DistanceTo(jointAt) < first.DistanceTo(jointAt))
+            std::swap(first, second);
+        const double planDeg =
+            PipeComn_SectionToPlanAngle(letter, LinkSectionDirectionDeg(first, second));
+        const host::Point3d teeAt = RuleComn_getInsertPos(jointPlan);
+        std::vector<host::Point3d> ports;
+        host::ObjectId tee = jointPlan;
+        (void)KxComn_GetConnectPoint(tee, ports, KXCONECT_LAYER.c_str(), nullptr);
+        // The port lying furthest along the piece's plan direction from the tee.
+        const host::Vector3d along = LinkPointAlong(teeAt, planDeg, 1.0) - teeAt;
+        const auto best = std::max_element(
+            ports.begin(), ports.end(), [&](const host::Point3d& a, const host::Point3d& b) {
+                return (a - teeAt).DotProduct(along) < (b - teeAt).DotProduct(along);
+            });
+        return best != ports.end() && (*best - teeAt).DotProduct(along) > 0.0 ? *best : planJoint;
+    }
+    if (TeeBySectionCoordinate(ReadOption(L"SEC"), PipeDrag().m_sectionStartKind))
         planJoint = SectionPartPlanPoint(letter, jointAt, planJoint);
     return planJoint;
 }
@@ -411,12 +433,11 @@ host::ObjectId PlanPieceAtJoint(const SectionMirror& mirror, const JointPredeces
     input.jointName = PartNameOfId(joint);
     const SectionJointFlags flags = PipeComn_SectionJointFlags(input);
     const host::Point3d jointAt = RuleComn_getInsertPos(joint);
-    const host::Point3d planJoint = PlanJointPoint(joint, flags, before, letter);
-    const std::wstring jointHeight = JointHeightText(mirror, joint, flags, before, planJoint);
-
     host::ObjectId jointPlan;
-    const bool jointLinked =
-        KxceComn_GetPlaneLink(joint, *mirror.target, nullptr, &jointPlan) == 0 && !jointPlan.IsNull();
+    const bool jointLinked = KxceComn_GetPlaneLink(joint, *mirror.target, nullptr, &jointPlan) == 0 &&
+                             !jointPlan.IsNull();
+    const host::Point3d planJoint = PlanJointPoint(joint, jointPlan, piece, flags, before, letter);
+    const std::wstring jointHeight = JointHeightText(mirror, joint, flags, before, planJoint);
     if (!jointLinked && jointKind != kLinkPieceKind &&
         KxceComn_MakePlaneBlock(joint, letter, planJoint, &jointPlan) == 0) {
         if (!JointBlockKeepsHeight(PartNameOfId(jointPlan))) {
