@@ -918,45 +918,65 @@ TEST_F(SectionLinkTest, AReducerJointSitsOnItsPlanPredecessorsEnd)
 
 TEST_F(SectionLinkTest, AJointWithoutAPlanCounterpartGetsItsPlanBlockAtTheJointHeight)
 {
-    host::ObjectId planBefore, before, elbow, piece;
-    {
-        const EditLocks locks(*this);
-        planBefore = planBuilder->Pipe({0, 70000, 0}, {1000, 70000, 0}, L"1000");
-        before = sectionBuilder->Pipe({0, 1000, 0}, {1000, 1000, 0}, L"1000");
-        elbow = sectionBuilder->Elbow({1000, 1000, 0}, {{1000, 1000, 0}},
-                                      {{L"S120", L"50"}, {L"S401", L"900"}});
-        piece = sectionBuilder->Pipe({1000, 1000, 0}, {1600, 1000, 0}, L"1000");
-        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planBefore, before));
+    struct Case {
+        const char* name;
+        const wchar_t* planHeight;  // S401 of the plan predecessor, at its middle
+        const wchar_t* planSlope;
+        const char* ppelbow;
+        const wchar_t* blockHeight;
+    };
+    const Case cases[] = {
+        // The elbow's insertion height, not its own S401.
+        {"after a level plan piece", L"1000", L"0", "", L"1000"},
+        // 1250 + 0.01 × 500 at the plan piece's far end.
+        {"after a sloped plan piece", L"1250.5", L"0.01", "", L"1255"},
+        {"after a sloped plan piece, exact heights", L"1250.5", L"0.01", "ON", L"1255.5"},
+    };
+    double planY = 70000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        planY += 1000;
+        UseSettingsText("経路部品索引=C:\\kx\\Parts", std::string("PPELBOW=") + c.ppelbow);
+        host::ObjectId planBefore, before, elbow, piece;
+        {
+            const EditLocks locks(*this);
+            planBefore = planBuilder->Pipe({0, planY, 0}, {1000, planY, 0}, c.planHeight,
+                                           c.planSlope);
+            before = sectionBuilder->Pipe({0, 1000, 0}, {1000, 1000, 0}, L"1000");
+            elbow = sectionBuilder->Elbow({1000, 1000, 0}, {{1000, 1000, 0}},
+                                          {{L"S120", L"50"}, {L"S401", L"900"}});
+            piece = sectionBuilder->Pipe({1000, 1000, 0}, {1600, 1000, 0}, L"1000");
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planBefore, before));
+        }
+        MakeCurrent(*sectionA);
+        host::ObjectIdList made;
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            pipe::SectionMirror mirror;
+            const host::ObjectIdList parts{before, elbow, piece};
+            mirror.routeParts = &parts;
+            mirror.target = plan;
+            mirror.made = &made;
+            EXPECT_EQ(PipeComn_SectionMirrorParts(mirror), 0);
+        }
+        const auto elbowLink = hostutil::XDataStrings(elbow, kPlaneLinkApp);
+        ASSERT_TRUE(elbowLink);
+        const host::ObjectId block = IdOfHandleText(plan->GetDatabase(), elbowLink->front());
+        ASSERT_FALSE(block.IsNull());
+        EXPECT_NE(std::find(made.begin(), made.end(), block), made.end());
+        // At the plan predecessor's free end: the elbow lies at the section predecessor's end.
+        const host::Point3d at = RuleComn_getInsertPos(block);
+        EXPECT_TRUE(at.IsEqualTo({1000, planY, 0})) << at.x << "," << at.y;
+        EXPECT_EQ(Attribute(block, L"S401"), c.blockHeight);
+        EXPECT_EQ(hostutil::XDataStrings(block, kPlaneLinkApp)->front(),
+                  KxceComn_GetHandleStringById(elbow));
+        // The plan predecessor was rebuilt at the block and is listed with it.
+        const host::ObjectId rebuilt = IdOfHandleText(
+            plan->GetDatabase(), hostutil::XDataStrings(before, kPlaneLinkApp)->front());
+        EXPECT_NE(rebuilt, planBefore);
+        EXPECT_NE(std::find(made.begin(), made.end(), rebuilt), made.end());
+        EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
     }
-    MakeCurrent(*sectionA);
-    host::ObjectIdList made;
-    {
-        const host::DocumentLock commandLock(*sectionA);
-        pipe::SectionMirror mirror;
-        const host::ObjectIdList parts{before, elbow, piece};
-        mirror.routeParts = &parts;
-        mirror.target = plan;
-        mirror.made = &made;
-        EXPECT_EQ(PipeComn_SectionMirrorParts(mirror), 0);
-    }
-    const auto elbowLink = hostutil::XDataStrings(elbow, kPlaneLinkApp);
-    ASSERT_TRUE(elbowLink);
-    const host::ObjectId block = IdOfHandleText(plan->GetDatabase(), elbowLink->front());
-    ASSERT_FALSE(block.IsNull());
-    EXPECT_NE(std::find(made.begin(), made.end(), block), made.end());
-    // At the plan predecessor's free end: the elbow lies at the section predecessor's end.
-    const host::Point3d at = RuleComn_getInsertPos(block);
-    EXPECT_TRUE(at.IsEqualTo({1000, 70000, 0})) << at.x << "," << at.y;
-    // The joint height is the elbow's insertion height, not its own S401.
-    EXPECT_EQ(Attribute(block, L"S401"), L"1000");
-    EXPECT_EQ(hostutil::XDataStrings(block, kPlaneLinkApp)->front(),
-              KxceComn_GetHandleStringById(elbow));
-    // The plan predecessor was rebuilt at the block and is listed with it.
-    const host::ObjectId rebuilt =
-        IdOfHandleText(plan->GetDatabase(), hostutil::XDataStrings(before, kPlaneLinkApp)->front());
-    EXPECT_NE(rebuilt, planBefore);
-    EXPECT_NE(std::find(made.begin(), made.end(), rebuilt), made.end());
-    EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
 }
 
 TEST_F(SectionLinkTest, ANewPlanBlockOfARunThroughARiserSymbolHidesThePieceBelowIt)

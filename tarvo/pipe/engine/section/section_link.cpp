@@ -341,8 +341,8 @@ std::wstring JointHeightText(const SectionMirror& mirror, host::ObjectId joint,
     const bool centre = MirrorAtCentre(mirror) ||
                         SectionStepAtCentre(option, jointKind,
                                             attributes.GetValueAttID(joint, L"SDNM"));
-    double height = centre && mirror.dragPoint && !flags.teeHeight ? mirror.dragPoint->y
-                                                                    : jointAt.y;
+    const double height =
+        centre && mirror.dragPoint && !flags.teeHeight ? mirror.dragPoint->y : jointAt.y;
     if (!flags.teeHeight && PipeComn_GetPartKind(before.plan) == kLinkPieceKind &&
         host::WtoF(SectionRowValue(SectionRowsOf(before.plan), L"S402")) != 0.0) {
         const CPipeRoot root;
