@@ -1,7 +1,9 @@
 // Parts drawn in a linked section and their plan counterparts: section directions turned into
 // plan directions, join points kept on a line, the connection point toward a direction, the
-// chains that plan parts are made from, the plan points of section pieces, and plan parts made
-// from section parts (KxDbUtilMakePlane).
+// chains that plan parts are made from, the plan points of section pieces, plan parts made
+// from section parts (KxDbUtilMakePlane), and the commits mirrored between plan and section:
+// the joint flags and rules, the plan heights of a commit at equipment, the joins with the plan
+// predecessor and the hidden lines of a new plan block.
 #include "tarvo/pipe/engine/section/plan_from_section.h"
 #include "tarvo/pipe/engine/section/section_geometry.h"
 #include "tarvo/pipe/engine/section/route_section.h"

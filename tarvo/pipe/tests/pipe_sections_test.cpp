@@ -1,6 +1,7 @@
 // The pipe linked-section commands: the section rebuild with its mark and the order of the
 // document switches, KX_PIPE_RECONST by record, KX_PIPE_CONST by selection (one linked drawing
-// or separate section documents), KX_PIPE_CURSEC and the wait for the plan on the host clock.
+// or separate section documents) with the recorded sections made once, KX_PIPE_CURSEC and the
+// wait for the plan on the host clock.
 #include "tarvo/pipe/commands/pipe_sections.h"
 
 #include "tarvo/app/section/section_levels.h"
