@@ -25,6 +25,7 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/plane_blocks.h"
 #include "tarvo/app/section/partner_document.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/app/tests/addin_fixture.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
@@ -40,6 +41,7 @@
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/view.h"
 
 #include <gtest/gtest.h>
 
@@ -490,6 +492,12 @@ protected:
             return entity && entity->Layer() == layer;
         });
     }
+    // The plan's model-space entities in the order made, the erased ones included.
+    host::ObjectIdList PlanSpaceIds()
+    {
+        auto space = host::OpenForRead<host::BlockRecord>(plan->GetDatabase().ModelSpaceId());
+        return space ? space->EntityIds(true) : host::ObjectIdList();
+    }
     static double LengthOf(host::ObjectId piece)
     {
         std::vector<host::Point3d> points;
@@ -825,6 +833,94 @@ TEST_F(SectionLinkTest, APieceFromEquipmentTakesTheEquipmentsHeightOnlyWhenTwoPa
         ASSERT_FALSE(made.IsNull());
         EXPECT_DOUBLE_EQ(host::WtoF(Attribute(made, L"S401")), c.height);
         EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+    }
+}
+
+TEST_F(SectionLinkTest, APlanPieceFromEquipmentIsJoinedToItLinkedQueuedAndShown)
+{
+    // The section piece leaves the pump at 0,1000 for 1000; the plan pump at 3000,y has its
+    // port toward the piece 50 from it and another port behind it and aside, which gives its
+    // width.
+    struct Case {
+        const char* name;
+        const wchar_t* letter;
+        double width;
+        double endX;  // where the joined plan piece ends
+    };
+    const Case cases[] = {
+        {"section A", L"A", 600, 4050},
+        {"section C runs along minus plan x", L"C", 600, 1950},
+        {"a pump wider than the piece is long", L"A", 1200, 4250},
+    };
+    double planY = 60000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        planY += 3000;
+        const double toward = c.letter == std::wstring(L"C") ? -1 : 1;
+        const double portX = 3000 + 50 * toward;
+        host::ObjectId planPump, start, pump, piece;
+        {
+            const EditLocks locks(*this);
+            const std::vector<host::Point3d> ports{{portX, planY, 0},
+                                                   {portX - c.width * toward, planY + 400, 0}};
+            planPump = planBuilder->Fitting(L"KK-PUMP", {3000, planY, 0}, ports, L"01",
+                                            {{L"S401", L"1000"}});
+            start = sectionBuilder->Elbow({-500, 1000, 0}, {{-500, 1000, 0}});
+            pump = sectionBuilder->Fitting(L"KK-PUMP", {0, 1000, 0}, {{0, 1000, 0}}, nullptr,
+                                           {{L"S401", L"1000"}});
+            piece = sectionBuilder->Pipe({0, 1000, 0}, {1000, 1000, 0}, L"1000");
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planPump, pump));
+        }
+        ResetQueue3D();
+        const std::size_t entitiesBefore = PlanSpaceIds().size();
+        MakeCurrent(*sectionA);
+        const host::ObjectIdList route{start, pump, piece};
+        host::ObjectIdList made;
+        pipe::SectionMirror mirror;
+        mirror.routeParts = &route;
+        mirror.target = plan;
+        mirror.letter = c.letter;
+        mirror.made = &made;
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            EXPECT_EQ(PipeComn_SectionMirrorParts(mirror), 0);
+        }
+        EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+        // The plan piece made and then rebuilt at the pump: the first one went, the rebuilt one
+        // and the section piece name each other.
+        const host::ObjectIdList after = PlanSpaceIds();
+        ASSERT_EQ(after.size(), entitiesBefore + 2);
+        EXPECT_TRUE(after[entitiesBefore].IsErased());
+        const auto link = hostutil::XDataStrings(piece, kPlaneLinkApp);
+        ASSERT_TRUE(link);
+        host::ObjectId joined = IdOfHandleText(plan->GetDatabase(), link->front());
+        ASSERT_FALSE(joined.IsNull());
+        EXPECT_FALSE(joined.IsErased());
+        EXPECT_EQ(joined, after[entitiesBefore + 1]);
+        EXPECT_EQ(PipeComn_GetPartKind(joined), 1);
+        const auto back = hostutil::XDataStrings(joined, kPlaneLinkApp);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->front(), KxceComn_GetHandleStringById(piece));
+        EXPECT_EQ((*link)[1], c.letter);
+        // The route line runs from the pump's port along the section piece's plan direction.
+        host::Point3d from;
+        host::Point3d to;
+        ASSERT_EQ(RuleComn_rootPoint(joined, from, to, false), 0);
+        const double nearX = std::abs(from.x - portX) < std::abs(to.x - portX) ? from.x : to.x;
+        const double farX = nearX == from.x ? to.x : from.x;
+        EXPECT_NEAR(nearX, portX, 1e-6);
+        EXPECT_NEAR(farX, c.endX, 1e-6);
+        // Handed on: in the out list once, queued for the 3D view, the last linked part, and the
+        // plan's view centred on its end.
+        EXPECT_EQ(std::count(made.begin(), made.end(), joined), 1);
+        const auto& queue = Queue3D().gbl3DParamList;
+        EXPECT_TRUE(std::any_of(queue.begin(), queue.end(),
+                                [&](const KX3DParam& p) { return p.id == joined; }));
+        EXPECT_EQ(pipe::LastLinkedPart().id, joined);
+        const host::ViewParams view = host::DocumentView(*plan);
+        EXPECT_NEAR(view.center.x, pipe::LastLinkedPart().point.x, 1e-6);
+        EXPECT_NEAR(view.center.y, pipe::LastLinkedPart().point.y, 1e-6);
+        EXPECT_NEAR(std::abs(pipe::LastLinkedPart().point.x - farX), 0.0, 1e-6);
     }
 }
 

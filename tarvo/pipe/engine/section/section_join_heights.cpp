@@ -21,6 +21,7 @@
 #include "host/base/numbers.h"
 #include "host/editor/document.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -97,6 +98,49 @@ void PipeComn_SectionJoinPredecessor(host::ObjectId jointPlan, host::ObjectId pr
         KxceComn_Draw3D(line, kJoinChangeKind, 0);
         made.push_back(line);
     }
+}
+
+host::ObjectId PipeComn_SectionJoinNeighbours(host::ObjectId planPiece,
+                                              host::ObjectId sectionPiece, host::ObjectId from,
+                                              const std::wstring& letter,
+                                              host::ObjectIdList& made)
+{
+    if (planPiece.IsNull())
+        return {};
+    // The part the piece starts at first: it need not share the piece's route group, which is
+    // where the touching parts are looked for.
+    host::ObjectIdList neighbours;
+    if (!from.IsNull())
+        neighbours.push_back(from);
+    host::ObjectIdList touching;
+    (void)RuleComn_getGroupRootIDs(planPiece, touching, 0, kJoinPieceKind);
+    for (host::ObjectId part : touching)
+        if (std::find(neighbours.begin(), neighbours.end(), part) == neighbours.end())
+            neighbours.push_back(part);
+    host::ObjectIdList lines{planPiece};
+    for (host::ObjectId neighbour : neighbours) {
+        if (neighbour == planPiece || PipeComn_GetPartKind(neighbour) == kJoinPieceKind)
+            continue;
+        // The line of the result that the neighbour touches is the one rebuilt at it.
+        for (auto line = lines.begin(); line != lines.end(); ++line) {
+            host::ObjectIdList rebuilt;
+            if (RuleComn_rootReplace(&PipeComn_ReplaceMaker, *line, neighbour, rebuilt, nullptr,
+                                     kJoinPieceKind, false, false, false) != 0 ||
+                rebuilt.empty())
+                continue;
+            line = lines.erase(line);
+            lines.insert(line, rebuilt.begin(), rebuilt.end());
+            break;
+        }
+    }
+    const host::StringList extras = JoinPlaneExtras(letter);
+    for (host::ObjectId line : lines) {
+        (void)KxceComn_SetPlane(sectionPiece, line, nullptr, tarvo::kPlaneLinkApp);
+        (void)KxceComn_SetPlane(line, sectionPiece, &extras, tarvo::kPlaneLinkApp);
+        KxceComn_Draw3D(line, kJoinChangeKind, 0);
+        made.push_back(line);
+    }
+    return lines.back();
 }
 
 void PipeComn_SectionReplaceLink(host::ObjectId& group, host::ObjectId planPart,

@@ -43,6 +43,8 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/view.h"
@@ -222,9 +224,24 @@ int MirrorPlanToSection(const SectionMirror& mirror, host::Document& section)
     return 0;
 }
 
+// The size of the part's extents along the plan direction; 0 when they cannot be read.
+double LinkWidthAlong(host::ObjectId part, double planDeg)
+{
+    auto entity = host::OpenForRead<host::Entity>(part);
+    if (!entity)
+        return 0.0;
+    const auto extents = entity->GeomExtents();
+    if (!extents || !extents->IsValid())
+        return 0.0;
+    const host::Vector3d size = extents->Max() - extents->Min();
+    const double radians = planDeg * M_PI / 180.0;
+    return std::abs(size.x * std::cos(radians)) + std::abs(size.y * std::sin(radians));
+}
+
 // The plan piece of a section piece that leaves equipment: from the equipment counterpart's
-// connection point nearest the joint, along the piece's direction for its horizontal length; a
-// sloped piece at its middle height with the slope row 1 (rising) or -1.
+// connection point nearest the joint, along the piece's direction for its horizontal length (at
+// least the equipment's plan extents along it); a sloped piece at its middle height with the
+// slope row 1 (rising) or -1.
 host::ObjectId PlanPieceAtEquipment(host::ObjectId piece, host::ObjectId equipment,
                                     const std::wstring& letter, host::Document& plan,
                                     host::ObjectId group)
@@ -245,7 +262,10 @@ host::ObjectId PlanPieceAtEquipment(host::ObjectId piece, host::ObjectId equipme
     if (KxComn_GetNearConnectPoint(equipmentPlan, equipmentPoint, port, &portNumber) == 0)
         start = port;
     const double planDeg = PipeComn_SectionToPlanAngle(letter, LinkSectionDirectionDeg(near, far));
-    const host::Point3d end = LinkPointAlong(start, planDeg, std::abs(far.x - near.x));
+    // A piece shorter than the equipment is wide would end inside it.
+    const double length =
+        std::max(std::abs(far.x - near.x), LinkWidthAlong(equipmentPlan, planDeg));
+    const host::Point3d end = LinkPointAlong(start, planDeg, length);
     host::ObjectId made;
     if (PipeComn_MakeRouteFromPoints(piece, start, end, letter, &made) != 0)
         return {};
@@ -508,10 +528,17 @@ int MirrorSectionToPlan(const SectionMirror& mirror, host::Document& plan)
     host::ObjectId made;
     if (PipeComn_GetPartKind(joint) == kLinkEquipmentKind) {
         made = PlanPieceAtEquipment(piece, joint, letter, plan, group);
-        if (!made.IsNull())
+        if (!made.IsNull()) {
             PipeComn_SectionPlanHeights({&parts, mirror.committed, MirrorOuterDiameter(mirror),
                                          MirrorAtCentre(mirror)},
                                         plan);
+            host::ObjectId equipmentPlan;
+            (void)KxceComn_GetPlaneLink(joint, plan, nullptr, &equipmentPlan);
+            host::ObjectIdList joined;
+            made = PipeComn_SectionJoinNeighbours(made, piece, equipmentPlan, letter, joined);
+            if (mirror.made != nullptr)
+                mirror.made->insert(mirror.made->end(), joined.begin(), joined.end());
+        }
     } else if (hasPredecessor) {
         SectionMirror into = mirror;
         into.target = &plan;
@@ -524,12 +551,16 @@ int MirrorSectionToPlan(const SectionMirror& mirror, host::Document& plan)
     if (const std::wstring length = SectionRowValue(SectionRowsOf(made), kxcomn::kLengthId);
         !length.empty() && host::WtoF(length) == 0.0) {
         (void)RuleComn_eraseAll(made);
+        if (mirror.made != nullptr)
+            mirror.made->erase(std::remove(mirror.made->begin(), mirror.made->end(), made),
+                               mirror.made->end());
         LastLinkedPart() = {};
         return 1;
     }
     LastLinkedPart() = {made, LinkRouteEndOf(made)};
     (void)host::CentreCurrentViewOn(LastLinkedPart().point);
-    if (mirror.made != nullptr)
+    if (mirror.made != nullptr &&
+        std::find(mirror.made->begin(), mirror.made->end(), made) == mirror.made->end())
         mirror.made->push_back(made);
     // A hidden predecessor stands for nothing in the plan either.
     PipeComn_ErasePlanCounterpart(predecessor, plan);
