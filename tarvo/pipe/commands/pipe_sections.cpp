@@ -438,12 +438,22 @@ void PipeView_MakeLinkedSections()
         return;
     if (!SeparateSectionDocuments()) {
         PipeComn_RebuildSections(kept, nullptr, nullptr, nullptr, true, false);
-        if (host::StringList* handles = PipeLinkedRoutes())
+        if (host::StringList* handles = PipeLinkedRoutes()) {
             AddPipeLinkedRoutes(*handles, kept);
+            // The recorded routes, the new ones among them, made once: this is the rebuild.
+            KxceComn_MakeAllSections(kPipeSectionKind);
+            return;
+        }
     } else {
         DrawInEverySectionDocument(kept);
     }
     PipeView_RebuildLinkedSections();
+}
+
+void KxceComn_MakeAllSections(int routeKind)
+{
+    if (routeKind == tarvo::pipe::kPipeSectionKind)
+        PipeView_RebuildLinkedSections();
 }
 
 void PipeView_SectionOfLastRoute()

@@ -46,6 +46,11 @@ void PipeComn_RebuildSections(const host::ObjectIdList& parts, const host::Objec
 void PipeView_RebuildLinkedSections();
 // KX_PIPE_CONST.
 void PipeView_MakeLinkedSections();
+// The sections of every route of the kind recorded for the current document made again once:
+// for pipe routes (kind 1) the record's rebuild of KX_PIPE_RECONST; nothing for other kinds.
+// KX_PIPE_CONST runs it after recording the new parts in place of a second rebuild, so that the
+// recorded routes are not drawn twice.
+void KxceComn_MakeAllSections(int routeKind);
 // KX_PIPE_CURSEC.
 void PipeView_SectionOfLastRoute();
 // The shared body's routines for pipes: the sections of the listed parts in every section

@@ -194,10 +194,13 @@ bool PipeComn_FinishRouteEnd(host::ObjectIdList& placed, CPipeView* palette,
     host::Point3d first = JointPosition(endPart);
     host::Point3d second = first;
     const bool endIsPiece = EndPieceEnds(endPart, first, second);
+    const std::size_t placedBefore = placed.size();
     if (!reads->InsertEndJoint(*palette, placed, endPart, first, second,
                                PipeDrag().m_doubleLine))
         return false;
-    PipeComn_SectionLinkAfterCommit(placed, palette, 0);
+    const std::size_t joints = placed.size() > placedBefore ? placed.size() - placedBefore : 0;
+    PipeComn_SectionLinkAfterCommit(placed, palette, 0, nullptr, joints,
+                                    reads->SecondDiameter(*palette));
     LevelSlopeSymbol(placed);
     if (!placed.empty()) {
         std::wstring name;

@@ -5,6 +5,8 @@
 #include "host/db/ids.h"
 #include "host/geom/fwd.h"
 
+#include <cstddef>
+
 class CPipeView;
 namespace host {
 struct ViewParams;
@@ -29,5 +31,8 @@ void PipeComn_RedoSlopeChain(host::ObjectIdList& parts, CPipeView* palette);
 // The linked drawings brought in step with parts just committed (engine/section/section_link.cpp):
 // mode 0 an ordinary commit; in a section drawing 2 makes plan parts, 3 joins heights.
 // The drag point, when given, sets the heights of a plan riser symbol a section run starts at.
+// committed counts the parts of this commit at the list's end (0: all of them); outerDiameter is
+// the palette's outer diameter of the size drawn (0: read from the palette).
 void PipeComn_SectionLinkAfterCommit(const host::ObjectIdList& parts, CPipeView* palette, int mode,
-                                     const host::Point3d* dragPoint = nullptr);
+                                     const host::Point3d* dragPoint = nullptr,
+                                     std::size_t committed = 0, double outerDiameter = 0.0);

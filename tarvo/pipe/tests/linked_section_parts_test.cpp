@@ -1,23 +1,31 @@
 // Parts drawn in a linked section and their plan counterparts: section directions turned into
 // plan directions, join points kept on a line, the connection point toward a direction, the
-// chains that plan parts are made from, the plan points of section pieces, and plan parts made
-// from section parts (KxDbUtilMakePlane).
+// chains that plan parts are made from, the plan points of section pieces, plan parts made
+// from section parts (KxDbUtilMakePlane), and the commits mirrored between plan and section:
+// the joint flags and rules, the plan heights of a commit at equipment, the joins with the plan
+// predecessor and the hidden lines of a new plan block.
 #include "tarvo/pipe/engine/section/plan_from_section.h"
 #include "tarvo/pipe/engine/section/section_geometry.h"
 #include "tarvo/pipe/engine/section/route_section.h"
 #include "tarvo/pipe/engine/section/section_join_heights.h"
 #include "tarvo/pipe/engine/section/section_join_plan.h"
+#include "tarvo/pipe/engine/section/section_joint_rules.h"
 #include "tarvo/pipe/engine/section/section_height_filter.h"
 #include "tarvo/pipe/engine/section/section_link.h"
+#include "tarvo/pipe/engine/section/section_plan_heights.h"
 #include "tarvo/pipe/engine/section/section_plan_parts.h"
 #include "tarvo/pipe/engine/route_view_steps.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "tarvo/addin/plane_exports.h"
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/plane_blocks.h"
 #include "tarvo/app/section/partner_document.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/app/tests/addin_fixture.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
@@ -33,6 +41,7 @@
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/view.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +122,81 @@ TEST(NearestDirectionalPoint, TheNearestCandidateAlongTheDirectionWins)
         if (c.result == 0)
             EXPECT_TRUE(found.IsEqualTo(c.found)) << found.x << "," << found.y;
     }
+}
+
+TEST(SectionJointFlags, TheFlagsFollowThePiecesThatChangeHeightAndTheJointFitting)
+{
+    struct Case {
+        const char* name;
+        pipe::SectionJointInput input;
+        bool s, n, p, teeHeight;
+    };
+    const auto in = [](std::size_t count, bool last, bool before, int beforeKind, bool linked,
+                       int jointKind, const wchar_t* name) {
+        return pipe::SectionJointInput{count, last, before, beforeKind, linked, jointKind, name};
+    };
+    const Case cases[] = {
+        {"all level at an elbow", in(4, false, false, 1, true, 2, L"RBL9"), false, false, false,
+         false},
+        {"a rising last piece", in(4, true, false, 1, true, 2, L"RBL9"), true, false, false, false},
+        {"a rising predecessor", in(4, false, true, 1, true, 2, L"RBL9"), false, true, true, false},
+        {"three parts after a riser symbol", in(3, false, false, 7, true, 2, L"RBL9"), false,
+         false, true, false},
+        {"four parts after a riser symbol", in(4, false, false, 7, true, 2, L"RBL9"), false,
+         false, false, false},
+        {"both rising at a 45-degree tee", in(4, true, true, 1, true, 3, L"RBT4-50"), false, true,
+         true, true},
+        {"both rising at a 45-degree tee without a plan predecessor",
+         in(4, true, true, 1, false, 3, L"RBT4-50"), true, true, true, false},
+        {"both rising at a plain tee", in(4, true, true, 1, true, 3, L"RBT9-50"), true, true, true,
+         false},
+        {"a level reducer", in(4, false, false, 1, true, 8, L"RBRD50"), false, false, true, false},
+        {"a reducer before a rising piece", in(4, true, false, 1, true, 8, L"RBRD50"), true, false,
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const pipe::SectionJointFlags flags = PipeComn_SectionJointFlags(c.input);
+        EXPECT_EQ(flags.s, c.s);
+        EXPECT_EQ(flags.n, c.n);
+        EXPECT_EQ(flags.p, c.p);
+        EXPECT_EQ(flags.teeHeight, c.teeHeight);
+    }
+}
+
+TEST(SectionJointRules, HeightsReferencesAndTeePlacesFollowTheOptions)
+{
+    EXPECT_EQ(pipe::SlopeJointHeightText(1250, 1250.456, false), L"1250");
+    EXPECT_EQ(pipe::SlopeJointHeightText(1250, 1250.456, true), L"1250.46");
+    EXPECT_EQ(pipe::SlopeJointHeightText(1250, 1250.5, true), L"1250.5");
+
+    EXPECT_TRUE(pipe::JointBlockKeepsHeight(L"RBRDSE-50x40"));
+    EXPECT_FALSE(pipe::JointBlockKeepsHeight(L"RBRD-50x40"));
+    EXPECT_FALSE(pipe::JointBlockKeepsHeight(L"RBL9SE"));
+
+    struct Case {
+        const char* name;
+        const wchar_t* option;
+        int kind;
+        const wchar_t* drawing;
+        bool centre;
+    };
+    const Case cases[] = {
+        {"an SE reducer with ,ES", L",EN,ES", 8, L"C:\\parts\\SE-50x40.dwg", true},
+        {"an SEB reducer", L",ES", 8, L"parts/SEB-50x40.dwg", true},
+        {"an SET reducer", L",ES", 8, L"parts\\SET-50x40.dwg", true},
+        {"a concentric reducer", L",ES", 8, L"parts\\RD-50x40.dwg", false},
+        {"without ,ES", L",EN", 8, L"parts\\SE-50x40.dwg", false},
+        {"no reducer", L",ES", 2, L"parts\\SE-50x40.dwg", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pipe::SectionStepAtCentre(c.option, c.kind, c.drawing), c.centre);
+    }
+
+    EXPECT_TRUE(pipe::TeeBySectionCoordinate(L",SE", 0));
+    EXPECT_TRUE(pipe::TeeBySectionCoordinate(L"", 2));
+    EXPECT_FALSE(pipe::TeeBySectionCoordinate(L",RFA", 1));
 }
 
 host::ObjectId Id(std::uint64_t n)
@@ -393,6 +477,27 @@ protected:
         pipe::SetRouteSectionDrawer(nullptr);
         PlanFromSectionTest::TearDown();
     }
+    // Whether the part's block holds an entity on the layer (a cut piece's recovered lines).
+    static bool BlockHoldsLayer(host::ObjectId part, const std::wstring& layer)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        if (!reference)
+            return false;
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        if (!block)
+            return false;
+        const host::ObjectIdList ids = block->EntityIds();
+        return std::any_of(ids.begin(), ids.end(), [&](host::ObjectId id) {
+            auto entity = host::OpenForRead<host::Entity>(id);
+            return entity && entity->Layer() == layer;
+        });
+    }
+    // The plan's model-space entities in the order made, the erased ones included.
+    host::ObjectIdList PlanSpaceIds()
+    {
+        auto space = host::OpenForRead<host::BlockRecord>(plan->GetDatabase().ModelSpaceId());
+        return space ? space->EntityIds(true) : host::ObjectIdList();
+    }
     static double LengthOf(host::ObjectId piece)
     {
         std::vector<host::Point3d> points;
@@ -605,6 +710,495 @@ TEST_F(SectionLinkTest, ASlopedPieceFromEquipmentGivesAPlanPieceAtItsMiddleHeigh
                   KxceComn_GetHandleStringById(piece));
         EXPECT_DOUBLE_EQ(host::WtoF(Attribute(made, L"S401")), (1000.0 + c.endHeight) / 2);
         EXPECT_EQ(Attribute(made, L"S402"), c.slope);
+    }
+}
+
+TEST_F(SectionLinkTest, ACommitAtEquipmentGivesThePlanCounterpartsTheHeightOfThePartBefore)
+{
+    // The run p0 - elbow - p1 - before - last drawn in the section, every part linked to a plan
+    // part at 500; before sits at 1200, a reducer's ports at 1250 (toward last) and 1100.
+    enum class Before { Pump, Reducer, BareTee };
+    struct Case {
+        const char* name;
+        Before before = Before::Pump;
+        bool centre = false;
+        std::size_t committed = 0;
+        bool slopedP1 = false;
+        bool riserP1 = false;
+        const wchar_t* last, *beforeHeight, *p1, *elbow, *p0;
+    };
+    const Case cases[] = {
+        {"a level run", Before::Pump, false, 0, false, false, L"1200", L"1200", L"1200", L"1200",
+         L"500"},
+        {"the centre reference", Before::Pump, true, 0, false, false, L"500", L"500", L"500",
+         L"500", L"500"},
+        {"one committed part", Before::Pump, false, 1, false, false, L"500", L"500", L"500",
+         L"500", L"500"},
+        {"the commit's first part is left", Before::Pump, false, 3, false, false, L"1200",
+         L"1200", L"500", L"500", L"500"},
+        {"a sloped piece ends the walk", Before::Pump, false, 0, true, false, L"1200", L"1200",
+         L"500", L"500", L"500"},
+        {"a plan riser's rise reaches the height", Before::Pump, false, 0, false, true, L"1200",
+         L"1200", L"riser", L"500", L"500"},
+        {"past a reducer the far height", Before::Reducer, false, 0, false, false, L"1250",
+         L"1200", L"1100", L"1100", L"500"},
+        {"a tee without its diameter", Before::BareTee, false, 0, false, false, L"500", L"500",
+         L"500", L"500", L"500"},
+    };
+    double planY = 40000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        planY += 1000;
+        host::ObjectIdList section;
+        host::ObjectIdList planParts;
+        {
+            const EditLocks locks(*this);
+            const double up = c.slopedP1 ? 1400 : 1200;
+            section.push_back(sectionBuilder->Pipe({0, 1200, 0}, {500, 1200, 0}, L"1200"));
+            section.push_back(sectionBuilder->Elbow({500, 1200, 0}, {{500, 1200, 0}}));
+            section.push_back(sectionBuilder->Pipe({500, 1200, 0}, {1000, up, 0}, L"1200"));
+            switch (c.before) {
+            case Before::Pump:
+                section.push_back(sectionBuilder->Fitting(L"KK-PUMP", {1000, 1200, 0},
+                                                          {{1000, 1200, 0}}, nullptr,
+                                                          {{L"S401", L"1200"}}));
+                break;
+            case Before::Reducer:
+                section.push_back(
+                    sectionBuilder->Reducer({1050, 1200, 0}, {{1000, 1100, 0}, {1100, 1250, 0}}));
+                break;
+            case Before::BareTee:
+                section.push_back(sectionBuilder->Tee({1050, 1200, 0}, {{1100, 1200, 0}}));
+                break;
+            }
+            section.push_back(sectionBuilder->Pipe({1100, 1250, 0}, {2000, 1250, 0}, L"1250"));
+            for (std::size_t i = 0; i < section.size(); ++i) {
+                const host::Point3d at(1000.0 * static_cast<double>(i), planY, 0);
+                planParts.push_back(
+                    i == 2 && c.riserP1
+                        ? planBuilder->Fitting(L"RBS-001", at, {at}, L"01",
+                                               {{L"S401", L"500"}, {L"S304", L"300"}})
+                        : planBuilder->Pipe(at, {at.x + 500, planY, 0}, L"500"));
+                ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planParts[i], section[i]));
+            }
+        }
+        MakeCurrent(*plan);
+        {
+            const EditLocks locks(*this);
+            PipeComn_SectionPlanHeights({&section, c.committed, 60.5, c.centre}, *plan);
+        }
+        EXPECT_EQ(Attribute(planParts[4], L"S401"), c.last);
+        EXPECT_EQ(Attribute(planParts[3], L"S401"), c.beforeHeight);
+        if (c.riserP1) {
+            EXPECT_EQ(Attribute(planParts[2], L"S401"), L"500");
+            EXPECT_EQ(Attribute(planParts[2], L"S304"), L"700");
+        } else {
+            EXPECT_EQ(Attribute(planParts[2], L"S401"), c.p1);
+        }
+        EXPECT_EQ(Attribute(planParts[1], L"S401"), c.elbow);
+        EXPECT_EQ(Attribute(planParts[0], L"S401"), c.p0);
+    }
+}
+
+TEST_F(SectionLinkTest, APieceFromEquipmentTakesTheEquipmentsHeightOnlyWhenTwoPartsWereCommitted)
+{
+    struct Case {
+        const char* name;
+        std::size_t committed;
+        double height;
+    };
+    // The pump sits 10 below the piece it feeds: the plan heights follow the pump.
+    for (const Case& c : {Case{"two committed", 2, 990.0}, Case{"one committed", 1, 1000.0}}) {
+        SCOPED_TRACE(c.name);
+        host::ObjectId planPump, start, pump, piece;
+        {
+            const EditLocks locks(*this);
+            planPump = planBuilder->Fitting(L"KK-PUMP", {3000, 3000, 0}, {{3050, 3000, 0}}, nullptr,
+                                            {{L"S401", L"990"}});
+            start = sectionBuilder->Elbow({-500, 1000, 0}, {{-500, 1000, 0}});
+            pump = sectionBuilder->Fitting(L"KK-PUMP", {0, 990, 0}, {{0, 1000, 0}}, nullptr,
+                                           {{L"S401", L"990"}});
+            piece = sectionBuilder->Pipe({0, 1000, 0}, {1000, 1000, 0}, L"1000");
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planPump, pump));
+        }
+        MakeCurrent(*sectionA);
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            PipeComn_SectionLinkAfterCommit({start, pump, piece}, nullptr, 0, nullptr, c.committed,
+                                            60.5);
+        }
+        const auto link = hostutil::XDataStrings(piece, kPlaneLinkApp);
+        ASSERT_TRUE(link);
+        const host::ObjectId made = IdOfHandleText(plan->GetDatabase(), link->front());
+        ASSERT_FALSE(made.IsNull());
+        EXPECT_DOUBLE_EQ(host::WtoF(Attribute(made, L"S401")), c.height);
+        EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+    }
+}
+
+TEST_F(SectionLinkTest, APlanPieceFromEquipmentIsJoinedToItLinkedQueuedAndShown)
+{
+    // The section piece leaves the pump at 0,1000 for 1000; the plan pump at 3000,y has its
+    // port toward the piece 50 from it and another port behind it and aside, which gives its
+    // width.
+    struct Case {
+        const char* name;
+        const wchar_t* letter;
+        double width;
+        double endX;  // where the joined plan piece ends
+    };
+    const Case cases[] = {
+        {"section A", L"A", 600, 4050},
+        {"section C runs along minus plan x", L"C", 600, 1950},
+        {"a pump wider than the piece is long", L"A", 1200, 4250},
+    };
+    double planY = 60000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        planY += 3000;
+        const double toward = c.letter == std::wstring(L"C") ? -1 : 1;
+        const double portX = 3000 + 50 * toward;
+        host::ObjectId planPump, start, pump, piece;
+        {
+            const EditLocks locks(*this);
+            const std::vector<host::Point3d> ports{{portX, planY, 0},
+                                                   {portX - c.width * toward, planY + 400, 0}};
+            planPump = planBuilder->Fitting(L"KK-PUMP", {3000, planY, 0}, ports, L"01",
+                                            {{L"S401", L"1000"}});
+            start = sectionBuilder->Elbow({-500, 1000, 0}, {{-500, 1000, 0}});
+            pump = sectionBuilder->Fitting(L"KK-PUMP", {0, 1000, 0}, {{0, 1000, 0}}, nullptr,
+                                           {{L"S401", L"1000"}});
+            piece = sectionBuilder->Pipe({0, 1000, 0}, {1000, 1000, 0}, L"1000");
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planPump, pump));
+        }
+        ResetQueue3D();
+        const std::size_t entitiesBefore = PlanSpaceIds().size();
+        MakeCurrent(*sectionA);
+        const host::ObjectIdList route{start, pump, piece};
+        host::ObjectIdList made;
+        pipe::SectionMirror mirror;
+        mirror.routeParts = &route;
+        mirror.target = plan;
+        mirror.letter = c.letter;
+        mirror.made = &made;
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            EXPECT_EQ(PipeComn_SectionMirrorParts(mirror), 0);
+        }
+        EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+        // The plan piece made and then rebuilt at the pump: the first one went, the rebuilt one
+        // and the section piece name each other.
+        const host::ObjectIdList after = PlanSpaceIds();
+        ASSERT_EQ(after.size(), entitiesBefore + 2);
+        EXPECT_TRUE(after[entitiesBefore].IsErased());
+        const auto link = hostutil::XDataStrings(piece, kPlaneLinkApp);
+        ASSERT_TRUE(link);
+        host::ObjectId joined = IdOfHandleText(plan->GetDatabase(), link->front());
+        ASSERT_FALSE(joined.IsNull());
+        EXPECT_FALSE(joined.IsErased());
+        EXPECT_EQ(joined, after[entitiesBefore + 1]);
+        EXPECT_EQ(PipeComn_GetPartKind(joined), 1);
+        const auto back = hostutil::XDataStrings(joined, kPlaneLinkApp);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->front(), KxceComn_GetHandleStringById(piece));
+        EXPECT_EQ((*link)[1], c.letter);
+        // The route line runs from the pump's port along the section piece's plan direction.
+        host::Point3d from;
+        host::Point3d to;
+        ASSERT_EQ(RuleComn_rootPoint(joined, from, to, false), 0);
+        const double nearX = std::abs(from.x - portX) < std::abs(to.x - portX) ? from.x : to.x;
+        const double farX = nearX == from.x ? to.x : from.x;
+        EXPECT_NEAR(nearX, portX, 1e-6);
+        EXPECT_NEAR(farX, c.endX, 1e-6);
+        // Handed on: in the out list once, queued for the 3D view, the last linked part, and the
+        // plan's view centred on its end.
+        EXPECT_EQ(std::count(made.begin(), made.end(), joined), 1);
+        const auto& queue = Queue3D().gbl3DParamList;
+        EXPECT_TRUE(std::any_of(queue.begin(), queue.end(),
+                                [&](const KX3DParam& p) { return p.id == joined; }));
+        EXPECT_EQ(pipe::LastLinkedPart().id, joined);
+        const host::ViewParams view = host::DocumentView(*plan);
+        EXPECT_NEAR(view.center.x, pipe::LastLinkedPart().point.x, 1e-6);
+        EXPECT_NEAR(view.center.y, pipe::LastLinkedPart().point.y, 1e-6);
+        EXPECT_NEAR(std::abs(pipe::LastLinkedPart().point.x - farX), 0.0, 1e-6);
+    }
+}
+
+TEST_F(SectionLinkTest, APieceAfterAJointGetsAPlanRiserOrPieceAndThePlanPredecessorIsJoinedToIt)
+{
+    struct Case {
+        const char* name;
+        host::Point3d end;  // the section piece runs from the elbow at 1000,1000
+        int planKind;
+    };
+    const Case cases[] = {
+        {"level across the section", {1800, 1000, 0}, 1},
+        {"vertical", {1000, 1600, 0}, 7},
+    };
+    double planY = 50000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        planY += 2000;
+        host::ObjectId planBefore, planElbow, before, elbow, piece;
+        {
+            const EditLocks locks(*this);
+            planBefore = planBuilder->Pipe({0, planY, 0}, {1000, planY, 0}, L"1000");
+            planElbow = planBuilder->Elbow({1000, planY, 0}, {{1000, planY, 0}});
+            before = sectionBuilder->Pipe({0, 1000, 0}, {1000, 1000, 0}, L"1000");
+            elbow = sectionBuilder->Elbow({1000, 1000, 0}, {{1000, 1000, 0}});
+            piece = sectionBuilder->Pipe({1000, 1000, 0}, c.end, L"1000");
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planBefore, before));
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planElbow, elbow));
+        }
+        MakeCurrent(*sectionA);
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            PipeComn_SectionLinkAfterCommit({before, elbow, piece}, nullptr, 0);
+        }
+        EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+        const auto link = hostutil::XDataStrings(piece, kPlaneLinkApp);
+        ASSERT_TRUE(link);
+        const host::ObjectId made = IdOfHandleText(plan->GetDatabase(), link->front());
+        ASSERT_FALSE(made.IsNull());
+        EXPECT_EQ(PipeComn_GetPartKind(made), c.planKind);
+        if (c.planKind == 1) {
+            EXPECT_NEAR(LengthOf(made), 800.0, 1e-6);
+            EXPECT_EQ(Attribute(made, L"S401"), L"1000");
+            EXPECT_DOUBLE_EQ(host::WtoF(Attribute(made, L"S402")), 0.0);
+        }
+        // The plan predecessor rebuilt to the joint's plan elbow; it and its section part name
+        // each other.
+        const auto beforeLink = hostutil::XDataStrings(before, kPlaneLinkApp);
+        ASSERT_TRUE(beforeLink);
+        host::ObjectId rebuilt = IdOfHandleText(plan->GetDatabase(), beforeLink->front());
+        ASSERT_FALSE(rebuilt.IsNull());
+        EXPECT_NE(rebuilt, planBefore);
+        EXPECT_TRUE(planBefore.IsErased());
+        EXPECT_EQ(PipeComn_GetPartKind(rebuilt), 1);
+        EXPECT_EQ(hostutil::XDataStrings(rebuilt, kPlaneLinkApp)->front(),
+                  KxceComn_GetHandleStringById(before));
+        std::vector<host::Point3d> ends;
+        (void)KxComn_GetConnectPoint(rebuilt, ends, KXLENGTH_LAYER.c_str(), nullptr);
+        ASSERT_GE(ends.size(), 2u);
+        EXPECT_NEAR(std::max(ends[0].x, ends[1].x), 1000.0, 1e-6);
+        EXPECT_EQ(hostutil::XDataStrings(elbow, kPlaneLinkApp)->front(),
+                  KxceComn_GetHandleStringById(planElbow));
+    }
+}
+
+TEST_F(SectionLinkTest, AReducerJointSitsOnItsPlanPredecessorsEnd)
+{
+    host::ObjectId planBefore, before, reducer, piece;
+    {
+        const EditLocks locks(*this);
+        planBefore = planBuilder->Pipe({0, 60000, 0}, {1000, 60000, 0}, L"1000");
+        // The section predecessor ends 40 short of the reducer's place.
+        before = sectionBuilder->Pipe({0, 1000, 0}, {960, 1000, 0}, L"1000");
+        reducer = sectionBuilder->Reducer({1040, 1000, 0}, {{960, 1000, 0}, {1100, 1000, 0}});
+        piece = sectionBuilder->Pipe({1100, 1000, 0}, {1900, 1000, 0}, L"1000");
+        ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planBefore, before));
+    }
+    MakeCurrent(*sectionA);
+    {
+        const host::DocumentLock commandLock(*sectionA);
+        PipeComn_SectionLinkAfterCommit({before, reducer, piece}, nullptr, 0);
+    }
+    const auto link = hostutil::XDataStrings(piece, kPlaneLinkApp);
+    ASSERT_TRUE(link);
+    host::ObjectId made = IdOfHandleText(plan->GetDatabase(), link->front());
+    ASSERT_FALSE(made.IsNull());
+    std::vector<host::Point3d> ends;
+    (void)KxComn_GetConnectPoint(made, ends, KXLENGTH_LAYER.c_str(), nullptr);
+    ASSERT_GE(ends.size(), 2u);
+    // Not 1040 along: the reducer sits at the plan predecessor's end.
+    EXPECT_TRUE(ends[0].IsEqualTo({1000, 60000, 0})) << ends[0].x << "," << ends[0].y;
+}
+
+TEST_F(SectionLinkTest, AJointWithoutAPlanCounterpartGetsItsPlanBlockAtTheJointHeight)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* planHeight;  // S401 of the plan predecessor, at its middle
+        const wchar_t* planSlope;
+        const char* ppelbow;
+        const wchar_t* blockHeight;
+    };
+    const Case cases[] = {
+        // The elbow's insertion height, not its own S401.
+        {"after a level plan piece", L"1000", L"0", "", L"1000"},
+        // 1250 + 0.01 × 500 at the plan piece's far end.
+        {"after a sloped plan piece", L"1250.5", L"0.01", "", L"1255"},
+        {"after a sloped plan piece, exact heights", L"1250.5", L"0.01", "ON", L"1255.5"},
+    };
+    double planY = 70000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        planY += 1000;
+        UseSettingsText("経路部品索引=C:\\kx\\Parts", std::string("PPELBOW=") + c.ppelbow);
+        host::ObjectId planBefore, before, elbow, piece;
+        {
+            const EditLocks locks(*this);
+            planBefore = planBuilder->Pipe({0, planY, 0}, {1000, planY, 0}, c.planHeight,
+                                           c.planSlope);
+            before = sectionBuilder->Pipe({0, 1000, 0}, {1000, 1000, 0}, L"1000");
+            elbow = sectionBuilder->Elbow({1000, 1000, 0}, {{1000, 1000, 0}},
+                                          {{L"S120", L"50"}, {L"S401", L"900"}});
+            piece = sectionBuilder->Pipe({1000, 1000, 0}, {1600, 1000, 0}, L"1000");
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planBefore, before));
+        }
+        MakeCurrent(*sectionA);
+        host::ObjectIdList made;
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            pipe::SectionMirror mirror;
+            const host::ObjectIdList parts{before, elbow, piece};
+            mirror.routeParts = &parts;
+            mirror.target = plan;
+            mirror.made = &made;
+            EXPECT_EQ(PipeComn_SectionMirrorParts(mirror), 0);
+        }
+        const auto elbowLink = hostutil::XDataStrings(elbow, kPlaneLinkApp);
+        ASSERT_TRUE(elbowLink);
+        const host::ObjectId block = IdOfHandleText(plan->GetDatabase(), elbowLink->front());
+        ASSERT_FALSE(block.IsNull());
+        EXPECT_NE(std::find(made.begin(), made.end(), block), made.end());
+        // At the plan predecessor's free end: the elbow lies at the section predecessor's end.
+        const host::Point3d at = RuleComn_getInsertPos(block);
+        EXPECT_TRUE(at.IsEqualTo({1000, planY, 0})) << at.x << "," << at.y;
+        EXPECT_EQ(Attribute(block, L"S401"), c.blockHeight);
+        EXPECT_EQ(hostutil::XDataStrings(block, kPlaneLinkApp)->front(),
+                  KxceComn_GetHandleStringById(elbow));
+        // The plan predecessor was rebuilt at the block and is listed with it.
+        const host::ObjectId rebuilt = IdOfHandleText(
+            plan->GetDatabase(), hostutil::XDataStrings(before, kPlaneLinkApp)->front());
+        EXPECT_NE(rebuilt, planBefore);
+        EXPECT_NE(std::find(made.begin(), made.end(), rebuilt), made.end());
+        EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+    }
+}
+
+TEST_F(SectionLinkTest, ANewPlanBlockOfARunThroughARiserSymbolHidesThePieceBelowIt)
+{
+    // The elbow after the riser symbol is a programmed elbow whose plan view the part builder
+    // makes (section view 03 at 0 degrees, joint 4, is plan view 01).
+    UseSettingsText("経路部品索引=C:\\kx\\Parts", "PROG_PARTS_SINGLE=ON");
+    WriteBytes(SystemDir() / "断面連動.csv", "01|0|0|03|0|4\n");
+    struct Case {
+        const char* name;
+        bool autoHide;
+    };
+    double planY = 80000;
+    for (const Case& c : {Case{"automatic hidden lines on", true}, Case{"off", false}}) {
+        SCOPED_TRACE(c.name);
+        planY += 5000;
+        Settings().autoHide = c.autoHide;
+        Settings().hideWidth1 = 50;
+        Settings().hideWidth2 = 100;
+        Settings().autoHideLinetype = L"CONTINUOUS";
+        host::ObjectIdList below;
+        host::ObjectId first, elbow, riser, elbow2, last;
+        {
+            const EditLocks locks(*this);
+            const host::ObjectId planRiser =
+                planBuilder->Fitting(L"RBS-001", {0, planY, 0}, {{0, planY, 0}}, L"01",
+                                     {{L"S401", L"500"}, {L"S304", L"300"}});
+            const host::ObjectId planLast = planBuilder->Pipe({0, planY, 0}, {1000, planY, 0}, L"1500");
+            // Lower pieces across both ends of the plan piece the block is made at.
+            for (const double x : {0.0, 1000.0})
+                below.push_back(planBuilder->PieceWith({x, planY - 300, 0}, {x, planY + 300, 0},
+                                                       L"RT-001", {{L"S401", L"200"}, {L"PMSK", L"1"}}));
+            first = sectionBuilder->Pipe({0, 500, 0}, {0, 0, 0}, L"500");
+            elbow = sectionBuilder->Elbow({0, 0, 0}, {{0, 0, 0}});
+            riser = sectionBuilder->Fitting(L"RBS-001", {0, 0, 0}, {{0, 0, 0}}, L"01",
+                                            {{L"S401", L"0"}, {L"S304", L"500"}});
+            elbow2 = sectionBuilder->Fitting(
+                L"RBL9-100", {500, 500, 0}, {{500, 500, 0}, {550, 550, 0}}, L"03",
+                {{L"SSNM", L"ELB"}, {L"SSCL", L"A/4"}, {L"S120", L"50"}, {L"S401", L"500"}});
+            host::ObjectId definition;
+            if (auto reference = host::OpenForRead<host::BlockReference>(elbow2))
+                definition = reference->BlockRecordId();
+            ASSERT_EQ(hostutil::WriteXDataStrings(definition, L"KX_PROG_PARTS",
+                                                  pipe::testing::ProgrammedElbowRows()),
+                      hostutil::XDataWrite::Written);
+            last = sectionBuilder->Pipe({500, 500, 0}, {500, 1500, 0}, L"500");
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planRiser, first));
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planLast, last));
+        }
+        MakeCurrent(*sectionA);
+        const host::Point3d drag(500, 1200, 0);
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            PipeComn_SectionLinkAfterCommit({first, elbow, riser, elbow2, last}, nullptr, 2,
+                                            &drag);
+        }
+        const auto link = hostutil::XDataStrings(elbow2, kPlaneLinkApp);
+        ASSERT_TRUE(link);
+        const host::ObjectId block = IdOfHandleText(plan->GetDatabase(), link->front());
+        ASSERT_EQ(PipeComn_GetPartKind(block), 2) << "the elbow's plan view";
+        const host::Point3d at = RuleComn_getInsertPos(block);
+        const host::ObjectId under = std::fabs(at.x) < 500 ? below[0] : below[1];
+        EXPECT_EQ(BlockHoldsLayer(under, L"_KX_RECOVER"), c.autoHide);
+    }
+}
+
+TEST_F(SectionLinkTest, ATeeJointIsPlacedByItsPlanPortTowardThePieceOrByTheSectionCoordinate)
+{
+    struct Case {
+        const char* name;
+        bool planTee;         // the tee has a plan counterpart
+        double sectionEndX;   // the section piece runs from the tee at 1000 to here
+        const char* sec;      // [ｵﾌﾟｼｮﾝ] SEC
+        double planX;         // where the plan piece (or the tee's new block) starts
+    };
+    const Case cases[] = {
+        {"the plan tee's port toward the piece", true, 1800, "", 6050},
+        {"the plan tee's port the other way", true, 200, "", 5950},
+        {"a new tee block at the section offset", false, 1800, "", 6000},
+        {"a new tee block by the section coordinate", false, 1800, ",SE", 1000},
+    };
+    double planY = 90000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        planY += 1000;
+        UseSettingsText("経路部品索引=C:\\kx\\Parts", std::string("SEC=") + c.sec);
+        host::ObjectId planBefore, before, tee, piece;
+        {
+            const EditLocks locks(*this);
+            // The plan predecessor ends at 5950; the section one at 950, 50 before the tee.
+            planBefore = planBuilder->Pipe({5000, planY, 0}, {5950, planY, 0}, L"1000");
+            before = sectionBuilder->Pipe({0, 1000, 0}, {950, 1000, 0}, L"1000");
+            tee = sectionBuilder->Tee({1000, 1000, 0}, {{950, 1000, 0}, {1050, 1000, 0}},
+                                      {{L"S120", L"50"}});
+            piece = sectionBuilder->Pipe({1000, 1000, 0}, {c.sectionEndX, 1000, 0}, L"1000");
+            ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planBefore, before));
+            if (c.planTee) {
+                const host::ObjectId planTee = planBuilder->Tee(
+                    {6000, planY, 0},
+                    {{5950, planY, 0}, {6050, planY, 0}, {6000, planY + 50, 0}});
+                ASSERT_TRUE(pipe::testing::LinkPlanAndSection(planTee, tee));
+            }
+        }
+        MakeCurrent(*sectionA);
+        {
+            const host::DocumentLock commandLock(*sectionA);
+            PipeComn_SectionLinkAfterCommit({before, tee, piece}, nullptr, 0);
+        }
+        if (c.planTee) {
+            const auto link = hostutil::XDataStrings(piece, kPlaneLinkApp);
+            ASSERT_TRUE(link);
+            host::ObjectId made = IdOfHandleText(plan->GetDatabase(), link->front());
+            ASSERT_FALSE(made.IsNull());
+            std::vector<host::Point3d> ends;
+            (void)KxComn_GetConnectPoint(made, ends, KXLENGTH_LAYER.c_str(), nullptr);
+            ASSERT_GE(ends.size(), 2u);
+            EXPECT_NEAR(ends[0].x, c.planX, 1e-6);
+        } else {
+            const auto link = hostutil::XDataStrings(tee, kPlaneLinkApp);
+            ASSERT_TRUE(link);
+            const host::ObjectId block = IdOfHandleText(plan->GetDatabase(), link->front());
+            ASSERT_FALSE(block.IsNull());
+            EXPECT_NEAR(RuleComn_getInsertPos(block).x, c.planX, 1e-6);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The pipe linked-section commands: the section rebuild with its mark and the order of the
 // document switches, KX_PIPE_RECONST by record, KX_PIPE_CONST by selection (one linked drawing
-// or separate section documents), KX_PIPE_CURSEC and the wait for the plan on the host clock.
+// or separate section documents) with the recorded sections made once, KX_PIPE_CURSEC and the
+// wait for the plan on the host clock.
 #include "tarvo/pipe/commands/pipe_sections.h"
 
 #include "tarvo/app/section/section_levels.h"
@@ -312,6 +313,25 @@ TEST_F(PipeSectionsTest, ConstRecordsEachPartOnceAndRebuildsFromTheRecord)
     ASSERT_EQ(DrawCalls().size(), 2u);
     EXPECT_EQ(DrawCalls()[0].handles, Handles({pipe, pump}));
     EXPECT_EQ(DrawCalls()[1].handles, Handles({pipe, pump}));
+}
+
+TEST_F(PipeSectionsTest, AllRecordedSectionsAreMadeOnceForPipeRoutesOnly)
+{
+    UseOptions("SECTION_ALL_CREATE=NO");
+    struct Case {
+        const char* name;
+        int kind;
+        std::size_t calls;
+    };
+    for (const Case& c : {Case{"pipe routes", 1, 1}, Case{"another kind", 2, 0}}) {
+        SCOPED_TRACE(c.name);
+        PlanRecord().sectionHandles = {HandleOf(pipe), HandleOf(pump)};
+        DrawCalls().clear();
+        KxceComn_MakeAllSections(c.kind);
+        ASSERT_EQ(DrawCalls().size(), c.calls);
+        if (c.calls == 1)
+            EXPECT_EQ(DrawCalls()[0].handles, Handles({pipe, pump}));
+    }
 }
 
 TEST_F(PipeSectionsTest, SeparateSectionDocumentsGetTheSectionsInRecordOrderWithTheirLinks)

@@ -21,6 +21,7 @@
 #include "host/base/numbers.h"
 #include "host/editor/document.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -50,7 +51,97 @@ int JoinConnectPointCount(host::ObjectId part)
     return static_cast<int>(points.size());
 }
 
+host::StringList JoinPlaneExtras(const std::wstring& letter)
+{
+    host::StringList extras{letter};
+    if (letter == L"F") {
+        std::wstring base;
+        DuctCore_GetBaseAngleText(base);
+        extras.push_back(base);
+    }
+    return extras;
+}
+
 }  // namespace
+
+void PipeComn_SectionJoinPredecessor(host::ObjectId jointPlan, host::ObjectId predecessorPlan,
+                                     host::ObjectId predecessor, const std::wstring& letter,
+                                     host::ObjectIdList& made)
+{
+    if (jointPlan.IsNull() || PipeComn_GetPartKind(predecessorPlan) != kJoinPieceKind)
+        return;
+    host::ObjectIdList lines;
+    if (RuleComn_rootReplace(&PipeComn_ReplaceMaker, predecessorPlan, jointPlan, lines, nullptr,
+                             kJoinPieceKind, false, false, false) != 0 ||
+        lines.empty()) {
+        lines.clear();
+        host::Point3d start;
+        host::Point3d end;
+        if (RuleComn_rootPoint(predecessorPlan, start, end, false) != 0)
+            return;
+        const host::Point3d jointAt = RuleComn_getInsertPos(jointPlan);
+        const host::Point3d kept = start.DistanceTo(jointAt) < end.DistanceTo(jointAt) ? end : start;
+        host::Point3d meet = jointAt;
+        host::Point3d port;
+        if (KxComn_GetNearConnectPoint(jointPlan, meet, port, nullptr) == 0)
+            meet = port;
+        const host::ObjectId merged = RuleComn_rootMerge(&PipeComn_MergeMaker, predecessorPlan,
+                                                         kept, meet, 0, kJoinPieceKind);
+        if (merged.IsNull())
+            return;
+        lines.push_back(merged);
+    }
+    const host::StringList extras = JoinPlaneExtras(letter);
+    for (host::ObjectId line : lines) {
+        (void)KxceComn_SetPlane(predecessor, line, nullptr, tarvo::kPlaneLinkApp);
+        (void)KxceComn_SetPlane(line, predecessor, &extras, tarvo::kPlaneLinkApp);
+        KxceComn_Draw3D(line, kJoinChangeKind, 0);
+        made.push_back(line);
+    }
+}
+
+host::ObjectId PipeComn_SectionJoinNeighbours(host::ObjectId planPiece,
+                                              host::ObjectId sectionPiece, host::ObjectId from,
+                                              const std::wstring& letter,
+                                              host::ObjectIdList& made)
+{
+    if (planPiece.IsNull())
+        return {};
+    // The part the piece starts at first: it need not share the piece's route group, which is
+    // where the touching parts are looked for.
+    host::ObjectIdList neighbours;
+    if (!from.IsNull())
+        neighbours.push_back(from);
+    host::ObjectIdList touching;
+    (void)RuleComn_getGroupRootIDs(planPiece, touching, 0, kJoinPieceKind);
+    for (host::ObjectId part : touching)
+        if (std::find(neighbours.begin(), neighbours.end(), part) == neighbours.end())
+            neighbours.push_back(part);
+    host::ObjectIdList lines{planPiece};
+    for (host::ObjectId neighbour : neighbours) {
+        if (neighbour == planPiece || PipeComn_GetPartKind(neighbour) == kJoinPieceKind)
+            continue;
+        // The line of the result that the neighbour touches is the one rebuilt at it.
+        for (auto line = lines.begin(); line != lines.end(); ++line) {
+            host::ObjectIdList rebuilt;
+            if (RuleComn_rootReplace(&PipeComn_ReplaceMaker, *line, neighbour, rebuilt, nullptr,
+                                     kJoinPieceKind, false, false, false) != 0 ||
+                rebuilt.empty())
+                continue;
+            line = lines.erase(line);
+            lines.insert(line, rebuilt.begin(), rebuilt.end());
+            break;
+        }
+    }
+    const host::StringList extras = JoinPlaneExtras(letter);
+    for (host::ObjectId line : lines) {
+        (void)KxceComn_SetPlane(sectionPiece, line, nullptr, tarvo::kPlaneLinkApp);
+        (void)KxceComn_SetPlane(line, sectionPiece, &extras, tarvo::kPlaneLinkApp);
+        KxceComn_Draw3D(line, kJoinChangeKind, 0);
+        made.push_back(line);
+    }
+    return lines.back();
+}
 
 void PipeComn_SectionReplaceLink(host::ObjectId& group, host::ObjectId planPart,
                                  host::ObjectId replaced, host::ObjectId firstSectionPart,
@@ -63,12 +154,7 @@ void PipeComn_SectionReplaceLink(host::ObjectId& group, host::ObjectId planPart,
                              kJoinPieceKind, extended, false, false) != 0 ||
         lines.empty())
         return;
-    host::StringList extras{letter};
-    if (letter == L"F") {
-        std::wstring base;
-        DuctCore_GetBaseAngleText(base);
-        extras.push_back(base);
-    }
+    const host::StringList extras = JoinPlaneExtras(letter);
     (void)KxceComn_SetPlane(lines.front(), firstSectionPart, &extras, tarvo::kPlaneLinkApp);
     for (host::ObjectId line : lines) {
         KxceComn_Draw3D(line, kJoinChangeKind, 0);

@@ -194,6 +194,9 @@ void PipeComn_SectionJoinPlanStep(const host::ObjectIdList& committed, host::Obj
     host::Document* plan = JoinPlanOfCurrent();
     if (plan == nullptr || committed.empty())
         return;
+    const auto* reads = tarvo::pipe::PaletteReads();
+    const double outerDiameter =
+        reads != nullptr && palette != nullptr ? reads->SecondDiameter(*palette) : 0.0;
     host::ObjectIdList walked = committed;
     if (!oldLast.IsNull())
         walked.push_back(oldLast);
@@ -215,8 +218,13 @@ void PipeComn_SectionJoinPlanStep(const host::ObjectIdList& committed, host::Obj
             else
                 drag->point.y += 0.5;
         }
-        PipeComn_SectionLinkAfterCommit(three, palette, 0);
+        const auto ofCommit = static_cast<std::size_t>(
+            std::count_if(three.begin(), three.end(), [&](host::ObjectId id) {
+                return std::find(committed.begin(), committed.end(), id) != committed.end();
+            }));
+        PipeComn_SectionLinkAfterCommit(three, palette, 0, nullptr, ofCommit, outerDiameter);
     }
-    PipeComn_SectionLinkAfterCommit(committed, palette, 0);
+    PipeComn_SectionLinkAfterCommit(committed, palette, 0, nullptr, committed.size(),
+                                    outerDiameter);
     JoinPlanGroups(committed, *plan);
 }

@@ -5,6 +5,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
+#include "tarvo/pipe/engine/preview_moves.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -12,14 +13,18 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/section/partner_document.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/plane_blocks.h"
 #include "tarvo/app/section/section_levels.h"
 #include "tarvo/app/section/section_state.h"
 #include "tarvo/pipe/common/piece_replace.h"
+#include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/pipe/engine/committed_part_records.h"
+#include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/fittings/section_counterparts.h"
 #include "tarvo/pipe/engine/linked_steps.h"
 #include "tarvo/pipe/engine/part_kinds.h"
@@ -30,12 +35,16 @@
 #include "tarvo/pipe/engine/section/section_geometry.h"
 #include "tarvo/pipe/engine/section/section_height_filter.h"
 #include "tarvo/pipe/engine/section/section_join_heights.h"
+#include "tarvo/pipe/engine/section/section_joint_rules.h"
+#include "tarvo/pipe/engine/section/section_plan_heights.h"
 #include "tarvo/pipe/engine/section/section_plan_parts.h"
 #include "tarvo/pipe/engine/section/section_rows.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/view.h"
@@ -50,6 +59,8 @@ namespace {
 constexpr int kLinkEquipmentKind = 0;
 constexpr int kLinkPieceKind = 1;
 constexpr int kLinkRiserKind = 7;
+constexpr int kLinkTeeKind = 3;
+constexpr int kLinkChangeKind = 2;
 constexpr double kLinkHeightTolerance = 0.1;
 
 host::Document* LinkCurrentDoc()
@@ -213,9 +224,24 @@ int MirrorPlanToSection(const SectionMirror& mirror, host::Document& section)
     return 0;
 }
 
+// The size of the part's extents along the plan direction; 0 when they cannot be read.
+double LinkWidthAlong(host::ObjectId part, double planDeg)
+{
+    auto entity = host::OpenForRead<host::Entity>(part);
+    if (!entity)
+        return 0.0;
+    const auto extents = entity->GeomExtents();
+    if (!extents || !extents->IsValid())
+        return 0.0;
+    const host::Vector3d size = extents->Max() - extents->Min();
+    const double radians = planDeg * M_PI / 180.0;
+    return std::abs(size.x * std::cos(radians)) + std::abs(size.y * std::sin(radians));
+}
+
 // The plan piece of a section piece that leaves equipment: from the equipment counterpart's
-// connection point nearest the joint, along the piece's direction for its horizontal length; a
-// sloped piece at its middle height with the slope row 1 (rising) or -1.
+// connection point nearest the joint, along the piece's direction for its horizontal length (at
+// least the equipment's plan extents along it); a sloped piece at its middle height with the
+// slope row 1 (rising) or -1.
 host::ObjectId PlanPieceAtEquipment(host::ObjectId piece, host::ObjectId equipment,
                                     const std::wstring& letter, host::Document& plan,
                                     host::ObjectId group)
@@ -236,7 +262,10 @@ host::ObjectId PlanPieceAtEquipment(host::ObjectId piece, host::ObjectId equipme
     if (KxComn_GetNearConnectPoint(equipmentPlan, equipmentPoint, port, &portNumber) == 0)
         start = port;
     const double planDeg = PipeComn_SectionToPlanAngle(letter, LinkSectionDirectionDeg(near, far));
-    const host::Point3d end = LinkPointAlong(start, planDeg, std::abs(far.x - near.x));
+    // A piece shorter than the equipment is wide would end inside it.
+    const double length =
+        std::max(std::abs(far.x - near.x), LinkWidthAlong(equipmentPlan, planDeg));
+    const host::Point3d end = LinkPointAlong(start, planDeg, length);
     host::ObjectId made;
     if (PipeComn_MakeRouteFromPoints(piece, start, end, letter, &made) != 0)
         return {};
@@ -255,24 +284,31 @@ host::ObjectId PlanPieceAtEquipment(host::ObjectId piece, host::ObjectId equipme
     return made;
 }
 
-// Whether the plan route leaving the predecessor runs at an angle other than 0 or 90 degrees.
-bool PredecessorRunsAngled(host::ObjectId predecessorPlan)
+// Whether the mirroring measures heights at the pipe's centre: the palette's reference "COP".
+bool MirrorAtCentre(const SectionMirror& mirror)
 {
-    host::Point3d start;
-    host::Point3d end;
-    if (PipeComn_GetPartKind(predecessorPlan) != kLinkPieceKind ||
-        RuleComn_rootPoint(predecessorPlan, start, end, false) != 0 || start.DistanceTo(end) < 1e-6)
-        return false;
-    const double degrees = std::atan2(end.y - start.y, end.x - start.x) * 180.0 / M_PI;
-    const double offSquare = std::fabs(std::remainder(degrees, 90.0));
-    return offSquare > 0.5;
+    const PipePaletteReads* reads = PaletteReads();
+    return reads != nullptr && mirror.palette != nullptr &&
+           reads->HeightReference(*mirror.palette) == 1;
 }
 
-// The plan piece of a section piece following an angled plan route: from the plan joint along the
-// section piece's direction turned by the letter, for its horizontal length, at the middle of its
-// heights and with the slope row the rise over the horizontal length (0 level).
-host::ObjectId AngledPlanPiece(host::ObjectId piece, const host::Point3d& jointAt,
-                               const host::Point3d& planJoint, const std::wstring& letter)
+// The outer diameter the commit was drawn with: the given one, else the palette's.
+double MirrorOuterDiameter(const SectionMirror& mirror)
+{
+    if (mirror.outerDiameter != 0.0)
+        return mirror.outerDiameter;
+    const PipePaletteReads* reads = PaletteReads();
+    return reads != nullptr && mirror.palette != nullptr ? reads->SecondDiameter(*mirror.palette)
+                                                         : 0.0;
+}
+
+// The plan piece of a section piece that is no vertical one: from the plan joint along the
+// section piece's direction turned by the letter, for its horizontal length; a sloped one at the
+// middle of its heights with the slope row the rise over the horizontal length, a level one (or
+// one treated as level) at the joint height.
+host::ObjectId PlanPieceAlong(host::ObjectId piece, const host::Point3d& jointAt,
+                              const host::Point3d& planJoint, const std::wstring& letter,
+                              bool sloped, const std::wstring& jointHeight)
 {
     auto [first, second] = LinkLengthPointsOf(piece);
     if (second.DistanceTo(jointAt) < first.DistanceTo(jointAt))
@@ -286,10 +322,179 @@ host::ObjectId AngledPlanPiece(host::ObjectId piece, const host::Point3d& jointA
                                      letter, &made) != 0)
         return {};
     host::StringList rows = SectionRowsOf(made);
-    SetSectionRowValue(rows, kxcomn::kHeightId, PipeComn_FormatNumber2((first.y + second.y) / 2));
-    SetSlopeRow(rows, (second.y - first.y) / horizontal);
+    if (sloped) {
+        SetSectionRowValue(rows, kxcomn::kHeightId,
+                           PipeComn_FormatNumber2((first.y + second.y) / 2));
+        SetSlopeRow(rows, (second.y - first.y) / horizontal);
+    } else {
+        SetSectionRowValue(rows, kxcomn::kHeightId, jointHeight);
+        SetSlopeRow(rows, 0.0);
+    }
     (void)PipeComn_FixElevationList(rows);
     (void)WriteSectionRows(made, rows);
+    return made;
+}
+
+// The predecessor's side of a joint: its section part, plan counterpart, the counterpart's point
+// and route group.
+struct JointPredecessor {
+    host::ObjectId part;
+    host::ObjectId plan;
+    host::Point3d planPoint;
+    host::ObjectId group;
+};
+
+// The joint height: the drag point's height with the centre reference (also when the option
+// ",ES" and an SE reducer make the step count as centred), else the joint fitting's insertion
+// height; a 45-degree tee's own height when the flags say so; read from a sloped plan
+// predecessor at the plan joint when it is one.
+std::wstring JointHeightText(const SectionMirror& mirror, host::ObjectId joint,
+                             const SectionJointFlags& flags, const JointPredecessor& before,
+                             const host::Point3d& planJoint)
+{
+    const host::Point3d jointAt = RuleComn_getInsertPos(joint);
+    const int jointKind = PipeComn_GetPartKind(joint);
+    const PipePaletteReads* reads = PaletteReads();
+    const std::wstring option =
+        reads != nullptr && mirror.palette != nullptr ? reads->TcbOption(*mirror.palette) : L"";
+    CAttributeData attributes;
+    const bool centre = MirrorAtCentre(mirror) ||
+                        SectionStepAtCentre(option, jointKind,
+                                            attributes.GetValueAttID(joint, L"SDNM"));
+    const double height =
+        centre && mirror.dragPoint && !flags.teeHeight ? mirror.dragPoint->y : jointAt.y;
+    if (!flags.teeHeight && PipeComn_GetPartKind(before.plan) == kLinkPieceKind &&
+        host::WtoF(SectionRowValue(SectionRowsOf(before.plan), L"S402")) != 0.0) {
+        const CPipeRoot root;
+        int whole = 0;
+        double exact = 0.0;
+        if (root.GetSlopeHeightAtPoint(before.plan, planJoint, whole, nullptr) == 0 &&
+            root.GetSlopeHeight(before.plan, planJoint, exact, nullptr) == 0)
+            return SlopeJointHeightText(whole, exact,
+                                        ReadOption(L"PPELBOW").find(L"ON") != std::wstring::npos);
+    }
+    return PipeComn_FormatNumber2(height);
+}
+
+// Where the joint lies in plan: the section offset from the predecessor turned by the letter
+// about the predecessor's plan point; on the predecessor's plan counterpart (its nearest
+// connection point) with flag P. A tee with a plan counterpart gives its plan connection point
+// toward the section piece's plan direction; one without, with [ｵﾌﾟｼｮﾝ] SEC "SE" or a route
+// started at a 90-degree elbow symbol, is placed by the section's horizontal coordinate mapped
+// through the letter.
+host::Point3d PlanJointPoint(host::ObjectId joint, host::ObjectId jointPlan, host::ObjectId piece,
+                             const SectionJointFlags& flags, const JointPredecessor& before,
+                             const std::wstring& letter)
+{
+    const host::Point3d jointAt = RuleComn_getInsertPos(joint);
+    // The plan point of a route piece is its free end: the offset counts from the section
+    // piece's end at the joint, as it does from another part's insertion point.
+    host::Point3d from = RuleComn_getInsertPos(before.part);
+    if (PipeComn_GetPartKind(before.part) == kLinkPieceKind) {
+        const auto [first, second] = LinkLengthPointsOf(before.part);
+        from = first.DistanceTo(jointAt) <= second.DistanceTo(jointAt) ? first : second;
+    }
+    const double offset = jointAt.x - from.x;
+    host::Point3d planJoint =
+        LinkPointAlong(before.planPoint, PipeComn_SectionToPlanAngle(letter, 0.0), offset);
+    if (flags.p) {
+        host::ObjectId plan = before.plan;
+        host::Point3d port;
+        if (KxComn_GetNearConnectPoint(plan, planJoint, port, nullptr) == 0)
+            planJoint = port;
+    }
+    if (PipeComn_GetPartKind(joint) != kLinkTeeKind)
+        return planJoint;
+    if (!jointPlan.IsNull()) {
+        auto [first, second] = LinkLengthPointsOf(piece);
+        if (second.DistanceTo(jointAt) < first.DistanceTo(jointAt))
+            std::swap(first, second);
+        const double planDeg =
+            PipeComn_SectionToPlanAngle(letter, LinkSectionDirectionDeg(first, second));
+        const host::Point3d teeAt = RuleComn_getInsertPos(jointPlan);
+        std::vector<host::Point3d> ports;
+        host::ObjectId tee = jointPlan;
+        (void)KxComn_GetConnectPoint(tee, ports, KXCONECT_LAYER.c_str(), nullptr);
+        // The port lying furthest along the piece's plan direction from the tee.
+        const host::Vector3d along = LinkPointAlong(teeAt, planDeg, 1.0) - teeAt;
+        const auto best = std::max_element(
+            ports.begin(), ports.end(), [&](const host::Point3d& a, const host::Point3d& b) {
+                return (a - teeAt).DotProduct(along) < (b - teeAt).DotProduct(along);
+            });
+        return best != ports.end() && (*best - teeAt).DotProduct(along) > 0.0 ? *best : planJoint;
+    }
+    if (TeeBySectionCoordinate(ReadOption(L"SEC"), PipeDrag().m_sectionStartKind))
+        planJoint = SectionPartPlanPoint(letter, jointAt, planJoint);
+    return planJoint;
+}
+
+// The plan parts of a section piece after a joint fitting: the joint's plan block when it has
+// none yet, the plan piece (a riser for a vertical section piece, else a piece along it), and the
+// block joined with the predecessor's plan piece. The made plan piece; null when none was made.
+host::ObjectId PlanPieceAtJoint(const SectionMirror& mirror, const JointPredecessor& before,
+                                host::ObjectId joint, host::ObjectId piece,
+                                const std::wstring& letter)
+{
+    const host::ObjectIdList& parts = *mirror.routeParts;
+    const int jointKind = PipeComn_GetPartKind(joint);
+    if (jointKind == kLinkRiserKind) {
+        std::wstring riserTop;
+        double riserHeight = 0.0;
+        PipeComn_SectionRiserHeights(parts, joint, MirrorAtCentre(mirror), riserTop, riserHeight);
+    }
+    SectionJointInput input;
+    input.count = parts.size();
+    input.lastChanges = KxceComn_RouteEndsDiffer(piece, false);
+    input.predecessorKind = PipeComn_GetPartKind(before.part);
+    input.predecessorChanges = input.predecessorKind == kLinkPieceKind &&
+                               KxceComn_RouteEndsDiffer(before.part, false);
+    input.predecessorLinked = !before.plan.IsNull();
+    input.jointKind = jointKind;
+    input.jointName = PartNameOfId(joint);
+    const SectionJointFlags flags = PipeComn_SectionJointFlags(input);
+    const host::Point3d jointAt = RuleComn_getInsertPos(joint);
+    host::ObjectId jointPlan;
+    const bool jointLinked = KxceComn_GetPlaneLink(joint, *mirror.target, nullptr, &jointPlan) == 0 &&
+                             !jointPlan.IsNull();
+    const host::Point3d planJoint = PlanJointPoint(joint, jointPlan, piece, flags, before, letter);
+    const std::wstring jointHeight = JointHeightText(mirror, joint, flags, before, planJoint);
+    if (!jointLinked && jointKind != kLinkPieceKind &&
+        KxceComn_MakePlaneBlock(joint, letter, planJoint, &jointPlan) == 0) {
+        if (!JointBlockKeepsHeight(PartNameOfId(jointPlan))) {
+            host::StringList rows = SectionRowsOf(jointPlan);
+            SetSectionRowValue(rows, kxcomn::kHeightId, jointHeight);
+            (void)WriteSectionRows(jointPlan, rows);
+        }
+        LinkAddToGroup(before.group, jointPlan);
+        KxceComn_Draw3D(jointPlan, kLinkChangeKind, 0);
+        if (mirror.made != nullptr)
+            mirror.made->push_back(jointPlan);
+        LastLinkedPart() = {jointPlan, planJoint};
+    }
+    host::ObjectId made;
+    if (flags.s && !KxceComn_RouteEndsDiffer(piece, true)) {
+        // A vertical section piece: a plan riser from the joint height to the drag's.
+        auto [first, second] = LinkLengthPointsOf(piece);
+        if (second.DistanceTo(jointAt) < first.DistanceTo(jointAt))
+            std::swap(first, second);
+        const double top = mirror.dragPoint ? mirror.dragPoint->y : second.y;
+        if (KxceComn_MakePipePlane(letter, planJoint, piece, host::WtoF(jointHeight), top,
+                                   &made) != 0)
+            made = {};
+    } else {
+        made = PlanPieceAlong(piece, jointAt, planJoint, letter, flags.s, jointHeight);
+    }
+    if (made.IsNull())
+        return {};
+    LinkAddToGroup(before.group, made);
+    PipeComn_UpdateSelv(made);
+    LastLinkedPart() = {made, planJoint};
+    if (jointKind != kLinkPieceKind && !jointPlan.IsNull()) {
+        host::ObjectIdList joined;
+        PipeComn_SectionJoinPredecessor(jointPlan, before.plan, before.part, letter, joined);
+        if (mirror.made != nullptr)
+            mirror.made->insert(mirror.made->end(), joined.begin(), joined.end());
+    }
     return made;
 }
 
@@ -323,43 +528,22 @@ int MirrorSectionToPlan(const SectionMirror& mirror, host::Document& plan)
     host::ObjectId made;
     if (PipeComn_GetPartKind(joint) == kLinkEquipmentKind) {
         made = PlanPieceAtEquipment(piece, joint, letter, plan, group);
-    } else if (hasPredecessor) {
-        if (PipeComn_GetPartKind(joint) == kLinkRiserKind) {
-            std::wstring riserTop;
-            double riserHeight = 0.0;
-            const PipePaletteReads* reads = PaletteReads();
-            const bool centre = reads != nullptr && mirror.palette != nullptr &&
-                                reads->HeightReference(*mirror.palette) == 1;
-            PipeComn_SectionRiserHeights(parts, joint, centre, riserTop, riserHeight);
-        }
-        const host::Point3d jointAt = RuleComn_getInsertPos(joint);
-        const host::Point3d predecessorAt = RuleComn_getInsertPos(predecessor);
-        const double offset = jointAt.x - predecessorAt.x;
-        const host::Point3d planJoint = LinkPointAlong(predecessorPoint,
-                                              PipeComn_SectionToPlanAngle(letter, 0.0), offset);
-        host::ObjectId jointPlan;
-        if (KxceComn_GetPlaneLink(joint, plan, nullptr, &jointPlan) != 0 || jointPlan.IsNull()) {
-            if (KxceComn_MakePlaneBlock(joint, letter, planJoint, &jointPlan) == 0) {
-                host::StringList rows = SectionRowsOf(jointPlan);
-                SetSectionRowValue(rows, kxcomn::kHeightId, PipeComn_FormatNumber2(jointAt.y));
-                (void)WriteSectionRows(jointPlan, rows);
-                LinkAddToGroup(group, jointPlan);
-                if (mirror.made != nullptr)
-                    mirror.made->push_back(jointPlan);
-                LastLinkedPart() = {jointPlan, planJoint};
-            }
-        }
-        const auto [first, second] = LinkLengthPointsOf(piece);
-        if (PredecessorRunsAngled(predecessorPlan))
-            made = AngledPlanPiece(piece, jointAt, planJoint, letter);
-        else if (KxceComn_MakePipePlane(letter, planJoint, piece, jointAt.y, second.y, &made) != 0)
-            made = {};
         if (!made.IsNull()) {
-            LinkAddToGroup(group, made);
-            PipeComn_UpdateSelv(made);
-            LastLinkedPart() = {made, planJoint};
+            PipeComn_SectionPlanHeights({&parts, mirror.committed, MirrorOuterDiameter(mirror),
+                                         MirrorAtCentre(mirror)},
+                                        plan);
+            host::ObjectId equipmentPlan;
+            (void)KxceComn_GetPlaneLink(joint, plan, nullptr, &equipmentPlan);
+            host::ObjectIdList joined;
+            made = PipeComn_SectionJoinNeighbours(made, piece, equipmentPlan, letter, joined);
+            if (mirror.made != nullptr)
+                mirror.made->insert(mirror.made->end(), joined.begin(), joined.end());
         }
-        (void)first;
+    } else if (hasPredecessor) {
+        SectionMirror into = mirror;
+        into.target = &plan;
+        made = PlanPieceAtJoint(into, {predecessor, predecessorPlan, predecessorPoint, group},
+                                joint, piece, letter);
     }
     if (made.IsNull())
         return 1;
@@ -367,12 +551,16 @@ int MirrorSectionToPlan(const SectionMirror& mirror, host::Document& plan)
     if (const std::wstring length = SectionRowValue(SectionRowsOf(made), kxcomn::kLengthId);
         !length.empty() && host::WtoF(length) == 0.0) {
         (void)RuleComn_eraseAll(made);
+        if (mirror.made != nullptr)
+            mirror.made->erase(std::remove(mirror.made->begin(), mirror.made->end(), made),
+                               mirror.made->end());
         LastLinkedPart() = {};
         return 1;
     }
     LastLinkedPart() = {made, LinkRouteEndOf(made)};
     (void)host::CentreCurrentViewOn(LastLinkedPart().point);
-    if (mirror.made != nullptr)
+    if (mirror.made != nullptr &&
+        std::find(mirror.made->begin(), mirror.made->end(), made) == mirror.made->end())
         mirror.made->push_back(made);
     // A hidden predecessor stands for nothing in the plan either.
     PipeComn_ErasePlanCounterpart(predecessor, plan);
@@ -620,24 +808,8 @@ void PipeComn_SectionRiserHeights(const host::ObjectIdList& routeParts, host::Ob
     if (centre || routeParts.size() < 2)
         return;
     const double before = RuleComn_getInsertPos(routeParts[routeParts.size() - 2]).y;
-    host::StringList rows = SectionRowsOf(riser);
-    const std::wstring s401 = SectionRowValue(rows, kxcomn::kHeightId);
-    const std::wstring s304 = SectionRowValue(rows, kxcomn::kLengthId);
-    if (s401.empty() || s304 == L"+" || s304 == L"-") {
+    if (!ReworkRiserToHeight(riser, before, &heightText))
         height = before;
-        return;
-    }
-    const double start = host::WtoF(s401);
-    const double oldRise = host::WtoF(s304);
-    heightText = PipeComn_FormatNumber2(oldRise + start);
-    double rise = before - start;
-    if (rise * oldRise < 0) {
-        SetSectionRowValue(rows, kxcomn::kHeightId, PipeComn_FormatNumber2(before));
-        rise += oldRise;
-    }
-    SetSectionRowValue(rows, kxcomn::kLengthId, PipeComn_FormatNumber2(rise));
-    (void)PipeComn_FixElevationList(rows);
-    (void)WriteSectionRows(riser, rows);
 }
 
 void PipeComn_SectionUpdateOne(host::ObjectId sectionPart)
@@ -698,7 +870,8 @@ void StorePlanLast(host::Document* document, host::ObjectId id, const host::Poin
 }  // namespace
 
 void PipeComn_SectionLinkAfterCommit(const host::ObjectIdList& parts, CPipeView* palette, int mode,
-                                     const host::Point3d* dragPoint)
+                                     const host::Point3d* dragPoint, std::size_t committed,
+                                     double outerDiameter)
 {
     using namespace tarvo::pipe;
     host::Document* current = LinkCurrentDoc();
@@ -713,6 +886,8 @@ void PipeComn_SectionLinkAfterCommit(const host::ObjectIdList& parts, CPipeView*
     mirror.mode = mode;
     if (dragPoint != nullptr)
         mirror.dragPoint = *dragPoint;
+    mirror.committed = committed;
+    mirror.outerDiameter = outerDiameter;
     if (!tarvo::SeparateSectionDocuments()) {
         if (PipeComn_SectionMirrorParts(mirror) != 0)
             return;

@@ -8,6 +8,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,10 @@ struct SectionMirror {
     std::wstring letter;
     host::ObjectIdList* made = nullptr;
     std::optional<host::Point3d> dragPoint;  // the drag's point at the commit, when known
+    // The parts of this commit at the route list's end (0: all of them), and the palette's outer
+    // diameter of the size drawn (0: read from the palette when there is one).
+    std::size_t committed = 0;
+    double outerDiameter = 0.0;
 };
 
 // The palette's last linked part and point, the start of the next mirrored piece.

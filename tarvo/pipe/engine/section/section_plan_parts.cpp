@@ -7,6 +7,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
+#include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/plane_blocks.h"
 #include "tarvo/app/setup/change_queue_3d.h"
@@ -308,8 +309,11 @@ void PipeComn_SectionMakePlanParts(const host::ObjectIdList& sectionParts, host:
         const host::ObjectId group = RuleComn_getGroupID(endPlan, kPlanPartsPieceKind);
         host::ObjectId after;
         if (riser + 1 != sectionParts.end() &&
-            KxceComn_MakePlaneBlock(*(riser + 1), letter, endPoint, &after) == 0)
+            KxceComn_MakePlaneBlock(*(riser + 1), letter, endPoint, &after) == 0) {
             PlanPartsJoin(group, after, made);
+            // The new block covers or goes under the plan parts it crosses.
+            (void)KxceComn_AutoHideEntity(after);
+        }
         host::ObjectId startPlan;
         if (riser != sectionParts.begin())
             (void)KxceComn_GetPlaneLink(sectionParts.front(), plan, nullptr, &startPlan);
