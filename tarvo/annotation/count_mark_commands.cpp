@@ -140,3 +140,12 @@ void AnnoJosuRocate_Command()
     }
     QueueNextCountPass();
 }
+
+void ResetCountMarks()
+{
+    CountDialogSlot().reset();
+    AnnotationJosu::ForgetPosition();
+    tarvo::annotation::CountMarkSizesInUse().reset();
+    CountRoute().clear();
+    CountDragRunning() = false;
+}

@@ -11,3 +11,5 @@ void AnnoJosu_Command();
 void AnnoJosuRocate_Command();
 // The open count dialog, or null.
 AnnotationJosu* CountDialog();
+// Back to the state of a fresh load: no dialog, no sizes, no remembered position.
+void ResetCountMarks();

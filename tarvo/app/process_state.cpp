@@ -5,6 +5,7 @@
 #include "tarvo/rack/rack_fitting_state.h"
 
 #include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/annotation/count_mark_commands.h"
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/annotation/size_config_dialog.h"
 #include "tarvo/annotation/size_dialogs.h"
@@ -144,6 +145,7 @@ void ResetProcessState()
     AnnoPlace_ResetState();
     ResetAnnotationSizeConfig();
     AnnoPlace_ForgetDialogPositions();
+    ResetCountMarks();
     pipe::ForgetAnnotationAddIn();
     ResetLineTypeTable();
     equipment::ResetKikiPalette();

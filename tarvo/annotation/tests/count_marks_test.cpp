@@ -1,13 +1,11 @@
 // The wire-count mark: its ticks, arc, earth tick and count text by count and earth switch at
 // 1:100, and the snap of the cursor to a wiring route of straight and arc pieces (readable
 // direction, nearest piece, nothing beyond the pieces).
-#include "anno_placement_fixture.h"
+#include "count_marks_fixture.h"
 #include "tarvo/annotation/count_marks.h"
 
-#include "kxcomn/data/route/part_groups.h"
 
 #include "host/db/color.h"
-#include "host/db/entities/arc.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 
@@ -123,50 +121,7 @@ TEST_F(CountMarkTest, SizesAreMultiplesOfTheDrawingScale)
     EXPECT_DOUBLE_EQ(sizes.widthFactor, 0.7);
 }
 
-class CountSnapTest : public AnnoPlacementTest {
-protected:
-    // A wiring piece drawn unrotated at a: its line from a to b in its block, a connection point
-    // at each end.
-    host::ObjectId Wire(host::Point3d a, host::Point3d b, int color = 256)
-    {
-        kxcomn_test::PartSpec spec;
-        spec.name = L"RT-W";
-        const host::Point3d end{b.x - a.x, b.y - a.y, 0.0};
-        spec.connectMarks = {{0, 0, 0}, end};
-        spec.codeLayerLines.emplace_back(L"0", end);
-        spec.at = a;
-        spec.linkKind = 3;
-        const host::ObjectId piece = builder->Place(spec);
-        if (color != 256)
-            ForEachMember(piece, [&](host::Entity& e) { (void)e.SetColorIndex(color); });
-        return piece;
-    }
-    // A quarter-circle wiring piece about centre, radius 1000, from 0 to 90 degrees.
-    host::ObjectId ArcPiece(host::Point3d centre)
-    {
-        kxcomn_test::PartSpec spec;
-        spec.name = L"RT-WA";
-        spec.connectMarks = {{1000, 0, 0}, {0, 1000, 0}};
-        spec.at = centre;
-        spec.linkKind = 3;
-        const host::ObjectId piece = builder->Place(spec);
-        auto reference = host::OpenForRead<host::BlockReference>(piece);
-        auto block = host::OpenForWrite<host::BlockRecord>(reference->ReferencedBlockId());
-        auto arc = std::make_unique<host::Arc>(host::Point3d{0, 0, 0}, host::Vector3d{0, 0, 1},
-                                               1000.0, 0.0, 90 * kCountTestDegree);
-        (void)arc->SetColorIndex(5);
-        (void)block->AppendEntity(std::move(arc));
-        return piece;
-    }
-    template <class F>
-    void ForEachMember(host::ObjectId part, F f)
-    {
-        auto reference = host::OpenForRead<host::BlockReference>(part);
-        for (const host::ObjectId id : LiveIds(reference->ReferencedBlockId()))
-            if (auto entity = host::OpenForWrite<host::Entity>(id))
-                f(*entity);
-    }
-};
+class CountSnapTest : public CountMarkDrawingTest {};
 
 TEST_F(CountSnapTest, TheCursorSnapsToTheNearestPieceInItsReadableDirection)
 {
