@@ -6,6 +6,7 @@
 
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/annotation/count_mark_commands.h"
+#include "tarvo/annotation/mark_commands.h"
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/annotation/size_config_dialog.h"
 #include "tarvo/annotation/size_dialogs.h"
@@ -146,6 +147,7 @@ void ResetProcessState()
     ResetAnnotationSizeConfig();
     AnnoPlace_ForgetDialogPositions();
     ResetCountMarks();
+    ResetNumberMarks();
     pipe::ForgetAnnotationAddIn();
     ResetLineTypeTable();
     equipment::ResetKikiPalette();
