@@ -28,34 +28,24 @@
 
 namespace {
 
-namespace ids = mark_dialog;
+namespace mark_ids = mark_dialog;
 namespace annotation = tarvo::annotation;
 using namespace host::style;
 
 constexpr int kMarkPictureMode = 1;
 constexpr wchar_t kMarkSymbolText[] = L"12345";
 
-void MarkLabel(host::DialogTemplate& t, const wchar_t* text, host::RectPx at)
-{
-    t.items.push_back({0, L"Static", text, at});
-}
-
-void MarkEdit(host::DialogTemplate& t, int id, host::RectPx at)
-{
-    t.items.push_back({id, L"Edit", L"", at, kBorder | kTabStop});
-}
-
 // The number text of a value: "%f" with the trailing zeros after the point dropped but one.
-std::wstring TrimmedNumber(double value)
+std::wstring TrimmedMarkNumber(double value)
 {
     std::wstring text = host::Format(L"%f", value);
     DuctCore_TrimDecimalText(text, false);
     return text;
 }
 
-bool IsEditOfValues(int id)
+bool IsMarkValueEdit(int id)
 {
-    return id == ids::kWidthFactor || (id >= ids::kHeight && id <= ids::kAngle);
+    return id == mark_ids::kWidthFactor || (id >= mark_ids::kHeight && id <= mark_ids::kAngle);
 }
 
 }  // namespace
@@ -69,51 +59,6 @@ MarkPlacementState& MarkState()
 void ResetMarkState()
 {
     MarkState() = {};
-}
-
-host::DialogTemplate AnnotationMarkTemplate()
-{
-    // No system menu: the dialog has no working close box.
-    host::DialogTemplate t{.id = ids::kResource,
-                           .caption = L"番号記入",
-                           .fontFace = L"ＭＳ Ｐゴシック",
-                           .fontPt = 9,
-                           .style = kPopup | kCaption,
-                           .rectDlu = {0, 0, 282, 89}};
-    t.items.push_back({ids::kKind, L"ComboBox", L"", {3, 3, 58, 60},
-                       kComboDropList | kVScroll | kTabStop});
-    t.items.push_back({ids::kCountByNumber, L"Button", L"番号", {8, 58, 32, 68},
-                       kButtonAutoRadio | kGroup | kTabStop});
-    t.items.push_back({ids::kCountByText, L"Button", L"文字", {34, 58, 56, 68}, kButtonAutoRadio});
-    t.items.push_back({ids::kCountUpGroup, L"Button", L"カウントアップ", {3, 47, 58, 72},
-                       kButtonGroupBox});
-
-    MarkLabel(t, L"付加文字", {68, 13, 104, 23});
-    MarkEdit(t, ids::kPrefix, {106, 11, 170, 23});
-    MarkLabel(t, L"番号", {68, 28, 104, 38});
-    MarkEdit(t, ids::kNumber, {106, 26, 170, 38});
-    MarkLabel(t, L"付加注記", {68, 43, 104, 53});
-    MarkEdit(t, ids::kNote1, {106, 41, 170, 53});
-    MarkEdit(t, ids::kNote2, {106, 56, 170, 68});
-    t.items.push_back({0, L"Button", L"記入文字", {62, 2, 176, 74}, kButtonGroupBox});
-
-    MarkLabel(t, L"高さ", {184, 13, 200, 23});
-    MarkEdit(t, ids::kHeight, {201, 11, 224, 23});
-    MarkLabel(t, L"縦横比", {227, 13, 254, 23});
-    MarkEdit(t, ids::kWidthFactor, {255, 11, 278, 23});
-    t.items.push_back({0, L"Button", L"文字サイズ", {180, 2, 280, 28}, kButtonGroupBox});
-
-    MarkLabel(t, L"X", {186, 42, 194, 52});
-    MarkEdit(t, ids::kScaleX, {196, 40, 232, 52});
-    MarkLabel(t, L"Y", {238, 42, 246, 52});
-    MarkEdit(t, ids::kScaleY, {248, 40, 278, 52});
-    MarkLabel(t, L"角度", {186, 57, 210, 67});
-    MarkEdit(t, ids::kAngle, {212, 55, 248, 67});
-    t.items.push_back({0, L"Button", L"スケール・角度", {180, 31, 280, 72}, kButtonGroupBox});
-
-    t.items.push_back({ids::kCopy, L"Button", L"複写", {180, 75, 228, 87}, kTabStop});
-    t.items.push_back({ids::kWrite, L"Button", L"記入", {232, 75, 280, 87}, kTabStop});
-    return t;
 }
 
 AnnotationMark::AnnotationMark(host::Window* parent) : host::Dialog(AnnotationMarkTemplate(), parent)
@@ -134,16 +79,16 @@ AnnotationMark::~AnnotationMark()
 
 void AnnotationMark::ExchangeData(host::DataExchange& exchange)
 {
-    exchange.Text(ids::kNote1, m_note1);
-    exchange.Text(ids::kNote2, m_note2);
-    exchange.Text(ids::kPrefix, m_prefix);
-    exchange.ComboIndex(ids::kKind, m_kind);
-    exchange.Text(ids::kAngle, m_angleText);
-    exchange.Text(ids::kNumber, m_numberText);
-    exchange.Text(ids::kScaleX, m_scaleXText);
-    exchange.Text(ids::kScaleY, m_scaleYText);
-    exchange.Text(ids::kHeight, m_heightText);
-    exchange.Text(ids::kWidthFactor, m_widthText);
+    exchange.Text(mark_ids::kNote1, m_note1);
+    exchange.Text(mark_ids::kNote2, m_note2);
+    exchange.Text(mark_ids::kPrefix, m_prefix);
+    exchange.ComboIndex(mark_ids::kKind, m_kind);
+    exchange.Text(mark_ids::kAngle, m_angleText);
+    exchange.Text(mark_ids::kNumber, m_numberText);
+    exchange.Text(mark_ids::kScaleX, m_scaleXText);
+    exchange.Text(mark_ids::kScaleY, m_scaleYText);
+    exchange.Text(mark_ids::kHeight, m_heightText);
+    exchange.Text(mark_ids::kWidthFactor, m_widthText);
 }
 
 bool AnnotationMark::OnInit()
@@ -152,11 +97,11 @@ bool AnnotationMark::OnInit()
     m_symbols = std::make_unique<CIconComboBox>();
     (void)m_symbols->Create(kChild | kVisible | kTabStop | kComboDropList | kComboOwnerDrawVariable |
                                 kComboHasStrings | kVScroll,
-                            {5, 30, 89, 640}, Handle(), ids::kSymbols,
-                            {ids::kIconPx, ids::kIconPx});
+                            {5, 30, 89, 640}, Handle(), mark_ids::kSymbols,
+                            {mark_ids::kIconPx, mark_ids::kIconPx});
     const bool result = host::Dialog::OnInit();
     LoadSymbolPictures();
-    const host::WindowHandle kinds = Item(ids::kKind);
+    const host::WindowHandle kinds = Item(mark_ids::kKind);
     for (int kind = 0; kind < annotation::kMarkKindCount; ++kind) {
         const std::wstring name = tarvo::LoadText(tarvo::res::kMarkKindGeneral + static_cast<unsigned>(kind));
         (void)host::Send(kinds, host::msg::kComboAddString, 0, host::LParamFromPointer(name.c_str()));
@@ -180,7 +125,7 @@ void AnnotationMark::LoadSymbolPictures()
         folder += L'\\';
     for (int kind = 0; kind < annotation::kMarkKindCount; ++kind) {
         host::ImageList& images = m_images[static_cast<std::size_t>(kind)];
-        (void)images.Create(ids::kIconPx, ids::kIconPx,
+        (void)images.Create(mark_ids::kIconPx, mark_ids::kIconPx,
                             host::image_list::kColor24 | host::image_list::kMask);
         std::vector<std::wstring>& paths = MarkState().templatePaths[static_cast<std::size_t>(kind)];
         paths.clear();
@@ -188,7 +133,7 @@ void AnnotationMark::LoadSymbolPictures()
             const std::wstring path = folder + entry.file;
             host::DeviceBitmap bitmap;
             KxComn_CreateImageBitMap(bitmap, path.c_str(), Handle(),
-                                     {0, 0, ids::kIconPx, ids::kIconPx}, kMarkPictureMode);
+                                     {0, 0, mark_ids::kIconPx, mark_ids::kIconPx}, kMarkPictureMode);
             (void)images.Add(bitmap.image, host::Rgb{255, 255, 255});
             paths.push_back(path);
         }
@@ -200,20 +145,20 @@ void AnnotationMark::SetUpCountUp()
     m_countUp = false;
     const bool option = host::ToUpperWide(host::Trim(tarvo::ReadOption(L"AMARK_TEXT_COUNTUP"))) == L"ON";
     if (!option) {
-        for (const int id : {ids::kCountUpGroup, ids::kCountByNumber, ids::kCountByText})
+        for (const int id : {mark_ids::kCountUpGroup, mark_ids::kCountByNumber, mark_ids::kCountByText})
             (void)Item(id).Show(host::ShowCommand::Hide);
         return;
     }
     if (auto table = annotation::ReadCountUpTable(annotation::CountUpTablePath())) {
         m_countUpTable = std::move(*table);
         m_countUp = true;
-        (void)host::Send(Item(ids::kCountByNumber), host::msg::kButtonSetCheck, host::kChecked);
+        (void)host::Send(Item(mark_ids::kCountByNumber), host::msg::kButtonSetCheck, host::kChecked);
         return;
     }
     (void)host::ShowMessageBox(Handle(), tarvo::LoadText(tarvo::res::kMarkNoCountUpTable),
                                tarvo::LoadText(tarvo::res::kErrorCaption),
                                host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
-    for (const int id : {ids::kCountUpGroup, ids::kCountByNumber, ids::kCountByText})
+    for (const int id : {mark_ids::kCountUpGroup, mark_ids::kCountByNumber, mark_ids::kCountByText})
         (void)Item(id).Enable(false);
 }
 
@@ -249,11 +194,11 @@ void AnnotationMark::ExchangeValues(bool toDoubles)
     m_numberText = state.currentNumber;
     DuctCore_TrimDecimalText(m_numberText, false);
     state.currentNumber = m_numberText;
-    m_scaleXText = TrimmedNumber(m_scaleX);
-    m_scaleYText = TrimmedNumber(m_scaleY);
-    m_heightText = TrimmedNumber(m_height);
-    m_widthText = TrimmedNumber(m_widthFactor);
-    m_angleText = TrimmedNumber(m_angle);
+    m_scaleXText = TrimmedMarkNumber(m_scaleX);
+    m_scaleYText = TrimmedMarkNumber(m_scaleY);
+    m_heightText = TrimmedMarkNumber(m_height);
+    m_widthText = TrimmedMarkNumber(m_widthFactor);
+    m_angleText = TrimmedMarkNumber(m_angle);
 }
 
 void AnnotationMark::TakeEdits()
@@ -310,17 +255,17 @@ void AnnotationMark::OnSymbolChange()
     int textCount = 1;
     if (!SelectedTemplate(path, textCount))
         return;
-    (void)Item(ids::kNote1).Enable(textCount >= 2);
-    (void)Item(ids::kNote2).Enable(textCount >= 3);
+    (void)Item(mark_ids::kNote1).Enable(textCount >= 2);
+    (void)Item(mark_ids::kNote2).Enable(textCount >= 3);
 }
 
 void AnnotationMark::EnableDragControls(bool on, bool combos)
 {
-    (void)Item(ids::kWrite).Enable(on);
-    (void)Item(ids::kCopy).Enable(on);
+    (void)Item(mark_ids::kWrite).Enable(on);
+    (void)Item(mark_ids::kCopy).Enable(on);
     if (!combos)
         return;
-    (void)Item(ids::kKind).Enable(on);
+    (void)Item(mark_ids::kKind).Enable(on);
     if (m_symbols)
         (void)m_symbols->Handle().Enable(on);
 }
@@ -329,7 +274,7 @@ void AnnotationMark::OnButton(int id)
 {
     (void)TransferData(true);
     SaveSettings();
-    (void)ApiComn_sendCommand(id == ids::kWrite ? L"KX_ANNO_MARKWRITE" : L"KX_ANNO_MARKCOPY", true,
+    (void)ApiComn_sendCommand(id == mark_ids::kWrite ? L"KX_ANNO_MARKWRITE" : L"KX_ANNO_MARKCOPY", true,
                               true, false);
 }
 
@@ -352,19 +297,19 @@ host::LResult AnnotationMark::OnMessage(host::Message& m)
         case host::msg::kCommand: {
             const int id = static_cast<int>(host::LowWord(m.wParam));
             const int code = static_cast<int>(host::HighWord(m.wParam));
-            if (id == ids::kKind && code == host::notify::kComboSelChange) {
+            if (id == mark_ids::kKind && code == host::notify::kComboSelChange) {
                 RefreshSymbols();
                 return 0;
             }
-            if (id == ids::kSymbols && code == host::notify::kComboSelChange) {
+            if (id == mark_ids::kSymbols && code == host::notify::kComboSelChange) {
                 OnSymbolChange();
                 return 0;
             }
-            if (IsEditOfValues(id) && code == host::notify::kEditKillFocus) {
+            if (IsMarkValueEdit(id) && code == host::notify::kEditKillFocus) {
                 TakeEdits();
                 return 0;
             }
-            if ((id == ids::kWrite || id == ids::kCopy) && code == host::notify::kButtonClicked) {
+            if ((id == mark_ids::kWrite || id == mark_ids::kCopy) && code == host::notify::kButtonClicked) {
                 OnButton(id);
                 return 0;
             }

@@ -33,17 +33,17 @@
 
 namespace {
 
-namespace ids = mark_dialog;
+namespace mark_drag_ids = mark_dialog;
 namespace annotation = tarvo::annotation;
 
 constexpr wchar_t kMarkLayer[] = L"_KX_BANGO";
 constexpr wchar_t kSymbolPrefix[] = L"MKB";
 constexpr wchar_t kTextPrefix[] = L"MKT";
 
-void ByLayer(host::Entity& entity)
+void MarkByLayer(host::Entity& entity)
 {
     (void)entity.SetColorIndex(256);
-    (void)entity.SetLinetype(L"ByLayer");
+    (void)entity.SetLinetype(L"MarkByLayer");
     (void)entity.SetLineWeight(host::LineWeight::ByLayer);
 }
 
@@ -61,7 +61,7 @@ void SetMarkLayer(host::Entity& entity, bool byLayer)
         if (auto member = host::OpenForWrite<host::Entity>(id)) {
             (void)member->SetLayer(kMarkLayer);
             if (byLayer)
-                ByLayer(*member);
+                MarkByLayer(*member);
         }
 }
 
@@ -100,7 +100,7 @@ std::optional<host::ObjectId> AddMarkBlock(const std::wstring& name,
         return std::nullopt;
     for (auto& entity : entities) {
         if (markProperties) {
-            ByLayer(*entity);
+            MarkByLayer(*entity);
             (void)entity->SetLayer(kMarkLayer);
         }
         (void)block->AppendEntity(std::move(entity));
@@ -108,7 +108,7 @@ std::optional<host::ObjectId> AddMarkBlock(const std::wstring& name,
     return *added;
 }
 
-std::wstring PartNameOf(host::ObjectId reference)
+std::wstring MarkPartNameOf(host::ObjectId reference)
 {
     std::array<wchar_t, 1024> name{};
     return KxComn_GetIDByBlockName(reference, name.data()) == 0 ? std::wstring(name.data())
@@ -116,7 +116,7 @@ std::wstring PartNameOf(host::ObjectId reference)
 }
 
 // A copy of the source reference's block under a new "MKB" name, referenced at the origin.
-std::unique_ptr<host::Entity> CloneSymbol(host::ObjectId source)
+std::unique_ptr<host::Entity> CloneMarkSymbol(host::ObjectId source)
 {
     const std::optional<std::wstring> name = FreeMarkBlockName(kSymbolPrefix);
     auto reference = host::OpenForRead<host::BlockReference>(source);
@@ -143,7 +143,7 @@ std::unique_ptr<host::Entity> CloneSymbol(host::ObjectId source)
 }
 
 // The strings of the texts of a block, in order.
-std::vector<std::wstring> TextsOfBlock(host::ObjectId reference)
+std::vector<std::wstring> MarkTextsOfBlock(host::ObjectId reference)
 {
     std::vector<std::wstring> texts;
     auto block = host::OpenForRead<host::BlockReference>(reference);
@@ -158,7 +158,7 @@ std::vector<std::wstring> TextsOfBlock(host::ObjectId reference)
     return texts;
 }
 
-host::BlockReference* ReferenceAt(const dragdata& drag, std::size_t index)
+host::BlockReference* MarkReferenceAt(const dragdata& drag, std::size_t index)
 {
     return index < drag.entities.size() ? host::Cast<host::BlockReference>(drag.entities[index])
                                         : nullptr;
@@ -300,14 +300,14 @@ bool AnnotationMark::LoadMark(CDrag& drag, host::ObjectId groupId)
                 takeText(text->TextString());
             continue;
         }
-        const std::wstring name = PartNameOf(id);
+        const std::wstring name = MarkPartNameOf(id);
         if (name.starts_with(kSymbolPrefix)) {
-            symbol = CloneSymbol(id);
+            symbol = CloneMarkSymbol(id);
             MarkState().sourceSymbol = id;
             if (!symbol)
                 return false;
         } else if (name.starts_with(kTextPrefix)) {
-            for (const std::wstring& text : TextsOfBlock(id))
+            for (const std::wstring& text : MarkTextsOfBlock(id))
                 takeText(text);
         } else {
             return false;
@@ -355,8 +355,8 @@ void AnnotationMark::UpdatePreview(dragdata& drag)
         }
         m_rebuild = true;
     }
-    host::BlockReference* symbol = ReferenceAt(drag, 0);
-    host::BlockReference* texts = ReferenceAt(drag, 1);
+    host::BlockReference* symbol = MarkReferenceAt(drag, 0);
+    host::BlockReference* texts = MarkReferenceAt(drag, 1);
     if (!m_rebuild || symbol == nullptr || texts == nullptr)
         return;
     ExchangeValues(true);
@@ -382,9 +382,9 @@ void AnnotationMark::CountUp()
 {
     MarkPlacementState& state = MarkState();
     const bool byNumber =
-        host::Send(Item(ids::kCountByNumber), host::msg::kButtonGetCheck) == host::kChecked;
+        host::Send(Item(mark_drag_ids::kCountByNumber), host::msg::kButtonGetCheck) == host::kChecked;
     const bool byText =
-        host::Send(Item(ids::kCountByText), host::msg::kButtonGetCheck) == host::kChecked;
+        host::Send(Item(mark_drag_ids::kCountByText), host::msg::kButtonGetCheck) == host::kChecked;
     if (m_countUp && (byText || !byNumber))
         state.currentNumber = annotation::CountUpThroughTable(m_countUpTable, state.currentNumber);
     else
@@ -395,11 +395,11 @@ int AnnotationMark::PlaceMark(dragdata& drag)
 {
     // The preview shows the point taken, also when the cursor did not move before it.
     UpdatePreview(drag);
-    host::BlockReference* symbol = ReferenceAt(drag, 0);
-    host::BlockReference* texts = ReferenceAt(drag, 1);
+    host::BlockReference* symbol = MarkReferenceAt(drag, 0);
+    host::BlockReference* texts = MarkReferenceAt(drag, 1);
     if (symbol == nullptr || texts == nullptr || drag.drag == nullptr)
         return 0;
-    ByLayer(*symbol);
+    MarkByLayer(*symbol);
     host::ObjectIdList members;
     host::ObjectId symbolId;
     if (KxComn_addEntity(symbol, &symbolId) == 0)
@@ -417,7 +417,7 @@ int AnnotationMark::PlaceMark(dragdata& drag)
             if (text == nullptr)
                 continue;
             (void)text->TransformBy(place);
-            ByLayer(*text);
+            MarkByLayer(*text);
             host::ObjectId textId;
             if (KxComn_addEntity(text, &textId) == 0) {
                 (void)copy.release();
@@ -443,7 +443,7 @@ bool AnnotationMark::PrepareNextPreview(CDrag& drag)
     MarkPlacementState& state = MarkState();
     std::unique_ptr<host::Entity> next;
     if (m_copyMode) {
-        next = CloneSymbol(state.sourceSymbol);
+        next = CloneMarkSymbol(state.sourceSymbol);
     } else {
         host::Entity* made = nullptr;
         if (KxComn_makeDxfEntity(&made, state.currentTemplate.c_str(), kSymbolPrefix,

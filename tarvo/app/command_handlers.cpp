@@ -7,6 +7,7 @@
 #include "tarvo/annotation/auto_anno.h"
 #include "tarvo/annotation/count_mark_commands.h"
 #include "tarvo/annotation/mark_commands.h"
+#include "tarvo/annotation/note_modify_dialog.h"
 #include "tarvo/annotation/route_sign_command.h"
 #include "tarvo/annotation/size_commands.h"
 #include "tarvo/app/shell/attribute_palettes.h"
@@ -116,6 +117,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_ANNO_MARK", &AnnoMark_Command},
     {L"KX_ANNO_MARKWRITE", &AnnoMarkWrite_Command},
     {L"KX_ANNO_MARKCOPY", &AnnoMarkCopy_Command},
+    {L"KX_ANNO_NOTEMOD", &AnnoNoteMod_Command},
     {L"KX_ANNO_ANMODIFY", &AnnoModify_ShowCommand},
     {L"KX_ANNO_ATMODIFY", &AnnoModify_CreateCommand},
     {L"KX_ANNO_ANROCATE", &AnnoModify_StepCommand},

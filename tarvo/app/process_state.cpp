@@ -7,6 +7,7 @@
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/annotation/count_mark_commands.h"
 #include "tarvo/annotation/mark_commands.h"
+#include "tarvo/annotation/note_modify_dialog.h"
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/annotation/size_config_dialog.h"
 #include "tarvo/annotation/size_dialogs.h"
@@ -148,6 +149,7 @@ void ResetProcessState()
     AnnoPlace_ForgetDialogPositions();
     ResetCountMarks();
     ResetNumberMarks();
+    ResetSideNoteEditing();
     pipe::ForgetAnnotationAddIn();
     ResetLineTypeTable();
     equipment::ResetKikiPalette();

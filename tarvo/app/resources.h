@@ -124,6 +124,12 @@ inline constexpr unsigned kMarkDragPrompt = 246;          // 番号記入
 inline constexpr unsigned kMarkPickPrompt = 247;          // \n番号を選択:
 inline constexpr unsigned kMarkNoCountUpTable = 965;      // 文字カウントアップテーブルがありません。
 inline constexpr unsigned kErrorCaption = 715;            // エラー
+// Side notes: the base positions and prompts of KX_ANNO_NOTEMOD.
+inline constexpr unsigned kNoteBaseLeftBottom = 260;     // 左下
+inline constexpr unsigned kNoteDragPrompt = 261;         // 傍記編集
+inline constexpr unsigned kNoteBaseLeftTop = 262;        // 左上; 263 to 269 the others
+inline constexpr unsigned kNoteAllStopped = 270;         // 処理は中断されました。
+inline constexpr unsigned kNotePickPart = 271;           // \n機器を選択:
 inline constexpr unsigned kArrowBlackDot = 252;           // 黒丸, first of the eight arrowheads
 inline constexpr unsigned kDiameterSuffix = 599;          // Φ
 inline constexpr unsigned kLevelZero = 601;               // ±0
