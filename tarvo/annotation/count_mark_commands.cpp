@@ -50,9 +50,10 @@ bool OpenCountDialogWindow()
     return true;
 }
 
+// Queued as this command ends: an Esc sent first would reach the next pass's prompt instead.
 void QueueNextCountPass()
 {
-    (void)ApiComn_sendCommand(L"KX_ANNO_JOSUROCATE", true, true, false);
+    (void)ApiComn_sendCommand(L"KX_ANNO_JOSUROCATE", false, true, false);
 }
 
 void SetCountRouteHighlight(const host::ObjectIdList& ids, host::RedrawMode mode)
@@ -111,7 +112,7 @@ void AnnoJosu_Command()
     if (!OpenCountDialogWindow())
         return;
     tarvo::annotation::CountMarkSizesInUse() = tarvo::annotation::CountMarkSizesOfDrawing();
-    (void)ApiComn_sendCommand(L"KX_ANNO_JOSUROCATE", true, true, false);
+    QueueNextCountPass();
 }
 
 void AnnoJosuRocate_Command()

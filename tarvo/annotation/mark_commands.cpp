@@ -65,6 +65,12 @@ AnnotationMark* CreateMarkDialog(bool toViewCorner)
     return slot.get();
 }
 
+// Queued as this command ends: an Esc sent first would reach the next pick's prompt instead.
+void QueueNextCopy()
+{
+    (void)ApiComn_sendCommand(L"KX_ANNO_MARKCOPY", false, true, false);
+}
+
 bool IsMarkPart(host::ObjectId id)
 {
     if (!host::OpenForRead<host::BlockReference>(id))
@@ -147,7 +153,7 @@ void AnnoMarkCopy_Command()
         const std::optional<host::ObjectId> group = FirstGroupOf(picked);
         if (!group) {
             (void)host::Redraw(picked, static_cast<int>(host::RedrawMode::Unhighlight));
-            (void)ApiComn_sendCommand(L"KX_ANNO_MARKCOPY", true, true, false);
+            QueueNextCopy();
             return;
         }
         loaded = dialog->LoadMark(drag, *group);
@@ -158,7 +164,7 @@ void AnnoMarkCopy_Command()
     } else {
         drag.RemoveAll(1);
     }
-    (void)ApiComn_sendCommand(L"KX_ANNO_MARKCOPY", true, true, false);
+    QueueNextCopy();
 }
 
 void ResetNumberMarks()

@@ -34,10 +34,10 @@ host::DialogTemplate AnnotationMarkTemplate()
                            .rectDlu = {0, 0, 282, 89}};
     t.items.push_back({mark_template_ids::kKind, L"ComboBox", L"", {3, 3, 58, 60},
                        kComboDropList | kVScroll | kTabStop});
-    t.items.push_back({mark_template_ids::kCountByNumber, L"Button", L"番号", {8, 58, 32, 68},
+    t.items.push_back({mark_template_ids::kCountByNumber, L"Button", L"番号", {6, 58, 30, 68},
                        kButtonAutoRadio | kGroup | kTabStop});
-    t.items.push_back({mark_template_ids::kCountByText, L"Button", L"文字", {34, 58, 56, 68}, kButtonAutoRadio});
-    t.items.push_back({mark_template_ids::kCountUpGroup, L"Button", L"カウントアップ", {3, 47, 58, 72},
+    t.items.push_back({mark_template_ids::kCountByText, L"Button", L"文字", {32, 58, 58, 68}, kButtonAutoRadio});
+    t.items.push_back({mark_template_ids::kCountUpGroup, L"Button", L"カウントアップ", {2, 47, 60, 72},
                        kButtonGroupBox});
 
     MarkLabel(t, L"付加文字", {68, 13, 104, 23});

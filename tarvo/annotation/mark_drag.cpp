@@ -43,7 +43,7 @@ constexpr wchar_t kTextPrefix[] = L"MKT";
 void MarkByLayer(host::Entity& entity)
 {
     (void)entity.SetColorIndex(256);
-    (void)entity.SetLinetype(L"MarkByLayer");
+    (void)entity.SetLinetype(L"ByLayer");
     (void)entity.SetLineWeight(host::LineWeight::ByLayer);
 }
 

@@ -85,7 +85,8 @@ void AnnoNoteMod_Command()
         }
         (void)host::Redraw(picked, static_cast<int>(host::RedrawMode::Unhighlight));
     }
-    (void)ApiComn_sendCommand(L"KX_ANNO_NOTEMOD", true, false, true);
+    // Queued as this pass ends: an Esc sent first would reach the next pass's prompt instead.
+    (void)ApiComn_sendCommand(L"KX_ANNO_NOTEMOD", false, false, true);
 }
 
 void ResetSideNoteEditing()

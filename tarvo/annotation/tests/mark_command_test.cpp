@@ -9,6 +9,7 @@
 #include "kxcomn/data/part_blocks.h"
 
 #include "host/base/paths.h"
+#include "host/base/text.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/db/group.h"
@@ -176,6 +177,8 @@ TEST_F(MarkCommandTest, TheWriteDragPlacesGroupedMarksOnTheirLayerAndCountsOn)
     constexpr double kDeg = std::numbers::pi / 180.0;
     auto symbol = host::OpenForRead<host::BlockReference>(marks[0].symbol);
     EXPECT_EQ(symbol->Layer(), L"_KX_BANGO");
+    EXPECT_EQ(host::ToUpperWide(symbol->Linetype()), L"BYLAYER");
+    EXPECT_EQ(symbol->ColorIndex(), 256);
     EXPECT_NEAR(symbol->ScaleFactors().sx, 100.0, 1e-9) << "1:50 and X scale 2";
     EXPECT_NEAR(symbol->ScaleFactors().sy, 50.0, 1e-9);
     EXPECT_NEAR(symbol->ScaleFactors().sz, 50.0, 1e-9);
