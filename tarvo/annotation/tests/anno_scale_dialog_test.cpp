@@ -3,6 +3,9 @@
 // picture.
 #include "anno_placement_fixture.h"
 #include "tarvo/annotation/annotation_scale_dialog.h"
+#include "tarvo/app/drawing_scale.h"
+
+#include "kxcomn/data/annotation_scaling.h"
 
 #include "kxcomn/data/settings.h"
 
@@ -125,6 +128,16 @@ TEST_F(AnnoScaleDialogTest, OkQueuesTheScaleChangeSwitchThenTheAnnotationSwitch)
         EXPECT_NE(KxComn_GetCustomVar(L"KXANNO", annotative), 0)
             << "the dialog itself writes no variable";
     }
+}
+
+TEST_F(AnnoScaleDialogTest, OkUnchangedOnADrawingWithoutTheVariablesLeavesAnnotationScalingOff)
+{
+    (void)Run({host::kIdOk});
+    EXPECT_EQ(Queued(), (std::vector<std::wstring>{L"KX_CHGESCALE_OFF ", L"KX_ANNOSCALE_OFF "}));
+    AnnoScaleOff();  // what the second queued command runs
+    EXPECT_EQ(KxComn_GetEnableAnnoScale(), 0);
+    std::wstring annotative;
+    EXPECT_NE(KxComn_GetCustomVar(L"KXANNO", annotative), 0) << "already off: nothing written";
 }
 
 TEST_F(AnnoScaleDialogTest, TheDialogRendersToAPicture)

@@ -166,6 +166,19 @@ TEST_F(SideNoteTest, ThePickedNoteShowsItsPaperSizeAndIsPlacedWithTheDialogsValu
     EXPECT_EQ(host::InputQueue::Get().Size(), 0u);
 }
 
+TEST_F(SideNoteTest, AnAngleBeyondTheLimitsBringsTheMessageAndIsUsedAsTyped)
+{
+    const host::ObjectId part = Part();
+    const host::ObjectId a = Notes(part).front();
+    Queue({At(CentreInDrawing(part, a)), Set(note_dialog::kAngle, L"400"),
+           host::CursorMove{{1100, 1000, 0}}, At(1100, 1000)});
+    AnnoNoteMod_Command();
+    EXPECT_FALSE(host::Transcript::Get().MessageBoxes().empty()) << "the standard message";
+    auto text = host::OpenForRead<host::Text>(a);
+    // 400 reads as 40 in the drawing: 10 inside the part turned by 30.
+    EXPECT_NEAR(Degrees(text->RotationRad()), 10.0, 1e-9);
+}
+
 TEST_F(SideNoteTest, ClosingTheDialogWhileANoteFollowsTheCursorDoesNothing)
 {
     const host::ObjectId part = Part();
