@@ -3,6 +3,8 @@
 #pragma once
 
 namespace host {
+class Arc;
+class DbObject;
 class Entity;
 class Line;
 }  // namespace host
@@ -10,3 +12,8 @@ class Line;
 // The object as a line when it is one; null otherwise (and for a null object).
 host::Line* CastToLine(host::Entity* object);
 const host::Line* CastToLine(const host::Entity* object);
+// The object as an arc when it is one; null otherwise (and for a null object).
+host::Arc* CastToArc(host::Entity* object);
+const host::Arc* CastToArc(const host::Entity* object);
+// The object as an entity when it is one (no table record, dictionary or group); null otherwise.
+host::Entity* CastToEntity(host::DbObject* object);

@@ -1,6 +1,8 @@
 // The route-sign dialog: its columns, the drag it owns and the messages that drag sends it.
 #include "tarvo/annotation/route_sign_dialog.h"
 
+#include "tarvo/annotation/part_records.h"
+#include "tarvo/annotation/route_sign_command.h"
 #include "tarvo/annotation/route_sign_items.h"
 #include "tarvo/annotation/route_signs.h"
 #include "tarvo/annotation/size_drawing.h"

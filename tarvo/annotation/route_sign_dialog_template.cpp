@@ -15,7 +15,7 @@ constexpr int kColumnGap = 2;
 constexpr int kLeft = 34;
 constexpr int kRight = kLeft + 10 * kColumnWidth + 4;
 
-void Label(host::DialogTemplate& t, const wchar_t* text, host::RectPx at)
+void SignLabel(host::DialogTemplate& t, const wchar_t* text, host::RectPx at)
 {
     t.items.push_back({0, L"Static", text, at});
 }
@@ -43,12 +43,12 @@ host::DialogTemplate AnnotationSignTemplate()
                            .fontPt = 9,
                            .style = kPopup | kCaption,
                            .rectDlu = {0, 0, kRight + 104, 49}};
-    Label(t, L"線記号", {4, 5, kLeft - 2, 15});
-    Label(t, L"記号逆", {4, 20, kLeft - 2, 30});
-    Label(t, L"ｽｹｰﾙ", {4, 35, kLeft - 2, 45});
+    SignLabel(t, L"線記号", {4, 5, kLeft - 2, 15});
+    SignLabel(t, L"記号逆", {4, 20, kLeft - 2, 30});
+    SignLabel(t, L"ｽｹｰﾙ", {4, 35, kLeft - 2, 45});
     for (int row = 0; row < 10; ++row)
         Column(t, row);
-    Label(t, L"文字サイズ", {kRight, 5, kRight + 48, 15});
+    SignLabel(t, L"文字サイズ", {kRight, 5, kRight + 48, 15});
     t.items.push_back({sign_dialog::kTextSize, L"Edit", L"", {kRight + 50, 3, kRight + 100, 15},
                        kBorder | kTabStop});
     t.items.push_back({sign_dialog::kAxisAlign, L"Button", L"座標軸合せ",

@@ -3,7 +3,11 @@
 
 #include "tarvo/annotation/anno_modify_commands.h"
 #include "tarvo/annotation/anno_modify_dialog.h"
+#include "tarvo/annotation/annotation_scale_dialog.h"
 #include "tarvo/annotation/auto_anno.h"
+#include "tarvo/annotation/count_mark_commands.h"
+#include "tarvo/annotation/mark_commands.h"
+#include "tarvo/annotation/note_modify_dialog.h"
 #include "tarvo/annotation/route_sign_command.h"
 #include "tarvo/annotation/size_commands.h"
 #include "tarvo/app/shell/attribute_palettes.h"
@@ -102,11 +106,18 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_ATTREDIT_SEC3D", &AttrEditSec3D},
     {L"KX_DISP_ANGLE", &DispAngle},
     {L"KX_AUTOPARAM", &auto_anno::AutoParamCommand},
+    {L"KX_ANNOSCALE", &AnnoScale_Command},
     {L"KX_ANNOSCALE_ON", &AnnoScaleOn},
     {L"KX_ANNOSCALE_OFF", &AnnoScaleOff},
     {L"KX_ANNO_SIZE", &AnnoPlace_RunSizeCommand},
     {L"KX_ANNO_ELEV", &AnnoPlace_RunElevCommand},
     {L"KX_ANNO_SIGN", &AnnoSign_Command},
+    {L"KX_ANNO_JOSU", &AnnoJosu_Command},
+    {L"KX_ANNO_JOSUROCATE", &AnnoJosuRocate_Command},
+    {L"KX_ANNO_MARK", &AnnoMark_Command},
+    {L"KX_ANNO_MARKWRITE", &AnnoMarkWrite_Command},
+    {L"KX_ANNO_MARKCOPY", &AnnoMarkCopy_Command},
+    {L"KX_ANNO_NOTEMOD", &AnnoNoteMod_Command},
     {L"KX_ANNO_ANMODIFY", &AnnoModify_ShowCommand},
     {L"KX_ANNO_ATMODIFY", &AnnoModify_CreateCommand},
     {L"KX_ANNO_ANROCATE", &AnnoModify_StepCommand},

@@ -5,6 +5,9 @@
 #include "tarvo/rack/rack_fitting_state.h"
 
 #include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/annotation/count_mark_commands.h"
+#include "tarvo/annotation/mark_commands.h"
+#include "tarvo/annotation/note_modify_dialog.h"
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/annotation/size_config_dialog.h"
 #include "tarvo/annotation/size_dialogs.h"
@@ -144,6 +147,9 @@ void ResetProcessState()
     AnnoPlace_ResetState();
     ResetAnnotationSizeConfig();
     AnnoPlace_ForgetDialogPositions();
+    ResetCountMarks();
+    ResetNumberMarks();
+    ResetSideNoteEditing();
     pipe::ForgetAnnotationAddIn();
     ResetLineTypeTable();
     equipment::ResetKikiPalette();

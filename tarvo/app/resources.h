@@ -115,6 +115,21 @@ inline constexpr unsigned kSignNotRoutePart = 969;        // [ｽｹｰﾙ参照
 inline constexpr unsigned kSignSelectPrompt = 970;        // 経路記号を選択 (最大１０):
 inline constexpr unsigned kSignPickPrompt = 971;          // 経路を選択 (最大１０):
 inline constexpr unsigned kSignBarRefused = 3690;         // a sign text may not hold "|"
+// Count and number marks: the prompts and messages of KX_ANNO_JOSU and KX_ANNO_MARK.
+inline constexpr unsigned kCountDragPrompt = 240;         // 条数記入
+inline constexpr unsigned kCountPickWiring = 241;         // \n配線を選択:
+inline constexpr unsigned kCountEmptyGroup = 242;         // グループに要素がありません
+inline constexpr unsigned kMarkKindGeneral = 243;         // 一般, first of the three mark kinds
+inline constexpr unsigned kMarkDragPrompt = 246;          // 番号記入
+inline constexpr unsigned kMarkPickPrompt = 247;          // \n番号を選択:
+inline constexpr unsigned kMarkNoCountUpTable = 965;      // 文字カウントアップテーブルがありません。
+inline constexpr unsigned kErrorCaption = 715;            // エラー
+// Side notes: the base positions and prompts of KX_ANNO_NOTEMOD.
+inline constexpr unsigned kNoteBaseLeftBottom = 260;     // 左下
+inline constexpr unsigned kNoteDragPrompt = 261;         // 傍記編集
+inline constexpr unsigned kNoteBaseLeftTop = 262;        // 左上; 263 to 269 the others
+inline constexpr unsigned kNoteAllStopped = 270;         // 処理は中断されました。
+inline constexpr unsigned kNotePickPart = 271;           // \n機器を選択:
 inline constexpr unsigned kArrowBlackDot = 252;           // 黒丸, first of the eight arrowheads
 inline constexpr unsigned kDiameterSuffix = 599;          // Φ
 inline constexpr unsigned kLevelZero = 601;               // ±0

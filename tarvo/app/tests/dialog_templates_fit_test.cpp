@@ -4,8 +4,12 @@
 #include "tarvo_fixture.h"
 
 #include "tarvo/annotation/anno_modify_dialog.h"
+#include "tarvo/annotation/annotation_scale_dialog.h"
 #include "tarvo/annotation/auto_anno.h"
+#include "tarvo/annotation/count_mark_dialog.h"
 #include "tarvo/annotation/leader_detail_dialog.h"
+#include "tarvo/annotation/mark_dialog.h"
+#include "tarvo/annotation/note_modify_dialog.h"
 #include "tarvo/annotation/route_sign_dialog.h"
 #include "tarvo/annotation/size_dialog_templates.h"
 #include "tarvo/app/bar/dialog_bar.h"
@@ -210,6 +214,28 @@ Samples LeaderDetailLists()
     return {{annotation::leader_detail::kArrowType, arrows}};
 }
 
+Samples CountMarkLists()
+{
+    std::vector<std::wstring> counts;
+    for (int n = 0; n <= 15; ++n)
+        counts.push_back(std::to_wstring(n));
+    return {{count_dialog::kCount, counts}};
+}
+
+Samples NumberMarkLists()
+{
+    return {{mark_dialog::kKind, {LoadText(res::kMarkKindGeneral), LoadText(res::kMarkKindGeneral + 1),
+                                  LoadText(res::kMarkKindGeneral + 2)}}};
+}
+
+Samples SideNoteLists()
+{
+    std::vector<std::wstring> bases = {LoadText(res::kNoteBaseLeftBottom)};
+    for (unsigned i = 0; i < 8; ++i)
+        bases.push_back(LoadText(res::kNoteBaseLeftTop + i));
+    return {{note_dialog::kBase, bases}};
+}
+
 Samples AnnoModifyLists()
 {
     namespace ids = annotation::anno_modify;
@@ -263,6 +289,10 @@ const TemplateCase kTemplates[] = {
     {"AnnotationElevTemplate", anno_size::AnnotationElevTemplate, ElevationLists},
     {"AnnotationSizeConfigTemplate", anno_size::AnnotationSizeConfigTemplate, SizeConfigLists},
     {"AnnotationSignTemplate", AnnotationSignTemplate, NoLists},
+    {"AnnoScaleTemplate", AnnoScaleTemplate, NoLists},
+    {"AnnotationJosuTemplate", AnnotationJosuTemplate, CountMarkLists},
+    {"AnnotationMarkTemplate", AnnotationMarkTemplate, NumberMarkLists},
+    {"NoteModifyTemplate", NoteModifyTemplate, SideNoteLists},
     {"LeaderDetailTemplate", LeaderDetailTemplate, LeaderDetailLists},
     {"AnnoModifyTemplate", AnnoModifyTemplate, AnnoModifyLists},
 };
