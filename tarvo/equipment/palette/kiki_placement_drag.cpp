@@ -27,8 +27,10 @@
 #include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
+#include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/layer_record.h"
