@@ -5,7 +5,7 @@
 // stops with an error when a build leaves other than four pieces or when the block table is not
 // back to its size after the last preview is removed.
 #include "bench_targets.h"
-#include "duct_bench_setup.h"
+#include "flex_bench_drawing.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/flexduct/preview/flex_route_preview.h"
@@ -34,22 +34,12 @@ constexpr double kTargetMs = kRebuilds * 5.0;
 
 host::Database& BenchDrawing()
 {
-    static host::Document* document = [] {
-        std::filesystem::path root;
-        return kx_bench::OpenDuctBenchDrawing("bench_flex_route_preview", root);
-    }();
-    auto& engine = tarvo::duct::flex::KDuctEngine();
-    engine.shown = {400, 300, 250};
-    engine.current = {300, 200, 200};
-    engine.bendRadius = 200;
-    engine.symbolLength = 200.0;
-    engine.symbolScale = 1.0;
-    return document->GetDatabase();
+    return kx_bench::FlexBenchDrawing("bench_flex_route_preview");
 }
 
 std::size_t TableSize(host::Database& db)
 {
-    return host::OpenForRead<host::BlockTable>(db.BlockTableId())->Records().size();
+    return kx_bench::BlockTableSize(db);
 }
 
 void BM_FlexRoutePreviewKind19(benchmark::State& state)

@@ -5,7 +5,7 @@
 // elbow in a drawing that already holds 100 or 10,000 of its blocks: naming stays O(1) when
 // their times agree. A run stops with an error when the block table is not back to its size.
 #include "bench_targets.h"
-#include "duct_bench_setup.h"
+#include "flex_bench_drawing.h"
 #include "hostutil/blocks_core.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/flexduct/symbols/flex_symbol_blocks.h"
@@ -74,22 +74,12 @@ const std::vector<Builder>& Builders()
 
 host::Database& BenchDrawing()
 {
-    static host::Document* document = [] {
-        std::filesystem::path root;
-        return kx_bench::OpenDuctBenchDrawing("bench_flex_symbol_blocks", root);
-    }();
-    auto& engine = tarvo::duct::flex::KDuctEngine();
-    engine.shown = {400, 300, 250};
-    engine.current = {300, 200, 200};
-    engine.bendRadius = 200;
-    engine.symbolLength = 200.0;
-    engine.symbolScale = 1.0;
-    return document->GetDatabase();
+    return kx_bench::FlexBenchDrawing("bench_flex_symbol_blocks");
 }
 
 std::size_t TableSize(host::Database& db)
 {
-    return host::OpenForRead<host::BlockTable>(db.BlockTableId())->Records().size();
+    return kx_bench::BlockTableSize(db);
 }
 
 // One build and the erase of what it made; false when the build failed.
