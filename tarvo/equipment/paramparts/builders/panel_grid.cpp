@@ -1,0 +1,265 @@
+// The panel grid: each panel a square with an inset square of half its size joined at the
+// corners, the grid on two base members, roof bumps in the elevations, and a connection point per
+// wall and roof panel in the order the hidden-line and route code expect.
+#include "tarvo/equipment/paramparts/builders/panel_grid.h"
+
+#include "partgeom/kit/figures.h"
+#include "partgeom/kit/grid_cells.h"
+#include "partgeom/kit/param_view.h"
+#include "partgeom/kit/sketch.h"
+
+#include "host/geom/matrix.h"
+
+#include <cmath>
+#include <vector>
+
+namespace tarvo::paramparts::panel_grid {
+namespace {
+
+using host::Point2d;
+using partgeom::kit::GridAxis;
+using partgeom::kit::ParamView;
+using partgeom::kit::Sketch;
+namespace kit = partgeom::kit;
+
+// Panels of a fractional count: trunc(value + 0.99), the last one (1 - f) g wide where the
+// fraction f = |value - count| is 0.05 or more.
+GridAxis PanelAxis(double value, double pitch)
+{
+    const int count = static_cast<int>(std::trunc(value + 0.99));
+    const double f = std::abs(value - count);
+    return {count, pitch, f < 0.05 ? pitch : (1 - f) * pitch};
+}
+
+struct Panel {
+    double c, e, w, v;  // centre and size
+    Point2d Left() const { return {c - w / 2, e}; }
+    Point2d Right() const { return {c + w / 2, e}; }
+    Point2d Top() const { return {c, e + v / 2}; }
+    Point2d Bottom() const { return {c, e - v / 2}; }
+    Point2d Centre() const { return {c, e}; }
+};
+
+// The outer square, the inset square of half its size and the three corner joins besides B0-I0.
+void AddPanel(Sketch& sketch, const Panel& p)
+{
+    const Point2d b0{p.c - p.w / 2, p.e - p.v / 2}, b1{p.c - p.w / 2, p.e + p.v / 2},
+        b2{p.c + p.w / 2, p.e + p.v / 2}, b3{p.c + p.w / 2, p.e - p.v / 2};
+    const Point2d i0{p.c - p.w / 4, p.e - p.v / 4}, i1{p.c - p.w / 4, p.e + p.v / 4},
+        i2{p.c + p.w / 4, p.e + p.v / 4}, i3{p.c + p.w / 4, p.e - p.v / 4};
+    sketch.Path({b0, b1, b2, b3, b0, i0, i1, i2, i3, i0});
+    sketch.Line(b1, i1);
+    sketch.Line(b2, i2);
+    sketch.Line(b3, i3);
+}
+
+// The raised trapezoid on a top-row panel; its connection point is the bump's top middle.
+Point2d AddRoofBump(Sketch& sketch, const Panel& p)
+{
+    const double top = p.e + p.v / 2, rise = top + 150;
+    sketch.Path(
+        {{p.c - p.w / 2, top}, {p.c - p.w / 4, rise}, {p.c + p.w / 4, rise}, {p.c + p.w / 2, top}});
+    return {p.c, rise};
+}
+
+// The grid's corners lower left, upper left, upper right, lower right from the axes' outer
+// edges; all at the origin when there is no panel.
+struct GridBox {
+    double left = 0, right = 0, bottom = 0, top = 0;
+};
+GridBox BoxOf(const GridAxis& across, double low, double high, bool empty)
+{
+    if (empty)
+        return {};
+    return {across.Low(), across.High(), low, high};
+}
+
+void AddPoints(Sketch& sketch, const std::vector<Point2d>& points)
+{
+    for (const Point2d& point : points)
+        sketch.ConnectPoint(point);
+}
+
+int DrawPlan(Sketch& sketch, const GridAxis& xs, const GridAxis& ys, int rows, double g, double x,
+             double y)
+{
+    std::vector<Point2d> perimeter, bottoms, centres;
+    const int nx = xs.count, ny = ys.count;
+    const bool single = ny == 1;
+    auto bottom = [&](const Panel& p) { (single ? bottoms : perimeter).push_back(p.Bottom()); };
+    kit::ForEachGridCell(ny, nx, [&](int i, int j) {
+        // Rows run along -Y: row i is centred on -(its centre along the axis).
+        const Panel p{xs.Centre(j), -ys.Centre(i), xs.Size(j), ys.Size(i)};
+        AddPanel(sketch, p);
+        centres.push_back(p.Centre());
+        if (j == 0) {
+            perimeter.push_back(p.Left());
+            if (i == 0)
+                perimeter.push_back(p.Top());
+            if (i == ny - 1)
+                bottom(p);
+            if (nx == 1)
+                perimeter.push_back(p.Right());
+        } else if (j == nx - 1) {
+            if (i == ny - 1)
+                bottom(p);
+            if (i == 0)
+                perimeter.push_back(p.Top());
+            perimeter.push_back(p.Right());
+        } else {
+            if (i == 0)
+                perimeter.push_back(p.Top());
+            if (i == ny - 1)
+                bottom(p);
+        }
+    });
+    perimeter.insert(perimeter.end(), bottoms.begin(), bottoms.end());
+    // The base members, drawn only outside the grid; R and B from the fractional counts.
+    const double l = -g / 2, r = l + g * x, t = g / 2, b = t - g * y;
+    sketch.Path({{l + 175, t},
+                 {l + 175, t + 100},
+                 {l - 225, t + 100},
+                 {l - 225, b - 100},
+                 {l + 175, b - 100},
+                 {l + 175, b}});
+    sketch.Path({{r - 175, t},
+                 {r - 175, t + 100},
+                 {r + 225, t + 100},
+                 {r + 225, b - 100},
+                 {r - 175, b - 100},
+                 {r - 175, b}});
+    const bool empty = nx <= 0 || ny <= 0;
+    const GridBox box = BoxOf(xs, -ys.High(), -ys.Low(), empty);
+    sketch.Outline({{box.left, box.bottom},
+                    {box.left, box.top},
+                    {box.right, box.top},
+                    {box.right, box.bottom},
+                    {box.left, box.bottom}});
+    for (int k = 0; k < rows; ++k)
+        AddPoints(sketch, perimeter);
+    AddPoints(sketch, centres);
+    return 0;
+}
+
+// An elevation: `across` the walls seen face-on (the columns), `deep` the walls seen edge-on, the
+// rows upward from the base. Side (view 5): the columns are the plan's X panels; front (view 4):
+// the plan's Y panels, with the end walls' points and the roof points ordered as that view lists
+// them.
+int DrawElevation(Sketch& sketch, const GridAxis& across, const GridAxis& deep,
+                  const GridAxis& heights, double h, bool front)
+{
+    const double base = h + 125, g = across.pitch;
+    const int columns = across.count, rows = heights.count, depth = deep.count;
+    std::vector<Point2d> points, roof;
+    for (int k = 0; k < rows; ++k) {
+        std::vector<Point2d> centres;
+        Point2d leftMiddle, rightMiddle;
+        for (int j = 0; j < columns; ++j) {
+            const Panel p{across.Centre(j), heights.Centre(k) + heights.pitch / 2 + base,
+                          across.Size(j), heights.Size(k)};
+            AddPanel(sketch, p);
+            if (k == rows - 1)
+                roof.push_back(AddRoofBump(sketch, p));
+            centres.push_back(p.Centre());
+            if (j == 0)
+                leftMiddle = p.Left();
+            if (j == columns - 1)
+                rightMiddle = p.Right();
+        }
+        if (columns <= 0)
+            continue;
+        if (!front) {
+            for (int a = 0; a < depth; ++a) {
+                points.push_back(leftMiddle);
+                if (a == 0 || a == depth - 1)
+                    points.insert(points.end(), centres.begin(), centres.end());
+                points.push_back(rightMiddle);
+            }
+            if (depth == 1)
+                points.insert(points.end(), centres.begin(), centres.end());
+            continue;
+        }
+        // The front: each column's centre twice, the side walls' panels edge-on at the ends.
+        for (int a = 0; a < columns; ++a) {
+            const Point2d& centre = centres[static_cast<std::size_t>(a)];
+            points.push_back(centre);
+            if (a == 0 || a == columns - 1)
+                for (int n = 0; n < depth; ++n)
+                    points.push_back(a == 0 ? leftMiddle : rightMiddle);
+            if (a == 0 && columns == 1) {
+                points.push_back(centre);
+                for (int n = 0; n < depth; ++n)
+                    points.push_back(rightMiddle);
+                continue;
+            }
+            points.push_back(centre);
+        }
+    }
+    const double l = -g / 2, r = (columns - 1.5) * g + across.lastSize;
+    if (front) {
+        sketch.Path({{l - 225, 0}, {l - 225, h}, {r + 225, h}, {r + 225, 0}, {l - 225, 0}});
+        sketch.Path({{l - 30, h}, {l - 30, h + 125}, {r + 30, h + 125}, {r + 30, h}, {l - 30, h}});
+        sketch.Line({l - 30, h + 6}, {r + 30, h + 6});
+        sketch.Line({l - 30, h + 119}, {r + 30, h + 119});
+    } else {
+        sketch.Path({{l - 225, 0}, {l - 225, h}, {l + 175, h}, {l + 175, 0}, {l - 225, 0}});
+        sketch.Path({{l - 30, h + 125},
+                     {l + 35, h + 125},
+                     {l + 35, h},
+                     {l - 30, h},
+                     {l - 30, h + 6},
+                     {l + 29, h + 6},
+                     {l + 29, h + 119},
+                     {l - 30, h + 119},
+                     {l - 30, h + 125}});
+        sketch.Path({{r - 175, 0}, {r - 175, h}, {r + 225, h}, {r + 225, 0}, {r - 175, 0}});
+        sketch.Path({{r + 30, h + 125},
+                     {r - 35, h + 125},
+                     {r - 35, h},
+                     {r + 30, h},
+                     {r + 30, h + 6},
+                     {r - 29, h + 6},
+                     {r - 29, h + 119},
+                     {r + 30, h + 119},
+                     {r + 30, h + 125}});
+    }
+    const bool empty = columns <= 0 || rows <= 0;
+    const double top = rows > 0 ? heights.High() + heights.pitch / 2 + base : 0.0;
+    const GridBox box = BoxOf(across, base, top, empty);
+    sketch.Outline({{box.left, box.bottom},
+                    {box.right, box.bottom},
+                    {box.right, box.top},
+                    {box.left, box.top},
+                    {box.left, box.bottom}});
+    AddPoints(sketch, points);
+    if (front) {
+        for (const Point2d& point : roof)
+            for (int n = 0; n < depth; ++n)
+                sketch.ConnectPoint(point);
+    } else {
+        for (int n = 0; n < depth; ++n)
+            AddPoints(sketch, roof);
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace tarvo::paramparts::panel_grid
+
+int ParamPart_DrawP501(partgeom::kit::Sketch& sketch, const partgeom::kit::ParamView& params,
+                       int view)
+{
+    using namespace tarvo::paramparts::panel_grid;
+    if (view != 1 && (view < 3 || view > 6))
+        return -1;
+    const double x = params[0], y = params[1], z = params[2], g = params[3], h = params[4];
+    const GridAxis xs = PanelAxis(x, g), ys = PanelAxis(y, g), zs = PanelAxis(z, g);
+    if (view == 1)
+        return DrawPlan(sketch, xs, ys, zs.count, g, x, y);
+    const bool front = view == 3 || view == 4;
+    DrawElevation(sketch, front ? ys : xs, front ? xs : ys, zs, h, front);
+    // View 3 is view 4 mirrored, view 6 view 5.
+    if (view == 3 || view == 6)
+        kit::TransformElements(sketch, kit::MirrorAboutYAxis());
+    return 0;
+}
