@@ -88,8 +88,8 @@ int DrawPlan(Sketch& sketch, const GridAxis& xs, const GridAxis& ys, int rows, d
     const bool single = ny == 1;
     auto bottom = [&](const Panel& p) { (single ? bottoms : perimeter).push_back(p.Bottom()); };
     kit::ForEachGridCell(ny, nx, [&](int i, int j) {
-        // Rows run along -Y: row i is centred on -(its centre along the axis).
-        const Panel p{xs.Centre(j), -ys.Centre(i), xs.Size(j), ys.Size(i)};
+        // Rows run along -Y: row i is centred on -(its centre along the axis), the first on +0.
+        const Panel p{xs.Centre(j), 0.0 - ys.Centre(i), xs.Size(j), ys.Size(i)};
         AddPanel(sketch, p);
         centres.push_back(p.Centre());
         if (j == 0) {

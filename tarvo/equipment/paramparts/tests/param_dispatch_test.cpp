@@ -52,6 +52,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -296,6 +298,50 @@ TEST_F(ParamDispatchTest, TheFrontLineAddsItsLayer)
     ASSERT_GE(drawn.size(), 5u);
     EXPECT_EQ(drawn[0].rfind("LINE 0 CONTINUOUS", 0), 0u) << drawn[0];
     EXPECT_EQ(drawn[4], "LINE 3 DASH(01) -500.000000,100.000000 500.000000,100.000000");
+}
+
+// The entry only reads the caller's array: after every view of every code it holds what it held,
+// byte for byte (the flanged pipe on stands keeps the 0 it was given at index 2).
+TEST_F(ParamDispatchTest, TheCallersArrayIsLeftAsItWas)
+{
+    const double panels[20] = {3, 2, 2, 1000, 300};
+    const double pipe[20] = {2, 1000, 0, 500, 50};
+    const double unit[20] = {400, 1200, 300, 200, 150, 250, 100, 350, 600, 500, 1};
+    const double sizes[20] = {1000, 800, 600, 40, 500, 400, 300, 200, 100, 10,
+                              9,    8,   7,   6,  5,   4,   3,   2,   1,   1};
+    for (const CodeRow& row : CodeTable()) {
+        const std::wstring code = row.code;
+        const double* given =
+            code == L"P501" || code == L"P506" || code == L"P507" || code == L"P255" ? panels
+            : code == L"P503"                                                        ? pipe
+            : code == L"P516"                                                        ? unit
+                                                                                     : sizes;
+        double values[20];
+        std::copy(given, given + 20, values);
+        for (int view = 0; view <= 15; ++view) {
+            SCOPED_TRACE(host::ToUtf8(code) + " view " + std::to_string(view));
+            (void)ParamPart_DrawByCode(row.code, NewBlock(), values, 1.0, view);
+            EXPECT_EQ(std::memcmp(values, given, sizeof values), 0);
+        }
+    }
+}
+
+// Through the real entry into a block: the panel grid's plan of 3 x 2 x 2 panels has its 26
+// connection points, the perimeter middles twice, then the roof panels' centres.
+TEST_F(ParamDispatchTest, ThePanelGridPlanHasAPointPerWallAndRoofPanel)
+{
+    const double values[20] = {3, 2, 2, 1000, 300};
+    const host::ObjectId block = NewBlock();
+    ASSERT_EQ(ParamPart_DrawByCode(L"P501", block, values, 1.0, 1), 0);
+    std::vector<std::string> points;
+    for (const std::string& line : Contents(block))
+        if (line.rfind("POINT _KX_CONNECT", 0) == 0)
+            points.push_back(line);
+    ASSERT_EQ(points.size(), 26u);
+    EXPECT_EQ(points[0], "POINT _KX_CONNECT ByLayer -500.000000,0.000000");
+    EXPECT_EQ(points[10], points[0]);
+    EXPECT_EQ(points[25], "POINT _KX_CONNECT ByLayer 2000.000000,-1000.000000");
+    EXPECT_EQ(Contents(block).size(), 72u + 10u + 1u + 26u);
 }
 
 TEST_F(ParamDispatchTest, OtherCodesGoToTheLibrary)
