@@ -21,6 +21,9 @@ using partgeom::kit::Role;
 using partgeom::kit::Sketch;
 namespace kit = partgeom::kit;
 
+// The dimensions by their letters; g the casing's half length, f the half width of casing and
+// drive body, r the casing's radius, t the top nozzle's face, xe the drive end, x2 and x1 the
+// bearing frame's and the drive body's ends.
 struct Casing {
     double l, a, w, hc, hd;
     kit::NozzleSizes end, top;  // d5, f5 and d6, f6

@@ -19,6 +19,8 @@ using partgeom::kit::Role;
 using partgeom::kit::Sketch;
 namespace kit = partgeom::kit;
 
+// n branch points, the joints' distance l, the axis height h, pipe and flange diameters d and f,
+// the body's ends at +-a, the flange faces at +-b, the pipe's underside t, the points' spacing s.
 struct Pipe {
     int n;
     double l, h, d, f, a, b, t, s;

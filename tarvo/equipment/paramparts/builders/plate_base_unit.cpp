@@ -28,6 +28,8 @@ namespace kit = partgeom::kit;
 
 constexpr double kPi = std::numbers::pi;
 
+// The dimensions by their letters (w, a and b the halves of W, A and B), the arrangement t, and
+// the outlet's and the shaft's plan y and the body's radius about the shaft.
 struct Unit {
     double w, l, a, b, c, e, x, y, h, k;
     int t;
