@@ -141,6 +141,77 @@ int DrawPlan(Sketch& sketch, const GridAxis& xs, const GridAxis& ys, int rows, d
     return 0;
 }
 
+// One row of an elevation's panels: the middles of its outer edges and its centres.
+struct RowPoints {
+    Point2d leftMiddle, rightMiddle;
+    std::vector<Point2d> centres;
+};
+
+// The side's row points: the front and back walls give the centres, the end walls their `depth`
+// panels edge-on at the outer middles.
+void AddSideRowPoints(std::vector<Point2d>& points, const RowPoints& row, int depth)
+{
+    for (int a = 0; a < depth; ++a) {
+        points.push_back(row.leftMiddle);
+        if (a == 0 || a == depth - 1)
+            points.insert(points.end(), row.centres.begin(), row.centres.end());
+        points.push_back(row.rightMiddle);
+    }
+    if (depth == 1)
+        points.insert(points.end(), row.centres.begin(), row.centres.end());
+}
+
+// The front's row points: each column's centre twice, the side walls' `depth` panels edge-on at
+// the outer middles after the first centre of the end columns.
+void AddFrontRowPoints(std::vector<Point2d>& points, const RowPoints& row, int depth)
+{
+    const int columns = static_cast<int>(row.centres.size());
+    for (int a = 0; a < columns; ++a) {
+        const Point2d& centre = row.centres[static_cast<std::size_t>(a)];
+        points.push_back(centre);
+        if (a == 0 || a == columns - 1)
+            points.insert(points.end(), static_cast<std::size_t>(depth),
+                          a == 0 ? row.leftMiddle : row.rightMiddle);
+        points.push_back(centre);
+        if (a == 0 && columns == 1)
+            points.insert(points.end(), static_cast<std::size_t>(depth), row.rightMiddle);
+    }
+}
+
+// The side's base: a member and a channel section under each end, l and r the grid's edges.
+void AddSideBase(Sketch& sketch, double l, double r, double h)
+{
+    sketch.Path({{l - 225, 0}, {l - 225, h}, {l + 175, h}, {l + 175, 0}, {l - 225, 0}});
+    sketch.Path({{l - 30, h + 125},
+                 {l + 35, h + 125},
+                 {l + 35, h},
+                 {l - 30, h},
+                 {l - 30, h + 6},
+                 {l + 29, h + 6},
+                 {l + 29, h + 119},
+                 {l - 30, h + 119},
+                 {l - 30, h + 125}});
+    sketch.Path({{r - 175, 0}, {r - 175, h}, {r + 225, h}, {r + 225, 0}, {r - 175, 0}});
+    sketch.Path({{r + 30, h + 125},
+                 {r - 35, h + 125},
+                 {r - 35, h},
+                 {r + 30, h},
+                 {r + 30, h + 6},
+                 {r - 29, h + 6},
+                 {r - 29, h + 119},
+                 {r + 30, h + 119},
+                 {r + 30, h + 125}});
+}
+
+// The front's base: the member and the channel seen lengthwise with its flange lines.
+void AddFrontBase(Sketch& sketch, double l, double r, double h)
+{
+    sketch.Path({{l - 225, 0}, {l - 225, h}, {r + 225, h}, {r + 225, 0}, {l - 225, 0}});
+    sketch.Path({{l - 30, h}, {l - 30, h + 125}, {r + 30, h + 125}, {r + 30, h}, {l - 30, h}});
+    sketch.Line({l - 30, h + 6}, {r + 30, h + 6});
+    sketch.Line({l - 30, h + 119}, {r + 30, h + 119});
+}
+
 // An elevation: `across` the walls seen face-on (the columns), `deep` the walls seen edge-on, the
 // rows upward from the base. Side (view 5): the columns are the plan's X panels; front (view 4):
 // the plan's Y panels, with the end walls' points and the roof points ordered as that view lists
@@ -148,98 +219,42 @@ int DrawPlan(Sketch& sketch, const GridAxis& xs, const GridAxis& ys, int rows, d
 int DrawElevation(Sketch& sketch, const GridAxis& across, const GridAxis& deep,
                   const GridAxis& heights, double h, bool front)
 {
-    const double base = h + 125, g = across.pitch;
+    const double base = h + 125;
     const int columns = across.count, rows = heights.count, depth = deep.count;
     std::vector<Point2d> points, roof;
     for (int k = 0; k < rows; ++k) {
-        std::vector<Point2d> centres;
-        Point2d leftMiddle, rightMiddle;
+        RowPoints row;
         for (int j = 0; j < columns; ++j) {
             const Panel p{across.Centre(j), heights.Centre(k) + heights.pitch / 2 + base,
                           across.Size(j), heights.Size(k)};
             AddPanel(sketch, p);
             if (k == rows - 1)
                 roof.push_back(AddRoofBump(sketch, p));
-            centres.push_back(p.Centre());
+            row.centres.push_back(p.Centre());
             if (j == 0)
-                leftMiddle = p.Left();
+                row.leftMiddle = p.Left();
             if (j == columns - 1)
-                rightMiddle = p.Right();
+                row.rightMiddle = p.Right();
         }
-        if (columns <= 0)
-            continue;
-        if (!front) {
-            for (int a = 0; a < depth; ++a) {
-                points.push_back(leftMiddle);
-                if (a == 0 || a == depth - 1)
-                    points.insert(points.end(), centres.begin(), centres.end());
-                points.push_back(rightMiddle);
-            }
-            if (depth == 1)
-                points.insert(points.end(), centres.begin(), centres.end());
-            continue;
-        }
-        // The front: each column's centre twice, the side walls' panels edge-on at the ends.
-        for (int a = 0; a < columns; ++a) {
-            const Point2d& centre = centres[static_cast<std::size_t>(a)];
-            points.push_back(centre);
-            if (a == 0 || a == columns - 1)
-                for (int n = 0; n < depth; ++n)
-                    points.push_back(a == 0 ? leftMiddle : rightMiddle);
-            if (a == 0 && columns == 1) {
-                points.push_back(centre);
-                for (int n = 0; n < depth; ++n)
-                    points.push_back(rightMiddle);
-                continue;
-            }
-            points.push_back(centre);
-        }
+        if (columns > 0)
+            (front ? AddFrontRowPoints : AddSideRowPoints)(points, row, depth);
     }
-    const double l = -g / 2, r = (columns - 1.5) * g + across.lastSize;
-    if (front) {
-        sketch.Path({{l - 225, 0}, {l - 225, h}, {r + 225, h}, {r + 225, 0}, {l - 225, 0}});
-        sketch.Path({{l - 30, h}, {l - 30, h + 125}, {r + 30, h + 125}, {r + 30, h}, {l - 30, h}});
-        sketch.Line({l - 30, h + 6}, {r + 30, h + 6});
-        sketch.Line({l - 30, h + 119}, {r + 30, h + 119});
-    } else {
-        sketch.Path({{l - 225, 0}, {l - 225, h}, {l + 175, h}, {l + 175, 0}, {l - 225, 0}});
-        sketch.Path({{l - 30, h + 125},
-                     {l + 35, h + 125},
-                     {l + 35, h},
-                     {l - 30, h},
-                     {l - 30, h + 6},
-                     {l + 29, h + 6},
-                     {l + 29, h + 119},
-                     {l - 30, h + 119},
-                     {l - 30, h + 125}});
-        sketch.Path({{r - 175, 0}, {r - 175, h}, {r + 225, h}, {r + 225, 0}, {r - 175, 0}});
-        sketch.Path({{r + 30, h + 125},
-                     {r - 35, h + 125},
-                     {r - 35, h},
-                     {r + 30, h},
-                     {r + 30, h + 6},
-                     {r - 29, h + 6},
-                     {r - 29, h + 119},
-                     {r + 30, h + 119},
-                     {r + 30, h + 125}});
-    }
-    const bool empty = columns <= 0 || rows <= 0;
+    const double l = -across.pitch / 2, r = (columns - 1.5) * across.pitch + across.lastSize;
+    (front ? AddFrontBase : AddSideBase)(sketch, l, r, h);
     const double top = rows > 0 ? heights.High() + heights.pitch / 2 + base : 0.0;
-    const GridBox box = BoxOf(across, base, top, empty);
+    const GridBox box = BoxOf(across, base, top, columns <= 0 || rows <= 0);
     sketch.Outline({{box.left, box.bottom},
                     {box.right, box.bottom},
                     {box.right, box.top},
                     {box.left, box.top},
                     {box.left, box.bottom}});
     AddPoints(sketch, points);
-    if (front) {
+    // The roof points for each wall seen edge-on: point by point in the front, the whole list in
+    // turn in the side.
+    for (int n = 0; n < (front ? 1 : depth); ++n)
         for (const Point2d& point : roof)
-            for (int n = 0; n < depth; ++n)
+            for (int m = 0; m < (front ? depth : 1); ++m)
                 sketch.ConnectPoint(point);
-    } else {
-        for (int n = 0; n < depth; ++n)
-            AddPoints(sketch, roof);
-    }
     return 0;
 }
 
