@@ -80,40 +80,58 @@ void AddPoints(Sketch& sketch, const std::vector<Point2d>& points)
         sketch.ConnectPoint(point);
 }
 
+// The middles of the grid's outer edges, collected panel by panel: the left ones, the top ones of
+// the first row, the bottom ones of the last and the right ones. With a single row its bottom
+// middles come after all the others.
+class PerimeterMiddles {
+public:
+    PerimeterMiddles(int columns, int rows) : m_columns(columns), m_rows(rows) {}
+
+    void Add(const Panel& p, int i, int j)
+    {
+        const bool first = j == 0, last = j == m_columns - 1;
+        if (first)
+            m_points.push_back(p.Left());
+        if (first || !last) {
+            if (i == 0)
+                m_points.push_back(p.Top());
+            if (i == m_rows - 1)
+                AddBottom(p);
+        } else {
+            if (i == m_rows - 1)
+                AddBottom(p);
+            if (i == 0)
+                m_points.push_back(p.Top());
+        }
+        if (last)
+            m_points.push_back(p.Right());
+    }
+    std::vector<Point2d> Points() const
+    {
+        std::vector<Point2d> points = m_points;
+        points.insert(points.end(), m_bottoms.begin(), m_bottoms.end());
+        return points;
+    }
+
+private:
+    void AddBottom(const Panel& p) { (m_rows == 1 ? m_bottoms : m_points).push_back(p.Bottom()); }
+
+    int m_columns, m_rows;
+    std::vector<Point2d> m_points, m_bottoms;
+};
+
 int DrawPlan(Sketch& sketch, const GridAxis& xs, const GridAxis& ys, int rows, double g, double x,
              double y)
 {
-    std::vector<Point2d> perimeter, bottoms, centres;
-    const int nx = xs.count, ny = ys.count;
-    const bool single = ny == 1;
-    auto bottom = [&](const Panel& p) { (single ? bottoms : perimeter).push_back(p.Bottom()); };
-    kit::ForEachGridCell(ny, nx, [&](int i, int j) {
+    PerimeterMiddles middles(xs.count, ys.count);
+    std::vector<Point2d> centres;
+    kit::ForEachGridCell(ys.count, xs.count, [&](int i, int j) {
         // Rows run along -Y: row i is centred on -(its centre along the axis), the first on +0.
         const Panel p{xs.Centre(j), 0.0 - ys.Centre(i), xs.Size(j), ys.Size(i)};
         AddPanel(sketch, p);
         centres.push_back(p.Centre());
-        if (j == 0) {
-            perimeter.push_back(p.Left());
-            if (i == 0)
-                perimeter.push_back(p.Top());
-            if (i == ny - 1)
-                bottom(p);
-            if (nx == 1)
-                perimeter.push_back(p.Right());
-        } else if (j == nx - 1) {
-            if (i == ny - 1)
-                bottom(p);
-            if (i == 0)
-                perimeter.push_back(p.Top());
-            perimeter.push_back(p.Right());
-        } else {
-            if (i == 0)
-                perimeter.push_back(p.Top());
-            if (i == ny - 1)
-                bottom(p);
-        }
+        middles.Add(p, i, j);
     });
-    perimeter.insert(perimeter.end(), bottoms.begin(), bottoms.end());
     // The base members, drawn only outside the grid; R and B from the fractional counts.
     const double l = -g / 2, r = l + g * x, t = g / 2, b = t - g * y;
     sketch.Path({{l + 175, t},
@@ -128,13 +146,13 @@ int DrawPlan(Sketch& sketch, const GridAxis& xs, const GridAxis& ys, int rows, d
                  {r + 225, b - 100},
                  {r - 175, b - 100},
                  {r - 175, b}});
-    const bool empty = nx <= 0 || ny <= 0;
-    const GridBox box = BoxOf(xs, -ys.High(), -ys.Low(), empty);
+    const GridBox box = BoxOf(xs, -ys.High(), -ys.Low(), xs.count <= 0 || ys.count <= 0);
     sketch.Outline({{box.left, box.bottom},
                     {box.left, box.top},
                     {box.right, box.top},
                     {box.right, box.bottom},
                     {box.left, box.bottom}});
+    const std::vector<Point2d> perimeter = middles.Points();
     for (int k = 0; k < rows; ++k)
         AddPoints(sketch, perimeter);
     AddPoints(sketch, centres);
