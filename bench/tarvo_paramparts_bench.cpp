@@ -23,17 +23,32 @@
 
 namespace {
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_SketchBuiltViews", 0.05),
-                                 kx_bench::AtMostMs("BM_DrawBuiltViewsIntoBlocks", 0.3)};
+const kx_bench::Targets kTargets{
+    kx_bench::AtMostMs("BM_SketchBuiltViews", 0.05),
+    kx_bench::AtMostMs("BM_DrawBuiltViewsIntoBlocks", 0.3),
+    kx_bench::AtMostMs("BM_PanelGridSketchAndEmit/20", 30.0),
+    kx_bench::Against("BM_PanelGridSketchAndEmit/10", "BM_PanelGridSketchAndEmit/20", 3.0)};
 
 constexpr double kParams[20] = {1000, 800, 600, 40, 500, 400, 300, 200, 100, 90,
                                 80,   70,  60,  50, 40,  30,  20,  10,  5,   1};
-// The module grid reads its first two values as counts: a panel of 4 by 3 modules.
+// The grids read their first values as counts: a panel of 4 by 3 modules, a box of 3 by 2 by 2
+// panels, 3 by 2 units.
 constexpr double kGridParams[20] = {4, 3, 200, 50, 100};
+constexpr double kPanelParams[20] = {3, 2, 2, 1000, 300};
+constexpr double kUnitParams[20] = {3, 2, 600, 500, 800, 300};
+// The unit on a two-plate base with its outlet up (index 10).
+constexpr double kPlateUnitParams[20] = {400, 1200, 300, 200, 150, 250, 100, 350, 600, 500, 1};
 
 const double* BenchParams(const tarvo::paramparts::CodeRow& row)
 {
-    return std::wstring_view(row.code) == L"P255" ? kGridParams : kParams;
+    const std::wstring_view code(row.code);
+    if (code == L"P255")
+        return kGridParams;
+    if (code == L"P501")
+        return kPanelParams;
+    if (code == L"P506" || code == L"P507")
+        return kUnitParams;
+    return code == L"P516" ? kPlateUnitParams : kParams;
 }
 
 struct DrawnView {
@@ -41,15 +56,12 @@ struct DrawnView {
     int view;
 };
 
-// Every (code, view) a built code draws: the rows that are no placeholder, views 1 to 14 (the
+// Every (code, view) a code draws: views 1 to 14 (the
 // valves' turned and oblique pictures past the six common ones) that give 0.
 std::vector<DrawnView> BuiltViews()
 {
-    const auto pending = &tarvo::paramparts::CallBuilder<&ParamPart_DrawPending>;
     std::vector<DrawnView> views;
     for (const tarvo::paramparts::CodeRow& row : tarvo::paramparts::CodeTable()) {
-        if (row.builder == pending)
-            continue;
         for (int view = 1; view <= 14; ++view) {
             partgeom::kit::Sketch sketch;
             const partgeom::kit::ParamView params(BenchParams(row), 20, 0.0);
@@ -101,5 +113,33 @@ void BM_DrawBuiltViewsIntoBlocks(benchmark::State& state)
     host::DocumentManager::Get().CloseAll();
 }
 BENCHMARK(BM_DrawBuiltViewsIntoBlocks)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+
+// The panel grid P501 of n by n by 5 panels in its plan (20: 400 roof panels, 5,600 entities):
+// the sketch and its emission into a fresh block; the time grows with the panels.
+void BM_PanelGridSketchAndEmit(benchmark::State& state)
+{
+    host::Document* doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    host::Database& db = doc->GetDatabase();
+    host::SetWorkingDatabase(&db);
+    const double n = static_cast<double>(state.range(0));
+    const double params[20] = {n, n, 5, 1000, 300};
+    for (auto _ : state) {
+        state.PauseTiming();
+        host::ObjectId block;
+        {
+            auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
+            block = *table->Add(std::make_unique<host::BlockRecord>(L"*U"));
+        }
+        state.ResumeTiming();
+        if (ParamPart_DrawByCode(L"P501", block, params, 1.0, 1) != 0)
+            state.SkipWithError("the panel grid was refused");
+    }
+    host::DocumentManager::Get().CloseAll();
+}
+BENCHMARK(BM_PanelGridSketchAndEmit)
+    ->Arg(10)
+    ->Arg(20)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

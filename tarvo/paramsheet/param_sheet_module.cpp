@@ -192,6 +192,31 @@ const SheetFamily kSheetFamilies[] = {
       {L"P386", {400, 600, 160}}},
      8},
     {L"Flexible joint shape", 5, {{L"P387", {600, 800, 400}}}, 8},
+    {L"Panel grid shape", 7, {{L"P501", {3, 2, 2, 350, 100}}}},
+    {L"Casing on a base with end and top nozzles",
+     7,
+     {{L"P502", {1400, 300, 700, 700, 450, 100, 80}}}},
+    {L"Flanged pipe on two stands", 7, {{L"P503", {3, 1600, 0, 600, 150}}}},
+    {L"Box on a tapered base",
+     7,
+     {{L"P504", {1600, 1200, 600, 500, 1000, 800, 200, 500, 600, 40}},
+      {L"P540", {1600, 1200, 600, 500, 1000, 800, 200, 500, 600, 40}},
+      {L"P505", {1600, 700, 1000, 800, 200, 500, 600, 40}}}},
+    {L"Grid of units with circular faces",
+     7,
+     {{L"P506", {3, 2, 600, 500, 800, 300}}, {L"P507", {3, 2, 600, 500, 800, 300}}}},
+    {L"Rectangular stub with an end flange",
+     8,
+     {{L"P050", {400, 1000, 300}},
+      {L"P650", {400, 1000, 300}},
+      {L"P750", {400, 1000, 300}},
+      {L"P850", {400, 1000, 300, 150}}}},
+    {L"Box on a base plate shape", 8, {{L"P513", {1000, 800, 600}}}},
+    {L"Shapes P514, P515 and P516",
+     8,
+     {{L"P514", {1000, 800, 600}},
+      {L"P515", {1000, 800, 600, 1}},
+      {L"P516", {400, 1200, 300, 200, 150, 250, 100, 350, 600, 500, 1}}}},
 };
 #undef KX_SHEET_OUTLINE_15
 #undef KX_SHEET_STEPPED_26
@@ -273,7 +298,7 @@ void DrawSheet()
     // A family's row: its label, then one line of views per code; a free line between
     // families. The families stand in columns, so the sheet stays about as wide as it is high.
     int drawn = 0, refused = 0;
-    int rowsInColumn[6] = {};
+    int rowsInColumn[9] = {};
     for (const SheetFamily& family : kSheetFamilies) {
         int& row = rowsInColumn[family.column];
         const double left = family.column * kFamilyColumnPitch;

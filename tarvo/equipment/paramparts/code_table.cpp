@@ -1,19 +1,26 @@
-// The code table of the parametric parts this plug-in draws, and the codes still to come.
+// The code table of the parametric parts this plug-in draws.
 #include "tarvo/equipment/paramparts/code_table.h"
 
 #include "partgeom/kit/param_view.h"
 #include "partgeom/kit/sketch.h"
 #include "tarvo/equipment/paramparts/box_shapes.h"
+#include "tarvo/equipment/paramparts/builders/base_plate_box.h"
 #include "tarvo/equipment/paramparts/builders/corner_arrow_symbols.h"
 #include "tarvo/equipment/paramparts/builders/flanged_lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/flanged_pipe_body.h"
+#include "tarvo/equipment/paramparts/builders/flanged_stub.h"
 #include "tarvo/equipment/paramparts/builders/flexible_joint.h"
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
 #include "tarvo/equipment/paramparts/builders/headed_vessels.h"
 #include "tarvo/equipment/paramparts/builders/horizontal_vessel.h"
 #include "tarvo/equipment/paramparts/builders/lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/module_grid.h"
+#include "tarvo/equipment/paramparts/builders/nozzle_casing.h"
 #include "tarvo/equipment/paramparts/builders/nozzle_vessels.h"
+#include "tarvo/equipment/paramparts/builders/panel_grid.h"
+#include "tarvo/equipment/paramparts/builders/pipe_on_stands.h"
+#include "tarvo/equipment/paramparts/builders/plain_boxes.h"
+#include "tarvo/equipment/paramparts/builders/plate_base_unit.h"
 #include "tarvo/equipment/paramparts/builders/process_marks.h"
 #include "tarvo/equipment/paramparts/builders/rectangle_symbols.h"
 #include "tarvo/equipment/paramparts/builders/simple_bodies.h"
@@ -21,23 +28,17 @@
 #include "tarvo/equipment/paramparts/builders/square_round_symbols.h"
 #include "tarvo/equipment/paramparts/builders/stem_valves.h"
 #include "tarvo/equipment/paramparts/builders/strip_symbols.h"
+#include "tarvo/equipment/paramparts/builders/tapered_base_boxes.h"
+#include "tarvo/equipment/paramparts/builders/unit_grids.h"
 #include "tarvo/equipment/paramparts/builders/upright_cylinders.h"
 #include "tarvo/equipment/paramparts/builders/valve_bodies.h"
 #include "tarvo/equipment/paramparts/builders/vertical_vessel.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include <array>
-
-int ParamPart_DrawPending(partgeom::kit::Sketch&, const partgeom::kit::ParamView&, int)
-{
-    return -1;
-}
+#include <string_view>
 
 namespace tarvo::paramparts {
 namespace {
-
-constexpr RowBuilder kPending = &CallBuilder<&ParamPart_DrawPending>;
 
 // In the order of the shape families; the order carries no meaning, as a code matches one row.
 constexpr std::array<CodeRow, 121> kCodeTable{{
@@ -141,41 +142,28 @@ constexpr std::array<CodeRow, 121> kCodeTable{{
     {L"P392", &CallBuilder<&ParamPart_DrawP392>, {}},
     {L"P393", &CallBuilder<&ParamPart_DrawP393>, {}},
     {L"P394", &CallBuilder<&ParamPart_DrawP394>, {}},
-    {L"P501", kPending, {}},
-    {L"P502", kPending, {}},
-    {L"P503", kPending, {}},
-    {L"P504", kPending, {0, nullptr}},
-    {L"P540", kPending, {0, L"CONTINUOUS"}},
-    {L"P505", kPending, {}},
-    {L"P506", kPending, {}},
-    {L"P507", kPending, {}},
+    {L"P501", &CallBuilder<&ParamPart_DrawP501>, {}},
+    {L"P502", &CallBuilder<&ParamPart_DrawP502>, {}},
+    {L"P503", &CallBuilder<&ParamPart_DrawP503>, {}},
+    {L"P504", &CallBuilder<&ParamPart_DrawP504>, {0, nullptr}},
+    {L"P540", &CallBuilder<&ParamPart_DrawP504>, {0, L"CONTINUOUS"}},
+    {L"P505", &CallBuilder<&ParamPart_DrawP505>, {}},
+    {L"P506", &CallBuilder<&ParamPart_DrawP506>, {}},
+    {L"P507", &CallBuilder<&ParamPart_DrawP507>, {}},
     {L"P508", &CallBuilder<&ParamPart_DrawP508>, {}},
     {L"P509", &CallBuilder<&ParamPart_DrawP509>, {}},
-    {L"P050", kPending, {1}},
-    {L"P650", kPending, {2}},
-    {L"P750", kPending, {3}},
-    {L"P850", kPending, {4}},
+    {L"P050", &CallBuilder<&ParamPart_DrawP050>, {1}},
+    {L"P650", &CallBuilder<&ParamPart_DrawP050>, {2}},
+    {L"P750", &CallBuilder<&ParamPart_DrawP050>, {3}},
+    {L"P850", &CallBuilder<&ParamPart_DrawP050>, {4}},
     {L"P510", &CallBuilder<&ParamPart_DrawP510>, {}},
     {L"P511", &CallBuilder<&ParamPart_DrawP511>, {}},
     {L"P512", &CallBuilder<&ParamPart_DrawP512>, {}},
-    {L"P513", kPending, {}},
-    {L"P514", kPending, {}},
-    {L"P515", kPending, {}},
-    {L"P516", kPending, {}},
+    {L"P513", &CallBuilder<&ParamPart_DrawP513>, {}},
+    {L"P514", &CallBuilder<&ParamPart_DrawP514>, {}},
+    {L"P515", &CallBuilder<&ParamPart_DrawP515>, {}},
+    {L"P516", &CallBuilder<&ParamPart_DrawP516>, {}},
 }};
-
-constexpr const wchar_t* kProcessEquipmentCodes[] = {
-    L"P501", L"P502", L"P503", L"P504", L"P540", L"P505", L"P506", L"P507", L"P050", L"P650",
-    L"P750", L"P850", L"P513", L"P514", L"P515", L"P516",
-};
-
-constexpr std::array<PendingCodes, 1> kPendingCodeLists{{
-    {owner::kParametricProcessShapes, kProcessEquipmentCodes},
-}};
-
-const StandInDeclaration kProcessShapeBuilders{StandInKind::Refusal,
-                                               "ParamPart_DrawPending (process-equipment shapes)",
-                                               owner::kParametricProcessShapes};
 
 }  // namespace
 
@@ -193,11 +181,6 @@ const CodeRow* FindCodeRow(const wchar_t* code)
         if (wanted == row.code)
             return &row;
     return nullptr;
-}
-
-std::span<const PendingCodes> PendingCodeLists()
-{
-    return kPendingCodeLists;
 }
 
 }  // namespace tarvo::paramparts

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 #include <type_traits>
 
 namespace partgeom::kit {
@@ -50,16 +49,4 @@ std::span<const CodeRow> CodeTable();
 // The row of the code (whole, case-sensitive); null for any other text, null included.
 const CodeRow* FindCodeRow(const wchar_t* code);
 
-// The codes whose builders are still to come, by the work that builds them; each of their rows
-// calls ParamPart_DrawPending.
-struct PendingCodes {
-    std::string_view owner;
-    std::span<const wchar_t* const> codes;
-};
-std::span<const PendingCodes> PendingCodeLists();
-
 }  // namespace tarvo::paramparts
-
-// The builder of the codes still to come: draws nothing and answers -1.
-int ParamPart_DrawPending(partgeom::kit::Sketch& sketch, const partgeom::kit::ParamView& params,
-                          int view);

@@ -7,7 +7,8 @@ param_parts.dxf must audit without errors and fixes. Every (code, view) cell of 
 that was drawn has its block PP-<code>-<view>, referenced once, and every refused one none: the
 box codes draw views 1 and 3 to 6 and refuse the bottom view 2, the profiles and strip symbols
 draw the plan only, the bodies all six views. P007's plan has five POINTs on _KX_CONNECT, P307's
-one on _KX_CONNECT and eight on _KX_SNAP. P005's plan keeps its inner frame: four LINEs in the
+one on _KX_CONNECT and eight on _KX_SNAP. P501's plan of 3 by 2 by 2 panels has 26 POINTs on
+_KX_CONNECT. P005's plan keeps its inner frame: four LINEs in the
 program linetype "DASH-DOTX1(01)", which the drawing loads from the host's standard linetype file.
 Each P001-family plan block
 (P001) holds five POINTs on _KX_CONNECT in the order (0,0), (W/2,0), (0,D/2), (-W/2,0), (0,-D/2)
@@ -53,13 +54,18 @@ DRAWN_VIEWS.update({code: SIX_VIEWS for code in (
 DRAWN_VIEWS.update({code: BOX_VIEWS for code in ("P508", "P509", "P510", "P511", "P512")})
 DRAWN_VIEWS.update({code: tuple(range(1, 15)) for code in ("P381", "P382")})
 DRAWN_VIEWS.update({code: tuple(range(1, 9)) for code in ("P383", "P384", "P385", "P386", "P387")})
+DRAWN_VIEWS.update({code: BOX_VIEWS for code in (
+    "P501", "P502", "P503", "P504", "P540", "P505", "P506", "P507", "P050", "P650", "P750", "P850",
+    "P513", "P514", "P515")})
+DRAWN_VIEWS["P516"] = SIX_VIEWS
 # The sheet's valve with a stem: D, L, H, S, W.
 VALVE = (200.0, 600.0, 700.0, 300.0, 500.0)
 FAMILY_PICTURES = tuple(f"param_parts_{family}.png" for family in (
     "box_shapes", "hatched_boxes", "corner_arrows", "profiles", "lying_bodies", "module_grid",
     "strip_symbols", "simple_bodies", "square_round", "process_marks", "front_boxes",
     "rectangle_symbols", "upright_cylinders", "flange_pairs", "headed_vessels", "nozzle_vessels",
-    "vessels", "stem_valves", "valve_bodies"))
+    "vessels", "stem_valves", "valve_bodies", "panel_grid", "nozzle_casing", "pipe_on_stands",
+    "tapered_bases", "unit_grids", "flanged_stubs", "base_plate_box", "plate_base_units"))
 W, D = 1000.0, 800.0
 CONNECT, SNAP, HIDE = "_KX_CONNECT", "_KX_SNAP", "_KX_HIDE"
 PICTURES = ("param_parts_check.png", "param_parts_sheet.png", f"{NAME}.png") + FAMILY_PICTURES
@@ -146,6 +152,16 @@ def check_point_counts(doc, problems):
                             f"expected {connect} and {snap}")
 
 
+def check_panel_grid(doc, problems):
+    """P501's plan of 3 by 2 by 2 panels: 26 connection points, one per wall and roof panel."""
+    block = doc.blocks.get("PP-P501-1")
+    if block is None:
+        return
+    found = len(points_on(block, CONNECT))
+    if found != 26:
+        problems.append(f"PP-P501-1: {found} POINTs on {CONNECT}, expected 26")
+
+
 def check_program_linetypes(doc, problems):
     """Entities in a program linetype the drawing lacked are kept, not dropped."""
     block = doc.blocks.get("PP-P005-1")
@@ -185,6 +201,7 @@ def check(doc, problems):
     check_sheet(doc, problems)
     check_tilted_wheel(doc, problems)
     check_point_counts(doc, problems)
+    check_panel_grid(doc, problems)
     check_program_linetypes(doc, problems)
     check_variable_part(doc, problems)
 

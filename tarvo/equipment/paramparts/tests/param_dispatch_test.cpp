@@ -9,16 +9,23 @@
 #include "tarvo/app/progparts/param_part_draw.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/equipment/paramparts/box_shapes.h"
+#include "tarvo/equipment/paramparts/builders/base_plate_box.h"
 #include "tarvo/equipment/paramparts/builders/corner_arrow_symbols.h"
 #include "tarvo/equipment/paramparts/builders/flanged_lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/flanged_pipe_body.h"
+#include "tarvo/equipment/paramparts/builders/flanged_stub.h"
 #include "tarvo/equipment/paramparts/builders/flexible_joint.h"
 #include "tarvo/equipment/paramparts/builders/hatched_boxes.h"
 #include "tarvo/equipment/paramparts/builders/headed_vessels.h"
 #include "tarvo/equipment/paramparts/builders/horizontal_vessel.h"
 #include "tarvo/equipment/paramparts/builders/lying_bodies.h"
 #include "tarvo/equipment/paramparts/builders/module_grid.h"
+#include "tarvo/equipment/paramparts/builders/nozzle_casing.h"
 #include "tarvo/equipment/paramparts/builders/nozzle_vessels.h"
+#include "tarvo/equipment/paramparts/builders/panel_grid.h"
+#include "tarvo/equipment/paramparts/builders/pipe_on_stands.h"
+#include "tarvo/equipment/paramparts/builders/plain_boxes.h"
+#include "tarvo/equipment/paramparts/builders/plate_base_unit.h"
 #include "tarvo/equipment/paramparts/builders/process_marks.h"
 #include "tarvo/equipment/paramparts/builders/rectangle_symbols.h"
 #include "tarvo/equipment/paramparts/builders/simple_bodies.h"
@@ -26,6 +33,8 @@
 #include "tarvo/equipment/paramparts/builders/square_round_symbols.h"
 #include "tarvo/equipment/paramparts/builders/stem_valves.h"
 #include "tarvo/equipment/paramparts/builders/strip_symbols.h"
+#include "tarvo/equipment/paramparts/builders/tapered_base_boxes.h"
+#include "tarvo/equipment/paramparts/builders/unit_grids.h"
 #include "tarvo/equipment/paramparts/builders/upright_cylinders.h"
 #include "tarvo/equipment/paramparts/builders/valve_bodies.h"
 #include "tarvo/equipment/paramparts/builders/vertical_vessel.h"
@@ -43,6 +52,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -134,21 +145,27 @@ const BuiltCode kBuiltCodes[] = {
     {L"P374", kCall<&ParamPart_DrawP374>, 0}, {L"P038", kCall<&ParamPart_DrawP038>, 0},
     {L"P338", kCall<&ParamPart_DrawP038>, 1}, {L"P039", kCall<&ParamPart_DrawP039>, 0},
     {L"P339", kCall<&ParamPart_DrawP039>, 1}, {L"P042", kCall<&ParamPart_DrawP042>, 0},
-    {L"P043", kCall<&ParamPart_DrawP043>, 0},
-    {L"P351", kCall<&ParamPart_DrawP351>, 1}, {L"P352", kCall<&ParamPart_DrawP351>, 2},
-    {L"P353", kCall<&ParamPart_DrawP353>, 0}, {L"P354", kCall<&ParamPart_DrawP354>, 0},
-    {L"P355", kCall<&ParamPart_DrawP355>, 0}, {L"P356", kCall<&ParamPart_DrawP356>, 0},
-    {L"P381", kCall<&ParamPart_DrawP381>, 0}, {L"P382", kCall<&ParamPart_DrawP382>, 0},
-    {L"P383", kCall<&ParamPart_DrawP383>, 0}, {L"P384", kCall<&ParamPart_DrawP384>, 0},
-    {L"P385", kCall<&ParamPart_DrawP385>, 0}, {L"P386", kCall<&ParamPart_DrawP386>, 0},
-    {L"P387", kCall<&ParamPart_DrawP387>, 0}, {L"P391", kCall<&ParamPart_DrawP391>, 1},
-    {L"P392", kCall<&ParamPart_DrawP392>, 0}, {L"P393", kCall<&ParamPart_DrawP393>, 0},
-    {L"P394", kCall<&ParamPart_DrawP394>, 0}, {L"P508", kCall<&ParamPart_DrawP508>, 0},
-    {L"P509", kCall<&ParamPart_DrawP509>, 0}, {L"P510", kCall<&ParamPart_DrawP510>, 0},
-    {L"P511", kCall<&ParamPart_DrawP511>, 0}, {L"P512", kCall<&ParamPart_DrawP512>, 0},
+    {L"P043", kCall<&ParamPart_DrawP043>, 0}, {L"P351", kCall<&ParamPart_DrawP351>, 1},
+    {L"P352", kCall<&ParamPart_DrawP351>, 2}, {L"P353", kCall<&ParamPart_DrawP353>, 0},
+    {L"P354", kCall<&ParamPart_DrawP354>, 0}, {L"P355", kCall<&ParamPart_DrawP355>, 0},
+    {L"P356", kCall<&ParamPart_DrawP356>, 0}, {L"P381", kCall<&ParamPart_DrawP381>, 0},
+    {L"P382", kCall<&ParamPart_DrawP382>, 0}, {L"P383", kCall<&ParamPart_DrawP383>, 0},
+    {L"P384", kCall<&ParamPart_DrawP384>, 0}, {L"P385", kCall<&ParamPart_DrawP385>, 0},
+    {L"P386", kCall<&ParamPart_DrawP386>, 0}, {L"P387", kCall<&ParamPart_DrawP387>, 0},
+    {L"P391", kCall<&ParamPart_DrawP391>, 1}, {L"P392", kCall<&ParamPart_DrawP392>, 0},
+    {L"P393", kCall<&ParamPart_DrawP393>, 0}, {L"P394", kCall<&ParamPart_DrawP394>, 0},
+    {L"P508", kCall<&ParamPart_DrawP508>, 0}, {L"P509", kCall<&ParamPart_DrawP509>, 0},
+    {L"P510", kCall<&ParamPart_DrawP510>, 0}, {L"P511", kCall<&ParamPart_DrawP511>, 0},
+    {L"P512", kCall<&ParamPart_DrawP512>, 0}, {L"P501", kCall<&ParamPart_DrawP501>, 0},
+    {L"P502", kCall<&ParamPart_DrawP502>, 0}, {L"P503", kCall<&ParamPart_DrawP503>, 0},
+    {L"P504", kCall<&ParamPart_DrawP504>, 0}, {L"P540", kCall<&ParamPart_DrawP504>, 0},
+    {L"P505", kCall<&ParamPart_DrawP505>, 0}, {L"P506", kCall<&ParamPart_DrawP506>, 0},
+    {L"P507", kCall<&ParamPart_DrawP507>, 0}, {L"P050", kCall<&ParamPart_DrawP050>, 1},
+    {L"P650", kCall<&ParamPart_DrawP050>, 2}, {L"P750", kCall<&ParamPart_DrawP050>, 3},
+    {L"P850", kCall<&ParamPart_DrawP050>, 4}, {L"P513", kCall<&ParamPart_DrawP513>, 0},
+    {L"P514", kCall<&ParamPart_DrawP514>, 0}, {L"P515", kCall<&ParamPart_DrawP515>, 0},
+    {L"P516", kCall<&ParamPart_DrawP516>, 0},
 };
-
-constexpr RowBuilder kPendingBuilder = &CallBuilder<&ParamPart_DrawPending>;
 
 class ParamDispatchTest : public tarvo::testing::TarvoTest {
 protected:
@@ -229,26 +246,19 @@ TEST(CodeTable, HoldsTheListedCodesOnceEachWithTheirFourthArgument)
     }
 }
 
-TEST(CodeTable, PlaceholdersAndBuiltCodesMakeTheWholeTable)
+// Every code of the table reaches the builder listed for it; none is left to the library.
+TEST(CodeTable, EveryCodeReachesItsBuilder)
 {
-    std::set<std::wstring> pending;
-    for (const PendingCodes& list : PendingCodeLists()) {
-        EXPECT_FALSE(list.owner.empty());
-        for (const wchar_t* code : list.codes)
-            EXPECT_TRUE(pending.insert(code).second) << host::ToUtf8(code) << " listed twice";
-    }
-    std::set<std::wstring> built;
+    std::map<std::wstring, const BuiltCode*> built;
     for (const BuiltCode& b : kBuiltCodes)
-        built.insert(b.code);
+        EXPECT_TRUE(built.emplace(b.code, &b).second) << host::ToUtf8(b.code) << " listed twice";
+    ASSERT_EQ(built.size(), CodeTable().size());
     for (const CodeRow& row : CodeTable()) {
         SCOPED_TRACE(host::ToUtf8(row.code));
-        const bool isPending = pending.count(row.code) == 1;
-        EXPECT_NE(isPending, built.count(row.code) == 1) << "either built or still to come";
-        EXPECT_EQ(row.builder == kPendingBuilder, isPending);
+        const auto found = built.find(row.code);
+        ASSERT_NE(found, built.end()) << "no builder listed";
+        EXPECT_EQ(row.builder, found->second->builder);
     }
-    EXPECT_EQ(pending.size() + built.size(), CodeTable().size());
-    for (const std::wstring& code : pending)
-        EXPECT_NE(FindCodeRow(code.c_str()), nullptr) << host::ToUtf8(code) << " not in the table";
 }
 
 TEST_F(ParamDispatchTest, EachBuiltCodeReachesItsBuilderWithItsVariant)
@@ -258,8 +268,9 @@ TEST_F(ParamDispatchTest, EachBuiltCodeReachesItsBuilderWithItsVariant)
         for (int view = 1; view <= 6; ++view) {
             SCOPED_TRACE(host::ToUtf8(b.code) + " view " + std::to_string(view));
             Sketch expected;
-            const int result =
-                b.builder(expected, ParamView(values, 20, 0.0), view, FourthArgument{b.variant});
+            const FourthArgument fourth{b.variant,
+                                        std::wstring(b.code) == L"P540" ? L"CONTINUOUS" : nullptr};
+            const int result = b.builder(expected, ParamView(values, 20, 0.0), view, fourth);
             const host::ObjectId direct = NewBlock(), dispatched = NewBlock();
             if (result == 0)
                 partgeom::kit::EmitSketch(expected, direct);
@@ -289,17 +300,48 @@ TEST_F(ParamDispatchTest, TheFrontLineAddsItsLayer)
     EXPECT_EQ(drawn[4], "LINE 3 DASH(01) -500.000000,100.000000 500.000000,100.000000");
 }
 
-TEST_F(ParamDispatchTest, PlaceholderCodesDrawNothing)
+// The entry only reads the caller's array: after every view of every code it holds what it held,
+// byte for byte (the flanged pipe on stands keeps the 0 it was given at index 2).
+TEST_F(ParamDispatchTest, TheCallersArrayIsLeftAsItWas)
 {
-    const double values[20] = {1000, 800, 600, 40, 50, 60};
-    for (const PendingCodes& list : PendingCodeLists()) {
-        for (const wchar_t* code : list.codes) {
-            SCOPED_TRACE(host::ToUtf8(code));
-            const host::ObjectId block = NewBlock();
-            EXPECT_EQ(ParamPart_DrawByCode(code, block, values, 1.0, 1), -1);
-            EXPECT_TRUE(Contents(block).empty());
+    const double panels[20] = {3, 2, 2, 1000, 300};
+    const double pipe[20] = {2, 1000, 0, 500, 50};
+    const double unit[20] = {400, 1200, 300, 200, 150, 250, 100, 350, 600, 500, 1};
+    const double sizes[20] = {1000, 800, 600, 40, 500, 400, 300, 200, 100, 10,
+                              9,    8,   7,   6,  5,   4,   3,   2,   1,   1};
+    for (const CodeRow& row : CodeTable()) {
+        const std::wstring code = row.code;
+        const double* given =
+            code == L"P501" || code == L"P506" || code == L"P507" || code == L"P255" ? panels
+            : code == L"P503"                                                        ? pipe
+            : code == L"P516"                                                        ? unit
+                                                                                     : sizes;
+        double values[20];
+        std::copy(given, given + 20, values);
+        for (int view = 0; view <= 15; ++view) {
+            SCOPED_TRACE(host::ToUtf8(code) + " view " + std::to_string(view));
+            (void)ParamPart_DrawByCode(row.code, NewBlock(), values, 1.0, view);
+            EXPECT_EQ(std::memcmp(values, given, sizeof values), 0);
         }
     }
+}
+
+// Through the real entry into a block: the panel grid's plan of 3 x 2 x 2 panels has its 26
+// connection points, the perimeter middles twice, then the roof panels' centres.
+TEST_F(ParamDispatchTest, ThePanelGridPlanHasAPointPerWallAndRoofPanel)
+{
+    const double values[20] = {3, 2, 2, 1000, 300};
+    const host::ObjectId block = NewBlock();
+    ASSERT_EQ(ParamPart_DrawByCode(L"P501", block, values, 1.0, 1), 0);
+    std::vector<std::string> points;
+    for (const std::string& line : Contents(block))
+        if (line.rfind("POINT _KX_CONNECT", 0) == 0)
+            points.push_back(line);
+    ASSERT_EQ(points.size(), 26u);
+    EXPECT_EQ(points[0], "POINT _KX_CONNECT ByLayer -500.000000,0.000000");
+    EXPECT_EQ(points[10], points[0]);
+    EXPECT_EQ(points[25], "POINT _KX_CONNECT ByLayer 2000.000000,-1000.000000");
+    EXPECT_EQ(Contents(block).size(), 72u + 10u + 1u + 26u);
 }
 
 TEST_F(ParamDispatchTest, OtherCodesGoToTheLibrary)
