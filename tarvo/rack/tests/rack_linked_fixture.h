@@ -29,9 +29,14 @@ protected:
         ASSERT_NE(plan, nullptr);
         ASSERT_NE(section, nullptr);
         CSecCtrl::RegisterPlan({plan, {L"A"}, {section}});
-        planBuilder = std::make_unique<kxcomn_test::RouteDrawingBuilder>(plan->GetDatabase());
-        sectionBuilder =
-            std::make_unique<kxcomn_test::RouteDrawingBuilder>(section->GetDatabase());
+        {
+            const host::DocumentLock planLock(*plan);
+            const host::DocumentLock sectionLock(*section);
+            planBuilder =
+                std::make_unique<kxcomn_test::RouteDrawingBuilder>(plan->GetDatabase());
+            sectionBuilder =
+                std::make_unique<kxcomn_test::RouteDrawingBuilder>(section->GetDatabase());
+        }
         Use(*plan);
     }
     void TearDown() override

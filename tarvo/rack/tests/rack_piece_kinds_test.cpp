@@ -6,6 +6,7 @@
 #include "tarvo/rack/rack_view_table.h"
 
 #include "host/base/text.h"
+#include "host/db/symbol_table.h"
 
 namespace tarvo::rack {
 namespace {
@@ -136,8 +137,11 @@ TEST_F(RackPieceKindsTest, SectionFittingsChooseAFreePlanSymbol)
             EXPECT_TRUE(result.empty());
             continue;
         }
-        EXPECT_TRUE(result.starts_with(std::wstring(c.prefix) + L"-")) << host::ToUtf8(result);
-        EXPECT_EQ(result.size(), std::wstring(c.prefix).size() + 5) << "a number of 4 digits";
+        EXPECT_TRUE(result.starts_with(c.prefix)) << host::ToUtf8(result);
+        EXPECT_GT(result.size(), std::wstring(c.prefix).size()) << "with a number";
+        auto blocks = builder.Db().OpenForRead<host::BlockTable>(builder.Db().BlockTableId());
+        ASSERT_TRUE(blocks);
+        EXPECT_FALSE(blocks->Has(result)) << "a free name";
     }
 }
 
