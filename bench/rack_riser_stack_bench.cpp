@@ -30,9 +30,9 @@ struct StackDrawing {
     host::ObjectId start;
 };
 
-// The drawing, current and working: the start riser, 49 more parts at its position (risers and
-// rising, falling and level symbols at heights that repeat) and the rest of the route elsewhere;
-// made once.
+// The drawing, current and working: at the start riser's position 30 riser stands (as many as
+// the stack's height notes need, so that no run adds copies) and 20 rising, falling and level
+// symbols at heights that repeat; the rest of the route elsewhere. Made once.
 const StackDrawing& Drawing()
 {
     static const StackDrawing drawing = [] {
@@ -47,7 +47,9 @@ const StackDrawing& Drawing()
         for (int i = 0; i < kGroupSize; ++i) {
             const bool stacked = i < kStacked;
             const host::Point3d at = stacked ? stack : host::Point3d{i * 100.0, 0, 0};
-            const std::wstring name = std::wstring(names[i % 4]) + std::to_wstring(i);
+            const wchar_t* kind =
+                stacked ? (i % 5 < 3 ? names[0] : names[1 + i % 3]) : names[i % 4];
+            const std::wstring name = std::wstring(kind) + std::to_wstring(i);
             const std::wstring level = std::to_wstring(2000 + (i % 7) * 100);
             members.push_back(
                 builder.PartAt(name, at, {at}, 4, {{L"S401", level}, {L"S304", L""}}));

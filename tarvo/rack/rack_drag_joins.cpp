@@ -1,13 +1,6 @@
 // How a cable-rack route ends on an existing rack part.
 #include "tarvo/rack/rack_drag_joins.h"
 
-#include "tarvo/app/shared/connection_queries.h"
-#include "tarvo/duct/core/attr_setters.h"
-#include "tarvo/duct/core/piece_end_points.h"
-#include "tarvo/rack/rack_fitting_state.h"
-#include "tarvo/rack/rack_part_queries.h"
-#include "tarvo/rack/rack_route_kinds.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -16,6 +9,12 @@
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
+#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/duct/core/attr_setters.h"
+#include "tarvo/duct/core/piece_end_points.h"
+#include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_part_queries.h"
+#include "tarvo/rack/rack_route_kinds.h"
 
 #include "host/base/format.h"
 #include "host/editor/redraw.h"

@@ -28,8 +28,8 @@ int ComputeRackJoinPoints(const dragdata& drag, const host::ObjectIdList& pieces
 
 // What FindEquipmentAtRackPart reads of the 45-degree part; every output optional.
 struct RackEquipmentJoinOut {
-    std::wstring* girderField = nullptr;         // KX_LINK field 1
-    std::array<double, 3>* sizes = nullptr;      // the first three numbers of SSP1 and SSP2
+    std::wstring* girderField = nullptr;     // KX_LINK field 1
+    std::array<double, 3>* sizes = nullptr;  // the first three numbers of SSP1 and SSP2
 };
 
 // For equipment: whether a 45-degree part of its route group is joined at its connection point

@@ -1,6 +1,15 @@
 // A cable-rack route between the documents of a linked plan/section pair.
 #include "tarvo/rack/rack_hand_over.h"
 
+#include "hostutil/drag/drag_data.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/combo_box_numbers.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "tarvo/app/document_guards.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/partner_document.h"
@@ -21,16 +30,6 @@
 #include "tarvo/rack/route_group_merge.h"
 #include "tarvo/routeedit/section_control.h"
 
-#include "hostutil/drag/drag_data.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/combo_box_numbers.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/connected_parts.h"
-#include "kxcomn/data/route/route_connection_queries.h"
-#include "kxcomn/data/route/route_groups.h"
-
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/editor/document.h"
@@ -48,7 +47,6 @@ namespace tarvo::rack {
 bool RackHandOverFlag = false;
 
 namespace {
-
 
 // The flag set for the scope's length.
 class HandOverFlagScope {
@@ -109,8 +107,7 @@ int JoinedCount(host::ObjectId group, host::ObjectId part, const host::Point3d& 
     for (const int partClass : {kRackSymbolClass, kRackEquipmentClass}) {
         host::ObjectIdList joined;
         int count = 0;
-        (void)RootComn_GetConnectBlock5(group, part, at, joined, &count, partClass,
-                                        kRackRouteKind);
+        (void)RootComn_GetConnectBlock5(group, part, at, joined, &count, partClass, kRackRouteKind);
         total += static_cast<int>(joined.size());
     }
     return total;
@@ -194,8 +191,7 @@ void DrawSectionFromPlan(const host::ObjectIdList& pieces, CCRackView& palette,
                 first = piece;
                 break;
             }
-        (void)RootComn_GetGroupMember(RuleComn_getGroupID(first, kRackRouteKind),
-                                      drawing.objects);
+        (void)RootComn_GetGroupMember(RuleComn_getGroupID(first, kRackRouteKind), drawing.objects);
         if (drawing.objects.empty())
             drawing.objects = {first};
     }
@@ -269,8 +265,8 @@ int UpdateRackPaletteFromSectionPiece(host::ObjectId piece, CCRackView& palette)
         letter = linked->letter;
     const double halfHeight = RackMainHeight / 2.0;
     double angle = 0.0;
-    double level = 0.0;    // e
-    double farLevel = 0.0; // d
+    double level = 0.0;     // e
+    double farLevel = 0.0;  // d
     if (linked->joinedAtSecond == 0) {
         angle = DirectionDeg(linked->second, linked->first);
         level = linked->second.y - halfHeight;
@@ -292,8 +288,8 @@ int UpdateRackPaletteFromSectionPiece(host::ObjectId piece, CCRackView& palette)
             KxComn_ComboBoxAdd(&palette.LevelList(), palette.currentHeightText.c_str(), 0);
         (void)palette.LevelList().SetSelection(index);
     }
-    const bool known = letter == L"A" || letter == L"B" || letter == L"C" || letter == L"D" ||
-                       letter == L"F";
+    const bool known =
+        letter == L"A" || letter == L"B" || letter == L"C" || letter == L"D" || letter == L"F";
     if (known && (angle == 90.0 || angle == 270.0))
         SetUpDown(palette, shown > level || shown > farLevel ? 0 : 3);
     return 0;

@@ -1,11 +1,10 @@
 // The height shown in the rack palette's level list.
 #include "tarvo/rack/rack_palette_height.h"
 
-#include "tarvo/rack/rack_palette_view.h"
-
 #include "kxcomn/data/combo_box_numbers.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/string_utils.h"
+#include "tarvo/rack/rack_palette_view.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -1,6 +1,9 @@
 // The name-based decisions of the cable-rack engine.
 #include "tarvo/rack/rack_piece_kinds.h"
 
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -8,10 +11,6 @@
 #include "tarvo/rack/rack_piece_params.h"
 #include "tarvo/rack/rack_section_names.h"
 #include "tarvo/routeedit/part_symbol_code.h"
-
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -150,8 +149,8 @@ int GetRackLevelChangeClass(host::ObjectId piece)
         return view == 3 || view == 6 ? 2 : view == 4 || view == 5 ? 3 : 0;
     if (begins(L"RBS")) {
         const std::wstring code = GetRackFittingCode(piece);
-        const bool riserEnd = host::EqualCaseless(code, L"LJD141") ||
-                              host::EqualCaseless(code, L"LJD461");
+        const bool riserEnd =
+            host::EqualCaseless(code, L"LJD141") || host::EqualCaseless(code, L"LJD461");
         return view == 5 ? 3 : view == 6 ? 2 : riserEnd ? 0 : 4;
     }
     if (begins(L"KK-"))

@@ -1,11 +1,10 @@
 // The parameters of cable-rack pieces.
 #include "tarvo/rack/rack_piece_params.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/rack/rack_link_fields.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/rack/rack_link_fields.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -254,7 +253,7 @@ int SwapRackFittingSizes(host::ObjectId piece, int fittingKind, int viewNumber, 
 bool IsTwistedSizeElbow(host::ObjectId piece, const std::wstring& viewLetter)
 {
     static constexpr std::wstring_view kElbowCodes[] = {
-        L"LJD120", L"LJD121", L"LJD126", L"LJD127", L"LJD12B",
+        L"LJD120",  L"LJD121",  L"LJD126",  L"LJD127",  L"LJD12B",
         L"LMJD12A", L"LJD121K", L"LJD127K", L"LJD12BK", L"LJD120T"};
     const std::wstring code = GetRackFittingCode(piece);
     bool elbow = false;

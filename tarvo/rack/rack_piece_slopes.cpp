@@ -1,11 +1,10 @@
 // The slope attribute of rack pieces.
 #include "tarvo/rack/rack_piece_slopes.h"
 
-#include "tarvo/duct/core/attr_setters.h"
-#include "tarvo/rack/rack_link_fields.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "tarvo/duct/core/attr_setters.h"
+#include "tarvo/rack/rack_link_fields.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -34,8 +33,7 @@ bool UpdateSlope(host::ObjectId piece)
         slope = -slope;
     host::StringList attributes =
         hostutil::XDataStrings(piece, kxcomn::kAttributeApp).value_or(host::StringList{});
-    duct::SetOrAppendAttr(attributes, L"S402", host::Format(L"%.17g", slope),
-                          L"%s|%s|1|1|99|1|");
+    duct::SetOrAppendAttr(attributes, L"S402", host::Format(L"%.17g", slope), L"%s|%s|1|1|99|1|");
     return hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, attributes) ==
            hostutil::XDataWrite::Written;
 }

@@ -1,13 +1,12 @@
 // The riser stack of a cable-rack route.
 #include "tarvo/rack/rack_riser_stack.h"
 
+#include "kxcomn/data/route/route_groups.h"
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/piece/riser_stack.h"
 #include "tarvo/duct/piece/route_heights_notes.h"
 #include "tarvo/rack/rack_piece_kinds.h"
 #include "tarvo/routeedit/connect_blocks.h"
-
-#include "kxcomn/data/route/route_groups.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"

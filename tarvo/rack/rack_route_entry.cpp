@@ -1,6 +1,8 @@
 // The wrapper of the rack route entry.
 #include "tarvo/rack/rack_route_entry.h"
 
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/rack/rack_palette_view.h"
@@ -11,9 +13,6 @@
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
-
-#include "kxcomn/data/route/route_connection_queries.h"
-#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -30,7 +29,6 @@ namespace {
 const tarvo::StandInDeclaration kRouteEntryRegistry{
     tarvo::StandInKind::Registry, "MirrorRackSectionRoute", tarvo::owner::kRackDrawing,
     [] { return RackRouteEntry != nullptr; }};
-
 
 // The collected pieces into the route group of the first, in the plan when the entry ran in the
 // section drawing; their slopes follow their records.

@@ -1,10 +1,9 @@
 // The names a cable-rack symbol takes between plan and section.
 #include "tarvo/rack/rack_section_names.h"
 
-#include "tarvo/rack/rack_piece_params.h"
-
 #include "hostutil/blocks_core.h"
 #include "kxcomn/data/numeric_helpers.h"
+#include "tarvo/rack/rack_piece_params.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -64,11 +63,11 @@ const wchar_t* Lookup(std::initializer_list<DirectionName> table, wchar_t letter
 std::wstring VerticalElbowPrefix(wchar_t letter, int type, int angle)
 {
     static constexpr std::initializer_list<DirectionName> kTypes35 = {
-        {L'A', 90, L"RBSLD"},  {L'A', 270, L"RBSLU"}, {L'B', 0, L"RBSLU"},  {L'B', 180, L"RBSLD"},
-        {L'C', 90, L"RBSLU"},  {L'C', 270, L"RBSLD"}, {L'D', 0, L"RBSLD"},  {L'D', 180, L"RBSLU"}};
+        {L'A', 90, L"RBSLD"}, {L'A', 270, L"RBSLU"}, {L'B', 0, L"RBSLU"}, {L'B', 180, L"RBSLD"},
+        {L'C', 90, L"RBSLU"}, {L'C', 270, L"RBSLD"}, {L'D', 0, L"RBSLD"}, {L'D', 180, L"RBSLU"}};
     static constexpr std::initializer_list<DirectionName> kTypes46 = {
-        {L'A', 90, L"RBSLU"},  {L'A', 270, L"RBSLD"}, {L'B', 0, L"RBSLD"},  {L'B', 180, L"RBSLU"},
-        {L'C', 90, L"RBSLD"},  {L'C', 270, L"RBSLU"}, {L'D', 0, L"RBSLU"},  {L'D', 180, L"RBSLD"}};
+        {L'A', 90, L"RBSLU"}, {L'A', 270, L"RBSLD"}, {L'B', 0, L"RBSLD"}, {L'B', 180, L"RBSLU"},
+        {L'C', 90, L"RBSLD"}, {L'C', 270, L"RBSLU"}, {L'D', 0, L"RBSLU"}, {L'D', 180, L"RBSLD"}};
     const wchar_t* found = nullptr;
     if (type == 3 || type == 5)
         found = Lookup(kTypes35, letter, angle);
@@ -81,13 +80,13 @@ std::wstring VerticalElbowPrefix(wchar_t letter, int type, int angle)
 std::wstring LevelElbowPrefix(wchar_t letter, int type, int angle)
 {
     static constexpr std::initializer_list<Direction> kType1 = {
-        {L'A', 180}, {L'A', 270}, {L'B', 0}, {L'B', 270}, {L'C', 0}, {L'C', 90}, {L'D', 90},
-        {L'D', 180}};
+        {L'A', 180}, {L'A', 270}, {L'B', 0},  {L'B', 270},
+        {L'C', 0},   {L'C', 90},  {L'D', 90}, {L'D', 180}};
     static constexpr std::initializer_list<Direction> kType2 = {
-        {L'A', 0}, {L'A', 270}, {L'B', 0}, {L'B', 90}, {L'C', 90}, {L'C', 180}, {L'D', 180},
-        {L'D', 270}};
-    const bool rising = (type == 1 && Holds(kType1, letter, angle)) ||
-                        (type == 2 && Holds(kType2, letter, angle));
+        {L'A', 0},  {L'A', 270}, {L'B', 0},   {L'B', 90},
+        {L'C', 90}, {L'C', 180}, {L'D', 180}, {L'D', 270}};
+    const bool rising =
+        (type == 1 && Holds(kType1, letter, angle)) || (type == 2 && Holds(kType2, letter, angle));
     return rising ? L"RBSLU" : L"RBSLD";
 }
 
@@ -99,11 +98,11 @@ std::wstring RiserTeePrefix(wchar_t letter, int type, int angle)
     if (type >= 3 && type <= 6 && (alongAC || alongBD))
         return L"RBT9";
     static constexpr std::initializer_list<DirectionName> kType3 = {
-        {L'A', 90, L"RBSTD"},  {L'A', 270, L"RBSTU"}, {L'B', 0, L"RBSTU"},  {L'B', 180, L"RBSTD"},
-        {L'C', 90, L"RBSTU"},  {L'C', 270, L"RBSTD"}, {L'D', 0, L"RBSTD"},  {L'D', 180, L"RBSTU"}};
+        {L'A', 90, L"RBSTD"}, {L'A', 270, L"RBSTU"}, {L'B', 0, L"RBSTU"}, {L'B', 180, L"RBSTD"},
+        {L'C', 90, L"RBSTU"}, {L'C', 270, L"RBSTD"}, {L'D', 0, L"RBSTD"}, {L'D', 180, L"RBSTU"}};
     static constexpr std::initializer_list<DirectionName> kType4 = {
-        {L'A', 90, L"RBSTU"},  {L'A', 270, L"RBSTD"}, {L'B', 0, L"RBSTU"},  {L'B', 180, L"RBSTD"},
-        {L'C', 90, L"RBSTD"},  {L'C', 270, L"RBSTU"}, {L'D', 0, L"RBSTD"},  {L'D', 180, L"RBSTU"}};
+        {L'A', 90, L"RBSTU"}, {L'A', 270, L"RBSTD"}, {L'B', 0, L"RBSTU"}, {L'B', 180, L"RBSTD"},
+        {L'C', 90, L"RBSTD"}, {L'C', 270, L"RBSTU"}, {L'D', 0, L"RBSTD"}, {L'D', 180, L"RBSTU"}};
     const wchar_t* found = nullptr;
     if (type == 3)
         found = Lookup(kType3, letter, angle);
@@ -117,8 +116,14 @@ bool StraightShowsAsStand(const std::wstring& letterText, wchar_t letter, int an
 {
     if (letterText.empty())
         return true;
-    return Holds({{L'A', 90}, {L'A', 270}, {L'B', 0}, {L'B', 180}, {L'C', 90}, {L'C', 270},
-                  {L'D', 0}, {L'D', 180}},
+    return Holds({{L'A', 90},
+                  {L'A', 270},
+                  {L'B', 0},
+                  {L'B', 180},
+                  {L'C', 90},
+                  {L'C', 270},
+                  {L'D', 0},
+                  {L'D', 180}},
                  letter, angle);
 }
 
@@ -156,8 +161,8 @@ void MapRackSymbolToSectionName(const std::wstring& name, const std::wstring& le
 
 namespace {
 
-const wchar_t* FittingSectionPrefix(host::ObjectId sectionPiece, const std::wstring& name,
-                                    int view, int angle)
+const wchar_t* FittingSectionPrefix(host::ObjectId sectionPiece, const std::wstring& name, int view,
+                                    int angle)
 {
     if (BeginsAny(name, {L"RBL-", L"RB45L-"})) {
         std::wstring bend;
@@ -165,11 +170,13 @@ const wchar_t* FittingSectionPrefix(host::ObjectId sectionPiece, const std::wstr
         if (host::WtoF(bend) != 90.0)
             return view == 1 || view == 2 ? L"RB45L" : nullptr;
         if (view == 1)
-            return angle == 0 || angle == 90 ? L"RBSLU"
-                   : angle == 180 || angle == 270 ? L"RBSLD" : nullptr;
+            return angle == 0 || angle == 90      ? L"RBSLU"
+                   : angle == 180 || angle == 270 ? L"RBSLD"
+                                                  : nullptr;
         if (view == 2)
-            return angle == 0 || angle == 270 ? L"RBSLD"
-                   : angle == 90 || angle == 180 ? L"RBSLU" : nullptr;
+            return angle == 0 || angle == 270    ? L"RBSLD"
+                   : angle == 90 || angle == 180 ? L"RBSLU"
+                                                 : nullptr;
         return nullptr;
     }
     if (Begins(name, L"RBT-")) {
@@ -187,8 +194,10 @@ const wchar_t* FittingSectionPrefix(host::ObjectId sectionPiece, const std::wstr
         std::wstring_view from;
         const wchar_t* to;
     };
-    static constexpr Rename kRenames[] = {{L"RBTH-", L"RBSTH"}, {L"RBTD-", L"RBSTN"},
-                                          {L"RBHP-", L"RBHP"},  {L"RBSLU-", L"RBSLU"},
+    static constexpr Rename kRenames[] = {{L"RBTH-", L"RBSTH"},
+                                          {L"RBTD-", L"RBSTN"},
+                                          {L"RBHP-", L"RBHP"},
+                                          {L"RBSLU-", L"RBSLU"},
                                           {L"RBSLD-", L"RBSLD"}};
     for (const Rename& rename : kRenames)
         if (Begins(name, rename.from))

@@ -1,8 +1,6 @@
 // How a rack route ends on a rack part: tee or end joint and its points, equipment at a riser or
 // 45-degree part, and the records a straight piece hands to its replacement.
 #include "tarvo/rack/rack_drag_joins.h"
-#include "tarvo/rack/rack_fitting_state.h"
-#include "tarvo/rack/rack_palette_view.h"
 
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
@@ -11,6 +9,8 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_palette_view.h"
 
 namespace tarvo::rack {
 namespace {
@@ -21,9 +21,9 @@ using Attributes = std::vector<std::pair<std::wstring, std::wstring>>;
 {
     if (point.DistanceTo(expected) < 1e-9)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << point.x << ", " << point.y << ", " << point.z
-                                         << ") is not (" << expected.x << ", " << expected.y
-                                         << ", " << expected.z << ")";
+    return ::testing::AssertionFailure()
+           << "(" << point.x << ", " << point.y << ", " << point.z << ") is not (" << expected.x
+           << ", " << expected.y << ", " << expected.z << ")";
 }
 
 class RackDragJoinsTest : public tarvo::testing::TarvoTest {
@@ -115,9 +115,8 @@ TEST_F(RackDragJoinsTest, NothingIsSetWithoutPointsOrAGroup)
 TEST_F(RackDragJoinsTest, EquipmentAtARackPartIsFoundWithTheFortyFivesData)
 {
     const host::ObjectId riser = Part(L"RBS-001", {0, 0, 0}, {{0, 0, 0}, {0, 0, 500}});
-    const host::ObjectId slope =
-        Part(L"RB45L-001", {0, 0, 0}, {{0, 0, 0}, {300, 0, 0}},
-             {{L"SSP1", L"300.0 100.0 200.0 100.0"}, {L"SSP2", L"45.0"}});
+    const host::ObjectId slope = Part(L"RB45L-001", {0, 0, 0}, {{0, 0, 0}, {300, 0, 0}},
+                                      {{L"SSP1", L"300.0 100.0 200.0 100.0"}, {L"SSP2", L"45.0"}});
     ASSERT_EQ(hostutil::WriteXDataStrings(slope, kxcomn::kLinkApp, {L"4|1|03|LJDF30|"}),
               hostutil::XDataWrite::Written);
     const host::ObjectId pump = Part(L"KK-001", {0, 0, 0}, {{0, 0, 0}});

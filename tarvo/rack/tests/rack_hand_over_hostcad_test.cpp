@@ -3,12 +3,11 @@
 // over; the plan pieces its route entry hands out as built, each in a route group of its own,
 // end in one route group with their slopes recomputed. The saved plan is read back by an
 // independent reader.
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
-
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -52,10 +51,9 @@ protected:
                           {L"RT-P02", 1000, L"4|0|01|LJDF20||1|30|2|"},
                           {L"RT-P03", 2000, L"4|0|01|LJDF20||1|0|1|"}};
             for (const auto& piece : pieces) {
-                const host::ObjectId id =
-                    builder.PartAt(piece.name, {piece.x, 0, 0},
-                                   {{piece.x, 0, 0}, {piece.x + 1000, 0, 0}}, {},
-                                   {{L"S401", L"2500"}});
+                const host::ObjectId id = builder.PartAt(piece.name, {piece.x, 0, 0},
+                                                         {{piece.x, 0, 0}, {piece.x + 1000, 0, 0}},
+                                                         {}, {{L"S401", L"2500"}});
                 ASSERT_EQ(hostutil::WriteXDataStrings(id, kxcomn::kLinkApp, {piece.link}),
                           hostutil::XDataWrite::Written);
                 (void)builder.Group(L"*", {id});
@@ -88,8 +86,8 @@ TEST_F(RackHandOverHostcadTest, ThePlanPiecesOfAHandOverEndInOneRouteGroup)
     for (const std::string& handle : planPieces)
         pieces += (pieces.empty() ? "" : " ") + handle;
     WriteBytes(Root() / "job.scr", "KXTEST_RACK_HANDOVER\n\"" + (Root() / "section.dxf").string() +
-                                       "\"\n\"" + planOut.string() + "\"\n\"" + pieces +
-                                       "\"\n\"" + sectionRoute + "\"\n");
+                                       "\"\n\"" + planOut.string() + "\"\n\"" + pieces + "\"\n\"" +
+                                       sectionRoute + "\"\n");
     const auto run = host::test::RunHostcad(
         {"--root", Root().string(), "--open", (Root() / "plan.dxf").string(), "--load",
          KX_TARVO_RACK_HANDOVER_MODULE_PATH, "--script", (Root() / "job.scr").string()},
@@ -133,8 +131,7 @@ TEST_F(RackHandOverHostcadTest, ThePlanPiecesOfAHandOverEndInOneRouteGroup)
     ASSERT_EQ(groups.size(), 1u) << "one route group and no leftover one";
     EXPECT_EQ(groups[0].size(), 3u);
     for (const std::string& handle : planPieces)
-        EXPECT_NE(std::find(groups[0].begin(), groups[0].end(), handle), groups[0].end())
-            << handle;
+        EXPECT_NE(std::find(groups[0].begin(), groups[0].end(), handle), groups[0].end()) << handle;
     // tan 45 rising, tan 30 falling, level.
     const double expected[] = {1.0, -std::tan(30.0 * 3.14159265358979323846 / 180.0), 0.0};
     for (std::size_t i = 0; i < planPieces.size(); ++i) {

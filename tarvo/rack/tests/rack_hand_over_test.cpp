@@ -1,17 +1,17 @@
 // A rack route between the plan and its section drawing: the hand-over after a route is drawn,
 // and the palette's level and up/down state from a piece's section counterpart.
-#include "rack_linked_fixture.h"
-#include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_hand_over.h"
-#include "tarvo/rack/rack_palette_height.h"
-#include "tarvo/rack/rack_palette_view.h"
-#include "tarvo/rack/rack_route_entry.h"
 
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
+#include "rack_linked_fixture.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_palette_height.h"
+#include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_route_entry.h"
 
 #include "host/db/object.h"
 #include "host/db/open.h"
@@ -34,7 +34,7 @@ HandOverProbe& HandOverEntryProbe()
 }
 
 int HandOverEntry(dragdata&, host::ObjectIdList&, CCRackView&, const std::wstring*, int, int,
-               host::ObjectIdList* made)
+                  host::ObjectIdList* made)
 {
     ++HandOverEntryProbe().calls;
     HandOverEntryProbe().handingOver = RackHandOverFlag;
@@ -120,7 +120,8 @@ TEST_F(RackHandOverTest, ASectionRouteBuildsItsPlanPiecesInOneGroup)
     RunIn(*section, [&] { HandOverRackRoute(drag, {bend}, {}, palette); });
     EXPECT_EQ(HandOverEntryProbe().calls, 1) << "an RB piece is handed over alone";
     EXPECT_TRUE(HandOverEntryProbe().handingOver);
-    EXPECT_EQ(HandOverEntryProbe().currentDuring, section) << "the entry runs in the section drawing";
+    EXPECT_EQ(HandOverEntryProbe().currentDuring, section)
+        << "the entry runs in the section drawing";
     Use(*plan);
     EXPECT_EQ(RuleComn_getGroupID(second, 4), firstGroup);
     host::ObjectIdList members;

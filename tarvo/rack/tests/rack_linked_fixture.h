@@ -3,11 +3,10 @@
 // and build into both drawings with both locked.
 #pragma once
 
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/routeedit/section_control.h"
-
-#include "hostutil/xdata_core.h"
 
 #include "host/db/database.h"
 #include "host/editor/document.h"
@@ -32,8 +31,7 @@ protected:
         {
             const host::DocumentLock planLock(*plan);
             const host::DocumentLock sectionLock(*section);
-            planBuilder =
-                std::make_unique<kxcomn_test::RouteDrawingBuilder>(plan->GetDatabase());
+            planBuilder = std::make_unique<kxcomn_test::RouteDrawingBuilder>(plan->GetDatabase());
             sectionBuilder =
                 std::make_unique<kxcomn_test::RouteDrawingBuilder>(section->GetDatabase());
         }

@@ -1,15 +1,15 @@
 // The rack palette's height: the text shown in the level list, the height handed to the palette,
 // the slope-drawing state and the objects erased by handle text.
-#include "tarvo/rack/rack_fitting_state.h"
-#include "tarvo/rack/rack_handle_erase.h"
 #include "tarvo/rack/rack_palette_height.h"
-#include "tarvo/rack/rack_palette_view.h"
-#include "tarvo/rack/rack_slope_state.h"
 
-#include "kxcomn/data/tests/route_drawing_builder.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_handle_erase.h"
+#include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_slope_state.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -169,9 +169,9 @@ TEST_F(RackPaletteHeightTest, OnlyHandlesOfTheWorkingDrawingAreErased)
     const host::ObjectId first = builder.Piece(L"RT-001", {0, 0, 0}, {100, 0, 0}, 4);
     const host::ObjectId second = builder.Piece(L"RT-002", {100, 0, 0}, {200, 0, 0}, 4);
     const host::ObjectId kept = builder.Piece(L"RT-003", {200, 0, 0}, {300, 0, 0}, 4);
-    const host::StringList handles = {first.GetHandle().ToText(), L"not a handle", L"FFFFFF",
-                                      L"", second.GetHandle().ToText(),
-                                      second.GetHandle().ToText()};
+    const host::StringList handles = {
+        first.GetHandle().ToText(), L"not a handle", L"FFFFFF", L"", second.GetHandle().ToText(),
+        second.GetHandle().ToText()};
     EXPECT_EQ(EraseObjectsByHandles(handles), 2);
     for (const auto& [id, erased] :
          {std::pair{first, true}, std::pair{second, true}, std::pair{kept, false}}) {

@@ -1,7 +1,8 @@
 // The name-based decisions of the rack engine: piece kinds, the section names of plan symbols,
 // the plan symbols of section fittings, level-change classes and the view-direction table.
-#include "rack_linked_fixture.h"
 #include "tarvo/rack/rack_piece_kinds.h"
+
+#include "rack_linked_fixture.h"
 #include "tarvo/rack/rack_section_names.h"
 #include "tarvo/rack/rack_view_table.h"
 
@@ -79,7 +80,7 @@ TEST_F(RackPieceKindsTest, PlanSymbolsTakeTheirSectionNames)
     const Case cases[] = {
         {L"RBL-5", L"C", 2, 135.0, L"RBSLD-5"},  // 135 is no listed angle
         {L"RBL-5", L"C", 2, 90.0, L"RBSLU-5"},
-        {L"RBL-5", L"C", 2, 89.6, L"RBSLU-5"},  // rounded half up
+        {L"RBL-5", L"C", 2, 89.6, L"RBSLU-5"},   // rounded half up
         {L"RBL-5", L"A", 1, -90.0, L"RBSLU-5"},  // normalised to 270
         {L"RBL9-5", L"B", 3, 0.0, L"RBSLD-5"},
         {L"RT-12", L"", 4, 33.0, L"RBS-12"},
@@ -123,10 +124,10 @@ TEST_F(RackPieceKindsTest, SectionFittingsChooseAFreePlanSymbol)
         const wchar_t* prefix;  // null: the result stays as passed
     };
     const Case cases[] = {
-        {bend, L"RBL-1", 1, 0.0, L"RB45L"},     {bend, L"RBL-1", 3, 0.0, nullptr},
-        {square, L"RBL-2", 1, 90.0, L"RBSLU"},  {square, L"RBL-2", 2, 90.0, L"RBSLU"},
-        {square, L"RBL-2", 2, 0.0, L"RBSLD"},   {square, L"RBT-2", 1, 90.0, L"RBSTR"},
-        {square, L"RBT-2", 2, 0.0, L"RBSTD"},   {square, L"RBTD-2", 5, 0.0, L"RBSTN"},
+        {bend, L"RBL-1", 1, 0.0, L"RB45L"},    {bend, L"RBL-1", 3, 0.0, nullptr},
+        {square, L"RBL-2", 1, 90.0, L"RBSLU"}, {square, L"RBL-2", 2, 90.0, L"RBSLU"},
+        {square, L"RBL-2", 2, 0.0, L"RBSLD"},  {square, L"RBT-2", 1, 90.0, L"RBSTR"},
+        {square, L"RBT-2", 2, 0.0, L"RBSTD"},  {square, L"RBTD-2", 5, 0.0, L"RBSTN"},
         {square, L"RT-2", 1, 0.0, nullptr},
     };
     for (const Case& c : cases) {
@@ -153,13 +154,20 @@ TEST_F(RackPieceKindsTest, LevelChangeClassesOfTheRouteMarks)
         int level;
     };
     const Case cases[] = {
-        {L"RBS-1", L"4|0|01|LJD|", 1},      {L"RBSLU-1", L"4|0|01|LJD|", 2},
-        {L"RBSLD-1", L"4|0|01|LJD|", 3},    {L"RB45L-1", L"4|0|03|LJD|", 2},
-        {L"RB45L-1", L"4|0|04|LJD|", 3},    {L"RB45L-1", L"4|0|01|LJD|", 0},
-        {L"RBSTU-1", L"4|0|01|LJD141|", 0}, {L"RBSTU-1", L"4|0|01|LJDF20|", 4},
-        {L"RBSTU-1", L"4|0|05|LJD461|", 3}, {L"RBST9-1", L"4|0|06|LJDF20|", 2},
-        {L"KK-1", L"4|", 5},                {L"RBHP-1", L"4|", 4},
-        {L"RB-1", L"4|", 4},                {L"RBX", L"4|", 0},
+        {L"RBS-1", L"4|0|01|LJD|", 1},
+        {L"RBSLU-1", L"4|0|01|LJD|", 2},
+        {L"RBSLD-1", L"4|0|01|LJD|", 3},
+        {L"RB45L-1", L"4|0|03|LJD|", 2},
+        {L"RB45L-1", L"4|0|04|LJD|", 3},
+        {L"RB45L-1", L"4|0|01|LJD|", 0},
+        {L"RBSTU-1", L"4|0|01|LJD141|", 0},
+        {L"RBSTU-1", L"4|0|01|LJDF20|", 4},
+        {L"RBSTU-1", L"4|0|05|LJD461|", 3},
+        {L"RBST9-1", L"4|0|06|LJDF20|", 2},
+        {L"KK-1", L"4|", 5},
+        {L"RBHP-1", L"4|", 4},
+        {L"RB-1", L"4|", 4},
+        {L"RBX", L"4|", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(std::wstring(c.name) + L" " + c.link));

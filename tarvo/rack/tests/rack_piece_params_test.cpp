@@ -46,9 +46,8 @@ constexpr wchar_t kLink[] = L"4|0|01|LJDF20||1|45|1|";
 
 TEST_F(RackPieceParamsTest, KeysReadTheirFieldsAndLists)
 {
-    const host::ObjectId piece = Piece(L"RBL-001", kLink,
-                                       {{L"SSP1", L"200.0 100.0 150.0 100.0"}, {L"SSP2", L"90.0"}},
-                                       30.0);
+    const host::ObjectId piece =
+        Piece(L"RBL-001", kLink, {{L"SSP1", L"200.0 100.0 150.0 100.0"}, {L"SSP2", L"90.0"}}, 30.0);
     EXPECT_EQ(Number(piece, L"W1:"), 200.0);
     EXPECT_EQ(Number(piece, L"H1:"), 100.0);
     EXPECT_EQ(Number(piece, L"W2:"), 150.0);

@@ -66,8 +66,8 @@ TEST_F(RackRiserStackTest, StandsCloserThanATenthStackInHeightOrder)
     const host::ObjectId second3000 = Symbol(L"RBSLD-001", {1000, 0, 0}, L"3000");
     const host::ObjectId low = Symbol(L"RBSLU-002", {1000, 0, 0}, L"2800");
     const host::ObjectId elsewhere = Symbol(L"RBSLU-003", {5000, 0, 0}, L"100");
-    const host::ObjectId group = builder->Group(
-        L"*", {first3000, riser, near, apart, second3000, low, elsewhere});
+    const host::ObjectId group =
+        builder->Group(L"*", {first3000, riser, near, apart, second3000, low, elsewhere});
     Queue3D().gbl3DSuspend = 1;  // the queue stays to be read
 
     host::ObjectIdList start{riser}, risers, symbols;

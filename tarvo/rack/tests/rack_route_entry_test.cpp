@@ -2,15 +2,15 @@
 // route started from a handle is built, the collected plan pieces joined in one route group with
 // their slopes, the current document and locks given back also when the entry throws, and the
 // route end recorded in the plan record.
-#include "rack_linked_fixture.h"
-#include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_route_entry.h"
 
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
+#include "rack_linked_fixture.h"
 #include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/rack/rack_palette_view.h"
 
 #include "host/base/numbers.h"
 
@@ -63,8 +63,8 @@ protected:
         Build(*planBuilder, [&] {
             rising = planBuilder->PartAt(L"RT-001", {0, 0, 0}, {{0, 0, 0}, {1000, 0, 0}}, {},
                                          {{L"S401", L"2500"}});
-            level = planBuilder->PartAt(L"RT-002", {1000, 0, 0}, {{1000, 0, 0}, {2000, 0, 0}},
-                                        {}, {{L"S401", L"3500"}, {L"S402", L"9"}});
+            level = planBuilder->PartAt(L"RT-002", {1000, 0, 0}, {{1000, 0, 0}, {2000, 0, 0}}, {},
+                                        {{L"S401", L"3500"}, {L"S402", L"9"}});
             for (const auto& [id, link] : {std::pair{rising, L"4|0|01|LJDF20||1|45|1|"},
                                            std::pair{level, L"4|0|01|LJDF20||1|0|2|"}})
                 ASSERT_EQ(hostutil::WriteXDataStrings(id, kxcomn::kLinkApp, {link}),

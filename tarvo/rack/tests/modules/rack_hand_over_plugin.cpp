@@ -111,10 +111,12 @@ void HandOverSectionRoute()
     (void)manager.SetCurrent(*plan);
     host::SetWorkingDatabase(&plan->GetDatabase());
     const bool saved = manager.SaveAs(*plan, host::ToPath(planOut.value)).HasValue();
-    Report(std::to_wstring(BuiltPlanPieces().size()) + L" collected, section current after the "
-           L"call " + (sectionStayed ? L"yes" : L"no") + L", locks kept " +
-           (locksKept ? L"yes" : L"no") + L", 3D resumed " + (resumed ? L"yes" : L"no") +
-           L", plan saved " + (saved ? L"yes" : L"no"));
+    Report(std::to_wstring(BuiltPlanPieces().size()) +
+           L" collected, section current after the "
+           L"call " +
+           (sectionStayed ? L"yes" : L"no") + L", locks kept " + (locksKept ? L"yes" : L"no") +
+           L", 3D resumed " + (resumed ? L"yes" : L"no") + L", plan saved " +
+           (saved ? L"yes" : L"no"));
 }
 
 tarvo_test::TestCommandApp& App()
