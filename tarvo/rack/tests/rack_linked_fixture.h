@@ -1,6 +1,6 @@
 // A plan drawing and its section drawing "A" paired by the section controller, each with a route
-// builder; the plan is current and its drawing the working one. Helpers make a document current
-// and build into both drawings with both locked.
+// builder; the plan is current and its drawing the working one. Tests make a document current and
+// build into either drawing with both locked.
 #pragma once
 
 #include "hostutil/xdata_core.h"
