@@ -306,6 +306,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kUndefinedGenerator, L"\n未定義の関数がよばれました。（%s）"},
     {res::kStandPatternFile, L"%s%s\\用途立管模様.sus"},
     {res::kViewDirectionKey, L"ﾀﾞｸﾄ部品視方向"},
+    {res::kRackViewTableKey, L"ｹｰﾌﾞﾙﾗｯｸ部品視方向ﾃｰﾌﾞﾙ"},
     {res::kReferenceCentreText, L"中心"},
     {res::kReferenceBottomText, L"下端"},
     {res::kOldMaterialFile, L"\\旧材質情報.ini"},

@@ -309,6 +309,7 @@ inline constexpr unsigned kUndefinedGenerator = 1464;    // 未定義の関数�
 // Duct engine: parts-library index files, stand patterns and part views.
 inline constexpr unsigned kStandPatternFile = 1465;      // %s%s\用途立管模様.sus
 inline constexpr unsigned kViewDirectionKey = 1517;      // ﾀﾞｸﾄ部品視方向
+inline constexpr unsigned kRackViewTableKey = 2237;      // ｹｰﾌﾞﾙﾗｯｸ部品視方向ﾃｰﾌﾞﾙ
 // Duct palette: height references and the take-over from picked parts.
 inline constexpr unsigned kReferenceCentreText = 1990;   // 中心
 inline constexpr unsigned kReferenceBottomText = 1991;   // 下端

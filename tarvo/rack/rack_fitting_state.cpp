@@ -1,6 +1,12 @@
 // The rack engine's fitting state.
 #include "tarvo/rack/rack_fitting_state.h"
 
+#include "tarvo/rack/rack_hand_over.h"
+#include "tarvo/rack/rack_piece_kinds.h"
+#include "tarvo/rack/rack_route_entry.h"
+#include "tarvo/rack/rack_slope_state.h"
+#include "tarvo/rack/rack_view_table.h"
+
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
@@ -51,6 +57,11 @@ void ResetRackFittingState()
     RackDragTarget = {};
     RackPalette = nullptr;
     RackJointPreview = nullptr;
+    RackRouteEntry = nullptr;
+    SectionEditFlag = 0;
+    ResetRackSlopeState();
+    ResetRackViewTable();
+    ResetRackHandOver();
 }
 
 }  // namespace tarvo::rack

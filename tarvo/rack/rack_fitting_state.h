@@ -83,7 +83,8 @@ using RackJointPreviewBuilder = int (*)(host::Entity*& preview, int girderStyle,
 // rebuilds) loads; until then null, and the start preview keeps its piece.
 extern RackJointPreviewBuilder RackJointPreview;
 
-// Everything back to zero and empty, as at load.
+// Everything of the rack engine back to zero and empty, as at load: this state, the slope state,
+// the section-edit flag, the view-direction table, the hand-over flag and the route-entry registry.
 void ResetRackFittingState();
 
 }  // namespace tarvo::rack

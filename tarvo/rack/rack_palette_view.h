@@ -7,6 +7,7 @@
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
+#include "host/ui/window_handle.h"
 
 #include <memory>
 #include <string>
@@ -42,7 +43,18 @@ public:
     std::wstring categoryText;
     std::wstring divisionText;
 
+    // The palette window that takes the level list's notifications as if the user had chosen an
+    // entry; null while the palette has no window.
+    host::WindowHandle window{};
     std::wstring currentHeightText;
+    // The section direction shown in list 265 ("A" to "D", "F" free) and the reference-line
+    // interval of control 269 ("基準線間隔").
+    std::wstring sectionDirectionCode = L"A";
+    double referenceLineInterval = 0.0;
+    // The slope-direction state 0 to 3 and the caption of the up/down button 607 ("上" goes with
+    // state 0, "下" with state 3).
+    int slopeDirectionState = 0;
+    std::wstring upDownCaption;
     std::wstring widthText;
     std::wstring heightText;
     host::ObjectId linkedObject;

@@ -1,31 +1,52 @@
 // The merge of route groups.
 #include "tarvo/rack/route_group_merge.h"
 
-#include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr int kMergedGroupKind = 2;
+void AddOnce(host::ObjectIdList& ids, host::ObjectId id)
+{
+    if (!id.IsNull() && std::find(ids.begin(), ids.end(), id) == ids.end())
+        ids.push_back(id);
+}
+
+// The groups that hold the entity, whatever their kind, in its reactor order.
+host::ObjectIdList GroupsHolding(host::ObjectId entity)
+{
+    int count = 0;
+    host::ObjectIdList groups;
+    host::StringList names;
+    std::vector<int> kinds;
+    (void)RootComn_GetRootGroups5(entity, count, groups, names, kinds, 0, 0);
+    return groups;
+}
 
 }  // namespace
 
-void MergeRouteGroups(host::ObjectId group, host::ObjectId entity)
+void MergeRouteGroups(host::ObjectId targetGroup, host::ObjectId entity)
 {
-    if (group.IsNull())
+    if (targetGroup.IsNull() || entity.IsNull())
         return;
-    const host::ObjectId target = RuleComn_getGroupID(entity, kMergedGroupKind);
-    if (target.IsNull() || target == group)
-        return;
-    host::ObjectIdList members;
-    if (RootComn_GetGroupMember(group, members) != 0)
-        return;
-    for (host::ObjectId member : members) {
-        std::wstring groupName;
-        (void)RootComn_AddGroupMember(target, member, groupName);
-        (void)RootComn_DelGroupMember(group, member);
+    host::ObjectIdList moving;
+    for (const host::ObjectId group : GroupsHolding(entity)) {
+        host::ObjectIdList members;
+        if (RootComn_GetGroupMember(group, members) != 0)
+            continue;
+        for (const host::ObjectId member : members) {
+            std::wstring groupName;
+            int remaining = 0;
+            (void)RootComn_DelGroupMember(group, member, groupName, remaining);
+            AddOnce(moving, member);
+        }
     }
-    (void)RootComn_DelGroup(group);
+    AddOnce(moving, entity);
+    for (const host::ObjectId id : moving) {
+        std::wstring groupName;
+        (void)RootComn_AddGroupMember(targetGroup, id, groupName);
+    }
 }

@@ -71,18 +71,20 @@ int StandNineCode(int field)
 
 }  // namespace
 
+int GetSymbolCodeOfName(std::wstring_view name)
+{
+    for (const SymbolPrefix& entry : kSymbolPrefixes)
+        if (host::StartsWithCaseless(name, entry.prefix))
+            return entry.code;
+    return 100;
+}
+
 int GetPartSymbolCode(host::ObjectId id)
 {
     const std::wstring name = tarvo::duct::PartNameOf(id);
     if (host::StartsWithCaseless(name, L"RBST9"))
         return StandNineCode(LinkShapeField(id));
-    int code = 100;
-    for (const SymbolPrefix& entry : kSymbolPrefixes) {
-        if (host::StartsWithCaseless(name, entry.prefix)) {
-            code = entry.code;
-            break;
-        }
-    }
+    const int code = GetSymbolCodeOfName(name);
     if (code == 3 || code == 4) {
         CAttributeData attributes;
         if (attributes.GetValueAttID(id, L"SHDR") == L"1")

@@ -4,6 +4,8 @@
 
 #include "host/db/ids.h"
 
+#include <string_view>
+
 // The code of the longest prefix of the part name (compared ignoring case) in the symbol table:
 // KK 0, RT 1, RTM 2, RBL 3, RBT 4, RBC 5, RB45L 6, RB90L 7, RBSLU 8, RBSLD 9, RBSTU 10, RBSTD 11,
 // RBS 12, RBRD 13, RBHP 14, RBMS 15, RBV 16, RB90LU 17, RB90LD 18, RBHPRR 19, RBHPHI 20, RBTH 21,
@@ -12,3 +14,7 @@
 // field (RBL: 3 or 6 gives 8, 4 or 5 gives 9; RBT: 3 or 4 gives 23, 5 gives 11, 6 gives 10;
 // other values keep 3 or 4), and an RBST9 part always does (1-2: 34, 5-6: 35, 3-4: 36, else 37).
 int GetPartSymbolCode(host::ObjectId id);
+
+// The code of the symbol table for the name alone, without the record rules above: the code of
+// the longest prefix (ignoring case), 100 for none. The cable-rack piece kinds share it.
+int GetSymbolCodeOfName(std::wstring_view name);

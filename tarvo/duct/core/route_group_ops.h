@@ -20,8 +20,8 @@ void DuctCore_InsertBeforeLastRiserSymbol(host::ObjectIdList& pieces, host::Obje
 // block and the display. The flag's previous value comes back on every path.
 void DuctCore_RefreshFittingBlock(host::ObjectId part);
 
-// The target takes over the source: the members of the source's route group move into the
-// target's (MergeRouteGroups); a target with any of KX_LINK, KX_ATTR, KX_DUCTPARA is refreshed
+// The target takes over the source: the target, with the members of the groups that hold it,
+// moves into the source's route group (MergeRouteGroups; nothing without one); a target with any of KX_LINK, KX_ATTR, KX_DUCTPARA is refreshed
 // as it is, otherwise it gets the source's three records for its refresh and has them emptied
 // again afterwards (DuctCore_CopyRouteRecords, DuctCore_ClearRouteRecords).
 void DuctCore_JoinRecordsAndRefresh(host::ObjectId source, host::ObjectId target);

@@ -1,4 +1,4 @@
-// The merge of a route group into the route group of a part.
+// The merge of an entity and the groups that hold it into a target route group.
 #include "tarvo/rack/route_group_merge.h"
 
 #include "kxcomn/data/route/route_groups.h"
@@ -23,20 +23,51 @@ protected:
     }
 };
 
-TEST_F(RouteGroupMergeTest, TheMembersMoveToTheFrontOfThePartsGroup)
+TEST_F(RouteGroupMergeTest, AnEntityInNoGroupAddsOnlyItself)
 {
-    const host::ObjectId a = Part(0), b = Part(1000), x = Part(5000), y = Part(6000);
+    const host::ObjectId a = Part(0), b = Part(1000), lone = Part(5000);
     const host::ObjectId target = builder->Group(L"*", {a, b});
-    const host::ObjectId moved = builder->Group(L"*", {x, y});
-    MergeRouteGroups(moved, b);
-    EXPECT_EQ(Members(target), (host::ObjectIdList{y, x, a, b})) << "each put first in turn";
-    std::wstring name;
-    EXPECT_EQ(RootComn_GetGroupNameFromGroupOid(moved, name), -1) << "the emptied group is gone";
+    MergeRouteGroups(target, lone);
+    EXPECT_EQ(Members(target), (host::ObjectIdList{lone, a, b}));
+}
 
-    MergeRouteGroups(target, a);
-    EXPECT_EQ(Members(target), (host::ObjectIdList{y, x, a, b})) << "its own group";
+TEST_F(RouteGroupMergeTest, EveryMemberOfTheEntitysGroupsMovesOnce)
+{
+    const host::ObjectId entity = Part(0), x = Part(1000), y = Part(2000);
+    const host::ObjectId z = Part(3000), w = Part(4000), kept = Part(9000);
+    const host::ObjectId first = builder->Group(L"*", {entity, x, y});
+    const host::ObjectId second = builder->Group(L"*", {entity, z, w});
+    const host::ObjectId target = builder->Group(L"*", {kept});
+    MergeRouteGroups(target, entity);
+    // Found in the order entity, x, y, z, w; each put at the front in turn.
+    EXPECT_EQ(Members(target), (host::ObjectIdList{w, z, y, x, entity, kept}));
+    EXPECT_TRUE(Members(first).empty());
+    EXPECT_TRUE(Members(second).empty());
+    std::wstring name;
+    EXPECT_EQ(RootComn_GetGroupNameFromGroupOid(first, name), 0)
+        << "an emptied group is left to its owner";
+}
+
+TEST_F(RouteGroupMergeTest, ATargetHoldingTheEntityKeepsEachIdOnce)
+{
+    const host::ObjectId entity = Part(0), a = Part(1000), b = Part(2000);
+    const host::ObjectId target = builder->Group(L"*", {entity, a});
+    const host::ObjectId other = builder->Group(L"*", {entity, b});
+    MergeRouteGroups(target, entity);
+    EXPECT_EQ(Members(target), (host::ObjectIdList{b, a, entity}));
+    EXPECT_TRUE(Members(other).empty());
+
+    MergeRouteGroups(target, entity);
+    EXPECT_EQ(Members(target), (host::ObjectIdList{entity, a, b})) << "taken out and put back";
+}
+
+TEST_F(RouteGroupMergeTest, ANullTargetOrEntityChangesNothing)
+{
+    const host::ObjectId a = Part(0), b = Part(1000);
+    const host::ObjectId group = builder->Group(L"*", {a, b});
     MergeRouteGroups(host::ObjectId(), a);
-    EXPECT_EQ(Members(target), (host::ObjectIdList{y, x, a, b}));
+    MergeRouteGroups(group, host::ObjectId());
+    EXPECT_EQ(Members(group), (host::ObjectIdList{a, b}));
 }
 
 }  // namespace

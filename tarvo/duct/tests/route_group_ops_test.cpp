@@ -131,13 +131,9 @@ TEST_F(RouteGroupOpsTest, ANewPartTakesOverTheGroupAndIsRefreshedWithTheOldRecor
             DuctCore_TakeOverRouteGroup(old, fresh);
         else
             DuctCore_JoinRecordsAndRefresh(old, fresh);
-        const host::ObjectIdList members = Members(newGroup);
-        EXPECT_EQ(members.size(), 4u);
-        for (host::ObjectId id : {old, neighbour, fresh, partner}) {
-            EXPECT_NE(std::find(members.begin(), members.end(), id), members.end());
-        }
-        std::wstring name;
-        EXPECT_EQ(RootComn_GetGroupNameFromGroupOid(oldGroup, name), -1) << "the old group is gone";
+        // The new part and its group's other member join the old part's group.
+        EXPECT_EQ(Members(oldGroup), (host::ObjectIdList{partner, fresh, old, neighbour}));
+        EXPECT_TRUE(Members(newGroup).empty());
         EXPECT_EQ(RebuiltParts(), (std::vector<host::ObjectId>{fresh, fresh}));
         for (const wchar_t* app : {kxcomn::kLinkApp, kxcomn::kAttributeApp,
                                    duct::kDuctParaRecordApp})

@@ -1,0 +1,11 @@
+// The route kind and the part classes the cable-rack engine asks the route queries for.
+#pragma once
+
+namespace tarvo::rack {
+
+inline constexpr int kRackRouteKind = 4;       // route groups and KX_LINK records of cable racks
+inline constexpr int kRackSymbolClass = 2;     // RootComn_GetConnectBlock class of "RB" parts
+inline constexpr int kRackEquipmentClass = 5;  // RootComn_GetConnectBlock class of "KK" parts
+inline constexpr int kRackStraightType = 1;    // GetRackPartType of "RT" and "RTM" parts
+
+}  // namespace tarvo::rack

@@ -1,0 +1,73 @@
+// The cable-rack part view-direction table.
+#include "tarvo/rack/rack_view_table.h"
+
+#include "tarvo/app/resources.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/duct/core/view_numbers.h"
+
+#include "host/base/file_cache.h"
+#include "host/base/paths.h"
+#include "host/base/text.h"
+
+#include <string>
+
+namespace tarvo::rack {
+
+namespace {
+
+// The table as read; one for the process.
+duct::ViewDirectionTable& RackViewTable()
+{
+    static duct::ViewDirectionTable table{};
+    return table;
+}
+
+}  // namespace
+
+int LoadRackViewTable()
+{
+    if (!HasSetting(res::kEnvironmentSection, res::kRackViewTableKey))
+        return -1;
+    const std::wstring file = ReadSetting(res::kEnvironmentSection, res::kRackViewTableKey);
+    if (file.empty())
+        return -1;
+    const auto decoded = host::ReadTextFileCached(host::PathArg(file));
+    if (!decoded)
+        return -1;
+    for (const std::wstring& line : host::Split((*decoded)->text, L"\n"))
+        duct::ApplyViewDirRow(line, RackViewTable());
+    return 0;
+}
+
+bool GetRackPartViewNo(int viewNumber, double angleDeg, int mode, int& view, double& rotation,
+                       const double* secondAngle, const int* useTable)
+{
+    duct::ViewDirectionTable& table = RackViewTable();
+    if (table[0][0].view == 0)
+        (void)LoadRackViewTable();
+    if (viewNumber < 1 || viewNumber > duct::kViewRepresentations)
+        return false;
+    if (useTable == nullptr || *useTable == 0)
+        return DuctCore_GetPartViewNo(viewNumber, angleDeg, mode, view, rotation, secondAngle) != 0;
+    const auto& row = table[static_cast<std::size_t>(viewNumber - 1)];
+    const int sector = DuctCore_GetQuadrantSector(viewNumber, angleDeg);
+    const duct::PartView& entry = row[static_cast<std::size_t>(sector)];
+    if (entry.view >= 1) {
+        view = entry.view;
+        rotation = entry.angleDeg;
+        return true;
+    }
+    if (sector == 0)
+        return false;
+    const duct::PartView& before = row[static_cast<std::size_t>(sector - 1)];
+    view = before.view;
+    rotation = before.angleDeg;
+    return true;
+}
+
+void ResetRackViewTable()
+{
+    RackViewTable() = {};
+}
+
+}  // namespace tarvo::rack
