@@ -406,7 +406,10 @@ int IsWallPart(host::ObjectId entity)
 
 int SetXDataStrings(host::Entity& entity, const std::wstring& app, const host::StringList* list)
 {
-    if (host::Database* db = entity.GetDatabase())
+    // An entity not yet added registers the name in the drawing it is going to.
+    host::Database* db = entity.GetDatabase() != nullptr ? entity.GetDatabase()
+                                                         : host::WorkingDatabase();
+    if (db != nullptr)
         (void)host::RegisterApp(*db, app);
     host::CodedList data;
     data.push_back({1001, app});
