@@ -11,6 +11,7 @@
 #include <string>
 
 class CKikiDlg;
+struct dragdata;
 
 namespace tarvo::equipment {
 
@@ -48,5 +49,10 @@ void FitConnectedRouteToPart(host::ObjectId part, host::ObjectId routeGroup, int
 
 // A part with SEC_WORK gets the stored scale factors back and its definition the scale it had.
 void ApplySectionWorkScale(host::ObjectId part);
+
+// Before the composites among the drag's previews take the palette's effective scale: their
+// route pieces get the inverse scale, so they keep their true length, and every part after the
+// first route piece is chained end to end along X.
+void PrepareNestedRoutePieces(const CKikiDlg& palette, dragdata& data);
 
 }  // namespace tarvo::equipment

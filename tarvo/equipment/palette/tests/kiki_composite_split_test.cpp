@@ -3,6 +3,7 @@
 // to the new parts.
 #include "tarvo/equipment/palette/kiki_composite_split.h"
 
+#include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -182,6 +183,35 @@ TEST_F(KikiCompositeSplitTest, ARoutePieceOfACompositeAtScaleTwoKeepsItsDrawnLen
     auto line = host::OpenForRead<host::Line>(block->EntityIds().front());
     EXPECT_DOUBLE_EQ(line->End().x, 200) << "the drawn length of the composite's scale";
     EXPECT_NEAR(reference->Position().x, 200, 1e-9);
+}
+
+TEST_F(KikiCompositeSplitTest, BeforeTheCompositeIsScaledItsRoutePiecesTakeTheInverseScale)
+{
+    host::ObjectIdList members;
+    const host::ObjectId block = MakeBlock(
+        L"KK-DRAGGED",
+        List(Nested(L"PUMP3", {}, {{0, 0, 0}, {100, 0, 0}}, {}),
+             Nested(L"RT-3", {100, 0, 0}, {{0, 0, 0}, {100, 0, 0}}, {}),
+             Nested(L"VALVE3", {200, 0, 0}, {{0, 0, 0}, {50, 0, 0}}, {}),
+             On<host::PointEntity>(KXCONECT_LAYER.c_str(), host::Point3d{250, 0, 0})),
+        &members);
+    auto preview = std::make_unique<host::BlockReference>(host::Point3d{}, block);
+    const host::StringList sources = {L"x"};
+    ASSERT_EQ(PipeComn_SetXDataStrings(*preview, kWithPartsApp, &sources), 0);
+    palette.m_work.effectiveScale = 2.0;
+    dragdata data;
+    data.entities.push_back(preview.get());
+    PrepareNestedRoutePieces(palette, data);
+    data.entities.clear();  // the preview stays the test's
+
+    EXPECT_NEAR(host::OpenForRead<host::BlockReference>(members[0])->Position().x, 0, 1e-9);
+    auto piece = host::OpenForRead<host::BlockReference>(members[1]);
+    EXPECT_DOUBLE_EQ(piece->ScaleFactors().sx, 0.5) << "the route piece keeps its true length";
+    EXPECT_NEAR(piece->Position().x, 100, 1e-9);
+    EXPECT_NEAR(host::OpenForRead<host::BlockReference>(members[2])->Position().x, 150, 1e-9)
+        << "the valve follows the shortened piece";
+    EXPECT_NEAR(host::OpenForRead<host::PointEntity>(members[3])->Position().x, 200, 1e-9)
+        << "the composite's mark sits on the valve's far end";
 }
 
 TEST_F(KikiCompositeSplitTest, OnlyAReportWhoseFirstElementIsZeroGoesToTheNewParts)
