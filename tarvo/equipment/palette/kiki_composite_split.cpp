@@ -6,13 +6,17 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_properties.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/log_options.h"
+#include "tarvo/app/part_block_repairs.h"
 #include "tarvo/app/section/section_objects.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shared/number_texts.h"
@@ -26,6 +30,9 @@
 #include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/elevation_attrs.h"
+#include "tarvo/pipe/engine/route_makers.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
+#include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/routeedit/section/section_control.h"
 
 #include "hostutil/blocks.h"
@@ -126,10 +133,24 @@ host::StringList LoadAttributes(const std::wstring& table, double scale, double 
     return first;
 }
 
-// S501 of the palette, the port values of the composite and the carried values.
+// The diameter of the pipe palette the palette was opened from to place its riser part; none
+// otherwise.
+std::optional<std::wstring> SourceRiserDiameter(const CKikiDlg& palette)
+{
+    const CPipeView* pipe = tarvo::pipe::LivePipePalette();
+    if (!palette.m_work.riserOfSource || pipe == nullptr ||
+        palette.m_work.sourcePalette != static_cast<const host::Window*>(pipe))
+        return std::nullopt;
+    return pipe->m_strSize;
+}
+
+// S120 of a riser part, S501 of the palette, the port values of the composite and the carried
+// values.
 void CompleteAttributes(const CKikiDlg& palette, const CompositeFacts& facts,
                         host::StringList& list)
 {
+    if (const auto diameter = SourceRiserDiameter(palette))
+        SetValue(list, L"S120", *diameter);
     if (!palette.m_work.s501Text.empty())
         SetValue(list, L"S501", palette.m_work.s501Text);
     for (const wchar_t* id : {L"$PP1", L"$PP2"})
@@ -314,6 +335,24 @@ int SplitFlanged(CKikiDlg& palette, const SplitRequest& request, host::ObjectIdL
     return 0;
 }
 
+// The route lines joined to each route piece of the composite are rebuilt to end at it; the
+// first line a rebuild makes takes the piece's place in the list.
+void ReconnectRoutePieces(host::ObjectIdList& pieces)
+{
+    for (host::ObjectId& listed : pieces) {
+        const host::ObjectId piece = listed;
+        host::ObjectIdList joined;
+        (void)RuleComn_getGroupRootIDs(piece, joined, 0, 0);
+        for (const host::ObjectId line : joined) {
+            host::ObjectIdList made;
+            if (RuleComn_rootReplace(&PipeComn_ReplaceMaker, line, piece, made, nullptr,
+                                     kxcomn::route::kPipeRouteKind, false, false, false) == 0 &&
+                !made.empty())
+                listed = made.front();
+        }
+    }
+}
+
 // The current size's first dimension repeated as the part's SSCL number asks.
 std::wstring RepeatedSize(const std::wstring& sizeText, const host::StringList& attributes)
 {
@@ -468,6 +507,7 @@ int SplitPartWithAccompanyingParts(CKikiDlg& palette, const SplitRequest& reques
                 std::wstring name;
                 (void)RootComn_AddGroupMember(facts.routeGroup, id, name);
             }
+            (void)NormaliseMirroredPartBlock(id);
             KxComn_ExChangeProperties(id, facts.layer.c_str(), facts.linetype.c_str(),
                                       facts.lineWeight, facts.colour, 0, 0);
             made.push_back(id);
@@ -517,6 +557,7 @@ int SplitPartWithAccompanyingParts(CKikiDlg& palette, const SplitRequest& reques
             FitConnectedRouteToPart(first, facts.routeGroup, request.heightFlag, g, false);
     }
     newParts.insert(newParts.end(), made.begin(), made.end());
+    ReconnectRoutePieces(pieces);
     KxceComn_Draw3DList(pieces, 0, 1);
     return 0;
 }
