@@ -13,6 +13,7 @@
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
 #include "host/db/entities/line.h"
+#include "host/dxf/dxf_file.h"
 #include "host/db/entities/point_entity.h"
 
 #include <numbers>
@@ -76,6 +77,16 @@ protected:
         request.heightFlag = heightFlag;
         return request;
     }
+    // Saves the drawing and has an independent reader audit it: nothing unattached or dangling.
+    void SaveAndAudit()
+    {
+        const fs::path out = Root() / "split.dxf";
+        ASSERT_TRUE(host::dxf::Write(Db(), out));
+        const std::string command = "/usr/bin/python3 " + std::string(KX_SOURCE_ROOT) +
+                                    "/tools/audit_dxf.py " + Root().string() + " > " +
+                                    (Root() / "audit.txt").string() + " 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << ReadBytes(Root() / "audit.txt");
+    }
     std::size_t ModelSpaceCount()
     {
         return host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId())->EntityIds().size();
@@ -137,6 +148,7 @@ TEST_F(KikiCompositeSplitTest, FlangesStackedVerticallyGetTheLowerAndUpperViews)
     ASSERT_EQ(made.size(), 3u);
     EXPECT_EQ(LinkView(made[1]), L"05");
     EXPECT_EQ(LinkView(made[2]), L"06") << "the second flange's drawing view";
+    SaveAndAudit();
 }
 
 TEST_F(KikiCompositeSplitTest, AMirroredCompositeSplitsUnmirroredWithItsBodyTurnedHalfAround)
@@ -159,6 +171,7 @@ TEST_F(KikiCompositeSplitTest, AMirroredCompositeSplitsUnmirroredWithItsBodyTurn
     EXPECT_GT(body->ScaleFactors().sy, 0) << "split unmirrored";
     EXPECT_EQ(LinkView(made[1]), L"03") << "the accompanying part's drawing view";
     EXPECT_FALSE(hostutil::HasXData(made[1], kAttributeFileApp)) << "its source record goes";
+    SaveAndAudit();
 }
 
 TEST_F(KikiCompositeSplitTest, ARoutePieceOfACompositeAtScaleTwoKeepsItsDrawnLength)
