@@ -13,10 +13,14 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_part_builders.h"
+#include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/pipe/common/pipe_common.h"
 
+#include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"
 
 #include "host/base/format.h"
@@ -27,6 +31,8 @@
 #include "host/db/open.h"
 
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <cwctype>
 
 namespace tarvo::equipment {
@@ -149,17 +155,43 @@ bool SearchConnectedRisers(host::ObjectId part, host::StringList& attributes,
     return false;
 }
 
-// The riser's link view: field 5 of its KX_LINK, 22 read as 6 and 24 as 5; 0 without one.
-int RiserLinkView(host::ObjectId riser)
+// The riser's link view: field 5 of its KX_LINK, 22 read as 6 and 24 as 5; none without one.
+std::optional<int> RiserLinkView(host::ObjectId riser)
 {
     const auto link = hostutil::XDataStrings(riser, kxcomn::kLinkApp);
     if (!link || link->empty())
-        return 0;
+        return std::nullopt;
     const host::StringList fields = SplitAt(link->front(), L'|');
     if (fields.size() <= 5)
-        return 0;
+        return std::nullopt;
     const int view = host::WtoI(fields[5]);
     return view == 22 ? 6 : view == 24 ? 5 : view;
+}
+
+// The dragged part shown in the riser's view: the part block rebuilt for it, styled as the
+// palette's part, its preview figure and view table renewed, and the drag's previews replaced.
+void ShowPartInView(CKikiDlg& palette, dragdata& data)
+{
+    std::unique_ptr<host::Entity> part;
+    if (BuildPartBlockForView(palette, part, L"KK") != 0 || !part)
+        return;
+    if (auto* reference = host::Cast<host::BlockReference>(part.get())) {
+        palette.PreparePartMembers(*reference, palette.m_layer, palette.m_colourIndex,
+                                   palette.m_linetype, false);
+        KikiPlacement().previewList.clear();
+        palette.WritePreviewFigure(*reference, KikiPlacement().previewList);
+    }
+    palette.AddLayerChoice(palette.m_layer);
+    if (!palette.m_layer.empty())
+        (void)ApiComn_SetLayer(part.get(), palette.m_layer.c_str());
+    (void)ApiComn_SetColor(part.get(), host::WtoI(palette.m_colourIndex));
+    (void)KikiDlg_SetPartLinetype(*part, palette.m_linetype);
+    palette.BuildViewList();
+    CDrag* drag = data.drag != nullptr ? data.drag : palette.m_drag;
+    if (drag != nullptr) {
+        drag->RemoveAll(1);
+        (void)drag->Append(part.release());
+    }
 }
 
 // The prefix of a route symbol by its link kind, class and view; null when none applies.
@@ -297,8 +329,11 @@ int TrackRiserUnderCursor(CKikiDlg& palette, dragdata& data, host::ObjectId enti
     data.locate.id = riser;
     palette.m_riserFound = palette.m_contactKind = 1;
     palette.m_riserId = &data.locate.id;
-    if (const int view = RiserLinkView(riser); view != 0)
-        palette.m_partView = view;
+    if (const std::optional<int> view = RiserLinkView(riser)) {
+        palette.m_partView = *view;
+        if (*view >= 1 && *view <= 6)
+            ShowPartInView(palette, data);
+    }
     return 1;
 }
 
