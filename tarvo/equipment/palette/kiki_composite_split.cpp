@@ -413,11 +413,12 @@ void ResetPieceScale(host::BlockReference& piece)
     const double factor = piece.ScaleFactors().sx;
     if (factor == 1.0 || PartNameOf(piece).rfind(L"RT", 0) != 0)
         return;
-    const host::Matrix3d scaling = host::Matrix3d::Scaling(factor);
-    if (auto block = host::OpenForWrite<host::BlockRecord>(piece.BlockRecordId()))
+    if (auto block = host::OpenForWrite<host::BlockRecord>(piece.BlockRecordId())) {
+        const host::Matrix3d scaling = host::Matrix3d::Scaling(factor, block->Origin());
         for (const host::ObjectId id : block->EntityIds())
             if (auto member = host::OpenForWrite<host::Entity>(id))
                 (void)member->TransformBy(scaling);
+    }
     (void)piece.SetScaleFactors(host::Scale3d(1.0));
 }
 
@@ -647,10 +648,10 @@ void ApplySectionWorkScale(host::ObjectId part)
     if (restored.sx == 0)
         return;
     (void)reference->SetScaleFactors(restored);
-    const host::Matrix3d scaling = host::Matrix3d::Scaling(present / restored.sx);
     auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
     if (!block)
         return;
+    const host::Matrix3d scaling = host::Matrix3d::Scaling(present / restored.sx, block->Origin());
     for (const host::ObjectId id : block->EntityIds()) {
         auto member = host::OpenForWrite<host::Entity>(id);
         if (!member)
@@ -661,10 +662,13 @@ void ApplySectionWorkScale(host::ObjectId part)
             continue;
         }
         // A nested part keeps its own scale: its definition is scaled, its position moved.
-        if (auto inner = host::OpenForWrite<host::BlockRecord>(nested->BlockRecordId()))
+        if (auto inner = host::OpenForWrite<host::BlockRecord>(nested->BlockRecordId())) {
+            const host::Matrix3d innerScaling =
+                host::Matrix3d::Scaling(present / restored.sx, inner->Origin());
             for (const host::ObjectId innerId : inner->EntityIds())
                 if (auto innerMember = host::OpenForWrite<host::Entity>(innerId))
-                    (void)innerMember->TransformBy(scaling);
+                    (void)innerMember->TransformBy(innerScaling);
+        }
         host::Point3d position = nested->Position();
         (void)nested->SetPosition(position.TransformBy(scaling));
     }
