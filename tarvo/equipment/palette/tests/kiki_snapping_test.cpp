@@ -167,6 +167,33 @@ TEST_F(KikiSnappingTest, ARoutePieceGivesTheFootBesideItAndAnEndBeyondIt)
               -1);
 }
 
+TEST_F(KikiSnappingTest, OnAVerticalPieceTheRecordsAngleTurnsTheGripOffset)
+{
+    // A piece up the Y axis with a grip 100 across it: the record's angle 90 moves the piece's
+    // ends up by 100, 270 down by 100.
+    const host::ObjectId piece = builder->Piece(L"RT-2", {0, 0, 0}, {0, 1000, 0}, 1);
+    const double offsetX = 0, offsetY = 100;
+    struct Case {
+        double recordDeg;
+        int result;
+        double footY;
+    };
+    const Case cases[] = {{90, 2, 1050}, {270, 0, 900}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recordDeg);
+        RoutePieceSnapOptions options;
+        options.keepOnPiece = true;
+        options.offsetX = &offsetX;
+        options.offsetY = &offsetY;
+        options.recordAngleDeg = &c.recordDeg;
+        double x = -1, y = -1, direction = 0;
+        EXPECT_EQ(SnapToRoutePiece(palette, piece, -30, 1050, x, y, direction, options), c.result);
+        EXPECT_NEAR(x, 0, 1e-9);
+        EXPECT_NEAR(y, c.footY, 1e-9);
+        EXPECT_DOUBLE_EQ(direction, 90);
+    }
+}
+
 TEST_F(KikiSnappingTest, ConstructionLinesAreFoundAlsoInsideAnExternalReferencesBlock)
 {
     // A layer bound from an external reference, named as a drawing file brings it.
