@@ -200,12 +200,9 @@ host::StringList WithView(host::StringList link, const std::wstring& view)
     return link;
 }
 
-// Explodes the open composite into entities outside the drawing and erases it with its block
-// when no longer used.
-std::vector<std::unique_ptr<host::Entity>> Dissolve(host::Opened<host::BlockReference>& part)
+// Erases the open composite and its block when no longer used.
+void EraseComposite(host::Opened<host::BlockReference>& part)
 {
-    std::vector<std::unique_ptr<host::Entity>> pieces;
-    (void)part->Explode(pieces);
     std::wstring blockName;
     if (auto block = host::OpenForRead<host::BlockRecord>(part->BlockRecordId()))
         blockName = block->Name();
@@ -213,7 +210,6 @@ std::vector<std::unique_ptr<host::Entity>> Dissolve(host::Opened<host::BlockRefe
     part = {};
     if (!blockName.empty())
         (void)ApiComn_BlockErase(blockName.c_str());
-    return pieces;
 }
 
 std::vector<host::Point3d> ConnectionPoints(host::ObjectId part)
@@ -260,9 +256,13 @@ int SplitFlanged(CKikiDlg& palette, const SplitRequest& request, host::ObjectIdL
     auto part = host::OpenForWrite<host::BlockReference>(request.part);
     if (!part)
         return -1;
-    std::vector<std::unique_ptr<host::Entity>> pieces = Dissolve(part);
-    if (pieces.size() < 3)
-        return 0;
+    // The body and the two flanges come first; a block without them is left as it is.
+    std::vector<std::unique_ptr<host::Entity>> pieces;
+    if (part->Explode(pieces) != host::Status::Ok || pieces.size() < 3 ||
+        host::Cast<host::BlockReference>(pieces[1].get()) == nullptr ||
+        host::Cast<host::BlockReference>(pieces[2].get()) == nullptr)
+        return -1;
+    EraseComposite(part);
     const double v = facts.height;
     const KikiCurrentPart& current = KikiPlacement().currentPart;
 
@@ -482,7 +482,14 @@ int SplitPartWithAccompanyingParts(CKikiDlg& palette, const SplitRequest& reques
             (void)part->SetScaleFactors(scale);
         }
         clones = CloneMembers(*part, bodyTable, mirrored, turnDeg);
-        (void)Dissolve(part);
+        if (clones.empty()) {
+            if (mirrored) {
+                scale.sy = -scale.sy;
+                (void)part->SetScaleFactors(scale);
+            }
+            return -1;  // its block cannot be read: the composite stays as it was
+        }
+        EraseComposite(part);
     }
     const KikiCurrentPart& current = KikiPlacement().currentPart;
     const int view = KikiPlacement().currentViewNumber;

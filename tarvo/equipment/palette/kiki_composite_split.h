@@ -33,7 +33,8 @@ struct SplitRequest {
 
 // 1 when the part is no composite (left alone, apart from its section stretch), 0 when it was
 // split (the new parts appended to newParts when given, their report data, groups and 3D view
-// records set), -1 when it cannot be opened for write.
+// records set), -1 when it cannot be opened for write or a flanged composite lacks its body and
+// flanges (left unchanged).
 int SplitPlacedPart(CKikiDlg& palette, const SplitRequest& request,
                     host::ObjectIdList* newParts = nullptr);
 // The dispatch of SplitPlacedPart without the work on the new parts.

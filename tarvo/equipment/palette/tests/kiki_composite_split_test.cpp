@@ -149,6 +149,14 @@ TEST_F(KikiCompositeSplitTest, FlangesStackedVerticallyGetTheLowerAndUpperViews)
     EXPECT_EQ(LinkView(made[1]), L"05");
     EXPECT_EQ(LinkView(made[2]), L"06") << "the second flange's drawing view";
     SaveAndAudit();
+
+    const host::ObjectId bodyOnly = Composite(
+        L"KK-BODY-ONLY", List(Nested(L"BODY3", {}, {{0, 0, 0}, {0, 200, 0}}, {})),
+        {{kFlangeApp, {L"06", L"05"}}});
+    made.clear();
+    EXPECT_EQ(SplitPlacedPart(palette, Request(bodyOnly), &made), -1);
+    EXPECT_TRUE(made.empty());
+    EXPECT_TRUE(host::OpenForRead<host::Entity>(bodyOnly)) << "a composite without flanges stays";
 }
 
 TEST_F(KikiCompositeSplitTest, AMirroredCompositeSplitsUnmirroredWithItsBodyTurnedHalfAround)
