@@ -32,6 +32,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <cwctype>
 
@@ -347,7 +348,7 @@ bool RiserDragPosition(CKikiDlg& palette, const dragdata& data, double& x, doubl
     if (auto reference = host::OpenForRead<host::BlockReference>(riser)) {
         x = reference->Position().x;
         y = reference->Position().y;
-        rotationDeg = reference->RotationRad() * 180.0 / 3.14159265358979323846;
+        rotationDeg = reference->RotationRad() * 180.0 / std::numbers::pi;
     }
     if (!KikiPlacement().heightTyped)
         palette.m_height = host::WtoF(AttrItemValue(AttributesOf(riser), L"S401|"));

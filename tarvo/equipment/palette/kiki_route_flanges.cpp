@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace tarvo::equipment {
 namespace {
@@ -151,7 +152,7 @@ void RemoveDoubledFlange(const CKikiDlg& palette, const host::Point3d& point,
     length += RemoveOwnFlangesAt(placed, point, inSection);
 
     if (auto reference = host::OpenForWrite<host::BlockReference>(placed)) {
-        const double rad = direction * 3.14159265358979323846 / 180.0;
+        const double rad = direction * std::numbers::pi / 180.0;
         (void)reference->SetPosition({position.x + length * std::cos(rad),
                                       position.y + length * std::sin(rad), position.z});
     }

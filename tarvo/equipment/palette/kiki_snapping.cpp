@@ -9,7 +9,6 @@
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_lookups.h"
-#include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_values.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 

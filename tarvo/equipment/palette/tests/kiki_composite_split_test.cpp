@@ -113,6 +113,32 @@ TEST_F(KikiCompositeSplitTest, APartThatIsNoCompositeIsLeftAloneApartFromItsSect
     EXPECT_DOUBLE_EQ(line->End().x, 20) << "the stretch went into the definition";
 }
 
+TEST_F(KikiCompositeSplitTest, ANestedPartOfAStretchedPartKeepsItsScaleAndMovesOut)
+{
+    host::ObjectIdList inner, outer;
+    const host::ObjectId innerBlock =
+        MakeBlock(L"INNER", List(On<host::Line>(L"0", host::Point3d{}, host::Point3d{1, 0, 0})),
+                  &inner);
+    auto nested = std::make_unique<host::BlockReference>(host::Point3d{5, 0, 0}, innerBlock);
+    const host::ObjectId part = Insert(MakeBlock(L"KK-SW", List(std::move(nested)), &outer));
+    ASSERT_EQ(hostutil::WriteXDataStrings(part, kSectionWorkApp,
+                                          {L"1.000000", L"1.000000", L"1.000000"}),
+              hostutil::XDataWrite::Written);
+    (void)host::OpenForWrite<host::BlockReference>(part)->SetScaleFactors(host::Scale3d(2.0));
+    ApplySectionWorkScale(part);
+    EXPECT_DOUBLE_EQ(host::OpenForRead<host::BlockReference>(part)->ScaleFactors().sx, 1.0);
+    auto moved = host::OpenForRead<host::BlockReference>(outer.front());
+    EXPECT_DOUBLE_EQ(moved->Position().x, 10);
+    EXPECT_DOUBLE_EQ(moved->ScaleFactors().sx, 1.0);
+    EXPECT_DOUBLE_EQ(host::OpenForRead<host::Line>(inner.front())->End().x, 2);
+
+    const host::ObjectId plain = Insert(MakeBlock(L"KK-PLAIN", {}));
+    (void)host::OpenForWrite<host::BlockReference>(plain)->SetScaleFactors(host::Scale3d(3.0));
+    ApplySectionWorkScale(plain);
+    EXPECT_DOUBLE_EQ(host::OpenForRead<host::BlockReference>(plain)->ScaleFactors().sx, 3.0)
+        << "without SEC_WORK nothing changes";
+}
+
 TEST_F(KikiCompositeSplitTest, FlangesStackedVerticallyGetTheLowerAndUpperViews)
 {
     const std::size_t before = ModelSpaceCount();
