@@ -48,7 +48,7 @@ bool IsFlangeTable(const std::wstring& table)
     return CAttributeData().GetValueAtt(&fields, L"FGTP") == L"1";
 }
 
-std::vector<host::Point3d> ConnectionPoints(host::ObjectId part)
+std::vector<host::Point3d> PartConnectionPoints(host::ObjectId part)
 {
     std::vector<host::Point3d> points;
     host::ObjectId id = part;
@@ -79,7 +79,7 @@ double RemoveOwnFlangesAt(host::ObjectId placed, const host::Point3d& point, boo
         const auto source = hostutil::XDataStrings(member, kAttributeFileApp);
         if (!source || source->empty() || !IsFlangeTable(source->front()))
             continue;
-        std::vector<host::Point3d> points = ConnectionPoints(member);
+        std::vector<host::Point3d> points = PartConnectionPoints(member);
         bool atPoint = false;
         for (host::Point3d p : points)
             atPoint = atPoint || p.TransformBy(transform).DistanceTo(point) <= kSamePoint;
@@ -133,7 +133,7 @@ void RemoveDoubledFlange(const CKikiDlg& palette, const host::Point3d& point,
     if (!CSecCtrl::GetPlanRecord(current, linked))
         linked = nullptr;
 
-    const std::vector<host::Point3d> ends = ConnectionPoints(flange);
+    const std::vector<host::Point3d> ends = PartConnectionPoints(flange);
     if (ends.size() < 2)
         return;
     host::Point3d farEnd;  // E
@@ -144,7 +144,7 @@ void RemoveDoubledFlange(const CKikiDlg& palette, const host::Point3d& point,
     host::ObjectIdList behind;
     (void)RuleComn_getGroupRootIDs(flange, behind, 2, 0);
     if (!behind.empty() && IsFittingOfType(behind.front(), L"2")) {
-        length += FirstPointsDistance(ConnectionPoints(behind.front()));
+        length += FirstPointsDistance(PartConnectionPoints(behind.front()));
         for (const host::ObjectId part : behind)
             if (std::find(found.begin(), found.end(), part) == found.end() && part != placed)
                 found.push_back(part);
@@ -164,7 +164,7 @@ void JoinRouteEndFlanges(const CKikiDlg& palette, host::ObjectId placed, const d
 {
     if (palette.m_work.inLineInsertion != 1 || data.locate.ids.empty())
         return;
-    const std::vector<host::Point3d> points = ConnectionPoints(placed);
+    const std::vector<host::Point3d> points = PartConnectionPoints(placed);
     if (points.empty())
         return;
     std::size_t first = 0, second = 0;
