@@ -411,6 +411,32 @@ TEST(IntersectWith, ReachesIntoATurnedBlockReference)
     ExpectPoints(points, {{93, 105, 0}, {97, 105, 0}, {100, 105, 0}});
 }
 
+TEST(IntersectWith, FindsRaysAndConstructionLinesInsideATurnedBlockReference)
+{
+    Database db = Database::CreateDefault();
+    const ObjectId block = test::AddBlock(
+        db, L"GUIDES",
+        test::Entities(std::make_unique<Xline>(Point3d(0, 0, 0), Vector3d::kXAxis),
+                       std::make_unique<Ray>(Point3d(0, 20, 0), Vector3d::kXAxis)));
+    auto reference = std::make_unique<BlockReference>(Point3d(100, 100, 0), block);
+    ASSERT_EQ(reference->SetRotationRad(kHalfPi), Status::Ok);
+    const ObjectId refId = test::AppendTo(db, db.ModelSpaceId(), std::move(reference));
+    auto ref = db.OpenForRead<BlockReference>(refId);
+    ASSERT_TRUE(ref);
+
+    // Turned a quarter: the construction line runs along x = 100 both ways, the ray starts at
+    // (80, 100) and runs up.
+    Line below(Point3d(70, 50, 0), Point3d(110, 50, 0));
+    std::vector<Point3d> points;
+    ASSERT_EQ(IntersectWith(below, *ref, Intersect::OnBothOperands, points), Status::Ok);
+    ExpectPoints(points, {{100, 50, 0}});  // the ray does not reach back below its start
+
+    Line above(Point3d(70, 150, 0), Point3d(110, 150, 0));
+    points.clear();
+    ASSERT_EQ(IntersectWith(above, *ref, Intersect::OnBothOperands, points), Status::Ok);
+    ExpectPoints(points, {{80, 150, 0}, {100, 150, 0}});
+}
+
 TEST(IntersectWith, AppendsAndRefusesKindsWithoutCurves)
 {
     Line line(Point3d(0, 0, 0), Point3d(10, 0, 0));

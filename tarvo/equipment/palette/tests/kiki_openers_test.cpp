@@ -8,6 +8,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
@@ -538,6 +539,30 @@ TEST_F(KikiOpenersTest, KxKikiDesignOpensKindZeroAndPutsTheLineWeightBack)
     EXPECT_EQ(operation, 1) << "SPLT 0 with SPOS wall starts in 接触";
     EXPECT_EQ(during, host::LineWeight::W050);
     EXPECT_EQ(gblComn_lineWeight, host::LineWeight::W025) << "put back after the drag";
+}
+
+TEST_F(KikiOpenersTest, TheLevelRecordsComeFromTheLevelControls)
+{
+    duct::DuctOptions().elRoute = true;
+    CKikiDlg& p = Open(0);
+    ASSERT_FALSE(p.m_elEdit.IsNull());
+    ASSERT_TRUE(p.m_elEdit.SetText(L"5900.5"));
+    p.m_floorLevel = 3500.256;
+    host::StringList list = {L"3|P|1.00|", L"SELV|0|6|1|99|1|"};
+    equipment::WriteLevelRecords(p, list, false);
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[1], L"SELV|5900.5|6|1|99|1|") << "an entry there keeps its fields";
+    EXPECT_EQ(list[2], L"SELD|3500.26|6|0|99|1|");
+    EXPECT_EQ(list[3].rfind(L"SFLN|", 0), 0u);
+    equipment::WriteLevelRecords(p, list, true);
+    EXPECT_EQ(list[1], L"SELV||6|1|99|1|") << "the level cleared";
+    EXPECT_EQ(list.size(), 4u);
+
+    duct::DuctOptions().elRoute = false;
+    CKikiDlg& withoutLevels = Open(0);
+    host::StringList untouched = {L"3|P|1.00|"};
+    equipment::WriteLevelRecords(withoutLevels, untouched, false);
+    EXPECT_EQ(untouched.size(), 1u) << "no level edit, no records";
 }
 
 }  // namespace
