@@ -9,10 +9,12 @@
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_lookups.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_values.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -118,6 +120,16 @@ void ApplyGripOffset(host::Point3d& p0, host::Point3d& p1, const RoutePieceSnapO
         p0 = m0;
         p1 = m1;
     }
+}
+
+// A variable part placed without its follow-up, in a drag locked to a base point or a line,
+// stays on the cursor: the drag's guide line already shows where it meets the piece.
+bool VariablePartStaysOnCursor()
+{
+    const KikiPlacementSettings& placement = KikiPlacement();
+    const CDrag* drag = CDrag::Running();
+    return placement.variablePartMode != 0 && !placement.variablePartFollowUp && drag != nullptr &&
+           (drag->m_lockKind == 2 || drag->m_lockKind == 3);
 }
 
 }  // namespace
@@ -259,7 +271,7 @@ int SnapToRoutePiece(const CKikiDlg&, host::ObjectId piece, double x, double y,
     if (host::IntersectWith(probe, axis, mode, met) != host::Status::Ok)
         return -1;
     if (!met.empty()) {
-        foot = met.front();
+        foot = VariablePartStaysOnCursor() ? cursor : met.front();
         outX = foot.x;
         outY = foot.y;
         return RuleComn_isSide(p0, p1, cursor);

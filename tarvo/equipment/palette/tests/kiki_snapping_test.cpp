@@ -3,11 +3,16 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
 #include "host/db/entities/arc.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
+
+#include "hostutil/drag/drag.h"
 
 #include <numbers>
 
@@ -165,6 +170,80 @@ TEST_F(KikiSnappingTest, ARoutePieceGivesTheFootBesideItAndAnEndBeyondIt)
     EXPECT_EQ(SnapToRoutePiece(palette, builder->PartAt(L"KK-1", {}, {}, 0), 0, 0, x, y,
                                direction),
               -1);
+}
+
+// What the drag's move handler snaps to, read by the test once the drag ends.
+struct SnapInDrag {
+    const CKikiDlg* palette = nullptr;
+    host::ObjectId piece;
+    int lockKind = 0;
+    int result = -9;
+    double x = 0, y = 0;
+};
+SnapInDrag& SnapInDragState()
+{
+    static SnapInDrag state;
+    return state;
+}
+// The drag clears its lock when it starts; the start handler sets the case's one.
+void LockOnStart(dragdata*)
+{
+    CDrag::Running()->m_lockKind = SnapInDragState().lockKind;
+}
+// The cursor as sampled, before the drag's own locks move it.
+void SnapOnMove(dragdata* data)
+{
+    SnapInDrag& state = SnapInDragState();
+    double direction = 0;
+    RoutePieceSnapOptions options;
+    options.keepOnPiece = true;
+    state.result = SnapToRoutePiece(*state.palette, state.piece, data->samplePoint.x,
+                                    data->samplePoint.y, state.x,
+                                    state.y, direction, options);
+}
+
+TEST_F(KikiSnappingTest, AVariablePartInALockedDragStaysOnTheCursorBesideAPiece)
+{
+    SnapInDrag& state = SnapInDragState();
+    state.palette = &palette;
+    state.piece = builder->Piece(L"RT-1", {0, 0, 0}, {1000, 0, 0}, 1);
+    struct Case {
+        const char* name;
+        int variableMode;
+        bool followUp;
+        int lockKind;
+        double footY;
+    };
+    const Case cases[] = {
+        {"a variable part in a drag locked to a line stays on the cursor", 1, false, 3, 50},
+        {"a variable part in a drag locked to a base point stays on the cursor", 1, false, 2, 50},
+        {"a variable part with its follow-up takes the foot", 1, true, 3, 0},
+        {"a plain part takes the foot", 0, false, 3, 0},
+        {"a drag locked to an angle takes the foot", 1, false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KikiPlacement().variablePartMode = c.variableMode;
+        KikiPlacement().variablePartFollowUp = c.followUp;
+        state.result = -9;
+        host::InputQueue::Get().Clear();
+        host::InputQueue::Get().Push(host::CursorMove{{500, 50, 0}});
+        host::InputQueue::Get().Push(host::EscapeKey{});
+        state.lockKind = c.lockKind;
+        CDrag drag;
+        drag.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(10, 0, 0)));
+        (void)drag.Dynamic(L"P", nullptr, nullptr, &SnapOnMove, nullptr, nullptr, &LockOnStart);
+        EXPECT_EQ(state.result, 2) << "the cursor's side either way";
+        EXPECT_NEAR(state.x, 500, 1e-9);
+        EXPECT_NEAR(state.y, c.footY, 1e-9);
+    }
+    // Outside a drag the foot is taken whatever the placement's mode.
+    double x = 0, y = 0, direction = 0;
+    RoutePieceSnapOptions options;
+    options.keepOnPiece = true;
+    EXPECT_EQ(SnapToRoutePiece(palette, state.piece, 500, 50, x, y, direction, options), 2);
+    EXPECT_NEAR(y, 0, 1e-9);
+    ResetKikiPlacement();
 }
 
 TEST_F(KikiSnappingTest, OnAVerticalPieceTheRecordsAngleTurnsTheGripOffset)
