@@ -22,6 +22,7 @@
 #include "tarvo/duct/palette/duct_view_template.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_template.h"
+#include "tarvo/equipment/paramparts/parametric_style_dialog.h"
 #include "tarvo/equipment/paramparts/parts_select_dialog.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/palette/pipe_view_template.h"
@@ -304,6 +305,7 @@ const TemplateCase kTemplates[] = {
     {"LeaderDetailTemplate", LeaderDetailTemplate, LeaderDetailLists},
     {"AnnoModifyTemplate", AnnoModifyTemplate, AnnoModifyLists},
     {"PartsSelectTemplate", PartsSelectTemplate, PartsSelectLists},
+    {"ParametricStyleTemplate", ParametricStyleTemplate, NoLists},
 };
 
 // The names of the template functions defined in the plug-in's sources (tests left out).
