@@ -160,10 +160,12 @@ bool CParametricStyleDlg::OnInit()
             for (const auto& parameter : tarvo::paramparts::ModelParameters(m_models.front()))
                 (void)m_list.InsertColumn(column++, parameter.title, 1, 50);
         }
+        // Each set file is read once for the whole fill.
+        tarvo::paramparts::ParameterCellTexts texts(ChoiceTable());
         int row = 0;
         for (const std::wstring& line : m_models)
             if (!tarvo::paramparts::SplitModelFields(line).empty())
-                InsertRowCells(row++, line, SetFile(tarvo::paramparts::SetNumberOf(line)));
+                InsertRowCells(row++, line, SetFile(tarvo::paramparts::SetNumberOf(line)), texts);
         if (m_list.Count() > 0)
             SelectRow(0);
     }
@@ -172,27 +174,28 @@ bool CParametricStyleDlg::OnInit()
 }
 
 void CParametricStyleDlg::InsertRowCells(int row, const std::wstring& line,
-                                         const std::wstring& setFile)
+                                         const std::wstring& setFile,
+                                         tarvo::paramparts::ParameterCellTexts& texts)
 {
     const std::vector<std::wstring> fields = tarvo::paramparts::SplitModelFields(line);
     (void)m_list.AddItem(row, 0, fields.empty() ? L"" : fields[0]);
-    const std::wstring choices = ChoiceTable();
     int column = 1;
     for (const auto& parameter : tarvo::paramparts::ModelParameters(line))
-        (void)m_list.AddItem(row, column++,
-                             tarvo::paramparts::ParameterCellText(parameter, setFile, choices));
+        (void)m_list.AddItem(row, column++, texts.CellText(parameter, setFile));
 }
 
 void CParametricStyleDlg::InsertModelRow(int row, const std::wstring& line)
 {
     // The new model's own set file does not exist yet: the types come from its source's.
-    InsertRowCells(row, line, SetFile(m_sourceSet));
+    tarvo::paramparts::ParameterCellTexts texts(ChoiceTable());
+    InsertRowCells(row, line, SetFile(m_sourceSet), texts);
 }
 
 void CParametricStyleDlg::UpdateModelRow(int row, const std::wstring& line)
 {
     (void)m_list.DeleteItem(row);
-    InsertRowCells(row, line, SetFile(tarvo::paramparts::SetNumberOf(line)));
+    tarvo::paramparts::ParameterCellTexts texts(ChoiceTable());
+    InsertRowCells(row, line, SetFile(tarvo::paramparts::SetNumberOf(line)), texts);
     SelectRow(row);
 }
 

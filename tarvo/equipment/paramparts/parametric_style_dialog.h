@@ -56,7 +56,8 @@ public:
 private:
     std::wstring SetFile(int setNumber) const;
     std::wstring ChoiceTable() const;
-    void InsertRowCells(int row, const std::wstring& line, const std::wstring& setFile);
+    void InsertRowCells(int row, const std::wstring& line, const std::wstring& setFile,
+                        tarvo::paramparts::ParameterCellTexts& texts);
     void InsertModelRow(int row, const std::wstring& line);
     void UpdateModelRow(int row, const std::wstring& line);
     void SelectRow(int row);

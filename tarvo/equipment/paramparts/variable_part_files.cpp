@@ -9,6 +9,8 @@
 #include "host/base/text.h"
 
 #include <algorithm>
+#include <cwchar>
+#include <iterator>
 
 namespace tarvo::paramparts {
 namespace {
@@ -45,6 +47,14 @@ std::wstring TrimRight(std::wstring_view text)
 {
     const std::size_t end = text.find_last_not_of(L" \t");
     return end == std::wstring_view::npos ? std::wstring() : std::wstring(text.substr(0, end + 1));
+}
+
+// "%.1f" of the value, as the list's cells show numbers.
+std::wstring OneDecimal(double value)
+{
+    wchar_t text[64];
+    const int written = std::swprintf(text, std::size(text), L"%.1f", value);
+    return written > 0 ? std::wstring(text, static_cast<std::size_t>(written)) : std::wstring();
 }
 
 bool IsEndLine(std::wstring_view line)
@@ -165,38 +175,70 @@ ModelSizes GetModelSizes(std::wstring_view line)
     return {find(L"SSL0", L'L'), find(L"SSW0", L'W'), find(L"SSH0", L'H')};
 }
 
-int GetAttrType(const std::wstring& setFile, std::wstring_view id)
+std::optional<std::vector<std::wstring>> ReadSetFields(const std::wstring& setFile)
 {
     auto rows = kxcomn::ReadTable(host::PathArg(setFile), 0, kxcomn::ColumnSelection(), L'|');
     if (!rows)
-        return -1;
+        return std::nullopt;
     std::vector<std::wstring> fields;
     for (const host::StringList& row : *rows)
         fields.insert(fields.end(), row.begin(), row.end());
+    return fields;
+}
+
+int AttrTypeIn(const std::vector<std::wstring>& fields, std::wstring_view id)
+{
     for (std::size_t at = 0; at < fields.size(); ++at)
         if (host::EqualCaseless(fields[at], id))
             return at + 2 < fields.size() ? host::WtoI(fields[at + 2]) : -1;
     return -1;
 }
 
-std::wstring GetChoiceText(const std::wstring& choiceTable, std::wstring_view id,
-                           std::wstring_view value)
+int GetAttrType(const std::wstring& setFile, std::wstring_view id)
+{
+    const auto fields = ReadSetFields(setFile);
+    return fields ? AttrTypeIn(*fields, id) : -1;
+}
+
+std::vector<std::vector<std::wstring>> ReadChoiceRows(const std::wstring& choiceTable)
 {
     auto rows = kxcomn::ReadTable(host::PathArg(choiceTable), 0, kxcomn::ColumnSelection(), L'|');
-    if (!rows)
-        return {};
-    for (const host::StringList& row : *rows)
+    return rows ? std::move(*rows) : std::vector<std::vector<std::wstring>>{};
+}
+
+std::wstring ChoiceTextIn(const std::vector<std::vector<std::wstring>>& rows, std::wstring_view id,
+                          std::wstring_view value)
+{
+    for (const auto& row : rows)
         if (row.size() >= 3 && host::EqualCaseless(row[0], id) && row[1] == value)
             return row[2];
     return {};
 }
 
-std::wstring ParameterCellText(const ModelParameter& parameter, const std::wstring& setFile,
-                               const std::wstring& choiceTable)
+std::wstring GetChoiceText(const std::wstring& choiceTable, std::wstring_view id,
+                           std::wstring_view value)
 {
-    if (GetAttrType(setFile, parameter.id) == kChoiceType)
-        return GetChoiceText(choiceTable, parameter.id, parameter.value);
-    return host::Format(L"%.1f", host::WtoF(parameter.value));
+    return ChoiceTextIn(ReadChoiceRows(choiceTable), id, value);
+}
+
+const std::vector<std::wstring>* ParameterCellTexts::SetFields(const std::wstring& setFile)
+{
+    auto known = m_setFiles.find(setFile);
+    if (known == m_setFiles.end())
+        known = m_setFiles.emplace(setFile, ReadSetFields(setFile)).first;
+    return known->second ? &*known->second : nullptr;
+}
+
+std::wstring ParameterCellTexts::CellText(const ModelParameter& parameter,
+                                          const std::wstring& setFile)
+{
+    const std::vector<std::wstring>* fields = SetFields(setFile);
+    if (fields != nullptr && AttrTypeIn(*fields, parameter.id) == kChoiceType) {
+        if (!m_choiceRows)
+            m_choiceRows = ReadChoiceRows(m_choiceTable);
+        return ChoiceTextIn(*m_choiceRows, parameter.id, parameter.value);
+    }
+    return OneDecimal(host::WtoF(parameter.value));
 }
 
 bool PatchSetFile(const std::wstring& setFile, std::wstring_view id, std::wstring_view value)

@@ -7,6 +7,7 @@
 
 #include "host/base/encoding.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,9 +64,31 @@ int GetAttrType(const std::wstring& setFile, std::wstring_view id);
 // when none.
 std::wstring GetChoiceText(const std::wstring& choiceTable, std::wstring_view id,
                            std::wstring_view value);
-// A cell of the editor's list: the choice text of a type-9 parameter, else the value as "%.1f".
-std::wstring ParameterCellText(const ModelParameter& parameter, const std::wstring& setFile,
-                               const std::wstring& choiceTable);
+// Every field of every line of a set file, in order; nullopt when it cannot be read.
+std::optional<std::vector<std::wstring>> ReadSetFields(const std::wstring& setFile);
+// GetAttrType over fields read once.
+int AttrTypeIn(const std::vector<std::wstring>& fields, std::wstring_view id);
+// The rows of the attribute choice table; empty when it cannot be read.
+std::vector<std::vector<std::wstring>> ReadChoiceRows(const std::wstring& choiceTable);
+// GetChoiceText over rows read once.
+std::wstring ChoiceTextIn(const std::vector<std::vector<std::wstring>>& rows, std::wstring_view id,
+                          std::wstring_view value);
+
+// What a fill of the editor's list reads: each set file once, the choice table once.
+class ParameterCellTexts {
+public:
+    explicit ParameterCellTexts(std::wstring choiceTable) : m_choiceTable(std::move(choiceTable)) {}
+    // The choice text of a type-9 parameter, else the value as "%.1f".
+    std::wstring CellText(const ModelParameter& parameter, const std::wstring& setFile);
+
+private:
+    // Every field of a set file, read on first use; null when it cannot be read.
+    const std::vector<std::wstring>* SetFields(const std::wstring& setFile);
+
+    std::wstring m_choiceTable;
+    std::optional<std::vector<std::vector<std::wstring>>> m_choiceRows;
+    std::map<std::wstring, std::optional<std::vector<std::wstring>>> m_setFiles;
+};
 
 // Sets field 4 of the attribute lines (ten fields or more) whose field 3 is the ID (caseless) to
 // value; every other line and field is written back as read, through a temporary file. Nothing
