@@ -125,6 +125,7 @@ void ListViewState::ClickItem(WindowHandle w, int item)
     }
     SetState(w, item, kListStateSelected | kListStateFocused,
              kListStateSelected | kListStateFocused);
+    mark = item;  // as a click with the mouse marks it
     ListViewNotify click;
     click.item = item;
     click.param = At(item).param;
