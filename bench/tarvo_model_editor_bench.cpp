@@ -1,9 +1,8 @@
 // The model-number editor of variable parts filling its list: 500 models of 20 parameters, each
 // model with its own parameter-set file of 20 attribute lines (each read once per fill).
 #include "bench_targets.h"
-#include "tarvo_bench_root.h"
-
 #include "tarvo/equipment/paramparts/parametric_style_dialog.h"
+#include "tarvo_bench_root.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,9 +33,9 @@ fs::path MakePart()
                    L"|1|0|0|0|0|0\r\n";
         }
         list += line + L"\r\n";
-        kx_bench::WriteCp932(kx / "System" / "パラメトリック部品" / "Temp" /
-                                 ("VP" + std::to_string(model) + ".csw"),
-                             set);
+        kx_bench::WriteCp932(
+            kx / "System" / "パラメトリック部品" / "Temp" / ("VP" + std::to_string(model) + ".csw"),
+            set);
     }
     kx_bench::WriteCp932(kx / "Parts" / "可変" / "VP.pat", list);
     return root;

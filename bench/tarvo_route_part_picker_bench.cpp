@@ -1,10 +1,9 @@
 // The route part picker opening on a family with all eighteen variants, each drawing about 50 KB,
 // each drawn into its 63 x 63 picture; the dialog is then closed without a choice.
 #include "bench_targets.h"
-#include "tarvo_bench_root.h"
-
 #include "tarvo/equipment/paramparts/route_part_picker.h"
 #include "tarvo/equipment/paramparts/route_part_selection.h"
+#include "tarvo_bench_root.h"
 
 #include "host/base/paths.h"
 
@@ -41,7 +40,8 @@ fs::path MakeFamily()
     const fs::path family = root / "drive-c" / "kx" / "Parts" / "経路部品" / "配管部材" / "GV";
     std::mt19937 random(7);
     for (int k = 1; k <= 18; ++k) {
-        const std::string name = "GVS-" + std::string(k < 10 ? "0" : "") + std::to_string(k) + ".dxf";
+        const std::string name =
+            "GVS-" + std::string(k < 10 ? "0" : "") + std::to_string(k) + ".dxf";
         fs::create_directories(family);
         (void)host::ReplaceFileAtomically(family / name, MakeDrawing(random));
     }

@@ -14,8 +14,7 @@ public:
     // Column 0 inserts a row at row; any other column sets that cell of the row. The row, or -1.
     int AddItem(int row, int column, std::wstring_view text, int image = 0, host::LParam data = -1);
     // format: 0 left-aligned, 1 right-aligned (kept for the caller; drawing is the view's).
-    int InsertColumn(int index, std::wstring_view title, int format, int widthPx,
-                     int subItem = -1);
+    int InsertColumn(int index, std::wstring_view title, int format, int widthPx, int subItem = -1);
     // As AddItem, without data.
     int InsertItem(int row, int column, std::wstring_view text, int image = 0);
     int GetColumnCount() const { return ColumnCount(); }

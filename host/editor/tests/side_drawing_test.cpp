@@ -2,12 +2,11 @@
 // lock given back, and on a failed write nothing left beside the target.
 #include "host/editor/side_drawing.h"
 
-#include "host/editor/tests/document_fixture.h"
-
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
+#include "host/editor/tests/document_fixture.h"
 
 #include <filesystem>
 
@@ -30,7 +29,8 @@ protected:
     {
         auto space = OpenForWrite<BlockRecord>(db.ModelSpaceId());
         ASSERT_TRUE(space);
-        ASSERT_TRUE(space->AppendEntity(std::make_unique<Line>(Point3d{0, 0, 0}, Point3d{10, 0, 0})));
+        ASSERT_TRUE(
+            space->AppendEntity(std::make_unique<Line>(Point3d{0, 0, 0}, Point3d{10, 0, 0})));
     }
 };
 

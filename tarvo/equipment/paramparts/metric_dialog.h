@@ -11,16 +11,16 @@
 namespace tarvo::paramparts {
 
 struct MetricDialogRequest {
-    std::wstring partPath;        // the current variable part's table
-    std::wstring modelLine;       // the row's model line, in the list file's format
-    int nextSetNumber = 0;        // the set number a new model gets
+    std::wstring partPath;                 // the current variable part's table
+    std::wstring modelLine;                // the row's model line, in the list file's format
+    int nextSetNumber = 0;                 // the set number a new model gets
     std::vector<std::wstring> modelNames;  // the list's model names (only when adding)
     bool adding = false;
-    bool modelEditing = true;     // the dialog's model-editing switch
+    bool modelEditing = true;  // the dialog's model-editing switch
 };
 
 struct MetricDialogAnswer {
-    int result = 2;         // 1 confirmed (kIdOk), else Cancel
+    int result = 2;          // 1 confirmed (kIdOk), else Cancel
     std::wstring modelLine;  // the added or modified model when confirmed
 };
 

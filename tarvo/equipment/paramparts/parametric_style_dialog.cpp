@@ -65,7 +65,8 @@ std::wstring FolderAbove(std::wstring_view path)
     while (!trimmed.empty() && (trimmed.back() == L'\\' || trimmed.back() == L'/'))
         trimmed.remove_suffix(1);
     const std::size_t slash = trimmed.find_last_of(L"\\/");
-    return slash == std::wstring_view::npos ? std::wstring() : std::wstring(trimmed.substr(0, slash));
+    return slash == std::wstring_view::npos ? std::wstring()
+                                            : std::wstring(trimmed.substr(0, slash));
 }
 
 std::wstring LastNameOf(std::wstring_view folder)
@@ -91,22 +92,28 @@ host::DialogTemplate ParametricStyleTemplate()
                            .fontFace = L"ＭＳ Ｐゴシック",
                            .fontPt = 9,
                            .style = kPopup | kCaption | kSysMenu,
-                           .rectDlu = {0, 0, 330, 190}};
+                           .rectDlu = {0, 0, 332, 190}};
     t.items.push_back({editor_ids::kPartNameLabel, L"Static", L"部品名：", {7, 8, 40, 18}, 0});
     t.items.push_back({editor_ids::kPartName, L"Static", L"", {42, 8, 280, 18}, 0});
-    t.items.push_back({editor_ids::kList, std::wstring(host::kListViewClass), L"", {7, 22, 280, 182},
-                       host::style::kListViewReport | host::style::kListViewShowSelAlways |
-                           kBorder | kTabStop});
+    t.items.push_back(
+        {editor_ids::kList,
+         std::wstring(host::kListViewClass),
+         L"",
+         {7, 22, 278, 182},
+         host::style::kListViewReport | host::style::kListViewShowSelAlways | kBorder | kTabStop});
     const struct {
         int id;
         const wchar_t* text;
         int top;
-    } buttons[] = {{editor_ids::kAdd, L"追加", 22},   {editor_ids::kModify, L"修正", 40},
-                   {editor_ids::kDelete, L"削除", 58}, {editor_ids::kUp, L"↑", 84},
-                   {editor_ids::kDown, L"↓", 102},     {host::kIdOk, L"OK", 150},
+    } buttons[] = {{editor_ids::kAdd, L"追加", 22},      {editor_ids::kModify, L"修正", 40},
+                   {editor_ids::kDelete, L"削除", 58},   {editor_ids::kUp, L"↑", 84},
+                   {editor_ids::kDown, L"↓", 102},       {host::kIdOk, L"OK", 150},
                    {host::kIdCancel, L"キャンセル", 168}};
     for (const auto& b : buttons)
-        t.items.push_back({b.id, L"Button", b.text, {287, b.top, 323, b.top + 14},
+        t.items.push_back({b.id,
+                           L"Button",
+                           b.text,
+                           {284, b.top, 326, b.top + 14},
                            (b.id == host::kIdOk ? kButtonDefaultPush : kButtonPush) | kTabStop});
     return t;
 }
@@ -146,8 +153,8 @@ bool CParametricStyleDlg::OnInit()
     (void)host::Dialog::OnInit();
     Item(editor_ids::kPartName).SetText(m_partName);
     (void)m_list.Bind(Item(editor_ids::kList));
-    const auto list = host::PathExists(m_listPath) ? tarvo::paramparts::ReadModelList(m_listPath)
-                                                   : std::nullopt;
+    const auto list =
+        host::PathExists(m_listPath) ? tarvo::paramparts::ReadModelList(m_listPath) : std::nullopt;
     if (list) {
         m_models = list->models;
         m_comments = list->comments;
@@ -215,7 +222,8 @@ int CParametricStyleDlg::FirstSelectedRow() const
 std::vector<int> CParametricStyleDlg::SelectedRows() const
 {
     std::vector<int> rows;
-    for (int row = FirstSelectedRow(); row >= 0; row = m_list.GetNextItem(row, host::kListNextSelected))
+    for (int row = FirstSelectedRow(); row >= 0;
+         row = m_list.GetNextItem(row, host::kListNextSelected))
         rows.push_back(row);
     return rows;
 }
@@ -294,10 +302,10 @@ void CParametricStyleDlg::OnDelete()
     const int row = FirstSelectedRow();
     if (row < 0)
         return;
-    const int answer = host::ShowMessageBox(
-        Handle(), tarvo::LoadText(tarvo::res::kModelDeleteQuestion),
-        tarvo::LoadText(tarvo::res::kCaption), host::MessageBoxButtons::OkCancel,
-        host::MessageBoxIcon::Question);
+    const int answer =
+        host::ShowMessageBox(Handle(), tarvo::LoadText(tarvo::res::kModelDeleteQuestion),
+                             tarvo::LoadText(tarvo::res::kCaption),
+                             host::MessageBoxButtons::OkCancel, host::MessageBoxIcon::Question);
     if (answer == host::kIdOk) {
         if (static_cast<std::size_t>(row) < m_models.size())
             m_models.erase(m_models.begin() + row);

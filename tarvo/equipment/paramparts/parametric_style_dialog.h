@@ -5,10 +5,10 @@
 // caller prepared (and copies back on OK). Main thread only.
 #pragma once
 
-#include "host/ui/dialog.h"
-
 #include "tarvo/equipment/paramparts/variable_part_files.h"
 #include "tarvo/ui/edit_list_ctrl.h"
+
+#include "host/ui/dialog.h"
 
 #include <string>
 #include <vector>

@@ -46,8 +46,8 @@ std::wstring ListItemText(host::WindowHandle list, int index)
 {
     if (index < 0)
         return {};
-    const auto length = host::Send(list, host::msg::kComboGetItemTextLength,
-                                   static_cast<host::WParam>(index));
+    const auto length =
+        host::Send(list, host::msg::kComboGetItemTextLength, static_cast<host::WParam>(index));
     if (length <= 0)
         return {};
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -92,17 +92,29 @@ host::DialogTemplate PartsSelectTemplate()
                            .rectDlu = {0, 0, 139, 132}};
     for (int b = 0; b < tarvo::paramparts::kSlotsPerPage; ++b) {
         const int left = 4 + (b % 3) * 39, top = 4 + (b / 3) * 45;
-        t.items.push_back({ids::kFirstButton + b, L"Button", L"", {left, top, left + 37, top + 43},
+        t.items.push_back({ids::kFirstButton + b,
+                           L"Button",
+                           L"",
+                           {left, top, left + 37, top + 43},
                            kButtonPush | kButtonIcon | kTabStop});
     }
-    t.items.push_back({ids::kPageBar, std::wstring(host::kScrollBarClass), L"",
-                       {122, 4, 132, 92}, kScrollBarVertical});
+    t.items.push_back({ids::kPageBar,
+                       std::wstring(host::kScrollBarClass),
+                       L"",
+                       {122, 4, 132, 92},
+                       kScrollBarVertical});
     t.items.push_back({-1, L"Static", L"サイズ", {4, 100, 36, 110}, 0});
-    t.items.push_back({ids::kSizeList, std::wstring(host::kComboBoxClass), L"",
-                       {38, 98, 132, 160}, kComboDropList | kVScroll | kTabStop});
+    t.items.push_back({ids::kSizeList,
+                       std::wstring(host::kComboBoxClass),
+                       L"",
+                       {38, 98, 132, 160},
+                       kComboDropList | kVScroll | kTabStop});
     t.items.push_back({-1, L"Static", L"フランジ", {4, 116, 36, 126}, 0});
-    t.items.push_back({ids::kCompanionList, std::wstring(host::kComboBoxClass), L"",
-                       {38, 114, 132, 176}, kComboDropList | kVScroll | kTabStop});
+    t.items.push_back({ids::kCompanionList,
+                       std::wstring(host::kComboBoxClass),
+                       L"",
+                       {38, 114, 132, 176},
+                       kComboDropList | kVScroll | kTabStop});
     return t;
 }
 
@@ -209,9 +221,9 @@ bool CPartsSelect::AutoChoiceApplies(const std::wstring& prefix) const
     const std::wstring listed = tarvo::ReadOption(L"AUTO_SELPARTS");
     if (listed.empty() || prefix.empty() || gblRoute_doubleLine || m_paletteDoubleLine)
         return false;
-    const std::wstring piping =
-        tarvo::JoinPath(tarvo::ReadSetting(tarvo::res::kEnvironmentSection, tarvo::res::kRoutePartsKey),
-                        tarvo::LoadText(tarvo::res::kPipingPartsFolderName));
+    const std::wstring piping = tarvo::JoinPath(
+        tarvo::ReadSetting(tarvo::res::kEnvironmentSection, tarvo::res::kRoutePartsKey),
+        tarvo::LoadText(tarvo::res::kPipingPartsFolderName));
     const std::wstring family = Comparable(prefix);
     for (std::size_t at = 0; at <= listed.size();) {
         const std::size_t end = std::min(listed.find(L';', at), listed.size());

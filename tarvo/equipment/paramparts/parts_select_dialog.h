@@ -1,13 +1,14 @@
-// CPartsSelect, dialog 2500 "経路部品配置": six picture buttons showing the variants of a route-part
-// family on three pages switched with a scroll bar, the family's size list and its companion
-// list. A picture button closes the dialog with OK choosing its variant. Main thread only.
+// CPartsSelect, dialog 2500 "経路部品配置": six picture buttons showing the variants of a
+// route-part family on three pages switched with a scroll bar, the family's size list and its
+// companion list. A picture button closes the dialog with OK choosing its variant. Main thread
+// only.
 #pragma once
+
+#include "tarvo/equipment/paramparts/route_part_picker.h"
 
 #include "host/base/text.h"
 #include "host/ui/dialog.h"
 #include "host/ui/icon.h"
-
-#include "tarvo/equipment/paramparts/route_part_picker.h"
 
 #include <array>
 #include <string>

@@ -20,8 +20,8 @@
 #include "host/db/symbol_table.h"
 #include "host/editor/side_drawing.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <numbers>
 #include <optional>
@@ -102,7 +102,8 @@ public:
         if (m_mirror != Mirror::None)
             std::swap(start, end);
         const Point3d c = Map(center);
-        Append(std::make_unique<host::Arc>(c, kUp, radius, DirectionAngle(start, c), DirectionAngle(end, c)),
+        Append(std::make_unique<host::Arc>(c, kUp, radius, DirectionAngle(start, c),
+                                           DirectionAngle(end, c)),
                layer);
     }
     // The half ellipse about center with the major radius along X; about the X axis it runs
@@ -160,8 +161,7 @@ std::optional<PipeHalves> BranchHalves(const std::vector<double>& values)
 {
     const PipeDimensions d = ReadDimensions(values);
     PipeHalves h{d.first / 2, d.second / 2, 0, d.first / 2 + d.third};
-    const Point3d crossing =
-        GetPipeCircleCrossing(values, {h.branch, 0, 0}, {h.branch, h.pipe, 0});
+    const Point3d crossing = GetPipeCircleCrossing(values, {h.branch, 0, 0}, {h.branch, h.pipe, 0});
     if (crossing.IsEqualTo(Point3d{0, 0, 0}))
         return std::nullopt;
     h.crossing = crossing.y;

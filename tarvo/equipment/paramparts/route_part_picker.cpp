@@ -82,10 +82,9 @@ std::optional<Companion> ChooseCompanion(const CPartsSelect& dialog, const std::
             return std::nullopt;
         CAttributeData attributes;
         const int size = host::WtoI(dialog.SizeText());
-        const std::wstring name = doubleLine
-                                      ? attributes.GetValueAtt(&*fields, L"SDNM") +
-                                            host::Format(L"%02dx%02d", size, size)
-                                      : attributes.GetValueAtt(&*fields, L"SSNM");
+        const std::wstring name = doubleLine ? attributes.GetValueAtt(&*fields, L"SDNM") +
+                                                   host::Format(L"%02dx%02d", size, size)
+                                             : attributes.GetValueAtt(&*fields, L"SSNM");
         const auto drawing = FileInFolder(folder, host::Format(L"%s-%02d", name, slot), L".dxf");
         if (!drawing)
             return std::nullopt;
@@ -106,14 +105,14 @@ std::wstring RoutePartFamilyPrefix(std::wstring_view drawing)
 
 std::wstring RoutePartSlotPath(std::wstring_view prefix, int slot, bool doubleLine)
 {
-    return host::Format(doubleLine ? L"%sD-%02d.dxf" : L"%sS-%02d.dxf", std::wstring(prefix),
-                        slot);
+    return host::Format(doubleLine ? L"%sD-%02d.dxf" : L"%sS-%02d.dxf", std::wstring(prefix), slot);
 }
 
 std::wstring FolderOf(std::wstring_view path)
 {
     const std::size_t slash = path.find_last_of(L"\\/");
-    return slash == std::wstring_view::npos ? std::wstring() : std::wstring(path.substr(0, slash + 1));
+    return slash == std::wstring_view::npos ? std::wstring()
+                                            : std::wstring(path.substr(0, slash + 1));
 }
 
 std::wstring RoutePartsIndexFolder()

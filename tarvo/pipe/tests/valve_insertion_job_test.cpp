@@ -50,8 +50,8 @@ protected:
                 auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
                 block = *table->Add(std::make_unique<host::BlockRecord>(L"RT_PIPE"));
                 auto record = host::OpenForWrite<host::BlockRecord>(block);
-                (void)record->AppendEntity(std::make_unique<host::Line>(
-                    host::Point3d{0, 0, 0}, host::Point3d{1000, 0, 0}));
+                (void)record->AppendEntity(std::make_unique<host::Line>(host::Point3d{0, 0, 0},
+                                                                        host::Point3d{1000, 0, 0}));
             }
             for (const wchar_t* app : {L"KX_LINK", L"KX_ATTR"})
                 ASSERT_EQ(host::RegisterApp(db, app), host::Status::Ok);
@@ -75,11 +75,10 @@ protected:
     {
         WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
         WriteBytes(Root() / "job.scr", script);
-        return host::test::RunHostcad({"--root", Root().string(), "--open",
-                                       (Root() / "in.dxf").string(), "--load",
-                                       KX_TARVO_MODULE_PATH, "--script",
-                                       (Root() / "job.scr").string()},
-                                      Root() / "stderr.txt");
+        return host::test::RunHostcad(
+            {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
+             KX_TARVO_MODULE_PATH, "--script", (Root() / "job.scr").string()},
+            Root() / "stderr.txt");
     }
 
     std::string m_pipeHandle;

@@ -2,13 +2,12 @@
 // a dimension dialog double (the modes it sees, and restored on every path), deleting, moving
 // blocks of rows, the list file written back with its comments in place, the set files patched
 // field by field and the dimension dialog's cached copy removed only when it is a plain file.
-#include "tarvo/equipment/paramparts/parametric_style_dialog.h"
-#include "tarvo/equipment/paramparts/metric_dialog.h"
-#include "tarvo/equipment/paramparts/variable_part_files.h"
-
 #include "tarvo/app/tests/new_drawing_fixture.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/paramparts/metric_dialog.h"
+#include "tarvo/equipment/paramparts/parametric_style_dialog.h"
+#include "tarvo/equipment/paramparts/variable_part_files.h"
 
 #include "host/base/text.h"
 #include "host/ui/dialog.h"
@@ -253,8 +252,7 @@ TEST_F(ParametricStyleTest, OnlyAnUnbrokenBlockMovesAndNotPastTheTop)
         Select(dialog, {1, 2});
         dialog.OnUp();
         EXPECT_EQ(Names(dialog), (std::vector<std::wstring>{L"B", L"C", L"A", L"D"}));
-        EXPECT_EQ(dialog.ModelLines(),
-                  (std::vector<std::wstring>{L"B|2", L"C|3", L"A|1", L"D|4"}));
+        EXPECT_EQ(dialog.ModelLines(), (std::vector<std::wstring>{L"B|2", L"C|3", L"A|1", L"D|4"}));
         EXPECT_EQ(dialog.List().SelectedCount(), 2);
         dialog.OnDown();
         dialog.OnDown();

@@ -65,8 +65,7 @@ Log Describe(const host::Database& db, host::ObjectId record)
             log.push_back("line " + layer + " " + At(line->Start()) + "-" + At(line->End()));
         } else if (auto arc = host::OpenForRead<host::Arc>(id)) {
             log.push_back("arc " + layer + " " + At(arc->Center()) + " r" + Num(arc->Radius()) +
-                          " " + Degrees(arc->StartAngleRad()) + "->" +
-                          Degrees(arc->EndAngleRad()));
+                          " " + Degrees(arc->StartAngleRad()) + "->" + Degrees(arc->EndAngleRad()));
         } else if (auto circle = host::OpenForRead<host::Circle>(id)) {
             log.push_back("circle " + layer + " " + At(circle->Center()) + " r" +
                           Num(circle->Radius()));
@@ -118,12 +117,12 @@ protected:
 
 TEST_F(PipePartViewsTest, ADirectBranchPlanShowsTheIntersectionCurve)
 {
-    EXPECT_EQ(Block(kDirectBranchKind, {100, 60, 0}, 1),
-              (Log{"line 2 (-30,50)-(30,50)", "ellipse 2 (0,-50) 30/10 0->3.142",
-                   "line 13 (-30,-50)-(-30,50)", "line 13 (-30,50)-(30,50)",
-                   "line 13 (30,50)-(30,-50)", "line 13 (30,-50)-(-30,-50)",
-                   "point 11 (-30,0) KX-PARTS", "point 11 (0,-50) KX-PARTS",
-                   "point 11 (30,0) KX-PARTS"}));
+    EXPECT_EQ(
+        Block(kDirectBranchKind, {100, 60, 0}, 1),
+        (Log{"line 2 (-30,50)-(30,50)", "ellipse 2 (0,-50) 30/10 0->3.142",
+             "line 13 (-30,-50)-(-30,50)", "line 13 (-30,50)-(30,50)", "line 13 (30,50)-(30,-50)",
+             "line 13 (30,-50)-(-30,-50)", "point 11 (-30,0) KX-PARTS", "point 11 (0,-50) KX-PARTS",
+             "point 11 (30,0) KX-PARTS"}));
     // View 2 mirrors it about the X axis: the half ellipse about (0, 50), the other half.
     const Log mirrored = Block(kDirectBranchKind, {100, 60, 0}, 2);
     ASSERT_GE(mirrored.size(), 2u);
@@ -148,22 +147,20 @@ TEST_F(PipePartViewsTest, TwoValuesGiveTheChamferedPlan)
 {
     EXPECT_EQ(Block(kDirectBranchKind, {100, 60}, 1),
               (Log{"line 13 (-30,-50)-(-30,50)", "line 2 (-30,-50)-(-30,50)",
-                   "line 13 (-30,50)-(30,50)", "line 2 (-30,50)-(0,50)",
-                   "line 13 (30,50)-(30,-50)", "line 2 (0,50)-(30,0)", "line 2 (30,0)-(30,-50)",
-                   "line 13 (30,-50)-(-30,-50)", "line 2 (30,-50)-(-30,-50)",
-                   "point 11 (-30,0) KX-PARTS", "point 11 (0,-50) KX-PARTS",
-                   "point 11 (30,0) KX-PARTS"}));
+                   "line 13 (-30,50)-(30,50)", "line 2 (-30,50)-(0,50)", "line 13 (30,50)-(30,-50)",
+                   "line 2 (0,50)-(30,0)", "line 2 (30,0)-(30,-50)", "line 13 (30,-50)-(-30,-50)",
+                   "line 2 (30,-50)-(-30,-50)", "point 11 (-30,0) KX-PARTS",
+                   "point 11 (0,-50) KX-PARTS", "point 11 (30,0) KX-PARTS"}));
 }
 
 TEST_F(PipePartViewsTest, ABossSideViewShowsTheWholePipeAndTheBossToItsLength)
 {
     EXPECT_EQ(Block(kBossKind, {100, 60, 200}, 3),
-              (Log{"circle 2 (0,0) r50", "line 2 (-40,30)-(-250,30)",
-                   "line 2 (-250,30)-(-250,-30)", "line 2 (-250,-30)-(-40,-30)",
-                   "arc 13 (0,0) r50 216.87->143.13", "line 13 (-40,30)-(-250,30)",
-                   "line 13 (-250,30)-(-250,-30)", "line 13 (-250,-30)-(-40,-30)",
-                   "point 11 (0,0) KX-PARTS", "point 11 (-250,0) KX-PARTS",
-                   "point 11 (0,0) KX-PARTS"}));
+              (Log{"circle 2 (0,0) r50", "line 2 (-40,30)-(-250,30)", "line 2 (-250,30)-(-250,-30)",
+                   "line 2 (-250,-30)-(-40,-30)", "arc 13 (0,0) r50 216.87->143.13",
+                   "line 13 (-40,30)-(-250,30)", "line 13 (-250,30)-(-250,-30)",
+                   "line 13 (-250,-30)-(-40,-30)", "point 11 (0,0) KX-PARTS",
+                   "point 11 (-250,0) KX-PARTS", "point 11 (0,0) KX-PARTS"}));
     // View 4 mirrors it about the Y axis; the circle about the origin is the same.
     const Log mirrored = Block(kBossKind, {100, 60, 200}, 4);
     ASSERT_GE(mirrored.size(), 5u);
@@ -173,13 +170,13 @@ TEST_F(PipePartViewsTest, ABossSideViewShowsTheWholePipeAndTheBossToItsLength)
 
 TEST_F(PipePartViewsTest, AnInsulationMarkerEndViewIsOneCircleAndOnePointWithItsDimensions)
 {
-    EXPECT_EQ(Block(kInsulationKind, {100, 60, 20}, 4),
-              (Log{"circle 2 (0,0) r70",
-                   "point 11 (0,0) KX-INSULATION 100.000000 60.000000 20.000000"}));
+    EXPECT_EQ(
+        Block(kInsulationKind, {100, 60, 20}, 4),
+        (Log{"circle 2 (0,0) r70", "point 11 (0,0) KX-INSULATION 100.000000 60.000000 20.000000"}));
     // With two values the thickness reads as 0 (never past the array).
-    EXPECT_EQ(Block(kInsulationKind, {100, 60}, 3),
-              (Log{"circle 2 (0,0) r50",
-                   "point 11 (0,0) KX-INSULATION 100.000000 60.000000 0.000000"}));
+    EXPECT_EQ(
+        Block(kInsulationKind, {100, 60}, 3),
+        (Log{"circle 2 (0,0) r50", "point 11 (0,0) KX-INSULATION 100.000000 60.000000 0.000000"}));
 }
 
 TEST_F(PipePartViewsTest, RefusedDimensionsKindsAndViewsDrawNothing)
@@ -223,8 +220,7 @@ TEST_F(PipePartViewsTest, AllSixViewsAreWrittenBesideTheDrawingAndAuditClean)
 
     EXPECT_TRUE(MakeAllPipePartViews(kDirectBranchKind, {100, 60, 0}, Drawing("ABC-07.dxf")));
     for (int view = 1; view <= 6; ++view)
-        EXPECT_TRUE(fs::exists(Folder() / ("ABC-07-0" + std::to_string(view) + ".dxf")))
-            << view;
+        EXPECT_TRUE(fs::exists(Folder() / ("ABC-07-0" + std::to_string(view) + ".dxf"))) << view;
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 12)
         << "nothing else, no temporary file";
     const std::string command = "/usr/bin/python3 " + std::string(KX_SOURCE_ROOT) +

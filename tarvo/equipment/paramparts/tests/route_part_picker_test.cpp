@@ -2,13 +2,13 @@
 // variants that exist, pages switched with the scroll bar, sizes by the B-notation and customer
 // switches, companions, the selection made and KX_PIPE_OTHER queued once, names that would leave
 // their folders refused, and Cancel leaving everything as it was.
-#include "tarvo/equipment/paramparts/parts_select_dialog.h"
 #include "tarvo/equipment/paramparts/route_part_picker.h"
-#include "tarvo/equipment/paramparts/route_part_selection.h"
 
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/modified_pieces.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"
+#include "tarvo/equipment/paramparts/parts_select_dialog.h"
+#include "tarvo/equipment/paramparts/route_part_selection.h"
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -39,7 +39,7 @@ constexpr wchar_t kFamilyFolder[] = L"C:\\kx\\Parts\\経路部品\\配管部材\
 // What the dialog showed when it came up.
 struct Shown {
     std::vector<std::wstring> slots;
-    std::vector<int> pictured;  // slots with a picture
+    std::vector<int> pictured;         // slots with a picture
     std::vector<bool> buttonPictures;  // buttons 2501-2506 of the page shown
     std::vector<std::wstring> sizes, companions;
     bool sizesEnabled = false, companionsEnabled = false;
@@ -89,8 +89,9 @@ protected:
     }
     void Settings(const std::string& options = "", const std::string& custom = "")
     {
-        UseSettingsText("経路部品索引=C:\\kx\\Parts\\経路部品索引\n経路部品=C:\\kx\\Parts\\経路部品",
-                        options + "\n[CUSTOM]\nCUSTOMNAME=" + custom);
+        UseSettingsText(
+            "経路部品索引=C:\\kx\\Parts\\経路部品索引\n経路部品=C:\\kx\\Parts\\経路部品",
+            options + "\n[CUSTOM]\nCUSTOMNAME=" + custom);
     }
     static void WriteDrawing(const fs::path& path)
     {
@@ -118,9 +119,8 @@ protected:
                     shown.pictured.push_back(slot);
             }
             for (int b = 0; b < kSlotsPerPage; ++b)
-                shown.buttonPictures.push_back(
-                    host::Send(dialog.Item(ids::kFirstButton + b), host::msg::kButtonGetImage) !=
-                    0);
+                shown.buttonPictures.push_back(host::Send(dialog.Item(ids::kFirstButton + b),
+                                                          host::msg::kButtonGetImage) != 0);
             shown.sizes = ListItems(dialog.Item(ids::kSizeList));
             shown.companions = ListItems(dialog.Item(ids::kCompanionList));
             shown.sizesEnabled = dialog.Item(ids::kSizeList).IsEnabled();
@@ -131,15 +131,15 @@ protected:
         });
         return SelectAndPlacePart();
     }
-    static void Queue(int control, host::UiVerb verb, std::variant<std::monostate, int, std::wstring> value = {})
+    static void Queue(int control, host::UiVerb verb,
+                      std::variant<std::monostate, int, std::wstring> value = {})
     {
         host::InputQueue::Get().Push(host::UiAction{.windowId = ids::kResource,
                                                     .controlId = control,
                                                     .verb = verb,
                                                     .value = std::move(value)});
     }
-    static std::function<void(host::Dialog&)> Pick(int button, int page = 0,
-                                                   int companion = 0)
+    static std::function<void(host::Dialog&)> Pick(int button, int page = 0, int companion = 0)
     {
         return [=](host::Dialog&) {
             if (page != 0)
@@ -302,7 +302,8 @@ TEST_F(RoutePartPickerTest, APictureOfTheDialog)
 {
     const fs::path picture = Root() / "picker.png";
     (void)Run([&](host::Dialog& dialog) {
-        EXPECT_EQ(host::RenderWindowToPng(dialog.Handle(), host::PathToText(picture)), host::Status::Ok);
+        EXPECT_EQ(host::RenderWindowToPng(dialog.Handle(), host::PathToText(picture)),
+                  host::Status::Ok);
     });
     EXPECT_TRUE(fs::exists(picture));
 }
