@@ -290,6 +290,21 @@ TEST_F(RoutePartPickerTest, AnUnreadableTableOrANameLeavingItsFolderChangesNothi
     EXPECT_FALSE(FileInFolder(L"C:\\Idx\\", L"\\GV", L".csv"));
 }
 
+TEST_F(RoutePartPickerTest, AListedFamilyTakesItsFirstVariantAtOnceInSingleLine)
+{
+    Settings("AUTO_SELPARTS=\\XX;/gv");
+    EXPECT_EQ(Run(), 0) << "chosen without a click";
+    EXPECT_FALSE(shown.opened) << "the dialog closed before waiting for the user";
+    EXPECT_EQ(gblRoutePart_viewNo, 1);
+    EXPECT_EQ(SentCommands(), (std::vector<std::wstring>{L"KX_PIPE_OTHER "}));
+
+    // In double-line mode the user chooses.
+    gblRoutePart_drawingPath = std::wstring(kFamilyFolder) + L"GVS-03.dxf";
+    gblRoute_conduitParts = true;
+    EXPECT_EQ(Run(), -1);
+    EXPECT_TRUE(shown.opened);
+}
+
 TEST_F(RoutePartPickerTest, TheIndexFolderGetsOneBackslash)
 {
     UseSettingsText("経路部品索引=C:\\Idx");
