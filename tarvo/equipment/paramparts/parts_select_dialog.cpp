@@ -135,8 +135,9 @@ bool CPartsSelect::OnInit()
     const bool result = host::Dialog::OnInit();
     (void)host::Send(Item(ids::kPageBar), host::msg::kScrollBarSetRange, 0, kLastPage);
     (void)host::Send(Item(ids::kPageBar), host::msg::kScrollBarSetPage, 1);
-    // The parts palettes' frames give no preview yet (the design manager's CKFrameWnd), so the
-    // palette's own double-line switch is never read here.
+    // The parts palettes' frames hand out no preview view yet (CKFrameWnd::GetPreView belongs to
+    // "Design manager, history bar and small controls"), so neither the palette's double-line
+    // switch nor its preview's drawing lookup is used here.
     m_paletteDoubleLine = false;
     const std::wstring prefix = tarvo::paramparts::RoutePartFamilyPrefix(gblRoutePart_drawingPath);
     LoadPictures(prefix);
@@ -178,6 +179,8 @@ void CPartsSelect::ShowPage(int page)
 void CPartsSelect::FillSizes(const std::wstring& prefix)
 {
     const host::WindowHandle list = Item(ids::kSizeList);
+    // The pipe palette's own size table is not offered here: the palette gives no access to it
+    // yet ("The pipe palette"); the family's size list is used.
     m_sizeRows = prefix.empty() ? std::vector<host::StringList>{} : TableRows(prefix + L".siz");
     std::erase_if(m_sizeRows, [](const host::StringList& row) { return row.empty(); });
     const bool customer = tarvo::ReadSetting(L"CUSTOM", L"CUSTOMNAME") ==
