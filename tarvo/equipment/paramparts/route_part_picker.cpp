@@ -126,7 +126,7 @@ std::wstring RoutePartsIndexFolder()
 std::optional<std::wstring> FileInFolder(std::wstring_view folder, std::wstring_view name,
                                          std::wstring_view extension)
 {
-    if (name.empty() || name.front() == L'\\' || name.front() == L'/' ||
+    if (folder.empty() || name.empty() || name.front() == L'\\' || name.front() == L'/' ||
         name.find(L':') != std::wstring_view::npos)
         return std::nullopt;
     for (std::size_t at = 0; at <= name.size();) {

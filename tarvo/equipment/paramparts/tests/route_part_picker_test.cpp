@@ -288,6 +288,7 @@ TEST_F(RoutePartPickerTest, AnUnreadableTableOrANameLeavingItsFolderChangesNothi
     EXPECT_FALSE(FileInFolder(L"C:\\Idx\\", L"Valves\\..\\..\\GV", L".csv"));
     EXPECT_FALSE(FileInFolder(L"C:\\Idx\\", L"D:GV", L".csv"));
     EXPECT_FALSE(FileInFolder(L"C:\\Idx\\", L"\\GV", L".csv"));
+    EXPECT_FALSE(FileInFolder(L"", L"Valves\\GV", L".csv")) << "no index folder set";
 }
 
 TEST_F(RoutePartPickerTest, AListedFamilyTakesItsFirstVariantAtOnceInSingleLine)
