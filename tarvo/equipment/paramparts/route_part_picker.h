@@ -24,7 +24,7 @@ std::wstring FolderOf(std::wstring_view path);
 // [環境設定] 経路部品索引 with a "\" appended when missing; empty when the key is missing.
 std::wstring RoutePartsIndexFolder();
 // folder followed by name and extension when name is a relative path that stays inside the
-// folder (no drive, no leading separator, no ".." part); nullopt otherwise.
+// folder (no drive, no leading separator, no ".." part); nullopt otherwise and for no folder.
 std::optional<std::wstring> FileInFolder(std::wstring_view folder, std::wstring_view name,
                                          std::wstring_view extension);
 
