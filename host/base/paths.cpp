@@ -387,6 +387,24 @@ Status RemoveFile(const PathArg& path)
     return Status::Ok;
 }
 
+bool IsRegularFile(const PathArg& path)
+{
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(path.Resolve(), ec));
+}
+
+Status RemoveRegularFile(const PathArg& path)
+{
+    const fs::path target = path.Resolve();
+    std::error_code ec;
+    const auto state = fs::symlink_status(target, ec);
+    if (!fs::exists(state))
+        return MissingSource(target);
+    if (!fs::is_regular_file(state))
+        return FailWith(syserr::kAccessDenied, Status::WriteFailed);
+    return RemoveFile(path);
+}
+
 Status MovePath(const PathArg& from, const PathArg& to)
 {
     const fs::path source = from.Resolve();

@@ -122,6 +122,12 @@ HOST_API Status CopyFileTo(const PathArg& from, const PathArg& to, bool overwrit
 HOST_API Status RemoveFile(const PathArg& path);
 HOST_API Status MovePath(const PathArg& from, const PathArg& to);
 HOST_API bool PathExists(const PathArg& path);
+// Whether path names a regular file itself: false for a folder, a link (to anything) and
+// anything else, and for a missing path.
+HOST_API bool IsRegularFile(const PathArg& path);
+// RemoveFile for a regular file only: a link is never followed nor removed (kAccessDenied,
+// WriteFailed), nor is a folder or any other kind of entry.
+HOST_API Status RemoveRegularFile(const PathArg& path);
 
 // The error number of the last file call here that failed (syserr::...); 0 before any failure.
 // Successful calls leave it as it was. Set by the other host/base file functions too.

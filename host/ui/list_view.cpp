@@ -125,6 +125,7 @@ void ListViewState::ClickItem(WindowHandle w, int item)
     }
     SetState(w, item, kListStateSelected | kListStateFocused,
              kListStateSelected | kListStateFocused);
+    mark = item;  // as a click with the mouse marks it
     ListViewNotify click;
     click.item = item;
     click.param = At(item).param;
@@ -449,11 +450,16 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
             if (!Has(index))
                 return 0;
             rows.erase(rows.begin() + index);
+            if (mark == index)
+                mark = -1;
+            else if (mark > index)
+                --mark;
             w.Invalidate();
             return 1;
         case msg::kListViewDeleteAllItems:
             rows.clear();
             top = 0;
+            mark = -1;
             w.Invalidate();
             return 1;
         case msg::kListViewGetNextItem:
@@ -649,6 +655,10 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
             return Has(index)
                        ? static_cast<LResult>(At(index).state & static_cast<unsigned>(lParam))
                        : 0;
+        case msg::kListViewGetSelectionMark:
+            return mark;
+        case msg::kListViewSetSelectionMark:
+            return std::exchange(mark, static_cast<int>(lParam));
         case msg::kListViewGetSelectedCount:
             return std::count_if(rows.begin(), rows.end(),
                                  [](const Row& r) { return (r.state & kListStateSelected) != 0; });
@@ -919,6 +929,16 @@ int ListView::GetNextItem(int start, unsigned flags) const
 int ListView::SelectedCount() const
 {
     return static_cast<int>(Send(Handle(), msg::kListViewGetSelectedCount));
+}
+
+int ListView::SelectionMark() const
+{
+    return static_cast<int>(Send(Handle(), msg::kListViewGetSelectionMark));
+}
+
+int ListView::SetSelectionMark(int item)
+{
+    return static_cast<int>(Send(Handle(), msg::kListViewSetSelectionMark, 0, item));
 }
 
 unsigned ListView::ExtendedStyle() const

@@ -56,6 +56,10 @@ constexpr MessageId kListViewGetSelectedCount = 0x1032;
 constexpr MessageId kListViewSetIconSpacing = 0x1035;
 constexpr MessageId kListViewSetExtendedStyle = 0x1036;  // wParam: mask (0 all), lParam: bits
 constexpr MessageId kListViewGetExtendedStyle = 0x1037;
+// The selection mark: the item a multiple selection extends from (-1 none); set answers the
+// previous mark.
+constexpr MessageId kListViewGetSelectionMark = 0x1042;
+constexpr MessageId kListViewSetSelectionMark = 0x1043;  // lParam: item
 constexpr MessageId kListViewGetItem = 0x104B;  // lParam: ListViewItem* (item, subItem, mask in)
 constexpr MessageId kListViewSetItem = 0x104C;
 constexpr MessageId kListViewInsertItem = 0x104D;    // answers the index or kControlError
@@ -214,6 +218,8 @@ public:
     // The next item after start (-1: from the top) with all the flags' states; -1 when none.
     int GetNextItem(int start, unsigned flags) const;
     int SelectedCount() const;
+    int SelectionMark() const;
+    int SetSelectionMark(int item);  // returns the previous mark
     unsigned ExtendedStyle() const;
     unsigned SetExtendedStyle(unsigned bits);  // returns the previous bits
 

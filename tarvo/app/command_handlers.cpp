@@ -54,6 +54,7 @@
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
 #include "tarvo/equipment/paramparts/check_connect_commands.h"
+#include "tarvo/equipment/paramparts/route_part_picker.h"
 #include "tarvo/duct/parts/fitting_edit.h"
 #include "tarvo/duct/parts/variable_command.h"
 #include "tarvo/duct/fitting/parts_hatching_command.h"
@@ -202,6 +203,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_KDUCT_STAND", &equipment::RunFlexDuctStandCommand},
     {L"KX_CRACK_STAND", &equipment::RunRackStandCommand},
     {L"KX_CHECK_CONNECTSEC", &paramparts::CheckConnectSectionCommand},
+    {L"KX_PARTS_SELECT", &paramparts::PartsSelectCommand},
     {L"KX_DEBUG_JOB", &ToggleDocumentActivation},
 };
 

@@ -23,6 +23,7 @@
 #include "tarvo/duct/piece/piece_core_routines.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/equipment/palette/kiki_openers.h"
+#include "tarvo/equipment/paramparts/pipe_part_views.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/edit/pipe_edit_calls.h"
 #include "tarvo/pipe/engine/fittings/spec_folders.h"
@@ -116,6 +117,8 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     pipe::InstallSpecTableLookup();
     // The reducer port heights the route drawing writes through the pipe edit engine.
     pipe::InstallPipeEditCalls();
+    // The views of direct branches, bosses and insulation markers the pipe engine draws.
+    paramparts::InstallPipePartViews();
     // The flexible-duct piece makers, which the duct piece makers hand flexible pieces to.
     duct::flex::RegisterKDuctPieceMakers();
     RegisterPlugInCommands();

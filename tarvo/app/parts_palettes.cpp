@@ -8,6 +8,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/equipment/paramparts/route_part_selection.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
@@ -191,6 +192,11 @@ void TakeRealSizeState(const PartsPalette& palette, CPreView* pane)
 void OpenPartsPalette(const PartsPalette& palette)
 {
     ChosenPart().PartsBrowserCommand = palette.command;
+    // The route part picker draws the conduit palette's parts double-line.
+    if (palette.kind == PaletteKind::ConduitParts)
+        gblRoute_conduitParts = true;
+    else if (palette.kind == PaletteKind::PipeParts)
+        gblRoute_conduitParts = false;
     if (PartsPaletteSet* set = ExistingSet(palette.kind)) {
         set->ShowBar(true);
         BringLineModeInLine(palette, PaneOf(*set));

@@ -78,6 +78,7 @@
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/paramparts/param_globals.h"
+#include "tarvo/equipment/paramparts/route_part_selection.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/rework/flex_annotation_texts.h"
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
@@ -123,6 +124,7 @@ void ResetProcessState()
     progparts::ResetElbowWhiskerMode();
     progparts::ResetParamPartDrawer();
     paramparts::ResetParamGlobals();
+    paramparts::ResetRoutePartSelection();
     ResetLinkedSectionTable();
     ResetRoutePieceRepairs();
     ResetScaleChange();

@@ -564,6 +564,15 @@ inline constexpr unsigned kOutletPlaced = 1794;            // 角ダクトをロ
 inline constexpr unsigned kOutletInSectionRefused = 1795;  // not from a section drawing
 // The customer's pipe members.
 inline constexpr unsigned kFileNotFoundCheck = 2052;  // %s見つかりません、確認して下さい。
+// The route part picker and the model-number editor of variable parts.
+inline constexpr unsigned kPipingPartsFolderName = 373;    // 配管部材
+inline constexpr unsigned kFlangeListFile = 521;           // フランジ.siz
+inline constexpr unsigned kCustomerMorvan = 884;           // モルヴァン
+inline constexpr unsigned kModelColumnTitle = 1713;        // 型  番
+inline constexpr unsigned kModelDeleteQuestion = 1714;     // 削除しても宜しいですか。
+inline constexpr unsigned kRowSelectionWrong = 1715;       // 行の選択が不正です。
+inline constexpr unsigned kWithPartsListFile = 1716;       // 同時配置.odr
+inline constexpr unsigned kParametricWorkFolder = 1735;    // %s\パラメトリック部品\Temp
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

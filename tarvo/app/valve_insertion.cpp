@@ -2,9 +2,6 @@
 // the part placement.
 #include "tarvo/app/valve_insertion.h"
 
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
@@ -13,6 +10,8 @@
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/drag_follow_ups.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/equipment/paramparts/route_part_picker.h"
+#include "tarvo/equipment/paramparts/route_part_selection.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
 
@@ -27,26 +26,11 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/selection.h"
 
-namespace {
-
-// The part selection dialog and its placement: until they are in the suite every request is
-// kept (LastPartPlacementRequest) and refused.
-const tarvo::StandInDeclaration kSelectAndPlacePartStandIn{
-    tarvo::StandInKind::Recorder, "SelectAndPlacePart", tarvo::owner::kEquipmentPlacement};
-
-}  // namespace
-
 namespace tarvo {
 
 namespace {
 
 constexpr std::wstring_view kPlanStandIn = L"_KX_3D";
-
-std::optional<PartPlacementRequest>& LastRequest()
-{
-    static std::optional<PartPlacementRequest> request;
-    return request;
-}
 
 // The first program object picked (pickfirst set, else a selection of block references).
 host::ObjectId FirstPickedObject(host::Document& doc)
@@ -118,18 +102,12 @@ std::optional<std::wstring> FindValveTable(const std::wstring& indexFile, std::w
 
 int SelectAndPlacePart(const PartPlacementRequest& request)
 {
-    LastRequest() = request;
-    return -1;
-}
-
-const std::optional<PartPlacementRequest>& LastPartPlacementRequest()
-{
-    return LastRequest();
-}
-
-void ForgetPartPlacementRequest()
-{
-    LastRequest().reset();
+    gblRoutePart_drawingPath = request.drawing;
+    const bool lineMode = gblRoute_doubleLine;
+    gblRoute_doubleLine = request.doubleLine;
+    const int result = paramparts::SelectAndPlacePart();
+    gblRoute_doubleLine = lineMode;
+    return result;
 }
 
 void InsertValve()
@@ -158,7 +136,7 @@ void InsertValve()
     PartPlacementRequest request;
     request.doubleLine = CPipeRoot{}.IsRootSD(pipe) != 0;
     request.drawing = folder + *table + (request.doubleLine ? L"D-01.dxf" : L"S-01.dxf");
-    // The placement answers failure while its dialog is missing, which ends the command here.
+    // A cancelled picker ends the command here.
     if (SelectAndPlacePart(request) != 0)
         return;
     // The placement begins on this pipe at its first connection point.

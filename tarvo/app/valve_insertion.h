@@ -24,11 +24,10 @@ struct PartPlacementRequest {
     bool doubleLine = false;
 };
 
-// The part selection dialog and placement. The dialog is not part of the plug-in yet, so every
-// request is refused (-1); the last request is kept for inspection.
+// The route part picker for the request: the current route part becomes the request's drawing and
+// the line mode its line kind for the run. The picker's result: -1 cancelled, 0 otherwise (the
+// selection made and KX_PIPE_OTHER queued after a complete choice).
 int SelectAndPlacePart(const PartPlacementRequest& request);
-const std::optional<PartPlacementRequest>& LastPartPlacementRequest();
-void ForgetPartPlacementRequest();
 
 // KX_INSERT_VALVE (pickfirst set): finds the valve table for the first program object picked and
 // starts the placement of a valve of it on that pipe.

@@ -115,8 +115,5 @@ inline constexpr std::string_view kPartGeomLibrary = "The parametric-part librar
 inline constexpr std::string_view kRackPieceEngine = "Cable-rack engine";
 inline constexpr std::string_view kPipePaletteButtons =
     "Pipe palette buttons and messages, the drag's right-click menu";
-inline constexpr std::string_view kPipePartViewBlocks =
-    "Route parts chosen in the route part picker, pipe part view blocks drawn from their "
-    "dimensions, and the model-number editor of variable parts";
 
 }  // namespace tarvo::owner

@@ -321,3 +321,23 @@ TEST(FileCalls, CopyMoveAndRemoveFilesFoundCaselessly)
     EXPECT_EQ(host::test::EntriesOf(folder), (std::vector<std::string>{"MOVED.txt", "Plan.txt"}));
     EXPECT_EQ(host::test::ReadBytes(folder / "MOVED.txt"), "plan");
 }
+
+TEST(FileCalls, OnlyRegularFilesCountAsRegularAndAreRemovedSo)
+{
+    const auto folder = host::test::FreshFolder();
+    const std::wstring f = host::PathToText(folder) + L"\\";
+    host::test::WriteBytes(folder / "part.pat", "A|1");
+    std::filesystem::create_symlink(folder / "part.pat", folder / "link.pat");
+    std::filesystem::create_directory(folder / "sub.pat");
+    EXPECT_TRUE(host::IsRegularFile(f + L"part.pat"));
+    for (const wchar_t* name : {L"link.pat", L"sub.pat", L"none.pat"}) {
+        SCOPED_TRACE(host::ToUtf8(name));
+        EXPECT_FALSE(host::IsRegularFile(f + name));
+        EXPECT_NE(host::RemoveRegularFile(f + name), Status::Ok);
+    }
+    EXPECT_EQ(host::test::EntriesOf(folder),
+              (std::vector<std::string>{"link.pat", "part.pat", "sub.pat"}))
+        << "the link and what it names are both kept";
+    EXPECT_EQ(host::RemoveRegularFile(f + L"part.pat"), Status::Ok);
+    EXPECT_EQ(host::test::EntriesOf(folder), (std::vector<std::string>{"link.pat", "sub.pat"}));
+}

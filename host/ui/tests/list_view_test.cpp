@@ -116,6 +116,23 @@ TEST_F(ListViewTest, SelectionChangesNotifyAndGetNextItemFindsThem)
                       }));
 }
 
+TEST_F(ListViewTest, TheSelectionMarkIsSetReadAndFollowsDeletedRows)
+{
+    EXPECT_EQ(list.SelectionMark(), -1);
+    EXPECT_EQ(list.SetSelectionMark(3), -1);
+    EXPECT_EQ(list.SelectionMark(), 3);
+    ASSERT_TRUE(list.DeleteItem(1));
+    EXPECT_EQ(list.SelectionMark(), 2) << "the marked row moved up";
+    ASSERT_TRUE(list.DeleteItem(2));
+    EXPECT_EQ(list.SelectionMark(), -1) << "the marked row is gone";
+    // A click marks the row it selects.
+    UserValue pick = std::wstring(L"R-3");
+    EXPECT_EQ(Send(list.Handle(), msg::kUserSelect, 0, LParamFromPointer(&pick)), 1);
+    EXPECT_EQ(list.SelectionMark(), 2);
+    ASSERT_TRUE(list.DeleteAllItems());
+    EXPECT_EQ(list.SelectionMark(), -1);
+}
+
 TEST_F(ListViewTest, SingleSelectionViewKeepsOneSelected)
 {
     list.Handle().ModifyStyle(0, style::kListViewSingleSel);

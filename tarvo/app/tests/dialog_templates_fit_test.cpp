@@ -22,6 +22,8 @@
 #include "tarvo/duct/palette/duct_view_template.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_template.h"
+#include "tarvo/equipment/paramparts/parametric_style_dialog.h"
+#include "tarvo/equipment/paramparts/parts_select_dialog.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/palette/pipe_view_template.h"
 #include "tarvo/duct/palette/duct_wind_hole_dialog.h"
@@ -167,6 +169,13 @@ Samples NoLists()
     return {};
 }
 
+Samples PartsSelectLists()
+{
+    namespace ids = paramparts::parts_select;
+    return {{ids::kSizeList, {L"50A", L"1/4B", L"100A"}},
+            {ids::kCompanionList, {L"なし", L"JIS10K", L"JIS20K"}}};
+}
+
 // The suffix combo boxes of a note dialog, each with the entries its kind offers.
 Samples SuffixLists(const anno_size::SizeDialogIds& ids, std::vector<std::wstring> entries)
 {
@@ -295,6 +304,8 @@ const TemplateCase kTemplates[] = {
     {"NoteModifyTemplate", NoteModifyTemplate, SideNoteLists},
     {"LeaderDetailTemplate", LeaderDetailTemplate, LeaderDetailLists},
     {"AnnoModifyTemplate", AnnoModifyTemplate, AnnoModifyLists},
+    {"PartsSelectTemplate", PartsSelectTemplate, PartsSelectLists},
+    {"ParametricStyleTemplate", ParametricStyleTemplate, NoLists},
 };
 
 // The names of the template functions defined in the plug-in's sources (tests left out).

@@ -1,10 +1,13 @@
-// The valve index picks its row by valve kind and pipe diameter; KX_INSERT_VALVE hands the
-// fitting table's drawing to the part placement, which refuses for now.
+// The valve index picks its row by valve kind and pipe diameter; KX_INSERT_VALVE opens the route
+// part picker on the fitting table's family, in the pipe's line kind.
 #include "tarvo/app/valve_insertion.h"
 
 #include "scale_drawing_fixture.h"
+#include "tarvo/equipment/paramparts/parts_select_dialog.h"
+#include "tarvo/equipment/paramparts/route_part_selection.h"
 
 #include "host/editor/document.h"
+#include "host/ui/dialog.h"
 
 namespace tarvo::testing {
 namespace {
@@ -13,11 +16,26 @@ class ValveInsertionTest : public ScaleDrawingTest {
 protected:
     void TearDown() override
     {
-        ForgetPartPlacementRequest();
+        host::SetModalDialogWaitHook({});
+        paramparts::ResetRoutePartSelection();
         ScaleDrawingTest::TearDown();
     }
 
 public:
+    // Runs the command; the first slot of the picker it opens (empty when none opened), which is
+    // then cancelled.
+    std::wstring InsertValveFirstSlot()
+    {
+        std::wstring slot;
+        host::SetModalDialogWaitHook([&slot](host::Dialog& dialog) {
+            if (auto* picker = dynamic_cast<CPartsSelect*>(&dialog))
+                slot = picker->SlotPath(1);
+            host::SetModalDialogWaitHook({});
+        });
+        InsertValve();
+        host::SetModalDialogWaitHook({});
+        return slot;
+    }
     std::wstring Index() { return PipingPartsFolder() + L"SVLE.csv"; }
     // A pipe piece: a block reference with KX_LINK and KX_ATTR records.
     host::ObjectId Pipe(host::Database& db, const wchar_t* kind, const wchar_t* diameter)
@@ -68,23 +86,19 @@ TEST_F(ValveInsertionTest, TheRowIsPickedByKindAndDiameter)
     EXPECT_FALSE(FindValveTable(Index() + L".missing", L"GATE", 50));
 }
 
-TEST_F(ValveInsertionTest, InsertValveAsksForTheTablesSingleLineDrawing)
+TEST_F(ValveInsertionTest, InsertValveOpensThePickerOnTheTablesSingleLineFamily)
 {
     host::Document& doc = NewDrawing(nullptr);
     const host::ObjectId pipe = Pipe(doc.GetDatabase(), L"GATE", L"50");
     doc.SetPickFirst({pipe});
-    InsertValve();
-    const auto& request = LastPartPlacementRequest();
-    ASSERT_TRUE(request);
-    EXPECT_EQ(request->drawing, PipingPartsFolder() + L"GateLarge" + L"S-01.dxf");
-    EXPECT_FALSE(request->doubleLine);
+    gblRoute_doubleLine = true;
+    EXPECT_EQ(InsertValveFirstSlot(), PipingPartsFolder() + L"GateLarge" + L"S-01.dxf");
+    EXPECT_TRUE(gblRoute_doubleLine) << "the line mode is back after the run";
 
-    // A row whose table file is missing ends the command before the placement.
-    ForgetPartPlacementRequest();
+    // A row whose table file is missing ends the command before the picker.
     const host::ObjectId check = Pipe(doc.GetDatabase(), L"CHECK", L"50");
     doc.SetPickFirst({check});
-    InsertValve();
-    EXPECT_FALSE(LastPartPlacementRequest());
+    EXPECT_EQ(InsertValveFirstSlot(), L"");
 }
 
 TEST_F(ValveInsertionTest, AThreeDimensionalStandInIsReadAsItsPlanPipe)
@@ -104,10 +118,7 @@ TEST_F(ValveInsertionTest, AThreeDimensionalStandInIsReadAsItsPlanPipe)
         ASSERT_EQ(reference->SetBlockRecordId(*block), host::Status::Ok);
     }
     doc.SetPickFirst({standIn});
-    InsertValve();
-    ASSERT_TRUE(LastPartPlacementRequest());
-    EXPECT_EQ(LastPartPlacementRequest()->drawing,
-              PipingPartsFolder() + L"GateLarge" + L"S-01.dxf");
+    EXPECT_EQ(InsertValveFirstSlot(), PipingPartsFolder() + L"GateLarge" + L"S-01.dxf");
 }
 
 }  // namespace

@@ -41,7 +41,6 @@ constexpr std::pair<const wchar_t*, bool DuctOptionSwitches::*> kOnSwitches[] = 
     {L"ROOTEDIT_KIKINOMOVE", &DuctOptionSwitches::routeEditKeepEquipment},
     {L"NON_BREAK_SYMBOL_NON_MANUAL_HIDE", &DuctOptionSwitches::nonBreakSymbolNoManualHide},
     {L"DUCT_SEIKIKOPARTS", &DuctOptionSwitches::outletFittings},
-    {L"KIKI_PARAMETRIC_EDITING", &DuctOptionSwitches::parametricEquipmentEditing},
     {L"DUCT_TCHEESE_INTERRUPT", &DuctOptionSwitches::teeInterrupt},
     {L"DUCT_KAKU_MARU", &DuctOptionSwitches::roundRectangularChange},
     {L"HIGHT_ROOT_EDIT_ROOP", &DuctOptionSwitches::heightEditLoop},
@@ -115,6 +114,7 @@ void ReadRouteSwitches(DuctOptionSwitches& o)
     const std::wstring equal = host::ToUpperAscii(ReadOption(L"DUCT_EQUAL_CONNECT"));
     o.equalConnect = equal == L"ON" ? 1 : equal == L"ON,DUCT" ? 2 : 0;
     o.routeEditMoveState = 0;
+    o.parametricEquipmentEditing = IsOn(L"KIKI_PARAMETRIC_EDITING") ? 1 : 0;
 }
 
 // The elbow codes start empty; the RVM variant, TRAPEZOID_ELBOW, LJD120 and BUSDUCTLJD120

@@ -49,7 +49,9 @@ struct DuctOptionSwitches {
     std::wstring busDuctElbowCode;  // BUSDUCTLJD120
     int ductPositionAdjust = 0;     // DUCTPOSADJUST
     bool outletFittings = false;    // DUCT_SEIKIKOPARTS
-    bool parametricEquipmentEditing = false;  // KIKI_PARAMETRIC_EDITING
+    // KIKI_PARAMETRIC_EDITING: 1 "ON", else 0; 2 and 3 while the model-number editor of variable
+    // parts adds or modifies a model in the dimension dialog.
+    int parametricEquipmentEditing = 0;
     bool teeInterrupt = false;                // DUCT_TCHEESE_INTERRUPT
     bool roundRectangularChange = false;      // DUCT_KAKU_MARU
     int shapeChangeState = 0;                 // reset with DUCT_KAKU_MARU

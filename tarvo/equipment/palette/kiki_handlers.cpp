@@ -15,6 +15,7 @@
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_values.h"
+#include "tarvo/equipment/paramparts/route_part_selection.h"
 #include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/format.h"
@@ -157,8 +158,11 @@ void CKikiDlg::OnShapeSizeMenu(int index)
         part.drawing = request.drawing;
         if (tarvo::SelectAndPlacePart(request) < 0) {
             part.drawing = kept;
+            gblRoutePart_drawingPath = kept;
             return;
         }
+        // The variant the picker chose.
+        part.drawing = gblRoutePart_drawingPath;
         // The part of another shape: its view goes into the link record of the placed part.
         if (RemakeDragPart())
             SetLinkViewNumber(1, ViewNumberOfDrawing(part.drawing), m_linkText);

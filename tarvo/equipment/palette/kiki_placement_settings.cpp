@@ -1,6 +1,8 @@
 // The one set of placement settings of the run.
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 
+int gblKiki_seikikoMode = 0;
+
 namespace tarvo::equipment {
 
 KikiPlacementSettings& KikiPlacement()
@@ -12,6 +14,7 @@ KikiPlacementSettings& KikiPlacement()
 void ResetKikiPlacement()
 {
     KikiPlacement() = KikiPlacementSettings{};
+    gblKiki_seikikoMode = 0;
 }
 
 }  // namespace tarvo::equipment

@@ -11,6 +11,11 @@
 
 class CKikiDlg;
 
+// 1 when the option KIKI_SEIKIKO is "ON" and the parts folder listed last has air-outlet
+// placement tables with rows, else 0; the model-number editor of variable parts sets it to 0
+// while the dimension dialog runs. Main thread only.
+extern int gblKiki_seikikoMode;
+
 namespace tarvo::equipment {
 
 // The part being placed.

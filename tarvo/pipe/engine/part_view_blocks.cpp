@@ -1,8 +1,5 @@
-// The registry of the parametric part view drawers.
+// The registry of the parametric pipe part view drawers, filled by the parametric parts at load.
 #include "tarvo/pipe/engine/part_view_blocks.h"
-
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 namespace {
 
@@ -11,13 +8,6 @@ tarvo::pipe::PartViewBlockMakers& Makers()
     static tarvo::pipe::PartViewBlockMakers makers;
     return makers;
 }
-
-const tarvo::StandInDeclaration kPartViewBlocksRegistry{
-    tarvo::StandInKind::Registry, "MakePartViewBlocks", tarvo::owner::kPipePartViewBlocks,
-    [] { return Makers().makeView != nullptr; }};
-const tarvo::StandInDeclaration kAllPartViewBlocksRegistry{
-    tarvo::StandInKind::Registry, "MakeAllPartViewBlocks", tarvo::owner::kPipePartViewBlocks,
-    [] { return Makers().makeAllViews != nullptr; }};
 
 }  // namespace
 

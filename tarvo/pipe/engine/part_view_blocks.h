@@ -1,7 +1,7 @@
 // The drawing of a parametric pipe part's views from its shape and dimensions: one view built
 // into a block of the working drawing (preview), or all six view drawings written for a part
-// path (commit). Until the part view engine registers its routines, neither is generated and
-// callers take their "not generated" path. Main thread only.
+// path (commit). The parametric parts register the drawers as the plug-in loads; with none
+// registered (a bare test program) neither is generated. Main thread only.
 #pragma once
 
 #include <string>
@@ -18,13 +18,12 @@ struct PartViewBlockMakers {
                          const std::wstring& path) = nullptr;
 };
 
-// Registered by the part view engine at load; empty makers withdraw them.
+// Registered by the parametric parts at load; empty makers withdraw them.
 void SetPartViewBlockMakers(const PartViewBlockMakers& makers);
 
 }  // namespace tarvo::pipe
 
-// The view built into blockName; false when it was not generated (always while no engine is
-// registered).
+// The view built into blockName; false when it was not generated.
 bool MakePartViewBlocks(int shape, const std::vector<double>& dimensions, int view,
                         const std::wstring& path, const std::wstring& blockName);
 // The six view drawings written for path; false when they were not generated.

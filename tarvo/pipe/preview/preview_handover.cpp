@@ -20,6 +20,7 @@
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/parts/duct_part_state.h"
+#include "tarvo/equipment/paramparts/route_part_selection.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
@@ -359,7 +360,10 @@ HandOverOutcome CPreView::HandOverRoutePart(const PickedFiles& picked)
         chosen.PartsSelectFlag = 1;
         chosen.PartsBrowserCommand = kDrawManager;
         chosen.PartsSelectDrawing = chosen.ChosenPartDrawing;
+        // The route part picker starts from this family.
+        gblRoutePart_drawingPath = chosen.ChosenPartDrawing;
     }
+    gblRoutePart_autoPick = chosen.PartsSelectFlag == 1;
     KxComn_GetToolTip(picked.drawing.c_str(), chosen.ChosenPartToolTip, tipMode, m_doubleLine,
                       tipSource.empty() ? nullptr : &tipSource);
     (void)ApiComn_sendCommand(m_placeCommand.c_str(), true, true, false);

@@ -7,6 +7,7 @@
 #include "tarvo/app/chosen_part.h"
 #include "tarvo/app/design_manager.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -373,6 +374,7 @@ void CPreView::LoadEquipmentFolder(const std::wstring& folder)
         chosen.OutletLayoutFlag = outlets || sides ? 1 : 0;
         chosen.OutletSideLayoutFlag = sides ? 1 : 0;
     }
+    gblKiki_seikikoMode = chosen.OutletLayoutFlag;
     chosen.PenetrationLayoutFlag = TableRows(folder + L"貫通孔配置.csv").empty() ? 0 : 1;
 }
 
