@@ -1,0 +1,107 @@
+// The size change of pipe routes.
+#include "tarvo/pipe/edit/pipe_size_change.h"
+
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/pipe/edit/size_change_apply.h"
+
+#include "tarvo/app/progparts/custom_part_numbers.h"
+#include "tarvo/app/section/size_anno_text.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/duct/rework/pending_color.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "hostutil/xdata_core.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRoutePiece = 1;
+constexpr int kSpecialVertical = 7;
+constexpr int kReducer = 8;
+
+// A copper refrigerant run: each piece gets the second size as its R120 row and is rebuilt at
+// the first.
+void ChangeTwoSizes(const std::wstring& sizeText, const host::ObjectIdList& parents)
+{
+    CPipeRoot root;
+    root.mode = 11;
+    const std::size_t comma = sizeText.find(L',');
+    const std::wstring size = sizeText.substr(0, comma);
+    const std::wstring second = sizeText.substr(comma + 1);
+    const std::wstring row = L"R120|" + second + L"|1|1|7|1|";
+    for (const host::ObjectId part : parents) {
+        if (PipeComn_PgetPartsType(part) != kRoutePiece)
+            continue;
+        host::StringList record =
+            hostutil::XDataStrings(part, kxcomn::kAttributeApp).value_or(host::StringList{});
+        const auto existing = std::find_if(record.begin(), record.end(), [](const std::wstring& item) {
+            return item.starts_with(L"R120|");
+        });
+        if (existing != record.end())
+            *existing = row;
+        else
+            record.push_back(row);
+        (void)hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp, record);
+        (void)root.RebuildPieceKeepNotes(part, {}, size.c_str(), nullptr);
+    }
+}
+
+// A lone special vertical part only takes the new size.
+void ChangeSpecialPart(const std::wstring& sizeText, host::ObjectId part)
+{
+    KxceComn_Suspend3D(1, true);
+    (void)CPipeRoot{}.SetAttributesAndNotes(part, {L"S120", sizeText}, 0);
+    KxceComn_Draw3D(part, 2, 1);
+    KxceComn_Suspend3D(0, true);
+}
+
+// Reducers of the branch set that keep their own distance (SDST set and not "-") stay out.
+void DropKeptReducers(host::ObjectIdList& branches)
+{
+    for (std::size_t i = branches.size(); i-- > 0;) {
+        if (PipeComn_PgetPartsType(branches[i]) != kReducer)
+            continue;
+        const std::wstring distance = tarvo::pipe::PartAttribute(branches[i], L"SDST");
+        if (!distance.empty() && distance != L"-")
+            branches.erase(branches.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void FinishChangedParts(const host::ObjectIdList& changed)
+{
+    const CPipeRoot root;
+    for (const host::ObjectId part : changed) {
+        const int kind = PipeComn_PgetPartsType(part);
+        if (kind == -1)
+            continue;
+        KxceComn_ApplyCustomSpec(part, nullptr);
+        if (kind == kRoutePiece || kind == kSpecialVertical)
+            (void)root.SetAttributesAndNotes(
+                part, {L"$P41", tarvo::pipe::PartAttribute(part, L"S120")}, 0);
+    }
+}
+
+}  // namespace
+
+void PipeComn_PipeSizeChange(const std::wstring& sizeText, host::ObjectIdList located,
+                             std::vector<host::Point3d> points, host::ObjectIdList& parents,
+                             host::ObjectIdList& branches, int fromCommand)
+{
+    DuctCore_ApplyPendingColorAll(parents);
+    if (sizeText.find(L',') != std::wstring::npos && !located.empty() &&
+        KxceComn_IsCopperRefrigerantPipe(located.front())) {
+        ChangeTwoSizes(sizeText, parents);
+        return;
+    }
+    if (parents.size() == 1 && PipeComn_PgetPartsType(parents.front()) == kSpecialVertical) {
+        ChangeSpecialPart(sizeText, parents.front());
+        return;
+    }
+    DropKeptReducers(branches);
+    host::ObjectIdList changed;
+    PipeComn_SizeChangeApply(sizeText, std::move(located), std::move(points), parents, branches,
+                             fromCommand, true, &changed);
+    FinishChangedParts(changed);
+}
