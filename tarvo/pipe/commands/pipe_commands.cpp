@@ -1,6 +1,7 @@
 // The pipe commands by name.
 #include "tarvo/pipe/commands/pipe_commands.h"
 
+#include "tarvo/pipe/commands/pipe_change.h"
 #include "tarvo/pipe/commands/pipe_edit_commands.h"
 #include "tarvo/pipe/commands/pipe_make_route.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
@@ -26,6 +27,7 @@ constexpr PipeCommand kPipeCommands[] = {
     {L"CHHT", &PipeComn_CmdHeightChange},      {L"CHSZ", &PipeComn_CmdSizeChange},
     {L"KX_SLOPE_HEIGHT", &PipeComn_SlopeHeightText},
     {L"KX_SLOPE_DELTEXT", &PipeComn_DeleteSlopeTexts},
+    {L"KX_PIPE_CHANGE", &PipeView_ChangePipes},
 };
 
 }  // namespace

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::optional<double> AskNumber(unsigned promptId)
+std::optional<double> AskEditNumber(unsigned promptId)
 {
     host::PromptOptions options;
     options.prompt = tarvo::LoadText(promptId);
@@ -25,7 +25,7 @@ std::optional<double> AskNumber(unsigned promptId)
     return answer.value;
 }
 
-int AskSet(unsigned promptId, host::ObjectIdList& ids)
+int AskEditSet(unsigned promptId, host::ObjectIdList& ids)
 {
     const std::wstring prompt = tarvo::LoadText(promptId);
     return PipeComn_SelectPartSet(prompt.c_str(), ids);
@@ -35,26 +35,26 @@ int AskSet(unsigned promptId, host::ObjectIdList& ids)
 
 void PipeComn_CmdHeightChange()
 {
-    const std::optional<double> height = AskNumber(tarvo::res::kHeightValuePrompt);
+    const std::optional<double> height = AskEditNumber(tarvo::res::kHeightValuePrompt);
     if (!height)
         return;
     host::ObjectIdList located, parents, branches;
-    if (AskSet(tarvo::res::kLocateSetPrompt, located) == -1 ||
-        AskSet(tarvo::res::kParentSetPrompt, parents) == -1)
+    if (AskEditSet(tarvo::res::kLocateSetPrompt, located) == -1 ||
+        AskEditSet(tarvo::res::kParentSetPrompt, parents) == -1)
         return;
-    (void)AskSet(tarvo::res::kBranchSetPrompt, branches);  // an empty branch set is valid
+    (void)AskEditSet(tarvo::res::kBranchSetPrompt, branches);  // an empty branch set is valid
     PipeComn_PipeHeightChange(*height, located, {}, &parents, &branches);
 }
 
 void PipeComn_CmdSizeChange()
 {
-    const std::optional<double> size = AskNumber(tarvo::res::kSizeValuePrompt);
+    const std::optional<double> size = AskEditNumber(tarvo::res::kSizeValuePrompt);
     if (!size)
         return;
     host::ObjectIdList parents, branches;
-    if (AskSet(tarvo::res::kParentSetPrompt, parents) == -1 || parents.empty())
+    if (AskEditSet(tarvo::res::kParentSetPrompt, parents) == -1 || parents.empty())
         return;
-    (void)AskSet(tarvo::res::kBranchSetPrompt, branches);
+    (void)AskEditSet(tarvo::res::kBranchSetPrompt, branches);
     const std::wstring text = host::Format(L"%.*g", 15, *size);
     PipeComn_PipeSizeChange(text, {parents.front()}, {}, parents, branches, 1);
 }

@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr int kEmptyInputErrno = 52;
+constexpr int kRoutePickEmptyErrno = 52;
 
 // The kind field of the part's KX_LINK record; empty without a record.
-std::wstring LinkKind(host::ObjectId part)
+std::wstring RoutePickLinkKind(host::ObjectId part)
 {
     const std::optional<host::StringList> link = hostutil::XDataStrings(part, L"KX_LINK");
     if (!link || link->empty())
@@ -31,12 +31,12 @@ std::wstring LinkKind(host::ObjectId part)
     return first.substr(0, first.find(L'|'));
 }
 
-bool IsPlainRouteKind(const std::wstring& kind)
+bool IsPlainRoutePickKind(const std::wstring& kind)
 {
     return kind.size() == 1 && std::towlower(kind.front()) == L'1';
 }
 
-bool KindListed(const std::wstring& kind, const std::vector<int>* kinds)
+bool RoutePickKindListed(const std::wstring& kind, const std::vector<int>* kinds)
 {
     if (kinds == nullptr || kind.empty())
         return false;
@@ -45,27 +45,27 @@ bool KindListed(const std::wstring& kind, const std::vector<int>* kinds)
     return end != kind.c_str() && std::find(kinds->begin(), kinds->end(), value) != kinds->end();
 }
 
-bool Accepted(host::ObjectId part, const host::Point3d& point, RoutePartPickTest test, void* data,
+bool RoutePickAccepted(host::ObjectId part, const host::Point3d& point, RoutePartPickTest test, void* data,
               const std::vector<int>* kinds)
 {
-    const std::wstring kind = LinkKind(part);
-    if (!KindListed(kind, kinds) && !IsPlainRouteKind(kind))
+    const std::wstring kind = RoutePickLinkKind(part);
+    if (!RoutePickKindListed(kind, kinds) && !IsPlainRoutePickKind(kind))
         return false;
     return test == nullptr || test(part, point, data) == 0;
 }
 
-void Show(host::ObjectId part, host::RedrawMode mode)
+void ShowRoutePick(host::ObjectId part, host::RedrawMode mode)
 {
     (void)host::Redraw(part, static_cast<int>(mode));
 }
 
-void ShowPlain(const host::ObjectIdList& parts)
+void ShowRoutePicksPlain(const host::ObjectIdList& parts)
 {
     for (const host::ObjectId part : parts)
-        Show(part, host::RedrawMode::Unhighlight);
+        ShowRoutePick(part, host::RedrawMode::Unhighlight);
 }
 
-void FocusDrawing()
+void FocusDrawingForRoutePick()
 {
     if (host::View* view = host::MainFrame().ActiveView())
         (void)view->Handle().TakeFocus();
@@ -92,7 +92,7 @@ int PipeComn_SelectRoutePart(const wchar_t* prompt, host::ObjectIdList& ids, int
                              bool unhighlight, int count, RoutePartPickTest test, void* data,
                              std::vector<host::Point3d>* points, const std::vector<int>* kinds)
 {
-    FocusDrawing();
+    FocusDrawingForRoutePick();
     host::PromptOptions options;
     options.prompt = prompt != nullptr ? prompt : L"";
     const auto wanted = static_cast<std::size_t>(std::max(count, 0));
@@ -100,10 +100,10 @@ int PipeComn_SelectRoutePart(const wchar_t* prompt, host::ObjectIdList& ids, int
         const host::Answer<host::Pick> answer = host::PickEntity(options);
         if (answer.status == host::Status::Normal) {
             const host::ObjectId part = answer.value.entity;
-            if (part.IsNull() || !Accepted(part, answer.value.point, test, data, kinds))
+            if (part.IsNull() || !RoutePickAccepted(part, answer.value.point, test, data, kinds))
                 continue;
             if (ids.size() >= wanted) {
-                ShowPlain(ids);
+                ShowRoutePicksPlain(ids);
                 ids.clear();
                 if (points != nullptr)
                     points->clear();
@@ -113,28 +113,28 @@ int PipeComn_SelectRoutePart(const wchar_t* prompt, host::ObjectIdList& ids, int
                 points->push_back(answer.value.point);
             if (mode != 0 && ids.size() == wanted) {
                 if (unhighlight)
-                    ShowPlain(ids);
+                    ShowRoutePicksPlain(ids);
                 else
-                    Show(part, host::RedrawMode::Highlight);
+                    ShowRoutePick(part, host::RedrawMode::Highlight);
                 return static_cast<int>(host::Status::Normal);
             }
-            Show(part, host::RedrawMode::Highlight);
+            ShowRoutePick(part, host::RedrawMode::Highlight);
             continue;
         }
         if (answer.status == host::Status::Error) {
-            if (host::GetVarInt(L"ERRNO") != kEmptyInputErrno)
+            if (host::GetVarInt(L"ERRNO") != kRoutePickEmptyErrno)
                 continue;  // a pick that hit nothing
             if (mode == 2) {
-                ShowPlain(ids);
+                ShowRoutePicksPlain(ids);
                 return static_cast<int>(host::Status::Error);
             }
             if (ids.size() == wanted) {
-                ShowPlain(ids);
+                ShowRoutePicksPlain(ids);
                 return static_cast<int>(host::Status::Normal);
             }
             continue;
         }
-        ShowPlain(ids);
+        ShowRoutePicksPlain(ids);
         return static_cast<int>(host::Status::Cancel);
     }
 }

@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int kRoutePiece = 1;
-constexpr int kSpecialVertical = 7;
-constexpr int kReducer = 8;
+constexpr int kSizeEntryPiece = 1;
+constexpr int kSizeEntrySpecial = 7;
+constexpr int kSizeEntryReducer = 8;
 
 // A copper refrigerant run: each piece gets the second size as its R120 row and is rebuilt at
 // the first.
@@ -32,7 +32,7 @@ void ChangeTwoSizes(const std::wstring& sizeText, const host::ObjectIdList& pare
     const std::wstring second = sizeText.substr(comma + 1);
     const std::wstring row = L"R120|" + second + L"|1|1|7|1|";
     for (const host::ObjectId part : parents) {
-        if (PipeComn_PgetPartsType(part) != kRoutePiece)
+        if (PipeComn_PgetPartsType(part) != kSizeEntryPiece)
             continue;
         host::StringList record =
             hostutil::XDataStrings(part, kxcomn::kAttributeApp).value_or(host::StringList{});
@@ -61,7 +61,7 @@ void ChangeSpecialPart(const std::wstring& sizeText, host::ObjectId part)
 void DropKeptReducers(host::ObjectIdList& branches)
 {
     for (std::size_t i = branches.size(); i-- > 0;) {
-        if (PipeComn_PgetPartsType(branches[i]) != kReducer)
+        if (PipeComn_PgetPartsType(branches[i]) != kSizeEntryReducer)
             continue;
         const std::wstring distance = tarvo::pipe::PartAttribute(branches[i], L"SDST");
         if (!distance.empty() && distance != L"-")
@@ -77,7 +77,7 @@ void FinishChangedParts(const host::ObjectIdList& changed)
         if (kind == -1)
             continue;
         KxceComn_ApplyCustomSpec(part, nullptr);
-        if (kind == kRoutePiece || kind == kSpecialVertical)
+        if (kind == kSizeEntryPiece || kind == kSizeEntrySpecial)
             (void)root.SetAttributesAndNotes(
                 part, {L"$P41", tarvo::pipe::PartAttribute(part, L"S120")}, 0);
     }
@@ -95,7 +95,7 @@ void PipeComn_PipeSizeChange(const std::wstring& sizeText, host::ObjectIdList lo
         ChangeTwoSizes(sizeText, parents);
         return;
     }
-    if (parents.size() == 1 && PipeComn_PgetPartsType(parents.front()) == kSpecialVertical) {
+    if (parents.size() == 1 && PipeComn_PgetPartsType(parents.front()) == kSizeEntrySpecial) {
         ChangeSpecialPart(sizeText, parents.front());
         return;
     }

@@ -5,6 +5,7 @@
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/pipe/edit/port_reducer.h"
+#include "tarvo/pipe/edit/run_ports.h"
 #include "tarvo/pipe/edit/tee_queries.h"
 
 #include "tarvo/app/shared/number_texts.h"
@@ -29,24 +30,24 @@
 namespace tarvo::pipe {
 namespace {
 
-constexpr int kRoutePiece = 1;
-constexpr int kRiser = 7;
-constexpr int kVerticalTee = 6;
+constexpr int kMergedPiece = 1;
+constexpr int kMergedRiser = 7;
+constexpr int kStartVerticalTee = 6;
 
-double Number(host::ObjectId part, const wchar_t* id)
+double MergeNumber(host::ObjectId part, const wchar_t* id)
 {
     return std::wcstod(PartAttribute(part, id).c_str(), nullptr);
 }
 
-bool IsErased(host::ObjectId id)
+bool MergeErased(host::ObjectId id)
 {
     auto entity = host::OpenForRead<host::Entity>(id, true);
     return !entity || entity->IsErased();
 }
 
-bool PieceOrRiser(int kind)
+bool MergePieceOrRiser(int kind)
 {
-    return kind == kRoutePiece || kind == kRiser;
+    return kind == kMergedPiece || kind == kMergedRiser;
 }
 
 // Step 1: the two-size reducers that sit between route pieces (or open the run before one) go.
@@ -57,7 +58,7 @@ host::ObjectIdList WithoutInnerReducers(const host::ObjectIdList& run)
         if (IsReducerOfTwoSizes(run[i]) && i + 1 < run.size()) {
             const int before = i == 0 ? -1 : PipeComn_PgetPartsType(run[i - 1]);
             const int after = PipeComn_PgetPartsType(run[i + 1]);
-            if ((i == 0 || PieceOrRiser(before)) && PieceOrRiser(after)) {
+            if ((i == 0 || MergePieceOrRiser(before)) && MergePieceOrRiser(after)) {
                 (void)RuleComn_eraseAll(run[i]);
                 continue;
             }
@@ -70,8 +71,8 @@ host::ObjectIdList WithoutInnerReducers(const host::ObjectIdList& run)
 // The riser's lower and upper heights.
 std::pair<double, double> RiserSpan(host::ObjectId riser)
 {
-    const double from = Number(riser, L"S401");
-    const double to = from + Number(riser, L"S304");
+    const double from = MergeNumber(riser, L"S401");
+    const double to = from + MergeNumber(riser, L"S304");
     return {std::min(from, to), std::max(from, to)};
 }
 
@@ -95,7 +96,7 @@ std::pair<host::Point3d, host::Point3d> FarthestPair(const std::vector<host::Poi
     return pair;
 }
 
-struct Stretch {
+struct MergeStretch {
     std::vector<host::Point3d> axis;    // V: the pieces' ends and the reducers' ports
     std::vector<host::Point3d> length;  // X: the pieces' length points
     double low = 0, high = 0;           // a riser's span
@@ -104,7 +105,7 @@ struct Stretch {
 
 // Step 2 for one entry: walks on from it over pieces, risers and two-size reducers, erasing the
 // ones merged. False when a reducer has fewer than two sizes.
-bool WalkStretch(host::ObjectIdList& working, std::size_t at, int kind, Stretch& stretch)
+bool WalkStretch(host::ObjectIdList& working, std::size_t at, int kind, MergeStretch& stretch)
 {
     const host::ObjectId first = working[at];
     std::size_t start = at;
@@ -116,9 +117,9 @@ bool WalkStretch(host::ObjectIdList& working, std::size_t at, int kind, Stretch&
             continue;
         const int partKind = PipeComn_PgetPartsType(part);
         const bool reducer = IsReducerOfTwoSizes(part);
-        if (!PieceOrRiser(partKind) && !reducer)
+        if (!MergePieceOrRiser(partKind) && !reducer)
             break;
-        if (partKind == kRoutePiece) {
+        if (partKind == kMergedPiece) {
             host::Point3d a, b;
             (void)RuleComn_rootPoint(part, a, b, false);
             stretch.axis.insert(stretch.axis.end(), {a, b});
@@ -126,12 +127,12 @@ bool WalkStretch(host::ObjectIdList& working, std::size_t at, int kind, Stretch&
             if (marks.size() < 2)
                 marks = {a, b};
             stretch.length.insert(stretch.length.end(), {marks[0], marks[1]});
-        } else if (partKind == kRiser) {
+        } else if (partKind == kMergedRiser) {
             const auto [low, high] = RiserSpan(part);
             stretch.low = std::min(stretch.low, low);
             stretch.high = std::max(stretch.high, high);
         } else {
-            const std::vector<host::Point3d> ports = kxcomn::route::ConnectPointsOf(part);
+            const std::vector<host::Point3d> ports = RunPortsOf(part);
             stretch.axis.insert(stretch.axis.end(), ports.begin(), ports.end());
             stretch.length.insert(stretch.length.end(), ports.begin(), ports.end());
             host::StringList sizes;
@@ -159,26 +160,26 @@ bool MergeStretches(const CPipeRoot& root, host::ObjectIdList& working, const st
             continue;
         const int kind = PipeComn_PgetPartsType(part);
         std::wstring size = L"0";
-        if (PieceOrRiser(kind)) {
-            Stretch stretch;
+        if (MergePieceOrRiser(kind)) {
+            MergeStretch stretch;
             stretch.size = PartAttribute(part, L"S120");
-            if (kind == kRiser)
+            if (kind == kMergedRiser)
                 std::tie(stretch.low, stretch.high) = RiserSpan(part);
             host::Point3d a, b;
             (void)RuleComn_rootPoint(part, a, b, false);
             if (!WalkStretch(working, at, kind, stretch))
                 return false;
             size = stretch.size;
-            if (kind == kRoutePiece && stretch.axis.size() >= 2 && stretch.length.size() >= 2) {
+            if (kind == kMergedPiece && stretch.axis.size() >= 2 && stretch.length.size() >= 2) {
                 const int direction = RuleComn_getIntAngle(a, b);
                 const auto axis = FarthestPair(stretch.axis, direction);
                 const auto length = FarthestPair(stretch.length, direction);
                 (void)root.RebuildPieceKeepNotes(
                     part, {axis.first, axis.second, length.first, length.second},
                     newSize.c_str(), nullptr);
-            } else if (kind == kRiser) {
+            } else if (kind == kMergedRiser) {
                 const double span = std::fabs(stretch.high - stretch.low);
-                const bool rising = Number(part, L"S304") > 0;
+                const bool rising = MergeNumber(part, L"S304") > 0;
                 (void)root.SetAttributesAndNotes(
                     part,
                     {L"S401", KxceComn_FormatReal(rising ? stretch.low : stretch.high, 2), L"S304",
@@ -190,7 +191,7 @@ bool MergeStretches(const CPipeRoot& root, host::ObjectIdList& working, const st
         kept.sizes.push_back(size);
     }
     for (std::size_t i = kept.parts.size(); i-- > 0;)
-        if (IsErased(kept.parts[i])) {
+        if (MergeErased(kept.parts[i])) {
             kept.parts.erase(kept.parts.begin() + static_cast<std::ptrdiff_t>(i));
             kept.sizes.erase(kept.sizes.begin() + static_cast<std::ptrdiff_t>(i));
         }
@@ -207,12 +208,12 @@ int StartReducer(const CPipeRoot& root, const ConsolidatedRun& kept, const std::
     const host::ObjectId fitting = kept.parts[0];
     const host::ObjectId piece = kept.parts[1];
     const int fittingKind = PipeComn_PgetPartsType(fitting);
-    if (!PieceOrRiser(PipeComn_PgetPartsType(piece)) || fittingKind < 2)
+    if (!MergePieceOrRiser(PipeComn_PgetPartsType(piece)) || fittingKind < 2)
         return 0;
-    if (fittingKind == kVerticalTee) {
+    if (fittingKind == kStartVerticalTee) {
         host::ObjectIdList joined;
         (void)root.CollectConnectedParts(fitting, branches, joined, 0, true);
-        if (joined.size() == 1 && PipeComn_PgetPartsType(joined.front()) == kRiser)
+        if (joined.size() == 1 && PipeComn_PgetPartsType(joined.front()) == kMergedRiser)
             return 0;
     }
     const int side = GetTeeSide(fitting, piece);
@@ -230,7 +231,7 @@ int StartReducer(const CPipeRoot& root, const ConsolidatedRun& kept, const std::
                 return 1;
         }
     }
-    if (kxcomn::route::ConnectPointsOf(fitting).empty())
+    if (RunPortsOf(fitting).empty())
         return -1;
     const std::wstring& portSize = kept.sizes[1];
     if (portSize == PartAttribute(piece, L"S120"))

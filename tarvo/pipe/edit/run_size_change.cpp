@@ -8,6 +8,7 @@
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/pipe/edit/port_reducer.h"
+#include "tarvo/pipe/edit/run_ports.h"
 #include "tarvo/pipe/edit/route_split.h"
 #include "tarvo/pipe/edit/run_consolidation.h"
 #include "tarvo/pipe/edit/tee_queries.h"
@@ -17,6 +18,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
@@ -27,6 +29,10 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/route/link_kinds.h"
 
+#include "kxcomn/data/attribute_data.h"
+#include "hostutil/xdata_core.h"
+
+#include "host/base/format.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
@@ -40,35 +46,35 @@
 namespace tarvo::pipe {
 namespace {
 
-constexpr int kRoutePiece = 1;
-constexpr int kTee = 3;
-constexpr int kVerticalTee = 6;
-constexpr int kRiser = 7;
-constexpr int kReducer = 8;
-constexpr int kNoProgramKind = -1;
+constexpr int kResizedPiece = 1;
+constexpr int kResizedTee = 3;
+constexpr int kResizedVerticalTee = 6;
+constexpr int kResizedRiser = 7;
+constexpr int kResizedReducer = 8;
+constexpr int kResizeNoKind = -1;
 
-bool Contains(const host::ObjectIdList& list, host::ObjectId id)
+bool ListHolds(const host::ObjectIdList& list, host::ObjectId id)
 {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-void Remove(host::ObjectIdList& list, host::ObjectId id)
+void ListDrop(host::ObjectIdList& list, host::ObjectId id)
 {
     list.erase(std::remove(list.begin(), list.end(), id), list.end());
 }
 
-bool IsErased(host::ObjectId id)
+bool ResizeErased(host::ObjectId id)
 {
     auto entity = host::OpenForRead<host::Entity>(id, true);
     return !entity || entity->IsErased();
 }
 
-double Number(host::ObjectId part, const wchar_t* id)
+double ResizeNumber(host::ObjectId part, const wchar_t* id)
 {
     return std::wcstod(PartAttribute(part, id).c_str(), nullptr);
 }
 
-std::wstring Joined(const std::vector<std::wstring>& sizes)
+std::wstring JoinedSizes(const std::vector<std::wstring>& sizes)
 {
     std::wstring text;
     for (const std::wstring& size : sizes)
@@ -78,20 +84,20 @@ std::wstring Joined(const std::vector<std::wstring>& sizes)
 
 // How each connection point of the fitting is joined: 1 to a part of the kept run, 2 to a part
 // of the branch set only, 0 to nothing; with the part.
-struct PortJoin {
+struct ResizePortJoin {
     int joinClass = 0;
     host::ObjectId part;
 };
 
-std::vector<PortJoin> ClassifyPorts(host::ObjectId fitting, const std::vector<host::Point3d>& ports,
+std::vector<ResizePortJoin> ResizeClassifyPorts(host::ObjectId fitting, const std::vector<host::Point3d>& ports,
                                     const host::ObjectIdList& kept, const host::ObjectIdList& branches)
 {
-    std::vector<PortJoin> joins;
+    std::vector<ResizePortJoin> joins;
     for (const host::Point3d& port : ports) {
-        PortJoin join;
-        const host::ObjectIdList onRun = kxcomn::route::TouchingAtPoint(kept, fitting, port, 0, 0);
+        ResizePortJoin join;
+        const host::ObjectIdList onRun = JoinedAtPort(kept, fitting, port);
         const host::ObjectIdList onBranch =
-            kxcomn::route::TouchingAtPoint(branches, fitting, port, 0, 0);
+            JoinedAtPort(branches, fitting, port);
         if (!onRun.empty())
             join = {1, onRun.front()};
         else if (!onBranch.empty())
@@ -101,7 +107,7 @@ std::vector<PortJoin> ClassifyPorts(host::ObjectId fitting, const std::vector<ho
     return joins;
 }
 
-std::wstring RoutePartsFolder()
+std::wstring ResizeRoutePartsFolder()
 {
     return tarvo::ReadSetting(tarvo::res::kEnvironmentSection, tarvo::res::kRoutePartsIndexKey);
 }
@@ -112,19 +118,20 @@ std::wstring FittingDrawing(host::ObjectId fitting, const std::wstring& designat
 {
     const bool doubleForm = lineKind == 1 || PartAttribute(fitting, L"$PP1") == L"1";
     const std::wstring name = PartAttribute(fitting, doubleForm ? L"SDNM" : L"SSNM");
-    std::wstring path = RoutePartsFolder() + L"\\" + name;
+    std::wstring path = ResizeRoutePartsFolder() + L"\\" + name;
     if (doubleForm)
         path += designation;
     return path + L"-" + view + L".dxf";
 }
 
-// The old block's name up to its last "-": the prefix of the new block's name.
-std::wstring BlockPrefix(const host::BlockReference& reference)
+// The part's name (its block's element name, else the block's own) up to its last "-": the
+// prefix of the new block's name.
+std::wstring BlockPrefix(host::ObjectId part, const host::BlockReference& reference)
 {
-    auto block = host::OpenForRead<host::BlockRecord>(reference.ReferencedBlockId());
-    if (!block)
-        return L"RB";
-    const std::wstring& name = block->Name();
+    std::wstring name = tarvo::ElementNameOf(part);
+    if (name.empty())
+        if (auto block = host::OpenForRead<host::BlockRecord>(reference.ReferencedBlockId()))
+            name = block->Name();
     const std::size_t dash = name.rfind(L'-');
     return dash == std::wstring::npos ? name : name.substr(0, dash);
 }
@@ -149,10 +156,13 @@ bool RedrawFitting(const CPipeRoot& root, host::ObjectId fitting, const std::wst
         rotation = old->RotationRad();
         scale = old->ScaleFactors();
         normal = old->Normal();
-        prefix = BlockPrefix(*old);
+        prefix = BlockPrefix(fitting, *old);
     }
+    // A programmed part is drawn again from its own record at the new size.
+    const bool programmed = PartAttribute(fitting, L"PROG") == L"1";
     std::unique_ptr<host::BlockReference> made;
-    if (PipeComn_InsertPartFile(made, path, prefix, position, true, lineKind, nullptr) != 0 ||
+    if (PipeComn_InsertPartFile(made, path, prefix, position, true, lineKind,
+                                programmed ? &fitting : nullptr) != 0 ||
         !made)
         return false;
     (void)made->SetNormal(normal);
@@ -185,23 +195,41 @@ void SplitJoinedPieces(const CPipeRoot& root, host::ObjectId fitting,
                        host::ObjectIdList& branches)
 {
     const bool section = InSectionDrawing();
-    const double level = Number(fitting, L"S401");
+    const double level = ResizeNumber(fitting, L"S401");
     host::ObjectIdList joined;
     for (const host::Point3d& port : ports)
         for (const host::ObjectIdList* set : {&kept, &branches})
             for (const host::ObjectId part :
-                 kxcomn::route::TouchingAtPoint(*set, fitting, port, 0, 0))
-                if (part != fitting && !Contains(joined, part))
+                 JoinedAtPort(*set, fitting, port))
+                if (part != fitting && !ListHolds(joined, part))
                     joined.push_back(part);
     gblComn_withConnectHeight = true;
     for (const host::ObjectId part : joined) {
-        if (PipeComn_PgetPartsType(part) != kRoutePiece)
+        if (PipeComn_PgetPartsType(part) != kResizedPiece)
             continue;
-        if (!section && std::trunc(std::fabs(Number(part, L"S401") - level)) > 1.0)
+        if (!section && std::trunc(std::fabs(ResizeNumber(part, L"S401") - level)) > 1.0)
             continue;
         (void)SplitPieceAtPart(root, part, fitting, &kept, &branches);
     }
     gblComn_withConnectHeight = false;
+}
+
+// The view the fitting is drawn in: a programmed part's own drawing records it (VsNo), any
+// other part's KX_LINK field 5.
+std::wstring FittingView(const CPipeRoot& root, host::ObjectId fitting)
+{
+    host::ObjectId block;
+    if (auto reference = host::OpenForRead<host::BlockReference>(fitting))
+        block = reference->ReferencedBlockId();
+    if (PartAttribute(fitting, L"PROG") == L"1" && !block.IsNull())
+        for (const std::wstring& item :
+             hostutil::XDataStrings(block, L"KX_PROG_PARTS").value_or(host::StringList{}))
+            if (item.starts_with(L"VsNo:")) {
+                const int number = PipeComn_WideAtoi(item.c_str() + 5);
+                if (number > 0)
+                    return host::Format(L"%02d", number);
+            }
+    return root.GetLinkItem5(fitting);
 }
 
 // One fitting of the run given the new size.
@@ -209,16 +237,16 @@ void ResizeFitting(const CPipeRoot& root, host::ObjectId fitting, int kind,
                    const std::wstring& newSize, host::ObjectIdList& kept,
                    host::ObjectIdList& branches, host::ObjectIdList& changed, int& result)
 {
-    const std::vector<host::Point3d> ports = kxcomn::route::ConnectPointsOf(fitting);
+    const std::vector<host::Point3d> ports = RunPortsOf(fitting);
     if (ports.empty())
         return;
-    const std::vector<PortJoin> joins = ClassifyPorts(fitting, ports, kept, branches);
+    const std::vector<ResizePortJoin> joins = ResizeClassifyPorts(fitting, ports, kept, branches);
     host::StringList sizes;
     (void)PipeComn_GetPortSizes(fitting, sizes, nullptr);
-    const bool tee = kind == kTee || kind == kVerticalTee;
+    const bool tee = kind == kResizedTee || kind == kResizedVerticalTee;
     int runPorts = 0;
     host::ObjectId lastRunPart;
-    for (const PortJoin& join : joins)
+    for (const ResizePortJoin& join : joins)
         if (join.joinClass == 1) {
             ++runPorts;
             lastRunPart = join.part;
@@ -228,27 +256,34 @@ void ResizeFitting(const CPipeRoot& root, host::ObjectId fitting, int kind,
     if (tee && !lastRunPart.IsNull()) {
         onRun = IsOnTeeRun(fitting, lastRunPart) == 1;
         firstSide = GetTeeSide(fitting, lastRunPart) == 1;
-        if (kind == kVerticalTee && (runPorts != 1 || onRun) &&
-            PipeComn_PgetPartsType(lastRunPart) == kRiser &&
+        if (kind == kResizedVerticalTee && (runPorts != 1 || onRun) &&
+            PipeComn_PgetPartsType(lastRunPart) == kResizedRiser &&
             PipeComn_WideAtoi(PartAttribute(lastRunPart, L"S120").c_str()) >
                 PipeComn_WideAtoi(newSize.c_str()))
             runPorts = 0;
     }
     const std::vector<std::wstring> newSizes =
         NewPortSizes({sizes.begin(), sizes.end()}, newSize, tee, runPorts, onRun, firstSide);
-    const std::wstring designation = Joined(newSizes);
+    const std::wstring designation = JoinedSizes(newSizes);
     const std::wstring reference = PartAttribute(fitting, L"$TCB");
     if (tee && sizes.size() == 3 && !reference.empty() && reference != L"COP") {
         result = 1;
         return;
     }
     const int lineKind = root.IsRootSD(fitting);
+    // The rows are read again for the new sizes, but kept only once the new drawing is in
+    // place: a drawing that cannot be had leaves the fitting as it was, records included.
+    const host::StringList oldRows =
+        hostutil::XDataStrings(fitting, kxcomn::kAttributeApp).value_or(host::StringList{});
     ReloadPartAttributes(fitting, designation, nullptr);
-    const std::wstring view = root.GetLinkItem5(fitting);
-    if (!RedrawFitting(root, fitting, FittingDrawing(fitting, designation, view, lineKind),
-                       lineKind))
-        return;  // the fitting keeps its drawing and its sizes
     (void)root.SetAttributesAndNotes(fitting, {L"SSP1", designation}, 0);
+    const std::wstring view = FittingView(root, fitting);
+    if (!RedrawFitting(root, fitting, FittingDrawing(fitting, designation, view, lineKind),
+                       lineKind)) {
+        if (!oldRows.empty())
+            (void)hostutil::WriteXDataStrings(fitting, kxcomn::kAttributeApp, oldRows);
+        return;
+    }
     changed.push_back(fitting);
     SplitJoinedPieces(root, fitting, ports, kept, branches);
     KxceComn_Draw3D(fitting, 2, 0);
@@ -257,7 +292,7 @@ void ResizeFitting(const CPipeRoot& root, host::ObjectId fitting, int kind,
 void ResizeRiser(const CPipeRoot& root, host::ObjectId riser, const std::wstring& newSize,
                  host::ObjectIdList& changed)
 {
-    const double old = Number(riser, L"S120");
+    const double old = ResizeNumber(riser, L"S120");
     const double wanted = std::wcstod(newSize.c_str(), nullptr);
     if (root.IsRootSD(riser) == 1 && old > 0 && wanted > 0)
         (void)PipeComn_ScaleBlockEntities(riser, wanted / old, true, false);
@@ -274,18 +309,18 @@ void RemoveReducerPartsAtFitting(const CPipeRoot& root, host::ObjectId first,
     host::ObjectIdList joined;
     (void)RootComn_GetConnectBlock4(branches, first, joined, 0, 0);
     for (const host::ObjectId part : joined) {
-        if (PipeComn_PgetPartsType(part) != kReducer || !IsReducerPart(part, fragments))
+        if (PipeComn_PgetPartsType(part) != kResizedReducer || !IsReducerPart(part, fragments))
             continue;
         host::ObjectIdList beyond;
         (void)RootComn_GetConnectBlock4(branches, part, beyond, 0, 0);
-        Remove(beyond, first);
-        Remove(branches, part);
+        ListDrop(beyond, first);
+        ListDrop(branches, part);
         (void)RuleComn_eraseAll(part);
         for (const host::ObjectId piece : beyond) {
-            if (PipeComn_PgetPartsType(piece) != kRoutePiece)
+            if (PipeComn_PgetPartsType(piece) != kResizedPiece)
                 continue;
             host::ObjectIdList made;
-            Remove(branches, piece);
+            ListDrop(branches, piece);
             if (PipeComn_ReplaceRouteAtPart(piece, first, &made, root.mode, false, false) == 0 &&
                 !made.empty())
                 branches.push_back(made.front());
@@ -301,19 +336,19 @@ void RefreshHiddenLines(const host::ObjectIdList& kept, const host::ObjectIdList
 {
     for (const host::ObjectId fitting : kept) {
         const int kind = PipeComn_PgetPartsType(fitting);
-        if (IsErased(fitting) || kind == kRoutePiece || kind == kRiser ||
+        if (ResizeErased(fitting) || kind == kResizedPiece || kind == kResizedRiser ||
             IsReducerOfTwoSizes(fitting))
             continue;
-        const double level = Number(fitting, L"S401");
-        for (const host::Point3d& port : kxcomn::route::ConnectPointsOf(fitting)) {
-            host::ObjectIdList joined = kxcomn::route::TouchingAtPoint(kept, fitting, port, 0, 0);
+        const double level = ResizeNumber(fitting, L"S401");
+        for (const host::Point3d& port : RunPortsOf(fitting)) {
+            host::ObjectIdList joined = JoinedAtPort(kept, fitting, port);
             if (joined.empty())
-                joined = kxcomn::route::TouchingAtPoint(branches, fitting, port, 0, 0);
+                joined = JoinedAtPort(branches, fitting, port);
             for (const host::ObjectId part : joined) {
-                if (part == fitting || PipeComn_PgetPartsType(part) == kRiser ||
-                    Number(part, L"S401") == level)
+                if (part == fitting || PipeComn_PgetPartsType(part) == kResizedRiser ||
+                    ResizeNumber(part, L"S401") == level)
                     continue;
-                if (level > Number(part, L"S401")) {
+                if (level > ResizeNumber(part, L"S401")) {
                     (void)KxceComn_UndoHide(part);
                     (void)KxceComn_AutoHideEntity(part);
                 } else {
@@ -381,10 +416,10 @@ int ChangeRunSize(const CPipeRoot& root, bool keepEndFitting, const std::wstring
 {
     host::ObjectId endFitting;
     std::wstring endSize;
-    if (keepEndFitting && run.size() >= 2 && PipeComn_PgetPartsType(run.back()) != kRoutePiece) {
+    if (keepEndFitting && run.size() >= 2 && PipeComn_PgetPartsType(run.back()) != kResizedPiece) {
         for (std::size_t i = run.size() - 1; i-- > 0;) {
             const int kind = PipeComn_PgetPartsType(run[i]);
-            if (kind == kRoutePiece || kind == kRiser) {
+            if (kind == kResizedPiece || kind == kResizedRiser) {
                 endSize = PartAttribute(run[i], L"S120");
                 break;
             }
@@ -399,16 +434,16 @@ int ChangeRunSize(const CPipeRoot& root, bool keepEndFitting, const std::wstring
         RemoveReducerPartsAtFitting(root, kept.front(), branches);
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const host::ObjectId part = kept[i];
-        if (IsErased(part))
+        if (ResizeErased(part))
             continue;
         const int kind = PipeComn_PgetPartsType(part);
-        if (kind == kRoutePiece) {
+        if (kind == kResizedPiece) {
             changed.push_back(part);
             continue;
         }
-        if (kind == kNoProgramKind || (i == 0 && kind != 0 && kind != kTee && kind != kVerticalTee))
+        if (kind == kResizeNoKind || (i == 0 && kind != 0 && kind != kResizedTee && kind != kResizedVerticalTee))
             continue;
-        if (kind == kRiser)
+        if (kind == kResizedRiser)
             ResizeRiser(root, part, newSize, changed);
         else
             ResizeFitting(root, part, kind, newSize, kept, branches, changed, result);
@@ -418,13 +453,13 @@ int ChangeRunSize(const CPipeRoot& root, bool keepEndFitting, const std::wstring
         host::StringList sizes;
         (void)PipeComn_GetPortSizes(first, sizes, nullptr);
         const host::ObjectId group = RuleComn_getGroupID(first, kxcomn::route::kPipeRouteKind);
-        const std::vector<host::Point3d> ports = kxcomn::route::ConnectPointsOf(first);
+        const std::vector<host::Point3d> ports = RunPortsOf(first);
         for (std::size_t i = 0; i < ports.size() && i < sizes.size(); ++i) {
             host::ObjectIdList pieces;
             int count = 0;
             (void)RootComn_GetConnectBlock5(group, first, ports[i], pieces, &count, 0, 0);
             for (const host::ObjectId piece : pieces)
-                if (PipeComn_PgetPartsType(piece) == kRoutePiece) {
+                if (PipeComn_PgetPartsType(piece) == kResizedPiece) {
                     (void)InsertPortReducer(root, sizes[i], piece, first, created, true, nullptr,
                                             false);
                     break;
@@ -435,7 +470,7 @@ int ChangeRunSize(const CPipeRoot& root, bool keepEndFitting, const std::wstring
     if (!endFitting.IsNull() && !kept.empty()) {
         const host::ObjectId last = kept.back();
         const int kind = PipeComn_PgetPartsType(last);
-        if (!IsErased(last) && (kind == kRoutePiece || kind == kRiser)) {
+        if (!ResizeErased(last) && (kind == kResizedPiece || kind == kResizedRiser)) {
             (void)root.SetAttributesAndNotes(last, {L"S120", endSize}, 0);
             (void)ChangeRunSize(root, false, newSize, {endFitting, last}, branches, created,
                                 changed);

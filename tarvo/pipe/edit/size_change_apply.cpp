@@ -24,15 +24,15 @@
 
 namespace {
 
-constexpr wchar_t kNoGasSize[] = L"第一候補の中に合致するサイズがありません。";
+constexpr wchar_t kSizeChangeNoGasSize[] = L"第一候補の中に合致するサイズがありません。";
 
-void ShowNoGasSize()
+void ShowSizeChangeNoGasSize()
 {
-    (void)host::ShowMessageBox({}, kNoGasSize, tarvo::LoadText(tarvo::res::kCaption),
+    (void)host::ShowMessageBox({}, kSizeChangeNoGasSize, tarvo::LoadText(tarvo::res::kCaption),
                                host::MessageBoxButtons::Ok, host::MessageBoxIcon::Warning);
 }
 
-bool IsErased(host::ObjectId id)
+bool SizeApplyErased(host::ObjectId id)
 {
     auto entity = host::OpenForRead<host::Entity>(id, true);
     return !entity || entity->IsErased();
@@ -111,7 +111,7 @@ void PipeComn_SizeChangeApply(const std::wstring& newSize, host::ObjectIdList mo
     host::StringList criteria;
     const host::ObjectId first = parents.empty() ? host::ObjectId{} : parents.front();
     if (PipeComn_GetGasData(first, gas.rows, &criteria, nullptr, nullptr) == -1) {
-        ShowNoGasSize();
+        ShowSizeChangeNoGasSize();
         return;
     }
     ChangeUndoMark mark(!gas.rows.empty());
@@ -127,16 +127,16 @@ void PipeComn_SizeChangeApply(const std::wstring& newSize, host::ObjectIdList mo
     parents.clear();
     const int wanted = PipeComn_WideAtoi(newSize.c_str());
     for (const host::ObjectId id : unique)
-        if (!IsErased(id) &&
+        if (!SizeApplyErased(id) &&
             PipeComn_WideAtoi(tarvo::pipe::PartAttribute(id, L"S120").c_str()) == wanted)
             parents.push_back(id);
     if (changed != nullptr)
         changed->insert(changed->end(), unique.begin(), unique.end());
     if (!gas.rows.empty()) {
         for (const host::ObjectId id : unique) {
-            if (IsErased(id) || PipeComn_SelectGasData(id, criteria, gas.rows) != -1)
+            if (SizeApplyErased(id) || PipeComn_SelectGasData(id, criteria, gas.rows) != -1)
                 continue;
-            ShowNoGasSize();
+            ShowSizeChangeNoGasSize();
             tarvo::Queue3D().gbl3DParamList.clear();
             mark.GoBack();
             if (changed != nullptr)

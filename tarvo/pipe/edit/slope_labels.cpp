@@ -36,10 +36,10 @@
 namespace tarvo::pipe {
 namespace {
 
-constexpr double kLabelHeightPerScale = 0.8;
-constexpr double kOffsetPerSize = 1.5;
+constexpr double kSlopeLabelHeightPerScale = 0.8;
+constexpr double kSlopeLabelOffsetPerSize = 1.5;
 
-double Degrees(double radians)
+double SlopeDegrees(double radians)
 {
     double degrees = radians * 180.0 / std::numbers::pi;
     while (degrees < 0)
@@ -49,13 +49,13 @@ double Degrees(double radians)
     return degrees;
 }
 
-double Radians(double degrees)
+double SlopeRadians(double degrees)
 {
     return degrees * std::numbers::pi / 180.0;
 }
 
 // The upper corner (largest x and y) of the part's extents; none when it has none.
-std::optional<host::Point3d> UpperCorner(host::ObjectId part)
+std::optional<host::Point3d> SlopeUpperCorner(host::ObjectId part)
 {
     auto entity = host::OpenForRead<host::Entity>(part);
     if (!entity)
@@ -66,7 +66,7 @@ std::optional<host::Point3d> UpperCorner(host::ObjectId part)
     return extents->Max();
 }
 
-void AppendLabel(const std::wstring& text, const SlopeLabelPlace& place)
+void AppendSlopeLabel(const std::wstring& text, const SlopeLabelPlace& place)
 {
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
@@ -81,7 +81,7 @@ void AppendLabel(const std::wstring& text, const SlopeLabelPlace& place)
     (void)label->SetAlignmentPoint(place.at);
     (void)label->SetTextString(text);
     (void)label->SetRotationRad(place.rotationRad);
-    (void)label->SetHeight(kLabelHeightPerScale * KxComn_GetGlobalScale());
+    (void)label->SetHeight(kSlopeLabelHeightPerScale * KxComn_GetGlobalScale());
     (void)label->SetLineWeight(host::LineWeight::W000);
     (void)host::FindOrAddLayer(*db, KXSLOPE_LAYER);
     (void)label->SetLayer(KXSLOPE_LAYER);
@@ -103,15 +103,15 @@ std::optional<SlopeLabelPlace> PieceLabelPlace(host::ObjectId piece, const host:
     const std::vector<host::Point3d> line = tarvo::MarksOn(piece, KXLENGTH_LAYER);
     if (line.size() < 2)
         return std::nullopt;
-    double angle = Degrees(host::AngleOf(line[0], line[1]));
+    double angle = SlopeDegrees(host::AngleOf(line[0], line[1]));
     if (angle > 90.0 && angle <= 270.0)
         angle -= 180.0;
-    double offset = kOffsetPerSize * std::wcstod(PartAttribute(piece, L"S120").c_str(), nullptr);
+    double offset = kSlopeLabelOffsetPerSize * std::wcstod(PartAttribute(piece, L"S120").c_str(), nullptr);
     if (CPipeRoot{}.IsRootSD(piece) == 0)
         offset /= 2.0;
     SlopeLabelPlace place;
-    place.at = host::PolarPoint(foot, Radians(angle + 270.0), offset);
-    place.rotationRad = Radians(angle);
+    place.at = host::PolarPoint(foot, SlopeRadians(angle + 270.0), offset);
+    place.rotationRad = SlopeRadians(angle);
     return place;
 }
 
@@ -148,13 +148,13 @@ void PipeComn_SlopeHeightText()
             return;
         place = *below;
     } else {
-        const auto corner = tarvo::pipe::UpperCorner(part);
+        const auto corner = tarvo::pipe::SlopeUpperCorner(part);
         if (!corner)
             return;
         place.at = *corner;
         place.centred = false;
     }
-    tarvo::pipe::AppendLabel(tarvo::pipe::SlopeLabelText(height), place);
+    tarvo::pipe::AppendSlopeLabel(tarvo::pipe::SlopeLabelText(height), place);
 }
 
 void PipeComn_DeleteSlopeTexts()
