@@ -255,8 +255,8 @@ TEST_F(PipeSizeChangeTest, AFallingRiserMergedWithAnotherSpansBothDownwards)
     EXPECT_EQ(pipe::ConsolidateRun(CPipeRoot{}, kept, L"65", {upper, lower}, branches, nullptr), 0);
     EXPECT_TRUE(IsGone(lower));
     ASSERT_EQ(kept.parts, host::ObjectIdList{upper});
-    EXPECT_EQ(Attribute(upper, L"S401"), L"1000.00") << "the highest height";
-    EXPECT_EQ(Attribute(upper, L"S304"), L"-500.00") << "minus the whole span";
+    EXPECT_EQ(Attribute(upper, L"S401"), L"1000") << "the highest height";
+    EXPECT_EQ(Attribute(upper, L"S304"), L"-500") << "minus the whole span";
 }
 
 TEST(PipeNewPortSizes, TheRunSideOfAFittingTakesTheNewSize)
