@@ -153,26 +153,35 @@ void RewritePiece(const ChangeSettings& settings, host::ObjectId piece)
     const int lineKind = root.IsRootSD(piece);
     std::wstring size = tarvo::pipe::PartAttribute(piece, L"S120");
     (void)PipeComn_NormalizeBoreText(size);
-    host::StringList rows = palette.m_routeAttrRows;
+    // The piece's own record is the template: every item it has is kept, the palette's are set
+    // or added.
+    host::StringList rows =
+        hostutil::XDataStrings(piece, kxcomn::kAttributeApp).value_or(host::StringList{});
+    if (rows.empty())
+        return;
     const auto old = [&](const wchar_t* id) { return tarvo::pipe::PartAttribute(piece, id); };
-    SetItem(rows, L"S501", palette.m_strPipeCode);
-    SetItem(rows, L"S401", old(L"S401"));
-    SetItem(rows, L"S120", size);
-    SetItem(rows, L"S014", settings.lineWeight);
-    SetItem(rows, L"S013", settings.linetype);
-    SetItem(rows, L"S040", settings.material);
-    SetItem(rows, L"S304", old(L"S304"));
-    SetOrAddItem(rows, L"S402", old(L"S402"), L"S402|" + old(L"S402") + L"|6|1|99|1|");
-    rows.push_back(AddedItemRow(L"$P01", old(L"$P01")));
-    rows.push_back(AddedItemRow(L"$P02", old(L"$P02")));
-    rows.push_back(AddedItemRow(L"$P03", palette.m_strUse));
+    const auto put = [&](const wchar_t* id, const std::wstring& value, bool input = false) {
+        SetOrAddItem(rows, id, value, AddedItemRow(id, value, input));
+    };
+    const auto putKnown = [&](const wchar_t* id, const std::wstring& value) {
+        if (!value.empty())
+            put(id, value);
+    };
+    putKnown(L"S501", palette.m_strPipeCode);
+    put(L"S401", old(L"S401"));
+    put(L"S120", size);
+    put(L"S014", settings.lineWeight);
+    put(L"S013", settings.linetype);
+    putKnown(L"S040", settings.material);
+    put(L"S304", old(L"S304"));
+    put(L"S402", old(L"S402"), true);
+    put(L"$P01", old(L"$P01"));
+    put(L"$P02", old(L"$P02"));
+    putKnown(L"$P03", palette.m_strUse);
     if (palette.Handle().Exists() && ctl::IsChecked(palette.Item(ids::kRealSizeCheck)))
-        rows.push_back(AddedItemRow(L"$PP1", L"1"));
+        put(L"$PP1", L"1");
     if (palette.m_strKind == L"プラント")
-        rows.push_back(AddedItemRow(L"$PP2", L"1"));
-    for (const wchar_t* id : {L"SELV", L"SELD", L"SFLN", L"$TCB"})
-        if (!old(id).empty())
-            rows.push_back(id + (L"|" + old(id)) + L"|6|0|99|1|");
+        put(L"$PP2", L"1");
     const std::wstring link = host::Format(
         L"%s%s|%s|%s|%s|%s|", ProductKeyWithMaterial(settings), palette.m_strSingleLineType,
         palette.m_strSingleLineWeight, palette.m_strDoubleLineType, palette.m_strDoubleLineWeight,

@@ -4,6 +4,7 @@
 // the option.
 #include "pipe_route_builder.h"
 
+#include "tarvo/pipe/commands/pipe_change.h"
 #include "tarvo/pipe/commands/pipe_commands.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/common/route_part_picks.h"
@@ -27,6 +28,7 @@
 #include "host/editor/redraw.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/pump.h"
+#include "host/ui/transcript.h"
 
 #include <cmath>
 #include <filesystem>
@@ -315,6 +317,62 @@ TEST_F(PipeSizeChangeTest, ReducerPartsAreThoseOfTheOptionsFolders)
         EXPECT_EQ(pipe::IsReducerPart(part, standard), c.withDefault);
         EXPECT_EQ(pipe::IsReducerPart(part, own), c.withOption);
     }
+}
+
+TEST_F(PipeSizeChangeTest, ABoreTextTakesTheOtherDesignationOfItsRow)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* text;
+        int result;
+        const wchar_t* after;
+    };
+    const Case cases[] = {
+        {"found in the first column", L"50", -1, L"2B"},
+        {"found in the second column, ignoring case", L"2b", -1, L"50"},
+        {"in no row", L"80", 0, L"80"},
+        {"a row of one column matches nothing", L"X", 0, L"X"},
+    };
+    std::wstring missing = L"50";
+    EXPECT_EQ(PipeComn_NormalizeBoreText(missing), 0) << "without the table";
+    EXPECT_EQ(missing, L"50");
+    WriteBytes(SystemDir() / "配管口径.csv", "50|2B\nX\n65|2 1/2B\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::wstring text = c.text;
+        EXPECT_EQ(PipeComn_NormalizeBoreText(text), c.result);
+        EXPECT_EQ(text, c.after);
+    }
+}
+
+TEST_F(PipeSizeChangeTest, ThePipeChangeWithoutAPaletteSaysSoAndChangesNothing)
+{
+    const host::ObjectId piece = pipes->Pipe({0, 0, 0}, {1000, 0, 0}, L"1000");
+    const host::StringList before = AttributesOf(piece);
+    Run(L"KX_PIPE_CHANGE", {Pick(piece)});
+    EXPECT_EQ(AttributesOf(piece), before);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"配管パレットを開いてから実行してください。"),
+              std::wstring::npos);
+}
+
+TEST_F(PipeSizeChangeTest, ChhtRunsWithAnEmptyBranchSelection)
+{
+    const host::ObjectId piece = pipes->PieceWith({0, 0, 0}, {1000, 0, 0}, L"RT-001",
+                                                  {{L"S401", L"1000"}});
+    Run(L"CHHT", {host::TypedText{L"1500"}, Pick(piece), host::EnterKey{}, Pick(piece),
+                  host::EnterKey{}, host::EnterKey{}});
+    EXPECT_EQ(Attribute(piece, L"S401"), L"1500");
+}
+
+TEST_F(PipeSizeChangeTest, ChszOfALoneSpecialPartOnlyChangesItsSize)
+{
+    const host::ObjectId special = pipes->Special({0, 0, 0}, {{0, 0, 0}, {0, 0, 0}},
+                                                  {{L"S401", L"1000"}, {L"S304", L"300"},
+                                                   {L"S120", L"50"}});
+    Run(L"CHSZ", {host::TypedText{L"65"}, Pick(special), host::EnterKey{}, host::EnterKey{}});
+    EXPECT_EQ(Attribute(special, L"S120"), L"65");
+    EXPECT_EQ(Attribute(special, L"S401"), L"1000");
+    EXPECT_EQ(Attribute(special, L"S304"), L"300");
 }
 
 }  // namespace
