@@ -3,6 +3,7 @@
 
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/pipe/edit/reducing_elbow.h"
 #include "tarvo/pipe/edit/size_change_apply.h"
 
 #include "tarvo/app/progparts/custom_part_numbers.h"
@@ -57,6 +58,24 @@ void ChangeSpecialPart(const std::wstring& sizeText, host::ObjectId part)
     KxceComn_Suspend3D(0, true);
 }
 
+// Headers at the ends of a run of more than one part take the new size at the port the run
+// joins; a header redrawn so leaves the run unless a special vertical part follows it.
+void ChangeHeaderPorts(const std::wstring& sizeText, host::ObjectIdList& parents)
+{
+    const CPipeRoot root;
+    int neighbourPort = -1, ownPort = -1;
+    if (parents.size() > 1 &&
+        PipeComn_SetHeaderPortSize(root, sizeText, parents.front(), parents, neighbourPort,
+                                   ownPort) == 0 &&
+        PipeComn_PgetPartsType(parents[1]) != kSizeEntrySpecial)
+        parents.erase(parents.begin());
+    if (parents.size() > 1 &&
+        PipeComn_SetHeaderPortSize(root, sizeText, parents.back(), parents, neighbourPort,
+                                   ownPort) == 0 &&
+        PipeComn_PgetPartsType(parents[parents.size() - 2]) != kSizeEntrySpecial)
+        parents.pop_back();
+}
+
 // Reducers of the branch set that keep their own distance (SDST set and not "-") stay out.
 void DropKeptReducers(host::ObjectIdList& branches)
 {
@@ -99,6 +118,7 @@ void PipeComn_PipeSizeChange(const std::wstring& sizeText, host::ObjectIdList lo
         ChangeSpecialPart(sizeText, parents.front());
         return;
     }
+    ChangeHeaderPorts(sizeText, parents);
     DropKeptReducers(branches);
     host::ObjectIdList changed;
     PipeComn_SizeChangeApply(sizeText, std::move(located), std::move(points), parents, branches,

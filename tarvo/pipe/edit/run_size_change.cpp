@@ -136,59 +136,6 @@ std::wstring BlockPrefix(host::ObjectId part, const host::BlockReference& refere
     return dash == std::wstring::npos ? name : name.substr(0, dash);
 }
 
-// The fitting shows the drawing: a new reference is made with the old transform, the two block
-// definitions are swapped so that the fitting (same id, handle and records) shows the new one,
-// and the new reference, left with the old definition, is erased. False when the drawing cannot
-// be had: the fitting is as it was then.
-bool RedrawFitting(const CPipeRoot& root, host::ObjectId fitting, const std::wstring& path,
-                   int lineKind)
-{
-    host::Point3d position;
-    double rotation = 0;
-    host::Scale3d scale;
-    host::Vector3d normal;
-    std::wstring prefix;
-    {
-        auto old = host::OpenForRead<host::BlockReference>(fitting);
-        if (!old)
-            return false;
-        position = old->Position();
-        rotation = old->RotationRad();
-        scale = old->ScaleFactors();
-        normal = old->Normal();
-        prefix = BlockPrefix(fitting, *old);
-    }
-    // A programmed part is drawn again from its own record at the new size.
-    const bool programmed = PartAttribute(fitting, L"PROG") == L"1";
-    std::unique_ptr<host::BlockReference> made;
-    if (PipeComn_InsertPartFile(made, path, prefix, position, true, lineKind,
-                                programmed ? &fitting : nullptr) != 0 ||
-        !made)
-        return false;
-    (void)made->SetNormal(normal);
-    (void)made->SetRotationRad(rotation);
-    (void)made->SetScaleFactors(scale);
-    std::wstring layer, linetype;
-    int lineWeight = 0, colour = 0;
-    (void)RootComn_GetRootLineInfo(fitting, nullptr, layer, linetype, lineWeight, colour);
-    root.SetPartProperties(*made, layer, linetype, lineWeight, colour, lineKind == 0);
-    host::ObjectId madeId;
-    if (RuleComn_addEntity(made.get(), &madeId) != 0)
-        return false;
-    (void)made.release();
-    auto old = host::OpenForWrite<host::BlockReference>(fitting);
-    auto added = host::OpenForWrite<host::BlockReference>(madeId);
-    if (!old || !added) {
-        (void)RuleComn_eraseAll(madeId);
-        return false;
-    }
-    const host::ObjectId oldBlock = old->ReferencedBlockId();
-    (void)old->SetBlockRecordId(added->ReferencedBlockId());
-    (void)added->SetBlockRecordId(oldBlock);
-    (void)added->Erase();
-    return true;
-}
-
 // The pieces joined to the fitting at the level it stands at are split at it.
 void SplitJoinedPieces(const CPipeRoot& root, host::ObjectId fitting,
                        const std::vector<host::Point3d>& ports, host::ObjectIdList& kept,
@@ -278,8 +225,8 @@ void ResizeFitting(const CPipeRoot& root, host::ObjectId fitting, int kind,
     ReloadPartAttributes(fitting, designation, nullptr);
     (void)root.SetAttributesAndNotes(fitting, {L"SSP1", designation}, 0);
     const std::wstring view = FittingView(root, fitting);
-    if (!RedrawFitting(root, fitting, FittingDrawing(fitting, designation, view, lineKind),
-                       lineKind)) {
+    if (!RedrawPartInPlace(root, fitting, FittingDrawing(fitting, designation, view, lineKind),
+                           lineKind)) {
         if (!oldRows.empty())
             (void)hostutil::WriteXDataStrings(fitting, kxcomn::kAttributeApp, oldRows);
         return;
@@ -361,6 +308,59 @@ void RefreshHiddenLines(const host::ObjectIdList& kept, const host::ObjectIdList
 }
 
 }  // namespace
+
+// The fitting shows the drawing: a new reference is made with the old transform, the two block
+// definitions are swapped so that the fitting (same id, handle and records) shows the new one,
+// and the new reference, left with the old definition, is erased. False when the drawing cannot
+// be had: the fitting is as it was then.
+bool RedrawPartInPlace(const CPipeRoot& root, host::ObjectId fitting, const std::wstring& path,
+                       int lineKind)
+{
+    host::Point3d position;
+    double rotation = 0;
+    host::Scale3d scale;
+    host::Vector3d normal;
+    std::wstring prefix;
+    {
+        auto old = host::OpenForRead<host::BlockReference>(fitting);
+        if (!old)
+            return false;
+        position = old->Position();
+        rotation = old->RotationRad();
+        scale = old->ScaleFactors();
+        normal = old->Normal();
+        prefix = BlockPrefix(fitting, *old);
+    }
+    // A programmed part is drawn again from its own record at the new size.
+    const bool programmed = PartAttribute(fitting, L"PROG") == L"1";
+    std::unique_ptr<host::BlockReference> made;
+    if (PipeComn_InsertPartFile(made, path, prefix, position, true, lineKind,
+                                programmed ? &fitting : nullptr) != 0 ||
+        !made)
+        return false;
+    (void)made->SetNormal(normal);
+    (void)made->SetRotationRad(rotation);
+    (void)made->SetScaleFactors(scale);
+    std::wstring layer, linetype;
+    int lineWeight = 0, colour = 0;
+    (void)RootComn_GetRootLineInfo(fitting, nullptr, layer, linetype, lineWeight, colour);
+    root.SetPartProperties(*made, layer, linetype, lineWeight, colour, lineKind == 0);
+    host::ObjectId madeId;
+    if (RuleComn_addEntity(made.get(), &madeId) != 0)
+        return false;
+    (void)made.release();
+    auto old = host::OpenForWrite<host::BlockReference>(fitting);
+    auto added = host::OpenForWrite<host::BlockReference>(madeId);
+    if (!old || !added) {
+        (void)RuleComn_eraseAll(madeId);
+        return false;
+    }
+    const host::ObjectId oldBlock = old->ReferencedBlockId();
+    (void)old->SetBlockRecordId(added->ReferencedBlockId());
+    (void)added->SetBlockRecordId(oldBlock);
+    (void)added->Erase();
+    return true;
+}
 
 std::vector<std::wstring> ReducerFragments()
 {

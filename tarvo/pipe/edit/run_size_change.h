@@ -21,6 +21,13 @@ namespace tarvo::pipe {
 bool IsReducerPart(host::ObjectId part, const std::vector<std::wstring>& fragments);
 std::vector<std::wstring> ReducerFragments();
 
+// The part shows the drawing (a programmed part regenerated at its sizes): a new reference is
+// made with the old transform and the two block definitions are swapped, so that the part (same
+// id, handle and records) shows the new one. False when the drawing cannot be had: the part is
+// as it was then.
+bool RedrawPartInPlace(const CPipeRoot& root, host::ObjectId part, const std::wstring& path,
+                       int lineKind);
+
 // The new port sizes of a fitting of the run: the first and the last become the new size; for a
 // tee joined to the run only at one port off its run, the second does (unless it joins on its
 // first side). runPorts: how many of its ports join the kept run; onRun: whether the last such

@@ -75,8 +75,9 @@ void AppendSlopeLabel(const std::wstring& text, const SlopeLabelPlace& place)
     label->SetDatabaseDefaults(*db);
     (void)label->SetHorizontalMode(place.centred ? host::TextHorzMode::Middle
                                                  : host::TextHorzMode::Left);
-    (void)label->SetVerticalMode(place.centred ? host::TextVertMode::Middle
-                                               : host::TextVertMode::Top);
+    (void)label->SetVerticalMode(place.centred  ? host::TextVertMode::Middle
+                                 : place.bottom ? host::TextVertMode::Bottom
+                                                : host::TextVertMode::Top);
     (void)label->SetPosition(place.at);
     (void)label->SetAlignmentPoint(place.at);
     (void)label->SetTextString(text);
@@ -91,6 +92,11 @@ void AppendSlopeLabel(const std::wstring& text, const SlopeLabelPlace& place)
 }
 
 }  // namespace
+
+void AppendSlopeLabelText(const std::wstring& text, const SlopeLabelPlace& place)
+{
+    AppendSlopeLabel(text, place);
+}
 
 std::wstring SlopeLabelText(double height)
 {

@@ -15,12 +15,16 @@ namespace tarvo::pipe {
 struct SlopeLabelPlace {
     host::Point3d at;
     double rotationRad = 0;
-    bool centred = true;  // middle centre; else left and top aligned at the part's upper corner
+    bool centred = true;  // middle centre; else left aligned at the part's upper corner
+    bool bottom = false;  // not centred: aligned by its bottom, else by its top
 };
 
 // The label's text: the height with two decimals when [ｵﾌﾟｼｮﾝ] SLOPE_VALFLOAT is "ON", else
 // none.
 std::wstring SlopeLabelText(double height);
+// The label drawn in the current space on the slope layer: the drawing's current text style,
+// 0.8 times the global scale high, line weight 0.00 mm.
+void AppendSlopeLabelText(const std::wstring& text, const SlopeLabelPlace& place);
 // A route piece's label below its length line: at the foot point moved off the line by 1.5 x
 // S120 (halved for a plain single-line piece), turned along the line but never upside down.
 // None when the piece has no two length points.

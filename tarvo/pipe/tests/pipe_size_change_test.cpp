@@ -8,9 +8,11 @@
 #include "tarvo/pipe/commands/pipe_commands.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/common/route_part_picks.h"
+#include "tarvo/pipe/edit/reducing_elbow.h"
 #include "tarvo/pipe/edit/run_consolidation.h"
 #include "tarvo/pipe/edit/run_size_change.h"
 #include "tarvo/pipe/edit/slope_labels.h"
+#include "tarvo/pipe/edit/slope_values.h"
 
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/shared/part_reads.h"
@@ -317,6 +319,68 @@ TEST_F(PipeSizeChangeTest, ReducerPartsAreThoseOfTheOptionsFolders)
         EXPECT_EQ(pipe::IsReducerPart(part, standard), c.withDefault);
         EXPECT_EQ(pipe::IsReducerPart(part, own), c.withOption);
     }
+}
+
+TEST_F(PipeSizeChangeTest, ASlopedRunTakesItsHeightsFromTheLengthWalkedAlongIt)
+{
+    // The first piece is drawn against the run (from 1000,0 back to the start).
+    const host::ObjectId first = pipes->Pipe({1000, 0, 0}, {0, 0, 0}, L"1000");
+    const host::ObjectId second = pipes->Pipe({1000, 0, 0}, {2000, 0, 0}, L"1000");
+    PipeComn_SetSlopeValues(CPipeRoot{}, {first, second}, {0, 0, 0}, 1000.0, 0.01);
+    EXPECT_EQ(Attribute(first, L"S402"), L"-0.01") << "drawn against the run";
+    EXPECT_EQ(Attribute(second, L"S402"), L"0.01");
+    EXPECT_EQ(Attribute(first, L"S401"), L"1005") << "its middle lies 500 along the run";
+    EXPECT_EQ(Attribute(second, L"S401"), L"1015") << "its middle lies 1500 along the run";
+    std::vector<std::wstring> texts;
+    for (const Label& label : SlopeTexts())
+        texts.push_back(label.text);
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"1005", L"1015"}));
+}
+
+TEST_F(PipeSizeChangeTest, ALonePieceTakesThePositiveSlopeAndTheOptionsDecimals)
+{
+    const struct {
+        const char* options;
+        const wchar_t* height;
+    } cases[] = {{"", L"1005"}, {"SLOPE_VALFLOAT=ON", L"1005.25"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        Options(c.options);
+        const host::ObjectId piece = pipes->Pipe({0, 0, 0}, {1000, 0, 0}, L"1000");
+        PipeComn_SetSlopeValues(CPipeRoot{}, {piece}, {0, 0, 0}, 1000.25, 0.01);
+        EXPECT_EQ(Attribute(piece, L"S402"), L"0.01");
+        EXPECT_EQ(Attribute(piece, L"S401"), c.height);
+    }
+}
+
+TEST(PipeReducingElbowTurn, EachViewTurnsToItsCounterpart)
+{
+    const struct {
+        int view, turned, degrees;
+    } cases[] = {{1, 2, 90},   {2, 1, 270},  {3, 6, 180},   {6, 3, 180},   {7, 14, 90},
+                 {8, 13, 270}, {11, 16, 180}, {12, 15, 180}, {5, 5, 0},     {4, 4, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        const pipe::ElbowTurn turn = pipe::ReducingElbowTurn(c.view);
+        EXPECT_EQ(turn.view, c.turned);
+        EXPECT_EQ(turn.turnDegrees, c.degrees);
+    }
+}
+
+TEST_F(PipeSizeChangeTest, AReducingElbowIsRedrawnOnlyWithTheOptionAndNoProgram)
+{
+    const host::ObjectId elbow = pipes->Elbow({0, 0, 0}, {{0, 0, 0}, {100, 100, 0}},
+                                              {{L"SSP1", L"50x40"}, {L"SDNM", L"複線\\L"}});
+    const host::ObjectId programmed = pipes->Elbow({0, 0, 0}, {{0, 0, 0}, {100, 100, 0}},
+                                                   {{L"SSP1", L"50x40"}, {L"PROG", L"1"}});
+    EXPECT_EQ(PipeComn_RebuildReducingElbow(CPipeRoot{}, elbow, L"65x40", nullptr, nullptr), -1)
+        << "the option is off";
+    Options("IKEIELBOW=ON");
+    EXPECT_EQ(PipeComn_RebuildReducingElbow(CPipeRoot{}, programmed, L"65x40", nullptr, nullptr),
+              -1);
+    EXPECT_EQ(PipeComn_RebuildReducingElbow(CPipeRoot{}, elbow, L"65x40", nullptr, nullptr), -1)
+        << "no drawing file for the sizes";
+    EXPECT_EQ(Attribute(elbow, L"SSP1"), L"50x40");
 }
 
 TEST_F(PipeSizeChangeTest, ABoreTextTakesTheOtherDesignationOfItsRow)
