@@ -6,6 +6,7 @@
 #include "tarvo/pipe/commands/pipe_make_route.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/commands/pipe_sections.h"
+#include "tarvo/pipe/edit/crossing_fittings.h"
 #include "tarvo/pipe/edit/slope_labels.h"
 
 namespace tarvo::pipe {
@@ -28,6 +29,7 @@ constexpr PipeCommand kPipeCommands[] = {
     {L"KX_SLOPE_HEIGHT", &PipeComn_SlopeHeightText},
     {L"KX_SLOPE_DELTEXT", &PipeComn_DeleteSlopeTexts},
     {L"KX_PIPE_CHANGE", &PipeView_ChangePipes},
+    {L"KX_SPPIPE_CONNECT", &PipeComn_ConnectCrossingPipes},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tarvo/pipe/commands/pipe_commands.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/common/route_part_picks.h"
+#include "tarvo/pipe/edit/crossing_fittings.h"
 #include "tarvo/pipe/edit/reducing_elbow.h"
 #include "tarvo/pipe/edit/run_consolidation.h"
 #include "tarvo/pipe/edit/run_size_change.h"
@@ -381,6 +382,55 @@ TEST_F(PipeSizeChangeTest, AReducingElbowIsRedrawnOnlyWithTheOptionAndNoProgram)
     EXPECT_EQ(PipeComn_RebuildReducingElbow(CPipeRoot{}, elbow, L"65x40", nullptr, nullptr), -1)
         << "no drawing file for the sizes";
     EXPECT_EQ(Attribute(elbow, L"SSP1"), L"50x40");
+}
+
+TEST(PipeCrossings, OnlyRightAngledCrossingsOfOneHeightAreJoined)
+{
+    const struct {
+        const char* what;
+        double a, b;
+        bool sameHeight, joined;
+    } cases[] = {
+        {"at right angles", 0, 90, true, true},
+        {"at right angles the other way", 0, 270, true, true},
+        {"within half a degree", 10, 100.4, true, true},
+        {"at 45 degrees", 0, 45, true, false},
+        {"at 45 degrees on two heights", 0, 45, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(pipe::JoinsCrossing(c.a, c.b, c.sameHeight), c.joined);
+    }
+}
+
+TEST(PipeCrossings, SingleLinePartsFollowTheGlobalScale)
+{
+    EXPECT_DOUBLE_EQ(pipe::SingleLinePartScale(1.0, 50), 0.625);
+    EXPECT_DOUBLE_EQ(pipe::SingleLinePartScale(1.0, 20), 0.2);
+    EXPECT_DOUBLE_EQ(pipe::SingleLinePartScale(1.0, 150), 1.5);
+    EXPECT_DOUBLE_EQ(pipe::SingleLinePartScale(2.0, 250), 4.0);
+}
+
+TEST_F(PipeSizeChangeTest, CrossingsAreFoundOnBothAxesAndAFailedCrossSaysSo)
+{
+    const host::ObjectId main = pipes->Pipe({0, 0, 0}, {2000, 0, 0}, L"1000", L"0", L"80");
+    const host::ObjectId across = pipes->Pipe({1000, -500, 0}, {1000, 500, 0}, L"1000", L"0",
+                                              L"50");
+    const host::ObjectId slanted = pipes->Pipe({1500, -500, 0}, {2500, 500, 0}, L"1000");
+    const host::ObjectId apart = pipes->Pipe({5000, -500, 0}, {5000, 500, 0}, L"1000");
+    const auto at = pipe::AxisCrossing(main, across);
+    ASSERT_TRUE(at);
+    EXPECT_TRUE(at->IsEqualTo({1000, 0, 0}));
+    EXPECT_FALSE(pipe::AxisCrossing(main, apart)) << "the axes are bounded";
+    // The library has no cross for these pieces: the message, and every piece as it was.
+    host::ObjectIdList candidates{across, slanted, apart};
+    CPipeRoot root;
+    pipe::ConnectCrossingRoutes(root, main, candidates);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"クロス継手の作図に失敗しました。"),
+              std::wstring::npos);
+    for (const host::ObjectId piece : {main, across, slanted, apart})
+        EXPECT_FALSE(IsGone(piece));
+    EXPECT_EQ(candidates.size(), 3u) << "no new pieces";
 }
 
 TEST_F(PipeSizeChangeTest, ABoreTextTakesTheOtherDesignationOfItsRow)
