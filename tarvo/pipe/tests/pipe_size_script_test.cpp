@@ -19,7 +19,9 @@ protected:
     void SetUp() override
     {
         TarvoTest::SetUp();
-        sample = Root() / "sample";
+        // The sample settings name their folders from the working folder ("data\\System"):
+        // the jobs run in the test's folder, on its copy of the sample data.
+        sample = Root() / "data";
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data", sample, fs::copy_options::recursive);
         fs::create_directories(Root() / "out");
     }
@@ -37,7 +39,11 @@ protected:
             args.insert(args.end(), {"--open", open.string()});
         args.insert(args.end(),
                     {"--script", (Root() / "job.scr").string(), "--save-as", saved.string()});
-        return host::test::RunHostcad(args, Root() / "stderr.txt");
+        const fs::path before = fs::current_path();
+        fs::current_path(Root());
+        host::test::HostcadRun run = host::test::RunHostcad(args, Root() / "stderr.txt");
+        fs::current_path(before);
+        return run;
     }
     std::set<std::string> Describe(const fs::path& drawing)
     {
