@@ -23,9 +23,11 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
@@ -141,9 +143,17 @@ int ChangeCurrentColour()
     return PipeComn_WideAtoi(text.c_str());
 }
 
+// The route table's product key ("1|", its two folders and product, each with "|").
+std::wstring ProductKey(const CPipeView& palette)
+{
+    std::wstring key;
+    KxComn_SplitProduct(key, 1, palette.m_strRouteTable.c_str(), nullptr, 2);
+    return key;
+}
+
 std::wstring ProductKeyWithMaterial(const ChangeSettings& settings)
 {
-    return settings.palette->m_strProductKey + settings.material + L"|";
+    return ProductKey(*settings.palette) + settings.material + L"|";
 }
 
 void RewritePiece(const ChangeSettings& settings, host::ObjectId piece)
@@ -216,7 +226,7 @@ void RewriteFitting(const ChangeSettings& settings, host::ObjectId fitting)
     if (!rows.empty())
         (void)hostutil::WriteXDataStrings(fitting, kxcomn::kAttributeApp, rows);
     const host::StringList old = ChangeLinkFields(fitting);
-    std::wstring link = settings.palette->m_strProductKey;
+    std::wstring link = ProductKey(*settings.palette);
     for (std::size_t i = 4; i < old.size(); ++i)
         if (i + 1 < old.size() || !old[i].empty())
             link += old[i] + L"|";
@@ -275,7 +285,12 @@ std::optional<std::pair<host::ObjectIdList, host::ObjectIdList>> SelectChangeRou
                 return std::pair{picks, *run};
             continue;
         }
+        // The pick's route group, then the members connected to the pick.
+        const host::ObjectId group =
+            RuleComn_getGroupID(picks.front(), kxcomn::route::kPipeRouteKind);
         host::ObjectIdList parts;
+        if (group.IsNull() || RootComn_GetGroupMember(group, parts) != 0)
+            return std::nullopt;
         DuctView_CollectConnectedParts(picks.front(), parts);
         if (std::find(parts.begin(), parts.end(), picks.front()) == parts.end())
             parts.insert(parts.begin(), picks.front());
