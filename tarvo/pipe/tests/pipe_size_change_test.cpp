@@ -9,6 +9,7 @@
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/common/route_part_picks.h"
 #include "tarvo/pipe/edit/crossing_fittings.h"
+#include "tarvo/pipe/edit/pipe_size_change.h"
 #include "tarvo/pipe/edit/reducing_elbow.h"
 #include "tarvo/pipe/edit/run_consolidation.h"
 #include "tarvo/pipe/edit/run_size_change.h"
@@ -19,7 +20,9 @@
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/base/status.h"
@@ -431,6 +434,44 @@ TEST_F(PipeSizeChangeTest, CrossingsAreFoundOnBothAxesAndAFailedCrossSaysSo)
     for (const host::ObjectId piece : {main, across, slanted, apart})
         EXPECT_FALSE(IsGone(piece));
     EXPECT_EQ(candidates.size(), 3u) << "no new pieces";
+}
+
+TEST_F(PipeSizeChangeTest, BranchReducersWithTheirOwnDistanceStayOutOfTheChange)
+{
+    const host::ObjectId piece = pipes->Pipe({0, 0, 0}, {1000, 0, 0}, L"1000");
+    const auto reducer = [&](const wchar_t* distance, double x) {
+        return pipes->Reducer({x, 500, 0}, {{x, 500, 0}, {x + 100, 500, 0}},
+                              {{L"SSP1", L"50x40"}, {L"SDST", distance}});
+    };
+    const host::ObjectId dash = reducer(L"-", 0);
+    const host::ObjectId empty = reducer(L"", 300);
+    const host::ObjectId own = reducer(L"150", 600);
+    host::ObjectIdList parents{piece};
+    host::ObjectIdList branches{dash, empty, own};
+    PipeComn_PipeSizeChange(L"65", {piece}, {}, parents, branches, 1);
+    EXPECT_EQ(branches, (host::ObjectIdList{dash, empty}));
+    EXPECT_EQ(Attribute(piece, L"S120"), L"65");
+    EXPECT_EQ(Attribute(piece, L"$P41"), L"65");
+    EXPECT_EQ(parents, host::ObjectIdList{piece}) << "the parts of the new size";
+}
+
+TEST_F(PipeSizeChangeTest, TwoSizesJoinedByACommaAreForCopperRefrigerantPipesOnly)
+{
+    const host::ObjectId copper = pipes->Pipe({0, 0, 0}, {1000, 0, 0}, L"1000", L"0", L"9.52");
+    ASSERT_EQ(hostutil::WriteXDataStrings(copper, kxcomn::kLinkApp,
+                                          {L"1|冷媒・ドレン|冷媒管|KX|CUPR|CONTINUOUS|25|"
+                                           L"CONTINUOUS|30|0|"}),
+              hostutil::XDataWrite::Written);
+    host::ObjectIdList parents{copper};
+    host::ObjectIdList branches;
+    PipeComn_PipeSizeChange(L"12.7,6.35", {copper}, {}, parents, branches, 1);
+    EXPECT_EQ(Attribute(copper, L"R120"), L"6.35");
+
+    const host::ObjectId steel = pipes->Pipe({0, 500, 0}, {1000, 500, 0}, L"1000");
+    host::ObjectIdList steelParents{steel};
+    PipeComn_PipeSizeChange(L"65,50", {steel}, {}, steelParents, branches, 1);
+    EXPECT_EQ(Attribute(steel, L"R120"), L"(none)");
+    EXPECT_EQ(Attribute(steel, L"S120"), L"65,50") << "the whole text, as typed";
 }
 
 TEST_F(PipeSizeChangeTest, ABoreTextTakesTheOtherDesignationOfItsRow)
