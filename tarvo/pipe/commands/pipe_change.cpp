@@ -10,6 +10,8 @@
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 
+#include "kxcomn/ui/j_combo_box.h"
+
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/resources.h"
@@ -56,6 +58,8 @@ constexpr int kChangedSpecial = 7;
 constexpr int kChangeUntouchedKind = 9;
 constexpr wchar_t kChangeNoPalette[] = L"\n配管パレットを開いてから実行してください。";
 constexpr wchar_t kChangeOnePickPrompt[] = L"\n配管経路を選択:";
+constexpr wchar_t kChangeGasMismatch[] =
+    L"部品材質.csvに<%s>、またはサイズ<%s>が登録されていません。";
 constexpr wchar_t kChangeTwoPickPrompt[] = L"\n配管経路を選択 または 開始と終了経路を選択:";
 
 std::wstring PipeChangeLower(std::wstring text)
@@ -307,6 +311,74 @@ bool AnyChangeLayerLocked(const host::ObjectIdList& parts)
     });
 }
 
+// The undo mark set where the change starts, inside the running command: going back to it takes
+// exactly this change back and leaves the command's undo groups open.
+class PipeChangeUndoMark {
+public:
+    explicit PipeChangeUndoMark(bool wanted) : m_db(wanted ? host::WorkingDatabase() : nullptr)
+    {
+        if (m_db == nullptr)
+            return;
+        m_groups = host::UndoGroupDepth(*m_db);
+        host::SetUndoMark(*m_db);
+        Reopen();
+    }
+    void GoBack()
+    {
+        if (m_db == nullptr)
+            return;
+        (void)host::UndoBackToMark(*m_db);
+        Reopen();
+    }
+
+private:
+    void Reopen()
+    {
+        for (int i = 0; i < m_groups; ++i)
+            host::BeginUndoGroup(*m_db);
+    }
+    host::Database* m_db;
+    int m_groups = 0;
+};
+
+struct PipeChangeGasRows {
+    GasTable rows;
+    ~PipeChangeGasRows() { KxComn_RemoveAllFree(rows); }
+};
+
+// The use code: column 0 of the palette's use list, trailing blanks removed.
+std::wstring UseCode(const CPipeView& palette)
+{
+    std::wstring code;
+    if (palette.m_useList && palette.Handle().Exists())
+        (void)palette.m_useList->GetLBText(ctl::Selection(palette.Item(ids::kUseList)), code, 0);
+    while (!code.empty() && code.back() == L' ')
+        code.pop_back();
+    return code;
+}
+
+// The part's gas name for the palette's use: the family before the first "," becomes the use
+// code and the row is chosen anew. False, with the warning shown, when the name has no "," or
+// no row fits.
+bool RenameGasPart(host::ObjectId part, const std::wstring& snam, const std::wstring& useCode,
+                   const GasTable& table)
+{
+    const std::size_t comma = snam.find(L',');
+    const std::wstring renamed =
+        comma == std::wstring::npos ? snam : useCode + L"," + snam.substr(comma + 1);
+    host::StringList criteria;
+    if (comma != std::wstring::npos &&
+        PipeComn_GetGasData(part, table, &criteria, nullptr, renamed.c_str()) == 0 &&
+        PipeComn_SelectGasData(part, criteria, table) == 0)
+        return true;
+    const bool piece = PipeComn_PgetPartsType(part) == kChangedPiece;
+    const std::wstring size = tarvo::pipe::PartAttribute(part, piece ? L"S120" : L"SSP1");
+    (void)host::ShowMessageBox({}, host::Format(kChangeGasMismatch, renamed, size),
+                               tarvo::LoadText(tarvo::res::kCaption), host::MessageBoxButtons::Ok,
+                               host::MessageBoxIcon::Warning);
+    return false;
+}
+
 }  // namespace
 
 int PipeComn_NormalizeBoreText(std::wstring& text)
@@ -362,11 +434,20 @@ void PipeComn_ChangePipeRoutes(host::ObjectId piece)
     settings.linetype = KxComn_GetCurCeltype();
     settings.lineWeight = KxComn_GetCurLineWeight();
     settings.colour = ChangeCurrentColour();
+    // Gas piping: every part's gas name follows the new use; a part without its row takes the
+    // whole change back (to the mark set here, nothing queued).
+    PipeChangeGasRows gas;
+    if (palette->m_strClassification == L"ガス")
+        (void)PipeComn_ReadGasMaterials(gas.rows);
+    PipeChangeUndoMark mark(!gas.rows.empty());
+    const std::wstring useCode = UseCode(*palette);
     host::ObjectIdList rewritten;
     int lastLineKind = 1;
     for (const host::ObjectId part : parts) {
         if (!SamePipeSystem(ChangeLinkFields(part), settings.reference))
             continue;
+        const std::wstring snam =
+            gas.rows.empty() ? std::wstring() : tarvo::pipe::PartAttribute(part, L"SNAM");
         const int kind = PipeComn_PgetPartsType(part);
         if (kind == kChangedPiece || kind == kChangedSpecial) {
             RewritePiece(settings, part);
@@ -375,6 +456,10 @@ void PipeComn_ChangePipeRoutes(host::ObjectId piece)
             RewriteFitting(settings, part);
         } else {
             continue;
+        }
+        if (!snam.empty() && !RenameGasPart(part, snam, useCode, gas.rows)) {
+            mark.GoBack();
+            return;
         }
         rewritten.push_back(part);
     }

@@ -16,6 +16,7 @@
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/ui/pump.h"
+#include "host/ui/transcript.h"
 
 #include <memory>
 
@@ -92,6 +93,31 @@ TEST_F(PipeChangeTest, APartOnALockedLayerStopsTheChangeBeforeAnyRewrite)
     EXPECT_EQ(AttributesOf(first), firstBefore);
     EXPECT_EQ(Link(first), linkBefore) << "nothing rewritten, not even the parts before it";
     EXPECT_FALSE(Link(elbow).starts_with(L"1|給水|"));
+}
+
+TEST_F(PipeChangeTest, AGasPartWithoutItsRowTakesTheWholeChangeBack)
+{
+    fs::copy(fs::path(KX_PIPE_TEST_DATA_DIR) / "gas" / "Custom", SystemDir() / "Custom",
+             fs::copy_options::recursive);
+    UseSettingsText("区切り記号=|\n経路部品索引=C:\\kx\\Parts\\経路部品\n[CUSTOM]\n"
+                    "CUSTOMNAME=ヴァルトン\n");
+    KXCE_INIFILE = tarvo::Settings().settingsFile;
+    host::ClearFileCache();
+    Palette().m_strClassification = L"ガス";
+    const auto [first, elbow, second] = Route(L"");
+    for (const host::ObjectId part : {first, elbow, second}) {
+        host::StringList rows = AttributesOf(part);
+        rows.push_back(L"SNAM|ZZ,なし/なし|6|0|99|0|");
+        ASSERT_EQ(hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp, rows),
+                  hostutil::XDataWrite::Written);
+    }
+    const host::StringList before = AttributesOf(first);
+    const std::wstring linkBefore = Link(first);
+    PipeComn_ChangePipeRoutes(first);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"が登録されていません。"), std::wstring::npos)
+        << "the warning";
+    EXPECT_EQ(AttributesOf(first), before) << "taken back";
+    EXPECT_EQ(Link(first), linkBefore);
 }
 
 TEST_F(PipeChangeTest, AnIdThatIsNoRoutePieceEndsTheCommand)
