@@ -4,17 +4,27 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/edit/reducing_elbow.h"
+#include "tarvo/pipe/edit/route_split.h"
 #include "tarvo/pipe/edit/size_change_apply.h"
 
 #include "tarvo/app/progparts/custom_part_numbers.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/section/size_anno_text.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/rework/pending_color.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "hostutil/xdata_core.h"
 
+#include "host/base/profile.h"
+
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -58,22 +68,77 @@ void ChangeSpecialPart(const std::wstring& sizeText, host::ObjectId part)
     KxceComn_Suspend3D(0, true);
 }
 
+// A header redrawn at the run's end, with its own port index where the run joins it.
+struct JoinedHeader {
+    host::ObjectId header;
+    int port = -1;
+};
+
 // Headers at the ends of a run of more than one part take the new size at the port the run
-// joins; a header redrawn so leaves the run unless a special vertical part follows it.
-void ChangeHeaderPorts(const std::wstring& sizeText, host::ObjectIdList& parents)
+// joins; a header redrawn so leaves the run unless a special vertical part follows it, and is
+// remembered for the re-join when a route piece follows it.
+std::vector<JoinedHeader> ChangeHeaderPorts(const std::wstring& sizeText,
+                                            host::ObjectIdList& parents)
 {
     const CPipeRoot root;
+    std::vector<JoinedHeader> headers;
     int neighbourPort = -1, ownPort = -1;
     if (parents.size() > 1 &&
         PipeComn_SetHeaderPortSize(root, sizeText, parents.front(), parents, neighbourPort,
-                                   ownPort) == 0 &&
-        PipeComn_PgetPartsType(parents[1]) != kSizeEntrySpecial)
-        parents.erase(parents.begin());
+                                   ownPort) == 0) {
+        const int next = PipeComn_PgetPartsType(parents[1]);
+        const host::ObjectId header = parents.front();
+        if (next != kSizeEntrySpecial)
+            parents.erase(parents.begin());
+        if (next == kSizeEntryPiece)
+            headers.push_back({header, ownPort});
+    }
     if (parents.size() > 1 &&
         PipeComn_SetHeaderPortSize(root, sizeText, parents.back(), parents, neighbourPort,
-                                   ownPort) == 0 &&
-        PipeComn_PgetPartsType(parents[parents.size() - 2]) != kSizeEntrySpecial)
-        parents.pop_back();
+                                   ownPort) == 0) {
+        const int before = PipeComn_PgetPartsType(parents[parents.size() - 2]);
+        const host::ObjectId header = parents.back();
+        if (before != kSizeEntrySpecial)
+            parents.pop_back();
+        if (before == kSizeEntryPiece)
+            headers.push_back({header, ownPort});
+    }
+    return headers;
+}
+
+// Each remembered header joined again by the changed piece whose end lies nearest its port
+// (within the tolerance, the later of equals), when they do not meet already.
+void RejoinHeaders(const std::vector<JoinedHeader>& headers, const host::ObjectIdList& changed)
+{
+    if (headers.empty())
+        return;
+    const double tolerance = tarvo::pipe::JoinTolerance();
+    for (const JoinedHeader& joined : headers) {
+        std::vector<host::Point3d> ports;
+        host::ObjectId header = joined.header;
+        (void)KxComn_GetConnectPoint(header, ports, KXCONECT_LAYER.c_str(), nullptr);
+        if (joined.port < 0 || static_cast<std::size_t>(joined.port) >= ports.size())
+            continue;
+        host::Point3d port = ports[static_cast<std::size_t>(joined.port)];
+        host::ObjectId nearest;
+        double best = tolerance;
+        for (host::ObjectId piece : changed) {
+            if (PipeComn_PgetPartsType(piece) != kSizeEntryPiece)
+                continue;
+            host::Point3d end;
+            if (KxComn_GetNearConnectPoint(piece, port, end, nullptr) != 0)
+                continue;
+            const double distance = end.DistanceTo(port);
+            if (distance <= best) {
+                best = distance;
+                nearest = piece;
+            }
+        }
+        if (nearest.IsNull() || KxceComn_FindConnectIndex(header, nearest, nullptr, 0.1) >= 0)
+            continue;
+        host::ObjectIdList made;
+        (void)PipeComn_ReplaceRouteAtPart(nearest, header, &made, 1, false, false);
+    }
 }
 
 // Reducers of the branch set that keep their own distance (SDST set and not "-") stay out.
@@ -104,6 +169,23 @@ void FinishChangedParts(const host::ObjectIdList& changed)
 
 }  // namespace
 
+namespace tarvo::pipe {
+
+// The join tolerance of the customer file ("<system>\Custom\mv.ini" [環境設定] 誤差); 1.5
+// without it.
+double JoinTolerance()
+{
+    const std::wstring system =
+        tarvo::ReadSetting(tarvo::res::kEnvironmentSection, tarvo::res::kSystemFolderKey);
+    const std::wstring text =
+        system.empty() ? std::wstring()
+                       : host::ReadProfileString(system + L"\\Custom\\mv.ini", L"環境設定",
+                                                 L"誤差", L"");
+    return text.empty() ? 1.5 : std::wcstod(text.c_str(), nullptr);
+}
+
+}  // namespace tarvo::pipe
+
 void PipeComn_PipeSizeChange(const std::wstring& sizeText, host::ObjectIdList located,
                              std::vector<host::Point3d> points, host::ObjectIdList& parents,
                              host::ObjectIdList& branches, int fromCommand)
@@ -118,10 +200,11 @@ void PipeComn_PipeSizeChange(const std::wstring& sizeText, host::ObjectIdList lo
         ChangeSpecialPart(sizeText, parents.front());
         return;
     }
-    ChangeHeaderPorts(sizeText, parents);
+    const std::vector<JoinedHeader> headers = ChangeHeaderPorts(sizeText, parents);
     DropKeptReducers(branches);
     host::ObjectIdList changed;
     PipeComn_SizeChangeApply(sizeText, std::move(located), std::move(points), parents, branches,
                              fromCommand, true, &changed);
     FinishChangedParts(changed);
+    RejoinHeaders(headers, changed);
 }

@@ -17,3 +17,11 @@
 void PipeComn_PipeSizeChange(const std::wstring& sizeText, host::ObjectIdList located,
                              std::vector<host::Point3d> points, host::ObjectIdList& parents,
                              host::ObjectIdList& branches, int fromCommand);
+
+namespace tarvo::pipe {
+
+// How far a changed piece's end may lie from a header's port to be joined to it again: the
+// customer file's "<system>\Custom\mv.ini" [環境設定] 誤差, 1.5 without it.
+double JoinTolerance();
+
+}  // namespace tarvo::pipe

@@ -33,6 +33,7 @@
 #include "host/editor/command_stack.h"
 #include "host/editor/redraw.h"
 #include "host/ui/input_queue.h"
+#include "host/base/file_cache.h"
 #include "host/ui/pump.h"
 #include "host/ui/transcript.h"
 
@@ -472,6 +473,17 @@ TEST_F(PipeSizeChangeTest, TwoSizesJoinedByACommaAreForCopperRefrigerantPipesOnl
     PipeComn_PipeSizeChange(L"65,50", {steel}, {}, steelParents, branches, 1);
     EXPECT_EQ(Attribute(steel, L"R120"), L"(none)");
     EXPECT_EQ(Attribute(steel, L"S120"), L"65,50") << "the whole text, as typed";
+}
+
+TEST_F(PipeSizeChangeTest, TheHeaderJoinToleranceIsTheCustomerFilesOr1Point5)
+{
+    EXPECT_DOUBLE_EQ(pipe::JoinTolerance(), 1.5) << "without the customer file";
+    WriteBytes(SystemDir() / "Custom" / "mv.ini", "[環境設定]\n作図=単複\n");
+    host::ClearFileCache();
+    EXPECT_DOUBLE_EQ(pipe::JoinTolerance(), 1.5) << "without the key";
+    WriteBytes(SystemDir() / "Custom" / "mv.ini", "[環境設定]\n誤差=2.5\n");
+    host::ClearFileCache();
+    EXPECT_DOUBLE_EQ(pipe::JoinTolerance(), 2.5);
 }
 
 TEST_F(PipeSizeChangeTest, ABoreTextTakesTheOtherDesignationOfItsRow)
