@@ -2,6 +2,7 @@
 #include "tarvo/annotation/anno_route_place.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_geometry_rules.h"

@@ -562,6 +562,14 @@ inline constexpr unsigned kOutletDuctPrompt = 1792;        // 角ダクト(2D要
 inline constexpr unsigned kOutletSidePrompt = 1793;        // 配置方向を指示:
 inline constexpr unsigned kOutletPlaced = 1794;            // 角ダクトをロケートしました。
 inline constexpr unsigned kOutletInSectionRefused = 1795;  // not from a section drawing
+// The pipe edit commands: their prompts.
+inline constexpr unsigned kPipePickPrompt = 343;          // \n配管を選択:
+inline constexpr unsigned kSlopeBasePointPrompt = 344;    // \n高さの基点指示:
+inline constexpr unsigned kHeightValuePrompt = 345;       // 高さ：
+inline constexpr unsigned kLocateSetPrompt = 346;         // \nﾛｹｰﾄ
+inline constexpr unsigned kParentSetPrompt = 347;         // \n親
+inline constexpr unsigned kBranchSetPrompt = 348;         // \n枝
+inline constexpr unsigned kSizeValuePrompt = 349;         // サイズ:
 // The customer's pipe members.
 inline constexpr unsigned kFileNotFoundCheck = 2052;  // %s見つかりません、確認して下さい。
 // The route part picker and the model-number editor of variable parts.

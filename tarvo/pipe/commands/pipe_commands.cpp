@@ -1,9 +1,13 @@
 // The pipe commands by name.
 #include "tarvo/pipe/commands/pipe_commands.h"
 
+#include "tarvo/pipe/commands/pipe_change.h"
+#include "tarvo/pipe/commands/pipe_edit_commands.h"
 #include "tarvo/pipe/commands/pipe_make_route.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/commands/pipe_sections.h"
+#include "tarvo/pipe/edit/crossing_fittings.h"
+#include "tarvo/pipe/edit/slope_labels.h"
 
 namespace tarvo::pipe {
 namespace {
@@ -21,6 +25,11 @@ constexpr PipeCommand kPipeCommands[] = {
     {L"KX_PIPE_CONST", &PipeView_MakeLinkedSections},
     {L"KX_PIPE_RECONST", &PipeView_RebuildLinkedSections},
     {L"KX_PIPE_CURSEC", &PipeView_SectionOfLastRoute},
+    {L"CHHT", &PipeComn_CmdHeightChange},      {L"CHSZ", &PipeComn_CmdSizeChange},
+    {L"KX_SLOPE_HEIGHT", &PipeComn_SlopeHeightText},
+    {L"KX_SLOPE_DELTEXT", &PipeComn_DeleteSlopeTexts},
+    {L"KX_PIPE_CHANGE", &PipeView_ChangePipes},
+    {L"KX_SPPIPE_CONNECT", &PipeComn_ConnectCrossingPipes},
 };
 
 }  // namespace

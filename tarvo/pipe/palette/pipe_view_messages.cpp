@@ -142,6 +142,10 @@ void CPipeView::OnCommandMessage(host::WParam wParam)
         case ids::kRiserButton:
             PipeView_PlaceRiser(*this);
             break;
+        case ids::kReplaceButton:
+            // The drawn routes the user picks take the palette's current settings.
+            (void)ApiComn_sendCommand(L"KX_PIPE_CHANGE", true, true, false);
+            break;
         case ids::kSectionRowButton:
             ToggleSectionRow();
             break;

@@ -161,6 +161,28 @@ TEST_F(PipeAddInForwardersTest, TheHeightChangeExportMovesCopiesOfTheCallersList
     EXPECT_EQ(change(1200.0, nullptr, nullptr, nullptr, nullptr), 0) << "nothing to move";
 }
 
+TEST_F(PipeAddInForwardersTest, TheSizeChangeExportResizesCopiesOfTheCallersLists)
+{
+    using SizeChangeFn = int(const wchar_t*, host::ObjectIdList*, std::vector<host::Point3d>*,
+                             host::ObjectIdList*, host::ObjectIdList*);
+    UseSettingsText("");
+    host::ModuleHandle tarvo;
+    host::Database* db = NewDrawingWithPlugIn(tarvo);
+    ASSERT_NE(db, nullptr);
+    auto* change = host::FindExportAs<SizeChangeFn*>(tarvo, "KXAddinPipeSizeChange");
+    ASSERT_NE(change, nullptr);
+    pipe::testing::PipeRouteBuilder builder(*db);
+    const host::ObjectId a = builder.Pipe({0, 0, 0}, {950, 0, 0}, L"1000");
+    host::ObjectIdList located{a};
+    host::ObjectIdList parents{a};
+    host::ObjectIdList branches;
+    EXPECT_EQ(change(L"65", &located, nullptr, &parents, &branches), 0);
+    EXPECT_EQ(tarvo::pipe::PartAttribute(a, L"S120"), L"65");
+    EXPECT_EQ(parents, (host::ObjectIdList{a})) << "the caller's lists are its own";
+    EXPECT_EQ(change(nullptr, &located, nullptr, &parents, &branches), -1) << "no size";
+    EXPECT_EQ(change(L"80", nullptr, nullptr, nullptr, nullptr), 0) << "nothing to change";
+}
+
 TEST_F(PipeAddInForwardersTest, TheHeightChangeExportRaisesATeeBranchIntoALevelChange)
 {
     using HeightChangeFn = int(double, host::ObjectIdList*, std::vector<host::Point3d>*,

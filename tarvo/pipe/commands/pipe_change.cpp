@@ -1,0 +1,485 @@
+// The change of drawn pipe routes to the pipe palette's current settings.
+#include "tarvo/pipe/commands/pipe_change.h"
+
+#include "tarvo/pipe/common/gas_materials.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/pipe/common/route_part_picks.h"
+#include "tarvo/pipe/edit/run_ports.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
+#include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/pipe/palette/pipe_view_ids.h"
+
+#include "kxcomn/ui/j_combo_box.h"
+
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/section/section_updates.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/duct/commands/line_change_commands.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/parts/connected_parts.h"
+#include "tarvo/routeedit/route_search.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/part_paths.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route_block_display.h"
+#include "kxcomn/data/settings.h"
+#include "kxcomn/data/tables.h"
+#include "hostutil/xdata_core.h"
+
+#include "host/base/format.h"
+#include "host/base/status.h"
+#include "host/base/text.h"
+#include "host/db/database.h"
+#include "host/db/undo_history.h"
+#include "host/editor/command_line.h"
+#include "host/editor/sysvars.h"
+#include "host/ui/dialogs.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <optional>
+
+namespace {
+
+namespace ids = tarvo::pipe::pipe_view;
+namespace ctl = tarvo::duct::controls;
+
+constexpr int kChangedPiece = 1;
+constexpr int kChangedSpecial = 7;
+constexpr int kChangeUntouchedKind = 9;
+constexpr wchar_t kChangeNoPalette[] = L"\n配管パレットを開いてから実行してください。";
+constexpr wchar_t kChangeOnePickPrompt[] = L"\n配管経路を選択:";
+constexpr wchar_t kChangeGasMismatch[] =
+    L"部品材質.csvに<%s>、またはサイズ<%s>が登録されていません。";
+constexpr wchar_t kChangeTwoPickPrompt[] = L"\n配管経路を選択 または 開始と終了経路を選択:";
+
+std::wstring PipeChangeLower(std::wstring text)
+{
+    for (wchar_t& c : text)
+        c = static_cast<wchar_t>(std::towlower(c));
+    return text;
+}
+
+// The rows of the bore table, each split at "|".
+std::optional<std::vector<host::StringList>> ReadPipeBoreTable()
+{
+    const std::wstring system =
+        tarvo::ReadSetting(tarvo::res::kEnvironmentSection, tarvo::res::kSystemFolderKey);
+    if (system.empty())
+        return std::nullopt;
+    auto rows = kxcomn::ReadTable(host::PathArg(system + L"\\配管口径.csv"), 0,
+                                  kxcomn::ColumnSelection(), L'|');
+    if (!rows)
+        return std::nullopt;
+    return std::move(*rows);
+}
+
+// The fields of the part's first KX_LINK string.
+host::StringList ChangeLinkFields(host::ObjectId part)
+{
+    const auto link = hostutil::XDataStrings(part, kxcomn::kLinkApp);
+    if (!link || link->empty())
+        return {};
+    return host::Split(link->front(), L"|");
+}
+
+bool SamePipeSystem(const host::StringList& fields, const host::StringList& reference)
+{
+    return fields.size() > 2 && reference.size() > 2 && fields[1] == reference[1] &&
+           fields[2] == reference[2];
+}
+
+// Sets the item's value (keeping its other fields) or appends the row.
+void SetOrAddItem(host::StringList& rows, const std::wstring& id, const std::wstring& value,
+              const std::wstring& addedRow)
+{
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (!rows[i].starts_with(id + L"|"))
+            continue;
+        host::StringList fields = host::Split(rows[i], L"|");
+        fields[1] = value;
+        std::wstring row;
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            if (f + 1 < fields.size() || !fields[f].empty())
+                row += fields[f] + L"|";
+        rows[i] = row;
+        return;
+    }
+    if (!addedRow.empty())
+        rows.push_back(addedRow);
+}
+
+void SetItem(host::StringList& rows, const std::wstring& id, const std::wstring& value)
+{
+    SetOrAddItem(rows, id, value, {});
+}
+
+std::wstring AddedItemRow(const std::wstring& id, const std::wstring& value, bool input = false)
+{
+    return id + L"|" + value + (input ? L"|6|1|99|1|" : L"|6|0|99|0|");
+}
+
+// What every rewritten part takes from the palette and the drawing.
+struct ChangeSettings {
+    CPipeView* palette = nullptr;
+    host::StringList reference;  // the first pick's link fields
+    std::wstring material;
+    std::wstring layer, linetype, lineWeight;
+    int colour = 256;
+};
+
+int ChangeCurrentColour()
+{
+    const std::wstring text = PipeChangeLower(host::GetVarString(L"CECOLOR"));
+    if (text == L"bylayer" || text.empty())
+        return 256;
+    if (text == L"byblock")
+        return 0;
+    return PipeComn_WideAtoi(text.c_str());
+}
+
+// The route table's product key ("1|", its two folders and product, each with "|").
+std::wstring ProductKey(const CPipeView& palette)
+{
+    std::wstring key;
+    KxComn_SplitProduct(key, 1, palette.m_strRouteTable.c_str(), nullptr, 2);
+    return key;
+}
+
+std::wstring ProductKeyWithMaterial(const ChangeSettings& settings)
+{
+    return ProductKey(*settings.palette) + settings.material + L"|";
+}
+
+void RewritePiece(const ChangeSettings& settings, host::ObjectId piece)
+{
+    CPipeView& palette = *settings.palette;
+    const CPipeRoot root;
+    const int lineKind = root.IsRootSD(piece);
+    std::wstring size = tarvo::pipe::PartAttribute(piece, L"S120");
+    (void)PipeComn_NormalizeBoreText(size);
+    // The piece's own record is the template: every item it has is kept, the palette's are set
+    // or added.
+    host::StringList rows =
+        hostutil::XDataStrings(piece, kxcomn::kAttributeApp).value_or(host::StringList{});
+    if (rows.empty())
+        return;
+    const auto old = [&](const wchar_t* id) { return tarvo::pipe::PartAttribute(piece, id); };
+    const auto put = [&](const wchar_t* id, const std::wstring& value, bool input = false) {
+        SetOrAddItem(rows, id, value, AddedItemRow(id, value, input));
+    };
+    const auto putKnown = [&](const wchar_t* id, const std::wstring& value) {
+        if (!value.empty())
+            put(id, value);
+    };
+    putKnown(L"S501", palette.m_strPipeCode);
+    put(L"S401", old(L"S401"));
+    put(L"S120", size);
+    put(L"S014", settings.lineWeight);
+    put(L"S013", settings.linetype);
+    putKnown(L"S040", settings.material);
+    put(L"S304", old(L"S304"));
+    put(L"S402", old(L"S402"), true);
+    put(L"$P01", old(L"$P01"));
+    put(L"$P02", old(L"$P02"));
+    putKnown(L"$P03", palette.m_strUse);
+    if (palette.Handle().Exists() && ctl::IsChecked(palette.Item(ids::kRealSizeCheck)))
+        put(L"$PP1", L"1");
+    if (palette.m_strKind == L"プラント")
+        put(L"$PP2", L"1");
+    const std::wstring link = host::Format(
+        L"%s%s|%s|%s|%s|%s|", ProductKeyWithMaterial(settings), palette.m_strSingleLineType,
+        palette.m_strSingleLineWeight, palette.m_strDoubleLineType, palette.m_strDoubleLineWeight,
+        lineKind == 1 ? L"1" : L"0");
+    (void)hostutil::WriteXDataStrings(piece, kxcomn::kLinkApp, {link});
+    (void)hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, rows);
+    const bool doubleLine = lineKind == 1;
+    KxComn_ExChangeProperties(piece, settings.layer.c_str(),
+                              doubleLine ? L"CONTINUOUS" : settings.linetype.c_str(),
+                              doubleLine ? static_cast<int>(gblComn_lineWeight)
+                                         : PipeComn_WideAtoi(settings.lineWeight.c_str()),
+                              settings.colour, 0, 0);
+}
+
+void RewriteFitting(const ChangeSettings& settings, host::ObjectId fitting)
+{
+    std::wstring ports = tarvo::pipe::PartAttribute(fitting, L"SSP1");
+    host::StringList sizes = host::Split(ports, L"x");
+    bool converted = false;
+    for (std::wstring& size : sizes)
+        converted = PipeComn_NormalizeBoreText(size) == -1 || converted;
+    host::StringList rows =
+        hostutil::XDataStrings(fitting, kxcomn::kAttributeApp).value_or(host::StringList{});
+    if (converted && !rows.empty()) {
+        std::wstring joined;
+        for (const std::wstring& size : sizes)
+            joined += (joined.empty() ? L"" : L"x") + size;
+        SetItem(rows, L"SSP1", joined);
+    }
+    if (!tarvo::pipe::PartAttribute(fitting, L"$P01").empty())
+        SetItem(rows, L"$P01", host::Format(L"%.*g", 4, settings.palette->m_dDrawingScale));
+    if (!rows.empty())
+        (void)hostutil::WriteXDataStrings(fitting, kxcomn::kAttributeApp, rows);
+    const host::StringList old = ChangeLinkFields(fitting);
+    std::wstring link = ProductKey(*settings.palette);
+    for (std::size_t i = 4; i < old.size(); ++i)
+        if (i + 1 < old.size() || !old[i].empty())
+            link += old[i] + L"|";
+    (void)hostutil::WriteXDataStrings(fitting, kxcomn::kLinkApp, {link});
+    KxComn_ExChangeProperties(fitting, settings.layer.c_str(), settings.linetype.c_str(),
+                              PipeComn_WideAtoi(settings.lineWeight.c_str()), settings.colour, 0,
+                              0);
+}
+
+bool IsChangeRoutePiece(host::ObjectId part)
+{
+    return PipeComn_PgetPartsType(part) == kChangedPiece;
+}
+
+// Two picks: the run between them along the route, from the first piece's end that leads to
+// the second; none when they lie on no one run.
+std::optional<host::ObjectIdList> ChangeRunBetween(host::ObjectId first, host::ObjectId second)
+{
+    for (const host::Point3d& start : tarvo::pipe::RunPortsOf(first)) {
+        host::ObjectIdList path, others;
+        if (RouteEdit_SearchRoute(0, kxcomn::route::kPipeRouteKind, kxcomn::route::kPipeRouteKind,
+                                  first, second, start, 0, path, others, 0, 0) != 0)
+            continue;
+        while (!path.empty() && path.front() != first)
+            path.erase(path.begin());
+        while (!path.empty() && path.back() != second)
+            path.pop_back();
+        if (path.size() >= 2)
+            return path;
+    }
+    return std::nullopt;
+}
+
+// The picks and the parts they select; none when the user cancelled.
+std::optional<std::pair<host::ObjectIdList, host::ObjectIdList>> SelectChangeRoutes(host::ObjectId piece)
+{
+    const bool twoPicks = tarvo::ReadOption(L"CHPIPE").starts_with(L"ON");
+    for (;;) {
+        host::ObjectIdList picks;
+        if (!piece.IsNull()) {
+            picks = {piece};
+        } else {
+            const int status =
+                twoPicks ? PipeComn_SelectRoutePart(kChangeTwoPickPrompt, picks, 0, true, 2)
+                         : PipeComn_SelectRoutePart(kChangeOnePickPrompt, picks, 1, true, 1);
+            if (status != static_cast<int>(host::Status::Normal) || picks.empty())
+                return std::nullopt;
+        }
+        if (!std::all_of(picks.begin(), picks.end(), IsChangeRoutePiece)) {
+            if (!piece.IsNull())
+                return std::nullopt;  // a caller's id that is no route piece ends the command
+            continue;
+        }
+        if (picks.size() == 2) {
+            if (auto run = ChangeRunBetween(picks[0], picks[1]))
+                return std::pair{picks, *run};
+            continue;
+        }
+        // The pick's route group, then the members connected to the pick.
+        const host::ObjectId group =
+            RuleComn_getGroupID(picks.front(), kxcomn::route::kPipeRouteKind);
+        host::ObjectIdList parts;
+        if (group.IsNull() || RootComn_GetGroupMember(group, parts) != 0)
+            return std::nullopt;
+        DuctView_CollectConnectedParts(picks.front(), parts);
+        if (std::find(parts.begin(), parts.end(), picks.front()) == parts.end())
+            parts.insert(parts.begin(), picks.front());
+        return std::pair{picks, parts};
+    }
+}
+
+bool AnyChangeLayerLocked(const host::ObjectIdList& parts)
+{
+    if (KxceComn_CheckLayerLock(nullptr, false) == 1)
+        return true;
+    return std::any_of(parts.begin(), parts.end(), [](host::ObjectId part) {
+        return KxceComn_CheckEntityLayerLock(part, false) == 1;
+    });
+}
+
+// The undo mark set where the change starts, inside the running command: going back to it takes
+// exactly this change back and leaves the command's undo groups open.
+class PipeChangeUndoMark {
+public:
+    explicit PipeChangeUndoMark(bool wanted) : m_db(wanted ? host::WorkingDatabase() : nullptr)
+    {
+        if (m_db == nullptr)
+            return;
+        m_groups = host::UndoGroupDepth(*m_db);
+        host::SetUndoMark(*m_db);
+        Reopen();
+    }
+    void GoBack()
+    {
+        if (m_db == nullptr)
+            return;
+        (void)host::UndoBackToMark(*m_db);
+        Reopen();
+    }
+
+private:
+    void Reopen()
+    {
+        for (int i = 0; i < m_groups; ++i)
+            host::BeginUndoGroup(*m_db);
+    }
+    host::Database* m_db;
+    int m_groups = 0;
+};
+
+struct PipeChangeGasRows {
+    GasTable rows;
+    ~PipeChangeGasRows() { KxComn_RemoveAllFree(rows); }
+};
+
+// The use code: column 0 of the palette's use list, trailing blanks removed.
+std::wstring UseCode(const CPipeView& palette)
+{
+    std::wstring code;
+    if (palette.m_useList && palette.Handle().Exists())
+        (void)palette.m_useList->GetLBText(ctl::Selection(palette.Item(ids::kUseList)), code, 0);
+    while (!code.empty() && code.back() == L' ')
+        code.pop_back();
+    return code;
+}
+
+// The part's gas name for the palette's use: the family before the first "," becomes the use
+// code and the row is chosen anew. False, with the warning shown, when the name has no "," or
+// no row fits.
+bool RenameGasPart(host::ObjectId part, const std::wstring& snam, const std::wstring& useCode,
+                   const GasTable& table)
+{
+    const std::size_t comma = snam.find(L',');
+    const std::wstring renamed =
+        comma == std::wstring::npos ? snam : useCode + L"," + snam.substr(comma + 1);
+    host::StringList criteria;
+    if (comma != std::wstring::npos &&
+        PipeComn_GetGasData(part, table, &criteria, nullptr, renamed.c_str()) == 0 &&
+        PipeComn_SelectGasData(part, criteria, table) == 0)
+        return true;
+    const bool piece = PipeComn_PgetPartsType(part) == kChangedPiece;
+    const std::wstring size = tarvo::pipe::PartAttribute(part, piece ? L"S120" : L"SSP1");
+    (void)host::ShowMessageBox({}, host::Format(kChangeGasMismatch, renamed, size),
+                               tarvo::LoadText(tarvo::res::kCaption), host::MessageBoxButtons::Ok,
+                               host::MessageBoxIcon::Warning);
+    return false;
+}
+
+}  // namespace
+
+int PipeComn_NormalizeBoreText(std::wstring& text)
+{
+    if (CPipeView* palette = tarvo::pipe::LivePipePalette()) {
+        const int index = ctl::FindExact(palette->Item(ids::kSizeList), text);
+        if (index >= 0)
+            return index;
+    }
+    const auto rows = ReadPipeBoreTable();
+    if (!rows)
+        return 0;
+    const std::wstring wanted = PipeChangeLower(text);
+    for (const host::StringList& row : *rows) {
+        if (row.size() < 2)
+            continue;
+        if (PipeChangeLower(row[0]) == wanted) {
+            text = row[1];
+            return -1;
+        }
+        if (PipeChangeLower(row[1]) == wanted) {
+            text = row[0];
+            return -1;
+        }
+    }
+    return 0;
+}
+
+void PipeComn_ChangePipeRoutes(host::ObjectId piece)
+{
+    CPipeView* palette = tarvo::pipe::LivePipePalette();
+    if (palette == nullptr) {
+        host::Print(kChangeNoPalette);
+        return;
+    }
+    const auto selected = SelectChangeRoutes(piece);
+    if (!selected)
+        return;
+    const auto& [picks, parts] = *selected;
+    if (tarvo::ReadSetting(tarvo::res::kEnvironmentSection, tarvo::res::kRoutePartsIndexKey).empty())
+        return;
+    if (AnyChangeLayerLocked(parts))
+        return;  // nothing is changed on a locked layer
+    ChangeSettings settings;
+    settings.palette = palette;
+    settings.reference = ChangeLinkFields(picks.front());
+    settings.material = palette->Handle().Exists()
+                            ? ctl::SelectedText(palette->Item(ids::kMaterialList))
+                            : palette->m_strMaterial;
+    if (settings.material.empty())
+        settings.material = palette->m_strMaterial;
+    settings.layer = host::GetVarString(L"CLAYER");
+    settings.linetype = KxComn_GetCurCeltype();
+    settings.lineWeight = KxComn_GetCurLineWeight();
+    settings.colour = ChangeCurrentColour();
+    // Gas piping: every part's gas name follows the new use; a part without its row takes the
+    // whole change back (to the mark set here, nothing queued).
+    PipeChangeGasRows gas;
+    if (palette->m_strClassification == L"ガス")
+        (void)PipeComn_ReadGasMaterials(gas.rows);
+    PipeChangeUndoMark mark(!gas.rows.empty());
+    const std::wstring useCode = UseCode(*palette);
+    host::ObjectIdList rewritten;
+    int lastLineKind = 1;
+    for (const host::ObjectId part : parts) {
+        if (!SamePipeSystem(ChangeLinkFields(part), settings.reference))
+            continue;
+        const std::wstring snam =
+            gas.rows.empty() ? std::wstring() : tarvo::pipe::PartAttribute(part, L"SNAM");
+        const int kind = PipeComn_PgetPartsType(part);
+        if (kind == kChangedPiece || kind == kChangedSpecial) {
+            RewritePiece(settings, part);
+            lastLineKind = CPipeRoot{}.IsRootSD(part);
+        } else if (kind >= 2 && kind <= 12 && kind != kChangeUntouchedKind) {
+            RewriteFitting(settings, part);
+        } else {
+            continue;
+        }
+        if (!snam.empty() && !RenameGasPart(part, snam, useCode, gas.rows)) {
+            mark.GoBack();
+            return;
+        }
+        rewritten.push_back(part);
+    }
+    if (rewritten.empty())
+        return;
+    if (lastLineKind == 1)
+        ChgeComn_RootDouble(picks, 0, &rewritten);
+    else
+        ChgeComn_RootSingle(picks, 0, &rewritten, false);
+    host::ObjectIdList pieces;
+    for (const host::ObjectId part : rewritten)
+        if (IsChangeRoutePiece(part)) {
+            (void)KxceComn_AutoHideEntity(part);
+            pieces.push_back(part);
+        }
+    KxceComn_Draw3DList(rewritten, 2, 1);
+    KxceComn_UpdateWithSections(rewritten);
+}
+
+void PipeView_ChangePipes()
+{
+    PipeComn_ChangePipeRoutes({});
+}

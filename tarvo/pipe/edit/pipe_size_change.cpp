@@ -1,0 +1,210 @@
+// The size change of pipe routes.
+#include "tarvo/pipe/edit/pipe_size_change.h"
+
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/pipe/edit/reducing_elbow.h"
+#include "tarvo/pipe/edit/route_split.h"
+#include "tarvo/pipe/edit/size_change_apply.h"
+
+#include "tarvo/app/progparts/custom_part_numbers.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/app/section/size_anno_text.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/duct/rework/pending_color.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "hostutil/xdata_core.h"
+
+#include "host/base/profile.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kSizeEntryPiece = 1;
+constexpr int kSizeEntrySpecial = 7;
+constexpr int kSizeEntryReducer = 8;
+
+// A copper refrigerant run: each piece gets the second size as its R120 row and is rebuilt at
+// the first.
+void ChangeTwoSizes(const std::wstring& sizeText, const host::ObjectIdList& parents)
+{
+    CPipeRoot root;
+    root.mode = 11;
+    const std::size_t comma = sizeText.find(L',');
+    const std::wstring size = sizeText.substr(0, comma);
+    const std::wstring second = sizeText.substr(comma + 1);
+    const std::wstring row = L"R120|" + second + L"|1|1|7|1|";
+    for (const host::ObjectId part : parents) {
+        if (PipeComn_PgetPartsType(part) != kSizeEntryPiece)
+            continue;
+        host::StringList record =
+            hostutil::XDataStrings(part, kxcomn::kAttributeApp).value_or(host::StringList{});
+        const auto existing = std::find_if(record.begin(), record.end(), [](const std::wstring& item) {
+            return item.starts_with(L"R120|");
+        });
+        if (existing != record.end())
+            *existing = row;
+        else
+            record.push_back(row);
+        (void)hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp, record);
+        (void)root.RebuildPieceKeepNotes(part, {}, size.c_str(), nullptr);
+    }
+}
+
+// A lone special vertical part only takes the new size.
+void ChangeSpecialPart(const std::wstring& sizeText, host::ObjectId part)
+{
+    KxceComn_Suspend3D(1, true);
+    (void)CPipeRoot{}.SetAttributesAndNotes(part, {L"S120", sizeText}, 0);
+    KxceComn_Draw3D(part, 2, 1);
+    KxceComn_Suspend3D(0, true);
+}
+
+// A header redrawn at the run's end, with its own port index where the run joins it.
+struct JoinedHeader {
+    host::ObjectId header;
+    int port = -1;
+};
+
+// Headers at the ends of a run of more than one part take the new size at the port the run
+// joins; a header redrawn so leaves the run unless a special vertical part follows it, and is
+// remembered for the re-join when a route piece follows it.
+std::vector<JoinedHeader> ChangeHeaderPorts(const std::wstring& sizeText,
+                                            host::ObjectIdList& parents)
+{
+    const CPipeRoot root;
+    std::vector<JoinedHeader> headers;
+    int neighbourPort = -1, ownPort = -1;
+    if (parents.size() > 1 &&
+        PipeComn_SetHeaderPortSize(root, sizeText, parents.front(), parents, neighbourPort,
+                                   ownPort) == 0) {
+        const int next = PipeComn_PgetPartsType(parents[1]);
+        const host::ObjectId header = parents.front();
+        if (next != kSizeEntrySpecial)
+            parents.erase(parents.begin());
+        if (next == kSizeEntryPiece)
+            headers.push_back({header, ownPort});
+    }
+    if (parents.size() > 1 &&
+        PipeComn_SetHeaderPortSize(root, sizeText, parents.back(), parents, neighbourPort,
+                                   ownPort) == 0) {
+        const int before = PipeComn_PgetPartsType(parents[parents.size() - 2]);
+        const host::ObjectId header = parents.back();
+        if (before != kSizeEntrySpecial)
+            parents.pop_back();
+        if (before == kSizeEntryPiece)
+            headers.push_back({header, ownPort});
+    }
+    return headers;
+}
+
+// Each remembered header joined again by the changed piece whose end lies nearest its port
+// (within the tolerance, the later of equals), when they do not meet already.
+void RejoinHeaders(const std::vector<JoinedHeader>& headers, const host::ObjectIdList& changed)
+{
+    if (headers.empty())
+        return;
+    const double tolerance = tarvo::pipe::JoinTolerance();
+    for (const JoinedHeader& joined : headers) {
+        std::vector<host::Point3d> ports;
+        host::ObjectId header = joined.header;
+        (void)KxComn_GetConnectPoint(header, ports, KXCONECT_LAYER.c_str(), nullptr);
+        if (joined.port < 0 || static_cast<std::size_t>(joined.port) >= ports.size())
+            continue;
+        host::Point3d port = ports[static_cast<std::size_t>(joined.port)];
+        host::ObjectId nearest;
+        double best = tolerance;
+        for (host::ObjectId piece : changed) {
+            if (PipeComn_PgetPartsType(piece) != kSizeEntryPiece)
+                continue;
+            host::Point3d end;
+            if (KxComn_GetNearConnectPoint(piece, port, end, nullptr) != 0)
+                continue;
+            const double distance = end.DistanceTo(port);
+            if (distance <= best) {
+                best = distance;
+                nearest = piece;
+            }
+        }
+        if (nearest.IsNull() || KxceComn_FindConnectIndex(header, nearest, nullptr, 0.1) >= 0)
+            continue;
+        host::ObjectIdList made;
+        (void)PipeComn_ReplaceRouteAtPart(nearest, header, &made, 1, false, false);
+    }
+}
+
+// Reducers of the branch set that keep their own distance (SDST set and not "-") stay out.
+void DropKeptReducers(host::ObjectIdList& branches)
+{
+    for (std::size_t i = branches.size(); i-- > 0;) {
+        if (PipeComn_PgetPartsType(branches[i]) != kSizeEntryReducer)
+            continue;
+        const std::wstring distance = tarvo::pipe::PartAttribute(branches[i], L"SDST");
+        if (!distance.empty() && distance != L"-")
+            branches.erase(branches.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void FinishChangedParts(const host::ObjectIdList& changed)
+{
+    const CPipeRoot root;
+    for (const host::ObjectId part : changed) {
+        const int kind = PipeComn_PgetPartsType(part);
+        if (kind == -1)
+            continue;
+        KxceComn_ApplyCustomSpec(part, nullptr);
+        if (kind == kSizeEntryPiece || kind == kSizeEntrySpecial)
+            (void)root.SetAttributesAndNotes(
+                part, {L"$P41", tarvo::pipe::PartAttribute(part, L"S120")}, 0);
+    }
+}
+
+}  // namespace
+
+namespace tarvo::pipe {
+
+// The join tolerance of the customer file ("<system>\Custom\mv.ini" [環境設定] 誤差); 1.5
+// without it.
+double JoinTolerance()
+{
+    const std::wstring system =
+        tarvo::ReadSetting(tarvo::res::kEnvironmentSection, tarvo::res::kSystemFolderKey);
+    const std::wstring text =
+        system.empty() ? std::wstring()
+                       : host::ReadProfileString(system + L"\\Custom\\mv.ini", L"環境設定",
+                                                 L"誤差", L"");
+    return text.empty() ? 1.5 : std::wcstod(text.c_str(), nullptr);
+}
+
+}  // namespace tarvo::pipe
+
+void PipeComn_PipeSizeChange(const std::wstring& sizeText, host::ObjectIdList located,
+                             std::vector<host::Point3d> points, host::ObjectIdList& parents,
+                             host::ObjectIdList& branches, int fromCommand)
+{
+    DuctCore_ApplyPendingColorAll(parents);
+    if (sizeText.find(L',') != std::wstring::npos && !located.empty() &&
+        KxceComn_IsCopperRefrigerantPipe(located.front())) {
+        ChangeTwoSizes(sizeText, parents);
+        return;
+    }
+    if (parents.size() == 1 && PipeComn_PgetPartsType(parents.front()) == kSizeEntrySpecial) {
+        ChangeSpecialPart(sizeText, parents.front());
+        return;
+    }
+    const std::vector<JoinedHeader> headers = ChangeHeaderPorts(sizeText, parents);
+    DropKeptReducers(branches);
+    host::ObjectIdList changed;
+    PipeComn_SizeChangeApply(sizeText, std::move(located), std::move(points), parents, branches,
+                             fromCommand, true, &changed);
+    FinishChangedParts(changed);
+    RejoinHeaders(headers, changed);
+}

@@ -1,0 +1,482 @@
+// The size change of one pipe run.
+#include "tarvo/pipe/edit/run_size_change.h"
+
+#include "tarvo/pipe/common/part_file_insert.h"
+#include "tarvo/pipe/common/piece_notes.h"
+#include "tarvo/pipe/common/pipe_block_edits.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/pipe/common/special_parts.h"
+#include "tarvo/pipe/edit/port_reducer.h"
+#include "tarvo/pipe/edit/run_ports.h"
+#include "tarvo/pipe/edit/route_split.h"
+#include "tarvo/pipe/edit/run_consolidation.h"
+#include "tarvo/pipe/edit/tee_queries.h"
+
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/app/shared/part_reads.h"
+
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/part_properties.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_texts.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "kxcomn/data/route/link_kinds.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "hostutil/xdata_core.h"
+
+#include "host/base/format.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace tarvo::pipe {
+namespace {
+
+constexpr int kResizedPiece = 1;
+constexpr int kResizedTee = 3;
+constexpr int kResizedVerticalTee = 6;
+constexpr int kResizedRiser = 7;
+constexpr int kResizedReducer = 8;
+constexpr int kResizeNoKind = -1;
+
+bool ListHolds(const host::ObjectIdList& list, host::ObjectId id)
+{
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+void ListDrop(host::ObjectIdList& list, host::ObjectId id)
+{
+    list.erase(std::remove(list.begin(), list.end(), id), list.end());
+}
+
+bool ResizeErased(host::ObjectId id)
+{
+    auto entity = host::OpenForRead<host::Entity>(id, true);
+    return !entity || entity->IsErased();
+}
+
+double ResizeNumber(host::ObjectId part, const wchar_t* id)
+{
+    return std::wcstod(PartAttribute(part, id).c_str(), nullptr);
+}
+
+std::wstring JoinedSizes(const std::vector<std::wstring>& sizes)
+{
+    std::wstring text;
+    for (const std::wstring& size : sizes)
+        text += (text.empty() ? L"" : L"x") + size;
+    return text;
+}
+
+// How each connection point of the fitting is joined: 1 to a part of the kept run, 2 to a part
+// of the branch set only, 0 to nothing; with the part.
+struct ResizePortJoin {
+    int joinClass = 0;
+    host::ObjectId part;
+};
+
+std::vector<ResizePortJoin> ResizeClassifyPorts(host::ObjectId fitting, const std::vector<host::Point3d>& ports,
+                                    const host::ObjectIdList& kept, const host::ObjectIdList& branches)
+{
+    std::vector<ResizePortJoin> joins;
+    for (const host::Point3d& port : ports) {
+        ResizePortJoin join;
+        const host::ObjectIdList onRun = JoinedAtPort(kept, fitting, port);
+        const host::ObjectIdList onBranch =
+            JoinedAtPort(branches, fitting, port);
+        if (!onRun.empty())
+            join = {1, onRun.front()};
+        else if (!onBranch.empty())
+            join = {2, onBranch.front()};
+        joins.push_back(join);
+    }
+    return joins;
+}
+
+std::wstring ResizeRoutePartsFolder()
+{
+    return tarvo::ReadSetting(tarvo::res::kEnvironmentSection, tarvo::res::kRoutePartsIndexKey);
+}
+
+// The drawing of the fitting for the designation below the route-parts index folder.
+std::wstring FittingDrawing(host::ObjectId fitting, const std::wstring& designation,
+                            const std::wstring& view, int lineKind)
+{
+    const bool doubleForm = lineKind == 1 || PartAttribute(fitting, L"$PP1") == L"1";
+    const std::wstring name = PartAttribute(fitting, doubleForm ? L"SDNM" : L"SSNM");
+    std::wstring path = ResizeRoutePartsFolder() + L"\\" + name;
+    if (doubleForm)
+        path += designation;
+    return path + L"-" + view + L".dxf";
+}
+
+// The part's name (its block's element name, else the block's own) up to its last "-": the
+// prefix of the new block's name.
+std::wstring BlockPrefix(host::ObjectId part, const host::BlockReference& reference)
+{
+    std::wstring name = tarvo::ElementNameOf(part);
+    if (name.empty())
+        if (auto block = host::OpenForRead<host::BlockRecord>(reference.ReferencedBlockId()))
+            name = block->Name();
+    const std::size_t dash = name.rfind(L'-');
+    return dash == std::wstring::npos ? name : name.substr(0, dash);
+}
+
+// The pieces joined to the fitting at the level it stands at are split at it.
+void SplitJoinedPieces(const CPipeRoot& root, host::ObjectId fitting,
+                       const std::vector<host::Point3d>& ports, host::ObjectIdList& kept,
+                       host::ObjectIdList& branches)
+{
+    const bool section = InSectionDrawing();
+    const double level = ResizeNumber(fitting, L"S401");
+    host::ObjectIdList joined;
+    for (const host::Point3d& port : ports)
+        for (const host::ObjectIdList* set : {&kept, &branches})
+            for (const host::ObjectId part :
+                 JoinedAtPort(*set, fitting, port))
+                if (part != fitting && !ListHolds(joined, part))
+                    joined.push_back(part);
+    gblComn_withConnectHeight = true;
+    for (const host::ObjectId part : joined) {
+        if (PipeComn_PgetPartsType(part) != kResizedPiece)
+            continue;
+        if (!section && std::trunc(std::fabs(ResizeNumber(part, L"S401") - level)) > 1.0)
+            continue;
+        (void)SplitPieceAtPart(root, part, fitting, &kept, &branches);
+    }
+    gblComn_withConnectHeight = false;
+}
+
+// The view the fitting is drawn in: a programmed part's own drawing records it (VsNo), any
+// other part's KX_LINK field 5.
+std::wstring FittingView(const CPipeRoot& root, host::ObjectId fitting)
+{
+    host::ObjectId block;
+    if (auto reference = host::OpenForRead<host::BlockReference>(fitting))
+        block = reference->ReferencedBlockId();
+    if (PartAttribute(fitting, L"PROG") == L"1" && !block.IsNull())
+        for (const std::wstring& item :
+             hostutil::XDataStrings(block, L"KX_PROG_PARTS").value_or(host::StringList{}))
+            if (item.starts_with(L"VsNo:")) {
+                const int number = PipeComn_WideAtoi(item.c_str() + 5);
+                if (number > 0)
+                    return host::Format(L"%02d", number);
+            }
+    return root.GetLinkItem5(fitting);
+}
+
+// One fitting of the run given the new size.
+void ResizeFitting(const CPipeRoot& root, host::ObjectId fitting, int kind,
+                   const std::wstring& newSize, host::ObjectIdList& kept,
+                   host::ObjectIdList& branches, host::ObjectIdList& changed, int& result)
+{
+    const std::vector<host::Point3d> ports = RunPortsOf(fitting);
+    if (ports.empty())
+        return;
+    const std::vector<ResizePortJoin> joins = ResizeClassifyPorts(fitting, ports, kept, branches);
+    host::StringList sizes;
+    (void)PipeComn_GetPortSizes(fitting, sizes, nullptr);
+    const bool tee = kind == kResizedTee || kind == kResizedVerticalTee;
+    int runPorts = 0;
+    host::ObjectId lastRunPart;
+    for (const ResizePortJoin& join : joins)
+        if (join.joinClass == 1) {
+            ++runPorts;
+            lastRunPart = join.part;
+        }
+    bool onRun = false;
+    bool firstSide = false;
+    if (tee && !lastRunPart.IsNull()) {
+        onRun = IsOnTeeRun(fitting, lastRunPart) == 1;
+        firstSide = GetTeeSide(fitting, lastRunPart) == 1;
+        if (kind == kResizedVerticalTee && (runPorts != 1 || onRun) &&
+            PipeComn_PgetPartsType(lastRunPart) == kResizedRiser &&
+            PipeComn_WideAtoi(PartAttribute(lastRunPart, L"S120").c_str()) >
+                PipeComn_WideAtoi(newSize.c_str()))
+            runPorts = 0;
+    }
+    const std::vector<std::wstring> newSizes =
+        NewPortSizes({sizes.begin(), sizes.end()}, newSize, tee, runPorts, onRun, firstSide);
+    const std::wstring designation = JoinedSizes(newSizes);
+    const std::wstring reference = PartAttribute(fitting, L"$TCB");
+    if (tee && sizes.size() == 3 && !reference.empty() && reference != L"COP") {
+        result = 1;
+        return;
+    }
+    const int lineKind = root.IsRootSD(fitting);
+    // The rows are read again for the new sizes, but kept only once the new drawing is in
+    // place: a drawing that cannot be had leaves the fitting as it was, records included.
+    const host::StringList oldRows =
+        hostutil::XDataStrings(fitting, kxcomn::kAttributeApp).value_or(host::StringList{});
+    ReloadPartAttributes(fitting, designation, nullptr);
+    (void)root.SetAttributesAndNotes(fitting, {L"SSP1", designation}, 0);
+    const std::wstring view = FittingView(root, fitting);
+    if (!RedrawPartInPlace(root, fitting, FittingDrawing(fitting, designation, view, lineKind),
+                           lineKind)) {
+        if (!oldRows.empty())
+            (void)hostutil::WriteXDataStrings(fitting, kxcomn::kAttributeApp, oldRows);
+        return;
+    }
+    changed.push_back(fitting);
+    SplitJoinedPieces(root, fitting, ports, kept, branches);
+    KxceComn_Draw3D(fitting, 2, 0);
+}
+
+void ResizeRiser(const CPipeRoot& root, host::ObjectId riser, const std::wstring& newSize,
+                 host::ObjectIdList& changed)
+{
+    const double old = ResizeNumber(riser, L"S120");
+    const double wanted = std::wcstod(newSize.c_str(), nullptr);
+    if (root.IsRootSD(riser) == 1 && old > 0 && wanted > 0)
+        (void)PipeComn_ScaleBlockEntities(riser, wanted / old, true, false);
+    (void)root.SetAttributesAndNotes(riser, {L"S120", newSize}, 1);
+    changed.push_back(riser);
+}
+
+// Step 4: reducer parts of the branch set next to the first fitting go, and the piece beyond
+// them is rebuilt up to the fitting.
+void RemoveReducerPartsAtFitting(const CPipeRoot& root, host::ObjectId first,
+                                 host::ObjectIdList& branches)
+{
+    const std::vector<std::wstring> fragments = ReducerFragments();
+    host::ObjectIdList joined;
+    (void)RootComn_GetConnectBlock4(branches, first, joined, 0, 0);
+    for (const host::ObjectId part : joined) {
+        if (PipeComn_PgetPartsType(part) != kResizedReducer || !IsReducerPart(part, fragments))
+            continue;
+        host::ObjectIdList beyond;
+        (void)RootComn_GetConnectBlock4(branches, part, beyond, 0, 0);
+        ListDrop(beyond, first);
+        ListDrop(branches, part);
+        (void)RuleComn_eraseAll(part);
+        for (const host::ObjectId piece : beyond) {
+            if (PipeComn_PgetPartsType(piece) != kResizedPiece)
+                continue;
+            host::ObjectIdList made;
+            ListDrop(branches, piece);
+            if (PipeComn_ReplaceRouteAtPart(piece, first, &made, root.mode, false, false) == 0 &&
+                !made.empty())
+                branches.push_back(made.front());
+            else
+                branches.push_back(piece);
+        }
+    }
+}
+
+// Step 7: the hidden-line breaks between the fittings and the parts joined to them at another
+// level.
+void RefreshHiddenLines(const host::ObjectIdList& kept, const host::ObjectIdList& branches)
+{
+    for (const host::ObjectId fitting : kept) {
+        const int kind = PipeComn_PgetPartsType(fitting);
+        if (ResizeErased(fitting) || kind == kResizedPiece || kind == kResizedRiser ||
+            IsReducerOfTwoSizes(fitting))
+            continue;
+        const double level = ResizeNumber(fitting, L"S401");
+        for (const host::Point3d& port : RunPortsOf(fitting)) {
+            host::ObjectIdList joined = JoinedAtPort(kept, fitting, port);
+            if (joined.empty())
+                joined = JoinedAtPort(branches, fitting, port);
+            for (const host::ObjectId part : joined) {
+                if (part == fitting || PipeComn_PgetPartsType(part) == kResizedRiser ||
+                    ResizeNumber(part, L"S401") == level)
+                    continue;
+                if (level > ResizeNumber(part, L"S401")) {
+                    (void)KxceComn_UndoHide(part);
+                    (void)KxceComn_AutoHideEntity(part);
+                } else {
+                    (void)KxceComn_UndoHide(fitting);
+                }
+            }
+        }
+        (void)KxceComn_AutoHideEntity(fitting);
+    }
+}
+
+}  // namespace
+
+// The fitting shows the drawing: a new reference is made with the old transform, the two block
+// definitions are swapped so that the fitting (same id, handle and records) shows the new one,
+// and the new reference, left with the old definition, is erased. False when the drawing cannot
+// be had: the fitting is as it was then.
+bool RedrawPartInPlace(const CPipeRoot& root, host::ObjectId fitting, const std::wstring& path,
+                       int lineKind)
+{
+    host::Point3d position;
+    double rotation = 0;
+    host::Scale3d scale;
+    host::Vector3d normal;
+    std::wstring prefix;
+    {
+        auto old = host::OpenForRead<host::BlockReference>(fitting);
+        if (!old)
+            return false;
+        position = old->Position();
+        rotation = old->RotationRad();
+        scale = old->ScaleFactors();
+        normal = old->Normal();
+        prefix = BlockPrefix(fitting, *old);
+    }
+    // A programmed part is drawn again from its own record at the new size.
+    const bool programmed = PartAttribute(fitting, L"PROG") == L"1";
+    std::unique_ptr<host::BlockReference> made;
+    if (PipeComn_InsertPartFile(made, path, prefix, position, true, lineKind,
+                                programmed ? &fitting : nullptr) != 0 ||
+        !made)
+        return false;
+    (void)made->SetNormal(normal);
+    (void)made->SetRotationRad(rotation);
+    (void)made->SetScaleFactors(scale);
+    std::wstring layer, linetype;
+    int lineWeight = 0, colour = 0;
+    (void)RootComn_GetRootLineInfo(fitting, nullptr, layer, linetype, lineWeight, colour);
+    root.SetPartProperties(*made, layer, linetype, lineWeight, colour, lineKind == 0);
+    host::ObjectId madeId;
+    if (RuleComn_addEntity(made.get(), &madeId) != 0)
+        return false;
+    (void)made.release();
+    auto old = host::OpenForWrite<host::BlockReference>(fitting);
+    auto added = host::OpenForWrite<host::BlockReference>(madeId);
+    if (!old || !added) {
+        (void)RuleComn_eraseAll(madeId);
+        return false;
+    }
+    const host::ObjectId oldBlock = old->ReferencedBlockId();
+    (void)old->SetBlockRecordId(added->ReferencedBlockId());
+    (void)added->SetBlockRecordId(oldBlock);
+    (void)added->Erase();
+    return true;
+}
+
+std::vector<std::wstring> ReducerFragments()
+{
+    std::vector<std::wstring> fragments;
+    const std::wstring option = tarvo::ReadOption(L"PARTS_REDUCER");
+    std::size_t from = 0;
+    while (from <= option.size() && !option.empty()) {
+        const std::size_t comma = option.find(L',', from);
+        std::wstring fragment = option.substr(from, comma - from);
+        if (!fragment.empty())
+            fragments.push_back(fragment);
+        if (comma == std::wstring::npos)
+            break;
+        from = comma + 1;
+    }
+    if (fragments.empty())
+        fragments = {L"/S-", L"/SE-", L"/SEB-", L"/SET-"};
+    return fragments;
+}
+
+bool IsReducerPart(host::ObjectId part, const std::vector<std::wstring>& fragments)
+{
+    std::wstring name = PartAttribute(part, L"SDNM");
+    std::replace(name.begin(), name.end(), L'\\', L'/');
+    for (const std::wstring& fragment : fragments) {
+        const std::size_t at = name.find(fragment);
+        if (at != std::wstring::npos && at != 0)
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::wstring> NewPortSizes(std::vector<std::wstring> sizes, const std::wstring& newSize,
+                                       bool tee, int runPorts, bool onRun, bool firstSide)
+{
+    if (sizes.empty())
+        return {newSize};
+    if (tee && runPorts == 0)
+        return sizes;
+    if (tee && runPorts == 1 && !onRun) {
+        if (!firstSide && sizes.size() >= 2)
+            sizes[1] = newSize;
+        return sizes;
+    }
+    sizes.front() = newSize;
+    sizes.back() = newSize;
+    return sizes;
+}
+
+int ChangeRunSize(const CPipeRoot& root, bool keepEndFitting, const std::wstring& newSize,
+                  host::ObjectIdList run, host::ObjectIdList& branches,
+                  host::ObjectIdList* created, host::ObjectIdList& changed)
+{
+    host::ObjectId endFitting;
+    std::wstring endSize;
+    if (keepEndFitting && run.size() >= 2 && PipeComn_PgetPartsType(run.back()) != kResizedPiece) {
+        for (std::size_t i = run.size() - 1; i-- > 0;) {
+            const int kind = PipeComn_PgetPartsType(run[i]);
+            if (kind == kResizedPiece || kind == kResizedRiser) {
+                endSize = PartAttribute(run[i], L"S120");
+                break;
+            }
+        }
+        endFitting = run.back();
+        run.pop_back();
+    }
+    ConsolidatedRun consolidated;
+    int result = ConsolidateRun(root, consolidated, newSize, run, branches, created);
+    host::ObjectIdList& kept = consolidated.parts;
+    if (result == 1 && !kept.empty())
+        RemoveReducerPartsAtFitting(root, kept.front(), branches);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const host::ObjectId part = kept[i];
+        if (ResizeErased(part))
+            continue;
+        const int kind = PipeComn_PgetPartsType(part);
+        if (kind == kResizedPiece) {
+            changed.push_back(part);
+            continue;
+        }
+        if (kind == kResizeNoKind || (i == 0 && kind != 0 && kind != kResizedTee && kind != kResizedVerticalTee))
+            continue;
+        if (kind == kResizedRiser)
+            ResizeRiser(root, part, newSize, changed);
+        else
+            ResizeFitting(root, part, kind, newSize, kept, branches, changed, result);
+    }
+    if (result == 1 && !kept.empty()) {
+        const host::ObjectId first = kept.front();
+        host::StringList sizes;
+        (void)PipeComn_GetPortSizes(first, sizes, nullptr);
+        const host::ObjectId group = RuleComn_getGroupID(first, kxcomn::route::kPipeRouteKind);
+        const std::vector<host::Point3d> ports = RunPortsOf(first);
+        for (std::size_t i = 0; i < ports.size() && i < sizes.size(); ++i) {
+            host::ObjectIdList pieces;
+            int count = 0;
+            (void)RootComn_GetConnectBlock5(group, first, ports[i], pieces, &count, 0, 0);
+            for (const host::ObjectId piece : pieces)
+                if (PipeComn_PgetPartsType(piece) == kResizedPiece) {
+                    (void)InsertPortReducer(root, sizes[i], piece, first, created, true, nullptr,
+                                            false);
+                    break;
+                }
+        }
+    }
+    RefreshHiddenLines(kept, branches);
+    if (!endFitting.IsNull() && !kept.empty()) {
+        const host::ObjectId last = kept.back();
+        const int kind = PipeComn_PgetPartsType(last);
+        if (!ResizeErased(last) && (kind == kResizedPiece || kind == kResizedRiser)) {
+            (void)root.SetAttributesAndNotes(last, {L"S120", endSize}, 0);
+            (void)ChangeRunSize(root, false, newSize, {endFitting, last}, branches, created,
+                                changed);
+        }
+    }
+    return 0;
+}
+
+}  // namespace tarvo::pipe
