@@ -185,15 +185,17 @@ SnapInDrag& SnapInDragState()
     static SnapInDrag state;
     return state;
 }
-// The drag clears its lock when it starts; the start handler sets the case's one.
-void LockOnStart(dragdata*)
-{
-    CDrag::Running()->m_lockKind = SnapInDragState().lockKind;
-}
-// The cursor as sampled, before the drag's own locks move it.
+// The drag clears its lock when it starts, so the move handler sets the case's lock before it
+// snaps the cursor as sampled (before the drag's own locks move it).
 void SnapOnMove(dragdata* data)
 {
     SnapInDrag& state = SnapInDragState();
+    CDrag* running = CDrag::Running();
+    if (running == nullptr) {
+        state.result = -8;
+        return;
+    }
+    running->m_lockKind = state.lockKind;
     double direction = 0;
     RoutePieceSnapOptions options;
     options.keepOnPiece = true;
@@ -232,7 +234,7 @@ TEST_F(KikiSnappingTest, AVariablePartInALockedDragStaysOnTheCursorBesideAPiece)
         state.lockKind = c.lockKind;
         CDrag drag;
         drag.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(10, 0, 0)));
-        (void)drag.Dynamic(L"P", nullptr, nullptr, &SnapOnMove, nullptr, nullptr, &LockOnStart);
+        (void)drag.Dynamic(L"P", nullptr, nullptr, &SnapOnMove, nullptr, nullptr, nullptr);
         EXPECT_EQ(state.result, 2) << "the cursor's side either way";
         EXPECT_NEAR(state.x, 500, 1e-9);
         EXPECT_NEAR(state.y, c.footY, 1e-9);
