@@ -34,6 +34,7 @@
 #include "host/db/open.h"
 
 #include "host/base/text.h"
+#include "host/ui/key_state.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
@@ -910,6 +911,183 @@ TEST_F(KDuctPaletteWindowTest, TheSectionRebuildGivesUpOnASectionDrawingThatStay
     EXPECT_EQ(manager.Current(), plan);
     ASSERT_EQ(plan->PendingStrings().size(), 1u);
     EXPECT_EQ(plan->PendingStrings().front().text, L"KX_KDUCT_RECONST ");
+}
+
+
+TEST_F(KDuctPaletteWindowTest, TheRouteDragReportsToThePaletteWindow)
+{
+    UseFlexSettings("経路継続=ON");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    EXPECT_EQ(palette.m_dragWindow, static_cast<host::Window*>(&palette));
+    const auto send = [&](host::MessageId id, dragdata& data) {
+        return host::Send(palette.Handle(), id, 0, reinterpret_cast<host::LParam>(&data));
+    };
+    dragdata data;
+    // Enter before the first point: the route ends without pieces, the next one is queued and
+    // the controls are as after a drawing.
+    (void)TakeSentCommands();
+    palette.m_sideAlignMode = 3;
+    data.status = -1;
+    EXPECT_EQ(send(DRAGMSG_ACCEPT, data), 0);
+    EXPECT_TRUE(palette.m_routePartIds.empty());
+    EXPECT_EQ(palette.m_sideAlignMode, 2);
+    EXPECT_EQ(palette.m_controlMode, 2);
+    EXPECT_EQ(palette.m_controlFlag, 1);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_MAKE_KATOU "}));
+    // Escape ends it too, with nothing queued.
+    palette.m_sideAlignMode = 1;
+    EXPECT_EQ(send(DRAGMSG_CANCEL, data), 0);
+    EXPECT_EQ(palette.m_sideAlignMode, 2);
+    EXPECT_TRUE(TakeSentCommands().empty());
+    EXPECT_EQ(send(DRAGMSG_FOCUS, data), 0);
+
+    // Alt with a point switches the side and never takes the point: a round kind stays at the
+    // centre, a double-line rectangular one goes round 2, 3, 1.
+    data.status = 0;
+    host::SetHeldModifiers({.alt = true});
+    Choose(ids::kKindList, L"丸ダクト");
+    EXPECT_EQ(send(DRAGMSG_ACCEPT, data), -1);
+    EXPECT_EQ(palette.m_sideAlignMode, 2);
+    Choose(ids::kKindList, L"角ダクト");
+    duct::controls::SetCheck(FlexItem(ids::kLineToggle), true);
+    std::vector<int> sides;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(send(DRAGMSG_ACCEPT, data), -1);
+        sides.push_back(palette.m_sideAlignMode);
+    }
+    EXPECT_EQ(sides, (std::vector<int>{3, 1, 2}));
+    // Single line keeps the centre.
+    duct::controls::SetCheck(FlexItem(ids::kLineToggle), false);
+    EXPECT_EQ(send(DRAGMSG_ACCEPT, data), -1);
+    EXPECT_EQ(palette.m_sideAlignMode, 2);
+    host::SetHeldModifiers({});
+}
+
+TEST_F(KDuctPaletteWindowTest, TheDragPicksOnlyEquipmentAndFlexibleDuctParts)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    kxcomn_test::RouteDrawingBuilder route(doc->GetDatabase());
+    const host::ObjectId flexible =
+        route.Piece(L"RT-F01", {0, 0, 0}, {1000, 0, 0}, 2, {{L"$P0K", L"1"}});
+    const host::ObjectId duct = route.Piece(L"RT-D01", {0, 500, 0}, {1000, 500, 0}, 2, {});
+    const host::ObjectId marked = route.Piece(L"XX-F01", {0, 900, 0}, {1000, 900, 0}, 2,
+                                              {{L"$P0K", L"1"}});
+    const host::ObjectId equipment =
+        route.PartAt(L"KK-E01", {3000, 0, 0}, {{3000, 0, 0}}, 0, {});
+    struct Case {
+        const char* what;
+        host::ObjectId id;
+        host::LResult answer;
+    };
+    const Case cases[] = {{"a flexible-duct piece", flexible, 0},
+                          {"a duct piece without the mark", duct, 1},
+                          {"a marked part of another name", marked, 1},
+                          {"equipment", equipment, 0},
+                          {"nothing", host::ObjectId{}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dragdata data;
+        data.locate.id = c.id;
+        EXPECT_EQ(host::Send(palette.Handle(), DRAGMSG_LOCATE, 0,
+                             reinterpret_cast<host::LParam>(&data)),
+                  c.answer);
+    }
+}
+
+TEST_F(KDuctPaletteWindowTest, ADocumentSwitchCarriesTheRouteOrTheRiserOver)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    kxcomn_test::RouteDrawingBuilder route(doc->GetDatabase());
+    const host::ObjectId start =
+        route.Piece(L"RT-F01", {0, 0, 0}, {1000, 0, 0}, 2, {{L"$P0K", L"1"}});
+    const host::ObjectId slope =
+        route.Piece(L"RT-F02", {1000, 0, 0}, {2000, 700, 0}, 2, {{L"$P0K", L"1"}});
+    auto& manager = host::DocumentManager::Get();
+    host::Document* section = manager.Adopt(host::Database::CreateDefault());
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc));
+    const SecSection record{L"A", section, 0.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc, &record));
+    ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+    (void)TakeSentCommands();
+
+    // The pointer entering the section drawing while a level run along an axis is drawn: the
+    // plan/section switch hands the route to the section drawing once it is active.
+    CDrag drag;
+    palette.m_pDrag = &drag;
+    palette.m_planEndId = start;
+    palette.m_planEndPoint = {1000, 0, 0};
+    palette.m_routePartIds = {start};
+    host::Message move{section->ViewHandle(), host::msg::kMouseMove, 0, 0};
+    dragdata data;
+    data.message = &move;
+    data.messageDocument = section;
+    const auto enter = [&] {
+        (void)host::Send(palette.Handle(), DRAGMSG_WINMSG, 0, reinterpret_cast<host::LParam>(&data));
+        host::PumpUntilIdle();
+    };
+    // A sloping last run is not shown by the section: nothing happens.
+    palette.m_routePartIds = {start, slope};
+    enter();
+    EXPECT_EQ(palette.m_pPendingDocument, nullptr);
+    palette.m_routePartIds = {start};
+    enter();
+    EXPECT_EQ(palette.m_pPendingDocument, section);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"CANCELCMD ", L"CANCELCMD "}));
+
+    // Its activation continues the route from the recorded start.
+    palette.m_pDrag = nullptr;
+    (void)host::Send(palette.Handle(), ids::kDocumentActivated, 0, 0);
+    EXPECT_EQ(palette.m_pPendingDocument, section);
+    (void)host::Send(palette.Handle(), ids::kDocumentActivated, 1,
+                     reinterpret_cast<host::LParam>(section));
+    EXPECT_EQ(palette.m_pPendingDocument, nullptr);
+    EXPECT_TRUE(palette.m_planEndId.IsNull());
+    EXPECT_EQ(TakeSentCommands(),
+              (std::vector<std::wstring>{L"KX_MAKE_KATOU ", L"1000.000000,0.000000 "}));
+
+    // The riser button in the section drawing places the riser in the plan once it is active.
+    ASSERT_EQ(manager.SetCurrent(*section), host::Status::Ok);
+    Press(ids::kRiser);
+    EXPECT_TRUE(palette.m_standPending);
+    EXPECT_EQ(palette.m_pPendingDocument, doc);
+    ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+    (void)TakeSentCommands();
+    section->PendingStrings().clear();
+    (void)host::Send(palette.Handle(), ids::kDocumentActivated, 1,
+                     reinterpret_cast<host::LParam>(doc));
+    EXPECT_FALSE(palette.m_standPending);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_KDUCT_STAND "}));
+}
+
+TEST_F(KDuctPaletteWindowTest, TheLinkedSectionButtonWaitsForTheDragOrQueuesTheSection)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    auto& manager = host::DocumentManager::Get();
+    host::Document* section = manager.Adopt(host::Database::CreateDefault());
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc));
+    const SecSection record{L"A", section, 0.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc, &record));
+    ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+    (void)TakeSentCommands();
+    // While a route is drawn the drag is ended first; the section of the route follows.
+    CDrag drag;
+    palette.m_pDrag = &drag;
+    Press(ids::kLinkedSection);
+    EXPECT_EQ(palette.m_strPendingCommand, L"KX_KDUCT_CURSEC");
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"CANCELCMD ", L"CANCELCMD "}));
+    // The plan/section switch without a start object changes nothing.
+    Press(ids::kPlanSection);
+    EXPECT_EQ(palette.m_pPendingDocument, nullptr);
+    EXPECT_TRUE(TakeSentCommands().empty());
+    palette.m_pDrag = nullptr;
+    Press(ids::kLinkedSection);
+    EXPECT_TRUE(palette.m_strPendingCommand.empty());
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_KDUCT_CURSEC "}));
+    Press(ids::kLinkedSection);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_KDUCT_CONST "}));
 }
 
 }  // namespace

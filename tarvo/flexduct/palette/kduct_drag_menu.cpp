@@ -7,6 +7,7 @@
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
+#include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 #include "tarvo/flexduct/palette/kduct_riser_end.h"
 #include "tarvo/routeedit/section_control.h"
@@ -95,6 +96,12 @@ void MakeFlexRouteCommand()
     if (palette == nullptr || FlexPaletteWindow() != palette)
         return;
     (void)BuildFlexRiserEnd(*palette);
+    // The linked section asked for while the route was drawn is made now that the drag is over.
+    if (!palette->m_strPendingCommand.empty())
+        (void)host::Post(palette->Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(palette_ids::kLinkedSection),
+                                          static_cast<unsigned>(host::notify::kButtonClicked)),
+                         palette->Item(palette_ids::kLinkedSection).AsLParam());
     // The right-angle switch: on with CRANGLE "ON", off again when the user's last choice
     // (KCRANGLE) is readable and not "ON".
     if (FlexRightAngleOffered()) {

@@ -241,6 +241,7 @@ bool CKDuctPaletteWindow::OnInit()
     KDuctCore_SetPaletteListLoaders(ListLoaders());
     KDuctCore_SetPaletteControlApplier(&CKDuctPaletteWindow::ApplyControlChange);
     duct::flex::SetKDuctPalette(this);
+    m_dragWindow = this;
     ReadRecordFromControls();
     return true;
 }
@@ -342,6 +343,8 @@ void CKDuctPaletteWindow::ShowRecord()
 
 host::LResult CKDuctPaletteWindow::OnMessage(host::Message& m)
 {
+    if (host::LResult answer = 0; OnDragMessage(m, answer))
+        return answer;
     switch (m.id) {
         case ids::kRefreshRouteStyle:
             RefreshRouteStyle();

@@ -17,6 +17,11 @@
 #include <string>
 #include <vector>
 
+namespace host {
+class Document;
+}
+struct dragdata;
+
 class CKDuctPaletteWindow : public host::Dialog, public CKDuctView {
 public:
     explicit CKDuctPaletteWindow(host::Window* parent = nullptr);
@@ -77,6 +82,16 @@ public:
     int m_fullHeight = 0;            // the client height with the section row shown
     CMyListCtrl m_partList;          // 2600: the riser-connection pop-up's parts
     int m_savedAutoRollup = -1;      // the palette set's auto-rollup while the pop-up is open
+    // The document whose activation (message 0x4400) the palette waits for, and what then runs
+    // there: the route continued from m_planEndId at m_planEndPoint (the start object and point
+    // the carry into the linked drawing records), or a riser placement.
+    host::Document* m_pPendingDocument = nullptr;
+    bool m_standPending = false;
+    std::wstring m_strPendingCommand;  // run once the drag has ended (KX_KDUCT_CURSEC)
+
+    // The route drag's notifications (0x1400 to 0x1409) and the document activation (0x4400):
+    // true with the answer in result when m was one of them.
+    bool OnDragMessage(host::Message& m, host::LResult& result);
 
 private:
     void OnCommandMessage(int controlId, int notification);
@@ -95,6 +110,14 @@ private:
     void OnRiserConnectClosed();
     static void OnPartListEvent(void* owner, unsigned event, int param);
     void RebuildSection();
+    void PlaceRiser();
+    void OpenDetailSettings();
+    void SwitchPlanSection();
+    void MakeLinkedSection();
+    int OnDragAccept(dragdata* drag);
+    void SwitchSideMode(dragdata& drag);
+    void OnDragWindowMessage(const dragdata* drag);
+    void OnDocumentActivated(host::WParam wParam);
     bool Ormund() const;
 };
 
