@@ -1090,5 +1090,44 @@ TEST_F(KDuctPaletteWindowTest, TheLinkedSectionButtonWaitsForTheDragOrQueuesTheS
     EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_KDUCT_CONST "}));
 }
 
+
+TEST_F(KDuctPaletteWindowTest, AKindWithoutSomeOfItsTablesKeepsWhatTheyWouldSet)
+{
+    // A kind whose only name has no name table, whose first material has no part table and whose
+    // second has a part table and a product file of two fields.
+    const fs::path name = Installation() / "Parts" / "経路" / "vez配管" / "試験" / "甲";
+    fs::create_directories(name / "材A");
+    fs::create_directories(name / "材B");
+    std::ofstream(name.parent_path().parent_path() / "vez配管.odr", std::ios::binary)
+        << "角ダクト|1\n丸ダクト|2\nその他|3\n試験|4\n";
+    std::ofstream(name / "甲.odr", std::ios::binary) << "材A|1\n材B|2\n";
+    std::ofstream(name / "材B" / "材B.csv", std::ios::binary)
+        << "甲|試験|S401|1200|S120|200|\n";
+    std::ofstream(name / "材B" / "材B.pro", std::ios::binary)
+        << "製品ファイル\n製品名|線幅|線種|\n甲|18|\n";
+    host::ClearFileCache();
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    Choose(ids::kKindList, L"丸ダクト");
+    ASSERT_EQ(palette.m_strFL, L"2500");
+    const std::wstring linetype = palette.m_strSingleLinetype;
+    ASSERT_FALSE(linetype.empty());
+
+    Choose(ids::kKindList, L"試験");
+    ASSERT_EQ(palette.m_useRows.size(), 1u);
+    EXPECT_EQ(palette.m_useRows[0][0], L"    ");
+    EXPECT_EQ(palette.m_strUseCode, L"");
+    EXPECT_EQ(FlexItems(ids::kMaterialList), (std::vector<std::wstring>{L"材A", L"材B"}));
+    // The first material has no part table: FL and D stay.
+    EXPECT_EQ(palette.m_strFL, L"2500");
+    EXPECT_EQ(palette.m_strSizeD, L"150");
+    // The second's table sets them; its product file gives the weight and keeps the linetype.
+    Choose(ids::kMaterialList, L"材B");
+    EXPECT_EQ(palette.m_strFL, L"1200");
+    EXPECT_EQ(palette.m_strSizeD, L"200");
+    EXPECT_EQ(palette.m_strSingleLineweight, L"18");
+    EXPECT_EQ(palette.m_strSingleLinetype, linetype);
+}
+
 }  // namespace
 }  // namespace tarvo::testing
