@@ -17,6 +17,8 @@
 #include "tarvo/flexduct/palette/kduct_sections.h"
 #include "tarvo/flexduct/palette/kduct_batch_change.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
+#include "tarvo/flexduct/core/flex_part_readers.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/flexduct/palette/kduct_riser_end.h"
 #include "tarvo/flexduct/palette/kduct_drag_menu.h"
 #include "tarvo/flexduct/palette/kduct_piece_records.h"
@@ -793,7 +795,9 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
     CKDuctPaletteWindow& palette = OpenFlex();
     kxcomn_test::RouteDrawingBuilder route(doc->GetDatabase());
     const host::ObjectId piece =
-        route.Piece(L"RT-F01", {0, 0, 0}, {1000, 0, 0}, 2, {{L"S016", L"MARU"}, {L"$P0K", L"1"}});
+        route.Piece(L"RT-F01", {0, 0, 0}, {1000, 0, 0}, 2,
+                    {{L"S016", L"MARU"}, {L"S401", L"2700"}, {L"S304", L"1000"},
+                     {L"$P0K", L"1"}});
     const host::ObjectId elbow =
         route.PartAt(L"RBL-F01", {1000, 0, 0}, {{1000, 0, 0}, {1000, 500, 0}}, 2);
     const host::ObjectId group = route.Group(L"*", {piece, elbow});
@@ -809,11 +813,23 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
     palette.m_routePartIds = {piece};
     EXPECT_TRUE(flexduct::BuildFlexRiserEnd(palette).IsNull());
 
-    // Downward and upward risers: the vertical elbow of each at the piece's end, in its group.
+    // Downward and upward risers on a round double-line route: the vertical elbow of each at the
+    // piece's end and one vertical piece there, both in the route's group and list; the piece
+    // keeps the route's records at its level, running down or up.
     const struct {
         int request;
         const wchar_t* prefix;
-    } cases[] = {{1, L"RBSLU"}, {2, L"RBSLD"}};
+        const wchar_t* length;
+    } cases[] = {{1, L"RBSLU", L"-"}, {2, L"RBSLD", L"+"}};
+    const auto item = [](host::ObjectId id, const wchar_t* name) {
+        return CAttributeData().GetValueAttID(id, name);
+    };
+    const auto para = [](host::ObjectId id, const wchar_t* key) {
+        std::wstring value;
+        (void)KDuctCore_GetPartParaValue(id, key, value);
+        return value;
+    };
+    duct::controls::SetCheck(FlexItem(ids::kLineToggle), true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.request);
         palette.m_routePartIds = {piece};
@@ -821,13 +837,49 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
         const host::ObjectId fitting = flexduct::BuildFlexRiserEnd(palette);
         ASSERT_FALSE(fitting.IsNull());
         EXPECT_EQ(palette.m_riserEnd, 0);
-        EXPECT_EQ(palette.m_routePartIds.back(), fitting);
+        ASSERT_EQ(palette.m_routePartIds.size(), 3u);
+        EXPECT_EQ(palette.m_routePartIds[1], fitting);
+        const host::ObjectId stand = palette.m_routePartIds[2];
         EXPECT_EQ(RuleComn_getGroupID(fitting, 2), group);
+        EXPECT_EQ(RuleComn_getGroupID(stand, 2), group);
         auto reference = host::OpenForRead<host::BlockReference>(fitting);
         ASSERT_TRUE(reference);
         EXPECT_EQ(reference->Position().x, 1000.0);
         EXPECT_EQ(KDuctCore_GetPartKindDetail(fitting), 51) << c.prefix;
+        EXPECT_EQ(KDuctCore_GetPartKind(stand), 5);
+        auto standReference = host::OpenForRead<host::BlockReference>(stand);
+        ASSERT_TRUE(standReference);
+        EXPECT_EQ(standReference->Position().x, 1000.0);
+        EXPECT_EQ(item(stand, L"S401"), L"2700");
+        EXPECT_EQ(item(stand, L"S304"), c.length);
+        EXPECT_EQ(item(stand, L"$P0K"), L"1");
+        host::StringList record;
+        ASSERT_TRUE(duct::ReadDuctParaRecord(stand, record));
+        ASSERT_FALSE(record.empty());
+        EXPECT_EQ(record.front(), L"丸立ﾀﾞｸﾄ");
+        EXPECT_EQ(para(stand, L"単線PG:"), L"StandDuct");
+        EXPECT_EQ(para(stand, L"D1:"), L"0");
+        // The last piece's own records are left as they were.
+        EXPECT_EQ(item(piece, L"S304"), L"1000");
     }
+
+    // On a rectangular route the piece's sides are the fitting's, exchanged (the test's fitting
+    // has the sizes of the piece it ends).
+    const host::ObjectId square =
+        route.Piece(L"RT-F02", {0, 3000, 0}, {1000, 3000, 0}, 2,
+                    {{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"250"},
+                     {L"S401", L"2700"}, {L"$P0K", L"1"}});
+    palette.m_routePartIds = {square};
+    palette.m_riserEnd = 1;
+    ASSERT_FALSE(flexduct::BuildFlexRiserEnd(palette).IsNull());
+    ASSERT_EQ(palette.m_routePartIds.size(), 3u);
+    const host::ObjectId squareStand = palette.m_routePartIds[2];
+    EXPECT_EQ(para(squareStand, L"W1:"), L"250");
+    EXPECT_EQ(para(squareStand, L"H1:"), L"400");
+    EXPECT_EQ(para(squareStand, L"D1:"), L"0");
+    host::StringList squareRecord;
+    ASSERT_TRUE(duct::ReadDuctParaRecord(squareStand, squareRecord));
+    EXPECT_EQ(squareRecord.front(), L"角立ﾀﾞｸﾄ");
 }
 
 TEST_F(KDuctPaletteWindowTest, TheDrawingStateTheEngineAsksForReachesTheControls)

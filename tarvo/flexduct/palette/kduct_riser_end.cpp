@@ -1,11 +1,19 @@
 #include "tarvo/flexduct/palette/kduct_riser_end.h"
 
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/flexduct/core/flex_part_readers.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
+#include "tarvo/flexduct/palette/kduct_piece_records.h"
 #include "tarvo/flexduct/symbols/flex_symbol_blocks.h"
 
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -15,7 +23,10 @@
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/database.h"
+#include "host/base/format.h"
+#include "host/base/numbers.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -26,6 +37,7 @@ constexpr int kRiserEndRouteKind = 2;
 constexpr int kRiserEndStraightKind = 1;
 constexpr int kRiserEndDown = 1;
 constexpr int kRiserEndUp = 2;
+constexpr int kRiserEndPieceLinkKind = 5;  // the short KX_LINK form
 
 bool RiserEndIsRectangular(host::ObjectId piece)
 {
@@ -48,6 +60,65 @@ host::ObjectId AppendRiserEndPart(host::ObjectId near, std::unique_ptr<host::Blo
         return {};
     auto added = space->AppendEntity(std::move(part));
     return added ? *added : host::ObjectId{};
+}
+
+double RiserEndNormalised(double degrees)
+{
+    degrees = std::fmod(degrees, 360.0);
+    return degrees < 0.0 ? degrees + 360.0 : degrees;
+}
+
+// A size of the fitting's parameters; a fitting without it has the size of the piece it ends
+// (its attribute item).
+int RiserEndSize(host::ObjectId fitting, const wchar_t* key, host::ObjectId last,
+                 const wchar_t* item)
+{
+    std::wstring value;
+    if (KDuctCore_GetPartParaValue(fitting, key, value) == 0 && !value.empty())
+        return host::WtoI(value.c_str());
+    return host::WtoI(CAttributeData().GetValueAttID(last, item).c_str());
+}
+
+// The last piece's KX_ATTR with its level and length items set; empty without a record.
+host::StringList RiserEndAttributes(host::ObjectId last, const std::wstring& level,
+                                    const std::wstring& length)
+{
+    host::StringList record;
+    if (hostutil::ReadXDataStrings(last, kxcomn::kAttributeApp, record) !=
+        hostutil::XDataRead::Found)
+        return {};
+    for (std::wstring& item : record) {
+        const std::size_t bar = item.find(L'|');
+        const std::size_t next = bar == std::wstring::npos ? bar : item.find(L'|', bar + 1);
+        if (next == std::wstring::npos)
+            continue;
+        const std::wstring id = item.substr(0, bar);
+        if (id == L"S401" || id == L"S304")
+            item.replace(bar + 1, next - bar - 1, id == L"S401" ? level : length);
+    }
+    return record;
+}
+
+// The vertical piece's KX_DUCTPARA: its kind, programmes, angles turned by the riser's turn
+// angle, the part type and the sizes (W1 the fitting's H1, H1 its W1).
+host::StringList RiserEndPieceParameters(bool rect, bool direct, double turnDeg, int partType,
+                                         int fittingW1, int fittingH1, int diameter)
+{
+    return {rect ? L"角立ﾀﾞｸﾄ" : L"丸立ﾀﾞｸﾄ",
+            L"単独配置:1",
+            L"単線PG:StandDuct",
+            L"単線角度:0.000000",
+            L"単線倍率:1.0",
+            direct ? L"直付二又:直付" : L"直付二又:二又",
+            host::Format(L"ARM1:%f", RiserEndNormalised(turnDeg + 270.0)),
+            L"ARML:0.000000",
+            L"複線PG:立ﾀﾞｸﾄ",
+            host::Format(L"材質:%d", partType),
+            host::Format(L"複線角度:%f", RiserEndNormalised(turnDeg + 90.0)),
+            L"複線倍率:1.0",
+            host::Format(L"W1:%d", fittingH1),
+            host::Format(L"H1:%d", fittingW1),
+            host::Format(L"D1:%d", diameter)};
 }
 
 }  // namespace
@@ -84,12 +155,61 @@ host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
     const host::ObjectId fitting = AppendRiserEndPart(last, std::move(elbow));
     if (fitting.IsNull())
         return {};
+    const bool doubleLine = duct::controls::IsChecked(palette.Item(palette_ids::kLineToggle));
+    (void)WriteFlexLink(fitting, palette, kRiserEndRouteKind, rect != 0, false, doubleLine);
+
+    // The vertical piece at the fitting, sized from the fitting's parameters; its records copy
+    // the last piece's at the riser's height, running down ("-") or up ("+").
+    CAttributeData attributes;
+    const std::wstring level = attributes.GetValueAttID(last, L"S401");
+    const int fittingW1 = RiserEndSize(fitting, L"W1:", last, L"S121");
+    const int fittingH1 = RiserEndSize(fitting, L"H1:", last, L"S122");
+    const int fittingD1 = RiserEndSize(fitting, L"D1:", last, L"S120");
+    const int diameter = request == kRiserEndDown ? 0 : fittingD1;
+    const double turn = request == kRiserEndDown ? RiserEndNormalised(direction + 180.0)
+                                                 : RiserEndNormalised(direction);
+    duct::flex::KDuctEngineState& engine = duct::flex::KDuctEngine();
+    engine.standDiameterText = host::Format(L"%d", diameter);
+    engine.standWidthText = host::Format(L"%d", fittingH1);
+    engine.standHeightText = host::Format(L"%d", fittingW1);
+    std::unique_ptr<host::BlockReference> stand;
+    host::Point3d s1;
+    host::Point3d s2;
+    host::ObjectId piece;
+    if (KDuctCore_MakeStandPieceSymbol(stand, rect, end, s1, s2) == 0 && stand != nullptr)
+        piece = AppendRiserEndPart(last, std::move(stand));
+    if (!piece.IsNull()) {
+        (void)WriteFlexLink(piece, palette, kRiserEndPieceLinkKind, rect != 0, false, doubleLine);
+        const host::StringList record = RiserEndAttributes(
+            last, host::Format(L"%d", host::WtoI(level.c_str())),
+            request == kRiserEndDown ? L"-" : L"+");
+        if (!record.empty())
+            (void)hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, record, true);
+        (void)duct::StoreDuctParaRecord(
+            piece, RiserEndPieceParameters(rect != 0, palette.m_shapeIndex <= 0, turn,
+                                           KDuctCore_ReadTypeFile(palette.m_strKind, palette.m_strPartName,
+                                                                  palette.m_type.SelectedText(),
+                                                                  palette.m_material.SelectedText()),
+                                           fittingW1, fittingH1, diameter));
+    }
+
     const host::ObjectId group = RuleComn_getGroupID(last, kRiserEndRouteKind);
     if (!group.IsNull()) {
         std::wstring groupName;
         (void)RootComn_AddGroupMember(group, fitting, groupName);
+        if (!piece.IsNull())
+            (void)RootComn_AddGroupMember(group, piece, groupName);
     }
+    // Hidden lines of the new parts and the route's end; a riser going up in double line hides
+    // its piece under the fitting.
+    for (const host::ObjectId id : {fitting, piece, last})
+        if (!id.IsNull())
+            (void)KxceComn_AutoHideEntity(id);
+    if (request == kRiserEndUp && doubleLine && !piece.IsNull())
+        (void)KxceComn_HideUnderObject(fitting, piece, nullptr, false);
     palette.m_routePartIds.push_back(fitting);
+    if (!piece.IsNull())
+        palette.m_routePartIds.push_back(piece);
     return fitting;
 }
 
