@@ -411,9 +411,19 @@ TEST_F(KDuctPaletteWindowTest, ButtonsStepTheLevelAndQueueTheirCommands)
     Press(ids::kReplace);
     Press(ids::kHeightPick);
     Press(ids::kSectionRebuild);
-    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_MAKE_KATOU ", L"KX_KDUCT_CHANGE ",
-                                                             L"KX_KDUCT_HEIGHT ",
-                                                             L"KX_KDUCT_RECONST "}));
+    Press(ids::kPlacePart);
+    Press(ids::kDirection);
+    Press(ids::kRectHeight);
+    Press(ids::kPartSize);
+    Press(ids::kRiser);
+    EXPECT_EQ(TakeSentCommands(),
+              (std::vector<std::wstring>{L"KX_MAKE_KATOU ", L"KX_KDUCT_CHANGE ",
+                                         L"KX_KDUCT_HEIGHT ", L"KX_KDUCT_RECONST ",
+                                         L"KX_DUCT_PARTS ", L"KX_DUCT_DIRCHG ", L"KX_DUCT_HIGHT ",
+                                         L"KX_DUCT_VEDIT ", L"KX_KDUCT_STAND "}));
+    // The riser keeps the kind and name while it is placed.
+    EXPECT_FALSE(FlexItem(ids::kKindList).IsEnabled());
+    EXPECT_FALSE(FlexItem(ids::kNameList).IsEnabled());
     Press(ids::kUp45);
     EXPECT_EQ(palette.m_slopeMode, 1);
 
@@ -623,6 +633,15 @@ TEST_F(KDuctPaletteWindowTest, TheLinkedSectionGetsTheLevelLinesOrHandsThePartsT
     SectionMakerRegistry().flexDuctDrawer = [&](SectionDrawing& drawing, SectionWork&) {
         handed.push_back(drawing.objects);
     };
+    // A direction that is none of the four arrows: the section-side message, nothing drawn.
+    duct::controls::Select(FlexItem(ids::kSectionDirection), -1);
+    FlexItem(ids::kSectionDirection).SetText(L"");
+    host::Transcript::Get().Clear();
+    EXPECT_EQ(flexduct::MakeKDuctSectionView(parts, false, false), -1);
+    EXPECT_TRUE(handed.empty());
+    EXPECT_NE(host::Transcript::Get().Text().find(L"断面側ではこの操作は出来ません。"),
+              std::wstring::npos);
+    duct::controls::Select(FlexItem(ids::kSectionDirection), 0);
     EXPECT_EQ(flexduct::MakeKDuctSectionView(parts, false, false), 0);
     EXPECT_EQ(handed, (std::vector<host::ObjectIdList>{parts}));
     EXPECT_EQ(manager.Current(), doc);
