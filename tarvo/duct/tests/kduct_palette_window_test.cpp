@@ -19,6 +19,7 @@
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/core/flex_part_readers.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/parts/duct_details_dialog.h"
 #include "tarvo/flexduct/palette/kduct_riser_end.h"
 #include "tarvo/flexduct/palette/kduct_drag_menu.h"
 #include "tarvo/flexduct/palette/kduct_piece_records.h"
@@ -36,6 +37,7 @@
 #include "host/db/open.h"
 
 #include "host/base/text.h"
+#include "host/ui/input_events.h"
 #include "host/ui/key_state.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -47,6 +49,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace tarvo::testing {
@@ -1198,6 +1201,37 @@ TEST_F(KDuctPaletteWindowTest, AKindWithoutSomeOfItsTablesKeepsWhatTheyWouldSet)
     EXPECT_EQ(palette.m_strSizeD, L"200");
     EXPECT_EQ(palette.m_strSingleLineweight, L"18");
     EXPECT_EQ(palette.m_strSingleLinetype, linetype);
+}
+
+
+TEST_F(KDuctPaletteWindowTest, TheDetailSettingsScaleTheEnginesSymbols)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    duct::flex::KDuctEngineState& engine = duct::flex::KDuctEngine();
+    engine.scaleFactor = 1.5;
+    engine.lastDisplayFactor = 7.0;
+    const auto queue = [](int id, host::UiVerb verb, std::variant<std::monostate, int, std::wstring> value) {
+        host::InputQueue::Get().Push(host::UiAction{
+            .windowCaption = L"詳細設定", .controlId = id, .verb = verb, .value = std::move(value)});
+    };
+    // OK with 2: the multiplier, the display factor and the stale-preview value follow.
+    palette.m_detailMultiplier = 0.0;
+    queue(duct::duct_details::kScaleEdit, host::UiVerb::Set, std::wstring(L"2"));
+    queue(host::kIdOk, host::UiVerb::Click, {});
+    Press(ids::kDetail);
+    EXPECT_DOUBLE_EQ(palette.m_detailMultiplier, 2.0);
+    EXPECT_DOUBLE_EQ(engine.displayFactor, 3.0);
+    EXPECT_DOUBLE_EQ(engine.lastDisplayFactor, 0.0);
+    // Cancel keeps all of them.
+    engine.lastDisplayFactor = 7.0;
+    queue(duct::duct_details::kScaleEdit, host::UiVerb::Set, std::wstring(L"5"));
+    queue(host::kIdCancel, host::UiVerb::Click, {});
+    Press(ids::kDetail);
+    EXPECT_DOUBLE_EQ(palette.m_detailMultiplier, 2.0);
+    EXPECT_DOUBLE_EQ(engine.displayFactor, 3.0);
+    EXPECT_DOUBLE_EQ(engine.lastDisplayFactor, 7.0);
+    host::InputQueue::Get().Clear();
 }
 
 }  // namespace
