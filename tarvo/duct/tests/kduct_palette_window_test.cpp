@@ -902,6 +902,33 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
     host::StringList squareRecord;
     ASSERT_TRUE(duct::ReadDuctParaRecord(squareStand, squareRecord));
     EXPECT_EQ(squareRecord.front(), L"角立ﾀﾞｸﾄ");
+
+    // A branch riser: the riser tee and two vertical pieces; fitted straight on (shape index 0)
+    // a rectangular route's first piece runs from 4000 down 5200, the second down from the
+    // route's level. A round route's first piece runs up.
+    const struct {
+        const char* what;
+        host::ObjectId last;
+        const wchar_t* firstLevel;
+        const wchar_t* firstLength;
+    } branches[] = {{"rectangular", square, L"4000", L"-5200"}, {"round", piece, L"2700", L"+"}};
+    for (const auto& b : branches) {
+        SCOPED_TRACE(b.what);
+        palette.m_routePartIds = {b.last};
+        palette.m_shapeIndex = 0;
+        palette.m_riserEnd = 3;
+        const host::ObjectId tee = flexduct::BuildFlexRiserEnd(palette);
+        ASSERT_FALSE(tee.IsNull());
+        EXPECT_EQ(KDuctCore_GetPartKindDetail(tee), 52);
+        ASSERT_EQ(palette.m_routePartIds.size(), 4u);
+        const host::ObjectId first = palette.m_routePartIds[2];
+        const host::ObjectId second = palette.m_routePartIds[3];
+        EXPECT_EQ(item(first, L"S401"), b.firstLevel);
+        EXPECT_EQ(item(first, L"S304"), b.firstLength);
+        EXPECT_EQ(item(second, L"S401"), L"2700");
+        EXPECT_EQ(item(second, L"S304"), L"-");
+        EXPECT_EQ(RuleComn_getGroupID(second, 2), RuleComn_getGroupID(b.last, 2));
+    }
 }
 
 TEST_F(KDuctPaletteWindowTest, TheDrawingStateTheEngineAsksForReachesTheControls)

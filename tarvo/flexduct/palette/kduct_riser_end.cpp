@@ -11,6 +11,7 @@
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 #include "tarvo/flexduct/palette/kduct_piece_records.h"
+#include "tarvo/flexduct/symbols/flex_riser_tee_block.h"
 #include "tarvo/flexduct/symbols/flex_symbol_blocks.h"
 
 #include "hostutil/xdata_core.h"
@@ -79,7 +80,8 @@ int RiserEndSize(host::ObjectId fitting, const wchar_t* key, host::ObjectId last
     return host::WtoI(CAttributeData().GetValueAttID(last, item).c_str());
 }
 
-// The last piece's KX_ATTR with its level and length items set; empty without a record.
+// The last piece's KX_ATTR with its level and length items set (appended when it lacks them);
+// empty without a record.
 host::StringList RiserEndAttributes(host::ObjectId last, const std::wstring& level,
                                     const std::wstring& length)
 {
@@ -87,15 +89,25 @@ host::StringList RiserEndAttributes(host::ObjectId last, const std::wstring& lev
     if (hostutil::ReadXDataStrings(last, kxcomn::kAttributeApp, record) !=
         hostutil::XDataRead::Found)
         return {};
-    for (std::wstring& item : record) {
+    bool levelSet = false;
+    bool lengthSet = false;
+    for (std::size_t i = 1; i < record.size(); ++i) {
+        std::wstring& item = record[i];
         const std::size_t bar = item.find(L'|');
         const std::size_t next = bar == std::wstring::npos ? bar : item.find(L'|', bar + 1);
         if (next == std::wstring::npos)
             continue;
         const std::wstring id = item.substr(0, bar);
-        if (id == L"S401" || id == L"S304")
+        if (id == L"S401" || id == L"S304") {
             item.replace(bar + 1, next - bar - 1, id == L"S401" ? level : length);
+            (id == L"S401" ? levelSet : lengthSet) = true;
+        }
     }
+    // A record without them gets them, as numbers shown and kept.
+    if (!levelSet)
+        record.push_back(host::Format(L"S401|%s|6|1|99|1|", level.c_str()));
+    if (!lengthSet)
+        record.push_back(host::Format(L"S304|%s|6|1|99|1|", length.c_str()));
     return record;
 }
 
@@ -121,6 +133,75 @@ host::StringList RiserEndPieceParameters(bool rect, bool direct, double turnDeg,
             host::Format(L"D1:%d", diameter)};
 }
 
+// What the vertical pieces of one riser end share.
+struct RiserEndPieces {
+    host::ObjectId last;
+    host::Point3d at;
+    int rect = 0;
+    bool doubleLine = false;
+    bool direct = true;  // shape index 0: 直付, else 二又
+    double turnDeg = 0.0;
+    int partType = 0;
+    int fittingW1 = 0;
+    int fittingH1 = 0;
+};
+
+// One vertical piece at the fitting with its records; null when it cannot be made.
+host::ObjectId MakeRiserEndPiece(CKDuctPaletteWindow& palette, const RiserEndPieces& pieces,
+                                 int diameter, const std::wstring& level,
+                                 const std::wstring& length)
+{
+    duct::flex::KDuctEngineState& engine = duct::flex::KDuctEngine();
+    engine.standDiameterText = host::Format(L"%d", diameter);
+    engine.standWidthText = host::Format(L"%d", pieces.fittingH1);
+    engine.standHeightText = host::Format(L"%d", pieces.fittingW1);
+    std::unique_ptr<host::BlockReference> stand;
+    host::Point3d s1;
+    host::Point3d s2;
+    if (KDuctCore_MakeStandPieceSymbol(stand, pieces.rect, pieces.at, s1, s2) != 0 ||
+        stand == nullptr)
+        return {};
+    const host::ObjectId piece = AppendRiserEndPart(pieces.last, std::move(stand));
+    if (piece.IsNull())
+        return {};
+    (void)WriteFlexLink(piece, palette, kRiserEndPieceLinkKind, pieces.rect != 0, false,
+                        pieces.doubleLine);
+    const host::StringList record = RiserEndAttributes(pieces.last, level, length);
+    if (!record.empty())
+        (void)hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, record, true);
+    (void)duct::StoreDuctParaRecord(
+        piece, RiserEndPieceParameters(pieces.rect != 0, pieces.direct, pieces.turnDeg,
+                                       pieces.partType, pieces.fittingW1, pieces.fittingH1,
+                                       diameter));
+    return piece;
+}
+
+// The fitting of the riser end at the last piece's end: the vertical elbow of a downward
+// ("RBSLU") or upward ("RBSLD") riser, the riser tee of a branch riser.
+std::unique_ptr<host::BlockReference> MakeRiserEndFitting(int request, int rect, bool direct,
+                                                          double directionDeg,
+                                                          const host::Point3d& at)
+{
+    const int whisker = duct::flex::KDuctEngine().whiskerFlag;
+    std::unique_ptr<host::BlockReference> fitting;
+    host::Point3d c1;
+    host::Point3d c2;
+    host::Point3d c3;
+    int made = -1;
+    if (request == kRiserEndDown || request == kRiserEndUp) {
+        made = KDuctCore_MakeVerticalElbowSymbol(fitting, rect, 0, whisker,
+                                                 request == kRiserEndUp ? 1 : 0, directionDeg, at,
+                                                 c1, c2, 1, 0);
+    } else {
+        const double back = RiserEndNormalised(directionDeg + 180.0);
+        made = KDuctCore_MakeRiserDownTeeSymbol(fitting, rect, direct ? 0 : 1, whisker, 1, at,
+                                                back, directionDeg,
+                                                RiserEndNormalised(directionDeg + 90.0), c1, c2,
+                                                c3, 1, 0, 0, 0);
+    }
+    return made == 0 ? std::move(fitting) : nullptr;
+}
+
 }  // namespace
 
 host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
@@ -136,80 +217,66 @@ host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
     host::Point3d end;
     if (RuleComn_rootPoint(last, start, end, false) != 0)
         return {};
-    // Branch risers need the riser tees and the vertical pieces, which are not built here.
-    if (request != kRiserEndDown && request != kRiserEndUp)
-        return {};
 
     const double direction = RootComn_Get2PointAngle(start, end);
-    const int rect = RiserEndIsRectangular(last) ? 1 : 0;
-    const int whisker = duct::flex::KDuctEngine().whiskerFlag;
-    std::unique_ptr<host::BlockReference> elbow;
-    host::Point3d c1;
-    host::Point3d c2;
-    // The downward riser is drawn with "RBSLU", the upward one with "RBSLD".
-    const int down = request == kRiserEndUp ? 1 : 0;
-    if (KDuctCore_MakeVerticalElbowSymbol(elbow, rect, 0, whisker, down, direction, end, c1, c2,
-                                          1, 0) != 0 ||
-        elbow == nullptr)
-        return {};
-    const host::ObjectId fitting = AppendRiserEndPart(last, std::move(elbow));
+    RiserEndPieces pieces;
+    pieces.last = last;
+    pieces.at = end;
+    pieces.rect = RiserEndIsRectangular(last) ? 1 : 0;
+    pieces.direct = palette.m_shapeIndex <= 0;
+    pieces.doubleLine = duct::controls::IsChecked(palette.Item(palette_ids::kLineToggle));
+    const host::ObjectId fitting = AppendRiserEndPart(
+        last, MakeRiserEndFitting(request, pieces.rect, pieces.direct, direction, end));
     if (fitting.IsNull())
         return {};
-    const bool doubleLine = duct::controls::IsChecked(palette.Item(palette_ids::kLineToggle));
-    (void)WriteFlexLink(fitting, palette, kRiserEndRouteKind, rect != 0, false, doubleLine);
+    (void)WriteFlexLink(fitting, palette, kRiserEndRouteKind, pieces.rect != 0, false,
+                        pieces.doubleLine);
 
-    // The vertical piece at the fitting, sized from the fitting's parameters; its records copy
-    // the last piece's at the riser's height, running down ("-") or up ("+").
-    CAttributeData attributes;
-    const std::wstring level = attributes.GetValueAttID(last, L"S401");
-    const int fittingW1 = RiserEndSize(fitting, L"W1:", last, L"S121");
-    const int fittingH1 = RiserEndSize(fitting, L"H1:", last, L"S122");
+    // The vertical pieces at the fitting, sized from the fitting's parameters; their records
+    // copy the last piece's at the riser's height, running down ("-") or up ("+"). A branch
+    // riser gets a second piece running down; on a rectangular route fitted straight on (shape
+    // index 0) its first piece runs from 4000 down 5200.
+    const std::wstring level =
+        host::Format(L"%d", host::WtoI(CAttributeData().GetValueAttID(last, L"S401").c_str()));
+    pieces.fittingW1 = RiserEndSize(fitting, L"W1:", last, L"S121");
+    pieces.fittingH1 = RiserEndSize(fitting, L"H1:", last, L"S122");
     const int fittingD1 = RiserEndSize(fitting, L"D1:", last, L"S120");
+    pieces.turnDeg = request == kRiserEndDown ? RiserEndNormalised(direction + 180.0)
+                                              : RiserEndNormalised(direction);
+    pieces.partType = KDuctCore_ReadTypeFile(palette.m_strKind, palette.m_strPartName,
+                                             palette.m_type.SelectedText(),
+                                             palette.m_material.SelectedText());
     const int diameter = request == kRiserEndDown ? 0 : fittingD1;
-    const double turn = request == kRiserEndDown ? RiserEndNormalised(direction + 180.0)
-                                                 : RiserEndNormalised(direction);
-    duct::flex::KDuctEngineState& engine = duct::flex::KDuctEngine();
-    engine.standDiameterText = host::Format(L"%d", diameter);
-    engine.standWidthText = host::Format(L"%d", fittingH1);
-    engine.standHeightText = host::Format(L"%d", fittingW1);
-    std::unique_ptr<host::BlockReference> stand;
-    host::Point3d s1;
-    host::Point3d s2;
-    host::ObjectId piece;
-    if (KDuctCore_MakeStandPieceSymbol(stand, rect, end, s1, s2) == 0 && stand != nullptr)
-        piece = AppendRiserEndPart(last, std::move(stand));
-    if (!piece.IsNull()) {
-        (void)WriteFlexLink(piece, palette, kRiserEndPieceLinkKind, rect != 0, false, doubleLine);
-        const host::StringList record = RiserEndAttributes(
-            last, host::Format(L"%d", host::WtoI(level.c_str())),
-            request == kRiserEndDown ? L"-" : L"+");
-        if (!record.empty())
-            (void)hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, record, true);
-        (void)duct::StoreDuctParaRecord(
-            piece, RiserEndPieceParameters(rect != 0, palette.m_shapeIndex <= 0, turn,
-                                           KDuctCore_ReadTypeFile(palette.m_strKind, palette.m_strPartName,
-                                                                  palette.m_type.SelectedText(),
-                                                                  palette.m_material.SelectedText()),
-                                           fittingW1, fittingH1, diameter));
-    }
+    const bool branch = request != kRiserEndDown && request != kRiserEndUp;
+    const bool fromTop = branch && pieces.rect != 0 && pieces.direct;
+    host::ObjectIdList made;
+    made.push_back(MakeRiserEndPiece(
+        palette, pieces, diameter, fromTop ? std::wstring(L"4000") : level,
+        fromTop ? std::wstring(L"-5200") : std::wstring(request == kRiserEndDown ? L"-" : L"+")));
+    if (branch)
+        made.push_back(MakeRiserEndPiece(palette, pieces, 0, level, L"-"));
 
     const host::ObjectId group = RuleComn_getGroupID(last, kRiserEndRouteKind);
-    if (!group.IsNull()) {
-        std::wstring groupName;
+    palette.m_routePartIds.push_back(fitting);
+    std::wstring groupName;
+    if (!group.IsNull())
         (void)RootComn_AddGroupMember(group, fitting, groupName);
-        if (!piece.IsNull())
+    for (const host::ObjectId piece : made) {
+        if (piece.IsNull())
+            continue;
+        if (!group.IsNull())
             (void)RootComn_AddGroupMember(group, piece, groupName);
+        palette.m_routePartIds.push_back(piece);
     }
     // Hidden lines of the new parts and the route's end; a riser going up in double line hides
     // its piece under the fitting.
-    for (const host::ObjectId id : {fitting, piece, last})
-        if (!id.IsNull())
-            (void)KxceComn_AutoHideEntity(id);
-    if (request == kRiserEndUp && doubleLine && !piece.IsNull())
-        (void)KxceComn_HideUnderObject(fitting, piece, nullptr, false);
-    palette.m_routePartIds.push_back(fitting);
-    if (!piece.IsNull())
-        palette.m_routePartIds.push_back(piece);
+    (void)KxceComn_AutoHideEntity(fitting);
+    for (const host::ObjectId piece : made)
+        if (!piece.IsNull())
+            (void)KxceComn_AutoHideEntity(piece);
+    (void)KxceComn_AutoHideEntity(last);
+    if (request == kRiserEndUp && pieces.doubleLine && !made.front().IsNull())
+        (void)KxceComn_HideUnderObject(fitting, made.front(), nullptr, false);
     return fitting;
 }
 
