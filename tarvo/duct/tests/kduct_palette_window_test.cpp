@@ -27,6 +27,7 @@
 #include "host/ui/menu.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "host/db/layer_record.h"
 #include "hostutil/xdata_core.h"
@@ -852,9 +853,15 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
         return value;
     };
     duct::controls::SetCheck(FlexItem(ids::kLineToggle), true);
+    // Each riser cuts the route's last piece back to its fitting: the rebuild takes the piece's
+    // place and is the next case's last piece.
+    host::ObjectId routeEnd = piece;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.request);
-        palette.m_routePartIds = {piece};
+        host::Point3d from;
+        host::Point3d to;
+        ASSERT_EQ(RuleComn_rootPoint(routeEnd, from, to, false), 0);
+        palette.m_routePartIds = {routeEnd};
         palette.m_riserEnd = c.request;
         const host::ObjectId fitting = flexduct::BuildFlexRiserEnd(palette);
         ASSERT_FALSE(fitting.IsNull());
@@ -866,12 +873,12 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
         EXPECT_EQ(RuleComn_getGroupID(stand, 2), group);
         auto reference = host::OpenForRead<host::BlockReference>(fitting);
         ASSERT_TRUE(reference);
-        EXPECT_EQ(reference->Position().x, 1000.0);
+        EXPECT_EQ(reference->Position().x, to.x);
         EXPECT_EQ(KDuctCore_GetPartKindDetail(fitting), 51) << c.prefix;
         EXPECT_EQ(KDuctCore_GetPartKind(stand), 5);
         auto standReference = host::OpenForRead<host::BlockReference>(stand);
         ASSERT_TRUE(standReference);
-        EXPECT_EQ(standReference->Position().x, 1000.0);
+        EXPECT_EQ(standReference->Position().x, to.x);
         EXPECT_EQ(item(stand, L"S401"), L"2700");
         EXPECT_EQ(item(stand, L"S304"), c.length);
         EXPECT_EQ(item(stand, L"$P0K"), L"1");
@@ -881,8 +888,16 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
         EXPECT_EQ(record.front(), L"丸立ﾀﾞｸﾄ");
         EXPECT_EQ(para(stand, L"単線PG:"), L"StandDuct");
         EXPECT_EQ(para(stand, L"D1:"), L"0");
-        // The last piece's own records are left as they were.
-        EXPECT_EQ(item(piece, L"S304"), L"1000");
+        // The route's end is a live straight piece of the group, at its level.
+        routeEnd = palette.m_routePartIds[0];
+        EXPECT_EQ(KDuctCore_GetPartKind(routeEnd), 1);
+        EXPECT_EQ(RuleComn_getGroupID(routeEnd, 2), group);
+        EXPECT_EQ(item(routeEnd, L"S401"), L"2700");
+        host::Point3d cutFrom;
+        host::Point3d cutTo;
+        ASSERT_EQ(RuleComn_rootPoint(routeEnd, cutFrom, cutTo, false), 0);
+        EXPECT_EQ(cutFrom.x, from.x);
+        EXPECT_LT(cutTo.x, to.x) << "cut back to the fitting";
     }
 
     // On a rectangular route the piece's sides are the fitting's, exchanged (the test's fitting
@@ -895,6 +910,7 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
     palette.m_riserEnd = 1;
     ASSERT_FALSE(flexduct::BuildFlexRiserEnd(palette).IsNull());
     ASSERT_EQ(palette.m_routePartIds.size(), 3u);
+    const host::ObjectId squareEnd = palette.m_routePartIds[0];
     const host::ObjectId squareStand = palette.m_routePartIds[2];
     EXPECT_EQ(para(squareStand, L"W1:"), L"250");
     EXPECT_EQ(para(squareStand, L"H1:"), L"400");
@@ -911,9 +927,11 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
         host::ObjectId last;
         const wchar_t* firstLevel;
         const wchar_t* firstLength;
-    } branches[] = {{"rectangular", square, L"4000", L"-5200"}, {"round", piece, L"2700", L"+"}};
+    } branches[] = {{"rectangular", squareEnd, L"4000", L"-5200"},
+                    {"round", routeEnd, L"2700", L"+"}};
     for (const auto& b : branches) {
         SCOPED_TRACE(b.what);
+        const host::ObjectId branchGroup = RuleComn_getGroupID(b.last, 2);
         palette.m_routePartIds = {b.last};
         palette.m_shapeIndex = 0;
         palette.m_riserEnd = 3;
@@ -927,7 +945,7 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
         EXPECT_EQ(item(first, L"S304"), b.firstLength);
         EXPECT_EQ(item(second, L"S401"), L"2700");
         EXPECT_EQ(item(second, L"S304"), L"-");
-        EXPECT_EQ(RuleComn_getGroupID(second, 2), RuleComn_getGroupID(b.last, 2));
+        EXPECT_EQ(RuleComn_getGroupID(second, 2), branchGroup);
     }
 }
 

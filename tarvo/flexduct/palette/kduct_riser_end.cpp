@@ -4,9 +4,11 @@
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/flex/kduct_paths.h"
+#include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/flexduct/core/flex_part_readers.h"
+#include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
@@ -20,6 +22,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -27,6 +30,7 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -39,6 +43,7 @@ constexpr int kRiserEndStraightKind = 1;
 constexpr int kRiserEndDown = 1;
 constexpr int kRiserEndUp = 2;
 constexpr int kRiserEndPieceLinkKind = 5;  // the short KX_LINK form
+constexpr const wchar_t* kRiserEndPlaneApp = L"KX_PLANE";
 
 bool RiserEndIsRectangular(host::ObjectId piece)
 {
@@ -268,15 +273,35 @@ host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
             (void)RootComn_AddGroupMember(group, piece, groupName);
         palette.m_routePartIds.push_back(piece);
     }
+    // The last piece is cut back to the fitting; its rebuild is the route's end.
+    host::StringList plane;
+    (void)hostutil::ReadXDataStrings(last, kRiserEndPlaneApp, plane);
+    host::ObjectId routeEnd = last;
+    host::ObjectIdList rebuilt;
+    if (RuleComn_rootReplace(&KDuctCore_RebuildPieceAlongLine, last, fitting, rebuilt, nullptr,
+                             kRiserEndRouteKind, false, false, true) == 0 &&
+        !rebuilt.empty() && !rebuilt.front().IsNull()) {
+        routeEnd = rebuilt.front();
+        std::replace(palette.m_routePartIds.begin(), palette.m_routePartIds.end(), last,
+                     routeEnd);
+    }
     // Hidden lines of the new parts and the route's end; a riser going up in double line hides
     // its piece under the fitting.
     (void)KxceComn_AutoHideEntity(fitting);
     for (const host::ObjectId piece : made)
         if (!piece.IsNull())
             (void)KxceComn_AutoHideEntity(piece);
-    (void)KxceComn_AutoHideEntity(last);
+    (void)KxceComn_AutoHideEntity(routeEnd);
     if (request == kRiserEndUp && pieces.doubleLine && !made.front().IsNull())
         (void)KxceComn_HideUnderObject(fitting, made.front(), nullptr, false);
+    // The route core's drawing step takes the new parts over (the linked drawing's counterparts).
+    host::ObjectIdList drawn;
+    for (const host::ObjectId id : made)
+        if (!id.IsNull())
+            drawn.push_back(id);
+    drawn.push_back(routeEnd);
+    drawn.push_back(fitting);
+    (void)KDuctCore_DragPart(drawn, palette, plane.empty() ? std::wstring() : plane.front());
     return fitting;
 }
 

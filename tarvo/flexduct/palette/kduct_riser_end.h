@@ -15,7 +15,9 @@ namespace tarvo::flexduct {
 // fitting's H1 and W1; a fitting without sizes in its parameters has the last piece's S121, S122
 // and S120). A branch riser has a second piece running down, and on a rectangular route fitted
 // straight on (shape index 0) its first piece is at "4000" with S304 "-5200". All join the last
-// piece's route group and the route list and get their hidden lines. Nothing unless a riser is
+// piece's route group and the route list; the last piece is cut back to the fitting (its rebuild
+// takes its place in the list), the new parts get their hidden lines and go to the route core's
+// drawing step. Nothing unless a riser is
 // requested and the last piece is straight; the request is cleared in every case. The fitting
 // made, else null.
 host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette);
