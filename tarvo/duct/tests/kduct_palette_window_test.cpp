@@ -357,6 +357,11 @@ TEST_F(KDuctPaletteWindowTest, StartsWithTheListsAndDefaultsOfItsTemplate)
     EXPECT_FALSE(FlexItem(ids::kPlanSection).IsVisible());
     EXPECT_EQ(palette.m_shapeName, L"Shape1");
     EXPECT_EQ(duct::flex::KDuctPalette(), static_cast<CKDuctView*>(&palette));
+    // A project change refills the kinds and applies the first again.
+    EXPECT_EQ(host::Send(palette.Handle(), ids::kKindRefresh), 0);
+    EXPECT_EQ(FlexChosen(ids::kKindList), L"角ダクト");
+    EXPECT_EQ(palette.m_strKind, L"角ダクト");
+    EXPECT_EQ(FlexItems(ids::kKindList).size(), 3u);
     m_flex.reset();
     EXPECT_EQ(duct::flex::KDuctPalette(), nullptr);
 }

@@ -246,6 +246,21 @@ bool CKDuctPaletteWindow::OnInit()
     return true;
 }
 
+void CKDuctPaletteWindow::RefreshKinds()
+{
+    // The kinds come from the palette's own route folder, as at its start; the first is applied
+    // through the normal path.
+    host::StringList kinds;
+    std::wstring firstKind;
+    (void)RootComn_DivisionComboboxDataSetting(
+        tarvo::duct::flex::ReloadFlexRouteFolder().c_str(), kinds, firstKind);
+    FillFlexList(Item(ids::kKindList), kinds, 0);
+    (void)host::Send(Handle(), host::msg::kCommand,
+                     host::MakeWParam(static_cast<unsigned>(ids::kKindList),
+                                      static_cast<unsigned>(host::notify::kComboSelChange)),
+                     Item(ids::kKindList).AsLParam());
+}
+
 void CKDuctPaletteWindow::SetButtonIcons()
 {
     if (m_buttonIcons.empty()) {
@@ -351,6 +366,9 @@ host::LResult CKDuctPaletteWindow::OnMessage(host::Message& m)
             return 0;
         case ids::kKeepPalette:
             return 1;
+        case ids::kKindRefresh:
+            RefreshKinds();
+            return 0;
         case host::msg::kCommand:
             OnCommandMessage(static_cast<int>(host::LowWord(m.wParam)),
                              static_cast<int>(host::HighWord(m.wParam)));

@@ -59,6 +59,8 @@ public:
     // The system mode (KEITOU_MODE, read at load) applied: FL fixed at "0" and its controls off,
     // or the controls on again.
     void ApplySystemMode();
+    // The kind list refilled and its first kind applied (message 0x4401, a project change).
+    void RefreshKinds();
 
     // ---- the palette's own state besides the record ----
     std::wstring m_strKind;          // 11022
