@@ -821,6 +821,11 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
 {
     UseFlexSettings("");
     CKDuctPaletteWindow& palette = OpenFlex();
+    // The riser patterns of the uses (the sample table: 一般 1, SA 2, EA without a number).
+    EXPECT_EQ(flexduct::KDuctCore_GetRiserPatternNo(L"一般"), 1);
+    EXPECT_EQ(flexduct::KDuctCore_GetRiserPatternNo(L"sa"), 2);
+    EXPECT_EQ(flexduct::KDuctCore_GetRiserPatternNo(L"EA"), 0);
+    EXPECT_EQ(flexduct::KDuctCore_GetRiserPatternNo(L"XX"), 0);
     kxcomn_test::RouteDrawingBuilder route(doc->GetDatabase());
     const host::ObjectId piece =
         route.Piece(L"RT-F01", {0, 0, 0}, {1000, 0, 0}, 2,
@@ -884,6 +889,9 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
         auto standReference = host::OpenForRead<host::BlockReference>(stand);
         ASSERT_TRUE(standReference);
         EXPECT_EQ(standReference->Position().x, to.x);
+        // Turned a quarter past the riser's turn: 180 + 90 going down, 0 + 90 going up.
+        EXPECT_NEAR(standReference->RotationRad() * 180.0 / 3.14159265358979323846,
+                    c.request == 1 ? 270.0 : 90.0, 1e-6);
         EXPECT_EQ(item(stand, L"S401"), L"2700");
         EXPECT_EQ(item(stand, L"S304"), c.length);
         EXPECT_EQ(item(stand, L"$P0K"), L"1");

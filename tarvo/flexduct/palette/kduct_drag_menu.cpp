@@ -5,6 +5,7 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/command_menu.h"
+#include "tarvo/app/shell/menu_palette.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
@@ -96,6 +97,14 @@ void MakeFlexRouteCommand()
     if (palette == nullptr || FlexPaletteWindow() != palette)
         return;
     (void)BuildFlexRiserEnd(*palette);
+    // A drawing the route goes on in is activated by the menu palette; the palette's pending
+    // action follows its activation (message 0x4400).
+    if (palette->m_pPendingDocument != nullptr) {
+        (void)host::DocumentManager::Get().EnableActivation();
+        if (CKxMenu* menu = MenuPalette())
+            (void)host::Post(menu->Handle(), kKxMenuDocument, 1,
+                             reinterpret_cast<host::LParam>(palette->m_pPendingDocument));
+    }
     // The linked section asked for while the route was drawn is made now that the drag is over.
     if (!palette->m_strPendingCommand.empty())
         (void)host::Post(palette->Handle(), host::msg::kCommand,

@@ -3,10 +3,13 @@
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/library/table_memo.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/preview/stand_symbol_block.h"
 #include "tarvo/flexduct/core/flex_part_readers.h"
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
@@ -29,6 +32,8 @@
 #include "host/db/database.h"
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/db/color.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +49,8 @@ constexpr int kRiserEndDown = 1;
 constexpr int kRiserEndUp = 2;
 constexpr int kRiserEndPieceLinkKind = 5;  // the short KX_LINK form
 constexpr const wchar_t* kRiserEndPlaneApp = L"KX_PLANE";
+constexpr double kRiserEndRadPerDeg = 3.14159265358979323846 / 180.0;
+constexpr wchar_t kRiserPatternFile[] = L"用途立管模様.sus";
 
 bool RiserEndIsRectangular(host::ObjectId piece)
 {
@@ -149,6 +156,7 @@ struct RiserEndPieces {
     int partType = 0;
     int fittingW1 = 0;
     int fittingH1 = 0;
+    std::wstring code;  // the last piece's S303
 };
 
 // One vertical piece at the fitting with its records; null when it cannot be made.
@@ -156,16 +164,13 @@ host::ObjectId MakeRiserEndPiece(CKDuctPaletteWindow& palette, const RiserEndPie
                                  int diameter, const std::wstring& level,
                                  const std::wstring& length)
 {
-    duct::flex::KDuctEngineState& engine = duct::flex::KDuctEngine();
-    engine.standDiameterText = host::Format(L"%d", diameter);
-    engine.standWidthText = host::Format(L"%d", pieces.fittingH1);
-    engine.standHeightText = host::Format(L"%d", pieces.fittingW1);
     std::unique_ptr<host::BlockReference> stand;
-    host::Point3d s1;
-    host::Point3d s2;
-    if (KDuctCore_MakeStandPieceSymbol(stand, pieces.rect, pieces.at, s1, s2) != 0 ||
+    if (KDuctCore_MakeStandSymbol(stand, pieces.rect, pieces.code, pieces.doubleLine ? 1 : 0,
+                                  pieces.fittingH1, pieces.fittingW1, diameter) != 0 ||
         stand == nullptr)
         return {};
+    (void)stand->SetPosition(pieces.at);
+    (void)stand->SetRotationRad(RiserEndNormalised(pieces.turnDeg + 90.0) * kRiserEndRadPerDeg);
     const host::ObjectId piece = AppendRiserEndPart(pieces.last, std::move(stand));
     if (piece.IsNull())
         return {};
@@ -184,7 +189,7 @@ host::ObjectId MakeRiserEndPiece(CKDuctPaletteWindow& palette, const RiserEndPie
 // The fitting of the riser end at the last piece's end: the vertical elbow of a downward
 // ("RBSLU") or upward ("RBSLD") riser, the riser tee of a branch riser.
 std::unique_ptr<host::BlockReference> MakeRiserEndFitting(int request, int rect, bool direct,
-                                                          double directionDeg,
+                                                          double directionDeg, double backDeg,
                                                           const host::Point3d& at)
 {
     const int whisker = duct::flex::KDuctEngine().whiskerFlag;
@@ -194,13 +199,13 @@ std::unique_ptr<host::BlockReference> MakeRiserEndFitting(int request, int rect,
     host::Point3d c3;
     int made = -1;
     if (request == kRiserEndDown || request == kRiserEndUp) {
+        // The elbow's leg runs back along the piece.
         made = KDuctCore_MakeVerticalElbowSymbol(fitting, rect, 0, whisker,
-                                                 request == kRiserEndUp ? 1 : 0, directionDeg, at,
-                                                 c1, c2, 1, 0);
+                                                 request == kRiserEndUp ? 1 : 0, backDeg, at, c1,
+                                                 c2, 1, 0);
     } else {
-        const double back = RiserEndNormalised(directionDeg + 180.0);
         made = KDuctCore_MakeRiserDownTeeSymbol(fitting, rect, direct ? 0 : 1, whisker, 1, at,
-                                                back, directionDeg,
+                                                backDeg, directionDeg,
                                                 RiserEndNormalised(directionDeg + 90.0), c1, c2,
                                                 c3, 1, 0, 0, 0);
     }
@@ -208,6 +213,40 @@ std::unique_ptr<host::BlockReference> MakeRiserEndFitting(int request, int rect,
 }
 
 }  // namespace
+
+int KDuctCore_GetRiserPatternNo(const std::wstring& use)
+{
+    const std::wstring parts = duct::MemoStandardPartsFolder();
+    if (parts.empty() || use.empty())
+        return 0;
+    const host::StringList fields = ReadAllFields(
+        parts + duct::flex::ReloadFlexRouteFolder() + L"\\" + kRiserPatternFile);
+    for (std::size_t i = 0; i + 1 < fields.size(); ++i)
+        if (host::EqualCaseless(fields[i], use))
+            return host::WtoI(fields[i + 1].c_str());
+    return 0;
+}
+
+int KDuctCore_MakeStandSymbol(std::unique_ptr<host::BlockReference>& out, int rect,
+                              const std::wstring& code, int doubleLine, double size1,
+                              double size2, double diameter)
+{
+    out.reset();
+    const int pattern = KDuctCore_GetRiserPatternNo(code);
+    std::unique_ptr<host::BlockReference> made;
+    // A round riser is drawn at duct size, by its radius.
+    const int status =
+        rect != 0
+            ? DuctCore_MakeStandBlock(made, 1, pattern, 0, host::Point3d(), 0.0, doubleLine,
+                                      size1, size2)
+            : DuctCore_MakeStandBlock(made, 0, pattern, 0, host::Point3d(), 0.0, 1,
+                                      diameter / 2.0, 0.0);
+    if (status != 0 || !made)
+        return -1;
+    (void)made->SetLineWeight(host::LineWeight::W015);
+    out = std::move(made);
+    return 0;
+}
 
 host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
 {
@@ -223,15 +262,18 @@ host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
     if (RuleComn_rootPoint(last, start, end, false) != 0)
         return {};
 
-    const double direction = RootComn_Get2PointAngle(start, end);
+    // The piece's direction from its start to its end, and back.
+    const double back = RootComn_Get2PointAngle(start, end);
+    const double direction = RiserEndNormalised(back + 180.0);
     RiserEndPieces pieces;
     pieces.last = last;
     pieces.at = end;
     pieces.rect = RiserEndIsRectangular(last) ? 1 : 0;
     pieces.direct = palette.m_shapeIndex <= 0;
     pieces.doubleLine = duct::controls::IsChecked(palette.Item(palette_ids::kLineToggle));
+    pieces.code = CAttributeData().GetValueAttID(last, L"S303");
     const host::ObjectId fitting = AppendRiserEndPart(
-        last, MakeRiserEndFitting(request, pieces.rect, pieces.direct, direction, end));
+        last, MakeRiserEndFitting(request, pieces.rect, pieces.direct, direction, back, end));
     if (fitting.IsNull())
         return {};
     (void)WriteFlexLink(fitting, palette, kRiserEndRouteKind, pieces.rect != 0, false,
@@ -246,8 +288,7 @@ host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
     pieces.fittingW1 = RiserEndSize(fitting, L"W1:", last, L"S121");
     pieces.fittingH1 = RiserEndSize(fitting, L"H1:", last, L"S122");
     const int fittingD1 = RiserEndSize(fitting, L"D1:", last, L"S120");
-    pieces.turnDeg = request == kRiserEndDown ? RiserEndNormalised(direction + 180.0)
-                                              : RiserEndNormalised(direction);
+    pieces.turnDeg = request == kRiserEndDown ? back : direction;
     pieces.partType = KDuctCore_ReadTypeFile(palette.m_strKind, palette.m_strPartName,
                                              palette.m_type.SelectedText(),
                                              palette.m_material.SelectedText());

@@ -137,17 +137,6 @@ int KDuctCore_MakeVerticalElbowSymbol(std::unique_ptr<host::BlockReference>& out
     return 0;
 }
 
-int KDuctCore_MakeStandPieceSymbol(std::unique_ptr<host::BlockReference>& out, int rect,
-                                   const Point3d& insertion, Point3d& c1, Point3d& c2)
-{
-    const std::array<Point3d*, 2> ends = {&c1, &c2};
-    return MakeSymbolBlock(out, FlexRequest(L"RBS-", insertion, ends),
-                           [&](host::BlockRecord& block) {
-                               (void)KDuctCore_DrawStandSymbolOfPart(block, rect, c1, c2);
-                               return 0.0;
-                           });
-}
-
 int KDuctCore_MakeRouteJointSymbol(std::unique_ptr<host::BlockReference>& out, int rect, int forked,
                                    int whisker, const Point3d& insertion, double directionDeg,
                                    Point3d& c1, Point3d& c2, int bySize, int value)

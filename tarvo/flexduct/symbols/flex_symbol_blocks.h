@@ -34,11 +34,6 @@ int KDuctCore_MakeVerticalElbowSymbol(std::unique_ptr<host::BlockReference>& out
                                       int forked, int whisker, int down, double directionDeg,
                                       const host::Point3d& insertion, host::Point3d& c1,
                                       host::Point3d& c2, int useShapeProgram, int variant);
-// The vertical piece of a riser ("RBS-"): the stand at the part's size (the engine's stand size
-// texts), both connection points at the insertion; its reference is never turned.
-int KDuctCore_MakeStandPieceSymbol(std::unique_ptr<host::BlockReference>& out, int rect,
-                                   const host::Point3d& insertion, host::Point3d& c1,
-                                   host::Point3d& c2);
 // The joint piece between two routes, always hand-drawn: with bySize drawn along x at the
 // engine's diameter and the reference turned by the direction, else drawn turned.
 int KDuctCore_MakeRouteJointSymbol(std::unique_ptr<host::BlockReference>& out, int rect, int forked,
