@@ -6,6 +6,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/app/shell/menu_palette.h"
+#include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
@@ -91,6 +92,8 @@ void OnFlexDragMenuCommand(unsigned id, CCmdsContextMenu* /*owner*/, void* palet
 void MakeFlexRouteCommand()
 {
     CKDuctPaletteWindow* palette = FlexPaletteWindow();
+    // A plan with sections draws with the same current properties in all its drawings.
+    DuctView_SyncCurrentProperties();
     if (palette != nullptr)
         SetCmdMenuHook(&BuildFlexDragMenu, &OnFlexDragMenuCommand, palette);
     KDuctView_MakeFlexRoute();
