@@ -1060,16 +1060,25 @@ TEST_F(KDuctPaletteWindowTest, TheRouteDragReportsToThePaletteWindow)
     (void)TakeSentCommands();
     palette.m_sideAlignMode = 3;
     data.status = -1;
+    duct::controls::Enable(FlexItem(ids::kFLList), false);
     EXPECT_EQ(send(DRAGMSG_ACCEPT, data), 0);
     EXPECT_TRUE(palette.m_routePartIds.empty());
     EXPECT_EQ(palette.m_sideAlignMode, 2);
     EXPECT_EQ(palette.m_controlMode, 2);
     EXPECT_EQ(palette.m_controlFlag, 1);
     EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_MAKE_KATOU "}));
-    // Escape ends it too, with nothing queued.
+    EXPECT_TRUE(FlexItem(ids::kFLList).IsEnabled());
+    // Escape ends it too, with nothing queued; in the system mode the level goes back to 0.
     palette.m_sideAlignMode = 1;
+    Choose(ids::kFLList, L"2500");
+    ASSERT_EQ(palette.m_strFL, L"2500");
+    Settings().keitouMode = true;
     EXPECT_EQ(send(DRAGMSG_CANCEL, data), 0);
+    host::PumpUntilIdle();
     EXPECT_EQ(palette.m_sideAlignMode, 2);
+    EXPECT_EQ(FlexItem(ids::kFLList).Text(), L"0");
+    EXPECT_EQ(palette.m_strFL, L"0");
+    Settings().keitouMode = false;
     EXPECT_TRUE(TakeSentCommands().empty());
     EXPECT_EQ(send(DRAGMSG_FOCUS, data), 0);
 

@@ -5,6 +5,7 @@
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 
 #include "tarvo/app/database_reactor.h"
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
@@ -116,9 +117,12 @@ bool CKDuctPaletteWindow::OnDragMessage(host::Message& m, host::LResult& result)
             return true;
         case DRAGMSG_CANCEL:
             result = KDuctView_OnDragCancel(*this);
+            ShowRouteEndLevel();
             return true;
         case DRAGMSG_ACCEPT:
             result = OnDragAccept(drag);
+            if (result == 0)
+                ShowRouteEndLevel();
             return true;
         case DRAGMSG_LOCATE:
             result = FlexPickable(drag) ? 0 : 1;
@@ -159,6 +163,23 @@ int CKDuctPaletteWindow::OnDragAccept(dragdata* drag)
     if (m_routePartIds.empty() && FlexSideMode(m_sideAlignMode) && drag->drag != nullptr)
         drag->drag->SetBasePoint(drag->point);
     return KDuctView_OnDragAccept(*this, drag);
+}
+
+void CKDuctPaletteWindow::ShowRouteEndLevel()
+{
+    // After a route the FL field is free again; the system mode keeps it at "0", normalised as
+    // when the field is left.
+    const host::WindowHandle level = Item(ids::kFLList);
+    if (!tarvo::Settings().keitouMode) {
+        ctl::Enable(level, true);
+        return;
+    }
+    m_strFL = L"0";
+    level.SetText(m_strFL);
+    (void)host::Post(Handle(), host::msg::kCommand,
+                     host::MakeWParam(static_cast<unsigned>(ids::kFLList),
+                                      static_cast<unsigned>(host::notify::kComboKillFocus)),
+                     level.AsLParam());
 }
 
 void CKDuctPaletteWindow::SwitchSideMode(dragdata& drag)

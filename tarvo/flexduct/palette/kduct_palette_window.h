@@ -118,6 +118,7 @@ private:
     void MakeLinkedSection();
     int OnDragAccept(dragdata* drag);
     void SwitchSideMode(dragdata& drag);
+    void ShowRouteEndLevel();
     void OnDragWindowMessage(const dragdata* drag);
     void OnDocumentActivated(host::WParam wParam);
     bool Ormund() const;
