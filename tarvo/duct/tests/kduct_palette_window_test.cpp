@@ -43,6 +43,7 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
+#include "host/ui/tool_tip.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
@@ -356,6 +357,10 @@ TEST_F(KDuctPaletteWindowTest, StartsWithTheListsAndDefaultsOfItsTemplate)
     EXPECT_FALSE(FlexItem(ids::kShapeList).IsVisible());
     EXPECT_FALSE(FlexItem(ids::kPlanSection).IsVisible());
     EXPECT_EQ(palette.m_shapeName, L"Shape1");
+    // Every control of the tip table has its tip, in the pale pink tip window.
+    ASSERT_TRUE(palette.m_toolTip);
+    EXPECT_EQ(palette.m_toolTip->ToolCount(), 30);
+    EXPECT_EQ(palette.m_toolTip->BackColor(), (host::Rgb{255, 240, 245}));
     EXPECT_EQ(duct::flex::KDuctPalette(), static_cast<CKDuctView*>(&palette));
     // A project change refills the kinds and applies the first again.
     EXPECT_EQ(host::Send(palette.Handle(), ids::kKindRefresh), 0);

@@ -32,6 +32,7 @@
 #include "host/ui/dialog_template.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/tool_tip.h"
 #include "host/ui/windows.h"
 
 
@@ -179,6 +180,7 @@ bool CKDuctPaletteWindow::OnInit()
                      kFlexShapeIconSize + 6);
     FillFlexList(Item(ids::kShapeList), FlexShapePreviews(), 0);
     SetButtonIcons();
+    AddTips();
     m_shapeName = m_strShape = L"Shape1";
 
     // The line-type table, the stub flag and the reducer switches.
@@ -305,6 +307,8 @@ bool CKDuctPaletteWindow::PreTranslate(host::Message& m)
 {
     // Enter and Escape reach the focused control as ordinary keys: they neither press a default
     // button nor close the palette.
+    if (m_toolTip)
+        m_toolTip->RelayEvent(m);
     constexpr host::WParam kEnter = 0x0D;
     constexpr host::WParam kEscape = 0x1B;
     if (m.id == host::msg::kKeyDown && (m.wParam == kEnter || m.wParam == kEscape))

@@ -13,12 +13,14 @@
 #include "host/ui/dialog.h"
 
 #include <cstdint>
+#include <memory>
 
 #include <string>
 #include <vector>
 
 namespace host {
 class Document;
+class ToolTip;
 }
 struct dragdata;
 
@@ -83,6 +85,7 @@ public:
     std::vector<std::uintptr_t> m_buttonIcons;  // the icon buttons' images, freed with the palette
     int m_fullHeight = 0;            // the client height with the section row shown
     CMyListCtrl m_partList;          // 2600: the riser-connection pop-up's parts
+    std::unique_ptr<host::ToolTip> m_toolTip;  // the controls' tips; every message passes it
     int m_savedAutoRollup = -1;      // the palette set's auto-rollup while the pop-up is open
     // The document whose activation (message 0x4400) the palette waits for, and what then runs
     // there: the route continued from m_planEndId at m_planEndPoint (the start object and point
@@ -107,6 +110,7 @@ private:
     void ReadRecordFromControls();
     void Fold(bool expand);
     void SetButtonIcons();
+    void AddTips();
     void OpenRiserConnectPopup();
     void OnRiserConnectChoice(int item);
     void OnRiserConnectClosed();
