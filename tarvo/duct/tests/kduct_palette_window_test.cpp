@@ -50,6 +50,7 @@
 
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -1304,6 +1305,47 @@ TEST_F(KDuctPaletteWindowTest, TheDetailSettingsScaleTheEnginesSymbols)
     EXPECT_DOUBLE_EQ(engine.displayFactor, 3.0);
     EXPECT_DOUBLE_EQ(engine.lastDisplayFactor, 7.0);
     host::InputQueue::Get().Clear();
+}
+
+
+TEST_F(KDuctPaletteWindowTest, TheSectionOfTheRouteJustDrawnContinuesTheDrawing)
+{
+    UseFlexSettings("SECTION_ALL_CREATE=NO");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    kxcomn_test::RouteDrawingBuilder route(doc->GetDatabase());
+    const host::ObjectId first =
+        route.Piece(L"RT-F01", {0, 0, 0}, {1000, 0, 0}, 2,
+                    {{L"S016", L"MARU"}, {L"S401", L"2700"}, {L"$P0K", L"1"}});
+    const host::ObjectId last =
+        route.Piece(L"RT-F02", {1000, 0, 0}, {1000, 1500, 0}, 2,
+                    {{L"S016", L"MARU"}, {L"S401", L"2700"}, {L"$P0K", L"1"}});
+    (void)route.Group(L"*", {first, last});
+    auto& manager = host::DocumentManager::Get();
+    host::Document* section = manager.Adopt(host::Database::CreateDefault());
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc));
+    const SecSection record{L"A", section, 0.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc, &record));
+    ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+    std::vector<host::ObjectIdList> handed;
+    SectionMakerRegistry().flexDuctDrawer = [&](SectionDrawing& drawing, SectionWork&) {
+        handed.push_back(drawing.objects);
+    };
+    (void)TakeSentCommands();
+    // Without a drawn route nothing happens.
+    palette.m_routePartIds.clear();
+    flexduct::KDuctSectionOfLastRoute();
+    EXPECT_TRUE(handed.empty());
+    EXPECT_TRUE(TakeSentCommands().empty());
+    // The route's group goes to the section; the drawing goes on from the last piece's end.
+    palette.m_routePartIds = {first, last};
+    flexduct::KDuctSectionOfLastRoute();
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(std::set<host::ObjectId>(handed[0].begin(), handed[0].end()),
+              (std::set<host::ObjectId>{first, last}));
+    EXPECT_EQ(TakeSentCommands(),
+              (std::vector<std::wstring>{L"KX_MAKE_KATOU ", L"1000.000000,1500.000000 "}));
+    SectionMakerRegistry().flexDuctDrawer = nullptr;
+    CDrag::InitObjID(host::ObjectId{}, host::Point3d{}, 0);
 }
 
 }  // namespace
