@@ -825,6 +825,11 @@ TEST_F(KDuctPaletteWindowTest, TheDragMenuOffersWhatTheRouteAndTheSettingsAllow)
 
 TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
 {
+    // The joint tables the fittings' records come from.
+    fs::create_directories(Installation() / "Parts" / "経路部品");
+    fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路部品" / "ダクト継手",
+             Installation() / "Parts" / "経路部品" / "ダクト継手", fs::copy_options::recursive);
+    host::ClearFileCache();
     UseFlexSettings("");
     CKDuctPaletteWindow& palette = OpenFlex();
     // The riser patterns of the uses (the sample table: 一般 1, SA 2, EA without a number).
@@ -891,6 +896,10 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
         ASSERT_TRUE(reference);
         EXPECT_EQ(reference->Position().x, to.x);
         EXPECT_EQ(KDuctCore_GetPartKindDetail(fitting), 51) << c.prefix;
+        // The elbow's records come from the round joints' elbow table at the route's level.
+        EXPECT_EQ(item(fitting, L"S401"), L"2700");
+        EXPECT_EQ(item(fitting, L"$P0K"), L"1");
+        EXPECT_FALSE(item(fitting, L"S120").empty());
         EXPECT_EQ(KDuctCore_GetPartKind(stand), 5);
         auto standReference = host::OpenForRead<host::BlockReference>(stand);
         ASSERT_TRUE(standReference);

@@ -7,11 +7,14 @@
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/flex/kduct_tables.h"
+#include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/library/table_memo.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/preview/stand_symbol_block.h"
 #include "tarvo/flexduct/core/flex_part_readers.h"
 #include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/flexduct/core/flex_attr_setters.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
@@ -212,6 +215,27 @@ std::unique_ptr<host::BlockReference> MakeRiserEndFitting(int request, int rect,
     return made == 0 ? std::move(fitting) : nullptr;
 }
 
+// The fitting's attribute table in the joint folders: rectangular, flexible (part type 1),
+// silencing flexible (part type 2, both for the elbows of a downward or upward riser) or round
+// joints; the elbow or branch size table's name. Without a standard-parts folder the name alone.
+std::wstring RiserEndFittingTable(int request, int rect, int partType)
+{
+    const bool elbow = request == kRiserEndDown || request == kRiserEndUp;
+    std::wstring name;
+    if (elbow)
+        (void)KDuctCore_GetElbowTableName(rect, 0.0, 90.0, &name, partType);
+    else
+        (void)KDuctCore_GetBranchTableName(rect, 0, 0, 0, 0.0, 180.0, 270.0, &name);
+    const std::wstring parts = duct::MemoStandardPartsFolder();
+    if (parts.empty() || name.empty())
+        return name;
+    const wchar_t* folder = rect != 0                     ? L"角ダクト継手"
+                            : elbow && partType == 2      ? L"消音フレキシブルダクト継手"
+                            : elbow && partType == 1      ? L"フレキシブルダクト継手"
+                                                          : L"丸ダクト継手";
+    return parts + L"\\経路部品\\ダクト継手\\" + folder + L"\\" + name;
+}
+
 }  // namespace
 
 int KDuctCore_GetRiserPatternNo(const std::wstring& use)
@@ -278,20 +302,28 @@ host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
         return {};
     (void)WriteFlexLink(fitting, palette, kRiserEndRouteKind, pieces.rect != 0, false,
                         pieces.doubleLine);
+    pieces.partType = KDuctCore_ReadTypeFile(palette.m_strKind, palette.m_strPartName,
+                                             palette.m_type.SelectedText(),
+                                             palette.m_material.SelectedText());
+    const std::wstring levelText = CAttributeData().GetValueAttID(last, L"S401");
+    // The fitting's records from its joint table, at the riser's start height.
+    host::StringList fittingRecord = duct::FirstAttrTableRecord(
+        RiserEndFittingTable(request, pieces.rect, pieces.partType), 1.0,
+        host::WtoF(levelText.c_str()));
+    if (!fittingRecord.empty()) {
+        KDuctCore_SetAttrP0K(L"1", fittingRecord);
+        (void)hostutil::WriteXDataStrings(fitting, kxcomn::kAttributeApp, fittingRecord, true);
+    }
 
     // The vertical pieces at the fitting, sized from the fitting's parameters; their records
     // copy the last piece's at the riser's height, running down ("-") or up ("+"). A branch
     // riser gets a second piece running down; on a rectangular route fitted straight on (shape
     // index 0) its first piece runs from 4000 down 5200.
-    const std::wstring level =
-        host::Format(L"%d", host::WtoI(CAttributeData().GetValueAttID(last, L"S401").c_str()));
+    const std::wstring level = host::Format(L"%d", host::WtoI(levelText.c_str()));
     pieces.fittingW1 = RiserEndSize(fitting, L"W1:", last, L"S121");
     pieces.fittingH1 = RiserEndSize(fitting, L"H1:", last, L"S122");
     const int fittingD1 = RiserEndSize(fitting, L"D1:", last, L"S120");
     pieces.turnDeg = request == kRiserEndDown ? back : direction;
-    pieces.partType = KDuctCore_ReadTypeFile(palette.m_strKind, palette.m_strPartName,
-                                             palette.m_type.SelectedText(),
-                                             palette.m_material.SelectedText());
     const int diameter = request == kRiserEndDown ? 0 : fittingD1;
     const bool branch = request != kRiserEndDown && request != kRiserEndUp;
     const bool fromTop = branch && pieces.rect != 0 && pieces.direct;
