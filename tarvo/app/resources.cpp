@@ -421,6 +421,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kFlexRouteDragPrompt, L"可とう配管経路配置"},
     {res::kFlexPaletteSetTitle, L"可とう配管"},
     {res::kFlexPaletteNotMade, L"\n可とう配管経路作図パレットを作成できません。"},
+    {res::kSectionTemplateMissing, L"\n断面図のテンプレート Kxce.dwt がシステムフォルダにありません。"},
     {res::kJointDirectionPrompt, L"\n方向を指示: "},
     {res::kStandardLengthPrompt, L"\n定尺長さを入力 <%s>:"},
     {res::kHeightStepPrompt, L"\n高さ差分を入力 <%s>:"},

@@ -531,6 +531,7 @@ inline constexpr unsigned kFlexPaletteMissing = 3680;
 inline constexpr unsigned kFlexRouteDragPrompt = 3681;    // 可とう配管経路配置
 inline constexpr unsigned kFlexPaletteSetTitle = 1145;     // 可とう配管
 inline constexpr unsigned kFlexPaletteNotMade = 3682;      // the palette window cannot be made
+inline constexpr unsigned kSectionTemplateMissing = 3683;  // no Kxce.dwt for a section drawing
 // The standard-length fix and the height difference of straight rectangular duct pieces.
 inline constexpr unsigned kJointDirectionPrompt = 3630;   // \n方向を指示:
 inline constexpr unsigned kStandardLengthPrompt = 3631;   // \n定尺長さを入力 <%s>:

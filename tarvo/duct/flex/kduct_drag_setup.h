@@ -46,9 +46,21 @@ int KDuctCore_RouteEndPointCallback(dragdata* drag, host::ObjectIdList& routePar
 int KDuctCore_MoveBlockByVector(host::ObjectId id, const host::Vector3d& vector);
 
 // The body of KX_MAKE_KATOU: the set-up, a drag with its first rubber band, run with the
-// palette relaying its notifications to the route callbacks; the command returns when the drag
-// ends. Without a flexible-duct palette it prints why and draws nothing.
+// palette relaying its notifications to the route callbacks (by messages to the palette's window
+// when it has one, else by callbacks); the command returns when the drag ends. Without a
+// flexible-duct palette it prints why and draws nothing.
 void KDuctView_MakeFlexRoute();
+
+// The palette's answers to the route drag, the same for both forms of the drag (the palette
+// window's messages, the record's callbacks). An accepted point: Enter without a point (jig
+// status -1) ends the route (KX_MAKE_KATOU queued again while 経路継続 is "ON"), otherwise the
+// route callbacks run; 0 when the route ended (the drag ends), 1 when the drag goes on. Escape
+// ends the route: 0. A pointer move and the undo keyword go to the route callbacks and the
+// segment undo.
+int KDuctView_OnDragAccept(CKDuctView& palette, dragdata* drag);
+int KDuctView_OnDragCancel(CKDuctView& palette);
+void KDuctView_OnDragMove(CKDuctView& palette, dragdata* drag);
+void KDuctView_OnDragUndo(CKDuctView& palette, dragdata* drag);
 
 namespace tarvo::duct::flex {
 

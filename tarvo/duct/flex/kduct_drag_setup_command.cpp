@@ -38,38 +38,29 @@ void EndFlexRoute(CKDuctView& palette, bool enter)
     palette.m_sideAlignMode = 2;
 }
 
-// An accepted point: the route finished (1) ends the drag; anything else asks for the next point.
-// Enter without a point (jig status -1) ends the route and the drag.
 int OnFlexAccept(dragdata* drag)
 {
     CKDuctView* palette = PaletteOf(drag);
-    if (palette == nullptr)
-        return 0;
-    if (drag->status == kFlexEnterWithoutPoint) {
-        EndFlexRoute(*palette, true);
-        return 0;
-    }
-    return CKDuctView_RelayDragMessage(*palette, DRAGMSG_ACCEPT, drag) == 1 ? 0 : 1;
+    return palette != nullptr ? KDuctView_OnDragAccept(*palette, drag) : 0;
 }
 
-// Escape ends the route and the drag.
 int OnFlexCancel(dragdata* drag)
 {
     if (CKDuctView* palette = PaletteOf(drag))
-        EndFlexRoute(*palette, false);
+        return KDuctView_OnDragCancel(*palette);
     return 0;
 }
 
 void OnFlexMove(dragdata* drag)
 {
     if (CKDuctView* palette = PaletteOf(drag))
-        (void)CKDuctView_RelayDragMessage(*palette, DRAGMSG_MOVE, drag);
+        KDuctView_OnDragMove(*palette, drag);
 }
 
 void OnFlexUndo(dragdata* drag)
 {
     if (CKDuctView* palette = PaletteOf(drag))
-        (void)CKDuctView_RelayDragMessage(*palette, DRAGMSG_UNDO, drag);
+        KDuctView_OnDragUndo(*palette, drag);
 }
 
 CKDuctView*& PaletteSlot()
@@ -92,6 +83,34 @@ void SetKDuctPalette(CKDuctView* palette)
 
 }  // namespace tarvo::duct::flex
 
+int KDuctView_OnDragAccept(CKDuctView& palette, dragdata* drag)
+{
+    using namespace tarvo::duct::flex;
+    if (drag == nullptr)
+        return 0;
+    if (drag->status == kFlexEnterWithoutPoint) {
+        EndFlexRoute(palette, true);
+        return 0;
+    }
+    return CKDuctView_RelayDragMessage(palette, DRAGMSG_ACCEPT, drag) == 1 ? 0 : 1;
+}
+
+int KDuctView_OnDragCancel(CKDuctView& palette)
+{
+    tarvo::duct::flex::EndFlexRoute(palette, false);
+    return 0;
+}
+
+void KDuctView_OnDragMove(CKDuctView& palette, dragdata* drag)
+{
+    (void)CKDuctView_RelayDragMessage(palette, DRAGMSG_MOVE, drag);
+}
+
+void KDuctView_OnDragUndo(CKDuctView& palette, dragdata* drag)
+{
+    (void)CKDuctView_RelayDragMessage(palette, DRAGMSG_UNDO, drag);
+}
+
 void KDuctView_MakeFlexRoute()
 {
     using namespace tarvo::duct::flex;
@@ -113,8 +132,13 @@ void KDuctView_MakeFlexRoute()
     drag.SetLocate(1, 1, nullptr, nullptr);
     palette->m_pDrag = &drag;
     const std::wstring prompt = tarvo::LoadText(tarvo::res::kFlexRouteDragPrompt);
-    (void)drag.Dynamic(prompt.c_str(), &OnFlexAccept, &OnFlexCancel, &OnFlexMove, &OnFlexUndo, palette,
-                       nullptr);
+    // The palette window takes the drag's messages; a record without its window gets callbacks.
+    drag.Data().userData = palette;
+    if (palette->m_dragWindow != nullptr)
+        (void)drag.Dynamic(palette->m_dragWindow, prompt.c_str());
+    else
+        (void)drag.Dynamic(prompt.c_str(), &OnFlexAccept, &OnFlexCancel, &OnFlexMove, &OnFlexUndo,
+                           palette, nullptr);
     palette->m_pDrag = nullptr;
     drag.RemoveAll(1);
     KDuctDragSetupState().drag.routeStarted = false;

@@ -14,6 +14,7 @@
 
 namespace host {
 struct DialogTemplate;
+class Window;
 }
 class CDrag;
 struct dragdata;
@@ -79,6 +80,9 @@ public:
     bool m_sizeListsEnabled = true;
     // The drag the palette relays notifications for; null outside KX_MAKE_KATOU.
     CDrag* m_pDrag = nullptr;
+    // The window the route drag reports to by messages (0x1400 to 0x1409): the palette window.
+    // Null for the record alone, whose drag reports through callbacks.
+    host::Window* m_dragWindow = nullptr;
     // What the route commit writes into the records of the parts it makes.
     std::wstring m_strUseCode;  // S303 of the selected use
     std::wstring m_strSingleLinetype;

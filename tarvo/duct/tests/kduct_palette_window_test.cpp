@@ -17,6 +17,9 @@
 #include "tarvo/flexduct/palette/kduct_sections.h"
 #include "tarvo/flexduct/palette/kduct_batch_change.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
+#include "tarvo/flexduct/core/flex_part_readers.h"
+#include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/parts/duct_details_dialog.h"
 #include "tarvo/flexduct/palette/kduct_riser_end.h"
 #include "tarvo/flexduct/palette/kduct_drag_menu.h"
 #include "tarvo/flexduct/palette/kduct_piece_records.h"
@@ -24,6 +27,7 @@
 #include "host/ui/menu.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "host/db/layer_record.h"
 #include "hostutil/xdata_core.h"
@@ -34,16 +38,21 @@
 #include "host/db/open.h"
 
 #include "host/base/text.h"
+#include "host/ui/input_events.h"
+#include "host/ui/key_state.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
+#include "host/ui/tool_tip.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace tarvo::testing {
@@ -349,7 +358,16 @@ TEST_F(KDuctPaletteWindowTest, StartsWithTheListsAndDefaultsOfItsTemplate)
     EXPECT_FALSE(FlexItem(ids::kShapeList).IsVisible());
     EXPECT_FALSE(FlexItem(ids::kPlanSection).IsVisible());
     EXPECT_EQ(palette.m_shapeName, L"Shape1");
+    // Every control of the tip table has its tip, in the pale pink tip window.
+    ASSERT_TRUE(palette.m_toolTip);
+    EXPECT_EQ(palette.m_toolTip->ToolCount(), 30);
+    EXPECT_EQ(palette.m_toolTip->BackColor(), (host::Rgb{255, 240, 245}));
     EXPECT_EQ(duct::flex::KDuctPalette(), static_cast<CKDuctView*>(&palette));
+    // A project change refills the kinds and applies the first again.
+    EXPECT_EQ(host::Send(palette.Handle(), ids::kKindRefresh), 0);
+    EXPECT_EQ(FlexChosen(ids::kKindList), L"角ダクト");
+    EXPECT_EQ(palette.m_strKind, L"角ダクト");
+    EXPECT_EQ(FlexItems(ids::kKindList).size(), 3u);
     m_flex.reset();
     EXPECT_EQ(duct::flex::KDuctPalette(), nullptr);
 }
@@ -408,9 +426,19 @@ TEST_F(KDuctPaletteWindowTest, ButtonsStepTheLevelAndQueueTheirCommands)
     Press(ids::kReplace);
     Press(ids::kHeightPick);
     Press(ids::kSectionRebuild);
-    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_MAKE_KATOU ", L"KX_KDUCT_CHANGE ",
-                                                             L"KX_KDUCT_HEIGHT ",
-                                                             L"KX_KDUCT_RECONST "}));
+    Press(ids::kPlacePart);
+    Press(ids::kDirection);
+    Press(ids::kRectHeight);
+    Press(ids::kPartSize);
+    Press(ids::kRiser);
+    EXPECT_EQ(TakeSentCommands(),
+              (std::vector<std::wstring>{L"KX_MAKE_KATOU ", L"KX_KDUCT_CHANGE ",
+                                         L"KX_KDUCT_HEIGHT ", L"KX_KDUCT_RECONST ",
+                                         L"KX_DUCT_PARTS ", L"KX_DUCT_DIRCHG ", L"KX_DUCT_HIGHT ",
+                                         L"KX_DUCT_VEDIT ", L"KX_KDUCT_STAND "}));
+    // The riser keeps the kind and name while it is placed.
+    EXPECT_FALSE(FlexItem(ids::kKindList).IsEnabled());
+    EXPECT_FALSE(FlexItem(ids::kNameList).IsEnabled());
     Press(ids::kUp45);
     EXPECT_EQ(palette.m_slopeMode, 1);
 
@@ -620,6 +648,15 @@ TEST_F(KDuctPaletteWindowTest, TheLinkedSectionGetsTheLevelLinesOrHandsThePartsT
     SectionMakerRegistry().flexDuctDrawer = [&](SectionDrawing& drawing, SectionWork&) {
         handed.push_back(drawing.objects);
     };
+    // A direction that is none of the four arrows: the section-side message, nothing drawn.
+    duct::controls::Select(FlexItem(ids::kSectionDirection), -1);
+    FlexItem(ids::kSectionDirection).SetText(L"");
+    host::Transcript::Get().Clear();
+    EXPECT_EQ(flexduct::MakeKDuctSectionView(parts, false, false), -1);
+    EXPECT_TRUE(handed.empty());
+    EXPECT_NE(host::Transcript::Get().Text().find(L"断面側ではこの操作は出来ません。"),
+              std::wstring::npos);
+    duct::controls::Select(FlexItem(ids::kSectionDirection), 0);
     EXPECT_EQ(flexduct::MakeKDuctSectionView(parts, false, false), 0);
     EXPECT_EQ(handed, (std::vector<host::ObjectIdList>{parts}));
     EXPECT_EQ(manager.Current(), doc);
@@ -788,11 +825,23 @@ TEST_F(KDuctPaletteWindowTest, TheDragMenuOffersWhatTheRouteAndTheSettingsAllow)
 
 TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
 {
+    // The joint tables the fittings' records come from.
+    fs::create_directories(Installation() / "Parts" / "経路部品");
+    fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路部品" / "ダクト継手",
+             Installation() / "Parts" / "経路部品" / "ダクト継手", fs::copy_options::recursive);
+    host::ClearFileCache();
     UseFlexSettings("");
     CKDuctPaletteWindow& palette = OpenFlex();
+    // The riser patterns of the uses (the sample table: 一般 1, SA 2, EA without a number).
+    EXPECT_EQ(flexduct::KDuctCore_GetRiserPatternNo(L"一般"), 1);
+    EXPECT_EQ(flexduct::KDuctCore_GetRiserPatternNo(L"sa"), 2);
+    EXPECT_EQ(flexduct::KDuctCore_GetRiserPatternNo(L"EA"), 0);
+    EXPECT_EQ(flexduct::KDuctCore_GetRiserPatternNo(L"XX"), 0);
     kxcomn_test::RouteDrawingBuilder route(doc->GetDatabase());
     const host::ObjectId piece =
-        route.Piece(L"RT-F01", {0, 0, 0}, {1000, 0, 0}, 2, {{L"S016", L"MARU"}, {L"$P0K", L"1"}});
+        route.Piece(L"RT-F01", {0, 0, 0}, {1000, 0, 0}, 2,
+                    {{L"S016", L"MARU"}, {L"S401", L"2700"}, {L"S304", L"1000"},
+                     {L"$P0K", L"1"}});
     const host::ObjectId elbow =
         route.PartAt(L"RBL-F01", {1000, 0, 0}, {{1000, 0, 0}, {1000, 500, 0}}, 2);
     const host::ObjectId group = route.Group(L"*", {piece, elbow});
@@ -808,24 +857,123 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
     palette.m_routePartIds = {piece};
     EXPECT_TRUE(flexduct::BuildFlexRiserEnd(palette).IsNull());
 
-    // Downward and upward risers: the vertical elbow of each at the piece's end, in its group.
+    // Downward and upward risers on a round double-line route: the vertical elbow of each at the
+    // piece's end and one vertical piece there, both in the route's group and list; the piece
+    // keeps the route's records at its level, running down or up.
     const struct {
         int request;
         const wchar_t* prefix;
-    } cases[] = {{1, L"RBSLU"}, {2, L"RBSLD"}};
+        const wchar_t* length;
+    } cases[] = {{1, L"RBSLU", L"-"}, {2, L"RBSLD", L"+"}};
+    const auto item = [](host::ObjectId id, const wchar_t* name) {
+        return CAttributeData().GetValueAttID(id, name);
+    };
+    const auto para = [](host::ObjectId id, const wchar_t* key) {
+        std::wstring value;
+        (void)KDuctCore_GetPartParaValue(id, key, value);
+        return value;
+    };
+    duct::controls::SetCheck(FlexItem(ids::kLineToggle), true);
+    // Each riser cuts the route's last piece back to its fitting: the rebuild takes the piece's
+    // place and is the next case's last piece.
+    host::ObjectId routeEnd = piece;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.request);
-        palette.m_routePartIds = {piece};
+        host::Point3d from;
+        host::Point3d to;
+        ASSERT_EQ(RuleComn_rootPoint(routeEnd, from, to, false), 0);
+        palette.m_routePartIds = {routeEnd};
         palette.m_riserEnd = c.request;
         const host::ObjectId fitting = flexduct::BuildFlexRiserEnd(palette);
         ASSERT_FALSE(fitting.IsNull());
         EXPECT_EQ(palette.m_riserEnd, 0);
-        EXPECT_EQ(palette.m_routePartIds.back(), fitting);
+        ASSERT_EQ(palette.m_routePartIds.size(), 3u);
+        EXPECT_EQ(palette.m_routePartIds[1], fitting);
+        const host::ObjectId stand = palette.m_routePartIds[2];
         EXPECT_EQ(RuleComn_getGroupID(fitting, 2), group);
+        EXPECT_EQ(RuleComn_getGroupID(stand, 2), group);
         auto reference = host::OpenForRead<host::BlockReference>(fitting);
         ASSERT_TRUE(reference);
-        EXPECT_EQ(reference->Position().x, 1000.0);
+        EXPECT_EQ(reference->Position().x, to.x);
         EXPECT_EQ(KDuctCore_GetPartKindDetail(fitting), 51) << c.prefix;
+        // The elbow's records come from the round joints' elbow table at the route's level.
+        EXPECT_EQ(item(fitting, L"S401"), L"2700");
+        EXPECT_EQ(item(fitting, L"$P0K"), L"1");
+        EXPECT_FALSE(item(fitting, L"S120").empty());
+        EXPECT_EQ(KDuctCore_GetPartKind(stand), 5);
+        auto standReference = host::OpenForRead<host::BlockReference>(stand);
+        ASSERT_TRUE(standReference);
+        EXPECT_EQ(standReference->Position().x, to.x);
+        // Turned a quarter past the riser's turn: 180 + 90 going down, 0 + 90 going up.
+        EXPECT_NEAR(standReference->RotationRad() * 180.0 / 3.14159265358979323846,
+                    c.request == 1 ? 270.0 : 90.0, 1e-6);
+        EXPECT_EQ(item(stand, L"S401"), L"2700");
+        EXPECT_EQ(item(stand, L"S304"), c.length);
+        EXPECT_EQ(item(stand, L"$P0K"), L"1");
+        host::StringList record;
+        ASSERT_TRUE(duct::ReadDuctParaRecord(stand, record));
+        ASSERT_FALSE(record.empty());
+        EXPECT_EQ(record.front(), L"丸立ﾀﾞｸﾄ");
+        EXPECT_EQ(para(stand, L"単線PG:"), L"StandDuct");
+        EXPECT_EQ(para(stand, L"D1:"), L"0");
+        // The route's end is a live straight piece of the group, at its level.
+        routeEnd = palette.m_routePartIds[0];
+        EXPECT_EQ(KDuctCore_GetPartKind(routeEnd), 1);
+        EXPECT_EQ(RuleComn_getGroupID(routeEnd, 2), group);
+        EXPECT_EQ(item(routeEnd, L"S401"), L"2700");
+        host::Point3d cutFrom;
+        host::Point3d cutTo;
+        ASSERT_EQ(RuleComn_rootPoint(routeEnd, cutFrom, cutTo, false), 0);
+        EXPECT_EQ(cutFrom.x, from.x);
+        EXPECT_LT(cutTo.x, to.x) << "cut back to the fitting";
+    }
+
+    // On a rectangular route the piece's sides are the fitting's, exchanged (the test's fitting
+    // has the sizes of the piece it ends).
+    const host::ObjectId square =
+        route.Piece(L"RT-F02", {0, 3000, 0}, {1000, 3000, 0}, 2,
+                    {{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"250"},
+                     {L"S401", L"2700"}, {L"$P0K", L"1"}});
+    palette.m_routePartIds = {square};
+    palette.m_riserEnd = 1;
+    ASSERT_FALSE(flexduct::BuildFlexRiserEnd(palette).IsNull());
+    ASSERT_EQ(palette.m_routePartIds.size(), 3u);
+    const host::ObjectId squareEnd = palette.m_routePartIds[0];
+    const host::ObjectId squareStand = palette.m_routePartIds[2];
+    EXPECT_EQ(para(squareStand, L"W1:"), L"250");
+    EXPECT_EQ(para(squareStand, L"H1:"), L"400");
+    EXPECT_EQ(para(squareStand, L"D1:"), L"0");
+    host::StringList squareRecord;
+    ASSERT_TRUE(duct::ReadDuctParaRecord(squareStand, squareRecord));
+    EXPECT_EQ(squareRecord.front(), L"角立ﾀﾞｸﾄ");
+
+    // A branch riser: the riser tee and two vertical pieces; fitted straight on (shape index 0)
+    // a rectangular route's first piece runs from 4000 down 5200, the second down from the
+    // route's level. A round route's first piece runs up.
+    const struct {
+        const char* what;
+        host::ObjectId last;
+        const wchar_t* firstLevel;
+        const wchar_t* firstLength;
+    } branches[] = {{"rectangular", squareEnd, L"4000", L"-5200"},
+                    {"round", routeEnd, L"2700", L"+"}};
+    for (const auto& b : branches) {
+        SCOPED_TRACE(b.what);
+        const host::ObjectId branchGroup = RuleComn_getGroupID(b.last, 2);
+        palette.m_routePartIds = {b.last};
+        palette.m_shapeIndex = 0;
+        palette.m_riserEnd = 3;
+        const host::ObjectId tee = flexduct::BuildFlexRiserEnd(palette);
+        ASSERT_FALSE(tee.IsNull());
+        EXPECT_EQ(KDuctCore_GetPartKindDetail(tee), 52);
+        ASSERT_EQ(palette.m_routePartIds.size(), 4u);
+        const host::ObjectId first = palette.m_routePartIds[2];
+        const host::ObjectId second = palette.m_routePartIds[3];
+        EXPECT_EQ(item(first, L"S401"), b.firstLevel);
+        EXPECT_EQ(item(first, L"S304"), b.firstLength);
+        EXPECT_EQ(item(second, L"S401"), L"2700");
+        EXPECT_EQ(item(second, L"S304"), L"-");
+        EXPECT_EQ(RuleComn_getGroupID(second, 2), branchGroup);
     }
 }
 
@@ -910,6 +1058,303 @@ TEST_F(KDuctPaletteWindowTest, TheSectionRebuildGivesUpOnASectionDrawingThatStay
     EXPECT_EQ(manager.Current(), plan);
     ASSERT_EQ(plan->PendingStrings().size(), 1u);
     EXPECT_EQ(plan->PendingStrings().front().text, L"KX_KDUCT_RECONST ");
+}
+
+
+TEST_F(KDuctPaletteWindowTest, TheRouteDragReportsToThePaletteWindow)
+{
+    UseFlexSettings("経路継続=ON");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    EXPECT_EQ(palette.m_dragWindow, static_cast<host::Window*>(&palette));
+    const auto send = [&](host::MessageId id, dragdata& data) {
+        return host::Send(palette.Handle(), id, 0, reinterpret_cast<host::LParam>(&data));
+    };
+    dragdata data;
+    // Enter before the first point: the route ends without pieces, the next one is queued and
+    // the controls are as after a drawing.
+    (void)TakeSentCommands();
+    palette.m_sideAlignMode = 3;
+    data.status = -1;
+    duct::controls::Enable(FlexItem(ids::kFLList), false);
+    EXPECT_EQ(send(DRAGMSG_ACCEPT, data), 0);
+    EXPECT_TRUE(palette.m_routePartIds.empty());
+    EXPECT_EQ(palette.m_sideAlignMode, 2);
+    EXPECT_EQ(palette.m_controlMode, 2);
+    EXPECT_EQ(palette.m_controlFlag, 1);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_MAKE_KATOU "}));
+    EXPECT_TRUE(FlexItem(ids::kFLList).IsEnabled());
+    // Escape ends it too, with nothing queued; in the system mode the level goes back to 0.
+    palette.m_sideAlignMode = 1;
+    Choose(ids::kFLList, L"2500");
+    ASSERT_EQ(palette.m_strFL, L"2500");
+    Settings().keitouMode = true;
+    EXPECT_EQ(send(DRAGMSG_CANCEL, data), 0);
+    host::PumpUntilIdle();
+    EXPECT_EQ(palette.m_sideAlignMode, 2);
+    EXPECT_EQ(FlexItem(ids::kFLList).Text(), L"0");
+    EXPECT_EQ(palette.m_strFL, L"0");
+    Settings().keitouMode = false;
+    EXPECT_TRUE(TakeSentCommands().empty());
+    EXPECT_EQ(send(DRAGMSG_FOCUS, data), 0);
+
+    // Alt with a point switches the side and never takes the point: a round kind stays at the
+    // centre, a double-line rectangular one goes round 2, 3, 1.
+    data.status = 0;
+    host::SetHeldModifiers({.alt = true});
+    Choose(ids::kKindList, L"丸ダクト");
+    EXPECT_EQ(send(DRAGMSG_ACCEPT, data), -1);
+    EXPECT_EQ(palette.m_sideAlignMode, 2);
+    Choose(ids::kKindList, L"角ダクト");
+    duct::controls::SetCheck(FlexItem(ids::kLineToggle), true);
+    std::vector<int> sides;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(send(DRAGMSG_ACCEPT, data), -1);
+        sides.push_back(palette.m_sideAlignMode);
+    }
+    EXPECT_EQ(sides, (std::vector<int>{3, 1, 2}));
+    // Single line keeps the centre.
+    duct::controls::SetCheck(FlexItem(ids::kLineToggle), false);
+    EXPECT_EQ(send(DRAGMSG_ACCEPT, data), -1);
+    EXPECT_EQ(palette.m_sideAlignMode, 2);
+    host::SetHeldModifiers({});
+}
+
+TEST_F(KDuctPaletteWindowTest, TheDragPicksOnlyEquipmentAndFlexibleDuctParts)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    kxcomn_test::RouteDrawingBuilder route(doc->GetDatabase());
+    const host::ObjectId flexible =
+        route.Piece(L"RT-F01", {0, 0, 0}, {1000, 0, 0}, 2, {{L"$P0K", L"1"}});
+    const host::ObjectId duct = route.Piece(L"RT-D01", {0, 500, 0}, {1000, 500, 0}, 2, {});
+    const host::ObjectId marked = route.Piece(L"XX-F01", {0, 900, 0}, {1000, 900, 0}, 2,
+                                              {{L"$P0K", L"1"}});
+    const host::ObjectId equipment =
+        route.PartAt(L"KK-E01", {3000, 0, 0}, {{3000, 0, 0}}, 0, {});
+    struct Case {
+        const char* what;
+        host::ObjectId id;
+        host::LResult answer;
+    };
+    const Case cases[] = {{"a flexible-duct piece", flexible, 0},
+                          {"a duct piece without the mark", duct, 1},
+                          {"a marked part of another name", marked, 1},
+                          {"equipment", equipment, 0},
+                          {"nothing", host::ObjectId{}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dragdata data;
+        data.locate.id = c.id;
+        EXPECT_EQ(host::Send(palette.Handle(), DRAGMSG_LOCATE, 0,
+                             reinterpret_cast<host::LParam>(&data)),
+                  c.answer);
+    }
+}
+
+TEST_F(KDuctPaletteWindowTest, ADocumentSwitchCarriesTheRouteOrTheRiserOver)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    kxcomn_test::RouteDrawingBuilder route(doc->GetDatabase());
+    const host::ObjectId start =
+        route.Piece(L"RT-F01", {0, 0, 0}, {1000, 0, 0}, 2, {{L"$P0K", L"1"}});
+    const host::ObjectId slope =
+        route.Piece(L"RT-F02", {1000, 0, 0}, {2000, 700, 0}, 2, {{L"$P0K", L"1"}});
+    auto& manager = host::DocumentManager::Get();
+    host::Document* section = manager.Adopt(host::Database::CreateDefault());
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc));
+    const SecSection record{L"A", section, 0.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc, &record));
+    ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+    (void)TakeSentCommands();
+
+    // The pointer entering the section drawing while a level run along an axis is drawn: the
+    // plan/section switch hands the route to the section drawing once it is active.
+    CDrag drag;
+    palette.m_pDrag = &drag;
+    palette.m_planEndId = start;
+    palette.m_planEndPoint = {1000, 0, 0};
+    palette.m_routePartIds = {start};
+    host::Message move{section->ViewHandle(), host::msg::kMouseMove, 0, 0};
+    dragdata data;
+    data.message = &move;
+    data.messageDocument = section;
+    const auto enter = [&] {
+        (void)host::Send(palette.Handle(), DRAGMSG_WINMSG, 0, reinterpret_cast<host::LParam>(&data));
+        host::PumpUntilIdle();
+    };
+    // A sloping last run is not shown by the section: nothing happens.
+    palette.m_routePartIds = {start, slope};
+    enter();
+    EXPECT_EQ(palette.m_pPendingDocument, nullptr);
+    palette.m_routePartIds = {start};
+    enter();
+    EXPECT_EQ(palette.m_pPendingDocument, section);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"CANCELCMD ", L"CANCELCMD "}));
+
+    // Its activation continues the route from the recorded start.
+    palette.m_pDrag = nullptr;
+    (void)host::Send(palette.Handle(), ids::kDocumentActivated, 0, 0);
+    EXPECT_EQ(palette.m_pPendingDocument, section);
+    (void)host::Send(palette.Handle(), ids::kDocumentActivated, 1,
+                     reinterpret_cast<host::LParam>(section));
+    EXPECT_EQ(palette.m_pPendingDocument, nullptr);
+    EXPECT_TRUE(palette.m_planEndId.IsNull());
+    EXPECT_EQ(TakeSentCommands(),
+              (std::vector<std::wstring>{L"KX_MAKE_KATOU ", L"1000.000000,0.000000 "}));
+
+    // The riser button in the section drawing places the riser in the plan once it is active.
+    ASSERT_EQ(manager.SetCurrent(*section), host::Status::Ok);
+    Press(ids::kRiser);
+    EXPECT_TRUE(palette.m_standPending);
+    EXPECT_EQ(palette.m_pPendingDocument, doc);
+    ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+    (void)TakeSentCommands();
+    section->PendingStrings().clear();
+    (void)host::Send(palette.Handle(), ids::kDocumentActivated, 1,
+                     reinterpret_cast<host::LParam>(doc));
+    EXPECT_FALSE(palette.m_standPending);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_KDUCT_STAND "}));
+}
+
+TEST_F(KDuctPaletteWindowTest, TheLinkedSectionButtonWaitsForTheDragOrQueuesTheSection)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    auto& manager = host::DocumentManager::Get();
+    host::Document* section = manager.Adopt(host::Database::CreateDefault());
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc));
+    const SecSection record{L"A", section, 0.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc, &record));
+    ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+    (void)TakeSentCommands();
+    // While a route is drawn the drag is ended first; the section of the route follows.
+    CDrag drag;
+    palette.m_pDrag = &drag;
+    Press(ids::kLinkedSection);
+    EXPECT_EQ(palette.m_strPendingCommand, L"KX_KDUCT_CURSEC");
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"CANCELCMD ", L"CANCELCMD "}));
+    // The plan/section switch without a start object changes nothing.
+    Press(ids::kPlanSection);
+    EXPECT_EQ(palette.m_pPendingDocument, nullptr);
+    EXPECT_TRUE(TakeSentCommands().empty());
+    palette.m_pDrag = nullptr;
+    Press(ids::kLinkedSection);
+    EXPECT_TRUE(palette.m_strPendingCommand.empty());
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_KDUCT_CURSEC "}));
+    Press(ids::kLinkedSection);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_KDUCT_CONST "}));
+}
+
+
+TEST_F(KDuctPaletteWindowTest, AKindWithoutSomeOfItsTablesKeepsWhatTheyWouldSet)
+{
+    // A kind whose only name has no name table, whose first material has no part table and whose
+    // second has a part table and a product file of two fields.
+    const fs::path name = Installation() / "Parts" / "経路" / "vez配管" / "試験" / "甲";
+    fs::create_directories(name / "材A");
+    fs::create_directories(name / "材B");
+    std::ofstream(name.parent_path().parent_path() / "vez配管.odr", std::ios::binary)
+        << "角ダクト|1\n丸ダクト|2\nその他|3\n試験|4\n";
+    std::ofstream(name / "甲.odr", std::ios::binary) << "材A|1\n材B|2\n";
+    std::ofstream(name / "材B" / "材B.csv", std::ios::binary)
+        << "甲|試験|S401|1200|S120|200|\n";
+    std::ofstream(name / "材B" / "材B.pro", std::ios::binary)
+        << "製品ファイル\n製品名|線幅|線種|\n甲|18|\n";
+    host::ClearFileCache();
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    Choose(ids::kKindList, L"丸ダクト");
+    ASSERT_EQ(palette.m_strFL, L"2500");
+    const std::wstring linetype = palette.m_strSingleLinetype;
+    ASSERT_FALSE(linetype.empty());
+
+    Choose(ids::kKindList, L"試験");
+    ASSERT_EQ(palette.m_useRows.size(), 1u);
+    EXPECT_EQ(palette.m_useRows[0][0], L"    ");
+    EXPECT_EQ(palette.m_strUseCode, L"");
+    EXPECT_EQ(FlexItems(ids::kMaterialList), (std::vector<std::wstring>{L"材A", L"材B"}));
+    // The first material has no part table: FL and D stay.
+    EXPECT_EQ(palette.m_strFL, L"2500");
+    EXPECT_EQ(palette.m_strSizeD, L"150");
+    // The second's table sets them; its product file gives the weight and keeps the linetype.
+    Choose(ids::kMaterialList, L"材B");
+    EXPECT_EQ(palette.m_strFL, L"1200");
+    EXPECT_EQ(palette.m_strSizeD, L"200");
+    EXPECT_EQ(palette.m_strSingleLineweight, L"18");
+    EXPECT_EQ(palette.m_strSingleLinetype, linetype);
+}
+
+
+TEST_F(KDuctPaletteWindowTest, TheDetailSettingsScaleTheEnginesSymbols)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    duct::flex::KDuctEngineState& engine = duct::flex::KDuctEngine();
+    engine.scaleFactor = 1.5;
+    engine.lastDisplayFactor = 7.0;
+    const auto queue = [](int id, host::UiVerb verb, std::variant<std::monostate, int, std::wstring> value) {
+        host::InputQueue::Get().Push(host::UiAction{
+            .windowCaption = L"詳細設定", .controlId = id, .verb = verb, .value = std::move(value)});
+    };
+    // OK with 2: the multiplier, the display factor and the stale-preview value follow.
+    palette.m_detailMultiplier = 0.0;
+    queue(duct::duct_details::kScaleEdit, host::UiVerb::Set, std::wstring(L"2"));
+    queue(host::kIdOk, host::UiVerb::Click, {});
+    Press(ids::kDetail);
+    EXPECT_DOUBLE_EQ(palette.m_detailMultiplier, 2.0);
+    EXPECT_DOUBLE_EQ(engine.displayFactor, 3.0);
+    EXPECT_DOUBLE_EQ(engine.lastDisplayFactor, 0.0);
+    // Cancel keeps all of them.
+    engine.lastDisplayFactor = 7.0;
+    queue(duct::duct_details::kScaleEdit, host::UiVerb::Set, std::wstring(L"5"));
+    queue(host::kIdCancel, host::UiVerb::Click, {});
+    Press(ids::kDetail);
+    EXPECT_DOUBLE_EQ(palette.m_detailMultiplier, 2.0);
+    EXPECT_DOUBLE_EQ(engine.displayFactor, 3.0);
+    EXPECT_DOUBLE_EQ(engine.lastDisplayFactor, 7.0);
+    host::InputQueue::Get().Clear();
+}
+
+
+TEST_F(KDuctPaletteWindowTest, TheSectionOfTheRouteJustDrawnContinuesTheDrawing)
+{
+    UseFlexSettings("SECTION_ALL_CREATE=NO");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    kxcomn_test::RouteDrawingBuilder route(doc->GetDatabase());
+    const host::ObjectId first =
+        route.Piece(L"RT-F01", {0, 0, 0}, {1000, 0, 0}, 2,
+                    {{L"S016", L"MARU"}, {L"S401", L"2700"}, {L"$P0K", L"1"}});
+    const host::ObjectId last =
+        route.Piece(L"RT-F02", {1000, 0, 0}, {1000, 1500, 0}, 2,
+                    {{L"S016", L"MARU"}, {L"S401", L"2700"}, {L"$P0K", L"1"}});
+    (void)route.Group(L"*", {first, last});
+    auto& manager = host::DocumentManager::Get();
+    host::Document* section = manager.Adopt(host::Database::CreateDefault());
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc));
+    const SecSection record{L"A", section, 0.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc, &record));
+    ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+    std::vector<host::ObjectIdList> handed;
+    SectionMakerRegistry().flexDuctDrawer = [&](SectionDrawing& drawing, SectionWork&) {
+        handed.push_back(drawing.objects);
+    };
+    (void)TakeSentCommands();
+    // Without a drawn route nothing happens.
+    palette.m_routePartIds.clear();
+    flexduct::KDuctSectionOfLastRoute();
+    EXPECT_TRUE(handed.empty());
+    EXPECT_TRUE(TakeSentCommands().empty());
+    // The route's group goes to the section; the drawing goes on from the last piece's end.
+    palette.m_routePartIds = {first, last};
+    flexduct::KDuctSectionOfLastRoute();
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(std::set<host::ObjectId>(handed[0].begin(), handed[0].end()),
+              (std::set<host::ObjectId>{first, last}));
+    EXPECT_EQ(TakeSentCommands(),
+              (std::vector<std::wstring>{L"KX_MAKE_KATOU ", L"1000.000000,1500.000000 "}));
+    SectionMakerRegistry().flexDuctDrawer = nullptr;
+    CDrag::InitObjID(host::ObjectId{}, host::Point3d{}, 0);
 }
 
 }  // namespace

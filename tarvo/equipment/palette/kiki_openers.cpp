@@ -269,8 +269,8 @@ void RunFlexDuctStandCommand()
             SingleStandSize(sizeGiven ? std::optional<std::wstring>(size) : std::nullopt))
         KikiPlacement().flexSingleStandSize = *kept;
     KikiPlacement().partsCommand.clear();
-    // The flexible-duct palette has no window yet ("The flexible-duct palette for the user: ...");
-    // without it the riser opens without an owner, on the flexible route folder.
+    // The flexible-duct palette's kind and name lists give the riser its route folder; without
+    // that palette the riser opens without an owner, on the flexible route folder.
     const OwnerValues owner =
         OwnerOf(PaletteKind::FlexDuct, {kFlexFirstSelector, kFlexSecondSelector});
     CKikiDlg* palette = OpenRoutePartPalette(2, owner);

@@ -5,8 +5,11 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/command_menu.h"
+#include "tarvo/app/shell/menu_palette.h"
+#include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
+#include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 #include "tarvo/flexduct/palette/kduct_riser_end.h"
 #include "tarvo/routeedit/section_control.h"
@@ -89,12 +92,28 @@ void OnFlexDragMenuCommand(unsigned id, CCmdsContextMenu* /*owner*/, void* palet
 void MakeFlexRouteCommand()
 {
     CKDuctPaletteWindow* palette = FlexPaletteWindow();
+    // A plan with sections draws with the same current properties in all its drawings.
+    DuctView_SyncCurrentProperties();
     if (palette != nullptr)
         SetCmdMenuHook(&BuildFlexDragMenu, &OnFlexDragMenuCommand, palette);
     KDuctView_MakeFlexRoute();
     if (palette == nullptr || FlexPaletteWindow() != palette)
         return;
     (void)BuildFlexRiserEnd(*palette);
+    // A drawing the route goes on in is activated by the menu palette; the palette's pending
+    // action follows its activation (message 0x4400).
+    if (palette->m_pPendingDocument != nullptr) {
+        (void)host::DocumentManager::Get().EnableActivation();
+        if (CKxMenu* menu = MenuPalette())
+            (void)host::Post(menu->Handle(), kKxMenuDocument, 1,
+                             reinterpret_cast<host::LParam>(palette->m_pPendingDocument));
+    }
+    // The linked section asked for while the route was drawn is made now that the drag is over.
+    if (!palette->m_strPendingCommand.empty())
+        (void)host::Post(palette->Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(palette_ids::kLinkedSection),
+                                          static_cast<unsigned>(host::notify::kButtonClicked)),
+                         palette->Item(palette_ids::kLinkedSection).AsLParam());
     // The right-angle switch: on with CRANGLE "ON", off again when the user's last choice
     // (KCRANGLE) is readable and not "ON".
     if (FlexRightAngleOffered()) {

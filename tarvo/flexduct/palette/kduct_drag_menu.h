@@ -36,8 +36,10 @@ host::Menu* BuildFlexDragMenu(const host::ClassInfo* hostClass, const host::Obje
 // and stored in KxConfig.ini [ROUTE] KCRANGLE.
 void OnFlexDragMenuCommand(unsigned id, CCmdsContextMenu* owner, void* palette);
 
-// KX_MAKE_KATOU: the drag menu installed, the route drawn; then the riser request cleared and
-// the right-angle switch taken from CRANGLE and KCRANGLE.
+// KX_MAKE_KATOU: the drag menu installed, the route drawn; then the riser at the route's end,
+// the linked section the palette was asked for during the drag (button 11019 pressed again), the
+// drawing the route goes on in handed to the menu palette to activate, and the right-angle
+// switch taken from CRANGLE and KCRANGLE.
 void MakeFlexRouteCommand();
 
 }  // namespace tarvo::flexduct

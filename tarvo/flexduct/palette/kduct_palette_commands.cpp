@@ -16,6 +16,11 @@
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_rules.h"
+#include "tarvo/app/section/direction_code.h"
+#include "tarvo/app/section/section_state.h"
+#include "tarvo/app/shell/menu_palette.h"
+#include "tarvo/duct/parts/duct_details_dialog.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/drag/drag.h"
@@ -23,14 +28,18 @@
 #include "kxcomn/data/current_properties.h"
 
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_line_window.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/sysvars.h"
+#include "host/ui/dialogs.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -204,9 +213,7 @@ void CKDuctPaletteWindow::OnButton(int controlId)
             SendPaletteCommand(L"KX_DUCT_PARTS", kEscapeWrapUp);
             break;
         case ids::kRiser:
-            ctl::Enable(Item(ids::kKindList), false);
-            ctl::Enable(Item(ids::kNameList), false);
-            SendPaletteCommand(L"KX_KDUCT_STAND", kEscapeActivate);
+            PlaceRiser();
             break;
         case ids::kDirection:
             SendPaletteCommand(L"KX_DUCT_DIRCHG", kEscapeWrapUp);
@@ -254,9 +261,14 @@ void CKDuctPaletteWindow::OnButton(int controlId)
             m_collapseDelta = -m_collapseDelta;
             Fold(m_collapseDelta > 0);
             break;
+        case ids::kDetail:
+            OpenDetailSettings();
+            break;
+        case ids::kPlanSection:
+            SwitchPlanSection();
+            break;
         case ids::kLinkedSection:
-            if (CSecCtrl::HasSections(host::DocumentManager::Get().Current()))
-                SendPaletteCommand(L"KX_KDUCT_CONST", kEscapeWrapUp);
+            MakeLinkedSection();
             break;
         case ids::kSectionRebuild:
             RebuildSection();
@@ -289,6 +301,118 @@ void CKDuctPaletteWindow::Fold(bool expand)
     (void)Handle().Place(frame);
     if (CPaletteDialog* set = CPaletteDialog::HostOf(Handle()))
         set->FitToDialog();
+}
+
+void CKDuctPaletteWindow::PlaceRiser()
+{
+    ctl::Enable(Item(ids::kKindList), false);
+    ctl::Enable(Item(ids::kNameList), false);
+    host::Document* current = host::DocumentManager::Get().Current();
+    host::Document* plan = nullptr;
+    if (CSecCtrl::GetDocumentRole(current) == CSecCtrl::kSectionDrawingRole &&
+        CSecCtrl::GetPlanRecord(current, plan) && plan != nullptr) {
+        // From a section drawing the riser is placed in its plan once that is active.
+        tarvo::duct::DuctPaletteValues& values = tarvo::duct::DuctPaletteGlobals();
+        values.sectionMode = values.sectionMode != 0 ? 0 : 1;
+        SendPaletteCommand(L"CANCELCMD", kEscapeActivate);
+        SendPaletteCommand(L"CANCELCMD", kEscapeActivate);
+        m_pPendingDocument = plan;
+        (void)host::DocumentManager::Get().EnableActivation();
+        if (CKxMenu* menu = tarvo::MenuPalette())
+            (void)host::Post(menu->Handle(), kKxMenuDocument, 1,
+                             reinterpret_cast<host::LParam>(plan));
+        m_planEndId = host::ObjectId{};
+        m_planEndPoint = host::Point3d{};
+        m_standPending = true;
+        return;
+    }
+    SendPaletteCommand(L"KX_KDUCT_STAND", kEscapeActivate);
+}
+
+void CKDuctPaletteWindow::OpenDetailSettings()
+{
+    if (m_detailMultiplier == 0.0)
+        m_detailMultiplier = 1.0;
+    if (!tarvo::duct::AskDetailScale(m_detailMultiplier, this))
+        return;
+    // The engine's symbols follow the multiplier from the next preview on.
+    tarvo::duct::flex::KDuctEngineState& engine = tarvo::duct::flex::KDuctEngine();
+    engine.displayFactor = engine.scaleFactor * m_detailMultiplier;
+    engine.lastDisplayFactor = 0.0;
+}
+
+void CKDuctPaletteWindow::SwitchPlanSection()
+{
+    if (m_pDrag == nullptr)
+        return;
+    host::Document* linked = nullptr;
+    if (!CSecCtrl::GetPlanRecord(host::DocumentManager::Get().Current(), linked) ||
+        linked == nullptr)
+        return;
+    if (m_planEndId.IsNull()) {
+        (void)host::ShowMessageBox(Handle(), tarvo::LoadText(tarvo::res::kNoLinkHere),
+                                   tarvo::LoadText(tarvo::res::kCaption),
+                                   host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
+        return;
+    }
+    tarvo::duct::DuctPaletteValues& values = tarvo::duct::DuctPaletteGlobals();
+    const bool wasOn = values.sectionMode != 0;
+    values.sectionMode = wasOn ? 0 : 1;
+    ApplyDrawingState(2, wasOn ? 1 : 0);
+    SendPaletteCommand(L"CANCELCMD", kEscapeActivate);
+    SendPaletteCommand(L"CANCELCMD", kEscapeActivate);
+    // The route goes on in the linked drawing once it is active (message 0x4400).
+    m_pPendingDocument = linked;
+}
+
+void CKDuctPaletteWindow::MakeLinkedSection()
+{
+    using namespace tarvo;
+    auto& manager = host::DocumentManager::Get();
+    host::Document* current = manager.Current();
+    const int role = CSecCtrl::GetDocumentRole(current);
+    if (m_pDrag != nullptr && role == CSecCtrl::kPlanWithSectionsRole) {
+        // The drag ends first; the route command presses the button again once it has, and the
+        // section of the route drawn so far is made then.
+        SendPaletteCommand(L"CANCELCMD", kEscapeActivate);
+        SendPaletteCommand(L"CANCELCMD", kEscapeActivate);
+        m_strPendingCommand = L"KX_KDUCT_CURSEC";
+        return;
+    }
+    (void)host::SetVarInt(L"SDI", 0);
+    if (current == nullptr || role == CSecCtrl::kSectionDrawingRole)
+        return;
+    if (CSecCtrl::HasSections(current)) {
+        if (!m_strPendingCommand.empty()) {
+            const std::wstring pending = std::exchange(m_strPendingCommand, std::wstring());
+            SendPaletteCommand(pending.c_str(), kEscapeWrapUp);
+        } else {
+            SendPaletteCommand(L"KX_KDUCT_CONST", kEscapeWrapUp);
+        }
+        return;
+    }
+    // A plan without a section drawing gets one, made from the section template.
+    std::wstring direction;
+    (void)KxceComn_GetDirectionCode(Handle(), ids::kSectionDirection, direction);
+    const std::wstring spacing = Item(ids::kSectionSpacing).Text();
+    Sections().directionCode = direction;
+    Sections().intervalMm = host::WtoF(spacing);
+    CSecCtrl::SetPendingSection(current, 0, m_strPendingCommand);
+    m_strPendingCommand.clear();
+    const host::PathArg templatePath(JoinPath(SystemFolder(), L"Kxce.dwt"));
+    if (!host::PathExists(templatePath)) {
+        host::Print(LoadText(res::kSectionTemplateMissing));
+        return;
+    }
+    const auto made = manager.New(templatePath.Resolve());
+    if (!made || *made == nullptr)
+        return;
+    host::Document* section = *made;
+    (void)Handle().TakeFocus();
+    (void)section->SendString(L"_KX_MAIN_AWAKU ", {.activate = true, .wrapUpInactive = false,
+                                                   .echo = false});
+    const SecSection record{direction, section, host::WtoF(spacing), {}, {}};
+    (void)CSecCtrl::AddSectionDocument(current, &record);
 }
 
 void CKDuctPaletteWindow::RebuildSection()

@@ -1,6 +1,7 @@
 // The flexible-duct palette's palette set and the commands that open it.
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
 
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/document_focus.h"
 #include "tarvo/app/shared/pick_routines.h"
@@ -123,7 +124,11 @@ void PickFlexDuctHeight()
         host::Format(L"%d", height) == palette->m_strFL)
         return;
     const host::WindowHandle list = palette->Item(ids::kFLList);
-    const std::wstring text = host::Format(L"%d", height);
+    // The system mode keeps the level at 0 with its field off.
+    const bool systemMode = Settings().keitouMode;
+    const std::wstring text = systemMode ? std::wstring(L"0") : host::Format(L"%d", height);
+    if (systemMode)
+        duct::controls::Enable(list, false);
     int index = duct::controls::FindExact(list, text);
     if (index < 0)
         index = duct::controls::AddNumber(list, text, 0);

@@ -13,7 +13,8 @@ namespace tarvo::flexduct {
 void ShowFlexDuctPalette();
 // KX_ROOT_KATOU: KX_VIEW_KATOU, then one route drawn (KX_MAKE_KATOU, kduct_drag_menu.h).
 void RootFlexDuct();
-// KX_KDUCT_HEIGHT: the height of a picked part becomes the palette's FL (nothing without the
+// KX_KDUCT_HEIGHT, and the height pick of the running route drag: the height of a picked part
+// becomes the palette's FL ("0" with the field off in the system mode; nothing without the
 // palette, when the pick fails or the height is already the FL).
 void PickFlexDuctHeight();
 

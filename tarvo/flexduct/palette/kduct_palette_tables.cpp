@@ -215,12 +215,14 @@ void CKDuctPaletteWindow::RefreshRouteStyle()
     m_strPartTable = base + L".csv";
     m_previewTag = m_strPartTable;
     // Line weight and linetype of the product file (two heading lines, then code, weight,
-    // linetype); a file of fewer fields leaves them.
+    // linetype); a field the row lacks leaves its value.
     std::vector<host::StringList*> rows;
     if (KxComn_ReadConfigFile((base + L".pro").c_str(), rows, 2, nullptr, L"|", 0) == 0 &&
-        !rows.empty() && rows.front() != nullptr && rows.front()->size() >= 3) {
-        m_strSingleLineweight = (*rows.front())[1];
-        m_strSingleLinetype = (*rows.front())[2];
+        !rows.empty() && rows.front() != nullptr && rows.front()->size() >= 2) {
+        const host::StringList& row = *rows.front();
+        m_strSingleLineweight = row[1];
+        if (row.size() >= 3 && !row[2].empty())
+            m_strSingleLinetype = row[2];
         m_strDoubleLineweight = host::Format(L"%d", static_cast<int>(gblComn_ductLineWeight));
         m_strDoubleLinetype = L"CONTINUOUS";
         const bool doubleLine = ctl::IsChecked(Item(ids::kLineToggle));

@@ -32,6 +32,7 @@
 #include "host/ui/dialog_template.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/tool_tip.h"
 #include "host/ui/windows.h"
 
 
@@ -179,6 +180,7 @@ bool CKDuctPaletteWindow::OnInit()
                      kFlexShapeIconSize + 6);
     FillFlexList(Item(ids::kShapeList), FlexShapePreviews(), 0);
     SetButtonIcons();
+    AddTips();
     m_shapeName = m_strShape = L"Shape1";
 
     // The line-type table, the stub flag and the reducer switches.
@@ -241,8 +243,24 @@ bool CKDuctPaletteWindow::OnInit()
     KDuctCore_SetPaletteListLoaders(ListLoaders());
     KDuctCore_SetPaletteControlApplier(&CKDuctPaletteWindow::ApplyControlChange);
     duct::flex::SetKDuctPalette(this);
+    m_dragWindow = this;
     ReadRecordFromControls();
     return true;
+}
+
+void CKDuctPaletteWindow::RefreshKinds()
+{
+    // The kinds come from the palette's own route folder, as at its start; the first is applied
+    // through the normal path.
+    host::StringList kinds;
+    std::wstring firstKind;
+    (void)RootComn_DivisionComboboxDataSetting(
+        tarvo::duct::flex::ReloadFlexRouteFolder().c_str(), kinds, firstKind);
+    FillFlexList(Item(ids::kKindList), kinds, 0);
+    (void)host::Send(Handle(), host::msg::kCommand,
+                     host::MakeWParam(static_cast<unsigned>(ids::kKindList),
+                                      static_cast<unsigned>(host::notify::kComboSelChange)),
+                     Item(ids::kKindList).AsLParam());
 }
 
 void CKDuctPaletteWindow::SetButtonIcons()
@@ -289,6 +307,8 @@ bool CKDuctPaletteWindow::PreTranslate(host::Message& m)
 {
     // Enter and Escape reach the focused control as ordinary keys: they neither press a default
     // button nor close the palette.
+    if (m_toolTip)
+        m_toolTip->RelayEvent(m);
     constexpr host::WParam kEnter = 0x0D;
     constexpr host::WParam kEscape = 0x1B;
     if (m.id == host::msg::kKeyDown && (m.wParam == kEnter || m.wParam == kEscape))
@@ -342,12 +362,17 @@ void CKDuctPaletteWindow::ShowRecord()
 
 host::LResult CKDuctPaletteWindow::OnMessage(host::Message& m)
 {
+    if (host::LResult answer = 0; OnDragMessage(m, answer))
+        return answer;
     switch (m.id) {
         case ids::kRefreshRouteStyle:
             RefreshRouteStyle();
             return 0;
         case ids::kKeepPalette:
             return 1;
+        case ids::kKindRefresh:
+            RefreshKinds();
+            return 0;
         case host::msg::kCommand:
             OnCommandMessage(static_cast<int>(host::LowWord(m.wParam)),
                              static_cast<int>(host::HighWord(m.wParam)));

@@ -13,9 +13,16 @@
 #include "host/ui/dialog.h"
 
 #include <cstdint>
+#include <memory>
 
 #include <string>
 #include <vector>
+
+namespace host {
+class Document;
+class ToolTip;
+}
+struct dragdata;
 
 class CKDuctPaletteWindow : public host::Dialog, public CKDuctView {
 public:
@@ -54,6 +61,8 @@ public:
     // The system mode (KEITOU_MODE, read at load) applied: FL fixed at "0" and its controls off,
     // or the controls on again.
     void ApplySystemMode();
+    // The kind list refilled and its first kind applied (message 0x4401, a project change).
+    void RefreshKinds();
 
     // ---- the palette's own state besides the record ----
     std::wstring m_strKind;          // 11022
@@ -76,7 +85,18 @@ public:
     std::vector<std::uintptr_t> m_buttonIcons;  // the icon buttons' images, freed with the palette
     int m_fullHeight = 0;            // the client height with the section row shown
     CMyListCtrl m_partList;          // 2600: the riser-connection pop-up's parts
+    std::unique_ptr<host::ToolTip> m_toolTip;  // the controls' tips; every message passes it
     int m_savedAutoRollup = -1;      // the palette set's auto-rollup while the pop-up is open
+    // The document whose activation (message 0x4400) the palette waits for, and what then runs
+    // there: the route continued from m_planEndId at m_planEndPoint (the start object and point
+    // the carry into the linked drawing records), or a riser placement.
+    host::Document* m_pPendingDocument = nullptr;
+    bool m_standPending = false;
+    std::wstring m_strPendingCommand;  // run once the drag has ended (KX_KDUCT_CURSEC)
+
+    // The route drag's notifications (0x1400 to 0x1409) and the document activation (0x4400):
+    // true with the answer in result when m was one of them.
+    bool OnDragMessage(host::Message& m, host::LResult& result);
 
 private:
     void OnCommandMessage(int controlId, int notification);
@@ -90,11 +110,21 @@ private:
     void ReadRecordFromControls();
     void Fold(bool expand);
     void SetButtonIcons();
+    void AddTips();
     void OpenRiserConnectPopup();
     void OnRiserConnectChoice(int item);
     void OnRiserConnectClosed();
     static void OnPartListEvent(void* owner, unsigned event, int param);
     void RebuildSection();
+    void PlaceRiser();
+    void OpenDetailSettings();
+    void SwitchPlanSection();
+    void MakeLinkedSection();
+    int OnDragAccept(dragdata* drag);
+    void SwitchSideMode(dragdata& drag);
+    void ShowRouteEndLevel();
+    void OnDragWindowMessage(const dragdata* drag);
+    void OnDocumentActivated(host::WParam wParam);
     bool Ormund() const;
 };
 

@@ -1,21 +1,45 @@
 #include "tarvo/flexduct/palette/kduct_riser_end.h"
 
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/duct/core/para_record.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/duct/flex/kduct_paths.h"
+#include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/flex/kduct_tables.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/library/table_memo.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/preview/stand_symbol_block.h"
+#include "tarvo/flexduct/core/flex_part_readers.h"
+#include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/flexduct/core/flex_attr_setters.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
+#include "tarvo/flexduct/palette/kduct_piece_records.h"
+#include "tarvo/flexduct/symbols/flex_riser_tee_block.h"
 #include "tarvo/flexduct/symbols/flex_symbol_blocks.h"
 
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/database.h"
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/db/color.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -26,6 +50,10 @@ constexpr int kRiserEndRouteKind = 2;
 constexpr int kRiserEndStraightKind = 1;
 constexpr int kRiserEndDown = 1;
 constexpr int kRiserEndUp = 2;
+constexpr int kRiserEndPieceLinkKind = 5;  // the short KX_LINK form
+constexpr const wchar_t* kRiserEndPlaneApp = L"KX_PLANE";
+constexpr double kRiserEndRadPerDeg = 3.14159265358979323846 / 180.0;
+constexpr wchar_t kRiserPatternFile[] = L"用途立管模様.sus";
 
 bool RiserEndIsRectangular(host::ObjectId piece)
 {
@@ -50,7 +78,199 @@ host::ObjectId AppendRiserEndPart(host::ObjectId near, std::unique_ptr<host::Blo
     return added ? *added : host::ObjectId{};
 }
 
+double RiserEndNormalised(double degrees)
+{
+    degrees = std::fmod(degrees, 360.0);
+    return degrees < 0.0 ? degrees + 360.0 : degrees;
+}
+
+// A size of the fitting's parameters; a fitting without it has the size of the piece it ends
+// (its attribute item).
+int RiserEndSize(host::ObjectId fitting, const wchar_t* key, host::ObjectId last,
+                 const wchar_t* item)
+{
+    std::wstring value;
+    if (KDuctCore_GetPartParaValue(fitting, key, value) == 0 && !value.empty())
+        return host::WtoI(value.c_str());
+    return host::WtoI(CAttributeData().GetValueAttID(last, item).c_str());
+}
+
+// The last piece's KX_ATTR with its level and length items set (appended when it lacks them);
+// empty without a record.
+host::StringList RiserEndAttributes(host::ObjectId last, const std::wstring& level,
+                                    const std::wstring& length)
+{
+    host::StringList record;
+    if (hostutil::ReadXDataStrings(last, kxcomn::kAttributeApp, record) !=
+        hostutil::XDataRead::Found)
+        return {};
+    bool levelSet = false;
+    bool lengthSet = false;
+    for (std::size_t i = 1; i < record.size(); ++i) {
+        std::wstring& item = record[i];
+        const std::size_t bar = item.find(L'|');
+        const std::size_t next = bar == std::wstring::npos ? bar : item.find(L'|', bar + 1);
+        if (next == std::wstring::npos)
+            continue;
+        const std::wstring id = item.substr(0, bar);
+        if (id == L"S401" || id == L"S304") {
+            item.replace(bar + 1, next - bar - 1, id == L"S401" ? level : length);
+            (id == L"S401" ? levelSet : lengthSet) = true;
+        }
+    }
+    // A record without them gets them, as numbers shown and kept.
+    if (!levelSet)
+        record.push_back(host::Format(L"S401|%s|6|1|99|1|", level.c_str()));
+    if (!lengthSet)
+        record.push_back(host::Format(L"S304|%s|6|1|99|1|", length.c_str()));
+    return record;
+}
+
+// The vertical piece's KX_DUCTPARA: its kind, programmes, angles turned by the riser's turn
+// angle, the part type and the sizes (W1 the fitting's H1, H1 its W1).
+host::StringList RiserEndPieceParameters(bool rect, bool direct, double turnDeg, int partType,
+                                         int fittingW1, int fittingH1, int diameter)
+{
+    return {rect ? L"角立ﾀﾞｸﾄ" : L"丸立ﾀﾞｸﾄ",
+            L"単独配置:1",
+            L"単線PG:StandDuct",
+            L"単線角度:0.000000",
+            L"単線倍率:1.0",
+            direct ? L"直付二又:直付" : L"直付二又:二又",
+            host::Format(L"ARM1:%f", RiserEndNormalised(turnDeg + 270.0)),
+            L"ARML:0.000000",
+            L"複線PG:立ﾀﾞｸﾄ",
+            host::Format(L"材質:%d", partType),
+            host::Format(L"複線角度:%f", RiserEndNormalised(turnDeg + 90.0)),
+            L"複線倍率:1.0",
+            host::Format(L"W1:%d", fittingH1),
+            host::Format(L"H1:%d", fittingW1),
+            host::Format(L"D1:%d", diameter)};
+}
+
+// What the vertical pieces of one riser end share.
+struct RiserEndPieces {
+    host::ObjectId last;
+    host::Point3d at;
+    int rect = 0;
+    bool doubleLine = false;
+    bool direct = true;  // shape index 0: 直付, else 二又
+    double turnDeg = 0.0;
+    int partType = 0;
+    int fittingW1 = 0;
+    int fittingH1 = 0;
+    std::wstring code;  // the last piece's S303
+};
+
+// One vertical piece at the fitting with its records; null when it cannot be made.
+host::ObjectId MakeRiserEndPiece(CKDuctPaletteWindow& palette, const RiserEndPieces& pieces,
+                                 int diameter, const std::wstring& level,
+                                 const std::wstring& length)
+{
+    std::unique_ptr<host::BlockReference> stand;
+    if (KDuctCore_MakeStandSymbol(stand, pieces.rect, pieces.code, pieces.doubleLine ? 1 : 0,
+                                  pieces.fittingH1, pieces.fittingW1, diameter) != 0 ||
+        stand == nullptr)
+        return {};
+    (void)stand->SetPosition(pieces.at);
+    (void)stand->SetRotationRad(RiserEndNormalised(pieces.turnDeg + 90.0) * kRiserEndRadPerDeg);
+    const host::ObjectId piece = AppendRiserEndPart(pieces.last, std::move(stand));
+    if (piece.IsNull())
+        return {};
+    (void)WriteFlexLink(piece, palette, kRiserEndPieceLinkKind, pieces.rect != 0, false,
+                        pieces.doubleLine);
+    const host::StringList record = RiserEndAttributes(pieces.last, level, length);
+    if (!record.empty())
+        (void)hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, record, true);
+    (void)duct::StoreDuctParaRecord(
+        piece, RiserEndPieceParameters(pieces.rect != 0, pieces.direct, pieces.turnDeg,
+                                       pieces.partType, pieces.fittingW1, pieces.fittingH1,
+                                       diameter));
+    return piece;
+}
+
+// The fitting of the riser end at the last piece's end: the vertical elbow of a downward
+// ("RBSLU") or upward ("RBSLD") riser, the riser tee of a branch riser.
+std::unique_ptr<host::BlockReference> MakeRiserEndFitting(int request, int rect, bool direct,
+                                                          double directionDeg, double backDeg,
+                                                          const host::Point3d& at)
+{
+    const int whisker = duct::flex::KDuctEngine().whiskerFlag;
+    std::unique_ptr<host::BlockReference> fitting;
+    host::Point3d c1;
+    host::Point3d c2;
+    host::Point3d c3;
+    int made = -1;
+    if (request == kRiserEndDown || request == kRiserEndUp) {
+        // The elbow's leg runs back along the piece.
+        made = KDuctCore_MakeVerticalElbowSymbol(fitting, rect, 0, whisker,
+                                                 request == kRiserEndUp ? 1 : 0, backDeg, at, c1,
+                                                 c2, 1, 0);
+    } else {
+        made = KDuctCore_MakeRiserDownTeeSymbol(fitting, rect, direct ? 0 : 1, whisker, 1, at,
+                                                backDeg, directionDeg,
+                                                RiserEndNormalised(directionDeg + 90.0), c1, c2,
+                                                c3, 1, 0, 0, 0);
+    }
+    return made == 0 ? std::move(fitting) : nullptr;
+}
+
+// The fitting's attribute table in the joint folders: rectangular, flexible (part type 1),
+// silencing flexible (part type 2, both for the elbows of a downward or upward riser) or round
+// joints; the elbow or branch size table's name. Without a standard-parts folder the name alone.
+std::wstring RiserEndFittingTable(int request, int rect, int partType)
+{
+    const bool elbow = request == kRiserEndDown || request == kRiserEndUp;
+    std::wstring name;
+    if (elbow)
+        (void)KDuctCore_GetElbowTableName(rect, 0.0, 90.0, &name, partType);
+    else
+        (void)KDuctCore_GetBranchTableName(rect, 0, 0, 0, 0.0, 180.0, 270.0, &name);
+    const std::wstring parts = duct::MemoStandardPartsFolder();
+    if (parts.empty() || name.empty())
+        return name;
+    const wchar_t* folder = rect != 0                     ? L"角ダクト継手"
+                            : elbow && partType == 2      ? L"消音フレキシブルダクト継手"
+                            : elbow && partType == 1      ? L"フレキシブルダクト継手"
+                                                          : L"丸ダクト継手";
+    return parts + L"\\経路部品\\ダクト継手\\" + folder + L"\\" + name;
+}
+
 }  // namespace
+
+int KDuctCore_GetRiserPatternNo(const std::wstring& use)
+{
+    const std::wstring parts = duct::MemoStandardPartsFolder();
+    if (parts.empty() || use.empty())
+        return 0;
+    const host::StringList fields = ReadAllFields(
+        parts + duct::flex::ReloadFlexRouteFolder() + L"\\" + kRiserPatternFile);
+    for (std::size_t i = 0; i + 1 < fields.size(); ++i)
+        if (host::EqualCaseless(fields[i], use))
+            return host::WtoI(fields[i + 1].c_str());
+    return 0;
+}
+
+int KDuctCore_MakeStandSymbol(std::unique_ptr<host::BlockReference>& out, int rect,
+                              const std::wstring& code, int doubleLine, double size1,
+                              double size2, double diameter)
+{
+    out.reset();
+    const int pattern = KDuctCore_GetRiserPatternNo(code);
+    std::unique_ptr<host::BlockReference> made;
+    // A round riser is drawn at duct size, by its radius.
+    const int status =
+        rect != 0
+            ? DuctCore_MakeStandBlock(made, 1, pattern, 0, host::Point3d(), 0.0, doubleLine,
+                                      size1, size2)
+            : DuctCore_MakeStandBlock(made, 0, pattern, 0, host::Point3d(), 0.0, 1,
+                                      diameter / 2.0, 0.0);
+    if (status != 0 || !made)
+        return -1;
+    (void)made->SetLineWeight(host::LineWeight::W015);
+    out = std::move(made);
+    return 0;
+}
 
 host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
 {
@@ -65,31 +285,96 @@ host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
     host::Point3d end;
     if (RuleComn_rootPoint(last, start, end, false) != 0)
         return {};
-    // Branch risers need the riser tees and the vertical pieces, which are not built here.
-    if (request != kRiserEndDown && request != kRiserEndUp)
-        return {};
 
-    const double direction = RootComn_Get2PointAngle(start, end);
-    const int rect = RiserEndIsRectangular(last) ? 1 : 0;
-    const int whisker = duct::flex::KDuctEngine().whiskerFlag;
-    std::unique_ptr<host::BlockReference> elbow;
-    host::Point3d c1;
-    host::Point3d c2;
-    // The downward riser is drawn with "RBSLU", the upward one with "RBSLD".
-    const int down = request == kRiserEndUp ? 1 : 0;
-    if (KDuctCore_MakeVerticalElbowSymbol(elbow, rect, 0, whisker, down, direction, end, c1, c2,
-                                          1, 0) != 0 ||
-        elbow == nullptr)
-        return {};
-    const host::ObjectId fitting = AppendRiserEndPart(last, std::move(elbow));
+    // The piece's direction from its start to its end, and back.
+    const double back = RootComn_Get2PointAngle(start, end);
+    const double direction = RiserEndNormalised(back + 180.0);
+    RiserEndPieces pieces;
+    pieces.last = last;
+    pieces.at = end;
+    pieces.rect = RiserEndIsRectangular(last) ? 1 : 0;
+    pieces.direct = palette.m_shapeIndex <= 0;
+    pieces.doubleLine = duct::controls::IsChecked(palette.Item(palette_ids::kLineToggle));
+    pieces.code = CAttributeData().GetValueAttID(last, L"S303");
+    const host::ObjectId fitting = AppendRiserEndPart(
+        last, MakeRiserEndFitting(request, pieces.rect, pieces.direct, direction, back, end));
     if (fitting.IsNull())
         return {};
-    const host::ObjectId group = RuleComn_getGroupID(last, kRiserEndRouteKind);
-    if (!group.IsNull()) {
-        std::wstring groupName;
-        (void)RootComn_AddGroupMember(group, fitting, groupName);
+    (void)WriteFlexLink(fitting, palette, kRiserEndRouteKind, pieces.rect != 0, false,
+                        pieces.doubleLine);
+    pieces.partType = KDuctCore_ReadTypeFile(palette.m_strKind, palette.m_strPartName,
+                                             palette.m_type.SelectedText(),
+                                             palette.m_material.SelectedText());
+    const std::wstring levelText = CAttributeData().GetValueAttID(last, L"S401");
+    // The fitting's records from its joint table, at the riser's start height.
+    host::StringList fittingRecord = duct::FirstAttrTableRecord(
+        RiserEndFittingTable(request, pieces.rect, pieces.partType), 1.0,
+        host::WtoF(levelText.c_str()));
+    if (!fittingRecord.empty()) {
+        KDuctCore_SetAttrP0K(L"1", fittingRecord);
+        (void)hostutil::WriteXDataStrings(fitting, kxcomn::kAttributeApp, fittingRecord, true);
     }
+
+    // The vertical pieces at the fitting, sized from the fitting's parameters; their records
+    // copy the last piece's at the riser's height, running down ("-") or up ("+"). A branch
+    // riser gets a second piece running down; on a rectangular route fitted straight on (shape
+    // index 0) its first piece runs from 4000 down 5200.
+    const std::wstring level = host::Format(L"%d", host::WtoI(levelText.c_str()));
+    pieces.fittingW1 = RiserEndSize(fitting, L"W1:", last, L"S121");
+    pieces.fittingH1 = RiserEndSize(fitting, L"H1:", last, L"S122");
+    const int fittingD1 = RiserEndSize(fitting, L"D1:", last, L"S120");
+    pieces.turnDeg = request == kRiserEndDown ? back : direction;
+    const int diameter = request == kRiserEndDown ? 0 : fittingD1;
+    const bool branch = request != kRiserEndDown && request != kRiserEndUp;
+    const bool fromTop = branch && pieces.rect != 0 && pieces.direct;
+    host::ObjectIdList made;
+    made.push_back(MakeRiserEndPiece(
+        palette, pieces, diameter, fromTop ? std::wstring(L"4000") : level,
+        fromTop ? std::wstring(L"-5200") : std::wstring(request == kRiserEndDown ? L"-" : L"+")));
+    if (branch)
+        made.push_back(MakeRiserEndPiece(palette, pieces, 0, level, L"-"));
+
+    const host::ObjectId group = RuleComn_getGroupID(last, kRiserEndRouteKind);
     palette.m_routePartIds.push_back(fitting);
+    std::wstring groupName;
+    if (!group.IsNull())
+        (void)RootComn_AddGroupMember(group, fitting, groupName);
+    for (const host::ObjectId piece : made) {
+        if (piece.IsNull())
+            continue;
+        if (!group.IsNull())
+            (void)RootComn_AddGroupMember(group, piece, groupName);
+        palette.m_routePartIds.push_back(piece);
+    }
+    // The last piece is cut back to the fitting; its rebuild is the route's end.
+    host::StringList plane;
+    (void)hostutil::ReadXDataStrings(last, kRiserEndPlaneApp, plane);
+    host::ObjectId routeEnd = last;
+    host::ObjectIdList rebuilt;
+    if (RuleComn_rootReplace(&KDuctCore_RebuildPieceAlongLine, last, fitting, rebuilt, nullptr,
+                             kRiserEndRouteKind, false, false, true) == 0 &&
+        !rebuilt.empty() && !rebuilt.front().IsNull()) {
+        routeEnd = rebuilt.front();
+        std::replace(palette.m_routePartIds.begin(), palette.m_routePartIds.end(), last,
+                     routeEnd);
+    }
+    // Hidden lines of the new parts and the route's end; a riser going up in double line hides
+    // its piece under the fitting.
+    (void)KxceComn_AutoHideEntity(fitting);
+    for (const host::ObjectId piece : made)
+        if (!piece.IsNull())
+            (void)KxceComn_AutoHideEntity(piece);
+    (void)KxceComn_AutoHideEntity(routeEnd);
+    if (request == kRiserEndUp && pieces.doubleLine && !made.front().IsNull())
+        (void)KxceComn_HideUnderObject(fitting, made.front(), nullptr, false);
+    // The route core's drawing step takes the new parts over (the linked drawing's counterparts).
+    host::ObjectIdList drawn;
+    for (const host::ObjectId id : made)
+        if (!id.IsNull())
+            drawn.push_back(id);
+    drawn.push_back(routeEnd);
+    drawn.push_back(fitting);
+    (void)KDuctCore_DragPart(drawn, palette, plane.empty() ? std::wstring() : plane.front());
     return fitting;
 }
 

@@ -8,7 +8,8 @@ flexible_duct.dxf must audit clean and hold the route as block references of fle
 KX_LINK is "2|丸ダクト|フレキ|..." and its KX_ATTR has S120 150 and S401 2500 (the palette's FL
 with the centre as the height reference, which the round duct takes). The parts' connection points
 (_KX_CONNECT) meet within 0.5 but the free ends (0,0) and (4000,3000). flexible_duct.png shows the
-route framed (its ink box where the drawing's extents fall) and palette.png the palette (ink). One
+route framed (its ink box where the drawing's extents fall), palette.png the palette (ink) and
+palette_open.png the palette with its section row (ink, taller at the same width). One
 line per problem; exit 0 when there is none, 1 otherwise.
 """
 import math
@@ -111,6 +112,18 @@ def check_picture(doc, png, problems):
                             f"{computed:.1f} px")
 
 
+def check_unfolded(out, problems):
+    """The unfolded palette is as wide as the folded one and taller by its section row."""
+    folded, unfolded = out / "palette.png", out / "palette_open.png"
+    if not folded.is_file() or not unfolded.is_file():
+        return
+    width, height, _ = png_ink.read_png(folded)
+    open_width, open_height, _ = png_ink.read_png(unfolded)
+    if open_width != width or open_height <= height:
+        problems.append(f"palette_open.png is {open_width}x{open_height}, the folded palette "
+                        f"{width}x{height}: not taller by the section row")
+
+
 def main(out):
     out = Path(out)
     doc, problems = route.audit(out / f"{NAME}.dxf")
@@ -119,7 +132,8 @@ def main(out):
         check_group(doc, parts, problems)
         check_connections(doc, parts, problems)
         check_picture(doc, out / f"{NAME}.png", problems)
-    problems += png_ink.picture_problems(out, ["palette.png"], WHITE)
+    problems += png_ink.picture_problems(out, ["palette.png", "palette_open.png"], WHITE)
+    check_unfolded(out, problems)
     for p in problems:
         print(f"{NAME}: {p}")
     print(f"{NAME}: {'ok' if not problems else f'{len(problems)} problem(s)'}")
