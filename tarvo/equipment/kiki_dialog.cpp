@@ -5,6 +5,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tables.h"
 #include "hostutil/commands.h"
+#include "hostutil/drag/drag_data.h"
 #include "tarvo/app/bar/color_swatch.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/mirroring.h"
@@ -197,16 +198,34 @@ double CKikiDlg::ControlValue(int id) const
 
 host::LResult CKikiDlg::OnMessage(host::Message& m)
 {
-    if (m.id == kKikiPlaceOnPipe) {
-        const auto* record = reinterpret_cast<const ValvePlacementRecord*>(m.lParam);
-        if (record == nullptr)
-            return 0;
-        PlacementRequest request;
-        request.pipe = record->pipe;
-        if (!record->points.empty())
-            request.point = record->points.back();
-        m_placements.push_back(request);
-        return m_engine ? m_engine(*record) : 0;
+    auto* data = reinterpret_cast<dragdata*>(m.lParam);
+    switch (m.id) {
+        case DRAGMSG_MOVE:
+            return data != nullptr ? OnDragUpdate(m.wParam, *data) : 1;
+        case DRAGMSG_CANCEL:
+            return data != nullptr ? OnDragCancel(*data) : 1;
+        case DRAGMSG_LOCATE:
+            return data != nullptr ? OnDragLocate(*data) : 1;
+        case DRAGMSG_FOCUS:
+            return OnDragEnterDrawing();
+        case DRAGMSG_UNDO:
+            return OnDragUndo();
+        case DRAGMSG_START:
+            return data != nullptr ? OnDragStart(*data) : 1;
+        case DRAGMSG_FREE:
+            return data != nullptr ? OnDragFree(*data) : 0;
+        case DRAGMSG_OPTION:
+            return data != nullptr ? OnDragOption(*data) : 1;
+        case DRAGMSG_WINMSG:
+            return data != nullptr ? OnDragFilter(*data) : 0;
+        case kKikiDocumentActivated:
+            return OnDocActivated(m.wParam);
+        case kKikiLeaveDocument:
+            return OnLeaveDocument(m.lParam);
+        case kKikiKeepFocus:
+            return 1;
+        default:
+            break;
     }
     if (m.id == host::msg::kDrawItem && static_cast<int>(m.wParam) == ids::kLinetypeCombo) {
         auto* record = reinterpret_cast<host::DrawItemRecord*>(m.lParam);

@@ -1,0 +1,270 @@
+// The placement drag on the real palette: the copies laid out in rows for the cursor, restyled
+// without moving, the drawing of the other line mode, the magnification of the tooltip, a bound
+// route piece taken as located, and the notifications of cancel, "FL" and Tab.
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/settings.h"
+#include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_drag_update.h"
+#include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_palette_host.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
+
+#include "host/db/entities/text.h"
+#include "host/editor/drag_wait_hook.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/messages.h"
+
+#include <functional>
+
+namespace tarvo::testing {
+namespace {
+
+using equipment::KikiPlacement;
+
+class KikiDragUpdateTest : public PartBlocksTest {
+protected:
+    void SetUp() override
+    {
+        PartBlocksTest::SetUp();
+        UseSettingsText("区切り記号=|");
+        KxComn_SetIniFile(Settings().settingsFile.c_str());
+        WriteBytes(Installation() / "Parts" / "機器" / "ポンプ-01.kxf",
+                   "H 0 0 100 50\r\nL 0\r\nC 256\r\nS 0\r\nW 256\r\n2 0 0 0\r\n0 100 0 0\r\n");
+    }
+    void TearDown() override
+    {
+        host::SetDragWaitHook({});
+        equipment::ResetKikiPalette();
+        equipment::ResetKikiPlacement();
+        KxComn_SetIniFile(L"");
+        PartBlocksTest::TearDown();
+    }
+    CKikiDlg& Open(int mode = 0)
+    {
+        KikiPartRecord part;
+        part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+        CKikiDlg* palette = equipment::OpenKikiPalette(part, mode, 0);
+        EXPECT_NE(palette, nullptr);
+        palette->m_handlers.staysOpen = true;
+        return *palette;
+    }
+    static void Move(const host::Point3d& p) { host::InputQueue::Get().Push(host::CursorMove{p}); }
+    // Runs the drag; each step runs when the drag waits and may queue the input of the next.
+    void Drag(CKikiDlg& palette, std::vector<std::function<void()>> steps)
+    {
+        std::size_t next = 0;
+        host::SetDragWaitHook([&] {
+            if (next < steps.size())
+                steps[next++]();
+        });
+        Move({0, 0, 0});
+        Move({1, 1, 0});
+        EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
+        EXPECT_EQ(next, steps.size()) << "every step ran";
+        host::SetDragWaitHook({});
+    }
+    static std::vector<host::Point3d> Positions(CKikiDlg& palette)
+    {
+        std::vector<host::Point3d> positions;
+        for (int i = 0; palette.m_drag != nullptr && i < palette.m_drag->Length(); ++i)
+            if (auto* reference = host::Cast<host::BlockReference>(palette.m_drag->At(i)))
+                positions.push_back(reference->Position());
+        return positions;
+    }
+};
+
+TEST(KikiDragRules, CopiesRunInRowsTurnedAndTheTooltipGivesTheMagnification)
+{
+    EXPECT_TRUE(equipment::CopyOffset(2, 3, 500, 300).IsEqualTo({1000, 0, 0}));
+    EXPECT_TRUE(equipment::CopyOffset(3, 3, 500, 300).IsEqualTo({0, 300, 0}));
+    EXPECT_TRUE(equipment::TurnOffsetPoint({500, 0, 0}, 90).IsEqualTo({0, 500, 0}));
+    EXPECT_EQ(equipment::MagnificationOfToolTip(L"名称：A   倍率：2.5   高さ：1"), 2.5);
+    EXPECT_EQ(equipment::MagnificationOfToolTip(L"名称：A   倍率：2.5"), std::nullopt);
+    EXPECT_EQ(equipment::MagnificationOfToolTip(L""), std::nullopt);
+
+    const host::StringList fields = {L"複線", L"1", L"複線", L"SDNM", L"ABC"};
+    EXPECT_EQ(equipment::SwitchedLineDrawing(L"C:\\p\\XYZ-02.dxf", fields, 1),
+              L"C:\\p\\ABC-02.dxf");
+    EXPECT_EQ(equipment::SwitchedLineDrawing(L"C:\\p\\XYZ-02.dxf", fields, 0),
+              L"C:\\p\\XYZ-02.dxf")
+        << "no SSNM: the path stays";
+}
+
+TEST_F(KikiDragUpdateTest, SixCopiesFollowTheCursorInRowsOfThreeTurnedBy90Degrees)
+{
+    CKikiDlg& palette = Open();
+    std::vector<host::Point3d> seen;
+    const auto type = [&] {
+        // As typed into the palette's fields while the part hangs on the cursor.
+        for (const auto& [id, text] : {std::pair{equipment::kiki::kCountFrontEdit, L"3"},
+                                       std::pair{equipment::kiki::kCountDepthEdit, L"2"},
+                                       std::pair{equipment::kiki::kPitchFrontEdit, L"500"},
+                                       std::pair{equipment::kiki::kPitchDepthEdit, L"300"},
+                                       std::pair{equipment::kiki::kAngleEdit, L"90"}})
+            EXPECT_TRUE(palette.Item(id).SetText(text));
+        EXPECT_TRUE(palette.TransferData(true));
+        Move({500, 500, 0});
+    };
+    Drag(palette, {type, [&] { Move({1000, 1000, 0}); }, [&] { seen = Positions(palette); }});
+    ASSERT_EQ(seen.size(), 6u);
+    const host::Point3d want[] = {{1000, 1000, 0}, {1000, 1500, 0}, {1000, 2000, 0},
+                                  {700, 1000, 0},  {700, 1500, 0},  {700, 2000, 0}};
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_TRUE(seen[i].IsEqualTo(want[i])) << i << ": " << seen[i].x << "," << seen[i].y;
+}
+
+TEST_F(KikiDragUpdateTest, AColourChangeRestylesThePreviewWithoutMovingIt)
+{
+    CKikiDlg& palette = Open();
+    std::vector<host::Point3d> before, restyled, after;
+    int colour = -1;
+    Drag(palette, {[&] { Move({100, 100, 0}); },
+                   [&] {
+                       before = Positions(palette);
+                       palette.m_colourIndex = L"3";
+                       Move({200, 200, 0});
+                   },
+                   [&] {
+                       restyled = Positions(palette);
+                       colour = palette.m_drag->At(0)->ColorIndex();
+                       Move({300, 300, 0});
+                   },
+                   [&] { after = Positions(palette); }});
+    ASSERT_EQ(before.size(), 1u);
+    ASSERT_EQ(restyled.size(), 1u);
+    EXPECT_TRUE(restyled[0].IsEqualTo(before[0])) << "the restyling update moves nothing";
+    EXPECT_EQ(colour, 3);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_TRUE(after[0].IsEqualTo({300, 300, 0}));
+}
+
+TEST_F(KikiDragUpdateTest, TheLineModeSwitchTakesTheTablesDrawingAndResetsTheMagnification)
+{
+    CKikiDlg& palette = Open();
+    WriteBytes(Installation() / "Parts" / "機器" / "ポンプ.csv", "複線|1|複線|SDNM|ABC\r\n");
+    palette.m_doubleLine = 0;
+    KikiPlacement().currentPart.tablePaths[0] = L"C:\\kx\\Parts\\機器\\ポンプ.csv";
+    std::wstring on, off;
+    double scaleAfter = 0;
+    Drag(palette, {[&] {
+                       palette.m_partRecord.drawing = L"C:\\kx\\Parts\\機器\\XYZ-02.dxf";
+                       palette.m_scale = 3;
+                       palette.m_doubleLine = 1;
+                       Move({100, 100, 0});
+                   },
+                   [&] {
+                       on = palette.m_partRecord.drawing;
+                       scaleAfter = palette.m_scale;
+                       palette.m_doubleLine = 0;
+                       Move({200, 200, 0});
+                   },
+                   [&] { off = palette.m_partRecord.drawing; }});
+    EXPECT_EQ(on, L"C:\\kx\\Parts\\機器\\ABC-02.dxf");
+    EXPECT_EQ(off, on) << "no SSNM: the path stays";
+    EXPECT_DOUBLE_EQ(scaleAfter, 1.0);
+}
+
+TEST_F(KikiDragUpdateTest, ABoundRoutePieceIsLocatedAtTheFirstUpdate)
+{
+    CKikiDlg& palette = Open(1);
+    const host::ObjectId pipe = builder->Piece(L"RT-001", {0, 0, 0}, {100, 0, 0}, 1);
+    palette.m_locate.boundPiece = pipe;
+    int located = -1;
+    Drag(palette, {[&] { located = palette.m_contactKind; }});
+    EXPECT_EQ(located, 2);
+    EXPECT_FALSE(palette.m_locate.rebuildPreview);
+}
+
+TEST_F(KikiDragUpdateTest, EscapeAfterAReplaceRequestQueuesTheReplaceWithThePalettesChoice)
+{
+    struct Case {
+        const char* name;
+        int presses;
+        bool queued;
+    };
+    const Case cases[] = {{"置 once", 1, true}, {"置 twice withdraws it", 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CKikiDlg& palette = Open();
+        palette.m_layer = L"機器";
+        doc->PendingStrings().clear();
+        PendingReplacement() = {};
+        Drag(palette, {[&] {
+                           for (int i = 0; i < c.presses; ++i)
+                               palette.RequestReplace(1);
+                           doc->PendingStrings().clear();
+                           host::InputQueue::Get().Push(host::EscapeKey{});
+                       }});
+        const std::vector<std::wstring> sent = TakeSentCommands();
+        const bool replaced =
+            std::find(sent.begin(), sent.end(), L"KX_KIKI_REPLACE ") != sent.end();
+        EXPECT_EQ(replaced, c.queued);
+        EXPECT_EQ(PendingReplacement().pending, c.queued);
+        if (c.queued) {
+            EXPECT_EQ(PendingReplacement().layer, L"機器");
+            EXPECT_EQ(PendingReplacement().drawing, L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf");
+            EXPECT_EQ(PendingReplacement().kind, 0);
+        }
+        equipment::ResetKikiPalette();
+    }
+}
+
+TEST(KikiFloorLevelText, TheFirstIntegerOfTheHalfWidthTextIsTheHeight)
+{
+    struct Case {
+        const wchar_t* text;
+        std::optional<int> level;
+    };
+    const Case cases[] = {
+        {L"FL-150", -150},  {L"FL+100", 100},     {L"ＦＬ－１５０", -150},
+        {L"FL", std::nullopt}, {L"床 2400 上", 2400}, {L"ﾃｽﾄ50", 50},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CKikiDlg::FloorLevelOfText(c.text), c.level) << host::ToUtf8(c.text);
+}
+
+TEST_F(KikiDragUpdateTest, TheFlOptionTakesTheHeightOfAPickedText)
+{
+    CKikiDlg& palette = Open();
+    auto text = std::make_unique<host::Text>();
+    (void)text->SetTextString(L"FL-150");
+    (void)text->SetPosition({500, 500, 0});
+    auto model = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+    const auto id = model->AppendEntity(std::move(text));
+    ASSERT_TRUE(id);
+    model = {};
+    dragdata record;
+    record.optionKeyword = L"FL";
+    host::InputQueue::Get().Push(host::PickByHandle{{id->GetHandle().ToText()}});
+    EXPECT_EQ(palette.OnDragOption(record), 1);
+    EXPECT_DOUBLE_EQ(palette.m_height, -150);
+    record.optionKeyword = L"1";
+    palette.m_height = 7;
+    EXPECT_EQ(palette.OnDragOption(record), 1) << "another option goes on";
+    EXPECT_DOUBLE_EQ(palette.m_height, 7);
+}
+
+TEST_F(KikiDragUpdateTest, TabTogglesTheGripOfAFlangeSetWithThreeGripPoints)
+{
+    CKikiDlg& palette = Open();
+    palette.m_update.flangeSet = true;
+    palette.m_gripCount = 3;
+    palette.m_gripNo = 1;
+    host::Message key{};
+    key.id = host::msg::kKeyDown;
+    key.wParam = 0x09;
+    dragdata record;
+    record.message = &key;
+    EXPECT_EQ(palette.OnDragFilter(record), 0);
+    EXPECT_EQ(palette.m_gripNo, 2);
+    EXPECT_EQ(palette.OnDragFilter(record), 0);
+    EXPECT_EQ(palette.m_gripNo, 1);
+    palette.m_gripCount = 2;
+    EXPECT_EQ(palette.OnDragFilter(record), 0);
+    EXPECT_EQ(palette.m_gripNo, 1) << "two grip points: Tab changes nothing";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
