@@ -16,6 +16,7 @@
 #include "tarvo/equipment/palette/kiki_linetype_sample.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_seams.h"
+#include "tarvo/equipment/palette/kiki_snap_dialog.h"
 #include "tarvo/equipment/palette/kiki_template.h"
 #include "tarvo/equipment/palette/kiki_values.h"
 
@@ -313,14 +314,19 @@ int CKikiDlg::HandlePaletteButton(int id)
     return 1;
 }
 
+void KikiDlg_ChooseGripPoint(CKikiDlg& palette)
+{
+    CKikiSnapNoDlg dialog(KikiPlacement().previewList, &palette);
+    if (dialog.DoModal(palette.m_gripNo, palette.m_gripText) != 1)
+        return;
+    palette.m_gripNo = dialog.GripNo();
+    palette.m_gripCount = dialog.GripCount();
+    palette.m_gripText = dialog.Text();
+}
+
 void CKikiDlg::OpenGripDialog()
 {
-    CKikiSnapNoDlg dialog;
-    if (dialog.DoModal(m_gripNo, m_gripText) != 1)
-        return;
-    m_gripNo = dialog.GripNo();
-    m_gripCount = dialog.GripCount();
-    m_gripText = dialog.Text();
+    KikiDlg_ChooseGripPoint(*this);
 }
 
 int CKikiDlg::ChooseNextView(int view, double& turnDeg)

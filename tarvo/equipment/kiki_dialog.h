@@ -429,6 +429,10 @@ private:
     host::Rgb m_rgb{192, 192, 192};
 };
 
+// The grip-point dialog over the part on the cursor; on OK the palette takes the chosen grip
+// point, the number of candidates and the number size, else keeps its grip point.
+void KikiDlg_ChooseGripPoint(CKikiDlg& palette);
+
 // The line weight of the members of the reference's definition on the reference's own layer
 // (program layers left out): 0; -2 when the definition cannot be opened.
 int SetPartLayerLineWeight(const host::BlockReference& reference, host::LineWeight weight);
