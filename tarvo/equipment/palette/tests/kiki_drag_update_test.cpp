@@ -10,6 +10,7 @@
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
+#include "host/base/file_open_count.h"
 #include "host/db/entities/text.h"
 #include "host/editor/drag_wait_hook.h"
 #include "host/ui/input_events.h"
@@ -113,6 +114,25 @@ TEST_F(KikiDragUpdateTest, SixCopiesFollowTheCursorInRowsOfThreeTurnedBy90Degree
                                   {700, 1000, 0},  {700, 1500, 0},  {700, 2000, 0}};
     for (std::size_t i = 0; i < 6; ++i)
         EXPECT_TRUE(seen[i].IsEqualTo(want[i])) << i << ": " << seen[i].x << "," << seen[i].y;
+}
+
+TEST_F(KikiDragUpdateTest, AnOrdinaryUpdateOpensNoFile)
+{
+    CKikiDlg& palette = Open();
+    std::uint64_t before = 0, after = 0;
+    std::vector<host::Point3d> moved;
+    Drag(palette, {[&] { Move({100, 100, 0}); },
+                   [&] {
+                       before = host::FileOpenCount();
+                       Move({200, 200, 0});
+                   },
+                   [&] {
+                       after = host::FileOpenCount();
+                       moved = Positions(palette);
+                   }});
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_TRUE(moved[0].IsEqualTo({200, 200, 0}));
+    EXPECT_EQ(after, before) << "the preview only moved";
 }
 
 TEST_F(KikiDragUpdateTest, AColourChangeRestylesThePreviewWithoutMovingIt)
