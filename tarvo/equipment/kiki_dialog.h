@@ -171,7 +171,11 @@ public:
     host::LResult OnDragEnterDrawing();
     host::LResult OnDragUndo();
     host::LResult OnDragStart(dragdata& data);
+    // Keyword "F": the height of a picked part (after button 437), else the base angle of a
+    // picked line or segment.
     host::LResult OnDragFree(dragdata& data);
+    // The end of an edit of the control, as when it loses the focus.
+    void EndEditOf(int id);
     host::LResult OnDragOption(dragdata& data);
     host::LResult OnDragFilter(dragdata& data);
     host::LResult OnDocActivated(host::WParam wParam);

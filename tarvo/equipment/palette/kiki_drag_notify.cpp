@@ -4,8 +4,10 @@
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/files.h"
+#include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
+#include "tarvo/app/shared/pick_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
@@ -17,7 +19,9 @@
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
+#include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
+#include "host/db/entities/polyline.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
@@ -37,6 +41,8 @@ using tarvo::equipment::KikiPlacement;
 constexpr wchar_t kReplaceCommand[] = L"KX_KIKI_REPLACE";
 constexpr wchar_t kHeightOption[] = L"FL";
 constexpr wchar_t kPickTextPrompt[] = L"\n文字を選択: ";
+constexpr wchar_t kPickLinePrompt[] = L"\n線分を選択: ";
+constexpr unsigned kEditLostFocus = 512;  // EN_KILLFOCUS
 constexpr unsigned kVirtualKeyTab = 0x09;
 using namespace tarvo::equipment::drag_rules;
 
@@ -210,7 +216,51 @@ host::LResult CKikiDlg::OnDragStart(dragdata& data)
 
 host::LResult CKikiDlg::OnDragFree(dragdata& /*data*/)
 {
-    return 0;
+    if (m_heightPick) {
+        m_heightPick = false;
+        double height = m_height;
+        host::ObjectId picked;
+        if (KxceComn_PickHeight(height, &picked) && height != m_height) {
+            m_height = height;
+            (void)TransferData(false);
+            EndEditOf(ids::kHeightEdit);
+        }
+        return 0;
+    }
+    for (;;) {
+        const host::Answer<host::NestedPick> pick = host::PickNested({.prompt = kPickLinePrompt});
+        if (pick.status == host::Status::Cancel)
+            return 0;
+        if (pick.status != host::Status::Normal)
+            continue;
+        host::Point3d start, end;
+        if (auto line = host::OpenForRead<host::Line>(pick.value.entity)) {
+            start = line->Start();
+            end = line->End();
+            start.TransformBy(pick.value.xform);
+            end.TransformBy(pick.value.xform);
+        } else {
+            const double at[3] = {pick.value.point.x, pick.value.point.y, pick.value.point.z};
+            const bool polyline =
+                static_cast<bool>(host::OpenForRead<host::Polyline>(pick.value.entity));
+            const int found =
+                polyline ? CDrag::GetPLinePoint(pick.value.entity, at, start, end)
+                         : CDrag::GetCustomPoint(pick.value.entity, at, start, end,
+                                                 pick.value.xform);
+            if (found != 0)
+                continue;
+        }
+        m_pickedAngle = RootComn_Get2PointAngle(end, start);
+        (void)TransferData(false);
+        EndEditOf(ids::kPickedAngleEdit);
+        return 0;
+    }
+}
+
+void CKikiDlg::EndEditOf(int id)
+{
+    (void)host::Send(Handle(), host::msg::kCommand, host::MakeWParam(id, kEditLostFocus),
+                     Item(id).AsLParam());
 }
 
 host::LResult CKikiDlg::OnDragOption(dragdata& data)

@@ -201,7 +201,7 @@ int GetLineAngle(host::ObjectId entity, double& angle)
     auto line = host::OpenForRead<host::Line>(entity);
     if (!line)
         return 0;
-    angle = RootComn_Get2PointAngle(line->Start(), line->End());
+    angle = RootComn_Get2PointAngle(line->End(), line->Start());
     return 1;
 }
 

@@ -1,6 +1,7 @@
 // The placement drag on the real palette: the copies laid out in rows for the cursor, restyled
 // without moving, the drawing of the other line mode, the magnification of the tooltip, a bound
-// route piece taken as located, and the notifications of cancel, "FL" and Tab.
+// route piece taken as located, the notifications of cancel, "FL" and Tab, and the reference
+// point of the variable part's outline drag.
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/equipment/kiki_dialog.h"
@@ -8,9 +9,11 @@
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_rect_drag.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
 #include "host/base/file_open_count.h"
+#include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/editor/drag_wait_hook.h"
 #include "host/ui/input_events.h"
@@ -284,6 +287,70 @@ TEST_F(KikiDragUpdateTest, TabTogglesTheGripOfAFlangeSetWithThreeGripPoints)
     palette.m_gripCount = 2;
     EXPECT_EQ(palette.OnDragFilter(record), 0);
     EXPECT_EQ(palette.m_gripNo, 1) << "two grip points: Tab changes nothing";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST(KikiRectDrag, TheReferencePointIsTheMiddleOfTheSideTheOutlineStartsOn)
+{
+    struct Case {
+        host::Point3d corner;
+        host::Point3d reference;
+        bool qSide;
+    };
+    const Case cases[] = {
+        {{10, 5, 0}, {0, 2.5, 0}, true},
+        {{-10, -5, 0}, {0, -2.5, 0}, true},
+        {{10, -5, 0}, {5, 0, 0}, false},
+        {{-10, 5, 0}, {-5, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.corner.x);
+        equipment::ResetKikiRectDrag();
+        dragdata record;
+        record.point = c.corner;
+        equipment::RectDragUpdate(&record);
+        EXPECT_EQ(equipment::RectDragAccept(&record), 0);
+        EXPECT_TRUE(equipment::KikiRectDrag().reference.IsEqualTo(c.reference))
+            << equipment::KikiRectDrag().reference.x << "," << equipment::KikiRectDrag().reference.y;
+        EXPECT_EQ(equipment::KikiRectDrag().qSide, c.qSide);
+        EXPECT_EQ(equipment::KikiRectDrag().result, 0);
+    }
+    dragdata confirmed;
+    confirmed.status = -1;
+    EXPECT_EQ(equipment::RectDragAccept(&confirmed), 0);
+    EXPECT_EQ(equipment::KikiRectDrag().result, 2) << "confirmed without a point";
+    EXPECT_EQ(equipment::RectDragCancel(&confirmed), 0);
+    EXPECT_EQ(equipment::KikiRectDrag().result, 1);
+    equipment::ResetKikiRectDrag();
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(KikiDragUpdateTest, KeywordFTakesTheBaseAngleOfAPickedLine)
+{
+    CKikiDlg& palette = Open();
+    auto model = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+    const auto id = model->AppendEntity(std::make_unique<host::Line>(host::Point3d{0, 0, 0},
+                                                                     host::Point3d{0, 100, 0}));
+    ASSERT_TRUE(id);
+    model = {};
+    dragdata record;
+    host::InputQueue::Get().Push(host::PickByHandle{{id->GetHandle().ToText()}});
+    EXPECT_EQ(palette.OnDragFree(record), 0);
+    EXPECT_DOUBLE_EQ(palette.m_pickedAngle, 90.0) << "from its start to its end";
+    palette.m_pickedAngle = 5;
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    EXPECT_EQ(palette.OnDragFree(record), 0);
+    EXPECT_DOUBLE_EQ(palette.m_pickedAngle, 5.0) << "a cancelled pick changes nothing";
 }
 
 }  // namespace
