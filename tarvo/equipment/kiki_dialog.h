@@ -159,6 +159,9 @@ public:
     // The drag's messages (kiki_drag_update.cpp, kiki_drag_locate.cpp, kiki_drag_notify.cpp).
     // The preview update: every preview copy laid out, styled and counted for the cursor; 1.
     host::LResult OnDragUpdate(host::WParam wParam, dragdata& data);
+    // A view chosen while the part is on a located route piece builds the copies anew; without
+    // a route piece the view goes back.
+    void ApplyViewChange(const dragdata& data, CDrag& drag, int arrayCount);
     // Every preview part moved, turned and scaled to its place in the rows for the cursor.
     void LayOutCopies(const host::Point3d& cursor, CDrag& drag);
     // Whether the placement attaches to the offered entity (data.locate.id): 0 takes it, other

@@ -7,12 +7,15 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_tooltips.h"
 #include "kxcomn/data/tables.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
+#include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_lookups.h"
 #include "tarvo/equipment/palette/kiki_part_entity.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/numbers.h"
@@ -150,6 +153,12 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
         data.locate.points.push_back(host::Point3d::kOrigin);
         (void)OnDragLocate(data);
         m_locate.rebuildPreview = false;
+        // The test clears the drag's located list when it takes a piece; the bound piece stays.
+        if (data.locate.ids.empty()) {
+            data.locate.id = m_locate.boundPiece;
+            data.locate.ids.push_back(m_locate.boundPiece);
+            data.locate.points.push_back(host::Point3d::kOrigin);
+        }
     }
 
     // Step 2: the copies are laid out when nothing was counted anew.
@@ -185,6 +194,7 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
             m_update.colour = colour;
             m_update.linetype = m_linetype;
         }
+        ApplyViewChange(data, *drag, arrayCount);
         // Guide lines of the last update go.
         for (int i = drag->Length() - 1; i > 0; --i)
             if (host::Cast<host::Line>(drag->At(i)) != nullptr)
@@ -232,6 +242,35 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
     while (drag->Length() > arrayCount)
         drag->Remove(drag->Length() - 1, 1);
     return 1;
+}
+
+void CKikiDlg::ApplyViewChange(const dragdata& data, CDrag& drag, int arrayCount)
+{
+    const bool onRoutePiece =
+        !data.locate.ids.empty() && PipeComn_PgetPartsType(data.locate.ids.front()) == 1;
+    const host::WindowHandle viewButton = Item(tarvo::equipment::kiki::kViewButton);
+    if (m_view == m_prevView) {
+        if (onRoutePiece && !m_viewNext.empty())
+            tarvo::duct::controls::Enable(viewButton, true);
+        return;
+    }
+    if (!onRoutePiece) {
+        // Another view only turns a part placed on a route piece.
+        m_view = m_prevView;
+        m_turnAngle = m_prevTurnAngle;
+        tarvo::duct::controls::Enable(viewButton, false);
+        return;
+    }
+    drag.RemoveAll(1);
+    for (int i = 0; i < arrayCount; ++i) {
+        std::unique_ptr<host::Entity> entity;
+        if (MakeKindEntity(*this, entity) != 0 || !entity)
+            break;
+        tarvo::equipment::StylePreviewEntity(*this, *entity);
+        (void)drag.Append(entity.release());
+    }
+    m_prevView = m_view;
+    tarvo::duct::controls::Enable(viewButton, true);
 }
 
 void CKikiDlg::LayOutCopies(const host::Point3d& cursor, CDrag& drag)

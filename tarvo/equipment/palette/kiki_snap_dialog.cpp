@@ -26,6 +26,10 @@ using namespace host::style;
 constexpr wchar_t kDefaultNumberSize[] = L"100";
 constexpr std::uint32_t kPreviewColour = 0x00000000;
 
+}  // namespace
+
+namespace tarvo::equipment {
+
 host::DialogTemplate SnapDialogTemplate()
 {
     host::DialogTemplate t{.id = snap::kTemplateId,
@@ -48,10 +52,10 @@ host::DialogTemplate SnapDialogTemplate()
     return t;
 }
 
-}  // namespace
+}  // namespace tarvo::equipment
 
 CKikiSnapNoDlg::CKikiSnapNoDlg(host::StringList preview, host::Window* parent)
-    : host::Dialog(SnapDialogTemplate(), parent), m_preview(std::move(preview))
+    : host::Dialog(tarvo::equipment::SnapDialogTemplate(), parent), m_preview(std::move(preview))
 {
 }
 

@@ -23,6 +23,11 @@ inline constexpr int kPicture = 6102;
 inline constexpr int kSizeList = 6104;
 }  // namespace tarvo::equipment::snap_dialog
 
+namespace tarvo::equipment {
+// Template 6100, in dialog units.
+host::DialogTemplate SnapDialogTemplate();
+}  // namespace tarvo::equipment
+
 class CKikiSnapNoDlg : public host::Dialog {
 public:
     // preview: the KXF lines of the part on the cursor (a copy is marked, the lines stay).

@@ -355,3 +355,46 @@ TEST_F(KikiDragUpdateTest, KeywordFTakesTheBaseAngleOfAPickedLine)
 
 }  // namespace
 }  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(KikiDragUpdateTest, AnotherViewIsTakenOnlyOnALocatedRoutePiece)
+{
+    struct Case {
+        const char* name;
+        bool onPiece;
+        int view;
+        double turn;
+    };
+    const Case cases[] = {{"no route piece: the view goes back", false, 1, 0},
+                          {"on a route piece: the copies are built in the new view", true, 2, 90}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CKikiDlg& palette = Open(1);
+        if (c.onPiece)
+            palette.m_locate.boundPiece =
+                builder->Piece(L"RT-001", {0, 0, 0}, {100, 0, 0}, 1);
+        int view = 0, applied = 0;
+        double turn = -1;
+        Drag(palette, {[&] {
+                           palette.m_prevView = 1;
+                           palette.m_view = 2;
+                           palette.m_prevTurnAngle = 0;
+                           palette.m_turnAngle = 90;
+                           Move({5, 5, 0});
+                       },
+                       [&] {
+                           view = palette.m_view;
+                           applied = palette.m_prevView;
+                           turn = palette.m_turnAngle;
+                       }});
+        EXPECT_EQ(view, c.view);
+        EXPECT_EQ(applied, c.view);
+        EXPECT_DOUBLE_EQ(turn, c.turn);
+        equipment::ResetKikiPalette();
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
