@@ -9,6 +9,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 #include "host/ui/dialog.h"
+#include "tarvo/equipment/palette/kiki_air_terminal.h"
 #include "tarvo/equipment/palette/kiki_layout.h"
 
 #include <array>
@@ -115,6 +116,7 @@ struct KikiUpdateState {
     double lastAngle = 0, lastScale = 1;
     std::wstring toolTipText;  // the part's tooltip; its 倍率 item gives the magnification
     bool flangeSet = false;     // the preview is a flange set
+    tarvo::equipment::KikiAirTerminal airTerminal;
     host::Document* restartDocument = nullptr;
     host::Document* startDocument = nullptr;
 };

@@ -9,11 +9,13 @@
 #include "kxcomn/data/tables.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_air_terminal.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_lookups.h"
 #include "tarvo/equipment/palette/kiki_part_entity.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
+#include "tarvo/equipment/palette/kiki_placement_services.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/section/section_control.h"
@@ -86,6 +88,13 @@ std::optional<double> MagnificationOfToolTip(const std::wstring& toolTip)
     if (text.empty())
         return std::nullopt;
     return host::WtoF(text);
+}
+
+void StyleArrow(host::Entity& arrow)
+{
+    (void)arrow.SetColorIndex(256);
+    (void)arrow.SetLineWeight(host::LineWeight::ByLayer);
+    (void)arrow.SetLinetype(L"ByLayer");
 }
 
 void StylePreviewEntity(CKikiDlg& palette, host::Entity& entity)
@@ -184,8 +193,13 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
             m_update.colour = colour;
             m_update.linetype = m_linetype;
             for (int i = 0; i < drag->Length(); ++i)
-                if (host::Entity* entity = drag->At(i))
-                    StylePreviewEntity(*this, *entity);
+                if (host::Entity* entity = drag->At(i)) {
+                    if (m_update.airTerminal.on &&
+                        host::EqualCaseless(entity->Layer(), kArrowLayer))
+                        StyleArrow(*entity);
+                    else
+                        StylePreviewEntity(*this, *entity);
+                }
             return 1;
         }
         if (!m_update.styled) {
@@ -228,19 +242,40 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
         drag->RemoveAll(1);
     }
     m_update.doubleLine = m_doubleLine;
-    int have = drag->Length();
-    if (BuildsOwnCopies(m_mode)) {
-        while (have < arrayCount) {
+    const KikiAirTerminal& air = m_update.airTerminal;
+    const int group = AirTerminalGroupSize(air);
+    // A part dragged without its arrows is built again with them.
+    if (group > 1 && drag->Length() % group != 0)
+        drag->RemoveAll(1);
+    int have = drag->Length() / group;
+    while (have < arrayCount) {
+        if (air.on) {
+            std::unique_ptr<host::Entity> body;
+            std::vector<std::unique_ptr<host::Entity>> arrows;
+            if (BuildOutletPart(*this, body, arrows) != 0)
+                break;
+            StylePreviewEntity(*this, *body);
+            (void)drag->Append(body.release());
+            for (auto& arrow : arrows) {
+                (void)SetLayerCreating(*arrow, kArrowLayer, 0);
+                StyleArrow(*arrow);
+                (void)drag->Append(arrow.release());
+            }
+        } else {
             std::unique_ptr<host::Entity> entity;
-            if (MakeKindEntity(*this, entity) != 0 || !entity)
+            if (!BuildsOwnCopies(m_mode) || MakeKindEntity(*this, entity) != 0 || !entity)
                 break;
             StylePreviewEntity(*this, *entity);
             (void)drag->Append(entity.release());
-            ++have;
         }
+        ++have;
     }
-    while (drag->Length() > arrayCount)
-        drag->Remove(drag->Length() - 1, 1);
+    if (drag->Length() > arrayCount * group) {
+        while (drag->Length() > arrayCount * group)
+            drag->Remove(drag->Length() - 1, 1);
+        if (air.on)
+            RestoreArrowBlocks();
+    }
     return 1;
 }
 
@@ -279,11 +314,31 @@ void CKikiDlg::LayOutCopies(const host::Point3d& cursor, CDrag& drag)
     const int operation = m_operation < 0 ? kOperationSingle : m_operation;
     const double angle = m_pickedAngle + m_angle + m_turnAngle;
     const double scale = ComputeScaleFactor();
-    int body = 0;
+    const KikiAirTerminal& air = m_update.airTerminal;
+    const int group = AirTerminalGroupSize(air);
+    const double arrowScale = m_drawingScale <= 0.5 ? 1.0 : m_drawingScale / 100.0;
+    const double a = air.halfWidth + air.gap;
+    const double b = (air.sidePlacement ? 2 * air.halfDepth : air.halfDepth) + air.gap;
+    int body = 0, member = 0;
     for (int i = 0; i < drag.Length(); ++i) {
         auto* reference = host::Cast<host::BlockReference>(drag.At(i));
         if (reference == nullptr)
             continue;
+        const int arrow = group > 1 ? member % group : 0;  // 0 the body, 1-4 its arrows
+        ++member;
+        if (arrow != 0) {
+            const bool one = group == 2;
+            const host::Point3d offsets[] = {{a, b, 0}, {-a, b, 0}, {-a, -b, 0}, {a, -b, 0}};
+            const host::Point3d offset =
+                TurnOffsetPoint(one ? host::Point3d(0, -b, 0) : offsets[arrow - 1], angle);
+            const double turn = one ? angle + 270 : angle + arrow * 90 - 45;
+            (void)reference->SetScaleFactors(host::Scale3d(arrowScale, arrowScale, arrowScale));
+            (void)reference->SetRotationRad(turn * std::numbers::pi / 180.0);
+            (void)reference->SetPosition({m_update.lastPosition.x + offset.x,
+                                          m_update.lastPosition.y + offset.y,
+                                          m_update.lastPosition.z});
+            continue;
+        }
         // The grip point in the block at the part's scale, turned with the part.
         host::Point3d base, grip;
         (void)GetGripPoint(*reference, base, grip, m_gripNo);

@@ -25,6 +25,8 @@ std::wstring SwitchedLineDrawing(const std::wstring& current, const host::String
                                  int doubleLine);
 // The magnification a part's tooltip names: the text between "倍率：" and the next blank.
 std::optional<double> MagnificationOfToolTip(const std::wstring& toolTip);
+// An air terminal's arrow takes the look of its layer.
+void StyleArrow(host::Entity& arrow);
 // Gives a preview entity the palette's layer, colour and linetype.
 void StylePreviewEntity(CKikiDlg& palette, host::Entity& entity);
 

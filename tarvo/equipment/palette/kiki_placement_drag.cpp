@@ -195,6 +195,10 @@ bool CKikiDlg::StartPlacementDrag(int type, host::Window* source, int* result)
         return false;
     }
     RecordPartSize(*entity);
+    const std::size_t folderEnd = m_partRecord.drawing.rfind(L'\\');
+    tarvo::equipment::ReadAirTerminalMode(
+        folderEnd == std::wstring::npos ? std::wstring() : m_partRecord.drawing.substr(0, folderEnd),
+        host::EqualCaseless(tarvo::ReadOption(L"KIKI_SEIKIKO"), L"ON"), m_update.airTerminal);
     (void)ResolveLayerColor(m_colourRgb, m_colourIndex);
     auto* reference = host::Cast<host::BlockReference>(entity.get());
     if (reference != nullptr)

@@ -5,16 +5,20 @@
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_air_terminal.h"
 #include "tarvo/equipment/palette/kiki_drag_update.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
+#include "tarvo/equipment/palette/kiki_part_entity.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_rect_drag.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
 #include "host/base/file_open_count.h"
+#include "host/db/database.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
+#include "host/dxf/dxf_file.h"
 #include "host/editor/drag_wait_hook.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
@@ -394,6 +398,107 @@ TEST_F(KikiDragUpdateTest, AnotherViewIsTakenOnlyOnALocatedRoutePiece)
         EXPECT_DOUBLE_EQ(turn, c.turn);
         equipment::ResetKikiPalette();
     }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// An air terminal of the test: the palette's part as body and four arrows of one block.
+int TestOutletPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& body,
+                   std::vector<std::unique_ptr<host::Entity>>& arrows)
+{
+    if (KikiDlg_MakePartEntity(palette, body, 0) != 0)
+        return -1;
+    host::ObjectId arrow;
+    if (equipment::LoadOutletArrowBlock(0, arrow) != 0 || arrow.IsNull())
+        return -1;
+    for (int i = 0; i < 4; ++i)
+        arrows.push_back(std::make_unique<host::BlockReference>(host::Point3d{}, arrow));
+    return 0;
+}
+
+TEST_F(KikiDragUpdateTest, AnAirTerminalWithFourArrowsHoldsFivePreviewsPerCopy)
+{
+    // The supply arrow drawing of the system folder, read where a drawing is named.
+    {
+        host::Database arrow = host::Database::CreateDefault();
+        auto model = host::OpenForWrite<host::BlockRecord>(arrow.ModelSpaceId());
+        ASSERT_TRUE(model->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{0, 50, 0})));
+        model = {};
+        ASSERT_TRUE(host::dxf::Write(arrow, Installation() / "System" / "制気口吹出し矢印.dxf"));
+    }
+    equipment::SetOutletPartBuilder(&TestOutletPart);
+    CKikiDlg& palette = Open();
+    int two = 0, one = 0;
+    std::wstring arrowLayer;
+    bool arrowBlockBack = false;
+    const auto setCount = [&](const wchar_t* count) {
+        EXPECT_TRUE(palette.Item(equipment::kiki::kCountFrontEdit).SetText(count));
+        EXPECT_TRUE(palette.TransferData(true));
+    };
+    Drag(palette, {[&] {
+                       palette.m_update.airTerminal.on = true;
+                       palette.m_update.airTerminal.arrowOn = true;
+                       setCount(L"2");
+                       Move({100, 100, 0});
+                   },
+                   [&] {
+                       two = palette.m_drag->Length();
+                       arrowLayer = palette.m_drag->At(1)->Layer();
+                       // The drag's removals erase the block of a removed preview.
+                       auto table = host::OpenForRead<host::SymbolTable>(Db().BlockTableId());
+                       auto block =
+                           host::OpenForWrite<host::BlockRecord>(*table->GetId(L"KXSKARROW1"));
+                       table = {};
+                       (void)block->Erase();
+                       block = {};
+                       setCount(L"1");
+                       Move({200, 200, 0});
+                   },
+                   [&] {
+                       one = palette.m_drag->Length();
+                       auto table = host::OpenForRead<host::SymbolTable>(Db().BlockTableId());
+                       arrowBlockBack = table->GetId(L"KXSKARROW1").HasValue();
+                   }});
+    equipment::SetOutletPartBuilder(nullptr);
+    EXPECT_EQ(two, 10);
+    EXPECT_EQ(arrowLayer, L"_KX_矢印");
+    EXPECT_EQ(one, 5) << "the last five go";
+    EXPECT_TRUE(arrowBlockBack) << "the arrow block is restored";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(KikiDragUpdateTest, TheFoldersTablesMakeThePartAnAirTerminalWhenTheOptionIsOn)
+{
+    const std::wstring folder = L"C:\\kx\\Parts\\機器";
+    equipment::KikiAirTerminal state;
+    equipment::ReadAirTerminalMode(folder, true, state);
+    EXPECT_FALSE(state.on) << "no table";
+    WriteBytes(Installation() / "Parts" / "機器" / "制気口配置.csv", "A|1|B|C|D\r\n");
+    equipment::ReadAirTerminalMode(folder, false, state);
+    EXPECT_FALSE(state.on) << "the option is off";
+    equipment::ReadAirTerminalMode(folder, true, state);
+    EXPECT_TRUE(state.on);
+    EXPECT_FALSE(state.sidePlacement);
+    WriteBytes(Installation() / "Parts" / "機器" / "制気口側面配置.csv", "A|1|B|C|D\r\n");
+    equipment::ReadAirTerminalMode(folder, true, state);
+    EXPECT_TRUE(state.on);
+    EXPECT_TRUE(state.sidePlacement);
+    state.arrowOn = true;
+    EXPECT_EQ(equipment::AirTerminalGroupSize(state), 5);
+    state.arrowOnePlace = 1;
+    EXPECT_EQ(equipment::AirTerminalGroupSize(state), 2);
+    state.on = false;
+    EXPECT_EQ(equipment::AirTerminalGroupSize(state), 1);
 }
 
 }  // namespace
