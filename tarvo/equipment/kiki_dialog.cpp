@@ -205,6 +205,8 @@ host::LResult CKikiDlg::OnMessage(host::Message& m)
             return data != nullptr ? OnDragUpdate(m.wParam, *data) : 1;
         case DRAGMSG_CANCEL:
             return data != nullptr ? OnDragCancel(*data) : 1;
+        case DRAGMSG_ACCEPT:
+            return OnDragAccept();
         case DRAGMSG_LOCATE:
             return data != nullptr ? OnDragLocate(*data) : 1;
         case DRAGMSG_FOCUS:

@@ -173,6 +173,8 @@ public:
     // kept (and located instead when the riser centre is on); in 3D its height is taken.
     void TakeRiserNextTo(dragdata& data);
     host::LResult OnDragCancel(dragdata& data);
+    // An accepted point: 0 ends the drag.
+    host::LResult OnDragAccept();
     host::LResult OnDragEnterDrawing();
     host::LResult OnDragUndo();
     host::LResult OnDragStart(dragdata& data);

@@ -14,6 +14,8 @@
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/modules.h"
 #include "host/base/numbers.h"
@@ -45,6 +47,15 @@ constexpr wchar_t kPickLinePrompt[] = L"\n線分を選択: ";
 constexpr unsigned kEditLostFocus = 512;  // EN_KILLFOCUS
 constexpr unsigned kVirtualKeyTab = 0x09;
 using namespace tarvo::equipment::drag_rules;
+
+// Placing the part at an accepted point comes with the placement engine; until then an accepted
+// point ends the drag with nothing placed.
+const tarvo::StandInDeclaration kAcceptStandIn{tarvo::StandInKind::Refusal,
+                                               "CKikiDlg::OnDragAccept",
+                                               tarvo::owner::kPartPlacing};
+// The undo of the last placement comes with the placed-part undo; until then "U" does nothing.
+const tarvo::StandInDeclaration kUndoStandIn{tarvo::StandInKind::Refusal, "CKikiDlg::OnDragUndo",
+                                             tarvo::owner::kPlacedPartsCut};
 
 // The export a proxy module gives for a height: the entity, where the height goes, and 0.
 using ProxyHeightExport = int (*)(host::ObjectId, double*, int);
@@ -200,10 +211,13 @@ host::LResult CKikiDlg::OnDragEnterDrawing()
     return 0;
 }
 
+host::LResult CKikiDlg::OnDragAccept()
+{
+    return 0;
+}
+
 host::LResult CKikiDlg::OnDragUndo()
 {
-    // The last placement is taken back with the placed-part undo ("Placed parts cut into
-    // routes..."); until then the keyword is accepted and changes nothing.
     return 1;
 }
 
