@@ -17,8 +17,11 @@
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/duct/core/duct_number_text.h"
+#include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/parts/duct_para_value.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -32,6 +35,7 @@
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/redraw.h"
 
 #include <array>
@@ -334,6 +338,38 @@ void UpdateRiserHeightSpan(host::ObjectId part)
     if (CAttributeData().SetAtAtt(&attributes, L"S390", value) != 0)
         return;
     (void)ApiComn_appendAttributesArray(part, L"KX_ATTR", &attributes, false);
+}
+
+int SideOfPointToLineEntity(host::ObjectId line, const host::Point3d& point)
+{
+    auto entity = host::OpenForRead<host::Line>(line);
+    if (!entity)
+        return -1;
+    return RuleComn_isSide(entity->Start(), entity->End(), point);
+}
+
+std::unique_ptr<host::Entity> DrawQuadEdge(int edge, const host::Point3d& p1,
+                                           const host::Point3d& p2, host::Point3d p3,
+                                           const host::Point3d& p4, const host::Point3d& p5,
+                                           int kind)
+{
+    if ((kind != 1 && kind != 2) || edge < 0 || edge > 3)
+        return nullptr;
+    if (kind == 1)
+        p3 = p1;
+    const std::pair<host::Point3d, host::Point3d> ends[] = {{p2, p5}, {p2, p4}, {p5, p3}, {p4, p3}};
+    return std::make_unique<host::Line>(ends[edge].first, ends[edge].second);
+}
+
+bool IsSlopedRoutePiece(host::ObjectId entity)
+{
+    host::ObjectId piece = entity;
+    if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
+        CSecCtrl::kSectionDrawingRole) {
+        if (DuctCore_GetPlaneId(entity, piece) != 0 || piece.IsNull())
+            return false;
+    }
+    return PipeComn_PgetPartsType(piece) == 1 && host::WtoF(Attribute(piece, L"S402")) != 0;
 }
 
 int GetSectionShape(host::ObjectId entity)

@@ -64,6 +64,17 @@ bool IsSameWholeDegreeDirection(const host::Point3d& p, const host::Point3d& a,
 // S390 of a wiring part (KX_LINK kind 3): the height differences to its connected parts whose
 // ETAT is 2, "-" without one.
 void UpdateRiserHeightSpan(host::ObjectId part);
+// The side of point against the line entity from its start to its end: 2 left or on, 1 right;
+// -1 for anything that is no line.
+int SideOfPointToLineEntity(host::ObjectId line, const host::Point3d& point);
+// One edge (0-3) of the quadrilateral of p1 to p5 as a line, not in the drawing (kind 1 puts p1
+// in place of p3); null for a kind other than 1 or 2 or an edge above 3.
+std::unique_ptr<host::Entity> DrawQuadEdge(int edge, const host::Point3d& p1,
+                                           const host::Point3d& p2, host::Point3d p3,
+                                           const host::Point3d& p4, const host::Point3d& p5,
+                                           int kind);
+// Whether the entity (in a section drawing, its plan object) is a route piece whose S402 is not 0.
+bool IsSlopedRoutePiece(host::ObjectId entity);
 // 1 "KAKU", 0 "MARU" (S016, else S041), -1 anything else.
 int GetSectionShape(host::ObjectId entity);
 inline bool IsNullId(host::ObjectId id)

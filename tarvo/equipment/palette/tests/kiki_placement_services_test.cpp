@@ -125,6 +125,37 @@ TEST_F(KikiPlacementServicesTest, WholeDegreeDirectionsAndSectionShapes)
     EXPECT_EQ(GetSectionShape(round), 0);
     EXPECT_EQ(GetSectionShape(square), 1);
     EXPECT_EQ(GetSectionShape(host::ObjectId()), -1);
+
+    const host::ObjectId sloped =
+        builder->Piece(L"RT-003", {0, 0, 0}, {1, 0, 0}, 1, {{L"S402", L"10"}});
+    EXPECT_TRUE(IsSlopedRoutePiece(sloped));
+    EXPECT_FALSE(IsSlopedRoutePiece(round)) << "no slope";
+    EXPECT_FALSE(IsSlopedRoutePiece(host::ObjectId()));
+}
+
+TEST_F(KikiPlacementServicesTest, SidesOfALineAndTheEdgesOfAQuadrilateral)
+{
+    auto model = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+    const auto line = model->AppendEntity(
+        std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{10, 0, 0}));
+    ASSERT_TRUE(line);
+    model = {};
+    EXPECT_EQ(SideOfPointToLineEntity(*line, {5, 5, 0}), 2);
+    EXPECT_EQ(SideOfPointToLineEntity(*line, {5, -5, 0}), 1);
+    EXPECT_EQ(SideOfPointToLineEntity(host::ObjectId(), {5, 5, 0}), -1);
+
+    const host::Point3d p1{9, 9, 0}, p2{0, 0, 0}, p3{5, 5, 0}, p4{10, 0, 0}, p5{0, 10, 0};
+    auto edge = DrawQuadEdge(2, p1, p2, p3, p4, p5, 1);
+    auto* quad = host::Cast<host::Line>(edge.get());
+    ASSERT_NE(quad, nullptr);
+    EXPECT_TRUE(quad->Start().IsEqualTo(p5));
+    EXPECT_TRUE(quad->End().IsEqualTo(p1)) << "kind 1 takes p1 for p3";
+    edge = DrawQuadEdge(3, p1, p2, p3, p4, p5, 2);
+    quad = host::Cast<host::Line>(edge.get());
+    ASSERT_NE(quad, nullptr);
+    EXPECT_TRUE(quad->End().IsEqualTo(p3));
+    EXPECT_EQ(DrawQuadEdge(4, p1, p2, p3, p4, p5, 2), nullptr);
+    EXPECT_EQ(DrawQuadEdge(0, p1, p2, p3, p4, p5, 3), nullptr);
 }
 
 TEST_F(KikiPlacementServicesTest, AWiringPartSpansTheHeightsOfItsConnectedPartsOfEtat2)
