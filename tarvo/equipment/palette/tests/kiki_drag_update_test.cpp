@@ -13,16 +13,19 @@
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_rect_drag.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
+#include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/file_open_count.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/dxf/dxf_file.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/drag_wait_hook.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/messages.h"
+#include "host/ui/pump.h"
 
 #include <functional>
 
@@ -499,6 +502,60 @@ TEST_F(KikiDragUpdateTest, TheFoldersTablesMakeThePartAnAirTerminalWhenTheOption
     EXPECT_EQ(equipment::AirTerminalGroupSize(state), 2);
     state.on = false;
     EXPECT_EQ(equipment::AirTerminalGroupSize(state), 1);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(KikiDragUpdateTest, MovingIntoTheLinkedSectionEndsTheDragAndRestartsTheCommandThere)
+{
+    auto made = host::DocumentManager::Get().New();
+    ASSERT_TRUE(made);
+    host::Document* section = *made;
+    SecPlanRecord record;
+    record.plan = doc;
+    record.sectionNames = {L"A"};
+    record.sections = {section};
+    CSecCtrl::RegisterPlan(record);
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+    host::SetWorkingDatabase(&doc->GetDatabase());
+    CKikiDlg& palette = Open();
+    palette.m_handlers.staysOpen = false;
+    KikiPlacement().restartCommand = L"KX_PIPE_OTHER";
+    std::vector<std::wstring> ended;
+    Drag(palette, {[&] {
+        // The cursor enters the section drawing's view.
+        host::Message move{};
+        move.id = host::msg::kMouseMove;
+        dragdata& data = palette.m_drag->Data();
+        data.message = &move;
+        data.messageDocument = section;
+        EXPECT_EQ(palette.OnDragFilter(data), 0);
+        data.message = nullptr;
+        while (host::DispatchPosted()) {
+        }
+        ended = TakeSentCommands();
+    }});
+    EXPECT_EQ(ended, (std::vector<std::wstring>{L"CANCELCMD ", L"CANCELCMD "}));
+    EXPECT_TRUE(palette.Handle().Exists()) << "the palette survives for the restart";
+
+    // The section drawing becomes active: the command starts there.
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*section), host::Status::Ok);
+    section->PendingStrings().clear();
+    EXPECT_EQ(host::Send(palette.Handle(), kKikiDocumentActivated, 1,
+                         reinterpret_cast<host::LParam>(section)),
+              0);
+    ASSERT_EQ(section->PendingStrings().size(), 1u);
+    EXPECT_EQ(section->PendingStrings().front().text, L"KX_PIPE_OTHER ");
+    EXPECT_EQ(host::DocumentManager::Get().Current(), section);
+    // Only once.
+    EXPECT_EQ(host::Send(palette.Handle(), kKikiDocumentActivated, 1, 0), 0);
+    EXPECT_EQ(section->PendingStrings().size(), 1u);
+    (void)CSecCtrl::RemoveDocument(doc);
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
 }
 
 }  // namespace
