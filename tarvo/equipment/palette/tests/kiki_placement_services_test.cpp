@@ -6,6 +6,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_outline_snap.h"
 #include "tarvo/equipment/palette/kiki_placement_services.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/part_connect_points.h"
@@ -251,6 +252,55 @@ TEST_F(KikiPlacementServicesTest, ARouteCrossingTheOutlineAddsConnectionPointsWh
     EXPECT_FALSE(definition.IsNull());
     GetBlockDefinitionId(definition, host::ObjectId());
     EXPECT_TRUE(definition.IsNull());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(KikiPlacementServicesTest, AnAirTerminalSnapsOntoTheNearestSideOfTheRoutePiece)
+{
+    const host::ObjectId piece = Insert(MakeBlock(
+        L"RT-SIDE",
+        List(On<host::Line>(L"0", host::Point3d{-50, -20, 0}, host::Point3d{50, -20, 0}),
+             On<host::Line>(L"0", host::Point3d{50, 20, 0}, host::Point3d{-50, 20, 0}),
+             On<host::PointEntity>(KXCONECT_LAYER.c_str(), host::Point3d{-50, 0, 0}),
+             On<host::PointEntity>(KXCONECT_LAYER.c_str(), host::Point3d{50, 0, 0}))));
+    double x = 0, y = 0, angle = 0;
+    int side = 0;
+    ASSERT_EQ(SnapToRouteOutline(piece, 0, 30, 0, x, y, angle, side), 0);
+    EXPECT_NEAR(x, 0, 1e-9);
+    EXPECT_NEAR(y, 20, 1e-9) << "the foot on the nearer side";
+    EXPECT_NEAR(angle, 180, 1e-9);
+    EXPECT_EQ(side, 2) << "left of the piece's line";
+    ASSERT_EQ(SnapToRouteOutline(piece, 10, 20, 0, x, y, angle, side), 0);
+    EXPECT_NEAR(x, 10, 1e-9) << "a cursor on a side stays";
+    EXPECT_NEAR(y, 20, 1e-9);
+    ASSERT_EQ(SnapToRouteOutline(piece, 0, -30, 5, x, y, angle, side), 0);
+    EXPECT_NEAR(y, -15, 1e-9) << "moved on by the distance";
+    EXPECT_EQ(side, 1);
+    EXPECT_EQ(SnapToRouteOutline(host::ObjectId(), 0, 0, 0, x, y, angle, side), -1);
+
+    const std::vector<host::Point3d> starts = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    const std::vector<host::Point3d> ends = {{10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}};
+    EXPECT_EQ(IsPointOutsideEdges(starts, ends, {5, 5, 0}), 0);
+    EXPECT_EQ(IsPointOutsideEdges(starts, ends, {15, 5, 0}), 1);
+    EXPECT_EQ(IsPointOutsideEdges({}, {}, {5, 5, 0}), -1);
+}
+
+TEST_F(KikiPlacementServicesTest, ASlopedPieceConnectedAtOneEndKeepsTheHeight)
+{
+    const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {100, 0, 0}, 2);
+    const host::ObjectId part = builder->PartAt(L"RBL-001", {0, 0, 0}, {{0, 0, 0}}, 2,
+                                                {{L"S401", L"2000"}});
+    builder->Group(L"*", {piece, part});
+    double height = 1234;
+    EXPECT_EQ(GetSlopeHeightAtPoint(piece, 50, 10, 200, 0.1, false, height), 0);
+    EXPECT_DOUBLE_EQ(height, 1234);
+    const host::ObjectId bare = builder->PartAt(L"KK-0001", {0, 0, 0}, {}, std::nullopt);
+    EXPECT_EQ(GetSlopeHeightAtPoint(bare, 50, 10, 200, 0.1, false, height), -1);
 }
 
 }  // namespace
