@@ -13,6 +13,7 @@
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_rect_drag.h"
 #include "tarvo/routeedit/section/section_control.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
@@ -223,7 +224,7 @@ host::LResult CKikiDlg::OnDragUndo()
 
 host::LResult CKikiDlg::OnDragStart(dragdata& data)
 {
-    if (KikiPlacement().variablePartFollowUp)
+    if (tarvo::equipment::KikiRectDrag().outlineDrawn)
         (void)OnDragUpdate(0, data);
     return 1;
 }

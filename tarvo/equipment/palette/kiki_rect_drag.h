@@ -17,6 +17,9 @@ struct KikiRectDragState {
     host::Point3d reference;  // the middle of the side the outline's reference runs on
     bool qSide = false;       // the reference side is the one through Q
     int result = 0;           // 0 accepted, 1 cancelled, 2 confirmed without a point
+    // Set by the variable-part command after an accepted outline: the placement drag that
+    // follows builds its preview before the first cursor move.
+    bool outlineDrawn = false;
 };
 KikiRectDragState& KikiRectDrag();
 void ResetKikiRectDrag();

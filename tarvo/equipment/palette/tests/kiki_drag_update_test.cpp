@@ -336,6 +336,20 @@ TEST(KikiRectDrag, TheReferencePointIsTheMiddleOfTheSideTheOutlineStartsOn)
     equipment::ResetKikiRectDrag();
 }
 
+TEST_F(KikiDragUpdateTest, AfterAnOutlineTheDragsStartBuildsThePreviewAtOnce)
+{
+    CKikiDlg& palette = Open();
+    CDrag drag;
+    dragdata& record = drag.Data();
+    record.drag = &drag;
+    EXPECT_EQ(palette.OnDragStart(record), 1);
+    EXPECT_EQ(drag.Length(), 0) << "no outline: the first cursor move builds it";
+    equipment::KikiRectDrag().outlineDrawn = true;
+    EXPECT_EQ(palette.OnDragStart(record), 1);
+    EXPECT_EQ(drag.Length(), 1) << "the part is built before the cursor moves";
+    equipment::ResetKikiRectDrag();
+}
+
 }  // namespace
 }  // namespace tarvo::testing
 
