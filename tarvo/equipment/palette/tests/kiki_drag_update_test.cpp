@@ -574,3 +574,33 @@ TEST_F(KikiDragUpdateTest, MovingIntoTheLinkedSectionEndsTheDragAndRestartsTheCo
 
 }  // namespace
 }  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(KikiDragUpdateTest, TheFlOptionPassesOverAProxyRowOfAModuleNotLoaded)
+{
+    // The setting names the table by a path that leads out: only its file name in the system
+    // folder is read.
+    UseSettingsText("区切り記号=|\nﾌﾟﾛｷｼ=..\\..\\proxy.csv");
+    KxComn_SetIniFile(Settings().settingsFile.c_str());
+    WriteBytes(Installation() / "System" / "proxy.csv",
+               "GHO|KxNoSuchModule.arx|Kx_GetHeight\r\nGHO|short\r\n");
+    CKikiDlg& palette = Open();
+    auto model = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+    const auto id = model->AppendEntity(
+        std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{10, 0, 0}));
+    ASSERT_TRUE(id);
+    model = {};
+    palette.m_height = 300;
+    dragdata record;
+    record.optionKeyword = L"FL";
+    host::InputQueue::Get().Push(host::PickByHandle{{id->GetHandle().ToText()}});
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    EXPECT_EQ(palette.OnDragOption(record), 1) << "asked again, then cancelled";
+    EXPECT_DOUBLE_EQ(palette.m_height, 300) << "no module gave a height";
+    EXPECT_TRUE(host::InputQueue::Get().IsEmpty()) << "the second prompt took the Esc";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
