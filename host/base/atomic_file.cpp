@@ -1,6 +1,7 @@
 // Whole-file reads and the temporary-file-then-rename writer behind every host/base file write.
 #include "host/base/atomic_file.h"
 
+#include "host/base/file_open_count.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 
@@ -111,6 +112,7 @@ Result<std::string> ReadFileBytes(const std::filesystem::path& path)
         SetLastSystemError(syserr::kAccessDenied);
         return Error{Status::ReadFailed, name + L": is a folder, not a file"};
     }
+    NoteFileOpen();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;

@@ -4,6 +4,7 @@
 
 #include "host/base/atomic_file.h"
 #include "host/base/detail/text_codec.h"
+#include "host/base/file_open_count.h"
 #include "host/base/format.h"
 
 #include <cerrno>
@@ -71,6 +72,7 @@ std::optional<TextEncoding> EncodingOfFormat(int format)
 std::string FileStart(const fs::path& path)
 {
     char start[3] = {};
+    NoteFileOpen();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return {};

@@ -8,6 +8,7 @@
 
 #include "host/base/encoding.h"
 #include "host/base/file_cache.h"
+#include "host/base/file_open_count.h"
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 
@@ -341,6 +342,7 @@ bool CanReadFile(const host::PathArg& path)
     std::error_code error;
     if (!std::filesystem::is_regular_file(resolved, error))
         return false;
+    host::NoteFileOpen();
     std::FILE* file = std::fopen(resolved.c_str(), "r");
     if (file == nullptr)
         return false;

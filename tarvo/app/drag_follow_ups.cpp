@@ -22,19 +22,19 @@ CKikiDlg* PlacementPalette()
 
 }  // namespace
 
-void ValvePlacementStart(dragdata*)
+void ValvePlacementStart(dragdata* data)
 {
     host::Window* window = CDrag::notifyWnd();
-    auto* record = static_cast<ValvePlacementRecord*>(CDrag::notify());
     const auto& points = CDrag::GetAutoPoints();
     const auto& ids = CDrag::GetAutoObjIDs();
-    if (record != nullptr && !ids.empty() && !points.empty()) {
-        record->pipe = ids.front();
-        record->pipes.push_back(ids.front());
-        record->points.push_back(points.front());
+    if (data != nullptr && !ids.empty() && !points.empty()) {
+        // The picked pipe becomes the drag's located entity, as if the user had picked it there.
+        data->locate.id = ids.front();
+        data->locate.ids.push_back(ids.front());
+        data->locate.points.push_back(points.front());
         if (window != nullptr && !window->Handle().IsNull())
-            (void)host::Send(window->Handle(), kKikiPlaceOnPipe, 0,
-                             reinterpret_cast<host::LParam>(record));
+            (void)host::Send(window->Handle(), DRAGMSG_LOCATE, 0,
+                             reinterpret_cast<host::LParam>(data));
     }
     CDrag::notifyFunc(nullptr, &ValvePlacementOK, &ClearDragNotifications, nullptr);
 }

@@ -5,9 +5,9 @@
 
 struct dragdata;
 
-// First move of the valve placement drag: stores the drag's first automatic object (the picked
-// pipe) and point in the placement record (the drag's notify data), asks the notify window to
-// place the part on that pipe, and leaves OK (ValvePlacementOK) and cancel (clear) installed.
+// First move of the valve placement drag: makes the drag's first automatic object (the picked
+// pipe) and point the drag's located entity, offers it to the notify window's located-entity
+// test, and leaves OK (ValvePlacementOK) and cancel (clear) installed.
 void ValvePlacementStart(dragdata* data);
 
 // OK of the valve placement: unless the placement palette says the placement goes on, empties

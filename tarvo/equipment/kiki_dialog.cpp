@@ -5,6 +5,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tables.h"
 #include "hostutil/commands.h"
+#include "hostutil/drag/drag_data.h"
 #include "tarvo/app/bar/color_swatch.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/mirroring.h"
@@ -15,6 +16,7 @@
 #include "tarvo/equipment/palette/kiki_linetype_sample.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_seams.h"
+#include "tarvo/equipment/palette/kiki_snap_dialog.h"
 #include "tarvo/equipment/palette/kiki_template.h"
 #include "tarvo/equipment/palette/kiki_values.h"
 
@@ -197,16 +199,36 @@ double CKikiDlg::ControlValue(int id) const
 
 host::LResult CKikiDlg::OnMessage(host::Message& m)
 {
-    if (m.id == kKikiPlaceOnPipe) {
-        const auto* record = reinterpret_cast<const ValvePlacementRecord*>(m.lParam);
-        if (record == nullptr)
-            return 0;
-        PlacementRequest request;
-        request.pipe = record->pipe;
-        if (!record->points.empty())
-            request.point = record->points.back();
-        m_placements.push_back(request);
-        return m_engine ? m_engine(*record) : 0;
+    auto* data = reinterpret_cast<dragdata*>(m.lParam);
+    switch (m.id) {
+        case DRAGMSG_MOVE:
+            return data != nullptr ? OnDragUpdate(m.wParam, *data) : 1;
+        case DRAGMSG_CANCEL:
+            return data != nullptr ? OnDragCancel(*data) : 1;
+        case DRAGMSG_ACCEPT:
+            return OnDragAccept();
+        case DRAGMSG_LOCATE:
+            return data != nullptr ? OnDragLocate(*data) : 1;
+        case DRAGMSG_FOCUS:
+            return OnDragEnterDrawing();
+        case DRAGMSG_UNDO:
+            return OnDragUndo();
+        case DRAGMSG_START:
+            return data != nullptr ? OnDragStart(*data) : 1;
+        case DRAGMSG_FREE:
+            return data != nullptr ? OnDragFree(*data) : 0;
+        case DRAGMSG_OPTION:
+            return data != nullptr ? OnDragOption(*data) : 1;
+        case DRAGMSG_WINMSG:
+            return data != nullptr ? OnDragFilter(*data) : 0;
+        case kKikiDocumentActivated:
+            return OnDocActivated(m.wParam);
+        case kKikiLeaveDocument:
+            return OnLeaveDocument(m.lParam);
+        case kKikiKeepFocus:
+            return 1;
+        default:
+            break;
     }
     if (m.id == host::msg::kDrawItem && static_cast<int>(m.wParam) == ids::kLinetypeCombo) {
         auto* record = reinterpret_cast<host::DrawItemRecord*>(m.lParam);
@@ -294,14 +316,19 @@ int CKikiDlg::HandlePaletteButton(int id)
     return 1;
 }
 
+void KikiDlg_ChooseGripPoint(CKikiDlg& palette)
+{
+    CKikiSnapNoDlg dialog(KikiPlacement().previewList, &palette);
+    if (dialog.DoModal(palette.m_gripNo, palette.m_gripText) != 1)
+        return;
+    palette.m_gripNo = dialog.GripNo();
+    palette.m_gripCount = dialog.GripCount();
+    palette.m_gripText = dialog.Text();
+}
+
 void CKikiDlg::OpenGripDialog()
 {
-    CKikiSnapNoDlg dialog;
-    if (dialog.DoModal(m_gripNo, m_gripText) != 1)
-        return;
-    m_gripNo = dialog.GripNo();
-    m_gripCount = dialog.GripCount();
-    m_gripText = dialog.Text();
+    KikiDlg_ChooseGripPoint(*this);
 }
 
 int CKikiDlg::ChooseNextView(int view, double& turnDeg)

@@ -9,18 +9,22 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 #include "host/ui/dialog.h"
+#include "tarvo/equipment/palette/kiki_air_terminal.h"
 #include "tarvo/equipment/palette/kiki_layout.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class CDrag;
 class CKikiColorButton;
+struct dragdata;
 
 namespace host {
+class Document;
 struct DrawItemRecord;
 class BlockReference;
 class Entity;
@@ -30,16 +34,12 @@ class ToolTip;
 enum class LineWeight : int;
 }  // namespace host
 
-// lParam: a ValvePlacementRecord. The palette places its selected part on the record's pipe.
-inline constexpr host::MessageId kKikiPlaceOnPipe = 0x1403;
-
-// The user data of the valve placement drag.
-struct ValvePlacementRecord {
-    CDrag* drag = nullptr;
-    host::ObjectId pipe;                // the picked pipe
-    host::ObjectIdList pipes;           // every pipe picked in this placement, in order
-    std::vector<host::Point3d> points;  // where each was picked
-};
+// The host messages the palette answers while a drag runs: a document became active (wParam 1,
+// lParam the document), the palette leaves its document for another (posted to itself, lParam
+// the document) and the host's keep-focus query.
+inline constexpr host::MessageId kKikiDocumentActivated = 0x4400;
+inline constexpr host::MessageId kKikiLeaveDocument = 0x4402;
+inline constexpr host::MessageId kKikiKeepFocus = 0x7101;
 
 // The part a command hands the palette: the first text is the part's drawing path; the others
 // and the integer are the command's.
@@ -68,6 +68,7 @@ struct KikiWorkingState {
     host::ObjectId chosenRiser;
     int inLineInsertion = 0;
     double effectiveScale = 1.0;
+    bool fixedScale = false;  // the part keeps the palette's magnification (no SSCL list)
     std::array<host::Point3d, 4> outlineCorners{};
 };
 
@@ -83,6 +84,56 @@ struct KikiHandlerState {
     double savedPitchFront = 0, savedPitchDepth = 0, savedAngle = 0, savedPickedAngle = 0;
 };
 
+// What the located-entity test took, for the preview update and the placement.
+struct KikiLocateState {
+    bool angleAdopted = false;     // the preview was turned to the located piece
+    bool rebuildPreview = false;   // the preview update builds the preview again
+    std::wstring planeHandle;      // first element of the located section piece's KX_PLANE
+    host::ObjectIdList lines;      // guide lines (one or two)
+    host::ObjectIdList curves;     // guide arcs and circles
+    int lineOrCurve = 0;           // 0 the last guide was a line, 1 an arc or circle
+    bool tookCurve = false;        // an arc or circle was taken since the layout started
+    int twoPartStage = 0;          // "2部品間": 0, 1 or 2 parts picked
+    std::array<host::ObjectId, 2> twoParts{};
+    std::array<host::Point3d, 2> twoPartPoints{};
+    host::ObjectId riserPart, firstLocated;
+    host::ObjectId adoptedPiece;   // the route piece whose style the palette took last
+    host::ObjectId boundPiece;     // the route piece the palette is bound to
+    int locateMode = -1, locateCount = -1;  // given to the drag last
+    int singlePicks = 0;           // successive single-line guide picks
+};
+
+// What the preview update remembers between updates.
+struct KikiUpdateState {
+    int countFront = -1, arrayCount = -1, doubleLine = -1;
+    std::wstring layer, linetype;
+    int colour = -1;
+    bool styled = false;
+    bool anglePending = false;
+    int layout = 0;
+    int arrayCountNow = 1;
+    host::Point3d lastPosition;
+    double lastAngle = 0, lastScale = 1;
+    std::wstring toolTipText;  // the part's tooltip; its 倍率 item gives the magnification
+    bool flangeSet = false;     // the preview is a flange set
+    tarvo::equipment::KikiAirTerminal airTerminal;
+    host::Document* restartDocument = nullptr;
+    host::Document* startDocument = nullptr;
+};
+
+// The choice the replace command takes over from a cancelled placement.
+struct KikiPendingReplacement {
+    bool pending = false;
+    host::ObjectId preview;
+    std::wstring table, command, linetype, colour, layer, drawing, description1, description2,
+        linkSource, linkIndex;
+    double scale = 1, height = 0;
+    int doubleLine = 0, centreLine = 0, kind = 0;
+};
+// Keeps the choice for the replace command (KX_KIKI_REPLACE).
+void SetPendingReplacement(const KikiPendingReplacement& choice);
+KikiPendingReplacement& PendingReplacement();
+
 // The settings a replaced palette hands its successor: the layer combo's index, colour, angle,
 // base angle, quarter turn, scale, height and grip number.
 struct KikiSavedSettings {
@@ -94,16 +145,6 @@ struct KikiSavedSettings {
 
 class CKikiDlg : public host::Dialog {
 public:
-    // The placement engine: places the selected part on the record's pipe; its answer is the
-    // message's result.
-    using PlacementEngine = std::function<host::LResult(const ValvePlacementRecord&)>;
-    // A placement asked for by message: the pipe and the point it was picked at (the origin when
-    // the record has no point).
-    struct PlacementRequest {
-        host::ObjectId pipe;
-        host::Point3d point;
-    };
-
     // An empty part in mode 0.
     CKikiDlg();
     // Every member at its default, the part record copied, then mode and compact flag set.
@@ -117,11 +158,43 @@ public:
     std::vector<int>& IndexList() { return m_indexList; }
     const std::vector<int>& IndexList() const { return m_indexList; }
 
-    // Replaces the engine that serves kKikiPlaceOnPipe; an empty one leaves the requests kept
-    // only (result 0).
-    void SetPlacementEngine(PlacementEngine engine) { m_engine = std::move(engine); }
-    // Every placement asked for, in order.
-    const std::vector<PlacementRequest>& Placements() const { return m_placements; }
+    // The drag's messages (kiki_drag_update.cpp, kiki_drag_locate.cpp, kiki_drag_notify.cpp).
+    // The preview update: every preview copy laid out, styled and counted for the cursor; 1.
+    host::LResult OnDragUpdate(host::WParam wParam, dragdata& data);
+    // A view chosen while the part is on a located route piece builds the copies anew; without
+    // a route piece the view goes back.
+    void ApplyViewChange(const dragdata& data, CDrag& drag, int arrayCount);
+    // Every preview part moved, turned and scaled to its place in the rows for the cursor.
+    void LayOutCopies(const host::Point3d& cursor, CDrag& drag);
+    // Whether the placement attaches to the offered entity (data.locate.id): 0 takes it, other
+    // values refuse it (-1 also makes the drag give up its polyline pass).
+    host::LResult OnDragLocate(dragdata& data);
+    // A located route symbol with the riser choice offered: the riser part connected to it is
+    // kept (and located instead when the riser centre is on); in 3D its height is taken.
+    void TakeRiserNextTo(dragdata& data);
+    host::LResult OnDragCancel(dragdata& data);
+    // An accepted point: 0 ends the drag.
+    host::LResult OnDragAccept();
+    host::LResult OnDragEnterDrawing();
+    host::LResult OnDragUndo();
+    host::LResult OnDragStart(dragdata& data);
+    // Keyword "F": the height of a picked part (after button 437), else the base angle of a
+    // picked line or segment.
+    host::LResult OnDragFree(dragdata& data);
+    // The end of an edit of the control, as when it loses the focus.
+    void EndEditOf(int id);
+    host::LResult OnDragOption(dragdata& data);
+    host::LResult OnDragFilter(dragdata& data);
+    host::LResult OnDocActivated(host::WParam wParam);
+    host::LResult OnLeaveDocument(host::LParam document);
+    // The intersection of the first two entities of ids, both extended; false when there are
+    // fewer than two, one cannot be opened or they do not cross.
+    static bool IntersectPickedPair(const host::ObjectIdList& ids, host::Point3d& point);
+    // The palette takes the layer, colour, line weight and height of a route piece (of the piece
+    // connected at an "RB" symbol); 0, -1 when there is none.
+    int AdoptRouteStyle(const std::wstring& name, host::ObjectId id);
+    // The height the "FL" text of a picked text gives (the first integer of its half-width form).
+    static std::optional<int> FloorLevelOfText(const std::wstring& text);
 
     // The set-up of the palette for its kind (kiki_setup.cpp); false when it cannot be used.
     bool OnInit() override;
@@ -294,6 +367,8 @@ public:
 
     KikiWorkingState m_work;
     KikiHandlerState m_handlers;
+    KikiLocateState m_locate;
+    KikiUpdateState m_update;
 
     // Set by the openers.
     host::Window* m_ownerPalette = nullptr;
@@ -350,8 +425,6 @@ private:
 
     bool m_continuing = false;
     std::vector<int> m_indexList;
-    PlacementEngine m_engine;
-    std::vector<PlacementRequest> m_placements;
 };
 
 // The colour swatch button of the palette: an owner-drawn button filled with its colour.
@@ -366,6 +439,10 @@ public:
 private:
     host::Rgb m_rgb{192, 192, 192};
 };
+
+// The grip-point dialog over the part on the cursor; on OK the palette takes the chosen grip
+// point, the number of candidates and the number size, else keeps its grip point.
+void KikiDlg_ChooseGripPoint(CKikiDlg& palette);
 
 // The line weight of the members of the reference's definition on the reference's own layer
 // (program layers left out): 0; -2 when the definition cannot be opened.

@@ -1,6 +1,7 @@
 // Finding a part's drawing beside its path and reading its file.
 #include "kxcomn/data/dxf/dxf_reader.h"
 
+#include "host/base/file_open_count.h"
 #include "host/base/paths.h"
 #include "host/dxf/read_counter.h"
 
@@ -59,6 +60,7 @@ int DxfFileReader::IsAscii(const std::wstring& path)
     const auto found = host::FindCaseless(path);
     if (!found)
         return 1;
+    host::NoteFileOpen();
     std::ifstream in(*found, std::ios::binary);
     char start[18] = {};
     in.read(start, sizeof start);
@@ -82,6 +84,7 @@ bool DxfFileReader::ReadFile(const std::wstring& path)
              L" bytes)");
         return false;
     }
+    host::NoteFileOpen();
     std::ifstream in(*found, std::ios::binary);
     m_bytes.resize(static_cast<std::size_t>(size));
     in.read(m_bytes.data(), static_cast<std::streamsize>(size));

@@ -26,6 +26,7 @@
 #include "tarvo/equipment/paramparts/parts_select_dialog.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/palette/pipe_view_template.h"
+#include "tarvo/equipment/palette/kiki_snap_dialog.h"
 #include "tarvo/duct/palette/duct_wind_hole_dialog.h"
 #include "tarvo/duct/parts/duct_adjust_dialog.h"
 #include "tarvo/duct/parts/duct_details_dialog.h"
@@ -272,9 +273,16 @@ Samples KikiPaletteLists()
             {ids::kLayerCombo, {L"0", L"機器", L"空調機器"}}};
 }
 
+Samples SnapDialogLists()
+{
+    namespace ids = equipment::snap_dialog;
+    return {{ids::kGripList, {L"1", L"2", L"12"}}, {ids::kSizeList, equipment::GripNumberSizes()}};
+}
+
 const TemplateCase kTemplates[] = {
     {"PipeViewTemplate", pipe::PipeViewTemplate, PipePaletteLists},
     {"KikiDlgTemplate", equipment::KikiDlgTemplate, KikiPaletteLists},
+    {"SnapDialogTemplate", equipment::SnapDialogTemplate, SnapDialogLists},
     {"DuctViewTemplate", DuctPaletteWithRunTimeLists, DuctPaletteLists},
     {"DuctSizeTemplate", duct::DuctSizeTemplate, NoLists},
     {"DuctWindHoleTemplate", duct::DuctWindHoleTemplate, NoLists},

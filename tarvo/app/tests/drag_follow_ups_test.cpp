@@ -4,6 +4,7 @@
 
 #include "hostutil/command_state_core.h"
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 #include "new_drawing_fixture.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/app/scale_step_watch.h"
@@ -191,7 +192,7 @@ TEST_F(DragFollowUpTest, APartNamedByTwoRecordsShowsAfterTheSecondRecordsLastRej
     EXPECT_FALSE(IsErased(first)) << "the re-joined pieces are the route engine's to keep";
 }
 
-TEST_F(DragFollowUpTest, ThePlacementDragPlacesOnThePickedPipeAndItsOkEndsUnlessContinued)
+TEST_F(DragFollowUpTest, ThePickedPipeIsLocatedAsAPipeSegmentAndTheOkEndsUnlessContinued)
 {
     struct Case {
         const char* name;
@@ -203,79 +204,68 @@ TEST_F(DragFollowUpTest, ThePlacementDragPlacesOnThePickedPipeAndItsOkEndsUnless
         {"the engine is done: Esc and an empty index list", false, true, 0},
         {"the engine goes on: nothing", true, false, 2},
     };
-    const host::ObjectId pipe = AddLine(7);
+    kxcomn_test::RouteDrawingBuilder builder(Db());
+    const host::ObjectId pipe = builder.Piece(L"RT-001", {0, 7, 0}, {10, 7, 0}, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Doc().PendingStrings().clear();
         CKikiDlg palette;
         ASSERT_TRUE(palette.Create({.text = L"KikiDlg"}));
+        palette.m_mode = 1;
         palette.SetContinuing(c.continuing);
         palette.IndexList() = {3, 5};
-        int engineCalls = 0;
-        palette.SetPlacementEngine([&](const ValvePlacementRecord& r) -> host::LResult {
-            EXPECT_EQ(r.pipe, pipe);
-            ++engineCalls;
-            return 1;
-        });
-        ValvePlacementRecord record;
         CDrag::notifyWnd(&palette);
-        CDrag::notify(&record);
         CDrag::AddAuto({4, 7, 0}, pipe);
         CDrag::notifyFunc(&ValvePlacementStart, nullptr, nullptr, nullptr);
         MoveAndPick({1, 1, 0}, {2, 2, 0});
         EXPECT_EQ(RunDrag(), 0);
 
-        EXPECT_EQ(engineCalls, 1) << "only the first move asks for the placement";
-        ASSERT_EQ(palette.Placements().size(), 1u);
-        EXPECT_EQ(palette.Placements().front().pipe, pipe);
-        EXPECT_TRUE(palette.Placements().front().point.IsEqualTo({4, 7, 0}));
-        EXPECT_EQ(record.pipes, (host::ObjectIdList{pipe}));
-        ASSERT_EQ(record.points.size(), 1u);
+        EXPECT_EQ(palette.m_contactKind, 2) << "the pipe is the located route segment";
         EXPECT_EQ(palette.IndexList().size(), c.indexesLeft);
         // An Esc sent alone cancels what runs and leaves an empty line queued.
         const bool escape =
             Doc().PendingStrings().size() == 1 && Doc().PendingStrings().front().text.empty();
         EXPECT_EQ(escape, c.escapeSent);
 
-        // The next drag: its move no longer places; the OK is still there only when continued.
+        // The next drag: its move no longer locates; the OK is still there only when continued.
         Doc().PendingStrings().clear();
+        palette.m_contactKind = 0;
         palette.SetContinuing(false);
         palette.IndexList() = {1};
         MoveAndPick({1, 1, 0}, {2, 2, 0});
         EXPECT_EQ(RunDrag(), 0);
-        EXPECT_EQ(engineCalls, 1);
+        EXPECT_EQ(palette.m_contactKind, 0);
         EXPECT_EQ(palette.IndexList().empty(), c.continuing);
         EXPECT_EQ(Doc().HasPendingStrings(), c.continuing);
         CDrag::notifyFunc(nullptr, nullptr, nullptr, nullptr);
         CDrag::notifyWnd(nullptr);
-        CDrag::notify(nullptr);
     }
 }
 
 TEST_F(DragFollowUpTest, CancellingThePlacementDragClearsItsNotifications)
 {
+    kxcomn_test::RouteDrawingBuilder builder(Db());
     CKikiDlg palette;
     ASSERT_TRUE(palette.Create({.text = L"KikiDlg"}));
+    palette.m_mode = 1;
     palette.IndexList() = {2};
-    ValvePlacementRecord record;
     CDrag::notifyWnd(&palette);
-    CDrag::notify(&record);
-    CDrag::AddAuto({4, 7, 0}, AddLine(7));
+    CDrag::AddAuto({4, 7, 0}, builder.Piece(L"RT-001", {0, 7, 0}, {10, 7, 0}, 1));
     CDrag::notifyFunc(&ValvePlacementStart, nullptr, nullptr, nullptr);
     host::InputQueue::Get().Push(host::CursorMove{{1, 1, 0}});
     host::InputQueue::Get().Push(host::EscapeKey{});
     EXPECT_EQ(RunDrag(), -1);
-    EXPECT_EQ(palette.Placements().size(), 1u);
+    EXPECT_EQ(palette.m_contactKind, 2);
 
     // No OK follows in the next drag: the index list stays and no Esc is sent.
     Doc().PendingStrings().clear();
+    palette.m_contactKind = 0;
     MoveAndPick({1, 1, 0}, {2, 2, 0});
     EXPECT_EQ(RunDrag(), 0);
     EXPECT_EQ(palette.IndexList(), (std::vector<int>{2}));
     EXPECT_FALSE(Doc().HasPendingStrings());
-    EXPECT_EQ(palette.Placements().size(), 1u);
+    EXPECT_EQ(palette.m_contactKind, 0);
     CDrag::notifyWnd(nullptr);
-    CDrag::notify(nullptr);
 }
 
 }  // namespace

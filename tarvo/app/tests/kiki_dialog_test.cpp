@@ -1,64 +1,52 @@
-// The equipment-placement palette's placement message: the pipe and point of the record reach
-// the placement engine and are kept, and its flag and index list read back as set.
+// The equipment-placement palette's located-entity message: a route segment of the palette's own
+// route kind is taken as a located route piece, one of another kind is refused, and the flag and
+// index list read back as set.
 #include "tarvo/equipment/kiki_dialog.h"
 
-#include "tarvo_fixture.h"
+#include "hostutil/drag/drag_data.h"
+#include "route_drawing_fixture.h"
 
 #include "host/ui/message.h"
 
 namespace tarvo::testing {
 namespace {
 
-using KikiDialogTest = TarvoTest;
+using KikiDialogTest = RouteDrawingTest;
 
-TEST_F(KikiDialogTest, ThePlacementMessageHandsTheRecordToTheEngine)
+TEST_F(KikiDialogTest, TheLocateMessageTakesASegmentOfThePalettesRouteKindOnly)
 {
     CKikiDlg palette;
     ASSERT_TRUE(palette.Create({.text = L"KikiDlg"}));
     EXPECT_FALSE(palette.IsContinuing());
     EXPECT_TRUE(palette.IndexList().empty());
+    const host::ObjectId pipe = builder->Piece(L"RT-001", {0, 0, 0}, {100, 0, 0}, 1);
+    const host::ObjectId duct = builder->Piece(L"RT-D01", {0, 50, 0}, {100, 50, 0}, 2);
 
     struct Case {
         const char* name;
-        bool withEngine;
-        std::vector<host::Point3d> points;
-        host::Point3d placedAt;
+        int kind;
+        host::ObjectId offered;
         host::LResult result;
+        int located;
     };
     const Case cases[] = {
-        {"no engine: the request is kept, result 0", false, {{1, 2, 0}}, {1, 2, 0}, 0},
-        {"the engine's answer is the result; the last point counts",
-         true,
-         {{1, 2, 0}, {5, 6, 0}},
-         {5, 6, 0},
-         7},
-        {"a record without points places at the origin", true, {}, {0, 0, 0}, 7},
+        {"a pipe-side palette takes a pipe segment", 1, pipe, 0, 2},
+        {"a pipe-side palette refuses a duct segment", 1, duct, 1, 0},
+        {"a duct-side palette takes the duct segment", 2, duct, 0, 2},
     };
-    std::size_t requests = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ValvePlacementRecord record;
-        record.pipe = host::ObjectId::FromBits(0x100000051);
-        record.points = c.points;
-        const ValvePlacementRecord* seen = nullptr;
-        if (c.withEngine)
-            palette.SetPlacementEngine([&](const ValvePlacementRecord& r) -> host::LResult {
-                seen = &r;
-                return 7;
-            });
-        else
-            palette.SetPlacementEngine({});
-        EXPECT_EQ(host::Send(palette.Handle(), kKikiPlaceOnPipe, 0,
+        palette.m_mode = c.kind;
+        palette.m_contactKind = 0;
+        dragdata record;
+        record.locate.id = c.offered;
+        EXPECT_EQ(host::Send(palette.Handle(), DRAGMSG_LOCATE, 0,
                              reinterpret_cast<host::LParam>(&record)),
                   c.result);
-        EXPECT_EQ(seen, c.withEngine ? &record : nullptr);
-        ASSERT_EQ(palette.Placements().size(), ++requests);
-        EXPECT_EQ(palette.Placements().back().pipe, record.pipe);
-        EXPECT_TRUE(palette.Placements().back().point.IsEqualTo(c.placedAt));
+        EXPECT_EQ(palette.m_contactKind, c.located);
     }
-    // No record: nothing is asked for.
-    EXPECT_EQ(host::Send(palette.Handle(), kKikiPlaceOnPipe, 0, 0), 0);
-    EXPECT_EQ(palette.Placements().size(), requests);
+    // No record: nothing is taken.
+    EXPECT_EQ(host::Send(palette.Handle(), DRAGMSG_LOCATE, 0, 0), 1);
 
     palette.SetContinuing(true);
     palette.IndexList() = {4, 1};

@@ -122,17 +122,56 @@ TEST_F(RiserPalettesScriptTest, ADoubleLineRiserHangsOnTheCursorAtTheRealSizeOfT
 TEST_F(RiserPalettesScriptTest, TheDuctRiserGivesTheCategoryListsBackWhenItsPaletteEnds)
 {
     // The riser button locks the division and use lists for its placement; the list choice after
-    // it is refused unless the riser's placement palette gave them back.
+    // the placement is ended is refused unless the riser's placement palette gave them back.
     const host::test::HostcadRun run = Run(
         "@key ESC\n"
         "KX_VIEW_DUCT\n@esc\n"
         "@ui \"ﾀﾞｸﾄ\" 401 select \"角ダクト\"\n@ui \"ﾀﾞｸﾄ\" 402 select \"給気\"\n"
         "@ui \"ﾀﾞｸﾄ\" 430 select \"低圧\"\n@ui \"ﾀﾞｸﾄ\" 435 select \"GI\"\n"
         "@ui \"ﾀﾞｸﾄ\" 406 set \"2700\"\n@esc\n"
-        "@ui \"ﾀﾞｸﾄ\" 414 click\n"
+        "@ui \"ﾀﾞｸﾄ\" 414 click\n@esc\n"
         "@ui \"ﾀﾞｸﾄ\" 401 select \"角ダクト\"\n@ui \"ﾀﾞｸﾄ\" 402 select \"給気\"\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ((run.out + run.err).find("refused"), std::string::npos) << run.out << run.err;
+}
+
+// The pixels of the picture that differ from its top-left corner (the background); -1 without it.
+int MarkedPixels(const fs::path& picture)
+{
+    const auto image = host::ReadImageFile(host::FromUtf8(picture.string()));
+    if (!image || image->Width() == 0 || image->Height() == 0)
+        return -1;
+    const host::Rgba background = image->At(0, 0);
+    int marked = 0;
+    for (int y = 0; y < image->Height(); ++y)
+        for (int x = 0; x < image->Width(); ++x) {
+            const host::Rgba c = image->At(x, y);
+            marked += c.r != background.r || c.g != background.g || c.b != background.b ? 1 : 0;
+        }
+    return marked;
+}
+
+TEST_F(RiserPalettesScriptTest, TheDuctRiserSymbolFollowsTheCursor)
+{
+    const auto frame = [&](const char* corner1, const char* corner2, const char* name) {
+        return std::string("@picture window ") + corner1 + " " + corner2 + " \"" +
+               (Root() / "out" / name).string() + "\" size 300x300 margin 0\n";
+    };
+    const host::test::HostcadRun run = Run(
+        "@key ESC\n"
+        "KX_VIEW_DUCT\n@esc\n"
+        "@ui \"ﾀﾞｸﾄ\" 401 select \"角ダクト\"\n@ui \"ﾀﾞｸﾄ\" 402 select \"給気\"\n"
+        "@ui \"ﾀﾞｸﾄ\" 414 click\n"
+        "@move 1000,1000\n" + frame("0,0", "2000,2000", "first.png") +
+        "@move 5000,1000\n" + frame("0,0", "2000,2000", "left.png") +
+        frame("4000,0", "6000,2000", "followed.png") + "@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("部品配置位置"), std::string::npos) << "the placement drag: " << run.out;
+    EXPECT_GT(MarkedPixels(Root() / "out" / "first.png"), 0) << "the symbol at the cursor";
+    EXPECT_GT(MarkedPixels(Root() / "out" / "followed.png"), 0) << "the symbol went with it";
+    EXPECT_LT(MarkedPixels(Root() / "out" / "left.png"),
+              MarkedPixels(Root() / "out" / "first.png"))
+        << "and left its first place";
 }
 
 }  // namespace

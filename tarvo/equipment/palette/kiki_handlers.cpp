@@ -11,6 +11,7 @@
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_part_builders.h"
+#include "tarvo/equipment/palette/kiki_part_entity.h"
 #include "tarvo/equipment/palette/kiki_part_paths.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
@@ -186,7 +187,7 @@ bool CKikiDlg::RemakeDragPart()
         return false;
     m_partRecord.drawing = KikiPlacement().currentPart.drawing;
     std::unique_ptr<host::Entity> entity;
-    if (MakePartEntity(*this, entity, m_mode) != 0 || !entity)
+    if (MakeKindEntity(*this, entity) != 0 || !entity)
         return false;
     if (auto* reference = host::Cast<host::BlockReference>(entity.get()))
         PreparePartMembers(*reference, m_layer, m_colourIndex,

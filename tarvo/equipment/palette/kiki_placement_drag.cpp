@@ -21,6 +21,7 @@
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_part_builders.h"
+#include "tarvo/equipment/palette/kiki_part_entity.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_riser_centre_menu.h"
 #include "tarvo/equipment/palette/kiki_values.h"
@@ -118,13 +119,16 @@ std::unique_ptr<host::Entity> BuildForType(CKikiDlg& palette, int type)
     int built = -1;
     switch (type) {
         case 0:
-            built = BuildLibraryPart(palette, entity, palette.m_mode);
+            built = KikiDlg_MakePartEntity(palette, entity, palette.m_mode);
             break;
         case 1:
             built = BuildFromExistingPart(palette, entity, 0);
             break;
         case 2:
-            built = BuildRouteRiserPart(palette, entity);
+            built = palette.m_mode == 2 ? MakeKindEntity(palette, entity)
+                                        : BuildRouteRiserPart(palette, entity);
+            if (!entity)
+                built = -1;
             break;
         case 5:
             built = BuildPartBlockForView(palette, entity, L"KK");
@@ -141,7 +145,10 @@ std::unique_ptr<host::Entity> BuildForType(CKikiDlg& palette, int type)
             built = entity ? 0 : -1;
             break;
         case 10:
-            built = BuildFlexibleRiserPart(palette, entity);
+            built = palette.m_mode == 2 ? MakeKindEntity(palette, entity)
+                                        : BuildFlexibleRiserPart(palette, entity);
+            if (!entity)
+                built = -1;
             break;
         default:
             break;
@@ -188,6 +195,10 @@ bool CKikiDlg::StartPlacementDrag(int type, host::Window* source, int* result)
         return false;
     }
     RecordPartSize(*entity);
+    const std::size_t folderEnd = m_partRecord.drawing.rfind(L'\\');
+    tarvo::equipment::ReadAirTerminalMode(
+        folderEnd == std::wstring::npos ? std::wstring() : m_partRecord.drawing.substr(0, folderEnd),
+        host::EqualCaseless(tarvo::ReadOption(L"KIKI_SEIKIKO"), L"ON"), m_update.airTerminal);
     (void)ResolveLayerColor(m_colourRgb, m_colourIndex);
     auto* reference = host::Cast<host::BlockReference>(entity.get());
     if (reference != nullptr)

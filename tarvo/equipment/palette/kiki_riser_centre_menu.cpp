@@ -1,14 +1,13 @@
 // The riser-centre entry of the command menu.
 #include "tarvo/equipment/palette/kiki_riser_centre_menu.h"
 
-#include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/equipment/kiki_dialog.h"
-#include "tarvo/equipment/palette/kiki_ids.h"
-
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/chosen_part.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_ids.h"
 
 #include "host/ui/menu.h"
 

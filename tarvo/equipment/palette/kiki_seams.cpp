@@ -24,19 +24,10 @@ namespace {
 namespace ids = tarvo::equipment::kiki;
 namespace ctl = tarvo::duct::controls;
 
-const tarvo::StandInDeclaration kGripDialogStandIn{
-    tarvo::StandInKind::Refusal, "CKikiSnapNoDlg::DoModal", tarvo::owner::kEquipmentTools};
 const tarvo::StandInDeclaration kVariableLevelStandIn{
     tarvo::StandInKind::Refusal, "HideVariablePartLevelControls", tarvo::owner::kVirtualGrid};
 
 }  // namespace
-
-int CKikiSnapNoDlg::DoModal(int gripNo, const std::wstring& text)
-{
-    m_gripNo = gripNo;
-    m_text = text;
-    return 0;
-}
 
 void HideVariablePartLevelControls(CKikiDlg& /*palette*/) {}
 

@@ -1,28 +1,11 @@
-// What the equipment placement palette calls that other work of the suite completes: the
-// grip-point dialog, the combo handlers and the level controls of variable parts; and the few
-// values it reads from the rest of the program.
+// What the equipment placement palette calls that other work of the suite completes: the combo
+// handlers and the level controls of variable parts; and the few values it reads from the rest
+// of the program.
 #pragma once
 
 #include <string>
 
 class CKikiDlg;
-
-// The grip-point dialog (dialog 6100). Until "The placement preview follows the cursor: ..., the
-// drag notifications and the grip-point dialog" builds it, DoModal answers 0 (nothing chosen)
-// and the grip button opens nothing more.
-class CKikiSnapNoDlg {
-public:
-    // 1 on OK, and then GripNo, GripCount and Text are the results.
-    int DoModal(int gripNo, const std::wstring& text);
-    int GripNo() const { return m_gripNo; }
-    int GripCount() const { return m_gripCount; }
-    const std::wstring& Text() const { return m_text; }
-
-private:
-    int m_gripNo = 0;
-    int m_gripCount = 1;
-    std::wstring m_text;
-};
 
 // Hides the level controls while a variable part is placed; nothing until the parametric
 // dimension dialogs come ("Virtual grid control and parametric dimension dialogs").

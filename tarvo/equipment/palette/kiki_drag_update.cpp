@@ -1,0 +1,368 @@
+// The preview update of the placement drag: the locate mode the layout asks for, the copies
+// built, restyled or counted when something changed, and laid out in rows for the cursor.
+#include "tarvo/equipment/palette/kiki_drag_update.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/entities.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_tooltips.h"
+#include "kxcomn/data/tables.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_air_terminal.h"
+#include "tarvo/equipment/palette/kiki_drag_rules.h"
+#include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_lookups.h"
+#include "tarvo/equipment/palette/kiki_part_entity.h"
+#include "tarvo/equipment/palette/kiki_placement_drag.h"
+#include "tarvo/equipment/palette/kiki_placement_services.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/routeedit/section/section_control.h"
+
+#include "host/base/numbers.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entity.h"
+#include "host/editor/document_manager.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using tarvo::equipment::KikiPlacement;
+
+using namespace tarvo::equipment::drag_rules;
+
+double DegreesToRadians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
+
+// The kinds whose copies the update builds itself (the others only count theirs).
+bool BuildsOwnCopies(int kind)
+{
+    return kind == 0 || kind == 1 || kind == 2 || kind == 3 || kind == 6;
+}
+
+}  // namespace
+
+namespace tarvo::equipment {
+
+host::Point3d CopyOffset(int n, int rowLength, double pitchFront, double pitchDepth)
+{
+    const int length = rowLength > 0 ? rowLength : 1;
+    return {(n % length) * pitchFront, (n / length) * pitchDepth, 0};
+}
+
+host::Point3d TurnOffsetPoint(const host::Point3d& offset, double degrees)
+{
+    const double c = std::cos(DegreesToRadians(degrees)), s = std::sin(DegreesToRadians(degrees));
+    return {offset.x * c - offset.y * s, offset.x * s + offset.y * c, offset.z};
+}
+
+std::wstring SwitchedLineDrawing(const std::wstring& current, const host::StringList& fields,
+                                 int doubleLine)
+{
+    const std::wstring name =
+        CAttributeData().GetValueAtt(&fields, doubleLine != 0 ? L"SDNM" : L"SSNM");
+    const std::size_t slash = current.rfind(L'\\');
+    const std::size_t dash = current.rfind(L'-');
+    if (name.empty() || slash == std::wstring::npos || dash == std::wstring::npos || dash < slash)
+        return current;
+    return current.substr(0, slash + 1) + name + current.substr(dash, 3) + L".dxf";
+}
+
+std::optional<double> MagnificationOfToolTip(const std::wstring& toolTip)
+{
+    constexpr std::wstring_view kItem = L"倍率：";
+    const std::size_t at = toolTip.find(kItem);
+    if (at == std::wstring::npos)
+        return std::nullopt;
+    const std::size_t from = at + kItem.size();
+    const std::size_t blank = toolTip.find(L' ', from);
+    if (blank == std::wstring::npos)
+        return std::nullopt;
+    const std::wstring text = toolTip.substr(from, blank - from);
+    if (text.empty())
+        return std::nullopt;
+    return host::WtoF(text);
+}
+
+void StyleArrow(host::Entity& arrow)
+{
+    (void)arrow.SetColorIndex(256);
+    (void)arrow.SetLineWeight(host::LineWeight::ByLayer);
+    (void)arrow.SetLinetype(L"ByLayer");
+}
+
+void StylePreviewEntity(CKikiDlg& palette, host::Entity& entity)
+{
+    if (host::WtoI(palette.m_colourIndex) >= 256 || palette.m_colourIndex.empty())
+        (void)palette.ResolveLayerColor(palette.m_colourRgb, palette.m_colourIndex);
+    if (auto* reference = host::Cast<host::BlockReference>(&entity))
+        palette.PreparePartMembers(*reference, palette.m_layer, palette.m_colourIndex,
+                                   palette.m_mode == 6 ? std::wstring() : palette.m_linetype,
+                                   false);
+    palette.AddLayerChoice(palette.m_layer);
+    if (!palette.m_layer.empty())
+        (void)ApiComn_SetLayer(&entity, palette.m_layer.c_str());
+    (void)ApiComn_SetColor(&entity, host::WtoI(palette.m_colourIndex));
+    (void)KikiDlg_SetPartLinetype(entity, palette.m_linetype);
+}
+
+}  // namespace tarvo::equipment
+
+host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
+{
+    using namespace tarvo::equipment;
+    CDrag* drag = data.drag != nullptr ? data.drag : m_drag;
+    if (drag == nullptr)
+        return 1;
+    const bool routeParts = IsRoutePartKind(m_mode);
+    const int operation = m_operation < 0 ? kOperationSingle : m_operation;
+
+    // Step 1: part contact, copies, layout and the locate mode.
+    if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == kSectionDrawing &&
+        m_mode != 1)
+        KikiPlacement().partContactState = 0;
+    if (KikiPlacement().partContactState != 0 && m_gripNo == 0 && m_gripCount > 2)
+        m_gripNo = 1;
+    m_update.layout = operation == kOperationContact ? 2 : 0;
+    const int arrayCount = std::max(1, m_countFront) * std::max(1, m_countDepth);
+    m_update.arrayCountNow = arrayCount;
+    int mode = 0, count = 0;
+    if (routeParts && !m_update.anglePending) {
+        mode = 1, count = 1;
+    } else if (m_update.anglePending) {
+        mode = 3, count = 1;
+    } else if (m_update.layout == 2) {
+        mode = 1, count = m_locate.tookCurve ? 1 : 2;
+    } else if (operation == kOperationSingle) {
+        mode = 1, count = 1;
+    } else if (operation == kOperationBetweenParts) {
+        mode = 1, count = 2;
+    }
+    if (mode != m_locate.locateMode || count != m_locate.locateCount) {
+        m_locate.locateMode = mode;
+        m_locate.locateCount = count;
+        if (routeParts || m_update.anglePending || m_update.layout == 0) {
+            drag->locateClear();
+            if (m_locate.lines.size() > 1)
+                m_locate.lines.erase(m_locate.lines.begin(), m_locate.lines.end() - 1);
+            if (m_locate.curves.size() > 1)
+                m_locate.curves.erase(m_locate.curves.begin(), m_locate.curves.end() - 1);
+        }
+    }
+    drag->SetLocate(mode, count, nullptr, nullptr);
+    if (!m_locate.boundPiece.IsNull() && data.locate.ids.empty()) {
+        data.locate.id = m_locate.boundPiece;
+        data.locate.ids.push_back(m_locate.boundPiece);
+        data.locate.points.push_back(host::Point3d::kOrigin);
+        (void)OnDragLocate(data);
+        m_locate.rebuildPreview = false;
+        // The test clears the drag's located list when it takes a piece; the bound piece stays.
+        if (data.locate.ids.empty()) {
+            data.locate.id = m_locate.boundPiece;
+            data.locate.ids.push_back(m_locate.boundPiece);
+            data.locate.points.push_back(host::Point3d::kOrigin);
+        }
+    }
+
+    // Step 2: the copies are laid out when nothing was counted anew.
+    const bool sameCounts = m_countFront == m_update.countFront &&
+                            arrayCount == m_update.arrayCount &&
+                            m_doubleLine == m_update.doubleLine;
+    if (sameCounts || m_mode == 6) {
+        if (m_locate.rebuildPreview) {
+            drag->RemoveAll(1);
+            std::unique_ptr<host::Entity> entity;
+            if (MakeKindEntity(*this, entity) == 0 && entity) {
+                StylePreviewEntity(*this, *entity);
+                (void)drag->Append(entity.release());
+            }
+            m_locate.rebuildPreview = false;
+            return 1;
+        }
+        const int colour = host::WtoI(m_colourIndex);
+        if (m_update.styled &&
+            (m_layer != m_update.layer || colour != m_update.colour ||
+             m_linetype != m_update.linetype)) {
+            m_update.layer = m_layer;
+            m_update.colour = colour;
+            m_update.linetype = m_linetype;
+            for (int i = 0; i < drag->Length(); ++i)
+                if (host::Entity* entity = drag->At(i)) {
+                    if (m_update.airTerminal.on &&
+                        host::EqualCaseless(entity->Layer(), kArrowLayer))
+                        StyleArrow(*entity);
+                    else
+                        StylePreviewEntity(*this, *entity);
+                }
+            return 1;
+        }
+        if (!m_update.styled) {
+            m_update.styled = true;
+            m_update.layer = m_layer;
+            m_update.colour = colour;
+            m_update.linetype = m_linetype;
+        }
+        ApplyViewChange(data, *drag, arrayCount);
+        // Guide lines of the last update go.
+        for (int i = drag->Length() - 1; i > 0; --i)
+            if (host::Cast<host::Line>(drag->At(i)) != nullptr)
+                drag->Remove(i, 0);
+        LayOutCopies(data.point, *drag);
+        return 1;
+    }
+
+    // Step 4: the copies counted anew.
+    const bool lineModeChanged = m_update.doubleLine != -1 && m_doubleLine != m_update.doubleLine;
+    if (!routeParts && lineModeChanged) {
+        host::StringList fields;
+        const std::wstring& table = KikiPlacement().currentPart.tablePaths[0];
+        if (!table.empty() &&
+            KxComn_ReadConfigFile(table.c_str(), fields, 0, nullptr, L"|", 0) == 0) {
+            m_partRecord.drawing = SwitchedLineDrawing(m_partRecord.drawing, fields, m_doubleLine);
+            KikiPlacement().currentPart.drawing = m_partRecord.drawing;
+        }
+    }
+    m_update.countFront = m_countFront;
+    m_update.arrayCount = arrayCount;
+    if (lineModeChanged) {
+        m_scale = 1.0;
+        if (m_doubleLine == 0 && (m_mode == 0 || m_mode == 5)) {
+            std::wstring tip;
+            KxComn_GetToolTip(m_partRecord.drawing.c_str(), tip, 0, false, nullptr);
+            if (const std::optional<double> scale = MagnificationOfToolTip(tip))
+                m_scale = *scale;
+        }
+        (void)TransferData(false);
+        drag->RemoveAll(1);
+    }
+    m_update.doubleLine = m_doubleLine;
+    const KikiAirTerminal& air = m_update.airTerminal;
+    const int group = AirTerminalGroupSize(air);
+    // A part dragged without its arrows is built again with them.
+    if (group > 1 && drag->Length() % group != 0)
+        drag->RemoveAll(1);
+    int have = drag->Length() / group;
+    while (have < arrayCount) {
+        if (air.on) {
+            std::unique_ptr<host::Entity> body;
+            std::vector<std::unique_ptr<host::Entity>> arrows;
+            if (BuildOutletPart(*this, body, arrows) != 0)
+                break;
+            StylePreviewEntity(*this, *body);
+            (void)drag->Append(body.release());
+            for (auto& arrow : arrows) {
+                (void)SetLayerCreating(*arrow, kArrowLayer, 0);
+                StyleArrow(*arrow);
+                (void)drag->Append(arrow.release());
+            }
+        } else {
+            std::unique_ptr<host::Entity> entity;
+            if (!BuildsOwnCopies(m_mode) || MakeKindEntity(*this, entity) != 0 || !entity)
+                break;
+            StylePreviewEntity(*this, *entity);
+            (void)drag->Append(entity.release());
+        }
+        ++have;
+    }
+    if (drag->Length() > arrayCount * group) {
+        while (drag->Length() > arrayCount * group)
+            drag->Remove(drag->Length() - 1, 1);
+        if (air.on)
+            RestoreArrowBlocks();
+    }
+    return 1;
+}
+
+void CKikiDlg::ApplyViewChange(const dragdata& data, CDrag& drag, int arrayCount)
+{
+    const bool onRoutePiece =
+        !data.locate.ids.empty() && PipeComn_PgetPartsType(data.locate.ids.front()) == 1;
+    const host::WindowHandle viewButton = Item(tarvo::equipment::kiki::kViewButton);
+    if (m_view == m_prevView) {
+        if (onRoutePiece && !m_viewNext.empty())
+            tarvo::duct::controls::Enable(viewButton, true);
+        return;
+    }
+    if (!onRoutePiece) {
+        // Another view only turns a part placed on a route piece.
+        m_view = m_prevView;
+        m_turnAngle = m_prevTurnAngle;
+        tarvo::duct::controls::Enable(viewButton, false);
+        return;
+    }
+    drag.RemoveAll(1);
+    for (int i = 0; i < arrayCount; ++i) {
+        std::unique_ptr<host::Entity> entity;
+        if (MakeKindEntity(*this, entity) != 0 || !entity)
+            break;
+        tarvo::equipment::StylePreviewEntity(*this, *entity);
+        (void)drag.Append(entity.release());
+    }
+    m_prevView = m_view;
+    tarvo::duct::controls::Enable(viewButton, true);
+}
+
+void CKikiDlg::LayOutCopies(const host::Point3d& cursor, CDrag& drag)
+{
+    using namespace tarvo::equipment;
+    const int operation = m_operation < 0 ? kOperationSingle : m_operation;
+    const double angle = m_pickedAngle + m_angle + m_turnAngle;
+    const double scale = ComputeScaleFactor();
+    const KikiAirTerminal& air = m_update.airTerminal;
+    const int group = AirTerminalGroupSize(air);
+    const double arrowScale = m_drawingScale <= 0.5 ? 1.0 : m_drawingScale / 100.0;
+    const double a = air.halfWidth + air.gap;
+    const double b = (air.sidePlacement ? 2 * air.halfDepth : air.halfDepth) + air.gap;
+    int body = 0, member = 0;
+    for (int i = 0; i < drag.Length(); ++i) {
+        auto* reference = host::Cast<host::BlockReference>(drag.At(i));
+        if (reference == nullptr)
+            continue;
+        const int arrow = group > 1 ? member % group : 0;  // 0 the body, 1-4 its arrows
+        ++member;
+        if (arrow != 0) {
+            const bool one = group == 2;
+            const host::Point3d offsets[] = {{a, b, 0}, {-a, b, 0}, {-a, -b, 0}, {a, -b, 0}};
+            const host::Point3d offset =
+                TurnOffsetPoint(one ? host::Point3d(0, -b, 0) : offsets[arrow - 1], angle);
+            const double turn = one ? angle + 270 : angle + arrow * 90 - 45;
+            (void)reference->SetScaleFactors(host::Scale3d(arrowScale, arrowScale, arrowScale));
+            (void)reference->SetRotationRad(turn * std::numbers::pi / 180.0);
+            (void)reference->SetPosition({m_update.lastPosition.x + offset.x,
+                                          m_update.lastPosition.y + offset.y,
+                                          m_update.lastPosition.z});
+            continue;
+        }
+        // The grip point in the block at the part's scale, turned with the part.
+        host::Point3d base, grip;
+        (void)GetGripPoint(*reference, base, grip, m_gripNo);
+        const double shown = reference->ScaleFactors().sx;
+        const double factor = shown != 0 ? scale / shown : scale;
+        const host::Point3d turnedGrip =
+            TurnOffsetPoint({grip.x * factor, grip.y * factor, grip.z * factor}, angle);
+        host::Point3d offset = CopyOffset(body, m_countFront, m_pitchFront, m_pitchDepth);
+        if (operation == kOperationLinked) {
+            const double linked = m_work.effectiveScale != 0 ? m_work.effectiveScale : 1.0;
+            offset = TurnOffsetPoint({offset.x * linked, offset.y * linked, 0},
+                                     m_pickedAngle + m_turnAngle);
+        } else {
+            offset = TurnOffsetPoint(offset, angle);
+        }
+        const host::Point3d position(cursor.x - turnedGrip.x + offset.x,
+                                     cursor.y - turnedGrip.y + offset.y,
+                                     cursor.z - turnedGrip.z + offset.z);
+        (void)reference->SetScaleFactors(host::Scale3d(scale, scale, scale));
+        (void)reference->SetRotationRad(angle * std::numbers::pi / 180.0);
+        (void)reference->SetPosition(position);
+        m_update.lastPosition = position;
+        m_update.lastAngle = angle;
+        m_update.lastScale = scale;
+        ++body;
+    }
+}
