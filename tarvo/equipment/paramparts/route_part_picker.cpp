@@ -15,6 +15,7 @@
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/messages.h"
 
 namespace tarvo::paramparts {
 namespace {
