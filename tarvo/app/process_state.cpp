@@ -81,6 +81,7 @@
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/rework/flex_annotation_texts.h"
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
+#include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/flexduct/rework/flex_part_records.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/pipe_replace.h"
@@ -98,6 +99,7 @@
 #include "tarvo/app/shared/three_piece_run.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/wiring/even_connect_jobs.h"
+#include "tarvo/app/shell/takeoff_tables.h"
 
 namespace tarvo {
 
@@ -169,6 +171,7 @@ void ResetProcessState()
     pipe::ResetPipePalette();
     duct::ResetDuctPaletteState();
     flexduct::ResetFlexDuctPalette();
+    wiring::ResetWiringPalette();
     duct::ResetRecordedRedraws();
     routeedit::ResetRouteHeightPick();
     routeedit::ResetRouteEditPreset();
@@ -190,6 +193,7 @@ void ResetProcessState()
     duct::InstallPlaneCounterpartRefresh();
     duct::ResetEvenConnectMode();
     wiring::ResetEvenConnectJobs();
+    ResetTakeOffTables();
     duct::ResetHeightJoin();
     duct::ResetDuctPartState();
     duct::ResetPartPlacementPalette();

@@ -5,6 +5,7 @@
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/chosen_part.h"
