@@ -1,7 +1,6 @@
 #include "tarvo/wiring/plural_wire.h"
 
 #include "tarvo/app/shared/document_focus.h"
-#include "tarvo/ui/template_rows.h"
 
 #include "hostutil/commands_core.h"
 #include "hostutil/xdata.h"
@@ -30,21 +29,20 @@ constexpr wchar_t kSeparatorRefused[] =
 host::DialogTemplate PluralWireTemplate()
 {
     using namespace host::style;
-    static const auto rows = [] {
-        std::array<ui::TemplateRow, kPluralLineCount + 2> made{};
-        for (int line = 0; line < kPluralLineCount; ++line)
-            made[static_cast<std::size_t>(line)] = {kFirstLineEdit + line, L"Edit", L"", 7,
-                                                    7 + line * 17 - line / 2, 124, 14,
-                                                    kEditAutoHScroll | kBorder | kTabStop |
-                                                        kVisible};
-        made[kPluralLineCount] = {host::kIdOk, L"Button", L"OK", 14, 170, 50, 14,
-                                  kButtonDefaultPush | kTabStop | kVisible};
-        made[kPluralLineCount + 1] = {host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", 74, 170, 50, 14,
-                                      kTabStop | kVisible};
-        return made;
-    }();
-    host::DialogTemplate t = ui::PaletteTemplate(kPluralTemplateId, L"複数配線", {0, 0, 138, 191}, rows);
-    t.style = kPopup | kCaption | kSysMenu | kVisible;
+    host::DialogTemplate t{.id = kPluralTemplateId,
+                           .caption = L"複数配線",
+                           .fontFace = L"ＭＳ Ｐゴシック",
+                           .fontPt = 9,
+                           .style = kPopup | kCaption | kSysMenu,
+                           .rectDlu = {0, 0, 138, 191}};
+    for (int line = 0; line < kPluralLineCount; ++line) {
+        const int top = 7 + line * 17 - line / 2;
+        t.items.push_back({kFirstLineEdit + line, L"Edit", L"", {7, top, 131, top + 14},
+                           kEditAutoHScroll | kBorder | kTabStop});
+    }
+    t.items.push_back({host::kIdOk, L"Button", L"OK", {14, 170, 64, 184},
+                       kButtonDefaultPush | kTabStop});
+    t.items.push_back({host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", {74, 170, 124, 184}, kTabStop});
     return t;
 }
 

@@ -80,7 +80,7 @@ bool CreateWiringPaletteSet(bool shown)
     DestroyPalette(PaletteKind::Wiring);
     WiringPaletteObject() = std::make_unique<CWiringView>();
     CWiringView* palette = WiringPaletteObject().get();
-    if (!palette->CreateModeless()) {
+    if (!palette->CreateModeless(&host::MainFrame())) {
         WiringPaletteObject().reset();
         host::Print(kWiringPaletteNotMade);
         return false;
