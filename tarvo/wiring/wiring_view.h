@@ -80,6 +80,8 @@ public:
 
 private:
     host::LResult OnCreateWindow(host::Message& m);
+    // The category list filled from the wiring folder, its first entry chosen, nobody told.
+    void FillCategories();
     void OnCommandMessage(int controlId, int notification);
     void OnButton(int controlId);
     void OnFieldLeft(int controlId);

@@ -77,11 +77,16 @@ std::wstring CWiringView::UseText() const
     return ChosenKindText(m_cmbType.get());
 }
 
-void CWiringView::ReloadWiringCategories(bool refresh)
+void CWiringView::FillCategories()
 {
     host::StringList categories;
     (void)KxPrj_ReadWiringDivisions(nullptr, categories);
     (void)FillWiringKindList(m_cmbCategory.get(), categories);
+}
+
+void CWiringView::ReloadWiringCategories(bool refresh)
+{
+    FillCategories();
     if (refresh) {
         RefillWiringKindLists(ids::kCategory);
         RefillWiringKindLists(ids::kDivision);

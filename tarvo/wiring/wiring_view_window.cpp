@@ -194,7 +194,8 @@ host::LResult CWiringView::OnCreateWindow(host::Message& m)
                          kEndPartIconPx + 6);
         (void)m_cmbEndPart->SelectIcon(0);
     }
-    ReloadWiringCategories(false);
+    // The template's controls come after this: the set-up notifies the choice once they exist.
+    FillCategories();
     return 0;
 }
 

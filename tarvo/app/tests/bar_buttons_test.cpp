@@ -120,6 +120,8 @@ TEST_F(BarButtonsTest, TheTemplateSectionButtonsHandTheViewDirectionToThePipePal
     CommandLogPalette& pipe = AddPalette(PaletteKind::Pipe, PipePaletteControls());
     (void)AddPalette(PaletteKind::Duct, DuctPaletteControls());  // open: nothing else opens
     bar->ShowWiringPage();
+    // The page made the wiring palette, which gave the drawing the focus once.
+    (void)FocusGivenBack();
     const host::WindowHandle view = bar->Control(13000);
     for (const wchar_t* item : {L"A", L"B", L"C"})
         (void)host::Send(view, host::msg::kComboAddString, 0, host::LParamFromPointer(item));
@@ -172,6 +174,7 @@ TEST_F(BarButtonsTest, FortyFiveDegreeSwingIsSentOnThePipeAndDuctPagesOnly)
     for (const Case& c : cases) {
         c.show(*bar);
         SCOPED_TRACE(host::ToUtf8(bar->PageName()));
+        (void)FocusGivenBack();  // the wiring page's palette, made for it, took the focus
         Click(12023);
         EXPECT_EQ(TakeSentCommands(),
                   c.sent ? std::vector<std::wstring>{L"KX_REJOB4 "} : std::vector<std::wstring>{});
@@ -260,7 +263,8 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
             EXPECT_EQ(duct::DuctPalette()->m_strRouteFolder, c.ductFolder);
         }
         // The bar's, and the duct or pipe palette's when it is shown.
-        EXPECT_EQ(FocusGivenBack(), c.ductFolder != nullptr || pipePalette ? 2 : 1);
+        const bool wiringPalette = c.item == bar::route_kind::kWiring;
+        EXPECT_EQ(FocusGivenBack(), c.ductFolder != nullptr || pipePalette || wiringPalette ? 2 : 1);
     }
 }
 
