@@ -26,6 +26,8 @@ constexpr int kPickFoundNothing = 7;  // ERRNO
 constexpr wchar_t kSeparatorRefused[] =
     L"\n複数配線の行に「|」は使えません。図形は変更されていません。";
 
+}  // namespace
+
 host::DialogTemplate PluralWireTemplate()
 {
     using namespace host::style;
@@ -45,8 +47,6 @@ host::DialogTemplate PluralWireTemplate()
     t.items.push_back({host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", {74, 170, 124, 184}, kTabStop});
     return t;
 }
-
-}  // namespace
 
 std::wstring JoinPluralLines(const PluralLines& lines)
 {

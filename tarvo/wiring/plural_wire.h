@@ -16,6 +16,8 @@ inline constexpr wchar_t kPluralApp[] = L"KX_PLURAL";
 inline constexpr int kPluralLineCount = 10;
 using PluralLines = std::array<std::wstring, kPluralLineCount>;
 
+// Template 7000 "複数配線": ten line edits 7001 to 7010, OK and Cancel.
+host::DialogTemplate PluralWireTemplate();
 // The record's one element: every non-empty line followed by "|", in line order ("A|B|" for
 // lines 2 and 5 holding A and B); empty when all lines are.
 std::wstring JoinPluralLines(const PluralLines& lines);
