@@ -6,7 +6,9 @@
 
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/wiring/wiring_cast_in.h"
+#include "tarvo/wiring/wiring_drag_menu.h"
 #include "tarvo/wiring/wiring_part_icons.h"
 #include "tarvo/wiring/wiring_support.h"
 #include "tarvo/wiring/wiring_view.h"
@@ -17,6 +19,7 @@
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/ui/input_events.h"
+#include "host/ui/menu.h"
 #include "host/ui/pump.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +169,31 @@ TEST_F(WiringPaletteFieldsTest, InSystemModeTheHeightIsZeroAndCannotBeChanged)
     EXPECT_FALSE(palette.Item(ids::kHeight).IsEnabled());
     EXPECT_FALSE(palette.Item(ids::kHeightPick).IsEnabled());
     EXPECT_EQ(palette.Item(ids::kHeight).Text(), L"0");
+}
+
+TEST_F(WiringPaletteFieldsTest, TheDragMenuOffersHeightAndRightAngleAndStoresTheAngleSwitch)
+{
+    CWiringView& palette = Palette("CRANGLE=ON\n");
+    host::Menu menu;
+    EXPECT_EQ(wiring::BuildWiringDragMenu(nullptr, nullptr, &menu, nullptr, &palette), nullptr)
+        << "no menu while no drag runs";
+    int drag = 0;
+    palette.m_pDrag = &drag;
+    (void)menu.AddItem(999, L"left over");
+    ASSERT_EQ(wiring::BuildWiringDragMenu(nullptr, nullptr, &menu, nullptr, &palette), &menu);
+    ASSERT_EQ(menu.Count(), 2);
+    EXPECT_EQ(menu.ItemText(0), L"高さ選択");
+    EXPECT_EQ(menu.ItemText(1), L"直角接続");
+    EXPECT_FALSE(menu.IsChecked(wiring::drag_menu::kRightAngle));
+    for (const wchar_t* stored : {L"ON", L"OFF"}) {
+        wiring::OnWiringDragMenuCommand(wiring::drag_menu::kRightAngle, nullptr, &palette);
+        EXPECT_EQ(ReadKey(ConfigFile(), L"ROUTE", L"WCRANGLE").value_or(L""), stored);
+    }
+    Settings().keitouMode = true;
+    ASSERT_EQ(wiring::BuildWiringDragMenu(nullptr, nullptr, &menu, nullptr, &palette), &menu);
+    ASSERT_EQ(menu.Count(), 1) << "the system mode fixes the height";
+    EXPECT_EQ(menu.ItemText(0), L"直角接続");
+    palette.m_pDrag = nullptr;
 }
 
 TEST_F(WiringPaletteFieldsTest, APartFolderIsListedInTheOrderOfItsOrderFile)
