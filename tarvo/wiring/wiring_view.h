@@ -52,6 +52,19 @@ public:
     void PickHeightFromDrawing();
     // The system mode applied: the height fixed at "0" and its controls off, or on again.
     void EnableWiringHeightField();
+    // The part pop-up of button 238 (riser parts of "経路\配線立管\") or 240 (the parts of the
+    // current cast-in part's folder): its entries listed, the owner noted and the palette set's
+    // auto roll-up saved and switched off. False when the folder has no part drawings.
+    bool OpenPartPopup(int ownerButton);
+    // Message 0x4800: the entry chosen in the pop-up of ownerButton. From 240 the chosen part's
+    // table is stored as the cast-in part (KxConfig.ini 打込配管) and the button follows it;
+    // an index outside the pop-up's entries is ignored.
+    void TakeChosenPart(int ownerButton, int index);
+    // Message 0x4801: the palette set's auto roll-up as it was before the pop-up opened.
+    void RestoreAutoRollup();
+    // Button 240 shown when the cast-in part's table resolves, its table kept.
+    void UpdateCastInConduitButton();
+    const host::StringList& PopupPaths() const { return m_popupPaths; }
     // The chosen texts of the three kind lists.
     std::wstring CategoryText() const;
     std::wstring DivisionText() const;
@@ -99,6 +112,8 @@ private:
     std::unique_ptr<CIconComboBox> m_cmbEndPart;
     std::vector<std::uintptr_t> m_buttonIcons;
     std::vector<std::uintptr_t> m_partIcons;  // the end-part list's pictures
+    host::StringList m_popupPaths;            // the pop-up's entries' drawings, in list order
+    int m_popupOwner = 0;                     // 238 or 240
 };
 
 namespace tarvo::wiring {

@@ -306,6 +306,8 @@ void CWiringView::OnButton(int controlId)
         case ids::kRiser:
             if (!tarvo::ReadSetting(L"環境設定", L"配線記号").empty())
                 SendWiringCommand(L"KX_WIRE_PARTS");
+            else
+                (void)OpenPartPopup(ids::kRiser);
             return;
         case ids::kReplace:
             SendWiringCommand(L"KX_WIRING_CHANGE");

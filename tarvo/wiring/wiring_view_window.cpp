@@ -17,10 +17,12 @@
 
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/palette_handover.h"
+#include "kxcomn/data/part_paths.h"
 #include "kxcomn/ui/icon_combo_box.h"
 #include "kxcomn/ui/j_combo_box.h"
 
 #include "host/base/modules.h"
+#include "host/base/paths.h"
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
 #include "host/ui/combo_box.h"
@@ -416,10 +418,12 @@ host::LResult CWiringView::OnMessage(host::Message& m)
         case ids::kProjectChanged:
             ReloadWiringCategories(false);
             return 0;
+        case ids::kPartChosen:
+            TakeChosenPart(static_cast<int>(host::HighWord(m.wParam)),
+                           static_cast<int>(host::LowWord(m.wParam)));
+            return 0;
         case ids::kPartListClosed:
-            if (CPaletteDialog* set = CPaletteDialog::HostOf(Handle()); set != nullptr &&
-                                                                       m_nAutoRollup >= 0)
-                set->SetAutoRollup(m_nAutoRollup != 0);
+            RestoreAutoRollup();
             return 0;
         case ids::kKeepPalette:
             return 1;
@@ -442,4 +446,56 @@ host::LResult CWiringView::OnMessage(host::Message& m)
             break;
     }
     return host::Dialog::OnMessage(m);
+}
+
+void CWiringView::UpdateCastInConduitButton()
+{
+    m_strConduitCsv = tarvo::wiring::CastInConduitTable().value_or(L"");
+    ctl::Show(Item(ids::kCastIn), !m_strConduitCsv.empty());
+    Item(ids::kCastIn).Invalidate();
+}
+
+bool CWiringView::OpenPartPopup(int ownerButton)
+{
+    std::wstring folder;
+    if (ownerButton == ids::kRiser) {
+        folder = tarvo::JoinPath(tarvo::ReadSetting(L"環境設定", L"標準部品"), L"経路\\配線立管\\");
+    } else if (ownerButton == ids::kCastIn && !m_strConduitCsv.empty()) {
+        folder = host::SplitPath(m_strConduitCsv).drive + host::SplitPath(m_strConduitCsv).folder;
+    } else {
+        return false;
+    }
+    m_popupPaths.clear();
+    for (const tarvo::wiring::PartEntry& entry : tarvo::wiring::ListPartEntries(folder))
+        m_popupPaths.push_back(entry.path);
+    if (m_popupPaths.empty())
+        return false;
+    m_popupOwner = ownerButton;
+    if (CPaletteDialog* set = CPaletteDialog::HostOf(Handle())) {
+        m_nAutoRollup = set->GetAutoRollup() ? 1 : 0;
+        set->SetAutoRollup(false);
+    }
+    return true;
+}
+
+void CWiringView::TakeChosenPart(int ownerButton, int index)
+{
+    if (ownerButton != m_popupOwner || index < 0 ||
+        index >= static_cast<int>(m_popupPaths.size()))
+        return;
+    if (ownerButton != ids::kCastIn)
+        return;
+    const std::wstring table =
+        kxcomn::PartDrawingNamesOf(m_popupPaths[static_cast<std::size_t>(index)]).attributeFile;
+    if (!tarvo::wiring::StoreCastInConduitTable(table))
+        return;
+    UpdateCastInConduitButton();
+}
+
+void CWiringView::RestoreAutoRollup()
+{
+    CPaletteDialog* set = CPaletteDialog::HostOf(Handle());
+    if (set != nullptr && m_nAutoRollup >= 0)
+        set->SetAutoRollup(m_nAutoRollup != 0);
+    m_nAutoRollup = -1;
 }

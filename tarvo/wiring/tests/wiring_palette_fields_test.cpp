@@ -13,9 +13,11 @@
 #include "tarvo/wiring/wiring_support.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
+#include "hostutil/palette_dialog.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo_fixture.h"
 
+#include "host/base/encoding.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/ui/input_events.h"
@@ -194,6 +196,38 @@ TEST_F(WiringPaletteFieldsTest, TheDragMenuOffersHeightAndRightAngleAndStoresThe
     ASSERT_EQ(menu.Count(), 1) << "the system mode fixes the height";
     EXPECT_EQ(menu.ItemText(0), L"直角接続");
     palette.m_pDrag = nullptr;
+}
+
+TEST_F(WiringPaletteFieldsTest, ACastInChoiceIsStoredBelowThePartsFolderAndTheRollUpComesBack)
+{
+    const fs::path folder = Installation() / "Parts" / "X";
+    fs::create_directories(folder);
+    for (const char* name : {"Y-01.dxf", "Z-01.dxf"})
+        fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路" / "配線端部" /
+                          "矢印-01.dxf",
+                      folder / name);
+    for (const char* name : {"Y.csv", "Z.csv"})
+        WriteBytes(folder / name, "P|打込|SSNM|P|0|0|1|1|\n");
+    const auto config = host::Encode(L"[環境設定]\r\n打込配管=\\X\\Z.csv\r\n",
+                                     host::TextEncoding::Cp932);
+    ASSERT_TRUE(config);
+    WriteBytes(SystemDir() / "KxConfig.ini", *config);
+    CWiringView& palette = Palette();
+    EXPECT_TRUE(palette.Item(ids::kCastIn).IsVisible()) << "the stored part resolves";
+    CPaletteDialog* set = CPaletteDialog::HostOf(palette.Handle());
+    ASSERT_NE(set, nullptr);
+    set->SetAutoRollup(true);
+    ASSERT_TRUE(palette.OpenPartPopup(ids::kCastIn));
+    ASSERT_EQ(palette.PopupPaths().size(), 2u);
+    EXPECT_FALSE(set->GetAutoRollup()) << "no roll-up while the pop-up is open";
+    (void)host::Send(palette.Handle(), ids::kPartChosen, host::MakeWParam(0, ids::kCastIn));
+    EXPECT_EQ(ReadKey(ConfigFile(), L"環境設定", L"打込配管").value_or(L""), L"\\X\\Y.csv");
+    EXPECT_EQ(palette.m_strConduitCsv, L"C:\\kx\\Parts\\X\\Y.csv");
+    (void)host::Send(palette.Handle(), ids::kPartChosen, host::MakeWParam(7, ids::kCastIn));
+    EXPECT_EQ(ReadKey(ConfigFile(), L"環境設定", L"打込配管").value_or(L""), L"\\X\\Y.csv")
+        << "an index past the entries is ignored";
+    (void)host::Send(palette.Handle(), ids::kPartListClosed);
+    EXPECT_TRUE(set->GetAutoRollup());
 }
 
 TEST_F(WiringPaletteFieldsTest, APartFolderIsListedInTheOrderOfItsOrderFile)
