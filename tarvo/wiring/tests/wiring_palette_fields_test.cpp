@@ -141,6 +141,18 @@ TEST_F(WiringPaletteFieldsTest, TheKindListsFillFromTheWiringFolderAndSetTheSpec
     EXPECT_EQ(palette.m_strLineType, L"DASHED");
 }
 
+TEST_F(WiringPaletteFieldsTest, APartFromThePreviewChoosesItsKindByItsFolders)
+{
+    CWiringView& palette = Palette();
+    EXPECT_EQ(WiringView_TakePartFromPreview(
+                  L"C:\\kx\\Parts\\経路\\配線\\電灯コンセント\\電灯\\露出\\露出-01.dxf"),
+              0);
+    EXPECT_EQ(palette.CategoryText(), L"電灯コンセント");
+    EXPECT_EQ(palette.DivisionText(), L"電灯");
+    EXPECT_EQ(palette.UseText(), L"露出");
+    EXPECT_EQ(palette.m_strLineType, L"DASHED");
+}
+
 TEST_F(WiringPaletteFieldsTest, ABranchCheckBoxWithoutFlIsShownButTakesNoEffect)
 {
     CWiringView& tees = Palette("WIRE_CONNECT_TEES=ON\n");

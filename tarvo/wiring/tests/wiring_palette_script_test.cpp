@@ -122,6 +122,14 @@ TEST_F(WiringPaletteScriptTest, ViewWiringMakesThePaletteOnceAndStartsARouteEach
     EXPECT_EQ(run.out.find("KX_VIEW_WIRING is not available yet"), std::string::npos);
 }
 
+TEST_F(WiringPaletteScriptTest, RootWiringShowsThePaletteAndStartsTheRouteAtOnce)
+{
+    const host::test::HostcadRun run = Run("KX_ROOT_WIRING\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(Count(run.out, kMakeWiringLine), 1u) << run.out;
+    EXPECT_EQ(run.out.find("KX_ROOT_WIRING is not available yet"), std::string::npos);
+}
+
 TEST_F(WiringPaletteScriptTest, TheChosenKindMakesItsLayerLinetypeAndLineWeightCurrent)
 {
     const host::test::HostcadRun run =
