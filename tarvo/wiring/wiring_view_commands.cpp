@@ -141,6 +141,7 @@ void CWiringView::RefreshKind()
         KxComn_SetCurCeltype(product[2].c_str(), 0);
         m_strLineType = product[2];
         Handle().Invalidate();
+        Item(ids::kLineTypeFrame).Invalidate();
     }
     std::wstring layer;
     host::Color color;

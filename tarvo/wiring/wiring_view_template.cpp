@@ -38,9 +38,9 @@ constexpr ui::TemplateRow kWiringViewRows[] = {
     {ids::kCastIn, L"Button", L"打", 130, 16, 14, 16, kShown | kTabStop},
     {ids::kHeightPick, L"Button", L"高", 144, 16, 14, 16, kShown | kTabStop},
     {ids::kRadiusEdit, L"Button", L"R", 158, 16, 14, 16, kShown | kTabStop},
-    {ids::kEqualConnect, L"Button", L"均等接続", 212, 18, 44, 12, kCheck},
-    {ids::kEqualWidth, L"Edit", L"", 256, 17, 20, 12, kField},
-    {ids::kKeepLineType, L"Button", L"固", 278, 18, 21, 12, kCheck},
+    {ids::kEqualConnect, L"Button", L"均等接続", 176, 18, 44, 12, kCheck},
+    {ids::kEqualWidth, L"Edit", L"", 222, 17, 22, 12, kField},
+    {ids::kKeepLineType, L"Button", L"固", 274, 37, 21, 12, kCheck},
     // The value row.
     {ids::kBendSize, L"ComboBox", L"", 2, 36, 36, 12, kDropList},
     {ids::kRadius, L"Edit", L"", 40, 36, 26, 12, kField},
@@ -51,7 +51,8 @@ constexpr ui::TemplateRow kWiringViewRows[] = {
     {ids::kAngle, L"Edit", L"", 188, 36, 22, 12, kField},
     {ids::kOffset, L"Edit", L"", 212, 36, 22, 12, kField},
     {ids::kNote, L"ComboBox", L"", 166, 50, 60, 12, kDropDown | kComboSort},
-    {ids::kLineTypeFrame, L"Static", L"", 238, 37, 56, 10, kLabelSunken | kVisible},
+    {ids::kLineTypeFrame, L"Static", L"", 238, 37, 34, 10,
+     kLabelOwnerDraw | kLabelSunken | kVisible},
     {ids::kHiddenList, L"ComboBox", L"", 0, 0, 10, 12, kComboDropList},
 };
 

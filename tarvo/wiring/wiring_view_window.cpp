@@ -412,6 +412,16 @@ host::LResult CWiringView::OnMessage(host::Message& m)
             PaintLineType();
             return result;
         }
+        case host::msg::kDrawItem: {
+            // The line-type frame is owner-drawn: its own painting keeps the sample.
+            const auto* record = host::PointerFromParam<const host::DrawItemRecord>(m.lParam);
+            if (record != nullptr && record->controlId == ids::kLineTypeFrame &&
+                record->canvas != nullptr) {
+                DrawLineTypePreview(record->rect, *record->canvas, m_strLineType);
+                return 1;
+            }
+            break;
+        }
         case ids::kRefreshKind:
             RefreshKind();
             return 0;
