@@ -322,12 +322,17 @@ TEST_F(BarPalettePagesTest, PicturesOfThePagesFilledFromTheirPalettes)
     for (const auto& [kind, fixture] :
          std::vector<std::pair<PaletteKind, std::string>>{{PaletteKind::Duct, "duct"},
                                                           {PaletteKind::Pipe, "pipe"},
-                                                          {PaletteKind::Wiring, "wiring"},
                                                           {PaletteKind::CableRack, "rack"},
                                                           {PaletteKind::BoxRoute, "box"},
                                                           {PaletteKind::Conduit, "conduit"},
                                                           {PaletteKind::Equipment, "equipment"}})
         RegisterStandInPalette(kind, fixture);
+    // The wiring page makes the real wiring palette from the sample wiring folder.
+    const fs::path wiring = Installation() / "Parts" / "経路" / "配線";
+    fs::create_directories(wiring);
+    fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路" / "配線", wiring,
+             fs::copy_options::recursive);
+    KxComn_SetIniFile(Settings().settingsFile.c_str());
     const std::vector<std::pair<const char*, std::function<void(CTarvoDlgBar&)>>> pages = {
         {"duct", [](CTarvoDlgBar& b) { b.ShowDuctPage(false); }},
         {"cable_rack", [](CTarvoDlgBar& b) { b.ShowCableRackPage(); }},
@@ -350,6 +355,7 @@ TEST_F(BarPalettePagesTest, PicturesOfThePagesFilledFromTheirPalettes)
         EXPECT_EQ(host::RenderWindowToPng(m_bar->PageWindow(), host::PathToText(png)),
                   host::Status::Ok);
     }
+    KxComn_SetIniFile(L"");
 }
 
 TEST_F(BarPalettePagesTest, TheEquipmentPageShowsTheRealPalettesColourAsItsIndexColour)
