@@ -8,6 +8,7 @@
 #include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/ui/dialog.h"
+#include "host/ui/geometry_px.h"
 
 #include <cstdint>
 #include <memory>
@@ -104,6 +105,9 @@ private:
     void SetButtonIcons();
     void AddOptionControls();
     void PaintLineType();
+    // A right click on the cast-in button: the one-item menu 打込配管形状変更, which opens the
+    // cast-in pop-up; nothing when the cast-in part does not resolve.
+    void OnCastInContextMenu(host::PointPx screen);
 
     std::unique_ptr<host::ToolTip> m_toolTip;
     std::unique_ptr<CJComboBox> m_cmbCategory;

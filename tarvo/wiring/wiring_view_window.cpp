@@ -30,6 +30,7 @@
 #include "host/ui/icon.h"
 #include "host/ui/image_list.h"
 #include "host/ui/label.h"
+#include "host/ui/menu.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/module_image_list.h"
@@ -437,6 +438,9 @@ host::LResult CWiringView::OnMessage(host::Message& m)
             return 0;
         case ids::kKeepPalette:
             return 1;
+        case host::msg::kContextMenu:
+            OnCastInContextMenu(host::PointFromLParam(m.lParam));
+            return 0;
         case host::msg::kCommand: {
             OnCommandMessage(static_cast<int>(host::LowWord(m.wParam)),
                              static_cast<int>(host::HighWord(m.wParam)));
@@ -508,4 +512,23 @@ void CWiringView::RestoreAutoRollup()
     if (set != nullptr && m_nAutoRollup >= 0)
         set->SetAutoRollup(m_nAutoRollup != 0);
     m_nAutoRollup = -1;
+}
+
+void CWiringView::OnCastInContextMenu(host::PointPx screen)
+{
+    const host::WindowHandle castIn = Item(ids::kCastIn);
+    if (castIn.IsNull() || !castIn.IsVisible())
+        return;
+    const host::RectPx rect = castIn.ScreenRect();
+    if (screen.x < rect.left || screen.x >= rect.right || screen.y < rect.top ||
+        screen.y >= rect.bottom)
+        return;
+    UpdateCastInConduitButton();
+    if (m_strConduitCsv.empty())
+        return;
+    constexpr int kChangeShape = 1;
+    host::Menu menu;
+    (void)menu.AddItem(kChangeShape, L"打込配管形状変更");
+    if (host::TrackPopup(menu, screen, Handle(), host::kTrackReturnCommand) == kChangeShape)
+        (void)OpenPartPopup(ids::kCastIn);
 }

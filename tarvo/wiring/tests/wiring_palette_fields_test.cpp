@@ -21,6 +21,7 @@
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/menu.h"
 #include "host/ui/pump.h"
 
@@ -240,6 +241,26 @@ TEST_F(WiringPaletteFieldsTest, ACastInChoiceIsStoredBelowThePartsFolderAndTheRo
         << "an index past the entries is ignored";
     (void)host::Send(palette.Handle(), ids::kPartListClosed);
     EXPECT_TRUE(set->GetAutoRollup());
+}
+
+TEST_F(WiringPaletteFieldsTest, ARightClickOnTheCastInButtonOffersTheShapeChange)
+{
+    fs::create_directories(Installation() / "Parts" / "X");
+    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路" / "配線端部" / "矢印-01.dxf",
+                  Installation() / "Parts" / "X" / "Z-01.dxf");
+    WriteBytes(Installation() / "Parts" / "X" / "Z.csv", "P|打込|SSNM|P|0|0|1|1|\n");
+    const auto config = host::Encode(L"[環境設定]\r\n打込配管=\\X\\Z.csv\r\n",
+                                     host::TextEncoding::Cp932);
+    ASSERT_TRUE(config);
+    WriteBytes(SystemDir() / "KxConfig.ini", *config);
+    CWiringView& palette = Palette();
+    const host::RectPx button = palette.Item(ids::kCastIn).ScreenRect();
+    const host::LParam inside = host::MakeLParam(button.left + 2, button.top + 2);
+    host::InputQueue::Get().Push(host::MenuAnswer{.commandId = 1});
+    (void)host::Send(palette.Handle(), host::msg::kContextMenu, palette.Item(ids::kCastIn).Value(),
+                     inside);
+    EXPECT_EQ(palette.PopupPaths().size(), 1u) << "the cast-in pop-up lists the part's folder";
+    host::InputQueue::Get().Clear();
 }
 
 TEST_F(WiringPaletteFieldsTest, APartFolderIsListedInTheOrderOfItsOrderFile)
