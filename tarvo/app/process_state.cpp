@@ -100,6 +100,7 @@
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/wiring/even_connect_jobs.h"
 #include "tarvo/app/shell/takeoff_tables.h"
+#include "tarvo/equipment/other_part.h"
 
 namespace tarvo {
 
@@ -194,6 +195,7 @@ void ResetProcessState()
     duct::ResetEvenConnectMode();
     wiring::ResetEvenConnectJobs();
     ResetTakeOffTables();
+    ResetOtherPart();
     duct::ResetHeightJoin();
     duct::ResetDuctPartState();
     duct::ResetPartPlacementPalette();

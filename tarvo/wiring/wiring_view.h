@@ -57,9 +57,10 @@ public:
     // current cast-in part's folder): its entries listed, the owner noted and the palette set's
     // auto roll-up saved and switched off. False when the folder has no part drawings.
     bool OpenPartPopup(int ownerButton);
-    // Message 0x4800: the entry chosen in the pop-up of ownerButton. From 240 the chosen part's
-    // table is stored as the cast-in part (KxConfig.ini 打込配管) and the button follows it;
-    // an index outside the pop-up's entries is ignored.
+    // Message 0x4800: the entry chosen in the pop-up of ownerButton. From 238 the chosen part
+    // becomes the other part (mode 0) and KX_WIRING_OTHER is sent; from 240 its table is stored
+    // as the cast-in part (KxConfig.ini 打込配管) and the button follows it. An index outside the
+    // pop-up's entries is ignored.
     void TakeChosenPart(int ownerButton, int index);
     // Message 0x4801: the palette set's auto roll-up as it was before the pop-up opened.
     void RestoreAutoRollup();

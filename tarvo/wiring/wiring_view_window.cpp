@@ -10,11 +10,13 @@
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/line_types.h"
+#include "tarvo/equipment/other_part.h"
 #include "tarvo/wiring/wiring_cast_in.h"
 #include "tarvo/wiring/wiring_part_icons.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 #include "tarvo/wiring/wiring_view_template.h"
 
+#include "hostutil/commands.h"
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/data/part_paths.h"
@@ -497,10 +499,14 @@ void CWiringView::TakeChosenPart(int ownerButton, int index)
     if (ownerButton != m_popupOwner || index < 0 ||
         index >= static_cast<int>(m_popupPaths.size()))
         return;
-    if (ownerButton != ids::kCastIn)
+    const std::wstring& chosen = m_popupPaths[static_cast<std::size_t>(index)];
+    if (ownerButton == ids::kRiser) {
+        tarvo::OtherPart() = {chosen, 0};
+        (void)ApiComn_sendCommand(L"KX_WIRING_OTHER", true, false, false);
         return;
+    }
     const std::wstring table =
-        kxcomn::PartDrawingNamesOf(m_popupPaths[static_cast<std::size_t>(index)]).attributeFile;
+        kxcomn::PartDrawingNamesOf(chosen).attributeFile;
     if (!tarvo::wiring::StoreCastInConduitTable(table))
         return;
     UpdateCastInConduitButton();

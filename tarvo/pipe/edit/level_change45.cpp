@@ -31,6 +31,7 @@
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"

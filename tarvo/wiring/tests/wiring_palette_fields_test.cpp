@@ -7,6 +7,7 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/equipment/other_part.h"
 #include "tarvo/wiring/wiring_cast_in.h"
 #include "tarvo/wiring/wiring_drag_menu.h"
 #include "tarvo/wiring/wiring_part_icons.h"
@@ -241,6 +242,20 @@ TEST_F(WiringPaletteFieldsTest, ACastInChoiceIsStoredBelowThePartsFolderAndTheRo
         << "an index past the entries is ignored";
     (void)host::Send(palette.Handle(), ids::kPartListClosed);
     EXPECT_TRUE(set->GetAutoRollup());
+}
+
+TEST_F(WiringPaletteFieldsTest, ARiserPartChosenInThePopUpBecomesTheOtherPart)
+{
+    const fs::path risers = Installation() / "Parts" / "経路" / "配線立管";
+    fs::create_directories(risers);
+    fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路" / "配線立管", risers,
+             fs::copy_options::recursive);
+    CWiringView& palette = Palette();
+    ASSERT_TRUE(palette.OpenPartPopup(ids::kRiser));
+    ASSERT_EQ(palette.PopupPaths().size(), 1u);
+    (void)host::Send(palette.Handle(), ids::kPartChosen, host::MakeWParam(0, ids::kRiser));
+    EXPECT_EQ(OtherPart().path, palette.PopupPaths().front());
+    EXPECT_EQ(OtherPart().mode, 0);
 }
 
 TEST_F(WiringPaletteFieldsTest, ARightClickOnTheCastInButtonOffersTheShapeChange)
