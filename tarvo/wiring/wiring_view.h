@@ -17,6 +17,7 @@
 
 class CJComboBox;
 class CIconComboBox;
+class CFooButton;
 
 namespace host {
 class ToolTip;
@@ -64,8 +65,11 @@ public:
     void TakeChosenPart(int ownerButton, int index);
     // Message 0x4801: the palette set's auto roll-up as it was before the pop-up opened.
     void RestoreAutoRollup();
-    // Button 240 shown when the cast-in part's table resolves, its table kept.
+    // Button 240 shown when the cast-in part's table resolves, its table kept and its picture
+    // made from the part's drawing ("<table's base name>-01.dxf" beside the table).
     void UpdateCastInConduitButton();
+    // Whether 240 is the owner-drawn split button (its right-click menu is then not offered).
+    bool CastInIsSplitButton() const;
     const host::StringList& PopupPaths() const { return m_popupPaths; }
     // The chosen texts of the three kind lists.
     std::wstring CategoryText() const;
@@ -115,6 +119,7 @@ private:
     std::unique_ptr<CJComboBox> m_cmbDivision;
     std::unique_ptr<CJComboBox> m_cmbType;
     std::unique_ptr<CIconComboBox> m_cmbEndPart;
+    std::unique_ptr<CFooButton> m_btnConduit;  // 240, the split button of the cast-in part
     std::vector<std::uintptr_t> m_buttonIcons;
     std::vector<std::uintptr_t> m_partIcons;  // the end-part list's pictures
     host::StringList m_popupPaths;            // the pop-up's entries' drawings, in list order

@@ -15,6 +15,7 @@
 #include "hostutil/commands.h"
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/tables.h"
+#include "kxcomn/ui/foo_button.h"
 #include "kxcomn/ui/j_combo_box.h"
 
 #include "host/base/format.h"
@@ -314,6 +315,12 @@ void CWiringView::OnButton(int controlId)
             SendWiringCommand(L"KX_WIRING_CHANGE");
             return;
         case ids::kCastIn:
+            if (m_btnConduit && m_btnConduit->isMultiClicked()) {
+                // The drop-down part: the parts of the cast-in part's folder to choose from.
+                m_btnConduit->clearMultiClick();
+                (void)OpenPartPopup(ids::kCastIn);
+                return;
+            }
             SendWiringCommand(L"KX_WIRING_PIPE");
             return;
         case ids::kHeightPick:

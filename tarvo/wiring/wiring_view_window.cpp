@@ -20,6 +20,8 @@
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/data/part_paths.h"
+#include "kxcomn/data/part_previews.h"
+#include "kxcomn/ui/foo_button.h"
 #include "kxcomn/ui/icon_combo_box.h"
 #include "kxcomn/ui/j_combo_box.h"
 
@@ -29,6 +31,7 @@
 #include "host/ui/canvas.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/data_exchange.h"
+#include "host/ui/dib.h"
 #include "host/ui/icon.h"
 #include "host/ui/image_list.h"
 #include "host/ui/label.h"
@@ -157,6 +160,7 @@ CWiringView::CWiringView(host::Window* parent)
 CWiringView::~CWiringView()
 {
     m_cmbEndPart.reset();
+    m_btnConduit.reset();
     for (const std::uintptr_t icon : m_buttonIcons)
         (void)host::DestroyIcon(icon);
     for (const std::uintptr_t icon : m_partIcons)
@@ -213,9 +217,17 @@ bool CWiringView::OnInit()
             ctl::Show(Item(item.id), false);
     (void)host::Dialog::OnInit();
     AddTips();
-    // The cast-in button only when the cast-in conduit part's table resolves.
-    m_strConduitCsv = wiring::CastInConduitTable().value_or(L"");
-    ctl::Show(Item(ids::kCastIn), !m_strConduitCsv.empty());
+    // 240: the split button whose drop-down part opens the cast-in pop-up; shown only when the
+    // cast-in conduit part's table resolves.
+    m_btnConduit = std::make_unique<CFooButton>();
+    if (m_btnConduit->Bind(Item(ids::kCastIn))) {
+        m_btnConduit->setTextStyle(CFooButton::TextNone);
+        m_btnConduit->setFocusStyle(CFooButton::FocusNone);
+        m_btnConduit->setType(CFooButton::BtnSplit);
+    } else {
+        m_btnConduit.reset();
+    }
+    UpdateCastInConduitButton();
     SetButtonIcons();
 
     const host::WindowHandle shapes = Item(ids::kBendShape);
@@ -466,9 +478,23 @@ host::LResult CWiringView::OnMessage(host::Message& m)
 
 void CWiringView::UpdateCastInConduitButton()
 {
+    constexpr int kPicturePx = 16;
     m_strConduitCsv = tarvo::wiring::CastInConduitTable().value_or(L"");
     ctl::Show(Item(ids::kCastIn), !m_strConduitCsv.empty());
+    if (!m_strConduitCsv.empty() && m_btnConduit) {
+        const host::PathParts table = host::SplitPath(m_strConduitCsv);
+        const std::wstring drawing = table.drive + table.folder + table.baseName + L"-01.dxf";
+        host::DeviceBitmap picture;
+        KxComn_CreateImageBitMap(picture, drawing.c_str(), Handle(),
+                                 {0, 0, kPicturePx, kPicturePx}, 0);
+        m_btnConduit->setBitmap(picture.image, host::Rgb{255, 255, 255});
+    }
     Item(ids::kCastIn).Invalidate();
+}
+
+bool CWiringView::CastInIsSplitButton() const
+{
+    return m_btnConduit != nullptr && m_btnConduit->getType() == CFooButton::BtnSplit;
 }
 
 bool CWiringView::OpenPartPopup(int ownerButton)
@@ -523,7 +549,7 @@ void CWiringView::RestoreAutoRollup()
 void CWiringView::OnCastInContextMenu(host::PointPx screen)
 {
     const host::WindowHandle castIn = Item(ids::kCastIn);
-    if (castIn.IsNull() || !castIn.IsVisible())
+    if (castIn.IsNull() || !castIn.IsVisible() || CastInIsSplitButton())
         return;
     const host::RectPx rect = castIn.ScreenRect();
     if (screen.x < rect.left || screen.x >= rect.right || screen.y < rect.top ||

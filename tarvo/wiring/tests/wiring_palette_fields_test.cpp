@@ -258,7 +258,7 @@ TEST_F(WiringPaletteFieldsTest, ARiserPartChosenInThePopUpBecomesTheOtherPart)
     EXPECT_EQ(OtherPart().mode, 0);
 }
 
-TEST_F(WiringPaletteFieldsTest, ARightClickOnTheCastInButtonOffersTheShapeChange)
+TEST_F(WiringPaletteFieldsTest, TheCastInSplitButtonsDropDownPartOpensThePopUp)
 {
     fs::create_directories(Installation() / "Parts" / "X");
     fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路" / "配線端部" / "矢印-01.dxf",
@@ -269,13 +269,22 @@ TEST_F(WiringPaletteFieldsTest, ARightClickOnTheCastInButtonOffersTheShapeChange
     ASSERT_TRUE(config);
     WriteBytes(SystemDir() / "KxConfig.ini", *config);
     CWiringView& palette = Palette();
-    const host::RectPx button = palette.Item(ids::kCastIn).ScreenRect();
-    const host::LParam inside = host::MakeLParam(button.left + 2, button.top + 2);
+    ASSERT_TRUE(palette.CastInIsSplitButton());
+    const host::WindowHandle button = palette.Item(ids::kCastIn);
+    const host::RectPx screen = button.ScreenRect();
+    // The split button offers no right-click menu.
     host::InputQueue::Get().Push(host::MenuAnswer{.commandId = 1});
-    (void)host::Send(palette.Handle(), host::msg::kContextMenu, palette.Item(ids::kCastIn).Value(),
-                     inside);
-    EXPECT_EQ(palette.PopupPaths().size(), 1u) << "the cast-in pop-up lists the part's folder";
+    (void)host::Send(palette.Handle(), host::msg::kContextMenu, button.Value(),
+                     host::MakeLParam(screen.left + 2, screen.top + 2));
+    EXPECT_TRUE(palette.PopupPaths().empty());
     host::InputQueue::Get().Clear();
+    // A press on its drop-down part lists the cast-in part's folder.
+    const host::RectPx client = button.ClientRect();
+    const host::LParam dropDown = host::MakeLParam(client.right - 4, client.bottom / 2);
+    (void)host::Send(button, host::msg::kLeftButtonDown, 1, dropDown);
+    (void)host::Send(button, host::msg::kLeftButtonUp, 0, dropDown);
+    host::PumpUntilIdle();
+    EXPECT_EQ(palette.PopupPaths().size(), 1u);
 }
 
 TEST_F(WiringPaletteFieldsTest, APartFolderIsListedInTheOrderOfItsOrderFile)
