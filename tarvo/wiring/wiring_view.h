@@ -45,7 +45,7 @@ public:
     bool FillTypeCombo(const host::StringList& items);
     // The division list (from 291) or the use list (from 265) refilled for the current choice.
     void RefillWiringKindLists(int controlId);
-    // The chosen kind made current (message 0x2400): the spec table and folder, line weight and
+    // The chosen kind made current (message 0x2400): its wire table and folder, line weight and
     // linetype of the kind's ".pro" file, layer and colour of the route-layer table.
     void RefreshKind();
     // The height of the chosen kind from the project, added to the height list and chosen.
