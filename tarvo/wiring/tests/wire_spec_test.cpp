@@ -252,6 +252,26 @@ TEST_F(WireSpecTest, ANormalBendOfAnExistingItemRaisesItsCountAndOthersInsertInO
     EXPECT_EQ(items[0]->columns[wiring::kItemValueBlock][1], L"28") << "28 sorts before 31";
 }
 
+TEST_F(WireSpecTest, TheTakeOffTablesLogAndTraceLevelAreReadAsTheTakeOffGivesThem)
+{
+    ResetTakeOffTables();
+    LoadTakeOffTables(host::PathToText(fs::path(KX_SOURCE_ROOT) / "data" / "System"));
+    std::wstring name = L"unchanged";
+    EXPECT_EQ(LookUpWireKindName(L"VVF", name), 0);
+    EXPECT_EQ(name, L"ケーブル");
+    name = L"unchanged";
+    EXPECT_EQ(LookUpWireKindName(L"X", name), 1) << "a row starting with # is dropped";
+    EXPECT_EQ(name, L"unchanged");
+    EXPECT_EQ(LookUpConduitMaterialName(L"E", name), 0);
+    EXPECT_EQ(name, L"薄鋼電線管");
+    EXPECT_EQ(TakeOffLogPath(L"C:\\out\\report.csv"), L"C:\\out\\report.log");
+    EXPECT_EQ(TakeOffLogPath(L"C:\\out\\report.txt"), L"C:\\out\\report.txt.log");
+    UseSettingsText("集計出力=-3");
+    EXPECT_EQ(ReadTakeOffTraceLevel(), 0);
+    UseSettingsText("集計出力=2");
+    EXPECT_EQ(ReadTakeOffTraceLevel(), 2);
+}
+
 TEST_F(WireSpecTest, AttributeValuesCompareByTheirType)
 {
     EXPECT_LT(CWireSpec::CompareByAttributeType(L"A", L"B", 1), 0);

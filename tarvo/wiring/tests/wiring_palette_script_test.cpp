@@ -142,14 +142,15 @@ TEST_F(WiringPaletteScriptTest, TheChosenKindMakesItsLayerLinetypeAndLineWeightC
 
 TEST_F(WiringPaletteScriptTest, TheArcAndDirectionButtonsWidenThePaletteBy32Pixels)
 {
-    const std::string script = "KX_VIEW_WIRING\n@esc\n@picture \"配線\" \"" +
-                               Out("palette.png").string() + "\"\n";
-    ASSERT_EQ(Run(script).exitCode, 0);
-    const int plain = PictureWidth(Out("palette.png"));
+    const auto script = [this](const std::string& picture) {
+        return "KX_VIEW_WIRING\n@esc\n@picture \"配線\" \"" + Out(picture).string() + "\"\n";
+    };
+    ASSERT_EQ(Run(script("wiring-palette.png")).exitCode, 0);
     AddOptions("WIRE_DIR_CHANGE=ON\r\nWIRE_ARC_DRAW=ON\r\n");
-    const host::test::HostcadRun run = Run(script);
+    const host::test::HostcadRun run = Run(script("wiring-palette-options.png"));
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(PictureWidth(Out("palette.png")), plain + 32);
+    EXPECT_EQ(PictureWidth(Out("wiring-palette-options.png")),
+              PictureWidth(Out("wiring-palette.png")) + 32);
 }
 
 // A drawing of two program lines (KX_LINK and KX_ATTR) and one plain line, in a row along x,
