@@ -24,6 +24,7 @@
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/pipe/edit/pipe_edit_calls.h"
 #include "tarvo/pipe/engine/fittings/spec_folders.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
@@ -110,6 +111,7 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     duct::InstallDuctOptionDialog();
     duct::InstallBarDuctPaletteOpeners();
     pipe::InstallPipePaletteHandlers();
+    wiring::InstallWiringPaletteHandlers();
     equipment::InstallDuctPartsPlacement();
     // What the pipe route engine reads of the pipe palette while it builds fittings.
     pipe::InstallPipeViewReads();

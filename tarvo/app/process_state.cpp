@@ -209,6 +209,7 @@ void ResetProcessState()
     duct::InstallDuctOptionDialog();
     duct::InstallBarDuctPaletteOpeners();
     pipe::InstallPipePaletteHandlers();
+    wiring::InstallWiringPaletteHandlers();
     ResetPipeDragState();
     pipe::ResetTableElbow();
     pipe::InstallPipeViewReads();

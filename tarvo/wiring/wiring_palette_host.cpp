@@ -3,6 +3,7 @@
 
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/command_handlers.h"
+#include "tarvo/app/records/current_project.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/document_focus.h"
 #include "tarvo/app/shell/palette_registry.h"
@@ -217,6 +218,11 @@ int ShowWiringPaletteForPart(const std::wstring& path)
     SelectWiringKindByPath(path);
     (void)ApiComn_sendCommand(L"KX_VIEW_WIRING", true, true, false);
     return 0;
+}
+
+void InstallWiringPaletteHandlers()
+{
+    ProjectHandlers().routePalettes = [] { ReloadWiringPaletteKinds(); };
 }
 
 void ResetWiringPalette()

@@ -31,6 +31,9 @@ void SelectWiringKindByPath(const std::wstring& path);
 // queued. 0; 1 when the palette cannot be made.
 int ShowWiringPaletteForPart(const std::wstring& path);
 
+// What the load installs: a change of the current project reloads the palette's kind lists.
+void InstallWiringPaletteHandlers();
+
 // The unload and the process reset: the palette object freed while the host still knows its
 // window (the palette set was destroyed before).
 void ResetWiringPalette();

@@ -6,6 +6,7 @@
 
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/app/records/current_project.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/equipment/other_part.h"
 #include "tarvo/wiring/wiring_cast_in.h"
@@ -153,6 +154,17 @@ TEST_F(WiringPaletteFieldsTest, APartFromThePreviewChoosesItsKindByItsFolders)
     EXPECT_EQ(palette.DivisionText(), L"電灯");
     EXPECT_EQ(palette.UseText(), L"露出");
     EXPECT_EQ(palette.m_strLineType, L"DASHED");
+}
+
+TEST_F(WiringPaletteFieldsTest, AProjectChangeReloadsTheKindListsFromTheirFirstEntries)
+{
+    CWiringView& palette = Palette();
+    Choose(palette, ids::kCategory, L"電灯コンセント");
+    ASSERT_EQ(palette.CategoryText(), L"電灯コンセント");
+    ASSERT_TRUE(ProjectHandlers().routePalettes) << "installed with the palette's handlers";
+    ProjectHandlers().routePalettes();
+    EXPECT_EQ(palette.CategoryText(), L"電気");
+    EXPECT_EQ(palette.UseText(), L"CV");
 }
 
 TEST_F(WiringPaletteFieldsTest, ABranchCheckBoxWithoutFlIsShownButTakesNoEffect)
