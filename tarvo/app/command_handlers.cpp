@@ -61,6 +61,7 @@
 #include "tarvo/pipe/commands/pipe_commands.h"
 #include "tarvo/routeedit/edit/debug_toggle.h"
 #include "tarvo/wiring/even_connect_next_job.h"
+#include "tarvo/wiring/wiring_palette_host.h"
 
 #include "host/base/paths.h"
 #include "host/editor/command_line.h"
@@ -245,6 +246,8 @@ std::function<void()> OwnHandlerOf(const wchar_t* globalName)
         return duct;
     if (const flexduct::FlexCommandRoutine flex = flexduct::FlexDuctCommandHandler(globalName))
         return flex;
+    if (const wiring::WiringCommandRoutine wiring = wiring::WiringCommandHandler(globalName))
+        return wiring;
     if (const PartsCommandRoutine parts = PartsCommandHandler(globalName))
         return parts;
     for (const OwnHandler& own : kOwnHandlers)

@@ -25,6 +25,7 @@
 #include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/equipment/paramparts/pipe_part_views.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/pipe/edit/pipe_edit_calls.h"
 #include "tarvo/pipe/engine/fittings/spec_folders.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
@@ -111,6 +112,7 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     duct::InstallDuctOptionDialog();
     duct::InstallBarDuctPaletteOpeners();
     pipe::InstallPipePaletteHandlers();
+    wiring::InstallWiringPaletteHandlers();
     equipment::InstallDuctPartsPlacement();
     // What the pipe route engine reads of the pipe palette while it builds fittings.
     pipe::InstallPipeViewReads();

@@ -82,6 +82,7 @@
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/rework/flex_annotation_texts.h"
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
+#include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/flexduct/rework/flex_part_records.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/pipe_replace.h"
@@ -99,6 +100,8 @@
 #include "tarvo/app/shared/three_piece_run.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/wiring/even_connect_jobs.h"
+#include "tarvo/app/shell/takeoff_tables.h"
+#include "tarvo/equipment/other_part.h"
 
 namespace tarvo {
 
@@ -171,6 +174,7 @@ void ResetProcessState()
     pipe::ResetPipePalette();
     duct::ResetDuctPaletteState();
     flexduct::ResetFlexDuctPalette();
+    wiring::ResetWiringPalette();
     duct::ResetRecordedRedraws();
     routeedit::ResetRouteHeightPick();
     routeedit::ResetRouteEditPreset();
@@ -192,6 +196,8 @@ void ResetProcessState()
     duct::InstallPlaneCounterpartRefresh();
     duct::ResetEvenConnectMode();
     wiring::ResetEvenConnectJobs();
+    ResetTakeOffTables();
+    ResetOtherPart();
     duct::ResetHeightJoin();
     duct::ResetDuctPartState();
     duct::ResetPartPlacementPalette();
@@ -205,6 +211,7 @@ void ResetProcessState()
     duct::InstallDuctOptionDialog();
     duct::InstallBarDuctPaletteOpeners();
     pipe::InstallPipePaletteHandlers();
+    wiring::InstallWiringPaletteHandlers();
     ResetPipeDragState();
     pipe::ResetTableElbow();
     pipe::InstallPipeViewReads();

@@ -19,6 +19,7 @@
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
+#include "tarvo/wiring/wiring_palette_host.h"
 
 #include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
@@ -204,6 +205,7 @@ void ShutDownShell()
     // The duct palette object goes with the plug-in's code, while the host still knows its window.
     (void)duct::SetDuctPalette(nullptr);
     flexduct::ResetFlexDuctPalette();
+    wiring::ResetWiringPalette();
     pipe::ResetPipePalette();
     // The placement palette's object outlives its window until the next opening; it goes here,
     // while the host still holds its font and window records.

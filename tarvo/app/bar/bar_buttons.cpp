@@ -12,6 +12,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/document_focus.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/wiring/wiring_palette_host.h"
 
 #include "host/ui/combo_box.h"
 #include "host/ui/menu.h"
@@ -24,8 +25,6 @@
 
 namespace {
 // Routines this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kShowWiringViewStandIn{
-    tarvo::StandInKind::Recorder, "ShowWiringView", tarvo::owner::kWiringPalette};
 const tarvo::StandInDeclaration kShowBoxViewStandIn{tarvo::StandInKind::Recorder, "ShowBoxView",
                                                     tarvo::owner::kBoxRoutes};
 const tarvo::StandInDeclaration kShowCRackViewStandIn{tarvo::StandInKind::Recorder, "ShowCRackView",
@@ -384,7 +383,7 @@ void CTarvoDlgBar::OnRouteKindMenu()
             command = L"KX_VIEW_DUCT";
             break;
         case kind::kWiring:
-            OpenPaletteOnce(PaletteKind::Wiring, kShowWiringViewStandIn);
+            (void)tarvo::wiring::EnsureWiringPalette();
             ShowWiringPage();
             command = L"KX_VIEW_WIRING";
             break;

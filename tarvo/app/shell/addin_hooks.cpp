@@ -9,6 +9,7 @@
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/app/command_handlers.h"
 #include "tarvo/app/param_edit.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/reactors.h"
@@ -389,6 +390,15 @@ int tessal_isConnectRoot(host::ObjectId object) noexcept
 {
     // A failed test counts as connected: the caller then offers the plain route editing.
     return host::Guarded(0, [&] { return IsRouteFreeGroup(object); });
+}
+
+void tessal_viewWireStart() noexcept
+{
+    (void)host::Guarded(false, [] {
+        if (tarvo::PaletteWindow(tarvo::PaletteKind::Wiring).IsNull())
+            tarvo::HandlerOf(L"KX_VIEW_WIRING")();
+        return true;
+    });
 }
 
 int tessal_SetParamKikiEditData(host::ObjectId object) noexcept

@@ -63,6 +63,8 @@ extern "C" {
 // 0 when the parametric editing of the equipment block is prepared, else -1. See
 // PrepareParamKikiEdit.
 [[gnu::visibility("default")]] int tessal_SetParamKikiEditData(host::ObjectId object) noexcept;
+// The tool add-in's start of the wiring palette: made (KX_VIEW_WIRING) unless its window exists.
+[[gnu::visibility("default")]] void tessal_viewWireStart() noexcept;
 
 }  // extern "C"
 

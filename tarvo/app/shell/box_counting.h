@@ -22,6 +22,7 @@ struct StQuantityItem {
     double quantity = 0;
     std::wstring note;  // S315 of the first counted part
     void* owner = nullptr;
+    host::ObjectId sourceRoute{};  // the route piece a wiring item was booked from
 };
 
 using QuantityItems = std::vector<std::unique_ptr<StQuantityItem>>;

@@ -1,6 +1,7 @@
 // The main dialog bar's button pictures: the strips the plug-in carries, the icon each page's
 // route button and the wiring tools show, and the page font its controls get.
 #include "tarvo/app/bar/bar_bitmaps.h"
+#include "tarvo/wiring/wiring_palette_host.h"
 
 #include "main_bar_fixture.h"
 
@@ -105,9 +106,12 @@ TEST_F(BarBitmapsTest, TheRouteButtonShowsThePicturesOfItsPage)
         ASSERT_NE(host::IconImage(icon), nullptr);
         EXPECT_EQ(*host::IconImage(icon), MaskedImage(bar::kWiringBitmap, index));
     }
-    // One icon per picture, however often the pages are built, and none left with the bar.
-    EXPECT_EQ(host::LiveIconCount(), iconsBefore + 6);
+    // One icon per picture, however often the pages are built, and none left with the bar; the
+    // wiring palette the wiring page made holds its own six until it goes.
+    EXPECT_EQ(host::LiveIconCount(), iconsBefore + 12);
     DestroyPalette(PaletteKind::MainDialogBar);
+    EXPECT_EQ(host::LiveIconCount(), iconsBefore + 6);
+    wiring::ResetWiringPalette();
     EXPECT_EQ(host::LiveIconCount(), iconsBefore);
 }
 

@@ -8,6 +8,7 @@
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/standin/pending_calls.h"
+#include "tarvo/wiring/wiring_palette_host.h"
 
 #include "host/ui/input_queue.h"
 #include "host/ui/menu_kit.h"
@@ -28,9 +29,8 @@ using namespace notice;
 // palettes for more).
 std::vector<std::wstring> PaletteOpenings()
 {
-    const std::vector<std::wstring> openingRoutines{L"ShowWiringView",          L"ShowBoxView",
-                                                    L"ShowConduitPipeViewOnce", L"ShowCRackView",
-                                                    L"ShowDenroView"};
+    const std::vector<std::wstring> openingRoutines{L"ShowBoxView", L"ShowConduitPipeViewOnce",
+                                                    L"ShowCRackView", L"ShowDenroView"};
     std::vector<std::wstring> openings;
     for (const PendingCall& call : PendingCalls()) {
         if (std::find(openingRoutines.begin(), openingRoutines.end(), call.routine) !=
@@ -120,6 +120,8 @@ TEST_F(BarButtonsTest, TheTemplateSectionButtonsHandTheViewDirectionToThePipePal
     CommandLogPalette& pipe = AddPalette(PaletteKind::Pipe, PipePaletteControls());
     (void)AddPalette(PaletteKind::Duct, DuctPaletteControls());  // open: nothing else opens
     bar->ShowWiringPage();
+    // The page made the wiring palette, which gave the drawing the focus once.
+    (void)FocusGivenBack();
     const host::WindowHandle view = bar->Control(13000);
     for (const wchar_t* item : {L"A", L"B", L"C"})
         (void)host::Send(view, host::msg::kComboAddString, 0, host::LParamFromPointer(item));
@@ -172,6 +174,7 @@ TEST_F(BarButtonsTest, FortyFiveDegreeSwingIsSentOnThePipeAndDuctPagesOnly)
     for (const Case& c : cases) {
         c.show(*bar);
         SCOPED_TRACE(host::ToUtf8(bar->PageName()));
+        (void)FocusGivenBack();  // the wiring page's palette, made for it, took the focus
         Click(12023);
         EXPECT_EQ(TakeSentCommands(),
                   c.sent ? std::vector<std::wstring>{L"KX_REJOB4 "} : std::vector<std::wstring>{});
@@ -229,7 +232,7 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
     const Case cases[] = {
         {1, L"配管作図", L"配管", L"KX_VIEW_PIPE ", nullptr, nullptr},
         {2, L"ﾀﾞｸﾄ作図", L"ﾀﾞｸﾄ", L"KX_VIEW_DUCT ", nullptr, L"\\経路\\ダクト"},
-        {3, L"配線作図", L"配線", L"KX_VIEW_WIRING ", L"ShowWiringView", nullptr},
+        {3, L"配線作図", L"配線", L"KX_VIEW_WIRING ", nullptr, nullptr},
         {4, L"断面作図", L"経路", L"KX_VIEW_BOX ", L"ShowBoxView", nullptr},
         {5, L"配管作図", L"電管", L"KX_VIEW_WPIPE ", nullptr, nullptr},
         {6, L"ｹｰﾌﾞﾙﾗｯｸ作図", L"ＣＲ", L"KX_VIEW_CRACK ", L"ShowCRackView", nullptr},
@@ -240,6 +243,7 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
         SCOPED_TRACE(c.item);
         DestroyPalette(PaletteKind::Pipe);
         DestroyPalette(PaletteKind::Duct);
+        wiring::ResetWiringPalette();
         bar->ShowSectionPage();
         ClearPendingCalls();
         host::InputQueue::Get().Push(host::MenuAnswer{.commandId = c.item});
@@ -252,12 +256,15 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
         // The pipe palette is this module's own: the pipe and conduit-pipe kinds open it here.
         const bool pipePalette = c.item == bar::route_kind::kPipe || c.item == 5;
         EXPECT_EQ(!PaletteWindow(PaletteKind::Pipe).IsNull(), pipePalette);
+        // So is the wiring palette: the wiring kind makes it.
+        EXPECT_EQ(!PaletteWindow(PaletteKind::Wiring).IsNull(), c.item == bar::route_kind::kWiring);
         ASSERT_EQ(!PaletteWindow(PaletteKind::Duct).IsNull(), c.ductFolder != nullptr);
         if (c.ductFolder != nullptr) {
             EXPECT_EQ(duct::DuctPalette()->m_strRouteFolder, c.ductFolder);
         }
         // The bar's, and the duct or pipe palette's when it is shown.
-        EXPECT_EQ(FocusGivenBack(), c.ductFolder != nullptr || pipePalette ? 2 : 1);
+        const bool wiringPalette = c.item == bar::route_kind::kWiring;
+        EXPECT_EQ(FocusGivenBack(), c.ductFolder != nullptr || pipePalette || wiringPalette ? 2 : 1);
     }
 }
 

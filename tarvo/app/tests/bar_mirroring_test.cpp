@@ -41,7 +41,6 @@ protected:
         const std::map<PaletteKind, std::function<void(host::WParam)>> entries{
             {PaletteKind::Duct, [bar](host::WParam w) { bar::OnDuctPaletteCommand(bar, w); }},
             {PaletteKind::Pipe, [bar](host::WParam w) { OnPipePaletteCommand(bar, w); }},
-            {PaletteKind::Wiring, [bar](host::WParam w) { OnWiringPaletteCommand(bar, w); }},
             {PaletteKind::CableRack, [bar](host::WParam w) { bar::OnRackPaletteCommand(bar, w); }},
             {PaletteKind::BoxRoute, [bar](host::WParam w) { bar::OnBoxPaletteCommand(bar, w); }},
             {PaletteKind::Conduit, [bar](host::WParam w) { bar::OnConduitPaletteCommand(bar, w); }},
@@ -55,7 +54,6 @@ protected:
     {
         m_palettes[PaletteKind::Duct] = &Open(PaletteKind::Duct, "duct");
         m_palettes[PaletteKind::Pipe] = &Open(PaletteKind::Pipe, "pipe");
-        m_palettes[PaletteKind::Wiring] = &Open(PaletteKind::Wiring, "wiring");
         m_palettes[PaletteKind::CableRack] = &Open(PaletteKind::CableRack, "rack");
         m_palettes[PaletteKind::BoxRoute] = &Open(PaletteKind::BoxRoute, "box");
         m_palettes[PaletteKind::Conduit] = &Open(PaletteKind::Conduit, "conduit");
@@ -201,8 +199,6 @@ const std::vector<RouteCase>& SelectionRoutes()
          355},
         {"box view direction: the pipe palette's", [](CTarvoDlgBar& b) { b.ShowBoxRoutePage(); },
          13000, PaletteKind::Pipe, 265},
-        {"wiring equipment", [](CTarvoDlgBar& b) { b.ShowWiringPage(); }, 12119,
-         PaletteKind::Wiring, 291},
         {"equipment floor", [](CTarvoDlgBar& b) { b.ShowEquipmentPage(0); }, 12110,
          PaletteKind::Equipment, 265},
     };
@@ -280,16 +276,6 @@ TEST_F(BarMirroringTest, APaletteSelectionReachesTheBar)
          PaletteKind::Pipe,
          389,
          {{389, 12117}}},
-        {"wiring equipment",
-         [](CTarvoDlgBar& b) { b.ShowWiringPage(); },
-         PaletteKind::Wiring,
-         291,
-         {{291, 12119}, {276, 12107}, {288, 12102}}},
-        {"wiring standard bend",
-         [](CTarvoDlgBar& b) { b.ShowWiringPage(); },
-         PaletteKind::Wiring,
-         281,
-         {{281, 12165}}},
         {"equipment operation",
          [](CTarvoDlgBar& b) { b.ShowEquipmentPage(0); },
          PaletteKind::Equipment,

@@ -1,4 +1,5 @@
-// The main dialog bar's pages built over their stand-in palettes: what each page copies, and the
+// The main dialog bar's pages built over their palettes (stand-ins, the real wiring palette for
+// the square bend): what each page copies, and the
 // edge cases that need a palette (customer variants, the bus duct, the spec material, the riser
 // entry, the conduit pipe, the square bend, a palette the page opens itself).
 #include "main_bar_fixture.h"
@@ -17,6 +18,9 @@
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/wiring/wiring_palette_host.h"
+#include "tarvo/wiring/wiring_view.h"
 
 #include "host/base/paths.h"
 #include "host/editor/command_stack.h"
@@ -225,33 +229,31 @@ TEST_F(BarPalettePagesTest, TheConduitPipePageHasNoRealSizeTurnOrLineNumbers)
 
 TEST_F(BarPalettePagesTest, ASquareBendHidesTheRadiusEdit)
 {
-    StandInPalette* wiring = RegisterStandInPalette(PaletteKind::Wiring, "wiring");
-    wiring->SetForward([this](host::WParam w) { OnWiringPaletteCommand(m_bar, w); });
+    // The page makes the wiring palette (and hides it) and copies its radius and angle.
     m_bar->ShowWiringPage();
+    CWiringView* palette = wiring::WiringPalette();
+    ASSERT_NE(palette, nullptr);
     EXPECT_TRUE(Shown(12138));
-    EXPECT_EQ(m_bar->Control(12138).Text(), L"50");
-    EXPECT_EQ(m_bar->Control(12166).Text(), L"30");
+    EXPECT_EQ(m_bar->Control(12138).Text(), L"150");
+    EXPECT_EQ(m_bar->Control(12166).Text(), L"90");
     // In the palette.
-    ASSERT_TRUE(wiring->ApplyAction(
+    ASSERT_TRUE(palette->ApplyAction(
         {.controlId = 283, .verb = host::UiVerb::Select, .value = std::wstring(L"角")}));
     EXPECT_FALSE(Shown(12138));
     m_bar->ShowWiringPage();
     EXPECT_FALSE(Shown(12138)) << "also at the page build";
-    // In the bar: the palette hears the bend and the radius.
-    wiring->ClearCommands();
+    // In the bar: the palette takes the bend and its radius.
     ASSERT_TRUE(Page().ApplyAction({.controlId = 12120, .verb = host::UiVerb::Select, .value = 0}));
     EXPECT_TRUE(Shown(12138));
-    // First the palette's bend list, chosen in above, loses the focus to the bar.
-    ASSERT_GE(wiring->Commands().size(), 3u);
-    EXPECT_EQ(wiring->Commands()[0],
-              (PaletteCommand{283, host::notify::kComboKillFocus, wiring->Item(283)}));
-    EXPECT_EQ(wiring->Commands()[1],
-              (PaletteCommand{283, host::notify::kComboSelChange, wiring->Item(283)}));
-    EXPECT_EQ(wiring->Commands()[2],
-              (PaletteCommand{272, host::notify::kEditKillFocus, wiring->Item(272)}));
+    EXPECT_EQ(duct::controls::Selection(palette->Item(283)), 0);
+    EXPECT_DOUBLE_EQ(palette->m_dRadius, 500);
+    EXPECT_NE(palette->Item(272).Style() & host::style::kVisible, 0u)
+        << "the radius is shown again in the hidden palette";
     // A standard bend writes its angle into the palette.
     ASSERT_TRUE(Page().ApplyAction({.controlId = 12165, .verb = host::UiVerb::Select, .value = 2}));
-    EXPECT_EQ(wiring->Item(270).Text(), L"60");
+    EXPECT_EQ(palette->Item(270).Text(), L"60");
+    EXPECT_DOUBLE_EQ(palette->m_dAngle, 60);
+    wiring::ResetWiringPalette();
 }
 
 TEST_F(BarPalettePagesTest, TheRackPageOpensItsPaletteOnceAndHidesIt)
@@ -320,12 +322,17 @@ TEST_F(BarPalettePagesTest, PicturesOfThePagesFilledFromTheirPalettes)
     for (const auto& [kind, fixture] :
          std::vector<std::pair<PaletteKind, std::string>>{{PaletteKind::Duct, "duct"},
                                                           {PaletteKind::Pipe, "pipe"},
-                                                          {PaletteKind::Wiring, "wiring"},
                                                           {PaletteKind::CableRack, "rack"},
                                                           {PaletteKind::BoxRoute, "box"},
                                                           {PaletteKind::Conduit, "conduit"},
                                                           {PaletteKind::Equipment, "equipment"}})
         RegisterStandInPalette(kind, fixture);
+    // The wiring page makes the real wiring palette from the sample wiring folder.
+    const fs::path wiring = Installation() / "Parts" / "経路" / "配線";
+    fs::create_directories(wiring);
+    fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路" / "配線", wiring,
+             fs::copy_options::recursive);
+    KxComn_SetIniFile(Settings().settingsFile.c_str());
     const std::vector<std::pair<const char*, std::function<void(CTarvoDlgBar&)>>> pages = {
         {"duct", [](CTarvoDlgBar& b) { b.ShowDuctPage(false); }},
         {"cable_rack", [](CTarvoDlgBar& b) { b.ShowCableRackPage(); }},
@@ -348,6 +355,7 @@ TEST_F(BarPalettePagesTest, PicturesOfThePagesFilledFromTheirPalettes)
         EXPECT_EQ(host::RenderWindowToPng(m_bar->PageWindow(), host::PathToText(png)),
                   host::Status::Ok);
     }
+    KxComn_SetIniFile(L"");
 }
 
 TEST_F(BarPalettePagesTest, TheEquipmentPageShowsTheRealPalettesColourAsItsIndexColour)

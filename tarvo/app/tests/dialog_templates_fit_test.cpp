@@ -34,6 +34,9 @@
 #include "tarvo/duct/parts/duct_option_dialog_template.h"
 #include "tarvo/duct/parts/parts_dialog_template.h"
 #include "tarvo/routeedit/slope_disposition_dialog.h"
+#include "tarvo/wiring/plural_wire.h"
+#include "tarvo/wiring/wiring_view_ids.h"
+#include "tarvo/wiring/wiring_view_template.h"
 
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
@@ -279,6 +282,15 @@ Samples SnapDialogLists()
     return {{ids::kGripList, {L"1", L"2", L"12"}}, {ids::kSizeList, equipment::GripNumberSizes()}};
 }
 
+Samples WiringPaletteLists()
+{
+    namespace ids = wiring::view_ids;
+    return {{ids::kBendSize, {L"大", L"中", L"小", L"角"}},
+            {ids::kBendShape, {L"直結", L"2曲がり45", L"2曲がり60", L"2曲がり90"}},
+            {ids::kRowAngle, {L"0", L"45", L"90", L"135"}},
+            {ids::kHeight, {L"0", L"2500", L"5000"}}};
+}
+
 const TemplateCase kTemplates[] = {
     {"PipeViewTemplate", pipe::PipeViewTemplate, PipePaletteLists},
     {"KikiDlgTemplate", equipment::KikiDlgTemplate, KikiPaletteLists},
@@ -314,6 +326,8 @@ const TemplateCase kTemplates[] = {
     {"AnnoModifyTemplate", AnnoModifyTemplate, AnnoModifyLists},
     {"PartsSelectTemplate", PartsSelectTemplate, PartsSelectLists},
     {"ParametricStyleTemplate", ParametricStyleTemplate, NoLists},
+    {"WiringViewTemplate", wiring::WiringViewTemplate, WiringPaletteLists},
+    {"PluralWireTemplate", wiring::PluralWireTemplate, NoLists},
 };
 
 // The names of the template functions defined in the plug-in's sources (tests left out).

@@ -93,6 +93,7 @@ protected:
 // The palette the dispatch opens itself rather than asks for.
 constexpr wchar_t kPipePalette[] = L"pipe palette";
 constexpr wchar_t kDuctPalette[] = L"duct palette";
+constexpr wchar_t kWiringPalette[] = L"wiring palette";
 
 TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
 {
@@ -156,7 +157,7 @@ TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
          kDuctPalette,
          L"KX_ROOT_KATOU"},
         {L"RT-DUCT", L"2|duct|0|", {}, 10, kDuctPalette, L"KX_ROOT_DUCT"},
-        {L"RT-WIRE", L"3|wire|0|", {}, 10, nullptr, L"KX_ROOT_WIRING"},
+        {L"RT-WIRE", L"3|wire|0|", {}, 10, kWiringPalette, L"KX_ROOT_WIRING"},
         {L"RT-RACK", L"4|rack|0|01|W300|H100", {}, 10, nullptr, L"KX_ROOT_CRACK"},
         {L"RT-OTHER", L"6|other|0|", {}, 10, nullptr, nullptr},
     };
@@ -192,7 +193,10 @@ TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
         EXPECT_EQ(!PaletteWindow(PaletteKind::Pipe).IsNull(), pipePalette);
         EXPECT_EQ(pipe::LivePipePalette() != nullptr, pipePalette) << "the pipe palette itself";
         EXPECT_EQ(!PaletteWindow(PaletteKind::Duct).IsNull(), ductPalette);
-        if (c.palette != nullptr && !pipePalette && !ductPalette) {
+        // The wiring palette is made before its route command is queued.
+        const bool wiringPalette = c.palette == kWiringPalette;
+        EXPECT_EQ(!PaletteWindow(PaletteKind::Wiring).IsNull(), wiringPalette);
+        if (c.palette != nullptr && !pipePalette && !ductPalette && !wiringPalette) {
             EXPECT_EQ(PendingCallIds(c.palette), host::ObjectIdList{part});
         }
         EXPECT_EQ(DoubleClicks().lastObject, part);

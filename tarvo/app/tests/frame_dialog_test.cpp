@@ -21,12 +21,12 @@
 namespace tarvo::testing {
 namespace {
 
-constexpr wchar_t kCaption[] = L"図面枠作成";
+constexpr wchar_t kFrameCaption[] = L"図面枠作成";
 
-host::UiAction Action(int control, host::UiVerb verb,
+host::UiAction FrameAction(int control, host::UiVerb verb,
                       std::variant<std::monostate, int, std::wstring> value = {})
 {
-    return host::UiAction{.windowCaption = kCaption,
+    return host::UiAction{.windowCaption = kFrameCaption,
                           .controlId = control,
                           .verb = verb,
                           .value = std::move(value)};
@@ -75,9 +75,9 @@ public:
 TEST_F(FrameDialogTest, ChangingPaperAndScaleRemakesTheFrameKeepingFloorAndLevels)
 {
     const host::ObjectId old = DrawingWithFrame();
-    Queue({Action(zumen::kPaper, host::UiVerb::Select, std::wstring(L"A3")),
-           Action(zumen::kScale, host::UiVerb::Set, std::wstring(L"200")),
-           Action(host::kIdOk, host::UiVerb::Click)});
+    Queue({FrameAction(zumen::kPaper, host::UiVerb::Select, std::wstring(L"A3")),
+           FrameAction(zumen::kScale, host::UiVerb::Set, std::wstring(L"200")),
+           FrameAction(host::kIdOk, host::UiVerb::Click)});
     MainMwaku();
     const host::ObjectId frame = OnlyFrame();
     EXPECT_NE(frame, old);
@@ -109,8 +109,8 @@ TEST_F(FrameDialogTest, CancelAndTheProjectButtonChangeNoFrame)
         TearDown();
         SetUp();
         const host::ObjectId old = DrawingWithFrame();
-        Queue({Action(zumen::kScale, host::UiVerb::Set, std::wstring(L"200")),
-               Action(c.button, host::UiVerb::Click)});
+        Queue({FrameAction(zumen::kScale, host::UiVerb::Set, std::wstring(L"200")),
+               FrameAction(c.button, host::UiVerb::Click)});
         MainMwaku();
         EXPECT_EQ(OnlyFrame(), old);
         EXPECT_EQ(Record(old, L"KX_WAKU"), (host::StringList{L"100", L"A1"}));
@@ -128,7 +128,7 @@ TEST_F(FrameDialogTest, AProjectWithoutTheFramesFloorAsksAndSelectsTheFirstFloor
     const host::ObjectId old = DrawingWithFrame();
     ASSERT_EQ(hostutil::WriteXDataStrings(old, L"KX_PROJECT", {L"PF"}),
               hostutil::XDataWrite::Written);
-    Queue({Action(host::kIdOk, host::UiVerb::Click)});
+    Queue({FrameAction(host::kIdOk, host::UiVerb::Click)});
     MainMwaku();
     const auto& boxes = host::Transcript::Get().MessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);

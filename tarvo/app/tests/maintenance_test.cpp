@@ -223,7 +223,7 @@ TEST_F(MaintenanceTest, LinetypesAreLoadedOnlyWhenTheNamedOneIsMissing)
     const int before = LinetypeCount();
     EnsureLinetype(L"DASH-DOTX2(01)");
     const int loaded = LinetypeCount();
-    EXPECT_EQ(loaded, before + 8);  // every linetype of the program's file
+    EXPECT_EQ(loaded, before + 10);  // every linetype of the program's file
     EXPECT_TRUE(
         host::OpenForRead<host::LinetypeTable>(Db().LinetypeTableId())->Has(L"DASH-DOTX2(01)"));
 

@@ -26,6 +26,7 @@
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
+#include "tarvo/wiring/wiring_palette_host.h"
 
 #include "host/base/paths.h"
 #include "host/db/database.h"
@@ -40,10 +41,7 @@ constexpr wchar_t kPartsSelect[] = L"KX_PARTS_SELECT";
 constexpr wchar_t kDrawManager[] = L"KX_DRAW_MANAGER";
 constexpr wchar_t kHeightLabel[] = L"高さ：";
 
-// The wiring, cable-rack and box-route palettes are not in the suite yet: they refuse a part.
-const tarvo::StandInDeclaration kWiringTakePart{tarvo::StandInKind::Refusal,
-                                                "WiringView_TakePartFromPreview",
-                                                tarvo::owner::kWiringPalette};
+// The cable-rack and box-route palettes are not in the suite yet: they refuse a part.
 const tarvo::StandInDeclaration kRackTakePart{tarvo::StandInKind::Refusal,
                                               "RackView_TakePartFromPreview",
                                               tarvo::owner::kRackPaletteWindow};
@@ -51,10 +49,6 @@ const tarvo::StandInDeclaration kBoxTakePart{tarvo::StandInKind::Refusal,
                                              "BoxView_TakePartFromPreview",
                                              tarvo::owner::kBoxRoutes};
 
-int WiringView_TakePartFromPreview(const std::wstring& /*table*/)
-{
-    return 1;
-}
 int RackView_TakePartFromPreview(const std::wstring& /*table*/)
 {
     return 1;

@@ -1,0 +1,16 @@
+#include "tarvo/equipment/other_part.h"
+
+namespace tarvo {
+
+OtherPartRequest& OtherPart()
+{
+    static OtherPartRequest request;  // main thread only
+    return request;
+}
+
+void ResetOtherPart()
+{
+    OtherPart() = {};
+}
+
+}  // namespace tarvo
