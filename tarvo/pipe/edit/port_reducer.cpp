@@ -36,6 +36,7 @@
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/open.h"
 #include "host/geom/angles.h"
 
 #include <algorithm>
