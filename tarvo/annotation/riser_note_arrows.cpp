@@ -7,7 +7,6 @@
 #include "tarvo/app/settings_access.h"
 
 #include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/part_drawing_files.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -35,7 +34,7 @@ std::wstring RiserArrowFile(const std::wstring& folder, unsigned slot, bool viza
 // one); false when the drawing is missing or gives no block.
 bool RiserArrowFromDrawing(const std::wstring& path, std::unique_ptr<host::Entity>& shape)
 {
-    if (path.empty() || kxcomn::PartDrawingFileKind(path, L"") != 1)
+    if (path.empty() || KXComn_DxfOrKxfFileExistOrNot(path.c_str(), L"") != 1)
         return false;
     host::Entity* made = nullptr;
     if (KxComn_makeDxfEntity(&made, path.c_str(), kRiserArrowPrefix, host::Point3d(0, 0, 0), false,

@@ -15,7 +15,6 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/part_placing.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/tables.h"
@@ -179,7 +178,7 @@ int RiserNote_CreateRoutePiece(const host::Point3d& start, const host::Point3d& 
     auto reference = std::make_unique<host::BlockReference>(start, *definition);
     ApplyStyle(*reference, style);
     host::ObjectId piece;
-    if (kxcomn::AddPartEntity(reference.get(), piece) != 0)
+    if (KxComn_addEntity(reference.get(), &piece) != 0)
         return -1;
     (void)reference.release();  // the drawing's now
     state.createdIds.push_back(piece);

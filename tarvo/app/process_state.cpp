@@ -8,6 +8,7 @@
 #include "tarvo/annotation/count_mark_commands.h"
 #include "tarvo/annotation/mark_commands.h"
 #include "tarvo/annotation/note_modify_dialog.h"
+#include "tarvo/annotation/riser_note_dialogs.h"
 #include "tarvo/annotation/riser_note_state.h"
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/annotation/size_config_dialog.h"
@@ -152,6 +153,7 @@ void ResetProcessState()
     ResetNumberMarks();
     ResetSideNoteEditing();
     RiserNote_ResetState();
+    RiserNote_ResetDialogValues();
     pipe::ForgetAnnotationAddIn();
     ResetLineTypeTable();
     equipment::ResetKikiPalette();
