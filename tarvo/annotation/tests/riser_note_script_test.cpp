@@ -228,6 +228,38 @@ TEST_F(RiserNoteScriptTest, AMissingLowerRightArrowIsSaidOnceAndOnlyThoseArrowsA
     EXPECT_EQ(saved.arrowShapes, 3);
 }
 
+TEST_F(RiserNoteScriptTest, TheThreePointLeaderTakesThreeClicksBeforeTheNoteIsPlaced)
+{
+    const host::test::HostcadRun run =
+        Run(std::string(kSelectRisers) + "@ui #3000 3036 check 1\n" + kStyleOne + kExtraA +
+            "@move 500,866\n500,866\n@move 1000,1732\n1000,1732\n"
+            "@move 2000,1732\n2000,1732\n@move 3000,1732\n3000,1732\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const SavedNote saved = Read();
+    ASSERT_EQ(saved.sizeTexts, std::vector<std::wstring>{L"50A,40A,25A"});
+    // The base riser, the first two fixed points and the third moved to the underline's end;
+    // the fourth click placed the note.
+    ASSERT_EQ(saved.leader.size(), 4u);
+    EXPECT_NEAR(saved.leader[1].x, 500.0, 1.0);
+    EXPECT_NEAR(saved.leader[2].y, 1732.0, 1.0);
+}
+
+TEST_F(RiserNoteScriptTest, DetailValuesOutOfRangeKeepTheDialogOpenAndTheAcceptedOnesAreSaved)
+{
+    const std::string details =
+        "@ui #3001 3037 click\n@ui #3002 3092 set \"360\"\n@ui #3002 1 click\n"
+        "@ui #3002 3092 set \"45\"\n@ui #3002 3095 set \"1001\"\n@ui #3002 1 click\n"
+        "@ui #3002 3095 set \"12\"\n@ui #3002 3093 set \"20\"\n@ui #3002 1 click\n";
+    const host::test::HostcadRun run =
+        Run(std::string(kSelectRisers) + kStyleOne + details + kExtraA + kLeader);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const std::string config = ReadBytes(SystemDir() / "KxConfig.ini");
+    EXPECT_NE(config.find("補正角度=45.0"), std::string::npos) << config;
+    EXPECT_NE(config.find("矢印線長さ=12.0"), std::string::npos) << config;
+    EXPECT_NE(config.find("表記長さ=20.0"), std::string::npos) << config;
+    EXPECT_EQ(Read().sizeTexts, std::vector<std::wstring>{L"50A,40A,25A"});
+}
+
 TEST_F(RiserNoteScriptTest, EscapeInTheLeaderDragLeavesTheDrawingAsItWas)
 {
     const host::test::HostcadRun run = Run(std::string(kSelectRisers) + kStyleOne +
