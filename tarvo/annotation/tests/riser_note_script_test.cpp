@@ -260,6 +260,20 @@ TEST_F(RiserNoteScriptTest, DetailValuesOutOfRangeKeepTheDialogOpenAndTheAccepte
     EXPECT_EQ(Read().sizeTexts, std::vector<std::wstring>{L"50A,40A,25A"});
 }
 
+TEST_F(RiserNoteScriptTest, TheLeaderSnapsToThirtyDegreesUntilTheDetailsAreConfirmed)
+{
+    WriteBytes(SystemDir() / "KxConfig.ini", "[竪管注記]\r\n補正角度=45\r\n");
+    // 50 degrees from the first riser, 1000 long.
+    const std::string leader = "@move 643,766\n643,766\n@move 3000,866\n3000,866\n";
+    const host::test::HostcadRun run =
+        Run(std::string(kSelectRisers) + kStyleOne + kExtraA + leader);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const SavedNote saved = Read();
+    ASSERT_GE(saved.leader.size(), 2u);
+    EXPECT_NEAR(saved.leader[1].x, 500.0, 1.0) << "60 degrees, not 45";
+    EXPECT_NEAR(saved.leader[1].y, 866.0, 1.0);
+}
+
 TEST_F(RiserNoteScriptTest, EscapeInTheLeaderDragLeavesTheDrawingAsItWas)
 {
     const host::test::HostcadRun run = Run(std::string(kSelectRisers) + kStyleOne +
