@@ -213,6 +213,11 @@ TEST_F(RiserNoteScriptTest, ThreePipeRisersGetOneNoteWithTheirSizesPiecesAndLink
     }
     EXPECT_TRUE(saved.previewBlocks.empty());
     EXPECT_GE(saved.groups, 3u) << "a group of its own for each route piece";
+    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                          {(Root() / "out").string()},
+                                          Root() / "audit.txt"),
+              0)
+        << ReadBytes(Root() / "audit.txt");
 }
 
 TEST_F(RiserNoteScriptTest, AMissingLowerRightArrowIsSaidOnceAndOnlyThoseArrowsAreLeftOut)
