@@ -130,6 +130,9 @@ inline constexpr unsigned kRiserRouteSignKey = 143;       // 経路記号
 inline constexpr unsigned kRiserSignTextHeightKey = 144;  // 経路記号文字高さ
 inline constexpr unsigned kRiserPipeFolder = 146;         // 配管\ (147 rectangular, 148 round ducts)
 inline constexpr unsigned kRiserRouteFolder = 149;        // "\経路\"
+inline constexpr unsigned kArrowNoSegment = 119;          // the arrow's segment is not found
+inline constexpr unsigned kArrowNoConnectPoints = 120;    // (-1); 121 (-2) not exactly two
+inline constexpr unsigned kArrowNotPolyline = 122;        // (-3); 123 (-4) not three vertices
 inline constexpr unsigned kRiserVizaArrow = 848;          // \立管注記\VIZA対応\矢印.dxf
 inline constexpr unsigned kRiserVizaKey = 851;            // T_ANNOTATION_VIZA
 // Count and number marks: the prompts and messages of KX_ANNO_JOSU and KX_ANNO_MARK.
