@@ -266,8 +266,11 @@ int Layout(host::BlockReference* noteReference, bool up, bool final, double side
     if (state.vizaMode && settings.drawSize == 1) {
         const host::Point3d c0 = lineStart(0);
         const host::Point3d d0 = lineEnd(0);
-        const double lineX =
-            c0.x + (state.cursorPoint.y - c0.y) * (d0.x - c0.x) / (d0.y - c0.y);
+        // A notation length of 0 leaves no slope to follow: its start stands for the line.
+        const double rise = d0.y - c0.y;
+        const double lineX = std::abs(rise) < 1e-9
+                                 ? c0.x
+                                 : c0.x + (state.cursorPoint.y - c0.y) * (d0.x - c0.x) / rise;
         textLeft = state.cursorPoint.x < lineX;
         addText();
     }

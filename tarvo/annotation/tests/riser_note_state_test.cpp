@@ -2,6 +2,7 @@
 // values that would break the file's lines, and the risers kept and ordered for one note.
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
+#include "tarvo/annotation/riser_note_dialogs.h"
 #include "tarvo/annotation/riser_note_placement.h"
 #include "tarvo/annotation/riser_note_state.h"
 
@@ -139,6 +140,19 @@ TEST_F(RiserNoteStateTest, APositionNeedsABlockReference)
     EXPECT_EQ(at.DistanceTo(host::Point3d(7, 7, 7)), 0.0) << "untouched";
     EXPECT_EQ(RiserNote_GetRiserPosition(Riser({40, 50, 0}), at), 0);
     EXPECT_EQ(at.DistanceTo(host::Point3d(40, 50, 0)), 0.0);
+}
+
+TEST(RiserStyleCodeTest, TheDetailDialogsFirstStyleIsCodeTwo)
+{
+    struct Case {
+        int index, code;
+    };
+    for (const Case c : {Case{0, 2}, Case{1, 1}, Case{2, 3}}) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(RiserStyleCodeOfIndex(c.index), c.code);
+        EXPECT_EQ(RiserStyleIndexOfCode(c.code), c.index);
+    }
+    EXPECT_EQ(RiserStyleIndexOfCode(7), 2) << "any other code shows as the third";
 }
 
 }  // namespace
