@@ -8,6 +8,8 @@
 #include "tarvo/annotation/count_mark_commands.h"
 #include "tarvo/annotation/mark_commands.h"
 #include "tarvo/annotation/note_modify_dialog.h"
+#include "tarvo/annotation/riser_note_arrow_reversal.h"
+#include "tarvo/annotation/riser_note_command.h"
 #include "tarvo/annotation/route_sign_command.h"
 #include "tarvo/annotation/size_commands.h"
 #include "tarvo/app/shell/attribute_palettes.h"
@@ -113,6 +115,8 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_ANNOSCALE_OFF", &AnnoScaleOff},
     {L"KX_ANNO_SIZE", &AnnoPlace_RunSizeCommand},
     {L"KX_ANNO_ELEV", &AnnoPlace_RunElevCommand},
+    {L"KX_ANNO_STAND", &RiserNote_Command},
+    {L"KX_ANNO_REVERSEARROW", &RiserNote_ReverseArrowsCommand},
     {L"KX_ANNO_SIGN", &AnnoSign_Command},
     {L"KX_ANNO_JOSU", &AnnoJosu_Command},
     {L"KX_ANNO_JOSUROCATE", &AnnoJosuRocate_Command},

@@ -8,6 +8,8 @@
 #include "tarvo/annotation/count_mark_commands.h"
 #include "tarvo/annotation/mark_commands.h"
 #include "tarvo/annotation/note_modify_dialog.h"
+#include "tarvo/annotation/riser_note_dialogs.h"
+#include "tarvo/annotation/riser_note_state.h"
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/annotation/size_config_dialog.h"
 #include "tarvo/annotation/size_dialogs.h"
@@ -155,6 +157,8 @@ void ResetProcessState()
     ResetCountMarks();
     ResetNumberMarks();
     ResetSideNoteEditing();
+    RiserNote_ResetState();
+    RiserNote_ResetDialogValues();
     pipe::ForgetAnnotationAddIn();
     ResetLineTypeTable();
     equipment::ResetKikiPalette();

@@ -115,6 +115,26 @@ inline constexpr unsigned kSignNotRoutePart = 969;        // [ｽｹｰﾙ参照
 inline constexpr unsigned kSignSelectPrompt = 970;        // 経路記号を選択 (最大１０):
 inline constexpr unsigned kSignPickPrompt = 971;          // 経路を選択 (最大１０):
 inline constexpr unsigned kSignBarRefused = 3690;         // a sign text may not hold "|"
+// Riser notes: the layer, the arrow drawings, their messages and the keys of [竪管注記].
+inline constexpr unsigned kRiserNoteLayer = 126;          // _KX_立管注記
+inline constexpr unsigned kRiserArrowUpperLeft = 128;     // \立管注記\左上.dxf; 129-131 the others
+inline constexpr unsigned kRiserArrowUpperLeftMissing = 132;  // 左上の矢印図形を...; 133-135
+inline constexpr unsigned kRiserNoteSection = 136;        // 竪管注記 (KxConfig.ini, drag prompt)
+inline constexpr unsigned kRiserTextSizeKey = 137;        // 文字サイズ
+inline constexpr unsigned kRiserTextGapKey = 138;         // 文字と隙間
+inline constexpr unsigned kRiserNotationLengthKey = 139;  // 表記長さ
+inline constexpr unsigned kRiserRoutePitchKey = 140;      // 経路ピッチ
+inline constexpr unsigned kRiserArrowLineKey = 141;       // 矢印線有
+inline constexpr unsigned kRiserArrowLineLengthKey = 142; // 矢印線長さ
+inline constexpr unsigned kRiserRouteSignKey = 143;       // 経路記号
+inline constexpr unsigned kRiserSignTextHeightKey = 144;  // 経路記号文字高さ
+inline constexpr unsigned kRiserPipeFolder = 146;         // 配管\ (147 rectangular, 148 round ducts)
+inline constexpr unsigned kRiserRouteFolder = 149;        // "\経路\"
+inline constexpr unsigned kArrowNoSegment = 119;          // the arrow's segment is not found
+inline constexpr unsigned kArrowNoConnectPoints = 120;    // (-1); 121 (-2) not exactly two
+inline constexpr unsigned kArrowNotPolyline = 122;        // (-3); 123 (-4) not three vertices
+inline constexpr unsigned kRiserVizaArrow = 848;          // \立管注記\VIZA対応\矢印.dxf
+inline constexpr unsigned kRiserVizaKey = 851;            // T_ANNOTATION_VIZA
 // Count and number marks: the prompts and messages of KX_ANNO_JOSU and KX_ANNO_MARK.
 inline constexpr unsigned kCountDragPrompt = 240;         // 条数記入
 inline constexpr unsigned kCountPickWiring = 241;         // \n配線を選択:

@@ -39,6 +39,9 @@ inline constexpr std::string_view kRackPalettes = "Cable-rack, conduit and box-r
 inline constexpr std::string_view kFlexiblePalettes = "Flexible duct and flexible pipe palettes";
 inline constexpr std::string_view kRouteEditEngine =
     "Route attribute pane, clipping and route-edit engine";
+inline constexpr std::string_view kRiserNotes =
+    "Riser notes: placing one note for up to ten risers, its route pieces and flow arrows, the "
+    "riser-note menu, size change, leader stretch and arrow reversal";
 inline constexpr std::string_view kRouteRework = "Route rework, route-edit dialogs and slopes";
 inline constexpr std::string_view kSections =
     "Sections, break marks and hidden-line processing";

@@ -10,6 +10,7 @@
 #include "tarvo/annotation/leader_detail_dialog.h"
 #include "tarvo/annotation/mark_dialog.h"
 #include "tarvo/annotation/note_modify_dialog.h"
+#include "tarvo/annotation/riser_note_dialog_templates.h"
 #include "tarvo/annotation/route_sign_dialog.h"
 #include "tarvo/annotation/size_dialog_templates.h"
 #include "tarvo/app/bar/dialog_bar.h"
@@ -209,6 +210,31 @@ Samples ElevationLists()
     return SuffixLists(anno_size::ElevationIds(), {L"FL"});
 }
 
+// The extra-text combo boxes of a riser table, each with "A", "B", "mm" and "Φ".
+Samples RiserTableLists(const riser_dialog::TableIds& ids)
+{
+    Samples samples;
+    for (const int id : ids.extras)
+        samples.push_back({id, {L"A", L"B", L"mm", L"Φ"}});
+    return samples;
+}
+
+Samples RoundRiserLists()
+{
+    return RiserTableLists(riser_dialog::RoundTableIds());
+}
+
+Samples RectRiserLists()
+{
+    return RiserTableLists(riser_dialog::RectTableIds());
+}
+
+Samples RiserDetailLists()
+{
+    return {{riser_dialog::detail::kStyle, {L"スタイル1", L"スタイル2", L"スタイル3"}},
+            {riser_dialog::detail::kExtra, {L"", L"A", L"B", L"mm", L"Φ"}}};
+}
+
 Samples SizeConfigLists()
 {
     std::vector<std::wstring> shapes;
@@ -317,6 +343,10 @@ const TemplateCase kTemplates[] = {
     {"AnnotationSize4Template", anno_size::AnnotationSize4Template, NoLists},
     {"AnnotationElevTemplate", anno_size::AnnotationElevTemplate, ElevationLists},
     {"AnnotationSizeConfigTemplate", anno_size::AnnotationSizeConfigTemplate, SizeConfigLists},
+    {"StyleTemplate", riser_dialog::StyleTemplate, NoLists},
+    {"RoundTableTemplate", riser_dialog::RoundTableTemplate, RoundRiserLists},
+    {"RectTableTemplate", riser_dialog::RectTableTemplate, RectRiserLists},
+    {"DetailTemplate", riser_dialog::DetailTemplate, RiserDetailLists},
     {"AnnotationSignTemplate", AnnotationSignTemplate, NoLists},
     {"AnnoScaleTemplate", AnnoScaleTemplate, NoLists},
     {"AnnotationJosuTemplate", AnnotationJosuTemplate, CountMarkLists},

@@ -1,0 +1,192 @@
+// The arrow reversal of riser notes: the arrows found through KX_ARROWLINK, their reference
+// segments, and the turn and move that puts each at the other end pointing the other way.
+#include "tarvo/annotation/riser_note_arrow_reversal.h"
+
+#include "tarvo/app/resources.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+
+#include "hostutil/commands_core.h"
+#include "hostutil/xdata_core.h"
+
+#include "host/db/database.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/polyline.h"
+#include "host/db/open.h"
+#include "host/editor/command_line.h"
+#include "host/editor/selection.h"
+#include "host/geom/matrix.h"
+
+#include <algorithm>
+#include <numbers>
+#include <optional>
+
+namespace {
+
+namespace res = tarvo::res;
+
+constexpr wchar_t kArrowLinkRecord[] = L"KX_ARROWLINK";
+
+const tarvo::StandInDeclaration kVizaArrowDragStandIn{
+    tarvo::StandInKind::Refusal, "RiserArrowVizaDrag", tarvo::owner::kRiserNotes};
+
+std::wstring TrimBlanks(const std::wstring& text)
+{
+    const std::size_t first = text.find_first_not_of(L" \t");
+    if (first == std::wstring::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(L" \t");
+    return text.substr(first, last - first + 1);
+}
+
+// Field 0 and 1 of the object's KX_ARROWLINK; nullopt without the record.
+std::optional<std::vector<std::wstring>> ArrowLinkFields(host::ObjectId id)
+{
+    const std::optional<host::StringList> link = hostutil::XDataStrings(id, kArrowLinkRecord);
+    if (!link || link->empty())
+        return std::nullopt;
+    std::vector<std::wstring> fields;
+    (void)SplitTrimmed(link->front(), fields, L',');
+    return fields;
+}
+
+// The object of a handle text in the working drawing, through its handle table only.
+std::optional<host::ObjectId> ObjectOfHandle(const std::wstring& text)
+{
+    host::Database* db = host::WorkingDatabase();
+    const std::optional<host::Handle> handle = host::Handle::FromText(text);
+    if (db == nullptr || !handle)
+        return std::nullopt;
+    const host::Result<host::ObjectId> id = db->IdFromHandle(*handle);
+    if (!id || !host::OpenForRead<host::DbObject>(*id))
+        return std::nullopt;
+    return *id;
+}
+
+// The arrows of the selection, each once, in selection order.
+std::vector<host::ObjectId> ArrowsOf(const host::ObjectIdList& selected)
+{
+    std::vector<host::ObjectId> arrows;
+    for (const host::ObjectId id : selected) {
+        const std::optional<std::vector<std::wstring>> fields = ArrowLinkFields(id);
+        if (!fields || fields->empty())
+            continue;
+        std::optional<host::ObjectId> arrow;
+        if ((*fields)[0] == L"0")
+            arrow = id;
+        else if ((*fields)[0] == L"1" && fields->size() > 1)
+            arrow = ObjectOfHandle((*fields)[1]);
+        if (arrow && std::find(arrows.begin(), arrows.end(), *arrow) == arrows.end())
+            arrows.push_back(*arrow);
+    }
+    return arrows;
+}
+
+struct Segment {
+    host::Point3d start, end;
+};
+
+// The arrow's reference segment: its target line, or the target route piece's two connection
+// points. nullopt after the message of the failure (none for a target that is no line).
+std::optional<Segment> ReferenceSegment(host::ObjectId arrow)
+{
+    const std::optional<std::vector<std::wstring>> fields = ArrowLinkFields(arrow);
+    const std::optional<host::ObjectId> target =
+        fields && fields->size() > 1 ? ObjectOfHandle((*fields)[1]) : std::nullopt;
+    if (!target) {
+        host::Print(tarvo::LoadText(res::kArrowNoSegment));
+        return std::nullopt;
+    }
+    if (!hostutil::HasXData(*target, kxcomn::kAttributeApp)) {
+        auto line = host::OpenForRead<host::Line>(*target);
+        if (!line)
+            return std::nullopt;
+        return Segment{line->Start(), line->End()};
+    }
+    host::ObjectId piece = *target;
+    std::vector<host::Point3d> points;
+    if (KxComn_GetConnectPoint(piece, points, KXCONECT_LAYER.c_str(), nullptr) != 0) {
+        host::Print(tarvo::LoadText(res::kArrowNoConnectPoints));
+        return std::nullopt;
+    }
+    if (points.size() != 2) {
+        host::Print(tarvo::LoadText(res::kArrowNoConnectPoints + 1));
+        return std::nullopt;
+    }
+    return Segment{points[0], points[1]};
+}
+
+host::Point3d Flat(const host::Point3d& p)
+{
+    return {p.x, p.y, 0.0};
+}
+
+// Turns the arrow about its third vertex and puts its first vertex on the segment's end farther
+// from where that vertex was.
+void ReverseArrow(host::ObjectId arrowId)
+{
+    const std::optional<Segment> segment = ReferenceSegment(arrowId);
+    if (!segment)
+        return;
+    auto arrow = host::OpenForWrite<host::Polyline>(arrowId);
+    if (!arrow) {
+        host::Print(tarvo::LoadText(res::kArrowNotPolyline));
+        return;
+    }
+    if (arrow->NumVerts() != 3) {
+        host::Print(tarvo::LoadText(res::kArrowNotPolyline + 1));
+        return;
+    }
+    const host::Point3d tip = Flat(arrow->PointAt(0).value());
+    const host::Point3d pivot = Flat(arrow->PointAt(2).value());
+    const host::Point3d far = Flat(segment->start).DistanceTo(tip) < Flat(segment->end).DistanceTo(tip)
+                                  ? Flat(segment->end)
+                                  : Flat(segment->start);
+    (void)arrow->TransformBy(
+        host::Matrix3d::Rotation(std::numbers::pi, host::Vector3d(0, 0, 1), pivot));
+    const host::Point3d turned = Flat(arrow->PointAt(0).value());
+    (void)arrow->TransformBy(host::Matrix3d::Translation(
+        host::Vector3d(far.x - turned.x, far.y - turned.y, 0.0)));
+}
+
+}  // namespace
+
+int SplitTrimmed(const std::wstring& text, std::vector<std::wstring>& fields, wchar_t separator)
+{
+    fields.clear();
+    if (text.find(separator) == std::wstring::npos) {
+        fields.push_back(text);
+        return 1;
+    }
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = text.find(separator, from);
+        fields.push_back(TrimBlanks(text.substr(from, at - from)));
+        if (at == std::wstring::npos)
+            break;
+        from = at + 1;
+    }
+    return static_cast<int>(fields.size());
+}
+
+void RiserNote_ReverseArrowsCommand()
+{
+    if (tarvo::ReadSetting(res::kOptionSection, res::kRiserVizaKey) == L"ON") {
+        host::Print(L"\nKX_ANNO_REVERSEARROW (VIZA) is not available yet");
+        return;
+    }
+    host::Result<host::SelectionSet> selection = host::SelectionSet::Select(L"");
+    if (!selection)
+        return;
+    const host::ObjectIdList picked = selection->Ids();
+    if (picked.empty())
+        return;
+    for (const host::ObjectId arrow : ArrowsOf(picked))
+        ReverseArrow(arrow);
+    (void)hostutil::SendCommandLine(L"KX_ANNO_REVERSEARROW", false, true, false);
+}
