@@ -61,7 +61,7 @@ WindowHandle NewWindow(const WindowSpec& spec)
     const RectPx client = window.ClientRect();
     Send(window, msg::kSize, 0, MakeLParam(client.Width(), client.Height()));
     if (const detail::WindowRecord* r = registry.Find(window)) {
-        const detail::FrameInsets insets = detail::InsetsFor(r->style, r->exStyle);
+        const detail::FrameInsets insets = detail::InsetsFor(*r);
         Send(window, msg::kMove, 0,
              MakeLParam(r->rect.left + insets.left, r->rect.top + insets.top));
     }

@@ -21,7 +21,7 @@ detail::WindowRecord* RecordOf(WindowHandle window)
 // The client area's top-left corner in the coordinates the window rectangle is kept in.
 PointPx ClientOriginInPlacement(const detail::WindowRecord& record)
 {
-    const detail::FrameInsets insets = detail::InsetsFor(record.style, record.exStyle);
+    const detail::FrameInsets insets = detail::InsetsFor(record);
     return {record.rect.left + insets.left, record.rect.top + insets.top};
 }
 
@@ -228,7 +228,7 @@ RectPx WindowHandle::ClientRect() const
     const auto* record = RecordOf(*this);
     if (record == nullptr)
         return {};
-    const detail::FrameInsets insets = detail::InsetsFor(record->style, record->exStyle);
+    const detail::FrameInsets insets = detail::InsetsFor(*record);
     return {0, 0, std::max(0, record->rect.Width() - insets.left - insets.right),
             std::max(0, record->rect.Height() - insets.top - insets.bottom)};
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "host/base/text.h"
+#include "host/ui/controls.h"
 #include "host/ui/messages.h"
 
 namespace host::detail {
@@ -130,6 +131,13 @@ FrameInsets InsetsFor(unsigned style, unsigned exStyle)
     if ((style & style::kHScroll) != 0)
         insets.bottom += kScrollBarPx;
     return insets;
+}
+
+FrameInsets InsetsFor(const WindowRecord& record)
+{
+    const bool comboBox = EqualCaseless(record.className, kComboBoxClass) ||
+                          EqualCaseless(record.className, kComboBoxExClass);
+    return InsetsFor(comboBox ? record.style & ~style::kVScroll : record.style, record.exStyle);
 }
 
 }  // namespace host::detail

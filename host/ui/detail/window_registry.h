@@ -45,6 +45,9 @@ struct FrameInsets {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 FrameInsets InsetsFor(unsigned style, unsigned exStyle);
+// The frame of a live window: a combo box's scroll-bar style belongs to its drop-down list, so
+// its closed field keeps the whole width.
+FrameInsets InsetsFor(const WindowRecord& record);
 
 struct ClassNameLess {
     bool operator()(const std::wstring& a, const std::wstring& b) const;

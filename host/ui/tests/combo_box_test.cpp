@@ -125,6 +125,37 @@ TEST_F(ComboBoxTest, DropDownStateAndWidth)
                                                     {13, notify::kComboCloseUp}}));
 }
 
+// A combo box's scroll bar is its drop-down list's: the closed field keeps the box's width, where
+// a list box gives the bar its room.
+TEST_F(ComboBoxTest, AScrollBarStyleLeavesTheFieldItsWholeWidth)
+{
+    struct Case {
+        std::wstring_view className;
+        unsigned controlStyle;
+        bool narrowed;
+    };
+    const Case cases[] = {
+        {kComboBoxClass, style::kComboDropList | style::kVScroll, false},
+        {kComboBoxClass, style::kComboDropDown | style::kVScroll | style::kComboOwnerDrawFixed,
+         false},
+        {kComboBoxExClass, style::kComboDropList | style::kVScroll, false},
+        {kListBoxClass, style::kVScroll, true},
+    };
+    int id = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(std::wstring(c.className)));
+        const WindowHandle plain = Make(c.className, id++, c.controlStyle & ~style::kVScroll);
+        const WindowHandle scrolled = Make(c.className, id++, c.controlStyle);
+        ASSERT_FALSE(plain.IsNull());
+        ASSERT_FALSE(scrolled.IsNull());
+        EXPECT_EQ(plain.ClientRect().Width(), 140);
+        if (c.narrowed)
+            EXPECT_LT(scrolled.ClientRect().Width(), plain.ClientRect().Width());
+        else
+            EXPECT_EQ(scrolled.ClientRect().Width(), plain.ClientRect().Width());
+    }
+}
+
 TEST_F(ComboBoxTest, ExtendedItemsCarryImages)
 {
     ComboBoxEx combo;
