@@ -23,6 +23,7 @@
 #include "tarvo/flexduct/palette/kduct_riser_end.h"
 #include "tarvo/flexduct/palette/kduct_drag_menu.h"
 #include "tarvo/flexduct/palette/kduct_piece_records.h"
+#include "hostutil/blocks_core.h"
 #include "hostutil/drag/drag.h"
 #include "host/ui/menu.h"
 #include "kxcomn/data/attribute_data.h"
@@ -37,6 +38,7 @@
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
 
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/ui/input_events.h"
 #include "host/ui/key_state.h"
@@ -974,6 +976,91 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
         EXPECT_EQ(item(second, L"S401"), L"2700");
         EXPECT_EQ(item(second, L"S304"), L"-");
         EXPECT_EQ(RuleComn_getGroupID(second, 2), branchGroup);
+    }
+}
+
+TEST_F(KDuctPaletteWindowTest, ABranchRiserIsTheRiserBranchTeeOnTheSizesItsFormTurns)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    kxcomn_test::RouteDrawingBuilder route(doc->GetDatabase());
+    const auto item = [](host::ObjectId id, const wchar_t* name) {
+        return CAttributeData().GetValueAttID(id, name);
+    };
+    const auto para = [](host::ObjectId id, const wchar_t* key) {
+        std::wstring value;
+        (void)KDuctCore_GetPartParaValue(id, key, value);
+        return host::WtoI(value.c_str());
+    };
+    // The route is 400 wide and 250 high (round 200) in both the shown and the current sizes; a
+    // tee on turned sizes is 250 wide, and its riser pieces take its sides exchanged.
+    const struct {
+        const char* what;
+        bool rect;
+        int shapeIndex;
+        bool doubleLine;
+        host::Point3d to;  // the piece runs from the origin
+        const wchar_t* prefix;
+        int teeWidth;
+        int teeBranchWidth;  // the shown size, turned only with both pairs
+        const wchar_t* firstLevel;
+        const wchar_t* firstLength;
+    } cases[] = {
+        {"round", false, 0, true, {1000, 0, 0}, L"RBSTR", 0, 0, L"2700", L"+"},
+        {"rectangular fitted straight on, both pairs turned", true, 0, true, {1000, 0, 0},
+         L"RBSTH", 250, 250, L"4000", L"-5200"},
+        {"rectangular forked, the current pair turned", true, 1, true, {1000, 0, 0}, L"RBSTK",
+         250, 400, L"2700", L"+"},
+        {"rectangular single line along x: turned", true, 0, false, {1000, 0, 0}, L"RBSTH", 250,
+         250, L"4000", L"-5200"},
+        {"rectangular single line along y: the tee's own turn only", true, 0, false,
+         {0, 1000, 0}, L"RBSTH", 250, 250, L"4000", L"-5200"},
+    };
+    double y = 0.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        y += 5000.0;
+        const host::ObjectId piece = route.Piece(
+            L"RT-F01", {0, y, 0}, {c.to.x, y + c.to.y, 0}, 2,
+            {{L"S016", c.rect ? L"KAKU" : L"MARU"}, {L"S120", L"200"}, {L"S121", L"400"},
+             {L"S122", L"250"}, {L"S401", L"2700"}, {L"$P0K", L"1"}});
+        const host::ObjectId group = route.Group(L"*", {piece});
+        auto& engine = duct::flex::KDuctEngine();
+        engine.shown = engine.current = {400, 250, 200};
+        duct::controls::SetCheck(FlexItem(ids::kLineToggle), c.doubleLine);
+        palette.m_shapeIndex = c.shapeIndex;
+        palette.m_routePartIds = {piece};
+        palette.m_riserEnd = 3;
+        const host::ObjectId tee = flexduct::BuildFlexRiserEnd(palette);
+        ASSERT_FALSE(tee.IsNull());
+        EXPECT_EQ(palette.m_riserEnd, 0);
+        const auto name = hostutil::BlockNameOf(tee);
+        ASSERT_TRUE(name.has_value());
+        EXPECT_EQ(name->substr(0, 5), c.prefix) << *name;
+        // The engine's sizes are as they were.
+        EXPECT_EQ(engine.shown, (duct::flex::FlexSize{400, 250, 200}));
+        EXPECT_EQ(engine.current, (duct::flex::FlexSize{400, 250, 200}));
+        ASSERT_EQ(palette.m_routePartIds.size(), 4u);
+        EXPECT_EQ(palette.m_routePartIds[1], tee);
+        EXPECT_EQ(RuleComn_getGroupID(tee, 2), group);
+        const host::ObjectId first = palette.m_routePartIds[2];
+        const host::ObjectId second = palette.m_routePartIds[3];
+        EXPECT_EQ(item(first, L"S401"), c.firstLevel);
+        EXPECT_EQ(item(first, L"S304"), c.firstLength);
+        EXPECT_EQ(item(second, L"S401"), L"2700");
+        EXPECT_EQ(item(second, L"S304"), L"-");
+        if (c.rect) {
+            // The tee's list has the sizes the branch gave it; the riser pieces have its sides
+            // exchanged.
+            EXPECT_EQ(para(tee, L"W1:"), c.teeWidth);
+            EXPECT_EQ(para(tee, L"W2:"), c.teeBranchWidth);
+            EXPECT_EQ(para(first, L"W1:"), para(tee, L"H1:"));
+            EXPECT_EQ(para(first, L"H1:"), para(tee, L"W1:"));
+            EXPECT_EQ(para(second, L"H1:"), c.teeWidth);
+        }
+        // The round riser's first piece has the tee's diameter, the second none.
+        if (!c.rect)
+            EXPECT_EQ(para(second, L"D1:"), 0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
+#include "tarvo/duct/flex/kduct_engine_values.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_tables.h"
 #include "tarvo/duct/core/attr_items.h"
@@ -19,7 +20,7 @@
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 #include "tarvo/flexduct/palette/kduct_piece_records.h"
-#include "tarvo/flexduct/symbols/flex_riser_tee_block.h"
+#include "tarvo/flexduct/symbols/flex_branch_riser.h"
 #include "tarvo/flexduct/symbols/flex_symbol_blocks.h"
 
 #include "hostutil/xdata_core.h"
@@ -42,6 +43,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace tarvo::flexduct {
 namespace {
@@ -50,6 +52,7 @@ constexpr int kRiserEndRouteKind = 2;
 constexpr int kRiserEndStraightKind = 1;
 constexpr int kRiserEndDown = 1;
 constexpr int kRiserEndUp = 2;
+constexpr int kRiserEndFirstBranch = 3;  // "中"; higher requests are further branch risers
 constexpr int kRiserEndPieceLinkKind = 5;  // the short KX_LINK form
 constexpr const wchar_t* kRiserEndPlaneApp = L"KX_PLANE";
 constexpr double kRiserEndRadPerDeg = 3.14159265358979323846 / 180.0;
@@ -84,14 +87,17 @@ double RiserEndNormalised(double degrees)
     return degrees < 0.0 ? degrees + 360.0 : degrees;
 }
 
-// A size of the fitting's parameters; a fitting without it has the size of the piece it ends
-// (its attribute item).
+// A size of the fitting's parameters; a fitting without it (or with 0) has the size of the piece
+// it ends (its attribute item).
 int RiserEndSize(host::ObjectId fitting, const wchar_t* key, host::ObjectId last,
                  const wchar_t* item)
 {
     std::wstring value;
-    if (KDuctCore_GetPartParaValue(fitting, key, value) == 0 && !value.empty())
-        return host::WtoI(value.c_str());
+    if (KDuctCore_GetPartParaValue(fitting, key, value) == 0) {
+        const int size = host::WtoI(value.c_str());
+        if (size != 0)
+            return size;
+    }
     return host::WtoI(CAttributeData().GetValueAttID(last, item).c_str());
 }
 
@@ -189,30 +195,97 @@ host::ObjectId MakeRiserEndPiece(CKDuctPaletteWindow& palette, const RiserEndPie
     return piece;
 }
 
+// The engine's six size values (W1, H1, D1 shown; W2, H2, D2 current) as they stood, put back
+// when the riser end is done.
+class RiserEndSizesKept {
+public:
+    RiserEndSizesKept()
+        : m_shown(duct::flex::KDuctEngine().shown), m_current(duct::flex::KDuctEngine().current)
+    {
+    }
+    ~RiserEndSizesKept()
+    {
+        duct::flex::KDuctEngine().shown = m_shown;
+        duct::flex::KDuctEngine().current = m_current;
+    }
+    RiserEndSizesKept(const RiserEndSizesKept&) = delete;
+    RiserEndSizesKept& operator=(const RiserEndSizesKept&) = delete;
+
+private:
+    duct::flex::FlexSize m_shown;
+    duct::flex::FlexSize m_current;
+};
+
+void RiserEndTurnSize(duct::flex::FlexSize& size)
+{
+    std::swap(size.width, size.height);
+}
+
+// The branch riser's tee kind, offset step and the size pairs it turns (0, 1 the current size,
+// 2 the shown size as well). Round: kind 2, no offset. Rectangular forked: kind 2 for the first
+// branch request and 1 above it, the offset the request's step past the first; fitted straight
+// on: kind request - 2 and both pairs turned.
+struct RiserEndBranch {
+    int branchType = 2;
+    int offset = 0;
+    int turnedPairs = 0;
+};
+
+RiserEndBranch RiserEndBranchOf(int request, int rect, bool direct)
+{
+    if (rect == 0)
+        return {};
+    if (!direct)
+        return {request == kRiserEndFirstBranch ? 2 : 1, request - kRiserEndFirstBranch, 1};
+    return {request - 2, 0, 2};
+}
+
+// A rectangular route's sizes are turned always in double line; in single line only on a route
+// along x (its direction in whole degrees 0 or 180).
+bool RiserEndTurnsSizes(bool doubleLine, double directionDeg)
+{
+    if (doubleLine)
+        return true;
+    const long long whole = std::llround(RiserEndNormalised(directionDeg));
+    return whole % 180 == 0;
+}
+
 // The fitting of the riser end at the last piece's end: the vertical elbow of a downward
-// ("RBSLU") or upward ("RBSLD") riser, the riser tee of a branch riser.
-std::unique_ptr<host::BlockReference> MakeRiserEndFitting(int request, int rect, bool direct,
-                                                          double directionDeg, double backDeg,
-                                                          const host::Point3d& at)
+// ("RBSLU") or upward ("RBSLD") riser, the riser branch tee of a branch riser (its arm back along
+// the piece, the engine's sizes turned as the branch asks).
+std::unique_ptr<host::BlockReference> MakeRiserEndFitting(int request, const RiserEndPieces& pieces,
+                                                          double directionDeg, double backDeg)
 {
     const int whisker = duct::flex::KDuctEngine().whiskerFlag;
-    std::unique_ptr<host::BlockReference> fitting;
     host::Point3d c1;
     host::Point3d c2;
     host::Point3d c3;
-    int made = -1;
     if (request == kRiserEndDown || request == kRiserEndUp) {
         // The elbow's leg runs back along the piece.
-        made = KDuctCore_MakeVerticalElbowSymbol(fitting, rect, 0, whisker,
-                                                 request == kRiserEndUp ? 1 : 0, backDeg, at, c1,
-                                                 c2, 1, 0);
-    } else {
-        made = KDuctCore_MakeRiserDownTeeSymbol(fitting, rect, direct ? 0 : 1, whisker, 1, at,
-                                                backDeg, directionDeg,
-                                                RiserEndNormalised(directionDeg + 90.0), c1, c2,
-                                                c3, 1, 0, 0, 0);
+        std::unique_ptr<host::BlockReference> elbow;
+        const int made = KDuctCore_MakeVerticalElbowSymbol(
+            elbow, pieces.rect, 0, whisker, request == kRiserEndUp ? 1 : 0, backDeg, pieces.at,
+            c1, c2, 1, 0);
+        return made == 0 ? std::move(elbow) : nullptr;
     }
-    return made == 0 ? std::move(fitting) : nullptr;
+    const RiserEndBranch branch = RiserEndBranchOf(request, pieces.rect, pieces.direct);
+    if (pieces.rect != 0 && RiserEndTurnsSizes(pieces.doubleLine, directionDeg)) {
+        auto& engine = duct::flex::KDuctEngine();
+        if (branch.turnedPairs >= 1)
+            RiserEndTurnSize(engine.current);
+        if (branch.turnedPairs >= 2)
+            RiserEndTurnSize(engine.shown);
+    }
+    KDuctBranchRiser riser;
+    riser.rect = pieces.rect;
+    riser.shapeIndex = pieces.direct ? 0 : 1;
+    riser.whisker = whisker;
+    riser.offset = branch.offset;
+    riser.branchType = branch.branchType;
+    riser.partType = pieces.partType;
+    riser.armDeg = backDeg;
+    riser.insertion = pieces.at;
+    return KDuctCore_MakeBranchRiser(riser, c1, c2, c3);
 }
 
 // The fitting's attribute table in the joint folders: rectangular, flexible (part type 1),
@@ -296,15 +369,21 @@ host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
     pieces.direct = palette.m_shapeIndex <= 0;
     pieces.doubleLine = duct::controls::IsChecked(palette.Item(palette_ids::kLineToggle));
     pieces.code = CAttributeData().GetValueAttID(last, L"S303");
-    const host::ObjectId fitting = AppendRiserEndPart(
-        last, MakeRiserEndFitting(request, pieces.rect, pieces.direct, direction, back, end));
+    pieces.partType = KDuctCore_ReadTypeFile(palette.m_strKind, palette.m_strPartName,
+                                             palette.m_type.SelectedText(),
+                                             palette.m_material.SelectedText());
+    // The engine's sizes a branch riser turns are put back when the end is built.
+    const RiserEndSizesKept sizesKept;
+    duct::flex::CurrentParaList().clear();
+    const host::ObjectId fitting =
+        AppendRiserEndPart(last, MakeRiserEndFitting(request, pieces, direction, back));
     if (fitting.IsNull())
         return {};
     (void)WriteFlexLink(fitting, palette, kRiserEndRouteKind, pieces.rect != 0, false,
                         pieces.doubleLine);
-    pieces.partType = KDuctCore_ReadTypeFile(palette.m_strKind, palette.m_strPartName,
-                                             palette.m_type.SelectedText(),
-                                             palette.m_material.SelectedText());
+    // The fitting's parameter list, as its builder wrote it.
+    if (const host::StringList& list = duct::flex::CurrentParaList(); !list.empty())
+        (void)duct::StoreDuctParaRecord(fitting, list);
     const std::wstring levelText = CAttributeData().GetValueAttID(last, L"S401");
     // The fitting's records from its joint table, at the riser's start height.
     host::StringList fittingRecord = duct::FirstAttrTableRecord(
