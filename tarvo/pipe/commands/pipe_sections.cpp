@@ -24,6 +24,7 @@
 #include "tarvo/app/shared/document_focus.h"
 #include "tarvo/pipe/commands/pipe_section_risers.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/edit/section_transfer.h"
 #include "tarvo/pipe/engine/section/plan_from_section.h"
 #include "tarvo/pipe/engine/section/route_section.h"
 #include "tarvo/pipe/engine/section/section_link.h"
@@ -49,6 +50,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace tarvo::pipe {
 namespace {
@@ -294,10 +296,11 @@ void StopPipePlanWait(const host::WindowHandle& palette)
     SectionMemory().planWaitChecks = 0;
 }
 
-void RebuildPipeUpdate(host::ObjectIdList& parts, const host::Matrix3d& /*transform*/)
+// The main plug-in's section update of changed plan parts: the parts handed over to the linked
+// section as they are.
+void TransferPipeUpdate(host::ObjectIdList& parts, const host::Matrix3d& transform)
 {
-    // The one caller passes the identity: the parts are drawn where they are.
-    PipeComn_RebuildSections(parts, nullptr, nullptr, nullptr, false, false);
+    PipeComn_TransferToSection(std::move(parts), transform);
     parts.clear();
 }
 
@@ -334,7 +337,7 @@ void InstallPipeSections()
     SectionMakers& makers = SectionMakerRegistry();
     makers.pipe = &PipeSection_RebuildAll;
     makers.pipeSeparate = &PipeSection_MarkAllDocs;
-    makers.pipeUpdate = &RebuildPipeUpdate;
+    makers.pipeUpdate = &TransferPipeUpdate;
     SetPaletteTimerHandler(&PipeSection_OnWaitTimer);
     SetSectionRebuildRoutine(&PipeView_RebuildLinkedSections);
     InstallSectionMirroring();
