@@ -9,6 +9,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/equipment/paramparts/route_part_selection.h"
+#include "tarvo/pipe/palette/pipe_palette_size_table.h"
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -176,11 +177,37 @@ void CPartsSelect::ShowPage(int page)
     }
 }
 
+// The pipe palette's size table decides the size when one of its rows names a folder of the
+// family: that row is stored in the palette and the list shows its size alone, fixed.
+bool CPartsSelect::TakePaletteSize(const std::wstring& prefix)
+{
+    const std::wstring& table = tarvo::pipe::PaletteSizeTablePath();
+    if (table.empty() || prefix.empty())
+        return false;
+    const std::wstring family = Comparable(prefix);
+    const std::vector<host::StringList> rows = TableRows(table);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const host::StringList& row = rows[r];
+        if (row.size() < 2 || row[0].empty() ||
+            family.find(Comparable(row[0])) == std::wstring::npos)
+            continue;
+        tarvo::pipe::SetPaletteSizeTableRow(static_cast<int>(r));
+        m_sizeText = row[1];
+        const host::WindowHandle list = Item(ids::kSizeList);
+        AddListItem(list, m_sizeText + L"x" + m_sizeText);
+        (void)host::Send(list, host::msg::kComboSetCurSel, 0);
+        list.Enable(false);
+        return true;
+    }
+    return false;
+}
+
 void CPartsSelect::FillSizes(const std::wstring& prefix)
 {
+    m_sizeRows.clear();
+    if (TakePaletteSize(prefix))
+        return;
     const host::WindowHandle list = Item(ids::kSizeList);
-    // The pipe palette's own size table is not offered here: the palette gives no access to it
-    // yet ("The pipe palette"); the family's size list is used.
     m_sizeRows = prefix.empty() ? std::vector<host::StringList>{} : TableRows(prefix + L".siz");
     std::erase_if(m_sizeRows, [](const host::StringList& row) { return row.empty(); });
     const bool customer = tarvo::ReadSetting(L"CUSTOM", L"CUSTOMNAME") ==

@@ -48,6 +48,7 @@ private:
     void LoadPictures(const std::wstring& prefix);
     void ShowPage(int page);
     void FillSizes(const std::wstring& prefix);
+    bool TakePaletteSize(const std::wstring& prefix);
     void FillCompanions(const std::wstring& prefix);
     bool AutoChoiceApplies(const std::wstring& prefix) const;
     void OnPageBar(int code, int thumb);

@@ -1,6 +1,7 @@
 // The process-wide pipe palette.
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 
+#include "tarvo/pipe/palette/pipe_palette_size_table.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 
 bool pipePaletteInteractive = true;
@@ -46,6 +47,8 @@ CPipeView* LivePipePalette()
 CPipeView* SetPipePalette(std::unique_ptr<CPipeView> palette)
 {
     Owned() = std::move(palette);
+    if (Owned() == nullptr)
+        RecordPaletteSizeTable({});
     return Owned().get();
 }
 

@@ -7,6 +7,7 @@
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/pipe/palette/pipe_palette_size_table.h"
 #include "tarvo/pipe/palette/pipe_route_table.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
@@ -108,6 +109,7 @@ void CPipeView::ReloadSizeTable(const std::wstring& path)
     m_sizeRows.clear();
     if (const auto rows = tarvo::pipe::ReadTableRows(path, 0))
         m_sizeRows = *rows;
+    tarvo::pipe::RecordPaletteSizeTable(m_sizeRows.empty() ? std::wstring() : path);
     std::wstring drawing;
     (void)CPipeView_SelectListEntry(*this, drawing, m_strSize);
 }

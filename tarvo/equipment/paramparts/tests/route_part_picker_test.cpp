@@ -9,6 +9,7 @@
 #include "tarvo/app/tests/new_drawing_fixture.h"
 #include "tarvo/equipment/paramparts/parts_select_dialog.h"
 #include "tarvo/equipment/paramparts/route_part_selection.h"
+#include "tarvo/pipe/palette/pipe_palette_size_table.h"
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -85,6 +86,7 @@ protected:
     {
         host::SetModalDialogWaitHook({});
         ResetRoutePartSelection();
+        tarvo::pipe::RecordPaletteSizeTable({});
         NewDrawingTest::TearDown();
     }
     void Settings(const std::string& options = "", const std::string& custom = "")
@@ -193,6 +195,32 @@ TEST_F(RoutePartPickerTest, SizesShowTheirKeysWithoutBNotationAndTheCustomersTex
     (void)Run();
     EXPECT_TRUE(shown.sizes.empty());
     EXPECT_FALSE(shown.sizesEnabled);
+}
+
+TEST_F(RoutePartPickerTest, ThePipePalettesSizeTableFixesTheSizeWhenARowNamesTheFamily)
+{
+    const fs::path table = Installation() / "System" / "材質" / "SGP-RT.csv";
+    tarvo::testing::WriteBytes(table, "15A|15|21.7\n配管部材/GV\n配管部材/gv|40|48.6\nGV|50|60.5\n");
+    tarvo::pipe::RecordPaletteSizeTable(L"C:\\kx\\System\\材質\\SGP-RT.csv");
+    EXPECT_EQ(Run(Pick(1)), 0);
+    EXPECT_EQ(shown.sizes, (std::vector<std::wstring>{L"40x40"}))
+        << "the first row of two fields or more whose folder the family is in";
+    EXPECT_FALSE(shown.sizesEnabled);
+    EXPECT_EQ(tarvo::pipe::PaletteSizeTableRow(), 2);
+    EXPECT_EQ(gblRoutePart_size, L"40");
+
+    shown = {};
+    tarvo::testing::WriteBytes(table, "15A|15|21.7\n配管部材/GA|40\n");
+    tarvo::pipe::RecordPaletteSizeTable(L"C:\\kx\\System\\材質\\SGP-RT.csv");
+    (void)Run();
+    EXPECT_EQ(shown.sizes, (std::vector<std::wstring>{L"50A", L"1/4B"})) << "no row names it";
+    EXPECT_TRUE(shown.sizesEnabled);
+    EXPECT_EQ(tarvo::pipe::PaletteSizeTableRow(), -1);
+
+    shown = {};
+    tarvo::pipe::RecordPaletteSizeTable({});
+    (void)Run();
+    EXPECT_EQ(shown.sizes, (std::vector<std::wstring>{L"50A", L"1/4B"})) << "no palette table";
 }
 
 TEST_F(RoutePartPickerTest, APickSetsTheSelectionAndQueuesThePlacingCommandOnce)
