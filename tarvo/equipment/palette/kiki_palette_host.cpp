@@ -6,6 +6,7 @@
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_pictures.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 
 #include "host/editor/command_line.h"
@@ -99,6 +100,7 @@ void ResetKikiPalette()
     if (KikiPlacement().currentPalette == PaletteObject().get())
         KikiPlacement().currentPalette = nullptr;
     PaletteObject().reset();
+    ReleaseKikiPictureIcons();
 }
 
 std::wstring& RiserPartPath()

@@ -78,13 +78,31 @@ host::Bitmap DrawKikiPicture(KikiPicture which)
     return b;
 }
 
-host::IconHandle KikiPictureIcon(KikiPicture which)
+namespace {
+
+std::array<host::IconHandle, 4>& PictureIcons()
 {
     static std::array<host::IconHandle, 4> icons{};
-    host::IconHandle& icon = icons[static_cast<std::size_t>(which)];
+    return icons;
+}
+
+}  // namespace
+
+host::IconHandle KikiPictureIcon(KikiPicture which)
+{
+    host::IconHandle& icon = PictureIcons()[static_cast<std::size_t>(which)];
     if (host::IconImage(icon) == nullptr)
         icon = host::CreateIconFromImage(DrawKikiPicture(which));
     return icon;
+}
+
+void ReleaseKikiPictureIcons()
+{
+    for (host::IconHandle& icon : PictureIcons()) {
+        if (host::IconImage(icon) != nullptr)
+            (void)host::DestroyIcon(icon);
+        icon = host::kNoIcon;
+    }
 }
 
 }  // namespace tarvo::equipment

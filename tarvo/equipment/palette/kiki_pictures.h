@@ -16,5 +16,7 @@ host::Bitmap DrawKikiPicture(KikiPicture which);
 // The picture as an icon, made on first ask and kept for the program's life (the palette is
 // opened and closed many times; one icon each serves every opening).
 host::IconHandle KikiPictureIcon(KikiPicture which);
+// The icons made so far destroyed, for the plug-in's reset once no palette shows them.
+void ReleaseKikiPictureIcons();
 
 }  // namespace tarvo::equipment

@@ -6,6 +6,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 
 #include "host/base/text.h"
@@ -179,6 +180,18 @@ TEST_F(KikiPaletteTest, PictureButtonsShowTheirOwnPictures)
     palette.reset();
     (void)Open(0);
     EXPECT_EQ(host::LiveIconCount(), icons);
+}
+
+TEST_F(KikiPaletteTest, ThePlugInsResetLeavesNoPictureAlive)
+{
+    ResetKikiPalette();
+    const std::size_t before = host::LiveIconCount();
+    (void)Open(0);
+    (void)palette->DestroyWindow();
+    palette.reset();
+    EXPECT_EQ(host::LiveIconCount(), before + 4) << "the four pictures are kept for the next opening";
+    ResetKikiPalette();
+    EXPECT_EQ(host::LiveIconCount(), before);
 }
 
 TEST_F(KikiPaletteTest, TurnButtonsCollectQuarterTurns)
