@@ -250,6 +250,7 @@ void CParametricStyleDlg::OnAdd()
         .partPath = tarvo::ChosenPart().ParamPartTable,
         .modelLine = m_models[static_cast<std::size_t>(row)],
         .nextSetNumber = next,
+        .modelNames = {},
         .adding = true};
     for (const std::wstring& line : m_models) {
         const auto fields = tarvo::paramparts::SplitModelFields(line);
@@ -286,7 +287,8 @@ void CParametricStyleDlg::OnModify()
     const auto answer = tarvo::paramparts::RunMetricDialog(
         {.partPath = tarvo::ChosenPart().ParamPartTable,
          .modelLine = line,
-         .nextSetNumber = tarvo::paramparts::GetNextSetNumber(m_models)});
+         .nextSetNumber = tarvo::paramparts::GetNextSetNumber(m_models),
+         .modelNames = {}});
     if (answer.result == host::kIdOk && !answer.modelLine.empty()) {
         m_models[static_cast<std::size_t>(row)] = answer.modelLine;
         UpdateModelRow(row, answer.modelLine);
