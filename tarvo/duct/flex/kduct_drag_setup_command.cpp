@@ -6,7 +6,10 @@
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/app/shared/wiring_reactor_setup.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/flexduct/flex_finish_pieces.h"
+#include "kxcomn/data/route/part_groups.h"
 
 #include "hostutil/commands.h"
 
@@ -23,15 +26,23 @@ CKDuctView* PaletteOf(dragdata* drag)
     return drag != nullptr ? static_cast<CKDuctView*>(drag->userData) : nullptr;
 }
 
-// The end of a route at Enter without a point or at Escape: the level buttons off, the FL
-// field back (fixed at "0" in the system mode), the controls as after a drawing, the start of
-// the next route free; Enter also queues the next route while 経路継続 is "ON".
+// The end of a route at Enter without a point or at Escape: the drawn parts one route group,
+// the level buttons off, the FL field back (fixed at "0" in the system mode), the wiring watch
+// on its pieces, the controls as after a drawing, the start of the next route free; Enter also
+// queues the next route while 経路継続 is "ON". The pieces are finished at once after Enter, and
+// after the riser end the route may end in after Escape.
 void EndFlexRoute(CKDuctView& palette, bool enter)
 {
+    if (!palette.m_routePartIds.empty())
+        (void)RootComn_MakeGroup(palette.m_routePartIds, palette.m_routeGroupIds);
     CKDuctView_EnableLevelButtons(palette, 0);
     if (tarvo::Settings().keitouMode)
         palette.m_strFL = L"0";
+    KxceComn_WatchS390Routes(palette.m_routePartIds);
     KDuctDragSetupState().drag.routeStarted = false;
+    KDuctDragSetupState().drag.finishAfterRiserEnd = !enter;
+    if (enter && !palette.m_routePartIds.empty())
+        (void)KDuctCore_FinishDrawnPieces(palette.m_routePartIds);
     if (enter && tarvo::ReadOption(L"経路継続") == L"ON")
         (void)ApiComn_sendCommand(L"KX_MAKE_KATOU", false, false, true);
     CKDuctView_EnableControls(palette, 2, 1);
