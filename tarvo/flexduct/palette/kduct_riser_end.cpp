@@ -481,8 +481,8 @@ host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
         std::replace(palette.m_routePartIds.begin(), palette.m_routePartIds.end(), last,
                      routeEnd);
     }
-    // Hidden lines and 3D models of the new parts and the route's end; a riser going up in double
-    // line hides its piece under the fitting.
+    // Hidden lines and 3D models of the new parts and the route's end; in double line the fitting
+    // of a riser going up or down is cut where its vertical pieces pass over it.
     host::ObjectIdList drawn;
     const auto addOnce = [&drawn](host::ObjectId id) {
         if (!id.IsNull() && std::find(drawn.begin(), drawn.end(), id) == drawn.end())
@@ -496,10 +496,11 @@ host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
         (void)KxceComn_AutoHideEntity(id);
         KDuctCore_Make3DModel(id, 0, 1);
     }
-    if (request == kRiserEndUp && pieces.doubleLine && !fitting.IsNull())
+    if ((request == kRiserEndUp || request == kRiserEndDown) && pieces.doubleLine &&
+        !fitting.IsNull())
         for (const host::ObjectId piece : made)
             if (!piece.IsNull())
-                (void)KxceComn_HideUnderObject(fitting, piece, nullptr, false);
+                (void)KxceComn_HideUnderObject(piece, fitting, nullptr, false);
     // The route core's drawing step takes the new parts over (the linked drawing's counterparts)
     // knowing they are a riser end.
     const RiserEndMarked marked(fitting);
