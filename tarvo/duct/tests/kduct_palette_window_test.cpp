@@ -1614,6 +1614,29 @@ TEST_F(KDuctPaletteWindowTest, TheRouteEndGroupsTheRouteAndFinishesItsPieces)
     // Nothing is left for after the drag.
     EXPECT_TRUE(flexduct::FinishFlexRouteAfterDrag(palette).IsNull());
 
+    // A route callback ending the route at an entered point: the same end, the side mode kept.
+    const std::vector<KDuctRouteCallback> callbacks =
+        duct::flex::KDuctRouteCallbacks();
+    duct::flex::ClearKDuctRouteCallbacks();
+    duct::flex::AppendKDuctRouteCallback(
+        [](dragdata*, host::ObjectIdList&, CKDuctView*, int accepted) { return accepted; });
+    const host::ObjectIdList ended = drawnRoute(10000.0);
+    palette.m_routePartIds = ended;
+    palette.m_routeGroupIds.clear();
+    palette.m_sideAlignMode = 3;
+    palette.m_controlMode = 0;
+    data.status = 0;
+    EXPECT_EQ(send(DRAGMSG_ACCEPT, data), 0);
+    duct::flex::ClearKDuctRouteCallbacks();
+    for (const KDuctRouteCallback callback : callbacks)
+        duct::flex::AppendKDuctRouteCallback(callback);
+    EXPECT_FALSE(RuleComn_getGroupID(ended[0], 2).IsNull());
+    EXPECT_EQ(RuleComn_getGroupID(ended[1], 2), RuleComn_getGroupID(ended[0], 2));
+    EXPECT_EQ(item(ended[0], L"S304"), L"1000");
+    EXPECT_EQ(palette.m_controlMode, 2);
+    EXPECT_EQ(palette.m_sideAlignMode, 3);
+    data.status = -1;
+
     // Escape: grouped at once, finished only after the riser end, the cut-back piece too.
     const host::ObjectIdList escaped = drawnRoute(5000.0);
     palette.m_routePartIds = escaped;
