@@ -35,6 +35,7 @@
 #include "hostutil/drag/drag.h"
 #include "host/ui/menu.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
@@ -936,6 +937,11 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
         ASSERT_EQ(RuleComn_rootPoint(routeEnd, cutFrom, cutTo, false), 0);
         EXPECT_EQ(cutFrom.x, from.x);
         EXPECT_LT(cutTo.x, to.x) << "cut back to the fitting";
+        // A route of one piece ends at the fitting's connection point nearest its start.
+        host::ObjectId fittingId = fitting;
+        host::Point3d joint;
+        ASSERT_EQ(KxComn_GetNearConnectPoint(fittingId, cutFrom, joint, nullptr), 0);
+        EXPECT_LT(cutTo.DistanceTo(joint), 0.5);
     }
 
     // On a rectangular route the piece's sides are the fitting's, exchanged (the test's fitting

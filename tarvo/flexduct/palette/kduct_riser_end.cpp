@@ -18,6 +18,7 @@
 #include "tarvo/flexduct/core/flex_part_readers.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_finish_pieces.h"
+#include "tarvo/flexduct/flex_piece_reshape.h"
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/core/flex_attr_setters.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
@@ -30,6 +31,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -454,6 +456,7 @@ host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
     if (branch)
         made.push_back(MakeRiserEndPiece(palette, pieces, 0, level, L"-"));
 
+    const bool onePiece = palette.m_routePartIds.size() == 1;
     const host::ObjectId group = RuleComn_getGroupID(last, kRiserEndRouteKind);
     std::wstring groupName;
     if (!fitting.IsNull()) {
@@ -468,18 +471,35 @@ host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
             (void)RootComn_AddGroupMember(group, piece, groupName);
         palette.m_routePartIds.push_back(piece);
     }
-    // The last piece is cut back to the fitting; its rebuild is the route's end.
+    // The last piece is cut back to the fitting: a route of one piece is rebuilt from its start to
+    // the fitting's nearest connection point, a longer one through the route rule's replacement.
+    // The rebuild is the route's end.
     host::StringList plane;
     (void)hostutil::ReadXDataStrings(last, kRiserEndPlaneApp, plane);
     host::ObjectId routeEnd = last;
-    host::ObjectIdList rebuilt;
-    if (!fitting.IsNull() &&
-        RuleComn_rootReplace(&KDuctCore_RebuildPieceAlongLine, last, fitting, rebuilt, nullptr,
-                             kRiserEndRouteKind, false, false, true) == 0 &&
-        !rebuilt.empty() && !rebuilt.front().IsNull()) {
-        routeEnd = rebuilt.front();
-        std::replace(palette.m_routePartIds.begin(), palette.m_routePartIds.end(), last,
-                     routeEnd);
+    if (!fitting.IsNull()) {
+        host::ObjectId rebuiltEnd;
+        if (onePiece) {
+            host::ObjectId fittingId = fitting;
+            host::Point3d from = start;
+            host::Point3d joint;
+            host::ObjectId chosen;
+            if (KxComn_GetNearConnectPoint(fittingId, from, joint, nullptr) == 0)
+                (void)KDuctCore_ReshapeRoutePiece(rebuiltEnd, &KDuctCore_RebuildPieceAlongLine,
+                                                  last, host::ObjectId{}, chosen, start, joint,
+                                                  false, kRiserEndRouteKind);
+        } else {
+            host::ObjectIdList rebuilt;
+            if (RuleComn_rootReplace(&KDuctCore_RebuildPieceAlongLine, last, fitting, rebuilt,
+                                     nullptr, kRiserEndRouteKind, false, false, true) == 0 &&
+                !rebuilt.empty())
+                rebuiltEnd = rebuilt.front();
+        }
+        if (!rebuiltEnd.IsNull()) {
+            routeEnd = rebuiltEnd;
+            std::replace(palette.m_routePartIds.begin(), palette.m_routePartIds.end(), last,
+                         routeEnd);
+        }
     }
     // Hidden lines and 3D models of the new parts and the route's end; in double line the fitting
     // of a riser going up or down is cut where its vertical pieces pass over it.
