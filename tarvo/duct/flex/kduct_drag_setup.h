@@ -54,9 +54,11 @@ void KDuctView_MakeFlexRoute();
 // The palette's answers to the route drag, the same for both forms of the drag (the palette
 // window's messages, the record's callbacks). An accepted point: Enter without a point (jig
 // status -1) ends the route (KX_MAKE_KATOU queued again while 経路継続 is "ON"), otherwise the
-// route callbacks run; 0 when the route ended (the drag ends), 1 when the drag goes on. Escape
-// ends the route: 0. A pointer move and the undo keyword go to the route callbacks and the
-// segment undo.
+// route callbacks run, and one of them may end it; 0 when the route ended (the drag ends), 1 when
+// the drag goes on. Escape ends the route: 0. A route's end makes its drawn parts one route group,
+// watches its wiring heights and finishes its straight pieces (after Escape only once the riser
+// end is built). A pointer move and the undo keyword go to the route callbacks and the segment
+// undo.
 int KDuctView_OnDragAccept(CKDuctView& palette, dragdata* drag);
 int KDuctView_OnDragCancel(CKDuctView& palette);
 void KDuctView_OnDragMove(CKDuctView& palette, dragdata* drag);

@@ -6,7 +6,10 @@
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/app/shared/wiring_reactor_setup.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/flexduct/flex_finish_pieces.h"
+#include "kxcomn/data/route/part_groups.h"
 
 #include "hostutil/commands.h"
 
@@ -16,6 +19,7 @@ namespace tarvo::duct::flex {
 namespace {
 
 constexpr int kFlexEnterWithoutPoint = -1;
+constexpr int kFlexRouteFinished = 1;  // the relay's answer when a route callback ended the route
 
 // The palette the running drag relays for; the drag's callback form hands it back as user data.
 CKDuctView* PaletteOf(dragdata* drag)
@@ -23,19 +27,32 @@ CKDuctView* PaletteOf(dragdata* drag)
     return drag != nullptr ? static_cast<CKDuctView*>(drag->userData) : nullptr;
 }
 
-// The end of a route at Enter without a point or at Escape: the level buttons off, the FL
-// field back (fixed at "0" in the system mode), the controls as after a drawing, the start of
-// the next route free; Enter also queues the next route while 経路継続 is "ON".
-void EndFlexRoute(CKDuctView& palette, bool enter)
+// How a route ended: Enter without a point, a route callback finishing it at an entered point
+// (which queued the next route itself), or Escape.
+enum class FlexRouteEnd { Enter, Callback, Escape };
+
+// The end of a route: the drawn parts one route group, the level buttons off, the FL field back
+// (fixed at "0" in the system mode), the wiring watch on its pieces, the controls as after a
+// drawing, the start of the next route free. Enter also queues the next route while 経路継続 is
+// "ON" and centres the side mode. The pieces are finished at once, after Escape only once the
+// riser end the route may end in is built.
+void EndFlexRoute(CKDuctView& palette, FlexRouteEnd end)
 {
+    if (!palette.m_routePartIds.empty())
+        (void)RootComn_MakeGroup(palette.m_routePartIds, palette.m_routeGroupIds);
     CKDuctView_EnableLevelButtons(palette, 0);
     if (tarvo::Settings().keitouMode)
         palette.m_strFL = L"0";
+    KxceComn_WatchS390Routes(palette.m_routePartIds);
     KDuctDragSetupState().drag.routeStarted = false;
-    if (enter && tarvo::ReadOption(L"経路継続") == L"ON")
+    KDuctDragSetupState().drag.finishAfterRiserEnd = end == FlexRouteEnd::Escape;
+    if (end != FlexRouteEnd::Escape && !palette.m_routePartIds.empty())
+        (void)KDuctCore_FinishDrawnPieces(palette.m_routePartIds);
+    if (end == FlexRouteEnd::Enter && tarvo::ReadOption(L"経路継続") == L"ON")
         (void)ApiComn_sendCommand(L"KX_MAKE_KATOU", false, false, true);
     CKDuctView_EnableControls(palette, 2, 1);
-    palette.m_sideAlignMode = 2;
+    if (end != FlexRouteEnd::Callback)
+        palette.m_sideAlignMode = 2;
 }
 
 int OnFlexAccept(dragdata* drag)
@@ -89,15 +106,18 @@ int KDuctView_OnDragAccept(CKDuctView& palette, dragdata* drag)
     if (drag == nullptr)
         return 0;
     if (drag->status == kFlexEnterWithoutPoint) {
-        EndFlexRoute(palette, true);
+        EndFlexRoute(palette, FlexRouteEnd::Enter);
         return 0;
     }
-    return CKDuctView_RelayDragMessage(palette, DRAGMSG_ACCEPT, drag) == 1 ? 0 : 1;
+    if (CKDuctView_RelayDragMessage(palette, DRAGMSG_ACCEPT, drag) != kFlexRouteFinished)
+        return 1;
+    EndFlexRoute(palette, FlexRouteEnd::Callback);
+    return 0;
 }
 
 int KDuctView_OnDragCancel(CKDuctView& palette)
 {
-    tarvo::duct::flex::EndFlexRoute(palette, false);
+    tarvo::duct::flex::EndFlexRoute(palette, tarvo::duct::flex::FlexRouteEnd::Escape);
     return 0;
 }
 

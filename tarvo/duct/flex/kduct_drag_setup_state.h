@@ -76,6 +76,8 @@ struct KDuctDragState {
     int refreshCount = -1;
     host::Point3d sectionStartPoint;
     bool routeStarted = false;
+    // Set when Escape ended the route: its pieces are finished after the riser end is built.
+    bool finishAfterRiserEnd = false;
     bool locatedStart = false;
     char sectionLetter = 'A';
     int symbolRotationDeg = 0;

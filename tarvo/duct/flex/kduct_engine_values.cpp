@@ -134,6 +134,32 @@ int KDuctCore_IsRiserEndAdded()
     return KDuctEngine().riserEndAdded;
 }
 
+void KDuctCore_SetRiserEndAdded(int flag, host::ObjectId fitting)
+{
+    KDuctEngine().riserEndAdded = flag;
+    KDuctEngine().riserEndId = fitting;
+}
+
+void KDuctCore_SetFittingFlag(int flag)
+{
+    KDuctEngine().fittingFlag = flag;
+}
+
+int KDuctCore_GetFittingFlag()
+{
+    return KDuctEngine().fittingFlag;
+}
+
+void KDuctCore_SetPartTypeMode(int mode)
+{
+    KDuctEngine().partTypeMode = mode;
+}
+
+int KDuctCore_GetPartTypeMode()
+{
+    return KDuctEngine().partTypeMode;
+}
+
 int KDuctCore_GetEquipmentRiserMode()
 {
     return KDuctEngine().equipmentRiserMode;

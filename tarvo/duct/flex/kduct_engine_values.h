@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/base/text.h"
+#include "host/db/ids.h"
 
 #include <string>
 
@@ -40,6 +41,13 @@ int KDuctCore_GetRedrawFlag();
 void KDuctCore_SetPlacementMode(int mode);
 void KDuctCore_SetKeepHeight(int flag);
 int KDuctCore_IsRiserEndAdded();
+// The riser end being built: the flag and the id of its fitting, both set while the new parts
+// are handed to the route core's drawing step.
+void KDuctCore_SetRiserEndAdded(int flag, host::ObjectId fitting);
+void KDuctCore_SetFittingFlag(int flag);
+int KDuctCore_GetFittingFlag();
+void KDuctCore_SetPartTypeMode(int mode);
+int KDuctCore_GetPartTypeMode();
 int KDuctCore_GetEquipmentRiserMode();
 int KDuctCore_GetSkewFlag();
 int KDuctCore_GetLocatedFlag();

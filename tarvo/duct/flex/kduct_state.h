@@ -68,6 +68,10 @@ struct KDuctEngineState {
     int intermediateCommit = 0;  // 1 while the route drawn so far is committed mid-drag
     int reCommit = 0;            // 1 while the rest of a route split at a riser is committed
     int riserEndAdded = 0;       // 1 while the riser end just added is committed
+    // Set on while a riser end's fitting is built (the caller saves and restores it), and the
+    // part-type mode the builders work in then (1 while the riser end is built).
+    int fittingFlag = 0;
+    int partTypeMode = 0;
     host::ObjectId riserEndId;
     int equipmentRiserMode = 0;  // 1 when the palette's equipment-riser box has its second entry
     int upDownMode = 0;

@@ -8,6 +8,14 @@
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "host/base/format.h"
+#include "host/db/symbol_table.h"
+#include "host/db/entity.h"
+#include "kxcomn/data/layer_names.h"
+#include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/duct/flex/kduct_drag_setup_state.h"
+#include "tarvo/duct/flex/kduct_stub_members.h"
+#include "tarvo/duct/flex/kduct_engine_values.h"
 #include "tarvo/flexduct/flex_palette_fields.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_rules.h"
@@ -27,6 +35,7 @@
 #include "hostutil/drag/drag.h"
 #include "host/ui/menu.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
@@ -928,6 +937,11 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
         ASSERT_EQ(RuleComn_rootPoint(routeEnd, cutFrom, cutTo, false), 0);
         EXPECT_EQ(cutFrom.x, from.x);
         EXPECT_LT(cutTo.x, to.x) << "cut back to the fitting";
+        // A route of one piece ends at the fitting's connection point nearest its start.
+        host::ObjectId fittingId = fitting;
+        host::Point3d joint;
+        ASSERT_EQ(KxComn_GetNearConnectPoint(fittingId, cutFrom, joint, nullptr), 0);
+        EXPECT_LT(cutTo.DistanceTo(joint), 0.5);
     }
 
     // On a rectangular route the piece's sides are the fitting's, exchanged (the test's fitting
@@ -1442,6 +1456,216 @@ TEST_F(KDuctPaletteWindowTest, TheSectionOfTheRouteJustDrawnContinuesTheDrawing)
               (std::vector<std::wstring>{L"KX_MAKE_KATOU ", L"1000.000000,1500.000000 "}));
     SectionMakerRegistry().flexDuctDrawer = nullptr;
     CDrag::InitObjID(host::ObjectId{}, host::Point3d{}, 0);
+}
+
+TEST_F(KDuctPaletteWindowTest, TheRiserEndIsBuiltWithTheFittingFlagAndGivesTheEngineItsStateBack)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    kxcomn_test::RouteDrawingBuilder route(doc->GetDatabase());
+    const host::ObjectId piece =
+        route.Piece(L"RT-F01", {0, 0, 0}, {1000, 0, 0}, 2,
+                    {{L"S016", L"MARU"}, {L"S401", L"2700"}, {L"$P0K", L"1"}});
+    (void)route.Group(L"*", {piece});
+    auto& engine = duct::flex::KDuctEngine();
+    KDuctCore_SetFittingFlag(7);
+    KDuctCore_SetPartTypeMode(0);
+    const host::ObjectId earlierEnd = piece;
+    KDuctCore_SetRiserEndAdded(0, earlierEnd);
+    (void)KDuctCore_Take3DModelQueue();
+    duct::controls::SetCheck(FlexItem(ids::kLineToggle), true);
+    palette.m_routePartIds = {piece};
+    palette.m_riserEnd = 1;
+    const host::ObjectId fitting = flexduct::BuildFlexRiserEnd(palette);
+    ASSERT_FALSE(fitting.IsNull());
+    ASSERT_EQ(palette.m_routePartIds.size(), 3u);
+    const host::ObjectId routeEnd = palette.m_routePartIds[0];
+    const host::ObjectId stand = palette.m_routePartIds[2];
+    // The fitting flag and the riser-end mark are as they were; the part-type mode stays 1.
+    EXPECT_EQ(KDuctCore_GetFittingFlag(), 7);
+    EXPECT_EQ(KDuctCore_GetPartTypeMode(), 1);
+    EXPECT_EQ(engine.riserEndAdded, 0);
+    EXPECT_EQ(engine.riserEndId, earlierEnd);
+    // The 3D models of the vertical piece, the route's end and the fitting, in that order.
+    EXPECT_EQ(KDuctCore_Take3DModelQueue(), (host::ObjectIdList{stand, routeEnd, fitting}));
+    // The drawing step was handed the same parts: its last is the fitting.
+    EXPECT_EQ(duct::flex::KDuctDragSetupState().drag.redrawLastPart, fitting);
+    KDuctCore_SetFittingFlag(0);
+    KDuctCore_SetPartTypeMode(0);
+}
+
+TEST_F(KDuctPaletteWindowTest, AFittingTheEngineCannotMakeLeavesTheRiserPieceAtLevelZero)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    kxcomn_test::RouteDrawingBuilder route(doc->GetDatabase());
+    const host::ObjectId piece =
+        route.Piece(L"RT-F01", {0, 0, 0}, {1000, 0, 0}, 2,
+                    {{L"S016", L"MARU"}, {L"S120", L"200"}, {L"S401", L"2700"},
+                     {L"$P0K", L"1"}});
+    const host::ObjectId group = route.Group(L"*", {piece});
+    // A request no fitting is known for.
+    palette.m_routePartIds = {piece};
+    palette.m_riserEnd = -1;
+    EXPECT_TRUE(flexduct::BuildFlexRiserEnd(palette).IsNull());
+    EXPECT_EQ(palette.m_riserEnd, 0);
+    ASSERT_EQ(palette.m_routePartIds.size(), 2u);
+    // The piece stays as it was; the vertical piece starts at 0, unturned by the route, and
+    // joins its group.
+    EXPECT_EQ(palette.m_routePartIds[0], piece);
+    for (const host::ObjectId stand : {palette.m_routePartIds[1]}) {
+        EXPECT_EQ(KDuctCore_GetPartKind(stand), 5);
+        EXPECT_EQ(CAttributeData().GetValueAttID(stand, L"S401"), L"0");
+        EXPECT_EQ(RuleComn_getGroupID(stand, 2), group);
+        auto reference = host::OpenForRead<host::BlockReference>(stand);
+        ASSERT_TRUE(reference);
+        EXPECT_NEAR(reference->RotationRad() * 180.0 / 3.14159265358979323846, 90.0, 1e-6);
+    }
+}
+
+TEST_F(KDuctPaletteWindowTest, StubMarksTakeTheStubStyleOfTheSettings)
+{
+    kxcomn_test::RouteDrawingBuilder route(doc->GetDatabase());
+    {
+        auto layers = doc->GetDatabase().OpenForWrite<host::LayerTable>(
+            doc->GetDatabase().LayerTableId());
+        if (!layers->Has(KXSLENDER_LAYER))
+            ASSERT_TRUE(layers->Add(std::make_unique<host::LayerRecord>(KXSLENDER_LAYER)));
+    }
+    const struct {
+        const char* what;
+        int stubFlag;
+        const char* option;
+        int changed;
+        int colour;  // of the stub mark afterwards (it starts at 256, by layer)
+        host::LineWeight weight;
+    } cases[] = {
+        {"stubs off", 0, "HIGE_LAYER=3,13", 0, 256, host::LineWeight::ByLayer},
+        {"colour and weight", 1, "HIGE_LAYER=3,13", 1, 3, host::LineWeight::W013},
+        {"colour alone", 1, "HIGE_LAYER=5", 1, 5, host::LineWeight::ByLayer},
+        {"colour 0", 1, "HIGE_LAYER=0", 1, 0, host::LineWeight::ByLayer},
+        {"no number", 1, "HIGE_LAYER=abc,13", 0, 256, host::LineWeight::ByLayer},
+        {"a negative number", 1, "HIGE_LAYER=-1,13", 0, 256, host::LineWeight::ByLayer},
+        {"no option", 1, "", 0, 256, host::LineWeight::ByLayer},
+    };
+    double x = 0.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseFlexSettings(c.option);
+        duct::flex::KDuctEngine().whiskerFlag = c.stubFlag;
+        kxcomn_test::PartSpec spec;
+        spec.name = L"RBSLU-F01";
+        spec.at = {x += 1000.0, 0, 0};
+        spec.codeLayerLines = {{KXSLENDER_LAYER, {100, 0, 0}}, {L"1", {0, 100, 0}}};
+        const host::ObjectId part = route.Place(spec);
+        EXPECT_EQ(KDuctCore_MoveStubMembers(part), c.changed);
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        ASSERT_TRUE(reference);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        ASSERT_TRUE(block);
+        int stubs = 0;
+        for (const host::ObjectId id : block->EntityIds()) {
+            auto member = host::OpenForRead<host::Entity>(id);
+            ASSERT_TRUE(member);
+            if (member->Layer() == KXSLENDER_LAYER) {
+                ++stubs;
+                EXPECT_EQ(member->ColorIndex(), c.colour);
+                EXPECT_EQ(member->GetLineWeight(), c.weight);
+            } else if (member->Layer() == L"1") {
+                // Other members are never touched.
+                EXPECT_EQ(member->ColorIndex(), 256);
+            }
+        }
+        EXPECT_EQ(stubs, 1);
+    }
+    duct::flex::KDuctEngine().whiskerFlag = 0;
+    // Not a block reference: nothing.
+    EXPECT_EQ(KDuctCore_MoveStubMembers(host::ObjectId{}), 0);
+}
+
+TEST_F(KDuctPaletteWindowTest, TheRouteEndGroupsTheRouteAndFinishesItsPieces)
+{
+    UseFlexSettings("");
+    CKDuctPaletteWindow& palette = OpenFlex();
+    kxcomn_test::RouteDrawingBuilder route(doc->GetDatabase());
+    const auto item = [](host::ObjectId id, const wchar_t* name) {
+        return CAttributeData().GetValueAttID(id, name);
+    };
+    const auto send = [&](host::MessageId id, dragdata& data) {
+        return host::Send(palette.Handle(), id, 0, reinterpret_cast<host::LParam>(&data));
+    };
+    // Pieces whose records no longer match what was drawn.
+    const auto drawnRoute = [&](double y) {
+        return host::ObjectIdList{
+            route.Piece(L"RT-F01", {0, y, 0}, {1000, y, 0}, 2,
+                        {{L"S016", L"MARU"}, {L"S401", L"2700.000000"}, {L"S304", L"1"},
+                         {L"$P0K", L"1"}}),
+            route.Piece(L"RT-F02", {1000, y, 0}, {1000, y + 1500, 0}, 2,
+                        {{L"S016", L"MARU"}, {L"S401", L"2700"}, {L"$P0K", L"1"}})};
+    };
+
+    // Enter: one route group, and the pieces finished at once.
+    const host::ObjectIdList entered = drawnRoute(0.0);
+    palette.m_routePartIds = entered;
+    palette.m_routeGroupIds.clear();
+    dragdata data;
+    data.status = -1;
+    EXPECT_EQ(send(DRAGMSG_ACCEPT, data), 0);
+    const host::ObjectId group = RuleComn_getGroupID(entered[0], 2);
+    ASSERT_FALSE(group.IsNull());
+    EXPECT_EQ(RuleComn_getGroupID(entered[1], 2), group);
+    EXPECT_EQ(item(entered[0], L"S304"), L"1000");
+    EXPECT_EQ(item(entered[0], L"S401"), L"2700");
+    EXPECT_EQ(item(entered[1], L"S304"), L"1500");
+    // Nothing is left for after the drag.
+    EXPECT_TRUE(flexduct::FinishFlexRouteAfterDrag(palette).IsNull());
+
+    // A route callback ending the route at an entered point: the same end, the side mode kept.
+    const std::vector<KDuctRouteCallback> callbacks =
+        duct::flex::KDuctRouteCallbacks();
+    duct::flex::ClearKDuctRouteCallbacks();
+    duct::flex::AppendKDuctRouteCallback(
+        [](dragdata*, host::ObjectIdList&, CKDuctView*, int accepted) { return accepted; });
+    const host::ObjectIdList ended = drawnRoute(10000.0);
+    palette.m_routePartIds = ended;
+    palette.m_routeGroupIds.clear();
+    palette.m_sideAlignMode = 3;
+    palette.m_controlMode = 0;
+    data.status = 0;
+    EXPECT_EQ(send(DRAGMSG_ACCEPT, data), 0);
+    duct::flex::ClearKDuctRouteCallbacks();
+    for (const KDuctRouteCallback callback : callbacks)
+        duct::flex::AppendKDuctRouteCallback(callback);
+    EXPECT_FALSE(RuleComn_getGroupID(ended[0], 2).IsNull());
+    EXPECT_EQ(RuleComn_getGroupID(ended[1], 2), RuleComn_getGroupID(ended[0], 2));
+    EXPECT_EQ(item(ended[0], L"S304"), L"1000");
+    EXPECT_EQ(palette.m_controlMode, 2);
+    EXPECT_EQ(palette.m_sideAlignMode, 3);
+    data.status = -1;
+
+    // Escape: grouped at once, finished only after the riser end, the cut-back piece too.
+    const host::ObjectIdList escaped = drawnRoute(5000.0);
+    palette.m_routePartIds = escaped;
+    palette.m_routeGroupIds.clear();
+    EXPECT_EQ(send(DRAGMSG_CANCEL, data), 0);
+    EXPECT_FALSE(RuleComn_getGroupID(escaped[0], 2).IsNull());
+    EXPECT_EQ(RuleComn_getGroupID(escaped[1], 2), RuleComn_getGroupID(escaped[0], 2));
+    EXPECT_EQ(item(escaped[0], L"S304"), L"1");
+    palette.m_riserEnd = 1;
+    const host::ObjectId fitting = flexduct::FinishFlexRouteAfterDrag(palette);
+    ASSERT_FALSE(fitting.IsNull());
+    EXPECT_EQ(item(escaped[0], L"S304"), L"1000");
+    EXPECT_EQ(item(escaped[0], L"S401"), L"2700");
+    const host::ObjectId cut = palette.m_routePartIds[1];
+    EXPECT_NE(cut, escaped[1]);
+    host::Point3d from;
+    host::Point3d to;
+    ASSERT_EQ(RuleComn_rootPoint(cut, from, to, false), 0);
+    EXPECT_EQ(item(cut, L"S304"),
+              host::Format(L"%d", static_cast<int>(from.DistanceTo(to))));
+    EXPECT_LT(from.DistanceTo(to), 1500.0);
+    // The riser's vertical piece keeps its own length text.
+    EXPECT_EQ(item(palette.m_routePartIds.back(), L"S304"), L"-");
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ void MakeFlexRouteCommand()
     KDuctView_MakeFlexRoute();
     if (palette == nullptr || FlexPaletteWindow() != palette)
         return;
-    (void)BuildFlexRiserEnd(*palette);
+    (void)FinishFlexRouteAfterDrag(*palette);
     // A drawing the route goes on in is activated by the menu palette; the palette's pending
     // action follows its activation (message 0x4400).
     if (palette->m_pPendingDocument != nullptr) {

@@ -6,7 +6,9 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
+#include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_engine_values.h"
+#include "tarvo/duct/flex/kduct_stub_members.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_tables.h"
 #include "tarvo/duct/core/attr_items.h"
@@ -14,6 +16,9 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/preview/stand_symbol_block.h"
 #include "tarvo/flexduct/core/flex_part_readers.h"
+#include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/flexduct/flex_finish_pieces.h"
+#include "tarvo/flexduct/flex_piece_reshape.h"
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/core/flex_attr_setters.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
@@ -26,6 +31,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -195,25 +201,48 @@ host::ObjectId MakeRiserEndPiece(CKDuctPaletteWindow& palette, const RiserEndPie
     return piece;
 }
 
-// The engine's six size values (W1, H1, D1 shown; W2, H2, D2 current) as they stood, put back
-// when the riser end is done.
-class RiserEndSizesKept {
+// The engine's six size values (W1, H1, D1 shown; W2, H2, D2 current) and its fitting flag as
+// they stood, put back when the riser end is done; the fitting flag is on while it is built.
+class RiserEndEngineKept {
 public:
-    RiserEndSizesKept()
-        : m_shown(duct::flex::KDuctEngine().shown), m_current(duct::flex::KDuctEngine().current)
+    RiserEndEngineKept()
+        : m_shown(duct::flex::KDuctEngine().shown), m_current(duct::flex::KDuctEngine().current),
+          m_fittingFlag(KDuctCore_GetFittingFlag())
     {
+        KDuctCore_SetFittingFlag(1);
     }
-    ~RiserEndSizesKept()
+    ~RiserEndEngineKept()
     {
         duct::flex::KDuctEngine().shown = m_shown;
         duct::flex::KDuctEngine().current = m_current;
+        KDuctCore_SetFittingFlag(m_fittingFlag);
     }
-    RiserEndSizesKept(const RiserEndSizesKept&) = delete;
-    RiserEndSizesKept& operator=(const RiserEndSizesKept&) = delete;
+    RiserEndEngineKept(const RiserEndEngineKept&) = delete;
+    RiserEndEngineKept& operator=(const RiserEndEngineKept&) = delete;
 
 private:
     duct::flex::FlexSize m_shown;
     duct::flex::FlexSize m_current;
+    int m_fittingFlag = 0;
+};
+
+// The riser end's mark for the route core's drawing step: set while it takes the new parts,
+// then back as it was.
+class RiserEndMarked {
+public:
+    explicit RiserEndMarked(host::ObjectId fitting)
+        : m_flag(duct::flex::KDuctEngine().riserEndAdded),
+          m_id(duct::flex::KDuctEngine().riserEndId)
+    {
+        KDuctCore_SetRiserEndAdded(1, fitting);
+    }
+    ~RiserEndMarked() { KDuctCore_SetRiserEndAdded(m_flag, m_id); }
+    RiserEndMarked(const RiserEndMarked&) = delete;
+    RiserEndMarked& operator=(const RiserEndMarked&) = delete;
+
+private:
+    int m_flag = 0;
+    host::ObjectId m_id;
 };
 
 void RiserEndTurnSize(duct::flex::FlexSize& size)
@@ -268,6 +297,8 @@ std::unique_ptr<host::BlockReference> MakeRiserEndFitting(int request, const Ris
             c1, c2, 1, 0);
         return made == 0 ? std::move(elbow) : nullptr;
     }
+    if (request < kRiserEndFirstBranch)
+        return nullptr;
     const RiserEndBranch branch = RiserEndBranchOf(request, pieces.rect, pieces.direct);
     if (pieces.rect != 0 && RiserEndTurnsSizes(pieces.doubleLine, directionDeg)) {
         auto& engine = duct::flex::KDuctEngine();
@@ -372,39 +403,51 @@ host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
     pieces.partType = KDuctCore_ReadTypeFile(palette.m_strKind, palette.m_strPartName,
                                              palette.m_type.SelectedText(),
                                              palette.m_material.SelectedText());
-    // The engine's sizes a branch riser turns are put back when the end is built.
-    const RiserEndSizesKept sizesKept;
+    // The engine's sizes a branch riser turns and its fitting flag are put back when the end is
+    // built; its builders work in part-type mode 1.
+    const RiserEndEngineKept engineKept;
+    KDuctCore_SetPartTypeMode(1);
     duct::flex::CurrentParaList().clear();
     const host::ObjectId fitting =
         AppendRiserEndPart(last, MakeRiserEndFitting(request, pieces, direction, back));
-    if (fitting.IsNull())
-        return {};
-    (void)WriteFlexLink(fitting, palette, kRiserEndRouteKind, pieces.rect != 0, false,
-                        pieces.doubleLine);
-    // The fitting's parameter list, as its builder wrote it.
-    if (const host::StringList& list = duct::flex::CurrentParaList(); !list.empty())
-        (void)duct::StoreDuctParaRecord(fitting, list);
     const std::wstring levelText = CAttributeData().GetValueAttID(last, L"S401");
-    // The fitting's records from its joint table, at the riser's start height.
-    host::StringList fittingRecord = duct::FirstAttrTableRecord(
-        RiserEndFittingTable(request, pieces.rect, pieces.partType), 1.0,
-        host::WtoF(levelText.c_str()));
-    if (!fittingRecord.empty()) {
-        KDuctCore_SetAttrP0K(L"1", fittingRecord);
-        (void)hostutil::WriteXDataStrings(fitting, kxcomn::kAttributeApp, fittingRecord, true);
+    // The riser starts at the height written into the fitting's record; without a fitting at 0.
+    std::wstring riserLevel = L"0";
+    if (!fitting.IsNull()) {
+        // The builders draw the direction into the fitting's block, so its reference keeps the
+        // turn they gave it.
+        (void)KDuctCore_MoveStubMembers(fitting);
+        (void)WriteFlexLink(fitting, palette, kRiserEndRouteKind, pieces.rect != 0, false,
+                            pieces.doubleLine);
+        // The fitting's parameter list, as its builder wrote it.
+        if (const host::StringList& list = duct::flex::CurrentParaList(); !list.empty())
+            (void)duct::StoreDuctParaRecord(fitting, list);
+        // The fitting's records from its joint table, at the riser's start height.
+        host::StringList fittingRecord = duct::FirstAttrTableRecord(
+            RiserEndFittingTable(request, pieces.rect, pieces.partType), 1.0,
+            host::WtoF(levelText.c_str()));
+        if (!fittingRecord.empty()) {
+            KDuctCore_SetAttrP0K(L"1", fittingRecord);
+            (void)hostutil::WriteXDataStrings(fitting, kxcomn::kAttributeApp, fittingRecord,
+                                              true);
+        }
+        // A fitting without a joint table record starts at the route's level.
+        riserLevel = CAttributeData().GetValueAttID(fitting, L"S401");
+        if (riserLevel.empty())
+            riserLevel = levelText;
     }
 
     // The vertical pieces at the fitting, sized from the fitting's parameters; their records
     // copy the last piece's at the riser's height, running down ("-") or up ("+"). A branch
     // riser gets a second piece running down; on a rectangular route fitted straight on (shape
     // index 0) its first piece runs from 4000 down 5200.
-    const std::wstring level = host::Format(L"%d", host::WtoI(levelText.c_str()));
+    const std::wstring level = host::Format(L"%d", host::WtoI(riserLevel.c_str()));
     pieces.fittingW1 = RiserEndSize(fitting, L"W1:", last, L"S121");
     pieces.fittingH1 = RiserEndSize(fitting, L"H1:", last, L"S122");
     const int fittingD1 = RiserEndSize(fitting, L"D1:", last, L"S120");
-    pieces.turnDeg = request == kRiserEndDown ? back : direction;
+    pieces.turnDeg = fitting.IsNull() ? 0.0 : request == kRiserEndDown ? back : direction;
     const int diameter = request == kRiserEndDown ? 0 : fittingD1;
-    const bool branch = request != kRiserEndDown && request != kRiserEndUp;
+    const bool branch = request >= kRiserEndFirstBranch;
     const bool fromTop = branch && pieces.rect != 0 && pieces.direct;
     host::ObjectIdList made;
     made.push_back(MakeRiserEndPiece(
@@ -413,11 +456,14 @@ host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
     if (branch)
         made.push_back(MakeRiserEndPiece(palette, pieces, 0, level, L"-"));
 
+    const bool onePiece = palette.m_routePartIds.size() == 1;
     const host::ObjectId group = RuleComn_getGroupID(last, kRiserEndRouteKind);
-    palette.m_routePartIds.push_back(fitting);
     std::wstring groupName;
-    if (!group.IsNull())
-        (void)RootComn_AddGroupMember(group, fitting, groupName);
+    if (!fitting.IsNull()) {
+        palette.m_routePartIds.push_back(fitting);
+        if (!group.IsNull())
+            (void)RootComn_AddGroupMember(group, fitting, groupName);
+    }
     for (const host::ObjectId piece : made) {
         if (piece.IsNull())
             continue;
@@ -425,35 +471,70 @@ host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
             (void)RootComn_AddGroupMember(group, piece, groupName);
         palette.m_routePartIds.push_back(piece);
     }
-    // The last piece is cut back to the fitting; its rebuild is the route's end.
+    // The last piece is cut back to the fitting: a route of one piece is rebuilt from its start to
+    // the fitting's nearest connection point, a longer one through the route rule's replacement.
+    // The rebuild is the route's end.
     host::StringList plane;
     (void)hostutil::ReadXDataStrings(last, kRiserEndPlaneApp, plane);
     host::ObjectId routeEnd = last;
-    host::ObjectIdList rebuilt;
-    if (RuleComn_rootReplace(&KDuctCore_RebuildPieceAlongLine, last, fitting, rebuilt, nullptr,
-                             kRiserEndRouteKind, false, false, true) == 0 &&
-        !rebuilt.empty() && !rebuilt.front().IsNull()) {
-        routeEnd = rebuilt.front();
-        std::replace(palette.m_routePartIds.begin(), palette.m_routePartIds.end(), last,
-                     routeEnd);
+    if (!fitting.IsNull()) {
+        host::ObjectId rebuiltEnd;
+        if (onePiece) {
+            host::ObjectId fittingId = fitting;
+            host::Point3d from = start;
+            host::Point3d joint;
+            host::ObjectId chosen;
+            if (KxComn_GetNearConnectPoint(fittingId, from, joint, nullptr) == 0)
+                (void)KDuctCore_ReshapeRoutePiece(rebuiltEnd, &KDuctCore_RebuildPieceAlongLine,
+                                                  last, host::ObjectId{}, chosen, start, joint,
+                                                  false, kRiserEndRouteKind);
+        } else {
+            host::ObjectIdList rebuilt;
+            if (RuleComn_rootReplace(&KDuctCore_RebuildPieceAlongLine, last, fitting, rebuilt,
+                                     nullptr, kRiserEndRouteKind, false, false, true) == 0 &&
+                !rebuilt.empty())
+                rebuiltEnd = rebuilt.front();
+        }
+        if (!rebuiltEnd.IsNull()) {
+            routeEnd = rebuiltEnd;
+            std::replace(palette.m_routePartIds.begin(), palette.m_routePartIds.end(), last,
+                         routeEnd);
+        }
     }
-    // Hidden lines of the new parts and the route's end; a riser going up in double line hides
-    // its piece under the fitting.
-    (void)KxceComn_AutoHideEntity(fitting);
-    for (const host::ObjectId piece : made)
-        if (!piece.IsNull())
-            (void)KxceComn_AutoHideEntity(piece);
-    (void)KxceComn_AutoHideEntity(routeEnd);
-    if (request == kRiserEndUp && pieces.doubleLine && !made.front().IsNull())
-        (void)KxceComn_HideUnderObject(fitting, made.front(), nullptr, false);
-    // The route core's drawing step takes the new parts over (the linked drawing's counterparts).
+    // Hidden lines and 3D models of the new parts and the route's end; in double line the fitting
+    // of a riser going up or down is cut where its vertical pieces pass over it.
     host::ObjectIdList drawn;
-    for (const host::ObjectId id : made)
-        if (!id.IsNull())
+    const auto addOnce = [&drawn](host::ObjectId id) {
+        if (!id.IsNull() && std::find(drawn.begin(), drawn.end(), id) == drawn.end())
             drawn.push_back(id);
-    drawn.push_back(routeEnd);
-    drawn.push_back(fitting);
+    };
+    for (const host::ObjectId id : made)
+        addOnce(id);
+    addOnce(routeEnd);
+    addOnce(fitting);
+    for (const host::ObjectId id : drawn) {
+        (void)KxceComn_AutoHideEntity(id);
+        KDuctCore_Make3DModel(id, 0, 1);
+    }
+    if ((request == kRiserEndUp || request == kRiserEndDown) && pieces.doubleLine &&
+        !fitting.IsNull())
+        for (const host::ObjectId piece : made)
+            if (!piece.IsNull())
+                (void)KxceComn_HideUnderObject(piece, fitting, nullptr, false);
+    // The route core's drawing step takes the new parts over (the linked drawing's counterparts)
+    // knowing they are a riser end.
+    const RiserEndMarked marked(fitting);
     (void)KDuctCore_DragPart(drawn, palette, plane.empty() ? std::wstring() : plane.front());
+    return fitting;
+}
+
+host::ObjectId FinishFlexRouteAfterDrag(CKDuctPaletteWindow& palette)
+{
+    const host::ObjectId fitting = BuildFlexRiserEnd(palette);
+    bool& finish = duct::flex::KDuctDragSetupState().drag.finishAfterRiserEnd;
+    if (finish && !palette.m_routePartIds.empty())
+        (void)KDuctCore_FinishDrawnPieces(palette.m_routePartIds);
+    finish = false;
     return fitting;
 }
 

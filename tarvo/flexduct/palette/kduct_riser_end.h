@@ -27,17 +27,26 @@ int KDuctCore_MakeStandSymbol(std::unique_ptr<host::BlockReference>& out, int re
                               double size2, double diameter);
 
 // The riser at the end of the route's last piece: the vertical elbow of a downward (1) or
-// upward (2) riser, or the riser tee of a branch riser (3 and more), with its KX_LINK, and the
-// riser's vertical piece (KDuctCore_MakeStandSymbol) at it, turned by the riser's angle: its short KX_LINK, the last piece's KX_ATTR with S401
-// at the piece's level and S304 "-" (down) or "+" (up), and its KX_DUCTPARA (W1 and H1 the
-// fitting's H1 and W1; a fitting without sizes in its parameters has the last piece's S121, S122
-// and S120). A branch riser has a second piece running down, and on a rectangular route fitted
-// straight on (shape index 0) its first piece is at "4000" with S304 "-5200". All join the last
-// piece's route group and the route list; the last piece is cut back to the fitting (its rebuild
-// takes its place in the list), the new parts get their hidden lines and go to the route core's
-// drawing step. Nothing unless a riser is
+// upward (2) riser, or the riser tee of a branch riser (3 and more), built with the engine's
+// fitting flag on and in part-type mode 1, its stub marks styled (KDuctCore_MoveStubMembers), its
+// KX_LINK, KX_DUCTPARA and joint-table KX_ATTR written; the riser's vertical piece
+// (KDuctCore_MakeStandSymbol) at it, turned by the riser's angle: its short KX_LINK, the last
+// piece's KX_ATTR with S401 at the fitting's level and S304 "-" (down) or "+" (up), and its
+// KX_DUCTPARA (W1 and H1 the fitting's H1 and W1; a fitting without sizes in its parameters has
+// the last piece's S121, S122 and S120). A branch riser has a second piece running down, and on a
+// rectangular route fitted straight on (shape index 0) its first piece is at "4000" with S304
+// "-5200". All join the last piece's route group and the route list; the last piece is cut back
+// to the fitting (its rebuild takes its place in the list); the new parts get their hidden lines
+// and 3D models and go to the route core's drawing step with the engine's riser-end mark set.
+// Without a fitting the pieces are built alone at level 0 with turn angle 0; the last piece stays.
+// The engine's sizes and fitting flag are as they were afterwards. Nothing unless a riser is
 // requested and the last piece is straight; the request is cleared in every case. The fitting
 // made, else null.
 host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette);
+
+// After the route drag: the riser end (BuildFlexRiserEnd), then, for a route Escape ended, its
+// pieces finished (KDuctCore_FinishDrawnPieces over the route list, the riser end's parts in it).
+// The fitting made, else null.
+host::ObjectId FinishFlexRouteAfterDrag(CKDuctPaletteWindow& palette);
 
 }  // namespace tarvo::flexduct
