@@ -25,7 +25,11 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/view.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 namespace tarvo::rack {
 namespace {
@@ -53,11 +57,36 @@ protected:
         KxComn_SetIniFile(L"");
         RackLinkedTest::TearDown();
     }
-    // Every case leaves its plan drawing beside its output.
+    // Every case leaves its plan and section drawings beside its output, and an independent
+    // reader finds both whole and every KX_PLANE handle naming an object of the other drawing.
     void SavePlan()
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        EXPECT_TRUE(host::dxf::Write(plan->GetDatabase(), Root() / (std::string(info->name()) + "-plan.dxf")));
+        const std::filesystem::path planFile = Root() / "plan.dxf";
+        const std::filesystem::path sectionFile = Root() / "section.dxf";
+        ASSERT_TRUE(host::dxf::Write(plan->GetDatabase(), planFile));
+        ASSERT_TRUE(host::dxf::Write(section->GetDatabase(), sectionFile));
+        const std::filesystem::path report = Root() / "check.txt";
+        const std::string command = "/usr/bin/python3 -B \"" + std::string(KX_SOURCE_ROOT) +
+                                    "/tarvo/rack/tests/rack_section_plan_check.py\" \"" +
+                                    planFile.string() + "\" \"" + sectionFile.string() +
+                                    "\" > \"" + report.string() + "\" 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(report).rdbuf();
+        std::ifstream lines(report);
+        int audits = 0;
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string word, name;
+            words >> word >> name;
+            if (word == "audit") {
+                int errors = -1;
+                words >> errors;
+                EXPECT_EQ(errors, 0) << line;
+                ++audits;
+            } else if (word == "link") {
+                EXPECT_EQ(line.substr(line.size() - 3), " ok") << line;
+            }
+        }
+        EXPECT_EQ(audits, 2);
     }
 
     host::ObjectId Straight(const std::wstring& name, host::Point3d a, host::Point3d b,
