@@ -348,3 +348,25 @@ TEST_F(RackSectionJointTest, OnAnExistingPlanStartOnlyTheNewStraightPieceIsAdded
 
 }  // namespace
 }  // namespace tarvo::rack
+
+namespace tarvo::rack {
+namespace {
+
+// A rise above a tee's oblique symbol with no horizontal run (only rounding leads there): the
+// sloped piece stays level instead of dividing by the zero run.
+TEST_F(RackSectionJointTest, ARiseWithoutARunKeepsTheSlopedPieceLevel)
+{
+    const host::ObjectId joint = Fitting(L"RBT-001", {2000, 1050, 0}, L"45");
+    const host::ObjectId base = Straight(L"RT-002", {0, 1050, 0}, {2000, 1050, 0}, planPiece);
+    const host::ObjectId rise = Straight(L"RT-003", {2000, 1050, 0}, {2000, 2050, 0});
+    Accept({joint, base, rise}, {2000, 2050, 0}, L"A");
+    EXPECT_EQ(duct::PartNameOf(Counterpart(joint)).substr(0, 6), L"RBSTU-");
+    const host::ObjectId piece = Counterpart(rise);
+    ASSERT_FALSE(piece.IsNull());
+    EXPECT_EQ(duct::PartNameOf(piece).substr(0, 3), L"RTM");
+    EXPECT_EQ(duct::AttrText(piece, L"S402"), L"0");
+    EXPECT_EQ(duct::AttrText(piece, L"S304"), L"0");
+}
+
+}  // namespace
+}  // namespace tarvo::rack
