@@ -370,3 +370,54 @@ TEST_F(RackSectionJointTest, ARiseWithoutARunKeepsTheSlopedPieceLevel)
 
 }  // namespace
 }  // namespace tarvo::rack
+
+namespace tarvo::rack {
+namespace {
+
+// A hopper joint on a plan slope symbol from 1000 (S304 500): the symbol's end nearer the
+// joint's height moves to it.
+class RackHopperJointTest : public RackSectionJointTest {
+protected:
+    host::ObjectId RunHopperAt(double jointHeight)
+    {
+        host::ObjectId symbol;
+        Build(*planBuilder, [&] {
+            symbol = planBuilder->PartAt(L"RBSLU-100", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}}, 4,
+                                         {{L"S401", L"1000"}, {L"S304", L"500"}});
+        });
+        const host::ObjectId joint = Fitting(L"RBHP-001", {2000, jointHeight, 0}, L"90");
+        const host::ObjectId base =
+            Straight(L"RT-002", {0, jointHeight, 0}, {2000, jointHeight, 0}, symbol);
+        const host::ObjectId rise = Straight(L"RT-003", {2000, jointHeight, 0}, {2000, 2500, 0});
+        Accept({joint, base, rise}, {2000, 2500, 0}, L"A");
+        EXPECT_EQ(duct::PartNameOf(Counterpart(joint)).substr(0, 5), L"RBHP-");
+        return symbol;
+    }
+};
+
+TEST_F(RackHopperJointTest, AJointAt1100MovesTheSymbolsFoot)
+{
+    const host::ObjectId symbol = RunHopperAt(1100);
+    EXPECT_EQ(duct::AttrText(symbol, L"S401"), L"1100");
+    EXPECT_EQ(duct::AttrText(symbol, L"S304"), L"400");
+    EXPECT_NE(std::find(out.begin(), out.end(), symbol), out.end());
+}
+
+TEST_F(RackHopperJointTest, AJointAt1400MovesTheSymbolsTop)
+{
+    const host::ObjectId symbol = RunHopperAt(1400);
+    EXPECT_EQ(duct::AttrText(symbol, L"S401"), L"1000");
+    EXPECT_EQ(duct::AttrText(symbol, L"S304"), L"400");
+}
+
+TEST_F(RackHopperJointTest, WithZeroDecimalsTheFallBackKeepsItsDecimals)
+{
+    tarvo::testing::WriteBytes(SystemDir() / "KxConfig.ini", "[環境設定]\n実数精度桁数=0\n");
+    const host::ObjectId symbol = RunHopperAt(1100.5);
+    // The joint's height text is cut to 1100 ("%d"); the symbol's texts are "%f", trimmed.
+    EXPECT_EQ(duct::AttrText(symbol, L"S401"), L"1100.0");
+    EXPECT_EQ(duct::AttrText(symbol, L"S304"), L"400.0");
+}
+
+}  // namespace
+}  // namespace tarvo::rack
