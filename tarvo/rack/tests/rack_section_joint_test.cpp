@@ -421,3 +421,37 @@ TEST_F(RackHopperJointTest, WithZeroDecimalsTheFallBackKeepsItsDecimals)
 
 }  // namespace
 }  // namespace tarvo::rack
+
+namespace tarvo::rack {
+namespace {
+
+TEST_F(RackSectionJointTest, DividedTeeJointsLieOnTheFirstEndBeyondTheAcceptedTolerance)
+{
+    struct Case {
+        const wchar_t* tee;
+        double beyond;  // how far the accepted point lies past the joint's section distance
+        double jointX;  // where the plan joint lies
+    };
+    const Case cases[] = {
+        {L"RBTH-001", 0.001, 2000.0},
+        {L"RBTH-001", 0.002, 0.0},
+        {L"RBTD-001", 0.001, 2000.0},
+        {L"RBTD-001", 0.002, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.tee) + " " + std::to_string(c.beyond));
+        const host::ObjectId joint = Fitting(c.tee, {2000, 1050, 0}, L"90");
+        const host::ObjectId base =
+            Straight(L"RT-002", {0, 1050, 0}, {2000, 1050, 0}, planPiece);
+        const host::Point3d top{2000 + c.beyond, 2050, 0};
+        const host::ObjectId rise = Straight(L"RT-003", {2000, 1050, 0}, top);
+        Accept({joint, base, rise}, top, L"A");
+        const host::ObjectId fitting = Counterpart(joint);
+        ASSERT_FALSE(fitting.IsNull());
+        EXPECT_NEAR(PositionOf(fitting).x, c.jointX, 1e-9);
+        EXPECT_NEAR(PositionOf(fitting).y, 0.0, 1e-9);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::rack
