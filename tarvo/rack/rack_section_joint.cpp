@@ -481,8 +481,14 @@ void BuildLevelChange(JointRun& run, const LevelChangeRoles& roles)
     PointAt(run, base, p0, false);
     PointAt(run, p0, base, true);
 
-    if (!piece.IsNull() && !run.group.IsNull() && !run.doubleBend)
-        MergeRouteGroups(run.group, piece);
+    if (!piece.IsNull() && !run.group.IsNull()) {
+        if (run.doubleBend) {
+            std::wstring name;
+            (void)RootComn_AddGroupMember(run.group, piece, name);
+        } else {
+            MergeRouteGroups(run.group, piece);
+        }
+    }
     const int mode = run.doubleBend ? 2 : kRackRouteKind;
     const double jointHeight = host::WtoF(bottomText);
     const bool jointIsTee = !run.doubleBend && TypeOf(jointPiece) == kTeeType;

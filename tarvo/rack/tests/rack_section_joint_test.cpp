@@ -455,3 +455,42 @@ TEST_F(RackSectionJointTest, DividedTeeJointsLieOnTheFirstEndBeyondTheAcceptedTo
 
 }  // namespace
 }  // namespace tarvo::rack
+
+namespace tarvo::rack {
+namespace {
+
+// A rise after two bends: the joint is looked for between the working ends of the older bend's
+// plan piece; a shifted joint moves the second working end in views A and B, the first in C and
+// D, and the joint takes the second.
+TEST_F(RackSectionJointTest, AfterTwoBendsAShiftedJointMovesTheWorkingEndOfItsView)
+{
+    struct Case {
+        const wchar_t* letter;
+        bool moved;     // the joint lies at the mapped distance
+        bool alongX;
+    };
+    const Case cases[] = {{L"A", true, true}, {L"B", true, false}, {L"C", false, true},
+                          {L"D", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.letter));
+        const host::ObjectId older = Fitting(L"RBL-001", {1000, 1050, 0}, L"90", planPiece);
+        const host::ObjectId newer = Fitting(L"RBL-002", {1200, 1550, 0}, L"90");
+        const host::ObjectId rise = Straight(L"RT-003", {1200, 1550, 0}, {1200, 2550, 0});
+        host::Point3d linked;
+        host::ObjectId planId;
+        ASSERT_EQ(KxceComn_GetPlaneLink(older, *plan, &linked, &planId), 0);
+        Accept({older, newer, rise}, {1200, 2550, 0}, c.letter);
+        const host::ObjectId joint = Counterpart(newer);
+        ASSERT_FALSE(joint.IsNull());
+        host::Point3d expected = linked;
+        if (c.moved)
+            (c.alongX ? expected.x : expected.y) = 1200.0;
+        EXPECT_NEAR(PositionOf(joint).x, expected.x, 1e-9);
+        EXPECT_NEAR(PositionOf(joint).y, expected.y, 1e-9);
+        // The variant's bottom height: the joint's centre less half of the older bend's W1.
+        EXPECT_EQ(duct::AttrText(joint, L"S401"), L"1400");
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::rack
