@@ -494,3 +494,34 @@ TEST_F(RackSectionJointTest, AfterTwoBendsAShiftedJointMovesTheWorkingEndOfItsVi
 
 }  // namespace
 }  // namespace tarvo::rack
+
+namespace tarvo::rack {
+namespace {
+
+// Straight, straight, hopper: the return-to-level joint on the hopper, whose section distance
+// moves the plan joint in view C; the new straight piece is shortened by that shift.
+TEST_F(RackSectionJointTest, AfterAHopperInViewCTheEndMovesByTheShiftLessTheLength)
+{
+    const host::ObjectId hopper = Fitting(L"RBHP-001", {1500, 1050, 0}, L"90");
+    const host::ObjectId before = Straight(L"RT-002", {500, 1050, 0}, {1500, 1050, 0}, planPiece);
+    const host::ObjectId level = Straight(L"RT-003", {1500, 1050, 0}, {2500, 1050, 0});
+    host::Point3d jointBefore;
+    host::ObjectId linked;
+    ASSERT_EQ(KxceComn_GetPlaneLink(before, *plan, &jointBefore, &linked), 0);
+    Accept({hopper, before, level}, {2500, 1050, 0}, L"C");
+    const host::ObjectId joint = Counterpart(hopper);
+    ASSERT_FALSE(joint.IsNull());
+    EXPECT_EQ(duct::PartNameOf(joint).substr(0, 5), L"RBHP-");
+    EXPECT_NEAR(PositionOf(joint).x, -1500.0, 1e-9);
+    const double shift = std::abs(-1500.0 - jointBefore.x);
+    host::Point3d start;
+    ASSERT_EQ(KxceComn_GetPlaneLink(hopper, *plan, &start, &linked), 0);
+    const host::ObjectId piece = Counterpart(level);
+    ASSERT_FALSE(piece.IsNull());
+    EXPECT_EQ(palette.routeEnd.lastPlanPiece, piece);
+    // View C turns the section's +X into the plan's -X.
+    EXPECT_NEAR(palette.routeEnd.lastPlanPoint.x - start.x, -(1000.0 - shift), 1e-6);
+}
+
+}  // namespace
+}  // namespace tarvo::rack
