@@ -224,9 +224,12 @@ TEST_F(RackSectionJointTest, AFortyFiveDegreeBendWithARunGivesASlopedPiece)
     struct Case {
         const char* what;
         double runLength;
+        double acceptedY;
         const wchar_t* s402;
     };
-    const Case cases[] = {{"run 1000", 1000.0, L"0.5"}, {"run 250", 250.0, L"2"}};
+    const Case cases[] = {{"run 1000", 1000.0, 1550.0, L"0.5"},
+                          {"run 250", 250.0, 1550.0, L"2"},
+                          {"accepted at the joint's height", 1000.0, 1050.0, L"0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         out.clear();
@@ -235,7 +238,7 @@ TEST_F(RackSectionJointTest, AFortyFiveDegreeBendWithARunGivesASlopedPiece)
             Straight(L"RT-002", {0, 1050, 0}, {2000, 1050, 0}, planPiece);
         const host::Point3d end{2000 + c.runLength, 1550, 0};
         const host::ObjectId slope = Straight(L"RT-003", {2000, 1050, 0}, end);
-        Accept({joint, base, slope}, end, L"A");
+        Accept({joint, base, slope}, {end.x, c.acceptedY, 0}, L"A");
         const host::ObjectId piece = Counterpart(slope);
         ASSERT_FALSE(piece.IsNull());
         EXPECT_EQ(duct::PartNameOf(piece).substr(0, 3), L"RTM");
