@@ -281,8 +281,9 @@ bool SetsLevelChangeAside(host::ObjectId tee, double& startHeight)
 
 }  // namespace
 
-// The level change of the newest piece (28.120 step 4; the variant's differences where
-// run.doubleBend is set).
+// The level change of the newest piece: the joint's plan point, its fitting, the riser stand or
+// sloped piece that completes it, and the cut of the plan piece it continues (the double-bend
+// variant's own rules where run.doubleBend is set).
 void BuildLevelChange(JointRun& run, const LevelChangeRoles& roles)
 {
     const RackSectionJointCall& call = run.call;

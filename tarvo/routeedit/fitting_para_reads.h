@@ -1,6 +1,6 @@
 // Reads of duct fittings that the section, break-mark and hidden-line code shares with the duct
 // engine (with the rotation and connection-point queries of part_queries.h): a reference's raw
-// rotation, the fitting number of a parameter list's double-line program code, its double-line
+// rotation and its setter, the fitting number of a parameter list's double-line program code, its double-line
 // angle, a trailing-blank trim, and the section switches that this build keeps off. Main thread
 // only.
 #pragma once
