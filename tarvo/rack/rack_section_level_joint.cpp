@@ -96,7 +96,9 @@ void BuildReturnToLevel(JointRun& run)
         if (MakeRackRiserCounterpart(rotation, t2, e3, bottom, level + length, stand) == 0) {
             if (!run.group.IsNull())
                 MergeRouteGroups(run.group, stand);
-            LinkPlanToSection(run, stand, e3);
+            // The stand names E3; E3 is pointed at the joint fitting below, so that making
+            // the fitting does not take the stand for E3's earlier counterpart and erase it.
+            PointAt(run, stand, e3, true);
             Publish(run, stand);
             riserStart = stand;
             if (p4Link)

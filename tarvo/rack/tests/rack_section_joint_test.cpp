@@ -528,3 +528,42 @@ TEST_F(RackSectionJointTest, AfterAHopperInViewCTheEndMovesByTheShiftLessTheLeng
 
 }  // namespace
 }  // namespace tarvo::rack
+
+namespace tarvo::rack {
+namespace {
+
+// Back to level after a rise from a plain tee: the plan riser the rise continues ends at the new
+// bottom, a riser stand for the tee is placed at its plan point and kept, and the tee names the
+// joint fitting.
+TEST_F(RackSectionJointTest, BackToLevelAfterATeeRiseKeepsTheTeesRiserStand)
+{
+    host::ObjectId planRiser;
+    Build(*planBuilder, [&] {
+        planRiser = planBuilder->PartAt(L"RBS-100", {500, 500, 0}, {{500, 500, 0}}, 4,
+                                        {{L"S401", L"1000"}, {L"S304", L"0"}, {L"S122", L"100"}});
+        (void)planBuilder->Group(L"RISERROUTE", {planRiser});
+    });
+    const host::ObjectId older = Straight(L"RT-001", {0, 1050, 0}, {1000, 1050, 0});
+    const host::ObjectId tee = Fitting(L"RBT-001", {1000, 1050, 0}, L"90");
+    const host::ObjectId rise = Straight(L"RT-002", {1000, 1050, 0}, {1000, 2050, 0}, planRiser);
+    const host::ObjectId level = Straight(L"RT-003", {1000, 2050, 0}, {2000, 2050, 0});
+    Accept({older, tee, rise, level}, {2000, 2050, 0}, L"A");
+
+    // The plan riser's own S304 is the riser stack's to rewrite afterwards (its height notes).
+    EXPECT_NE(std::find(out.begin(), out.end(), planRiser), out.end());
+    host::ObjectId stand;
+    for (const host::ObjectId id : out)
+        if (id != planRiser && duct::PartNameOf(id).starts_with(L"RBS-"))
+            stand = id;
+    ASSERT_FALSE(stand.IsNull());
+    ASSERT_TRUE(host::OpenForRead<host::Entity>(stand)) << "the stand is kept";
+    EXPECT_EQ(duct::AttrText(stand, L"S401"), L"2000");
+    EXPECT_EQ(Plane(stand), (host::StringList{Handle(tee), L"A"}));
+    const host::ObjectId joint = Counterpart(tee);
+    ASSERT_FALSE(joint.IsNull());
+    EXPECT_NE(joint, stand);
+    EXPECT_EQ(CurrentRouteGroupName, L"RISERROUTE");
+}
+
+}  // namespace
+}  // namespace tarvo::rack
