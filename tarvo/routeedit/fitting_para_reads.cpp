@@ -48,6 +48,15 @@ double GetBlockRotationRaw(host::ObjectId id)
     return reference->RotationRad() * 180.0 / std::numbers::pi;
 }
 
+int SetBlockRotationDegrees(host::ObjectId id, double degrees)
+{
+    auto reference = host::OpenForWrite<host::BlockReference>(id);
+    if (!reference)
+        return -1;
+    return reference->SetRotationRad(degrees * std::numbers::pi / 180.0) == host::Status::Ok ? 0
+                                                                                            : -1;
+}
+
 int GetDuctFittingNo(const host::StringList& list)
 {
     std::wstring code;

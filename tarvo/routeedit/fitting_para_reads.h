@@ -1,6 +1,6 @@
 // Reads of duct fittings that the section, break-mark and hidden-line code shares with the duct
 // engine (with the rotation and connection-point queries of part_queries.h): a reference's raw
-// rotation, the fitting number of a parameter list's double-line program code, its double-line
+// rotation and its setter, the fitting number of a parameter list's double-line program code, its double-line
 // angle, a trailing-blank trim, and the section switches that this build keeps off. Main thread
 // only.
 #pragma once
@@ -15,6 +15,9 @@
 // The block reference's rotation in degrees, not brought into one turn; 0 when the id is no
 // readable block reference.
 double GetBlockRotationRaw(host::ObjectId id);
+// Turns the block reference to the rotation in degrees. 0; -1 when the id is no block reference
+// that can be written.
+int SetBlockRotationDegrees(host::ObjectId id, double degrees);
 
 // The fitting number of the list's double-line program code (item "複線PG:", codes compared
 // ignoring case): LJD110 1, LJD111 2, ... LMDP011S 50, RTTORTM1 52; 0 for any other code or

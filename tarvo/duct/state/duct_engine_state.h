@@ -504,6 +504,9 @@ struct DuctEngineState {
     int sizeChangeRework = 0;
     // The duct change command's shape replacement: 1 rectangular, 2 round, 0 none.
     int shapeReplacement = 0;
+    // The drawing-mode switch of the route engines; the rack straight-piece counterpart clears
+    // it around its drawing call and puts it back.
+    int routeDrawingMode = 0;
 };
 
 DuctEngineState& DuctEngine();

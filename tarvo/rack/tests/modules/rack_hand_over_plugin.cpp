@@ -9,6 +9,14 @@
 // plan pieces as built. It saves the plan and prints what a saved drawing does not show:
 //   KXTEST_RACK_HANDOVER: N collected, section current after the call yes|no, locks kept yes|no,
 //   3D resumed yes|no, plan saved yes|no
+// KXTEST_RACK_SECTION_JOINT stands for the rack route entry at one accepted point of a section
+// drag: it asks for the section drawing's file, the files plan and section are saved to, the
+// handles of the section list (the newest last) and of a list whose pieces have no plan
+// counterpart, the accepted point "x,y" and the view letter; it opens and pairs the section as
+// above, and with the section current and locked as by its drag locks the plan, makes it current
+// and runs the section-to-plan builder for each list. It saves both drawings and prints
+//   KXTEST_RACK_SECTION_JOINT: newest HANDLE S401 VALUE S304 VALUE, section current after the
+//   calls yes|no, locks kept yes|no, drawings saved yes|no
 #include "hostutil/drag/drag_data.h"
 #include "tarvo/app/entry.h"
 #include "tarvo/app/setup/change_queue_3d.h"
@@ -16,8 +24,13 @@
 #include "tarvo/rack/rack_hand_over.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_route_entry.h"
+#include "tarvo/rack/rack_section_joint.h"
+#include "tarvo/app/section/partner_document.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "tarvo/routeedit/section_control.h"
 
+#include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
@@ -25,6 +38,7 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/prompts.h"
+#include "host/editor/view.h"
 
 #include <sstream>
 #include <string>
@@ -119,10 +133,105 @@ void HandOverSectionRoute()
            (saved ? L"yes" : L"no"));
 }
 
+std::wstring AttrValue(host::ObjectId id, const wchar_t* item)
+{
+    CAttributeData attributes;
+    const std::wstring value = attributes.GetValueAttID(id, item);
+    return value.empty() ? L"-" : value;
+}
+
+void JointReport(const std::wstring& text)
+{
+    host::Print(L"\nKXTEST_RACK_SECTION_JOINT: " + text + L"\n");
+}
+
+void BuildSectionJoint()
+{
+    auto ask = [](const wchar_t* prompt) {
+        return host::PromptString({.prompt = prompt, .allowSpaces = true});
+    };
+    const auto sectionFile = ask(L"Section drawing: ");
+    const auto planOut = ask(L"Plan saved as: ");
+    const auto sectionOut = ask(L"Section saved as: ");
+    const auto listHandles = ask(L"Section list: ");
+    const auto looseHandles = ask(L"Unlinked section list: ");
+    const auto pointText = ask(L"Accepted point: ");
+    const auto letter = ask(L"View letter: ");
+    for (const auto* answer : {&sectionFile, &planOut, &sectionOut, &listHandles, &looseHandles,
+                               &pointText, &letter})
+        if (answer->status != host::Status::Normal)
+            return JointReport(L"cancelled");
+
+    auto& manager = host::DocumentManager::Get();
+    host::Document* plan = manager.Current();
+    auto opened = manager.Open(host::ToPath(sectionFile.value));
+    if (plan == nullptr || !opened.HasValue())
+        return JointReport(L"no section drawing");
+    host::Document* section = *opened;
+    CSecCtrl::RegisterPlan({plan, {L"A"}, {section}});
+    const host::ObjectIdList list = IdsOfHandles(section->GetDatabase(), listHandles.value);
+    const host::ObjectIdList loose = IdsOfHandles(section->GetDatabase(), looseHandles.value);
+    if (list.empty() || loose.empty())
+        return JointReport(L"no section list");
+
+    dragdata drag;
+    const std::size_t comma = pointText.value.find(L',');
+    drag.point = {host::WtoF(pointText.value.substr(0, comma)),
+                  comma == std::wstring::npos ? 0.0 : host::WtoF(pointText.value.substr(comma + 1)),
+                  0.0};
+    CCRackView palette;
+    host::ViewParams view = host::CurrentView();
+    tarvo::rack::RackSectionJointCall call;
+    call.drag = &drag;
+    call.plan = plan;
+    call.letter = letter.value;
+    call.palette = &palette;
+    call.view = &view;
+
+    const host::LockMode planBefore = plan->CurrentLock();
+    const host::LockMode sectionBefore = section->CurrentLock();
+    (void)manager.SetCurrent(*section);
+    host::SetWorkingDatabase(&section->GetDatabase());
+    bool sectionStayed = true;
+    {
+        // The rack drag is a command of the section drawing; its route entry works in the plan.
+        const host::DocumentLock command(*section);
+        for (const host::ObjectIdList* run : {&list, &loose}) {
+            call.list = run;
+            {
+                const tarvo::PartnerDocumentScope inPlan(*plan);
+                if (inPlan.IsOpen())
+                    tarvo::rack::MirrorRackSectionJoint(call);
+            }
+            sectionStayed = sectionStayed && manager.Current() == section &&
+                            host::WorkingDatabase() == &section->GetDatabase();
+        }
+    }
+    const bool locksKept =
+        plan->CurrentLock() == planBefore && section->CurrentLock() == sectionBefore;
+    host::ObjectId newest;
+    if (const auto plane = hostutil::XDataStrings(list.back(), L"KX_PLANE");
+        plane && !plane->empty())
+        if (const auto handle = host::Handle::FromText(plane->front()))
+            if (const auto id = plan->GetDatabase().IdFromHandle(*handle); id.HasValue())
+                newest = *id;
+    const bool savedSection = manager.SaveAs(*section, host::ToPath(sectionOut.value)).HasValue();
+    (void)manager.SetCurrent(*plan);
+    host::SetWorkingDatabase(&plan->GetDatabase());
+    const bool savedPlan = manager.SaveAs(*plan, host::ToPath(planOut.value)).HasValue();
+    JointReport(L"newest " + (newest.IsNull() ? std::wstring(L"-") : newest.GetHandle().ToText()) +
+                L" S401 " + AttrValue(newest, L"S401") + L" S304 " + AttrValue(newest, L"S304") +
+                L", section current after the calls " + (sectionStayed ? L"yes" : L"no") +
+                L", locks kept " + (locksKept ? L"yes" : L"no") + L", drawings saved " +
+                (savedPlan && savedSection ? L"yes" : L"no"));
+}
+
 tarvo_test::TestCommandApp& App()
 {
     static tarvo_test::TestCommandApp app(
-        kTestGroup, {{L"KXTEST_RACK_HANDOVER", host::CommandFlags::Session, HandOverSectionRoute}});
+        kTestGroup, {{L"KXTEST_RACK_HANDOVER", host::CommandFlags::Session, HandOverSectionRoute},
+                     {L"KXTEST_RACK_SECTION_JOINT", host::CommandFlags::Session,
+                      BuildSectionJoint}});
     return app;
 }
 
