@@ -26,9 +26,6 @@ namespace tarvo::rack {
 namespace {
 
 constexpr int kStraightSegmentMask = 1;  // RootComn_GetConnectBlock6: leave out RT parts
-constexpr int kEquipmentType = 0;
-constexpr int kRiserType = 6;
-constexpr int kFortyFiveType = 8;
 
 std::vector<host::Point3d> Points(host::ObjectId part, const std::wstring& layer)
 {

@@ -1,5 +1,6 @@
 // Plan counterparts of section-drawn rack pieces.
 #include "tarvo/rack/rack_plan_counterparts.h"
+#include "tarvo/rack/rack_route_kinds.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities_core.h"
@@ -54,7 +55,6 @@ namespace tarvo::rack {
 
 namespace {
 
-constexpr int kRiserType = 6;
 constexpr int kBlockCounterWidth = 4;
 constexpr int kRiserLineWeight = 35;  // 0.35 mm
 constexpr int kRiserColour = 1;

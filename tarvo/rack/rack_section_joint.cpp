@@ -21,12 +21,15 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_number_text.h"
+#include "tarvo/duct/core/level_texts.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_frame.h"
 #include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/plan_counterparts.h"
+#include "tarvo/duct/linked/section_mirror_common.h"
 #include "tarvo/duct/linked/slope_joint_heights.h"
+#include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_param_writer.h"
@@ -522,7 +525,14 @@ void BuildLevelChange(JointRun& run, const LevelChangeRoles& roles)
             Publish(run, p0);
         }
     } else if (jointIsTee && GetRackPieceKind(jointPiece) == 4) {
+        // The cut pieces' height notes show the floor level where elevations are annotated.
+        std::wstring floorText;
+        const bool elevations = duct::ElevationItemsKept();
+        if (elevations)
+            (void)DuctCore_GetFloorLevelText(0, p0, duct::AttrText(p0, L"S401"), floorText);
         const host::ObjectIdList made = ReplaceRackPieceAt(p0, fitting, mode, true, true, false);
+        if (elevations && duct::HeightTextShowsElevation())
+            duct::RewriteRebuiltHeightNotes(made, floorText);
         if (made.size() == 1) {
             LinkPlanToSection(run, made[0], base);
             Publish(run, made[0]);

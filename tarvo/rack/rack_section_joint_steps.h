@@ -2,6 +2,7 @@
 // rack_section_level_joint.cpp, rack_section_double_bend.cpp). Main thread only.
 #pragma once
 
+#include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_section_joint.h"
 
 #include "host/db/ids.h"
@@ -11,15 +12,6 @@
 #include <string>
 
 namespace tarvo::rack::joint {
-
-inline constexpr int kEquipmentType = 0;
-inline constexpr int kStraightType = 1;
-inline constexpr int kBendType = 2;
-inline constexpr int kTeeType = 3;
-inline constexpr int kSlopeSymbolType = 5;
-inline constexpr int kRiserType = 6;
-inline constexpr int kFortyFiveType = 8;
-inline constexpr int kHopperType = 10;
 
 // One builder run: the call, the variant, and what the steps hand each other.
 struct JointRun {

@@ -26,10 +26,6 @@ namespace tarvo::rack {
 
 namespace {
 
-constexpr int kRiserType = 6;
-constexpr int kSlopeSymbolType = 5;
-constexpr int kFortyFiveType = 8;
-
 host::Document* PlanDocumentOfCurrent()
 {
     host::Document* current = host::DocumentManager::Get().Current();
