@@ -77,7 +77,8 @@ void BM_PreviewSample(benchmark::State& state)
     double t = 0;
     for (auto _ : state) {
         t += 0.01;
-        palette.LayOutCopies(host::Point3d(1000 * std::cos(t), 1000 * std::sin(t), 0), drag);
+        palette.LayOutCopies(host::Point3d(1000 * std::cos(t), 1000 * std::sin(t), 0), drag,
+                             palette.m_pitchFront, palette.m_pitchDepth);
         benchmark::DoNotOptimize(drag.At(0));
     }
     bool rebuilt = drag.Length() != 6;

@@ -5,13 +5,16 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/entities.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_tooltips.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_air_terminal.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_layout.h"
 #include "tarvo/equipment/palette/kiki_lookups.h"
 #include "tarvo/equipment/palette/kiki_part_entity.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
@@ -26,6 +29,7 @@
 #include "host/db/entity.h"
 #include "host/editor/document_manager.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -130,7 +134,23 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
     if (KikiPlacement().partContactState != 0 && m_gripNo == 0 && m_gripCount > 2)
         m_gripNo = 1;
     m_update.layout = operation == kOperationContact ? 2 : 0;
-    const int arrayCount = std::max(1, m_countFront) * std::max(1, m_countDepth);
+    int arrayCount = std::max(1, m_countFront) * std::max(1, m_countDepth);
+    // "一括" and "作図線交点" lay the copies out in the picked rectangle.
+    host::Point3d cursor = data.point;
+    double pitchFront = m_pitchFront, pitchDepth = m_pitchDepth;
+    if (operation == kOperationBatch || operation == kOperationCrossPoints) {
+        if (operation == kOperationCrossPoints) {
+            m_countFront = std::max(1, m_layoutRect.crossStage);
+            m_countDepth = 1;
+        }
+        LayoutCopies copies;
+        copies.countX = std::max(1, m_countFront);
+        copies.countY = std::max(1, m_countDepth);
+        copies.pitchX = m_pitchFront;
+        copies.pitchY = m_pitchDepth;
+        ComputeLayoutStart(m_layoutRect, m_pickedAngle, copies, pitchFront, pitchDepth, cursor);
+        arrayCount = operation == kOperationCrossPoints ? copies.countX : copies.arrayCount;
+    }
     m_update.arrayCountNow = arrayCount;
     int mode = 0, count = 0;
     if (routeParts && !m_update.anglePending) {
@@ -209,11 +229,15 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
             m_update.linetype = m_linetype;
         }
         ApplyViewChange(data, *drag, arrayCount);
-        // Guide lines of the last update go.
+        // Guide lines of the last update go; the rectangle being picked shows its edges.
         for (int i = drag->Length() - 1; i > 0; --i)
             if (host::Cast<host::Line>(drag->At(i)) != nullptr)
                 drag->Remove(i, 0);
-        LayOutCopies(data.point, *drag);
+        if (operation == kOperationBatch || operation == kOperationCrossPoints)
+            AppendLayoutGuides(data.point, *drag);
+        if (m_update.anglePending && !data.locate.ids.empty())
+            TakePendingAngle(data.locate.ids.front());
+        LayOutCopies(cursor, *drag, pitchFront, pitchDepth);
         return 1;
     }
 
@@ -308,7 +332,39 @@ void CKikiDlg::ApplyViewChange(const dragdata& data, CDrag& drag, int arrayCount
     tarvo::duct::controls::Enable(viewButton, true);
 }
 
-void CKikiDlg::LayOutCopies(const host::Point3d& cursor, CDrag& drag)
+void CKikiDlg::AppendLayoutGuides(const host::Point3d& cursor, CDrag& drag)
+{
+    const int stage = m_layoutRect.crossCount;
+    for (int edge = 0; edge < 4; ++edge) {
+        const auto ends =
+            tarvo::equipment::LayoutGuideEdge(m_layoutRect, cursor, edge, stage, m_pickedAngle);
+        if (!ends)
+            return;
+        (void)drag.Append(new host::Line(ends->first, ends->second));
+    }
+}
+
+void CKikiDlg::TakePendingAngle(host::ObjectId located)
+{
+    double angle = 0;
+    bool found = tarvo::equipment::GetLineAngle(located, angle) == 1;
+    std::array<wchar_t, 260> name{};
+    if (!found && KxComn_GetIDByBlockName(located, name.data()) == 0 &&
+        host::StartsWithCaseless(name.data(), L"RT")) {
+        auto reference = host::OpenForRead<host::BlockReference>(located);
+        found = reference && KxComn_GetDragRootAngle(reference->BlockRecordId(), angle) == 0;
+    }
+    if (!found)
+        return;
+    const double rounded = static_cast<int>(angle * 100 + 0.5) / 100.0;
+    if (rounded != m_pickedAngle)
+        m_pickedAngle = rounded;
+    m_update.anglePending = false;
+    (void)TransferData(false);
+}
+
+void CKikiDlg::LayOutCopies(const host::Point3d& cursor, CDrag& drag, double pitchFront,
+                            double pitchDepth)
 {
     using namespace tarvo::equipment;
     const int operation = m_operation < 0 ? kOperationSingle : m_operation;
@@ -346,7 +402,7 @@ void CKikiDlg::LayOutCopies(const host::Point3d& cursor, CDrag& drag)
         const double factor = shown != 0 ? scale / shown : scale;
         const host::Point3d turnedGrip =
             TurnOffsetPoint({grip.x * factor, grip.y * factor, grip.z * factor}, angle);
-        host::Point3d offset = CopyOffset(body, m_countFront, m_pitchFront, m_pitchDepth);
+        host::Point3d offset = CopyOffset(body, m_countFront, pitchFront, pitchDepth);
         if (operation == kOperationLinked) {
             const double linked = m_work.effectiveScale != 0 ? m_work.effectiveScale : 1.0;
             offset = TurnOffsetPoint({offset.x * linked, offset.y * linked, 0},

@@ -3,11 +3,13 @@
 // route piece taken as located, the notifications of cancel, "FL" and Tab, and the reference
 // point of the variable part's outline drag.
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_air_terminal.h"
 #include "tarvo/equipment/palette/kiki_drag_update.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_layout.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_part_entity.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
@@ -18,6 +20,7 @@
 #include "host/base/file_open_count.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/entities/text.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/document_manager.h"
@@ -124,6 +127,93 @@ TEST_F(KikiDragUpdateTest, SixCopiesFollowTheCursorInRowsOfThreeTurnedBy90Degree
                                   {700, 1000, 0},  {700, 1500, 0},  {700, 2000, 0}};
     for (std::size_t i = 0; i < 6; ++i)
         EXPECT_TRUE(seen[i].IsEqualTo(want[i])) << i << ": " << seen[i].x << "," << seen[i].y;
+}
+
+TEST_F(KikiDragUpdateTest, TheRectangleOfABatchPlacementShowsItsEdgesToTheCursor)
+{
+    CKikiDlg& palette = Open();
+    std::vector<std::pair<host::Point3d, host::Point3d>> guides;
+    const auto pickFirstCorner = [&] {
+        palette.m_operation = 4;  // "一括"
+        palette.m_layoutRect.Reset();
+        palette.m_layoutRect.points[0] = {0, 0, 0};
+        palette.m_layoutRect.crossCount = 1;  // the first corner is taken
+        Move({400, 200, 0});
+    };
+    const auto look = [&] {
+        for (int i = 0; i < palette.m_drag->Length(); ++i)
+            if (auto* line = host::Cast<host::Line>(palette.m_drag->At(i)))
+                guides.emplace_back(line->Start(), line->End());
+        Move({500, 300, 0});
+    };
+    Drag(palette, {pickFirstCorner, [] { Move({400, 200, 0}); }, look, [] {}});
+    ASSERT_EQ(guides.size(), 4u);
+    const std::pair<host::Point3d, host::Point3d> want[] = {
+        {{0, 0, 0}, {400, 0, 0}},
+        {{400, 0, 0}, {400, 200, 0}},
+        {{400, 200, 0}, {0, 200, 0}},
+        {{0, 200, 0}, {0, 0, 0}}};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(guides[i].first.IsEqualTo(want[i].first) &&
+                    guides[i].second.IsEqualTo(want[i].second))
+            << i << ": " << guides[i].first.x << "," << guides[i].first.y << " - "
+            << guides[i].second.x << "," << guides[i].second.y;
+}
+
+TEST(KikiLayoutGuides, TheOppositeCornerIsTheCursorAtStage1AndTheStoredCornerAtStage2)
+{
+    equipment::KikiLayoutRect rect;
+    rect.points[0] = {0, 0, 0};
+    rect.points[1] = {100, 50, 0};
+    const auto edge = [&](int n, int stage) {
+        return equipment::LayoutGuideEdge(rect, {40, 30, 0}, n, stage, 0);
+    };
+    ASSERT_TRUE(edge(1, 1));
+    EXPECT_TRUE(edge(1, 1)->second.IsEqualTo({40, 30, 0}));
+    ASSERT_TRUE(edge(1, 2));
+    EXPECT_TRUE(edge(1, 2)->first.IsEqualTo({100, 0, 0}));
+    EXPECT_TRUE(edge(1, 2)->second.IsEqualTo({100, 50, 0}));
+    EXPECT_FALSE(edge(4, 1)) << "four edges";
+    EXPECT_FALSE(edge(0, 0)) << "nothing before the first corner";
+}
+
+TEST_F(KikiDragUpdateTest, APendingAngleTakesTheLocatedLineOrRoutePiece)
+{
+    CKikiDlg& palette = Open();
+    const host::ObjectId line = [&] {
+        auto model = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        return *model->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{100, 57.735, 0}));
+    }();
+    // A route piece whose definition runs at 45 degrees, inserted turned by a further 90: the
+    // definition's direction counts.
+    const host::ObjectId piece = Insert(
+        MakeBlock(L"RT-045", List(On<host::PointEntity>(KXCONECT_LAYER.c_str(), host::Point3d{0, 0, 0}),
+                                  On<host::PointEntity>(KXCONECT_LAYER.c_str(), host::Point3d{50, 50, 0}))),
+        {0, 0, 0}, L"0", 1.5707963267948966);
+    CDrag drag;
+    dragdata record;
+    record.drag = &drag;
+    record.point = {10, 10, 0};
+    (void)palette.OnDragUpdate(0, record);  // counts the copies
+    (void)palette.OnDragUpdate(0, record);  // lays them out
+    struct Case {
+        host::ObjectId located;
+        double angle;
+    };
+    for (const Case c : {Case{line, 30}, Case{piece, 45}}) {
+        palette.m_pickedAngle = 0;
+        palette.m_update.anglePending = true;
+        record.locate.ids = {c.located};
+        (void)palette.OnDragUpdate(0, record);
+        EXPECT_DOUBLE_EQ(palette.m_pickedAngle, c.angle);
+        EXPECT_FALSE(palette.m_update.anglePending);
+        EXPECT_EQ(palette.m_locate.locateMode, 3) << "the pick was offered as an object pick";
+    }
+    palette.m_update.anglePending = true;
+    record.locate.ids.clear();
+    (void)palette.OnDragUpdate(0, record);
+    EXPECT_TRUE(palette.m_update.anglePending) << "nothing located yet";
 }
 
 TEST_F(KikiDragUpdateTest, AnOrdinaryUpdateOpensNoFile)
