@@ -168,6 +168,9 @@ public:
     // copies pitchFront apart along a row and the rows pitchDepth apart.
     void LayOutCopies(const host::Point3d& cursor, CDrag& drag, double pitchFront,
                       double pitchDepth);
+    // A variable part drawn into a picked outline: its first copy goes to the outline's reference
+    // side; the outline's point is handed to the drag once, or the outline is drawn again.
+    void FinishOutlinePart(CDrag& drag);
     // The four edges of the layout rectangle being picked, as guide lines of the preview.
     void AppendLayoutGuides(const host::Point3d& cursor, CDrag& drag);
     // The base angle taken from the located line or route piece while the angle pick is pending.

@@ -3,10 +3,12 @@
 #include "tarvo/equipment/palette/kiki_drag_update.h"
 
 #include "hostutil/drag/drag.h"
+#include "hostutil/commands.h"
 #include "hostutil/entities.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_tooltips.h"
+#include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -20,9 +22,11 @@
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_services.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_rect_drag.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/section/section_control.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -238,6 +242,8 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
         if (m_update.anglePending && !data.locate.ids.empty())
             TakePendingAngle(data.locate.ids.front());
         LayOutCopies(cursor, *drag, pitchFront, pitchDepth);
+        if (KikiPlacement().variablePart.outlinePicked)
+            FinishOutlinePart(*drag);
         return 1;
     }
 
@@ -330,6 +336,38 @@ void CKikiDlg::ApplyViewChange(const dragdata& data, CDrag& drag, int arrayCount
     }
     m_prevView = m_view;
     tarvo::duct::controls::Enable(viewButton, true);
+}
+
+void CKikiDlg::FinishOutlinePart(CDrag& drag)
+{
+    using tarvo::equipment::KikiRectDrag;
+    tarvo::equipment::KikiVariablePart& part = KikiPlacement().variablePart;
+    const auto& outline = KikiRectDrag();
+    m_update.layout = 0;
+    m_update.arrayCountNow = std::max(1, m_countFront) * std::max(1, m_countDepth);
+    // The point the outline's part is placed at: from the first corner across the outline and
+    // half along it.
+    const double across = DegreesToRadians(outline.angle + 90), along = DegreesToRadians(outline.angle);
+    const double up = outline.cursor.y - outline.base.y;
+    const double half = (outline.cursor.x - outline.base.x) / 2;
+    const host::Point3d point(outline.base.x + up * std::cos(across) + half * std::cos(along),
+                              outline.base.y + up * std::sin(across) + half * std::sin(along),
+                              outline.base.z);
+    if (auto* first = drag.Length() > 0 ? host::Cast<host::BlockReference>(drag.At(0)) : nullptr) {
+        const host::Point3d& corner = outline.qSide ? outline.cornerQ : outline.cornerP;
+        (void)first->SetPosition(outline.reference);
+        (void)first->SetRotationRad(
+            DegreesToRadians(RootComn_Get2PointAngle(corner, outline.base)));
+    }
+    if (part.repeatRequest) {
+        part.outlineRepeat = true;
+        (void)ApiComn_sendCommand(L"CANCELCMD", false, false, false);
+        (void)ApiComn_sendCommand(L"KX_KIKI_VARIABLE", false, false, false);
+    } else if (!part.cursorSent) {
+        part.cursorSent = true;
+        (void)ApiComn_sendCommand(host::Format(L"%lf,%lf", point.x, point.y).c_str(), false,
+                                  false, false);
+    }
 }
 
 void CKikiDlg::AppendLayoutGuides(const host::Point3d& cursor, CDrag& drag)

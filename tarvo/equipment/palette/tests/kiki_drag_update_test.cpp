@@ -216,6 +216,43 @@ TEST_F(KikiDragUpdateTest, APendingAngleTakesTheLocatedLineOrRoutePiece)
     EXPECT_TRUE(palette.m_update.anglePending) << "nothing located yet";
 }
 
+TEST_F(KikiDragUpdateTest, APartDrawnIntoAnOutlineSitsOnItsReferenceSideAndHandsOverItsPointOnce)
+{
+    CKikiDlg& palette = Open();
+    auto& outline = equipment::KikiRectDrag();
+    outline.base = {0, 0, 0};
+    outline.cursor = {1000, 400, 0};
+    outline.angle = 0;
+    outline.cornerP = {1000, 0, 0};
+    outline.cornerQ = {0, 400, 0};
+    outline.qSide = true;
+    outline.reference = {0, 200, 0};
+    auto& part = KikiPlacement().variablePart;
+    CDrag drag;
+    dragdata record;
+    record.drag = &drag;
+    record.point = {100, 100, 0};
+    (void)palette.OnDragUpdate(0, record);  // counts the copies
+    (void)palette.OnDragUpdate(0, record);  // lays them out
+    (void)TakeSentCommands();
+    part.outlinePicked = true;
+    (void)palette.OnDragUpdate(0, record);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"500.000000,400.000000 "}))
+        << "across the outline and half along it, for the drag to accept";
+    auto* first = host::Cast<host::BlockReference>(drag.At(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->Position().IsEqualTo({0, 200, 0}));
+    EXPECT_NEAR(first->RotationRad(), 1.5707963267948966, 1e-9) << "toward the reference corner";
+    record.point = {200, 200, 0};
+    (void)palette.OnDragUpdate(0, record);
+    EXPECT_TRUE(TakeSentCommands().empty()) << "the point goes once";
+    part.repeatRequest = true;
+    (void)palette.OnDragUpdate(0, record);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"CANCELCMD ", L"KX_KIKI_VARIABLE "}))
+        << "a placed outline part draws the next outline";
+    EXPECT_TRUE(part.outlineRepeat);
+}
+
 TEST_F(KikiDragUpdateTest, AnOrdinaryUpdateOpensNoFile)
 {
     CKikiDlg& palette = Open();
