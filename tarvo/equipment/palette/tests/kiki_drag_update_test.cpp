@@ -699,6 +699,44 @@ TEST_F(KikiDragUpdateTest, MovingIntoTheLinkedSectionEndsTheDragAndRestartsTheCo
     ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
 }
 
+TEST_F(KikiDragUpdateTest, ACursorMovedIntoTheSectionViewEndsTheDragForTheRestartThere)
+{
+    auto made = host::DocumentManager::Get().New();
+    ASSERT_TRUE(made);
+    host::Document* section = *made;
+    SecPlanRecord record;
+    record.plan = doc;
+    record.sectionNames = {L"A"};
+    record.sections = {section};
+    CSecCtrl::RegisterPlan(record);
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+    host::SetWorkingDatabase(&doc->GetDatabase());
+    CKikiDlg& palette = Open();
+    palette.m_handlers.staysOpen = false;
+    KikiPlacement().restartCommand = L"KX_PIPE_OTHER";
+    int waits = 0;
+    Drag(palette, {[&] {
+                       ++waits;
+                       host::CursorMove into{{50, 50, 0}};
+                       into.drawing = section->Title();
+                       host::InputQueue::Get().Push(into);
+                   },
+                   [&] { ++waits; }});
+    EXPECT_EQ(waits, 2);
+    EXPECT_EQ(palette.m_update.restartDocument, section) << "the drag's filter saw the move";
+    EXPECT_TRUE(TakeSentCommands().empty()) << "both CANCELCMD went to the drag";
+    EXPECT_TRUE(palette.Handle().Exists()) << "the palette survives for the restart";
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*section), host::Status::Ok);
+    section->PendingStrings().clear();
+    EXPECT_EQ(host::Send(palette.Handle(), kKikiDocumentActivated, 1,
+                         reinterpret_cast<host::LParam>(section)),
+              0);
+    ASSERT_EQ(section->PendingStrings().size(), 1u);
+    EXPECT_EQ(section->PendingStrings().front().text, L"KX_PIPE_OTHER ");
+    (void)CSecCtrl::RemoveDocument(doc);
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+}
+
 }  // namespace
 }  // namespace tarvo::testing
 
