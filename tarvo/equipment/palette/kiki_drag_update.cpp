@@ -23,6 +23,7 @@
 #include "tarvo/equipment/palette/kiki_placement_services.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_rect_drag.h"
+#include "tarvo/equipment/palette/kiki_tower_preview.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/section/section_control.h"
 
@@ -273,13 +274,23 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
     }
     m_update.doubleLine = m_doubleLine;
     const KikiAirTerminal& air = m_update.airTerminal;
-    const int group = AirTerminalGroupSize(air);
+    // A tower's copy is its three blocks, an air terminal's its body and arrows.
+    const bool tower = IsTowerPart(*this);
+    const int group = tower ? kTowerBlocks : AirTerminalGroupSize(air);
     // A part dragged without its arrows is built again with them.
     if (group > 1 && drag->Length() % group != 0)
         drag->RemoveAll(1);
     int have = drag->Length() / group;
     while (have < arrayCount) {
-        if (air.on) {
+        if (tower) {
+            std::unique_ptr<host::Entity> body, skirt, base;
+            if (KikiDlg_BuildTower(*this, body, skirt, base) != 0)
+                break;
+            for (auto* block : {&body, &skirt, &base}) {
+                StylePreviewEntity(*this, **block);
+                (void)drag->Append(block->release());
+            }
+        } else if (air.on) {
             std::unique_ptr<host::Entity> body;
             std::vector<std::unique_ptr<host::Entity>> arrows;
             if (BuildOutletPart(*this, body, arrows) != 0)

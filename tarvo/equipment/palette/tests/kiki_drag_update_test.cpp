@@ -14,10 +14,12 @@
 #include "tarvo/equipment/palette/kiki_part_entity.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_rect_drag.h"
+#include "tarvo/equipment/palette/kiki_tower_preview.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 #include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/file_open_count.h"
+#include "host/base/modules.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
@@ -30,6 +32,7 @@
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace tarvo::testing {
@@ -251,6 +254,43 @@ TEST_F(KikiDragUpdateTest, APartDrawnIntoAnOutlineSitsOnItsReferenceSideAndHands
     EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"CANCELCMD ", L"KX_KIKI_VARIABLE "}))
         << "a placed outline part draws the next outline";
     EXPECT_TRUE(part.outlineRepeat);
+}
+
+// A tower builder as the parametric-parts engine registers one: three blocks of one line each.
+host::ObjectId g_towerBlock;
+int BuildTestTower(CKikiDlg&, std::unique_ptr<host::Entity>& body,
+                   std::unique_ptr<host::Entity>& skirt, std::unique_ptr<host::Entity>& base)
+{
+    for (auto* block : {&body, &skirt, &base})
+        *block = std::make_unique<host::BlockReference>(host::Point3d(), g_towerBlock);
+    return 0;
+}
+
+TEST_F(KikiDragUpdateTest, ATowerCopyIsItsThreeBlocksStyledAsThePart)
+{
+    CKikiDlg& palette = Open();
+    g_towerBlock = MakeBlock(L"KK-TOWER", List(On<host::Line>(L"0", host::Point3d{0, 0, 0},
+                                                                host::Point3d{10, 0, 0})));
+    palette.m_layer = L"機器";
+    CDrag drag;
+    dragdata record;
+    record.drag = &drag;
+    record.point = {10, 10, 0};
+    equipment::SetTowerPreviewServices(
+        {[](const CKikiDlg&) { return true; }, &BuildTestTower});
+    palette.m_countFront = 2;
+    (void)palette.OnDragUpdate(0, record);
+    EXPECT_EQ(drag.Length(), 6) << "two copies of three blocks";
+    for (int i = 0; i < drag.Length(); ++i)
+        EXPECT_EQ(drag.At(i)->Layer(), L"機器") << i;
+    palette.m_countFront = 1;
+    (void)palette.OnDragUpdate(0, record);
+    EXPECT_EQ(drag.Length(), 3) << "the second copy's three blocks go";
+    equipment::SetTowerPreviewServices({});
+    EXPECT_FALSE(equipment::IsTowerPart(palette)) << "without the engine no part is a tower";
+    std::unique_ptr<host::Entity> body, skirt, base;
+    EXPECT_EQ(equipment::KikiDlg_BuildTower(palette, body, skirt, base), -1);
+    EXPECT_EQ(body, nullptr);
 }
 
 TEST_F(KikiDragUpdateTest, AnOrdinaryUpdateOpensNoFile)
@@ -742,6 +782,31 @@ TEST_F(KikiDragUpdateTest, ACursorMovedIntoTheSectionViewEndsTheDragForTheRestar
 
 namespace tarvo::testing {
 namespace {
+
+TEST_F(KikiDragUpdateTest, TheFlOptionTakesTheHeightALoadedProxyModuleReads)
+{
+    UseSettingsText("区切り記号=|\nﾌﾟﾛｷｼ=proxy.csv");
+    KxComn_SetIniFile(Settings().settingsFile.c_str());
+    WriteBytes(Installation() / "System" / "proxy.csv",
+               "GHO|KxNoSuchModule.arx|Kx_GetHeight\r\nGHO|KxHeightProxy.arx|Kx_Refuse\r\n"
+               "GHO|KxHeightProxy.arx|Kx_NoSuchExport\r\nGHO|KxHeightProxy.arx|Kx_GetHeight\r\n");
+    auto module = host::LoadModule(std::filesystem::path(KX_HEIGHT_PROXY_MODULE_PATH));
+    ASSERT_TRUE(module) << module.error().message;
+    CKikiDlg& palette = Open();
+    auto model = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+    const auto id = model->AppendEntity(
+        std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{10, 0, 0}));
+    ASSERT_TRUE(id);
+    model = {};
+    palette.m_height = 300;
+    dragdata record;
+    record.optionKeyword = L"FL";
+    host::InputQueue::Get().Push(host::PickByHandle{{id->GetHandle().ToText()}});
+    EXPECT_EQ(palette.OnDragOption(record), 1);
+    EXPECT_DOUBLE_EQ(palette.m_height, 1234) << "the first export answering 0 gave it";
+    EXPECT_TRUE(host::InputQueue::Get().IsEmpty()) << "no second prompt";
+    (void)host::UnloadModule(*module);
+}
 
 TEST_F(KikiDragUpdateTest, TheFlOptionPassesOverAProxyRowOfAModuleNotLoaded)
 {
