@@ -421,6 +421,7 @@ void CKikiDlg::LayOutCopies(const host::Point3d& cursor, CDrag& drag, double pit
     const double scale = ComputeScaleFactor();
     const KikiAirTerminal& air = m_update.airTerminal;
     const int group = AirTerminalGroupSize(air);
+    const int towerBlocks = IsTowerPart(*this) ? kTowerBlocks : 1;
     const double arrowScale = m_drawingScale <= 0.5 ? 1.0 : m_drawingScale / 100.0;
     const double a = air.halfWidth + air.gap;
     const double b = (air.sidePlacement ? 2 * air.halfDepth : air.halfDepth) + air.gap;
@@ -451,7 +452,8 @@ void CKikiDlg::LayOutCopies(const host::Point3d& cursor, CDrag& drag, double pit
         const double factor = shown != 0 ? scale / shown : scale;
         const host::Point3d turnedGrip =
             TurnOffsetPoint({grip.x * factor, grip.y * factor, grip.z * factor}, angle);
-        host::Point3d offset = CopyOffset(body, m_countFront, pitchFront, pitchDepth);
+        // A tower's three blocks stand at their copy's place.
+        host::Point3d offset = CopyOffset(body / towerBlocks, m_countFront, pitchFront, pitchDepth);
         if (operation == kOperationLinked) {
             const double linked = m_work.effectiveScale != 0 ? m_work.effectiveScale : 1.0;
             offset = TurnOffsetPoint({offset.x * linked, offset.y * linked, 0},

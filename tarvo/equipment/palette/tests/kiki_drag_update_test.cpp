@@ -286,6 +286,11 @@ TEST_F(KikiDragUpdateTest, ATowerCopyIsItsThreeBlocksStyledAsThePart)
     palette.m_countFront = 1;
     (void)palette.OnDragUpdate(0, record);
     EXPECT_EQ(drag.Length(), 3) << "the second copy's three blocks go";
+    (void)palette.OnDragUpdate(0, record);  // lays the copy out
+    ASSERT_EQ(drag.Length(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(host::Cast<host::BlockReference>(drag.At(i))->Position().IsEqualTo({10, 10, 0}))
+            << "the tower's blocks stand together: " << i;
     equipment::SetTowerPreviewServices({});
     EXPECT_FALSE(equipment::IsTowerPart(palette)) << "without the engine no part is a tower";
     std::unique_ptr<host::Entity> body, skirt, base;
