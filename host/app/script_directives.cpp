@@ -223,8 +223,10 @@ Result<ScriptAction> ParseMove(Arguments& args)
             if (!bits)
                 return args.Expected(L"history= and bits like history=0x80");
             move.history = *bits;
+        } else if (name.starts_with(L"drawing=") && option.text.size() > 8) {
+            move.drawing = option.text.substr(8);
         } else {
-            return args.Expected(L"shift, ctrl, alt, snap=x,y or history=0x80");
+            return args.Expected(L"shift, ctrl, alt, snap=x,y, history=0x80 or drawing=name");
         }
         args.Take();
     }

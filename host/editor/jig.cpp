@@ -1,6 +1,7 @@
 #include "host/editor/jig.h"
 
 #include "host/base/result.h"
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/class_info.h"
 #include "host/db/database.h"
@@ -259,6 +260,23 @@ const Entity* ShownDragPreview()
     return jig->PreviewEntity();
 }
 
+namespace {
+
+// The open drawing other than the current one whose view a scripted move names; null otherwise.
+Document* OtherDrawingUnderCursor(const CursorMove& move)
+{
+    if (move.drawing.empty())
+        return nullptr;
+    DocumentManager& manager = DocumentManager::Get();
+    for (Document* doc : manager.All())
+        if (doc != manager.Current() && (CompareCaseless(doc->Title(), move.drawing) == 0 ||
+                                         CompareCaseless(doc->FileName(), move.drawing) == 0))
+            return doc;
+    return nullptr;
+}
+
+}  // namespace
+
 DragStatus Jig::Run()
 {
     const RunningJigScope running(this);
@@ -305,6 +323,15 @@ DragStatus Jig::Run()
         bool final = true;
         switch (in->kind) {
             case Kind::Move:
+                // In another drawing's view the cursor only reaches that view (its window sees
+                // the move); the drag's own drawing samples nothing.
+                if (Document* other = OtherDrawingUnderCursor(in->move)) {
+                    (void)PostMouseMove(other->ViewHandle(),
+                                        {static_cast<int>(std::lround(in->move.point.x)),
+                                         static_cast<int>(std::lround(in->move.point.y))},
+                                        in->move.modifiers);
+                    continue;
+                }
                 current.what = Input::What::Sample;
                 current.point = ProcessCursorMove(in->move).point;
                 // The window under the cursor sees the move too, as it does for a user (a

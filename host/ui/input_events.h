@@ -56,11 +56,14 @@ struct KeyModifiers {
 
 // A cursor move (jigs, input-point monitors): history bits 0x80 object snap, 0x400 and 0x4000
 // computed, 0x80000 typed.
+// drawing names the open drawing (its title or file name) whose view the cursor moved into; empty:
+// the current drawing's view.
 struct CursorMove {
     Point3d point{};
     KeyModifiers modifiers{};
     std::optional<Point3d> osnapped{};
     unsigned history = 0;
+    std::wstring drawing{};
 };
 
 enum class MouseButton { Left, Right, Middle };

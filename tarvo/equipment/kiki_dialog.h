@@ -164,14 +164,25 @@ public:
     // A view chosen while the part is on a located route piece builds the copies anew; without
     // a route piece the view goes back.
     void ApplyViewChange(const dragdata& data, CDrag& drag, int arrayCount);
-    // Every preview part moved, turned and scaled to its place in the rows for the cursor.
-    void LayOutCopies(const host::Point3d& cursor, CDrag& drag);
+    // Every preview part moved, turned and scaled to its place in the rows for the cursor, the
+    // copies pitchFront apart along a row and the rows pitchDepth apart.
+    void LayOutCopies(const host::Point3d& cursor, CDrag& drag, double pitchFront,
+                      double pitchDepth);
+    // A variable part drawn into a picked outline: its first copy goes to the outline's reference
+    // side; the outline's point is handed to the drag once, or the outline is drawn again.
+    void FinishOutlinePart(CDrag& drag);
+    // The four edges of the layout rectangle being picked, as guide lines of the preview.
+    void AppendLayoutGuides(const host::Point3d& cursor, CDrag& drag);
+    // The base angle taken from the located line or route piece while the angle pick is pending.
+    void TakePendingAngle(host::ObjectId located);
     // Whether the placement attaches to the offered entity (data.locate.id): 0 takes it, other
     // values refuse it (-1 also makes the drag give up its polyline pass).
     host::LResult OnDragLocate(dragdata& data);
     // A located route symbol with the riser choice offered: the riser part connected to it is
     // kept (and located instead when the riser centre is on); in 3D its height is taken.
     void TakeRiserNextTo(dragdata& data);
+    // The height of an air terminal placed on the side of the located duct (customer variant RVM).
+    void TakeSideTerminalHeight(host::ObjectId located);
     host::LResult OnDragCancel(dragdata& data);
     // An accepted point: 0 ends the drag.
     host::LResult OnDragAccept();

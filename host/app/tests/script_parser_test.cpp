@@ -69,7 +69,8 @@ struct Describe {
         wchar_t bits[16];
         std::swprintf(bits, 16, L"0x%x", e.history);
         return L"move " + Pt(e.point) + Mods(e.modifiers) +
-               (e.osnapped ? L" snap " + Pt(*e.osnapped) : L"") + L" history " + bits;
+               (e.osnapped ? L" snap " + Pt(*e.osnapped) : L"") + L" history " + bits +
+               (e.drawing.empty() ? L"" : L" in " + e.drawing);
     }
     std::wstring operator()(const MouseAction& e) const
     {
@@ -266,6 +267,7 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@move 10,20 alt shift ctrl snap=15,20 history=0x80",
          L"move 10,20,0 shift ctrl alt snap 15,20,0 history 0x80"},
         {L"@move 1,2 history=524288", L"move 1,2,0 history 0x80000"},
+        {L"@move 5,6 drawing=section.dxf", L"move 5,6,0 history 0x0 in section.dxf"},
         {L"@click 10,20", L"click left 10,20,0"},
         {L"@click 10,20 right shift ctrl alt", L"click right 10,20,0 shift ctrl alt"},
         {L"@dblclick 10,20 ctrl", L"dblclick left 10,20,0 ctrl"},
@@ -383,7 +385,8 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
          L"a.scr:1: @move: expected a point like 10,20, got \"" + std::wstring(40, L'y') +
              L"...\""},
         {L"@move 1,2 fast",
-         L"a.scr:1: @move: expected shift, ctrl, alt, snap=x,y or history=0x80, got \"fast\""},
+         L"a.scr:1: @move: expected shift, ctrl, alt, snap=x,y, history=0x80 or drawing=name, got "
+         L"\"fast\""},
         {L"@move 1,2 snap=1",
          L"a.scr:1: @move: expected snap= and a point like snap=15,20, got \"snap=1\""},
         {L"@move 1,2 history=0xZZ",

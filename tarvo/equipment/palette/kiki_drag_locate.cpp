@@ -13,6 +13,8 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
@@ -37,6 +39,7 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -79,8 +82,26 @@ bool ParallelTo(const host::Vector3d& a, const host::Vector3d& b)
     return cross.Length() / (la * lb) < 1e-9;
 }
 
-// A sloped piece of a section drawing is kept only when it does not run along the plan's X or
-// Y direction (a section piece along them has no usable slope for a part).
+bool AlongEitherAxis(const host::Vector3d& along, const host::Vector3d& xAxis)
+{
+    return ParallelTo(along, xAxis) || ParallelTo(along, host::Vector3d(0, 1000, 0));
+}
+
+// The plan piece linked to a section piece; null when the section has no plan or no link.
+host::ObjectId PlanSideOf(host::ObjectId piece)
+{
+    host::Document* linked = nullptr;
+    host::Document* current = host::DocumentManager::Get().Current();
+    if (current == nullptr || !CSecCtrl::GetPlanRecord(current, linked) || linked == nullptr)
+        return {};
+    host::ObjectId planPiece;
+    return KxceComn_GetPlaneLink(piece, *linked, nullptr, &planPiece) == 0 ? planPiece
+                                                                         : host::ObjectId();
+}
+
+// A sloped piece of a section drawing is kept only when it does not run along the section's X
+// or Y direction and its plan piece runs along one of them (a piece on an "F" plane, measured
+// against the plan angle, needs only its plan piece).
 bool SlopedPieceUsable(host::ObjectId piece)
 {
     if (host::WtoF(Attribute(piece, L"S402")) == 0)
@@ -90,12 +111,20 @@ bool SlopedPieceUsable(host::ObjectId piece)
     host::Point3d start, end;
     if (RuleComn_rootPoint(piece, start, end, false) != 0)
         return false;
-    const host::Vector3d along = end - start;
     const host::StringList plane = Plane(piece);
     const bool planAngle = plane.size() >= 2 && plane[1] == L"F";
     const double angle = planAngle ? SectionPlanAngle() * std::numbers::pi / 180.0 : 0.0;
     const host::Vector3d xAxis(1000 * std::cos(angle), 1000 * std::sin(angle), 0);
-    return !ParallelTo(along, xAxis) && !ParallelTo(along, host::Vector3d(0, 1000, 0));
+    if (AlongEitherAxis(end - start, xAxis))
+        return false;
+    const host::ObjectId planPiece = PlanSideOf(piece);
+    if (planPiece.IsNull())
+        return false;
+    if (planAngle)
+        return true;
+    host::Point3d planStart, planEnd;
+    return RuleComn_rootPoint(planPiece, planStart, planEnd, false) == 0 &&
+           AlongEitherAxis(planEnd - planStart, xAxis);
 }
 
 std::wstring LocatedPartName(host::ObjectId id)
@@ -232,6 +261,23 @@ void CKikiDlg::TakeRiserNextTo(dragdata& data)
     (void)TransferData(false);
 }
 
+void CKikiDlg::TakeSideTerminalHeight(host::ObjectId located)
+{
+    // An air terminal on the side of a duct takes the duct's middle height (S401 + S122 / 2), or
+    // its start height on a piece with S123 and no S122.
+    const std::wstring start = Attribute(located, L"S401");
+    if (start.empty())
+        return;
+    const std::wstring depth = Attribute(located, L"S122");
+    if (!depth.empty())
+        m_height = host::WtoF(start) + host::WtoF(depth) / 2;
+    else if (!Attribute(located, L"S123").empty())
+        m_height = host::WtoF(start);
+    else
+        return;
+    (void)TransferData(false);
+}
+
 host::LResult CKikiDlg::OnDragLocate(dragdata& data)
 {
     if (!m_locate.boundPiece.IsNull() && data.locate.id != m_locate.boundPiece)
@@ -325,14 +371,31 @@ host::LResult CKikiDlg::OnDragLocate(dragdata& data)
         const bool line = static_cast<bool>(host::OpenForRead<host::Line>(id));
         const bool curve = static_cast<bool>(host::OpenForRead<host::Arc>(id)) ||
                            static_cast<bool>(host::OpenForRead<host::Circle>(id));
+        // The customer variant Ormund takes a single copy's guide line one pick at a time.
+        const bool oneLineAtATime = tarvo::Settings().ormundCustomer &&
+                                    std::max(1, m_countFront) * std::max(1, m_countDepth) == 1 &&
+                                    m_offset == 0;
         if (line) {
+            if (operation != kOperationBetweenParts)
+                m_locate.lineOrCurve = 0;
             if (operation == kOperationBetweenParts) {
                 result = kRefuse;
             } else if (count <= 1) {
-                m_locate.lineOrCurve = 0;
                 m_locate.curves.clear();
-                m_locate.lines = {id};
+                if (oneLineAtATime) {
+                    m_locate.lines = {id};
+                    m_locate.singlePicks = 0;
+                }
                 result = operation == kOperationSingle ? kRefuse : kTake;
+            } else if (m_locate.lines.empty()) {
+                m_locate.lines = {id};
+                m_locate.singlePicks = 0;
+                result = kTake;
+            } else if (m_locate.lines.size() == 1 && oneLineAtATime) {
+                if (m_locate.singlePicks != 0)
+                    m_locate.lines = {id};
+                ++m_locate.singlePicks;
+                result = kRefuse;
             } else if (m_locate.lines.size() == 1) {
                 m_locate.lines.push_back(id);
                 host::Point3d crossing;
@@ -340,12 +403,10 @@ host::LResult CKikiDlg::OnDragLocate(dragdata& data)
                     clearLocated();
                     m_locate.lines = {id};
                 }
-                m_locate.lineOrCurve = 0;
                 result = kTake;
             } else {
                 m_locate.lines = {id};
-                m_locate.lineOrCurve = 0;
-                result = kTake;
+                result = oneLineAtATime ? kRefuse : kTake;
             }
         } else if (curve) {
             if (operation != kOperationSingle && operation != kOperationBetweenParts &&
@@ -391,5 +452,8 @@ host::LResult CKikiDlg::OnDragLocate(dragdata& data)
         if (!floor.empty() && SelectExact(m_floorCombo, floor))
             SyncFloorLevel(2);
     }
+    if (result == kTake && tarvo::Settings().rvmCustomer && m_update.airTerminal.on &&
+        m_update.airTerminal.sidePlacement)
+        TakeSideTerminalHeight(id);
     return result;
 }

@@ -7,7 +7,9 @@ namespace tarvo::equipment::drag_rules {
 inline constexpr int kOperationSingle = 0;        // "単独"
 inline constexpr int kOperationContact = 2;       // "接触"
 inline constexpr int kOperationLinked = 3;        // "連結"
+inline constexpr int kOperationBatch = 4;         // "一括"
 inline constexpr int kOperationBetweenParts = 5;  // "2部品間"
+inline constexpr int kOperationCrossPoints = 6;   // "作図線交点"
 inline constexpr int kPlanDrawing = 1;
 inline constexpr int kSectionDrawing = 2;
 

@@ -3,29 +3,38 @@
 #include "tarvo/equipment/palette/kiki_drag_update.h"
 
 #include "hostutil/drag/drag.h"
+#include "hostutil/commands.h"
 #include "hostutil/entities.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_tooltips.h"
+#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_air_terminal.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_layout.h"
 #include "tarvo/equipment/palette/kiki_lookups.h"
 #include "tarvo/equipment/palette/kiki_part_entity.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_services.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_rect_drag.h"
+#include "tarvo/equipment/palette/kiki_tower_preview.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/section/section_control.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entity.h"
 #include "host/editor/document_manager.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -130,7 +139,23 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
     if (KikiPlacement().partContactState != 0 && m_gripNo == 0 && m_gripCount > 2)
         m_gripNo = 1;
     m_update.layout = operation == kOperationContact ? 2 : 0;
-    const int arrayCount = std::max(1, m_countFront) * std::max(1, m_countDepth);
+    int arrayCount = std::max(1, m_countFront) * std::max(1, m_countDepth);
+    // "一括" and "作図線交点" lay the copies out in the picked rectangle.
+    host::Point3d cursor = data.point;
+    double pitchFront = m_pitchFront, pitchDepth = m_pitchDepth;
+    if (operation == kOperationBatch || operation == kOperationCrossPoints) {
+        if (operation == kOperationCrossPoints) {
+            m_countFront = std::max(1, m_layoutRect.crossStage);
+            m_countDepth = 1;
+        }
+        LayoutCopies copies;
+        copies.countX = std::max(1, m_countFront);
+        copies.countY = std::max(1, m_countDepth);
+        copies.pitchX = m_pitchFront;
+        copies.pitchY = m_pitchDepth;
+        ComputeLayoutStart(m_layoutRect, m_pickedAngle, copies, pitchFront, pitchDepth, cursor);
+        arrayCount = operation == kOperationCrossPoints ? copies.countX : copies.arrayCount;
+    }
     m_update.arrayCountNow = arrayCount;
     int mode = 0, count = 0;
     if (routeParts && !m_update.anglePending) {
@@ -209,11 +234,17 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
             m_update.linetype = m_linetype;
         }
         ApplyViewChange(data, *drag, arrayCount);
-        // Guide lines of the last update go.
+        // Guide lines of the last update go; the rectangle being picked shows its edges.
         for (int i = drag->Length() - 1; i > 0; --i)
             if (host::Cast<host::Line>(drag->At(i)) != nullptr)
                 drag->Remove(i, 0);
-        LayOutCopies(data.point, *drag);
+        if (operation == kOperationBatch || operation == kOperationCrossPoints)
+            AppendLayoutGuides(data.point, *drag);
+        if (m_update.anglePending && !data.locate.ids.empty())
+            TakePendingAngle(data.locate.ids.front());
+        LayOutCopies(cursor, *drag, pitchFront, pitchDepth);
+        if (KikiPlacement().variablePart.outlinePicked)
+            FinishOutlinePart(*drag);
         return 1;
     }
 
@@ -243,13 +274,23 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
     }
     m_update.doubleLine = m_doubleLine;
     const KikiAirTerminal& air = m_update.airTerminal;
-    const int group = AirTerminalGroupSize(air);
+    // A tower's copy is its three blocks, an air terminal's its body and arrows.
+    const bool tower = IsTowerPart(*this);
+    const int group = tower ? kTowerBlocks : AirTerminalGroupSize(air);
     // A part dragged without its arrows is built again with them.
     if (group > 1 && drag->Length() % group != 0)
         drag->RemoveAll(1);
     int have = drag->Length() / group;
     while (have < arrayCount) {
-        if (air.on) {
+        if (tower) {
+            std::unique_ptr<host::Entity> body, skirt, base;
+            if (KikiDlg_BuildTower(*this, body, skirt, base) != 0)
+                break;
+            for (auto* block : {&body, &skirt, &base}) {
+                StylePreviewEntity(*this, **block);
+                (void)drag->Append(block->release());
+            }
+        } else if (air.on) {
             std::unique_ptr<host::Entity> body;
             std::vector<std::unique_ptr<host::Entity>> arrows;
             if (BuildOutletPart(*this, body, arrows) != 0)
@@ -308,7 +349,71 @@ void CKikiDlg::ApplyViewChange(const dragdata& data, CDrag& drag, int arrayCount
     tarvo::duct::controls::Enable(viewButton, true);
 }
 
-void CKikiDlg::LayOutCopies(const host::Point3d& cursor, CDrag& drag)
+void CKikiDlg::FinishOutlinePart(CDrag& drag)
+{
+    using tarvo::equipment::KikiRectDrag;
+    tarvo::equipment::KikiVariablePart& part = KikiPlacement().variablePart;
+    const auto& outline = KikiRectDrag();
+    m_update.layout = 0;
+    m_update.arrayCountNow = std::max(1, m_countFront) * std::max(1, m_countDepth);
+    // The point the outline's part is placed at: from the first corner across the outline and
+    // half along it.
+    const double across = DegreesToRadians(outline.angle + 90), along = DegreesToRadians(outline.angle);
+    const double up = outline.cursor.y - outline.base.y;
+    const double half = (outline.cursor.x - outline.base.x) / 2;
+    const host::Point3d point(outline.base.x + up * std::cos(across) + half * std::cos(along),
+                              outline.base.y + up * std::sin(across) + half * std::sin(along),
+                              outline.base.z);
+    if (auto* first = drag.Length() > 0 ? host::Cast<host::BlockReference>(drag.At(0)) : nullptr) {
+        const host::Point3d& corner = outline.qSide ? outline.cornerQ : outline.cornerP;
+        (void)first->SetPosition(outline.reference);
+        (void)first->SetRotationRad(
+            DegreesToRadians(RootComn_Get2PointAngle(corner, outline.base)));
+    }
+    if (part.repeatRequest) {
+        part.outlineRepeat = true;
+        (void)ApiComn_sendCommand(L"CANCELCMD", false, false, false);
+        (void)ApiComn_sendCommand(L"KX_KIKI_VARIABLE", false, false, false);
+    } else if (!part.cursorSent) {
+        part.cursorSent = true;
+        (void)ApiComn_sendCommand(host::Format(L"%lf,%lf", point.x, point.y).c_str(), false,
+                                  false, false);
+    }
+}
+
+void CKikiDlg::AppendLayoutGuides(const host::Point3d& cursor, CDrag& drag)
+{
+    const int stage = m_layoutRect.crossCount;
+    for (int edge = 0; edge < 4; ++edge) {
+        const auto ends =
+            tarvo::equipment::LayoutGuideEdge(m_layoutRect, cursor, edge, stage, m_pickedAngle);
+        if (!ends)
+            return;
+        (void)drag.Append(new host::Line(ends->first, ends->second));
+    }
+}
+
+void CKikiDlg::TakePendingAngle(host::ObjectId located)
+{
+    double angle = 0;
+    bool found = tarvo::equipment::GetLineAngle(located, angle) == 1;
+    std::array<wchar_t, 260> name{};
+    if (!found && KxComn_GetIDByBlockName(located, name.data()) == 0 &&
+        host::StartsWithCaseless(name.data(), L"RT")) {
+        auto reference = host::OpenForRead<host::BlockReference>(located);
+        found = reference && KxComn_GetDragRootAngle(reference->BlockRecordId(), angle) == 0;
+    }
+    if (!found)
+        return;
+    const double rounded = static_cast<int>(angle * 100 + 0.5) / 100.0;
+    if (rounded != m_pickedAngle)
+        m_pickedAngle = rounded;
+    m_update.anglePending = false;
+    (void)TransferData(false);
+}
+
+void CKikiDlg::LayOutCopies(const host::Point3d& cursor, CDrag& drag, double pitchFront,
+                            double pitchDepth)
 {
     using namespace tarvo::equipment;
     const int operation = m_operation < 0 ? kOperationSingle : m_operation;
@@ -316,6 +421,7 @@ void CKikiDlg::LayOutCopies(const host::Point3d& cursor, CDrag& drag)
     const double scale = ComputeScaleFactor();
     const KikiAirTerminal& air = m_update.airTerminal;
     const int group = AirTerminalGroupSize(air);
+    const int towerBlocks = IsTowerPart(*this) ? kTowerBlocks : 1;
     const double arrowScale = m_drawingScale <= 0.5 ? 1.0 : m_drawingScale / 100.0;
     const double a = air.halfWidth + air.gap;
     const double b = (air.sidePlacement ? 2 * air.halfDepth : air.halfDepth) + air.gap;
@@ -346,7 +452,8 @@ void CKikiDlg::LayOutCopies(const host::Point3d& cursor, CDrag& drag)
         const double factor = shown != 0 ? scale / shown : scale;
         const host::Point3d turnedGrip =
             TurnOffsetPoint({grip.x * factor, grip.y * factor, grip.z * factor}, angle);
-        host::Point3d offset = CopyOffset(body, m_countFront, m_pitchFront, m_pitchDepth);
+        // A tower's three blocks stand at their copy's place.
+        host::Point3d offset = CopyOffset(body / towerBlocks, m_countFront, pitchFront, pitchDepth);
         if (operation == kOperationLinked) {
             const double linked = m_work.effectiveScale != 0 ? m_work.effectiveScale : 1.0;
             offset = TurnOffsetPoint({offset.x * linked, offset.y * linked, 0},

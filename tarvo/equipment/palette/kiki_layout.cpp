@@ -202,6 +202,22 @@ void ComputeLayoutStart(KikiLayoutRect& rect, double x, LayoutCopies& copies, do
                    Along(rect.base, depth.first, x + 90.0), x);
 }
 
+std::optional<std::pair<host::Point3d, host::Point3d>>
+LayoutGuideEdge(KikiLayoutRect& rect, const host::Point3d& cursor, int edge, int stage, double x)
+{
+    if (edge < 0 || edge > 3 || (stage != 1 && stage != 2))
+        return std::nullopt;
+    const host::Point3d opposite = stage == 2 ? rect.points[1] : cursor;
+    const auto& p = rect.points;
+    // The two other corners, where the sides through the first corner meet those through the
+    // opposite one.
+    rect.points[2] = CrossLines(p[0], x, opposite, x + 90.0);
+    rect.points[3] = CrossLines(p[0], x + 90.0, opposite, x);
+    const std::pair<host::Point3d, host::Point3d> edges[] = {
+        {p[0], p[2]}, {p[2], opposite}, {opposite, p[3]}, {p[3], p[0]}};
+    return edges[edge];
+}
+
 std::optional<std::size_t> GripCandidateIndex(int gripNo, std::size_t candidates)
 {
     if (candidates == 0)

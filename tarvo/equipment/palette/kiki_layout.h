@@ -64,6 +64,12 @@ struct LayoutCopies {
 void ComputeLayoutStart(KikiLayoutRect& rect, double x, LayoutCopies& copies, double& u,
                         double& v, host::Point3d& q);
 
+// Edge 0-3 of the layout rectangle as its two ends: the first corner, its two neighbours and the
+// corner opposite, which is the cursor at pick stage 1 and the stored diagonal corner at stage 2.
+// Nullopt for another edge or stage. The neighbours are computed for base angle x.
+std::optional<std::pair<host::Point3d, host::Point3d>>
+LayoutGuideEdge(KikiLayoutRect& rect, const host::Point3d& cursor, int edge, int stage, double x);
+
 // The candidate a grip number picks: number modulo the candidate count; nullopt without
 // candidates.
 std::optional<std::size_t> GripCandidateIndex(int gripNo, std::size_t candidates);

@@ -2,22 +2,29 @@
 #include "tarvo/equipment/palette/kiki_part_entity.h"
 
 #include "hostutil/entities.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/block_routines.h"
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/preview/stand_symbol_block.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_part_builders.h"
 #include "tarvo/equipment/palette/kiki_part_paths.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
+#include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/pipe/palette/pipe_view_reads.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -115,6 +122,43 @@ std::wstring CurrentLayerName()
     return layer ? layer->Name() : std::wstring();
 }
 
+// The pipe palette the placement was opened from: its double-line drawing switch and the pipe
+// diameter of its current material and size.
+struct OwnerPipe {
+    bool doubleLineDrawing = false;
+    double diameter = 0;
+};
+
+OwnerPipe OwnerPipeOf(const CKikiDlg& palette)
+{
+    const CPipeView* pipe = tarvo::pipe::LivePipePalette();
+    if (pipe == nullptr || palette.m_ownerWindow.IsNull() ||
+        pipe->Handle() != palette.m_ownerWindow)
+        return {};
+    const tarvo::pipe::PipeViewReads reads;
+    return {reads.DoubleLine(*pipe), reads.FirstDiameter(*pipe)};
+}
+
+// The definition takes the reference's scale: its entities are replaced by the exploded (scaled)
+// ones. The number of entities written.
+int BakeScaleIntoBlock(const host::BlockReference& reference)
+{
+    std::vector<std::unique_ptr<host::Entity>> parts;
+    if (reference.Explode(parts) != host::Status::Ok)
+        return 0;
+    auto block = host::OpenForWrite<host::BlockRecord>(reference.BlockRecordId());
+    if (!block)
+        return 0;
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto member = host::OpenForWrite<host::Entity>(id))
+            (void)member->Erase();
+    int written = 0;
+    for (auto& part : parts)
+        if (block->AppendEntity(std::move(part)))
+            ++written;
+    return written;
+}
+
 int MakeRoutePartEntity(CKikiDlg& palette, std::unique_ptr<host::Entity>& out)
 {
     const int status =
@@ -124,9 +168,21 @@ int MakeRoutePartEntity(CKikiDlg& palette, std::unique_ptr<host::Entity>& out)
         return status;
     }
     auto* reference = host::Cast<host::BlockReference>(out.get());
-    if (reference != nullptr && host::EqualCaseless(palette.m_partName, L"RBS") &&
-        StandSnapOn(tarvo::ReadOption(L"STAND_SNAP")))
-        (void)AddStandSnapPoints(*reference, CurrentLayerName());
+    if (reference != nullptr && hostutil::HasXData(reference->BlockRecordId(), L"KX_SDETAIL"))
+        palette.m_doubleLine = 1;
+    if (reference != nullptr && host::EqualCaseless(palette.m_partName, L"RBS")) {
+        const OwnerPipe pipe = OwnerPipeOf(palette);
+        const double half = pipe.diameter / 2;
+        if (palette.m_doubleLine == 0 && pipe.doubleLineDrawing && half > 0) {
+            (void)reference->SetScaleFactors(host::Scale3d(half, half, half));
+            (void)BakeScaleIntoBlock(*reference);
+        }
+        if (StandSnapOn(tarvo::ReadOption(L"STAND_SNAP"))) {
+            if (half > 0)
+                (void)reference->SetScaleFactors(host::Scale3d(half, half, half));
+            (void)AddStandSnapPoints(*reference, CurrentLayerName());
+        }
+    }
     PurgeCodeLayers();
     return 0;
 }
@@ -145,6 +201,22 @@ void GiveDuctLineWeight(std::unique_ptr<host::BlockReference>& made,
     (void)SetPartLayerLineWeight(*made, gblComn_ductLineWeight);
     out = std::move(made);
 }
+
+// Puts the stand builder's line-mode switch back to 0 and the duct-size symbol flag as it was.
+class StandSwitchScope {
+public:
+    StandSwitchScope() : m_ductSize(tarvo::duct::DuctOptions().ductSymbol) {}
+    ~StandSwitchScope()
+    {
+        tarvo::duct::DuctEngine().standSymbolStyle = 0;
+        tarvo::duct::DuctOptions().ductSymbol = m_ductSize;
+    }
+    StandSwitchScope(const StandSwitchScope&) = delete;
+    StandSwitchScope& operator=(const StandSwitchScope&) = delete;
+
+private:
+    bool m_ductSize;
+};
 
 }  // namespace
 
@@ -232,20 +304,36 @@ int KikiDlg_MakeDuctStandSymbol(CKikiDlg& palette, std::unique_ptr<host::Entity>
     const bool rectangular = host::EqualCaseless(palette.m_category1, kRectangularDuct);
     const int pattern = DuctCore_GetStandPattern(palette.m_category2);
     const std::wstring shape = palette.m_category1;
+    const bool doubleLine = palette.m_doubleLine != 0;
+    // The stand builder's line-mode switch and the duct-size symbol flag hold only for this call.
+    const StandSwitchScope scope;
+    int& lineMode = tarvo::duct::DuctEngine().standSymbolStyle;
+    bool& ductSize = tarvo::duct::DuctOptions().ductSymbol;
     std::unique_ptr<host::BlockReference> made;
     if (host::EqualCaseless(shape, kRectangularDuct)) {
         const double width = host::WtoF(OwnerText(palette, ids::kWidthList));
         const double height = host::WtoF(OwnerText(palette, ids::kHeightList));
+        int patternFlag = palette.m_doubleLine;
+        if (tarvo::duct::DuctPaletteGlobals().busDuctMode == 1) {
+            lineMode = doubleLine ? 2 : 1;
+            if (doubleLine)
+                ductSize = false;
+            patternFlag = 0;
+        } else if (tarvo::Settings().rvmCustomer) {
+            lineMode = doubleLine ? 2 : 1;
+            patternFlag = 0;
+        }
         (void)DuctCore_MakeStandBlock(made, rectangular ? 1 : 0, pattern, 0,
-                                      host::Point3d::kOrigin, 0, palette.m_doubleLine, width,
-                                      height);
+                                      host::Point3d::kOrigin, 0, patternFlag, width, height);
     } else if (host::EqualCaseless(shape, kRoundDuct)) {
         const int kind = DuctCore_ReadTypeFile(palette.m_category1, palette.m_category2,
                                                palette.m_subCategory1, palette.m_subCategory2);
         const double diameter = host::WtoF(OwnerText(palette, ids::kDiameterList));
         const double radius = (kind == 2 ? diameter + 50 : diameter) * 0.5;
+        lineMode = doubleLine ? 2 : 1;
         (void)DuctCore_MakeStandBlock(made, rectangular ? 1 : 0, pattern, 0,
-                                      host::Point3d::kOrigin, 0, 1, radius, 0);
+                                      host::Point3d::kOrigin, 0,
+                                      ductSize ? palette.m_doubleLine : 1, radius, 0);
     }
     GiveDuctLineWeight(made, out);
     return 0;

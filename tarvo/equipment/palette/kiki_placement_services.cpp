@@ -220,6 +220,25 @@ void GetDuctPortSize(host::ObjectId fitting, int port, bool swap, std::wstring& 
         std::swap(width, height);
 }
 
+double GetRoutePortOffset(host::ObjectId fitting, int port, std::wstring& text)
+{
+    text.clear();
+    if (DuctParts_GetDuctParaValue(fitting, text, host::Format(L"Z%d:", port)) != 0 ||
+        text.empty())
+        return 0;
+    return host::WtoF(text);
+}
+
+void GetDuctEndSize(host::ObjectId fitting, int side, int port, double length, std::wstring& width,
+                    std::wstring& height, std::wstring& lengthText)
+{
+    lengthText = host::Format(L"%d", static_cast<int>(length));
+    GetDuctPortSize(fitting, port, side != 1 && side != 2, width, height);
+    std::wstring offsetText;
+    if (const double offset = GetRoutePortOffset(fitting, port, offsetText); offset != 0)
+        lengthText = host::Format(L"%d", static_cast<int>(length - offset));
+}
+
 int MakeCopyPreviewEntity(CKikiDlg& palette, std::unique_ptr<host::Entity>& out, int mode)
 {
     out.reset();

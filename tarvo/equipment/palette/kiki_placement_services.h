@@ -47,6 +47,13 @@ int GetLineAngle(host::ObjectId entity, double& angle);
 // swap is set; any other port gives port 1 unexchanged.
 void GetDuctPortSize(host::ObjectId fitting, int port, bool swap, std::wstring& width,
                      std::wstring& height);
+// The height offset of a located fitting at connection port: its "Z<port>:" value (offset the
+// text as read); 0 and an empty text when it has none.
+double GetRoutePortOffset(host::ObjectId fitting, int port, std::wstring& text);
+// The port's width and height (GetDuctPortSize, exchanged unless side is 1 or 2) and its length
+// text: the whole number of length, less the port's height offset when it has one.
+void GetDuctEndSize(host::ObjectId fitting, int side, int port, double length, std::wstring& width,
+                    std::wstring& height, std::wstring& lengthText);
 
 // The preview of the part a copy or move works on: a copy of its block under a "KK" name and a
 // reference at the origin. 0; -1 no source, -2 the source is no equipment, -3 no free name,

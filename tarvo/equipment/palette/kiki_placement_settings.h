@@ -36,6 +36,16 @@ struct KikiVariableRequest {
     std::wstring height, elevation, floor, number;
 };
 
+// The variable part in hand, as far as the placement drag reads it: whether its outline was drawn
+// by two corners (the corners are those of the outline drag, KikiRectDrag), and the flags with
+// which the placement repeats the outline or hands the drag its point.
+struct KikiVariablePart {
+    bool outlinePicked = false;
+    bool outlineRepeat = false;  // the next outline is drawn with the same parameters
+    bool repeatRequest = false;  // set by the placement after an outline part was placed
+    bool cursorSent = false;     // the outline's point went to the command line
+};
+
 struct KikiPlacementSettings {
     CKikiDlg* currentPalette = nullptr;  // CurrentKikiDlg
     bool systemMode = false;             // option KEITOU_MODE
@@ -55,6 +65,7 @@ struct KikiPlacementSettings {
     std::wstring restartCommand;  // KikiRestartCommand: run again in the drawing returned to
     host::ObjectId copySource;    // the part a copy or move works on; null outside those commands
     KikiVariableRequest variableRequest;
+    KikiVariablePart variablePart;
     bool flexSingleStand = false;  // KPIPE_SINGLE_STAND: the single-line flexible riser
     int flexSingleStandSize = 0;   // KPIPE_SINGLE_STAND_SIZE
     host::StringList previewList;  // KikiPreviewList: KXF lines of the part on the cursor

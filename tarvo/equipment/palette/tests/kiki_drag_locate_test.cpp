@@ -1,6 +1,8 @@
 // The palette's located-entity test: which route pieces, symbols, parts, lines and arcs a
 // placement attaches to, by palette kind and operation, and what it keeps of them.
 #include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
+#include "tarvo/app/plugin_settings.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
@@ -113,6 +115,107 @@ TEST_F(KikiDragLocateTest, ASlopedSectionPieceAlongTheAxesIsRefusedEvenWithTheOp
     EXPECT_EQ(palette.m_contactKind, 4);
     EXPECT_TRUE(palette.m_locate.rebuildPreview);
     KxComn_SetIniFile(L"");
+}
+
+TEST_F(KikiDragLocateTest, ASlopedSectionPieceIsKeptOnlyWhenItsPlanPieceRunsAlongAnAxis)
+{
+    UseSettingsText("区切り記号=|", "PARTS_SLOPE_SECTION=ON");
+    KxComn_SetIniFile(Settings().settingsFile.c_str());
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDrawing());
+    host::ObjectId planAlongY, planDiagonal;
+    {
+        const host::DocumentLock lock(*plan);
+        kxcomn_test::RouteDrawingBuilder planBuilder(plan->GetDatabase());
+        planAlongY = planBuilder.Piece(L"RT-101", {0, 0, 0}, {0, 100, 0}, 1);
+        planDiagonal = planBuilder.Piece(L"RT-102", {0, 0, 0}, {70, 70, 0}, 1);
+    }
+    palette.m_mode = 1;
+    const auto sloped = [&](host::ObjectId planPiece, const wchar_t* planeKind) {
+        const host::ObjectId piece =
+            builder->Piece(L"RT-001", {0, 0, 0}, {100, 30, 0}, 1, {{L"S402", L"5"}});
+        if (!planPiece.IsNull()) {
+            host::StringList plane{planPiece.GetHandle().ToText()};
+            if (planeKind != nullptr)
+                plane.push_back(planeKind);
+            EXPECT_EQ(hostutil::WriteXDataStrings(piece, L"KX_PLANE", plane),
+                      hostutil::XDataWrite::Written);
+        }
+        return piece;
+    };
+    struct Case {
+        const char* name;
+        host::ObjectId planPiece;
+        const wchar_t* planeKind;
+        host::LResult result;
+        int located;
+    };
+    const Case cases[] = {
+        {"a plan piece along the Y axis keeps it", planAlongY, nullptr, 0, 4},
+        {"a diagonal plan piece refuses it", planDiagonal, nullptr, 1, 0},
+        {"on an \"F\" plane the plan angle is used and any plan piece keeps it", planDiagonal,
+         L"F", 0, 4},
+        {"no plan piece refuses it", host::ObjectId(), nullptr, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        palette.m_contactKind = 0;
+        EXPECT_EQ(Offer(sloped(c.planPiece, c.planeKind)), c.result);
+        EXPECT_EQ(palette.m_contactKind, c.located);
+    }
+    KxComn_SetIniFile(L"");
+}
+
+TEST_F(KikiDragLocateTest, TheOrmundVariantTakesASingleCopysGuideLineOnePickAtATime)
+{
+    Settings().ormundCustomer = true;
+    palette.m_mode = 0;
+    palette.m_operation = 2;  // "接触"
+    palette.m_locate.locateCount = 2;
+    const host::ObjectId first = AddLine({0, 0, 0}, {10, 0, 0});
+    const host::ObjectId crossing = AddLine({5, -5, 0}, {5, 5, 0});
+    EXPECT_EQ(Offer(first), 0);
+    EXPECT_EQ(Offer(crossing), 1) << "a second line is refused for one copy without offset";
+    EXPECT_EQ(palette.m_locate.singlePicks, 1);
+    EXPECT_EQ(palette.m_locate.lines, (host::ObjectIdList{first}));
+    EXPECT_EQ(Offer(crossing), 1);
+    EXPECT_EQ(palette.m_locate.lines, (host::ObjectIdList{crossing})) << "the list starts again";
+    EXPECT_EQ(palette.m_locate.singlePicks, 2);
+
+    palette.m_countFront = 2;  // two copies take the crossing as usual
+    EXPECT_EQ(Offer(first), 0);
+    EXPECT_EQ(palette.m_locate.lines, (host::ObjectIdList{crossing, first}));
+    palette.m_countFront = 1;
+    palette.m_locate.locateCount = 1;
+    EXPECT_EQ(Offer(first), 0);
+    EXPECT_EQ(palette.m_locate.lines, (host::ObjectIdList{first}));
+    EXPECT_EQ(palette.m_locate.singlePicks, 0);
+    Settings().ormundCustomer = false;
+}
+
+TEST_F(KikiDragLocateTest, TheRvmVariantPutsASideAirTerminalAtTheDuctsMiddleHeight)
+{
+    Settings().rvmCustomer = true;
+    palette.m_mode = 0;
+    palette.m_operation = 0;  // "単独"
+    palette.m_update.airTerminal.on = true;
+    palette.m_update.airTerminal.sidePlacement = true;
+    const host::ObjectId duct = builder->Piece(L"RT-D01", {0, 0, 0}, {100, 0, 0}, 2,
+                                               {{L"S401", L"2000"}, {L"S122", L"400"}});
+    const host::ObjectId round = builder->Piece(L"RT-D02", {0, 50, 0}, {100, 50, 0}, 2,
+                                                {{L"S401", L"2500"}, {L"S123", L"300"}});
+    const host::ObjectId bare = builder->Piece(L"RT-D03", {0, 90, 0}, {100, 90, 0}, 2,
+                                               {{L"S401", L"1000"}});
+    palette.m_height = 0;
+    EXPECT_EQ(Offer(duct), 0);
+    EXPECT_DOUBLE_EQ(palette.m_height, 2200);
+    EXPECT_EQ(Offer(round), 0);
+    EXPECT_DOUBLE_EQ(palette.m_height, 2500);
+    EXPECT_EQ(Offer(bare), 0);
+    EXPECT_DOUBLE_EQ(palette.m_height, 2500) << "without S122 or S123 the height stays";
+    Settings().rvmCustomer = false;
+    palette.m_height = 0;
+    EXPECT_EQ(Offer(duct), 0);
+    EXPECT_DOUBLE_EQ(palette.m_height, 0) << "only the RVM variant";
 }
 
 TEST_F(KikiDragLocateTest, TwoCrossingGuideLinesMeetAndParallelOnesStartAgain)

@@ -3,21 +3,26 @@
 // route piece taken as located, the notifications of cancel, "FL" and Tab, and the reference
 // point of the variable part's outline drag.
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_air_terminal.h"
 #include "tarvo/equipment/palette/kiki_drag_update.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_layout.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_part_entity.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_rect_drag.h"
+#include "tarvo/equipment/palette/kiki_tower_preview.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 #include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/file_open_count.h"
+#include "host/base/modules.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/entities/text.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/document_manager.h"
@@ -27,6 +32,7 @@
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace tarvo::testing {
@@ -124,6 +130,172 @@ TEST_F(KikiDragUpdateTest, SixCopiesFollowTheCursorInRowsOfThreeTurnedBy90Degree
                                   {700, 1000, 0},  {700, 1500, 0},  {700, 2000, 0}};
     for (std::size_t i = 0; i < 6; ++i)
         EXPECT_TRUE(seen[i].IsEqualTo(want[i])) << i << ": " << seen[i].x << "," << seen[i].y;
+}
+
+TEST_F(KikiDragUpdateTest, TheRectangleOfABatchPlacementShowsItsEdgesToTheCursor)
+{
+    CKikiDlg& palette = Open();
+    std::vector<std::pair<host::Point3d, host::Point3d>> guides;
+    const auto pickFirstCorner = [&] {
+        palette.m_operation = 4;  // "一括"
+        palette.m_layoutRect.Reset();
+        palette.m_layoutRect.points[0] = {0, 0, 0};
+        palette.m_layoutRect.crossCount = 1;  // the first corner is taken
+        Move({400, 200, 0});
+    };
+    const auto look = [&] {
+        for (int i = 0; i < palette.m_drag->Length(); ++i)
+            if (auto* line = host::Cast<host::Line>(palette.m_drag->At(i)))
+                guides.emplace_back(line->Start(), line->End());
+        Move({500, 300, 0});
+    };
+    Drag(palette, {pickFirstCorner, [] { Move({400, 200, 0}); }, look, [] {}});
+    ASSERT_EQ(guides.size(), 4u);
+    const std::pair<host::Point3d, host::Point3d> want[] = {
+        {{0, 0, 0}, {400, 0, 0}},
+        {{400, 0, 0}, {400, 200, 0}},
+        {{400, 200, 0}, {0, 200, 0}},
+        {{0, 200, 0}, {0, 0, 0}}};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(guides[i].first.IsEqualTo(want[i].first) &&
+                    guides[i].second.IsEqualTo(want[i].second))
+            << i << ": " << guides[i].first.x << "," << guides[i].first.y << " - "
+            << guides[i].second.x << "," << guides[i].second.y;
+}
+
+TEST(KikiLayoutGuides, TheOppositeCornerIsTheCursorAtStage1AndTheStoredCornerAtStage2)
+{
+    equipment::KikiLayoutRect rect;
+    rect.points[0] = {0, 0, 0};
+    rect.points[1] = {100, 50, 0};
+    const auto edge = [&](int n, int stage) {
+        return equipment::LayoutGuideEdge(rect, {40, 30, 0}, n, stage, 0);
+    };
+    ASSERT_TRUE(edge(1, 1));
+    EXPECT_TRUE(edge(1, 1)->second.IsEqualTo({40, 30, 0}));
+    ASSERT_TRUE(edge(1, 2));
+    EXPECT_TRUE(edge(1, 2)->first.IsEqualTo({100, 0, 0}));
+    EXPECT_TRUE(edge(1, 2)->second.IsEqualTo({100, 50, 0}));
+    EXPECT_FALSE(edge(4, 1)) << "four edges";
+    EXPECT_FALSE(edge(0, 0)) << "nothing before the first corner";
+}
+
+TEST_F(KikiDragUpdateTest, APendingAngleTakesTheLocatedLineOrRoutePiece)
+{
+    CKikiDlg& palette = Open();
+    const host::ObjectId line = [&] {
+        auto model = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        return *model->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{100, 57.735, 0}));
+    }();
+    // A route piece whose definition runs at 45 degrees, inserted turned by a further 90: the
+    // definition's direction counts.
+    const host::ObjectId piece = Insert(
+        MakeBlock(L"RT-045", List(On<host::PointEntity>(KXCONECT_LAYER.c_str(), host::Point3d{0, 0, 0}),
+                                  On<host::PointEntity>(KXCONECT_LAYER.c_str(), host::Point3d{50, 50, 0}))),
+        {0, 0, 0}, L"0", 1.5707963267948966);
+    CDrag drag;
+    dragdata record;
+    record.drag = &drag;
+    record.point = {10, 10, 0};
+    (void)palette.OnDragUpdate(0, record);  // counts the copies
+    (void)palette.OnDragUpdate(0, record);  // lays them out
+    struct Case {
+        host::ObjectId located;
+        double angle;
+    };
+    for (const Case c : {Case{line, 30}, Case{piece, 45}}) {
+        palette.m_pickedAngle = 0;
+        palette.m_update.anglePending = true;
+        record.locate.ids = {c.located};
+        (void)palette.OnDragUpdate(0, record);
+        EXPECT_DOUBLE_EQ(palette.m_pickedAngle, c.angle);
+        EXPECT_FALSE(palette.m_update.anglePending);
+        EXPECT_EQ(palette.m_locate.locateMode, 3) << "the pick was offered as an object pick";
+    }
+    palette.m_update.anglePending = true;
+    record.locate.ids.clear();
+    (void)palette.OnDragUpdate(0, record);
+    EXPECT_TRUE(palette.m_update.anglePending) << "nothing located yet";
+}
+
+TEST_F(KikiDragUpdateTest, APartDrawnIntoAnOutlineSitsOnItsReferenceSideAndHandsOverItsPointOnce)
+{
+    CKikiDlg& palette = Open();
+    auto& outline = equipment::KikiRectDrag();
+    outline.base = {0, 0, 0};
+    outline.cursor = {1000, 400, 0};
+    outline.angle = 0;
+    outline.cornerP = {1000, 0, 0};
+    outline.cornerQ = {0, 400, 0};
+    outline.qSide = true;
+    outline.reference = {0, 200, 0};
+    auto& part = KikiPlacement().variablePart;
+    CDrag drag;
+    dragdata record;
+    record.drag = &drag;
+    record.point = {100, 100, 0};
+    (void)palette.OnDragUpdate(0, record);  // counts the copies
+    (void)palette.OnDragUpdate(0, record);  // lays them out
+    (void)TakeSentCommands();
+    part.outlinePicked = true;
+    (void)palette.OnDragUpdate(0, record);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"500.000000,400.000000 "}))
+        << "across the outline and half along it, for the drag to accept";
+    auto* first = host::Cast<host::BlockReference>(drag.At(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->Position().IsEqualTo({0, 200, 0}));
+    EXPECT_NEAR(first->RotationRad(), 1.5707963267948966, 1e-9) << "toward the reference corner";
+    record.point = {200, 200, 0};
+    (void)palette.OnDragUpdate(0, record);
+    EXPECT_TRUE(TakeSentCommands().empty()) << "the point goes once";
+    part.repeatRequest = true;
+    (void)palette.OnDragUpdate(0, record);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"CANCELCMD ", L"KX_KIKI_VARIABLE "}))
+        << "a placed outline part draws the next outline";
+    EXPECT_TRUE(part.outlineRepeat);
+}
+
+// A tower builder as the parametric-parts engine registers one: three blocks of one line each.
+host::ObjectId g_towerBlock;
+int BuildTestTower(CKikiDlg&, std::unique_ptr<host::Entity>& body,
+                   std::unique_ptr<host::Entity>& skirt, std::unique_ptr<host::Entity>& base)
+{
+    for (auto* block : {&body, &skirt, &base})
+        *block = std::make_unique<host::BlockReference>(host::Point3d(), g_towerBlock);
+    return 0;
+}
+
+TEST_F(KikiDragUpdateTest, ATowerCopyIsItsThreeBlocksStyledAsThePart)
+{
+    CKikiDlg& palette = Open();
+    g_towerBlock = MakeBlock(L"KK-TOWER", List(On<host::Line>(L"0", host::Point3d{0, 0, 0},
+                                                                host::Point3d{10, 0, 0})));
+    palette.m_layer = L"機器";
+    CDrag drag;
+    dragdata record;
+    record.drag = &drag;
+    record.point = {10, 10, 0};
+    equipment::SetTowerPreviewServices(
+        {[](const CKikiDlg&) { return true; }, &BuildTestTower});
+    palette.m_countFront = 2;
+    (void)palette.OnDragUpdate(0, record);
+    EXPECT_EQ(drag.Length(), 6) << "two copies of three blocks";
+    for (int i = 0; i < drag.Length(); ++i)
+        EXPECT_EQ(drag.At(i)->Layer(), L"機器") << i;
+    palette.m_countFront = 1;
+    (void)palette.OnDragUpdate(0, record);
+    EXPECT_EQ(drag.Length(), 3) << "the second copy's three blocks go";
+    (void)palette.OnDragUpdate(0, record);  // lays the copy out
+    ASSERT_EQ(drag.Length(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(host::Cast<host::BlockReference>(drag.At(i))->Position().IsEqualTo({10, 10, 0}))
+            << "the tower's blocks stand together: " << i;
+    equipment::SetTowerPreviewServices({});
+    EXPECT_FALSE(equipment::IsTowerPart(palette)) << "without the engine no part is a tower";
+    std::unique_ptr<host::Entity> body, skirt, base;
+    EXPECT_EQ(equipment::KikiDlg_BuildTower(palette, body, skirt, base), -1);
+    EXPECT_EQ(body, nullptr);
 }
 
 TEST_F(KikiDragUpdateTest, AnOrdinaryUpdateOpensNoFile)
@@ -572,11 +744,74 @@ TEST_F(KikiDragUpdateTest, MovingIntoTheLinkedSectionEndsTheDragAndRestartsTheCo
     ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
 }
 
+TEST_F(KikiDragUpdateTest, ACursorMovedIntoTheSectionViewEndsTheDragForTheRestartThere)
+{
+    auto made = host::DocumentManager::Get().New();
+    ASSERT_TRUE(made);
+    host::Document* section = *made;
+    SecPlanRecord record;
+    record.plan = doc;
+    record.sectionNames = {L"A"};
+    record.sections = {section};
+    CSecCtrl::RegisterPlan(record);
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+    host::SetWorkingDatabase(&doc->GetDatabase());
+    CKikiDlg& palette = Open();
+    palette.m_handlers.staysOpen = false;
+    KikiPlacement().restartCommand = L"KX_PIPE_OTHER";
+    int waits = 0;
+    Drag(palette, {[&] {
+                       ++waits;
+                       host::CursorMove into{{50, 50, 0}};
+                       into.drawing = section->Title();
+                       host::InputQueue::Get().Push(into);
+                   },
+                   [&] { ++waits; }});
+    EXPECT_EQ(waits, 2);
+    EXPECT_EQ(palette.m_update.restartDocument, section) << "the drag's filter saw the move";
+    EXPECT_TRUE(TakeSentCommands().empty()) << "both CANCELCMD went to the drag";
+    EXPECT_TRUE(palette.Handle().Exists()) << "the palette survives for the restart";
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*section), host::Status::Ok);
+    section->PendingStrings().clear();
+    EXPECT_EQ(host::Send(palette.Handle(), kKikiDocumentActivated, 1,
+                         reinterpret_cast<host::LParam>(section)),
+              0);
+    ASSERT_EQ(section->PendingStrings().size(), 1u);
+    EXPECT_EQ(section->PendingStrings().front().text, L"KX_PIPE_OTHER ");
+    (void)CSecCtrl::RemoveDocument(doc);
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+}
+
 }  // namespace
 }  // namespace tarvo::testing
 
 namespace tarvo::testing {
 namespace {
+
+TEST_F(KikiDragUpdateTest, TheFlOptionTakesTheHeightALoadedProxyModuleReads)
+{
+    UseSettingsText("区切り記号=|\nﾌﾟﾛｷｼ=proxy.csv");
+    KxComn_SetIniFile(Settings().settingsFile.c_str());
+    WriteBytes(Installation() / "System" / "proxy.csv",
+               "GHO|KxNoSuchModule.arx|Kx_GetHeight\r\nGHO|KxHeightProxy.arx|Kx_Refuse\r\n"
+               "GHO|KxHeightProxy.arx|Kx_NoSuchExport\r\nGHO|KxHeightProxy.arx|Kx_GetHeight\r\n");
+    auto module = host::LoadModule(std::filesystem::path(KX_HEIGHT_PROXY_MODULE_PATH));
+    ASSERT_TRUE(module) << module.error().message;
+    CKikiDlg& palette = Open();
+    auto model = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+    const auto id = model->AppendEntity(
+        std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{10, 0, 0}));
+    ASSERT_TRUE(id);
+    model = {};
+    palette.m_height = 300;
+    dragdata record;
+    record.optionKeyword = L"FL";
+    host::InputQueue::Get().Push(host::PickByHandle{{id->GetHandle().ToText()}});
+    EXPECT_EQ(palette.OnDragOption(record), 1);
+    EXPECT_DOUBLE_EQ(palette.m_height, 1234) << "the first export answering 0 gave it";
+    EXPECT_TRUE(host::InputQueue::Get().IsEmpty()) << "no second prompt";
+    (void)host::UnloadModule(*module);
+}
 
 TEST_F(KikiDragUpdateTest, TheFlOptionPassesOverAProxyRowOfAModuleNotLoaded)
 {

@@ -10,8 +10,19 @@
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
+#include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/pipe/palette/pipe_view_ids.h"
+
 #include "host/db/entities/circle.h"
+#include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
+#include "host/ui/dialog.h"
+#include "host/ui/frame_window.h"
 
 #include <algorithm>
 
@@ -201,6 +212,90 @@ TEST_F(KikiPartEntityTest, ARiserSymbolOfARoutePalettePurgesTheCodeLayersAndSnap
         if (auto point = host::OpenForRead<host::PointEntity>(id))
             snaps += point->Layer() == KXSNAP_LAYER ? 1 : 0;
     EXPECT_EQ(snaps, 4);
+}
+
+// The lines of a reference's definition.
+int LinesOf(const host::Entity* entity)
+{
+    const auto* reference = host::Cast<host::BlockReference>(entity);
+    if (reference == nullptr)
+        return -1;
+    auto record = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    int lines = 0;
+    for (const host::ObjectId id : record->EntityIds())
+        lines += host::OpenForRead<host::Line>(id) ? 1 : 0;
+    return lines;
+}
+
+TEST_F(KikiPartEntityTest, ABusDuctRiserSymbolIsDrawnWithoutTheDuctSizeFrame)
+{
+    // The duct palette as far as the riser symbol reads it: its width and height lists.
+    host::DialogTemplate t;
+    t.id = 400;
+    t.rectDlu = {0, 0, 200, 40};
+    t.items = {{409, L"Edit", L"400", {0, 0, 40, 12}, 0, 0},
+               {410, L"Edit", L"200", {42, 0, 82, 12}, 0, 0}};
+    host::Dialog duct(t);
+    ASSERT_TRUE(duct.CreateModeless(&host::MainFrame()));
+    CKikiDlg& palette = Open(2);
+    palette.m_ownerWindow = duct.Handle();
+    palette.m_category1 = L"角ダクト";
+    palette.m_doubleLine = 1;
+    palette.m_work.placementType = 2;
+    duct::DuctOptions().ductSymbol = true;
+    struct Case {
+        int busDuct;
+        bool frame;
+    };
+    int plain = 0;
+    for (const Case c : {Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.busDuct);
+        duct::DuctPaletteGlobals().busDuctMode = c.busDuct;
+        std::unique_ptr<host::Entity> entity;
+        ASSERT_EQ(MakeKindEntity(palette, entity), 0);
+        ASSERT_NE(entity, nullptr);
+        const int lines = LinesOf(entity.get());
+        if (c.frame)
+            plain = lines;
+        else
+            EXPECT_LT(lines, plain) << "the bus duct has no frame 25 further out";
+        EXPECT_EQ(duct::DuctEngine().standSymbolStyle, 0) << "the line-mode switch is reset";
+        EXPECT_TRUE(duct::DuctOptions().ductSymbol) << "the duct-size flag is put back";
+    }
+    duct::DuctPaletteGlobals().busDuctMode = 0;
+    duct::DuctOptions().ductSymbol = false;
+}
+
+TEST_F(KikiPartEntityTest, ASingleLineRiserOfADoubleLinePipePaletteIsDrawnAtHalfThePipeDiameter)
+{
+    WriteBytes(Installation() / "Parts" / "機器" / "立管-01.kxf",
+               "H -50 -50 50 50\r\nL 1\r\nC 256\r\nS 0\r\nW 256\r\n6 0 0 0 50\r\n");
+    CPipeView* pipe = pipe::SetPipePalette(std::make_unique<CPipeView>());
+    ASSERT_TRUE(pipe->CreateModeless(&host::MainFrame()));
+    pipe->m_dSizeValue1 = 40;
+    CKikiDlg& palette = Open(1);
+    palette.m_partName = L"RBS";
+    palette.m_partRecord.drawing = L"C:\\kx\\Parts\\機器\\立管-01.dxf";
+    palette.m_ownerWindow = pipe->Handle();
+    const auto largestRadius = [&](bool pipeDoubleLine) {
+        duct::controls::SetCheck(pipe->Item(pipe::pipe_view::kSingleDoubleCheck), pipeDoubleLine);
+        palette.m_doubleLine = 0;
+        std::unique_ptr<host::Entity> entity;
+        EXPECT_EQ(KikiDlg_MakePartEntity(palette, entity, 1), 0);
+        const auto* reference = host::Cast<host::BlockReference>(entity.get());
+        double radius = 0;
+        if (reference == nullptr)
+            return radius;
+        auto record = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (const host::ObjectId id : record->EntityIds())
+            if (auto circle = host::OpenForRead<host::Circle>(id))
+                radius = std::max(radius, circle->Radius());
+        EXPECT_DOUBLE_EQ(reference->ScaleFactors().sx, pipeDoubleLine ? 20.0 : 1.0);
+        return radius;
+    };
+    EXPECT_DOUBLE_EQ(largestRadius(false), 50);
+    EXPECT_DOUBLE_EQ(largestRadius(true), 1000) << "the definition holds the scaled symbol";
+    (void)pipe::SetPipePalette(nullptr);
 }
 
 }  // namespace

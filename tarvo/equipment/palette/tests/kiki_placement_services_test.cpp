@@ -2,6 +2,7 @@
 // is no equipment, the side edges of a part, whole-degree directions, the height span of a
 // wiring part, layers found or made, the leader's arrow size, the section shape; and the
 // connection points added where a route meets a placed part.
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -72,6 +73,39 @@ TEST_F(KikiPlacementServicesTest, AHeightExpressionIsANumberOrAnAttributeWithAnO
         EXPECT_DOUBLE_EQ(height, c.height);
         EXPECT_EQ(expression, c.text);
     }
+}
+
+TEST_F(KikiPlacementServicesTest, ADuctEndGivesItsPortSizeTurnedBySideAndItsLengthLessTheOffset)
+{
+    const host::ObjectId fitting = builder->PartAt(L"RB-002", {}, {{0, 0, 0}, {100, 0, 0}}, 2);
+    ASSERT_EQ(hostutil::WriteXDataStrings(fitting, L"KX_DUCTPARA",
+                                          {L"W1:400", L"H1:200", L"W2:300", L"H2:150", L"Z2:50"}),
+              hostutil::XDataWrite::Written);
+    struct Case {
+        int side, port;
+        double length;
+        const wchar_t *width, *height, *length_text;
+    };
+    const Case cases[] = {
+        {1, 1, 2000.7, L"400", L"200", L"2000"},  // no offset at port 1
+        {2, 1, 2000, L"400", L"200", L"2000"},
+        {5, 1, 2000, L"200", L"400", L"2000"},  // another side exchanges the sizes
+        {1, 2, 2000, L"300", L"150", L"1950"},  // the port's offset comes off the length
+        {6, 2, 1800, L"150", L"300", L"1750"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "side " << c.side << " port " << c.port);
+        std::wstring width, height, length;
+        GetDuctEndSize(fitting, c.side, c.port, c.length, width, height, length);
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+        EXPECT_EQ(length, c.length_text);
+    }
+    std::wstring text;
+    EXPECT_EQ(GetRoutePortOffset(fitting, 2, text), 50);
+    EXPECT_EQ(text, L"50");
+    EXPECT_EQ(GetRoutePortOffset(fitting, 3, text), 0);
+    EXPECT_TRUE(text.empty());
 }
 
 TEST_F(KikiPlacementServicesTest, OnlyEquipmentIsCopiedAsAPreview)

@@ -1,0 +1,54 @@
+// Tower parts on the placement drag.
+#include "tarvo/equipment/palette/kiki_tower_preview.h"
+
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
+
+#include "host/db/entity.h"
+
+namespace tarvo::equipment {
+namespace {
+
+TowerPreviewServices& Services()
+{
+    static TowerPreviewServices services;
+    return services;
+}
+
+bool Registered()
+{
+    return Services().isTower != nullptr && Services().build != nullptr;
+}
+
+const tarvo::StandInDeclaration kTowerStandIn{tarvo::StandInKind::Registry, "KikiDlg_BuildTower",
+                                              tarvo::owner::kVariableEquipment, &Registered};
+
+}  // namespace
+
+void SetTowerPreviewServices(const TowerPreviewServices& services)
+{
+    Services() = services;
+}
+
+bool IsTowerPart(const CKikiDlg& palette)
+{
+    return Registered() && Services().isTower(palette);
+}
+
+int KikiDlg_BuildTower(CKikiDlg& palette, std::unique_ptr<host::Entity>& body,
+                       std::unique_ptr<host::Entity>& skirt, std::unique_ptr<host::Entity>& base)
+{
+    body.reset();
+    skirt.reset();
+    base.reset();
+    const int built = Registered() ? Services().build(palette, body, skirt, base) : -1;
+    if (built != 0 || !body || !skirt || !base) {
+        body.reset();
+        skirt.reset();
+        base.reset();
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace tarvo::equipment
