@@ -135,6 +135,26 @@ inline constexpr unsigned kArrowNoConnectPoints = 120;    // (-1); 121 (-2) not 
 inline constexpr unsigned kArrowNotPolyline = 122;        // (-3); 123 (-4) not three vertices
 inline constexpr unsigned kRiserVizaArrow = 848;          // \立管注記\VIZA対応\矢印.dxf
 inline constexpr unsigned kRiserVizaKey = 851;            // T_ANNOTATION_VIZA
+// The riser-note menu, its size change and its leader stretch.
+inline constexpr unsigned kRiserNoGroups = 972;           // \nERROR:ｸﾞﾙｰﾌﾟIDが取得出来ません。
+inline constexpr unsigned kRiserNotANote = 973;           // \nERROR:立管注記ではありません。
+inline constexpr unsigned kRiserNotePick = 974;           // \n竪管注記を選択:
+inline constexpr unsigned kRiserNoLeaderSegment = 975;    // \n[ERROR]引出線が取得出来ません。
+inline constexpr unsigned kRiserNoKind = 976;             // the riser kind cannot be had
+inline constexpr unsigned kRiserWrongKind = 977;          // the riser kind is another
+inline constexpr unsigned kRiserBadLink = 978;            // KX_TANNO_TLINK not two fields
+inline constexpr unsigned kRiserLinkNoRiser = 979;        // the linked riser is not there
+inline constexpr unsigned kRiserNoLink = 980;             // a piece without KX_TANNO_TLINK
+inline constexpr unsigned kRiserNoLeaderRecord = 981;     // the leader without KX_TANNO_LEADER
+inline constexpr unsigned kRiserSizeLabel = 1732;         // サイズ
+inline constexpr unsigned kStretchLeaderUnopened = 1964;  // ERROR:引出線がオープン出来ません。
+inline constexpr unsigned kStretchPromptWithLast = 1965;  // 竪管注記引出線延長 または
+inline constexpr unsigned kStretchLastVertexOption = 1966;  // 最終頂点を伸縮(LP)
+inline constexpr unsigned kStretchPrompt = 1967;          // 竪管注記引出線延長
+inline constexpr unsigned kRiserPlacePrompt = 1968;       // 竪管注記(Enterで確定)
+inline constexpr unsigned kRiserLeaderPrompt = 1969;      // 竪管注記(Enterで引出線確定)
+inline constexpr unsigned kStretchLeaderUnwritable = 1970;  // \nERROR:引出線が編集出来ません。
+inline constexpr unsigned kRiserSizesChanged = 1971;      // サイズ属性を変更しました
 // Count and number marks: the prompts and messages of KX_ANNO_JOSU and KX_ANNO_MARK.
 inline constexpr unsigned kCountDragPrompt = 240;         // 条数記入
 inline constexpr unsigned kCountPickWiring = 241;         // \n配線を選択:

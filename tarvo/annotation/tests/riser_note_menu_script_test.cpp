@@ -1,0 +1,253 @@
+// The riser-note menu as a user runs it: hostcad with the plug-in opens the menu from
+// KX_ANNO_STAND in its menu mode, and its buttons start the size change and the leader stretch on
+// a note placed through the menu (a leader with KX_TANNO_LEADER, its text, underline and route
+// pieces linked to their risers by KX_TANNO_TLINK, all in one group). The saved drawing is read
+// back.
+#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tools/testing/hostcad_run.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
+
+#include "hostutil/xdata_core.h"
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/polyline.h"
+#include "host/db/entities/text.h"
+#include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+constexpr char kOpenMenu[] = "KX_ANNO_STAND\n";
+constexpr double kTextHeight = 250.0;
+
+// How the note's second piece links to its riser; empty: "2,<riser handle>".
+struct NoteFixture {
+    std::wstring secondLink;
+    bool secondRiserErased = false;
+};
+
+struct SavedMenuNote {
+    std::vector<host::Point3d> leader;
+    std::wstring text;
+    host::Point3d textAt;
+    double textMaxX = 0.0;
+    host::Point3d underlineStart;
+    host::Point3d underlineEnd;
+    std::vector<std::wstring> riserSizes;
+    std::vector<std::wstring> pieceSizes;
+    host::Point3d firstPieceAt;
+    int hidden = 0;
+};
+
+class RiserNoteMenuScriptTest : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        UseSettingsText("", "T_ANNOTATION_VIZA=ON\nANNOTATION_STAND_V47X9Q=ON");
+        fs::create_directories(Root() / "out");
+    }
+
+    // Two pipe risers and their note: the leader rises at 60 degrees to (1000,1732), the
+    // underline runs level from there to (3000,1732) under the text "50A,40A".
+    void WriteDrawing(const NoteFixture& fixture)
+    {
+        host::Database drawing = host::Database::CreateDefault();
+        {
+            kxcomn_test::RouteDrawingBuilder builder(drawing);
+            const auto riser = [&](const wchar_t* name, host::Point3d at, const wchar_t* size) {
+                kxcomn_test::PartSpec spec{.name = name, .at = at};
+                spec.connectMarks = {{0, 0, 0}, {0, 0, 100}};
+                spec.linkKind = 1;
+                spec.attributes = {{L"S120", size}};
+                return builder.Place(spec);
+            };
+            const host::ObjectId first = riser(L"RBS-P50", {0, 0, 0}, L"50");
+            const host::ObjectId second = riser(L"RBS-P40", {500, 0, 0}, L"40");
+            const auto piece = [&](const wchar_t* name, host::Point3d a, host::Point3d b,
+                                   const wchar_t* size) {
+                return builder.Piece(name, a, b, 1, {{L"S120", size}});
+            };
+            const host::ObjectId piece1 = piece(L"RT-N1", {1000, 1632, 0}, {3000, 1632, 0}, L"50");
+            const host::ObjectId piece2 = piece(L"RT-N2", {1000, 1532, 0}, {3000, 1532, 0}, L"40");
+            ASSERT_EQ(hostutil::WriteXDataStrings(
+                          piece1, L"KX_TANNO_TLINK", {L"1," + first.GetHandle().ToText()}),
+                      hostutil::XDataWrite::Written);
+            const std::wstring link = fixture.secondLink.empty()
+                                          ? L"2," + second.GetHandle().ToText()
+                                          : fixture.secondLink;
+            ASSERT_EQ(hostutil::WriteXDataStrings(piece2, L"KX_TANNO_TLINK", {link}),
+                      hostutil::XDataWrite::Written);
+
+            auto space = host::OpenForWrite<host::BlockRecord>(drawing.ModelSpaceId());
+            auto leader = std::make_unique<host::Polyline>();
+            for (const host::Point2d& p : {host::Point2d(0, 0), host::Point2d(1000, 1732)})
+                ASSERT_EQ(leader->AddVertexAt(leader->NumVerts(), p), host::Status::Ok);
+            const host::ObjectId leaderId = *space->AppendEntity(std::move(leader));
+            auto text = std::make_unique<host::Text>();
+            (void)text->SetPosition(host::Point3d(1100, 1757, 0));
+            (void)text->SetHeight(kTextHeight);
+            (void)text->SetTextString(L"50A,40A");
+            const host::ObjectId textId = *space->AppendEntity(std::move(text));
+            const host::ObjectId underline = *space->AppendEntity(
+                std::make_unique<host::Line>(host::Point3d(1000, 1732, 0), host::Point3d(3000, 1732, 0)));
+            space.Close();
+            ASSERT_EQ(hostutil::WriteXDataStrings(leaderId, L"KX_TANNO_LEADER", {L"0,A"}),
+                      hostutil::XDataWrite::Written);
+            (void)builder.Group(L"*", {leaderId, textId, underline, piece1, piece2}, false);
+            m_originalTextMaxX = host::OpenForRead<host::Text>(textId)->GeomExtents()->Max().x;
+            if (fixture.secondRiserErased)
+                ASSERT_EQ(host::OpenForWrite<host::Entity>(second)->Erase(), host::Status::Ok);
+        }
+        ASSERT_TRUE(host::dxf::Write(drawing, Root() / "in.dxf"));
+    }
+
+    host::test::HostcadRun Run(const std::string& script)
+    {
+        WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+        WriteBytes(Root() / "job.scr", "@wait 100\n" + script);
+        return host::test::RunHostcad(
+            {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
+             KX_TARVO_MODULE_PATH, "--script", (Root() / "job.scr").string(), "--save-as",
+             (Root() / "out" / "after.dxf").string()},
+            Root() / "stderr.txt");
+    }
+
+    SavedMenuNote Read()
+    {
+        SavedMenuNote saved;
+        auto read = host::dxf::Read(Root() / "out" / "after.dxf");
+        EXPECT_TRUE(read);
+        if (!read)
+            return saved;
+        auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds()) {
+            auto entity = host::OpenForRead<host::Entity>(id);
+            saved.hidden += entity->IsVisible() ? 0 : 1;
+            entity.Close();
+            if (auto polyline = host::OpenForRead<host::Polyline>(id)) {
+                for (int i = 0; i < polyline->NumVerts(); ++i)
+                    saved.leader.push_back(polyline->PointAt(i).value());
+            } else if (auto text = host::OpenForRead<host::Text>(id)) {
+                saved.text = text->TextString();
+                saved.textAt = text->Position();
+                saved.textMaxX = text->GeomExtents()->Max().x;
+            } else if (auto line = host::OpenForRead<host::Line>(id)) {
+                saved.underlineStart = line->Start();
+                saved.underlineEnd = line->End();
+            } else if (auto reference = host::OpenForRead<host::BlockReference>(id)) {
+                const std::wstring size = CAttributeData().GetValueAttID(id, L"S120");
+                if (hostutil::XDataStrings(*reference, L"KX_TANNO_TLINK")) {
+                    if (saved.pieceSizes.empty())
+                        saved.firstPieceAt = reference->Position();
+                    saved.pieceSizes.push_back(size);
+                } else {
+                    saved.riserSizes.push_back(size);
+                }
+            }
+        }
+        return saved;
+    }
+
+    double m_originalTextMaxX = 0.0;
+};
+
+TEST_F(RiserNoteMenuScriptTest, TheSizeChangeWritesTrimmedSizesAndRefitsTheUnderline)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteDrawing({}));
+    const host::test::HostcadRun run =
+        Run(std::string(kOpenMenu) + "@ui #601 502 click\n2000,1732\n" +
+            "@ui #602 269 set \" 100 \"\n@ui #602 270 set \"32\"\n@ui #602 509 click\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("サイズ属性を変更しました"), std::string::npos) << run.out;
+    const SavedMenuNote saved = Read();
+    EXPECT_EQ(saved.text, L"100A,32A");
+    EXPECT_EQ(saved.riserSizes, (std::vector<std::wstring>{L"100", L"32"}));
+    EXPECT_EQ(saved.pieceSizes, (std::vector<std::wstring>{L"100", L"32"}));
+    // The riser stands left of the text: the text stays and the underline grows with it.
+    EXPECT_NEAR(saved.textAt.x, 1100.0, 1e-6);
+    const double grown = saved.textMaxX - m_originalTextMaxX;
+    EXPECT_GT(grown, 1.0);
+    EXPECT_NEAR(saved.underlineEnd.x, 3000.0 + grown, 1e-6);
+    EXPECT_NEAR(saved.underlineStart.x, 1000.0, 1e-6);
+}
+
+struct BrokenLinkCase {
+    const char* name;
+    NoteFixture fixture;
+    const char* message;
+};
+
+class RiserNoteBrokenLinkTest : public RiserNoteMenuScriptTest,
+                                public ::testing::WithParamInterface<BrokenLinkCase> {};
+
+TEST_P(RiserNoteBrokenLinkTest, ABrokenPieceLinkIsReportedAndNothingChanges)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteDrawing(GetParam().fixture));
+    const host::test::HostcadRun run =
+        Run(std::string(kOpenMenu) + "@ui #601 502 click\n2000,1732\n" +
+            "@ui #602 269 set \"100\"\n@ui #602 509 click\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find(GetParam().message), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("サイズ属性を変更しました"), std::string::npos) << run.out;
+    const SavedMenuNote saved = Read();
+    EXPECT_EQ(saved.text, L"50A,40A");
+    ASSERT_FALSE(saved.pieceSizes.empty());
+    EXPECT_EQ(saved.pieceSizes.front(), L"50");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, RiserNoteBrokenLinkTest,
+    ::testing::Values(
+        BrokenLinkCase{"OneField", {.secondLink = L"2"}, "リンク情報が不正です"},
+        BrokenLinkCase{"ThreeFields", {.secondLink = L"2,1A,3"}, "リンク情報が不正です"},
+        BrokenLinkCase{"ErasedRiser", {.secondRiserErased = true}, "竪管が見つかりません"}),
+    [](const ::testing::TestParamInfo<BrokenLinkCase>& info) { return info.param.name; });
+
+TEST_F(RiserNoteMenuScriptTest, StretchingThroughTheUnderlineSlidesTheLeaderEndAndCarriesTheNote)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteDrawing({}));
+    const host::test::HostcadRun run =
+        Run(std::string(kOpenMenu) + "@ui #601 501 click\n2000,1732\n@move 1500,0\n1500,0\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const SavedMenuNote saved = Read();
+    ASSERT_EQ(saved.leader.size(), 2u);
+    // Along the 60-degree leg to the cursor's x.
+    EXPECT_NEAR(saved.leader[1].x, 1500.0, 1e-6);
+    EXPECT_NEAR(saved.leader[1].y, 1732.0 * 1.5, 1e-6);
+    const double dy = 1732.0 * 0.5;
+    EXPECT_NEAR(saved.textAt.x, 1600.0, 1e-6);
+    EXPECT_NEAR(saved.textAt.y, 1757.0 + dy, 1e-6);
+    EXPECT_NEAR(saved.underlineStart.x, 1500.0, 1e-6);
+    EXPECT_NEAR(saved.underlineEnd.y, 1732.0 + dy, 1e-6);
+    EXPECT_NEAR(saved.firstPieceAt.y, 1632.0 + dy, 1e-6);
+    EXPECT_EQ(saved.hidden, 0);
+}
+
+TEST_F(RiserNoteMenuScriptTest, EscapeInTheStretchLeavesTheNoteAndShowsItAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteDrawing({}));
+    const host::test::HostcadRun run =
+        Run(std::string(kOpenMenu) + "@ui #601 501 click\n2000,1732\n@move 1500,0\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const SavedMenuNote saved = Read();
+    ASSERT_EQ(saved.leader.size(), 2u);
+    EXPECT_NEAR(saved.leader[1].x, 1000.0, 1e-6);
+    EXPECT_NEAR(saved.textAt.x, 1100.0, 1e-6);
+    EXPECT_EQ(saved.hidden, 0);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
