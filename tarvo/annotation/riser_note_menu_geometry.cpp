@@ -5,7 +5,7 @@
 #include "tarvo/annotation/riser_note_arrow_reversal.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/part_names.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 
@@ -129,7 +129,7 @@ std::optional<std::pair<host::Point3d, host::Point3d>> TargetLine(host::ObjectId
             return std::nullopt;
         return std::pair{*a, *b};
     }
-    if (!kxcomn::PartNameOf(entity).empty()) {
+    if (!RiserNotePartName(entity).empty()) {
         host::ObjectId part = entity;
         std::vector<host::Point3d> points;
         if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0 ||
@@ -156,8 +156,10 @@ int IsLeaderLocateTarget(host::ObjectId entity)
     auto opened = host::OpenForRead<host::Entity>(entity);
     if (!opened)
         return 1;
-    if (host::Cast<host::BlockReference>(opened.get()) != nullptr)
-        return kxcomn::PartNameOf(opened.get()).starts_with(L"RT") ? 0 : 1;
+    if (host::Cast<host::BlockReference>(opened.get()) != nullptr) {
+        opened.Close();
+        return RiserNotePartName(entity).starts_with(L"RT") ? 0 : 1;
+    }
     const host::Entity* e = opened.get();
     const bool accepted = host::Cast<host::Line>(e) != nullptr ||
                           host::Cast<host::Circle>(e) != nullptr ||
@@ -190,4 +192,14 @@ std::optional<std::pair<std::wstring, std::wstring>> RiserNoteRecordFields(
     if (SplitTrimmed(record, fields, L',') != 2)
         return std::nullopt;
     return std::pair{fields[0], fields[1]};
+}
+
+std::wstring RiserNotePartName(host::ObjectId entity)
+{
+    if (!host::OpenForRead<host::BlockReference>(entity))
+        return {};
+    wchar_t name[260] = {};
+    if (KxComn_GetIDByBlockName(entity, name) != 0)
+        return {};
+    return name;
 }

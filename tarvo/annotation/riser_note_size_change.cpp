@@ -11,7 +11,6 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/part_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_groups.h"
@@ -146,7 +145,7 @@ bool FindRiserNoteParts(host::ObjectId entity, host::ObjectId& leader, host::Obj
                 foundText = member;
             } else if (host::OpenForRead<host::Line>(member)) {
                 lines.push_back(member);
-            } else if (kxcomn::PartNameOf(member).starts_with(L"RT")) {
+            } else if (RiserNotePartName(member).starts_with(L"RT")) {
                 foundPieces.push_back(member);
             }
         }

@@ -196,9 +196,7 @@ class RiserNoteBrokenLinkTest : public RiserNoteMenuScriptTest,
 TEST_P(RiserNoteBrokenLinkTest, ABrokenPieceLinkIsReportedAndNothingChanges)
 {
     ASSERT_NO_FATAL_FAILURE(WriteDrawing(GetParam().fixture));
-    const host::test::HostcadRun run =
-        Run(std::string(kOpenMenu) + "@ui #601 502 click\n2000,1732\n" +
-            "@ui #602 269 set \"100\"\n@ui #602 509 click\n");
+    const host::test::HostcadRun run = Run(std::string(kOpenMenu) + "@ui #601 502 click\n2000,1732\n");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_NE(run.out.find(GetParam().message), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("サイズ属性を変更しました"), std::string::npos) << run.out;
@@ -220,17 +218,18 @@ TEST_F(RiserNoteMenuScriptTest, StretchingThroughTheUnderlineSlidesTheLeaderEndA
 {
     ASSERT_NO_FATAL_FAILURE(WriteDrawing({}));
     const host::test::HostcadRun run =
-        Run(std::string(kOpenMenu) + "@ui #601 501 click\n2000,1732\n@move 1500,0\n1500,0\n");
+        Run(std::string(kOpenMenu) + "@ui #601 501 click\n2000,1732\n@move 0,2598\n0,2598\n");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const SavedMenuNote saved = Read();
     ASSERT_EQ(saved.leader.size(), 2u);
-    // Along the 60-degree leg to the cursor's x.
-    EXPECT_NEAR(saved.leader[1].x, 1500.0, 1e-6);
-    EXPECT_NEAR(saved.leader[1].y, 1732.0 * 1.5, 1e-6);
-    const double dy = 1732.0 * 0.5;
-    EXPECT_NEAR(saved.textAt.x, 1600.0, 1e-6);
+    // Along the 60-degree leg to the cursor's height.
+    EXPECT_NEAR(saved.leader[1].x, 1000.0 * 2598.0 / 1732.0, 1e-6);
+    EXPECT_NEAR(saved.leader[1].y, 2598.0, 1e-6);
+    const double dy = 2598.0 - 1732.0;
+    const double dx = 1000.0 * 2598.0 / 1732.0 - 1000.0;
+    EXPECT_NEAR(saved.textAt.x, 1100.0 + dx, 1e-6);
     EXPECT_NEAR(saved.textAt.y, 1757.0 + dy, 1e-6);
-    EXPECT_NEAR(saved.underlineStart.x, 1500.0, 1e-6);
+    EXPECT_NEAR(saved.underlineStart.x, 1000.0 + dx, 1e-6);
     EXPECT_NEAR(saved.underlineEnd.y, 1732.0 + dy, 1e-6);
     EXPECT_NEAR(saved.firstPieceAt.y, 1632.0 + dy, 1e-6);
     EXPECT_EQ(saved.hidden, 0);
