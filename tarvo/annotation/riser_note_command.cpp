@@ -54,8 +54,9 @@ void CreateNoteLayer()
     (void)hostutil::FindOrCopyLayer(*db, RiserNote_State().noteLayer, layer);
 }
 
-// Text size and gap from the drawing scale's band and the automatic annotation settings.
-void TakeScaledTextSize(RiserNoteState& state)
+}  // namespace
+
+void RiserNote_TakeScaledTextSize(RiserNoteState& state)
 {
     const AutoAnnoSettings& settings = AutoAnno_Settings();
     if (state.kind == kRiserPipe) {
@@ -66,6 +67,8 @@ void TakeScaledTextSize(RiserNoteState& state)
         state.settings.textGap = settings.duct.NoteSpacing;
     }
 }
+
+namespace {
 
 // The style dialog; false unless a style was chosen.
 bool ChooseStyle(RiserNoteState& state)
@@ -150,7 +153,7 @@ void RiserNote_Command()
     CreateNoteLayer();
     RiserNote_LoadSettings(false);
     if (state.sizeByScale)
-        TakeScaledTextSize(state);
+        RiserNote_TakeScaledTextSize(state);
     if (ChooseStyle(state))
         PlaceNote(state);
     RiserNote_FreeArrowShapes();

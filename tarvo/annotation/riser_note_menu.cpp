@@ -3,6 +3,7 @@
 #include "tarvo/annotation/riser_note_menu.h"
 
 #include "tarvo/annotation/riser_note_dialogs.h"
+#include "tarvo/annotation/riser_note_menu_place.h"
 #include "tarvo/annotation/riser_note_state.h"
 #include "tarvo/annotation/riser_note_stretch.h"
 #include "tarvo/app/resources.h"
@@ -130,6 +131,10 @@ void CATNoteMenuDlg::OpenSettings()
                                       arrowLength);
     (void)RiserNote_SetRouteSignSettings(signOn, signHeight);
     (void)RiserNote_SetMenuSettings(style, drawSize, extra);
+    if (dragRunning)
+        RiserNote_SetState(state.settings.menuStyle, state.kind, state.scale,
+                           state.styleTextHeight, state.widthFactor, {}, state.settings.sizePrefix,
+                           true);
 }
 
 host::LResult CATNoteMenuDlg::OnMessage(host::Message& m)
@@ -144,6 +149,8 @@ host::LResult CATNoteMenuDlg::OnMessage(host::Message& m)
         case DRAGMSG_OPTION:
             if (mode == 2)
                 return RiserNoteStretch_OnDragMessage(*this, m);
+            if (mode == 1)
+                return RiserNotePlace_OnDragMessage(*this, m);
             return m.id == DRAGMSG_ACCEPT ? 0 : 1;
         case host::msg::kCommand:
             if (host::HighWord(m.wParam) == host::notify::kButtonClicked) {
@@ -198,9 +205,10 @@ void ShowRiserNoteMenu()
 
 int RunRiserNoteDrag(CATNoteMenuDlg& menu, const host::Point3d& start)
 {
-    (void)start;
     if (menu.mode == 2)
         return RiserNoteStretch_RunDrag(menu);
+    if (menu.mode == 1)
+        return RiserNotePlace_RunDrag(menu, start);
     return 0;
 }
 

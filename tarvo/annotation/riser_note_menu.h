@@ -4,6 +4,8 @@
 // loaded. Main thread only.
 #pragma once
 
+#include "tarvo/annotation/riser_note_state.h"
+
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 #include "host/ui/dialog.h"
@@ -47,6 +49,11 @@ public:
     bool leaderFinished = false;
     bool expanded = false;
     RiserStretchState stretch;
+    // The note being placed: its risers in display order, their kind, and whether they stand in
+    // a column (kept so that undo can restore the order the drawing reversed).
+    std::vector<RiserNoteItem> risers;
+    int riserKind = kRiserPipe;
+    bool columnFlag = false;
 
 private:
     void ToggleExpanded();

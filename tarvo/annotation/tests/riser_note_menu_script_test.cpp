@@ -248,5 +248,83 @@ TEST_F(RiserNoteMenuScriptTest, EscapeInTheStretchLeavesTheNoteAndShowsItAgain)
     EXPECT_EQ(saved.hidden, 0);
 }
 
+// Three pipe risers in a row, one standing 0.5 from the first, and no note yet.
+class RiserNoteMenuPlaceTest : public RiserNoteMenuScriptTest {
+protected:
+    void WriteRisers()
+    {
+        host::Database drawing = host::Database::CreateDefault();
+        {
+            kxcomn_test::RouteDrawingBuilder builder(drawing);
+            const auto riser = [&](const wchar_t* name, host::Point3d at, const wchar_t* size) {
+                kxcomn_test::PartSpec spec{.name = name, .at = at};
+                spec.connectMarks = {{0, 0, 0}, {0, 0, 100}};
+                spec.codeLayerLines.emplace_back(L"0", host::Point3d(40, 0, 0));
+                spec.linkKind = 1;
+                spec.attributes = {{L"S120", size}};
+                m_risers.push_back(builder.Place(spec).GetHandle().ToText());
+            };
+            riser(L"RBS-P40", {500, 0, 0}, L"40");
+            riser(L"RBS-P50", {0, 0, 0}, L"50");
+            riser(L"RBS-P50B", {0, 0.5, 0}, L"65");
+            riser(L"RBS-P25", {1000, 0, 0}, L"25");
+        }
+        ASSERT_TRUE(host::dxf::Write(drawing, Root() / "in.dxf"));
+    }
+
+    std::wstring HandleOf(std::size_t i) const { return m_risers[i]; }
+
+    std::vector<std::wstring> m_risers;  // handle texts, in the order placed
+};
+
+constexpr char kPlaceThreeRisers[] =
+    "KX_ANNO_STAND\n@ui #601 500 click\n@window -100,-100 1200,100\n\n"
+    "@move 1000,1732\n1000,1732\n@move 3000,1732\n3000,1732\n\n@move 3000,1732\n3000,1732\n";
+
+TEST_F(RiserNoteMenuPlaceTest, ThePlacedNoteRecordsItsLeaderAndLinksEachPieceToItsRiser)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteRisers());
+    const host::test::HostcadRun run = Run(kPlaceThreeRisers);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    auto read = host::dxf::Read(Root() / "out" / "after.dxf");
+    ASSERT_TRUE(read);
+    host::Database& db = read->db;
+    std::vector<std::wstring> leaderRecords;
+    std::vector<std::wstring> links;
+    host::ObjectIdList noteMembers;
+    auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds()) {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        if (const auto leader = hostutil::XDataStrings(*entity, L"KX_TANNO_LEADER")) {
+            leaderRecords.push_back(leader->empty() ? L"" : leader->front());
+            noteMembers.push_back(id);
+        }
+        if (const auto link = hostutil::XDataStrings(*entity, L"KX_TANNO_TLINK"))
+            links.push_back(link->empty() ? L"" : link->front());
+    }
+    // The riser 0.5 from the first is left out; the row reads from the left.
+    EXPECT_EQ(leaderRecords, std::vector<std::wstring>{L"0,"});
+    EXPECT_EQ(links, (std::vector<std::wstring>{L"1," + HandleOf(1), L"2," + HandleOf(0),
+                                                L"3," + HandleOf(3)}));
+    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                          {(Root() / "out").string()}, Root() / "audit.txt"),
+              0)
+        << ReadBytes(Root() / "audit.txt");
+}
+
+TEST_F(RiserNoteMenuPlaceTest, EscapeWhileDrawingTheLeaderWritesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteRisers());
+    const host::test::HostcadRun run =
+        Run("KX_ANNO_STAND\n@ui #601 500 click\n@window -100,-100 1200,100\n\n"
+            "@move 1000,1732\n1000,1732\n@move 3000,1732\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    auto read = host::dxf::Read(Root() / "out" / "after.dxf");
+    ASSERT_TRUE(read);
+    auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
+    EXPECT_EQ(space->EntityIds().size(), 4u) << "the four risers alone";
+}
+
 }  // namespace
 }  // namespace tarvo::testing
