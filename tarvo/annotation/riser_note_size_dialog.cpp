@@ -78,8 +78,9 @@ host::DialogTemplate RiserSizeChangeTemplate()
                        kTabStop});
     t.items.push_back({size_ids::kUpdate, L"Button", L"更新", {kRight + 4, 30, kRight + 60, 44},
                        kTabStop});
-    t.items.push_back({1, L"Button", L"OK", {0, 0, 1, 1}, 0});
-    t.items.push_back({2, L"Button", L"キャンセル", {0, 0, 1, 1}, 0});
+    // Hidden under the update button: Enter and Escape reach the window through them.
+    t.items.push_back({1, L"Button", L"OK", {kRight + 4, 30, kRight + 60, 44}, 0});
+    t.items.push_back({2, L"Button", L"キャンセル", {kRight + 4, 30, kRight + 60, 44}, 0});
     return t;
 }
 
