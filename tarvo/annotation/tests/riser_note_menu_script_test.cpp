@@ -313,6 +313,29 @@ TEST_F(RiserNoteMenuPlaceTest, ThePlacedNoteRecordsItsLeaderAndLinksEachPieceToI
         << ReadBytes(Root() / "audit.txt");
 }
 
+TEST_F(RiserNoteMenuPlaceTest, ANotePlacedThroughTheMenuTakesItsNewSizesFromTheSizeChange)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteRisers());
+    // The size change picks the note's leader halfway up its first leg.
+    const host::test::HostcadRun run =
+        Run(std::string(kPlaceThreeRisers) + "@ui #601 502 click\n500,866\n" +
+            "@ui #602 269 set \"100\"\n@ui #602 509 click\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    auto read = host::dxf::Read(Root() / "out" / "after.dxf");
+    ASSERT_TRUE(read);
+    std::vector<std::wstring> texts;
+    std::vector<std::wstring> pieceSizes;
+    auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds()) {
+        if (auto text = host::OpenForRead<host::Text>(id))
+            texts.push_back(text->TextString());
+        if (hostutil::XDataStrings(id, L"KX_TANNO_TLINK"))
+            pieceSizes.push_back(CAttributeData().GetValueAttID(id, L"S120"));
+    }
+    EXPECT_EQ(texts, std::vector<std::wstring>{L"100,40,25"});
+    EXPECT_EQ(pieceSizes, (std::vector<std::wstring>{L"100", L"40", L"25"}));
+}
+
 TEST_F(RiserNoteMenuPlaceTest, EscapeWhileDrawingTheLeaderWritesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(WriteRisers());
