@@ -133,6 +133,7 @@ inline constexpr unsigned kRiserRouteFolder = 149;        // "\経路\"
 inline constexpr unsigned kArrowNoSegment = 119;          // the arrow's segment is not found
 inline constexpr unsigned kArrowNoConnectPoints = 120;    // (-1); 121 (-2) not exactly two
 inline constexpr unsigned kArrowNotPolyline = 122;        // (-3); 123 (-4) not three vertices
+inline constexpr unsigned kArrowMovePrompt = 849;         // 矢印の移動
 inline constexpr unsigned kRiserVizaArrow = 848;          // \立管注記\VIZA対応\矢印.dxf
 inline constexpr unsigned kRiserVizaKey = 851;            // T_ANNOTATION_VIZA
 // The riser-note menu, its size change and its leader stretch.
