@@ -35,6 +35,7 @@ constexpr double kTextHeight = 250.0;
 struct NoteFixture {
     std::wstring secondLink;
     bool secondRiserErased = false;
+    bool levelLeaderEnd = false;  // the leader runs on to (3000,1732); no underline line
 };
 
 struct SavedMenuNote {
@@ -94,18 +95,24 @@ protected:
             auto leader = std::make_unique<host::Polyline>();
             for (const host::Point2d& p : {host::Point2d(0, 0), host::Point2d(1000, 1732)})
                 ASSERT_EQ(leader->AddVertexAt(leader->NumVerts(), p), host::Status::Ok);
+            if (fixture.levelLeaderEnd)
+                ASSERT_EQ(leader->AddVertexAt(2, host::Point2d(3000, 1732)), host::Status::Ok);
             const host::ObjectId leaderId = *space->AppendEntity(std::move(leader));
             auto text = std::make_unique<host::Text>();
             (void)text->SetPosition(host::Point3d(1100, 1757, 0));
             (void)text->SetHeight(kTextHeight);
             (void)text->SetTextString(L"50A,40A");
             const host::ObjectId textId = *space->AppendEntity(std::move(text));
-            const host::ObjectId underline = *space->AppendEntity(
-                std::make_unique<host::Line>(host::Point3d(1000, 1732, 0), host::Point3d(3000, 1732, 0)));
+            host::ObjectIdList members{leaderId, textId};
+            if (!fixture.levelLeaderEnd)
+                members.push_back(*space->AppendEntity(std::make_unique<host::Line>(
+                    host::Point3d(1000, 1732, 0), host::Point3d(3000, 1732, 0))));
+            members.push_back(piece1);
+            members.push_back(piece2);
             space.Close();
             ASSERT_EQ(hostutil::WriteXDataStrings(leaderId, L"KX_TANNO_LEADER", {L"0,A"}),
                       hostutil::XDataWrite::Written);
-            (void)builder.Group(L"*", {leaderId, textId, underline, piece1, piece2}, false);
+            (void)builder.Group(L"*", members, false);
             m_originalTextMaxX = host::OpenForRead<host::Text>(textId)->GeomExtents()->Max().x;
             if (fixture.secondRiserErased)
                 ASSERT_EQ(host::OpenForWrite<host::Entity>(second)->Erase(), host::Status::Ok);
@@ -233,6 +240,23 @@ TEST_F(RiserNoteMenuScriptTest, StretchingThroughTheUnderlineSlidesTheLeaderEndA
     EXPECT_NEAR(saved.underlineEnd.y, 1732.0 + dy, 1e-6);
     EXPECT_NEAR(saved.firstPieceAt.y, 1632.0 + dy, 1e-6);
     EXPECT_EQ(saved.hidden, 0);
+}
+
+TEST_F(RiserNoteMenuScriptTest, TheLastVertexOptionMovesTheLeaderEndAlongItsLevelSegment)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteDrawing({.levelLeaderEnd = true}));
+    // The leader's last, level segment picked: "LP" is offered and switches to its end.
+    const host::test::HostcadRun run =
+        Run(std::string(kOpenMenu) + "@ui #601 501 click\n2000,1732\nLP\n@move 3500,0\n3500,0\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("最終頂点を伸縮(LP)"), std::string::npos) << run.out;
+    const SavedMenuNote saved = Read();
+    ASSERT_EQ(saved.leader.size(), 3u);
+    EXPECT_NEAR(saved.leader[1].x, 1000.0, 1e-6) << "the corner stays";
+    EXPECT_NEAR(saved.leader[2].x, 3500.0, 1e-6);
+    EXPECT_NEAR(saved.leader[2].y, 1732.0, 1e-6);
+    EXPECT_NEAR(saved.textAt.x, 1600.0, 1e-6);
+    EXPECT_NEAR(saved.textAt.y, 1757.0, 1e-6);
 }
 
 TEST_F(RiserNoteMenuScriptTest, EscapeInTheStretchLeavesTheNoteAndShowsItAgain)
