@@ -221,11 +221,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLinkCase{"ErasedRiser", {.secondRiserErased = true}, "竪管が見つかりません"}),
     [](const ::testing::TestParamInfo<BrokenLinkCase>& info) { return info.param.name; });
 
-TEST_F(RiserNoteMenuScriptTest, StretchingThroughTheUnderlineSlidesTheLeaderEndAndCarriesTheNote)
+// The underline, or the leader's only segment, picked: the leader's end slides along that segment.
+class RiserNoteStretchPickTest : public RiserNoteMenuScriptTest,
+                                 public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RiserNoteStretchPickTest, TheLeaderEndSlidesAlongItsSegmentAndCarriesTheNote)
 {
     ASSERT_NO_FATAL_FAILURE(WriteDrawing({}));
-    const host::test::HostcadRun run =
-        Run(std::string(kOpenMenu) + "@ui #601 501 click\n2000,1732\n@move 0,2598\n0,2598\n");
+    const host::test::HostcadRun run = Run(std::string(kOpenMenu) + "@ui #601 501 click\n" +
+                                           GetParam() + "\n@move 0,2598\n0,2598\n");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const SavedMenuNote saved = Read();
     ASSERT_EQ(saved.leader.size(), 2u);
@@ -241,6 +245,13 @@ TEST_F(RiserNoteMenuScriptTest, StretchingThroughTheUnderlineSlidesTheLeaderEndA
     EXPECT_NEAR(saved.firstPieceAt.y, 1632.0 + dy, 1e-6);
     EXPECT_EQ(saved.hidden, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Picks, RiserNoteStretchPickTest,
+                         ::testing::Values("2000,1732", "500,866"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return info.index == 0 ? std::string("Underline")
+                                                    : std::string("OnlySegment");
+                         });
 
 TEST_F(RiserNoteMenuScriptTest, TheLastVertexOptionMovesTheLeaderEndAlongItsLevelSegment)
 {
