@@ -325,8 +325,11 @@ void RiserNote_PlaceCommand()
             (void)RiserNote_GetRiserPosition(item.riser, other);
             return at.DistanceTo(other) <= 1.0;
         });
-        if (menu.risers.empty() || standsApart)
-            menu.risers.push_back(RiserNoteItem{.riser = riser});
+        if (menu.risers.empty() || standsApart) {
+            RiserNoteItem item;
+            item.riser = riser;
+            menu.risers.push_back(std::move(item));
+        }
     }
     SortRiserList(menu.risers, menu.columnFlag);
     state.baseIndex = 0;

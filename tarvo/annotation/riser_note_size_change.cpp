@@ -233,9 +233,11 @@ bool CollectRiserNoteSizes(host::ObjectId leader, host::ObjectId text, host::Obj
             merged[i] = true;
             continue;
         }
-        data.records.push_back(RiserSizeRecord{.n = host::WtoI(fields->first),
-                                               .piece = pieces[i],
-                                               .riser = *riser});
+        RiserSizeRecord record;
+        record.n = host::WtoI(fields->first);
+        record.piece = pieces[i];
+        record.riser = *riser;
+        data.records.push_back(std::move(record));
     }
     host::ObjectIdList kept;
     for (std::size_t i = 0; i < pieces.size(); ++i)
