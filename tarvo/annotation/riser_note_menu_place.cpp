@@ -92,6 +92,7 @@ host::LResult OnLeaderMove(dragdata& drag, host::Polyline& leader)
     } else if (drag.drag != nullptr) {
         const host::Point3d fixed = VertexOf(leader, leader.NumVerts() - 2);
         drag.drag->SetTerminatePoint(SnapLeaderEndToEntity(fixed, snapped, drag.locate.ids.back()));
+        drag.drag->Terminate();
     }
     return 1;
 }

@@ -369,6 +369,7 @@ host::LResult RiserNoteStretch_OnDragMessage(CATNoteMenuDlg& menu, host::Message
         } else if (drag->drag != nullptr) {
             const host::Point3d from = preview->PointAt(0).value();
             drag->drag->SetTerminatePoint(SnapLeaderEndToEntity(from, slid, drag->locate.ids.back()));
+            drag->drag->Terminate();
         }
         return 1;
     }

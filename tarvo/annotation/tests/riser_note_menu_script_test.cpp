@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@ struct NoteFixture {
     std::wstring secondLink;
     bool secondRiserErased = false;
     bool levelLeaderEnd = false;  // the leader runs on to (3000,1732); no underline line
+    bool routeLine = false;       // a line from (0,3000) to (3000,2000), in no group
 };
 
 struct SavedMenuNote {
@@ -109,6 +112,9 @@ protected:
                     host::Point3d(1000, 1732, 0), host::Point3d(3000, 1732, 0))));
             members.push_back(piece1);
             members.push_back(piece2);
+            if (fixture.routeLine)
+                (void)space->AppendEntity(std::make_unique<host::Line>(host::Point3d(0, 3000, 0),
+                                                                       host::Point3d(3000, 2000, 0)));
             space.Close();
             ASSERT_EQ(hostutil::WriteXDataStrings(leaderId, L"KX_TANNO_LEADER", {L"0,A"}),
                       hostutil::XDataWrite::Written);
@@ -270,6 +276,21 @@ TEST_F(RiserNoteMenuScriptTest, TheLastVertexOptionMovesTheLeaderEndAlongItsLeve
     EXPECT_NEAR(saved.textAt.y, 1757.0, 1e-6);
 }
 
+TEST_F(RiserNoteMenuScriptTest, AStretchedCornerPickedOnARouteLineGoesWhereTheLegMeetsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteDrawing({.routeLine = true}));
+    const host::test::HostcadRun run = Run(std::string(kOpenMenu) +
+                                           "@ui #601 501 click\n2000,1732\n"
+                                           "@move 1800,2400\n@click 1800,2400\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const SavedMenuNote saved = Read();
+    ASSERT_EQ(saved.leader.size(), 2u);
+    // The leg from the origin through (1000,1732) meets y = 3000 - x/3.
+    const double x = 3000.0 / (1.732 + 1.0 / 3.0);
+    EXPECT_NEAR(saved.leader[1].x, x, 1e-6);
+    EXPECT_NEAR(saved.leader[1].y, 3000.0 - x / 3.0, 1e-6);
+}
+
 TEST_F(RiserNoteMenuScriptTest, EscapeInTheStretchLeavesTheNoteAndShowsItAgain)
 {
     ASSERT_NO_FATAL_FAILURE(WriteDrawing({}));
@@ -286,11 +307,16 @@ TEST_F(RiserNoteMenuScriptTest, EscapeInTheStretchLeavesTheNoteAndShowsItAgain)
 // Three pipe risers in a row, one standing 0.5 from the first, and no note yet.
 class RiserNoteMenuPlaceTest : public RiserNoteMenuScriptTest {
 protected:
-    void WriteRisers()
+    void WriteRisers(bool withRouteLine = false)
     {
         host::Database drawing = host::Database::CreateDefault();
         {
             kxcomn_test::RouteDrawingBuilder builder(drawing);
+            if (withRouteLine) {
+                auto space = host::OpenForWrite<host::BlockRecord>(drawing.ModelSpaceId());
+                (void)space->AppendEntity(std::make_unique<host::Line>(host::Point3d(-500, 1500, 0),
+                                                                       host::Point3d(3500, 1500, 0)));
+            }
             const auto riser = [&](const wchar_t* name, host::Point3d at, const wchar_t* size) {
                 kxcomn_test::PartSpec spec{.name = name, .at = at};
                 spec.connectMarks = {{0, 0, 0}, {0, 0, 100}};
@@ -369,6 +395,55 @@ TEST_F(RiserNoteMenuPlaceTest, ANotePlacedThroughTheMenuTakesItsNewSizesFromTheS
     }
     EXPECT_EQ(texts, std::vector<std::wstring>{L"100,40,25"});
     EXPECT_EQ(pieceSizes, (std::vector<std::wstring>{L"100", L"40", L"25"}));
+}
+
+// The first leader polyline with KX_TANNO_LEADER in the saved drawing.
+std::vector<host::Point3d> SavedLeader(const fs::path& dxf)
+{
+    std::vector<host::Point3d> points;
+    auto read = host::dxf::Read(dxf);
+    if (!read)
+        return points;
+    auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds())
+        if (auto polyline = host::OpenForRead<host::Polyline>(id);
+            polyline && hostutil::XDataStrings(*polyline, L"KX_TANNO_LEADER")) {
+            for (int i = 0; i < polyline->NumVerts(); ++i)
+                points.push_back(polyline->PointAt(i).value());
+            break;
+        }
+    return points;
+}
+
+TEST_F(RiserNoteMenuPlaceTest, ASecondPointInTheSameDirectionExtendsTheLeg)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteRisers());
+    const host::test::HostcadRun run =
+        Run("KX_ANNO_STAND\n@ui #601 500 click\n@window -100,-100 1200,100\n\n"
+            "@move 500,866\n500,866\n@move 1000,1732\n1000,1732\n@move 3000,1732\n3000,1732\n"
+            "\n@move 3000,1732\n3000,1732\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const std::vector<host::Point3d> leader = SavedLeader(Root() / "out" / "after.dxf");
+    ASSERT_GE(leader.size(), 2u);
+    EXPECT_NEAR(leader[0].DistanceTo({0, 0, 0}), 0.0, 1e-6);
+    EXPECT_NEAR(leader[1].x, 1000.0, 1.0) << "no corner at (500,866)";
+    EXPECT_NEAR(leader[1].y, 1732.0, 1.0);
+}
+
+TEST_F(RiserNoteMenuPlaceTest, ACornerPickedOnARouteLineLiesWhereTheLegMeetsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteRisers(true));
+    // 65 degrees from the first riser, on the line: the leg snaps to 60 degrees and its corner
+    // goes onto the line.
+    const host::test::HostcadRun run =
+        Run("KX_ANNO_STAND\n@ui #601 500 click\n@window -100,-100 1200,100\n\n"
+            "@move 700,1500\n@click 700,1500\n@move 3000,1500\n3000,1500\n"
+            "\n@move 3000,1500\n3000,1500\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const std::vector<host::Point3d> leader = SavedLeader(Root() / "out" / "after.dxf");
+    ASSERT_GE(leader.size(), 2u);
+    EXPECT_NEAR(leader[1].y, 1500.0, 1e-6);
+    EXPECT_NEAR(leader[1].x, 1500.0 / std::tan(std::numbers::pi / 3.0), 1e-6);
 }
 
 TEST_F(RiserNoteMenuPlaceTest, EscapeWhileDrawingTheLeaderWritesNothing)
