@@ -307,6 +307,24 @@ TEST_F(RiserNoteMenuScriptTest, EscapeInTheStretchLeavesTheNoteAndShowsItAgain)
 // Three pipe risers in a row, one standing 0.5 from the first, and no note yet.
 class RiserNoteMenuPlaceTest : public RiserNoteMenuScriptTest {
 protected:
+    // count pipe risers in a row, 20 apart from the origin.
+    void WriteRow(int count)
+    {
+        host::Database drawing = host::Database::CreateDefault();
+        {
+            kxcomn_test::RouteDrawingBuilder builder(drawing);
+            for (int i = 0; i < count; ++i) {
+                kxcomn_test::PartSpec spec{.name = L"RBS-P" + std::to_wstring(i),
+                                           .at = {20.0 * i, 0, 0}};
+                spec.connectMarks = {{0, 0, 0}, {0, 0, 100}};
+                spec.linkKind = 1;
+                spec.attributes = {{L"S120", L"25"}};
+                (void)builder.Place(spec);
+            }
+        }
+        ASSERT_TRUE(host::dxf::Write(drawing, Root() / "in.dxf"));
+    }
+
     void WriteRisers(bool withRouteLine = false)
     {
         host::Database drawing = host::Database::CreateDefault();
@@ -444,6 +462,23 @@ TEST_F(RiserNoteMenuPlaceTest, ACornerPickedOnARouteLineLiesWhereTheLegMeetsIt)
     ASSERT_GE(leader.size(), 2u);
     EXPECT_NEAR(leader[1].y, 1500.0, 1e-6);
     EXPECT_NEAR(leader[1].x, 1500.0 / std::tan(std::numbers::pi / 3.0), 1e-6);
+}
+
+TEST_F(RiserNoteMenuPlaceTest, AHundredAndOneRisersGiveANoteOfAHundred)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteRow(101));
+    const host::test::HostcadRun run =
+        Run("KX_ANNO_STAND\n@ui #601 500 click\n@window -100,-100 2100,100\n\n"
+            "@move 1000,1732\n1000,1732\n@move 3000,1732\n3000,1732\n\n"
+            "@move 3000,1732\n3000,1732\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    auto read = host::dxf::Read(Root() / "out" / "after.dxf");
+    ASSERT_TRUE(read);
+    int linked = 0;
+    auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds())
+        linked += hostutil::XDataStrings(id, L"KX_TANNO_TLINK") ? 1 : 0;
+    EXPECT_EQ(linked, 100);
 }
 
 TEST_F(RiserNoteMenuPlaceTest, EscapeWhileDrawingTheLeaderWritesNothing)
