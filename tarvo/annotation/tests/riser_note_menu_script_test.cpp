@@ -481,6 +481,45 @@ TEST_F(RiserNoteMenuPlaceTest, AHundredAndOneRisersGiveANoteOfAHundred)
     EXPECT_EQ(linked, 100);
 }
 
+// Three risers in a column from (0,1000) down.
+TEST_F(RiserNoteMenuPlaceTest, UndoAfterTheLeaderRestoresTheColumnsOrder)
+{
+    host::Database drawing = host::Database::CreateDefault();
+    {
+        kxcomn_test::RouteDrawingBuilder builder(drawing);
+        for (int i = 0; i < 3; ++i) {
+            kxcomn_test::PartSpec spec{.name = L"RBS-C" + std::to_wstring(i),
+                                       .at = {0, 1000.0 - 500.0 * i, 0}};
+            spec.connectMarks = {{0, 0, 0}, {0, 0, 100}};
+            spec.linkKind = 1;
+            spec.attributes = {{L"S120", std::to_wstring(50 - 10 * i)}};
+            (void)builder.Place(spec);
+        }
+    }
+    ASSERT_TRUE(host::dxf::Write(drawing, Root() / "in.dxf"));
+    // Up and to the left, which turns a column's order; undone twice, then up and to the right,
+    // which keeps it.
+    const host::test::HostcadRun run = Run(
+        "KX_ANNO_STAND\n@ui #601 500 click\n@window -100,-100 100,1100\n\n"
+        "@move -500,1866\n-500,1866\n@move -2000,1866\n-2000,1866\n\n@move -2500,1900\n"
+        "U\nU\n@move 500,1866\n500,1866\n@move 2000,1866\n2000,1866\n\n"
+        "@move 2000,1866\n2000,1866\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    auto read = host::dxf::Read(Root() / "out" / "after.dxf");
+    ASSERT_TRUE(read);
+    std::vector<std::wstring> leaderRecords;
+    std::vector<std::wstring> texts;
+    auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds()) {
+        if (const auto leader = hostutil::XDataStrings(id, L"KX_TANNO_LEADER"))
+            leaderRecords.push_back(leader->empty() ? L"" : leader->front());
+        if (auto text = host::OpenForRead<host::Text>(id))
+            texts.push_back(text->TextString());
+    }
+    EXPECT_EQ(leaderRecords, std::vector<std::wstring>{L"0,"});
+    EXPECT_EQ(texts, std::vector<std::wstring>{L"50,40,30"});
+}
+
 TEST_F(RiserNoteMenuPlaceTest, EscapeWhileDrawingTheLeaderWritesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(WriteRisers());
