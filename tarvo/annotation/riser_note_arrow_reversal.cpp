@@ -4,25 +4,30 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 
 #include "hostutil/commands_core.h"
+#include "hostutil/drag/drag.h"
+#include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
 
+#include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/symbol_table.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/selection.h"
 #include "host/geom/matrix.h"
+#include "host/ui/key_state.h"
 
 #include <algorithm>
+#include <array>
 #include <numbers>
 #include <optional>
 
@@ -31,9 +36,6 @@ namespace {
 namespace res = tarvo::res;
 
 constexpr wchar_t kArrowLinkRecord[] = L"KX_ARROWLINK";
-
-const tarvo::StandInDeclaration kVizaArrowDragStandIn{
-    tarvo::StandInKind::Refusal, "RiserArrowVizaDrag", tarvo::owner::kRiserNotes};
 
 std::wstring TrimBlanks(const std::wstring& text)
 {
@@ -154,7 +156,150 @@ void ReverseArrow(host::ObjectId arrowId)
         host::Vector3d(far.x - turned.x, far.y - turned.y, 0.0)));
 }
 
+// The arrow's three vertices (z 0); nullopt after message -3 or -4.
+std::optional<std::array<host::Point3d, 3>> ArrowVertices(host::ObjectId arrowId)
+{
+    auto arrow = host::OpenForRead<host::Polyline>(arrowId);
+    if (!arrow) {
+        host::Print(tarvo::LoadText(res::kArrowNotPolyline));
+        return std::nullopt;
+    }
+    if (arrow->NumVerts() != 3) {
+        host::Print(tarvo::LoadText(res::kArrowNotPolyline + 1));
+        return std::nullopt;
+    }
+    return std::array{Flat(arrow->PointAt(0).value()), Flat(arrow->PointAt(1).value()),
+                      Flat(arrow->PointAt(2).value())};
+}
+
+bool SamePoint(const host::Point3d& a, const host::Point3d& b)
+{
+    return a.IsEqualTo(b);
+}
+
+void StoreVertices(VizaArrowLists& lists, std::size_t i, const host::Polyline& arrow)
+{
+    lists.v0[i] = Flat(arrow.PointAt(0).value());
+    lists.v1[i] = Flat(arrow.PointAt(1).value());
+    lists.v2[i] = Flat(arrow.PointAt(2).value());
+}
+
+// A Ctrl-click turns every collected arrow once more; a plain click ends the drag.
+int VizaAccept(dragdata*)
+{
+    if (!host::HeldModifiers().ctrl)
+        return 0;
+    VizaArrowLists& lists = RiserNote_VizaArrows();
+    for (std::size_t i = 0; i < lists.arrows.size(); ++i)
+        FlipArrow(lists, i);
+    return 1;
+}
+
+int VizaCancel(dragdata*)
+{
+    RiserNote_VizaArrows().stopped = true;
+    return 0;
+}
+
+void VizaMove(dragdata*) {}
+
+// The drag over an empty anchor block in which the user turns the collected arrows.
+void RunVizaDrag()
+{
+    const std::optional<std::wstring> name = hostutil::FreeBlockName(L"ARROW", 4);
+    host::Database* db = host::WorkingDatabase();
+    if (!name || db == nullptr)
+        return;
+    host::ObjectId block;
+    {
+        auto blocks = db->OpenForWrite<host::BlockTable>(db->BlockTableId());
+        if (!blocks)
+            return;
+        auto added = blocks->Add(std::make_unique<host::BlockRecord>(*name));
+        if (!added)
+            return;
+        block = *added;
+    }
+    {
+        CDrag drag;
+        drag.Data().drag = &drag;
+        (void)drag.Append(new host::BlockReference(host::Point3d(0, 0, 0), block));
+        drag.DistEnabled(0, 0.0, 0, 0.0, 0.0, 0, nullptr, 0);
+        const std::wstring prompt = tarvo::LoadText(res::kArrowMovePrompt);
+        (void)drag.Dynamic(prompt.c_str(), &VizaAccept, &VizaCancel, &VizaMove, nullptr, nullptr,
+                           nullptr);
+    }
+    if (auto record = host::OpenForWrite<host::BlockRecord>(block))
+        (void)record->Erase();
+}
+
+void ReverseArrowsViza(const host::ObjectIdList& picked)
+{
+    VizaArrowLists& lists = RiserNote_VizaArrows();
+    lists = VizaArrowLists{};
+    for (const host::ObjectId arrow : ArrowsOf(picked)) {
+        const std::optional<Segment> segment = ReferenceSegment(arrow);
+        if (!segment)
+            continue;
+        const auto vertices = ArrowVertices(arrow);
+        if (!vertices)
+            continue;
+        lists.arrows.push_back(arrow);
+        lists.lineStarts.push_back(Flat(segment->start));
+        lists.lineEnds.push_back(Flat(segment->end));
+        lists.v0.push_back((*vertices)[0]);
+        lists.v1.push_back((*vertices)[1]);
+        lists.v2.push_back((*vertices)[2]);
+    }
+    if (!lists.arrows.empty() && host::OpenForRead<host::Polyline>(lists.arrows.front()))
+        RunVizaDrag();
+    const bool stopped = lists.stopped;
+    lists = VizaArrowLists{};
+    if (!stopped)
+        (void)hostutil::SendCommandLine(L"KX_ANNO_REVERSEARROW", false, true, false);
+}
+
 }  // namespace
+
+VizaArrowLists& RiserNote_VizaArrows()
+{
+    static VizaArrowLists lists;
+    return lists;
+}
+
+void FlipArrow(VizaArrowLists& lists, std::size_t i)
+{
+    if (i >= lists.arrows.size())
+        return;
+    auto arrow = host::OpenForWrite<host::Polyline>(lists.arrows[i]);
+    if (!arrow || arrow->NumVerts() != 3)
+        return;
+    const host::Point3d s = lists.lineStarts[i];
+    const host::Point3d e = lists.lineEnds[i];
+    const host::Point3d v0 = lists.v0[i];
+    const double x = v0.DistanceTo(s);
+    std::optional<host::Point3d> target;
+    if (SamePoint(lists.v0[i], s) || SamePoint(lists.v1[i], s) || SamePoint(lists.v2[i], s))
+        target = e;
+    else if (SamePoint(lists.v0[i], e) || SamePoint(lists.v1[i], e) || SamePoint(lists.v2[i], e))
+        target = s;
+    lists.arrowAtEnd = SamePoint(e, lists.v2[i]);
+    const host::Point3d pivot = lists.v2[i];
+    (void)arrow->TransformBy(
+        host::Matrix3d::Rotation(std::numbers::pi, host::Vector3d(0, 0, 1), pivot));
+    StoreVertices(lists, i, *arrow);
+    host::Vector3d shift;
+    if (x == 0.0)
+        shift = s - lists.v2[i];
+    else if (lists.arrowAtEnd)
+        shift = e - lists.v0[i];
+    else if (SamePoint(s, lists.v2[i]))
+        shift = target.value_or(lists.v2[i]) - lists.v2[i];
+    else
+        shift = target.value_or(lists.v0[i]) - lists.v0[i];
+    (void)arrow->TransformBy(host::Matrix3d::Translation(host::Vector3d(shift.x, shift.y, 0.0)));
+    StoreVertices(lists, i, *arrow);
+}
 
 int SplitTrimmed(const std::wstring& text, std::vector<std::wstring>& fields, wchar_t separator)
 {
@@ -176,16 +321,17 @@ int SplitTrimmed(const std::wstring& text, std::vector<std::wstring>& fields, wc
 
 void RiserNote_ReverseArrowsCommand()
 {
-    if (tarvo::ReadSetting(res::kOptionSection, res::kRiserVizaKey) == L"ON") {
-        host::Print(L"\nKX_ANNO_REVERSEARROW (VIZA) is not available yet");
-        return;
-    }
+    const bool viza = tarvo::ReadSetting(res::kOptionSection, res::kRiserVizaKey) == L"ON";
     host::Result<host::SelectionSet> selection = host::SelectionSet::Select(L"");
     if (!selection)
         return;
     const host::ObjectIdList picked = selection->Ids();
     if (picked.empty())
         return;
+    if (viza) {
+        ReverseArrowsViza(picked);
+        return;
+    }
     for (const host::ObjectId arrow : ArrowsOf(picked))
         ReverseArrow(arrow);
     (void)hostutil::SendCommandLine(L"KX_ANNO_REVERSEARROW", false, true, false);

@@ -5,13 +5,12 @@
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/annotation/part_picks.h"
 #include "tarvo/annotation/riser_note_dialogs.h"
+#include "tarvo/annotation/riser_note_menu.h"
 #include "tarvo/annotation/riser_note_placement.h"
 #include "tarvo/annotation/riser_note_state.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/size_anno_text.h"
 #include "tarvo/app/settings_access.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
@@ -29,9 +28,6 @@
 #include <vector>
 
 namespace {
-
-const tarvo::StandInDeclaration kRiserNoteMenuStandIn{
-    tarvo::StandInKind::Refusal, "ShowRiserNoteMenu", tarvo::owner::kRiserNotes};
 
 bool OptionIsOn(const wchar_t* key)
 {
@@ -58,8 +54,9 @@ void CreateNoteLayer()
     (void)hostutil::FindOrCopyLayer(*db, RiserNote_State().noteLayer, layer);
 }
 
-// Text size and gap from the drawing scale's band and the automatic annotation settings.
-void TakeScaledTextSize(RiserNoteState& state)
+}  // namespace
+
+void RiserNote_TakeScaledTextSize(RiserNoteState& state)
 {
     const AutoAnnoSettings& settings = AutoAnno_Settings();
     if (state.kind == kRiserPipe) {
@@ -70,6 +67,8 @@ void TakeScaledTextSize(RiserNoteState& state)
         state.settings.textGap = settings.duct.NoteSpacing;
     }
 }
+
+namespace {
 
 // The style dialog; false unless a style was chosen.
 bool ChooseStyle(RiserNoteState& state)
@@ -133,7 +132,7 @@ void RiserNote_Command()
                      L"ON";
     if (state.vizaMode && OptionIsOn(L"ANNOTATION_STAND_V47X9Q")) {
         state.menuMode = true;
-        host::Print(L"\nShowRiserNoteMenu is not available yet");
+        ShowRiserNoteMenu();
         return;
     }
     RiserNote_SizeTextArrays(kRiserColumns);
@@ -154,7 +153,7 @@ void RiserNote_Command()
     CreateNoteLayer();
     RiserNote_LoadSettings(false);
     if (state.sizeByScale)
-        TakeScaledTextSize(state);
+        RiserNote_TakeScaledTextSize(state);
     if (ChooseStyle(state))
         PlaceNote(state);
     RiserNote_FreeArrowShapes();

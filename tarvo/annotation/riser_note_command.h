@@ -5,3 +5,8 @@
 
 // The command table's entry.
 void RiserNote_Command();
+
+struct RiserNoteState;
+// Text size and gap from the drawing scale's band (kind 1 for pipes, 2 for ducts) and the
+// automatic annotation settings' pipe or duct gap.
+void RiserNote_TakeScaledTextSize(RiserNoteState& state);

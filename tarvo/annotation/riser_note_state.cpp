@@ -201,3 +201,37 @@ void RiserNote_SetDuctTexts(const std::array<std::wstring, kRiserColumns>& width
     std::copy(reversed.begin(), reversed.end(), state.reversedArrows.begin());
     std::copy(extras.begin(), extras.end(), state.extraTexts.begin());
 }
+
+void RiserNote_SetState(int style, int kind, double scale, double styleTextHeight,
+                        double widthFactor, const std::vector<RiserNoteItem>& items,
+                        const std::wstring& extraText, bool extraOnly)
+{
+    RiserNoteState& state = RiserNote_State();
+    state.style = style;
+    state.scale = scale;
+    state.styleTextHeight = styleTextHeight;
+    state.widthFactor = widthFactor;
+    if (extraOnly) {
+        for (std::wstring& extra : state.extraTexts)
+            extra = extraText;
+        return;
+    }
+    state.kind = kind;
+    state.risers.clear();
+    for (const RiserNoteItem& item : items)
+        state.risers.push_back(item.riser);
+    state.riserCount = static_cast<int>(items.size());
+    state.sizes.assign(items.size(), std::wstring());
+    state.widths.assign(items.size(), std::wstring());
+    state.heights.assign(items.size(), std::wstring());
+    state.reversedArrows.assign(items.size(), 0u);
+    state.extraTexts.assign(items.size(), extraText);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (kind == kRiserRectDuct) {
+            state.widths[i] = items[i].size1;
+            state.heights[i] = items[i].size2;
+        } else {
+            state.sizes[i] = items[i].size1;
+        }
+    }
+}

@@ -115,3 +115,17 @@ void RiserNote_SetDuctTexts(const std::array<std::wstring, kRiserColumns>& width
                             const std::array<std::wstring, kRiserColumns>& heights,
                             const std::array<unsigned, kRiserColumns>& reversed,
                             const std::array<std::wstring, kRiserColumns>& extras);
+
+// One riser of the menu's list: its block and its size texts (S121 and S122 of rectangular ducts,
+// S120 and nothing of the others).
+struct RiserNoteItem {
+    host::ObjectId riser;
+    std::wstring size1;
+    std::wstring size2;
+};
+
+// The menu's hand-over: style, scale and text style always; the kind and the risers with their
+// texts (reversal flags cleared) unless extraOnly; every riser's extra text becomes extraText.
+void RiserNote_SetState(int style, int kind, double scale, double styleTextHeight,
+                        double widthFactor, const std::vector<RiserNoteItem>& items,
+                        const std::wstring& extraText, bool extraOnly);

@@ -10,6 +10,9 @@
 #include "tarvo/annotation/note_modify_dialog.h"
 #include "tarvo/annotation/riser_note_arrow_reversal.h"
 #include "tarvo/annotation/riser_note_command.h"
+#include "tarvo/annotation/riser_note_menu_place.h"
+#include "tarvo/annotation/riser_note_size_change.h"
+#include "tarvo/annotation/riser_note_stretch.h"
 #include "tarvo/annotation/route_sign_command.h"
 #include "tarvo/annotation/size_commands.h"
 #include "tarvo/app/shell/attribute_palettes.h"
@@ -117,6 +120,9 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_ANNO_ELEV", &AnnoPlace_RunElevCommand},
     {L"KX_ANNO_STAND", &RiserNote_Command},
     {L"KX_ANNO_REVERSEARROW", &RiserNote_ReverseArrowsCommand},
+    {L"KX_ANNO_TNSTRETCH", &RiserNote_StretchCommand},
+    {L"KX_ANNO_STAND2", &RiserNote_PlaceCommand},
+    {L"KX_ANNO_TNSIZECHG", &RiserNote_SizeChangeCommand},
     {L"KX_ANNO_SIGN", &AnnoSign_Command},
     {L"KX_ANNO_JOSU", &AnnoJosu_Command},
     {L"KX_ANNO_JOSUROCATE", &AnnoJosuRocate_Command},

@@ -9,6 +9,8 @@
 #include "tarvo/annotation/mark_commands.h"
 #include "tarvo/annotation/note_modify_dialog.h"
 #include "tarvo/annotation/riser_note_dialogs.h"
+#include "tarvo/annotation/riser_note_menu.h"
+#include "tarvo/annotation/riser_note_size_change.h"
 #include "tarvo/annotation/riser_note_state.h"
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/annotation/size_config_dialog.h"
@@ -159,6 +161,8 @@ void ResetProcessState()
     ResetSideNoteEditing();
     RiserNote_ResetState();
     RiserNote_ResetDialogValues();
+    RiserNote_ResetMenu();
+    RiserNote_ResetSizeChange();
     pipe::ForgetAnnotationAddIn();
     ResetLineTypeTable();
     equipment::ResetKikiPalette();

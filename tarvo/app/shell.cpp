@@ -2,6 +2,8 @@
 #include "tarvo/app/shell.h"
 
 #include "tarvo/annotation/anno_modify_dialog.h"
+#include "tarvo/annotation/riser_note_menu.h"
+#include "tarvo/annotation/riser_note_size_change.h"
 #include "tarvo/app/annotation_defaults.h"
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/double_click_edit.h"
@@ -211,6 +213,10 @@ void ShutDownShell()
     // while the host still holds its font and window records.
     equipment::ResetKikiPalette();
     DestroyAnnoModifyDialog();
+    // The riser-note menu and size-change windows go with the plug-in's code, while the host
+    // still holds their window records.
+    RiserNote_ResetMenu();
+    RiserNote_ResetSizeChange();
     shell.attributeParameterRows.clear();
     if (shell.dimensionDoubleClick &&
         host::DoubleClickHandlerOf(host::Dimension::Type()) == shell.dimensionDoubleClick) {

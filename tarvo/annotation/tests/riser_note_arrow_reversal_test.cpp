@@ -11,6 +11,7 @@
 #include "host/db/entities/polyline.h"
 #include "host/db/open.h"
 #include "host/ui/input_events.h"
+#include "host/ui/key_state.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
 
@@ -121,6 +122,54 @@ TEST_F(RiserArrowReversalTest, ARoutePieceWithThreeConnectionPointsIsNoSegment)
     EXPECT_NE(host::Transcript::Get().Text().find(L"経路接続点が取得出来ません(-2)."),
               std::wstring::npos)
         << host::Transcript::Get().Text();
+}
+
+// The VIZA form: the arrows are collected and each Ctrl-click turns them one step; a plain click
+// or Escape ends the drag.
+class RiserArrowVizaTest : public RiserArrowReversalTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(RouteDrawingTest::SetUp());
+        UseSettingsText("", "T_ANNOTATION_VIZA=ON");
+    }
+
+    void Clicks(int ctrlClicks, bool escape)
+    {
+        for (int i = 0; i < ctrlClicks; ++i)
+            host::InputQueue::Get().Push(host::MouseAction{
+                {0, 0, 0}, host::MouseButton::Left, false, host::KeyModifiers{.ctrl = true}});
+        if (escape)
+            host::InputQueue::Get().Push(host::EscapeKey{});
+        else
+            host::InputQueue::Get().Push(
+                host::MouseAction{{0, 0, 0}, host::MouseButton::Left, false, {}});
+    }
+};
+
+TEST_F(RiserArrowVizaTest, EachCtrlClickTurnsTheArrowOneStepAndAPlainClickEnds)
+{
+    struct Case {
+        const char* name;
+        int ctrlClicks;
+        bool escape;
+        host::Point3d tip, pivot;
+    };
+    for (const Case& c : {Case{"no turn", 0, false, {0, 100, 0}, {5, 90, 0}},
+                          Case{"one turn", 1, false, {0, 0, 0}, {-5, 10, 0}},
+                          Case{"two turns", 2, false, {-5, 10, 0}, {0, 0, 0}},
+                          Case{"one turn, then Escape", 1, true, {0, 0, 0}, {-5, 10, 0}}}) {
+        SCOPED_TRACE(c.name);
+        NoteArrow();
+        Select({arrow});
+        Clicks(c.ctrlClicks, c.escape);
+        RiserNote_ReverseArrowsCommand();
+        const std::vector<host::Point3d> v = Vertices();
+        ASSERT_EQ(v.size(), 3u);
+        EXPECT_NEAR(v[0].DistanceTo(c.tip), 0.0, 1e-9) << v[0].x << "," << v[0].y;
+        EXPECT_NEAR(v[2].DistanceTo(c.pivot), 0.0, 1e-9) << v[2].x << "," << v[2].y;
+        EXPECT_EQ(RiserNote_VizaArrows().arrows.size(), 0u) << "the lists end empty";
+    }
 }
 
 TEST(SplitTrimmedTest, FieldsLoseTheirBlanksUnlessThereIsNoSeparator)

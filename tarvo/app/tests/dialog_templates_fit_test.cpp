@@ -11,6 +11,8 @@
 #include "tarvo/annotation/mark_dialog.h"
 #include "tarvo/annotation/note_modify_dialog.h"
 #include "tarvo/annotation/riser_note_dialog_templates.h"
+#include "tarvo/annotation/riser_note_menu.h"
+#include "tarvo/annotation/riser_note_size_change.h"
 #include "tarvo/annotation/route_sign_dialog.h"
 #include "tarvo/annotation/size_dialog_templates.h"
 #include "tarvo/app/bar/dialog_bar.h"
@@ -347,6 +349,8 @@ const TemplateCase kTemplates[] = {
     {"RoundTableTemplate", riser_dialog::RoundTableTemplate, RoundRiserLists},
     {"RectTableTemplate", riser_dialog::RectTableTemplate, RectRiserLists},
     {"DetailTemplate", riser_dialog::DetailTemplate, RiserDetailLists},
+    {"RiserNoteMenuTemplate", RiserNoteMenuTemplate, NoLists},
+    {"RiserSizeChangeTemplate", RiserSizeChangeTemplate, NoLists},
     {"AnnotationSignTemplate", AnnotationSignTemplate, NoLists},
     {"AnnoScaleTemplate", AnnoScaleTemplate, NoLists},
     {"AnnotationJosuTemplate", AnnotationJosuTemplate, CountMarkLists},
