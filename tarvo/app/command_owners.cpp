@@ -83,7 +83,6 @@ constexpr CommandOwnerRow kCommandOwners[] = {
     {L"KX_ROOT_BOX", owner::kRackPalettes},
     {L"KX_ROOT_CRACK", owner::kRackPalettes},
     {L"KX_VIEW_BOX", owner::kRackPalettes},
-    {L"KX_VIEW_CRACK", owner::kRackPalettes},
     {L"KX_KDUCT_CONST", owner::kFlexiblePalettes},
     {L"KX_KDUCT_HEIGHT", owner::kFlexiblePalettes},
     {L"KX_KDUCT_RECONST", owner::kFlexiblePalettes},

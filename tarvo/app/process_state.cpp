@@ -84,6 +84,7 @@
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/rework/flex_annotation_texts.h"
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
+#include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/flexduct/rework/flex_part_records.h"
 #include "tarvo/pipe/common/auto_annotation.h"
@@ -179,6 +180,7 @@ void ResetProcessState()
     duct::ResetDuctPaletteState();
     flexduct::ResetFlexDuctPalette();
     wiring::ResetWiringPalette();
+    rack::ResetRackPalette();
     duct::ResetRecordedRedraws();
     routeedit::ResetRouteHeightPick();
     routeedit::ResetRouteEditPreset();

@@ -1,0 +1,293 @@
+// The cable-rack palette made as the plug-in makes it, over a copy of the sample lists: its size,
+// kind and material lists as their files say, the level of the part table taken once, typed
+// sizes settled, the system mode, the section panel's fold, and the main dialog bar's cable-rack
+// page over the real palette.
+#include "main_bar_fixture.h"
+#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/app/double_click_edit.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/rack/palette/rack_palette_host.h"
+#include "tarvo/rack/palette/rack_slope_buttons.h"
+#include "tarvo/rack/palette/rack_view_ids.h"
+#include "tarvo/rack/palette/rack_view_parts.h"
+#include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_slope_state.h"
+
+#include "hostutil/palette_dialog.h"
+#include "kxcomn/data/settings.h"
+
+#include "host/base/encoding.h"
+#include "host/ui/pump.h"
+
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+namespace ctl = duct::controls;
+namespace ids = rack::view_ids;
+
+class RackPaletteTest : public MainBarTest {
+protected:
+    void SetUp() override
+    {
+        MainBarTest::SetUp();
+        const fs::path source = fs::path(KX_SOURCE_ROOT) / "data";
+        const fs::path wiring = Installation() / "Parts" / "経路" / "配線";
+        fs::create_directories(wiring);
+        fs::copy(source / "Parts" / "経路" / "配線", wiring, fs::copy_options::recursive);
+        fs::create_directories(SystemDir() / "材質");
+        fs::copy(source / "System" / "材質", SystemDir() / "材質",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        UseRackSettings("SPA_ROUTE_DIALOG=ON\nCABLERACK_SLOPEROUTE=ON");
+    }
+    void TearDown() override
+    {
+        rack::ResetRackPalette();
+        KxComn_SetIniFile(L"");
+        MainBarTest::TearDown();
+    }
+
+    void UseRackSettings(const std::string& options)
+    {
+        UseSettingsText("", options);
+        // The project's wiring folders are read through the settings file the common library
+        // was handed.
+        KxComn_SetIniFile(Settings().settingsFile.c_str());
+    }
+    // Opens the palette and runs what it posted.
+    CCRackView& Open()
+    {
+        ShowCRackView();
+        host::PumpUntilIdle();
+        CCRackView* palette = rack::RackPaletteWindow();
+        EXPECT_NE(palette, nullptr);
+        return *palette;
+    }
+    std::vector<std::wstring> Items(host::WindowHandle list) const
+    {
+        std::vector<std::wstring> items;
+        for (int i = 0; i < ctl::Count(list); ++i)
+            items.push_back(ctl::ItemText(list, i));
+        return items;
+    }
+    void WritePartTableLevel(const std::wstring& level)
+    {
+        const fs::path folder = Installation() / "Parts" / "経路" / "配線" / "強電" / "幹線設備" /
+                                "ｹｰﾌﾞﾙﾗｯｸ";
+        const auto bytes =
+            host::Encode(L"SSP1|W|H|\r\nS401|" + level + L"|\r\n", host::TextEncoding::Cp932);
+        ASSERT_TRUE(bytes);
+        WriteBytes(folder / "強電用ケ－ブルラック（親桁表現）.csv", *bytes);
+    }
+    void Type(CCRackView& palette, int listId, const std::wstring& text)
+    {
+        ctl::Select(palette.Item(listId), -1);
+        palette.Item(listId).SetText(text);
+        (void)host::Send(palette.Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(listId),
+                                          static_cast<unsigned>(host::notify::kComboKillFocus)),
+                         palette.Item(listId).AsLParam());
+    }
+};
+
+TEST_F(RackPaletteTest, TheListsFollowTheirFiles)
+{
+    CCRackView& palette = Open();
+    // The width file's default is listed later, so it is listed once; the height file's too.
+    EXPECT_EQ(Items(palette.Item(ids::kWidthList)),
+              (std::vector<std::wstring>{L"200", L"300", L"400", L"600"}));
+    EXPECT_EQ(palette.Item(ids::kWidthList).Text(), L"400");
+    EXPECT_EQ(Items(palette.Item(ids::kHeightList)), (std::vector<std::wstring>{L"50", L"100"}));
+    EXPECT_EQ(palette.Item(ids::kHeightList).Text(), L"100");
+    // The level file has no default line: its first item.
+    EXPECT_EQ(Items(palette.Item(ids::kLevelList)), (std::vector<std::wstring>{L"2500", L"3000"}));
+    EXPECT_EQ(palette.Item(ids::kLevelList).Text(), L"2500");
+    // The kind line with a trailing "|" is not a kind.
+    EXPECT_EQ(Items(palette.Item(ids::kKindList)), (std::vector<std::wstring>{L"鋼製", L"アルミ"}));
+    EXPECT_EQ(Items(palette.Item(ids::kMaterialList)),
+              (std::vector<std::wstring>{L"溶融亜鉛めっき", L"電気亜鉛めっき"}));
+    EXPECT_EQ(palette.s041Values, (host::StringList{L"1", L"2"}));
+    EXPECT_EQ(palette.s041Texts, (host::StringList{L"溶融亜鉛めっき", L"電気亜鉛めっき"}));
+    EXPECT_EQ(Items(palette.Item(ids::kDirectionList)),
+              (std::vector<std::wstring>{L"↑", L"←", L"↓", L"→"}));
+    EXPECT_EQ(palette.Item(ids::kBaseLineSpacing).Text(), L"500");
+    EXPECT_EQ(palette.Item(ids::kSlopeAngle).Text(), L"45");
+    EXPECT_EQ(ctl::SelectedText(palette.Item(ids::kRiserList)), L"有");
+    // The engine reads the palette's values.
+    EXPECT_EQ(rack::RackPalette, &palette);
+    const rack::RackPaletteValues values = rack::GetRackPaletteValues(palette);
+    EXPECT_EQ(values.width, 400);
+    EXPECT_EQ(values.height, 100);
+    EXPECT_EQ(values.levelChoice, 0);
+}
+
+TEST_F(RackPaletteTest, AKindChangeRefillsTheMaterials)
+{
+    CCRackView& palette = Open();
+    ASSERT_TRUE(palette.ApplyAction(
+        {.controlId = ids::kKindList, .verb = host::UiVerb::Select, .value = std::wstring(L"アルミ")}));
+    EXPECT_EQ(Items(palette.Item(ids::kMaterialList)), (std::vector<std::wstring>{L"無処理"}));
+    EXPECT_EQ(ctl::Selection(palette.Item(ids::kMaterialList)), 0);
+}
+
+TEST_F(RackPaletteTest, ThePartTableLevelIsTakenOnTheFirstRefreshOnly)
+{
+    WritePartTableLevel(L"2800");
+    DoubleClicks().rackPendingValue1 = L"強電";
+    DoubleClicks().rackPendingValue2 = L"幹線設備";
+    CCRackView& palette = Open();
+    EXPECT_EQ(rack::palette::SelectedCategory(palette), L"強電");
+    EXPECT_EQ(rack::palette::SelectedDivision(palette), L"幹線設備");
+    EXPECT_TRUE(DoubleClicks().rackPendingValue1.empty()) << "applied once, then forgotten";
+    EXPECT_EQ(palette.Item(ids::kLevelList).Text(), L"2800");
+    EXPECT_NE(palette.partTablePath.find(L"強電\\幹線設備\\ｹｰﾌﾞﾙﾗｯｸ\\強電用ケ－ブルラック（親桁表現）.csv"),
+              std::wstring::npos)
+        << host::ToUtf8(palette.partTablePath);
+    // The user's level stays through later changes of the choice.
+    ASSERT_TRUE(palette.ApplyAction(
+        {.controlId = ids::kLevelList, .verb = host::UiVerb::Select, .value = std::wstring(L"3000")}));
+    ASSERT_TRUE(palette.ApplyAction(
+        {.controlId = ids::kGirderStyleList, .verb = host::UiVerb::Select, .value = 1}));
+    host::PumpUntilIdle();
+    EXPECT_EQ(palette.Item(ids::kLevelList).Text(), L"3000");
+    EXPECT_NE(palette.partTablePath.find(L"（子桁表現）"), std::wstring::npos);
+    EXPECT_EQ(palette.girderStyleChoice, 1);
+}
+
+TEST_F(RackPaletteTest, ATypedSizeThatIsNotPositiveFallsBack)
+{
+    CCRackView& palette = Open();
+    struct Case {
+        int list;
+        const wchar_t* typed;
+        const wchar_t* settled;
+    };
+    const Case cases[] = {{ids::kWidthList, L" -3 ", L"500"},
+                          {ids::kHeightList, L"0", L"70"},
+                          {ids::kWidthList, L"450.0", L"450"},
+                          {ids::kLevelList, L"-200", L"-200"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.typed));
+        Type(palette, c.list, c.typed);
+        EXPECT_EQ(palette.Item(c.list).Text(), c.settled);
+        EXPECT_GE(ctl::FindExact(palette.Item(c.list), c.settled), 0) << "added to the list";
+    }
+    EXPECT_EQ(palette.widthText, L"450");
+    EXPECT_EQ(palette.heightText, L"70");
+}
+
+TEST_F(RackPaletteTest, TheSystemModeKeepsTheLevelAtZero)
+{
+    Settings().keitouMode = true;
+    CCRackView& palette = Open();
+    host::PumpUntilIdle();
+    EXPECT_FALSE(palette.Item(ids::kLevelList).IsEnabled());
+    EXPECT_FALSE(palette.Item(ids::kHeightPick).IsEnabled());
+    EXPECT_FALSE(palette.Item(ids::kPanelButton).IsEnabled());
+    EXPECT_EQ(palette.Item(ids::kLevelList).Text(), L"0");
+    // A choice made through the list's notification, as the dialog bar's page makes it.
+    ctl::Select(palette.Item(ids::kLevelList), 1);
+    (void)host::Send(palette.Handle(), host::msg::kCommand,
+                     host::MakeWParam(static_cast<unsigned>(ids::kLevelList),
+                                      static_cast<unsigned>(host::notify::kComboSelChange)),
+                     palette.Item(ids::kLevelList).AsLParam());
+    EXPECT_EQ(palette.Item(ids::kLevelList).Text(), L"0");
+    Type(palette, ids::kLevelList, L"1200");
+    EXPECT_EQ(palette.Item(ids::kLevelList).Text(), L"0");
+    // Leaving the system mode through the registry's refresh enables the level again.
+    Settings().keitouMode = false;
+    const PaletteCalls* calls = FindPaletteCalls(PaletteKind::CableRack);
+    ASSERT_NE(calls, nullptr);
+    ASSERT_TRUE(calls->refreshSystemMode);
+    calls->refreshSystemMode();
+    EXPECT_TRUE(palette.Item(ids::kLevelList).IsEnabled());
+}
+
+TEST_F(RackPaletteTest, WithoutTheRouteDialogOptionThePaletteStaysHiddenAndIsRefreshed)
+{
+    UseRackSettings("");
+    CCRackView& palette = Open();
+    auto* set = dynamic_cast<CPaletteDialog*>(FindPalette(PaletteKind::CableRack));
+    ASSERT_NE(set, nullptr);
+    EXPECT_FALSE(set->IsShown());
+    EXPECT_EQ(palette.Item(ids::kWidthList).Text(), L"400");
+    EXPECT_FALSE(palette.previousPartTablePath.empty()) << "the refresh ran";
+    // Without CABLERACK_SLOPEROUTE the slope controls and the riser list are hidden.
+    for (const int id : {ids::kSlopeUpButton, ids::kSlopeDownButton, ids::kSlopeAngle,
+                         ids::kRiserList, ids::kRiserLabel})
+        EXPECT_FALSE(palette.Item(id).IsVisible()) << id;
+    EXPECT_EQ(EnsureCRackView(), 0) << "made once";
+}
+
+TEST_F(RackPaletteTest, ThePanelButtonFoldsAndUnfoldsTheSectionPanel)
+{
+    CCRackView& palette = Open();
+    const int start = palette.Handle().ClientRect().Height();
+    EXPECT_LE(start, palette.Item(ids::kSectionButton).PlacedRect().top)
+        << "the section panel starts hidden";
+    ASSERT_TRUE(palette.ApplyAction({.controlId = ids::kPanelButton, .verb = host::UiVerb::Click}));
+    const int collapsed = palette.Handle().ClientRect().Height();
+    EXPECT_EQ(palette.Item(ids::kPanelButton).Text(), L"↓");
+    // The 2017 host folds at the top of separator 373.
+    EXPECT_EQ(collapsed, palette.Item(ids::kLowerSeparator).PlacedRect().top);
+    EXPECT_FALSE(palette.Item(ids::kLowerSeparator).IsVisible());
+    ASSERT_TRUE(palette.ApplyAction({.controlId = ids::kPanelButton, .verb = host::UiVerb::Click}));
+    EXPECT_EQ(palette.Item(ids::kPanelButton).Text(), L"↑");
+    EXPECT_EQ(palette.Handle().ClientRect().Height(),
+              palette.Item(ids::kPanelSeparator).PlacedRect().bottom + 85);
+    EXPECT_GE(palette.Handle().ClientRect().Height(),
+              palette.Item(ids::kSwitchButton).PlacedRect().bottom)
+        << "unfolded, the whole panel shows";
+}
+
+TEST_F(RackPaletteTest, TheSlopeButtonsArmTheEngine)
+{
+    CCRackView& palette = Open();
+    EXPECT_FALSE(palette.Item(ids::kSlopeDownButton).IsEnabled()) << "off until a route is drawn";
+    rack::palette::EnableSlopeControls(palette, true);
+    ASSERT_TRUE(palette.ApplyAction({.controlId = ids::kSlopeDownButton, .verb = host::UiVerb::Click}));
+    EXPECT_TRUE(IsRackSlopeMode(palette));
+    EXPECT_EQ(GetRackSlopeDirection(palette), 2);
+    EXPECT_EQ(GetRackSlopeStep(palette), 1);
+    EXPECT_EQ(rack::RackSlopeMode, 2);
+    EXPECT_EQ(NextRackSlopeStep(palette), 2);
+    EXPECT_EQ(rack::RackSlopeStep, 1);
+    ResetRackSlopeMode(palette);
+    EXPECT_EQ(GetRackSlopeDirection(palette), 0);
+    EXPECT_EQ(NextRackSlopeStep(palette), 0);
+    EXPECT_EQ(rack::RackSlopeMode, 0);
+    // An angle outside (0, 90) becomes 45; a fraction keeps one decimal.
+    for (const auto& [typed, shown] : {std::pair{L"90", L"45"}, std::pair{L"0", L"45"},
+                                       std::pair{L"89.5", L"89.5"}, std::pair{L"30", L"30"}}) {
+        palette.Item(ids::kSlopeAngle).SetText(typed);
+        (void)host::Send(palette.Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(ids::kSlopeAngle),
+                                          static_cast<unsigned>(host::notify::kEditKillFocus)),
+                         palette.Item(ids::kSlopeAngle).AsLParam());
+        EXPECT_EQ(palette.Item(ids::kSlopeAngle).Text(), shown) << host::ToUtf8(typed);
+    }
+}
+
+TEST_F(RackPaletteTest, TheBarsRackPageMakesTheRealPaletteAndShowsItsLists)
+{
+    UseRackSettings("");
+    m_bar->ShowCableRackPage();
+    host::PumpUntilIdle();
+    CCRackView* palette = rack::RackPaletteWindow();
+    ASSERT_NE(palette, nullptr) << "the page makes the palette";
+    EXPECT_FALSE(palette->Handle().IsVisible());
+    // The bar's page copies the palette's lists.
+    EXPECT_EQ(Items(m_bar->Control(12104)), Items(palette->Item(ids::kWidthList)));
+    EXPECT_EQ(Items(m_bar->Control(12105)), Items(palette->Item(ids::kHeightList)));
+    EXPECT_EQ(Items(m_bar->Control(12121)), Items(palette->Item(ids::kKindList)));
+    EXPECT_EQ(Items(m_bar->Control(12108)), Items(palette->Item(ids::kMaterialList)));
+    EXPECT_EQ(Items(m_bar->Control(12121)), (std::vector<std::wstring>{L"鋼製", L"アルミ"}));
+}
+
+}  // namespace
+}  // namespace tarvo::testing
