@@ -2,6 +2,7 @@
 #include "tarvo/rack/rack_palette_view.h"
 
 #include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_route_queries.h"
 
 #include "host/base/numbers.h"
 #include "host/ui/combo_box.h"
@@ -63,18 +64,6 @@ bool CCRackView::SelectLevelEntry(const std::wstring& heightText)
 
 namespace tarvo::rack {
 
-namespace {
-
-// Slope drawing armed: the rising half of an up-slope and the falling half of a down-slope use
-// bend style 2, the other halves 3.
-int RackSlopeBendStyle(const CCRackView& palette)
-{
-    const bool firstHalf = palette.slopeStep < 2;
-    return (palette.slopeDirection == 1) == firstHalf ? 2 : 3;
-}
-
-}  // namespace
-
 void GetRackPaletteValues(const CCRackView& palette, int& girderStyle, int& bendStyle, int& width,
                           int& height, int* levelChoice)
 {
@@ -90,10 +79,12 @@ void GetRackPaletteValues(const CCRackView& palette, int& girderStyle, int& bend
 RackPaletteValues GetRackPaletteValues(const CCRackView& palette)
 {
     RackPaletteValues values;
-    values.girderStyle = palette.girderStyleChoice;
-    values.bendStyle = palette.slopeFlag ? RackSlopeBendStyle(palette) : palette.bendStyleChoice;
-    values.width = host::WtoI(palette.widthText);
-    values.height = host::WtoI(palette.heightText);
+    RackPanelValues panel;
+    panel.beam = &values.girderStyle;
+    panel.bend = &values.bendStyle;
+    panel.width = &values.width;
+    panel.height = &values.height;
+    GetRackPanelValues(palette, panel);
     values.levelChoice = palette.LevelList().Selection();
     return values;
 }

@@ -157,9 +157,10 @@ struct RackPaletteValues {
     int levelChoice = -1;
 };
 
-// girderStyle from list 601, bendStyle from list 602 unless slope drawing is armed: then 2 on the
-// rising half of an up-slope and the falling half of a down-slope (direction 1 before step 2, or
-// direction 2 from step 2 on), 3 otherwise; W and H as whole numbers from their texts.
+// GetRackPanelValues (rack_route_queries.h) under the engine's name: girderStyle from list 601,
+// bendStyle from list 602 unless slope drawing is armed: then 2 on the rising half of an
+// up-slope and the falling half of a down-slope (direction 1 before step 2, or direction 2 from
+// step 2 on), 3 otherwise; W and H as whole numbers from their texts.
 void GetRackPaletteValues(const CCRackView& palette, int& girderStyle, int& bendStyle, int& width,
                           int& height, int* levelChoice = nullptr);
 RackPaletteValues GetRackPaletteValues(const CCRackView& palette);

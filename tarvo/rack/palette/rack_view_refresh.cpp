@@ -15,6 +15,7 @@
 
 #include "host/base/encoding.h"
 #include "host/base/format.h"
+#include "host/base/paths.h"
 #include "host/base/text.h"
 
 namespace tarvo::rack::palette {
@@ -29,16 +30,20 @@ bool IsPlainFolderName(const std::wstring& name)
            name.find_first_of(L"\\/:") == std::wstring::npos;
 }
 
-// The route-layer table's rows after its first two lines; empty when it cannot be read.
+// The route-layer table's rows after its first two lines; empty when it cannot be read or its
+// name leaves the host root.
 host::StringList RouteLayerRows()
 {
     const std::wstring config = ConfigFile();
     if (config.empty())
         return {};
-    const auto table = ReadKey(config, L"環境設定", L"経路画層");
-    if (!table || table->empty())
+    const auto name = ReadKey(config, L"環境設定", L"経路画層");
+    if (!name || name->empty() || !host::StaysBelowRoot(*name))
         return {};
-    const auto text = host::ReadTextFile(*table);
+    // A bare file name is in the system folder.
+    const std::wstring table =
+        name->find_first_of(L"\\/") != std::wstring::npos ? *name : JoinPath(SystemFolder(), *name);
+    const auto text = host::ReadTextFile(table);
     if (!text)
         return {};
     host::StringList rows = host::Split(text->text, L"\n");

@@ -50,7 +50,6 @@ constexpr ui::TemplateRow kRackViewRows[] = {
     {-1, L"Static", L"H：", 52, 52, 14, 8, kShown},
     {ids::kHeightList, L"ComboBox", L"", 66, 50, 30, 12, kDropDown},
     {ids::kHeightPick, L"Button", L"高", 100, 49, 14, 14, kPush},
-    {-1, L"Static", L"FL：", 116, 52, 16, 8, kDisabled},
     {ids::kLevelList, L"ComboBox", L"", 116, 50, 40, 12, kDropDown},
     {ids::kGirderChangeButton, L"Button", L"置", 160, 49, 14, 14, kPush},
     {ids::kAnnotationButton, L"Button", L"注", 176, 49, 14, 14, kPush},
