@@ -75,7 +75,6 @@ constexpr CommandOwnerRow kCommandOwners[] = {
     {L"KX_BOX_SLOPE", owner::kRackPalettes},
     {L"KX_DENRO_HEIGHT", owner::kRackPalettes},
     {L"KX_MAKE_BOX", owner::kRackPalettes},
-    {L"KX_MAKE_CRACK", owner::kRackPalettes},
     {L"KX_MAKE_DENRO", owner::kRackPalettes},
     {L"KX_RACK_CONST", owner::kRackPalettes},
     {L"KX_RACK_HEIGHT", owner::kRackPalettes},

@@ -85,6 +85,7 @@
 #include "tarvo/flexduct/rework/flex_annotation_texts.h"
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
+#include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/flexduct/rework/flex_part_records.h"
 #include "tarvo/pipe/common/auto_annotation.h"
@@ -215,6 +216,7 @@ void ResetProcessState()
     duct::InstallCorePieceRedraw();
     duct::InstallCorePieceRebuild();
     duct::InstallDuctOptionDialog();
+    rack::InstallRackOptionDialog();
     duct::InstallBarDuctPaletteOpeners();
     pipe::InstallPipePaletteHandlers();
     wiring::InstallWiringPaletteHandlers();

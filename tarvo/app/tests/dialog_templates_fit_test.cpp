@@ -27,6 +27,7 @@
 #include "tarvo/equipment/paramparts/parts_select_dialog.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/palette/pipe_view_template.h"
+#include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/palette/rack_view_template.h"
 #include "tarvo/equipment/palette/kiki_snap_dialog.h"
@@ -333,6 +334,12 @@ Samples RackPaletteLists()
             {ids::kDirectionList, {L"↑", L"←", L"↓", L"→"}}};
 }
 
+Samples RackOptionLists()
+{
+    namespace ids = rack::crack_option;
+    return {{ids::kAngleList, {L" 5", L"45", L"85"}}, {ids::kRiserList, {L"無", L"有"}}};
+}
+
 const TemplateCase kTemplates[] = {
     {"PipeViewTemplate", pipe::PipeViewTemplate, PipePaletteLists},
     {"KikiDlgTemplate", equipment::KikiDlgTemplate, KikiPaletteLists},
@@ -375,6 +382,7 @@ const TemplateCase kTemplates[] = {
     {"WiringViewTemplate", wiring::WiringViewTemplate, WiringPaletteLists},
     {"PluralWireTemplate", wiring::PluralWireTemplate, NoLists},
     {"RackViewTemplate", rack::RackViewTemplate, RackPaletteLists},
+    {"CrackOptionTemplate", rack::CrackOptionTemplate, RackOptionLists},
 };
 
 // The names of the template functions defined in the plug-in's sources (tests left out).

@@ -29,7 +29,8 @@ protected:
     host::test::HostcadRun Run(const std::string& script)
     {
         WriteBytes(Data() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
-        WriteBytes(Root() / "root" / "job.scr", script);
+        // The first drawing's own set-up commands run before the job's.
+        WriteBytes(Root() / "root" / "job.scr", Pump() + script);
         const std::vector<std::string> args{
             "--root",   Data().string(), "--new",    (Data() / "Template" / "kx.dxf").string(),
             "--load",   KX_TARVO_MODULE_PATH, "--script", (Root() / "root" / "job.scr").string(),
@@ -45,6 +46,8 @@ protected:
     {
         return "@picture \"ｹｰﾌﾞﾙﾗｯｸ\" \"" + Out(name).string() + "\"\n";
     }
+    // The prompt waits a moment: what the palette posted (its draw button) is delivered.
+    static std::string Pump() { return "@wait 10\n"; }
     int PictureHeight(const std::string& name) const
     {
         const auto image = host::ReadImageFile(host::FromUtf8(Out(name).string()));
@@ -76,15 +79,16 @@ std::size_t Count(const std::string& text, const std::string& part)
 
 TEST_F(RackPaletteScriptTest, ViewCrackOpensThePaletteAndPressesItsDrawButton)
 {
-    const std::string script = "KX_VIEW_CRACK\nKX_VIEW_CRACK\n" + Picture("rack-palette.png") +
+    // Each opening presses 606, whose drawing command waits for the first point: Esc ends it.
+    const std::string script = "KX_VIEW_CRACK\n" + Pump() + "@esc\nKX_VIEW_CRACK\n" + Pump() + "@esc\n" +
+                               Picture("rack-palette.png") +
                                "@ui \"ｹｰﾌﾞﾙﾗｯｸ\" 237 click\n" + Picture("rack-panel-folded.png") +
                                "@ui \"ｹｰﾌﾞﾙﾗｯｸ\" 237 click\n" + Picture("rack-panel-open.png");
     const host::test::HostcadRun run = Run(script);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("KX_VIEW_CRACK is not available yet"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("ケーブルラック作図パレットを作成できません"), std::string::npos);
-    // Each opening presses 606, which sends the drawing command.
-    EXPECT_EQ(Count(run.out, "KX_MAKE_CRACK"), 2u) << run.out;
+    EXPECT_EQ(Count(run.out, "ｹｰﾌﾞﾙﾗｯｸ配置"), 2u) << run.out;
     const int start = PictureHeight("rack-palette.png");
     const int folded = PictureHeight("rack-panel-folded.png");
     const int open = PictureHeight("rack-panel-open.png");
@@ -96,7 +100,7 @@ TEST_F(RackPaletteScriptTest, ViewCrackOpensThePaletteAndPressesItsDrawButton)
 TEST_F(RackPaletteScriptTest, TheChosenCategoryMakesItsRouteLayerCurrent)
 {
     const host::test::HostcadRun run =
-        Run("KX_VIEW_CRACK\n@ui \"ｹｰﾌﾞﾙﾗｯｸ\" 609 select \"強電\"\n");
+        Run("KX_VIEW_CRACK\n" + Pump() + "@esc\n@ui \"ｹｰﾌﾞﾙﾗｯｸ\" 609 select \"強電\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     // The longest leading part of the rack folder that the route-layer table names.
     EXPECT_EQ(SavedHeader(L"$CLAYER"), L"_KX_ラック幹線");

@@ -8,6 +8,9 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/app/bar/option_dialogs.h"
+#include "tarvo/app/shared/rack_bend_style.h"
+#include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
@@ -20,6 +23,7 @@
 #include "kxcomn/data/settings.h"
 
 #include "host/base/encoding.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/pump.h"
 
 #include <string>
@@ -83,6 +87,23 @@ protected:
             host::Encode(L"SSP1|W|H|\r\nS401|" + level + L"|\r\n", host::TextEncoding::Cp932);
         ASSERT_TRUE(bytes);
         WriteBytes(folder / "強電用ケ－ブルラック（親桁表現）.csv", *bytes);
+    }
+    static void Act(int controlId, host::UiVerb verb,
+                    std::variant<std::monostate, int, std::wstring> value = {})
+    {
+        host::InputQueue::Get().Push(host::UiAction{.windowCaption = L"ｵﾌﾟｼｮﾝ",
+                                                    .windowId = 0,
+                                                    .controlId = controlId,
+                                                    .controlText = {},
+                                                    .verb = verb,
+                                                    .value = std::move(value)});
+    }
+    // The bar's runner of the cable-rack options, as its OP button runs it.
+    int RunOptions(bar::CrackOptionValues& values)
+    {
+        const auto* runner = bar::FindOptionDialog<bar::CrackOptionValues>();
+        EXPECT_NE(runner, nullptr) << "registered at load";
+        return runner != nullptr ? (*runner)(0, values) : -1;
     }
     void Type(CCRackView& palette, int listId, const std::wstring& text)
     {
@@ -287,6 +308,92 @@ TEST_F(RackPaletteTest, TheBarsRackPageMakesTheRealPaletteAndShowsItsLists)
     EXPECT_EQ(Items(m_bar->Control(12121)), Items(palette->Item(ids::kKindList)));
     EXPECT_EQ(Items(m_bar->Control(12108)), Items(palette->Item(ids::kMaterialList)));
     EXPECT_EQ(Items(m_bar->Control(12121)), (std::vector<std::wstring>{L"鋼製", L"アルミ"}));
+}
+
+namespace opt = rack::crack_option;
+
+TEST_F(RackPaletteTest, TheOptionDialogRefusesAnglesOutsideTheSlopeRange)
+{
+    CCRackView& palette = Open();
+    rack::palette::EnableSlopeControls(palette, true);
+    bar::CrackOptionValues values;
+    // 90 and 0 are refused on UP and DW: the dialog stays open.
+    Act(opt::kAngleList, host::UiVerb::Set, std::wstring(L"90"));
+    Act(opt::kUpButton, host::UiVerb::Click);
+    Act(opt::kAngleList, host::UiVerb::Set, std::wstring(L"0"));
+    Act(opt::kDownButton, host::UiVerb::Click);
+    Act(opt::kAngleList, host::UiVerb::Set, std::wstring(L"89.5"));
+    Act(opt::kDownButton, host::UiVerb::Click);
+    EXPECT_EQ(RunOptions(values), opt::kSlopeDown);
+    EXPECT_EQ(palette.Item(ids::kSlopeAngle).Text(), L"89.5");
+    // On OK an angle out of range becomes 45.
+    Act(opt::kAngleList, host::UiVerb::Set, std::wstring(L"90"));
+    Act(host::kIdOk, host::UiVerb::Click);
+    EXPECT_EQ(RunOptions(values), host::kIdOk);
+    EXPECT_EQ(palette.Item(ids::kSlopeAngle).Text(), L"45");
+}
+
+TEST_F(RackPaletteTest, TheOptionDialogFollowsThePalettesSlopeControls)
+{
+    CCRackView& palette = Open();
+    palette.Item(ids::kSlopeAngle).SetText(L"30");
+    host::ModalDialogWaitHook seen = [](host::Dialog& dialog) {
+        EXPECT_FALSE(dialog.Item(opt::kUpButton).IsEnabled());
+        EXPECT_FALSE(dialog.Item(opt::kDownButton).IsEnabled());
+        EXPECT_FALSE(dialog.Item(opt::kAngleList).IsEnabled());
+        EXPECT_EQ(dialog.Item(opt::kAngleList).Text(), L"30");
+        EXPECT_EQ(ctl::Count(dialog.Item(opt::kAngleList)), 17);
+        EXPECT_EQ(ctl::ItemText(dialog.Item(opt::kAngleList), 0), L" 5");
+        host::InputQueue::Get().Push(host::UiAction{.windowCaption = L"ｵﾌﾟｼｮﾝ",
+                                                    .windowId = 0,
+                                                    .controlId = opt::kGirderButton,
+                                                    .controlText = {},
+                                                    .verb = host::UiVerb::Click,
+                                                    .value = {}});
+    };
+    host::SetModalDialogWaitHook(seen);
+    bar::CrackOptionValues values;
+    EXPECT_EQ(RunOptions(values), opt::kGirderChange);
+    host::SetModalDialogWaitHook({});
+}
+
+TEST_F(RackPaletteTest, TheOptionDialogReturnsTheRiserAndTheSmallHeightSwitch)
+{
+    CCRackView& palette = Open();
+    rack::palette::EnableSlopeControls(palette, true);
+    bar::CrackOptionValues values;
+    values.bendStyle = 0;
+    Act(opt::kRiserList, host::UiVerb::Select, std::wstring(L"無"));
+    Act(opt::kSmallHeightCheck, host::UiVerb::Check, 1);
+    Act(opt::kAngleList, host::UiVerb::Set, std::wstring(L"60"));
+    Act(host::kIdOk, host::UiVerb::Click);
+    EXPECT_EQ(RunOptions(values), host::kIdOk);
+    EXPECT_EQ(values.bendStyle, 1) << "the free-connection switch";
+    EXPECT_EQ(values.combo276, 0) << "the palette's row of 無: the rows keep the palette's order";
+    EXPECT_EQ(palette.Item(ids::kSlopeAngle).Text(), L"60");
+    // The switch comes back into the dialog as it went out.
+    values.bendStyle = 1;
+    Act(opt::kSmallHeightCheck, host::UiVerb::Check, 0);
+    Act(host::kIdOk, host::UiVerb::Click);
+    EXPECT_EQ(RunOptions(values), host::kIdOk);
+    EXPECT_EQ(values.bendStyle, 0);
+}
+
+TEST_F(RackPaletteTest, TheBarsOptionButtonOnTheRackPageSetsTheEnginesSwitch)
+{
+    CCRackView& palette = Open();
+    m_bar->ShowCableRackPage();
+    host::PumpUntilIdle();
+    gblRackBendStyle = 0;
+    ctl::Select(palette.Item(ids::kRiserList), 1);
+    Act(opt::kRiserList, host::UiVerb::Select, std::wstring(L"無"));
+    Act(opt::kSmallHeightCheck, host::UiVerb::Check, 1);
+    Act(host::kIdOk, host::UiVerb::Click);
+    m_bar->OnOptions();
+    host::PumpUntilIdle();
+    EXPECT_EQ(gblRackBendStyle, 1);
+    EXPECT_EQ(ctl::SelectedText(palette.Item(ids::kRiserList)), L"無");
+    ResetRackBendStyle();
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/document_focus.h"
 #include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/rack/palette/rack_view_drag.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
 #include "tarvo/rack/palette/rack_view_template.h"
+#include "tarvo/rack/rack_drag_callbacks.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_view.h"
 
@@ -134,6 +136,7 @@ void ViewCRackCommand()
 
 void ResetRackPalette()
 {
+    ResetRackDragCallbacks();
     if (dynamic_cast<CPaletteDialog*>(FindPalette(PaletteKind::CableRack)) != nullptr)
         DestroyPalette(PaletteKind::CableRack);
     ForgetRackPalette();
@@ -147,6 +150,7 @@ RackCommandRoutine RackCommandHandler(std::wstring_view globalName)
     };
     static constexpr RackCommand kRackCommands[] = {
         {L"KX_VIEW_CRACK", &ViewCRackCommand},
+        {L"KX_MAKE_CRACK", &MakeCRackCommand},
     };
     for (const RackCommand& command : kRackCommands)
         if (globalName == command.name)

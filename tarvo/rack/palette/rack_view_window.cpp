@@ -8,6 +8,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/rack/palette/rack_view_drag.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
 
@@ -228,6 +229,8 @@ void CCRackView::ExchangeData(host::DataExchange& exchange)
 
 host::LResult CCRackView::OnMessage(host::Message& m)
 {
+    if (host::LResult result = 0; rack_palette::HandleRackDragMessage(*this, m, result))
+        return result;
     switch (m.id) {
         case host::msg::kCreate:
             return OnCreateWindow(m);
