@@ -85,6 +85,7 @@
 #include "tarvo/flexduct/rework/flex_annotation_texts.h"
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
+#include "tarvo/rack/course/course_table.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/flexduct/rework/flex_part_records.h"
@@ -182,6 +183,7 @@ void ResetProcessState()
     flexduct::ResetFlexDuctPalette();
     wiring::ResetWiringPalette();
     rack::ResetRackPalette();
+    rack::ResetCourseTables();
     duct::ResetRecordedRedraws();
     routeedit::ResetRouteHeightPick();
     routeedit::ResetRouteEditPreset();

@@ -27,6 +27,7 @@
 #include "tarvo/equipment/paramparts/parts_select_dialog.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/palette/pipe_view_template.h"
+#include "tarvo/rack/course/course_equal_dialog.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/palette/rack_view_template.h"
@@ -340,6 +341,11 @@ Samples RackOptionLists()
     return {{ids::kAngleList, {L" 5", L"45", L"85"}}, {ids::kRiserList, {L"無", L"有"}}};
 }
 
+Samples CourseEqualLists()
+{
+    return {{rack::course_equal::kTableList, {L"標準", L"詳細", L"最小ピッチ標準"}}};
+}
+
 const TemplateCase kTemplates[] = {
     {"PipeViewTemplate", pipe::PipeViewTemplate, PipePaletteLists},
     {"KikiDlgTemplate", equipment::KikiDlgTemplate, KikiPaletteLists},
@@ -383,6 +389,7 @@ const TemplateCase kTemplates[] = {
     {"PluralWireTemplate", wiring::PluralWireTemplate, NoLists},
     {"RackViewTemplate", rack::RackViewTemplate, RackPaletteLists},
     {"CrackOptionTemplate", rack::CrackOptionTemplate, RackOptionLists},
+    {"CourseEqualTemplate", rack::CourseEqualTemplate, CourseEqualLists},
 };
 
 // The names of the template functions defined in the plug-in's sources (tests left out).
