@@ -56,9 +56,10 @@ protected:
         MainBarTest::TearDown();
     }
 
-    void UseRackSettings(const std::string& options)
+    void UseRackSettings(const std::string& options,
+                         const std::wstring& name = L"QZMEAEEEE2017.ini")
     {
-        UseSettingsText("", options);
+        UseSettingsText("", options, name);
         // The project's wiring folders are read through the settings file the common library
         // was handed.
         KxComn_SetIniFile(Settings().settingsFile.c_str());
@@ -264,6 +265,15 @@ TEST_F(RackPaletteTest, ThePanelButtonFoldsAndUnfoldsTheSectionPanel)
     EXPECT_GE(palette.Handle().ClientRect().Height(),
               palette.Item(ids::kSwitchButton).PlacedRect().bottom)
         << "unfolded, the whole panel shows";
+}
+
+TEST_F(RackPaletteTest, ThePanelOfA2008HostFoldsFiftyPixelsBelowItsSeparator)
+{
+    UseRackSettings("SPA_ROUTE_DIALOG=ON", L"QZMEAEEEE2008.ini");
+    CCRackView& palette = Open();
+    ASSERT_TRUE(palette.ApplyAction({.controlId = ids::kPanelButton, .verb = host::UiVerb::Click}));
+    EXPECT_EQ(palette.Handle().ClientRect().Height(),
+              palette.Item(ids::kPanelSeparator).PlacedRect().bottom + 50);
 }
 
 TEST_F(RackPaletteTest, TheSlopeButtonsArmTheEngine)
