@@ -77,7 +77,6 @@ constexpr CommandOwnerRow kCommandOwners[] = {
     {L"KX_MAKE_BOX", owner::kRackPalettes},
     {L"KX_MAKE_DENRO", owner::kRackPalettes},
     {L"KX_RACK_CONST", owner::kRackPalettes},
-    {L"KX_RACK_HEIGHT", owner::kRackPalettes},
     {L"KX_RACK_RECONST", owner::kRackPalettes},
     {L"KX_ROOT_BOX", owner::kRackPalettes},
     {L"KX_ROOT_CRACK", owner::kRackPalettes},

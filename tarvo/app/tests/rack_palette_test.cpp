@@ -18,6 +18,9 @@
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_slope_state.h"
+#include "tarvo/routeedit/route_height_pick.h"
+
+#include "tarvo/app/command_handlers.h"
 
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/settings.h"
@@ -26,6 +29,7 @@
 #include "host/ui/input_queue.h"
 #include "host/ui/pump.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -318,6 +322,50 @@ TEST_F(RackPaletteTest, TheBarsRackPageMakesTheRealPaletteAndShowsItsLists)
     EXPECT_EQ(Items(m_bar->Control(12121)), Items(palette->Item(ids::kKindList)));
     EXPECT_EQ(Items(m_bar->Control(12108)), Items(palette->Item(ids::kMaterialList)));
     EXPECT_EQ(Items(m_bar->Control(12121)), (std::vector<std::wstring>{L"鋼製", L"アルミ"}));
+}
+
+std::optional<double>& NextPickedHeight()
+{
+    static std::optional<double> height;
+    return height;
+}
+
+bool PickScriptedHeight(double& height, host::ObjectId*)
+{
+    if (!NextPickedHeight())
+        return false;
+    height = *NextPickedHeight();
+    return true;
+}
+
+TEST_F(RackPaletteTest, RackHeightTakesAPickedHeightIntoTheLevelList)
+{
+    CCRackView& palette = Open();
+    routeedit::RegisterRouteHeightPick(&PickScriptedHeight);
+    struct Case {
+        const char* what;
+        bool systemMode;
+        std::optional<double> picked;
+        const wchar_t* level;
+    } cases[] = {
+        {"a new height is added in order and chosen", false, 2750.0, L"2750"},
+        {"a cancelled pick keeps the level", false, std::nullopt, L"2750"},
+        {"a listed height is chosen", false, 3000.0, L"3000"},
+        {"the system mode keeps 0", true, 2600.0, L"0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settings().keitouMode = c.systemMode;
+        NextPickedHeight() = c.picked;
+        HandlerOf(L"KX_RACK_HEIGHT")();
+        host::PumpUntilIdle();
+        EXPECT_EQ(palette.Item(ids::kLevelList).Text(), c.level);
+        EXPECT_EQ(palette.currentHeightText, c.level);
+    }
+    // The system mode's "0" is added in order as well.
+    EXPECT_EQ(Items(palette.Item(ids::kLevelList)),
+              (std::vector<std::wstring>{L"0", L"2500", L"2750", L"3000"}));
+    Settings().keitouMode = false;
 }
 
 namespace opt = rack::crack_option;

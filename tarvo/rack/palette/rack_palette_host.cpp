@@ -151,6 +151,7 @@ RackCommandRoutine RackCommandHandler(std::wstring_view globalName)
     static constexpr RackCommand kRackCommands[] = {
         {L"KX_VIEW_CRACK", &ViewCRackCommand},
         {L"KX_MAKE_CRACK", &MakeCRackCommand},
+        {L"KX_RACK_HEIGHT", &RackHeightCommand},
     };
     for (const RackCommand& command : kRackCommands)
         if (globalName == command.name)

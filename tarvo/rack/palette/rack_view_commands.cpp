@@ -5,12 +5,14 @@
 #include "tarvo/app/drawing_load.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/shared/document_focus.h"
+#include "tarvo/app/shared/pick_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/rack_palette_view.h"
 
 #include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/palette_handover.h"
 
@@ -131,7 +133,11 @@ bool OnButton(CCRackView& palette, int controlId)
             return true;
         case ids::kHeightPick:
             PostActivateToDocument();
-            SendPaletteCommand(L"KX_RACK_HEIGHT", true, false, true);
+            // During a drag the drag's "F" keyword comes back as its free notification.
+            if (palette.m_pDrag != nullptr)
+                CDrag::GoFreeFuncEx();
+            else
+                SendPaletteCommand(L"KX_RACK_HEIGHT", true, false, true);
             return true;
         case ids::kSlopeUpButton:
         case ids::kSlopeDownButton:
@@ -212,6 +218,30 @@ bool HandleRackCommand(CCRackView& palette, int controlId, int notification)
             break;
     }
     return notification == host::notify::kButtonClicked && OnButton(palette, controlId);
+}
+
+bool TakeRackHeightFromPick(CCRackView& palette)
+{
+    double height = 0.0;
+    if (!KxceComn_PickHeight(height, nullptr))
+        return false;
+    const std::wstring text = Settings().keitouMode ? std::wstring(L"0") : host::Format(L"%g", height);
+    if (text == palette.currentHeightText)
+        return true;
+    const host::WindowHandle list = palette.Item(ids::kLevelList);
+    int index = ctl::FindExact(list, text);
+    if (index < 0)
+        index = ctl::AddNumber(list, text, 2);
+    if (index >= 0)
+        ctl::Select(list, index);
+    else
+        list.SetText(text);
+    palette.currentHeightText = text;
+    (void)host::Send(palette.Handle(), host::msg::kCommand,
+                     host::MakeWParam(static_cast<unsigned>(ids::kLevelList),
+                                      static_cast<unsigned>(host::notify::kComboSelChange)),
+                     list.AsLParam());
+    return true;
 }
 
 void SetRackSlopeAngleText(CCRackView& palette, double angle)

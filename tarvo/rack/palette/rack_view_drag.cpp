@@ -165,6 +165,10 @@ bool HandleRackDragMessage(CCRackView& palette, host::Message& m, host::LResult&
         case DRAGMSG_UNDO:
             result = 1;
             return true;
+        case DRAGMSG_FREE:
+            (void)TakeRackHeightFromPick(palette);
+            result = 0;
+            return true;
         default:
             return false;
     }
@@ -178,6 +182,13 @@ namespace {
 constexpr wchar_t kRackDragPrompt[] = L"ｹｰﾌﾞﾙﾗｯｸ配置";
 
 }  // namespace
+
+void RackHeightCommand()
+{
+    (void)EnsureCRackView();
+    if (CCRackView* palette = RackPaletteWindow())
+        (void)palette::TakeRackHeightFromPick(*palette);
+}
 
 void MakeCRackCommand()
 {

@@ -21,6 +21,8 @@ int FilterRackPick(host::ObjectId candidate);
 
 namespace tarvo::rack {
 
+// KX_RACK_HEIGHT: a height picked from the drawing becomes the palette's mounting level.
+void RackHeightCommand();
 // KX_MAKE_CRACK: one rack route drawn from the palette (made when missing).
 void MakeCRackCommand();
 

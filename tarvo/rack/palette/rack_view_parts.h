@@ -46,6 +46,10 @@ void ApplySystemMode(CCRackView& palette);
 void SettleSizeList(CCRackView& palette, int listId);
 // WM_COMMAND before the message map; true when the command was the palette's own.
 bool HandleRackCommand(CCRackView& palette, int controlId, int notification);
+// A height picked from the drawing becomes the mounting level when it differs from it ("%g";
+// "0" in system mode): added to list 605 in its order when new, selected and announced. Nothing
+// when the pick is cancelled; false then.
+bool TakeRackHeightFromPick(CCRackView& palette);
 // Edit 270: "%d" when whole, else "%.1f".
 void SetRackSlopeAngleText(CCRackView& palette, double angle);
 // The slope controls (11047, 11048, 270) enabled or disabled.
