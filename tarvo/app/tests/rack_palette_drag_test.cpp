@@ -3,15 +3,21 @@
 // grouped, and the pick filter takes equipment and rack parts only.
 #include "route_drawing_fixture.h"
 #include "tarvo/app/command_handlers.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/rack/palette/rack_drag_menu.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_view_drag.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/rack_drag_callbacks.h"
 #include "tarvo/rack/rack_palette_view.h"
 
+#include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/db/block_record.h"
+#include "host/ui/menu.h"
 #include "host/db/open.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
@@ -114,6 +120,58 @@ TEST_F(RackPaletteDragTest, InputRunningDryCancelsTheDragAndFreesItsPreview)
     ASSERT_NE(rack::RackPaletteWindow(), nullptr);
     EXPECT_EQ(rack::RackPaletteWindow()->m_pDrag, nullptr);
     EXPECT_TRUE(rack::RackPaletteWindow()->Item(ids::kWidthList).IsEnabled());
+}
+
+std::vector<int> MenuIds(const host::Menu& menu)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < menu.Count(); ++i)
+        ids.push_back(menu.ItemId(i));
+    return ids;
+}
+
+TEST_F(RackPaletteDragTest, TheDragMenuOffersWhatTheOptionsAllow)
+{
+    namespace menu = rack::palette;
+    ASSERT_EQ(EnsureCRackView(), 1);
+    CCRackView& palette = *rack::RackPaletteWindow();
+    host::Menu shown;
+    EXPECT_EQ(menu::BuildRackDragMenu(nullptr, nullptr, &shown, nullptr, &palette), nullptr)
+        << "no drag: no menu";
+    CDrag drag(0);
+    palette.m_pDrag = &drag;
+    struct Case {
+        const char* what;
+        const char* options;
+        bool systemMode;
+        bool rightAngle;
+        std::vector<int> ids;
+    } cases[] = {
+        {"plain", "", false, false, {menu::kMenuHeightPick, menu::kMenuStand}},
+        {"system mode: no height pick", "", true, false, {menu::kMenuStand}},
+        {"CRANGLE on", "CRANGLE=ON", false, true,
+         {menu::kMenuHeightPick, menu::kMenuRightAngle, menu::kMenuStand}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseSettingsText("", c.options);
+        Settings().keitouMode = c.systemMode;
+        palette.rightAngleConnection = c.rightAngle;
+        ASSERT_EQ(menu::BuildRackDragMenu(nullptr, nullptr, &shown, nullptr, &palette), &shown);
+        EXPECT_EQ(MenuIds(shown), c.ids);
+        if (c.rightAngle)
+            EXPECT_TRUE(shown.IsChecked(menu::kMenuRightAngle));
+    }
+    Settings().keitouMode = false;
+    // 200 flips the switch and writes it for the next route, into KxConfig.ini.
+    KxComn_SetIniFile(Settings().settingsFile.c_str());
+    menu::OnRackDragMenuCommand(menu::kMenuRightAngle, nullptr, &palette);
+    EXPECT_FALSE(palette.rightAngleConnection);
+    EXPECT_EQ(ReadKey(ConfigFile(), L"ROUTE", L"CCRANGLE").value_or(L""), L"OFF");
+    menu::OnRackDragMenuCommand(menu::kMenuRightAngle, nullptr, &palette);
+    EXPECT_EQ(ReadKey(ConfigFile(), L"ROUTE", L"CCRANGLE").value_or(L""), L"ON");
+    KxComn_SetIniFile(L"");
+    palette.m_pDrag = nullptr;
 }
 
 TEST_F(RackPaletteDragTest, ThePickFilterTakesEquipmentAndRackParts)

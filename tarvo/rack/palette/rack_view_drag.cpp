@@ -7,6 +7,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/rack/palette/rack_drag_menu.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
@@ -210,6 +211,11 @@ void MakeCRackCommand()
             palette->rightAngleConnection = false;
     }
 
+    // The drag's right-click menu; a section drawing offers none.
+    if (duct::controls::InSectionDrawing())
+        SetCmdMenuHook(nullptr, nullptr, nullptr);
+    else
+        SetCmdMenuHook(&palette::BuildRackDragMenu, &palette::OnRackDragMenuCommand, palette);
     CDrag drag(0);
     drag.Data().drag = &drag;
     const std::wstring tag = host::Format(L"RT %s", palette->partTablePath);
