@@ -12,6 +12,7 @@
 #include "tarvo/app/shared/rack_bend_style.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
+#include "tarvo/rack/palette/rack_palette_reads.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
@@ -22,6 +23,7 @@
 
 #include "tarvo/app/command_handlers.h"
 
+#include "hostutil/drag/drag.h"
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/settings.h"
 
@@ -159,6 +161,62 @@ TEST_F(RackPaletteTest, AKindChangeRefillsTheMaterials)
         {.controlId = ids::kKindList, .verb = host::UiVerb::Select, .value = std::wstring(L"アルミ")}));
     EXPECT_EQ(Items(palette.Item(ids::kMaterialList)), (std::vector<std::wstring>{L"無処理"}));
     EXPECT_EQ(ctl::Selection(palette.Item(ids::kMaterialList)), 0);
+}
+
+TEST_F(RackPaletteTest, KindMaterialAndRiserReads)
+{
+    CCRackView& palette = Open();
+    std::wstring kind, material, code;
+    ASSERT_TRUE(GetRackSizeSelection(palette, kind, material, code));
+    EXPECT_EQ(kind, L"鋼製");
+    EXPECT_EQ(material, L"1") << "the S041 value of 溶融亜鉛めっき";
+    EXPECT_EQ(code, L"K1");
+    ASSERT_TRUE(palette.ApplyAction({.controlId = ids::kMaterialList,
+                                     .verb = host::UiVerb::Select,
+                                     .value = std::wstring(L"電気亜鉛めっき")}));
+    ASSERT_TRUE(GetRackSizeSelection(palette, kind, material, code));
+    EXPECT_EQ(material, L"2");
+    EXPECT_EQ(code, L"K2");
+    std::wstring text;
+    EXPECT_TRUE(MaterialCodeToText(palette, L"2", text));
+    EXPECT_EQ(text, L"電気亜鉛めっき");
+    EXPECT_FALSE(MaterialCodeToText(palette, L"9", text));
+    EXPECT_EQ(text, L"-");
+    EXPECT_TRUE(IsEquipmentRiserOn(palette)) << "有 with slope routes on";
+    SetEquipmentRiser(palette, false);
+    EXPECT_FALSE(IsEquipmentRiserOn(palette));
+    EXPECT_EQ(GetRackSlopeAngle(palette), 45.0);
+    palette.riseDropState = 1;
+    UpdateRiserButtonCaption(palette);
+    EXPECT_EQ(palette.Item(ids::kShapeButton).Text(), L"下");
+}
+
+TEST_F(RackPaletteTest, TheShapeButtonStepsTheShapeCountersDuringADrag)
+{
+    CCRackView& palette = Open();
+    const auto click = [&palette] {
+        ASSERT_TRUE(palette.ApplyAction({.controlId = ids::kShapeButton, .verb = host::UiVerb::Click}));
+    };
+    palette.shapeChangeMode = 1;
+    click();
+    EXPECT_FALSE(palette.teeCrossToggle) << "nothing outside a drag";
+    CDrag drag(0);
+    palette.m_pDrag = &drag;
+    click();
+    EXPECT_TRUE(palette.teeCrossToggle);
+    click();
+    EXPECT_FALSE(palette.teeCrossToggle);
+    palette.shapeChangeMode = 2;
+    click();
+    EXPECT_EQ(palette.sizeChangeOffsetMode, 0) << "only while the size-change elbow is shown";
+    palette.sizeChangeElbowShown = true;
+    std::vector<int> steps;
+    for (int i = 0; i < 3; ++i) {
+        click();
+        steps.push_back(palette.sizeChangeOffsetMode);
+    }
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 0}));
+    palette.m_pDrag = nullptr;
 }
 
 TEST_F(RackPaletteTest, ThePartTableLevelIsTakenOnTheFirstRefreshOnly)

@@ -2,6 +2,7 @@
 // palette and the section panel's fold.
 #include "tarvo/rack/palette/rack_view_parts.h"
 
+#include "tarvo/annotation/auto_anno.h"
 #include "tarvo/app/drawing_load.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/shared/document_focus.h"
@@ -34,6 +35,7 @@ constexpr double kDefaultSlopeAngle = 45.0;
 constexpr int kCollapsedBelowSeparatorPx = 50;
 constexpr int kExpandedBelowSeparatorPx = 85;
 constexpr int kSeparatorReleaseYear = 2008;
+constexpr int kRackAnnotationMode = 4;
 
 bool IsSelectionOrFocusLoss(int notification)
 {
@@ -121,9 +123,31 @@ void TogglePanel(CCRackView& palette)
         set->FitToDialog();
 }
 
+// Button 607 during a drag, by the shape-change mode the rack engine set: mode 1 flips the
+// tee/cross shape, mode 2 steps the size change's offset (0, 1, 2) while its elbow is shown;
+// mode 3 opens the riser-part pop-up, which stays shut while the folder lists no parts.
+void OnShapeButton(CCRackView& palette)
+{
+    if (palette.m_pDrag == nullptr)
+        return;
+    if (palette.shapeChangeMode == 1)
+        palette.teeCrossToggle = !palette.teeCrossToggle;
+    else if (palette.shapeChangeMode == 2 && palette.sizeChangeElbowShown)
+        palette.sizeChangeOffsetMode = (palette.sizeChangeOffsetMode + 1) % 3;
+}
+
 bool OnButton(CCRackView& palette, int controlId)
 {
     switch (controlId) {
+        case ids::kShapeButton:
+            OnShapeButton(palette);
+            return true;
+        case ids::kStandButton:
+            SendPaletteCommand(L"KX_CRACK_STAND", true, true, false);
+            return true;
+        case ids::kAnnotationButton:
+            (void)auto_anno::OpenAutoAnnoDialog(kRackAnnotationMode);
+            return true;
         case ids::kDrawButton:
             ResetRackSlopeMode(palette);
             SendPaletteCommand(L"KX_MAKE_CRACK", true, true, false);
