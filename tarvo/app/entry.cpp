@@ -9,6 +9,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/settings_handover.h"
+#include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/connect/even_connect_run.h"
@@ -110,6 +111,7 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     duct::InstallCorePieceRebuild();
     // The main dialog bar's option dialog of the duct pages and its openers of the duct palette.
     duct::InstallDuctOptionDialog();
+    rack::InstallRackOptionDialog();
     duct::InstallBarDuctPaletteOpeners();
     pipe::InstallPipePaletteHandlers();
     wiring::InstallWiringPaletteHandlers();

@@ -86,6 +86,9 @@
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/rework/flex_annotation_texts.h"
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
+#include "tarvo/rack/palette/rack_palette_host.h"
+#include "tarvo/rack/course/course_table.h"
+#include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/flexduct/rework/flex_part_records.h"
 #include "tarvo/pipe/common/auto_annotation.h"
@@ -183,6 +186,8 @@ void ResetProcessState()
     duct::ResetDuctPaletteState();
     flexduct::ResetFlexDuctPalette();
     wiring::ResetWiringPalette();
+    rack::ResetRackPalette();
+    rack::ResetCourseTables();
     duct::ResetRecordedRedraws();
     routeedit::ResetRouteHeightPick();
     routeedit::ResetRouteEditPreset();
@@ -217,6 +222,7 @@ void ResetProcessState()
     duct::InstallCorePieceRedraw();
     duct::InstallCorePieceRebuild();
     duct::InstallDuctOptionDialog();
+    rack::InstallRackOptionDialog();
     duct::InstallBarDuctPaletteOpeners();
     pipe::InstallPipePaletteHandlers();
     wiring::InstallWiringPaletteHandlers();

@@ -2,23 +2,52 @@
 #include "tarvo/rack/rack_palette_view.h"
 
 #include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_route_queries.h"
 
 #include "host/base/numbers.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
+#include "host/ui/icon.h"
+#include "host/ui/tool_tip.h"
 #include "host/ui/windows.h"
+#include "kxcomn/ui/j_combo_box.h"
 
-CCRackView::CCRackView() : m_levelList(std::make_unique<host::ComboBox>())
+#include <utility>
+
+namespace {
+
+// The level list of a record without a window.
+std::unique_ptr<host::ComboBox> MakeDetachedLevelList()
 {
-    (void)m_levelList->Create({.className = std::wstring(host::kComboBoxClass),
-                               .style = host::style::kComboDropDown,
-                               .rect = {0, 0, 120, 200},
-                               .id = kLevelList});
+    auto list = std::make_unique<host::ComboBox>();
+    (void)list->Create({.className = std::wstring(host::kComboBoxClass),
+                        .style = host::style::kComboDropDown,
+                        .rect = {0, 0, 120, 200},
+                        .id = CCRackView::kLevelList});
+    return list;
+}
+
+}  // namespace
+
+CCRackView::CCRackView() : host::Dialog(host::DialogTemplate{}), m_levelList(MakeDetachedLevelList())
+{
+}
+
+CCRackView::CCRackView(host::DialogTemplate dialogTemplate, host::Window* parent)
+    : host::Dialog(std::move(dialogTemplate), parent), m_levelList(MakeDetachedLevelList())
+{
+    girderKindText = L"親桁";
+    bendKindText = L"外直角曲がり";
+    widthText = L"500";
+    heightText = L"100";
+    currentHeightText = L"0";
 }
 
 // A palette going away is no longer the one the rack drag works with.
 CCRackView::~CCRackView()
 {
+    for (const std::uintptr_t icon : m_buttonIcons)
+        (void)host::DestroyIcon(icon);
     if (tarvo::rack::RackPalette == this)
         tarvo::rack::RackPalette = nullptr;
 }
@@ -35,18 +64,6 @@ bool CCRackView::SelectLevelEntry(const std::wstring& heightText)
 
 namespace tarvo::rack {
 
-namespace {
-
-// Slope drawing armed: the rising half of an up-slope and the falling half of a down-slope use
-// bend style 2, the other halves 3.
-int RackSlopeBendStyle(const CCRackView& palette)
-{
-    const bool firstHalf = palette.slopeStep < 2;
-    return (palette.slopeDirection == 1) == firstHalf ? 2 : 3;
-}
-
-}  // namespace
-
 void GetRackPaletteValues(const CCRackView& palette, int& girderStyle, int& bendStyle, int& width,
                           int& height, int* levelChoice)
 {
@@ -62,10 +79,12 @@ void GetRackPaletteValues(const CCRackView& palette, int& girderStyle, int& bend
 RackPaletteValues GetRackPaletteValues(const CCRackView& palette)
 {
     RackPaletteValues values;
-    values.girderStyle = palette.girderStyleChoice;
-    values.bendStyle = palette.slopeFlag ? RackSlopeBendStyle(palette) : palette.bendStyleChoice;
-    values.width = host::WtoI(palette.widthText);
-    values.height = host::WtoI(palette.heightText);
+    RackPanelValues panel;
+    panel.beam = &values.girderStyle;
+    panel.bend = &values.bendStyle;
+    panel.width = &values.width;
+    panel.height = &values.height;
+    GetRackPanelValues(palette, panel);
     values.levelChoice = palette.LevelList().Selection();
     return values;
 }

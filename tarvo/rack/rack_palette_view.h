@@ -1,34 +1,56 @@
-// CCRackView: what the rack engine reads and writes of the cable-rack palette (dialog 600), kept
-// as a record without a window of its own; only the level list (control 605) is a host combo
-// box, for the height texts the engine selects in it. The window that shows these values comes
-// with "The cable-rack palette and its commands"; until then the record is filled by whoever
-// drives the rack drag. Main thread only.
+// CCRackView: the cable-rack palette (dialog 600, palette set "ｹｰﾌﾞﾙﾗｯｸ") and the values the rack
+// engine reads and writes of it. Made without a window it is the bare record the engine's own
+// tests drive, its level list (control 605) a combo box without a parent; the palette host makes
+// the window from template 600, and the level list is then the palette's own control. The
+// window's behaviour is in tarvo/rack/palette/. Main thread only.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
+#include "host/ui/dialog.h"
 #include "host/ui/window_handle.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace host {
 class ComboBox;
-}
+class ToolTip;
+}  // namespace host
+class CJComboBox;
+class CDrag;
 
-class CCRackView {
+class CCRackView : public host::Dialog {
 public:
     // Control ids of the palette that the engine names.
     static constexpr int kGirderStyleList = 601;
     static constexpr int kBendStyleList = 602;
     static constexpr int kLevelList = 605;
 
+    // The record without a window.
     CCRackView();
-    ~CCRackView();
+    // The palette: its window is made later from the template; the size texts take the
+    // palette's start values ("親桁", "外直角曲がり", "500", "100", "0").
+    explicit CCRackView(host::DialogTemplate dialogTemplate, host::Window* parent = nullptr);
+    ~CCRackView() override;
     CCRackView(const CCRackView&) = delete;
     CCRackView& operator=(const CCRackView&) = delete;
 
-    // The level list (605); made with the record, without a parent window.
+    // ---- the window (tarvo/rack/palette/rack_view_window.cpp) ----
+    bool OnInit() override;
+    // Enter and Escape never close the palette; Cancel hides it.
+    void OnAccept() override;
+    void OnDismiss() override;
+    bool PreTranslate(host::Message& m) override;
+    // Lists 601 to 605 with their texts; towards the members the engine's choices and the
+    // category and division texts follow.
+    void ExchangeData(host::DataExchange& exchange) override;
+    host::LResult OnMessage(host::Message& m) override;
+
+    // The level list (605): the palette's control, or a list without a parent for the record.
     host::ComboBox& LevelList() { return *m_levelList; }
     const host::ComboBox& LevelList() const { return *m_levelList; }
     // Selects the level-list entry whose text is the height text; false when none matches (the
@@ -78,8 +100,49 @@ public:
     // "%s\%s.csv" of the riser-style folder and the table name of the straight rack.
     std::wstring straightTablePath;
 
+    // ---- the palette's own values ----
+    std::wstring bendKindText;
+    // The route pieces drawn so far (the last drawn last), the pieces grouped with them and a
+    // third list the engine fills; emptied when a drawing command starts.
+    host::ObjectIdList m_ids;
+    host::ObjectIdList m_groupIds;
+    host::ObjectIdList m_madeIds;
+    // The part table of the chosen category, division and beam representation, and the one
+    // before it (empty until the first refresh).
+    std::wstring partTablePath;
+    std::wstring previousPartTablePath;
+    // The running drag; null between drags.
+    CDrag* m_pDrag = nullptr;
+    // The section panel: the palette's height, negative while the panel is collapsed.
+    int panelHeight = 0;
+    // "KX_RACK_CURSEC" while a drag was cancelled to make the current route's section.
+    std::wstring pendingCommand;
+    // 種別・材質.csv in three parallel lists, and the S041 value/text pairs.
+    host::StringList kindTexts;
+    host::StringList materialTexts;
+    host::StringList pairCodes;
+    host::StringList s041Values;
+    host::StringList s041Texts;
+    int savedAutoRollup = -1;
+    bool verticalPending = false;
+    bool rightAngleConnection = false;
+    int autoPlanSectionSwitch = 1;
+    // 1, 2 or 3: what button 607 does during the drag, set by the rack engine.
+    int shapeChangeMode = 0;
+
+    // The category (609) and division (610) lists; null without a window.
+    CJComboBox* CategoryList() const { return m_categoryList.get(); }
+    CJComboBox* DivisionList() const { return m_divisionList.get(); }
+
 private:
+    // Window creation: the tooltips and the category and division lists.
+    host::LResult OnCreateWindow(host::Message& m);
+
     std::unique_ptr<host::ComboBox> m_levelList;
+    std::unique_ptr<host::ToolTip> m_toolTip;
+    std::unique_ptr<CJComboBox> m_categoryList;
+    std::unique_ptr<CJComboBox> m_divisionList;
+    std::vector<std::uintptr_t> m_buttonIcons;
 };
 
 namespace tarvo::rack {
@@ -94,9 +157,10 @@ struct RackPaletteValues {
     int levelChoice = -1;
 };
 
-// girderStyle from list 601, bendStyle from list 602 unless slope drawing is armed: then 2 on the
-// rising half of an up-slope and the falling half of a down-slope (direction 1 before step 2, or
-// direction 2 from step 2 on), 3 otherwise; W and H as whole numbers from their texts.
+// GetRackPanelValues (rack_route_queries.h) under the engine's name: girderStyle from list 601,
+// bendStyle from list 602 unless slope drawing is armed: then 2 on the rising half of an
+// up-slope and the falling half of a down-slope (direction 1 before step 2, or direction 2 from
+// step 2 on), 3 otherwise; W and H as whole numbers from their texts.
 void GetRackPaletteValues(const CCRackView& palette, int& girderStyle, int& bendStyle, int& width,
                           int& height, int* levelChoice = nullptr);
 RackPaletteValues GetRackPaletteValues(const CCRackView& palette);

@@ -1,6 +1,8 @@
 // What the rack engine reads of a rack part.
 #include "tarvo/rack/rack_part_queries.h"
 
+#include "tarvo/rack/rack_route_queries.h"
+
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/duct/core/para_readers.h"
@@ -12,17 +14,6 @@
 namespace tarvo::rack {
 
 namespace {
-
-struct RackPrefixType {
-    const wchar_t* prefix;
-    int type;
-};
-
-// Longest prefixes first: the first that the name begins with gives the type.
-constexpr RackPrefixType kRackPrefixTypes[] = {
-    {L"RB4", 8}, {L"RBC", 4}, {L"RBH", 10}, {L"RBL", 2}, {L"RBSL", 5},
-    {L"RBS", 6}, {L"RBT", 3}, {L"KK", 0},   {L"RT", 1},
-};
 
 struct RackCodeKind {
     const wchar_t* code;
@@ -60,11 +51,7 @@ int GetRackPartType(host::ObjectId part)
     wchar_t buffer[512] = {};
     if (KxComn_GetIDByBlockName(part, buffer) != 0)
         return -1;
-    const std::wstring_view name = buffer;
-    for (const RackPrefixType& entry : kRackPrefixTypes)
-        if (name.starts_with(entry.prefix))
-            return entry.type;
-    return -1;
+    return RackPartTypeOfName(buffer);
 }
 
 int GetRackFittingKind(host::ObjectId piece)

@@ -191,15 +191,50 @@ host::Bitmap DrawDuctRoute()
     return strip;
 }
 
-// Two rails with rungs between them.
+// A short ladder rack between rows top and top + 9.
+void DrawRackLadder(Picture& p, int top)
+{
+    p.Fill(0, top, 16, top + 2, kRail);
+    p.Fill(0, top + 7, 16, top + 9, kRail);
+    for (int x = 1; x < 16; x += 4)
+        p.Fill(x, top + 2, x + 2, top + 7, kOutline);
+}
+
+// The cable-rack palette's strip: 0 the route (also the bar's rack page), 1 a riser, 2 a tee,
+// 3 a level change, 4 an upward and 5 a downward slope.
 host::Bitmap DrawCableRackRoute()
 {
-    host::Bitmap strip = Strip(1);
-    Picture p(strip, 0);
-    p.Fill(0, 4, 16, 6, kRail);
-    p.Fill(0, 11, 16, 13, kRail);
-    for (int x = 1; x < 16; x += 4)
-        p.Fill(x, 6, x + 2, 11, kOutline);
+    host::Bitmap strip = Strip(kCableRackBitmapImages);
+    {
+        Picture p(strip, 0);
+        DrawRackLadder(p, 4);
+    }
+    {  // a vertical rack
+        Picture p(strip, 1);
+        p.Fill(4, 0, 6, 16, kRail);
+        p.Fill(10, 0, 12, 16, kRail);
+        for (int y = 1; y < 16; y += 4)
+            p.Fill(6, y, 10, y + 2, kOutline);
+    }
+    {  // a rack with a branch downwards
+        Picture p(strip, 2);
+        DrawRackLadder(p, 1);
+        p.Fill(5, 10, 7, 16, kRail);
+        p.Fill(9, 10, 11, 16, kRail);
+    }
+    {  // two racks at different levels
+        Picture p(strip, 3);
+        p.Fill(0, 2, 8, 4, kRail);
+        p.Fill(8, 12, 16, 14, kRail);
+        p.Fill(7, 2, 9, 14, kOutline);
+    }
+    for (const int index : {4, 5}) {  // a rail climbing to the right, or falling
+        Picture p(strip, index);
+        for (int x = 0; x < 16; ++x) {
+            const int y = index == 4 ? 14 - x * 12 / 15 : 2 + x * 12 / 15;
+            p.Fill(x, y, x + 1, y + 2, kRail);
+        }
+    }
     return strip;
 }
 

@@ -20,8 +20,10 @@ constexpr unsigned kPipeRouteBitmap = 513;
 // wiring (a wire drawn as an arc).
 constexpr unsigned kWiringBitmap = 514;
 constexpr int kWiringBitmapImages = 6;
-// The route button of the cable-rack page: a ladder rack.
+// The route button of the cable-rack page (image 0, a ladder rack) and the cable-rack palette's
+// icon buttons.
 constexpr unsigned kCableRackRouteBitmap = 608;
+constexpr int kCableRackBitmapImages = 6;
 
 // The strip of the id drawn anew; empty for an id that is none of the above.
 host::Bitmap DrawBarBitmap(unsigned id);

@@ -12,6 +12,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/document_focus.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 
 #include "host/ui/combo_box.h"
@@ -27,8 +28,6 @@ namespace {
 // Routines this file stands in for until their engines are in the suite.
 const tarvo::StandInDeclaration kShowBoxViewStandIn{tarvo::StandInKind::Recorder, "ShowBoxView",
                                                     tarvo::owner::kBoxRoutes};
-const tarvo::StandInDeclaration kShowCRackViewStandIn{tarvo::StandInKind::Recorder, "ShowCRackView",
-                                                      tarvo::owner::kRackPaletteWindow};
 const tarvo::StandInDeclaration kShowDenroViewStandIn{tarvo::StandInKind::Recorder, "ShowDenroView",
                                                       tarvo::owner::kConduitRoutes};
 
@@ -397,7 +396,7 @@ void CTarvoDlgBar::OnRouteKindMenu()
             command = L"KX_VIEW_WPIPE";
             break;
         case kind::kCableRack:
-            OpenPaletteOnce(PaletteKind::CableRack, kShowCRackViewStandIn);
+            (void)EnsureCRackView();
             ShowCableRackPage();
             command = L"KX_VIEW_CRACK";
             break;

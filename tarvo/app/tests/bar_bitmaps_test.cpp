@@ -1,6 +1,7 @@
 // The main dialog bar's button pictures: the strips the plug-in carries, the icon each page's
 // route button and the wiring tools show, and the page font its controls get.
 #include "tarvo/app/bar/bar_bitmaps.h"
+#include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 
 #include "main_bar_fixture.h"
@@ -41,7 +42,7 @@ TEST_F(BarBitmapsTest, EachStripHoldsItsPicturesOnWhite)
     const Case cases[] = {{bar::kDuctRouteBitmap, bar::kDuctPaletteIcons},
                           {bar::kPipeRouteBitmap, 1},
                           {bar::kWiringBitmap, bar::kWiringBitmapImages},
-                          {bar::kCableRackRouteBitmap, 1}};
+                          {bar::kCableRackRouteBitmap, bar::kCableRackBitmapImages}};
     std::vector<host::Bitmap> pictures;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -107,11 +108,13 @@ TEST_F(BarBitmapsTest, TheRouteButtonShowsThePicturesOfItsPage)
         EXPECT_EQ(*host::IconImage(icon), MaskedImage(bar::kWiringBitmap, index));
     }
     // One icon per picture, however often the pages are built, and none left with the bar; the
-    // wiring palette the wiring page made holds its own six until it goes.
-    EXPECT_EQ(host::LiveIconCount(), iconsBefore + 12);
+    // wiring and cable-rack palettes their pages made hold their own six each until they go.
+    EXPECT_EQ(host::LiveIconCount(), iconsBefore + 18);
     DestroyPalette(PaletteKind::MainDialogBar);
-    EXPECT_EQ(host::LiveIconCount(), iconsBefore + 6);
+    EXPECT_EQ(host::LiveIconCount(), iconsBefore + 12);
     wiring::ResetWiringPalette();
+    EXPECT_EQ(host::LiveIconCount(), iconsBefore + 6);
+    rack::ResetRackPalette();
     EXPECT_EQ(host::LiveIconCount(), iconsBefore);
 }
 

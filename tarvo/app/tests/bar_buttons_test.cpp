@@ -8,6 +8,7 @@
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/standin/pending_calls.h"
+#include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 
 #include "host/ui/input_queue.h"
@@ -235,7 +236,7 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
         {3, L"配線作図", L"配線", L"KX_VIEW_WIRING ", nullptr, nullptr},
         {4, L"断面作図", L"経路", L"KX_VIEW_BOX ", L"ShowBoxView", nullptr},
         {5, L"配管作図", L"電管", L"KX_VIEW_WPIPE ", nullptr, nullptr},
-        {6, L"ｹｰﾌﾞﾙﾗｯｸ作図", L"ＣＲ", L"KX_VIEW_CRACK ", L"ShowCRackView", nullptr},
+        {6, L"ｹｰﾌﾞﾙﾗｯｸ作図", L"ＣＲ", L"KX_VIEW_CRACK ", nullptr, nullptr},
         {7, L"電路作図", L"電路", L"KX_VIEW_DENRO ", L"ShowDenroView", nullptr},
         {8, L"ﾊﾞｽﾀﾞｸﾄ作図", L"ＢＤ", L"KX_VIEW_BUSDUCT ", nullptr, L"\\経路\\バスダクト"},
     };
@@ -244,6 +245,7 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
         DestroyPalette(PaletteKind::Pipe);
         DestroyPalette(PaletteKind::Duct);
         wiring::ResetWiringPalette();
+        rack::ResetRackPalette();
         bar->ShowSectionPage();
         ClearPendingCalls();
         host::InputQueue::Get().Push(host::MenuAnswer{.commandId = c.item});
@@ -258,13 +260,17 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
         EXPECT_EQ(!PaletteWindow(PaletteKind::Pipe).IsNull(), pipePalette);
         // So is the wiring palette: the wiring kind makes it.
         EXPECT_EQ(!PaletteWindow(PaletteKind::Wiring).IsNull(), c.item == bar::route_kind::kWiring);
+        // And the cable-rack palette: its kind makes it.
+        const bool rackPalette = c.item == 6;
+        EXPECT_EQ(!PaletteWindow(PaletteKind::CableRack).IsNull(), rackPalette);
         ASSERT_EQ(!PaletteWindow(PaletteKind::Duct).IsNull(), c.ductFolder != nullptr);
         if (c.ductFolder != nullptr) {
             EXPECT_EQ(duct::DuctPalette()->m_strRouteFolder, c.ductFolder);
         }
         // The bar's, and the duct or pipe palette's when it is shown.
         const bool wiringPalette = c.item == bar::route_kind::kWiring;
-        EXPECT_EQ(FocusGivenBack(), c.ductFolder != nullptr || pipePalette || wiringPalette ? 2 : 1);
+        EXPECT_EQ(FocusGivenBack(),
+                  c.ductFolder != nullptr || pipePalette || wiringPalette || rackPalette ? 2 : 1);
     }
 }
 

@@ -29,6 +29,10 @@
 #include "tarvo/equipment/paramparts/parts_select_dialog.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/palette/pipe_view_template.h"
+#include "tarvo/rack/course/course_equal_dialog.h"
+#include "tarvo/rack/palette/rack_option_dialog.h"
+#include "tarvo/rack/palette/rack_view_ids.h"
+#include "tarvo/rack/palette/rack_view_template.h"
 #include "tarvo/equipment/palette/kiki_snap_dialog.h"
 #include "tarvo/duct/palette/duct_wind_hole_dialog.h"
 #include "tarvo/duct/parts/duct_adjust_dialog.h"
@@ -319,6 +323,31 @@ Samples WiringPaletteLists()
             {ids::kHeight, {L"0", L"2500", L"5000"}}};
 }
 
+Samples RackPaletteLists()
+{
+    namespace ids = rack::view_ids;
+    return {{ids::kGirderStyleList, {L"親桁", L"子桁"}},
+            {ids::kBendStyleList, {L"水平", L"外直角曲がり"}},
+            {ids::kKindList, {L"鋼製", L"アルミ"}},
+            {ids::kMaterialList, {L"溶融亜鉛めっき", L"電気亜鉛めっき", L"無処理"}},
+            {ids::kRiserList, {L"無", L"有"}},
+            {ids::kWidthList, {L"200", L"400", L"600", L"1000"}},
+            {ids::kHeightList, {L"50", L"100", L"150"}},
+            {ids::kLevelList, {L"0", L"2500", L"12000"}},
+            {ids::kDirectionList, {L"↑", L"←", L"↓", L"→"}}};
+}
+
+Samples RackOptionLists()
+{
+    namespace ids = rack::crack_option;
+    return {{ids::kAngleList, {L" 5", L"45", L"85"}}, {ids::kRiserList, {L"無", L"有"}}};
+}
+
+Samples CourseEqualLists()
+{
+    return {{rack::course_equal::kTableList, {L"標準", L"詳細", L"最小ピッチ標準"}}};
+}
+
 const TemplateCase kTemplates[] = {
     {"PipeViewTemplate", pipe::PipeViewTemplate, PipePaletteLists},
     {"KikiDlgTemplate", equipment::KikiDlgTemplate, KikiPaletteLists},
@@ -362,6 +391,9 @@ const TemplateCase kTemplates[] = {
     {"ParametricStyleTemplate", ParametricStyleTemplate, NoLists},
     {"WiringViewTemplate", wiring::WiringViewTemplate, WiringPaletteLists},
     {"PluralWireTemplate", wiring::PluralWireTemplate, NoLists},
+    {"RackViewTemplate", rack::RackViewTemplate, RackPaletteLists},
+    {"CrackOptionTemplate", rack::CrackOptionTemplate, RackOptionLists},
+    {"CourseEqualTemplate", rack::CourseEqualTemplate, CourseEqualLists},
 };
 
 // The names of the template functions defined in the plug-in's sources (tests left out).

@@ -1,0 +1,198 @@
+// The rack drag as the cable-rack palette runs it: KX_MAKE_CRACK hands every notification to the
+// engine's call-backs in order and maps their answers, the route is finished with its pieces
+// grouped, and the pick filter takes equipment and rack parts only.
+#include "route_drawing_fixture.h"
+#include "tarvo/app/command_handlers.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/rack/palette/rack_drag_menu.h"
+#include "tarvo/rack/palette/rack_palette_host.h"
+#include "tarvo/rack/palette/rack_view_drag.h"
+#include "tarvo/rack/palette/rack_view_ids.h"
+#include "tarvo/rack/rack_drag_callbacks.h"
+#include "tarvo/rack/rack_palette_view.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/settings.h"
+
+#include "host/db/block_record.h"
+#include "host/ui/menu.h"
+#include "host/db/open.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
+
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+namespace ids = rack::view_ids;
+
+class RackPaletteDragTest : public RouteDrawingTest {
+protected:
+    void SetUp() override
+    {
+        RouteDrawingTest::SetUp();
+        UseSettingsText("", "SPA_ROUTE_DIALOG=ON");
+    }
+    void TearDown() override
+    {
+        rack::ResetRackPalette();
+        RouteDrawingTest::TearDown();
+    }
+    // Call-backs that record "<name><flag>" and answer by the table given for moves and accepts.
+    void InstallRecorders(std::vector<std::pair<std::string, std::pair<int, int>>> answers)
+    {
+        rack::RegisterRackCallbackFiller([this, answers](std::vector<rack::RackDragCallback>& list) {
+            for (const auto& [name, answer] : answers)
+                list.push_back([this, name, answer](dragdata&, host::ObjectIdList&, CCRackView&,
+                                                    int accept) {
+                    m_log.push_back(name + std::to_string(accept));
+                    return accept == 0 ? answer.first : answer.second;
+                });
+        });
+    }
+    static void Push(host::InputEvent event) { host::InputQueue::Get().Push(std::move(event)); }
+    int ModelSpaceCount()
+    {
+        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        return static_cast<int>(space->EntityIds().size());
+    }
+
+    std::vector<std::string> m_log;
+};
+
+TEST_F(RackPaletteDragTest, NotificationsReachTheCallBacksAndTheirAnswersMap)
+{
+    // The first passes on every move and hands the accept on with an answer of its own; the
+    // second takes the move and finishes the route.
+    InstallRecorders({{"A", {1, 7}}, {"B", {0, 1}}});
+    Push(host::CursorMove{{5, 5, 0}});
+    Push(host::PickAtPoint{{10, 0, 0}});
+    HandlerOf(L"KX_MAKE_CRACK")();
+    ASSERT_GE(m_log.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(m_log.end() - 2, m_log.end()),
+              (std::vector<std::string>{"A1", "B1"}));
+    for (std::size_t i = 0; i + 2 < m_log.size(); i += 2)
+        EXPECT_EQ((std::vector<std::string>{m_log[i], m_log[i + 1]}),
+                  (std::vector<std::string>{"A0", "B0"}))
+            << "the moves ask both, the second answering 0";
+    CCRackView* palette = rack::RackPaletteWindow();
+    ASSERT_NE(palette, nullptr) << "the command makes the palette";
+    EXPECT_EQ(palette->m_pDrag, nullptr) << "the finished route forgets the drag";
+    EXPECT_TRUE(palette->Item(ids::kWidthList).IsEnabled());
+    EXPECT_EQ(palette->Item(ids::kShapeButton).Text(), L"<<");
+}
+
+TEST_F(RackPaletteDragTest, AMoveAnsweredZeroStopsTheListAndMinusOneEndsTheAccept)
+{
+    InstallRecorders({{"A", {0, -1}}, {"B", {0, 1}}});
+    Push(host::PickAtPoint{{10, 0, 0}});
+    Push(host::EscapeKey{});
+    HandlerOf(L"KX_MAKE_CRACK")();
+    ASSERT_FALSE(m_log.empty());
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), "B0"), 0) << "A took every move";
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), "A1"), 1);
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), "B1"), 0) << "-1 answers the drag at once";
+}
+
+TEST_F(RackPaletteDragTest, WithoutTheEngineTheDragRunsAndDrawsNothing)
+{
+    const int before = ModelSpaceCount();
+    Push(host::CursorMove{{5, 5, 0}});
+    Push(host::EnterKey{});
+    Push(host::EscapeKey{});
+    HandlerOf(L"KX_MAKE_CRACK")();
+    EXPECT_EQ(ModelSpaceCount(), before);
+    EXPECT_TRUE(rack::RackDragCallbacks().empty());
+    ASSERT_NE(rack::RackPaletteWindow(), nullptr);
+    EXPECT_EQ(rack::RackPaletteWindow()->m_pDrag, nullptr);
+}
+
+TEST_F(RackPaletteDragTest, InputRunningDryCancelsTheDragAndFreesItsPreview)
+{
+    InstallRecorders({{"A", {1, 1}}});
+    Push(host::TypedText{L"_SYSWINDOWS"});
+    Push(host::TypedText{L"_V"});
+    HandlerOf(L"KX_MAKE_CRACK")();
+    ASSERT_NE(rack::RackPaletteWindow(), nullptr);
+    EXPECT_EQ(rack::RackPaletteWindow()->m_pDrag, nullptr);
+    EXPECT_TRUE(rack::RackPaletteWindow()->Item(ids::kWidthList).IsEnabled());
+}
+
+std::vector<int> MenuIds(const host::Menu& menu)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < menu.Count(); ++i)
+        ids.push_back(menu.ItemId(i));
+    return ids;
+}
+
+TEST_F(RackPaletteDragTest, TheDragMenuOffersWhatTheOptionsAllow)
+{
+    namespace menu = rack::palette;
+    ASSERT_EQ(EnsureCRackView(), 1);
+    CCRackView& palette = *rack::RackPaletteWindow();
+    host::Menu shown;
+    EXPECT_EQ(menu::BuildRackDragMenu(nullptr, nullptr, &shown, nullptr, &palette), nullptr)
+        << "no drag: no menu";
+    CDrag drag(0);
+    palette.m_pDrag = &drag;
+    struct Case {
+        const char* what;
+        const char* options;
+        bool systemMode;
+        bool rightAngle;
+        std::vector<int> ids;
+    } cases[] = {
+        {"plain", "", false, false, {menu::kMenuHeightPick, menu::kMenuStand}},
+        {"system mode: no height pick", "", true, false, {menu::kMenuStand}},
+        {"CRANGLE on", "CRANGLE=ON", false, true,
+         {menu::kMenuHeightPick, menu::kMenuRightAngle, menu::kMenuStand}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseSettingsText("", c.options);
+        Settings().keitouMode = c.systemMode;
+        palette.rightAngleConnection = c.rightAngle;
+        ASSERT_EQ(menu::BuildRackDragMenu(nullptr, nullptr, &shown, nullptr, &palette), &shown);
+        EXPECT_EQ(MenuIds(shown), c.ids);
+        if (c.rightAngle)
+            EXPECT_TRUE(shown.IsChecked(menu::kMenuRightAngle));
+    }
+    Settings().keitouMode = false;
+    // 200 flips the switch and writes it for the next route, into KxConfig.ini.
+    KxComn_SetIniFile(Settings().settingsFile.c_str());
+    menu::OnRackDragMenuCommand(menu::kMenuRightAngle, nullptr, &palette);
+    EXPECT_FALSE(palette.rightAngleConnection);
+    EXPECT_EQ(ReadKey(ConfigFile(), L"ROUTE", L"CCRANGLE").value_or(L""), L"OFF");
+    menu::OnRackDragMenuCommand(menu::kMenuRightAngle, nullptr, &palette);
+    EXPECT_EQ(ReadKey(ConfigFile(), L"ROUTE", L"CCRANGLE").value_or(L""), L"ON");
+    KxComn_SetIniFile(L"");
+    palette.m_pDrag = nullptr;
+}
+
+TEST_F(RackPaletteDragTest, ThePickFilterTakesEquipmentAndRackParts)
+{
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* link;  // empty: no KX_LINK record
+        int answer;
+    } cases[] = {
+        {L"KK-PANEL", L"0|0|01|", 0}, {L"PUMP", L"0|0|01|", 0},  {L"KK-1", L"4|0|01|", 0},
+        {L"RT-1", L"4|0|01|", 0},     {L"RTM-1", L"4|0|01|", 0}, {L"RBL-1", L"4|0|01|", 0},
+        {L"PIPE-1", L"4|0|01|", 1},   {L"RT-1", L"3|0|01|", 1},  {L"RT-1", L"", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(std::wstring(c.name) + L" " + c.link));
+        kxcomn_test::PartSpec spec;
+        spec.name = c.name;
+        spec.linkRecord = c.link;
+        EXPECT_EQ(rack::palette::FilterRackPick(builder->Place(spec)), c.answer);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing

@@ -1,0 +1,203 @@
+// The cable-rack palette's palette set and the commands that open it.
+#include "tarvo/rack/palette/rack_palette_host.h"
+
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/rack/palette/rack_view_drag.h"
+#include "tarvo/rack/palette/rack_view_ids.h"
+#include "tarvo/rack/palette/rack_view_parts.h"
+#include "tarvo/rack/palette/rack_view_template.h"
+#include "tarvo/rack/rack_drag_callbacks.h"
+#include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_palette_view.h"
+
+#include "hostutil/palette_dialog.h"
+#include "kxcomn/data/palette_handover.h"
+
+#include "host/editor/command_line.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+
+#include <memory>
+
+namespace tarvo::rack {
+namespace {
+
+namespace ids = view_ids;
+
+constexpr int kRackPaletteSetId = 0x08;
+constexpr wchar_t kRackPaletteSetTitle[] = L"ｹｰﾌﾞﾙﾗｯｸ";
+constexpr wchar_t kRackPaletteNotMade[] = L"\nケーブルラック作図パレットを作成できません。";
+
+// The route palettes the cable-rack palette replaces on the screen.
+constexpr PaletteKind kRackOtherRoutePalettes[] = {PaletteKind::Pipe,     PaletteKind::Wiring,
+                                                   PaletteKind::Duct,     PaletteKind::FlexPipe,
+                                                   PaletteKind::Conduit,  PaletteKind::FlexDuct};
+
+CPaletteDialog* RackPaletteSet()
+{
+    auto* set = dynamic_cast<CPaletteDialog*>(FindPalette(PaletteKind::CableRack));
+    return set != nullptr && set->Handle().Exists() ? set : nullptr;
+}
+
+// The palette object outlives its set's window until the registry destroys the set; it is owned
+// here so that the unload frees it after the host's window list let go of it.
+std::unique_ptr<CCRackView>& RackPaletteObject()
+{
+    static std::unique_ptr<CCRackView> palette;  // main thread only
+    return palette;
+}
+
+bool RackRouteDialogShown()
+{
+    return ReadOption(L"SPA_ROUTE_DIALOG") == L"ON";
+}
+
+void RegisterRackForClosing(const CCRackView& palette)
+{
+    KxComn_SetCurrentWindow(palette.Handle(), true, host::msg::kCommand, host::kIdCancel, 0);
+}
+
+PaletteCalls RackPaletteCalls()
+{
+    PaletteCalls calls;
+    calls.refreshSystemMode = [] { ApplySystemModeToCRackView(); };
+    calls.isDragging = [] {
+        const CCRackView* palette = RackPaletteWindow();
+        return palette != nullptr && palette->m_pDrag != nullptr;
+    };
+    return calls;
+}
+
+void ForgetRackPalette()
+{
+    if (RackPalette == RackPaletteObject().get())
+        RackPalette = nullptr;
+    RackPaletteObject().reset();
+}
+
+bool CreateRackPaletteSet(bool shown)
+{
+    DestroyPalette(PaletteKind::CableRack);
+    ForgetRackPalette();
+    RackPaletteObject() = std::make_unique<CCRackView>(RackViewTemplate());
+    CCRackView* palette = RackPaletteObject().get();
+    // The engine works with this palette from its first notification on.
+    RackPalette = palette;
+    if (!palette->CreateModeless(&host::MainFrame())) {
+        ForgetRackPalette();
+        host::Print(kRackPaletteNotMade);
+        return false;
+    }
+    auto set = std::make_unique<CPaletteDialog>(palette, false);
+    const unsigned style =
+        shown ? host::style::kVisible | host::style::kDialogFrame : host::style::kDialogFrame;
+    if (!set->Create(kRackPaletteSetTitle, style, {}, host::MainFrame(), kRackPaletteSetId)) {
+        (void)palette->Handle().Destroy();
+        ForgetRackPalette();
+        host::Print(kRackPaletteNotMade);
+        return false;
+    }
+    CPaletteDialog* hosting = set.get();
+    RegisterHostedPalette(PaletteKind::CableRack, std::move(set), palette->Handle(),
+                          RackPaletteCalls());
+    RegisterRackForClosing(*palette);
+    hosting->DoModeless();
+    // Running a set shows it; a hidden one goes back out of sight.
+    if (!shown)
+        hosting->ShowBar(false);
+    return true;
+}
+
+void PostDrawButton(const CCRackView& palette)
+{
+    (void)host::Post(palette.Handle(), host::msg::kCommand,
+                     host::MakeWParam(static_cast<unsigned>(ids::kDrawButton),
+                                      static_cast<unsigned>(host::notify::kButtonClicked)),
+                     palette.Item(ids::kDrawButton).AsLParam());
+}
+
+}  // namespace
+
+CCRackView* RackPaletteWindow()
+{
+    CCRackView* palette = RackPaletteObject().get();
+    return palette != nullptr && palette->Handle().Exists() ? palette : nullptr;
+}
+
+void ViewCRackCommand()
+{
+    ShowCRackView();
+    if (const CCRackView* palette = RackPaletteWindow())
+        PostDrawButton(*palette);
+}
+
+void ResetRackPalette()
+{
+    ResetRackDragCallbacks();
+    if (dynamic_cast<CPaletteDialog*>(FindPalette(PaletteKind::CableRack)) != nullptr)
+        DestroyPalette(PaletteKind::CableRack);
+    ForgetRackPalette();
+}
+
+RackCommandRoutine RackCommandHandler(std::wstring_view globalName)
+{
+    struct RackCommand {
+        const wchar_t* name;
+        RackCommandRoutine run;
+    };
+    static constexpr RackCommand kRackCommands[] = {
+        {L"KX_VIEW_CRACK", &ViewCRackCommand},
+        {L"KX_MAKE_CRACK", &MakeCRackCommand},
+        {L"KX_RACK_HEIGHT", &RackHeightCommand},
+    };
+    for (const RackCommand& command : kRackCommands)
+        if (globalName == command.name)
+            return command.run;
+    return nullptr;
+}
+
+}  // namespace tarvo::rack
+
+void ShowCRackView()
+{
+    using namespace tarvo;
+    using namespace tarvo::rack;
+    for (const PaletteKind other : kRackOtherRoutePalettes)
+        if (const host::WindowHandle window = PaletteWindow(other); !window.IsNull())
+            KxComn_ShowWindow(window, 0);
+    CPaletteDialog* set = RackPaletteSet();
+    CCRackView* palette = RackPaletteWindow();
+    if (set != nullptr && palette != nullptr) {
+        if (!set->IsShown()) {
+            RegisterRackForClosing(*palette);
+            set->ShowBar(RackRouteDialogShown());
+            (void)host::Send(palette->Handle(), view_ids::kRefresh, 0, 0);
+        }
+    } else if (!CreateRackPaletteSet(RackRouteDialogShown())) {
+        return;
+    }
+    PostActivateToDocument();
+}
+
+int EnsureCRackView()
+{
+    if (tarvo::rack::RackPaletteWindow() != nullptr)
+        return 0;
+    ShowCRackView();
+    return 1;
+}
+
+void RefreshCRackView()
+{
+    if (CCRackView* palette = tarvo::rack::RackPaletteWindow())
+        (void)host::Send(palette->Handle(), tarvo::rack::view_ids::kRefresh, 0, 0);
+}
+
+void ApplySystemModeToCRackView()
+{
+    if (CCRackView* palette = tarvo::rack::RackPaletteWindow())
+        tarvo::rack::palette::ApplySystemMode(*palette);
+}

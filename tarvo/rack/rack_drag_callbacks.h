@@ -1,0 +1,33 @@
+// The rack engine's drag call-backs: the list the cable-rack palette hands every drag
+// notification to, filled when a drawing command starts (RackCore_Setup). Each call-back takes
+// the drag record, the route pieces drawn so far, the palette and the accept flag (0 while the
+// cursor moves, 1 when a point was taken) and answers 0, 1, -1 or another value. Main thread
+// only.
+#pragma once
+
+#include "host/db/ids.h"
+
+#include <functional>
+#include <vector>
+
+class CCRackView;
+struct dragdata;
+
+namespace tarvo::rack {
+
+using RackDragCallback =
+    std::function<int(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette, int accept)>;
+std::vector<RackDragCallback>& RackDragCallbacks();
+
+// Fills the call-back list for a new route. The route engine registers its filler at load; until
+// it does, the list stays empty: the drag runs and Enter finishes with nothing drawn.
+using RackCallbackFiller = std::function<void(std::vector<RackDragCallback>& callbacks)>;
+void RegisterRackCallbackFiller(RackCallbackFiller filler);
+
+// The list emptied, then filled by the registered filler.
+void RackCore_Setup(CCRackView& palette);
+
+// Back to the state at load: no call-backs, no filler.
+void ResetRackDragCallbacks();
+
+}  // namespace tarvo::rack
