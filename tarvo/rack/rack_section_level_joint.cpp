@@ -9,6 +9,7 @@
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/part_properties.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/angle_routines.h"

@@ -42,7 +42,7 @@ bool OnSegment(const host::Point3d& a, const host::Point3d& b, const host::Point
     return DistanceXY({a.x + t * dx, a.y + t * dy, 0}, p) <= tolerance;
 }
 
-double Attribute(host::ObjectId id, const wchar_t* name)
+double AttributeNumber(host::ObjectId id, const wchar_t* name)
 {
     return host::WtoF(CAttributeData().GetValueAttID(id, name));
 }
@@ -146,7 +146,7 @@ int GetSlopeHeightAtPoint(host::ObjectId piece, double x, double y, double size,
             if (part == piece)
                 continue;
             position = RuleComn_getInsertPos(part);
-            level = Attribute(part, L"S401");
+            level = AttributeNumber(part, L"S401");
             return part;
         }
         return host::ObjectId();
@@ -174,7 +174,7 @@ int GetSlopeHeightAtPoint(host::ObjectId piece, double x, double y, double size,
             (void)RootComn_GetConnectBlock5(group, first, end, beyond, &count, 0, 0);
             for (const host::ObjectId part : beyond)
                 if (part != first) {
-                    m = Attribute(part, L"S122") / 2;
+                    m = AttributeNumber(part, L"S122") / 2;
                     break;
                 }
             break;

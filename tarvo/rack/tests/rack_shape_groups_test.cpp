@@ -11,6 +11,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/arc.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/point_entity.h"
 #include "host/ui/transcript.h"
 
