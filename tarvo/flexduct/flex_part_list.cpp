@@ -202,12 +202,12 @@ void CMyListCtrl::ShowRowsInWindow()
     (void)DeleteAllItems();
     (void)SetImageList(host::kListImageNormal, nullptr);
     m_images = {};
-    (void)m_images.Create(kPartPictureSize, kPartPictureSize,
-                          host::image_list::kColor24 | host::image_list::kMask);
+    (void)m_images.Create(kPartPictureSize, kPartPictureSize, host::image_list::kColor24);
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         int image = -1;
+        // Unmasked: the pictures are drawn dark on white, and a black mask would drop the lines.
         if (i < m_pictures.size() && !m_pictures[i].image.IsEmpty())
-            image = m_images.Add(m_pictures[i].image, host::Rgb{0, 0, 0});
+            image = m_images.Add(m_pictures[i].image);
         const int item = InsertItem(static_cast<int>(i), m_rows[i], image,
                                     static_cast<host::LParam>(i));
         if (item >= 0 && item == m_selected)
