@@ -135,6 +135,14 @@ bool CMyListCtrl::ShowPopup(host::WindowHandle caller)
     // No rows, no choice to report: nothing is shown and nobody is told.
     if (m_rows.empty() || !Handle().Exists() || !caller.Exists())
         return false;
+    // Still shown (a button pressed again before the pop-up ended): that pop-up ends quietly, so
+    // the owner hears one close, the new pop-up's.
+    const host::WindowHandle holder = Handle().Parent();
+    if (!m_ownerWindow.IsNull() && holder != m_ownerWindow && holder.Exists()) {
+        m_quietClose = true;
+        (void)host::Send(holder, host::msg::kCancelMode);
+        m_quietClose = false;
+    }
     return CPopup::MakeObject()->Display(Handle(), caller, caller.ScreenRect(), m_events.get());
 }
 
@@ -172,6 +180,8 @@ int CMyListCtrl::PopupButtonUp(int item) const
 
 void CMyListCtrl::PopupClosed(bool /*aborted*/)
 {
+    if (m_quietClose)
+        return;
     Report(kPartListClosed, 0);
 }
 

@@ -80,6 +80,7 @@ private:
     PopupHandler m_handler = nullptr;
     void* m_owner = nullptr;
     host::WindowHandle m_ownerWindow;
+    bool m_quietClose = false;  // a shown pop-up ended for a new one: no close report
     host::ImageList m_images;  // the window's pictures, 32 x 32
     std::unique_ptr<IPopupCtrlEvent> m_events;
 };

@@ -521,7 +521,8 @@ bool CWiringView::OpenPartPopup(int ownerButton)
     m_popupPaths = m_partList->Paths();
     m_popupOwner = ownerButton;
     m_partList->SetNotifyId(ownerButton);
-    if (CPaletteDialog* set = CPaletteDialog::HostOf(Handle())) {
+    // Saved once: a pop-up replacing a shown one keeps the state from before the first.
+    if (CPaletteDialog* set = m_nAutoRollup < 0 ? CPaletteDialog::HostOf(Handle()) : nullptr) {
         m_nAutoRollup = set->GetAutoRollup() ? 1 : 0;
         set->SetAutoRollup(false);
     }

@@ -32,7 +32,8 @@ void CKDuctPaletteWindow::OpenRiserConnectPopup()
     if (FillPartImageList(m_partList, Handle(), folder, 0) == 0)
         return;
     // The palette set must not roll up while the pop-up is open.
-    if (CPaletteDialog* set = CPaletteDialog::HostOf(Handle())) {
+    // Saved once: a pop-up replacing a shown one keeps the state from before the first.
+    if (CPaletteDialog* set = m_savedAutoRollup < 0 ? CPaletteDialog::HostOf(Handle()) : nullptr) {
         m_savedAutoRollup = set->GetAutoRollup() ? 1 : 0;
         set->SetAutoRollup(false);
     }

@@ -340,6 +340,20 @@ TEST_F(WiringPaletteFieldsTest, TheRiserPopUpShowsThePartPicturesUnderItsButtonA
     EXPECT_FALSE(window.IsVisible());
     EXPECT_TRUE(OtherPart().path.empty());
     EXPECT_TRUE(set->GetAutoRollup());
+
+    // The button pressed again while its pop-up shows: one pop-up, one close, the roll-up back.
+    ASSERT_TRUE(palette.OpenPartPopup(ids::kRiser));
+    host::PumpUntilIdle();
+    const host::WindowHandle first = window.Parent();
+    ASSERT_TRUE(palette.OpenPartPopup(ids::kRiser));
+    host::PumpUntilIdle();
+    EXPECT_FALSE(first.Exists());
+    EXPECT_TRUE(window.IsVisible());
+    EXPECT_FALSE(set->GetAutoRollup()) << "still open";
+    host::Post(window, host::msg::kKeyDown, 0x1B, 0);
+    host::PumpUntilIdle();
+    EXPECT_EQ(window.Parent(), palette.Handle());
+    EXPECT_TRUE(set->GetAutoRollup());
 }
 
 TEST_F(WiringPaletteFieldsTest, TheDetailSizesComposedByButton237AreChosenInTheNoteList)
@@ -399,6 +413,17 @@ TEST_F(WiringPaletteFieldsTest, TheCastInSplitButtonsDropDownPartOpensThePopUp)
     (void)host::Send(button, host::msg::kLeftButtonUp, 0, dropDown);
     host::PumpUntilIdle();
     EXPECT_EQ(palette.PopupPaths().size(), 1u);
+    ASSERT_NE(palette.PartList(), nullptr);
+    EXPECT_TRUE(palette.PartList()->Handle().IsVisible());
+    // A script's drop-down press does the same; the shown pop-up gives way to the new one.
+    host::Post(palette.PartList()->Handle(), host::msg::kKeyDown, 0x1B, 0);
+    host::PumpUntilIdle();
+    EXPECT_FALSE(palette.PartList()->Handle().IsVisible());
+    EXPECT_TRUE(palette.ApplyAction(
+        host::UiAction{.controlId = ids::kCastIn, .verb = host::UiVerb::DropDown}));
+    host::PumpUntilIdle();
+    EXPECT_TRUE(palette.PartList()->Handle().IsVisible());
+    EXPECT_EQ(palette.PartList()->NotifyId(), ids::kCastIn);
 }
 
 TEST_F(WiringPaletteFieldsTest, APartFolderIsListedInTheOrderOfItsOrderFile)
