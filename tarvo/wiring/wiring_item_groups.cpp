@@ -9,6 +9,8 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
 
+#include "host/db/coded_value.h"
+#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
@@ -35,6 +37,16 @@ std::optional<std::wstring> FirstXDataText(const host::Entity& entity, const wch
 }
 
 }  // namespace
+
+bool SetWiringItemXData(bool noRecords, host::Entity& entity, const std::wstring& app,
+                        const std::wstring& text)
+{
+    if (noRecords || app.empty())
+        return false;
+    if (host::Database* db = host::WorkingDatabase())
+        (void)host::RegisterApp(*db, app);
+    return entity.SetXData(host::CodedList{{1001, app}, {1000, text}}) == host::Status::Ok;
+}
 
 std::wstring WiringEquipmentIdText(host::ObjectId id)
 {

@@ -17,6 +17,11 @@ namespace tarvo::wiring {
 int AddPieceToItemGroup(const host::Entity& preview, host::StringList& names,
                         host::ObjectIdList& groups, host::ObjectId piece);
 
+// Unless noRecords (the palette's preview flag) is set, registers app in the working drawing and
+// makes text the entity's one text of app. False when nothing was written.
+bool SetWiringItemXData(bool noRecords, host::Entity& entity, const std::wstring& app,
+                        const std::wstring& text);
+
 // The object id written into E_KIKI1 and E_KIKI2, and read back; null for a text that is no
 // whole decimal number.
 std::wstring WiringEquipmentIdText(host::ObjectId id);

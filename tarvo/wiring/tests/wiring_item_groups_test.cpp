@@ -93,6 +93,20 @@ TEST_F(WiringItemGroupsTest, PiecesOfOneWireNumberShareAGroupWithTheEquipmentThe
     EXPECT_EQ(names.size(), 2u);
 }
 
+TEST_F(WiringItemGroupsTest, AWiringRecordIsWrittenUnlessThePreviewFlagIsSet)
+{
+    host::Line preview(host::Point3d(), host::Point3d(1, 0, 0));
+    EXPECT_FALSE(wiring::SetWiringItemXData(true, preview, L"E_GROUP", L"3"));
+    EXPECT_TRUE(preview.XData(L"E_GROUP").empty());
+    ASSERT_TRUE(wiring::SetWiringItemXData(false, preview, L"E_GROUP", L"3"));
+    ASSERT_TRUE(wiring::SetWiringItemXData(false, preview, L"E_GROUP", L"4")) << "replaced";
+    // The number read back as the grouping reads it: a new group for wire 4.
+    host::StringList names;
+    host::ObjectIdList groups;
+    EXPECT_EQ(wiring::AddPieceToItemGroup(preview, names, groups, AddLine(0)), 0);
+    EXPECT_EQ(names, (host::StringList{L"4"}));
+}
+
 TEST_F(WiringItemGroupsTest, AnEquipmentIdTextIsAWholeDecimalNumber)
 {
     const host::ObjectId part = builder->Place({.name = L"KIKI-001"});
