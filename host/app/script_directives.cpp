@@ -301,6 +301,10 @@ Result<ScriptAction> ParseUi(Arguments& args)
         ui.value = args.Take().text;
     } else if (args.TakeKeyword(L"click")) {
         ui.verb = UiVerb::Click;
+    } else if (args.TakeKeyword(L"dropdown")) {
+        ui.verb = UiVerb::DropDown;
+    } else if (args.TakeKeyword(L"rightclick")) {
+        ui.verb = UiVerb::RightClick;
     } else if (args.TakeKeyword(L"check")) {
         auto state = args.Integer(0, 2, L"0, 1 or 2");
         if (!state)
@@ -328,7 +332,7 @@ Result<ScriptAction> ParseUi(Arguments& args)
         else
             return args.Expected(L"ok or cancel");
     } else {
-        return args.Expected(L"set, click, check, select, dblclick or close");
+        return args.Expected(L"set, click, dropdown, rightclick, check, select, dblclick or close");
     }
     return Done(args, std::move(ui));
 }

@@ -55,6 +55,8 @@ constexpr MessageId kUserSelect = 0x7E04;    // lParam: const UserValue*: an ind
 constexpr MessageId kUserLeave = 0x7E05;
 // A double click on an item: lParam: const UserValue*: an index or an item text (list views).
 constexpr MessageId kUserDoubleClick = 0x7E06;
+// A press on the drop-down part of a split button: the parent hears the click as from that part.
+constexpr MessageId kUserDropDown = 0x7E07;
 }  // namespace msg
 
 // Paint: kPaint with wParam pointing at a Canvas makes a control draw its client area onto that

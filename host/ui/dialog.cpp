@@ -454,6 +454,19 @@ std::wstring detail::CarryOutDialogAction(Dialog& dialog, const UiAction& action
         case UiVerb::DoubleClick:
             done = Send(control, msg::kUserDoubleClick, 0, LParamFromPointer(&value));
             break;
+        case UiVerb::DropDown:
+            done = control.IsEnabled() ? Send(control, msg::kUserDropDown) : 0;
+            break;
+        case UiVerb::RightClick: {
+            // As the platform does for a right click: the request goes to the control, whose
+            // default handling hands it on to its parent.
+            const RectPx screen = control.ScreenRect();
+            (void)Send(control, msg::kContextMenu, control.Value(),
+                       MakeLParam((screen.left + screen.right) / 2,
+                                  (screen.top + screen.bottom) / 2));
+            done = 1;
+            break;
+        }
         case UiVerb::Close:
             break;
     }

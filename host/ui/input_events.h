@@ -82,12 +82,13 @@ struct KeyPress {
     std::wstring window{};
 };
 
-enum class UiVerb { Set, Click, Check, Select, DoubleClick, Close };
+enum class UiVerb { Set, Click, Check, Select, DoubleClick, Close, DropDown, RightClick };
 
 // An action on a control of a window the user sees: the window by caption or by id, the control
 // by id or by its text. value: Set the text; Check 0, 1 or 2; Select and DoubleClick an index or
 // an item text;
-// Close kIdOk or kIdCancel; Click none.
+// Close kIdOk or kIdCancel; Click, DropDown (a split button's drop-down part) and RightClick (the
+// context-menu request of a click with the right button in the control's middle) none.
 struct UiAction {
     std::wstring windowCaption{};
     int windowId = 0;

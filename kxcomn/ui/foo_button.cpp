@@ -6,6 +6,7 @@
 
 #include "host/base/resources.h"
 #include "host/ui/canvas.h"
+#include "host/ui/controls.h"
 #include "host/ui/input_messages.h"
 #include "host/ui/menu.h"
 #include "host/ui/messages.h"
@@ -252,6 +253,20 @@ host::LResult CFooButton::OnMessage(host::Message& m)
             m_multiClicked = false;
             Handle().Invalidate();
             return result;
+        }
+        case msg::kUserDropDown: {
+            // The drop-down part pressed: the parent hears the click with the part marked.
+            if (!IsSplit() || !Handle().IsEnabled())
+                return 0;
+            m_multiClicked = true;
+            const host::WindowHandle parent = Handle().Parent();
+            (void)host::Send(parent, msg::kCommand,
+                             host::MakeWParam(static_cast<unsigned>(Handle().Id()),
+                                              static_cast<unsigned>(host::notify::kButtonClicked)),
+                             static_cast<host::LParam>(Handle().Value()));
+            m_multiClicked = false;
+            Handle().Invalidate();
+            return 1;
         }
         case msg::kMouseMove:
             if (IsHot() && !m_tracking) {

@@ -5,12 +5,17 @@
 
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/part_previews.h"
+#include "kxcomn/ui/popup.h"
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
+#include "host/ui/controls.h"
 #include "host/ui/font_metrics.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
 #include "host/ui/painting.h"
 #include "host/ui/window_handle.h"
+#include "host/ui/windows.h"
 
 #include <algorithm>
 #include <optional>
@@ -25,6 +30,11 @@ constexpr int kPartFewItemsExtra = 6;
 constexpr int kPartPictureSize = 32;
 constexpr unsigned kPartEnterKey = 13;
 constexpr wchar_t kPartSortOrderFile[] = L"ソート順定義.csv";
+constexpr unsigned kPartListAutoArrange = 0x100;
+constexpr unsigned kPartListExTrackSelect = 0x8;
+constexpr unsigned kPartListExOneClickActivate = 0x40;
+constexpr host::MessageId kPartListSetHoverTime = 0x1047;
+constexpr int kPartListShownScroll = 20;
 
 std::wstring PartListBase(const std::wstring& path)
 {
@@ -45,7 +55,74 @@ bool IsPartDrawing(const std::wstring& name)
 
 }  // namespace
 
+// The list's side of the pop-up window: the border it shows with, the focus, and the keys and
+// presses turned into the list's answers.
+class CMyListCtrl::XPopupCtrlEvent final : public IPopupCtrlEvent {
+public:
+    explicit XPopupCtrlEvent(CMyListCtrl& list) : m_list(list) {}
+
+    bool PrepareShow(host::WindowHandle control, host::WindowHandle /*caller*/,
+                     const host::RectPx& /*rect*/) override
+    {
+        (void)control.ModifyStyle(host::style::kListViewEditLabels, host::style::kBorder,
+                                  host::place::kFrameChanged);
+        // The cells must fit inside the frame: the window grows by what the frame takes.
+        const host::RectPx placed = control.PlacedRect();
+        const host::RectPx client = control.ClientRect();
+        const int frameX = placed.Width() - client.Width();
+        const int frameY = placed.Height() - client.Height();
+        (void)control.Place({placed.left, placed.top, placed.left + m_list.m_size.cx + frameX,
+                             placed.top + m_list.m_size.cy + frameY});
+        return true;
+    }
+    void Shown() override
+    {
+        (void)m_list.Handle().TakeFocus();
+        (void)host::Send(m_list.Handle(), host::msg::kListViewScroll, kPartListShownScroll, 0);
+    }
+    void Hidden(bool abort, bool /*focus*/) override { m_list.PopupClosed(abort); }
+    int KeyDown(unsigned key, unsigned /*repeatCount*/, unsigned /*keyFlags*/) override
+    {
+        return m_list.PopupKeyDown(key);
+    }
+    int LeftButtonDown(unsigned /*flags*/, host::PointPx point) override
+    {
+        return m_list.PopupButtonDown(m_list.HitTest(point));
+    }
+    int LeftButtonUp(unsigned /*flags*/, host::PointPx point) override
+    {
+        return m_list.PopupButtonUp(m_list.HitTest(point));
+    }
+    IPopupCtrlEvent* SinkForWindow(host::WindowHandle /*window*/) override { return nullptr; }
+
+private:
+    CMyListCtrl& m_list;
+};
+
+CMyListCtrl::CMyListCtrl() : m_events(std::make_unique<XPopupCtrlEvent>(*this)) {}
+
 CMyListCtrl::~CMyListCtrl() = default;
+
+bool CMyListCtrl::CreateList(host::WindowHandle owner, int id, const host::RectPx& rect)
+{
+    host::WindowSpec spec;
+    spec.className = std::wstring(host::kListViewClass);
+    spec.style = host::style::kChild | host::style::kListViewIcon | kPartListAutoArrange |
+                 host::style::kListViewSingleSel | host::style::kListViewShowSelAlways;
+    spec.exStyle = host::style::kExClientEdge;
+    spec.rect = rect;
+    spec.parent = owner;
+    spec.id = id;
+    if (!Create(spec))
+        return false;
+    m_ownerWindow = owner;
+    (void)SetExtendedStyle(kPartListExOneClickActivate | kPartListExTrackSelect);
+    (void)host::Send(Handle(), kPartListSetHoverTime, 0, 1);
+    SetIconSpacing(kPartCellWidth, kPartRowHeight);
+    if (!m_rows.empty())
+        ShowRowsInWindow();
+    return true;
+}
 
 void CMyListCtrl::SetPopupHandler(PopupHandler handler, void* owner)
 {
@@ -53,10 +130,28 @@ void CMyListCtrl::SetPopupHandler(PopupHandler handler, void* owner)
     m_owner = owner;
 }
 
-bool CMyListCtrl::ShowPopup()
+bool CMyListCtrl::ShowPopup(host::WindowHandle caller)
 {
-    // No rows, no choice to report: the handler is not called.
-    return !m_rows.empty() && m_handler != nullptr;
+    // No rows, no choice to report: nothing is shown and nobody is told.
+    if (m_rows.empty() || !Handle().Exists() || !caller.Exists())
+        return false;
+    // Still shown (a button pressed again before the pop-up ended): that pop-up ends quietly, so
+    // the owner hears one close, the new pop-up's.
+    const host::WindowHandle holder = Handle().Parent();
+    if (!m_ownerWindow.IsNull() && holder != m_ownerWindow && holder.Exists()) {
+        m_quietClose = true;
+        (void)host::Send(holder, host::msg::kCancelMode);
+        m_quietClose = false;
+    }
+    return CPopup::MakeObject()->Display(Handle(), caller, caller.ScreenRect(), m_events.get());
+}
+
+void CMyListCtrl::Report(unsigned event, int param) const
+{
+    if (m_handler != nullptr)
+        m_handler(m_owner, event, param);
+    else if (m_ownerWindow.Exists())
+        (void)host::Post(m_ownerWindow, event, static_cast<host::WParam>(param), 0);
 }
 
 int CMyListCtrl::PopupKeyDown(unsigned key)
@@ -68,10 +163,12 @@ int CMyListCtrl::PopupButtonDown(int item)
 {
     if (item >= 0 && item < RowCount()) {
         m_selected = item;
-        if (m_handler != nullptr)
-            m_handler(m_owner, kPartListChosen,
-                      static_cast<int>((static_cast<unsigned>(m_notifyId) << 16) |
-                                       static_cast<unsigned>(item)));
+        if (Handle().Exists()) {
+            constexpr unsigned kChosen = host::kListStateSelected | host::kListStateFocused;
+            (void)SetItemState(item, kChosen, kChosen);
+        }
+        Report(kPartListChosen, static_cast<int>((static_cast<unsigned>(m_notifyId) << 16) |
+                                                 static_cast<unsigned>(item)));
     }
     return 1;
 }
@@ -83,8 +180,9 @@ int CMyListCtrl::PopupButtonUp(int item) const
 
 void CMyListCtrl::PopupClosed(bool /*aborted*/)
 {
-    if (m_handler != nullptr)
-        m_handler(m_owner, kPartListClosed, 0);
+    if (m_quietClose)
+        return;
+    Report(kPartListClosed, 0);
 }
 
 void CMyListCtrl::SetRows(host::StringList names, host::StringList paths,
@@ -105,6 +203,30 @@ void CMyListCtrl::SetRows(host::StringList names, host::StringList paths,
     m_size = MeasurePartList(widths);
     if (m_rows.size() < 3)
         m_size.cx += kPartFewItemsExtra;
+    if (Handle().Exists())
+        ShowRowsInWindow();
+}
+
+void CMyListCtrl::ShowRowsInWindow()
+{
+    (void)DeleteAllItems();
+    (void)SetImageList(host::kListImageNormal, nullptr);
+    m_images = {};
+    (void)m_images.Create(kPartPictureSize, kPartPictureSize, host::image_list::kColor24);
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        int image = -1;
+        // Unmasked: the pictures are drawn dark on white, and a black mask would drop the lines.
+        if (i < m_pictures.size() && !m_pictures[i].image.IsEmpty())
+            image = m_images.Add(m_pictures[i].image);
+        const int item = InsertItem(static_cast<int>(i), m_rows[i], image,
+                                    static_cast<host::LParam>(i));
+        if (item >= 0 && item == m_selected)
+            (void)SetItemState(item, host::kListStateSelected, host::kListStateSelected);
+    }
+    (void)SetImageList(host::kListImageNormal, &m_images);
+    const host::RectPx placed = Handle().PlacedRect();
+    (void)Handle().Place({placed.left, placed.top, placed.left + m_size.cx,
+                          placed.top + m_size.cy});
 }
 
 host::SizePx MeasurePartList(const std::vector<int>& textWidths)
@@ -131,7 +253,7 @@ host::SizePx MeasurePartList(const std::vector<int>& textWidths)
     return {width, textExtra + rows * kPartRowHeight + rowExtra};
 }
 
-int FillPartImageList(CMyListCtrl& list, CKDuctView& /*palette*/, const std::wstring& folder,
+int FillPartImageList(CMyListCtrl& list, host::WindowHandle owner, const std::wstring& folder,
                       int mode, const std::wstring& selectedName)
 {
     std::wstring base = folder;
@@ -162,7 +284,7 @@ int FillPartImageList(CMyListCtrl& list, CKDuctView& /*palette*/, const std::wst
     for (const std::wstring& path : paths) {
         names.push_back(kxcomn::PartDrawingNamesOf(path).name);
         host::DeviceBitmap picture;
-        KxComn_CreateImageBitMap(picture, path.c_str(), host::WindowHandle(),
+        KxComn_CreateImageBitMap(picture, path.c_str(), owner,
                                  {0, 0, kPartPictureSize, kPartPictureSize}, mode);
         pictures.push_back(std::move(picture));
     }

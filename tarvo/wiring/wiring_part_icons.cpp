@@ -1,6 +1,7 @@
 #include "tarvo/wiring/wiring_part_icons.h"
 
 #include "tarvo/app/settings_access.h"
+#include "tarvo/flexduct/flex_part_list.h"
 
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/part_previews.h"
@@ -71,6 +72,35 @@ bool FillPartIconCombo(CIconComboBox& combo, const std::wstring& folderBelowPart
         paths.push_back(entry.path);
     }
     return !paths.empty();
+}
+
+bool FillPartIconList(CMyListCtrl& list, const std::wstring& folder, bool belowParts)
+{
+    std::wstring path = folder;
+    if (belowParts) {
+        const std::wstring parts = ReadSetting(L"環境設定", L"標準部品");
+        if (parts.empty())
+            return false;
+        path = JoinPath(parts, folder);
+    }
+    if (!path.empty() && path.back() != L'\\')
+        path += L'\\';
+    const std::vector<PartEntry> entries = ListPartEntries(path);
+    if (entries.empty())
+        return false;
+    host::StringList names;
+    host::StringList paths;
+    std::vector<host::DeviceBitmap> pictures;
+    for (const PartEntry& entry : entries) {
+        host::DeviceBitmap bitmap;
+        KxComn_CreateImageBitMap(bitmap, entry.drawing.c_str(), list.Handle(),
+                                 {0, 0, kPartIconPx, kPartIconPx}, kPartPictureMode);
+        names.push_back(entry.name);
+        paths.push_back(entry.path);
+        pictures.push_back(std::move(bitmap));
+    }
+    list.SetRows(std::move(names), std::move(paths), std::move(pictures), {});
+    return true;
 }
 
 }  // namespace tarvo::wiring

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CIconComboBox;
+class CMyListCtrl;
 
 namespace tarvo::wiring {
 
@@ -29,5 +30,9 @@ std::vector<PartEntry> ListPartEntries(const std::wstring& folder);
 // False when the settings or the drawings are missing.
 bool FillPartIconCombo(CIconComboBox& combo, const std::wstring& folderBelowParts,
                        host::StringList& paths, std::vector<std::uintptr_t>& icons);
+// Fills the pop-up part list with the entries of the folder (below the standard-parts folder, or
+// with belowParts false a full path): their names, unmasked 32 by 32 pictures and paths. False,
+// the list left as it was, when the settings or the drawings are missing.
+bool FillPartIconList(CMyListCtrl& list, const std::wstring& folder, bool belowParts);
 
 }  // namespace tarvo::wiring

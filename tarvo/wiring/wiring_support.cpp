@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace tarvo::wiring {
 namespace {
@@ -18,6 +19,45 @@ int CompareRowWithin(double a, double b)
 int CompareRowExact(double a, double b)
 {
     return a > b ? 1 : a < b ? -1 : 0;
+}
+
+constexpr double kProbeLength = 100.0;
+constexpr double kParallelTolerance = 1e-10;
+
+// The direction from a to b in plan, in degrees within [0, 360).
+double PlanAngleDeg(const host::Point3d& a, const host::Point3d& b)
+{
+    double degrees = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / std::numbers::pi;
+    if (degrees < 0)
+        degrees += 360.0;
+    return degrees >= 360.0 ? degrees - 360.0 : degrees;
+}
+
+int WholeDegrees(double degrees)
+{
+    return static_cast<int>(std::floor(degrees));
+}
+
+// Where the line through c in the direction degrees crosses the line through a and b (in plan);
+// none for parallel lines or a and b at one point.
+std::optional<host::Point3d> CrossingFrom(const host::Point3d& a, const host::Point3d& b,
+                                          const host::Point3d& c, double degrees)
+{
+    const double radians = degrees * std::numbers::pi / 180.0;
+    const double dx = std::cos(radians) * kProbeLength;
+    const double dy = std::sin(radians) * kProbeLength;
+    const double ex = b.x - a.x;
+    const double ey = b.y - a.y;
+    const double denominator = ex * dy - ey * dx;
+    if (std::abs(denominator) <= kParallelTolerance * (std::hypot(ex, ey) * kProbeLength + 1.0))
+        return std::nullopt;
+    const double t = ((c.x - a.x) * dy - (c.y - a.y) * dx) / denominator;
+    return host::Point3d{a.x + ex * t, a.y + ey * t, a.z};
+}
+
+double PlanDistance(const host::Point3d& p, const host::Point3d& q)
+{
+    return std::hypot(p.x - q.x, p.y - q.y);
 }
 
 }  // namespace
@@ -65,6 +105,37 @@ int FindStringIndex(const host::StringList& list, const std::wstring& text)
 host::Point3d WiringMidPoint(const host::Point3d& a, const host::Point3d& b)
 {
     return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+}
+
+double SignedDistanceAtPaletteAngle(double paletteAngle, const host::Point3d& a,
+                                    const host::Point3d& b, const host::Point3d& c)
+{
+    const std::optional<host::Point3d> crossing =
+        CrossingFrom(a, b, c, paletteAngle + PlanAngleDeg(a, b));
+    if (!crossing)
+        return 0.0;
+    const double distance = PlanDistance(c, *crossing);
+    // The line taken with its direction below 180 degrees, so the sign does not hang on which
+    // end the row starts from.
+    const bool turned = WholeDegrees(PlanAngleDeg(a, b)) > 179;
+    const host::Point3d& s = turned ? b : a;
+    const host::Point3d& e = turned ? a : b;
+    const bool leftOrOn = (e.x - s.x) * (c.y - s.y) - (e.y - s.y) * (c.x - s.x) >= 0;
+    const bool steep = WholeDegrees(PlanAngleDeg(s, e)) >= 91;
+    return leftOrOn == steep ? -distance : distance;
+}
+
+double SignedDistanceAtAngle(const host::Point3d& a, const host::Point3d& b,
+                             const host::Point3d& c, double angle)
+{
+    const std::optional<host::Point3d> crossing = CrossingFrom(a, b, c, angle);
+    if (!crossing)
+        return 0.0;
+    const double distance = PlanDistance(a, *crossing);
+    double turn = std::fmod(WholeDegrees(PlanAngleDeg(a, *crossing)) - angle, 360.0);
+    if (turn < 0)
+        turn += 360.0;
+    return turn >= 180.0 ? -distance : distance;
 }
 
 }  // namespace tarvo::wiring

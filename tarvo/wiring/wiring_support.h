@@ -1,5 +1,6 @@
 // Small routines the wiring palette, its drags and the wiring commands share: angle conversion,
-// the order of equipment rows, searches in lists and the midpoint of two points.
+// the order of equipment rows, searches in lists, the midpoint of two points and the signed
+// distances of the equipment drag's cursor.
 #pragma once
 
 #include "host/base/text.h"
@@ -30,5 +31,18 @@ int FindDoubleFrom(const std::vector<double>& values, double value, int start);
 // The index of the first exact (case-sensitive) match; -1 when none.
 int FindStringIndex(const host::StringList& list, const std::wstring& text);
 host::Point3d WiringMidPoint(const host::Point3d& a, const host::Point3d& b);
+
+// The distance (in plan) from c to the line through a and b, measured along the direction of a->b
+// turned by paletteAngle degrees (the palette's angle field): negative on the side of the line
+// the equipment row's order puts below it (c left of or on the line a->b, taken with its angle
+// below 180 degrees, when that angle is 91 degrees or more; right of it when below 91). 0 when the
+// measuring line never crosses the line through a and b.
+double SignedDistanceAtPaletteAngle(double paletteAngle, const host::Point3d& a,
+                                    const host::Point3d& b, const host::Point3d& c);
+// The distance from a to where the line through c in the direction angle (degrees) crosses the
+// line through a and b: negative when the crossing's whole-degree direction from a, less angle,
+// is 180 degrees or more (within a turn). 0 when the lines never cross.
+double SignedDistanceAtAngle(const host::Point3d& a, const host::Point3d& b,
+                             const host::Point3d& c, double angle);
 
 }  // namespace tarvo::wiring

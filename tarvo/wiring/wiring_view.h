@@ -18,6 +18,7 @@
 class CJComboBox;
 class CIconComboBox;
 class CFooButton;
+class CMyListCtrl;
 
 namespace host {
 class ToolTip;
@@ -56,7 +57,8 @@ public:
     void EnableWiringHeightField();
     // The part pop-up of button 238 (riser parts of "経路\配線立管\") or 240 (the parts of the
     // current cast-in part's folder): its entries listed, the owner noted and the palette set's
-    // auto roll-up saved and switched off. False when the folder has no part drawings.
+    // auto roll-up saved and switched off, and the list (2600) shown in a pop-up window under the
+    // button. False when the folder has no part drawings.
     bool OpenPartPopup(int ownerButton);
     // Message 0x4800: the entry chosen in the pop-up of ownerButton. From 238 the chosen part
     // becomes the other part (mode 0) and KX_WIRING_OTHER is sent; from 240 its table is stored
@@ -71,6 +73,7 @@ public:
     // Whether 240 is the owner-drawn split button (its right-click menu is then not offered).
     bool CastInIsSplitButton() const;
     const host::StringList& PopupPaths() const { return m_popupPaths; }
+    CMyListCtrl* PartList() const { return m_partList.get(); }
     // The chosen texts of the three kind lists.
     std::wstring CategoryText() const;
     std::wstring DivisionText() const;
@@ -120,6 +123,7 @@ private:
     std::unique_ptr<CJComboBox> m_cmbType;
     std::unique_ptr<CIconComboBox> m_cmbEndPart;
     std::unique_ptr<CFooButton> m_btnConduit;  // 240, the split button of the cast-in part
+    std::unique_ptr<CMyListCtrl> m_partList;   // 2600, the pop-up part list of 238 and 240
     std::vector<std::uintptr_t> m_buttonIcons;
     std::vector<std::uintptr_t> m_partIcons;  // the end-part list's pictures
     host::StringList m_popupPaths;            // the pop-up's entries' drawings, in list order

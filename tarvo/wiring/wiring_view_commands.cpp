@@ -11,6 +11,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 #include "tarvo/wiring/wiring_view_rules.h"
+#include "tarvo/wiring/wiring_size.h"
 
 #include "hostutil/commands.h"
 #include "kxcomn/data/current_properties.h"
@@ -21,6 +22,7 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
+#include "host/ui/frame_window.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
@@ -288,6 +290,18 @@ void CWiringView::OnCommandMessage(int controlId, int notification)
 void CWiringView::OnButton(int controlId)
 {
     switch (controlId) {
+        case ids::kDetail: {
+            // The detail sizes composed into a specification text, chosen in the note list.
+            CWiringSize dialog(m_strSpecFolder, &host::MainFrame());
+            if (dialog.RunModal() != host::kIdOk)
+                return;
+            const host::WindowHandle note = Item(ids::kNote);
+            int index = ctl::FindExact(note, dialog.m_strResult);
+            if (index < 0)
+                index = ctl::Add(note, dialog.m_strResult);
+            ctl::Select(note, index);
+            return;
+        }
         case ids::kDraw:
             Item(ids::kNote).SetText(L"");
             (void)ApiComn_sendCommand(L"KX_MAKE_WIRING", true, true, false);

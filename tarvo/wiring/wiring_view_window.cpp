@@ -11,6 +11,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/line_types.h"
 #include "tarvo/equipment/other_part.h"
+#include "tarvo/flexduct/flex_part_list.h"
 #include "tarvo/wiring/wiring_cast_in.h"
 #include "tarvo/wiring/wiring_part_icons.h"
 #include "tarvo/wiring/wiring_view_ids.h"
@@ -159,6 +160,7 @@ CWiringView::CWiringView(host::Window* parent)
 
 CWiringView::~CWiringView()
 {
+    m_partList.reset();
     m_cmbEndPart.reset();
     m_btnConduit.reset();
     for (const std::uintptr_t icon : m_buttonIcons)
@@ -204,6 +206,10 @@ host::LResult CWiringView::OnCreateWindow(host::Message& m)
                          kEndPartIconPx + 6);
         (void)m_cmbEndPart->SelectIcon(0);
     }
+    // The riser and cast-in parts' pop-up list: a hidden child until 238 or 240 shows it.
+    m_partList = std::make_unique<CMyListCtrl>();
+    (void)m_partList->CreateList(Handle(), ids::kPartList, {0, 0, 330, 200});
+    m_partList->SetNotifyId(ids::kRiser);
     // The template's controls come after this: the set-up notifies the choice once they exist.
     FillCategories();
     return 0;
@@ -500,23 +506,27 @@ bool CWiringView::CastInIsSplitButton() const
 bool CWiringView::OpenPartPopup(int ownerButton)
 {
     std::wstring folder;
+    bool belowParts = true;
     if (ownerButton == ids::kRiser) {
-        folder = tarvo::JoinPath(tarvo::ReadSetting(L"環境設定", L"標準部品"), L"経路\\配線立管\\");
+        folder = L"経路\\配線立管\\";
     } else if (ownerButton == ids::kCastIn && !m_strConduitCsv.empty()) {
-        folder = host::SplitPath(m_strConduitCsv).drive + host::SplitPath(m_strConduitCsv).folder;
+        const host::PathParts table = host::SplitPath(m_strConduitCsv);
+        folder = table.drive + table.folder;
+        belowParts = false;
     } else {
         return false;
     }
-    m_popupPaths.clear();
-    for (const tarvo::wiring::PartEntry& entry : tarvo::wiring::ListPartEntries(folder))
-        m_popupPaths.push_back(entry.path);
-    if (m_popupPaths.empty())
+    if (!m_partList || !tarvo::wiring::FillPartIconList(*m_partList, folder, belowParts))
         return false;
+    m_popupPaths = m_partList->Paths();
     m_popupOwner = ownerButton;
-    if (CPaletteDialog* set = CPaletteDialog::HostOf(Handle())) {
+    m_partList->SetNotifyId(ownerButton);
+    // Saved once: a pop-up replacing a shown one keeps the state from before the first.
+    if (CPaletteDialog* set = m_nAutoRollup < 0 ? CPaletteDialog::HostOf(Handle()) : nullptr) {
         m_nAutoRollup = set->GetAutoRollup() ? 1 : 0;
         set->SetAutoRollup(false);
     }
+    (void)m_partList->ShowPopup(Item(ownerButton));
     return true;
 }
 

@@ -85,8 +85,9 @@ struct Describe {
     }
     std::wstring operator()(const UiAction& e) const
     {
-        static const wchar_t* const kVerbs[] = {L"set",    L"click",    L"check",
-                                                L"select", L"dblclick", L"close"};
+        static const wchar_t* const kVerbs[] = {L"set",   L"click",    L"check",
+                                                L"select", L"dblclick", L"close",
+                                                L"dropdown", L"rightclick"};
         std::wstring out = L"ui " + (e.windowCaption.empty() ? L"#" + std::to_wstring(e.windowId)
                                                              : Quote(e.windowCaption));
         out += L" " + (e.controlText.empty() ? std::to_wstring(e.controlId) : Quote(e.controlText));
@@ -285,6 +286,8 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@ui \"Parts\" 102 dblclick 0", L"ui \"Parts\" 102 dblclick 0"},
         {L"@ui \"Options\" close ok", L"ui \"Options\" 0 close 1"},
         {L"@ui #202 close cancel", L"ui #202 0 close 2"},
+        {L"@ui \"配線\" 240 dropdown", L"ui \"配線\" 240 dropdown"},
+        {L"@ui #202 \"Part\" rightclick", L"ui #202 \"Part\" rightclick"},
         {L"@menu 32771", L"menu 32771"},
         {L"@menu \"Zoom In\"", L"menu \"Zoom In\""},
         {L"@menu cancel", L"menu cancel"},
@@ -413,9 +416,11 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
         {L"@ui #202 click",
          L"a.scr:1: @ui: expected a control id like 1001 or its text like \"OK\", got \"click\""},
         {L"@ui #202 1001",
-         L"a.scr:1: @ui: missing argument: expected set, click, check, select, dblclick or close"},
+         L"a.scr:1: @ui: missing argument: expected set, click, dropdown, rightclick, check, "
+         L"select, dblclick or close"},
         {L"@ui #202 1001 press",
-         L"a.scr:1: @ui: expected set, click, check, select, dblclick or close, got \"press\""},
+         L"a.scr:1: @ui: expected set, click, dropdown, rightclick, check, select, dblclick or "
+         L"close, got \"press\""},
         {L"@ui #202 1001 check 3", L"a.scr:1: @ui: expected 0, 1 or 2, got \"3\""},
         {L"@ui #202 1001 select red",
          L"a.scr:1: @ui: expected an item index like 3 or a text like \"Item\", got \"red\""},

@@ -8,6 +8,7 @@
 #include "host/base/paths.h"
 #include "host/base/resources.h"
 #include "host/ui/canvas.h"
+#include "host/ui/controls.h"
 #include "host/ui/framework.h"
 #include "host/ui/input_messages.h"
 #include "host/ui/messages.h"
@@ -146,6 +147,18 @@ TEST_F(FooButtonTest, ASplitButtonTellsWhetherItsDropDownPartWasPressed)
     Click(push, 95);
     EXPECT_EQ(dialog.clicks,
               (std::vector<std::pair<int, bool>>{{1000, true}, {1000, false}, {1001, false}}));
+    EXPECT_FALSE(button.isMultiClicked()) << "cleared after the click";
+}
+
+TEST_F(FooButtonTest, AScriptedDropDownPressClicksASplitButtonsDropDownPartOnly)
+{
+    CFooButton& button = MakeButton(CFooButton::BtnSplit, {10, 10, 110, 40});
+    CFooButton& push = MakeButton(CFooButton::BtnPush, {10, 50, 110, 80});
+    EXPECT_EQ(host::Send(button.Handle(), host::msg::kUserDropDown), 1);
+    EXPECT_EQ(host::Send(push.Handle(), host::msg::kUserDropDown), 0) << "no drop-down part";
+    button.Handle().Enable(false);
+    EXPECT_EQ(host::Send(button.Handle(), host::msg::kUserDropDown), 0) << "disabled";
+    EXPECT_EQ(dialog.clicks, (std::vector<std::pair<int, bool>>{{1000, true}}));
     EXPECT_FALSE(button.isMultiClicked()) << "cleared after the click";
 }
 

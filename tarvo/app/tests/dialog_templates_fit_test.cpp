@@ -42,6 +42,7 @@
 #include "tarvo/duct/parts/parts_dialog_template.h"
 #include "tarvo/routeedit/slope_disposition_dialog.h"
 #include "tarvo/wiring/plural_wire.h"
+#include "tarvo/wiring/wiring_size.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 #include "tarvo/wiring/wiring_view_template.h"
 
@@ -348,6 +349,15 @@ Samples CourseEqualLists()
     return {{rack::course_equal::kTableList, {L"標準", L"詳細", L"最小ピッチ標準"}}};
 }
 
+Samples WiringSizeLists()
+{
+    return {{265, {L"IV", L"VVF", L"CVT"}},
+            {276, {L"1.6", L"2.0-2C", L"5.5"}},
+            {281, {L"-", L"E1.6", L"E5.5"}},
+            {282, {L"-", L"E", L"PF"}},
+            {283, {L"16", L"19", L"104"}}};
+}
+
 const TemplateCase kTemplates[] = {
     {"PipeViewTemplate", pipe::PipeViewTemplate, PipePaletteLists},
     {"KikiDlgTemplate", equipment::KikiDlgTemplate, KikiPaletteLists},
@@ -394,6 +404,7 @@ const TemplateCase kTemplates[] = {
     {"RackViewTemplate", rack::RackViewTemplate, RackPaletteLists},
     {"CrackOptionTemplate", rack::CrackOptionTemplate, RackOptionLists},
     {"CourseEqualTemplate", rack::CourseEqualTemplate, CourseEqualLists},
+    {"WiringSizeTemplate", wiring::WiringSizeTemplate, WiringSizeLists},
 };
 
 // The names of the template functions defined in the plug-in's sources (tests left out).

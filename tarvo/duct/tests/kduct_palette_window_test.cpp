@@ -583,8 +583,17 @@ TEST_F(KDuctPaletteWindowTest, TheRiserConnectionPopupListsTheFoldersPartsAndSet
     // Without a choice the mode is one higher than before (0 after 59).
     palette.m_heightMode = 59;
     Press(ids::kRiserConnect);
+    host::PumpUntilIdle();
     EXPECT_EQ(palette.m_heightMode, 0);
     ASSERT_EQ(palette.m_partList.Rows(), (host::StringList{L"片分岐立上り", L"下向きエルボー"}));
+    // The list shows in a pop-up window under the button, one picture per part.
+    const host::WindowHandle listWindow = palette.m_partList.Handle();
+    EXPECT_TRUE(listWindow.IsVisible());
+    EXPECT_NE(listWindow.Parent(), palette.Handle());
+    EXPECT_EQ(listWindow.Parent().ScreenRect().top,
+              FlexItem(ids::kRiserConnect).ScreenRect().bottom);
+    EXPECT_EQ(palette.m_partList.Count(), 2);
+    EXPECT_EQ(palette.m_partList.ItemText(0), L"片分岐立上り");
     EXPECT_EQ(palette.m_partList.Pictures().size(), 2u);
     EXPECT_EQ(palette.m_partList.Size().cx, 176);
     EXPECT_EQ(palette.m_partList.Size().cy, 60);
@@ -602,12 +611,16 @@ TEST_F(KDuctPaletteWindowTest, TheRiserConnectionPopupListsTheFoldersPartsAndSet
     (void)palette.m_partList.PopupButtonDown(0);
     EXPECT_EQ(palette.m_heightMode, 2);
     EXPECT_EQ(FlexItem(ids::kRiserConnect).Text(), L"中");
-    palette.m_partList.PopupClosed(false);
+    // Escape closes the pop-up: the list goes back to the palette hidden, the roll-up restored.
+    host::Post(listWindow, host::msg::kKeyDown, 0x1B, 0);
+    host::PumpUntilIdle();
+    EXPECT_FALSE(listWindow.IsVisible());
+    EXPECT_EQ(listWindow.Parent(), palette.Handle());
     EXPECT_EQ(palette.m_savedAutoRollup, -1);
 
     // A folder without part drawings leaves the list as it was.
     CMyListCtrl list;
-    EXPECT_EQ(FillPartImageList(list, palette, L"C:\\kx\\Nothing", 0), 0);
+    EXPECT_EQ(FillPartImageList(list, palette.Handle(), L"C:\\kx\\Nothing", 0), 0);
     EXPECT_EQ(list.RowCount(), 0);
 }
 

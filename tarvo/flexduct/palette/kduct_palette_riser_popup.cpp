@@ -29,14 +29,15 @@ void CKDuctPaletteWindow::OpenRiserConnectPopup()
         tarvo::flexduct::RiserConnectFolder(system, rectangular, m_shapeIndex < 0 ? 0 : m_shapeIndex);
     m_partList.SetPopupHandler(&CKDuctPaletteWindow::OnPartListEvent, this);
     m_partList.SetNotifyId(ids::kRiserConnect);
-    if (FillPartImageList(m_partList, *this, folder, 0) == 0)
+    if (FillPartImageList(m_partList, Handle(), folder, 0) == 0)
         return;
     // The palette set must not roll up while the pop-up is open.
-    if (CPaletteDialog* set = CPaletteDialog::HostOf(Handle())) {
+    // Saved once: a pop-up replacing a shown one keeps the state from before the first.
+    if (CPaletteDialog* set = m_savedAutoRollup < 0 ? CPaletteDialog::HostOf(Handle()) : nullptr) {
         m_savedAutoRollup = set->GetAutoRollup() ? 1 : 0;
         set->SetAutoRollup(false);
     }
-    (void)m_partList.ShowPopup();
+    (void)m_partList.ShowPopup(Item(ids::kRiserConnect));
 }
 
 void CKDuctPaletteWindow::OnPartListEvent(void* owner, unsigned event, int param)

@@ -179,6 +179,9 @@ bool CKDuctPaletteWindow::OnInit()
     (void)host::Send(Item(ids::kShapeList), kFlexComboSetItemHeight, static_cast<host::WParam>(-1),
                      kFlexShapeIconSize + 6);
     FillFlexList(Item(ids::kShapeList), FlexShapePreviews(), 0);
+    // The riser-connection pop-up's part list: a hidden child until 11015 shows it.
+    (void)m_partList.CreateList(Handle(), ids::kPartList, {0, 0, 400, 60});
+    m_partList.SetNotifyId(ids::kRiserConnect);
     SetButtonIcons();
     AddTips();
     m_shapeName = m_strShape = L"Shape1";

@@ -9,6 +9,7 @@
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/equipment/other_part.h"
+#include "tarvo/flexduct/flex_part_list.h"
 #include "tarvo/wiring/wiring_cast_in.h"
 #include "tarvo/wiring/wiring_drag_menu.h"
 #include "tarvo/wiring/wiring_part_icons.h"
@@ -23,8 +24,11 @@
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/ui/input_events.h"
+#include "host/ui/image_list.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/menu.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
 #include "host/ui/pump.h"
 
 #include <gtest/gtest.h>
@@ -270,6 +274,118 @@ TEST_F(WiringPaletteFieldsTest, ARiserPartChosenInThePopUpBecomesTheOtherPart)
     EXPECT_EQ(OtherPart().mode, 0);
 }
 
+TEST_F(WiringPaletteFieldsTest, TheRiserPopUpShowsThePartPicturesUnderItsButtonAndAClickChooses)
+{
+    const fs::path risers = Installation() / "Parts" / "経路" / "配線立管";
+    fs::create_directories(risers);
+    const fs::path arrow =
+        fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路" / "配線端部" / "矢印-01.dxf";
+    for (const char* name : {"立上り-01.dxf", "立下り-01.dxf", "対象外-01.dxf"})
+        fs::copy_file(arrow, risers / name);
+    WriteBytes(risers / "ソート順定義.csv", "立下り|立上り|\n");
+    CWiringView& palette = Palette();
+    CPaletteDialog* set = CPaletteDialog::HostOf(palette.Handle());
+    ASSERT_NE(set, nullptr);
+    set->SetAutoRollup(true);
+    CMyListCtrl* list = palette.PartList();
+    ASSERT_NE(list, nullptr);
+    const host::WindowHandle window = list->Handle();
+    ASSERT_TRUE(window.Exists());
+    EXPECT_FALSE(window.IsVisible()) << "hidden until a button shows it";
+    EXPECT_EQ(window.Parent(), palette.Handle());
+
+    ASSERT_TRUE(palette.OpenPartPopup(ids::kRiser));
+    host::PumpUntilIdle();
+    EXPECT_TRUE(window.IsVisible());
+    const host::WindowHandle popup = window.Parent();
+    ASSERT_NE(popup, palette.Handle()) << "shown in a pop-up window of its own";
+    EXPECT_TRUE(popup.IsVisible());
+    const host::RectPx button = palette.Item(ids::kRiser).ScreenRect();
+    EXPECT_EQ(popup.ScreenRect().left, button.left);
+    EXPECT_EQ(popup.ScreenRect().top, button.bottom);
+    // The order file's two parts, each with its picture; the cells fit inside the frame.
+    ASSERT_EQ(list->Count(), 2);
+    EXPECT_EQ(list->ItemText(0), L"立下り");
+    EXPECT_EQ(list->ItemText(1), L"立上り");
+    const host::ImageList* pictures = list->GetImageList(host::kListImageNormal);
+    ASSERT_NE(pictures, nullptr);
+    ASSERT_EQ(pictures->Count(), 2);
+    EXPECT_EQ(pictures->ImageSize(), (host::SizePx{32, 32}));
+    EXPECT_EQ(list->ItemImage(1), 1);
+    EXPECT_GE(window.ClientRect().Width(), 2 * 85);
+    EXPECT_FALSE(set->GetAutoRollup());
+
+    // A click on the second picture chooses it and closes the pop-up.
+    const std::optional<host::RectPx> item = list->ItemRect(1, host::kListRectIcon);
+    ASSERT_TRUE(item);
+    const host::LParam at = host::MakeLParam((item->left + item->right) / 2,
+                                             (item->top + item->bottom) / 2);
+    host::Post(window, host::msg::kLeftButtonDown, 1, at);
+    host::Post(window, host::msg::kLeftButtonUp, 0, at);
+    host::PumpUntilIdle();
+    EXPECT_EQ(OtherPart().path, L"C:\\kx\\Parts\\経路\\配線立管\\立上り.dxf");
+    EXPECT_EQ(OtherPart().mode, 0);
+    EXPECT_FALSE(popup.Exists());
+    EXPECT_FALSE(window.IsVisible());
+    EXPECT_EQ(window.Parent(), palette.Handle()) << "the list goes back to the palette";
+    EXPECT_TRUE(set->GetAutoRollup());
+
+    // Escape closes it with no choice; the roll-up comes back all the same.
+    OtherPart() = {};
+    ASSERT_TRUE(palette.OpenPartPopup(ids::kRiser));
+    host::PumpUntilIdle();
+    EXPECT_FALSE(set->GetAutoRollup());
+    host::Post(window, host::msg::kKeyDown, 0x1B, 0);
+    host::PumpUntilIdle();
+    EXPECT_FALSE(window.IsVisible());
+    EXPECT_TRUE(OtherPart().path.empty());
+    EXPECT_TRUE(set->GetAutoRollup());
+
+    // The button pressed again while its pop-up shows: one pop-up, one close, the roll-up back.
+    ASSERT_TRUE(palette.OpenPartPopup(ids::kRiser));
+    host::PumpUntilIdle();
+    const host::WindowHandle first = window.Parent();
+    ASSERT_TRUE(palette.OpenPartPopup(ids::kRiser));
+    host::PumpUntilIdle();
+    EXPECT_FALSE(first.Exists());
+    EXPECT_TRUE(window.IsVisible());
+    EXPECT_FALSE(set->GetAutoRollup()) << "still open";
+    host::Post(window, host::msg::kKeyDown, 0x1B, 0);
+    host::PumpUntilIdle();
+    EXPECT_EQ(window.Parent(), palette.Handle());
+    EXPECT_TRUE(set->GetAutoRollup());
+}
+
+TEST_F(WiringPaletteFieldsTest, TheDetailSizesComposedByButton237AreChosenInTheNoteList)
+{
+    CWiringView& palette = Palette();
+    Choose(palette, ids::kCategory, L"電灯コンセント");
+    const host::WindowHandle note = palette.Item(ids::kNote);
+    const auto press = [&](std::initializer_list<host::UiAction> actions) {
+        for (host::UiAction action : actions)
+            host::InputQueue::Get().Push(std::move(action));
+        (void)host::Send(palette.Handle(), host::msg::kCommand,
+                         host::MakeWParam(ids::kDetail, host::notify::kButtonClicked), 0);
+        host::PumpUntilIdle();
+    };
+    const auto action = [](int id, host::UiVerb verb, std::wstring value = {}) {
+        host::UiAction made{.windowCaption = L"詳細設定", .controlId = id, .verb = verb};
+        if (!value.empty())
+            made.value = std::move(value);
+        return made;
+    };
+    // The sizes of the division folder's tables: the first kind and size, no earth, conduit E19.
+    press({action(282, host::UiVerb::Select, L"E"), action(269, host::UiVerb::Set, L"2"),
+           action(host::kIdOk, host::UiVerb::Click)});
+    EXPECT_EQ(ctl::SelectedText(note), L"IV1.6 (E19)x2");
+    const int count = ctl::Count(note);
+    press({action(282, host::UiVerb::Select, L"E"), action(269, host::UiVerb::Set, L"2"),
+           action(host::kIdOk, host::UiVerb::Click)});
+    EXPECT_EQ(ctl::Count(note), count) << "a text already listed is chosen, not added again";
+    press({action(host::kIdCancel, host::UiVerb::Click)});
+    EXPECT_EQ(ctl::SelectedText(note), L"IV1.6 (E19)x2") << "cancel changes nothing";
+}
+
 TEST_F(WiringPaletteFieldsTest, TheCastInSplitButtonsDropDownPartOpensThePopUp)
 {
     fs::create_directories(Installation() / "Parts" / "X");
@@ -297,6 +413,17 @@ TEST_F(WiringPaletteFieldsTest, TheCastInSplitButtonsDropDownPartOpensThePopUp)
     (void)host::Send(button, host::msg::kLeftButtonUp, 0, dropDown);
     host::PumpUntilIdle();
     EXPECT_EQ(palette.PopupPaths().size(), 1u);
+    ASSERT_NE(palette.PartList(), nullptr);
+    EXPECT_TRUE(palette.PartList()->Handle().IsVisible());
+    // A script's drop-down press does the same; the shown pop-up gives way to the new one.
+    host::Post(palette.PartList()->Handle(), host::msg::kKeyDown, 0x1B, 0);
+    host::PumpUntilIdle();
+    EXPECT_FALSE(palette.PartList()->Handle().IsVisible());
+    EXPECT_TRUE(palette.ApplyAction(
+        host::UiAction{.controlId = ids::kCastIn, .verb = host::UiVerb::DropDown}));
+    host::PumpUntilIdle();
+    EXPECT_TRUE(palette.PartList()->Handle().IsVisible());
+    EXPECT_EQ(palette.PartList()->NotifyId(), ids::kCastIn);
 }
 
 TEST_F(WiringPaletteFieldsTest, APartFolderIsListedInTheOrderOfItsOrderFile)

@@ -8,7 +8,8 @@ current: layer "E-電灯" (a layer of the drawing) and colour 3 of the route-lay
 "HIDDEN" and line weight 18 of its product file. HIDDEN is defined in the drawing with the dash
 and gap of the program's linetype file (3 and -1.5). No work is drawn: model space holds the
 sheet's frame reference "KX_WAKU" and nothing else. The pictures (wiring-palette.png, the
-palette's palette.png) must show ink. One line per problem; exit 0 when there is none, 1
+palette's palette.png, riser-parts.png and cast-in-parts.png, the palette with the riser and the
+cast-in parts' pop-ups) must show ink. One line per problem; exit 0 when there is none, 1
 otherwise.
 """
 import sys
@@ -65,4 +66,4 @@ def check(doc, problems):
 
 if __name__ == "__main__":
     sys.exit(example_checks.run_check(sys.argv, __doc__, NAME, route.audit, check,
-                                      [f"{NAME}.png", "palette.png"], (255, 255, 255)))
+                                      [f"{NAME}.png", "palette.png", "riser-parts.png", "cast-in-parts.png"], (255, 255, 255)))
