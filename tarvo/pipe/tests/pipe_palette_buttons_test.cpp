@@ -1,0 +1,145 @@
+// The pipe palette's command buttons as the user presses them: the command each one queues with
+// how it is queued, the level changes and their plus/minus swap, the 45-degree requests and the
+// R and real-size checks remembered in the configuration.
+#include "pipe_palette_fixture.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/pipe/commands/pipe_palette_host.h"
+
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+
+#include <string>
+
+namespace tarvo::testing {
+namespace {
+
+namespace ids = pipe_ids;
+
+class PipePaletteButtonsTest : public PipePaletteTest {
+protected:
+    void TearDown() override
+    {
+        AddInSettings().plusMinusMode = 0;
+        pipe::ResetPipePalette();
+        PipePaletteTest::TearDown();
+    }
+    void Press(int id)
+    {
+        (void)host::Send(Palette().Handle(), host::msg::kCommand,
+                         host::MakeWParam(id, host::notify::kButtonClicked),
+                         Control(id).AsLParam());
+    }
+    void Check(int id, bool on)
+    {
+        duct::controls::SetCheck(Control(id), on);
+        Press(id);
+    }
+    struct Queued {
+        std::wstring text;
+        bool activate = false;
+        bool wrapUp = false;
+    };
+    std::vector<Queued> TakeQueued()
+    {
+        std::vector<Queued> queued;
+        for (const auto& pending : doc->PendingStrings())
+            queued.push_back(
+                {pending.text, pending.options.activate, pending.options.wrapUpInactive});
+        doc->PendingStrings().clear();
+        return queued;
+    }
+    std::wstring Route(const wchar_t* key) const
+    {
+        return ReadKey(ConfigFile(), L"ROUTE", key).value_or(L"<none>");
+    }
+};
+
+TEST_F(PipePaletteButtonsTest, EachCommandButtonQueuesItsCommandAsTheOthersDo)
+{
+    struct Case {
+        const wchar_t* kind;
+        int id;
+        const wchar_t* command;
+        bool activate;
+        bool wrapUp;
+    };
+    const Case cases[] = {
+        {L"配管", ids::kPartsButton, L"KX_PIPE_PARTS ", false, true},
+        {L"電線管", ids::kPartsButton, L"KX_PIPE_WPARTS ", false, true},
+        {L"配管", ids::kDirectionButton, L"KX_PIPE_DIRCHG ", false, true},
+        {L"配管", ids::kReplaceButton, L"KX_PIPE_CHANGE ", false, true},
+        {L"配管", ids::kRConnectButton, L"KX_RCONNECT ", false, true},
+        {L"配管", ids::kPartitionButton, L"KX_PIPE_PARTITION ", false, true},
+        {L"配管", ids::kHeightPickButton, L"KX_PIPE_HEIGHT ", false, true},
+        {L"配管", ids::kDrawButton, L"KX_MAKE_PIPE ", true, false},
+    };
+    for (const Case& c : cases) {
+        OpenPalette(c.kind);
+        (void)TakeQueued();
+        Press(c.id);
+        const std::vector<Queued> queued = TakeQueued();
+        ASSERT_EQ(queued.size(), 1u) << c.id;
+        EXPECT_EQ(queued[0].text, c.command) << c.id;
+        EXPECT_EQ(queued[0].activate, c.activate) << c.id;
+        EXPECT_EQ(queued[0].wrapUp, c.wrapUp) << c.id;
+    }
+}
+
+TEST_F(PipePaletteButtonsTest, TheLevelButtonsMoveTheHeightBy500AndAskForTheirChange)
+{
+    CPipeView& palette = OpenPalette();
+    palette.m_strHeight = L"1000";
+    Press(ids::kLevelButtons[0]);
+    EXPECT_EQ(palette.m_strHeight, L"1500");
+    EXPECT_EQ(Chosen(ids::kHeightList), L"1500");
+    EXPECT_EQ(palette.m_nLevelChange, 3);
+    Press(ids::kLevelButtons[1]);
+    Press(ids::kLevelButtons[1]);
+    EXPECT_EQ(palette.m_strHeight, L"500");
+    EXPECT_EQ(palette.m_nLevelChange, 4);
+    EXPECT_TRUE(TakeQueued().empty()) << "a level change queues no command";
+}
+
+TEST_F(PipePaletteButtonsTest, InPlusMinusModeEachLevelButtonActsAsItsOpposite)
+{
+    CPipeView& palette = OpenPalette();
+    palette.m_strHeight = L"1000";
+    AddInSettings().plusMinusMode = 1;
+    Press(ids::kLevelButtons[0]);
+    EXPECT_EQ(palette.m_strHeight, L"500");
+    EXPECT_EQ(palette.m_nLevelChange, 4);
+    EXPECT_EQ(AddInSettings().plusMinusMode, 1) << "the mode is given back";
+    Press(ids::kLevelButtons[3]);
+    EXPECT_EQ(palette.m_nLevelChange, 1) << "45 down acts as 45 up";
+    EXPECT_EQ(palette.m_str45Height, L"500");
+    AddInSettings().plusMinusMode = 0;
+    palette.m_strHeight = L"2000";
+    Press(ids::kLevelButtons[3]);
+    EXPECT_EQ(palette.m_nLevelChange, 2);
+    EXPECT_EQ(palette.m_str45Height, L"2000");
+}
+
+TEST_F(PipePaletteButtonsTest, TheRAndRealSizeChecksAreRemembered)
+{
+    CPipeView& palette = OpenPalette();
+    Check(ids::kRDrawingCheck, true);
+    EXPECT_EQ(Route(L"RPIPE"), L"1");
+    EXPECT_TRUE(Visible(ids::kRadiusList));
+    EXPECT_FALSE(Visible(ids::kShapeList));
+    Check(ids::kRDrawingCheck, false);
+    EXPECT_EQ(Route(L"RPIPE"), L"0");
+    EXPECT_FALSE(Visible(ids::kRadiusList));
+    EXPECT_TRUE(Visible(ids::kShapeList));
+
+    CPipeView_SetDrawingScale(palette, 50.0);
+    Check(ids::kRealSizeCheck, true);
+    EXPECT_EQ(Route(L"SDETAIL"), L"ON");
+    EXPECT_DOUBLE_EQ(palette.m_dDrawingScale, 1.0) << "real size draws at scale 1";
+    Check(ids::kRealSizeCheck, false);
+    EXPECT_EQ(Route(L"SDETAIL"), L"OFF");
+    EXPECT_DOUBLE_EQ(palette.m_dDrawingScale, 50.0) << "and gives the scale back";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
