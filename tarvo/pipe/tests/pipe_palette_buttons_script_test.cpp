@@ -47,5 +47,20 @@ TEST_F(PipePaletteButtonsScriptTest, TheDirectionAndReplaceButtonsRunTheirComman
     EXPECT_NE(run.out.find("配管経路を選択"), std::string::npos) << "the replace asks for routes: " << run.out;
 }
 
+TEST_F(PipePaletteButtonsScriptTest, TheDragMenusRiserPlacementEndsTheRouteAndPlacesTheRiser)
+{
+    const host::test::HostcadRun run = Run(
+        "@key ESC\n"
+        "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
+        "@ui \"配管\" 352 check 0\n"
+        "@ui \"配管\" 362 click\n"
+        "0,0\n"
+        "@click 3000,0 right\n@menu \"竪管配置\"\n"
+        "@move 5000,5000\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("部品配置位置"), std::string::npos)
+        << "the riser's placement drag follows the route: " << run.out;
+}
+
 }  // namespace
 }  // namespace tarvo::testing
