@@ -134,6 +134,12 @@ host::SizePx MeasurePartList(const std::vector<int>& textWidths)
 int FillPartImageList(CMyListCtrl& list, CKDuctView& /*palette*/, const std::wstring& folder,
                       int mode, const std::wstring& selectedName)
 {
+    return FillPartImageList(list, folder, mode, selectedName);
+}
+
+int FillPartImageList(CMyListCtrl& list, const std::wstring& folder, int mode,
+                      const std::wstring& selectedName)
+{
     std::wstring base = folder;
     if (base.empty() || base.back() != L'\\')
         base += L'\\';

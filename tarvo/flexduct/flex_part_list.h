@@ -74,3 +74,6 @@ host::SizePx MeasurePartList(const std::vector<int>& textWidths);
 // left as it was). mode is passed to the picture drawing.
 int FillPartImageList(CMyListCtrl& list, CKDuctView& palette, const std::wstring& folder, int mode,
                       const std::wstring& selectedName = {});
+// The same for a palette of another kind (the palette is not read).
+int FillPartImageList(CMyListCtrl& list, const std::wstring& folder, int mode,
+                      const std::wstring& selectedName = {});

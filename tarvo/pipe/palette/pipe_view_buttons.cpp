@@ -19,6 +19,7 @@
 #include "tarvo/pipe/engine/symbol_scale.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
+#include "tarvo/pipe/palette/pipe_view_riser_popup.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -211,6 +212,9 @@ bool PipeView_OnButton(CPipeView& palette, int id)
             return true;
         case ids::kDetailButton:
             EditJointSettings(palette);
+            return true;
+        case ids::kRiserPositionButton:
+            PipeView_OpenRiserPopup(palette);
             return true;
         case ids::kAnnotationButton:
             (void)tarvo::auto_anno::OpenAutoAnnoDialog(2);

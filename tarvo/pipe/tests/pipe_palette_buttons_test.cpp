@@ -4,7 +4,9 @@
 #include "pipe_palette_fixture.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/addin_values.h"
+#include "tarvo/flexduct/flex_part_list.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/pipe/palette/pipe_view_riser_popup.h"
 
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -139,6 +141,33 @@ TEST_F(PipePaletteButtonsTest, TheRAndRealSizeChecksAreRemembered)
     Check(ids::kRealSizeCheck, false);
     EXPECT_EQ(Route(L"SDETAIL"), L"OFF");
     EXPECT_DOUBLE_EQ(palette.m_dDrawingScale, 50.0) << "and gives the scale back";
+}
+
+TEST_F(PipePaletteButtonsTest, TheRiserPopupsPickedNameSetsTheConnectionModeCentreFirst)
+{
+    const fs::path folder = SystemDir() / "立管接続" / "配管";
+    fs::copy_file(folder / "中.dxf", folder / "上中.dxf");
+    CPipeView& palette = OpenPalette();
+    Press(ids::kRiserPositionButton);
+    ASSERT_TRUE(palette.m_riserPopup);
+    CMyListCtrl& list = *palette.m_riserPopup;
+    const auto row = [&](const std::wstring& name) {
+        for (int i = 0; i < list.RowCount(); ++i)
+            if (list.Rows()[static_cast<std::size_t>(i)] == name)
+                return i;
+        return -1;
+    };
+    ASSERT_GE(row(L"下"), 0);
+    (void)list.PopupButtonDown(row(L"下"));
+    EXPECT_EQ(palette.m_nRiserConnection, 2);
+    EXPECT_EQ(Control(ids::kRiserPositionButton).Text(), L"下");
+    (void)list.PopupButtonDown(row(L"上中"));
+    EXPECT_EQ(palette.m_nRiserConnection, 0) << "中 is looked for first";
+    EXPECT_EQ(Control(ids::kRiserPositionButton).Text(), L"中");
+    (void)list.PopupButtonDown(row(L"上"));
+    EXPECT_EQ(palette.m_nRiserConnection, 1);
+    PipeView_OnRiserPopupChoice(palette, list.RowCount());
+    EXPECT_EQ(palette.m_nRiserConnection, 1) << "an item outside the list is ignored";
 }
 
 }  // namespace
