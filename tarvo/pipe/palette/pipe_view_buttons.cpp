@@ -20,12 +20,14 @@
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/palette/pipe_view_riser_popup.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/menu.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
@@ -172,7 +174,62 @@ void EditJointSettings(CPipeView& palette)
     }
 }
 
+// 239: the section drawing rebuilt; a busy section document gives up its command first and the
+// press comes again.
+void RebuildSection(CPipeView& palette)
+{
+    host::Document* doc = host::DocumentManager::Get().Current();
+    if (doc != nullptr && CSecCtrl::GetDocumentRole(doc) == CSecCtrl::kSectionDrawingRole) {
+        if (!doc->IsQuiescent()) {
+            Queue(L"", true, false, false);
+            (void)host::Post(doc->ViewHandle(), host::msg::kActivate, 1, 0);
+            (void)host::Post(palette.Handle(), host::msg::kCommand,
+                             host::MakeWParam(ids::kSectionRebuildButton,
+                                              host::notify::kButtonClicked),
+                             palette.Item(ids::kSectionRebuildButton).AsLParam());
+            return;
+        }
+        host::Document* plan = nullptr;
+        if (CSecCtrl::GetPlanRecord(doc, plan) && plan != nullptr)
+            (void)host::DocumentManager::Get().Activate(*plan);
+    }
+    Queue(L"KX_PIPE_RECONST", true, true, false);
+}
+
 }  // namespace
+
+void PipeView_OnContextMenu(CPipeView& palette, host::PointPx at)
+{
+    std::wstring boss;
+    (void)KxComn_readEnvConfig(boss, L"ボス直付");
+    if (!tarvo::Contains(boss, L"ON") || CDrag::Running() != nullptr || palette.m_pDrag != nullptr ||
+        CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) !=
+            CSecCtrl::kPlanWithSectionsRole)
+        return;
+    constexpr int kBossItem = 1;
+    constexpr int kAutoPipeItem = 50;
+    constexpr int kTwoPartsItem = 51;
+    host::Menu menu;
+    (void)menu.AddItem(kBossItem, L"チーズ発生時に口径が無い場合は直付またはボスを作成する",
+                       palette.m_bBoss ? host::kMenuChecked : 0u);
+    (void)menu.AddItem(kAutoPipeItem, L"自動配管");
+    if (tarvo::Contains(tarvo::ReadOption(L"2011_SUMMER"), L"ON"))
+        (void)menu.AddItem(kTwoPartsItem, L"２部品接続");
+    switch (host::TrackPopup(menu, at, palette.Handle(),
+                             host::kTrackRightButton | host::kTrackReturnCommand)) {
+        case kBossItem:
+            palette.m_bBoss = !palette.m_bBoss;
+            break;
+        case kAutoPipeItem:
+            Queue(L"KX_RTSTD_CONV", true, false, true);
+            break;
+        case kTwoPartsItem:
+            Queue(L"KX_PARTS_CONNECT", true, false, true);
+            break;
+        default:
+            break;
+    }
+}
 
 bool PipeView_OnButton(CPipeView& palette, int id)
 {
@@ -212,6 +269,9 @@ bool PipeView_OnButton(CPipeView& palette, int id)
             return true;
         case ids::kDetailButton:
             EditJointSettings(palette);
+            return true;
+        case ids::kSectionRebuildButton:
+            RebuildSection(palette);
             return true;
         case ids::kRiserPositionButton:
             PipeView_OpenRiserPopup(palette);

@@ -80,6 +80,10 @@ bool CPipeView::OnPaletteMessage(host::Message& m, host::LResult& result)
         case DRAGMSG_WINMSG:
             result = OnDragWinMsg(DragOf(m));
             return true;
+        case host::msg::kContextMenu:
+            PipeView_OnContextMenu(*this, host::PointFromLParam(m.lParam));
+            result = 0;
+            return true;
         case ids::kApplyUse:
             result = ApplyUse(m.lParam != 0 ? 1 : 0);
             return true;

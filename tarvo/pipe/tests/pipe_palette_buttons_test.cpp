@@ -7,6 +7,10 @@
 #include "tarvo/flexduct/flex_part_list.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/palette/pipe_view_riser_popup.h"
+#include "tarvo/routeedit/section_control.h"
+
+#include "host/base/file_cache.h"
+#include "host/ui/input_queue.h"
 
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -168,6 +172,30 @@ TEST_F(PipePaletteButtonsTest, TheRiserPopupsPickedNameSetsTheConnectionModeCent
     EXPECT_EQ(palette.m_nRiserConnection, 1);
     PipeView_OnRiserPopupChoice(palette, list.RowCount());
     EXPECT_EQ(palette.m_nRiserConnection, 1) << "an item outside the list is ignored";
+}
+
+TEST_F(PipePaletteButtonsTest, TheContextMenuNeedsTheBossSettingAndAPlanDocument)
+{
+    CPipeView& palette = OpenPalette();
+    palette.m_bBoss = false;
+    CSecCtrl::RegisterPlan({doc, {}, {}});
+    const auto rightClick = [&] {
+        host::InputQueue::Get().Clear();
+        host::InputQueue::Get().Push(host::MenuAnswer{.commandId = 1});
+        (void)host::Send(palette.Handle(), host::msg::kContextMenu, 0, 0);
+        return host::InputQueue::Get().IsEmpty();
+    };
+    WriteBytes(SystemDir() / "KxConfig.ini", "[環境設定]\nボス直付=OFF\n");
+    host::ClearFileCache();
+    EXPECT_FALSE(rightClick()) << "no menu without ON";
+    EXPECT_FALSE(palette.m_bBoss);
+    WriteBytes(SystemDir() / "KxConfig.ini", "[環境設定]\nボス直付=,ON\n");
+    host::ClearFileCache();
+    EXPECT_TRUE(rightClick()) << "the menu took the answer";
+    EXPECT_TRUE(palette.m_bBoss);
+    CSecCtrl::Clear();
+    EXPECT_FALSE(rightClick()) << "a drawing that is no plan has no menu";
+    host::InputQueue::Get().Clear();
 }
 
 }  // namespace
