@@ -174,6 +174,20 @@ TEST_F(PipePaletteButtonsTest, TheRiserPopupsPickedNameSetsTheConnectionModeCent
     EXPECT_EQ(palette.m_nRiserConnection, 1) << "an item outside the list is ignored";
 }
 
+TEST_F(PipePaletteButtonsTest, TheSectionRowButtonPressedTwiceFoldsThePaletteBack)
+{
+    CPipeView& palette = OpenPalette();
+    const host::RectPx folded = palette.Handle().PlacedRect();
+    EXPECT_EQ(Control(ids::kSectionRowButton).Text(), L"↓");
+    Press(ids::kSectionRowButton);
+    EXPECT_EQ(Control(ids::kSectionRowButton).Text(), L"↑");
+    EXPECT_GT(palette.Handle().PlacedRect().Height(), folded.Height()) << "the row is shown";
+    Press(ids::kSectionRowButton);
+    EXPECT_EQ(Control(ids::kSectionRowButton).Text(), L"↓");
+    EXPECT_EQ(palette.Handle().PlacedRect().Height(), folded.Height());
+    EXPECT_EQ(palette.Handle().PlacedRect().Width(), folded.Width());
+}
+
 TEST_F(PipePaletteButtonsTest, TheContextMenuNeedsTheBossSettingAndAPlanDocument)
 {
     CPipeView& palette = OpenPalette();
