@@ -221,6 +221,8 @@ public:
     int m_nAutoMode = 0;
     double m_dDrawingScale = 1.0;
     double m_dAppliedScale = 0.0;
+    // The drawing scale while the real-size single line (376) draws at scale 1.
+    double m_dRealSizeSavedScale = 1.0;
     int m_nRiserConnection = 0;  // 0 centre, 1 top, 2 bottom
     int m_nLevelChange = 0;
     std::wstring m_str45Height;

@@ -129,15 +129,14 @@ void OnRDrawingCheck(CPipeView& palette)
 // 376: real-size single line draws at scale 1, the drawing scale kept for its end.
 void OnRealSizeCheck(CPipeView& palette)
 {
-    static double savedScale = 1.0;
     if (ctl::IsChecked(palette.Item(ids::kRealSizeCheck))) {
-        savedScale = palette.m_dDrawingScale;
+        palette.m_dRealSizeSavedScale = palette.m_dDrawingScale;
         CPipeView_SetDrawingScale(palette, 1.0);
         ctl::Enable(palette.Item(ids::kShapeList), false);
         (void)KxComn_writeConfig(L"ROUTE", L"SDETAIL", L"ON", nullptr);
         return;
     }
-    CPipeView_SetDrawingScale(palette, savedScale);
+    CPipeView_SetDrawingScale(palette, palette.m_dRealSizeSavedScale);
     palette.UpdateShapeEnable();
     (void)KxComn_writeConfig(L"ROUTE", L"SDETAIL", L"OFF", nullptr);
 }
