@@ -75,11 +75,15 @@ std::optional<Point3d> TypedPoint(const std::wstring& text, const Point3d& from,
 
 // Moves the text queued for the current document to the front of the input queue, oldest first,
 // so that it answers the drag as if typed. Left queued when an Esc sent first asked the command
-// to stop: then it is meant for the command prompt.
+// to stop, or when an Esc typed on the command line waits to end the drag: then it is meant for
+// the command prompt.
 void FeedSentText()
 {
     Document* doc = DocumentManager::Get().Current();
     if (doc == nullptr || IsCommandCancelRequested())
+        return;
+    if (const InputEvent* front = InputQueue::Get().Peek();
+        front != nullptr && std::holds_alternative<EscapeKey>(*front))
         return;
     std::vector<InputEvent> events;
     while (auto sent = TakeSentText(*doc))

@@ -95,6 +95,7 @@
 #include "tarvo/pipe/common/pipe_replace.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
+#include "tarvo/pipe/engine/route_end_requests.h"
 #include "tarvo/pipe/engine/fittings/spec_folders.h"
 #include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
@@ -228,6 +229,7 @@ void ResetProcessState()
     wiring::InstallWiringPaletteHandlers();
     ResetPipeDragState();
     pipe::ResetTableElbow();
+    pipe::ResetRouteEnds();
     pipe::InstallPipeViewReads();
     pipe::InstallSpecTableLookup();
     duct::ResetEqualConnectChoice();

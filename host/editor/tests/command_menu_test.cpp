@@ -30,7 +30,11 @@ public:
         chosen.push_back(id);
         if (id == 30 && escapeOnUndo)  // as a palette's item that ends the drag does
             (void)Send(CommandLineWindow(CommandLineKind::Text), msg::kChar, 0x1b, 0);
+        // As a palette's item that ends the drag and queues its next command.
+        if (id == 30 && !sendAfterEscape.empty())
+            (void)DocumentManager::Get().Current()->SendString(sendAfterEscape, {});
     }
+    std::wstring sendAfterEscape;
     std::vector<unsigned> chosen;
     bool showNone = false;
     bool escapeOnUndo = false;
@@ -150,6 +154,32 @@ TEST_F(CommandMenuTest, ARightClickInADragShowsTheCommandsMenuAndTheDragWaitsOn)
         EXPECT_EQ(status, c.status);
         EXPECT_TRUE(queue.IsEmpty());
     }
+}
+
+TEST_F(CommandMenuTest, TextSentAfterAnItemsEscapeRunsAtTheCommandPromptOnceTheDragEnded)
+{
+    DragStatus status = DragStatus::Normal;
+    ASSERT_EQ(CommandStack::Get().Add(
+                  L"TEST", L"DRAGPOINT", L"", CommandFlags::Modal,
+                  [&status] {
+                      PointJig jig;
+                      status = jig.Run();
+                  },
+                  &menu),
+              Status::Ok);
+    int followed = 0;
+    AddCommand(L"NEXTONE", [&followed] { ++followed; });
+    menu.escapeOnUndo = true;
+    menu.sendAfterEscape = L"NEXTONE ";
+    auto& queue = InputQueue::Get();
+    queue.Push(TypedText{L"DRAGPOINT"});
+    queue.Push(MouseAction{{3, 4, 0}, MouseButton::Right, false, {}});
+    queue.Push(MenuAnswer{30, L""});
+
+    EXPECT_TRUE(RunCommandPromptUntilIdle().empty());
+
+    EXPECT_EQ(status, DragStatus::Cancel) << "the Esc ends the drag, not the text";
+    EXPECT_EQ(followed, 1) << "and the text runs as a command afterwards";
 }
 
 TEST_F(CommandMenuTest, TheInnermostRunningCommandWithAMenuAnswers)

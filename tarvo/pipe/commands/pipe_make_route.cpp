@@ -15,10 +15,9 @@
 #include "tarvo/pipe/engine/drag_callbacks.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/pipe/palette/pipe_view_drag_menu.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/routeedit/section_control.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -47,17 +46,6 @@ constexpr wchar_t kLinkedSectionCommand[] = L"KX_PIPE_CURSEC";
 constexpr wchar_t kPaletteMissing[] = L"\n配管経路作図パレットがありません。";
 constexpr host::MessageId kActivateAwaitedDocument = 0x1400;
 constexpr const wchar_t* kPickPrefixes[] = {L"RT", L"RB", L"RBS"};
-
-// The drag's right-click menu is built by the palette's menu work; until then the drag offers
-// none.
-host::Menu* NoDragMenu(const host::ClassInfo*, const host::ObjectIdList*, host::Menu*,
-                       CCmdsContextMenu*, void*)
-{
-    return nullptr;
-}
-void NoDragMenuChoice(unsigned, CCmdsContextMenu*, void*) {}
-const tarvo::StandInDeclaration kDragMenuStandIn{
-    tarvo::StandInKind::Refusal, "CPipeView::BuildDragMenu", tarvo::owner::kPipePaletteButtons};
 
 // The right-angle connection: -1 with CRANGLE on unless KxConfig.ini ROUTE/PCRANGLE says
 // otherwise than "ON", else 0.
@@ -221,7 +209,7 @@ void PipeView_MakePipe()
     palette->m_pDrag = &drag;
     palette->m_nRiserEndRequest = 0;
     MakeDragMenus(*palette);
-    SetCmdMenuHook(&NoDragMenu, &NoDragMenuChoice, palette);
+    SetCmdMenuHook(&CPipeView_BuildDragMenu, &CPipeView_OnDragMenu, palette);
     palette->m_strWaterOption = ReadOption(L"FLUX_WARDEN");
     palette->m_strJointDirection = ReadOption(L"PIPE_JOINT_DIR");
 

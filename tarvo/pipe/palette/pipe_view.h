@@ -25,6 +25,7 @@ class ToolTip;
 class CDrag;
 class CIconComboBox;
 class CJComboBox;
+class CMyListCtrl;
 struct dragdata;
 
 class CPipeView : public host::Dialog {
@@ -167,6 +168,10 @@ public:
     std::unique_ptr<CJComboBox> m_radiusList;          // 392
     std::unique_ptr<CJComboBox> m_storeyList;          // 390
     std::unique_ptr<host::ListView> m_popupList;       // 2600
+    // The riser connection pop-up of 371 and the palette set's auto-rollup while it is open
+    // (-1: not saved).
+    std::unique_ptr<CMyListCtrl> m_riserPopup;
+    int m_nSavedAutoRollup = -1;
     std::vector<std::uintptr_t> m_buttonIcons;
     std::vector<std::uintptr_t> m_shapeIcons;
 
@@ -216,6 +221,8 @@ public:
     int m_nAutoMode = 0;
     double m_dDrawingScale = 1.0;
     double m_dAppliedScale = 0.0;
+    // The drawing scale while the real-size single line (376) draws at scale 1.
+    double m_dRealSizeSavedScale = 1.0;
     int m_nRiserConnection = 0;  // 0 centre, 1 top, 2 bottom
     int m_nLevelChange = 0;
     std::wstring m_str45Height;

@@ -12,6 +12,7 @@
 #include "tarvo/pipe/engine/symbol_scale.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/pipe/palette/pipe_view_buttons.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/palette/pipe_view_riser.h"
 
@@ -79,6 +80,10 @@ bool CPipeView::OnPaletteMessage(host::Message& m, host::LResult& result)
         case DRAGMSG_WINMSG:
             result = OnDragWinMsg(DragOf(m));
             return true;
+        case host::msg::kContextMenu:
+            PipeView_OnContextMenu(*this, host::PointFromLParam(m.lParam));
+            result = 0;
+            return true;
         case ids::kApplyUse:
             result = ApplyUse(m.lParam != 0 ? 1 : 0);
             return true;
@@ -121,7 +126,7 @@ void CPipeView::OnCommandMessage(host::WParam wParam)
         StoreEditText(id);
         return;
     }
-    if (code != host::notify::kButtonClicked)
+    if (code != host::notify::kButtonClicked || PipeView_OnButton(*this, id))
         return;
     switch (id) {
         case ids::kDrawButton:
@@ -133,18 +138,8 @@ void CPipeView::OnCommandMessage(host::WParam wParam)
                     m_dDrawingScale);
             }
             break;
-        case ids::kPartsButton:
-            // The route parts of the palette's kind, placed from their parts palette.
-            (void)ApiComn_sendCommand(m_strKind == ids::kConduitKind ? L"KX_PIPE_WPARTS"
-                                                                : L"KX_PIPE_PARTS",
-                                      true, false, true);
-            break;
         case ids::kRiserButton:
             PipeView_PlaceRiser(*this);
-            break;
-        case ids::kReplaceButton:
-            // The drawn routes the user picks take the palette's current settings.
-            (void)ApiComn_sendCommand(L"KX_PIPE_CHANGE", true, true, false);
             break;
         case ids::kSectionRowButton:
             ToggleSectionRow();

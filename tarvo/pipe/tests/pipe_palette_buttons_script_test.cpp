@@ -1,0 +1,66 @@
+// The pipe palette's command buttons as a user presses them in hostcad with Tarvo.arx on a copy
+// of the sample installation: each press runs its pipe command in the drawing.
+#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tools/testing/hostcad_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarvo::testing {
+namespace {
+
+class PipePaletteButtonsScriptTest : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        fs::create_directories(Data().parent_path());
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", Data(), fs::copy_options::recursive);
+    }
+    fs::path Data() const { return Root() / "root" / "data"; }
+
+    host::test::HostcadRun Run(const std::string& script)
+    {
+        WriteBytes(Data() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+        WriteBytes(Root() / "root" / "job.scr", script);
+        // The sample settings name their folders relative to the folder that holds the root.
+        const fs::path was = fs::current_path();
+        fs::current_path(Root() / "root");
+        const host::test::HostcadRun run = host::test::RunHostcad(
+            {"--root", Data().string(), "--new", (Data() / "Template" / "kx.dxf").string(),
+             "--load", KX_TARVO_MODULE_PATH, "--script", (Root() / "root" / "job.scr").string()},
+            Root() / "stderr.txt");
+        fs::current_path(was);
+        return run;
+    }
+};
+
+TEST_F(PipePaletteButtonsScriptTest, TheDirectionAndReplaceButtonsRunTheirCommands)
+{
+    const host::test::HostcadRun run = Run(
+        "@key ESC\n"
+        "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
+        "@ui \"配管\" 365 click\n@ui \"配管\" 372 click\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("KX_PIPE_DIRCHG is not available yet"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("配管経路を選択"), std::string::npos) << "the replace asks for routes: " << run.out;
+}
+
+TEST_F(PipePaletteButtonsScriptTest, TheDragMenusRiserPlacementEndsTheRouteAndPlacesTheRiser)
+{
+    const host::test::HostcadRun run = Run(
+        "@key ESC\n"
+        "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
+        "@ui \"配管\" 352 check 0\n"
+        "@ui \"配管\" 362 click\n"
+        "0,0\n"
+        "@click 3000,0 right\n@menu \"竪管配置\"\n"
+        "@move 5000,5000\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("部品配置位置"), std::string::npos)
+        << "the riser's placement drag follows the route: " << run.out;
+}
+
+}  // namespace
+}  // namespace tarvo::testing
