@@ -11,6 +11,7 @@
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/hide/auto_hide.h"

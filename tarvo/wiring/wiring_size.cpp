@@ -7,6 +7,8 @@
 #include "kxcomn/data/tables.h"
 
 #include "host/base/paths.h"
+#include "host/ui/button.h"
+#include "host/ui/edit_box.h"
 #include "host/ui/messages.h"
 
 #include <utility>
