@@ -50,7 +50,7 @@ void TakeCharacter(LineState& line, wchar_t c)
         // A drag takes the Esc as its user's answer and ends as cancelled; its command goes on.
         // At a prompt or with no drag the running commands are asked to stop.
         if (InputPoints().IsDragging())
-            InputQueue::Get().PushFront({InputEvent{EscapeKey{}}}, SourceLine{});
+            InputQueue::Get().PushFront({InputEvent{EscapeKey{}}}, SourceLine{}, TypedEscapeOwner());
         else
             (void)CancelRunningCommands();
         return;
@@ -83,6 +83,12 @@ LResult CommandLineProc(WindowHandle window, MessageId id, WParam wParam, LParam
 }
 
 }  // namespace
+
+std::uint64_t TypedEscapeOwner()
+{
+    static const InputQueue::Owner owner = InputQueue::Get().NewOwner();
+    return owner;
+}
 
 WindowHandle CommandLineWindow(CommandLineKind kind)
 {

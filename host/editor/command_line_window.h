@@ -2,6 +2,8 @@
 // one of them, as a user's keys would arrive.
 #pragma once
 
+#include <cstdint>
+
 #include "host/export.h"
 #include "host/ui/window_handle.h"
 
@@ -18,6 +20,9 @@ enum class CommandLineKind { Docked, Text };
 // goes to the front of the input queue as that drag's answer (it ends cancelled, its command goes
 // on); otherwise it cancels the commands running in the current document (CancelRunningCommands).
 HOST_API WindowHandle CommandLineWindow(CommandLineKind kind);
+// The owner of the Esc typed on the command line during a drag: it was typed before anything
+// sent after it, which must wait until the drag has taken it.
+HOST_API std::uint64_t TypedEscapeOwner();  // an InputQueue::Owner
 
 // The characters typed into that window and not yet queued.
 HOST_API std::wstring CommandLinePendingText(CommandLineKind kind);

@@ -8,6 +8,7 @@
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
+#include "host/editor/command_line_window.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/context_menus.h"
 #include "host/editor/detail/prompts_input.h"
@@ -83,7 +84,8 @@ void FeedSentText()
     if (doc == nullptr || IsCommandCancelRequested())
         return;
     if (const InputEvent* front = InputQueue::Get().Peek();
-        front != nullptr && std::holds_alternative<EscapeKey>(*front))
+        front != nullptr && std::holds_alternative<EscapeKey>(*front) &&
+        InputQueue::Get().PeekOwner() == TypedEscapeOwner())
         return;
     std::vector<InputEvent> events;
     while (auto sent = TakeSentText(*doc))

@@ -42,6 +42,11 @@ const SourceLine* InputQueue::PeekWhere() const
     return m_entries.empty() ? nullptr : &m_entries.front().where;
 }
 
+InputQueue::Owner InputQueue::PeekOwner() const
+{
+    return m_entries.empty() ? 0 : m_entries.front().owner;
+}
+
 std::optional<InputEvent> InputQueue::Take()
 {
     if (m_entries.empty())

@@ -38,6 +38,8 @@ public:
     const InputEvent* Peek() const;
     // Where the front event came from; null when the queue is empty.
     const SourceLine* PeekWhere() const;
+    // Who queued the front event; 0 when nobody owns it or the queue is empty.
+    Owner PeekOwner() const;
     // Removes and returns the front event; nullopt when the queue is empty.
     std::optional<InputEvent> Take();
     void Clear();
