@@ -72,8 +72,8 @@ int KDuctCore_PlaceRiserMode2(dragdata* drag, CKDuctView& palette, host::ObjectI
     const host::Point3d points[2] = {end, start};
     (void)KDuctCore_DrawRoutePreview(16, drag, points, 2, palette);
     state.joinPreview = false;
-    (void)KDuctCore_PreviewEquipmentRiser(palette, band, lastPart);
-    (void)KDuctCore_Preview45Symbol(palette, band, lastPart);
+    (void)KDuctCore_PreviewEquipmentRiser(drag, palette, band, lastPart);
+    (void)KDuctCore_Preview45Symbol(drag, palette, band, lastPart);
     (void)KDuctCore_CommitRoute(drag, routeParts, &palette, 1, nullptr, 1);
     return 0;
 }

@@ -1,0 +1,221 @@
+// The flexible-duct preview piece updaters over a real drag: the fitting preview the drag's pick
+// reaches re-forms its pieces towards the cursor, names their size tables and shows or hides
+// them; the preview keeps its length.
+#include "duct_route_builder.h"
+#include "symbol_block_fixture.h"
+#include "tarvo/duct/flex/kduct_drag_preview.h"
+#include "tarvo/duct/flex/kduct_drag_setup_state.h"
+#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/flexduct/preview/flex_piece_updaters.h"
+#include "tarvo/flexduct/preview/flex_route_preview.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+
+#include "host/db/block_record.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/geom/angles.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+using host::Point3d;
+
+bool EndsWith(const std::wstring& text, const std::wstring& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+class FlexPieceUpdaterTest : public SymbolBlockTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(SymbolBlockTest::SetUp());
+        UseSettingsText("");
+        duct::flex::ResetKDuctEngineState();
+        duct::flex::ResetKDuctDragSetupState();
+        auto& engine = duct::flex::KDuctEngine();
+        engine.symbolLength = 200.0;
+        engine.symbolScale = 1.0;
+        engine.bendRadius = 200;
+        engine.current = {300, 300, 200};
+        engine.shown = {300, 300, 200};
+        palette_.m_strSizeD = L"200";
+        palette_.m_strFL = L"2500";
+        drag_.Data().drag = &drag_;
+        tarvo_test::DuctRouteBuilder builder(Db());
+        piece_ = builder.DuctPiece(L"RT-F01", {0, 0, 0}, {3000, 0, 0}, 300, 300, 2500);
+    }
+    void TearDown() override
+    {
+        drag_.RemoveAll(1);
+        duct::flex::ResetKDuctEngineState();
+        duct::flex::ResetKDuctDragSetupState();
+        SymbolBlockTest::TearDown();
+    }
+
+    void Draw(int kind, std::vector<Point3d> points)
+    {
+        ASSERT_EQ(KDuctCore_BuildRoutePreview(kind, &drag_.Data(), points.data(),
+                                             static_cast<int>(points.size()), palette_),
+                  0);
+    }
+    // One drag sample out of s towards the cursor through the drag's pick; its result.
+    int Sample(const Point3d& s, const Point3d& cursor, host::ObjectId start)
+    {
+        (void)band_.SetStart(s);
+        (void)band_.SetEnd(cursor);
+        drag_.Data().point = cursor;
+        return KDuctCore_ChooseFittingPreview(&drag_.Data(), palette_, &band_, {start});
+    }
+    // A cursor at angleDeg from s, 1000 away.
+    static Point3d Towards(const Point3d& s, double angleDeg)
+    {
+        return host::PolarPoint(s, host::DegToRad(angleDeg), 1000.0);
+    }
+    std::wstring Text(int index) const
+    {
+        std::wstring text;
+        (void)drag_.At(index, nullptr, &text);
+        return text;
+    }
+    // How many entities of piece 0's block carry the colour.
+    int PieceEntitiesColoured(int colour) const
+    {
+        const host::Entity* piece = drag_.At(0);
+        if (piece == nullptr)
+            return 0;
+        auto record = host::OpenForRead<host::BlockRecord>(piece->ReferencedBlockId());
+        if (!record)
+            return 0;
+        int count = 0;
+        for (const host::ObjectId id : record->EntityIds())
+            if (auto entity = host::OpenForRead<host::Entity>(id); entity && entity->ColorIndex() == colour)
+                ++count;
+        return count;
+    }
+    bool Enabled(int index) const
+    {
+        int flag = 0;
+        (void)drag_.At(index, &flag);
+        return flag != 0;
+    }
+
+    CKDuctView palette_;
+    CDrag drag_;
+    host::Line band_;
+    host::ObjectId piece_;
+    const Point3d s_{1500, 0, 0};
+};
+
+TEST_F(FlexPieceUpdaterTest, ARouteTeeIsNamedByTheAngleOfItsBranch)
+{
+    Draw(1, {s_, {0, 0, 0}, Towards(s_, 90), {3000, 0, 0}});
+    ASSERT_EQ(drag_.Length(), 1);
+    const struct {
+        double angleDeg;
+        const wchar_t* table;
+    } rows[] = {{45, L"Ｙ字管.csv"}, {90, L"Ｔ字管.csv"}, {135, L"Ｙ字管.csv"}, {270, L"Ｔ字管.csv"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.angleDeg);
+        EXPECT_EQ(Sample(s_, Towards(s_, row.angleDeg), piece_), 0);
+        EXPECT_TRUE(EndsWith(Text(0), row.table)) << std::string(Text(0).begin(), Text(0).end());
+        EXPECT_EQ(Text(0).rfind(L"TXX ", 0), 0u);
+    }
+}
+
+TEST_F(FlexPieceUpdaterTest, ARouteElbowFollowsTheCursorAndHidesOnAStraightRun)
+{
+    const Point3d end{3000, 0, 0};
+    Draw(0, {end, {0, 0, 0}, Towards(end, 90)});
+    ASSERT_EQ(drag_.Length(), 2);
+    auto& state = duct::flex::KDuctDragSetupState().drag;
+    const struct {
+        const char* why;
+        double angleDeg;
+        int material;
+        bool elbow;
+        bool joint;
+        const wchar_t* table;
+    } rows[] = {
+        {"turn at 135", 45, 0, true, false, L"エルボ４５゜.csv"},
+        {"turn at 90", 90, 0, true, false, L"エルボ９０゜.csv"},
+        {"straight on", 0, 0, false, false, nullptr},
+        {"straight back", 180, 0, false, false, nullptr},
+        {"straight on, new material", 0, 1, false, true, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        state.previousMaterialNumber = 0;
+        state.currentMaterialNumber = row.material;
+        EXPECT_EQ(Sample(end, Towards(end, row.angleDeg), piece_), 0);
+        EXPECT_EQ(Enabled(0), row.elbow);
+        EXPECT_EQ(Enabled(1), row.joint);
+        if (row.table != nullptr)
+            EXPECT_TRUE(EndsWith(Text(0), row.table));
+    }
+}
+
+TEST_F(FlexPieceUpdaterTest, AnElbowReshapedOnItsFirstLegsLineIsHiddenEitherSide)
+{
+    tarvo_test::DuctRouteBuilder builder(Db());
+    const Point3d corner{3000, 0, 0};
+    const host::ObjectId elbow = builder.Fitting(L"RBL-F01", corner, {{2800, 0, 0}, {3000, 200, 0}},
+                                                 {}, 300, 300, 2500);
+    Draw(0, {corner, {0, 0, 0}, Towards(corner, 90)});
+    const struct {
+        Point3d cursor;
+        bool shown;
+    } rows[] = {{{4000, 0, 0}, false}, {{2000, 0, 0}, false}, {{3000, 1000, 0}, true},
+                {{4000, 1000, 0}, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.cursor.x + row.cursor.y);
+        (void)band_.SetStart(corner);
+        (void)band_.SetEnd(row.cursor);
+        drag_.Data().point = row.cursor;
+        EXPECT_EQ(KDuctCore_DragElbowReshape(&drag_.Data(), palette_, &band_, elbow), 0);
+        EXPECT_EQ(Enabled(0), row.shown);
+    }
+}
+
+TEST_F(FlexPieceUpdaterTest, ACrossOrAnUnknownStartLeavesThePreviewAndItsColoursAlone)
+{
+    tarvo_test::DuctRouteBuilder builder(Db());
+    const host::ObjectId cross = builder.Fitting(
+        L"RBC-F01", s_, {{1300, 0, 0}, {1700, 0, 0}, {1500, 200, 0}, {1500, -200, 0}}, {}, 300,
+        300, 2500);
+    Draw(1, {s_, {0, 0, 0}, Towards(s_, 90), {3000, 0, 0}});
+    const std::wstring before = Text(0);
+    duct::flex::KDuctDragSetupState().drag.colourIndex = 3;
+    ASSERT_EQ(PieceEntitiesColoured(3), 0);
+    EXPECT_EQ(Sample(s_, Towards(s_, 45), cross), -1);
+    EXPECT_EQ(Text(0), before);
+    EXPECT_EQ(PieceEntitiesColoured(3), 0);
+    EXPECT_EQ(KDuctCore_ChooseFittingPreview(&drag_.Data(), palette_, &band_, {}), -1);
+    EXPECT_EQ(PieceEntitiesColoured(3), 0);
+    EXPECT_EQ(Sample(s_, Towards(s_, 45), piece_), 0);
+    EXPECT_GT(PieceEntitiesColoured(3), 0);
+    EXPECT_NE(Text(0), before);
+}
+
+TEST_F(FlexPieceUpdaterTest, AThousandSamplesKeepTheNumberOfPieces)
+{
+    Draw(0, {s_, {0, 0, 0}, Towards(s_, 90)});
+    const int pieces = drag_.Length();
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(Sample(s_, Towards(s_, i * 7.3), piece_), 0);
+        ASSERT_EQ(drag_.Length(), pieces) << i;
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing

@@ -1,0 +1,29 @@
+// The preview piece updaters of the flexible-duct route drag: at every drag sample one of them
+// re-forms, in place and by list index, the pieces of the fitting the new run will create where
+// it leaves the start object (the last picked part), renames their size tables and switches them
+// on or off. Every updater takes the drag record, the palette, the rubber band (S where the run
+// leaves the start object, E the cursor) and the start object, and returns 0; none appends or
+// removes a preview piece. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+
+class CKDuctView;
+struct dragdata;
+namespace host {
+class Line;
+}
+
+// Junctions and elbows.
+int KDuctCore_DragRouteTee(dragdata* drag, CKDuctView& palette, host::Line* band,
+                           host::ObjectId start);
+int KDuctCore_DragRouteElbow(dragdata* drag, CKDuctView& palette, host::Line* band,
+                             host::ObjectId start);
+int KDuctCore_DragTeeTurn(dragdata* drag, CKDuctView& palette, host::Line* band,
+                          host::ObjectId start);
+int KDuctCore_DragTeeToCross(dragdata* drag, CKDuctView& palette, host::Line* band,
+                             host::ObjectId start);
+int KDuctCore_DragElbowToTee(dragdata* drag, CKDuctView& palette, host::Line* band,
+                             host::ObjectId start);
+int KDuctCore_DragElbowReshape(dragdata* drag, CKDuctView& palette, host::Line* band,
+                               host::ObjectId start);
