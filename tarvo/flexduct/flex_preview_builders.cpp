@@ -38,16 +38,16 @@ int KDuctCore_PreviewSymbolCross(dragdata* drag, CKDuctView& palette, host::Enti
     return KDuctCore_DragTeeToCross(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewSymbolHiCross(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                   host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewSymbolHiCross(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragTeeCrossReducerHI(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewSymbolHopperCross(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                       host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewSymbolHopperCross(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragTeeCrossReducer(drag, palette, BandLine(rubberBand), lastPart);
 }
 
 int KDuctCore_PreviewSlopeTee(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
@@ -74,40 +74,40 @@ int KDuctCore_PreviewSymbolElbowL(dragdata* drag, CKDuctView& palette, host::Ent
     return KDuctCore_DragElbowReshape(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewSymbolHiTee(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                 host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewSymbolHiTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragElbowTeeReducerHI(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewSymbolHopperTee(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                     host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewSymbolHopperTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragElbowTeeReducer(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewHopperHiTee(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                 host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewHopperHiTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRouteTeeReducerHI(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewHopperStep(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewHopperStep(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRouteElbowReducerHI(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewHopperTee(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                               host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewHopperTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRouteTeeReducer(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewHopperElbow(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                 host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewHopperElbow(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRouteElbowReducer(drag, palette, BandLine(rubberBand), lastPart);
 }
 
 int KDuctCore_PreviewEquipmentRiser(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,

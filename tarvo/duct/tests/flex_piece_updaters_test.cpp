@@ -10,11 +10,16 @@
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/preview/flex_piece_updaters.h"
 #include "tarvo/flexduct/preview/flex_route_preview.h"
+#include "tarvo/flexduct/symbols/flex_length_probes.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 
+#include "host/base/file_cache.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/geom/angles.h"
@@ -215,6 +220,102 @@ TEST_F(FlexPieceUpdaterTest, AThousandSamplesKeepTheNumberOfPieces)
         ASSERT_EQ(Sample(s_, Towards(s_, i * 7.3), piece_), 0);
         ASSERT_EQ(drag_.Length(), pieces) << i;
     }
+}
+
+// The connection point of piece 0 farthest along +y: the exit of an elbow turned north.
+Point3d NorthExit(CDrag& drag)
+{
+    std::vector<Point3d> points;
+    (void)KxComn_GetConnectPoint(drag.At(0), points, KXCONECT_LAYER.c_str(), nullptr);
+    Point3d best{0, -1e9, 0};
+    for (const Point3d& p : points)
+        if (p.y > best.y)
+            best = p;
+    return best;
+}
+
+Point3d PositionOf(const host::Entity* piece)
+{
+    const auto* reference = dynamic_cast<const host::BlockReference*>(piece);
+    return reference != nullptr ? reference->Position() : Point3d{-1, -1, -1};
+}
+
+TEST_F(FlexPieceUpdaterTest, AReducerBehindARouteElbowSitsItsSymbolDistanceFromTheExit)
+{
+    const Point3d end{3000, 0, 0};
+    duct::flex::KDuctEngine().symbolScale = 2.0;
+    Draw(19, {end, {0, 0, 0}, Towards(end, 90)});
+    ASSERT_EQ(drag_.Length(), 3);
+    const int pieces = drag_.Length();
+    const Point3d cursor{3000, 1500, 0};
+    (void)band_.SetStart(end);
+    (void)band_.SetEnd(cursor);
+    drag_.Data().point = cursor;
+    ASSERT_EQ(KDuctCore_DragRouteElbowReducerHI(&drag_.Data(), palette_, &band_, piece_), 0);
+    const Point3d exit = NorthExit(drag_);
+    const Point3d reducer = PositionOf(drag_.At(2));
+    EXPECT_NEAR(reducer.x, exit.x, 1e-6);
+    EXPECT_NEAR(reducer.y - exit.y, 338.564064606, 1e-6);
+    EXPECT_TRUE(Enabled(0));
+    EXPECT_TRUE(Enabled(1));
+    EXPECT_TRUE(Enabled(2));
+    EXPECT_EQ(drag_.Length(), pieces);
+}
+
+TEST_F(FlexPieceUpdaterTest, AReducerRunExactlyAlongThePieceSitsHalfOutOfTheStart)
+{
+    const Point3d end{3000, 0, 0};
+    Draw(19, {end, {0, 0, 0}, Towards(end, 90)});
+    ASSERT_EQ(drag_.Length(), 3);
+    double probed = 0.0;
+    (void)KDuctCore_ProbeReducerLength(0, 0, probed);
+    for (const Point3d cursor : {Point3d{4000, 0, 0}, Point3d{2000, 0, 0}}) {
+        SCOPED_TRACE(cursor.x);
+        (void)band_.SetStart(end);
+        (void)band_.SetEnd(cursor);
+        drag_.Data().point = cursor;
+        ASSERT_EQ(KDuctCore_DragRouteElbowReducerHI(&drag_.Data(), palette_, &band_, piece_), 0);
+        const Point3d reducer = PositionOf(drag_.At(2));
+        EXPECT_NEAR(std::abs(reducer.x - end.x), probed * 0.5, 1e-6);
+        EXPECT_NEAR(reducer.y, 0.0, 1e-6);
+        EXPECT_FALSE(Enabled(0));
+        EXPECT_FALSE(Enabled(1));
+        EXPECT_TRUE(Enabled(2));
+    }
+}
+
+TEST_F(FlexPieceUpdaterTest, TheReducerOptionHidesTheShortFormsEdgeAndReducer)
+{
+    const Point3d end{3000, 0, 0};
+    const Point3d cursor{3000, 1500, 0};
+    for (const char* option : {"ON", "OFF"}) {
+        SCOPED_TRACE(option);
+        UseSettingsText("", std::string("REDUCER=") + option);
+        host::ClearFileCache();
+        Draw(19, {end, {0, 0, 0}, cursor});
+        (void)band_.SetStart(end);
+        (void)band_.SetEnd(cursor);
+        drag_.Data().point = cursor;
+        ASSERT_EQ(KDuctCore_DragRouteElbowReducerHI(&drag_.Data(), palette_, &band_, piece_), 0);
+        const bool shown = std::string(option) == "ON";
+        EXPECT_TRUE(Enabled(0));
+        EXPECT_EQ(Enabled(1), shown);
+        EXPECT_EQ(Enabled(2), shown);
+    }
+}
+
+TEST_F(FlexPieceUpdaterTest, ARouteTeeReducerNeverShowsItsEdgeOrReducer)
+{
+    Draw(7, {s_, {0, 0, 0}, Towards(s_, 90), {3000, 0, 0}});
+    ASSERT_EQ(drag_.Length(), 3);
+    drag_.SetEntEnable(1, 1);
+    drag_.SetEntEnable(2, 1);
+    (void)band_.SetStart(s_);
+    (void)band_.SetEnd(Towards(s_, 90));
+    ASSERT_EQ(KDuctCore_DragRouteTeeReducer(&drag_.Data(), palette_, &band_, piece_), 0);
+    EXPECT_FALSE(Enabled(1));
+    EXPECT_FALSE(Enabled(2));
+    EXPECT_TRUE(EndsWith(Text(0), L"Ｔ字管.csv"));
 }
 
 }  // namespace

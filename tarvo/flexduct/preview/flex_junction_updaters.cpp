@@ -8,8 +8,6 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/duct/flex/kduct_connect_geometry.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
-#include "tarvo/duct/flex/kregen_cheese_elbow.h"
-#include "tarvo/duct/flex/kregen_cross.h"
 #include "tarvo/duct/flex/kregen_inline_redraws.h"
 #include "tarvo/flexduct/preview/flex_updater_frame.h"
 
@@ -21,34 +19,7 @@
 namespace tarvo::flexduct::preview {
 namespace {
 
-constexpr int kRound = 0;  // flexible ducts are round: the regenerators' shape flag
 constexpr double kSameDirectionRad = 1e-9;
-
-// Piece 0 as a branch from its arm points; its table name goes into the piece's text.
-void ReformTee(const UpdaterFrame& frame, const host::Point3d& arm1, const host::Point3d& centre,
-               const host::Point3d& arm2, const host::Point3d& arm3)
-{
-    SetListKind(0);
-    host::Point3d outs[3];
-    std::wstring name;
-    (void)KDuctCore_RedrawCheeseAtPoints(frame.drag->At(0), kRound, frame.branchStyle, arm1, centre,
-                                         arm2, arm3, outs, 0, frame.dragMode, 0, frame.typeValue,
-                                         &name, 0);
-    SetPieceTable(*frame.drag, 0, name);
-}
-
-// Piece 0 as an elbow about the corner; its table name goes into the piece's text.
-void ReformElbow(const UpdaterFrame& frame, const host::Point3d& arm1, const host::Point3d& corner,
-                 const host::Point3d& arm2)
-{
-    SetListKind(0);
-    host::Point3d out1;
-    host::Point3d out2;
-    std::wstring name;
-    (void)KDuctCore_RedrawElbowAtPoints(frame.drag->At(0), kRound, frame.dragMode, frame.whisker,
-                                        arm1, corner, arm2, out1, out2, 0, frame.typeValue, &name);
-    SetPieceTable(*frame.drag, 0, name);
-}
 
 int DragRouteTeeIn(dragdata* drag, CKDuctView& palette, host::Line* band,
                            host::ObjectId start)
@@ -57,7 +28,7 @@ int DragRouteTeeIn(dragdata* drag, CKDuctView& palette, host::Line* band,
     RouteAxis axis;
     if (!ReadFrame(drag, palette, band, frame) || !ReadRouteAxis(start, frame, axis))
         return 0;
-    ReformTee(frame, axis.a, frame.s, axis.b, frame.e);
+    ReformTeePiece(frame, axis.a, frame.s, axis.b, frame.e);
     return 0;
 }
 
@@ -69,12 +40,12 @@ int DragRouteElbowIn(dragdata* drag, CKDuctView& palette, host::Line* band,
     if (!ReadFrame(drag, palette, band, frame) || !ReadRouteAxis(start, frame, axis))
         return 0;
     CDrag& pieces = *frame.drag;
-    ReformElbow(frame, axis.far, frame.s, frame.e);
+    ReformElbowPiece(frame, axis.far, frame.s, frame.e);
     if (pieces.Length() > 1) {
         SetListKind(1);
         host::Point3d out1;
         host::Point3d out2;
-        (void)KDuctCore_RedrawRouteJointBlock(pieces.At(1), kRound, frame.dragMode, frame.whisker,
+        (void)KDuctCore_RedrawRouteJointBlock(pieces.At(1), kRoundShape, frame.dragMode, frame.whisker,
                                               frame.s, axis.routeDeg, out1, out2,
                                               frame.fullLength);
     }
@@ -97,7 +68,7 @@ int DragTeeTurnIn(dragdata* drag, CKDuctView& palette, host::Line* band,
     const std::vector<host::Point3d> ends = PieceConnectPoints(*frame.drag, 0);
     if (ends.size() < 3)
         return 0;
-    ReformTee(frame, ends[0], RuleComn_getInsertPos(start), ends[1], frame.e);
+    ReformTeePiece(frame, ends[0], RuleComn_getInsertPos(start), ends[1], frame.e);
     return 0;
 }
 
@@ -118,10 +89,7 @@ int DragTeeToCrossIn(dragdata* drag, CKDuctView& palette, host::Line* band,
         arm.x += centre.x;
         arm.y += centre.y;
     }
-    SetListKind(0);
-    host::Point3d outs[4];
-    KDuctCore_RedrawCrossAtPoints(frame.drag->At(0), kRound, frame.dragMode, frame.whisker, arms[0],
-                                  centre, arms[1], arms[2], frame.current, outs, frame.typeValue, 0);
+    (void)ReformCrossPiece(frame, arms, centre, frame.current);
     return 0;
 }
 
@@ -134,7 +102,7 @@ int DragElbowToTeeIn(dragdata* drag, CKDuctView& palette, host::Line* band,
     const std::vector<host::Point3d> ends = PartConnectPoints(start);
     if (ends.size() < 2)
         return 0;
-    ReformTee(frame, ends[0], RuleComn_getInsertPos(start), ends[1], frame.current);
+    ReformTeePiece(frame, ends[0], RuleComn_getInsertPos(start), ends[1], frame.current);
     return 0;
 }
 
@@ -148,7 +116,7 @@ int DragElbowReshapeIn(dragdata* drag, CKDuctView& palette, host::Line* band,
     if (ends.size() < 2)
         return 0;
     const host::Point3d corner = RuleComn_getInsertPos(start);
-    ReformElbow(frame, ends[0], corner, frame.e);
+    ReformElbowPiece(frame, ends[0], corner, frame.e);
     // Not rounded to degrees: the cursor on the first leg's line, either side, leaves no elbow
     // to show; the tolerance only absorbs the noise of the points' trigonometry.
     const double leg = host::AngleOf(corner, ends[0]);

@@ -27,3 +27,21 @@ int KDuctCore_DragElbowToTee(dragdata* drag, CKDuctView& palette, host::Line* ba
                              host::ObjectId start);
 int KDuctCore_DragElbowReshape(dragdata* drag, CKDuctView& palette, host::Line* band,
                                host::ObjectId start);
+
+// Reducers behind a junction or an elbow.
+int KDuctCore_DragTeeCrossReducerHI(dragdata* drag, CKDuctView& palette, host::Line* band,
+                                    host::ObjectId start);
+int KDuctCore_DragTeeCrossReducer(dragdata* drag, CKDuctView& palette, host::Line* band,
+                                  host::ObjectId start);
+int KDuctCore_DragElbowTeeReducerHI(dragdata* drag, CKDuctView& palette, host::Line* band,
+                                    host::ObjectId start);
+int KDuctCore_DragElbowTeeReducer(dragdata* drag, CKDuctView& palette, host::Line* band,
+                                  host::ObjectId start);
+int KDuctCore_DragRouteTeeReducerHI(dragdata* drag, CKDuctView& palette, host::Line* band,
+                                    host::ObjectId start);
+int KDuctCore_DragRouteTeeReducer(dragdata* drag, CKDuctView& palette, host::Line* band,
+                                  host::ObjectId start);
+int KDuctCore_DragRouteElbowReducerHI(dragdata* drag, CKDuctView& palette, host::Line* band,
+                                      host::ObjectId start);
+int KDuctCore_DragRouteElbowReducer(dragdata* drag, CKDuctView& palette, host::Line* band,
+                                    host::ObjectId start);

@@ -9,6 +9,8 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/duct/flex/kregen_cheese_elbow.h"
+#include "tarvo/duct/flex/kregen_cross.h"
 #include "tarvo/flexduct/core/flex_drag_geometry.h"
 #include "tarvo/flexduct/core/flex_drag_prompts.h"
 #include "tarvo/flexduct/flex_palette_fields.h"
@@ -86,6 +88,45 @@ void SetPieceTable(CDrag& drag, int index, const std::wstring& name)
 {
     if (!name.empty())
         (void)KDuctCore_SetDragAttribute(&drag, index, name);
+}
+
+host::Point3d ReformTeePiece(const UpdaterFrame& frame, const host::Point3d& arm1,
+                             const host::Point3d& centre, const host::Point3d& arm2,
+                             const host::Point3d& arm3)
+{
+    SetListKind(0);
+    host::Point3d outs[3] = {arm1, arm2, arm3};
+    std::wstring name;
+    (void)KDuctCore_RedrawCheeseAtPoints(frame.drag->At(0), kRoundShape, frame.branchStyle, arm1,
+                                         centre, arm2, arm3, outs, 0, frame.dragMode, 0,
+                                         frame.typeValue, &name, 0);
+    SetPieceTable(*frame.drag, 0, name);
+    return outs[2];
+}
+
+host::Point3d ReformElbowPiece(const UpdaterFrame& frame, const host::Point3d& arm1,
+                               const host::Point3d& corner, const host::Point3d& arm2)
+{
+    SetListKind(0);
+    host::Point3d out1 = arm1;
+    host::Point3d out2 = arm2;
+    std::wstring name;
+    (void)KDuctCore_RedrawElbowAtPoints(frame.drag->At(0), kRoundShape, frame.dragMode,
+                                        frame.whisker, arm1, corner, arm2, out1, out2, 0,
+                                        frame.typeValue, &name);
+    SetPieceTable(*frame.drag, 0, name);
+    return out2;
+}
+
+host::Point3d ReformCrossPiece(const UpdaterFrame& frame, const host::Point3d (&arms)[3],
+                               const host::Point3d& centre, const host::Point3d& arm4)
+{
+    SetListKind(0);
+    host::Point3d outs[4] = {arms[0], arms[1], arms[2], arm4};
+    KDuctCore_RedrawCrossAtPoints(frame.drag->At(0), kRoundShape, frame.dragMode, frame.whisker,
+                                  arms[0], centre, arms[1], arms[2], arm4, outs, frame.typeValue,
+                                  0);
+    return outs[3];
 }
 
 }  // namespace tarvo::flexduct::preview

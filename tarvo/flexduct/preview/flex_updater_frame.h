@@ -55,6 +55,20 @@ bool AlongOrOpposite(double aDeg, double bDeg);
 std::vector<host::Point3d> PieceConnectPoints(CDrag& drag, int index);
 std::vector<host::Point3d> PartConnectPoints(host::ObjectId part);
 
+// Flexible ducts are round: the regenerators' shape flag.
+inline constexpr int kRoundShape = 0;
+
+// Piece 0 re-formed as a branch (arms arm1, arm2, arm3 about centre), an elbow (arm1 and arm2
+// about the corner) or a cross (the three arms and a fourth); the branch and the elbow write
+// their table name into the piece's text. Each gives the exit point of its last arm.
+host::Point3d ReformTeePiece(const UpdaterFrame& frame, const host::Point3d& arm1,
+                             const host::Point3d& centre, const host::Point3d& arm2,
+                             const host::Point3d& arm3);
+host::Point3d ReformElbowPiece(const UpdaterFrame& frame, const host::Point3d& arm1,
+                               const host::Point3d& corner, const host::Point3d& arm2);
+host::Point3d ReformCrossPiece(const UpdaterFrame& frame, const host::Point3d (&arms)[3],
+                               const host::Point3d& centre, const host::Point3d& arm4);
+
 // Selects the parameter list the next regeneration fills.
 void SetListKind(int index);
 // Writes a table name into the piece's text; nothing for an empty name.
