@@ -158,22 +158,22 @@ int KDuctCore_PreviewRiserInclineElbow(dragdata* /*drag*/, CKDuctView& /*palette
     return DrawNoFittingPreview();
 }
 
-int KDuctCore_PreviewSlope(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                           host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewSlope(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRouteIncline(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_Preview45Symbol(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                              host::ObjectId /*lastPart*/)
+int KDuctCore_Preview45Symbol(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRoute45Elbow(drag, palette, BandLine(rubberBand), lastPart, nullptr);
 }
 
-int KDuctCore_Preview90Symbol(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                              host::ObjectId /*lastPart*/)
+int KDuctCore_Preview90Symbol(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRoute90Elbow(drag, palette, BandLine(rubberBand), lastPart);
 }
 
 int KDuctCore_DrawRoutePreview(int /*kind*/, dragdata* /*drag*/, const host::Point3d* /*points*/,

@@ -318,5 +318,64 @@ TEST_F(FlexPieceUpdaterTest, ARouteTeeReducerNeverShowsItsEdgeOrReducer)
     EXPECT_TRUE(EndsWith(Text(0), L"Ｔ字管.csv"));
 }
 
+// The connection points of a preview piece.
+std::vector<Point3d> PortsOf(CDrag& drag, int index)
+{
+    std::vector<Point3d> points;
+    (void)KxComn_GetConnectPoint(drag.At(index), points, KXCONECT_LAYER.c_str(), nullptr);
+    return points;
+}
+
+bool AnyPort(const std::vector<Point3d>& ports, bool (*test)(const Point3d&))
+{
+    for (const Point3d& p : ports)
+        if (test(p))
+            return true;
+    return false;
+}
+
+TEST_F(FlexPieceUpdaterTest, AnInclinePairPointsBackAlongThePieceAndOnToTheCursor)
+{
+    const Point3d end{3000, 0, 0};
+    for (const bool down : {false, true}) {
+        SCOPED_TRACE(down);
+        duct::flex::KDuctDragSetupState().drag.descending = down;
+        Draw(4, {end, {0, 0, 0}, {3000, 1000, 0}});
+        ASSERT_EQ(drag_.Length(), 3);
+        for (const double y : {1000.0, -1000.0}) {
+            SCOPED_TRACE(y);
+            (void)band_.SetStart(end);
+            (void)band_.SetEnd({3000, y, 0});
+            ASSERT_EQ(KDuctCore_DragRouteIncline(&drag_.Data(), palette_, &band_, piece_), 0);
+            EXPECT_FALSE(Enabled(0));
+            EXPECT_TRUE(AnyPort(PortsOf(drag_, 1), [](const Point3d& p) { return p.x < 2999.0; }));
+            const auto ports = PortsOf(drag_, 2);
+            if (y > 0)
+                EXPECT_TRUE(AnyPort(ports, [](const Point3d& p) { return p.y > 1.0; }));
+            else
+                EXPECT_TRUE(AnyPort(ports, [](const Point3d& p) { return p.y < -1.0; }));
+        }
+    }
+}
+
+TEST(FlexPerpendicularFoot, FootOnTheLineOrThePointItselfForCoincidentEnds)
+{
+    const struct {
+        Point3d point, a, b, foot;
+    } rows[] = {
+        {{30, 50, 0}, {0, 0, 0}, {100, 0, 0}, {30, 0, 0}},
+        {{130, -20, 0}, {0, 0, 0}, {100, 0, 0}, {130, 0, 0}},
+        {{0, 10, 0}, {0, 0, 0}, {10, 10, 0}, {5, 5, 0}},
+        {{30, 50, 7}, {5, 5, 0}, {5, 5, 0}, {30, 50, 7}},
+    };
+    for (const auto& row : rows) {
+        Point3d foot{-1, -1, -1};
+        EXPECT_EQ(KDuctCore_PerpendicularFoot(row.point, row.a, row.b, foot), 0);
+        EXPECT_NEAR(foot.x, row.foot.x, 1e-9);
+        EXPECT_NEAR(foot.y, row.foot.y, 1e-9);
+        EXPECT_NEAR(foot.z, row.foot.z, 1e-9);
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
 
 class CKDuctView;
 struct dragdata;
@@ -45,3 +46,18 @@ int KDuctCore_DragRouteElbowReducerHI(dragdata* drag, CKDuctView& palette, host:
                                       host::ObjectId start);
 int KDuctCore_DragRouteElbowReducer(dragdata* drag, CKDuctView& palette, host::Line* band,
                                     host::ObjectId start);
+
+// Level changes out of a route piece: the incline pair, the 45-degree piece (endSelector 1 takes
+// end A of the piece as the reference end; null or another value chooses by where S lies) and
+// the 90-degree rise and drop pair.
+int KDuctCore_DragRouteIncline(dragdata* drag, CKDuctView& palette, host::Line* band,
+                               host::ObjectId start);
+int KDuctCore_DragRoute45Elbow(dragdata* drag, CKDuctView& palette, host::Line* band,
+                               host::ObjectId start, const int* endSelector);
+int KDuctCore_DragRoute90Elbow(dragdata* drag, CKDuctView& palette, host::Line* band,
+                               host::ObjectId start);
+
+// The foot of the perpendicular from point onto the line a-b (unbounded), z of point; point
+// itself when a and b coincide. 0.
+int KDuctCore_PerpendicularFoot(const host::Point3d& point, const host::Point3d& a,
+                                const host::Point3d& b, host::Point3d& foot);

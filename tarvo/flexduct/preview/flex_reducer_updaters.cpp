@@ -149,9 +149,9 @@ int UpdateReducerMember(const ReducerMember& member, dragdata* drag, CKDuctView&
     SetListKind(reducerIndex);
     host::Point3d out1, out2;
     (void)KDuctCore_RedrawHopperBlock(pieces.At(reducerIndex), kRoundShape, frame.dragMode,
-                                      frame.whisker, 0, q, directionDeg, out1, out2, 0,
-                                      frame.typeValue, frame.fullLength, member.form, 0.0, 0.0,
-                                      style, 0.0, nullptr, nullptr);
+                                      frame.whisker, 0, q, directionDeg, out1, out2,
+                                      frame.fullLength, frame.typeValue, style, member.form, 0.0,
+                                      0.0, 0, 0.0, nullptr, nullptr);
     const bool reducerOff = ReadOption(L"REDUCER").rfind(L"OFF", 0) == 0;
     const bool shortForm = frame.fullLength == 0;
     if (member.hidden) {

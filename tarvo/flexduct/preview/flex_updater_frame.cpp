@@ -37,7 +37,7 @@ bool ReadFrame(dragdata* drag, const CKDuctView& palette, const host::Line* band
                                     frame.typeValue, radius);
     KDuctCore_GetDragMode(nullptr, frame.dragMode, second);
     frame.branchStyle = palette.m_sideAlignCounter % 3;
-    frame.whisker = duct::flex::KDuctEngine().whiskerFlag;
+    frame.whisker = second;
     return true;
 }
 
@@ -98,8 +98,8 @@ host::Point3d ReformTeePiece(const UpdaterFrame& frame, const host::Point3d& arm
     host::Point3d outs[3] = {arm1, arm2, arm3};
     std::wstring name;
     (void)KDuctCore_RedrawCheeseAtPoints(frame.drag->At(0), kRoundShape, frame.branchStyle, arm1,
-                                         centre, arm2, arm3, outs, 0, frame.dragMode, 0,
-                                         frame.typeValue, &name, 0);
+                                         centre, arm2, arm3, outs, frame.fullLength, frame.dragMode,
+                                         0, frame.typeValue, &name, 0);
     SetPieceTable(*frame.drag, 0, name);
     return outs[2];
 }
@@ -112,7 +112,7 @@ host::Point3d ReformElbowPiece(const UpdaterFrame& frame, const host::Point3d& a
     host::Point3d out2 = arm2;
     std::wstring name;
     (void)KDuctCore_RedrawElbowAtPoints(frame.drag->At(0), kRoundShape, frame.dragMode,
-                                        frame.whisker, arm1, corner, arm2, out1, out2, 0,
+                                        frame.whisker, arm1, corner, arm2, out1, out2, frame.fullLength,
                                         frame.typeValue, &name);
     SetPieceTable(*frame.drag, 0, name);
     return out2;
@@ -125,7 +125,7 @@ host::Point3d ReformCrossPiece(const UpdaterFrame& frame, const host::Point3d (&
     host::Point3d outs[4] = {arms[0], arms[1], arms[2], arm4};
     KDuctCore_RedrawCrossAtPoints(frame.drag->At(0), kRoundShape, frame.dragMode, frame.whisker,
                                   arms[0], centre, arms[1], arms[2], arm4, outs, frame.typeValue,
-                                  0);
+                                  frame.fullLength);
     return outs[3];
 }
 

@@ -27,7 +27,7 @@ struct UpdaterFrame {
     int dragMode = 0;
     int typeValue = 0;
     int branchStyle = 0;
-    int whisker = 0;
+    int whisker = 0;  // the snapshot's second drag-mode slot: always 0
 };
 
 // False when the drag or the rubber band is missing: the updater then leaves the preview alone.
