@@ -50,10 +50,10 @@ int KDuctCore_PreviewSymbolHopperCross(dragdata* drag, CKDuctView& palette, host
     return KDuctCore_DragTeeCrossReducer(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewSlopeTee(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                              host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewSlopeTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRouteTeeIncline(drag, palette, BandLine(rubberBand), lastPart);
 }
 
 int KDuctCore_PreviewRouteElbow(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
@@ -140,10 +140,10 @@ int KDuctCore_PreviewSquareRoundElbow(dragdata* /*drag*/, CKDuctView& /*palette*
     return DrawNoFittingPreview();
 }
 
-int KDuctCore_PreviewStand(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                           host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewStand(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRouteRiserTee(drag, palette, BandLine(rubberBand), lastPart);
 }
 
 int KDuctCore_PreviewRiserTee(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,

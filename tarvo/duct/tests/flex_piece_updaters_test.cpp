@@ -377,5 +377,27 @@ TEST(FlexPerpendicularFoot, FootOnTheLineOrThePointItselfForCoincidentEnds)
     }
 }
 
+TEST_F(FlexPieceUpdaterTest, ARiserTeesInclinePieceLeavesTowardsTheCursor)
+{
+    for (const bool down : {false, true}) {
+        SCOPED_TRACE(down);
+        duct::flex::KDuctDragSetupState().drag.descending = down;
+        Draw(5, {s_, {0, 0, 0}, {1500, 1000, 0}, {3000, 0, 0}});
+        ASSERT_EQ(drag_.Length(), 2);
+        for (const double y : {1000.0, -1000.0}) {
+            SCOPED_TRACE(y);
+            (void)band_.SetStart(s_);
+            (void)band_.SetEnd({1500, y, 0});
+            ASSERT_EQ(KDuctCore_DragRouteRiserTee(&drag_.Data(), palette_, &band_, piece_), 0);
+            const auto ports = PortsOf(drag_, 1);
+            if (y > 0)
+                EXPECT_TRUE(AnyPort(ports, [](const Point3d& p) { return p.y > 1.0; }));
+            else
+                EXPECT_TRUE(AnyPort(ports, [](const Point3d& p) { return p.y < -1.0; }));
+            EXPECT_EQ(drag_.Length(), 2);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing

@@ -6,8 +6,13 @@
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kregen_45_fittings.h"
 #include "tarvo/duct/flex/kregen_incline_elbows.h"
+#include "tarvo/duct/flex/kregen_riser_tees.h"
 #include "tarvo/flexduct/core/flex_connect45_state.h"
 #include "tarvo/flexduct/preview/flex_updater_frame.h"
+#include "tarvo/flexduct/symbols/flex_corner_sets.h"
+#include "tarvo/flexduct/symbols/flex_length_probes.h"
+
+#include "host/geom/angles.h"
 
 #include <cmath>
 
@@ -107,6 +112,72 @@ int Route90ElbowIn(dragdata* drag, CKDuctView& palette, host::Line* band, host::
     return 0;
 }
 
+int RouteTeeInclineIn(dragdata* drag, CKDuctView& palette, host::Line* band,
+                      host::ObjectId start)
+{
+    UpdaterFrame frame;
+    RouteAxis axis;
+    if (!ReadFrame(drag, palette, band, frame) || !ReadRouteAxis(start, frame, axis))
+        return 0;
+    (void)ReformTeePiece(frame, axis.a, frame.s, axis.b, frame.e);
+    double inner = 0.0;
+    double incline = 0.0;
+    (void)KDuctCore_GetTeeInnerLength(kRoundShape, frame.typeValue, inner);
+    (void)KDuctCore_GetInclineElbowLength(kRoundShape, frame.typeValue, incline);
+    const double length = inner + 100.0 + incline;
+    CDrag& pieces = *frame.drag;
+    SetListKind(1);
+    host::Entity* edgeLine = frame.fullLength != 0 ? pieces.At(2) : nullptr;
+    double endX = 0.0, endY = 0.0;
+    host::Point3d from, finish, end;
+    (void)KDuctCore_DrawFittingEdge(pieces.At(1), edgeLine, kRoundShape, frame.fullLength, endX,
+                                    endY, length, axis.dragDeg, frame.s, from, finish, frame.s,
+                                    end, 0);
+    const host::Point3d corner =
+        host::PolarPoint(frame.s, host::DegToRad(axis.dragDeg), length);
+    ReformInclinePair(frame, frame.fullLength != 0 ? 3 : 2, frame.s, corner, frame.e,
+                      LastChangeWentDown(), frame.fullLength, frame.typeValue, 1);
+    return 0;
+}
+
+int RouteRiserTeeIn(dragdata* drag, CKDuctView& palette, host::Line* band, host::ObjectId start)
+{
+    UpdaterFrame frame;
+    RouteAxis axis;
+    if (!ReadFrame(drag, palette, band, frame) || !ReadRouteAxis(start, frame, axis))
+        return 0;
+    const int down = LastChangeWentDown();
+    const int bendClass = RunBendClass(axis.routeDeg, axis.dragDeg);
+    CDrag& pieces = *frame.drag;
+    SetListKind(0);
+    host::Point3d out1, out2, out3;
+    const double arm1 = WholeDegrees(frame.s, axis.a);
+    const double arm2 = WholeDegrees(frame.s, axis.b);
+    const double arm3 = axis.dragDeg;
+    if (down != 0)
+        (void)KDuctCore_RedrawRiserUpTeeBlock(pieces.At(0), kRoundShape, frame.dragMode,
+                                              frame.whisker, down, frame.s, arm1, arm2, arm3, out1,
+                                              out2, out3, frame.fullLength, frame.typeValue, 0,
+                                              frame.branchStyle, bendClass);
+    else
+        (void)KDuctCore_RedrawRiserDownTeeBlock(pieces.At(0), kRoundShape, frame.dragMode,
+                                                frame.whisker, down, frame.s, arm1, arm2, arm3,
+                                                out1, out2, out3, frame.fullLength,
+                                                frame.typeValue, 0, frame.branchStyle, bendClass);
+    // One incline piece at S towards the cursor: the down form with the flag set and the up form
+    // with it clear both point forward.
+    SetListKind(1);
+    if (down != 0)
+        KDuctCore_RedrawInclineDownElbowAtPoints(pieces.At(1), 0, kRoundShape, frame.dragMode,
+                                                 frame.whisker, 1, frame.s, frame.s, frame.e, out1,
+                                                 out2, frame.fullLength, frame.typeValue, 0, 1);
+    else
+        KDuctCore_RedrawInclineUpElbowAtPoints(pieces.At(1), 0, kRoundShape, frame.dragMode,
+                                               frame.whisker, 0, frame.s, frame.s, frame.e, out1,
+                                               out2, frame.fullLength, frame.typeValue, 0, 1);
+    return 0;
+}
+
 }  // namespace
 }  // namespace tarvo::flexduct::preview
 
@@ -141,4 +212,16 @@ int KDuctCore_PerpendicularFoot(const host::Point3d& point, const host::Point3d&
     const double t = ((point.x - a.x) * dx + (point.y - a.y) * dy) / lengthSquared;
     foot = host::Point3d{a.x + t * dx, a.y + t * dy, point.z};
     return 0;
+}
+
+int KDuctCore_DragRouteTeeIncline(dragdata* drag, CKDuctView& palette, host::Line* band,
+                                  host::ObjectId start)
+{
+    return tarvo::flexduct::preview::RouteTeeInclineIn(drag, palette, band, start);
+}
+
+int KDuctCore_DragRouteRiserTee(dragdata* drag, CKDuctView& palette, host::Line* band,
+                                host::ObjectId start)
+{
+    return tarvo::flexduct::preview::RouteRiserTeeIn(drag, palette, band, start);
 }

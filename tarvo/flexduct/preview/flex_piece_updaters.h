@@ -56,6 +56,11 @@ int KDuctCore_DragRoute45Elbow(dragdata* drag, CKDuctView& palette, host::Line* 
                                host::ObjectId start, const int* endSelector);
 int KDuctCore_DragRoute90Elbow(dragdata* drag, CKDuctView& palette, host::Line* band,
                                host::ObjectId start);
+// The tee with an incline pair behind its edge piece, and the riser tee with its incline piece.
+int KDuctCore_DragRouteTeeIncline(dragdata* drag, CKDuctView& palette, host::Line* band,
+                                  host::ObjectId start);
+int KDuctCore_DragRouteRiserTee(dragdata* drag, CKDuctView& palette, host::Line* band,
+                                host::ObjectId start);
 
 // The foot of the perpendicular from point onto the line a-b (unbounded), z of point; point
 // itself when a and b coincide. 0.
