@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -397,6 +398,29 @@ TEST_F(FlexPieceUpdaterTest, ARiserTeesInclinePieceLeavesTowardsTheCursor)
             EXPECT_EQ(drag_.Length(), 2);
         }
     }
+}
+
+TEST_F(FlexPieceUpdaterTest, AReducerBehindACrossFromATeeSitsItsShorterSymbolDistanceOut)
+{
+    tarvo_test::DuctRouteBuilder builder(Db());
+    const host::ObjectId tee =
+        builder.ArmFitting(L"RBT-F01", s_, 0.0, {{200, 0, 0}, {0, 200, 0}, {-200, 0, 0}},
+                           {{-200, 0, 0}, {200, 0, 0}, {0, 200, 0}}, std::nullopt);
+    duct::flex::KDuctEngine().symbolScale = 2.0;
+    const Point3d cursor{1500, -1500, 0};
+    Draw(8, {s_, {1300, 0, 0}, {1700, 0, 0}, {1500, 200, 0}, cursor});
+    ASSERT_EQ(drag_.Length(), 3);
+    (void)band_.SetStart(s_);
+    (void)band_.SetEnd(cursor);
+    drag_.Data().point = cursor;
+    ASSERT_EQ(KDuctCore_DragTeeCrossReducer(&drag_.Data(), palette_, &band_, tee), 0);
+    Point3d exit{0, 1e9, 0};
+    for (const Point3d& p : PortsOf(drag_, 0))
+        if (p.y < exit.y)
+            exit = p;
+    const Point3d reducer = PositionOf(drag_.At(2));
+    EXPECT_NEAR(reducer.x, exit.x, 1e-6);
+    EXPECT_NEAR(exit.y - reducer.y, 269.282032303, 1e-6);
 }
 
 }  // namespace
