@@ -2,12 +2,13 @@
 // riser mode 2, the partners in the linked document and the joint to a located route piece.
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
-#include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_linked_ops.h"
 #include "tarvo/duct/flex/kduct_route_commit.h"
 #include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/flexduct/core/flex_route_groups.h"
 #include "tarvo/flexduct/flex_preview_builders.h"
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
@@ -53,11 +54,11 @@ void KDuctCore_LinkToLastPart(host::ObjectId lastPart, host::ObjectId target)
     const host::ObjectId lastGroup = RuleComn_getGroupID(lastPart, 2);
     if (lastGroup.IsNull() || target.IsNull())
         return;
-    const host::ObjectId targetGroup = RuleComn_getGroupID(target, 2);
-    host::ObjectIdList groups{lastGroup};
-    if (!targetGroup.IsNull() && targetGroup != lastGroup)
-        groups.push_back(targetGroup);
-    (void)RootComn_MakeGroup({lastPart, target}, groups);
+    // The target's own route group joins first; a target outside every group is then added
+    // (a member already stays as it is).
+    KDuctCore_MergeRouteGroups(lastPart, target);
+    std::wstring groupName;
+    (void)RootComn_AddGroupMember(lastGroup, target, groupName);
 }
 
 int KDuctCore_PlaceRiserMode2(dragdata* drag, CKDuctView& palette, host::ObjectIdList& routeParts,
@@ -72,8 +73,8 @@ int KDuctCore_PlaceRiserMode2(dragdata* drag, CKDuctView& palette, host::ObjectI
     const host::Point3d points[2] = {end, start};
     (void)KDuctCore_DrawRoutePreview(16, drag, points, 2, palette);
     state.joinPreview = false;
-    (void)KDuctCore_PreviewEquipmentRiser(palette, band, lastPart);
-    (void)KDuctCore_Preview45Symbol(palette, band, lastPart);
+    (void)KDuctCore_PreviewEquipmentRiser(drag, palette, band, lastPart);
+    (void)KDuctCore_Preview45Symbol(drag, palette, band, lastPart);
     (void)KDuctCore_CommitRoute(drag, routeParts, &palette, 1, nullptr, 1);
     return 0;
 }

@@ -1,169 +1,179 @@
-// The flexible-duct fitting-preview builders; none draws a fitting preview yet.
+// The flexible-duct fitting-preview builders over the preview piece updaters.
 #include "tarvo/flexduct/flex_preview_builders.h"
+
+#include "tarvo/flexduct/preview/flex_piece_updaters.h"
+
+#include "host/db/entities/line.h"
 
 namespace {
 
+// Stands where an updater is not built yet: owner "Flexible-duct previews follow the cursor".
 int DrawNoFittingPreview()
 {
     return 0;
 }
 
+host::Line* BandLine(host::Entity* rubberBand)
+{
+    return dynamic_cast<host::Line*>(rubberBand);
+}
+
 }  // namespace
 
-int KDuctCore_PreviewRouteTee(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                              host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewRouteTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRouteTee(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewSymbolTee(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                               host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewSymbolTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragTeeTurn(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewSymbolCross(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                 host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewSymbolCross(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragTeeToCross(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewSymbolHiCross(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                   host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewSymbolHiCross(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragTeeCrossReducerHI(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewSymbolHopperCross(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                       host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewSymbolHopperCross(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragTeeCrossReducer(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewSlopeTee(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                              host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewSlopeTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRouteTeeIncline(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewRouteElbow(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewRouteElbow(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRouteElbow(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewSymbolElbow(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                 host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewSymbolElbow(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragElbowToTee(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewSymbolElbowL(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                  host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewSymbolElbowL(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragElbowReshape(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewSymbolHiTee(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                 host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewSymbolHiTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragElbowTeeReducerHI(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewSymbolHopperTee(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                     host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewSymbolHopperTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragElbowTeeReducer(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewHopperHiTee(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                 host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewHopperHiTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRouteTeeReducerHI(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewHopperStep(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewHopperStep(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRouteElbowReducerHI(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewHopperTee(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                               host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewHopperTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRouteTeeReducer(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewHopperElbow(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                 host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewHopperElbow(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRouteElbowReducer(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewEquipmentRiser(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
+int KDuctCore_PreviewEquipmentRiser(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
                                     host::ObjectId /*lastPart*/)
 {
     return DrawNoFittingPreview();
 }
 
-int KDuctCore_PreviewEquipmentRiserStretch(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
+int KDuctCore_PreviewEquipmentRiserStretch(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
                                            host::ObjectId /*lastPart*/)
 {
     return DrawNoFittingPreview();
 }
 
-int KDuctCore_PreviewOffset(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
+int KDuctCore_PreviewOffset(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
                             host::ObjectId /*lastPart*/)
 {
     return DrawNoFittingPreview();
 }
 
-int KDuctCore_PreviewSquareRoundTee(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
+int KDuctCore_PreviewSquareRoundTee(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
                                     host::ObjectId /*lastPart*/)
 {
     return DrawNoFittingPreview();
 }
 
-int KDuctCore_PreviewSquareRoundElbow(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
+int KDuctCore_PreviewSquareRoundElbow(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
                                       host::ObjectId /*lastPart*/)
 {
     return DrawNoFittingPreview();
 }
 
-int KDuctCore_PreviewStand(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                           host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewStand(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRouteRiserTee(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewRiserTee(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
+int KDuctCore_PreviewRiserTee(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
                               host::ObjectId /*lastPart*/)
 {
     return DrawNoFittingPreview();
 }
 
-int KDuctCore_PreviewRiserInclineElbow(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
+int KDuctCore_PreviewRiserInclineElbow(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
                                        host::ObjectId /*lastPart*/)
 {
     return DrawNoFittingPreview();
 }
 
-int KDuctCore_PreviewSlope(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                           host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewSlope(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRouteIncline(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_Preview45Symbol(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                              host::ObjectId /*lastPart*/)
+int KDuctCore_Preview45Symbol(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRoute45Elbow(drag, palette, BandLine(rubberBand), lastPart, nullptr);
 }
 
-int KDuctCore_Preview90Symbol(CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                              host::ObjectId /*lastPart*/)
+int KDuctCore_Preview90Symbol(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRoute90Elbow(drag, palette, BandLine(rubberBand), lastPart);
 }
 
 int KDuctCore_DrawRoutePreview(int /*kind*/, dragdata* /*drag*/, const host::Point3d* /*points*/,

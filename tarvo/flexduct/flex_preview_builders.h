@@ -1,7 +1,8 @@
-// The fitting-preview builders of the flexible-duct route core: each redraws the fitting preview
-// symbol at the route's last part for the rubber band. Flexible-duct routes are drawn as straight
-// runs until the fitting symbols of flexible ducts are built, so the builders draw no fitting
-// preview and leave the drag as it is; each returns 0. Main thread only.
+// The fitting-preview builders of the flexible-duct route core: each re-forms the fitting preview
+// at the route's last part for the rubber band, through the preview piece updater the drag's pick
+// names (tarvo/flexduct/preview/flex_piece_updaters.h); each returns 0. The builders whose updater
+// is not built yet leave the drag as it is: owner "Flexible-duct previews follow the cursor" (the
+// size-change, level, stand and equipment updaters). Main thread only.
 #pragma once
 
 #include "host/db/ids.h"
@@ -13,58 +14,59 @@ namespace host {
 class Entity;
 }
 
-// One builder: the palette, the rubber band (the drag's last preview) and the route's last part.
-using KDuctPreviewBuilder = int (*)(CKDuctView& palette, host::Entity* rubberBand,
+// One builder: the drag, the palette, the rubber band (the drag's last preview) and the route's
+// last part.
+using KDuctPreviewBuilder = int (*)(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                                     host::ObjectId lastPart);
 
-int KDuctCore_PreviewRouteTee(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewRouteTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                               host::ObjectId lastPart);
-int KDuctCore_PreviewSymbolTee(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewSymbolTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                                host::ObjectId lastPart);
-int KDuctCore_PreviewSymbolCross(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewSymbolCross(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                                  host::ObjectId lastPart);
-int KDuctCore_PreviewSymbolHiCross(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewSymbolHiCross(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                                    host::ObjectId lastPart);
-int KDuctCore_PreviewSymbolHopperCross(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewSymbolHopperCross(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                                        host::ObjectId lastPart);
-int KDuctCore_PreviewSlopeTee(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewSlopeTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                               host::ObjectId lastPart);
-int KDuctCore_PreviewRouteElbow(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewRouteElbow(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                                 host::ObjectId lastPart);
-int KDuctCore_PreviewSymbolElbow(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewSymbolElbow(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                                  host::ObjectId lastPart);
-int KDuctCore_PreviewSymbolElbowL(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewSymbolElbowL(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                                   host::ObjectId lastPart);
-int KDuctCore_PreviewSymbolHiTee(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewSymbolHiTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                                  host::ObjectId lastPart);
-int KDuctCore_PreviewSymbolHopperTee(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewSymbolHopperTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                                      host::ObjectId lastPart);
-int KDuctCore_PreviewHopperHiTee(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewHopperHiTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                                  host::ObjectId lastPart);
-int KDuctCore_PreviewHopperStep(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewHopperStep(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                                 host::ObjectId lastPart);
-int KDuctCore_PreviewHopperTee(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewHopperTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                                host::ObjectId lastPart);
-int KDuctCore_PreviewHopperElbow(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewHopperElbow(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                                  host::ObjectId lastPart);
-int KDuctCore_PreviewEquipmentRiser(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewEquipmentRiser(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                                     host::ObjectId lastPart);
-int KDuctCore_PreviewEquipmentRiserStretch(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewEquipmentRiserStretch(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                                            host::ObjectId lastPart);
-int KDuctCore_PreviewOffset(CKDuctView& palette, host::Entity* rubberBand, host::ObjectId lastPart);
-int KDuctCore_PreviewSquareRoundTee(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewOffset(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand, host::ObjectId lastPart);
+int KDuctCore_PreviewSquareRoundTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                                     host::ObjectId lastPart);
-int KDuctCore_PreviewSquareRoundElbow(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewSquareRoundElbow(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                                       host::ObjectId lastPart);
-int KDuctCore_PreviewStand(CKDuctView& palette, host::Entity* rubberBand, host::ObjectId lastPart);
-int KDuctCore_PreviewRiserTee(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewStand(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand, host::ObjectId lastPart);
+int KDuctCore_PreviewRiserTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                               host::ObjectId lastPart);
-int KDuctCore_PreviewRiserInclineElbow(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewRiserInclineElbow(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                                        host::ObjectId lastPart);
-int KDuctCore_PreviewSlope(CKDuctView& palette, host::Entity* rubberBand, host::ObjectId lastPart);
-int KDuctCore_Preview45Symbol(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_PreviewSlope(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand, host::ObjectId lastPart);
+int KDuctCore_Preview45Symbol(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                               host::ObjectId lastPart);
-int KDuctCore_Preview90Symbol(CKDuctView& palette, host::Entity* rubberBand,
+int KDuctCore_Preview90Symbol(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                               host::ObjectId lastPart);
 
 // The preview entry of the drag callbacks (route start, segment drag, join, undo): draws the

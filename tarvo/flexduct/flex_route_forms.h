@@ -108,8 +108,8 @@ void KDuctCore_SetCenterHeight(CKDuctView& palette, int height);
 // ---- Join side ----
 
 // Links a located symbol's route group to the route's: the last part's route group (kind 2)
-// takes the target and the target's own route group (RootComn_MakeGroup). Nothing when the last
-// part has no route group.
+// takes the target and the members of the target's own route group (KDuctCore_MergeRouteGroups).
+// Nothing when the last part has no route group.
 void KDuctCore_LinkToLastPart(host::ObjectId lastPart, host::ObjectId target);
 // A riser to equipment in riser mode 2: the riser and its 45-degree fitting previewed (the
 // builders draw no fitting yet) and committed (KDuctCore_CommitRoute, flag 1). 0.

@@ -157,7 +157,7 @@ Pick PickForTeeSymbol(const KDuctPendingSymbols& c)
             return Pick::kSymbolTee;
         return Pick::kSymbolCross;
     }
-    if (c.rbv > 0 && (c.rbt > 0 || c.rbc > 0))
+    if (c.rbv > 0 && (c.rbms > 0 || c.rbc > 0))
         return Pick::kSquareRoundTee;
     return Pick::kSymbolCross;
 }
@@ -396,7 +396,7 @@ int KDuctCore_ChooseFittingPreviewIn(dragdata* drag, CKDuctView& palette, host::
     if (pick == Pick::kNoRule)
         return -1;
     if (const KDuctPreviewBuilder builder = BuilderOf(pick); builder != nullptr)
-        (void)builder(palette, band, last);
+        (void)builder(drag, palette, band, last);
     DuctCore_SetDragColor(*drag->drag, state.colourIndex);
     return 0;
 }

@@ -121,9 +121,9 @@ void JoinEquipmentWithRiser(KDuctJoinCall& call, host::ObjectId equipment,
     (void)KDuctCore_DrawRoutePreview(16, call.drag, previewPoints, 2, palette);
     state.joinPreview = false;
     if (state.pendingPreviewKind == 16)
-        (void)KDuctCore_PreviewEquipmentRiser(palette, band, formerLast);
+        (void)KDuctCore_PreviewEquipmentRiser(call.drag, palette, band, formerLast);
     else if (state.pendingPreviewKind == 17)
-        (void)KDuctCore_PreviewEquipmentRiserStretch(palette, band, formerLast);
+        (void)KDuctCore_PreviewEquipmentRiserStretch(call.drag, palette, band, formerLast);
     parts.push_back(equipment);
     state.locatedTarget = {};
     if (PlanWithSections() && parts.size() >= 2) {
@@ -192,10 +192,10 @@ void JoinToRiserSymbol(KDuctJoinCall& call, host::ObjectId target)
 
     host::Entity* band = JoinRubberBand(call.drag);
     if (ChooseRiserJoinFitting(palette.m_branchVariantCounter) == KDuctRiserJoinFitting::kTee) {
-        (void)KDuctCore_PreviewRiserTee(palette, band, target);
+        (void)KDuctCore_PreviewRiserTee(call.drag, palette, band, target);
     } else {
         state.joinPreview = false;
-        (void)KDuctCore_PreviewRiserInclineElbow(palette, band, target);
+        (void)KDuctCore_PreviewRiserInclineElbow(call.drag, palette, band, target);
         state.joinPreview = true;
     }
 
