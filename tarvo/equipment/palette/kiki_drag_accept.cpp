@@ -14,6 +14,7 @@
 #include "tarvo/equipment/palette/kiki_part_style.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_records.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -95,8 +96,13 @@ host::StringList BuildAttributeList(const CKikiDlg& palette)
     if (table.empty())
         table = KikiPlacement().currentPart.tablePaths[0];
     host::StringList list;
-    if (table.empty() || KxceComn_LoadPartAttributes(table, list) != 0)
+    if (palette.m_mode == 4 || palette.m_mode == kBatchMoveDrag)
+        list = palette.m_work.attributes;
+    else if (table.empty() || KxceComn_LoadPartAttributes(table, list) != 0)
         return {};
+    if (list.empty())
+        return {};
+    tarvo::equipment::SetAttributeScaleAndHeight(list, palette.m_scale, palette.m_height);
     WriteSymbolScale(palette, list);
     palette.WriteElevationItems(list, ScaleText(palette.m_height));
     TruncateHeight(list);
