@@ -35,6 +35,8 @@ using tarvo::equipment::KikiPlacement;
 
 constexpr wchar_t kMissingTableMessage[] = L"\nCSVファイルが見つかりません。\n";
 constexpr int kBatchMoveDrag = 7;
+constexpr int kDuctRiserDrag = 2;
+constexpr wchar_t kDuctFolder[] = L"\\経路\\ダクト";
 
 // "%f" with the trailing zeros removed down to one decimal: 1.000000 gives "1.0".
 std::wstring ScaleText(double value)
@@ -88,12 +90,29 @@ void TruncateHeight(host::StringList& list)
     (void)CAttributeData().SetAtAtt(&list, L"S401", std::to_wstring(host::WtoI(value)));
 }
 
+// The duct riser's table: the route's own below the standard parts' duct folder, by the duct
+// palette's two categories and its two further folder levels, the last twice.
+std::wstring DuctRiserTable(const CKikiDlg& palette)
+{
+    std::wstring standard;
+    if (KxComn_GetEnv(standard, KXCE_INIFILE.c_str(), L"環境設定", L"標準部品") != 0)
+        return {};
+    while (!standard.empty() && standard.back() == L'\\')
+        standard.pop_back();
+    return host::Format(L"%s%s\\%s\\%s\\%s\\%s\\%s.csv", standard.c_str(), kDuctFolder,
+                        palette.m_category1.c_str(), palette.m_category2.c_str(),
+                        palette.m_subCategory1.c_str(), palette.m_subCategory2.c_str(),
+                        palette.m_subCategory2.c_str());
+}
+
 // The part's attribute list from its table with the palette's values; empty when the table
 // gives none.
 host::StringList BuildAttributeList(const CKikiDlg& palette)
 {
-    std::wstring table = tarvo::equipment::CurrentPartTable(palette);
-    if (table.empty())
+    const bool ductRiser = palette.m_mode == 2 && palette.m_work.placementType == kDuctRiserDrag;
+    std::wstring table =
+        ductRiser ? DuctRiserTable(palette) : tarvo::equipment::CurrentPartTable(palette);
+    if (table.empty() && !ductRiser)
         table = KikiPlacement().currentPart.tablePaths[0];
     host::StringList list;
     if (palette.m_mode == 4 || palette.m_mode == kBatchMoveDrag)
@@ -102,7 +121,8 @@ host::StringList BuildAttributeList(const CKikiDlg& palette)
         return {};
     if (list.empty())
         return {};
-    tarvo::equipment::SetAttributeScaleAndHeight(list, palette.m_scale, palette.m_height);
+    tarvo::equipment::SetAttributeScaleAndHeight(list, ductRiser ? 1.0 : palette.m_scale,
+                                                 palette.m_height);
     WriteSymbolScale(palette, list);
     palette.WriteElevationItems(list, ScaleText(palette.m_height));
     TruncateHeight(list);
