@@ -1,6 +1,7 @@
 // The placement at an accepted drag point: every preview of the drag becomes a part in model
 // space with its KX_LINK and KX_ATTR records, in a route group of its own and in the drag's undo
 // list; then the preview of the next placement is built.
+#include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
@@ -210,6 +211,16 @@ std::unique_ptr<host::Entity> CopyOfPreview(const host::Entity& preview)
     return std::unique_ptr<host::Entity>(static_cast<host::Entity*>(copy.release()));
 }
 
+// Input ended without a point: the command the placement hands over to (the route palette's
+// parts command) runs next. It is one command name; text with a blank or a line break is refused.
+void SendFollowUpCommand()
+{
+    const std::wstring& command = KikiPlacement().partsCommand;
+    if (command.empty() || command.find_first_of(L" \t\r\n") != std::wstring::npos)
+        return;
+    (void)ApiComn_sendCommand(command.c_str(), false, false, false);
+}
+
 }  // namespace
 
 host::LResult CKikiDlg::OnDragAccept(dragdata& data)
@@ -222,8 +233,10 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
                                host::notify::kButtonClicked);
         return -1;
     }
-    if (data.status == -1)
+    if (data.status == -1) {
+        SendFollowUpCommand();
         return 0;
+    }
 
     const host::StringList attributes = BuildAttributeList(*this);
     if (attributes.empty())

@@ -170,6 +170,29 @@ TEST_F(KikiDragAcceptTest, AMissingTableLeavesTheAttributesOutWithAMessage)
               std::wstring::npos);
 }
 
+TEST_F(KikiDragAcceptTest, EnterWithoutAPointSendsTheFollowUpCommandOnlyWhenItIsOneName)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    struct Case {
+        const wchar_t* command;
+        std::vector<std::wstring> sent;
+    };
+    const Case cases[] = {{L"KX_DUCT_PARTS", {L"KX_DUCT_PARTS "}},
+                          {L"KX_DUCT_PARTS X", {}},
+                          {L"", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.command));
+        CKikiDlg& palette = Open();
+        KikiPlacement().partsCommand = c.command;
+        (void)TakeSentCommands();
+        host::InputQueue::Get().Push(host::EnterKey{});
+        EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
+        EXPECT_EQ(TakeSentCommands(), c.sent);
+        EXPECT_TRUE(PlacedParts().empty());
+        equipment::ResetKikiPalette();
+    }
+}
+
 TEST_F(KikiDragAcceptTest, ShiftAtTheClickPlacesNothing)
 {
     WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
