@@ -8,6 +8,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/progparts/pipe_part_block.h"
+#include "tarvo/app/shell/addin_values.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
@@ -221,6 +222,27 @@ void SendFollowUpCommand()
     (void)ApiComn_sendCommand(command.c_str(), false, false, false);
 }
 
+// Negates a height for its lifetime.
+class HeightSignScope {
+public:
+    HeightSignScope(double& height, bool negate) : m_height(height), m_negated(negate)
+    {
+        if (m_negated)
+            m_height = -m_height;
+    }
+    ~HeightSignScope()
+    {
+        if (m_negated)
+            m_height = -m_height;
+    }
+    HeightSignScope(const HeightSignScope&) = delete;
+    HeightSignScope& operator=(const HeightSignScope&) = delete;
+
+private:
+    double& m_height;
+    bool m_negated;
+};
+
 }  // namespace
 
 host::LResult CKikiDlg::OnDragAccept(dragdata& data)
@@ -238,6 +260,12 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
         return 0;
     }
 
+    // In plus/minus mode a part placed on nothing is placed below the reference; the palette's
+    // height is negated for this placement only, whatever way the placement ends.
+    const bool negated = tarvo::AddInSettings().plusMinusMode != 0 && data.locate.ids.empty() &&
+                         m_locate.adoptedPiece.IsNull() && m_partName != L"RBS" &&
+                         (m_mode == 0 || m_mode == 1);
+    const HeightSignScope heightSign(m_height, negated);
     const host::StringList attributes = BuildAttributeList(*this);
     if (attributes.empty())
         host::Print(kMissingTableMessage);

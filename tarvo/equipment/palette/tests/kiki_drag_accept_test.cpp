@@ -8,6 +8,7 @@
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/chosen_part.h"
+#include "tarvo/app/shell/addin_values.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
@@ -191,6 +192,26 @@ TEST_F(KikiDragAcceptTest, EnterWithoutAPointSendsTheFollowUpCommandOnlyWhenItIs
         EXPECT_TRUE(PlacedParts().empty());
         equipment::ResetKikiPalette();
     }
+}
+
+TEST_F(KikiDragAcceptTest, PlusMinusModeNegatesTheHeightForThePlacementOnly)
+{
+    WriteTable(L"ポンプ|機器|S401|0|0|0|1|1|\n");
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        AddInSettings().plusMinusMode = mode;
+        CKikiDlg& palette = Open();
+        palette.m_height = 300;
+        Place({{10, 10, 0}});
+        EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
+        const std::vector<host::ObjectId> parts = PlacedParts();
+        ASSERT_EQ(parts.size(), 1u);
+        EXPECT_EQ(CAttributeData().GetValueAttID(parts[0], L"S401"), mode != 0 ? L"-300" : L"300");
+        EXPECT_DOUBLE_EQ(palette.m_height, 300) << "the palette's height is back";
+        equipment::ResetKikiPalette();
+        (void)host::OpenForWrite<host::Entity>(parts[0])->Erase();
+    }
+    AddInSettings().plusMinusMode = 0;
 }
 
 TEST_F(KikiDragAcceptTest, ShiftAtTheClickPlacesNothing)
