@@ -206,7 +206,7 @@ host::LResult CKikiDlg::OnMessage(host::Message& m)
         case DRAGMSG_CANCEL:
             return data != nullptr ? OnDragCancel(*data) : 1;
         case DRAGMSG_ACCEPT:
-            return OnDragAccept();
+            return data != nullptr ? OnDragAccept(*data) : 0;
         case DRAGMSG_LOCATE:
             return data != nullptr ? OnDragLocate(*data) : 1;
         case DRAGMSG_FOCUS:

@@ -185,7 +185,7 @@ public:
     void TakeSideTerminalHeight(host::ObjectId located);
     host::LResult OnDragCancel(dragdata& data);
     // An accepted point: 0 ends the drag.
-    host::LResult OnDragAccept();
+    host::LResult OnDragAccept(dragdata& data);
     host::LResult OnDragEnterDrawing();
     host::LResult OnDragUndo();
     host::LResult OnDragStart(dragdata& data);
@@ -303,6 +303,11 @@ public:
     // Builds the part for the placement type, prepares it and runs the placement drag; false
     // when nothing was dragged (kiki_placement_drag.cpp).
     bool StartPlacementDrag(int type, host::Window* source, int* result = nullptr);
+    // The palette's layer, colour and linetype on a preview (and its members).
+    void StylePreview(host::Entity& entity);
+    // The next placement's preview of the running drag's type, styled and appended to the drag;
+    // false when it cannot be built.
+    bool AppendNextPreview();
     bool KikiDlg_StartPlacement(int type, host::Window* source, int* result = nullptr)
     {
         return StartPlacementDrag(type, source, result);

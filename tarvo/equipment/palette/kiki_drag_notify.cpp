@@ -49,11 +49,6 @@ constexpr unsigned kEditLostFocus = 512;  // EN_KILLFOCUS
 constexpr unsigned kVirtualKeyTab = 0x09;
 using namespace tarvo::equipment::drag_rules;
 
-// Placing the part at an accepted point comes with the placement engine; until then an accepted
-// point ends the drag with nothing placed.
-const tarvo::StandInDeclaration kAcceptStandIn{tarvo::StandInKind::Refusal,
-                                               "CKikiDlg::OnDragAccept",
-                                               tarvo::owner::kPartPlacing};
 // The undo of the last placement comes with the placed-part undo; until then "U" does nothing.
 const tarvo::StandInDeclaration kUndoStandIn{tarvo::StandInKind::Refusal, "CKikiDlg::OnDragUndo",
                                              tarvo::owner::kPlacedPartsCut};
@@ -209,11 +204,6 @@ host::LResult CKikiDlg::OnDragCancel(dragdata& data)
 host::LResult CKikiDlg::OnDragEnterDrawing()
 {
     (void)TransferData(true);
-    return 0;
-}
-
-host::LResult CKikiDlg::OnDragAccept()
-{
     return 0;
 }
 

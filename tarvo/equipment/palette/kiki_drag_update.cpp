@@ -32,6 +32,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entity.h"
+#include "host/db/open.h"
 #include "host/editor/document_manager.h"
 
 #include <array>

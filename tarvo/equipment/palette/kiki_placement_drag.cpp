@@ -199,16 +199,8 @@ bool CKikiDlg::StartPlacementDrag(int type, host::Window* source, int* result)
     tarvo::equipment::ReadAirTerminalMode(
         folderEnd == std::wstring::npos ? std::wstring() : m_partRecord.drawing.substr(0, folderEnd),
         host::EqualCaseless(tarvo::ReadOption(L"KIKI_SEIKIKO"), L"ON"), m_update.airTerminal);
-    (void)ResolveLayerColor(m_colourRgb, m_colourIndex);
+    StylePreview(*entity);
     auto* reference = host::Cast<host::BlockReference>(entity.get());
-    if (reference != nullptr)
-        PreparePartMembers(*reference, m_layer, m_colourIndex,
-                           m_mode == 6 ? std::wstring() : m_linetype, false);
-    AddLayerChoice(m_layer);
-    if (!m_layer.empty())
-        (void)ApiComn_SetLayer(entity.get(), m_layer.c_str());
-    (void)ApiComn_SetColor(entity.get(), host::WtoI(m_colourIndex));
-    (void)KikiDlg_SetPartLinetype(*entity, m_linetype);
     if (reference != nullptr)
         WritePreviewFigure(*reference, KikiPlacement().previewList);
     BuildViewList();
@@ -251,6 +243,33 @@ bool CKikiDlg::StartPlacementDrag(int type, host::Window* source, int* result)
     if (CTarvoDlgBar* bar = tarvo::bar::ExistingMainDialogBar())
         bar->ShowEquipmentPitches(m_pitchFront, m_pitchDepth, m_offset);
     DeleteSystemTemp();
+    return true;
+}
+
+void CKikiDlg::StylePreview(host::Entity& entity)
+{
+    (void)ResolveLayerColor(m_colourRgb, m_colourIndex);
+    if (auto* reference = host::Cast<host::BlockReference>(&entity))
+        PreparePartMembers(*reference, m_layer, m_colourIndex,
+                           m_mode == 6 ? std::wstring() : m_linetype, false);
+    AddLayerChoice(m_layer);
+    if (!m_layer.empty())
+        (void)ApiComn_SetLayer(&entity, m_layer.c_str());
+    (void)ApiComn_SetColor(&entity, host::WtoI(m_colourIndex));
+    (void)KikiDlg_SetPartLinetype(entity, m_linetype);
+}
+
+bool CKikiDlg::AppendNextPreview()
+{
+    if (m_drag == nullptr)
+        return false;
+    std::unique_ptr<host::Entity> entity = BuildForType(*this, m_work.placementType);
+    if (!entity)
+        return false;
+    StylePreview(*entity);
+    if (m_drag->Append(entity.get()) == 0)
+        return false;
+    (void)entity.release();  // the drag owns it now
     return true;
 }
 

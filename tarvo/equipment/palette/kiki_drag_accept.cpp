@@ -1,0 +1,303 @@
+// The placement at an accepted drag point: every preview of the drag becomes a part in model
+// space with its KX_LINK and KX_ATTR records, in a route group of its own and in the drag's undo
+// list; then the preview of the next placement is built.
+#include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
+#include "hostutil/xdata.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/settings.h"
+#include "tarvo/app/progparts/pipe_part_block.h"
+#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_attribute_records.h"
+#include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_part_adders.h"
+#include "tarvo/equipment/palette/kiki_part_style.h"
+#include "tarvo/equipment/palette/kiki_placement_drag.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_records.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/editor/command_line.h"
+#include "host/ui/key_state.h"
+#include "host/ui/messages.h"
+
+#include <cwctype>
+#include <memory>
+
+namespace {
+
+namespace ids = tarvo::equipment::kiki;
+using tarvo::equipment::KikiPlacement;
+
+constexpr wchar_t kMissingTableMessage[] = L"\nCSVファイルが見つかりません。\n";
+constexpr int kBatchMoveDrag = 7;
+constexpr int kDuctRiserDrag = 2;
+constexpr wchar_t kDuctFolder[] = L"\\経路\\ダクト";
+
+// "%f" with the trailing zeros removed down to one decimal: 1.000000 gives "1.0".
+std::wstring ScaleText(double value)
+{
+    std::wstring text = host::Format(L"%f", value);
+    while (text.size() > 1 && text.back() == L'0' && text[text.size() - 2] != L'.')
+        text.pop_back();
+    return text;
+}
+
+void SetOrAppend(host::StringList& list, const std::wstring& id, const std::wstring& value,
+                 const wchar_t* format)
+{
+    if (CAttributeData().SetAtAtt(&list, id, value) != 0)
+        list.push_back(host::Format(format, value.c_str()));
+}
+
+// The symbol scale item of an equipment-side part: a double-line part gets the single-line factor
+// 1 appended after the table's own item; a single-line part takes the palette's scale.
+void WriteSymbolScale(const CKikiDlg& palette, host::StringList& list)
+{
+    constexpr wchar_t kScaleItem[] = L"$P01|%s|6|0|99|0|";
+    const int kind = palette.m_mode;
+    if (palette.m_doubleLine != 0) {
+        if (kind == 0 || kind == 3)
+            list.push_back(host::Format(kScaleItem, ScaleText(1.0).c_str()));
+        return;
+    }
+    if (kind == 4 || kind == kBatchMoveDrag)
+        return;
+    SetOrAppend(list, L"$P01", ScaleText(palette.m_scale), kScaleItem);
+}
+
+// Unless the TCB option is on, a height with a fraction keeps its integer part; "-" and "+" stay.
+void TruncateHeight(host::StringList& list)
+{
+    std::wstring tcb;
+    if (KxComn_GetEnv(tcb, KXCE_INIFILE.c_str(), L"ｵﾌﾟｼｮﾝ", L"TCB") == 0 &&
+        tcb.find(L"ON") != std::wstring::npos)
+        return;
+    std::wstring item;
+    if (CAttributeData().GetAtAtt(&list, L"S401", item) != 0)
+        return;
+    const std::size_t bar = item.find(L'|');
+    const std::size_t end = bar == std::wstring::npos ? bar : item.find(L'|', bar + 1);
+    if (bar == std::wstring::npos || end == std::wstring::npos)
+        return;
+    const std::wstring value = item.substr(bar + 1, end - bar - 1);
+    if (value.empty() || value == L"-" || value == L"+")
+        return;
+    (void)CAttributeData().SetAtAtt(&list, L"S401", std::to_wstring(host::WtoI(value)));
+}
+
+// The duct riser's table: the route's own below the standard parts' duct folder, by the duct
+// palette's two categories and its two further folder levels, the last twice.
+std::wstring DuctRiserTable(const CKikiDlg& palette)
+{
+    std::wstring standard;
+    if (KxComn_GetEnv(standard, KXCE_INIFILE.c_str(), L"環境設定", L"標準部品") != 0)
+        return {};
+    while (!standard.empty() && standard.back() == L'\\')
+        standard.pop_back();
+    return host::Format(L"%s%s\\%s\\%s\\%s\\%s\\%s.csv", standard.c_str(), kDuctFolder,
+                        palette.m_category1.c_str(), palette.m_category2.c_str(),
+                        palette.m_subCategory1.c_str(), palette.m_subCategory2.c_str(),
+                        palette.m_subCategory2.c_str());
+}
+
+// The part's attribute list from its table with the palette's values; empty when the table
+// gives none.
+host::StringList BuildAttributeList(const CKikiDlg& palette)
+{
+    const bool ductRiser = palette.m_mode == 2 && palette.m_work.placementType == kDuctRiserDrag;
+    std::wstring table =
+        ductRiser ? DuctRiserTable(palette) : tarvo::equipment::CurrentPartTable(palette);
+    if (table.empty() && !ductRiser)
+        table = KikiPlacement().currentPart.tablePaths[0];
+    host::StringList list;
+    if (palette.m_mode == 4 || palette.m_mode == kBatchMoveDrag)
+        list = palette.m_work.attributes;
+    else if (table.empty() || KxceComn_LoadPartAttributes(table, list) != 0)
+        return {};
+    if (list.empty())
+        return {};
+    tarvo::equipment::SetAttributeScaleAndHeight(list, ductRiser ? 1.0 : palette.m_scale,
+                                                 palette.m_height);
+    WriteSymbolScale(palette, list);
+    palette.WriteElevationItems(list, ScaleText(palette.m_height));
+    TruncateHeight(list);
+    return list;
+}
+
+bool ContainsCaseless(const std::wstring& text, const std::wstring& part, std::size_t& at)
+{
+    std::wstring upperText = text, upperPart = part;
+    for (wchar_t& c : upperText)
+        c = static_cast<wchar_t>(std::towupper(c));
+    for (wchar_t& c : upperPart)
+        c = static_cast<wchar_t>(std::towupper(c));
+    at = upperText.find(upperPart);
+    return !upperPart.empty() && at != std::wstring::npos;
+}
+
+// The standard-parts folder (its trailing "\" dropped) cut out of the link at its first
+// occurrence, ignoring case.
+void CutStandardFolder(std::wstring& link)
+{
+    std::wstring standard;
+    if (KxComn_GetEnv(standard, KXCE_INIFILE.c_str(), L"環境設定", L"標準部品") != 0)
+        return;
+    while (!standard.empty() && (standard.back() == L'\\' || standard.back() == L'/'))
+        standard.pop_back();
+    std::size_t at = 0;
+    if (ContainsCaseless(link, standard, at))
+        link.erase(at, standard.size());
+}
+
+// The KX_LINK text of a part placed from this palette, by palette kind.
+std::wstring BuildLink(const CKikiDlg& palette)
+{
+    const bool categories = !palette.m_category1.empty() && !palette.m_category2.empty();
+    const int doubleLine = palette.m_doubleLine != 0 ? 1 : 0;
+    switch (palette.m_mode) {
+        case 1:
+            if (!palette.m_linkText.empty())
+                return palette.m_linkText;
+            return categories ? host::Format(L"1|%s|%s|||%02d|%d|", palette.m_category1.c_str(),
+                                             palette.m_category2.c_str(), palette.m_view,
+                                             doubleLine)
+                              : host::Format(L"1|||||%02d|%d|", palette.m_view, doubleLine);
+        case 2:
+        case 6:
+            return host::Format(L"2||||%d|", doubleLine);
+        case 3:
+            if (!palette.m_linkText.empty())
+                return palette.m_linkText;
+            return categories ? host::Format(L"3|%s|%s||%d|", palette.m_category1.c_str(),
+                                             palette.m_category2.c_str(), doubleLine)
+                              : host::Format(L"3||||%d|", doubleLine);
+        case 8:
+            return palette.m_linkText;
+        default:
+            break;
+    }
+    const std::wstring& view = palette.m_work.viewLinkText;
+    const std::wstring& folder = palette.m_work.partFolderText;
+    std::wstring link =
+        categories ? host::Format(L"0|%s|%s|%s|%s|%d|", palette.m_category1.c_str(),
+                                  palette.m_category2.c_str(), view.c_str(), folder.c_str(),
+                                  doubleLine)
+                   : host::Format(L"0|||%s|%s|%d|", view.c_str(), folder.c_str(), doubleLine);
+    CutStandardFolder(link);
+    return link;
+}
+
+// A new anonymous route group holding the part alone.
+void GroupAlone(host::ObjectId part)
+{
+    std::wstring name = L"RTGR";
+    (void)RootComn_GetNewGroupName(name);
+    host::ObjectId group;
+    (void)RootComn_CreateNewGroup(name, part, group, false);
+}
+
+// A copy of the preview outside the drawing, so that the drag keeps and disposes its own.
+std::unique_ptr<host::Entity> CopyOfPreview(const host::Entity& preview)
+{
+    std::unique_ptr<host::DbObject> copy = preview.Clone();
+    if (host::Cast<host::Entity>(copy.get()) == nullptr)
+        return {};
+    return std::unique_ptr<host::Entity>(static_cast<host::Entity*>(copy.release()));
+}
+
+// Input ended without a point: the command the placement hands over to (the route palette's
+// parts command) runs next. It is one command name; text with a blank or a line break is refused.
+void SendFollowUpCommand()
+{
+    const std::wstring& command = KikiPlacement().partsCommand;
+    if (command.empty() || command.find_first_of(L" \t\r\n") != std::wstring::npos)
+        return;
+    (void)ApiComn_sendCommand(command.c_str(), false, false, false);
+}
+
+// Negates a height for its lifetime.
+class HeightSignScope {
+public:
+    HeightSignScope(double& height, bool negate) : m_height(height), m_negated(negate)
+    {
+        if (m_negated)
+            m_height = -m_height;
+    }
+    ~HeightSignScope()
+    {
+        if (m_negated)
+            m_height = -m_height;
+    }
+    HeightSignScope(const HeightSignScope&) = delete;
+    HeightSignScope& operator=(const HeightSignScope&) = delete;
+
+private:
+    double& m_height;
+    bool m_negated;
+};
+
+}  // namespace
+
+host::LResult CKikiDlg::OnDragAccept(dragdata& data)
+{
+    if (m_drag == nullptr)
+        return 0;
+    const host::KeyModifiers held = host::HeldModifiers();
+    if (held.shift || held.alt) {
+        (void)HandleOwnControl(held.shift ? ids::kTurnLeftButton : ids::kViewButton,
+                               host::notify::kButtonClicked);
+        return -1;
+    }
+    if (data.status == -1) {
+        SendFollowUpCommand();
+        return 0;
+    }
+
+    // In plus/minus mode a part placed on nothing is placed below the reference; the palette's
+    // height is negated for this placement only, whatever way the placement ends.
+    const bool negated = tarvo::AddInSettings().plusMinusMode != 0 && data.locate.ids.empty() &&
+                         m_locate.adoptedPiece.IsNull() && m_partName != L"RBS" &&
+                         (m_mode == 0 || m_mode == 1);
+    const HeightSignScope heightSign(m_height, negated);
+    const host::StringList attributes = BuildAttributeList(*this);
+    if (attributes.empty())
+        host::Print(kMissingTableMessage);
+    const std::wstring link = BuildLink(*this);
+    const bool grouped = m_mode == 0 || m_mode == 4 || m_mode == kBatchMoveDrag;
+    for (int i = 0; i < m_drag->Length(); ++i) {
+        const host::Entity* preview = m_drag->At(i);
+        if (preview == nullptr || host::Cast<host::BlockReference>(preview) == nullptr)
+            continue;
+        std::unique_ptr<host::Entity> part = CopyOfPreview(*preview);
+        host::ObjectId added;
+        if (!part || tarvo::equipment::AddPartEntity(part, added) != 0 || added.IsNull())
+            continue;
+        if (m_centreLine == 0)
+            EraseBasisLayerEntities(added);
+        SetPartProperties(added, m_layer, m_linetype, gblComn_kikiLineWeight,
+                          host::WtoI(m_colourIndex));
+        if (m_mode >= 0 && m_mode <= kBatchMoveDrag) {
+            m_drag->EnableUndo(1);
+            m_handlers.placedParts.push_back(added);
+        }
+        if (grouped)
+            GroupAlone(added);
+        const host::StringList linkRecord{link};
+        (void)ApiComn_appendAttributesArray(added, L"KX_LINK", &linkRecord, false);
+        if (!attributes.empty())
+            (void)ApiComn_appendAttributesArray(added, L"KX_ATTR", &attributes, false);
+    }
+    m_drag->locateClear();
+    m_drag->RemoveAll(1);
+    m_contactKind = -1;
+    if (m_work.placementType == kBatchMoveDrag)
+        return 0;
+    return AppendNextPreview() ? 1 : 0;
+}

@@ -1,0 +1,230 @@
+// Placing the palette's part at an accepted point: the preview becomes a model-space part with its
+// KX_LINK and KX_ATTR records, in a route group of its own and in the drag's undo list; a missing
+// table leaves the attributes out with a message; Shift at the click places nothing.
+#include "hostutil/drag/drag.h"
+#include "hostutil/blocks_core.h"
+#include "hostutil/xdata.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/settings.h"
+#include "tarvo/app/chosen_part.h"
+#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_palette_host.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
+
+#include "host/base/encoding.h"
+#include "host/base/format.h"
+#include "host/base/paths.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/editor/drag_wait_hook.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/key_state.h"
+#include "host/ui/transcript.h"
+
+#include <set>
+
+namespace tarvo::testing {
+namespace {
+
+using equipment::KikiPlacement;
+
+class KikiDragAcceptTest : public PartBlocksTest {
+protected:
+    void SetUp() override
+    {
+        PartBlocksTest::SetUp();
+        UseSettingsText("区切り記号=|");
+        KxComn_SetIniFile(Settings().settingsFile.c_str());
+        WriteBytes(Installation() / "Parts" / "機器" / "ポンプ-01.kxf",
+                   "H 0 0 400 300\r\nL 0\r\nC 256\r\nS 0\r\nW 256\r\n"
+                   "2 0 0 0\r\n0 400 0 0\r\n2 0 0 0\r\n0 0 300 0\r\n");
+    }
+    void TearDown() override
+    {
+        host::SetHeldModifiers({});
+        host::SetDragWaitHook({});
+        equipment::ResetKikiPalette();
+        KxComn_SetIniFile(L"");
+        PartBlocksTest::TearDown();
+    }
+    void WriteTable(const std::wstring& rows)
+    {
+        ASSERT_EQ(host::WriteTextFile(host::PathArg(L"C:\\kx\\Parts\\機器\\ポンプ.csv"), rows,
+                                      host::TextEncoding::Cp932),
+                  host::Status::Ok);
+    }
+    CKikiDlg& Open()
+    {
+        KikiPartRecord part;
+        part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+        CKikiDlg* palette = equipment::OpenKikiPalette(part, 0, 0);
+        EXPECT_NE(palette, nullptr);
+        palette->m_handlers.staysOpen = true;
+        return *palette;
+    }
+    // The cursor moved near each point and onto it, the point typed there; then Esc.
+    static void Place(std::initializer_list<host::Point3d> points, host::KeyModifiers held = {})
+    {
+        for (const host::Point3d& point : points) {
+            host::InputQueue::Get().Push(host::CursorMove{point - host::Vector3d(5, 5, 0), held});
+            host::InputQueue::Get().Push(host::CursorMove{point, held});
+            host::InputQueue::Get().Push(
+                host::TypedText{host::Format(L"%g,%g", point.x, point.y)});
+        }
+        host::InputQueue::Get().Push(host::EscapeKey{});
+    }
+    std::vector<host::ObjectId> PlacedParts()
+    {
+        std::vector<host::ObjectId> parts;
+        auto model = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        for (host::ObjectId id : model->EntityIds())
+            if (host::OpenForRead<host::BlockReference>(id))
+                parts.push_back(id);
+        return parts;
+    }
+    static host::StringList Records(host::ObjectId id, const wchar_t* app)
+    {
+        return hostutil::XDataStrings(id, app).value_or(host::StringList());
+    }
+};
+
+TEST_F(KikiDragAcceptTest, EachAcceptedPointPlacesThePartWithItsRecordsInAGroupOfItsOwn)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n"
+               L"ポンプ|機器|S401|0|0|0|2|1|\n");
+    ChosenPart().ChosenDoubleLine = false;
+    CKikiDlg& palette = Open();
+    ASSERT_EQ(palette.m_doubleLine, 0);
+    palette.m_scale = 2;
+    palette.m_height = 1500.75;
+    Place({{100, 50, 0}, {300, 50, 0}});
+    EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
+
+    const std::vector<host::ObjectId> parts = PlacedParts();
+    ASSERT_EQ(parts.size(), 2u) << "one part per accepted point";
+    EXPECT_EQ(palette.m_handlers.placedParts, host::ObjectIdList(parts.begin(), parts.end()))
+        << "both offered to the drag's undo";
+    const host::Point3d expected[] = {{100, 50, 0}, {300, 50, 0}};
+    std::set<host::ObjectId> groups;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto part = host::OpenForRead<host::BlockReference>(parts[i]);
+        ASSERT_TRUE(part);
+        EXPECT_TRUE(part->Position().IsEqualTo(expected[i]))
+            << part->Position().x << "," << part->Position().y;
+        const std::wstring blockName = hostutil::BlockNameOf(*part).value_or(L"");
+        EXPECT_EQ(blockName.substr(0, 1), L"*") << "the placed block is anonymous";
+        const host::StringList link = Records(parts[i], L"KX_LINK");
+        ASSERT_EQ(link.size(), 1u);
+        EXPECT_EQ(link[0], host::Format(L"0|||%s|%s|0|", palette.m_work.viewLinkText.c_str(),
+                                        palette.m_work.partFolderText.c_str()));
+        const host::StringList attributes = Records(parts[i], L"KX_ATTR");
+        CAttributeData data;
+        std::wstring item;
+        ASSERT_EQ(data.GetAtAtt(&attributes, L"S401", item), 0);
+        EXPECT_EQ(item.substr(0, item.find(L'|', 5) + 1), L"S401|1500|")
+            << "the height keeps its integer part without TCB";
+        ASSERT_EQ(data.GetAtAtt(&attributes, L"$P01", item), 0);
+        EXPECT_EQ(item, L"$P01|2.0|6|0|99|0|") << "a single-line part takes the palette's scale";
+        const host::ObjectId group = RootComn_GetRootGroups2(parts[i], 0);
+        EXPECT_FALSE(group.IsNull());
+        groups.insert(group);
+    }
+    EXPECT_EQ(groups.size(), 2u) << "each part in a route group of its own";
+}
+
+TEST_F(KikiDragAcceptTest, ADoubleLinePartEndsItsLinkInOneAndGetsTheSingleLineFactorAppended)
+{
+    WriteTable(L"ポンプ|機器|$P01|3.0|0|0|1|0|\n");
+    ChosenPart().ChosenDoubleLine = true;
+    CKikiDlg& palette = Open();
+    ASSERT_EQ(palette.m_doubleLine, 1);
+    Place({{10, 10, 0}});
+    EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
+    const std::vector<host::ObjectId> parts = PlacedParts();
+    ASSERT_EQ(parts.size(), 1u);
+    const host::StringList link = Records(parts[0], L"KX_LINK");
+    ASSERT_EQ(link.size(), 1u);
+    EXPECT_TRUE(link[0].ends_with(L"|1|")) << host::ToUtf8(link[0]);
+    host::StringList scales;
+    for (const std::wstring& item : Records(parts[0], L"KX_ATTR"))
+        if (item.starts_with(L"$P01|"))
+            scales.push_back(item.substr(0, item.find(L'|', 5) + 1));
+    EXPECT_EQ(scales, (host::StringList{L"$P01|3.0|", L"$P01|1.0|"}));
+}
+
+TEST_F(KikiDragAcceptTest, AMissingTableLeavesTheAttributesOutWithAMessage)
+{
+    CKikiDlg& palette = Open();
+    KikiPlacement().currentPart.tablePaths[0] = L"C:\\kx\\Parts\\機器\\無い.csv";
+    Place({{10, 10, 0}});
+    EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
+    const std::vector<host::ObjectId> parts = PlacedParts();
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(Records(parts[0], L"KX_LINK").size(), 1u) << "the link is written still";
+    EXPECT_TRUE(Records(parts[0], L"KX_ATTR").empty());
+    EXPECT_NE(host::Transcript::Get().Text().find(L"CSVファイルが見つかりません。"),
+              std::wstring::npos);
+}
+
+TEST_F(KikiDragAcceptTest, EnterWithoutAPointSendsTheFollowUpCommandOnlyWhenItIsOneName)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    struct Case {
+        const wchar_t* command;
+        std::vector<std::wstring> sent;
+    };
+    const Case cases[] = {{L"KX_DUCT_PARTS", {L"KX_DUCT_PARTS "}},
+                          {L"KX_DUCT_PARTS X", {}},
+                          {L"", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.command));
+        CKikiDlg& palette = Open();
+        KikiPlacement().partsCommand = c.command;
+        (void)TakeSentCommands();
+        host::InputQueue::Get().Push(host::EnterKey{});
+        EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
+        EXPECT_EQ(TakeSentCommands(), c.sent);
+        EXPECT_TRUE(PlacedParts().empty());
+        equipment::ResetKikiPalette();
+    }
+}
+
+TEST_F(KikiDragAcceptTest, PlusMinusModeNegatesTheHeightForThePlacementOnly)
+{
+    WriteTable(L"ポンプ|機器|S401|0|0|0|1|1|\n");
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        AddInSettings().plusMinusMode = mode;
+        CKikiDlg& palette = Open();
+        palette.m_height = 300;
+        Place({{10, 10, 0}});
+        EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
+        const std::vector<host::ObjectId> parts = PlacedParts();
+        ASSERT_EQ(parts.size(), 1u);
+        EXPECT_EQ(CAttributeData().GetValueAttID(parts[0], L"S401"), mode != 0 ? L"-300" : L"300");
+        EXPECT_DOUBLE_EQ(palette.m_height, 300) << "the palette's height is back";
+        equipment::ResetKikiPalette();
+        (void)host::OpenForWrite<host::Entity>(parts[0])->Erase();
+    }
+    AddInSettings().plusMinusMode = 0;
+}
+
+TEST_F(KikiDragAcceptTest, ShiftAtTheClickPlacesNothing)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    CKikiDlg& palette = Open();
+    host::KeyModifiers shift;
+    shift.shift = true;
+    Place({{10, 10, 0}}, shift);
+    EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
+    EXPECT_TRUE(PlacedParts().empty());
+    EXPECT_TRUE(palette.m_handlers.placedParts.empty());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
