@@ -16,6 +16,14 @@ struct RouteEditModel;
 // (opposite directions count as one); else 0.
 int HaveSameWholeDegreeDirection(host::ObjectId a, host::ObjectId b);
 
+// Which end of the route piece leads to the target within the group: the fittings at the end
+// (equipment when there are none), or the fittings (else equipment) touching one of those, hold
+// it. End A is tried first and wins when both lead. 0 with toward and other written; -1 when
+// neither end leads to the target.
+int FindRouteEndTowardPart(host::ObjectId group, host::ObjectId target, host::ObjectId piece,
+                           const host::Point3d& endA, const host::Point3d& endB,
+                           host::Point3d& toward, host::Point3d& other);
+
 // 2 when the point lies left of the line entity (start to end) or on it, 1 right of it; -1 when
 // the entity is no readable line.
 int SideOfLine(host::ObjectId line, const host::Point3d& point);

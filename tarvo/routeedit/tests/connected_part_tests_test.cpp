@@ -40,6 +40,41 @@ TEST_F(ConnectedPartTestsTest, PartsOnOneLineInWholeDegrees)
     }
 }
 
+TEST_F(ConnectedPartTestsTest, TheRouteEndTowardATargetPrefersEndA)
+{
+    const host::Point3d a{0, 0, 0}, b{10, 0, 0};
+    const host::ObjectId piece = builder->Piece(L"RT-001", a, b, 1);
+    const host::ObjectId fittingA = builder->PartAt(L"RB90L", {-1, 0, 0}, {a, {-2, 0, 0}}, 1);
+    const host::ObjectId fittingB = builder->PartAt(L"RB90L", {11, 0, 0}, {b, {12, 0, 0}}, 1);
+    const host::ObjectId unitA = builder->PartAt(L"KK-AC", {-3, 0, 0}, {{-2, 0, 0}}, 1);
+    const host::ObjectId unitB = builder->PartAt(L"KK-AC", {13, 0, 0}, {{12, 0, 0}}, 1);
+    const host::ObjectId both =
+        builder->PartAt(L"KK-AC", {5, 5, 0}, {{-2, 0, 0}, {12, 0, 0}}, 1);
+    const host::ObjectId away = builder->PartAt(L"KK-AC", {50, 50, 0}, {{50, 50, 0}}, 1);
+    const host::ObjectId group =
+        builder->Group(L"*", {piece, fittingA, fittingB, unitA, unitB, both, away});
+    struct Case {
+        const char* what;
+        host::ObjectId target;
+        int result;
+        host::Point3d toward, other;
+    };
+    const Case cases[] = {
+        {"through the fitting at A", unitA, 0, a, b},
+        {"through the fitting at B", unitB, 0, b, a},
+        {"the fitting at B itself", fittingB, 0, b, a},
+        {"reached from both ends", both, 0, a, b},
+        {"reached from neither", away, -1, {7, 7, 7}, {7, 7, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::Point3d toward{7, 7, 7}, other{7, 7, 7};
+        EXPECT_EQ(FindRouteEndTowardPart(group, c.target, piece, a, b, toward, other), c.result);
+        EXPECT_TRUE(toward.IsEqualTo(c.toward));
+        EXPECT_TRUE(other.IsEqualTo(c.other));
+    }
+}
+
 TEST_F(ConnectedPartTestsTest, SideOfALineEntity)
 {
     auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
