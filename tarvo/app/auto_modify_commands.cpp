@@ -17,6 +17,7 @@
 #include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/app/wire_mark_exports.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/base/modules.h"
@@ -34,7 +35,6 @@
 
 namespace tarvo {
 
-PrePickedEdit prePickedEditTarget;
 
 namespace {
 
@@ -105,7 +105,7 @@ void ClearPickFirst()
 // Stores the target and queues the job: Esc first when a command runs, the drawing made current.
 void HandOver(host::ObjectId target, const host::Point3d& point, const wchar_t* job)
 {
-    prePickedEditTarget = {true, target, point};
+    routeedit::RouteEditPreset() = {1, target, point, 0, 0, false};
     (void)ApiComn_sendCommand(job, true, true, false);
     ClearPickFirst();
 }

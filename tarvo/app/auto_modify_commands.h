@@ -14,16 +14,6 @@ struct dragdata;
 
 namespace tarvo {
 
-// What the route-edit engine's next pick takes instead of asking: set by the commands here, read
-// and cleared by the job's pick step.
-struct PrePickedEdit {
-    bool picked = false;
-    host::ObjectId object;
-    host::Point3d point;
-    // Set with picked by the level change at a route joint: the job reworks the joint's level.
-    bool jointLevel = false;
-};
-extern PrePickedEdit prePickedEditTarget;
 
 // The notification data of the symbol move that KX_EDIT_AUTOPTS starts: which connection point
 // of the symbol follows the cursor.

@@ -27,6 +27,7 @@
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
@@ -175,7 +176,7 @@ bool HeldDown(int virtualKey)
 
 void SendRootEdit(host::ObjectId object, const host::Point3d& working)
 {
-    prePickedEditTarget = {true, object, working};
+    routeedit::RouteEditPreset() = {1, object, working, 0, 0, false};
     (void)ApiComn_sendCommand(L"KX_ROOT_EDIT", true, true, false);
     ClearPickFirst();
 }

@@ -33,6 +33,7 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_replace.h"
+#include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 #include "tarvo/routeedit/route_replace.h"
 
@@ -371,7 +372,7 @@ void RejoinWithRouteEditor(const StConnect& record, host::ObjectId block,
             CDrag::notifyFunc(&ScaleStepRejobStart, nullptr, nullptr, nullptr);
     }
     BeginScaleStepWatch();
-    ScaleStepEditTarget() = {block, placed};
+    routeedit::RouteEditPreset() = {1, block, placed, 0, 0, false};
     (void)ApiComn_sendCommand(L"KX_REJOB1", false, false, true);
     (void)ApiComn_sendCommand(PointText(record.target).c_str(), false, true, false);
 }
@@ -384,16 +385,9 @@ std::vector<StConnect>& ScaleStepQueue()
     return queue;
 }
 
-PrePickedEditTarget& ScaleStepEditTarget()
-{
-    static PrePickedEditTarget target;
-    return target;
-}
-
 void ResetScaleChange()
 {
     ScaleStepQueue().clear();
-    ScaleStepEditTarget() = {};
     scaleChangeRunning = 0;
     rescaleRedraw = 0;
     ScaleStepChainOpen() = false;

@@ -35,13 +35,6 @@ extern int& ScaleChangeFlag;
 // Set to 1 before routes are redrawn for a changed scale; read by the redraw routines.
 extern int rescaleRedraw;
 
-// What the route-edit engine is to re-join next: the block a piece connects to and the part's
-// placed position. Set by KX_SCALE_STEP before it queues KX_REJOB1.
-struct PrePickedEditTarget {
-    host::ObjectId block;
-    host::Point3d point;
-};
-PrePickedEditTarget& ScaleStepEditTarget();
 
 // The label of the progress meter while connections are re-joined.
 inline constexpr wchar_t kScaleStepProgressLabel[] = L"機器調整中…";

@@ -76,7 +76,7 @@ bool MaySend(const EvenConnectData& job, int index)
 void SendBranch(const EvenConnectData& job, std::size_t index)
 {
     auto& preset = routeedit::RouteEditPreset();
-    preset.active = true;
+    preset.mode = 1;
     preset.object = job.pieces[index];
     preset.point = job.newPoints[index];
     preset.firstMode = 1;

@@ -1,7 +1,7 @@
 // The level change at a route joint.
 #include "tarvo/app/shared/joint_level.h"
 
-#include "tarvo/app/auto_modify_commands.h"
+#include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared_routines.h"
@@ -190,7 +190,7 @@ void KxceComn_ChangeJointLevel(const host::ObjectIdList& parts, const host::Obje
         host::Point3d middle = first;
         if (ends.size() >= 2)
             KxceComn_MidPoint(middle, ends[0], ends[1]);
-        tarvo::prePickedEditTarget = {true, id, middle, true};
+        tarvo::routeedit::RouteEditPreset() = {1, id, middle, 0, 0, true};
         (void)ApiComn_sendCommand(L"KX_ROOT_EDIT", true, true, false);
         return;
     }

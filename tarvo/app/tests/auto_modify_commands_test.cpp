@@ -4,6 +4,7 @@
 #include "tarvo/app/auto_modify_commands.h"
 
 #include "hostutil/drag/drag.h"
+#include "tarvo/routeedit/route_edit_preset.h"
 #include "hostutil/xdata_core.h"
 #include "route_drawing_fixture.h"
 #include "tarvo/annotation/anno_modify_commands.h"
@@ -43,7 +44,7 @@ protected:
     void SetUp() override
     {
         RouteDrawingTest::SetUp();
-        prePickedEditTarget = {};
+        routeedit::ResetRouteEditPreset();
         PartsPalette() = {};
         g_kikiPartsRuns = 0;
         piece = builder->Piece(L"RT-001", {100, 0, 0}, {140, 30, 0}, 1, {{L"S401", L"0"}});
@@ -62,7 +63,7 @@ protected:
         CDrag::notifyFunc(nullptr, nullptr, nullptr, nullptr);
         host::SetHeldModifiers({});
         (void)host::CommandStack::Get().RemoveGroup(kStandInGroup);
-        prePickedEditTarget = {};
+        routeedit::ResetRouteEditPreset();
         RouteDrawingTest::TearDown();
     }
 
@@ -130,24 +131,24 @@ TEST_F(AutoModifyCommandsTest, EditCommandsHandTheMatchingTargetToTheirJob)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.name));
-        prePickedEditTarget = {};
+        routeedit::ResetRouteEditPreset();
         doc->PendingStrings().clear();
         const host::ObjectId target =
             c.pick == Pick::Piece ? piece : c.pick == Pick::Pump ? pump : symbol;
         doc->SetPickFirst({target});
         c.command();
         if (c.job == nullptr) {
-            EXPECT_FALSE(prePickedEditTarget.picked);
+            EXPECT_EQ(routeedit::RouteEditPreset().mode, 0);
             EXPECT_EQ(Sent(), L"");
             EXPECT_EQ(doc->PickFirst().size(), 1u) << "a refused pick stays picked";
             continue;
         }
-        EXPECT_TRUE(prePickedEditTarget.picked);
-        EXPECT_EQ(prePickedEditTarget.object, target);
+        EXPECT_EQ(routeedit::RouteEditPreset().mode, 1);
+        EXPECT_EQ(routeedit::RouteEditPreset().object, target);
         const host::Point3d expected =
             c.at == At::Midpoint ? host::Point3d(120, 15, 0) : host::Point3d(7, 8, 0);
-        EXPECT_TRUE(prePickedEditTarget.point.IsEqualTo(expected))
-            << prePickedEditTarget.point.x << "," << prePickedEditTarget.point.y;
+        EXPECT_TRUE(routeedit::RouteEditPreset().point.IsEqualTo(expected))
+            << routeedit::RouteEditPreset().point.x << "," << routeedit::RouteEditPreset().point.y;
         EXPECT_NE(Sent().find(c.job), std::wstring::npos) << host::ToUtf8(Sent());
         EXPECT_TRUE(doc->PickFirst().empty());
     }
@@ -158,7 +159,7 @@ TEST_F(AutoModifyCommandsTest, A3dViewBlockIsEditedAsItsPlanObject)
     doc->SetPickFirst({View3dOf(piece)});
     EXPECT_EQ(ResolvePrePickedTarget(L"RT"), piece);
     EditAuto45();
-    EXPECT_EQ(prePickedEditTarget.object, piece);
+    EXPECT_EQ(routeedit::RouteEditPreset().object, piece);
     EXPECT_NE(Sent().find(L"KX_REJOB4"), std::wstring::npos);
 }
 
@@ -166,9 +167,9 @@ TEST_F(AutoModifyCommandsTest, ShiftAtOkSwitchesTheSymbolPointThatFollowsTheCurs
 {
     doc->SetPickFirst({symbol});
     EditAutoPts();
-    ASSERT_TRUE(prePickedEditTarget.picked);
-    EXPECT_EQ(prePickedEditTarget.object, symbol);
-    EXPECT_TRUE(prePickedEditTarget.point.IsEqualTo({5, 0, 0}));
+    ASSERT_EQ(routeedit::RouteEditPreset().mode, 1);
+    EXPECT_EQ(routeedit::RouteEditPreset().object, symbol);
+    EXPECT_TRUE(routeedit::RouteEditPreset().point.IsEqualTo({5, 0, 0}));
     EXPECT_NE(Sent().find(L"KX_REJOB1"), std::wstring::npos);
     ASSERT_EQ(CDrag::notify(), &SymbolMove());
 

@@ -14,6 +14,7 @@
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
@@ -233,8 +234,8 @@ TEST_F(DoubleClickEditTest, BlocksThatAreNoProgramBlocksGoToTheRouteEditOrTheHos
         Part(L"KK-PEM", {0, 0, 0}, L"0|pem|0|", {{L"S501", L"P1"}, {L"$PEM", L"1"}});
     Click(edit, pem, {10, 0, 0});
     EXPECT_NE(Sent().find(L"KX_ROOT_EDIT |"), std::wstring::npos) << host::ToUtf8(Sent());
-    EXPECT_TRUE(prePickedEditTarget.picked);
-    EXPECT_EQ(prePickedEditTarget.object, pem);
+    EXPECT_EQ(routeedit::RouteEditPreset().mode, 1);
+    EXPECT_EQ(routeedit::RouteEditPreset().object, pem);
 
     // A block without records: the host's attribute editing when it has attributes.
     kxcomn_test::PartSpec plain;
@@ -277,7 +278,7 @@ TEST_F(DoubleClickEditTest, AltOnFreeParametricEquipmentEditsItsParametersOnlyIn
     CSecCtrl::Clear();
     EXPECT_EQ(Sent().find(L"KX_ROOT_EDIT |"), 0u) << host::ToUtf8(Sent());
     EXPECT_FALSE(DoubleClicks().paramEditRequested);
-    EXPECT_EQ(prePickedEditTarget.object, pump);
+    EXPECT_EQ(routeedit::RouteEditPreset().object, pump);
 }
 
 TEST_F(DoubleClickEditTest, TheDeferredCommandNamesTheViewBlockAgainAndEditsThePlanObject)

@@ -74,11 +74,11 @@ TEST_F(PartAxisFilterTest, TheRouteEditPresetIsClearedByTheProcessReset)
 {
     const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {100, 0, 0}, 2);
     routeedit::RouteEditPreset() = {true, piece, {10, 20, 0}, 1, 1};
-    EXPECT_TRUE(routeedit::RouteEditPreset().active);
+    EXPECT_EQ(routeedit::RouteEditPreset().mode, 1);
     EXPECT_EQ(routeedit::RouteEditPreset().object, piece);
     ResetProcessState();
     const routeedit::RouteEditPresetValues& preset = routeedit::RouteEditPreset();
-    EXPECT_FALSE(preset.active);
+    EXPECT_EQ(preset.mode, 0);
     EXPECT_TRUE(preset.object.IsNull());
     EXPECT_EQ(preset.point.x, 0.0);
     EXPECT_EQ(preset.firstMode, 0);

@@ -20,6 +20,7 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/scale_step_watch.h"
 #include "tarvo/pipe/common/pipe_replace.h"
+#include "tarvo/routeedit/route_edit_preset.h"
 
 #include "host/base/format.h"
 #include "host/base/modules.h"
@@ -83,7 +84,7 @@ void RejoinStandIn()
     const auto answer = host::PromptPoint(options);
     if (g_rejoins != nullptr && answer.status == host::Status::Normal)
         g_rejoins->push_back(
-            {ScaleStepEditTarget().block, answer.value,
+            {routeedit::RouteEditPreset().object, answer.value,
              host::OpenForRead<host::Entity>(ScaleStepQueue().front().part)->IsVisible()});
     if (g_cancelRejoin)
         host::MarkCommandCancelled();

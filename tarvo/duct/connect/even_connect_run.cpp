@@ -123,7 +123,7 @@ std::optional<EvenConnectPlan> PlanEvenConnect(host::ObjectId equipment, host::O
 bool RerouteBranch(const ConnectRecord& record)
 {
     auto& preset = routeedit::RouteEditPreset();
-    preset.active = true;
+    preset.mode = 1;
     preset.object = record.piece;
     preset.point = record.newPoint;
     preset.firstMode = 1;

@@ -154,7 +154,7 @@ protected:
         Rejob() = {};
         ASSERT_EQ(host::CommandStack::Get().Add(kGroup, L"KX_REJOB1", L"", {}, [] {
                       RejobCall call{routeedit::RouteEditPreset(), {}};
-                      routeedit::RouteEditPreset().active = false;  // the pick step takes it
+                      routeedit::RouteEditPreset().mode = 0;  // the pick step takes it
                       const auto answer = host::PromptString({.prompt = L"Point: "});
                       call.pointText = answer.value;
                       Rejob().calls.push_back(call);
@@ -176,7 +176,7 @@ protected:
         ASSERT_EQ(host::CommandStack::Get().Remove(kGroup, L"KX_REJOB1"), host::Status::Ok);
         ASSERT_EQ(host::CommandStack::Get().Add(kGroup, L"KX_REJOB1", L"", {}, [] {
                       const routeedit::RouteEditPresetValues preset = routeedit::RouteEditPreset();
-                      routeedit::RouteEditPreset().active = false;
+                      routeedit::RouteEditPreset().mode = 0;
                       (void)host::PromptString({.prompt = L"Point: "});
                       MoveEndTo(preset.object, preset.point);
                       Rejob().calls.push_back({preset, {}});

@@ -55,7 +55,7 @@ protected:
         ASSERT_EQ(stack.Remove(kGroup, L"KX_REJOB1"), host::Status::Ok);
         ASSERT_EQ(stack.Add(kGroup, L"KX_REJOB1", L"", {}, [this] {
                       const auto preset = routeedit::RouteEditPreset();
-                      routeedit::RouteEditPreset().active = false;
+                      routeedit::RouteEditPreset().mode = 0;
                       if (host::Document* doc = host::DocumentManager::Get().Current())
                           if (auto sent = host::TakeSentText(*doc))
                               host::PushInputFront(std::move(*sent));
@@ -174,7 +174,7 @@ TEST_F(EvenConnectNextJob, ReroutesEveryBranchOfEveryJobAndClosesTheChain)
         EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
         EXPECT_EQ(host::GetVarInt(L"OSMODE"), c.osmode);
         EXPECT_EQ(IsHideSwitchOn(), c.hideSwitch);
-        EXPECT_FALSE(routeedit::RouteEditPreset().active);
+        EXPECT_EQ(routeedit::RouteEditPreset().mode, 0);
         EXPECT_TRUE(TakeSentCommands().empty());
     }
 }

@@ -175,7 +175,7 @@ TEST_F(EvenConnectDirect, ReroutesEveryBranchToItsNewPointAndRecordsTheSpacing)
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
             const RejobCall& call = Rejob().calls[i];
-            EXPECT_TRUE(call.preset.active);
+            EXPECT_EQ(call.preset.mode, 1);
             EXPECT_EQ(call.preset.object, order[i]);
             EXPECT_EQ(call.preset.firstMode, 1);
             EXPECT_EQ(call.preset.secondMode, 1);

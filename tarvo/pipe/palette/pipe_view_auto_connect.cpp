@@ -176,7 +176,7 @@ void CPipeView_EditConnectPiece(CPipeView& palette)
             !SamePoint(ends[1], palette.m_bendPoints[1]))
             continue;
         tarvo::routeedit::RouteEditPresetValues& preset = tarvo::routeedit::RouteEditPreset();
-        preset.active = true;
+        preset.mode = 1;
         preset.object = piece;
         preset.point = {(ends[0].x + ends[1].x) / 2, (ends[0].y + ends[1].y) / 2,
                         (ends[0].z + ends[1].z) / 2};

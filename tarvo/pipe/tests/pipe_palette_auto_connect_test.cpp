@@ -203,7 +203,7 @@ TEST_F(PipeAutoConnectTest, ThePieceBetweenTheTwoBendsGoesToTheRouteEdit)
         palette.m_bendPoints[1] = c.bends[1];
         CPipeView_EditConnectPiece(palette);
         const routeedit::RouteEditPresetValues& preset = routeedit::RouteEditPreset();
-        EXPECT_EQ(preset.active, !c.handed.IsNull());
+        EXPECT_EQ(preset.mode != 0, !c.handed.IsNull());
         EXPECT_EQ(preset.object, c.handed);
         EXPECT_EQ(TakeSentCommands(), c.handed.IsNull()
                                           ? std::vector<std::wstring>{}
