@@ -107,5 +107,17 @@ TEST_F(RackPaletteScriptTest, TheChosenCategoryMakesItsRouteLayerCurrent)
     EXPECT_TRUE(host::EqualCaseless(SavedHeader(L"$CELTYPE"), L"CONTINUOUS"));
 }
 
+TEST_F(RackPaletteScriptTest, RootCrackDrawsAndChangeCrackAsksForARoute)
+{
+    // KX_ROOT_CRACK opens the palette and its drawing command waits for the first point; the
+    // route change asks again after each Enter without a pick until Escape.
+    const host::test::HostcadRun run =
+        Run("KX_ROOT_CRACK\n" + Pump() + "@esc\nKX_CHGE_CRACK\n\n\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    EXPECT_EQ(Count(run.out, "ｹｰﾌﾞﾙﾗｯｸ配置"), 1u) << run.out;
+    EXPECT_EQ(Count(run.out, "ｹｰﾌﾞﾙﾗｯｸ経路を選択:"), 3u) << run.out;
+}
+
 }  // namespace
 }  // namespace tarvo::testing
