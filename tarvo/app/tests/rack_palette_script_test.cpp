@@ -119,5 +119,21 @@ TEST_F(RackPaletteScriptTest, RootCrackDrawsAndChangeCrackAsksForARoute)
     EXPECT_EQ(Count(run.out, "ｹｰﾌﾞﾙﾗｯｸ経路を選択:"), 3u) << run.out;
 }
 
+TEST_F(RackPaletteScriptTest, SectionButtonMakesTheSectionDrawingOfAPlanWithoutOne)
+{
+    // Without a drag, in a plan without a section drawing, 235 makes one from "Kxce.dwt" of the
+    // system folder; without that template it says so and nothing is made.
+    const std::string script =
+        "KX_VIEW_CRACK\n" + Pump() + "@esc\n@ui \"ｹｰﾌﾞﾙﾗｯｸ\" 235 click\n" + Pump();
+    const host::test::HostcadRun without = Run(script);
+    ASSERT_EQ(without.exitCode, 0) << without.out << without.err;
+    EXPECT_NE(without.out.find("Kxce.dwt がシステムフォルダにありません"), std::string::npos)
+        << without.out;
+    fs::copy_file(Data() / "Template" / "kx.dxf", Data() / "System" / "Kxce.dwt");
+    const host::test::HostcadRun with = Run(script);
+    ASSERT_EQ(with.exitCode, 0) << with.out << with.err;
+    EXPECT_EQ(with.out.find("がシステムフォルダにありません"), std::string::npos) << with.out;
+}
+
 }  // namespace
 }  // namespace tarvo::testing
