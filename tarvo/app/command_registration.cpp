@@ -11,6 +11,7 @@
 #include "tarvo/duct/palette/duct_view_options.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/flexduct/palette/kduct_sections.h"
+#include "tarvo/rack/palette/rack_sections.h"
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/data_warnings.h"
@@ -240,6 +241,7 @@ void RegisterPlugInCommands()
     DuctView_LoadOptions();
     DuctView_RegisterSectionMaker();
     flexduct::RegisterKDuctSectionMaker();
+    rack::RegisterRackSectionMaker();
     duct::DuctPaletteGlobals().ormundVariant = settings.ormundCustomer;
     DuctView_SetSymbolSizes();
     RegisterStage(Stage::Insulation, settings);

@@ -18,6 +18,7 @@
 
 namespace host {
 class ComboBox;
+class Document;
 class ToolTip;
 }  // namespace host
 class CJComboBox;
@@ -117,6 +118,14 @@ public:
     int panelHeight = 0;
     // "KX_RACK_CURSEC" while a drag was cancelled to make the current route's section.
     std::wstring pendingCommand;
+    // The piece the route goes on from, set by the rack engine; null when there is none.
+    host::ObjectId continuationTarget;
+    // On while the route is drawn on in the other drawing of a plan/section pair (button 236).
+    bool planSectionSwitch = false;
+    // The linked drawing the route goes on in once the drag has ended; null otherwise.
+    host::Document* documentToActivate = nullptr;
+    // Reposts of button 657 while the section drawing stays busy.
+    int rebuildRetries = 0;
     // 種別・材質.csv in three parallel lists, and the S041 value/text pairs.
     host::StringList kindTexts;
     host::StringList materialTexts;

@@ -15,6 +15,7 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/db/entity.h"
 #include "host/db/open.h"
 
 #include <cmath>

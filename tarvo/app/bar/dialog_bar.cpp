@@ -482,6 +482,7 @@ CTarvoDlgBar* MainDialogBar()
     PaletteCalls calls;
     calls.showSectionPage = [made] { made->ShowSectionPage(); };
     calls.hidePages = [made] { made->HidePages(); };
+    calls.showCableRackPage = [made] { made->ShowCableRackPage(); };
     RegisterPalette(PaletteKind::MainDialogBar, std::move(bar), std::move(calls));
     return made;
 }

@@ -55,6 +55,8 @@ struct PaletteCalls {
     // Main dialog bar: its section page after a drawing load, its pages hidden after a close.
     std::function<void()> showSectionPage{};
     std::function<void()> hidePages{};
+    // Main dialog bar: its cable-rack page, for a rack route started from the bar.
+    std::function<void()> showCableRackPage{};
     // What the main dialog bar reads from and hands to a route palette besides its controls.
     // Pipe: the material the piping spec fixes for the current size (empty without a spec).
     std::function<std::wstring()> specMaterialText{};

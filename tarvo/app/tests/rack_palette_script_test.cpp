@@ -107,5 +107,33 @@ TEST_F(RackPaletteScriptTest, TheChosenCategoryMakesItsRouteLayerCurrent)
     EXPECT_TRUE(host::EqualCaseless(SavedHeader(L"$CELTYPE"), L"CONTINUOUS"));
 }
 
+TEST_F(RackPaletteScriptTest, RootCrackDrawsAndChangeCrackAsksForARoute)
+{
+    // KX_ROOT_CRACK opens the palette and its drawing command waits for the first point; the
+    // route change asks again after each Enter without a pick until Escape.
+    const host::test::HostcadRun run =
+        Run("KX_ROOT_CRACK\n" + Pump() + "@esc\nKX_CHGE_CRACK\n\n\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    EXPECT_EQ(Count(run.out, "ｹｰﾌﾞﾙﾗｯｸ配置"), 1u) << run.out;
+    EXPECT_EQ(Count(run.out, "ｹｰﾌﾞﾙﾗｯｸ経路を選択:"), 3u) << run.out;
+}
+
+TEST_F(RackPaletteScriptTest, SectionButtonMakesTheSectionDrawingOfAPlanWithoutOne)
+{
+    // Without a drag, in a plan without a section drawing, 235 makes one from "Kxce.dwt" of the
+    // system folder; without that template it says so and nothing is made.
+    const std::string script =
+        "KX_VIEW_CRACK\n" + Pump() + "@esc\n@ui \"ｹｰﾌﾞﾙﾗｯｸ\" 235 click\n" + Pump();
+    const host::test::HostcadRun without = Run(script);
+    ASSERT_EQ(without.exitCode, 0) << without.out << without.err;
+    EXPECT_NE(without.out.find("Kxce.dwt がシステムフォルダにありません"), std::string::npos)
+        << without.out;
+    fs::copy_file(Data() / "Template" / "kx.dxf", Data() / "System" / "Kxce.dwt");
+    const host::test::HostcadRun with = Run(script);
+    ASSERT_EQ(with.exitCode, 0) << with.out << with.err;
+    EXPECT_EQ(with.out.find("がシステムフォルダにありません"), std::string::npos) << with.out;
+}
+
 }  // namespace
 }  // namespace tarvo::testing

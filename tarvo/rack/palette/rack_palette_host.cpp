@@ -4,6 +4,8 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/document_focus.h"
 #include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/rack/palette/rack_route_commands.h"
+#include "tarvo/rack/palette/rack_sections.h"
 #include "tarvo/rack/palette/rack_view_drag.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
@@ -137,6 +139,7 @@ void ViewCRackCommand()
 void ResetRackPalette()
 {
     ResetRackDragCallbacks();
+    RackBeamChangeRoutine() = nullptr;
     if (dynamic_cast<CPaletteDialog*>(FindPalette(PaletteKind::CableRack)) != nullptr)
         DestroyPalette(PaletteKind::CableRack);
     ForgetRackPalette();
@@ -152,6 +155,11 @@ RackCommandRoutine RackCommandHandler(std::wstring_view globalName)
         {L"KX_VIEW_CRACK", &ViewCRackCommand},
         {L"KX_MAKE_CRACK", &MakeCRackCommand},
         {L"KX_RACK_HEIGHT", &RackHeightCommand},
+        {L"KX_ROOT_CRACK", &RootCRackCommand},
+        {L"KX_CHGE_CRACK", &ChangeCRackCommand},
+        {L"KX_RACK_CONST", &MakeRackLinkedSections},
+        {L"KX_RACK_RECONST", &RebuildRackLinkedSections},
+        {L"KX_RACK_CURSEC", &RackSectionOfCurrentRoute},
     };
     for (const RackCommand& command : kRackCommands)
         if (globalName == command.name)

@@ -5,12 +5,18 @@
 #include "tarvo/annotation/auto_anno.h"
 #include "tarvo/app/drawing_load.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/section/direction_code.h"
+#include "tarvo/app/section/section_state.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/document_focus.h"
 #include "tarvo/app/shared/pick_routines.h"
+#include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -19,7 +25,14 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/text.h"
+#include "host/editor/command_line.h"
+#include "host/editor/command_line_window.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/sysvars.h"
+#include "host/ui/dialogs.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
@@ -136,9 +149,121 @@ void OnShapeButton(CCRackView& palette)
         palette.sizeChangeOffsetMode = (palette.sizeChangeOffsetMode + 1) % 3;
 }
 
+// 235: during a drag in a plan the drag ends first and KX_MAKE_CRACK presses the button again;
+// without one the linked section is made, or a plan without one gets its section drawing.
+void OnSectionButton(CCRackView& palette)
+{
+    auto& manager = host::DocumentManager::Get();
+    host::Document* current = manager.Current();
+    const int role = CSecCtrl::GetDocumentRole(current);
+    if (palette.m_pDrag != nullptr) {
+        if (role == CSecCtrl::kSectionDrawingRole)
+            return;
+        SendPaletteCommand(L"CANCELCMD", true, true, false);
+        SendPaletteCommand(L"CANCELCMD", true, true, false);
+        palette.pendingCommand = L"KX_RACK_CURSEC";
+        return;
+    }
+    (void)host::SetVarInt(L"SDI", 0);
+    if (current == nullptr || role == CSecCtrl::kSectionDrawingRole)
+        return;
+    if (CSecCtrl::HasSections(current)) {
+        SendPaletteCommand(L"KX_RACK_CONST", true, false, true);
+        return;
+    }
+    (void)manager.EnableActivation();
+    std::wstring direction;
+    (void)KxceComn_GetDirectionCode(palette.Handle(), ids::kDirectionList, direction);
+    const std::wstring spacing = palette.Item(ids::kBaseLineSpacing).Text();
+    Sections().directionCode = direction;
+    Sections().intervalMm = host::WtoF(spacing);
+    CSecCtrl::SetPendingSection(current, 0, palette.pendingCommand);
+    palette.pendingCommand.clear();
+    const host::PathArg templatePath(JoinPath(SystemFolder(), L"Kxce.dwt"));
+    if (!host::PathExists(templatePath)) {
+        host::Print(LoadText(res::kSectionTemplateMissing));
+        return;
+    }
+    const auto made = manager.New(templatePath.Resolve());
+    if (!made || *made == nullptr)
+        return;
+    host::Document* section = *made;
+    (void)palette.Handle().TakeFocus();
+    (void)section->SendString(L"_KX_MAIN_AWAKU ", {.activate = true, .wrapUpInactive = false,
+                                                   .echo = false});
+    const SecSection record{direction, section, host::WtoF(spacing), {}, {}};
+    (void)CSecCtrl::AddSectionDocument(current, &record);
+}
+
+// 236: the route goes on in the linked drawing from the continuation target.
+void OnSwitchButton(CCRackView& palette)
+{
+    if (palette.m_pDrag == nullptr)
+        return;
+    host::Document* linked = nullptr;
+    if (!CSecCtrl::GetPlanRecord(host::DocumentManager::Get().Current(), linked) ||
+        linked == nullptr)
+        return;
+    if (palette.continuationTarget.IsNull()) {
+        (void)host::ShowMessageBox(palette.Handle(), LoadText(res::kNoLinkHere),
+                                   LoadText(res::kCaption), host::MessageBoxButtons::Ok,
+                                   host::MessageBoxIcon::Error);
+        return;
+    }
+    const bool wasOn = palette.planSectionSwitch;
+    palette.planSectionSwitch = !wasOn;
+    if (wasOn) {
+        for (const int id : {265, 403, 266, 603, 604})
+            ctl::Enable(palette.Item(id), true);
+    } else {
+        for (const int id : {265, 605, 403, 266})
+            ctl::Enable(palette.Item(id), false);
+    }
+    SendPaletteCommand(L"CANCELCMD", true, true, false);
+    SendPaletteCommand(L"CANCELCMD", true, true, false);
+    palette.documentToActivate = linked;
+}
+
+// 657: a busy section drawing gets Escape and the press again (a few times, then the palette
+// says why); a quiet one hands over to its plan, which rebuilds.
+void OnRebuildButton(CCRackView& palette)
+{
+    host::Document* current = host::DocumentManager::Get().Current();
+    if (CSecCtrl::GetDocumentRole(current) == CSecCtrl::kSectionDrawingRole) {
+        if (!current->IsQuiescent()) {
+            if (palette.rebuildRetries >= duct::buttons::kRebuildRetryLimit) {
+                host::Print(LoadText(res::kSectionRebuildBusy));
+                palette.rebuildRetries = 0;
+                return;
+            }
+            ++palette.rebuildRetries;
+            (void)host::Send(host::CommandLineWindow(host::CommandLineKind::Text),
+                             host::msg::kChar, static_cast<host::WParam>(0x1b), 0);
+            duct::buttons::ActivateDocumentWindow();
+            (void)host::Post(palette.Handle(), host::msg::kCommand,
+                             static_cast<host::WParam>(ids::kRebuildButton), 0);
+            return;
+        }
+        host::Document* plan = nullptr;
+        if (CSecCtrl::GetPlanRecord(current, plan) && plan != nullptr)
+            (void)host::DocumentManager::Get().Activate(*plan);
+    }
+    palette.rebuildRetries = 0;
+    SendPaletteCommand(L"KX_RACK_RECONST", true, true, false);
+}
+
 bool OnButton(CCRackView& palette, int controlId)
 {
     switch (controlId) {
+        case ids::kSectionButton:
+            OnSectionButton(palette);
+            return true;
+        case ids::kSwitchButton:
+            OnSwitchButton(palette);
+            return true;
+        case ids::kRebuildButton:
+            OnRebuildButton(palette);
+            return true;
         case ids::kShapeButton:
             OnShapeButton(palette);
             return true;
