@@ -63,6 +63,7 @@
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/parts/duct_equal_connect_dialog.h"
 #include "tarvo/duct/parts/duct_option_dialog.h"
+#include "tarvo/pipe/palette/pipe_option_dialog.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
@@ -214,6 +215,7 @@ void ResetProcessState()
     duct::InstallCorePieceRedraw();
     duct::InstallCorePieceRebuild();
     duct::InstallDuctOptionDialog();
+    pipe::InstallPipeOptionDialog();
     duct::InstallBarDuctPaletteOpeners();
     pipe::InstallPipePaletteHandlers();
     wiring::InstallWiringPaletteHandlers();
