@@ -89,10 +89,10 @@ struct PipeOptionAction {
 };
 
 constexpr PipeOptionAction kActions[] = {
-    {kDirectionButton, 101}, {kDetailsButton, 102},    {kReplaceButton, 103},
-    {kImportButton, 104},    {kClearButton, 105},      {kSwing45Button, 106},
-    {kLevelButtons[0], 107}, {kLevelButtons[1], 108},  {kLevelButtons[2], 109},
-    {kLevelButtons[3], 110}, {kSpecPartsButton, 111},  {kAttributeButton, 113},
+    {kDirectionButton, 101}, {kDetailsButton, 102},   {kReplaceButton, 103},
+    {kImportButton, 104},    {kClearButton, 105},     {kSwing45Button, 106},
+    {kLevelButtons[0], 107}, {kLevelButtons[1], 108}, {kLevelButtons[2], 109},
+    {kLevelButtons[3], 110}, {kSpecPartsButton, 111}, {kAttributeButton, 113},
 };
 
 host::DialogTemplate PipeOptionTemplate()
@@ -134,7 +134,10 @@ host::DialogTemplate PipeOptionTemplate()
         {kClearButton, L"Button", L"削除", {136, 102, 158, 114}, push},
         {kSpecCheck, L"Button", L"スペック", {11, 117, 52, 127}, check},
         {kSpecPartsButton, L"Button", L"ｽﾍﾟｯｸ部品配置", {54, 116, 134, 128}, push},
-        {kKindList, L"ComboBox", L"", {150, 60, 198, 120},
+        {kKindList,
+         L"ComboBox",
+         L"",
+         {150, 60, 198, 120},
          kComboDropList | kComboSort | kVScroll | kTabStop},
         {kSeparators[1], L"Static", L"", {11, 131, 210, 132}, kLabelSunken},
         {kThicknessLabel, L"Static", L"保温厚：", {11, 136, 40, 146}},
@@ -258,8 +261,8 @@ void CPipeOption::CopyPaletteControls(host::WindowHandle palette)
     v.check351 = CheckState(from(kPaletteRadiusCheck));
     SetCheckState(Item(kRadiusCheck), v.check351);
     CopyList(from(kPaletteRadius), Item(kRadiusList));
-    (void)Item(kRadiusList).SetText(from(kPaletteRadius).Exists() ? from(kPaletteRadius).Text()
-                                                                  : std::wstring());
+    (void)Item(kRadiusList)
+        .SetText(from(kPaletteRadius).Exists() ? from(kPaletteRadius).Text() : std::wstring());
     ctl::Enable(Item(kRadiusList), v.check351 != 0);
     CopyList(from(kPaletteLineNumber), Item(kLineNumberList));
     v.text282 = from(kPaletteLineNumber).Exists() ? from(kPaletteLineNumber).Text() : L"";
@@ -282,10 +285,10 @@ void CPipeOption::CopyPaletteControls(host::WindowHandle palette)
 
 void CPipeOption::SetUpConduitLayout()
 {
-    for (const int id : {kImportButton, kClearButton, kLineNumberLabel, kSeparators[0],
-                         kLineNumberList, kRadiusCheck, kRadiusList, kSwing45Button,
-                         kHeightJoinButton, kHeightJoinList, kInsulationButton, kThicknessList,
-                         kSeparators[1], kThicknessLabel, kAttributeButton})
+    for (const int id :
+         {kImportButton, kClearButton, kLineNumberLabel, kSeparators[0], kLineNumberList,
+          kRadiusCheck, kRadiusList, kSwing45Button, kHeightJoinButton, kHeightJoinList,
+          kInsulationButton, kThicknessList, kSeparators[1], kThicknessLabel, kAttributeButton})
         ctl::Show(Item(id), false);
     PlaceAt(Item(kSingleDoubleCheck), 170, 85);
     PlaceAt(Item(host::kIdOk), 208, 103);

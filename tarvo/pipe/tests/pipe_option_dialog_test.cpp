@@ -89,7 +89,8 @@ TEST_F(PipeOptionDialogTest, ThePalettesStatesAreCopiedInBothLayouts)
         int mode;
         bool project;
     };
-    for (const Case& c : {Case{"pipe in a project", 0, true}, Case{"conduit, no project", 1, false}}) {
+    for (const Case& c :
+         {Case{"pipe in a project", 0, true}, Case{"conduit, no project", 1, false}}) {
         SCOPED_TRACE(c.what);
         CurrentProjectName() = c.project ? L"PF" : L"";
         OpenedPipeOption d(c.mode);
@@ -125,9 +126,9 @@ TEST_F(PipeOptionDialogTest, RadiusDrawingSwitchesBetweenTheRadiusAndTheKindList
 
 TEST_F(PipeOptionDialogTest, EachButtonEndsWithItsCodeAndOkGivesTheEditedStates)
 {
-    const std::pair<int, int> buttons[] = {{11117, 101}, {11119, 102}, {11120, 103}, {11126, 104},
-                                           {11128, 105}, {11130, 106}, {643, 107},   {646, 110},
-                                           {660, 113}};
+    const std::pair<int, int> buttons[] = {{11117, 101}, {11119, 102}, {11120, 103},
+                                           {11126, 104}, {11128, 105}, {11130, 106},
+                                           {643, 107},   {646, 110},   {660, 113}};
     for (const auto& [id, code] : buttons) {
         SCOPED_TRACE(id);
         Queue(id, host::UiVerb::Click);
@@ -175,8 +176,9 @@ TEST_F(PipeOptionDialogTest, TheBarOpensTheRegisteredDialogAndCopiesOkBack)
     ClickOptions();
     EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
     EXPECT_EQ(CheckOf(P(352)), 1);
-    EXPECT_NE(std::find(palette->log.begin(), palette->log.end(), PaletteNotification{352, kClicked}),
-              palette->log.end());
+    EXPECT_NE(
+        std::find(palette->log.begin(), palette->log.end(), PaletteNotification{352, kClicked}),
+        palette->log.end());
 }
 
 }  // namespace
