@@ -95,61 +95,6 @@ constexpr PipeOptionAction kActions[] = {
     {kLevelButtons[3], 110}, {kSpecPartsButton, 111}, {kAttributeButton, 113},
 };
 
-host::DialogTemplate PipeOptionTemplate()
-{
-    using namespace host::style;
-    const unsigned push = kTabStop;
-    const unsigned check = kButtonAutoCheckBox | kTabStop;
-    const unsigned dropList = kComboDropList | kVScroll | kTabStop;
-    const unsigned dropDown = kComboDropDown | kVScroll | kTabStop;
-    host::DialogTemplate t;
-    t.id = 11104;
-    t.caption = L"ｵﾌﾟｼｮﾝ";
-    t.style = kPopup | kCaption | kSysMenu;
-    t.rectDlu = {0, 0, 220, 150};
-    t.items = {
-        {kFrame, L"Button", L"配管ｵﾌﾟｼｮﾝ", {5, 3, 215, 130}, kButtonGroupBox},
-        {kDirectionButton, L"Button", L"継手向変更", {11, 14, 71, 28}, push},
-        {kReplaceButton, L"Button", L"経路置換", {73, 14, 133, 28}, push},
-        {kDetailsButton, L"Button", L"詳細設定", {135, 14, 195, 28}, push},
-        {kFloorLabel, L"Static", L"階:", {11, 34, 52, 44}},
-        {kFloorList, L"ComboBox", L"", {54, 32, 134, 120}, dropList},
-        {kRiserLabel, L"Static", L"機器竪管:", {11, 50, 52, 60}},
-        {kRiserList, L"ComboBox", L"", {54, 48, 134, 140}, dropList},
-        {kSwing45Button, L"Button", L"45°振り", {140, 32, 195, 46}, push},
-        {kRadiusCheck, L"Button", L"R作図", {11, 66, 52, 76}, check},
-        {kRadiusList, L"ComboBox", L"", {54, 64, 134, 140}, dropDown},
-        {kSingleDoubleCheck, L"Button", L"単複", {140, 50, 195, 60}, check},
-        {kAttributeButton, L"Button", L"属", {140, 64, 164, 78}, push},
-        {kLevelButtons[0], L"Button", L"U90", {11, 82, 35, 96}, push},
-        {kLevelButtons[1], L"Button", L"D90", {37, 82, 61, 96}, push},
-        {kLevelButtons[2], L"Button", L"U45", {63, 82, 87, 96}, push},
-        {kLevelButtons[3], L"Button", L"D45", {89, 82, 113, 96}, push},
-        {kHeightJoinButton, L"Button", L"高さ違い接続", {115, 82, 165, 96}, push},
-        {kHeightJoinList, L"ComboBox", L"", {167, 82, 210, 140}, dropDown},
-        {kSeparators[0], L"Static", L"", {11, 99, 210, 100}, kLabelSunken},
-        {kLineNumberLabel, L"Static", L"ﾗｲﾝ№:", {11, 104, 40, 114}},
-        {kLineNumberList, L"ComboBox", L"", {42, 102, 110, 180}, dropDown},
-        {kImportButton, L"Button", L"取込", {112, 102, 134, 114}, push},
-        {kClearButton, L"Button", L"削除", {136, 102, 158, 114}, push},
-        {kSpecCheck, L"Button", L"スペック", {11, 117, 52, 127}, check},
-        {kSpecPartsButton, L"Button", L"ｽﾍﾟｯｸ部品配置", {54, 116, 134, 128}, push},
-        {kKindList,
-         L"ComboBox",
-         L"",
-         {150, 60, 198, 120},
-         kComboDropList | kComboSort | kVScroll | kTabStop},
-        {kSeparators[1], L"Static", L"", {11, 131, 210, 132}, kLabelSunken},
-        {kThicknessLabel, L"Static", L"保温厚：", {11, 136, 40, 146}},
-        {kThicknessList, L"ComboBox", L"", {42, 134, 90, 200}, dropDown},
-        {kInsulationButton, L"Button", L"保温材作図", {92, 134, 150, 146}, push},
-        {kSeparators[2], L"Static", L"", {160, 116, 210, 117}, kLabelSunken},
-        {host::kIdOk, L"Button", L"OK", {160, 118, 210, 130}, kButtonDefaultPush | kTabStop},
-        {host::kIdCancel, L"Button", L"キャンセル", {160, 136, 210, 148}, push},
-    };
-    return t;
-}
-
 host::WindowHandle PaletteWindow()
 {
     return tarvo::PaletteWindow(tarvo::PaletteKind::Pipe);
@@ -215,7 +160,7 @@ void CentreOn(host::WindowHandle dialog, host::WindowHandle owner)
 }  // namespace
 
 CPipeOption::CPipeOption(host::Window* parent)
-    : host::Dialog(PipeOptionTemplate(), parent), m_owner(parent)
+    : host::Dialog(tarvo::pipe::PipeOptionTemplate(), parent), m_owner(parent)
 {
 }
 
@@ -391,6 +336,61 @@ host::LResult CPipeOption::OnMessage(host::Message& m)
 }
 
 namespace tarvo::pipe {
+
+host::DialogTemplate PipeOptionTemplate()
+{
+    using namespace host::style;
+    const unsigned push = kTabStop;
+    const unsigned check = kButtonAutoCheckBox | kTabStop;
+    const unsigned dropList = kComboDropList | kVScroll | kTabStop;
+    const unsigned dropDown = kComboDropDown | kVScroll | kTabStop;
+    host::DialogTemplate t;
+    t.id = 11104;
+    t.caption = L"ｵﾌﾟｼｮﾝ";
+    t.style = kPopup | kCaption | kSysMenu;
+    t.rectDlu = {0, 0, 220, 150};
+    t.items = {
+        {kFrame, L"Button", L"配管ｵﾌﾟｼｮﾝ", {5, 3, 215, 130}, kButtonGroupBox},
+        {kDirectionButton, L"Button", L"継手向変更", {11, 14, 71, 28}, push},
+        {kReplaceButton, L"Button", L"経路置換", {73, 14, 133, 28}, push},
+        {kDetailsButton, L"Button", L"詳細設定", {135, 14, 195, 28}, push},
+        {kFloorLabel, L"Static", L"階:", {11, 34, 52, 44}},
+        {kFloorList, L"ComboBox", L"", {54, 32, 134, 120}, dropList},
+        {kRiserLabel, L"Static", L"機器竪管:", {11, 50, 52, 60}},
+        {kRiserList, L"ComboBox", L"", {54, 48, 134, 140}, dropList},
+        {kSwing45Button, L"Button", L"45°振り", {140, 32, 195, 46}, push},
+        {kRadiusCheck, L"Button", L"R作図", {11, 66, 52, 76}, check},
+        {kRadiusList, L"ComboBox", L"", {54, 64, 134, 140}, dropDown},
+        {kSingleDoubleCheck, L"Button", L"単複", {140, 50, 195, 60}, check},
+        {kAttributeButton, L"Button", L"属", {140, 64, 164, 78}, push},
+        {kLevelButtons[0], L"Button", L"U90", {11, 82, 35, 96}, push},
+        {kLevelButtons[1], L"Button", L"D90", {37, 82, 61, 96}, push},
+        {kLevelButtons[2], L"Button", L"U45", {63, 82, 87, 96}, push},
+        {kLevelButtons[3], L"Button", L"D45", {89, 82, 113, 96}, push},
+        {kHeightJoinButton, L"Button", L"高さ違い接続", {115, 82, 165, 96}, push},
+        {kHeightJoinList, L"ComboBox", L"", {167, 82, 210, 140}, dropDown},
+        {kSeparators[0], L"Static", L"", {11, 99, 210, 100}, kLabelSunken},
+        {kLineNumberLabel, L"Static", L"ﾗｲﾝ№:", {11, 104, 40, 114}},
+        {kLineNumberList, L"ComboBox", L"", {42, 102, 110, 180}, dropDown},
+        {kImportButton, L"Button", L"取込", {112, 102, 134, 114}, push},
+        {kClearButton, L"Button", L"削除", {136, 102, 158, 114}, push},
+        {kSpecCheck, L"Button", L"スペック", {11, 117, 52, 127}, check},
+        {kSpecPartsButton, L"Button", L"ｽﾍﾟｯｸ部品配置", {54, 116, 134, 128}, push},
+        {kKindList,
+         L"ComboBox",
+         L"",
+         {150, 60, 198, 120},
+         kComboDropList | kComboSort | kVScroll | kTabStop},
+        {kSeparators[1], L"Static", L"", {11, 131, 210, 132}, kLabelSunken},
+        {kThicknessLabel, L"Static", L"保温厚：", {11, 136, 40, 146}},
+        {kThicknessList, L"ComboBox", L"", {42, 134, 90, 200}, dropDown},
+        {kInsulationButton, L"Button", L"保温材作図", {92, 134, 150, 146}, push},
+        {kSeparators[2], L"Static", L"", {160, 116, 210, 117}, kLabelSunken},
+        {host::kIdOk, L"Button", L"OK", {160, 118, 210, 130}, kButtonDefaultPush | kTabStop},
+        {host::kIdCancel, L"Button", L"キャンセル", {160, 136, 210, 148}, push},
+    };
+    return t;
+}
 
 int PipeOptionActionCode(int controlId)
 {

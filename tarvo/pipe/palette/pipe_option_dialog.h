@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace host {
+struct DialogTemplate;
+}
+
 class CPipeOption : public host::Dialog {
 public:
     explicit CPipeOption(host::Window* parent = nullptr);
@@ -46,6 +50,8 @@ inline constexpr int kPipeOptionInsulationSent = 999;
 
 // The action code of a dialog button; 0 for any other control.
 int PipeOptionActionCode(int controlId);
+// Template 11104, its controls in dialog units.
+host::DialogTemplate PipeOptionTemplate();
 // The insulation thicknesses of the sleeve-size table rows (at least two fields) whose first
 // field, left-trimmed, is size: their fourth field, left-trimmed, each once in table order;
 // "20" alone when none (or no table).
