@@ -18,6 +18,7 @@
 #include "tarvo/duct/linked/plane_counterpart_refresh.h"
 #include "tarvo/duct/linked/section_mirror_view_block.h"
 #include "tarvo/duct/parts/duct_option_dialog.h"
+#include "tarvo/pipe/palette/pipe_option_dialog.h"
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"
 #include "tarvo/duct/parts/fitting_redraw.h"
 #include "tarvo/duct/parts/part_line_switch.h"
@@ -112,6 +113,7 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     // The main dialog bar's option dialog of the duct pages and its openers of the duct palette.
     duct::InstallDuctOptionDialog();
     rack::InstallRackOptionDialog();
+    pipe::InstallPipeOptionDialog();
     duct::InstallBarDuctPaletteOpeners();
     pipe::InstallPipePaletteHandlers();
     wiring::InstallWiringPaletteHandlers();

@@ -66,6 +66,7 @@ TEST_F(BarOptionsTest, TheConduitAndSectionPagesOpenNoDialog)
 
 TEST_F(BarOptionsTest, WithoutARegisteredDialogTheButtonOpensAndSaysNothing)
 {
+    bar::RegisterOptionDialog<bar::PipeOptionValues>({});
     CommandLogPalette& pipe = AddPalette(PaletteKind::Pipe, PipePaletteControls());
     bar->ShowPipePage(false);
     const std::wstring said = host::Transcript::Get().Text();

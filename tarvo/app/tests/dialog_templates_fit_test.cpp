@@ -39,6 +39,7 @@
 #include "tarvo/duct/parts/duct_details_dialog.h"
 #include "tarvo/duct/parts/duct_equal_connect_dialog.h"
 #include "tarvo/duct/parts/duct_option_dialog_template.h"
+#include "tarvo/pipe/palette/pipe_option_dialog.h"
 #include "tarvo/duct/parts/parts_dialog_template.h"
 #include "tarvo/routeedit/slope_disposition_dialog.h"
 #include "tarvo/wiring/plural_wire.h"
@@ -367,6 +368,7 @@ const TemplateCase kTemplates[] = {
     {"DuctWindHoleTemplate", duct::DuctWindHoleTemplate, NoLists},
     {"PartsDialogTemplate", duct::parts_dialog::PartsDialogTemplate, PartsDialogLists},
     {"DuctOptionTemplate", duct::duct_option::DuctOptionTemplate, OptionDialogLists},
+    {"PipeOptionTemplate", pipe::PipeOptionTemplate, NoLists},
     {"DuctAdjustTemplate", duct::duct_adjust::DuctAdjustTemplate, NoLists},
     {"DuctDetailsTemplate", duct::duct_details::DuctDetailsTemplate, NoLists},
     {"DuctEqualConnectTemplate", duct::equal_connect::DuctEqualConnectTemplate,
