@@ -121,6 +121,7 @@ void BM_LineModeSwitch(benchmark::State& state)
         kx_bench::MakeSettingsRoot("kiki_preview_bench", L"区切り記号=|\r\n");
     (void)Drawing();
     const std::filesystem::path folder = root / "drive-c" / "kx" / "Parts" / "機器";
+    std::filesystem::create_directories(folder);
     for (const char* name : {"PUMP-01.dxf", "PUMPD-01.dxf"})
         (void)host::ReplaceFileAtomically(folder / name, MakeDrawing());
     kx_bench::WriteCp932(folder / "PUMP.csv",
