@@ -27,15 +27,19 @@ void WireLog(std::wstring_view text, int type)
         (void)WriteLogLine(log, text, type);
 }
 
-void WireTrace(std::wstring_view text)
+// Formats only when the trace is on and has a log to go to: parsing runs for every text of a
+// take-off, and the trace is off in all but a debugging run.
+template <typename... Args>
+void WireTrace(const wchar_t* format, const Args&... args)
 {
-    if (tarvo::TakeOff().traceLevel != 0)
-        WireLog(text, kPlainLine);
+    if (tarvo::TakeOff().traceLevel != 0 && !tarvo::TakeOff().logFile.empty())
+        WireLog(host::Format(format, args...), kPlainLine);
 }
 
 void WireSyntaxMessage(std::wstring_view rest, int type)
 {
-    WireLog(host::Format(L"syntax error:[%s]\n", std::wstring(rest)), type);
+    if (!tarvo::TakeOff().logFile.empty())
+        WireLog(host::Format(L"syntax error:[%s]\n", std::wstring(rest)), type);
 }
 
 // The longest beginning of text that holds none of the characters.
@@ -114,7 +118,7 @@ void CWireSpec::SplitConduit()
 bool CWireSpec::ReadSetCount(std::wstring& text, bool echo)
 {
     text.erase(0, 1);
-    WireTrace(host::Format(L"   セット数 buff1=[%s]\n", text));
+    WireTrace(L"   セット数 buff1=[%s]\n", text);
     m_SetCount = WireIntValue(text);
     bool fault = false;
     if (m_SetCount == 0) {
@@ -184,11 +188,11 @@ bool CWireSpec::ReadWiringPart(std::wstring& wiring)
     // Wire kind and size.
     std::wstring kindAndSize = WireSpanUpTo(wiring, L"-x");
     WireCut(wiring, kindAndSize.size());
-    WireTrace(host::Format(L"   配線部分 buff2=[%s]\n", kindAndSize));
+    WireTrace(L"   配線部分 buff2=[%s]\n", kindAndSize);
     m_WireType = WireSpanUpToDigit(kindAndSize);
     WireCut(kindAndSize, m_WireType.size());
     m_WireSize = kindAndSize;
-    WireTrace(host::Format(L"     芯部分 buff1=[%s]\n", wiring));
+    WireTrace(L"     芯部分 buff1=[%s]\n", wiring);
 
     // Cores.
     if (WireBeginsWith(wiring, L'-')) {
@@ -197,14 +201,14 @@ bool CWireSpec::ReadWiringPart(std::wstring& wiring)
         WireCut(wiring, cores.size());
         while (!cores.empty()) {
             const std::wstring core = WireSpanUpTo(cores, L"+");
-            WireTrace(host::Format(L"     芯部分 buff3=[%s]\n", core));
+            WireTrace(L"     芯部分 buff3=[%s]\n", core);
             WireCut(cores, core.size() + 1);
             m_Core.push_back(core);
         }
     }
 
     // Wire count.
-    WireTrace(host::Format(L"       条数 buff1=[%s]\n", wiring));
+    WireTrace(L"       条数 buff1=[%s]\n", wiring);
     if (wiring.empty()) {
         m_WireCount = 1;
     } else if (WireBeginsWith(wiring, L'x')) {
@@ -226,7 +230,7 @@ bool CWireSpec::ReadEarthPart(std::wstring& rest)
     bool fault = false;
     std::wstring earth = WireSpanUpTo(rest, L"x");
     WireCut(rest, earth.size());
-    WireTrace(host::Format(L" アース部分 buff2=[%s]\n", earth));
+    WireTrace(L" アース部分 buff2=[%s]\n", earth);
     if (WireBeginsWith(earth, L'E'))
         earth.erase(0, 1);
     if (earth.find(L'(') == std::wstring::npos) {
@@ -253,7 +257,7 @@ bool CWireSpec::ReadEarthPart(std::wstring& rest)
             }
         }
     }
-    WireTrace(host::Format(L"   セット数 buff=[%s]\n", rest));
+    WireTrace(L"   セット数 buff=[%s]\n", rest);
     if (rest.empty()) {
         m_SetCount = 1;
     } else if (WireBeginsWith(rest, L'x')) {
@@ -275,7 +279,7 @@ bool CWireSpec::ExtractString(const std::wstring& text)
         return false;
     }
     WireTrace(L"配線-\n");
-    WireTrace(host::Format(L"ExtractString buff = [%s]\n", rest));
+    WireTrace(L"ExtractString buff = [%s]\n", rest);
 
     // The wiring part: up to the first blank, unless the text starts with its earth part.
     std::wstring wiring;
@@ -288,14 +292,14 @@ bool CWireSpec::ExtractString(const std::wstring& text)
     } else {
         wiring = WireSpanUpTo(rest, L" ");
     }
-    WireTrace(host::Format(L"       配線 buff1=[%s]\n", wiring));
+    WireTrace(L"       配線 buff1=[%s]\n", wiring);
 
     bool fault = false;
     if (!wiring.empty()) {
         WireCut(rest, wiring.size() + 1);
         fault |= ReadWiringPart(wiring);
     }
-    WireTrace(host::Format(L"     アース buff =[%s]\n", rest));
+    WireTrace(L"     アース buff =[%s]\n", rest);
     if (!rest.empty())
         fault |= ReadEarthPart(rest);
 
