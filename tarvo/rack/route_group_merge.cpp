@@ -37,10 +37,10 @@ void MergeRouteGroups(host::ObjectId targetGroup, host::ObjectId entity)
         host::ObjectIdList members;
         if (RootComn_GetGroupMember(group, members) != 0)
             continue;
+        // The plain removal: counting what is left after each member would make emptying a
+        // large group quadratic.
         for (const host::ObjectId member : members) {
-            std::wstring groupName;
-            int remaining = 0;
-            (void)RootComn_DelGroupMember(group, member, groupName, remaining);
+            (void)RootComn_DelGroupMember(group, member);
             AddOnce(moving, member);
         }
     }

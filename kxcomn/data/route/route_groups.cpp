@@ -105,7 +105,9 @@ std::optional<host::ObjectId> CreateGroup(const std::wstring& name, host::Object
 GroupJoin AddToGroup(host::ObjectId group, host::ObjectId part)
 {
     LeaveKindZeroGroups(part, group);
-    if (const auto members = GroupMembers(group); members && Holds(*members, part))
+    // The group's own list, not its live members: a merge adds one part at a time to a group
+    // that grows, and listing the live members each time made it quadratic.
+    if (const auto read = host::OpenForRead<host::Group>(group); read && read->Has(part))
         return GroupJoin::AlreadyMember;
     auto opened = host::OpenForWrite<host::Group>(group);
     if (!opened)
