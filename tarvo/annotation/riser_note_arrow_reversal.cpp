@@ -57,19 +57,6 @@ std::optional<std::vector<std::wstring>> ArrowLinkFields(host::ObjectId id)
     return fields;
 }
 
-// The object of a handle text in the working drawing, through its handle table only.
-std::optional<host::ObjectId> ObjectOfHandle(const std::wstring& text)
-{
-    host::Database* db = host::WorkingDatabase();
-    const std::optional<host::Handle> handle = host::Handle::FromText(text);
-    if (db == nullptr || !handle)
-        return std::nullopt;
-    const host::Result<host::ObjectId> id = db->IdFromHandle(*handle);
-    if (!id || !host::OpenForRead<host::DbObject>(*id))
-        return std::nullopt;
-    return *id;
-}
-
 // The arrows of the selection, each once, in selection order.
 std::vector<host::ObjectId> ArrowsOf(const host::ObjectIdList& selected)
 {
@@ -82,7 +69,7 @@ std::vector<host::ObjectId> ArrowsOf(const host::ObjectIdList& selected)
         if ((*fields)[0] == L"0")
             arrow = id;
         else if ((*fields)[0] == L"1" && fields->size() > 1)
-            arrow = ObjectOfHandle((*fields)[1]);
+            arrow = ObjectOfWorkingHandle((*fields)[1]);
         if (arrow && std::find(arrows.begin(), arrows.end(), *arrow) == arrows.end())
             arrows.push_back(*arrow);
     }
@@ -99,7 +86,7 @@ std::optional<Segment> ReferenceSegment(host::ObjectId arrow)
 {
     const std::optional<std::vector<std::wstring>> fields = ArrowLinkFields(arrow);
     const std::optional<host::ObjectId> target =
-        fields && fields->size() > 1 ? ObjectOfHandle((*fields)[1]) : std::nullopt;
+        fields && fields->size() > 1 ? ObjectOfWorkingHandle((*fields)[1]) : std::nullopt;
     if (!target) {
         host::Print(tarvo::LoadText(res::kArrowNoSegment));
         return std::nullopt;
@@ -317,6 +304,18 @@ int SplitTrimmed(const std::wstring& text, std::vector<std::wstring>& fields, wc
         from = at + 1;
     }
     return static_cast<int>(fields.size());
+}
+
+std::optional<host::ObjectId> ObjectOfWorkingHandle(const std::wstring& text)
+{
+    host::Database* db = host::WorkingDatabase();
+    const std::optional<host::Handle> handle = host::Handle::FromText(text);
+    if (db == nullptr || !handle)
+        return std::nullopt;
+    const host::Result<host::ObjectId> id = db->IdFromHandle(*handle);
+    if (!id || !host::OpenForRead<host::DbObject>(*id))
+        return std::nullopt;
+    return *id;
 }
 
 void RiserNote_ReverseArrowsCommand()

@@ -6,12 +6,16 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 // The fields of text split at every separator, blanks trimmed; a text without the separator is
 // one field, untrimmed. The number of fields.
 int SplitTrimmed(const std::wstring& text, std::vector<std::wstring>& fields, wchar_t separator);
+// The object a handle text names in the working drawing, through its handle table only; none
+// for a text that is no handle or names no object.
+std::optional<host::ObjectId> ObjectOfWorkingHandle(const std::wstring& text);
 
 // The command table's entry.
 void RiserNote_ReverseArrowsCommand();

@@ -2,6 +2,7 @@
 // and the update that writes the edited sizes back and refits the note's text.
 #include "tarvo/annotation/riser_note_size_change.h"
 
+#include "tarvo/annotation/riser_note_arrow_reversal.h"
 #include "tarvo/annotation/riser_note_menu.h"
 #include "tarvo/annotation/riser_note_menu_geometry.h"
 #include "tarvo/app/resources.h"
@@ -60,19 +61,6 @@ std::optional<host::StringList> RecordOf(host::ObjectId id, const wchar_t* app)
     if (!record || record->empty())
         return std::nullopt;
     return record;
-}
-
-// The object of a handle text in the working drawing, through its handle table only.
-std::optional<host::ObjectId> ObjectOfRiserHandle(const std::wstring& text)
-{
-    host::Database* db = host::WorkingDatabase();
-    const std::optional<host::Handle> handle = host::Handle::FromText(text);
-    if (db == nullptr || !handle)
-        return std::nullopt;
-    const host::Result<host::ObjectId> id = db->IdFromHandle(*handle);
-    if (!id || !host::OpenForRead<host::DbObject>(*id))
-        return std::nullopt;
-    return *id;
 }
 
 bool LeaderEndsLevel(host::ObjectId leader)
@@ -221,7 +209,7 @@ bool CollectRiserNoteSizes(host::ObjectId leader, host::ObjectId text, host::Obj
             error = tarvo::LoadText(res::kRiserBadLink);
             break;
         }
-        const std::optional<host::ObjectId> riser = ObjectOfRiserHandle(fields->second);
+        const std::optional<host::ObjectId> riser = ObjectOfWorkingHandle(fields->second);
         if (!riser) {
             error = tarvo::LoadText(res::kRiserLinkNoRiser);
             break;
