@@ -4,6 +4,7 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/section/plan_links.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -308,14 +309,13 @@ int SplitTrimmed(const std::wstring& text, std::vector<std::wstring>& fields, wc
 
 std::optional<host::ObjectId> ObjectOfWorkingHandle(const std::wstring& text)
 {
-    host::Database* db = host::WorkingDatabase();
-    const std::optional<host::Handle> handle = host::Handle::FromText(text);
-    if (db == nullptr || !handle)
+    const host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
         return std::nullopt;
-    const host::Result<host::ObjectId> id = db->IdFromHandle(*handle);
-    if (!id || !host::OpenForRead<host::DbObject>(*id))
+    const host::ObjectId id = tarvo::IdOfHandleText(*db, text);
+    if (id.IsNull() || !host::OpenForRead<host::DbObject>(id))
         return std::nullopt;
-    return *id;
+    return id;
 }
 
 void RiserNote_ReverseArrowsCommand()
