@@ -1,4 +1,4 @@
-// The take-off's parse of wire specification texts: 100,000 texts of the kinds a wiring drawing
+// The take-off's parse of wire notation texts: 100,000 texts of the kinds a wiring drawing
 // holds (wires with cores, counts, earth wires and conduits, texts meaning no wiring, faulty
 // texts), each parsed into a fresh record and validated, with the wire-kind and conduit tables
 // loaded and no log.

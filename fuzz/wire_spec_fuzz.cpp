@@ -1,5 +1,5 @@
 // libFuzzer target: any bytes, read as UTF-8 (invalid sequences replaced) and parsed as a wire
-// specification text. Each parse runs to its end without a crash, with the take-off's tables
+// notation text. Each parse runs to its end without a crash, with the take-off's tables
 // holding a few kinds and materials and its trace on, and leaves a record the bookings can use:
 // counts of 1 or more and every core either empty or of a digit and "C".
 #include "tarvo/app/shell/takeoff_tables.h"

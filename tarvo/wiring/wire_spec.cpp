@@ -1,4 +1,4 @@
-// The wire specification text: its grammar as read here, the checks with their messages, and
+// The wire notation text: its grammar as read here, the checks with their messages, and
 // the conduit rules of the take-off.
 #include "tarvo/wiring/wire_spec.h"
 

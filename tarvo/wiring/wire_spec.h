@@ -1,4 +1,4 @@
-// CWireSpec: one wire specification text of a wiring route piece (its S002, or one of its
+// CWireSpec: one wire notation text of a wiring route piece (its S002, or one of its
 // multi-wiring items) parsed into wire kind and size, cores, wire count, earth-wire size, conduit
 // and set count (for example "IV5.5x3 E5.5(E25)x2"), checked, and booked by the quantity take-off
 // as wire, earth-wire, conduit, raw and normal-bend items. Faults are written to the take-off's

@@ -1,4 +1,4 @@
-// The bookings of a wire specification into the quantity take-off's item lists.
+// The bookings of a wire notation into the quantity take-off's item lists.
 #include "tarvo/wiring/wire_spec.h"
 
 #include "tarvo/standin/owners.h"

@@ -1,5 +1,5 @@
 // CWiringSize: the wiring palette's detail-size dialog (template 536, "詳細設定"), opened by button
-// 237. It composes a wire specification text from the wire kind and size, the earth-wire size,
+// 237. It composes a wire notation text from the wire kind and size, the earth-wire size,
 // the conduit kind and size, and a count; the lists come from the size tables of the palette's
 // wiring folder (配線サイズ.dat, アースサイズ.dat, 管路材サイズ.dat). Main thread only.
 #pragma once
@@ -20,7 +20,7 @@ host::StringList FirstColumnsOf(const std::vector<host::StringList>& rows);
 // The second column of the rows whose first column is first, in order (rows without one skipped).
 host::StringList SecondColumnsFor(const std::vector<host::StringList>& rows,
                                   const std::wstring& first);
-// The specification text: kind and size, a blank and the earth size (a "-" earth adds the blank
+// The wire notation text: kind and size, a blank and the earth size (a "-" earth adds the blank
 // only), the conduit in brackets unless its kind is "-", "x" and the count when given; trailing
 // blanks trimmed.
 std::wstring ComposeWireSizeText(const std::wstring& kind, const std::wstring& size,

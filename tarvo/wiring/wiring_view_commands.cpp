@@ -291,7 +291,7 @@ void CWiringView::OnButton(int controlId)
 {
     switch (controlId) {
         case ids::kDetail: {
-            // The detail sizes composed into a specification text, chosen in the note list.
+            // The detail sizes composed into a wire notation text, chosen in the note list.
             CWiringSize dialog(m_strSpecFolder, &host::MainFrame());
             if (dialog.RunModal() != host::kIdOk)
                 return;

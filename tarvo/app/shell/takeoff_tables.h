@@ -1,4 +1,4 @@
-// What the quantity take-off keeps for one run that the wire specification texts book through:
+// What the quantity take-off keeps for one run that the wire notation texts book through:
 // the wire-kind table (電線種別.csv: name | code), the conduit-material table (管路材名称.csv:
 // material | name), the run's log file and its trace level. Main thread only; one process-wide
 // state, emptied by ResetTakeOffTables.

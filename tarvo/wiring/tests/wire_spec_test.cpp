@@ -1,4 +1,4 @@
-// The wire specification texts of wiring route pieces: what each text of the corpus parses into,
+// The wire notation texts of wiring route pieces: what each text of the corpus parses into,
 // the messages its faults write to the take-off's log, and the items the bookings make.
 #include "tarvo/wiring/wire_spec.h"
 
