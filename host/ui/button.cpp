@@ -126,7 +126,7 @@ struct ButtonState {
         if (type == style::kButtonDefaultPush)
             canvas.FrameBox(r, SolidBrush(classic_color::kDarkShadow));
         if (const Bitmap* icon = IconImage(image);
-            icon != nullptr && (w.Style() & style::kButtonIcon) != 0) {
+            icon != nullptr && (w.Style() & (style::kButtonIcon | style::kButtonBitmap)) != 0) {
             const int shift = sunk ? 1 : 0;  // a pressed face sinks by a pixel
             DrawIcon(canvas,
                      {r.left + (r.Width() - icon->Width()) / 2 + shift,

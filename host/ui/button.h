@@ -34,6 +34,7 @@ constexpr unsigned kButtonAutoRadio = 0x9;
 constexpr unsigned kButtonOwnerDraw = 0xB;
 constexpr unsigned kButtonTypeMask = 0xF;
 constexpr unsigned kButtonIcon = 0x40;  // a push button that shows its icon instead of its text
+constexpr unsigned kButtonBitmap = 0x80;  // the same for a picture given as a bitmap image
 constexpr unsigned kButtonMultiLine = 0x2000;  // a push button's text wraps to its width
 // A check box or radio drawn as a push button: pressed while checked (with kButtonIcon it shows
 // its icon as a push button does).
@@ -55,8 +56,9 @@ public:
     // As a user's click: auto check boxes toggle, auto radios check and uncheck their group,
     // then the parent hears kButtonClicked.
     void Click();
-    // The icon the button shows (icon.h); a push button with kButtonIcon paints it centred in
-    // place of its text, while it is a live icon. The button does not own it.
+    // The image the button shows (icon.h; a bitmap picture is kept as an icon too); a push
+    // button with kButtonIcon or kButtonBitmap paints it centred in place of its text, while it
+    // is a live image. The button does not own it.
     IconHandle Image() const;
     IconHandle SetImage(IconHandle icon);  // returns the previous one
 };

@@ -252,7 +252,7 @@ Result<Bitmap> DecodeImage(std::span<const std::byte> bytes)
 
 Result<Bitmap> ReadImageFile(const std::wstring& path)
 {
-    auto bytes = ReadFileBytes(ToPath(path));
+    auto bytes = ReadFileBytes(NormalizePath(path));
     if (!bytes)
         return bytes.error();
     auto image = DecodeImage(std::as_bytes(std::span(bytes->data(), bytes->size())));
@@ -411,7 +411,7 @@ IconHandle ExtractIconFromFile(const std::wstring& path, int index)
 {
     // A folder or an unreadable file in place of the icon is said, naming it; a missing one is
     // an ordinary answer.
-    const auto read = ReadFileBytes(ToPath(path));
+    const auto read = ReadFileBytes(NormalizePath(path));
     if (!read) {
         if (read.status() != Status::FileNotFound)
             LogLine(read.error().message);

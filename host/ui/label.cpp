@@ -1,4 +1,4 @@
-// The "Static" class: text aligned by style, or an image id it remembers.
+// The "Static" class: text aligned by style, an icon id it remembers, or a picture image.
 #include "host/ui/label.h"
 
 #include "host/ui/controls.h"
@@ -12,7 +12,7 @@ namespace host {
 namespace {
 
 struct LabelState {
-    int bitmap = 0;
+    IconHandle bitmap = kNoIcon;
     int icon = 0;
 
     void Paint(WindowHandle w, Canvas& canvas)
@@ -33,8 +33,15 @@ struct LabelState {
             detail::AskParentToDraw(w, record);
             return;
         }
-        if (type == style::kLabelIcon || type == style::kLabelBitmap) {
-            canvas.FrameBox(r, SolidBrush(classic_color::kShadow));  // images are drawn by id only
+        if (type == style::kLabelBitmap) {
+            if (const host::Bitmap* picture = IconImage(bitmap))
+                canvas.DrawBitmap(r, *picture);
+            else
+                canvas.FrameBox(r, SolidBrush(classic_color::kShadow));
+            return;
+        }
+        if (type == style::kLabelIcon) {
+            canvas.FrameBox(r, SolidBrush(classic_color::kShadow));  // icons are kept by id only
             return;
         }
         unsigned flags = text_flag::kWordBreak;
@@ -54,10 +61,12 @@ struct LabelState {
             case msg::kLabelGetIcon:
                 return icon;
             case msg::kLabelSetImage:
-                return std::exchange(wParam == kImageIcon ? icon : bitmap,
-                                     static_cast<int>(lParam));
+                if (wParam == kImageIcon)
+                    return std::exchange(icon, static_cast<int>(lParam));
+                w.Invalidate();
+                return static_cast<LResult>(std::exchange(bitmap, static_cast<IconHandle>(lParam)));
             case msg::kLabelGetImage:
-                return wParam == kImageIcon ? icon : bitmap;
+                return wParam == kImageIcon ? icon : static_cast<LResult>(bitmap);
             case msg::kPaint:
                 if (Canvas* canvas = detail::PaintTarget(wParam))
                     Paint(w, *canvas);
@@ -88,14 +97,15 @@ int Label::SetIcon(int iconId)
     return static_cast<int>(Send(Handle(), msg::kLabelSetIcon, static_cast<WParam>(iconId)));
 }
 
-int Label::Bitmap() const
+IconHandle Label::Image() const
 {
-    return static_cast<int>(Send(Handle(), msg::kLabelGetImage, kImageBitmap));
+    return static_cast<IconHandle>(Send(Handle(), msg::kLabelGetImage, kImageBitmap));
 }
 
-int Label::SetBitmap(int bitmapId)
+IconHandle Label::SetImage(IconHandle image)
 {
-    return static_cast<int>(Send(Handle(), msg::kLabelSetImage, kImageBitmap, bitmapId));
+    return static_cast<IconHandle>(
+        Send(Handle(), msg::kLabelSetImage, kImageBitmap, static_cast<LParam>(image)));
 }
 
 }  // namespace host

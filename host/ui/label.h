@@ -1,8 +1,9 @@
-// Labels: static text, or a bitmap or icon shown by resource id.
+// Labels: static text, an icon id, or a picture image scaled to the label.
 #pragma once
 
 #include "host/export.h"
 #include "host/ui/framework.h"
+#include "host/ui/icon.h"
 #include "host/ui/messages.h"
 
 namespace host {
@@ -10,7 +11,8 @@ namespace host {
 namespace msg {
 constexpr MessageId kLabelSetIcon = 0x0170;  // wParam: icon id; answers the previous
 constexpr MessageId kLabelGetIcon = 0x0171;
-constexpr MessageId kLabelSetImage = 0x0172;  // wParam: kind (0 bitmap, 1 icon), lParam: id
+// wParam: kind (0 a bitmap picture, an IconHandle; 1 an icon id), lParam: the handle or id
+constexpr MessageId kLabelSetImage = 0x0172;
 constexpr MessageId kLabelGetImage = 0x0173;  // wParam: kind
 }  // namespace msg
 
@@ -36,8 +38,10 @@ public:
     ~Label() override;
     int Icon() const;
     int SetIcon(int iconId);  // returns the previous id
-    int Bitmap() const;
-    int SetBitmap(int bitmapId);  // returns the previous id
+    // The picture a kLabelBitmap label shows scaled to its client area while it is a live image
+    // (icon.h); otherwise the label shows a frame. The label does not own it.
+    IconHandle Image() const;
+    IconHandle SetImage(IconHandle image);  // returns the previous one
 };
 
 }  // namespace host

@@ -120,7 +120,7 @@ host::DialogTemplate StyleTemplate()
     for (int k = 0; k < 3; ++k) {
         const int x = 6 + k * 66;
         t.items.push_back({style::kFirstPicture + k, L"Button", L"", {x, 6, x + 62, 68},
-                           kButtonOwnerDraw | kTabStop});
+                           kButtonPush | kButtonBitmap | kTabStop});
     }
     t.items.push_back({style::kThreePointLeader, L"Button", L"３点引出線", {6, 76, 90, 88},
                        kButtonAutoCheckBox | kTabStop});

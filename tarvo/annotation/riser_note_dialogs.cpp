@@ -4,6 +4,7 @@
 
 #include "tarvo/annotation/anno_geometry.h"
 #include "tarvo/annotation/riser_note_drawing.h"
+#include "tarvo/annotation/riser_note_pictures.h"
 #include "tarvo/annotation/riser_note_placement.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
@@ -17,6 +18,7 @@
 #include "host/ui/combo_box.h"
 #include "host/ui/data_exchange.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/label.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
@@ -84,6 +86,32 @@ CAnnotation1Dlg::CAnnotation1Dlg(host::Window* parent)
 {
 }
 
+CAnnotation1Dlg::~CAnnotation1Dlg()
+{
+    DestroyPictures();
+}
+
+bool CAnnotation1Dlg::OnInit()
+{
+    for (int k = 0; k < 3; ++k) {
+        const host::WindowHandle button = Item(ids::style::kFirstPicture + k);
+        const host::RectPx face = button.ClientRect();
+        m_pictures[k] = RiserNote_MakeStyleButtonPicture(k + 1, {face.Width(), face.Height()});
+        if (m_pictures[k] != host::kNoIcon)
+            (void)host::Send(button, host::msg::kButtonSetImage, host::kImageBitmap,
+                             static_cast<host::LParam>(m_pictures[k]));
+    }
+    return host::Dialog::OnInit();
+}
+
+void CAnnotation1Dlg::DestroyPictures()
+{
+    for (host::IconHandle& picture : m_pictures)
+        if (const host::IconHandle old = std::exchange(picture, host::kNoIcon);
+            old != host::kNoIcon)
+            (void)host::DestroyIcon(old);
+}
+
 int& CAnnotation1Dlg::LastThreePointLeader()
 {
     static int last = 0;
@@ -111,6 +139,8 @@ void CAnnotation1Dlg::Choose(int button)
 
 host::LResult CAnnotation1Dlg::OnMessage(host::Message& m)
 {
+    if (m.id == host::msg::kDestroy)
+        DestroyPictures();
     if (m.id == host::msg::kCommand &&
         host::HighWord(m.wParam) == host::notify::kButtonClicked) {
         const int id = static_cast<int>(host::LowWord(m.wParam));
@@ -394,6 +424,33 @@ CAnnotation3Dlg::CAnnotation3Dlg(host::Window* parent, int showStyleControls)
     m_extraText = state.extraTexts.empty() ? std::wstring() : state.extraTexts.front();
 }
 
+CAnnotation3Dlg::~CAnnotation3Dlg()
+{
+    DestroyStylePicture();
+}
+
+void CAnnotation3Dlg::ShowStylePicture()
+{
+    const auto index = static_cast<int>(host::Send(Item(ids::detail::kStyle),
+                                                   host::msg::kComboGetCurSel));
+    if (index < 0)
+        return;
+    const host::IconHandle picture = RiserNote_LoadStylePicture(index);
+    if (picture == host::kNoIcon)
+        return;
+    (void)host::Send(Item(ids::detail::kPicture), host::msg::kLabelSetImage, host::kImageBitmap,
+                     static_cast<host::LParam>(picture));
+    DestroyStylePicture();
+    m_stylePicture = picture;
+}
+
+void CAnnotation3Dlg::DestroyStylePicture()
+{
+    if (const host::IconHandle old = std::exchange(m_stylePicture, host::kNoIcon);
+        old != host::kNoIcon)
+        (void)host::DestroyIcon(old);
+}
+
 void CAnnotation3Dlg::GetLayoutValues(double& textSize, double& textGap, double& angleStep,
                                       double& notationLength, double& routePitch,
                                       int& arrowLineOn, double& arrowLineLength, int* styleCode,
@@ -483,11 +540,21 @@ bool CAnnotation3Dlg::OnInit()
         (void)Item(id).Show(styles ? host::ShowCommand::Normal : host::ShowCommand::Hide);
     (void)Item(d::kTextSize).Enable(!m_sizeByScale);
     (void)Item(d::kTextGap).Enable(!m_sizeByScale);
+    ShowStylePicture();
     return result;
 }
 
 host::LResult CAnnotation3Dlg::OnMessage(host::Message& m)
 {
+    if (m.id == host::msg::kDestroy)
+        DestroyStylePicture();
+    if (m.id == host::msg::kCommand &&
+        host::HighWord(m.wParam) == host::notify::kComboSelChange &&
+        static_cast<int>(host::LowWord(m.wParam)) == ids::detail::kStyle) {
+        const host::LResult result = host::Dialog::OnMessage(m);
+        ShowStylePicture();
+        return result;
+    }
     if (m.id == host::msg::kCommand &&
         host::HighWord(m.wParam) == host::notify::kButtonClicked &&
         static_cast<int>(host::LowWord(m.wParam)) == ids::detail::kRouteSign) {

@@ -8,6 +8,7 @@
 
 #include "host/ui/dialog.h"
 #include "host/ui/geometry_px.h"
+#include "host/ui/icon.h"
 
 #include <array>
 #include <string>
@@ -15,20 +16,25 @@
 class CAnnotation1Dlg final : public host::Dialog {
 public:
     explicit CAnnotation1Dlg(host::Window* parent = nullptr);
+    ~CAnnotation1Dlg() override;
 
     int Style() const { return m_style; }
     int ThreePointLeader() const { return m_threePointLeader; }
     // The 3-point leader check's last state, kept until the plug-in is unloaded.
     static int& LastThreePointLeader();
 
+    bool OnInit() override;
     void ExchangeData(host::DataExchange& exchange) override;
     host::LResult OnMessage(host::Message& m) override;
 
 private:
     void Choose(int button);
+    void DestroyPictures();
 
     int m_style = 1;
     int m_threePointLeader = 0;
+    // The three buttons' pictures, made when the dialog opens and destroyed when it closes.
+    std::array<host::IconHandle, 3> m_pictures{};
 };
 
 // The detail values a table dialog class last confirmed.
@@ -117,6 +123,7 @@ class CAnnotation3Dlg final : public host::Dialog {
 public:
     // showStyleControls: the riser-note menu's style, size-text and extra-text controls.
     CAnnotation3Dlg(host::Window* parent, int showStyleControls);
+    ~CAnnotation3Dlg() override;
 
     void GetLayoutValues(double& textSize, double& textGap, double& angleStep,
                          double& notationLength, double& routePitch, int& arrowLineOn,
@@ -131,8 +138,13 @@ public:
 private:
     void CompactLayout();
     void EnableSignHeight();
+    // The chosen style's bitmap on the illustration; a bitmap that cannot be read leaves the
+    // illustration as it is.
+    void ShowStylePicture();
+    void DestroyStylePicture();
 
     int m_showStyleControls;
+    host::IconHandle m_stylePicture = host::kNoIcon;
     bool m_sizeByScale;
     RiserDetailValues m_values;
     int m_styleIndex = 0;

@@ -153,6 +153,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kArrowNotPolyline + 1, L"\n対応出来ない矢印です(-4).\n"},
     {res::kRiserVizaArrow, L"\\立管注記\\VIZA対応\\矢印.dxf"},
     {res::kRiserVizaKey, L"T_ANNOTATION_VIZA"},
+    {res::kRiserNoteFolder, L"立管注記"},
     {res::kArrowMovePrompt, L"矢印の移動"},
     {res::kRiserNoGroups, L"\nERROR:ｸﾞﾙｰﾌﾟIDが取得出来ません。"},
     {res::kRiserNotANote, L"\nERROR:立管注記ではありません。"},

@@ -136,6 +136,7 @@ inline constexpr unsigned kArrowNotPolyline = 122;        // (-3); 123 (-4) not 
 inline constexpr unsigned kArrowMovePrompt = 849;         // 矢印の移動
 inline constexpr unsigned kRiserVizaArrow = 848;          // \立管注記\VIZA対応\矢印.dxf
 inline constexpr unsigned kRiserVizaKey = 851;            // T_ANNOTATION_VIZA
+inline constexpr unsigned kRiserNoteFolder = 963;         // 立管注記 (the style bitmaps' folder)
 // The riser-note menu, its size change and its leader stretch.
 inline constexpr unsigned kRiserNoGroups = 972;           // \nERROR:ｸﾞﾙｰﾌﾟIDが取得出来ません。
 inline constexpr unsigned kRiserNotANote = 973;           // \nERROR:立管注記ではありません。

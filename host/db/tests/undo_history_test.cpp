@@ -85,6 +85,22 @@ TEST_F(UndoHistoryTest, EachStepPutsBackWhatItChanged)
     EXPECT_EQ(UndoSteps(db, 1), 0u) << "the history is spent";
 }
 
+TEST_F(UndoHistoryTest, HidingAndShowingAnEntityAreUndoneStepByStep)
+{
+    auto visible = [&] { return OpenForRead<Line>(line)->IsVisible(); };
+    BeginUndoStep(db);
+    ASSERT_EQ(OpenForWrite<Line>(line)->SetVisible(false), Status::Ok);
+    BeginUndoStep(db);
+    ASSERT_EQ(OpenForWrite<Line>(line)->SetVisible(true), Status::Ok);
+    ASSERT_EQ(OpenForWrite<Line>(line)->SetVisible(false), Status::Ok);
+    BeginUndoStep(db);
+    EXPECT_FALSE(visible());
+    ASSERT_EQ(UndoSteps(db, 1), 1u);  // the step that showed and hid it again
+    EXPECT_FALSE(visible());
+    ASSERT_EQ(UndoSteps(db, 1), 1u);  // the hiding
+    EXPECT_TRUE(visible());
+}
+
 TEST_F(UndoHistoryTest, ErasedBlockDefinitionComesBackWithItsName)
 {
     ObjectId block;

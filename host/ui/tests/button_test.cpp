@@ -95,6 +95,7 @@ TEST_F(ButtonTest, AnIconButtonPaintsItsIconCentredInPlaceOfItsText)
     const Case cases[] = {
         {"icon style", style::kButtonPush | style::kButtonIcon, icon, false, true, {12, 7}},
         {"pressed", style::kButtonPush | style::kButtonIcon, icon, true, true, {13, 8}},
+        {"bitmap style", style::kButtonPush | style::kButtonBitmap, icon, false, true, {12, 7}},
         {"without the icon style", style::kButtonPush, icon, false, false, {}},
         {"without a live icon", style::kButtonPush | style::kButtonIcon, IconHandle{9999}, false,
          false, {}},

@@ -2,6 +2,9 @@
 // clear errors for data that is not an image we read.
 #include "host/ui/image.h"
 
+#include "host/base/paths.h"
+#include "host/base/text.h"
+
 #include "host/ui/tests/paint_test_support.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +151,20 @@ TEST(ReadImageFile, ErrorsNameTheFile)
     auto junk = ReadImageFile(paint_test::Wide(junkPath));
     ASSERT_FALSE(junk);
     EXPECT_NE(junk.error().message.find(L"junk.bmp: BMP:"), std::wstring::npos);
+}
+
+TEST(ReadImageFile, TakesAWindowsPathBelowTheHostRoot)
+{
+    const std::filesystem::path previousRoot = HostRoot();
+    const auto root = paint_test::OutputDir() / "image_root";
+    std::filesystem::create_directories(root / "drive-c" / "kx" / "画像");
+    SetHostRoot(root);
+    const Bitmap image(2, 2, Rgba{0, 128, 255, 255});
+    ASSERT_TRUE(WritePngFile(image, paint_test::Wide(root / "drive-c" / "kx" / "画像" / "a.png")));
+    auto read = ReadImageFile(L"C:\\KX\\画像\\a.png");  // found case-insensitively, too
+    SetHostRoot(previousRoot);
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    EXPECT_EQ(read->Pixels(), image.Pixels());
 }
 
 TEST(WritePngFile, AFailedWriteLeavesWhatWasThere)

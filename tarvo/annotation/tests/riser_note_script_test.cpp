@@ -10,6 +10,7 @@
 
 #include "hostutil/xdata_core.h"
 
+#include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -20,9 +21,12 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
+#include "host/ui/dib.h"
+#include "host/ui/image.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -170,6 +174,34 @@ protected:
         return saved;
     }
 
+    // A 16 x 16 style bitmap of one colour in the riser-note folder.
+    void WriteStyleBitmap(const std::string& name, host::Rgba colour)
+    {
+        const host::DeviceBitmap bitmap{host::Bitmap(16, 16, colour), 24};
+        const auto packed = host::PackDib(bitmap, host::dib_compression::kRgb, {});
+        ASSERT_TRUE(packed);
+        WriteBytes(SystemDir() / "立管注記" / name,
+                   std::string(reinterpret_cast<const char*>(packed->data()), packed->size()));
+    }
+
+    // Pixels of the picture's column band [from, to) (fractions of its width) and row band that
+    // match.
+    static int CountPixels(const fs::path& png, double from, double to, double top, double bottom,
+                           const std::function<bool(host::Rgb)>& match)
+    {
+        const auto image = host::ReadImageFile(host::PathToText(png));
+        EXPECT_TRUE(image) << png;
+        if (!image)
+            return 0;
+        int count = 0;
+        for (int y = static_cast<int>(top * image->Height());
+             y < static_cast<int>(bottom * image->Height()); ++y)
+            for (int x = static_cast<int>(from * image->Width());
+                 x < static_cast<int>(to * image->Width()); ++x)
+                count += match(image->ColorAt(x, y)) ? 1 : 0;
+        return count;
+    }
+
     static std::size_t Occurrences(const std::string& text, const std::string& part)
     {
         std::size_t count = 0;
@@ -288,6 +320,50 @@ TEST_F(RiserNoteScriptTest, EscapeInTheLeaderDragLeavesTheDrawingAsItWas)
     EXPECT_EQ(saved.entities, 5u) << "the five risers alone";
     EXPECT_TRUE(saved.sizeTexts.empty());
     EXPECT_TRUE(saved.previewBlocks.empty());
+}
+
+TEST_F(RiserNoteScriptTest, TheDialogsShowTheStyleDrawingsAndTheStyleBitmap)
+{
+    // Buttons 1 and 2 name drawings, button 3 none; the detail dialog shows Style1.bmp in the
+    // full (VIZA) layout for the style code 2 the first button's name gives.
+    UseSettingsText("立管注記図形1=C:\\kx\\System\\立管注記\\注記_2.dxf\n"
+                    "立管注記図形2=C:\\kx\\System\\立管注記\\注記_1.dxf",
+                    "T_ANNOTATION_VIZA=ON");
+    const fs::path folder = SystemDir() / "立管注記";
+    fs::copy_file(folder / "左上.dxf", folder / "注記_2.dxf");
+    fs::copy_file(folder / "右上.dxf", folder / "注記_1.dxf");
+    ASSERT_NO_FATAL_FAILURE(WriteStyleBitmap("Style1.bmp", {255, 0, 0, 255}));
+    ASSERT_NO_FATAL_FAILURE(WriteStyleBitmap("Style2.bmp", {0, 255, 0, 255}));
+    const fs::path out = Root() / "out";
+    const auto picture = [&](const char* dialog, const char* name) {
+        return "@picture #" + std::string(dialog) + " \"" + (out / name).string() + "\"\n";
+    };
+    const host::test::HostcadRun run =
+        Run(std::string(kSelectRisers) + picture("3000", "3000.png") + kStyleOne +
+            picture("3001", "3001.png") + "@ui #3001 3037 click\n" + picture("3002", "3002.png") +
+            "@ui #3002 1 click\n" + kExtraA + kLeader);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(Read().sizeTexts, std::vector<std::wstring>{L"50A,40A,25A"});
+
+    // Each drawn button holds the drawing's dark lines on the face colour; the third is plain.
+    const auto dark = [](host::Rgb c) { return c.r < 80 && c.g < 80 && c.b < 80; };
+    const fs::path style = out / "3000.png";
+    EXPECT_GT(CountPixels(style, 0.05, 0.30, 0.3, 0.65, dark), 10);
+    EXPECT_GT(CountPixels(style, 0.38, 0.62, 0.3, 0.65, dark), 10);
+    EXPECT_EQ(CountPixels(style, 0.70, 0.95, 0.3, 0.65, dark), 0);
+    // The illustration on the detail dialog's left is the red Style1.bmp stretched.
+    const auto red = [](host::Rgb c) { return c == host::Rgb{255, 0, 0}; };
+    const auto green = [](host::Rgb c) { return c == host::Rgb{0, 255, 0}; };
+    EXPECT_GT(CountPixels(out / "3002.png", 0.0, 0.5, 0.0, 1.0, red), 2000);
+    EXPECT_EQ(CountPixels(out / "3002.png", 0.0, 1.0, 0.0, 1.0, green), 0);
+    EXPECT_TRUE(fs::exists(out / "3001.png"));
+
+    // A duct riser alone opens the width-and-height table.
+    const host::test::HostcadRun duct = Run("KX_ANNO_STAND\n@window 1400,-100 1600,100\n\n" +
+                                            std::string(kStyleOne) + picture("3096", "3096.png") +
+                                            "@move 1500,500\n@esc\n");
+    ASSERT_EQ(duct.exitCode, 0) << duct.out;
+    EXPECT_TRUE(fs::exists(out / "3096.png")) << duct.out;
 }
 
 }  // namespace
