@@ -10,6 +10,8 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/open.h"
+#include "host/editor/command_loop.h"
+#include "host/editor/document.h"
 #include "host/ui/input_events.h"
 #include "host/ui/key_state.h"
 #include "host/ui/input_queue.h"
@@ -147,7 +149,7 @@ protected:
     }
 };
 
-TEST_F(RiserArrowVizaTest, EachCtrlClickTurnsTheArrowOneStepAndAPlainClickEnds)
+TEST_F(RiserArrowVizaTest, EachCtrlClickTurnsTheArrowOneStepAPlainClickRestartsAndEscapeEnds)
 {
     struct Case {
         const char* name;
@@ -169,6 +171,17 @@ TEST_F(RiserArrowVizaTest, EachCtrlClickTurnsTheArrowOneStepAndAPlainClickEnds)
         EXPECT_NEAR(v[0].DistanceTo(c.tip), 0.0, 1e-9) << v[0].x << "," << v[0].y;
         EXPECT_NEAR(v[2].DistanceTo(c.pivot), 0.0, 1e-9) << v[2].x << "," << v[2].y;
         EXPECT_EQ(RiserNote_VizaArrows().arrows.size(), 0u) << "the lists end empty";
+        // A plain click sends the command again for the next pick; Escape ends it for good.
+        host::Document* doc = host::DocumentManager::Get().Current();
+        ASSERT_NE(doc, nullptr);
+        const auto sent = host::TakeSentText(*doc);
+        ASSERT_EQ(sent.has_value(), !c.escape);
+        if (sent) {
+            ASSERT_FALSE(sent->empty());
+            const auto* word = std::get_if<host::TypedText>(&sent->front());
+            ASSERT_NE(word, nullptr);
+            EXPECT_EQ(word->text, L"KX_ANNO_REVERSEARROW");
+        }
     }
 }
 

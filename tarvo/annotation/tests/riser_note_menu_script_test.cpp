@@ -14,6 +14,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/entities/text.h"
@@ -325,7 +326,7 @@ protected:
         ASSERT_TRUE(host::dxf::Write(drawing, Root() / "in.dxf"));
     }
 
-    void WriteRisers(bool withRouteLine = false)
+    void WriteRisers(bool withRouteLine = false, std::unique_ptr<host::Entity> extra = nullptr)
     {
         host::Database drawing = host::Database::CreateDefault();
         {
@@ -334,6 +335,10 @@ protected:
                 auto space = host::OpenForWrite<host::BlockRecord>(drawing.ModelSpaceId());
                 (void)space->AppendEntity(std::make_unique<host::Line>(host::Point3d(-500, 1500, 0),
                                                                        host::Point3d(3500, 1500, 0)));
+            }
+            if (extra != nullptr) {
+                auto space = host::OpenForWrite<host::BlockRecord>(drawing.ModelSpaceId());
+                (void)space->AppendEntity(std::move(extra));
             }
             const auto riser = [&](const wchar_t* name, host::Point3d at, const wchar_t* size) {
                 kxcomn_test::PartSpec spec{.name = name, .at = at};
@@ -462,6 +467,25 @@ TEST_F(RiserNoteMenuPlaceTest, ACornerPickedOnARouteLineLiesWhereTheLegMeetsIt)
     ASSERT_GE(leader.size(), 2u);
     EXPECT_NEAR(leader[1].y, 1500.0, 1e-6);
     EXPECT_NEAR(leader[1].x, 1500.0 / std::tan(std::numbers::pi / 3.0), 1e-6);
+}
+
+TEST_F(RiserNoteMenuPlaceTest, ACornerPickedOnACircleLiesWhereTheLegMeetsIt)
+{
+    const host::Point3d centre(1100, 1500, 0);
+    const double radius = 300;
+    ASSERT_NO_FATAL_FAILURE(
+        WriteRisers(false, std::make_unique<host::Circle>(centre, host::Vector3d(0, 0, 1), radius)));
+    // Picked on the circle's top point, 58.6 degrees from the first riser: the leg snaps to 60
+    // degrees and its corner goes where the leg meets the level line through the centre.
+    const host::test::HostcadRun run =
+        Run("KX_ANNO_STAND\n@ui #601 500 click\n@window -100,-100 1200,100\n\n"
+            "@move 1100,1800\n@click 1100,1800\n@move 3000,1500\n3000,1500\n"
+            "\n@move 3000,1500\n3000,1500\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const std::vector<host::Point3d> leader = SavedLeader(Root() / "out" / "after.dxf");
+    ASSERT_GE(leader.size(), 2u);
+    EXPECT_NEAR(leader[1].y, centre.y, 1e-6);
+    EXPECT_NEAR(leader[1].x, centre.y / std::tan(std::numbers::pi / 3.0), 1e-6);
 }
 
 TEST_F(RiserNoteMenuPlaceTest, AHundredAndOneRisersGiveANoteOfAHundred)

@@ -2,9 +2,13 @@
 // values that would break the file's lines, and the risers kept and ordered for one note.
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
+#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/annotation/riser_note_command.h"
 #include "tarvo/annotation/riser_note_dialogs.h"
 #include "tarvo/annotation/riser_note_placement.h"
 #include "tarvo/annotation/riser_note_state.h"
+
+#include "kxcomn/data/part_blocks.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -153,6 +157,36 @@ TEST(RiserStyleCodeTest, TheDetailDialogsFirstStyleIsCodeTwo)
         EXPECT_EQ(RiserStyleIndexOfCode(c.code), c.index);
     }
     EXPECT_EQ(RiserStyleIndexOfCode(7), 2) << "any other code shows as the third";
+}
+
+TEST_F(RiserNoteStateTest, TextSizeByScaleTakesTheBandOfTheDrawingScale)
+{
+    // Bands 1, 20, 30, 50, 100 and 200: 1:150 lies in the 100-200 band (index 4).
+    AutoAnnoSettings& anno = AutoAnno_Settings();
+    anno.pipe.textHeights = {1.1, 1.2, 1.3, 1.4, 1.5, 1.6};
+    anno.pipe.routeDistance = 0.7;
+    anno.duct.NoteTextHeight = {2.1, 2.2, 2.3, 2.4, 2.5, 2.6};
+    anno.duct.NoteSpacing = 0.9;
+    struct Case {
+        double scale;
+        int kind;
+        double textSize;
+        double textGap;
+    };
+    const Case cases[] = {{150, kRiserPipe, 1.5, 0.7},      {150, kRiserRectDuct, 2.5, 0.9},
+                          {100, kRiserPipe, 1.5, 0.7},      {99.9, kRiserPipe, 1.4, 0.7},
+                          {200, kRiserRectDuct, 2.6, 0.9}, {1, kRiserPipe, 1.1, 0.7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.scale << " kind " << c.kind);
+        KxComn_SetScale(c.scale);
+        RiserNoteState state;
+        state.kind = c.kind;
+        RiserNote_TakeScaledTextSize(state);
+        EXPECT_DOUBLE_EQ(state.settings.textSize, c.textSize);
+        EXPECT_DOUBLE_EQ(state.settings.textGap, c.textGap);
+    }
+    KxComn_SetScale(100);
+    ResetAutoAnnoSettings();
 }
 
 }  // namespace
