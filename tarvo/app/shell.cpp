@@ -27,6 +27,7 @@
 #include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
 
+#include "hostutil/command_state_core.h"
 #include "hostutil/commands.h"
 
 #include "host/base/format.h"
@@ -187,6 +188,9 @@ void UnloadPlugIn()
 void ShutDownShell()
 {
     ShellObjects& shell = Shell();
+    // A command watch still waiting (a first drawing's SYSWINDOWS that never ran, for one) holds
+    // continuations into the plug-in's code, which is about to go.
+    hostutil::EndCommandWatch();
     if (shell.objectMenu)
         (void)host::RemoveObjectContextMenu(host::Entity::Type(), shell.objectMenu.get());
     shell.objectMenu.reset();

@@ -52,22 +52,11 @@ TEST_F(PipePaletteButtonsScriptTest, TheDirectionAndReplaceButtonsRunTheirComman
 TEST_F(PipePaletteButtonsScriptTest, TheBarsOptionButtonOpensThePipeOptionDialog)
 {
     // The dialog's "継手向変更" ends it with the code the bar turns into the palette's 365.
-    // KX_DRAW_MANAGER, which makes the bar, leaves one allocation unfreed at exit (it does so
-    // without the option button too); leak checking is off for this run so the exit code speaks
-    // of the script alone.
-    const char* const was = std::getenv("ASAN_OPTIONS");
-    const std::string before = was != nullptr ? was : "";
-    ::setenv("ASAN_OPTIONS",
-             (before.empty() ? "detect_leaks=0" : before + ":detect_leaks=0").c_str(), 1);
     const host::test::HostcadRun run =
         Run("KX_DRAW_MANAGER\n"
             "@ui #11002 13003 click\n@menu \"配管\"\n"
             "@ui #11002 12140 click\n"
             "@ui #11104 11117 click\n");
-    if (was != nullptr)
-        ::setenv("ASAN_OPTIONS", before.c_str(), 1);
-    else
-        ::unsetenv("ASAN_OPTIONS");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("KX_PIPE_DIRCHG is not available yet"), std::string::npos) << run.out;
 }
