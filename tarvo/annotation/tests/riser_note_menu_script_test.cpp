@@ -453,39 +453,35 @@ TEST_F(RiserNoteMenuPlaceTest, ASecondPointInTheSameDirectionExtendsTheLeg)
     EXPECT_NEAR(leader[1].y, 1732.0, 1.0);
 }
 
-TEST_F(RiserNoteMenuPlaceTest, ACornerPickedOnARouteLineLiesWhereTheLegMeetsIt)
+TEST_F(RiserNoteMenuPlaceTest, ACornerPickedOnARouteLineOrCircleLiesWhereTheLegMeetsItsLine)
 {
-    ASSERT_NO_FATAL_FAILURE(WriteRisers(true));
-    // 65 degrees from the first riser, on the line: the leg snaps to 60 degrees and its corner
-    // goes onto the line.
-    const host::test::HostcadRun run =
-        Run("KX_ANNO_STAND\n@ui #601 500 click\n@window -100,-100 1200,100\n\n"
-            "@move 700,1500\n@click 700,1500\n@move 3000,1500\n3000,1500\n"
-            "\n@move 3000,1500\n3000,1500\n");
-    ASSERT_EQ(run.exitCode, 0) << run.out;
-    const std::vector<host::Point3d> leader = SavedLeader(Root() / "out" / "after.dxf");
-    ASSERT_GE(leader.size(), 2u);
-    EXPECT_NEAR(leader[1].y, 1500.0, 1e-6);
-    EXPECT_NEAR(leader[1].x, 1500.0 / std::tan(std::numbers::pi / 3.0), 1e-6);
-}
-
-TEST_F(RiserNoteMenuPlaceTest, ACornerPickedOnACircleLiesWhereTheLegMeetsIt)
-{
-    const host::Point3d centre(1100, 1500, 0);
-    const double radius = 300;
-    ASSERT_NO_FATAL_FAILURE(
-        WriteRisers(false, std::make_unique<host::Circle>(centre, host::Vector3d(0, 0, 1), radius)));
-    // Picked on the circle's top point, 58.6 degrees from the first riser: the leg snaps to 60
-    // degrees and its corner goes where the leg meets the level line through the centre.
-    const host::test::HostcadRun run =
-        Run("KX_ANNO_STAND\n@ui #601 500 click\n@window -100,-100 1200,100\n\n"
-            "@move 1100,1800\n@click 1100,1800\n@move 3000,1500\n3000,1500\n"
-            "\n@move 3000,1500\n3000,1500\n");
-    ASSERT_EQ(run.exitCode, 0) << run.out;
-    const std::vector<host::Point3d> leader = SavedLeader(Root() / "out" / "after.dxf");
-    ASSERT_GE(leader.size(), 2u);
-    EXPECT_NEAR(leader[1].y, centre.y, 1e-6);
-    EXPECT_NEAR(leader[1].x, centre.y / std::tan(std::numbers::pi / 3.0), 1e-6);
+    // The pick lies off the leg's snapped 60 degrees; the corner goes where the leg meets the
+    // route line, or the level line through the circle's centre.
+    struct Case {
+        const char* what;
+        bool routeLine;
+        bool circle;
+        const char* pick;
+    };
+    const Case cases[] = {{"a route line picked at 65 degrees", true, false, "700,1500"},
+                          {"a circle picked at its top, 58.6 degrees", false, true, "1100,1800"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(WriteRisers(
+            c.routeLine, c.circle ? std::make_unique<host::Circle>(host::Point3d(1100, 1500, 0),
+                                                                   host::Vector3d(0, 0, 1), 300.0)
+                                  : nullptr));
+        const std::string pick = c.pick;
+        const host::test::HostcadRun run =
+            Run("KX_ANNO_STAND\n@ui #601 500 click\n@window -100,-100 1200,100\n\n@move " + pick +
+                "\n@click " + pick + "\n@move 3000,1500\n3000,1500\n\n@move 3000,1500\n3000,1500\n");
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        const std::vector<host::Point3d> leader = SavedLeader(Root() / "out" / "after.dxf");
+        ASSERT_GE(leader.size(), 2u);
+        EXPECT_NEAR(leader[1].y, 1500.0, 1e-6);
+        EXPECT_NEAR(leader[1].x, 1500.0 / std::tan(std::numbers::pi / 3.0), 1e-6);
+        m_risers.clear();
+    }
 }
 
 TEST_F(RiserNoteMenuPlaceTest, AHundredAndOneRisersGiveANoteOfAHundred)
