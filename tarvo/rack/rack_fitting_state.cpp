@@ -1,6 +1,7 @@
 // The rack engine's fitting state.
 #include "tarvo/rack/rack_fitting_state.h"
 
+#include "tarvo/rack/rack_block_refit.h"
 #include "tarvo/rack/rack_hand_over.h"
 #include "tarvo/rack/rack_piece_kinds.h"
 #include "tarvo/rack/rack_route_entry.h"
@@ -37,6 +38,7 @@ std::array<RackPieceSlot, 4> RackPieceTable{};
 int RackReplaceSwitch = 0;
 int RackCurrentWidth = 0;
 int RackCurrentHeight = 0;
+int RackStraightPieceStyle = 0;
 std::wstring CurrentRouteGroupName;
 host::ObjectId RackDragTarget;
 CCRackView* RackPalette = nullptr;
@@ -53,6 +55,8 @@ void ResetRackFittingState()
     RackFittingCode.clear();
     RackPieceTable = {};
     RackReplaceSwitch = RackCurrentWidth = RackCurrentHeight = 0;
+    RackStraightPieceStyle = 0;
+    RackSectionLineLimit = false;
     CurrentRouteGroupName.clear();
     RackDragTarget = {};
     RackPalette = nullptr;

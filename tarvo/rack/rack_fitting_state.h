@@ -59,6 +59,8 @@ extern int RackReplaceSwitch;
 // replace calls of a drag begun on a plan straight piece or riser symbol.
 extern int RackCurrentWidth;
 extern int RackCurrentHeight;
+// The beam representation of straight pieces: 0 main-beam (LRDF0), any other sub-beam (LRDF1).
+extern int RackStraightPieceStyle;
 // The group name of the route being drawn.
 extern std::wstring CurrentRouteGroupName;
 // The part under the cursor when the rack drag ended; null when none.

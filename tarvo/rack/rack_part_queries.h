@@ -18,6 +18,11 @@ int GetRackPartType(host::ObjectId part);
 // LJDF2A 102, LJDF2Z 103, LJDF21 104, LJDF22 105, LJDF2B 106, LJDF2C 107, LJDF30 108; 0 for any
 // other code, none, or a piece that cannot be opened.
 int GetRackFittingKind(host::ObjectId piece);
+// The name the rack part blocks use for it.
+inline int RackCore_GetFittingKind(host::ObjectId piece)
+{
+    return GetRackFittingKind(piece);
+}
 
 // The values GetRackPartData reads; every output is optional.
 struct RackPartDataOut {

@@ -1,14 +1,16 @@
-// The drawing routines of the rack part blocks. They draw nothing until the cable-rack engine
-// replaces them.
+// The drawing routines of the rack part blocks. Apart from the straight piece they draw nothing
+// until the cable-rack engine replaces them.
 #include "tarvo/rack/rack_piece_drawers.h"
+
+#include "tarvo/rack/rack_piece_block.h"
+
+#include "host/db/entities/block_reference.h"
 
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
 namespace {
 
-const tarvo::StandInDeclaration kStraightPieceDrawer{
-    tarvo::StandInKind::Refusal, "DrawRackStraightPiece", tarvo::owner::kRackPieceEngine};
 const tarvo::StandInDeclaration kBendSymbolDrawer{tarvo::StandInKind::Refusal, "DrawRackBendSymbol",
                                                   tarvo::owner::kRackPieceEngine};
 const tarvo::StandInDeclaration kBendSymbol2Drawer{
@@ -24,10 +26,11 @@ const tarvo::StandInDeclaration kEndSymbolUpdate{
 
 namespace tarvo::rack {
 
-int DrawRackStraightPiece(host::Line*, const host::Point3d&, const host::Point3d&,
-                          host::BlockReference*, double, double)
+int DrawRackStraightPiece(host::Line* line, const host::Point3d& start, const host::Point3d& end,
+                          host::BlockReference* reference, double width, double height)
 {
-    return -1;
+    return RackCore_RedrawPieceBlock(line, start, end, reference, width, height, false, L"", 0,
+                                     0.0);
 }
 
 int DrawRackBendSymbol(host::BlockReference*, int, int, const host::Point3d&, const host::Point3d&,

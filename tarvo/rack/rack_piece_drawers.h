@@ -1,7 +1,8 @@
 // The drawing routines of the rack part blocks: straight pieces, bend and 45-degree symbols, the
-// cross-section outline, and the end symbols of a part by its joined ends. Until the "Cable-rack
-// engine" (its state, live preview, part blocks, piece makers and rebuilds) brings the real
-// drawings, each draws nothing and answers -1. Main thread only.
+// cross-section outline, and the end symbols of a part by its joined ends. The straight piece is
+// drawn by the piece drawer; until the "Cable-rack engine" (its state, live preview, part blocks,
+// piece makers and rebuilds) brings the other drawings, each draws nothing and answers -1. Main
+// thread only.
 #pragma once
 
 #include "host/db/ids.h"
@@ -15,7 +16,8 @@ class Line;
 
 namespace tarvo::rack {
 
-// A straight rack piece between the two ends, into the reference's block.
+// A straight rack piece along line with its length points at start and end, redrawn into the
+// reference's route-mark block (RackCore_RedrawPieceBlock without a layer or third size).
 int DrawRackStraightPiece(host::Line* line, const host::Point3d& start, const host::Point3d& end,
                           host::BlockReference* reference, double width, double height);
 

@@ -1,6 +1,7 @@
 // The route-mark block of a straight rack run.
 #include "tarvo/rack/rack_route_mark.h"
 
+#include "kxcomn/data/layer_names.h"
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities.h"
 #include "tarvo/app/shared/named_blocks.h"
@@ -8,16 +9,21 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
 
 #include <memory>
+#include <string>
 
 namespace tarvo::rack {
 
 namespace {
 
 constexpr int kRouteMarkCounterWidth = 4;
+constexpr int kRouteMarkPointColour = 2;
+constexpr int kRouteMarkLines = 3;
 
 }  // namespace
 
@@ -33,8 +39,22 @@ int MakeRouteMarkBlock(host::BlockReference*& reference)
         return -1;
     {
         auto block = host::OpenForWrite<host::BlockRecord>(*blockId);
-        if (!block || !block->AppendEntity(std::make_unique<host::PointEntity>(host::Point3d{})))
+        if (!block)
             return -1;
+        (void)block->SetOrigin(host::Point3d{});
+        (void)host::FindOrAddLayer(*db, KXCONECT_LAYER);
+        (void)host::FindOrAddLayer(*db, KXLENGTH_LAYER);
+        for (const std::wstring* layer :
+             {&KXCONECT_LAYER, &KXCONECT_LAYER, &KXLENGTH_LAYER, &KXLENGTH_LAYER}) {
+            auto point = std::make_unique<host::PointEntity>(host::Point3d{});
+            (void)point->SetLayer(*layer);
+            (void)point->SetColorIndex(kRouteMarkPointColour);
+            if (!block->AppendEntity(std::move(point)))
+                return -1;
+        }
+        for (int i = 0; i < kRouteMarkLines; ++i)
+            if (!block->AppendEntity(std::make_unique<host::Line>(host::Point3d{}, host::Point3d{})))
+                return -1;
     }
     if (ApiComn_CreateInsert(&reference, name->c_str(), host::Point3d{}, 0.0, 1.0, 1.0, 1.0) != 0) {
         reference = nullptr;

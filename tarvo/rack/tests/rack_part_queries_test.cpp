@@ -63,6 +63,7 @@ TEST_F(RackPartQueriesTest, FittingKindByShapeLibraryCode)
             ASSERT_TRUE(tarvo::duct::StoreDuctParaRecord(
                 piece, {L"ﾗｯｸ", std::wstring(L"複線PG:") + c.code, L"VsNo:1"}));
         EXPECT_EQ(GetRackFittingKind(piece), c.kind);
+        EXPECT_EQ(RackCore_GetFittingKind(piece), c.kind);
     }
     EXPECT_EQ(GetRackFittingKind(host::ObjectId{}), 0) << "cannot be opened";
 }

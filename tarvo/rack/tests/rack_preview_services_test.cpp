@@ -3,6 +3,7 @@
 #include "tarvo/rack/rack_preview_services.h"
 
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 
@@ -109,9 +110,18 @@ TEST_F(RackPreviewServicesTest, StraightPreviewIsTheRouteMarkThenTheLine)
     EXPECT_EQ(line->EndPoint()->x, 3000.0);
     auto block = host::OpenForRead<host::BlockRecord>(mark->BlockRecordId());
     EXPECT_EQ(block->Name().rfind(L"RTM-", 0), 0u);
-    const auto contents = block->EntityIds();
-    ASSERT_EQ(contents.size(), 1u);
-    EXPECT_TRUE(host::OpenForRead<host::PointEntity>(contents.front()));
+    // The straight-piece skeleton: two connection points, two length points, three lines.
+    int connections = 0, lengths = 0, lines = 0;
+    for (const host::ObjectId id : block->EntityIds()) {
+        if (auto point = host::OpenForRead<host::PointEntity>(id)) {
+            connections += point->Layer() == KXCONECT_LAYER ? 1 : 0;
+            lengths += point->Layer() == KXLENGTH_LAYER ? 1 : 0;
+        }
+        lines += host::OpenForRead<host::Line>(id) ? 1 : 0;
+    }
+    EXPECT_EQ(connections, 2);
+    EXPECT_EQ(lengths, 2);
+    EXPECT_EQ(lines, 3);
     drag.RemoveAll(1);
 }
 
