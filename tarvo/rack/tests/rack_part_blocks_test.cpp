@@ -3,6 +3,7 @@
 // small geometric routines.
 #include "tarvo/rack/rack_block_refit.h"
 #include "tarvo/rack/rack_block_routines.h"
+#include "tarvo/rack/rack_fitting_updaters.h"
 #include "tarvo/rack/rack_piece_block.h"
 #include "tarvo/rack/rack_route_mark.h"
 
@@ -25,6 +26,7 @@
 #include "host/editor/document_manager.h"
 
 #include <cmath>
+#include <numbers>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -449,6 +451,82 @@ TEST_F(RackPartBlocksTest, MoveBlockBy)
     EXPECT_EQ(RackCore_MoveBlockBy(placed, {100, -50, 0}), 0);
     ExpectAt(host::OpenForRead<host::BlockReference>(placed)->Position(), 100, -50);
     EXPECT_EQ(RackCore_MoveBlockBy(host::ObjectId{}, {1, 1, 0}), -1);
+}
+
+// The generator's own connection points of a vertical elbow, as the wrapper hands them out.
+std::vector<host::Point3d> GeneratedElbowPoints(bool outside)
+{
+    RackGroupList list;
+    int view = 0;
+    double rotation = 0.0;
+    EXPECT_EQ(GenRackVerticalElbow(outside, 0, view, rotation, list), 0);
+    std::vector<host::Point3d> points;
+    for (const KXGroup* node = list.Get(); node != nullptr; node = node->next)
+        if (node->item != nullptr && node->item->kind == ductform::kKindPoint &&
+            node->meaning == ductform::kMeanConnection)
+            points.push_back({node->item->value[0], node->item->value[1], node->item->value[2]});
+    return points;
+}
+
+TEST_F(RackPartBlocksTest, VerticalElbowsTurnTheirPointsUnlessFacingBack)
+{
+    RackMainWidth = RackBranchWidth = 300;
+    RackMainHeight = RackBranchHeight = 100;
+    const host::Point3d first{0, 0, 0}, corner{1000, 0, 0}, third{1000, 1000, 0};
+    struct Case {
+        const char* name;
+        bool outside;
+        bool mode;
+        double angle;  // the reference's, degrees
+    } cases[] = {
+        {"outside toward the first point (180)", true, false, 0.0},
+        {"outside toward the third point (90)", true, true, 270.0},
+        {"inside toward the first point (180)", false, true, 0.0},
+        {"inside toward the third point (90)", false, false, 270.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<host::Point3d> generated = GeneratedElbowPoints(c.outside);
+        ASSERT_EQ(generated.size(), 2u);
+        host::BlockReference& mark = Mark();
+        std::vector<host::Point3d> points;
+        const int result =
+            c.outside
+                ? RackCore_UpdateOutsideElbowPreview(&mark, 0, first, corner, third, c.mode, points)
+                : RackCore_UpdateInsideElbowPreview(&mark, 0, first, corner, third, c.mode, points);
+        ASSERT_EQ(result, 0);
+        ExpectAt(mark.Position(), 1000, 0);
+        EXPECT_NEAR(mark.RotationRad(), c.angle * std::numbers::pi / 180.0, 1e-9);
+        ASSERT_EQ(points.size(), 2u);
+        const double r = c.angle * std::numbers::pi / 180.0;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const host::Point3d& g = generated[i];
+            ExpectAt(points[i], corner.x + g.x * std::cos(r) - g.y * std::sin(r),
+                     corner.y + g.x * std::sin(r) + g.y * std::cos(r));
+        }
+    }
+    host::Line notAReference({0, 0, 0}, {1, 0, 0});
+    std::vector<host::Point3d> points;
+    EXPECT_EQ(RackCore_UpdateOutsideElbowPreview(&notAReference, 0, first, corner, third, true,
+                                                 points),
+              -1);
+}
+
+TEST_F(RackPartBlocksTest, RiserSectionGoesToTheRiserLayer)
+{
+    RackMainWidth = RackBranchWidth = 300;
+    RackMainHeight = RackBranchHeight = 100;
+    host::BlockReference& mark = Mark();
+    ASSERT_EQ(RackCore_UpdateRiserSection(&mark, 0, true, 0.0, {500, 700, 0}, 0, L"", 0), 0);
+    ExpectAt(mark.Position(), 500, 700);
+    EXPECT_NEAR(mark.RotationRad(), std::numbers::pi / 2.0, 1e-9);
+    int onRiserLayer = 0;
+    for (const host::ObjectId id : Definition()->EntityIds()) {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        if (entity->IsKindOf(host::Line::Type()))
+            onRiserLayer += entity->Layer() == STANDPIPE_LAYER ? 1 : 0;
+    }
+    EXPECT_GT(onRiserLayer, 0);
 }
 
 }  // namespace
