@@ -19,8 +19,6 @@ const tarvo::StandInDeclaration kSlopedSymbolDrawer{
     tarvo::StandInKind::Refusal, "DrawRackSlopedSymbol", tarvo::owner::kRackPieceEngine};
 const tarvo::StandInDeclaration kCrossSectionDrawer{
     tarvo::StandInKind::Refusal, "DrawRackCrossSection", tarvo::owner::kRackPieceEngine};
-const tarvo::StandInDeclaration kEndSymbolUpdate{
-    tarvo::StandInKind::Refusal, "UpdateRackEndSymbols", tarvo::owner::kRackPieceEngine};
 
 }  // namespace
 
@@ -55,7 +53,5 @@ int DrawRackCrossSection(host::BlockRecord&, int, double, const host::Point3d&)
 {
     return -1;
 }
-
-void UpdateRackEndSymbols(host::ObjectId) {}
 
 }  // namespace tarvo::rack

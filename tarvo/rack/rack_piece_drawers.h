@@ -1,8 +1,8 @@
 // The drawing routines of the rack part blocks: straight pieces, bend and 45-degree symbols, the
-// cross-section outline, and the end symbols of a part by its joined ends. The straight piece is
-// drawn by the piece drawer; until the "Cable-rack engine" (its state, live preview, part blocks,
-// piece makers and rebuilds) brings the other drawings, each draws nothing and answers -1. Main
-// thread only.
+// cross-section outline, and the end lines of a part by its joined ends. The straight piece is
+// drawn by the piece drawer and the end lines are real; until the "Cable-rack engine" (its state,
+// live preview, part blocks, piece makers and rebuilds) brings the other drawings, each draws
+// nothing and answers -1. Main thread only.
 #pragma once
 
 #include "host/db/ids.h"
@@ -38,7 +38,9 @@ int DrawRackSlopedSymbol(host::BlockReference* reference, bool subGirder, int sh
 // The rack's cross-section outline of the palette's width and height on the riser layer.
 int DrawRackCrossSection(host::BlockRecord& block, int mode, double angle, const host::Point3d& at);
 
-// Redraws the end symbols of the part by which of its connection points have a part joined.
+// Removes the end lines of a main-beam part (KX_LINK second field 0) at the connection points
+// where a member of its rack route group is joined; sub-beam parts, parts without KX_LINK or
+// without a rack route group are left as they are. End lines are never drawn again here.
 void UpdateRackEndSymbols(host::ObjectId part);
 
 }  // namespace tarvo::rack

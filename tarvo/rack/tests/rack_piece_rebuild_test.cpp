@@ -1,0 +1,267 @@
+// Rebuilding straight rack pieces: the piece makers of the route rules, the length they hand back,
+// the join of two collinear pieces, the end lines of joined main-beam pieces and duplicate risers.
+#include "tarvo/rack/rack_piece_rebuild.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
+#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_piece_block.h"
+#include "tarvo/rack/rack_piece_drawers.h"
+#include "tarvo/rack/rack_route_mark.h"
+#include "tarvo/routeedit/section/section_control.h"
+
+#include "host/base/format.h"
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/editor/document_manager.h"
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tarvo::rack {
+namespace {
+
+class RackPieceRebuildTest : public tarvo::testing::TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        builder.emplace();
+    }
+    void TearDown() override
+    {
+        CSecCtrl::Clear();
+        builder.reset();
+        TarvoTest::TearDown();
+    }
+
+    // A placed main-beam (style 0) or sub-beam (1) rack piece from a to b, width 300, height 100.
+    host::ObjectId RackPiece(host::Point3d a, host::Point3d b, int style = 0)
+    {
+        RackStraightPieceStyle = style;
+        host::BlockReference* raw = nullptr;
+        EXPECT_EQ(MakeRouteMarkBlock(raw), 0);
+        std::unique_ptr<host::BlockReference> reference(raw);
+        const host::Line axis(a, b);
+        EXPECT_EQ(RackCore_DrawPieceBlock(&axis, a, b, reference.get(), 300, false, L"", 0), 0);
+        RackStraightPieceStyle = 0;
+        host::ObjectId id;
+        {
+            auto space =
+                host::OpenForWrite<host::BlockRecord>(host::WorkingDatabase()->ModelSpaceId());
+            id = *space->AppendEntity(std::move(reference));
+        }
+        (void)hostutil::WriteXDataStrings(
+            id, kxcomn::kLinkApp, {host::Format(L"4|%d|01|LRDF0|||0|", style)});
+        (void)hostutil::WriteXDataStrings(
+            id, kxcomn::kAttributeApp,
+            {L"S121|300|2|1|99|1|", L"S122|100|2|1|99|1|", L"S401|2500|2|1|99|1|"});
+        return id;
+    }
+    // The lines of the piece's block across its axis, off the hidden-line layer.
+    static int EndLines(host::ObjectId piece)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        int count = 0;
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id);
+                line && line->Layer() != KXHIDE_LAYER &&
+                std::fabs(line->Start().x - line->End().x) < 1e-6 &&
+                line->Start().DistanceTo(line->End()) > 1.0)
+                ++count;
+        return count;
+    }
+    static std::vector<std::pair<host::Point3d, host::Point3d>> SideLines(host::ObjectId piece)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        std::vector<std::pair<host::Point3d, host::Point3d>> lines;
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id))
+                lines.emplace_back(line->Start(), line->End());
+        return lines;
+    }
+
+    std::optional<kxcomn_test::RouteDrawingBuilder> builder;
+};
+
+TEST_F(RackPieceRebuildTest, MakersOnAPlainRouteLine)
+{
+    const host::ObjectId plain = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 4);
+    host::Line line({0, 0, 0}, {1500, 0, 0});
+    host::ObjectId made;
+    double length = -1;
+    EXPECT_EQ(RackCore_MakePieceOwnSize(plain, &line, {0, 0, 0}, {1500, 0, 0}, &made, &length), 0);
+    EXPECT_TRUE(made.IsNull()) << "a plain route line is no rack piece of its own size";
+    EXPECT_EQ(length, -1.0);
+    ASSERT_EQ(
+        RackCore_MakePieceCurrentSize(plain, &line, {0, 0, 0}, {1500, 0, 0}, &made, &length), 0);
+    ASSERT_FALSE(made.IsNull());
+    const std::wstring name = duct::PartNameOf(made);
+    EXPECT_TRUE(host::StartsWithCaseless(name, L"RT")) << host::ToUtf8(name);
+    EXPECT_FALSE(host::StartsWithCaseless(name, L"RTM")) << "a plain route line again";
+    EXPECT_EQ(length, 1500.0);
+}
+
+TEST_F(RackPieceRebuildTest, MakersOnARackPiece)
+{
+    const host::ObjectId piece = RackPiece({0, 0, 0}, {1000, 0, 0});
+    RackCurrentWidth = 600;
+    RackCurrentHeight = 150;
+    host::Line line({0, 0, 0}, {2000, 0, 0});
+    struct Case {
+        const char* name;
+        int (*maker)(host::ObjectId, host::Line*, host::Point3d, host::Point3d, host::ObjectId*,
+                     double*);
+        double halfWidth;
+    } cases[] = {
+        {"own size", &RackCore_MakePieceOwnSize, 150},
+        {"current size", &RackCore_MakePieceCurrentSize, 300},
+        {"keeping the style", &RackCore_MakePieceKeepStyle, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::ObjectId made;
+        double length = 0;
+        ASSERT_EQ(c.maker(piece, &line, {0, 0, 0}, {2000, 0, 0}, &made, &length), 0);
+        ASSERT_FALSE(made.IsNull());
+        EXPECT_TRUE(host::StartsWithCaseless(duct::PartNameOf(made), L"RTM"));
+        EXPECT_EQ(length, 2000.0);
+        const auto lines = SideLines(made);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_NEAR(std::fabs(lines[0].first.y), c.halfWidth, 1e-6);
+        EXPECT_NEAR(std::fabs(lines[1].first.y), c.halfWidth, 1e-6);
+    }
+}
+
+TEST_F(RackPieceRebuildTest, SectionPieceIsDrawnWithItsHeightAsWidth)
+{
+    auto& manager = host::DocumentManager::Get();
+    host::Document* section = manager.Adopt(host::Database::CreateDefault());
+    host::Document* plan = manager.Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    ASSERT_NE(plan, nullptr);
+    ASSERT_EQ(manager.SetCurrent(*section), host::Status::Ok);
+    host::SetWorkingDatabase(&section->GetDatabase());
+    const host::DocumentLock lock(*section);
+    const host::ObjectId piece = RackPiece({0, 0, 0}, {1000, 0, 0});
+    CSecCtrl::RegisterPlan({plan, {L"A"}, {section}});
+    ASSERT_EQ(CSecCtrl::GetDocumentRole(section), CSecCtrl::kSectionDrawingRole);
+    host::Line line({0, 0, 0}, {1000, 0, 0});
+    host::ObjectId made;
+    ASSERT_EQ(RackCore_MakePieceOwnSize(piece, &line, {0, 0, 0}, {1000, 0, 0}, &made, nullptr), 0);
+    ASSERT_FALSE(made.IsNull());
+    const auto lines = SideLines(made);
+    ASSERT_EQ(lines.size(), 2u) << "a section piece shows its two side lines";
+    EXPECT_NEAR(std::fabs(lines[0].first.y), 50.0, 1e-6) << "half the height";
+    EXPECT_NEAR(std::fabs(lines[1].first.y), 50.0, 1e-6);
+    CSecCtrl::Clear();
+    host::SetWorkingDatabase(&builder->Db());
+}
+
+TEST_F(RackPieceRebuildTest, LengthHandedBack)
+{
+    AddInSettings().realDecimals = 0;
+    struct Case {
+        double length, expected;
+    } wholeCases[] = {{999.7, 1000}, {999.4, 999}, {1234.5, 1235}};
+    for (const Case& c : wholeCases)
+        EXPECT_EQ(RackPieceLength(c.length), c.expected) << c.length;
+    AddInSettings().realDecimals = 2;
+    EXPECT_NEAR(RackPieceLength(999.456), 999.46, 1e-9);
+}
+
+TEST_F(RackPieceRebuildTest, CollinearPiecesJoin)
+{
+    struct Case {
+        const char* name;
+        host::Point3d secondEnd;
+        bool joins;
+    } cases[] = {
+        {"meeting at 180 degrees", {1000, 0, 0}, true},
+        {"2 degrees apart", {2000 + 1000 * std::cos(0.0349066), 1000 * std::sin(0.0349066), 0},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::ObjectId first = RackPiece({0, 0, 0}, {1000, 0, 0});
+        // The second runs back from its far end to the first piece's end, or on at 2 degrees.
+        const host::ObjectId second = c.joins ? RackPiece({2500, 0, 0}, c.secondEnd)
+                                              : RackPiece({1000, 0, 0}, c.secondEnd);
+        const host::ObjectId group = builder->Group(L"*", {first, second});
+        (void)group;
+        host::ObjectId joined = first;
+        RackCore_JoinPieces(joined, second);
+        if (!c.joins) {
+            EXPECT_TRUE(joined.IsNull());
+            EXPECT_TRUE(host::OpenForRead<host::BlockReference>(first));
+            EXPECT_TRUE(host::OpenForRead<host::BlockReference>(second));
+            continue;
+        }
+        ASSERT_FALSE(joined.IsNull());
+        EXPECT_FALSE(host::OpenForRead<host::BlockReference>(first)) << "both old pieces go";
+        EXPECT_FALSE(host::OpenForRead<host::BlockReference>(second));
+        const std::vector<host::Point3d> lengths = duct::LengthPointsOf(joined);
+        ASSERT_EQ(lengths.size(), 2u);
+        EXPECT_NEAR(lengths[0].x, 0.0, 1e-6);
+        EXPECT_NEAR(lengths[1].x, 2500.0, 1e-6);
+        EXPECT_EQ(duct::AttrText(joined, L"S304"), L"2500");
+        EXPECT_EQ(duct::AttrText(joined, L"S121"), L"300") << "the first piece's records";
+        EXPECT_FALSE(duct::FirstRouteGroupOfKind(joined, 4).IsNull()) << "in the route group";
+    }
+}
+
+TEST_F(RackPieceRebuildTest, JoinedMainBeamPiecesLoseTheirEndLines)
+{
+    struct Case {
+        const char* name;
+        int style;
+        int endLinesLeft;
+    } cases[] = {{"main beam", 0, 0}, {"sub beam", 1, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::ObjectId left = RackPiece({-1000, 0, 0}, {0, 0, 0}, c.style);
+        const host::ObjectId middle = RackPiece({0, 0, 0}, {1000, 0, 0}, c.style);
+        const host::ObjectId right = RackPiece({1000, 0, 0}, {2000, 0, 0}, c.style);
+        (void)builder->Group(L"*", {left, middle, right});
+        const int before = EndLines(middle);
+        if (c.style == 0)
+            ASSERT_EQ(before, 2) << "the main-beam pattern closes both ends";
+        UpdateRackEndSymbols(middle);
+        EXPECT_EQ(EndLines(middle), c.endLinesLeft < 0 ? before : c.endLinesLeft);
+    }
+}
+
+TEST_F(RackPieceRebuildTest, ShorterOfTwoRisersAtOnePointGoes)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RBS-001";
+    spec.at = {500, 500, 0};
+    spec.linkKind = 4;
+    spec.attributes = {{L"S304", L"1200"}};
+    const host::ObjectId shorter = builder->Place(spec);
+    spec.name = L"RBS-002";
+    spec.attributes = {{L"S304", L"1500"}};
+    const host::ObjectId longer = builder->Place(spec);
+    const host::ObjectId group = builder->Group(L"*", {shorter, longer});
+    EXPECT_TRUE(RackCore_IsShorterDuplicateRiser(group, shorter));
+    EXPECT_TRUE(host::OpenForRead<host::BlockReference>(longer)) << "the caller removes the shorter";
+    EXPECT_FALSE(RackCore_IsShorterDuplicateRiser(group, longer));
+    EXPECT_FALSE(host::OpenForRead<host::BlockReference>(shorter)) << "the shorter one is erased";
+}
+
+}  // namespace
+}  // namespace tarvo::rack
