@@ -10,6 +10,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/settings_handover.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
+#include "tarvo/rack/rack_piece_rebuild.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/connect/even_connect_run.h"
@@ -113,6 +114,9 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     // The main dialog bar's option dialog of the duct pages and its openers of the duct palette.
     duct::InstallDuctOptionDialog();
     rack::InstallRackOptionDialog();
+    // The rack piece rebuild the route replacement, STRETCH and TRIM repairs and scale changes
+    // hand rack pieces to.
+    rack::InstallRackPieceBuilder();
     pipe::InstallPipeOptionDialog();
     duct::InstallBarDuctPaletteOpeners();
     pipe::InstallPipePaletteHandlers();

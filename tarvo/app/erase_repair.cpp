@@ -32,6 +32,7 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/edit/piece_join.h"
+#include "tarvo/rack/rack_piece_rebuild.h"
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/pending_calls.h"
@@ -57,8 +58,6 @@ const tarvo::StandInDeclaration kWiringRedoEvenConnectStandIn{
     tarvo::StandInKind::Recorder, "Wiring_RedoEvenConnect", tarvo::owner::kWiringSpread};
 const tarvo::StandInDeclaration kWiringJoinWithBendStandIn{
     tarvo::StandInKind::Recorder, "Wiring_JoinWithBend", tarvo::owner::kWiringDrawing};
-const tarvo::StandInDeclaration kCableRackJoinPiecesStandIn{
-    tarvo::StandInKind::Recorder, "CableRack_JoinPieces", tarvo::owner::kRackDrawing};
 const tarvo::StandInDeclaration kRouteEditCollectMarksStandIn{
     tarvo::StandInKind::Recorder, "RouteEdit_CollectMarks", tarvo::owner::kRouteEditAccept};
 const tarvo::StandInDeclaration kRebuildRoutePartStandIn{
@@ -475,10 +474,11 @@ void JoinPieces(int kind, host::ObjectId a, host::ObjectId b, bool sectionDocume
             (void)KxceComn_MergeRoutePieces(first, second);
             return;
         }
-        case 4:
-            RecordPendingCall(kCableRackJoinPiecesStandIn, a);
-            RecordPendingCall(kCableRackJoinPiecesStandIn, b);
+        case 4: {
+            host::ObjectId first = a;
+            rack::RackCore_JoinPieces(first, b);
             return;
+        }
         default:
             return;
     }

@@ -42,12 +42,3 @@ int BuildRackPiece(host::ObjectId piece, const host::Point3d& start, const host:
 }
 
 }  // namespace tarvo::rack
-
-namespace {
-
-// The registry entries of this file: each answers failure until its engine registers.
-const tarvo::StandInDeclaration kRackPieceBuilderRegistry{
-    tarvo::StandInKind::Registry, "crack_rootReplaceBlock builder", tarvo::owner::kRackPieceEngine,
-    [] { return static_cast<bool>(tarvo::rack::Installed()); }};
-
-}  // namespace

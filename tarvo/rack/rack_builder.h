@@ -1,6 +1,7 @@
 // The cable-rack piece builder: rebuilds a rack piece along a line between two points with its two
-// length points. The rack engine installs itself here; without it the call is only recorded (with
-// the other route builders' calls). Main thread only.
+// length points. The plug-in's load installs the rack engine's redraw from the piece's attributes
+// here (InstallRackPieceBuilder); every call is also recorded with the other route builders'
+// calls. Main thread only.
 #pragma once
 
 #include "host/db/ids.h"

@@ -14,6 +14,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/rack/rack_block_routines.h"
+#include "tarvo/rack/rack_builder.h"
 #include "tarvo/rack/rack_fitting_generators.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_link_fields.h"
@@ -254,6 +255,11 @@ int RackCore_RedrawPieceFromAttributes(host::ObjectId piece, const host::Point3d
     host::Line axis(start, end);
     return RackCore_RedrawPieceBlock(&axis, lengthStart, lengthEnd, reference.get(), width,
                                      RackCurrentHeight, false, L"", 0, 0.0);
+}
+
+void InstallRackPieceBuilder()
+{
+    SetRackPieceBuilder(&RackCore_RedrawPieceFromAttributes);
 }
 
 void RackCore_JoinPieces(host::ObjectId& first, host::ObjectId second)

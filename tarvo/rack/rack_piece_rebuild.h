@@ -48,6 +48,10 @@ int RackCore_RedrawPieceFromAttributes(host::ObjectId piece, const host::Point3d
                                        const host::Point3d& end, const host::Point3d& lengthStart,
                                        const host::Point3d& lengthEnd);
 
+// Installs RackCore_RedrawPieceFromAttributes as the rack piece builder the route replacement,
+// the piece rebuild after STRETCH and TRIM and the scale change hand rack pieces to; at load.
+void InstallRackPieceBuilder();
+
 // Joins two collinear pieces (opposite directions count as one) into one along their outer ends:
 // the first piece is re-made, takes the first piece's records with S304 the new length and its
 // route group, both old pieces go, and first becomes the new piece. Pieces in different
