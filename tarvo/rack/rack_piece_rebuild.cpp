@@ -248,6 +248,9 @@ int RackCore_RedrawPieceFromAttributes(host::ObjectId piece, const host::Point3d
                                        const host::Point3d& end, const host::Point3d& lengthStart,
                                        const host::Point3d& lengthEnd)
 {
+    // A plain route line has no route-mark definition to redraw.
+    if (!IsRackPiece(piece))
+        return -1;
     const double width = AttrNumber(piece, L"S121");
     auto reference = host::OpenForWrite<host::BlockReference>(piece);
     if (!reference)

@@ -43,7 +43,8 @@ int RackCore_ReplaceMarkPiece(host::ObjectId oldPart, host::Line* line,
                               host::ObjectId* newId, double* length);
 
 // Redraws the piece's route-mark block in place along start-end with the length points, with its
-// S121 as width. 0, or -1 when the piece is no block reference or its block lacks the skeleton.
+// S121 as width. 0, or -1 when the piece is no route-mark piece ("RTM") or its block lacks the
+// skeleton.
 int RackCore_RedrawPieceFromAttributes(host::ObjectId piece, const host::Point3d& start,
                                        const host::Point3d& end, const host::Point3d& lengthStart,
                                        const host::Point3d& lengthEnd);
