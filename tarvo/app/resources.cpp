@@ -383,6 +383,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kRackRiserFolder, L"%s\\経路\\配線\\%s\\%s\\ｹｰﾌﾞﾙﾗｯｸ"},
     {res::kRackRiserMainTable, L"強電用ケ－ブルラック（親桁表現）"},
     {res::kRackRiserSubTable, L"強電用ケ－ブルラック（子桁表現）"},
+    {res::kRackDataFolder, L"%s\\経路\\ｹｰﾌﾞﾙﾗｯｸ\\"},
     {res::kRackMainGirderFolder, L"%s\\経路部品\\ｹｰﾌﾞﾙﾗｯｸ\\親桁\\"},
     {res::kRackSubGirderFolder, L"%s\\経路部品\\ｹｰﾌﾞﾙﾗｯｸ\\子桁\\"},
     {res::kTableElbow45, L"エルボ４５゜.csv"},

@@ -379,6 +379,7 @@ inline constexpr unsigned kTableRackUniversal = 846;       // 自在接続エル
 inline constexpr unsigned kRackRiserFolder = 1050;         // %s\経路\配線\%s\%s\ｹｰﾌﾞﾙﾗｯｸ
 inline constexpr unsigned kRackRiserMainTable = 1051;      // 強電用ケ－ブルラック（親桁表現）
 inline constexpr unsigned kRackRiserSubTable = 1052;       // 強電用ケ－ブルラック（子桁表現）
+inline constexpr unsigned kRackDataFolder = 1444;          // %s\経路\ｹｰﾌﾞﾙﾗｯｸ\ (data folder)
 inline constexpr unsigned kRackMainGirderFolder = 1445;    // %s\経路部品\ｹｰﾌﾞﾙﾗｯｸ\親桁\ (parts folder)
 inline constexpr unsigned kRackSubGirderFolder = 1446;     // %s\経路部品\ｹｰﾌﾞﾙﾗｯｸ\子桁\ (parts folder)
 inline constexpr unsigned kTableElbow45 = 1550;            // エルボ４５゜.csv

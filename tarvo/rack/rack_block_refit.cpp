@@ -7,6 +7,7 @@
 #include "tarvo/duct/symbols/fitting_group_elements.h"
 #include "tarvo/duct/symbols/group_styles.h"
 #include "tarvo/rack/rack_fitting_generators.h"
+#include "tarvo/rack/rack_fitting_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/class_info.h"
@@ -25,8 +26,6 @@
 #include <vector>
 
 namespace tarvo::rack {
-
-bool RackSectionLineLimit = false;
 
 namespace {
 

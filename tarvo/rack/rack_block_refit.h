@@ -23,7 +23,7 @@ class PointEntity;
 namespace tarvo::rack {
 
 // The connection points of the written group land in points (emptied first), in generator order.
-// In a section drawing, while the section line limit is raised (RackSectionLineLimit), at most two
+// In a section drawing, while the section line limit of the rack engine state is raised, at most two
 // lines are written. 0, or -1 with nothing written when the group is empty or the definition is
 // not open for write.
 int RackCore_WriteGroupToBlock(host::BlockRecord& block, const KXGroup* group,
@@ -45,8 +45,5 @@ int RackCore_WriteGroupToNewBlock(host::BlockRecord& block, const KXGroup* group
 int RackCore_PlaceGroupPoint(bool create, int count, int& counter, const KXGroup*& cursor,
                              host::PointEntity*& point, host::BlockRecord& block,
                              const KXGroup** found, const KXEntity** element, int wanted);
-
-// Raised by the straight-piece redraw around its write: a section drawing keeps two lines only.
-extern bool RackSectionLineLimit;
 
 }  // namespace tarvo::rack

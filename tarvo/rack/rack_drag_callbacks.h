@@ -24,7 +24,10 @@ std::vector<RackDragCallback>& RackDragCallbacks();
 using RackCallbackFiller = std::function<void(std::vector<RackDragCallback>& callbacks)>;
 void RegisterRackCallbackFiller(RackCallbackFiller filler);
 
-// The list emptied, then filled by the registered filler.
+// The engine set-up of a rack drawing command: the list emptied; without a standard-parts folder
+// in the settings nothing more. Else the list filled by the registered filler, the display factor
+// and rule scale set by the drawing scale (the rule scale handed to the route rules) and the rack
+// data folder set under the standard-parts folder.
 void RackCore_Setup(CCRackView& palette);
 
 // Back to the state at load: no call-backs, no filler.

@@ -33,38 +33,64 @@ struct RackPieceSlot {
     double count = 0.0;
 };
 
-extern int RackMainWidth;
-extern int RackMainHeight;
-extern int RackBranchWidth;
-extern int RackBranchHeight;
-extern double RackBranchLevel;
-extern double RackRouteLevel;
+// The rack engine's one working record, shared by its drag updates, part blocks, piece makers and
+// rebuilds. The names below are its fields as the engine's code reads and writes them.
+struct RackEngineState {
+    int mainWidth = 0, mainHeight = 0;      // the size of the part the route starts from
+    int branchWidth = 0, branchHeight = 0;  // the size being drawn
+    double branchLevel = 0.0;               // the start part's level
+    double routeLevel = 0.0;                // the level of the route being drawn
+    int risingFlag = 0;                     // the route is drawn upwards
+    int verticalElbowOverride = 0, verticalElbowOverrideView = 0;
+    RackParamRecord fittingParams{};  // the record handed to the generators
+    std::wstring fittingTable, reducerTable, fittingCode;
+    std::array<RackPieceSlot, 4> pieceTable{};  // the preview slots
+    int replaceSwitch = 0;
+    int currentWidth = 0, currentHeight = 0;  // the palette's W and H as whole numbers
+    int straightPieceStyle = 0;               // 0 main-beam (LRDF0), else sub-beam (LRDF1)
+    bool sectionLineLimit = false;            // a section piece keeps two lines only
+    std::wstring routeGroupName;
+    host::ObjectId dragTarget;
+    double displayFactor = 1.0;  // by drawing scale
+    double ruleScale = 0.01;     // handed to the route rules
+    std::wstring dataFolder;     // the standard-parts folder's "\経路\ｹｰﾌﾞﾙﾗｯｸ\"
+};
+RackEngineState& RackState();
+
+inline int& RackMainWidth = RackState().mainWidth;
+inline int& RackMainHeight = RackState().mainHeight;
+inline int& RackBranchWidth = RackState().branchWidth;
+inline int& RackBranchHeight = RackState().branchHeight;
+inline double& RackBranchLevel = RackState().branchLevel;
+inline double& RackRouteLevel = RackState().routeLevel;
 // Set while the route is drawn upwards (the riser piece of a level change rises).
-extern int RackRisingFlag;
+inline int& RackRisingFlag = RackState().risingFlag;
 // While set, the vertical elbows take RackVerticalElbowOverrideView instead of their own view.
-extern int RackVerticalElbowOverride;
-extern int RackVerticalElbowOverrideView;
-extern RackParamRecord RackFittingParams;
-extern std::wstring RackFittingTable;
-extern std::wstring RackReducerTable;
-extern std::wstring RackFittingCode;
-extern std::array<RackPieceSlot, 4> RackPieceTable;
+inline int& RackVerticalElbowOverride = RackState().verticalElbowOverride;
+inline int& RackVerticalElbowOverrideView = RackState().verticalElbowOverrideView;
+inline RackParamRecord& RackFittingParams = RackState().fittingParams;
+inline std::wstring& RackFittingTable = RackState().fittingTable;
+inline std::wstring& RackReducerTable = RackState().reducerTable;
+inline std::wstring& RackFittingCode = RackState().fittingCode;
+inline std::array<RackPieceSlot, 4>& RackPieceTable = RackState().pieceTable;
 
 // The rack option "小幅高さ違い対応": the same value as the bend style the option dialog keeps.
 inline int& RackUseUniversalElbow = gblRackBendStyle;
 
 // Saved, cleared and restored by the rack builders around every route-replace call.
-extern int RackReplaceSwitch;
+inline int& RackReplaceSwitch = RackState().replaceSwitch;
 // The palette's W and H as whole numbers, refreshed by the builders around the fitting and
 // replace calls of a drag begun on a plan straight piece or riser symbol.
-extern int RackCurrentWidth;
-extern int RackCurrentHeight;
+inline int& RackCurrentWidth = RackState().currentWidth;
+inline int& RackCurrentHeight = RackState().currentHeight;
 // The beam representation of straight pieces: 0 main-beam (LRDF0), any other sub-beam (LRDF1).
-extern int RackStraightPieceStyle;
+inline int& RackStraightPieceStyle = RackState().straightPieceStyle;
+// Raised by the straight-piece redraw around its write: a section drawing keeps two lines only.
+inline bool& RackSectionLineLimit = RackState().sectionLineLimit;
 // The group name of the route being drawn.
-extern std::wstring CurrentRouteGroupName;
+inline std::wstring& CurrentRouteGroupName = RackState().routeGroupName;
 // The part under the cursor when the rack drag ended; null when none.
-extern host::ObjectId RackDragTarget;
+inline host::ObjectId& RackDragTarget = RackState().dragTarget;
 
 // The rack palette the drag works with, set while the palette is open; null otherwise (the
 // adapters then read empty palette texts).
