@@ -9,11 +9,15 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <utility>
 
@@ -174,6 +178,105 @@ int RackCore_UpdateInsideElbowPreview(host::Entity* reference, int girderStyle,
 {
     return UpdateVerticalElbow(reference, false, girderStyle, corner, towardFirst ? first : third,
                                points);
+}
+
+int RackCore_BuildTeeBlock(host::BlockRecord& block, int girderStyle, double arms[3],
+                           int branchSide, std::vector<host::Point3d>& points, double& angle)
+{
+    RackGroupList list;
+    int view = 0;
+    double rotation = 0.0;
+    (void)GenRackTee(girderStyle, arms, false, branchSide, view, rotation, list);
+    if (WriteFitting(block, list, points) != 0)
+        return -1;
+    if (points.size() >= 3)
+        std::swap(points[1], points[2]);
+    angle = rotation;
+    if (angle != 0.0)
+        for (host::Point3d& p : points)
+            p = TurnedAboutOrigin(p, angle);
+    return 0;
+}
+
+int RackCore_UpdateTeePreview(host::Entity* entity, int girderStyle, const host::Point3d& centre,
+                              const host::Point3d& start, const host::Point3d& run,
+                              const host::Point3d& branch, int branchSide,
+                              std::vector<host::Point3d>& points)
+{
+    return WithDefinition(entity, [&](host::BlockRecord& block, host::BlockReference& reference) {
+        double arms[3] = {DirectionDegrees(centre, start), DirectionDegrees(centre, run),
+                          DirectionDegrees(centre, branch)};
+        double angle = 0.0;
+        if (RackCore_BuildTeeBlock(block, girderStyle, arms, branchSide, points, angle) != 0)
+            return -1;
+        TurnReference(reference, angle);
+        OffsetBy(points, centre);
+        return 0;
+    });
+}
+
+int RackCore_BuildCrossBlock(host::BlockRecord& block, int girderStyle, double arms[4], bool toggle,
+                             std::vector<host::Point3d>& points, double& angle)
+{
+    RackGroupList list;
+    int view = 0;
+    double rotation = 0.0;
+    (void)GenRackCross(girderStyle, arms, toggle, view, rotation, list);
+    if (WriteFitting(block, list, points) != 0)
+        return -1;
+    angle = rotation;
+    if (angle != 0.0)
+        for (host::Point3d& p : points)
+            p = TurnedAboutOrigin(p, angle);
+    return 0;
+}
+
+int RackCore_UpdateCrossPreview(host::Entity* entity, int girderStyle,
+                                const host::Point3d& centre, const host::Point3d ends[4],
+                                bool toggle, std::vector<host::Point3d>& points)
+{
+    return WithDefinition(entity, [&](host::BlockRecord& block, host::BlockReference& reference) {
+        double arms[4];
+        for (int i = 0; i < 4; ++i)
+            arms[i] = DirectionDegrees(centre, ends[i]);
+        double angle = 0.0;
+        if (RackCore_BuildCrossBlock(block, girderStyle, arms, toggle, points, angle) != 0)
+            return -1;
+        TurnReference(reference, angle);
+        OffsetBy(points, centre);
+        return 0;
+    });
+}
+
+int RackCore_DrawStandMark(host::BlockRecord& block, bool square, double angle,
+                           host::Point3d& first, host::Point3d& second)
+{
+    (void)block.SetOrigin(host::Point3d{});
+    if (host::Database* db = block.GetDatabase()) {
+        (void)host::FindOrAddLayer(*db, STANDPIPE_LAYER);
+        (void)host::FindOrAddLayer(*db, KXCONECT_LAYER);
+    }
+    const auto append = [&block](std::unique_ptr<host::Entity> entity, bool outline) {
+        (void)entity->SetLayer(outline ? STANDPIPE_LAYER : KXCONECT_LAYER);
+        (void)entity->SetLineWeight(host::LineWeight::W000);
+        if (outline)
+            (void)entity->SetColorIndex(1);
+        (void)block.AppendEntity(std::move(entity));
+    };
+    if (square) {
+        const host::Point3d corners[4] = {
+            TurnedAboutOrigin({-100, -100, 0}, angle), TurnedAboutOrigin({100, -100, 0}, angle),
+            TurnedAboutOrigin({100, 100, 0}, angle), TurnedAboutOrigin({-100, 100, 0}, angle)};
+        for (int i = 0; i < 4; ++i)
+            append(std::make_unique<host::Line>(corners[i], corners[(i + 1) % 4]), true);
+    } else {
+        append(std::make_unique<host::Circle>(host::Point3d{}, host::Vector3d{0, 0, 1}, 80.0),
+               true);
+    }
+    for (int i = 0; i < 2; ++i)
+        append(std::make_unique<host::PointEntity>(host::Point3d{}), false);
+    first = second = host::Point3d{};
+    return 0;
 }
 
 int RackCore_BuildReducerBlock(host::BlockRecord& block, int offsetMode,

@@ -44,6 +44,30 @@ int RackCore_BuildOutsideElbowBlock(host::BlockRecord& block, int girderStyle, d
 int RackCore_BuildInsideElbowBlock(host::BlockRecord& block, int girderStyle, double direction,
                                    std::vector<host::Point3d>& points, double& angle);
 
+// The tee at centre with arms toward start, run and branch: its three end points (the generator's
+// first, third and second); the reference turns by the generator's output angle and keeps its
+// position. branchSide is the palette's branch-side choice.
+int RackCore_UpdateTeePreview(host::Entity* reference, int girderStyle, const host::Point3d& centre,
+                              const host::Point3d& start, const host::Point3d& run,
+                              const host::Point3d& branch, int branchSide,
+                              std::vector<host::Point3d>& points);
+int RackCore_BuildTeeBlock(host::BlockRecord& block, int girderStyle, double arms[3],
+                           int branchSide, std::vector<host::Point3d>& points, double& angle);
+
+// The 3-way branch at centre with four arms: its four end points; the reference turns by the
+// generator's output angle.
+int RackCore_UpdateCrossPreview(host::Entity* reference, int girderStyle,
+                                const host::Point3d& centre, const host::Point3d ends[4],
+                                bool toggle, std::vector<host::Point3d>& points);
+int RackCore_BuildCrossBlock(host::BlockRecord& block, int girderStyle, double arms[4], bool toggle,
+                             std::vector<host::Point3d>& points, double& angle);
+
+// The riser mark: a 200 by 200 square (corners at plus and minus 100) turned by angle about the
+// origin, or a circle of radius 80, on STANDPIPE_LAYER in colour 1 with line weight 0, and two
+// connection points at the origin; first and second get the origin. Always 0.
+int RackCore_DrawStandMark(host::BlockRecord& block, bool square, double angle,
+                           host::Point3d& first, host::Point3d& second);
+
 // The size change at position, turned by angle; its two end points.
 int RackCore_UpdateReducerPreview(host::Entity* reference, int offsetMode,
                                   const host::Point3d& position, double angle,

@@ -529,5 +529,84 @@ TEST_F(RackPartBlocksTest, RiserSectionGoesToTheRiserLayer)
     EXPECT_GT(onRiserLayer, 0);
 }
 
+// Each end point lies on exactly one of the arms from centre toward the given ends.
+void ExpectOnePointPerArm(const std::vector<host::Point3d>& points, const host::Point3d& centre,
+                          const std::vector<host::Point3d>& arms)
+{
+    ASSERT_EQ(points.size(), arms.size());
+    for (const host::Point3d& arm : arms) {
+        const double ax = arm.x - centre.x, ay = arm.y - centre.y;
+        const double length = std::hypot(ax, ay);
+        int onArm = 0;
+        for (const host::Point3d& p : points) {
+            const double px = p.x - centre.x, py = p.y - centre.y;
+            const double along = (px * ax + py * ay) / length;
+            const double across = std::fabs(px * ay - py * ax) / length;
+            onArm += along > 1.0 && across < 1e-3 ? 1 : 0;
+        }
+        EXPECT_EQ(onArm, 1) << "arm toward " << arm.x << "," << arm.y;
+    }
+}
+
+TEST_F(RackPartBlocksTest, TeeAndThreeWayBranchEndsOnTheirArms)
+{
+    RackMainWidth = RackBranchWidth = 300;
+    RackMainHeight = RackBranchHeight = 100;
+    const host::Point3d centre{5000, 0, 0};
+    {
+        host::BlockReference& mark = Mark();
+        std::vector<host::Point3d> points;
+        ASSERT_EQ(RackCore_UpdateTeePreview(&mark, 0, centre, {0, 0, 0}, {10000, 0, 0},
+                                            {5000, 4000, 0}, 0, points),
+                  0);
+        ExpectOnePointPerArm(points, centre, {{0, 0, 0}, {10000, 0, 0}, {5000, 4000, 0}});
+    }
+    {
+        host::BlockReference& mark = Mark();
+        const host::Point3d ends[4] = {
+            {0, 0, 0}, {10000, 0, 0}, {5000, 4000, 0}, {5000, -4000, 0}};
+        std::vector<host::Point3d> points;
+        ASSERT_EQ(RackCore_UpdateCrossPreview(&mark, 0, centre, ends, false, points), 0);
+        ExpectOnePointPerArm(points, centre, {ends[0], ends[1], ends[2], ends[3]});
+    }
+}
+
+TEST_F(RackPartBlocksTest, StandMarkSquareOrCircle)
+{
+    struct Case {
+        bool square;
+        double angle;
+        double reach;  // of the outline's points from the origin
+    } cases[] = {{true, 0.0, 100.0 * std::sqrt(2.0)}, {true, 45.0, 100.0 * std::sqrt(2.0)},
+                 {false, 0.0, 80.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.square ? c.angle : -1.0);
+        Mark();
+        host::Point3d first{1, 1, 1}, second{2, 2, 2};
+        {
+            auto block = Definition(true);
+            const std::size_t before = block->EntityIds().size();
+            ASSERT_EQ(RackCore_DrawStandMark(*block, c.square, c.angle, first, second), 0);
+            EXPECT_EQ(block->EntityIds().size(), before + (c.square ? 4u : 1u) + 2u);
+        }
+        ExpectAt(first, 0, 0);
+        ExpectAt(second, 0, 0);
+        int outlines = 0;
+        for (const host::ObjectId id : Definition()->EntityIds()) {
+            if (auto line = host::OpenForRead<host::Line>(id); line && line->Layer() == STANDPIPE_LAYER) {
+                ++outlines;
+                EXPECT_NEAR(line->Start().DistanceTo(host::Point3d{}), c.reach, 1e-6);
+                if (c.angle == 45.0)
+                    EXPECT_NEAR(line->Start().x * line->Start().y, 0.0, 1e-6) << "corners on the axes";
+            } else if (auto circle = host::OpenForRead<host::Circle>(id)) {
+                ++outlines;
+                EXPECT_EQ(circle->Radius(), c.reach);
+                EXPECT_EQ(circle->Layer(), STANDPIPE_LAYER);
+            }
+        }
+        EXPECT_EQ(outlines, c.square ? 4 : 1);
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::rack
