@@ -247,15 +247,15 @@ TEST_F(RackPieceRebuildTest, JoinedMainBeamPiecesLoseTheirEndLines)
 
 TEST_F(RackPieceRebuildTest, ShorterOfTwoRisersAtOnePointGoes)
 {
-    kxcomn_test::PartSpec spec;
-    spec.name = L"RBS-001";
-    spec.at = {500, 500, 0};
-    spec.linkKind = 4;
-    spec.attributes = {{L"S304", L"1200"}};
-    const host::ObjectId shorter = builder->Place(spec);
-    spec.name = L"RBS-002";
-    spec.attributes = {{L"S304", L"1500"}};
-    const host::ObjectId longer = builder->Place(spec);
+    kxcomn_test::PartSpec riser;
+    riser.name = L"RBS-001";
+    riser.at = {500, 500, 0};
+    riser.linkKind = 4;
+    riser.attributes = {{L"S304", L"1200"}};
+    const host::ObjectId shorter = builder->Place(riser);
+    riser.name = L"RBS-002";
+    riser.attributes = {{L"S304", L"1500"}};
+    const host::ObjectId longer = builder->Place(riser);
     const host::ObjectId group = builder->Group(L"*", {shorter, longer});
     EXPECT_TRUE(RackCore_IsShorterDuplicateRiser(group, shorter));
     EXPECT_TRUE(host::OpenForRead<host::BlockReference>(longer)) << "the caller removes the shorter";
