@@ -80,6 +80,9 @@ public:
     std::wstring upDownCaption;
     std::wstring widthText;
     std::wstring heightText;
+    // The continuation target: the piece, and the point on it, the route goes on from after a
+    // switch between plan and section. The rack engine sets it when a route is carried over to
+    // the other drawing; null otherwise.
     host::ObjectId linkedObject;
     host::Point3d linkedPoint{};
     // Where the route drawn last ends in the plan.
@@ -118,8 +121,6 @@ public:
     int panelHeight = 0;
     // "KX_RACK_CURSEC" while a drag was cancelled to make the current route's section.
     std::wstring pendingCommand;
-    // The piece the route goes on from, set by the rack engine; null when there is none.
-    host::ObjectId continuationTarget;
     // On while the route is drawn on in the other drawing of a plan/section pair (button 236).
     bool planSectionSwitch = false;
     // The linked drawing the route goes on in once the drag has ended; null otherwise.

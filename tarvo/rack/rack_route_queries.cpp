@@ -9,8 +9,10 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
@@ -30,6 +32,7 @@ constexpr std::size_t kAngleField = 6;
 constexpr std::size_t kDirectionField = 7;
 constexpr double kPi = 3.141592653589793;
 constexpr int kSlopeDecimals = 17;
+constexpr double kSamePointTolerance = 1e-4;
 
 struct PrefixType {
     const wchar_t* prefix;
@@ -120,6 +123,17 @@ int GetRackPartTypeOfBlock(const host::Entity& entity)
     if (KxComn_GetEntityByBlockName(&entity, name) != 0)
         return -1;
     return RackPartTypeOfName(name);
+}
+
+int CountConnectPoints(host::ObjectId id)
+{
+    std::vector<host::Point3d> points;
+    host::ObjectId part = id;
+    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
+        return 0;
+    if (points.size() == 2 && points[0].DistanceTo(points[1]) < kSamePointTolerance)
+        return 1;
+    return static_cast<int>(points.size());
 }
 
 void ParseFourNumbers(std::wstring_view text, double* a, double* b, double* c, double* d)

@@ -28,6 +28,9 @@ int GetLinkNumberById(host::ObjectId id);
 int RackPartTypeOfName(std::wstring_view partName);
 // The same for an open block reference by its part name (KX_ELEMENT, else the block name).
 int GetRackPartTypeOfBlock(const host::Entity& entity);
+// The connection points of a part (marks on the connection layer in its block); two marks closer
+// than 1e-4 count as one. 0 when the part has none or cannot be opened.
+int CountConnectPoints(host::ObjectId id);
 
 // Up to four numbers of a text split at blanks (empty tokens skipped); missing ones are 0. Any
 // output may be null.

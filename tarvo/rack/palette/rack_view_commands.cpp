@@ -13,6 +13,8 @@
 #include "tarvo/app/shared/pick_routines.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/equipment/paramparts/route_part_selection.h"
+#include "tarvo/rack/palette/rack_document_switch.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/rack_palette_view.h"
@@ -204,7 +206,7 @@ void OnSwitchButton(CCRackView& palette)
     if (!CSecCtrl::GetPlanRecord(host::DocumentManager::Get().Current(), linked) ||
         linked == nullptr)
         return;
-    if (palette.continuationTarget.IsNull()) {
+    if (palette.linkedObject.IsNull()) {
         (void)host::ShowMessageBox(palette.Handle(), LoadText(res::kNoLinkHere),
                                    LoadText(res::kCaption), host::MessageBoxButtons::Ok,
                                    host::MessageBoxIcon::Error);
@@ -268,7 +270,11 @@ bool OnButton(CCRackView& palette, int controlId)
             OnShapeButton(palette);
             return true;
         case ids::kStandButton:
-            SendPaletteCommand(L"KX_CRACK_STAND", true, true, false);
+            // From a section drawing the riser is placed in its plan once that is active.
+            if (!HandOverStandToPlan(palette)) {
+                StandDoubleLineFlag = 1;
+                SendPaletteCommand(L"KX_CRACK_STAND", true, true, false);
+            }
             return true;
         case ids::kAnnotationButton:
             (void)auto_anno::OpenAutoAnnoDialog(kRackAnnotationMode);

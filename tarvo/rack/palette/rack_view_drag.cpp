@@ -7,6 +7,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/rack/palette/rack_document_switch.h"
 #include "tarvo/rack/palette/rack_drag_menu.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
@@ -170,6 +171,10 @@ bool HandleRackDragMessage(CCRackView& palette, host::Message& m, host::LResult&
             (void)TakeRackHeightFromPick(palette);
             result = 0;
             return true;
+        case DRAGMSG_WINMSG:
+            OnRackDragWindowMessage(palette, *drag);
+            result = 0;
+            return true;
         default:
             return false;
     }
@@ -237,6 +242,7 @@ void MakeCRackCommand()
                          host::MakeWParam(static_cast<unsigned>(view_ids::kSectionButton),
                                           static_cast<unsigned>(host::notify::kButtonClicked)),
                          palette->Item(view_ids::kSectionButton).AsLParam());
+    palette::ActivateRememberedDocument(*palette);
 }
 
 }  // namespace tarvo::rack

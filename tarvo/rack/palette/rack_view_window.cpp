@@ -8,6 +8,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/rack/palette/rack_document_switch.h"
 #include "tarvo/rack/palette/rack_view_drag.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
@@ -236,6 +237,9 @@ host::LResult CCRackView::OnMessage(host::Message& m)
             return OnCreateWindow(m);
         case ids::kRefresh:
             rack_palette::RefreshRackPalette(*this, m.lParam == 1);
+            return 0;
+        case ids::kDocumentActivated:
+            rack_palette::OnRackDocumentActivated(*this, m.wParam);
             return 0;
         case ids::kProjectChanged:
             rack_palette::RefreshRackPalette(*this, false);
