@@ -11,6 +11,7 @@
 #include "tarvo/app/bar/option_dialogs.h"
 #include "tarvo/app/shared/rack_bend_style.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
+#include "tarvo/rack/palette/rack_palette_choices.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_palette_reads.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
@@ -241,6 +242,106 @@ TEST_F(RackPaletteTest, ThePartTableLevelIsTakenOnTheFirstRefreshOnly)
     EXPECT_EQ(palette.Item(ids::kLevelList).Text(), L"3000");
     EXPECT_NE(palette.partTablePath.find(L"（子桁表現）"), std::wstring::npos);
     EXPECT_EQ(palette.girderStyleChoice, 1);
+}
+
+TEST_F(RackPaletteTest, TheWiringSystemIsChosenByTheBeginningsOfItsTexts)
+{
+    CCRackView& palette = Open();
+    ASSERT_TRUE(palette.ApplyAction(
+        {.controlId = ids::kLevelList, .verb = host::UiVerb::Select, .value = std::wstring(L"3000")}));
+    EXPECT_TRUE(SelectRackWiringSystem(palette, L"弱", L"通"));
+    host::PumpUntilIdle();
+    EXPECT_EQ(rack::palette::SelectedCategory(palette), L"弱電");
+    EXPECT_EQ(rack::palette::SelectedDivision(palette), L"通信");
+    EXPECT_NE(palette.partTablePath.find(L"弱電\\通信\\ｹｰﾌﾞﾙﾗｯｸ\\"), std::wstring::npos)
+        << host::ToUtf8(palette.partTablePath);
+    EXPECT_EQ(palette.Item(ids::kLevelList).Text(), L"3000") << "the level is kept";
+    EXPECT_FALSE(SelectRackWiringSystem(palette, L"空調", L"通"));
+    EXPECT_EQ(rack::palette::SelectedCategory(palette), L"弱電") << "an unknown category changes nothing";
+}
+
+TEST_F(RackPaletteTest, APartPathSelectsItsCategoryDivisionAndRepresentation)
+{
+    CCRackView& palette = Open();
+    ASSERT_TRUE(SelectRackWiringSystem(palette, L"弱電", L"通信"));
+    host::PumpUntilIdle();
+    const std::wstring folder = L"C:\\kx\\Parts\\経路\\配線\\";
+    struct Case {
+        const char* what;
+        std::wstring path;
+        bool taken;
+        const wchar_t* category;
+        const wchar_t* division;
+        int representation;
+    } cases[] = {
+        {"a folder name that leaves its folder", folder + L"強電\\..\\ｹｰﾌﾞﾙﾗｯｸ\\a（子桁表現）.csv",
+         false, L"弱電", L"通信", 0},
+        {"too short a path", L"ｹｰﾌﾞﾙﾗｯｸ\\強電用ケ－ブルラック（子桁表現）.csv", false, L"弱電",
+         L"通信", 0},
+        {"the sub-beam part of 強電",
+         folder + L"強電\\幹線設備\\ｹｰﾌﾞﾙﾗｯｸ\\強電用ケ－ブルラック（子桁表現）.csv", true, L"強電",
+         L"幹線設備", 1},
+        {"names of another case", folder + L"弱電\\通信\\ｹｰﾌﾞﾙﾗｯｸ\\RACK（親桁表現）.CSV", true,
+         L"弱電", L"通信", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SelectRackFromPartPath(palette, c.path), c.taken);
+        host::PumpUntilIdle();
+        EXPECT_EQ(rack::palette::SelectedCategory(palette), c.category);
+        EXPECT_EQ(rack::palette::SelectedDivision(palette), c.division);
+        EXPECT_EQ(ctl::Selection(palette.Item(ids::kGirderStyleList)), c.representation);
+    }
+    EXPECT_NE(palette.partTablePath.find(L"弱電\\通信\\ｹｰﾌﾞﾙﾗｯｸ\\強電用ケ－ブルラック（親桁表現）.csv"),
+              std::wstring::npos)
+        << "every change was announced: " << host::ToUtf8(palette.partTablePath);
+    // The parts preview pane's entry makes the palette first.
+    rack::ResetRackPalette();
+    EXPECT_EQ(ShowCRackViewForPart(folder + L"強電\\幹線設備\\ｹｰﾌﾞﾙﾗｯｸ\\x（子桁表現）.csv"), 0);
+    ASSERT_NE(rack::RackPaletteWindow(), nullptr);
+    EXPECT_EQ(ctl::Selection(rack::RackPaletteWindow()->Item(ids::kGirderStyleList)), 1);
+}
+
+TEST_F(RackPaletteTest, KindAndMaterialAreChosenByTheirTexts)
+{
+    CCRackView& palette = Open();
+    const host::WindowHandle kinds = palette.Item(ids::kKindList);
+    const host::WindowHandle materials = palette.Item(ids::kMaterialList);
+    EXPECT_TRUE(SelectRackKindMaterial(palette, L"アルミ", L"無処理"));
+    EXPECT_EQ(ctl::SelectedText(kinds), L"アルミ");
+    EXPECT_EQ(ctl::SelectedText(materials), L"無処理");
+    EXPECT_TRUE(SelectRackKindMaterial(palette, L"鋼製", L"電気亜鉛めっき"));
+    EXPECT_EQ(ctl::Count(materials), 2) << "the materials of 鋼製";
+    EXPECT_EQ(ctl::SelectedText(materials), L"電気亜鉛めっき");
+    EXPECT_FALSE(SelectRackKindMaterial(palette, L"鋼製", L"無処理")) << "not a material of 鋼製";
+    EXPECT_FALSE(SelectRackKindMaterial(palette, L"木製", L"無処理"));
+    EXPECT_EQ(ctl::Selection(materials), -1) << "an unknown kind clears the material";
+    std::wstring kind, material, code;
+    ASSERT_TRUE(GetRackSizeSelection(palette, kind, material, code));
+    EXPECT_EQ(code, L"");
+}
+
+TEST_F(RackPaletteTest, TheMountingLevelIsWrittenIntoItsList)
+{
+    CCRackView& palette = Open();
+    const host::WindowHandle levels = palette.Item(ids::kLevelList);
+    const int before = ctl::Count(levels);
+    SetRackMountingLevel(palette, 2750);
+    host::PumpUntilIdle();
+    EXPECT_EQ(ctl::Count(levels), before + 1);
+    EXPECT_EQ(ctl::SelectedText(levels), L"2750");
+    EXPECT_EQ(palette.currentHeightText, L"2750");
+    EXPECT_LT(ctl::FindExact(levels, L"2750"), ctl::FindExact(levels, L"3000"))
+        << "added in the list's order";
+    SetRackMountingLevel(palette, 3000);
+    host::PumpUntilIdle();
+    EXPECT_EQ(ctl::Count(levels), before + 1) << "an equal item is selected";
+    EXPECT_EQ(palette.currentHeightText, L"3000");
+    Settings().keitouMode = true;
+    SetRackMountingLevel(palette, 2500);
+    host::PumpUntilIdle();
+    EXPECT_EQ(palette.currentHeightText, L"0");
+    Settings().keitouMode = false;
 }
 
 TEST_F(RackPaletteTest, ATypedSizeThatIsNotPositiveFallsBack)

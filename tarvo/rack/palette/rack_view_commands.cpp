@@ -383,6 +383,16 @@ bool TakeRackHeightFromPick(CCRackView& palette)
     const std::wstring text = Settings().keitouMode ? std::wstring(L"0") : host::Format(L"%g", height);
     if (text == palette.currentHeightText)
         return true;
+    (void)WriteLevelIntoList(palette, text);
+    (void)host::Send(palette.Handle(), host::msg::kCommand,
+                     host::MakeWParam(static_cast<unsigned>(ids::kLevelList),
+                                      static_cast<unsigned>(host::notify::kComboSelChange)),
+                     palette.Item(ids::kLevelList).AsLParam());
+    return true;
+}
+
+int WriteLevelIntoList(CCRackView& palette, const std::wstring& text)
+{
     const host::WindowHandle list = palette.Item(ids::kLevelList);
     int index = ctl::FindExact(list, text);
     if (index < 0)
@@ -392,11 +402,7 @@ bool TakeRackHeightFromPick(CCRackView& palette)
     else
         list.SetText(text);
     palette.currentHeightText = text;
-    (void)host::Send(palette.Handle(), host::msg::kCommand,
-                     host::MakeWParam(static_cast<unsigned>(ids::kLevelList),
-                                      static_cast<unsigned>(host::notify::kComboSelChange)),
-                     list.AsLParam());
-    return true;
+    return index;
 }
 
 void SetRackSlopeAngleText(CCRackView& palette, double angle)

@@ -50,6 +50,10 @@ bool HandleRackCommand(CCRackView& palette, int controlId, int notification);
 // "0" in system mode): added to list 605 in its order when new, selected and announced. Nothing
 // when the pick is cancelled; false then.
 bool TakeRackHeightFromPick(CCRackView& palette);
+// A level text into list 605: the equal item selected, else the number added in the list's
+// order (KxComn_ComboBoxAdd mode 2) and selected, else the text typed; it becomes the palette's
+// level. The index selected, -1 when only typed.
+int WriteLevelIntoList(CCRackView& palette, const std::wstring& text);
 // Edit 270: "%d" when whole, else "%.1f".
 void SetRackSlopeAngleText(CCRackView& palette, double angle);
 // The slope controls (11047, 11048, 270) enabled or disabled.
