@@ -4,6 +4,7 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/rack/palette/rack_palette_choices.h"
 #include "tarvo/rack/rack_link_fields.h"
 #include "tarvo/rack/rack_palette_view.h"
 
@@ -226,6 +227,36 @@ void GetRackPanelValues(const CCRackView& palette, const RackPanelValues& out)
         *out.height = host::WtoI(palette.heightText);
     if (out.level != nullptr)
         *out.level = host::WtoF(palette.currentHeightText);
+}
+
+void SetRackPanelValues(CCRackView& palette, const RackPanelSettings& values)
+{
+    if (values.beam)
+        palette.girderKindText = *values.beam != 0 ? L"子桁" : L"親桁";
+    if (values.width)
+        palette.widthText = host::Format(L"%d", *values.width);
+    if (values.height)
+        palette.heightText = host::Format(L"%d", *values.height);
+    if (values.level)
+        palette.currentHeightText = host::Format(L"%g", *values.level);
+    if (palette.Handle().Exists())
+        (void)palette.TransferData(false);
+    if (values.category && values.division)
+        (void)SelectRackWiringSystem(palette, *values.category, *values.division);
+}
+
+void SetRackPanelValuesAll(CCRackView& palette, int beam, int width, int height, double level,
+                           const std::wstring* category, const std::wstring* division)
+{
+    RackPanelSettings values;
+    values.beam = beam;
+    values.width = width;
+    values.height = height;
+    values.level = level;
+    SetRackPanelValues(palette, values);
+    if (category != nullptr)
+        (void)SelectRackWiringSystem(palette, *category,
+                                     division != nullptr ? *division : std::wstring());
 }
 
 void EnableRouteSizeControls(CCRackView& palette, const RackSizeControlFlags& disable)

@@ -8,6 +8,7 @@
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,24 @@ struct RackPanelValues {
     double* slopeAngle = nullptr;
 };
 void GetRackPanelValues(const CCRackView& palette, const RackPanelValues& out);
+
+// What SetRackPanelValues writes; what is not given stays as it is.
+struct RackPanelSettings {
+    std::optional<int> beam;  // not 0: "子桁", 0: "親桁"
+    std::optional<int> width;
+    std::optional<int> height;
+    std::optional<double> level;
+    std::optional<std::wstring> category;
+    std::optional<std::wstring> division;
+};
+// The given values written into the palette's size panel (width and height "%d", level "%g")
+// and shown; category and division, when both are given, choose the wiring system.
+void SetRackPanelValues(CCRackView& palette, const RackPanelSettings& values);
+// The same with beam, width, height and level always written; the wiring system is chosen
+// whenever the category is given.
+void SetRackPanelValuesAll(CCRackView& palette, int beam, int width, int height, double level,
+                           const std::wstring* category = nullptr,
+                           const std::wstring* division = nullptr);
 
 // The controls 601, 602, 606, 607, 603, 604, 605, 609, 610, 403 and 266, in this order: a flag
 // not 0 disables, 0 enables; 605 stays disabled in system mode.

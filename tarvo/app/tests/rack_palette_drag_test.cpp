@@ -5,6 +5,7 @@
 #include "tarvo/app/command_handlers.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/shell/addin_hooks.h"
 #include "tarvo/rack/palette/rack_drag_menu.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_view_drag.h"
@@ -21,6 +22,7 @@
 #include "host/db/open.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/pump.h"
 
 #include <string>
 #include <vector>
@@ -84,6 +86,18 @@ TEST_F(RackPaletteDragTest, NotificationsReachTheCallBacksAndTheirAnswersMap)
     EXPECT_EQ(palette->m_pDrag, nullptr) << "the finished route forgets the drag";
     EXPECT_TRUE(palette->Item(ids::kWidthList).IsEnabled());
     EXPECT_EQ(palette->Item(ids::kShapeButton).Text(), L"<<");
+}
+
+TEST_F(RackPaletteDragTest, TheToolAddInsStartOpensThePaletteOnce)
+{
+    tessal_viewCRackStart();
+    host::PumpUntilIdle();
+    ASSERT_NE(rack::RackPaletteWindow(), nullptr);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_MAKE_CRACK "}))
+        << "its draw button was pressed";
+    tessal_viewCRackStart();
+    host::PumpUntilIdle();
+    EXPECT_TRUE(TakeSentCommands().empty()) << "an open palette is left as it is";
 }
 
 TEST_F(RackPaletteDragTest, AMoveAnsweredZeroStopsTheListAndMinusOneEndsTheAccept)

@@ -19,6 +19,7 @@
 #include "tarvo/rack/palette/rack_view_parts.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/rack/rack_slope_state.h"
 #include "tarvo/routeedit/route_height_pick.h"
 
@@ -300,6 +301,32 @@ TEST_F(RackPaletteTest, APartPathSelectsItsCategoryDivisionAndRepresentation)
     EXPECT_EQ(ShowCRackViewForPart(folder + L"強電\\幹線設備\\ｹｰﾌﾞﾙﾗｯｸ\\x（子桁表現）.csv"), 0);
     ASSERT_NE(rack::RackPaletteWindow(), nullptr);
     EXPECT_EQ(ctl::Selection(rack::RackPaletteWindow()->Item(ids::kGirderStyleList)), 1);
+}
+
+TEST_F(RackPaletteTest, PanelValuesAreWrittenAndShown)
+{
+    CCRackView& palette = Open();
+    const std::wstring before = rack::palette::SelectedCategory(palette);
+    ASSERT_NE(before, L"弱電");
+    rack::RackPanelSettings values;
+    values.beam = 1;
+    values.width = 450;
+    values.level = 2750.5;
+    values.category = L"弱電";
+    rack::SetRackPanelValues(palette, values);
+    host::PumpUntilIdle();
+    EXPECT_EQ(ctl::SelectedText(palette.Item(ids::kGirderStyleList)), L"子桁");
+    EXPECT_EQ(palette.Item(ids::kWidthList).Text(), L"450");
+    EXPECT_EQ(palette.Item(ids::kHeightList).Text(), L"100") << "not given: kept";
+    EXPECT_EQ(palette.Item(ids::kLevelList).Text(), L"2750.5");
+    EXPECT_EQ(rack::palette::SelectedCategory(palette), before) << "a category needs its division";
+    const std::wstring category = L"弱電";
+    rack::SetRackPanelValuesAll(palette, 0, 300, 50, 3000, &category);
+    host::PumpUntilIdle();
+    EXPECT_EQ(ctl::SelectedText(palette.Item(ids::kGirderStyleList)), L"親桁");
+    EXPECT_EQ(palette.Item(ids::kHeightList).Text(), L"50");
+    EXPECT_EQ(rack::palette::SelectedCategory(palette), L"弱電");
+    EXPECT_EQ(rack::palette::SelectedDivision(palette), L"通信");
 }
 
 TEST_F(RackPaletteTest, KindAndMaterialAreChosenByTheirTexts)
