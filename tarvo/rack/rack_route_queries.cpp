@@ -5,6 +5,7 @@
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/palette/rack_palette_choices.h"
+#include "tarvo/rack/rack_fitting_blocks.h"
 #include "tarvo/rack/rack_link_fields.h"
 #include "tarvo/rack/rack_palette_view.h"
 
@@ -257,6 +258,20 @@ void SetRackPanelValuesAll(CCRackView& palette, int beam, int width, int height,
     if (category != nullptr)
         (void)SelectRackWiringSystem(palette, *category,
                                      division != nullptr ? *division : std::wstring());
+}
+
+bool MakeRackSectionInsert(const CCRackView& palette, host::BlockReference*& out)
+{
+    out = nullptr;
+    int beam = 0;
+    int width = 0;
+    int height = 0;
+    RackPanelValues values;
+    values.beam = &beam;
+    values.width = &width;
+    values.height = &height;
+    GetRackPanelValues(palette, values);
+    return MakeRackSectionBlock(out, beam, width, height) == 0 && out != nullptr;
 }
 
 void EnableRouteSizeControls(CCRackView& palette, const RackSizeControlFlags& disable)

@@ -13,6 +13,9 @@
 #include <string_view>
 
 class CCRackView;
+namespace host {
+class BlockReference;
+}
 
 namespace tarvo::rack {
 
@@ -82,6 +85,11 @@ void SetRackPanelValues(CCRackView& palette, const RackPanelSettings& values);
 void SetRackPanelValuesAll(CCRackView& palette, int beam, int width, int height, double level,
                            const std::wstring* category = nullptr,
                            const std::wstring* division = nullptr);
+
+// The cross-section block of a straight rack of the palette's beam representation, width and
+// height ("RBS" and a free number), and a reference to it at the origin that is not in the
+// drawing; the caller owns it. False, out null, when no name is free or nothing could be made.
+bool MakeRackSectionInsert(const CCRackView& palette, host::BlockReference*& out);
 
 // The controls 601, 602, 606, 607, 603, 604, 605, 609, 610, 403 and 266, in this order: a flag
 // not 0 disables, 0 enables; 605 stays disabled in system mode.

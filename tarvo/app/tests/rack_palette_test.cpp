@@ -30,6 +30,10 @@
 #include "kxcomn/data/settings.h"
 
 #include "host/base/encoding.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/pump.h"
 
@@ -327,6 +331,23 @@ TEST_F(RackPaletteTest, PanelValuesAreWrittenAndShown)
     EXPECT_EQ(palette.Item(ids::kHeightList).Text(), L"50");
     EXPECT_EQ(rack::palette::SelectedCategory(palette), L"弱電");
     EXPECT_EQ(rack::palette::SelectedDivision(palette), L"通信");
+}
+
+TEST_F(RackPaletteTest, TheSectionInsertShowsThePalettesRack)
+{
+    CCRackView& palette = Open();
+    host::Database drawing = host::Database::CreateDefault();
+    host::Database* working = host::WorkingDatabase();
+    host::SetWorkingDatabase(&drawing);
+    host::BlockReference* insert = nullptr;
+    ASSERT_TRUE(rack::MakeRackSectionInsert(palette, insert));
+    const std::unique_ptr<host::BlockReference> owned(insert);
+    EXPECT_EQ(insert->Position().DistanceTo(host::Point3d(0, 0, 0)), 0.0);
+    auto block = host::OpenForRead<host::BlockRecord>(insert->BlockRecordId());
+    ASSERT_TRUE(block);
+    EXPECT_TRUE(block->Name().starts_with(L"RBS")) << host::ToUtf8(block->Name());
+    EXPECT_FALSE(block->EntityIds().empty()) << "the section outline was drawn";
+    host::SetWorkingDatabase(working);
 }
 
 TEST_F(RackPaletteTest, KindAndMaterialAreChosenByTheirTexts)
