@@ -8,6 +8,8 @@
 #include "tarvo/rack/rack_fitting_blocks.h"
 #include "tarvo/rack/rack_link_fields.h"
 #include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_record_readers.h"
+#include "tarvo/rack/rack_route_kinds.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -23,6 +25,7 @@
 #include "host/db/open.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace tarvo::rack {
@@ -100,6 +103,69 @@ int GetLinkNumberById(host::ObjectId id)
     if (hostutil::ReadXDataStrings(id, kxcomn::kLinkApp, link) != hostutil::XDataRead::Found)
         return -1;
     return LinkNumberOf(link);
+}
+
+int GetRackRouteData(host::ObjectId id, int type, const RackRouteDataOut& out)
+{
+    if (out.number != nullptr || out.field5 != nullptr || out.field6 != nullptr) {
+        host::StringList link;
+        if (hostutil::ReadXDataStrings(id, kxcomn::kLinkApp, link) == hostutil::XDataRead::Found &&
+            !link.empty()) {
+            host::StringList fields;
+            SplitLinkFields(link.front(), fields);
+            if (out.number != nullptr)
+                *out.number = host::WtoI(fields[1]);
+            if (out.field5 != nullptr)
+                *out.field5 = fields[4];
+            if (out.field6 != nullptr)
+                *out.field6 = fields[5];
+        }
+    }
+    if (out.widths == nullptr && out.heights == nullptr && out.level == nullptr &&
+        out.slope == nullptr)
+        return 0;
+    host::StringList attributes;
+    if (hostutil::ReadXDataStrings(id, kxcomn::kAttributeApp, attributes) !=
+            hostutil::XDataRead::Found ||
+        attributes.empty())
+        return 0;
+    const auto value = [&attributes](const wchar_t* attribute) -> std::optional<std::wstring> {
+        std::wstring item;
+        if (CAttributeData().GetAtAtt(&attributes, std::wstring(attribute) + L"|", item) != 0)
+            return std::nullopt;
+        return GetAttributeSecondField(attributes, attribute);
+    };
+    if (out.level != nullptr)
+        if (const auto level = value(L"S401"))
+            *out.level = host::WtoF(*level);
+    if (type == kStraightType || type == kRiserType) {
+        if (out.widths != nullptr)
+            if (const auto width = value(L"S121"))
+                (*out.widths)[0] = host::WtoI(*width);
+        if (out.heights != nullptr)
+            if (const auto height = value(L"S122"))
+                (*out.heights)[0] = host::WtoI(*height);
+        if (out.slope != nullptr)
+            *out.slope = host::WtoF(value(L"S402").value_or(L""));
+        return 0;
+    }
+    const wchar_t* ports[] = {L"SSP1", L"SSP2"};
+    for (std::size_t port = 0; port < 2; ++port) {
+        const auto text = value(ports[port]);
+        if (!text)
+            continue;
+        double n[4] = {};
+        ParseFourNumbers(*text, &n[0], &n[1], &n[2], &n[3]);
+        if (out.widths != nullptr) {
+            (*out.widths)[port * 2] = static_cast<int>(n[0]);
+            (*out.widths)[port * 2 + 1] = static_cast<int>(n[2]);
+        }
+        if (out.heights != nullptr) {
+            (*out.heights)[port * 2] = static_cast<int>(n[1]);
+            (*out.heights)[port * 2 + 1] = static_cast<int>(n[3]);
+        }
+    }
+    return 0;
 }
 
 int RackPartTypeOfName(std::wstring_view partName)

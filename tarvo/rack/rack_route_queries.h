@@ -8,6 +8,7 @@
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,22 @@ void SplitLinkFields(std::wstring_view link, host::StringList& fields);
 // one, and by id when the object cannot be opened.
 int GetLinkNumber(const host::Entity& entity);
 int GetLinkNumberById(host::ObjectId id);
+
+// What GetRackRouteData reads; every output is optional. Width and height pairs: for straight
+// pieces and risers (types 1 and 6) S121 and S122 in the first entry; for other parts the
+// ports' numbers (SSP1 first and third, SSP2 first and third for the width; the second and
+// fourth for the height), cut to whole numbers.
+struct RackRouteDataOut {
+    int* number = nullptr;                // KX_LINK field 2
+    std::array<int, 4>* widths = nullptr;
+    std::array<int, 4>* heights = nullptr;
+    double* level = nullptr;              // S401
+    std::wstring* field5 = nullptr;       // KX_LINK field 5
+    std::wstring* field6 = nullptr;       // KX_LINK field 6 and the rest of the record
+    double* slope = nullptr;              // S402 of types 1 and 6; 0 when missing
+};
+// An output whose record or attribute is missing is left as it was. 0.
+int GetRackRouteData(host::ObjectId id, int type, const RackRouteDataOut& out);
 
 // The rack part type of a part name: "KK" 0, "RT" 1, "RBL" 2, "RBT" 3, "RBC" 4, "RBSL" 5, "RBS"
 // and another character 6, "RB4" 8, "RBH" 10; -1 for any other name.
