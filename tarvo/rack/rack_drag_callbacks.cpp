@@ -12,6 +12,7 @@ namespace {
 struct RackCallbackState {
     std::vector<RackDragCallback> callbacks;
     RackCallbackFiller filler;
+    RackEngineRoutines engine;
 };
 
 RackCallbackState& State()
@@ -28,6 +29,12 @@ bool HasFiller()
 // The route start and point call-backs of the rack engine fill the list.
 const StandInDeclaration kRackCallbackFillerStandIn{StandInKind::Registry, "RackCore_Setup",
                                                     owner::kRackPieceEngine, &HasFiller};
+const StandInDeclaration kPieceLengthsStandIn{
+    StandInKind::Registry, "RackCore_UpdatePieceLengths", owner::kRackPieceEngine,
+    [] { return static_cast<bool>(State().engine.updatePieceLengths); }};
+const StandInDeclaration kUndoKeywordStandIn{
+    StandInKind::Registry, "RackCore_UndoKeyword", owner::kRackPieceEngine,
+    [] { return static_cast<bool>(State().engine.undoKeyword); }};
 
 }  // namespace
 
@@ -47,6 +54,23 @@ void RackCore_Setup(CCRackView& /*palette*/)
     state.callbacks.clear();
     if (state.filler)
         state.filler(state.callbacks);
+}
+
+RackEngineRoutines& RackEngine()
+{
+    return State().engine;
+}
+
+void RackCore_UpdatePieceLengths(host::ObjectIdList& pieces, CCRackView& palette)
+{
+    if (State().engine.updatePieceLengths)
+        State().engine.updatePieceLengths(pieces, palette);
+}
+
+void RackCore_UndoKeyword(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette)
+{
+    if (State().engine.undoKeyword)
+        State().engine.undoKeyword(drag, pieces, palette);
 }
 
 void ResetRackDragCallbacks()

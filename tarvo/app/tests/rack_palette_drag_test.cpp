@@ -100,6 +100,32 @@ TEST_F(RackPaletteDragTest, TheToolAddInsStartOpensThePaletteOnce)
     EXPECT_TRUE(TakeSentCommands().empty()) << "an open palette is left as it is";
 }
 
+TEST_F(RackPaletteDragTest, TheEnginesPieceLengthsAndUndoAreCalledWhenRegistered)
+{
+    ASSERT_EQ(EnsureCRackView(), 1);
+    CCRackView& palette = *rack::RackPaletteWindow();
+    std::vector<std::size_t> lengths;
+    int undos = 0;
+    rack::RackEngine().updatePieceLengths = [&](host::ObjectIdList& pieces, CCRackView&) {
+        lengths.push_back(pieces.size());
+    };
+    rack::RackEngine().undoKeyword = [&](dragdata&, host::ObjectIdList&, CCRackView&) { ++undos; };
+    dragdata data;
+    const auto send = [&](host::MessageId id) {
+        return host::Send(palette.Handle(), id, 0, host::LParamFromPointer(&data));
+    };
+    EXPECT_EQ(send(DRAGMSG_UNDO), 1);
+    EXPECT_EQ(undos, 1);
+    (void)send(DRAGMSG_CANCEL);
+    EXPECT_TRUE(lengths.empty()) << "no pieces: nothing to bring up to date";
+    palette.m_ids = {builder->Piece(L"RTM-01", {0, 0, 0}, {1000, 0, 0}, 4)};
+    (void)send(DRAGMSG_CANCEL);
+    EXPECT_EQ(lengths, std::vector<std::size_t>{1});
+    data.status = -1;
+    (void)send(DRAGMSG_ACCEPT);
+    EXPECT_EQ(lengths, (std::vector<std::size_t>{1, 1})) << "a finished route too";
+}
+
 TEST_F(RackPaletteDragTest, AMoveAnsweredZeroStopsTheListAndMinusOneEndsTheAccept)
 {
     InstallRecorders({{"A", {0, -1}}, {"B", {0, 1}}});

@@ -71,6 +71,8 @@ void OnMove(CCRackView& palette, dragdata& drag)
 void OnCancel(CCRackView& palette)
 {
     FinishRackRoute(palette);
+    if (!palette.m_ids.empty())
+        RackCore_UpdatePieceLengths(palette.m_ids, palette);
     RestorePanel(palette);
     if (CTarvoDlgBar* bar = DialogBar())
         bar->EnableRackCombos(true);
@@ -79,6 +81,8 @@ void OnCancel(CCRackView& palette)
 host::LResult FinishAccepted(CCRackView& palette, bool fromCallback)
 {
     FinishRackRoute(palette);
+    if (!palette.m_ids.empty())
+        RackCore_UpdatePieceLengths(palette.m_ids, palette);
     if (fromCallback)
         for (const host::ObjectId piece : palette.m_ids)
             if (GetRackPartType(piece) == kStraightPiece)
@@ -165,6 +169,7 @@ bool HandleRackDragMessage(CCRackView& palette, host::Message& m, host::LResult&
             result = FilterRackPick(drag->locate.id);
             return true;
         case DRAGMSG_UNDO:
+            RackCore_UndoKeyword(*drag, palette.m_ids, palette);
             result = 1;
             return true;
         case DRAGMSG_FREE:
