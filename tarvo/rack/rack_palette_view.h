@@ -23,6 +23,7 @@ class ToolTip;
 }  // namespace host
 class CJComboBox;
 class CDrag;
+class CMyListCtrl;
 
 class CCRackView : public host::Dialog {
 public:
@@ -143,6 +144,8 @@ public:
     // The category (609) and division (610) lists; null without a window.
     CJComboBox* CategoryList() const { return m_categoryList.get(); }
     CJComboBox* DivisionList() const { return m_divisionList.get(); }
+    // The riser parts' picture list (2600) that button 607's pop-up shows; null without a window.
+    CMyListCtrl* PartList() const { return m_partList.get(); }
 
 private:
     // Window creation: the tooltips and the category and division lists.
@@ -152,6 +155,7 @@ private:
     std::unique_ptr<host::ToolTip> m_toolTip;
     std::unique_ptr<CJComboBox> m_categoryList;
     std::unique_ptr<CJComboBox> m_divisionList;
+    std::unique_ptr<CMyListCtrl> m_partList;
     std::vector<std::uintptr_t> m_buttonIcons;
 };
 

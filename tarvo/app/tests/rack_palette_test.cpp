@@ -10,6 +10,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/app/bar/option_dialogs.h"
 #include "tarvo/app/shared/rack_bend_style.h"
+#include "tarvo/flexduct/flex_part_list.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/rack/palette/rack_palette_choices.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
@@ -222,6 +223,55 @@ TEST_F(RackPaletteTest, TheShapeButtonStepsTheShapeCountersDuringADrag)
         steps.push_back(palette.sizeChangeOffsetMode);
     }
     EXPECT_EQ(steps, (std::vector<int>{1, 2, 0}));
+    palette.m_pDrag = nullptr;
+}
+
+TEST_F(RackPaletteTest, TheRiserPopupTurnsTheRiserDirection)
+{
+    const fs::path part = fs::path(KX_SOURCE_ROOT) / "data" / "System" / "立管接続" / "配管" / "中.dxf";
+    const fs::path folder = SystemDir() / "立管接続" / "ケーブルラック" / "上";
+    fs::create_directories(folder);
+    fs::copy_file(part, folder / "立上A.dxf");
+    fs::copy_file(part, folder / "立下B.dxf");
+    CCRackView& palette = Open();
+    ASSERT_NE(palette.PartList(), nullptr);
+    auto* set = dynamic_cast<CPaletteDialog*>(FindPalette(PaletteKind::CableRack));
+    ASSERT_NE(set, nullptr);
+    set->SetAutoRollup(true);
+    const auto click = [&palette] {
+        ASSERT_TRUE(palette.ApplyAction({.controlId = ids::kShapeButton, .verb = host::UiVerb::Click}));
+    };
+    CDrag drag(0);
+    palette.m_pDrag = &drag;
+    palette.shapeChangeMode = 3;
+    palette.Item(ids::kShapeButton).SetText(L"下");
+    click();
+    EXPECT_EQ(palette.PartList()->RowCount(), 0) << "no parts for 下: no pop-up";
+    EXPECT_TRUE(set->GetAutoRollup());
+
+    palette.Item(ids::kShapeButton).SetText(L"上");
+    click();
+    CMyListCtrl& parts = *palette.PartList();
+    ASSERT_EQ(parts.RowCount(), 2);
+    EXPECT_FALSE(set->GetAutoRollup()) << "the set stays open under the pop-up";
+    const auto row = [&](const std::wstring& name) {
+        for (int i = 0; i < parts.RowCount(); ++i)
+            if (parts.Rows()[static_cast<std::size_t>(i)] == name)
+                return i;
+        return -1;
+    };
+    ASSERT_GE(row(L"立下B"), 0);
+    (void)parts.PopupButtonDown(row(L"立下B"));
+    host::PumpUntilIdle();
+    EXPECT_EQ(palette.riseDropState, 1);
+    EXPECT_EQ(palette.Item(ids::kShapeButton).Text(), L"下");
+    (void)parts.PopupButtonDown(row(L"立上A"));
+    host::PumpUntilIdle();
+    EXPECT_EQ(palette.riseDropState, 0);
+    EXPECT_EQ(palette.Item(ids::kShapeButton).Text(), L"上");
+    parts.PopupClosed(false);
+    host::PumpUntilIdle();
+    EXPECT_TRUE(set->GetAutoRollup()) << "the roll-up comes back when the pop-up closes";
     palette.m_pDrag = nullptr;
 }
 

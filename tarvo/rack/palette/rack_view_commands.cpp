@@ -14,6 +14,8 @@
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/paramparts/route_part_selection.h"
+#include "tarvo/flexduct/flex_part_list.h"
+#include "tarvo/rack/palette/rack_palette_reads.h"
 #include "tarvo/rack/palette/rack_document_switch.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
@@ -140,7 +142,7 @@ void TogglePanel(CCRackView& palette)
 
 // Button 607 during a drag, by the shape-change mode the rack engine set: mode 1 flips the
 // tee/cross shape, mode 2 steps the size change's offset (0, 1, 2) while its elbow is shown;
-// mode 3 opens the riser-part pop-up, which stays shut while the folder lists no parts.
+// mode 3 opens the riser-part pop-up.
 void OnShapeButton(CCRackView& palette)
 {
     if (palette.m_pDrag == nullptr)
@@ -149,6 +151,8 @@ void OnShapeButton(CCRackView& palette)
         palette.teeCrossToggle = !palette.teeCrossToggle;
     else if (palette.shapeChangeMode == 2 && palette.sizeChangeElbowShown)
         palette.sizeChangeOffsetMode = (palette.sizeChangeOffsetMode + 1) % 3;
+    else if (palette.shapeChangeMode == 3)
+        OpenRiserPartPopup(palette);
 }
 
 // 235: during a drag in a plan the drag ends first and KX_MAKE_CRACK presses the button again;
@@ -403,6 +407,52 @@ int WriteLevelIntoList(CCRackView& palette, const std::wstring& text)
         list.SetText(text);
     palette.currentHeightText = text;
     return index;
+}
+
+void OpenRiserPartPopup(CCRackView& palette)
+{
+    CMyListCtrl* parts = palette.PartList();
+    const std::wstring system = SystemFolder();
+    if (parts == nullptr || system.empty())
+        return;
+    const std::wstring folder = JoinPath(system, L"立管接続\\ケーブルラック\\") +
+                                palette.Item(ids::kShapeButton).Text();
+    if (FillPartImageList(*parts, palette.Handle(), folder, 0) == 0)
+        return;
+    // The palette set must not roll up while the pop-up is open; saved once, so that a pop-up
+    // replacing a shown one keeps the state from before the first.
+    if (CPaletteDialog* set = palette.savedAutoRollup < 0 ? CPaletteDialog::HostOf(palette.Handle())
+                                                         : nullptr) {
+        palette.savedAutoRollup = set->GetAutoRollup() ? 1 : 0;
+        set->SetAutoRollup(false);
+    }
+    (void)parts->ShowPopup(palette.Item(ids::kShapeButton));
+}
+
+void OnRiserPartChosen(CCRackView& palette, host::WParam wParam)
+{
+    CMyListCtrl* parts = palette.PartList();
+    if (parts == nullptr || static_cast<int>(host::HighWord(wParam)) != ids::kShapeButton)
+        return;
+    const int item = static_cast<int>(host::LowWord(wParam));
+    if (item < 0 || item >= parts->RowCount())
+        return;
+    const std::wstring& name = parts->Rows()[static_cast<std::size_t>(item)];
+    if (name.find(L"立上") != std::wstring::npos)
+        palette.riseDropState = 0;
+    else if (name.find(L"立下") != std::wstring::npos)
+        palette.riseDropState = 1;
+    UpdateRiserButtonCaption(palette);
+}
+
+void OnRiserPartsClosed(CCRackView& palette)
+{
+    if (palette.savedAutoRollup < 0)
+        return;
+    if (CPaletteDialog* set = CPaletteDialog::HostOf(palette.Handle()))
+        if ((set->GetAutoRollup() ? 1 : 0) != palette.savedAutoRollup)
+            set->SetAutoRollup(palette.savedAutoRollup != 0);
+    palette.savedAutoRollup = -1;
 }
 
 void SetRackSlopeAngleText(CCRackView& palette, double angle)

@@ -15,6 +15,7 @@
 
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/ui/j_combo_box.h"
+#include "tarvo/flexduct/flex_part_list.h"
 
 #include "host/base/modules.h"
 #include "host/ui/button.h"
@@ -117,6 +118,12 @@ host::LResult CCRackView::OnCreateWindow(host::Message& m)
     m_categoryList = MakeRackKindList(Handle(), ids::kCategoryList, {5, 5, 138, 400});
     m_divisionList = MakeRackKindList(Handle(), ids::kDivisionList, {144, 5, 334, 400});
     rack_palette::FillCategories(*this);
+    // The riser parts' pop-up list: a hidden child that reports its choice to 607.
+    auto parts = std::make_unique<CMyListCtrl>();
+    if (parts->CreateList(Handle(), ids::kPartImageList, {0, 0, 400, 60})) {
+        parts->SetNotifyId(ids::kShapeButton);
+        m_partList = std::move(parts);
+    }
     return 0;
 }
 
@@ -246,6 +253,12 @@ host::LResult CCRackView::OnMessage(host::Message& m)
             return 0;
         case ids::kKeepPalette:
             return 1;
+        case ids::kPartChosen:
+            rack_palette::OnRiserPartChosen(*this, m.wParam);
+            return 0;
+        case ids::kPartListClosed:
+            rack_palette::OnRiserPartsClosed(*this);
+            return 0;
         case host::msg::kCommand: {
             const int id = static_cast<int>(host::LowWord(m.wParam));
             const int notification = static_cast<int>(host::HighWord(m.wParam));
