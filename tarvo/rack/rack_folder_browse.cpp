@@ -1,4 +1,4 @@
-// The folder browser the rack tools open.
+// The folder browser of the rack commands.
 #include "tarvo/rack/rack_folder_browse.h"
 
 #include "host/ui/dialogs.h"

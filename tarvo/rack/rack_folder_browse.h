@@ -1,4 +1,4 @@
-// The folder browser the rack tools open: the shell's folder dialog titled "フォルダを選択して
+// The folder browser of the rack commands: the shell's folder dialog titled "フォルダを選択して
 // ください", starting at a folder. Main thread only.
 #pragma once
 
