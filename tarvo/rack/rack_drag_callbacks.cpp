@@ -20,6 +20,7 @@ namespace {
 struct RackCallbackState {
     std::vector<RackDragCallback> callbacks;
     RackCallbackFiller filler;
+    RackEngineRoutines engine;
 };
 
 RackCallbackState& State()
@@ -36,6 +37,12 @@ bool HasFiller()
 // The route start and point call-backs of the rack route drawing fill the list.
 const StandInDeclaration kRackCallbackFillerStandIn{StandInKind::Registry, "RackCore_Setup",
                                                     owner::kRackDrawing, &HasFiller};
+const StandInDeclaration kPieceLengthsStandIn{
+    StandInKind::Registry, "RackCore_UpdatePieceLengths", owner::kRackPieceEngine,
+    [] { return static_cast<bool>(State().engine.updatePieceLengths); }};
+const StandInDeclaration kUndoKeywordStandIn{
+    StandInKind::Registry, "RackCore_UndoKeyword", owner::kRackPieceEngine,
+    [] { return static_cast<bool>(State().engine.undoKeyword); }};
 
 // The display factor by drawing scale: 1.25 from 30 to below 100, 0.8 from 200 up (and below 1),
 // else 1.
@@ -93,6 +100,23 @@ void RackCore_Setup(CCRackView& /*palette*/)
     engine.ruleScale = factor * scale / 100.0;
     RuleComn_SetScale(engine.ruleScale);
     engine.dataFolder = RackDataFolderOf(parts);
+}
+
+RackEngineRoutines& RackEngine()
+{
+    return State().engine;
+}
+
+void RackCore_UpdatePieceLengths(host::ObjectIdList& pieces, CCRackView& palette)
+{
+    if (State().engine.updatePieceLengths)
+        State().engine.updatePieceLengths(pieces, palette);
+}
+
+void RackCore_UndoKeyword(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette)
+{
+    if (State().engine.undoKeyword)
+        State().engine.undoKeyword(drag, pieces, palette);
 }
 
 void ResetRackDragCallbacks()

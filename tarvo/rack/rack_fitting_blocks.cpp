@@ -1,6 +1,7 @@
 // The blocks of the fittings a rack drag shows.
 #include "tarvo/rack/rack_fitting_blocks.h"
 
+#include "ductform/gen/generators.h"
 #include "hostutil/blocks.h"
 #include "hostutil/entities.h"
 #include "kxcomn/data/layer_names.h"
@@ -249,6 +250,26 @@ int MakeRackUpElbowBlock(host::BlockReference*& reference, int girderStyle, doub
                          const host::Point3d& position)
 {
     return MakeRackVerticalElbowBlock(L"RBSLU", false, reference, girderStyle, angle, position);
+}
+
+int MakeRackSectionBlock(host::BlockReference*& reference, int girderStyle, int width, int height)
+{
+    return BuildRackBlock(
+        L"RBS", reference, host::Point3d(0, 0, 0),
+        [&](host::BlockRecord& block, double& rotation) {
+            rotation = 0.0;
+            constexpr std::uint32_t kSectionView = 3;
+            std::array<double, 16> record{};
+            record[0] = width;
+            record[1] = height;
+            RackGroupList list;
+            const int made =
+                (girderStyle == 0 ? LRDF0 : LRDF1)(kSectionView, record.data(), list.Out());
+            if (made != 0 || list.Get() == nullptr)
+                return -1;
+            return FillRackGroups(block, list);
+        },
+        true);
 }
 
 int MakeRackRiserPieceBlock(host::BlockReference*& reference, int girderStyle, double /*angle*/,

@@ -43,6 +43,10 @@ int MakeRackDownElbowBlock(host::BlockReference*& reference, int girderStyle, do
 int MakeRackUpElbowBlock(host::BlockReference*& reference, int girderStyle, double angle,
                          const host::Point3d& position);
 
+// "RBS-": the cross-section of a straight rack of the width and height at the origin (LRDF0 for
+// the main-beam representation 0, LRDF1 otherwise); -1 also when the shape library draws none.
+int MakeRackSectionBlock(host::BlockReference*& reference, int girderStyle, int width, int height);
+
 // "RBS-": the riser piece; its outline goes to the given layer and colour with useGivenLayer,
 // otherwise to the riser layer with the reference in colour 1.
 int MakeRackRiserPieceBlock(host::BlockReference*& reference, int girderStyle, double angle,

@@ -23,6 +23,7 @@ class ToolTip;
 }  // namespace host
 class CJComboBox;
 class CDrag;
+class CMyListCtrl;
 
 class CCRackView : public host::Dialog {
 public:
@@ -80,6 +81,9 @@ public:
     std::wstring upDownCaption;
     std::wstring widthText;
     std::wstring heightText;
+    // The continuation target: the piece, and the point on it, the route goes on from after a
+    // switch between plan and section. The rack engine sets it when a route is carried over to
+    // the other drawing; null otherwise.
     host::ObjectId linkedObject;
     host::Point3d linkedPoint{};
     // Where the route drawn last ends in the plan.
@@ -118,8 +122,6 @@ public:
     int panelHeight = 0;
     // "KX_RACK_CURSEC" while a drag was cancelled to make the current route's section.
     std::wstring pendingCommand;
-    // The piece the route goes on from, set by the rack engine; null when there is none.
-    host::ObjectId continuationTarget;
     // On while the route is drawn on in the other drawing of a plan/section pair (button 236).
     bool planSectionSwitch = false;
     // The linked drawing the route goes on in once the drag has ended; null otherwise.
@@ -142,6 +144,8 @@ public:
     // The category (609) and division (610) lists; null without a window.
     CJComboBox* CategoryList() const { return m_categoryList.get(); }
     CJComboBox* DivisionList() const { return m_divisionList.get(); }
+    // The riser parts' picture list (2600) that button 607's pop-up shows; null without a window.
+    CMyListCtrl* PartList() const { return m_partList.get(); }
 
 private:
     // Window creation: the tooltips and the category and division lists.
@@ -151,6 +155,7 @@ private:
     std::unique_ptr<host::ToolTip> m_toolTip;
     std::unique_ptr<CJComboBox> m_categoryList;
     std::unique_ptr<CJComboBox> m_divisionList;
+    std::unique_ptr<CMyListCtrl> m_partList;
     std::vector<std::uintptr_t> m_buttonIcons;
 };
 

@@ -8,7 +8,9 @@
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/rack/rack_link_fields.h"
 
+#include <array>
 #include <cwchar>
+#include <limits>
 #include <string_view>
 
 namespace tarvo::rack {
@@ -24,25 +26,6 @@ constexpr RackCodeKind kRackFittingKinds[] = {
     {L"LJDF20", 100}, {L"LJDF29", 101}, {L"LJDF2A", 102}, {L"LJDF2Z", 103}, {L"LJDF21", 104},
     {L"LJDF22", 105}, {L"LJDF2B", 106}, {L"LJDF2C", 107}, {L"LJDF30", 108},
 };
-
-std::vector<double> RackNumbersOf(const std::wstring& text)
-{
-    std::vector<double> numbers;
-    const wchar_t* at = text.c_str();
-    for (;;) {
-        wchar_t* end = nullptr;
-        const double value = std::wcstod(at, &end);
-        if (end == at)
-            return numbers;
-        numbers.push_back(value);
-        at = end;
-    }
-}
-
-double RackAttributeNumber(CAttributeData& attributes, host::ObjectId id, const wchar_t* name)
-{
-    return std::wcstod(attributes.GetValueAttID(id, name).c_str(), nullptr);
-}
 
 }  // namespace
 
@@ -65,33 +48,43 @@ int GetRackFittingKind(host::ObjectId piece)
 
 int GetRackPartData(host::ObjectId piece, int type, const RackPartDataOut& out)
 {
-    CAttributeData attributes;
+    constexpr int kNoLink = std::numeric_limits<int>::min();
+    int number = kNoLink;
+    std::array<int, 4> widths{};
+    std::array<int, 4> heights{};
+    double level = 0.0;
+    double slope = 0.0;
+    std::wstring fifth;
+    std::wstring sixth;
+    RackRouteDataOut route;
+    route.number = &number;
+    route.widths = &widths;
+    route.heights = &heights;
+    route.level = &level;
+    route.field5 = &fifth;
+    route.field6 = &sixth;
+    route.slope = &slope;
+    (void)GetRackRouteData(piece, type, route);
     if (out.level != nullptr)
-        *out.level = RackAttributeNumber(attributes, piece, L"S401");
+        *out.level = level;
     if (out.slope != nullptr)
-        *out.slope = RackAttributeNumber(attributes, piece, L"S402");
+        *out.slope = slope;
     if (out.sizes != nullptr) {
-        out.sizes->clear();
-        if (type == 1 || type == 6) {
-            for (const wchar_t* name : {L"S121", L"S122", L"S402"})
-                out.sizes->push_back(RackAttributeNumber(attributes, piece, name));
-        } else {
-            for (const wchar_t* name : {L"SSP1", L"SSP2"})
-                for (const double value : RackNumbersOf(attributes.GetValueAttID(piece, name)))
-                    out.sizes->push_back(value);
-        }
+        if (type == 1 || type == 6)
+            *out.sizes = {static_cast<double>(widths[0]), static_cast<double>(heights[0]), slope};
+        else
+            *out.sizes = {static_cast<double>(widths[0]), static_cast<double>(heights[0]),
+                          static_cast<double>(widths[1]), static_cast<double>(heights[1]),
+                          static_cast<double>(widths[2]), static_cast<double>(heights[2]),
+                          static_cast<double>(widths[3]), static_cast<double>(heights[3])};
     }
-    std::vector<std::wstring> fields;
-    const bool linked = ReadRackLinkFields(piece, fields);
-    const auto field = [&fields](std::size_t index) {
-        return index < fields.size() ? fields[index] : std::wstring();
-    };
+    const bool linked = number != kNoLink;
     if (out.firstField != nullptr)
-        *out.firstField = field(1);
+        *out.firstField = linked ? std::to_wstring(number) : std::wstring();
     if (out.fourthField != nullptr)
-        *out.fourthField = field(4);
+        *out.fourthField = fifth;
     if (out.fifthField != nullptr)
-        *out.fifthField = field(5);
+        *out.fifthField = sixth;
     return linked ? 0 : -1;
 }
 

@@ -27,16 +27,17 @@ inline int RackCore_GetFittingKind(host::ObjectId piece)
 // The values GetRackPartData reads; every output is optional.
 struct RackPartDataOut {
     std::wstring* firstField = nullptr;    // KX_LINK field 1
-    std::vector<double>* sizes = nullptr;  // types 1 and 6: S121, S122, S402; else SSP1, SSP2
+    // Types 1 and 6: S121, S122, S402; else the four whole numbers of SSP1, then of SSP2.
+    std::vector<double>* sizes = nullptr;
     double* level = nullptr;               // S401
     std::wstring* fourthField = nullptr;   // KX_LINK field 4
     std::wstring* fifthField = nullptr;    // KX_LINK field 5
-    double* slope = nullptr;               // S402
+    double* slope = nullptr;               // S402 of types 1 and 6
 };
 
-// Fields missing from a record read as empty texts, missing attributes as 0 (sizes of SSP1 and
-// SSP2 as the numbers their texts hold). 0, or -1 when the part has no KX_LINK record (the
-// attribute outputs are still filled).
+// GetRackRouteData (rack_route_queries.h) in the engine's shape: fields missing from a record
+// read as empty texts, missing attributes as 0. 0, or -1 when the part has no KX_LINK record
+// (the attribute outputs are still filled).
 int GetRackPartData(host::ObjectId piece, int type, const RackPartDataOut& out);
 
 }  // namespace tarvo::rack

@@ -4,13 +4,19 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/rack/palette/rack_palette_choices.h"
+#include "tarvo/rack/rack_fitting_blocks.h"
 #include "tarvo/rack/rack_link_fields.h"
 #include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_record_readers.h"
+#include "tarvo/rack/rack_route_kinds.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
@@ -19,6 +25,7 @@
 #include "host/db/open.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace tarvo::rack {
@@ -30,6 +37,7 @@ constexpr std::size_t kAngleField = 6;
 constexpr std::size_t kDirectionField = 7;
 constexpr double kPi = 3.141592653589793;
 constexpr int kSlopeDecimals = 17;
+constexpr double kSamePointTolerance = 1e-4;
 
 struct PrefixType {
     const wchar_t* prefix;
@@ -97,6 +105,69 @@ int GetLinkNumberById(host::ObjectId id)
     return LinkNumberOf(link);
 }
 
+int GetRackRouteData(host::ObjectId id, int type, const RackRouteDataOut& out)
+{
+    if (out.number != nullptr || out.field5 != nullptr || out.field6 != nullptr) {
+        host::StringList link;
+        if (hostutil::ReadXDataStrings(id, kxcomn::kLinkApp, link) == hostutil::XDataRead::Found &&
+            !link.empty()) {
+            host::StringList fields;
+            SplitLinkFields(link.front(), fields);
+            if (out.number != nullptr)
+                *out.number = host::WtoI(fields[1]);
+            if (out.field5 != nullptr)
+                *out.field5 = fields[4];
+            if (out.field6 != nullptr)
+                *out.field6 = fields[5];
+        }
+    }
+    if (out.widths == nullptr && out.heights == nullptr && out.level == nullptr &&
+        out.slope == nullptr)
+        return 0;
+    host::StringList attributes;
+    if (hostutil::ReadXDataStrings(id, kxcomn::kAttributeApp, attributes) !=
+            hostutil::XDataRead::Found ||
+        attributes.empty())
+        return 0;
+    const auto value = [&attributes](const wchar_t* attribute) -> std::optional<std::wstring> {
+        std::wstring item;
+        if (CAttributeData().GetAtAtt(&attributes, std::wstring(attribute) + L"|", item) != 0)
+            return std::nullopt;
+        return GetAttributeSecondField(attributes, attribute);
+    };
+    if (out.level != nullptr)
+        if (const auto level = value(L"S401"))
+            *out.level = host::WtoF(*level);
+    if (type == kStraightType || type == kRiserType) {
+        if (out.widths != nullptr)
+            if (const auto width = value(L"S121"))
+                (*out.widths)[0] = host::WtoI(*width);
+        if (out.heights != nullptr)
+            if (const auto height = value(L"S122"))
+                (*out.heights)[0] = host::WtoI(*height);
+        if (out.slope != nullptr)
+            *out.slope = host::WtoF(value(L"S402").value_or(L""));
+        return 0;
+    }
+    const wchar_t* ports[] = {L"SSP1", L"SSP2"};
+    for (std::size_t port = 0; port < 2; ++port) {
+        const auto text = value(ports[port]);
+        if (!text)
+            continue;
+        double n[4] = {};
+        ParseFourNumbers(*text, &n[0], &n[1], &n[2], &n[3]);
+        if (out.widths != nullptr) {
+            (*out.widths)[port * 2] = static_cast<int>(n[0]);
+            (*out.widths)[port * 2 + 1] = static_cast<int>(n[2]);
+        }
+        if (out.heights != nullptr) {
+            (*out.heights)[port * 2] = static_cast<int>(n[1]);
+            (*out.heights)[port * 2 + 1] = static_cast<int>(n[3]);
+        }
+    }
+    return 0;
+}
+
 int RackPartTypeOfName(std::wstring_view partName)
 {
     int type = -1;
@@ -120,6 +191,17 @@ int GetRackPartTypeOfBlock(const host::Entity& entity)
     if (KxComn_GetEntityByBlockName(&entity, name) != 0)
         return -1;
     return RackPartTypeOfName(name);
+}
+
+int CountConnectPoints(host::ObjectId id)
+{
+    std::vector<host::Point3d> points;
+    host::ObjectId part = id;
+    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
+        return 0;
+    if (points.size() == 2 && points[0].DistanceTo(points[1]) < kSamePointTolerance)
+        return 1;
+    return static_cast<int>(points.size());
 }
 
 void ParseFourNumbers(std::wstring_view text, double* a, double* b, double* c, double* d)
@@ -212,6 +294,50 @@ void GetRackPanelValues(const CCRackView& palette, const RackPanelValues& out)
         *out.height = host::WtoI(palette.heightText);
     if (out.level != nullptr)
         *out.level = host::WtoF(palette.currentHeightText);
+}
+
+void SetRackPanelValues(CCRackView& palette, const RackPanelSettings& values)
+{
+    if (values.beam)
+        palette.girderKindText = *values.beam != 0 ? L"子桁" : L"親桁";
+    if (values.width)
+        palette.widthText = host::Format(L"%d", *values.width);
+    if (values.height)
+        palette.heightText = host::Format(L"%d", *values.height);
+    if (values.level)
+        palette.currentHeightText = host::Format(L"%g", *values.level);
+    if (palette.Handle().Exists())
+        (void)palette.TransferData(false);
+    if (values.category && values.division)
+        (void)SelectRackWiringSystem(palette, *values.category, *values.division);
+}
+
+void SetRackPanelValuesAll(CCRackView& palette, int beam, int width, int height, double level,
+                           const std::wstring* category, const std::wstring* division)
+{
+    RackPanelSettings values;
+    values.beam = beam;
+    values.width = width;
+    values.height = height;
+    values.level = level;
+    SetRackPanelValues(palette, values);
+    if (category != nullptr)
+        (void)SelectRackWiringSystem(palette, *category,
+                                     division != nullptr ? *division : std::wstring());
+}
+
+bool MakeRackSectionInsert(const CCRackView& palette, host::BlockReference*& out)
+{
+    out = nullptr;
+    int beam = 0;
+    int width = 0;
+    int height = 0;
+    RackPanelValues values;
+    values.beam = &beam;
+    values.width = &width;
+    values.height = &height;
+    GetRackPanelValues(palette, values);
+    return MakeRackSectionBlock(out, beam, width, height) == 0 && out != nullptr;
 }
 
 void EnableRouteSizeControls(CCRackView& palette, const RackSizeControlFlags& disable)

@@ -90,7 +90,6 @@ inline constexpr std::string_view kWiringSpread =
     "Wiring routes spread evenly along equipment sides, kept spread after host commands, with end "
     "symbols and end marks";
 inline constexpr std::string_view kWiringRework = "Reworking drawn wiring";
-inline constexpr std::string_view kRackPaletteWindow = "The cable-rack palette and its commands";
 inline constexpr std::string_view kRackDrawing = "Drawing a cable-rack route";
 inline constexpr std::string_view kBoxRoutes = "Box routes of pits joined by sloped pipes";
 inline constexpr std::string_view kConduitRoutes = "Electrical conduit routes";

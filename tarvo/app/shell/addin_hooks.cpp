@@ -401,6 +401,15 @@ void tessal_viewWireStart() noexcept
     });
 }
 
+void tessal_viewCRackStart() noexcept
+{
+    (void)host::Guarded(false, [] {
+        if (tarvo::PaletteWindow(tarvo::PaletteKind::CableRack).IsNull())
+            tarvo::HandlerOf(L"KX_VIEW_CRACK")();
+        return true;
+    });
+}
+
 int tessal_SetParamKikiEditData(host::ObjectId object) noexcept
 {
     // A failed preparation leaves the caller on the plain route editing.

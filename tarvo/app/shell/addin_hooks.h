@@ -65,6 +65,9 @@ extern "C" {
 [[gnu::visibility("default")]] int tessal_SetParamKikiEditData(host::ObjectId object) noexcept;
 // The tool add-in's start of the wiring palette: made (KX_VIEW_WIRING) unless its window exists.
 [[gnu::visibility("default")]] void tessal_viewWireStart() noexcept;
+// The tool add-in's start of the cable-rack palette: KX_VIEW_CRACK's routine unless the palette
+// is open.
+[[gnu::visibility("default")]] void tessal_viewCRackStart() noexcept;
 
 }  // extern "C"
 

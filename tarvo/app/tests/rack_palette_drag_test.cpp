@@ -5,6 +5,7 @@
 #include "tarvo/app/command_handlers.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/shell/addin_hooks.h"
 #include "tarvo/rack/palette/rack_drag_menu.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_view_drag.h"
@@ -21,6 +22,7 @@
 #include "host/db/open.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/pump.h"
 
 #include <string>
 #include <vector>
@@ -84,6 +86,44 @@ TEST_F(RackPaletteDragTest, NotificationsReachTheCallBacksAndTheirAnswersMap)
     EXPECT_EQ(palette->m_pDrag, nullptr) << "the finished route forgets the drag";
     EXPECT_TRUE(palette->Item(ids::kWidthList).IsEnabled());
     EXPECT_EQ(palette->Item(ids::kShapeButton).Text(), L"<<");
+}
+
+TEST_F(RackPaletteDragTest, TheToolAddInsStartOpensThePaletteOnce)
+{
+    tessal_viewCRackStart();
+    host::PumpUntilIdle();
+    ASSERT_NE(rack::RackPaletteWindow(), nullptr);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_MAKE_CRACK "}))
+        << "its draw button was pressed";
+    tessal_viewCRackStart();
+    host::PumpUntilIdle();
+    EXPECT_TRUE(TakeSentCommands().empty()) << "an open palette is left as it is";
+}
+
+TEST_F(RackPaletteDragTest, TheEnginesPieceLengthsAndUndoAreCalledWhenRegistered)
+{
+    ASSERT_EQ(EnsureCRackView(), 1);
+    CCRackView& palette = *rack::RackPaletteWindow();
+    std::vector<std::size_t> lengths;
+    int undos = 0;
+    rack::RackEngine().updatePieceLengths = [&](host::ObjectIdList& pieces, CCRackView&) {
+        lengths.push_back(pieces.size());
+    };
+    rack::RackEngine().undoKeyword = [&](dragdata&, host::ObjectIdList&, CCRackView&) { ++undos; };
+    dragdata data;
+    const auto send = [&](host::MessageId id) {
+        return host::Send(palette.Handle(), id, 0, host::LParamFromPointer(&data));
+    };
+    EXPECT_EQ(send(DRAGMSG_UNDO), 1);
+    EXPECT_EQ(undos, 1);
+    (void)send(DRAGMSG_CANCEL);
+    EXPECT_TRUE(lengths.empty()) << "no pieces: nothing to bring up to date";
+    palette.m_ids = {builder->Piece(L"RTM-01", {0, 0, 0}, {1000, 0, 0}, 4)};
+    (void)send(DRAGMSG_CANCEL);
+    EXPECT_EQ(lengths, std::vector<std::size_t>{1});
+    data.status = -1;
+    (void)send(DRAGMSG_ACCEPT);
+    EXPECT_EQ(lengths, (std::vector<std::size_t>{1, 1})) << "a finished route too";
 }
 
 TEST_F(RackPaletteDragTest, AMoveAnsweredZeroStopsTheListAndMinusOneEndsTheAccept)

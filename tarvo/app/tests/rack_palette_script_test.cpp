@@ -97,6 +97,23 @@ TEST_F(RackPaletteScriptTest, ViewCrackOpensThePaletteAndPressesItsDrawButton)
     EXPECT_GT(open, folded) << "the whole section panel shows";
 }
 
+TEST_F(RackPaletteScriptTest, TheBarsOptionButtonOnTheRackPageOpensTheRackOptions)
+{
+    // The main dialog bar switched to its cable-rack page, whose draw command Esc ends; its OP
+    // button opens the rack options, pictured while they wait, then closed with OK.
+    const std::string script =
+        "KX_DRAW_MANAGER\n@ui #11002 13003 click\n@menu \"ＣＲ\"\n" + Pump() + "@esc\n" +
+        "@ui #11002 12140 click\n@picture \"ｵﾌﾟｼｮﾝ\" \"" + Out("rack-options.png").string() +
+        "\"\n@ui \"ｵﾌﾟｼｮﾝ\" 0 close ok\n";
+    const host::test::HostcadRun run = Run(script);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("no prompt waits"), std::string::npos) << run.out;
+    const auto image = host::ReadImageFile(host::FromUtf8(Out("rack-options.png").string()));
+    ASSERT_TRUE(image) << "the option dialog was shown: " << run.out;
+    EXPECT_GT(image->Height(), 100);
+    EXPECT_LT(image->Width(), 600) << "the dialog alone, not the main window";
+}
+
 TEST_F(RackPaletteScriptTest, TheChosenCategoryMakesItsRouteLayerCurrent)
 {
     const host::test::HostcadRun run =

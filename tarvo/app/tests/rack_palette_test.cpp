@@ -10,7 +10,9 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/app/bar/option_dialogs.h"
 #include "tarvo/app/shared/rack_bend_style.h"
+#include "tarvo/flexduct/flex_part_list.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
+#include "tarvo/rack/palette/rack_palette_choices.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_palette_reads.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
@@ -18,6 +20,7 @@
 #include "tarvo/rack/palette/rack_view_parts.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/rack/rack_slope_state.h"
 #include "tarvo/routeedit/route_height_pick.h"
 
@@ -28,6 +31,10 @@
 #include "kxcomn/data/settings.h"
 
 #include "host/base/encoding.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/pump.h"
 
@@ -219,6 +226,55 @@ TEST_F(RackPaletteTest, TheShapeButtonStepsTheShapeCountersDuringADrag)
     palette.m_pDrag = nullptr;
 }
 
+TEST_F(RackPaletteTest, TheRiserPopupTurnsTheRiserDirection)
+{
+    const fs::path part = fs::path(KX_SOURCE_ROOT) / "data" / "System" / "立管接続" / "配管" / "中.dxf";
+    const fs::path folder = SystemDir() / "立管接続" / "ケーブルラック" / "上";
+    fs::create_directories(folder);
+    fs::copy_file(part, folder / "立上A.dxf");
+    fs::copy_file(part, folder / "立下B.dxf");
+    CCRackView& palette = Open();
+    ASSERT_NE(palette.PartList(), nullptr);
+    auto* set = dynamic_cast<CPaletteDialog*>(FindPalette(PaletteKind::CableRack));
+    ASSERT_NE(set, nullptr);
+    set->SetAutoRollup(true);
+    const auto click = [&palette] {
+        ASSERT_TRUE(palette.ApplyAction({.controlId = ids::kShapeButton, .verb = host::UiVerb::Click}));
+    };
+    CDrag drag(0);
+    palette.m_pDrag = &drag;
+    palette.shapeChangeMode = 3;
+    palette.Item(ids::kShapeButton).SetText(L"下");
+    click();
+    EXPECT_EQ(palette.PartList()->RowCount(), 0) << "no parts for 下: no pop-up";
+    EXPECT_TRUE(set->GetAutoRollup());
+
+    palette.Item(ids::kShapeButton).SetText(L"上");
+    click();
+    CMyListCtrl& parts = *palette.PartList();
+    ASSERT_EQ(parts.RowCount(), 2);
+    EXPECT_FALSE(set->GetAutoRollup()) << "the set stays open under the pop-up";
+    const auto row = [&](const std::wstring& name) {
+        for (int i = 0; i < parts.RowCount(); ++i)
+            if (parts.Rows()[static_cast<std::size_t>(i)] == name)
+                return i;
+        return -1;
+    };
+    ASSERT_GE(row(L"立下B"), 0);
+    (void)parts.PopupButtonDown(row(L"立下B"));
+    host::PumpUntilIdle();
+    EXPECT_EQ(palette.riseDropState, 1);
+    EXPECT_EQ(palette.Item(ids::kShapeButton).Text(), L"下");
+    (void)parts.PopupButtonDown(row(L"立上A"));
+    host::PumpUntilIdle();
+    EXPECT_EQ(palette.riseDropState, 0);
+    EXPECT_EQ(palette.Item(ids::kShapeButton).Text(), L"上");
+    parts.PopupClosed(false);
+    host::PumpUntilIdle();
+    EXPECT_TRUE(set->GetAutoRollup()) << "the roll-up comes back when the pop-up closes";
+    palette.m_pDrag = nullptr;
+}
+
 TEST_F(RackPaletteTest, ThePartTableLevelIsTakenOnTheFirstRefreshOnly)
 {
     WritePartTableLevel(L"2800");
@@ -241,6 +297,149 @@ TEST_F(RackPaletteTest, ThePartTableLevelIsTakenOnTheFirstRefreshOnly)
     EXPECT_EQ(palette.Item(ids::kLevelList).Text(), L"3000");
     EXPECT_NE(palette.partTablePath.find(L"（子桁表現）"), std::wstring::npos);
     EXPECT_EQ(palette.girderStyleChoice, 1);
+}
+
+TEST_F(RackPaletteTest, TheWiringSystemIsChosenByTheBeginningsOfItsTexts)
+{
+    CCRackView& palette = Open();
+    ASSERT_TRUE(palette.ApplyAction(
+        {.controlId = ids::kLevelList, .verb = host::UiVerb::Select, .value = std::wstring(L"3000")}));
+    EXPECT_TRUE(SelectRackWiringSystem(palette, L"弱", L"通"));
+    host::PumpUntilIdle();
+    EXPECT_EQ(rack::palette::SelectedCategory(palette), L"弱電");
+    EXPECT_EQ(rack::palette::SelectedDivision(palette), L"通信");
+    EXPECT_NE(palette.partTablePath.find(L"弱電\\通信\\ｹｰﾌﾞﾙﾗｯｸ\\"), std::wstring::npos)
+        << host::ToUtf8(palette.partTablePath);
+    EXPECT_EQ(palette.Item(ids::kLevelList).Text(), L"3000") << "the level is kept";
+    EXPECT_FALSE(SelectRackWiringSystem(palette, L"空調", L"通"));
+    EXPECT_EQ(rack::palette::SelectedCategory(palette), L"弱電") << "an unknown category changes nothing";
+}
+
+TEST_F(RackPaletteTest, APartPathSelectsItsCategoryDivisionAndRepresentation)
+{
+    CCRackView& palette = Open();
+    ASSERT_TRUE(SelectRackWiringSystem(palette, L"弱電", L"通信"));
+    host::PumpUntilIdle();
+    const std::wstring folder = L"C:\\kx\\Parts\\経路\\配線\\";
+    struct Case {
+        const char* what;
+        std::wstring path;
+        bool taken;
+        const wchar_t* category;
+        const wchar_t* division;
+        int representation;
+    } cases[] = {
+        {"a folder name that leaves its folder", folder + L"強電\\..\\ｹｰﾌﾞﾙﾗｯｸ\\a（子桁表現）.csv",
+         false, L"弱電", L"通信", 0},
+        {"too short a path", L"ｹｰﾌﾞﾙﾗｯｸ\\強電用ケ－ブルラック（子桁表現）.csv", false, L"弱電",
+         L"通信", 0},
+        {"the sub-beam part of 強電",
+         folder + L"強電\\幹線設備\\ｹｰﾌﾞﾙﾗｯｸ\\強電用ケ－ブルラック（子桁表現）.csv", true, L"強電",
+         L"幹線設備", 1},
+        {"names of another case", folder + L"弱電\\通信\\ｹｰﾌﾞﾙﾗｯｸ\\RACK（親桁表現）.CSV", true,
+         L"弱電", L"通信", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SelectRackFromPartPath(palette, c.path), c.taken);
+        host::PumpUntilIdle();
+        EXPECT_EQ(rack::palette::SelectedCategory(palette), c.category);
+        EXPECT_EQ(rack::palette::SelectedDivision(palette), c.division);
+        EXPECT_EQ(ctl::Selection(palette.Item(ids::kGirderStyleList)), c.representation);
+    }
+    EXPECT_NE(palette.partTablePath.find(L"弱電\\通信\\ｹｰﾌﾞﾙﾗｯｸ\\強電用ケ－ブルラック（親桁表現）.csv"),
+              std::wstring::npos)
+        << "every change was announced: " << host::ToUtf8(palette.partTablePath);
+    // The parts preview pane's entry makes the palette first.
+    rack::ResetRackPalette();
+    EXPECT_EQ(ShowCRackViewForPart(folder + L"強電\\幹線設備\\ｹｰﾌﾞﾙﾗｯｸ\\x（子桁表現）.csv"), 0);
+    ASSERT_NE(rack::RackPaletteWindow(), nullptr);
+    EXPECT_EQ(ctl::Selection(rack::RackPaletteWindow()->Item(ids::kGirderStyleList)), 1);
+}
+
+TEST_F(RackPaletteTest, PanelValuesAreWrittenAndShown)
+{
+    CCRackView& palette = Open();
+    const std::wstring before = rack::palette::SelectedCategory(palette);
+    ASSERT_NE(before, L"弱電");
+    rack::RackPanelSettings values;
+    values.beam = 1;
+    values.width = 450;
+    values.level = 2750.5;
+    values.category = L"弱電";
+    rack::SetRackPanelValues(palette, values);
+    host::PumpUntilIdle();
+    EXPECT_EQ(ctl::SelectedText(palette.Item(ids::kGirderStyleList)), L"子桁");
+    EXPECT_EQ(palette.Item(ids::kWidthList).Text(), L"450");
+    EXPECT_EQ(palette.Item(ids::kHeightList).Text(), L"100") << "not given: kept";
+    EXPECT_EQ(palette.Item(ids::kLevelList).Text(), L"2750.5");
+    EXPECT_EQ(rack::palette::SelectedCategory(palette), before) << "a category needs its division";
+    const std::wstring category = L"弱電";
+    rack::SetRackPanelValuesAll(palette, 0, 300, 50, 3000, &category);
+    host::PumpUntilIdle();
+    EXPECT_EQ(ctl::SelectedText(palette.Item(ids::kGirderStyleList)), L"親桁");
+    EXPECT_EQ(palette.Item(ids::kHeightList).Text(), L"50");
+    EXPECT_EQ(rack::palette::SelectedCategory(palette), L"弱電");
+    EXPECT_EQ(rack::palette::SelectedDivision(palette), L"通信");
+}
+
+TEST_F(RackPaletteTest, TheSectionInsertShowsThePalettesRack)
+{
+    CCRackView& palette = Open();
+    host::Database drawing = host::Database::CreateDefault();
+    host::Database* working = host::WorkingDatabase();
+    host::SetWorkingDatabase(&drawing);
+    host::BlockReference* insert = nullptr;
+    ASSERT_TRUE(rack::MakeRackSectionInsert(palette, insert));
+    const std::unique_ptr<host::BlockReference> owned(insert);
+    EXPECT_EQ(insert->Position().DistanceTo(host::Point3d(0, 0, 0)), 0.0);
+    auto block = host::OpenForRead<host::BlockRecord>(insert->BlockRecordId());
+    ASSERT_TRUE(block);
+    EXPECT_TRUE(block->Name().starts_with(L"RBS")) << host::ToUtf8(block->Name());
+    EXPECT_FALSE(block->EntityIds().empty()) << "the section outline was drawn";
+    host::SetWorkingDatabase(working);
+}
+
+TEST_F(RackPaletteTest, KindAndMaterialAreChosenByTheirTexts)
+{
+    CCRackView& palette = Open();
+    const host::WindowHandle kinds = palette.Item(ids::kKindList);
+    const host::WindowHandle materials = palette.Item(ids::kMaterialList);
+    EXPECT_TRUE(SelectRackKindMaterial(palette, L"アルミ", L"無処理"));
+    EXPECT_EQ(ctl::SelectedText(kinds), L"アルミ");
+    EXPECT_EQ(ctl::SelectedText(materials), L"無処理");
+    EXPECT_TRUE(SelectRackKindMaterial(palette, L"鋼製", L"電気亜鉛めっき"));
+    EXPECT_EQ(ctl::Count(materials), 2) << "the materials of 鋼製";
+    EXPECT_EQ(ctl::SelectedText(materials), L"電気亜鉛めっき");
+    EXPECT_FALSE(SelectRackKindMaterial(palette, L"鋼製", L"無処理")) << "not a material of 鋼製";
+    EXPECT_FALSE(SelectRackKindMaterial(palette, L"木製", L"無処理"));
+    EXPECT_EQ(ctl::Selection(materials), -1) << "an unknown kind clears the material";
+    std::wstring kind, material, code;
+    ASSERT_TRUE(GetRackSizeSelection(palette, kind, material, code));
+    EXPECT_EQ(code, L"");
+}
+
+TEST_F(RackPaletteTest, TheMountingLevelIsWrittenIntoItsList)
+{
+    CCRackView& palette = Open();
+    const host::WindowHandle levels = palette.Item(ids::kLevelList);
+    const int before = ctl::Count(levels);
+    SetRackMountingLevel(palette, 2750);
+    host::PumpUntilIdle();
+    EXPECT_EQ(ctl::Count(levels), before + 1);
+    EXPECT_EQ(ctl::SelectedText(levels), L"2750");
+    EXPECT_EQ(palette.currentHeightText, L"2750");
+    EXPECT_LT(ctl::FindExact(levels, L"2750"), ctl::FindExact(levels, L"3000"))
+        << "added in the list's order";
+    SetRackMountingLevel(palette, 3000);
+    host::PumpUntilIdle();
+    EXPECT_EQ(ctl::Count(levels), before + 1) << "an equal item is selected";
+    EXPECT_EQ(palette.currentHeightText, L"3000");
+    Settings().keitouMode = true;
+    SetRackMountingLevel(palette, 2500);
+    host::PumpUntilIdle();
+    EXPECT_EQ(palette.currentHeightText, L"0");
+    Settings().keitouMode = false;
 }
 
 TEST_F(RackPaletteTest, ATypedSizeThatIsNotPositiveFallsBack)

@@ -2,9 +2,13 @@
 #include "tarvo/equipment/palette/kiki_part_builders.h"
 
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/rack/palette/rack_palette_host.h"
+#include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
+#include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 
 namespace {
@@ -19,8 +23,6 @@ const tarvo::StandInDeclaration kFlexibleRiserStandIn{
     tarvo::StandInKind::Refusal, "BuildFlexibleRiserPart", tarvo::owner::kEquipmentPlacement};
 const tarvo::StandInDeclaration kViewBlockStandIn{
     tarvo::StandInKind::Refusal, "BuildPartBlockForView", tarvo::owner::kEquipmentPlacement};
-const tarvo::StandInDeclaration kRackSectionStandIn{
-    tarvo::StandInKind::Refusal, "MakeRackSectionInsert", tarvo::owner::kRackPalettes};
 
 }  // namespace
 
@@ -51,5 +53,10 @@ int BuildPartBlockForView(CKikiDlg&, std::unique_ptr<host::Entity>&, const wchar
 
 host::Entity* MakeRackSectionInsert(CKikiDlg&)
 {
-    return nullptr;
+    // The cross-section of the cable-rack palette's straight rack.
+    const CCRackView* rack = tarvo::rack::RackPaletteWindow();
+    host::BlockReference* insert = nullptr;
+    if (rack == nullptr || !tarvo::rack::MakeRackSectionInsert(*rack, insert))
+        return nullptr;
+    return insert;
 }

@@ -20,5 +20,6 @@ int BuildDuctVariablePart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out)
 int BuildFlexibleRiserPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out);
 int BuildPartBlockForView(CKikiDlg& palette, std::unique_ptr<host::Entity>& out,
                           const wchar_t* prefix);
-// The rack palette's section ("The cable-rack palette and its commands: ..."): null until then.
+// The cross-section of the cable-rack palette's straight rack, a reference the caller owns; null
+// without that palette or when it cannot be made.
 host::Entity* MakeRackSectionInsert(CKikiDlg& palette);

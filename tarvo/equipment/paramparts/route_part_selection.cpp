@@ -11,6 +11,7 @@ std::wstring gblRoutePart_withPartPath;
 std::wstring gblRoutePart_withListName;
 std::wstring gblRoutePart_flangeListName;
 bool gblRoute_doubleLine = false;
+int StandDoubleLineFlag = 0;
 bool gblRoute_conduitParts = false;
 bool gblRoutePart_autoPick = false;
 
@@ -25,6 +26,7 @@ void ResetRoutePartSelection()
         text->clear();
     gblRoutePart_viewNo = 0;
     gblRoute_doubleLine = false;
+    StandDoubleLineFlag = 0;
     gblRoute_conduitParts = false;
     gblRoutePart_autoPick = false;
 }

@@ -19,6 +19,9 @@ extern std::wstring gblRoutePart_flangeListName;     // "フランジ.siz" or "�
 // Routes and route parts are drawn double-line (the pipe palette's switch; other route tools set
 // it too).
 extern bool gblRoute_doubleLine;
+// The single (0) or double (1) line state handed to the vertical placement commands: the
+// cable-rack palette sets 1 before it sends KX_CRACK_STAND.
+extern int StandDoubleLineFlag;
 // The conduit route-parts palette was the last route-parts palette opened.
 extern bool gblRoute_conduitParts;
 // The route-parts preview pane asked for the picker through KX_PARTS_SELECT.

@@ -24,6 +24,7 @@
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/rack/palette/rack_palette_choices.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 #include "tarvo/wiring/wiring_palette_host.h"
@@ -41,18 +42,11 @@ constexpr wchar_t kPartsSelect[] = L"KX_PARTS_SELECT";
 constexpr wchar_t kDrawManager[] = L"KX_DRAW_MANAGER";
 constexpr wchar_t kHeightLabel[] = L"高さ：";
 
-// The cable-rack and box-route palettes are not in the suite yet: they refuse a part.
-const tarvo::StandInDeclaration kRackTakePart{tarvo::StandInKind::Refusal,
-                                              "RackView_TakePartFromPreview",
-                                              tarvo::owner::kRackPaletteWindow};
+// The box-route palette is not in the suite yet: it refuses a part.
 const tarvo::StandInDeclaration kBoxTakePart{tarvo::StandInKind::Refusal,
                                              "BoxView_TakePartFromPreview",
                                              tarvo::owner::kBoxRoutes};
 
-int RackView_TakePartFromPreview(const std::wstring& /*table*/)
-{
-    return 1;
-}
 int BoxView_TakePartFromPreview(const std::wstring& /*table*/, bool /*doubleLine*/)
 {
     return 1;
@@ -168,7 +162,7 @@ bool CPreView::RouteByHostNumber(const std::wstring& table)
             if (FolderElement(table, 0) != L"ｹｰﾌﾞﾙﾗｯｸ")
                 (void)WiringView_TakePartFromPreview(table);
             else
-                (void)RackView_TakePartFromPreview(table);
+                (void)ShowCRackViewForPart(table);
             return true;
         case 6:
             return true;

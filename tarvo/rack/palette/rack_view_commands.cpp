@@ -13,6 +13,10 @@
 #include "tarvo/app/shared/pick_routines.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/equipment/paramparts/route_part_selection.h"
+#include "tarvo/flexduct/flex_part_list.h"
+#include "tarvo/rack/palette/rack_palette_reads.h"
+#include "tarvo/rack/palette/rack_document_switch.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/rack_palette_view.h"
@@ -138,7 +142,7 @@ void TogglePanel(CCRackView& palette)
 
 // Button 607 during a drag, by the shape-change mode the rack engine set: mode 1 flips the
 // tee/cross shape, mode 2 steps the size change's offset (0, 1, 2) while its elbow is shown;
-// mode 3 opens the riser-part pop-up, which stays shut while the folder lists no parts.
+// mode 3 opens the riser-part pop-up.
 void OnShapeButton(CCRackView& palette)
 {
     if (palette.m_pDrag == nullptr)
@@ -147,6 +151,8 @@ void OnShapeButton(CCRackView& palette)
         palette.teeCrossToggle = !palette.teeCrossToggle;
     else if (palette.shapeChangeMode == 2 && palette.sizeChangeElbowShown)
         palette.sizeChangeOffsetMode = (palette.sizeChangeOffsetMode + 1) % 3;
+    else if (palette.shapeChangeMode == 3)
+        OpenRiserPartPopup(palette);
 }
 
 // 235: during a drag in a plan the drag ends first and KX_MAKE_CRACK presses the button again;
@@ -204,7 +210,7 @@ void OnSwitchButton(CCRackView& palette)
     if (!CSecCtrl::GetPlanRecord(host::DocumentManager::Get().Current(), linked) ||
         linked == nullptr)
         return;
-    if (palette.continuationTarget.IsNull()) {
+    if (palette.linkedObject.IsNull()) {
         (void)host::ShowMessageBox(palette.Handle(), LoadText(res::kNoLinkHere),
                                    LoadText(res::kCaption), host::MessageBoxButtons::Ok,
                                    host::MessageBoxIcon::Error);
@@ -268,7 +274,11 @@ bool OnButton(CCRackView& palette, int controlId)
             OnShapeButton(palette);
             return true;
         case ids::kStandButton:
-            SendPaletteCommand(L"KX_CRACK_STAND", true, true, false);
+            // From a section drawing the riser is placed in its plan once that is active.
+            if (!HandOverStandToPlan(palette)) {
+                StandDoubleLineFlag = 1;
+                SendPaletteCommand(L"KX_CRACK_STAND", true, true, false);
+            }
             return true;
         case ids::kAnnotationButton:
             (void)auto_anno::OpenAutoAnnoDialog(kRackAnnotationMode);
@@ -377,6 +387,16 @@ bool TakeRackHeightFromPick(CCRackView& palette)
     const std::wstring text = Settings().keitouMode ? std::wstring(L"0") : host::Format(L"%g", height);
     if (text == palette.currentHeightText)
         return true;
+    (void)WriteLevelIntoList(palette, text);
+    (void)host::Send(palette.Handle(), host::msg::kCommand,
+                     host::MakeWParam(static_cast<unsigned>(ids::kLevelList),
+                                      static_cast<unsigned>(host::notify::kComboSelChange)),
+                     palette.Item(ids::kLevelList).AsLParam());
+    return true;
+}
+
+int WriteLevelIntoList(CCRackView& palette, const std::wstring& text)
+{
     const host::WindowHandle list = palette.Item(ids::kLevelList);
     int index = ctl::FindExact(list, text);
     if (index < 0)
@@ -386,11 +406,53 @@ bool TakeRackHeightFromPick(CCRackView& palette)
     else
         list.SetText(text);
     palette.currentHeightText = text;
-    (void)host::Send(palette.Handle(), host::msg::kCommand,
-                     host::MakeWParam(static_cast<unsigned>(ids::kLevelList),
-                                      static_cast<unsigned>(host::notify::kComboSelChange)),
-                     list.AsLParam());
-    return true;
+    return index;
+}
+
+void OpenRiserPartPopup(CCRackView& palette)
+{
+    CMyListCtrl* parts = palette.PartList();
+    const std::wstring system = SystemFolder();
+    if (parts == nullptr || system.empty())
+        return;
+    const std::wstring folder = JoinPath(system, L"立管接続\\ケーブルラック\\") +
+                                palette.Item(ids::kShapeButton).Text();
+    if (FillPartImageList(*parts, palette.Handle(), folder, 0) == 0)
+        return;
+    // The palette set must not roll up while the pop-up is open; saved once, so that a pop-up
+    // replacing a shown one keeps the state from before the first.
+    if (CPaletteDialog* set = palette.savedAutoRollup < 0 ? CPaletteDialog::HostOf(palette.Handle())
+                                                         : nullptr) {
+        palette.savedAutoRollup = set->GetAutoRollup() ? 1 : 0;
+        set->SetAutoRollup(false);
+    }
+    (void)parts->ShowPopup(palette.Item(ids::kShapeButton));
+}
+
+void OnRiserPartChosen(CCRackView& palette, host::WParam wParam)
+{
+    CMyListCtrl* parts = palette.PartList();
+    if (parts == nullptr || static_cast<int>(host::HighWord(wParam)) != ids::kShapeButton)
+        return;
+    const int item = static_cast<int>(host::LowWord(wParam));
+    if (item < 0 || item >= parts->RowCount())
+        return;
+    const std::wstring& name = parts->Rows()[static_cast<std::size_t>(item)];
+    if (name.find(L"立上") != std::wstring::npos)
+        palette.riseDropState = 0;
+    else if (name.find(L"立下") != std::wstring::npos)
+        palette.riseDropState = 1;
+    UpdateRiserButtonCaption(palette);
+}
+
+void OnRiserPartsClosed(CCRackView& palette)
+{
+    if (palette.savedAutoRollup < 0)
+        return;
+    if (CPaletteDialog* set = CPaletteDialog::HostOf(palette.Handle()))
+        if ((set->GetAutoRollup() ? 1 : 0) != palette.savedAutoRollup)
+            set->SetAutoRollup(palette.savedAutoRollup != 0);
+    palette.savedAutoRollup = -1;
 }
 
 void SetRackSlopeAngleText(CCRackView& palette, double angle)

@@ -7,6 +7,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/rack/palette/rack_document_switch.h"
 #include "tarvo/rack/palette/rack_drag_menu.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
@@ -70,6 +71,8 @@ void OnMove(CCRackView& palette, dragdata& drag)
 void OnCancel(CCRackView& palette)
 {
     FinishRackRoute(palette);
+    if (!palette.m_ids.empty())
+        RackCore_UpdatePieceLengths(palette.m_ids, palette);
     RestorePanel(palette);
     if (CTarvoDlgBar* bar = DialogBar())
         bar->EnableRackCombos(true);
@@ -78,6 +81,8 @@ void OnCancel(CCRackView& palette)
 host::LResult FinishAccepted(CCRackView& palette, bool fromCallback)
 {
     FinishRackRoute(palette);
+    if (!palette.m_ids.empty())
+        RackCore_UpdatePieceLengths(palette.m_ids, palette);
     if (fromCallback)
         for (const host::ObjectId piece : palette.m_ids)
             if (GetRackPartType(piece) == kStraightPiece)
@@ -164,10 +169,15 @@ bool HandleRackDragMessage(CCRackView& palette, host::Message& m, host::LResult&
             result = FilterRackPick(drag->locate.id);
             return true;
         case DRAGMSG_UNDO:
+            RackCore_UndoKeyword(*drag, palette.m_ids, palette);
             result = 1;
             return true;
         case DRAGMSG_FREE:
             (void)TakeRackHeightFromPick(palette);
+            result = 0;
+            return true;
+        case DRAGMSG_WINMSG:
+            OnRackDragWindowMessage(palette, *drag);
             result = 0;
             return true;
         default:
@@ -237,6 +247,7 @@ void MakeCRackCommand()
                          host::MakeWParam(static_cast<unsigned>(view_ids::kSectionButton),
                                           static_cast<unsigned>(host::notify::kButtonClicked)),
                          palette->Item(view_ids::kSectionButton).AsLParam());
+    palette::ActivateRememberedDocument(*palette);
 }
 
 }  // namespace tarvo::rack

@@ -3,6 +3,8 @@
 // palette host. Main thread only.
 #pragma once
 
+#include "host/ui/fwd.h"
+
 #include <string>
 
 class CCRackView;
@@ -50,6 +52,18 @@ bool HandleRackCommand(CCRackView& palette, int controlId, int notification);
 // "0" in system mode): added to list 605 in its order when new, selected and announced. Nothing
 // when the pick is cancelled; false then.
 bool TakeRackHeightFromPick(CCRackView& palette);
+// A level text into list 605: the equal item selected, else the number added in the list's
+// order (KxComn_ComboBoxAdd mode 2) and selected, else the text typed; it becomes the palette's
+// level. The index selected, -1 when only typed.
+int WriteLevelIntoList(CCRackView& palette, const std::wstring& text);
+// Button 607 in shape-change mode 3: the riser parts of "<system>\立管接続\ケーブルラック\<caption
+// of 607>" in the pop-up under the button, the palette set kept from rolling up meanwhile; the
+// pop-up stays shut when the folder has no parts.
+void OpenRiserPartPopup(CCRackView& palette);
+// Message 0x4800 (high word 607, low word the item): a part named "立上" turns the riser
+// direction up, "立下" down, and 607's caption follows. 0x4801: the roll-up state back.
+void OnRiserPartChosen(CCRackView& palette, host::WParam wParam);
+void OnRiserPartsClosed(CCRackView& palette);
 // Edit 270: "%d" when whole, else "%.1f".
 void SetRackSlopeAngleText(CCRackView& palette, double angle);
 // The slope controls (11047, 11048, 270) enabled or disabled.

@@ -8,12 +8,14 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/rack/palette/rack_document_switch.h"
 #include "tarvo/rack/palette/rack_view_drag.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
 
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/ui/j_combo_box.h"
+#include "tarvo/flexduct/flex_part_list.h"
 
 #include "host/base/modules.h"
 #include "host/ui/button.h"
@@ -116,6 +118,12 @@ host::LResult CCRackView::OnCreateWindow(host::Message& m)
     m_categoryList = MakeRackKindList(Handle(), ids::kCategoryList, {5, 5, 138, 400});
     m_divisionList = MakeRackKindList(Handle(), ids::kDivisionList, {144, 5, 334, 400});
     rack_palette::FillCategories(*this);
+    // The riser parts' pop-up list: a hidden child that reports its choice to 607.
+    auto parts = std::make_unique<CMyListCtrl>();
+    if (parts->CreateList(Handle(), ids::kPartImageList, {0, 0, 400, 60})) {
+        parts->SetNotifyId(ids::kShapeButton);
+        m_partList = std::move(parts);
+    }
     return 0;
 }
 
@@ -237,11 +245,20 @@ host::LResult CCRackView::OnMessage(host::Message& m)
         case ids::kRefresh:
             rack_palette::RefreshRackPalette(*this, m.lParam == 1);
             return 0;
+        case ids::kDocumentActivated:
+            rack_palette::OnRackDocumentActivated(*this, m.wParam);
+            return 0;
         case ids::kProjectChanged:
             rack_palette::RefreshRackPalette(*this, false);
             return 0;
         case ids::kKeepPalette:
             return 1;
+        case ids::kPartChosen:
+            rack_palette::OnRiserPartChosen(*this, m.wParam);
+            return 0;
+        case ids::kPartListClosed:
+            rack_palette::OnRiserPartsClosed(*this);
+            return 0;
         case host::msg::kCommand: {
             const int id = static_cast<int>(host::LowWord(m.wParam));
             const int notification = static_cast<int>(host::HighWord(m.wParam));

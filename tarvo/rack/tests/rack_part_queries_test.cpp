@@ -88,10 +88,11 @@ TEST_F(RackPartQueriesTest, PartDataByType)
     EXPECT_EQ(GetRackPartData(piece, 2, out), 0);
     EXPECT_EQ(first, L"0");
     EXPECT_EQ(fourth, L"F4");
-    EXPECT_EQ(fifth, L"1");
+    EXPECT_EQ(fifth, L"1|45|1|") << "the last field holds the rest of the record";
     EXPECT_EQ(level, 2500.0);
-    EXPECT_EQ(slope, 0.5);
-    EXPECT_EQ(sizes, (std::vector<double>{300, 100, 300, 100, 200, 50})) << "SSP1 then SSP2";
+    EXPECT_EQ(slope, 0.0) << "S402 is read of straight pieces and risers";
+    EXPECT_EQ(sizes, (std::vector<double>{300, 100, 300, 100, 200, 50, 0, 0}))
+        << "four numbers of SSP1, then of SSP2";
     EXPECT_EQ(GetRackPartData(piece, 1, {.sizes = &sizes}), 0);
     EXPECT_EQ(sizes, (std::vector<double>{400, 150, 0.5})) << "S121, S122, S402";
     EXPECT_EQ(GetRackPartData(piece, 6, {}), 0) << "every output optional";

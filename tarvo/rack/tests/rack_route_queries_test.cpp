@@ -11,6 +11,7 @@
 #include "host/base/numbers.h"
 #include "host/db/open.h"
 
+#include <array>
 #include <cmath>
 
 namespace tarvo::rack {
@@ -120,6 +121,56 @@ TEST_F(RackRouteQueriesTest, WriteRiserSlopeWritesS402OfRisersOnly)
                 std::tan(30 * 3.141592653589793 / 180), 1e-12);
     EXPECT_EQ(WriteRiserSlope(other), -1);
     EXPECT_TRUE(AttributeOf(other, L"S402").empty());
+}
+
+TEST_F(RackRouteQueriesTest, RouteDataByType)
+{
+    kxcomn_test::RouteDrawingBuilder builder;
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RBL-1";
+    spec.linkRecord = L"4|1|01|A|B|C|D";
+    spec.attributes = {{L"SSP1", L"300.7 100 250 90"}, {L"SSP2", L"200  50"}, {L"S401", L"2500"},
+                       {L"S121", L"400"},                {L"S122", L"150"},    {L"S402", L"0.5"}};
+    const host::ObjectId bend = builder.Place(spec);
+    int number = -7;
+    std::array<int, 4> widths{-1, -1, -1, -1};
+    std::array<int, 4> heights{-1, -1, -1, -1};
+    double level = -1;
+    double slope = -1;
+    std::wstring field5, field6;
+    RackRouteDataOut out;
+    out.number = &number;
+    out.widths = &widths;
+    out.heights = &heights;
+    out.level = &level;
+    out.field5 = &field5;
+    out.field6 = &field6;
+    out.slope = &slope;
+    EXPECT_EQ(GetRackRouteData(bend, 2, out), 0);
+    EXPECT_EQ(number, 1);
+    EXPECT_EQ(field5, L"B");
+    EXPECT_EQ(field6, L"C|D");
+    EXPECT_EQ(level, 2500.0);
+    EXPECT_EQ(widths, (std::array<int, 4>{300, 250, 200, 0})) << "first and third of each port";
+    EXPECT_EQ(heights, (std::array<int, 4>{100, 90, 50, 0})) << "second and fourth";
+    EXPECT_EQ(slope, -1.0) << "a fitting's slope is not read";
+
+    widths = {-1, -1, -1, -1};
+    EXPECT_EQ(GetRackRouteData(bend, 1, out), 0);
+    EXPECT_EQ(widths[0], 400) << "a straight piece's S121";
+    EXPECT_EQ(heights[0], 150);
+    EXPECT_EQ(widths[1], -1) << "the rest of the pair is left";
+    EXPECT_EQ(slope, 0.5);
+
+    kxcomn_test::PartSpec bare;
+    bare.name = L"RTM-2";
+    const host::ObjectId plain = builder.Place(bare);
+    number = -7;
+    level = -1;
+    slope = -1;
+    EXPECT_EQ(GetRackRouteData(plain, 1, out), 0);
+    EXPECT_EQ(number, -7) << "no KX_LINK: left as it was";
+    EXPECT_EQ(level, -1.0) << "no attributes: left as they were";
 }
 
 TEST_F(RackRouteQueriesTest, LevelAndSizeTexts)
