@@ -55,6 +55,8 @@ constexpr host::StringEntry kStrings[] = {
     {res::kProjectFileKey, L"ﾌﾟﾛｼﾞｪｸﾄ"},
     {res::kSectionDrawingTitle, L"断面図"},
     {res::kOrmundCustomer, L"オルムンド"},
+    {res::kSpacingMarkName, L"間隔"},
+    {res::kDuctNoteName, L"ﾀﾞｸﾄ注記"},
     {res::kRebuildingBlocks, L"ブロックを再生成しています..."},
     {res::kSettingGroups, L"グループを設定しています..."},
     {res::kInterrupted, L"\n中断されました.\n"},

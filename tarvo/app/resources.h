@@ -38,6 +38,9 @@ inline constexpr unsigned kRouteLayerKey = 185;           // 経路画層
 inline constexpr unsigned kProjectFileKey = 186;          // ﾌﾟﾛｼﾞｪｸﾄ
 inline constexpr unsigned kSectionDrawingTitle = 160;     // 断面図
 inline constexpr unsigned kOrmundCustomer = 187;          // オルムンド
+// The SNAM values of the placed note marks the connected-part searches tell apart.
+inline constexpr unsigned kSpacingMarkName = 208;         // 間隔
+inline constexpr unsigned kDuctNoteName = 209;            // ﾀﾞｸﾄ注記
 inline constexpr unsigned kSettingGroups = 292;           // progress of the regrouping
 // The connection-point check commands.
 inline constexpr unsigned kPickObjectPrompt = 515;        // ｵﾌﾞｼﾞｪｸﾄを選択
