@@ -57,6 +57,8 @@ constexpr host::StringEntry kStrings[] = {
     {res::kOrmundCustomer, L"オルムンド"},
     {res::kSpacingMarkName, L"間隔"},
     {res::kDuctNoteName, L"ﾀﾞｸﾄ注記"},
+    {res::kEquipmentPortsTaken, L"\r\n機器の複数の接続点に経路等がつながっています。[%s]\r\n"},
+    {res::kEquipmentInGroups, L"\r\n移動する機器が複数のｸﾞﾙｰﾌﾟに所属しています。[%s]\r\n"},
     {res::kRebuildingBlocks, L"ブロックを再生成しています..."},
     {res::kSettingGroups, L"グループを設定しています..."},
     {res::kInterrupted, L"\n中断されました.\n"},

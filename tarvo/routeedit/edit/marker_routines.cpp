@@ -5,12 +5,11 @@
 #include "tarvo/app/shared/display_routines.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/routeedit/edit/end_checks.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
-#include "tarvo/routeedit/edit/route_services.h"
 
 #include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
@@ -35,14 +34,6 @@ constexpr int kPipeEquipmentClass = 5;
 host::ObjectId PipeEditGroup()
 {
     return tarvo::routeedit::RouteEditStateValue().pipeEditGroup;
-}
-
-// The version number of a part carrying SNZ1; 0 for any other part.
-int NozzleClass(host::ObjectId part)
-{
-    if (CAttributeData().GetValueAttID(part, L"SNZ1").empty())
-        return 0;
-    return GetPartVsNo(part, 1);
 }
 
 bool IsChainEnd(int nozzleClass)
@@ -85,7 +76,7 @@ int RouteEdit_FollowSymbolChain(host::ObjectId start, host::ObjectId& end,
 {
     chain.clear();
     end = {};
-    if (const int nozzle = NozzleClass(start); IsChainEnd(nozzle)) {
+    if (const int nozzle = GetNozzlePartVsNo(start); IsChainEnd(nozzle)) {
         end = start;
         chain.push_back(start);
         return nozzle;
@@ -101,7 +92,7 @@ int RouteEdit_FollowSymbolChain(host::ObjectId start, host::ObjectId& end,
         if (around.empty())
             break;
         for (const host::ObjectId next : around) {
-            if (const int nozzle = NozzleClass(next); IsChainEnd(nozzle)) {
+            if (const int nozzle = GetNozzlePartVsNo(next); IsChainEnd(nozzle)) {
                 end = next;
                 chain.push_back(next);
                 return nozzle;
