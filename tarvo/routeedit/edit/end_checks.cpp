@@ -5,6 +5,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared_routines.h"
+#include "tarvo/duct/fitting/fitting_block_hatching.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/connected_parts.h"
 #include "tarvo/routeedit/edit/part_classes.h"
@@ -12,6 +13,7 @@
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/edit/route_kind_lookups.h"
+#include "tarvo/routeedit/edit/route_part_pick.h"
 #include "tarvo/routeedit/edit/route_services.h"
 
 #include "hostutil/xdata_core.h"
@@ -20,6 +22,7 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
@@ -220,4 +223,23 @@ int IsPlainRBDash(host::ObjectId part)
     if (!host::StartsWithCaseless(tarvo::routeedit::PartNameOf(part), L"RB-"))
         return -1;
     return hostutil::HasXData(part, L"KX_LINK") || hostutil::HasXData(part, L"KX_ATTR") ? -1 : 0;
+}
+
+void RouteEdit_DebugPickHatch()
+{
+    host::ObjectId picked;
+    host::ObjectId holder;
+    host::Point3d point;
+    (void)PickRoutePart(picked, holder, point, L"Catch Element.");
+    if (holder.IsNull()) {
+        host::Print(L"\r\nNull OId");
+        return;
+    }
+    if (holder.IsErased()) {
+        host::Print(L"\r\nErased OId");
+        return;
+    }
+    DuctCore_HatchFittingBlock(holder, L"ANSI31");
+    (void)RuleComn_blockRefresh(holder);
+    PipeComn_UpdateDisplay();
 }

@@ -40,3 +40,7 @@ int IsSlopeSymbolName(host::ObjectId part);
 // 0 for a part name beginning "RB-" (any case) on an entity without KX_LINK and KX_ATTR data,
 // else -1.
 int IsPlainRBDash(host::ObjectId part);
+
+// The debug pick: a route part is picked and its block hatched with ANSI31 and refreshed; a pick
+// without a holder prints "Null OId", an erased holder "Erased OId".
+void RouteEdit_DebugPickHatch();

@@ -7,6 +7,13 @@
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/transcript.h"
+
 #include <gtest/gtest.h>
 
 namespace tarvo::testing {
@@ -171,6 +178,40 @@ TEST_F(EndChecksTest, MembershipNozzlesAndNames)
     EXPECT_EQ(IsPlainRBDash(dash), 0);
     EXPECT_EQ(IsPlainRBDash(recordedDash), -1) << "it carries KX_LINK";
     EXPECT_EQ(IsPlainRBDash(piece), -1);
+}
+
+TEST_F(EndChecksTest, TheDebugPickHatchesThePickedPart)
+{
+    const auto transcriptHas = [](const std::wstring& text) {
+        std::wstring all;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            all += line + L"\n";
+        return all.find(text) != std::wstring::npos;
+    };
+    host::Transcript::Get().Clear();
+    host::InputQueue::Get().Clear();
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    RouteEdit_DebugPickHatch();
+    EXPECT_TRUE(transcriptHas(L"Null OId"));
+
+    // A picked part is hatched (the hatching itself is the duct fitting code's) without a word.
+    const host::ObjectId part = builder->Place(
+        {.name = L"RBL-1", .connectMarks = {{0, 0, 0}, {100, 0, 0}}, .at = {0, 0, 0},
+         .linkKind = 1});
+    host::ObjectId member;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->ReferencedBlockId());
+        member = block->EntityIds().front();
+    }
+    host::Transcript::Get().Clear();
+    host::InputQueue::Get().Push(
+        host::PickByHandle{{part.GetHandle().ToText(), member.GetHandle().ToText()}});
+    RouteEdit_DebugPickHatch();
+    EXPECT_FALSE(transcriptHas(L"Null OId"));
+    EXPECT_FALSE(transcriptHas(L"Erased OId"));
+    EXPECT_EQ(host::InputQueue::Get().Size(), 0u) << "the pick took the queued answer";
+    host::InputQueue::Get().Clear();
 }
 
 }  // namespace
