@@ -86,6 +86,16 @@ void RegisterStage(Stage stage, const PlugInSettings& settings)
     }
 }
 
+// The proxy list names modules and exports the plug-in calls, so its file must lie inside the
+// system folder: no "..", no absolute path, no drive. An empty name would name the folder itself.
+bool StaysInSystemFolder(const std::wstring& name)
+{
+    if (name.empty() || name.find(L"..") != std::wstring::npos ||
+        name.find(L':') != std::wstring::npos)
+        return false;
+    return name.front() != L'\\' && name.front() != L'/';
+}
+
 void ReadCustomerSettings(PlugInSettings& settings)
 {
     settings.keitouMode = BeginsWith(ReadOption(L"KEITOU_MODE"), L"ON") ||
@@ -99,8 +109,10 @@ void ReadCustomerSettings(PlugInSettings& settings)
     settings.customObjectFile.clear();
     if (!settings.ormundCustomer)
         return;
-    const std::wstring file =
-        JoinPath(SystemFolder(), ReadSetting(LoadText(res::kEnvironmentSection), L"ﾌﾟﾛｷｼ"));
+    const std::wstring name = ReadSetting(LoadText(res::kEnvironmentSection), L"ﾌﾟﾛｷｼ");
+    if (!StaysInSystemFolder(name))
+        return;
+    const std::wstring file = JoinPath(SystemFolder(), name);
     if (host::PathExists(file)) {
         settings.customObjectFile = file;
         CDrag::customObjFile(file.c_str());

@@ -32,6 +32,7 @@
 #include "tarvo/pipe/edit/pipe_edit_calls.h"
 #include "tarvo/pipe/engine/fittings/spec_folders.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
+#include "tarvo/routeedit/edit/height_pick.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
@@ -98,6 +99,8 @@ host::EntryResult TarvoApp::OnInit(void* appId)
         return host::EntryResult::Error;
     }
     DeclareLoadedEngines();
+    // The height pick the palettes, the route rework and the common height pick call.
+    routeedit::InstallRouteHeightPick();
     duct::InstallEngineFittingCalculator();
     duct::InstallEvenConnect();
     // The routines other modules reach through registries: the fittings' redraws and rebuilds,

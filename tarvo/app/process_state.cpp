@@ -104,6 +104,7 @@
 #include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/edit/height_pick.h"
 #include "tarvo/routeedit/route_height_pick.h"
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo/app/shared/three_piece_run.h"
@@ -191,7 +192,9 @@ void ResetProcessState()
     rack::ResetRackPalette();
     rack::ResetCourseTables();
     duct::ResetRecordedRedraws();
+    // The plug-in always runs the engine's own height pick.
     routeedit::ResetRouteHeightPick();
+    routeedit::InstallRouteHeightPick();
     routeedit::ResetRouteEditPreset();
     routeedit::ResetRouteEditFlags();
     routeedit::ResetRouteEditState();

@@ -38,6 +38,12 @@ inline constexpr unsigned kRouteLayerKey = 185;           // 経路画層
 inline constexpr unsigned kProjectFileKey = 186;          // ﾌﾟﾛｼﾞｪｸﾄ
 inline constexpr unsigned kSectionDrawingTitle = 160;     // 断面図
 inline constexpr unsigned kOrmundCustomer = 187;          // オルムンド
+// The SNAM values of the placed note marks the connected-part searches tell apart.
+inline constexpr unsigned kSpacingMarkName = 208;         // 間隔
+inline constexpr unsigned kDuctNoteName = 209;            // ﾀﾞｸﾄ注記
+// The route edit's refusals at a moved piece's ends, %s the part name.
+inline constexpr unsigned kEquipmentPortsTaken = 1400;    // routes at several connection points
+inline constexpr unsigned kEquipmentInGroups = 1408;      // equipment in several route groups
 inline constexpr unsigned kSettingGroups = 292;           // progress of the regrouping
 // The connection-point check commands.
 inline constexpr unsigned kPickObjectPrompt = 515;        // ｵﾌﾞｼﾞｪｸﾄを選択

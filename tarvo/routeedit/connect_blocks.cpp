@@ -55,8 +55,8 @@ void RouteEdit_SetConnectLevelSearch(int levelMode, double firstLevel, double se
     tarvo::duct::DuctEngine().connectLevelSearch = {levelMode, firstLevel, secondLevel};
 }
 
-int CollectConnectedParts(int /*mode*/, const host::ObjectIdList& candidates, host::ObjectId part,
-                          host::ObjectIdList& out, int& count, int* /*flag*/)
+int CollectTouchingParts(const host::ObjectIdList& candidates, host::ObjectId part,
+                         host::ObjectIdList& out, int& count)
 {
     out.clear();
     count = 0;

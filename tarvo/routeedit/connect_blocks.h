@@ -21,10 +21,10 @@ void RouteEdit_SetConnectLevelSearch(int levelMode, double firstLevel, double se
 
 // The candidates carrying a KX_LINK record one of whose connection points lies within the search
 // radius (20, or 0.2 at drawing scales up to 1) of a connection point of the part, each once, in
-// candidate order, into out (emptied first); count their number. mode and flag are the callers'
-// and not read. 0; -1 when the part has fewer than two connection points.
-int CollectConnectedParts(int mode, const host::ObjectIdList& candidates, host::ObjectId part,
-                          host::ObjectIdList& out, int& count, int* flag);
+// candidate order, into out (emptied first); count their number. 0; -1 when the part has fewer
+// than two connection points.
+int CollectTouchingParts(const host::ObjectIdList& candidates, host::ObjectId part,
+                         host::ObjectIdList& out, int& count);
 
 // points = the tee's connection points. run and otherRun get the two of the first three whose
 // whole-degree directions from the tee's origin are opposite, branch the third. Returns the

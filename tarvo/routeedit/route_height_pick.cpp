@@ -1,9 +1,6 @@
 // The registry of the route-edit engine's height pick.
 #include "tarvo/routeedit/route_height_pick.h"
 
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
-
 namespace tarvo::routeedit {
 namespace {
 
@@ -19,19 +16,10 @@ void RegisterRouteHeightPick(RouteHeightPickFunction pick) { Registered() = pick
 
 void ResetRouteHeightPick() { Registered() = nullptr; }
 
-}  // namespace tarvo::routeedit
-
-bool PickRouteHeight(double& height, host::ObjectId* object)
+bool CallRouteHeightPick(double& height, host::ObjectId* object)
 {
-    const auto pick = tarvo::routeedit::Registered();
+    const auto pick = Registered();
     return pick != nullptr && pick(height, object);
 }
 
-namespace {
-
-// The registry entries of this file: each answers failure until its engine registers.
-const tarvo::StandInDeclaration kRouteHeightPickRegistry{
-    tarvo::StandInKind::Registry, "PickRouteHeight", tarvo::owner::kRoutePicking,
-    [] { return tarvo::routeedit::Registered() != nullptr; }};
-
-}  // namespace
+}  // namespace tarvo::routeedit

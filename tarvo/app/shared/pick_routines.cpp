@@ -306,7 +306,7 @@ int KxceComn_GetVertexSegment(host::ObjectId polyline, int vertexIndex, host::Po
 
 bool KxceComn_PickHeight(double& height, host::ObjectId* object)
 {
-    return PickRouteHeight(height, object);
+    return tarvo::routeedit::CallRouteHeightPick(height, object);
 }
 
 bool KxceComn_PickHeightInt(int& height, host::ObjectId* object)

@@ -132,6 +132,11 @@ double KxceComn_GetSupportHeight(host::ObjectId part, const host::Point3d& point
     return tarvo::HeightAtPoint(part, point, index, false);
 }
 
+double KxceComn_GetPortHeightAtPoint(host::ObjectId part, const host::Point3d& point, int field)
+{
+    return KxceComn_GetSupportHeight(part, point, field);
+}
+
 int KxceComn_UpdateSupportAtEnd(host::ObjectId piece, host::ObjectId neighbour, int index)
 {
     return KxceComn_UpdateSupportPoint(neighbour, tarvo::MeetingEnd(piece, neighbour), index);

@@ -18,6 +18,11 @@ int KxceComn_UpdateSupportPoint(host::ObjectId part, const host::Point3d& point,
 // The same with the level's fraction kept (offsets stay whole numbers).
 double KxceComn_GetSupportHeight(host::ObjectId part, const host::Point3d& point, int index);
 
+// An equipment part's port height at its connection point nearest the point: the level S401 (its
+// fraction kept) with the port item at field of that point's support list; the height pick asks
+// field 5.
+double KxceComn_GetPortHeightAtPoint(host::ObjectId part, const host::Point3d& point, int field);
+
 // The neighbour's height where it meets the route piece: at the piece's first end when the
 // neighbour touches it there, else at its second end.
 int KxceComn_UpdateSupportAtEnd(host::ObjectId piece, host::ObjectId neighbour, int index);

@@ -4,6 +4,7 @@
 #include "tarvo/app/auto_modify_commands.h"
 
 #include "hostutil/drag/drag.h"
+#include "tarvo/routeedit/edit/route_part_pick.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "hostutil/xdata_core.h"
 #include "route_drawing_fixture.h"
@@ -22,6 +23,8 @@
 #include "host/editor/command_stack.h"
 #include "host/editor/plugin.h"
 #include "host/editor/sysvars.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
 #include "host/ui/transcript.h"
 
@@ -161,6 +164,23 @@ TEST_F(AutoModifyCommandsTest, A3dViewBlockIsEditedAsItsPlanObject)
     EditAuto45();
     EXPECT_EQ(routeedit::RouteEditPreset().object, piece);
     EXPECT_NE(Sent().find(L"KX_REJOB4"), std::wstring::npos);
+}
+
+TEST_F(AutoModifyCommandsTest, TheRouteEditsPickTakesThePresetPartOnce)
+{
+    doc->SetPickFirst({piece});
+    EditAuto45();
+    ASSERT_EQ(routeedit::RouteEditPreset().mode, 1);
+    host::ObjectId picked;
+    host::ObjectId holder;
+    host::Point3d at;
+    EXPECT_EQ(PickRoutePart(picked, holder, at, L"Route part: "), kPickNormal);
+    EXPECT_EQ(holder, piece);
+    // The next pick asks the user, who cancels.
+    host::InputQueue::Get().Clear();
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    EXPECT_EQ(PickRoutePart(picked, holder, at, L"Route part: "), kPickCancel);
+    EXPECT_TRUE(holder.IsNull());
 }
 
 TEST_F(AutoModifyCommandsTest, ShiftAtOkSwitchesTheSymbolPointThatFollowsTheCursor)

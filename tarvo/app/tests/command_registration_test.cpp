@@ -24,7 +24,7 @@ protected:
         if (variant == "plain")
             WriteBytes(SystemDir() / "DrawManager.csv", "平面図|frame\n");
         if (variant == "ormund")
-            WriteBytes(SystemDir() / "proxy.dat", "proxy\n");
+            WriteBytes(SystemDir() / "KxProxy.txt", "# proxy list\nEND\n");
         if (variant == "debug")
             WriteBytes(Installation() / "Parts" / "経路" / "プラント" / "プラント.odr", "a|1\n");
     }
@@ -136,11 +136,38 @@ TEST_F(RegistrationTest, TheOrmundCustomerSetsItsSettingsAndCommands)
     const PlugInSettings& s = Settings();
     EXPECT_TRUE(s.ormundCustomer);
     EXPECT_TRUE(s.hideAction);  // whatever HIDE_ACTION says
-    EXPECT_EQ(s.customObjectFile, L"C:\\kx\\System\\proxy.dat");
+    EXPECT_EQ(s.customObjectFile, L"C:\\kx\\System\\KxProxy.txt");
     for (const wchar_t* name : {L"KX_BOX_SECTION", L"KX_DWG_SDRAW", L"KX_CHANGE_ALLTEXTHEIGHT",
                                 L"KX_CRACK_PIPE", L"KX_PIPE_AUTOROUTE"})
         EXPECT_NE(host::CommandStack::Get().Find(name), nullptr) << host::ToUtf8(name);
     EXPECT_EQ(host::CommandStack::Get().Find(L"KX_AUTOPIPE"), nullptr);
+}
+
+TEST_F(RegistrationTest, TheProxyListStaysInsideTheSystemFolder)
+{
+    struct Case {
+        const char* value;
+        const wchar_t* file;
+    };
+    const Case cases[] = {
+        {"KxProxy.txt", L"C:\\kx\\System\\KxProxy.txt"},
+        {"..\\x.txt", L""},
+        {"..\\System\\KxProxy.txt", L""},
+        {"\\kx\\System\\KxProxy.txt", L""},
+        {"C:\\kx\\System\\KxProxy.txt", L""},
+        {"", L""},
+        {"missing.txt", L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        TearDown();
+        SetUp();
+        WriteBytes(SystemDir() / "KxProxy.txt", "# proxy list\nEND\n");
+        UseSettingsText(std::string("ﾌﾟﾛｷｼ=") + c.value, "\n[CUSTOM]\nCUSTOMNAME=オルムンド");
+        RegisterPlugInCommands();
+        EXPECT_TRUE(Settings().ormundCustomer);
+        EXPECT_EQ(Settings().customObjectFile, c.file);
+    }
 }
 
 TEST_F(RegistrationTest, SettingsReadOnTheWay)

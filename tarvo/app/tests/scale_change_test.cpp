@@ -4,6 +4,7 @@
 // during a re-join. KX_REJOB1 is a stand-in that takes the point the chain sends it, in the place
 // of the route-edit engine.
 #include "tarvo/app/scale_change.h"
+#include "tarvo/routeedit/edit/route_part_pick.h"
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/section/size_anno_text.h"
 
@@ -76,6 +77,11 @@ bool g_cancelRejoin = false;
 // next queued text answers it), then ends, or is cancelled as by an Esc at its next prompt.
 void RejoinStandIn()
 {
+    // The route edit's part pick takes the part KX_SCALE_STEP armed, without asking.
+    host::ObjectId picked;
+    host::ObjectId holder;
+    host::Point3d at;
+    EXPECT_EQ(PickRoutePart(picked, holder, at, L"Route part: "), kPickNormal);
     if (host::Document* doc = host::DocumentManager::Get().Current())
         if (auto sent = host::TakeSentText(*doc))
             host::PushInputFront(std::move(*sent));
@@ -84,7 +90,7 @@ void RejoinStandIn()
     const auto answer = host::PromptPoint(options);
     if (g_rejoins != nullptr && answer.status == host::Status::Normal)
         g_rejoins->push_back(
-            {routeedit::RouteEditPreset().object, answer.value,
+            {holder, answer.value,
              host::OpenForRead<host::Entity>(ScaleStepQueue().front().part)->IsVisible()});
     if (g_cancelRejoin)
         host::MarkCommandCancelled();

@@ -227,7 +227,9 @@ int CDuctView::OnDragHeightPick(dragdata* /*drag*/)
     const tarvo::duct::DuctOptionSwitches& options = tarvo::duct::DuctOptions();
     m_strFL = KxComn_RealFormat(height, options.realDecimals, 1);
     const host::WindowHandle list = Item(ids::kFLList);
-    (void)DuctView_SelectOrInsertNumber(list, m_strFL, -1);
+    // The picked height becomes the list's choice, so the next route is drawn at it.
+    if (const int row = DuctView_SelectOrInsertNumber(list, m_strFL, -1); row >= 0)
+        ctl::Select(list, row);
     ctl::AnnounceSelection(Handle(), ids::kFLList, list);
     if (options.rvmVariant || options.elRoute)
         UpdateHeightDisplay(5);

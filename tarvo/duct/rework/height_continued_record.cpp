@@ -91,7 +91,7 @@ void AddTeeLegs(TeeKind kind, ObjectId tee, const host::Point3d& point,
         int count = 0;
         (void)RootComn_GetConnectBlock4EX(0, candidates, tee, connected, &count, nullptr);
         if (connected.empty())
-            (void)CollectConnectedParts(0, candidates, tee, connected, count, nullptr);
+            (void)CollectTouchingParts(candidates, tee, connected, count);
         IdArray_AppendUnique(found, connected);
         return;
     }

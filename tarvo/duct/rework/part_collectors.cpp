@@ -60,7 +60,7 @@ host::ObjectIdList TouchingOfClass(int partClass, const host::ObjectIdList& cand
 {
     host::ObjectIdList touching;
     int count = 0;
-    (void)CollectConnectedParts(0, candidates, part, touching, count, nullptr);
+    (void)CollectTouchingParts(candidates, part, touching, count);
     std::erase_if(touching, [&](host::ObjectId id) { return !IsOfCollectClass(partClass, id); });
     return touching;
 }

@@ -76,11 +76,11 @@ TEST_F(ConnectBlocksTest, ConnectedRoutePartsAtThePartsPoints)
     candidates.push_back(run.piece2);  // listed twice, found once
     host::ObjectIdList out{run.fan};
     int count = -1;
-    EXPECT_EQ(CollectConnectedParts(0, candidates, run.tee, out, count, nullptr), 0);
+    EXPECT_EQ(CollectTouchingParts(candidates, run.tee, out, count), 0);
     EXPECT_EQ(out, (host::ObjectIdList{run.piece2, run.branch}));
     EXPECT_EQ(count, 2);
     const host::ObjectId single = builder->PartAt(L"RBL-C02", {0, 0, 0}, {{0, 0, 0}}, 2);
-    EXPECT_EQ(CollectConnectedParts(0, candidates, single, out, count, nullptr), -1);
+    EXPECT_EQ(CollectTouchingParts(candidates, single, out, count), -1);
 }
 
 TEST_F(ConnectBlocksTest, TeePointsRunAndBranch)

@@ -14,6 +14,7 @@
 
 #include "duct_run_fixture.h"
 
+#include "tarvo/routeedit/edit/route_part_pick.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/wiring/even_conn_points.h"
 
@@ -56,6 +57,21 @@ inline RejobStandIn& Rejob()
 {
     static RejobStandIn standIn;
     return standIn;
+}
+
+// The route edit's part pick, as the route-edit command starts: an armed preset pick is taken
+// without asking, and only once.
+inline void TakePresetPick()
+{
+    if (routeedit::RouteEditPreset().mode == 0)
+        return;
+    const routeedit::RouteEditPresetValues armed = routeedit::RouteEditPreset();
+    host::ObjectId picked;
+    host::ObjectId holder;
+    host::Point3d point;
+    EXPECT_EQ(PickRoutePart(picked, holder, point, L"Route part: "), kPickNormal);
+    EXPECT_EQ(holder, armed.object);
+    EXPECT_EQ(routeedit::RouteEditPreset().mode, 0) << "taken once";
 }
 
 inline bool IsErased(host::ObjectId id)
@@ -154,7 +170,7 @@ protected:
         Rejob() = {};
         ASSERT_EQ(host::CommandStack::Get().Add(kGroup, L"KX_REJOB1", L"", {}, [] {
                       RejobCall call{routeedit::RouteEditPreset(), {}};
-                      routeedit::RouteEditPreset().mode = 0;  // the pick step takes it
+                      TakePresetPick();
                       const auto answer = host::PromptString({.prompt = L"Point: "});
                       call.pointText = answer.value;
                       Rejob().calls.push_back(call);
@@ -176,7 +192,7 @@ protected:
         ASSERT_EQ(host::CommandStack::Get().Remove(kGroup, L"KX_REJOB1"), host::Status::Ok);
         ASSERT_EQ(host::CommandStack::Get().Add(kGroup, L"KX_REJOB1", L"", {}, [] {
                       const routeedit::RouteEditPresetValues preset = routeedit::RouteEditPreset();
-                      routeedit::RouteEditPreset().mode = 0;
+                      TakePresetPick();
                       (void)host::PromptString({.prompt = L"Point: "});
                       MoveEndTo(preset.object, preset.point);
                       Rejob().calls.push_back({preset, {}});

@@ -55,7 +55,7 @@ protected:
         ASSERT_EQ(stack.Remove(kGroup, L"KX_REJOB1"), host::Status::Ok);
         ASSERT_EQ(stack.Add(kGroup, L"KX_REJOB1", L"", {}, [this] {
                       const auto preset = routeedit::RouteEditPreset();
-                      routeedit::RouteEditPreset().mode = 0;
+                      TakePresetPick();
                       if (host::Document* doc = host::DocumentManager::Get().Current())
                           if (auto sent = host::TakeSentText(*doc))
                               host::PushInputFront(std::move(*sent));

@@ -1,19 +1,21 @@
-// Picking the route part to move.
+// Picking the route part to move: the route edit's own part pick.
 #include "tarvo/pipe/palette/pipe_part_pick.h"
 
-#include "host/base/status.h"
-#include "host/editor/prompts.h"
+#include "tarvo/routeedit/edit/route_part_pick.h"
+
+#include "host/geom/point_vector.h"
 
 namespace tarvo::pipe {
 
 std::optional<host::ObjectId> PickRoutePart()
 {
-    host::PromptOptions options;
-    options.prompt = L"\n経路部品を選択:";
-    const host::Answer<host::Pick> answer = host::PickEntity(options);
-    if (answer.status != host::Status::Normal || answer.value.entity.IsNull())
+    host::ObjectId picked;
+    host::ObjectId holder;
+    host::Point3d point;
+    if (::PickRoutePart(picked, holder, point, L"\n経路部品を選択:") != kPickNormal ||
+        holder.IsNull())
         return std::nullopt;
-    return answer.value.entity;
+    return holder;
 }
 
 }  // namespace tarvo::pipe

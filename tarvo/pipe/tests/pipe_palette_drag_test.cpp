@@ -92,6 +92,12 @@ protected:
                 std::make_unique<host::BlockRecord>(name + L"-" + std::to_wstring(++m_blocks));
             definition = *blocks->Add(std::move(record));
         }
+        {
+            // One line to pick into.
+            auto block = host::OpenForWrite<host::BlockRecord>(definition);
+            (void)block->AppendEntity(
+                std::make_unique<host::Line>(host::Point3d{}, host::Point3d{100, 0, 0}));
+        }
         auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
         const host::ObjectId part = *space->AppendEntity(
             std::make_unique<host::BlockReference>(host::Point3d{}, definition));
@@ -244,13 +250,21 @@ TEST_F(PipeDragTest, TheHeightOptionTakesOnlyANewHeight)
     EXPECT_EQ(Palette().m_strHeight, L"100");
 }
 
+// A pick into the part's block: the route-part pick takes the reference holding it.
+host::PickByHandle IntoPart(host::ObjectId part)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    auto block = host::OpenForRead<host::BlockRecord>(reference->ReferencedBlockId());
+    return {{part.GetHandle().ToText(), block->EntityIds().front().GetHandle().ToText()}};
+}
+
 TEST_F(PipeDragTest, MovingAPartOfTheRouteBeingDrawnIsRefused)
 {
     const host::ObjectId drawn = AddPart(L"RT-001", L"1|給水");
     Palette().m_routeParts = {drawn};
     data.optionKeyword = L"M";
     host::Transcript::Get().Clear();
-    host::InputQueue::Get().Push(host::PickByHandle{{drawn.GetHandle().ToText()}});
+    host::InputQueue::Get().Push(IntoPart(drawn));
     EXPECT_EQ(Notify(DRAGMSG_OPTION), 1);
     bool said = false;
     for (const std::wstring& line : host::Transcript::Get().Lines())
@@ -284,7 +298,7 @@ TEST_F(PipeDragTest, TheRouteMoveAndTheEndRiserSayTheyAreNotThereYet)
     const host::ObjectId other = AddPart(L"RT-001", L"1|給水");
     data.optionKeyword = L"M";
     host::Transcript::Get().Clear();
-    host::InputQueue::Get().Push(host::PickByHandle{{other.GetHandle().ToText()}});
+    host::InputQueue::Get().Push(IntoPart(other));
     EXPECT_EQ(Notify(DRAGMSG_OPTION), 1);
     EXPECT_TRUE(Said(L"経路移動 is not available yet"));
     EXPECT_FALSE(Said(L"現在使用中です...."));

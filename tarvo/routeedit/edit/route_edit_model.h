@@ -33,6 +33,9 @@ struct RouteEditPiece {
     unsigned endEnd = 0;
     std::int64_t relinkMark = 0;   // -1 on the moving piece once the run edit re-links it
     host::Point3d referencePoint;  // origin plus pick offset of the moving piece
+    host::ObjectId equipment;      // the equipment one of its ends touches (null none)
+    unsigned equipmentPoint = 0;   // the equipment's connection-point number there
+    unsigned equipmentEnd = 0;     // which end touches it: 0 first, 1 second
 };
 
 // A part of the edit that moves: fitting, symbol or equipment.
@@ -56,6 +59,9 @@ struct RouteEditPart {
     std::array<std::uint8_t, 2> mirrorFlags{};
     std::array<host::Matrix3d, 2> transforms{};
     host::Point3d lastPoint;
+    host::ObjectId equipment;     // the equipment its insertion point lies on (null none)
+    int equipmentPoint = -1;      // the equipment's connection-point number there
+    int ownPoint = -1;            // its own connection-point number there
 };
 
 struct RouteEditModel {

@@ -39,6 +39,7 @@ struct RouteEditState {
     int dimensionCounter = 0;
 
     int pickedRouteKind = 0;
+    host::ObjectId pipeEditGroup;  // the route group of the edited pipe, for the pipe searches
     int equipmentLinkState = 0;
     double equipmentLinkAngle = 0.0;  // degrees
     bool symbolOneRoute = false;
