@@ -44,7 +44,9 @@ TEST_F(PipePaletteButtonsScriptTest, TheDirectionAndReplaceButtonsRunTheirComman
             "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
             "@ui \"配管\" 365 click\n@ui \"配管\" 372 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("KX_PIPE_DIRCHG is not available yet"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Pick objects:"), std::string::npos)
+        << "the direction change asks for the parts: " << run.out;
     EXPECT_NE(run.out.find("配管経路を選択"), std::string::npos)
         << "the replace asks for routes: " << run.out;
 }
@@ -69,7 +71,8 @@ TEST_F(PipePaletteButtonsScriptTest, TheBarsOptionButtonOpensThePipeOptionDialog
     else
         ::unsetenv("ASAN_OPTIONS");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("KX_PIPE_DIRCHG is not available yet"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Pick objects:"), std::string::npos)
+        << "the direction change asks for the parts: " << run.out;
 }
 
 TEST_F(PipePaletteButtonsScriptTest, TheDragMenusRiserPlacementEndsTheRouteAndPlacesTheRiser)
