@@ -65,6 +65,7 @@
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/parts/duct_equal_connect_dialog.h"
 #include "tarvo/duct/parts/duct_option_dialog.h"
+#include "tarvo/pipe/commands/insulation_blocks.h"
 #include "tarvo/pipe/palette/pipe_option_dialog.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"
@@ -226,6 +227,7 @@ void ResetProcessState()
     duct::InstallDuctOptionDialog();
     rack::InstallRackOptionDialog();
     pipe::InstallPipeOptionDialog();
+    pipe::InstallInsulationViewBuilder();
     duct::InstallBarDuctPaletteOpeners();
     pipe::InstallPipePaletteHandlers();
     wiring::InstallWiringPaletteHandlers();

@@ -5,6 +5,7 @@
 #include "tarvo/pipe/commands/pipe_change.h"
 #include "tarvo/pipe/commands/pipe_direction_change.h"
 #include "tarvo/pipe/commands/pipe_edit_commands.h"
+#include "tarvo/pipe/commands/pipe_insulation.h"
 #include "tarvo/pipe/commands/pipe_make_route.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/commands/pipe_sections.h"
@@ -34,6 +35,8 @@ constexpr PipeCommand kPipeCommands[] = {
     {L"KX_SPPIPE_CONNECT", &PipeComn_ConnectCrossingPipes},
     {L"KX_PIPE_DIRCHG", &PipeComn_ChangeDirection},
     {L"KX_LINE_NO", &PipeView_TakeLineNumber},
+    {L"KX_MAKE_INSULATION", &PipeView_MakeInsulation},
+    {L"KX_DEL_INSULATION", &PipeView_DeleteInsulation},
 };
 
 }  // namespace
