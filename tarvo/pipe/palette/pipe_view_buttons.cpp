@@ -19,6 +19,7 @@
 #include "tarvo/pipe/engine/symbol_scale.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
+#include "tarvo/pipe/palette/pipe_view_linked_switch.h"
 #include "tarvo/pipe/palette/pipe_view_riser_popup.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -274,6 +275,9 @@ bool PipeView_OnButton(CPipeView& palette, int id)
             return true;
         case ids::kRiserPositionButton:
             PipeView_OpenRiserPopup(palette);
+            return true;
+        case ids::kPlanSectionButton:
+            PipeView_SwitchPlanSection(palette);
             return true;
         case ids::kAnnotationButton:
             (void)tarvo::auto_anno::OpenAutoAnnoDialog(2);
