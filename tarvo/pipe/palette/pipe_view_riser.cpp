@@ -160,6 +160,7 @@ void PipeView_PlaceRiser(CPipeView& palette)
 {
     const bool doubleLine = ctl::IsChecked(palette.Item(ids::kSingleDoubleCheck));
     tarvo::ChosenPart().ChosenDoubleLine = doubleLine;
+    palette.m_strPlacementPartsFile.clear();
     const std::wstring drawing = RiserDrawing(palette, doubleLine);
     if (drawing.empty())
         return;
