@@ -90,6 +90,9 @@ public:
     // The insulation of the MV variant for 393's B size (keepCurrent: the current insulation kept
     // when one of the rows has it), shown on 375, and its material chosen in 359.
     void UpdateInsulation(bool keepCurrent);
+    // 375: a menu of the variant rows of the B size, one sub-menu per run of rows of one
+    // caption; the row chosen becomes the insulation (its material selected in 359).
+    void ChooseInsulation();
     void SelectDefaultRadius();
     // The project's floors into 395 (the drawing's floor chosen) and the EL list refilled; without
     // a project both lists are disabled.

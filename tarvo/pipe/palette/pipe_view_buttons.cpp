@@ -298,6 +298,9 @@ bool PipeView_OnButton(CPipeView& palette, int id)
         case ids::kRiserPositionButton:
             PipeView_OpenRiserPopup(palette);
             return true;
+        case ids::kInsulationButton:
+            palette.ChooseInsulation();
+            return true;
         case ids::kAttributeButton:
             ShowRouteAttributes(palette);
             return true;
