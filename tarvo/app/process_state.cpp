@@ -67,6 +67,7 @@
 #include "tarvo/duct/parts/duct_option_dialog.h"
 #include "tarvo/pipe/commands/insulation_blocks.h"
 #include "tarvo/pipe/palette/pipe_option_dialog.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view_section_angle.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"
@@ -230,6 +231,7 @@ void ResetProcessState()
     pipe::InstallPipeOptionDialog();
     pipe::InstallInsulationViewBuilder();
     ResetPipeSectionAngles();
+    pipe::ResetPipeLinkedSectionState();
     duct::InstallBarDuctPaletteOpeners();
     pipe::InstallPipePaletteHandlers();
     wiring::InstallWiringPaletteHandlers();

@@ -22,6 +22,7 @@
 #include "tarvo/pipe/engine/symbol_scale.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
+#include "tarvo/pipe/palette/pipe_view_linked_section.h"
 #include "tarvo/pipe/palette/pipe_view_linked_switch.h"
 #include "tarvo/pipe/palette/pipe_view_riser_popup.h"
 #include "tarvo/pipe/palette/pipe_view_section_angle.h"
@@ -297,6 +298,9 @@ bool PipeView_OnButton(CPipeView& palette, int id)
             return true;
         case ids::kRiserPositionButton:
             PipeView_OpenRiserPopup(palette);
+            return true;
+        case ids::kLinkedSectionButton:
+            PipeView_MakeLinkedSection(palette);
             return true;
         case ids::kInsulationButton:
             palette.ChooseInsulation();
