@@ -308,6 +308,7 @@ public:
     host::ObjectIdList m_changedParts;
     host::StringList m_pickPrefixes;  // "RT", "RB", "RBS" while a route is drawn
     int m_nRiserEndRequest = 0;
+    std::wstring m_strRiserDestination;  // the customer variant's riser destination (800 to 899)
     int m_nTextControls = 0;  // 2: disabled for the route, enabled again at its end
     // The route's parts whose flow direction is to be turned when the route ends: indexes into
     // the route part list, the end excluded; kept by the route engine, start below 0 for none.
