@@ -65,6 +65,7 @@
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/parts/duct_equal_connect_dialog.h"
 #include "tarvo/duct/parts/duct_option_dialog.h"
+#include "tarvo/pipe/commands/couple_debug.h"
 #include "tarvo/pipe/commands/insulation_blocks.h"
 #include "tarvo/pipe/palette/pipe_option_dialog.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
@@ -232,6 +233,7 @@ void ResetProcessState()
     pipe::InstallInsulationViewBuilder();
     ResetPipeSectionAngles();
     pipe::ResetPipeLinkedSectionState();
+    pipe::ResetCoupleDebugLog();
     duct::InstallBarDuctPaletteOpeners();
     pipe::InstallPipePaletteHandlers();
     wiring::InstallWiringPaletteHandlers();
