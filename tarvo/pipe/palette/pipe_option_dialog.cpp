@@ -236,7 +236,7 @@ void CPipeOption::SetUpConduitLayout()
           kInsulationButton, kThicknessList, kSeparators[1], kThicknessLabel, kAttributeButton})
         ctl::Show(Item(id), false);
     // The rows left are placed below the riser row of this template, at the columns the
-    // conduit layout gives them: the level buttons with 単複 beside them, then the spec row with
+    // conduit layout gives them: the level buttons with 単複 beside them, then the piping-spec row with
     // OK.
     const host::RectPx riser = Item(kRiserList).PlacedRect();
     const int levelsTop = riser.top + Item(kRiserLabel).PlacedRect().Height() + 16;

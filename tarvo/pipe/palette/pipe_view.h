@@ -241,7 +241,7 @@ public:
     std::wstring m_strVariant;
     std::wstring m_strVariantExtra;
     std::wstring m_strInsulation;
-    // The parts file the parts preview pane lists on KX_PIPE_PARTS (the spec parts placement);
+    // The parts file the parts preview pane lists on KX_PIPE_PARTS (the piping-spec parts placement);
     // empty: the pane shows its folders.
     std::wstring m_strPlacementPartsFile;
     double m_dRSnapAngle = 45.0;

@@ -1,4 +1,4 @@
-// The spec parts placement of the pipe palette.
+// The piping-spec parts placement of the pipe palette.
 #include "tarvo/pipe/palette/pipe_view_spec_parts.h"
 
 #include "hostutil/commands.h"

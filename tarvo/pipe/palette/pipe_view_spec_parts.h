@@ -12,6 +12,6 @@ class CPipeView;
 std::wstring PipeView_SpecPartsFile();
 
 // 0 when KX_PIPE_PARTS was sent with the file as the palette's parts file for placement; 1
-// without a current spec, when the spec has no parts for the size (after the warning "口径<size>
+// without a current piping spec, when it has no parts for the size (after the warning "口径<size>
 // はｽﾍﾟｯｸに登録されていません。") or when the file cannot be written.
 int PipeView_PlaceSpecParts(CPipeView& palette);

@@ -42,7 +42,7 @@ protected:
         host::InputQueue::Get().Clear();
         PipePaletteTest::TearDown();
     }
-    // Class 4 (parts) of the spec: two parts for sizes 15 to 100, one name without a drawing.
+    // Class 4 (parts) of the piping spec: two parts for sizes 15 to 100, one name without a drawing.
     void WriteSpec(const std::wstring& name)
     {
         fs::create_directories(SystemDir() / "スペック");
