@@ -1,6 +1,7 @@
 // The plan/section switch while a route is drawn: 236 ends the drag and names the drawing to go
 // on in, or refuses without a linked object; the activation of that drawing starts the route
-// again from the linked point; and the palette answers the host's keep-focus query.
+// again from the linked point; Enter and Esc in a list leave the palette as it is; and the
+// palette answers the host's keep-focus query.
 #include "pipe_palette_fixture.h"
 
 #include "tarvo/pipe/palette/pipe_view_linked_switch.h"
@@ -85,6 +86,20 @@ TEST_F(PipeLinkedSwitchTest, WithoutALinkedObjectTheSwitchIsRefused)
     // A pending drawing without the object clears and sends nothing.
     EXPECT_EQ(Activated(1), 0);
     EXPECT_EQ(palette.m_pLinkDocument, nullptr);
+    EXPECT_TRUE(TakeSentCommands().empty());
+}
+
+TEST_F(PipeLinkedSwitchTest, EnterAndEscInAListNeitherConfirmNorClose)
+{
+    CPipeView& palette = Palette();
+    ASSERT_TRUE(palette.Handle().IsVisible());
+    const host::WindowHandle list = Control(pipe_ids::kSizeList);
+    for (const host::WParam key : {host::WParam{0x0D}, host::WParam{0x1B}}) {
+        host::Message m{list, host::msg::kKeyDown, key, 0};
+        EXPECT_TRUE(palette.PreTranslate(m)) << "the key goes to the list as an ordinary key";
+        host::PumpUntilIdle();
+        EXPECT_TRUE(palette.Handle().IsVisible()) << key;
+    }
     EXPECT_TRUE(TakeSentCommands().empty());
 }
 
