@@ -19,6 +19,7 @@
 #include "tarvo/duct/linked/plane_counterpart_refresh.h"
 #include "tarvo/duct/linked/section_mirror_view_block.h"
 #include "tarvo/duct/parts/duct_option_dialog.h"
+#include "tarvo/pipe/commands/insulation_blocks.h"
 #include "tarvo/pipe/palette/pipe_option_dialog.h"
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"
 #include "tarvo/duct/parts/fitting_redraw.h"
@@ -121,6 +122,8 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     // hand rack pieces to.
     rack::InstallRackPieceBuilder();
     pipe::InstallPipeOptionDialog();
+    // The insulation view blocks the program-part view drawing hands to the pipe commands.
+    pipe::InstallInsulationViewBuilder();
     duct::InstallBarDuctPaletteOpeners();
     pipe::InstallPipePaletteHandlers();
     wiring::InstallWiringPaletteHandlers();

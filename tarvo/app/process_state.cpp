@@ -65,7 +65,11 @@
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/parts/duct_equal_connect_dialog.h"
 #include "tarvo/duct/parts/duct_option_dialog.h"
+#include "tarvo/pipe/commands/couple_debug.h"
+#include "tarvo/pipe/commands/insulation_blocks.h"
 #include "tarvo/pipe/palette/pipe_option_dialog.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
+#include "tarvo/pipe/palette/pipe_view_section_angle.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
@@ -229,6 +233,10 @@ void ResetProcessState()
     duct::InstallDuctOptionDialog();
     rack::InstallRackOptionDialog();
     pipe::InstallPipeOptionDialog();
+    pipe::InstallInsulationViewBuilder();
+    ResetPipeSectionAngles();
+    pipe::ResetPipeLinkedSectionState();
+    pipe::ResetCoupleDebugLog();
     duct::InstallBarDuctPaletteOpeners();
     pipe::InstallPipePaletteHandlers();
     wiring::InstallWiringPaletteHandlers();

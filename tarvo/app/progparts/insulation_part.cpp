@@ -1,19 +1,25 @@
-// The insulation-part fall-back: no insulation-part builder is linked yet, so nothing is built.
+// The insulation-part fall-back of the program-part view drawing, through the builder the pipe
+// commands install.
 #include "tarvo/app/progparts/insulation_part.h"
-
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 namespace {
 
-// The insulation parts of the pipe palette build nothing until their builder is in the suite.
-const tarvo::StandInDeclaration kInsulationBlockStandIn{
-    tarvo::StandInKind::Refusal, "PipeComn_MakeInsulationBlock", tarvo::owner::kPipePalette};
+InsulationViewBuilder& Builder()
+{
+    static InsulationViewBuilder builder = nullptr;
+    return builder;
+}
 
 }  // namespace
 
-bool PipeComn_MakeInsulationBlock(host::ObjectId, const std::wstring&, const std::wstring&, bool,
-                                  bool)
+void SetInsulationViewBuilder(InsulationViewBuilder builder)
 {
-    return false;
+    Builder() = builder;
+}
+
+bool PipeComn_MakeInsulationBlock(host::ObjectId part, const std::wstring& blockName,
+                                  const std::wstring& path, bool replace, bool doubleLine)
+{
+    const InsulationViewBuilder builder = Builder();
+    return builder != nullptr && builder(part, path, replace, blockName, doubleLine);
 }

@@ -1,8 +1,11 @@
 // The pipe commands by name.
 #include "tarvo/pipe/commands/pipe_commands.h"
 
+#include "tarvo/pipe/commands/line_number_pick.h"
 #include "tarvo/pipe/commands/pipe_change.h"
+#include "tarvo/pipe/commands/pipe_direction_change.h"
 #include "tarvo/pipe/commands/pipe_edit_commands.h"
+#include "tarvo/pipe/commands/pipe_insulation.h"
 #include "tarvo/pipe/commands/pipe_make_route.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/commands/pipe_sections.h"
@@ -30,6 +33,10 @@ constexpr PipeCommand kPipeCommands[] = {
     {L"KX_SLOPE_DELTEXT", &PipeComn_DeleteSlopeTexts},
     {L"KX_PIPE_CHANGE", &PipeView_ChangePipes},
     {L"KX_SPPIPE_CONNECT", &PipeComn_ConnectCrossingPipes},
+    {L"KX_PIPE_DIRCHG", &PipeComn_ChangeDirection},
+    {L"KX_LINE_NO", &PipeView_TakeLineNumber},
+    {L"KX_MAKE_INSULATION", &PipeView_MakeInsulation},
+    {L"KX_DEL_INSULATION", &PipeView_DeleteInsulation},
 };
 
 }  // namespace

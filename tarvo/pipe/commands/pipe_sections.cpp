@@ -339,6 +339,7 @@ void InstallPipeSections()
     makers.pipeSeparate = &PipeSection_MarkAllDocs;
     makers.pipeUpdate = &TransferPipeUpdate;
     SetPaletteTimerHandler(&PipeSection_OnWaitTimer);
+    SetSectionWaitStarter(&PipeSectionWaitWorker);
     SetSectionRebuildRoutine(&PipeView_RebuildLinkedSections);
     InstallSectionMirroring();
 }

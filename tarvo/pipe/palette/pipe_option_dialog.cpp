@@ -235,16 +235,30 @@ void CPipeOption::SetUpConduitLayout()
           kRadiusCheck, kRadiusList, kSwing45Button, kHeightJoinButton, kHeightJoinList,
           kInsulationButton, kThicknessList, kSeparators[1], kThicknessLabel, kAttributeButton})
         ctl::Show(Item(id), false);
-    PlaceAt(Item(kSingleDoubleCheck), 170, 85);
-    PlaceAt(Item(host::kIdOk), 208, 103);
-    (void)Item(kFrame).SetText(kConduitFrameCaption);
-    Resize(Item(kFrame), kConduitFrameSize[0], kConduitFrameSize[1]);
-    Resize(Handle(), kConduitDialogSize[0], kConduitDialogSize[1]);
+    // The rows left are placed below the riser row of this template, at the columns the
+    // conduit layout gives them: the level buttons with 単複 beside them, then the piping-spec row with
+    // OK.
+    const host::RectPx riser = Item(kRiserList).PlacedRect();
+    const int levelsTop = riser.top + Item(kRiserLabel).PlacedRect().Height() + 16;
     for (int i = 0; i < 4; ++i)
-        PlaceAt(Item(kLevelButtons[i]), 30 + 35 * i, 83);
+        PlaceAt(Item(kLevelButtons[i]), 30 + 35 * i, levelsTop);
+    PlaceAt(Item(kSingleDoubleCheck), 170, levelsTop + 4);
+    const int okTop = levelsTop + Item(kLevelButtons[0]).PlacedRect().Height() + 8;
+    PlaceAt(Item(host::kIdOk), 208, okTop);
+    PlaceAt(Item(kSeparators[2]), 208, okTop - 4);
+    PlaceAt(Item(kSpecCheck), 17, okTop + 4);
+    PlaceAt(Item(kSpecPartsButton), 80, okTop);
+    (void)Item(kFrame).SetText(kConduitFrameCaption);
+    const host::RectPx frame = Item(kFrame).PlacedRect();
+    const int frameBottom = okTop + Item(host::kIdOk).PlacedRect().Height() + 10;
+    Resize(Item(kFrame), kConduitFrameSize[0], std::max(kConduitFrameSize[1], frameBottom - frame.top));
+    const host::RectPx outer = Handle().PlacedRect();
+    const host::RectPx inner = Handle().ClientRect();
+    Resize(Handle(), kConduitDialogSize[0],
+           std::max(kConduitDialogSize[1], frameBottom + 10 + outer.Height() - inner.Height()));
     SetCheckState(Item(kRadiusCheck), 0);
     m_values.check351 = 0;
-    PlaceAt(Item(kKindList), 225, 60);
+    PlaceAt(Item(kKindList), 225, Item(kFloorList).PlacedRect().top);
     ctl::Enable(Item(kKindList), true);
 }
 
@@ -350,7 +364,6 @@ host::DialogTemplate PipeOptionTemplate()
     t.style = kPopup | kCaption | kSysMenu;
     t.rectDlu = {0, 0, 220, 150};
     t.items = {
-        {kFrame, L"Button", L"配管ｵﾌﾟｼｮﾝ", {5, 3, 215, 130}, kButtonGroupBox},
         {kDirectionButton, L"Button", L"継手向変更", {11, 14, 71, 28}, push},
         {kReplaceButton, L"Button", L"経路置換", {73, 14, 133, 28}, push},
         {kDetailsButton, L"Button", L"詳細設定", {135, 14, 195, 28}, push},
@@ -379,7 +392,7 @@ host::DialogTemplate PipeOptionTemplate()
         {kKindList,
          L"ComboBox",
          L"",
-         {150, 60, 198, 120},
+         {168, 64, 210, 120},
          kComboDropList | kComboSort | kVScroll | kTabStop},
         {kSeparators[1], L"Static", L"", {11, 131, 210, 132}, kLabelSunken},
         {kThicknessLabel, L"Static", L"保温厚：", {11, 136, 40, 146}},
@@ -388,6 +401,8 @@ host::DialogTemplate PipeOptionTemplate()
         {kSeparators[2], L"Static", L"", {160, 116, 210, 117}, kLabelSunken},
         {host::kIdOk, L"Button", L"OK", {160, 118, 210, 130}, kButtonDefaultPush | kTabStop},
         {host::kIdCancel, L"Button", L"キャンセル", {160, 136, 210, 148}, push},
+        // Last, so that the frame is painted behind the controls it holds, not over them.
+        {kFrame, L"Button", L"配管ｵﾌﾟｼｮﾝ", {5, 3, 215, 130}, kButtonGroupBox},
     };
     return t;
 }

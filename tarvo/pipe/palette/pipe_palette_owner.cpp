@@ -33,6 +33,37 @@ PaletteTimerHandler PaletteTimer()
     return TimerHandlerSlot();
 }
 
+namespace {
+
+SectionWaitStarter& SectionWaitSlot()
+{
+    static SectionWaitStarter starter = nullptr;
+    return starter;
+}
+
+}  // namespace
+
+void SetSectionWaitStarter(SectionWaitStarter starter)
+{
+    SectionWaitSlot() = starter;
+}
+
+SectionWaitStarter SectionWait()
+{
+    return SectionWaitSlot();
+}
+
+int& PipeLinkedSectionState()
+{
+    static int state = 0;
+    return state;
+}
+
+void ResetPipeLinkedSectionState()
+{
+    PipeLinkedSectionState() = 0;
+}
+
 CPipeView* PipePalette()
 {
     return Owned().get();

@@ -21,6 +21,17 @@ using PaletteTimerHandler = bool (*)(std::uintptr_t timerId);
 void SetPaletteTimerHandler(PaletteTimerHandler handler);
 PaletteTimerHandler PaletteTimer();
 
+// The waiting worker of the linked sections (it sends KX_PIPE_CONST once the plan is current
+// again), which the palette's linked-section button starts; filled by the commands at load.
+using SectionWaitStarter = int (*)();
+void SetSectionWaitStarter(SectionWaitStarter starter);
+SectionWaitStarter SectionWait();
+
+// The linked-section request state: 0 idle, 1 asked for, 2 asked for while a route is drawn.
+// 0 at load (ResetPipeLinkedSectionState).
+int& PipeLinkedSectionState();
+void ResetPipeLinkedSectionState();
+
 }  // namespace tarvo::pipe
 
 // The palette's automatic-connection switch: on normally; the callers that fill the continuation

@@ -90,6 +90,9 @@ public:
     // The insulation of the MV variant for 393's B size (keepCurrent: the current insulation kept
     // when one of the rows has it), shown on 375, and its material chosen in 359.
     void UpdateInsulation(bool keepCurrent);
+    // 375: a menu of the variant rows of the B size, one sub-menu per run of rows of one
+    // caption; the row chosen becomes the insulation (its material selected in 359).
+    void ChooseInsulation();
     void SelectDefaultRadius();
     // The project's floors into 395 (the drawing's floor chosen) and the EL list refilled; without
     // a project both lists are disabled.
@@ -238,6 +241,9 @@ public:
     std::wstring m_strVariant;
     std::wstring m_strVariantExtra;
     std::wstring m_strInsulation;
+    // The parts file the parts preview pane lists on KX_PIPE_PARTS (the piping-spec parts placement);
+    // empty: the pane shows its folders.
+    std::wstring m_strPlacementPartsFile;
     double m_dRSnapAngle = 45.0;
     double m_dInsulationThickness = 20.0;
     double m_dLowerRiser = -1200.0;
@@ -302,6 +308,7 @@ public:
     host::ObjectIdList m_changedParts;
     host::StringList m_pickPrefixes;  // "RT", "RB", "RBS" while a route is drawn
     int m_nRiserEndRequest = 0;
+    std::wstring m_strRiserDestination;  // the customer variant's riser destination (800 to 899)
     int m_nTextControls = 0;  // 2: disabled for the route, enabled again at its end
     // The route's parts whose flow direction is to be turned when the route ends: indexes into
     // the route part list, the end excluded; kept by the route engine, start below 0 for none.

@@ -14,12 +14,19 @@
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/shell/joint_detail_dialog.h"
+#include "tarvo/app/shell/route_attr_pane.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/palette/route_attr_records.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/engine/route_texts.h"
 #include "tarvo/pipe/engine/symbol_scale.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
+#include "tarvo/pipe/palette/pipe_view_linked_section.h"
+#include "tarvo/pipe/palette/pipe_view_linked_switch.h"
 #include "tarvo/pipe/palette/pipe_view_riser_popup.h"
+#include "tarvo/pipe/palette/pipe_view_section_angle.h"
+#include "tarvo/pipe/palette/pipe_view_spec_parts.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
@@ -39,6 +46,7 @@ namespace ids = tarvo::pipe::pipe_view;
 namespace ctl = tarvo::duct::controls;
 
 constexpr double kLevelStep = 500.0;
+constexpr int kPipeRouteKind = 1;
 // The plus/minus mode of the configuration add-in in which the level buttons swap.
 constexpr int kPlusMinusSwap = 1;
 
@@ -175,6 +183,15 @@ void EditJointSettings(CPipeView& palette)
 
 // 239: the section drawing rebuilt; a busy section document gives up its command first and the
 // press comes again.
+// 240: the values edited in the route attribute pane taken into the route's attribute rows, and
+// the pane shown with them for the pipe route.
+void ShowRouteAttributes(CPipeView& palette)
+{
+    MergeRouteAttrFile(palette.m_routeAttrRows,
+                       tarvo::duct::DuctEngine().routeAttrLists.rtInterrupt);
+    DuctView_OpenRouteAttrPane(kPipeRouteKind, palette.m_routeAttrRows);
+}
+
 void RebuildSection(CPipeView& palette)
 {
     host::Document* doc = host::DocumentManager::Get().Current();
@@ -208,12 +225,15 @@ void PipeView_OnContextMenu(CPipeView& palette, host::PointPx at)
     constexpr int kBossItem = 1;
     constexpr int kAutoPipeItem = 50;
     constexpr int kTwoPartsItem = 51;
+    constexpr int kSpecPartsItem = 100;
     host::Menu menu;
     (void)menu.AddItem(kBossItem, L"チーズ発生時に口径が無い場合は直付またはボスを作成する",
                        palette.m_bBoss ? host::kMenuChecked : 0u);
     (void)menu.AddItem(kAutoPipeItem, L"自動配管");
     if (tarvo::Contains(tarvo::ReadOption(L"2011_SUMMER"), L"ON"))
         (void)menu.AddItem(kTwoPartsItem, L"２部品接続");
+    if (!tarvo::CurrentSpecName().empty())
+        (void)menu.AddItem(kSpecPartsItem, L"ｽﾍﾟｯｸ部品");
     switch (host::TrackPopup(menu, at, palette.Handle(),
                              host::kTrackRightButton | host::kTrackReturnCommand)) {
         case kBossItem:
@@ -224,6 +244,9 @@ void PipeView_OnContextMenu(CPipeView& palette, host::PointPx at)
             break;
         case kTwoPartsItem:
             Queue(L"KX_PARTS_CONNECT", true, false, true);
+            break;
+        case kSpecPartsItem:
+            (void)PipeView_PlaceSpecParts(palette);
             break;
         default:
             break;
@@ -239,6 +262,7 @@ bool PipeView_OnButton(CPipeView& palette, int id)
             if (palette.m_strKind == ids::kConduitKind) {
                 Queue(L"KX_PIPE_WPARTS", true, false, true);
             } else {
+                palette.m_strPlacementPartsFile.clear();
                 Queue(L"KX_PIPE_PARTS", true, false, true);
             }
             return true;
@@ -274,6 +298,24 @@ bool PipeView_OnButton(CPipeView& palette, int id)
             return true;
         case ids::kRiserPositionButton:
             PipeView_OpenRiserPopup(palette);
+            return true;
+        case ids::kLinkedSectionButton:
+            PipeView_MakeLinkedSection(palette);
+            return true;
+        case ids::kInsulationButton:
+            palette.ChooseInsulation();
+            return true;
+        case ids::kAttributeButton:
+            ShowRouteAttributes(palette);
+            return true;
+        case ids::kSpecPartsButton:
+            (void)PipeView_PlaceSpecParts(palette);
+            return true;
+        case ids::kSectionAngleButton:
+            PipeView_PickSectionAngle(palette);
+            return true;
+        case ids::kPlanSectionButton:
+            PipeView_SwitchPlanSection(palette);
             return true;
         case ids::kAnnotationButton:
             (void)tarvo::auto_anno::OpenAutoAnnoDialog(2);

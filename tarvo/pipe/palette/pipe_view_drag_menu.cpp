@@ -16,17 +16,21 @@
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/route_end_requests.h"
+#include "tarvo/pipe/engine/route_texts.h"
 #include "tarvo/pipe/engine/symbol_scale.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
+#include "tarvo/pipe/palette/pipe_route_table.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/profile.h"
 #include "host/base/text.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_line_window.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/prompts.h"
 #include "host/ui/menu.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -133,10 +137,52 @@ bool RiserHeightsEqual(const CPipeView& palette, host::ObjectId last)
                     (host::WtoF(partHeight) - palette.m_dHeightOffset)) < 1.0;
 }
 
+// The destinations of a floor: the comma-separated values of key 1F or 2F of [行く先] in
+// "<system>\Custom\mv.ini".
+host::StringList Destinations(const wchar_t* floor)
+{
+    const std::wstring file =
+        tarvo::JoinPath(tarvo::ReadSetting(L"環境設定", L"ｼｽﾃﾑ"), L"Custom\\mv.ini");
+    const std::wstring value = host::ReadProfileString(host::PathArg(file), L"行く先", floor, L"");
+    return value.empty() ? host::StringList{} : host::Split(value, L",");
+}
+
+bool FloorShowsFirstRow(const CPipeView& palette)
+{
+    const host::WindowHandle floors = palette.Item(ids::kStoreyList);
+    return floors.IsNull() || ctl::Selection(floors) <= 0;
+}
+
+void AddItems(host::Menu& menu, const host::StringList& entries, int first, int last)
+{
+    for (std::size_t i = 0; i < entries.size() && first + static_cast<int>(i) <= last; ++i)
+        (void)menu.AddItem(first + static_cast<int>(i), entries[i]);
+}
+
+// The customer variant's riser stops: by floor, and the destination to set.
+void AddVariantRiserStops(const CPipeView& palette, host::Menu& menu)
+{
+    const host::StringList first = Destinations(L"1F");
+    const host::StringList second = Destinations(L"2F");
+    if (FloorShowsFirstRow(palette)) {
+        host::Menu& stops = menu.AddSubMenu(L"竪管止");
+        AddItems(stops.AddSubMenu(L"1F"), first, menu_ids::kDestination1F,
+                 menu_ids::kDestination2F - 1);
+        AddItems(stops.AddSubMenu(L"2F"), second, menu_ids::kDestination2F,
+                 menu_ids::kDestinationSet - 1);
+    }
+    AddItems(menu.AddSubMenu(L"行く先設定"), FloorShowsFirstRow(palette) ? first : second,
+             menu_ids::kDestinationSet, menu_ids::kDestinationLast);
+}
+
 void AddRiserStops(const CPipeView& palette, host::Menu& menu)
 {
-    if (palette.m_strVariant == L"MV" || !RouteEndsWithPiece(palette) || InSectionDocument())
+    if (!RouteEndsWithPiece(palette) || InSectionDocument())
         return;
+    if (palette.m_strVariant == L"MV") {
+        AddVariantRiserStops(palette, menu);
+        return;
+    }
     if (!RiserHeightsEqual(palette, palette.m_routeParts.back()) && palette.m_bRoute3D) {
         (void)menu.AddItem(menu_ids::kRiserStopHere, L"竪管止");
         return;
@@ -145,6 +191,62 @@ void AddRiserStops(const CPipeView& palette, host::Menu& menu)
     int id = menu_ids::kRiserMiddle;
     for (const wchar_t* text : kRiserEnds)
         (void)ends.AddItem(id++, text);
+}
+
+bool InPlanDocument()
+{
+    return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
+           CSecCtrl::kPlanWithSectionsRole;
+}
+
+int ShapeRow(const CPipeView& palette)
+{
+    return ctl::Selection(palette.Item(ids::kShapeList));
+}
+
+void AddWeldingBender(const CPipeView& palette, host::Menu& menu)
+{
+    if (palette.m_gasRows.empty() ||
+        ctl::SelectedText(palette.Item(ids::kClassificationList)) != L"ガス")
+        return;
+    (void)menu.AddItem(menu_ids::kWeldingBender, ShapeRow(palette) > 0 ? L"溶接" : L"ベンダー");
+}
+
+// The rows of "<system>\3DDWG.csv"; none when it cannot be read.
+std::vector<host::StringList> ExtraPartRows()
+{
+    const std::wstring path =
+        tarvo::JoinPath(tarvo::ReadSetting(L"環境設定", L"ｼｽﾃﾑ"), L"3DDWG.csv");
+    auto rows = kxcomn::ReadTable(host::PathArg(path), 0, kxcomn::ColumnSelection(), L'|');
+    if (!rows)
+        return {};
+    std::erase_if(*rows, [](const host::StringList& row) { return row.empty(); });
+    return *rows;
+}
+
+void AddExtraParts(const CPipeView& palette, host::Menu& menu)
+{
+    if (!InPlanDocument() ||
+        !(palette.m_bExtra3D || tarvo::Contains(tarvo::ReadOption(L"3DDWG"), L",2D")))
+        return;
+    const std::vector<host::StringList> rows = ExtraPartRows();
+    if (rows.empty())
+        return;
+    host::Menu& parts = menu.AddSubMenu(L"付加部品");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int id = menu_ids::kExtraPartFirst + static_cast<int>(i);
+        if (id > menu_ids::kExtraPartLast)
+            break;
+        (void)parts.AddItem(id, rows[i][0],
+                            palette.m_nExtra3DPart == static_cast<int>(i) ? host::kMenuChecked : 0u);
+    }
+}
+
+void AddSlopeStop(const CPipeView& palette, host::Menu& menu)
+{
+    if (RouteEndsWithPiece(palette) && IsIniOptionOn(&palette, L"SLOPE_TERMINATE", nullptr) &&
+        !InSectionDocument())
+        (void)menu.AddItem(menu_ids::kSlopeStop, L"勾配止");
 }
 
 bool HasNoGroup(host::ObjectId part)
@@ -239,6 +341,84 @@ void StopAtCurrentPoint(CPipeView& palette)
                               false);
 }
 
+// The row of the bender shape "一般(ひげ無)": as the list shows it, else as the shape order file
+// "<system>\単線配管\単線配管.odr" lists it; -1 when neither has it.
+int BenderShapeRow(host::WindowHandle shapes)
+{
+    constexpr wchar_t kBender[] = L"一般(ひげ無)";
+    if (const int shown = ctl::FindExact(shapes, kBender); shown >= 0)
+        return shown;
+    std::wstring folder = tarvo::ReadSetting(L"環境設定", L"ｼｽﾃﾑ");
+    if (!folder.ends_with(L'\\'))
+        folder += L'\\';
+    const auto rows = tarvo::pipe::ReadTableRows(folder + L"単線配管\\単線配管.odr", 0);
+    if (!rows)
+        return -1;
+    const auto at = std::find_if(rows->begin(), rows->end(), [&](const host::StringList& r) {
+        return !r.empty() && r[0] == kBender;
+    });
+    return at == rows->end() ? -1 : static_cast<int>(at - rows->begin());
+}
+
+// 700: the first shape row for welding, else the bender shape "一般(ひげ無)" of the shape order.
+void SwitchWeldingBender(CPipeView& palette)
+{
+    const host::WindowHandle shapes = palette.Item(ids::kShapeList);
+    if (shapes.IsNull())
+        return;
+    int row = 0;
+    if (ShapeRow(palette) <= 0) {
+        row = BenderShapeRow(shapes);
+        if (row < 0)
+            return;
+    }
+    ctl::Select(shapes, row);
+    ctl::AnnounceSelection(palette.Handle(), ids::kShapeList, shapes);
+}
+
+// 800 to 899: the riser end with the destination chosen.
+void ChooseDestination(CPipeView& palette, int item)
+{
+    host::StringList entries;
+    std::size_t index = 0;
+    if (item >= menu_ids::kDestinationSet) {
+        entries = Destinations(FloorShowsFirstRow(palette) ? L"1F" : L"2F");
+        index = static_cast<std::size_t>(item - menu_ids::kDestinationSet);
+    } else if (item >= menu_ids::kDestination2F) {
+        entries = Destinations(L"2F");
+        index = static_cast<std::size_t>(item - menu_ids::kDestination2F);
+    } else {
+        entries = Destinations(L"1F");
+        index = static_cast<std::size_t>(item - menu_ids::kDestination1F);
+    }
+    if (index >= entries.size())
+        return;
+    palette.m_nRiserEndRequest = item;
+    palette.m_strRiserDestination = entries[index];
+    SendEscapeToCommandLine();
+}
+
+// 1100: a height, or with the keyword A a slope angle, at which the route stops sloping.
+void AskSlopeStop(CPipeView& palette)
+{
+    bool angle = false;
+    for (;;) {
+        host::PromptOptions options;
+        options.prompt = angle ? L"\n勾配角を入力 または 高さ(H):" : L"\n高さを入力 または 勾配角(A):";
+        options.keywords = angle ? L"H" : L"A";
+        const host::Answer<double> answer = host::PromptReal(options);
+        if (answer.status == host::Status::Keyword) {
+            angle = answer.keyword == L"A";
+            continue;
+        }
+        if (answer.status != host::Status::Normal)
+            return;
+        palette.m_nSlopeStop = angle ? 1 : 2;
+        palette.m_dSlopeStop = answer.value;
+        return;
+    }
+}
+
 void ChooseBore(CPipeView& palette, int row)
 {
     const host::WindowHandle list = palette.Item(ids::kSizeList);
@@ -277,9 +457,12 @@ host::Menu* CPipeView_BuildDragMenu(const host::ClassInfo* /*hostClass*/,
     if (tarvo::BeginsWith(tarvo::ReadOption(L"CRANGLE"), L"ON"))
         (void)menu->AddItem(menu_ids::kRightAngle, L"直角接続",
                             palette->m_nRightAngle != 0 ? host::kMenuChecked : 0u);
+    AddWeldingBender(*palette, *menu);
     if (rDrawing)
         (void)menu->AddItem(menu_ids::kSnapAngle,
                             palette->m_bSnapAngleSet ? L"作図角度設定" : L"作図角度解除");
+    AddExtraParts(*palette, *menu);
+    AddSlopeStop(*palette, *menu);
     AddRiserItems(*palette, *menu);
     if (palette->m_strKind != ids::kConduitKind)
         (void)menu->AddItem(menu_ids::kLineNumber, L"ﾗｲﾝNo取込");
@@ -324,5 +507,13 @@ void CPipeView_OnDragMenu(unsigned id, CCmdsContextMenu* /*owner*/, void* palett
         ChooseBore(*palette, item - menu_ids::kBoreFirst);
     } else if (item == menu_ids::kTwoPartConnect) {
         ends.twoPartConnection = !ends.twoPartConnection;
+    } else if (item == menu_ids::kWeldingBender) {
+        SwitchWeldingBender(*palette);
+    } else if (item >= menu_ids::kDestination1F && item <= menu_ids::kDestinationLast) {
+        ChooseDestination(*palette, item);
+    } else if (item == menu_ids::kSlopeStop) {
+        AskSlopeStop(*palette);
+    } else if (item >= menu_ids::kExtraPartFirst && item <= menu_ids::kExtraPartLast) {
+        palette->m_nExtra3DPart = item - menu_ids::kExtraPartFirst;
     }
 }

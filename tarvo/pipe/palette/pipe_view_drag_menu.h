@@ -1,7 +1,7 @@
 // The menu a right click shows while the pipe route drawing command runs its drag: bores, elbows,
-// riser ends of the route, height pick, boss, right-angle and snap-angle switches, the slope stop,
-// the riser items, the line number and the two-part connection; and the running of a chosen
-// item. Installed by the drawing command as the command menu's palette hook. Main thread only.
+// riser ends of the route (with the customer variant's destinations), height pick, boss,
+// right-angle, welding/bender and snap-angle switches, extra 3D parts, the slope stop, the riser
+// items, the line number and the two-part connection; and the running of a chosen item. Installed by the drawing command as the command menu's palette hook. Main thread only.
 #pragma once
 
 #include "host/db/ids.h"
@@ -24,6 +24,11 @@ inline constexpr int kHeightPick = 300;
 inline constexpr int kBoss = 400;
 inline constexpr int kRiserStopHere = 500;
 inline constexpr int kRightAngle = 600;
+inline constexpr int kWeldingBender = 700;
+inline constexpr int kDestination1F = 800;   // 800 + i: entry i of the 1F destinations
+inline constexpr int kDestination2F = 830;   // 830 + j: entry j of the 2F destinations
+inline constexpr int kDestinationSet = 850;  // 850 + i: entry i of the floor's destinations
+inline constexpr int kDestinationLast = 899;
 inline constexpr int kSnapAngle = 1000;
 inline constexpr int kSlopeStop = 1100;
 inline constexpr int kRiserPlacement = 1200;
@@ -33,6 +38,8 @@ inline constexpr int kLineNumber = 1300;
 inline constexpr int kBoreFirst = 1400;  // 1400 + i: row i of the bore list
 inline constexpr int kBoreLast = 1500;
 inline constexpr int kTwoPartConnect = 1600;
+inline constexpr int kExtraPartFirst = 2000;  // 2000 + i: row i of the extra 3D parts table
+inline constexpr int kExtraPartLast = 2499;
 
 }  // namespace tarvo::pipe::drag_menu
 

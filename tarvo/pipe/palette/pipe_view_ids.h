@@ -75,5 +75,7 @@ inline constexpr wchar_t kCustomerName[] = L"モルヴァン";
 inline constexpr host::MessageId kApplyUse = 0x2400;        // lParam: keep the drawing properties
 inline constexpr host::MessageId kProjectChanged = 0x4401;  // the classifications are read again
 inline constexpr host::MessageId kSpecChanged = 0x4404;     // the current piping spec changed
+inline constexpr host::MessageId kDocumentActivated = 0x4400;  // wParam 1, lParam the document
+inline constexpr host::MessageId kKeepFocus = 0x7101;          // the host asks: answered 1
 
 }  // namespace tarvo::pipe::pipe_view

@@ -10,6 +10,7 @@
 
 #include "host/base/numbers.h"
 #include "host/ui/combo_box.h"
+#include "host/ui/menu.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
@@ -114,6 +115,46 @@ void CPipeView::UpdateInsulation(bool keepCurrent)
                 break;
             }
     const host::StringList& row = *rows[pick];
+    m_strInsulation = row[kVariantInsulation];
+    (void)button.SetText(InsulationCaption(row[kVariantCaption], m_strInsulation));
+    const host::WindowHandle materials = Item(ids::kMaterialList);
+    const int material = ctl::FindExact(materials, row[kVariantMaterial]);
+    if (material >= 0 && material != ctl::Selection(materials)) {
+        ctl::Select(materials, material);
+        ctl::AnnounceSelection(Handle(), ids::kMaterialList, materials);
+    }
+}
+
+void CPipeView::ChooseInsulation()
+{
+    const host::WindowHandle bSizes = Item(ids::kBSizeList);
+    const host::WindowHandle button = Item(ids::kInsulationButton);
+    if (m_strVariant != kInsulationVariant || bSizes.IsNull() || button.IsNull())
+        return;
+    const std::wstring bSize = ctl::SelectedText(bSizes);
+    const VariantRows variant(*this, &bSize);
+    const std::vector<host::StringList*>& rows = variant.Rows();
+    if (rows.empty())
+        return;
+    host::Menu menu;
+    host::Menu* group = nullptr;
+    const std::wstring* caption = nullptr;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const host::StringList& row = *rows[i];
+        if (row.size() <= kVariantMaterial)
+            continue;
+        if (group == nullptr || *caption != row[kVariantCaption]) {
+            group = &menu.AddSubMenu(row[kVariantCaption]);
+            caption = &row[kVariantCaption];
+        }
+        (void)group->AddItem(static_cast<int>(i) + 1, row[kVariantInsulation]);
+    }
+    const host::RectPx at = button.ScreenRect();
+    const int chosen = host::TrackPopup(menu, {at.left, at.bottom}, Handle(),
+                                        host::kTrackRightButton | host::kTrackReturnCommand);
+    if (chosen < 1 || static_cast<std::size_t>(chosen) > rows.size())
+        return;
+    const host::StringList& row = *rows[static_cast<std::size_t>(chosen) - 1];
     m_strInsulation = row[kVariantInsulation];
     (void)button.SetText(InsulationCaption(row[kVariantCaption], m_strInsulation));
     const host::WindowHandle materials = Item(ids::kMaterialList);

@@ -14,6 +14,7 @@
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_buttons.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
+#include "tarvo/pipe/palette/pipe_view_linked_switch.h"
 #include "tarvo/pipe/palette/pipe_view_riser.h"
 
 #include "host/ui/message.h"
@@ -94,6 +95,12 @@ bool CPipeView::OnPaletteMessage(host::Message& m, host::LResult& result)
         case ids::kSpecChanged:
             ApplySpec(false);
             result = 0;
+            return true;
+        case ids::kDocumentActivated:
+            result = PipeView_OnDocumentActivated(*this, m.wParam);
+            return true;
+        case ids::kKeepFocus:
+            result = 1;
             return true;
         case host::msg::kTimer:
             result = 0;

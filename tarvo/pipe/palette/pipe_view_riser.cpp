@@ -23,6 +23,9 @@
 
 #include <string>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 namespace {
 
 namespace ids = tarvo::pipe::pipe_view;
@@ -47,13 +50,58 @@ std::wstring RiserDrawing(const CPipeView& palette, bool doubleLine)
 
 namespace {
 
-// The riser of the size made from its base drawing: every model-space entity scaled about the
-// origin by factor and saved as the twin; false when the base cannot be read or the twin saved.
-bool MakeScaledRiser(const std::wstring& base, const std::wstring& twin, double factor)
+// The bytes into a new file at target, never over a file there: a temporary file made beside it
+// is linked to target (which fails when anything stands at target) and then removed. False
+// when the folder cannot be written or target is taken.
+bool WriteNewFile(const std::filesystem::path& target, const std::string& bytes)
+{
+    std::string temporary = (target.parent_path() / ".riser-XXXXXX").string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return false;
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n <= 0)
+            break;
+        written += static_cast<std::size_t>(n);
+    }
+    const bool whole = ::close(fd) == 0 && written == bytes.size();
+    const bool linked = whole && ::link(temporary.c_str(), target.c_str()) == 0;
+    (void)::unlink(temporary.c_str());
+    return linked;
+}
+
+// A private copy in the host's temporary folder, for a parts folder that cannot take the riser;
+// empty when none can be made either.
+std::wstring WritePrivateCopy(const std::string& bytes)
+{
+    std::string path = (host::TempFolder() / "riser-XXXXXX.dxf").string();
+    const int fd = ::mkstemps(path.data(), 4);
+    if (fd < 0)
+        return {};
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n <= 0)
+            break;
+        written += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 || written != bytes.size()) {
+        (void)::unlink(path.c_str());
+        return {};
+    }
+    return host::FromUtf8(path);
+}
+
+}  // namespace
+
+std::wstring PipeView_MakeScaledRiser(const std::wstring& base, const std::wstring& twin,
+                                      double factor)
 {
     auto read = host::dxf::Read(host::NormalizePath(base));
     if (!read || factor <= 0.0)
-        return false;
+        return {};
     host::Database& db = read->db;
     host::ObjectIdList members;
     if (auto model = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId()))
@@ -62,13 +110,16 @@ bool MakeScaledRiser(const std::wstring& base, const std::wstring& twin, double 
     for (const host::ObjectId id : members)
         if (auto entity = host::OpenForWrite<host::Entity>(id))
             (void)entity->TransformBy(scaling);
+    const auto bytes = host::dxf::WriteText(db);
+    if (!bytes)
+        return {};
     // The host keeps a ".dwg" drawing as the ".dxf" of the same name beside it.
     std::filesystem::path target = host::NormalizePath(twin);
     target.replace_extension(L".dxf");
-    return static_cast<bool>(host::dxf::Write(db, target));
+    if (WriteNewFile(target, *bytes))
+        return twin;
+    return WritePrivateCopy(*bytes);
 }
-
-}  // namespace
 
 int PipeView_GetRealSizeRiserFile(const std::vector<host::StringList>& sizeRows,
                                   const std::wstring& systemFolder, std::wstring& path,
@@ -109,6 +160,7 @@ void PipeView_PlaceRiser(CPipeView& palette)
 {
     const bool doubleLine = ctl::IsChecked(palette.Item(ids::kSingleDoubleCheck));
     tarvo::ChosenPart().ChosenDoubleLine = doubleLine;
+    palette.m_strPlacementPartsFile.clear();
     const std::wstring drawing = RiserDrawing(palette, doubleLine);
     if (drawing.empty())
         return;
@@ -128,6 +180,7 @@ void PipeView_PlaceRiser(CPipeView& palette)
     if (document == nullptr)
         return;
     host::DocumentLock lock(*document);
-    if (MakeScaledRiser(base, twin, palette.m_dSizeValue2))
-        SendRiser(twin);
+    const std::wstring made = PipeView_MakeScaledRiser(base, twin, palette.m_dSizeValue2);
+    if (!made.empty())
+        SendRiser(made);
 }

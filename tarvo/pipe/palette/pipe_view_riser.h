@@ -9,9 +9,10 @@
 
 class CPipeView;
 
-// Chooses the riser drawing, makes it the riser part and sends KX_PIPE_STAND. A double-line
-// riser whose drawing is missing is made from the base drawing of its name (the view suffix
-// left out) scaled by the size's second value; nothing is sent when neither exists.
+// Chooses the riser drawing, makes it the riser part and sends KX_PIPE_STAND. A riser whose
+// drawing is missing is made from the base drawing of its name (the view suffix left out)
+// scaled by the size's second value (PipeView_MakeScaledRiser); nothing is sent when neither
+// exists.
 void PipeView_PlaceRiser(CPipeView& palette);
 
 // The real-size riser drawing of the size: "<system>\立管\<field 7>.dxf" of the size-table row
@@ -20,6 +21,13 @@ void PipeView_PlaceRiser(CPipeView& palette);
 int PipeView_GetRealSizeRiserFile(const std::vector<host::StringList>& sizeRows,
                                   const std::wstring& systemFolder, std::wstring& path,
                                   const std::wstring& size);
+
+// The base drawing scaled about the origin by factor, written as the ".dxf" of the twin's name
+// as a new file (never over one that is there) and the twin answered; when the parts folder
+// cannot take it (or the name is taken), a private copy in the host's temporary folder is
+// answered instead. Empty when the base cannot be read or no copy can be written.
+std::wstring PipeView_MakeScaledRiser(const std::wstring& base, const std::wstring& twin,
+                                      double factor);
 
 // The ".dwg" twin of a riser drawing and its base (the view suffix from the last "-" to the last
 // "." left out): "A\B-01.dxf" gives "A\B-01.dwg" and "A\B.dwg".

@@ -13,6 +13,8 @@
 #include "tarvo/pipe/engine/route_end_requests.h"
 #include "tarvo/routeedit/section_control.h"
 
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/menu.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +196,86 @@ TEST_F(PipeDragMenuTest, WithoutARunningDragTheHooksAreRemovedAndNothingRuns)
     Run(menu_ids::kCleanoutA);
     EXPECT_EQ(Palette().m_nRiserEndRequest, 0);
     EXPECT_EQ(pipe::RouteEnds().cleanout, 0);
+}
+
+TEST_F(PipeDragMenuTest, TheVariantOffersRiserStopsByFloorAndTakesTheDestination)
+{
+    fs::create_directories(SystemDir() / "Custom");
+    WriteBytes(SystemDir() / "Custom" / "mv.ini", "[行く先]\n1F=A棟,B棟\n2F=C棟\n");
+    Palette().m_strVariant = L"MV";
+    Palette().m_routeParts = {piece};
+    const std::wstring menu = MenuNow();
+    EXPECT_TRUE(Has(menu, L"竪管止[1F[A棟 800|B棟 801]|2F[C棟 830]]|行く先設定[A棟 850|B棟 851]"))
+        << menu;
+    EXPECT_FALSE(Has(menu, L" 500")) << menu;
+    EXPECT_FALSE(Has(menu, L"中 200")) << menu;
+    Run(801);
+    EXPECT_EQ(Palette().m_nRiserEndRequest, 801);
+    EXPECT_EQ(Palette().m_strRiserDestination, L"B棟");
+    Run(830);
+    EXPECT_EQ(Palette().m_strRiserDestination, L"C棟");
+    Run(850);
+    EXPECT_EQ(Palette().m_nRiserEndRequest, 850);
+    EXPECT_EQ(Palette().m_strRiserDestination, L"A棟");
+    Run(832);
+    EXPECT_EQ(Palette().m_nRiserEndRequest, 850) << "an entry the list does not hold";
+}
+
+TEST_F(PipeDragMenuTest, GasPipingSwitchesBetweenWeldingAndBender)
+{
+    const host::WindowHandle classes = Control(ids::kClassificationList);
+    duct::controls::Select(classes, duct::controls::Add(classes, L"ガス"));
+    EXPECT_FALSE(Has(MenuNow(), L" 700")) << "no gas material rows loaded";
+    host::StringList row{L"ガス管"};
+    Palette().m_gasRows = {&row};
+    const host::WindowHandle shapes = Control(ids::kShapeList);
+    if (duct::controls::Count(shapes) < 2)
+        (void)duct::controls::Add(shapes, L"排水");
+    ASSERT_GT(duct::controls::Count(shapes), 1);
+    duct::controls::Select(shapes, 1);
+    EXPECT_TRUE(Has(MenuNow(), L"溶接 700"));
+    Run(menu_ids::kWeldingBender);
+    EXPECT_EQ(duct::controls::Selection(shapes), 0);
+    EXPECT_TRUE(Has(MenuNow(), L"ベンダー 700"));
+    Palette().m_gasRows.clear();
+}
+
+TEST_F(PipeDragMenuTest, ExtraPartsComeFromTheTableInAPlan)
+{
+    UseOptions("3DDWG=,2D");
+    WriteBytes(SystemDir() / "3DDWG.csv", "保温|a.dxf\n架台|b.dxf\n");
+    EXPECT_FALSE(Has(MenuNow(), L"付加部品")) << "not a plan document";
+    CSecCtrl::RegisterPlan({doc, {}, {}});
+    EXPECT_TRUE(Has(MenuNow(), L"付加部品[保温 2000|架台 2001]"));
+    Run(2001);
+    EXPECT_EQ(Palette().m_nExtra3DPart, 1);
+    EXPECT_TRUE(Has(MenuNow(), L"架台 2001*"));
+}
+
+TEST_F(PipeDragMenuTest, TheSlopeStopTakesAHeightOrAnAngle)
+{
+    UseOptions("SLOPE_TERMINATE=ON");
+    EXPECT_FALSE(Has(MenuNow(), L"勾配止")) << "no route piece drawn yet";
+    Palette().m_routeParts = {piece};
+    EXPECT_TRUE(Has(MenuNow(), L"勾配止 1100"));
+    struct Case {
+        std::vector<const wchar_t*> typed;
+        int mode;
+        double value;
+    };
+    for (const Case& c : {Case{{L"1500"}, 2, 1500}, Case{{L"A", L"3"}, 1, 3},
+                          Case{{L"A", L"H", L"250"}, 2, 250}}) {
+        host::InputQueue::Get().Clear();
+        for (const wchar_t* text : c.typed)
+            host::InputQueue::Get().Push(host::TypedText{text});
+        Run(menu_ids::kSlopeStop);
+        EXPECT_EQ(Palette().m_nSlopeStop, c.mode) << host::ToUtf8(c.typed.back());
+        EXPECT_DOUBLE_EQ(Palette().m_dSlopeStop, c.value);
+    }
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    Run(menu_ids::kSlopeStop);
+    EXPECT_EQ(Palette().m_nSlopeStop, 2) << "Esc changes nothing";
+    EXPECT_DOUBLE_EQ(Palette().m_dSlopeStop, 250);
 }
 
 }  // namespace

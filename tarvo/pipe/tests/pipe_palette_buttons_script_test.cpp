@@ -44,7 +44,9 @@ TEST_F(PipePaletteButtonsScriptTest, TheDirectionAndReplaceButtonsRunTheirComman
             "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
             "@ui \"配管\" 365 click\n@ui \"配管\" 372 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("KX_PIPE_DIRCHG is not available yet"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Pick objects:"), std::string::npos)
+        << "the direction change asks for the parts: " << run.out;
     EXPECT_NE(run.out.find("配管経路を選択"), std::string::npos)
         << "the replace asks for routes: " << run.out;
 }
@@ -58,7 +60,36 @@ TEST_F(PipePaletteButtonsScriptTest, TheBarsOptionButtonOpensThePipeOptionDialog
             "@ui #11002 12140 click\n"
             "@ui #11104 11117 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("KX_PIPE_DIRCHG is not available yet"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Pick objects:"), std::string::npos)
+        << "the direction change asks for the parts: " << run.out;
+}
+
+TEST_F(PipePaletteButtonsScriptTest, ThePipeOptionDialogRendersInBothLayouts)
+{
+    // As above, leak checking is off for the bar's run.
+    const char* const was = std::getenv("ASAN_OPTIONS");
+    const std::string before = was != nullptr ? was : "";
+    ::setenv("ASAN_OPTIONS",
+             (before.empty() ? "detect_leaks=0" : before + ":detect_leaks=0").c_str(), 1);
+    const std::string pipePicture = (Root() / "pipe_option.png").string();
+    const std::string conduitPicture = (Root() / "conduit_option.png").string();
+    const host::test::HostcadRun run =
+        Run("KX_DRAW_MANAGER\n"
+            "@ui #11002 13003 click\n@menu \"配管\"\n"
+            "@ui #11002 12140 click\n"
+            "@picture #11104 \"" + pipePicture + "\"\n"
+            "@ui #11104 close cancel\n"
+            "@ui #11002 13003 click\n@menu \"電管\"\n"
+            "@ui #11002 12140 click\n"
+            "@picture #11104 \"" + conduitPicture + "\"\n"
+            "@ui #11104 close cancel\n");
+    if (was != nullptr)
+        ::setenv("ASAN_OPTIONS", before.c_str(), 1);
+    else
+        ::unsetenv("ASAN_OPTIONS");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(fs::exists(pipePicture)) << run.out << run.err;
+    EXPECT_TRUE(fs::exists(conduitPicture)) << run.out << run.err;
 }
 
 TEST_F(PipePaletteButtonsScriptTest, TheDragMenusRiserPlacementEndsTheRouteAndPlacesTheRiser)

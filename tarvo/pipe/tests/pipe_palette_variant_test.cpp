@@ -7,6 +7,10 @@
 
 #include "host/ui/pump.h"
 
+#include "host/ui/input_queue.h"
+#include "host/ui/menu.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -96,6 +100,43 @@ TEST_F(PipePaletteVariantTest, TheVariantRowsGiveTheSizesAndTheInsulationOfEachB
     palette.UpdateInsulation(true);
     EXPECT_EQ(palette.m_strInsulation, L"なし");
     EXPECT_EQ(InsulationCaption(), L"なし");
+}
+
+TEST_F(PipePaletteVariantTest, TheInsulationMenuGroupsTheRowsByCaptionAndTakesTheOneChosen)
+{
+    CPipeView& palette = OpenPalette();
+    host::PumpUntilIdle();
+    ASSERT_EQ(Chosen(ids::kBSizeList), L"1B");
+    std::wstring shape;
+    host::SetMenuTrackingHook([&](const host::Menu& menu, host::PointPx) {
+        for (int i = 0; i < menu.Count(); ++i) {
+            shape += menu.ItemText(i) + L"[";
+            if (const host::Menu* sub = menu.SubMenu(i))
+                for (int j = 0; j < sub->Count(); ++j)
+                    shape += sub->ItemText(j) + L":" + std::to_wstring(sub->ItemId(j)) + L" ";
+            shape += L"]";
+        }
+        host::InputQueue::Get().Push(host::MenuAnswer{.commandId = 2});
+    });
+    const auto press = [&] {
+        (void)host::Send(palette.Handle(), host::msg::kCommand,
+                         host::MakeWParam(ids::kInsulationButton, host::notify::kButtonClicked),
+                         Control(ids::kInsulationButton).AsLParam());
+    };
+    press();
+    host::SetMenuTrackingHook({});
+    EXPECT_EQ(shape, L"保温材5mm[GW25:1 ]保温材10mm[GW40:2 ]");
+    EXPECT_EQ(palette.m_strInsulation, L"GW40");
+    EXPECT_EQ(InsulationCaption(), L"保温材10mm");
+
+    // Without rows there is no menu.
+    CurrentProjectName() = L"";
+    shape.clear();
+    host::SetMenuTrackingHook([&](const host::Menu&, host::PointPx) { shape = L"shown"; });
+    press();
+    host::SetMenuTrackingHook({});
+    EXPECT_EQ(shape, L"");
+    EXPECT_EQ(palette.m_strInsulation, L"GW40");
 }
 
 TEST_F(PipePaletteVariantTest, WithoutTheCustomerTheSizesAreTheWholeTable)
