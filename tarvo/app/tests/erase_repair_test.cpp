@@ -23,6 +23,8 @@
 #include "host/db/symbol_table.h"
 #include "host/editor/document_manager.h"
 
+#include <array>
+
 namespace tarvo::testing {
 namespace {
 
@@ -49,10 +51,10 @@ int BendsInModelSpace()
         auto reference = host::OpenForRead<host::BlockReference>(id);
         if (!reference)
             continue;
-        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-        bends += block && block->Name().starts_with(L"RB") && !block->Name().starts_with(L"RBT")
-                     ? 1
-                     : 0;
+        std::array<wchar_t, 260> part{};
+        (void)KxComn_GetIDByBlockName(id, part.data());
+        const std::wstring_view name = part.data();
+        bends += name.starts_with(L"RB") && !name.starts_with(L"RBT") ? 1 : 0;
     }
     return bends;
 }

@@ -11,6 +11,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "hostutil/xdata.h"
@@ -25,6 +26,7 @@
 #include "host/dxf/dxf_file.h"
 #include "host/ui/input_queue.h"
 
+#include <array>
 #include <filesystem>
 
 namespace tarvo::testing {
@@ -168,9 +170,11 @@ TEST_F(WiringCommandsTest, WireJointJoinsTheFirstTwoSelectedByABendOf150)
             auto reference = host::OpenForRead<host::BlockReference>(id);
             if (!reference)
                 continue;
-            auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-            if (!block->Name().starts_with(L"RB"))
+            std::array<wchar_t, 260> part{};
+            (void)KxComn_GetIDByBlockName(id, part.data());
+            if (!std::wstring_view(part.data()).starts_with(L"RB"))
                 continue;
+            auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
             for (const host::ObjectId member : block->EntityIds())
                 if (auto arc = host::OpenForRead<host::Arc>(member); arc && arc->Layer() == L"0")
                     radii.push_back(arc->Radius());

@@ -1,9 +1,9 @@
-// The wiring bends as a user gets them in hostcad with Tarvo.arx loaded: KX_WIRE_JOINT on two
-// picked pieces at right angles, and ERASE of one of three wires at a tee symbol, which takes the
-// symbol along and joins the two wires left by a bend. The drawings are saved and read back.
+// The wiring bend as a user gets it in hostcad with Tarvo.arx loaded: KX_WIRE_JOINT on two picked
+// pieces at right angles. The drawing is saved and read back.
 #include "tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "hostutil/xdata.h"
@@ -15,6 +15,7 @@
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,9 +78,12 @@ protected:
             auto reference = host::OpenForRead<host::BlockReference>(id);
             if (!reference)
                 continue;
-            auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-            if (!block->Name().starts_with(L"RB") || block->Name().starts_with(L"RBT"))
+            std::array<wchar_t, 260> part{};
+            (void)KxComn_GetIDByBlockName(id, part.data());
+            const std::wstring_view name = part.data();
+            if (!name.starts_with(L"RB") || name.starts_with(L"RBT"))
                 continue;
+            auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
             for (const host::ObjectId member : block->EntityIds())
                 if (auto arc = host::OpenForRead<host::Arc>(member); arc && arc->Layer() == L"0")
                     radii.push_back(arc->Radius());
@@ -102,23 +106,6 @@ TEST_F(WiringBendScriptTest, WireJointPutsABendOf150BetweenTwoPickedPieces)
     EXPECT_EQ(BendRadii(), std::vector<double>{150.0});
     EXPECT_FALSE(Kept(first));
     EXPECT_FALSE(Kept(second));
-}
-
-TEST_F(WiringBendScriptTest, ErasingAWireAtATeeJoinsTheTwoLeftByABend)
-{
-    host::ObjectIdList members;
-    const std::string erased = Wire({0, 0, 0}, {1000, 0, 0}, members);
-    const host::ObjectId tee = builder->PartAt(
-        L"RBT-1", {1000, 0, 0}, {{1000, 0, 0}, {1010, 0, 0}, {1005, 10, 0}}, 3);
-    members.push_back(tee);
-    const std::string run = Wire({1010, 0, 0}, {2000, 0, 0}, members);
-    const std::string branch = Wire({1005, 10, 0}, {1005, 1000, 0}, members);
-    builder->Group(L"*", members);
-    Run("@pick " + erased + "\nERASE\n");
-    EXPECT_FALSE(Kept(host::ToUtf8(tee.GetHandle().ToText())));
-    EXPECT_FALSE(Kept(run));
-    EXPECT_FALSE(Kept(branch));
-    EXPECT_EQ(BendRadii(), std::vector<double>{150.0});
 }
 
 }  // namespace
