@@ -28,7 +28,7 @@ namespace {
 
 namespace esg = kxcomn::esg;
 
-constexpr int kWiringRouteKind = 3;
+constexpr int kJointRouteKind = 3;
 
 std::optional<esg::Line> LengthLine(host::ObjectId piece)
 {
@@ -138,7 +138,7 @@ ArcJoint JoinPiecesWithArc(host::ObjectId first, host::ObjectId second, double r
     for (const host::ObjectId piece : {first, second}) {
         host::ObjectIdList made;
         if (RuleComn_rootReplace(&RebuildWiringPiece, piece, bend, made, nullptr,
-                                 kWiringRouteKind, false, false, false) == 0)
+                                 kJointRouteKind, false, false, false) == 0)
             joint.rebuilt.insert(joint.rebuilt.end(), made.begin(), made.end());
     }
     return joint;

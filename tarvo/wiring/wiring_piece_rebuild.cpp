@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kWiringRouteKind = 3;
+constexpr int kRebuildRouteKind = 3;
 
 // What a new piece takes from the piece it replaces.
 struct PieceTemplate {
@@ -61,7 +61,7 @@ bool KeepsRouteSigns()
 
 void JoinTemplateGroup(host::ObjectId oldPiece, host::ObjectId made)
 {
-    const host::ObjectId group = RuleComn_getGroupID(oldPiece, kWiringRouteKind);
+    const host::ObjectId group = RuleComn_getGroupID(oldPiece, kRebuildRouteKind);
     if (group.IsNull())
         return;
     std::wstring name;
@@ -140,7 +140,7 @@ int RebuildWiringPiece(host::ObjectId oldPiece, host::Line* line, host::Point3d 
     host::ObjectId made;
     if (RuleComn_rootBlock(line, measureStart, measureEnd, &made, length) != 0 || made.IsNull())
         return -1;
-    TakeOverTemplate(oldPiece, made, from, kWiringRouteKind, 1);
+    TakeOverTemplate(oldPiece, made, from, kRebuildRouteKind, 1);
     JoinTemplateGroup(oldPiece, made);
     GiveLink(made, from);
     const host::ObjectIdList references{oldPiece};
