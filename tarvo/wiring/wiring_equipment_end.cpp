@@ -25,6 +25,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/tables.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -166,7 +167,7 @@ void ChooseKind(CWiringView& palette, int listId, const std::wstring& text)
             continue;
         if (ctl::Selection(list) != i) {
             ctl::Select(list, i);
-            ctl::AnnounceSelection(palette.Handle(), listId, list, host::notify::kComboSelChange);
+            ctl::AnnounceSelection(palette.Handle(), listId, list);
         }
         return;
     }
@@ -182,7 +183,7 @@ void ChooseOrAdd(CWiringView& palette, int listId, const std::wstring& text, boo
     if (index < 0)
         return;
     ctl::Select(list, index);
-    ctl::AnnounceSelection(palette.Handle(), listId, list, host::notify::kComboSelChange);
+    ctl::AnnounceSelection(palette.Handle(), listId, list);
 }
 
 // The radius of the first arc in the part's definition; none without one.

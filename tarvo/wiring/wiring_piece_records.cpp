@@ -14,6 +14,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_paths.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 
 #include <cmath>
