@@ -123,9 +123,12 @@ host::ObjectId MakePiece(host::Line& line, host::ObjectIdList& route, CWiringVie
         const std::optional<RoutePoints> points = RoutePointsOf(last);
         if (kind == kPiece && points &&
             RuleComn_isDirection(points->start, points->end, start, end, false)) {
-            const host::ObjectId stretched = RuleComn_rootMerge(&MergeWiringPiece, last,
-                                                                points->start, end, 1,
-                                                                kCommitRouteKind);
+            // The piece runs on from its free end: the end at the line's start moves.
+            const host::Point3d joined =
+                points->start.DistanceTo(start) < points->end.DistanceTo(start) ? points->start
+                                                                                  : points->end;
+            const host::ObjectId stretched = RuleComn_rootMerge(&MergeWiringPiece, last, joined,
+                                                                end, 1, kCommitRouteKind);
             if (!stretched.IsNull()) {
                 ReplaceEntry(route, last, {stretched});
                 ReplaceEntry(palette.m_madeIds, last, {stretched});

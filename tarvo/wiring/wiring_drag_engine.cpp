@@ -371,8 +371,10 @@ void WiringDrag_StepBack(dragdata& drag, CWiringView& palette)
         const host::ObjectId last = palette.m_ids.back();
         host::Point3d a, b;
         if (RuleComn_rootPoint(last, a, b, false) == 0) {
+            // The end nearer the kept point moves to it.
+            const host::Point3d moved = a.DistanceTo(kept) < b.DistanceTo(kept) ? a : b;
             const host::ObjectId merged =
-                RuleComn_rootMerge(&MergeWiringPiece, last, a, kept, 1, kEngineRouteKind);
+                RuleComn_rootMerge(&MergeWiringPiece, last, moved, kept, 1, kEngineRouteKind);
             if (!merged.IsNull()) {
                 std::replace(palette.m_ids.begin(), palette.m_ids.end(), last, merged);
                 std::replace(made.begin(), made.end(), last, merged);

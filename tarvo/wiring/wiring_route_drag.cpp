@@ -212,6 +212,7 @@ void MakeWiringCommand()
         (void)line.release();
     palette->m_pDrag = &drag;
     drag.SetLocate(1, 0, nullptr, nullptr);
+    drag.EnableUndo(1);
     (void)drag.Dynamic(palette, kWiringDragPrompt, true);
     palette->m_pDrag = nullptr;
     SettleFollowUpCancel();
