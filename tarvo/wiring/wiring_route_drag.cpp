@@ -207,7 +207,6 @@ void MakeWiringCommand()
     drag.Data().drag = &drag;
     const std::wstring tag = host::Format(L"RT %s", palette->m_strSpecCsv);
     auto line = std::make_unique<host::Line>(host::Point3d(), host::Point3d());
-    line->SetDatabaseDefaults();
     if (drag.Append(line.get(), tag.c_str(), 1) != 0)
         (void)line.release();
     palette->m_pDrag = &drag;
