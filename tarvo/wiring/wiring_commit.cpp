@@ -150,7 +150,6 @@ host::ObjectId MakePiece(host::Line& line, host::ObjectIdList& route, CWiringVie
     if (RuleComn_rootBlock(&line, start, end, &made, &measured) != 0 || made.IsNull())
         return {};
     length = start.DistanceTo(end);
-    KxComn_ExChangeProperties(made, 0);
     return made;
 }
 
@@ -205,6 +204,14 @@ void FinishPart(host::ObjectId part, host::ObjectIdList& route, CWiringView& pal
     if (piece || !palette.m_madeIds.empty())
         AddOnce(palette.m_madeIds, part);
     (void)KxceComn_AutoHideEntity(part);
+}
+
+// The new part is drawn as its preview was: on its layer, with its linetype, line weight and
+// colour.
+void TakeDisplayOf(const host::Entity& preview, host::ObjectId part)
+{
+    KxComn_ExChangeProperties(part, preview.Layer().c_str(), preview.Linetype().c_str(),
+                              static_cast<int>(preview.GetLineWeight()), preview.ColorIndex(), 0, 0);
 }
 
 // Step 2: the start equipment's work division, when 277 asks for it.
@@ -267,6 +274,7 @@ int CommitWiringDrag(dragdata& drag, host::ObjectIdList& route, CWiringView& pal
                 continue;
             (void)copy.release();
         }
+        TakeDisplayOf(*entity, made);
         if (!route.empty() && GetWiringPartKind(made) != kPiece &&
             GetWiringPartKind(route.back()) == kPiece) {
             const host::ObjectId group = RuleComn_getGroupID(route.back(), kCommitRouteKind);
