@@ -202,5 +202,28 @@ TEST_F(WiringRouteDragTest, OptionKeywordsWithoutAnArcChangeNothing)
     }
 }
 
+TEST_F(WiringRouteDragTest, TheRightAngleConnectionFollowsCrangleUnlessWcrangleTurnedItOff)
+{
+    const struct {
+        const char* what;
+        const char* option;
+        const char* config;
+        int angleLock;
+    } cases[] = {
+        {"CRANGLE on", "CRANGLE=ON", "", -1},
+        {"CRANGLE on, WCRANGLE off", "CRANGLE=ON", "[ROUTE]\nWCRANGLE=OFF\n", 0},
+        {"CRANGLE on, WCRANGLE on", "CRANGLE=ON", "[ROUTE]\nWCRANGLE=ON\n", -1},
+        {"CRANGLE off, WCRANGLE on", "CRANGLE=OFF", "[ROUTE]\nWCRANGLE=ON\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseSettingsText("", std::string("SPA_ROUTE_DIALOG=ON\n") + c.option + "\n");
+        WriteBytes(SystemDir() / "KxConfig.ini", c.config);
+        Escape();
+        wiring::MakeWiringCommand();
+        EXPECT_EQ(palette->m_bAngleLock, c.angleLock);
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing
