@@ -12,6 +12,7 @@
 #include "tarvo/wiring/wiring_drag_menu.h"
 #include "tarvo/wiring/wiring_drag_state.h"
 #include "tarvo/wiring/wiring_palette_host.h"
+#include "tarvo/wiring/wiring_patterns.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 
@@ -72,6 +73,12 @@ void PrepareRoute(CWiringView& palette)
         palette.m_strBranchSymbol = L"RBTL";
     (void)palette.TransferData(true);
     palette.m_bAngleLock = tarvo::BeginsWith(tarvo::ReadOption(L"CRANGLE"), L"ON") ? -1 : 0;
+    palette.m_nPatternGroup = -1;
+    palette.m_nPattern = -1;
+    if (!palette.m_patternsRead) {
+        palette.m_patternRows = tarvo::wiring::ReadWiringPatternRows();
+        palette.m_patternsRead = true;
+    }
     if (palette.m_bAngleLock == -1) {
         const auto remembered = tarvo::ReadKey(tarvo::ConfigFile(), L"ROUTE", L"WCRANGLE");
         if (remembered && *remembered != L"ON")
