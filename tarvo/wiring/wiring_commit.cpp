@@ -214,6 +214,17 @@ void TakeDisplayOf(const host::Entity& preview, host::ObjectId part)
                               static_cast<int>(preview.GetLineWeight()), preview.ColorIndex(), 0, 0);
 }
 
+// The branch marks and junction entities of the preview ("Tees...", "RB2 <id>", "RB3 <id>") and
+// the one-sided branch arc ("RBT") are no parts of their own.
+bool IsBranchMark(const dragdata& drag, std::size_t index)
+{
+    if (index >= drag.entityTexts.size())
+        return false;
+    const std::wstring& text = drag.entityTexts[index];
+    return text.starts_with(L"Tees") || text.starts_with(L"RB2") || text.starts_with(L"RB3") ||
+           text == L"RBT";
+}
+
 // Step 2: the start equipment's work division, when 277 asks for it.
 std::wstring CarriedDivision(const host::ObjectIdList& route, const CWiringView& palette)
 {
@@ -254,7 +265,7 @@ int CommitWiringDrag(dragdata& drag, host::ObjectIdList& route, CWiringView& pal
     const std::wstring division = CarriedDivision(route, palette);
     CDrag* preview = drag.drag;
     for (std::size_t i = 0; i < drag.entities.size(); ++i) {
-        if (drag.entityEnabled[i] == 0)
+        if (drag.entityEnabled[i] == 0 || IsBranchMark(drag, i))
             continue;
         host::Entity* entity = drag.entities[i];
         std::optional<double> length;
