@@ -202,6 +202,36 @@ TEST_F(WiringRouteDragTest, OptionKeywordsWithoutAnArcChangeNothing)
     }
 }
 
+TEST_F(WiringRouteDragTest, TTwiceGivesBothOneSidedStylesAndHTheBlackDotWithTheArcHidden)
+{
+    CDrag owner(0);
+    dragdata& drag = owner.Data();
+    drag.drag = &owner;
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(owner.Append(new host::Line({0, 0, 0}, {1, 0, 0}), L"Tees1", 1), 1);
+    ASSERT_EQ(owner.Append(new host::Arc(), L"RBT", 0), 1);
+    palette->m_strBranchSymbol = L"RBM";
+    const auto option = [&](const wchar_t* keyword) {
+        drag.optionKeyword = keyword;
+        host::Message m{};
+        m.id = DRAGMSG_OPTION;
+        m.lParam = host::LParamFromPointer(&drag);
+        host::LResult result = 0;
+        EXPECT_TRUE(wiring::HandleWiringDragMessage(*palette, m, result));
+        EXPECT_EQ(result, 1);
+    };
+    const std::vector<unsigned> arcShown{0, 0, 0, 0, 0, 1};
+    const std::vector<unsigned> arcHidden{1, 1, 1, 1, 1, 0};
+    option(L"T");
+    EXPECT_EQ(palette->m_strBranchSymbol, L"RBTL");
+    EXPECT_EQ(drag.entityEnabled, arcShown);
+    option(L"T");
+    EXPECT_EQ(palette->m_strBranchSymbol, L"RBTR");
+    option(L"H");
+    EXPECT_EQ(palette->m_strBranchSymbol, L"RBM");
+    EXPECT_EQ(drag.entityEnabled, arcHidden);
+}
+
 TEST_F(WiringRouteDragTest, TheRightAngleConnectionFollowsCrangleUnlessWcrangleTurnedItOff)
 {
     const struct {
