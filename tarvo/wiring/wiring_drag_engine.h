@@ -33,7 +33,7 @@ int WiringDrag_NextPoint(dragdata& drag, host::ObjectIdList& route, CWiringView&
 // on from where it began.
 void WiringDrag_StepBack(dragdata& drag, CWiringView& palette);
 
-// Preview entities tagged "RT <wire specification>" on the current layer.
+// Preview entities tagged "RT <wire table>" on the current layer.
 host::Line* WiringDrag_AddRubberLine(const host::Point3d& start, const host::Point3d& end,
                                      dragdata& drag, const CWiringView& palette);
 host::Arc* WiringDrag_AddCornerArcPreview(dragdata& drag, const CWiringView& palette);

@@ -50,7 +50,7 @@ double RecordScaleOfDrawingScale(double drawingScale)
 WiringRecordInputs RecordInputsOf(const CWiringView& palette)
 {
     WiringRecordInputs inputs;
-    inputs.specCsv = palette.m_strSpecCsv;
+    inputs.wireTable = palette.m_strSpecCsv;
     inputs.height = palette.Item(view_ids::kHeight).Text();
     inputs.wireName = palette.Item(view_ids::kNote).Text();
     double scale = 100;
@@ -69,11 +69,11 @@ bool WritePartRecords(host::ObjectId part, const WiringRecordInputs& inputs,
                       std::optional<double> length, bool report)
 {
     std::wstring key;
-    KxComn_SplitProduct(key, kRecordRouteKind, inputs.specCsv.c_str(), nullptr, 3);
+    KxComn_SplitProduct(key, kRecordRouteKind, inputs.wireTable.c_str(), nullptr, 3);
     if (hostutil::WriteXDataStrings(part, L"KX_LINK", {key}) != hostutil::XDataWrite::Written)
         return false;
     host::StringList record = tarvo::duct::FirstAttrTableRecord(
-        inputs.specCsv, RecordScaleOfDrawingScale(inputs.drawingScale));
+        inputs.wireTable, RecordScaleOfDrawingScale(inputs.drawingScale));
     if (!record.empty()) {
         Set(record, L"S401", inputs.height);
         Set(record, L"S014", KxComn_GetCurLineWeight());

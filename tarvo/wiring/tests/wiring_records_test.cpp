@@ -1,5 +1,5 @@
 // The records of new wiring parts and the equipment end of a route: the record scale by drawing
-// scale, the specification's record with the palette's values, the work division carried from
+// scale, the wire table's record with the palette's values, the work division carried from
 // the start equipment, S390 and S225 after equipment, the KX_KKWIRING links both ways with the
 // wire's length carried to the connection point, their upkeep when a piece is rebuilt or split,
 // and the wire kind a part hands to the palette.
@@ -21,7 +21,7 @@
 namespace tarvo::testing {
 namespace {
 
-constexpr wchar_t kSpec[] = L"C:\\kx\\Parts\\経路\\配線\\電灯コンセント\\電灯\\天井隠ぺい\\天井隠ぺい.csv";
+constexpr wchar_t kWireTable[] = L"C:\\kx\\Parts\\経路\\配線\\電灯コンセント\\電灯\\天井隠ぺい\\天井隠ぺい.csv";
 constexpr wchar_t kVvfLink[] = L"3|電灯コンセント|電灯|天井隠ぺい|VVF|";
 
 class WiringRecordsTest : public RouteDrawingTest {
@@ -56,11 +56,11 @@ protected:
         ASSERT_TRUE(bytes);
         WriteBytes(path, *bytes);
     }
-    // A wiring piece with the specification's records at the height.
+    // A wiring piece with the wire table's records at the height.
     host::ObjectId Wire(host::Point3d a, host::Point3d b, const wchar_t* height)
     {
         const host::ObjectId piece = builder->Piece(L"RT-W", a, b, std::nullopt);
-        wiring::WiringRecordInputs inputs{kSpec, height, L"", L"", 100};
+        wiring::WiringRecordInputs inputs{kWireTable, height, L"", L"", 100};
         EXPECT_TRUE(wiring::WritePartRecords(piece, inputs, a.DistanceTo(b), false));
         return piece;
     }
@@ -83,10 +83,10 @@ TEST_F(WiringRecordsTest, TheRecordScaleFollowsTheDrawingScaleRange)
     }
 }
 
-TEST_F(WiringRecordsTest, ANewPieceTakesTheSpecificationsLinkAndRecordWithThePalettesValues)
+TEST_F(WiringRecordsTest, ANewPieceTakesTheWireTablesLinkAndRecordWithThePalettesValues)
 {
     const host::ObjectId piece = builder->Piece(L"RT-W", {0, 0, 0}, {1000, 0, 0}, std::nullopt);
-    const wiring::WiringRecordInputs inputs{kSpec, L"2400", L"VVF2.0-3C", L"E11", 50};
+    const wiring::WiringRecordInputs inputs{kWireTable, L"2400", L"VVF2.0-3C", L"E11", 50};
     ASSERT_TRUE(wiring::WritePartRecords(piece, inputs, 1234.5, true));
     EXPECT_EQ(Strings(piece, L"KX_LINK"), host::StringList{kVvfLink});
     EXPECT_EQ(Attribute(piece, L"S401"), L"2400");
@@ -99,9 +99,9 @@ TEST_F(WiringRecordsTest, ANewPieceTakesTheSpecificationsLinkAndRecordWithThePal
     EXPECT_NE(Strings(piece, L"KX_ATTR").front().find(L"1.25"), std::wstring::npos)
         << host::ToUtf8(Strings(piece, L"KX_ATTR").front());
 
-    // A bend keeps the specification's length and wire name when none are given.
+    // A bend keeps the wire table's length and wire name when none are given.
     const host::ObjectId bend = builder->Piece(L"RB-W", {0, 0, 0}, {10, 0, 0}, std::nullopt);
-    ASSERT_TRUE(wiring::WritePartRecords(bend, {kSpec, L"2700", L"", L"", 500}, std::nullopt, false));
+    ASSERT_TRUE(wiring::WritePartRecords(bend, {kWireTable, L"2700", L"", L"", 500}, std::nullopt, false));
     EXPECT_EQ(Attribute(bend, L"S304"), L"0");
     EXPECT_EQ(Attribute(bend, L"S002"), L"VVF1.6-2C");
     EXPECT_EQ(Attribute(bend, L"S501"), L"0");
