@@ -1,6 +1,7 @@
 // KX_MAKE_WIRING in this process with the palette and scripted drag input: a click in free space
 // on a locked current layer draws nothing, a route of straight clicks bends with the palette's
-// radius at each corner, a straight continuation stretches the last piece, "U" steps back,
+// radius at each corner, a straight continuation stretches the last piece, a route from equipment
+// carries its work division (E12 as E11) and rise, "U" steps back,
 // Escape still groups what was drawn, and the drag's option keywords act only with an arc.
 #include "route_drawing_fixture.h"
 #include "tarvo/wiring/wiring_commit.h"
@@ -200,6 +201,27 @@ TEST_F(WiringRouteDragTest, OptionKeywordsWithoutAnArcChangeNothing)
         EXPECT_EQ(result, 1);
         EXPECT_EQ(palette->m_strBranchSymbol, L"RBM");
     }
+}
+
+TEST_F(WiringRouteDragTest, ARouteFromEquipmentCarriesItsWorkDivisionWithE12AsE11)
+{
+    const host::ObjectId light = builder->PartAt(L"KK-L", {0, 0, 0}, {{0, 0, 0}}, 0,
+                                                 {{L"S401", L"2700"}, {L"S501", L"E12"}});
+    ASSERT_TRUE(palette->ApplyAction(
+        host::UiAction{.controlId = ids::kWorkDivision, .verb = host::UiVerb::Check, .value = 1}));
+    ASSERT_TRUE(palette->ApplyAction(
+        host::UiAction{.controlId = ids::kHeight, .verb = host::UiVerb::Set, .value = L"2400"}));
+    host::InputQueue::Get().Push(host::CursorMove{{0, 0, 0}});
+    host::InputQueue::Get().Push(host::PickAtPoint{{0, 0, 0}});
+    Click(1000, 0);
+    Escape();
+    wiring::MakeWiringCommand();
+    const std::vector<host::ObjectId> pieces = PartsOfKind(1);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(CAttributeData().GetValueAttID(pieces[0], L"S501"), L"E11");
+    EXPECT_EQ(CAttributeData().GetValueAttID(pieces[0], L"S390"), L"300");
+    ASSERT_FALSE(palette->m_ids.empty());
+    EXPECT_EQ(palette->m_ids.front(), light);
 }
 
 TEST_F(WiringRouteDragTest, TTwiceGivesBothOneSidedStylesAndHTheBlackDotWithTheArcHidden)
