@@ -6,6 +6,7 @@
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_equipment_end.h"
 #include "tarvo/wiring/wiring_fillet.h"
+#include "tarvo/wiring/wiring_patterns.h"
 #include "tarvo/wiring/wiring_piece_rebuild.h"
 #include "tarvo/wiring/wiring_view.h"
 
@@ -22,10 +23,13 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
+#include "host/ui/key_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -218,6 +222,36 @@ int PreviewPass(dragdata& drag, const host::ObjectIdList& route, const CWiringVi
     return 0;
 }
 
+// The position of the branch base point "Tees0"; none without one.
+std::optional<host::Point3d> TeeBase(const dragdata& drag)
+{
+    for (std::size_t i = 0; i < drag.entities.size(); ++i)
+        if (i < drag.entityTexts.size() && host::CompareCaseless(drag.entityTexts[i], L"Tees0") == 0)
+            if (auto* point = dynamic_cast<host::PointEntity*>(drag.entities[i]))
+                return point->Position();
+    return std::nullopt;
+}
+
+// Shift held at an accepted point: over a one-sided branch the pattern menu, or else the other
+// side, without taking the point (0); with the black dot or no arc the pattern menu, -1 when it
+// was shown. None: an ordinary click.
+std::optional<int> ShiftClick(dragdata& drag, CWiringView& palette)
+{
+    int index = -1;
+    const host::Arc* arc = WiringDrag_FindArc(drag, &index);
+    const bool oneSided = arc != nullptr && drag.entityTexts[static_cast<std::size_t>(index)] == L"RBT";
+    if (palette.m_strBranchSymbol != L"RBM" && oneSided) {
+        if (!ShowWiringPatternMenu(palette, drag) && palette.m_strBranchSymbol.starts_with(L"RBT"))
+            palette.m_strBranchSymbol = palette.m_strBranchSymbol == L"RBTL" ? L"RBTR" : L"RBTL";
+        if (const auto base = TeeBase(drag))
+            drag.point = *base;
+        return 0;
+    }
+    if (palette.m_strBranchSymbol == L"RBM" || arc == nullptr)
+        return ShowWiringPatternMenu(palette, drag) ? std::optional<int>(-1) : std::nullopt;
+    return std::nullopt;
+}
+
 // The end at the snapped part after the commit; the route list gets the part.
 int EndAtSnappedPart(host::ObjectIdList& route, CWiringView& palette, std::size_t countBefore,
                      const host::Point3d& point)
@@ -332,6 +366,9 @@ int WiringDrag_NextPoint(dragdata& drag, host::ObjectIdList& route, CWiringView&
     } else if (accepted == 0) {
         return PreviewPass(drag, route, palette, *rubber);
     }
+    if (host::KeyState(host::kVirtualKeyShift) < 0)
+        if (const std::optional<int> handled = ShiftClick(drag, palette))
+            return *handled;
     if (rubber->Start().DistanceTo(drag.point) < kSamePoint)
         return 0;
     (void)rubber->SetEnd(drag.point);

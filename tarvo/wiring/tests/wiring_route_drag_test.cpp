@@ -27,6 +27,7 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/key_state.h"
 #include "host/ui/pump.h"
 
 #include <algorithm>
@@ -252,6 +253,27 @@ TEST_F(WiringRouteDragTest, TTwiceGivesBothOneSidedStylesAndHTheBlackDotWithTheA
     option(L"H");
     EXPECT_EQ(palette->m_strBranchSymbol, L"RBM");
     EXPECT_EQ(drag.entityEnabled, arcHidden);
+}
+
+TEST_F(WiringRouteDragTest, ShiftClickOnAOneSidedBranchFlipsItWithoutTakingThePoint)
+{
+    CDrag owner(0);
+    dragdata& drag = owner.Data();
+    drag.drag = &owner;
+    ASSERT_EQ(owner.Append(new host::Arc(), L"RBT", 1), 1);
+    ASSERT_EQ(owner.Append(new host::Line({0, 0, 0}, {0, 0, 0}), L"RT", 1), 1);
+    palette->m_strBranchSymbol = L"RBTL";
+    host::ObjectIdList route;
+    host::SetHeldModifiers({.shift = true});
+    drag.point = {1000, 0, 0};
+    EXPECT_EQ(WiringDrag_NextPoint(drag, route, *palette, 1), 0);
+    EXPECT_EQ(palette->m_strBranchSymbol, L"RBTR");
+    EXPECT_EQ(WiringDrag_NextPoint(drag, route, *palette, 1), 0);
+    EXPECT_EQ(palette->m_strBranchSymbol, L"RBTL");
+    host::SetHeldModifiers({});
+    EXPECT_TRUE(route.empty());
+    EXPECT_TRUE(PartsOfKind(1).empty()) << "the point was not taken";
+    EXPECT_EQ(drag.entities.size(), 2u);
 }
 
 TEST_F(WiringRouteDragTest, TheRightAngleConnectionFollowsCrangleUnlessWcrangleTurnedItOff)
