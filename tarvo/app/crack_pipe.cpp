@@ -16,8 +16,6 @@
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/files/floor_wiring_readers.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/pick_routines.h"
@@ -26,6 +24,7 @@
 #include "tarvo/app/wiring_kind.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/wiring/wiring_piece_rebuild.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -46,13 +45,6 @@
 #include <memory>
 #include <numbers>
 #include <optional>
-
-namespace {
-// Routines this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kWiringRebuildPieceMakerStandIn{
-    tarvo::StandInKind::Recorder, "WiringRebuildPieceMaker", tarvo::owner::kWiringDrawing};
-
-}  // namespace
 
 namespace {
 
@@ -288,7 +280,7 @@ ConduitInsertion InsertConduit(const WiringEnds& w, const std::vector<RackMember
     WriteConduitRecords(conduit, settings.table, height);
 
     host::ObjectIdList rebuilt;
-    (void)RuleComn_rootReplace(&WiringRebuildPieceMaker, w.piece, conduit, rebuilt, nullptr,
+    (void)RuleComn_rootReplace(&RebuildWiringPiece, w.piece, conduit, rebuilt, nullptr,
                                kWiringRouteKind, true, false, false);
     const std::size_t outsideIndex = w.startInside ? 1 : 0;
     if (outsideIndex >= rebuilt.size())
@@ -308,13 +300,6 @@ double ConduitScale(double globalScale)
     else if (globalScale < 1.0 || globalScale >= 200.0)
         adjusted = globalScale * 0.8;
     return adjusted / 100.0;
-}
-
-int WiringRebuildPieceMaker(host::ObjectId oldLine, host::Line* line, host::Point3d measureStart,
-                            host::Point3d measureEnd, host::ObjectId* newId, double* length)
-{
-    RecordPendingCall(kWiringRebuildPieceMakerStandIn, oldLine);
-    return RuleComn_rootBlock(line, measureStart, measureEnd, newId, length) == 0 ? 0 : -1;
 }
 
 void CrackPipe()

@@ -30,13 +30,6 @@ inline constexpr int kCableRackRouteKind = 4;
 // S x 1.25 for 30 <= S < 100 and S x 0.8 for S >= 200 (and below 1); S as it is otherwise.
 double ConduitScale(double globalScale);
 
-// The wiring pieces' rebuild the route replacement calls for each new line: a route-line block
-// along the line with its length points. The wiring route engine's own rebuild (fittings, sizes)
-// is not in this module: the call is recorded as a pending call ("WiringRebuildPieceMaker", the
-// old piece). 0 made; -1 not.
-int WiringRebuildPieceMaker(host::ObjectId oldLine, host::Line* line, host::Point3d measureStart,
-                            host::Point3d measureEnd, host::ObjectId* newId, double* length);
-
 void CrackPipe();
 
 }  // namespace tarvo

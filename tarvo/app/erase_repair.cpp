@@ -37,6 +37,7 @@
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/wiring/even_connect_jobs.h"
+#include "tarvo/wiring/wiring_arc_joint.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -56,8 +57,6 @@ const tarvo::StandInDeclaration kRefreshPartAfterEditStandIn{
     tarvo::StandInKind::Recorder, "RefreshPartAfterEdit", tarvo::owner::kRouteEditAccept};
 const tarvo::StandInDeclaration kWiringRedoEvenConnectStandIn{
     tarvo::StandInKind::Recorder, "Wiring_RedoEvenConnect", tarvo::owner::kWiringSpread};
-const tarvo::StandInDeclaration kWiringJoinWithBendStandIn{
-    tarvo::StandInKind::Recorder, "Wiring_JoinWithBend", tarvo::owner::kWiringDrawing};
 const tarvo::StandInDeclaration kRouteEditCollectMarksStandIn{
     tarvo::StandInKind::Recorder, "RouteEdit_CollectMarks", tarvo::owner::kRouteEditAccept};
 const tarvo::StandInDeclaration kRebuildRoutePartStandIn{
@@ -344,8 +343,7 @@ void RepairWiring(CKXEditorReactor& editor)
             (void)RuleComn_eraseAll(symbol);
             if (roots.size() == 2) {
                 // The wires that met at the tee continue through a bend of radius 150.
-                RecordPendingCall(kWiringJoinWithBendStandIn, roots[0]);
-                RecordPendingCall(kWiringJoinWithBendStandIn, roots[1]);
+                Wiring_JoinWithBend(roots[0], roots[1], wiring::kJointBendRadius);
             }
         }
         // The removed symbols leave gaps of their own.

@@ -94,6 +94,7 @@
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/course/course_table.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
+#include "tarvo/wiring/wiring_drag_state.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/flexduct/rework/flex_part_records.h"
 #include "tarvo/pipe/common/auto_annotation.h"
@@ -218,6 +219,7 @@ void ResetProcessState()
     duct::InstallPlaneCounterpartRefresh();
     duct::ResetEvenConnectMode();
     wiring::ResetEvenConnectJobs();
+    wiring::ResetWiringDragState();
     ResetTakeOffTables();
     ResetOtherPart();
     duct::ResetHeightJoin();

@@ -1,9 +1,6 @@
 // The wiring unification and joining.
 #include "tarvo/app/wiring_commands.h"
 
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
-
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "tarvo/app/files/floor_wiring_readers.h"
@@ -12,6 +9,7 @@
 #include "tarvo/app/shared/route_merge.h"
 #include "tarvo/app/wiring_kind.h"
 #include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/wiring/wiring_arc_joint.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -21,15 +19,6 @@
 #include "host/editor/selection.h"
 
 #include <algorithm>
-
-namespace {
-
-// The bend between two wiring pieces is the wiring route engine's: until it is in the suite the
-// join is kept (WiringFilletJoins) and answered as not made.
-const tarvo::StandInDeclaration kWiringFilletJoinStandIn{
-    tarvo::StandInKind::Recorder, "WiringFilletJoin", tarvo::owner::kWiringDrawing};
-
-}  // namespace
 
 namespace tarvo {
 namespace {
@@ -65,12 +54,6 @@ host::ObjectIdList WiringInDrawing(host::ObjectId piece)
         if (LinkRouteKind(id) == kWiringRouteKind)
             wiring.push_back(id);
     return wiring;
-}
-
-std::vector<FilletJoinCall>& FilletJoins()
-{
-    static std::vector<FilletJoinCall> calls;
-    return calls;
 }
 
 }  // namespace
@@ -144,22 +127,6 @@ void WireUnity()
     (void)KxceComn_MergeRoutePieces(a, b);
 }
 
-int WiringFilletJoin(host::ObjectId first, host::ObjectId second, double radius)
-{
-    FilletJoins().push_back({first, second, radius});
-    return -1;
-}
-
-const std::vector<FilletJoinCall>& WiringFilletJoins()
-{
-    return FilletJoins();
-}
-
-void ClearWiringFilletJoins()
-{
-    FilletJoins().clear();
-}
-
 void WireJoint()
 {
     const host::CodedList filter{{0, std::wstring(L"INSERT")},
@@ -172,7 +139,7 @@ void WireJoint()
     const host::ObjectIdList picked = set->Ids();
     if (picked.size() < 2)
         return;
-    (void)WiringFilletJoin(picked[0], picked[1], kWireJointRadius);
+    JoinWiringPiecesWithArc(picked[0], picked[1], wiring::kJointBendRadius);
 }
 
 }  // namespace tarvo

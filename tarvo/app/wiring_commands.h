@@ -29,24 +29,8 @@ host::ObjectIdList WiringRunOf(host::ObjectId piece);
 
 void WireUnity();
 
-// The radius, in drawing units, of the bend KX_WIRE_JOINT puts between two wiring pieces.
-inline constexpr double kWireJointRadius = 150.0;
-
-// Joins two wiring pieces by a bend of the radius. The bend itself belongs to the wiring route
-// engine, which is not part of this module yet: the call is kept (see WiringFilletJoins) and -1
-// (not joined) is answered.
-int WiringFilletJoin(host::ObjectId first, host::ObjectId second, double radius);
-struct FilletJoinCall {
-    host::ObjectId first;
-    host::ObjectId second;
-    double radius = 0.0;
-};
-// The joins asked for so far, oldest first; and their clearing.
-const std::vector<FilletJoinCall>& WiringFilletJoins();
-void ClearWiringFilletJoins();
-
 // Selects program objects (block references with KX_LINK and KX_ATTR data); with two or more,
-// joins the first two by a bend of kWireJointRadius.
+// joins the first two by a bend of radius 150 (JoinWiringPiecesWithArc).
 void WireJoint();
 
 }  // namespace tarvo

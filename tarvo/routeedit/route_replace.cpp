@@ -8,6 +8,14 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/pipe/common/pipe_replace.h"
 #include "tarvo/rack/rack_builder.h"
+#include "tarvo/wiring/wiring_piece_rebuild.h"
+
+#include "hostutil/xdata.h"
+#include "kxcomn/data/route/route_upkeep.h"
+
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
 
 #include <vector>
 
@@ -15,8 +23,6 @@ namespace {
 // Route builders this file stands in for until their engines are in the suite.
 const tarvo::StandInDeclaration kDuctRootReplaceBlockStandIn{
     tarvo::StandInKind::Recorder, "duct_rootReplaceBlock", tarvo::owner::kRouteEditAccept};
-const tarvo::StandInDeclaration kWiringRootReplaceBlockStandIn{
-    tarvo::StandInKind::Recorder, "wiring_rootReplaceBlock", tarvo::owner::kWiringDrawing};
 const tarvo::StandInDeclaration kRebuildRoutePartStandIn{
     tarvo::StandInKind::Recorder, "RebuildRoutePart", tarvo::owner::kRouteEditAccept};
 
@@ -31,13 +37,57 @@ int duct_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
     return 0;
 }
 
+namespace {
+
+// The old reference takes the new drawing at the new place and the new reference goes, so every
+// id that named the piece stays valid. Nothing changes when either definition cannot be read.
+void SwapIntoOldReference(host::ObjectId piece, host::ObjectId made)
+{
+    if (made.IsNull() || made == piece)
+        return;
+    host::ObjectId newBlock, oldBlock;
+    host::Point3d position;
+    double rotation = 0.0;
+    if (auto reference = host::OpenForRead<host::BlockReference>(made)) {
+        newBlock = reference->BlockRecordId();
+        position = reference->Position();
+        rotation = reference->RotationRad();
+    }
+    if (auto reference = host::OpenForRead<host::BlockReference>(piece))
+        oldBlock = reference->BlockRecordId();
+    if (newBlock.IsNull() || oldBlock.IsNull())
+        return;
+    if (auto reference = host::OpenForWrite<host::BlockReference>(made))
+        (void)reference->SetBlockRecordId(oldBlock);
+    if (auto reference = host::OpenForWrite<host::BlockReference>(piece)) {
+        (void)reference->SetBlockRecordId(newBlock);
+        (void)reference->SetPosition(position);
+        (void)reference->SetRotationRad(rotation);
+    }
+    (void)RuleComn_eraseAll(made);
+}
+
+}  // namespace
+
 int wiring_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
                             const host::Point3d& end, const host::Point3d& length1,
                             const host::Point3d& length2)
 {
-    tarvo::pipe::RecordRouteBuilderCall(kWiringRootReplaceBlockStandIn,
-                                        {{}, piece, start, end, length1, length2});
-    return 0;
+    host::StringList link, attributes;
+    const bool hasLink = ApiComn_extractAttributesArrayID(piece, L"KX_LINK", &link, false) == 0;
+    const bool hasAttributes =
+        ApiComn_extractAttributesArrayID(piece, L"KX_ATTR", &attributes, false) == 0;
+    host::Line line(start, end);
+    host::ObjectId made;
+    const int result = RebuildWiringPiece(piece, &line, length1, length2, &made, nullptr);
+    if (result == 0)
+        SwapIntoOldReference(piece, made);
+    // The piece's records stay what they were, whatever the rebuild wrote.
+    if (hasLink)
+        (void)ApiComn_appendAttributesArray(piece, L"KX_LINK", &link, true);
+    if (hasAttributes)
+        (void)ApiComn_appendAttributesArray(piece, L"KX_ATTR", &attributes, true);
+    return result;
 }
 
 int crack_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,

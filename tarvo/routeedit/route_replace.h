@@ -1,6 +1,6 @@
 // The route-edit engine's rebuilds of one route piece along a new line, by route kind: ducts,
-// wiring and cable racks, and the rebuild of a part whose ends changed. The duct and wiring
-// engines are not part of this module yet: those forms record their calls (pipe_replace.h).
+// wiring and cable racks, and the rebuild of a part whose ends changed. The duct engine is not
+// part of this module yet: its form records its calls (pipe_replace.h).
 // Main thread only.
 #pragma once
 
@@ -11,7 +11,8 @@
 int duct_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
                           const host::Point3d& end, const host::Point3d& length1,
                           const host::Point3d& length2);
-// Rebuilds a wiring piece the same way. Recorded; 0.
+// Rebuilds a wiring piece the same way (RebuildWiringPiece): the piece keeps its id, handle,
+// KX_LINK and KX_ATTR records and shows the new drawing; the rebuild's result.
 int wiring_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
                             const host::Point3d& end, const host::Point3d& length1,
                             const host::Point3d& length2);

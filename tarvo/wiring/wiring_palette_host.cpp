@@ -1,5 +1,6 @@
 // The wiring palette's palette set and the commands that open it.
 #include "tarvo/wiring/wiring_palette_host.h"
+#include "tarvo/wiring/wiring_route_drag.h"
 
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/command_handlers.h"
@@ -242,6 +243,7 @@ WiringCommandRoutine WiringCommandHandler(std::wstring_view globalName)
         {L"KX_VIEW_WIRING", &ViewWiringCommand},
         {L"KX_ROOT_WIRING", &RootWiringCommand},
         {L"KX_PLURAL", &PluralWiringCommand},
+        {L"KX_MAKE_WIRING", &MakeWiringCommand},
     };
     for (const WiringCommand& command : kWiringCommands)
         if (globalName == command.name)

@@ -99,6 +99,12 @@ public:
     int m_bAngleLock = 0;  // -1 on, 0 off
     int m_bHasRBranch = 0;
     void* m_pDrag = nullptr;  // the running wiring drag; null while none runs
+    // The pattern table's rows (read once by the route command), the pattern group the drag
+    // offers (-1 none) and the chosen pattern's row (-1 none).
+    std::vector<host::StringList> m_patternRows;
+    bool m_patternsRead = false;
+    int m_nPatternGroup = -1;
+    int m_nPattern = -1;
 
 private:
     host::LResult OnCreateWindow(host::Message& m);

@@ -193,8 +193,6 @@ TEST_F(CrackPipeTest, ConduitsGoJustOutsideTheRackEdgeWhereWiringLeavesIt)
     // The pieces that crossed the edge were rebuilt around their conduits (two new pieces each);
     // the others stay. The wiring group, rebuilt pieces included, is now concealed in ceiling
     // at the project's height.
-    EXPECT_EQ(PendingCallIds(L"WiringRebuildPieceMaker"),
-              (host::ObjectIdList{across, across, below, below}));
     const auto isErased = [](host::ObjectId id) {
         auto piece = host::OpenForRead<host::Entity>(id, true);
         return piece && piece->IsErased();
@@ -277,7 +275,6 @@ TEST_F(CrackPipeTest, ACancelledPickOrAMissingTableChangesNothing)
     Pick(member);
     CrackPipe();
     EXPECT_TRUE(Conduits().empty());
-    EXPECT_TRUE(PendingCallIds(L"WiringRebuildPieceMaker").empty());
     EXPECT_EQ(hostutil::XDataStrings(wire, L"KX_LINK")->front(), kPowerLink);
 }
 

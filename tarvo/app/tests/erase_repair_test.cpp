@@ -1,6 +1,6 @@
 // The route repair after the host's ERASE, one flow per case: duct supports with their groups,
 // leader notes and neighbours, straight pieces rejoined across an erased fitting (level pieces
-// of one kind only), equipment rewired, and an erasure carried from a plan to its section.
+// of one kind only), equipment rewired, the wires of an erased tee symbol joined by a bend, and an erasure carried from a plan to its section.
 #include "tarvo/app/erase_repair.h"
 
 #include "host_command_fixture.h"
@@ -23,6 +23,8 @@
 #include "host/db/symbol_table.h"
 #include "host/editor/document_manager.h"
 
+#include <array>
+
 namespace tarvo::testing {
 namespace {
 
@@ -38,6 +40,23 @@ std::wstring AttributeOf(host::ObjectId id, const wchar_t* attribute)
 {
     CAttributeData attributes;
     return attributes.GetValueAttID(id, attribute);
+}
+
+// The bends (arc blocks, "RB" blocks that are no tee symbol) in the working drawing's model space.
+int BendsInModelSpace()
+{
+    int bends = 0;
+    auto space = host::OpenForRead<host::BlockRecord>(host::WorkingDatabase()->ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds()) {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        if (!reference)
+            continue;
+        std::array<wchar_t, 260> part{};
+        (void)KxComn_GetIDByBlockName(id, part.data());
+        const std::wstring_view name = part.data();
+        bends += name.starts_with(L"RB") && !name.starts_with(L"RBT") ? 1 : 0;
+    }
+    return bends;
 }
 
 std::pair<Point3d, Point3d> Ends(host::ObjectId piece)
@@ -376,12 +395,10 @@ TEST_F(EraseRepairTest, TeeSymbolOfAnErasedWireGoesAndItsWiresJoinWithABend)
     builder->Group(L"*", {erased, tee, run, branch});
     Erase(erased);
     EXPECT_TRUE(IsErased(tee));
-    EXPECT_FALSE(IsErased(run));
-    EXPECT_FALSE(IsErased(branch));
-    const host::ObjectIdList bend = PendingCallIds(L"Wiring_JoinWithBend");
-    ASSERT_EQ(bend.size(), 2u);
-    EXPECT_NE(std::find(bend.begin(), bend.end(), run), bend.end());
-    EXPECT_NE(std::find(bend.begin(), bend.end(), branch), bend.end());
+    // The two wires left at the tee were rebuilt to meet a bend.
+    EXPECT_TRUE(IsErased(run));
+    EXPECT_TRUE(IsErased(branch));
+    EXPECT_EQ(BendsInModelSpace(), 1);
     // The repair ran again on the removed symbol: its group was taken and emptied.
     EXPECT_TRUE(ModifiedPieceGroups().empty());
     EXPECT_TRUE(Editor().erasedWiring.empty());

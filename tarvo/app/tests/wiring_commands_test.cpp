@@ -1,7 +1,7 @@
 // KX_WIRE_UNITY on picked wiring pieces: the second picked run (its group and every piece
 // connected to it) takes the system, kind and construction of the first; a non-wiring pick is
 // asked again, a cancel changes nothing. The saved drawing passes an independent audit.
-// KX_WIRE_JOINT asks for the bend between the first two selected program objects only.
+// KX_WIRE_JOINT puts a bend of radius 150 between the first two selected program objects only.
 #include "tarvo/app/wiring_commands.h"
 
 #include "route_drawing_fixture.h"
@@ -11,9 +11,14 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/settings.h"
+#include "hostutil/xdata.h"
 
+#include "host/db/block_record.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -21,6 +26,7 @@
 #include "host/dxf/dxf_file.h"
 #include "host/ui/input_queue.h"
 
+#include <array>
 #include <filesystem>
 
 namespace tarvo::testing {
@@ -143,33 +149,58 @@ TEST_F(WiringCommandsTest, ACancelledPickChangesNothing)
 
 TEST_F(WiringCommandsTest, WireJointJoinsTheFirstTwoSelectedByABendOf150)
 {
-    const host::ObjectId a = Wire(kLightingLink, {0, 0, 0}, {100, 0, 0});
-    const host::ObjectId b = Wire(kLightingLink, {0, 50, 0}, {100, 50, 0});
-    const host::ObjectId c = Wire(kLightingLink, {0, 100, 0}, {100, 100, 0});
+    const auto piece = [&](Point3d a, Point3d b) {
+        const host::ObjectId id = builder->Piece(L"RT-W", a, b, std::nullopt, {{L"S401", L"2400"}});
+        const host::StringList link{kLightingLink};
+        EXPECT_EQ(ApiComn_appendAttributesArray(id, L"KX_LINK", &link, false), 0);
+        return id;
+    };
+    const host::ObjectId a = piece({0, 0, 0}, {1000, 0, 0});
+    const host::ObjectId b = piece({1000, 0, 0}, {1000, 1000, 0});
+    const host::ObjectId c = piece({3000, 0, 0}, {4000, 0, 0});
+    const auto isErased = [](host::ObjectId id) {
+        auto entity = host::OpenForRead<host::Entity>(id, true);
+        return entity && entity->IsErased();
+    };
+    // The radii of the bends in model space.
+    const auto bends = [&] {
+        std::vector<double> radii;
+        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds()) {
+            auto reference = host::OpenForRead<host::BlockReference>(id);
+            if (!reference)
+                continue;
+            std::array<wchar_t, 260> part{};
+            (void)KxComn_GetIDByBlockName(id, part.data());
+            if (!std::wstring_view(part.data()).starts_with(L"RB"))
+                continue;
+            auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+            for (const host::ObjectId member : block->EntityIds())
+                if (auto arc = host::OpenForRead<host::Arc>(member); arc && arc->Layer() == L"0")
+                    radii.push_back(arc->Radius());
+        }
+        return radii;
+    };
     struct Case {
         const char* what;
         host::ObjectIdList selected;
-        bool joined;
+        std::vector<double> radii;
     };
     const Case cases[] = {
-        {"one object: nothing", {a}, false},
-        {"three objects: the first two", {b, a, c}, true},
+        {"one object: nothing", {a}, {}},
+        {"three objects: the first two", {b, a, c}, {150.0}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        ClearWiringFilletJoins();
         for (const host::ObjectId id : k.selected)
             Pick(id);
         host::InputQueue::Get().Push(host::EnterKey{});
         WireJoint();
-        if (!k.joined) {
-            EXPECT_TRUE(WiringFilletJoins().empty());
-            continue;
-        }
-        ASSERT_EQ(WiringFilletJoins().size(), 1u);
-        EXPECT_EQ(WiringFilletJoins()[0].first, k.selected[0]);
-        EXPECT_EQ(WiringFilletJoins()[0].second, k.selected[1]);
-        EXPECT_EQ(WiringFilletJoins()[0].radius, 150.0);
+        EXPECT_EQ(bends(), k.radii);
+        const bool joined = !k.radii.empty();
+        EXPECT_EQ(isErased(a), joined);
+        EXPECT_EQ(isErased(b), joined);
+        EXPECT_FALSE(isErased(c));
     }
 }
 

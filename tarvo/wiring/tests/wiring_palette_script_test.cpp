@@ -20,7 +20,8 @@
 namespace tarvo::testing {
 namespace {
 
-constexpr char kMakeWiringLine[] = "KX_MAKE_WIRING is not available yet";
+// The route drag KX_MAKE_WIRING runs, at its prompt, ended by Escape.
+constexpr char kMakeWiringLine[] = "配線経路配置 または [元に戻す(U)]:*Cancel*";
 
 class WiringPaletteScriptTest : public TarvoTest {
 protected:
@@ -110,21 +111,24 @@ int PictureWidth(const fs::path& picture)
 
 TEST_F(WiringPaletteScriptTest, ViewWiringMakesThePaletteOnceAndStartsARouteEachTime)
 {
-    // The route each opening queues starts once the user acts in the palette.
-    const std::string script = "KX_VIEW_WIRING\n@ui \"配線\" 339 check 1\n"
+    // The route each opening queues starts once the user acts in the palette. A first route,
+    // ended at once, takes the commands the plug-in queues when it starts.
+    const std::string script = "KX_ROOT_WIRING\n@esc\n"
+                               "KX_VIEW_WIRING\n@ui \"配線\" 339 check 1\n@esc\n"
                                "@picture \"配線\" \"" + Out("wiring-palette.png").string() +
-                               "\"\nKX_VIEW_WIRING\n@ui \"配線\" 339 check 1\n";
+                               "\"\nKX_VIEW_WIRING\n@ui \"配線\" 339 check 1\n@esc\n";
     const host::test::HostcadRun run = Run(script);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_TRUE(fs::exists(Out("wiring-palette.png"))) << "the palette set is shown";
-    EXPECT_EQ(Count(run.out, kMakeWiringLine), 2u) << run.out;
+    EXPECT_EQ(Count(run.out, kMakeWiringLine), 3u) << run.out;
     EXPECT_EQ(run.out.find("配線経路作図パレットを作成できません"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("KX_VIEW_WIRING is not available yet"), std::string::npos);
+    EXPECT_EQ(run.out.find("KX_MAKE_WIRING is not available yet"), std::string::npos);
 }
 
 TEST_F(WiringPaletteScriptTest, RootWiringShowsThePaletteAndStartsTheRouteAtOnce)
 {
-    const host::test::HostcadRun run = Run("KX_ROOT_WIRING\n");
+    const host::test::HostcadRun run = Run("KX_ROOT_WIRING\n@esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(Count(run.out, kMakeWiringLine), 1u) << run.out;
     EXPECT_EQ(run.out.find("KX_ROOT_WIRING is not available yet"), std::string::npos);
@@ -133,7 +137,7 @@ TEST_F(WiringPaletteScriptTest, RootWiringShowsThePaletteAndStartsTheRouteAtOnce
 TEST_F(WiringPaletteScriptTest, TheChosenKindMakesItsLayerLinetypeAndLineWeightCurrent)
 {
     const host::test::HostcadRun run =
-        Run("KX_VIEW_WIRING\n@esc\n@ui \"配線\" 291 select \"電灯コンセント\"\n");
+        Run("KX_ROOT_WIRING\n@esc\n@ui \"配線\" 291 select \"電灯コンセント\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(SavedHeader(L"$CLAYER"), L"E-電灯");
     EXPECT_EQ(SavedHeader(L"$CELTYPE"), L"HIDDEN");

@@ -1,0 +1,147 @@
+// The wiring drag on a drawing of 50,000 lines (fixed seed): one sampled cursor point with the
+// corner arc fitted between the last piece and the rubber line; the bend fillet shrinking from
+// radius 500 on 100-unit legs in steps of 5; and one accepted point whose bend joins a route
+// group of 2,000 members.
+#include "bench_targets.h"
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "tarvo/app/process_state.h"
+#include "tarvo/wiring/wiring_commit.h"
+#include "tarvo/wiring/wiring_drag_engine.h"
+#include "tarvo/wiring/wiring_fillet.h"
+#include "tarvo/wiring/wiring_view.h"
+#include "tarvo_bench_root.h"
+
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+const kx_bench::Targets kTargets{
+    kx_bench::AtMostMs("BM_WiringDragSampleWithCornerArc", 0.3),
+    kx_bench::AtMostMs("BM_WiringFilletShrinkFrom500", 0.05),
+    kx_bench::AtMostMs("BM_WiringAcceptOnLargeGroup", 10.0),
+};
+
+constexpr int kDrawingLines = 50'000;
+constexpr int kGroupMembers = 2'000;
+
+// The drawing, current and working, with its lines; made once.
+host::Database& WiringDrawing()
+{
+    static host::Document* document = [] {
+        (void)kx_bench::MakeSettingsRoot("bench_wiring_drag");
+        tarvo::ResetProcessState();
+        host::Document* made = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+        host::Database& db = made->GetDatabase();
+        host::SetWorkingDatabase(&db);
+        std::mt19937 random(/*seed=*/11);
+        std::uniform_real_distribution<double> coordinate(-100'000.0, 100'000.0);
+        auto model = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+        for (int i = 0; i < kDrawingLines; ++i) {
+            const host::Point3d a(coordinate(random), coordinate(random), 0.0);
+            (void)model->AppendEntity(
+                std::make_unique<host::Line>(a, host::Point3d(a.x + 500.0, a.y, 0.0)));
+        }
+        return made;
+    }();
+    return document->GetDatabase();
+}
+
+host::ObjectId Piece(const host::Point3d& a, const host::Point3d& b)
+{
+    host::Line line(a, b);
+    host::ObjectId id;
+    (void)RuleComn_rootBlock(&line, a, b, &id, nullptr);
+    return id;
+}
+
+// A drag holding the corner arc and the rubber line from the route's last point.
+void PrepareDrag(CDrag& drag, const host::Point3d& from)
+{
+    drag.Data().drag = &drag;
+    (void)drag.Append(new host::Arc(), L"RT", 0);
+    (void)drag.Append(new host::Line(from, from), L"RT", 1);
+}
+
+void BM_WiringDragSampleWithCornerArc(benchmark::State& state)
+{
+    (void)WiringDrawing();
+    CWiringView palette;
+    palette.m_dRadius = 150;
+    host::ObjectIdList route{Piece({0, 0, 0}, {1000, 0, 0})};
+    CDrag drag(0);
+    PrepareDrag(drag, {1000, 0, 0});
+    dragdata& data = drag.Data();
+    int step = 0;
+    for (auto _ : state) {
+        data.point = {1000.0 + (step++ % 7), 1000, 0};
+        benchmark::DoNotOptimize(WiringDrag_NextPoint(data, route, palette, 0));
+    }
+    if (data.entityEnabled.front() == 0)
+        state.SkipWithError("the corner arc was not fitted");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WiringDragSampleWithCornerArc)->Unit(benchmark::kMicrosecond);
+
+void BM_WiringFilletShrinkFrom500(benchmark::State& state)
+{
+    const kxcomn::esg::Line first{{-100, 0}, {0, 0}};
+    const kxcomn::esg::Line second{{0, 0}, {0, 100}};
+    for (auto _ : state) {
+        double radius = 500;
+        kxcomn::esg::Arcs arc{};
+        kxcomn::esg::Line a{}, b{};
+        benchmark::DoNotOptimize(
+            FilletWithShrinkingRadius({-10, 10}, first, second, radius, arc, a, b));
+        benchmark::DoNotOptimize(radius);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WiringFilletShrinkFrom500)->Unit(benchmark::kMicrosecond);
+
+// Each iteration builds its corner outside the timing and accepts one point that makes the bend
+// and the next piece, all joining the large group.
+void BM_WiringAcceptOnLargeGroup(benchmark::State& state)
+{
+    (void)WiringDrawing();
+    CWiringView palette;
+    palette.m_dRadius = 150;
+    host::ObjectIdList members;
+    for (int i = 0; i < kGroupMembers; ++i)
+        members.push_back(Piece({0, 10.0 * i + 50'000, 0}, {500, 10.0 * i + 50'000, 0}));
+    double y = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        y += 5000;
+        const host::ObjectId last = Piece({0, y, 0}, {1000, y, 0});
+        host::ObjectIdList groupMembers = members;
+        groupMembers.push_back(last);
+        host::ObjectId group;
+        (void)RootComn_CreateNewGroup(L"*", groupMembers, group, true);
+        host::ObjectIdList route{last};
+        CDrag drag(0);
+        PrepareDrag(drag, {1000, y, 0});
+        dragdata& data = drag.Data();
+        data.point = {1000, y + 1000, 0};
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(WiringDrag_NextPoint(data, route, palette, 1));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WiringAcceptOnLargeGroup)->Unit(benchmark::kMillisecond);
+
+}  // namespace

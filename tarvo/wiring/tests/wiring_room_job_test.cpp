@@ -1,0 +1,93 @@
+// A wiring route drawn as the user draws it, in hostcad with Tarvo.arx on the sample installation
+// and data/Drawings/wiring_room.dxf: the palette set to 電灯コンセント/電灯/天井隠ぺい at height
+// 2400 with the small bend and without end symbols or even connection, button 235 clicked and a
+// route picked from the first light over two corners to the panel's connection point, with a
+// picture of the drawing while the drag shows the corner arc; the drag then starts again from
+// the panel and Escape ends it. The saved drawing is read by an independent describing script.
+#include "tarvo_fixture.h"
+#include "tools/testing/hostcad_run.h"
+
+#include <set>
+#include <string>
+
+namespace tarvo::testing {
+namespace {
+
+class WiringRoomJobTest : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        fs::create_directories(Data().parent_path());
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", Data(), fs::copy_options::recursive);
+        fs::create_directories(Root() / "out");
+    }
+    fs::path Data() const { return Root() / "root" / "data"; }
+    fs::path Out(const std::string& name) const { return Root() / "out" / name; }
+
+    host::test::HostcadRun Run(const std::string& script)
+    {
+        WriteBytes(Data() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+        WriteBytes(Root() / "root" / "job.scr", script);
+        const std::vector<std::string> args{
+            "--root", Data().string(), "--open", (Data() / "Drawings" / "wiring_room.dxf").string(),
+            "--load", KX_TARVO_MODULE_PATH, "--script", (Root() / "root" / "job.scr").string(),
+            "--save-as", Out("wiring_room.dxf").string()};
+        // The sample settings name their folders relative to the folder that holds the root.
+        const fs::path was = fs::current_path();
+        fs::current_path(Root() / "root");
+        const host::test::HostcadRun run = host::test::RunHostcad(args, Root() / "stderr.txt");
+        fs::current_path(was);
+        return run;
+    }
+};
+
+TEST_F(WiringRoomJobTest, ARouteFromALightOverTwoCornersToThePanelBendsAndRecordsEveryPart)
+{
+    const std::string script =
+        // A first route, ended at once, opens the palette and takes the start-up commands.
+        "KX_ROOT_WIRING\n@esc\n"
+        "@ui \"配線\" 291 select \"電灯コンセント\"\n"
+        "@ui \"配線\" 265 select \"電灯\"\n"
+        "@ui \"配線\" 276 select \"天井隠ぺい\"\n"
+        "@ui \"配線\" 288 set \"2400\"\n"
+        "@ui \"配線\" 283 select \"小\"\n"
+        "@ui \"配線\" 289 check 0\n"
+        "@ui \"配線\" 339 check 0\n"
+        "@ui \"配線\" 235 click\n"
+        "@move 0,0\n@pick 0,0\n"
+        "@move 3000,0\n3000,0\n"
+        "@move 3000,1500\n3000,1500\n"
+        "@move 4500,1500\n"
+        "@picture window -600,-900 6600,3400 \"" + Out("wiring-corner.png").string() +
+        "\" size 1200x800\n"
+        "@move 5700,1500\n@pick 5700,1500\n"
+        "@esc\n"
+        "@picture window -600,-900 6600,3400 \"" + Out("wiring-room.png").string() +
+        "\" size 1200x800\n";
+    const host::test::HostcadRun run = Run(script);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(fs::exists(Out("wiring-corner.png")));
+    EXPECT_TRUE(fs::exists(Out("wiring-room.png")));
+    const std::set<std::string> facts = host::test::DescribedFacts(
+        fs::path(KX_SOURCE_ROOT) / "tarvo" / "wiring" / "tests" / "check_wiring_room.py",
+        Out("wiring_room.dxf"), Out("facts.txt"));
+    const std::set<std::string> expected{
+        "audit clean",
+        "unreferenced blocks none",
+        "wiring parts 5",
+        "5 parts: link 3|電灯コンセント|電灯|天井隠ぺい|VVF| layer E-電灯 colour 3 S401 2400 "
+        "S002 VVF1.6-2C",
+        "bend at 3000,0 radius 150",
+        "bend at 3000,1500 radius 150",
+        "piece from the first light S390 300",
+        "a piece reaches the panel",
+        "loose piece ends 0",
+        "route groups 1",
+        "the group holds every wiring part",
+    };
+    EXPECT_EQ(facts, expected) << run.out;
+}
+
+}  // namespace
+}  // namespace tarvo::testing

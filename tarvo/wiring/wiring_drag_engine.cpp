@@ -1,0 +1,481 @@
+// The wiring drag's step handlers.
+#include "tarvo/wiring/wiring_drag_engine.h"
+
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/wiring/wiring_commit.h"
+#include "tarvo/wiring/wiring_equipment_end.h"
+#include "tarvo/wiring/wiring_fillet.h"
+#include "tarvo/wiring/wiring_patterns.h"
+#include "tarvo/wiring/wiring_piece_rebuild.h"
+#include "tarvo/wiring/wiring_view.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/part_properties.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/db/database.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/open.h"
+#include "host/ui/key_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using tarvo::wiring::GetWiringPartKind;
+using tarvo::wiring::WiringDrag;
+
+constexpr int kEngineRouteKind = 3;
+constexpr double kSamePoint = 0.5;
+
+std::vector<host::Point3d> ConnectPointsOf(host::ObjectId part)
+{
+    std::vector<host::Point3d> points;
+    host::ObjectId id = part;
+    (void)KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);
+    return points;
+}
+
+// The part's connection point nearest the point, with its 1-based number; none without points.
+std::optional<std::pair<host::Point3d, int>> NearestConnection(host::ObjectId part,
+                                                               const host::Point3d& point)
+{
+    const std::vector<host::Point3d> points = ConnectPointsOf(part);
+    if (points.empty())
+        return std::nullopt;
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        if (points[i].DistanceTo(point) < points[best].DistanceTo(point))
+            best = i;
+    return std::make_pair(points[best], static_cast<int>(best) + 1);
+}
+
+host::Point3d InsertionPoint(host::ObjectId part, const host::Point3d& fallback)
+{
+    host::Point3d at = fallback;
+    (void)RootComn_GetOriginPoint(part, at);
+    return at;
+}
+
+// The foot of the perpendicular from the point onto the piece when it falls on the piece.
+std::optional<host::Point3d> FootOnPiece(host::ObjectId piece, const host::Point3d& point)
+{
+    host::Point3d a, b;
+    if (RuleComn_rootPoint(piece, a, b, false) != 0)
+        return std::nullopt;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    if (length2 == 0)
+        return std::nullopt;
+    const double t = ((point.x - a.x) * dx + (point.y - a.y) * dy) / length2;
+    if (t < 0 || t > 1)
+        return std::nullopt;
+    return host::Point3d(a.x + t * dx, a.y + t * dy, 0);
+}
+
+host::ObjectIdList& Picked(dragdata& drag)
+{
+    return drag.locate.ids;
+}
+
+void ClearPicked(dragdata& drag)
+{
+    drag.locate.ids.clear();
+    drag.locate.points.clear();
+}
+
+host::Point3d PickedPoint(const dragdata& drag)
+{
+    return drag.locate.points.empty() ? drag.point : drag.locate.points.front();
+}
+
+bool CurrentLayerLocked()
+{
+    return KxceComn_CheckLayerLock(nullptr, false) != 0;
+}
+
+void RememberGroupOnce(host::ObjectIdList& list, host::ObjectId id)
+{
+    if (!id.IsNull() && std::find(list.begin(), list.end(), id) == list.end())
+        list.push_back(id);
+}
+
+// Where the route starts on the picked part; the piece starts the route list itself.
+host::Point3d StartOnPart(dragdata& drag, host::ObjectId part, int kind, host::ObjectIdList& route,
+                          CWiringView& palette)
+{
+    const host::Point3d picked = PickedPoint(drag);
+    switch (kind) {
+        case 0: {
+            int state = 0;
+            CDrag::GetInit(nullptr, nullptr, &state);
+            if (state == 0)
+                (void)TakeOverWiringSettings(part, palette, &drag);
+            const auto nearest = NearestConnection(part, picked);
+            return nearest ? nearest->first : picked;
+        }
+        case 1: {
+            (void)TakeOverWiringSettings(part, palette, &drag);
+            route.push_back(part);
+            if (const auto foot = FootOnPiece(part, picked))
+                return *foot;
+            const auto nearest = NearestConnection(part, picked);
+            return nearest ? nearest->first : picked;
+        }
+        case 2:
+        case 3:
+            (void)TakeOverWiringSettings(part, palette, &drag);
+            return InsertionPoint(part, picked);
+        case 7:
+            return InsertionPoint(part, picked);
+        default:
+            return picked;
+    }
+}
+
+// The point the cursor snaps to on the part, with the equipment connection stored; none when
+// nothing is snapped.
+std::optional<host::Point3d> SnapPoint(dragdata& drag, const host::ObjectIdList& route,
+                                       host::ObjectId part, host::Line& rubber)
+{
+    auto& state = WiringDrag();
+    if (KxceComn_CheckEntityLayerLock(part, false) != 0 ||
+        rubber.Start().DistanceTo(drag.point) < kSamePoint)
+        return std::nullopt;
+    const int kind = GetWiringPartKind(part);
+    if (kind == 0 || kind == 7) {
+        const auto nearest = NearestConnection(part, drag.point);
+        if (!nearest)
+            return std::nullopt;
+        state.snapPart = part;
+        state.endConnectionPoint = nearest->first;
+        state.endConnectionNumber = nearest->second;
+        return nearest->first;
+    }
+    if (kind == 1) {
+        state.snapPart = part;
+        if ((!route.empty() && route.back() == part) || part == state.startPart)
+            state.snapPart = {};
+        return RuleComn_partsIntersect(&drag, &rubber, part);
+    }
+    return std::nullopt;
+}
+
+// The corner arc between the last piece and the rubber line, by the fillet from the palette's
+// radius; hidden when there is none.
+void FitCornerArc(dragdata& drag, const host::ObjectIdList& route, const CWiringView& palette,
+                  const host::Line& rubber)
+{
+    int index = -1;
+    host::Arc* arc = WiringDrag_FindArc(drag, &index);
+    if (arc == nullptr)
+        return;
+    bool shown = false;
+    host::Point3d a, b;
+    if (!route.empty() && GetWiringPartKind(route.back()) == 1 && palette.m_dRadius != 0 &&
+        RuleComn_rootPoint(route.back(), a, b, false) == 0 && a.DistanceTo(b) > 0) {
+        // The piece's line runs towards the corner: its end farther from the rubber line first.
+        if (a.DistanceTo(rubber.Start()) < b.DistanceTo(rubber.Start()))
+            std::swap(a, b);
+        const kxcomn::esg::Line piece{{a.x, a.y}, {b.x, b.y}};
+        const kxcomn::esg::Line line{{rubber.Start().x, rubber.Start().y},
+                                     {rubber.End().x, rubber.End().y}};
+        const kxcomn::esg::Point side{(a.x + drag.point.x) / 2, (a.y + drag.point.y) / 2};
+        double radius = palette.m_dRadius;
+        kxcomn::esg::Arcs fillet{};
+        kxcomn::esg::Line cutPiece{}, cutLine{};
+        if (FilletWithShrinkingRadius(side, piece, line, radius, fillet, cutPiece, cutLine) == 0 &&
+            radius > 0) {
+            (void)arc->SetCenter({fillet.center.x, fillet.center.y, 0});
+            (void)arc->SetRadius(radius);
+            (void)arc->SetStartAngleRad(fillet.startAngle * std::numbers::pi / 180.0);
+            (void)arc->SetEndAngleRad(fillet.endAngle * std::numbers::pi / 180.0);
+            shown = true;
+        }
+    }
+    drag.drag->SetEntEnable(index, shown ? 1 : 0);
+}
+
+int PreviewPass(dragdata& drag, const host::ObjectIdList& route, const CWiringView& palette,
+                host::Line& rubber)
+{
+    rubber.SetDatabaseDefaults();
+    (void)rubber.SetEnd(drag.point);
+    FitCornerArc(drag, route, palette, rubber);
+    return 0;
+}
+
+// The position of the branch base point "Tees0"; none without one.
+std::optional<host::Point3d> TeeBase(const dragdata& drag)
+{
+    for (std::size_t i = 0; i < drag.entities.size(); ++i)
+        if (i < drag.entityTexts.size() && host::CompareCaseless(drag.entityTexts[i], L"Tees0") == 0)
+            if (auto* point = dynamic_cast<host::PointEntity*>(drag.entities[i]))
+                return point->Position();
+    return std::nullopt;
+}
+
+// Shift held at an accepted point: over a one-sided branch the pattern menu, or else the other
+// side, without taking the point (0); with the black dot or no arc the pattern menu, -1 when it
+// was shown. None: an ordinary click.
+std::optional<int> ShiftClick(dragdata& drag, CWiringView& palette)
+{
+    int index = -1;
+    const host::Arc* arc = WiringDrag_FindArc(drag, &index);
+    const bool oneSided = arc != nullptr && drag.entityTexts[static_cast<std::size_t>(index)] == L"RBT";
+    if (palette.m_strBranchSymbol != L"RBM" && oneSided) {
+        if (!ShowWiringPatternMenu(palette, drag) && palette.m_strBranchSymbol.starts_with(L"RBT"))
+            palette.m_strBranchSymbol = palette.m_strBranchSymbol == L"RBTL" ? L"RBTR" : L"RBTL";
+        if (const auto base = TeeBase(drag))
+            drag.point = *base;
+        return 0;
+    }
+    if (palette.m_strBranchSymbol == L"RBM" || arc == nullptr)
+        return ShowWiringPatternMenu(palette, drag) ? std::optional<int>(-1) : std::nullopt;
+    return std::nullopt;
+}
+
+// The end at the snapped part after the commit; the route list gets the part.
+int EndAtSnappedPart(host::ObjectIdList& route, CWiringView& palette, std::size_t countBefore,
+                     const host::Point3d& point)
+{
+    auto& state = WiringDrag();
+    const host::ObjectId part = state.snapPart;
+    const int kind = GetWiringPartKind(part);
+    int result = 1;
+    if (kind == 1) {
+        state.snapPart = {};
+        return 1;
+    }
+    if (kind == 7)
+        (void)KxceComn_AutoHideEntity(part);
+    if (kind == 0) {
+        state.evenConnectReference = point;
+        RecordEquipmentWiringEnd(part, route, state.endConnectionNumber, palette);
+        result = 2;
+    }
+    if (result == 2 && countBefore != 4 && route.size() == 4 && state.startedAtEquipment)
+        result = 3;
+    route.push_back(part);
+    state.snapPart = {};
+    return result;
+}
+
+}  // namespace
+
+namespace tarvo::wiring {
+
+double WiringDisplayFactor(double drawingScale)
+{
+    double factor = drawingScale;
+    if (drawingScale >= 30 && drawingScale < 100)
+        factor = drawingScale * 1.25;
+    else if (drawingScale < 1 || drawingScale >= 200)
+        factor = drawingScale * 0.8;
+    return factor / 100.0;
+}
+
+}  // namespace tarvo::wiring
+
+void WiringDrag_Begin()
+{
+    auto& state = WiringDrag();
+    state = tarvo::wiring::WiringDragState{};
+    state.active = &WiringDrag_FirstPoint;
+    double scale = 100;
+    (void)KxComn_GetScale(&scale);
+    state.displayFactor = tarvo::wiring::WiringDisplayFactor(scale);
+    RuleComn_SetScale(state.displayFactor);
+}
+
+int WiringDrag_FirstPoint(dragdata& drag, host::ObjectIdList& route, CWiringView& palette,
+                          int accepted)
+{
+    if (drag.entities.empty() || dynamic_cast<host::Line*>(drag.entities.back()) == nullptr)
+        return 1;
+    auto& state = WiringDrag();
+    const auto active = state.active;
+    const double factor = state.displayFactor;
+    state = tarvo::wiring::WiringDragState{};
+    state.active = active;
+    state.displayFactor = factor;
+    host::Point3d start;
+    if (Picked(drag).empty()) {
+        if (accepted == 0 || CurrentLayerLocked())
+            return 1;
+        start = drag.point;
+    } else {
+        const host::ObjectId part = Picked(drag).front();
+        const int kind = GetWiringPartKind(part);
+        if (KxceComn_CheckEntityLayerLock(part, false) != 0 || (kind == 0 && CurrentLayerLocked())) {
+            ClearPicked(drag);
+            return 1;
+        }
+        state.routeStartPiece = part;
+        start = StartOnPart(drag, part, kind, route, palette);
+        ClearPicked(drag);
+        if (kind != 1)
+            state.startPart = part;
+        RememberGroupOnce(palette.m_groupIds, RuleComn_getGroupID(part, kEngineRouteKind));
+    }
+    auto* rubber = static_cast<host::Line*>(drag.entities.back());
+    (void)rubber->SetStart(start);
+    (void)rubber->SetEnd(start);
+    state.active = &WiringDrag_NextPoint;
+    if (drag.drag != nullptr)
+        drag.drag->SetBasePoint(start);
+    return 0;
+}
+
+int WiringDrag_NextPoint(dragdata& drag, host::ObjectIdList& route, CWiringView& palette,
+                         int accepted)
+{
+    host::Line* rubber = WiringDrag_FindRubberLine(drag);
+    if (rubber == nullptr)
+        return 1;
+    auto& state = WiringDrag();
+    if (!Picked(drag).empty()) {
+        const host::ObjectId part = Picked(drag).front();
+        const std::optional<host::Point3d> snapped = SnapPoint(drag, route, part, *rubber);
+        ClearPicked(drag);
+        if (snapped && accepted == 0 && drag.drag != nullptr) {
+            drag.drag->SetTerminatePoint(*snapped);
+            drag.drag->Terminate();
+        }
+        if (snapped && accepted != 0)
+            drag.point = *snapped;
+        if (accepted == 0)
+            return 0;
+    } else if (accepted == 0) {
+        return PreviewPass(drag, route, palette, *rubber);
+    }
+    if (host::KeyState(host::kVirtualKeyShift) < 0)
+        if (const std::optional<int> handled = ShiftClick(drag, palette))
+            return *handled;
+    if (rubber->Start().DistanceTo(drag.point) < kSamePoint)
+        return 0;
+    (void)rubber->SetEnd(drag.point);
+    // The corner arc follows the accepted point.
+    FitCornerArc(drag, route, palette, *rubber);
+    const std::size_t countBefore = route.size();
+    (void)CommitWiringDrag(drag, route, palette);
+    if (state.snapPart.IsNull()) {
+        (void)WiringDrag_AddCornerArcPreview(drag, palette);
+        (void)WiringDrag_AddRubberLine(drag.point, drag.point, drag, palette);
+        palette.m_strBranchSymbol = L"RBM";
+        if (palette.m_bAngleLock == -1)
+            palette.m_bAngleLock = 0;
+        return 0;
+    }
+    return EndAtSnappedPart(route, palette, countBefore, drag.point);
+}
+
+void WiringDrag_StepBack(dragdata& drag, CWiringView& palette)
+{
+    auto& made = palette.m_madeIds;
+    if (made.empty() || GetWiringPartKind(made.back()) != 1)
+        return;
+    host::Point3d kept = InsertionPoint(made.back(), drag.point);
+    const auto erase = [&](host::ObjectId id) {
+        kept = InsertionPoint(id, kept);
+        KxceComn_RehideRoutes(id);
+        (void)RuleComn_eraseAll(id);
+        std::erase(made, id);
+        std::erase(palette.m_ids, id);
+    };
+    erase(made.back());
+    while (!palette.m_ids.empty() && GetWiringPartKind(palette.m_ids.back()) != 1 &&
+           GetWiringPartKind(palette.m_ids.back()) != 0)
+        erase(palette.m_ids.back());
+    if (!palette.m_ids.empty() && GetWiringPartKind(palette.m_ids.back()) == 1) {
+        const host::ObjectId last = palette.m_ids.back();
+        host::Point3d a, b;
+        if (RuleComn_rootPoint(last, a, b, false) == 0) {
+            // The end nearer the kept point moves to it.
+            const host::Point3d moved = a.DistanceTo(kept) < b.DistanceTo(kept) ? a : b;
+            const host::ObjectId merged =
+                RuleComn_rootMerge(&MergeWiringPiece, last, moved, kept, 1, kEngineRouteKind);
+            if (!merged.IsNull()) {
+                std::replace(palette.m_ids.begin(), palette.m_ids.end(), last, merged);
+                std::replace(made.begin(), made.end(), last, merged);
+            }
+        }
+    }
+    if (drag.drag == nullptr)
+        return;
+    drag.drag->RemoveAll(0);
+    if (!palette.m_ids.empty())
+        (void)WiringDrag_AddCornerArcPreview(drag, palette);
+    (void)WiringDrag_AddRubberLine(kept, kept, drag, palette);
+    drag.drag->SetBasePoint(kept);
+}
+
+host::Line* WiringDrag_AddRubberLine(const host::Point3d& start, const host::Point3d& end,
+                                     dragdata& drag, const CWiringView& palette)
+{
+    if (drag.drag == nullptr)
+        return nullptr;
+    auto line = std::make_unique<host::Line>(start, end);
+    line->SetDatabaseDefaults();
+    const std::wstring tag = host::Format(L"RT %s", palette.m_strSpecCsv);
+    host::Line* raw = line.get();
+    if (drag.drag->Append(raw, tag.c_str(), 1) == 0)
+        return nullptr;
+    (void)line.release();
+    return raw;
+}
+
+host::Arc* WiringDrag_AddCornerArcPreview(dragdata& drag, const CWiringView& palette)
+{
+    if (drag.drag == nullptr)
+        return nullptr;
+    auto arc = std::make_unique<host::Arc>();
+    arc->SetDatabaseDefaults();
+    const std::wstring tag = host::Format(L"RT %s", palette.m_strSpecCsv);
+    host::Arc* raw = arc.get();
+    if (drag.drag->Append(raw, tag.c_str(), 0) == 0)
+        return nullptr;
+    (void)arc.release();
+    return raw;
+}
+
+host::Arc* WiringDrag_FindArc(const dragdata& drag, int* index)
+{
+    for (std::size_t i = 0; i < drag.entities.size(); ++i)
+        if (auto* arc = dynamic_cast<host::Arc*>(drag.entities[i])) {
+            if (index != nullptr)
+                *index = static_cast<int>(i);
+            return arc;
+        }
+    return nullptr;
+}
+
+host::Line* WiringDrag_FindRubberLine(const dragdata& drag)
+{
+    for (std::size_t i = drag.entities.size(); i-- > 0;) {
+        auto* line = dynamic_cast<host::Line*>(drag.entities[i]);
+        if (line == nullptr || drag.entityEnabled[i] == 0)
+            continue;
+        if (i < drag.entityTexts.size() && drag.entityTexts[i].starts_with(L"RB2"))
+            continue;
+        return line;
+    }
+    return nullptr;
+}

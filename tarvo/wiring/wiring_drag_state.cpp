@@ -1,0 +1,36 @@
+// The per-drag state of the wiring drag.
+#include "tarvo/wiring/wiring_drag_state.h"
+
+namespace tarvo::wiring {
+namespace {
+
+// Main thread only: the one wiring drag's state.
+struct DragStateOwner {
+    WiringDragState drag;
+    int followUpCancel = 0;
+};
+
+DragStateOwner& Owner()
+{
+    static DragStateOwner owner;
+    return owner;
+}
+
+}  // namespace
+
+WiringDragState& WiringDrag()
+{
+    return Owner().drag;
+}
+
+void ResetWiringDragState()
+{
+    Owner() = DragStateOwner{};
+}
+
+int& FollowUpCancelState()
+{
+    return Owner().followUpCancel;
+}
+
+}  // namespace tarvo::wiring

@@ -1,0 +1,24 @@
+// KX_MAKE_WIRING: one wiring route drawn by a drag whose notifications the wiring palette takes;
+// each point goes to the drag engine's step handler in charge, Enter or Escape finishes the route
+// and groups what was drawn, and a route that ends at equipment without a panel number (or with
+// end symbols off) goes on from that equipment. Main thread only.
+#pragma once
+
+#include "host/ui/message.h"
+
+class CWiringView;
+struct dragdata;
+
+namespace tarvo::wiring {
+
+void MakeWiringCommand();
+// The drag messages on the palette; false for other messages.
+bool HandleWiringDragMessage(CWiringView& palette, host::Message& m, host::LResult& result);
+// One route group of the route list merged with the groups met; -1 skips it.
+void GroupDrawnWiring(CWiringView& palette, int flag);
+
+}  // namespace tarvo::wiring
+
+// The route end: the even connection and the end symbol belong to the even-connection engine;
+// until it is in the suite the end draws no end symbol and connects nothing.
+void FinishWiringRoute(dragdata& drag, host::ObjectIdList& route, CWiringView& palette);
