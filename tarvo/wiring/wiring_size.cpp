@@ -8,6 +8,7 @@
 
 #include "host/base/paths.h"
 #include "host/ui/button.h"
+#include "host/ui/combo_box.h"
 #include "host/ui/edit_box.h"
 #include "host/ui/messages.h"
 
