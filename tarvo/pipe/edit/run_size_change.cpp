@@ -247,8 +247,29 @@ void ResizeRiser(const CPipeRoot& root, host::ObjectId riser, const std::wstring
     changed.push_back(riser);
 }
 
-// Step 4: reducer parts of the branch set next to the first fitting go, and the piece beyond
-// them is rebuilt up to the fitting.
+void ListAddOnce(host::ObjectIdList& list, host::ObjectId id)
+{
+    if (!ListHolds(list, id))
+        list.push_back(id);
+}
+
+// The parts of the branch set joined to the reducer and the risers of its group that belong to
+// the branch set.
+host::ObjectIdList ReducerNeighbours(host::ObjectId reducer, const host::ObjectIdList& branches)
+{
+    host::ObjectIdList neighbours;
+    (void)RootComn_GetConnectBlock4(branches, reducer, neighbours, 0, 0);
+    host::ObjectIdList group;
+    (void)RuleComn_getGroupRootIDs(reducer, group, 0, kxcomn::route::kPipeRouteKind);
+    for (const host::ObjectId part : group)
+        if (part != reducer && PipeComn_PgetPartsType(part) == kResizedRiser &&
+            ListHolds(branches, part))
+            ListAddOnce(neighbours, part);
+    return neighbours;
+}
+
+}  // namespace
+
 void RemoveReducerPartsAtFitting(const CPipeRoot& root, host::ObjectId first,
                                  host::ObjectIdList& branches)
 {
@@ -256,26 +277,58 @@ void RemoveReducerPartsAtFitting(const CPipeRoot& root, host::ObjectId first,
     host::ObjectIdList joined;
     (void)RootComn_GetConnectBlock4(branches, first, joined, 0, 0);
     for (const host::ObjectId part : joined) {
-        if (PipeComn_PgetPartsType(part) != kResizedReducer || !IsReducerPart(part, fragments))
+        if (ResizeErased(part) || !ListHolds(branches, part))
             continue;
-        host::ObjectIdList beyond;
-        (void)RootComn_GetConnectBlock4(branches, part, beyond, 0, 0);
-        ListDrop(beyond, first);
-        ListDrop(branches, part);
-        (void)RuleComn_eraseAll(part);
-        for (const host::ObjectId piece : beyond) {
-            if (PipeComn_PgetPartsType(piece) != kResizedPiece)
+        const int kind = PipeComn_PgetPartsType(part);
+        host::ObjectId candidate;
+        host::ObjectIdList list;
+        if (kind == kResizedPiece || kind == kResizedRiser) {
+            host::ObjectIdList beyond;
+            (void)RootComn_GetConnectBlock4(branches, part, beyond, 0, 0);
+            std::erase_if(beyond, [&](host::ObjectId id) {
+                return id == part || id == first ||
+                       PipeComn_PgetPartsType(id) == kResizedRiser;
+            });
+            if (beyond.empty())
                 continue;
-            host::ObjectIdList made;
-            ListDrop(branches, piece);
-            if (PipeComn_ReplaceRouteAtPart(piece, first, &made, root.mode, false, false) == 0 &&
-                !made.empty())
-                branches.push_back(made.front());
-            else
-                branches.push_back(piece);
+            candidate = beyond.front();
+            list.push_back(part);
+            list.insert(list.end(), beyond.begin() + 1, beyond.end());
+        } else if (kind == kResizedReducer) {
+            candidate = part;
+        } else {
+            continue;
         }
+        if (PipeComn_PgetPartsType(candidate) != kResizedReducer ||
+            !IsReducerPart(candidate, fragments))
+            continue;
+        host::ObjectIdList neighbours = ReducerNeighbours(candidate, branches);
+        if (list.size() == 1 && neighbours == list)
+            list.clear();
+        else if (!list.empty())
+            ListDrop(neighbours, list.front());
+        host::ObjectIdList chain = list;
+        chain.push_back(candidate);
+        for (const host::ObjectId id : neighbours)
+            ListAddOnce(chain, id);
+        const host::ObjectId last = chain.back();
+        chain.pop_back();
+        for (const host::ObjectId id : chain) {
+            ListDrop(branches, id);
+            (void)RuleComn_eraseAll(id);
+        }
+        ListDrop(branches, last);
+        host::ObjectIdList made;
+        if (last != candidate &&
+            PipeComn_ReplaceRouteAtPart(last, first, &made, root.mode, false, false) == 0 &&
+            !made.empty())
+            branches.push_back(made.front());
+        else if (!ResizeErased(last))
+            branches.push_back(last);
     }
 }
+
+namespace {
 
 // Step 7: the hidden-line breaks between the fittings and the parts joined to them at another
 // level.

@@ -308,6 +308,55 @@ TEST_F(PipeSizeChangeTest, AMergedPieceGivesItsNotesOnlyToAPieceWithoutNotes)
     }
 }
 
+TEST_F(PipeSizeChangeTest, AReducerPartNextToTheFirstFittingGoesAndThePieceBeyondReachesIt)
+{
+    struct Case {
+        const char* what;
+        bool filler;        // a piece between the fitting and the reducer
+        const wchar_t* sdnm;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"joined directly", false, L"配管継手\\S-65x50", true},
+        {"beyond a filler piece", true, L"配管継手\\SE-65x50", true},
+        {"not from a reducer folder", true, L"配管継手\\RD-65x50", false},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        y += 5000;
+        const host::ObjectId tee = pipes->Tee({0, y, 0}, {{-100, y, 0}, {100, y, 0}, {0, y + 100, 0}},
+                                              {{L"SSP1", L"50x50x50"}, {L"S401", L"1000"}});
+        host::ObjectIdList branches;
+        const double from = c.filler ? 200 : 100;
+        host::ObjectId filler;
+        if (c.filler)
+            branches.push_back(filler = pipes->Pipe({100, y, 0}, {200, y, 0}, L"1000"));
+        const host::ObjectId reducer =
+            pipes->Reducer({from, y, 0}, {{from, y, 0}, {from + 100, y, 0}},
+                           {{L"SSP1", L"65x50"}, {L"S401", L"1000"}, {L"SDNM", c.sdnm}});
+        const host::ObjectId beyond = pipes->Pipe({from + 100, y, 0}, {1000, y, 0}, L"1000");
+        branches.insert(branches.end(), {reducer, beyond});
+        const host::ObjectIdList before = branches;
+        CPipeRoot root;
+        root.mode = 1;
+        pipe::RemoveReducerPartsAtFitting(root, tee, branches);
+        if (!c.removed) {
+            EXPECT_EQ(branches, before);
+            EXPECT_FALSE(IsGone(reducer));
+            continue;
+        }
+        EXPECT_TRUE(IsGone(reducer));
+        if (c.filler)
+            EXPECT_TRUE(IsGone(filler));
+        ASSERT_EQ(branches.size(), 1u);
+        Point3d a, b;
+        ASSERT_EQ(RuleComn_rootPoint(branches.front(), a, b, false), 0);
+        EXPECT_NEAR(std::min(a.x, b.x), 100.0, 1e-6) << "the piece reaches the fitting's port";
+        EXPECT_NEAR(std::max(a.x, b.x), 1000.0, 1e-6);
+    }
+}
+
 TEST_F(PipeSizeChangeTest, AFallingRiserMergedWithAnotherSpansBothDownwards)
 {
     const host::ObjectId upper = pipes->Special({0, 0, 0}, {{0, 0, 0}, {0, 0, 0}},
