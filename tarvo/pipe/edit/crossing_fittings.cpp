@@ -12,6 +12,7 @@
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/number_texts.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
@@ -264,6 +265,46 @@ int PlaceBossTee(const CPipeRoot& root, host::ObjectId piece, const PipePartPlac
     return PlacePartFile(root, drawing, rows, piece, request, ids, newId);
 }
 
+namespace {
+
+// An equal tee on a route of the larger size a crossing one of size b at another height: a
+// reducer a x b below (or above) the tee on the tee's route, at the reducer's half length, the
+// tee's parameter T and a gap of 25 (none for "CIP") from the tee's height, and a riser piece
+// on each side of it. False when the reducer cannot be placed.
+bool RiseThroughReducer(CPipeRoot& root, host::ObjectId tee, host::ObjectId pieceA,
+                        host::ObjectId pieceB, const host::Point3d& point, const std::wstring& a,
+                        const std::wstring& b, double heightA, double heightB)
+{
+    PipePartPlacement reducer;
+    reducer.point = point;
+    reducer.designation = SizesJoined({a, b});
+    reducer.prefix = L"RBRD";
+    reducer.kind = L"S";
+    reducer.view = heightA < heightB ? L"03" : L"04";
+    reducer.placeOnly = true;
+    host::ObjectIdList none;
+    host::ObjectId made;
+    if (PlacePartDxf(root, pieceA, reducer, none, made) != 0 || made.IsNull())
+        return false;
+    const double length = PipeComn_GetSpecialPartParam(root, made, L"L");
+    const double teeParam = PipeComn_GetSpecialPartParam(root, tee, L"T");
+    const double gap =
+        length * 0.5 + teeParam + (PartAttribute(pieceA, L"S040") == L"CIP" ? 0.0 : 25.0);
+    const double height = heightA >= heightB ? heightA - gap : heightA + gap;
+    (void)root.SetAttributesAndNotes(made, {L"S401", KxceComn_FormatReal(height, 2)}, 0);
+    host::ObjectId riser;
+    (void)PipeComn_InsertSpecialPart(root, point, pieceA, std::min(heightA, height),
+                                     std::max(heightA, height), L"01", &riser, true, nullptr,
+                                     L"RBS");
+    (void)PipeComn_InsertSpecialPart(root, point, pieceB, std::min(height, heightB),
+                                     std::max(height, heightB), L"01", &riser, true, nullptr,
+                                     L"RBS");
+    (void)KxceComn_AutoHideEntity(made);
+    return true;
+}
+
+}  // namespace
+
 int MakeCrossFitting(CPipeRoot& root, host::ObjectId pieceA, host::ObjectId pieceB,
                      const host::Point3d& point, host::ObjectIdList& idsA,
                      host::ObjectIdList& idsB)
@@ -293,6 +334,7 @@ int MakeCrossFitting(CPipeRoot& root, host::ObjectId pieceA, host::ObjectId piec
         tee.kind = L"T";
         host::ObjectId teeA;
         int placed = 1;
+        bool equalTee = false;
         if (sizesDiffer && lineKind != 0) {
             PipePartPlacement boss = tee;
             boss.prefix += L"$DWG$";
@@ -302,11 +344,14 @@ int MakeCrossFitting(CPipeRoot& root, host::ObjectId pieceA, host::ObjectId piec
             if (placed != 0) {
                 tee.designation = SizesJoined({a, a, a});
                 placed = PlacePartDxf(root, pieceA, tee, *sideA, teeA);
+                equalTee = true;
             }
         } else {
             placed = PlacePartDxf(root, pieceA, tee, *sideA, teeA);
         }
-        if (placed == 0) {
+        if (placed == 0 && !(equalTee && !sideA->empty() &&
+                             RiseThroughReducer(root, teeA, sideA->front(), pieceB, point, a, b,
+                                                heightA, heightB))) {
             // One riser piece from the one height to the other on the second route.
             host::ObjectId riser;
             (void)PipeComn_InsertSpecialPart(root, point, pieceB, std::min(heightA, heightB),
