@@ -1,6 +1,7 @@
 // Fittings where pipe routes cross.
 #include "tarvo/pipe/edit/crossing_fittings.h"
 
+#include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
@@ -8,6 +9,8 @@
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/pipe/edit/port_reducer.h"
 #include "tarvo/pipe/edit/route_split.h"
+#include "tarvo/pipe/engine/fittings/param_branch_parts.h"
+#include "tarvo/pipe/engine/part_view_blocks.h"
 
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/records/current_project.h"
@@ -16,6 +19,7 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_groups.h"
@@ -27,6 +31,7 @@
 #include "hostutil/xdata_core.h"
 
 #include "host/base/format.h"
+#include "host/base/paths.h"
 #include "host/base/status.h"
 #include "host/base/text.h"
 #include "host/db/coded_value.h"
@@ -243,12 +248,15 @@ int PlacePartDxf(const CPipeRoot& root, host::ObjectId piece, const PipePartPlac
 int PlaceBossTee(const CPipeRoot& root, host::ObjectId piece, const PipePartPlacement& request,
                  host::ObjectIdList& ids, host::ObjectId& newId)
 {
-    std::wstring threshold = tarvo::ReadOption(L"直付");
+    std::wstring threshold;
+    (void)KxComn_readEnvConfig(threshold, L"ボス直付");
+    if (threshold.empty())
+        threshold = tarvo::ReadOption(L"直付");
     if (threshold.empty())
         return 1;
     const host::StringList sizes = host::Split(request.designation, L"x");
-    if (sizes.empty() || std::wcstod(sizes[0].c_str(), nullptr) <
-                             std::wcstod(threshold.c_str(), nullptr))
+    if (sizes.size() < 2 || std::wcstod(sizes[0].c_str(), nullptr) <
+                                std::wcstod(threshold.c_str(), nullptr))
         return 1;
     PartTableRequest lookUp;
     lookUp.rootMode = root.mode;
@@ -260,8 +268,42 @@ int PlaceBossTee(const CPipeRoot& root, host::ObjectId piece, const PipePartPlac
     if (GetPartTablePath(lookUp, folder, rows) != 0)
         return 1;
     const std::wstring drawing = folder + request.designation + L"-" + request.view + L".dwg";
-    if (KxComn_findFile(drawing.c_str()) == 0)
-        return 1;  // generating it needs the parametric view builder, which is not there
+    if (KxComn_findFile(drawing.c_str()) == 0) {
+        // Generated once from the sizes' outer diameters and the boss table, then reused.
+        std::vector<double> dimensions;
+        const std::wstring material = PartAttribute(piece, L"S040");
+        for (const std::wstring& size : sizes) {
+            std::wstring pieceDrawing;
+            double diameter = 0;
+            if (PipeComn_ReadMaterialTable(pieceDrawing, diameter, material, size, nullptr,
+                                           nullptr) != 0)
+                return -1;
+            dimensions.push_back(diameter);
+        }
+        if (!host::IsRegularFile(host::PathArg(JoinPath(SystemFolder(), L"MV3D.csv"))))
+            return 1;
+        BranchShape boss;
+        boss.shape = 2;
+        boss.sizeText = request.designation;
+        if (const auto row = FindBossRow(sizes[1])) {
+            if (dimensions.size() >= 3) {
+                dimensions[1] = row->first;
+                dimensions[2] = row->second;
+            }
+            boss.first = row->first;
+            boss.second = row->second + dimensions[0] / 2;
+            boss.name = row->name;
+        } else {
+            boss.first = boss.second = std::wcstod(sizes[1].c_str(), nullptr);
+        }
+        boss.dimensions = dimensions;
+        if (!MakeAllPartViewBlocks(boss.shape, boss.dimensions, drawing))
+            return 1;
+        for (const std::wstring& row : rows)
+            if (const host::StringList fields = host::Split(row, L"|");
+                fields.size() > 1 && fields[0] == L"SDNM")
+                (void)RecordBranchDimensions(ParameterTablePath(fields[1]), boss);
+    }
     return PlacePartFile(root, drawing, rows, piece, request, ids, newId);
 }
 

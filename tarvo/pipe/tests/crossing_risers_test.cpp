@@ -7,12 +7,15 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/edit/crossing_fittings.h"
+#include "tarvo/pipe/engine/part_view_blocks.h"
 
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "host/base/file_cache.h"
+#include "host/base/paths.h"
+#include "host/base/encoding.h"
 #include "host/db/block_record.h"
 #include "host/db/open.h"
 
@@ -23,6 +26,25 @@ namespace tarvo::testing {
 namespace {
 
 using pipe::testing::PipeRouteBuilder;
+
+// The calls of the parametric view builder; each writes an empty drawing at its path.
+struct ViewBuild {
+    int shape;
+    std::vector<double> dimensions;
+    std::wstring path;
+};
+std::vector<ViewBuild>& ViewBuilds()
+{
+    static std::vector<ViewBuild> builds;
+    return builds;
+}
+bool RecordViewBuild(int shape, const std::vector<double>& dimensions, const std::wstring& path)
+{
+    ViewBuilds().push_back({shape, dimensions, path});
+    WriteBytes(host::NormalizePath(path), "");
+    host::ClearFileCache();
+    return true;
+}
 
 class CrossingRisersTest : public RouteDrawingTest {
 protected:
@@ -35,6 +57,7 @@ protected:
     }
     void TearDown() override
     {
+        pipe::SetPartViewBlockMakers({});
         pipes.reset();
         RouteDrawingTest::TearDown();
     }
@@ -116,6 +139,42 @@ TEST_F(CrossingRisersTest, EqualSizesAtTwoHeightsGiveOneRiserPiece)
     EXPECT_TRUE(PartsOfKind(8).empty());
     ASSERT_EQ(PartsOfKind(7).size(), 1u);
     EXPECT_EQ(Attribute(PartsOfKind(7)[0], L"S401"), L"2500");
+}
+
+TEST_F(CrossingRisersTest, ABossTeeIsGeneratedOnceAtTheThresholdAndItsDimensionsRecorded)
+{
+    UseSettingsText(kLevelLibrarySetting, "直付=50");
+    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "MV3D.csv",
+                  Installation() / "System" / "MV3D.csv");
+    fs::create_directories(Installation() / "Parts" / "paramcsv" / "複線");
+    ViewBuilds().clear();
+    CPipeRoot root;
+    const auto cross = [&](double y) {
+        const host::ObjectId main = Piece({0, y, 0}, {2000, y, 0}, L"3000", L"50");
+        const host::ObjectId branch =
+            Piece({1000, y - 1000, 0}, {1000, y + 1000, 0}, L"2500", L"25");
+        host::ObjectIdList idsA, idsB;
+        EXPECT_EQ(pipe::MakeCrossFitting(root, main, branch, {1000, y, 0}, idsA, idsB), 0);
+    };
+    // Without the builder the boss tee is not generated.
+    cross(0);
+    EXPECT_TRUE(ViewBuilds().empty());
+    pipe::SetPartViewBlockMakers({nullptr, &RecordViewBuild});
+    cross(5000);
+    ASSERT_EQ(ViewBuilds().size(), 1u);
+    const ViewBuild& build = ViewBuilds().front();
+    EXPECT_EQ(build.shape, 2);
+    EXPECT_TRUE(build.path.ends_with(L"50x25x50-06.dwg")) << host::ToUtf8(build.path);
+    // The main size's outer diameter, then the boss table's boss diameter and length of 25.
+    EXPECT_EQ(build.dimensions, (std::vector<double>{60.5, 42, 50}));
+    const auto table = host::ReadTextFile(
+        host::PathArg(Installation() / "Parts" / "paramcsv" / "複線" / "T.csv"));
+    ASSERT_TRUE(table);
+    EXPECT_NE(table->text.find(L"\n50x25x50 |ボス25 | 0| 42.0| 0| 80."), std::wstring::npos)
+        << host::ToUtf8(table->text);
+    EXPECT_TRUE(table->text.starts_with(L"#呼径|外径|")) << "the boss table's header";
+    cross(10000);
+    EXPECT_EQ(ViewBuilds().size(), 1u) << "the drawing made once is used again";
 }
 
 }  // namespace
