@@ -16,7 +16,7 @@
 
 namespace {
 
-namespace ids = tarvo::annotation::anno_scale;
+namespace scale_ids = tarvo::annotation::anno_scale;
 using namespace host::style;
 
 // A custom drawing variable as the dialog reads it: a missing one is off.
@@ -48,21 +48,21 @@ void SendAnnoScaleSwitch(const wchar_t* command)
 
 host::DialogTemplate AnnoScaleTemplate()
 {
-    host::DialogTemplate t{.id = ids::kResource,
+    host::DialogTemplate t{.id = scale_ids::kResource,
                            .caption = L"異尺度の設定",
                            .fontFace = L"ＭＳ Ｐゴシック",
                            .fontPt = 9,
                            .style = kPopup | kCaption | kSysMenu,
                            .rectDlu = {0, 0, 176, 112}};
-    t.items.push_back({ids::kAnnotativeOn, L"Button", L"有効にする", {14, 16, 90, 26},
+    t.items.push_back({scale_ids::kAnnotativeOn, L"Button", L"有効にする", {14, 16, 90, 26},
                        kButtonAutoRadio | kGroup | kTabStop});
-    t.items.push_back({ids::kAnnotativeOff, L"Button", L"無効にする", {92, 16, 166, 26},
+    t.items.push_back({scale_ids::kAnnotativeOff, L"Button", L"無効にする", {92, 16, 166, 26},
                        kButtonAutoRadio});
     // Each group box after its radios, so that it lies under them.
     t.items.push_back({-1, L"Button", L"異尺度", {6, 4, 170, 40}, kButtonGroupBox});
-    t.items.push_back({ids::kFollowScaleOn, L"Button", L"自動で呼出す", {14, 56, 90, 66},
+    t.items.push_back({scale_ids::kFollowScaleOn, L"Button", L"自動で呼出す", {14, 56, 90, 66},
                        kButtonAutoRadio | kGroup | kTabStop});
-    t.items.push_back({ids::kFollowScaleOff, L"Button", L"自動では呼出さない", {92, 56, 168, 66},
+    t.items.push_back({scale_ids::kFollowScaleOff, L"Button", L"自動では呼出さない", {92, 56, 168, 66},
                        kButtonAutoRadio});
     t.items.push_back({-1, L"Button", L"異尺度変更時のスケール変更コマンド", {6, 44, 170, 84},
                        kButtonGroupBox});
@@ -80,18 +80,18 @@ bool CAnnoScale::OnInit()
 {
     const bool result = host::Dialog::OnInit();
     const bool annotative = AnnoScaleVariableIsOn(L"KXANNO");
-    CheckAnnoScaleRadio(Item(ids::kAnnotativeOn), annotative);
-    CheckAnnoScaleRadio(Item(ids::kAnnotativeOff), !annotative);
+    CheckAnnoScaleRadio(Item(scale_ids::kAnnotativeOn), annotative);
+    CheckAnnoScaleRadio(Item(scale_ids::kAnnotativeOff), !annotative);
     const bool followScale = AnnoScaleVariableIsOn(L"KXSCALE");
-    CheckAnnoScaleRadio(Item(ids::kFollowScaleOn), followScale);
-    CheckAnnoScaleRadio(Item(ids::kFollowScaleOff), !followScale);
+    CheckAnnoScaleRadio(Item(scale_ids::kFollowScaleOn), followScale);
+    CheckAnnoScaleRadio(Item(scale_ids::kFollowScaleOff), !followScale);
     return result;
 }
 
 void CAnnoScale::OnAccept()
 {
-    const bool followScale = AnnoScaleRadioChecked(Item(ids::kFollowScaleOn));
-    const bool annotative = AnnoScaleRadioChecked(Item(ids::kAnnotativeOn));
+    const bool followScale = AnnoScaleRadioChecked(Item(scale_ids::kFollowScaleOn));
+    const bool annotative = AnnoScaleRadioChecked(Item(scale_ids::kAnnotativeOn));
     End(host::kIdOk);
     // Both are always sent, the scale-change switch first: their handlers compare with the
     // drawing's own state.
