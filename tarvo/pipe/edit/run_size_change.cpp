@@ -30,6 +30,7 @@
 #include "kxcomn/data/route/link_kinds.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
 #include "hostutil/xdata_core.h"
 
 #include "host/base/format.h"
@@ -180,6 +181,28 @@ std::wstring FittingView(const CPipeRoot& root, host::ObjectId fitting)
 }
 
 // One fitting of the run given the new size.
+// The marker of a part with attached parts or of an insulation part: the first string of the
+// KX_ATTR record of the first connection point in its block.
+bool CarriesAttachedPartsMarker(host::ObjectId fitting)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(fitting);
+    if (!reference)
+        return false;
+    auto block = host::OpenForRead<host::BlockRecord>(reference->ReferencedBlockId());
+    reference.Close();
+    if (!block)
+        return false;
+    for (const host::ObjectId member : block->EntityIds()) {
+        auto point = host::OpenForRead<host::Entity>(member);
+        if (!point || point->Layer() != KXCONECT_LAYER)
+            continue;
+        const host::StringList record =
+            hostutil::XDataStrings(member, kxcomn::kAttributeApp).value_or(host::StringList{});
+        return !record.empty() && (record.front() == L"KX-PARTS" || record.front() == L"KX-INSULATION");
+    }
+    return false;
+}
+
 void ResizeFitting(const CPipeRoot& root, host::ObjectId fitting, int kind,
                    const std::wstring& newSize, host::ObjectIdList& kept,
                    host::ObjectIdList& branches, host::ObjectIdList& changed, int& result)
@@ -212,21 +235,37 @@ void ResizeFitting(const CPipeRoot& root, host::ObjectId fitting, int kind,
     const std::vector<std::wstring> newSizes =
         NewPortSizes({sizes.begin(), sizes.end()}, newSize, tee, runPorts, onRun, firstSide);
     const std::wstring designation = JoinedSizes(newSizes);
-    const std::wstring reference = PartAttribute(fitting, L"$TCB");
-    if (tee && sizes.size() == 3 && !reference.empty() && reference != L"COP") {
-        result = 1;
-        return;
-    }
     const int lineKind = root.IsRootSD(fitting);
-    // The rows are read again for the new sizes, but kept only once the new drawing is in
-    // place: a drawing that cannot be had leaves the fitting as it was, records included.
+    // The fallback of a double-line part: the drawing with every port at one size (the tee's
+    // old first size where only its second port changed).
+    const bool swapped = tee && runPorts == 1 && !onRun;
+    const std::wstring same = swapped && !sizes.empty() ? std::wstring(sizes.front()) : newSize;
+    const std::wstring allSame =
+        JoinedSizes(std::vector<std::wstring>(std::max<std::size_t>(newSizes.size(), 1), same));
+    const std::wstring reference = PartAttribute(fitting, L"$TCB");
+    bool redrawn = false;
     const host::StringList oldRows =
         hostutil::XDataStrings(fitting, kxcomn::kAttributeApp).value_or(host::StringList{});
-    ReloadPartAttributes(fitting, designation, nullptr);
-    (void)root.SetAttributesAndNotes(fitting, {L"SSP1", designation}, 0);
     const std::wstring view = FittingView(root, fitting);
-    if (!RedrawPartInPlace(root, fitting, FittingDrawing(fitting, designation, view, lineKind),
-                           lineKind)) {
+    if (tee && sizes.size() == 3 && !reference.empty() && reference != L"COP") {
+        result = 1;
+        if (lineKind == 0)
+            return;
+    } else {
+        // The rows are read again for the new sizes, but kept only once the new drawing is in
+        // place: a drawing that cannot be had leaves the fitting as it was, records included.
+        ReloadPartAttributes(fitting, designation, nullptr);
+        (void)root.SetAttributesAndNotes(fitting, {L"SSP1", designation}, 0);
+        redrawn = RedrawPartInPlace(root, fitting,
+                                    FittingDrawing(fitting, designation, view, lineKind), lineKind);
+    }
+    if (!redrawn && lineKind != 0 && !CarriesAttachedPartsMarker(fitting)) {
+        ReloadPartAttributes(fitting, allSame, nullptr);
+        (void)root.SetAttributesAndNotes(fitting, {L"SSP1", allSame}, 0);
+        redrawn = RedrawPartInPlace(root, fitting,
+                                    FittingDrawing(fitting, allSame, view, lineKind), lineKind);
+    }
+    if (!redrawn) {
         if (!oldRows.empty())
             (void)hostutil::WriteXDataStrings(fitting, kxcomn::kAttributeApp, oldRows);
         return;

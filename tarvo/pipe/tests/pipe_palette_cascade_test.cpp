@@ -5,6 +5,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/ui/j_combo_box.h"
 #include "pipe_palette_fixture.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/shell/addin_values.h"
