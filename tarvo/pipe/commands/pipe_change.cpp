@@ -16,6 +16,7 @@
 #include "tarvo/app/prog_part_block.h"
 #include "tarvo/app/progparts/custom_part_numbers.h"
 #include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/app/modified_pieces.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/section_updates.h"
 #include "tarvo/app/settings_access.h"
@@ -675,6 +676,46 @@ void PipeComn_SetProgPartsRadius(host::ObjectId block, double radius)
 void PipeComn_SetProgPartsValue(host::ObjectId block, const std::wstring& key, double value)
 {
     SetProgPartsEntry(block, key, value);
+}
+
+void PipeComn_ChangeElbowRadius(const host::ObjectIdList& elbows, double radius)
+{
+    // The redraws run as the pipe change does, which is how the line switch knows them.
+    const std::wstring command = GetCurrentCmdName();
+    SetCurrentCmdName(L"KX_PIPE_CHANGE");
+    host::ObjectIdList collected;
+    const CPipeRoot root;
+    for (const host::ObjectId elbow : elbows) {
+        host::ObjectId block;
+        if (auto reference = host::OpenForRead<host::BlockReference>(elbow))
+            block = reference->ReferencedBlockId();
+        if (block.IsNull())
+            continue;
+        PipeComn_SetProgPartsRadius(block, radius);
+        host::ObjectIdList connected;
+        (void)RuleComn_getGroupRootIDs(elbow, connected, 0, kxcomn::route::kPipeRouteKind);
+        host::ObjectIdList run{elbow};
+        for (const host::ObjectId part : connected) {
+            const int kind = PipeComn_PgetPartsType(part);
+            if (part != elbow && (kind == kChangedPiece || kind == kChangedSpecial))
+                run.push_back(part);
+        }
+        if (root.IsRootSD(elbow) == 1)
+            ChgeComn_RootDouble({elbow}, 0, &run);
+        else
+            ChgeComn_RootSingle({elbow}, 0, &run, false);
+        for (std::size_t i = 1; i < run.size(); ++i)
+            if (std::find(collected.begin(), collected.end(), run[i]) == collected.end())
+                collected.push_back(run[i]);
+    }
+    SetCurrentCmdName(command);
+    for (const host::ObjectId piece : collected)
+        (void)KxceComn_AutoHideEntity(piece);
+    if (collected.empty())
+        return;
+    host::ObjectIdList queued = collected;
+    KxceComn_Draw3DList(queued, 2, 1);
+    KxceComn_UpdateWithSections(collected);
 }
 
 void PipeView_ChangePipes()

@@ -32,5 +32,10 @@ std::wstring PipeComn_FittingTablePath(const CPipeView& palette, host::ObjectId 
 void PipeComn_SetProgPartsRadius(host::ObjectId block, double radius);
 void PipeComn_SetProgPartsValue(host::ObjectId block, const std::wstring& key, double value);
 
+// Each programmed elbow takes the bend radius (its block's "R2:") and is redrawn with the route
+// pieces joined to it, single- or double-line as it is drawn, as the pipe change redraws; the
+// pieces' hidden lines, 3D view and linked sections follow.
+void PipeComn_ChangeElbowRadius(const host::ObjectIdList& elbows, double radius);
+
 // KX_PIPE_CHANGE.
 void PipeView_ChangePipes();

@@ -6,6 +6,7 @@
 
 #include "tarvo/pipe/commands/pipe_change.h"
 
+#include "tarvo/app/modified_pieces.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -21,6 +22,7 @@
 #include "host/ui/pump.h"
 #include "host/ui/transcript.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace tarvo::testing {
@@ -250,6 +252,25 @@ TEST_F(PipeChangeTest, AnIdThatIsNoRoutePieceEndsTheCommand)
     const host::ObjectId line = pipes->Line({0, 0, 0}, {100, 0, 0});
     PipeComn_ChangePipeRoutes(line);  // ends at once, no pick is asked for
     EXPECT_EQ(Link(line), L"(none)");
+}
+
+TEST_F(PipeChangeTest, AnElbowRadiusChangeRewritesOnlyTheRadiusAndRestoresTheCommandName)
+{
+    const host::ObjectId piece = pipes->Pipe({0, 0, 0}, {950, 0, 0}, L"1000");
+    const host::ObjectId elbow = pipes->ProgrammedElbow({1000, 0, 0}, {{950, 0, 0}, {1000, 50, 0}});
+    (void)pipes->Group(L"*", {piece, elbow});
+    SetCurrentCmdName(L"KXTEST_BEND");
+    PipeComn_ChangeElbowRadius({elbow}, 50.0);
+    EXPECT_EQ(GetCurrentCmdName(), L"KXTEST_BEND");
+    host::ObjectId block;
+    if (auto reference = host::OpenForRead<host::BlockReference>(elbow))
+        block = reference->ReferencedBlockId();
+    const host::StringList entries =
+        hostutil::XDataStrings(block, L"KX_PROG_PARTS").value_or(host::StringList{});
+    host::StringList expected = pipe::testing::ProgrammedElbowRows();
+    std::replace(expected.begin(), expected.end(), std::wstring(L"R2:31.000000"),
+                 std::wstring(L"R2:50.000000"));
+    EXPECT_EQ(entries, expected) << "the radius alone, no entry added";
 }
 
 }  // namespace
