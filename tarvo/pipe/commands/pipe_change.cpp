@@ -2,6 +2,9 @@
 #include "tarvo/pipe/commands/pipe_change.h"
 
 #include "tarvo/pipe/common/gas_materials.h"
+#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/pipe/common/part_file_insert.h"
+#include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/common/route_part_picks.h"
@@ -20,6 +23,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/section_updates.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/commands/line_change_commands.h"
 #include "tarvo/duct/core/attr_items.h"
@@ -28,6 +32,7 @@
 #include "tarvo/routeedit/route_search.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -37,11 +42,13 @@
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
+#include "hostutil/blocks.h"
 #include "hostutil/xdata_core.h"
 
 #include "host/base/format.h"
 #include "host/base/status.h"
 #include "host/base/text.h"
+#include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -238,6 +245,44 @@ host::StringList ChangeTemplate(const std::wstring& table)
     return table.empty() ? host::StringList{} : tarvo::duct::FirstAttrTableRecord(table, 1.0);
 }
 
+// A double-line route-mark piece whose size was converted shows its material's drawing of the
+// new size: a new route-mark block refitted to the piece's points with its notes, the old block
+// erased once no reference uses it.
+void ReloadRouteMark(host::ObjectId piece, const std::wstring& size, const std::wstring& material)
+{
+    std::wstring drawing;
+    double diameter = 0;
+    if (PipeComn_ReadMaterialTable(drawing, diameter, material, size, nullptr, nullptr) != 0)
+        return;
+    host::ObjectId block;
+    if (PipeComn_ReloadRouteMarkFromDwg(&block, drawing, diameter) != 0 || block.IsNull())
+        return;
+    std::vector<host::Point3d> ends;
+    (void)KxComn_GetConnectPoint(piece, ends, KXCONECT_LAYER.c_str(), nullptr);
+    std::vector<host::Point3d> lengths = tarvo::MarksOn(piece, KXLENGTH_LAYER);
+    if (ends.size() < 2)
+        return;
+    if (lengths.size() < 2)
+        lengths = {ends[0], ends[1]};
+    const std::wstring height = tarvo::pipe::PartAttribute(piece, L"S401");
+    std::wstring oldName;
+    {
+        auto reference = host::OpenForWrite<host::BlockReference>(piece);
+        if (!reference)
+            return;
+        if (auto old = host::OpenForRead<host::BlockRecord>(reference->ReferencedBlockId()))
+            oldName = old->Name();
+        (void)reference->SetBlockRecordId(block);
+        (void)PipeComn_UpdateSizeHeightNotes({ends[0], ends[1], lengths[0], lengths[1]},
+                                             *reference, 0, size.c_str(), height.c_str(),
+                                             material.c_str(), -1, &piece);
+    }
+    if (!oldName.empty())
+        (void)ApiComn_BlockErase(oldName.c_str());
+    PipeComn_RemoveXData(piece, L"T_ATT");
+    PipeComn_UpdateDisplay();
+}
+
 // The route piece's records from the palette's route table (its own record when the table gives
 // none); its line kind.
 int RewritePiece(const ChangeSettings& settings, host::ObjectId piece)
@@ -246,7 +291,10 @@ int RewritePiece(const ChangeSettings& settings, host::ObjectId piece)
     const CPipeRoot root;
     const int lineKind = root.IsRootSD(piece);
     std::wstring size = tarvo::pipe::PartAttribute(piece, L"S120");
-    (void)PipeComn_NormalizeBoreText(size);
+    const bool converted = PipeComn_NormalizeBoreText(size) == -1;
+    const std::wstring material = settings.material.empty()
+                                      ? tarvo::pipe::PartAttribute(piece, L"S040")
+                                      : settings.material;
     host::StringList rows = ChangeTemplate(palette.m_strRouteTable);
     if (rows.empty())
         rows = hostutil::XDataStrings(piece, kxcomn::kAttributeApp).value_or(host::StringList{});
@@ -272,6 +320,8 @@ int RewritePiece(const ChangeSettings& settings, host::ObjectId piece)
         lineKind == 1 ? L"1" : L"0");
     (void)hostutil::WriteXDataStrings(piece, kxcomn::kLinkApp, {link});
     (void)hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, rows);
+    if (lineKind == 1 && converted && PipeComn_PgetPartsType(piece) == kChangedPiece)
+        ReloadRouteMark(piece, size, material);
     ApplyChangeProperties(settings, piece, lineKind);
     return lineKind;
 }

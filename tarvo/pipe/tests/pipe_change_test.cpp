@@ -15,6 +15,7 @@
 #include "hostutil/xdata_core.h"
 
 #include "host/base/file_cache.h"
+#include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
@@ -252,6 +253,30 @@ TEST_F(PipeChangeTest, AnIdThatIsNoRoutePieceEndsTheCommand)
     const host::ObjectId line = pipes->Line({0, 0, 0}, {100, 0, 0});
     PipeComn_ChangePipeRoutes(line);  // ends at once, no pick is asked for
     EXPECT_EQ(Link(line), L"(none)");
+}
+
+TEST_F(PipeChangeTest, ADoubleLinePieceOfAConvertedSizeShowsTheDrawingOfTheNewSize)
+{
+    WriteBytes(SystemDir() / "配管口径.csv", "50|2B\n");
+    host::ClearFileCache();
+    const host::ObjectId piece = pipes->DrawnRouteMark({0, 0, 0}, {1000, 0, 0}, L"1000");
+    ASSERT_FALSE(piece.IsNull());
+    host::StringList rows = AttributesOf(piece);
+    for (std::wstring& row : rows)
+        if (row.starts_with(L"S120|"))
+            row = L"S120|2B|1|0|99|1|";
+    ASSERT_EQ(hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, rows),
+              hostutil::XDataWrite::Written);
+    const auto block = [&] {
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        return reference ? reference->ReferencedBlockId() : host::ObjectId{};
+    };
+    const host::ObjectId before = block();
+    PipeComn_ChangePipeRoutes(piece);
+    EXPECT_EQ(Attribute(piece, L"S120"), L"50") << "converted by the bore table";
+    EXPECT_NE(block(), before) << "a new route-mark block";
+    auto old = host::OpenForRead<host::BlockRecord>(before, true);
+    EXPECT_TRUE(!old || old->IsErased()) << "the old block went with its last reference";
 }
 
 TEST_F(PipeChangeTest, AnElbowRadiusChangeRewritesOnlyTheRadiusAndRestoresTheCommandName)
