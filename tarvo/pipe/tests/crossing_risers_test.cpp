@@ -7,6 +7,7 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/edit/crossing_fittings.h"
+#include "tarvo/pipe/engine/preview_moves.h"
 #include "tarvo/pipe/engine/part_view_blocks.h"
 
 #include "tarvo/app/route_watch.h"
@@ -139,6 +140,17 @@ TEST_F(CrossingRisersTest, EqualSizesAtTwoHeightsGiveOneRiserPiece)
     EXPECT_TRUE(PartsOfKind(8).empty());
     ASSERT_EQ(PartsOfKind(7).size(), 1u);
     EXPECT_EQ(Attribute(PartsOfKind(7)[0], L"S401"), L"2500");
+    EXPECT_EQ(Attribute(PartsOfKind(7)[0], L"S304"), L"500") << "from the branch up to the main";
+    // The tee going up on the higher main route, the one going down on the branch.
+    std::vector<std::pair<std::wstring, std::wstring>> tees;
+    const CPipeRoot views;
+    auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds())
+        if (const std::wstring name = pipe::PartNameOfId(id); name.starts_with(L"RBST"))
+            tees.emplace_back(name.substr(0, 5), views.GetLinkItem5(id));
+    std::sort(tees.begin(), tees.end());
+    EXPECT_EQ(tees, (std::vector<std::pair<std::wstring, std::wstring>>{{L"RBSTD", L"05"},
+                                                                        {L"RBSTU", L"06"}}));
 }
 
 TEST_F(CrossingRisersTest, ABossTeeIsGeneratedOnceAtTheThresholdAndItsDimensionsRecorded)
