@@ -154,11 +154,10 @@ struct MergeStretch {
 // ones merged. False when a reducer has fewer than two sizes.
 bool WalkStretch(host::ObjectIdList& working, std::size_t at, int kind, MergeStretch& stretch)
 {
+    // The walk starts at the entry itself: a two-size reducer just before it has been recorded
+    // as kept already (it follows a fitting or it would be gone), so it stays.
     const host::ObjectId first = working[at];
-    std::size_t start = at;
-    if (at > 0 && !working[at - 1].IsNull() && IsReducerOfTwoSizes(working[at - 1]))
-        start = at - 1;
-    for (std::size_t i = start; i < working.size(); ++i) {
+    for (std::size_t i = at; i < working.size(); ++i) {
         const host::ObjectId part = working[i];
         if (part.IsNull())
             continue;

@@ -257,6 +257,30 @@ TEST_F(PipeSizeChangeTest, PiecesAroundAReducerMergeIntoOneOfTheNewSize)
     EXPECT_NEAR(a.DistanceTo(b), 2000.0, 1e-6) << "the merged piece spans both";
 }
 
+TEST_F(PipeSizeChangeTest, AReducerAfterAFittingStaysAndThePiecesBeyondItMerge)
+{
+    const host::ObjectId elbow = pipes->Elbow({0, 0, 0}, {{0, 0, 0}, {0, 100, 0}},
+                                              {{L"S401", L"1000"}, {L"SSP1", L"50x50"}});
+    const host::ObjectId reducer = pipes->Reducer({0, 100, 0}, {{0, 100, 0}, {0, 200, 0}},
+                                                  {{L"S401", L"1000"}, {L"SSP1", L"50x40"}});
+    const host::ObjectId first = pipes->Pipe({0, 200, 0}, {0, 1000, 0}, L"1000", L"0", L"40");
+    const host::ObjectId second = pipes->Pipe({0, 1000, 0}, {0, 2000, 0}, L"1000", L"0", L"40");
+    CPipeRoot root;
+    root.mode = 1;
+    pipe::ConsolidatedRun kept;
+    host::ObjectIdList branches;
+    EXPECT_EQ(pipe::ConsolidateRun(root, kept, L"65", {elbow, reducer, first, second}, branches,
+                                   nullptr),
+              0);
+    EXPECT_FALSE(IsGone(reducer)) << "a fitting comes before it";
+    EXPECT_TRUE(IsGone(second));
+    ASSERT_EQ(kept.parts, (host::ObjectIdList{elbow, reducer, first}));
+    EXPECT_EQ(kept.sizes.back(), L"40") << "the pipe's old size";
+    Point3d a, b;
+    ASSERT_EQ(RuleComn_rootPoint(first, a, b, false), 0);
+    EXPECT_NEAR(a.DistanceTo(b), 1800.0, 1e-6) << "one piece over both";
+}
+
 TEST_F(PipeSizeChangeTest, AMergedPieceGivesItsNotesOnlyToAPieceWithoutNotes)
 {
     // The world positions of the texts on the uses layer inside the piece's block.
