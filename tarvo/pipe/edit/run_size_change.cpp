@@ -155,7 +155,7 @@ void SplitJoinedPieces(const CPipeRoot& root, host::ObjectId fitting,
     for (const host::ObjectId part : joined) {
         if (PipeComn_PgetPartsType(part) != kResizedPiece)
             continue;
-        if (!section && std::trunc(std::fabs(ResizeNumber(part, L"S401") - level)) > 1.0)
+        if (!section && !JoinsFittingLevel(root, part, level))
             continue;
         (void)SplitPieceAtPart(root, part, fitting, &kept, &branches);
     }
@@ -180,7 +180,6 @@ std::wstring FittingView(const CPipeRoot& root, host::ObjectId fitting)
     return root.GetLinkItem5(fitting);
 }
 
-// One fitting of the run given the new size.
 // The marker of a part with attached parts or of an insulation part: the first string of the
 // KX_ATTR record of the first connection point in its block.
 bool CarriesAttachedPartsMarker(host::ObjectId fitting)
@@ -203,6 +202,7 @@ bool CarriesAttachedPartsMarker(host::ObjectId fitting)
     return false;
 }
 
+// One fitting of the run given the new size.
 void ResizeFitting(const CPipeRoot& root, host::ObjectId fitting, int kind,
                    const std::wstring& newSize, host::ObjectIdList& kept,
                    host::ObjectIdList& branches, host::ObjectIdList& changed, int& result)
@@ -308,6 +308,25 @@ host::ObjectIdList ReducerNeighbours(host::ObjectId reducer, const host::ObjectI
 }
 
 }  // namespace
+
+bool JoinsFittingLevel(const CPipeRoot& root, host::ObjectId piece, double level)
+{
+    const auto apart = [level](double height, double limit) {
+        return std::trunc(std::fabs(height - level)) > limit;
+    };
+    if (ResizeNumber(piece, L"S402") == 0.0)
+        return !apart(ResizeNumber(piece, L"S401"), 1.0);
+    std::vector<host::Point3d> ends = tarvo::MarksOn(piece, KXLENGTH_LAYER);
+    if (ends.size() < 2)
+        return !apart(ResizeNumber(piece, L"S401"), 1.0);
+    for (std::size_t i = 0; i < 2; ++i) {
+        double height = 0;
+        (void)root.GetSlopeHeight(piece, ends[i], height, nullptr);
+        if (!apart(height, 2.0))
+            return true;
+    }
+    return false;
+}
 
 void RemoveReducerPartsAtFitting(const CPipeRoot& root, host::ObjectId first,
                                  host::ObjectIdList& branches)

@@ -21,6 +21,11 @@ namespace tarvo::pipe {
 bool IsReducerPart(host::ObjectId part, const std::vector<std::wstring>& fragments);
 std::vector<std::wstring> ReducerFragments();
 
+// Whether a piece joined to a fitting at the level is split at it after a size change: a level
+// piece whose S401 lies within 1 of it (the difference cut to a whole number), a sloped one
+// when an end of its length line lies within 2.
+bool JoinsFittingLevel(const CPipeRoot& root, host::ObjectId piece, double level);
+
 // A reducer part of the branch set next to the run's first fitting, joined to it directly or
 // beyond the pieces joined to it, goes with the parts between; the last part beyond it is rebuilt
 // up to the fitting and stays in the branch set, the others leave it.

@@ -281,6 +281,29 @@ TEST_F(PipeSizeChangeTest, AReducerAfterAFittingStaysAndThePiecesBeyondItMerge)
     EXPECT_NEAR(a.DistanceTo(b), 1800.0, 1e-6) << "one piece over both";
 }
 
+TEST_F(PipeSizeChangeTest, APieceIsSplitAtAResizedFittingOnlyNearItsLevel)
+{
+    struct Case {
+        const wchar_t* height;  // S401, the middle of the piece
+        const wchar_t* slope;   // S402 along the piece's 1000 units
+        double level;           // the fitting's S401
+        bool split;
+    };
+    const Case cases[] = {
+        {L"1001.5", L"0", 1000, true},   {L"1002.5", L"0", 1000, false},
+        {L"998.5", L"0", 1000, true},    {L"1000", L"0.01", 1000, false},
+        {L"1000", L"0.01", 1004, true},  {L"1000", L"0.01", 992.5, true},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.height) + " " + host::ToUtf8(c.slope) + " at " +
+                     std::to_string(c.level));
+        const host::ObjectId piece = pipes->Pipe({0, y, 0}, {1000, y, 0}, c.height, c.slope);
+        y += 500;
+        EXPECT_EQ(pipe::JoinsFittingLevel(CPipeRoot{}, piece, c.level), c.split);
+    }
+}
+
 TEST_F(PipeSizeChangeTest, AMergedPieceGivesItsNotesOnlyToAPieceWithoutNotes)
 {
     // The world positions of the texts on the uses layer inside the piece's block.
