@@ -1,11 +1,16 @@
-// The pipe height change over a long run: 500 parts, plain pieces joined by reducers, moved to
-// a new height with their notes and their reference heights put back. The connection points of
-// the parts are read per block within the call.
+// The pipe height and size changes over a long run: 500 parts, plain pieces joined by reducers,
+// moved to a new height with their notes and their reference heights put back, or changed to a
+// new size (and the drawing taken back to the undo mark set before the change); the crossings
+// of one piece with 2,000 others found for KX_SPPIPE_CONNECT. The connection points of the parts
+// are read per block within the call.
 #include "bench_targets.h"
 #include "host_bench_drawing.h"
 #include "tarvo_bench_root.h"
 
+#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/pipe/edit/crossing_fittings.h"
 #include "tarvo/pipe/edit/pipe_height_change.h"
+#include "tarvo/pipe/edit/pipe_size_change.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -20,6 +25,7 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/db/undo_history.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,11 +35,15 @@
 namespace {
 
 constexpr int kReworkRunParts = 500;
+constexpr int kCrossingCandidates = 2000;
 constexpr double kReworkPieceLength = 1000.0;
 constexpr double kReworkFittingLength = 100.0;
 
 const kx_bench::Targets kReworkTargets{
     kx_bench::AtMostMs("BM_HeightChangeRun500", 2000.0),
+    kx_bench::AtMostMs("BM_SizeChangeRun500", 2000.0),
+    kx_bench::AtMostMs("BM_CrossingsOf2000Pieces", 300.0),
+    kx_bench::AtMostMs("BM_UndoBackAfterSizeChange500", 200.0),
 };
 
 void WriteReworkAttributes(host::ObjectId part, const wchar_t* height)
@@ -42,6 +52,16 @@ void WriteReworkAttributes(host::ObjectId part, const wchar_t* height)
                                       {std::wstring(L"S401|") + height + L"|",
                                        L"S402|0|", L"S120|50|", L"S040|SGP|", L"$P04|30|",
                                        L"$TCB|BOP|"});
+}
+
+// A plain piece from a to b at the height.
+host::ObjectId ReworkPiece(const host::Point3d& a, const host::Point3d& b, const wchar_t* height)
+{
+    host::Line line(a, b);
+    host::ObjectId piece;
+    (void)RuleComn_rootBlock(&line, a, b, &piece, nullptr);
+    WriteReworkAttributes(piece, height);
+    return piece;
 }
 
 // A reducer at x: an anonymous block named by its KX_ELEMENT record with connection points at
@@ -77,11 +97,7 @@ host::ObjectIdList ReworkRun(host::Database& db)
             x += kReworkFittingLength;
             continue;
         }
-        host::Line line({x, 0, 0}, {x + kReworkPieceLength, 0, 0});
-        host::ObjectId piece;
-        (void)RuleComn_rootBlock(&line, {x, 0, 0}, {x + kReworkPieceLength, 0, 0}, &piece, nullptr);
-        WriteReworkAttributes(piece, L"900");
-        run.push_back(piece);
+        run.push_back(ReworkPiece({x, 0, 0}, {x + kReworkPieceLength, 0, 0}, L"900"));
         x += kReworkPieceLength;
     }
     return run;
@@ -107,5 +123,79 @@ void BM_HeightChangeRun500(benchmark::State& state)
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_HeightChangeRun500)->Unit(benchmark::kMillisecond);
+
+// The size change merges the run, so every iteration changes a run drawn anew (not timed).
+void BM_SizeChangeRun500(benchmark::State& state)
+{
+    const std::filesystem::path root = kx_bench::MakeSettingsRoot("pipe_rework_bench");
+    KxComn_SetScale(1.0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        host::Database db = host::Database::CreateDefault();
+        host::SetWorkingDatabase(&db);
+        host::ObjectIdList parents = ReworkRun(db);
+        const host::ObjectIdList located{parents.front()};
+        host::ObjectIdList branches;
+        state.ResumeTiming();
+        PipeComn_PipeSizeChange(L"65", located, {}, parents, branches, 1);
+        state.PauseTiming();
+        host::SetWorkingDatabase(nullptr);
+        state.ResumeTiming();
+    }
+    state.counters["parts"] = kReworkRunParts;
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_SizeChangeRun500)->Unit(benchmark::kMillisecond);
+
+// Going back to the undo mark set where a 500-part size change began (the change not timed).
+void BM_UndoBackAfterSizeChange500(benchmark::State& state)
+{
+    const std::filesystem::path root = kx_bench::MakeSettingsRoot("pipe_rework_bench");
+    KxComn_SetScale(1.0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        host::Database db = host::Database::CreateDefault();
+        host::SetWorkingDatabase(&db);
+        host::ObjectIdList parents = ReworkRun(db);
+        const host::ObjectIdList located{parents.front()};
+        host::ObjectIdList branches;
+        host::BeginUndoStep(db);
+        host::SetUndoMark(db);
+        PipeComn_PipeSizeChange(L"65", located, {}, parents, branches, 1);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(host::UndoBackToMark(db));
+        state.PauseTiming();
+        host::SetWorkingDatabase(nullptr);
+        state.ResumeTiming();
+    }
+    state.counters["parts"] = kReworkRunParts;
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_UndoBackAfterSizeChange500)->Unit(benchmark::kMillisecond);
+
+// One piece against 2,000 pieces beside it that it does not cross: the crossing search alone.
+void BM_CrossingsOf2000Pieces(benchmark::State& state)
+{
+    const std::filesystem::path root = kx_bench::MakeSettingsRoot("pipe_rework_bench");
+    host::Database db = host::Database::CreateDefault();
+    host::SetWorkingDatabase(&db);
+    KxComn_SetScale(1.0);
+    const host::ObjectId main = ReworkPiece({0, 0, 0}, {100000, 0, 0}, L"900");
+    host::ObjectIdList pieces;
+    for (int i = 0; i < kCrossingCandidates; ++i) {
+        const double x = 50.0 * i;
+        pieces.push_back(ReworkPiece({x, 100, 0}, {x, 1100, 0}, L"900"));
+    }
+    CPipeRoot pipeRoot;
+    for (auto _ : state) {
+        host::ObjectIdList candidates = pieces;
+        tarvo::pipe::ConnectCrossingRoutes(pipeRoot, main, candidates);
+        benchmark::DoNotOptimize(candidates.size());
+    }
+    state.counters["pieces"] = kCrossingCandidates;
+    host::SetWorkingDatabase(nullptr);
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_CrossingsOf2000Pieces)->Unit(benchmark::kMillisecond);
 
 }  // namespace

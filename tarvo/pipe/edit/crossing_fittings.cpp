@@ -1,6 +1,7 @@
 // Fittings where pipe routes cross.
 #include "tarvo/pipe/edit/crossing_fittings.h"
 
+#include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
@@ -8,13 +9,17 @@
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/pipe/edit/port_reducer.h"
 #include "tarvo/pipe/edit/route_split.h"
+#include "tarvo/pipe/engine/fittings/param_branch_parts.h"
+#include "tarvo/pipe/engine/part_view_blocks.h"
 
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/number_texts.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_groups.h"
@@ -26,6 +31,7 @@
 #include "hostutil/xdata_core.h"
 
 #include "host/base/format.h"
+#include "host/base/paths.h"
 #include "host/base/status.h"
 #include "host/base/text.h"
 #include "host/db/coded_value.h"
@@ -242,12 +248,15 @@ int PlacePartDxf(const CPipeRoot& root, host::ObjectId piece, const PipePartPlac
 int PlaceBossTee(const CPipeRoot& root, host::ObjectId piece, const PipePartPlacement& request,
                  host::ObjectIdList& ids, host::ObjectId& newId)
 {
-    std::wstring threshold = tarvo::ReadOption(L"直付");
+    std::wstring threshold;
+    (void)KxComn_readEnvConfig(threshold, L"ボス直付");
+    if (threshold.empty())
+        threshold = tarvo::ReadOption(L"直付");
     if (threshold.empty())
         return 1;
     const host::StringList sizes = host::Split(request.designation, L"x");
-    if (sizes.empty() || std::wcstod(sizes[0].c_str(), nullptr) <
-                             std::wcstod(threshold.c_str(), nullptr))
+    if (sizes.size() < 2 || std::wcstod(sizes[0].c_str(), nullptr) <
+                                std::wcstod(threshold.c_str(), nullptr))
         return 1;
     PartTableRequest lookUp;
     lookUp.rootMode = root.mode;
@@ -259,10 +268,84 @@ int PlaceBossTee(const CPipeRoot& root, host::ObjectId piece, const PipePartPlac
     if (GetPartTablePath(lookUp, folder, rows) != 0)
         return 1;
     const std::wstring drawing = folder + request.designation + L"-" + request.view + L".dwg";
-    if (KxComn_findFile(drawing.c_str()) == 0)
-        return 1;  // generating it needs the parametric view builder, which is not there
+    if (KxComn_findFile(drawing.c_str()) == 0) {
+        // Generated once from the sizes' outer diameters and the boss table, then reused.
+        std::vector<double> dimensions;
+        const std::wstring material = PartAttribute(piece, L"S040");
+        for (const std::wstring& size : sizes) {
+            std::wstring pieceDrawing;
+            double diameter = 0;
+            if (PipeComn_ReadMaterialTable(pieceDrawing, diameter, material, size, nullptr,
+                                           nullptr) != 0)
+                return -1;
+            dimensions.push_back(diameter);
+        }
+        if (!host::IsRegularFile(host::PathArg(JoinPath(SystemFolder(), L"MV3D.csv"))))
+            return 1;
+        BranchShape boss;
+        boss.shape = 2;
+        boss.sizeText = request.designation;
+        if (const auto row = FindBossRow(sizes[1])) {
+            if (dimensions.size() >= 3) {
+                dimensions[1] = row->first;
+                dimensions[2] = row->second;
+            }
+            boss.first = row->first;
+            boss.second = row->second + dimensions[0] / 2;
+            boss.name = row->name;
+        } else {
+            boss.first = boss.second = std::wcstod(sizes[1].c_str(), nullptr);
+        }
+        boss.dimensions = dimensions;
+        if (!MakeAllPartViewBlocks(boss.shape, boss.dimensions, drawing))
+            return 1;
+        for (const std::wstring& row : rows)
+            if (const host::StringList fields = host::Split(row, L"|");
+                fields.size() > 1 && fields[0] == L"SDNM")
+                (void)RecordBranchDimensions(ParameterTablePath(fields[1]), boss);
+    }
     return PlacePartFile(root, drawing, rows, piece, request, ids, newId);
 }
+
+namespace {
+
+// An equal tee on a route of the larger size a crossing one of size b at another height: a
+// reducer a x b below (or above) the tee on the tee's route, at the reducer's half length, the
+// tee's parameter T and a gap of 25 (none for "CIP") from the tee's height, and a riser piece
+// on each side of it. False when the reducer cannot be placed.
+bool RiseThroughReducer(CPipeRoot& root, host::ObjectId tee, host::ObjectId pieceA,
+                        host::ObjectId pieceB, const host::Point3d& point, const std::wstring& a,
+                        const std::wstring& b, double heightA, double heightB)
+{
+    PipePartPlacement reducer;
+    reducer.point = point;
+    reducer.designation = SizesJoined({a, b});
+    reducer.prefix = L"RBRD";
+    reducer.kind = L"S";
+    reducer.view = heightA < heightB ? L"03" : L"04";
+    reducer.placeOnly = true;
+    host::ObjectIdList none;
+    host::ObjectId made;
+    if (PlacePartDxf(root, pieceA, reducer, none, made) != 0 || made.IsNull())
+        return false;
+    const double length = PipeComn_GetSpecialPartParam(root, made, L"L");
+    const double teeParam = PipeComn_GetSpecialPartParam(root, tee, L"T");
+    const double gap =
+        length * 0.5 + teeParam + (PartAttribute(pieceA, L"S040") == L"CIP" ? 0.0 : 25.0);
+    const double height = heightA >= heightB ? heightA - gap : heightA + gap;
+    (void)root.SetAttributesAndNotes(made, {L"S401", KxceComn_FormatReal(height, 2)}, 0);
+    host::ObjectId riser;
+    (void)PipeComn_InsertSpecialPart(root, point, pieceA, std::min(heightA, height),
+                                     std::max(heightA, height), L"01", &riser, true, nullptr,
+                                     L"RBS");
+    (void)PipeComn_InsertSpecialPart(root, point, pieceB, std::min(height, heightB),
+                                     std::max(height, heightB), L"01", &riser, true, nullptr,
+                                     L"RBS");
+    (void)KxceComn_AutoHideEntity(made);
+    return true;
+}
+
+}  // namespace
 
 int MakeCrossFitting(CPipeRoot& root, host::ObjectId pieceA, host::ObjectId pieceB,
                      const host::Point3d& point, host::ObjectIdList& idsA,
@@ -293,6 +376,7 @@ int MakeCrossFitting(CPipeRoot& root, host::ObjectId pieceA, host::ObjectId piec
         tee.kind = L"T";
         host::ObjectId teeA;
         int placed = 1;
+        bool equalTee = false;
         if (sizesDiffer && lineKind != 0) {
             PipePartPlacement boss = tee;
             boss.prefix += L"$DWG$";
@@ -302,11 +386,14 @@ int MakeCrossFitting(CPipeRoot& root, host::ObjectId pieceA, host::ObjectId piec
             if (placed != 0) {
                 tee.designation = SizesJoined({a, a, a});
                 placed = PlacePartDxf(root, pieceA, tee, *sideA, teeA);
+                equalTee = true;
             }
         } else {
             placed = PlacePartDxf(root, pieceA, tee, *sideA, teeA);
         }
-        if (placed == 0) {
+        if (placed == 0 && !(equalTee && !sideA->empty() &&
+                             RiseThroughReducer(root, teeA, sideA->front(), pieceB, point, a, b,
+                                                heightA, heightB))) {
             // One riser piece from the one height to the other on the second route.
             host::ObjectId riser;
             (void)PipeComn_InsertSpecialPart(root, point, pieceB, std::min(heightA, heightB),

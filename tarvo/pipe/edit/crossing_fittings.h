@@ -39,8 +39,11 @@ double SingleLinePartScale(double drawingScale, double globalScale);
 // else not placed.
 int PlacePartDxf(const CPipeRoot& root, host::ObjectId piece, const PipePartPlacement& request,
                  host::ObjectIdList& ids, host::ObjectId& newId);
-// A boss tee for a double-line route of two sizes: 1 not applicable or not generated (the
-// parametric view builder is not there), else as PlacePartDxf.
+// A boss tee for a double-line route of two sizes whose main size reaches the boss threshold:
+// its drawing "<folder><sizes>-<view>.dwg", generated once from the outer diameters and the boss
+// table by the parametric view builder (its dimensions recorded in the part's parameter table)
+// when missing. 1 not applicable or not generated (no threshold, table or builder), -1 a size
+// missing from the material table, else as PlacePartDxf.
 int PlaceBossTee(const CPipeRoot& root, host::ObjectId piece, const PipePartPlacement& request,
                  host::ObjectIdList& ids, host::ObjectId& newId);
 // The fitting(s) where the two pieces cross at the point; idsA and idsB get the pieces that

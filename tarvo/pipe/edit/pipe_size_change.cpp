@@ -1,16 +1,21 @@
 // The size change of pipe routes.
 #include "tarvo/pipe/edit/pipe_size_change.h"
 
+#include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/edit/reducing_elbow.h"
 #include "tarvo/pipe/edit/route_split.h"
+#include "tarvo/pipe/edit/run_size_change.h"
+#include "tarvo/pipe/edit/section_size_change.h"
 #include "tarvo/pipe/edit/size_change_apply.h"
 
+#include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/progparts/custom_part_numbers.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/app/section/leader_annotations.h"
 #include "tarvo/app/section/size_anno_text.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/rework/pending_color.h"
@@ -18,12 +23,21 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "kxcomn/data/route_block_display.h"
 #include "hostutil/xdata_core.h"
 
 #include "host/base/profile.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <cwctype>
 #include <vector>
 
 namespace {
@@ -59,13 +73,112 @@ void ChangeTwoSizes(const std::wstring& sizeText, const host::ObjectIdList& pare
     }
 }
 
-// A lone special vertical part only takes the new size.
+// A double-line special vertical part shows the vertical-pipe drawing of its material at the new
+// size; false, nothing changed, when the table has no such drawing or it cannot be had.
+bool RedrawSpecialPart(const CPipeRoot& root, host::ObjectId part, const std::wstring& sizeText,
+                       int lineKind)
+{
+    std::wstring drawing, vertical;
+    double dimension = 0;
+    if (PipeComn_ReadMaterialTable(drawing, dimension, tarvo::pipe::PartAttribute(part, L"S040"),
+                                   sizeText, nullptr, &vertical) != 0 ||
+        vertical.empty() || !tarvo::pipe::RedrawPartInPlace(root, part, vertical, lineKind))
+        return false;
+    // Members drawn on the current layer would follow it; they go to layer "0" unless the part
+    // lies on the current layer itself.
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    if (reference && reference->GetDatabase() != nullptr) {
+        const host::ObjectId current = reference->GetDatabase()->CurrentLayer();
+        if (reference->LayerId() != current)
+            if (auto block = host::OpenForRead<host::BlockRecord>(reference->ReferencedBlockId()))
+                for (const host::ObjectId member : block->EntityIds())
+                    if (auto entity = host::OpenForWrite<host::Entity>(member);
+                        entity && entity->LayerId() == current)
+                        (void)entity->SetLayer(L"0");
+    }
+    reference.Close();
+    KxComn_ExChangeProperties(part, 0);
+    (void)RuleComn_blockRefresh(part);
+    PipeComn_UpdateDisplay();
+    return true;
+}
+
+// A lone special vertical part only takes the new size (a double-line one its new drawing too,
+// and nothing when that drawing cannot be had).
 void ChangeSpecialPart(const std::wstring& sizeText, host::ObjectId part)
 {
+    const CPipeRoot root;
+    const int lineKind = root.IsRootSD(part);
+    if (lineKind != 0 && !RedrawSpecialPart(root, part, sizeText, lineKind))
+        return;
     KxceComn_Suspend3D(1, true);
-    (void)CPipeRoot{}.SetAttributesAndNotes(part, {L"S120", sizeText}, 0);
+    (void)root.SetAttributesAndNotes(part, {L"S120", sizeText}, 0);
     KxceComn_Draw3D(part, 2, 1);
     KxceComn_Suspend3D(0, true);
+}
+
+// The special vertical parts joined to a vertical elbow (an "L" part of views 3 to 6).
+host::ObjectIdList SpecialsAtVerticalElbow(const CPipeRoot& root, host::ObjectId part)
+{
+    std::wstring table = tarvo::pipe::PartAttribute(part, L"$P03");
+    for (wchar_t& c : table)
+        c = static_cast<wchar_t>(std::towupper(c));
+    const int view = PipeComn_WideAtoi(root.GetLinkItem5(part).c_str());
+    host::ObjectIdList specials;
+    if (table != L"L" || view < 3 || view > 6)
+        return specials;
+    host::ObjectIdList joined;
+    (void)RuleComn_getGroupRootIDs(part, joined, 2, kxcomn::route::kPipeRouteKind);
+    for (const host::ObjectId id : joined)
+        if (PipeComn_PgetPartsType(id) == kSizeEntrySpecial &&
+            std::find(specials.begin(), specials.end(), id) == specials.end())
+            specials.push_back(id);
+    return specials;
+}
+
+// The special vertical parts at vertical elbows that end the run join it: those of the first
+// part in front, those of the last at the end. They are returned for their own change.
+host::ObjectIdList AddVerticalElbowSpecials(host::ObjectIdList& parents)
+{
+    host::ObjectIdList extra;
+    if (parents.empty())
+        return extra;
+    const CPipeRoot root;
+    const host::ObjectId first = parents.front();
+    const host::ObjectId last = parents.back();
+    for (const host::ObjectId special : SpecialsAtVerticalElbow(root, first)) {
+        parents.insert(parents.begin(), special);
+        extra.push_back(special);
+    }
+    for (const host::ObjectId special : SpecialsAtVerticalElbow(root, last)) {
+        parents.push_back(special);
+        extra.push_back(special);
+    }
+    return extra;
+}
+
+// Each special part of a vertical elbow changed on its own, then shown under the route parts
+// joined to it that lie at or above its top.
+void ChangeVerticalElbowSpecials(const std::wstring& sizeText, const host::ObjectIdList& located,
+                                 const std::vector<host::Point3d>& points,
+                                 const host::ObjectIdList& specials, host::ObjectIdList& branches,
+                                 int fromCommand)
+{
+    for (const host::ObjectId special : specials) {
+        host::ObjectIdList alone{special};
+        PipeComn_PipeSizeChange(sizeText, located, points, alone, branches, fromCommand);
+        const double low = std::wcstod(tarvo::pipe::PartAttribute(special, L"S401").c_str(), nullptr);
+        const double extent =
+            std::wcstod(tarvo::pipe::PartAttribute(special, L"S304").c_str(), nullptr);
+        const double top = std::max(low, low + extent);
+        host::ObjectIdList joined;
+        (void)RuleComn_getGroupRootIDs(special, joined, 2, kxcomn::route::kPipeRouteKind);
+        for (const host::ObjectId part : joined)
+            if (part != special &&
+                std::wcstod(tarvo::pipe::PartAttribute(part, L"S401").c_str(), nullptr) >= top)
+                (void)KxceComn_HideUnderObject(part, special, nullptr, false);
+        KxceComn_ApplyCustomSpec(special, nullptr);
+    }
 }
 
 // A header redrawn at the run's end, with its own port index where the run joins it.
@@ -196,15 +309,26 @@ void PipeComn_PipeSizeChange(const std::wstring& sizeText, host::ObjectIdList lo
         ChangeTwoSizes(sizeText, parents);
         return;
     }
+    if (tarvo::pipe::SizeChangeInSection()) {
+        tarvo::pipe::ChangeSectionRunSize(sizeText, located, points, parents, branches,
+                                          fromCommand);
+        return;
+    }
     if (parents.size() == 1 && PipeComn_PgetPartsType(parents.front()) == kSizeEntrySpecial) {
         ChangeSpecialPart(sizeText, parents.front());
         return;
     }
+    const host::ObjectIdList specials =
+        located.size() == 1 ? AddVerticalElbowSpecials(parents) : host::ObjectIdList{};
     const std::vector<JoinedHeader> headers = ChangeHeaderPorts(sizeText, parents);
     DropKeptReducers(branches);
+    const host::ObjectIdList before = parents;
     host::ObjectIdList changed;
-    PipeComn_SizeChangeApply(sizeText, std::move(located), std::move(points), parents, branches,
-                             fromCommand, true, &changed);
+    PipeComn_SizeChangeApply(sizeText, located, points, parents, branches, fromCommand, true,
+                             &changed);
+    if (before.size() == 1 && changed.size() == 1)
+        (void)KxceComn_ReMakeLeaderAnnoInt(before.front(), changed.front());
     FinishChangedParts(changed);
     RejoinHeaders(headers, changed);
+    ChangeVerticalElbowSpecials(sizeText, located, points, specials, branches, fromCommand);
 }

@@ -1,7 +1,9 @@
 // The size change of pipe routes: the entry that prepares the run (highlight colours given back,
-// the two-size text of copper refrigerant pipes, a lone special vertical part, reducers of the
-// branch set that stay out) and finishes it (the customer part settings and the reference size
-// of the changed parts). Main thread only.
+// the two-size text of copper refrigerant pipes, a lone special vertical part with its drawing,
+// the special parts of vertical elbows at the run's ends, header ports, reducers of the branch
+// set that stay out) and finishes it (leader notes, the customer part settings, the reference
+// size of the changed parts, headers joined again). In a section drawing of a linked plan the
+// plan's counterparts change with it. Main thread only.
 #pragma once
 
 #include "host/db/ids.h"

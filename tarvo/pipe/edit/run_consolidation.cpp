@@ -16,14 +16,19 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route/route_upkeep.h"
 
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
+#include "host/geom/matrix.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -96,6 +101,48 @@ std::pair<host::Point3d, host::Point3d> FarthestPair(const std::vector<host::Poi
     return pair;
 }
 
+// The note texts inside a piece's block (height, size and other notes).
+host::ObjectIdList PieceNoteTexts(host::ObjectId piece)
+{
+    host::StringList layers{KXANNOFL_LAYER, KXANNOSIZE_LAYER, KXANNOVARIOUS_LAYER};
+    host::ObjectIdList texts;
+    (void)RuleComn_annotation(0, piece, layers, texts, nullptr);
+    return texts;
+}
+
+// A piece without notes of its own takes those of a piece merged into it, where they stood in
+// the drawing (the merged piece's block is offset from its own by their insertion points).
+void TakeMergedNotes(host::ObjectId piece, host::ObjectId merged)
+{
+    if (!PieceNoteTexts(piece).empty())
+        return;
+    const host::ObjectIdList notes = PieceNoteTexts(merged);
+    if (notes.empty())
+        return;
+    auto target = host::OpenForRead<host::BlockReference>(piece);
+    auto source = host::OpenForRead<host::BlockReference>(merged);
+    if (!target || !source)
+        return;
+    const host::Matrix3d shift = host::Matrix3d::Translation(source->Position() - target->Position());
+    const host::ObjectId block = target->ReferencedBlockId();
+    target.Close();
+    source.Close();
+    auto definition = host::OpenForWrite<host::BlockRecord>(block);
+    if (!definition)
+        return;
+    for (const host::ObjectId note : notes) {
+        auto text = host::OpenForRead<host::Entity>(note);
+        if (!text)
+            continue;
+        std::unique_ptr<host::DbObject> copy = text->Clone();
+        auto* entity = dynamic_cast<host::Entity*>(copy.get());
+        if (entity == nullptr || entity->TransformBy(shift) != host::Status::Ok)
+            continue;
+        (void)copy.release();
+        (void)definition->AppendEntity(std::unique_ptr<host::Entity>(entity));
+    }
+}
+
 struct MergeStretch {
     std::vector<host::Point3d> axis;    // V: the pieces' ends and the reducers' ports
     std::vector<host::Point3d> length;  // X: the pieces' length points
@@ -107,11 +154,10 @@ struct MergeStretch {
 // ones merged. False when a reducer has fewer than two sizes.
 bool WalkStretch(host::ObjectIdList& working, std::size_t at, int kind, MergeStretch& stretch)
 {
+    // The walk starts at the entry itself: a two-size reducer just before it has been recorded
+    // as kept already (it follows a fitting or it would be gone), so it stays.
     const host::ObjectId first = working[at];
-    std::size_t start = at;
-    if (at > 0 && !working[at - 1].IsNull() && IsReducerOfTwoSizes(working[at - 1]))
-        start = at - 1;
-    for (std::size_t i = start; i < working.size(); ++i) {
+    for (std::size_t i = at; i < working.size(); ++i) {
         const host::ObjectId part = working[i];
         if (part.IsNull())
             continue;
@@ -142,11 +188,12 @@ bool WalkStretch(host::ObjectIdList& working, std::size_t at, int kind, MergeStr
             stretch.size = sizes[0] != stretch.size ? sizes[0] : sizes[1];
         }
         if (part != first) {
+            if (kind == kMergedPiece && partKind == kMergedPiece)
+                TakeMergedNotes(first, part);
             (void)RuleComn_eraseAll(part);
             working[i] = host::ObjectId{};
         }
     }
-    (void)kind;
     return true;
 }
 

@@ -30,6 +30,7 @@
 #include "kxcomn/data/route/link_kinds.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
 #include "hostutil/xdata_core.h"
 
 #include "host/base/format.h"
@@ -154,7 +155,7 @@ void SplitJoinedPieces(const CPipeRoot& root, host::ObjectId fitting,
     for (const host::ObjectId part : joined) {
         if (PipeComn_PgetPartsType(part) != kResizedPiece)
             continue;
-        if (!section && std::trunc(std::fabs(ResizeNumber(part, L"S401") - level)) > 1.0)
+        if (!section && !JoinsFittingLevel(root, part, level))
             continue;
         (void)SplitPieceAtPart(root, part, fitting, &kept, &branches);
     }
@@ -177,6 +178,28 @@ std::wstring FittingView(const CPipeRoot& root, host::ObjectId fitting)
                     return host::Format(L"%02d", number);
             }
     return root.GetLinkItem5(fitting);
+}
+
+// The marker of a part with attached parts or of an insulation part: the first string of the
+// KX_ATTR record of the first connection point in its block.
+bool CarriesAttachedPartsMarker(host::ObjectId fitting)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(fitting);
+    if (!reference)
+        return false;
+    auto block = host::OpenForRead<host::BlockRecord>(reference->ReferencedBlockId());
+    reference.Close();
+    if (!block)
+        return false;
+    for (const host::ObjectId member : block->EntityIds()) {
+        auto point = host::OpenForRead<host::Entity>(member);
+        if (!point || point->Layer() != KXCONECT_LAYER)
+            continue;
+        const host::StringList record =
+            hostutil::XDataStrings(member, kxcomn::kAttributeApp).value_or(host::StringList{});
+        return !record.empty() && (record.front() == L"KX-PARTS" || record.front() == L"KX-INSULATION");
+    }
+    return false;
 }
 
 // One fitting of the run given the new size.
@@ -212,21 +235,37 @@ void ResizeFitting(const CPipeRoot& root, host::ObjectId fitting, int kind,
     const std::vector<std::wstring> newSizes =
         NewPortSizes({sizes.begin(), sizes.end()}, newSize, tee, runPorts, onRun, firstSide);
     const std::wstring designation = JoinedSizes(newSizes);
-    const std::wstring reference = PartAttribute(fitting, L"$TCB");
-    if (tee && sizes.size() == 3 && !reference.empty() && reference != L"COP") {
-        result = 1;
-        return;
-    }
     const int lineKind = root.IsRootSD(fitting);
-    // The rows are read again for the new sizes, but kept only once the new drawing is in
-    // place: a drawing that cannot be had leaves the fitting as it was, records included.
+    // The fallback of a double-line part: the drawing with every port at one size (the tee's
+    // old first size where only its second port changed).
+    const bool swapped = tee && runPorts == 1 && !onRun;
+    const std::wstring same = swapped && !sizes.empty() ? std::wstring(sizes.front()) : newSize;
+    const std::wstring allSame =
+        JoinedSizes(std::vector<std::wstring>(std::max<std::size_t>(newSizes.size(), 1), same));
+    const std::wstring reference = PartAttribute(fitting, L"$TCB");
+    bool redrawn = false;
     const host::StringList oldRows =
         hostutil::XDataStrings(fitting, kxcomn::kAttributeApp).value_or(host::StringList{});
-    ReloadPartAttributes(fitting, designation, nullptr);
-    (void)root.SetAttributesAndNotes(fitting, {L"SSP1", designation}, 0);
     const std::wstring view = FittingView(root, fitting);
-    if (!RedrawPartInPlace(root, fitting, FittingDrawing(fitting, designation, view, lineKind),
-                           lineKind)) {
+    if (tee && sizes.size() == 3 && !reference.empty() && reference != L"COP") {
+        result = 1;
+        if (lineKind == 0)
+            return;
+    } else {
+        // The rows are read again for the new sizes, but kept only once the new drawing is in
+        // place: a drawing that cannot be had leaves the fitting as it was, records included.
+        ReloadPartAttributes(fitting, designation, nullptr);
+        (void)root.SetAttributesAndNotes(fitting, {L"SSP1", designation}, 0);
+        redrawn = RedrawPartInPlace(root, fitting,
+                                    FittingDrawing(fitting, designation, view, lineKind), lineKind);
+    }
+    if (!redrawn && lineKind != 0 && !CarriesAttachedPartsMarker(fitting)) {
+        ReloadPartAttributes(fitting, allSame, nullptr);
+        (void)root.SetAttributesAndNotes(fitting, {L"SSP1", allSame}, 0);
+        redrawn = RedrawPartInPlace(root, fitting,
+                                    FittingDrawing(fitting, allSame, view, lineKind), lineKind);
+    }
+    if (!redrawn) {
         if (!oldRows.empty())
             (void)hostutil::WriteXDataStrings(fitting, kxcomn::kAttributeApp, oldRows);
         return;
@@ -247,8 +286,48 @@ void ResizeRiser(const CPipeRoot& root, host::ObjectId riser, const std::wstring
     changed.push_back(riser);
 }
 
-// Step 4: reducer parts of the branch set next to the first fitting go, and the piece beyond
-// them is rebuilt up to the fitting.
+void ListAddOnce(host::ObjectIdList& list, host::ObjectId id)
+{
+    if (!ListHolds(list, id))
+        list.push_back(id);
+}
+
+// The parts of the branch set joined to the reducer and the risers of its group that belong to
+// the branch set.
+host::ObjectIdList ReducerNeighbours(host::ObjectId reducer, const host::ObjectIdList& branches)
+{
+    host::ObjectIdList neighbours;
+    (void)RootComn_GetConnectBlock4(branches, reducer, neighbours, 0, 0);
+    host::ObjectIdList group;
+    (void)RuleComn_getGroupRootIDs(reducer, group, 0, kxcomn::route::kPipeRouteKind);
+    for (const host::ObjectId part : group)
+        if (part != reducer && PipeComn_PgetPartsType(part) == kResizedRiser &&
+            ListHolds(branches, part))
+            ListAddOnce(neighbours, part);
+    return neighbours;
+}
+
+}  // namespace
+
+bool JoinsFittingLevel(const CPipeRoot& root, host::ObjectId piece, double level)
+{
+    const auto apart = [level](double height, double limit) {
+        return std::trunc(std::fabs(height - level)) > limit;
+    };
+    if (ResizeNumber(piece, L"S402") == 0.0)
+        return !apart(ResizeNumber(piece, L"S401"), 1.0);
+    std::vector<host::Point3d> ends = tarvo::MarksOn(piece, KXLENGTH_LAYER);
+    if (ends.size() < 2)
+        return !apart(ResizeNumber(piece, L"S401"), 1.0);
+    for (std::size_t i = 0; i < 2; ++i) {
+        double height = 0;
+        (void)root.GetSlopeHeight(piece, ends[i], height, nullptr);
+        if (!apart(height, 2.0))
+            return true;
+    }
+    return false;
+}
+
 void RemoveReducerPartsAtFitting(const CPipeRoot& root, host::ObjectId first,
                                  host::ObjectIdList& branches)
 {
@@ -256,26 +335,58 @@ void RemoveReducerPartsAtFitting(const CPipeRoot& root, host::ObjectId first,
     host::ObjectIdList joined;
     (void)RootComn_GetConnectBlock4(branches, first, joined, 0, 0);
     for (const host::ObjectId part : joined) {
-        if (PipeComn_PgetPartsType(part) != kResizedReducer || !IsReducerPart(part, fragments))
+        if (ResizeErased(part) || !ListHolds(branches, part))
             continue;
-        host::ObjectIdList beyond;
-        (void)RootComn_GetConnectBlock4(branches, part, beyond, 0, 0);
-        ListDrop(beyond, first);
-        ListDrop(branches, part);
-        (void)RuleComn_eraseAll(part);
-        for (const host::ObjectId piece : beyond) {
-            if (PipeComn_PgetPartsType(piece) != kResizedPiece)
+        const int kind = PipeComn_PgetPartsType(part);
+        host::ObjectId candidate;
+        host::ObjectIdList list;
+        if (kind == kResizedPiece || kind == kResizedRiser) {
+            host::ObjectIdList beyond;
+            (void)RootComn_GetConnectBlock4(branches, part, beyond, 0, 0);
+            std::erase_if(beyond, [&](host::ObjectId id) {
+                return id == part || id == first ||
+                       PipeComn_PgetPartsType(id) == kResizedRiser;
+            });
+            if (beyond.empty())
                 continue;
-            host::ObjectIdList made;
-            ListDrop(branches, piece);
-            if (PipeComn_ReplaceRouteAtPart(piece, first, &made, root.mode, false, false) == 0 &&
-                !made.empty())
-                branches.push_back(made.front());
-            else
-                branches.push_back(piece);
+            candidate = beyond.front();
+            list.push_back(part);
+            list.insert(list.end(), beyond.begin() + 1, beyond.end());
+        } else if (kind == kResizedReducer) {
+            candidate = part;
+        } else {
+            continue;
         }
+        if (PipeComn_PgetPartsType(candidate) != kResizedReducer ||
+            !IsReducerPart(candidate, fragments))
+            continue;
+        host::ObjectIdList neighbours = ReducerNeighbours(candidate, branches);
+        if (list.size() == 1 && neighbours == list)
+            list.clear();
+        else if (!list.empty())
+            ListDrop(neighbours, list.front());
+        host::ObjectIdList chain = list;
+        chain.push_back(candidate);
+        for (const host::ObjectId id : neighbours)
+            ListAddOnce(chain, id);
+        const host::ObjectId last = chain.back();
+        chain.pop_back();
+        for (const host::ObjectId id : chain) {
+            ListDrop(branches, id);
+            (void)RuleComn_eraseAll(id);
+        }
+        ListDrop(branches, last);
+        host::ObjectIdList made;
+        if (last != candidate &&
+            PipeComn_ReplaceRouteAtPart(last, first, &made, root.mode, false, false) == 0 &&
+            !made.empty())
+            branches.push_back(made.front());
+        else if (!ResizeErased(last))
+            branches.push_back(last);
     }
 }
+
+namespace {
 
 // Step 7: the hidden-line breaks between the fittings and the parts joined to them at another
 // level.

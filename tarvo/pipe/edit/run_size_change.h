@@ -21,6 +21,17 @@ namespace tarvo::pipe {
 bool IsReducerPart(host::ObjectId part, const std::vector<std::wstring>& fragments);
 std::vector<std::wstring> ReducerFragments();
 
+// Whether a piece joined to a fitting at the level is split at it after a size change: a level
+// piece whose S401 lies within 1 of it (the difference cut to a whole number), a sloped one
+// when an end of its length line lies within 2.
+bool JoinsFittingLevel(const CPipeRoot& root, host::ObjectId piece, double level);
+
+// A reducer part of the branch set next to the run's first fitting, joined to it directly or
+// beyond the pieces joined to it, goes with the parts between; the last part beyond it is rebuilt
+// up to the fitting and stays in the branch set, the others leave it.
+void RemoveReducerPartsAtFitting(const CPipeRoot& root, host::ObjectId first,
+                                 host::ObjectIdList& branches);
+
 // The part shows the drawing (a programmed part regenerated at its sizes): a new reference is
 // made with the old transform and the two block definitions are swapped, so that the part (same
 // id, handle and records) shows the new one. False when the drawing cannot be had: the part is

@@ -100,7 +100,7 @@ private:
 void PipeComn_SizeChangeApply(const std::wstring& newSize, host::ObjectIdList moved,
                               std::vector<host::Point3d> points, host::ObjectIdList& parents,
                               host::ObjectIdList& branches, int keepEndFitting, bool resume3D,
-                              host::ObjectIdList* changed)
+                              host::ObjectIdList* changed, host::ObjectIdList* created)
 {
     (void)points;
     const SizeChangeScope scope(resume3D);
@@ -118,7 +118,7 @@ void PipeComn_SizeChangeApply(const std::wstring& newSize, host::ObjectIdList mo
     CPipeRoot root;
     root.mode = 1;
     host::ObjectIdList touched;
-    (void)tarvo::pipe::ChangeRunSize(root, keepEndFitting != 0, newSize, parents, branches, nullptr,
+    (void)tarvo::pipe::ChangeRunSize(root, keepEndFitting != 0, newSize, parents, branches, created,
                                      touched);
     host::ObjectIdList unique;
     for (const host::ObjectId id : touched)
@@ -141,6 +141,8 @@ void PipeComn_SizeChangeApply(const std::wstring& newSize, host::ObjectIdList mo
             mark.GoBack();
             if (changed != nullptr)
                 changed->clear();
+            if (created != nullptr)
+                created->clear();
             parents.clear();
             return;
         }

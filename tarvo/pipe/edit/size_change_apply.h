@@ -14,8 +14,10 @@
 // parents: the run, in route order (its first part is checked for gas data), refilled with the
 // parts that now have the new size; branches: the neighbours that keep their size;
 // keepEndFitting: a run ending at a fitting leaves it at its size; resume3D: the 3D updates are
-// given back at the end; changed, when given, gets every changed part once.
+// given back at the end; changed, when given, gets every changed part once; created, when given,
+// the parts the run's re-fit and reducers made.
 void PipeComn_SizeChangeApply(const std::wstring& newSize, host::ObjectIdList moved,
                               std::vector<host::Point3d> points, host::ObjectIdList& parents,
                               host::ObjectIdList& branches, int keepEndFitting, bool resume3D,
-                              host::ObjectIdList* changed);
+                              host::ObjectIdList* changed,
+                              host::ObjectIdList* created = nullptr);

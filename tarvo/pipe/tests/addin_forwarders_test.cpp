@@ -16,6 +16,8 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/tables.h"
+#include "kxcomn/data/attribute_data.h"
+#include "hostutil/xdata_core.h"
 
 #include <algorithm>
 #include <vector>
@@ -181,6 +183,46 @@ TEST_F(PipeAddInForwardersTest, TheSizeChangeExportResizesCopiesOfTheCallersList
     EXPECT_EQ(parents, (host::ObjectIdList{a})) << "the caller's lists are its own";
     EXPECT_EQ(change(nullptr, &located, nullptr, &parents, &branches), -1) << "no size";
     EXPECT_EQ(change(L"80", nullptr, nullptr, nullptr, nullptr), 0) << "nothing to change";
+}
+
+TEST_F(PipeAddInForwardersTest, TheRouteSizeChangeExportChangesPipeRoutesOnly)
+{
+    using RouteSizeChangeFn =
+        void(int, const wchar_t*, const wchar_t*, host::ObjectIdList*,
+             std::vector<host::Point3d>*, host::ObjectIdList*, host::ObjectIdList*, int);
+    UseSettingsText("", "REIBAI_SIZE=ON");
+    host::ModuleHandle tarvo;
+    host::Database* db = NewDrawingWithPlugIn(tarvo);
+    ASSERT_NE(db, nullptr);
+    auto* change = host::FindExportAs<RouteSizeChangeFn*>(tarvo, "KXAddinSizeChange");
+    ASSERT_NE(change, nullptr);
+    pipe::testing::PipeRouteBuilder builder(*db);
+    struct Case {
+        int type;
+        const char* size;  // S120 afterwards
+    };
+    const Case cases[] = {{0, "65"}, {4, "65"}, {1, "50"}, {2, "50"}, {3, "50"}, {7, "50"}};
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const host::ObjectId piece = builder.Pipe({0, y, 0}, {950, y, 0}, L"1000");
+        y += 1000;
+        host::ObjectIdList parts{piece}, members{piece}, further;
+        change(c.type, L"65", L"40", &parts, nullptr, &members, &further, 0);
+        EXPECT_EQ(tarvo::pipe::PartAttribute(piece, L"S120"), host::FromUtf8(c.size));
+        EXPECT_EQ(parts, host::ObjectIdList{piece}) << "the caller's parts are its own";
+    }
+    // A refrigerant pipe takes the size as the second of its two sizes.
+    const host::ObjectId copper = builder.Pipe({0, y, 0}, {950, y, 0}, L"1000", L"0", L"6.35");
+    ASSERT_EQ(hostutil::WriteXDataStrings(
+                  copper, kxcomn::kLinkApp,
+                  {L"1|冷媒・ドレン|冷媒管|KX|CUPR|CONTINUOUS|25|HIDDEN|50|0|"}),
+              hostutil::XDataWrite::Written);
+    host::ObjectIdList parts{copper}, members{copper}, further;
+    change(0, L"9.52", L"", &parts, nullptr, &members, &further, 0);
+    EXPECT_EQ(tarvo::pipe::PartAttribute(copper, L"R120"), L"9.52");
+    EXPECT_EQ(tarvo::pipe::PartAttribute(copper, L"S120"), L"6.35");
+    change(0, nullptr, nullptr, &parts, nullptr, &members, &further, 0);  // nothing to do
 }
 
 TEST_F(PipeAddInForwardersTest, TheHeightChangeExportRaisesATeeBranchIntoALevelChange)

@@ -6,6 +6,7 @@
 
 #include "tarvo/pipe/commands/pipe_change.h"
 #include "tarvo/pipe/commands/pipe_commands.h"
+#include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/common/route_part_picks.h"
 #include "tarvo/pipe/edit/crossing_fittings.h"
@@ -24,9 +25,12 @@
 #include "kxcomn/data/layer_names.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_texts.h"
+#include "host/geom/matrix.h"
 
 #include "host/base/status.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/editor/command_loop.h"
@@ -251,6 +255,153 @@ TEST_F(PipeSizeChangeTest, PiecesAroundAReducerMergeIntoOneOfTheNewSize)
     Point3d a, b;
     ASSERT_EQ(RuleComn_rootPoint(first, a, b, false), 0);
     EXPECT_NEAR(a.DistanceTo(b), 2000.0, 1e-6) << "the merged piece spans both";
+}
+
+TEST_F(PipeSizeChangeTest, AReducerAfterAFittingStaysAndThePiecesBeyondItMerge)
+{
+    const host::ObjectId elbow = pipes->Elbow({0, 0, 0}, {{0, 0, 0}, {0, 100, 0}},
+                                              {{L"S401", L"1000"}, {L"SSP1", L"50x50"}});
+    const host::ObjectId reducer = pipes->Reducer({0, 100, 0}, {{0, 100, 0}, {0, 200, 0}},
+                                                  {{L"S401", L"1000"}, {L"SSP1", L"50x40"}});
+    const host::ObjectId first = pipes->Pipe({0, 200, 0}, {0, 1000, 0}, L"1000", L"0", L"40");
+    const host::ObjectId second = pipes->Pipe({0, 1000, 0}, {0, 2000, 0}, L"1000", L"0", L"40");
+    CPipeRoot root;
+    root.mode = 1;
+    pipe::ConsolidatedRun kept;
+    host::ObjectIdList branches;
+    EXPECT_EQ(pipe::ConsolidateRun(root, kept, L"65", {elbow, reducer, first, second}, branches,
+                                   nullptr),
+              0);
+    EXPECT_FALSE(IsGone(reducer)) << "a fitting comes before it";
+    EXPECT_TRUE(IsGone(second));
+    ASSERT_EQ(kept.parts, (host::ObjectIdList{elbow, reducer, first}));
+    EXPECT_EQ(kept.sizes.back(), L"40") << "the pipe's old size";
+    Point3d a, b;
+    ASSERT_EQ(RuleComn_rootPoint(first, a, b, false), 0);
+    EXPECT_NEAR(a.DistanceTo(b), 1800.0, 1e-6) << "one piece over both";
+}
+
+TEST_F(PipeSizeChangeTest, APieceIsSplitAtAResizedFittingOnlyNearItsLevel)
+{
+    struct Case {
+        const wchar_t* height;  // S401, the middle of the piece
+        const wchar_t* slope;   // S402 along the piece's 1000 units
+        double level;           // the fitting's S401
+        bool split;
+    };
+    const Case cases[] = {
+        {L"1001.5", L"0", 1000, true},   {L"1002.5", L"0", 1000, false},
+        {L"998.5", L"0", 1000, true},    {L"1000", L"0.01", 1000, false},
+        {L"1000", L"0.01", 1004, true},  {L"1000", L"0.01", 992.5, true},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.height) + " " + host::ToUtf8(c.slope) + " at " +
+                     std::to_string(c.level));
+        const host::ObjectId piece = pipes->Pipe({0, y, 0}, {1000, y, 0}, c.height, c.slope);
+        y += 500;
+        EXPECT_EQ(pipe::JoinsFittingLevel(CPipeRoot{}, piece, c.level), c.split);
+    }
+}
+
+TEST_F(PipeSizeChangeTest, AMergedPieceGivesItsNotesOnlyToAPieceWithoutNotes)
+{
+    // The world positions of the texts on the uses layer inside the piece's block.
+    const auto notes = [](host::ObjectId piece) {
+        host::StringList layers{KXANNOVARIOUS_LAYER};
+        host::ObjectIdList texts;
+        const host::Matrix3d transform = RuleComn_annotation(0, piece, layers, texts, nullptr);
+        std::vector<std::pair<std::wstring, Point3d>> found;
+        for (const host::ObjectId id : texts)
+            if (auto text = host::OpenForRead<host::Text>(id)) {
+                Point3d at = text->Position();
+                found.emplace_back(text->TextString(), at.TransformBy(transform));
+            }
+        return found;
+    };
+    struct Case {
+        const char* what;
+        std::wstring ownNote;  // the kept piece's own note, none when empty
+        std::wstring kept;     // the note the merged piece shows afterwards
+        Point3d at;
+    };
+    const Case cases[] = {
+        {"without notes of its own", L"", L"給水", {1500, 50, 0}},
+        {"with a note of its own", L"排水", L"排水", {500, 50, 0}},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        y += 5000;
+        std::vector<kxcomn_test::PartSpec::TextSpec> own;
+        if (!c.ownNote.empty())
+            own.push_back({KXANNOVARIOUS_LAYER, {500, 50, 0}, c.ownNote});
+        const host::ObjectId first = pipes->PieceWith({0, y, 0}, {1000, y, 0}, L"RT-001",
+                                                      {{L"S401", L"1000"}}, own);
+        const host::ObjectId second =
+            pipes->PieceWith({1000, y, 0}, {2000, y, 0}, L"RT-001", {{L"S401", L"1000"}},
+                             {{KXANNOVARIOUS_LAYER, {500, 50, 0}, L"給水"}});
+        CPipeRoot root;
+        root.mode = 1;
+        pipe::ConsolidatedRun kept;
+        host::ObjectIdList branches;
+        ASSERT_EQ(pipe::ConsolidateRun(root, kept, L"65", {first, second}, branches, nullptr), 0);
+        ASSERT_TRUE(IsGone(second));
+        const auto shown = notes(first);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].first, c.kept);
+        EXPECT_NEAR(shown[0].second.x, c.at.x, 1e-6);
+        EXPECT_NEAR(shown[0].second.y, c.at.y + y, 1e-6);
+    }
+}
+
+TEST_F(PipeSizeChangeTest, AReducerPartNextToTheFirstFittingGoesAndThePieceBeyondReachesIt)
+{
+    struct Case {
+        const char* what;
+        bool filler;        // a piece between the fitting and the reducer
+        const wchar_t* sdnm;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"joined directly", false, L"配管継手\\S-65x50", true},
+        {"beyond a filler piece", true, L"配管継手\\SE-65x50", true},
+        {"not from a reducer folder", true, L"配管継手\\RD-65x50", false},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        y += 5000;
+        const host::ObjectId tee = pipes->Tee({0, y, 0}, {{-100, y, 0}, {100, y, 0}, {0, y + 100, 0}},
+                                              {{L"SSP1", L"50x50x50"}, {L"S401", L"1000"}});
+        host::ObjectIdList branches;
+        const double from = c.filler ? 200 : 100;
+        host::ObjectId filler;
+        if (c.filler)
+            branches.push_back(filler = pipes->Pipe({100, y, 0}, {200, y, 0}, L"1000"));
+        const host::ObjectId reducer =
+            pipes->Reducer({from, y, 0}, {{from, y, 0}, {from + 100, y, 0}},
+                           {{L"SSP1", L"65x50"}, {L"S401", L"1000"}, {L"SDNM", c.sdnm}});
+        const host::ObjectId beyond = pipes->Pipe({from + 100, y, 0}, {1000, y, 0}, L"1000");
+        branches.insert(branches.end(), {reducer, beyond});
+        const host::ObjectIdList before = branches;
+        CPipeRoot root;
+        root.mode = 1;
+        pipe::RemoveReducerPartsAtFitting(root, tee, branches);
+        if (!c.removed) {
+            EXPECT_EQ(branches, before);
+            EXPECT_FALSE(IsGone(reducer));
+            continue;
+        }
+        EXPECT_TRUE(IsGone(reducer));
+        if (c.filler)
+            EXPECT_TRUE(IsGone(filler));
+        ASSERT_EQ(branches.size(), 1u);
+        Point3d a, b;
+        ASSERT_EQ(RuleComn_rootPoint(branches.front(), a, b, false), 0);
+        EXPECT_NEAR(std::min(a.x, b.x), 100.0, 1e-6) << "the piece reaches the fitting's port";
+        EXPECT_NEAR(std::max(a.x, b.x), 1000.0, 1e-6);
+    }
 }
 
 TEST_F(PipeSizeChangeTest, AFallingRiserMergedWithAnotherSpansBothDownwards)
@@ -536,10 +687,82 @@ TEST_F(PipeSizeChangeTest, ChszOfALoneSpecialPartOnlyChangesItsSize)
     const host::ObjectId special = pipes->Special({0, 0, 0}, {{0, 0, 0}, {0, 0, 0}},
                                                   {{L"S401", L"1000"}, {L"S304", L"300"},
                                                    {L"S120", L"50"}});
+    ASSERT_EQ(hostutil::WriteXDataStrings(special, L"KX_LINK",
+                                          {pipe::testing::PipeLinkRecord(L"01", false)}),
+              hostutil::XDataWrite::Written);
     Run(L"CHSZ", {host::TypedText{L"65"}, Pick(special), host::EnterKey{}, host::EnterKey{}});
     EXPECT_EQ(Attribute(special, L"S120"), L"65");
     EXPECT_EQ(Attribute(special, L"S401"), L"1000");
     EXPECT_EQ(Attribute(special, L"S304"), L"300");
+}
+
+TEST_F(PipeSizeChangeTest, ALoneDoubleLineSpecialPartShowsTheVerticalDrawingOfItsNewSize)
+{
+    std::wstring drawing, vertical;
+    double dimension = 0;
+    ASSERT_EQ(PipeComn_ReadMaterialTable(drawing, dimension, L"SGP", L"65", nullptr, &vertical), 0);
+    const std::wstring name = vertical.substr(vertical.find_last_of(L'\\') + 1);
+    const auto block = [](host::ObjectId id) {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        return reference ? reference->ReferencedBlockId() : host::ObjectId{};
+    };
+    const auto special = [&] {
+        return pipes->Special({0, 0, 0}, {{0, 0, 0}, {0, 0, 0}},
+                              {{L"S401", L"1000"}, {L"S304", L"300"}, {L"S120", L"50"},
+                               {L"S040", L"SGP"}});
+    };
+    // Without the vertical drawing of 80 the part is left as it was.
+    const host::ObjectId without = special();
+    const host::ObjectId before = block(without);
+    host::ObjectIdList parents{without}, branches;
+    PipeComn_PipeSizeChange(L"80", {without}, {}, parents, branches, 1);
+    EXPECT_EQ(Attribute(without, L"S120"), L"50");
+    EXPECT_EQ(block(without), before);
+
+    std::filesystem::create_directories(SystemDir() / "立管");
+    // Any readable part drawing serves as the vertical-pipe drawing of 65.
+    std::filesystem::copy_file(SystemDir() / "材質" / "SGP50.dxf",
+                               SystemDir() / "立管" / host::ToUtf8(name),
+                               std::filesystem::copy_options::overwrite_existing);
+    host::ClearFileCache();
+    const host::ObjectId with = special();
+    const host::ObjectId old = block(with);
+    parents = {with};
+    PipeComn_PipeSizeChange(L"65", {with}, {}, parents, branches, 1);
+    EXPECT_EQ(Attribute(with, L"S120"), L"65");
+    EXPECT_NE(block(with), old) << "the part shows another drawing";
+    auto shown = host::OpenForRead<host::BlockRecord>(block(with));
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->EntityIds().empty());
+}
+
+TEST_F(PipeSizeChangeTest, TheSpecialPartOfAVerticalElbowEndingTheRunTakesTheSizeToo)
+{
+    const host::ObjectId piece = pipes->Pipe({0, 0, 0}, {950, 0, 0}, L"1000");
+    const host::ObjectId elbow = pipes->Elbow({1000, 0, 0}, {{950, 0, 0}, {1000, 0, 0}},
+                                              {{L"SSP1", L"50x50"}, {L"$P03", L"l"},
+                                               {L"S401", L"1000"}});
+    const host::ObjectId riser = pipes->Special({1000, 0, 0}, {{1000, 0, 0}, {1000, 0, 0}},
+                                                {{L"S401", L"1000"}, {L"S304", L"2000"},
+                                                 {L"S120", L"50"}});
+    // Apart, the same kind of elbow with its own riser: a flat elbow ("01") adds nothing.
+    const host::ObjectId flatPiece = pipes->Pipe({0, 5000, 0}, {950, 5000, 0}, L"1000");
+    const host::ObjectId flat = pipes->Fitting(L"RBL9", {1000, 5000, 0},
+                                               {{950, 5000, 0}, {1000, 5000, 0}}, L"01",
+                                               {{L"SSP1", L"50x50"}, {L"$P03", L"L"}});
+    const host::ObjectId flatRiser = pipes->Special({1000, 5000, 0}, {{1000, 5000, 0}},
+                                                    {{L"S401", L"1000"}, {L"S304", L"2000"},
+                                                     {L"S120", L"50"}});
+    for (const host::ObjectId special : {riser, flatRiser})
+        ASSERT_EQ(hostutil::WriteXDataStrings(special, L"KX_LINK",
+                                              {pipe::testing::PipeLinkRecord(L"01", false)}),
+                  hostutil::XDataWrite::Written);
+    host::ObjectIdList parents{piece, elbow}, branches;
+    PipeComn_PipeSizeChange(L"65", {piece}, {}, parents, branches, 0);
+    EXPECT_EQ(Attribute(riser, L"S120"), L"65");
+    parents = {flatPiece, flat};
+    PipeComn_PipeSizeChange(L"65", {flatPiece}, {}, parents, branches, 0);
+    EXPECT_EQ(Attribute(flatRiser, L"S120"), L"50");
 }
 
 }  // namespace

@@ -46,35 +46,6 @@ std::optional<std::vector<host::StringList>> ReadRows(const std::wstring& path)
     return std::move(*rows);
 }
 
-// The boss threshold: KxConfig's ボス直付, else [ｵﾌﾟｼｮﾝ] 直付.
-double BossThreshold()
-{
-    std::wstring value;
-    (void)KxComn_readEnvConfig(value, L"ボス直付");
-    if (value.empty())
-        value = ReadOption(L"直付");
-    return host::WtoF(value);
-}
-
-// d1, d2 and the name of the boss table's row of the branch size.
-struct BossRow {
-    double first = 0.0;
-    double second = 0.0;
-    std::wstring name;
-};
-std::optional<BossRow> FindBossRow(const std::wstring& branchSize)
-{
-    const auto rows = ReadRows(BossTablePath());
-    if (!rows)
-        return std::nullopt;
-    for (std::size_t i = 1; i < rows->size(); ++i) {
-        const host::StringList& row = (*rows)[i];
-        if (row.size() >= 8 && host::Trim(row[0]) == branchSize)
-            return BossRow{host::WtoF(row[2]), host::WtoF(row[5]), host::Trim(row[7])};
-    }
-    return std::nullopt;
-}
-
 // "#" and each column of the boss table's first row followed by "|".
 std::wstring ParameterTableHeader()
 {
@@ -134,6 +105,29 @@ int InsertCommitted(std::unique_ptr<host::BlockReference>& reference, const Bran
 }
 
 }  // namespace
+
+// The boss threshold: KxConfig's ボス直付, else [ｵﾌﾟｼｮﾝ] 直付.
+double BossThreshold()
+{
+    std::wstring value;
+    (void)KxComn_readEnvConfig(value, L"ボス直付");
+    if (value.empty())
+        value = ReadOption(L"直付");
+    return host::WtoF(value);
+}
+
+std::optional<BossRow> FindBossRow(const std::wstring& branchSize)
+{
+    const auto rows = ReadRows(BossTablePath());
+    if (!rows)
+        return std::nullopt;
+    for (std::size_t i = 1; i < rows->size(); ++i) {
+        const host::StringList& row = (*rows)[i];
+        if (row.size() >= 8 && host::Trim(row[0]) == branchSize)
+            return BossRow{host::WtoF(row[2]), host::WtoF(row[5]), host::Trim(row[7])};
+    }
+    return std::nullopt;
+}
 
 std::optional<std::wstring> BranchSizeText(const std::wstring& path)
 {

@@ -27,6 +27,17 @@ struct BranchShape {
     double second = 0.0;            // d2, raised by half of the branch's number
 };
 
+// The boss threshold: KxConfig's ボス直付, else [ｵﾌﾟｼｮﾝ] 直付 (0 without either).
+double BossThreshold();
+// Columns 2, 5 and 7 of the boss table's (MV3D.csv of the system folder) first row after its
+// header whose column 0 is the branch size; none without one or a readable table.
+struct BossRow {
+    double first = 0.0;
+    double second = 0.0;
+    std::wstring name;
+};
+std::optional<BossRow> FindBossRow(const std::wstring& branchSize);
+
 // The sizes of a part file name "<name>-<sizes>-<view>": the text between the first and the last
 // "-"; none without two dashes.
 std::optional<std::wstring> BranchSizeText(const std::wstring& path);

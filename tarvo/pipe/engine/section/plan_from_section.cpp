@@ -434,6 +434,12 @@ void SetSectionRebuildRoutine(SectionRebuildRoutine routine)
     RebuildSlot() = routine;
 }
 
+void RunSectionRebuildRoutine()
+{
+    if (RebuildSlot() != nullptr)
+        RebuildSlot()();
+}
+
 }  // namespace tarvo::pipe
 
 int KxceComn_MakePlanePiece(host::ObjectId sectionPart, std::vector<host::Point3d> points,
@@ -474,6 +480,5 @@ void PipeComn_MakePlanFromSection(const host::ObjectIdList& sectionParts)
             MakeChainPlanParts(chain, *plan);
         PipeComn_UpdateDisplay();
     }
-    if (RebuildSlot() != nullptr)
-        RebuildSlot()();
+    RunSectionRebuildRoutine();
 }

@@ -58,6 +58,8 @@ void EraseReplacedCounterpart(host::ObjectId former, const std::wstring& code);
 // commands at load; null empties it.
 using SectionRebuildRoutine = void (*)();
 void SetSectionRebuildRoutine(SectionRebuildRoutine routine);
+// Runs the registered rebuild for the current plan; nothing while none is registered.
+void RunSectionRebuildRoutine();
 
 }  // namespace tarvo::pipe
 
