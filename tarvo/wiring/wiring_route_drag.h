@@ -4,6 +4,7 @@
 // end symbols off) goes on from that equipment. Main thread only.
 #pragma once
 
+#include "host/db/fwd.h"
 #include "host/ui/message.h"
 
 class CWiringView;

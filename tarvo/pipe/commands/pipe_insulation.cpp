@@ -169,7 +169,7 @@ void InsulatePiece(host::ObjectId piece, const InsulationTable& table)
         KxceComn_Draw3DList(rebuilt, 2, 0);
 }
 
-bool InSectionDrawing()
+bool CurrentIsSectionDrawing()
 {
     return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
            CSecCtrl::kSectionDrawingRole;
@@ -275,7 +275,7 @@ std::wstring PipeComn_InsulationLinkRecord(host::ObjectId piece)
 void PipeView_MakeInsulation()
 {
     CPipeView* palette = tarvo::pipe::LivePipePalette();
-    if (InSectionDrawing() || palette == nullptr)
+    if (CurrentIsSectionDrawing() || palette == nullptr)
         return;
     // Without a usable table nothing at all is changed: no thickness is written either.
     const std::optional<InsulationTable> table = ReadInsulationTable();
@@ -309,7 +309,7 @@ void PipeView_MakeInsulation()
 
 void PipeView_DeleteInsulation()
 {
-    if (InSectionDrawing())
+    if (CurrentIsSectionDrawing())
         return;
     host::ObjectIdList run;
     if (!PipeComn_SelectPipeRun(run))
