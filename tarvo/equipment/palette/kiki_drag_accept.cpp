@@ -10,18 +10,28 @@
 #include "tarvo/app/progparts/pipe_part_block.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/kiki_replace.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
+#include "tarvo/equipment/palette/kiki_duct_riser_params.h"
+#include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_layout.h"
+#include "tarvo/equipment/palette/kiki_lookups.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/palette/kiki_part_adders.h"
 #include "tarvo/equipment/palette/kiki_part_style.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_records.h"
+#include "tarvo/equipment/palette/kiki_selection_scope.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/ui/key_state.h"
@@ -33,6 +43,8 @@
 namespace {
 
 namespace ids = tarvo::equipment::kiki;
+namespace ctl = tarvo::duct::controls;
+using namespace tarvo::equipment::drag_rules;
 using tarvo::equipment::KikiPlacement;
 
 constexpr wchar_t kMissingTableMessage[] = L"\nCSVファイルが見つかりません。\n";
@@ -222,6 +234,22 @@ void SendFollowUpCommand()
     (void)ApiComn_sendCommand(command.c_str(), false, false, false);
 }
 
+// The model-space lines of the working drawing.
+host::ObjectIdList ModelSpaceLines()
+{
+    host::ObjectIdList lines;
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return lines;
+    auto model = host::OpenForRead<host::BlockRecord>(db->ModelSpaceId());
+    if (!model)
+        return lines;
+    for (const host::ObjectId id : model->EntityIds())
+        if (host::OpenForRead<host::Line>(id))
+            lines.push_back(id);
+    return lines;
+}
+
 // Negates a height for its lifetime.
 class HeightSignScope {
 public:
@@ -249,15 +277,80 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
 {
     if (m_drag == nullptr)
         return 0;
+    // The quick selection the drag set aside is in force while a part is placed.
+    const tarvo::equipment::SelectionInForce selection(m_work.selectionSetAside);
     const host::KeyModifiers held = host::HeldModifiers();
     if (held.shift || held.alt) {
         (void)HandleOwnControl(held.shift ? ids::kTurnLeftButton : ids::kViewButton,
                                host::notify::kButtonClicked);
         return -1;
     }
+    if (m_replaceRequest != 0) {
+        const host::Entity* preview = m_drag->Length() > 0 ? m_drag->At(0) : nullptr;
+        HandOverForReplace(preview);
+        m_drag->locateClear();
+        m_drag->RemoveAll(1);
+        return 0;
+    }
     if (data.status == -1) {
         SendFollowUpCommand();
         return 0;
+    }
+
+    // "2部品間": the first two points are the reference points; the third places.
+    if (m_operation == kOperationBetweenParts) {
+        if (m_handlers.betweenPicks < 2) {
+            const std::size_t pick = static_cast<std::size_t>(m_handlers.betweenPicks);
+            if (m_locate.twoPartStage <= m_handlers.betweenPicks) {
+                m_locate.twoPartPoints[pick] = data.point;
+                m_locate.twoPartStage = m_handlers.betweenPicks + 1;
+            }
+            ++m_handlers.betweenPicks;
+            return 1;
+        }
+        m_handlers.betweenPicks = 0;
+        m_locate.twoPartStage = 0;
+        m_locate.twoParts = {};
+        m_locate.twoPartPoints = {};
+    }
+    // "一括" and "作図線交点": the rectangle's first corner, its diagonal corner, then the
+    // placing point.
+    if (m_operation == kOperationBatch || m_operation == kOperationCrossPoints) {
+        tarvo::equipment::KikiLayoutRect& rect = m_layoutRect;
+        const bool crossings = m_operation == kOperationCrossPoints;
+        if (rect.crossCount == 0) {
+            rect.points.fill(data.point);
+            rect.crossPoints.clear();
+            rect.crossCount = 1;
+            return 1;
+        }
+        if (rect.crossCount == 1) {
+            rect.points[4] = rect.points[1] = data.point;
+            rect.crossAngle = m_pickedAngle;
+            rect.crossCount = 2;
+            if (crossings) {
+                (void)tarvo::equipment::GetLayoutCorner(rect, data.point, m_pickedAngle);
+                std::vector<host::Point3d> found;
+                (void)tarvo::equipment::CollectCrossPointsInRect(
+                    rect.points[0], rect.points[4], rect.points[2], rect.points[3],
+                    ModelSpaceLines(), {}, {}, found);
+                if (found.empty()) {
+                    rect.crossCount = 0;
+                    rect.crossPoints.clear();
+                } else {
+                    rect.crossPoints = std::move(found);
+                    ctl::Enable(Item(ids::kPickAngleButton), false);
+                    ctl::Enable(Item(ids::kPickedAngleEdit), false);
+                }
+            }
+            return 1;
+        }
+        rect.crossCount = 0;
+        if (crossings) {
+            rect.crossPoints.clear();
+            ctl::Enable(Item(ids::kPickAngleButton), true);
+            ctl::Enable(Item(ids::kPickedAngleEdit), true);
+        }
     }
 
     // In plus/minus mode a part placed on nothing is placed below the reference; the palette's
@@ -270,6 +363,11 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     if (attributes.empty())
         host::Print(kMissingTableMessage);
     const std::wstring link = BuildLink(*this);
+    const bool ductRiser = m_mode == 2 && m_work.placementType == kDuctRiserDrag;
+    const host::StringList ductParameters =
+        ductRiser ? tarvo::equipment::DuctRiserParameters(
+                        *this, tarvo::equipment::ReadDuctRiserOwner(*this))
+                  : host::StringList{};
     const bool grouped = m_mode == 0 || m_mode == 4 || m_mode == kBatchMoveDrag;
     for (int i = 0; i < m_drag->Length(); ++i) {
         const host::Entity* preview = m_drag->At(i);
@@ -293,6 +391,8 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
         (void)ApiComn_appendAttributesArray(added, L"KX_LINK", &linkRecord, false);
         if (!attributes.empty())
             (void)ApiComn_appendAttributesArray(added, L"KX_ATTR", &attributes, false);
+        if (!ductParameters.empty())
+            (void)ApiComn_appendAttributesArray(added, L"KX_DUCTPARA", &ductParameters, false);
     }
     m_drag->locateClear();
     m_drag->RemoveAll(1);

@@ -94,7 +94,8 @@ void EnableSelectors(const CKikiDlg& palette, bool enable)
         ctl::Enable(palette.m_ownerWindow.Child(id), enable);
 }
 
-// Steps 7 to 10 of the opening: the bar's page, the drag, the selectors and the bar's page back.
+}  // namespace
+
 void RunPaletteDrag(CKikiDlg& palette, int dragType, int barPage)
 {
     palette.ResetLayoutPoints();
@@ -113,6 +114,8 @@ void RunPaletteDrag(CKikiDlg& palette, int dragType, int barPage)
             bar->ShowSectionPage();
     }
 }
+
+namespace {
 
 // A route-part palette of the kind on the owner's categories; null when none could be made.
 CKikiDlg* OpenRoutePartPalette(int kind, const OwnerValues& owner)

@@ -5,7 +5,13 @@
 
 #include <string>
 
+class CKikiDlg;
+
 namespace tarvo::equipment {
+
+// The end of every opening: the layout points reset, the bar's placement page, the drag with the
+// owner's selectors disabled, and the bar's section page back.
+void RunPaletteDrag(CKikiDlg& palette, int dragType, int barPage);
 
 // KX_KIKI_DESIGN: the chosen equipment part in a palette of kind 0, its drag owned by it.
 void RunKikiDesignCommand();

@@ -10,6 +10,8 @@
 #include "tarvo/app/chosen_part.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/kiki_replace.h"
+#include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
@@ -25,12 +27,14 @@
 #include "host/ui/key_state.h"
 #include "host/ui/transcript.h"
 
+#include <cmath>
 #include <set>
 
 namespace tarvo::testing {
 namespace {
 
 using equipment::KikiPlacement;
+namespace ids = equipment::kiki;
 
 class KikiDragAcceptTest : public PartBlocksTest {
 protected:
@@ -224,6 +228,106 @@ TEST_F(KikiDragAcceptTest, ShiftAtTheClickPlacesNothing)
     EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
     EXPECT_TRUE(PlacedParts().empty());
     EXPECT_TRUE(palette.m_handlers.placedParts.empty());
+}
+
+TEST_F(KikiDragAcceptTest, CountsThreeByTwoPlaceSixPartsEachInItsOwnGroupAndTheUndoList)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    CKikiDlg& palette = Open();
+    // "連結" offers both rows; the counts and pitches are typed while the part hangs on the
+    // cursor, as the user does, then one point is accepted.
+    palette.SetPlacementMethod(2);
+    bool typed = false;
+    host::SetDragWaitHook([&] {
+        if (typed)
+            return;
+        typed = true;
+        for (const auto& [id, text] : {std::pair{ids::kCountFrontEdit, L"3"},
+                                       std::pair{ids::kCountDepthEdit, L"2"},
+                                       std::pair{ids::kPitchFrontEdit, L"500"},
+                                       std::pair{ids::kPitchDepthEdit, L"300"}})
+            EXPECT_TRUE(palette.Item(id).SetText(text));
+        EXPECT_TRUE(palette.TransferData(true));
+        Place({{1000, 1000, 0}});
+    });
+    host::InputQueue::Get().Push(host::CursorMove{host::Point3d{0, 0, 0}, {}});
+    (void)palette.StartPlacementDrag(0, nullptr);
+    host::SetDragWaitHook({});
+    ASSERT_TRUE(typed);
+
+    const std::vector<host::ObjectId> parts = PlacedParts();
+    ASSERT_EQ(parts.size(), 6u) << "three along the row, two rows";
+    EXPECT_EQ(palette.m_handlers.placedParts, host::ObjectIdList(parts.begin(), parts.end()));
+    std::set<host::ObjectId> groups;
+    std::set<std::pair<long, long>> places;
+    for (const host::ObjectId id : parts) {
+        const host::ObjectId group = RootComn_GetRootGroups2(id, 0);
+        EXPECT_FALSE(group.IsNull());
+        groups.insert(group);
+        const host::Point3d at = host::OpenForRead<host::BlockReference>(id)->Position();
+        places.insert({std::lround(at.x), std::lround(at.y)});
+        EXPECT_EQ(Records(id, L"KX_LINK").size(), 1u);
+    }
+    EXPECT_EQ(groups.size(), 6u) << "a route group per part";
+    EXPECT_EQ(places.size(), 6u) << "every copy at its own place";
+}
+
+TEST_F(KikiDragAcceptTest, APendingReplaceHandsThePreviewToTheReplaceCommandAndPlacesNothing)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    CKikiDlg& palette = Open();
+    palette.m_replaceRequest = 2;
+    Place({{10, 10, 0}});
+    (void)palette.StartPlacementDrag(0, nullptr);
+    EXPECT_TRUE(PlacedParts().empty());
+    EXPECT_EQ(palette.m_replaceRequest, 0);
+    ASSERT_TRUE(PendingReplacement().pending);
+    EXPECT_EQ(PendingReplacement().replaceMode, 2);
+    ASSERT_NE(PendingReplacement().templatePart, nullptr);
+    EXPECT_TRUE(host::OpenForRead<host::BlockRecord>(
+        PendingReplacement().templatePart->BlockRecordId()))
+        << "the template keeps a block of its own after the drag erased the preview's";
+    equipment::ClearPendingReplacement();
+}
+
+TEST_F(KikiDragAcceptTest, PickedOperationsPlaceAtTheThirdClick)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    struct Case {
+        int method;  // index of the operation list
+        const char* name;
+    };
+    for (const Case c : {Case{4, "2部品間"}, Case{3, "一括"}}) {
+        SCOPED_TRACE(c.name);
+        for (const host::ObjectId id : PlacedParts())
+            (void)host::OpenForWrite<host::Entity>(id)->Erase();
+        ASSERT_TRUE(PlacedParts().empty());
+        CKikiDlg& picking = Open();
+        picking.SetPlacementMethod(c.method);
+        Place({{0, 0, 0}, {400, 300, 0}});
+        (void)picking.StartPlacementDrag(0, nullptr);
+        EXPECT_TRUE(PlacedParts().empty()) << "two clicks only pick";
+        equipment::ResetKikiPalette();
+        CKikiDlg& placing = Open();
+        placing.SetPlacementMethod(c.method);
+        Place({{0, 0, 0}, {400, 300, 0}, {200, 150, 0}});
+        (void)placing.StartPlacementDrag(0, nullptr);
+        EXPECT_EQ(PlacedParts().size(), 1u) << "the third click places";
+        equipment::ResetKikiPalette();
+    }
+}
+
+TEST_F(KikiDragAcceptTest, CrossPointsWithoutCrossingLinesGoBackToTheFirstPick)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    CKikiDlg& palette = Open();
+    palette.SetPlacementMethod(5);
+    Place({{0, 0, 0}, {400, 300, 0}, {200, 150, 0}});
+    (void)palette.StartPlacementDrag(0, nullptr);
+    EXPECT_TRUE(PlacedParts().empty());
+    EXPECT_EQ(palette.m_layoutRect.crossCount, 1)
+        << "no crossings: the second click went back to the start, the third is a first corner";
+    EXPECT_TRUE(palette.m_layoutRect.crossPoints.empty());
 }
 
 }  // namespace
