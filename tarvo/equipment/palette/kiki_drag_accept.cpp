@@ -3,13 +3,17 @@
 // list; then the preview of the next placement is built.
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
+#include "hostutil/blocks_core.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/progparts/pipe_part_block.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/equipment/kiki_replace.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_duct_riser_params.h"
@@ -19,6 +23,7 @@
 #include "tarvo/equipment/palette/kiki_lookups.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/palette/kiki_part_adders.h"
+#include "tarvo/equipment/palette/kiki_part_link.h"
 #include "tarvo/equipment/palette/kiki_part_style.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
@@ -38,6 +43,7 @@
 #include "host/ui/messages.h"
 
 #include <cwctype>
+#include <optional>
 #include <memory>
 
 namespace {
@@ -169,12 +175,25 @@ void CutStandardFolder(std::wstring& link)
 }
 
 // The KX_LINK text of a part placed from this palette, by palette kind.
-std::wstring BuildLink(const CKikiDlg& palette)
+std::wstring BuildLink(const CKikiDlg& palette, host::ObjectId located,
+                       std::optional<int> linkWeight)
 {
     const bool categories = !palette.m_category1.empty() && !palette.m_category2.empty();
     const int doubleLine = palette.m_doubleLine != 0 ? 1 : 0;
+    const bool onRoute = (palette.m_contactKind == 2 || palette.m_contactKind == 3) &&
+                         !located.IsNull();
     switch (palette.m_mode) {
         case 1:
+            // A part placed on a route takes over the route's link.
+            if (onRoute) {
+                const host::StringList fields =
+                    hostutil::XDataStrings(located, L"KX_LINK").value_or(host::StringList{});
+                const std::wstring rebuilt = tarvo::equipment::PipeSideLinkFromLocated(
+                    fields.empty() ? std::wstring() : fields.front(), palette.m_view,
+                    PipeComn_PgetPartsType(located) == 1, linkWeight, doubleLine != 0);
+                if (!rebuilt.empty())
+                    return rebuilt;
+            }
             if (!palette.m_linkText.empty())
                 return palette.m_linkText;
             return categories ? host::Format(L"1|%s|%s|||%02d|%d|", palette.m_category1.c_str(),
@@ -183,6 +202,11 @@ std::wstring BuildLink(const CKikiDlg& palette)
                               : host::Format(L"1|||||%02d|%d|", palette.m_view, doubleLine);
         case 2:
         case 6:
+            if (onRoute) {
+                const host::StringList fields =
+                    hostutil::XDataStrings(located, L"KX_LINK").value_or(host::StringList{});
+                return fields.empty() ? std::wstring() : fields.front();
+            }
             return host::Format(L"2||||%d|", doubleLine);
         case 3:
             if (!palette.m_linkText.empty())
@@ -232,6 +256,59 @@ void SendFollowUpCommand()
     if (command.empty() || command.find_first_of(L" \t\r\n") != std::wstring::npos)
         return;
     (void)ApiComn_sendCommand(command.c_str(), false, false, false);
+}
+
+// The part name of a preview: its block's name.
+std::wstring PreviewPartName(const host::Entity& preview)
+{
+    const auto* reference = host::Cast<host::BlockReference>(&preview);
+    return reference != nullptr ? hostutil::BlockNameOf(*reference).value_or(L"") : L"";
+}
+
+bool StartsWith(const std::wstring& text, const wchar_t* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+// Layer, linetype, colour and line weight of a placed part: equipment takes the equipment line
+// weight; route symbols ("RB", risers "RBS") by the line mode, a single-line symbol with its
+// members styled too and, placed into a route, the weight of its scale family.
+void ApplyPartLineProperties(const CKikiDlg& palette, host::ObjectId part,
+                             const std::wstring& partName, const host::StringList& attributes,
+                             std::size_t locatedCount, std::optional<int>& linkWeight)
+{
+    const int colour = host::WtoI(palette.m_colourIndex);
+    const bool riser = StartsWith(partName, L"RBS");
+    const bool symbol = StartsWith(partName, L"RB");
+    const bool routePart = palette.m_compact != 0;
+    if (!symbol) {
+        SetPartProperties(part, palette.m_layer, palette.m_linetype, gblComn_kikiLineWeight,
+                          colour);
+        return;
+    }
+    host::LineWeight weight = host::LineWeight::W015;
+    if (palette.m_doubleLine != 0) {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        weight = reference ? reference->GetLineWeight() : weight;
+        reference.Close();
+        const bool keep = riser || (routePart && locatedCount == 1);
+        if (!keep)
+            weight = tarvo::ReadSetting(L"CUSTOM", L"CUSTOMNAME") == L"オルムンド"
+                         ? host::LineWeight::W025
+                         : host::LineWeight::W005;
+        SetPartProperties(part, palette.m_layer, palette.m_linetype, weight, colour);
+        return;
+    }
+    if (palette.m_mode != 2 && routePart && !riser) {
+        linkWeight = tarvo::equipment::RouteSymbolLinkWeight(attributes);
+        if (!linkWeight)
+            weight = static_cast<host::LineWeight>(host::WtoI(KxComn_GetCurLineWeight()));
+    }
+    SetNestedPartProperties(part, palette.m_layer, palette.m_linetype, weight, colour);
+    if (riser)
+        if (auto reference = host::OpenForWrite<host::BlockReference>(part))
+            (void)reference->SetLineWeight(
+                static_cast<host::LineWeight>(host::WtoI(KxComn_GetCurLineWeight())));
 }
 
 // The model-space lines of the working drawing.
@@ -362,7 +439,11 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     const host::StringList attributes = BuildAttributeList(*this);
     if (attributes.empty())
         host::Print(kMissingTableMessage);
-    const std::wstring link = BuildLink(*this);
+    const host::ObjectId located = !data.locate.ids.empty() ? data.locate.ids.front()
+                                                             : m_locate.boundPiece;
+    std::optional<int> linkWeight;
+    std::wstring link;
+    bool linkBuilt = false;
     const bool ductRiser = m_mode == 2 && m_work.placementType == kDuctRiserDrag;
     const host::StringList ductParameters =
         ductRiser ? tarvo::equipment::DuctRiserParameters(
@@ -373,20 +454,25 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
         const host::Entity* preview = m_drag->At(i);
         if (preview == nullptr || host::Cast<host::BlockReference>(preview) == nullptr)
             continue;
+        const std::wstring partName = PreviewPartName(*preview);
         std::unique_ptr<host::Entity> part = CopyOfPreview(*preview);
         host::ObjectId added;
         if (!part || tarvo::equipment::AddPartEntity(part, added) != 0 || added.IsNull())
             continue;
         if (m_centreLine == 0)
             EraseBasisLayerEntities(added);
-        SetPartProperties(added, m_layer, m_linetype, gblComn_kikiLineWeight,
-                          host::WtoI(m_colourIndex));
+        ApplyPartLineProperties(*this, added, partName, attributes, data.locate.ids.size(),
+                                linkWeight);
         if (m_mode >= 0 && m_mode <= kBatchMoveDrag) {
             m_drag->EnableUndo(1);
             m_handlers.placedParts.push_back(added);
         }
         if (grouped)
             GroupAlone(added);
+        if (!linkBuilt) {
+            link = BuildLink(*this, located, linkWeight);
+            linkBuilt = true;
+        }
         const host::StringList linkRecord{link};
         (void)ApiComn_appendAttributesArray(added, L"KX_LINK", &linkRecord, false);
         if (!attributes.empty())

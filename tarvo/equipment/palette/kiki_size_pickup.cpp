@@ -87,7 +87,7 @@ Size2 Whole(Size2 size)
     return {WholeValue(size.width), WholeValue(size.height)};
 }
 
-std::wstring Attribute(host::ObjectId part, const wchar_t* id)
+std::wstring RoutePartAttribute(host::ObjectId part, const wchar_t* id)
 {
     return tarvo::pipe::PartAttribute(part, id);
 }
@@ -137,8 +137,8 @@ int RectFitting(const SizePickUpRequest& request, const std::wstring& program,
                           ? WholeValue(host::WtoF(numbers[1]))
                           : size.width;
     } else if (request.contactKind == 2) {
-        size = {host::WtoF(Attribute(request.routePart, L"S121")),
-                host::WtoF(Attribute(request.routePart, L"S122"))};
+        size = {host::WtoF(RoutePartAttribute(request.routePart, L"S121")),
+                host::WtoF(RoutePartAttribute(request.routePart, L"S122"))};
     }
     SwapForView(request.apply, size);
     if (FittingValue(L"W1") == size.height && FittingValue(L"H1") == size.width)
@@ -166,7 +166,7 @@ int RoundFitting(const SizePickUpRequest& request, const std::wstring& program,
 {
     double a = FittingValue(L"D1"), b = FittingValue(L"D2");  // comparison values
     const std::wstring reference =
-        request.contactKind == 2 ? Attribute(request.routePart, L"S120") : request.sizeText;
+        request.contactKind == 2 ? RoutePartAttribute(request.routePart, L"S120") : request.sizeText;
     double d = host::WtoF(reference);
     const host::ObjectId route = request.routePart;
     if (host::EqualCaseless(program, L"LJD411")) {
@@ -215,9 +215,9 @@ int FittingSize(const SizePickUpRequest& request, int& changed)
 {
     std::wstring program;
     (void)GetDoubleLineProgram(request.routePart, program);
-    std::wstring shape = Attribute(request.routePart, L"S016");
+    std::wstring shape = RoutePartAttribute(request.routePart, L"S016");
     if (shape.empty())
-        shape = Attribute(request.routePart, L"S041");
+        shape = RoutePartAttribute(request.routePart, L"S041");
     const std::wstring& code = KikiPlacement().currentPart.code;
     if (host::EqualCaseless(code, L"LJD411") && shape == L"KAKU")
         return RectPortFitting(request, program, changed);
@@ -235,7 +235,7 @@ std::wstring LibraryReferenceSize(const SizePickUpRequest& request)
     case 1:
         return request.sizeText;
     case 2:
-        return Attribute(request.routePart, L"S120");
+        return RoutePartAttribute(request.routePart, L"S120");
     case 3: {
         const CKikiDlg* palette = KikiPlacement().currentPalette;
         if (request.apply && palette != nullptr) {
@@ -244,7 +244,7 @@ std::wstring LibraryReferenceSize(const SizePickUpRequest& request)
                 !tarvo::duct::controls::IsChecked(prefer))
                 return palette->m_rememberedSize;
         }
-        return Attribute(request.routePart, L"SSP1");
+        return RoutePartAttribute(request.routePart, L"SSP1");
     }
     default:
         return {};

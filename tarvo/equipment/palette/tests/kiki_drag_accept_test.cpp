@@ -21,6 +21,7 @@
 #include "host/base/paths.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/editor/drag_wait_hook.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
@@ -328,6 +329,28 @@ TEST_F(KikiDragAcceptTest, CrossPointsWithoutCrossingLinesGoBackToTheFirstPick)
     EXPECT_EQ(palette.m_layoutRect.crossCount, 1)
         << "no crossings: the second click went back to the start, the third is a first corner";
     EXPECT_TRUE(palette.m_layoutRect.crossPoints.empty());
+}
+
+TEST_F(KikiDragAcceptTest, CrossPointsPlaceThePartOnTheCrossingOfTheLinesInTheRectangle)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    {
+        auto model = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        ASSERT_TRUE(model->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(100, 100, 0))));
+        ASSERT_TRUE(model->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d(0, 100, 0), host::Point3d(100, 0, 0))));
+    }
+    CKikiDlg& palette = Open();
+    palette.SetPlacementMethod(5);
+    Place({{-10, -10, 0}, {110, 110, 0}, {300, 300, 0}});
+    (void)palette.StartPlacementDrag(0, nullptr);
+    const std::vector<host::ObjectId> parts = PlacedParts();
+    ASSERT_EQ(parts.size(), 1u);
+    const host::Point3d at = host::OpenForRead<host::BlockReference>(parts[0])->Position();
+    EXPECT_TRUE(at.IsEqualTo({50, 50, 0})) << at.x << "," << at.y;
+    EXPECT_EQ(palette.m_layoutRect.crossCount, 0) << "back to the first pick";
+    EXPECT_TRUE(palette.Item(ids::kPickAngleButton).IsEnabled());
 }
 
 }  // namespace
