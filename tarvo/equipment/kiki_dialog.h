@@ -183,6 +183,10 @@ public:
     void AppendLayoutGuides(const host::Point3d& cursor, CDrag& drag);
     // The base angle taken from the located line or route piece while the angle pick is pending.
     void TakePendingAngle(host::ObjectId located);
+    // A route-part palette's copy follows the located entity: cursor moves onto the nearest port
+    // of equipment (the height by the port's record) or a route piece's axis (its angle and
+    // style); a pipe route end with part contact off asks for the drawing of its size and view.
+    void FollowLocatedEntity(const dragdata& data, host::Point3d& cursor);
     // Whether the placement attaches to the offered entity (data.locate.id): 0 takes it, other
     // values refuse it (-1 also makes the drag give up its polyline pass).
     host::LResult OnDragLocate(dragdata& data);

@@ -270,6 +270,7 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
             AppendLayoutGuides(data.point, *drag);
         if (m_update.anglePending && !data.locate.ids.empty())
             TakePendingAngle(data.locate.ids.front());
+        FollowLocatedEntity(data, cursor);
         LayOutCopies(cursor, *drag, pitchFront, pitchDepth);
         if (KikiPlacement().variablePart.outlinePicked)
             FinishOutlinePart(*drag);
