@@ -417,6 +417,7 @@ public:
     double m_drawingScale = 1.0;
     int m_lineWeight = 0;
     int m_replaceRequest = 0;  // 0 none, 1 "置", 2 "個"
+    int m_copyMode = 1;        // the copy palette: 1 copy, 0 move
     bool m_heightPick = false;
     bool m_setUpFailed = false;
     host::StringList m_sizeTexts;  // the sizes the shape-change menu offers

@@ -1,15 +1,19 @@
 // The route-part palette: the record line by route type and owner, the height from the owner in
 // and out of plus/minus mode, and the riser and other-part commands opening it on their rows.
+#include "hostutil/xdata.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/chosen_part.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_route_part_opener.h"
 #include "tarvo/equipment/paramparts/route_part_selection.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
+#include "host/db/entities/line.h"
 #include "host/editor/drag_wait_hook.h"
 
 #include <functional>
@@ -181,6 +185,40 @@ TEST_F(RoutePartOpenerTest, KxDuctOtherWithoutTheDuctPaletteKeepsItsPartsCommand
     EXPECT_EQ(seen.mode, 2);
     EXPECT_EQ(seen.link, L"2||||" L"|01|||||" + std::to_wstring(seen.doubleLine) + L"|");
     EXPECT_EQ(seen.partsCommand, L"KX_DUCT_PARTS");
+}
+
+TEST(KikiCopyOpener, TheSourcesSpltChoosesTheCopysMethod)
+{
+    EXPECT_EQ(equipment::CopyOperationIndex(L"4", L"", 0), 3) << "一括";
+    EXPECT_EQ(equipment::CopyOperationIndex(L"9", L"", 2), 2) << "kept";
+    EXPECT_EQ(equipment::CopyOperationIndex(L"1", L"wall", 0), 1);
+    EXPECT_EQ(equipment::CopyOperationIndex(L"0", L"", 5), 0);
+}
+
+TEST_F(RoutePartOpenerTest, TheCopyPaletteOpensInTheSourcesMethodAndWithoutASourceAnswersMinusOne)
+{
+    KikiPlacement().copySource = {};
+    EXPECT_EQ(equipment::OpenKikiCopyPalette(1), -1) << "no source part";
+
+    const host::ObjectId block = MakeBlock(
+        L"KKSOURCE", List(On<host::Line>(L"0", host::Point3d{0, 0, 0}, host::Point3d{10, 0, 0})));
+    const host::ObjectId source = Insert(block, {100, 100, 0});
+    const host::StringList attributes{L"SPLT|4|1|1|99|1|", L"S401|0|1|1|99|1|"};
+    ASSERT_EQ(ApiComn_appendAttributesArray(source, kxcomn::kAttributeApp, &attributes, false), 0);
+    KikiPlacement().copySource = source;
+    int mode = -1, method = -1;
+    host::SetDragWaitHook([&] {
+        if (const CKikiDlg* palette = equipment::KikiPalette()) {
+            mode = palette->m_mode;
+            method = palette->m_operationIndex;
+        }
+    });
+    (void)equipment::OpenKikiCopyPalette(1);
+    host::SetDragWaitHook({});
+    EXPECT_EQ(mode, 4);
+    EXPECT_EQ(method, 3) << "SPLT 4 opens the copy in 一括";
+    EXPECT_EQ(KikiPlacement().partsCommand, L"KX_KIKI_PARTS");
+    KikiPlacement().copySource = {};
 }
 
 }  // namespace
