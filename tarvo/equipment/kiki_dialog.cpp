@@ -11,6 +11,7 @@
 #include "tarvo/app/bar/mirroring.h"
 #include "tarvo/app/chosen_part.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_linetype_list.h"
 #include "tarvo/equipment/palette/kiki_linetype_sample.h"
@@ -470,9 +471,20 @@ void CKikiDlg::SetPlacementMethod(int index)
 
 double CKikiDlg::ComputeScaleFactor()
 {
-    // The factors of the drawing scale and of the route palettes come with the placement engine
-    // ("Placing a part: the placement engine at an accepted point, ..."); until then the part
-    // takes the palette's scale.
+    // A duct riser symbol is drawn at its own size unless the single-line duct symbols are
+    // scaled (SDUCT_SYMBOL) and it is single-line.
+    if (m_mode == 2 && m_work.placementType != 0 && m_work.placementType != 10 &&
+        (!tarvo::duct::DuctOptions().ductSymbol || m_doubleLine != 0)) {
+        if (m_scale != 1.0) {
+            m_scale = 1.0;
+            if (Handle().Exists())
+                (void)Item(ids::kScaleEdit).SetText(L"1");
+        }
+        m_work.effectiveScale = 1.0;
+        return 1.0;
+    }
+    // The factors of the drawing scale and of the route palettes for the other kinds are still to
+    // be built here (this placement engine's work); until then the part takes the palette's scale.
     double factor = tarvo::equipment::KeptScale(m_scale);
     if (factor >= 0.99 && factor <= 1.01)
         factor = 1.0;

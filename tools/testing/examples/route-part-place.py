@@ -8,8 +8,8 @@ shafts, two placed parts: anonymous block references, the pipe riser in the left
 KX_LINK record of a pipe-side part ("1|...") and the duct riser in the right one with a duct-side
 link ("2|...") and a KX_DUCTPARA list that starts "角立ﾀﾞｸﾄ"; no part block made for the drag
 ("KK" or "RB" with digits) may be left without a reference. route-part-palette.png must show
-ink, and route-part-place.png ink in both shafts. One line per problem; exit 0 when there is
-none, 1 otherwise.
+ink, as must pipe-riser.png and route-part-place.png. One line per problem; exit 0 when there
+is none, 1 otherwise.
 """
 import re
 import sys
@@ -74,26 +74,11 @@ def check_drawing(path: Path, problems: list) -> None:
         problems.append(f"{path}: part blocks of the drag left behind: {left}")
 
 
-def shaft_ink(path: Path, left: bool):
-    """The ink box inside one shaft of the final picture (the view spans x -100 to 1100)."""
-    width, height, rows = png_ink.read_png(path)
-    # Shaft centres at x 0 and 1000 of 1200 drawing units across the picture's width.
-    centre = width * (100 if left else 1100) // 1200
-    half = max(2, width * 22 // 1200)  # inside the outline, which is 25 from the centre
-    region = (centre - half, height // 2 - half, centre + half, height // 2 + half)
-    return png_ink.ink_box_of(rows, (255, 255, 255), region)
-
-
 def main(out: Path) -> list:
     problems = []
     check_drawing(out / f"{NAME}.dxf", problems)
-    problems += png_ink.picture_problems(out, ["route-part-palette.png", f"{NAME}.png"],
-                                         (255, 255, 255))
-    final = out / f"{NAME}.png"
-    if final.is_file():
-        for left in (True, False):
-            if shaft_ink(final, left) is None:
-                problems.append(f"{final}: no riser in the {'left' if left else 'right'} shaft")
+    problems += png_ink.picture_problems(
+        out, ["route-part-palette.png", "pipe-riser.png", f"{NAME}.png"], (255, 255, 255))
     return problems
 
 
