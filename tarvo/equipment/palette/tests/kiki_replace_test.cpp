@@ -26,10 +26,14 @@ namespace {
 host::ObjectIdList g_selected;
 int g_selectionCalls = 0;
 
+bool g_cancelSelection = false;
+
 int SelectPrepared(const wchar_t*, const double*, const double*, const host::CodedList*,
                    host::SelectionSetName& set, int)
 {
     ++g_selectionCalls;
+    if (g_cancelSelection)
+        return -5002;
     for (const host::ObjectId id : g_selected)
         if (host::SelectionAdd(id, set) != host::Status::Normal)
             return -5001;
@@ -52,6 +56,7 @@ protected:
         ApiComn_ssgetFunc(&SelectPrepared);
         g_selected.clear();
         g_selectionCalls = 0;
+        g_cancelSelection = false;
         savedOption = duct::DuctOptions().equipmentFromEntity;
     }
     void TearDown() override
@@ -63,7 +68,7 @@ protected:
         PartBlocksTest::TearDown();
     }
     // The palette's choice with a two-line preview as its template.
-    void Choose(int replaceMode)
+    void Choose(int replaceMode, int kind = 0)
     {
         const host::ObjectId block = MakeBlock(
             L"KKPREVIEW", List(On<host::Line>(L"0", host::Point3d{0, 0, 0}, host::Point3d{50, 0, 0}),
@@ -78,6 +83,7 @@ protected:
         choice.partFolder = L"\\機器";
         choice.scale = 1;
         choice.replaceMode = replaceMode;
+        choice.kind = kind;
         EnsureLayer(L"機器");
         equipment::SetPendingReplacementWithTemplate(choice, &preview);
     }
@@ -190,6 +196,41 @@ TEST_F(KikiReplaceTest, WithTheOptionOnAnyEntityIsReplacedButAFrameReferenceStay
     EXPECT_TRUE(host::OpenForRead<host::BlockReference>(made[0])->Position().IsEqualTo(
         host::Point3d{50, 20, 0}))
         << "a line's midpoint at Z 0";
+}
+
+TEST_F(KikiReplaceTest, AVariablePartKeepsTheOldScaleItemAndTheLinkOfNoSource)
+{
+    host::ObjectId group;
+    const host::ObjectId pump = Pump(3, {10, 20, 0}, 0, group);
+    const host::StringList old{L"$P01|2.5000|6|0|99|0|"};
+    ASSERT_EQ(ApiComn_appendAttributesArray(pump, L"KX_ATTR", &old, false), 0);
+    g_selected = {pump};
+    Choose(1, 5);
+    equipment::RunKikiReplaceCommand();
+    const std::vector<host::ObjectId> made = NewParts({pump});
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(hostutil::XDataStrings(made[0], L"KX_LINK").value(),
+              host::StringList{L"0|||01|\\機器|0|"});
+    const host::StringList attributes =
+        hostutil::XDataStrings(made[0], L"KX_ATTR").value_or(host::StringList{});
+    EXPECT_NE(std::find(attributes.begin(), attributes.end(), L"$P01|2.5|6|0|99|0|"),
+              attributes.end())
+        << "the old part's $P01, trailing zeros trimmed";
+}
+
+TEST_F(KikiReplaceTest, ACancelledSelectionReplacesNothingAndPutsTheOptionBack)
+{
+    duct::DuctOptions().equipmentFromEntity = 1;
+    host::ObjectId group;
+    const host::ObjectId pump = Pump(4, {0, 0, 0}, 0, group);
+    g_selected = {pump};
+    g_cancelSelection = true;
+    Choose(2);
+    equipment::RunKikiReplaceCommand();
+    EXPECT_EQ(g_selectionCalls, 1);
+    EXPECT_FALSE(Gone(pump));
+    EXPECT_FALSE(PendingReplacement().pending);
+    EXPECT_EQ(duct::DuctOptions().equipmentFromEntity, 1);
 }
 
 TEST_F(KikiReplaceTest, WithoutATemplateNothingIsSelected)
