@@ -12,16 +12,16 @@
 #include "tarvo/app/progparts/pipe_part_block.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/addin_values.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
-#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/equipment/kiki_replace.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
-#include "tarvo/equipment/palette/kiki_duct_riser_params.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
+#include "tarvo/equipment/palette/kiki_duct_riser_params.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_layout.h"
 #include "tarvo/equipment/palette/kiki_lookups.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/palette/kiki_part_adders.h"
 #include "tarvo/equipment/palette/kiki_part_link.h"
 #include "tarvo/equipment/palette/kiki_part_style.h"
@@ -29,6 +29,9 @@
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_records.h"
 #include "tarvo/equipment/palette/kiki_selection_scope.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
+#include "tarvo/pipe/palette/pipe_view.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -74,19 +77,50 @@ void SetOrAppend(host::StringList& list, const std::wstring& id, const std::wstr
         list.push_back(host::Format(format, value.c_str()));
 }
 
-// The symbol scale item of an equipment-side part: a double-line part gets the single-line factor
-// 1 appended after the table's own item; a single-line part takes the palette's scale.
+// The single-line factor of a double-line part: 1 for equipment and wiring parts, the pipe
+// palette's scale for pipe-side and variable parts, the duct palette's symbol factor for
+// duct-side parts; none for the other kinds.
+std::optional<double> DoubleLineFactor(int kind)
+{
+    if (kind == 0 || kind == 3)
+        return 1.0;
+    if (kind == 1 || kind == 5) {
+        const CPipeView* pipe = tarvo::pipe::LivePipePalette();
+        return pipe != nullptr ? pipe->m_dDrawingScale : 1.0;
+    }
+    if (kind == 2 || kind == 6) {
+        const double factor = tarvo::duct::DuctEngine().route.DisplayFactor;
+        return factor > 0.01 ? factor : 1.0;
+    }
+    return std::nullopt;
+}
+
+// The symbol scale item: a double-line part gets its single-line factor appended after the
+// table's own item; a single-line part takes the palette's scale, a pipe-side part the route
+// palette's factor, a duct-side part without the item the route palette's factor
+// ("%.3lf").
 void WriteSymbolScale(const CKikiDlg& palette, host::StringList& list)
 {
     constexpr wchar_t kScaleItem[] = L"$P01|%s|6|0|99|0|";
     const int kind = palette.m_mode;
+    const double routeFactor = palette.m_routeFactor != 0 ? palette.m_routeFactor : 1.0;
     if (palette.m_doubleLine != 0) {
-        if (kind == 0 || kind == 3)
-            list.push_back(host::Format(kScaleItem, ScaleText(1.0).c_str()));
+        if (const std::optional<double> factor = DoubleLineFactor(kind))
+            list.push_back(host::Format(kScaleItem, ScaleText(*factor).c_str()));
         return;
     }
     if (kind == 4 || kind == kBatchMoveDrag)
         return;
+    if (kind == 1) {
+        SetOrAppend(list, L"$P01", ScaleText(routeFactor), kScaleItem);
+        return;
+    }
+    if (kind == 2 || kind == 6) {
+        if (CAttributeData().SetAtAtt(&list, L"$P01", ScaleText(palette.m_scale)) != 0)
+            list.push_back(
+                host::Format(kScaleItem, host::Format(L"%.3lf", routeFactor).c_str()));
+        return;
+    }
     SetOrAppend(list, L"$P01", ScaleText(palette.m_scale), kScaleItem);
 }
 

@@ -286,7 +286,8 @@ std::wstring SignTurnedHeightText(const std::wstring& text)
 }
 
 void OpenRoutePartPalette(const std::wstring& drawing, const std::wstring& prefix, int type,
-                          const RoutePartOwner& owner, std::vector<int> controlIds)
+                          const RoutePartOwner& owner, std::vector<int> controlIds,
+                          const std::wstring& table)
 {
     UseLayerZeroInSectionDrawing();
     std::optional<KikiSavedSettings> saved;
@@ -295,6 +296,8 @@ void OpenRoutePartPalette(const std::wstring& drawing, const std::wstring& prefi
     KikiPartRecord part;
     part.drawing = drawing;
     KikiPlacement().currentPart.drawing = drawing;
+    KikiPlacement().currentPart.tablePaths[0] =
+        !table.empty() ? table : kxcomn::PartDrawingNamesOf(drawing).attributeFile;
     CKikiDlg* palette = OpenKikiPalette(part, PaletteKindOf(type), 1, kRoutePartsSetTitle);
     if (palette == nullptr)
         return;
@@ -392,7 +395,8 @@ void RunDuctOtherCommand()
 {
     SetPartsCommand(L"KX_DUCT_PARTS");
     OpenRoutePartPalette(ChosenPart().ChosenPartDrawing, kOtherPrefix, kRoutePartDuct,
-                         ReadRoutePartOwner(kRoutePartDuct), kDuctSelectors);
+                         ReadRoutePartOwner(kRoutePartDuct), kDuctSelectors,
+                         ChosenPart().ChosenPartTable);
 }
 
 void RunPipeOtherCommand()
@@ -406,8 +410,10 @@ void RunPipeOtherCommand()
     SetPartsCommand(conduit ? L"KX_DENRO_PARTS" : L"KX_PIPE_PARTS");
     const DoubleLineDefaultScope lineMode(conduit);
     const int type = conduit ? kRoutePartConduit : kRoutePartPipe;
+    const std::wstring table =
+        gblRoutePart_tablePath.empty() ? ChosenPart().ChosenPartTable : gblRoutePart_tablePath;
     OpenRoutePartPalette(drawing, kOtherPrefix, type, ReadRoutePartOwner(type),
-                         conduit ? kWiringSelectors : kPipeSelectors);
+                         conduit ? kWiringSelectors : kPipeSelectors, table);
 }
 
 }  // namespace tarvo::equipment

@@ -46,9 +46,11 @@ std::wstring RoutePartLinkText(const std::wstring& prefix, int type, const Route
 std::wstring SignTurnedHeightText(const std::wstring& text);
 
 // Opens the palette for the route type's part drawing, fills it from the owner and runs its
-// placement drag; the owner's controls of controlIds are disabled while the drag runs.
+// placement drag; the owner's controls of controlIds are disabled while the drag runs. The
+// part's attribute table is table, or the table beside its drawing when empty.
 void OpenRoutePartPalette(const std::wstring& drawing, const std::wstring& prefix, int type,
-                          const RoutePartOwner& owner, std::vector<int> controlIds);
+                          const RoutePartOwner& owner, std::vector<int> controlIds,
+                          const std::wstring& table = {});
 
 // The route-part commands.
 void RunPipeStandCommand();

@@ -29,6 +29,7 @@
 #include "host/ui/transcript.h"
 
 #include <cmath>
+#include <cwchar>
 #include <set>
 
 namespace tarvo::testing {
@@ -351,6 +352,42 @@ TEST_F(KikiDragAcceptTest, CrossPointsPlaceThePartOnTheCrossingOfTheLinesInTheRe
     EXPECT_TRUE(at.IsEqualTo({50, 50, 0})) << at.x << "," << at.y;
     EXPECT_EQ(palette.m_layoutRect.crossCount, 0) << "back to the first pick";
     EXPECT_TRUE(palette.Item(ids::kPickAngleButton).IsEnabled());
+}
+
+TEST_F(KikiDragAcceptTest, ASingleLineDuctPartWithoutAScaleItemTakesTheRouteFactorWithThreeDecimals)
+{
+    struct Case {
+        const wchar_t* table;
+        const wchar_t* item;
+    };
+    const Case cases[] = {
+        {L"ポンプ|機器|S001|P-1|1|0|1|1|\n", L"$P01|1.250|6|0|99|0|"},
+        {L"ポンプ|機器|S001|P-1|1|0|1|1|\nポンプ|機器|$P01|9|6|0|99|0|\n", L"$P01|2.0|"},
+    };
+    ChosenPart().ChosenDoubleLine = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.item));
+        for (const host::ObjectId id : PlacedParts())
+            (void)host::OpenForWrite<host::Entity>(id)->Erase();
+        WriteTable(c.table);
+        KikiPartRecord part;
+        part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+        KikiPlacement().currentPart.tablePaths[0] = L"C:\\kx\\Parts\\機器\\ポンプ.csv";
+        CKikiDlg* palette = equipment::OpenKikiPalette(part, 2, 1);
+        ASSERT_NE(palette, nullptr);
+        palette->m_handlers.staysOpen = true;
+        palette->m_routeFactor = 1.25;
+        palette->m_scale = 2;
+        Place({{100, 100, 0}});
+        (void)palette->StartPlacementDrag(0, nullptr);
+        const std::vector<host::ObjectId> parts = PlacedParts();
+        ASSERT_EQ(parts.size(), 1u);
+        const host::StringList attributes = Records(parts[0], L"KX_ATTR");
+        std::wstring item;
+        ASSERT_EQ(CAttributeData().GetAtAtt(&attributes, L"$P01", item), 0);
+        EXPECT_EQ(item.substr(0, std::wcslen(c.item)), c.item);
+        equipment::ResetKikiPalette();
+    }
 }
 
 }  // namespace
