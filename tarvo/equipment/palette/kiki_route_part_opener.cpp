@@ -4,6 +4,7 @@
 #include "tarvo/equipment/palette/kiki_route_part_opener.h"
 
 #include "kxcomn/data/part_paths.h"
+#include "kxcomn/data/part_tooltips.h"
 #include "tarvo/app/chosen_part.h"
 #include "tarvo/app/design_manager.h"
 #include "tarvo/app/shell/addin_values.h"
@@ -298,6 +299,9 @@ void OpenRoutePartPalette(const std::wstring& drawing, const std::wstring& prefi
     KikiPlacement().currentPart.drawing = drawing;
     KikiPlacement().currentPart.tablePaths[0] =
         !table.empty() ? table : kxcomn::PartDrawingNamesOf(drawing).attributeFile;
+    // The part's description gives the magnification for this drawing scale ("倍率：").
+    KxComn_GetToolTip(drawing.c_str(), part.second, 0, false,
+                      &KikiPlacement().currentPart.tablePaths[0]);
     CKikiDlg* palette = OpenKikiPalette(part, PaletteKindOf(type), 1, kRoutePartsSetTitle);
     if (palette == nullptr)
         return;

@@ -6,7 +6,8 @@ Usage: route-part-place.py OUT_DIR
 route-part-place.dxf must audit clean and hold, besides the eight outline lines of the two
 shafts, two placed parts: anonymous block references, the pipe riser in the left shaft with a
 KX_LINK record of a pipe-side part ("1|...") and the duct riser in the right one with a duct-side
-link ("2|...") and a KX_DUCTPARA list that starts "角立ﾀﾞｸﾄ"; no part block made for the drag
+link ("2|...") and a KX_DUCTPARA list that starts "角立ﾀﾞｸﾄ"; the pipe riser symbol is scaled by the
+drawing scale 100, the duct riser drawn at its own size (scale 1); no part block made for the drag
 ("KK" or "RB" with digits) may be left without a reference. route-part-palette.png must show
 ink, as must pipe-riser.png and route-part-place.png. One line per problem; exit 0 when there
 is none, 1 otherwise.
@@ -63,6 +64,10 @@ def check_drawing(path: Path, problems: list) -> None:
         problems.append(f"{path}: no duct-side riser in the right shaft")
     elif (xdata_strings(duct[0], "KX_DUCTPARA") or [""])[0] != "角立ﾀﾞｸﾄ":
         problems.append(f"{path}: the duct riser's parameter list does not start 角立ﾀﾞｸﾄ")
+    elif abs(duct[0].dxf.xscale - 1.0) > 1e-9:
+        problems.append(f"{path}: duct riser scaled {duct[0].dxf.xscale}, not at its size")
+    if len(pipe) == 1 and abs(pipe[0].dxf.xscale - 100.0) > 1e-9:
+        problems.append(f"{path}: pipe riser scaled {pipe[0].dxf.xscale}, not by 100")
     for part in parts:
         if not part.dxf.name.startswith("*"):
             problems.append(f"{path}: placed block {part.dxf.name} is not anonymous")
