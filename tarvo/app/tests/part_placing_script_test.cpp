@@ -76,6 +76,7 @@ TEST_F(PartPlacingScriptTest, AClickPlacesTheDuctRiserWithItsRecordsAndLeavesNoP
     auto riser = host::OpenForRead<host::BlockReference>(parts[0]);
     EXPECT_EQ(hostutil::BlockNameOf(*riser).value_or(L"").substr(0, 1), L"*")
         << "the placed block is anonymous";
+    EXPECT_DOUBLE_EQ(riser->ScaleFactors().sx, 1.0) << "the duct riser is drawn at its own size";
     const host::StringList link = hostutil::XDataStrings(parts[0], L"KX_LINK").value();
     ASSERT_EQ(link.size(), 1u);
     EXPECT_EQ(link[0].substr(0, 2), L"2|") << "a duct-side part";
@@ -108,12 +109,16 @@ TEST_F(PartPlacingScriptTest, ThePipePalettesRiserButtonPlacesARiserWithTheRoute
     auto read = host::dxf::Read(Saved());
     ASSERT_TRUE(read) << run.out;
     std::vector<host::StringList> links;
+    std::vector<double> scales;
     {
         auto model = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
         ASSERT_TRUE(model);
         for (host::ObjectId id : model->EntityIds())
-            if (auto link = hostutil::XDataStrings(id, L"KX_LINK"))
+            if (auto link = hostutil::XDataStrings(id, L"KX_LINK")) {
                 links.push_back(*link);
+                if (auto reference = host::OpenForRead<host::BlockReference>(id))
+                    scales.push_back(reference->ScaleFactors().sx);
+            }
     }
     ASSERT_EQ(links.size(), 1u) << "one riser placed: " << run.out;
     ASSERT_EQ(links[0].size(), 1u);
@@ -126,6 +131,9 @@ TEST_F(PartPlacingScriptTest, ThePipePalettesRiserButtonPlacesARiserWithTheRoute
     EXPECT_EQ(fields[6], fields[8]);
     EXPECT_EQ(fields[7], fields[9]);
     EXPECT_EQ(fields[10], L"0") << "a single-line riser";
+    // The symbol's magnification 1 at the sample's drawing scale 100, by the pipe route's factor.
+    ASSERT_EQ(scales.size(), 1u);
+    EXPECT_DOUBLE_EQ(scales[0], 100.0);
 }
 
 }  // namespace
