@@ -56,35 +56,54 @@ Usage FindUsage(const Database& db)
     return used;
 }
 
-bool IsKept(const Database& db, const SymbolRecord& record, const Usage& used)
+// Kept whatever the drawing holds: defaults, current records, layouts, anonymous, external and
+// dependent records.
+bool IsAlwaysKept(const Database& db, const SymbolRecord& record)
 {
     if (record.IsDependent())
         return true;
     const std::wstring name = ToUpperWide(record.Name());
     if (Cast<LayerRecord>(&record) != nullptr)
-        return name == L"0" || name == L"DEFPOINTS" || record.Id() == db.CurrentLayer() ||
-               used.layers.count(name) > 0;
+        return name == L"0" || name == L"DEFPOINTS" || record.Id() == db.CurrentLayer();
     if (Cast<LinetypeRecord>(&record) != nullptr)
         return name == L"BYLAYER" || name == L"BYBLOCK" || name == L"CONTINUOUS" ||
-               record.Id() == db.CurrentLinetype() || used.linetypes.count(name) > 0;
+               record.Id() == db.CurrentLinetype();
     if (Cast<TextStyleRecord>(&record) != nullptr)
-        return name == L"STANDARD" || record.Id() == db.CurrentTextStyle() ||
-               used.styles.count(record.Id()) > 0;
+        return name == L"STANDARD" || record.Id() == db.CurrentTextStyle();
     if (const auto* block = Cast<BlockRecord>(&record))
-        return block->IsLayout() || block->IsAnonymous() || block->IsFromExternalReference() ||
-               used.blocks.count(record.Id()) > 0;
+        return block->IsLayout() || block->IsAnonymous() || block->IsFromExternalReference();
     return true;
+}
+
+bool IsUsed(const SymbolRecord& record, const Usage& used)
+{
+    const std::wstring name = ToUpperWide(record.Name());
+    if (Cast<LayerRecord>(&record) != nullptr)
+        return used.layers.count(name) > 0;
+    if (Cast<LinetypeRecord>(&record) != nullptr)
+        return used.linetypes.count(name) > 0;
+    if (Cast<TextStyleRecord>(&record) != nullptr)
+        return used.styles.count(record.Id()) > 0;
+    return used.blocks.count(record.Id()) > 0;
 }
 
 }  // namespace
 
 ObjectIdList Unreferenced(const Database& db, const ObjectIdList& ids)
 {
-    const Usage used = FindUsage(db);
-    ObjectIdList free;
+    // The records that could go at all come first: a request naming none of them (layers the
+    // drawing lacks, defaults) costs no walk over the drawing's entities.
+    ObjectIdList candidates;
     for (const ObjectId id : ids)
         if (auto record = OpenForRead<SymbolRecord>(id);
-            record && id.GetDatabase() == &db && !IsKept(db, *record, used))
+            record && id.GetDatabase() == &db && !IsAlwaysKept(db, *record))
+            candidates.push_back(id);
+    if (candidates.empty())
+        return {};
+    const Usage used = FindUsage(db);
+    ObjectIdList free;
+    for (const ObjectId id : candidates)
+        if (auto record = OpenForRead<SymbolRecord>(id); record && !IsUsed(*record, used))
             free.push_back(id);
     return free;
 }

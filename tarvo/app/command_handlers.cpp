@@ -58,6 +58,8 @@
 #include "tarvo/duct/commands/duct_commands.h"
 #include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
+#include "tarvo/equipment/palette/kiki_route_part_opener.h"
+#include "tarvo/equipment/kiki_replace.h"
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
 #include "tarvo/equipment/paramparts/check_connect_commands.h"
 #include "tarvo/equipment/paramparts/route_part_picker.h"
@@ -208,6 +210,12 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_DUCT_VEDIT", &duct::RunDuctFittingEditCommand},
     {L"KX_CHECK_CONNECTNO", &paramparts::CheckConnectNumberCommand},
     {L"KX_PIPE_STAND", &equipment::RunPipeStandCommand},
+    {L"KX_KPIPE_STAND", &equipment::RunFlexPipeStandCommand},
+    {L"KX_BPIPE_STAND", &equipment::RunBoxRouteStandCommand},
+    {L"KX_WIRING_OTHER", &equipment::RunWiringOtherCommand},
+    {L"KX_DUCT_OTHER", &equipment::RunDuctOtherCommand},
+    {L"KX_PIPE_OTHER", &equipment::RunPipeOtherCommand},
+    {L"KX_KIKI_REPLACE", &equipment::RunKikiReplaceCommand},
     {L"KX_KIKI_DESIGN", &equipment::RunKikiDesignCommand},
     {L"KX_DUCT_STAND", &equipment::RunDuctStandCommand},
     {L"KX_KDUCT_STAND", &equipment::RunFlexDuctStandCommand},

@@ -192,10 +192,11 @@ void TakeRealSizeState(const PartsPalette& palette, CPreView* pane)
 void OpenPartsPalette(const PartsPalette& palette)
 {
     ChosenPart().PartsBrowserCommand = palette.command;
-    // The route part picker draws the conduit palette's parts double-line.
+    // The route part picker draws the conduit palette's parts double-line; the pipe parts
+    // palettes end that state.
     if (palette.kind == PaletteKind::ConduitParts)
         gblRoute_conduitParts = true;
-    else if (palette.kind == PaletteKind::PipeParts)
+    else if (palette.kind == PaletteKind::PipeParts || palette.kind == PaletteKind::PipeWiringParts)
         gblRoute_conduitParts = false;
     if (PartsPaletteSet* set = ExistingSet(palette.kind)) {
         set->ShowBar(true);

@@ -117,6 +117,7 @@
 #include "tarvo/wiring/even_connect_jobs.h"
 #include "tarvo/app/shell/takeoff_tables.h"
 #include "tarvo/equipment/other_part.h"
+#include "tarvo/equipment/kiki_dialog.h"
 
 namespace tarvo {
 
@@ -180,6 +181,8 @@ void ResetProcessState()
     equipment::ResetKikiPlacement();
     equipment::ResetKikiLinetypeList();
     equipment::RiserPartPath().clear();
+    // The template of a pending replacement belongs to a drawing that may be gone: forgotten.
+    PendingReplacement() = KikiPendingReplacement{};
     bar::ResetBarButtons();
     ResetDrawingAids();
     CSecCtrl::Clear();

@@ -10,11 +10,15 @@
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/mirroring.h"
 #include "tarvo/app/chosen_part.h"
+#include "tarvo/app/shared_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_linetype_list.h"
 #include "tarvo/equipment/palette/kiki_linetype_sample.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_scale_factor.h"
 #include "tarvo/equipment/palette/kiki_seams.h"
 #include "tarvo/equipment/palette/kiki_snap_dialog.h"
 #include "tarvo/equipment/palette/kiki_template.h"
@@ -470,14 +474,27 @@ void CKikiDlg::SetPlacementMethod(int index)
 
 double CKikiDlg::ComputeScaleFactor()
 {
-    // The factors of the drawing scale and of the route palettes come with the placement engine
-    // ("Placing a part: the placement engine at an accepted point, ..."); until then the part
-    // takes the palette's scale.
-    double factor = tarvo::equipment::KeptScale(m_scale);
-    if (factor >= 0.99 && factor <= 1.01)
-        factor = 1.0;
-    m_work.effectiveScale = factor;
-    return factor;
+    tarvo::equipment::ScaleFactorInputs in;
+    in.kind = m_mode;
+    in.dragType = m_work.placementType;
+    in.scale = m_scale;
+    in.scaleBase = m_scaleBase;
+    in.drawingScale = m_drawingScale;
+    in.doubleLine = m_doubleLine != 0;
+    in.fixedScale = m_work.fixedScale;
+    in.ductSymbolScaled = tarvo::duct::DuctOptions().ductSymbol;
+    in.ductDisplayFactor = tarvo::duct::DuctEngine().route.DisplayFactor;
+    if (m_mode == 4 || m_mode == 7)
+        in.sourceLinkFlagSet = GetLinkKindById(CopySourceId()) != 0;
+    in.routeFactor = m_routeFactor;
+    const tarvo::equipment::ScaleFactorResult result = tarvo::equipment::ComputePartScaleFactor(in);
+    if (result.magnificationReset && m_scale != 1.0) {
+        m_scale = 1.0;
+        if (Handle().Exists())
+            (void)Item(ids::kScaleEdit).SetText(L"1");
+    }
+    m_work.effectiveScale = result.factor;
+    return result.factor;
 }
 
 void CKikiColorButton::SetColor(host::Rgb rgb)

@@ -64,6 +64,7 @@ struct KikiWorkingState {
     int placementType = 0;
     host::Window* sourcePalette = nullptr;
     bool riserOfSource = false;
+    bool selectionSetAside = false;  // the drag set the quick-selection record aside
     int riserCentreState = -1;  // -1 not offered, 0 offered and off, 1 on
     host::ObjectId chosenRiser;
     int inLineInsertion = 0;
@@ -78,6 +79,7 @@ struct KikiHandlerState {
     std::wstring pendingButton;  // "置" or "個" asked for while the drag runs; empty when none
     std::array<double, 2> width{}, depth{};  // the part's width and depth, twice
     bool staysOpen = false;                  // the palette is kept after the drag
+    int betweenPicks = 0;  // "2部品間": reference points accepted before the placing one
     int arrangementItems = 0;
     // The counts, pitches and angles of the last batch move.
     int savedCountFront = 1, savedCountDepth = 1;
@@ -127,8 +129,14 @@ struct KikiPendingReplacement {
     host::ObjectId preview;
     std::wstring table, command, linetype, colour, layer, drawing, description1, description2,
         linkSource, linkIndex;
+    // The link fields of the new parts and, for copies, the source's records.
+    std::wstring category1, category2, viewCode, partFolder, toolTip, copiedLink;
+    host::StringList copiedAttributes;
+    // A copy of the palette's preview in its own block, outside the drawing.
+    std::shared_ptr<host::BlockReference> templatePart;
     double scale = 1, height = 0;
     int doubleLine = 0, centreLine = 0, kind = 0;
+    int replaceMode = 0;  // 1 "置" (every selected entity may be replaced), 2 "個"
 };
 // Keeps the choice for the replace command (KX_KIKI_REPLACE).
 void SetPendingReplacement(const KikiPendingReplacement& choice);
@@ -175,6 +183,10 @@ public:
     void AppendLayoutGuides(const host::Point3d& cursor, CDrag& drag);
     // The base angle taken from the located line or route piece while the angle pick is pending.
     void TakePendingAngle(host::ObjectId located);
+    // A route-part palette's copy follows the located entity: cursor moves onto the nearest port
+    // of equipment (the height by the port's record) or a route piece's axis (its angle and
+    // style); a pipe route end with part contact off asks for the drawing of its size and view.
+    void FollowLocatedEntity(const dragdata& data, host::Point3d& cursor);
     // Whether the placement attaches to the offered entity (data.locate.id): 0 takes it, other
     // values refuse it (-1 also makes the drag give up its polyline pass).
     host::LResult OnDragLocate(dragdata& data);
@@ -333,6 +345,9 @@ public:
     void ChooseColour();
     // "置" (1) and "個" (2): the replace request set, withdrawn or refused in a section drawing.
     void RequestReplace(int request);
+    // The pending request handed to the replace command with a copy of the preview as its
+    // template, and that command sent; the request is cleared.
+    void HandOverForReplace(const host::Entity* preview);
     // The settings kept when the palette is replaced, and their restoring into a new palette
     // (kiki_part_records.cpp).
     KikiSavedSettings SaveSettings() const;
@@ -396,11 +411,13 @@ public:
     std::wstring m_partFolder;  // the route kind's part folder (ApplyRouteDefaults)
     host::ObjectId m_moveReference;  // the batch move's reference part (kind 7)
     double m_scaleBase = 0.01;
+    double m_routeFactor = 1.0;  // the owner route's display factor
     bool m_wallOutletAdjust = false;
     // Read at set-up.
     double m_drawingScale = 1.0;
     int m_lineWeight = 0;
     int m_replaceRequest = 0;  // 0 none, 1 "置", 2 "個"
+    int m_copyMode = 1;        // the copy palette: 1 copy, 0 move
     bool m_heightPick = false;
     bool m_setUpFailed = false;
     host::StringList m_sizeTexts;  // the sizes the shape-change menu offers

@@ -3,36 +3,57 @@
 // list; then the preview of the next placement is built.
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
+#include "hostutil/blocks_core.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/progparts/pipe_part_block.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/addin_values.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/kiki_replace.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
+#include "tarvo/equipment/palette/kiki_drag_rules.h"
+#include "tarvo/equipment/palette/kiki_duct_riser_params.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_layout.h"
+#include "tarvo/equipment/palette/kiki_lookups.h"
 #include "tarvo/equipment/palette/kiki_part_adders.h"
+#include "tarvo/equipment/palette/kiki_part_link.h"
 #include "tarvo/equipment/palette/kiki_part_style.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_records.h"
+#include "tarvo/equipment/palette/kiki_selection_scope.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
+#include "tarvo/pipe/palette/pipe_view.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/ui/key_state.h"
 #include "host/ui/messages.h"
 
 #include <cwctype>
+#include <optional>
 #include <memory>
 
 namespace {
 
 namespace ids = tarvo::equipment::kiki;
+namespace ctl = tarvo::duct::controls;
+using namespace tarvo::equipment::drag_rules;
 using tarvo::equipment::KikiPlacement;
 
 constexpr wchar_t kMissingTableMessage[] = L"\nCSVファイルが見つかりません。\n";
@@ -56,19 +77,50 @@ void SetOrAppend(host::StringList& list, const std::wstring& id, const std::wstr
         list.push_back(host::Format(format, value.c_str()));
 }
 
-// The symbol scale item of an equipment-side part: a double-line part gets the single-line factor
-// 1 appended after the table's own item; a single-line part takes the palette's scale.
+// The single-line factor of a double-line part: 1 for equipment and wiring parts, the pipe
+// palette's scale for pipe-side and variable parts, the duct palette's symbol factor for
+// duct-side parts; none for the other kinds.
+std::optional<double> DoubleLineFactor(int kind)
+{
+    if (kind == 0 || kind == 3)
+        return 1.0;
+    if (kind == 1 || kind == 5) {
+        const CPipeView* pipe = tarvo::pipe::LivePipePalette();
+        return pipe != nullptr ? pipe->m_dDrawingScale : 1.0;
+    }
+    if (kind == 2 || kind == 6) {
+        const double factor = tarvo::duct::DuctEngine().route.DisplayFactor;
+        return factor > 0.01 ? factor : 1.0;
+    }
+    return std::nullopt;
+}
+
+// The symbol scale item: a double-line part gets its single-line factor appended after the
+// table's own item; a single-line part takes the palette's scale, a pipe-side part the route
+// palette's factor, a duct-side part without the item the route palette's factor
+// ("%.3lf").
 void WriteSymbolScale(const CKikiDlg& palette, host::StringList& list)
 {
     constexpr wchar_t kScaleItem[] = L"$P01|%s|6|0|99|0|";
     const int kind = palette.m_mode;
+    const double routeFactor = palette.m_routeFactor != 0 ? palette.m_routeFactor : 1.0;
     if (palette.m_doubleLine != 0) {
-        if (kind == 0 || kind == 3)
-            list.push_back(host::Format(kScaleItem, ScaleText(1.0).c_str()));
+        if (const std::optional<double> factor = DoubleLineFactor(kind))
+            list.push_back(host::Format(kScaleItem, ScaleText(*factor).c_str()));
         return;
     }
     if (kind == 4 || kind == kBatchMoveDrag)
         return;
+    if (kind == 1) {
+        SetOrAppend(list, L"$P01", ScaleText(routeFactor), kScaleItem);
+        return;
+    }
+    if (kind == 2 || kind == 6) {
+        if (CAttributeData().SetAtAtt(&list, L"$P01", ScaleText(palette.m_scale)) != 0)
+            list.push_back(
+                host::Format(kScaleItem, host::Format(L"%.3lf", routeFactor).c_str()));
+        return;
+    }
     SetOrAppend(list, L"$P01", ScaleText(palette.m_scale), kScaleItem);
 }
 
@@ -157,12 +209,25 @@ void CutStandardFolder(std::wstring& link)
 }
 
 // The KX_LINK text of a part placed from this palette, by palette kind.
-std::wstring BuildLink(const CKikiDlg& palette)
+std::wstring BuildLink(const CKikiDlg& palette, host::ObjectId located,
+                       std::optional<int> linkWeight)
 {
     const bool categories = !palette.m_category1.empty() && !palette.m_category2.empty();
     const int doubleLine = palette.m_doubleLine != 0 ? 1 : 0;
+    const bool onRoute = (palette.m_contactKind == 2 || palette.m_contactKind == 3) &&
+                         !located.IsNull();
     switch (palette.m_mode) {
         case 1:
+            // A part placed on a route takes over the route's link.
+            if (onRoute) {
+                const host::StringList fields =
+                    hostutil::XDataStrings(located, L"KX_LINK").value_or(host::StringList{});
+                const std::wstring rebuilt = tarvo::equipment::PipeSideLinkFromLocated(
+                    fields.empty() ? std::wstring() : fields.front(), palette.m_view,
+                    PipeComn_PgetPartsType(located) == 1, linkWeight, doubleLine != 0);
+                if (!rebuilt.empty())
+                    return rebuilt;
+            }
             if (!palette.m_linkText.empty())
                 return palette.m_linkText;
             return categories ? host::Format(L"1|%s|%s|||%02d|%d|", palette.m_category1.c_str(),
@@ -171,6 +236,11 @@ std::wstring BuildLink(const CKikiDlg& palette)
                               : host::Format(L"1|||||%02d|%d|", palette.m_view, doubleLine);
         case 2:
         case 6:
+            if (onRoute) {
+                const host::StringList fields =
+                    hostutil::XDataStrings(located, L"KX_LINK").value_or(host::StringList{});
+                return fields.empty() ? std::wstring() : fields.front();
+            }
             return host::Format(L"2||||%d|", doubleLine);
         case 3:
             if (!palette.m_linkText.empty())
@@ -222,6 +292,75 @@ void SendFollowUpCommand()
     (void)ApiComn_sendCommand(command.c_str(), false, false, false);
 }
 
+// The part name of a preview: its block's name.
+std::wstring PreviewPartName(const host::Entity& preview)
+{
+    const auto* reference = host::Cast<host::BlockReference>(&preview);
+    return reference != nullptr ? hostutil::BlockNameOf(*reference).value_or(L"") : L"";
+}
+
+bool StartsWith(const std::wstring& text, const wchar_t* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+// Layer, linetype, colour and line weight of a placed part: equipment takes the equipment line
+// weight; route symbols ("RB", risers "RBS") by the line mode, a single-line symbol with its
+// members styled too and, placed into a route, the weight of its scale family.
+void ApplyPartLineProperties(const CKikiDlg& palette, host::ObjectId part,
+                             const std::wstring& partName, const host::StringList& attributes,
+                             std::size_t locatedCount, std::optional<int>& linkWeight)
+{
+    const int colour = host::WtoI(palette.m_colourIndex);
+    const bool riser = StartsWith(partName, L"RBS");
+    const bool symbol = StartsWith(partName, L"RB");
+    const bool routePart = palette.m_compact != 0;
+    if (!symbol) {
+        SetPartProperties(part, palette.m_layer, palette.m_linetype, gblComn_kikiLineWeight,
+                          colour);
+        return;
+    }
+    host::LineWeight weight = host::LineWeight::W015;
+    if (palette.m_doubleLine != 0) {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        weight = reference ? reference->GetLineWeight() : weight;
+        reference.Close();
+        const bool keep = riser || (routePart && locatedCount == 1);
+        if (!keep)
+            weight = tarvo::ReadSetting(L"CUSTOM", L"CUSTOMNAME") == L"オルムンド"
+                         ? host::LineWeight::W025
+                         : host::LineWeight::W005;
+        SetPartProperties(part, palette.m_layer, palette.m_linetype, weight, colour);
+        return;
+    }
+    if (palette.m_mode != 2 && routePart && !riser) {
+        linkWeight = tarvo::equipment::RouteSymbolLinkWeight(attributes);
+        if (!linkWeight)
+            weight = static_cast<host::LineWeight>(host::WtoI(KxComn_GetCurLineWeight()));
+    }
+    SetNestedPartProperties(part, palette.m_layer, palette.m_linetype, weight, colour);
+    if (riser)
+        if (auto reference = host::OpenForWrite<host::BlockReference>(part))
+            (void)reference->SetLineWeight(
+                static_cast<host::LineWeight>(host::WtoI(KxComn_GetCurLineWeight())));
+}
+
+// The model-space lines of the working drawing.
+host::ObjectIdList ModelSpaceLines()
+{
+    host::ObjectIdList lines;
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return lines;
+    auto model = host::OpenForRead<host::BlockRecord>(db->ModelSpaceId());
+    if (!model)
+        return lines;
+    for (const host::ObjectId id : model->EntityIds())
+        if (host::OpenForRead<host::Line>(id))
+            lines.push_back(id);
+    return lines;
+}
+
 // Negates a height for its lifetime.
 class HeightSignScope {
 public:
@@ -249,15 +388,80 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
 {
     if (m_drag == nullptr)
         return 0;
+    // The quick selection the drag set aside is in force while a part is placed.
+    const tarvo::equipment::SelectionInForce selection(m_work.selectionSetAside);
     const host::KeyModifiers held = host::HeldModifiers();
     if (held.shift || held.alt) {
         (void)HandleOwnControl(held.shift ? ids::kTurnLeftButton : ids::kViewButton,
                                host::notify::kButtonClicked);
         return -1;
     }
+    if (m_replaceRequest != 0) {
+        const host::Entity* preview = m_drag->Length() > 0 ? m_drag->At(0) : nullptr;
+        HandOverForReplace(preview);
+        m_drag->locateClear();
+        m_drag->RemoveAll(1);
+        return 0;
+    }
     if (data.status == -1) {
         SendFollowUpCommand();
         return 0;
+    }
+
+    // "2部品間": the first two points are the reference points; the third places.
+    if (m_operation == kOperationBetweenParts) {
+        if (m_handlers.betweenPicks < 2) {
+            const std::size_t pick = static_cast<std::size_t>(m_handlers.betweenPicks);
+            if (m_locate.twoPartStage <= m_handlers.betweenPicks) {
+                m_locate.twoPartPoints[pick] = data.point;
+                m_locate.twoPartStage = m_handlers.betweenPicks + 1;
+            }
+            ++m_handlers.betweenPicks;
+            return 1;
+        }
+        m_handlers.betweenPicks = 0;
+        m_locate.twoPartStage = 0;
+        m_locate.twoParts = {};
+        m_locate.twoPartPoints = {};
+    }
+    // "一括" and "作図線交点": the rectangle's first corner, its diagonal corner, then the
+    // placing point.
+    if (m_operation == kOperationBatch || m_operation == kOperationCrossPoints) {
+        tarvo::equipment::KikiLayoutRect& rect = m_layoutRect;
+        const bool crossings = m_operation == kOperationCrossPoints;
+        if (rect.crossCount == 0) {
+            rect.points.fill(data.point);
+            rect.crossPoints.clear();
+            rect.crossCount = 1;
+            return 1;
+        }
+        if (rect.crossCount == 1) {
+            rect.points[4] = rect.points[1] = data.point;
+            rect.crossAngle = m_pickedAngle;
+            rect.crossCount = 2;
+            if (crossings) {
+                (void)tarvo::equipment::GetLayoutCorner(rect, data.point, m_pickedAngle);
+                std::vector<host::Point3d> found;
+                (void)tarvo::equipment::CollectCrossPointsInRect(
+                    rect.points[0], rect.points[4], rect.points[2], rect.points[3],
+                    ModelSpaceLines(), {}, {}, found);
+                if (found.empty()) {
+                    rect.crossCount = 0;
+                    rect.crossPoints.clear();
+                } else {
+                    rect.crossPoints = std::move(found);
+                    ctl::Enable(Item(ids::kPickAngleButton), false);
+                    ctl::Enable(Item(ids::kPickedAngleEdit), false);
+                }
+            }
+            return 1;
+        }
+        rect.crossCount = 0;
+        if (crossings) {
+            rect.crossPoints.clear();
+            ctl::Enable(Item(ids::kPickAngleButton), true);
+            ctl::Enable(Item(ids::kPickedAngleEdit), true);
+        }
     }
 
     // In plus/minus mode a part placed on nothing is placed below the reference; the palette's
@@ -269,30 +473,46 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     const host::StringList attributes = BuildAttributeList(*this);
     if (attributes.empty())
         host::Print(kMissingTableMessage);
-    const std::wstring link = BuildLink(*this);
+    const host::ObjectId located = !data.locate.ids.empty() ? data.locate.ids.front()
+                                                             : m_locate.boundPiece;
+    std::optional<int> linkWeight;
+    std::wstring link;
+    bool linkBuilt = false;
+    const bool ductRiser = m_mode == 2 && m_work.placementType == kDuctRiserDrag;
+    const host::StringList ductParameters =
+        ductRiser ? tarvo::equipment::DuctRiserParameters(
+                        *this, tarvo::equipment::ReadDuctRiserOwner(*this))
+                  : host::StringList{};
     const bool grouped = m_mode == 0 || m_mode == 4 || m_mode == kBatchMoveDrag;
     for (int i = 0; i < m_drag->Length(); ++i) {
         const host::Entity* preview = m_drag->At(i);
         if (preview == nullptr || host::Cast<host::BlockReference>(preview) == nullptr)
             continue;
+        const std::wstring partName = PreviewPartName(*preview);
         std::unique_ptr<host::Entity> part = CopyOfPreview(*preview);
         host::ObjectId added;
         if (!part || tarvo::equipment::AddPartEntity(part, added) != 0 || added.IsNull())
             continue;
         if (m_centreLine == 0)
             EraseBasisLayerEntities(added);
-        SetPartProperties(added, m_layer, m_linetype, gblComn_kikiLineWeight,
-                          host::WtoI(m_colourIndex));
+        ApplyPartLineProperties(*this, added, partName, attributes, data.locate.ids.size(),
+                                linkWeight);
         if (m_mode >= 0 && m_mode <= kBatchMoveDrag) {
             m_drag->EnableUndo(1);
             m_handlers.placedParts.push_back(added);
         }
         if (grouped)
             GroupAlone(added);
+        if (!linkBuilt) {
+            link = BuildLink(*this, located, linkWeight);
+            linkBuilt = true;
+        }
         const host::StringList linkRecord{link};
         (void)ApiComn_appendAttributesArray(added, L"KX_LINK", &linkRecord, false);
         if (!attributes.empty())
             (void)ApiComn_appendAttributesArray(added, L"KX_ATTR", &attributes, false);
+        if (!ductParameters.empty())
+            (void)ApiComn_appendAttributesArray(added, L"KX_DUCTPARA", &ductParameters, false);
     }
     m_drag->locateClear();
     m_drag->RemoveAll(1);

@@ -10,6 +10,7 @@
 #include "tarvo/app/shared/pick_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/kiki_replace.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
@@ -166,6 +167,38 @@ std::optional<int> CKikiDlg::FloorLevelOfText(const std::wstring& text)
     return std::nullopt;
 }
 
+void CKikiDlg::HandOverForReplace(const host::Entity* preview)
+{
+    const int request = m_replaceRequest;
+    m_replaceRequest = 0;
+    KikiPlacement().replaceRequest = 0;
+    m_handlers.pendingButton.clear();
+    KikiPendingReplacement choice;
+    choice.table = KikiPlacement().currentPart.tablePaths[0];
+    choice.command = KikiPlacement().partsCommand;
+    choice.linetype = m_linetype;
+    choice.colour = m_colourIndex;
+    choice.layer = m_layer;
+    choice.drawing = m_partRecord.drawing;
+    choice.description1 = m_partRecord.second;
+    choice.description2 = m_partRecord.third;
+    choice.linkSource = m_work.linkText1;
+    choice.linkIndex = m_work.linkText2;
+    choice.scale = m_scale;
+    choice.height = m_height;
+    choice.doubleLine = m_doubleLine;
+    choice.centreLine = m_centreLine;
+    choice.kind = m_mode;
+    choice.category1 = m_category1;
+    choice.category2 = m_category2;
+    choice.viewCode = m_work.viewLinkText;
+    choice.partFolder = m_work.partFolderText;
+    choice.toolTip = m_partRecord.second;
+    choice.replaceMode = request;
+    tarvo::equipment::SetPendingReplacementWithTemplate(choice, preview);
+    (void)ApiComn_sendCommand(kReplaceCommand, false, false, false);
+}
+
 host::LResult CKikiDlg::OnDragCancel(dragdata& data)
 {
     if (!m_ownerWindow.IsNull() && m_ownerWindow.Exists())
@@ -175,29 +208,8 @@ host::LResult CKikiDlg::OnDragCancel(dragdata& data)
     m_locate.curves.clear();
     if (m_mode == 5 && KikiPlacement().variableRequest.pending)
         KikiPlacement().variableRequest = {};
-    if (m_replaceRequest != 0 && !data.entities.empty()) {
-        m_replaceRequest = 0;
-        KikiPlacement().replaceRequest = 0;
-        m_handlers.pendingButton.clear();
-        KikiPendingReplacement choice;
-        choice.table = KikiPlacement().currentPart.tablePaths[0];
-        choice.command = KikiPlacement().partsCommand;
-        choice.linetype = m_linetype;
-        choice.colour = m_colourIndex;
-        choice.layer = m_layer;
-        choice.drawing = m_partRecord.drawing;
-        choice.description1 = m_partRecord.second;
-        choice.description2 = m_partRecord.third;
-        choice.linkSource = m_work.linkText1;
-        choice.linkIndex = m_work.linkText2;
-        choice.scale = m_scale;
-        choice.height = m_height;
-        choice.doubleLine = m_doubleLine;
-        choice.centreLine = m_centreLine;
-        choice.kind = m_mode;
-        SetPendingReplacement(choice);
-        (void)ApiComn_sendCommand(kReplaceCommand, false, false, false);
-    }
+    if (m_replaceRequest != 0 && !data.entities.empty())
+        HandOverForReplace(data.entities.front());
     return 1;
 }
 

@@ -37,6 +37,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <numbers>
 
 namespace {
@@ -123,6 +124,32 @@ void StylePreviewEntity(CKikiDlg& palette, host::Entity& entity)
 }
 
 }  // namespace tarvo::equipment
+
+namespace {
+
+// Where a picked operation puts copy n of a part placed on nothing: "2部品間" at the first picked
+// point, then midway between the two; "作図線交点", once its crossings are found, at crossing n.
+std::optional<host::Point3d> PickedCopyPoint(const CKikiDlg& palette, int operation, int copy)
+{
+    using namespace tarvo::equipment;
+    if (IsRoutePartKind(palette.m_mode))
+        return std::nullopt;
+    if (operation == kOperationBetweenParts) {
+        const auto& points = palette.m_locate.twoPartPoints;
+        if (palette.m_locate.twoPartStage == 1)
+            return points[0];
+        if (palette.m_locate.twoPartStage == 2)
+            return host::Point3d((points[0].x + points[1].x) / 2, (points[0].y + points[1].y) / 2,
+                                 (points[0].z + points[1].z) / 2);
+    }
+    const auto& crossings = palette.m_layoutRect.crossPoints;
+    if (operation == kOperationCrossPoints && palette.m_layoutRect.crossCount != 1 && copy >= 0 &&
+        static_cast<std::size_t>(copy) < crossings.size())
+        return crossings[static_cast<std::size_t>(copy)];
+    return std::nullopt;
+}
+
+}  // namespace
 
 host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
 {
@@ -243,6 +270,7 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
             AppendLayoutGuides(data.point, *drag);
         if (m_update.anglePending && !data.locate.ids.empty())
             TakePendingAngle(data.locate.ids.front());
+        FollowLocatedEntity(data, cursor);
         LayOutCopies(cursor, *drag, pitchFront, pitchDepth);
         if (KikiPlacement().variablePart.outlinePicked)
             FinishOutlinePart(*drag);
@@ -462,9 +490,14 @@ void CKikiDlg::LayOutCopies(const host::Point3d& cursor, CDrag& drag, double pit
         } else {
             offset = TurnOffsetPoint(offset, angle);
         }
-        const host::Point3d position(cursor.x - turnedGrip.x + offset.x,
-                                     cursor.y - turnedGrip.y + offset.y,
-                                     cursor.z - turnedGrip.z + offset.z);
+        host::Point3d position(cursor.x - turnedGrip.x + offset.x,
+                               cursor.y - turnedGrip.y + offset.y,
+                               cursor.z - turnedGrip.z + offset.z);
+        // A picked point puts the copy there without its row offset.
+        if (const std::optional<host::Point3d> picked =
+                PickedCopyPoint(*this, operation, body / towerBlocks))
+            position = {picked->x - turnedGrip.x, picked->y - turnedGrip.y,
+                        cursor.z - turnedGrip.z};
         (void)reference->SetScaleFactors(host::Scale3d(scale, scale, scale));
         (void)reference->SetRotationRad(angle * std::numbers::pi / 180.0);
         (void)reference->SetPosition(position);

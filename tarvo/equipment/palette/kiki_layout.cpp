@@ -136,6 +136,7 @@ void KikiLayoutRect::Reset()
     points.fill({});
     crossCount = 0;
     crossStage = 1;
+    crossPoints.clear();
 }
 
 int GetLayoutCorner(KikiLayoutRect& rect, const host::Point3d& q, double x)

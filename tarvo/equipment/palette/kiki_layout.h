@@ -49,6 +49,8 @@ struct KikiLayoutRect {
     double crossAngle = 0; // the base angle when P5 was picked
     int crossCount = 0;    // 0 none, 1 first corner taken, 2 diagonal corner taken
     int crossStage = 1;
+    // "作図線交点": the crossings of the drawing's lines inside the picked rectangle.
+    std::vector<host::Point3d> crossPoints;
     void Reset();
 };
 // P3, P4 and the quadrant code of the second corner (P2 at stage 2, else q) for base angle x.

@@ -38,6 +38,7 @@ namespace ids = kiki;
 namespace ctl = duct::controls;
 
 constexpr wchar_t kRoutePartsSetTitle[] = L"部品配置";
+constexpr wchar_t kCopySetTitle[] = L"機器複写";
 constexpr wchar_t kRoutePartsCaption[] = L"経路部品配置";
 constexpr wchar_t kRiserPrefix[] = L"RBS";
 constexpr int kDuctDivision = 401, kDuctUse = 402, kDuctType = 430, kDuctMaterial = 435,
@@ -94,7 +95,8 @@ void EnableSelectors(const CKikiDlg& palette, bool enable)
         ctl::Enable(palette.m_ownerWindow.Child(id), enable);
 }
 
-// Steps 7 to 10 of the opening: the bar's page, the drag, the selectors and the bar's page back.
+}  // namespace
+
 void RunPaletteDrag(CKikiDlg& palette, int dragType, int barPage)
 {
     palette.ResetLayoutPoints();
@@ -113,6 +115,8 @@ void RunPaletteDrag(CKikiDlg& palette, int dragType, int barPage)
             bar->ShowSectionPage();
     }
 }
+
+namespace {
 
 // A route-part palette of the kind on the owner's categories; null when none could be made.
 CKikiDlg* OpenRoutePartPalette(int kind, const OwnerValues& owner)
@@ -305,6 +309,46 @@ void RunRackStandCommand()
     RunPaletteDrag(*palette, 8, 2);
     for (const int id : kRackLockedControls)
         ctl::Enable(owner.window.Child(id), true);
+}
+
+int CopyOperationIndex(std::wstring_view splt, std::wstring_view spos, int remembered)
+{
+    if (splt == L"0" || splt == L"1")
+        return host::EqualCaseless(spos, L"WALL") ? 1 : 0;
+    if (splt.size() == 1 && splt[0] >= L'2' && splt[0] <= L'6')
+        return splt[0] - L'1';
+    return remembered;
+}
+
+int OpenKikiCopyPalette(int mode)
+{
+    KikiPlacement().partsCommand = L"KX_KIKI_PARTS";
+    const host::ObjectId source = KikiPlacement().copySource;
+    CAttributeData data;
+    const int operation = CopyOperationIndex(data.GetValueAttID(source, L"SPLT"),
+                                             data.GetValueAttID(source, L"SPOS"),
+                                             KikiPlacement().rememberedOperation);
+    KikiPlacement().rememberedOperation = operation;
+    CKikiDlg* palette = OpenKikiPalette(ChosenPartRecord(), 4, 0, kCopySetTitle);
+    if (palette == nullptr)
+        return -1;
+    palette->m_wallOutletAdjust = data.GetValueAttID(source, L"WOLT") == L"1";
+    palette->m_copyMode = mode;
+    palette->m_scaleBase = 0.01;
+    palette->ResetLayoutPoints();
+    palette->SetPlacementMethod(operation);
+    if (CTarvoDlgBar* bar = bar::ExistingMainDialogBar()) {
+        bar->SetSwatchColor(palette->m_colourRgb);
+        bar->ShowEquipmentPage(0);
+    }
+    int result = -1;
+    (void)palette->StartPlacementDrag(1, nullptr, &result);
+    if (CTarvoDlgBar* bar = bar::ExistingMainDialogBar()) {
+        const std::wstring label = bar->Handle().Child(kBarPageLabel).Text();
+        if (label == L"機器" || label == L"部品" || label == L"竪管")
+            bar->ShowSectionPage();
+    }
+    return result;
 }
 
 void OpenDuctPartsPalette()

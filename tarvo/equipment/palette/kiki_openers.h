@@ -4,8 +4,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+class CKikiDlg;
 
 namespace tarvo::equipment {
+
+// The end of every opening: the layout points reset, the bar's placement page, the drag with the
+// owner's selectors disabled, and the bar's section page back.
+void RunPaletteDrag(CKikiDlg& palette, int dragType, int barPage);
 
 // KX_KIKI_DESIGN: the chosen equipment part in a palette of kind 0, its drag owned by it.
 void RunKikiDesignCommand();
@@ -14,6 +21,13 @@ void RunDuctStandCommand();
 void RunFlexDuctStandCommand();
 // KX_CRACK_STAND: a riser of the cable-rack palette (kind 8); nothing without that palette.
 void RunRackStandCommand();
+// The copy (mode 1) or move (mode 0) of the part KikiPlacement().copySource in a palette of kind
+// 4 titled "機器複写", its placement method from the source's SPLT and SPOS: the placement drag's
+// result (0 when the part was placed), or -1 when the palette cannot be made.
+int OpenKikiCopyPalette(int mode);
+// The copy's placement method by the source's SPLT: 2-6 give 1-5, 0 and 1 give 1 ("接触") for
+// SPOS "WALL" (any case) else 0; any other value keeps the remembered index.
+int CopyOperationIndex(std::wstring_view splt, std::wstring_view spos, int remembered);
 // The duct fitting part of the duct parts state in a palette of kind 6.
 void OpenDuctPartsPalette();
 

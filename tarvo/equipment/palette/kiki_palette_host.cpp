@@ -2,9 +2,7 @@
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 
 #include "hostutil/palette_dialog.h"
-#include "tarvo/app/chosen_part.h"
 #include "tarvo/app/shell/palette_registry.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_pictures.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
@@ -22,9 +20,6 @@ namespace {
 constexpr int kKikiPaletteSetId = 15;
 constexpr wchar_t kPaletteSetTitle[] = L"機器配置";
 constexpr wchar_t kPaletteNotMade[] = L"\n機器配置パレットを作成できません。";
-constexpr int kPipeClassificationCombo = 353;
-constexpr int kPipeUseCombo = 354;
-constexpr int kPipeRealSizeCheck = 376;
 
 std::unique_ptr<CKikiDlg>& PaletteObject()
 {
@@ -107,39 +102,6 @@ std::wstring& RiserPartPath()
 {
     static std::wstring path;
     return path;
-}
-
-void RunPipeStandCommand()
-{
-    KikiPartRecord part;
-    part.drawing = RiserPartPath();
-    KikiPlacement().currentPart.drawing = part.drawing;
-    CKikiDlg* palette = OpenKikiPalette(part, 1, 1);
-    if (palette == nullptr)
-        return;
-    const host::WindowHandle pipe = PaletteWindow(PaletteKind::Pipe);
-    palette->m_work.sourcePalette = FindPalette(PaletteKind::Pipe);
-    palette->m_work.riserOfSource = true;
-    if (!pipe.IsNull()) {
-        palette->m_work.routeSettings[0] = pipe.Child(kPipeClassificationCombo).Text();
-        palette->m_work.routeSettings[1] = pipe.Child(kPipeUseCombo).Text();
-        palette->m_category1 = palette->m_work.routeSettings[0];
-        palette->m_category2 = palette->m_work.routeSettings[1];
-        palette->m_ownerWindow = pipe;
-    }
-    // The riser's folder gives its layer and colour from the route layer table, and the layer
-    // combo lists the drawing's layers.
-    palette->m_partName = L"RBS";
-    (void)palette->ApplyRouteDefaults(1);
-    if (!pipe.IsNull()) {
-        // A real-size single-line riser is drawn at its own size.
-        if (!ChosenPart().ChosenDoubleLine &&
-            duct::controls::IsChecked(pipe.Child(kPipeRealSizeCheck))) {
-            palette->m_scale = 1.0;
-            (void)palette->TransferData(false);
-        }
-    }
-    (void)palette->StartPlacementDrag(0, palette->m_work.sourcePalette);
 }
 
 }  // namespace tarvo::equipment

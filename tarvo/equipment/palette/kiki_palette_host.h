@@ -25,8 +25,4 @@ void ResetKikiPalette();
 // The drawing of the riser part the pipe palette's riser button chose.
 std::wstring& RiserPartPath();
 
-// KX_PIPE_STAND: the palette in mode 1 on the riser part, the pipe palette as its source, and
-// the placement drag.
-void RunPipeStandCommand();
-
 }  // namespace tarvo::equipment

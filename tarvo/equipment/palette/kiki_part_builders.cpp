@@ -1,7 +1,8 @@
-// The builders of placement types that are still to come.
+// The builders of placement types: a copy of an existing part, and those still to come.
 #include "tarvo/equipment/palette/kiki_part_builders.h"
 
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_placement_services.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_route_queries.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-const tarvo::StandInDeclaration kExistingPartStandIn{
-    tarvo::StandInKind::Refusal, "BuildFromExistingPart", tarvo::owner::kEquipmentPlacement};
 const tarvo::StandInDeclaration kRouteRiserStandIn{
     tarvo::StandInKind::Refusal, "BuildRouteRiserPart", tarvo::owner::kEquipmentPlacement};
 const tarvo::StandInDeclaration kDuctVariableStandIn{
@@ -26,9 +25,10 @@ const tarvo::StandInDeclaration kViewBlockStandIn{
 
 }  // namespace
 
-int BuildFromExistingPart(CKikiDlg&, std::unique_ptr<host::Entity>&, int)
+int BuildFromExistingPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out, int mode)
 {
-    return -1;
+    // A copy or move drags a copy of the source part's block.
+    return tarvo::equipment::MakeCopyPreviewEntity(palette, out, mode);
 }
 
 int BuildRouteRiserPart(CKikiDlg&, std::unique_ptr<host::Entity>&)

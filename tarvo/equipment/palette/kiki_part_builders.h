@@ -12,9 +12,9 @@ class CKikiDlg;
 
 // The insertion entity of the palette's part for the mode (KikiDlg_MakePartEntity).
 int BuildLibraryPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out, int mode);
-// The builders the placement engine brings ("Placing a part: the placement engine at an accepted
-// point, the records of a placed part..."): until then they answer failure.
+// The preview of a copy (mode 0) or batch move (mode 2): a copy of the source part's block.
 int BuildFromExistingPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out, int mode);
+// The builders still to come answer failure.
 int BuildRouteRiserPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out);
 int BuildDuctVariablePart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out);
 int BuildFlexibleRiserPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out);

@@ -12,6 +12,7 @@
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/selection_data.h"
+#include "tarvo/equipment/palette/kiki_selection_scope.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/folder_routines.h"
 #include "tarvo/app/shell/command_menu.h"
@@ -226,13 +227,15 @@ bool CKikiDlg::StartPlacementDrag(int type, host::Window* source, int* result)
     // The program's quick selection is set aside while equipment is placed.
     const bool quickSelection =
         (m_mode == 0 || m_mode == 4 || m_mode == 5) && tarvo::CurrentSelectionData() != nullptr;
-    if (quickSelection)
-        RADUvezDisable();
-    const int dragged = drag.Dynamic(this, kDragPrompt);
+    int dragged = 0;
+    {
+        const tarvo::equipment::SelectionSetAside setAside(quickSelection);
+        m_work.selectionSetAside = quickSelection;
+        dragged = drag.Dynamic(this, kDragPrompt);
+        m_work.selectionSetAside = false;
+    }
     if (result != nullptr)
         *result = dragged;
-    if (quickSelection)
-        RADUvezEnable();
     RestoreLayer(db, mainte);
     RestoreLayer(db, others);
     m_drag = nullptr;

@@ -220,9 +220,11 @@ void CKikiDlg::ReadKindDefaults()
         m_scale = 1.0;
         kept = m_mode == 1 ? remembered(0, 1) : m_mode == 6 ? remembered(1, 1) : 0.0;
     } else {
+        // Without a magnification of its own the part follows the drawing scale through the
+        // block factor alone: the drawing scale here as well would apply it twice.
         m_scale = tarvo::equipment::LabelledNumber(description, kScaleLabel);
         if (m_scale == 0.0)
-            m_scale = m_drawingScale;
+            m_scale = 1.0;
         kept = m_mode == 1 ? remembered(0, 0) : m_mode == 2 ? remembered(1, 0) : 0.0;
     }
     if (kept > 0.0)

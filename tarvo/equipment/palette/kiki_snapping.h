@@ -13,6 +13,10 @@
 
 class CKikiDlg;
 
+namespace host {
+class BlockReference;
+}
+
 namespace tarvo::equipment {
 
 // 0 for an arc or circle: its centre, radius and the direction from the centre to point

@@ -3,6 +3,7 @@
 #include "parts_preview_fixture.h"
 
 #include "tarvo/app/parts_palettes.h"
+#include "tarvo/equipment/paramparts/route_part_selection.h"
 #include "tarvo/app/shell/palette_registry.h"
 
 #include "host/ui/control_bar.h"
@@ -72,6 +73,17 @@ TEST_F(PartsPalettesTest, EachPartsCommandOpensItsPaletteSetOnce)
         EXPECT_TRUE(set->Handle().IsVisible()) << "shown again";
     }
     EXPECT_EQ(PartsCommandHandler(L"KX_KIKI_PARTS"), nullptr);
+}
+
+TEST_F(PartsPalettesTest, TheConduitPartsPaletteMarksItsPartsUntilAPipePartsPaletteOpens)
+{
+    for (const wchar_t* pipeCommand : {L"KX_PIPE_PARTS", L"KX_PIPE_WPARTS"}) {
+        SCOPED_TRACE(host::ToUtf8(pipeCommand));
+        PartsCommandHandler(L"KX_DENRO_PARTS")();
+        EXPECT_TRUE(gblRoute_conduitParts);
+        PartsCommandHandler(pipeCommand)();
+        EXPECT_FALSE(gblRoute_conduitParts);
+    }
 }
 
 TEST_F(PartsPalettesTest, ThePipePartsPaletteListsTheSampleParts)

@@ -91,8 +91,9 @@ TEST_F(ValveInsertionJobTest, APickedPipeOpensThePickerOnItsValveFamilyAndAPickQ
         Run("KX_INSERT_VALVE\n@pick " + m_pipeHandle + "\n\n@picture #2500 \"" + picture +
             "\"\n@ui #2500 2502 click\n");
     EXPECT_TRUE(fs::exists(picture)) << run.out << run.err;
-    EXPECT_NE(run.out.find("KX_PIPE_OTHER"), std::string::npos) << run.out << run.err;
-    EXPECT_EQ(run.out.find("KX_PARTS_SELECT is not available yet"), std::string::npos);
+    // The queued KX_PIPE_OTHER opens the route-part palette with the valve on the cursor.
+    EXPECT_NE(run.out.find("部品配置位置"), std::string::npos) << run.out << run.err;
+    EXPECT_EQ(run.out.find("not available yet"), std::string::npos) << run.out;
 }
 
 TEST_F(ValveInsertionJobTest, ClosingThePickerQueuesNothing)
@@ -100,7 +101,7 @@ TEST_F(ValveInsertionJobTest, ClosingThePickerQueuesNothing)
     const host::test::HostcadRun run =
         Run("KX_INSERT_VALVE\n@pick " + m_pipeHandle + "\n\n@ui #2500 close cancel\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(run.out.find("KX_PIPE_OTHER"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("部品配置位置"), std::string::npos) << "no placement: " << run.out;
 }
 
 }  // namespace

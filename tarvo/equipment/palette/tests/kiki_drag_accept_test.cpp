@@ -10,6 +10,8 @@
 #include "tarvo/app/chosen_part.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/kiki_replace.h"
+#include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
@@ -19,18 +21,22 @@
 #include "host/base/paths.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/editor/drag_wait_hook.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
 #include "host/ui/transcript.h"
 
+#include <cmath>
+#include <cwchar>
 #include <set>
 
 namespace tarvo::testing {
 namespace {
 
 using equipment::KikiPlacement;
+namespace ids = equipment::kiki;
 
 class KikiDragAcceptTest : public PartBlocksTest {
 protected:
@@ -224,6 +230,164 @@ TEST_F(KikiDragAcceptTest, ShiftAtTheClickPlacesNothing)
     EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
     EXPECT_TRUE(PlacedParts().empty());
     EXPECT_TRUE(palette.m_handlers.placedParts.empty());
+}
+
+TEST_F(KikiDragAcceptTest, CountsThreeByTwoPlaceSixPartsEachInItsOwnGroupAndTheUndoList)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    CKikiDlg& palette = Open();
+    // "連結" offers both rows; the counts and pitches are typed while the part hangs on the
+    // cursor, as the user does, then one point is accepted.
+    palette.SetPlacementMethod(2);
+    bool typed = false;
+    host::SetDragWaitHook([&] {
+        if (typed)
+            return;
+        typed = true;
+        for (const auto& [id, text] : {std::pair{ids::kCountFrontEdit, L"3"},
+                                       std::pair{ids::kCountDepthEdit, L"2"},
+                                       std::pair{ids::kPitchFrontEdit, L"500"},
+                                       std::pair{ids::kPitchDepthEdit, L"300"}})
+            EXPECT_TRUE(palette.Item(id).SetText(text));
+        EXPECT_TRUE(palette.TransferData(true));
+        Place({{1000, 1000, 0}});
+    });
+    host::InputQueue::Get().Push(host::CursorMove{host::Point3d{0, 0, 0}, {}});
+    (void)palette.StartPlacementDrag(0, nullptr);
+    host::SetDragWaitHook({});
+    ASSERT_TRUE(typed);
+
+    const std::vector<host::ObjectId> parts = PlacedParts();
+    ASSERT_EQ(parts.size(), 6u) << "three along the row, two rows";
+    EXPECT_EQ(palette.m_handlers.placedParts, host::ObjectIdList(parts.begin(), parts.end()));
+    std::set<host::ObjectId> groups;
+    std::set<std::pair<long, long>> places;
+    for (const host::ObjectId id : parts) {
+        const host::ObjectId group = RootComn_GetRootGroups2(id, 0);
+        EXPECT_FALSE(group.IsNull());
+        groups.insert(group);
+        const host::Point3d at = host::OpenForRead<host::BlockReference>(id)->Position();
+        places.insert({std::lround(at.x), std::lround(at.y)});
+        EXPECT_EQ(Records(id, L"KX_LINK").size(), 1u);
+    }
+    EXPECT_EQ(groups.size(), 6u) << "a route group per part";
+    EXPECT_EQ(places.size(), 6u) << "every copy at its own place";
+}
+
+TEST_F(KikiDragAcceptTest, APendingReplaceHandsThePreviewToTheReplaceCommandAndPlacesNothing)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    CKikiDlg& palette = Open();
+    palette.m_replaceRequest = 2;
+    Place({{10, 10, 0}});
+    (void)palette.StartPlacementDrag(0, nullptr);
+    EXPECT_TRUE(PlacedParts().empty());
+    EXPECT_EQ(palette.m_replaceRequest, 0);
+    ASSERT_TRUE(PendingReplacement().pending);
+    EXPECT_EQ(PendingReplacement().replaceMode, 2);
+    ASSERT_NE(PendingReplacement().templatePart, nullptr);
+    EXPECT_TRUE(host::OpenForRead<host::BlockRecord>(
+        PendingReplacement().templatePart->BlockRecordId()))
+        << "the template keeps a block of its own after the drag erased the preview's";
+    equipment::ClearPendingReplacement();
+}
+
+TEST_F(KikiDragAcceptTest, PickedOperationsPlaceAtTheThirdClick)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    struct Case {
+        int method;  // index of the operation list
+        const char* name;
+    };
+    for (const Case c : {Case{4, "2部品間"}, Case{3, "一括"}}) {
+        SCOPED_TRACE(c.name);
+        for (const host::ObjectId id : PlacedParts())
+            (void)host::OpenForWrite<host::Entity>(id)->Erase();
+        ASSERT_TRUE(PlacedParts().empty());
+        CKikiDlg& picking = Open();
+        picking.SetPlacementMethod(c.method);
+        Place({{0, 0, 0}, {400, 300, 0}});
+        (void)picking.StartPlacementDrag(0, nullptr);
+        EXPECT_TRUE(PlacedParts().empty()) << "two clicks only pick";
+        equipment::ResetKikiPalette();
+        CKikiDlg& placing = Open();
+        placing.SetPlacementMethod(c.method);
+        Place({{0, 0, 0}, {400, 300, 0}, {200, 150, 0}});
+        (void)placing.StartPlacementDrag(0, nullptr);
+        EXPECT_EQ(PlacedParts().size(), 1u) << "the third click places";
+        equipment::ResetKikiPalette();
+    }
+}
+
+TEST_F(KikiDragAcceptTest, CrossPointsWithoutCrossingLinesGoBackToTheFirstPick)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    CKikiDlg& palette = Open();
+    palette.SetPlacementMethod(5);
+    Place({{0, 0, 0}, {400, 300, 0}, {200, 150, 0}});
+    (void)palette.StartPlacementDrag(0, nullptr);
+    EXPECT_TRUE(PlacedParts().empty());
+    EXPECT_EQ(palette.m_layoutRect.crossCount, 1)
+        << "no crossings: the second click went back to the start, the third is a first corner";
+    EXPECT_TRUE(palette.m_layoutRect.crossPoints.empty());
+}
+
+TEST_F(KikiDragAcceptTest, CrossPointsPlaceThePartOnTheCrossingOfTheLinesInTheRectangle)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    {
+        auto model = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        ASSERT_TRUE(model->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(100, 100, 0))));
+        ASSERT_TRUE(model->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d(0, 100, 0), host::Point3d(100, 0, 0))));
+    }
+    CKikiDlg& palette = Open();
+    palette.SetPlacementMethod(5);
+    Place({{-10, -10, 0}, {110, 110, 0}, {300, 300, 0}});
+    (void)palette.StartPlacementDrag(0, nullptr);
+    const std::vector<host::ObjectId> parts = PlacedParts();
+    ASSERT_EQ(parts.size(), 1u);
+    const host::Point3d at = host::OpenForRead<host::BlockReference>(parts[0])->Position();
+    EXPECT_TRUE(at.IsEqualTo({50, 50, 0})) << at.x << "," << at.y;
+    EXPECT_EQ(palette.m_layoutRect.crossCount, 0) << "back to the first pick";
+    EXPECT_TRUE(palette.Item(ids::kPickAngleButton).IsEnabled());
+}
+
+TEST_F(KikiDragAcceptTest, ASingleLineDuctPartWithoutAScaleItemTakesTheRouteFactorWithThreeDecimals)
+{
+    struct Case {
+        const wchar_t* table;
+        const wchar_t* item;
+    };
+    const Case cases[] = {
+        {L"ポンプ|機器|S001|P-1|1|0|1|1|\n", L"$P01|1.250|6|0|99|0|"},
+        {L"ポンプ|機器|S001|P-1|1|0|1|1|\nポンプ|機器|$P01|9|6|0|99|0|\n", L"$P01|2.0|"},
+    };
+    ChosenPart().ChosenDoubleLine = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.item));
+        for (const host::ObjectId id : PlacedParts())
+            (void)host::OpenForWrite<host::Entity>(id)->Erase();
+        WriteTable(c.table);
+        KikiPartRecord part;
+        part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+        KikiPlacement().currentPart.tablePaths[0] = L"C:\\kx\\Parts\\機器\\ポンプ.csv";
+        CKikiDlg* palette = equipment::OpenKikiPalette(part, 2, 1);
+        ASSERT_NE(palette, nullptr);
+        palette->m_handlers.staysOpen = true;
+        palette->m_routeFactor = 1.25;
+        palette->m_scale = 2;
+        Place({{100, 100, 0}});
+        (void)palette->StartPlacementDrag(0, nullptr);
+        const std::vector<host::ObjectId> parts = PlacedParts();
+        ASSERT_EQ(parts.size(), 1u);
+        const host::StringList attributes = Records(parts[0], L"KX_ATTR");
+        std::wstring item;
+        ASSERT_EQ(CAttributeData().GetAtAtt(&attributes, L"$P01", item), 0);
+        EXPECT_EQ(item.substr(0, std::wcslen(c.item)), c.item);
+        equipment::ResetKikiPalette();
+    }
 }
 
 }  // namespace

@@ -191,39 +191,6 @@ TEST_F(KikiPlacementDragTest, ARiserDragOffersTheRiserCentreEntry)
     EXPECT_EQ(KxComn_readConfig(nullptr, L"ROUTE", L"PVERT"), L"OFF");
 }
 
-TEST_F(KikiPlacementDragTest, KxPipeStandOpensTheCompactPaletteOnTheRiserPart)
-{
-    // The pipe palette as far as the riser command reads it: its kind lists and real-size check.
-    host::DialogTemplate t;
-    t.id = 350;
-    t.rectDlu = {0, 0, 200, 40};
-    t.items = {{353, L"Edit", L"給水", {0, 0, 40, 12}, 0, 0},
-               {354, L"Edit", L"鋼管", {42, 0, 82, 12}, 0, 0},
-               {376, L"Button", L"実寸", {84, 0, 120, 12}, host::style::kButtonAutoCheckBox, 0}};
-    auto pipe = std::make_unique<host::Dialog>(t);
-    ASSERT_TRUE(pipe->CreateModeless(&host::MainFrame()));
-    duct::controls::SetCheck(pipe->Item(376), true);
-    RegisterPalette(PaletteKind::Pipe, std::move(pipe));
-    ChosenPart().ChosenDoubleLine = false;
-    equipment::RiserPartPath() = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
-    CKikiDlg* seen = nullptr;
-    double scale = 0;
-    host::SetDragWaitHook([&] {
-        seen = equipment::KikiPalette();
-        scale = seen != nullptr ? seen->m_scale : 0;
-    });
-    equipment::RunPipeStandCommand();
-    ASSERT_NE(seen, nullptr);
-    EXPECT_EQ(seen->m_mode, 1);
-    EXPECT_EQ(seen->m_compact, 1);
-    EXPECT_DOUBLE_EQ(scale, 1) << "a real-size single-line riser";
-    EXPECT_EQ(seen->m_work.routeSettings[0], L"給水");
-    EXPECT_EQ(seen->m_work.routeSettings[1], L"鋼管");
-    EXPECT_TRUE(seen->m_work.riserOfSource);
-    EXPECT_FALSE(seen->Handle().Exists()) << "Esc ends the drag and closes the palette";
-    DestroyPalette(PaletteKind::Pipe);
-}
-
 TEST_F(KikiPlacementDragTest, TheDragShowsThePart)
 {
     CKikiDlg& palette = Open();

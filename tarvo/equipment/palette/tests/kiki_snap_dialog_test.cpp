@@ -10,6 +10,7 @@
 #include "tarvo/equipment/palette/kiki_snap_dialog.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
+#include "host/ui/canvas.h"
 #include "host/ui/dialog.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"

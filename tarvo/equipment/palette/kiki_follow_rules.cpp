@@ -1,0 +1,109 @@
+// Port records, route sizes, sized drawings and the base angle on a route axis.
+#include "tarvo/equipment/palette/kiki_follow_rules.h"
+
+#include "kxcomn/data/part_blocks.h"
+
+#include "host/base/format.h"
+#include "host/base/text.h"
+
+#include <cmath>
+
+namespace tarvo::equipment {
+namespace {
+
+host::StringList SizeParts(const std::wstring& size)
+{
+    return host::Split(size, L"x", true);
+}
+
+bool HasDrawing(const std::wstring& path)
+{
+    std::wstring figure;
+    KXComn_GetKxfNameFromDxfName(path.c_str(), &figure);
+    const int kind = KXComn_DxfOrKxfFileExistOrNot(path.c_str(), figure.c_str());
+    return kind == 1 || kind == 2;
+}
+
+// The path with its view suffix and size text replaced; empty when the path lacks either.
+std::wstring Candidate(const std::wstring& drawing, int view, int targetView,
+                       const std::wstring& partSize, const std::wstring& targetSize)
+{
+    std::wstring path = drawing;
+    const std::wstring suffix = host::Format(L"-%02d", view);
+    const std::size_t at = path.rfind(suffix);
+    if (at == std::wstring::npos)
+        return {};
+    path.replace(at, suffix.size(), host::Format(L"-%02d", targetView));
+    if (targetSize != partSize) {
+        const std::size_t size = path.rfind(partSize);
+        if (partSize.empty() || size == std::wstring::npos)
+            return {};
+        path.replace(size, partSize.size(), targetSize);
+    }
+    return path;
+}
+
+}  // namespace
+
+PortRecordParts SplitPortRecord(const std::wstring& record)
+{
+    const std::size_t comma = record.find(L',');
+    const host::StringList fields =
+        comma == std::wstring::npos ? host::StringList{record}
+                                    : host::Split(record.substr(comma + 1), L",", true);
+    PortRecordParts parts;
+    if (fields.size() == 6) {
+        parts.code = fields[3];
+        parts.heightExpression = fields[4];
+    } else if (fields.size() == 7) {
+        parts.code = fields[4];
+        parts.heightExpression = fields[5];
+    }
+    return parts;
+}
+
+std::wstring TargetSizeFor(const std::wstring& routeSize, const std::wstring& partSize)
+{
+    const host::StringList route = SizeParts(routeSize);
+    const host::StringList part = SizeParts(partSize);
+    if (route.size() == part.size())
+        return routeSize;
+    std::wstring size;
+    for (std::size_t i = 0; i < part.size(); ++i)
+        size += (i == 0 ? L"" : L"x") + route.front();
+    return size;
+}
+
+std::optional<std::wstring> SizedDrawing(const std::wstring& drawing, int view, int targetView,
+                                         const std::wstring& partSize,
+                                         const std::wstring& targetSize)
+{
+    if (host::EqualCaseless(targetSize, partSize) && view == targetView)
+        return std::nullopt;
+    if (SizeParts(targetSize).size() != SizeParts(partSize).size())
+        return std::nullopt;
+    const std::wstring first = Candidate(drawing, view, targetView, partSize, targetSize);
+    if (!first.empty() && HasDrawing(first))
+        return first;
+    if (host::EqualCaseless(targetSize, partSize))
+        return std::nullopt;
+    const std::wstring square = TargetSizeFor(SizeParts(targetSize).front(), partSize);
+    const std::wstring second = Candidate(drawing, view, targetView, partSize, square);
+    if (!second.empty() && second != first && HasDrawing(second))
+        return second;
+    return std::nullopt;
+}
+
+double RouteAxisBaseAngle(double axisAngle, bool flangeSet)
+{
+    double angle = std::round(axisAngle * 100.0) / 100.0;
+    if (flangeSet) {
+        if (angle >= 90 && angle < 180)
+            angle += 180;
+        else if (angle >= 180 && angle < 270)
+            angle -= 180;
+    }
+    return angle;
+}
+
+}  // namespace tarvo::equipment

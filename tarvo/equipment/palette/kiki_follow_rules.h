@@ -1,0 +1,34 @@
+// The rules by which a part on the cursor follows the entity the drag located: a port record's
+// connection code and height expression, the route's size as a size of the part, the drawing of
+// that size and view, and the base angle a flange set takes on a route axis.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tarvo::equipment {
+
+// A port record "name,f1,f2,...": with six fields after the first comma the fourth is the
+// connection code and the fifth the height expression; with seven, the fifth and the sixth.
+struct PortRecordParts {
+    std::wstring code, heightExpression;
+};
+PortRecordParts SplitPortRecord(const std::wstring& record);
+
+// The route's size as a size of the part: the route's numbers when both have as many, else the
+// route's first number once per number of the part's size (50 against 100x100 gives 50x50).
+std::wstring TargetSizeFor(const std::wstring& routeSize, const std::wstring& partSize);
+
+// The drawing of the part for another size and view: the view suffix "-%02d" and the size text
+// replaced in its path; the first candidate whose DXF or KXF file exists, then the one with the
+// target's first number for every number (50x40 gives 50x50). None when both are missing or the
+// size or view does not differ.
+std::optional<std::wstring> SizedDrawing(const std::wstring& drawing, int view, int targetView,
+                                         const std::wstring& partSize,
+                                         const std::wstring& targetSize);
+
+// The base angle a route axis gives: rounded to 0.01; a flange set turns angles from 90 up to 180
+// by 180 and from 180 up to 270 back by 180, so that it keeps its side.
+double RouteAxisBaseAngle(double axisAngle, bool flangeSet);
+
+}  // namespace tarvo::equipment
