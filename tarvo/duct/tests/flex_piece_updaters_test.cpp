@@ -13,6 +13,7 @@
 #include "tarvo/flexduct/symbols/flex_length_probes.h"
 #include "tarvo/duct/flex/kduct_calculator_entries.h"
 #include "tarvo/duct/flex/kduct_params.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 
@@ -644,6 +645,27 @@ TEST_F(FlexPieceUpdaterTest, AnEquipmentInclinePairStandsItsStubAndSymbolLengthF
     EXPECT_EQ(drag_.Length(), 3);
 }
 
+
+TEST_F(FlexPieceUpdaterTest, InTheDuctPieceModeThePlainReducerBehindAnElbowTakesNoStyle)
+{
+    const Point3d end{3000, 0, 0};
+    palette_.m_lineToggle = true;
+    palette_.m_sideAlignCounter = 1;
+    duct::flex::KDuctEngine().current.width = 400;
+    auto& duct = duct::DuctEngine();
+    for (const int pieceMode : {0, 1}) {
+        SCOPED_TRACE(pieceMode);
+        duct.DuctPieceModeFlag = pieceMode;
+        Draw(6, {end, {0, 0, 0}, Towards(end, 90)});
+        ASSERT_EQ(drag_.Length(), 4);
+        Update(KDuctCore_DragRouteElbowReducer, end, Point3d{4500, 0, 0}, piece_);
+        const Point3d reducer = PositionOf(drag_.At(3));
+        EXPECT_NEAR(std::abs(reducer.y), pieceMode != 0 ? 0.0 : 50.0, 1e-6);
+        Update(KDuctCore_DragRouteElbowReducer, end, Point3d{3000, 1500, 0}, piece_);
+        EXPECT_EQ(duct.pieceEnd.verticalDrag, 0);
+    }
+    duct.DuctPieceModeFlag = 0;
+}
 
 }  // namespace
 }  // namespace tarvo::testing
