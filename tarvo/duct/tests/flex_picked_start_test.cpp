@@ -5,7 +5,7 @@
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
-#include "tarvo/flexduct/flex_piece_start.h"
+#include "tarvo/flexduct/flex_picked_start.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "hostutil/drag/drag.h"
@@ -21,7 +21,7 @@ namespace {
 
 using host::Point3d;
 
-class FlexPieceStartTest : public SymbolBlockTest {
+class FlexPickedStartTest : public SymbolBlockTest {
 protected:
     void SetUp() override
     {
@@ -80,7 +80,7 @@ protected:
     host::ObjectId piece_;
 };
 
-TEST_F(FlexPieceStartTest, APieceJoinedAtBothEndsAndPickedWithTheFlagStartsATeeAtTheFoot)
+TEST_F(FlexPickedStartTest, APieceJoinedAtBothEndsAndPickedWithTheFlagStartsATeeAtTheFoot)
 {
     const host::ObjectId before = Piece(L"RT-S02", {-1000, 0, 0}, {0, 0, 0});
     const host::ObjectId after = Piece(L"RT-S03", {3000, 0, 0}, {4000, 0, 0});
@@ -94,7 +94,7 @@ TEST_F(FlexPieceStartTest, APieceJoinedAtBothEndsAndPickedWithTheFlagStartsATeeA
     EXPECT_GT(drag_.Length(), 0);
 }
 
-TEST_F(FlexPieceStartTest, APieceFreeAtOneEndAndPickedWithTheFlagStartsAtThatEnd)
+TEST_F(FlexPickedStartTest, APieceFreeAtOneEndAndPickedWithTheFlagStartsAtThatEnd)
 {
     const host::ObjectId before = Piece(L"RT-S02", {-1000, 0, 0}, {0, 0, 0});
     const host::ObjectId other = Piece(L"RT-S04", {0, 0, 0}, {0, 1000, 0});
@@ -105,7 +105,7 @@ TEST_F(FlexPieceStartTest, APieceFreeAtOneEndAndPickedWithTheFlagStartsAtThatEnd
     EXPECT_EQ(duct::flex::KDuctEngine().previewKind, 0);
 }
 
-TEST_F(FlexPieceStartTest, APieceWithOneNeighbourStartsAtTheEndAwayFromIt)
+TEST_F(FlexPickedStartTest, APieceWithOneNeighbourStartsAtTheEndAwayFromIt)
 {
     const host::ObjectId elbow = Elbow(L"RBL-S01", {3000, 0, 0});
     builder_->Group(L"RTGR00203", {piece_, elbow});
@@ -114,7 +114,7 @@ TEST_F(FlexPieceStartTest, APieceWithOneNeighbourStartsAtTheEndAwayFromIt)
     EXPECT_EQ(duct::flex::KDuctEngine().previewKind, 0);
 }
 
-TEST_F(FlexPieceStartTest, WithoutTheFlagAPieceWithOneNeighbourStartsATeeAtTheFoot)
+TEST_F(FlexPickedStartTest, WithoutTheFlagAPieceWithOneNeighbourStartsATeeAtTheFoot)
 {
     const host::ObjectId elbow = Elbow(L"RBL-S01", {3000, 0, 0});
     builder_->Group(L"RTGR00204", {piece_, elbow});
@@ -123,7 +123,7 @@ TEST_F(FlexPieceStartTest, WithoutTheFlagAPieceWithOneNeighbourStartsATeeAtTheFo
     EXPECT_EQ(duct::flex::KDuctEngine().previewKind, 1);
 }
 
-TEST_F(FlexPieceStartTest, NothingIsPickedNothingHappens)
+TEST_F(FlexPickedStartTest, NothingIsPickedNothingHappens)
 {
     Point3d start{-1, -1, -1};
     Point3d base{-1, -1, -1};
@@ -132,7 +132,7 @@ TEST_F(FlexPieceStartTest, NothingIsPickedNothingHappens)
     EXPECT_EQ(duct::flex::KDuctEngine().startFromPiece, 0);
 }
 
-TEST_F(FlexPieceStartTest, PieceLengthsAreTheRoundedDistanceToTheConnectedBlocks)
+TEST_F(FlexPickedStartTest, PieceLengthsAreTheRoundedDistanceToTheConnectedBlocks)
 {
     const host::ObjectId second = Piece(L"RT-S05", {3000.4, 0, 0}, {4000, 0, 0});
     // The elbow's insertion point lies 100 beyond its connection point.
@@ -143,7 +143,7 @@ TEST_F(FlexPieceStartTest, PieceLengthsAreTheRoundedDistanceToTheConnectedBlocks
     EXPECT_EQ(Attr(second, L"S304"), L"1100");
 }
 
-TEST_F(FlexPieceStartTest, PieceLengthsAreLeftAloneWithoutARouteGroup)
+TEST_F(FlexPickedStartTest, PieceLengthsAreLeftAloneWithoutARouteGroup)
 {
     KDuctCore_WritePieceLengths({piece_});
     EXPECT_EQ(Attr(piece_, L"S304"), L"0");

@@ -1,5 +1,5 @@
 // The start of a flexible-duct route from a picked piece, and the length items of its pieces.
-#include "tarvo/flexduct/flex_piece_start.h"
+#include "tarvo/flexduct/flex_picked_start.h"
 
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"
