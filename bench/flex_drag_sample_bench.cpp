@@ -1,22 +1,24 @@
-// One sample of the flexible-duct route drag as the palette relays it: the pointer moves, the
-// segment callback places the rubber band beside the route axis, re-lays the hatched piece out in
-// preview mode and chooses the fitting preview at the route's last part (a round route piece the
-// route started from). Target: 1 ms a sample. The preview re-layout only moves the piece block's
-// seven fixed entities: the run fails when the block holds any other number after a sample, and
-// reports the number as a counter. Heap allocations per sample are reported too.
+// One flexible-duct drag sample out of a route piece: the fitting-preview dispatch, the piece
+// updater its pick names and the in-place regenerators it runs, for the previews of kinds 0
+// (corner), 7 (tee and reducer), 12 (45-degree rise) and 18 (riser joint), in a drawing of
+// 50,000 entities. The cursor swings about the piece's end, so that every sample turns the
+// fitting. Target 1 ms a sample. A run fails when a sample is refused or changes the number of
+// preview pieces.
 #include "bench_targets.h"
-#include "hostutil/drag/drag.h"
+#include "host_bench_drawing.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/process_state.h"
-#include "tarvo/duct/flex/kduct_drag_setup.h"
-#include "tarvo/duct/flex/kduct_piece_block.h"
+#include "tarvo/duct/flex/kduct_drag_preview.h"
+#include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
-#include "tarvo/flexduct/flex_drag_forms.h"
-#include "tarvo_bench_root.h"
+#include "tarvo/flexduct/preview/flex_route_preview.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
-#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -24,128 +26,112 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <cstdint>
-#include <filesystem>
-#include <memory>
-
-// Every heap allocation of this program goes through these, so a run can count the ones its
-// samples make; the C library's own entry points do the work. The address sanitizer keeps the
-// allocator for itself: its builds count nothing and report no allocation figure.
-#if defined(KX_ADDRESS_SANITIZER)
-namespace {
-constexpr bool kCountsAllocations = false;
-std::uint64_t g_flexDragAllocations = 0;
-}  // namespace
-#else
-namespace {
-constexpr bool kCountsAllocations = true;
-}  // namespace
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* block, std::size_t size);
-
-namespace {
-std::uint64_t g_flexDragAllocations = 0;
-}
-
-void* malloc(std::size_t size)
-{
-    ++g_flexDragAllocations;
-    return __libc_malloc(size);
-}
-
-void* calloc(std::size_t count, std::size_t size)
-{
-    ++g_flexDragAllocations;
-    return __libc_calloc(count, size);
-}
-
-void* realloc(void* block, std::size_t size)
-{
-    ++g_flexDragAllocations;
-    return __libc_realloc(block, size);
-}
-}
-#endif
+#include <string>
 
 namespace {
 
-constexpr double kSampleTargetMs = 1.0;
+constexpr int kEntities = 50000;
+// The piece lies away from the scattered entities (0 to 2000 on both axes).
+const host::Point3d kPieceStart{100000, 100000, 0};
+const host::Point3d kPieceEnd{103000, 100000, 0};
 
-int PieceBlockEntityCount(CDrag& drag)
+const kx_bench::Targets kTargets{
+    kx_bench::AtMostMs("BM_FlexDragSample/0", 1.0),
+    kx_bench::AtMostMs("BM_FlexDragSample/7", 1.0),
+    kx_bench::AtMostMs("BM_FlexDragSample/12", 1.0),
+    kx_bench::AtMostMs("BM_FlexDragSample/18", 1.0),
+};
+
+int ModelSpaceCount(host::Database& db)
 {
-    auto* piece = dynamic_cast<host::BlockReference*>(drag.At(drag.Length() - 2));
-    if (piece == nullptr)
-        return -1;
-    auto block = host::OpenForRead<host::BlockRecord>(piece->BlockRecordId());
-    return block ? static_cast<int>(block->EntityIds().size()) : -1;
+    auto space = db.OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    return space ? static_cast<int>(space->EntityIds().size()) : -1;
 }
+
+struct FlexDragSampleBench {
+    host::Document* document = nullptr;
+    CKDuctView palette;
+    CDrag drag;
+    host::Line band;
+    host::ObjectId piece;
+    std::string failure;
+
+    explicit FlexDragSampleBench(int kind)
+    {
+        tarvo::ResetProcessState();
+        document = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+        if (document == nullptr) {
+            failure = "no drawing";
+            return;
+        }
+        host::Database& db = document->GetDatabase();
+        host::SetWorkingDatabase(&db);
+        kxcomn_test::RouteDrawingBuilder builder(db);
+        piece = builder.Piece(L"RT-B01", kPieceStart, kPieceEnd, 2,
+                              {{L"S016", L"MARU"}, {L"S120", L"200"}, {L"S401", L"2500"}});
+        const int filler = kEntities - ModelSpaceCount(db);
+        if (piece.IsNull() || filler < 0 || !host_bench::AddScatteredLinesAndCircles(db, filler)) {
+            failure = "the drawing was not made";
+            return;
+        }
+        auto& engine = tarvo::duct::flex::KDuctEngine();
+        engine.symbolLength = 200.0;
+        engine.symbolScale = 1.0;
+        engine.bendRadius = 200;
+        engine.shown = {300, 300, 200};
+        engine.current = {300, 300, 150};
+        palette.m_strSizeD = L"200";
+        palette.m_strFL = L"2500";
+        drag.Data().drag = &drag;
+        const host::Point3d points[5] = {kPieceEnd, kPieceStart, Cursor(0), kPieceStart,
+                                         Cursor(0)};
+        (void)KDuctCore_BuildRoutePreview(kind, &drag.Data(), points, 5, palette);
+        if (drag.Length() == 0)
+            failure = "the preview holds no piece";
+    }
+    ~FlexDragSampleBench()
+    {
+        drag.RemoveAll(1);
+        tarvo::ResetProcessState();
+        host::SetWorkingDatabase(nullptr);
+        host::DocumentManager::Get().CloseAll();
+    }
+    FlexDragSampleBench(const FlexDragSampleBench&) = delete;
+    FlexDragSampleBench& operator=(const FlexDragSampleBench&) = delete;
+
+    // The cursor 1,000 from the piece's end, turned by 7 degrees a sample over a half turn.
+    static host::Point3d Cursor(int sample)
+    {
+        return host::PolarPoint(kPieceEnd, host::DegToRad(10.0 + (sample * 7) % 170), 1000.0);
+    }
+
+    bool Sample(int sample)
+    {
+        const host::Point3d cursor = Cursor(sample);
+        (void)band.SetStart(kPieceEnd);
+        (void)band.SetEnd(cursor);
+        drag.Data().point = cursor;
+        return KDuctCore_ChooseFittingPreview(&drag.Data(), palette, &band, {piece}) == 0;
+    }
+};
 
 void BM_FlexDragSample(benchmark::State& state)
 {
-    tarvo::ResetProcessState();
-    const std::filesystem::path root = kx_bench::MakeSettingsRoot("flex_drag_sample");
-    host::Document* document = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
-    if (document == nullptr) {
-        state.SkipWithError("no drawing");
+    FlexDragSampleBench bench(static_cast<int>(state.range(0)));
+    if (!bench.failure.empty()) {
+        state.SkipWithError(bench.failure.c_str());
         return;
     }
-    host::SetWorkingDatabase(&document->GetDatabase());
-    kxcomn_test::RouteDrawingBuilder builder(document->GetDatabase());
-    const host::ObjectId piece =
-        builder.Piece(L"RT-0001", {-2000, 0, 0}, {0, 0, 0}, 2,
-                      {{L"S016", L"MARU"}, {L"S120", L"150"}, {L"S401", L"2500"}});
-    CKDuctView palette;
-    palette.m_strSizeD = L"150";
-    palette.m_strFL = L"2500";
-    palette.m_heightReference = {{L"上端", L"中心", L"下端"}, 1};
-    tarvo::duct::flex::SetKDuctPalette(&palette);
-    KDuctCore_PrepareRouteDrag();
-    CDrag drag;
-    dragdata& data = drag.Data();
-    data.drag = &drag;
-    if (KDuctCore_AppendRubberBand({}, {}, &data, palette) == nullptr) {
-        state.SkipWithError("no rubber band");
-        return;
-    }
-    data.point = {0, 0, 0};
-    data.locate.ids = {piece};
-    data.locate.points = {data.point};
-    if (CKDuctView_RelayDragMessage(palette, DRAGMSG_MOVE, &data) != 0) {
-        state.SkipWithError("the route did not start at the piece");
-        return;
-    }
-    std::uint64_t allocations = 0;
-    int relaid = 0;
+    const int pieces = bench.drag.Length();
     int sample = 0;
     for (auto _ : state) {
-        const double angle = host::DegToRad(static_cast<double>(sample++ % 360));
-        data.point = {1500.0 * std::cos(angle), 1500.0 * std::sin(angle), 0.0};
-        const std::uint64_t before = g_flexDragAllocations;
-        const int result = CKDuctView_RelayDragMessage(palette, DRAGMSG_MOVE, &data);
-        allocations += g_flexDragAllocations - before;
-        benchmark::DoNotOptimize(result);
-        state.PauseTiming();
-        relaid = PieceBlockEntityCount(drag);
-        state.ResumeTiming();
-        if (relaid != tarvo::duct::flex::kKDuctPieceMarkCount) {
-            state.SkipWithError("the preview re-layout changed the piece block's content");
-            break;
+        if (!bench.Sample(sample++) || bench.drag.Length() != pieces) {
+            state.SkipWithError("a sample was refused or changed the preview's pieces");
+            return;
         }
     }
-    state.counters["relaid_entities"] = relaid;
-    if (kCountsAllocations)
-        state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocations),
-                                                           benchmark::Counter::kAvgIterations);
-    drag.RemoveAll(1);
-    tarvo::ResetProcessState();
-    host::DocumentManager::Get().CloseAll();
-    std::filesystem::remove_all(root);
+    state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FlexDragSample)->Unit(benchmark::kMicrosecond);
-
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FlexDragSample", kSampleTargetMs)};
+BENCHMARK(BM_FlexDragSample)->Arg(0)->Arg(7)->Arg(12)->Arg(18)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,7 +7,8 @@
 
 namespace {
 
-// Stands where an updater is not built yet: owner "Flexible-duct previews follow the cursor".
+// Stands where the whole preview of a kind is not drawn yet: owner "Flexible-duct previews follow
+// the cursor".
 int DrawNoFittingPreview()
 {
     return 0;
@@ -110,34 +111,34 @@ int KDuctCore_PreviewHopperElbow(dragdata* drag, CKDuctView& palette, host::Enti
     return KDuctCore_DragRouteElbowReducer(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewEquipmentRiser(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                    host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewEquipmentRiser(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragEquipmentRiser(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewEquipmentRiserStretch(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                           host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewEquipmentRiserStretch(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragEquipmentIncline(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewOffset(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                            host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewOffset(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRouteElbowOffset(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewSquareRoundTee(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                    host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewSquareRoundTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragTeeTransition(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewSquareRoundElbow(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                      host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewSquareRoundElbow(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragRouteElbowTransition(drag, palette, BandLine(rubberBand), lastPart);
 }
 
 int KDuctCore_PreviewStand(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
@@ -146,16 +147,16 @@ int KDuctCore_PreviewStand(dragdata* drag, CKDuctView& palette, host::Entity* ru
     return KDuctCore_DragRouteRiserTee(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewRiserTee(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                              host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewRiserTee(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragStandRiserTee(drag, palette, BandLine(rubberBand), lastPart);
 }
 
-int KDuctCore_PreviewRiserInclineElbow(dragdata* /*drag*/, CKDuctView& /*palette*/, host::Entity* /*rubberBand*/,
-                                       host::ObjectId /*lastPart*/)
+int KDuctCore_PreviewRiserInclineElbow(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
+        host::ObjectId lastPart)
 {
-    return DrawNoFittingPreview();
+    return KDuctCore_DragStandIncline(drag, palette, BandLine(rubberBand), lastPart);
 }
 
 int KDuctCore_PreviewSlope(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,

@@ -1,8 +1,6 @@
 // The fitting-preview builders of the flexible-duct route core: each re-forms the fitting preview
 // at the route's last part for the rubber band, through the preview piece updater the drag's pick
-// names (tarvo/flexduct/preview/flex_piece_updaters.h); each returns 0. The builders whose updater
-// is not built yet leave the drag as it is: owner "Flexible-duct previews follow the cursor" (the
-// size-change, level, stand and equipment updaters). Main thread only.
+// names (tarvo/flexduct/preview/flex_piece_updaters.h); each returns 0. Main thread only.
 #pragma once
 
 #include "host/db/ids.h"
@@ -72,8 +70,8 @@ int KDuctCore_Preview90Symbol(dragdata* drag, CKDuctView& palette, host::Entity*
 // The preview entry of the drag callbacks (route start, segment drag, join, undo): draws the
 // fitting preview of a preview kind through the points (count of them). It draws none yet and
 // returns 0; the drag keeps its previews. The whole preview of a kind is built by
-// KDuctCore_BuildRoutePreview (tarvo/flexduct/preview); the drag callbacks switch to it with the
-// piece updaters that re-form its pieces at every drag sample, which the callbacks' handling of
-// the preview list waits for: owner "Flexible-duct previews follow the cursor".
+// KDuctCore_BuildRoutePreview (tarvo/flexduct/preview), which replaces the drag's preview list;
+// the callbacks' handling of that list still counts on their own pieces staying: owner
+// "Flexible-duct previews follow the cursor".
 int KDuctCore_DrawRoutePreview(int kind, dragdata* drag, const host::Point3d* points, int count,
                                CKDuctView& palette);

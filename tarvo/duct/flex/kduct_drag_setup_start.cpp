@@ -28,6 +28,7 @@
 #include "tarvo/duct/flex/kduct_segment_drag.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/flexduct/flex_picked_start.h"
 #include "tarvo/flexduct/flex_preview_builders.h"
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/flexduct/flex_start_forms.h"
@@ -43,6 +44,7 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
 #include "host/geom/angles.h"
+#include "host/ui/key_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -220,9 +222,20 @@ void StartOnPiece(dragdata& data, CKDuctView& palette, KDuctDragState& state, ho
     }
     host::Point3d nearEnd = pick;
     const bool freeEnd = KxceComn_GetRoutePartEnds(piece, &nearEnd, nullptr, &pick, 0) > 0;
-    if (freeEnd)
+    if (freeEnd) {
         state.locatedStart = false;
-    start = freeEnd ? nearEnd : KDuctCore_NearestConnectPoint(piece, pick);
+        start = nearEnd;
+    } else {
+        start = KDuctCore_NearestConnectPoint(piece, pick);
+        // The piece's side picked with Shift held: the route branches off it where its
+        // neighbours say, a tee at the foot of the pick on a joined piece.
+        if (host::KeyState(host::kVirtualKeyShift) < 0) {
+            host::Point3d base;
+            if (data.drag != nullptr)
+                data.drag->SetBasePoint(pick);
+            (void)KDuctCore_StartFromPiece(0, &data, start, data.drag, palette, base, pick);
+        }
+    }
     state.sideCentre = state.sideLeft = state.sideRight = start;
     const double slope = KDuctCore_AttrNumber(piece, L"S402");
     if (slope != 0.0 && connect.size() >= 2) {

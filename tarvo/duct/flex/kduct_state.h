@@ -92,6 +92,11 @@ struct KDuctEngineState {
     // under way, else 0) and the phase (2 first segment, 1 second, else 0).
     int connect45Dir = 0;
     int connect45Phase = 0;
+    // The route piece's level while the connection is checked, then the port's level.
+    int connect45Level = 0;
+    // Set when the route starts from a picked straight piece, with that piece's S401.
+    int startFromPiece = 0;
+    int startPieceLevel = 0;
 
     // What the route drag tells the join choice, and what the join choice tells the drag's
     // fitting calculators.

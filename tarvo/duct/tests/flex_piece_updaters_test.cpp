@@ -11,6 +11,9 @@
 #include "tarvo/flexduct/preview/flex_piece_updaters.h"
 #include "tarvo/flexduct/preview/flex_route_preview.h"
 #include "tarvo/flexduct/symbols/flex_length_probes.h"
+#include "tarvo/duct/flex/kduct_calculator_entries.h"
+#include "tarvo/duct/flex/kduct_params.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 
@@ -82,6 +85,15 @@ protected:
         (void)band_.SetEnd(cursor);
         drag_.Data().point = cursor;
         return KDuctCore_ChooseFittingPreview(&drag_.Data(), palette_, &band_, {start});
+    }
+    // One updater call out of s towards the cursor, the drag record's point at the cursor.
+    using Updater = int (*)(dragdata*, CKDuctView&, host::Line*, host::ObjectId);
+    void Update(Updater member, const Point3d& s, const Point3d& cursor, host::ObjectId start)
+    {
+        (void)band_.SetStart(s);
+        (void)band_.SetEnd(cursor);
+        drag_.Data().point = cursor;
+        ASSERT_EQ(member(&drag_.Data(), palette_, &band_, start), 0);
     }
     // A cursor at angleDeg from s, 1000 away.
     static Point3d Towards(const Point3d& s, double angleDeg)
@@ -421,6 +433,238 @@ TEST_F(FlexPieceUpdaterTest, AReducerBehindACrossFromATeeSitsItsShorterSymbolDis
     const Point3d reducer = PositionOf(drag_.At(2));
     EXPECT_NEAR(reducer.x, exit.x, 1e-6);
     EXPECT_NEAR(exit.y - reducer.y, 269.282032303, 1e-6);
+}
+
+
+TEST_F(FlexPieceUpdaterTest, AnOffsetBehindARouteElbowSitsItsSymbolDistanceOutOrHalfOutOnAStraightRun)
+{
+    const Point3d end{3000, 0, 0};
+    Draw(20, {end, {0, 0, 0}, Towards(end, 90)});
+    ASSERT_EQ(drag_.Length(), 3);
+    Update(KDuctCore_DragRouteElbowOffset, end, Point3d{3000, 1500, 0}, piece_);
+    const Point3d exit = NorthExit(drag_);
+    const Point3d offset = PositionOf(drag_.At(2));
+    EXPECT_NEAR(offset.x, exit.x, 1e-6);
+    EXPECT_NEAR(offset.y - exit.y, 175.0, 1e-6);
+    EXPECT_TRUE(Enabled(0));
+    EXPECT_TRUE(Enabled(1));
+    EXPECT_TRUE(Enabled(2));
+
+    double length = 0.0;
+    (void)KDuctCore_CalcOffsetLength(0, 0, length);
+    Update(KDuctCore_DragRouteElbowOffset, end, Point3d{4500, 0, 0}, piece_);
+    EXPECT_NEAR(PositionOf(drag_.At(2)).x - end.x, length * 0.5, 1e-6);
+    EXPECT_FALSE(Enabled(0));
+    EXPECT_FALSE(Enabled(1));
+    EXPECT_TRUE(Enabled(2));
+    EXPECT_EQ(drag_.Length(), 3);
+    EXPECT_EQ(duct::flex::KDuctEngine().cornerElbow, 0);
+}
+
+TEST_F(FlexPieceUpdaterTest, TheOffsetShiftIsHalfTheHeightDifferenceTurnedOrDroppedByTheHeightReference)
+{
+    const Point3d end{3000, 0, 0};
+    Draw(20, {end, {0, 0, 0}, Towards(end, 90)});
+    auto& engine = duct::flex::KDuctEngine();
+    engine.fittingValue = 7;
+    const struct {
+        int shownHeight, currentHeight, reference, shift;
+    } rows[] = {
+        {300, 300, 2, 0}, {300, 300, 0, 0}, {300, 201, 2, 49}, {300, 201, 0, -49}, {300, 201, 1, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.currentHeight * 10 + row.reference);
+        engine.shown.height = row.shownHeight;
+        engine.current.height = row.currentHeight;
+        palette_.m_heightReference.selection = row.reference;
+        engine.endOffset = 99;
+        Update(KDuctCore_DragRouteElbowOffset, end, Point3d{3000, 1500, 0}, piece_);
+        EXPECT_EQ(engine.endOffset, row.shift);
+        EXPECT_EQ(engine.fittingValue, 7);
+    }
+}
+
+TEST_F(FlexPieceUpdaterTest, ATransitionCollarShowsItselfForStyleZeroAndTheTransitionOnTheRouteOtherwise)
+{
+    Draw(10, {s_, {0, 0, 0}, Towards(s_, 90), {3000, 0, 0}});
+    ASSERT_GE(drag_.Length(), 3);
+    const int pieces = drag_.Length();
+    const double length = KDuctCore_CalcSquareCircleLength(0, 0);
+    const double width = duct::flex::KDuctEngine().shown.width;
+    for (const int style : {0, 1, 2, 3}) {
+        SCOPED_TRACE(style);
+        palette_.m_sideAlignCounter = style + 4;
+        Update(KDuctCore_DragTeeTransition, s_, Point3d{1500, 1500, 0}, piece_);
+        EXPECT_FALSE(Enabled(1));
+        EXPECT_EQ(Enabled(0), style == 0);
+        EXPECT_EQ(Enabled(2), style != 0);
+        if (style != 0) {
+            const Point3d at = PositionOf(drag_.At(2));
+            EXPECT_NEAR(at.x, s_.x, 1e-6);
+            EXPECT_NEAR(at.y - s_.y, width * 0.5 + length * 0.5, 1e-6);
+        }
+        EXPECT_TRUE(EndsWith(Text(0), L"Ｔカラー（ドン付）.csv"));
+        EXPECT_EQ(drag_.Length(), pieces);
+    }
+}
+
+TEST_F(FlexPieceUpdaterTest, ATransitionFromAnElbowOrATeeLeavesThePreviewAsItIs)
+{
+    tarvo_test::DuctRouteBuilder builder(Db());
+    const host::ObjectId tee =
+        builder.ArmFitting(L"RBT-F01", s_, 0.0, {{200, 0, 0}, {0, 200, 0}, {-200, 0, 0}},
+                           {{-200, 0, 0}, {200, 0, 0}, {0, 200, 0}}, std::nullopt);
+    const host::ObjectId elbow =
+        builder.ArmFitting(L"RBL-F01", s_, 0.0, {{200, 0, 0}, {0, 200, 0}},
+                           {{200, 0, 0}, {0, 200, 0}}, std::nullopt);
+    Draw(10, {s_, {0, 0, 0}, Towards(s_, 90), {3000, 0, 0}});
+    const std::wstring text = Text(0);
+    const Point3d at = PositionOf(drag_.At(2));
+    const bool shown[3] = {Enabled(0), Enabled(1), Enabled(2)};
+    for (const host::ObjectId start : {tee, elbow}) {
+        Update(KDuctCore_DragTeeTransition, s_, Point3d{1500, -1500, 0}, start);
+        EXPECT_EQ(Text(0), text);
+        const Point3d now = PositionOf(drag_.At(2));
+        EXPECT_EQ(now.x, at.x);
+        EXPECT_EQ(now.y, at.y);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Enabled(i), shown[i]) << i;
+    }
+}
+
+TEST_F(FlexPieceUpdaterTest, ATransitionBehindARectangularElbowIsNamedByItsAngleAndHidesTheElbowOnAStraightRun)
+{
+    const Point3d end{3000, 0, 0};
+    Draw(9, {end, {0, 0, 0}, Towards(end, 90)});
+    ASSERT_EQ(drag_.Length(), 3);
+    const struct {
+        double angleDeg;
+        const wchar_t* table;
+    } rows[] = {{90, L"エルボ９０゜.csv"}, {45, L"エルボ４５゜.csv"}, {315, L"エルボ４５゜.csv"},
+                {270, L"エルボ９０゜.csv"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.angleDeg);
+        Update(KDuctCore_DragRouteElbowTransition, end, Towards(end, row.angleDeg), piece_);
+        EXPECT_TRUE(EndsWith(Text(0), row.table));
+        EXPECT_TRUE(Enabled(0));
+        EXPECT_TRUE(Enabled(1));
+        EXPECT_TRUE(Enabled(2));
+    }
+    Update(KDuctCore_DragRouteElbowTransition, end, Towards(end, 0), piece_);
+    EXPECT_FALSE(Enabled(0));
+    EXPECT_FALSE(Enabled(1));
+    EXPECT_TRUE(Enabled(2));
+    EXPECT_NEAR(PositionOf(drag_.At(2)).x - end.x, KDuctCore_CalcSquareCircleLength(0, 0) * 0.5,
+                1e-6);
+}
+
+TEST_F(FlexPieceUpdaterTest, AStandInclineShowsItsReducerOnlyForAnotherDiameter)
+{
+    auto& engine = duct::flex::KDuctEngine();
+    const struct {
+        int diameter;
+        const char* option;
+        bool reducer;
+    } rows[] = {{200, "ON", false}, {150, "ON", true}, {150, "OFF", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.diameter);
+        SCOPED_TRACE(row.option);
+        UseSettingsText("", std::string("REDUCER=") + row.option);
+        host::ClearFileCache();
+        Draw(6, {s_, {0, 0, 0}, Towards(s_, 90)});
+        ASSERT_EQ(drag_.Length(), 3);
+        engine.current.diameter = row.diameter;
+        Update(KDuctCore_DragStandIncline, s_, Towards(s_, 90), piece_);
+        EXPECT_TRUE(Enabled(0));
+        EXPECT_EQ(Enabled(1), row.reducer);
+        EXPECT_EQ(Enabled(2), row.reducer);
+        EXPECT_EQ(engine.current.diameter, row.diameter);
+        EXPECT_EQ(engine.current.width, 300);
+    }
+}
+
+TEST_F(FlexPieceUpdaterTest, AStandInclineJoinedAtItsStartRunsAgainstTheDrag)
+{
+    auto& engine = duct::flex::KDuctEngine();
+    engine.current.diameter = 150;
+    Draw(6, {s_, {0, 0, 0}, Towards(s_, 90)});
+    ASSERT_EQ(drag_.Length(), 3);
+    for (const int joined : {0, 1}) {
+        SCOPED_TRACE(joined);
+        engine.startConnected = joined;
+        Update(KDuctCore_DragStandIncline, s_, Towards(s_, 90), piece_);
+        const Point3d reducer = PositionOf(drag_.At(2));
+        EXPECT_NEAR(reducer.x, s_.x, 1e-6);
+        if (joined != 0)
+            EXPECT_LT(reducer.y, s_.y - 1.0);
+        else
+            EXPECT_GT(reducer.y, s_.y + 1.0);
+    }
+}
+
+TEST_F(FlexPieceUpdaterTest, AStandRiserTeeShowsTheTeeAloneAndKeepsTheSizes)
+{
+    auto& engine = duct::flex::KDuctEngine();
+    engine.current = {300, 200, 150};
+    engine.fittingValue = 5;
+    Draw(6, {s_, {0, 0, 0}, Towards(s_, 90)});
+    ASSERT_EQ(drag_.Length(), 3);
+    Update(KDuctCore_DragStandRiserTee, s_, Towards(s_, 90), piece_);
+    EXPECT_TRUE(Enabled(0));
+    EXPECT_FALSE(Enabled(1));
+    EXPECT_FALSE(Enabled(2));
+    EXPECT_EQ(engine.current, (duct::flex::FlexSize{300, 200, 150}));
+    EXPECT_EQ(engine.fittingValue, 5);
+    EXPECT_EQ(drag_.Length(), 3);
+}
+
+TEST_F(FlexPieceUpdaterTest, AnEquipmentRiserElbowHidesAtThePalettesLevel)
+{
+    auto& drag = duct::flex::KDuctDragSetupState().drag;
+    Draw(16, {s_, Towards(s_, 0)});
+    ASSERT_GE(drag_.Length(), 1);
+    for (const double level : {2500.0, 1000.0, 3000.0}) {
+        SCOPED_TRACE(level);
+        drag.equipmentHeight = level;
+        Update(KDuctCore_DragEquipmentRiser, s_, Towards(s_, 0), piece_);
+        EXPECT_EQ(Enabled(0), level != 2500.0);
+    }
+}
+
+TEST_F(FlexPieceUpdaterTest, AnEquipmentInclinePairStandsItsStubAndSymbolLengthFromTheStart)
+{
+    Draw(17, {s_, Towards(s_, 0)});
+    ASSERT_EQ(drag_.Length(), 3);
+    Update(KDuctCore_DragEquipmentIncline, s_, Point3d{1500, 1500, 0}, piece_);
+    for (const int index : {1, 2}) {
+        SCOPED_TRACE(index);
+        const Point3d at = PositionOf(drag_.At(index));
+        EXPECT_NEAR(at.x, s_.x, 1e-6);
+        EXPECT_NEAR(at.y - s_.y, 230.0, 1e-6);
+    }
+    EXPECT_EQ(drag_.Length(), 3);
+}
+
+
+TEST_F(FlexPieceUpdaterTest, InTheDuctPieceModeThePlainReducerBehindAnElbowTakesNoStyle)
+{
+    const Point3d end{3000, 0, 0};
+    palette_.m_lineToggle = true;
+    palette_.m_sideAlignCounter = 1;
+    duct::flex::KDuctEngine().current.width = 400;
+    auto& duct = duct::DuctEngine();
+    for (const int pieceMode : {0, 1}) {
+        SCOPED_TRACE(pieceMode);
+        duct.DuctPieceModeFlag = pieceMode;
+        Draw(6, {end, {0, 0, 0}, Towards(end, 90)});
+        ASSERT_EQ(drag_.Length(), 4);
+        Update(KDuctCore_DragRouteElbowReducer, end, Point3d{4500, 0, 0}, piece_);
+        const Point3d reducer = PositionOf(drag_.At(3));
+        EXPECT_NEAR(std::abs(reducer.y), pieceMode != 0 ? 0.0 : 50.0, 1e-6);
+        Update(KDuctCore_DragRouteElbowReducer, end, Point3d{3000, 1500, 0}, piece_);
+        EXPECT_EQ(duct.pieceEnd.verticalDrag, 0);
+    }
+    duct.DuctPieceModeFlag = 0;
 }
 
 }  // namespace

@@ -81,6 +81,21 @@ TEST_F(FlexRouteGroupTest, TwoObjectsOfOneGroupChangeNothing)
     EXPECT_EQ(Members(group), (host::ObjectIdList{a1, a2}));
 }
 
+TEST_F(FlexRouteGroupTest, AnObjectWithoutAGroupChangesNothingEitherWay)
+{
+    const host::ObjectId a1 = Piece(L"RT-E1", 0);
+    const host::ObjectId a2 = Piece(L"RT-E2", 100);
+    const host::ObjectId loose = Piece(L"RT-E3", 200);
+    Ungroup(loose);
+    const host::ObjectId group = builder_->Group(L"RTGR00106", {a1, a2});
+    KDuctCore_MergeRouteGroups(a1, loose);
+    EXPECT_EQ(Members(group), (host::ObjectIdList{a1, a2}));
+    KDuctCore_MergeRouteGroups(loose, a2);
+    EXPECT_EQ(Members(group), (host::ObjectIdList{a1, a2}));
+    host::ObjectIdList owners;
+    EXPECT_FALSE(RuleComn_getOwnerGroupIDs(loose, owners));
+}
+
 TEST_F(FlexRouteGroupTest, LinkingAJoinedPartTakesItAndItsGroupIntoTheRoutesGroup)
 {
     const host::ObjectId last = Piece(L"RT-D1", 0);

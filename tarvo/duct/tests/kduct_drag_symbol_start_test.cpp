@@ -3,11 +3,13 @@
 #include "hostutil/xdata_core.h"
 #include "kduct_drag_fixture.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
+#include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/flexduct/flex_start_forms.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/db/database.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/key_state.h"
 
 #include <algorithm>
 #include <memory>
@@ -69,6 +71,42 @@ TEST_F(KDuctSymbolStartTest, SymbolsStartAtTheirPositionOrTheirFreePoint)
         if (!palette.m_routePartIds.empty()) {
             EXPECT_EQ(palette.m_routePartIds.back(), symbol);
         }
+    }
+}
+
+TEST_F(KDuctSymbolStartTest, APieceSidePickedWithShiftBranchesWithATeeAtTheFootOfThePick)
+{
+    const Attrs round = {{L"S016", L"MARU"}, {L"S120", L"200"}, {L"S401", L"2500"}};
+    struct Case {
+        bool shift;
+        host::Point3d start;
+        int previewKind;
+    };
+    // Without Shift the landed start at the piece's nearest end stays.
+    const Case cases[] = {{true, {1500, 0, 0}, 1}, {false, {0, 0, 0}, 0}};
+    int group = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shift);
+        palette.m_routePartIds.clear();
+        const host::ObjectId piece = builder->Piece(L"RT-0001", {0, 0, 0}, {3000, 0, 0}, 2, round);
+        const host::ObjectId next =
+            builder->Piece(L"RT-0002", {3000, 0, 0}, {3000, 2000, 0}, 2, round);
+        (void)builder->Group(L"RTGR0000" + std::to_wstring(++group), {piece, next});
+        tarvo::duct::flex::KDuctEngine().startFromPiece = 0;
+        tarvo::duct::flex::KDuctEngine().previewKind = 0;
+        PrepareDrag();
+        host::KeyModifiers held;
+        held.shift = c.shift;
+        host::SetHeldModifiers(held);
+        const int picked = PickAt(piece, {1500, 20, 0});
+        host::SetHeldModifiers({});
+        ASSERT_EQ(picked, 0);
+        EXPECT_TRUE(Same(palette.m_dragBasePoint, c.start))
+            << palette.m_dragBasePoint.x << "," << palette.m_dragBasePoint.y;
+        ASSERT_NE(RubberBand(), nullptr);
+        EXPECT_TRUE(Same(RubberBand()->Start(), c.start));
+        EXPECT_EQ(tarvo::duct::flex::KDuctEngine().startFromPiece, c.shift ? 1 : 0);
+        EXPECT_EQ(tarvo::duct::flex::KDuctEngine().previewKind, c.previewKind);
     }
 }
 

@@ -1,7 +1,7 @@
 // Joining two flexible-duct route groups.
 #include "tarvo/flexduct/core/flex_route_groups.h"
 
-#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
 
 #include <algorithm>
@@ -10,11 +10,11 @@ namespace {
 
 constexpr int kFlexRouteKind = 2;
 
-// The route group the object is a member of; null when the group the route look-up offers does
-// not hold the object (it offers a candidate group for an object outside every group).
+// The route group the object is a member of; null for an object in none. The route look-up that
+// groups an ungrouped part first is not asked: a merge must not make a group.
 host::ObjectId MemberRouteGroup(host::ObjectId id)
 {
-    const host::ObjectId group = RuleComn_getGroupID(id, kFlexRouteKind);
+    const host::ObjectId group = RootComn_GetRootGroups2(id, kFlexRouteKind);
     host::ObjectIdList members;
     if (group.IsNull() || RootComn_GetGroupMember(group, members) != 0)
         return {};

@@ -17,21 +17,7 @@
 #include <cmath>
 
 namespace tarvo::flexduct::preview {
-namespace {
 
-// 1 when the run is along the route piece (gap 0 or 180), 2 at right angles, else 0.
-int RunBendClass(double aDeg, double bDeg)
-{
-    const double gap = std::abs(aDeg - bDeg);
-    if (gap == 0.0 || gap == 180.0)
-        return 1;
-    if (gap == 90.0 || gap == 270.0)
-        return 2;
-    return 0;
-}
-
-// The incline pair at corner: the first piece by the up form when flag is set, else by the down
-// form, the second by the other; with the flag set the up form points back, the down form forward.
 void ReformInclinePair(const UpdaterFrame& frame, int first, const host::Point3d& back,
                        const host::Point3d& corner, const host::Point3d& forward, int flag,
                        int rebuild, int material, int bendClass)
@@ -52,6 +38,19 @@ void ReformInclinePair(const UpdaterFrame& frame, int first, const host::Point3d
                                                      corner, forward, out1, out2, rebuild,
                                                      material, bendClass, 0);
     }
+}
+
+namespace {
+
+// 1 when the run is along the route piece (gap 0 or 180), 2 at right angles, else 0.
+int RunBendClass(double aDeg, double bDeg)
+{
+    const double gap = std::abs(aDeg - bDeg);
+    if (gap == 0.0 || gap == 180.0)
+        return 1;
+    if (gap == 90.0 || gap == 270.0)
+        return 2;
+    return 0;
 }
 
 int LastChangeWentDown()

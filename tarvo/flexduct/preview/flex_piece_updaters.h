@@ -66,3 +66,25 @@ int KDuctCore_DragRouteRiserTee(dragdata* drag, CKDuctView& palette, host::Line*
 // itself when a and b coincide. 0.
 int KDuctCore_PerpendicularFoot(const host::Point3d& point, const host::Point3d& a,
                                 const host::Point3d& b, host::Point3d& foot);
+
+// Size changes through an offset or a square-to-round transition: the offset behind an elbow, the
+// rectangular collar on a route piece with its transition (from an elbow or a tee, which have no
+// route axis, the preview stays as it is) and the rectangular elbow with its transition.
+int KDuctCore_DragRouteElbowOffset(dragdata* drag, CKDuctView& palette, host::Line* band,
+                                   host::ObjectId start);
+int KDuctCore_DragTeeTransition(dragdata* drag, CKDuctView& palette, host::Line* band,
+                                host::ObjectId start);
+int KDuctCore_DragRouteElbowTransition(dragdata* drag, CKDuctView& palette, host::Line* band,
+                                       host::ObjectId start);
+
+// Runs out of a stand symbol (a riser tee or an incline elbow, each with an edge piece and a
+// reducer that stay hidden when the sizes agree) and out of equipment (a riser elbow, hidden at
+// the palette's level, or a short piece with an incline pair).
+int KDuctCore_DragStandRiserTee(dragdata* drag, CKDuctView& palette, host::Line* band,
+                                host::ObjectId start);
+int KDuctCore_DragStandIncline(dragdata* drag, CKDuctView& palette, host::Line* band,
+                               host::ObjectId start);
+int KDuctCore_DragEquipmentRiser(dragdata* drag, CKDuctView& palette, host::Line* band,
+                                 host::ObjectId start);
+int KDuctCore_DragEquipmentIncline(dragdata* drag, CKDuctView& palette, host::Line* band,
+                                   host::ObjectId start);

@@ -9,6 +9,7 @@
 #include "tarvo/duct/flex/kduct_connect_geometry.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kregen_hopper.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/flexduct/preview/flex_updater_frame.h"
 #include "tarvo/flexduct/symbols/flex_corner_sets.h"
 #include "tarvo/flexduct/symbols/flex_length_probes.h"
@@ -74,6 +75,15 @@ int StyleOf(const ReducerMember& member, const UpdaterFrame& frame)
     if (member.style == ReducerStyle::BranchWithRealLengths && frame.fullLength != 0)
         return frame.branchStyle;
     return 0;
+}
+
+// While the duct engines draw in their piece mode and no linked drawing is being brought up to
+// date, the plain reducer behind an elbow takes no style, and a vertical drag marks it vertical
+// for its regeneration.
+bool InDuctPieceMode()
+{
+    const auto& engine = duct::DuctEngine();
+    return engine.DuctPieceModeFlag != 0 && engine.pieceEnd.linkedDrawingBusy == 0;
 }
 
 int UpdateReducerMember(const ReducerMember& member, dragdata* drag, CKDuctView& palette, host::Line* band,
@@ -142,16 +152,22 @@ int UpdateReducerMember(const ReducerMember& member, dragdata* drag, CKDuctView&
                                         endX, endY, ReducerDistance(member, frame), directionDeg,
                                         exit, from, finish, exit, q, 0);
     }
-    const int style = StyleOf(member, frame);
+    const bool pieceMode = member.style == ReducerStyle::BranchWithRealLengths && InDuctPieceMode();
+    const int style = pieceMode ? 0 : StyleOf(member, frame);
     if (onRoute)
         q = ShiftedByStyle(q, style, axis.routeDeg, directionDeg);
     const int reducerIndex = frame.fullLength != 0 ? 3 : 2;
     SetListKind(reducerIndex);
+    int& vertical = duct::DuctEngine().pieceEnd.verticalDrag;
+    if (pieceMode && (directionDeg == 90.0 || directionDeg == 270.0))
+        vertical = 1;
     host::Point3d out1, out2;
     (void)KDuctCore_RedrawHopperBlock(pieces.At(reducerIndex), kRoundShape, frame.dragMode,
                                       frame.whisker, 0, q, directionDeg, out1, out2,
                                       frame.fullLength, frame.typeValue, style, member.form, 0.0,
                                       0.0, 0, 0.0, nullptr, nullptr);
+    if (pieceMode)
+        vertical = 0;
     const bool reducerOff = ReadOption(L"REDUCER").rfind(L"OFF", 0) == 0;
     const bool shortForm = frame.fullLength == 0;
     if (member.hidden) {

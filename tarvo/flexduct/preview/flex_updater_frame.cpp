@@ -32,8 +32,8 @@ bool ReadFrame(dragdata* drag, const CKDuctView& palette, const host::Line* band
     frame.s = band->Start();
     frame.e = band->End();
     frame.fullLength = CKDuctView_IsToggleChecked(palette) ? 1 : 0;
-    int rect = 0, width = 0, height = 0, diameter = 0, level = 0, radius = 0, second = 0;
-    (void)KDuctCore_GetPaletteSizes(palette, rect, width, height, diameter, level,
+    int rect = 0, width = 0, height = 0, diameter = 0, radius = 0, second = 0;
+    (void)KDuctCore_GetPaletteSizes(palette, rect, width, height, diameter, frame.centreHeight,
                                     frame.typeValue, radius);
     KDuctCore_GetDragMode(nullptr, frame.dragMode, second);
     frame.branchStyle = palette.m_sideAlignCounter % 3;

@@ -27,6 +27,7 @@ struct UpdaterFrame {
     int dragMode = 0;
     int typeValue = 0;
     int branchStyle = 0;
+    int centreHeight = 0;  // the palette's FL
     int whisker = 0;  // the snapshot's second drag-mode slot: always 0
 };
 
@@ -68,6 +69,13 @@ host::Point3d ReformElbowPiece(const UpdaterFrame& frame, const host::Point3d& a
                                const host::Point3d& corner, const host::Point3d& arm2);
 host::Point3d ReformCrossPiece(const UpdaterFrame& frame, const host::Point3d (&arms)[3],
                                const host::Point3d& centre, const host::Point3d& arm4);
+
+// The incline pair at corner, pieces first and first + 1: the first by the up form when flag is
+// set, else by the down form, the second by the other; with the flag set the up form points back
+// (towards back), the down form forward; clear, the reverse.
+void ReformInclinePair(const UpdaterFrame& frame, int first, const host::Point3d& back,
+                       const host::Point3d& corner, const host::Point3d& forward, int flag,
+                       int rebuild, int material, int bendClass);
 
 // Selects the parameter list the next regeneration fills.
 void SetListKind(int index);
