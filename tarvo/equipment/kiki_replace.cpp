@@ -96,7 +96,7 @@ host::Document* CurrentDocument()
     return host::DocumentManager::Get().Current();
 }
 
-bool InSectionDocument()
+bool CurrentIsSectionDocument()
 {
     return CSecCtrl::GetDocumentRole(CurrentDocument()) == CSecCtrl::kSectionDrawingRole;
 }
@@ -455,7 +455,7 @@ void RunKikiReplaceCommand()
     struct RequestReset {
         ~RequestReset() { KikiPlacement().replaceRequest = 0; }
     } const requestReset;
-    if (InSectionDocument()) {
+    if (CurrentIsSectionDocument()) {
         host::Print(kSectionRefusal);
         return;
     }
@@ -474,7 +474,7 @@ void RunKikiReplaceCommand()
         if (!added.IsNull() && std::find(made.begin(), made.end(), added) == made.end())
             made.push_back(added);
     }
-    if (!made.empty() && !InSectionDocument()) {
+    if (!made.empty() && !CurrentIsSectionDocument()) {
         host::ObjectIdList sections = made;
         KxceComn_MakeObjectSections(sections);
         host::ObjectIdList queued = made;

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kFlexRouteKind = 2;
+constexpr int kFlexDuctRouteKind = 2;
 constexpr int kEquipmentKind = 0;
 constexpr int kStraightPreview = 0;
 constexpr int kTeePreview = 1;
@@ -72,13 +72,13 @@ int KDuctCore_StartFromPiece(int flag, dragdata* data, host::Point3d& start, CDr
     (void)KDuctCore_PerpendicularFoot(drag->m_basePoint, p1, p2, foot);
     start = base = foot;
     int routeKind = -1;
-    if (RootComn_GetBlockRootKind(piece, routeKind) != 0 || routeKind != kFlexRouteKind)
+    if (RootComn_GetBlockRootKind(piece, routeKind) != 0 || routeKind != kFlexDuctRouteKind)
         return 0;
     int count = 0;
     host::ObjectIdList groups;
     host::StringList names;
     std::vector<int> kinds;
-    (void)RootComn_GetRootGroups(piece, count, groups, names, kinds, kFlexRouteKind, 0);
+    (void)RootComn_GetRootGroups(piece, count, groups, names, kinds, kFlexDuctRouteKind, 0);
     int previewKind = kStraightPreview;
     if (groups.empty()) {
         start = base = NearerEnd(foot, p1, p2);
@@ -145,7 +145,7 @@ void KDuctCore_WritePieceLengths(const host::ObjectIdList& pieces)
 {
     host::ObjectId group;
     for (const host::ObjectId piece : pieces) {
-        group = RootComn_GetRootGroups2(piece, kFlexRouteKind);
+        group = RootComn_GetRootGroups2(piece, kFlexDuctRouteKind);
         if (!group.IsNull())
             break;
     }
