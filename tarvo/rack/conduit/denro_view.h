@@ -91,7 +91,8 @@ void LoadUsageDefaults(CDenroView& palette);
 void LoadMaterialTables(CDenroView& palette);
 // System mode: 282 and 237 disabled and the height "0"; otherwise enabled.
 void ApplyDenroSystemMode(CDenroView& palette);
-// The kill-focus rule of 282: the text trimmed and written back as a whole number.
+// The kill-focus rule of 282: the text trimmed and written back as a whole number, which is
+// selected (added in the list's order first when missing).
 void SettleDenroHeightText(CDenroView& palette);
 
 }  // namespace tarvo::rack::conduit

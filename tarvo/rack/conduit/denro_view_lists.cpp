@@ -228,8 +228,11 @@ void ApplyDenroSystemMode(CDenroView& palette)
 
 void SettleDenroHeightText(CDenroView& palette)
 {
+    // The whole number also becomes the list's item, so that the text and the list agree.
     const host::WindowHandle list = palette.Item(ids::kHeightList);
-    list.SetText(WholeHeightText(list.Text()));
+    const std::wstring whole = WholeHeightText(list.Text());
+    list.SetText(whole);
+    SelectHeight(palette, whole);
 }
 
 }  // namespace tarvo::rack::conduit

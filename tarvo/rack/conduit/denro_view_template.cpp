@@ -25,7 +25,8 @@ constexpr unsigned kDropDown = kComboDropDown | kVScroll | kTabStop | kVisible;
 
 constexpr ui::TemplateRow kDenroViewRows[] = {
     {ids::kDrawButton, L"Button", L"", 2, 17, 16, 14, kIcon},
-    {ids::kPartsButton, L"Button", L"", 18, 17, 16, 14, kIcon},
+    // The route-button strip has the draw button's picture only: the parts button is captioned.
+    {ids::kPartsButton, L"Button", L"部", 18, 17, 16, 14, kPush},
     {-1, L"Static", L"W：", 38, 20, 14, 8, kShown},
     {ids::kSizeList, L"ComboBox", L"", 52, 18, 34, 12, kDropList},
     {-1, L"Static", L"H：", 90, 20, 14, 8, kShown},

@@ -166,13 +166,12 @@ bool CDenroView::OnInit()
         const int count = host::LoadModuleImageList(strip, host::ThisModule(),
                                                     bar::kPipeRouteBitmap, kDenroIconPx,
                                                     host::Rgb{255, 255, 255});
-        for (int index = 0; index < count && index < 2; ++index)
-            m_buttonIcons.push_back(strip.ExtractIcon(index));
+        if (count > 0)
+            m_buttonIcons.push_back(strip.ExtractIcon(0));
     }
-    const int iconButtons[] = {denro_ids::kDrawButton, denro_ids::kPartsButton};
-    for (std::size_t index = 0; index < m_buttonIcons.size(); ++index)
-        (void)host::Send(Item(iconButtons[index]), host::msg::kButtonSetImage, host::kImageIcon,
-                         static_cast<host::LParam>(m_buttonIcons[index]));
+    if (!m_buttonIcons.empty())
+        (void)host::Send(Item(denro_ids::kDrawButton), host::msg::kButtonSetImage,
+                         host::kImageIcon, static_cast<host::LParam>(m_buttonIcons.front()));
 
     for (const int height : denro::DenroHeights())
         (void)denro_ctl::Add(Item(denro_ids::kHeightList), host::Format(L"%d", height));
