@@ -169,8 +169,10 @@ void LoadUsageDefaults(CDenroView& palette)
         return;
     const host::WindowHandle list = palette.Item(ids::kMaterialList);
     ctl::Reset(list);
+    // The field after a line's closing "|" is empty: no material.
     for (const std::wstring& name : names)
-        (void)ctl::Add(list, name);
+        if (!name.empty())
+            (void)ctl::Add(list, name);
     ctl::Select(list, 0);
     LoadMaterialTables(palette);
 }

@@ -55,15 +55,15 @@ constexpr DenroTip kDenroTips[] = {{denro_ids::kDrawButton, L"経路作図"},
 std::unique_ptr<CJComboBox> MakeDenroKindList(host::WindowHandle parent, int id,
                                               host::RectPx rect)
 {
-    host::WindowSpec spec;
-    spec.className = std::wstring(host::kComboBoxClass);
-    spec.style = host::style::kChild | host::style::kVisible | host::style::kTabStop |
-                 host::style::kComboDropList | host::style::kVScroll |
-                 host::style::kComboOwnerDrawFixed | host::style::kComboHasStrings;
-    spec.rect = rect;
-    spec.parent = parent;
-    spec.id = id;
-    const host::WindowHandle window = host::NewWindow(spec);
+    host::WindowSpec comboWindow;
+    comboWindow.className = std::wstring(host::kComboBoxClass);
+    comboWindow.style = host::style::kChild | host::style::kVisible | host::style::kTabStop |
+                        host::style::kComboDropList | host::style::kVScroll |
+                        host::style::kComboOwnerDrawFixed | host::style::kComboHasStrings;
+    comboWindow.rect = rect;
+    comboWindow.parent = parent;
+    comboWindow.id = id;
+    const host::WindowHandle window = host::NewWindow(comboWindow);
     auto list = std::make_unique<CJComboBox>();
     if (window.IsNull() || !list->Bind(window))
         return nullptr;
