@@ -8,6 +8,7 @@
 #include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/rack/conduit/denro_view.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
+#include "tarvo/routeedit/route_height_pick.h"
 
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/settings.h"
@@ -18,6 +19,7 @@
 #include "host/ui/pump.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,7 @@ protected:
     void TearDown() override
     {
         rack::conduit::ResetDenroPalette();
+        routeedit::RegisterRouteHeightPick(nullptr);
         KxComn_SetIniFile(L"");
         MainBarTest::TearDown();
     }
@@ -139,6 +142,39 @@ TEST_F(DenroPaletteTest, ATypedHeightBecomesAWholeItemOfTheList)
     Type(palette, L"abc");
     EXPECT_EQ(heights.Text(), L"0");
     EXPECT_EQ(ctl::Count(heights), before + 1) << "0 was there already";
+}
+
+// The height the scripted pick answers; nullopt: the pick is cancelled.
+std::optional<double>& PickedHeight()
+{
+    static std::optional<double> height;
+    return height;
+}
+
+bool ScriptedHeightPick(double& height, host::ObjectId*)
+{
+    if (!PickedHeight())
+        return false;
+    height = *PickedHeight();
+    return true;
+}
+
+TEST_F(DenroPaletteTest, APickedHeightBecomesTheWholeHeightOfTheList)
+{
+    CDenroView& palette = Open();
+    routeedit::RegisterRouteHeightPick(&ScriptedHeightPick);
+    const host::WindowHandle heights = palette.Item(ids::kHeightList);
+    PickedHeight() = std::nullopt;
+    EXPECT_FALSE(rack::conduit::PickDenroHeight(palette));
+    EXPECT_EQ(heights.Text(), L"2400") << "a cancelled pick changes nothing";
+    PickedHeight() = 1875.6;
+    EXPECT_TRUE(rack::conduit::PickDenroHeight(palette));
+    EXPECT_EQ(heights.Text(), L"1875");
+    EXPECT_GE(ctl::FindExact(heights, L"1875"), 0) << "added to the list";
+    // The command reaches the palette as well.
+    PickedHeight() = -425.2;
+    rack::conduit::DenroHeightCommand();
+    EXPECT_EQ(heights.Text(), L"-425");
 }
 
 TEST_F(DenroPaletteTest, TheSystemModeKeepsTheHeightAtZero)

@@ -126,10 +126,18 @@ void ResetDenroPalette()
     DenroPaletteObject().reset();
 }
 
+void DenroHeightCommand()
+{
+    if (CDenroView* palette = DenroPaletteWindow())
+        (void)PickDenroHeight(*palette);
+}
+
 DenroCommandRoutine DenroCommandHandler(std::wstring_view globalName)
 {
     if (globalName == L"KX_VIEW_DENRO")
         return &ViewDenroCommand;
+    if (globalName == L"KX_DENRO_HEIGHT")
+        return &DenroHeightCommand;
     return nullptr;
 }
 

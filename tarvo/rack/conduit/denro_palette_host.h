@@ -27,6 +27,9 @@ CDenroView* DenroPaletteWindow();
 // KX_VIEW_DENRO: the palette shown, then its draw button (235) posted.
 void ViewDenroCommand();
 
+// KX_DENRO_HEIGHT: a height picked from the drawing into the palette's height list.
+void DenroHeightCommand();
+
 // The unload and the process reset: the palette set destroyed, then the palette object.
 void ResetDenroPalette();
 

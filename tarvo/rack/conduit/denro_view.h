@@ -91,6 +91,10 @@ void LoadUsageDefaults(CDenroView& palette);
 void LoadMaterialTables(CDenroView& palette);
 // System mode: 282 and 237 disabled and the height "0"; otherwise enabled.
 void ApplyDenroSystemMode(CDenroView& palette);
+// A height picked from the drawing (a whole number) into 282 when it differs from its text:
+// selected, added in order first when missing, and announced as a selection change of 282.
+// False when the pick was cancelled.
+bool PickDenroHeight(CDenroView& palette);
 // The kill-focus rule of 282: the text trimmed and written back as a whole number, which is
 // selected (added in the list's order first when missing).
 void SettleDenroHeightText(CDenroView& palette);

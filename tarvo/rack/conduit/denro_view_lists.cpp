@@ -6,6 +6,7 @@
 #include "tarvo/app/files/project_file.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/pick_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_route_table.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
@@ -226,6 +227,22 @@ void ApplyDenroSystemMode(CDenroView& palette)
                      host::MakeWParam(static_cast<unsigned>(ids::kHeightList),
                                       static_cast<unsigned>(host::notify::kComboKillFocus)),
                      palette.Item(ids::kHeightList).AsLParam());
+}
+
+bool PickDenroHeight(CDenroView& palette)
+{
+    int height = 0;
+    if (!KxceComn_PickHeightInt(height, nullptr))
+        return false;
+    const std::wstring text = host::Format(L"%d", height);
+    if (text == palette.Item(ids::kHeightList).Text())
+        return true;
+    SelectHeight(palette, text);
+    (void)host::Send(palette.Handle(), host::msg::kCommand,
+                     host::MakeWParam(static_cast<unsigned>(ids::kHeightList),
+                                      static_cast<unsigned>(host::notify::kComboSelChange)),
+                     palette.Item(ids::kHeightList).AsLParam());
+    return true;
 }
 
 void SettleDenroHeightText(CDenroView& palette)

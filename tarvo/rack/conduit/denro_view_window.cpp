@@ -6,6 +6,7 @@
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/mirroring.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/document_focus.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_route_table.h"
@@ -211,8 +212,20 @@ void CDenroView::OnCommandMessage(int id, int notification)
     }
     if (notification != host::notify::kButtonClicked)
         return;
-    if (id == denro_ids::kDrawButton)
-        (void)ApiComn_sendCommand(L"KX_MAKE_DENRO", true, true, false);
+    switch (id) {
+        case denro_ids::kDrawButton:
+            (void)ApiComn_sendCommand(L"KX_MAKE_DENRO", true, true, false);
+            return;
+        case denro_ids::kPartsButton:
+            (void)ApiComn_sendCommand(L"KX_DENRO_PARTS", true, false, true);
+            return;
+        case denro_ids::kHeightPick:
+            tarvo::PostActivateToDocument();
+            (void)ApiComn_sendCommand(L"KX_DENRO_HEIGHT", true, false, true);
+            return;
+        default:
+            return;
+    }
 }
 
 host::LResult CDenroView::OnMessage(host::Message& m)
