@@ -33,6 +33,7 @@
 #include "tarvo/app/valve_insertion.h"
 #include "tarvo/app/window_layout.h"
 #include "tarvo/app/wiring_commands.h"
+#include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/app/linked_selection.h"
 #include "tarvo/app/quick_selection.h"
@@ -267,6 +268,9 @@ std::function<void()> OwnHandlerOf(const wchar_t* globalName)
         return wiring;
     if (const rack::RackCommandRoutine rack = rack::RackCommandHandler(globalName))
         return rack;
+    if (const rack::conduit::DenroCommandRoutine conduit =
+            rack::conduit::DenroCommandHandler(globalName))
+        return conduit;
     if (const PartsCommandRoutine parts = PartsCommandHandler(globalName))
         return parts;
     for (const OwnHandler& own : kOwnHandlers)

@@ -27,6 +27,7 @@
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -61,8 +62,6 @@ const tarvo::StandInDeclaration kInitAddinViewsStandIn{
     tarvo::StandInKind::Recorder, "InitAddinViews", tarvo::owner::kAddInInterface};
 const tarvo::StandInDeclaration kShowBoxViewStandIn{tarvo::StandInKind::Recorder, "ShowBoxView",
                                                     tarvo::owner::kBoxRoutes};
-const tarvo::StandInDeclaration kShowDenroViewOnceStandIn{
-    tarvo::StandInKind::Recorder, "ShowDenroViewOnce", tarvo::owner::kConduitRoutes};
 
 }  // namespace
 
@@ -247,7 +246,7 @@ const wchar_t* ChooseCommand(const ClickedEntity& clicked, const std::vector<std
             else if (pipeKind == L"4")
                 command = L"KX_ROOT_WPIPE";
             if (pipeKind == L"3")
-                OpenPalette(kShowDenroViewOnceStandIn, object);
+                (void)ShowDenroViewOnce();
             else
                 (void)ShowPipeViewOnce();
             if (Attribute(clicked, L"$PP2") == L"1")

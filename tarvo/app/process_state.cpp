@@ -91,6 +91,7 @@
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/rework/flex_annotation_texts.h"
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
+#include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/course/course_table.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
@@ -198,6 +199,7 @@ void ResetProcessState()
     flexduct::ResetFlexDuctPalette();
     wiring::ResetWiringPalette();
     rack::ResetRackPalette();
+    rack::conduit::ResetDenroPalette();
     rack::ResetCourseTables();
     duct::ResetRecordedRedraws();
     // The plug-in always runs the engine's own height pick.

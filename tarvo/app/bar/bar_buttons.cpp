@@ -12,6 +12,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/document_focus.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 
@@ -28,8 +29,6 @@ namespace {
 // Routines this file stands in for until their engines are in the suite.
 const tarvo::StandInDeclaration kShowBoxViewStandIn{tarvo::StandInKind::Recorder, "ShowBoxView",
                                                     tarvo::owner::kBoxRoutes};
-const tarvo::StandInDeclaration kShowDenroViewStandIn{tarvo::StandInKind::Recorder, "ShowDenroView",
-                                                      tarvo::owner::kConduitRoutes};
 
 }  // namespace
 
@@ -401,7 +400,7 @@ void CTarvoDlgBar::OnRouteKindMenu()
             command = L"KX_VIEW_CRACK";
             break;
         case kind::kConduit:
-            OpenPaletteOnce(PaletteKind::Conduit, kShowDenroViewStandIn);
+            (void)ShowDenroViewOnce();
             ShowConduitPage();
             command = L"KX_VIEW_DENRO";
             break;

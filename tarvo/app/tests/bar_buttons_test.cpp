@@ -8,6 +8,7 @@
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/standin/pending_calls.h"
+#include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 
@@ -31,7 +32,7 @@ using namespace notice;
 std::vector<std::wstring> PaletteOpenings()
 {
     const std::vector<std::wstring> openingRoutines{L"ShowBoxView", L"ShowConduitPipeViewOnce",
-                                                    L"ShowCRackView", L"ShowDenroView"};
+                                                    L"ShowCRackView"};
     std::vector<std::wstring> openings;
     for (const PendingCall& call : PendingCalls()) {
         if (std::find(openingRoutines.begin(), openingRoutines.end(), call.routine) !=
@@ -237,7 +238,7 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
         {4, L"断面作図", L"経路", L"KX_VIEW_BOX ", L"ShowBoxView", nullptr},
         {5, L"配管作図", L"電管", L"KX_VIEW_WPIPE ", nullptr, nullptr},
         {6, L"ｹｰﾌﾞﾙﾗｯｸ作図", L"ＣＲ", L"KX_VIEW_CRACK ", nullptr, nullptr},
-        {7, L"電路作図", L"電路", L"KX_VIEW_DENRO ", L"ShowDenroView", nullptr},
+        {7, L"電路作図", L"電路", L"KX_VIEW_DENRO ", nullptr, nullptr},
         {8, L"ﾊﾞｽﾀﾞｸﾄ作図", L"ＢＤ", L"KX_VIEW_BUSDUCT ", nullptr, L"\\経路\\バスダクト"},
     };
     for (const Case& c : cases) {
@@ -246,6 +247,7 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
         DestroyPalette(PaletteKind::Duct);
         wiring::ResetWiringPalette();
         rack::ResetRackPalette();
+        rack::conduit::ResetDenroPalette();
         bar->ShowSectionPage();
         ClearPendingCalls();
         host::InputQueue::Get().Push(host::MenuAnswer{.commandId = c.item});
@@ -263,6 +265,9 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
         // And the cable-rack palette: its kind makes it.
         const bool rackPalette = c.item == 6;
         EXPECT_EQ(!PaletteWindow(PaletteKind::CableRack).IsNull(), rackPalette);
+        // And the conduit palette.
+        const bool conduitPalette = c.item == 7;
+        EXPECT_EQ(!PaletteWindow(PaletteKind::Conduit).IsNull(), conduitPalette);
         ASSERT_EQ(!PaletteWindow(PaletteKind::Duct).IsNull(), c.ductFolder != nullptr);
         if (c.ductFolder != nullptr) {
             EXPECT_EQ(duct::DuctPalette()->m_strRouteFolder, c.ductFolder);
@@ -270,7 +275,10 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
         // The bar's, and the duct or pipe palette's when it is shown.
         const bool wiringPalette = c.item == bar::route_kind::kWiring;
         EXPECT_EQ(FocusGivenBack(),
-                  c.ductFolder != nullptr || pipePalette || wiringPalette || rackPalette ? 2 : 1);
+                  c.ductFolder != nullptr || pipePalette || wiringPalette || rackPalette ||
+                          conduitPalette
+                      ? 2
+                      : 1);
     }
 }
 

@@ -31,6 +31,8 @@
 #include "tarvo/pipe/palette/pipe_view_template.h"
 #include "tarvo/rack/course/course_equal_dialog.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
+#include "tarvo/rack/conduit/denro_view_ids.h"
+#include "tarvo/rack/conduit/denro_view_template.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/palette/rack_view_template.h"
 #include "tarvo/equipment/palette/kiki_snap_dialog.h"
@@ -339,6 +341,14 @@ Samples RackPaletteLists()
             {ids::kDirectionList, {L"↑", L"←", L"↓", L"→"}}};
 }
 
+Samples DenroPaletteLists()
+{
+    namespace ids = rack::conduit::view_ids;
+    return {{ids::kSizeList, {L"16", L"22", L"E104"}},
+            {ids::kHeightList, {L"4250", L"-1250", L"-2000"}},
+            {ids::kMaterialList, {L"PF", L"CD", L"ﾎﾞｯｸｽ"}}};
+}
+
 Samples RackOptionLists()
 {
     namespace ids = rack::crack_option;
@@ -405,6 +415,7 @@ const TemplateCase kTemplates[] = {
     {"PluralWireTemplate", wiring::PluralWireTemplate, NoLists},
     {"RackViewTemplate", rack::RackViewTemplate, RackPaletteLists},
     {"CrackOptionTemplate", rack::CrackOptionTemplate, RackOptionLists},
+    {"DenroViewTemplate", rack::conduit::DenroViewTemplate, DenroPaletteLists},
     {"CourseEqualTemplate", rack::CourseEqualTemplate, CourseEqualLists},
     {"WiringSizeTemplate", wiring::WiringSizeTemplate, WiringSizeLists},
 };

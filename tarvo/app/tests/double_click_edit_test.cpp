@@ -95,6 +95,7 @@ protected:
 constexpr wchar_t kPipePalette[] = L"pipe palette";
 constexpr wchar_t kDuctPalette[] = L"duct palette";
 constexpr wchar_t kWiringPalette[] = L"wiring palette";
+constexpr wchar_t kConduitPalette[] = L"conduit palette";
 
 TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
 {
@@ -137,7 +138,7 @@ TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
          L"KX_ROOT_DUCT"},
         {L"RT-PIPE", L"1|pipe|0|", {{L"S501", L"P1"}}, 10, kPipePalette, L"KX_ROOT_PIPE"},
         {L"RT-PIPE", L"1|pipe|0|", {{L"$P02", L"2"}}, 10, kPipePalette, L"KX_ROOT_KPIPE"},
-        {L"RT-PIPE", L"1|pipe|0|", {{L"$P02", L"3"}}, 10, L"ShowDenroViewOnce", L"KX_ROOT_DENRO"},
+        {L"RT-PIPE", L"1|pipe|0|", {{L"$P02", L"3"}}, 10, kConduitPalette, L"KX_ROOT_DENRO"},
         {L"RT-PIPE", L"1|pipe|0|", {{L"$P02", L"4"}}, 10, kPipePalette, L"KX_ROOT_WPIPE"},
         {L"RT-PIPE",
          L"1|pipe|0|",
@@ -197,7 +198,11 @@ TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
         // The wiring palette is made before its route command is queued.
         const bool wiringPalette = c.palette == kWiringPalette;
         EXPECT_EQ(!PaletteWindow(PaletteKind::Wiring).IsNull(), wiringPalette);
-        if (c.palette != nullptr && !pipePalette && !ductPalette && !wiringPalette) {
+        // So is the conduit palette, for a pipe part of conduit kind.
+        const bool conduitPalette = c.palette == kConduitPalette;
+        EXPECT_EQ(!PaletteWindow(PaletteKind::Conduit).IsNull(), conduitPalette);
+        if (c.palette != nullptr && !pipePalette && !ductPalette && !wiringPalette &&
+            !conduitPalette) {
             EXPECT_EQ(PendingCallIds(c.palette), host::ObjectIdList{part});
         }
         EXPECT_EQ(DoubleClicks().lastObject, part);

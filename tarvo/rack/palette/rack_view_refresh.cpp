@@ -30,27 +30,6 @@ bool IsPlainFolderName(const std::wstring& name)
            name.find_first_of(L"\\/:") == std::wstring::npos;
 }
 
-// The route-layer table's rows after its first two lines; empty when it cannot be read or its
-// name leaves the host root.
-host::StringList RouteLayerRows()
-{
-    const std::wstring config = ConfigFile();
-    if (config.empty())
-        return {};
-    const auto name = ReadKey(config, L"環境設定", L"経路画層");
-    if (!name || name->empty() || !host::StaysBelowRoot(*name))
-        return {};
-    // A bare file name is in the system folder.
-    const std::wstring table =
-        name->find_first_of(L"\\/") != std::wstring::npos ? *name : JoinPath(SystemFolder(), *name);
-    const auto text = host::ReadTextFile(table);
-    if (!text)
-        return {};
-    host::StringList rows = host::Split(text->text, L"\n");
-    rows.erase(rows.begin(), rows.begin() + std::min<std::ptrdiff_t>(2, std::ssize(rows)));
-    return rows;
-}
-
 // The mounting level the refresh takes; empty when it keeps the current one.
 std::wstring RefreshedLevel(const std::wstring& category, const std::wstring& division,
                             const std::wstring& table, bool firstRefresh)
@@ -71,6 +50,27 @@ std::wstring RefreshedLevel(const std::wstring& category, const std::wstring& di
 }
 
 }  // namespace
+
+// The route-layer table's rows after its first two lines; empty when it cannot be read or its
+// name leaves the host root.
+host::StringList RouteLayerRows()
+{
+    const std::wstring config = ConfigFile();
+    if (config.empty())
+        return {};
+    const auto name = ReadKey(config, L"環境設定", L"経路画層");
+    if (!name || name->empty() || !host::StaysBelowRoot(*name))
+        return {};
+    // A bare file name is in the system folder.
+    const std::wstring table =
+        name->find_first_of(L"\\/") != std::wstring::npos ? *name : JoinPath(SystemFolder(), *name);
+    const auto text = host::ReadTextFile(table);
+    if (!text)
+        return {};
+    host::StringList rows = host::Split(text->text, L"\n");
+    rows.erase(rows.begin(), rows.begin() + std::min<std::ptrdiff_t>(2, std::ssize(rows)));
+    return rows;
+}
 
 std::wstring PartTableFolder(const std::wstring& partsFolder, const std::wstring& category,
                              const std::wstring& division)
