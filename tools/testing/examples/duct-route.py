@@ -261,15 +261,16 @@ def check_upright_texts(doc, parts, problems):
                                 f"{angle:g} degrees, upside down")
 
 
-def check_connections(doc, parts, problems):
-    """Every connection point meets one of another part within MEET, but the free ends."""
-    points = [(handle, p) for handle, (_, ref) in parts.items()
+def check_free_ends(doc, refs, free_ends, problems):
+    """Every connection point of the (handle, block reference) pairs meets one of another part
+    within MEET, but the free ends, each of which is one of free_ends."""
+    points = [(handle, p) for handle, ref in refs
               for p in world_points(doc, ref, "_KX_CONNECT")]
     free = []
     for handle, p in points:
         if not any(other != handle and math.dist(p, q) <= MEET for other, q in points):
             free.append(p)
-    expected = list(FREE_ENDS)
+    expected = list(free_ends)
     for p in free:
         match = next((e for e in expected if math.dist(e, p) <= MEET), None)
         if match is None:
@@ -278,6 +279,11 @@ def check_connections(doc, parts, problems):
             expected.remove(match)
     for e in expected:
         problems.append(f"no free end at ({e[0]:g},{e[1]:g})")
+
+
+def check_connections(doc, parts, problems):
+    check_free_ends(doc, ((handle, ref) for handle, (_, ref) in parts.items()), FREE_ENDS,
+                    problems)
 
 
 def fit_window(x0, y0, x1, y1):

@@ -67,19 +67,7 @@ def check_group(doc, parts, problems):
 
 
 def check_connections(doc, parts, problems):
-    points = [(handle, p) for handle, ref in parts.items()
-              for p in route.world_points(doc, ref, "_KX_CONNECT")]
-    expected = list(FREE_ENDS)
-    for handle, p in points:
-        if any(other != handle and math.dist(p, q) <= MEET for other, q in points):
-            continue
-        match = next((e for e in expected if math.dist(e, p) <= MEET), None)
-        if match is None:
-            problems.append(f"connection point ({p[0]:.2f},{p[1]:.2f}) meets no other part")
-        else:
-            expected.remove(match)
-    for e in expected:
-        problems.append(f"no free end at ({e[0]:g},{e[1]:g})")
+    route.check_free_ends(doc, parts.items(), FREE_ENDS, problems)
 
 
 def check_tee(parts, problems):

@@ -12,7 +12,6 @@ route framed (its ink box where the drawing's extents fall), palette.png the pal
 palette_open.png the palette with its section row (ink, taller at the same width). One
 line per problem; exit 0 when there is none, 1 otherwise.
 """
-import math
 import sys
 from pathlib import Path
 
@@ -37,7 +36,6 @@ NAME = "flexible_duct"
 LINK_HEAD = "2|丸ダクト|フレキ|"
 EXPECTED_ATTRS = {"$P0K": "1", "S120": "150", "S401": "2500"}
 FREE_ENDS = [(0.0, 0.0), (4000.0, 3000.0)]
-MEET = 0.5
 INK_SLACK_PX = 3.0
 WHITE = (255, 255, 255)
 
@@ -73,19 +71,7 @@ def check_group(doc, parts, problems):
 
 
 def check_connections(doc, parts, problems):
-    points = [(handle, p) for handle, ref in parts.items()
-              for p in route.world_points(doc, ref, "_KX_CONNECT")]
-    expected = list(FREE_ENDS)
-    for handle, p in points:
-        if any(other != handle and math.dist(p, q) <= MEET for other, q in points):
-            continue
-        match = next((e for e in expected if math.dist(e, p) <= MEET), None)
-        if match is None:
-            problems.append(f"connection point ({p[0]:.2f},{p[1]:.2f}) meets no other part")
-        else:
-            expected.remove(match)
-    for e in expected:
-        problems.append(f"no free end at ({e[0]:g},{e[1]:g})")
+    route.check_free_ends(doc, parts.items(), FREE_ENDS, problems)
 
 
 def check_picture(doc, png, problems):
