@@ -8,6 +8,7 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
@@ -34,6 +35,7 @@
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/editor/document_manager.h"
 #include "host/geom/angles.h"
@@ -171,6 +173,19 @@ void FinishDrainParts(CPipeView* palette, const host::ObjectIdList& list,
         if (host::WtoI(PartAttribute(part, L"SHDR")) == 1)
             break;
     }
+}
+
+// The riser the palette inserted is committed with no route group of its own: it joins that of
+// the fitting it was tied to, so that the saved route holds it.
+void JoinRiserToFittingGroup(host::ObjectId member, host::ObjectId part)
+{
+    const host::ObjectId group = RuleComn_getGroupID(member, kEndGroupKind);
+    if (group.IsNull())
+        return;
+    if (auto opened = host::OpenForRead<host::Group>(group); !opened || opened->Has(part))
+        return;
+    std::wstring name;
+    (void)RootComn_AddGroupMember(group, part, name);
 }
 
 // The counterparts of the two parts in the linked drawing made one route group there.
@@ -328,6 +343,7 @@ void PipeComn_InsertRiserEnd(dragdata* drag, CPipeView* palette, const host::Poi
         const host::ObjectId lastGroup = RuleComn_getGroupID(last, kEndGroupKind);
         if (formerGroup != lastGroup)
             (void)RootComn_MakeGroup({formerLast, last}, {formerGroup, lastGroup});
+        JoinRiserToFittingGroup(last, list.front());
         const std::optional<host::ObjectId> formerLinked = LinkedCounterpart(formerLast);
         host::ObjectIdList made;
         if (RuleComn_rootReplace(&PipeComn_ReplaceMaker, formerLast, last, made, nullptr,

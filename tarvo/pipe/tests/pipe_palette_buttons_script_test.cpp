@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace tarvo::testing {
@@ -20,6 +22,11 @@ protected:
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data", Data(), fs::copy_options::recursive);
     }
     fs::path Data() const { return Root() / "root" / "data"; }
+    static std::string ReadAll(const fs::path& path)
+    {
+        std::ifstream in(path);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
 
     host::test::HostcadRun Run(const std::string& script)
     {
@@ -105,6 +112,40 @@ TEST_F(PipePaletteButtonsScriptTest, TheDragMenusRiserPlacementEndsTheRouteAndPl
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("部品配置位置"), std::string::npos)
         << "the riser's placement drag follows the route: " << run.out;
+}
+
+TEST_F(PipePaletteButtonsScriptTest, TheDragMenusRiserEndLeavesARiserInTheRoutesGroup)
+{
+    const fs::path saved = Root() / "riser.dxf";
+    const host::test::HostcadRun run =
+        Run("@key ESC\n"
+            "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
+            "@ui \"配管\" 352 check 0\n"
+            "@ui \"配管\" 362 click\n"
+            "0,0\n3000,0\n"
+            "@click 3000,0 right\n@menu 200\n"
+            "@save \"" + saved.string() + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    ASSERT_TRUE(fs::exists(saved)) << run.out << run.err;
+    // The saved drawing as ezdxf reads it: one group holds every route part, the piece (S304 its
+    // length), the riser tee and the riser symbols up and down (S304 their lengths).
+    WriteBytes(Root() / "groups.py",
+               "import sys, ezdxf\n"
+               "doc = ezdxf.readfile(sys.argv[1])\n"
+               "def s304(e):\n"
+               "    rows = [v for c, v in e.get_xdata('KX_ATTR')] if e.has_xdata('KX_ATTR') else []\n"
+               "    return next((r.split('|')[1] for r in rows if r.startswith('S304|')), '')\n"
+               "parts = [e for e in doc.modelspace() if e.has_xdata('KX_LINK')]\n"
+               "print('parts', len(parts))\n"
+               "for name, group in doc.groups:\n"
+               "    print('group', ','.join(sorted(s304(e) for e in group)))\n");
+    const fs::path listed = Root() / "groups.txt";
+    const std::string command = "/usr/bin/python3 '" + (Root() / "groups.py").string() + "' '" +
+                                saved.string() + "' > '" + listed.string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(listed);
+    // The sample palette draws at 2800: the bottom -1200 and top 4000 give -4000 and 1200.
+    EXPECT_EQ(ReadAll(listed), "parts 4\ngroup ,-4000,1200,3000\n") << run.out;
 }
 
 }  // namespace

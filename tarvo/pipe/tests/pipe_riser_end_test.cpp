@@ -22,6 +22,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/command_loop.h"
@@ -215,9 +216,11 @@ TEST_F(PipeRiserEndTest, TheMiddleItemTiesARiserBothWaysIntoTheRoute)
     ASSERT_EQ(pieces.size(), 1u) << Describe(added);
     const host::ObjectId group = RuleComn_getGroupID(pieces.front(), 1);
     ASSERT_FALSE(group.IsNull());
+    auto members = host::OpenForRead<host::Group>(group);
+    ASSERT_TRUE(members);
     for (const host::ObjectId id : added)
         if (PipeComn_GetPartKind(id) > 0)
-            EXPECT_EQ(RuleComn_getGroupID(id, 1), group) << host::ToUtf8(pipe::PartNameOfId(id));
+            EXPECT_TRUE(members->Has(id)) << host::ToUtf8(pipe::PartNameOfId(id));
     // The riser the palette inserted stands at the route end with the palette's records.
     const host::ObjectIdList risers = Named(added, L"RBS-");
     ASSERT_FALSE(risers.empty()) << Describe(added);
