@@ -1,6 +1,8 @@
-// A route ended from the drag menu's riser-end items: the riser symbol at the route end tied into
-// the route through its fitting, its records, the bottom and top asked for or remembered, the
-// drain-part mode of the customer variant and the floor cleanout.
+// The drag menu of the running pipe drawing command, chosen as the user does: a route ended from
+// the riser-end items (the riser symbol at the route end tied into the route through its
+// fitting, its records, the bottom and top asked for or remembered, the drain-part mode of the
+// customer variant and the floor cleanout), and the right-angle switch the next drawing starts
+// with.
 #include "tarvo/pipe/commands/pipe_commands.h"
 
 #include "hostutil/xdata_core.h"
@@ -8,6 +10,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "pipe_palette_fixture.h"
 #include "tarvo/app/context_menus.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/drag_start.h"
@@ -69,7 +72,7 @@ int FoundDrain(CPipeView*, DrainPartFound& found)
     return 0;
 }
 
-class PipeRiserEndTest : public PipePaletteTest {
+class PipeDragCommandTest : public PipePaletteTest {
 protected:
     void SetUp() override
     {
@@ -105,8 +108,8 @@ protected:
                                              L"STAND_LENGTH", configStandLength));
         host::ClearFileCache();
     }
-    // The route drawn through the points, the drag menu's item chosen (a riser-end item ends the
-    // drag as Esc does), then the answers typed at the prompts after it (kEnter, kEsc or text).
+    // The route drawn through the points, the drag menu's item chosen (none for 0; a riser-end
+    // item ends the drag as Esc does), then the answers typed at the prompts after it (kEnter, kEsc or text).
     // The parts the command added to model space are answered.
     host::ObjectIdList DrawWithRiser(const std::vector<std::wstring>& points, unsigned item,
                                      const std::vector<std::wstring>& answers = {})
@@ -120,7 +123,8 @@ protected:
                   host::Status::Ok);
         for (const std::wstring& point : points)
             host::InputQueue::Get().Push(host::TypedText{point});
-        host::InputQueue::Get().Push(host::CommandMenuChoice{item, L""});
+        if (item != 0)
+            host::InputQueue::Get().Push(host::CommandMenuChoice{item, L""});
         for (const std::wstring& answer : answers) {
             if (answer == kEnter)
                 host::InputQueue::Get().Push(host::EnterKey{});
@@ -203,6 +207,8 @@ protected:
 
     CCmdsContextMenu commandMenu;
 };
+
+using PipeRiserEndTest = PipeDragCommandTest;
 
 TEST_F(PipeRiserEndTest, TheMiddleItemTiesARiserBothWaysIntoTheRoute)
 {
@@ -411,6 +417,21 @@ TEST_F(PipeRiserCleanoutTest, TheCleanoutOfTheItemStandsOnTheRiserWithItsRecords
         EXPECT_NEAR(placed->Position().x, 3000.0, 1.0);
     }
     EXPECT_NE(Said().find("掃除口取付高さ[Enter:高さ0]"), std::string::npos) << Said();
+}
+
+TEST_F(PipeDragCommandTest, TheRightAngleSwitchedOffStaysOffForTheNextDrawing)
+{
+    UseRiserSettings("CRANGLE=ON");
+    // The first route switches it off from the menu and ends with Esc.
+    (void)DrawWithRiser({L"0,0"}, 600, {kEsc});
+    EXPECT_EQ(ReadKey(ConfigFile(), L"ROUTE", L"PCRANGLE").value_or(L""), L"OFF");
+    View().m_nRightAngle = 7;
+    (void)DrawWithRiser({L"0,0"}, 600, {kEsc});
+    EXPECT_EQ(View().m_nRightAngle, -1) << "the next drawing started off and the item turned it on";
+    EXPECT_EQ(ReadKey(ConfigFile(), L"ROUTE", L"PCRANGLE").value_or(L""), L"ON");
+    View().m_nRightAngle = 7;
+    (void)DrawWithRiser({L"0,0"}, 0, {kEsc});
+    EXPECT_EQ(View().m_nRightAngle, -1) << "and the one after that starts on";
 }
 
 }  // namespace
