@@ -1,5 +1,6 @@
-// The pipe palette's command buttons as a user presses them in hostcad with Tarvo.arx on a copy
-// of the sample installation: each press runs its pipe command in the drawing.
+// The pipe palette's command buttons and its drag menu as a user uses them in hostcad with
+// Tarvo.arx on a copy of the sample installation: each press runs its pipe command in the
+// drawing, a riser end is saved in the route's group, a line number is taken inside the drag.
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -146,6 +147,46 @@ TEST_F(PipePaletteButtonsScriptTest, TheDragMenusRiserEndLeavesARiserInTheRoutes
     ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(listed);
     // The sample palette draws at 2800: the bottom -1200 and top 4000 give -4000 and 1200.
     EXPECT_EQ(ReadAll(listed), "parts 4\ngroup ,-4000,1200,3000\n") << run.out;
+}
+
+TEST_F(PipePaletteButtonsScriptTest, TheDragMenusLineNumberIsTakenWhileTheRouteWaits)
+{
+    // The sample settings with the line-number box shown.
+    const fs::path settings = Data() / "Windows" / "QZMEAEEEE2017.ini";
+    std::string text = ReadAll(settings);
+    const std::size_t at = text.find("LINE_NUMBER=OFF");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 15, "LINE_NUMBER=ON");
+    WriteBytes(settings, text);
+    const fs::path saved = Root() / "line.dxf";
+    const host::test::HostcadRun run =
+        Run("@key ESC\n"
+            "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
+            "TEXT\n0,5000\n100\n0\nA-200-3F\n"
+            "@ui \"配管\" 352 check 0\n"
+            "@ui \"配管\" 362 click\n"
+            "0,0\n"
+            "@click 1000,0 right\n@menu 1300\n"
+            "@click 250,5050\n"
+            "3000,0\n@esc\n"
+            "@save \"" + saved.string() + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    // The pick is asked for inside the route's drag, which then goes on to its next point.
+    const std::size_t pick = run.out.find("文字を選択");
+    ASSERT_NE(pick, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("3000,0", pick), std::string::npos) << run.out;
+    // The piece drawn after the pick carries the segment under it as its line number.
+    WriteBytes(Root() / "lines.py",
+               "import sys, ezdxf\n"
+               "doc = ezdxf.readfile(sys.argv[1])\n"
+               "for e in doc.modelspace():\n"
+               "    if e.has_xdata('KX_ATTR'):\n"
+               "        print(','.join(v for c, v in e.get_xdata('KX_ATTR') if v.startswith('SLNO|')))\n");
+    const fs::path listed = Root() / "lines.txt";
+    const std::string command = "/usr/bin/python3 '" + (Root() / "lines.py").string() + "' '" +
+                                saved.string() + "' > '" + listed.string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(listed);
+    EXPECT_EQ(ReadAll(listed), "SLNO|200|6|0|99|1|\n") << run.out;
 }
 
 }  // namespace
