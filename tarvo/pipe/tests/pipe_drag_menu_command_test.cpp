@@ -1,7 +1,7 @@
 // The drag menu of the running pipe drawing command, chosen as the user does: a route ended from
 // the riser-end items (the riser symbol at the route end tied into the route through its
 // fitting, its records, the bottom and top asked for or remembered, the drain-part mode of the
-// customer variant and the floor cleanout), and the right-angle switch the next drawing starts
+// customer variant, the floor cleanout and the real-size riser of the size row), and the right-angle switch the next drawing starts
 // with.
 #include "tarvo/pipe/commands/pipe_commands.h"
 
@@ -417,6 +417,30 @@ TEST_F(PipeRiserCleanoutTest, TheCleanoutOfTheItemStandsOnTheRiserWithItsRecords
         EXPECT_NEAR(placed->Position().x, 3000.0, 1.0);
     }
     EXPECT_NE(Said().find("掃除口取付高さ[Enter:高さ0]"), std::string::npos) << Said();
+}
+
+TEST_F(PipeRiserEndTest, ARealSizeRiserComesFromTheSizeRowsDrawingOrIsNotDrawn)
+{
+    duct::controls::SetCheck(View().Item(pipe_ids::kSingleDoubleCheck), true);
+    View().m_bSmallSizeSingle = false;
+    const auto row = std::find_if(View().m_sizeRows.begin(), View().m_sizeRows.end(),
+                                  [&](const host::StringList& r) {
+                                      return !r.empty() && r[0] == View().m_strSize;
+                                  });
+    ASSERT_NE(row, View().m_sizeRows.end());
+    ASSERT_GE(row->size(), 7u) << "the sample size rows name their real-size riser";
+    // Without the drawing nothing is drawn.
+    host::ObjectIdList added = DrawWithRiser({L"0,0", L"3000,0"}, 200);
+    EXPECT_TRUE(Named(added, L"RBS-").empty()) << Describe(added);
+    EXPECT_EQ(View().m_nRiserEndRequest, 0);
+    WriteLineDrawing(SystemDir() / "立管" / (host::ToUtf8((*row)[6]) + ".dxf"), 60);
+    added = DrawWithRiser({L"0,0", L"3000,0"}, 200);
+    const host::ObjectIdList risers = Named(added, L"RBS-");
+    ASSERT_FALSE(risers.empty()) << Describe(added);
+    const host::StringList link = Link(risers.front());
+    ASSERT_EQ(link.size(), 1u);
+    EXPECT_TRUE(link.front().ends_with(L"|1|")) << host::ToUtf8(link.front());
+    EXPECT_NEAR(DrawnLength(risers.front()), 60.0, 1e-6) << "the size row's drawing";
 }
 
 TEST_F(PipeDragCommandTest, TheRightAngleSwitchedOffStaysOffForTheNextDrawing)
