@@ -65,8 +65,7 @@ DrainPartLookup& DrainLookupRoutine()
 void SetEndAttribute(host::ObjectId part, const wchar_t* id, const std::wstring& value)
 {
     host::StringList rows;
-    if (hostutil::ReadXDataStrings(part, kxcomn::kAttributeApp, rows) !=
-        hostutil::XDataRead::Found)
+    if (hostutil::ReadXDataStrings(part, kxcomn::kAttributeApp, rows) != hostutil::XDataRead::Found)
         return;
     CAttributeData attributes;
     if (attributes.SetAtAtt(&rows, id, value) != 0)
@@ -117,9 +116,8 @@ bool InsertDrainPart(dragdata* drag, CPipeView* palette, const DrainPartFound& f
         part == nullptr)
         return false;
     (void)part->SetRotationRad(direction + (upward ? 0.0 : host::kPi));
-    const std::wstring text = host::Format(L"RBRD %s %s 0",
-                                           found.folder + (upward ? L"-03.dxf" : L"-04.dxf"),
-                                           found.name);
+    const std::wstring text = host::Format(
+        L"RBRD %s %s 0", found.folder + (upward ? L"-03.dxf" : L"-04.dxf"), found.name);
     (void)set.Append(part.release(), text.c_str(), 1);
     host::ObjectIdList& list = reads->PlacedParts(*palette);
     const std::wstring savedHeight = reads->HeightText(*palette);
@@ -144,8 +142,8 @@ bool InsertDrainPart(dragdata* drag, CPipeView* palette, const DrainPartFound& f
 // The parts the drain riser turned: fittings of the direction code "05" turned round, every
 // fitting's hidden lines made again, and the parts at the former piece's far end given the
 // riser's type and destination up to the first that ends the copying (SHDR 1).
-void FinishDrainParts(CPipeView* palette, const host::ObjectIdList& list,
-                      host::ObjectId formerLast, const host::Point3d& farEnd)
+void FinishDrainParts(CPipeView* palette, const host::ObjectIdList& list, host::ObjectId formerLast,
+                      const host::Point3d& farEnd)
 {
     const PipePaletteReads* reads = PaletteReads();
     host::ObjectIdList collected;
@@ -197,8 +195,8 @@ void GroupLinkedCounterparts(const std::optional<host::ObjectId>& former, host::
         return;
     std::optional<host::ObjectId> lastTarget;
     std::optional<host::ObjectId> formerTarget = former;
-    const tarvo::duct::PlaneDocumentFrame frame(
-        linked, tarvo::duct::PlaneDocumentFrame::Mode::MakeCurrent);
+    const tarvo::duct::PlaneDocumentFrame frame(linked,
+                                                tarvo::duct::PlaneDocumentFrame::Mode::MakeCurrent);
     if (!frame.IsOpen())
         return;
     lastTarget = frame.LinkTargetOf(last);
@@ -225,8 +223,8 @@ std::optional<host::ObjectId> LinkedCounterpart(host::ObjectId part)
 }  // namespace
 
 int PipeComn_MakeFittingPreview(int shapeIndex, int partKind, int flag, dragdata* drag,
-                                const host::Point3d& point, CPipeView* palette,
-                                host::ObjectId part, bool lastFlag)
+                                const host::Point3d& point, CPipeView* palette, host::ObjectId part,
+                                bool lastFlag)
 {
     return PipeComn_DragFittings(shapeIndex, partKind, flag, drag, point, palette, part,
                                  lastFlag ? 1 : 0, nullptr);
@@ -356,9 +354,8 @@ void PipeComn_InsertRiserEnd(dragdata* drag, CPipeView* palette, const host::Poi
         const host::ObjectId group = RootComn_GetRootGroups2(list.front(), kEndGroupKind);
         host::ObjectIdList touching;
         int count = 0;
-        if (!group.IsNull() &&
-            RootComn_GetConnectBlock3(group, list.front(), touching, &count, kEndFittingClass,
-                                      0) == 0)
+        if (!group.IsNull() && RootComn_GetConnectBlock3(group, list.front(), touching, &count,
+                                                         kEndFittingClass, 0) == 0)
             for (const host::ObjectId part : touching)
                 if (std::find(list.begin(), list.end(), part) == list.end())
                     list.push_back(part);

@@ -20,8 +20,8 @@ class Line;
 // the palette's slope table), built into the drag's preview set; lastFlag takes the upward and
 // downward views of a riser running both ways. 0.
 int PipeComn_MakeFittingPreview(int shapeIndex, int partKind, int flag, dragdata* drag,
-                                const host::Point3d& point, CPipeView* palette,
-                                host::ObjectId part, bool lastFlag);
+                                const host::Point3d& point, CPipeView* palette, host::ObjectId part,
+                                bool lastFlag);
 // Of those candidates the one of the palette's riser connection mode shown along line: 0 the
 // tee ("SPU1"), 1 the bend up ("SPU"), 2 the bend down ("SPD", turned by 180 degrees); the
 // reducer follows where the sizes differ. 0; -1 when the set has no such candidate.

@@ -52,8 +52,7 @@ std::wstring TableEntry(const std::vector<host::StringList*>& rows, const wchar_
 host::StringList AttributeRows(host::ObjectId part)
 {
     host::StringList rows;
-    if (hostutil::ReadXDataStrings(part, kxcomn::kAttributeApp, rows) !=
-        hostutil::XDataRead::Found)
+    if (hostutil::ReadXDataStrings(part, kxcomn::kAttributeApp, rows) != hostutil::XDataRead::Found)
         rows.clear();
     return rows;
 }

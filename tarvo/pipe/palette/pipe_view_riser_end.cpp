@@ -1,8 +1,6 @@
 // The riser drawn at the end of a route ended with Esc while a riser end is requested: the riser
 // symbol inserted at the route end with its records, tied into the route by the engine, its
 // lower and upper heights asked for or taken, and the floor cleanout on it.
-#include "tarvo/pipe/palette/pipe_view.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
@@ -24,6 +22,7 @@
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/riser_end.h"
 #include "tarvo/pipe/engine/route_end_requests.h"
+#include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_cleanout.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/palette/pipe_view_riser.h"
@@ -80,8 +79,7 @@ void ScaleRiserBlock(host::BlockReference& reference, double factor)
 host::StringList AttributeRowsOf(host::ObjectId part)
 {
     host::StringList rows;
-    if (hostutil::ReadXDataStrings(part, kxcomn::kAttributeApp, rows) !=
-        hostutil::XDataRead::Found)
+    if (hostutil::ReadXDataStrings(part, kxcomn::kAttributeApp, rows) != hostutil::XDataRead::Found)
         rows.clear();
     return rows;
 }
@@ -95,8 +93,8 @@ std::wstring RowValueOf(const host::StringList& rows, const wchar_t* id)
     if (bar == std::wstring::npos)
         return {};
     const std::size_t next = element.find(L'|', bar + 1);
-    return element.substr(bar + 1, next == std::wstring::npos ? std::wstring::npos
-                                                              : next - bar - 1);
+    return element.substr(bar + 1,
+                          next == std::wstring::npos ? std::wstring::npos : next - bar - 1);
 }
 
 void SetRowValue(host::StringList& rows, const wchar_t* id, const std::wstring& value)
@@ -129,8 +127,8 @@ RiserAnswer AskRiserValue(const std::wstring& prompt, bool lengths)
 
 int CPipeView::GetRealSizeRiserFile(std::wstring& path, const std::wstring& size) const
 {
-    return PipeView_GetRealSizeRiserFile(m_sizeRows, tarvo::ReadSetting(L"環境設定", L"ｼｽﾃﾑ"),
-                                         path, size);
+    return PipeView_GetRealSizeRiserFile(m_sizeRows, tarvo::ReadSetting(L"環境設定", L"ｼｽﾃﾑ"), path,
+                                         size);
 }
 
 void CPipeView::PlaceRiserAtRouteEnd(dragdata* drag)
@@ -143,8 +141,9 @@ void CPipeView::PlaceRiserAtRouteEnd(dragdata* drag)
         return;
     // Step 2: the riser drawing of the line kind.
     const bool realSizeButton = ctl::IsChecked(Item(ids::kSingleDoubleCheck));
-    const bool realSize = realSizeButton && !(m_bSmallSizeSingle && host::WtoI(m_strSingleLineSize) >=
-                                                                        host::WtoI(m_strSize));
+    const bool realSize =
+        realSizeButton &&
+        !(m_bSmallSizeSingle && host::WtoI(m_strSingleLineSize) >= host::WtoI(m_strSize));
     const bool realSizeSingle = ctl::IsChecked(Item(ids::kRealSizeCheck));
     std::wstring drawing;
     if (realSize)
@@ -283,7 +282,8 @@ double CPipeView::FixRiserHeights()
         const std::wstring length = RowValueOf(rows, L"S304");
         const double base = host::WtoF(RowValueOf(rows, L"S401"));
         if (length == L"-")
-            SetRowValue(rows, L"S304", KxceComn_FormatReal(bottom < base ? bottom - base : -1000.0, 2));
+            SetRowValue(rows, L"S304",
+                        KxceComn_FormatReal(bottom < base ? bottom - base : -1000.0, 2));
         else if (length == L"+")
             SetRowValue(rows, L"S304", KxceComn_FormatReal(top > base ? top - base : 1000.0, 2));
         else

@@ -1,16 +1,15 @@
 // The drag menu of the running pipe drawing command, chosen as the user does: a route ended from
 // the riser-end items (the riser symbol at the route end tied into the route through its
 // fitting, its records, the bottom and top asked for or remembered, the drain-part mode of the
-// customer variant, the floor cleanout and the real-size riser of the size row), and the right-angle switch the next drawing starts
-// with.
-#include "tarvo/pipe/commands/pipe_commands.h"
-
+// customer variant, the floor cleanout and the real-size riser of the size row), and the
+// right-angle switch the next drawing starts with.
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "pipe_palette_fixture.h"
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/pipe/commands/pipe_commands.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/drag_start.h"
@@ -100,17 +99,18 @@ protected:
     // both begin with ON).
     void UseRiserSettings(const std::string& options, const std::wstring& configStandLength = L"")
     {
-        UseSettingsText("区切り記号=|\n経路部品索引=C:\\kx\\Parts\\配管部品\n"
-                        "継手=C:\\kx\\Parts\\配管継手",
-                        options);
+        UseSettingsText(
+            "区切り記号=|\n経路部品索引=C:\\kx\\Parts\\配管部品\n"
+            "継手=C:\\kx\\Parts\\配管継手",
+            options);
         KXCE_INIFILE = tarvo::Settings().settingsFile;
         ASSERT_TRUE(host::WriteProfileString(SystemDir() / "KxConfig.ini", L"ｵﾌﾟｼｮﾝ",
                                              L"STAND_LENGTH", configStandLength));
         host::ClearFileCache();
     }
     // The route drawn through the points, the drag menu's item chosen (none for 0; a riser-end
-    // item ends the drag as Esc does), then the answers typed at the prompts after it (kEnter, kEsc or text).
-    // The parts the command added to model space are answered.
+    // item ends the drag as Esc does), then the answers typed at the prompts after it (kEnter, kEsc
+    // or text). The parts the command added to model space are answered.
     host::ObjectIdList DrawWithRiser(const std::vector<std::wstring>& points, unsigned item,
                                      const std::vector<std::wstring>& answers = {})
     {
@@ -252,17 +252,32 @@ TEST_F(PipeRiserEndTest, TheBottomAndTopAreAskedForAndRememberedEachByItsKind)
         std::multiset<std::wstring> lengths;
     };
     const Case cases[] = {
-        {"Enter gives -1200 and 4000", "STAND_LENGTH=ON,H", L"ON,H", {kEnter, kEnter},
+        {"Enter gives -1200 and 4000",
+         "STAND_LENGTH=ON,H",
+         L"ON,H",
+         {kEnter, kEnter},
          {L"-3700", L"1500"}},
         {"a cancelled prompt before any height takes -1200, not 1200 above the route",
-         "STAND_LENGTH=ON,H", L"ON,H", {kEsc, kEsc}, {L"-3700", L"1500"}},
+         "STAND_LENGTH=ON,H",
+         L"ON,H",
+         {kEsc, kEsc},
+         {L"-3700", L"1500"}},
         {"typed heights", "STAND_LENGTH=ON,H", L"ON,H", {L"500", L"3500"}, {L"-2000", L"1000"}},
         {"typed lengths", "STAND_LENGTH=ON", L"ON", {L"800", L"900"}, {L"-800", L"900"}},
-        {"cancelled in length mode: the remembered lengths", "STAND_LENGTH=ON", L"ON",
-         {kEsc, kEsc}, {L"-800", L"900"}},
-        {"cancelled in height mode: the remembered heights", "STAND_LENGTH=ON,H", L"ON,H",
-         {kEsc, kEsc}, {L"-2000", L"1000"}},
-        {"without questions the remembered heights", "STAND_LENGTH=OFF", L"ON,H", {},
+        {"cancelled in length mode: the remembered lengths",
+         "STAND_LENGTH=ON",
+         L"ON",
+         {kEsc, kEsc},
+         {L"-800", L"900"}},
+        {"cancelled in height mode: the remembered heights",
+         "STAND_LENGTH=ON,H",
+         L"ON,H",
+         {kEsc, kEsc},
+         {L"-2000", L"1000"}},
+        {"without questions the remembered heights",
+         "STAND_LENGTH=OFF",
+         L"ON,H",
+         {},
          {L"-2000", L"1000"}},
         {"KxConfig.ini off asks nothing", "STAND_LENGTH=ON,H", L"OFF", {}, {L"-2000", L"1000"}},
     };
@@ -348,8 +363,8 @@ TEST_F(PipeRiserEndTest, TheDrainPartModeKeepsOrRemovesTheRiserAndInsertsTheDrai
         if (c.drainView != nullptr && !drains.empty()) {
             EXPECT_EQ(Attr(drains.front(), L"SDST"), c.item == 851 ? L"B棟" : L"A棟");
             EXPECT_EQ(Attr(drains.front(), L"SPNO"), L"P-7");
-            EXPECT_NEAR(DrawnLength(drains.front()), c.drainView == std::wstring(L"DRN-04.dxf") ? 40 : 30,
-                        1e-6);
+            EXPECT_NEAR(DrawnLength(drains.front()),
+                        c.drainView == std::wstring(L"DRN-04.dxf") ? 40 : 30, 1e-6);
         }
         if (!risers.empty()) {
             EXPECT_EQ(Attr(risers.front(), L"S401"), c.drainHeight);
@@ -366,7 +381,8 @@ protected:
         UseRiserSettings("STAND_LENGTH=ON,H", L"ON,H");
         const fs::path drains = Installation() / "Parts" / "機器" / "衛生設備" / "排水器具";
         WriteBytes(SystemDir() / "掃除口止.csv", "|" + host::ToUtf8(View().m_strSize) + "|CO1\n");
-        for (const char* folder : {"02 非防水層用床上掃除口（COA）", "03 防水層用床上掃除口（COB）"}) {
+        for (const char* folder :
+             {"02 非防水層用床上掃除口（COA）", "03 防水層用床上掃除口（COB）"}) {
             WriteLineDrawing(drains / folder / "CO1S-01.dxf", 10);
             WriteLineDrawing(drains / folder / "CO1D-01.dxf", 20);
             WriteBytes(drains / folder / "CO1.csv",
@@ -404,7 +420,8 @@ TEST_F(PipeRiserCleanoutTest, TheCleanoutOfTheItemStandsOnTheRiserWithItsRecords
         EXPECT_EQ(host::OpenForRead<host::Entity>(cleanout)->Layer(), L"排水器具");
         const host::StringList link = Link(cleanout);
         ASSERT_EQ(link.size(), 5u);
-        EXPECT_TRUE(link[0].starts_with(L"0|||01|\\機器\\衛生設備\\排水器具\\")) << host::ToUtf8(link[0]);
+        EXPECT_TRUE(link[0].starts_with(L"0|||01|\\機器\\衛生設備\\排水器具\\"))
+            << host::ToUtf8(link[0]);
         EXPECT_TRUE(link[0].ends_with(c.folderAndFlag)) << host::ToUtf8(link[0]);
         EXPECT_EQ(link[1], L"$P01|1|6|0|99|0|") << "the riser has no $P01";
         EXPECT_EQ(link[2], L"SELV|350|6|0|99|1|");
@@ -423,10 +440,9 @@ TEST_F(PipeRiserEndTest, ARealSizeRiserComesFromTheSizeRowsDrawingOrIsNotDrawn)
 {
     duct::controls::SetCheck(View().Item(pipe_ids::kSingleDoubleCheck), true);
     View().m_bSmallSizeSingle = false;
-    const auto row = std::find_if(View().m_sizeRows.begin(), View().m_sizeRows.end(),
-                                  [&](const host::StringList& r) {
-                                      return !r.empty() && r[0] == View().m_strSize;
-                                  });
+    const auto row = std::find_if(
+        View().m_sizeRows.begin(), View().m_sizeRows.end(),
+        [&](const host::StringList& r) { return !r.empty() && r[0] == View().m_strSize; });
     ASSERT_NE(row, View().m_sizeRows.end());
     ASSERT_GE(row->size(), 7u) << "the sample size rows name their real-size riser";
     // Without the drawing nothing is drawn.
