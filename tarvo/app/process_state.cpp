@@ -102,6 +102,7 @@
 #include "tarvo/pipe/common/pipe_replace.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
+#include "tarvo/pipe/engine/riser_end.h"
 #include "tarvo/pipe/engine/route_end_requests.h"
 #include "tarvo/pipe/engine/fittings/spec_folders.h"
 #include "tarvo/annotation/route_sign_switches.h"
@@ -250,6 +251,7 @@ void ResetProcessState()
     ResetPipeDragState();
     pipe::ResetTableElbow();
     pipe::ResetRouteEnds();
+    pipe::SetDrainPartLookup(nullptr);
     pipe::InstallPipeViewReads();
     pipe::InstallSpecTableLookup();
     duct::ResetEqualConnectChoice();

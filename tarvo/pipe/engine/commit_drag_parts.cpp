@@ -67,6 +67,7 @@ struct CommitRun {
     CommitFlags flags;
     bool ended = false;  // the line ran back: nothing more is committed
     int index = 0;       // the preview element being committed
+    host::ObjectId* partner = nullptr;  // where a riser tee's partner copy is handed back
 };
 
 std::wstring SizeText(CPipeView* palette)
@@ -354,6 +355,7 @@ void CommitFitting(CommitRun& run, host::BlockReference& fitting, int /*index*/,
     part.file = text.file;
     part.sizeWord = text.sizeWord;
     part.lineFlag = text.lineFlag;
+    part.partner = run.partner;
     const host::ObjectId made = PipeComn_CommitPreviewFitting(fitting, part, *run.placed, run.palette);
     if (!made.IsNull() && run.flags.annotate != 0)
         (void)KxceComn_AutoHideEntity(made);
@@ -393,7 +395,7 @@ PreviewText PipeComn_ParsePreviewText(const std::wstring& text)
 
 int PipeComn_CommitDragParts(dragdata* drag, host::ObjectIdList& placed, CPipeView* palette,
                              host::Point3d* outPoint, const CommitFlags& flags,
-                             host::ObjectId* /*partner*/, const host::ObjectId* /*hideReference*/)
+                             host::ObjectId* partner, const host::ObjectId* /*hideReference*/)
 {
     if (drag == nullptr || drag->drag == nullptr)
         return 0;
@@ -414,6 +416,7 @@ int PipeComn_CommitDragParts(dragdata* drag, host::ObjectIdList& placed, CPipeVi
         PipeComn_LockSectionHeight(SectionLockHeight(*drag, palette), palette);
     (void)PipeComn_TakeSizeMismatch();
     CommitRun run{drag, &placed, palette, outPoint, flags};
+    run.partner = partner;
     CDrag& set = *drag->drag;
     const int savedDoubleLine = state.m_doubleLine;
     for (int i = 0; i < set.Length() && !run.ended; ++i) {

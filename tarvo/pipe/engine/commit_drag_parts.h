@@ -19,7 +19,8 @@ struct CommitFlags {
 
 // Commits the preview set into placed (the palette's list of the route's parts). outPoint, when
 // given, gets where drawing goes on: the end of the last committed piece, or the line's start
-// when the line ran back over the whole piece before it. Always 0.
+// when the line ran back over the whole piece before it; partner, when given, the copy a riser
+// tee's symbol gets for the other way. Always 0.
 int PipeComn_CommitDragParts(dragdata* drag, host::ObjectIdList& placed, CPipeView* palette,
                              host::Point3d* outPoint, const CommitFlags& flags,
                              host::ObjectId* partner, const host::ObjectId* hideReference);

@@ -279,6 +279,18 @@ public:
     virtual void ShowCommittedSize(CPipeView& palette, const std::wstring& size,
                                    const std::wstring& height) const = 0;
 
+    // ---- the riser at a route end ----
+    // The riser-end request (1 up and down, 2 down, 3 up, 800 to 899 the drain part) and the
+    // riser connection mode (0 centre, 1 top, 2 bottom), each read and set.
+    virtual int RiserEndRequest(const CPipeView& palette) const = 0;
+    virtual void SetRiserEndRequest(CPipeView& palette, int request) const = 0;
+    virtual int RiserConnection(const CPipeView& palette) const = 0;
+    virtual void SetRiserConnection(CPipeView& palette, int mode) const = 0;
+    // The riser destination text (SDST) and the drain part's name and folder found for the end.
+    virtual std::wstring RiserDestination(const CPipeView& palette) const = 0;
+    virtual void SetDrainPart(CPipeView& palette, const std::wstring& name,
+                              const std::wstring& folder) const = 0;
+
 protected:
     ~PipePaletteReads() = default;
 };

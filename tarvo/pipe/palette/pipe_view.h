@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,13 @@ public:
     void TrackLinkedMdiDoc(host::Document* start, host::Document* under);
     // The steps that end every route.
     void FinishRoute();
+    // The riser at the end of a route ended with Esc while a riser end is requested, tied into
+    // the route; its bottom and top fixed (the cleanout's mounting height returned) and the
+    // floor cleanout placed when one is asked for.
+    void PlaceRiserAtRouteEnd(dragdata* drag);
+    double FixRiserHeights();
+    // The real-size riser drawing of the size row named size: 0 found, 1 not (path empty).
+    int GetRealSizeRiserFile(std::wstring& path, const std::wstring& size) const;
     // With QMTOOL on, outside section drawings: the pending flow-direction range of the route
     // turned by the direction change (pipe_view_finish_route.cpp).
     void FixFlowDirection();
@@ -246,8 +254,12 @@ public:
     std::wstring m_strPlacementPartsFile;
     double m_dRSnapAngle = 45.0;
     double m_dInsulationThickness = 20.0;
-    double m_dLowerRiser = -1200.0;
-    double m_dUpperRiser = 4000.0;
+    // The riser end's remembered bottom and top: as heights (the Enter values until one is
+    // entered) and, apart, as lengths below and above the route (none until one is entered).
+    double m_dLowerRiserHeight = -1200.0;
+    double m_dUpperRiserHeight = 4000.0;
+    std::optional<double> m_lowerRiserLength;
+    std::optional<double> m_upperRiserLength;
     std::wstring m_strTcbOption;
     std::wstring m_specTexts[4];
     host::StringList m_specRecords[4];
@@ -309,6 +321,9 @@ public:
     host::StringList m_pickPrefixes;  // "RT", "RB", "RBS" while a route is drawn
     int m_nRiserEndRequest = 0;
     std::wstring m_strRiserDestination;  // the customer variant's riser destination (800 to 899)
+    // The drain part found for a riser end in the drain-part mode: its name and folder.
+    std::wstring m_strDrainName;
+    std::wstring m_strDrainFolder;
     int m_nTextControls = 0;  // 2: disabled for the route, enabled again at its end
     // The route's parts whose flow direction is to be turned when the route ends: indexes into
     // the route part list, the end excluded; kept by the route engine, start below 0 for none.

@@ -170,9 +170,6 @@ namespace {
 // pick is known not to be a part of the route being drawn.
 const tarvo::StandInDeclaration kRouteMoveStandIn{
     tarvo::StandInKind::Command, "RouteEdit_MovePickedRoute", tarvo::owner::kRouteEditEngine};
-// The riser drawn at the end of a route ended with Esc comes with the palette's riser placement.
-const tarvo::StandInDeclaration kRiserAtRouteEndStandIn{
-    tarvo::StandInKind::Command, "CPipeView::PlaceRiserAtRouteEnd", tarvo::owner::kPipePalette};
 }  // namespace
 
 int CPipeView::OnDragOption(dragdata* drag)
@@ -196,12 +193,11 @@ int CPipeView::OnDragOption(dragdata* drag)
 
 int CPipeView::OnDragCancel(dragdata* drag)
 {
-    (void)drag;
     FinishRoute();
     HideRouteAttrPane();
     const int lastKind = m_routeParts.empty() ? -1 : PipeComn_GetPartKind(m_routeParts.back());
     if (m_nRiserEndRequest != 0 && lastKind == kStraightPiece)
-        host::Print(L"\n竪管 is not available yet");
+        PlaceRiserAtRouteEnd(drag);
     m_nRiserEndRequest = 0;
     RebuildRouteStartAttributes();
     return 0;

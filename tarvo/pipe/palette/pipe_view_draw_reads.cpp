@@ -481,4 +481,36 @@ void PipeViewReads::ShowCommittedSize(CPipeView& palette, const std::wstring& si
     show(palette.Item(ids::kHeightList), height, 99);
 }
 
+int PipeViewReads::RiserEndRequest(const CPipeView& palette) const
+{
+    return palette.m_nRiserEndRequest;
+}
+
+void PipeViewReads::SetRiserEndRequest(CPipeView& palette, int request) const
+{
+    palette.m_nRiserEndRequest = request;
+}
+
+int PipeViewReads::RiserConnection(const CPipeView& palette) const
+{
+    return palette.m_nRiserConnection;
+}
+
+void PipeViewReads::SetRiserConnection(CPipeView& palette, int mode) const
+{
+    palette.m_nRiserConnection = mode;
+}
+
+std::wstring PipeViewReads::RiserDestination(const CPipeView& palette) const
+{
+    return palette.m_strRiserDestination;
+}
+
+void PipeViewReads::SetDrainPart(CPipeView& palette, const std::wstring& name,
+                                 const std::wstring& folder) const
+{
+    palette.m_strDrainName = name;
+    palette.m_strDrainFolder = folder;
+}
+
 }  // namespace tarvo::pipe

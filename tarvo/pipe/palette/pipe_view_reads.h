@@ -133,6 +133,13 @@ public:
     void SetSectionBasePoint(CPipeView& palette, const host::Point3d& point) const override;
     void ShowCommittedSize(CPipeView& palette, const std::wstring& size,
                            const std::wstring& height) const override;
+    int RiserEndRequest(const CPipeView& palette) const override;
+    void SetRiserEndRequest(CPipeView& palette, int request) const override;
+    int RiserConnection(const CPipeView& palette) const override;
+    void SetRiserConnection(CPipeView& palette, int mode) const override;
+    std::wstring RiserDestination(const CPipeView& palette) const override;
+    void SetDrainPart(CPipeView& palette, const std::wstring& name,
+                      const std::wstring& folder) const override;
 };
 
 // Registers the palette's reads with the engine (the plug-in's load and process reset).

@@ -1,11 +1,14 @@
-// The pipe palette's command buttons as a user presses them in hostcad with Tarvo.arx on a copy
-// of the sample installation: each press runs its pipe command in the drawing.
+// The pipe palette's command buttons and its drag menu as a user uses them in hostcad with
+// Tarvo.arx on a copy of the sample installation: each press runs its pipe command in the
+// drawing, a riser end is saved in the route's group, a line number is taken inside the drag.
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace tarvo::testing {
@@ -20,6 +23,11 @@ protected:
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data", Data(), fs::copy_options::recursive);
     }
     fs::path Data() const { return Root() / "root" / "data"; }
+    static std::string ReadAll(const fs::path& path)
+    {
+        std::ifstream in(path);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
 
     host::test::HostcadRun Run(const std::string& script)
     {
@@ -105,6 +113,80 @@ TEST_F(PipePaletteButtonsScriptTest, TheDragMenusRiserPlacementEndsTheRouteAndPl
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("部品配置位置"), std::string::npos)
         << "the riser's placement drag follows the route: " << run.out;
+}
+
+TEST_F(PipePaletteButtonsScriptTest, TheDragMenusRiserEndLeavesARiserInTheRoutesGroup)
+{
+    const fs::path saved = Root() / "riser.dxf";
+    const host::test::HostcadRun run =
+        Run("@key ESC\n"
+            "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
+            "@ui \"配管\" 352 check 0\n"
+            "@ui \"配管\" 362 click\n"
+            "0,0\n3000,0\n"
+            "@click 3000,0 right\n@menu 200\n"
+            "@save \"" + saved.string() + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    ASSERT_TRUE(fs::exists(saved)) << run.out << run.err;
+    // The saved drawing as ezdxf reads it: one group holds every route part, the piece (S304 its
+    // length), the riser tee and the riser symbols up and down (S304 their lengths).
+    WriteBytes(Root() / "groups.py",
+               "import sys, ezdxf\n"
+               "doc = ezdxf.readfile(sys.argv[1])\n"
+               "def s304(e):\n"
+               "    rows = [v for c, v in e.get_xdata('KX_ATTR')] if e.has_xdata('KX_ATTR') else []\n"
+               "    return next((r.split('|')[1] for r in rows if r.startswith('S304|')), '')\n"
+               "parts = [e for e in doc.modelspace() if e.has_xdata('KX_LINK')]\n"
+               "print('parts', len(parts))\n"
+               "for name, group in doc.groups:\n"
+               "    print('group', ','.join(sorted(s304(e) for e in group)))\n");
+    const fs::path listed = Root() / "groups.txt";
+    const std::string command = "/usr/bin/python3 '" + (Root() / "groups.py").string() + "' '" +
+                                saved.string() + "' > '" + listed.string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(listed);
+    // The sample palette draws at 2800: the bottom -1200 and top 4000 give -4000 and 1200.
+    EXPECT_EQ(ReadAll(listed), "parts 4\ngroup ,-4000,1200,3000\n") << run.out;
+}
+
+TEST_F(PipePaletteButtonsScriptTest, TheDragMenusLineNumberIsTakenWhileTheRouteWaits)
+{
+    // The sample settings with the line-number box shown.
+    const fs::path settings = Data() / "Windows" / "QZMEAEEEE2017.ini";
+    std::string text = ReadAll(settings);
+    const std::size_t at = text.find("LINE_NUMBER=OFF");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 15, "LINE_NUMBER=ON");
+    WriteBytes(settings, text);
+    const fs::path saved = Root() / "line.dxf";
+    const host::test::HostcadRun run =
+        Run("@key ESC\n"
+            "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
+            "TEXT\n0,5000\n100\n0\nA-200-3F\n"
+            "@ui \"配管\" 352 check 0\n"
+            "@ui \"配管\" 362 click\n"
+            "0,0\n"
+            "@click 1000,0 right\n@menu 1300\n"
+            "@click 250,5050\n"
+            "3000,0\n@esc\n"
+            "@save \"" + saved.string() + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    // The pick is asked for inside the route's drag, which then goes on to its next point.
+    const std::size_t pick = run.out.find("文字を選択");
+    ASSERT_NE(pick, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("3000,0", pick), std::string::npos) << run.out;
+    // The piece drawn after the pick carries the segment under it as its line number.
+    WriteBytes(Root() / "lines.py",
+               "import sys, ezdxf\n"
+               "doc = ezdxf.readfile(sys.argv[1])\n"
+               "for e in doc.modelspace():\n"
+               "    if e.has_xdata('KX_ATTR'):\n"
+               "        print(','.join(v for c, v in e.get_xdata('KX_ATTR') if v.startswith('SLNO|')))\n");
+    const fs::path listed = Root() / "lines.txt";
+    const std::string command = "/usr/bin/python3 '" + (Root() / "lines.py").string() + "' '" +
+                                saved.string() + "' > '" + listed.string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(listed);
+    EXPECT_EQ(ReadAll(listed), "SLNO|200|6|0|99|1|\n") << run.out;
 }
 
 }  // namespace

@@ -290,10 +290,10 @@ std::string_view StandInOwner(std::string_view name)
     return {};
 }
 
-TEST_F(PipeDragTest, TheRouteMoveAndTheEndRiserSayTheyAreNotThereYet)
+TEST_F(PipeDragTest, TheRouteMoveSaysItIsNotThereYet)
 {
     EXPECT_EQ(StandInOwner("RouteEdit_MovePickedRoute"), owner::kRouteEditEngine);
-    EXPECT_EQ(StandInOwner("CPipeView::PlaceRiserAtRouteEnd"), owner::kPipePalette);
+    EXPECT_EQ(StandInOwner("CPipeView::PlaceRiserAtRouteEnd"), "") << "the end riser is made";
 
     const host::ObjectId other = AddPart(L"RT-001", L"1|給水");
     data.optionKeyword = L"M";
@@ -302,23 +302,29 @@ TEST_F(PipeDragTest, TheRouteMoveAndTheEndRiserSayTheyAreNotThereYet)
     EXPECT_EQ(Notify(DRAGMSG_OPTION), 1);
     EXPECT_TRUE(Said(L"経路移動 is not available yet"));
     EXPECT_FALSE(Said(L"現在使用中です...."));
+}
 
+TEST_F(PipeDragTest, EscAfterAFittingOrWithoutARequestDrawsNoRiser)
+{
     const struct {
         const char* what;
         int request;
         bool straightLast;
-        bool said;
-    } cases[] = {{"no request", 0, true, false},
-                 {"a request after a straight piece", 2, true, true},
-                 {"a request after a fitting", 2, false, false}};
+    } cases[] = {{"no request", 0, true}, {"a request after a fitting", 2, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Palette().m_routeParts = {c.straightLast ? AddPart(L"RT-001", L"1|給水")
                                                  : AddPart(L"RB-001", L"2|給水")};
         Palette().m_nRiserEndRequest = c.request;
-        host::Transcript::Get().Clear();
+        const std::size_t before =
+            host::OpenForRead<host::BlockRecord>(doc->GetDatabase().ModelSpaceId())
+                ->EntityIds()
+                .size();
         EXPECT_EQ(Notify(DRAGMSG_CANCEL), 0);
-        EXPECT_EQ(Said(L"竪管 is not available yet"), c.said);
+        EXPECT_EQ(host::OpenForRead<host::BlockRecord>(doc->GetDatabase().ModelSpaceId())
+                      ->EntityIds()
+                      .size(),
+                  before);
         EXPECT_EQ(Palette().m_nRiserEndRequest, 0);
     }
 }
