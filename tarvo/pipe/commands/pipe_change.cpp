@@ -507,11 +507,17 @@ std::optional<std::pair<host::ObjectIdList, host::ObjectIdList>> SelectChangeRou
         if (!piece.IsNull()) {
             picks = {piece};
         } else {
+            // Two picks: the second ends the selection at once, Enter after the first keeps it.
             const int status =
-                twoPicks ? PipeComn_SelectRoutePart(kChangeTwoPickPrompt, picks, 0, true, 2)
+                twoPicks ? PipeComn_SelectRoutePart(kChangeTwoPickPrompt, picks, 2, true, 2)
                          : PipeComn_SelectRoutePart(kChangeOnePickPrompt, picks, 1, true, 1);
-            if (status != static_cast<int>(host::Status::Normal) || picks.empty())
+            const bool enterAfterOne =
+                twoPicks && status == static_cast<int>(host::Status::Error) && picks.size() == 1;
+            if ((status != static_cast<int>(host::Status::Normal) && !enterAfterOne) ||
+                picks.empty())
                 return std::nullopt;
+            if (picks.size() == 2 && picks[0] == picks[1])
+                picks.pop_back();  // one piece picked twice is a pick of its route
         }
         if (!std::all_of(picks.begin(), picks.end(), IsChangeRoutePiece)) {
             if (!piece.IsNull())
