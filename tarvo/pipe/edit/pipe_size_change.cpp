@@ -11,6 +11,7 @@
 #include "tarvo/pipe/edit/size_change_apply.h"
 
 #include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/progparts/custom_part_numbers.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
@@ -41,6 +42,19 @@
 #include <vector>
 
 namespace {
+
+// Whether the current layer or the layer of a part to change is locked: checked before anything
+// changes, so that a locked part never leaves the run half changed.
+bool AnySizeChangeLayerLocked(const host::ObjectIdList& located, const host::ObjectIdList& parents)
+{
+    if (KxceComn_CheckLayerLock(nullptr, false) == 1)
+        return true;
+    const auto locked = [](host::ObjectId part) {
+        return KxceComn_CheckEntityLayerLock(part, false) == 1;
+    };
+    return std::any_of(located.begin(), located.end(), locked) ||
+           std::any_of(parents.begin(), parents.end(), locked);
+}
 
 constexpr int kSizeEntryPiece = 1;
 constexpr int kSizeEntrySpecial = 7;
@@ -303,6 +317,8 @@ void PipeComn_PipeSizeChange(const std::wstring& sizeText, host::ObjectIdList lo
                              std::vector<host::Point3d> points, host::ObjectIdList& parents,
                              host::ObjectIdList& branches, int fromCommand)
 {
+    if (AnySizeChangeLayerLocked(located, parents))
+        return;  // nothing is changed on a locked layer
     DuctCore_ApplyPendingColorAll(parents);
     if (sizeText.find(L',') != std::wstring::npos && !located.empty() &&
         KxceComn_IsCopperRefrigerantPipe(located.front())) {
