@@ -2,7 +2,9 @@
 // candidate of the joint (the full dispatch over 15: the joint family's own and elbows of nine
 // more bend angles) on a drawing of 50,000 entities, and an accepted point committing the
 // elbow and the next piece into a route group of 5,000 members, warm (drawings and tables held)
-// and cold (every drawing and table read from its file again).
+// and cold (every drawing and table read from its file again); the warm commit also with the
+// drawing's undo recording on, as inside an edit command that set its undo mark, which may cost
+// at most a tenth more.
 #include "bench_targets.h"
 #include "host_bench_drawing.h"
 #include "hostutil/drag/drag.h"
@@ -26,6 +28,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/db/undo_history.h"
 #include "host/editor/document_manager.h"
 
 #include <benchmark/benchmark.h>
@@ -42,6 +45,8 @@ const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_PipeDragBendMove", 2.0),
     kx_bench::AtMostMs("BM_PipeDragCommitFittingWarm", 30.0),
     kx_bench::AtMostMs("BM_PipeDragCommitFittingCold", 120.0),
+    kx_bench::Against("BM_PipeDragCommitFittingWarmUndo", "BM_PipeDragCommitFittingWarm",
+                      1.0 / 1.1),
 };
 
 
@@ -53,6 +58,7 @@ struct Scene {
     std::unique_ptr<CPipeView> palette;
     tarvo::pipe::PipeViewReads reads;
     host::ObjectId group;
+    host::Database* db = nullptr;
     Scene()
     {
         root = kx_bench::MakeSettingsRoot(
@@ -70,8 +76,8 @@ struct Scene {
         for (const char* angle : {"15", "30", "60", "75", "105", "120", "135", "150", "165"})
             fs::copy_file(screwed / "L.csv", screwed / (std::string(angle) + ".00L.csv"),
                           fs::copy_options::overwrite_existing);
-        host::Database& db = host_bench::AdoptCurrentDrawing()->GetDatabase();
-        group = kx_bench::AddBusyPipeDrawing(db);
+        db = &host_bench::AdoptCurrentDrawing()->GetDatabase();
+        group = kx_bench::AddBusyPipeDrawing(*db);
         palette = std::make_unique<CPipeView>();
         palette->m_strSize = L"50";
         palette->m_strHeight = L"2800";
@@ -132,8 +138,10 @@ void BM_PipeDragBendMove(benchmark::State& state)
 }
 BENCHMARK(BM_PipeDragBendMove)->Unit(benchmark::kMillisecond);
 
-// One accepted point at a bend: the elbow and the next piece committed.
-void CommitAtBend(benchmark::State& state, bool cold)
+// One accepted point at a bend: the elbow and the next piece committed. With recordUndo an undo
+// mark is set before each commit and the drawing taken back to it afterwards (neither timed), so
+// that the commit's changes are kept for undo and nothing is recorded after the run.
+void CommitAtBend(benchmark::State& state, bool cold, bool recordUndo = false)
 {
     Scene& scene = TheScene();
     tarvo::Shell().sideDatabase = std::make_unique<host::Database>(host::Database::CreateDefault());
@@ -156,10 +164,22 @@ void CommitAtBend(benchmark::State& state, bool cold)
         host::ObjectIdList placed{piece};
         drag.Data().point = band->End();
         y -= 5000.0;
+        if (recordUndo)
+            host::SetUndoMark(*scene.db);
         state.ResumeTiming();
         benchmark::DoNotOptimize(PipeComn_CommitDragParts(
             &drag.Data(), placed, scene.palette.get(), nullptr, CommitFlags{}, nullptr, nullptr));
         committed = placed.size();
+        if (recordUndo) {
+            state.PauseTiming();
+            const bool recorded = host::UndoStepCount(*scene.db) > 0;
+            const host::Status back = host::UndoBackToMark(*scene.db);
+            state.ResumeTiming();
+            if (!recorded || back != host::Status::Ok) {
+                state.SkipWithError("the commit was not kept for undo or not taken back");
+                break;
+            }
+        }
     }
     if (committed != 3)
         state.SkipWithError("the accepted point committed no elbow and piece");
@@ -177,5 +197,11 @@ void BM_PipeDragCommitFittingCold(benchmark::State& state)
     CommitAtBend(state, true);
 }
 BENCHMARK(BM_PipeDragCommitFittingCold)->Unit(benchmark::kMillisecond);
+
+void BM_PipeDragCommitFittingWarmUndo(benchmark::State& state)
+{
+    CommitAtBend(state, false, true);
+}
+BENCHMARK(BM_PipeDragCommitFittingWarmUndo)->Unit(benchmark::kMillisecond);
 
 }  // namespace

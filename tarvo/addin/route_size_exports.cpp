@@ -18,6 +18,8 @@
 
 namespace {
 
+// The duct and flexible-duct size changes change nothing until "Add-in interface of the main
+// plug-in and automatic routing" hands them to their engines.
 const tarvo::StandInDeclaration kDuctSizeChangeStandIn{
     tarvo::StandInKind::Refusal, "KXAddinSizeChange of duct and flexible-duct routes",
     tarvo::owner::kAddInInterface};
@@ -55,7 +57,7 @@ void KXAddinSizeChange(int routeType, const wchar_t* size, const wchar_t* second
         return;
     (void)host::Guarded(0, [&] {
         if (routeType != 0 && routeType != 4)
-            return 0;  // the duct and flexible-duct size changes stand in here (see above)
+            return 0;  // the duct and flexible-duct stand-in (its owner above)
         host::ObjectIdList memberSet = members != nullptr ? *members : host::ObjectIdList{};
         host::ObjectIdList furtherSet = further != nullptr ? *further : host::ObjectIdList{};
         ChangePipeRouteSize(size, *parts,

@@ -12,7 +12,8 @@ extern "C" {
 // points, the route members as the parent set and the further parts as the branch set (null:
 // empty), flag passed on; with [ｵﾌﾟｼｮﾝ] REIBAI_SIZE on and a refrigerant pipe among the parts the
 // size becomes "<S120 of the first part>,<size>". A null size or part list changes nothing. The
-// duct and flexible-duct types change nothing yet (second is their second size).
+// duct and flexible-duct types change nothing until "Add-in interface of the main plug-in and
+// automatic routing" builds them (second is their second size).
 [[gnu::visibility("default")]] void KXAddinSizeChange(int routeType, const wchar_t* size,
                                                       const wchar_t* second,
                                                       host::ObjectIdList* parts,

@@ -8,6 +8,7 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/common/route_part_picks.h"
+#include "tarvo/pipe/edit/change_undo_mark.h"
 #include "tarvo/pipe/edit/run_ports.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
@@ -507,11 +508,17 @@ std::optional<std::pair<host::ObjectIdList, host::ObjectIdList>> SelectChangeRou
         if (!piece.IsNull()) {
             picks = {piece};
         } else {
+            // Two picks: the second ends the selection at once, Enter after the first keeps it.
             const int status =
-                twoPicks ? PipeComn_SelectRoutePart(kChangeTwoPickPrompt, picks, 0, true, 2)
+                twoPicks ? PipeComn_SelectRoutePart(kChangeTwoPickPrompt, picks, 2, true, 2)
                          : PipeComn_SelectRoutePart(kChangeOnePickPrompt, picks, 1, true, 1);
-            if (status != static_cast<int>(host::Status::Normal) || picks.empty())
+            const bool enterAfterOne =
+                twoPicks && status == static_cast<int>(host::Status::Error) && picks.size() == 1;
+            if ((status != static_cast<int>(host::Status::Normal) && !enterAfterOne) ||
+                picks.empty())
                 return std::nullopt;
+            if (picks.size() == 2 && picks[0] == picks[1])
+                picks.pop_back();  // one piece picked twice is a pick of its route
         }
         if (!std::all_of(picks.begin(), picks.end(), IsChangeRoutePiece)) {
             if (!piece.IsNull())
@@ -544,36 +551,6 @@ bool AnyChangeLayerLocked(const host::ObjectIdList& parts)
         return KxceComn_CheckEntityLayerLock(part, false) == 1;
     });
 }
-
-// The undo mark set where the change starts, inside the running command: going back to it takes
-// exactly this change back and leaves the command's undo groups open.
-class PipeChangeUndoMark {
-public:
-    explicit PipeChangeUndoMark(bool wanted) : m_db(wanted ? host::WorkingDatabase() : nullptr)
-    {
-        if (m_db == nullptr)
-            return;
-        m_groups = host::UndoGroupDepth(*m_db);
-        host::SetUndoMark(*m_db);
-        Reopen();
-    }
-    void GoBack()
-    {
-        if (m_db == nullptr)
-            return;
-        (void)host::UndoBackToMark(*m_db);
-        Reopen();
-    }
-
-private:
-    void Reopen()
-    {
-        for (int i = 0; i < m_groups; ++i)
-            host::BeginUndoGroup(*m_db);
-    }
-    host::Database* m_db;
-    int m_groups = 0;
-};
 
 struct PipeChangeGasRows {
     GasTable rows;
@@ -673,7 +650,7 @@ void PipeComn_ChangePipeRoutes(host::ObjectId piece)
     PipeChangeGasRows gas;
     if (palette->m_strClassification == L"ガス")
         (void)PipeComn_ReadGasMaterials(gas.rows);
-    PipeChangeUndoMark mark(!gas.rows.empty());
+    tarvo::pipe::ChangeUndoMark mark(!gas.rows.empty());
     const std::wstring useCode = UseCode(*palette);
     host::ObjectIdList rewritten;
     int lastLineKind = 1;  // of the last part rewritten from a template

@@ -1,9 +1,11 @@
 // The size change of pipe routes.
 #include "tarvo/pipe/edit/pipe_size_change.h"
 
+#include "tarvo/pipe/common/gas_materials.h"
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/pipe/edit/change_undo_mark.h"
 #include "tarvo/pipe/edit/reducing_elbow.h"
 #include "tarvo/pipe/edit/route_split.h"
 #include "tarvo/pipe/edit/run_size_change.h"
@@ -11,6 +13,7 @@
 #include "tarvo/pipe/edit/size_change_apply.h"
 
 #include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/progparts/custom_part_numbers.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
@@ -27,6 +30,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/route_block_display.h"
+#include "kxcomn/data/tables.h"
 #include "hostutil/xdata_core.h"
 
 #include "host/base/profile.h"
@@ -41,6 +45,29 @@
 #include <vector>
 
 namespace {
+
+// Whether the current layer or the layer of a part to change is locked: checked before anything
+// changes, so that a locked part never leaves the run half changed.
+bool AnySizeChangeLayerLocked(const host::ObjectIdList& located, const host::ObjectIdList& parents)
+{
+    if (KxceComn_CheckLayerLock(nullptr, false) == 1)
+        return true;
+    const auto locked = [](host::ObjectId part) {
+        return KxceComn_CheckEntityLayerLock(part, false) == 1;
+    };
+    return std::any_of(located.begin(), located.end(), locked) ||
+           std::any_of(parents.begin(), parents.end(), locked);
+}
+
+// Whether the gas-material check will run: the gas-supplier variant's table has rows.
+bool SizeChangeChecksGas()
+{
+    GasTable rows;
+    (void)PipeComn_ReadGasTable(rows);
+    const bool checks = !rows.empty();
+    KxComn_RemoveAllFree(rows);
+    return checks;
+}
 
 constexpr int kSizeEntryPiece = 1;
 constexpr int kSizeEntrySpecial = 7;
@@ -303,6 +330,8 @@ void PipeComn_PipeSizeChange(const std::wstring& sizeText, host::ObjectIdList lo
                              std::vector<host::Point3d> points, host::ObjectIdList& parents,
                              host::ObjectIdList& branches, int fromCommand)
 {
+    if (AnySizeChangeLayerLocked(located, parents))
+        return;  // nothing is changed on a locked layer
     DuctCore_ApplyPendingColorAll(parents);
     if (sizeText.find(L',') != std::wstring::npos && !located.empty() &&
         KxceComn_IsCopperRefrigerantPipe(located.front())) {
@@ -318,14 +347,21 @@ void PipeComn_PipeSizeChange(const std::wstring& sizeText, host::ObjectIdList lo
         ChangeSpecialPart(sizeText, parents.front());
         return;
     }
+    // The headers' ports change before the run: a gas refusal of the run takes them back too.
+    tarvo::pipe::ChangeUndoMark mark(SizeChangeChecksGas());
     const host::ObjectIdList specials =
         located.size() == 1 ? AddVerticalElbowSpecials(parents) : host::ObjectIdList{};
     const std::vector<JoinedHeader> headers = ChangeHeaderPorts(sizeText, parents);
     DropKeptReducers(branches);
     const host::ObjectIdList before = parents;
     host::ObjectIdList changed;
+    bool refused = false;
     PipeComn_SizeChangeApply(sizeText, located, points, parents, branches, fromCommand, true,
-                             &changed);
+                             &changed, nullptr, &refused);
+    if (refused) {
+        mark.GoBack();
+        return;
+    }
     if (before.size() == 1 && changed.size() == 1)
         (void)KxceComn_ReMakeLeaderAnnoInt(before.front(), changed.front());
     FinishChangedParts(changed);

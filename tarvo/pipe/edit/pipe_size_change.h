@@ -15,7 +15,8 @@
 // sizeText: the new size (two sizes joined by "," for copper refrigerant pipes); located: the
 // picked parts; parents: the run to change, in route order; branches: the neighbours that keep
 // their size (both changed in place); fromCommand: a run ending at a fitting keeps that fitting
-// at its size.
+// at its size. With the current layer or the layer of a located or parent part locked nothing
+// changes.
 void PipeComn_PipeSizeChange(const std::wstring& sizeText, host::ObjectIdList located,
                              std::vector<host::Point3d> points, host::ObjectIdList& parents,
                              host::ObjectIdList& branches, int fromCommand);

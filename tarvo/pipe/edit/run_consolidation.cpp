@@ -1,13 +1,19 @@
 // The clean-up of a pipe run before its size changes.
 #include "tarvo/pipe/edit/run_consolidation.h"
 
+#include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/pipe/edit/port_reducer.h"
+#include "tarvo/pipe/edit/port_reducer_rules.h"
+#include "tarvo/pipe/edit/reducing_elbow.h"
+#include "tarvo/pipe/edit/route_split.h"
 #include "tarvo/pipe/edit/run_ports.h"
 #include "tarvo/pipe/edit/tee_queries.h"
 
+#include "tarvo/app/progparts/custom_part_numbers.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/app/shared/part_reads.h"
 
@@ -19,6 +25,7 @@
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route/route_upkeep.h"
 
+#include "host/base/format.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
@@ -245,9 +252,62 @@ bool MergeStretches(const CPipeRoot& root, host::ObjectIdList& working, const st
     return true;
 }
 
+// In place of a reducer at its port, an elbow ($P03 "L") redrawn as a reducing elbow of the
+// reducer's sizes, unless the piece takes an aligned reducer ("\SE-"): the pieces at both its
+// ports are split at it, the first piece of the kept one taking its place in the run. False
+// when the reducer's drawing cannot be looked up or the elbow is not redrawn.
+bool BecomeReducingElbow(const CPipeRoot& root, ConsolidatedRun& kept, const std::wstring& portSize,
+                         host::ObjectIdList& branches)
+{
+    const host::ObjectId fitting = kept.parts[0];
+    const host::ObjectId piece = kept.parts[1];
+    if (PartAttribute(fitting, L"$P03") != L"L")
+        return false;
+    const std::wstring pieceSize = PartAttribute(piece, L"S120");
+    const std::wstring designation = ReducerDesignation(portSize, pieceSize);
+    PartTableRequest request;
+    request.part = fitting;
+    request.routePart = piece;
+    request.kind = ReducerPartKind(PartAttribute(piece, L"$TCB"));
+    request.size = pieceSize.c_str();
+    if (root.IsRootSD(piece) == 1)
+        request.doubleSuffix = designation.c_str();
+    std::wstring stem;
+    host::StringList rows;
+    if (GetPartTablePath(request, stem, rows) != 0)
+        return false;
+    std::replace(stem.begin(), stem.end(), L'/', L'\\');
+    if ((stem + L"-").find(L"\\SE-") != std::wstring::npos)
+        return false;
+    host::ObjectIdList joined;
+    (void)root.CollectConnectedParts(fitting, branches, joined, 0, true);
+    if (PipeComn_RebuildReducingElbow(root, fitting, designation, nullptr, nullptr) != 0)
+        return false;
+    KxceComn_ApplyCustomSpec(fitting, nullptr);
+    KxceComn_Draw3D(fitting, 2, 0);
+    for (const host::ObjectId other : joined) {
+        if (other == piece)
+            continue;
+        host::ObjectIdList made;
+        if (PipeComn_ReplaceRouteAtPart(other, fitting, &made, root.mode, false, false) == 0 &&
+            !made.empty()) {
+            std::replace(branches.begin(), branches.end(), other, made.front());
+            KxceComn_Draw3D(made.front(), 2, 0);
+        }
+        break;
+    }
+    host::ObjectIdList made;
+    if (PipeComn_ReplaceRouteAtPart(piece, fitting, &made, root.mode, false, false) == 0 &&
+        !made.empty()) {
+        kept.parts[1] = made.front();
+        KxceComn_Draw3D(made.front(), 2, 0);
+    }
+    return true;
+}
+
 // Step 4: a reducer at the first fitting's port when the port keeps another size than the first
 // piece now has.
-int StartReducer(const CPipeRoot& root, const ConsolidatedRun& kept, const std::wstring& newSize,
+int StartReducer(const CPipeRoot& root, ConsolidatedRun& kept, const std::wstring& newSize,
                  host::ObjectIdList& branches, host::ObjectIdList* created)
 {
     if (kept.parts.size() < 2)
@@ -283,10 +343,24 @@ int StartReducer(const CPipeRoot& root, const ConsolidatedRun& kept, const std::
     const std::wstring& portSize = kept.sizes[1];
     if (portSize == PartAttribute(piece, L"S120"))
         return 0;
+    if (BecomeReducingElbow(root, kept, portSize, branches))
+        return 0;
     const bool cast = PartAttribute(piece, L"S040") == L"CIP";
-    return InsertPortReducer(root, portSize, piece, fitting, created, !cast, nullptr, false) == -1
-               ? -1
-               : 0;
+    host::ObjectIdList made;
+    if (InsertPortReducer(root, portSize, piece, fitting, &made, !cast, nullptr, false) == -1)
+        return -1;
+    // The filler beside the reducer also carries the outer diameter of its size.
+    if (!cast && made.size() == 2 && PipeComn_PgetPartsType(made[1]) == kMergedPiece) {
+        std::wstring drawing;
+        double diameter = 0;
+        if (PipeComn_ReadMaterialTable(drawing, diameter, PartAttribute(made[1], L"S040"),
+                                       portSize, nullptr, nullptr) == 0)
+            (void)root.SetAttributesAndNotes(made[1],
+                                             {L"$P40", host::Format(L"%.1lf", diameter)}, 0);
+    }
+    if (created != nullptr)
+        created->insert(created->end(), made.begin(), made.end());
+    return 0;
 }
 
 }  // namespace

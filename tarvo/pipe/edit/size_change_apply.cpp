@@ -4,6 +4,7 @@
 #include "tarvo/pipe/common/gas_materials.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/pipe/edit/change_undo_mark.h"
 #include "tarvo/pipe/edit/reference_heights.h"
 #include "tarvo/pipe/edit/run_size_change.h"
 #include "tarvo/pipe/common/piece_notes.h"
@@ -65,42 +66,13 @@ struct GasRows {
     ~GasRows() { KxComn_RemoveAllFree(rows); }
 };
 
-// The undo mark set where the change starts, inside the running command: going back to it takes
-// exactly this change back and leaves the command's undo groups open.
-class ChangeUndoMark {
-public:
-    explicit ChangeUndoMark(bool wanted) : m_db(wanted ? host::WorkingDatabase() : nullptr)
-    {
-        if (m_db == nullptr)
-            return;
-        m_groups = host::UndoGroupDepth(*m_db);
-        host::SetUndoMark(*m_db);
-        Reopen();
-    }
-    void GoBack()
-    {
-        if (m_db == nullptr)
-            return;
-        (void)host::UndoBackToMark(*m_db);
-        Reopen();
-    }
-
-private:
-    void Reopen()
-    {
-        for (int i = 0; i < m_groups; ++i)
-            host::BeginUndoGroup(*m_db);
-    }
-    host::Database* m_db;
-    int m_groups = 0;
-};
-
 }  // namespace
 
 void PipeComn_SizeChangeApply(const std::wstring& newSize, host::ObjectIdList moved,
                               std::vector<host::Point3d> points, host::ObjectIdList& parents,
                               host::ObjectIdList& branches, int keepEndFitting, bool resume3D,
-                              host::ObjectIdList* changed, host::ObjectIdList* created)
+                              host::ObjectIdList* changed, host::ObjectIdList* created,
+                              bool* refused)
 {
     (void)points;
     const SizeChangeScope scope(resume3D);
@@ -112,9 +84,11 @@ void PipeComn_SizeChangeApply(const std::wstring& newSize, host::ObjectIdList mo
     const host::ObjectId first = parents.empty() ? host::ObjectId{} : parents.front();
     if (PipeComn_GetGasData(first, gas.rows, &criteria, nullptr, nullptr) == -1) {
         ShowSizeChangeNoGasSize();
+        if (refused != nullptr)
+            *refused = true;
         return;
     }
-    ChangeUndoMark mark(!gas.rows.empty());
+    tarvo::pipe::ChangeUndoMark mark(!gas.rows.empty());
     CPipeRoot root;
     root.mode = 1;
     host::ObjectIdList touched;
@@ -144,6 +118,8 @@ void PipeComn_SizeChangeApply(const std::wstring& newSize, host::ObjectIdList mo
             if (created != nullptr)
                 created->clear();
             parents.clear();
+            if (refused != nullptr)
+                *refused = true;
             return;
         }
     }

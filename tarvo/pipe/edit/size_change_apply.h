@@ -15,9 +15,11 @@
 // parts that now have the new size; branches: the neighbours that keep their size;
 // keepEndFitting: a run ending at a fitting leaves it at its size; resume3D: the 3D updates are
 // given back at the end; changed, when given, gets every changed part once; created, when given,
-// the parts the run's re-fit and reducers made.
+// the parts the run's re-fit and reducers made; refused, when given, is set when the gas check
+// refused the size (the change taken back, or never begun).
 void PipeComn_SizeChangeApply(const std::wstring& newSize, host::ObjectIdList moved,
                               std::vector<host::Point3d> points, host::ObjectIdList& parents,
                               host::ObjectIdList& branches, int keepEndFitting, bool resume3D,
                               host::ObjectIdList* changed,
-                              host::ObjectIdList* created = nullptr);
+                              host::ObjectIdList* created = nullptr,
+                              bool* refused = nullptr);

@@ -27,4 +27,15 @@ inline void InstallLevelLibrary(const fs::path& installation)
                        "|6|0|99|0|\nS040|SGP|1|1|6|0|\n");
 }
 
+// The welded family the material's fitting index names from 65 up, with its tee, reducer and
+// cross tables as attribute rows, for tests whose sizes reach it.
+inline void InstallWeldedTables(const fs::path& installation)
+{
+    const fs::path welded = installation / "Parts" / "配管部品" / "溶接";
+    for (const char* kind : {"T", "S", "X"})
+        WriteBytes(welded / (std::string(kind) + ".csv"),
+                   std::string("SSNM|単線/") + kind + "|6|0|99|0|\nSDNM|複線/" + kind +
+                       "|6|0|99|0|\nS040|SGP|1|1|6|0|\n");
+}
+
 }  // namespace tarvo::testing

@@ -20,11 +20,14 @@
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/pump.h"
 #include "host/ui/transcript.h"
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -296,6 +299,52 @@ TEST_F(PipeChangeTest, AnElbowRadiusChangeRewritesOnlyTheRadiusAndRestoresTheCom
     std::replace(expected.begin(), expected.end(), std::wstring(L"R2:31.000000"),
                  std::wstring(L"R2:50.000000"));
     EXPECT_EQ(entries, expected) << "the radius alone, no entry added";
+}
+
+TEST_F(PipeChangeTest, TwoPicksChangeTheRunBetweenThemAndEnterAfterOneKeepsItsRoute)
+{
+    struct Case {
+        const char* option;
+        bool pickSecond;        // the second pick on the route's middle piece, else Enter
+        bool wholeRouteWanted;  // the parts beyond the middle piece change too
+    };
+    const Case cases[] = {
+        {"CHPIPE=ON", true, false},
+        {"CHPIPE=ON", false, true},
+        {"CHPIPE=XON", false, true},  // "ON" later in the value: one pick, Enter not asked
+        {"CHPIPE=OFF", false, true},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + (c.pickSecond ? ", two picks" : ", one pick"));
+        UseSettingsText("区切り記号=|\n経路部品索引=C:\\kx\\Parts\\経路部品", c.option);
+        KXCE_INIFILE = tarvo::Settings().settingsFile;
+        host::ClearFileCache();
+        // first - elbow - middle - elbow - last, one route group.
+        const host::ObjectId first = pipes->Pipe({0, y, 0}, {950, y, 0}, L"1000");
+        const host::ObjectId bend = pipes->Elbow({1000, y, 0}, {{950, y, 0}, {1000, y + 50, 0}},
+                                                 {{L"S401", L"1000"}, {L"SSP1", L"50x50"}});
+        const host::ObjectId middle = pipes->Pipe({1000, y + 50, 0}, {1000, y + 950, 0}, L"1000");
+        const host::ObjectId turn =
+            pipes->Elbow({1000, y + 1000, 0}, {{1000, y + 950, 0}, {1050, y + 1000, 0}},
+                         {{L"S401", L"1000"}, {L"SSP1", L"50x50"}});
+        const host::ObjectId last = pipes->Pipe({1050, y + 1000, 0}, {2000, y + 1000, 0}, L"1000");
+        (void)pipes->Group(L"*", {first, bend, middle, turn, last});
+        y += 5000;
+        const std::wstring lastBefore = Link(last);
+        host::InputQueue::Get().Push(host::PickByHandle{{first.GetHandle().ToText()}});
+        if (c.pickSecond)
+            host::InputQueue::Get().Push(host::PickByHandle{{middle.GetHandle().ToText()}});
+        else
+            host::InputQueue::Get().Push(host::EnterKey{});
+        PipeComn_ChangePipeRoutes(host::ObjectId{});
+        host::InputQueue::Get().Clear();
+        for (const host::ObjectId part : {first, bend, middle})
+            EXPECT_TRUE(Link(part).starts_with(L"1|給水|鋼管|")) << Link(part);
+        for (const host::ObjectId part : {turn, last})
+            EXPECT_EQ(Link(part).starts_with(L"1|給水|鋼管|"), c.wholeRouteWanted) << Link(part);
+        EXPECT_EQ(Link(last) == lastBefore, !c.wholeRouteWanted);
+    }
 }
 
 }  // namespace

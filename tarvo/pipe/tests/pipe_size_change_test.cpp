@@ -32,6 +32,7 @@
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/text.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
@@ -763,6 +764,31 @@ TEST_F(PipeSizeChangeTest, TheSpecialPartOfAVerticalElbowEndingTheRunTakesTheSiz
     parents = {flatPiece, flat};
     PipeComn_PipeSizeChange(L"65", {flatPiece}, {}, parents, branches, 0);
     EXPECT_EQ(Attribute(flatRiser, L"S120"), L"50");
+}
+
+TEST_F(PipeSizeChangeTest, APartOnALockedLayerLeavesTheWholeRunUnchanged)
+{
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "the second piece locked" : "nothing locked");
+        const double y = locked ? 5000.0 : 0.0;
+        const host::ObjectId first = pipes->Pipe({0, y, 0}, {1000, y, 0}, L"1000");
+        const host::ObjectId reducer = pipes->Reducer({1000, y, 0}, {{1000, y, 0}, {1100, y, 0}},
+                                                      {{L"S401", L"1000"}, {L"SSP1", L"50x40"}});
+        const host::ObjectId second = pipes->Pipe({1100, y, 0}, {2000, y, 0}, L"1000", L"0", L"40");
+        if (locked) {
+            const auto layer = host::FindOrAddLayer(Db(), L"LOCKED-RUN");
+            ASSERT_TRUE(layer);
+            if (auto entity = host::OpenForWrite<host::Entity>(second))
+                ASSERT_EQ(entity->SetLayer(L"LOCKED-RUN"), host::Status::Ok);
+            if (auto record = host::OpenForWrite<host::LayerRecord>(*layer))
+                ASSERT_EQ(record->SetLocked(true), host::Status::Ok);
+        }
+        host::ObjectIdList parents{first, reducer, second}, branches;
+        PipeComn_PipeSizeChange(L"65", {first}, {}, parents, branches, 0);
+        EXPECT_EQ(Attribute(first, L"S120"), locked ? L"50" : L"65");
+        EXPECT_EQ(IsGone(reducer), !locked) << "the reducer between the pieces";
+        EXPECT_EQ(IsGone(second), !locked) << "merged into the first piece";
+    }
 }
 
 }  // namespace
