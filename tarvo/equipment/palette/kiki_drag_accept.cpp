@@ -7,6 +7,7 @@
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/progparts/pipe_part_block.h"
@@ -24,6 +25,7 @@
 #include "tarvo/equipment/palette/kiki_lookups.h"
 #include "tarvo/equipment/palette/kiki_part_adders.h"
 #include "tarvo/equipment/palette/kiki_part_link.h"
+#include "tarvo/equipment/palette/kiki_part_paths.h"
 #include "tarvo/equipment/palette/kiki_part_style.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
@@ -201,7 +203,8 @@ void CutStandardFolder(std::wstring& link)
     std::wstring standard;
     if (KxComn_GetEnv(standard, KXCE_INIFILE.c_str(), L"環境設定", L"標準部品") != 0)
         return;
-    while (!standard.empty() && (standard.back() == L'\\' || standard.back() == L'/'))
+    standard = NormalisedFolderPath(standard);
+    while (!standard.empty() && standard.back() == L'\\')
         standard.pop_back();
     std::size_t at = 0;
     if (ContainsCaseless(link, standard, at))
@@ -253,15 +256,44 @@ std::wstring BuildLink(const CKikiDlg& palette, host::ObjectId located,
         default:
             break;
     }
-    const std::wstring& view = palette.m_work.viewLinkText;
-    const std::wstring& folder = palette.m_work.partFolderText;
+    std::wstring category1 = palette.m_category1, category2 = palette.m_category2;
+    std::wstring view = palette.m_work.viewLinkText;
+    std::wstring folder = NormalisedFolderPath(palette.m_work.partFolderText);
+    int lineFlag = doubleLine;
+    // A copy or a moved part keeps what its source's link says it is; a folder that would lead
+    // out of the parts library is not taken over.
+    if (palette.m_mode == 4 || palette.m_mode == kBatchMoveDrag) {
+        const host::StringList source =
+            hostutil::XDataStrings(palette.CopySourceId(), L"KX_LINK").value_or(host::StringList{});
+        const host::StringList fields =
+            source.empty() ? host::StringList{} : host::Split(source.front(), L"|");
+        if (fields.size() > 5) {
+            category1 = fields[1];
+            category2 = fields[2];
+            view = fields[3];
+            folder = StaysBelowFolder(fields[4]) ? NormalisedFolderPath(fields[4]) : L"";
+            lineFlag = host::WtoI(fields[5]);
+        }
+    }
     std::wstring link =
-        categories ? host::Format(L"0|%s|%s|%s|%s|%d|", palette.m_category1.c_str(),
-                                  palette.m_category2.c_str(), view.c_str(), folder.c_str(),
-                                  doubleLine)
-                   : host::Format(L"0|||%s|%s|%d|", view.c_str(), folder.c_str(), doubleLine);
+        !category1.empty() && !category2.empty()
+            ? host::Format(L"0|%s|%s|%s|%s|%d|", category1.c_str(), category2.c_str(),
+                           view.c_str(), folder.c_str(), lineFlag)
+            : host::Format(L"0|||%s|%s|%d|", view.c_str(), folder.c_str(), lineFlag);
     CutStandardFolder(link);
     return link;
+}
+
+// Whether a placed part forms a group of its own: placed on nothing, or on an equipment part
+// that belongs to no route group.
+bool GroupsAlone(host::ObjectId located)
+{
+    if (located.IsNull())
+        return true;
+    const host::StringList link =
+        hostutil::XDataStrings(located, L"KX_LINK").value_or(host::StringList{});
+    const bool equipment = !link.empty() && link.front().rfind(L"0|", 0) == 0;
+    return equipment && RootComn_GetRootGroups3(located, 0) == 0;
 }
 
 // A new anonymous route group holding the part alone.
@@ -483,7 +515,8 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
         ductRiser ? tarvo::equipment::DuctRiserParameters(
                         *this, tarvo::equipment::ReadDuctRiserOwner(*this))
                   : host::StringList{};
-    const bool grouped = m_mode == 0 || m_mode == 4 || m_mode == kBatchMoveDrag;
+    const bool grouped =
+        (m_mode == 0 || m_mode == 4 || m_mode == kBatchMoveDrag) && GroupsAlone(located);
     for (int i = 0; i < m_drag->Length(); ++i) {
         const host::Entity* preview = m_drag->At(i);
         if (preview == nullptr || host::Cast<host::BlockReference>(preview) == nullptr)
