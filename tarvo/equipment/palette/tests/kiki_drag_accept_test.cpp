@@ -6,6 +6,7 @@
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/chosen_part.h"
 #include "tarvo/app/shell/addin_values.h"
@@ -272,6 +273,46 @@ TEST_F(KikiDragAcceptTest, CountsThreeByTwoPlaceSixPartsEachInItsOwnGroupAndTheU
     }
     EXPECT_EQ(groups.size(), 6u) << "a route group per part";
     EXPECT_EQ(places.size(), 6u) << "every copy at its own place";
+}
+
+TEST_F(KikiDragAcceptTest, APartPlacedOnAGroupedEquipmentPartFormsNoGroupOfItsOwn)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    // An equipment part already in the drawing that the drag is bound to, first in no group.
+    host::ObjectId existing;
+    {
+        auto model = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        auto id = model->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(10, 0, 0)));
+        ASSERT_TRUE(id);
+        existing = *id;
+    }
+    const host::StringList link{L"0|||01|\\機器\\|0|"};
+    ASSERT_EQ(ApiComn_appendAttributesArray(existing, L"KX_LINK", &link, false), 0);
+    struct Case {
+        const char* name;
+        bool grouped;
+        std::size_t newGroups;
+    };
+    for (const Case c : {Case{"on an ungrouped equipment part: a group of its own", false, 1},
+                         Case{"on a grouped equipment part: none", true, 0}}) {
+        SCOPED_TRACE(c.name);
+        if (c.grouped) {
+            std::wstring name = L"RTGR";
+            ASSERT_EQ(RootComn_GetNewGroupName(name), 0);
+            host::ObjectId group;
+            ASSERT_EQ(RootComn_CreateNewGroup(name, existing, group, false), 0);
+        }
+        CKikiDlg& palette = Open();
+        palette.m_locate.boundPiece = existing;
+        Place({{500, 500, 0}});
+        (void)palette.StartPlacementDrag(0, nullptr);
+        const std::vector<host::ObjectId> parts = PlacedParts();
+        ASSERT_FALSE(parts.empty());
+        const host::ObjectId placed = parts.back();
+        EXPECT_EQ(Records(placed, L"KX_LINK").size(), 1u);
+        EXPECT_EQ(static_cast<std::size_t>(RootComn_GetRootGroups3(placed, 0)), c.newGroups);
+    }
 }
 
 TEST_F(KikiDragAcceptTest, APendingReplaceHandsThePreviewToTheReplaceCommandAndPlacesNothing)
