@@ -1,16 +1,20 @@
 // The placement at an accepted drag point: every preview of the drag becomes a part in model
 // space with its KX_LINK and KX_ATTR records, in a route group of its own and in the drag's undo
-// list; then the preview of the next placement is built.
+// list; flanged parts go to the 3D view and the parts' section views are drawn (not from a
+// section drawing); then the preview of the next placement is built.
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/progparts/pipe_part_block.h"
+#include "tarvo/app/section/section_updates.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -34,6 +38,8 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -62,6 +68,14 @@ constexpr wchar_t kMissingTableMessage[] = L"\nCSVファイルが見つかりま
 constexpr int kBatchMoveDrag = 7;
 constexpr int kDuctRiserDrag = 2;
 constexpr wchar_t kDuctFolder[] = L"\\経路\\ダクト";
+constexpr int kSectionPieceContact = 4;
+constexpr int kVariableKind = 5;
+constexpr int kDuctFittingKind = 6;
+
+// A part placed onto a located route piece, symbol or equipment part is cut into that route or
+// takes the located part's place with the placed-part route work; until then it is only added.
+const tarvo::StandInDeclaration kPlaceOntoLocatedStandIn{
+    tarvo::StandInKind::Refusal, "CKikiDlg::PlaceOntoLocated", tarvo::owner::kPlacedPartsCut};
 
 // "%f" with the trailing zeros removed down to one decimal: 1.000000 gives "1.0".
 std::wstring ScaleText(double value)
@@ -305,6 +319,35 @@ void GroupAlone(host::ObjectId part)
     (void)RootComn_CreateNewGroup(name, part, group, false);
 }
 
+// Whether a copied or moved part is a parametric one: its SDNM value begins with "P".
+bool IsParametricSource(const host::StringList& attributes)
+{
+    std::wstring symbol;
+    if (CAttributeData().GetAtAtt(&attributes, L"SDNM", symbol) != 0)
+        return false;
+    const std::size_t bar = symbol.find(L'|');
+    const std::size_t start =
+        bar == std::wstring::npos ? std::wstring::npos : symbol.find_first_not_of(L' ', bar + 1);
+    return start != std::wstring::npos && symbol[start] == L'P';
+}
+
+// The part into model space by what it is: a duct fitting with the route-part display of its
+// layer (the fitting code D001 as drawn), a variable part or a copy of a parametric part with its
+// members finished, anything else displayed by block.
+int AddPlacedPart(const CKikiDlg& palette, std::unique_ptr<host::Entity>& part,
+                  host::ObjectId& added)
+{
+    const int kind = palette.m_mode;
+    if (kind == kDuctFittingKind)
+        return KikiPlacement().currentPart.code == L"D001"
+                   ? tarvo::equipment::AddPlainPartEntity(part, added)
+                   : tarvo::equipment::AddRoutePartEntity(part, added);
+    if (kind == kVariableKind || ((kind == 4 || kind == kBatchMoveDrag) &&
+                                  IsParametricSource(palette.m_work.attributes)))
+        return tarvo::equipment::AddFinishedPartEntity(part, added);
+    return tarvo::equipment::AddPartEntity(part, added);
+}
+
 // A copy of the preview outside the drawing, so that the drag keeps and disposes its own.
 std::unique_ptr<host::Entity> CopyOfPreview(const host::Entity& preview)
 {
@@ -424,8 +467,8 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     const tarvo::equipment::SelectionInForce selection(m_work.selectionSetAside);
     const host::KeyModifiers held = host::HeldModifiers();
     if (held.shift || held.alt) {
-        (void)HandleOwnControl(held.shift ? ids::kTurnLeftButton : ids::kViewButton,
-                               host::notify::kButtonClicked);
+        // Shift turns the part on the cursor, Alt shows its next view; nothing is placed.
+        (void)HandlePaletteButton(held.shift ? ids::kTurnLeftButton : ids::kViewButton);
         return -1;
     }
     if (m_replaceRequest != 0) {
@@ -433,10 +476,13 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
         HandOverForReplace(preview);
         m_drag->locateClear();
         m_drag->RemoveAll(1);
+        m_continuing = false;
         return 0;
     }
+    ctl::Enable(Item(ids::kViewButton), false);
     if (data.status == -1) {
         SendFollowUpCommand();
+        m_continuing = false;
         return 0;
     }
 
@@ -517,6 +563,8 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
                   : host::StringList{};
     const bool grouped =
         (m_mode == 0 || m_mode == 4 || m_mode == kBatchMoveDrag) && GroupsAlone(located);
+    // The parts of this placement, and those of them that carry flanges (shown in 3D).
+    host::ObjectIdList placedNow, flanged;
     for (int i = 0; i < m_drag->Length(); ++i) {
         const host::Entity* preview = m_drag->At(i);
         if (preview == nullptr || host::Cast<host::BlockReference>(preview) == nullptr)
@@ -524,7 +572,7 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
         const std::wstring partName = PreviewPartName(*preview);
         std::unique_ptr<host::Entity> part = CopyOfPreview(*preview);
         host::ObjectId added;
-        if (!part || tarvo::equipment::AddPartEntity(part, added) != 0 || added.IsNull())
+        if (!part || AddPlacedPart(*this, part, added) != 0 || added.IsNull())
             continue;
         if (m_centreLine == 0)
             EraseBasisLayerEntities(added);
@@ -546,11 +594,34 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
             (void)ApiComn_appendAttributesArray(added, L"KX_ATTR", &attributes, false);
         if (!ductParameters.empty())
             (void)ApiComn_appendAttributesArray(added, L"KX_DUCTPARA", &ductParameters, false);
+        placedNow.push_back(added);
+        if (m_contactKind != kSectionPieceContact && hostutil::HasXData(added, L"KX_FLANGE"))
+            flanged.push_back(added);
     }
+    // A section drawing shows no 3D model and makes no sections of its own parts.
+    const bool sectionDocument = ctl::InSectionDrawing();
+    if (!sectionDocument)
+        KxceComn_Draw3DList(flanged, 0, 1);
     m_drag->locateClear();
     m_drag->RemoveAll(1);
+    if (m_compact == 0 && !placedNow.empty() && !sectionDocument)
+        KxceComn_MakeObjectSections(placedNow);
+    m_work.s501Text.clear();
     m_contactKind = -1;
-    if (m_work.placementType == kBatchMoveDrag)
+    ClearReverseButton();
+    if (m_work.placementType == kBatchMoveDrag) {
+        m_continuing = false;
         return 0;
-    return AppendNextPreview() ? 1 : 0;
+    }
+    m_continuing = AppendNextPreview();
+    return m_continuing ? 1 : 0;
+}
+
+void CKikiDlg::ClearReverseButton()
+{
+    if (m_reverseButton.IsNull() || !m_reverseButton.IsEnabled())
+        return;
+    ctl::SetCheck(m_reverseButton, false);
+    ctl::Enable(m_reverseButton, false);
+    ctl::Show(m_reverseButton, false);
 }
