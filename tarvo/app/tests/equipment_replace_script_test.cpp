@@ -1,7 +1,8 @@
 // Replacing a placed equipment part as a user does it in hostcad with Tarvo.arx on a copy of the
 // sample installation: a pump is picked in the parts pane and placed, another pump is picked and
 // put on the cursor, the palette's 置 button hands it to KX_KIKI_REPLACE, and the old pump picked
-// at the selection prompt is replaced by the new one at its place.
+// at the selection prompt is replaced by the new one at its place; with entities replaced and the
+// editing-tools add-in loaded, its selection chooses the old parts instead of the prompt.
 #include "tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -90,18 +91,22 @@ protected:
     fs::path Data() const { return Root() / "root" / "data"; }
     fs::path Saved() const { return Root() / "out" / "replaced.dxf"; }
 
-    host::test::HostcadRun Run(const std::string& script)
+    host::test::HostcadRun Run(const std::string& script, const char* addIn = nullptr)
     {
         WriteBytes(Data() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
         WriteBytes(Root() / "root" / "job.scr", script);
         fs::create_directories(Root() / "out");
         const fs::path was = fs::current_path();
         fs::current_path(Root() / "root");
-        const host::test::HostcadRun run = host::test::RunHostcad(
-            {"--root", Data().string(), "--new", (Data() / "Template" / "kx.dxf").string(),
-             "--load", KX_TARVO_MODULE_PATH, "--script", (Root() / "root" / "job.scr").string(),
-             "--save-as", Saved().string()},
-            Root() / "stderr.txt");
+        std::vector<std::string> arguments{
+            "--root", Data().string(), "--new", (Data() / "Template" / "kx.dxf").string(),
+            "--load", KX_TARVO_MODULE_PATH};
+        if (addIn != nullptr)
+            arguments.insert(arguments.end(), {"--load", addIn});
+        arguments.insert(arguments.end(), {"--script", (Root() / "root" / "job.scr").string(),
+                                           "--save-as", Saved().string()});
+        const host::test::HostcadRun run =
+            host::test::RunHostcad(arguments, Root() / "stderr.txt");
         fs::current_path(was);
         return run;
     }
@@ -136,11 +141,18 @@ protected:
     }
 };
 
+// A pump picked in the 桝配置 pane and placed at 2000,1000.
+constexpr char kPlacePump[] =
+    "@key ESC\nKX_BOX_PARTS\n@ui \"桝配置\" 102 dblclick \"CWP\"\n"
+    "@move 1990,990\n@move 2000,1000\n2000,1000\n@esc\n";
+// The other pump put on the cursor and handed to the replace by the palette's 置 button.
+constexpr char kReplaceByTheOther[] =
+    "KX_BOX_PARTS\n@ui \"桝配置\" 102 dblclick \"CWPB\"\n@move 500,500\n"
+    "@ui #500 2031 click\n@esc\n";
+
 TEST_F(EquipmentReplaceScriptTest, ThePlaceButtonReplacesAPlacedPumpByTheOneOnTheCursor)
 {
-    const std::string placePump =
-        "@key ESC\nKX_BOX_PARTS\n@ui \"桝配置\" 102 dblclick \"CWP\"\n"
-        "@move 1990,990\n@move 2000,1000\n2000,1000\n@esc\n";
+    const std::string placePump = kPlacePump;
     const host::test::HostcadRun placed = Run(placePump);
     ASSERT_EQ(placed.exitCode, 0) << placed.out << placed.err;
     auto first = host::dxf::Read(Saved());
@@ -149,9 +161,8 @@ TEST_F(EquipmentReplaceScriptTest, ThePlaceButtonReplacesAPlacedPumpByTheOneOnTh
     ASSERT_EQ(before.size(), 1u) << "the pump placed: ";
     EXPECT_EQ(before[0].circles, 1) << "the pump's own drawing";
 
-    const host::test::HostcadRun run = Run(
-        placePump + "KX_BOX_PARTS\n@ui \"桝配置\" 102 dblclick \"CWPB\"\n@move 500,500\n"
-                    "@ui #500 2031 click\n@esc\n@pick 2000,1000\n\n");
+    const host::test::HostcadRun run =
+        Run(placePump + kReplaceByTheOther + "@pick 2000,1000\n\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("not available yet"), std::string::npos) << run.out;
     auto read = host::dxf::Read(Saved());
@@ -175,6 +186,33 @@ TEST_F(EquipmentReplaceScriptTest, ThePlaceButtonReplacesAPlacedPumpByTheOneOnTh
         const std::wstring name = block->Name();
         EXPECT_TRUE(name.rfind(L"RB", 0) != 0) << "preview block left: " << host::ToUtf8(name);
     }
+}
+
+TEST_F(EquipmentReplaceScriptTest, WithEntitiesReplacedTheLoadedEditingToolsChooseThem)
+{
+    ASSERT_TRUE(host::WriteProfileString(Data() / "Windows" / "QZMEAEEEE2017.ini", L"ｵﾌﾟｼｮﾝ",
+                                         L"KIKIREPFROMENT", L"ON"));
+    const host::test::HostcadRun placed = Run(kPlacePump);
+    ASSERT_EQ(placed.exitCode, 0) << placed.out << placed.err;
+    auto first = host::dxf::Read(Saved());
+    ASSERT_TRUE(first);
+    const std::vector<PlacedPart> before = PlacedParts(first->db);
+    ASSERT_EQ(before.size(), 1u);
+
+    // The add-in's selection leaves the placed pump chosen; no selection prompt is answered.
+    const host::test::HostcadRun run =
+        Run(std::string(kPlacePump) + kReplaceByTheOther, KX_TOOL_ADDIN_PATH);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("ToolSetselect2"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("kxceSSGet"), std::string::npos) << "the chooser answered: " << run.out;
+    auto read = host::dxf::Read(Saved());
+    ASSERT_TRUE(read) << run.out;
+    const std::vector<PlacedPart> after = PlacedParts(read->db);
+    ASSERT_EQ(after.size(), 1u) << run.out;
+    EXPECT_EQ(after[0].drawingName, L"CWPB");
+    EXPECT_EQ(after[0].lines, 4);
+    EXPECT_NEAR(after[0].at.x, before[0].at.x, 1e-6);
+    EXPECT_NEAR(after[0].at.y, before[0].at.y, 1e-6);
 }
 
 }  // namespace
