@@ -548,7 +548,19 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
                          m_locate.adoptedPiece.IsNull() && m_partName != L"RBS" &&
                          (m_mode == 0 || m_mode == 1);
     const HeightSignScope heightSign(m_height, negated);
-    const host::StringList attributes = BuildAttributeList(*this);
+    host::StringList attributes = BuildAttributeList(*this);
+    // A variable part that follows a riser takes the riser's records; with no riser under it
+    // nothing is placed and the drag goes on.
+    const double heightBefore = m_height;
+    int noRiser = 0;
+    if (tarvo::equipment::CopyRiserRecords(*this, attributes, noRiser) && noRiser != 0)
+        return 1;
+    if (m_height != heightBefore && !attributes.empty()) {
+        (void)CAttributeData().SetAtAtt(&attributes, L"S401", host::Format(L"%f", m_height));
+        TruncateHeight(attributes);
+    }
+    // A pipe-size part's port records follow its size.
+    tarvo::equipment::WritePipePortRecords(*this, attributes);
     if (attributes.empty())
         host::Print(kMissingTableMessage);
     const host::ObjectId located = !data.locate.ids.empty() ? data.locate.ids.front()

@@ -559,6 +559,43 @@ TEST_F(KikiDragAcceptTest, APlanDrawsTheSectionOfEachPlacedPartAndShowsFlangedOn
     }
 }
 
+TEST_F(KikiDragAcceptTest, APipeSizePartIsPlacedWithThePortRecordsOfItsSize)
+{
+    struct Case {
+        const wchar_t* symbol;
+        const wchar_t* port;  // the SPP1 written, or none
+    };
+    const Case cases[] = {{L"PQV10031", L"SPP1|P,,,,50,103.400000,E|6|0|99|1|"},
+                          {L"PUMP", nullptr}};
+    ChosenPart().ChosenDoubleLine = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.symbol));
+        for (const host::ObjectId id : PlacedParts())
+            (void)host::OpenForWrite<host::Entity>(id)->Erase();
+        WriteTable(host::Format(L"ポンプ|機器|SSNM|%s|6|0|99|0|\nポンプ|機器|SSD0|50|6|0|99|1|\n",
+                                c.symbol));
+        WriteBytes(Installation() / "Parts" / "機器" / (host::ToUtf8(c.symbol) + "-01.kxf"),
+                   "H 0 0 400 300\r\nL 0\r\nC 256\r\nS 0\r\nW 256\r\n2 0 0 0\r\n0 400 0 0\r\n");
+        CKikiDlg& palette = Open();
+        // The table of the part's own folder is the one its symbol is read from.
+        KikiPlacement().currentPart.tablePaths[1] = L"C:\\kx\\Parts\\機器\\ポンプ.csv";
+        Place({{10, 10, 0}});
+        (void)palette.StartPlacementDrag(0, nullptr);
+        const std::vector<host::ObjectId> parts = PlacedParts();
+        ASSERT_EQ(parts.size(), 1u);
+        const host::StringList attributes = Records(parts[0], L"KX_ATTR");
+        ASSERT_FALSE(attributes.empty());
+        std::wstring item;
+        if (c.port == nullptr) {
+            EXPECT_NE(CAttributeData().GetAtAtt(&attributes, L"SPP1", item), 0) << host::ToUtf8(item);
+        } else {
+            ASSERT_EQ(CAttributeData().GetAtAtt(&attributes, L"SPP1", item), 0);
+            EXPECT_EQ(item, c.port);
+        }
+        equipment::ResetKikiPalette();
+    }
+}
+
 TEST_F(KikiDragAcceptTest, NoPreviewBlockStaysBehindWhenTheDragIsCancelled)
 {
     WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
