@@ -482,6 +482,15 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     ctl::Enable(Item(ids::kViewButton), false);
     if (data.status == -1) {
         SendFollowUpCommand();
+        // A variable part's pending request gives up its texts, and its source part is let go.
+        tarvo::equipment::KikiVariableRequest& request = KikiPlacement().variableRequest;
+        if (m_mode == kVariableKind && request.pending) {
+            request.height.clear();
+            request.elevation.clear();
+            request.floor.clear();
+            request.number.clear();
+        }
+        tarvo::equipment::ReleaseRiser(*this);
         m_continuing = false;
         return 0;
     }

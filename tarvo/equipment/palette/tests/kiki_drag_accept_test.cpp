@@ -37,6 +37,7 @@
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
+#include "host/ui/frame_window.h"
 #include "host/ui/transcript.h"
 
 #include <cmath>
@@ -633,6 +634,28 @@ TEST_F(KikiDragAcceptTest, NoPreviewBlockStaysBehindWhenTheDragIsCancelled)
         EXPECT_EQ(PlacedParts().size(), c.points.size());
         equipment::ResetKikiPalette();
     }
+}
+
+TEST_F(KikiDragAcceptTest, EnterWithoutAPointEndsAVariablePartsRequestTextsAndLetsItsSourceGo)
+{
+    KikiPlacement().variableRequest = {true, L"1200", L"5200", L"2F", L"E-1"};
+    CKikiDlg variable(KikiPartRecord{}, nullptr, 5, 0);
+    ASSERT_TRUE(variable.CreateModeless(&host::MainFrame()));
+    host::ObjectId source = host::ObjectId::FromBits(0x100000051);
+    variable.m_riserId = &source;
+    CDrag drag;
+    variable.m_drag = &drag;
+    dragdata data;
+    data.status = -1;
+    EXPECT_EQ(variable.OnDragAccept(data), 0) << "the drag ends";
+    variable.m_drag = nullptr;
+    const equipment::KikiVariableRequest& request = KikiPlacement().variableRequest;
+    EXPECT_TRUE(request.height.empty() && request.elevation.empty() && request.floor.empty() &&
+                request.number.empty());
+    EXPECT_EQ(variable.m_riserId, nullptr);
+    EXPECT_FALSE(variable.IsContinuing());
+    (void)variable.DestroyWindow();
+    KikiPlacement().variableRequest = {};
 }
 
 }  // namespace
