@@ -634,6 +634,9 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
         m_continuing = false;
         return 0;
     }
+    // The guide lines and curves picked for this placement are not the next one's.
+    m_locate.lines.clear();
+    m_locate.curves.clear();
     m_continuing = AppendNextPreview();
     return m_continuing ? 1 : 0;
 }

@@ -658,5 +658,39 @@ TEST_F(KikiDragAcceptTest, EnterWithoutAPointEndsAVariablePartsRequestTextsAndLe
     KikiPlacement().variableRequest = {};
 }
 
+TEST_F(KikiDragAcceptTest, APlacementForgetsItsGuidePicksAndGoesOnWithTheNextPreview)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    CKikiDlg& palette = Open();
+    const host::ObjectId guide = host::ObjectId::FromBits(0x100000051);
+    int waits = 0;
+    std::size_t linesAfter = 99, curvesAfter = 99;
+    int previewsAfter = 0;
+    bool continuing = false;
+    host::SetDragWaitHook([&] {
+        if (++waits == 1) {
+            // Guides picked while the part hung on the cursor, then the click.
+            palette.m_locate.lines = {guide};
+            palette.m_locate.curves = {guide};
+            host::InputQueue::Get().Push(host::TypedText{L"10,10"});
+        } else if (waits == 2) {
+            linesAfter = palette.m_locate.lines.size();
+            curvesAfter = palette.m_locate.curves.size();
+            previewsAfter = palette.m_drag != nullptr ? palette.m_drag->Length() : -1;
+            continuing = palette.IsContinuing();
+            host::InputQueue::Get().Push(host::EscapeKey{});
+        }
+    });
+    host::InputQueue::Get().Push(host::CursorMove{host::Point3d{0, 0, 0}, {}});
+    (void)palette.StartPlacementDrag(0, nullptr);
+    host::SetDragWaitHook({});
+    ASSERT_GE(waits, 2);
+    EXPECT_EQ(PlacedParts().size(), 1u);
+    EXPECT_EQ(linesAfter, 0u);
+    EXPECT_EQ(curvesAfter, 0u);
+    EXPECT_EQ(previewsAfter, 1) << "the next part hangs on the cursor";
+    EXPECT_TRUE(continuing) << "the palette says the drag goes on";
+}
+
 }  // namespace
 }  // namespace tarvo::testing
