@@ -38,6 +38,8 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/rack/palette/rack_palette_host.h"
+#include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
@@ -71,6 +73,7 @@ constexpr wchar_t kDuctFolder[] = L"\\経路\\ダクト";
 constexpr int kSectionPieceContact = 4;
 constexpr int kVariableKind = 5;
 constexpr int kDuctFittingKind = 6;
+constexpr int kRackRiserKind = 8;
 
 // A part placed onto a located route piece, symbol or equipment part is cut into that route or
 // takes the located part's place with the placed-part route work; until then it is only added.
@@ -491,6 +494,10 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
             request.number.clear();
         }
         tarvo::equipment::ReleaseRiser(*this);
+        // A rack riser's size panel, held while the riser was dragged, is the user's again.
+        if (m_mode == kRackRiserKind)
+            if (CCRackView* rack = tarvo::rack::RackPaletteWindow())
+                tarvo::rack::EnableWholeSizePanel(*rack);
         m_continuing = false;
         return 0;
     }

@@ -20,6 +20,9 @@
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
+#include "tarvo/rack/palette/rack_palette_host.h"
+#include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/encoding.h"
@@ -40,6 +43,7 @@
 #include "host/ui/frame_window.h"
 #include "host/ui/transcript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <set>
@@ -690,6 +694,32 @@ TEST_F(KikiDragAcceptTest, APlacementForgetsItsGuidePicksAndGoesOnWithTheNextPre
     EXPECT_EQ(curvesAfter, 0u);
     EXPECT_EQ(previewsAfter, 1) << "the next part hangs on the cursor";
     EXPECT_TRUE(continuing) << "the palette says the drag goes on";
+}
+
+TEST_F(KikiDragAcceptTest, EnterWithoutAPointGivesTheRackPaletteItsSizePanelBackAfterARiser)
+{
+    UseSettingsText("区切り記号=|", "SPA_ROUTE_DIALOG=ON");
+    KxComn_SetIniFile(Settings().settingsFile.c_str());
+    rack::ResetRackPalette();
+    (void)EnsureCRackView();
+    CCRackView* rackPalette = rack::RackPaletteWindow();
+    ASSERT_NE(rackPalette, nullptr);
+    rack::RackSizeControlFlags held;
+    std::fill(std::begin(held.flags), std::end(held.flags), 1);
+    rack::EnableRouteSizeControls(*rackPalette, held);
+    constexpr int kRackWidthCombo = 601;
+    ASSERT_FALSE(rackPalette->Item(kRackWidthCombo).IsEnabled());
+    CKikiDlg riser(KikiPartRecord{}, nullptr, 8, 1);
+    ASSERT_TRUE(riser.CreateModeless(&host::MainFrame()));
+    CDrag drag;
+    riser.m_drag = &drag;
+    dragdata data;
+    data.status = -1;
+    EXPECT_EQ(riser.OnDragAccept(data), 0);
+    riser.m_drag = nullptr;
+    EXPECT_TRUE(rackPalette->Item(kRackWidthCombo).IsEnabled());
+    (void)riser.DestroyWindow();
+    rack::ResetRackPalette();
 }
 
 }  // namespace
