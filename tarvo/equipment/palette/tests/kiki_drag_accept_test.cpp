@@ -696,7 +696,7 @@ TEST_F(KikiDragAcceptTest, APlacementForgetsItsGuidePicksAndGoesOnWithTheNextPre
     EXPECT_TRUE(continuing) << "the palette says the drag goes on";
 }
 
-TEST_F(KikiDragAcceptTest, EnterWithoutAPointGivesTheRackPaletteItsSizePanelBackAfterARiser)
+TEST_F(KikiDragAcceptTest, EnterOrCancelGivesTheRackPaletteItsSizePanelBackAfterARiser)
 {
     UseSettingsText("区切り記号=|", "SPA_ROUTE_DIALOG=ON");
     KxComn_SetIniFile(Settings().settingsFile.c_str());
@@ -704,21 +704,27 @@ TEST_F(KikiDragAcceptTest, EnterWithoutAPointGivesTheRackPaletteItsSizePanelBack
     (void)EnsureCRackView();
     CCRackView* rackPalette = rack::RackPaletteWindow();
     ASSERT_NE(rackPalette, nullptr);
-    rack::RackSizeControlFlags held;
-    std::fill(std::begin(held.flags), std::end(held.flags), 1);
-    rack::EnableRouteSizeControls(*rackPalette, held);
     constexpr int kRackWidthCombo = 601;
-    ASSERT_FALSE(rackPalette->Item(kRackWidthCombo).IsEnabled());
-    CKikiDlg riser(KikiPartRecord{}, nullptr, 8, 1);
-    ASSERT_TRUE(riser.CreateModeless(&host::MainFrame()));
-    CDrag drag;
-    riser.m_drag = &drag;
-    dragdata data;
-    data.status = -1;
-    EXPECT_EQ(riser.OnDragAccept(data), 0);
-    riser.m_drag = nullptr;
-    EXPECT_TRUE(rackPalette->Item(kRackWidthCombo).IsEnabled());
-    (void)riser.DestroyWindow();
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "Enter");
+        rack::RackSizeControlFlags held;
+        std::fill(std::begin(held.flags), std::end(held.flags), 1);
+        rack::EnableRouteSizeControls(*rackPalette, held);
+        ASSERT_FALSE(rackPalette->Item(kRackWidthCombo).IsEnabled());
+        CKikiDlg riser(KikiPartRecord{}, nullptr, 8, 1);
+        ASSERT_TRUE(riser.CreateModeless(&host::MainFrame()));
+        CDrag drag;
+        riser.m_drag = &drag;
+        dragdata data;
+        data.status = -1;
+        if (cancelled)
+            (void)riser.OnDragCancel(data);
+        else
+            EXPECT_EQ(riser.OnDragAccept(data), 0);
+        riser.m_drag = nullptr;
+        EXPECT_TRUE(rackPalette->Item(kRackWidthCombo).IsEnabled());
+        (void)riser.DestroyWindow();
+    }
     rack::ResetRackPalette();
 }
 
