@@ -626,6 +626,8 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
         if (m_contactKind != kSectionPieceContact && hostutil::HasXData(added, L"KX_FLANGE"))
             flanged.push_back(added);
     }
+    // Here a part placed onto a located route piece, symbol or equipment part would be cut into
+    // that route or take the located part's place (kPlaceOntoLocatedStandIn); it stays as added.
     // A section drawing shows no 3D model and makes no sections of its own parts.
     const bool sectionDocument = ctl::InSectionDrawing();
     if (!sectionDocument)
