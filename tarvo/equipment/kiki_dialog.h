@@ -454,6 +454,9 @@ private:
     // A new insertion entity of the current part, styled as the palette's part, in place of the
     // running drag's previews; false when no drag runs or none could be made.
     bool RemakeDragPart();
+    // After a placement the reverse button, when it was offered, is unchecked, disabled and
+    // hidden again.
+    void ClearReverseButton();
     double ControlValue(int id) const;
 
     bool m_continuing = false;

@@ -1,15 +1,20 @@
 // The placement at an accepted drag point: every preview of the drag becomes a part in model
 // space with its KX_LINK and KX_ATTR records, in a route group of its own and in the drag's undo
-// list; then the preview of the next placement is built.
+// list; flanged parts go to the 3D view and the parts' section views are drawn (not from a
+// section drawing); then the preview of the next placement is built.
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/progparts/pipe_part_block.h"
+#include "tarvo/app/section/section_updates.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -24,6 +29,7 @@
 #include "tarvo/equipment/palette/kiki_lookups.h"
 #include "tarvo/equipment/palette/kiki_part_adders.h"
 #include "tarvo/equipment/palette/kiki_part_link.h"
+#include "tarvo/equipment/palette/kiki_part_paths.h"
 #include "tarvo/equipment/palette/kiki_part_style.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
@@ -32,6 +38,10 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/rack/palette/rack_palette_host.h"
+#include "tarvo/rack/rack_route_queries.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -60,6 +70,15 @@ constexpr wchar_t kMissingTableMessage[] = L"\nCSVファイルが見つかりま
 constexpr int kBatchMoveDrag = 7;
 constexpr int kDuctRiserDrag = 2;
 constexpr wchar_t kDuctFolder[] = L"\\経路\\ダクト";
+constexpr int kSectionPieceContact = 4;
+constexpr int kVariableKind = 5;
+constexpr int kDuctFittingKind = 6;
+constexpr int kRackRiserKind = 8;
+
+// A part placed onto a located route piece, symbol or equipment part is cut into that route or
+// takes the located part's place with the placed-part route work; until then it is only added.
+const tarvo::StandInDeclaration kPlaceOntoLocatedStandIn{
+    tarvo::StandInKind::Refusal, "CKikiDlg::PlaceOntoLocated", tarvo::owner::kPlacedPartsCut};
 
 // "%f" with the trailing zeros removed down to one decimal: 1.000000 gives "1.0".
 std::wstring ScaleText(double value)
@@ -201,7 +220,8 @@ void CutStandardFolder(std::wstring& link)
     std::wstring standard;
     if (KxComn_GetEnv(standard, KXCE_INIFILE.c_str(), L"環境設定", L"標準部品") != 0)
         return;
-    while (!standard.empty() && (standard.back() == L'\\' || standard.back() == L'/'))
+    standard = NormalisedFolderPath(standard);
+    while (!standard.empty() && standard.back() == L'\\')
         standard.pop_back();
     std::size_t at = 0;
     if (ContainsCaseless(link, standard, at))
@@ -253,15 +273,44 @@ std::wstring BuildLink(const CKikiDlg& palette, host::ObjectId located,
         default:
             break;
     }
-    const std::wstring& view = palette.m_work.viewLinkText;
-    const std::wstring& folder = palette.m_work.partFolderText;
+    std::wstring category1 = palette.m_category1, category2 = palette.m_category2;
+    std::wstring view = palette.m_work.viewLinkText;
+    std::wstring folder = NormalisedFolderPath(palette.m_work.partFolderText);
+    int lineFlag = doubleLine;
+    // A copy or a moved part keeps what its source's link says it is; a folder that would lead
+    // out of the parts library is not taken over.
+    if (palette.m_mode == 4 || palette.m_mode == kBatchMoveDrag) {
+        const host::StringList source =
+            hostutil::XDataStrings(palette.CopySourceId(), L"KX_LINK").value_or(host::StringList{});
+        const host::StringList fields =
+            source.empty() ? host::StringList{} : host::Split(source.front(), L"|");
+        if (fields.size() > 5) {
+            category1 = fields[1];
+            category2 = fields[2];
+            view = fields[3];
+            folder = StaysBelowFolder(fields[4]) ? NormalisedFolderPath(fields[4]) : L"";
+            lineFlag = host::WtoI(fields[5]);
+        }
+    }
     std::wstring link =
-        categories ? host::Format(L"0|%s|%s|%s|%s|%d|", palette.m_category1.c_str(),
-                                  palette.m_category2.c_str(), view.c_str(), folder.c_str(),
-                                  doubleLine)
-                   : host::Format(L"0|||%s|%s|%d|", view.c_str(), folder.c_str(), doubleLine);
+        !category1.empty() && !category2.empty()
+            ? host::Format(L"0|%s|%s|%s|%s|%d|", category1.c_str(), category2.c_str(),
+                           view.c_str(), folder.c_str(), lineFlag)
+            : host::Format(L"0|||%s|%s|%d|", view.c_str(), folder.c_str(), lineFlag);
     CutStandardFolder(link);
     return link;
+}
+
+// Whether a placed part forms a group of its own: placed on nothing, or on an equipment part
+// that belongs to no route group.
+bool GroupsAlone(host::ObjectId located)
+{
+    if (located.IsNull())
+        return true;
+    const host::StringList link =
+        hostutil::XDataStrings(located, L"KX_LINK").value_or(host::StringList{});
+    const bool equipment = !link.empty() && link.front().rfind(L"0|", 0) == 0;
+    return equipment && RootComn_GetRootGroups3(located, 0) == 0;
 }
 
 // A new anonymous route group holding the part alone.
@@ -271,6 +320,35 @@ void GroupAlone(host::ObjectId part)
     (void)RootComn_GetNewGroupName(name);
     host::ObjectId group;
     (void)RootComn_CreateNewGroup(name, part, group, false);
+}
+
+// Whether a copied or moved part is a parametric one: its SDNM value begins with "P".
+bool IsParametricSource(const host::StringList& attributes)
+{
+    std::wstring symbol;
+    if (CAttributeData().GetAtAtt(&attributes, L"SDNM", symbol) != 0)
+        return false;
+    const std::size_t bar = symbol.find(L'|');
+    const std::size_t start =
+        bar == std::wstring::npos ? std::wstring::npos : symbol.find_first_not_of(L' ', bar + 1);
+    return start != std::wstring::npos && symbol[start] == L'P';
+}
+
+// The part into model space by what it is: a duct fitting with the route-part display of its
+// layer (the fitting code D001 as drawn), a variable part or a copy of a parametric part with its
+// members finished, anything else displayed by block.
+int AddPlacedPart(const CKikiDlg& palette, std::unique_ptr<host::Entity>& part,
+                  host::ObjectId& added)
+{
+    const int kind = palette.m_mode;
+    if (kind == kDuctFittingKind)
+        return KikiPlacement().currentPart.code == L"D001"
+                   ? tarvo::equipment::AddPlainPartEntity(part, added)
+                   : tarvo::equipment::AddRoutePartEntity(part, added);
+    if (kind == kVariableKind || ((kind == 4 || kind == kBatchMoveDrag) &&
+                                  IsParametricSource(palette.m_work.attributes)))
+        return tarvo::equipment::AddFinishedPartEntity(part, added);
+    return tarvo::equipment::AddPartEntity(part, added);
 }
 
 // A copy of the preview outside the drawing, so that the drag keeps and disposes its own.
@@ -392,8 +470,8 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     const tarvo::equipment::SelectionInForce selection(m_work.selectionSetAside);
     const host::KeyModifiers held = host::HeldModifiers();
     if (held.shift || held.alt) {
-        (void)HandleOwnControl(held.shift ? ids::kTurnLeftButton : ids::kViewButton,
-                               host::notify::kButtonClicked);
+        // Shift turns the part on the cursor, Alt shows its next view; nothing is placed.
+        (void)HandlePaletteButton(held.shift ? ids::kTurnLeftButton : ids::kViewButton);
         return -1;
     }
     if (m_replaceRequest != 0) {
@@ -401,10 +479,26 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
         HandOverForReplace(preview);
         m_drag->locateClear();
         m_drag->RemoveAll(1);
+        m_continuing = false;
         return 0;
     }
+    ctl::Enable(Item(ids::kViewButton), false);
     if (data.status == -1) {
         SendFollowUpCommand();
+        // A variable part's pending request gives up its texts, and its source part is let go.
+        tarvo::equipment::KikiVariableRequest& request = KikiPlacement().variableRequest;
+        if (m_mode == kVariableKind && request.pending) {
+            request.height.clear();
+            request.elevation.clear();
+            request.floor.clear();
+            request.number.clear();
+        }
+        tarvo::equipment::ReleaseRiser(*this);
+        // A rack riser's size panel, held while the riser was dragged, is the user's again.
+        if (m_mode == kRackRiserKind)
+            if (CCRackView* rack = tarvo::rack::RackPaletteWindow())
+                tarvo::rack::EnableWholeSizePanel(*rack);
+        m_continuing = false;
         return 0;
     }
 
@@ -470,7 +564,19 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
                          m_locate.adoptedPiece.IsNull() && m_partName != L"RBS" &&
                          (m_mode == 0 || m_mode == 1);
     const HeightSignScope heightSign(m_height, negated);
-    const host::StringList attributes = BuildAttributeList(*this);
+    host::StringList attributes = BuildAttributeList(*this);
+    // A variable part that follows a riser takes the riser's records; with no riser under it
+    // nothing is placed and the drag goes on.
+    const double heightBefore = m_height;
+    int noRiser = 0;
+    if (tarvo::equipment::CopyRiserRecords(*this, attributes, noRiser) && noRiser != 0)
+        return 1;
+    if (m_height != heightBefore && !attributes.empty()) {
+        (void)CAttributeData().SetAtAtt(&attributes, L"S401", host::Format(L"%f", m_height));
+        TruncateHeight(attributes);
+    }
+    // A pipe-size part's port records follow its size.
+    tarvo::equipment::WritePipePortRecords(*this, attributes);
     if (attributes.empty())
         host::Print(kMissingTableMessage);
     const host::ObjectId located = !data.locate.ids.empty() ? data.locate.ids.front()
@@ -483,7 +589,10 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
         ductRiser ? tarvo::equipment::DuctRiserParameters(
                         *this, tarvo::equipment::ReadDuctRiserOwner(*this))
                   : host::StringList{};
-    const bool grouped = m_mode == 0 || m_mode == 4 || m_mode == kBatchMoveDrag;
+    const bool grouped =
+        (m_mode == 0 || m_mode == 4 || m_mode == kBatchMoveDrag) && GroupsAlone(located);
+    // The parts of this placement, and those of them that carry flanges (shown in 3D).
+    host::ObjectIdList placedNow, flanged;
     for (int i = 0; i < m_drag->Length(); ++i) {
         const host::Entity* preview = m_drag->At(i);
         if (preview == nullptr || host::Cast<host::BlockReference>(preview) == nullptr)
@@ -491,7 +600,7 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
         const std::wstring partName = PreviewPartName(*preview);
         std::unique_ptr<host::Entity> part = CopyOfPreview(*preview);
         host::ObjectId added;
-        if (!part || tarvo::equipment::AddPartEntity(part, added) != 0 || added.IsNull())
+        if (!part || AddPlacedPart(*this, part, added) != 0 || added.IsNull())
             continue;
         if (m_centreLine == 0)
             EraseBasisLayerEntities(added);
@@ -513,11 +622,39 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
             (void)ApiComn_appendAttributesArray(added, L"KX_ATTR", &attributes, false);
         if (!ductParameters.empty())
             (void)ApiComn_appendAttributesArray(added, L"KX_DUCTPARA", &ductParameters, false);
+        placedNow.push_back(added);
+        if (m_contactKind != kSectionPieceContact && hostutil::HasXData(added, L"KX_FLANGE"))
+            flanged.push_back(added);
     }
+    // Here a part placed onto a located route piece, symbol or equipment part would be cut into
+    // that route or take the located part's place (kPlaceOntoLocatedStandIn); it stays as added.
+    // A section drawing shows no 3D model and makes no sections of its own parts.
+    const bool sectionDocument = ctl::InSectionDrawing();
+    if (!sectionDocument)
+        KxceComn_Draw3DList(flanged, 0, 1);
     m_drag->locateClear();
     m_drag->RemoveAll(1);
+    if (m_compact == 0 && !placedNow.empty() && !sectionDocument)
+        KxceComn_MakeObjectSections(placedNow);
+    m_work.s501Text.clear();
     m_contactKind = -1;
-    if (m_work.placementType == kBatchMoveDrag)
+    ClearReverseButton();
+    if (m_work.placementType == kBatchMoveDrag) {
+        m_continuing = false;
         return 0;
-    return AppendNextPreview() ? 1 : 0;
+    }
+    // The guide lines and curves picked for this placement are not the next one's.
+    m_locate.lines.clear();
+    m_locate.curves.clear();
+    m_continuing = AppendNextPreview();
+    return m_continuing ? 1 : 0;
+}
+
+void CKikiDlg::ClearReverseButton()
+{
+    if (m_reverseButton.IsNull() || !m_reverseButton.IsEnabled())
+        return;
+    ctl::SetCheck(m_reverseButton, false);
+    ctl::Enable(m_reverseButton, false);
+    ctl::Show(m_reverseButton, false);
 }

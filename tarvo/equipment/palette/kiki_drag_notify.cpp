@@ -15,6 +15,8 @@
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_rect_drag.h"
+#include "tarvo/rack/palette/rack_palette_host.h"
+#include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/routeedit/section/section_control.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
@@ -43,6 +45,7 @@ namespace ctl = tarvo::duct::controls;
 using tarvo::equipment::KikiPlacement;
 
 constexpr wchar_t kReplaceCommand[] = L"KX_KIKI_REPLACE";
+constexpr int kRackRiserMode = 8;
 constexpr wchar_t kHeightOption[] = L"FL";
 constexpr wchar_t kPickTextPrompt[] = L"\n文字を選択: ";
 constexpr wchar_t kPickLinePrompt[] = L"\n線分を選択: ";
@@ -206,6 +209,10 @@ host::LResult CKikiDlg::OnDragCancel(dragdata& data)
             ctl::Enable(m_ownerWindow.Child(id), true);
     m_locate.lines.clear();
     m_locate.curves.clear();
+    // A rack riser's size panel, held while the riser was dragged, is the user's again.
+    if (m_mode == kRackRiserMode)
+        if (CCRackView* rack = tarvo::rack::RackPaletteWindow())
+            tarvo::rack::EnableWholeSizePanel(*rack);
     if (m_mode == 5 && KikiPlacement().variableRequest.pending)
         KikiPlacement().variableRequest = {};
     if (m_replaceRequest != 0 && !data.entities.empty())

@@ -1,6 +1,7 @@
 // The preview update of the placement drag: the locate mode the layout asks for, the copies
 // built, restyled or counted when something changed, and laid out in rows for the cursor.
 #include "tarvo/equipment/palette/kiki_drag_update.h"
+#include "tarvo/equipment/palette/kiki_part_paths.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/commands.h"
@@ -80,7 +81,8 @@ std::wstring SwitchedLineDrawing(const std::wstring& current, const host::String
         CAttributeData().GetValueAtt(&fields, doubleLine != 0 ? L"SDNM" : L"SSNM");
     const std::size_t slash = current.rfind(L'\\');
     const std::size_t dash = current.rfind(L'-');
-    if (name.empty() || slash == std::wstring::npos || dash == std::wstring::npos || dash < slash)
+    if (name.empty() || !StaysBelowFolder(name) || slash == std::wstring::npos ||
+        dash == std::wstring::npos || dash < slash)
         return current;
     return current.substr(0, slash + 1) + name + current.substr(dash, 3) + L".dxf";
 }

@@ -80,6 +80,10 @@ std::optional<std::wstring> SizedDrawing(const std::wstring& drawing, int view, 
 {
     if (host::EqualCaseless(targetSize, partSize) && view == targetView)
         return std::nullopt;
+    // The size comes from the drawing; one that is more than a size names no drawing.
+    if (targetSize.find_first_of(L"\\/:") != std::wstring::npos ||
+        targetSize.find(L"..") != std::wstring::npos)
+        return std::nullopt;
     if (SizeParts(targetSize).size() != SizeParts(partSize).size())
         return std::nullopt;
     const std::wstring first = Candidate(drawing, view, targetView, partSize, targetSize);

@@ -22,7 +22,7 @@ std::wstring TargetSizeFor(const std::wstring& routeSize, const std::wstring& pa
 // The drawing of the part for another size and view: the view suffix "-%02d" and the size text
 // replaced in its path; the first candidate whose DXF or KXF file exists, then the one with the
 // target's first number for every number (50x40 gives 50x50). None when both are missing or the
-// size or view does not differ.
+// size or view does not differ, or when the target size holds a path separator, ":" or "..".
 std::optional<std::wstring> SizedDrawing(const std::wstring& drawing, int view, int targetView,
                                          const std::wstring& partSize,
                                          const std::wstring& targetSize);

@@ -5,6 +5,7 @@
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route_block_display.h"
 #include "tarvo/equipment/explode_hatches.h"
+#include "tarvo/equipment/palette/kiki_part_finish.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
@@ -57,6 +58,19 @@ int AddRoutePartEntity(std::unique_ptr<host::Entity>& part, host::ObjectId& adde
     (void)RootComn_SetRootPartsElement(static_cast<host::Entity*>(object), layer.c_str(), L"",
                                        kLineWeightByBlock, 0, 0);
     return result;
+}
+
+int AddFinishedPartEntity(std::unique_ptr<host::Entity>& part, host::ObjectId& added)
+{
+    const int result = AddExplodingHatches(part, added);
+    if (result == 0)
+        (void)FinishPartBlock(added);
+    return result;
+}
+
+int AddPlainPartEntity(std::unique_ptr<host::Entity>& part, host::ObjectId& added)
+{
+    return AddExplodingHatches(part, added);
 }
 
 }  // namespace tarvo::equipment

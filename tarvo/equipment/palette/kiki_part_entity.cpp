@@ -225,8 +225,10 @@ std::wstring ChooseTableDrawing(const host::StringList& fields, const std::wstri
                                 int doubleLine)
 {
     const CAttributeData data;
-    const std::wstring single = data.GetValueAtt(&fields, L"SSNM");
-    const std::wstring twin = data.GetValueAtt(&fields, L"SDNM");
+    // A table's drawing name that would lead out of the part's folder names no drawing.
+    const auto below = [](std::wstring name) { return StaysBelowFolder(name) ? name : L""; };
+    const std::wstring single = below(data.GetValueAtt(&fields, L"SSNM"));
+    const std::wstring twin = below(data.GetValueAtt(&fields, L"SDNM"));
     const auto path = [&](const std::wstring& name) { return folder + name + viewSuffix + L".dxf"; };
     if (!single.empty() && !twin.empty())
         return path(doubleLine == 0 || single == twin ? single : twin);

@@ -25,7 +25,57 @@ bool IsDigit(wchar_t c)
     return c >= L'0' && c <= L'9';
 }
 
+bool IsSeparator(wchar_t c)
+{
+    return c == L'\\' || c == L'/';
+}
+
 }  // namespace
+
+bool StaysBelowFolder(std::wstring_view name)
+{
+    if (name.find(L':') != std::wstring_view::npos)
+        return false;
+    if (name.size() >= 2 && IsSeparator(name[0]) && IsSeparator(name[1]))
+        return false;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = start;
+        while (end < name.size() && !IsSeparator(name[end]))
+            ++end;
+        if (name.substr(start, end - start) == L"..")
+            return false;
+        if (end >= name.size())
+            return true;
+        start = end + 1;
+    }
+}
+
+std::wstring NormalisedFolderPath(std::wstring_view path)
+{
+    std::wstring out;
+    out.reserve(path.size());
+    std::size_t i = 0;
+    if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) {
+        out = L"\\\\";
+        i = 2;
+    }
+    while (i < path.size()) {
+        if (IsSeparator(path[i])) {
+            if (out.empty() || out.back() != L'\\')
+                out.push_back(L'\\');
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < path.size() && !IsSeparator(path[end]))
+            ++end;
+        if (path.substr(i, end - i) != L".")
+            out.append(path.substr(i, end - i));
+        i = end;
+    }
+    return out;
+}
 
 void SplitPartFilePath(const std::wstring& path, std::wstring& table, std::wstring& viewSuffix,
                        std::wstring& folder, std::wstring& relativeFolder)
@@ -45,14 +95,24 @@ void SplitPartFilePath(const std::wstring& path, std::wstring& table, std::wstri
         return;
     }
     folder = directory + L"\\";
+    // The folder below the standard-parts folder, both compared as normalised paths; a folder
+    // elsewhere is kept whole.
     std::wstring standard;
-    const std::size_t standardLength =
-        KxComn_GetEnv(standard, KXCE_INIFILE.c_str(), L"環境設定", L"標準部品") == 0
-            ? standard.size()
-            : 0;
-    const std::size_t csk = folder.find(L"cskPath");
-    const std::size_t from = csk != std::wstring::npos ? standardLength + csk + 1 : standardLength;
-    relativeFolder = from < folder.size() ? folder.substr(from) : std::wstring();
+    if (KxComn_GetEnv(standard, KXCE_INIFILE.c_str(), L"環境設定", L"標準部品") != 0)
+        standard.clear();
+    standard = NormalisedFolderPath(standard);
+    while (!standard.empty() && standard.back() == L'\\')
+        standard.pop_back();
+    const std::wstring normalised = NormalisedFolderPath(folder);
+    const std::size_t csk = normalised.find(L"cskPath");
+    const std::size_t from = csk != std::wstring::npos ? standard.size() + csk + 1 : standard.size();
+    const bool below = csk != std::wstring::npos ||
+                       (host::StartsWithCaseless(normalised, standard) &&
+                        (normalised.size() == standard.size() ||
+                         normalised[standard.size()] == L'\\'));
+    relativeFolder = !below ? normalised
+                     : from < normalised.size() ? normalised.substr(from)
+                                                : std::wstring();
     std::wstring base = stem;
     const std::size_t dash = fileName.rfind(L'-');
     if (dash != std::wstring::npos && dash + 3 < fileName.size() && IsDigit(fileName[dash + 1]) &&

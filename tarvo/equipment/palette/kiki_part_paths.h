@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // A ".csv" path is its own table; another non-".dxf" path gives the table of its name in its
 // folder. A ".dxf" path also gives its folder (with "\"), the folder below the standard-parts
@@ -14,3 +15,12 @@ void SplitPartFilePath(const std::wstring& path, std::wstring& table, std::wstri
 // The prefix chosen by the number after the last "/" of the current part table's SSCL value
 // (1 "RBRD", 2 "RBL9", 3 "RBL4", 4 "RBT9", 5 and 7 "RBC", 6 "RBT4"); any other case leaves it.
 void GetRouteEndSymbolPrefix(std::wstring& prefix);
+
+// Whether a name read back from a drawing or a table (a link's part folder, an SSNM or SDNM
+// drawing name, a size text) stays below the folder it is joined to: no ":" (a drive), no ".."
+// between separators and no leading "\\" or "//" (a network path).
+bool StaysBelowFolder(std::wstring_view name);
+
+// The path with "/" written as "\", repeated separators as one (a leading "\\" kept) and "."
+// components dropped, so that folders compare by their text.
+std::wstring NormalisedFolderPath(std::wstring_view path);

@@ -186,6 +186,17 @@ bool CKikiDlg::StartPlacementDrag(int type, host::Window* source, int* result)
     DeleteSystemTemp();
     CDrag drag;
     m_drag = &drag;
+    // However the drag ends (placed, cancelled or failed), no preview and no preview block stays
+    // behind, and the palette no longer points at the drag.
+    struct PreviewsGone {
+        CDrag& drag;
+        CDrag*& current;
+        ~PreviewsGone()
+        {
+            drag.RemoveAll(1);
+            current = nullptr;
+        }
+    } const previewsGone{drag, m_drag};
     m_work.placementType = type;
     m_work.sourcePalette = source != nullptr ? source : m_work.sourcePalette;
     (void)ComputeScaleFactor();

@@ -1,13 +1,18 @@
 // Placing the palette's part at an accepted point: the preview becomes a model-space part with its
 // KX_LINK and KX_ATTR records, in a route group of its own and in the drag's undo list; a missing
-// table leaves the attributes out with a message; Shift at the click places nothing.
+// table leaves the attributes out with a message; Shift or Alt at the click places nothing; the
+// parts' section views and 3D follow outside a section drawing; no preview block stays behind.
 #include "hostutil/drag/drag.h"
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/chosen_part.h"
+#include "tarvo/app/section/section_makers.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/kiki_replace.h"
@@ -15,19 +20,30 @@
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
+#include "tarvo/rack/palette/rack_palette_host.h"
+#include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_route_queries.h"
+#include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/encoding.h"
 #include "host/base/format.h"
 #include "host/base/paths.h"
+#include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/drag_wait_hook.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
+#include "host/ui/frame_window.h"
 #include "host/ui/transcript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <set>
@@ -220,16 +236,53 @@ TEST_F(KikiDragAcceptTest, PlusMinusModeNegatesTheHeightForThePlacementOnly)
     AddInSettings().plusMinusMode = 0;
 }
 
-TEST_F(KikiDragAcceptTest, ShiftAtTheClickPlacesNothing)
+TEST_F(KikiDragAcceptTest, ShiftAtTheClickTurnsThePartAndAltShowsItsNextViewPlacingNothing)
 {
-    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
-    CKikiDlg& palette = Open();
-    host::KeyModifiers shift;
-    shift.shift = true;
-    Place({{10, 10, 0}}, shift);
-    EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
-    EXPECT_TRUE(PlacedParts().empty());
-    EXPECT_TRUE(palette.m_handlers.placedParts.empty());
+    // The part is drawn in every view.
+    WriteTable(L"S001|P-1|1|0|1|1|\nSVSS|1,3|6|0|99|0|\n");
+    for (int drawn = 2; drawn < 20; ++drawn)
+        WriteBytes(Installation() / "Parts" / "機器" / host::ToUtf8(host::Format(L"ポンプ-%02d.kxf", drawn)),
+                   "H 0 0 400 300\r\nL 0\r\nC 256\r\nS 0\r\nW 256\r\n2 0 0 0\r\n0 400 0 0\r\n");
+    struct Case {
+        const char* name;
+        bool shift;
+        bool turns, changesView;
+    };
+    for (const Case c : {Case{"Shift", true, true, false}, Case{"Alt", false, false, true}}) {
+        SCOPED_TRACE(c.name);
+        CKikiDlg& palette = Open();
+        const double turn = palette.m_turnAngle;
+        const int view = palette.m_view;
+        host::KeyModifiers held;
+        held.shift = c.shift;
+        held.alt = !c.shift;
+        int waits = 0;
+        double turnAfter = turn;
+        int viewAfter = view;
+        // The point is clicked with the key held; the palette is read while the drag waits for
+        // the next input, then the drag is cancelled.
+        host::SetDragWaitHook([&] {
+            if (++waits == 1) {
+                host::InputQueue::Get().Push(host::CursorMove{host::Point3d{5, 5, 0}, held});
+                host::InputQueue::Get().Push(host::CursorMove{host::Point3d{10, 10, 0}, held});
+                host::InputQueue::Get().Push(host::TypedText{L"10,10"});
+            } else if (waits == 2) {
+                turnAfter = palette.m_turnAngle;
+                viewAfter = palette.m_view;
+                host::InputQueue::Get().Push(host::EscapeKey{});
+            }
+        });
+        host::InputQueue::Get().Push(host::CursorMove{host::Point3d{0, 0, 0}, {}});
+        EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
+        host::SetDragWaitHook({});
+        host::SetHeldModifiers({});
+        EXPECT_GE(waits, 2);
+        EXPECT_TRUE(PlacedParts().empty());
+        EXPECT_TRUE(palette.m_handlers.placedParts.empty());
+        EXPECT_EQ(turnAfter != turn, c.turns) << turn << " -> " << turnAfter;
+        EXPECT_EQ(viewAfter != view, c.changesView) << view << " -> " << viewAfter;
+        equipment::ResetKikiPalette();
+    }
 }
 
 TEST_F(KikiDragAcceptTest, CountsThreeByTwoPlaceSixPartsEachInItsOwnGroupAndTheUndoList)
@@ -272,6 +325,46 @@ TEST_F(KikiDragAcceptTest, CountsThreeByTwoPlaceSixPartsEachInItsOwnGroupAndTheU
     }
     EXPECT_EQ(groups.size(), 6u) << "a route group per part";
     EXPECT_EQ(places.size(), 6u) << "every copy at its own place";
+}
+
+TEST_F(KikiDragAcceptTest, APartPlacedOnAGroupedEquipmentPartFormsNoGroupOfItsOwn)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    // An equipment part already in the drawing that the drag is bound to, first in no group.
+    host::ObjectId existing;
+    {
+        auto model = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        auto id = model->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(10, 0, 0)));
+        ASSERT_TRUE(id);
+        existing = *id;
+    }
+    const host::StringList link{L"0|||01|\\機器\\|0|"};
+    ASSERT_EQ(ApiComn_appendAttributesArray(existing, L"KX_LINK", &link, false), 0);
+    struct Case {
+        const char* name;
+        bool grouped;
+        std::size_t newGroups;
+    };
+    for (const Case c : {Case{"on an ungrouped equipment part: a group of its own", false, 1},
+                         Case{"on a grouped equipment part: none", true, 0}}) {
+        SCOPED_TRACE(c.name);
+        if (c.grouped) {
+            std::wstring name = L"RTGR";
+            ASSERT_EQ(RootComn_GetNewGroupName(name), 0);
+            host::ObjectId group;
+            ASSERT_EQ(RootComn_CreateNewGroup(name, existing, group, false), 0);
+        }
+        CKikiDlg& palette = Open();
+        palette.m_locate.boundPiece = existing;
+        Place({{500, 500, 0}});
+        (void)palette.StartPlacementDrag(0, nullptr);
+        const std::vector<host::ObjectId> parts = PlacedParts();
+        ASSERT_FALSE(parts.empty());
+        const host::ObjectId placed = parts.back();
+        EXPECT_EQ(Records(placed, L"KX_LINK").size(), 1u);
+        EXPECT_EQ(static_cast<std::size_t>(RootComn_GetRootGroups3(placed, 0)), c.newGroups);
+    }
 }
 
 TEST_F(KikiDragAcceptTest, APendingReplaceHandsThePreviewToTheReplaceCommandAndPlacesNothing)
@@ -388,6 +481,251 @@ TEST_F(KikiDragAcceptTest, ASingleLineDuctPartWithoutAScaleItemTakesTheRouteFact
         EXPECT_EQ(item.substr(0, std::wcslen(c.item)), c.item);
         equipment::ResetKikiPalette();
     }
+}
+
+
+TEST_F(KikiDragAcceptTest, APlanDrawsTheSectionOfEachPlacedPartAndShowsFlangedOnesIn3DASectionNeither)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    auto& manager = host::DocumentManager::Get();
+    host::Document* drawing = manager.Current();
+    ASSERT_NE(drawing, nullptr);
+    host::Document* other = *manager.New();
+    ASSERT_EQ(manager.SetCurrent(*drawing), host::Status::Ok);
+    host::ObjectIdList sectioned;
+    SectionMakerRegistry().equipmentDrawer = [&](SectionDrawing& d, SectionWork&) {
+        sectioned.insert(sectioned.end(), d.objects.begin(), d.objects.end());
+    };
+    // The 3D queue is held so that what the placement reports stays readable.
+    KxceComn_Suspend3D(1, false);
+    struct Restore {
+        ~Restore()
+        {
+            CSecCtrl::Clear();
+            ResetSectionMakers();
+            Queue3D().gbl3DParamList.clear();
+            KxceComn_Suspend3D(0, false);
+        }
+    } const restore;
+    // The registered flange record makes the part on the cursor a flanged one.
+    {
+        auto model = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        auto line = model->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0)));
+        ASSERT_TRUE(line);
+        model.Close();
+        ASSERT_EQ(hostutil::WriteXDataStrings(*line, L"KX_FLANGE", {L"0"}),
+                  hostutil::XDataWrite::Written);
+        (void)host::OpenForWrite<host::Entity>(*line)->Erase();
+    }
+    struct Case {
+        const char* name;
+        bool inSection;
+    };
+    for (const Case c : {Case{"in the plan", false}, Case{"in its section drawing", true}}) {
+        SCOPED_TRACE(c.name);
+        for (const host::ObjectId id : PlacedParts())
+            (void)host::OpenForWrite<host::Entity>(id)->Erase();
+        CSecCtrl::Clear();
+        if (c.inSection)
+            CSecCtrl::RegisterPlan({other, {L"A"}, {drawing}});
+        else
+            CSecCtrl::RegisterPlan({drawing, {L"A"}, {other}});
+        sectioned.clear();
+        Queue3D().gbl3DParamList.clear();
+        CKikiDlg& palette = Open();
+        bool marked = false;
+        host::SetDragWaitHook([&] {
+            if (marked || palette.m_drag == nullptr || palette.m_drag->Length() == 0)
+                return;
+            const host::Status status = palette.m_drag->At(0)->SetXData(
+                {{1001, std::wstring(L"KX_FLANGE")}, {1000, std::wstring(L"0")}});
+            marked = true;
+            EXPECT_EQ(status, host::Status::Ok);
+            Place({{10, 10, 0}});
+        });
+        host::InputQueue::Get().Push(host::CursorMove{host::Point3d{0, 0, 0}, {}});
+        (void)palette.StartPlacementDrag(0, nullptr);
+        host::SetDragWaitHook({});
+        ASSERT_TRUE(marked);
+        const std::vector<host::ObjectId> parts = PlacedParts();
+        ASSERT_EQ(parts.size(), 1u);
+        host::ObjectIdList shown;
+        for (const KX3DParam& queued : Queue3D().gbl3DParamList)
+            shown.push_back(queued.id);
+        if (c.inSection) {
+            EXPECT_TRUE(sectioned.empty());
+            EXPECT_TRUE(shown.empty());
+        } else {
+            EXPECT_EQ(sectioned, host::ObjectIdList{parts[0]}) << "its section view is drawn";
+            EXPECT_EQ(shown, host::ObjectIdList{parts[0]}) << "the flanged part goes to 3D";
+        }
+        equipment::ResetKikiPalette();
+    }
+}
+
+TEST_F(KikiDragAcceptTest, APipeSizePartIsPlacedWithThePortRecordsOfItsSize)
+{
+    struct Case {
+        const wchar_t* symbol;
+        const wchar_t* port;  // the SPP1 written, or none
+    };
+    const Case cases[] = {{L"PQV10031", L"SPP1|P,,,,50,103.400000,E|6|0|99|1|"},
+                          {L"PUMP", nullptr}};
+    ChosenPart().ChosenDoubleLine = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.symbol));
+        for (const host::ObjectId id : PlacedParts())
+            (void)host::OpenForWrite<host::Entity>(id)->Erase();
+        WriteTable(host::Format(L"ポンプ|機器|SSNM|%s|6|0|99|0|\nポンプ|機器|SSD0|50|6|0|99|1|\n",
+                                c.symbol));
+        WriteBytes(Installation() / "Parts" / "機器" / (host::ToUtf8(c.symbol) + "-01.kxf"),
+                   "H 0 0 400 300\r\nL 0\r\nC 256\r\nS 0\r\nW 256\r\n2 0 0 0\r\n0 400 0 0\r\n");
+        CKikiDlg& palette = Open();
+        // The table of the part's own folder is the one its symbol is read from.
+        KikiPlacement().currentPart.tablePaths[1] = L"C:\\kx\\Parts\\機器\\ポンプ.csv";
+        Place({{10, 10, 0}});
+        (void)palette.StartPlacementDrag(0, nullptr);
+        const std::vector<host::ObjectId> parts = PlacedParts();
+        ASSERT_EQ(parts.size(), 1u);
+        const host::StringList attributes = Records(parts[0], L"KX_ATTR");
+        ASSERT_FALSE(attributes.empty());
+        std::wstring item;
+        if (c.port == nullptr) {
+            EXPECT_NE(CAttributeData().GetAtAtt(&attributes, L"SPP1", item), 0) << host::ToUtf8(item);
+        } else {
+            ASSERT_EQ(CAttributeData().GetAtAtt(&attributes, L"SPP1", item), 0);
+            EXPECT_EQ(item, c.port);
+        }
+        equipment::ResetKikiPalette();
+    }
+}
+
+TEST_F(KikiDragAcceptTest, NoPreviewBlockStaysBehindWhenTheDragIsCancelled)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    const auto blockNames = [&] {
+        std::set<std::wstring> names;
+        auto table = host::OpenForRead<host::SymbolTable>(Db().BlockTableId());
+        for (const host::ObjectId id : table->Records())
+            if (auto block = host::OpenForRead<host::BlockRecord>(id); block && !block->IsLayout())
+                names.insert(block->Name());
+        return names;
+    };
+    struct Case {
+        const char* name;
+        std::vector<host::Point3d> points;
+    };
+    for (const Case& c :
+         {Case{"cancelled at once", {}}, Case{"cancelled after a placement", {{10, 10, 0}}}}) {
+        SCOPED_TRACE(c.name);
+        for (const host::ObjectId id : PlacedParts())
+            (void)host::OpenForWrite<host::Entity>(id)->Erase();
+        const std::set<std::wstring> before = blockNames();
+        CKikiDlg& palette = Open();
+        if (c.points.empty())
+            host::InputQueue::Get().Push(host::EscapeKey{});
+        else
+            Place({c.points.front()});
+        (void)palette.StartPlacementDrag(0, nullptr);
+        EXPECT_EQ(palette.m_drag, nullptr);
+        std::set<std::wstring> left;
+        // The part previews' own blocks ("KK…" for equipment, "RB…" for route symbols).
+        for (const std::wstring& name : blockNames())
+            if (!before.contains(name) && (name.rfind(L"KK", 0) == 0 || name.rfind(L"RB", 0) == 0))
+                left.insert(name);
+        EXPECT_TRUE(left.empty()) << host::ToUtf8(*left.begin());
+        EXPECT_EQ(PlacedParts().size(), c.points.size());
+        equipment::ResetKikiPalette();
+    }
+}
+
+TEST_F(KikiDragAcceptTest, EnterWithoutAPointEndsAVariablePartsRequestTextsAndLetsItsSourceGo)
+{
+    KikiPlacement().variableRequest = {true, L"1200", L"5200", L"2F", L"E-1"};
+    CKikiDlg variable(KikiPartRecord{}, nullptr, 5, 0);
+    ASSERT_TRUE(variable.CreateModeless(&host::MainFrame()));
+    host::ObjectId source = host::ObjectId::FromBits(0x100000051);
+    variable.m_riserId = &source;
+    CDrag drag;
+    variable.m_drag = &drag;
+    dragdata data;
+    data.status = -1;
+    EXPECT_EQ(variable.OnDragAccept(data), 0) << "the drag ends";
+    variable.m_drag = nullptr;
+    const equipment::KikiVariableRequest& request = KikiPlacement().variableRequest;
+    EXPECT_TRUE(request.height.empty() && request.elevation.empty() && request.floor.empty() &&
+                request.number.empty());
+    EXPECT_EQ(variable.m_riserId, nullptr);
+    EXPECT_FALSE(variable.IsContinuing());
+    (void)variable.DestroyWindow();
+    KikiPlacement().variableRequest = {};
+}
+
+TEST_F(KikiDragAcceptTest, APlacementForgetsItsGuidePicksAndGoesOnWithTheNextPreview)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    CKikiDlg& palette = Open();
+    const host::ObjectId guide = host::ObjectId::FromBits(0x100000051);
+    int waits = 0;
+    std::size_t linesAfter = 99, curvesAfter = 99;
+    int previewsAfter = 0;
+    bool continuing = false;
+    host::SetDragWaitHook([&] {
+        if (++waits == 1) {
+            // Guides picked while the part hung on the cursor, then the click.
+            palette.m_locate.lines = {guide};
+            palette.m_locate.curves = {guide};
+            host::InputQueue::Get().Push(host::TypedText{L"10,10"});
+        } else if (waits == 2) {
+            linesAfter = palette.m_locate.lines.size();
+            curvesAfter = palette.m_locate.curves.size();
+            previewsAfter = palette.m_drag != nullptr ? palette.m_drag->Length() : -1;
+            continuing = palette.IsContinuing();
+            host::InputQueue::Get().Push(host::EscapeKey{});
+        }
+    });
+    host::InputQueue::Get().Push(host::CursorMove{host::Point3d{0, 0, 0}, {}});
+    (void)palette.StartPlacementDrag(0, nullptr);
+    host::SetDragWaitHook({});
+    ASSERT_GE(waits, 2);
+    EXPECT_EQ(PlacedParts().size(), 1u);
+    EXPECT_EQ(linesAfter, 0u);
+    EXPECT_EQ(curvesAfter, 0u);
+    EXPECT_EQ(previewsAfter, 1) << "the next part hangs on the cursor";
+    EXPECT_TRUE(continuing) << "the palette says the drag goes on";
+}
+
+TEST_F(KikiDragAcceptTest, EnterOrCancelGivesTheRackPaletteItsSizePanelBackAfterARiser)
+{
+    UseSettingsText("区切り記号=|", "SPA_ROUTE_DIALOG=ON");
+    KxComn_SetIniFile(Settings().settingsFile.c_str());
+    rack::ResetRackPalette();
+    (void)EnsureCRackView();
+    CCRackView* rackPalette = rack::RackPaletteWindow();
+    ASSERT_NE(rackPalette, nullptr);
+    constexpr int kRackWidthCombo = 601;
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "Enter");
+        rack::RackSizeControlFlags held;
+        std::fill(std::begin(held.flags), std::end(held.flags), 1);
+        rack::EnableRouteSizeControls(*rackPalette, held);
+        ASSERT_FALSE(rackPalette->Item(kRackWidthCombo).IsEnabled());
+        CKikiDlg riser(KikiPartRecord{}, nullptr, 8, 1);
+        ASSERT_TRUE(riser.CreateModeless(&host::MainFrame()));
+        CDrag drag;
+        riser.m_drag = &drag;
+        dragdata data;
+        data.status = -1;
+        if (cancelled)
+            (void)riser.OnDragCancel(data);
+        else
+            EXPECT_EQ(riser.OnDragAccept(data), 0);
+        riser.m_drag = nullptr;
+        EXPECT_TRUE(rackPalette->Item(kRackWidthCombo).IsEnabled());
+        (void)riser.DestroyWindow();
+    }
+    rack::ResetRackPalette();
 }
 
 }  // namespace

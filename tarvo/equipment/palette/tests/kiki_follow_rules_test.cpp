@@ -74,6 +74,12 @@ TEST_F(KikiFollowLocatedTest, ARouteSizeTakesTheDrawingOfThatSizeOnlyWhenItExist
               L"C:\\kx\\Parts\\経路部品\\弁\\弁50x50-01.dxf")
         << "the second candidate repeats the first number";
     EXPECT_EQ(equipment::SizedDrawing(drawing, 1, 1, L"100x100", L"100x100"), std::nullopt);
+    // A size read from a drawing that is more than a size names no drawing, even an existing one.
+    WriteBytes(folder.parent_path() / "弁x-01.kxf", "H 0 0 50 50\r\n");
+    for (const wchar_t* size : {L"..\\弁x", L"C:x", L"a/b"}) {
+        SCOPED_TRACE(host::ToUtf8(size));
+        EXPECT_EQ(equipment::SizedDrawing(drawing, 1, 1, L"100x100", size), std::nullopt);
+    }
 }
 
 TEST_F(KikiFollowLocatedTest, ARoutePartOnEquipmentGoesToTheNearestPortAtThePortsHeight)

@@ -18,11 +18,17 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/app/records/current_project.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
 #include "host/db/entities/point_entity.h"
 #include "host/editor/drag_wait_hook.h"
 
@@ -30,6 +36,7 @@
 #include "host/ui/aci_colors.h"
 #include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/menu.h"
 #include "host/ui/messages.h"
@@ -241,6 +248,37 @@ TEST_F(KikiOpenersTest, ABatchMoveReadsItsReferencePartAndKeepsItsOperationListO
     ASSERT_TRUE(without.CreateModeless(&host::MainFrame()));
     EXPECT_TRUE(without.m_setUpFailed) << "no reference part";
     (void)without.DestroyWindow();
+}
+
+TEST_F(KikiOpenersTest, ABatchMovePlacesItsPartOnceAndEndsTheDrag)
+{
+    const host::ObjectId reference =
+        PlacedPart({L"1|ポンプ|1|", L"S401|300|6|1|99|1|"}, {L"0|||01||0|"});
+    KikiPlacement().copySource = reference;
+    CKikiDlg move(PumpRecord(), nullptr, 7, 0);
+    move.m_moveReference = reference;
+    ASSERT_TRUE(move.CreateModeless(&host::MainFrame()));
+    ASSERT_FALSE(move.m_setUpFailed);
+    move.m_handlers.staysOpen = true;
+    // Two points are offered: the first places the moved part and ends the drag.
+    for (const host::Point3d point : {host::Point3d{100, 100, 0}, host::Point3d{300, 300, 0}}) {
+        host::InputQueue::Get().Push(host::CursorMove{point - host::Vector3d(5, 5, 0), {}});
+        host::InputQueue::Get().Push(host::CursorMove{point, {}});
+        host::InputQueue::Get().Push(host::TypedText{host::Format(L"%g,%g", point.x, point.y)});
+    }
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    (void)move.StartPlacementDrag(7, nullptr);
+    host::InputQueue::Get().Clear();
+    std::vector<host::Point3d> placed;
+    auto model = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+    for (const host::ObjectId id : model->EntityIds())
+        if (auto part = host::OpenForRead<host::BlockReference>(id);
+            part && id != reference && hostutil::XDataStrings(id, kxcomn::kLinkApp))
+            placed.push_back(part->Position());
+    ASSERT_EQ(placed.size(), 1u) << "one placement, then the drag ended";
+    EXPECT_TRUE(placed[0].IsEqualTo({100, 100, 0})) << placed[0].x << "," << placed[0].y;
+    EXPECT_FALSE(move.IsContinuing());
+    (void)move.DestroyWindow();
 }
 
 TEST_F(KikiOpenersTest, TheSwatchOpensTheColourDialogAlsoByEnter)

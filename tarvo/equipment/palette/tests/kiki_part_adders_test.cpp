@@ -1,5 +1,5 @@
-// Adding a placed part to the drawing as equipment and as a route part, and the design manager's
-// values a part it places takes over.
+// Adding a placed part to the drawing as equipment, as a route part, finished or as drawn, and the
+// design manager's values a part it places takes over.
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/app/design_manager.h"
 #include "tarvo/equipment/palette/kiki_part_adders.h"
@@ -7,7 +7,10 @@
 #include "tarvo/equipment/palette/kiki_records.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/linetype_record.h"
+#include "host/db/symbol_table.h"
 
 #include <utility>
 #include <vector>
@@ -37,6 +40,12 @@ protected:
         auto reference = std::make_unique<host::BlockReference>(host::Point3d{500, 0, 0}, block);
         (void)reference->SetLayer(L"経路");
         return reference;
+    }
+    void EnsureLinetype(const std::wstring& name)
+    {
+        auto table = host::OpenForWrite<host::LinetypeTable>(Db().LinetypeTableId());
+        if (!table->Has(name))
+            ASSERT_TRUE(table->Add(std::make_unique<host::LinetypeRecord>(name)));
     }
     host::Opened<host::Entity> Member(std::size_t i)
     {
@@ -80,6 +89,34 @@ TEST_F(KikiPartAddersTest, ARoutePartKeepsItsLinetypesAndTakesColourZeroOnItsLay
     std::unique_ptr<host::Entity> none;
     EXPECT_EQ(equipment::AddPartEntity(none, added), -1);
     EXPECT_EQ(equipment::AddRoutePartEntity(none, added), -1);
+}
+
+TEST_F(KikiPartAddersTest, AFinishedPartKeepsItsOwnLinetypesAndAPlainOneItsWholeDisplay)
+{
+    EnsureLinetype(L"DASHED");
+    std::unique_ptr<host::Entity> dashed = LineOn(L"0");
+    (void)dashed->SetLinetype(L"DASHED");
+    const host::ObjectId block =
+        MakeBlock(L"KKVAR", List(LineOn(L"0"), std::move(dashed)), &members);
+    std::unique_ptr<host::Entity> part =
+        std::make_unique<host::BlockReference>(host::Point3d{500, 0, 0}, block);
+    host::ObjectId added;
+    ASSERT_EQ(equipment::AddFinishedPartEntity(part, added), 0);
+    EXPECT_EQ(part, nullptr);
+    EXPECT_EQ(Member(0)->Linetype(), L"ByBlock") << "a continuous member is drawn by block";
+    EXPECT_EQ(Member(0)->ColorIndex(), 0);
+    EXPECT_EQ(Member(0)->GetLineWeight(), host::LineWeight::ByBlock);
+    EXPECT_TRUE(host::EqualCaseless(Member(1)->Linetype(), L"DASHED")) << "its own linetype stays";
+    EXPECT_EQ(Member(1)->ColorIndex(), 0);
+
+    members.clear();
+    std::unique_ptr<host::Entity> plain = Part(L"KKPLAIN");
+    ASSERT_EQ(equipment::AddPlainPartEntity(plain, added), 0);
+    EXPECT_EQ(Member(0)->ColorIndex(), 1) << "drawn as it is";
+    EXPECT_TRUE(host::EqualCaseless(Member(0)->Linetype(), L"CONTINUOUS"));
+    EXPECT_EQ(Member(0)->GetLineWeight(), host::LineWeight::W050);
+    std::unique_ptr<host::Entity> none;
+    EXPECT_EQ(equipment::AddFinishedPartEntity(none, added), -1);
 }
 
 // The design manager's frame as the placement reads it: tabs, a selected row and its grid.

@@ -103,6 +103,11 @@ TEST(KikiTableDrawing, TheTablesNamesGiveTheDrawingOfTheLineMode)
         {"only SDNM in single line keeps the chosen drawing", twinOnly, 0, chosen},
         {"only SDNM in double line", twinOnly, 1, L"C:\\p\\B-02.dxf"},
         {"no names", {}, 1, chosen},
+        {"a name leading out of the folder names no drawing",
+         {L"単線|1|単線|SSNM|..\\..\\System\\x", L"複線|1|複線|SDNM|B"}, 0, chosen},
+        {"a drive-qualified name names no drawing", {L"単線|1|単線|SSNM|D:x"}, 0, chosen},
+        {"a name in a subfolder stays below the folder", {L"単線|1|単線|SSNM|sub/A"}, 0,
+         L"C:\\p\\sub/A-02.dxf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

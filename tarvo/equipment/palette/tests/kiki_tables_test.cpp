@@ -143,6 +143,37 @@ TEST_F(KikiTablesTest, APartDrawingPathGivesItsTableViewAndFolders)
     }
 }
 
+TEST_F(KikiTablesTest, NamesReadBackFromDrawingsStayBelowTheirFolder)
+{
+    struct Case {
+        const wchar_t* name;
+        bool below;
+    };
+    const Case cases[] = {
+        {L"RBS", true},           {L"その他部品/RBS", true}, {L"\\機器\\空調機器\\", true},
+        {L"", true},              {L"a..b", true},           {L"..", false},
+        {L"..\\System", false}, {L"機器/../../x", false},  {L"C:\\kx", false},
+        {L"\\\\server\\x", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.name));
+        EXPECT_EQ(StaysBelowFolder(c.name), c.below);
+    }
+    EXPECT_EQ(NormalisedFolderPath(L"C:/kx//Parts\\.\\機器/"), L"C:\\kx\\Parts\\機器\\");
+    EXPECT_EQ(NormalisedFolderPath(L"\\\\server\\share"), L"\\\\server\\share");
+}
+
+TEST_F(KikiTablesTest, TheRelativeFolderIsComputedOnNormalisedPaths)
+{
+    std::wstring table, view, folder, relative;
+    SplitPartFilePath(L"C:\\kx\\\\Parts\\.\\機器\\ポンプ-03.dxf", table, view, folder, relative);
+    EXPECT_EQ(relative, L"\\機器\\");
+    relative.clear();
+    SplitPartFilePath(L"C:\\kx\\PartsX\\機器\\ポンプ-03.dxf", table, view, folder, relative);
+    EXPECT_EQ(relative, L"C:\\kx\\PartsX\\機器\\")
+        << "a folder beside the standard-parts folder is not below it";
+}
+
 TEST_F(KikiTablesTest, TheSsclNumberChoosesTheRouteEndSymbolPrefix)
 {
     const fs::path folder = Installation() / "Parts" / "配管部品";
