@@ -3,14 +3,18 @@
 
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/wiring/wiring_commit.h"
+#include "tarvo/wiring/wiring_commit_geometry.h"
 #include "tarvo/wiring/wiring_equipment_end.h"
 #include "tarvo/wiring/wiring_fillet.h"
 #include "tarvo/wiring/wiring_patterns.h"
 #include "tarvo/wiring/wiring_piece_rebuild.h"
+#include "tarvo/wiring/wiring_preview_marks.h"
 #include "tarvo/wiring/wiring_view.h"
 
 #include "hostutil/drag/drag.h"
+#include "hostutil/entities.h"
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
@@ -74,22 +78,6 @@ host::Point3d InsertionPoint(host::ObjectId part, const host::Point3d& fallback)
     return at;
 }
 
-// The foot of the perpendicular from the point onto the piece when it falls on the piece.
-std::optional<host::Point3d> FootOnPiece(host::ObjectId piece, const host::Point3d& point)
-{
-    host::Point3d a, b;
-    if (RuleComn_rootPoint(piece, a, b, false) != 0)
-        return std::nullopt;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    if (length2 == 0)
-        return std::nullopt;
-    const double t = ((point.x - a.x) * dx + (point.y - a.y) * dy) / length2;
-    if (t < 0 || t > 1)
-        return std::nullopt;
-    return host::Point3d(a.x + t * dx, a.y + t * dy, 0);
-}
-
 host::ObjectIdList& Picked(dragdata& drag)
 {
     return drag.locate.ids;
@@ -117,6 +105,42 @@ void RememberGroupOnce(host::ObjectIdList& list, host::ObjectId id)
         list.push_back(id);
 }
 
+// The route starts on a wiring piece: from its free end with a corner, or, on a piece joined at
+// both ends, as a branch whose marks sit at the foot of the picked point on it. The preview holds
+// the new rubber line last.
+host::Point3d StartOnPiece(dragdata& drag, host::ObjectId piece, host::ObjectIdList& route,
+                           CWiringView& palette)
+{
+    const host::Point3d picked = PickedPoint(drag);
+    if (drag.drag != nullptr)
+        drag.drag->RemoveAll(0);
+    (void)TakeOverWiringSettings(piece, palette, &drag);
+    route.push_back(piece);
+    host::Point3d freeEnd, otherEnd;
+    if (KxceComn_GetRoutePartEnds(piece, &freeEnd, &otherEnd, &picked, kEngineRouteKind) > 0) {
+        (void)WiringDrag_AddCornerArcPreview(drag, palette);
+        (void)WiringDrag_AddRubberLine(freeEnd, freeEnd, drag, palette);
+        return freeEnd;
+    }
+    const std::optional<host::Point3d> foot = tarvo::wiring::PerpendicularFootOnPiece(piece, picked);
+    const std::vector<host::Point3d> ends = ConnectPointsOf(piece);
+    if (!RuleComn_getGroupID(piece, kEngineRouteKind).IsNull() && ends.size() >= 2) {
+        // The branch leaves the foot on the piece, or the picked point when the foot misses it.
+        const host::Point3d base = foot.value_or(picked);
+        tarvo::wiring::SegmentFrame frame{ends[0], ends[1], base, picked};
+        DrawTeeMarks(drag, frame, palette, piece, false);
+        (void)WiringDrag_AddRubberLine(base, picked, drag, palette);
+        return base;
+    }
+    host::Point3d start = picked;
+    if (foot)
+        start = *foot;
+    else if (const auto nearest = NearestConnection(piece, picked))
+        start = nearest->first;
+    (void)WiringDrag_AddRubberLine(start, start, drag, palette);
+    return start;
+}
+
 // Where the route starts on the picked part; the piece starts the route list itself.
 host::Point3d StartOnPart(dragdata& drag, host::ObjectId part, int kind, host::ObjectIdList& route,
                           CWiringView& palette)
@@ -131,14 +155,8 @@ host::Point3d StartOnPart(dragdata& drag, host::ObjectId part, int kind, host::O
             const auto nearest = NearestConnection(part, picked);
             return nearest ? nearest->first : picked;
         }
-        case 1: {
-            (void)TakeOverWiringSettings(part, palette, &drag);
-            route.push_back(part);
-            if (const auto foot = FootOnPiece(part, picked))
-                return *foot;
-            const auto nearest = NearestConnection(part, picked);
-            return nearest ? nearest->first : picked;
-        }
+        case 1:
+            return StartOnPiece(drag, part, route, palette);
         case 2:
         case 3:
             (void)TakeOverWiringSettings(part, palette, &drag);
@@ -178,21 +196,27 @@ std::optional<host::Point3d> SnapPoint(dragdata& drag, const host::ObjectIdList&
     return std::nullopt;
 }
 
-// The corner arc between the last piece and the rubber line, by the fillet from the palette's
-// radius; hidden when there is none.
-void FitCornerArc(dragdata& drag, const host::ObjectIdList& route, const CWiringView& palette,
-                  const host::Line& rubber)
+}  // namespace
+
+void WiringDrag_FitCornerArc(dragdata& drag, const host::ObjectIdList& route,
+                             const CWiringView& palette, const host::Line& rubber)
 {
     int index = -1;
     host::Arc* arc = WiringDrag_FindArc(drag, &index);
     if (arc == nullptr)
         return;
+    // A one-sided branch arc is the corner only while the branch is one-sided.
+    const bool branchArc = drag.entityTexts[static_cast<std::size_t>(index)] == L"RBT";
+    if (branchArc && palette.m_strBranchSymbol == L"RBM")
+        return;
     bool shown = false;
     host::Point3d a, b;
     if (!route.empty() && GetWiringPartKind(route.back()) == 1 && palette.m_dRadius != 0 &&
         RuleComn_rootPoint(route.back(), a, b, false) == 0 && a.DistanceTo(b) > 0) {
-        // The piece's line runs towards the corner: its end farther from the rubber line first.
-        if (a.DistanceTo(rubber.Start()) < b.DistanceTo(rubber.Start()))
+        // The piece's line runs towards the corner: its end farther from the rubber line first;
+        // a branch leaves towards the piece's start on the left, towards its end on the right.
+        if (branchArc ? palette.m_strBranchSymbol == L"RBTR"
+                      : a.DistanceTo(rubber.Start()) < b.DistanceTo(rubber.Start()))
             std::swap(a, b);
         const kxcomn::esg::Line piece{{a.x, a.y}, {b.x, b.y}};
         const kxcomn::esg::Line line{{rubber.Start().x, rubber.Start().y},
@@ -213,12 +237,40 @@ void FitCornerArc(dragdata& drag, const host::ObjectIdList& route, const CWiring
     drag.drag->SetEntEnable(index, shown ? 1 : 0);
 }
 
+namespace {
+
+// The branch arm's mark "Tees2" at the branch distance from the base "Tees0" towards the
+// cursor in whole degrees; the rubber line starts there.
+void PlaceBranchPoint(dragdata& drag, host::Line& rubber)
+{
+    const host::PointEntity* base = nullptr;
+    host::PointEntity* arm = nullptr;
+    for (std::size_t i = 0; i < drag.entities.size() && i < drag.entityTexts.size(); ++i) {
+        if (host::CompareCaseless(drag.entityTexts[i], L"Tees0") == 0)
+            base = dynamic_cast<host::PointEntity*>(drag.entities[i]);
+        else if (drag.entityTexts[i] == L"Tees2")
+            arm = dynamic_cast<host::PointEntity*>(drag.entities[i]);
+    }
+    if (base == nullptr || arm == nullptr)
+        return;
+    const host::Point3d at = base->Position();
+    const double degrees =
+        ApiComn_ConvToAngle(std::atan2(drag.point.y - at.y, drag.point.x - at.x));
+    const double angle = degrees * std::numbers::pi / 180.0;
+    const double distance = tarvo::wiring::BranchDistance();
+    const host::Point3d moved(at.x + distance * std::cos(angle), at.y + distance * std::sin(angle),
+                              at.z);
+    (void)arm->SetPosition(moved);
+    (void)rubber.SetStart(moved);
+}
+
 int PreviewPass(dragdata& drag, const host::ObjectIdList& route, const CWiringView& palette,
                 host::Line& rubber)
 {
+    PlaceBranchPoint(drag, rubber);
     rubber.SetDatabaseDefaults();
     (void)rubber.SetEnd(drag.point);
-    FitCornerArc(drag, route, palette, rubber);
+    WiringDrag_FitCornerArc(drag, route, palette, rubber);
     return 0;
 }
 
@@ -373,7 +425,7 @@ int WiringDrag_NextPoint(dragdata& drag, host::ObjectIdList& route, CWiringView&
         return 0;
     (void)rubber->SetEnd(drag.point);
     // The corner arc follows the accepted point.
-    FitCornerArc(drag, route, palette, *rubber);
+    WiringDrag_FitCornerArc(drag, route, palette, *rubber);
     const std::size_t countBefore = route.size();
     (void)CommitWiringDrag(drag, route, palette);
     if (state.snapPart.IsNull()) {

@@ -37,6 +37,10 @@ void WiringDrag_StepBack(dragdata& drag, CWiringView& palette);
 host::Line* WiringDrag_AddRubberLine(const host::Point3d& start, const host::Point3d& end,
                                      dragdata& drag, const CWiringView& palette);
 host::Arc* WiringDrag_AddCornerArcPreview(dragdata& drag, const CWiringView& palette);
+// The drag's first arc fitted as the corner between the last route piece and the rubber line,
+// from the palette's radius; hidden when no fillet is found.
+void WiringDrag_FitCornerArc(dragdata& drag, const host::ObjectIdList& route,
+                             const CWiringView& palette, const host::Line& rubber);
 // The first arc of the preview (its index into index when given); the last enabled line whose
 // text does not begin "RB2".
 host::Arc* WiringDrag_FindArc(const dragdata& drag, int* index = nullptr);

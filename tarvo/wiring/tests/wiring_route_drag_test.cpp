@@ -15,6 +15,8 @@
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/settings.h"
@@ -22,6 +24,7 @@
 #include "host/db/block_record.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/hatch.h"
 #include "host/db/group.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -31,6 +34,8 @@
 #include "host/ui/pump.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,7 +53,13 @@ protected:
         fs::create_directories(wiring);
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路" / "配線", wiring,
                  fs::copy_options::recursive);
-        UseSettingsText("", "SPA_ROUTE_DIALOG=ON\n");
+        OpenPalette("SPA_ROUTE_DIALOG=ON\n");
+    }
+    // The palette made afresh under the options, the lighting wiring chosen.
+    void OpenPalette(const std::string& options)
+    {
+        wiring::ResetWiringPalette();
+        UseSettingsText("", options);
         KxComn_SetIniFile(Settings().settingsFile.c_str());
         wiring::ShowWiringPalette();
         host::PumpUntilIdle();
@@ -101,6 +112,69 @@ protected:
             if (auto arc = host::OpenForRead<host::Arc>(id); arc && arc->Layer() == L"0")
                 return arc->Radius();
         return 0;
+    }
+    void ClearModelSpace()
+    {
+        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds())
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+    }
+    static void Pick(double x, double y)
+    {
+        host::InputQueue::Get().Push(host::CursorMove{{x, y, 0}});
+        host::InputQueue::Get().Push(host::PickAtPoint{{x, y, 0}});
+    }
+    // A first route over two corners: its middle piece, (1000,150)-(1000,850), is joined to a
+    // bend at each end.
+    void DrawTwoCornerRoute()
+    {
+        Click(0, 0);
+        Click(1000, 0);
+        Click(1000, 1000);
+        Click(2000, 1000);
+        Escape();
+        wiring::MakeWiringCommand();
+        ASSERT_EQ(PartsOfKind(1).size(), 3u);
+        ASSERT_EQ(PartsOfKind(2).size(), 2u);
+    }
+    // The connection points of every wiring part other than the one given.
+    std::vector<host::Point3d> ConnectPointsBesides(host::ObjectId part)
+    {
+        std::vector<host::Point3d> points;
+        for (const int kind : {0, 1, 2, 3})
+            for (host::ObjectId other : PartsOfKind(kind)) {
+                if (other == part)
+                    continue;
+                std::vector<host::Point3d> marks;
+                (void)KxComn_GetConnectPoint(other, marks, KXCONECT_LAYER.c_str(), nullptr);
+                points.insert(points.end(), marks.begin(), marks.end());
+            }
+        return points;
+    }
+    // The piece ends that meet no other part's connection point within 0.5, rounded.
+    std::set<std::pair<long, long>> LoosePieceEnds()
+    {
+        std::set<std::pair<long, long>> loose;
+        for (const host::ObjectId piece : PartsOfKind(1)) {
+            const std::vector<host::Point3d> others = ConnectPointsBesides(piece);
+            const auto [s, e] = Ends(piece);
+            for (const host::Point3d& end : {s, e})
+                if (std::none_of(others.begin(), others.end(),
+                                 [&](const host::Point3d& p) { return p.DistanceTo(end) < 0.5; }))
+                    loose.insert({std::lround(end.x), std::lround(end.y)});
+        }
+        return loose;
+    }
+    template <class T>
+    static bool DefinitionHolds(host::ObjectId reference)
+    {
+        auto insert = host::OpenForRead<host::BlockReference>(reference);
+        auto block = host::OpenForRead<host::BlockRecord>(insert->BlockRecordId());
+        for (const host::ObjectId id : block->EntityIds())
+            if (host::OpenForRead<T>(id))
+                return true;
+        return false;
     }
     // Whether one piece runs between the two points (either way round).
     bool HasPiece(host::Point3d a, host::Point3d b)
@@ -297,6 +371,94 @@ TEST_F(WiringRouteDragTest, TheRightAngleConnectionFollowsCrangleUnlessWcrangleT
         wiring::MakeWiringCommand();
         EXPECT_EQ(palette->m_bAngleLock, c.angleLock);
     }
+}
+
+
+TEST_F(WiringRouteDragTest, ARouteStartedOnAJoinedPieceLeavesItByAOneSidedBranch)
+{
+    DrawTwoCornerRoute();
+    Pick(1000, 500);
+    Click(1600, 500);
+    Escape();
+    wiring::MakeWiringCommand();
+    const std::vector<host::ObjectId> branches = PartsOfKind(3);
+    ASSERT_EQ(branches.size(), 1u);
+    EXPECT_TRUE(DefinitionHolds<host::Arc>(branches[0]));
+    EXPECT_FALSE(DefinitionHolds<host::Hatch>(branches[0]));
+    // The middle piece is cut on both sides of the branch and the new piece leaves it.
+    EXPECT_EQ(PartsOfKind(1).size(), 5u);
+    const std::set<std::pair<long, long>> loose{{0, 0}, {2000, 1000}, {1600, 500}};
+    EXPECT_EQ(LoosePieceEnds(), loose);
+    host::StringList link;
+    ASSERT_EQ(hostutil::ReadXDataStrings(branches[0], L"KX_LINK", link), hostutil::XDataRead::Found);
+    EXPECT_EQ(link.front(), L"3|電灯コンセント|電灯|天井隠ぺい|VVF|");
+    EXPECT_EQ(RuleComn_getGroupID(branches[0], 3), RuleComn_getGroupID(PartsOfKind(1)[0], 3));
+}
+
+TEST_F(WiringRouteDragTest, WithTheRBranchBoxOffABranchGetsTheBlackDotBlock)
+{
+    OpenPalette("SPA_ROUTE_DIALOG=ON\nWIRE_CONNECT_TEES=ON,FL\n");
+    ASSERT_NE(palette, nullptr);
+    ASSERT_EQ(palette->m_bHasRBranch, 1);
+    ASSERT_TRUE(palette->ApplyAction(
+        host::UiAction{.controlId = ids::kRBranch, .verb = host::UiVerb::Check, .value = 0}));
+    host::PumpUntilIdle();
+    DrawTwoCornerRoute();
+    Pick(1000, 500);
+    Click(1600, 500);
+    Escape();
+    wiring::MakeWiringCommand();
+    const std::vector<host::ObjectId> branches = PartsOfKind(3);
+    ASSERT_EQ(branches.size(), 1u);
+    EXPECT_TRUE(DefinitionHolds<host::Hatch>(branches[0]));
+    EXPECT_EQ(PartsOfKind(1).size(), 5u);
+    const std::set<std::pair<long, long>> loose{{0, 0}, {2000, 1000}, {1600, 500}};
+    EXPECT_EQ(LoosePieceEnds(), loose);
+}
+
+TEST_F(WiringRouteDragTest, ARouteEndingOnAJoinedPieceBranchesIntoItByTheRBranchBox)
+{
+    const struct {
+        const char* what;
+        const char* options;
+        bool oneSided;
+    } cases[] = {
+        {"no R-branch box: the black dot", "SPA_ROUTE_DIALOG=ON\n", false},
+        {"R-branch box on: the one-sided arc", "SPA_ROUTE_DIALOG=ON\nWIRE_CONNECT_TEES=ON\n",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearModelSpace();
+        OpenPalette(c.options);
+        DrawTwoCornerRoute();
+        Click(1600, 500);
+        Pick(1000, 500);
+        Escape();
+        wiring::MakeWiringCommand();
+        const std::vector<host::ObjectId> branches = PartsOfKind(3);
+        ASSERT_EQ(branches.size(), 1u);
+        EXPECT_EQ(DefinitionHolds<host::Hatch>(branches[0]), !c.oneSided);
+        EXPECT_EQ(DefinitionHolds<host::Arc>(branches[0]), c.oneSided);
+        EXPECT_EQ(PartsOfKind(1).size(), 5u);
+        const std::set<std::pair<long, long>> loose{{0, 0}, {2000, 1000}, {1600, 500}};
+        EXPECT_EQ(LoosePieceEnds(), loose);
+    }
+}
+
+TEST_F(WiringRouteDragTest, ARouteEndingOnAPieceWithAFreeEndBendsIntoIt)
+{
+    DrawTwoCornerRoute();
+    Click(1500, 1600);
+    Pick(1500, 1000);
+    Escape();
+    wiring::MakeWiringCommand();
+    EXPECT_TRUE(PartsOfKind(3).empty());
+    ASSERT_EQ(PartsOfKind(2).size(), 3u);
+    EXPECT_EQ(PartsOfKind(1).size(), 4u);
+    // The last piece now ends at the new bend; its old free end is gone.
+    const std::set<std::pair<long, long>> loose{{0, 0}, {1500, 1600}};
+    EXPECT_EQ(LoosePieceEnds(), loose);
 }
 
 }  // namespace
