@@ -338,7 +338,7 @@ int AddJunctionToBranchBlock(host::ObjectId branch, const host::Entity& mark)
         bool known = false;
         for (const host::Point3d& point : existing)
             if (point.DistanceTo(end) < kSameConnection ||
-                tarvo::wiring::ArePointsInLine(end, position, point, false))
+                tarvo::wiring::ArePointsInLine(point, position, end, false))
                 known = true;
         if (known)
             continue;

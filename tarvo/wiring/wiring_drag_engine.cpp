@@ -11,6 +11,7 @@
 #include "tarvo/wiring/wiring_patterns.h"
 #include "tarvo/wiring/wiring_piece_rebuild.h"
 #include "tarvo/wiring/wiring_preview_marks.h"
+#include "tarvo/wiring/wiring_route_drag.h"
 #include "tarvo/wiring/wiring_view.h"
 
 #include "hostutil/drag/drag.h"
@@ -22,6 +23,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 
@@ -30,15 +32,20 @@
 #include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/db/entities/arc.h"
+#include "host/db/entities/intersections.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
+#include "host/geom/matrix.h"
 #include "host/ui/key_state.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -168,10 +175,60 @@ host::Point3d StartOnPart(dragdata& drag, host::ObjectId part, int kind, host::O
     }
 }
 
+// Where the lines through a-b and c-d cross (x and y); none when they are parallel.
+std::optional<host::Point3d> CrossingOfRouteLines(const host::Point3d& a, const host::Point3d& b,
+                                                  const host::Point3d& c, const host::Point3d& d)
+{
+    const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+    const double cross = rx * sy - ry * sx;
+    if (std::abs(cross) < 1e-9 * std::max(1.0, std::hypot(rx, ry) * std::hypot(sx, sy)))
+        return std::nullopt;
+    const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / cross;
+    return host::Point3d(a.x + t * rx, a.y + t * ry, a.z);
+}
+
+const host::Point3d& FartherFrom(const host::Point3d& from, const host::Point3d& a,
+                                 const host::Point3d& b)
+{
+    return a.DistanceTo(from) >= b.DistanceTo(from) ? a : b;
+}
+
+// The right-angle connection: a piece that meets the line of the route's last piece at a right
+// angle (or at 45 degrees off one) is re-laid to end where the two lines cross, so that the route
+// runs straight on to it; the crossing, or none when the angle does not match.
+std::optional<host::Point3d> RelayAtRightAngle(const host::ObjectIdList& route, host::ObjectId piece)
+{
+    host::Point3d ls, le, ps, pe;
+    if (route.empty() || GetWiringPartKind(route.back()) != 1 ||
+        RuleComn_rootPoint(route.back(), ls, le, false) != 0 ||
+        RuleComn_rootPoint(piece, ps, pe, false) != 0)
+        return std::nullopt;
+    const std::optional<host::Point3d> crossing = CrossingOfRouteLines(ls, le, ps, pe);
+    if (!crossing)
+        return std::nullopt;
+    const host::Point3d pieceEnd = FartherFrom(*crossing, ps, pe);
+    const host::Point3d lastEnd = FartherFrom(*crossing, ls, le);
+    const double towardsPiece = std::atan2(pieceEnd.y - crossing->y, pieceEnd.x - crossing->x);
+    const double towardsLast = std::atan2(lastEnd.y - crossing->y, lastEnd.x - crossing->x);
+    double angle = (towardsLast - towardsPiece) * 180.0 / std::numbers::pi;
+    angle = std::fmod(std::fmod(angle, 360.0) + 360.0, 360.0);
+    constexpr double kRightAngleTolerance = 1.0;
+    constexpr std::array<double, 4> kRightAngles{90.0, 270.0, 135.0, 225.0};
+    const bool matches = std::any_of(kRightAngles.begin(), kRightAngles.end(), [&](double target) {
+        return std::abs(angle - target) <= kRightAngleTolerance;
+    });
+    if (!matches)
+        return std::nullopt;
+    host::Point3d start = pieceEnd, end = *crossing;
+    if (RuleComn_rootPoint(piece, start, end, true) != 0)
+        return std::nullopt;
+    return *crossing;
+}
+
 // The point the cursor snaps to on the part, with the equipment connection stored; none when
 // nothing is snapped.
 std::optional<host::Point3d> SnapPoint(dragdata& drag, const host::ObjectIdList& route,
-                                       host::ObjectId part, host::Line& rubber)
+                                       host::ObjectId part, host::Line& rubber, int angleLock)
 {
     auto& state = WiringDrag();
     if (KxceComn_CheckEntityLayerLock(part, false) != 0 ||
@@ -191,9 +248,113 @@ std::optional<host::Point3d> SnapPoint(dragdata& drag, const host::ObjectIdList&
         state.snapPart = part;
         if ((!route.empty() && route.back() == part) || part == state.startPart)
             state.snapPart = {};
+        host::Point3d a, b;
+        if (!state.snapPart.IsNull() && RuleComn_rootPoint(part, a, b, false) == 0 &&
+            RuleComn_isDirection(rubber.Start(), drag.point, a, b, true)) {
+            // Running on along the piece: the route meets it at its free end nearer the route.
+            host::Point3d freeEnd;
+            const host::Point3d from = rubber.Start();
+            if (KxceComn_GetRoutePartEnds(part, &freeEnd, nullptr, &from, kEngineRouteKind) > 0)
+                return freeEnd;
+        }
+        if (angleLock != 0 && !state.snapPart.IsNull())
+            if (const std::optional<host::Point3d> crossing = RelayAtRightAngle(route, part))
+                return crossing;
         return RuleComn_partsIntersect(&drag, &rubber, part);
     }
     return std::nullopt;
+}
+
+// The route ran on into a piece in its own direction: the last piece and the snapped one become
+// one piece from the last piece's far end to the snapped piece's far end; the snapped piece's
+// group is merged with the route's when the route is grouped.
+void JoinRunningOnPiece(host::ObjectIdList& route, CWiringView& palette, host::ObjectId piece)
+{
+    if (route.empty() || GetWiringPartKind(route.back()) != 1 || route.back() == piece)
+        return;
+    const host::ObjectId last = route.back();
+    host::Point3d ls, le, ps, pe;
+    if (RuleComn_rootPoint(last, ls, le, false) != 0 ||
+        RuleComn_rootPoint(piece, ps, pe, false) != 0 ||
+        !RuleComn_isDirection(ls, le, ps, pe, true))
+        return;
+    std::optional<std::pair<host::Point3d, host::Point3d>> meeting;  // (last's end, piece's far end)
+    for (const auto& [lastEnd, pieceEnd, farEnd] :
+         {std::tuple{ls, ps, pe}, std::tuple{ls, pe, ps}, std::tuple{le, ps, pe},
+          std::tuple{le, pe, ps}})
+        if (!meeting && lastEnd.DistanceTo(pieceEnd) < kSamePoint)
+            meeting = std::pair{lastEnd, farEnd};
+    if (!meeting)
+        return;
+    RememberGroupOnce(palette.m_groupIds, RuleComn_getGroupID(piece, kEngineRouteKind));
+    const host::ObjectId merged = RuleComn_rootMerge(&MergeWiringPiece, last, meeting->first,
+                                                     meeting->second, 1, kEngineRouteKind);
+    if (merged.IsNull())
+        return;
+    (void)RuleComn_eraseAll(piece);
+    std::replace(route.begin(), route.end(), last, merged);
+    std::replace(palette.m_madeIds.begin(), palette.m_madeIds.end(), last, merged);
+}
+
+// The position of the branch base point "Tees0"; none without one.
+std::optional<host::Point3d> TeeBase(const dragdata& drag)
+{
+    for (std::size_t i = 0; i < drag.entities.size(); ++i)
+        if (i < drag.entityTexts.size() && host::CompareCaseless(drag.entityTexts[i], L"Tees0") == 0)
+            if (auto* point = dynamic_cast<host::PointEntity*>(drag.entities[i]))
+                return point->Position();
+    return std::nullopt;
+}
+
+// The last piece's two ends for the corner search: its joined and its free end, or its two route
+// points when both or neither are joined.
+std::optional<std::pair<host::Point3d, host::Point3d>> CornerSearchEnds(host::ObjectId last)
+{
+    host::Point3d free, joined;
+    if (RuleComn_isRootParts(last, 0, &free, &joined, kEngineRouteKind, nullptr, nullptr, nullptr) ==
+        1)
+        return std::pair{joined, free};
+    host::Point3d a, b;
+    if (RuleComn_rootPoint(last, a, b, false) != 0)
+        return std::nullopt;
+    return std::pair{a, b};
+}
+
+// Sampling over equipment or a riser: the corner on the last piece's line from which the final
+// segment reaches the connection point at the drag's angle step. A branch preview moves along
+// to it; otherwise the drag holds the corner, shows the corner arc and the final segment from it,
+// and the next accepted point ends the route there.
+void HoldCornerBeforeEquipment(dragdata& drag, const host::ObjectIdList& route,
+                               CWiringView& palette, const host::Line& rubber,
+                               const host::Point3d& connection)
+{
+    if (route.empty() || drag.drag == nullptr)
+        return;
+    const auto ends = CornerSearchEnds(route.back());
+    if (!ends)
+        return;
+    const int step = static_cast<int>(std::lround(drag.drag->GetSnapAngle()));
+    const host::Point3d from = rubber.Start();
+    host::Point3d corner = from;
+    if (RuleComn_getCorrectPoint(step, {ends->first, ends->second, from, connection}, from, 3,
+                                 host::Intersect::ExtendBoth, corner) != 0)
+        return;
+    if (const std::optional<host::Point3d> base = TeeBase(drag)) {
+        const host::Vector3d shift = corner - *base;
+        for (host::Entity* entity : drag.entities) {
+            if (auto* line = dynamic_cast<host::Line*>(entity))
+                (void)line->SetStart(line->Start() + shift);
+            else
+                (void)entity->TransformBy(host::Matrix3d::Translation(shift));
+        }
+        return;
+    }
+    auto& state = WiringDrag();
+    state.active = &WiringDrag_AfterEquipmentEnd;
+    state.heldCornerPoint = corner;
+    drag.drag->RemoveAll(0);
+    (void)WiringDrag_AddCornerArcPreview(drag, palette);
+    (void)WiringDrag_AddRubberLine(corner, connection, drag, palette);
 }
 
 }  // namespace
@@ -274,16 +435,6 @@ int PreviewPass(dragdata& drag, const host::ObjectIdList& route, const CWiringVi
     return 0;
 }
 
-// The position of the branch base point "Tees0"; none without one.
-std::optional<host::Point3d> TeeBase(const dragdata& drag)
-{
-    for (std::size_t i = 0; i < drag.entities.size(); ++i)
-        if (i < drag.entityTexts.size() && host::CompareCaseless(drag.entityTexts[i], L"Tees0") == 0)
-            if (auto* point = dynamic_cast<host::PointEntity*>(drag.entities[i]))
-                return point->Position();
-    return std::nullopt;
-}
-
 // Shift held at an accepted point: over a one-sided branch the pattern menu, or else the other
 // side, without taking the point (0); with the black dot or no arc the pattern menu, -1 when it
 // was shown. None: an ordinary click.
@@ -314,6 +465,7 @@ int EndAtSnappedPart(host::ObjectIdList& route, CWiringView& palette, std::size_
     int result = 1;
     if (kind == 1) {
         state.snapPart = {};
+        JoinRunningOnPiece(route, palette, part);
         return 1;
     }
     if (kind == 7)
@@ -405,9 +557,13 @@ int WiringDrag_NextPoint(dragdata& drag, host::ObjectIdList& route, CWiringView&
     auto& state = WiringDrag();
     if (!Picked(drag).empty()) {
         const host::ObjectId part = Picked(drag).front();
-        const std::optional<host::Point3d> snapped = SnapPoint(drag, route, part, *rubber);
+        const std::optional<host::Point3d> snapped =
+            SnapPoint(drag, route, part, *rubber, palette.m_bAngleLock);
         ClearPicked(drag);
         if (snapped && accepted == 0 && drag.drag != nullptr) {
+            const int kind = GetWiringPartKind(state.snapPart);
+            if (kind == 0 || kind == 7)
+                HoldCornerBeforeEquipment(drag, route, palette, *rubber, *snapped);
             drag.drag->SetTerminatePoint(*snapped);
             drag.drag->Terminate();
         }
@@ -437,6 +593,31 @@ int WiringDrag_NextPoint(dragdata& drag, host::ObjectIdList& route, CWiringView&
         return 0;
     }
     return EndAtSnappedPart(route, palette, countBefore, drag.point);
+}
+
+int WiringDrag_AfterEquipmentEnd(dragdata& drag, host::ObjectIdList& route, CWiringView& palette,
+                                 int accepted)
+{
+    if (accepted == 0)
+        return WiringDrag_NextPoint(drag, route, palette, 0);
+    auto& state = WiringDrag();
+    if (!route.empty() && GetWiringPartKind(route.back()) == 1) {
+        // The joined end stays; the other end moves to the corner.
+        host::Point3d free, joined;
+        (void)RuleComn_isRootParts(route.back(), 0, &free, &joined, kEngineRouteKind, nullptr,
+                                   nullptr, nullptr);
+        host::Point3d start = joined, end = state.heldCornerPoint;
+        (void)RuleComn_rootPoint(route.back(), start, end, true);
+    }
+    state.active = &WiringDrag_NextPoint;
+    (void)WiringDrag_NextPoint(drag, route, palette, 0);
+    int& cancel = tarvo::wiring::FollowUpCancelState();
+    const int before = cancel;
+    cancel = 0;
+    FinishWiringRoute(drag, route, palette);
+    if (cancel == 0)
+        cancel = before;
+    return WiringDrag_NextPoint(drag, route, palette, accepted);
 }
 
 void WiringDrag_StepBack(dragdata& drag, CWiringView& palette)

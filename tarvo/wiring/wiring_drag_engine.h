@@ -29,6 +29,10 @@ int WiringDrag_FirstPoint(dragdata& drag, host::ObjectIdList& route, CWiringView
                           int accepted);
 int WiringDrag_NextPoint(dragdata& drag, host::ObjectIdList& route, CWiringView& palette,
                          int accepted);
+// After the cursor snapped to equipment or a riser: the accepted point lays the last piece anew to
+// the held corner, then the route ends there as the next-point handler decides.
+int WiringDrag_AfterEquipmentEnd(dragdata& drag, host::ObjectIdList& route, CWiringView& palette,
+                                 int accepted);
 // Keyword "U": the last piece made in this drag goes, with the symbols after it; the route goes
 // on from where it began.
 void WiringDrag_StepBack(dragdata& drag, CWiringView& palette);

@@ -25,6 +25,7 @@ struct WiringDragState {
     host::Point3d evenConnectReference;
     host::Point3d endConnectionPoint;     // the equipment connection point met at the end
     int endConnectionNumber = 0;          // and its 1-based number
+    host::Point3d heldCornerPoint;        // the last corner before equipment, while it is held
     bool startedAtEquipment = false;
 };
 

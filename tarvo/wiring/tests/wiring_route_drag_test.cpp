@@ -4,7 +4,10 @@
 // carries its work division (E12 as E11) and rise, "U" steps back,
 // Escape still groups what was drawn, and the drag's option keywords act only with an arc.
 #include "route_drawing_fixture.h"
+#include "tarvo/wiring/wiring_branch_commit.h"
 #include "tarvo/wiring/wiring_commit.h"
+#include "tarvo/wiring/wiring_commit_geometry.h"
+#include "tarvo/wiring/wiring_drag_state.h"
 #include "tarvo/wiring/wiring_drag_engine.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/wiring/wiring_route_drag.h"
@@ -25,6 +28,7 @@
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/hatch.h"
+#include "host/db/entities/line.h"
 #include "host/db/group.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -86,6 +90,7 @@ protected:
         host::InputQueue::Get().Push(host::CursorMove{{x, y, 0}});
         host::InputQueue::Get().Push(host::TypedText{std::to_wstring(x) + L"," + std::to_wstring(y)});
     }
+    static void Move(double x, double y) { host::InputQueue::Get().Push(host::CursorMove{{x, y, 0}}); }
     static void Key(const wchar_t* keyword) { host::InputQueue::Get().Push(host::TypedText{keyword}); }
     static void Escape() { host::InputQueue::Get().Push(host::EscapeKey{}); }
     // The wiring parts in model space, by kind.
@@ -188,6 +193,28 @@ protected:
         return false;
     }
 
+    // With CRANGLE on and the remembered WCRANGLE: a piece (0,0)-(1000,0), an upright piece
+    // (2000,500)-(2000,1500), and a route from the first piece's free end towards the upright
+    // piece, picked where the cursor's line meets it, above the first piece's line.
+    void DrawTowardsAnUprightPiece(const std::string& config)
+    {
+        UseSettingsText("", "SPA_ROUTE_DIALOG=ON\nCRANGLE=ON\n");
+        WriteBytes(SystemDir() / "KxConfig.ini", config);
+        Click(0, 0);
+        Click(1000, 0);
+        Escape();
+        wiring::MakeWiringCommand();
+        Click(2000, 500);
+        Click(2000, 1500);
+        Escape();
+        wiring::MakeWiringCommand();
+        Pick(1000, 0);
+        Move(1800, 700);
+        Pick(2000, 875);
+        Escape();
+        wiring::MakeWiringCommand();
+    }
+
     CWiringView* palette = nullptr;
 };
 
@@ -278,6 +305,26 @@ TEST_F(WiringRouteDragTest, OptionKeywordsWithoutAnArcChangeNothing)
     }
 }
 
+TEST_F(WiringRouteDragTest, TheFreeAngleIsKeptWithinOneToNinetyWhenTheCursorEntersTheDrawing)
+{
+    const struct {
+        const wchar_t* typed;
+        double kept;
+    } cases[] = {{L"120", 90}, {L"0", 1}, {L"-30", 1}, {L"45", 45}, {L"90", 90}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.typed));
+        palette->Item(ids::kAngle).SetText(c.typed);
+        host::Message m{};
+        m.id = DRAGMSG_FOCUS;
+        host::LResult result = 1;
+        ASSERT_TRUE(wiring::HandleWiringDragMessage(*palette, m, result));
+        EXPECT_EQ(result, 0);
+        EXPECT_DOUBLE_EQ(palette->m_dAngle, c.kept);
+        ASSERT_TRUE(palette->TransferData(true));
+        EXPECT_DOUBLE_EQ(palette->m_dAngle, c.kept) << "the field shows the kept angle";
+    }
+}
+
 TEST_F(WiringRouteDragTest, ARouteFromEquipmentCarriesItsWorkDivisionWithE12AsE11)
 {
     const host::ObjectId light = builder->PartAt(L"KK-L", {0, 0, 0}, {{0, 0, 0}}, 0,
@@ -297,6 +344,71 @@ TEST_F(WiringRouteDragTest, ARouteFromEquipmentCarriesItsWorkDivisionWithE12AsE1
     EXPECT_EQ(CAttributeData().GetValueAttID(pieces[0], L"S390"), L"300");
     ASSERT_FALSE(palette->m_ids.empty());
     EXPECT_EQ(palette->m_ids.front(), light);
+}
+
+TEST_F(WiringRouteDragTest, WithAnAngleStepTheLastCornerBeforeEquipmentMovesToMeetItSquarely)
+{
+    const host::ObjectId panel = builder->PartAt(L"KK-P", {2100, 1300, 0}, {{2000, 1300, 0}}, 0,
+                                                 {{L"S401", L"2400"}, {L"SBAN", L"L-1"}});
+    Click(0, 0);
+    Click(1000, 0);
+    Click(1000, 1000);
+    Escape();
+    wiring::MakeWiringCommand();
+    ASSERT_EQ(PartsOfKind(1).size(), 2u);
+    host::ObjectIdList route = palette->m_ids;
+    // The route goes on from (1000,1000) in a drag with an angle step of 90 degrees; the cursor
+    // comes over the panel off the step.
+    CDrag owner(0);
+    dragdata& drag = owner.Data();
+    drag.drag = &owner;
+    owner.SetSnapAngle(90, nullptr);
+    ASSERT_NE(WiringDrag_AddRubberLine({1000, 1000, 0}, {1000, 1000, 0}, drag, *palette), nullptr);
+    wiring::WiringDrag().active = &WiringDrag_NextPoint;
+    drag.point = {2000, 1300, 0};
+    drag.locate.ids = {panel};
+    drag.locate.points = {{2000, 1300, 0}};
+    ASSERT_EQ(WiringDrag_NextPoint(drag, route, *palette, 0), 0);
+    EXPECT_EQ(wiring::WiringDrag().active, &WiringDrag_AfterEquipmentEnd);
+    EXPECT_NEAR(wiring::WiringDrag().heldCornerPoint.DistanceTo({1000, 1300, 0}), 0, 1e-6);
+    const host::Line* rubber = WiringDrag_FindRubberLine(drag);
+    ASSERT_NE(rubber, nullptr);
+    EXPECT_NEAR(rubber->Start().DistanceTo({1000, 1300, 0}), 0, 1e-6);
+    EXPECT_NEAR(rubber->End().DistanceTo({2000, 1300, 0}), 0, 1e-6);
+    EXPECT_NE(WiringDrag_FindArc(drag), nullptr);
+
+    // The accepted point: the upright piece runs on to the corner, a bend turns it towards the
+    // panel and the last piece meets the connection point straight from the left.
+    drag.locate.ids.clear();
+    drag.locate.points.clear();
+    EXPECT_EQ(WiringDrag_AfterEquipmentEnd(drag, route, *palette, 1), 2);
+    EXPECT_EQ(wiring::WiringDrag().active, &WiringDrag_NextPoint);
+    EXPECT_TRUE(HasPiece({1000, 150, 0}, {1000, 1150, 0}));
+    EXPECT_TRUE(HasPiece({1150, 1300, 0}, {2000, 1300, 0}));
+    EXPECT_EQ(PartsOfKind(2).size(), 2u);
+    EXPECT_EQ(LoosePieceEnds(), (std::set<std::pair<long, long>>{{0, 0}}));
+    ASSERT_FALSE(route.empty());
+    EXPECT_EQ(route.back(), panel);
+}
+
+TEST_F(WiringRouteDragTest, WithoutAnAngleStepTheRouteRunsStraightToTheEquipment)
+{
+    const host::ObjectId panel = builder->PartAt(L"KK-P", {2100, 1300, 0}, {{2000, 1300, 0}}, 0,
+                                                 {{L"S401", L"2400"}, {L"SBAN", L"L-1"}});
+    ASSERT_TRUE(palette->ApplyAction(
+        host::UiAction{.controlId = ids::kEndMarkCheck, .verb = host::UiVerb::Check, .value = 1}));
+    Click(0, 0);
+    Click(1000, 0);
+    Click(1000, 1000);
+    Pick(2000, 1300);
+    wiring::MakeWiringCommand();
+    // No step: the last corner stays where it was clicked and nothing is re-laid.
+    EXPECT_FALSE(HasPiece({1000, 150, 0}, {1000, 1150, 0}));
+    EXPECT_FALSE(HasPiece({1150, 1300, 0}, {2000, 1300, 0}));
+    EXPECT_EQ(PartsOfKind(1).size(), 3u);
+    ASSERT_FALSE(palette->m_ids.empty());
+    EXPECT_EQ(palette->m_ids.back(), panel);
+    EXPECT_EQ(LoosePieceEnds(), (std::set<std::pair<long, long>>{{0, 0}}));
 }
 
 TEST_F(WiringRouteDragTest, TTwiceGivesBothOneSidedStylesAndHTheBlackDotWithTheArcHidden)
@@ -373,6 +485,25 @@ TEST_F(WiringRouteDragTest, TheRightAngleConnectionFollowsCrangleUnlessWcrangleT
     }
 }
 
+
+TEST_F(WiringRouteDragTest, WithTheRightAngleConnectionAPieceMetAtRightAnglesIsReLaidToTheRoute)
+{
+    DrawTowardsAnUprightPiece("");
+    EXPECT_TRUE(HasPiece({2000, 150, 0}, {2000, 1500, 0}))
+        << "the upright piece reaches down to a bend on the first piece's line";
+    EXPECT_TRUE(HasPiece({0, 0, 0}, {1850, 0, 0})) << "the first piece runs straight on to the bend";
+    EXPECT_EQ(PartsOfKind(1).size(), 2u);
+    EXPECT_EQ(PartsOfKind(2).size(), 1u);
+}
+
+TEST_F(WiringRouteDragTest, WithWcrangleOffTheRouteMeetsTheUprightPieceWhereItPointsTo)
+{
+    DrawTowardsAnUprightPiece("[ROUTE]\nWCRANGLE=OFF\n");
+    EXPECT_TRUE(HasPiece({0, 0, 0}, {1000, 0, 0})) << "the first piece keeps its length";
+    EXPECT_FALSE(HasPiece({2000, 150, 0}, {2000, 1500, 0}));
+    EXPECT_EQ(PartsOfKind(1).size(), 3u);
+    EXPECT_EQ(PartsOfKind(2).size(), 1u);
+}
 
 TEST_F(WiringRouteDragTest, ARouteStartedOnAJoinedPieceLeavesItByAOneSidedBranch)
 {
@@ -459,6 +590,126 @@ TEST_F(WiringRouteDragTest, ARouteEndingOnAPieceWithAFreeEndBendsIntoIt)
     // The last piece now ends at the new bend; its old free end is gone.
     const std::set<std::pair<long, long>> loose{{0, 0}, {1500, 1600}};
     EXPECT_EQ(LoosePieceEnds(), loose);
+}
+
+TEST_F(WiringRouteDragTest, ARouteRunningOnIntoAPieceBecomesOnePieceWithIt)
+{
+    DrawTwoCornerRoute();
+    const host::ObjectId firstGroup = RuleComn_getGroupID(PartsOfKind(1)[0], 3);
+    // From the right towards the last piece, picked on its side: the route meets its free end.
+    Click(3000, 1000);
+    Pick(1800, 1000);
+    Escape();
+    wiring::MakeWiringCommand();
+    const std::vector<host::ObjectId> pieces = PartsOfKind(1);
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_TRUE(HasPiece({1150, 1000, 0}, {3000, 1000, 0}));
+    EXPECT_EQ(LoosePieceEnds(), (std::set<std::pair<long, long>>{{0, 0}, {3000, 1000}}));
+    for (const host::ObjectId piece : pieces) {
+        const auto [s, e] = Ends(piece);
+        if (std::abs(s.y - 1000) < 1e-6 && std::abs(e.y - 1000) < 1e-6)
+            EXPECT_EQ(CAttributeData().GetValueAttID(piece, L"S304"), L"1850");
+    }
+    const host::ObjectId group = RuleComn_getGroupID(pieces[0], 3);
+    ASSERT_FALSE(group.IsNull());
+    EXPECT_FALSE(firstGroup.IsNull());
+    for (const int kind : {1, 2})
+        for (const host::ObjectId part : PartsOfKind(kind))
+            EXPECT_EQ(RuleComn_getGroupID(part, 3), group) << "one route group";
+}
+
+TEST_F(WiringRouteDragTest, ASymbolPlacedRightAfterASymbolTakesItsPlaceAndKeepsItsPieces)
+{
+    Click(0, 0);
+    Click(1000, 0);
+    Escape();
+    wiring::MakeWiringCommand();
+    ASSERT_EQ(PartsOfKind(1).size(), 1u);
+    const host::ObjectId piece = PartsOfKind(1)[0];
+    const host::ObjectId group = RuleComn_getGroupID(piece, 3);
+    ASSERT_FALSE(group.IsNull());
+    const host::ObjectId symbol =
+        builder->PartAt(L"RB-S", {1000, 0, 0}, {{1000, 0, 0}, {1000, 400, 0}}, 3);
+    {
+        auto members = host::OpenForWrite<host::Group>(group);
+        ASSERT_EQ(members->Append(symbol), host::Status::Ok);
+    }
+    // The new symbol: a pattern turned a quarter and doubled, its arm 300 long in the drawing.
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RBT-P";
+    spec.connectMarks = {{0, 0, 0}, {150, 0, 0}};
+    spec.at = {1000, 0, 0};
+    spec.rotationDeg = 90;
+    const host::ObjectId placed = builder->Place(spec);
+    std::unique_ptr<host::BlockReference> pattern;
+    {
+        auto reference = host::OpenForWrite<host::BlockReference>(placed);
+        pattern.reset(static_cast<host::BlockReference*>(reference->Clone().release()));
+        ASSERT_EQ(reference->Erase(), host::Status::Ok);
+    }
+    ASSERT_EQ(pattern->SetScaleFactors(host::Scale3d(2, 2, 2)), host::Status::Ok);
+    CDrag owner(0);
+    dragdata& drag = owner.Data();
+    drag.drag = &owner;
+    ASSERT_EQ(owner.Append(pattern.release(), L"pattern", 1), 1);
+    wiring::ResetWiringDragState();
+    host::ObjectIdList route{piece, symbol};
+    ASSERT_EQ(CommitWiringDrag(drag, route, *palette), 0);
+
+    EXPECT_TRUE(symbol.IsErased());
+    ASSERT_EQ(route.size(), 2u);
+    const host::ObjectId made = route.back();
+    EXPECT_EQ(wiring::GetWiringPartKind(made), 3);
+    EXPECT_EQ(wiring::GetWiringPartKind(route.front()), 1);
+    EXPECT_TRUE(HasPiece({0, 0, 0}, {1000, 0, 0})) << "the piece still reaches the new symbol";
+    EXPECT_EQ(LoosePieceEnds(), (std::set<std::pair<long, long>>{{0, 0}}));
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(made);
+        EXPECT_DOUBLE_EQ(reference->RotationRad(), 0);
+        EXPECT_DOUBLE_EQ(reference->ScaleFactors().sx, 1);
+        EXPECT_DOUBLE_EQ(reference->ScaleFactors().sy, 1);
+    }
+    std::vector<host::Point3d> marks;
+    host::ObjectId id = made;
+    ASSERT_EQ(KxComn_GetConnectPoint(id, marks, KXCONECT_LAYER.c_str(), nullptr), 0);
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_NEAR(marks[1].x, 1000, 1e-6);
+    EXPECT_NEAR(marks[1].y, 300, 1e-6);
+    host::StringList link;
+    ASSERT_EQ(hostutil::ReadXDataStrings(made, L"KX_LINK", link), hostutil::XDataRead::Found);
+    EXPECT_EQ(link.front(), L"3|電灯コンセント|電灯|天井隠ぺい|VVF|");
+    EXPECT_EQ(RuleComn_getGroupID(made, 3), group);
+}
+
+TEST_F(WiringRouteDragTest, AJunctionMarkAddsOnlyNewConnectionPointsToTheBranchBlock)
+{
+    const host::ObjectId branch = builder->PartAt(
+        L"RBT-J", {500, 500, 0}, {{500, 500, 0}, {400, 500, 0}, {600, 500, 0}}, 3);
+    const host::Line up({500, 500, 0}, {500, 650, 0});
+    ASSERT_EQ(AddJunctionToBranchBlock(branch, up), 0);
+    // The way down lies in line with the block's position and the new point: no point of its own.
+    const host::Line down({500, 500, 0}, {500, 350, 0});
+    ASSERT_EQ(AddJunctionToBranchBlock(branch, down), 0);
+    const auto local = wiring::GetBlockConnectPointsLocal(branch, KXCONECT_LAYER);
+    ASSERT_TRUE(local);
+    ASSERT_EQ(local->size(), 4u);
+    EXPECT_NEAR(local->back().x, 0, 1e-9);
+    EXPECT_NEAR(local->back().y, 150, 1e-9);
+    auto insert = host::OpenForRead<host::BlockReference>(branch);
+    auto block = host::OpenForRead<host::BlockRecord>(insert->BlockRecordId());
+    int lines = 0;
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto line = host::OpenForRead<host::Line>(id)) {
+            ++lines;
+            EXPECT_EQ(line->ColorIndex(), 0);
+            EXPECT_EQ(line->Linetype(), L"ByBlock");
+        }
+    EXPECT_EQ(lines, 2);
+    host::StringList element;
+    ASSERT_EQ(hostutil::ReadXDataStrings(insert->BlockRecordId(), L"KX_ELEMENT", element),
+              hostutil::XDataRead::Found);
+    EXPECT_EQ(element.front(), wiring::kBranchElement);
+    EXPECT_EQ(AddJunctionToBranchBlock(host::ObjectId(), up), -1);
 }
 
 }  // namespace
