@@ -4,6 +4,7 @@
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_commit_geometry.h"
 #include "tarvo/wiring/wiring_equipment_end.h"
@@ -13,6 +14,7 @@
 #include "tarvo/wiring/wiring_preview_marks.h"
 #include "tarvo/wiring/wiring_route_drag.h"
 #include "tarvo/wiring/wiring_view.h"
+#include "tarvo/wiring/wiring_view_ids.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/entities.h"
@@ -29,9 +31,11 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/db/entities/arc.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/intersections.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
@@ -235,6 +239,12 @@ std::optional<host::Point3d> SnapPoint(dragdata& drag, const host::ObjectIdList&
         rubber.Start().DistanceTo(drag.point) < kSamePoint)
         return std::nullopt;
     const int kind = GetWiringPartKind(part);
+    // With the end-symbol preview a route from free space does not snap to equipment, and no
+    // route snaps to a piece.
+    if (state.endSymbolState != 0 && ((kind == 0 && route.empty()) || kind == 1)) {
+        state.snapPart = {};
+        return std::nullopt;
+    }
     if (kind == 0 || kind == 7) {
         const auto nearest = NearestConnection(part, drag.point);
         if (!nearest)
@@ -306,6 +316,15 @@ std::optional<host::Point3d> TeeBase(const dragdata& drag)
     return std::nullopt;
 }
 
+// The index of the end-symbol preview ("EM <drawing>"); -1 without one.
+int EndSymbolIndex(const dragdata& drag)
+{
+    for (std::size_t i = 0; i < drag.entities.size() && i < drag.entityTexts.size(); ++i)
+        if (drag.entityTexts[i].starts_with(L"EM "))
+            return static_cast<int>(i);
+    return -1;
+}
+
 // The last piece's two ends for the corner search: its joined and its free end, or its two route
 // points when both or neither are joined.
 std::optional<std::pair<host::Point3d, host::Point3d>> CornerSearchEnds(host::ObjectId last)
@@ -333,10 +352,12 @@ void HoldCornerBeforeEquipment(dragdata& drag, const host::ObjectIdList& route,
     const auto ends = CornerSearchEnds(route.back());
     if (!ends)
         return;
+    auto& state = WiringDrag();
     const int step = static_cast<int>(std::lround(drag.drag->GetSnapAngle()));
     const host::Point3d from = rubber.Start();
-    host::Point3d corner = from;
-    if (RuleComn_getCorrectPoint(step, {ends->first, ends->second, from, connection}, from, 3,
+    host::Point3d corner = ends->second;
+    if (state.endSymbolState == 0 &&
+        RuleComn_getCorrectPoint(step, {ends->first, ends->second, from, connection}, from, 3,
                                  host::Intersect::ExtendBoth, corner) != 0)
         return;
     if (const std::optional<host::Point3d> base = TeeBase(drag)) {
@@ -349,10 +370,10 @@ void HoldCornerBeforeEquipment(dragdata& drag, const host::ObjectIdList& route,
         }
         return;
     }
-    auto& state = WiringDrag();
     state.active = &WiringDrag_AfterEquipmentEnd;
     state.heldCornerPoint = corner;
-    drag.drag->RemoveAll(0);
+    drag.drag->RemoveAll(1);
+    state.endSymbolState = 0;  // the next preview brings the end symbol back
     (void)WiringDrag_AddCornerArcPreview(drag, palette);
     (void)WiringDrag_AddRubberLine(corner, connection, drag, palette);
 }
@@ -425,6 +446,70 @@ void PlaceBranchPoint(dragdata& drag, host::Line& rubber)
     (void)rubber.SetStart(moved);
 }
 
+// The end part the palette asks for: 0 with end symbols off (289), else its row in the end-part
+// list + 1 (0 without a choice).
+int WantedEndSymbol(const CWiringView& palette)
+{
+    namespace ids = tarvo::wiring::view_ids;
+    if (!tarvo::duct::controls::IsChecked(palette.Item(ids::kEndMarkCheck)))
+        return 0;
+    const int row = tarvo::duct::controls::Selection(palette.Item(ids::kEndPart));
+    return row >= 0 ? row + 1 : 0;
+}
+
+// The drawing of an end part: the listed path, or, when an order file named the part, its
+// first drawing ("<name>-01.dxf").
+std::wstring EndPartDrawing(const std::wstring& listed)
+{
+    if (host::PathExists(listed) || !listed.ends_with(L".dxf"))
+        return listed;
+    return listed.substr(0, listed.size() - 4) + L"-01.dxf";
+}
+
+// The end-symbol preview follows the cursor along the rubber line: a new one when the palette's
+// choice changed, turned over (mirrored in x) for directions of 91 to 270 whole degrees, at the
+// display factor's size.
+void ShowEndSymbol(dragdata& drag, const CWiringView& palette, const host::Line& rubber)
+{
+    if (drag.drag == nullptr)
+        return;
+    auto& state = WiringDrag();
+    const int wanted = WantedEndSymbol(palette);
+    if (wanted != state.endSymbolState) {
+        if (const int old = EndSymbolIndex(drag); old >= 0)
+            drag.drag->Remove(old, 1);
+        state.endSymbolState = wanted;
+        const auto row = static_cast<std::size_t>(wanted);
+        if (wanted > 0 && row <= palette.m_endPartFiles.size()) {
+            const std::wstring& path = palette.m_endPartFiles[row - 1];
+            host::Entity* made = nullptr;
+            if (KxComn_makeDxfEntity(&made, EndPartDrawing(path).c_str(), L"RB", drag.point, false,
+                                     0) == 0 &&
+                made != nullptr) {
+                const std::wstring tag = host::Format(L"EM %s", path);
+                if (drag.drag->Append(made, tag.c_str(), 1) == 0)
+                    delete made;
+            }
+        }
+    }
+    const int index = EndSymbolIndex(drag);
+    if (index < 0)
+        return;
+    auto* symbol = dynamic_cast<host::BlockReference*>(drag.entities[static_cast<std::size_t>(index)]);
+    if (symbol == nullptr)
+        return;
+    const int degrees = RuleComn_getIntAngle(rubber.Start(), rubber.End());
+    const bool turnedOver = degrees >= 91 && degrees <= 270;
+    double angle = std::atan2(rubber.End().y - rubber.Start().y, rubber.End().x - rubber.Start().x);
+    if (turnedOver)
+        angle += std::numbers::pi;
+    angle = std::fmod(angle + 4 * std::numbers::pi, 2 * std::numbers::pi);
+    const double factor = state.displayFactor;
+    (void)symbol->SetPosition(drag.point);
+    (void)symbol->SetRotationRad(angle);
+    (void)symbol->SetScaleFactors(host::Scale3d(turnedOver ? -factor : factor, factor, factor));
+}
+
 int PreviewPass(dragdata& drag, const host::ObjectIdList& route, const CWiringView& palette,
                 host::Line& rubber)
 {
@@ -432,7 +517,26 @@ int PreviewPass(dragdata& drag, const host::ObjectIdList& route, const CWiringVi
     rubber.SetDatabaseDefaults();
     (void)rubber.SetEnd(drag.point);
     WiringDrag_FitCornerArc(drag, route, palette, rubber);
+    ShowEndSymbol(drag, palette, rubber);
     return 0;
+}
+
+// An accepted point with the end-symbol preview: on a part the route stops short of it and only
+// the end symbol is built; elsewhere the end symbol goes.
+void SettleEndSymbolAtAccept(dragdata& drag)
+{
+    auto& state = WiringDrag();
+    if (state.endSymbolState == 0 || drag.drag == nullptr)
+        return;
+    if (state.snapPart.IsNull()) {
+        if (const int index = EndSymbolIndex(drag); index >= 0)
+            drag.drag->Remove(index, 1);
+        return;
+    }
+    for (std::size_t i = 0; i < drag.entities.size(); ++i)
+        if (dynamic_cast<host::Line*>(drag.entities[i]) != nullptr ||
+            dynamic_cast<host::Arc*>(drag.entities[i]) != nullptr)
+            drag.drag->SetEntEnable(static_cast<int>(i), 0);
 }
 
 // Shift held at an accepted point: over a one-sided branch the pattern menu, or else the other
@@ -582,11 +686,13 @@ int WiringDrag_NextPoint(dragdata& drag, host::ObjectIdList& route, CWiringView&
     (void)rubber->SetEnd(drag.point);
     // The corner arc follows the accepted point.
     WiringDrag_FitCornerArc(drag, route, palette, *rubber);
+    SettleEndSymbolAtAccept(drag);
     const std::size_t countBefore = route.size();
     (void)CommitWiringDrag(drag, route, palette);
     if (state.snapPart.IsNull()) {
         (void)WiringDrag_AddCornerArcPreview(drag, palette);
         (void)WiringDrag_AddRubberLine(drag.point, drag.point, drag, palette);
+        state.endSymbolState = 0;
         palette.m_strBranchSymbol = L"RBM";
         if (palette.m_bAngleLock == -1)
             palette.m_bAngleLock = 0;
@@ -601,7 +707,7 @@ int WiringDrag_AfterEquipmentEnd(dragdata& drag, host::ObjectIdList& route, CWir
     if (accepted == 0)
         return WiringDrag_NextPoint(drag, route, palette, 0);
     auto& state = WiringDrag();
-    if (!route.empty() && GetWiringPartKind(route.back()) == 1) {
+    if (!route.empty() && GetWiringPartKind(route.back()) == 1 && state.endSymbolState == 0) {
         // The joined end stays; the other end moves to the corner.
         host::Point3d free, joined;
         (void)RuleComn_isRootParts(route.back(), 0, &free, &joined, kEngineRouteKind, nullptr,

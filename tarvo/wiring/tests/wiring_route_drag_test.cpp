@@ -4,6 +4,7 @@
 // carries its work division (E12 as E11) and rise, "U" steps back,
 // Escape still groups what was drawn, and the drag's option keywords act only with an arc.
 #include "route_drawing_fixture.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/wiring/wiring_branch_commit.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_commit_geometry.h"
@@ -21,6 +22,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/settings.h"
 
@@ -39,6 +41,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -193,6 +196,21 @@ protected:
         return false;
     }
 
+    // The end parts of the sample data in the installation, the palette made afresh with end
+    // symbols on and the first end part chosen.
+    void UseEndParts()
+    {
+        const fs::path ends = Installation() / "Parts" / "経路" / "配線端部";
+        fs::create_directories(ends);
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路" / "配線端部", ends,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        OpenPalette("SPA_ROUTE_DIALOG=ON\n");
+        ASSERT_NE(palette, nullptr);
+        ASSERT_FALSE(palette->m_endPartFiles.empty());
+        ASSERT_TRUE(palette->ApplyAction(host::UiAction{
+            .controlId = ids::kEndMarkCheck, .verb = host::UiVerb::Check, .value = 1}));
+        ASSERT_EQ(duct::controls::Selection(palette->Item(ids::kEndPart)), 0);
+    }
     // With CRANGLE on and the remembered WCRANGLE: a piece (0,0)-(1000,0), an upright piece
     // (2000,500)-(2000,1500), and a route from the first piece's free end towards the upright
     // piece, picked where the cursor's line meets it, above the first piece's line.
@@ -409,6 +427,73 @@ TEST_F(WiringRouteDragTest, WithoutAnAngleStepTheRouteRunsStraightToTheEquipment
     ASSERT_FALSE(palette->m_ids.empty());
     EXPECT_EQ(palette->m_ids.back(), panel);
     EXPECT_EQ(LoosePieceEnds(), (std::set<std::pair<long, long>>{{0, 0}}));
+}
+
+TEST_F(WiringRouteDragTest, TheEndSymbolFollowsTheCursorTurnedOverFrom91To270Degrees)
+{
+    UseEndParts();
+    CDrag owner(0);
+    dragdata& drag = owner.Data();
+    drag.drag = &owner;
+    ASSERT_NE(WiringDrag_AddRubberLine({0, 0, 0}, {0, 0, 0}, drag, *palette), nullptr);
+    wiring::WiringDrag().active = &WiringDrag_NextPoint;
+    const double f = wiring::WiringDrag().displayFactor;
+    // Directions in degrees; whole degrees 91 to 270 turn the symbol over.
+    const struct {
+        double directionDeg;
+        bool mirrored;
+    } cases[] = {{0, false},   {90.2, false}, {91.3, true},  {180, true},
+                 {270.2, true}, {271.3, false}, {315, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.directionDeg);
+        const double a = c.directionDeg * std::numbers::pi / 180;
+        const host::Point3d cursor(1000 * std::cos(a), 1000 * std::sin(a), 0);
+        const double rotationDeg = c.mirrored ? c.directionDeg + 180 : c.directionDeg;
+        drag.point = cursor;
+        ASSERT_EQ(WiringDrag_NextPoint(drag, palette->m_ids, *palette, 0), 0);
+        const auto at = std::find_if(drag.entityTexts.begin(), drag.entityTexts.end(),
+                                     [](const std::wstring& t) { return t.starts_with(L"EM "); });
+        ASSERT_NE(at, drag.entityTexts.end());
+        const auto* symbol = dynamic_cast<const host::BlockReference*>(
+            drag.entities[static_cast<std::size_t>(at - drag.entityTexts.begin())]);
+        ASSERT_NE(symbol, nullptr);
+        EXPECT_NEAR(symbol->Position().DistanceTo(cursor), 0, 1e-9);
+        EXPECT_NEAR(std::remainder(symbol->RotationRad() * 180 / std::numbers::pi - rotationDeg, 360),
+                    0, 1e-6);
+        EXPECT_DOUBLE_EQ(symbol->ScaleFactors().sx, c.mirrored ? -f : f);
+        EXPECT_DOUBLE_EQ(symbol->ScaleFactors().sy, f);
+    }
+    EXPECT_EQ(std::count_if(drag.entityTexts.begin(), drag.entityTexts.end(),
+                            [](const std::wstring& t) { return t.starts_with(L"EM "); }),
+              1);
+}
+
+TEST_F(WiringRouteDragTest, WithEndSymbolsARouteStopsShortOfTheEquipmentAndOnlyTheSymbolIsBuilt)
+{
+    UseEndParts();
+    const host::ObjectId panel = builder->PartAt(L"KK-P", {2100, 0, 0}, {{2000, 0, 0}}, 0,
+                                                 {{L"S401", L"2400"}, {L"SBAN", L"L-1"}});
+    Click(0, 0);
+    Move(600, 0);
+    Click(1000, 0);
+    Move(1500, 0);
+    Pick(2000, 0);
+    wiring::MakeWiringCommand();
+    // The free click left no end symbol; the panel got one at its connection point, the wire
+    // runs on to the symbol and not to the panel.
+    const std::vector<host::ObjectId> symbols = PartsOfKind(2);
+    ASSERT_EQ(symbols.size(), 1u);
+    EXPECT_NEAR(RuleComn_getInsertPos(symbols[0]).DistanceTo({2000, 0, 0}), 0, 1e-6);
+    const std::vector<host::ObjectId> pieces = PartsOfKind(1);
+    ASSERT_EQ(pieces.size(), 1u);
+    const auto [start, end] = Ends(pieces[0]);
+    EXPECT_NEAR(start.DistanceTo({0, 0, 0}), 0, 1e-6);
+    EXPECT_GT(end.DistanceTo({2000, 0, 0}), 0.5);
+    EXPECT_EQ(LoosePieceEnds(), (std::set<std::pair<long, long>>{{0, 0}}))
+        << "the wire ends at a connection point of the end symbol";
+    ASSERT_GE(palette->m_ids.size(), 2u);
+    EXPECT_EQ(palette->m_ids.back(), panel);
+    EXPECT_EQ(palette->m_ids[palette->m_ids.size() - 2], symbols[0]);
 }
 
 TEST_F(WiringRouteDragTest, TTwiceGivesBothOneSidedStylesAndHTheBlackDotWithTheArcHidden)
