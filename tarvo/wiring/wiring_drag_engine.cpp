@@ -4,6 +4,7 @@
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/rack/rack_utilities.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_commit_geometry.h"
@@ -23,6 +24,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
@@ -169,9 +171,23 @@ host::Point3d StartOnPart(dragdata& drag, host::ObjectId part, int kind, host::O
         case 1:
             return StartOnPiece(drag, part, route, palette);
         case 2:
-        case 3:
+        case 3: {
             (void)TakeOverWiringSettings(part, palette, &drag);
-            return InsertionPoint(part, picked);
+            const host::Point3d position = InsertionPoint(part, picked);
+            int count = 0, freeCount = 0;
+            std::vector<host::Point3d> points;
+            host::Point3d freePoint;
+            // A symbol joined at all its points is left by a junction of its own: its marks wait
+            // in the preview and the symbol starts the route list.
+            if (tarvo::rack::FindFreeConnectPoint(part, picked, count, points, freeCount, freePoint,
+                                                  kEngineRouteKind) == 0 &&
+                freeCount == 0 && points.size() >= 2) {
+                tarvo::wiring::SegmentFrame frame{points[0], points[1], position, picked};
+                DrawTeeMarks(drag, frame, palette, part, false);
+                route.push_back(part);
+            }
+            return position;
+        }
         case 7:
             return InsertionPoint(part, picked);
         default:
@@ -378,6 +394,67 @@ void HoldCornerBeforeEquipment(dragdata& drag, const host::ObjectIdList& route,
     (void)WiringDrag_AddRubberLine(corner, connection, drag, palette);
 }
 
+// The fillet between the chord (from its first point towards the corner) and the rubber line
+// from the palette's radius, set on the arc; false when none is found.
+bool FitArcToChord(host::Arc& arc, const host::Point3d& first, const host::Point3d& second,
+                   const host::Line& rubber, const host::Point3d& cursor, double startRadius)
+{
+    const kxcomn::esg::Line chord{{first.x, first.y}, {second.x, second.y}};
+    const kxcomn::esg::Line line{{rubber.Start().x, rubber.Start().y},
+                                 {rubber.End().x, rubber.End().y}};
+    const kxcomn::esg::Point side{(first.x + cursor.x) / 2, (first.y + cursor.y) / 2};
+    double radius = startRadius;
+    kxcomn::esg::Arcs fillet{};
+    kxcomn::esg::Line cutChord{}, cutLine{};
+    if (FilletWithShrinkingRadius(side, chord, line, radius, fillet, cutChord, cutLine) != 0 ||
+        radius <= 0)
+        return false;
+    (void)arc.SetCenter({fillet.center.x, fillet.center.y, 0});
+    (void)arc.SetRadius(radius);
+    (void)arc.SetStartAngleRad(fillet.startAngle * std::numbers::pi / 180.0);
+    (void)arc.SetEndAngleRad(fillet.endAngle * std::numbers::pi / 180.0);
+    return true;
+}
+
+// After a bend or branch symbol: the junction arc ("RB2"/"RB3") between the piece joined to the
+// symbol whose end is nearest the cursor and the rubber line; an "RB2" arc shown keeps the
+// junction line before it hidden.
+void FitSymbolCornerArc(dragdata& drag, host::ObjectId symbol, const CWiringView& palette,
+                        const host::Line& rubber, host::Arc& arc, int index)
+{
+    const std::wstring& text = drag.entityTexts[static_cast<std::size_t>(index)];
+    host::ObjectIdList pieces;
+    int count = 0;
+    const host::ObjectId group = RuleComn_getGroupID(symbol, kEngineRouteKind);
+    if (!group.IsNull())
+        (void)RootComn_GetConnectBlock3(group, symbol, pieces, &count, 1, kEngineRouteKind);
+    const host::Point3d position = InsertionPoint(symbol, rubber.Start());
+    std::optional<std::pair<host::Point3d, host::Point3d>> chord;  // far end, end at the symbol
+    double nearest = 0;
+    for (const host::ObjectId piece : pieces) {
+        host::Point3d a, b;
+        if (RuleComn_rootPoint(piece, a, b, false) != 0)
+            continue;
+        const double distance = std::min(a.DistanceTo(drag.point), b.DistanceTo(drag.point));
+        if (!chord || distance < nearest) {
+            nearest = distance;
+            // The length line runs on to the symbol's centre.
+            const bool aNearer = a.DistanceTo(position) < b.DistanceTo(position);
+            const host::Point3d far = aNearer ? b : a;
+            const host::Point3d near = aNearer ? a : b;
+            chord = std::pair{RuleComn_getLengthPointNear(far, piece),
+                              RuleComn_getLengthPointNear(near, piece)};
+        }
+    }
+    const bool shown = chord && chord->first.DistanceTo(chord->second) > 0 &&
+                       FitArcToChord(arc, chord->first, chord->second, rubber, drag.point,
+                                     palette.m_dRadius);
+    drag.drag->SetEntEnable(index, shown ? 1 : 0);
+    if (shown && text.starts_with(L"RB2") && index > 0 &&
+        drag.entityTexts[static_cast<std::size_t>(index - 1)] == text)
+        drag.drag->SetEntEnable(index - 1, 0);
+}
+
 }  // namespace
 
 void WiringDrag_FitCornerArc(dragdata& drag, const host::ObjectIdList& route,
@@ -391,6 +468,13 @@ void WiringDrag_FitCornerArc(dragdata& drag, const host::ObjectIdList& route,
     const bool branchArc = drag.entityTexts[static_cast<std::size_t>(index)] == L"RBT";
     if (branchArc && palette.m_strBranchSymbol == L"RBM")
         return;
+    if (!route.empty() && palette.m_dRadius != 0) {
+        const int lastKind = GetWiringPartKind(route.back());
+        if (lastKind == 2 || lastKind == 3) {
+            FitSymbolCornerArc(drag, route.back(), palette, rubber, *arc, index);
+            return;
+        }
+    }
     bool shown = false;
     host::Point3d a, b;
     if (!route.empty() && GetWiringPartKind(route.back()) == 1 && palette.m_dRadius != 0 &&
@@ -639,11 +723,13 @@ int WiringDrag_FirstPoint(dragdata& drag, host::ObjectIdList& route, CWiringView
         state.routeStartPiece = part;
         start = StartOnPart(drag, part, kind, route, palette);
         ClearPicked(drag);
-        if (kind != 1)
+        if (kind != 1 && (route.empty() || route.back() != part))
             state.startPart = part;
         RememberGroupOnce(palette.m_groupIds, RuleComn_getGroupID(part, kEngineRouteKind));
     }
-    auto* rubber = static_cast<host::Line*>(drag.entities.back());
+    host::Line* rubber = WiringDrag_FindRubberLine(drag);
+    if (rubber == nullptr)
+        return 1;
     (void)rubber->SetStart(start);
     (void)rubber->SetEnd(start);
     state.active = &WiringDrag_NextPoint;

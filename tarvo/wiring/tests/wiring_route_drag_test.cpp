@@ -611,6 +611,38 @@ TEST_F(WiringRouteDragTest, ARouteStartedOnAJoinedPieceLeavesItByAOneSidedBranch
     EXPECT_EQ(RuleComn_getGroupID(branches[0], 3), RuleComn_getGroupID(PartsOfKind(1)[0], 3));
 }
 
+TEST_F(WiringRouteDragTest, ARouteStartedOnAJoinedBendLeavesItByAJunctionInTheBend)
+{
+    DrawTwoCornerRoute();
+    const std::vector<host::ObjectId> bends = PartsOfKind(2);
+    // The first bend, (850,0) to (1000,150) about (850,150), picked on its arc.
+    host::ObjectId first;
+    for (const host::ObjectId bend : bends)
+        if (RuleComn_getInsertPos(bend).DistanceTo({1000, 0, 0}) < 1)
+            first = bend;
+    ASSERT_FALSE(first.IsNull());
+    std::vector<host::Point3d> before;
+    host::ObjectId id = first;
+    ASSERT_EQ(KxComn_GetConnectPoint(id, before, KXCONECT_LAYER.c_str(), nullptr), 0);
+    Pick(956.07, 43.93);
+    Move(1500, -600);
+    Click(1500, -600);
+    Escape();
+    wiring::MakeWiringCommand();
+    // The bend holds the junction now and counts as a branch symbol.
+    EXPECT_EQ(wiring::GetWiringPartKind(first), 3);
+    EXPECT_EQ(PartsOfKind(2).size(), 1u);
+    EXPECT_EQ(PartsOfKind(1).size(), 4u);
+    std::vector<host::Point3d> after;
+    id = first;
+    ASSERT_EQ(KxComn_GetConnectPoint(id, after, KXCONECT_LAYER.c_str(), nullptr), 0);
+    EXPECT_GT(after.size(), before.size());
+    EXPECT_EQ(LoosePieceEnds(), (std::set<std::pair<long, long>>{{0, 0}, {2000, 1000}, {1500, -600}}));
+    const host::ObjectId group = RuleComn_getGroupID(first, 3);
+    for (const host::ObjectId piece : PartsOfKind(1))
+        EXPECT_EQ(RuleComn_getGroupID(piece, 3), group);
+}
+
 TEST_F(WiringRouteDragTest, WithTheRBranchBoxOffABranchGetsTheBlackDotBlock)
 {
     OpenPalette("SPA_ROUTE_DIALOG=ON\nWIRE_CONNECT_TEES=ON,FL\n");
