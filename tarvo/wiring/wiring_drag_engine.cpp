@@ -394,6 +394,22 @@ void HoldCornerBeforeEquipment(dragdata& drag, const host::ObjectIdList& route,
     (void)WiringDrag_AddRubberLine(corner, connection, drag, palette);
 }
 
+// The pattern group the corner offers: group 0 at a one-sided branch off a piece (left side),
+// group 1 after a branch symbol, group 0 after another symbol; none otherwise (the chosen
+// pattern is then forgotten too after a piece).
+void OfferPatternGroup(CWiringView& palette, int lastKind)
+{
+    if (lastKind == 1) {
+        palette.m_nPatternGroup = palette.m_strBranchSymbol == L"RBTL" ? 0 : -1;
+        if (palette.m_nPatternGroup < 0)
+            palette.m_nPattern = -1;
+    } else if (lastKind == 2 || lastKind == 3) {
+        palette.m_nPatternGroup = lastKind == 3 ? 1 : 0;
+    } else {
+        palette.m_nPatternGroup = -1;
+    }
+}
+
 // The fillet between the chord (from its first point towards the corner) and the rubber line
 // from the palette's radius, set on the arc; false when none is found.
 bool FitArcToChord(host::Arc& arc, const host::Point3d& first, const host::Point3d& second,
@@ -458,7 +474,7 @@ void FitSymbolCornerArc(dragdata& drag, host::ObjectId symbol, const CWiringView
 }  // namespace
 
 void WiringDrag_FitCornerArc(dragdata& drag, const host::ObjectIdList& route,
-                             const CWiringView& palette, const host::Line& rubber)
+                             CWiringView& palette, const host::Line& rubber)
 {
     int index = -1;
     host::Arc* arc = WiringDrag_FindArc(drag, &index);
@@ -468,6 +484,8 @@ void WiringDrag_FitCornerArc(dragdata& drag, const host::ObjectIdList& route,
     const bool branchArc = drag.entityTexts[static_cast<std::size_t>(index)] == L"RBT";
     if (branchArc && palette.m_strBranchSymbol == L"RBM")
         return;
+    if (!route.empty())
+        OfferPatternGroup(palette, GetWiringPartKind(route.back()));
     if (!route.empty() && palette.m_dRadius != 0) {
         const int lastKind = GetWiringPartKind(route.back());
         if (lastKind == 2 || lastKind == 3) {
@@ -594,7 +612,7 @@ void ShowEndSymbol(dragdata& drag, const CWiringView& palette, const host::Line&
     (void)symbol->SetScaleFactors(host::Scale3d(turnedOver ? -factor : factor, factor, factor));
 }
 
-int PreviewPass(dragdata& drag, const host::ObjectIdList& route, const CWiringView& palette,
+int PreviewPass(dragdata& drag, const host::ObjectIdList& route, CWiringView& palette,
                 host::Line& rubber)
 {
     PlaceBranchPoint(drag, rubber);

@@ -42,9 +42,11 @@ host::Line* WiringDrag_AddRubberLine(const host::Point3d& start, const host::Poi
                                      dragdata& drag, const CWiringView& palette);
 host::Arc* WiringDrag_AddCornerArcPreview(dragdata& drag, const CWiringView& palette);
 // The drag's first arc fitted as the corner between the last route piece and the rubber line,
-// from the palette's radius; hidden when no fillet is found.
+// from the palette's radius; hidden when no fillet is found. The palette's pattern group follows
+// the corner (0 at a left one-sided branch off a piece, 1 after a branch symbol, 0 after another
+// symbol, else none).
 void WiringDrag_FitCornerArc(dragdata& drag, const host::ObjectIdList& route,
-                             const CWiringView& palette, const host::Line& rubber);
+                             CWiringView& palette, const host::Line& rubber);
 // The first arc of the preview (its index into index when given); the last enabled line whose
 // text does not begin "RB2".
 host::Arc* WiringDrag_FindArc(const dragdata& drag, int* index = nullptr);

@@ -643,6 +643,46 @@ TEST_F(WiringRouteDragTest, ARouteStartedOnAJoinedBendLeavesItByAJunctionInTheBe
         EXPECT_EQ(RuleComn_getGroupID(piece, 3), group);
 }
 
+TEST_F(WiringRouteDragTest, TheCornerOffersThePatternGroupOfWhatTheRouteLeaves)
+{
+    const host::ObjectId piece =
+        builder->PartAt(L"RT-A", {0, 0, 0}, {{0, 0, 0}, {1000, 0, 0}}, 3);
+    const host::ObjectId bend = builder->PartAt(L"RB-A", {0, 0, 0}, {{0, 0, 0}}, 3);
+    const host::ObjectId branch = builder->PartAt(L"RBT-A", {0, 0, 0}, {{0, 0, 0}}, 3);
+    const host::ObjectId light = builder->PartAt(L"KK-A", {0, 0, 0}, {{0, 0, 0}}, 0);
+    const struct {
+        const char* what;
+        host::ObjectId last;
+        const wchar_t* style;
+        int group;
+        int pattern;
+    } cases[] = {
+        {"a piece, left one-sided branch", piece, L"RBTL", 0, 4},
+        {"a piece, right one-sided branch", piece, L"RBTR", -1, -1},
+        {"a piece, black dot", piece, L"RBM", -1, -1},
+        {"a bend symbol", bend, L"RBM", 0, 4},
+        {"a branch symbol", branch, L"RBM", 1, 4},
+        {"equipment", light, L"RBM", -1, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDrag owner(0);
+        dragdata& drag = owner.Data();
+        drag.drag = &owner;
+        ASSERT_NE(WiringDrag_AddCornerArcPreview(drag, *palette), nullptr);
+        host::Line* rubber = WiringDrag_AddRubberLine({1000, 0, 0}, {1000, 0, 0}, drag, *palette);
+        ASSERT_NE(rubber, nullptr);
+        drag.point = {1000, 800, 0};
+        (void)rubber->SetEnd(drag.point);
+        palette->m_strBranchSymbol = c.style;
+        palette->m_nPatternGroup = 7;
+        palette->m_nPattern = 4;
+        WiringDrag_FitCornerArc(drag, {c.last}, *palette, *rubber);
+        EXPECT_EQ(palette->m_nPatternGroup, c.group);
+        EXPECT_EQ(palette->m_nPattern, c.pattern);
+    }
+}
+
 TEST_F(WiringRouteDragTest, WithTheRBranchBoxOffABranchGetsTheBlackDotBlock)
 {
     OpenPalette("SPA_ROUTE_DIALOG=ON\nWIRE_CONNECT_TEES=ON,FL\n");
