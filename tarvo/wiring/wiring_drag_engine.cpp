@@ -805,6 +805,11 @@ int WiringDrag_NextPoint(dragdata& drag, host::ObjectIdList& route, CWiringView&
     return EndAtSnappedPart(route, palette, countBefore, drag.point);
 }
 
+void SetRouteStartPiece(host::ObjectId piece)
+{
+    WiringDrag().routeStartPiece = piece;
+}
+
 int WiringDrag_AfterEquipmentEnd(dragdata& drag, host::ObjectIdList& route, CWiringView& palette,
                                  int accepted)
 {

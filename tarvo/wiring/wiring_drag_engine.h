@@ -33,6 +33,8 @@ int WiringDrag_NextPoint(dragdata& drag, host::ObjectIdList& route, CWiringView&
 // the held corner, then the route ends there as the next-point handler decides.
 int WiringDrag_AfterEquipmentEnd(dragdata& drag, host::ObjectIdList& route, CWiringView& palette,
                                  int accepted);
+// The wire a route end works from when no drag picked it (the end-mark command's picked piece).
+void SetRouteStartPiece(host::ObjectId piece);
 // Keyword "U": the last piece made in this drag goes, with the symbols after it; the route goes
 // on from where it began.
 void WiringDrag_StepBack(dragdata& drag, CWiringView& palette);

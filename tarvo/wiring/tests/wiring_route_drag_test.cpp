@@ -683,6 +683,30 @@ TEST_F(WiringRouteDragTest, TheCornerOffersThePatternGroupOfWhatTheRouteLeaves)
     }
 }
 
+TEST_F(WiringRouteDragTest, TheRouteStartPieceIsTheOneHandedOverUntilTheNextRouteStarts)
+{
+    DrawTwoCornerRoute();
+    const host::ObjectId piece = PartsOfKind(1).front();
+    SetRouteStartPiece(piece);
+    EXPECT_EQ(wiring::WiringDrag().routeStartPiece, piece);
+    // A route started in free space has no start piece; one started on a piece has that piece.
+    Click(5000, 5000);
+    Click(6000, 5000);
+    Escape();
+    wiring::MakeWiringCommand();
+    EXPECT_TRUE(wiring::WiringDrag().routeStartPiece.IsNull());
+    host::ObjectId middle;
+    for (const host::ObjectId id : PartsOfKind(1))
+        if (const auto [s, e] = Ends(id); std::abs(s.x - 1000) < 1e-6 && std::abs(e.x - 1000) < 1e-6)
+            middle = id;
+    ASSERT_FALSE(middle.IsNull());
+    Pick(1000, 500);
+    Click(1600, 500);
+    Escape();
+    wiring::MakeWiringCommand();
+    EXPECT_EQ(wiring::WiringDrag().routeStartPiece, middle) << "the piece picked, since cut";
+}
+
 TEST_F(WiringRouteDragTest, WithTheRBranchBoxOffABranchGetsTheBlackDotBlock)
 {
     OpenPalette("SPA_ROUTE_DIALOG=ON\nWIRE_CONNECT_TEES=ON,FL\n");
