@@ -5,6 +5,7 @@
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/rack/rack_utilities.h"
+#include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_commit_geometry.h"
@@ -30,6 +31,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -195,6 +197,22 @@ host::Point3d StartOnPart(dragdata& drag, host::ObjectId part, int kind, host::O
     }
 }
 
+// A piece laid anew while route signs are kept (経路記号強制保持 ON): its run collected before and
+// rebuilt after, so its route signs follow it.
+template <class Relay>
+bool RelayKeepingRouteSigns(host::ObjectId piece, Relay relay)
+{
+    std::wstring keep;
+    (void)KxComn_readEnvConfig(keep, L"経路記号強制保持");
+    if (host::CompareCaseless(keep, L"ON") != 0)
+        return relay();
+    tarvo::routeedit::RouteRunData run;
+    const int collected = CollectRouteRun(piece, run, nullptr);
+    const bool laid = relay();
+    (void)RebuildRoutePart(piece, run, 0, kEngineRouteKind, false, collected);
+    return laid;
+}
+
 // Where the lines through a-b and c-d cross (x and y); none when they are parallel.
 std::optional<host::Point3d> CrossingOfRouteLines(const host::Point3d& a, const host::Point3d& b,
                                                   const host::Point3d& c, const host::Point3d& d)
@@ -240,7 +258,8 @@ std::optional<host::Point3d> RelayAtRightAngle(const host::ObjectIdList& route, 
     if (!matches)
         return std::nullopt;
     host::Point3d start = pieceEnd, end = *crossing;
-    if (RuleComn_rootPoint(piece, start, end, true) != 0)
+    if (!RelayKeepingRouteSigns(
+            piece, [&] { return RuleComn_rootPoint(piece, start, end, true) == 0; }))
         return std::nullopt;
     return *crossing;
 }
@@ -816,13 +835,18 @@ int WiringDrag_AfterEquipmentEnd(dragdata& drag, host::ObjectIdList& route, CWir
     if (accepted == 0)
         return WiringDrag_NextPoint(drag, route, palette, 0);
     auto& state = WiringDrag();
-    if (!route.empty() && GetWiringPartKind(route.back()) == 1 && state.endSymbolState == 0) {
-        // The joined end stays; the other end moves to the corner.
+    if (!route.empty() && GetWiringPartKind(route.back()) == 1) {
+        // The joined end stays; the other end moves to the corner. With the end symbol the piece
+        // stays as it is, its run still rebuilt when route signs are kept.
+        const host::ObjectId last = route.back();
         host::Point3d free, joined;
-        (void)RuleComn_isRootParts(route.back(), 0, &free, &joined, kEngineRouteKind, nullptr,
-                                   nullptr, nullptr);
+        (void)RuleComn_isRootParts(last, 0, &free, &joined, kEngineRouteKind, nullptr, nullptr,
+                                   nullptr);
         host::Point3d start = joined, end = state.heldCornerPoint;
-        (void)RuleComn_rootPoint(route.back(), start, end, true);
+        const bool relay = state.endSymbolState == 0;
+        (void)RelayKeepingRouteSigns(last, [&] {
+            return !relay || RuleComn_rootPoint(last, start, end, true) == 0;
+        });
     }
     state.active = &WiringDrag_NextPoint;
     (void)WiringDrag_NextPoint(drag, route, palette, 0);

@@ -5,6 +5,7 @@
 // Escape still groups what was drawn, and the drag's option keywords act only with an arc.
 #include "route_drawing_fixture.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/wiring/wiring_branch_commit.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_commit_geometry.h"
@@ -15,6 +16,7 @@
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 
+#include "host/base/encoding.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
@@ -226,6 +228,9 @@ protected:
         Click(2000, 1500);
         Escape();
         wiring::MakeWiringCommand();
+        for (const host::ObjectId id : PartsOfKind(1))
+            if (std::abs(Ends(id).first.x - 2000) < 1e-6)
+                upright = id;
         Pick(1000, 0);
         Move(1800, 700);
         Pick(2000, 875);
@@ -234,6 +239,7 @@ protected:
     }
 
     CWiringView* palette = nullptr;
+    host::ObjectId upright;  // the upright piece DrawTowardsAnUprightPiece drew
 };
 
 TEST_F(WiringRouteDragTest, AClickInFreeSpaceOnALockedCurrentLayerDrawsNothing)
@@ -579,6 +585,21 @@ TEST_F(WiringRouteDragTest, WithTheRightAngleConnectionAPieceMetAtRightAnglesIsR
     EXPECT_TRUE(HasPiece({0, 0, 0}, {1850, 0, 0})) << "the first piece runs straight on to the bend";
     EXPECT_EQ(PartsOfKind(1).size(), 2u);
     EXPECT_EQ(PartsOfKind(2).size(), 1u);
+}
+
+TEST_F(WiringRouteDragTest, AReLaidPieceHasItsRunRebuiltWhileRouteSignsAreKept)
+{
+    const auto config = host::Encode(L"[環境設定]\r\n経路記号強制保持=ON\r\n", host::TextEncoding::Cp932);
+    ASSERT_TRUE(config);
+    routeedit::ClearRouteRebuildRequests();
+    DrawTowardsAnUprightPiece(*config);
+    EXPECT_TRUE(HasPiece({2000, 150, 0}, {2000, 1500, 0}));
+    const auto& requests = routeedit::RouteRebuildRequests();
+    ASSERT_FALSE(upright.IsNull());
+    const auto relaid = std::find_if(requests.begin(), requests.end(),
+                                     [&](const auto& r) { return r.part == upright; });
+    ASSERT_NE(relaid, requests.end()) << "the upright piece's run is rebuilt";
+    EXPECT_EQ(relaid->routeKind, 3);
 }
 
 TEST_F(WiringRouteDragTest, WithWcrangleOffTheRouteMeetsTheUprightPieceWhereItPointsTo)
