@@ -4,9 +4,13 @@
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/shared/wiring_links.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/pipe/common/pipe_block_edits.h"
+#include "tarvo/wiring/wiring_branch_commit.h"
+#include "tarvo/wiring/wiring_drag_engine.h"
 #include "tarvo/wiring/wiring_drag_state.h"
 #include "tarvo/wiring/wiring_equipment_end.h"
 #include "tarvo/wiring/wiring_fillet.h"
+#include "tarvo/wiring/wiring_piece_junction.h"
 #include "tarvo/wiring/wiring_piece_rebuild.h"
 #include "tarvo/wiring/wiring_piece_records.h"
 #include "tarvo/wiring/wiring_view.h"
@@ -14,23 +18,32 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_texts.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/route_block_display.h"
 
+#include "host/db/database.h"
 #include "host/db/entities/arc.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/open.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -41,6 +54,7 @@ constexpr int kCommitRouteKind = 3;
 constexpr int kEquipment = 0;
 constexpr int kPiece = 1;
 constexpr int kRiser = 7;
+constexpr double kCommitSamePoint = 0.5;
 
 struct RoutePoints {
     host::Point3d start, end;
@@ -113,10 +127,10 @@ void RebuildLastToMeet(host::ObjectIdList& route, CWiringView& palette, host::Ob
 // A route line block for the rubber line, or the last piece stretched over it when the line
 // runs straight on from it; the new part, or null when the last piece took the line.
 host::ObjectId MakePiece(host::Line& line, host::ObjectIdList& route, CWiringView& palette,
-                         std::optional<double>& length)
+                         const tarvo::wiring::SegmentEnds& segment, std::optional<double>& length)
 {
-    host::Point3d start = line.Start();
-    const host::Point3d end = line.End();
+    host::Point3d start = segment.start.value_or(line.Start());
+    const host::Point3d end = segment.end.value_or(line.End());
     if (!route.empty()) {
         const host::ObjectId last = route.back();
         const int kind = GetWiringPartKind(last);
@@ -135,7 +149,9 @@ host::ObjectId MakePiece(host::Line& line, host::ObjectIdList& route, CWiringVie
             }
             return {};
         }
-        if (kind == 2 || kind == 3) {
+        if (segment.start) {
+            // The branch block gave the start.
+        } else if (kind == 2 || kind == 3) {
             host::Point3d facing;
             if (RuleComn_rootReplace3({end, start}, last, facing) == 0)
                 start = facing;
@@ -145,6 +161,7 @@ host::ObjectId MakePiece(host::Line& line, host::ObjectIdList& route, CWiringVie
         }
     }
     line.SetStart(start);
+    line.SetEnd(end);
     host::ObjectId made;
     double measured = 0;
     if (RuleComn_rootBlock(&line, start, end, &made, &measured) != 0 || made.IsNull())
@@ -225,6 +242,107 @@ bool IsBranchMark(const dragdata& drag, std::size_t index)
            text == L"RBT";
 }
 
+// A symbol placed right after a symbol takes its place: the old one goes and the pieces joined
+// to it are rebuilt to meet the new one; after a piece, the piece is rebuilt to meet it. The new
+// part joins the last part's group.
+void JoinToLastPart(host::ObjectIdList& route, CWiringView& palette, host::ObjectId part)
+{
+    if (route.empty())
+        return;
+    const host::ObjectId last = route.back();
+    const int lastKind = GetWiringPartKind(last);
+    const int kind = GetWiringPartKind(part);
+    const host::ObjectId group = RuleComn_getGroupID(last, kCommitRouteKind);
+    if (lastKind == kPiece) {
+        RebuildLastToMeet(route, palette, part);
+        JoinGroup(group, part);
+        return;
+    }
+    const bool bothSymbols = (lastKind == 2 || lastKind == 3) && (kind == 2 || kind == 3);
+    if (!bothSymbols || RoutePointsOf(last))
+        return;
+    AddOnce(palette.m_groupIds, group);
+    host::ObjectIdList pieces;
+    int count = 0;
+    if (!group.IsNull())
+        (void)RootComn_GetConnectBlock3(group, last, pieces, &count, 1, kCommitRouteKind);
+    route.pop_back();
+    std::erase(palette.m_madeIds, last);
+    (void)RuleComn_eraseAll(last);
+    for (const host::ObjectId piece : pieces) {
+        host::ObjectIdList made;
+        if (RuleComn_rootReplace(&RebuildWiringPiece, piece, part, made, &palette.m_groupIds,
+                                 kCommitRouteKind, false, false, false) != 0 ||
+            made.empty())
+            continue;
+        UpdateEquipmentWiringRecord(made);
+        for (const host::ObjectId id : made) {
+            std::erase(route, piece);
+            AddOnce(route, id);
+        }
+    }
+    JoinGroup(group, part);
+}
+
+// A pattern keeps its turn and size in its definition; the reference has none.
+void SettlePattern(host::ObjectId pattern)
+{
+    auto reference = host::OpenForWrite<host::BlockReference>(pattern);
+    if (!reference || PipeComn_RedrawBlockRotated(*reference, false) != 0)
+        return;
+    (void)reference->SetRotationRad(0);
+    (void)reference->SetScaleFactors(host::Scale3d(1, 1, 1));
+}
+
+// Step 4: the junction marks of the preview go into the branch block their text names, when
+// that id still names a live object of this drawing; all marks leave the preview.
+void TakeJunctionMarks(dragdata& drag)
+{
+    CDrag* preview = drag.drag;
+    if (preview == nullptr)
+        return;
+    host::Database* db = host::WorkingDatabase();
+    for (int i = preview->Length(); i-- > 0;) {
+        int enabled = 0;
+        std::wstring text;
+        const host::Entity* entity = preview->At(i, &enabled, &text);
+        if (entity == nullptr || !(text.starts_with(L"RB2") || text.starts_with(L"RB3") ||
+                                   text.starts_with(L"Tees")))
+            continue;
+        if (enabled != 0 && text.size() > 4 && db != nullptr)
+            if (const auto branch = tarvo::wiring::BranchIdOfMark(text, *db))
+                (void)AddJunctionToBranchBlock(*branch, *entity);
+        preview->Remove(i, 0);
+    }
+}
+
+// Where the new segment leaves the branch block: its connection point that no rebuilt piece of
+// the wire ends at, nearest the rubber line's start; its insertion point without one.
+host::Point3d BranchArmStart(const dragdata& drag, host::ObjectId branch,
+                             const host::ObjectIdList& replaced)
+{
+    const host::Line* rubber = WiringDrag_FindRubberLine(drag);
+    const host::Point3d from = rubber != nullptr ? rubber->Start() : drag.point;
+    std::vector<host::Point3d> wireEnds;
+    for (const host::ObjectId piece : replaced)
+        if (const std::optional<RoutePoints> points = RoutePointsOf(piece)) {
+            wireEnds.push_back(points->start);
+            wireEnds.push_back(points->end);
+        }
+    std::vector<host::Point3d> points;
+    host::ObjectId id = branch;
+    (void)KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);
+    std::optional<host::Point3d> best;
+    for (const host::Point3d& point : points) {
+        const bool onWire = std::any_of(wireEnds.begin(), wireEnds.end(), [&](const auto& end) {
+            return end.DistanceTo(point) < kCommitSamePoint;
+        });
+        if (!onWire && (!best || point.DistanceTo(from) < best->DistanceTo(from)))
+            best = point;
+    }
+    return best.value_or(RuleComn_getInsertPos(branch));
+}
+
 // Step 2: the start equipment's work division, when 277 asks for it.
 std::wstring CarriedDivision(const host::ObjectIdList& route, const CWiringView& palette)
 {
@@ -237,6 +355,27 @@ std::wstring CarriedDivision(const host::ObjectIdList& route, const CWiringView&
 }  // namespace
 
 namespace tarvo::wiring {
+
+std::optional<host::ObjectId> BranchIdOfMark(const std::wstring& text, const host::Database& db)
+{
+    const std::size_t blank = text.find(L' ');
+    if (blank == std::wstring::npos || blank + 1 >= text.size())
+        return std::nullopt;
+    const std::wstring digits = text.substr(blank + 1);
+    if (digits.find_first_not_of(L"0123456789") != std::wstring::npos || digits.size() > 20)
+        return std::nullopt;
+    std::uint64_t bits = 0;
+    for (const wchar_t digit : digits) {
+        const std::uint64_t value = static_cast<std::uint64_t>(digit - L'0');
+        if (bits > (UINT64_MAX - value) / 10)
+            return std::nullopt;
+        bits = bits * 10 + value;
+    }
+    const host::ObjectId id = host::ObjectId::FromBits(bits);
+    if (id.IsNull() || !db.OwnsId(id) || !id.IsValid() || id.IsErased())
+        return std::nullopt;
+    return id;
+}
 
 int GetWiringPartKind(host::ObjectId part)
 {
@@ -263,6 +402,13 @@ int CommitWiringDrag(dragdata& drag, host::ObjectIdList& route, CWiringView& pal
 {
     TakeStartPart(route);
     const std::wstring division = CarriedDivision(route, palette);
+    tarvo::wiring::SegmentEnds segment;
+    host::ObjectId branch;
+    host::ObjectIdList replaced;
+    if (CommitWiringBranch(drag, route, palette, branch, replaced) != 0 && !branch.IsNull())
+        segment.start = BranchArmStart(drag, branch, replaced);
+    TakeJunctionMarks(drag);
+    tarvo::wiring::JoinSegmentToSnappedPiece(drag, route, palette, segment);
     CDrag* preview = drag.drag;
     for (std::size_t i = 0; i < drag.entities.size(); ++i) {
         if (drag.entityEnabled[i] == 0 || IsBranchMark(drag, i))
@@ -272,7 +418,7 @@ int CommitWiringDrag(dragdata& drag, host::ObjectIdList& route, CWiringView& pal
         host::ObjectId made;
         if (auto* line = dynamic_cast<host::Line*>(entity)) {
             std::unique_ptr<host::Line> copy(static_cast<host::Line*>(line->Clone().release()));
-            made = MakePiece(*copy, route, palette, length);
+            made = MakePiece(*copy, route, palette, segment, length);
             if (made.IsNull())
                 continue;
         } else if (auto* arc = dynamic_cast<host::Arc*>(entity)) {
@@ -284,14 +430,12 @@ int CommitWiringDrag(dragdata& drag, host::ObjectIdList& route, CWiringView& pal
             if (RuleComn_addEntity(copy.get(), &made) != 0)
                 continue;
             (void)copy.release();
+            if (i < drag.entityTexts.size() && drag.entityTexts[i] == L"pattern")
+                SettlePattern(made);
         }
         TakeDisplayOf(*entity, made);
-        if (!route.empty() && GetWiringPartKind(made) != kPiece &&
-            GetWiringPartKind(route.back()) == kPiece) {
-            const host::ObjectId group = RuleComn_getGroupID(route.back(), kCommitRouteKind);
-            RebuildLastToMeet(route, palette, made);
-            JoinGroup(group, made);
-        }
+        if (GetWiringPartKind(made) != kPiece)
+            JoinToLastPart(route, palette, made);
         FinishPart(made, route, palette, length, division);
     }
     if (preview != nullptr)

@@ -4,7 +4,11 @@
 // joins the route's group. Main thread only.
 #pragma once
 
+#include "host/db/fwd.h"
 #include "host/db/ids.h"
+
+#include <optional>
+#include <string>
 
 struct dragdata;
 class CWiringView;
@@ -15,6 +19,10 @@ namespace tarvo::wiring {
 // piece ("RT"), 7 riser symbol ("RBS"), 3 branch symbol ("RBT"), 2 other bend or junction
 // symbol ("RB"), -1 anything else.
 int GetWiringPartKind(host::ObjectId part);
+
+// The branch block a junction mark's text ("RB2 <id>", "RB3 <id>") names: only an id of a live
+// object of the drawing; nullopt for any other text.
+std::optional<host::ObjectId> BranchIdOfMark(const std::wstring& text, const host::Database& db);
 
 }  // namespace tarvo::wiring
 

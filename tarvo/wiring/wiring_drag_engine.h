@@ -29,6 +29,12 @@ int WiringDrag_FirstPoint(dragdata& drag, host::ObjectIdList& route, CWiringView
                           int accepted);
 int WiringDrag_NextPoint(dragdata& drag, host::ObjectIdList& route, CWiringView& palette,
                          int accepted);
+// After the cursor snapped to equipment or a riser: the accepted point lays the last piece anew to
+// the held corner, then the route ends there as the next-point handler decides.
+int WiringDrag_AfterEquipmentEnd(dragdata& drag, host::ObjectIdList& route, CWiringView& palette,
+                                 int accepted);
+// The wire a route end works from when no drag picked it (the end-mark command's picked piece).
+void SetRouteStartPiece(host::ObjectId piece);
 // Keyword "U": the last piece made in this drag goes, with the symbols after it; the route goes
 // on from where it began.
 void WiringDrag_StepBack(dragdata& drag, CWiringView& palette);
@@ -37,6 +43,12 @@ void WiringDrag_StepBack(dragdata& drag, CWiringView& palette);
 host::Line* WiringDrag_AddRubberLine(const host::Point3d& start, const host::Point3d& end,
                                      dragdata& drag, const CWiringView& palette);
 host::Arc* WiringDrag_AddCornerArcPreview(dragdata& drag, const CWiringView& palette);
+// The drag's first arc fitted as the corner between the last route piece and the rubber line,
+// from the palette's radius; hidden when no fillet is found. The palette's pattern group follows
+// the corner (0 at a left one-sided branch off a piece, 1 after a branch symbol, 0 after another
+// symbol, else none).
+void WiringDrag_FitCornerArc(dragdata& drag, const host::ObjectIdList& route,
+                             CWiringView& palette, const host::Line& rubber);
 // The first arc of the preview (its index into index when given); the last enabled line whose
 // text does not begin "RB2".
 host::Arc* WiringDrag_FindArc(const dragdata& drag, int* index = nullptr);

@@ -25,6 +25,8 @@ struct WiringDragState {
     host::Point3d evenConnectReference;
     host::Point3d endConnectionPoint;     // the equipment connection point met at the end
     int endConnectionNumber = 0;          // and its 1-based number
+    host::Point3d heldCornerPoint;        // the last corner before equipment, while it is held
+    int endSymbolState = 0;               // 0 no end-symbol preview, else the end part's row + 1
     bool startedAtEquipment = false;
 };
 

@@ -6,12 +6,15 @@
 #include "tarvo/wiring/wiring_drag_engine.h"
 #include "tarvo/wiring/wiring_view.h"
 
+#include "tarvo/pipe/common/pipe_block_edits.h"
+
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_previews.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/atomic_file.h"
@@ -21,12 +24,15 @@
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/geom/scale3d.h"
 #include "host/ui/dib.h"
 #include "host/ui/icon.h"
 #include "host/ui/menu.h"
 #include "host/ui/message.h"
 #include "host/ui/window_handle.h"
 
+#include <cmath>
+#include <optional>
 #include <span>
 
 namespace {
@@ -65,6 +71,18 @@ host::Bitmap PatternPicture(const std::wstring& drawing)
 }  // namespace tarvo::wiring
 
 namespace {
+
+// Where the lines through a-b and c-d cross; none when they are parallel.
+std::optional<host::Point3d> PatternLinesCrossing(const host::Point3d& a, const host::Point3d& b,
+                                                  const host::Point3d& c, const host::Point3d& d)
+{
+    const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+    const double denominator = rx * sy - ry * sx;
+    if (std::abs(denominator) < 1e-12)
+        return std::nullopt;
+    const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / denominator;
+    return host::Point3d(a.x + t * rx, a.y + t * ry, a.z);
+}
 
 int PatternEntityIndex(const dragdata& drag)
 {
@@ -223,4 +241,34 @@ void OnBranchStyleMenuCommand(unsigned id, CCmdsContextMenu* owner, void* palett
     (void)owner;
     if (auto* view = static_cast<CWiringView*>(palette))
         OnBranchStyleCommand(static_cast<int>(id), *view);
+}
+
+void PlaceWiringPattern(dragdata& drag, const host::Point3d& pieceStart,
+                        const host::Point3d& pieceEnd, const host::Point3d& segmentStart,
+                        const host::Point3d& segmentEnd, CWiringView& palette)
+{
+    if (drag.drag == nullptr)
+        return;
+    int index = PatternEntityIndex(drag);
+    if (index < 0 && LoadWiringPattern(drag, palette.m_nPattern, palette))
+        index = PatternEntityIndex(drag);
+    if (index < 0)
+        return;
+    auto* reference = dynamic_cast<host::BlockReference*>(drag.drag->At(index));
+    if (reference == nullptr)
+        return;
+    const double angle =
+        std::atan2(segmentEnd.y - segmentStart.y, segmentEnd.x - segmentStart.x);
+    const double r = palette.m_dRadius;
+    const bool mirrored = RuleComn_isSide(segmentStart, segmentEnd, pieceStart) != 2;
+    (void)reference->SetPosition(host::Point3d());
+    (void)reference->SetRotationRad(angle);
+    (void)reference->SetScaleFactors(host::Scale3d(r, mirrored ? -r : r, r));
+    if (const auto crossing = PatternLinesCrossing(pieceStart, pieceEnd, segmentStart, segmentEnd))
+        (void)reference->SetPosition(*crossing);
+    if (PipeComn_RedrawBlockRotated(*reference, false) == 0) {
+        (void)reference->SetRotationRad(0);
+        (void)reference->SetScaleFactors(host::Scale3d(1, 1, 1));
+    }
+    drag.drag->SetEntEnable(index, 1);
 }

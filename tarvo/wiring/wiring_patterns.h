@@ -5,6 +5,7 @@
 #pragma once
 
 #include "host/base/text.h"
+#include "host/geom/point_vector.h"
 
 #include <optional>
 #include <string>
@@ -49,6 +50,13 @@ bool ShowWiringPatternMenu(CWiringView& palette, dragdata& drag);
 // The row's drawing as a block "RBT..." made the drag's first entity "pattern" (an earlier one
 // removed); its points hidden, the current linetype. False for a negative or unusable row.
 bool LoadWiringPattern(dragdata& drag, int row, CWiringView& palette);
+// The pattern (the chosen one loaded when the drag has none) placed where the new segment meets
+// the piece's line: turned to the segment's direction, scaled by the palette's radius, mirrored
+// unless the piece's start lies left of the segment; rotation and scale go into its definition
+// and the reference keeps none. Shown in the drag.
+void PlaceWiringPattern(dragdata& drag, const host::Point3d& pieceStart,
+                        const host::Point3d& pieceEnd, const host::Point3d& segmentStart,
+                        const host::Point3d& segmentEnd, CWiringView& palette);
 // Ids 300 to 400 choose the row id - 300 (loaded into the drag with a group in force); false for
 // other ids.
 bool SelectWiringPatternByCommand(int id, CWiringView& palette, dragdata* drag);

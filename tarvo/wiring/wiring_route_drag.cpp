@@ -189,6 +189,19 @@ host::LResult OnLocate(const dragdata& drag)
     return kind == L"0" || kind == L"3" ? 0 : 1;
 }
 
+// The cursor is back in the drawing: the palette's fields as typed, the free angle kept within
+// 1 to 90 degrees and shown so.
+void KeepAngleInRange(CWiringView& palette)
+{
+    (void)palette.TransferData(true);
+    const double kept =
+        std::isfinite(palette.m_dAngle) ? std::clamp(palette.m_dAngle, 1.0, 90.0) : 90.0;
+    if (kept == palette.m_dAngle)
+        return;
+    palette.m_dAngle = kept;
+    (void)palette.TransferData(false);
+}
+
 }  // namespace
 
 void FinishWiringRoute(dragdata& drag, host::ObjectIdList& route, CWiringView& palette)
@@ -226,6 +239,11 @@ void MakeWiringCommand()
 
 bool HandleWiringDragMessage(CWiringView& palette, host::Message& m, host::LResult& result)
 {
+    if (m.id == DRAGMSG_FOCUS && palette.m_nMode == 0) {
+        KeepAngleInRange(palette);
+        result = 0;
+        return true;
+    }
     if (m.id < DRAGMSG_MOVE || m.id > DRAGMSG_WINMSG || palette.m_nMode != 0)
         return false;
     auto* drag = host::PointerFromParam<dragdata>(m.lParam);

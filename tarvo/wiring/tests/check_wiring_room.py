@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Describes the wiring drawn in a saved wiring_room drawing, one fact per line, for the job test:
 whether the drawing audits clean and holds unreferenced drag or anonymous blocks, every bend with
-its place and radius, the records and display every wiring part shares, the rise of the piece
+its place and radius, the branch blocks, the records and display every wiring part shares, the rise of the piece
 that leaves the first light, whether a piece reaches the panel's connection point, how many piece
 ends meet no neighbour's connection point, and the route groups.
 
@@ -85,6 +85,8 @@ def describe(doc):
             at = insert.dxf.insert
             facts.append(f"bend at {at.x:.0f},{at.y:.0f} radius " +
                          " ".join(f"{radius:g}" for radius in radii))
+    branches = [insert for insert in wiring if part_name(doc, insert).startswith("RBT")]
+    facts.append(f"branch blocks {len(branches)}")
     for insert in pieces:
         if any(near(point, Vec3(0, 0)) for point in connect_points(doc, insert)):
             facts.append(f"piece from the first light S390 {attribute(insert, 'S390')}")

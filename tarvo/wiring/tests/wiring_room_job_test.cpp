@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(WiringRoomJobTest, ARouteFromALightOverTwoCornersToThePanelBendsAndRecordsEveryPart)
+TEST_F(WiringRoomJobTest, ARouteFromALightOverTwoCornersToThePanelBendsABranchLeavesItAndEveryPartIsRecorded)
 {
     const std::string script =
         // A first route, ended at once, opens the palette and takes the start-up commands.
@@ -63,6 +63,12 @@ TEST_F(WiringRoomJobTest, ARouteFromALightOverTwoCornersToThePanelBendsAndRecord
         "\" size 1200x800\n"
         "@move 5700,1500\n@pick 5700,1500\n"
         "@esc\n"
+        // A second route branches off the piece between the corners towards the room's middle.
+        "@ui \"配線\" 235 click\n"
+        "@move 3000,750\n@pick 3000,750\n"
+        "@move 2000,750\n"
+        "@move 1500,750\n1500,750\n"
+        "@esc\n"
         "@picture window -600,-900 6600,3400 \"" + Out("wiring-room.png").string() +
         "\" size 1200x800\n";
     const host::test::HostcadRun run = Run(script);
@@ -75,14 +81,15 @@ TEST_F(WiringRoomJobTest, ARouteFromALightOverTwoCornersToThePanelBendsAndRecord
     const std::set<std::string> expected{
         "audit clean",
         "unreferenced blocks none",
-        "wiring parts 5",
-        "5 parts: link 3|電灯コンセント|電灯|天井隠ぺい|VVF| layer E-電灯 colour 3 S401 2400 "
+        "wiring parts 8",
+        "8 parts: link 3|電灯コンセント|電灯|天井隠ぺい|VVF| layer E-電灯 colour 3 S401 2400 "
         "S002 VVF1.6-2C",
         "bend at 3000,0 radius 150",
         "bend at 3000,1500 radius 150",
+        "branch blocks 1",
         "piece from the first light S390 300",
         "a piece reaches the panel",
-        "loose piece ends 0",
+        "loose piece ends 1",
         "route groups 1",
         "the group holds every wiring part",
     };
