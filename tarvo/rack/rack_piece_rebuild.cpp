@@ -9,6 +9,7 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/shared/route_rule_append.h"
+#include "tarvo/annotation/annotation_layer_flags.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -23,6 +24,7 @@
 #include "tarvo/rack/rack_piece_drawers.h"
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_route_mark.h"
+#include "tarvo/rack/rack_size_texts.h"
 #include "tarvo/rack/rack_utilities.h"
 
 #include "host/base/format.h"
@@ -143,6 +145,15 @@ bool CopyRecord(host::ObjectId from, host::ObjectId to, const wchar_t* app)
     return hostutil::WriteXDataStrings(to, app, strings) == hostutil::XDataWrite::Written;
 }
 
+// The size and level texts of a re-made piece, unless its block already carries notes: a
+// piece never gets a second set.
+void AddPieceTexts(host::ObjectId made, double width, double height, double level)
+{
+    if (made.IsNull() || GetBlockAnnotationLayerFlags(made) != 0)
+        return;
+    (void)AddRackSizeTextsById(made, static_cast<int>(width), static_cast<int>(height), level);
+}
+
 }  // namespace
 
 double RackPieceLength(double length)
@@ -166,8 +177,9 @@ int RackCore_MakePieceCurrentSize(host::ObjectId oldPart, host::Line* line,
     MarkPiece piece;
     piece.width = RackCurrentWidth;
     piece.height = RackCurrentHeight;
-    HandBack(MakeMarkPiece(*line, lengthStart, lengthEnd, piece), AxisLength(*line), newId,
-             length);
+    const host::ObjectId made = MakeMarkPiece(*line, lengthStart, lengthEnd, piece);
+    AddPieceTexts(made, RackCurrentWidth, RackCurrentHeight, RackRouteLevel);
+    HandBack(made, AxisLength(*line), newId, length);
     return 0;
 }
 
@@ -181,10 +193,13 @@ int RackCore_MakePieceOwnSize(host::ObjectId oldPart, host::Line* line, host::Po
     MarkPiece piece;
     piece.layer = LayerOf(oldPart);
     piece.height = AttrNumber(oldPart, L"S122");
-    piece.width = InSectionDrawing() ? piece.height : AttrNumber(oldPart, L"S121");
+    const double width = AttrNumber(oldPart, L"S121");
+    piece.width = InSectionDrawing() ? piece.height : width;
     piece.third = GetRackLinkSlopeAngle(oldPart);
-    HandBack(MakeMarkPiece(*line, lengthStart, lengthEnd, piece), AxisLength(*line), newId,
-             length);
+    const host::ObjectId made = MakeMarkPiece(*line, lengthStart, lengthEnd, piece);
+    // The texts keep width and height whatever width was drawn.
+    AddPieceTexts(made, width, piece.height, AttrNumber(oldPart, L"S401"));
+    HandBack(made, AxisLength(*line), newId, length);
     return 0;
 }
 
@@ -200,6 +215,8 @@ int RackCore_MakePieceKeepStyle(host::ObjectId oldPart, host::Line* line,
     host::ObjectId made;
     if (!IsRackPiece(oldPart)) {
         (void)RuleComn_rootBlock(line, lengthStart, lengthEnd, &made, nullptr);
+        AddPieceTexts(made, AttrNumber(oldPart, L"S121"), AttrNumber(oldPart, L"S122"),
+                      AttrNumber(oldPart, L"S401"));
         if (!made.IsNull() && old.read)
             if (auto reference = host::OpenForWrite<host::Entity>(made)) {
                 (void)reference->SetLayer(old.layer);
