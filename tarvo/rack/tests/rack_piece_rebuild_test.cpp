@@ -14,6 +14,8 @@
 #include "tarvo/rack/rack_piece_block.h"
 #include "tarvo/rack/rack_piece_drawers.h"
 #include "tarvo/rack/rack_route_mark.h"
+#include "tarvo/rack/rack_route_queries.h"
+#include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/format.h"
@@ -22,6 +24,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/editor/document_manager.h"
 
@@ -95,6 +98,18 @@ protected:
         return lines;
     }
 
+    // The texts of the piece's block on the layer.
+    static std::vector<std::wstring> TextsOn(host::ObjectId piece, const std::wstring& layer)
+    {
+        std::vector<std::wstring> texts;
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto text = host::OpenForRead<host::Text>(id);
+                text && host::EqualCaseless(text->Layer(), layer))
+                texts.push_back(text->TextString());
+        return texts;
+    }
     std::optional<kxcomn_test::RouteDrawingBuilder> builder;
 };
 
@@ -145,6 +160,63 @@ TEST_F(RackPieceRebuildTest, MakersOnARackPiece)
         EXPECT_NEAR(std::fabs(lines[0].first.y), c.halfWidth, 1e-6);
         EXPECT_NEAR(std::fabs(lines[1].first.y), c.halfWidth, 1e-6);
     }
+}
+
+TEST_F(RackPieceRebuildTest, RemadePiecesCarryOneSetOfSizeAndLevelTexts)
+{
+    AutoAnnoNoteSettings& settings = AutoAnno_Settings().rack;
+    settings.sizeEntry = true;
+    settings.heightEntry = true;
+    const host::ObjectId piece = RackPiece({0, 0, 0}, {1000, 0, 0});
+    RackCurrentWidth = 600;
+    RackCurrentHeight = 150;
+    RackRouteLevel = 2700;
+    host::Line line({0, 0, 0}, {4000, 0, 0});
+    struct Case {
+        const char* name;
+        int (*maker)(host::ObjectId, host::Line*, host::Point3d, host::Point3d, host::ObjectId*,
+                     double*);
+        const wchar_t* size;
+        double level;
+    } cases[] = {
+        {"own size", &RackCore_MakePieceOwnSize, L"300X100", 2500},
+        {"current size", &RackCore_MakePieceCurrentSize, L"600X150", 2700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::ObjectId made;
+        ASSERT_EQ(c.maker(piece, &line, {0, 0, 0}, {4000, 0, 0}, &made, nullptr), 0);
+        ASSERT_FALSE(made.IsNull());
+        const auto sizes = TextsOn(made, KXANNOSIZE_LAYER);
+        ASSERT_EQ(sizes.size(), 1u);
+        EXPECT_NE(sizes[0].find(c.size), std::wstring::npos) << host::ToUtf8(sizes[0]);
+        const auto levels = TextsOn(made, KXANNOFL_LAYER);
+        ASSERT_EQ(levels.size(), 1u);
+        EXPECT_NE(levels[0].find(RackLevelText(settings.heightPrefix, c.level)),
+                  std::wstring::npos)
+            << host::ToUtf8(levels[0]);
+    }
+    // A plain route line re-made with its style gets the old piece's texts, once.
+    const host::ObjectId plain = builder->Piece(
+        L"RT-001", {0, 5000, 0}, {4000, 5000, 0}, 4,
+        {{L"S121", L"400"}, {L"S122", L"120"}, {L"S401", L"3000"}});
+    host::Line plainLine({0, 5000, 0}, {4000, 5000, 0});
+    host::ObjectId made;
+    ASSERT_EQ(RackCore_MakePieceKeepStyle(plain, &plainLine, {0, 5000, 0}, {4000, 5000, 0}, &made,
+                                          nullptr),
+              0);
+    ASSERT_FALSE(made.IsNull());
+    const auto sizes = TextsOn(made, KXANNOSIZE_LAYER);
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_NE(sizes[0].find(L"400X120"), std::wstring::npos) << host::ToUtf8(sizes[0]);
+    // Re-made again from the noted piece: still one set.
+    host::ObjectId again;
+    ASSERT_EQ(RackCore_MakePieceKeepStyle(made, &plainLine, {0, 5000, 0}, {4000, 5000, 0}, &again,
+                                          nullptr),
+              0);
+    ASSERT_FALSE(again.IsNull());
+    EXPECT_EQ(TextsOn(again, KXANNOSIZE_LAYER).size(), 1u);
+    EXPECT_EQ(TextsOn(again, KXANNOFL_LAYER).size(), 1u);
 }
 
 TEST_F(RackPieceRebuildTest, SectionPieceIsDrawnWithItsHeightAsWidth)
