@@ -72,6 +72,20 @@ int RackCore_DragTeeFromBend(dragdata& data, CCRackView& palette, const host::Li
     return 0;
 }
 
+int BuildRackJointPreview(host::Entity*& preview, int girderStyle, const host::Point3d& first,
+                          const host::Point3d& insertion, const host::Point3d& second,
+                          const host::Point3d& dragPoint, std::vector<host::Point3d>& points,
+                          int /*mode*/, bool teeToggle)
+{
+    return RackCore_UpdateTeePreview(preview, girderStyle, insertion, first, second, dragPoint,
+                                     teeToggle ? 1 : 0, points);
+}
+
+void InstallRackJointPreview()
+{
+    RackJointPreview = &BuildRackJointPreview;
+}
+
 int RackCore_DragUpdate(dragdata& data, CCRackView& palette, const host::Line& dragLine,
                         const host::ObjectIdList& picked)
 {

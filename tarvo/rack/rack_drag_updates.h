@@ -7,12 +7,16 @@
 #pragma once
 
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <vector>
 
 class CCRackView;
 class CDrag;
 struct dragdata;
 
 namespace host {
+class Entity;
 class Line;
 }
 
@@ -81,6 +85,16 @@ int RackCore_DragCrossFromTee(dragdata& drag, CCRackView& palette, const host::L
 // slot 0 or with a bend of fewer than two connection points.
 int RackCore_DragTeeFromBend(dragdata& drag, CCRackView& palette, const host::Line& dragLine,
                              host::ObjectId bend);
+
+// The rack engine's joint builder (RackJointPreview): the tee a picked bend becomes, at its
+// insertion point with arms toward its two connection points and the drag point; the preview
+// entity stays the same. 0, or -1 as the tee updater.
+int BuildRackJointPreview(host::Entity*& preview, int girderStyle, const host::Point3d& first,
+                          const host::Point3d& insertion, const host::Point3d& second,
+                          const host::Point3d& dragPoint, std::vector<host::Point3d>& points,
+                          int mode, bool teeToggle);
+// Installs BuildRackJointPreview as the joint builder; the plug-in's load calls it.
+void InstallRackJointPreview();
 
 // The drag update of one sample, by the type of the start part (the last picked id): equipment
 // rises, a straight piece gets the slope set, the bend, the tee or the bend with size change the

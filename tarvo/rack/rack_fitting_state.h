@@ -110,8 +110,8 @@ using RackJointPreviewBuilder = int (*)(host::Entity*& preview, int girderStyle,
                                         const host::Point3d& dragPoint,
                                         std::vector<host::Point3d>& points, int mode,
                                         bool teeToggle);
-// Filled when the "Cable-rack engine" (its state, live preview, part blocks, piece makers and
-// rebuilds) loads; until then null, and the start preview keeps its piece.
+// Filled at the plug-in's load (InstallRackJointPreview); null after a reset, and the start
+// preview then keeps its piece.
 extern RackJointPreviewBuilder RackJointPreview;
 
 // Everything of the rack engine back to zero and empty, as at load: this state, the slope state,

@@ -10,6 +10,7 @@
 #include "tarvo/rack/rack_drag_preview.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_preview_services.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -348,6 +349,36 @@ TEST_F(RackDragCasesTest, SizesFromATeeFollowItsMatchingPorts)
     EXPECT_EQ(RackBranchLevel, 900.0);
     EXPECT_EQ(palette.widthText, L"500");
     EXPECT_EQ(palette.heightText, L"120");
+}
+
+TEST_F(RackDragCasesTest, InstalledJointBuilderTurnsAPickedBendIntoATee)
+{
+    const host::ObjectId bend =
+        builder->PartAt(L"RBL-001", {5000, 0, 0}, {{4700, 0, 0}, {5000, 300, 0}}, 4);
+    drag.Data().point = {5600, 0, 0};
+    // Without a joint builder the bend preview stays a bend.
+    Preview(0);
+    RackJointPreview = nullptr;
+    ClearSlots();
+    ASSERT_EQ(RebuildRackStartPreview(drag, palette, bend), 0);
+    EXPECT_TRUE(host::StartsWithCaseless(RackPieceTable[0].code, L"LJDF2"))
+        << host::ToUtf8(RackPieceTable[0].code);
+    Preview(0);
+    InstallRackJointPreview();
+    ASSERT_NE(RackJointPreview, nullptr);
+    ClearSlots();
+    host::Entity* const before = drag.At(0);
+    ASSERT_EQ(RebuildRackStartPreview(drag, palette, bend), 0);
+    const std::wstring code = RackPieceTable[0].code;
+    EXPECT_TRUE(host::StartsWithCaseless(code, L"LJDF5") ||
+                host::StartsWithCaseless(code, L"LJDF6"))
+        << host::ToUtf8(code);
+    EXPECT_EQ(drag.At(0), before) << "the preview entity is reshaped, not replaced";
+    std::wstring text;
+    (void)drag.At(0, nullptr, &text);
+    ASSERT_FALSE(RackFittingTable.empty());
+    EXPECT_TRUE(text.ends_with(RackFittingTable)) << host::ToUtf8(text);
+    RackJointPreview = nullptr;
 }
 
 }  // namespace
