@@ -154,6 +154,29 @@ void AddPieceTexts(host::ObjectId made, double width, double height, double leve
     (void)AddRackSizeTextsById(made, static_cast<int>(width), static_cast<int>(height), level);
 }
 
+// A new route-mark piece along the line in the beam representation, with the old piece's
+// layer, colour, size and level texts and KX_LINK record; its height drawn as width when asked
+// (a section drawing). Null when none could be made.
+host::ObjectId RemakeRackPiece(host::ObjectId oldPart, host::Line& line,
+                               const host::Point3d& lengthStart, const host::Point3d& lengthEnd,
+                               int girderStyle, bool heightAsWidth)
+{
+    const PieceStyleScope styleScope(girderStyle);
+    MarkPiece piece;
+    piece.newPiece = true;
+    piece.layer = LayerOf(oldPart);
+    piece.height = AttrNumber(oldPart, L"S122");
+    const double width = AttrNumber(oldPart, L"S121");
+    piece.width = heightAsWidth ? piece.height : width;
+    const host::ObjectId made = MakeMarkPiece(line, lengthStart, lengthEnd, piece);
+    if (made.IsNull())
+        return {};
+    // The texts keep width and height whatever width was drawn.
+    AddPieceTexts(made, width, piece.height, AttrNumber(oldPart, L"S401"));
+    (void)CopyRecord(oldPart, made, kxcomn::kLinkApp);
+    return made;
+}
+
 }  // namespace
 
 double RackPieceLength(double length)
@@ -248,16 +271,30 @@ int RackCore_ReplaceMarkPiece(host::ObjectId oldPart, host::Line* line,
     std::vector<std::wstring> fields;
     const bool linked = ReadRackLinkFields(oldPart, fields);
     const int style = linked && fields.size() > 1 ? host::WtoI(fields[1]) : 0;
-    const PieceStyleScope styleScope(style);
-    MarkPiece piece;
-    piece.newPiece = true;
-    piece.layer = LayerOf(oldPart);
-    piece.height = AttrNumber(oldPart, L"S122");
-    piece.width = InSectionDrawing() ? piece.height : AttrNumber(oldPart, L"S121");
-    const host::ObjectId made = MakeMarkPiece(*line, lengthStart, lengthEnd, piece);
-    if (!made.IsNull())
-        (void)CopyRecord(oldPart, made, kxcomn::kLinkApp);
+    const host::ObjectId made =
+        RemakeRackPiece(oldPart, *line, lengthStart, lengthEnd, style, InSectionDrawing());
     HandBack(made, AxisLength(*line), newId, length);
+    return 0;
+}
+
+int RackCore_RedrawPieceWithKind(host::ObjectId& piece, int girderStyle)
+{
+    if (!host::StartsWithCaseless(duct::PartNameOf(piece), L"RT"))
+        return 0;
+    const std::vector<host::Point3d> ends = duct::ConnectPointsOf(piece);
+    const std::vector<host::Point3d> lengths = duct::LengthPointsOf(piece);
+    if (ends.size() < 2)
+        return 0;
+    host::Line axis(ends[0], ends[1]);
+    const host::Point3d lengthStart = lengths.size() >= 2 ? lengths[0] : ends[0];
+    const host::Point3d lengthEnd = lengths.size() >= 2 ? lengths[1] : ends[1];
+    const host::ObjectId made =
+        RemakeRackPiece(piece, axis, lengthStart, lengthEnd, girderStyle, false);
+    if (made.IsNull())
+        return 0;
+    (void)CopyRecord(piece, made, kxcomn::kAttributeApp);
+    (void)RuleComn_eraseAll(piece);
+    piece = made;
     return 0;
 }
 

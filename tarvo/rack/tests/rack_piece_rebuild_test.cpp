@@ -219,6 +219,59 @@ TEST_F(RackPieceRebuildTest, RemadePiecesCarryOneSetOfSizeAndLevelTexts)
     EXPECT_EQ(TextsOn(again, KXANNOFL_LAYER).size(), 1u);
 }
 
+TEST_F(RackPieceRebuildTest, PiecesRedrawnInAnotherBeamRepresentation)
+{
+    AutoAnnoNoteSettings& settings = AutoAnno_Settings().rack;
+    settings.sizeEntry = true;
+    const auto lineCount = [](host::ObjectId piece) {
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        int count = 0;
+        for (const host::ObjectId id : block->EntityIds())
+            count += host::OpenForRead<host::Line>(id) ? 1 : 0;
+        return count;
+    };
+    struct Case {
+        const char* name;
+        bool plainLine;
+        int style;
+    } cases[] = {{"main beam to sub beam", false, 1},
+                 {"sub beam to main beam", false, 0},
+                 {"a plain route line", true, 1}};
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        y += 2000;
+        const host::ObjectId old =
+            c.plainLine ? builder->Piece(L"RT-001", {0, y, 0}, {3000, y, 0}, 4,
+                                         {{L"S121", L"300"}, {L"S122", L"100"}, {L"S401", L"2500"}})
+                        : RackPiece({0, y, 0}, {3000, y, 0}, 1 - c.style);
+        const host::ObjectId drawnAlike = RackPiece({0, y + 500, 0}, {3000, y + 500, 0}, c.style);
+        host::ObjectId piece = old;
+        ASSERT_EQ(RackCore_RedrawPieceWithKind(piece, c.style), 0);
+        ASSERT_NE(piece, old);
+        EXPECT_FALSE(host::OpenForRead<host::BlockReference>(old)) << "the old piece goes";
+        EXPECT_TRUE(host::StartsWithCaseless(duct::PartNameOf(piece), L"RTM"));
+        EXPECT_EQ(lineCount(piece), lineCount(drawnAlike)) << "drawn in the representation";
+        EXPECT_EQ(RackStraightPieceStyle, 0) << "the drawing flag is restored";
+        EXPECT_EQ(duct::AttrText(piece, L"S121"), L"300") << "the attributes copied";
+        EXPECT_EQ(duct::AttrText(piece, L"S401"), L"2500");
+        EXPECT_FALSE(duct::RecordStrings(piece, kxcomn::kLinkApp).empty());
+        const std::vector<host::Point3d> ends = duct::ConnectPointsOf(piece);
+        ASSERT_EQ(ends.size(), 2u);
+        EXPECT_NEAR(ends[0].DistanceTo({0, y, 0}), 0.0, 1e-6);
+        EXPECT_NEAR(ends[1].DistanceTo({3000, y, 0}), 0.0, 1e-6);
+        EXPECT_EQ(TextsOn(piece, KXANNOSIZE_LAYER).size(), 1u) << "one set of size texts";
+    }
+    // Anything but a route piece stays.
+    const host::ObjectId bend =
+        builder->PartAt(L"RBL-001", {0, 0, 0}, {{-300, 0, 0}, {0, 300, 0}}, 4);
+    host::ObjectId same = bend;
+    ASSERT_EQ(RackCore_RedrawPieceWithKind(same, 1), 0);
+    EXPECT_EQ(same, bend);
+    EXPECT_TRUE(host::OpenForRead<host::BlockReference>(bend));
+}
+
 TEST_F(RackPieceRebuildTest, SectionPieceIsDrawnWithItsHeightAsWidth)
 {
     auto& manager = host::DocumentManager::Get();
