@@ -10,6 +10,7 @@
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/shared/route_rule_append.h"
 #include "tarvo/annotation/annotation_layer_flags.h"
+#include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -30,6 +31,7 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
@@ -154,6 +156,24 @@ void AddPieceTexts(host::ObjectId made, double width, double height, double leve
     (void)AddRackSizeTextsById(made, static_cast<int>(width), static_cast<int>(height), level);
 }
 
+// The hidden lines of a re-made piece against the parts it crosses, at its level; with bySection
+// in a section drawing by the view direction of the old piece's plan link instead.
+void HideRemadePiece(host::ObjectId made, host::ObjectId oldPart, double level,
+                     bool bySection = false)
+{
+    if (made.IsNull())
+        return;
+    if (bySection && InSectionDrawing()) {
+        const host::StringList plane = duct::RecordStrings(oldPart, L"KX_PLANE");
+        if (host::Database* db = host::WorkingDatabase())
+            (void)KxceComn_HideUnderPart(made, plane.size() > 1 ? plane[1].c_str() : nullptr,
+                                         *db);
+        return;
+    }
+    const std::wstring text = host::Format(L"%g", level);
+    (void)KxceComn_AutoHideEntity(made, text.c_str());
+}
+
 // A new route-mark piece along the line in the beam representation, with the old piece's
 // layer, colour, size and level texts and KX_LINK record; its height drawn as width when asked
 // (a section drawing). Null when none could be made.
@@ -172,8 +192,10 @@ host::ObjectId RemakeRackPiece(host::ObjectId oldPart, host::Line& line,
     if (made.IsNull())
         return {};
     // The texts keep width and height whatever width was drawn.
-    AddPieceTexts(made, width, piece.height, AttrNumber(oldPart, L"S401"));
+    const double level = AttrNumber(oldPart, L"S401");
+    AddPieceTexts(made, width, piece.height, level);
     (void)CopyRecord(oldPart, made, kxcomn::kLinkApp);
+    HideRemadePiece(made, oldPart, level);
     return made;
 }
 
@@ -202,6 +224,7 @@ int RackCore_MakePieceCurrentSize(host::ObjectId oldPart, host::Line* line,
     piece.height = RackCurrentHeight;
     const host::ObjectId made = MakeMarkPiece(*line, lengthStart, lengthEnd, piece);
     AddPieceTexts(made, RackCurrentWidth, RackCurrentHeight, RackRouteLevel);
+    HideRemadePiece(made, oldPart, RackRouteLevel, true);
     HandBack(made, AxisLength(*line), newId, length);
     return 0;
 }
@@ -221,7 +244,9 @@ int RackCore_MakePieceOwnSize(host::ObjectId oldPart, host::Line* line, host::Po
     piece.third = GetRackLinkSlopeAngle(oldPart);
     const host::ObjectId made = MakeMarkPiece(*line, lengthStart, lengthEnd, piece);
     // The texts keep width and height whatever width was drawn.
-    AddPieceTexts(made, width, piece.height, AttrNumber(oldPart, L"S401"));
+    const double level = AttrNumber(oldPart, L"S401");
+    AddPieceTexts(made, width, piece.height, level);
+    HideRemadePiece(made, oldPart, level);
     HandBack(made, AxisLength(*line), newId, length);
     return 0;
 }

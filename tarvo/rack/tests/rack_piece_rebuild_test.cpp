@@ -16,6 +16,9 @@
 #include "tarvo/rack/rack_route_mark.h"
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/app/hide/hide_model.h"
+#include "tarvo/app/plugin_settings.h"
+#include "kxcomn/data/part_blocks.h"
 #include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/format.h"
@@ -26,11 +29,14 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
+#include "host/db/layer_record.h"
 #include "host/editor/document_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tarvo::rack {
@@ -270,6 +276,58 @@ TEST_F(RackPieceRebuildTest, PiecesRedrawnInAnotherBeamRepresentation)
     ASSERT_EQ(RackCore_RedrawPieceWithKind(same, 1), 0);
     EXPECT_EQ(same, bend);
     EXPECT_TRUE(host::OpenForRead<host::BlockReference>(bend));
+}
+
+TEST_F(RackPieceRebuildTest, RemadePiecesAreBrokenUnderTheHigherPartsTheyCross)
+{
+    (void)host::FindOrAddLayer(builder->Db(), L"PIPE");
+    Settings().hideWidth1 = 50;
+    Settings().hideWidth2 = 100;
+    KxComn_SetScale(1.0);
+    // The lines of the part's block, unerased, as text in block coordinates.
+    const auto lines = [](host::ObjectId part) {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        std::vector<std::string> found;
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id); line && !line->IsErased())
+                found.push_back(host::ToUtf8(line->Layer()) +
+                                host::ToUtf8(host::Format(L" %.3f,%.3f %.3f,%.3f", line->Start().x,
+                                                          line->Start().y, line->End().x,
+                                                          line->End().y)));
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    // The same re-make over a pipe at level 3000 crossing the piece's middle, with the hidden
+    // lines switched on and off.
+    std::vector<std::string> drawn[2];
+    double x = 0;
+    for (const bool hideOn : {true, false}) {
+        SCOPED_TRACE(hideOn);
+        SetHideSwitch(hideOn);
+        x += 10000;
+        kxcomn_test::PartSpec pipe;
+        pipe.name = L"RT-P01";
+        pipe.at = {x + 500, -1000, 0};
+        pipe.rotationDeg = 90;
+        pipe.connectMarks = {{0, 0, 0}, {2000, 0, 0}};
+        pipe.codeLayerLines = {{L"PIPE", {2000, 0, 0}}};
+        pipe.hiddenOutline = {{0, -25}, {2000, -25}, {2000, 25}, {0, 25}};
+        pipe.linkKind = 1;
+        pipe.attributes = {{L"S401", L"3000"}};
+        (void)builder->Place(pipe);
+        const host::ObjectId piece = RackPiece({x, 0, 0}, {x + 1000, 0, 0});
+        host::Line line({x, 0, 0}, {x + 1000, 0, 0});
+        host::ObjectId made;
+        ASSERT_EQ(RackCore_MakePieceOwnSize(piece, &line, {x, 0, 0}, {x + 1000, 0, 0}, &made,
+                                            nullptr),
+                  0);
+        ASSERT_FALSE(made.IsNull());
+        drawn[hideOn ? 0 : 1] = lines(made);
+    }
+    SetHideSwitch(false);
+    ASSERT_FALSE(drawn[1].empty());
+    EXPECT_NE(drawn[0], drawn[1]) << "the piece is broken under the pipe";
 }
 
 TEST_F(RackPieceRebuildTest, SectionPieceIsDrawnWithItsHeightAsWidth)
