@@ -33,6 +33,7 @@
 #include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entity.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 
@@ -174,6 +175,25 @@ void HideRemadePiece(host::ObjectId made, host::ObjectId oldPart, double level,
     (void)KxceComn_AutoHideEntity(made, text.c_str());
 }
 
+// The old reference's line weight and line type on the new one.
+void CopyLineStyle(host::ObjectId from, host::ObjectId to)
+{
+    host::LineWeight weight = host::LineWeight::ByLayer;
+    std::wstring linetype;
+    {
+        auto old = host::OpenForRead<host::Entity>(from);
+        if (!old)
+            return;
+        weight = old->GetLineWeight();
+        linetype = old->Linetype();
+    }
+    if (auto made = host::OpenForWrite<host::Entity>(to)) {
+        (void)made->SetLineWeight(weight);
+        if (!linetype.empty())
+            (void)made->SetLinetype(linetype);
+    }
+}
+
 // A new route-mark piece along the line in the beam representation, with the old piece's
 // layer, colour, size and level texts and KX_LINK record; its height drawn as width when asked
 // (a section drawing). Null when none could be made.
@@ -192,6 +212,7 @@ host::ObjectId RemakeRackPiece(host::ObjectId oldPart, host::Line& line,
     if (made.IsNull())
         return {};
     // The texts keep width and height whatever width was drawn.
+    CopyLineStyle(oldPart, made);
     const double level = AttrNumber(oldPart, L"S401");
     AddPieceTexts(made, width, piece.height, level);
     (void)CopyRecord(oldPart, made, kxcomn::kLinkApp);

@@ -386,6 +386,12 @@ TEST_F(RackPieceRebuildTest, CollinearPiecesJoin)
                                               : RackPiece({1000, 0, 0}, c.secondEnd);
         const host::ObjectId group = builder->Group(L"*", {first, second});
         (void)group;
+        {
+            auto entity = host::OpenForWrite<host::Entity>(first);
+            ASSERT_TRUE(entity);
+            ASSERT_EQ(entity->SetLinetype(L"ByBlock"), host::Status::Ok);
+            ASSERT_EQ(entity->SetLineWeight(host::LineWeight::W050), host::Status::Ok);
+        }
         host::ObjectId joined = first;
         RackCore_JoinPieces(joined, second);
         if (!c.joins) {
@@ -404,6 +410,10 @@ TEST_F(RackPieceRebuildTest, CollinearPiecesJoin)
         EXPECT_EQ(duct::AttrText(joined, L"S304"), L"2500");
         EXPECT_EQ(duct::AttrText(joined, L"S121"), L"300") << "the first piece's records";
         EXPECT_FALSE(duct::FirstRouteGroupOfKind(joined, 4).IsNull()) << "in the route group";
+        auto made = host::OpenForRead<host::Entity>(joined);
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->Linetype(), L"ByBlock") << "the first piece's line type";
+        EXPECT_EQ(made->GetLineWeight(), host::LineWeight::W050) << "and line weight";
     }
 }
 
