@@ -11,6 +11,7 @@
 #include "tarvo/app/shared/route_rule_append.h"
 #include "tarvo/annotation/annotation_layer_flags.h"
 #include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -396,6 +397,7 @@ void RackCore_JoinPieces(host::ObjectId& first, host::ObjectId second)
     }
     (void)RuleComn_eraseAll(a);
     (void)RuleComn_eraseAll(second);
+    KxceComn_Draw3D(made, 0, 1);
     first = made;
     UpdateRackEndSymbols(made);
 }

@@ -17,6 +17,7 @@
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/hide/hide_model.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/plugin_settings.h"
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/routeedit/section/section_control.h"
@@ -393,9 +394,14 @@ TEST_F(RackPieceRebuildTest, CollinearPiecesJoin)
             ASSERT_EQ(entity->SetLineWeight(host::LineWeight::W050), host::Status::Ok);
         }
         host::ObjectId joined = first;
+        ResetQueue3D();
+        KxceComn_Suspend3D(1, false);
         RackCore_JoinPieces(joined, second);
+        const KX3DParamList queued = Queue3D().gbl3DParamList;
+        ResetQueue3D();
         if (!c.joins) {
             EXPECT_TRUE(joined.IsNull());
+            EXPECT_TRUE(queued.empty()) << "nothing reported";
             EXPECT_TRUE(host::OpenForRead<host::BlockReference>(first));
             EXPECT_TRUE(host::OpenForRead<host::BlockReference>(second));
             continue;
@@ -414,6 +420,9 @@ TEST_F(RackPieceRebuildTest, CollinearPiecesJoin)
         ASSERT_TRUE(made);
         EXPECT_EQ(made->Linetype(), L"ByBlock") << "the first piece's line type";
         EXPECT_EQ(made->GetLineWeight(), host::LineWeight::W050) << "and line weight";
+        ASSERT_EQ(queued.size(), 1u) << "the joined piece is reported to the 3D view";
+        EXPECT_EQ(queued[0].id, joined);
+        EXPECT_EQ(queued[0].mode, 0) << "as a new object";
     }
 }
 
