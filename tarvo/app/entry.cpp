@@ -10,6 +10,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/settings_handover.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
+#include "tarvo/rack/rack_drag_updates.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
@@ -121,6 +122,8 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     // The rack piece rebuild the route replacement, STRETCH and TRIM repairs and scale changes
     // hand rack pieces to.
     rack::InstallRackPieceBuilder();
+    // The tee a picked rack bend becomes when a route starts on it.
+    rack::InstallRackJointPreview();
     pipe::InstallPipeOptionDialog();
     // The insulation view blocks the program-part view drawing hands to the pipe commands.
     pipe::InstallInsulationViewBuilder();

@@ -37,11 +37,8 @@ bool HasFiller()
 // The route start and point call-backs of the rack route drawing fill the list.
 const StandInDeclaration kRackCallbackFillerStandIn{StandInKind::Registry, "RackCore_Setup",
                                                     owner::kRackDrawing, &HasFiller};
-const StandInDeclaration kPieceLengthsStandIn{
-    StandInKind::Registry, "RackCore_UpdatePieceLengths", owner::kRackPieceEngine,
-    [] { return static_cast<bool>(State().engine.updatePieceLengths); }};
 const StandInDeclaration kUndoKeywordStandIn{
-    StandInKind::Registry, "RackCore_UndoKeyword", owner::kRackPieceEngine,
+    StandInKind::Registry, "RackCore_UndoKeyword", owner::kRackDrawing,
     [] { return static_cast<bool>(State().engine.undoKeyword); }};
 
 // The display factor by drawing scale: 1.25 from 30 to below 100, 0.8 from 200 up (and below 1),
@@ -105,12 +102,6 @@ void RackCore_Setup(CCRackView& /*palette*/)
 RackEngineRoutines& RackEngine()
 {
     return State().engine;
-}
-
-void RackCore_UpdatePieceLengths(host::ObjectIdList& pieces, CCRackView& palette)
-{
-    if (State().engine.updatePieceLengths)
-        State().engine.updatePieceLengths(pieces, palette);
 }
 
 void RackCore_UndoKeyword(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette)

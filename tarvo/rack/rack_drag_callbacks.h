@@ -30,16 +30,13 @@ void RegisterRackCallbackFiller(RackCallbackFiller filler);
 // data folder set under the standard-parts folder.
 void RackCore_Setup(CCRackView& palette);
 
-// The engine's work when a route ends and on the drag's undo keyword. The rack engine registers
-// them at load; until then the palette's calls do nothing.
+// The engine's work on the drag's undo keyword. The rack route drawing registers it at load;
+// until then the palette's call does nothing.
 struct RackEngineRoutines {
-    // The lengths of the drawn pieces brought up to date (a route cancelled or finished).
-    std::function<void(host::ObjectIdList& pieces, CCRackView& palette)> updatePieceLengths;
     // The last point of the route taken back.
     std::function<void(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette)> undoKeyword;
 };
 RackEngineRoutines& RackEngine();
-void RackCore_UpdatePieceLengths(host::ObjectIdList& pieces, CCRackView& palette);
 void RackCore_UndoKeyword(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette);
 
 // Back to the state at load: no call-backs, no filler, no engine routines.

@@ -7,18 +7,7 @@
 #include "tarvo/rack/rack_slope_state.h"
 #include "tarvo/rack/rack_view_table.h"
 
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
-
 namespace tarvo::rack {
-
-namespace {
-
-const tarvo::StandInDeclaration kJointPreviewRegistry{
-    tarvo::StandInKind::Registry, "BuildRackJointPreview", tarvo::owner::kRackPieceEngine,
-    [] { return RackJointPreview != nullptr; }};
-
-}  // namespace
 
 RackEngineState& RackState()
 {

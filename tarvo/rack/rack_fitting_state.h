@@ -48,6 +48,7 @@ struct RackEngineState {
     int replaceSwitch = 0;
     int currentWidth = 0, currentHeight = 0;  // the palette's W and H as whole numbers
     int straightPieceStyle = 0;               // 0 main-beam (LRDF0), else sub-beam (LRDF1)
+    int takenRepresentation = 0;  // beam representation of the part whose sizes were taken last
     bool sectionLineLimit = false;            // a section piece keeps two lines only
     std::wstring routeGroupName;
     host::ObjectId dragTarget;
@@ -85,6 +86,8 @@ inline int& RackCurrentWidth = RackState().currentWidth;
 inline int& RackCurrentHeight = RackState().currentHeight;
 // The beam representation of straight pieces: 0 main-beam (LRDF0), any other sub-beam (LRDF1).
 inline int& RackStraightPieceStyle = RackState().straightPieceStyle;
+// The beam representation of the part whose sizes were taken last.
+inline int& RackTakenRepresentation = RackState().takenRepresentation;
 // Raised by the straight-piece redraw around its write: a section drawing keeps two lines only.
 inline bool& RackSectionLineLimit = RackState().sectionLineLimit;
 // The group name of the route being drawn.
@@ -107,8 +110,8 @@ using RackJointPreviewBuilder = int (*)(host::Entity*& preview, int girderStyle,
                                         const host::Point3d& dragPoint,
                                         std::vector<host::Point3d>& points, int mode,
                                         bool teeToggle);
-// Filled when the "Cable-rack engine" (its state, live preview, part blocks, piece makers and
-// rebuilds) loads; until then null, and the start preview keeps its piece.
+// Filled at the plug-in's load (InstallRackJointPreview); null after a reset, and the start
+// preview then keeps its piece.
 extern RackJointPreviewBuilder RackJointPreview;
 
 // Everything of the rack engine back to zero and empty, as at load: this state, the slope state,

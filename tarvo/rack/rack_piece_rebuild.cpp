@@ -9,6 +9,9 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/shared/route_rule_append.h"
+#include "tarvo/annotation/annotation_layer_flags.h"
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -23,12 +26,15 @@
 #include "tarvo/rack/rack_piece_drawers.h"
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_route_mark.h"
+#include "tarvo/rack/rack_size_texts.h"
 #include "tarvo/rack/rack_utilities.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entity.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 
@@ -143,6 +149,78 @@ bool CopyRecord(host::ObjectId from, host::ObjectId to, const wchar_t* app)
     return hostutil::WriteXDataStrings(to, app, strings) == hostutil::XDataWrite::Written;
 }
 
+// The size and level texts of a re-made piece, unless its block already carries notes: a
+// piece never gets a second set.
+void AddPieceTexts(host::ObjectId made, double width, double height, double level)
+{
+    if (made.IsNull() || GetBlockAnnotationLayerFlags(made) != 0)
+        return;
+    (void)AddRackSizeTextsById(made, static_cast<int>(width), static_cast<int>(height), level);
+}
+
+// The hidden lines of a re-made piece against the parts it crosses, at its level; with bySection
+// in a section drawing by the view direction of the old piece's plan link instead.
+void HideRemadePiece(host::ObjectId made, host::ObjectId oldPart, double level,
+                     bool bySection = false)
+{
+    if (made.IsNull())
+        return;
+    if (bySection && InSectionDrawing()) {
+        const host::StringList plane = duct::RecordStrings(oldPart, L"KX_PLANE");
+        if (host::Database* db = host::WorkingDatabase())
+            (void)KxceComn_HideUnderPart(made, plane.size() > 1 ? plane[1].c_str() : nullptr,
+                                         *db);
+        return;
+    }
+    const std::wstring text = host::Format(L"%g", level);
+    (void)KxceComn_AutoHideEntity(made, text.c_str());
+}
+
+// The old reference's line weight and line type on the new one.
+void CopyLineStyle(host::ObjectId from, host::ObjectId to)
+{
+    host::LineWeight weight = host::LineWeight::ByLayer;
+    std::wstring linetype;
+    {
+        auto old = host::OpenForRead<host::Entity>(from);
+        if (!old)
+            return;
+        weight = old->GetLineWeight();
+        linetype = old->Linetype();
+    }
+    if (auto made = host::OpenForWrite<host::Entity>(to)) {
+        (void)made->SetLineWeight(weight);
+        if (!linetype.empty())
+            (void)made->SetLinetype(linetype);
+    }
+}
+
+// A new route-mark piece along the line in the beam representation, with the old piece's
+// layer, colour, size and level texts and KX_LINK record; its height drawn as width when asked
+// (a section drawing). Null when none could be made.
+host::ObjectId RemakeRackPiece(host::ObjectId oldPart, host::Line& line,
+                               const host::Point3d& lengthStart, const host::Point3d& lengthEnd,
+                               int girderStyle, bool heightAsWidth)
+{
+    const PieceStyleScope styleScope(girderStyle);
+    MarkPiece piece;
+    piece.newPiece = true;
+    piece.layer = LayerOf(oldPart);
+    piece.height = AttrNumber(oldPart, L"S122");
+    const double width = AttrNumber(oldPart, L"S121");
+    piece.width = heightAsWidth ? piece.height : width;
+    const host::ObjectId made = MakeMarkPiece(line, lengthStart, lengthEnd, piece);
+    if (made.IsNull())
+        return {};
+    // The texts keep width and height whatever width was drawn.
+    CopyLineStyle(oldPart, made);
+    const double level = AttrNumber(oldPart, L"S401");
+    AddPieceTexts(made, width, piece.height, level);
+    (void)CopyRecord(oldPart, made, kxcomn::kLinkApp);
+    HideRemadePiece(made, oldPart, level);
+    return made;
+}
+
 }  // namespace
 
 double RackPieceLength(double length)
@@ -166,8 +244,10 @@ int RackCore_MakePieceCurrentSize(host::ObjectId oldPart, host::Line* line,
     MarkPiece piece;
     piece.width = RackCurrentWidth;
     piece.height = RackCurrentHeight;
-    HandBack(MakeMarkPiece(*line, lengthStart, lengthEnd, piece), AxisLength(*line), newId,
-             length);
+    const host::ObjectId made = MakeMarkPiece(*line, lengthStart, lengthEnd, piece);
+    AddPieceTexts(made, RackCurrentWidth, RackCurrentHeight, RackRouteLevel);
+    HideRemadePiece(made, oldPart, RackRouteLevel, true);
+    HandBack(made, AxisLength(*line), newId, length);
     return 0;
 }
 
@@ -181,10 +261,15 @@ int RackCore_MakePieceOwnSize(host::ObjectId oldPart, host::Line* line, host::Po
     MarkPiece piece;
     piece.layer = LayerOf(oldPart);
     piece.height = AttrNumber(oldPart, L"S122");
-    piece.width = InSectionDrawing() ? piece.height : AttrNumber(oldPart, L"S121");
+    const double width = AttrNumber(oldPart, L"S121");
+    piece.width = InSectionDrawing() ? piece.height : width;
     piece.third = GetRackLinkSlopeAngle(oldPart);
-    HandBack(MakeMarkPiece(*line, lengthStart, lengthEnd, piece), AxisLength(*line), newId,
-             length);
+    const host::ObjectId made = MakeMarkPiece(*line, lengthStart, lengthEnd, piece);
+    // The texts keep width and height whatever width was drawn.
+    const double level = AttrNumber(oldPart, L"S401");
+    AddPieceTexts(made, width, piece.height, level);
+    HideRemadePiece(made, oldPart, level);
+    HandBack(made, AxisLength(*line), newId, length);
     return 0;
 }
 
@@ -200,6 +285,8 @@ int RackCore_MakePieceKeepStyle(host::ObjectId oldPart, host::Line* line,
     host::ObjectId made;
     if (!IsRackPiece(oldPart)) {
         (void)RuleComn_rootBlock(line, lengthStart, lengthEnd, &made, nullptr);
+        AddPieceTexts(made, AttrNumber(oldPart, L"S121"), AttrNumber(oldPart, L"S122"),
+                      AttrNumber(oldPart, L"S401"));
         if (!made.IsNull() && old.read)
             if (auto reference = host::OpenForWrite<host::Entity>(made)) {
                 (void)reference->SetLayer(old.layer);
@@ -231,16 +318,30 @@ int RackCore_ReplaceMarkPiece(host::ObjectId oldPart, host::Line* line,
     std::vector<std::wstring> fields;
     const bool linked = ReadRackLinkFields(oldPart, fields);
     const int style = linked && fields.size() > 1 ? host::WtoI(fields[1]) : 0;
-    const PieceStyleScope styleScope(style);
-    MarkPiece piece;
-    piece.newPiece = true;
-    piece.layer = LayerOf(oldPart);
-    piece.height = AttrNumber(oldPart, L"S122");
-    piece.width = InSectionDrawing() ? piece.height : AttrNumber(oldPart, L"S121");
-    const host::ObjectId made = MakeMarkPiece(*line, lengthStart, lengthEnd, piece);
-    if (!made.IsNull())
-        (void)CopyRecord(oldPart, made, kxcomn::kLinkApp);
+    const host::ObjectId made =
+        RemakeRackPiece(oldPart, *line, lengthStart, lengthEnd, style, InSectionDrawing());
     HandBack(made, AxisLength(*line), newId, length);
+    return 0;
+}
+
+int RackCore_RedrawPieceWithKind(host::ObjectId& piece, int girderStyle)
+{
+    if (!host::StartsWithCaseless(duct::PartNameOf(piece), L"RT"))
+        return 0;
+    const std::vector<host::Point3d> ends = duct::ConnectPointsOf(piece);
+    const std::vector<host::Point3d> lengths = duct::LengthPointsOf(piece);
+    if (ends.size() < 2)
+        return 0;
+    host::Line axis(ends[0], ends[1]);
+    const host::Point3d lengthStart = lengths.size() >= 2 ? lengths[0] : ends[0];
+    const host::Point3d lengthEnd = lengths.size() >= 2 ? lengths[1] : ends[1];
+    const host::ObjectId made =
+        RemakeRackPiece(piece, axis, lengthStart, lengthEnd, girderStyle, false);
+    if (made.IsNull())
+        return 0;
+    (void)CopyRecord(piece, made, kxcomn::kAttributeApp);
+    (void)RuleComn_eraseAll(piece);
+    piece = made;
     return 0;
 }
 
@@ -296,6 +397,7 @@ void RackCore_JoinPieces(host::ObjectId& first, host::ObjectId second)
     }
     (void)RuleComn_eraseAll(a);
     (void)RuleComn_eraseAll(second);
+    KxceComn_Draw3D(made, 0, 1);
     first = made;
     UpdateRackEndSymbols(made);
 }

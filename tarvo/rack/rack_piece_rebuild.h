@@ -36,11 +36,18 @@ int RackCore_MakePieceKeepStyle(host::ObjectId oldPart, host::Line* line,
                                 host::Point3d lengthStart, host::Point3d lengthEnd,
                                 host::ObjectId* newId, double* length);
 
-// A straight rack piece re-made along the line with its own size, layer and colour and its
-// KX_LINK record; nothing for a part not named "RTM". 0.
+// A straight rack piece re-made along the line with its own size, layer, colour, size and level
+// texts and its KX_LINK record (its height drawn as width in a section drawing); nothing for a
+// part not named "RTM". 0.
 int RackCore_ReplaceMarkPiece(host::ObjectId oldPart, host::Line* line,
                               host::Point3d lengthStart, host::Point3d lengthEnd,
                               host::ObjectId* newId, double* length);
+
+// A route piece ("RT", plain line or route-mark piece) re-drawn as a route-mark piece in the
+// beam representation along its connection points, with its own width, layer, colour, size and
+// level texts and its KX_LINK and KX_ATTR records; the old piece is erased and piece becomes the
+// new one. Anything else, or a piece without two connection points, stays. 0.
+int RackCore_RedrawPieceWithKind(host::ObjectId& piece, int girderStyle);
 
 // Redraws the piece's route-mark block in place along start-end with the length points, with its
 // S121 as width. 0, or -1 when the piece is no route-mark piece ("RTM") or its block lacks the
@@ -65,5 +72,10 @@ bool RackCore_IsShorterDuplicateRiser(host::ObjectId group, host::ObjectId riser
 
 // Writes the number ("%g") as the attribute item's value. 0, or -1 without attribute records.
 int RackCore_SetAttrNumber(host::ObjectId id, double value, const wchar_t* attributeId);
+
+// The S304 length of each listed route piece ("RT") with two connection points: the distance
+// between its ends, an end met by a fitting ("RB") of the rack route of the first listed part
+// that has one counting at that fitting's insertion point. Nothing without such a route.
+void RackCore_UpdatePieceLengths(const host::ObjectIdList& parts);
 
 }  // namespace tarvo::rack

@@ -12,9 +12,11 @@
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/rack_drag_callbacks.h"
 #include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_piece_rebuild.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/db/block_record.h"
@@ -100,30 +102,55 @@ TEST_F(RackPaletteDragTest, TheToolAddInsStartOpensThePaletteOnce)
     EXPECT_TRUE(TakeSentCommands().empty()) << "an open palette is left as it is";
 }
 
-TEST_F(RackPaletteDragTest, TheEnginesPieceLengthsAndUndoAreCalledWhenRegistered)
+TEST_F(RackPaletteDragTest, TheUndoKeywordIsHandedToTheRegisteredRoutine)
 {
     ASSERT_EQ(EnsureCRackView(), 1);
     CCRackView& palette = *rack::RackPaletteWindow();
-    std::vector<std::size_t> lengths;
     int undos = 0;
-    rack::RackEngine().updatePieceLengths = [&](host::ObjectIdList& pieces, CCRackView&) {
-        lengths.push_back(pieces.size());
-    };
     rack::RackEngine().undoKeyword = [&](dragdata&, host::ObjectIdList&, CCRackView&) { ++undos; };
+    dragdata data;
+    EXPECT_EQ(host::Send(palette.Handle(), DRAGMSG_UNDO, 0, host::LParamFromPointer(&data)), 1);
+    EXPECT_EQ(undos, 1);
+}
+
+TEST_F(RackPaletteDragTest, AFinishedOrCancelledRouteMeasuresItsPiecesToTheFittingsTheyMeet)
+{
+    ASSERT_EQ(EnsureCRackView(), 1);
+    CCRackView& palette = *rack::RackPaletteWindow();
+    // A piece from (0,0) to (1000,0) meeting a bend placed at (1100,0) at its second end, and a
+    // piece beyond the bend meeting nothing at either end.
+    const auto piece = [&](const wchar_t* name, host::Point3d a, host::Point3d b) {
+        return builder->Piece(name, a, b, 4, {{L"S304", L"1"}});
+    };
+    const host::ObjectId first = piece(L"RTM-01", {0, 0, 0}, {1000, 0, 0});
+    const host::ObjectId bend =
+        builder->PartAt(L"RBL-01", {1100, 0, 0}, {{1000, 0, 0}, {1100, 100, 0}}, 4);
+    const host::ObjectId second = piece(L"RTM-02", {1100, 100, 0}, {1100, 700, 0});
+    const host::ObjectId loose = piece(L"RTM-03", {0, 5000, 0}, {300, 5000, 0});
+    (void)builder->Group(L"RACKROUTE", {first, bend, second});
+    const auto length = [](host::ObjectId id) {
+        CAttributeData attributes;
+        return attributes.GetValueAttID(id, L"S304");
+    };
     dragdata data;
     const auto send = [&](host::MessageId id) {
         return host::Send(palette.Handle(), id, 0, host::LParamFromPointer(&data));
     };
-    EXPECT_EQ(send(DRAGMSG_UNDO), 1);
-    EXPECT_EQ(undos, 1);
+
     (void)send(DRAGMSG_CANCEL);
-    EXPECT_TRUE(lengths.empty()) << "no pieces: nothing to bring up to date";
-    palette.m_ids = {builder->Piece(L"RTM-01", {0, 0, 0}, {1000, 0, 0}, 4)};
+    EXPECT_EQ(length(first), L"1") << "no pieces drawn: nothing measured";
+
+    palette.m_ids = {first, bend, second, loose};
     (void)send(DRAGMSG_CANCEL);
-    EXPECT_EQ(lengths, std::vector<std::size_t>{1});
+    EXPECT_EQ(length(first), L"1100") << "to the bend's insertion point";
+    EXPECT_EQ(length(second), L"700") << "from the bend's insertion point";
+    EXPECT_EQ(length(loose), L"300") << "between its own ends";
+
+    (void)rack::RackCore_SetAttrNumber(first, 1, L"S304");
+    palette.m_ids = {first};
     data.status = -1;
     (void)send(DRAGMSG_ACCEPT);
-    EXPECT_EQ(lengths, (std::vector<std::size_t>{1, 1})) << "a finished route too";
+    EXPECT_EQ(length(first), L"1100") << "a finished route too";
 }
 
 TEST_F(RackPaletteDragTest, AMoveAnsweredZeroStopsTheListAndMinusOneEndsTheAccept)

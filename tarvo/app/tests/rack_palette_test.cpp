@@ -18,6 +18,8 @@
 #include "tarvo/rack/palette/rack_slope_buttons.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
+#include "tarvo/rack/rack_drag_preview.h"
+#include "tarvo/rack/rack_drag_updates.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_route_queries.h"
@@ -29,11 +31,13 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "host/base/encoding.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/pump.h"
@@ -709,6 +713,46 @@ TEST_F(RackPaletteTest, TheBarsOptionButtonOnTheRackPageSetsTheEnginesSwitch)
     EXPECT_EQ(gblRackBendStyle, 1);
     EXPECT_EQ(ctl::SelectedText(palette.Item(ids::kRiserList)), L"無");
     ResetRackBendStyle();
+}
+
+TEST_F(RackPaletteTest, TheEquipmentRiserSwitchShowsTheRisePreviewsOfAnEquipmentStart)
+{
+    CCRackView& palette = Open();
+    kxcomn_test::RouteDrawingBuilder builder;
+    const host::ObjectId equipment =
+        builder.PartAt(L"KK-001", {0, 0, 0}, {{0, 0, 0}}, 4, {{L"S401", L"1000"}});
+    rack::RackMainWidth = rack::RackBranchWidth = 300;
+    rack::RackMainHeight = rack::RackBranchHeight = 100;
+    rack::RackBranchLevel = 1000;
+    rack::RackRouteLevel = 2500;
+    CDrag drag(0);
+    drag.Data().drag = &drag;
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        SetEquipmentRiser(palette, on);
+        ASSERT_EQ(IsEquipmentRiserOn(palette), on);
+        (void)rack::BuildRackDragPreview(4, drag, {0, 0, 0}, {-1000, 0, 0}, {0, 1000, 0}, {}, {},
+                                         palette);
+        ASSERT_EQ(drag.Length(), 2);
+        std::wstring before;
+        (void)drag.At(0, nullptr, &before);
+        const host::Line line({0, 0, 0}, {0, 3000, 0});
+        ASSERT_EQ(rack::RackCore_DragUpdate(drag.Data(), palette, line, {equipment}), 0);
+        for (int slot = 0; slot < 2; ++slot) {
+            int shown = -1;
+            (void)drag.At(slot, &shown);
+            EXPECT_EQ(shown, on ? 1 : 0) << slot;
+        }
+        EXPECT_EQ(rack::RackPieceTable[1].code, L"LJDF30");
+        EXPECT_EQ(rack::RackPieceTable[1].level, 2500.0);
+        EXPECT_EQ(rack::RackPieceTable[1].params[10], 6.0) << "rising: representation 6";
+        EXPECT_EQ(rack::RackPieceTable[0].level, 1000.0);
+        EXPECT_EQ(rack::RackPieceTable[0].count, 1500.0) << "the riser's vertical extent";
+        std::wstring after;
+        (void)drag.At(0, nullptr, &after);
+        EXPECT_EQ(after, before) << "the preview texts stay";
+    }
+    drag.RemoveAll(1);
 }
 
 }  // namespace

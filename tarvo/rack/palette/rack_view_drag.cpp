@@ -17,6 +17,7 @@
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_piece_drawers.h"
+#include "tarvo/rack/rack_piece_rebuild.h"
 #include "tarvo/rack/rack_route_mark.h"
 #include "tarvo/rack/rack_route_queries.h"
 
@@ -72,7 +73,7 @@ void OnCancel(CCRackView& palette)
 {
     FinishRackRoute(palette);
     if (!palette.m_ids.empty())
-        RackCore_UpdatePieceLengths(palette.m_ids, palette);
+        RackCore_UpdatePieceLengths(palette.m_ids);
     RestorePanel(palette);
     if (CTarvoDlgBar* bar = DialogBar())
         bar->EnableRackCombos(true);
@@ -82,7 +83,7 @@ host::LResult FinishAccepted(CCRackView& palette, bool fromCallback)
 {
     FinishRackRoute(palette);
     if (!palette.m_ids.empty())
-        RackCore_UpdatePieceLengths(palette.m_ids, palette);
+        RackCore_UpdatePieceLengths(palette.m_ids);
     if (fromCallback)
         for (const host::ObjectId piece : palette.m_ids)
             if (GetRackPartType(piece) == kStraightPiece)

@@ -5,8 +5,9 @@ tests compare with their own drawing.
 Usage: rack_fittings_check.py DRAWING
 Prints "audit ERRORS FIXES", then for every block reference in model space whose block name
 begins with "RB" one line "NAME COUNT": how many POINTs on the connection layer "_KX_CONNECT"
-its block holds (the layer name matched exactly). Exit 0 when the drawing could be read, 1
-otherwise.
+its block holds (the layer name matched exactly), and last "unreferenced COUNT": how many block
+definitions other than the layouts no INSERT of the drawing names. Exit 0 when the drawing could
+be read, 1 otherwise.
 """
 import sys
 
@@ -35,6 +36,14 @@ def main(path: str) -> int:
         count = 0 if block is None else sum(
             1 for e in block if e.dxftype() == "POINT" and e.dxf.layer == CONNECT)
         print(f"{name} {count}")
+    named = set()
+    for block in doc.blocks:
+        for insert in block.query("INSERT"):
+            named.add(insert.dxf.name.upper())
+    unreferenced = sum(
+        1 for block in doc.blocks
+        if not block.name.startswith("*") and block.name.upper() not in named)
+    print(f"unreferenced {unreferenced}")
     return 0
 
 

@@ -14,6 +14,12 @@
 #include "tarvo/rack/rack_piece_block.h"
 #include "tarvo/rack/rack_piece_drawers.h"
 #include "tarvo/rack/rack_route_mark.h"
+#include "tarvo/rack/rack_route_queries.h"
+#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/app/hide/hide_model.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/app/plugin_settings.h"
+#include "kxcomn/data/part_blocks.h"
 #include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/format.h"
@@ -22,12 +28,16 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
 #include "host/db/open.h"
+#include "host/db/layer_record.h"
 #include "host/editor/document_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tarvo::rack {
@@ -95,6 +105,18 @@ protected:
         return lines;
     }
 
+    // The texts of the piece's block on the layer.
+    static std::vector<std::wstring> TextsOn(host::ObjectId piece, const std::wstring& layer)
+    {
+        std::vector<std::wstring> texts;
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto text = host::OpenForRead<host::Text>(id);
+                text && host::EqualCaseless(text->Layer(), layer))
+                texts.push_back(text->TextString());
+        return texts;
+    }
     std::optional<kxcomn_test::RouteDrawingBuilder> builder;
 };
 
@@ -145,6 +167,168 @@ TEST_F(RackPieceRebuildTest, MakersOnARackPiece)
         EXPECT_NEAR(std::fabs(lines[0].first.y), c.halfWidth, 1e-6);
         EXPECT_NEAR(std::fabs(lines[1].first.y), c.halfWidth, 1e-6);
     }
+}
+
+TEST_F(RackPieceRebuildTest, RemadePiecesCarryOneSetOfSizeAndLevelTexts)
+{
+    AutoAnnoNoteSettings& settings = AutoAnno_Settings().rack;
+    settings.sizeEntry = true;
+    settings.heightEntry = true;
+    const host::ObjectId piece = RackPiece({0, 0, 0}, {1000, 0, 0});
+    RackCurrentWidth = 600;
+    RackCurrentHeight = 150;
+    RackRouteLevel = 2700;
+    host::Line line({0, 0, 0}, {4000, 0, 0});
+    struct Case {
+        const char* name;
+        int (*maker)(host::ObjectId, host::Line*, host::Point3d, host::Point3d, host::ObjectId*,
+                     double*);
+        const wchar_t* size;
+        double level;
+    } cases[] = {
+        {"own size", &RackCore_MakePieceOwnSize, L"300X100", 2500},
+        {"current size", &RackCore_MakePieceCurrentSize, L"600X150", 2700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::ObjectId made;
+        ASSERT_EQ(c.maker(piece, &line, {0, 0, 0}, {4000, 0, 0}, &made, nullptr), 0);
+        ASSERT_FALSE(made.IsNull());
+        const auto sizes = TextsOn(made, KXANNOSIZE_LAYER);
+        ASSERT_EQ(sizes.size(), 1u);
+        EXPECT_NE(sizes[0].find(c.size), std::wstring::npos) << host::ToUtf8(sizes[0]);
+        const auto levels = TextsOn(made, KXANNOFL_LAYER);
+        ASSERT_EQ(levels.size(), 1u);
+        EXPECT_NE(levels[0].find(RackLevelText(settings.heightPrefix, c.level)),
+                  std::wstring::npos)
+            << host::ToUtf8(levels[0]);
+    }
+    // A plain route line re-made with its style gets the old piece's texts, once.
+    const host::ObjectId plain = builder->Piece(
+        L"RT-001", {0, 5000, 0}, {4000, 5000, 0}, 4,
+        {{L"S121", L"400"}, {L"S122", L"120"}, {L"S401", L"3000"}});
+    host::Line plainLine({0, 5000, 0}, {4000, 5000, 0});
+    host::ObjectId made;
+    ASSERT_EQ(RackCore_MakePieceKeepStyle(plain, &plainLine, {0, 5000, 0}, {4000, 5000, 0}, &made,
+                                          nullptr),
+              0);
+    ASSERT_FALSE(made.IsNull());
+    const auto sizes = TextsOn(made, KXANNOSIZE_LAYER);
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_NE(sizes[0].find(L"400X120"), std::wstring::npos) << host::ToUtf8(sizes[0]);
+    // Re-made again from the noted piece: still one set.
+    host::ObjectId again;
+    ASSERT_EQ(RackCore_MakePieceKeepStyle(made, &plainLine, {0, 5000, 0}, {4000, 5000, 0}, &again,
+                                          nullptr),
+              0);
+    ASSERT_FALSE(again.IsNull());
+    EXPECT_EQ(TextsOn(again, KXANNOSIZE_LAYER).size(), 1u);
+    EXPECT_EQ(TextsOn(again, KXANNOFL_LAYER).size(), 1u);
+}
+
+TEST_F(RackPieceRebuildTest, PiecesRedrawnInAnotherBeamRepresentation)
+{
+    AutoAnnoNoteSettings& settings = AutoAnno_Settings().rack;
+    settings.sizeEntry = true;
+    const auto lineCount = [](host::ObjectId piece) {
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        int count = 0;
+        for (const host::ObjectId id : block->EntityIds())
+            count += host::OpenForRead<host::Line>(id) ? 1 : 0;
+        return count;
+    };
+    struct Case {
+        const char* name;
+        bool plainLine;
+        int style;
+    } cases[] = {{"main beam to sub beam", false, 1},
+                 {"sub beam to main beam", false, 0},
+                 {"a plain route line", true, 1}};
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        y += 2000;
+        const host::ObjectId old =
+            c.plainLine ? builder->Piece(L"RT-001", {0, y, 0}, {3000, y, 0}, 4,
+                                         {{L"S121", L"300"}, {L"S122", L"100"}, {L"S401", L"2500"}})
+                        : RackPiece({0, y, 0}, {3000, y, 0}, 1 - c.style);
+        const host::ObjectId drawnAlike = RackPiece({0, y + 500, 0}, {3000, y + 500, 0}, c.style);
+        host::ObjectId piece = old;
+        ASSERT_EQ(RackCore_RedrawPieceWithKind(piece, c.style), 0);
+        ASSERT_NE(piece, old);
+        EXPECT_FALSE(host::OpenForRead<host::BlockReference>(old)) << "the old piece goes";
+        EXPECT_TRUE(host::StartsWithCaseless(duct::PartNameOf(piece), L"RTM"));
+        EXPECT_EQ(lineCount(piece), lineCount(drawnAlike)) << "drawn in the representation";
+        EXPECT_EQ(RackStraightPieceStyle, 0) << "the drawing flag is restored";
+        EXPECT_EQ(duct::AttrText(piece, L"S121"), L"300") << "the attributes copied";
+        EXPECT_EQ(duct::AttrText(piece, L"S401"), L"2500");
+        EXPECT_FALSE(duct::RecordStrings(piece, kxcomn::kLinkApp).empty());
+        const std::vector<host::Point3d> ends = duct::ConnectPointsOf(piece);
+        ASSERT_EQ(ends.size(), 2u);
+        EXPECT_NEAR(ends[0].DistanceTo({0, y, 0}), 0.0, 1e-6);
+        EXPECT_NEAR(ends[1].DistanceTo({3000, y, 0}), 0.0, 1e-6);
+        EXPECT_EQ(TextsOn(piece, KXANNOSIZE_LAYER).size(), 1u) << "one set of size texts";
+    }
+    // Anything but a route piece stays.
+    const host::ObjectId bend =
+        builder->PartAt(L"RBL-001", {0, 0, 0}, {{-300, 0, 0}, {0, 300, 0}}, 4);
+    host::ObjectId same = bend;
+    ASSERT_EQ(RackCore_RedrawPieceWithKind(same, 1), 0);
+    EXPECT_EQ(same, bend);
+    EXPECT_TRUE(host::OpenForRead<host::BlockReference>(bend));
+}
+
+TEST_F(RackPieceRebuildTest, RemadePiecesAreBrokenUnderTheHigherPartsTheyCross)
+{
+    (void)host::FindOrAddLayer(builder->Db(), L"PIPE");
+    Settings().hideWidth1 = 50;
+    Settings().hideWidth2 = 100;
+    KxComn_SetScale(1.0);
+    // The lines of the part's block, unerased, as text in block coordinates.
+    const auto lines = [](host::ObjectId part) {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        std::vector<std::string> found;
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id); line && !line->IsErased())
+                found.push_back(host::ToUtf8(line->Layer()) +
+                                host::ToUtf8(host::Format(L" %.3f,%.3f %.3f,%.3f", line->Start().x,
+                                                          line->Start().y, line->End().x,
+                                                          line->End().y)));
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    // The same re-make over a pipe at level 3000 crossing the piece's middle, with the hidden
+    // lines switched on and off.
+    std::vector<std::string> drawn[2];
+    double x = 0;
+    for (const bool hideOn : {true, false}) {
+        SCOPED_TRACE(hideOn);
+        SetHideSwitch(hideOn);
+        x += 10000;
+        kxcomn_test::PartSpec pipe;
+        pipe.name = L"RT-P01";
+        pipe.at = {x + 500, -1000, 0};
+        pipe.rotationDeg = 90;
+        pipe.connectMarks = {{0, 0, 0}, {2000, 0, 0}};
+        pipe.codeLayerLines = {{L"PIPE", {2000, 0, 0}}};
+        pipe.hiddenOutline = {{0, -25}, {2000, -25}, {2000, 25}, {0, 25}};
+        pipe.linkKind = 1;
+        pipe.attributes = {{L"S401", L"3000"}};
+        (void)builder->Place(pipe);
+        const host::ObjectId piece = RackPiece({x, 0, 0}, {x + 1000, 0, 0});
+        host::Line line({x, 0, 0}, {x + 1000, 0, 0});
+        host::ObjectId made;
+        ASSERT_EQ(RackCore_MakePieceOwnSize(piece, &line, {x, 0, 0}, {x + 1000, 0, 0}, &made,
+                                            nullptr),
+                  0);
+        ASSERT_FALSE(made.IsNull());
+        drawn[hideOn ? 0 : 1] = lines(made);
+    }
+    SetHideSwitch(false);
+    ASSERT_FALSE(drawn[1].empty());
+    EXPECT_NE(drawn[0], drawn[1]) << "the piece is broken under the pipe";
 }
 
 TEST_F(RackPieceRebuildTest, SectionPieceIsDrawnWithItsHeightAsWidth)
@@ -203,10 +387,21 @@ TEST_F(RackPieceRebuildTest, CollinearPiecesJoin)
                                               : RackPiece({1000, 0, 0}, c.secondEnd);
         const host::ObjectId group = builder->Group(L"*", {first, second});
         (void)group;
+        {
+            auto entity = host::OpenForWrite<host::Entity>(first);
+            ASSERT_TRUE(entity);
+            ASSERT_EQ(entity->SetLinetype(L"ByBlock"), host::Status::Ok);
+            ASSERT_EQ(entity->SetLineWeight(host::LineWeight::W050), host::Status::Ok);
+        }
         host::ObjectId joined = first;
+        ResetQueue3D();
+        KxceComn_Suspend3D(1, false);
         RackCore_JoinPieces(joined, second);
+        const KX3DParamList queued = Queue3D().gbl3DParamList;
+        ResetQueue3D();
         if (!c.joins) {
             EXPECT_TRUE(joined.IsNull());
+            EXPECT_TRUE(queued.empty()) << "nothing reported";
             EXPECT_TRUE(host::OpenForRead<host::BlockReference>(first));
             EXPECT_TRUE(host::OpenForRead<host::BlockReference>(second));
             continue;
@@ -221,6 +416,13 @@ TEST_F(RackPieceRebuildTest, CollinearPiecesJoin)
         EXPECT_EQ(duct::AttrText(joined, L"S304"), L"2500");
         EXPECT_EQ(duct::AttrText(joined, L"S121"), L"300") << "the first piece's records";
         EXPECT_FALSE(duct::FirstRouteGroupOfKind(joined, 4).IsNull()) << "in the route group";
+        auto made = host::OpenForRead<host::Entity>(joined);
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->Linetype(), L"ByBlock") << "the first piece's line type";
+        EXPECT_EQ(made->GetLineWeight(), host::LineWeight::W050) << "and line weight";
+        ASSERT_EQ(queued.size(), 1u) << "the joined piece is reported to the 3D view";
+        EXPECT_EQ(queued[0].id, joined);
+        EXPECT_EQ(queued[0].mode, 0) << "as a new object";
     }
 }
 

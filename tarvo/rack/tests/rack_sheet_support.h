@@ -48,6 +48,7 @@ struct CheckedDrawing {
     int auditErrors = -1;
     int auditFixes = -1;
     std::map<std::string, int> connectPoints;
+    int unreferencedBlocks = -1;  // block definitions, layouts aside, that no reference names
 };
 
 inline CheckedDrawing SaveAndCheck(const host::Database& db, const std::filesystem::path& dxf)
@@ -66,8 +67,12 @@ inline CheckedDrawing SaveAndCheck(const host::Database& db, const std::filesyst
         ADD_FAILURE() << "no audit line in " << report;
     std::string name;
     int count = 0;
-    while (in >> name >> count)
-        checked.connectPoints[name] = count;
+    while (in >> name >> count) {
+        if (name == "unreferenced")
+            checked.unreferencedBlocks = count;
+        else
+            checked.connectPoints[name] = count;
+    }
     return checked;
 }
 

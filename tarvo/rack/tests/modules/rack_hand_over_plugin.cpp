@@ -17,12 +17,21 @@
 // and runs the section-to-plan builder for each list. It saves both drawings and prints
 //   KXTEST_RACK_SECTION_JOINT: newest HANDLE S401 VALUE S304 VALUE, section current after the
 //   calls yes|no, locks kept yes|no, drawings saved yes|no
+// KXTEST_RACK_BEND_START starts a rack route's preview on a bend as the rack drag does: it asks
+// for the bend's handle and the drag's current point "x,y", builds a bend preview there and
+// rebuilds it at the bend through the joint builder the plug-in installed at load, and prints the
+// preview's fitting code before and after
+//   KXTEST_RACK_BEND_START: code BEFORE then AFTER, text the fitting table|other
+#include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "tarvo/app/entry.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/tests/modules/test_command_module.h"
+#include "tarvo/rack/rack_drag_preview.h"
+#include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_hand_over.h"
 #include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_preview_services.h"
 #include "tarvo/rack/rack_route_entry.h"
 #include "tarvo/rack/rack_section_joint.h"
 #include "tarvo/app/section/partner_document.h"
@@ -34,6 +43,8 @@
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -226,12 +237,69 @@ void BuildSectionJoint()
                 (savedPlan && savedSection ? L"yes" : L"no"));
 }
 
+void BendStartReport(const std::wstring& text)
+{
+    host::Print(L"\nKXTEST_RACK_BEND_START: " + text + L"\n");
+}
+
+// The start of a rack route on a picked bend, as the rack drag makes it: the tee preview at the
+// bend's insertion point, toward the drag's current point, from the joint builder of the load.
+void StartOnBend()
+{
+    auto ask = [](const wchar_t* prompt) {
+        return host::PromptString({.prompt = prompt, .allowSpaces = true});
+    };
+    const auto bendHandle = ask(L"Bend: ");
+    const auto pointText = ask(L"Current point: ");
+    if (bendHandle.status != host::Status::Normal || pointText.status != host::Status::Normal)
+        return BendStartReport(L"cancelled");
+    const host::ObjectIdList picked = IdsOfHandles(*host::WorkingDatabase(), bendHandle.value);
+    if (picked.empty() || picked.front().IsNull())
+        return BendStartReport(L"no bend");
+    const host::ObjectId bend = picked.front();
+    namespace rack = tarvo::rack;
+    rack::RackMainWidth = rack::RackBranchWidth = 300;
+    rack::RackMainHeight = rack::RackBranchHeight = 100;
+    rack::RackBranchLevel = rack::RackRouteLevel = 2500;
+    CCRackView palette;
+    CDrag drag(0);
+    drag.Data().drag = &drag;
+    const std::size_t comma = pointText.value.find(L',');
+    const host::Point3d current{
+        host::WtoF(pointText.value.substr(0, comma)),
+        comma == std::wstring::npos ? 0.0 : host::WtoF(pointText.value.substr(comma + 1)), 0.0};
+    host::Point3d at;
+    if (auto reference = host::OpenForRead<host::BlockReference>(bend))
+        at = reference->Position();
+    else
+        return BendStartReport(L"no bend");
+    // The drag's first preview at the bend: a right-angled bend, as at a straight piece's end.
+    (void)rack::BuildRackDragPreview(0, drag, at, {at.x - 1000, at.y, 0}, {at.x, at.y + 1000, 0},
+                                     {}, {}, palette);
+    const std::wstring before = rack::RackFittingCode;
+    drag.Data().point = current;
+    for (rack::RackPieceSlot& slot : rack::RackPieceTable)
+        slot = {};
+    (void)rack::RebuildRackStartPreview(drag, palette, bend);
+    std::wstring text;
+    (void)drag.At(0, nullptr, &text);
+    const std::wstring code = rack::RackPieceTable[0].code;
+    const bool named = !rack::RackFittingTable.empty() && text.ends_with(rack::RackFittingTable);
+    drag.RemoveAll(1);
+    const auto shown = [](const std::wstring& value) {
+        return value.empty() ? std::wstring(L"-") : value;
+    };
+    BendStartReport(L"code " + shown(before) + L" then " + shown(code) + L", text " +
+                    (named ? L"the fitting table" : L"other"));
+}
+
 tarvo_test::TestCommandApp& App()
 {
     static tarvo_test::TestCommandApp app(
         kTestGroup, {{L"KXTEST_RACK_HANDOVER", host::CommandFlags::Session, HandOverSectionRoute},
                      {L"KXTEST_RACK_SECTION_JOINT", host::CommandFlags::Session,
-                      BuildSectionJoint}});
+                      BuildSectionJoint},
+                     {L"KXTEST_RACK_BEND_START", host::CommandFlags::Modal, StartOnBend}});
     return app;
 }
 
