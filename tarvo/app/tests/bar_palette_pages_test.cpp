@@ -284,8 +284,9 @@ TEST_F(BarPalettePagesTest, TheRackPageOpensItsPaletteOnceAndHidesIt)
 
 TEST_F(BarPalettePagesTest, PagesWithoutTheirPaletteKeepWhatTheirControlsHeld)
 {
+    // The box-route page opens its palette when it has none.
     m_bar->ShowBoxRoutePage();
-    EXPECT_EQ(PendingCallIds(L"ShowBoxView").size(), 1u);
+    EXPECT_FALSE(PaletteWindow(PaletteKind::BoxRoute).IsNull());
     m_bar->ShowConduitPage();
     const host::WindowHandle kind = m_bar->Control(12106);
     (void)host::Send(kind, host::msg::kComboAddString, 0, host::LParamFromPointer(L"held"));
