@@ -5,6 +5,7 @@
 #include "main_bar_fixture.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/option_dialogs.h"
+#include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/records/frame_records.h"
 #include "tarvo/app/shell/palette_registry.h"
@@ -30,6 +31,7 @@
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -304,6 +306,69 @@ TEST_F(BoxPaletteTest, TheCatchBasinOptionsStartFromThePaletteAndReturnTheirCode
         act(button, host::UiVerb::Click);
         EXPECT_EQ((*runner)(0, values), code);
     }
+}
+
+TEST_F(BoxPaletteTest, TheBarsOptionButtonOnTheBoxPageOpensTheCatchBasinOptions)
+{
+    m_bar->ShowBoxRoutePage();
+    ASSERT_EQ(m_bar->PageName(), L"桝作図");
+    host::PumpUntilIdle();
+    CBoxView* palette = rack::box::BoxPaletteWindow();
+    ASSERT_NE(palette, nullptr) << "the page opens its palette";
+    ASSERT_TRUE(palette->DoubleLine());
+    namespace opt = rack::box::masu_option;
+    const auto act = [](int controlId, host::UiVerb verb,
+                        std::variant<std::monostate, int, std::wstring> value = {}) {
+        host::InputQueue::Get().Push(host::UiAction{.windowCaption = L"ｵﾌﾟｼｮﾝ",
+                                                    .windowId = 0,
+                                                    .controlId = controlId,
+                                                    .controlText = {},
+                                                    .verb = verb,
+                                                    .value = std::move(value)});
+    };
+    act(opt::kRouteAngle, host::UiVerb::Set, std::wstring(L"60.6"));
+    act(opt::kLineSwitch, host::UiVerb::Check, 0);
+    act(host::kIdOk, host::UiVerb::Click);
+    (void)host::Send(m_bar->PageWindow(), host::msg::kCommand,
+                     host::MakeWParam(12140u, host::notify::kButtonClicked),
+                     m_bar->Control(12140).AsLParam());
+    host::PumpUntilIdle();
+    // The bar copied the dialog's values into the palette, which settled the angle.
+    EXPECT_EQ(palette->Item(box_ids::kRouteAngle).Text(), L"60");
+    EXPECT_FALSE(palette->DoubleLine());
+}
+
+TEST_F(BoxPaletteTest, TheBarsBoxPageDrivesThePaletteAndFollowsIt)
+{
+    CBoxView& palette = Open();
+    m_bar->ShowBoxRoutePage();
+    host::PumpUntilIdle();
+    auto* page = dynamic_cast<host::Dialog*>(host::Window::FromHandle(m_bar->PageWindow()));
+    ASSERT_NE(page, nullptr);
+    // The bar's division list has the palette's divisions; picking one runs the palette's chain.
+    const std::vector<std::wstring> divisions = bar::ComboItems(m_bar->Control(12106));
+    const auto sewage = std::find(divisions.begin(), divisions.end(), L"汚水");
+    ASSERT_NE(sewage, divisions.end());
+    ASSERT_TRUE(page->ApplyAction({.controlId = 12106,
+                                   .verb = host::UiVerb::Select,
+                                   .value = static_cast<int>(sewage - divisions.begin())}));
+    host::PumpUntilIdle();
+    EXPECT_EQ(palette.SelectedDivision(), L"汚水");
+    EXPECT_EQ(palette.SelectedUse(), L"汚水桝");
+    EXPECT_EQ(palette.material, L"HP");
+    // A use chosen in the palette brings its diameters, pit sizes and material into the bar.
+    Choose(palette, box_ids::kUseList, L"汚水桝");
+    host::PumpUntilIdle();
+    EXPECT_EQ(bar::ComboItems(m_bar->Control(12103)), (std::vector<std::wstring>{L"150", L"200"}));
+    EXPECT_EQ(bar::ComboItems(m_bar->Control(12157)), (std::vector<std::wstring>{L"300", L"450"}));
+    EXPECT_EQ(m_bar->Control(12108).Text(), L"HP");
+    // A level typed in the palette shows in the bar as the palette settled it.
+    const host::WindowHandle levels = palette.Item(box_ids::kLevelList);
+    ctl::Select(levels, -1);
+    levels.SetText(L"-777.5");
+    Notify(palette, box_ids::kLevelList, host::notify::kComboKillFocus);
+    host::PumpUntilIdle();
+    EXPECT_EQ(m_bar->Control(12158).Text(), L"-777");
 }
 
 TEST_F(BoxPaletteTest, ADisabledPaletteShapeListShowsDisabledInTheOptions)
