@@ -16,6 +16,7 @@
 #include "tarvo/rack/box/box_view_ids.h"
 #include "tarvo/rack/box/masu_option_dialog.h"
 
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/base/encoding.h"
@@ -213,6 +214,68 @@ TEST_F(BoxPaletteTest, ThePitDrawingComesFromThePitSizeTableAndStaysInItsFolder)
     drawing.clear();
     EXPECT_EQ(palette.GetPitDrawing(drawing), 1) << "a name leading out of the pits folder";
     EXPECT_EQ(drawing, L"");
+}
+
+// A part block in the current drawing with its link record and attributes.
+host::ObjectId AddBoxPart(host::Database& db, const wchar_t* name, const std::wstring& link,
+                          const std::vector<std::pair<std::wstring, std::wstring>>& attributes)
+{
+    host::ObjectId block;
+    {
+        auto table = db.OpenForWrite<host::BlockTable>(db.BlockTableId());
+        auto added = table->Add(std::make_unique<host::BlockRecord>(name));
+        EXPECT_TRUE(added);
+        block = *added;
+    }
+    host::ObjectId id;
+    {
+        auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+        auto added =
+            space->AppendEntity(std::make_unique<host::BlockReference>(host::Point3d{}, block));
+        EXPECT_TRUE(added);
+        id = *added;
+    }
+    host::StringList record{std::to_wstring(attributes.size()) + L"|" + name + L"|1.00|"};
+    for (const auto& [attribute, value] : attributes)
+        record.push_back(attribute + L"|" + value + L"|0|0|1|1|");
+    EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {link}), hostutil::XDataWrite::Written);
+    EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_ATTR", record), hostutil::XDataWrite::Written);
+    return id;
+}
+
+TEST_F(BoxPaletteTest, APitHandsItsRouteOverOnlyWhenItsDescriptorSaysP)
+{
+    auto doc = host::DocumentManager::Get().New();
+    ASSERT_TRUE(doc);
+    host::Database& db = (*doc)->GetDatabase();
+    CBoxView& palette = Open();
+    const auto state = [&palette] {
+        return std::vector<std::wstring>{palette.SelectedDivision(), palette.SelectedUse(),
+                                         palette.material, palette.diameter,
+                                         ctl::SelectedText(palette.Item(box_ids::kShapeList)),
+                                         ctl::SelectedText(palette.Item(box_ids::kPitSizeList))};
+    };
+    const std::vector<std::wstring> before = state();
+    // A pit whose descriptor is not "P": nothing changes.
+    const host::ObjectId other = AddBoxPart(db, L"KK-Q", L"0|box|0|",
+                                            {{L"SPPX", L"Q,丸,汚水,汚水桝,HP,200"}});
+    rack::box::TakeOverBoxPart(palette, other, {});
+    EXPECT_EQ(state(), before);
+    // A "P" pit: its route and its pit size.
+    const host::ObjectId pit = AddBoxPart(
+        db, L"KK-P", L"0|box|0|",
+        {{L"SPPX", L"P,丸,汚水,汚水桝,HP,200"}, {L"SSL0", L"450"}, {L"SSW0", L"0"}});
+    ctl::Select(palette.Item(box_ids::kPitSizeList), 0);
+    rack::box::TakeOverBoxPart(palette, pit, {});
+    EXPECT_EQ(state(), (std::vector<std::wstring>{L"汚水", L"汚水桝", L"HP", L"200", L"丸", L"300"}))
+        << "its size 450φ is no item of the list, which keeps its row";
+    // A pipe: its link record's division, use and material and its size.
+    const host::ObjectId pipe =
+        AddBoxPart(db, L"RT-PIPE", L"1|雨水|雨水|雨水桝|x|VU|", {{L"S120", L"150"}});
+    rack::box::TakeOverBoxPart(palette, pipe, {});
+    EXPECT_EQ(palette.SelectedDivision(), L"雨水");
+    EXPECT_EQ(palette.material, L"VU");
+    EXPECT_EQ(palette.diameter, L"150");
 }
 
 TEST_F(BoxPaletteTest, ThePitDetailsRoundTripTheDrawingsLevelRecord)

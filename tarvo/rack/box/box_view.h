@@ -6,6 +6,7 @@
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
+#include "host/geom/fwd.h"
 #include "host/ui/dialog.h"
 
 #include <cstdint>
@@ -116,5 +117,11 @@ void SettleBoxLevelText(CBoxView& palette);
 void SettleBoxAngleText(CBoxView& palette, int editId);
 // Button 352: the current line weight and linetype of the mode.
 void ApplyBoxLineMode(CBoxView& palette);
+// A route started on a part (box_take_over.cpp): for a pit, the route of its connection
+// descriptor nearest point (SPP<n>, else SPPX) when it begins "P", with its pit size; for any
+// other part, the division, use and material of its KX_LINK record and its S120 diameter. Each
+// list the choice changes is announced; without a kind change the kind is re-applied with the
+// connect shape kept.
+void TakeOverBoxPart(CBoxView& palette, host::ObjectId part, const host::Point3d& point);
 
 }  // namespace tarvo::rack::box

@@ -119,6 +119,24 @@ TEST_F(BoxPaletteHostcadTest, TheKindsLineSettingsFollowTheSingleOrDoubleLineSta
     }
 }
 
+TEST_F(BoxPaletteHostcadTest, ThePitDetailsButtonKeepsTheLevelsOfTheDrawingsFrame)
+{
+    // The drawing's frame has no KX_LEVEL record yet: the defaults show; OK writes the record.
+    const std::string script = "KX_VIEW_BOX\n@esc\n@ui \"桝\" 366 click\n"
+                               "@picture \"桝詳細\" \"" + Out("details.png").string() + "\"\n"
+                               "@ui \"桝詳細\" 269 set \"500\"\n@ui \"桝詳細\" 1 click\n";
+    const host::test::HostcadRun run = Run(script);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(fs::exists(Out("details.png")));
+    const auto saved = host::ReadTextFile(Out("saved.dxf"));
+    ASSERT_TRUE(saved);
+    std::wstring text = saved->text;
+    std::erase(text, L'\r');
+    // The frame's record: application KX_LEVEL (1001) and its three values (1000).
+    EXPECT_NE(text.find(L"1001\nKX_LEVEL\n1000\n500\n1000\n100000\n1000\n1000\n"),
+              std::wstring::npos);
+}
+
 // A script stops at a control that refuses what it is asked: choosing an item the list lacks.
 constexpr char kRefused[] = "refused the action";
 
