@@ -419,6 +419,16 @@ TEST_F(BoxPaletteTest, TheBarsBoxPageDrivesThePaletteAndFollowsIt)
     EXPECT_EQ(palette.SelectedDivision(), L"汚水");
     EXPECT_EQ(palette.SelectedUse(), L"汚水桝");
     EXPECT_EQ(palette.material, L"HP");
+    // The bar's pit size, slope and reference lists choose the palette's.
+    for (const auto& [barId, paletteId] :
+         {std::pair{12157, box_ids::kPitSizeList}, std::pair{12160, box_ids::kSlopeList},
+          std::pair{12159, box_ids::kReferenceList}}) {
+        SCOPED_TRACE(barId);
+        ASSERT_TRUE(page->ApplyAction({.controlId = barId, .verb = host::UiVerb::Select, .value = 1}));
+        host::PumpUntilIdle();
+        EXPECT_EQ(ctl::Selection(palette.Item(paletteId)), 1);
+    }
+    EXPECT_EQ(palette.slopeText, L"1/1") << "the slope's own selection change ran";
     // A use chosen in the palette brings its diameters, pit sizes and material into the bar.
     Choose(palette, box_ids::kUseList, L"汚水桝");
     host::PumpUntilIdle();
