@@ -33,6 +33,7 @@
 #include "tarvo/app/valve_insertion.h"
 #include "tarvo/app/window_layout.h"
 #include "tarvo/app/wiring_commands.h"
+#include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/app/linked_selection.h"
@@ -268,6 +269,8 @@ std::function<void()> OwnHandlerOf(const wchar_t* globalName)
         return wiring;
     if (const rack::RackCommandRoutine rack = rack::RackCommandHandler(globalName))
         return rack;
+    if (const rack::box::BoxCommandRoutine box = rack::box::BoxCommandHandler(globalName))
+        return box;
     if (const rack::conduit::DenroCommandRoutine conduit =
             rack::conduit::DenroCommandHandler(globalName))
         return conduit;

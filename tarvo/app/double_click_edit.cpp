@@ -27,6 +27,7 @@
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/section_control.h"
@@ -60,8 +61,6 @@ namespace {
 // Routines this file stands in for until their engines are in the suite.
 const tarvo::StandInDeclaration kInitAddinViewsStandIn{
     tarvo::StandInKind::Recorder, "InitAddinViews", tarvo::owner::kAddInInterface};
-const tarvo::StandInDeclaration kShowBoxViewStandIn{tarvo::StandInKind::Recorder, "ShowBoxView",
-                                                    tarvo::owner::kBoxRoutes};
 
 }  // namespace
 
@@ -180,12 +179,6 @@ void SendRootEdit(host::ObjectId object, const host::Point3d& working)
     ClearPickFirst();
 }
 
-// A palette that later parts of the suite open: asked for by its routine's name.
-void OpenPalette(const tarvo::StandInDeclaration& routine, host::ObjectId object)
-{
-    RecordPendingCall(routine, object);
-}
-
 bool PaletteAbsent(PaletteKind kind)
 {
     return PaletteWindow(kind).IsNull();
@@ -203,7 +196,7 @@ const wchar_t* ChooseCommand(const ClickedEntity& clicked, const std::vector<std
         case 0: {
             if (BeginsWith(system, L'P') && !Attribute(clicked, L"SM01").empty()) {
                 if (PaletteAbsent(PaletteKind::BoxRoute))
-                    OpenPalette(kShowBoxViewStandIn, object);
+                    ShowBoxView();
                 return L"KX_ROOT_BOX";
             }
             const wchar_t* command = nullptr;

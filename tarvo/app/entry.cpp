@@ -9,6 +9,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/settings_handover.h"
+#include "tarvo/rack/box/masu_option_dialog.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/rack/rack_drag_updates.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
@@ -119,6 +120,7 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     // The main dialog bar's option dialog of the duct pages and its openers of the duct palette.
     duct::InstallDuctOptionDialog();
     rack::InstallRackOptionDialog();
+    rack::box::InstallMasuOptionDialog();
     // The rack piece rebuild the route replacement, STRETCH and TRIM repairs and scale changes
     // hand rack pieces to.
     rack::InstallRackPieceBuilder();

@@ -91,6 +91,8 @@
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/rework/flex_annotation_texts.h"
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
+#include "tarvo/rack/box/box_palette_host.h"
+#include "tarvo/rack/box/masu_option_dialog.h"
 #include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/course/course_table.h"
@@ -201,6 +203,7 @@ void ResetProcessState()
     wiring::ResetWiringPalette();
     rack::ResetRackPalette();
     rack::conduit::ResetDenroPalette();
+    rack::box::ResetBoxPalette();
     rack::ResetCourseTables();
     duct::ResetRecordedRedraws();
     // The plug-in always runs the engine's own height pick.
@@ -240,6 +243,7 @@ void ResetProcessState()
     duct::InstallCorePieceRebuild();
     duct::InstallDuctOptionDialog();
     rack::InstallRackOptionDialog();
+    rack::box::InstallMasuOptionDialog();
     pipe::InstallPipeOptionDialog();
     pipe::InstallInsulationViewBuilder();
     ResetPipeSectionAngles();

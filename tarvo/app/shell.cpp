@@ -21,6 +21,7 @@
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
+#include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/wiring/wiring_palette_host.h"
@@ -216,6 +217,7 @@ void ShutDownShell()
     wiring::ResetWiringPalette();
     rack::ResetRackPalette();
     rack::conduit::ResetDenroPalette();
+    rack::box::ResetBoxPalette();
     pipe::ResetPipePalette();
     // The placement palette's object outlives its window until the next opening; it goes here,
     // while the host still holds its font and window records.

@@ -7,11 +7,12 @@
 #include "tarvo/app/bar/option_dialogs.h"
 #include "tarvo/app/double_click_edit.h"
 #include "tarvo/standin/owners.h"
-#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/document_focus.h"
+#include "tarvo/standin/stand_ins.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/wiring/wiring_palette_host.h"
@@ -24,13 +25,6 @@
 #include <algorithm>
 #include <array>
 #include <utility>
-
-namespace {
-// Routines this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kShowBoxViewStandIn{tarvo::StandInKind::Recorder, "ShowBoxView",
-                                                    tarvo::owner::kBoxRoutes};
-
-}  // namespace
 
 namespace tarvo::bar {
 
@@ -127,13 +121,6 @@ bool IsBarButton(int id)
 void SendBarCommand(const wchar_t* command)
 {
     (void)hostutil::SendCommandLine(command, true, true, false);
-}
-
-// Palettes that later parts of the suite open: asked for by their routine's name.
-void OpenPaletteOnce(PaletteKind kind, const tarvo::StandInDeclaration& routine)
-{
-    if (PaletteWindow(kind).IsNull())
-        RecordPendingCall(routine, {});
 }
 
 void OpenPipePaletteOnce()
@@ -386,7 +373,7 @@ void CTarvoDlgBar::OnRouteKindMenu()
             command = L"KX_VIEW_WIRING";
             break;
         case kind::kBoxRoute:
-            OpenPaletteOnce(PaletteKind::BoxRoute, kShowBoxViewStandIn);
+            (void)ShowBoxViewIfClosed();
             command = L"KX_VIEW_BOX";
             break;
         case kind::kConduitPipe:

@@ -8,8 +8,7 @@
 #include "tarvo/app/bar/line_numbers.h"
 #include "tarvo/app/command_handlers.h"
 #include "tarvo/app/double_click_edit.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/pending_calls.h"
+#include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/equipment/line_types.h"
@@ -22,13 +21,6 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
-
-namespace {
-// Routines this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kCopyShowBoxViewStandIn{tarvo::StandInKind::Recorder, "ShowBoxView",
-                                                        tarvo::owner::kBoxRoutes};
-
-}  // namespace
 
 namespace tarvo::bar {
 
@@ -375,7 +367,7 @@ void PreparePagePalette(CTarvoDlgBar& bar)
         LoadLineTypeTable();
     } else if (page == L"桝作図") {
         if (!MirrorPalette(mirror_kind::kBoxRoute).Exists())
-            RecordPendingCall(kCopyShowBoxViewStandIn, {});
+            ShowBoxView();
     } else if (page == L"ﾀﾞｸﾄ作図" || page == L"ﾊﾞｽﾀﾞｸﾄ作図") {
         if (page == L"ﾊﾞｽﾀﾞｸﾄ作図") {
             if (const host::WindowHandle even = MirrorPaletteControl(mirror_kind::kDuct, 498);

@@ -1,6 +1,7 @@
 // The main dialog bar's button pictures: the strips the plug-in carries, the icon each page's
 // route button and the wiring tools show, and the page font its controls get.
 #include "tarvo/app/bar/bar_bitmaps.h"
+#include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 
@@ -108,13 +109,16 @@ TEST_F(BarBitmapsTest, TheRouteButtonShowsThePicturesOfItsPage)
         EXPECT_EQ(*host::IconImage(icon), MaskedImage(bar::kWiringBitmap, index));
     }
     // One icon per picture, however often the pages are built, and none left with the bar; the
-    // wiring and cable-rack palettes their pages made hold their own six each until they go.
-    EXPECT_EQ(host::LiveIconCount(), iconsBefore + 18);
+    // wiring and cable-rack palettes their pages made hold their own six each until they go, the
+    // box-route palette its draw button's one.
+    EXPECT_EQ(host::LiveIconCount(), iconsBefore + 19);
     DestroyPalette(PaletteKind::MainDialogBar);
-    EXPECT_EQ(host::LiveIconCount(), iconsBefore + 12);
+    EXPECT_EQ(host::LiveIconCount(), iconsBefore + 13);
     wiring::ResetWiringPalette();
-    EXPECT_EQ(host::LiveIconCount(), iconsBefore + 6);
+    EXPECT_EQ(host::LiveIconCount(), iconsBefore + 7);
     rack::ResetRackPalette();
+    EXPECT_EQ(host::LiveIconCount(), iconsBefore + 1);
+    rack::box::ResetBoxPalette();
     EXPECT_EQ(host::LiveIconCount(), iconsBefore);
 }
 

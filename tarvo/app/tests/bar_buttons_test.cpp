@@ -8,6 +8,7 @@
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/standin/pending_calls.h"
+#include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/wiring/wiring_palette_host.h"
@@ -31,8 +32,7 @@ using namespace notice;
 // palettes for more).
 std::vector<std::wstring> PaletteOpenings()
 {
-    const std::vector<std::wstring> openingRoutines{L"ShowBoxView", L"ShowConduitPipeViewOnce",
-                                                    L"ShowCRackView"};
+    const std::vector<std::wstring> openingRoutines{L"ShowConduitPipeViewOnce", L"ShowCRackView"};
     std::vector<std::wstring> openings;
     for (const PendingCall& call : PendingCalls()) {
         if (std::find(openingRoutines.begin(), openingRoutines.end(), call.routine) !=
@@ -235,7 +235,7 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
         {1, L"配管作図", L"配管", L"KX_VIEW_PIPE ", nullptr, nullptr},
         {2, L"ﾀﾞｸﾄ作図", L"ﾀﾞｸﾄ", L"KX_VIEW_DUCT ", nullptr, L"\\経路\\ダクト"},
         {3, L"配線作図", L"配線", L"KX_VIEW_WIRING ", nullptr, nullptr},
-        {4, L"断面作図", L"経路", L"KX_VIEW_BOX ", L"ShowBoxView", nullptr},
+        {4, L"断面作図", L"経路", L"KX_VIEW_BOX ", nullptr, nullptr},
         {5, L"配管作図", L"電管", L"KX_VIEW_WPIPE ", nullptr, nullptr},
         {6, L"ｹｰﾌﾞﾙﾗｯｸ作図", L"ＣＲ", L"KX_VIEW_CRACK ", nullptr, nullptr},
         {7, L"電路作図", L"電路", L"KX_VIEW_DENRO ", nullptr, nullptr},
@@ -248,6 +248,7 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
         wiring::ResetWiringPalette();
         rack::ResetRackPalette();
         rack::conduit::ResetDenroPalette();
+        rack::box::ResetBoxPalette();
         bar->ShowSectionPage();
         ClearPendingCalls();
         host::InputQueue::Get().Push(host::MenuAnswer{.commandId = c.item});
@@ -268,6 +269,9 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
         // And the conduit palette.
         const bool conduitPalette = c.item == 7;
         EXPECT_EQ(!PaletteWindow(PaletteKind::Conduit).IsNull(), conduitPalette);
+        // And the box-route palette.
+        const bool boxPalette = c.item == bar::route_kind::kBoxRoute;
+        EXPECT_EQ(!PaletteWindow(PaletteKind::BoxRoute).IsNull(), boxPalette);
         ASSERT_EQ(!PaletteWindow(PaletteKind::Duct).IsNull(), c.ductFolder != nullptr);
         if (c.ductFolder != nullptr) {
             EXPECT_EQ(duct::DuctPalette()->m_strRouteFolder, c.ductFolder);
@@ -276,7 +280,7 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
         const bool wiringPalette = c.item == bar::route_kind::kWiring;
         EXPECT_EQ(FocusGivenBack(),
                   c.ductFolder != nullptr || pipePalette || wiringPalette || rackPalette ||
-                          conduitPalette
+                          conduitPalette || boxPalette
                       ? 2
                       : 1);
     }

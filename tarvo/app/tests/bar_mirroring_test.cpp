@@ -42,7 +42,6 @@ protected:
             {PaletteKind::Duct, [bar](host::WParam w) { bar::OnDuctPaletteCommand(bar, w); }},
             {PaletteKind::Pipe, [bar](host::WParam w) { OnPipePaletteCommand(bar, w); }},
             {PaletteKind::CableRack, [bar](host::WParam w) { bar::OnRackPaletteCommand(bar, w); }},
-            {PaletteKind::BoxRoute, [bar](host::WParam w) { bar::OnBoxPaletteCommand(bar, w); }},
             {PaletteKind::Conduit, [bar](host::WParam w) { bar::OnConduitPaletteCommand(bar, w); }},
             {PaletteKind::Equipment,
              [bar](host::WParam w) { bar::OnEquipmentPaletteCommand(bar, w); }},
@@ -55,7 +54,6 @@ protected:
         m_palettes[PaletteKind::Duct] = &Open(PaletteKind::Duct, "duct");
         m_palettes[PaletteKind::Pipe] = &Open(PaletteKind::Pipe, "pipe");
         m_palettes[PaletteKind::CableRack] = &Open(PaletteKind::CableRack, "rack");
-        m_palettes[PaletteKind::BoxRoute] = &Open(PaletteKind::BoxRoute, "box");
         m_palettes[PaletteKind::Conduit] = &Open(PaletteKind::Conduit, "conduit");
         m_palettes[PaletteKind::Equipment] = &Open(PaletteKind::Equipment, "equipment");
     }
@@ -193,10 +191,6 @@ const std::vector<RouteCase>& SelectionRoutes()
          [](CTarvoDlgBar& b) { b.ShowCableRackPage(); }, 13000, PaletteKind::CableRack, 265},
         {"conduit size", [](CTarvoDlgBar& b) { b.ShowConduitPage(); }, 12168, PaletteKind::Conduit,
          281},
-        {"box size", [](CTarvoDlgBar& b) { b.ShowBoxRoutePage(); }, 12157, PaletteKind::BoxRoute,
-         389},
-        {"box slope", [](CTarvoDlgBar& b) { b.ShowBoxRoutePage(); }, 12160, PaletteKind::BoxRoute,
-         355},
         {"box view direction: the pipe palette's", [](CTarvoDlgBar& b) { b.ShowBoxRoutePage(); },
          13000, PaletteKind::Pipe, 265},
         {"equipment floor", [](CTarvoDlgBar& b) { b.ShowEquipmentPage(0); }, 12110,
@@ -261,11 +255,6 @@ TEST_F(BarMirroringTest, APaletteSelectionReachesTheBar)
          PaletteKind::Duct,
          406,
          {{406, 12102}, {460, 12111}}},
-        {"box use",
-         [](CTarvoDlgBar& b) { b.ShowBoxRoutePage(); },
-         PaletteKind::BoxRoute,
-         354,
-         {{354, 12107}, {357, 12103}, {389, 12157}, {359, 12108}}},
         {"pipe kind brings the sizes and heights",
          [](CTarvoDlgBar& b) { b.ShowPipePage(false); },
          PaletteKind::Pipe,

@@ -284,8 +284,9 @@ TEST_F(BarPalettePagesTest, TheRackPageOpensItsPaletteOnceAndHidesIt)
 
 TEST_F(BarPalettePagesTest, PagesWithoutTheirPaletteKeepWhatTheirControlsHeld)
 {
+    // The box-route page opens its palette when it has none.
     m_bar->ShowBoxRoutePage();
-    EXPECT_EQ(PendingCallIds(L"ShowBoxView").size(), 1u);
+    EXPECT_FALSE(PaletteWindow(PaletteKind::BoxRoute).IsNull());
     m_bar->ShowConduitPage();
     const host::WindowHandle kind = m_bar->Control(12106);
     (void)host::Send(kind, host::msg::kComboAddString, 0, host::LParamFromPointer(L"held"));
@@ -323,7 +324,6 @@ TEST_F(BarPalettePagesTest, PicturesOfThePagesFilledFromTheirPalettes)
          std::vector<std::pair<PaletteKind, std::string>>{{PaletteKind::Duct, "duct"},
                                                           {PaletteKind::Pipe, "pipe"},
                                                           {PaletteKind::CableRack, "rack"},
-                                                          {PaletteKind::BoxRoute, "box"},
                                                           {PaletteKind::Conduit, "conduit"},
                                                           {PaletteKind::Equipment, "equipment"}})
         RegisterStandInPalette(kind, fixture);
@@ -332,6 +332,16 @@ TEST_F(BarPalettePagesTest, PicturesOfThePagesFilledFromTheirPalettes)
     fs::create_directories(wiring);
     fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路" / "配線", wiring,
              fs::copy_options::recursive);
+    // So does the box-route page, from the sample box-route folder, materials and pit shapes.
+    const fs::path boxes = Installation() / "Parts" / "経路" / "桝";
+    fs::create_directories(boxes);
+    fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路" / "桝", boxes,
+             fs::copy_options::recursive);
+    for (const char* folder : {"材質", "桝"}) {
+        fs::create_directories(SystemDir() / folder);
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "System" / folder, SystemDir() / folder,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
     KxComn_SetIniFile(Settings().settingsFile.c_str());
     const std::vector<std::pair<const char*, std::function<void(CTarvoDlgBar&)>>> pages = {
         {"duct", [](CTarvoDlgBar& b) { b.ShowDuctPage(false); }},

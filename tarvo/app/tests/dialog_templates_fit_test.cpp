@@ -31,6 +31,10 @@
 #include "tarvo/pipe/palette/pipe_view_template.h"
 #include "tarvo/rack/course/course_equal_dialog.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
+#include "tarvo/rack/box/box_details_dialog.h"
+#include "tarvo/rack/box/box_view_ids.h"
+#include "tarvo/rack/box/box_view_template.h"
+#include "tarvo/rack/box/masu_option_dialog.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
 #include "tarvo/rack/conduit/denro_view_template.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
@@ -349,6 +353,17 @@ Samples DenroPaletteLists()
             {ids::kMaterialList, {L"PF", L"CD", L"ﾎﾞｯｸｽ"}}};
 }
 
+Samples BoxPaletteLists()
+{
+    namespace ids = rack::box::view_ids;
+    return {{ids::kPitSizeList, {L"300x300", L"450x450"}},
+            {ids::kDiameterList, {L"100", L"150"}},
+            {ids::kReferenceList, {L"COP", L"TOP", L"BOP"}},
+            {ids::kLevelList, {L"-1250", L"-2000"}},
+            {ids::kSlopeList, {L"1/100", L"1/200+"}},
+            {ids::kMaterialList, {L"VU", L"HP"}}};
+}
+
 Samples RackOptionLists()
 {
     namespace ids = rack::crack_option;
@@ -416,6 +431,9 @@ const TemplateCase kTemplates[] = {
     {"RackViewTemplate", rack::RackViewTemplate, RackPaletteLists},
     {"CrackOptionTemplate", rack::CrackOptionTemplate, RackOptionLists},
     {"DenroViewTemplate", rack::conduit::DenroViewTemplate, DenroPaletteLists},
+    {"BoxViewTemplate", rack::box::BoxViewTemplate, BoxPaletteLists},
+    {"BoxDetailsTemplate", rack::box::BoxDetailsTemplate, NoLists},
+    {"MasuOptionTemplate", rack::box::MasuOptionTemplate, NoLists},
     {"CourseEqualTemplate", rack::CourseEqualTemplate, CourseEqualLists},
     {"WiringSizeTemplate", wiring::WiringSizeTemplate, WiringSizeLists},
 };

@@ -96,6 +96,7 @@ constexpr wchar_t kPipePalette[] = L"pipe palette";
 constexpr wchar_t kDuctPalette[] = L"duct palette";
 constexpr wchar_t kWiringPalette[] = L"wiring palette";
 constexpr wchar_t kConduitPalette[] = L"conduit palette";
+constexpr wchar_t kBoxPalette[] = L"box-route palette";
 
 TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
 {
@@ -113,7 +114,7 @@ TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
          L"0|box|0|",
          {{L"S501", L"P1"}, {L"SM01", L"M"}},
          10,
-         L"ShowBoxView",
+         kBoxPalette,
          L"KX_ROOT_BOX"},
         {L"KK-PIPE", L"0|pipe|0|", {{L"S501", L"P1"}}, 10, nullptr, L"KX_ROOT_PIPE"},
         {L"KK-WIRE", L"0|wire|0|", {{L"S501", L"E1"}}, 10, nullptr, L"KX_ROOT_WIRING"},
@@ -201,8 +202,11 @@ TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
         // So is the conduit palette, for a pipe part of conduit kind.
         const bool conduitPalette = c.palette == kConduitPalette;
         EXPECT_EQ(!PaletteWindow(PaletteKind::Conduit).IsNull(), conduitPalette);
+        // And the box-route palette, for a pit.
+        const bool boxPalette = c.palette == kBoxPalette;
+        EXPECT_EQ(!PaletteWindow(PaletteKind::BoxRoute).IsNull(), boxPalette);
         if (c.palette != nullptr && !pipePalette && !ductPalette && !wiringPalette &&
-            !conduitPalette) {
+            !conduitPalette && !boxPalette) {
             EXPECT_EQ(PendingCallIds(c.palette), host::ObjectIdList{part});
         }
         EXPECT_EQ(DoubleClicks().lastObject, part);

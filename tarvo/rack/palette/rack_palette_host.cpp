@@ -1,8 +1,6 @@
 // The cable-rack palette's palette set and the commands that open it.
 #include "tarvo/rack/palette/rack_palette_host.h"
 
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/document_focus.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/rack/palette/rack_route_commands.h"
 #include "tarvo/rack/palette/rack_sections.h"
@@ -10,17 +8,14 @@
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
 #include "tarvo/rack/palette/rack_view_template.h"
+#include "tarvo/rack/palette/route_palette_frame.h"
 #include "tarvo/rack/rack_drag_callbacks.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_view.h"
 
 #include "hostutil/palette_dialog.h"
-#include "kxcomn/data/palette_handover.h"
 
-#include "host/editor/command_line.h"
-#include "host/ui/frame_window.h"
 #include "host/ui/message.h"
-#include "host/ui/messages.h"
 
 #include <memory>
 
@@ -38,12 +33,6 @@ constexpr PaletteKind kRackOtherRoutePalettes[] = {PaletteKind::Pipe,     Palett
                                                    PaletteKind::Duct,     PaletteKind::FlexPipe,
                                                    PaletteKind::Conduit,  PaletteKind::FlexDuct};
 
-CPaletteDialog* RackPaletteSet()
-{
-    auto* set = dynamic_cast<CPaletteDialog*>(FindPalette(PaletteKind::CableRack));
-    return set != nullptr && set->Handle().Exists() ? set : nullptr;
-}
-
 // The palette object outlives its set's window until the registry destroys the set; it is owned
 // here so that the unload frees it after the host's window list let go of it.
 std::unique_ptr<CCRackView>& RackPaletteObject()
@@ -52,15 +41,9 @@ std::unique_ptr<CCRackView>& RackPaletteObject()
     return palette;
 }
 
-bool RackRouteDialogShown()
-{
-    return ReadOption(L"SPA_ROUTE_DIALOG") == L"ON";
-}
-
-void RegisterRackForClosing(const CCRackView& palette)
-{
-    KxComn_SetCurrentWindow(palette.Handle(), true, host::msg::kCommand, host::kIdCancel, 0);
-}
+const RoutePaletteFrame kRackPaletteFrame{PaletteKind::CableRack, kRackPaletteSetId,
+                                          kRackPaletteSetTitle, kRackPaletteNotMade,
+                                          kRackOtherRoutePalettes, view_ids::kRefresh};
 
 PaletteCalls RackPaletteCalls()
 {
@@ -88,37 +71,11 @@ bool CreateRackPaletteSet(bool shown)
     CCRackView* palette = RackPaletteObject().get();
     // The engine works with this palette from its first notification on.
     RackPalette = palette;
-    if (!palette->CreateModeless(&host::MainFrame())) {
+    if (!HostRoutePalette(kRackPaletteFrame, *palette, RackPaletteCalls(), shown)) {
         ForgetRackPalette();
-        host::Print(kRackPaletteNotMade);
         return false;
     }
-    auto set = std::make_unique<CPaletteDialog>(palette, false);
-    const unsigned style =
-        shown ? host::style::kVisible | host::style::kDialogFrame : host::style::kDialogFrame;
-    if (!set->Create(kRackPaletteSetTitle, style, {}, host::MainFrame(), kRackPaletteSetId)) {
-        (void)palette->Handle().Destroy();
-        ForgetRackPalette();
-        host::Print(kRackPaletteNotMade);
-        return false;
-    }
-    CPaletteDialog* hosting = set.get();
-    RegisterHostedPalette(PaletteKind::CableRack, std::move(set), palette->Handle(),
-                          RackPaletteCalls());
-    RegisterRackForClosing(*palette);
-    hosting->DoModeless();
-    // Running a set shows it; a hidden one goes back out of sight.
-    if (!shown)
-        hosting->ShowBar(false);
     return true;
-}
-
-void PostDrawButton(const CCRackView& palette)
-{
-    (void)host::Post(palette.Handle(), host::msg::kCommand,
-                     host::MakeWParam(static_cast<unsigned>(ids::kDrawButton),
-                                      static_cast<unsigned>(host::notify::kButtonClicked)),
-                     palette.Item(ids::kDrawButton).AsLParam());
 }
 
 }  // namespace
@@ -133,7 +90,7 @@ void ViewCRackCommand()
 {
     ShowCRackView();
     if (const CCRackView* palette = RackPaletteWindow())
-        PostDrawButton(*palette);
+        PostPaletteButton(*palette, ids::kDrawButton);
 }
 
 void ResetRackPalette()
@@ -171,23 +128,8 @@ RackCommandRoutine RackCommandHandler(std::wstring_view globalName)
 
 void ShowCRackView()
 {
-    using namespace tarvo;
     using namespace tarvo::rack;
-    for (const PaletteKind other : kRackOtherRoutePalettes)
-        if (const host::WindowHandle window = PaletteWindow(other); !window.IsNull())
-            KxComn_ShowWindow(window, 0);
-    CPaletteDialog* set = RackPaletteSet();
-    CCRackView* palette = RackPaletteWindow();
-    if (set != nullptr && palette != nullptr) {
-        if (!set->IsShown()) {
-            RegisterRackForClosing(*palette);
-            set->ShowBar(RackRouteDialogShown());
-            (void)host::Send(palette->Handle(), view_ids::kRefresh, 0, 0);
-        }
-    } else if (!CreateRackPaletteSet(RackRouteDialogShown())) {
-        return;
-    }
-    PostActivateToDocument();
+    ShowRoutePalette(kRackPaletteFrame, RackPaletteWindow(), &CreateRackPaletteSet);
 }
 
 int EnsureCRackView()

@@ -12,6 +12,7 @@
 #include "tarvo/rack/palette/rack_view_drag.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
+#include "tarvo/rack/palette/route_palette_frame.h"
 
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/ui/j_combo_box.h"
@@ -40,8 +41,6 @@ namespace ctl = tarvo::duct::controls;
 namespace rack_palette = tarvo::rack::palette;
 
 constexpr int kButtonIconPx = 16;
-constexpr host::WParam kKeyEnter = 0x0D;
-constexpr host::WParam kKeyEscape = 0x1B;
 
 // The icon buttons and their images in bitmap 608.
 constexpr std::pair<int, int> kButtonImages[] = {{ids::kDrawButton, 0},
@@ -215,7 +214,7 @@ bool CCRackView::PreTranslate(host::Message& m)
 {
     if (m_toolTip && m_toolTip->Handle().Exists())
         m_toolTip->RelayEvent(m);
-    if (m.id == host::msg::kKeyDown && (m.wParam == kKeyEnter || m.wParam == kKeyEscape))
+    if (tarvo::rack::PassRouteKeyToControl(m))
         return host::DeliverAsOrdinaryKey(m);
     return host::Dialog::PreTranslate(m);
 }

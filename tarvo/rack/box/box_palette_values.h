@@ -1,0 +1,73 @@
+// The box-route palette's values that need no window: its fixed slope and invert-level lists,
+// the folders and tables a division and use name, the pit drawing a pit size table gives, and the
+// route a pit's connection descriptor hands over.
+#pragma once
+
+#include "host/base/text.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvo::rack::box {
+
+// The customer whose slope list has the "+" slopes as well.
+inline constexpr wchar_t kPlusSlopeCustomer[] = L"オルムンド";
+
+// The slopes of list 355 in their shown order: seven, thirteen for the customer above.
+host::StringList BoxSlopes(std::wstring_view customerName);
+// The invert levels of list 358 in their shown order.
+host::StringList BoxLevels();
+
+// "<parts>\経路\桝\<division>\<use>"; empty when the parts folder is empty or the division or use
+// is not a plain folder name.
+std::wstring BoxKindFolder(std::wstring_view partsFolder, std::wstring_view division,
+                           std::wstring_view use);
+// "<kind folder>\<name>.csv" and ".pro", name the kind folder's last component.
+std::wstring BoxKindTablePath(std::wstring_view kindFolder);
+std::wstring BoxProductPath(std::wstring_view kindFolder);
+
+// The first data row of a use's .pro file: the fields after its two header lines.
+struct BoxProduct {
+    std::wstring name;        // for the KX_LINK record
+    std::wstring lineWeight;  // single line
+    std::wstring lineType;    // single line
+    std::wstring shape;       // connect shape
+};
+// nullopt for a file without data.
+std::optional<BoxProduct> BoxProductOf(const host::StringList& fields);
+// The use list's first column: the product name padded with blanks to four characters; empty for
+// a name that begins with "%".
+std::wstring UseColumnText(std::wstring_view productName);
+
+// The value of attribute id in a kind table's fields (rows of name, division, ID, value, ...):
+// the field after the first field equal to id; empty when none is or the value is "-".
+std::wstring KindTableValue(const host::StringList& fields, std::wstring_view id);
+
+// The double-line (SDNM) or single-line (SSNM) pit drawing "<pits folder>\<value>-01.dxf" of a pit
+// size table's fields; nullopt when the table has no such row or its value would lead out of the
+// pits folder (an empty, "." or ".." component, a rooted or drive-qualified name).
+std::optional<std::wstring> PitDrawingOf(const host::StringList& fields,
+                                         std::wstring_view pitsFolder, bool doubleLine);
+// "<pits folder><shape><size>.csv"; empty when the shape or the size is not a plain name.
+std::wstring PitSizeTablePath(std::wstring_view pitsFolder, std::wstring_view shape,
+                              std::wstring_view size);
+
+// What a pit's connection descriptor (attribute SPP<n>, "P,<shape>,<division>,<use>,<material>,
+// <diameter>") hands over to the palette; nullopt when its first field is not the single letter
+// "P". Missing fields stay empty.
+struct PitRouteChoice {
+    std::wstring shape;
+    std::wstring division;
+    std::wstring use;
+    std::wstring material;
+    std::wstring diameter;
+};
+std::optional<PitRouteChoice> ParsePitDescriptor(std::wstring_view descriptor);
+
+// The pit size text of a pit's SSL0 and SSW0: "<L>x<W>", "<L>" alone without a width, "φ"
+// appended without one of them.
+std::wstring PitSizeText(int length, int width);
+
+}  // namespace tarvo::rack::box

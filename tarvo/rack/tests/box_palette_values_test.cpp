@@ -1,0 +1,99 @@
+// The box-route palette's values without a window: its fixed lists, the kind paths, the .pro
+// row, the pit drawing of a pit size table (never outside the pits folder) and the pit's
+// connection descriptor.
+#include "tarvo/rack/box/box_palette_values.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::rack::box {
+namespace {
+
+TEST(BoxPaletteValuesTest, TheSlopeListHasTheCustomersFurtherSlopesOnlyForThatCustomer)
+{
+    const host::StringList plain = BoxSlopes(L"");
+    EXPECT_EQ(plain, (host::StringList{L"0", L"1/1", L"1/50", L"1/75", L"1/100", L"1/150",
+                                       L"1/200"}));
+    EXPECT_EQ(BoxSlopes(L"RVM"), plain);
+    const host::StringList customer = BoxSlopes(kPlusSlopeCustomer);
+    ASSERT_EQ(customer.size(), 13u);
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), customer.begin()));
+    EXPECT_EQ(customer.back(), L"1/200+");
+    const host::StringList levels = BoxLevels();
+    ASSERT_EQ(levels.size(), 24u);
+    EXPECT_EQ(levels[2], L"-350");
+    EXPECT_EQ(levels.back(), L"-2000");
+}
+
+TEST(BoxPaletteValuesTest, KindPathsNeedPlainNames)
+{
+    EXPECT_EQ(BoxKindFolder(L"C:\\kx\\Parts", L"雨水", L"雨水桝"), L"C:\\kx\\Parts\\経路\\桝\\雨水\\雨水桝");
+    EXPECT_EQ(BoxKindTablePath(L"C:\\p\\雨水\\雨水桝"), L"C:\\p\\雨水\\雨水桝\\雨水桝.csv");
+    EXPECT_EQ(BoxProductPath(L"C:\\p\\雨水\\雨水桝"), L"C:\\p\\雨水\\雨水桝\\雨水桝.pro");
+    for (const auto& [division, use] : {std::pair{L"..", L"a"}, std::pair{L"a", L"b\\c"},
+                                        std::pair{L"", L"a"}, std::pair{L"C:", L"a"}})
+        EXPECT_EQ(BoxKindFolder(L"C:\\kx\\Parts", division, use), L"") << division << L"|" << use;
+    EXPECT_EQ(BoxKindFolder(L"", L"雨水", L"雨水桝"), L"");
+}
+
+TEST(BoxPaletteValuesTest, TheProductRowAndItsUseColumn)
+{
+    const auto product = BoxProductOf({L"雨水桝", L"13", L"CONTINUOUS", L"角", L""});
+    ASSERT_TRUE(product);
+    EXPECT_EQ(product->name, L"雨水桝");
+    EXPECT_EQ(product->lineWeight, L"13");
+    EXPECT_EQ(product->lineType, L"CONTINUOUS");
+    EXPECT_EQ(product->shape, L"角");
+    const auto shortRow = BoxProductOf({L"X"});
+    ASSERT_TRUE(shortRow);
+    EXPECT_EQ(shortRow->shape, L"");
+    EXPECT_FALSE(BoxProductOf({}));
+    EXPECT_EQ(UseColumnText(L"AB"), L"AB  ");
+    EXPECT_EQ(UseColumnText(L"雨水桝です"), L"雨水桝です");
+    EXPECT_EQ(UseColumnText(L"%hidden"), L"");
+}
+
+TEST(BoxPaletteValuesTest, KindTableValues)
+{
+    const host::StringList fields{L"雨水桝", L"雨水", L"S501", L"P01", L"0", L"S401", L"-"};
+    EXPECT_EQ(KindTableValue(fields, L"S501"), L"P01");
+    EXPECT_EQ(KindTableValue(fields, L"S401"), L"") << "a dash is no value";
+    EXPECT_EQ(KindTableValue(fields, L"S999"), L"");
+}
+
+TEST(BoxPaletteValuesTest, ThePitDrawingStaysInThePitsFolder)
+{
+    const host::StringList fields{L"SDNM", L"角桝300W", L"SSNM", L"角桝300S"};
+    EXPECT_EQ(PitDrawingOf(fields, L"C:\\pits\\", true), L"C:\\pits\\角桝300W-01.dxf");
+    EXPECT_EQ(PitDrawingOf(fields, L"C:\\pits", false), L"C:\\pits\\角桝300S-01.dxf");
+    EXPECT_EQ(PitDrawingOf({L"SDNM", L"sub\\角桝"}, L"C:\\pits\\", true),
+              L"C:\\pits\\sub\\角桝-01.dxf");
+    for (const wchar_t* bad : {L"", L"..\\x", L"a\\..\\..\\x", L"\\x", L"C:x", L"a\\\\b"})
+        EXPECT_FALSE(PitDrawingOf({L"SDNM", bad}, L"C:\\pits\\", true)) << bad;
+    EXPECT_FALSE(PitDrawingOf({L"SSNM", L"x"}, L"C:\\pits\\", true)) << "no SDNM row";
+    EXPECT_EQ(PitSizeTablePath(L"C:\\pits\\", L"角", L"300x300"), L"C:\\pits\\角300x300.csv");
+    EXPECT_EQ(PitSizeTablePath(L"C:\\pits\\", L"..", L"300"), L"");
+    EXPECT_EQ(PitSizeTablePath(L"C:\\pits\\", L"角", L"a\\b"), L"");
+}
+
+TEST(BoxPaletteValuesTest, OnlyAPDescriptorHandsItsRouteOver)
+{
+    const auto full = ParsePitDescriptor(L"P,角,雨水,雨水桝,VU,100");
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->shape, L"角");
+    EXPECT_EQ(full->division, L"雨水");
+    EXPECT_EQ(full->use, L"雨水桝");
+    EXPECT_EQ(full->material, L"VU");
+    EXPECT_EQ(full->diameter, L"100");
+    const auto partial = ParsePitDescriptor(L"P,,汚水");
+    ASSERT_TRUE(partial);
+    EXPECT_EQ(partial->shape, L"");
+    EXPECT_EQ(partial->division, L"汚水");
+    EXPECT_EQ(partial->diameter, L"");
+    for (const wchar_t* other : {L"Q,角,雨水", L"PP,角", L"", L"p,角"})
+        EXPECT_FALSE(ParsePitDescriptor(other)) << other;
+    EXPECT_EQ(PitSizeText(300, 300), L"300x300");
+    EXPECT_EQ(PitSizeText(300, 0), L"300φ");
+}
+
+}  // namespace
+}  // namespace tarvo::rack::box
