@@ -32,6 +32,7 @@
 #include "host/ui/combo_box.h"
 #include "host/ui/data_exchange.h"
 #include "host/ui/icon.h"
+#include "host/ui/label.h"
 #include "host/ui/image_list.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
