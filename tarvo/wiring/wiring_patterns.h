@@ -5,6 +5,7 @@
 #pragma once
 
 #include "host/base/text.h"
+#include "host/db/ids.h"
 
 #include <optional>
 #include <string>
