@@ -144,6 +144,8 @@ host::ObjectId CommitDenroJoint(host::BlockReference& preview, host::ObjectIdLis
     auto* joint = dynamic_cast<host::BlockReference*>(copy.get());
     if (joint == nullptr)
         return {};
+    // The usage's route layer, colour and line weight the palette made current.
+    joint->SetDatabaseDefaults();
     (void)joint->SetLinetype(KxComn_GetCurCeltype());
     host::ObjectId id;
     if (RuleComn_addEntity(joint, &id) != 0 || id.IsNull())
@@ -218,6 +220,7 @@ host::ObjectId CommitDenroRouteMark(host::BlockReference& mark, const host::Line
     if (v.DistanceTo(w) <= kDenroSamePoint)
         return {};
     auto reference = std::make_unique<host::BlockReference>(v, mark.BlockRecordId());
+    reference->SetDatabaseDefaults();
     host::ObjectId piece;
     if (RuleComn_addEntity(reference.get(), &piece) != 0 || piece.IsNull())
         return {};

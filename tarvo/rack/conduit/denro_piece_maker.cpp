@@ -16,6 +16,7 @@
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entity.h"
 #include "host/db/open.h"
 
 #include <cmath>
@@ -24,11 +25,22 @@
 namespace tarvo::rack::conduit {
 namespace {
 
+// The rebuilt piece on the old piece's layer with its colour, linetype and line weight.
+void TakeDenroDisplayOf(host::ObjectId oldPiece, host::Entity& made)
+{
+    made.SetDatabaseDefaults();
+    if (auto old = host::OpenForRead<host::Entity>(oldPiece)) {
+        (void)made.SetLayer(old->Layer());
+        (void)made.SetColor(old->GetColor());
+        (void)made.SetLinetype(old->Linetype());
+        (void)made.SetLineWeight(old->GetLineWeight());
+    }
+}
 
 // A route-mark piece of the size's drawing between a and b; null when the size has no drawing.
-host::ObjectId MakeDenroRouteMarkPiece(const host::Line& line, const host::Point3d& a,
-                                  const host::Point3d& b, const std::wstring& size,
-                                  double* length)
+host::ObjectId MakeDenroRouteMarkPiece(host::ObjectId oldPiece, const host::Line& line,
+                                       const host::Point3d& a, const host::Point3d& b,
+                                       const std::wstring& size, double* length)
 {
     const CDenroView* palette = DenroPaletteWindow();
     std::wstring drawing;
@@ -38,6 +50,7 @@ host::ObjectId MakeDenroRouteMarkPiece(const host::Line& line, const host::Point
     if (PipeComn_InsertRouteMarkFromDwg(reference, drawing, host::WtoF(size)) != 0 || !reference)
         return {};
     (void)reference->SetPosition(line.Start());
+    TakeDenroDisplayOf(oldPiece, *reference);
     host::ObjectId piece;
     if (RuleComn_addEntity(reference.get(), &piece) != 0 || piece.IsNull())
         return {};
@@ -64,7 +77,7 @@ int MakeDenroPiece(host::ObjectId oldPiece, host::Line* line, host::Point3d a, h
     (void)attributes.GetValueAttID(oldPiece, L"S040");
     host::ObjectId made;
     if (engine::DenroPartName(oldPiece).starts_with(engine::kDenroRouteMarkPrefix))
-        made = MakeDenroRouteMarkPiece(*line, a, b, size, length);
+        made = MakeDenroRouteMarkPiece(oldPiece, *line, a, b, size, length);
     // A plain piece, or a route-mark piece whose size has no drawing any more: a route line, so
     // that the piece keeps its place in the route.
     if (made.IsNull()) {

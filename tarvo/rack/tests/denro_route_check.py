@@ -7,6 +7,7 @@ host), one line per fact, and audits the drawing:
   joint X Y PORTS        a cross joint ("RBC..."): its insertion point and connection points
   link TEXT              the KX_LINK record of a conduit part (one line per distinct record)
   height S401            the S401 of a conduit part (one line per distinct value)
+  layer NAME             the layer of a conduit part (one line per distinct layer)
   groups N1 N2 ...       how many conduit parts each group holding any of them holds, sorted
   parts N                how many conduit parts there are
 
@@ -36,12 +37,13 @@ def main(path):
     doc = ezdxf.readfile(path)
     print("audit", len(doc.audit().errors))
     handles = set()
-    links, heights = set(), set()
+    links, heights, layers = set(), set(), set()
     for ref in doc.modelspace().query("INSERT"):
         name = element_name(doc, ref.dxf.name)
         if not name.startswith(("RT", "RBC")):
             continue
         handles.add(ref.dxf.handle)
+        layers.add(ref.dxf.layer)
         m = ref.matrix44()
         points = []
         for e in doc.blocks[ref.dxf.name]:
@@ -63,6 +65,8 @@ def main(path):
         print("link", link)
     for height in sorted(heights):
         print("height", height)
+    for layer in sorted(layers):
+        print("layer", layer)
     sizes = sorted(len({e.dxf.handle for e in group} & handles) for _, group in doc.groups
                    if {e.dxf.handle for e in group} & handles)
     print("groups", *sizes)

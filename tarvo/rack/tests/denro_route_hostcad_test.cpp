@@ -102,6 +102,10 @@ TEST_F(DenroRouteHostcadTest, RoutesTurnLengthenAndUndoAsDrawn)
         {"undo after a corner takes the piece and the joint back",
          DenroRoute({"0,0", "3000,0", "3000,-2000"}, "U\n\n"),
          {"piece 0 0 3000 0", "parts 1", "groups 1"}},
+        // The piece before the undone one is a piece too: the drag goes on from where it was.
+        {"undo after a piece joined without a joint leaves the previous piece as it is",
+         DenroRoute({"0,0", "3000,0", "5000,2000"}, "U\n@move 7000,4000\n7000,4000\n\n"),
+         {"piece 0 0 3000 0", "piece 5000 2000 7000 4000", "parts 2", "groups 2"}},
         {"a size without a route-mark drawing commits nothing", DenroRoute({"0,0", "3000,0"}),
          {"parts 0", "groups"}},
     };
@@ -122,17 +126,21 @@ TEST_F(DenroRouteHostcadTest, CommittedPartsCarryTheLinkAndHeightOfThePalette)
     const host::test::HostcadRun run =
         Run(DenroPaletteSetTo("16") + DenroRoute({"0,0", "4000,0", "4000,3000"}));
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    std::vector<std::string> links, heights;
+    std::vector<std::string> links, heights, layers;
     for (const std::string& fact : Facts("records")) {
         if (fact.starts_with("link "))
             links.push_back(fact);
         if (fact.starts_with("height "))
             heights.push_back(fact);
+        if (fact.starts_with("layer "))
+            layers.push_back(fact);
     }
     ASSERT_EQ(links.size(), 1u) << "every part has the same link record";
     EXPECT_TRUE(links[0].starts_with("link 1|電灯|PF管|")) << links[0];
     EXPECT_TRUE(links[0].ends_with("|PF|01|1|")) << links[0];
     EXPECT_EQ(heights, std::vector<std::string>{"height 2400"});
+    // The route layer of the lighting PF conduit, which the palette made current.
+    EXPECT_EQ(layers, std::vector<std::string>{"layer _KX_電路_電灯PF"});
 }
 
 TEST_F(DenroRouteHostcadTest, StartsOnAPieceWithAJointAndEndsInLineByMerging)
