@@ -4,6 +4,9 @@
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
+#include "host/base/encoding.h"
+#include "host/base/text.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -57,6 +60,19 @@ protected:
         const host::test::HostcadRun run = host::test::RunHostcad(args, Root() / "stderr.txt");
         fs::current_path(was);
         return run;
+    }
+
+    // The sample settings with one option line replaced (the file is in the sample's encoding).
+    void ReplaceOption(const std::string& was, const std::string& now)
+    {
+        const fs::path file = Data() / "Windows" / "QZMEAEEEE2017.ini";
+        std::string text = ReadBytes(file);
+        const auto from = host::Encode(host::FromUtf8(was), host::TextEncoding::Cp932);
+        const auto to = host::Encode(host::FromUtf8(now), host::TextEncoding::Cp932);
+        ASSERT_TRUE(from && to);
+        const std::size_t at = text.find(*from);
+        ASSERT_NE(at, std::string::npos) << was;
+        WriteBytes(file, text.replace(at, from->size(), *to));
     }
 
     std::set<std::string> Facts(const std::string& name)
@@ -171,6 +187,20 @@ TEST_F(DenroRouteHostcadTest, StartsOnAPieceWithAJointAndEndsInLineByMerging)
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         EXPECT_EQ(Shape(Facts("facts")), c.shape) << run.out;
     }
+}
+
+TEST_F(DenroRouteHostcadTest, WithRouteContinuationEnterStartsTheNextConduitAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(ReplaceOption("経路継続=OFF", "経路継続=ON"));
+    // No draw button between the routes; Escape ends the third drag unused.
+    const host::test::HostcadRun run =
+        Run(DenroPaletteSetTo("16") + DenroRoute({"0,0", "3000,0"}) +
+            "@move 0,1000\n0,1000\n@move 3000,1000\n3000,1000\n\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(Shape(Facts("facts")),
+              (std::set<std::string>{"piece 0 0 3000 0", "piece 0 1000 3000 1000", "parts 2",
+                                     "groups 1 1"}))
+        << run.out;
 }
 
 }  // namespace
