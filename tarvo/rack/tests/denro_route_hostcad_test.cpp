@@ -203,5 +203,30 @@ TEST_F(DenroRouteHostcadTest, WithRouteContinuationEnterStartsTheNextConduitAtOn
         << run.out;
 }
 
+TEST_F(DenroRouteHostcadTest, AJointFolderWithoutItsTableOrDrawingLeavesTheJointOut)
+{
+    struct Case {
+        const char* what;
+        const char* jointRow;
+    };
+    // The material PF's joint folder: one that does not exist below the route-part index, and
+    // one that would leave the index.
+    const Case cases[] = {{"no joint table", "PF|無いジョイント|1|\r\n"},
+                          {"an unsafe joint folder", "PF|..\\ジョイント|1|\r\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto row = host::Encode(host::FromUtf8(c.jointRow), host::TextEncoding::Cp932);
+        ASSERT_TRUE(row);
+        WriteBytes(Data() / "System" / "材質" / "PF-RB.csv", *row);
+        const host::test::HostcadRun run =
+            Run(DenroPaletteSetTo("16") + DenroRoute({"0,0", "4000,0", "4000,3000"}));
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_EQ(Shape(Facts("facts")),
+                  (std::set<std::string>{"piece 0 0 4000 0", "piece 4000 0 4000 3000", "parts 2",
+                                         "groups 2"}))
+            << run.out;
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing
