@@ -159,7 +159,7 @@ TEST_F(DenroRouteHostcadTest, CommittedPartsCarryTheLinkAndHeightOfThePalette)
     EXPECT_EQ(layers, std::vector<std::string>{"layer _KX_電路_電灯PF"});
 }
 
-TEST_F(DenroRouteHostcadTest, StartsOnAPieceWithAJointAndEndsInLineByMerging)
+TEST_F(DenroRouteHostcadTest, StartsOnAPieceWithAJointEndsInLineByMergingAndAcrossWithAJoint)
 {
     struct Case {
         const char* what;
@@ -180,6 +180,13 @@ TEST_F(DenroRouteHostcadTest, StartsOnAPieceWithAJointAndEndsInLineByMerging)
          DenroRoute({"0,0", "2000,0"}) + "@ui \"電路材\" 235 click\n@move 5000,0\n5000,0\n"
                                          "@move 3000,0\n@move 2000,0\n@click 2000,0\n",
          {"piece 0 0 5000 0", "parts 1", "groups 1"}},
+        // The second route ends with a pick in the middle of the first piece, across it: a
+        // joint where they cross, the piece split round it.
+        {"an end across a piece",
+         DenroRoute({"0,0", "4000,0"}) + "@ui \"電路材\" 235 click\n@move 2000,2000\n2000,2000\n"
+                                         "@move 2000,1000\n@move 2000,3\n@click 2000,3\n",
+         {"piece 0 0 1960 0", "piece 2040 0 4000 0", "piece 2000 40 2000 2000",
+          "joint 2000 0 4", "parts 4", "groups 4"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
