@@ -92,7 +92,6 @@ inline constexpr std::string_view kWiringSpread =
 inline constexpr std::string_view kWiringRework = "Reworking drawn wiring";
 inline constexpr std::string_view kRackDrawing = "Drawing a cable-rack route";
 inline constexpr std::string_view kBoxRoutes = "Box routes of pits joined by sloped pipes";
-inline constexpr std::string_view kConduitRoutes = "Electrical conduit routes";
 inline constexpr std::string_view kRouteIdentity =
     "Route pieces keep their notes, hidden-line gaps and identity when they are redrawn, rebuilt "
     "or replaced";

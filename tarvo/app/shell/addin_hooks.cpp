@@ -410,6 +410,14 @@ void tessal_viewCRackStart() noexcept
     });
 }
 
+void tessal_viewDenroStart() noexcept
+{
+    (void)host::Guarded(false, [] {
+        tarvo::HandlerOf(L"KX_VIEW_DENRO")();
+        return true;
+    });
+}
+
 void tessal_viewBoxStart() noexcept
 {
     (void)host::Guarded(false, [] {

@@ -408,8 +408,7 @@ void RunPipeOtherCommand()
     KikiPlacement().restartCommand = L"KX_PIPE_OTHER";
     const std::wstring drawing = gblRoutePart_drawingPath.empty() ? ChosenPart().ChosenPartDrawing
                                                                   : gblRoutePart_drawingPath;
-    // The conduit palette comes with "Electrical conduit routes: ..."; until then its parts open
-    // without an owner.
+    // Parts of a conduit route open with the conduit palette as their owner.
     const bool conduit = gblRoute_conduitParts;
     SetPartsCommand(conduit ? L"KX_DENRO_PARTS" : L"KX_PIPE_PARTS");
     const DoubleLineDefaultScope lineMode(conduit);

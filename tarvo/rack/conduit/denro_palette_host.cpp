@@ -4,7 +4,9 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/document_focus.h"
 #include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/rack/conduit/denro_engine.h"
 #include "tarvo/rack/conduit/denro_view.h"
+#include "tarvo/rack/conduit/denro_view_drag.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
 #include "tarvo/rack/conduit/denro_view_template.h"
 
@@ -124,6 +126,7 @@ void ResetDenroPalette()
     if (dynamic_cast<CPaletteDialog*>(FindPalette(PaletteKind::Conduit)) != nullptr)
         DestroyPalette(PaletteKind::Conduit);
     DenroPaletteObject().reset();
+    ResetDenroEngine();
 }
 
 void DenroHeightCommand()
@@ -138,6 +141,10 @@ DenroCommandRoutine DenroCommandHandler(std::wstring_view globalName)
         return &ViewDenroCommand;
     if (globalName == L"KX_DENRO_HEIGHT")
         return &DenroHeightCommand;
+    if (globalName == L"KX_MAKE_DENRO")
+        return &MakeDenroCommand;
+    if (globalName == L"KX_ROOT_DENRO")
+        return &RootDenroCommand;
     return nullptr;
 }
 

@@ -10,12 +10,14 @@
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_route_table.h"
+#include "tarvo/rack/conduit/denro_view_drag.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
 
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/ui/j_combo_box.h"
 
 #include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
 
 #include "host/base/format.h"
 #include "host/base/modules.h"
@@ -221,7 +223,11 @@ void CDenroView::OnCommandMessage(int id, int notification)
             return;
         case denro_ids::kHeightPick:
             tarvo::PostActivateToDocument();
-            (void)ApiComn_sendCommand(L"KX_DENRO_HEIGHT", true, false, true);
+            // During a drag the pick runs inside it (keyword F, message 0x1407).
+            if (m_pDrag != nullptr)
+                CDrag::GoFreeFuncEx();
+            else
+                (void)ApiComn_sendCommand(L"KX_DENRO_HEIGHT", true, false, true);
             return;
         default:
             return;
@@ -230,6 +236,8 @@ void CDenroView::OnCommandMessage(int id, int notification)
 
 host::LResult CDenroView::OnMessage(host::Message& m)
 {
+    if (host::LResult answer = 0; denro::HandleDenroDragMessage(*this, m, answer))
+        return answer;
     switch (m.id) {
         case host::msg::kCreate:
             return OnCreateWindow(m);

@@ -12,7 +12,8 @@
 namespace tarvo::testing {
 namespace {
 
-constexpr char kMakeDenroLine[] = "KX_MAKE_DENRO is not available yet";
+// The conduit drag's prompt: the draw button started KX_MAKE_DENRO.
+constexpr char kMakeDenroPrompt[] = "電路経路配置";
 
 class DenroPaletteHostcadTest : public TarvoTest {
 protected:
@@ -68,7 +69,8 @@ TEST_F(DenroPaletteHostcadTest, ViewDenroShowsThePaletteAndPressesItsDrawButton)
     const host::test::HostcadRun run = Run(script);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_TRUE(fs::exists(Out("palette.png"))) << "the palette set is shown";
-    EXPECT_NE(run.out.find(kMakeDenroLine), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(kMakeDenroPrompt), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("KX_MAKE_DENRO is not available yet"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("KX_VIEW_DENRO is not available yet"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("電路経路作図パレットを作成できません"), std::string::npos) << run.out;
 }
