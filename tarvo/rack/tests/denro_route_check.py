@@ -3,13 +3,16 @@
 host), one line per fact, and audits the drawing:
 
   audit ERRORS
-  piece X1 Y1 X2 Y2      a route piece ("RT..."): its world connection points, lower end first
+  piece X1 Y1 X2 Y2      a route-mark piece ("RTM..."): its world connection points, lower end
+                         first
+  plain X1 Y1 X2 Y2      a plain route-line piece ("RT..." without the route mark), the same way
   joint X Y PORTS        a cross joint ("RBC..."): its insertion point and connection points
   link TEXT              the KX_LINK record of a conduit part (one line per distinct record)
   height S401            the S401 of a conduit part (one line per distinct value)
   layer NAME             the layer of a conduit part (one line per distinct layer)
   groups N1 N2 ...       how many conduit parts each group holding any of them holds, sorted
   parts N                how many conduit parts there are
+  current NAME STATE     the drawing's current layer, "locked" or "unlocked"
 
 Usage: /usr/bin/python3 denro_route_check.py DRAWING.dxf
 """
@@ -54,7 +57,8 @@ def main(path):
             print("joint", fmt(ref.dxf.insert.x), fmt(ref.dxf.insert.y), len(points))
         else:
             points.sort()
-            print("piece", *[fmt(c) for p in points for c in p])
+            kind = "piece" if name.startswith("RTM") else "plain"
+            print(kind, *[fmt(c) for p in points for c in p])
         if ref.has_xdata("KX_LINK"):
             links.add("|".join(str(t.value) for t in ref.get_xdata("KX_LINK")))
         if ref.has_xdata("KX_ATTR"):
@@ -71,6 +75,9 @@ def main(path):
                    if {e.dxf.handle for e in group} & handles)
     print("groups", *sizes)
     print("parts", len(handles))
+    current = doc.header.get("$CLAYER", "0")
+    locked = doc.layers.has_entry(current) and doc.layers.get(current).is_locked()
+    print("current", current, "locked" if locked else "unlocked")
 
 
 if __name__ == "__main__":

@@ -5,7 +5,12 @@
 #include "tools/testing/hostcad_run.h"
 
 #include "host/base/encoding.h"
+#include "host/base/profile.h"
 #include "host/base/text.h"
+#include "host/db/database.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
 
 #include <set>
 #include <string>
@@ -65,7 +70,12 @@ protected:
     // The sample settings with one option line replaced (the file is in the sample's encoding).
     void ReplaceOption(const std::string& was, const std::string& now)
     {
-        const fs::path file = Data() / "Windows" / "QZMEAEEEE2017.ini";
+        ReplaceText(Data() / "Windows" / "QZMEAEEEE2017.ini", was, now);
+    }
+
+    // The first was in a file of the sample's encoding replaced by now.
+    void ReplaceText(const fs::path& file, const std::string& was, const std::string& now)
+    {
         std::string text = ReadBytes(file);
         const auto from = host::Encode(host::FromUtf8(was), host::TextEncoding::Cp932);
         const auto to = host::Encode(host::FromUtf8(now), host::TextEncoding::Cp932);
@@ -87,8 +97,9 @@ protected:
     {
         std::set<std::string> shape;
         for (const std::string& fact : facts)
-            if (fact.starts_with("piece ") || fact.starts_with("joint ") ||
-                fact.starts_with("parts ") || fact.starts_with("groups"))
+            if (fact.starts_with("piece ") || fact.starts_with("plain ") ||
+                fact.starts_with("joint ") || fact.starts_with("parts ") ||
+                fact.starts_with("groups"))
                 shape.insert(fact);
         return shape;
     }
@@ -159,6 +170,45 @@ TEST_F(DenroRouteHostcadTest, CommittedPartsCarryTheLinkAndHeightOfThePalette)
     EXPECT_EQ(layers, std::vector<std::string>{"layer _KX_電路_電灯PF"});
 }
 
+// The material changed during the drag to CD, whose size table has no row for 22: lengthening
+// the PF 22 piece by a CD 16 segment rebuilds it as a plain route line that keeps its place,
+// records, group and place in the undo list, since the piece's own size has no route-mark
+// drawing there.
+TEST_F(DenroRouteHostcadTest, APieceWhoseSizeHasNoRouteMarkDrawingIsRebuiltAsAPlainLine)
+{
+    const std::string lengthened =
+        "@ui \"電路材\" 235 click\n@move 0,0\n0,0\n@move 2000,0\n2000,0\n"
+        "@ui \"電路材\" 283 select \"CD\"\n@ui \"電路材\" 281 select \"16\"\n"
+        "@move 3000,0\n@move 4000,0\n4000,0\n";
+    struct Case {
+        const char* what;
+        std::string ending;
+        std::set<std::string> shape;
+    };
+    const Case cases[] = {
+        {"the route ended", "\n", {"plain 0 0 4000 0", "parts 1", "groups 1"}},
+        {"then undone", "U\n\n", {"parts 0", "groups"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::test::HostcadRun run = Run(DenroPaletteSetTo("22") + lengthened + c.ending);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const std::set<std::string> facts = Facts("facts");
+        EXPECT_TRUE(facts.contains("audit 0")) << ::testing::PrintToString(facts);
+        EXPECT_EQ(Shape(facts), c.shape) << ::testing::PrintToString(facts) << run.out;
+        if (c.shape.contains("parts 0"))
+            continue;
+        std::vector<std::string> links;
+        for (const std::string& fact : facts)
+            if (fact.starts_with("link "))
+                links.push_back(fact);
+        ASSERT_EQ(links.size(), 1u) << ::testing::PrintToString(facts);
+        EXPECT_TRUE(links[0].starts_with("link 1|電灯|PF管|")) << links[0];
+        EXPECT_TRUE(links[0].ends_with("|PF|01|1|")) << "the piece's own record: " << links[0];
+        EXPECT_TRUE(facts.contains("height 2400"));
+    }
+}
+
 TEST_F(DenroRouteHostcadTest, StartsOnAPieceWithAJointEndsInLineByMergingAndAcrossWithAJoint)
 {
     struct Case {
@@ -208,6 +258,98 @@ TEST_F(DenroRouteHostcadTest, WithRouteContinuationEnterStartsTheNextConduitAtOn
               (std::set<std::string>{"piece 0 0 3000 0", "piece 0 1000 3000 1000", "parts 2",
                                      "groups 1 1"}))
         << run.out;
+}
+
+// A pump placed from the 桝配置 pane at (2000,1000), its connection point 40 to the right; the
+// conduit's first point is a pick on the pump's line left of that point.
+TEST_F(DenroRouteHostcadTest, EquipmentIsPickedAsTheStartOnlyWhenConduitsMayRunToIt)
+{
+    const fs::path pumps = Data() / "Parts" / "機器" / "衛生機器" / "ポンプ";
+    fs::create_directories(pumps);
+    WriteBytes(pumps / "CWP-01.dxf",
+               "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n"
+               "0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n40\n"
+               "0\nLINE\n8\n0\n10\n-40\n20\n0\n11\n40\n21\n0\n"
+               "0\nPOINT\n8\n_KX_CONNECT\n10\n40\n20\n0\n30\n0\n0\nENDSEC\n0\nEOF\n");
+    std::string table;
+    for (const char* item : {"SSNM|CWP", "SDNM|CWP", "SVSS|1", "SSCL|1/1", "SPOS|FLOOR"})
+        table += std::string("Pump|Equipment|") + item + "|1|0|1|1|\r\n";
+    WriteBytes(pumps / "CWP.csv", table);
+    ASSERT_EQ(host::WriteTextFile(pumps / "ソート順定義.csv", L"CWP|ポンプ|1\r\n",
+                                  host::TextEncoding::Cp932),
+              host::Status::Ok);
+    const fs::path settings = Data() / "Windows" / "QZMEAEEEE2017.ini";
+    ASSERT_TRUE(host::WriteProfileString(settings, L"環境設定", L"桝部品",
+                                         L"data\\Parts\\機器\\衛生機器\\ポンプ"));
+    const std::string placePump = "@key ESC\nKX_BOX_PARTS\n@ui \"桝配置\" 102 dblclick \"CWP\"\n"
+                                  "@move 1990,990\n@move 2000,1000\n2000,1000\n@esc\n";
+    struct Case {
+        const wchar_t* option;
+        std::set<std::string> shape;
+    };
+    const Case cases[] = {
+        // Refused by the pick filter: the picked point itself starts the conduit.
+        {L"OFF", {"piece 2020 1000 2040 3000", "parts 1", "groups 1"}},
+        // Located: the conduit starts at the pump's connection point.
+        {L"ON", {"piece 2040 1000 2040 3000", "parts 1", "groups 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.option));
+        ASSERT_TRUE(host::WriteProfileString(settings, L"ｵﾌﾟｼｮﾝ", L"DENRO_KIKI", c.option));
+        const host::test::HostcadRun run =
+            Run(placePump + DenroPaletteSetTo("16") +
+                "@ui \"電路材\" 235 click\n@click 2020,1000\n@move 2040,2000\n"
+                "@move 2040,3000\n2040,3000\n\n");
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const std::set<std::string> facts = Facts("facts");
+        EXPECT_TRUE(facts.contains("audit 0")) << ::testing::PrintToString(facts);
+        EXPECT_EQ(Shape(facts), c.shape) << ::testing::PrintToString(facts) << run.out;
+    }
+}
+
+// The lighting PF conduits' route layer is a layer of the user's, "E-電路PF" (the drawing set-up
+// at load unlocks only the program layers "_KX_..." and "0"), locked in the drawing or not; the
+// palette makes it current and the draw button's first point meets it.
+TEST_F(DenroRouteHostcadTest, ALockedCurrentLayerEndsTheRouteBeforeItsFirstPoint)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        ReplaceText(Data() / "System" / "経路画層.lay", "_KX_電路_電灯PF|", "E-電路PF|"));
+    const fs::path drawing = Data() / "Template" / "kx.dxf";
+    const std::string sample = ReadBytes(drawing);
+    struct Case {
+        bool locked;
+        std::string steps;
+        bool promptsAgain;  // whether the route prompts for a point after the first
+        std::set<std::string> facts;
+    };
+    const Case cases[] = {
+        {false, DenroRoute({"0,0", "3000,0"}), true,
+         {"current E-電路PF unlocked", "piece 0 0 3000 0", "parts 1"}},
+        {true, DenroRoute({"0,0"}, ""), false, {"current E-電路PF locked", "parts 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locked ? "locked" : "unlocked");
+        WriteBytes(drawing, sample);
+        auto read = host::dxf::Read(drawing);
+        ASSERT_TRUE(read);
+        const auto layer = host::FindOrAddLayer(read->db, L"E-電路PF");
+        ASSERT_TRUE(layer);
+        {
+            auto record = host::OpenForWrite<host::LayerRecord>(*layer);
+            ASSERT_TRUE(record);
+            ASSERT_EQ(record->SetLocked(c.locked), host::Status::Ok);
+        }
+        ASSERT_TRUE(host::dxf::Write(read->db, drawing));
+        const host::test::HostcadRun run = Run(DenroPaletteSetTo("16") + c.steps);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const std::size_t first = run.out.find(":0,0");
+        ASSERT_NE(first, std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("電路経路配置", first) != std::string::npos, c.promptsAgain)
+            << run.out;
+        const std::set<std::string> facts = Facts("facts");
+        for (const std::string& fact : c.facts)
+            EXPECT_TRUE(facts.contains(fact)) << fact << ": " << ::testing::PrintToString(facts);
+    }
 }
 
 TEST_F(DenroRouteHostcadTest, AJointFolderWithoutItsTableOrDrawingLeavesTheJointOut)
