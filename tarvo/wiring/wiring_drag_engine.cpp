@@ -4,6 +4,7 @@
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/rack/rack_utilities.h"
 #include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -770,8 +771,12 @@ int WiringDrag_FirstPoint(dragdata& drag, host::ObjectIdList& route, CWiringView
     (void)rubber->SetStart(start);
     (void)rubber->SetEnd(start);
     state.active = &WiringDrag_NextPoint;
-    if (drag.drag != nullptr)
+    if (drag.drag != nullptr) {
         drag.drag->SetBasePoint(start);
+        // A lock keyword may have changed the readout's display; the route takes the drawing
+        // aids' display again from its start.
+        drag.drag->SetDispMode(tarvo::DrawingAidValues().dispMode);
+    }
     return 0;
 }
 

@@ -4,6 +4,7 @@
 // carries its work division (E12 as E11) and rise, "U" steps back,
 // Escape still groups what was drawn, and the drag's option keywords act only with an arc.
 #include "route_drawing_fixture.h"
+#include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/wiring/wiring_branch_commit.h"
@@ -415,8 +416,34 @@ TEST_F(WiringRouteDragTest, WithAnAngleStepTheLastCornerBeforeEquipmentMovesToMe
     EXPECT_EQ(route.back(), panel);
 }
 
+TEST_F(WiringRouteDragTest, TheWiringCorrectionAngleMakesTheLastCornerMeetEquipmentSquarely)
+{
+    // The drawing aids as they come: a wiring correction angle of 45 degrees. The route's last
+    // corner is clicked off the step; the cursor comes over the panel at its connection point.
+    ASSERT_EQ(DrawingAidValues().angles[2], 45.0);
+    const host::ObjectId panel = builder->PartAt(L"KK-P", {2100, 1300, 0}, {{2000, 1300, 0}}, 0,
+                                                 {{L"S401", L"2400"}, {L"SBAN", L"L-1"}});
+    ASSERT_TRUE(palette->ApplyAction(
+        host::UiAction{.controlId = ids::kEndMarkCheck, .verb = host::UiVerb::Check, .value = 1}));
+    Click(0, 0);
+    Click(1000, 0);
+    Click(1000, 1000);
+    Pick(2000, 1300);
+    wiring::MakeWiringCommand();
+    // The upright piece runs on to the corner level with the connection point, a bend turns it
+    // and the last piece meets the panel straight from the left.
+    EXPECT_TRUE(HasPiece({1000, 150, 0}, {1000, 1150, 0}));
+    EXPECT_TRUE(HasPiece({1150, 1300, 0}, {2000, 1300, 0}));
+    EXPECT_EQ(PartsOfKind(2).size(), 2u);
+    ASSERT_FALSE(palette->m_ids.empty());
+    EXPECT_EQ(palette->m_ids.back(), panel);
+    EXPECT_EQ(LoosePieceEnds(), (std::set<std::pair<long, long>>{{0, 0}}));
+}
+
 TEST_F(WiringRouteDragTest, WithoutAnAngleStepTheRouteRunsStraightToTheEquipment)
 {
+    // A wiring correction angle of 0 (the drawing aids' first choice) gives the drag no step.
+    DrawingAidValues().angles[2] = 0.0;
     const host::ObjectId panel = builder->PartAt(L"KK-P", {2100, 1300, 0}, {{2000, 1300, 0}}, 0,
                                                  {{L"S401", L"2400"}, {L"SBAN", L"L-1"}});
     ASSERT_TRUE(palette->ApplyAction(
