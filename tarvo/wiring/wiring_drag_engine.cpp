@@ -455,6 +455,44 @@ bool FitArcToChord(host::Arc& arc, const host::Point3d& first, const host::Point
 // After a bend or branch symbol: the junction arc ("RB2"/"RB3") between the piece joined to the
 // symbol whose end is nearest the cursor and the rubber line; an "RB2" arc shown keeps the
 // junction line before it hidden.
+// Of a symbol's two joined pieces, the one the cursor lies in line with (whole degrees, folded),
+// with its connection point nearest the cursor.
+std::optional<std::pair<host::ObjectId, host::Point3d>> PieceInLineWithCursor(
+    const host::ObjectIdList& pieces, const host::Point3d& cursor)
+{
+    for (const host::ObjectId piece : pieces) {
+        host::Point3d a, b;
+        if (RuleComn_rootPoint(piece, a, b, false) != 0 || a.DistanceTo(b) < 0.5)
+            continue;
+        if (!tarvo::wiring::ArePointsInLine(cursor, a, b, true))
+            continue;
+        host::Point3d nearest = a.DistanceTo(cursor) < b.DistanceTo(cursor) ? a : b;
+        if (const auto connection = NearestConnection(piece, cursor))
+            nearest = connection->first;
+        return std::pair{piece, nearest};
+    }
+    return std::nullopt;
+}
+
+// The cursor in line with one of the symbol's two pieces: the route runs straight through the
+// symbol, so no arc; a junction line "RB2" before the arc is laid from that piece to the
+// symbol's position and shown.
+void ShowStraightThroughSymbol(dragdata& drag, const host::Point3d& position, int index,
+                               const host::Point3d& pieceEnd)
+{
+    const std::wstring& text = drag.entityTexts[static_cast<std::size_t>(index)];
+    drag.drag->SetEntEnable(index, 0);
+    if (!text.starts_with(L"RB2") || index == 0 ||
+        drag.entityTexts[static_cast<std::size_t>(index - 1)] != text)
+        return;
+    auto* line = dynamic_cast<host::Line*>(drag.entities[static_cast<std::size_t>(index - 1)]);
+    if (line == nullptr)
+        return;
+    (void)line->SetStart(pieceEnd);
+    (void)line->SetEnd(position);
+    drag.drag->SetEntEnable(index - 1, 1);
+}
+
 void FitSymbolCornerArc(dragdata& drag, host::ObjectId symbol, const CWiringView& palette,
                         const host::Line& rubber, host::Arc& arc, int index)
 {
@@ -465,6 +503,12 @@ void FitSymbolCornerArc(dragdata& drag, host::ObjectId symbol, const CWiringView
     if (!group.IsNull())
         (void)RootComn_GetConnectBlock3(group, symbol, pieces, &count, 1, kEngineRouteKind);
     const host::Point3d position = InsertionPoint(symbol, rubber.Start());
+    if (pieces.size() == 2) {
+        if (const auto inLine = PieceInLineWithCursor(pieces, drag.point)) {
+            ShowStraightThroughSymbol(drag, position, index, inLine->second);
+            return;
+        }
+    }
     std::optional<std::pair<host::Point3d, host::Point3d>> chord;  // far end, end at the symbol
     double nearest = 0;
     for (const host::ObjectId piece : pieces) {

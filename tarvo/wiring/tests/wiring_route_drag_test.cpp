@@ -691,6 +691,63 @@ TEST_F(WiringRouteDragTest, ARouteStartedOnAJoinedBendLeavesItByAJunctionInTheBe
         EXPECT_EQ(RuleComn_getGroupID(piece, 3), group);
 }
 
+TEST_F(WiringRouteDragTest, LeavingABendInLineWithOneOfItsPiecesShowsTheStraightRunNotTheArc)
+{
+    DrawTwoCornerRoute();
+    // The first bend, at (1000,0), joins (0,0)-(850,0) and (1000,150)-(1000,850).
+    host::ObjectId first;
+    for (const host::ObjectId bend : PartsOfKind(2))
+        if (RuleComn_getInsertPos(bend).DistanceTo({1000, 0, 0}) < 1)
+            first = bend;
+    ASSERT_FALSE(first.IsNull());
+    const struct {
+        const char* what;
+        host::Point3d cursor;
+        bool arcShown;
+        bool lineShown;
+    } cases[] = {
+        {"in line with the level piece", {1500, 0, 0}, false, true},
+        {"in line with the upright piece", {1000, -700, 0}, false, true},
+        {"off both pieces", {1500, -600, 0}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDrag owner(0);
+        dragdata& drag = owner.Data();
+        drag.drag = &owner;
+        ASSERT_NE(WiringDrag_AddRubberLine({}, {}, drag, *palette), nullptr);
+        host::ObjectIdList route;
+        drag.point = {956.07, 43.93, 0};
+        drag.locate.ids = {first};
+        drag.locate.points = {drag.point};
+        ASSERT_EQ(WiringDrag_FirstPoint(drag, route, *palette, 1), 0);
+        ASSERT_EQ(route, (host::ObjectIdList{first}));
+        host::Line* rubber = WiringDrag_FindRubberLine(drag);
+        ASSERT_NE(rubber, nullptr);
+        drag.point = c.cursor;
+        (void)rubber->SetEnd(c.cursor);
+        WiringDrag_FitCornerArc(drag, route, *palette, *rubber);
+        int arcIndex = -1;
+        ASSERT_NE(WiringDrag_FindArc(drag, &arcIndex), nullptr);
+        int arcShown = 0, lineShown = 0;
+        std::wstring arcText;
+        (void)owner.At(arcIndex, &arcShown, &arcText);
+        ASSERT_TRUE(arcText.starts_with(L"RB2")) << "the bend's junction arc";
+        ASSERT_GT(arcIndex, 0);
+        const auto* line = dynamic_cast<const host::Line*>(owner.At(arcIndex - 1, &lineShown));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(arcShown != 0, c.arcShown);
+        EXPECT_EQ(lineShown != 0, c.lineShown);
+        if (!c.lineShown)
+            continue;
+        // The junction line runs from the piece's end at the bend to the bend's position.
+        const host::Point3d pieceEnd = c.cursor.x > 1000 ? host::Point3d(850, 0, 0)
+                                                         : host::Point3d(1000, 150, 0);
+        EXPECT_NEAR(line->Start().DistanceTo(pieceEnd), 0, 0.5);
+        EXPECT_NEAR(line->End().DistanceTo(RuleComn_getInsertPos(first)), 0, 0.5);
+    }
+}
+
 TEST_F(WiringRouteDragTest, TheCornerOffersThePatternGroupOfWhatTheRouteLeaves)
 {
     const host::ObjectId piece =
