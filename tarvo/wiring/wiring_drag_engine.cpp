@@ -493,6 +493,48 @@ void ShowStraightThroughSymbol(dragdata& drag, const host::Point3d& position, in
     drag.drag->SetEntEnable(index - 1, 1);
 }
 
+// Whether the point lies on the line through a piece's two ends (either end may be the point).
+bool OnPieceLine(const host::Point3d& p, const std::pair<host::Point3d, host::Point3d>& ends)
+{
+    return tarvo::wiring::ArePointsInLine(p, ends.first, ends.second, true) ||
+           tarvo::wiring::ArePointsInLine(p, ends.second, ends.first, true);
+}
+
+// Of a symbol with three or more joined pieces, the piece of its main run, with the symbol's
+// connection point it joins at: among the first three pieces the first pair in one line; the
+// symbol's first connection point besides its position in line with that pair where exactly one
+// of the pieces joins.
+std::optional<std::pair<host::ObjectId, host::Point3d>> MainRunPiece(
+    host::ObjectId symbol, const host::ObjectIdList& pieces, const host::Point3d& position)
+{
+    if (pieces.size() <= 2)
+        return std::nullopt;
+    std::array<std::pair<host::Point3d, host::Point3d>, 3> ends{};
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        if (RuleComn_rootPoint(pieces[i], ends[i].first, ends[i].second, false) != 0)
+            return std::nullopt;
+    constexpr std::array<std::pair<std::size_t, std::size_t>, 3> kPairs{{{0, 1}, {0, 2}, {1, 2}}};
+    for (const auto& [i, j] : kPairs) {
+        if (!OnPieceLine(ends[j].first, ends[i]) || !OnPieceLine(ends[j].second, ends[i]))
+            continue;
+        std::vector<host::Point3d> points;
+        host::ObjectId id = symbol;
+        (void)KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);
+        for (const host::Point3d& point : points) {
+            if (point.DistanceTo(position) < kSamePoint || !OnPieceLine(point, ends[i]))
+                continue;
+            host::ObjectIdList joined;
+            int count = 0;
+            (void)RootComn_GetConnectBlock7(pieces, symbol, point, joined, &count, 1,
+                                            kEngineRouteKind);
+            if (joined.size() == 1)
+                return std::pair{joined.front(), point};
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 void FitSymbolCornerArc(dragdata& drag, host::ObjectId symbol, const CWiringView& palette,
                         const host::Line& rubber, host::Arc& arc, int index)
 {
@@ -511,7 +553,12 @@ void FitSymbolCornerArc(dragdata& drag, host::ObjectId symbol, const CWiringView
     }
     std::optional<std::pair<host::Point3d, host::Point3d>> chord;  // far end, end at the symbol
     double nearest = 0;
+    // The main run, where the symbol has one, is the corner's line; else the piece with the end
+    // nearest the cursor.
+    const auto mainRun = MainRunPiece(symbol, pieces, position);
     for (const host::ObjectId piece : pieces) {
+        if (mainRun && piece != mainRun->first)
+            continue;
         host::Point3d a, b;
         if (RuleComn_rootPoint(piece, a, b, false) != 0)
             continue;
@@ -519,7 +566,8 @@ void FitSymbolCornerArc(dragdata& drag, host::ObjectId symbol, const CWiringView
         if (!chord || distance < nearest) {
             nearest = distance;
             // The length line runs on to the symbol's centre.
-            const bool aNearer = a.DistanceTo(position) < b.DistanceTo(position);
+            const host::Point3d& atSymbol = mainRun ? mainRun->second : position;
+            const bool aNearer = a.DistanceTo(atSymbol) < b.DistanceTo(atSymbol);
             const host::Point3d far = aNearer ? b : a;
             const host::Point3d near = aNearer ? a : b;
             chord = std::pair{RuleComn_getLengthPointNear(far, piece),

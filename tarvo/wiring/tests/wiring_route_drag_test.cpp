@@ -748,6 +748,50 @@ TEST_F(WiringRouteDragTest, LeavingABendInLineWithOneOfItsPiecesShowsTheStraight
     }
 }
 
+TEST_F(WiringRouteDragTest, LeavingABranchSymbolTheJunctionArcTurnsOffItsMainRun)
+{
+    OpenPalette("SPA_ROUTE_DIALOG=ON\nWIRE_CONNECT_TEES=ON,FL\n");
+    ASSERT_NE(palette, nullptr);
+    ASSERT_TRUE(palette->ApplyAction(
+        host::UiAction{.controlId = ids::kRBranch, .verb = host::UiVerb::Check, .value = 0}));
+    host::PumpUntilIdle();
+    DrawTwoCornerRoute();
+    // A black-dot branch off the middle piece at (1000,500) towards (1600,500): the symbol joins
+    // the two halves of the upright main run and the level branch piece at its three points.
+    Pick(1000, 500);
+    Click(1600, 500);
+    Escape();
+    wiring::MakeWiringCommand();
+    const std::vector<host::ObjectId> branches = PartsOfKind(3);
+    ASSERT_EQ(branches.size(), 1u);
+    const host::Point3d position = RuleComn_getInsertPos(branches[0]);
+    CDrag owner(0);
+    dragdata& drag = owner.Data();
+    drag.drag = &owner;
+    ASSERT_NE(WiringDrag_AddRubberLine({}, {}, drag, *palette), nullptr);
+    host::ObjectIdList route;
+    drag.point = position;
+    drag.locate.ids = {branches[0]};
+    drag.locate.points = {position};
+    ASSERT_EQ(WiringDrag_FirstPoint(drag, route, *palette, 1), 0);
+    ASSERT_EQ(route, (host::ObjectIdList{branches[0]}));
+    host::Line* rubber = WiringDrag_FindRubberLine(drag);
+    ASSERT_NE(rubber, nullptr);
+    // The cursor nearer the branch piece's far end than any end of the main run.
+    drag.point = {1500, 300, 0};
+    (void)rubber->SetEnd(drag.point);
+    WiringDrag_FitCornerArc(drag, route, *palette, *rubber);
+    int index = -1;
+    const host::Arc* arc = WiringDrag_FindArc(drag, &index);
+    ASSERT_NE(arc, nullptr);
+    int shown = 0;
+    (void)owner.At(index, &shown);
+    ASSERT_NE(shown, 0);
+    // The arc touches the upright main run (x = 1000), not the level branch piece.
+    EXPECT_NEAR(std::abs(arc->Center().x - 1000), arc->Radius(), 0.5);
+    EXPECT_GT(std::abs(std::abs(arc->Center().y - position.y) - arc->Radius()), 1);
+}
+
 TEST_F(WiringRouteDragTest, TheCornerOffersThePatternGroupOfWhatTheRouteLeaves)
 {
     const host::ObjectId piece =
