@@ -535,6 +535,41 @@ std::optional<std::pair<host::ObjectId, host::Point3d>> MainRunPiece(
     return std::nullopt;
 }
 
+// Whether the rubber line stands at right angles to the chord: the difference of their angles
+// modulo 90 within 0.5 degrees of 0 or 90, and the two not parallel.
+bool AtRightAnglesToChord(const std::pair<host::Point3d, host::Point3d>& chord,
+                          const host::Line& rubber)
+{
+    constexpr double kTolerance = 0.5;
+    const double degrees = 180.0 / std::numbers::pi;
+    const double first =
+        std::atan2(chord.second.y - chord.first.y, chord.second.x - chord.first.x) * degrees;
+    const double second = std::atan2(rubber.End().y - rubber.Start().y,
+                                     rubber.End().x - rubber.Start().x) * degrees;
+    const double apart = std::fmod(std::abs(first - second), 180.0);
+    if (apart < kTolerance || apart > 180.0 - kTolerance ||
+        rubber.Start().DistanceTo(rubber.End()) < kSamePoint)
+        return false;
+    const double quarter = std::fmod(apart, 90.0);
+    return quarter < kTolerance || quarter > 90.0 - kTolerance;
+}
+
+// The chosen pattern after a symbol: at the branch base along the corner chord while the rubber
+// line stands at right angles to it, mirrored after a branch symbol when the cursor is not on
+// the chord's side 2 (after a bend never); hidden otherwise.
+void ShowPatternOnSymbolChord(dragdata& drag, const std::pair<host::Point3d, host::Point3d>& chord,
+                              const host::Line& rubber, int symbolKind, const CWiringView& palette)
+{
+    const auto base = TeeBase(drag);
+    const bool show = base && AtRightAnglesToChord(chord, rubber);
+    const double angle =
+        std::atan2(chord.second.y - chord.first.y, chord.second.x - chord.first.x);
+    const bool mirrored =
+        symbolKind == 3 && RuleComn_isSide(chord.first, chord.second, drag.point) != 2;
+    (void)ShowWiringPatternAt(drag, show, base.value_or(host::Point3d()), angle, mirrored,
+                              palette);
+}
+
 void FitSymbolCornerArc(dragdata& drag, host::ObjectId symbol, const CWiringView& palette,
                         const host::Line& rubber, host::Arc& arc, int index)
 {
@@ -577,6 +612,8 @@ void FitSymbolCornerArc(dragdata& drag, host::ObjectId symbol, const CWiringView
     const bool shown = chord && chord->first.DistanceTo(chord->second) > 0 &&
                        FitArcToChord(arc, chord->first, chord->second, rubber, drag.point,
                                      palette.m_dRadius);
+    if (chord)
+        ShowPatternOnSymbolChord(drag, *chord, rubber, GetWiringPartKind(symbol), palette);
     drag.drag->SetEntEnable(index, shown ? 1 : 0);
     if (shown && text.starts_with(L"RB2") && index > 0 &&
         drag.entityTexts[static_cast<std::size_t>(index - 1)] == text)

@@ -13,6 +13,7 @@
 #include "tarvo/wiring/wiring_drag_state.h"
 #include "tarvo/wiring/wiring_drag_engine.h"
 #include "tarvo/wiring/wiring_palette_host.h"
+#include "tarvo/wiring/wiring_patterns.h"
 #include "tarvo/wiring/wiring_route_drag.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
@@ -34,6 +35,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/hatch.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/group.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -45,6 +47,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -790,6 +793,72 @@ TEST_F(WiringRouteDragTest, LeavingABranchSymbolTheJunctionArcTurnsOffItsMainRun
     // The arc touches the upright main run (x = 1000), not the level branch piece.
     EXPECT_NEAR(std::abs(arc->Center().x - 1000), arc->Radius(), 0.5);
     EXPECT_GT(std::abs(std::abs(arc->Center().y - position.y) - arc->Radius()), 1);
+}
+
+TEST_F(WiringRouteDragTest, AfterABranchSymbolThePatternLiesAtTheBranchBaseOnlyAtRightAngles)
+{
+    const fs::path system = fs::path(KX_SOURCE_ROOT) / "data" / "System";
+    fs::copy_file(system / "WPattern.csv", SystemDir() / "WPattern.csv");
+    fs::copy(system / "WPattern", SystemDir() / "WPattern", fs::copy_options::recursive);
+    OpenPalette("SPA_ROUTE_DIALOG=ON\nWIRE_CONNECT_TEES=ON,FL\n");
+    ASSERT_NE(palette, nullptr);
+    ASSERT_TRUE(palette->ApplyAction(
+        host::UiAction{.controlId = ids::kRBranch, .verb = host::UiVerb::Check, .value = 0}));
+    host::PumpUntilIdle();
+    DrawTwoCornerRoute();
+    Pick(1000, 500);
+    Click(1600, 500);
+    Escape();
+    wiring::MakeWiringCommand();
+    const std::vector<host::ObjectId> branches = PartsOfKind(3);
+    ASSERT_EQ(branches.size(), 1u);
+    const host::Point3d position = RuleComn_getInsertPos(branches[0]);
+    palette->m_patternRows = wiring::ReadWiringPatternRows();
+    const struct {
+        const char* what;
+        host::Point3d cursor;
+        bool shown;
+    } cases[] = {
+        {"level, at right angles to the upright main run", {1500, 500, 0}, true},
+        {"off the right angle", {1500, 300, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDrag owner(0);
+        dragdata& drag = owner.Data();
+        drag.drag = &owner;
+        ASSERT_NE(WiringDrag_AddRubberLine({}, {}, drag, *palette), nullptr);
+        host::ObjectIdList route;
+        drag.point = position;
+        drag.locate.ids = {branches[0]};
+        drag.locate.points = {position};
+        ASSERT_EQ(WiringDrag_FirstPoint(drag, route, *palette, 1), 0);
+        ASSERT_TRUE(LoadWiringPattern(drag, 0, *palette));
+        host::Line* rubber = WiringDrag_FindRubberLine(drag);
+        ASSERT_NE(rubber, nullptr);
+        drag.point = c.cursor;
+        (void)rubber->SetEnd(drag.point);
+        WiringDrag_FitCornerArc(drag, route, *palette, *rubber);
+        std::optional<host::Point3d> base;
+        int patternShown = -1;
+        const host::BlockReference* pattern = nullptr;
+        for (int i = 0; i < owner.Length(); ++i) {
+            int enabled = 0;
+            std::wstring text;
+            host::Entity* entity = owner.At(i, &enabled, &text);
+            if (text == L"Tees0")
+                base = dynamic_cast<host::PointEntity*>(entity)->Position();
+            if (text == L"pattern") {
+                pattern = dynamic_cast<host::BlockReference*>(entity);
+                patternShown = enabled;
+            }
+        }
+        ASSERT_TRUE(base.has_value()) << "the junction's branch base";
+        ASSERT_NE(pattern, nullptr);
+        EXPECT_EQ(patternShown != 0, c.shown);
+        if (c.shown)
+            EXPECT_NEAR(pattern->Position().DistanceTo(*base), 0, 1e-6);
+    }
 }
 
 TEST_F(WiringRouteDragTest, TheCornerOffersThePatternGroupOfWhatTheRouteLeaves)
