@@ -555,19 +555,60 @@ bool AtRightAnglesToChord(const std::pair<host::Point3d, host::Point3d>& chord,
 }
 
 // The chosen pattern after a symbol: at the branch base along the corner chord while the rubber
-// line stands at right angles to it, mirrored after a branch symbol when the cursor is not on
-// the chord's side 2 (after a bend never); hidden otherwise.
+// line stands at right angles to it, mirrored when the side point is not on the chord's side 2
+// (without a side point never); hidden otherwise.
 void ShowPatternOnSymbolChord(dragdata& drag, const std::pair<host::Point3d, host::Point3d>& chord,
-                              const host::Line& rubber, int symbolKind, const CWiringView& palette)
+                              const host::Line& rubber, const std::optional<host::Point3d>& side,
+                              const CWiringView& palette)
 {
     const auto base = TeeBase(drag);
     const bool show = base && AtRightAnglesToChord(chord, rubber);
     const double angle =
         std::atan2(chord.second.y - chord.first.y, chord.second.x - chord.first.x);
-    const bool mirrored =
-        symbolKind == 3 && RuleComn_isSide(chord.first, chord.second, drag.point) != 2;
+    const bool mirrored = side && RuleComn_isSide(chord.first, chord.second, *side) != 2;
     (void)ShowWiringPatternAt(drag, show, base.value_or(host::Point3d()), angle, mirrored,
                               palette);
+}
+
+// A piece's length line, from its end nearer the point; none when its ends cannot be read.
+std::optional<std::pair<host::Point3d, host::Point3d>> LengthLineFrom(host::ObjectId piece,
+                                                                      const host::Point3d& near)
+{
+    host::Point3d a, b;
+    if (RuleComn_rootPoint(piece, a, b, false) != 0)
+        return std::nullopt;
+    if (b.DistanceTo(near) < a.DistanceTo(near))
+        std::swap(a, b);
+    return std::pair{RuleComn_getLengthPointNear(a, piece), RuleComn_getLengthPointNear(b, piece)};
+}
+
+// The cursor in line with a piece of a bend: the pattern lies along that piece's length line
+// from its end nearer the branch base, mirrored by the side of the midpoint of the length line
+// of the piece whose end is nearest the cursor. After a branch symbol no pattern is shown.
+void ShowPatternAlongPieceInLine(dragdata& drag, host::ObjectId symbol,
+                                 const host::ObjectIdList& pieces, host::ObjectId inLine,
+                                 const host::Line& rubber, const CWiringView& palette)
+{
+    const auto base = TeeBase(drag);
+    const auto chord = base ? LengthLineFrom(inLine, *base) : std::nullopt;
+    if (GetWiringPartKind(symbol) != 2 || !chord) {
+        (void)ShowWiringPatternAt(drag, false, {}, 0, false, palette);
+        return;
+    }
+    std::optional<host::Point3d> side;
+    double nearest = 0;
+    for (const host::ObjectId piece : pieces) {
+        host::Point3d a, b;
+        if (RuleComn_rootPoint(piece, a, b, false) != 0)
+            continue;
+        const double distance = std::min(a.DistanceTo(drag.point), b.DistanceTo(drag.point));
+        if (side && distance >= nearest)
+            continue;
+        nearest = distance;
+        side = tarvo::wiring::MidPointOf(RuleComn_getLengthPointNear(a, piece),
+                                         RuleComn_getLengthPointNear(b, piece));
+    }
+    ShowPatternOnSymbolChord(drag, *chord, rubber, side, palette);
 }
 
 void FitSymbolCornerArc(dragdata& drag, host::ObjectId symbol, const CWiringView& palette,
@@ -583,6 +624,7 @@ void FitSymbolCornerArc(dragdata& drag, host::ObjectId symbol, const CWiringView
     if (pieces.size() == 2) {
         if (const auto inLine = PieceInLineWithCursor(pieces, drag.point)) {
             ShowStraightThroughSymbol(drag, position, index, inLine->second);
+            ShowPatternAlongPieceInLine(drag, symbol, pieces, inLine->first, rubber, palette);
             return;
         }
     }
@@ -613,7 +655,9 @@ void FitSymbolCornerArc(dragdata& drag, host::ObjectId symbol, const CWiringView
                        FitArcToChord(arc, chord->first, chord->second, rubber, drag.point,
                                      palette.m_dRadius);
     if (chord)
-        ShowPatternOnSymbolChord(drag, *chord, rubber, GetWiringPartKind(symbol), palette);
+        ShowPatternOnSymbolChord(
+            drag, *chord, rubber,
+            GetWiringPartKind(symbol) == 3 ? std::optional(drag.point) : std::nullopt, palette);
     drag.drag->SetEntEnable(index, shown ? 1 : 0);
     if (shown && text.starts_with(L"RB2") && index > 0 &&
         drag.entityTexts[static_cast<std::size_t>(index - 1)] == text)

@@ -696,7 +696,11 @@ TEST_F(WiringRouteDragTest, ARouteStartedOnAJoinedBendLeavesItByAJunctionInTheBe
 
 TEST_F(WiringRouteDragTest, LeavingABendInLineWithOneOfItsPiecesShowsTheStraightRunNotTheArc)
 {
+    const fs::path system = fs::path(KX_SOURCE_ROOT) / "data" / "System";
+    fs::copy_file(system / "WPattern.csv", SystemDir() / "WPattern.csv");
+    fs::copy(system / "WPattern", SystemDir() / "WPattern", fs::copy_options::recursive);
     DrawTwoCornerRoute();
+    palette->m_patternRows = wiring::ReadWiringPatternRows();
     // The first bend, at (1000,0), joins (0,0)-(850,0) and (1000,150)-(1000,850).
     host::ObjectId first;
     for (const host::ObjectId bend : PartsOfKind(2))
@@ -725,6 +729,8 @@ TEST_F(WiringRouteDragTest, LeavingABendInLineWithOneOfItsPiecesShowsTheStraight
         drag.locate.points = {drag.point};
         ASSERT_EQ(WiringDrag_FirstPoint(drag, route, *palette, 1), 0);
         ASSERT_EQ(route, (host::ObjectIdList{first}));
+        // A chosen pattern: a straight run through the bend or a slanting exit leaves it hidden.
+        ASSERT_TRUE(LoadWiringPattern(drag, 0, *palette));
         host::Line* rubber = WiringDrag_FindRubberLine(drag);
         ASSERT_NE(rubber, nullptr);
         drag.point = c.cursor;
@@ -741,6 +747,13 @@ TEST_F(WiringRouteDragTest, LeavingABendInLineWithOneOfItsPiecesShowsTheStraight
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(arcShown != 0, c.arcShown);
         EXPECT_EQ(lineShown != 0, c.lineShown);
+        for (int i = 0; i < owner.Length(); ++i) {
+            int enabled = 0;
+            std::wstring entityText;
+            (void)owner.At(i, &enabled, &entityText);
+            if (entityText == L"pattern")
+                EXPECT_EQ(enabled, 0) << "the pattern";
+        }
         if (!c.lineShown)
             continue;
         // The junction line runs from the piece's end at the bend to the bend's position.
