@@ -554,10 +554,10 @@ bool AtRightAnglesToChord(const std::pair<host::Point3d, host::Point3d>& chord,
     return quarter < kTolerance || quarter > 90.0 - kTolerance;
 }
 
-// The chosen pattern after a symbol: at the branch base along the corner chord while the rubber
+// The chosen pattern at the corner: at the branch base along the corner chord while the rubber
 // line stands at right angles to it, mirrored when the side point is not on the chord's side 2
 // (without a side point never); hidden otherwise.
-void ShowPatternOnSymbolChord(dragdata& drag, const std::pair<host::Point3d, host::Point3d>& chord,
+void ShowPatternOnCornerChord(dragdata& drag, const std::pair<host::Point3d, host::Point3d>& chord,
                               const host::Line& rubber, const std::optional<host::Point3d>& side,
                               const CWiringView& palette)
 {
@@ -608,7 +608,7 @@ void ShowPatternAlongPieceInLine(dragdata& drag, host::ObjectId symbol,
         side = tarvo::wiring::MidPointOf(RuleComn_getLengthPointNear(a, piece),
                                          RuleComn_getLengthPointNear(b, piece));
     }
-    ShowPatternOnSymbolChord(drag, *chord, rubber, side, palette);
+    ShowPatternOnCornerChord(drag, *chord, rubber, side, palette);
 }
 
 void FitSymbolCornerArc(dragdata& drag, host::ObjectId symbol, const CWiringView& palette,
@@ -655,7 +655,7 @@ void FitSymbolCornerArc(dragdata& drag, host::ObjectId symbol, const CWiringView
                        FitArcToChord(arc, chord->first, chord->second, rubber, drag.point,
                                      palette.m_dRadius);
     if (chord)
-        ShowPatternOnSymbolChord(
+        ShowPatternOnCornerChord(
             drag, *chord, rubber,
             GetWiringPartKind(symbol) == 3 ? std::optional(drag.point) : std::nullopt, palette);
     drag.drag->SetEntEnable(index, shown ? 1 : 0);
@@ -710,6 +710,8 @@ void WiringDrag_FitCornerArc(dragdata& drag, const host::ObjectIdList& route,
             (void)arc->SetEndAngleRad(fillet.endAngle * std::numbers::pi / 180.0);
             shown = true;
         }
+        // The piece's line is the corner chord the pattern lies along.
+        ShowPatternOnCornerChord(drag, {a, b}, rubber, drag.point, palette);
     }
     drag.drag->SetEntEnable(index, shown ? 1 : 0);
 }

@@ -874,6 +874,68 @@ TEST_F(WiringRouteDragTest, AfterABranchSymbolThePatternLiesAtTheBranchBaseOnlyA
     }
 }
 
+TEST_F(WiringRouteDragTest, LeavingAJoinedPieceThePatternLiesAtTheBranchBaseAtRightAngles)
+{
+    const fs::path system = fs::path(KX_SOURCE_ROOT) / "data" / "System";
+    fs::copy_file(system / "WPattern.csv", SystemDir() / "WPattern.csv");
+    fs::copy(system / "WPattern", SystemDir() / "WPattern", fs::copy_options::recursive);
+    DrawTwoCornerRoute();
+    palette->m_patternRows = wiring::ReadWiringPatternRows();
+    host::ObjectId middle;
+    for (const host::ObjectId piece : PartsOfKind(1)) {
+        const auto [s, e] = Ends(piece);
+        if (std::abs(s.x - 1000) < 1e-6 && std::abs(e.x - 1000) < 1e-6)
+            middle = piece;
+    }
+    ASSERT_FALSE(middle.IsNull());
+    const struct {
+        const char* what;
+        host::Point3d cursor;
+        bool shown;
+    } cases[] = {
+        {"level, at right angles to the piece", {1600, 500, 0}, true},
+        {"slanting", {1600, 900, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDrag owner(0);
+        dragdata& drag = owner.Data();
+        drag.drag = &owner;
+        ASSERT_NE(WiringDrag_AddRubberLine({}, {}, drag, *palette), nullptr);
+        host::ObjectIdList route;
+        drag.point = {1000, 500, 0};
+        drag.locate.ids = {middle};
+        drag.locate.points = {drag.point};
+        ASSERT_EQ(WiringDrag_FirstPoint(drag, route, *palette, 1), 0);
+        ASSERT_EQ(route, (host::ObjectIdList{middle}));
+        ASSERT_TRUE(LoadWiringPattern(drag, 0, *palette));
+        host::Line* rubber = WiringDrag_FindRubberLine(drag);
+        ASSERT_NE(rubber, nullptr);
+        drag.point = c.cursor;
+        (void)rubber->SetEnd(c.cursor);
+        WiringDrag_FitCornerArc(drag, route, *palette, *rubber);
+        std::optional<host::Point3d> base;
+        int patternShown = -1;
+        const host::BlockReference* pattern = nullptr;
+        for (int i = 0; i < owner.Length(); ++i) {
+            int enabled = 0;
+            std::wstring text;
+            host::Entity* entity = owner.At(i, &enabled, &text);
+            if (text == L"Tees0")
+                base = dynamic_cast<host::PointEntity*>(entity)->Position();
+            if (text == L"pattern") {
+                pattern = dynamic_cast<host::BlockReference*>(entity);
+                patternShown = enabled;
+            }
+        }
+        ASSERT_TRUE(base.has_value()) << "the branch base";
+        ASSERT_NE(pattern, nullptr);
+        EXPECT_EQ(patternShown != 0, c.shown);
+        if (c.shown)
+            EXPECT_NEAR(pattern->Position().DistanceTo(*base), 0, 1e-6);
+    }
+}
+
 TEST_F(WiringRouteDragTest, TheCornerOffersThePatternGroupOfWhatTheRouteLeaves)
 {
     const host::ObjectId piece =
