@@ -4,6 +4,7 @@
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/rack/rack_utilities.h"
 #include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -454,6 +455,162 @@ bool FitArcToChord(host::Arc& arc, const host::Point3d& first, const host::Point
 // After a bend or branch symbol: the junction arc ("RB2"/"RB3") between the piece joined to the
 // symbol whose end is nearest the cursor and the rubber line; an "RB2" arc shown keeps the
 // junction line before it hidden.
+// Of a symbol's two joined pieces, the one the cursor lies in line with (whole degrees, folded),
+// with its connection point nearest the cursor.
+std::optional<std::pair<host::ObjectId, host::Point3d>> PieceInLineWithCursor(
+    const host::ObjectIdList& pieces, const host::Point3d& cursor)
+{
+    for (const host::ObjectId piece : pieces) {
+        host::Point3d a, b;
+        if (RuleComn_rootPoint(piece, a, b, false) != 0 || a.DistanceTo(b) < 0.5)
+            continue;
+        if (!tarvo::wiring::ArePointsInLine(cursor, a, b, true))
+            continue;
+        host::Point3d nearest = a.DistanceTo(cursor) < b.DistanceTo(cursor) ? a : b;
+        if (const auto connection = NearestConnection(piece, cursor))
+            nearest = connection->first;
+        return std::pair{piece, nearest};
+    }
+    return std::nullopt;
+}
+
+// The cursor in line with one of the symbol's two pieces: the route runs straight through the
+// symbol, so no arc; a junction line "RB2" before the arc is laid from that piece to the
+// symbol's position and shown.
+void ShowStraightThroughSymbol(dragdata& drag, const host::Point3d& position, int index,
+                               const host::Point3d& pieceEnd)
+{
+    const std::wstring& text = drag.entityTexts[static_cast<std::size_t>(index)];
+    drag.drag->SetEntEnable(index, 0);
+    if (!text.starts_with(L"RB2") || index == 0 ||
+        drag.entityTexts[static_cast<std::size_t>(index - 1)] != text)
+        return;
+    auto* line = dynamic_cast<host::Line*>(drag.entities[static_cast<std::size_t>(index - 1)]);
+    if (line == nullptr)
+        return;
+    (void)line->SetStart(pieceEnd);
+    (void)line->SetEnd(position);
+    drag.drag->SetEntEnable(index - 1, 1);
+}
+
+// Whether the point lies on the line through a piece's two ends (either end may be the point).
+bool OnPieceLine(const host::Point3d& p, const std::pair<host::Point3d, host::Point3d>& ends)
+{
+    return tarvo::wiring::ArePointsInLine(p, ends.first, ends.second, true) ||
+           tarvo::wiring::ArePointsInLine(p, ends.second, ends.first, true);
+}
+
+// Of a symbol with three or more joined pieces, the piece of its main run, with the symbol's
+// connection point it joins at: among the first three pieces the first pair in one line; the
+// symbol's first connection point besides its position in line with that pair where exactly one
+// of the pieces joins.
+std::optional<std::pair<host::ObjectId, host::Point3d>> MainRunPiece(
+    host::ObjectId symbol, const host::ObjectIdList& pieces, const host::Point3d& position)
+{
+    if (pieces.size() <= 2)
+        return std::nullopt;
+    std::array<std::pair<host::Point3d, host::Point3d>, 3> ends{};
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        if (RuleComn_rootPoint(pieces[i], ends[i].first, ends[i].second, false) != 0)
+            return std::nullopt;
+    constexpr std::array<std::pair<std::size_t, std::size_t>, 3> kPairs{{{0, 1}, {0, 2}, {1, 2}}};
+    for (const auto& [i, j] : kPairs) {
+        if (!OnPieceLine(ends[j].first, ends[i]) || !OnPieceLine(ends[j].second, ends[i]))
+            continue;
+        std::vector<host::Point3d> points;
+        host::ObjectId id = symbol;
+        (void)KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);
+        for (const host::Point3d& point : points) {
+            if (point.DistanceTo(position) < kSamePoint || !OnPieceLine(point, ends[i]))
+                continue;
+            host::ObjectIdList joined;
+            int count = 0;
+            (void)RootComn_GetConnectBlock7(pieces, symbol, point, joined, &count, 1,
+                                            kEngineRouteKind);
+            if (joined.size() == 1)
+                return std::pair{joined.front(), point};
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Whether the rubber line stands at right angles to the chord: the difference of their angles
+// modulo 90 within 0.5 degrees of 0 or 90, and the two not parallel.
+bool AtRightAnglesToChord(const std::pair<host::Point3d, host::Point3d>& chord,
+                          const host::Line& rubber)
+{
+    constexpr double kTolerance = 0.5;
+    const double degrees = 180.0 / std::numbers::pi;
+    const double first =
+        std::atan2(chord.second.y - chord.first.y, chord.second.x - chord.first.x) * degrees;
+    const double second = std::atan2(rubber.End().y - rubber.Start().y,
+                                     rubber.End().x - rubber.Start().x) * degrees;
+    const double apart = std::fmod(std::abs(first - second), 180.0);
+    if (apart < kTolerance || apart > 180.0 - kTolerance ||
+        rubber.Start().DistanceTo(rubber.End()) < kSamePoint)
+        return false;
+    const double quarter = std::fmod(apart, 90.0);
+    return quarter < kTolerance || quarter > 90.0 - kTolerance;
+}
+
+// The chosen pattern at the corner: at the branch base along the corner chord while the rubber
+// line stands at right angles to it, mirrored when the side point is not on the chord's side 2
+// (without a side point never); hidden otherwise.
+void ShowPatternOnCornerChord(dragdata& drag, const std::pair<host::Point3d, host::Point3d>& chord,
+                              const host::Line& rubber, const std::optional<host::Point3d>& side,
+                              const CWiringView& palette)
+{
+    const auto base = TeeBase(drag);
+    const bool show = base && AtRightAnglesToChord(chord, rubber);
+    const double angle =
+        std::atan2(chord.second.y - chord.first.y, chord.second.x - chord.first.x);
+    const bool mirrored = side && RuleComn_isSide(chord.first, chord.second, *side) != 2;
+    (void)ShowWiringPatternAt(drag, show, base.value_or(host::Point3d()), angle, mirrored,
+                              palette);
+}
+
+// A piece's length line, from its end nearer the point; none when its ends cannot be read.
+std::optional<std::pair<host::Point3d, host::Point3d>> LengthLineFrom(host::ObjectId piece,
+                                                                      const host::Point3d& near)
+{
+    host::Point3d a, b;
+    if (RuleComn_rootPoint(piece, a, b, false) != 0)
+        return std::nullopt;
+    if (b.DistanceTo(near) < a.DistanceTo(near))
+        std::swap(a, b);
+    return std::pair{RuleComn_getLengthPointNear(a, piece), RuleComn_getLengthPointNear(b, piece)};
+}
+
+// The cursor in line with a piece of a bend: the pattern lies along that piece's length line
+// from its end nearer the branch base, mirrored by the side of the midpoint of the length line
+// of the piece whose end is nearest the cursor. After a branch symbol no pattern is shown.
+void ShowPatternAlongPieceInLine(dragdata& drag, host::ObjectId symbol,
+                                 const host::ObjectIdList& pieces, host::ObjectId inLine,
+                                 const host::Line& rubber, const CWiringView& palette)
+{
+    const auto base = TeeBase(drag);
+    const auto chord = base ? LengthLineFrom(inLine, *base) : std::nullopt;
+    if (GetWiringPartKind(symbol) != 2 || !chord) {
+        (void)ShowWiringPatternAt(drag, false, {}, 0, false, palette);
+        return;
+    }
+    std::optional<host::Point3d> side;
+    double nearest = 0;
+    for (const host::ObjectId piece : pieces) {
+        host::Point3d a, b;
+        if (RuleComn_rootPoint(piece, a, b, false) != 0)
+            continue;
+        const double distance = std::min(a.DistanceTo(drag.point), b.DistanceTo(drag.point));
+        if (side && distance >= nearest)
+            continue;
+        nearest = distance;
+        side = tarvo::wiring::MidPointOf(RuleComn_getLengthPointNear(a, piece),
+                                         RuleComn_getLengthPointNear(b, piece));
+    }
+    ShowPatternOnCornerChord(drag, *chord, rubber, side, palette);
+}
+
 void FitSymbolCornerArc(dragdata& drag, host::ObjectId symbol, const CWiringView& palette,
                         const host::Line& rubber, host::Arc& arc, int index)
 {
@@ -464,9 +621,21 @@ void FitSymbolCornerArc(dragdata& drag, host::ObjectId symbol, const CWiringView
     if (!group.IsNull())
         (void)RootComn_GetConnectBlock3(group, symbol, pieces, &count, 1, kEngineRouteKind);
     const host::Point3d position = InsertionPoint(symbol, rubber.Start());
+    if (pieces.size() == 2) {
+        if (const auto inLine = PieceInLineWithCursor(pieces, drag.point)) {
+            ShowStraightThroughSymbol(drag, position, index, inLine->second);
+            ShowPatternAlongPieceInLine(drag, symbol, pieces, inLine->first, rubber, palette);
+            return;
+        }
+    }
     std::optional<std::pair<host::Point3d, host::Point3d>> chord;  // far end, end at the symbol
     double nearest = 0;
+    // The main run, where the symbol has one, is the corner's line; else the piece with the end
+    // nearest the cursor.
+    const auto mainRun = MainRunPiece(symbol, pieces, position);
     for (const host::ObjectId piece : pieces) {
+        if (mainRun && piece != mainRun->first)
+            continue;
         host::Point3d a, b;
         if (RuleComn_rootPoint(piece, a, b, false) != 0)
             continue;
@@ -474,7 +643,8 @@ void FitSymbolCornerArc(dragdata& drag, host::ObjectId symbol, const CWiringView
         if (!chord || distance < nearest) {
             nearest = distance;
             // The length line runs on to the symbol's centre.
-            const bool aNearer = a.DistanceTo(position) < b.DistanceTo(position);
+            const host::Point3d& atSymbol = mainRun ? mainRun->second : position;
+            const bool aNearer = a.DistanceTo(atSymbol) < b.DistanceTo(atSymbol);
             const host::Point3d far = aNearer ? b : a;
             const host::Point3d near = aNearer ? a : b;
             chord = std::pair{RuleComn_getLengthPointNear(far, piece),
@@ -484,6 +654,10 @@ void FitSymbolCornerArc(dragdata& drag, host::ObjectId symbol, const CWiringView
     const bool shown = chord && chord->first.DistanceTo(chord->second) > 0 &&
                        FitArcToChord(arc, chord->first, chord->second, rubber, drag.point,
                                      palette.m_dRadius);
+    if (chord)
+        ShowPatternOnCornerChord(
+            drag, *chord, rubber,
+            GetWiringPartKind(symbol) == 3 ? std::optional(drag.point) : std::nullopt, palette);
     drag.drag->SetEntEnable(index, shown ? 1 : 0);
     if (shown && text.starts_with(L"RB2") && index > 0 &&
         drag.entityTexts[static_cast<std::size_t>(index - 1)] == text)
@@ -536,6 +710,8 @@ void WiringDrag_FitCornerArc(dragdata& drag, const host::ObjectIdList& route,
             (void)arc->SetEndAngleRad(fillet.endAngle * std::numbers::pi / 180.0);
             shown = true;
         }
+        // The piece's line is the corner chord the pattern lies along.
+        ShowPatternOnCornerChord(drag, {a, b}, rubber, drag.point, palette);
     }
     drag.drag->SetEntEnable(index, shown ? 1 : 0);
 }
@@ -770,8 +946,12 @@ int WiringDrag_FirstPoint(dragdata& drag, host::ObjectIdList& route, CWiringView
     (void)rubber->SetStart(start);
     (void)rubber->SetEnd(start);
     state.active = &WiringDrag_NextPoint;
-    if (drag.drag != nullptr)
+    if (drag.drag != nullptr) {
         drag.drag->SetBasePoint(start);
+        // A lock keyword may have changed the readout's display; the route takes the drawing
+        // aids' display again from its start.
+        drag.drag->SetDispMode(tarvo::DrawingAidValues().dispMode);
+    }
     return 0;
 }
 

@@ -272,3 +272,27 @@ void PlaceWiringPattern(dragdata& drag, const host::Point3d& pieceStart,
     }
     drag.drag->SetEntEnable(index, 1);
 }
+
+bool ShowWiringPatternAt(dragdata& drag, bool show, const host::Point3d& base, double angle,
+                         bool mirrored, const CWiringView& palette)
+{
+    const int index = PatternEntityIndex(drag);
+    if (drag.drag == nullptr || index < 0)
+        return false;
+    auto* reference = dynamic_cast<host::BlockReference*>(drag.drag->At(index));
+    if (reference == nullptr)
+        return false;
+    drag.drag->SetEntEnable(index, show ? 1 : 0);
+    if (!show)
+        return true;
+    const double r = palette.m_dRadius;
+    (void)reference->SetPosition(host::Point3d());
+    (void)reference->SetRotationRad(angle);
+    (void)reference->SetScaleFactors(host::Scale3d(r, mirrored ? -r : r, r));
+    (void)reference->SetPosition(base);
+    if (PipeComn_RedrawBlockRotated(*reference, false) == 0) {
+        (void)reference->SetRotationRad(0);
+        (void)reference->SetScaleFactors(host::Scale3d(1, 1, 1));
+    }
+    return true;
+}

@@ -58,6 +58,11 @@ bool LoadWiringPattern(dragdata& drag, int row, CWiringView& palette);
 void PlaceWiringPattern(dragdata& drag, const host::Point3d& pieceStart,
                         const host::Point3d& pieceEnd, const host::Point3d& segmentStart,
                         const host::Point3d& segmentEnd, CWiringView& palette);
+// The pattern in the drag, when there is one, placed at the branch base turned to the angle
+// (radians), scaled by the palette's radius and mirrored as asked, and shown; with show false
+// only hidden. False without a pattern.
+bool ShowWiringPatternAt(dragdata& drag, bool show, const host::Point3d& base, double angle,
+                         bool mirrored, const CWiringView& palette);
 // Ids 300 to 400 choose the row id - 300 (loaded into the drag with a group in force); false for
 // other ids.
 bool SelectWiringPatternByCommand(int id, CWiringView& palette, dragdata* drag);

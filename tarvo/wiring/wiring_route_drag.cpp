@@ -4,6 +4,7 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/command_menu.h"
+#include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
@@ -202,6 +203,17 @@ void KeepAngleInRange(CWiringView& palette)
     (void)palette.TransferData(false);
 }
 
+// The drawing aids' readout, with the wiring correction angle as the drag's angle step: once the
+// route has a point, the cursor keeps to that step and the distance to its correction, and the
+// engine corrects its snaps with the same step. An angle of 0 gives the drag no step.
+void EnableWiringReadout(CDrag& drag)
+{
+    const tarvo::DrawingAids& aids = tarvo::DrawingAidValues();
+    const host::FontSpec font = tarvo::drawing_aid::ToFontSpec(aids.font);
+    drag.DistEnabled(1, aids.angles[2], aids.dispMode, aids.coordinateCorrection[0],
+                     aids.distanceCorrection, 1, aids.font.faceName.empty() ? nullptr : &font, 1);
+}
+
 }  // namespace
 
 void FinishWiringRoute(dragdata& drag, host::ObjectIdList& route, CWiringView& palette)
@@ -229,6 +241,7 @@ void MakeWiringCommand()
     auto line = std::make_unique<host::Line>(host::Point3d(), host::Point3d());
     if (drag.Append(line.get(), tag.c_str(), 1) != 0)
         (void)line.release();
+    EnableWiringReadout(drag);
     palette->m_pDrag = &drag;
     drag.SetLocate(1, 0, nullptr, nullptr);
     drag.EnableUndo(1);

@@ -20,8 +20,10 @@
 namespace tarvo::testing {
 namespace {
 
-// The route drag KX_MAKE_WIRING runs, at its prompt, ended by Escape.
-constexpr char kMakeWiringLine[] = "配線経路配置 または [元に戻す(U)]:*Cancel*";
+// The route drag KX_MAKE_WIRING runs, at its prompt, ended by Escape. The drawing aids' readout
+// is on, so the prompt offers its lock keywords before the step back.
+constexpr char kMakeWiringLine[] =
+    "配線経路配置 または [角度(A)/基点(P)/線分(E)/ﾛｯｸ切替(L)/補正値(V)/元に戻す(U)]:*Cancel*";
 
 class WiringPaletteScriptTest : public TarvoTest {
 protected:

@@ -4,6 +4,7 @@
 // carries its work division (E12 as E11) and rise, "U" steps back,
 // Escape still groups what was drawn, and the drag's option keywords act only with an arc.
 #include "route_drawing_fixture.h"
+#include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/wiring/wiring_branch_commit.h"
@@ -12,6 +13,7 @@
 #include "tarvo/wiring/wiring_drag_state.h"
 #include "tarvo/wiring/wiring_drag_engine.h"
 #include "tarvo/wiring/wiring_palette_host.h"
+#include "tarvo/wiring/wiring_patterns.h"
 #include "tarvo/wiring/wiring_route_drag.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
@@ -33,6 +35,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/hatch.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/group.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -44,6 +47,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -415,8 +419,34 @@ TEST_F(WiringRouteDragTest, WithAnAngleStepTheLastCornerBeforeEquipmentMovesToMe
     EXPECT_EQ(route.back(), panel);
 }
 
+TEST_F(WiringRouteDragTest, TheWiringCorrectionAngleMakesTheLastCornerMeetEquipmentSquarely)
+{
+    // The drawing aids as they come: a wiring correction angle of 45 degrees. The route's last
+    // corner is clicked off the step; the cursor comes over the panel at its connection point.
+    ASSERT_EQ(DrawingAidValues().angles[2], 45.0);
+    const host::ObjectId panel = builder->PartAt(L"KK-P", {2100, 1300, 0}, {{2000, 1300, 0}}, 0,
+                                                 {{L"S401", L"2400"}, {L"SBAN", L"L-1"}});
+    ASSERT_TRUE(palette->ApplyAction(
+        host::UiAction{.controlId = ids::kEndMarkCheck, .verb = host::UiVerb::Check, .value = 1}));
+    Click(0, 0);
+    Click(1000, 0);
+    Click(1000, 1000);
+    Pick(2000, 1300);
+    wiring::MakeWiringCommand();
+    // The upright piece runs on to the corner level with the connection point, a bend turns it
+    // and the last piece meets the panel straight from the left.
+    EXPECT_TRUE(HasPiece({1000, 150, 0}, {1000, 1150, 0}));
+    EXPECT_TRUE(HasPiece({1150, 1300, 0}, {2000, 1300, 0}));
+    EXPECT_EQ(PartsOfKind(2).size(), 2u);
+    ASSERT_FALSE(palette->m_ids.empty());
+    EXPECT_EQ(palette->m_ids.back(), panel);
+    EXPECT_EQ(LoosePieceEnds(), (std::set<std::pair<long, long>>{{0, 0}}));
+}
+
 TEST_F(WiringRouteDragTest, WithoutAnAngleStepTheRouteRunsStraightToTheEquipment)
 {
+    // A wiring correction angle of 0 (the drawing aids' first choice) gives the drag no step.
+    DrawingAidValues().angles[2] = 0.0;
     const host::ObjectId panel = builder->PartAt(L"KK-P", {2100, 1300, 0}, {{2000, 1300, 0}}, 0,
                                                  {{L"S401", L"2400"}, {L"SBAN", L"L-1"}});
     ASSERT_TRUE(palette->ApplyAction(
@@ -662,6 +692,248 @@ TEST_F(WiringRouteDragTest, ARouteStartedOnAJoinedBendLeavesItByAJunctionInTheBe
     const host::ObjectId group = RuleComn_getGroupID(first, 3);
     for (const host::ObjectId piece : PartsOfKind(1))
         EXPECT_EQ(RuleComn_getGroupID(piece, 3), group);
+}
+
+TEST_F(WiringRouteDragTest, LeavingABendInLineWithOneOfItsPiecesShowsTheStraightRunNotTheArc)
+{
+    const fs::path system = fs::path(KX_SOURCE_ROOT) / "data" / "System";
+    fs::copy_file(system / "WPattern.csv", SystemDir() / "WPattern.csv");
+    fs::copy(system / "WPattern", SystemDir() / "WPattern", fs::copy_options::recursive);
+    DrawTwoCornerRoute();
+    palette->m_patternRows = wiring::ReadWiringPatternRows();
+    // The first bend, at (1000,0), joins (0,0)-(850,0) and (1000,150)-(1000,850).
+    host::ObjectId first;
+    for (const host::ObjectId bend : PartsOfKind(2))
+        if (RuleComn_getInsertPos(bend).DistanceTo({1000, 0, 0}) < 1)
+            first = bend;
+    ASSERT_FALSE(first.IsNull());
+    const struct {
+        const char* what;
+        host::Point3d cursor;
+        bool arcShown;
+        bool lineShown;
+    } cases[] = {
+        {"in line with the level piece", {1500, 0, 0}, false, true},
+        {"in line with the upright piece", {1000, -700, 0}, false, true},
+        {"off both pieces", {1500, -600, 0}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDrag owner(0);
+        dragdata& drag = owner.Data();
+        drag.drag = &owner;
+        ASSERT_NE(WiringDrag_AddRubberLine({}, {}, drag, *palette), nullptr);
+        host::ObjectIdList route;
+        drag.point = {956.07, 43.93, 0};
+        drag.locate.ids = {first};
+        drag.locate.points = {drag.point};
+        ASSERT_EQ(WiringDrag_FirstPoint(drag, route, *palette, 1), 0);
+        ASSERT_EQ(route, (host::ObjectIdList{first}));
+        // A chosen pattern: a straight run through the bend or a slanting exit leaves it hidden.
+        ASSERT_TRUE(LoadWiringPattern(drag, 0, *palette));
+        host::Line* rubber = WiringDrag_FindRubberLine(drag);
+        ASSERT_NE(rubber, nullptr);
+        drag.point = c.cursor;
+        (void)rubber->SetEnd(c.cursor);
+        WiringDrag_FitCornerArc(drag, route, *palette, *rubber);
+        int arcIndex = -1;
+        ASSERT_NE(WiringDrag_FindArc(drag, &arcIndex), nullptr);
+        int arcShown = 0, lineShown = 0;
+        std::wstring arcText;
+        (void)owner.At(arcIndex, &arcShown, &arcText);
+        ASSERT_TRUE(arcText.starts_with(L"RB2")) << "the bend's junction arc";
+        ASSERT_GT(arcIndex, 0);
+        const auto* line = dynamic_cast<const host::Line*>(owner.At(arcIndex - 1, &lineShown));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(arcShown != 0, c.arcShown);
+        EXPECT_EQ(lineShown != 0, c.lineShown);
+        for (int i = 0; i < owner.Length(); ++i) {
+            int enabled = 0;
+            std::wstring entityText;
+            (void)owner.At(i, &enabled, &entityText);
+            if (entityText == L"pattern")
+                EXPECT_EQ(enabled, 0) << "the pattern";
+        }
+        if (!c.lineShown)
+            continue;
+        // The junction line runs from the piece's end at the bend to the bend's position.
+        const host::Point3d pieceEnd = c.cursor.x > 1000 ? host::Point3d(850, 0, 0)
+                                                         : host::Point3d(1000, 150, 0);
+        EXPECT_NEAR(line->Start().DistanceTo(pieceEnd), 0, 0.5);
+        EXPECT_NEAR(line->End().DistanceTo(RuleComn_getInsertPos(first)), 0, 0.5);
+    }
+}
+
+TEST_F(WiringRouteDragTest, LeavingABranchSymbolTheJunctionArcTurnsOffItsMainRun)
+{
+    OpenPalette("SPA_ROUTE_DIALOG=ON\nWIRE_CONNECT_TEES=ON,FL\n");
+    ASSERT_NE(palette, nullptr);
+    ASSERT_TRUE(palette->ApplyAction(
+        host::UiAction{.controlId = ids::kRBranch, .verb = host::UiVerb::Check, .value = 0}));
+    host::PumpUntilIdle();
+    DrawTwoCornerRoute();
+    // A black-dot branch off the middle piece at (1000,500) towards (1600,500): the symbol joins
+    // the two halves of the upright main run and the level branch piece at its three points.
+    Pick(1000, 500);
+    Click(1600, 500);
+    Escape();
+    wiring::MakeWiringCommand();
+    const std::vector<host::ObjectId> branches = PartsOfKind(3);
+    ASSERT_EQ(branches.size(), 1u);
+    const host::Point3d position = RuleComn_getInsertPos(branches[0]);
+    CDrag owner(0);
+    dragdata& drag = owner.Data();
+    drag.drag = &owner;
+    ASSERT_NE(WiringDrag_AddRubberLine({}, {}, drag, *palette), nullptr);
+    host::ObjectIdList route;
+    drag.point = position;
+    drag.locate.ids = {branches[0]};
+    drag.locate.points = {position};
+    ASSERT_EQ(WiringDrag_FirstPoint(drag, route, *palette, 1), 0);
+    ASSERT_EQ(route, (host::ObjectIdList{branches[0]}));
+    host::Line* rubber = WiringDrag_FindRubberLine(drag);
+    ASSERT_NE(rubber, nullptr);
+    // The cursor nearer the branch piece's far end than any end of the main run.
+    drag.point = {1500, 300, 0};
+    (void)rubber->SetEnd(drag.point);
+    WiringDrag_FitCornerArc(drag, route, *palette, *rubber);
+    int index = -1;
+    const host::Arc* arc = WiringDrag_FindArc(drag, &index);
+    ASSERT_NE(arc, nullptr);
+    int shown = 0;
+    (void)owner.At(index, &shown);
+    ASSERT_NE(shown, 0);
+    // The arc touches the upright main run (x = 1000), not the level branch piece.
+    EXPECT_NEAR(std::abs(arc->Center().x - 1000), arc->Radius(), 0.5);
+    EXPECT_GT(std::abs(std::abs(arc->Center().y - position.y) - arc->Radius()), 1);
+}
+
+TEST_F(WiringRouteDragTest, AfterABranchSymbolThePatternLiesAtTheBranchBaseOnlyAtRightAngles)
+{
+    const fs::path system = fs::path(KX_SOURCE_ROOT) / "data" / "System";
+    fs::copy_file(system / "WPattern.csv", SystemDir() / "WPattern.csv");
+    fs::copy(system / "WPattern", SystemDir() / "WPattern", fs::copy_options::recursive);
+    OpenPalette("SPA_ROUTE_DIALOG=ON\nWIRE_CONNECT_TEES=ON,FL\n");
+    ASSERT_NE(palette, nullptr);
+    ASSERT_TRUE(palette->ApplyAction(
+        host::UiAction{.controlId = ids::kRBranch, .verb = host::UiVerb::Check, .value = 0}));
+    host::PumpUntilIdle();
+    DrawTwoCornerRoute();
+    Pick(1000, 500);
+    Click(1600, 500);
+    Escape();
+    wiring::MakeWiringCommand();
+    const std::vector<host::ObjectId> branches = PartsOfKind(3);
+    ASSERT_EQ(branches.size(), 1u);
+    const host::Point3d position = RuleComn_getInsertPos(branches[0]);
+    palette->m_patternRows = wiring::ReadWiringPatternRows();
+    const struct {
+        const char* what;
+        host::Point3d cursor;
+        bool shown;
+    } cases[] = {
+        {"level, at right angles to the upright main run", {1500, 500, 0}, true},
+        {"off the right angle", {1500, 300, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDrag owner(0);
+        dragdata& drag = owner.Data();
+        drag.drag = &owner;
+        ASSERT_NE(WiringDrag_AddRubberLine({}, {}, drag, *palette), nullptr);
+        host::ObjectIdList route;
+        drag.point = position;
+        drag.locate.ids = {branches[0]};
+        drag.locate.points = {position};
+        ASSERT_EQ(WiringDrag_FirstPoint(drag, route, *palette, 1), 0);
+        ASSERT_TRUE(LoadWiringPattern(drag, 0, *palette));
+        host::Line* rubber = WiringDrag_FindRubberLine(drag);
+        ASSERT_NE(rubber, nullptr);
+        drag.point = c.cursor;
+        (void)rubber->SetEnd(drag.point);
+        WiringDrag_FitCornerArc(drag, route, *palette, *rubber);
+        std::optional<host::Point3d> base;
+        int patternShown = -1;
+        const host::BlockReference* pattern = nullptr;
+        for (int i = 0; i < owner.Length(); ++i) {
+            int enabled = 0;
+            std::wstring text;
+            host::Entity* entity = owner.At(i, &enabled, &text);
+            if (text == L"Tees0")
+                base = dynamic_cast<host::PointEntity*>(entity)->Position();
+            if (text == L"pattern") {
+                pattern = dynamic_cast<host::BlockReference*>(entity);
+                patternShown = enabled;
+            }
+        }
+        ASSERT_TRUE(base.has_value()) << "the junction's branch base";
+        ASSERT_NE(pattern, nullptr);
+        EXPECT_EQ(patternShown != 0, c.shown);
+        if (c.shown)
+            EXPECT_NEAR(pattern->Position().DistanceTo(*base), 0, 1e-6);
+    }
+}
+
+TEST_F(WiringRouteDragTest, LeavingAJoinedPieceThePatternLiesAtTheBranchBaseAtRightAngles)
+{
+    const fs::path system = fs::path(KX_SOURCE_ROOT) / "data" / "System";
+    fs::copy_file(system / "WPattern.csv", SystemDir() / "WPattern.csv");
+    fs::copy(system / "WPattern", SystemDir() / "WPattern", fs::copy_options::recursive);
+    DrawTwoCornerRoute();
+    palette->m_patternRows = wiring::ReadWiringPatternRows();
+    host::ObjectId middle;
+    for (const host::ObjectId piece : PartsOfKind(1)) {
+        const auto [s, e] = Ends(piece);
+        if (std::abs(s.x - 1000) < 1e-6 && std::abs(e.x - 1000) < 1e-6)
+            middle = piece;
+    }
+    ASSERT_FALSE(middle.IsNull());
+    const struct {
+        const char* what;
+        host::Point3d cursor;
+        bool shown;
+    } cases[] = {
+        {"level, at right angles to the piece", {1600, 500, 0}, true},
+        {"slanting", {1600, 900, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDrag owner(0);
+        dragdata& drag = owner.Data();
+        drag.drag = &owner;
+        ASSERT_NE(WiringDrag_AddRubberLine({}, {}, drag, *palette), nullptr);
+        host::ObjectIdList route;
+        drag.point = {1000, 500, 0};
+        drag.locate.ids = {middle};
+        drag.locate.points = {drag.point};
+        ASSERT_EQ(WiringDrag_FirstPoint(drag, route, *palette, 1), 0);
+        ASSERT_EQ(route, (host::ObjectIdList{middle}));
+        ASSERT_TRUE(LoadWiringPattern(drag, 0, *palette));
+        host::Line* rubber = WiringDrag_FindRubberLine(drag);
+        ASSERT_NE(rubber, nullptr);
+        drag.point = c.cursor;
+        (void)rubber->SetEnd(c.cursor);
+        WiringDrag_FitCornerArc(drag, route, *palette, *rubber);
+        std::optional<host::Point3d> base;
+        int patternShown = -1;
+        const host::BlockReference* pattern = nullptr;
+        for (int i = 0; i < owner.Length(); ++i) {
+            int enabled = 0;
+            std::wstring text;
+            host::Entity* entity = owner.At(i, &enabled, &text);
+            if (text == L"Tees0")
+                base = dynamic_cast<host::PointEntity*>(entity)->Position();
+            if (text == L"pattern") {
+                pattern = dynamic_cast<host::BlockReference*>(entity);
+                patternShown = enabled;
+            }
+        }
+        ASSERT_TRUE(base.has_value()) << "the branch base";
+        ASSERT_NE(pattern, nullptr);
+        EXPECT_EQ(patternShown != 0, c.shown);
+        if (c.shown)
+            EXPECT_NEAR(pattern->Position().DistanceTo(*base), 0, 1e-6);
+    }
 }
 
 TEST_F(WiringRouteDragTest, TheCornerOffersThePatternGroupOfWhatTheRouteLeaves)
