@@ -199,6 +199,38 @@ TEST(KikiRecords, FittingTableValuesReadZeroForARowWithoutAValue)
     EXPECT_DOUBLE_EQ(values[3], 0);
 }
 
+TEST(KikiRecords, ATeeAtAFortyFiveDegreeBranchReadsTheYPieceTable)
+{
+    // The fitting table of the duct palette's choice: header, then name and value rows; the
+    // eighth value is the branch angle.
+    const auto rowsAt = [](const wchar_t* angle) {
+        std::vector<host::StringList> rows = {{L"1", L"LJD130", L"T字管"}};
+        for (int i = 1; i <= 7; ++i)
+            rows.push_back({L"V" + std::to_wstring(i), L"100"});
+        rows.push_back({L"A2", angle});
+        return rows;
+    };
+    struct Case {
+        const wchar_t* table;
+        const wchar_t* angle;
+        const wchar_t* read;
+    };
+    const Case cases[] = {
+        {L"C:\\kx\\角ダクト継手\\T字管.csv", L"45", L"C:\\kx\\角ダクト継手\\Y字管.csv"},
+        {L"C:\\kx\\角ダクト継手\\Ｔ字管.csv", L"45.0", L"C:\\kx\\角ダクト継手\\Y字管.csv"},
+        {L"C:\\kx\\T字管\\Ｔ字管.csv", L"45", L"C:\\kx\\Y字管\\Y字管.csv"},
+        {L"C:\\kx\\角ダクト継手\\T字管.csv", L"90", L"C:\\kx\\角ダクト継手\\T字管.csv"},
+        {L"C:\\kx\\角ダクト継手\\T字管.csv", L"45.5", L"C:\\kx\\角ダクト継手\\T字管.csv"},
+        {L"C:\\kx\\角ダクト継手\\エルボ.csv", L"45", L"C:\\kx\\角ダクト継手\\エルボ.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(std::wstring(c.table) + L" at " + c.angle));
+        EXPECT_EQ(FittingAttributeTable(c.table, rowsAt(c.angle)), c.read);
+    }
+    EXPECT_EQ(FittingAttributeTable(L"C:\\kx\\T字管.csv", {}), L"C:\\kx\\T字管.csv")
+        << "no fitting chosen reads the table as it is";
+}
+
 TEST(KikiRecords, RoundDuctFittingsGetTheirSizeText)
 {
     using Params = std::map<std::wstring, int>;
