@@ -199,6 +199,11 @@ host::StringList BuildAttributeList(const CKikiDlg& palette)
         return {};
     if (list.empty())
         return {};
+    // A damper fitting placed on no route takes its sizes from the duct palette's choice.
+    if (palette.m_mode == kDuctFittingKind && palette.m_contactKind != 2 &&
+        palette.m_contactKind != 3)
+        tarvo::equipment::WriteFittingChoiceSizes(KikiPlacement().currentPart.code,
+                                                  tarvo::duct::PartState().sizeTable, list);
     tarvo::equipment::SetAttributeScaleAndHeight(list, ductRiser ? 1.0 : palette.m_scale,
                                                  palette.m_height);
     WriteSymbolScale(palette, list);

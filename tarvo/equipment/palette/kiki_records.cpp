@@ -100,6 +100,27 @@ std::wstring FittingAttributeTable(const std::wstring& tablePath,
     return path;
 }
 
+void WriteFittingChoiceSizes(const std::wstring& partCode,
+                             const std::vector<host::StringList>& fittingRows,
+                             host::StringList& attributes)
+{
+    const std::array<double, 30> values = ReadFittingTableValues(fittingRows);
+    const auto whole = [](double value) {
+        return host::Format(L"%ld", static_cast<long>(value + 0.001));
+    };
+    CAttributeData data;
+    if (partCode == L"LMDP001") {
+        const std::wstring width = whole(values[0]), height = whole(values[1]);
+        (void)data.SetAtAtt(&attributes, L"S121", width);
+        (void)data.SetAtAtt(&attributes, L"S122", height);
+        (void)data.SetAtAtt(&attributes, L"SSP1", width + L"x" + height);
+    } else if (partCode == L"LMDP001SS") {
+        const std::wstring diameter = whole(values[0]);
+        (void)data.SetAtAtt(&attributes, L"S120", diameter);
+        (void)data.SetAtAtt(&attributes, L"SSP1", diameter);
+    }
+}
+
 std::wstring DuctFittingSizeText(const std::map<std::wstring, int>& params)
 {
     const auto d1 = ParamOf(params, L"D1"), d2 = ParamOf(params, L"D2"),

@@ -231,6 +231,36 @@ TEST(KikiRecords, ATeeAtAFortyFiveDegreeBranchReadsTheYPieceTable)
         << "no fitting chosen reads the table as it is";
 }
 
+TEST(KikiRecords, ADamperOnNoRouteTakesTheWholeSizesOfTheFittingChoice)
+{
+    const std::vector<host::StringList> rows = {
+        {L"1", L"LMDP001", L"ダンパ"}, {L"W", L"399.9995"}, {L"H", L"250.7"}};
+    const host::StringList table = {L"S120|0|6|0|99|1|", L"S121|0|6|0|99|1|",
+                                    L"S122|0|6|0|99|1|", L"SSP1||6|0|99|1|"};
+    struct Case {
+        const wchar_t* code;
+        host::StringList written;
+    };
+    const Case cases[] = {
+        {L"LMDP001",
+         {L"S120|0|6|0|99|1|", L"S121|400|6|0|99|1|", L"S122|250|6|0|99|1|",
+          L"SSP1|400x250|6|0|99|1|"}},
+        {L"LMDP001SS",
+         {L"S120|400|6|0|99|1|", L"S121|0|6|0|99|1|", L"S122|0|6|0|99|1|",
+          L"SSP1|400|6|0|99|1|"}},
+        {L"LMDP002", table},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.code));
+        host::StringList list = table;
+        WriteFittingChoiceSizes(c.code, rows, list);
+        EXPECT_EQ(list, c.written);
+    }
+    host::StringList without = {L"S001|x|6|0|99|1|"};
+    WriteFittingChoiceSizes(L"LMDP001", rows, without);
+    EXPECT_EQ(without, host::StringList{L"S001|x|6|0|99|1|"}) << "missing items are not added";
+}
+
 TEST(KikiRecords, RoundDuctFittingsGetTheirSizeText)
 {
     using Params = std::map<std::wstring, int>;
