@@ -18,6 +18,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/kiki_replace.h"
@@ -187,6 +188,10 @@ host::StringList BuildAttributeList(const CKikiDlg& palette)
         ductRiser ? DuctRiserTable(palette) : tarvo::equipment::CurrentPartTable(palette);
     if (table.empty() && !ductRiser)
         table = KikiPlacement().currentPart.tablePaths[0];
+    // A fitting from the duct palette's choice: a tee at a 45-degree branch reads the Y-piece
+    // table.
+    if (palette.m_mode == kDuctFittingKind)
+        table = tarvo::equipment::FittingAttributeTable(table, tarvo::duct::PartState().sizeTable);
     host::StringList list;
     if (palette.m_mode == 4 || palette.m_mode == kBatchMoveDrag)
         list = palette.m_work.attributes;
@@ -194,6 +199,11 @@ host::StringList BuildAttributeList(const CKikiDlg& palette)
         return {};
     if (list.empty())
         return {};
+    // A damper fitting placed on no route takes its sizes from the duct palette's choice.
+    if (palette.m_mode == kDuctFittingKind && palette.m_contactKind != 2 &&
+        palette.m_contactKind != 3)
+        tarvo::equipment::WriteFittingChoiceSizes(KikiPlacement().currentPart.code,
+                                                  tarvo::duct::PartState().sizeTable, list);
     tarvo::equipment::SetAttributeScaleAndHeight(list, ductRiser ? 1.0 : palette.m_scale,
                                                  palette.m_height);
     WriteSymbolScale(palette, list);

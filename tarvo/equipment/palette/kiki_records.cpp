@@ -14,8 +14,11 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
+#include <string_view>
 
 namespace tarvo::equipment {
 namespace {
@@ -77,6 +80,45 @@ std::array<double, 30> ReadFittingTableValues(const std::vector<host::StringList
     for (std::size_t j = 1; j < rows.size() && j <= values.size(); ++j)
         values[j - 1] = rows[j].size() > 1 ? host::WtoF(rows[j][1]) : 0.0;
     return values;
+}
+
+std::wstring FittingAttributeTable(const std::wstring& tablePath,
+                                   const std::vector<host::StringList>& fittingRows)
+{
+    constexpr std::wstring_view kTeeNames[] = {L"T字管", L"Ｔ字管"};
+    constexpr std::wstring_view kYPiece = L"Y字管";
+    const bool tee = std::any_of(std::begin(kTeeNames), std::end(kTeeNames), [&](auto name) {
+        return tablePath.find(name) != std::wstring::npos;
+    });
+    if (!tee || ReadFittingTableValues(fittingRows)[7] != 45.0)
+        return tablePath;
+    std::wstring path = tablePath;
+    for (const std::wstring_view name : kTeeNames)
+        for (std::size_t at = path.find(name); at != std::wstring::npos;
+             at = path.find(name, at + kYPiece.size()))
+            path.replace(at, name.size(), kYPiece);
+    return path;
+}
+
+void WriteFittingChoiceSizes(const std::wstring& partCode,
+                             const std::vector<host::StringList>& fittingRows,
+                             host::StringList& attributes)
+{
+    const std::array<double, 30> values = ReadFittingTableValues(fittingRows);
+    const auto whole = [](double value) {
+        return host::Format(L"%ld", static_cast<long>(value + 0.001));
+    };
+    CAttributeData data;
+    if (partCode == L"LMDP001") {
+        const std::wstring width = whole(values[0]), height = whole(values[1]);
+        (void)data.SetAtAtt(&attributes, L"S121", width);
+        (void)data.SetAtAtt(&attributes, L"S122", height);
+        (void)data.SetAtAtt(&attributes, L"SSP1", width + L"x" + height);
+    } else if (partCode == L"LMDP001SS") {
+        const std::wstring diameter = whole(values[0]);
+        (void)data.SetAtAtt(&attributes, L"S120", diameter);
+        (void)data.SetAtAtt(&attributes, L"SSP1", diameter);
+    }
 }
 
 std::wstring DuctFittingSizeText(const std::map<std::wstring, int>& params)

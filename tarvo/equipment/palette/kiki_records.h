@@ -33,6 +33,18 @@ int FindSectionRoutePart(double angle, const std::wstring& view, int firstKey, i
 // The values of rows 1 to 30 of the duct fitting table (its second fields) as reals; a row
 // without a second field reads 0, as every value past the table's end.
 std::array<double, 30> ReadFittingTableValues(const std::vector<host::StringList>& rows);
+// The attribute table of a duct fitting placed from the duct palette's fitting choice: a tee
+// whose branch leaves at 45 degrees (the eighth value of the fitting table exactly 45) is read
+// from the Y-piece table, every "T字管" and "Ｔ字管" of the path becoming "Y字管"; any other
+// path as it is.
+std::wstring FittingAttributeTable(const std::wstring& tablePath,
+                                   const std::vector<host::StringList>& fittingRows);
+// The sizes of a damper fitting placed on no route, from the duct palette's fitting choice (the
+// whole numbers of its values 1 and 2): "LMDP001" S121, S122 and SSP1 "WxH"; "LMDP001SS" S120
+// and SSP1 of value 1. Items the list lacks are not added; other codes change nothing.
+void WriteFittingChoiceSizes(const std::wstring& partCode,
+                             const std::vector<host::StringList>& fittingRows,
+                             host::StringList& attributes);
 
 // SSP1 of a fitting of the folders 丸ダクト継手, フレキシブルダクト継手 and
 // 消音フレキシブルダクト継手 from its D1-D4, W1, H1, W2 and H2 parameters (absent keys left out):

@@ -25,6 +25,7 @@
 #include "host/ui/combo_box.h"
 #include "host/ui/icon.h"
 #include "host/ui/image_list.h"
+#include "host/ui/label.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/module_image_list.h"

@@ -14,6 +14,7 @@
 #include "tarvo/app/section/section_makers.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shell/addin_values.h"
+#include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/kiki_replace.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
@@ -111,6 +112,25 @@ protected:
     static host::StringList Records(host::ObjectId id, const wchar_t* app)
     {
         return hostutil::XDataStrings(id, app).value_or(host::StringList());
+    }
+    // The palette, made directly, dragging one preview of a block of the name.
+    void StartDrag(CKikiDlg& palette, CDrag& drag, const wchar_t* blockName = L"KKVARIABLE")
+    {
+        ASSERT_TRUE(palette.CreateModeless(&host::MainFrame()));
+        const host::ObjectId block = MakeBlock(
+            blockName, List(On<host::Line>(L"0", host::Point3d{0, 0, 0},
+                                           host::Point3d{200, 0, 0})));
+        ASSERT_EQ(drag.Append(new host::BlockReference(host::Point3d{0, 0, 0}, block)), 1);
+        palette.m_drag = &drag;
+    }
+    // The references an accepted point added to model space.
+    std::vector<host::ObjectId> AddedSince(const std::vector<host::ObjectId>& before)
+    {
+        std::vector<host::ObjectId> added;
+        for (const host::ObjectId id : PlacedParts())
+            if (std::find(before.begin(), before.end(), id) == before.end())
+                added.push_back(id);
+        return added;
     }
 };
 
@@ -726,6 +746,131 @@ TEST_F(KikiDragAcceptTest, EnterOrCancelGivesTheRackPaletteItsSizePanelBackAfter
         (void)riser.DestroyWindow();
     }
     rack::ResetRackPalette();
+}
+
+// A variable part that follows a riser: its table's symbol begins "PQV10001".
+class KikiRiserFollowingAcceptTest : public KikiDragAcceptTest {
+protected:
+    void SetUp() override
+    {
+        KikiDragAcceptTest::SetUp();
+        WriteTable(L"ポンプ|機器|SSNM|PQV10001-A|6|0|99|0|\n"
+                   L"ポンプ|機器|SNAM|V-0|6|0|99|1|\n"
+                   L"ポンプ|機器|S401|0|0|0|2|1|\n"
+                   L"ポンプ|機器|SELV|FL+0|6|0|99|1|\n"
+                   L"ポンプ|機器|SFLN|1F|6|0|99|1|\n");
+        KikiPlacement().currentPart.tablePaths[0] = L"C:\\kx\\Parts\\機器\\ポンプ.csv";
+        KikiPlacement().currentPart.doubleLine = 0;
+    }
+    void TearDown() override
+    {
+        KikiPlacement().currentPart = {};
+        KikiDragAcceptTest::TearDown();
+    }
+    host::ObjectId RiserPart()
+    {
+        kxcomn_test::PartSpec spec;
+        spec.name = L"RBRD-1";
+        spec.at = {500, 500, 0};
+        spec.connectMarks = {{0, 0, 0}, {100, 0, 0}};
+        spec.linkRecord = L"1|a|b|||01|0|";
+        spec.attributes = {{L"SNAM", L"R-7"}, {L"S401", L"2300"}, {L"SELV", L"FL+2300"},
+                           {L"SFLN", L"2F"}};
+        return builder->Place(spec);
+    }
+};
+
+TEST_F(KikiRiserFollowingAcceptTest, WithoutARiserUnderItNothingIsPlacedAndTheDragGoesOn)
+{
+    CKikiDlg variable(KikiPartRecord{}, nullptr, 5, 0);
+    CDrag drag;
+    StartDrag(variable, drag);
+    const std::size_t before = PlacedParts().size();
+    dragdata data;
+    data.point = {100, 50, 0};
+
+    EXPECT_EQ(variable.OnDragAccept(data), 1) << "the drag goes on";
+    EXPECT_EQ(PlacedParts().size(), before) << "nothing is placed";
+    EXPECT_EQ(drag.Length(), 1) << "the preview stays on the cursor";
+    variable.m_drag = nullptr;
+    (void)variable.DestroyWindow();
+}
+
+TEST_F(KikiRiserFollowingAcceptTest, OnARiserThePartTakesTheRisersRecordsAndHeight)
+{
+    host::ObjectId riser = RiserPart();
+    CKikiDlg variable(KikiPartRecord{}, nullptr, 5, 0);
+    CDrag drag;
+    StartDrag(variable, drag);
+    variable.m_height = 900;
+    variable.m_riserId = &riser;  // as the drag leaves it when the cursor is on the riser
+    const std::vector<host::ObjectId> before = PlacedParts();
+    dragdata data;
+    data.point = {500, 500, 0};
+
+    (void)variable.OnDragAccept(data);
+
+    const std::vector<host::ObjectId> placed = AddedSince(before);
+    ASSERT_EQ(placed.size(), 1u);
+    const host::StringList attributes = Records(placed[0], L"KX_ATTR");
+    CAttributeData records;
+    std::wstring item;
+    ASSERT_EQ(records.GetAtAtt(&attributes, L"SNAM", item), 0);
+    EXPECT_EQ(item, L"SNAM|R-7|6|0|99|1|") << "the riser's name";
+    ASSERT_EQ(records.GetAtAtt(&attributes, L"S401", item), 0);
+    EXPECT_EQ(item.substr(0, item.find(L'|', 5) + 1), L"S401|2300|") << "the riser's height";
+    ASSERT_EQ(records.GetAtAtt(&attributes, L"SELV", item), 0);
+    EXPECT_EQ(item, L"SELV|FL+2300|6|0|99|1|");
+    ASSERT_EQ(records.GetAtAtt(&attributes, L"SFLN", item), 0);
+    EXPECT_EQ(item, L"SFLN|2F|6|0|99|1|");
+    EXPECT_DOUBLE_EQ(variable.m_height, 2300);
+    EXPECT_EQ(variable.m_riserId, nullptr) << "the riser is let go after the placement";
+    EXPECT_FALSE(host::OpenForRead<host::Entity>(riser).get() == nullptr) << "the riser stays";
+    variable.m_drag = nullptr;
+    (void)variable.DestroyWindow();
+}
+
+TEST_F(KikiDragAcceptTest, ATeeFittingAtAFortyFiveDegreeBranchTakesTheYPieceTable)
+{
+    struct Case {
+        const wchar_t* angle;
+        const wchar_t* name;  // the S001 of the table read
+    };
+    const Case cases[] = {{L"45", L"Y-1"}, {L"90", L"T-1"}};
+    for (const wchar_t* table : {L"T字管", L"Y字管"})
+        ASSERT_EQ(host::WriteTextFile(
+                      host::PathArg(host::Format(L"C:\\kx\\Parts\\機器\\%s.csv", table)),
+                      host::Format(L"%s|機器|S001|%s-1|1|0|1|1|\n", table,
+                                   std::wstring(1, table[0]).c_str()),
+                      host::TextEncoding::Cp932),
+                  host::Status::Ok);
+    KikiPlacement().currentPart.tablePaths[0] = L"C:\\kx\\Parts\\機器\\T字管.csv";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.angle));
+        // The duct palette's fitting choice: its header, seven values and the branch angle.
+        duct::DuctPartSizeTable& rows = duct::PartState().sizeTable;
+        rows = {{L"1", L"LJD130", L"T字管"}};
+        for (int i = 1; i <= 7; ++i)
+            rows.push_back({L"V" + std::to_wstring(i), L"300"});
+        rows.push_back({L"A2", c.angle});
+        CKikiDlg fitting(KikiPartRecord{}, nullptr, 6, 0);
+        CDrag drag;
+        StartDrag(fitting, drag, c.angle[0] == L'4' ? L"KKTEE45" : L"KKTEE90");
+        const std::vector<host::ObjectId> before = PlacedParts();
+        dragdata data;
+        data.point = {100, 100, 0};
+        (void)fitting.OnDragAccept(data);
+        const std::vector<host::ObjectId> placed = AddedSince(before);
+        ASSERT_EQ(placed.size(), 1u);
+        const host::StringList attributes = Records(placed[0], L"KX_ATTR");
+        std::wstring item;
+        ASSERT_EQ(CAttributeData().GetAtAtt(&attributes, L"S001", item), 0);
+        EXPECT_EQ(item.substr(0, item.find(L'|', 5)), std::wstring(L"S001|") + c.name);
+        fitting.m_drag = nullptr;
+        (void)fitting.DestroyWindow();
+    }
+    duct::PartState().sizeTable.clear();
+    KikiPlacement().currentPart = {};
 }
 
 }  // namespace

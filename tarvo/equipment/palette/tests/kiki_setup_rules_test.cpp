@@ -199,6 +199,68 @@ TEST(KikiRecords, FittingTableValuesReadZeroForARowWithoutAValue)
     EXPECT_DOUBLE_EQ(values[3], 0);
 }
 
+TEST(KikiRecords, ATeeAtAFortyFiveDegreeBranchReadsTheYPieceTable)
+{
+    // The fitting table of the duct palette's choice: header, then name and value rows; the
+    // eighth value is the branch angle.
+    const auto rowsAt = [](const wchar_t* angle) {
+        std::vector<host::StringList> rows = {{L"1", L"LJD130", L"T字管"}};
+        for (int i = 1; i <= 7; ++i)
+            rows.push_back({L"V" + std::to_wstring(i), L"100"});
+        rows.push_back({L"A2", angle});
+        return rows;
+    };
+    struct Case {
+        const wchar_t* table;
+        const wchar_t* angle;
+        const wchar_t* read;
+    };
+    const Case cases[] = {
+        {L"C:\\kx\\角ダクト継手\\T字管.csv", L"45", L"C:\\kx\\角ダクト継手\\Y字管.csv"},
+        {L"C:\\kx\\角ダクト継手\\Ｔ字管.csv", L"45.0", L"C:\\kx\\角ダクト継手\\Y字管.csv"},
+        {L"C:\\kx\\T字管\\Ｔ字管.csv", L"45", L"C:\\kx\\Y字管\\Y字管.csv"},
+        {L"C:\\kx\\角ダクト継手\\T字管.csv", L"90", L"C:\\kx\\角ダクト継手\\T字管.csv"},
+        {L"C:\\kx\\角ダクト継手\\T字管.csv", L"45.5", L"C:\\kx\\角ダクト継手\\T字管.csv"},
+        {L"C:\\kx\\角ダクト継手\\エルボ.csv", L"45", L"C:\\kx\\角ダクト継手\\エルボ.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(std::wstring(c.table) + L" at " + c.angle));
+        EXPECT_EQ(FittingAttributeTable(c.table, rowsAt(c.angle)), c.read);
+    }
+    EXPECT_EQ(FittingAttributeTable(L"C:\\kx\\T字管.csv", {}), L"C:\\kx\\T字管.csv")
+        << "no fitting chosen reads the table as it is";
+}
+
+TEST(KikiRecords, ADamperOnNoRouteTakesTheWholeSizesOfTheFittingChoice)
+{
+    const std::vector<host::StringList> rows = {
+        {L"1", L"LMDP001", L"ダンパ"}, {L"W", L"399.9995"}, {L"H", L"250.7"}};
+    const host::StringList table = {L"S120|0|6|0|99|1|", L"S121|0|6|0|99|1|",
+                                    L"S122|0|6|0|99|1|", L"SSP1||6|0|99|1|"};
+    struct Case {
+        const wchar_t* code;
+        host::StringList written;
+    };
+    const Case cases[] = {
+        {L"LMDP001",
+         {L"S120|0|6|0|99|1|", L"S121|400|6|0|99|1|", L"S122|250|6|0|99|1|",
+          L"SSP1|400x250|6|0|99|1|"}},
+        {L"LMDP001SS",
+         {L"S120|400|6|0|99|1|", L"S121|0|6|0|99|1|", L"S122|0|6|0|99|1|",
+          L"SSP1|400|6|0|99|1|"}},
+        {L"LMDP002", table},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.code));
+        host::StringList list = table;
+        WriteFittingChoiceSizes(c.code, rows, list);
+        EXPECT_EQ(list, c.written);
+    }
+    host::StringList without = {L"S001|x|6|0|99|1|"};
+    WriteFittingChoiceSizes(L"LMDP001", rows, without);
+    EXPECT_EQ(without, host::StringList{L"S001|x|6|0|99|1|"}) << "missing items are not added";
+}
+
 TEST(KikiRecords, RoundDuctFittingsGetTheirSizeText)
 {
     using Params = std::map<std::wstring, int>;
