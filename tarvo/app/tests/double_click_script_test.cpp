@@ -84,10 +84,14 @@ TEST_F(DoubleClickScriptTest, AltCtrlAndViewBlocksQueueTheEditThatFits)
 
 TEST_F(DoubleClickScriptTest, AProgramBlockGetsItsCommandThenTheClickedPoint)
 {
-    // The box part opens KX_ROOT_BOX (not built here, so nothing takes the point that follows).
+    // The box part opens KX_ROOT_BOX: the box-route palette, whose drag does not start in this
+    // installation without pit drawings, so nothing takes the point that follows.
     const auto run = Run("", "KX_MAIN_AWAKU\n@dblclick 70,60\n");
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-    ExpectInOrder(run.out, {"KcDclick3D 3C 70,60", "KX_ROOT_BOX is not available yet"});
+    // The palette reads its division order (missing here) as it opens.
+    ExpectInOrder(run.out, {"KcDclick3D 3C 70,60", ".odr: not found; the found order is kept",
+                            "Unknown command \"70.000000,60.000000\"."});
+    EXPECT_EQ(run.out.find("KX_ROOT_BOX is not available yet"), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("no prompt waits for \"70.000000,60.000000\""), std::string::npos)
         << run.err;
 }

@@ -1,5 +1,6 @@
 // The box-route palette's palette set and the command that opens it.
 #include "tarvo/rack/box/box_palette_host.h"
+#include "tarvo/rack/box/box_route_drag.h"
 
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/rack/box/box_view.h"
@@ -82,6 +83,10 @@ BoxCommandRoutine BoxCommandHandler(std::wstring_view globalName)
 {
     if (globalName == L"KX_VIEW_BOX")
         return &ViewBoxCommand;
+    if (globalName == L"KX_MAKE_BOX")
+        return &MakeBoxCommand;
+    if (globalName == L"KX_ROOT_BOX")
+        return &RootBoxCommand;
     return nullptr;
 }
 

@@ -5,6 +5,9 @@
 #include "tarvo/rack/conduit/denro_palette_values.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
+
+#include <cmath>
 
 
 namespace tarvo::rack::box {
@@ -138,6 +141,41 @@ std::wstring PitSizeText(int length, int width)
     else
         text += L"φ";
     return text;
+}
+
+double BoxSlopeRatio(int position)
+{
+    // "0", the six falling slopes, then their rising counterparts in the same order.
+    constexpr double kFalls[] = {1.0, 1.0 / 50, 1.0 / 75, 1.0 / 100, 1.0 / 150, 1.0 / 200};
+    constexpr int kFallCount = static_cast<int>(std::size(kFalls));
+    if (position >= 1 && position <= kFallCount)
+        return -kFalls[position - 1];
+    if (position > kFallCount && position <= 2 * kFallCount)
+        return kFalls[position - kFallCount - 1];
+    return 0.0;
+}
+
+int AdvanceBoxLevel(int level, double length, double ratio)
+{
+    if (ratio == 0.0)
+        return level;
+    return static_cast<int>(std::round(level + std::abs(length) * ratio));
+}
+
+int BoxInvertOf(int level, std::wstring_view reference, int outerDiameter)
+{
+    if (reference == L"COP")
+        return level - outerDiameter / 2;
+    if (reference == L"TOP")
+        return level - outerDiameter;
+    return level;
+}
+
+int BoxLevelAllowance(std::wstring_view customerName, std::wstring_view setting)
+{
+    if (customerName != kPlusSlopeCustomer)
+        return 150;
+    return setting.empty() ? 170 : static_cast<int>(host::WtoF(std::wstring(setting)));
 }
 
 }  // namespace tarvo::rack::box

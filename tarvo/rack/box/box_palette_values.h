@@ -70,4 +70,17 @@ std::optional<PitRouteChoice> ParsePitDescriptor(std::wstring_view descriptor);
 // appended without one of them.
 std::wstring PitSizeText(int length, int width);
 
+// The level change per drawing unit of the slope at position of list 355 (negative falls from a
+// pipe's start to its end); 0 for a position outside the list.
+double BoxSlopeRatio(int position);
+// The level after a pipe of length at ratio: level + |length| x ratio rounded half away from
+// zero; the level itself for ratio 0.
+int AdvanceBoxLevel(int level, double length, double ratio);
+// The invert (pipe bottom) of a level given for reference "COP" (centre, the integer half of the
+// outer diameter below), "TOP" (the outer diameter below) or anything else (the bottom itself).
+int BoxInvertOf(int level, std::wstring_view reference, int outerDiameter);
+// The level allowance between a pit's invert and its depth: 150, for the customer above the
+// setting's value, or 170 when the setting is empty.
+int BoxLevelAllowance(std::wstring_view customerName, std::wstring_view setting);
+
 }  // namespace tarvo::rack::box

@@ -50,6 +50,9 @@ public:
     // when [環境設定] 桝部品 is missing or the pit size table cannot be read, 1 when the table
     // gives no drawing that stays in the pits folder, 0 with path set.
     int GetPitDrawing(std::wstring& path) const;
+    // The pit size table of the chosen connect shape and pit size; empty when [環境設定] 桝部品
+    // is missing or either is not a plain name.
+    std::wstring PitSizeTable() const;
     // The size row of diameter: the route-mark drawing and the outer diameter; 1 when no row
     // has it.
     int FindMaterialRow(const std::wstring& diameter);

@@ -13,6 +13,7 @@
 #include "tarvo/pipe/palette/pipe_route_table.h"
 #include "tarvo/rack/box/box_details_dialog.h"
 #include "tarvo/rack/box/box_palette_values.h"
+#include "tarvo/rack/box/box_route_drag.h"
 #include "tarvo/rack/box/box_view_ids.h"
 #include "tarvo/rack/conduit/denro_palette_values.h"
 #include "tarvo/rack/palette/route_palette_frame.h"
@@ -177,19 +178,25 @@ bool CBoxView::DoubleLine() const
     return box_ctl::IsChecked(Item(box_ids::kLineSwitch));
 }
 
-int CBoxView::GetPitDrawing(std::wstring& path) const
+std::wstring CBoxView::PitSizeTable() const
 {
     std::wstring pits = tarvo::ReadSetting(L"環境設定", L"桝部品");
     if (pits.empty())
-        return -1;
+        return {};
     if (pits.back() != L'\\' && pits.back() != L'/')
         pits += L'\\';
-    const std::wstring table = box::PitSizeTablePath(pits, box_ctl::SelectedText(Item(box_ids::kShapeList)),
-                                                     Item(box_ids::kPitSizeList).Text());
+    return box::PitSizeTablePath(pits, box_ctl::SelectedText(Item(box_ids::kShapeList)),
+                                 Item(box_ids::kPitSizeList).Text());
+}
+
+int CBoxView::GetPitDrawing(std::wstring& path) const
+{
+    const std::wstring table = PitSizeTable();
     host::StringList fields;
     if (table.empty() || KxComn_ReadConfigFile(table.c_str(), fields, 0, nullptr, L"|", 0) != 0)
         return -1;
-    const auto drawing = box::PitDrawingOf(fields, pits, DoubleLine());
+    const auto drawing =
+        box::PitDrawingOf(fields, tarvo::ReadSetting(L"環境設定", L"桝部品"), DoubleLine());
     if (!drawing)
         return 1;
     path = *drawing;
@@ -347,6 +354,8 @@ void CBoxView::OnCommandMessage(int id, int notification)
 
 host::LResult CBoxView::OnMessage(host::Message& m)
 {
+    if (host::LResult dragResult = 0; box::HandleBoxDragMessage(*this, m, dragResult))
+        return dragResult;
     switch (m.id) {
         case host::msg::kCreate:
             return OnCreateWindow(m);

@@ -3,6 +3,7 @@
 // the drag with the palette as its owner. Main thread only.
 #pragma once
 
+#include "host/db/ids.h"
 #include "host/ui/message.h"
 
 class CCRackView;

@@ -80,13 +80,14 @@ protected:
 
 TEST_F(BoxPaletteHostcadTest, ViewBoxShowsThePaletteAndPressesItsDrawButton)
 {
-    // The draw button's command starts once the user acts in the palette.
+    // The draw button's command starts the box-route drag once the user acts in the palette.
     const std::string script = "KX_VIEW_BOX\n@ui \"桝\" 359 select \"HP\"\n@esc\n"
                                "@picture \"桝\" \"" + Out("palette.png").string() + "\"\n";
     const host::test::HostcadRun run = Run(script);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_TRUE(fs::exists(Out("palette.png"))) << "the palette set is shown";
-    EXPECT_NE(run.out.find("KX_MAKE_BOX is not available yet"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("KX_MAKE_BOX is not available yet"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("桝経路配置"), std::string::npos) << "the drag prompts: " << run.out;
     EXPECT_EQ(run.out.find("KX_VIEW_BOX is not available yet"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("桝経路作図パレットを作成できません"), std::string::npos) << run.out;
 }
@@ -151,7 +152,8 @@ TEST_F(BoxPaletteHostcadTest, ATypedLevelIsCutToAWholeNumberAndInserted)
     const host::test::HostcadRun typed =
         Run("KX_VIEW_BOX\n@esc\n@ui \"桝\" 358 set \"1250.7\"\n@ui \"桝\" 358 select \"1250\"\n"
             "@ui \"桝\" 358 select \"-2000\"\n@ui \"桝\" 358 select \"1250.7\"\n");
-    EXPECT_NE(typed.exitCode, 0);
+    // The drag KX_VIEW_BOX starts is still running when the script stops: it is cancelled and
+    // the drawing saved, so the run ends well; the refusal stands in its error output.
     EXPECT_NE(typed.err.find(std::string("job.scr:6: dialog \"桝経路作図\": control 358 ") + kRefused),
               std::string::npos)
         << typed.err;
@@ -162,7 +164,7 @@ TEST_F(BoxPaletteHostcadTest, TheCustomersFurtherSlopesAreListedOnlyForThatCusto
     const std::string script = "KX_VIEW_BOX\n@esc\n@ui \"桝\" 355 select \"1/200\"\n"
                                "@ui \"桝\" 355 select \"1/100+\"\n";
     const host::test::HostcadRun plain = Run(script);
-    EXPECT_NE(plain.exitCode, 0);
+    // As above, the running drag is cancelled when the script stops at the refusal.
     EXPECT_NE(plain.err.find(std::string("job.scr:4: dialog \"桝経路作図\": control 355 ") + kRefused),
               std::string::npos)
         << plain.err;

@@ -95,5 +95,37 @@ TEST(BoxPaletteValuesTest, OnlyAPDescriptorHandsItsRouteOver)
     EXPECT_EQ(PitSizeText(300, 0), L"300φ");
 }
 
+TEST(BoxPaletteValuesTest, SlopePositionsGiveTheirRatiosAndLevelsFollowThem)
+{
+    struct Case {
+        int position;
+        double ratio;
+    };
+    const Case cases[] = {{0, 0.0},          {1, -1.0},         {2, -0.02},  {3, -1.0 / 75},
+                          {4, -0.01},        {5, -1.0 / 150},   {6, -0.005}, {7, 1.0},
+                          {8, 0.02},         {10, 0.01},        {12, 0.005}, {13, 0.0},
+                          {-1, 0.0}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(BoxSlopeRatio(c.position), c.ratio) << c.position;
+    // 1234 at 1/100 lowers the level by 12.34, rounded half away from zero.
+    EXPECT_EQ(AdvanceBoxLevel(-350, 1234, -0.01), -362);
+    EXPECT_EQ(AdvanceBoxLevel(-350, -1234, -0.01), -362) << "the length counts unsigned";
+    EXPECT_EQ(AdvanceBoxLevel(-350, 1250, -0.01), -363) << "a half goes away from zero";
+    EXPECT_EQ(AdvanceBoxLevel(-350, 1250, 0.01), -338) << "-337.5, away from zero as well";
+    EXPECT_EQ(AdvanceBoxLevel(0, 1250, 0.01), 13);
+    EXPECT_EQ(AdvanceBoxLevel(-350, 99999, 0.0), -350);
+}
+
+TEST(BoxPaletteValuesTest, InvertsAndAllowanceFollowTheReferenceAndTheCustomer)
+{
+    EXPECT_EQ(BoxInvertOf(-300, L"BOP", 114), -300);
+    EXPECT_EQ(BoxInvertOf(-300, L"COP", 114), -357);
+    EXPECT_EQ(BoxInvertOf(-300, L"COP", 115), -357) << "the integer half";
+    EXPECT_EQ(BoxInvertOf(-300, L"TOP", 114), -414);
+    EXPECT_EQ(BoxLevelAllowance(L"", L"40"), 150);
+    EXPECT_EQ(BoxLevelAllowance(kPlusSlopeCustomer, L"40"), 40);
+    EXPECT_EQ(BoxLevelAllowance(kPlusSlopeCustomer, L""), 170);
+}
+
 }  // namespace
 }  // namespace tarvo::rack::box

@@ -1,0 +1,182 @@
+// The box-route drag: its previews, the notifications the palette hands over and the commands
+// that run it.
+#include "tarvo/rack/box/box_route_drag.h"
+
+#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/app/records/frame_records.h"
+#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/rack/box/box_palette_host.h"
+#include "tarvo/rack/box/box_view.h"
+#include "tarvo/rack/box/box_view_ids.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/part_groups.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/ui/dialogs.h"
+
+#include <memory>
+#include <numbers>
+#include <string>
+
+namespace tarvo::rack::box {
+namespace {
+
+namespace ids = view_ids;
+
+constexpr wchar_t kBoxDragPrompt[] = L"桝経路配置";
+// Message 1025: the pit drawing gave no block.
+constexpr wchar_t kNoPitMessage[] = L"桝がありません。";
+constexpr wchar_t kNoPitCaption[] = L"桝経路作図";
+
+double BoxPitAngleRad(const CBoxView& palette)
+{
+    return host::WtoF(palette.Item(ids::kPitAngle).Text()) * std::numbers::pi / 180.0;
+}
+
+// The route's parts joined into one route group; the palette no longer drags.
+void EndBoxRoute(CBoxView& palette)
+{
+    if (!palette.m_ids.empty())
+        (void)RootComn_MakeGroup(palette.m_ids, palette.m_groupIds);
+    palette.m_pDrag = nullptr;
+}
+
+// A cursor move: pipe lines end at the drag point, the following pit stands there turned to the
+// pit angle; a pit on an existing pipe stays where it was put.
+void FollowBoxDragPoint(CBoxView& palette, dragdata& drag)
+{
+    CDrag* owner = drag.drag;
+    if (owner == nullptr)
+        return;
+    palette.m_pDrag = owner;
+    for (int i = 0; i < owner->Length(); ++i) {
+        std::wstring tag;
+        host::Entity* entity = owner->At(i, nullptr, &tag);
+        if (entity == nullptr || !entity->Id().IsNull())
+            continue;
+        if (auto* line = dynamic_cast<host::Line*>(entity)) {
+            (void)line->SetEnd(drag.point);
+        } else if (auto* pit = dynamic_cast<host::BlockReference*>(entity);
+                   pit != nullptr && tag.starts_with(L"KV")) {
+            (void)pit->SetPosition(drag.point);
+            (void)pit->SetRotationRad(BoxPitAngleRad(palette));
+        }
+    }
+}
+
+}  // namespace
+
+int AddBoxPitPreview(CBoxView& palette, CDrag& drag, const host::Point3d& point,
+                     const wchar_t* tag, int index)
+{
+    std::wstring drawing;
+    if (palette.GetPitDrawing(drawing) != 0)
+        return -1;
+    host::Entity* made = nullptr;
+    if (KxComn_makeDxfEntity(&made, drawing.c_str(), L"KK", point, palette.DoubleLine(), 0) != 0 ||
+        made == nullptr) {
+        delete made;
+        (void)host::ShowMessageBox(palette.Handle(), kNoPitMessage, kNoPitCaption,
+                                   host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
+        return -2;
+    }
+    std::unique_ptr<host::Entity> pit(made);
+    if (auto* reference = dynamic_cast<host::BlockReference*>(pit.get()))
+        (void)reference->SetRotationRad(BoxPitAngleRad(palette));
+    const std::wstring text = host::Format(L"%s %s", tag, palette.PitSizeTable());
+    if (index < 0) {
+        if (drag.Append(pit.get(), text.c_str(), 1) == 0)
+            return -2;
+    } else {
+        if (drag.Insert(index, pit.get()) == 0)
+            return -2;
+        drag.SetEntAttributes(index, text.c_str());
+    }
+    (void)pit.release();
+    return 0;
+}
+
+host::Line* AddBoxPipePreview(CBoxView& palette, CDrag& drag, const host::Point3d& start,
+                              const host::Point3d& end)
+{
+    const std::wstring text = host::Format(L"RT %s", palette.kindTablePath);
+    auto line = std::make_unique<host::Line>(start, end);
+    if (drag.Append(line.get(), text.c_str(), 1) == 0)
+        return nullptr;
+    return line.release();
+}
+
+bool HandleBoxDragMessage(CBoxView& palette, host::Message& m, host::LResult& result)
+{
+    if (m.id < DRAGMSG_MOVE || m.id > DRAGMSG_FREE)
+        return false;
+    auto* drag = host::PointerFromParam<dragdata>(m.lParam);
+    switch (m.id) {
+        case DRAGMSG_MOVE:
+            if (drag != nullptr)
+                FollowBoxDragPoint(palette, *drag);
+            result = 1;
+            return true;
+        case DRAGMSG_ACCEPT:
+            result = drag != nullptr && drag->drag != nullptr && drag->status != -1
+                         ? CommitBoxPoint(palette, *drag->drag)
+                         : 0;
+            return true;
+        case DRAGMSG_LOCATE:
+            // Routes start and end on free points only: nothing under a pick is taken.
+            result = 1;
+            return true;
+        default:
+            result = 0;
+            return true;
+    }
+}
+
+void MakeBoxCommand()
+{
+    if (BoxPaletteWindow() == nullptr)
+        ShowBoxView();
+    CBoxView* palette = BoxPaletteWindow();
+    if (palette == nullptr)
+        return;
+    palette->m_ids.clear();
+    palette->m_groupIds.clear();
+    std::wstring groundDifference;
+    (void)KxceComn_GetLevel(&groundDifference, nullptr, nullptr);
+    palette->flGlDifference = groundDifference.empty() ? 0.0 : host::WtoF(groundDifference);
+    palette->splitPipe = {};
+
+    CDrag drag(0);
+    drag.Data().drag = &drag;
+    palette->m_pDrag = &drag;
+    if (AddBoxPitPreview(*palette, drag, host::Point3d(0, 0, 0), L"KV", -1) != 0) {
+        palette->m_pDrag = nullptr;
+        return;
+    }
+    const DrawingAids& aids = DrawingAidValues();
+    const host::FontSpec font = drawing_aid::ToFontSpec(aids.font);
+    drag.DistEnabled(1, aids.angles[0], aids.dispMode, aids.coordinateCorrection[0],
+                     aids.distanceCorrection, 1, aids.font.faceName.empty() ? nullptr : &font, 1);
+    (void)drag.Dynamic(palette, kBoxDragPrompt, true);
+    if (CBoxView* still = BoxPaletteWindow())
+        EndBoxRoute(*still);
+}
+
+void RootBoxCommand()
+{
+    if (auto* bar = dynamic_cast<CTarvoDlgBar*>(FindPalette(PaletteKind::MainDialogBar));
+        bar != nullptr && bar->Handle().Exists())
+        bar->ShowBoxRoutePage();
+    ShowBoxView();
+    MakeBoxCommand();
+}
+
+}  // namespace tarvo::rack::box

@@ -1,0 +1,40 @@
+// The box-route drawing: KX_MAKE_BOX runs a drag owned by the box-route palette in which every
+// picked point places a pit and, from the second point on, the sloped pipe from the previous
+// pit; the palette hands the drag's notifications here. Main thread only.
+#pragma once
+
+#include "host/geom/point_vector.h"
+#include "host/ui/message.h"
+
+class CBoxView;
+class CDrag;
+
+namespace host {
+class Line;
+}  // namespace host
+
+namespace tarvo::rack::box {
+
+// A pit preview of the palette's pit drawing at point, turned to the pit angle edit (271), tagged
+// "<tag> <pit size table>" ("KV" the pit following the cursor, "KF" a pit on an existing pipe),
+// appended (index -1) or inserted at index. 0; -1 when the palette settings give no pit drawing;
+// -2 when its block cannot be made (message 1025 shown).
+int AddBoxPitPreview(CBoxView& palette, CDrag& drag, const host::Point3d& point,
+                     const wchar_t* tag, int index);
+// A pipe preview line start-end tagged "RT <kind table>", appended; returns it (the drag owns it).
+host::Line* AddBoxPipePreview(CBoxView& palette, CDrag& drag, const host::Point3d& start,
+                              const host::Point3d& end);
+
+// The drag notifications the palette receives while a box route is drawn; false for any other
+// message.
+bool HandleBoxDragMessage(CBoxView& palette, host::Message& m, host::LResult& result);
+// One pick of the drag: the pits and pipes of its previews committed with their levels; the
+// next pipe and pit prepared. 0 the route ends (Enter, or no size row for the diameter), 1 it
+// goes on.
+int CommitBoxPoint(CBoxView& palette, CDrag& drag);
+
+// KX_MAKE_BOX: one box route; KX_ROOT_BOX: the bar's box-route page and the palette first.
+void MakeBoxCommand();
+void RootBoxCommand();
+
+}  // namespace tarvo::rack::box

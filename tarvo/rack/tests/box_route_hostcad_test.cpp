@@ -1,0 +1,126 @@
+// Box routes as a user draws them in hostcad with Tarvo.arx on a copy of the sample
+// installation: the box-route palette set to the rainwater pit route of VU 100 at -300, its draw
+// button and the picked points; the saved drawing is read back by an independent reader.
+#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tools/testing/hostcad_run.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+// The palette set to 雨水桝 in VU 100 from -300 (pipe bottoms) at the slope, single or double
+// line, then its draw button.
+std::string BoxPaletteSetTo(const std::string& slope, bool doubleLine)
+{
+    return "KX_VIEW_BOX\n@esc\n@ui \"桝\" 353 select \"雨水\"\n@ui \"桝\" 354 select \"雨水桝\"\n"
+           "@ui \"桝\" 359 select \"VU\"\n@ui \"桝\" 357 select \"100\"\n"
+           "@ui \"桝\" 390 select \"BOP\"\n@ui \"桝\" 355 select \"" + slope + "\"\n"
+           "@ui \"桝\" 358 select \"-300\"\n@ui \"桝\" 352 " + (doubleLine ? "check 1" : "check 0") +
+           "\n@ui \"桝\" 362 click\n";
+}
+
+// Each point moved to and picked, then the ending line (Enter is a blank line).
+std::string BoxPoints(const std::vector<std::string>& points, const std::string& ending = "\n")
+{
+    std::string script;
+    for (const std::string& p : points)
+        script += "@move " + p + "\n" + p + "\n";
+    return script + ending;
+}
+
+class BoxRouteHostcadTest : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        fs::create_directories(Data().parent_path());
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", Data(), fs::copy_options::recursive);
+        fs::create_directories(Root() / "out");
+    }
+    fs::path Data() const { return Root() / "root" / "data"; }
+    fs::path Saved() const { return Root() / "out" / "saved.dxf"; }
+
+    host::test::HostcadRun Run(const std::string& script)
+    {
+        WriteBytes(Data() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+        WriteBytes(Root() / "root" / "job.scr", script);
+        fs::remove(Saved());
+        const std::vector<std::string> args{
+            "--root",   Data().string(), "--new", (Data() / "Template" / "kx.dxf").string(),
+            "--load",   KX_TARVO_MODULE_PATH, "--script", (Root() / "root" / "job.scr").string(),
+            "--save-as", Saved().string()};
+        // The sample settings name their folders relative to the folder that holds the root.
+        const fs::path was = fs::current_path();
+        fs::current_path(Root() / "root");
+        const host::test::HostcadRun run = host::test::RunHostcad(args, Root() / "stderr.txt");
+        fs::current_path(was);
+        return run;
+    }
+
+    std::set<std::string> Facts()
+    {
+        return host::test::DescribedFacts(
+            fs::path(KX_SOURCE_ROOT) / "tarvo" / "rack" / "tests" / "box_route_check.py", Saved(),
+            Root() / "facts.txt");
+    }
+};
+
+TEST_F(BoxRouteHostcadTest, PitsAndSlopedPipesFollowThePickedPoints)
+{
+    struct Case {
+        const char* what;
+        std::string script;
+        std::set<std::string> facts;
+    };
+    // Pit depths: SM06 the invert, SSH0 its depth plus the allowance 150, S401 the invert less
+    // the allowance. A pipe's S401 is its centre level at mid-length (half of VU 100's outer
+    // diameter 114 above the invert).
+    const Case cases[] = {
+        {"1/100 lowers the level by 12 over 1234",
+         BoxPaletteSetTo("1/100", false) + BoxPoints({"0,0", "1234,0"}),
+         {"audit 0", "pit 0 0 0 -300 450 -450", "pit 1234 0 0 -312 462 -462",
+          "pipe line 1 -0.01 -249 1234", "groups 3", "parts 3"}},
+        {"slope 0 keeps one level",
+         BoxPaletteSetTo("0", false) + BoxPoints({"0,0", "1234,0"}),
+         {"audit 0", "pit 0 0 0 -300 450 -450", "pit 1234 0 0 -300 450 -450",
+          "pipe line 1 0 -243 1234", "groups 3", "parts 3"}},
+        {"the next pipe starts at the level the last one ended at",
+         BoxPaletteSetTo("1/100", false) + BoxPoints({"0,0", "1234,0", "1234,1000"}),
+         {"audit 0", "pit 0 0 0 -300 450 -450", "pit 1234 0 0 -312 462 -462",
+          "pit 1234 1000 0 -322 472 -472", "pipe line 1 -0.01 -249 1234",
+          "pipe line 1 -0.01 -260 1000", "groups 5", "parts 5"}},
+        {"double line commits the route-mark block",
+         BoxPaletteSetTo("1/100", true) + BoxPoints({"0,0", "1234,0"}),
+         {"audit 0", "pit 0 0 0 -300 450 -450", "pit 1234 0 0 -312 462 -462",
+          "pipe mark 1 -0.01 -249 1234", "groups 3", "parts 3"}},
+        {"Enter after the first pit leaves one pit",
+         BoxPaletteSetTo("1/100", false) + BoxPoints({"0,0"}),
+         {"audit 0", "pit 0 0 0 -300 450 -450", "groups", "parts 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::test::HostcadRun run = Run(c.script);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_EQ(Facts(), c.facts) << run.out;
+        EXPECT_EQ(run.out.find("KX_MAKE_BOX is not available yet"), std::string::npos);
+    }
+}
+
+TEST_F(BoxRouteHostcadTest, AMissingPitDrawingShowsItsMessageAndStartsNoDrag)
+{
+    fs::remove(Data() / "Parts" / "桝" / "角桝300S-01.dxf");
+    const host::test::HostcadRun run = Run(BoxPaletteSetTo("1/100", false) + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    // KX_VIEW_BOX's own drag (double line, whose drawing is there) is cancelled by the draw
+    // button; the single-line drag that follows never prompts.
+    const std::size_t message = run.out.find("桝がありません。");
+    ASSERT_NE(message, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("桝経路配置", message), std::string::npos) << "no drag prompt: " << run.out;
+    EXPECT_EQ(Facts(), (std::set<std::string>{"audit 0", "groups", "parts 0"}));
+}
+
+}  // namespace
+}  // namespace tarvo::testing
