@@ -1,11 +1,10 @@
 // The drag update of a rack route on the saved rack scenes, with the generator calls recorded on
 // their way to the real generators: what each start part asks the generators for, what the
 // preview slots keep of it, and a generator that draws nothing.
-#include "rack_generator_recorder.h"
-#include "rack_route_scenes.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "rack_generator_recorder.h"
+#include "rack_route_scenes.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/rack/rack_drag_preview.h"
 #include "tarvo/rack/rack_drag_updates.h"
@@ -124,9 +123,9 @@ TEST_F(RackDragScenesTest, SavedScenesHoldWhatTheEngineReads)
         const wchar_t* part;
         int type;
     } cases[] = {
-        {RackScene::Equipment, L"KK-001", 0},      {RackScene::Pieces, L"RTM-002", 1},
-        {RackScene::Bends, L"RBL-001", 2},         {RackScene::Tee, L"RBT-001", 3},
-        {RackScene::Cross, L"RBC-001", 4},         {RackScene::RiserSection, L"RBS-001", 6},
+        {RackScene::Equipment, L"KK-001", 0},        {RackScene::Pieces, L"RTM-002", 1},
+        {RackScene::Bends, L"RBL-001", 2},           {RackScene::Tee, L"RBT-001", 3},
+        {RackScene::Cross, L"RBC-001", 4},           {RackScene::RiserSection, L"RBS-001", 6},
         {RackScene::FortyFiveBend, L"RB45L-001", 8}, {RackScene::SlopedPiece, L"RTM-001", 1},
     };
     for (const Case& c : cases) {
@@ -210,7 +209,8 @@ TEST_F(RackDragScenesTest, StartAlongAStraightPieceHidesTheBendUnlessItsKindIsTw
 TEST_F(RackDragScenesTest, SectionBendIsNamedByItsAngle)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Pieces));
-    host::Document* const plan = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    host::Document* const plan =
+        host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
     ASSERT_NE(plan, nullptr);
     CSecCtrl::RegisterPlan({plan, {L"A"}, {drawing.document}});
     ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
@@ -222,10 +222,10 @@ TEST_F(RackDragScenesTest, SectionBendIsNamedByItsAngle)
         const wchar_t* prefix;
     } cases[] = {
         {"right angle", {5000, 4000, 0}, L"RBL"},
-        {"89.2 degrees", {5000 + 4000 * std::tan(0.8 * 3.14159265358979 / 180.0), 4000, 0},
-         L"RBL"},
+        {"89.2 degrees", {5000 + 4000 * std::tan(0.8 * 3.14159265358979 / 180.0), 4000, 0}, L"RBL"},
         {"45 degrees", {9000, 4000, 0}, L"RB45L"},
-        {"120 degrees", {5000 - 4000 * std::tan(30.0 * 3.14159265358979 / 180.0), 4000, 0},
+        {"120 degrees",
+         {5000 - 4000 * std::tan(30.0 * 3.14159265358979 / 180.0), 4000, 0},
          L"RB45L"},
     };
     for (const Case& c : cases) {
@@ -233,8 +233,7 @@ TEST_F(RackDragScenesTest, SectionBendIsNamedByItsAngle)
         Preview(0);
         recorder.Clear();
         ASSERT_EQ(Update(c.current, {Part(L"RTM-001")}), 0);
-        EXPECT_TRUE(host::StartsWithCaseless(BlockName(0), c.prefix))
-            << host::ToUtf8(BlockName(0));
+        EXPECT_TRUE(host::StartsWithCaseless(BlockName(0), c.prefix)) << host::ToUtf8(BlockName(0));
         if (std::wstring(c.prefix) != L"RBL")
             continue;
         EXPECT_FALSE(host::StartsWithCaseless(BlockName(0), L"RB45L"));

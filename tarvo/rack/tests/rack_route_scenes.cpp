@@ -147,7 +147,8 @@ RackSceneDrawing OpenRackScene(RackScene scene, const std::filesystem::path& fol
     EXPECT_TRUE(read) << opened.file;
     if (!read)
         return opened;
-    EXPECT_TRUE(read->warnings.empty()) << host::ToUtf8(host::dxf::ReadWarningsLine(read->warnings));
+    EXPECT_TRUE(read->warnings.empty())
+        << host::ToUtf8(host::dxf::ReadWarningsLine(read->warnings));
     auto& manager = host::DocumentManager::Get();
     opened.document = manager.Adopt(std::move(read->db));
     if (opened.document == nullptr)
