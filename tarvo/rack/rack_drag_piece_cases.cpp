@@ -88,7 +88,12 @@ int RackCore_DragBendReducerFromPiece(dragdata& data, CCRackView& palette,
     if (drag == nullptr || drag->Length() < 2 || !ReadPieceDrag(piece, dragLine, g))
         return -1;
     int beam = 0, bend = 0;
-    GetRackPanelValues(palette, {&beam, &bend});
+    RackBendSlope slope;
+    GetRackPanelValues(palette, {.beam = &beam,
+                                 .bend = &bend,
+                                 .slopeFreeBend = &slope.slopeFreeBend,
+                                 .slopeAngle = &slope.slopeAngle});
+    slope.slopeDirection = palette.slopeDirection;
     const bool turns = !g.AlongPiece();
     host::Point3d reducerAt = g.start;
     if (turns) {
@@ -98,7 +103,7 @@ int RackCore_DragBendReducerFromPiece(dragdata& data, CCRackView& palette,
             RackBranchWidth = RackMainWidth;
             RackBranchHeight = RackMainHeight;
             (void)RackCore_UpdateBendPreview(drag->At(0), beam, bend, g.start, g.far, g.current,
-                                             points);
+                                             points, slope);
         }
         RackCore_RecordSlot(*drag, 0, RackRouteLevel, 1.0);
         if (points.size() >= 2)
@@ -137,14 +142,19 @@ int RackCore_DragSlopeFromPiece(dragdata& data, CCRackView& palette, const host:
     if (drag == nullptr || drag->Length() < 4 || !ReadPieceDrag(piece, dragLine, g))
         return -1;
     int beam = 0, bend = 0;
-    GetRackPanelValues(palette, {&beam, &bend});
+    RackBendSlope slope;
+    GetRackPanelValues(palette, {.beam = &beam,
+                                 .bend = &bend,
+                                 .slopeFreeBend = &slope.slopeFreeBend,
+                                 .slopeAngle = &slope.slopeAngle});
+    slope.slopeDirection = palette.slopeDirection;
     host::Point3d slopeStart = g.start;
     if (!g.AlongPiece()) {
         std::vector<host::Point3d> points;
         {
             const PieceCaseSizeScope kept;
             (void)RackCore_UpdateBendPreview(drag->At(0), beam, bend, g.start, g.far, g.current,
-                                             points);
+                                             points, slope);
         }
         RackCore_RecordSlot(*drag, 0, RackBranchLevel, 1.0);
         drag->SetEntEnable(0, 1);

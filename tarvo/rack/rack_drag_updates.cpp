@@ -116,7 +116,12 @@ int RackCore_DragBendFromPiece(dragdata& data, CCRackView& palette, const host::
     const host::Point3d current = dragLine.End();
     const host::Point3d far = start.DistanceTo(s) >= start.DistanceTo(e) ? s : e;
     int beam = 0, bend = 0;
-    GetRackPanelValues(palette, {&beam, &bend});
+    RackBendSlope slope;
+    GetRackPanelValues(palette, {.beam = &beam,
+                                 .bend = &bend,
+                                 .slopeFreeBend = &slope.slopeFreeBend,
+                                 .slopeAngle = &slope.slopeAngle});
+    slope.slopeDirection = palette.slopeDirection;
     const bool section = CurrentRackDocumentKind() == RackDocumentKind::LinkedSection;
     const double angle = std::atan2(far.y - start.y, far.x - start.x) * 180.0 / 3.14159265358979;
     const double angle2 =
@@ -128,7 +133,8 @@ int RackCore_DragBendFromPiece(dragdata& data, CCRackView& palette, const host::
     {
         const CurrentSizeScope kept;
         std::vector<host::Point3d> points;
-        (void)RackCore_UpdateBendPreview(drag->At(0), beam, bend, start, far, current, points);
+        (void)RackCore_UpdateBendPreview(drag->At(0), beam, bend, start, far, current, points,
+                                         slope);
     }
     if (section)
         RenameDefinition(*drag->At(0), rightBend ? L"RBL" : L"RB45L");

@@ -32,10 +32,12 @@ void RackCore_SetSizeState(int w1, int h1, int w2, int h2);
 void RackCore_RecordSlot(CDrag& drag, int slot, double level, double extent);
 
 // The bend in preview slot 0 at the drag start, between the start piece's far end and the current
-// point. In a section drawing a bend other than 90 ± 1 degrees is drawn as the free-connection
-// elbow and named "RB45L", a right one "RBL"; in a plan the free-connection table names it
-// "RB45L". A drag along the piece hides the bend, except in a plan with bend kind 2 or more. 0;
-// -1 when the drag has no slot 0 or the piece's axis cannot be read.
+// point, with the palette's slope values (a sloping bend along the piece is the free-connection
+// elbow at the slope angle; at a corner it falls back to the palette's bend row). In a section
+// drawing a bend other than 90 ± 1 degrees takes bend kind and representation 2 and is named
+// "RB45L", a right one "RBL"; in a plan the free-connection table names it "RB45L". A drag along
+// the piece hides the bend, except in a plan with bend kind 2 or more. 0; -1 when the drag has no
+// slot 0 or the piece's axis cannot be read.
 int RackCore_DragBendFromPiece(dragdata& drag, CCRackView& palette, const host::Line& dragLine,
                                host::ObjectId piece);
 

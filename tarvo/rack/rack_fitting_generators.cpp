@@ -19,7 +19,16 @@ namespace tarvo::rack {
 
 namespace {
 
-using RackGeneratorFn = std::int32_t (*)(std::uint32_t, const double*, KXGroup**) noexcept;
+RackGeneratorCaller gRackGeneratorCaller = nullptr;
+
+std::int32_t RunRackGenerator(const wchar_t* code, RackGeneratorFn generator, int view,
+                              KXGroup** result)
+{
+    const auto type = static_cast<std::uint32_t>(view);
+    return gRackGeneratorCaller != nullptr
+               ? gRackGeneratorCaller(code, generator, type, RackFittingParams.data(), result)
+               : generator(type, RackFittingParams.data(), result);
+}
 
 double RackWholeDegrees(double angle)
 {
@@ -71,8 +80,7 @@ int CallRackGenerator(RackGeneratorFn generator, const wchar_t* code, unsigned t
                       RackGroupList& list, bool reducerTable = false)
 {
     list.Reset();
-    const int result =
-        generator(static_cast<std::uint32_t>(view), RackFittingParams.data(), list.Out());
+    const int result = RunRackGenerator(code, generator, view, list.Out());
     RackFittingCode = code;
     (reducerTable ? RackReducerTable : RackFittingTable) = RackTableName(table);
     if (result != 0 || list.Get() == nullptr) {
@@ -103,6 +111,13 @@ std::wstring FormatRackPath(std::wstring pattern, std::initializer_list<std::wst
 }
 
 }  // namespace
+
+RackGeneratorCaller SetRackGeneratorCaller(RackGeneratorCaller caller)
+{
+    const RackGeneratorCaller previous = gRackGeneratorCaller;
+    gRackGeneratorCaller = caller;
+    return previous;
+}
 
 RackGroupList::~RackGroupList()
 {
@@ -322,9 +337,9 @@ int GenRackRiserPiece(int girderStyle, bool rising, int& view, RackGroupList& li
         {static_cast<double>(RackBranchWidth), static_cast<double>(RackBranchHeight), 0.0});
     view = rising ? 4 : 3;
     list.Reset();
-    const int result = (girderStyle == 1 ? LRDF1 : LRDF0)(static_cast<std::uint32_t>(view),
-                                                          RackFittingParams.data(), list.Out());
-    RackFittingCode = girderStyle == 1 ? L"LRDF1" : L"LRDF0";
+    const wchar_t* const code = girderStyle == 1 ? L"LRDF1" : L"LRDF0";
+    const int result = RunRackGenerator(code, girderStyle == 1 ? LRDF1 : LRDF0, view, list.Out());
+    RackFittingCode = code;
     RackFittingTable = folder + L"\\" + table + L".csv";
     if (result != 0 || list.Get() == nullptr)
         view = 0;

@@ -4,6 +4,7 @@
 // The caller owns the group list it gets (RackGroupList frees it on every path). Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct KXGroup;
@@ -24,6 +25,20 @@ public:
 private:
     KXGroup* m_head = nullptr;
 };
+
+// A cable-rack generator of the shape library: view, parameter record, group list to fill.
+using RackGeneratorFn = std::int32_t (*)(std::uint32_t view, const double* record,
+                                         KXGroup** result) noexcept;
+
+// How the adapters below call a generator: with the code they record for it, the generator, the
+// view and RackFittingParams (11 values). Null, the default, calls the generator itself; an
+// installed caller sees every call the adapters make and answers for the generator (the drag
+// tests record the calls through one).
+using RackGeneratorCaller = std::int32_t (*)(const wchar_t* code, RackGeneratorFn generator,
+                                             std::uint32_t view, const double* record,
+                                             KXGroup** result);
+// Installs the caller (null: none) and answers the one it replaces.
+RackGeneratorCaller SetRackGeneratorCaller(RackGeneratorCaller caller);
 
 // Whether the adapters work for a linked section drawing (vertical elbows, slope from the legs)
 // or for a plan.

@@ -118,11 +118,13 @@ int UpdateVerticalElbow(host::Entity* entity, bool outside, int girderStyle,
 }  // namespace
 
 int RackCore_BuildBendBlock(host::BlockRecord& block, int girderStyle, int bendStyle, double a1,
-                            double a2, std::vector<host::Point3d>& points, double& angle)
+                            double a2, std::vector<host::Point3d>& points, double& angle,
+                            const RackBendSlope& slope)
 {
     RackGroupList list;
     RackBendResult result;
-    (void)GenRackBend(girderStyle, bendStyle, a1, a2, -1, 0.0, 0, result, list);
+    (void)GenRackBend(girderStyle, bendStyle, a1, a2, slope.slopeFreeBend, slope.slopeAngle,
+                      slope.slopeDirection, result, list);
     if (WriteFitting(block, list, points) != 0)
         return -1;
     angle = result.rotation;
@@ -136,13 +138,14 @@ int RackCore_BuildBendBlock(host::BlockRecord& block, int girderStyle, int bendS
 
 int RackCore_UpdateBendPreview(host::Entity* entity, int girderStyle, int bendStyle,
                                const host::Point3d& corner, const host::Point3d& startFar,
-                               const host::Point3d& dragEnd, std::vector<host::Point3d>& points)
+                               const host::Point3d& dragEnd, std::vector<host::Point3d>& points,
+                               const RackBendSlope& slope)
 {
     return WithDefinition(entity, [&](host::BlockRecord& block, host::BlockReference& reference) {
         double angle = 0.0;
         if (RackCore_BuildBendBlock(block, girderStyle, bendStyle,
                                     DirectionDegrees(corner, startFar),
-                                    DirectionDegrees(corner, dragEnd), points, angle) != 0)
+                                    DirectionDegrees(corner, dragEnd), points, angle, slope) != 0)
             return -1;
         TurnReference(reference, angle);
         OffsetBy(points, reference.Position());

@@ -19,14 +19,25 @@ class Entity;
 
 namespace tarvo::rack {
 
+// What a slope bend kind (2 or 3) draws with: the bend kind that a corner falls back to (outside
+// 0 to 5: none, the corner is not drawn), the slope angle and the slope direction (2 turns the
+// straight slope elbow round).
+struct RackBendSlope {
+    int slopeFreeBend = -1;
+    double slopeAngle = 0.0;
+    int slopeDirection = 0;
+};
+
 // The horizontal bend at corner between the start piece (its far end startFar) and the drag end:
 // its two end points, swapped when the generator's view and leg order differ; the reference
 // turns by the generator's output angle.
 int RackCore_UpdateBendPreview(host::Entity* reference, int girderStyle, int bendStyle,
                                const host::Point3d& corner, const host::Point3d& startFar,
-                               const host::Point3d& dragEnd, std::vector<host::Point3d>& points);
+                               const host::Point3d& dragEnd, std::vector<host::Point3d>& points,
+                               const RackBendSlope& slope = {});
 int RackCore_BuildBendBlock(host::BlockRecord& block, int girderStyle, int bendStyle, double a1,
-                            double a2, std::vector<host::Point3d>& points, double& angle);
+                            double a2, std::vector<host::Point3d>& points, double& angle,
+                            const RackBendSlope& slope = {});
 
 // The outside and inside vertical elbows at corner. The outside elbow faces third with
 // towardThird set, else first; the inside elbow the other way. The reference moves to corner and
