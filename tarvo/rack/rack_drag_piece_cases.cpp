@@ -56,28 +56,6 @@ host::Point3d AdvancedAlong(const host::Point3d& p, int degrees, double distance
     return host::Point3d{p.x + distance * std::cos(r), p.y + distance * std::sin(r), p.z};
 }
 
-// The current size and level, back on every path; the current size may be swapped for the start
-// size meanwhile.
-class PieceCaseSizeScope {
-public:
-    PieceCaseSizeScope()
-        : m_width(RackBranchWidth), m_height(RackBranchHeight), m_level(RackRouteLevel)
-    {
-    }
-    ~PieceCaseSizeScope()
-    {
-        RackBranchWidth = m_width;
-        RackBranchHeight = m_height;
-        RackRouteLevel = m_level;
-    }
-    PieceCaseSizeScope(const PieceCaseSizeScope&) = delete;
-    PieceCaseSizeScope& operator=(const PieceCaseSizeScope&) = delete;
-
-private:
-    int m_width, m_height;
-    double m_level;
-};
-
 }  // namespace
 
 int RackCore_DragBendReducerFromPiece(dragdata& data, CCRackView& palette,
@@ -99,7 +77,7 @@ int RackCore_DragBendReducerFromPiece(dragdata& data, CCRackView& palette,
     if (turns) {
         std::vector<host::Point3d> points;
         {
-            const PieceCaseSizeScope kept;
+            const RackCurrentSizeScope kept;
             RackBranchWidth = RackMainWidth;
             RackBranchHeight = RackMainHeight;
             (void)RackCore_UpdateBendPreview(drag->At(0), beam, bend, g.start, g.far, g.current,
@@ -152,7 +130,7 @@ int RackCore_DragSlopeFromPiece(dragdata& data, CCRackView& palette, const host:
     if (!g.AlongPiece()) {
         std::vector<host::Point3d> points;
         {
-            const PieceCaseSizeScope kept;
+            const RackCurrentSizeScope kept;
             (void)RackCore_UpdateBendPreview(drag->At(0), beam, bend, g.start, g.far, g.current,
                                              points, slope);
         }

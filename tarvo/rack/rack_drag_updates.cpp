@@ -28,27 +28,6 @@ namespace {
 
 constexpr int kBlockCounterWidth = 4;
 
-// The current size and level, back on every path.
-class CurrentSizeScope {
-public:
-    CurrentSizeScope()
-        : m_width(RackBranchWidth), m_height(RackBranchHeight), m_level(RackRouteLevel)
-    {
-    }
-    ~CurrentSizeScope()
-    {
-        RackBranchWidth = m_width;
-        RackBranchHeight = m_height;
-        RackRouteLevel = m_level;
-    }
-    CurrentSizeScope(const CurrentSizeScope&) = delete;
-    CurrentSizeScope& operator=(const CurrentSizeScope&) = delete;
-
-private:
-    int m_width, m_height;
-    double m_level;
-};
-
 // The bend angle of the two directions, folded into 0 to 180.
 double FoldedBend(double angle, double angle2)
 {
@@ -131,7 +110,7 @@ int RackCore_DragBendFromPiece(dragdata& data, CCRackView& palette, const host::
     if (section && !rightBend)
         bend = beam = 2;
     {
-        const CurrentSizeScope kept;
+        const RackCurrentSizeScope kept;
         std::vector<host::Point3d> points;
         (void)RackCore_UpdateBendPreview(drag->At(0), beam, bend, start, far, current, points,
                                          slope);

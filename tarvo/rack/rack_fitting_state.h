@@ -114,6 +114,28 @@ using RackJointPreviewBuilder = int (*)(host::Entity*& preview, int girderStyle,
 // preview then keeps its piece.
 extern RackJointPreviewBuilder RackJointPreview;
 
+// The current branch size and route level, put back on every path (a drag update may swap the
+// start part's size in meanwhile).
+class RackCurrentSizeScope {
+public:
+    RackCurrentSizeScope()
+        : m_width(RackBranchWidth), m_height(RackBranchHeight), m_level(RackRouteLevel)
+    {
+    }
+    ~RackCurrentSizeScope()
+    {
+        RackBranchWidth = m_width;
+        RackBranchHeight = m_height;
+        RackRouteLevel = m_level;
+    }
+    RackCurrentSizeScope(const RackCurrentSizeScope&) = delete;
+    RackCurrentSizeScope& operator=(const RackCurrentSizeScope&) = delete;
+
+private:
+    int m_width, m_height;
+    double m_level;
+};
+
 // Everything of the rack engine back to zero and empty, as at load: this state, the slope state,
 // the section-edit flag, the view-direction table, the hand-over flag and the route-entry registry.
 void ResetRackFittingState();
