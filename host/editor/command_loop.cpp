@@ -234,13 +234,25 @@ std::wstring& PendingCommandProblem()
     return problem;
 }
 
+// The script line of the pending problem when it is not the command's own; main thread only.
+std::optional<SourceLine>& PendingCommandProblemLine()
+{
+    static std::optional<SourceLine> where;
+    return where;
+}
+
 // The step's problem, unless it has one already, from what the command raised; cleared.
 void TakeCommandProblem(PromptStep& step)
 {
     std::wstring& pending = PendingCommandProblem();
-    if (step.problem.empty())
+    std::optional<SourceLine>& line = PendingCommandProblemLine();
+    if (step.problem.empty() && !pending.empty()) {
         step.problem = std::move(pending);
+        if (line)
+            step.where = *line;
+    }
     pending.clear();
+    line.reset();
 }
 
 }  // namespace
@@ -250,6 +262,14 @@ void FailCommandWithProblem(std::wstring reason)
     MarkCommandFailed();
     if (PendingCommandProblem().empty())
         PendingCommandProblem() = std::move(reason);
+}
+
+void FailCommandWithProblem(std::wstring reason, SourceLine where)
+{
+    const bool first = PendingCommandProblem().empty();
+    FailCommandWithProblem(std::move(reason));
+    if (first)
+        PendingCommandProblemLine() = std::move(where);
 }
 
 bool IsCommandCancelRequested()
@@ -462,6 +482,7 @@ PromptStep TakeInput()
                 if (e.text.empty())
                     return;  // an empty word is an Enter
                 PendingCommandProblem().clear();
+                PendingCommandProblemLine().reset();
                 step.status = RunCommand(e.text);
                 TakeCommandProblem(step);
                 if (step.status == Status::KeyNotFound)
@@ -538,6 +559,7 @@ PromptStep StepCommandPrompt()
     if (doc != nullptr) {
         PromptStep step;
         PendingCommandProblem().clear();
+        PendingCommandProblemLine().reset();
         if (detail::RunQueuedExpression(*doc, step.status)) {
             // The command said what went wrong; an unknown one is a problem like a typed one.
             if (step.status == Status::KeyNotFound)

@@ -49,6 +49,9 @@ HOST_API void MarkCommandFailed();
 // and makes reason the problem of the prompt step that ran it (PromptStep::problem), which ends
 // a script. The command prints its own message for the user.
 HOST_API void FailCommandWithProblem(std::wstring reason);
+// The same for input of a script line other than the command's own (a palette action refused
+// while the command's drag waits): the step's problem is told at that line.
+HOST_API void FailCommandWithProblem(std::wstring reason, SourceLine where);
 // Whether the innermost command of the current document should stop: Esc-first text was sent
 // or a prompt was cancelled. Prompts answer Cancel at once while it is true.
 HOST_API bool IsCommandCancelRequested();

@@ -96,7 +96,9 @@ void FeedSentText()
 
 // A user can click a modeless window (a palette) while a drag waits: a queued action on one that
 // is shown is carried out there and the drag waits on. Actions for anything else stay queued.
-bool ActOnModelessWindowDuringDrag()
+// An action the window's control refuses fails the running command at the action's script line,
+// as at the command prompt, and sets refusedAction: the drag then ends as cancelled.
+bool ActOnModelessWindowDuringDrag(bool& refusedAction)
 {
     InputQueue& queue = InputQueue::Get();
     const InputEvent* front = queue.Peek();
@@ -108,13 +110,9 @@ bool ActOnModelessWindowDuringDrag()
     const SourceLine where = queue.PeekWhere() ? *queue.PeekWhere() : SourceLine{};
     (void)queue.Take();
     std::wstring refused;
-    if (ActOnModelessDialog(action, &refused) != Status::Ok) {
-        const std::wstring line =
-            where.file.empty() ? refused
-                               : where.file + L":" + std::to_wstring(where.line) + L": " + refused;
-        Transcript::Get().AddLine(line);
-        LogLine(line);
-    }
+    refusedAction = ActOnModelessDialog(action, &refused) != Status::Ok;
+    if (refusedAction)
+        FailCommandWithProblem(std::move(refused), where);
     return true;
 }
 
@@ -299,10 +297,15 @@ DragStatus Jig::Run()
         auto in = detail::PeekPromptInput();
         if (in && in->kind == Kind::Foreign && PostKeyToDrawingDuringDrag())
             continue;
-        if (in && in->kind == Kind::Foreign && ActOnModelessWindowDuringDrag()) {
+        bool refusedAction = false;
+        if (in && in->kind == Kind::Foreign && ActOnModelessWindowDuringDrag(refusedAction)) {
             // A palette button that starts a command types Esc first: the drag ends as
             // cancelled and the text it sent is left for the command prompt.
             const InputEvent* front = InputQueue::Get().Peek();
+            if (refusedAction) {
+                detail::EchoAnswer(m_prompt, L"*Cancel*");
+                break;
+            }
             if (front != nullptr && std::holds_alternative<EscapeKey>(*front)) {
                 (void)InputQueue::Get().Take();
                 detail::EchoAnswer(m_prompt, L"*Cancel*");

@@ -311,6 +311,9 @@ TEST_F(JigTest, AWindowActionOnAShownModelessWindowIsHandledAndTheDragWaitsOn)
         {"a hidden window: foreign input ends the drag", click(L"Hidden"), false,
          DragStatus::Cancel, 0, 3},
         {"no such window", click(L"Layers"), false, DragStatus::Cancel, 0, 3},
+        {"a control the palette lacks refuses: the drag ends and the rest waits",
+         UiAction{.windowCaption = L"Palette", .controlId = 9999, .verb = UiVerb::Click}, false,
+         DragStatus::Cancel, 0, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

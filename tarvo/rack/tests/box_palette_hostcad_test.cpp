@@ -152,8 +152,8 @@ TEST_F(BoxPaletteHostcadTest, ATypedLevelIsCutToAWholeNumberAndInserted)
     const host::test::HostcadRun typed =
         Run("KX_VIEW_BOX\n@esc\n@ui \"桝\" 358 set \"1250.7\"\n@ui \"桝\" 358 select \"1250\"\n"
             "@ui \"桝\" 358 select \"-2000\"\n@ui \"桝\" 358 select \"1250.7\"\n");
-    // The drag KX_VIEW_BOX starts is still running when the script stops: it is cancelled and
-    // the drawing saved, so the run ends well; the refusal stands in its error output.
+    // The refusal comes while the drag the palette started waits: it ends the drag and the run.
+    EXPECT_NE(typed.exitCode, 0);
     EXPECT_NE(typed.err.find(std::string("job.scr:6: dialog \"桝経路作図\": control 358 ") + kRefused),
               std::string::npos)
         << typed.err;
@@ -164,7 +164,7 @@ TEST_F(BoxPaletteHostcadTest, TheCustomersFurtherSlopesAreListedOnlyForThatCusto
     const std::string script = "KX_VIEW_BOX\n@esc\n@ui \"桝\" 355 select \"1/200\"\n"
                                "@ui \"桝\" 355 select \"1/100+\"\n";
     const host::test::HostcadRun plain = Run(script);
-    // As above, the running drag is cancelled when the script stops at the refusal.
+    EXPECT_NE(plain.exitCode, 0);
     EXPECT_NE(plain.err.find(std::string("job.scr:4: dialog \"桝経路作図\": control 355 ") + kRefused),
               std::string::npos)
         << plain.err;
