@@ -1,5 +1,6 @@
 #include "tarvo/ui/palette_tooltip.h"
 
+#include "host/ui/dialog.h"
 #include "host/ui/tool_tip.h"
 
 namespace tarvo::ui {
@@ -14,6 +15,18 @@ void StylePaletteToolTip(host::ToolTip& toolTip)
     margin.top += 5;
     margin.bottom += 5;
     toolTip.SetMargin(margin);
+}
+
+void AddPaletteTips(host::ToolTip& toolTip, const host::Dialog& palette,
+                    std::span<const PaletteTip> tips)
+{
+    if (!toolTip.Handle().Exists())
+        return;
+    StylePaletteToolTip(toolTip);
+    for (const PaletteTip& tip : tips)
+        if (const host::WindowHandle control = palette.Item(tip.controlId); !control.IsNull())
+            (void)toolTip.AddTool({host::kToolIdIsWindow, control, control.Value(),
+                                   control.ClientRect(), tip.text});
 }
 
 }  // namespace tarvo::ui

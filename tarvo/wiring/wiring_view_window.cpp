@@ -17,6 +17,7 @@
 #include "tarvo/wiring/wiring_part_icons.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 #include "tarvo/wiring/wiring_view_template.h"
+#include "tarvo/ui/palette_tooltip.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/palette_dialog.h"
@@ -71,11 +72,7 @@ constexpr std::pair<int, int> kButtonImages[] = {{ids::kDraw, 0},
 constexpr int kArcImage = 5;
 constexpr int kDirChangeImage = 2;  // of bitmap 513
 
-struct WiringTip {
-    int controlId;
-    const wchar_t* text;
-};
-constexpr WiringTip kWiringTips[] = {
+constexpr tarvo::ui::PaletteTip kWiringTips[] = {
     {ids::kDraw, L"経路作図"},           {ids::kRiser, L"立上げ下げ"},
     {ids::kStandardWiring, L"定型配線"}, {ids::kDetail, L"詳細設定"},
     {ids::kWorkDivision, L"機器工事区分"}, {ids::kReplace, L"配線一括置換"},
@@ -284,17 +281,8 @@ bool CWiringView::OnInit()
 
 void CWiringView::AddTips()
 {
-    if (!m_toolTip || !m_toolTip->Handle().Exists())
-        return;
-    m_toolTip->SetBackColor(host::Rgb{255, 240, 245});
-    m_toolTip->SetTextColor(host::Rgb{0, 0, 0});
-    m_toolTip->SetMargin({25, 5, 25, 5});
-    for (const WiringTip& tip : kWiringTips) {
-        const host::WindowHandle control = Item(tip.controlId);
-        if (!control.IsNull())
-            (void)m_toolTip->AddTool({host::kToolIdIsWindow, control, control.Value(),
-                                      control.ClientRect(), tip.text});
-    }
+    if (m_toolTip)
+        tarvo::ui::AddPaletteTips(*m_toolTip, *this, kWiringTips);
 }
 
 void CWiringView::SetButtonIcons()

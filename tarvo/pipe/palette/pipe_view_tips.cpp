@@ -2,18 +2,15 @@
 #include "tarvo/pipe/palette/pipe_view_tips.h"
 
 #include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/ui/palette_tooltip.h"
 
 #include "host/ui/tool_tip.h"
 
 namespace tarvo::pipe {
 namespace {
 
-struct Tip {
-    int controlId;
-    const wchar_t* text;
-};
 
-constexpr Tip kTips[] = {
+constexpr tarvo::ui::PaletteTip kTips[] = {
     {353, L"区分"},         {354, L"用途"},         {356, L"ｺﾈｸﾄ形状"},
     {355, L"機器竪管"},     {357, L"口径"},         {358, L"高さ"},
     {395, L"階"},           {394, L"EL高さ"},       {359, L"管材"},
@@ -31,18 +28,8 @@ constexpr Tip kTips[] = {
 
 void AddPipeViewTips(CPipeView& palette)
 {
-    if (!palette.m_toolTip || !palette.m_toolTip->Handle().Exists())
-        return;
-    palette.m_toolTip->SetBackColor(host::Rgb{255, 240, 245});
-    palette.m_toolTip->SetTextColor(host::Rgb{0, 0, 0});
-    palette.m_toolTip->SetMargin({25, 5, 25, 5});
-    for (const Tip& tip : kTips) {
-        const host::WindowHandle control = palette.Item(tip.controlId);
-        if (control.IsNull())
-            continue;
-        (void)palette.m_toolTip->AddTool(
-            {host::kToolIdIsWindow, control, control.Value(), control.ClientRect(), tip.text});
-    }
+    if (palette.m_toolTip)
+        tarvo::ui::AddPaletteTips(*palette.m_toolTip, palette, kTips);
 }
 
 }  // namespace tarvo::pipe

@@ -17,6 +17,7 @@
 #include "tarvo/rack/box/box_view_ids.h"
 #include "tarvo/rack/conduit/denro_palette_values.h"
 #include "tarvo/rack/palette/route_palette_frame.h"
+#include "tarvo/ui/palette_tooltip.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -55,11 +56,7 @@ constexpr int kBoxIconPx = 16;
 constexpr const wchar_t* kBoxReferences[] = {L"COP", L"TOP", L"BOP"};
 constexpr int kBoxStartLevelRow = 2;
 
-struct BoxTip {
-    int controlId;
-    const wchar_t* text;
-};
-constexpr BoxTip kBoxTips[] = {{box_ids::kDivisionList, L"区分"},
+constexpr tarvo::ui::PaletteTip kBoxTips[] = {{box_ids::kDivisionList, L"区分"},
                                {box_ids::kUseList, L"用途"},
                                {box_ids::kShapeList, L"ｺﾈｸﾄ形状"},
                                {box_ids::kDrawButton, L"経路作図"},
@@ -243,15 +240,8 @@ host::LResult CBoxView::OnCreateWindow(host::Message& m)
 bool CBoxView::OnInit()
 {
     using namespace tarvo;
-    if (m_toolTip && m_toolTip->Handle().Exists()) {
-        m_toolTip->SetBackColor(host::Rgb{255, 240, 245});
-        m_toolTip->SetTextColor(host::Rgb{0, 0, 0});
-        m_toolTip->SetMargin({25, 5, 25, 5});
-        for (const BoxTip& tip : kBoxTips)
-            if (const host::WindowHandle control = Item(tip.controlId); !control.IsNull())
-                (void)m_toolTip->AddTool({host::kToolIdIsWindow, control, control.Value(),
-                                          control.ClientRect(), tip.text});
-    }
+    if (m_toolTip)
+        tarvo::ui::AddPaletteTips(*m_toolTip, *this, kBoxTips);
     bar::RegisterBarBitmaps();
     host::ImageList strip;
     if (host::LoadModuleImageList(strip, host::ThisModule(), bar::kPipeRouteBitmap, kBoxIconPx,

@@ -12,6 +12,7 @@
 #include "tarvo/pipe/palette/pipe_route_table.h"
 #include "tarvo/rack/conduit/denro_view_drag.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
+#include "tarvo/ui/palette_tooltip.h"
 
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/ui/j_combo_box.h"
@@ -44,11 +45,7 @@ constexpr int kDenroIconPx = 16;
 constexpr host::WParam kDenroKeyEnter = 0x0D;
 constexpr host::WParam kDenroKeyEscape = 0x1B;
 
-struct DenroTip {
-    int controlId;
-    const wchar_t* text;
-};
-constexpr DenroTip kDenroTips[] = {{denro_ids::kDrawButton, L"経路作図"},
+constexpr tarvo::ui::PaletteTip kDenroTips[] = {{denro_ids::kDrawButton, L"経路作図"},
                                    {denro_ids::kPartsButton, L"経路部品配置"},
                                    {denro_ids::kDivisionList, L"区分"},
                                    {denro_ids::kUsageList, L"用途"},
@@ -155,15 +152,8 @@ host::LResult CDenroView::OnCreateWindow(host::Message& m)
 bool CDenroView::OnInit()
 {
     using namespace tarvo;
-    if (m_toolTip && m_toolTip->Handle().Exists()) {
-        m_toolTip->SetBackColor(host::Rgb{255, 240, 245});
-        m_toolTip->SetTextColor(host::Rgb{0, 0, 0});
-        m_toolTip->SetMargin({25, 5, 25, 5});
-        for (const DenroTip& tip : kDenroTips)
-            if (const host::WindowHandle control = Item(tip.controlId); !control.IsNull())
-                (void)m_toolTip->AddTool({host::kToolIdIsWindow, control, control.Value(),
-                                          control.ClientRect(), tip.text});
-    }
+    if (m_toolTip)
+        tarvo::ui::AddPaletteTips(*m_toolTip, *this, kDenroTips);
     if (m_buttonIcons.empty()) {
         bar::RegisterBarBitmaps();
         host::ImageList strip;

@@ -17,6 +17,7 @@
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/ui/j_combo_box.h"
 #include "tarvo/flexduct/flex_part_list.h"
+#include "tarvo/ui/palette_tooltip.h"
 
 #include "host/base/modules.h"
 #include "host/ui/button.h"
@@ -48,11 +49,7 @@ constexpr std::pair<int, int> kButtonImages[] = {{ids::kDrawButton, 0},
                                                  {ids::kSlopeUpButton, 4},
                                                  {ids::kSlopeDownButton, 5}};
 
-struct RackTip {
-    int controlId;
-    const wchar_t* text;
-};
-constexpr RackTip kRackTips[] = {{ids::kDrawButton, L"経路作図"},
+constexpr tarvo::ui::PaletteTip kRackTips[] = {{ids::kDrawButton, L"経路作図"},
                                  {ids::kShapeButton, L"部品形状変更"},
                                  {ids::kStandButton, L"竪配置"},
                                  {ids::kSlopeUpButton, L"上り勾配"},
@@ -138,15 +135,8 @@ bool CCRackView::OnInit()
         m_levelList = std::move(level);
     partTablePath = rack_palette::InitialPartTablePath(ReadSetting(L"環境設定", L"標準部品"));
 
-    if (m_toolTip && m_toolTip->Handle().Exists()) {
-        m_toolTip->SetBackColor(host::Rgb{255, 240, 245});
-        m_toolTip->SetTextColor(host::Rgb{0, 0, 0});
-        m_toolTip->SetMargin({25, 5, 25, 5});
-        for (const RackTip& tip : kRackTips)
-            if (const host::WindowHandle control = Item(tip.controlId); !control.IsNull())
-                (void)m_toolTip->AddTool({host::kToolIdIsWindow, control, control.Value(),
-                                          control.ClientRect(), tip.text});
-    }
+    if (m_toolTip)
+        tarvo::ui::AddPaletteTips(*m_toolTip, *this, kRackTips);
     if (m_buttonIcons.empty()) {
         bar::RegisterBarBitmaps();
         host::ImageList strip;
