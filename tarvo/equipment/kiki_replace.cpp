@@ -31,6 +31,7 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/section/section_control.h"
 
+#include "host/geom/angles.h"
 #include "host/base/format.h"
 #include "host/base/modules.h"
 #include "host/base/numbers.h"
@@ -70,11 +71,6 @@ using ToolSelectExport = int (*)();
 using ToolSSGetExport = int (*)(const wchar_t* mode, const double* p1, const double* p2,
                                 const host::CodedList* filter, host::SelectionSetName& set,
                                 int extra);
-
-double Degrees(double radians)
-{
-    return radians * 180.0 / std::numbers::pi;
-}
 
 // KIKIREPFROMENT for one run, always put back.
 class FromEntityScope {
@@ -167,7 +163,7 @@ TargetPlace PlaceOf(host::ObjectId target)
             return place;
         }
         place.point = reference->Position();
-        place.rotationDeg = Degrees(reference->RotationRad());
+        place.rotationDeg = host::RadToDeg(reference->RotationRad());
         place.scale = reference->ScaleFactors().sx;
     } else if (const auto* point = host::Cast<host::PointEntity>(entity.get())) {
         place.point = point->Position();

@@ -11,6 +11,7 @@
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/flexduct/preview/flex_piece_updaters.h"
 #include "tarvo/flexduct/preview/flex_route_preview.h"
+#include "tarvo/flexduct/preview/flex_updater_frame.h"
 
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/link_kinds.h"
@@ -133,12 +134,6 @@ int KindAt(const host::ObjectIdList& pieces, std::size_t index)
     return index < pieces.size() ? KDuctCore_GetPartKind(pieces[index]) : -1;
 }
 
-double WholeDegreesOf(const host::Point3d& from, const host::Point3d& to)
-{
-    const double degrees = std::floor(host::RadToDeg(host::AngleOf(from, to)) + 0.5);
-    return std::fmod(std::fmod(degrees, 360.0) + 360.0, 360.0);
-}
-
 }  // namespace
 
 void KDuctCore_WritePieceLengths(const host::ObjectIdList& pieces)
@@ -176,7 +171,7 @@ void KDuctCore_WritePieceLengths(const host::ObjectIdList& pieces)
             endPiece = false;
         if (startsAtEquipment && n > 3)
             endPiece = false;
-        const double direction = WholeDegreesOf(p1, p2);
+        const double direction = tarvo::flexduct::preview::WholeDegrees(p1, p2);
         bool adjusted = false;
         if (endPiece && rectangularSection &&
             (n < 2 || KDuctCore_GetPartKindDetail(pieces[n - 2]) != 0)) {

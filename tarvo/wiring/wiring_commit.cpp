@@ -1,5 +1,6 @@
 // The commit of the wiring drag.
 #include "tarvo/wiring/wiring_commit.h"
+#include "tarvo/wiring/wiring_item_groups.h"
 
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/shared/wiring_links.h"
@@ -361,17 +362,7 @@ std::optional<host::ObjectId> BranchIdOfMark(const std::wstring& text, const hos
     const std::size_t blank = text.find(L' ');
     if (blank == std::wstring::npos || blank + 1 >= text.size())
         return std::nullopt;
-    const std::wstring digits = text.substr(blank + 1);
-    if (digits.find_first_not_of(L"0123456789") != std::wstring::npos || digits.size() > 20)
-        return std::nullopt;
-    std::uint64_t bits = 0;
-    for (const wchar_t digit : digits) {
-        const std::uint64_t value = static_cast<std::uint64_t>(digit - L'0');
-        if (bits > (UINT64_MAX - value) / 10)
-            return std::nullopt;
-        bits = bits * 10 + value;
-    }
-    const host::ObjectId id = host::ObjectId::FromBits(bits);
+    const host::ObjectId id = WiringEquipmentIdFromText(text.substr(blank + 1));
     if (id.IsNull() || !db.OwnsId(id) || !id.IsValid() || id.IsErased())
         return std::nullopt;
     return id;

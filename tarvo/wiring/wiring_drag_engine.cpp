@@ -203,9 +203,7 @@ host::Point3d StartOnPart(dragdata& drag, host::ObjectId part, int kind, host::O
 template <class Relay>
 bool RelayKeepingRouteSigns(host::ObjectId piece, Relay relay)
 {
-    std::wstring keep;
-    (void)KxComn_readEnvConfig(keep, L"経路記号強制保持");
-    if (host::CompareCaseless(keep, L"ON") != 0)
+    if (!WiringKeepsRouteSigns())
         return relay();
     tarvo::routeedit::RouteRunData run;
     const int collected = CollectRouteRun(piece, run, nullptr);

@@ -52,13 +52,6 @@ PieceTemplate ReadTemplate(host::ObjectId piece)
     return read;
 }
 
-bool KeepsRouteSigns()
-{
-    std::wstring keep;
-    (void)KxComn_readEnvConfig(keep, L"経路記号強制保持");
-    return host::CompareCaseless(keep, L"ON") == 0;
-}
-
 void JoinTemplateGroup(host::ObjectId oldPiece, host::ObjectId made)
 {
     const host::ObjectId group = RuleComn_getGroupID(oldPiece, kRebuildRouteKind);
@@ -72,7 +65,7 @@ void JoinTemplateGroup(host::ObjectId oldPiece, host::ObjectId made)
 void TakeOverTemplate(host::ObjectId oldPiece, host::ObjectId made, const PieceTemplate& from,
                       int carryKind, int readHeight)
 {
-    if (GetBlockAnnotationLayerFlags(oldPiece) != 0 && KeepsRouteSigns())
+    if (GetBlockAnnotationLayerFlags(oldPiece) != 0 && WiringKeepsRouteSigns())
         tarvo::duct::EraseAnnotationsInBlock(made);
     (void)CarryAnnotationToReplacedBlock(oldPiece, made, L"", {}, carryKind, 2.5, 1.0, false,
                                          readHeight);
@@ -128,6 +121,13 @@ void SetLinetypeScale(host::ObjectId made, double scale)
 }
 
 }  // namespace
+
+bool WiringKeepsRouteSigns()
+{
+    std::wstring keep;
+    (void)KxComn_readEnvConfig(keep, L"経路記号強制保持");
+    return host::CompareCaseless(keep, L"ON") == 0;
+}
 
 int RebuildWiringPiece(host::ObjectId oldPiece, host::Line* line, host::Point3d measureStart,
                        host::Point3d measureEnd, host::ObjectId* newId, double* length)

@@ -22,6 +22,10 @@ int RebuildWiringPiece(host::ObjectId oldPiece, host::Line* line, host::Point3d 
 int MergeWiringPiece(host::ObjectId oldPiece, host::Line* line, host::Point3d measureStart,
                      host::Point3d measureEnd, host::ObjectId* newId, double* length);
 
+// Whether route signs are kept on the pieces they stand in (経路記号強制保持 ON): then a piece laid
+// anew has its run rebuilt with it.
+bool WiringKeepsRouteSigns();
+
 // The names the route moves call the same makers by.
 int WiringRoute_RebuildPieceAlongLine(host::ObjectId oldPiece, host::Line* line,
                                       host::Point3d measureStart, host::Point3d measureEnd,

@@ -116,7 +116,8 @@ void CKikiDlg::FollowLocatedEntity(const dragdata& data, host::Point3d& cursor)
     tarvo::equipment::KikiCurrentPart& current = KikiPlacement().currentPart;
     const std::wstring size = AttributeOf(id, L"SSP1");
     const int view = KikiPlacement().currentViewNumber;
-    const int targetView = LinkView(id) > 0 ? LinkView(id) : view;
+    const int linkedView = LinkView(id);
+    const int targetView = linkedView > 0 ? linkedView : view;
     if (size.empty() || current.sizeText.empty())
         return;
     const std::wstring target = tarvo::equipment::TargetSizeFor(size, current.sizeText);

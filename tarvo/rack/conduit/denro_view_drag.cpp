@@ -13,6 +13,7 @@
 #include "tarvo/rack/conduit/denro_palette_values.h"
 #include "tarvo/rack/conduit/denro_view.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
+#include "tarvo/rack/palette/route_palette_frame.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -93,10 +94,7 @@ void OnDenroDragMenuCommand(unsigned id, CCmdsContextMenu* /*owner*/, void* pale
     auto* palette = static_cast<CDenroView*>(palettePointer);
     if (palette == nullptr || palette->m_pDrag == nullptr || id != kDenroMenuHeight)
         return;
-    (void)host::Post(palette->Handle(), host::msg::kCommand,
-                     host::MakeWParam(static_cast<unsigned>(ids::kHeightPick),
-                                      static_cast<unsigned>(host::notify::kButtonClicked)),
-                     palette->Item(ids::kHeightPick).AsLParam());
+    tarvo::rack::PostPaletteButton(*palette, ids::kHeightPick);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tarvo/pipe/palette/pipe_route_table.h"
 #include "tarvo/rack/conduit/denro_view_drag.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
+#include "tarvo/rack/palette/route_palette_frame.h"
 #include "tarvo/ui/palette_tooltip.h"
 
 #include "kxcomn/data/palette_handover.h"
@@ -42,8 +43,6 @@ namespace denro_ctl = tarvo::duct::controls;
 namespace denro = tarvo::rack::conduit;
 
 constexpr int kDenroIconPx = 16;
-constexpr host::WParam kDenroKeyEnter = 0x0D;
-constexpr host::WParam kDenroKeyEscape = 0x1B;
 
 constexpr tarvo::ui::PaletteTip kDenroTips[] = {{denro_ids::kDrawButton, L"経路作図"},
                                    {denro_ids::kPartsButton, L"経路部品配置"},
@@ -189,7 +188,7 @@ bool CDenroView::PreTranslate(host::Message& m)
 {
     if (m_toolTip && m_toolTip->Handle().Exists())
         m_toolTip->RelayEvent(m);
-    if (m.id == host::msg::kKeyDown && (m.wParam == kDenroKeyEnter || m.wParam == kDenroKeyEscape))
+    if (tarvo::rack::PassRouteKeyToControl(m))
         return host::DeliverAsOrdinaryKey(m);
     return host::Dialog::PreTranslate(m);
 }

@@ -1,7 +1,7 @@
 // The frame every route palette of the rack engine lives in: a palette set made once around the
 // palette's modeless dialog and then only shown again, the other route palettes hidden while it
 // is shown, its registration to close when another command starts, and the keys that never close
-// it. The cable-rack and box-route palettes share it. Main thread only.
+// it. The cable-rack, conduit and box-route palettes share it. Main thread only.
 #pragma once
 
 #include "tarvo/app/shell/palette_registry.h"
