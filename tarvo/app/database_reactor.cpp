@@ -28,6 +28,7 @@
 #include "tarvo/app/shell.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/section_control.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -83,7 +84,7 @@ void ClearS475AfterErase(host::ObjectIdList& erasedParts)
     host::ObjectIdList roots;
     KxComn_openErased(true);
     for (const host::ObjectId part : erasedParts)
-        for (const host::Point3d& point : PartConnectPoints(part)) {
+        for (const host::Point3d& point : tarvo::ConnectPointsOf(part)) {
             host::ObjectIdList touching;
             (void)RuleComn_getGroupRootIDs(point, part, touching, 1, 1);
             for (const host::ObjectId root : touching)
@@ -105,13 +106,6 @@ void ClearS475(host::ObjectId root)
         (void)ApiComn_appendAttributesArray(root, L"KX_ATTR", &record, false);
 }
 
-std::vector<host::Point3d> PartConnectPoints(host::ObjectId part)
-{
-    std::vector<host::Point3d> points;
-    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
-        points.clear();
-    return points;
-}
 
 int LinkKindOf(host::ObjectId id)
 {

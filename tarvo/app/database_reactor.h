@@ -21,8 +21,6 @@ bool IsProgramBlock(const host::DbObject& object);
 std::vector<host::Point3d> OpenPartConnectPoints(const host::Entity& part);
 // The first field of the first KX_LINK string (erased objects read too); -1 without the data.
 int LinkKindOf(host::ObjectId id);
-// The part's points on the connection layer; empty when it has none or cannot be read.
-std::vector<host::Point3d> PartConnectPoints(host::ObjectId part);
 
 // The $PHN rule of ERASE, run when ERASE has ended: for each erased part ($PHN "1"), the route
 // roots that met it at one of its connection points (read from the erased part and its route

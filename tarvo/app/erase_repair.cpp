@@ -5,7 +5,6 @@
 #include "hostutil/xdata.h"
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -38,6 +37,7 @@
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/wiring/even_connect_jobs.h"
 #include "tarvo/wiring/wiring_arc_joint.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -170,7 +170,7 @@ host::ObjectIdList StraightPiecesAround(const ModifiedPieceGroup& group)
     for (const host::ObjectId id : all) {
         if (PipeComn_PgetPartsType(id) != 1 || LinkKindOf(id) == 0)
             continue;
-        const auto points = PartConnectPoints(id);
+        const auto points = tarvo::ConnectPointsOf(id);
         if (std::any_of(points.begin(), points.end(),
                         [&](const host::Point3d& p) { return box.Contains(p); }))
             pieces.push_back(id);
@@ -256,7 +256,7 @@ void RewireAcrossEquipment(host::ObjectId part)
         host::ObjectIdList members;
         if (auto group = host::OpenForRead<host::Group>(groups.front()))
             members = group->AllEntityIds();
-        const auto points = PartConnectPoints(part);
+        const auto points = tarvo::ConnectPointsOf(part);
         for (std::size_t i : {std::size_t{1}, std::size_t{0}})
             if (i < points.size())
                 for (const host::ObjectId id : ConnectedAt(members, part, points[i]))

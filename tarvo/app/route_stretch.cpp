@@ -11,7 +11,6 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -111,7 +110,7 @@ bool EndPoints(host::ObjectId piece, host::Point3d& start, host::Point3d& end)
 {
     if (RuleComn_rootPoint(piece, start, end, false) == 0)
         return true;
-    const std::vector<host::Point3d> marks = PartConnectPoints(piece);
+    const std::vector<host::Point3d> marks = tarvo::ConnectPointsOf(piece);
     if (marks.size() < 2)
         return false;
     start = marks[0];
@@ -271,7 +270,7 @@ void Place(StretchContext& context, int index, const host::Matrix3d& move,
 {
     RtJoint& joint = context.joints.at(static_cast<std::size_t>(index));
     if (PipeComn_PgetPartsType(joint.id) == kRoutePiece) {
-        const std::vector<host::Point3d> marks = PartConnectPoints(joint.id);
+        const std::vector<host::Point3d> marks = tarvo::ConnectPointsOf(joint.id);
         if (marks.size() >= 2 && !InLineWithRoot(context, marks[0], marks[1])) {
             PlaceStretched(joint, move, draw, parent, parentBox, context);
             return;

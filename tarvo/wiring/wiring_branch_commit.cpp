@@ -7,13 +7,13 @@
 #include "tarvo/wiring/wiring_piece_rebuild.h"
 #include "tarvo/wiring/wiring_piece_records.h"
 #include "tarvo/wiring/wiring_view.h"
+#include "tarvo/wiring/even_conn_points.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
@@ -45,13 +45,6 @@ constexpr int kBranchRouteKind = 3;
 constexpr int kBranchNameWidth = 4;
 constexpr double kSameConnection = 1.0;
 
-std::vector<host::Point3d> WorldConnectPoints(host::ObjectId part)
-{
-    std::vector<host::Point3d> points;
-    host::ObjectId id = part;
-    (void)KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);
-    return points;
-}
 
 void JoinBranchGroup(host::ObjectId group, host::ObjectId part)
 {
@@ -110,7 +103,7 @@ host::ObjectId ArcBranchBlock(host::Arc& arc, const std::optional<host::Point3d>
     if (RuleComn_createArcBlock(&arc, at, &block) != 0 || block.IsNull())
         return {};
     MarkBranchDefinition(block);
-    const std::vector<host::Point3d> world = WorldConnectPoints(block);
+    const std::vector<host::Point3d> world = tarvo::wiring::ConnectPointsOfPart(block);
     const auto local = tarvo::wiring::GetBlockConnectPointsLocal(block, KXCONECT_LAYER);
     std::vector<std::unique_ptr<host::Entity>> added;
     auto centre = std::make_unique<host::PointEntity>(host::Point3d());
@@ -331,7 +324,7 @@ int AddJunctionToBranchBlock(host::ObjectId branch, const host::Entity& mark)
         if (const auto e = arc->EndPoint())
             ends.push_back(*e);
     }
-    std::vector<host::Point3d> existing = WorldConnectPoints(branch);
+    std::vector<host::Point3d> existing = tarvo::wiring::ConnectPointsOfPart(branch);
     std::vector<std::unique_ptr<host::Entity>> added;
     for (host::Point3d end : ends) {
         end.z = position.z;

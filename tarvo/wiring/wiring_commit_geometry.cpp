@@ -19,19 +19,6 @@ namespace {
 constexpr double kOnSegmentTolerance = 0.5;
 constexpr double kRayLength = 10.0;
 
-// Where the lines through a-b and c-d cross; none when they are parallel or degenerate.
-std::optional<host::Point3d> CrossingOfLines(const host::Point3d& a, const host::Point3d& b,
-                                             const host::Point3d& c, const host::Point3d& d)
-{
-    const double rx = b.x - a.x, ry = b.y - a.y;
-    const double sx = d.x - c.x, sy = d.y - c.y;
-    const double denominator = rx * sy - ry * sx;
-    if (std::abs(denominator) < 1e-12)
-        return std::nullopt;
-    const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / denominator;
-    return host::Point3d(a.x + t * rx, a.y + t * ry, a.z);
-}
-
 int FoldedAngle(const host::Point3d& from, const host::Point3d& to, bool fold)
 {
     int angle = RuleComn_getIntAngle(from, to);
@@ -107,6 +94,17 @@ host::Point3d ArcMidPoint(const host::Arc& arc)
 host::Point3d MidPointOf(const host::Point3d& a, const host::Point3d& b)
 {
     return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+}
+
+std::optional<host::Point3d> CrossingOfLines(const host::Point3d& a, const host::Point3d& b,
+                                             const host::Point3d& c, const host::Point3d& d)
+{
+    const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+    const double denominator = rx * sy - ry * sx;
+    if (std::abs(denominator) < 1e-12)
+        return std::nullopt;
+    const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / denominator;
+    return host::Point3d(a.x + t * rx, a.y + t * ry, a.z);
 }
 
 bool ArePointsInLine(const host::Point3d& p, const host::Point3d& a, const host::Point3d& b,

@@ -38,6 +38,10 @@ host::Point3d ArcMidPoint(const host::Arc& arc);
 
 host::Point3d MidPointOf(const host::Point3d& a, const host::Point3d& b);
 
+// Where the lines through a-b and c-d cross in plan, with a's z; none when they are parallel.
+std::optional<host::Point3d> CrossingOfLines(const host::Point3d& a, const host::Point3d& b,
+                                             const host::Point3d& c, const host::Point3d& d);
+
 // Whether p lies in line with a and b: false when p equals a (0.5); the whole-degree angles
 // p->a, p->b and a->b (each less 180 when 180 or more and fold is set) agree, the second test
 // skipped when p equals b and the third when a equals b.

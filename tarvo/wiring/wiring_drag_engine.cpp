@@ -18,6 +18,7 @@
 #include "tarvo/wiring/wiring_route_drag.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
+#include "tarvo/wiring/even_conn_points.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/entities.h"
@@ -65,19 +66,12 @@ using tarvo::wiring::WiringDrag;
 constexpr int kEngineRouteKind = 3;
 constexpr double kSamePoint = 0.5;
 
-std::vector<host::Point3d> ConnectPointsOf(host::ObjectId part)
-{
-    std::vector<host::Point3d> points;
-    host::ObjectId id = part;
-    (void)KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);
-    return points;
-}
 
 // The part's connection point nearest the point, with its 1-based number; none without points.
 std::optional<std::pair<host::Point3d, int>> NearestConnection(host::ObjectId part,
                                                                const host::Point3d& point)
 {
-    const std::vector<host::Point3d> points = ConnectPointsOf(part);
+    const std::vector<host::Point3d> points = tarvo::wiring::ConnectPointsOfPart(part);
     if (points.empty())
         return std::nullopt;
     std::size_t best = 0;
@@ -139,7 +133,7 @@ host::Point3d StartOnPiece(dragdata& drag, host::ObjectId piece, host::ObjectIdL
         return freeEnd;
     }
     const std::optional<host::Point3d> foot = tarvo::wiring::PerpendicularFootOnPiece(piece, picked);
-    const std::vector<host::Point3d> ends = ConnectPointsOf(piece);
+    const std::vector<host::Point3d> ends = tarvo::wiring::ConnectPointsOfPart(piece);
     if (!RuleComn_getGroupID(piece, kEngineRouteKind).IsNull() && ends.size() >= 2) {
         // The branch leaves the foot on the piece, or the picked point when the foot misses it.
         const host::Point3d base = foot.value_or(picked);

@@ -13,6 +13,7 @@
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
+#include "tarvo/wiring/even_conn_points.h"
 
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
@@ -20,7 +21,6 @@
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/tables.h"
@@ -125,18 +125,11 @@ void PruneDeadPairs(host::ObjectId equipment, host::StringList& pairs)
                         pairs.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
-std::vector<host::Point3d> ConnectPoints(host::ObjectId part)
-{
-    std::vector<host::Point3d> points;
-    host::ObjectId id = part;
-    (void)KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);
-    return points;
-}
 
 // The 1-based number of the part's connection point nearest the point; 0 without any.
 int NearestConnectionNumber(host::ObjectId part, const host::Point3d& point)
 {
-    const std::vector<host::Point3d> points = ConnectPoints(part);
+    const std::vector<host::Point3d> points = tarvo::wiring::ConnectPointsOfPart(part);
     int nearest = 0;
     for (std::size_t i = 0; i < points.size(); ++i)
         if (nearest == 0 || points[i].DistanceTo(point) <

@@ -5,6 +5,7 @@
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/wiring/wiring_drag_engine.h"
 #include "tarvo/wiring/wiring_view.h"
+#include "tarvo/wiring/wiring_commit_geometry.h"
 
 #include "tarvo/pipe/common/pipe_block_edits.h"
 
@@ -71,18 +72,6 @@ host::Bitmap PatternPicture(const std::wstring& drawing)
 }  // namespace tarvo::wiring
 
 namespace {
-
-// Where the lines through a-b and c-d cross; none when they are parallel.
-std::optional<host::Point3d> PatternLinesCrossing(const host::Point3d& a, const host::Point3d& b,
-                                                  const host::Point3d& c, const host::Point3d& d)
-{
-    const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
-    const double denominator = rx * sy - ry * sx;
-    if (std::abs(denominator) < 1e-12)
-        return std::nullopt;
-    const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / denominator;
-    return host::Point3d(a.x + t * rx, a.y + t * ry, a.z);
-}
 
 int PatternEntityIndex(const dragdata& drag)
 {
@@ -264,7 +253,7 @@ void PlaceWiringPattern(dragdata& drag, const host::Point3d& pieceStart,
     (void)reference->SetPosition(host::Point3d());
     (void)reference->SetRotationRad(angle);
     (void)reference->SetScaleFactors(host::Scale3d(r, mirrored ? -r : r, r));
-    if (const auto crossing = PatternLinesCrossing(pieceStart, pieceEnd, segmentStart, segmentEnd))
+    if (const auto crossing = tarvo::wiring::CrossingOfLines(pieceStart, pieceEnd, segmentStart, segmentEnd))
         (void)reference->SetPosition(*crossing);
     if (PipeComn_RedrawBlockRotated(*reference, false) == 0) {
         (void)reference->SetRotationRad(0);

@@ -15,11 +15,11 @@
 #include "tarvo/wiring/wiring_preview_marks.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
+#include "tarvo/wiring/even_conn_points.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
@@ -44,13 +44,6 @@ constexpr int kJunctionRouteKind = 3;
 constexpr int kExcludeRoutePieces = 1;
 constexpr double kParallelDegrees = 0.1;
 
-std::vector<host::Point3d> JunctionConnectPoints(host::ObjectId part)
-{
-    std::vector<host::Point3d> points;
-    host::ObjectId id = part;
-    (void)KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);
-    return points;
-}
 
 bool Parallel(const host::Point3d& a, const host::Point3d& b, const host::Point3d& c,
               const host::Point3d& d)
@@ -59,17 +52,6 @@ bool Parallel(const host::Point3d& a, const host::Point3d& b, const host::Point3
     const double second = std::atan2(d.y - c.y, d.x - c.x) * 180.0 / std::numbers::pi;
     const double apart = std::fmod(std::abs(first - second), 180.0);
     return apart < kParallelDegrees || 180.0 - apart < kParallelDegrees;
-}
-
-std::optional<host::Point3d> LinesCrossing(const host::Point3d& a, const host::Point3d& b,
-                                           const host::Point3d& c, const host::Point3d& d)
-{
-    const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
-    const double denominator = rx * sy - ry * sx;
-    if (std::abs(denominator) < 1e-12)
-        return std::nullopt;
-    const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / denominator;
-    return host::Point3d(a.x + t * rx, a.y + t * ry, a.z);
 }
 
 bool AtRightAngles(const host::Point3d& a, const host::Point3d& b, const host::Point3d& c,
@@ -170,7 +152,7 @@ bool BendAtJunction(dragdata& drag, host::ObjectId piece, const std::vector<host
                                   cutRubber) != 0 ||
         radius <= 0)
         return false;
-    const auto crossing = LinesCrossing(lineStart, lineEnd, start, junction);
+    const auto crossing = tarvo::wiring::CrossingOfLines(lineStart, lineEnd, start, junction);
     if (!crossing)
         return false;
     const double step = drag.drag != nullptr ? drag.drag->GetSnapAngle() : 0;
@@ -197,7 +179,7 @@ bool BendAtJunction(dragdata& drag, host::ObjectId piece, const std::vector<host
         WiringDrag().snapPart = made.front();
     }
     // The segment ends at the bend's end nearer its start.
-    const std::vector<host::Point3d> bendEnds = JunctionConnectPoints(bend);
+    const std::vector<host::Point3d> bendEnds = tarvo::wiring::ConnectPointsOfPart(bend);
     host::Point3d end = bendEnds.empty() ? at : bendEnds.front();
     for (const host::Point3d& point : bendEnds)
         if (point.DistanceTo(start) < end.DistanceTo(start))
@@ -226,7 +208,7 @@ void JoinSegmentToSnappedPiece(dragdata& drag, host::ObjectIdList& route, CWirin
     const host::ObjectId group = RuleComn_getGroupID(piece, kJunctionRouteKind);
     if (group.IsNull())
         return;
-    const std::vector<host::Point3d> ends = JunctionConnectPoints(piece);
+    const std::vector<host::Point3d> ends = tarvo::wiring::ConnectPointsOfPart(piece);
     if (ends.size() < 2)
         return;
     const host::Point3d cursor = drag.point;

@@ -33,11 +33,16 @@ std::vector<host::Point3d> MarksOn(host::ObjectId part, const std::wstring& laye
     return points;
 }
 
+std::vector<host::Point3d> ConnectPointsOf(host::ObjectId part)
+{
+    return MarksOn(part, KXCONECT_LAYER);
+}
+
 std::optional<NearestPoint> NearestConnection(host::ObjectId part, const host::Point3d& point)
 {
     host::Point3d asked = point;
     NearestPoint nearest;
-    if (MarksOn(part, KXCONECT_LAYER).empty() ||
+    if (ConnectPointsOf(part).empty() ||
         KxComn_GetNearConnectPoint(part, asked, nearest.point, &nearest.number) != 0)
         return std::nullopt;
     return nearest;

@@ -17,6 +17,8 @@ namespace tarvo {
 std::wstring ElementNameOf(host::ObjectId part);
 // The part's marks on the layer in world points, in block order; empty when unreadable.
 std::vector<host::Point3d> MarksOn(host::ObjectId part, const std::wstring& layer);
+// Its marks on the connection layer; empty when unreadable.
+std::vector<host::Point3d> ConnectPointsOf(host::ObjectId part);
 
 struct NearestPoint {
     host::Point3d point;

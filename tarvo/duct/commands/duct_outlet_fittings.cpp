@@ -6,7 +6,6 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/database_reactor.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shell/fitting_accessors.h"
@@ -24,6 +23,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 #include "tarvo/routeedit/section_control.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entity.h"
@@ -196,7 +196,7 @@ int DuctView_PlaceOutletFitting(double offset, double jointAngleDeg, double rota
         const auto point = host::PromptPoint({.prompt = LoadText(res::kOutletSidePrompt)});
         if (point.status != host::Status::Normal)
             return 0;
-        const std::vector<host::Point3d> ends = PartConnectPoints(duct);
+        const std::vector<host::Point3d> ends = tarvo::ConnectPointsOf(duct);
         if (ends.size() < 2)
             continue;
         const double ductWidth = OutletDuctAttr(duct, L"S121");

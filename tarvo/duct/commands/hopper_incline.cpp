@@ -13,7 +13,6 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/database_reactor.h"
 #include "tarvo/app/files/project_file.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/progparts/part_lookups.h"
@@ -45,6 +44,7 @@
 #include "tarvo/duct/symbols/level_symbol_builders.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 #include "tarvo/routeedit/slope_disposition_dialog.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -336,7 +336,7 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
     const double slope = run.slope;
 
     // Outlet point, template records and the axis level at the outlet.
-    const std::vector<host::Point3d> elbowPoints = PartConnectPoints(elbow);
+    const std::vector<host::Point3d> elbowPoints = tarvo::ConnectPointsOf(elbow);
     const host::Point3d q = InclineOutletTowards(pa, p0, elbowPoints);
     const host::StringList elbowAttr = InclineRecord(elbow, kInclineAttrApp);
     const host::ObjectId neighbour = InclineTemplateNeighbour(group, elbow);
@@ -705,7 +705,7 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
 
     // The hopper's slope record, read by the NF export.
     if (!hopper.IsNull()) {
-        std::vector<host::Point3d> ends = PartConnectPoints(hopper);
+        std::vector<host::Point3d> ends = tarvo::ConnectPointsOf(hopper);
         if (ends.size() == 2) {
             if (InclinePlanDistance(ends[1], p0) < InclinePlanDistance(ends[0], p0))
                 std::swap(ends[0], ends[1]);
@@ -713,13 +713,13 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
             const host::Point3d mid{(ends[0].x + ends[1].x) / 2.0, (ends[0].y + ends[1].y) / 2.0,
                                     0.0};
             double lower = 0.0;
-            const std::vector<host::Point3d> slopeEnds = PartConnectPoints(slopePiece);
+            const std::vector<host::Point3d> slopeEnds = tarvo::ConnectPointsOf(slopePiece);
             if (slopeEnds.size() == 2 && std::cos(asRad) != 0.0) {
                 double footLevel =
                     InclineAttrNumber(InclineRecord(footElbow, kInclineAttrApp), L"S401");
                 if (kind == 0 || kind == 3)
                     footLevel += call.h / 2.0;
-                const std::vector<host::Point3d> footEnds = PartConnectPoints(footElbow);
+                const std::vector<host::Point3d> footEnds = tarvo::ConnectPointsOf(footElbow);
                 const double toOutput =
                     footEnds.empty()
                         ? 0.0

@@ -3,9 +3,9 @@
 
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
-#include "tarvo/app/database_reactor.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/piece_end_services.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "host/geom/point_vector.h"
 
@@ -29,7 +29,7 @@ bool IsStraightPiece(host::ObjectId id)
 // None when the piece has fewer than two connection points or the neighbour none.
 bool JointAngleOf(host::ObjectId piece, host::ObjectId neighbour, double& angleDeg)
 {
-    const std::vector<host::Point3d> ends = tarvo::PartConnectPoints(piece);
+    const std::vector<host::Point3d> ends = tarvo::ConnectPointsOf(piece);
     if (ends.size() < 2)
         return false;
     host::Point3d middle = ends[0] + (ends[1] - ends[0]) * 0.5;
@@ -72,7 +72,7 @@ void DuctCore_UpdatePieceEnds(host::ObjectId piece)
 {
     if (!IsStraightPiece(piece))
         return;
-    const std::vector<host::Point3d> ends = tarvo::PartConnectPoints(piece);
+    const std::vector<host::Point3d> ends = tarvo::ConnectPointsOf(piece);
     if (ends.size() < 2)
         return;
     const host::ObjectId group = DuctCore_GetRouteGroup(piece);

@@ -5,7 +5,6 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/app/database_reactor.h"
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/attr_items.h"
@@ -15,6 +14,7 @@
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/fitting/slope_texts.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "host/editor/document.h"
 #include "host/geom/point_vector.h"
@@ -101,7 +101,7 @@ int DuctCore_SetSlopeBetweenPieces(host::ObjectId x, host::ObjectId y, host::Obj
 void DuctCore_SetSlopeFromNeighbours(host::ObjectId fitting, host::ObjectId other,
                                      const host::ObjectIdList& routeIds)
 {
-    if (routeIds.empty() || tarvo::PartConnectPoints(fitting).size() < 2)
+    if (routeIds.empty() || tarvo::ConnectPointsOf(fitting).size() < 2)
         return;
     double angleDeg = 0.0;
     if (GetPartAngleFromConnectPoints(fitting, angleDeg) != 0)

@@ -5,7 +5,6 @@
 
 #include "hostutil/commands.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/app/database_reactor.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/library/library_paths.h"
@@ -14,6 +13,7 @@
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/section_control.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
@@ -73,7 +73,7 @@ bool RunsAlongAnAxis(int degrees)
 // them.
 std::optional<int> PieceWholeDegrees(host::ObjectId piece)
 {
-    const std::vector<host::Point3d> points = tarvo::PartConnectPoints(piece);
+    const std::vector<host::Point3d> points = tarvo::ConnectPointsOf(piece);
     if (points.size() < 2)
         return std::nullopt;
     return RuleComn_getIntAngle(points[0], points[1]);

@@ -8,6 +8,7 @@
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "host/db/group.h"
 #include "host/db/open.h"
@@ -55,7 +56,7 @@ void DuctCore_RegenFittingsForHeight(host::ObjectId piece, host::ObjectIdList& l
     namespace rework = tarvo::duct::rework;
     const LevelChange change{piece, listA, listB, oldLevel, newLevel, width, pieceHeight};
     const host::ObjectIdList members = GroupMembersOf(piece);
-    for (const host::Point3d& point : rework::ConnectPoints(piece)) {
+    for (const host::Point3d& point : tarvo::ConnectPointsOf(piece)) {
         const host::ObjectId fitting = rework::FirstFittingAt(listA, piece, point);
         if (!fitting.IsNull()) {
             host::ObjectIdList adjoining;

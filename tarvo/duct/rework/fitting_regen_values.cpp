@@ -6,7 +6,6 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/part_properties.h"
@@ -16,6 +15,7 @@
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/rework/connect_filters.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "host/base/format.h"
 
@@ -35,13 +35,6 @@ host::ObjectId FirstAt(const host::ObjectIdList& candidates, host::ObjectId part
 
 }  // namespace
 
-std::vector<host::Point3d> ConnectPoints(host::ObjectId part)
-{
-    std::vector<host::Point3d> points;
-    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
-        points.clear();
-    return points;
-}
 
 double ReadLevelNumber(const std::wstring& text)
 {
@@ -134,7 +127,7 @@ void ReadFittingAtPiece(FittingAtPiece& what, host::ObjectId piece, host::Object
     what.angle = NormalAngle(ParaNumber(what.para, L"複線角度:"));
     what.level = ReadLevelNumber(AttrText(fitting, L"S401"));
     (void)RootComn_GetOriginPoint(fitting, what.origin);
-    what.points = ConnectPoints(fitting);
+    what.points = tarvo::ConnectPointsOf(fitting);
     what.pieceAngle = NormalAngle(DuctCore_GetRouteAngle(piece));
     what.pieceOpposite = NormalAngle(what.pieceAngle + 180.0);
 }

@@ -38,9 +38,6 @@ void ReadFittingAtPiece(FittingAtPiece& what, host::ObjectId piece, host::Object
                         const host::Point3d& point, const host::ObjectIdList& listA,
                         const host::ObjectIdList& listB);
 
-// The part's connection points; empty when it has none.
-std::vector<host::Point3d> ConnectPoints(host::ObjectId part);
-
 // A number of a record: with decimals set read whole (fraction kept), with 0 decimals as the
 // whole number at the start of the text.
 double ReadLevelNumber(const std::wstring& text);

@@ -16,6 +16,7 @@
 #include "tarvo/duct/rework/fitting_offsets.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
@@ -170,7 +171,7 @@ void Tee(Regen& r)
 
 void Elbow45(Regen& r)
 {
-    std::vector<Point3d> piecePoints = rework::ConnectPoints(r.piece);
+    std::vector<Point3d> piecePoints = tarvo::ConnectPointsOf(r.piece);
     if (piecePoints.size() < 2 || r.points.size() < 2)
         return;
     const Point3d& second = piecePoints[1];

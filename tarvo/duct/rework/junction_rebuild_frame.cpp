@@ -26,6 +26,7 @@
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "host/base/numbers.h"
 
@@ -93,7 +94,7 @@ void AssignJunctionRoles(const host::ObjectIdList& a, const host::ObjectIdList& 
 bool PieceOnRun(host::ObjectId piece, const host::Point3d& centre,
                 const std::vector<host::Point3d>& legs)
 {
-    const std::vector<host::Point3d> ends = StoredConnectPoints(piece);
+    const std::vector<host::Point3d> ends = tarvo::ConnectPointsOf(piece);
     if (ends.size() < 2 || legs.size() < 3)
         return false;
     host::Point3d run1 = legs[0], run2 = legs[1], branch = legs[2];

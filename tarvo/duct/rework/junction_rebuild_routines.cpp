@@ -21,6 +21,7 @@
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -136,7 +137,7 @@ int DuctCore_GetTeeNeighbours(host::ObjectId tee, host::ObjectId& run1, host::Ob
                               host::ObjectId& run2)
 {
     run1 = branch = run2 = host::ObjectId();
-    const std::vector<host::Point3d> points = tarvo::duct::StoredConnectPoints(tee);
+    const std::vector<host::Point3d> points = tarvo::ConnectPointsOf(tee);
     const host::ObjectId group = RuleComn_getGroupID(tee, tarvo::duct::kDuctRouteKind);
     for (const host::Point3d& point : points) {
         std::vector<host::Point3d> teePoints;

@@ -34,6 +34,7 @@
 #include "tarvo/routeedit/route_run.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/pending_calls.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -230,7 +231,7 @@ void DuctCore_ResizePieceAndFittings(host::ObjectId piece, host::ObjectIdList ch
                  level,
                  perPart};
     int regenerated = 0;
-    for (const host::Point3d& point : tarvo::duct::rework::ConnectPoints(piece)) {
+    for (const host::Point3d& point : tarvo::ConnectPointsOf(piece)) {
         if (RegenerateFittingAt(c, point))
             ++regenerated;
         if (perPart == 1)

@@ -13,12 +13,12 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "hostutil/blocks_core.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/base/format.h"
@@ -69,13 +69,6 @@ void LoadReducerOffSwitch()
     DuctPaletteGlobals().reducerOff = ReducerOffByOption(ReadOption(L"REDUCER"));
 }
 
-std::vector<host::Point3d> StoredConnectPoints(host::ObjectId part)
-{
-    std::vector<host::Point3d> points;
-    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
-        points.clear();
-    return points;
-}
 
 PieceShape ShapeOfPiece(host::ObjectId piece)
 {
@@ -118,7 +111,7 @@ PreparedReducer PrepareReducer(host::ObjectId fitting, host::ObjectId piece,
     const int linkKind = DuctCore_GetLinkKind(piece);
     if (DuctPaletteGlobals().reducerOff && linkKind == 0)
         return prepared;
-    if (StoredConnectPoints(fitting).empty())
+    if (tarvo::ConnectPointsOf(fitting).empty())
         return prepared;
     host::Point3d pieceStart;
     host::Point3d pieceEnd;

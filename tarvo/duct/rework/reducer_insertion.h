@@ -92,10 +92,6 @@ struct PreparedReducer {
 PreparedReducer PrepareReducer(host::ObjectId fitting, host::ObjectId piece,
                                const std::wstring& fittingSize, const std::wstring& pieceSideSize);
 
-// The part's connection points (KXCONECT_LAYER) in stored order; empty when it has none or
-// cannot be read.
-std::vector<host::Point3d> StoredConnectPoints(host::ObjectId part);
-
 // Deletes a reducer entity the rework does not use and erases its block definition when
 // nothing refers to it; entity is null afterwards.
 void DiscardMadeReducer(std::unique_ptr<host::BlockReference>& entity);

@@ -21,6 +21,7 @@
 #include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -160,8 +161,8 @@ host::ObjectId AddShortPiece(host::ObjectId fitting, host::ObjectId piece, host:
                              const PreparedReducer& prepared, const host::Point3d& origin,
                              const std::wstring& fittingSize, const PieceStyle& style)
 {
-    const Points fittingPoints = StoredConnectPoints(fitting);
-    const Points reducerPoints = StoredConnectPoints(reducer);
+    const Points fittingPoints = tarvo::ConnectPointsOf(fitting);
+    const Points reducerPoints = tarvo::ConnectPointsOf(reducer);
     const host::Point3d& centre = prepared.placement.centre;
     host::Point3d pieceStart;
     host::Point3d pieceEnd;
@@ -209,7 +210,7 @@ host::ObjectId AddShortPiece(host::ObjectId fitting, host::ObjectId piece, host:
 void ShortenPiece(host::ObjectId piece, host::ObjectId reducer, const host::Point3d& origin,
                   const host::Point3d& centre, const std::wstring& pieceSize)
 {
-    const Points connections = StoredConnectPoints(piece);
+    const Points connections = tarvo::ConnectPointsOf(piece);
     if (connections.size() < 2)
         return;  // nothing to redraw it along
     Points lengths;
@@ -218,7 +219,7 @@ void ShortenPiece(host::ObjectId piece, host::ObjectId reducer, const host::Poin
     const host::Point3d farEnd = connections[farIndex];
     const host::Point3d farLength =
         lengths.size() >= 2 ? lengths[FartherIndex(lengths, origin)] : farEnd;
-    const host::Point3d reducerSide = Nearest(StoredConnectPoints(reducer), farLength);
+    const host::Point3d reducerSide = Nearest(tarvo::ConnectPointsOf(reducer), farLength);
     const bool firstIsNear = farIndex == 1;
     const Points points = firstIsNear ? Points{reducerSide, farEnd, centre, farLength}
                                       : Points{farEnd, reducerSide, farLength, centre};

@@ -15,6 +15,7 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_upkeep.h"
@@ -270,7 +271,7 @@ void DuctCore_ResizeRoundFittings(host::ObjectIdList& runList, host::ObjectIdLis
         }
         if (code > 2 && Skipped(runList, i, code, bothEnds))
             continue;
-        const Points points = StoredConnectPoints(part);
+        const Points points = tarvo::ConnectPointsOf(part);
         if (points.empty())
             continue;
         std::vector<Leg> legs = LegsOf(part, points, runList, candidates);

@@ -5,6 +5,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/rework/rework_reads.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "kxcomn/data/route/connected_parts.h"
 
@@ -23,8 +24,8 @@ constexpr double kJoinToleranceMm = 0.05;
 
 int DuctCore_GetJoinPoint(host::ObjectId partA, host::ObjectId partB, host::Point3d& point)
 {
-    const std::vector<host::Point3d> pointsA = tarvo::duct::StoredConnectPoints(partA);
-    const std::vector<host::Point3d> pointsB = tarvo::duct::StoredConnectPoints(partB);
+    const std::vector<host::Point3d> pointsA = tarvo::ConnectPointsOf(partA);
+    const std::vector<host::Point3d> pointsB = tarvo::ConnectPointsOf(partB);
     bool found = false;
     double best = 0.0;
     host::Point3d bestPoint;

@@ -15,6 +15,7 @@
 #include "tarvo/duct/rework/round_run_end.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_upkeep.h"
@@ -89,7 +90,7 @@ bool FarEndOf(host::ObjectId part, const host::Point3d& point, host::Point3d& fa
     if (GetConnectPointAwayFrom(part, point, farEnd, 0) >= 0)
         return true;
     double farthest = 0.0;
-    for (const host::Point3d& candidate : StoredConnectPoints(part)) {
+    for (const host::Point3d& candidate : tarvo::ConnectPointsOf(part)) {
         const double distance = candidate.DistanceTo(point);
         if (distance > farthest) {
             farthest = distance;

@@ -10,9 +10,9 @@
 #include "tarvo/duct/rework/round_run_end_rework.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 
@@ -127,7 +127,7 @@ int DuctCore_RebuildRoundRuns(host::ObjectIdList& runList, const std::wstring& n
             if (i > 0 && !work[i - 1].IsNull() &&
                 GetPartSymbolCode(work[i - 1]) == kReducerCode) {
                 const host::ObjectId reducer = work[i - 1];
-                const Points ports = StoredConnectPoints(reducer);
+                const Points ports = tarvo::ConnectPointsOf(reducer);
                 for (std::size_t k = 0; k < ports.size() && k < 2; ++k) {
                     axis.push_back(ports[k]);
                     lengths.push_back(ports[k]);

@@ -5,7 +5,6 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/points_angles.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
@@ -37,6 +36,7 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/string_utils.h"
@@ -128,7 +128,7 @@ OffsetContext ReadContext(const ObjectIdList& picked, const std::vector<Point3d>
     if (!c.picked.IsNull()) {
         Point3d nearEnd;
         c.pickedFar = c.p0;
-        DuctCore_OrderTwoLegPoints({c.p0}, tarvo::duct::rework::ConnectPoints(c.picked), c.pickedFar,
+        DuctCore_OrderTwoLegPoints({c.p0}, tarvo::ConnectPointsOf(c.picked), c.pickedFar,
                                    nearEnd);
     }
 
@@ -157,7 +157,7 @@ OffsetContext ReadContext(const ObjectIdList& picked, const std::vector<Point3d>
         DuctCore_GetPieceSizes(c.picked, c.rectangular, width, height, pieceDiameter);
         DuctCore_SetBranchLegSize(width, height, pieceDiameter);
     }
-    c.connectPoints = tarvo::duct::rework::ConnectPoints(c.endFitting);
+    c.connectPoints = tarvo::ConnectPointsOf(c.endFitting);
     c.code = GetPartSymbolCode(c.endFitting);
     return c;
 }
@@ -417,7 +417,7 @@ int TurnPieceIntoSlope(const OffsetContext& c, ObjectId newEnd, ObjectIdList& pi
         Point3d nearLeg = at;
         DuctCore_OrderTwoLegPoints(c.hasPickPoint ? std::vector<Point3d>{c.pickPoint}
                                                   : std::vector<Point3d>{},
-                                   tarvo::duct::rework::ConnectPoints(farElbow), farLeg, nearLeg);
+                                   tarvo::ConnectPointsOf(farElbow), farLeg, nearLeg);
         const double towardsNear = rework::DirectionTo(at, nearLeg);
         const double towardsFar = rework::DirectionTo(at, farLeg);
         const host::StringList farLinks = preview::ReadRecord(farElbow, kxcomn::kLinkApp);

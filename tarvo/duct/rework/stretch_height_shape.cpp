@@ -2,7 +2,6 @@
 // the parts around its end fitting and the order of a fitting's leg points.
 #include "tarvo/duct/rework/stretch_height.h"
 
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
@@ -11,6 +10,7 @@
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "host/base/numbers.h"
 
@@ -75,7 +75,7 @@ void DuctCore_CollectConnectedParts(host::ObjectId part, const host::ObjectIdLis
                                     host::ObjectIdList& found)
 {
     using namespace tarvo::duct;
-    for (const host::Point3d& point : tarvo::duct::rework::ConnectPoints(part)) {
+    for (const host::Point3d& point : tarvo::ConnectPointsOf(part)) {
         host::ObjectIdList connected;
         int count = 0;
         (void)RootComn_GetConnectBlock7(candidates, part, point, connected, &count,

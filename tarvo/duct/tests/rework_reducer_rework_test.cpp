@@ -9,6 +9,7 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -60,7 +61,7 @@ protected:
     // The piece's ends as its connection points give them, ordered by x.
     static std::vector<host::Point3d> Ends(host::ObjectId piece)
     {
-        std::vector<host::Point3d> ends = tarvo::duct::StoredConnectPoints(piece);
+        std::vector<host::Point3d> ends = tarvo::ConnectPointsOf(piece);
         if (ends.size() == 2 && ends[1].x < ends[0].x)
             std::swap(ends[0], ends[1]);
         return ends;

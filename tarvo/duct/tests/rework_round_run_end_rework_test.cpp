@@ -10,6 +10,7 @@
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "host/db/entity.h"
 #include "host/db/open.h"
@@ -224,7 +225,7 @@ TEST_F(RoundRunEndReworkTest, AReducerBeyondTheOtherRunLegDecidesTheRunSize)
         // Once the run piece and its reducer are gone, the piece beyond is refitted to the
         // tee and the new reducer's short piece starts at the tee's port.
         ASSERT_EQ(newParts.size(), 1u);
-        const std::vector<host::Point3d> ends = tarvo::duct::StoredConnectPoints(newParts[0]);
+        const std::vector<host::Point3d> ends = tarvo::ConnectPointsOf(newParts[0]);
         ASSERT_GE(ends.size(), 2u);
         const host::Point3d port = c.runPieceErased ? host::Point3d{200, 0, 0}
                                                     : host::Point3d{-200, 0, 0};

@@ -9,6 +9,7 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "hostutil/drag/drag.h"
 
@@ -71,7 +72,7 @@ protected:
     static bool Gone(host::ObjectId id) { return !host::OpenForRead<host::Entity>(id); }
     static bool HasEnd(host::ObjectId piece, const host::Point3d& end)
     {
-        for (const host::Point3d& p : tarvo::duct::StoredConnectPoints(piece)) {
+        for (const host::Point3d& p : tarvo::ConnectPointsOf(piece)) {
             if (SamePoint(p, end, 0.05))
                 return true;
         }

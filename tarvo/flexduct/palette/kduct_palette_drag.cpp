@@ -4,7 +4,6 @@
 // what waits for a document's activation.
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 
-#include "tarvo/app/database_reactor.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared_routines.h"
@@ -16,6 +15,7 @@
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/routeedit/section_control.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -70,7 +70,7 @@ host::Document* FlexCurrentDocument()
 
 bool FlexRunsAlongAnAxis(host::ObjectId piece)
 {
-    const std::vector<host::Point3d> points = tarvo::PartConnectPoints(piece);
+    const std::vector<host::Point3d> points = tarvo::ConnectPointsOf(piece);
     if (points.size() < 2)
         return false;
     int degrees = RuleComn_getIntAngle(points[0], points[1]);
