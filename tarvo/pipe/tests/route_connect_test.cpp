@@ -179,6 +179,51 @@ TEST_F(RouteConnectTest, ARightAngleCrossingWithRIsConnected)
     EXPECT_EQ(RouteParts(), before + 3) << "a connecting piece and two joints";
 }
 
+TEST_F(RouteConnectTest, AnObliqueCrossingWithRIsAcceptedWithNoParallel)
+{
+    UseOption("ON,NOPARALLEL");
+    connectReads.radiusBend = true;
+    (void)Piece({0, 0, 0}, {3000, 0, 0}, L"2500");
+    (void)Piece({4000, 1000, 0}, {6000, 3000, 0}, L"3000");
+    const std::size_t before = RouteParts();
+    RunPicking({{1500, 0, 0}, {5000, 2000, 0}});
+    EXPECT_EQ(Warnings(), std::vector<std::wstring>{});
+    EXPECT_EQ(RouteParts(), before + 3);
+}
+
+TEST_F(RouteConnectTest, APlanBendWithinTheToleranceMakesAVerticalPlaneJoint)
+{
+    // The piece from 3000,0 to 4000,0.698 runs 0.04 degrees off the lower route: within the
+    // default tolerance it bends in the vertical plane (view 5); with ",TOL=0.01" it is a plan
+    // bend of 0.04 degrees, which the round-elbow generator cannot draw.
+    for (const std::string option : {"ON", "ON,TOL=0.01"}) {
+        SCOPED_TRACE(option);
+        UseOption(option);
+        host::Transcript::Get().Clear();
+        const host::ObjectId low = Piece({0, 0, 0}, {3000, 0, 0}, L"2500");
+        const host::ObjectId high = Piece({4000, 0.698, 0}, {7000, 0.698, 0}, L"3000");
+        host::ObjectIdList made;
+        const int result = PipeComn_RouteConnect(0, 0, 0, 1, {{1500, 0, 0}, {5500, 0.698, 0}},
+                                                 {low, high}, {low, high}, &made, nullptr);
+        if (option == "ON") {
+            ASSERT_EQ(result, 0);
+            ASSERT_EQ(made.size(), 3u);
+            const host::StringList link = Records(made[1], L"KX_LINK");
+            ASSERT_EQ(link.size(), 1u);
+            const host::StringList fields = host::Split(link[0], L"|");
+            ASSERT_GT(fields.size(), 5u);
+            EXPECT_EQ(fields[5], L"05");
+        } else {
+            EXPECT_EQ(result, -1);
+            EXPECT_EQ(Warnings(), std::vector<std::wstring>{L"低い継手の作成に失敗しました。"});
+        }
+        for (const host::ObjectId id : made)
+            (void)RuleComn_eraseAll(id);
+        (void)RuleComn_eraseAll(low);
+        (void)RuleComn_eraseAll(high);
+    }
+}
+
 TEST_F(RouteConnectTest, TwoParallelRoutesWithRGetASlopedPieceAndTwoProgramJoints)
 {
     UseOption("ON");
