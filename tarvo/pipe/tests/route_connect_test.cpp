@@ -9,7 +9,9 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_upkeep.h"
 
+#include "host/base/numbers.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/ui/input_events.h"
