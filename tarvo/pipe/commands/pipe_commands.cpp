@@ -8,7 +8,9 @@
 #include "tarvo/pipe/commands/pipe_insulation.h"
 #include "tarvo/pipe/commands/pipe_make_route.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/pipe/commands/pipe_partition.h"
 #include "tarvo/pipe/commands/pipe_sections.h"
+#include "tarvo/pipe/commands/route_connect_command.h"
 #include "tarvo/pipe/edit/crossing_fittings.h"
 #include "tarvo/pipe/edit/slope_labels.h"
 
@@ -37,6 +39,8 @@ constexpr PipeCommand kPipeCommands[] = {
     {L"KX_LINE_NO", &PipeView_TakeLineNumber},
     {L"KX_MAKE_INSULATION", &PipeView_MakeInsulation},
     {L"KX_DEL_INSULATION", &PipeView_DeleteInsulation},
+    {L"KX_RCONNECT", &PipeView_RouteConnect},
+    {L"KX_PIPE_PARTITION", &PipeView_PipePartition},
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "tarvo/addin/plane_exports.h"
 #include "tarvo/app/hide/auto_hide.h"
@@ -37,6 +38,7 @@
 #include "host/base/modules.h"
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"

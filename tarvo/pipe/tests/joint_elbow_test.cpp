@@ -1,0 +1,152 @@
+// Joint elbows of a route connection: the choice of table or program elbow by the bend angles,
+// the program elbow's parameters, the link record by the kind of its source, the elbow made in
+// the drawing with its records, and the table elbow from the parts library.
+#include "tarvo/pipe/commands/joint_elbow.h"
+
+#include "connect_library_fixture.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace tarvo::testing::joint_elbow_test {
+namespace {
+
+using pipe::JointElbowKind;
+
+TEST(ChooseJointElbow, TableElbowsOnlyWhereTheAnglesAllow)
+{
+    struct Case {
+        const char* what;
+        double plan, trueBend;
+        bool rMode, rButton;
+        JointElbowKind expected;
+    };
+    const Case cases[] = {
+        {"89.9 degrees rounds to a right angle", 89.9, 89.9, false, false, JointElbowKind::Table90},
+        {"89.7 degrees is no right angle", 89.7, 89.7, false, false, JointElbowKind::Program},
+        {"a bend just above 90 counts as 90 too", 90.1, 90.1, false, false,
+         JointElbowKind::Table90},
+        {"rounding just above 0 counts as a right angle", 0.05, 30, false, false,
+         JointElbowKind::Table90},
+        {"a right angle in R mode is a program elbow", 90, 90, true, true, JointElbowKind::Program},
+        {"45 degrees with R unchecked", 45, 45, false, false, JointElbowKind::Table45},
+        {"45 degrees in R mode with R unchecked", 45, 45, true, false, JointElbowKind::Table45},
+        {"44.98 degrees is no 45", 44.98, 44.98, false, false, JointElbowKind::Program},
+        {"45 degrees with R checked", 45, 45, false, true, JointElbowKind::Program},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(pipe::ChooseJointElbow(c.plan, c.trueBend, c.rMode, c.rButton), c.expected);
+    }
+}
+
+TEST(JointElbowParameters, AreTheTwelveItemsInTheGeneratorsOrder)
+{
+    const host::StringList items = pipe::JointElbowParameters(60.5, 60.5, 100, 30, 7, 12.5, 33);
+    const host::StringList expected{
+        L"D1:60.500000", L"D2:60.500000", L"L1:0",       L"L2:0",
+        L"B:0",          L"R2:100.000000", L"A2:30.000000", L"複線PG:LJD420",
+        L"VsNo:7",       L"材質:0",        L"UA:12.500000", L"A2R:33.000000"};
+    EXPECT_EQ(items, expected);
+}
+
+TEST(JointElbowLink, APieceSourceGainsTheViewFieldAFittingSourceHasItReplaced)
+{
+    // A piece's record has no view field; a fitting's has it as field 5.
+    const std::wstring piece = L"1|配管|給水|SGP|P|CONTINUOUS|0|0|";
+    const std::wstring fitting = L"1|配管|給水|SGP|P|01|CONTINUOUS|0|0|";
+    const std::wstring fromPiece = pipe::JointElbowLink(piece, 5, true);
+    const std::wstring fromFitting = pipe::JointElbowLink(fitting, 5, false);
+    EXPECT_EQ(fromPiece, L"1|配管|給水|SGP|P|05|CONTINUOUS|0|0|");
+    EXPECT_EQ(fromFitting, L"1|配管|給水|SGP|P|05|CONTINUOUS|0|0|");
+    EXPECT_EQ(host::Split(fromPiece, L"|").size(), host::Split(piece, L"|").size() + 1);
+    EXPECT_EQ(host::Split(fromFitting, L"|").size(), host::Split(fitting, L"|").size());
+    // Too short a record is left as it is.
+    EXPECT_EQ(pipe::JointElbowLink(L"1|配管|", 5, true), L"1|配管|");
+}
+
+class JointElbowTest : public ConnectLibraryTest {
+protected:
+    int Make(host::ObjectId route, host::ObjectId& elbow, int view, double plan, double trueBend,
+             int rMode)
+    {
+        return PipeComn_MakeJointElbow(route, elbow, {3000, 0, 0}, view, view, 0, 100, 60.5, 60.5,
+                                       0, plan, trueBend, 10, 0, rMode, route, nullptr);
+    }
+    host::ObjectId Route(const std::wstring& series = L"SGP")
+    {
+        return Piece({0, 0, 0}, {3000, 0, 0}, L"2500", series);
+    }
+};
+
+TEST_F(JointElbowTest, AProgramElbowCarriesItsParametersAndRecords)
+{
+    const host::ObjectId route = Route();
+    host::ObjectId elbow;
+    ASSERT_EQ(Make(route, elbow, 7, 30, 33, 1), 0);
+    ASSERT_FALSE(elbow.IsNull());
+    EXPECT_TRUE(BlockName(elbow).starts_with(L"RBL")) << host::ToUtf8(BlockName(elbow));
+    const auto parts = ProgParts(elbow);
+    ASSERT_TRUE(parts) << "the generator's parameters stay on the definition";
+    ASSERT_GE(parts->size(), 7u);
+    EXPECT_EQ((*parts)[0], L"D1:60.500000");
+    EXPECT_EQ((*parts)[5], L"R2:100.000000");
+    EXPECT_EQ((*parts)[6], L"A2:30.000000");
+    // The route piece's link record gains the view as field 5.
+    const host::StringList routeLink = Records(route, L"KX_LINK");
+    const host::StringList elbowLink = Records(elbow, L"KX_LINK");
+    ASSERT_FALSE(routeLink.empty());
+    ASSERT_EQ(elbowLink.size(), 1u);
+    const host::StringList fields = host::Split(elbowLink[0], L"|");
+    EXPECT_EQ(fields.size(), host::Split(routeLink[0], L"|").size() + 1);
+    ASSERT_GT(fields.size(), 5u);
+    EXPECT_EQ(fields[5], L"07");
+    CAttributeData attributes;
+    EXPECT_EQ(attributes.GetValueAttID(elbow, L"PROG"), L"1");
+    EXPECT_EQ(attributes.GetValueAttID(elbow, L"$P01"), L"1.0");
+    EXPECT_EQ(attributes.GetValueAttID(elbow, L"$P03"), L"L");
+    EXPECT_EQ(attributes.GetValueAttID(elbow, L"SSP1"), L"50x50");
+    EXPECT_EQ(attributes.GetValueAttID(elbow, L"S401"), L"2500");
+}
+
+TEST_F(JointElbowTest, ARightAngleWithROffIsTheTableElbowFromTheLibrary)
+{
+    const host::ObjectId route = Route();
+    host::StringList links, rows;
+    std::wstring stem;
+    ASSERT_EQ(PipeComn_ReadElbowRecords(route, 1, L"L", links, rows, nullptr, &stem), 0);
+    EXPECT_EQ(stem, L"C:\\kx\\Parts\\配管部品\\単線/L");
+    host::ObjectId elbow;
+    ASSERT_EQ(Make(route, elbow, 1, 89.9, 89.9, 0), 0);
+    ASSERT_FALSE(elbow.IsNull());
+    EXPECT_TRUE(BlockName(elbow).starts_with(L"RBL9")) << host::ToUtf8(BlockName(elbow));
+    EXPECT_FALSE(ProgParts(elbow)) << "a table elbow is no program part";
+    CAttributeData attributes;
+    EXPECT_EQ(attributes.GetValueAttID(elbow, L"$P03"), L"L");
+    EXPECT_EQ(attributes.GetValueAttID(elbow, L"PROG"), L"");
+    // 89.7 degrees is drawn by the generator instead.
+    host::ObjectId bent;
+    ASSERT_EQ(Make(route, bent, 1, 89.7, 89.7, 0), 0);
+    EXPECT_TRUE(ProgParts(bent));
+}
+
+TEST_F(JointElbowTest, AMaterialWithoutTheClassRowGetsAProgramElbow)
+{
+    const host::ObjectId route = Route(L"NOSUCH");
+    host::ObjectId elbow;
+    ASSERT_EQ(Make(route, elbow, 1, 90, 90, 0), 0);
+    ASSERT_FALSE(elbow.IsNull());
+    EXPECT_TRUE(ProgParts(elbow)) << "no table elbow without the class row";
+}
+
+}  // namespace
+}  // namespace tarvo::testing::joint_elbow_test
