@@ -331,7 +331,10 @@ int TrackRiserUnderCursor(CKikiDlg& palette, dragdata& data, host::ObjectId enti
         return 0;
     data.locate.id = riser;
     palette.m_riserFound = palette.m_contactKind = 1;
-    palette.m_riserId = &data.locate.id;
+    // The palette keeps the id: the drag puts the picked entity back into its record, and the
+    // riser may be a symbol connected to it.
+    palette.m_riserHeld = riser;
+    palette.m_riserId = &palette.m_riserHeld;
     if (const std::optional<int> view = RiserLinkView(riser)) {
         palette.m_partView = *view;
         if (*view >= 1 && *view <= 6)

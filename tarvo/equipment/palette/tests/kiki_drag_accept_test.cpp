@@ -47,6 +47,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <numbers>
 #include <set>
 
 namespace tarvo::testing {
@@ -774,11 +775,79 @@ protected:
         spec.at = {500, 500, 0};
         spec.connectMarks = {{0, 0, 0}, {100, 0, 0}};
         spec.linkRecord = L"1|a|b|||01|0|";
-        spec.attributes = {{L"SNAM", L"R-7"}, {L"S401", L"2300"}, {L"SELV", L"FL+2300"},
-                           {L"SFLN", L"2F"}};
+        spec.rotationDeg = 30;
+        spec.attributes = {{L"SMFG", L"ACME"}, {L"SNAM", L"R-7"},   {L"S401", L"2300"},
+                           {L"SELV", L"FL+2300"}, {L"SFLN", L"2F"}};
         return builder->Place(spec);
     }
+    // A click of the mouse (a picked point, not a typed one) after the cursor came there.
+    static void Click(const host::Point3d& point)
+    {
+        host::InputQueue::Get().Push(host::CursorMove{point - host::Vector3d(5, 5, 0)});
+        host::InputQueue::Get().Push(host::CursorMove{point});
+        host::InputQueue::Get().Push(host::MouseAction{.point = point});
+    }
 };
+
+// Through the drag as the user clicks: a click on nothing places nothing; a click on the riser
+// puts the part onto it, turned as the riser is; the next click, wherever it is, places it there
+// with the riser's records; a click on the riser itself after that places the next one.
+TEST_F(KikiRiserFollowingAcceptTest, InTheDragAClickOnARiserPutsThePartOnItAndTheNextPlacesIt)
+{
+    const host::ObjectId riser = RiserPart();
+    KikiPartRecord part;
+    part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+    CKikiDlg* palette = equipment::OpenKikiPalette(part, 5, 0);
+    ASSERT_NE(palette, nullptr);
+    palette->m_handlers.staysOpen = true;
+    palette->m_height = 900;
+    const std::vector<host::ObjectId> before = PlacedParts();
+    int placedAfterFirstClick = -1, placedAfterRiserClick = -1;
+    int waits = 0;
+    host::SetDragWaitHook([&] {
+        ++waits;
+        if (waits == 1) {
+            Click({900, 100, 0});
+        } else if (waits == 2) {
+            placedAfterFirstClick = static_cast<int>(AddedSince(before).size());
+            Click({500, 500, 0});
+        } else if (waits == 3) {
+            placedAfterRiserClick = static_cast<int>(AddedSince(before).size());
+            Click({700, 300, 0});
+        } else if (waits == 4) {
+            Click({500, 500, 0});
+        } else if (waits == 5) {
+            Click({500, 500, 0});
+        } else {
+            host::InputQueue::Get().Push(host::EscapeKey{});
+        }
+    });
+    EXPECT_TRUE(palette->StartPlacementDrag(0, nullptr));
+    host::SetDragWaitHook({});
+
+    EXPECT_EQ(placedAfterFirstClick, 0) << "on no riser nothing is placed and the drag goes on";
+    EXPECT_EQ(placedAfterRiserClick, 0) << "the first click on the riser only puts the part on it";
+    const std::vector<host::ObjectId> placed = AddedSince(before);
+    ASSERT_EQ(placed.size(), 2u) << "a click away and a second click on the riser each place one";
+    for (const host::ObjectId id : placed) {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        ASSERT_TRUE(reference);
+        EXPECT_TRUE(reference->Position().IsEqualTo({500, 500, 0}))
+            << reference->Position().x << "," << reference->Position().y;
+        EXPECT_NEAR(reference->RotationRad() * 180 / std::numbers::pi, 30, 1e-9);
+        const host::StringList attributes = Records(id, L"KX_ATTR");
+        CAttributeData records;
+        std::wstring item;
+        ASSERT_EQ(records.GetAtAtt(&attributes, L"SNAM", item), 0);
+        EXPECT_EQ(item, L"SNAM|R-7|6|0|99|1|");
+        ASSERT_EQ(records.GetAtAtt(&attributes, L"S401", item), 0);
+        EXPECT_EQ(item.substr(0, item.find(L'|', 5) + 1), L"S401|2300|");
+        ASSERT_EQ(records.GetAtAtt(&attributes, L"SFLN", item), 0);
+        EXPECT_EQ(item, L"SFLN|2F|6|0|99|1|");
+    }
+    EXPECT_EQ(palette->m_riserId, nullptr);
+    EXPECT_TRUE(host::OpenForRead<host::Entity>(riser)) << "the riser stays";
+}
 
 TEST_F(KikiRiserFollowingAcceptTest, WithoutARiserUnderItNothingIsPlacedAndTheDragGoesOn)
 {
