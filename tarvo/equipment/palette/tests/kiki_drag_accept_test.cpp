@@ -899,6 +899,77 @@ TEST_F(KikiRiserFollowingAcceptTest, OnARiserThePartTakesTheRisersRecordsAndHeig
     (void)variable.DestroyWindow();
 }
 
+// A duct fitting from the duct palette's fitting choice placed on a duct route piece takes the
+// piece's use, code, height and levels; placed on nothing, the use code of the route being drawn
+// and the palette's height. Both get the fitting's parameter list.
+TEST_F(KikiDragAcceptTest, ADuctFittingTakesTheRoutesValuesOrThoseOfTheRouteBeingDrawn)
+{
+    WriteTable(L"継手|ダクト|S501||1|1|99|1|\n"
+               L"継手|ダクト|S303||1|1|99|1|\n"
+               L"継手|ダクト|S401|0|6|1|99|1|\n"
+               L"継手|ダクト|SELV||6|1|99|1|\n"
+               L"継手|ダクト|SFLN||2|1|99|1|\n");
+    KikiPlacement().currentPart.tablePaths[0] = L"C:\\kx\\Parts\\機器\\ポンプ.csv";
+    duct::PartState().programCode = L"LJD120";
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-001";
+    spec.at = {0, 0, 0};
+    spec.connectMarks = {{0, 0, 0}, {1000, 0, 0}};
+    spec.linkRecord = L"2|角ダクト|給気|SA||1|";
+    spec.attributes = {{L"S016", L"KAKU"}, {L"S501", L"SA"},   {L"S303", L"03"},
+                       {L"S401", L"2800"}, {L"SELV", L"5800"}, {L"SFLN", L"2F"}};
+    const host::ObjectId piece = builder->Place(spec);
+    struct Case {
+        const char* what;
+        bool onPiece;
+        const wchar_t* use;
+        const wchar_t* code;
+        const wchar_t* height;
+        const wchar_t* floor;
+    };
+    const Case cases[] = {{"on the piece", true, L"SA", L"03", L"2800", L"2F"},
+                          {"on nothing", false, L"", L"05", L"1750", L""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CKikiDlg fitting(KikiPartRecord{}, nullptr, 6, 0);
+        CDrag drag;
+        StartDrag(fitting, drag, c.onPiece ? L"KKDAMPER1" : L"KKDAMPER2");
+        fitting.m_height = 1750.25;
+        fitting.m_category3 = L"05";
+        dragdata data;
+        data.point = {500, 0, 0};
+        if (c.onPiece) {
+            fitting.m_contactKind = 2;
+            data.locate.ids = {piece};
+        }
+        const std::vector<host::ObjectId> before = PlacedParts();
+        (void)fitting.OnDragAccept(data);
+        const std::vector<host::ObjectId> placed = AddedSince(before);
+        ASSERT_EQ(placed.size(), 1u);
+        const host::StringList attributes = Records(placed[0], L"KX_ATTR");
+        const auto value = [&](const wchar_t* id) {
+            const std::wstring prefix = std::wstring(id) + L"|";
+            for (const std::wstring& item : attributes)
+                if (item.starts_with(prefix))
+                    return host::Split(item, L"|")[1];
+            return std::wstring(L"(none)");
+        };
+        EXPECT_EQ(value(L"S501"), c.use);
+        EXPECT_EQ(value(L"S303"), c.code);
+        EXPECT_EQ(value(L"S401"), c.height) << "TCB off keeps the integer part";
+        EXPECT_EQ(value(L"SFLN"), c.floor);
+        const host::StringList parameters = Records(placed[0], L"KX_DUCTPARA");
+        EXPECT_FALSE(parameters.empty()) << "the fitting's parameter list";
+        EXPECT_NE(std::find(parameters.begin(), parameters.end(), L"複線倍率:1.0"),
+                  parameters.end())
+            << "a single-line fitting's double-line scale";
+        fitting.m_drag = nullptr;
+        (void)fitting.DestroyWindow();
+    }
+    duct::PartState().programCode.clear();
+    KikiPlacement().currentPart = {};
+}
+
 TEST_F(KikiDragAcceptTest, ATeeFittingAtAFortyFiveDegreeBranchTakesTheYPieceTable)
 {
     struct Case {
