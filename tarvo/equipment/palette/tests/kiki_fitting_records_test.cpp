@@ -8,6 +8,8 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/encoding.h"
 #include "host/base/text.h"
@@ -211,6 +213,50 @@ TEST_F(KikiFittingRecordsTest, TheFittingTakesTheRouteOrTheDuctRouteBeingDrawn)
         for (const auto& [id, value] : c.expected)
             EXPECT_EQ(ValueOf(list, id), value) << host::ToUtf8(id);
     }
+}
+
+// A duct palette window showing the third floor chosen.
+class ThirdFloorWindow final : public duct::DuctPaletteWindow {
+public:
+    bool HasWindow() const override { return true; }
+    bool HasField(duct::DuctPaletteField) const override { return true; }
+    std::wstring FieldSelection(duct::DuctPaletteField field) const override
+    {
+        return field == duct::DuctPaletteField::Floor ? L"3F" : L"";
+    }
+    std::wstring FieldText(duct::DuctPaletteField field) const override
+    {
+        return FieldSelection(field);
+    }
+    int GetHeightReference() const override { return 0; }
+    int IsToolCheckOn() const override { return 0; }
+    void GetFlexSuffix(std::wstring& suffix) const override { suffix.clear(); }
+    void LookupOldMaterial(const std::wstring&, const std::wstring&, int, std::wstring&,
+                           std::wstring&) const override
+    {
+    }
+};
+
+TEST_F(KikiFittingRecordsTest, OnNothingWithElevationsKeptTheyFollowThePalettesHeight)
+{
+    const ThirdFloorWindow window;
+    duct::DuctPaletteModel model;
+    model.m_pWindow = &window;
+    model.m_dFloorLevel = 3000;
+    duct::BindCurrentDuctPalette(&model);
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "EL_ROUTE on" : "EL_ROUTE off");
+        duct::DuctOptions().elRoute = kept;
+        host::StringList list = kFittingList;
+        FittingRecordSource source = OnNothing();
+        source.heightText = L"1200";
+        equipment::WriteFittingRecords(source, {}, list);
+        EXPECT_EQ(ValueOf(list, L"SELV"), kept ? L"4200" : L"");
+        EXPECT_EQ(ValueOf(list, L"SFLN"), kept ? L"3F" : L"");
+        EXPECT_EQ(ValueOf(list, L"SELD"), kept ? L"3000" : L"");
+    }
+    duct::DuctOptions().elRoute = false;
+    duct::BindCurrentDuctPalette(nullptr);
 }
 
 TEST_F(KikiFittingRecordsTest, AnEmptyListStaysEmpty)
