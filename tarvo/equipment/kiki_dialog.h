@@ -187,6 +187,9 @@ public:
     // of equipment (the height by the port's record) or a route piece's axis (its angle and
     // style); a pipe route end with part contact off asks for the drawing of its size and view.
     void FollowLocatedEntity(const dragdata& data, host::Point3d& cursor);
+    // A part that follows a riser stands on the riser the drag holds, turned as the riser is,
+    // at its height unless one was typed; with no entity held any more the riser is let go.
+    void FollowHeldRiser(const dragdata& data, host::Point3d& cursor);
     // Whether the placement attaches to the offered entity (data.locate.id): 0 takes it, other
     // values refuse it (-1 also makes the drag give up its polyline pass).
     host::LResult OnDragLocate(dragdata& data);
@@ -390,6 +393,7 @@ public:
     int m_riserFound = 0;
     int m_contactKind = 0;
     host::ObjectId* m_riserId = nullptr;
+    host::ObjectId m_riserHeld;  // what m_riserId points at while the drag follows a riser
     int m_partView = 1;
     host::ObjectIdList m_highlighted;
     CDrag* m_drag = nullptr;

@@ -171,8 +171,9 @@ std::optional<int> RiserLinkView(host::ObjectId riser)
 
 // The dragged part shown in the riser's view: the part block rebuilt for it, styled as the
 // palette's part, its preview figure and view table renewed, and the drag's previews replaced.
-// The block for a view is built by the placement engine ("Placing a part: the placement engine
-// at an accepted point, ..."); until it comes the builder refuses and the drag stays as it is.
+// The block for a view comes from the view-block builder of the placement types
+// (BuildPartBlockForView, owner "Equipment placement palette and placement engine"); while that
+// builder refuses, the drag keeps its preview and only follows the riser.
 void ShowPartInView(CKikiDlg& palette, dragdata& data)
 {
     std::unique_ptr<host::Entity> part;
@@ -331,7 +332,10 @@ int TrackRiserUnderCursor(CKikiDlg& palette, dragdata& data, host::ObjectId enti
         return 0;
     data.locate.id = riser;
     palette.m_riserFound = palette.m_contactKind = 1;
-    palette.m_riserId = &data.locate.id;
+    // The palette keeps the id: the drag puts the picked entity back into its record, and the
+    // riser may be a symbol connected to it.
+    palette.m_riserHeld = riser;
+    palette.m_riserId = &palette.m_riserHeld;
     if (const std::optional<int> view = RiserLinkView(riser)) {
         palette.m_partView = *view;
         if (*view >= 1 && *view <= 6)

@@ -25,6 +25,7 @@
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_duct_riser_params.h"
+#include "tarvo/equipment/palette/kiki_fitting_records.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_layout.h"
 #include "tarvo/equipment/palette/kiki_lookups.h"
@@ -179,9 +180,9 @@ std::wstring DuctRiserTable(const CKikiDlg& palette)
                         palette.m_subCategory2.c_str());
 }
 
-// The part's attribute list from its table with the palette's values; empty when the table
-// gives none.
-host::StringList BuildAttributeList(const CKikiDlg& palette)
+// The part's attribute list from its table with the palette's values (a duct fitting also with
+// those of the route it is placed on, located); empty when the table gives none.
+host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId located)
 {
     const bool ductRiser = palette.m_mode == 2 && palette.m_work.placementType == kDuctRiserDrag;
     std::wstring table =
@@ -199,15 +200,15 @@ host::StringList BuildAttributeList(const CKikiDlg& palette)
         return {};
     if (list.empty())
         return {};
-    // A damper fitting placed on no route takes its sizes from the duct palette's choice.
-    if (palette.m_mode == kDuctFittingKind && palette.m_contactKind != 2 &&
-        palette.m_contactKind != 3)
-        tarvo::equipment::WriteFittingChoiceSizes(KikiPlacement().currentPart.code,
-                                                  tarvo::duct::PartState().sizeTable, list);
     tarvo::equipment::SetAttributeScaleAndHeight(list, ductRiser ? 1.0 : palette.m_scale,
                                                  palette.m_height);
     WriteSymbolScale(palette, list);
     palette.WriteElevationItems(list, ScaleText(palette.m_height));
+    // A duct fitting takes its route's values, or those of the duct palette on no route.
+    if (palette.m_mode == kDuctFittingKind)
+        tarvo::equipment::WriteFittingRecords(
+            tarvo::equipment::ReadFittingRecordSource(palette, located),
+            tarvo::duct::PartState().sizeTable, list);
     TruncateHeight(list);
     return list;
 }
@@ -574,7 +575,9 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
                          m_locate.adoptedPiece.IsNull() && m_partName != L"RBS" &&
                          (m_mode == 0 || m_mode == 1);
     const HeightSignScope heightSign(m_height, negated);
-    host::StringList attributes = BuildAttributeList(*this);
+    const host::ObjectId located = !data.locate.ids.empty() ? data.locate.ids.front()
+                                                             : m_locate.boundPiece;
+    host::StringList attributes = BuildAttributeList(*this, located);
     // A variable part that follows a riser takes the riser's records; with no riser under it
     // nothing is placed and the drag goes on.
     const double heightBefore = m_height;
@@ -589,8 +592,6 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     tarvo::equipment::WritePipePortRecords(*this, attributes);
     if (attributes.empty())
         host::Print(kMissingTableMessage);
-    const host::ObjectId located = !data.locate.ids.empty() ? data.locate.ids.front()
-                                                             : m_locate.boundPiece;
     std::optional<int> linkWeight;
     std::wstring link;
     bool linkBuilt = false;
@@ -598,7 +599,8 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     const host::StringList ductParameters =
         ductRiser ? tarvo::equipment::DuctRiserParameters(
                         *this, tarvo::equipment::ReadDuctRiserOwner(*this))
-                  : host::StringList{};
+        : m_mode == kDuctFittingKind ? tarvo::equipment::FittingParameters(*this)
+                                     : host::StringList{};
     const bool grouped =
         (m_mode == 0 || m_mode == 4 || m_mode == kBatchMoveDrag) && GroupsAlone(located);
     // The parts of this placement, and those of them that carry flanges (shown in 3D).

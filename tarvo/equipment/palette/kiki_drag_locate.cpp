@@ -18,6 +18,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
@@ -43,6 +44,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -165,6 +167,27 @@ bool SelectExact(host::WindowHandle list, const std::wstring& text)
 }
 
 constexpr unsigned kHeightEditDone = 512;  // EN_KILLFOCUS
+
+// A part that follows a riser and an "RBRD" part whose riser the search finds: the first pick
+// puts the part onto that riser (taken); a pick on the riser the part follows already is refused,
+// so that the click places the part there. Nothing for other parts or entities.
+std::optional<host::LResult> LocateRiserToFollow(CKikiDlg& palette, dragdata& data,
+                                                 const std::wstring& name)
+{
+    if (!host::StartsWithCaseless(name, L"RBRD") ||
+        !tarvo::equipment::IsRiserFollowingPart(palette))
+        return std::nullopt;
+    const host::ObjectId held =
+        palette.m_riserId != nullptr ? *palette.m_riserId : host::ObjectId();
+    int found = 0;
+    if (tarvo::equipment::TrackRiserUnderCursor(palette, data, data.locate.id, found) != 1)
+        return std::nullopt;
+    if (!held.IsNull() && *palette.m_riserId == held)
+        return kRefuse;
+    if (data.drag != nullptr)
+        data.drag->locateClear();
+    return kTake;
+}
 
 }  // namespace
 
@@ -306,7 +329,10 @@ host::LResult CKikiDlg::OnDragLocate(dragdata& data)
             data.drag->locateClear();
     };
     host::LResult result = kRefuse;
-    if (IsRoutePartKind(m_mode)) {
+    if (const std::optional<host::LResult> riser =
+            block ? LocateRiserToFollow(*this, data, name) : std::nullopt) {
+        result = *riser;
+    } else if (IsRoutePartKind(m_mode)) {
         if (!block) {
             restore();
             return kRefuse;

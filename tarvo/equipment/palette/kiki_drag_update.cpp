@@ -15,6 +15,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_air_terminal.h"
+#include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_layout.h"
@@ -273,6 +274,7 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
         if (m_update.anglePending && !data.locate.ids.empty())
             TakePendingAngle(data.locate.ids.front());
         FollowLocatedEntity(data, cursor);
+        FollowHeldRiser(data, cursor);
         LayOutCopies(cursor, *drag, pitchFront, pitchDepth);
         if (KikiPlacement().variablePart.outlinePicked)
             FinishOutlinePart(*drag);
@@ -378,6 +380,21 @@ void CKikiDlg::ApplyViewChange(const dragdata& data, CDrag& drag, int arrayCount
     }
     m_prevView = m_view;
     tarvo::duct::controls::Enable(viewButton, true);
+}
+
+void CKikiDlg::FollowHeldRiser(const dragdata& data, host::Point3d& cursor)
+{
+    double x = cursor.x, y = cursor.y, rotation = 0;
+    if (tarvo::equipment::RiserDragPosition(*this, data, x, y, rotation)) {
+        cursor.x = x;
+        cursor.y = y;
+        m_pickedAngle = rotation;
+        (void)TransferData(false);
+        return;
+    }
+    // The drag holds no entity any more: the riser is let go.
+    if (m_riserId != nullptr && data.locate.ids.empty())
+        tarvo::equipment::ReleaseRiser(*this);
 }
 
 void CKikiDlg::FinishOutlinePart(CDrag& drag)

@@ -9,6 +9,7 @@
 #include "tarvo/app/design_manager.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/menu_palette.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
@@ -27,7 +28,9 @@
 #include "tarvo/routeedit/section/section_control.h"
 #include "tarvo/wiring/wiring_view.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/db/database.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"

@@ -47,6 +47,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <numbers>
 #include <set>
 
 namespace tarvo::testing {
@@ -774,11 +775,79 @@ protected:
         spec.at = {500, 500, 0};
         spec.connectMarks = {{0, 0, 0}, {100, 0, 0}};
         spec.linkRecord = L"1|a|b|||01|0|";
-        spec.attributes = {{L"SNAM", L"R-7"}, {L"S401", L"2300"}, {L"SELV", L"FL+2300"},
-                           {L"SFLN", L"2F"}};
+        spec.rotationDeg = 30;
+        spec.attributes = {{L"SMFG", L"ACME"}, {L"SNAM", L"R-7"},   {L"S401", L"2300"},
+                           {L"SELV", L"FL+2300"}, {L"SFLN", L"2F"}};
         return builder->Place(spec);
     }
+    // A click of the mouse (a picked point, not a typed one) after the cursor came there.
+    static void Click(const host::Point3d& point)
+    {
+        host::InputQueue::Get().Push(host::CursorMove{point - host::Vector3d(5, 5, 0)});
+        host::InputQueue::Get().Push(host::CursorMove{point});
+        host::InputQueue::Get().Push(host::MouseAction{.point = point});
+    }
 };
+
+// Through the drag as the user clicks: a click on nothing places nothing; a click on the riser
+// puts the part onto it, turned as the riser is; the next click, wherever it is, places it there
+// with the riser's records; a click on the riser itself after that places the next one.
+TEST_F(KikiRiserFollowingAcceptTest, InTheDragAClickOnARiserPutsThePartOnItAndTheNextPlacesIt)
+{
+    const host::ObjectId riser = RiserPart();
+    KikiPartRecord part;
+    part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+    CKikiDlg* palette = equipment::OpenKikiPalette(part, 5, 0);
+    ASSERT_NE(palette, nullptr);
+    palette->m_handlers.staysOpen = true;
+    palette->m_height = 900;
+    const std::vector<host::ObjectId> before = PlacedParts();
+    int placedAfterFirstClick = -1, placedAfterRiserClick = -1;
+    int waits = 0;
+    host::SetDragWaitHook([&] {
+        ++waits;
+        if (waits == 1) {
+            Click({900, 100, 0});
+        } else if (waits == 2) {
+            placedAfterFirstClick = static_cast<int>(AddedSince(before).size());
+            Click({500, 500, 0});
+        } else if (waits == 3) {
+            placedAfterRiserClick = static_cast<int>(AddedSince(before).size());
+            Click({700, 300, 0});
+        } else if (waits == 4) {
+            Click({500, 500, 0});
+        } else if (waits == 5) {
+            Click({500, 500, 0});
+        } else {
+            host::InputQueue::Get().Push(host::EscapeKey{});
+        }
+    });
+    EXPECT_TRUE(palette->StartPlacementDrag(0, nullptr));
+    host::SetDragWaitHook({});
+
+    EXPECT_EQ(placedAfterFirstClick, 0) << "on no riser nothing is placed and the drag goes on";
+    EXPECT_EQ(placedAfterRiserClick, 0) << "the first click on the riser only puts the part on it";
+    const std::vector<host::ObjectId> placed = AddedSince(before);
+    ASSERT_EQ(placed.size(), 2u) << "a click away and a second click on the riser each place one";
+    for (const host::ObjectId id : placed) {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        ASSERT_TRUE(reference);
+        EXPECT_TRUE(reference->Position().IsEqualTo({500, 500, 0}))
+            << reference->Position().x << "," << reference->Position().y;
+        EXPECT_NEAR(reference->RotationRad() * 180 / std::numbers::pi, 30, 1e-9);
+        const host::StringList attributes = Records(id, L"KX_ATTR");
+        CAttributeData records;
+        std::wstring item;
+        ASSERT_EQ(records.GetAtAtt(&attributes, L"SNAM", item), 0);
+        EXPECT_EQ(item, L"SNAM|R-7|6|0|99|1|");
+        ASSERT_EQ(records.GetAtAtt(&attributes, L"S401", item), 0);
+        EXPECT_EQ(item.substr(0, item.find(L'|', 5) + 1), L"S401|2300|");
+        ASSERT_EQ(records.GetAtAtt(&attributes, L"SFLN", item), 0);
+        EXPECT_EQ(item, L"SFLN|2F|6|0|99|1|");
+    }
+    EXPECT_EQ(palette->m_riserId, nullptr);
+    EXPECT_TRUE(host::OpenForRead<host::Entity>(riser)) << "the riser stays";
+}
 
 TEST_F(KikiRiserFollowingAcceptTest, WithoutARiserUnderItNothingIsPlacedAndTheDragGoesOn)
 {
@@ -828,6 +897,77 @@ TEST_F(KikiRiserFollowingAcceptTest, OnARiserThePartTakesTheRisersRecordsAndHeig
     EXPECT_FALSE(host::OpenForRead<host::Entity>(riser).get() == nullptr) << "the riser stays";
     variable.m_drag = nullptr;
     (void)variable.DestroyWindow();
+}
+
+// A duct fitting from the duct palette's fitting choice placed on a duct route piece takes the
+// piece's use, code, height and levels; placed on nothing, the use code of the route being drawn
+// and the palette's height. Both get the fitting's parameter list.
+TEST_F(KikiDragAcceptTest, ADuctFittingTakesTheRoutesValuesOrThoseOfTheRouteBeingDrawn)
+{
+    WriteTable(L"継手|ダクト|S501||1|1|99|1|\n"
+               L"継手|ダクト|S303||1|1|99|1|\n"
+               L"継手|ダクト|S401|0|6|1|99|1|\n"
+               L"継手|ダクト|SELV||6|1|99|1|\n"
+               L"継手|ダクト|SFLN||2|1|99|1|\n");
+    KikiPlacement().currentPart.tablePaths[0] = L"C:\\kx\\Parts\\機器\\ポンプ.csv";
+    duct::PartState().programCode = L"LJD120";
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-001";
+    spec.at = {0, 0, 0};
+    spec.connectMarks = {{0, 0, 0}, {1000, 0, 0}};
+    spec.linkRecord = L"2|角ダクト|給気|SA||1|";
+    spec.attributes = {{L"S016", L"KAKU"}, {L"S501", L"SA"},   {L"S303", L"03"},
+                       {L"S401", L"2800"}, {L"SELV", L"5800"}, {L"SFLN", L"2F"}};
+    const host::ObjectId piece = builder->Place(spec);
+    struct Case {
+        const char* what;
+        bool onPiece;
+        const wchar_t* use;
+        const wchar_t* code;
+        const wchar_t* height;
+        const wchar_t* floor;
+    };
+    const Case cases[] = {{"on the piece", true, L"SA", L"03", L"2800", L"2F"},
+                          {"on nothing", false, L"", L"05", L"1750", L""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CKikiDlg fitting(KikiPartRecord{}, nullptr, 6, 0);
+        CDrag drag;
+        StartDrag(fitting, drag, c.onPiece ? L"KKDAMPER1" : L"KKDAMPER2");
+        fitting.m_height = 1750.25;
+        fitting.m_category3 = L"05";
+        dragdata data;
+        data.point = {500, 0, 0};
+        if (c.onPiece) {
+            fitting.m_contactKind = 2;
+            data.locate.ids = {piece};
+        }
+        const std::vector<host::ObjectId> before = PlacedParts();
+        (void)fitting.OnDragAccept(data);
+        const std::vector<host::ObjectId> placed = AddedSince(before);
+        ASSERT_EQ(placed.size(), 1u);
+        const host::StringList attributes = Records(placed[0], L"KX_ATTR");
+        const auto value = [&](const wchar_t* id) {
+            const std::wstring prefix = std::wstring(id) + L"|";
+            for (const std::wstring& item : attributes)
+                if (item.starts_with(prefix))
+                    return host::Split(item, L"|")[1];
+            return std::wstring(L"(none)");
+        };
+        EXPECT_EQ(value(L"S501"), c.use);
+        EXPECT_EQ(value(L"S303"), c.code);
+        EXPECT_EQ(value(L"S401"), c.height) << "TCB off keeps the integer part";
+        EXPECT_EQ(value(L"SFLN"), c.floor);
+        const host::StringList parameters = Records(placed[0], L"KX_DUCTPARA");
+        EXPECT_FALSE(parameters.empty()) << "the fitting's parameter list";
+        EXPECT_NE(std::find(parameters.begin(), parameters.end(), L"複線倍率:1.0"),
+                  parameters.end())
+            << "a single-line fitting's double-line scale";
+        fitting.m_drag = nullptr;
+        (void)fitting.DestroyWindow();
+    }
+    duct::PartState().programCode.clear();
+    KikiPlacement().currentPart = {};
 }
 
 TEST_F(KikiDragAcceptTest, ATeeFittingAtAFortyFiveDegreeBranchTakesTheYPieceTable)
