@@ -1,6 +1,8 @@
 // The owner of the pending even-connection jobs.
 #include "tarvo/wiring/even_connect_jobs.h"
 
+#include "tarvo/wiring/even_connect_flags.h"
+
 EvenConnectData::EvenConnectData() : head(this) {}
 
 void EvenConn_FreeJobs(EvenConnectData* head)
@@ -82,6 +84,7 @@ void ResetEvenConnectJobs()
 {
     ClearEvenConnectJobs();
     JobListOwner::Get().flags = {};
+    ResetEvenConnectFlags();
 }
 
 }  // namespace tarvo::wiring

@@ -57,7 +57,8 @@ bool AdvanceEvenConnectJob();
 void AppendEvenConnectJob(EvenConnectData* job);
 // Frees the pending list and leaves it null; the record of the last sent branch is cleared.
 void ClearEvenConnectJobs();
-// Frees the list and clears the run's flags; called by the process reset.
+// Frees the list and clears the run's flags and the even connection's switches; called by the
+// process reset.
 void ResetEvenConnectJobs();
 
 }  // namespace tarvo::wiring

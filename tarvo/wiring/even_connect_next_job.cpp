@@ -9,6 +9,7 @@
 #include "tarvo/app/shared/display_routines.h"
 #include "tarvo/duct/connect/even_connect_guard.h"
 #include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/wiring/even_connect_flags.h"
 #include "tarvo/wiring/even_connect_jobs.h"
 #include "tarvo/wiring/extended_connect_points.h"
 
@@ -17,6 +18,7 @@
 #include "host/editor/sysvars.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -81,9 +83,11 @@ void SendBranch(const EvenConnectData& job, std::size_t index)
     preset.point = job.newPoints[index];
     preset.firstMode = 1;
     preset.secondMode = 1;
+    RouteEditAutoFlag() = 1;
     ApiComn_CommandStateBegin(L"KX_REJOB1", &EvenConnectRejobEnded, nullptr, nullptr, nullptr,
                               nullptr);
-    // Name and point go as separate answers, the point in the C locale's notation.
+    // Name and point go as separate answers, the point (finite, checked by the caller) in the C
+    // locale's notation; no text from the drawing is sent.
     const std::wstring point =
         host::Format(L"%lf,%lf", job.newPoints[index].x, job.newPoints[index].y);
     (void)ApiComn_sendCommand(L"KX_REJOB1", false, false, true);
@@ -133,7 +137,8 @@ void EvenConn_RunNextJob()
         }
         if (job->currentIndex == 0)
             (void)tarvo::duct::EraseWithoutUndo(job->equipment, true);
-        if (!MaySend(*job, job->currentIndex)) {
+        const host::Point3d& to = job->newPoints[static_cast<std::size_t>(job->currentIndex)];
+        if (!std::isfinite(to.x) || !std::isfinite(to.y) || !MaySend(*job, job->currentIndex)) {
             ++job->currentIndex;
             continue;
         }

@@ -10,7 +10,8 @@
 // job's last branch the equipment is unerased and its marked connection points and hidden lines
 // are updated; after the last job the list is freed, the undo group closed, the switch restored
 // and OSMODE bit 0x4000 cleared when the continuation set it. A branch whose re-route did not end
-// normally is sent once more, then passed over.
+// normally is sent once more, then passed over; one whose new point is not finite is passed over
+// unsent.
 void EvenConn_RunNextJob();
 
 namespace tarvo::wiring {

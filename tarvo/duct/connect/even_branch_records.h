@@ -21,6 +21,8 @@ struct ConnectRecord {
     int category = 2;          // main route left of the branch 1, right 3, in line or unknown 2
     host::Point3d newPoint;    // where the branch is to meet the equipment's side line
     unsigned endIndex = 0;     // index of the piece's connection point at the equipment
+    host::Point3d crossing;    // where the piece crosses the side line (its first end when not)
+    bool moved = false;        // the new point lies off the piece's line: the piece is re-routed
 };
 
 using ConnectRecordVector = std::vector<ConnectRecord>;

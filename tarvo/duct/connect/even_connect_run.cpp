@@ -109,7 +109,7 @@ std::optional<EvenConnectPlan> PlanEvenConnect(host::ObjectId equipment, host::O
                                     own.junction, own.mainPiece)) {
         own.category = EvenConn_GetBranchSide(equipment, piece, own.mainPiece);
     } else {
-        own = ConnectRecord{piece, {}, {}, own.length, 2, {}, endIndex};
+        own = ConnectRecord{piece, {}, {}, own.length, 2, {}, endIndex, {}, false};
     }
     plan.records.push_back(own);
     if (!DuctCore_MakeEvenBranchRecords(equipment, branches, plan.records))

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -217,6 +218,31 @@ TEST_F(EvenConnectNextJob, ARouteEditThatDoesNotEndNormallyIsSentOnceMoreThenPas
         EXPECT_EQ(wiring::EvenConnectJobs(), nullptr);
         EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
         EXPECT_TRUE(IsHideSwitchOn());
+    }
+}
+
+TEST_F(EvenConnectNextJob, ABranchWithoutAFiniteNewPointIsPassedOverUnsent)
+{
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const host::Point3d& bad : {host::Point3d{nan, 0, 0}, host::Point3d{500, inf, 0}}) {
+        tarvo::ResetProcessState();
+        runs.clear();
+        drawing = BuildEquipment();
+        const host::Point3d midBefore = wiring::ConnectPointsOfPart(drawing.mid)[0];
+        AddJob(drawing.equipment, {drawing.up, drawing.mid, drawing.down},
+               {{500, 300, 0}, bad, {500, -300, 0}}, {0, 0, 0});
+        StartChain();
+        RunQueued();
+
+        ASSERT_EQ(runs.size(), 2u);
+        EXPECT_EQ(runs[0].piece, drawing.up);
+        EXPECT_EQ(runs[1].piece, drawing.down);
+        EXPECT_EQ(runs[1].point, L"500.000000,-300.000000");
+        EXPECT_TRUE(SamePoint(wiring::ConnectPointsOfPart(drawing.mid)[0], midBefore, 1e-9));
+        EXPECT_FALSE(IsErased(drawing.equipment));
+        EXPECT_EQ(wiring::EvenConnectJobs(), nullptr);
+        EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
     }
 }
 
