@@ -13,6 +13,7 @@
 #include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/rack/rack_drag_updates.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
+#include "tarvo/rack/rack_route_callbacks.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/connect/even_connect_run.h"
@@ -126,6 +127,8 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     rack::InstallRackPieceBuilder();
     // The tee a picked rack bend becomes when a route starts on it.
     rack::InstallRackJointPreview();
+    // The start and point call-backs and the undo step of the rack drawing command.
+    rack::InstallRackRouteDrawing();
     pipe::InstallPipeOptionDialog();
     // The insulation view blocks the program-part view drawing hands to the pipe commands.
     pipe::InstallInsulationViewBuilder();

@@ -448,6 +448,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kRouteContinuationKey, L"経路継続"},
     {res::kLocateVerticalRoute, L"\r\n垂直方向の経路をロケートしてください。"},
     {res::kNoNewRouteInSection, L"\n断面から新規経路は作成できません。"},
+    {res::kNoTeeFromSection, L"断面からは作図することはできません。《チーズ》"},
     {res::kSectionStartRefused, L"断面からは作図することはできません。"},
     {res::kDuctPaletteSetTitle, L"ﾀﾞｸﾄ"},
     {res::kHopperElbowPrompt, L"\nエルボーを選択:"},

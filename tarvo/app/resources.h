@@ -450,6 +450,7 @@ inline constexpr unsigned kRouteDragPrompt = 1079;         // ダクト経路配
 inline constexpr unsigned kRouteContinuationKey = 1045;    // 経路継続
 inline constexpr unsigned kLocateVerticalRoute = 1461;     // 垂直方向の経路をロケートしてください。
 inline constexpr unsigned kNoNewRouteInSection = 1462;     // 断面から新規経路は作成できません。
+inline constexpr unsigned kNoTeeFromSection = 1523;        // 断面からは作図することはできません。《チーズ》
 inline constexpr unsigned kSectionStartRefused = 891;      // 断面からは作図することはできません。
 // The duct commands: palette title, hopper-incline and merge refusals, their own messages.
 inline constexpr unsigned kDuctPaletteSetTitle = 200;        // ﾀﾞｸﾄ

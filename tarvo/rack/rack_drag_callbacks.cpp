@@ -6,8 +6,6 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/rack/rack_fitting_state.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/format.h"
 #include "host/db/database.h"
@@ -28,18 +26,6 @@ RackCallbackState& State()
     static RackCallbackState state;  // main thread only
     return state;
 }
-
-bool HasFiller()
-{
-    return static_cast<bool>(State().filler);
-}
-
-// The route start and point call-backs of the rack route drawing fill the list.
-const StandInDeclaration kRackCallbackFillerStandIn{StandInKind::Registry, "RackCore_Setup",
-                                                    owner::kRackDrawing, &HasFiller};
-const StandInDeclaration kUndoKeywordStandIn{
-    StandInKind::Registry, "RackCore_UndoKeyword", owner::kRackDrawing,
-    [] { return static_cast<bool>(State().engine.undoKeyword); }};
 
 // The display factor by drawing scale: 1.25 from 30 to below 100, 0.8 from 200 up (and below 1),
 // else 1.

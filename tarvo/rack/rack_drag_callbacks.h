@@ -19,8 +19,8 @@ using RackDragCallback =
     std::function<int(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette, int accept)>;
 std::vector<RackDragCallback>& RackDragCallbacks();
 
-// Fills the call-back list for a new route. The route engine registers its filler at load; until
-// it does, the list stays empty: the drag runs and Enter finishes with nothing drawn.
+// Fills the call-back list for a new route: the route drawing registers its filler at load
+// (InstallRackRouteDrawing), which puts the start call-back in the list.
 using RackCallbackFiller = std::function<void(std::vector<RackDragCallback>& callbacks)>;
 void RegisterRackCallbackFiller(RackCallbackFiller filler);
 
@@ -30,8 +30,7 @@ void RegisterRackCallbackFiller(RackCallbackFiller filler);
 // data folder set under the standard-parts folder.
 void RackCore_Setup(CCRackView& palette);
 
-// The engine's work on the drag's undo keyword. The rack route drawing registers it at load;
-// until then the palette's call does nothing.
+// The engine's work on the drag's undo keyword, registered at load by the rack route drawing.
 struct RackEngineRoutines {
     // The last point of the route taken back.
     std::function<void(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette)> undoKeyword;

@@ -15,9 +15,6 @@
 
 namespace tarvo::rack {
 
-namespace {
-
-// The girder style's parts folder under the standard-parts folder.
 std::wstring RackPreviewFolder(int girderStyle)
 {
     std::wstring pattern =
@@ -27,6 +24,8 @@ std::wstring RackPreviewFolder(int girderStyle)
         pattern.replace(at, 2, ReadSetting(res::kEnvironmentSection, res::kStandardPartsKey));
     return pattern;
 }
+
+namespace {
 
 void AppendRackPiece(CDrag& drag, host::BlockReference* reference, const wchar_t* tag,
                      const std::wstring& path)

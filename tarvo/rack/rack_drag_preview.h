@@ -5,10 +5,16 @@
 
 #include "host/geom/point_vector.h"
 
+#include <string>
+
 class CCRackView;
 class CDrag;
 
 namespace tarvo::rack {
+
+// The fitting tables' folder of the girder style (1 sub beam, else main beam) under the
+// standard-parts folder, with a trailing separator.
+std::wstring RackPreviewFolder(int girderStyle);
 
 // Kinds: 0 elbow, 1 and 2 tee, 3 cross, 4 elbow with size change, 5 slope set, 6 rise from a
 // stand, 7 level change at an equipment port; any other kind only clears the preview. The

@@ -55,6 +55,15 @@ struct RackEngineState {
     double displayFactor = 1.0;  // by drawing scale
     double ruleScale = 0.01;     // handed to the route rules
     std::wstring dataFolder;     // the standard-parts folder's "\経路\ｹｰﾌﾞﾙﾗｯｸ\"
+    // The route being drawn: its host group (emptied when a route starts), whether it started on
+    // equipment or a riser whose rack part was found, KX_LINK fields 4 and 5 of the part it
+    // started on, and the drawing's colour index, refreshed at every call-back.
+    host::ObjectId routeGroup;
+    bool startPartFound = false;
+    std::wstring startCategory, startDivision;
+    int colourIndex = 0;
+    // The part the route will end on, set while the cursor locates it; null otherwise.
+    host::ObjectId endPart;
 };
 RackEngineState& RackState();
 

@@ -102,8 +102,6 @@ public:
     int sizeChangeOffsetMode = 0;
     bool sizeChangeElbowShown = false;
     int riseDropState = 0;  // 0 after "立上", 1 after "立下"
-    // "%s\%s.csv" of the riser-style folder and the table name of the straight rack.
-    std::wstring straightTablePath;
 
     // ---- the palette's own values ----
     std::wstring bendKindText;

@@ -48,7 +48,7 @@ host::Line* AppendRackStraightPreview(const host::Point3d& start, const host::Po
     host::BlockReference* mark = nullptr;
     if (MakeRouteMarkBlock(mark) != 0)
         return nullptr;
-    const std::wstring text = L"RT " + palette.straightTablePath;
+    const std::wstring text = L"RT " + palette.partTablePath;
     auto* line = new host::Line(start, end);
     drag.Append(mark, text.c_str(), -1);
     drag.Append(line, text.c_str(), -1);

@@ -20,7 +20,7 @@ class Line;
 namespace tarvo::rack {
 
 // Appends a route-mark reference and the line from start to end to the drag, both enabled with
-// the text "RT " and the palette's straight-rack table path; the line, or null when the mark
+// the text "RT " and the palette's part table path; the line, or null when the mark
 // could not be made (nothing is appended then).
 host::Line* AppendRackStraightPreview(const host::Point3d& start, const host::Point3d& end,
                                       CDrag& drag, CCRackView& palette);

@@ -33,6 +33,7 @@
 #include "host/db/open.h"
 
 #include <memory>
+#include <vector>
 
 namespace tarvo::rack::palette {
 namespace {
@@ -64,7 +65,9 @@ void OnMove(CCRackView& palette, dragdata& drag)
 {
     palette.m_pDrag = drag.drag;
     drag.locateMode = 1;
-    for (const RackDragCallback& callback : RackDragCallbacks())
+    // A copy: the start call-back puts the point call-back in the list while it runs.
+    const std::vector<RackDragCallback> callbacks = RackDragCallbacks();
+    for (const RackDragCallback& callback : callbacks)
         if (callback(drag, palette.m_ids, palette, 0) == 0)
             break;
 }
@@ -100,7 +103,8 @@ host::LResult OnAccept(CCRackView& palette, dragdata& drag)
         bar->EnableRackCombos(!ctl::InSectionDrawing());
     if (drag.status == -1)
         return FinishAccepted(palette, false);
-    for (const RackDragCallback& callback : RackDragCallbacks()) {
+    const std::vector<RackDragCallback> callbacks = RackDragCallbacks();
+    for (const RackDragCallback& callback : callbacks) {
         const int answer = callback(drag, palette.m_ids, palette, 1);
         if (answer == 0)
             return 1;

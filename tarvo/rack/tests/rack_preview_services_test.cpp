@@ -94,7 +94,7 @@ TEST_F(RackPreviewServicesTest, StraightPreviewIsTheRouteMarkThenTheLine)
     kxcomn_test::RouteDrawingBuilder builder;
     CDrag drag;
     CCRackView palette;
-    palette.straightTablePath = L"C:\\kx\\ﾗｯｸ\\強電用.csv";
+    palette.partTablePath = L"C:\\kx\\ﾗｯｸ\\強電用.csv";
     host::Line* line = AppendRackStraightPreview({0, 0, 0}, {3000, 0, 0}, drag, palette);
     ASSERT_NE(line, nullptr);
     ASSERT_EQ(drag.Length(), 2);

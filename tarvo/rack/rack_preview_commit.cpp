@@ -1,0 +1,480 @@
+// The commit of the rack drag's preview.
+#include "tarvo/rack/rack_preview_commit.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/block_extents.h"
+#include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/route/route_texts.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "kxcomn/data/route_block_display.h"
+#include "kxcomn/data/tables.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/rack/palette/rack_palette_reads.h"
+#include "tarvo/rack/rack_block_routines.h"
+#include "tarvo/rack/rack_drag_preview.h"
+#include "tarvo/rack/rack_fitting_generators.h"
+#include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_palette_height.h"
+#include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_part_queries.h"
+#include "tarvo/rack/rack_part_records.h"
+#include "tarvo/rack/rack_piece_block.h"
+#include "tarvo/rack/rack_piece_drawers.h"
+#include "tarvo/rack/rack_piece_rebuild.h"
+#include "tarvo/rack/rack_route_kinds.h"
+#include "tarvo/rack/rack_route_queries.h"
+#include "tarvo/rack/rack_size_texts.h"
+
+#include "host/base/format.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace tarvo::rack {
+namespace {
+
+constexpr int kNoCommit = -1, kEquipmentCommit = 0, kStraightCommit = 1, kBendCommit = 2, kTeeCommit = 3,
+              kCrossCommit = 4, kSlopeSymbolCommit = 5, kRiserCommit = 6, kFortyFiveBendCommit = 8;
+
+bool IsRackFittingType(int type)
+{
+    return type >= kBendCommit;
+}
+
+host::Point3d FlatPoint(const host::Point3d& p)
+{
+    return {p.x, p.y, 0.0};
+}
+
+void DropFromRackList(host::ObjectIdList& list, host::ObjectId id)
+{
+    list.erase(std::remove(list.begin(), list.end(), id), list.end());
+}
+
+void SwapInRackList(host::ObjectIdList& list, host::ObjectId old, host::ObjectId made)
+{
+    std::replace(list.begin(), list.end(), old, made);
+}
+
+// What one commit reads once and carries from part to part.
+struct RackCommitRun {
+    CDrag& drag;
+    host::ObjectIdList& pieces;
+    CCRackView& palette;
+    bool inSection = false;
+    int beam = 0, width = 0, height = 0;
+    double level = 0.0;
+    std::wstring category, division, s501;
+    std::size_t slot = 0;
+    bool bendWritten = false;       // the commit's first bend or slope symbol has its records
+    std::wstring lengthText;        // the last piece length worked out after a fitting
+    host::ObjectIdList touched;     // committed, re-made or lengthened: their end lines follow
+    host::Point3d* endPoint = nullptr;
+};
+
+host::ObjectId RouteGroupOf(host::ObjectId part)
+{
+    return part.IsNull() ? host::ObjectId{} : RuleComn_getGroupID(part, kRackRouteKind);
+}
+
+std::wstring RackLevelFormat(double level)
+{
+    return host::Format(L"%g", level);
+}
+
+// The committed part in the route group of the route being drawn, the group made from it when
+// the route has none yet (its own rack route group when it is in one).
+void JoinRackRouteGroup(RackCommitRun& run, host::ObjectId part)
+{
+    host::ObjectId& group = RackState().routeGroup;
+    if (group.IsNull()) {
+        group = RootComn_GetRootGroups2(part, kRackRouteKind);
+        if (group.IsNull()) {
+            std::wstring name;
+            (void)RootComn_GetNewGroupName(name);
+            host::ObjectId made;
+            if (RootComn_CreateNewGroup(name, part, made, false) == 0 && !made.IsNull()) {
+                group = made;
+                run.palette.m_groupIds.push_back(made);
+            }
+            return;
+        }
+    }
+    if (RouteGroupOf(part) != group) {
+        std::wstring name;
+        (void)RootComn_AddGroupMember(group, part, name);
+    }
+}
+
+// The pieces of the route that met the old fitting re-made against the new one.
+void RemakeAgainstFitting(RackCommitRun& run, const host::ObjectIdList& around,
+                          host::ObjectId fitting)
+{
+    for (const host::ObjectId piece : around) {
+        if (GetRackPartType(piece) != kStraightCommit)
+            continue;
+        host::ObjectIdList made;
+        if (RuleComn_rootReplace(&RackCore_MakePieceOwnSize, piece, fitting, made,
+                                 &run.palette.m_groupIds, kRackRouteKind, false, false,
+                                 false) != 0 ||
+            made.empty())
+            continue;
+        DropFromRackList(run.pieces, piece);
+        for (const host::ObjectId id : made) {
+            run.pieces.push_back(id);
+            run.touched.push_back(id);
+            KxceComn_Draw3D(id, 0, 0);
+        }
+        SwapInRackList(run.palette.m_madeIds, piece, made.front());
+    }
+}
+
+// The straight piece before the fitting cut at it, or dropped when the fitting swallowed it
+// (the fitting then moves onto the previous fitting's connection point).
+void CutPieceAtFitting(RackCommitRun& run, host::ObjectId piece, host::ObjectId fitting,
+                       int fittingType)
+{
+    host::Point3d start, end;
+    const bool ends = RuleComn_rootPoint(piece, start, end, false) == 0;
+    if (ends && run.pieces.size() >= 2) {
+        const host::ObjectId before = run.pieces[run.pieces.size() - 2];
+        host::Point3d port;
+        double distance = 0.0;
+        host::Extents3d extents;
+        if (IsRackFittingType(GetRackPartType(before)) &&
+            RootComn_GetNearConnectPoint(fitting, start, port, distance) == 0 &&
+            KxComn_getBlockRefGeomExtents(before, extents, host::Matrix3d::Identity(), 0) == 0 &&
+            RuleComn_PtInRect(extents, port) != 0) {
+            DropFromRackList(run.palette.m_madeIds, piece);
+            DropFromRackList(run.pieces, piece);
+            (void)RuleComn_eraseAll(piece);
+            const host::Vector3d shift = start - port;
+            (void)RackCore_MoveBlockBy(fitting, shift);
+            if (run.drag.Length() > 0)
+                if (auto* line = dynamic_cast<host::Line*>(run.drag.At(run.drag.Length() - 1))) {
+                    line->SetStart(line->Start() + shift);
+                    line->SetEnd(line->End() + shift);
+                }
+            return;
+        }
+    }
+    host::ObjectIdList made;
+    if (RuleComn_rootReplace(&RackCore_MakePieceOwnSize, piece, fitting, made,
+                             &run.palette.m_groupIds, 0, fittingType == kTeeCommit, false,
+                             false) != 0 ||
+        made.empty())
+        return;  // the piece stays as it was
+    host::ObjectIdList& undo = run.palette.m_madeIds;
+    const auto at = std::find(undo.begin(), undo.end(), piece);
+    const std::ptrdiff_t where = at - undo.begin();
+    const bool listed = at != undo.end();
+    DropFromRackList(undo, piece);
+    DropFromRackList(run.pieces, piece);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        run.pieces.push_back(made[i]);
+        if (listed)
+            undo.insert(undo.begin() + where + static_cast<std::ptrdiff_t>(i), made[i]);
+        run.touched.push_back(made[i]);
+        KxceComn_Draw3D(made[i], 0, 0);
+    }
+}
+
+// A preview fitting added to model space and joined to the last part of the route.
+host::ObjectId CommitRackFitting(RackCommitRun& run, host::BlockReference& preview)
+{
+    std::unique_ptr<host::DbObject> copy = preview.Clone();
+    auto* reference = dynamic_cast<host::BlockReference*>(copy.get());
+    if (reference == nullptr)
+        return {};
+    host::ObjectId fitting;
+    if (RuleComn_addEntity(reference, &fitting) != 0 || fitting.IsNull())
+        return {};
+    (void)copy.release();
+    KxComn_ExChangeProperties(fitting, 0);
+    const int fittingType = GetRackPartType(fitting);
+    if (run.pieces.empty())
+        return fitting;
+    const host::ObjectId last = run.pieces.back();
+    const int lastType = GetRackPartType(last);
+    const host::ObjectId group = RouteGroupOf(last);
+    if ((lastType == kBendCommit || lastType == kTeeCommit) &&
+        (fittingType == kBendCommit || fittingType == kTeeCommit || fittingType == kCrossCommit) &&
+        !group.IsNull()) {
+        // The new fitting takes the old one's place; what met the old one meets the new one.
+        host::ObjectIdList around;
+        (void)RuleComn_getGroupRootIDs(last, around, 0, kRackRouteKind);
+        DropFromRackList(run.pieces, last);
+        DropFromRackList(run.palette.m_madeIds, last);
+        (void)RuleComn_eraseAll(last);
+        RemakeAgainstFitting(run, around, fitting);
+    } else if (lastType == kStraightCommit) {
+        CutPieceAtFitting(run, last, fitting, fittingType);
+    }
+    if (!group.IsNull() && RouteGroupOf(fitting) != group) {
+        std::wstring name;
+        (void)RootComn_AddGroupMember(group, fitting, name);
+    }
+    return fitting;
+}
+
+// A preview straight piece (route mark and axis) as a new piece, or as the lengthening of the
+// last piece; null when nothing new was added.
+host::ObjectId CommitRackStraight(RackCommitRun& run, host::BlockReference& mark,
+                                  const host::Line& axis, bool& lengthened)
+{
+    host::Point3d a = FlatPoint(axis.Start());
+    host::Point3d b = FlatPoint(axis.End());
+    const host::ObjectId last = run.pieces.empty() ? host::ObjectId{} : run.pieces.back();
+    const int lastType = last.IsNull() ? kEquipmentCommit : GetRackPartType(last);
+    if (lastType == kNoCommit)
+        return {};
+    host::Point3d lengthStart = a, lengthEnd = b;
+    bool afterFitting = false;
+    if (lastType == kStraightCommit) {
+        host::Point3d s, e;
+        if (RuleComn_rootPoint(last, s, e, false) == 0 && RuleComn_isDirection(s, e, a, b, true)) {
+            RackCurrentWidth = run.width;
+            RackCurrentHeight = run.height;
+            const host::ObjectId longer =
+                RuleComn_rootMerge(&RackCore_MakePieceCurrentSize, last, s, b, 1, kRackRouteKind);
+            if (!longer.IsNull()) {
+                SwapInRackList(run.pieces, last, longer);
+                SwapInRackList(run.palette.m_madeIds, last, longer);
+                run.touched.push_back(longer);
+                KxceComn_Draw3D(longer, 0, 0);
+            }
+            lengthened = true;
+            if (run.endPoint != nullptr)
+                *run.endPoint = b;
+            return {};
+        }
+    } else if (lastType != kEquipmentCommit) {
+        afterFitting = true;
+        host::Point3d port = a;
+        if (RuleComn_rootReplace3({a, b}, last, port) == 0)
+            a = FlatPoint(port);
+        host::Extents3d extents;
+        if (KxComn_getBlockRefGeomExtents(last, extents, host::Matrix3d::Identity(), 0) == 0 &&
+            RuleComn_PtInRect(extents, b) != 0)
+            b = host::Point3d(2 * a.x - b.x, 2 * a.y - b.y, 0.0);
+        run.lengthText = host::Format(L"%g", lengthStart.DistanceTo(lengthEnd));
+    }
+    if (a.DistanceTo(b) < 1e-6)
+        return {};
+    const host::Line drawn(a, b);
+    if (afterFitting)
+        (void)RackCore_RedrawPieceBlock(&drawn, lengthStart, lengthEnd, &mark, run.width,
+                                        run.height, false, L"", 0, 0.0);
+    else
+        (void)RackCore_DrawPieceBlock(&drawn, a, b, &mark, run.width, false, L"", 0);
+    std::unique_ptr<host::DbObject> copy = mark.Clone();
+    auto* reference = dynamic_cast<host::BlockReference*>(copy.get());
+    if (reference == nullptr)
+        return {};
+    host::ObjectId piece;
+    if (RuleComn_addEntity(reference, &piece) != 0 || piece.IsNull())
+        return {};
+    (void)copy.release();
+    KxComn_ExChangeProperties(piece, 0);
+    if (run.endPoint != nullptr)
+        *run.endPoint = b;
+    (void)AddRackSizeTexts(piece, {a, b}, run.width, run.height, run.level);
+    const std::wstring levelText = RackLevelFormat(run.level);
+    (void)KxceComn_AutoHideEntity(piece, levelText.c_str());
+    if (const host::ObjectId group = RouteGroupOf(last); !group.IsNull()) {
+        std::wstring name;
+        (void)RootComn_AddGroupMember(group, piece, name);
+    }
+    return piece;
+}
+
+// The KX_ATTR, KX_LINK and KX_REPORT records of a committed part. False when its part table
+// gives no records (empty, refused or missing path).
+bool WriteRackPartRecords(RackCommitRun& run, host::ObjectId part, const std::wstring& table)
+{
+    host::StringList record;
+    if (!ReadRackTableRecord(table, run.level, record))
+        return false;
+    const int type = GetRackPartType(part);
+    std::wstring link;
+    if (type == kStraightCommit) {
+        SetRackRecordItem(record, L"S401", RackLevelFormat(run.level));
+        SetRackRecordItem(record, L"S121", host::Format(L"%d", run.width));
+        SetRackRecordItem(record, L"S122", host::Format(L"%d", run.height));
+        SetRackRecordItem(record, L"S014", KxComn_GetCurLineWeight());
+        SetRackRecordItem(record, L"S013", KxComn_GetCurCeltype());
+        SetRackRecordItem(record, L"S304", run.lengthText);
+        link = RackStraightLinkRecord(run.beam, run.inSection, run.category, run.division, 0.0,
+                                      0);
+    } else {
+        const RackPieceSlot& slot = RackPieceTable[std::min<std::size_t>(run.slot, 3)];
+        SetRackRecordItem(record, L"S401", host::Format(L"%.2f", slot.level));
+        SetRackRecordItem(record, L"S304", host::Format(L"%.2f", slot.count));
+        const bool bendLike =
+            type == kBendCommit || type == kSlopeSymbolCommit || type == kFortyFiveBendCommit;
+        const RackSizeTexts sizes = RackFittingSizeTexts(type, slot.params, !run.bendWritten);
+        if (type == kBendCommit || type == kSlopeSymbolCommit)
+            run.bendWritten = true;
+        if (type == kRiserCommit) {
+            SetRackRecordItem(record, L"SSP1", L"");
+            SetRackRecordItem(record, L"SSP2", L"");
+            SetRackRecordItem(record, L"S121", host::Format(L"%d", run.width));
+            SetRackRecordItem(record, L"S122", host::Format(L"%d", run.height));
+            SetRackRecordItem(record, L"S014", KxComn_GetCurLineWeight());
+            SetRackRecordItem(record, L"S013", KxComn_GetCurCeltype());
+        } else if (!sizes.ssp1.empty()) {
+            SetRackRecordItem(record, L"SSP1", sizes.ssp1);
+            SetRackRecordItem(record, L"SSP2", sizes.ssp2, bendLike);
+        }
+        if (!run.s501.empty())
+            SetRackRecordItem(record, L"S501", run.s501);
+        link = RackFittingLinkRecord(run.beam, static_cast<int>(slot.params[10]), slot.code,
+                                     run.category, run.division);
+        ++run.slot;
+    }
+    std::wstring kind, material, pair;
+    if (GetRackSizeSelection(run.palette, kind, material, pair)) {
+        if (!kind.empty())
+            SetRackRecordItem(record, L"S016", kind);
+        if (!material.empty())
+            SetRackRecordItem(record, L"S041", material);
+        if (!pair.empty())
+            SetRackRecordItem(record, L"SNET", pair);
+    }
+    if (!record.empty())
+        (void)hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp, record);
+    (void)hostutil::WriteXDataStrings(part, kxcomn::kLinkApp, {link});
+    if (type == kFortyFiveBendCommit)
+        (void)hostutil::WriteXDataStrings(part, L"KX_REPORT", {L"0"});
+    return true;
+}
+
+// The committed part in the lists: the route-piece list, and the undo list once it holds
+// anything or the part is a straight piece. A shorter riser at the place of a longer one of the
+// route goes instead.
+void ListCommittedPart(RackCommitRun& run, host::ObjectId part)
+{
+    const host::ObjectId last = run.pieces.empty() ? host::ObjectId{} : run.pieces.back();
+    JoinRackRouteGroup(run, part);
+    if (!last.IsNull() && GetRackPartType(last) == kEquipmentCommit && RouteGroupOf(last).IsNull()) {
+        std::wstring name;
+        (void)RootComn_AddGroupMember(RackState().routeGroup, last, name);
+    }
+    if (GetRackPartType(part) == kRiserCommit && RackState().startPartFound &&
+        RackCore_IsShorterDuplicateRiser(RackState().routeGroup, part)) {
+        (void)RuleComn_eraseAll(part);
+        return;
+    }
+    run.pieces.push_back(part);
+    host::ObjectIdList& undo = run.palette.m_madeIds;
+    if ((!undo.empty() || GetRackPartType(part) == kStraightCommit) &&
+        std::find(undo.begin(), undo.end(), part) == undo.end())
+        undo.push_back(part);
+    run.touched.push_back(part);
+    KxceComn_Draw3D(part, 0, 0);
+}
+
+// The part table of preview entity index: the text after its tag. A drag update leaves the
+// fitting's table path alone instead, or its bare table name for a table in the fittings' folder
+// of the beam representation.
+std::wstring PreviewTableOf(CDrag& drag, int index, int beam)
+{
+    std::wstring tag, rest;
+    if (!RuleComn_getDragAtt(&drag, index, &tag, &rest))
+        return {};
+    if (!rest.empty())
+        return rest;
+    if (!tag.ends_with(L".csv"))
+        return {};
+    if (tag.find_first_of(L"\\/") != std::wstring::npos)
+        return tag;
+    return RackPreviewFolder(beam) + tag;
+}
+
+}  // namespace
+
+int RackCore_CommitPreview(dragdata& data, host::ObjectIdList& pieces, CCRackView& palette,
+                           host::Point3d* endPoint, bool commit)
+{
+    if (data.drag == nullptr)
+        return 0;
+    CDrag& drag = *data.drag;
+    RackCommitRun run{.drag = drag, .pieces = pieces, .palette = palette};
+    run.endPoint = endPoint;
+    run.inSection = CurrentRackDocumentKind() == RackDocumentKind::LinkedSection;
+    if (run.inSection && commit) {
+        int height = 0;
+        GetRackPanelValues(palette, {.height = &height});
+        RackCore_SetLevelNumber(data.point.y - height / 2.0, palette);
+    }
+    GetRackPanelValues(palette,
+                       {.beam = &run.beam, .width = &run.width, .height = &run.height,
+                        .level = &run.level});
+    KxceComn_Suspend3D(1, false);
+    if (!palette.partTablePath.empty()) {
+        host::StringList flat;
+        if (KxComn_ReadConfigFile(palette.partTablePath.c_str(), flat, 0, nullptr, L"|", 0) == 0)
+            run.s501 = CAttributeData().GetValueAtt(&flat, L"S501");
+    }
+    GetRackComboTexts(&palette, run.category, run.division);
+    for (int i = 0; i < drag.Length(); ++i) {
+        int enabled = 0;
+        host::Entity* entity = drag.At(i, &enabled);
+        if (entity == nullptr)
+            continue;
+        auto* reference = dynamic_cast<host::BlockReference*>(entity);
+        const bool straight =
+            reference == nullptr || GetRackPartTypeOfBlock(*entity) == kStraightCommit;
+        if (enabled == 0) {
+            if (!straight)
+                ++run.slot;
+            continue;
+        }
+        const std::wstring table =
+            RackCommittedTablePath(PreviewTableOf(drag, i, run.beam), run.category, run.division);
+        host::ObjectId part;
+        if (!straight) {
+            part = CommitRackFitting(run, *reference);
+        } else {
+            auto* axis = i + 1 < drag.Length() ? dynamic_cast<host::Line*>(drag.At(i + 1)) : nullptr;
+            if (reference == nullptr || axis == nullptr)
+                continue;  // no route mark with its axis: no geometry to take
+            ++i;
+            bool lengthened = false;
+            part = CommitRackStraight(run, *reference, *axis, lengthened);
+            if (lengthened)
+                continue;
+        }
+        if (part.IsNull())
+            continue;
+        (void)WriteRackPartRecords(run, part, table);
+        ListCommittedPart(run, part);
+    }
+    for (const host::ObjectId id : run.touched)
+        if (host::OpenForRead<host::BlockReference>(id))
+            UpdateRackEndSymbols(id);
+    drag.RemoveAll(1);
+    if (!run.inSection)
+        drag.EnableUndo(1);
+    KxceComn_Suspend3D(0, false);
+    (void)WriteRiserSlopes(run.touched);
+    palette.sizeChangeElbowShown = false;
+    return 0;
+}
+
+}  // namespace tarvo::rack

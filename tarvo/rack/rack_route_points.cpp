@@ -1,0 +1,374 @@
+// The point call-back of the rack drag: the route after its first point.
+#include "tarvo/rack/rack_route_callbacks.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/duct/core/entity_colours.h"
+#include "tarvo/rack/palette/rack_palette_reads.h"
+#include "tarvo/rack/palette/rack_view_parts.h"
+#include "tarvo/rack/rack_drag_joins.h"
+#include "tarvo/rack/rack_drag_preview.h"
+#include "tarvo/rack/rack_drag_updates.h"
+#include "tarvo/rack/rack_finish_on_part.h"
+#include "tarvo/rack/rack_fitting_generators.h"
+#include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_part_queries.h"
+#include "tarvo/rack/rack_piece_drawers.h"
+#include "tarvo/rack/rack_piece_rebuild.h"
+#include "tarvo/rack/rack_preview_commit.h"
+#include "tarvo/rack/rack_preview_services.h"
+#include "tarvo/rack/rack_route_kinds.h"
+#include "tarvo/rack/rack_route_queries.h"
+#include "tarvo/rack/rack_utilities.h"
+
+#include "host/base/text.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/editor/command_line.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace tarvo::rack {
+namespace {
+
+constexpr double kSameRoutePoint = 0.5;
+constexpr double kLevelChange = 0.1;
+constexpr int kBendMode = 0, kTeeMode = 1, kReducerBendMode = 4, kSlopeMode = 5;
+constexpr int kBranchChange = 1, kSizeChange = 2;
+constexpr wchar_t kNoJoinFromSection[] = L"\r\n断面からは繋げません。 ";
+
+host::Point3d PointFlat(const host::Point3d& p)
+{
+    return {p.x, p.y, 0.0};
+}
+
+bool SameRoutePoint(const host::Point3d& a, const host::Point3d& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y) <= kSameRoutePoint;
+}
+
+host::Line* RubberBand(CDrag& drag)
+{
+    return drag.Length() > 0 ? dynamic_cast<host::Line*>(drag.At(drag.Length() - 1)) : nullptr;
+}
+
+bool InSection()
+{
+    return CurrentRackDocumentKind() == RackDocumentKind::LinkedSection;
+}
+
+void StopLocating(dragdata& drag)
+{
+    if (drag.drag != nullptr)
+        drag.drag->locateClear();
+    drag.locate.ids.clear();
+    drag.locate.points.clear();
+    drag.locateMode = 0;
+}
+
+struct PanelNow {
+    int beam = 0, bend = 0, width = 0, height = 0;
+    double level = 0.0;
+};
+
+PanelNow ReadPanel(const CCRackView& palette)
+{
+    PanelNow now;
+    GetRackPanelValues(palette, {.beam = &now.beam,
+                                 .bend = &now.bend,
+                                 .width = &now.width,
+                                 .height = &now.height,
+                                 .level = &now.level});
+    return now;
+}
+
+// The piece before the rubber band drawn along it at the palette's size (height and width
+// exchanged in a section drawing).
+void RedrawRubberPiece(CDrag& drag, host::Line& band, const PanelNow& now)
+{
+    if (drag.Length() < 2)
+        return;
+    auto* mark = dynamic_cast<host::BlockReference*>(drag.At(drag.Length() - 2));
+    if (mark == nullptr)
+        return;
+    const bool section = InSection();
+    (void)DrawRackStraightPiece(&band, band.Start(), band.End(), mark,
+                                section ? now.height : now.width,
+                                section ? now.width : now.height);
+}
+
+// The preview rebuilt for a changed size or level: a bend with size change, a slope set, a bend
+// or a tee at the start of the rubber band, then a new rubber band. Null without a new band.
+host::Line* RebuildForChange(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette,
+                             host::Line& band)
+{
+    CDrag& set = *drag.drag;
+    const host::Point3d start = PointFlat(band.Start());
+    const host::Point3d end = PointFlat(band.End());
+    const host::ObjectId last = pieces.back();
+    palette.shapeChangeMode = 0;
+    if (GetRackPartType(last) != kStraightType)
+        return nullptr;
+    RackPreviewSymbolCounts counts;
+    (void)CountRackPreviewSymbols(set, counts);
+    host::Point3d a0, a1;
+    if (RuleComn_rootPoint(last, a0, a1, false) != 0)
+        return nullptr;
+    const host::Point3d far = start.DistanceTo(a0) > start.DistanceTo(a1) ? a0 : a1;
+    int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+    RackCore_GetSizeState(w1, h1, w2, h2);
+    if (counts.elbows > 0) {
+        const host::Point3d f = set.Length() > 0 && dynamic_cast<host::BlockReference*>(set.At(0))
+                                    ? PointFlat(static_cast<host::BlockReference*>(set.At(0))->Position())
+                                    : start;
+        const bool atEnd = f.DistanceTo(a0) <= 1.0 || f.DistanceTo(a1) <= 1.0;
+        if (w2 != w1 && atEnd) {
+            const host::Point3d from = f.DistanceTo(a0) > f.DistanceTo(a1) ? a0 : a1;
+            (void)RackCore_BuildPreview(kReducerBendMode, set, start, from, end, {}, {}, palette);
+            palette.shapeChangeMode = kSizeChange;
+        } else if (std::abs(RackBranchLevel - RackRouteLevel) >= kLevelChange) {
+            RackRisingFlag = RackRouteLevel >= RackBranchLevel ? 1 : 0;
+            RackCore_SetSizeState(w2, h2, w2, h2);
+            (void)RackCore_BuildPreview(kSlopeMode, set, start, far, end, {}, {}, palette);
+            RackCore_SetSizeState(w1, h1, w2, h2);
+        } else {
+            (void)RackCore_BuildPreview(kBendMode, set, start, far, end, {}, {}, palette);
+        }
+    } else if (counts.tees > 0) {
+        (void)RackCore_BuildPreview(kTeeMode, set, start, a0, a1, end, {}, palette);
+        palette.shapeChangeMode = kBranchChange;
+    } else {
+        return nullptr;
+    }
+    return AppendRackStraightPreview(start, end, set, palette);
+}
+
+// The cursor moved without a part under it: the rubber band follows, a changed size or level
+// reshapes the preview, and the drag updates follow the cursor.
+int FollowCursor(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette, host::Line* band)
+{
+    CDrag& set = *drag.drag;
+    (void)band->SetEnd(PointFlat(drag.point));
+    const int n = set.Length();
+    set.SetEntEnable(n - 1, 0);
+    if (n >= 2)
+        set.SetEntEnable(n - 2, 1);
+    const PanelNow now = ReadPanel(palette);
+    auto* first = dynamic_cast<host::BlockReference*>(set.At(0));
+    const bool firstIsFitting =
+        first != nullptr && GetRackPartTypeOfBlock(*first) != kStraightType;
+    if ((n == 2 && !firstIsFitting && !pieces.empty()) || pieces.empty()) {
+        RedrawRubberPiece(set, *band, now);
+        RackStraightPieceStyle = now.beam;
+        int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+        RackCore_GetSizeState(w1, h1, w2, h2);
+        RackCore_SetSizeState(w1, h1, now.width, now.height);
+        RackRouteLevel = now.level;
+        DuctCore_SetDragColor(set, RackState().colourIndex);
+        return 0;
+    }
+    RackStraightPieceStyle = now.beam;
+    int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+    RackCore_GetSizeState(w1, h1, w2, h2);
+    const bool changed = now.width != w2 || now.height != h2 ||
+                         (!InSection() && std::abs(now.level - RackRouteLevel) >= kLevelChange);
+    if (changed) {
+        const host::ObjectId last = pieces.back();
+        if (host::StartsWithCaseless(duct::PartNameOf(last), L"RT")) {
+            RackCore_SetSizeState(static_cast<int>(host::WtoF(duct::AttrText(last, L"S121"))),
+                                  static_cast<int>(host::WtoF(duct::AttrText(last, L"S122"))),
+                                  w2, h2);
+            RackBranchLevel = host::WtoF(duct::AttrText(last, L"S401"));
+        } else {
+            RackCore_SetSizeState(w2, h2, w2, h2);
+            RackBranchLevel = RackRouteLevel;
+        }
+        RackCore_GetSizeState(w1, h1, w2, h2);
+        RackCore_SetSizeState(w1, h1, now.width, now.height);
+        RackRouteLevel = now.level;
+        if (InSection())
+            RackBranchLevel = now.level;
+        if (host::Line* rebuilt = RebuildForChange(drag, pieces, palette, *band))
+            band = rebuilt;
+    }
+    (void)RackCore_DragUpdate(drag, palette, *band, pieces);
+    RedrawRubberPiece(set, *band, now);
+    DuctCore_SetDragColor(set, RackState().colourIndex);
+    return 0;
+}
+
+// A part under the cursor: it becomes the part the route ends on, the drag ending at its
+// junction with the rubber band.
+int LocateEndPart(dragdata& drag, host::ObjectIdList& pieces, host::Line& band)
+{
+    if (InSection()) {
+        StopLocating(drag);
+        host::Print(kNoJoinFromSection);
+        return -1;
+    }
+    const host::ObjectId part = drag.locate.ids.front();
+    if (KxceComn_CheckEntityLayerLock(part, false) != 0 ||
+        SameRoutePoint(band.Start(), drag.point)) {
+        StopLocating(drag);
+        return 0;
+    }
+    RackEngineState& state = RackState();
+    state.endPart = part;
+    host::Point3d junction = PointFlat(drag.point);
+    if (GetRackPartType(part) == kStraightType) {
+        junction = PointFlat(RuleComn_partsIntersect(&drag, &band, part));
+        if (!pieces.empty() && pieces.back() == part)
+            state.endPart = {};
+    } else {
+        int count = 0, freeCount = 0;
+        std::vector<host::Point3d> points;
+        (void)FindFreeConnectPoint(part, drag.point, count, points, freeCount, junction,
+                                   kRackRouteKind);
+        junction = PointFlat(junction);
+        if (freeCount == 0 && GetRackPartType(part) != kEquipmentType)
+            state.endPart = {};
+    }
+    StopLocating(drag);
+    if (!state.endPart.IsNull()) {
+        drag.drag->Terminate();
+        drag.drag->SetTerminatePoint(junction);
+    }
+    return 0;
+}
+
+// The route joined into the straight piece it ends on: one piece with the last piece when both
+// run in one line, else the bend or tee the join makes, committed, and the last piece drawn to
+// the fitting.
+void JoinIntoPiece(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette,
+                   host::ObjectId target, const host::Point3d& pick)
+{
+    RackEngineState& state = RackState();
+    const host::ObjectId last = pieces.empty() ? host::ObjectId{} : pieces.back();
+    if (!last.IsNull() && GetRackPartType(last) == kStraightType) {
+        host::Point3d a, b, c, d;
+        if (RuleComn_rootPoint(last, a, b, false) == 0 &&
+            RuleComn_rootPoint(target, c, d, false) == 0 &&
+            RuleComn_isDirection(a, b, c, d, true)) {
+            host::ObjectId joined = last;
+            RackCore_JoinPieces(joined, target);
+            if (!joined.IsNull()) {
+                std::replace(pieces.begin(), pieces.end(), last, joined);
+                std::replace(palette.m_madeIds.begin(), palette.m_madeIds.end(), last, joined);
+                KxceComn_Draw3D(joined, 0, 1);
+                UpdateRackEndSymbols(joined);
+                state.endPart = {};
+            }
+            return;
+        }
+    }
+    int middle = 0;
+    host::Point3d p1, p2, p3;
+    (void)ComputeRackJoinPoints(drag, pieces, palette, middle, pick, p1, p2, p3);
+    CDrag& set = *drag.drag;
+    if (middle != 0)
+        (void)RackCore_BuildPreview(kTeeMode, set, pick, p1, p2, p3, {}, palette);
+    else
+        (void)RackCore_BuildPreview(kBendMode, set, p1, p2, pick, {}, {}, palette);
+    const std::size_t n = pieces.size();
+    pieces.push_back(target);
+    state.endPart = {};
+    (void)RackCore_CommitPreview(drag, pieces, palette, nullptr, false);
+    if (n == 0 || n - 1 >= pieces.size())
+        return;
+    const host::ObjectId before = pieces[n - 1];
+    if (GetRackPartType(before) != kStraightType)
+        return;
+    host::Point3d meet;
+    if (RuleComn_rootReplace2(before, pieces.back(), meet, nullptr, 2) != 0)
+        return;
+    UpdateRackEndSymbols(before);
+    host::Point3d s, e;
+    if (RuleComn_rootPoint(before, s, e, false) != 0)
+        return;
+    const host::ObjectId remade =
+        RuleComn_rootMerge(&RackCore_MakePieceCurrentSize, before, s, meet, 0, kRackRouteKind);
+    if (!remade.IsNull()) {
+        KxceComn_Draw3D(remade, 0, 1);
+        pieces[n - 1] = remade;
+        std::replace(palette.m_madeIds.begin(), palette.m_madeIds.end(), before, remade);
+    }
+}
+
+// An accepted point: the preview committed, then the next preview, or the join into the end
+// part (answer 1).
+int AcceptPoint(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette, host::Line& band)
+{
+    CDrag& set = *drag.drag;
+    const host::Point3d q = PointFlat(drag.point);
+    const host::Point3d start = PointFlat(band.Start());
+    if (SameRoutePoint(start, q))
+        return 0;
+    palette::EnableSlopeControls(palette, true);
+    host::Point3d end = q;
+    (void)RackCore_CommitPreview(drag, pieces, palette, &end, true);
+    RackEngineState& state = RackState();
+    if (state.endPart.IsNull()) {
+        (void)RackCore_BuildPreview(kBendMode, set, q, start, q, {}, {}, palette);
+        (void)AppendRackStraightPreview(q, q, set, palette);
+        const PanelNow now = ReadPanel(palette);
+        int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+        RackCore_GetSizeState(w1, h1, w2, h2);
+        RackCore_SetSizeState(now.width, now.height, w2, h2);
+        RackBranchLevel = now.level;
+        return 0;
+    }
+    const host::ObjectId target = state.endPart;
+    const int type = GetRackPartType(target);
+    if (type == kStraightType) {
+        JoinIntoPiece(drag, pieces, palette, target, q);
+    } else {
+        if (type == kEquipmentType && IsEquipmentRiserOn(palette))
+            (void)RackCore_FinishOnPart(drag, target, palette, pieces);
+        const host::ObjectId group = RuleComn_getGroupID(target, kRackRouteKind);
+        host::ObjectIdList members;
+        if (!group.IsNull() && RootComn_GetGroupMember(group, members) == 0) {
+            for (const host::ObjectId member : members) {
+                if (GetRackPartType(member) != kEquipmentType)
+                    (void)RootComn_DelGroupMember(group, member);
+                pieces.push_back(member);
+            }
+            state.endPart = {};
+        }
+    }
+    if (!state.endPart.IsNull()) {
+        pieces.push_back(state.endPart);
+        state.endPart = {};
+    }
+    return 1;
+}
+
+}  // namespace
+
+int RackCore_PointCallback(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette,
+                           int accept)
+{
+    if (drag.drag == nullptr)
+        return -1;
+    host::Line* band = RubberBand(*drag.drag);
+    if (band == nullptr)
+        return -1;
+    if (accept != 0)
+        return AcceptPoint(drag, pieces, palette, *band);
+    if (!drag.locate.ids.empty())
+        return LocateEndPart(drag, pieces, *band);
+    return FollowCursor(drag, pieces, palette, band);
+}
+
+}  // namespace tarvo::rack

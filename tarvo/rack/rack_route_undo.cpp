@@ -1,0 +1,150 @@
+// The undo keyword of the rack drag: the last drawn straight piece taken back.
+#include "tarvo/rack/rack_route_callbacks.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/rack/palette/rack_slope_buttons.h"
+#include "tarvo/rack/rack_drag_callbacks.h"
+#include "tarvo/rack/rack_drag_preview.h"
+#include "tarvo/rack/rack_drag_updates.h"
+#include "tarvo/rack/rack_fitting_generators.h"
+#include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_palette_height.h"
+#include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_part_queries.h"
+#include "tarvo/rack/rack_piece_drawers.h"
+#include "tarvo/rack/rack_piece_rebuild.h"
+#include "tarvo/rack/rack_preview_services.h"
+#include "tarvo/rack/rack_route_kinds.h"
+#include "tarvo/rack/route_group_merge.h"
+
+#include "host/base/format.h"
+#include "host/base/text.h"
+
+#include <algorithm>
+
+namespace tarvo::rack {
+namespace {
+
+host::Point3d UndoFlat(const host::Point3d& p)
+{
+    return {p.x, p.y, 0.0};
+}
+
+void EndSlopeMode(CCRackView& palette)
+{
+    if (palette.slopeFlag)
+        ResetRackSlopeMode(palette);
+}
+
+// The part erased with its route-group membership and out of both lists; its insertion point.
+host::Point3d EraseDrawnPart(host::ObjectId part, host::ObjectIdList& pieces, CCRackView& palette)
+{
+    const host::Point3d at = UndoFlat(RuleComn_getInsertPos(part));
+    (void)RuleComn_eraseAll(part);
+    host::ObjectIdList& undo = palette.m_madeIds;
+    undo.erase(std::remove(undo.begin(), undo.end(), part), undo.end());
+    pieces.erase(std::remove(pieces.begin(), pieces.end(), part), pieces.end());
+    return at;
+}
+
+// The drag begins again at a with a plain piece.
+void RestartAt(CDrag& drag, CCRackView& palette, const host::Point3d& a)
+{
+    drag.RemoveAll(1);
+    (void)AppendRackStraightPreview(a, a, drag, palette);
+    drag.SetBasePoint(a);
+    EndSlopeMode(palette);
+}
+
+}  // namespace
+
+void RackCore_UndoLastPiece(dragdata& data, host::ObjectIdList& pieces, CCRackView& palette)
+{
+    if (data.drag == nullptr)
+        return;
+    CDrag& drag = *data.drag;
+    host::ObjectIdList& undo = palette.m_madeIds;
+    const bool section = CurrentRackDocumentKind() == RackDocumentKind::LinkedSection;
+    if (undo.empty() || (section && undo.size() == 1) ||
+        GetRackPartType(undo.back()) != kStraightType)
+        return;
+    int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+    RackCore_GetSizeState(w1, h1, w2, h2);
+    host::Point3d a = EraseDrawnPart(undo.back(), pieces, palette);
+    if (undo.empty()) {
+        RestartAt(drag, palette, a);
+        return;
+    }
+    // Back to the last straight piece; a 45-degree bend takes the piece before it along, once.
+    bool fortyFiveTaken = false;
+    while (GetRackPartType(undo.back()) != kStraightType) {
+        const bool fortyFive = GetRackPartType(undo.back()) == kFortyFiveType;
+        a = EraseDrawnPart(undo.back(), pieces, palette);
+        if (undo.empty()) {
+            RestartAt(drag, palette, a);
+            return;
+        }
+        if (fortyFive && !fortyFiveTaken && !section && undo.size() >= 2 &&
+            GetRackPartType(undo.back()) == kStraightType) {
+            fortyFiveTaken = true;
+            a = EraseDrawnPart(undo.back(), pieces, palette);
+            if (undo.empty()) {
+                RestartAt(drag, palette, a);
+                return;
+            }
+        }
+    }
+    const host::ObjectId last = undo.back();
+    host::Point3d start, end;
+    if (RuleComn_rootPoint(last, start, end, false) != 0)
+        return;
+    const host::ObjectId group = RuleComn_getGroupID(last, kRackRouteKind);
+    const double level = host::WtoF(duct::AttrText(last, L"S401"));
+    if (!section) {
+        RackRouteLevel = level;
+        RackCore_SetLevelText(host::Format(L"%g", level), palette);
+    }
+    const double width = host::WtoF(duct::AttrText(last, L"S121"));
+    const double height = host::WtoF(duct::AttrText(last, L"S122"));
+    RackCurrentWidth = static_cast<int>(section ? height : width);
+    RackCurrentHeight = static_cast<int>(section ? width : height);
+    const host::ObjectId remade = RuleComn_rootMerge(&RackCore_MakePieceCurrentSize, last,
+                                                     UndoFlat(start), a, 1, kRackRouteKind);
+    host::Point3d from = UndoFlat(start);
+    if (!remade.IsNull()) {
+        std::replace(pieces.begin(), pieces.end(), last, remade);
+        std::replace(undo.begin(), undo.end(), last, remade);
+        if (!group.IsNull())
+            MergeRouteGroups(group, remade);
+        UpdateRackEndSymbols(remade);
+        (void)RackCore_TakeSizesFromPart(remade, palette);
+        KxceComn_Draw3D(remade, 0, 1);
+        host::Point3d s, e;
+        if (RuleComn_rootPoint(remade, s, e, false) == 0)
+            from = UndoFlat(s);
+    }
+    (void)RackCore_BuildPreview(0, drag, a, from, UndoFlat(data.point), {}, {}, palette);
+    (void)AppendRackStraightPreview(a, a, drag, palette);
+    drag.SetBasePoint(a);
+    EndSlopeMode(palette);
+    RackCore_SetSizeState(w1, h1, w2, h2);
+}
+
+void InstallRackRouteDrawing()
+{
+    RegisterRackCallbackFiller(
+        [](std::vector<RackDragCallback>& callbacks) { callbacks.push_back(&RackCore_StartCallback); });
+    RackEngine().undoKeyword = [](dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette) {
+        RackCore_UndoLastPiece(drag, pieces, palette);
+        EndSlopeMode(palette);
+    };
+}
+
+}  // namespace tarvo::rack
