@@ -1,6 +1,7 @@
 // The box-route palette's palette set and the command that opens it.
 #include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/box/box_route_drag.h"
+#include "tarvo/rack/box/box_slope_dialog.h"
 
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/rack/box/box_view.h"
@@ -77,6 +78,7 @@ void ResetBoxPalette()
     if (dynamic_cast<CPaletteDialog*>(FindPalette(PaletteKind::BoxRoute)) != nullptr)
         DestroyPalette(PaletteKind::BoxRoute);
     BoxPaletteObject().reset();
+    ResetBoxSlopeDialog();
 }
 
 BoxCommandRoutine BoxCommandHandler(std::wstring_view globalName)
@@ -87,6 +89,8 @@ BoxCommandRoutine BoxCommandHandler(std::wstring_view globalName)
         return &MakeBoxCommand;
     if (globalName == L"KX_ROOT_BOX")
         return &RootBoxCommand;
+    if (globalName == L"KX_BOX_SLOPE")
+        return &BoxSlopeCommand;
     return nullptr;
 }
 

@@ -23,7 +23,8 @@ CBoxView* BoxPaletteWindow();
 // KX_VIEW_BOX: the palette shown, then its draw button (362) posted.
 void ViewBoxCommand();
 
-// The unload and the process reset: the palette set destroyed, then the palette object.
+// The unload and the process reset: the palette set destroyed, then the palette object; the
+// slope dialog closed.
 void ResetBoxPalette();
 
 // The box-route commands by global name; null for any other name.

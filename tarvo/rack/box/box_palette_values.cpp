@@ -178,4 +178,28 @@ int BoxLevelAllowance(std::wstring_view customerName, std::wstring_view setting)
     return setting.empty() ? 170 : static_cast<int>(host::WtoF(std::wstring(setting)));
 }
 
+double BoxLocatedPartAngle(int partType, const BoxLocatedAngles& angles)
+{
+    switch (partType) {
+        case 0: return angles.rotation;
+        case 1: return angles.pipeDirection;
+        case 7: return angles.routeAngle;
+        default: return angles.segmentDirection.value_or(angles.routeAngle);
+    }
+}
+
+std::wstring BoxAngleText(double degrees)
+{
+    return host::Format(L"%.*g", 15, std::trunc((degrees + 0.05) * 10.0) / 10.0);
+}
+
+bool BoxLocateTakes(const std::optional<std::wstring>& linkKind, int partKind)
+{
+    if (!linkKind)
+        return false;
+    if (*linkKind == L"0")
+        return true;
+    return *linkKind == L"1" && (partKind == 1 || partKind == 7);
+}
+
 }  // namespace tarvo::rack::box

@@ -83,4 +83,23 @@ int BoxInvertOf(int level, std::wstring_view reference, int outerDiameter);
 // setting's value, or 170 when the setting is empty.
 int BoxLevelAllowance(std::wstring_view customerName, std::wstring_view setting);
 
+// The angle a route takes from the existing part it starts or ends on, by the part's type
+// (PipeComn_PgetPartsType): a pit or other equipment (0) its rotation, a pipe (1) its direction,
+// a vertical pipe (7) the route angle edit's value; a part of any other type the direction of
+// the segment being drawn, the route angle edit's value while the segment has no length. Degrees.
+struct BoxLocatedAngles {
+    double rotation = 0.0;
+    double pipeDirection = 0.0;
+    double routeAngle = 0.0;
+    std::optional<double> segmentDirection;
+};
+double BoxLocatedPartAngle(int partType, const BoxLocatedAngles& angles);
+// An angle as the angle edits show it: rounded to a tenth of a degree, 15 digits.
+std::wstring BoxAngleText(double degrees);
+
+// What the drag's locate filter says of an entity by its KX_LINK record's first field and its
+// part kind (PipeComn_GetPartKind): true (taken) for kind "0", and for "1" when it is a route
+// piece (1) or a vertical pipe (7); false for anything else and for no record.
+bool BoxLocateTakes(const std::optional<std::wstring>& linkKind, int partKind);
+
 }  // namespace tarvo::rack::box

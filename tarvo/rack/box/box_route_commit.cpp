@@ -11,6 +11,8 @@
 #include "tarvo/pipe/common/piece_notes.h"
 #include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/edit/route_split.h"
+#include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/pipe/engine/route_mark_block.h"
 #include "tarvo/rack/box/box_palette_values.h"
 #include "tarvo/rack/box/box_view.h"
@@ -88,7 +90,7 @@ void PutBoxPitDepth(host::StringList& record, int invert, const BoxCommitValues&
 // The pit's depth follows a pipe end at invert when the end lies deeper than its SM06.
 void DeepenBoxPit(host::ObjectId pit, int invert, const BoxCommitValues& values)
 {
-    if (pit.IsNull())
+    if (pit.IsNull() || PipeComn_PgetPartsType(pit) != 0)
         return;
     auto record = hostutil::XDataStrings(pit, kxcomn::kAttributeApp);
     if (!record)
@@ -113,7 +115,8 @@ std::wstring BoxPitLinkFolder(const std::wstring& table)
 // A pit preview added to model space with its records; null when its table gives no attribute
 // rows or it cannot be added.
 host::ObjectId CommitBoxPit(CBoxView& palette, host::BlockReference& preview,
-                            const std::wstring& table, const BoxCommitValues& values)
+                            const std::wstring& table, const BoxCommitValues& values,
+                            bool takesLevel)
 {
     host::StringList record;
     if (KxceComn_LoadPartAttributes(table, record) != 0)
@@ -128,7 +131,7 @@ host::ObjectId CommitBoxPit(CBoxView& palette, host::BlockReference& preview,
     (void)hostutil::WriteXDataStrings(
         id, kxcomn::kLinkApp,
         {host::Format(L"0|||01|%s|%d|", BoxPitLinkFolder(table), palette.DoubleLine() ? 1 : 0)});
-    if (palette.m_ids.empty()) {
+    if (takesLevel) {
         const int invert = BoxInvertOf(BoxLevelValue(palette), values.reference,
                                        values.outerDiameter);
         PutBoxPitDepth(record, invert, values);
@@ -256,8 +259,9 @@ int CommitBoxPoint(CBoxView& palette, CDrag& drag)
     if (palette.FindMaterialRow(palette.diameter) != 0)
         return 0;
     const BoxCommitValues values = BoxValuesOf(palette);
-    const host::ObjectId startPit = palette.m_ids.empty() ? host::ObjectId() : palette.m_ids.back();
     std::vector<host::ObjectId> committed(static_cast<std::size_t>(drag.Length()));
+    host::ObjectIdList made;
+    host::ObjectId splitPit;
     host::ObjectId endPit;
     for (int i = 0; i < drag.Length(); ++i) {
         int enabled = 0;
@@ -266,10 +270,31 @@ int CommitBoxPoint(CBoxView& palette, CDrag& drag)
         if (pit == nullptr || enabled == 0 || !pit->Id().IsNull() ||
             !(tag.starts_with(L"KV ") || tag.starts_with(L"KF ")))
             continue;
-        committed[i] = CommitBoxPit(palette, *pit, tag.substr(3), values);
-        if (!committed[i].IsNull())
-            endPit = committed[i];
+        const bool splits = tag.starts_with(L"KF ");
+        // The route's first pit and a pit on an existing pipe take the level combo's depth.
+        committed[i] = CommitBoxPit(palette, *pit, tag.substr(3), values,
+                                    palette.m_ids.empty() || splits);
+        if (committed[i].IsNull())
+            continue;
+        (splits ? splitPit : endPit) = committed[i];
     }
+    if (!splitPit.IsNull() && !palette.splitPipe.IsNull()) {
+        // The pipe the route left is rebuilt on both sides of its new pit.
+        host::ObjectIdList pieces;
+        if (PipeComn_ReplaceRouteAtPart(palette.splitPipe, splitPit, &pieces, 1, true, false) ==
+                0 &&
+            !pieces.empty()) {
+            std::erase(palette.m_ids, palette.splitPipe);
+            made.insert(made.end(), pieces.begin(), pieces.end());
+        }
+    }
+    palette.splitPipe = {};
+    host::ObjectId startPit = splitPit;
+    if (startPit.IsNull() && !palette.m_ids.empty())
+        startPit = palette.m_ids.back();
+    if (endPit.IsNull() && palette.endPartType == 0)
+        endPit = palette.endPart;
+    host::ObjectId pipe;
     for (int i = 0; i < drag.Length(); ++i) {
         int enabled = 0;
         std::wstring tag;
@@ -278,6 +303,8 @@ int CommitBoxPoint(CBoxView& palette, CDrag& drag)
             line->Start().DistanceTo(line->End()) <= 0.5)
             continue;
         committed[i] = CommitBoxPipe(palette, *line, startPit, endPit, values);
+        if (!committed[i].IsNull())
+            pipe = committed[i];
     }
     host::ObjectIdList refresh;
     for (const host::ObjectId& id : committed)
@@ -285,8 +312,31 @@ int CommitBoxPoint(CBoxView& palette, CDrag& drag)
             palette.m_ids.push_back(id);
             refresh.push_back(id);
         }
+    const host::ObjectId endPart = palette.endPart;
+    palette.endPart = {};
+    if (!endPart.IsNull()) {
+        // The route ends on an existing part: a pit joins the route, a pipe is rebuilt on both
+        // sides of the route's last pit.
+        if (palette.endPartType == 1) {
+            host::ObjectIdList pieces;
+            if (!endPit.IsNull() &&
+                PipeComn_ReplaceRouteAtPart(endPart, endPit, &pieces, 1, true, false) == 0)
+                made.insert(made.end(), pieces.begin(), pieces.end());
+        } else {
+            palette.m_ids.push_back(endPart);
+            refresh.push_back(endPart);
+            if (!pipe.IsNull())
+                (void)KxceComn_HideUnderObject(endPart, pipe, nullptr, false);
+        }
+    }
+    for (const host::ObjectId& id : made) {
+        palette.m_ids.push_back(id);
+        refresh.push_back(id);
+    }
     if (!refresh.empty())
         KxceComn_Draw3DList(refresh, 2, 1);
+    if (!endPart.IsNull())
+        return 0;
 
     const host::Point3d at = drag.Data().point;
     drag.RemoveAll(1);

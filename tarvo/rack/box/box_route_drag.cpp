@@ -121,8 +121,14 @@ bool HandleBoxDragMessage(CBoxView& palette, host::Message& m, host::LResult& re
     auto* drag = host::PointerFromParam<dragdata>(m.lParam);
     switch (m.id) {
         case DRAGMSG_MOVE:
-            if (drag != nullptr)
-                FollowBoxDragPoint(palette, *drag);
+            if (drag != nullptr && drag->drag != nullptr) {
+                palette.m_pDrag = drag->drag;
+                drag->drag->SetLocate(1, 1, kBoxDragPrompt, nullptr);
+                if (!drag->locate.ids.empty() && drag->terminate == 0)
+                    TakeLocatedBoxPart(palette, *drag);
+                else
+                    FollowBoxDragPoint(palette, *drag);
+            }
             result = 1;
             return true;
         case DRAGMSG_ACCEPT:
@@ -131,8 +137,7 @@ bool HandleBoxDragMessage(CBoxView& palette, host::Message& m, host::LResult& re
                          : 0;
             return true;
         case DRAGMSG_LOCATE:
-            // Routes start and end on free points only: nothing under a pick is taken.
-            result = 1;
+            result = drag != nullptr ? BoxLocateAnswer(drag->locate.id) : 1;
             return true;
         default:
             result = 0;
@@ -153,6 +158,8 @@ void MakeBoxCommand()
     (void)KxceComn_GetLevel(&groundDifference, nullptr, nullptr);
     palette->flGlDifference = groundDifference.empty() ? 0.0 : host::WtoF(groundDifference);
     palette->splitPipe = {};
+    palette->endPart = {};
+    palette->endPartType = -1;
 
     CDrag drag(0);
     drag.Data().drag = &drag;
@@ -165,6 +172,7 @@ void MakeBoxCommand()
     const host::FontSpec font = drawing_aid::ToFontSpec(aids.font);
     drag.DistEnabled(1, aids.angles[0], aids.dispMode, aids.coordinateCorrection[0],
                      aids.distanceCorrection, 1, aids.font.faceName.empty() ? nullptr : &font, 1);
+    drag.SetLocate(1, 1, kBoxDragPrompt, nullptr);
     (void)drag.Dynamic(palette, kBoxDragPrompt, true);
     if (CBoxView* still = BoxPaletteWindow())
         EndBoxRoute(*still);

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "host/geom/point_vector.h"
+#include "host/db/ids.h"
 #include "host/ui/message.h"
 
 class CBoxView;
 class CDrag;
+struct dragdata;
 
 namespace host {
 class Line;
@@ -24,6 +26,14 @@ int AddBoxPitPreview(CBoxView& palette, CDrag& drag, const host::Point3d& point,
 // A pipe preview line start-end tagged "RT <kind table>", appended; returns it (the drag owns it).
 host::Line* AddBoxPipePreview(CBoxView& palette, CDrag& drag, const host::Point3d& start,
                               const host::Point3d& end);
+
+// The drag's locate filter: 0 takes the entity under a pick (a linked part of kind 0, a pipe or a
+// vertical pipe of kind 1), 1 skips it.
+int BoxLocateAnswer(host::ObjectId entity);
+// A pick on a part the filter took: with no part of the route placed yet the route starts on it
+// (the palette takes over its route, a "KF" pit is prepared on a pipe, the pipe and following
+// pit previews start there); otherwise the route ends on it at the pick that follows.
+void TakeLocatedBoxPart(CBoxView& palette, dragdata& drag);
 
 // The drag notifications the palette receives while a box route is drawn; false for any other
 // message.

@@ -84,6 +84,9 @@ public:
     int anglePickMode = 0;
     double flGlDifference = 0.0;
     host::ObjectId splitPipe;
+    // The existing part the route ends on (its part type), found by the pick that ends it.
+    host::ObjectId endPart;
+    int endPartType = -1;
     std::wstring customerName;
 
 private:

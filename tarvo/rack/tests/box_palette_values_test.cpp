@@ -127,5 +127,36 @@ TEST(BoxPaletteValuesTest, InvertsAndAllowanceFollowTheReferenceAndTheCustomer)
     EXPECT_EQ(BoxLevelAllowance(kPlusSlopeCustomer, L""), 170);
 }
 
+TEST(BoxPaletteValuesTest, TheAngleALocatedPartGivesByItsType)
+{
+    BoxLocatedAngles angles;
+    angles.rotation = 30.0;
+    angles.pipeDirection = 90.0;
+    angles.routeAngle = 45.0;
+    angles.segmentDirection = -60.0;
+    EXPECT_DOUBLE_EQ(BoxLocatedPartAngle(0, angles), 30.0);
+    EXPECT_DOUBLE_EQ(BoxLocatedPartAngle(1, angles), 90.0);
+    EXPECT_DOUBLE_EQ(BoxLocatedPartAngle(7, angles), 45.0);
+    // Another kind of part: the direction of the segment being drawn, else the route angle.
+    EXPECT_DOUBLE_EQ(BoxLocatedPartAngle(12, angles), -60.0);
+    EXPECT_DOUBLE_EQ(BoxLocatedPartAngle(-1, angles), -60.0);
+    angles.segmentDirection.reset();
+    EXPECT_DOUBLE_EQ(BoxLocatedPartAngle(12, angles), 45.0);
+    EXPECT_EQ(BoxAngleText(89.96), L"90");
+    EXPECT_EQ(BoxAngleText(12.34), L"12.3");
+}
+
+TEST(BoxPaletteValuesTest, TheLocateFilterTakesKindZeroPipesAndVerticalPipes)
+{
+    EXPECT_TRUE(BoxLocateTakes(L"0", 0));
+    EXPECT_TRUE(BoxLocateTakes(L"0", -1));
+    EXPECT_TRUE(BoxLocateTakes(L"1", 1));
+    EXPECT_TRUE(BoxLocateTakes(L"1", 7));
+    EXPECT_FALSE(BoxLocateTakes(L"1", 2));
+    EXPECT_FALSE(BoxLocateTakes(L"1", 0));
+    EXPECT_FALSE(BoxLocateTakes(L"2", 1));
+    EXPECT_FALSE(BoxLocateTakes(std::nullopt, 0));
+}
+
 }  // namespace
 }  // namespace tarvo::rack::box
