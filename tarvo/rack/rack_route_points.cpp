@@ -31,6 +31,7 @@
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/rack/rack_utilities.h"
 
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
