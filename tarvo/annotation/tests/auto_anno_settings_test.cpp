@@ -50,7 +50,7 @@ TEST_F(AutoAnnoSettingsTest, WithoutDefaultsAndNoteSectionsPipesAndDuctsNoteAndR
     const AutoAnnoSettings& s = Load("", "[環境設定]\n経路画層=KEEP_ROUTE\n");
     EXPECT_TRUE(s.pipe.sizeEntry && s.pipe.heightEntry);
     EXPECT_TRUE(s.duct.SizeNoteOn && s.duct.HeightNoteOn && s.duct.UseNoteOn);
-    EXPECT_FALSE(s.rack.sizeEntry || s.rack.heightEntry);
+    EXPECT_TRUE(s.rack.sizeEntry && s.rack.heightEntry);
     struct Case {
         const char* kind;
         double gap, widthFactor;
@@ -185,7 +185,7 @@ TEST_F(AutoAnnoSettingsTest, TheShippedSettingsLoadAndTheirReadersUseTheRecord)
     const AutoAnnoSettings& s = AutoAnno_Settings();
     EXPECT_TRUE(s.pipe.sizeEntry && s.pipe.heightEntry);
     EXPECT_TRUE(s.duct.SizeNoteOn && s.duct.HeightNoteOn && s.duct.UseNoteOn);
-    EXPECT_FALSE(s.rack.sizeEntry || s.rack.heightEntry);
+    EXPECT_TRUE(s.rack.sizeEntry && s.rack.heightEntry);
     EXPECT_EQ(s.pipe.textHeights, kBands);
     EXPECT_DOUBLE_EQ(s.duct.NoteSpacing, 1.0);
     EXPECT_EQ(s.duct.RoundSizeSuffix, L"φ") << "round duct sizes keep their φ";

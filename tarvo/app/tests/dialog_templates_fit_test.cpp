@@ -32,6 +32,7 @@
 #include "tarvo/rack/course/course_equal_dialog.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/rack/box/box_details_dialog.h"
+#include "tarvo/rack/box/box_slope_dialog.h"
 #include "tarvo/rack/box/box_view_ids.h"
 #include "tarvo/rack/box/box_view_template.h"
 #include "tarvo/rack/box/masu_option_dialog.h"
@@ -364,6 +365,16 @@ Samples BoxPaletteLists()
             {ids::kMaterialList, {L"VU", L"HP"}}};
 }
 
+Samples BoxSlopeLists()
+{
+    namespace ids = rack::box::box_slope;
+    return {{ids::kStartLevel, {L"-300", L"-1250", L"-2000"}},
+            {ids::kEndLevel, {L"-300", L"-1250", L"-2000"}},
+            {ids::kBaseLevel, {L"-1250", L"-2000"}},
+            {ids::kSign, {L"-", L"+"}},
+            {ids::kSlope, {L"0", L"1/100", L"1/200"}}};
+}
+
 Samples RackOptionLists()
 {
     namespace ids = rack::crack_option;
@@ -434,6 +445,7 @@ const TemplateCase kTemplates[] = {
     {"BoxViewTemplate", rack::box::BoxViewTemplate, BoxPaletteLists},
     {"BoxDetailsTemplate", rack::box::BoxDetailsTemplate, NoLists},
     {"MasuOptionTemplate", rack::box::MasuOptionTemplate, NoLists},
+    {"BoxSlopeTemplate", rack::box::BoxSlopeTemplate, BoxSlopeLists},
     {"CourseEqualTemplate", rack::CourseEqualTemplate, CourseEqualLists},
     {"WiringSizeTemplate", wiring::WiringSizeTemplate, WiringSizeLists},
 };
