@@ -85,7 +85,7 @@ struct FlexDragSampleBench {
         drag.Data().drag = &drag;
         const host::Point3d points[5] = {kPieceEnd, kPieceStart, Cursor(0), kPieceStart,
                                          Cursor(0)};
-        (void)KDuctCore_BuildRoutePreview(kind, &drag.Data(), points, 5, palette);
+        (void)KDuctCore_DrawRoutePreview(kind, &drag.Data(), points, 5, palette);
         if (drag.Length() == 0)
             failure = "the preview holds no piece";
     }

@@ -55,7 +55,7 @@ void BM_FlexRoutePreviewKind19(benchmark::State& state)
     const std::size_t before = TableSize(db);
     for (auto _ : state) {
         for (int i = 0; i < kRebuilds; ++i) {
-            (void)KDuctCore_BuildRoutePreview(kHopperHIKind, &drag.Data(), points, 5, palette);
+            (void)KDuctCore_DrawRoutePreview(kHopperHIKind, &drag.Data(), points, 5, palette);
             if (drag.Length() != kKindPieces) {
                 state.SkipWithError("the preview does not hold its four pieces");
                 drag.RemoveAll(1);

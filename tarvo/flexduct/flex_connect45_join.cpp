@@ -14,6 +14,7 @@
 #include "tarvo/flexduct/flex_preview_builders.h"
 #include "tarvo/flexduct/flex_take_over.h"
 #include "tarvo/flexduct/preview/flex_piece_updaters.h"
+#include "tarvo/flexduct/preview/flex_route_preview.h"
 #include "tarvo/flexduct/symbols/flex_angle_routines.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 

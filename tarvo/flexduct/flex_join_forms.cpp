@@ -9,9 +9,11 @@
 #include "tarvo/duct/flex/kduct_route_commit.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/flexduct/core/flex_route_groups.h"
+#include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_preview_builders.h"
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
+#include "tarvo/flexduct/preview/flex_route_preview.h"
 
 #include "host/base/numbers.h"
 
@@ -66,15 +68,21 @@ int KDuctCore_PlaceRiserMode2(dragdata* drag, CKDuctView& palette, host::ObjectI
                               const host::Point3d& start, const host::Point3d& end)
 {
     tarvo::duct::flex::KDuctDragState& state = tarvo::duct::flex::KDuctDragSetupState().drag;
-    host::Entity* band = drag != nullptr && drag->drag != nullptr && drag->drag->Length() > 0
-                             ? drag->drag->At(drag->drag->Length() - 1)
-                             : nullptr;
     state.joinPreview = true;
     const host::Point3d points[2] = {end, start};
     (void)KDuctCore_DrawRoutePreview(16, drag, points, 2, palette);
     state.joinPreview = false;
-    (void)KDuctCore_PreviewEquipmentRiser(drag, palette, band, lastPart);
-    (void)KDuctCore_Preview45Symbol(drag, palette, band, lastPart);
+    // The updaters read their position and direction from a line from the equipment back along
+    // the segment, which was committed before the join: the line and its piece leave the drag
+    // again before the riser's commit.
+    if (drag != nullptr && drag->drag != nullptr) {
+        const int previews = drag->drag->Length();
+        host::Entity* band = KDuctCore_AppendRubberBand(end, start, drag, palette);
+        (void)KDuctCore_PreviewEquipmentRiser(drag, palette, band, lastPart);
+        (void)KDuctCore_Preview45Symbol(drag, palette, band, lastPart);
+        while (drag->drag->Length() > previews)
+            drag->drag->Remove(drag->drag->Length() - 1, 1);
+    }
     (void)KDuctCore_CommitRoute(drag, routeParts, &palette, 1, nullptr, 1);
     return 0;
 }
@@ -119,7 +127,7 @@ int KDuctCore_ComputeRouteJoint(dragdata* /*drag*/, const host::ObjectIdList& ro
     const int targetHeight = host::WtoI(tarvo::duct::AttrText(target, L"S401").c_str());
     const int routeHeight = host::WtoI(KDuctCore_GetCenterHeightText(palette).c_str());
     if (routeHeight == targetHeight)
-        jointKind = atTargetEnd ? 1 : 3;
+        jointKind = atTargetEnd ? 0 : 1;
     else
         jointKind = atTargetEnd ? 4 : 23;
     return 0;

@@ -112,7 +112,7 @@ int KDuctCore_StartFromPiece(int flag, dragdata* data, host::Point3d& start, CDr
         }
     }
     const host::Point3d points[5] = {start, p1, p2, base, cursor};
-    (void)KDuctCore_BuildRoutePreview(previewKind, data, points, 5, palette);
+    (void)KDuctCore_DrawRoutePreview(previewKind, data, points, 5, palette);
     return 0;
 }
 

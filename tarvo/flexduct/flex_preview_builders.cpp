@@ -7,13 +7,6 @@
 
 namespace {
 
-// Stands where the whole preview of a kind is not drawn yet: owner "Flexible-duct previews follow
-// the cursor".
-int DrawNoFittingPreview()
-{
-    return 0;
-}
-
 host::Line* BandLine(host::Entity* rubberBand)
 {
     return dynamic_cast<host::Line*>(rubberBand);
@@ -175,10 +168,4 @@ int KDuctCore_Preview90Symbol(dragdata* drag, CKDuctView& palette, host::Entity*
         host::ObjectId lastPart)
 {
     return KDuctCore_DragRoute90Elbow(drag, palette, BandLine(rubberBand), lastPart);
-}
-
-int KDuctCore_DrawRoutePreview(int /*kind*/, dragdata* /*drag*/, const host::Point3d* /*points*/,
-                               int /*count*/, CKDuctView& /*palette*/)
-{
-    return DrawNoFittingPreview();
 }

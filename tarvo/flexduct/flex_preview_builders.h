@@ -67,11 +67,3 @@ int KDuctCore_Preview45Symbol(dragdata* drag, CKDuctView& palette, host::Entity*
 int KDuctCore_Preview90Symbol(dragdata* drag, CKDuctView& palette, host::Entity* rubberBand,
                               host::ObjectId lastPart);
 
-// The preview entry of the drag callbacks (route start, segment drag, join, undo): draws the
-// fitting preview of a preview kind through the points (count of them). It draws none yet and
-// returns 0; the drag keeps its previews. The whole preview of a kind is built by
-// KDuctCore_BuildRoutePreview (tarvo/flexduct/preview), which replaces the drag's preview list;
-// the callbacks' handling of that list still counts on their own pieces staying: owner
-// "Flexible-duct previews follow the cursor".
-int KDuctCore_DrawRoutePreview(int kind, dragdata* drag, const host::Point3d* points, int count,
-                               CKDuctView& palette);

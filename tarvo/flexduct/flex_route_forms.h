@@ -111,8 +111,9 @@ void KDuctCore_SetCenterHeight(CKDuctView& palette, int height);
 // takes the target and the members of the target's own route group (KDuctCore_MergeRouteGroups).
 // Nothing when the last part has no route group.
 void KDuctCore_LinkToLastPart(host::ObjectId lastPart, host::ObjectId target);
-// A riser to equipment in riser mode 2: the riser and its 45-degree fitting previewed (the
-// builders draw no fitting yet) and committed (KDuctCore_CommitRoute, flag 1). 0.
+// A riser to equipment in riser mode 2: the riser and its 45-degree fitting previewed at the
+// equipment (end), turned back along the segment towards start, and committed
+// (KDuctCore_CommitRoute, flag 1); the segment itself was committed before. 0.
 int KDuctCore_PlaceRiserMode2(dragdata* drag, CKDuctView& palette,
                               host::ObjectIdList& routeParts, host::ObjectId lastPart,
                               host::ObjectId equipment, const host::Point3d& start,
@@ -127,10 +128,11 @@ int KDuctCore_LinkPartner(host::ObjectId piece, host::ObjectId partner,
 // The joint between the route's last piece (the list's last route piece) and the located route
 // piece (the drag state's located target), from their first two connection points: points[0]
 // where their axes meet in plan (point when they run parallel), points[1] the last piece's end
-// away from it, points[2] and points[3] the target's ends, nearer first. The joint kind: at the
-// same height (palette FL against the target's S401) 1 for an elbow at the target's end, 3 for
-// a tee on it; at another height 4 and 23, the same with a riser between. The join-preview flag
-// is set. 0; -1 with kind 0 when either has fewer than two connection points.
+// away from it, points[2] and points[3] the target's ends, nearer first. The joint kind is the
+// route preview kind the joint is drawn with: at the same height (palette FL against the
+// target's S401) 0 for the elbow at the target's end, 1 for the tee on it; at another height 4
+// (elbow with an incline pair) and 23 (riser tee). The join-preview flag is set. 0; -1 with kind
+// 0 when either has fewer than two connection points.
 int KDuctCore_ComputeRouteJoint(dragdata* drag, const host::ObjectIdList& routeParts,
                                 CKDuctView& palette, int flag, int& jointKind,
                                 const host::Point3d& point, host::Point3d (&points)[4]);

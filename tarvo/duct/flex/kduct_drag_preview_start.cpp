@@ -11,6 +11,7 @@
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_preview_builders.h"
+#include "tarvo/flexduct/preview/flex_route_preview.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/intersections.h"
@@ -95,17 +96,18 @@ int FitStartFittingToTargetIn(dragdata* drag, const host::ObjectIdList& routePar
         ReplaceKDuctRouteCallbacks(&KDuctCore_RouteEndPointCallback);
         KDuctDragSetupState().drag.endPointTarget = corrected;
     }
-    const int before = dragObject.Length();
     const host::Point3d drawn[] = {corrected, snapPoint, pieceStart, pieceEnd,
                                    palette.m_dragBasePoint};
     (void)KDuctCore_DrawRoutePreview(row->previewKind, drag, drawn, row->usesBasePoint ? 5 : 2,
                                      palette);
-    (void)KDuctCore_AppendRubberBand(corrected, snapPoint, drag, palette);
+    // The builder replaced the previews with the kind's pieces; the new band pair follows them.
+    const host::Entity* bandLine = KDuctCore_AppendRubberBand(corrected, snapPoint, drag, palette);
     palette.m_dragBasePoint = corrected;
-    // The double-line check shows the piece of a new pair and hides its line, or the reverse.
-    if (dragObject.Length() != before && dragObject.Length() >= before + 2) {
-        dragObject.SetEntEnable(before, palette.m_lineToggle ? 1 : 0);
-        dragObject.SetEntEnable(before + 1, palette.m_lineToggle ? 0 : 1);
+    // The double-line check shows the piece of the new pair and hides its line, or the reverse.
+    const int pair = dragObject.Length() - 2;
+    if (bandLine != nullptr && pair >= 0) {
+        dragObject.SetEntEnable(pair, palette.m_lineToggle ? 1 : 0);
+        dragObject.SetEntEnable(pair + 1, palette.m_lineToggle ? 0 : 1);
     }
     return 0;
 }

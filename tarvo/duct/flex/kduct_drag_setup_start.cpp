@@ -30,8 +30,10 @@
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_picked_start.h"
 #include "tarvo/flexduct/flex_preview_builders.h"
+#include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/flexduct/flex_start_forms.h"
+#include "tarvo/flexduct/preview/flex_route_preview.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
@@ -93,6 +95,8 @@ void ResetFromPalette(KDuctDragState& state, CKDuctView& palette)
     state.startTopHeight = state.startTopHeight2 = 0.0;
     state.equipmentStart = state.endRiser = false;
     KDuctCore_ClearPartTables();
+    // The route starts with the palette's material: only a later change of it is a change.
+    state.currentMaterialNumber = KDuctCore_ReadPaletteValues(palette).materialNumber;
     state.previousMaterialNumber = state.currentMaterialNumber;
     (void)KDuctCore_ResetSymbolLength();
     state.refreshCount = -1;

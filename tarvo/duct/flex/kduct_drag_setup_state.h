@@ -145,6 +145,11 @@ struct KDuctDragState {
     int lastSideCounter = 0;
     int lastBranchCounter = 0;
     int lastPartPreviewKind = -1;  // asked of the preview builder at the last rebuild (-1 none)
+    // Where the pointer stood when the last pointer move put the drag point back on the base
+    // point (the first rebuild or the alignment reset); cleared by every other move. A click on
+    // that same spot brings no move of its own, so the accept takes this point.
+    bool pointerBeforePlacementSet = false;
+    host::Point3d pointerBeforePlacement;
     // The plan symbols a riser-symbol join made and their partners in the linked section
     // drawing (null when none), two parallel lists the section code reads.
     host::ObjectIdList planSymbols;

@@ -26,6 +26,7 @@
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/flexduct/flex_start_forms.h"
+#include "tarvo/flexduct/preview/flex_route_preview.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 
 #include "host/base/numbers.h"
@@ -202,7 +203,14 @@ void JoinAcrossPiece(KDuctJoinCall& call, host::ObjectId last, host::ObjectId ta
     host::Point3d jointPoints[4];
     (void)KDuctCore_ComputeRouteJoint(call.drag, parts, palette, 0, jointKind, call.accepted,
                                       jointPoints);
-    (void)KDuctCore_DrawRoutePreview(jointKind, call.drag, jointPoints, 4, palette);
+    // A corner at the target's end (kinds 0 and 4) turns from the last piece's far end to the
+    // target's far end; a tee on the target (1 and 23) takes both of the target's ends.
+    if (jointKind == 0 || jointKind == 4) {
+        const host::Point3d cornerPoints[3] = {jointPoints[0], jointPoints[1], jointPoints[3]};
+        (void)KDuctCore_DrawRoutePreview(jointKind, call.drag, cornerPoints, 3, palette);
+    } else {
+        (void)KDuctCore_DrawRoutePreview(jointKind, call.drag, jointPoints, 4, palette);
+    }
     state.joinPreview = false;
 
     const std::size_t targetIndex = parts.size();

@@ -24,6 +24,7 @@
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/flexduct/flex_start_forms.h"
+#include "tarvo/flexduct/preview/flex_route_preview.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -40,13 +41,34 @@
 namespace tarvo::duct::flex {
 namespace {
 
-// The drag's last preview, the rubber band the builders draw against; null without one.
-host::Entity* JoinRubberBand(const dragdata* drag)
-{
-    if (drag == nullptr || drag->drag == nullptr || drag->drag->Length() == 0)
-        return nullptr;
-    return drag->drag->At(drag->drag->Length() - 1);
-}
+// The line the riser updaters read their position and direction from: from the joined part
+// back along the segment, as a run that starts on that part. The segment was committed before
+// the join, so the line and its piece leave the drag again before the joint's commit.
+class JoinGuideBand {
+public:
+    explicit JoinGuideBand(const KDuctJoinCall& call) : drag_(call.drag)
+    {
+        if (drag_ == nullptr || drag_->drag == nullptr)
+            return;
+        first_ = drag_->drag->Length();
+        band = KDuctCore_AppendRubberBand(call.bandEnd, call.bandStart, drag_, *call.palette);
+    }
+    ~JoinGuideBand()
+    {
+        if (drag_ == nullptr || drag_->drag == nullptr)
+            return;
+        while (drag_->drag->Length() > first_)
+            drag_->drag->Remove(drag_->drag->Length() - 1, 1);
+    }
+    JoinGuideBand(const JoinGuideBand&) = delete;
+    JoinGuideBand& operator=(const JoinGuideBand&) = delete;
+
+    host::Entity* band = nullptr;
+
+private:
+    dragdata* drag_;
+    int first_ = 0;
+};
 
 // The current document has linked section drawings and is not one itself.
 bool PlanWithSections()
@@ -60,11 +82,18 @@ bool PlanWithSections()
 host::ObjectId RebuildPieceTo(KDuctJoinCall& call, host::ObjectId piece, const host::Point3d& end)
 {
     const host::Point3d start = PieceFirstEnd(piece);
-    // An end on the piece's start (a part without connection points) would leave no piece.
-    if (start.DistanceTo(end) <= 0.5)
+    // An end on the piece's start (a part without connection points) would leave no piece; an
+    // end where the piece already ends leaves nothing to change.
+    const std::vector<host::Point3d> ends = tarvo::duct::ConnectPointsOf(piece);
+    const bool reachesEnd = std::any_of(ends.begin(), ends.end(), [&](const host::Point3d& p) {
+        return p.DistanceTo(end) <= 0.5;
+    });
+    if (start.DistanceTo(end) <= 0.5 || reachesEnd)
         return {};
+    // From the first end itself: the fitting just committed sits on the piece's other end, which
+    // the rebuild by the attached end would keep instead.
     const host::ObjectId rebuilt =
-        RuleComn_rootMerge(&KDuctCore_MakePieceAlongLine, piece, start, end, 2, 2);
+        RuleComn_rootMerge(&KDuctCore_MakePieceAlongLine, piece, start, end, 0, 2);
     ReplaceRebuiltPiece(call, piece, rebuilt);
     return rebuilt;
 }
@@ -114,16 +143,19 @@ void JoinEquipmentWithRiser(KDuctJoinCall& call, host::ObjectId equipment,
     KDuctDragState& state = *call.state;
     host::ObjectIdList& parts = *call.routeParts;
     CKDuctView& palette = *call.palette;
-    host::Entity* band = JoinRubberBand(call.drag);
     state.pendingPreviewKind = 16;
     state.joinPreview = true;
     const host::Point3d previewPoints[2] = {call.bandEnd, call.bandStart};
     (void)KDuctCore_DrawRoutePreview(16, call.drag, previewPoints, 2, palette);
     state.joinPreview = false;
-    if (state.pendingPreviewKind == 16)
-        (void)KDuctCore_PreviewEquipmentRiser(call.drag, palette, band, formerLast);
-    else if (state.pendingPreviewKind == 17)
-        (void)KDuctCore_PreviewEquipmentRiserStretch(call.drag, palette, band, formerLast);
+    {
+        const JoinGuideBand guide(call);
+        if (state.pendingPreviewKind == 16)
+            (void)KDuctCore_PreviewEquipmentRiser(call.drag, palette, guide.band, formerLast);
+        else if (state.pendingPreviewKind == 17)
+            (void)KDuctCore_PreviewEquipmentRiserStretch(call.drag, palette, guide.band,
+                                                         formerLast);
+    }
     parts.push_back(equipment);
     state.locatedTarget = {};
     if (PlanWithSections() && parts.size() >= 2) {
@@ -190,13 +222,15 @@ void JoinToRiserSymbol(KDuctJoinCall& call, host::ObjectId target)
     (void)KDuctCore_DrawRoutePreview(18, call.drag, previewPoints, 2, palette);
     state.symbolAngleDeg = state.fittingAngleDeg = GetBlockRotationDegrees(target);
 
-    host::Entity* band = JoinRubberBand(call.drag);
-    if (ChooseRiserJoinFitting(palette.m_branchVariantCounter) == KDuctRiserJoinFitting::kTee) {
-        (void)KDuctCore_PreviewRiserTee(call.drag, palette, band, target);
-    } else {
-        state.joinPreview = false;
-        (void)KDuctCore_PreviewRiserInclineElbow(call.drag, palette, band, target);
-        state.joinPreview = true;
+    {
+        const JoinGuideBand guide(call);
+        if (ChooseRiserJoinFitting(palette.m_branchVariantCounter) == KDuctRiserJoinFitting::kTee) {
+            (void)KDuctCore_PreviewRiserTee(call.drag, palette, guide.band, target);
+        } else {
+            state.joinPreview = false;
+            (void)KDuctCore_PreviewRiserInclineElbow(call.drag, palette, guide.band, target);
+            state.joinPreview = true;
+        }
     }
 
     const host::ObjectId formerLast = LastRoutePieceOf(parts, parts.size());

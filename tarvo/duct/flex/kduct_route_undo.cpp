@@ -20,6 +20,7 @@
 #include "tarvo/flexduct/flex_preview_builders.h"
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
+#include "tarvo/flexduct/preview/flex_route_preview.h"
 
 #include "host/base/numbers.h"
 

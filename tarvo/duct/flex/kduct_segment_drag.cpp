@@ -195,6 +195,9 @@ int KDuctCore_RouteSegmentCallback(dragdata* drag, host::ObjectIdList& routePart
     RunSegmentPrelude(*drag, state);
     if (SegRubberBand(*drag->drag) == nullptr)
         return kSegNotLine;
+    // Only a move that puts the drag point back on the base point leaves this set.
+    if (accepted == 0)
+        state.pointerBeforePlacementSet = false;
     if (accepted != 0)
         return AcceptSegmentPoint(*drag, routeParts, *palette);
     if (!drag->locate.ids.empty())

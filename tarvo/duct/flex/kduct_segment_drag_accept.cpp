@@ -17,6 +17,7 @@
 #include "tarvo/flexduct/flex_preview_builders.h"
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
+#include "tarvo/flexduct/preview/flex_route_preview.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/line.h"
@@ -123,6 +124,13 @@ int AcceptSegmentPoint(dragdata& drag, host::ObjectIdList& routeParts, CKDuctVie
 {
     KDuctDragState& state = KDuctDragSetupState().drag;
     CDrag& dragObject = *drag.drag;
+    // The last move put the drag point back on the base point and no move came since: the click
+    // is where the pointer stood, so the band and its piece follow it once more before the accept.
+    if (state.pointerBeforePlacementSet) {
+        drag.point = state.pointerBeforePlacement;
+        (void)FollowPointer(drag, routeParts, palette);
+        state.pointerBeforePlacementSet = false;
+    }
     DuctCore_SetDragColor(dragObject, 0);
     palette.m_sizeListsEnabled = true;
     state.locatedStart = false;

@@ -14,6 +14,7 @@
 #include "tarvo/flexduct/flex_preview_builders.h"
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
+#include "tarvo/flexduct/preview/flex_route_preview.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
@@ -177,6 +178,12 @@ void SettleLevelAndRiser(const host::ObjectIdList& routeParts, CKDuctView& palet
     }
 }
 
+void RememberPointerBeforePlacement(const dragdata& drag, KDuctDragState& state)
+{
+    state.pointerBeforePlacementSet = true;
+    state.pointerBeforePlacement = drag.point;
+}
+
 // Step 7.6 on the first rebuild after the start, and the reset of the side alignment later.
 bool PlaceAtSidePoint(dragdata& drag, CKDuctView& palette, KDuctDragState& state)
 {
@@ -187,6 +194,7 @@ bool PlaceAtSidePoint(dragdata& drag, CKDuctView& palette, KDuctDragState& state
                                                 : palette.m_dragBasePoint;
         SegSetBasePoint(drag, palette, point);
         (void)host::SetVarPoint(L"LASTPOINT", point);
+        RememberPointerBeforePlacement(drag, state);
         drag.point = point;
         return false;
     }
@@ -196,6 +204,7 @@ bool PlaceAtSidePoint(dragdata& drag, CKDuctView& palette, KDuctDragState& state
     state.rememberedSideMode = 2;
     const host::Point3d base = palette.m_dragBasePoint;
     SegSetBasePoint(drag, palette, base);
+    RememberPointerBeforePlacement(drag, state);
     drag.point = base;
     return true;
 }
@@ -308,11 +317,13 @@ void RedrawLastPartPreview(dragdata& drag, const host::ObjectIdList& routeParts,
     if (pick.fromFarEnd && hasEnds)
         from = p.DistanceTo(first) >= p.DistanceTo(second) ? first : second;
     state.lastPartPreviewKind = pick.kind;
-    // The builder replaces the drag's previews with the fitting and a new rubber band from the
-    // chosen point; a kind it does not draw leaves the previews as they are.
+    // The builder replaces the drag's previews with the fitting; the rubber band the segment
+    // drag follows goes back after it, from the chosen point. A kind it does not draw leaves the
+    // previews as they are.
     if (pick.kind >= 0) {
         const host::Point3d points[] = {from, drag.point};
         (void)KDuctCore_DrawRoutePreview(pick.kind, &drag, points, 2, palette);
+        (void)KDuctCore_AppendRubberBand(from, drag.point, &drag, palette);
     }
 }
 

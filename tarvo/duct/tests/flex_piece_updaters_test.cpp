@@ -74,7 +74,7 @@ protected:
 
     void Draw(int kind, std::vector<Point3d> points)
     {
-        ASSERT_EQ(KDuctCore_BuildRoutePreview(kind, &drag_.Data(), points.data(),
+        ASSERT_EQ(KDuctCore_DrawRoutePreview(kind, &drag_.Data(), points.data(),
                                              static_cast<int>(points.size()), palette_),
                   0);
     }

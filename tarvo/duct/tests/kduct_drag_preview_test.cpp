@@ -26,6 +26,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -365,16 +367,18 @@ TEST_F(KDuctDragPreviewTest, AStartFittingIsRebuiltOnlyForATagOfTheTable)
     host::Point3d a;
     host::Point3d b;
     ASSERT_EQ(RuleComn_rootPoint(piece, a, b, false), 0);
+    // A rebuilt start fitting is the preview kind's pieces (by their tags) and a new band pair.
     struct Case {
         const wchar_t* tag;
         bool rebuilt;
         bool armsEndPoint;
+        std::vector<std::wstring> pieceTags;
     };
     const Case cases[] = {
-        {L"ZZZ elbow", false, false},
-        {L"LXX elbow", true, true},
-        {L"TXX tee", true, false},
-        {L"QLX elbow", false, false},
+        {L"ZZZ elbow", false, false, {}},
+        {L"LXX elbow", true, true, {L"LXX", L"BXX"}},
+        {L"TXX tee", true, false, {L"TXX"}},
+        {L"QLX elbow", false, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.tag));
@@ -387,8 +391,15 @@ TEST_F(KDuctDragPreviewTest, AStartFittingIsRebuiltOnlyForATagOfTheTable)
         const int before = drag->Length();
         EXPECT_EQ(KDuctCore_FitStartFittingToTarget(&drag->Data(), {piece}, palette, {500, 500, 0}),
                   0);
-        EXPECT_EQ(drag->Length(), c.rebuilt ? before + 2 : before);
+        const int pieces = static_cast<int>(c.pieceTags.size());
+        EXPECT_EQ(drag->Length(), c.rebuilt ? pieces + 2 : before);
         if (c.rebuilt) {
+            for (int i = 0; i < pieces && i < drag->Length(); ++i) {
+                std::wstring text;
+                (void)drag->At(i, nullptr, &text);
+                EXPECT_EQ(text.substr(0, text.find(L' ')), c.pieceTags[static_cast<std::size_t>(i)])
+                    << i;
+            }
             ASSERT_NE(RubberBand(), nullptr);
             EXPECT_TRUE(Same(RubberBand()->End(), host::Point3d(500, 500, 0)));
             EXPECT_TRUE(Same(RubberBand()->Start(), palette.m_dragBasePoint));

@@ -91,16 +91,31 @@ protected:
                "\n'KXTEST_KATOU_PEEK\n@key ESC\n";
     }
 
+    // The same with two moves: the first (to halfway) finds a symbol in front of the band and
+    // new palette values, so it rebuilds the last part's fitting preview, which replaces the
+    // drag's previews. The reducer is put in front of the band again after it; the second move,
+    // with the values unchanged, keeps the previews and reads it.
+    static std::string RunAfterRebuild(const std::string& click, int mode, int counter,
+                                       int reducer, const std::string& halfway,
+                                       const std::string& move)
+    {
+        const std::string set = "'KXTEST_KATOU_SET\n" + std::to_string(mode) + "\n" +
+                                std::to_string(counter) + "\n0\n" + std::to_string(reducer) +
+                                "\n";
+        return "KX_MAKE_KATOU\n@click " + click + "\n" + set + "@move " + halfway + "\n" + set +
+               "@move " + move + "\n'KXTEST_KATOU_PEEK\n@key ESC\n";
+    }
+
     std::string output;
 };
 
 TEST_F(KDuctDragScriptTest, TheReducerOffsetSignFollowsTheSideCounter)
 {
     const std::vector<Band> bands = Run({
-        OneRun("2000,0", 2, 1, 0, 1, "3000,0"),
-        OneRun("2000,0", 2, 2, 0, 1, "3000,0"),
-        OneRun("2000,0", 2, 0, 0, 1, "3000,0"),
-        OneRun("2000,0", 2, 1, 0, 0, "3000,0"),  // no reducer in front of the band
+        RunAfterRebuild("2000,0", 2, 1, 1, "2500,0", "3000,0"),
+        RunAfterRebuild("2000,0", 2, 2, 1, "2500,0", "3000,0"),
+        RunAfterRebuild("2000,0", 2, 0, 1, "2500,0", "3000,0"),
+        RunAfterRebuild("2000,0", 2, 1, 0, "2500,0", "3000,0"),  // no reducer before the band
     });
     ASSERT_EQ(bands.size(), 4u) << output;
     // The segment drag takes the palette's W as the current width before the band is placed

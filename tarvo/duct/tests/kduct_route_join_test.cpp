@@ -15,6 +15,7 @@
 #include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/flex/kduct_route_join_steps.h"
 #include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -221,13 +222,13 @@ TEST_F(KDuctRouteJoinTest, TheJointKindFollowsWhereAndAtWhichHeightTheRouteMeets
          {1000, 0, 0},
          {1000, 1000, 0},
          L"2500",
-         1,
+         0,
          {1000, 0, 0}},
         {"on the target's middle, same height",
          {1000, -500, 0},
          {1000, 500, 0},
          L"2500",
-         3,
+         1,
          {1000, 0, 0}},
         {"at the target's end, another height",
          {1000, 1000, 0},
@@ -270,7 +271,7 @@ TEST_F(KDuctRouteJoinTest, TheJointKindFollowsWhereAndAtWhichHeightTheRouteMeets
     EXPECT_EQ(kind, 0);
 }
 
-TEST_F(KDuctRouteJoinTest, AnElbowJointStretchesTheLastPieceToTheTargetsEnd)
+TEST_F(KDuctRouteJoinTest, AnElbowJointStretchesTheLastPieceToTheElbowAtTheTargetsEnd)
 {
     const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
     const host::ObjectId target = FlexPiece({1000, 0, 0}, {1000, 1000, 0});
@@ -278,56 +279,58 @@ TEST_F(KDuctRouteJoinTest, AnElbowJointStretchesTheLastPieceToTheTargetsEnd)
     palette.m_undoIds = {last};
     Join(target, {990, 0, 0});
 
-    EXPECT_EQ(State().jointKind, 1);
+    EXPECT_EQ(State().jointKind, 0);
     EXPECT_EQ(State().targetS120, L"150");
     EXPECT_FALSE(State().joinFlag);
-    ASSERT_EQ(palette.m_routePartIds.size(), 2u);
-    EXPECT_EQ(palette.m_routePartIds.back(), target);
-    const host::ObjectId stretched = palette.m_routePartIds.front();
+    // The stretched piece, the located piece joined to the elbow, and the elbow at the corner.
+    ASSERT_EQ(palette.m_routePartIds.size(), 3u);
+    const host::ObjectId stretched = palette.m_routePartIds[0];
     EXPECT_NE(stretched, last);
     EXPECT_TRUE(Erased(last));
-    EXPECT_EQ(palette.m_undoIds, (host::ObjectIdList{stretched}));
     const std::vector<Point3d> ends = Ends(stretched);
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_TRUE(Near(ends[0], {0, 0, 0}) && Near(ends[1], {1000, 0, 0})) << ends[1].x;
-    EXPECT_FALSE(Erased(target));
+
+    const host::ObjectId joined = palette.m_routePartIds[1];
+    const std::vector<Point3d> targetEnds = Ends(joined);
+    ASSERT_EQ(targetEnds.size(), 2u);
+    EXPECT_TRUE(Near(targetEnds[0], {1000, 0, 0}) && Near(targetEnds[1], {1000, 1000, 0}));
+    EXPECT_EQ(Attr(joined, L"S120"), L"150");
+    EXPECT_EQ(Attr(joined, L"S401"), L"2500");
+
+    const host::ObjectId elbow = palette.m_routePartIds[2];
+    EXPECT_EQ(KDuctCore_GetPartKindDetail(elbow), 2) << "an elbow symbol";
+    for (const Point3d& end : Ends(elbow))
+        EXPECT_TRUE(Near(end, {1000, 0, 0}));
+    EXPECT_FALSE(Ends(elbow).empty());
+    EXPECT_EQ(palette.m_undoIds, (host::ObjectIdList{stretched, elbow}));
 }
 
 TEST_F(KDuctRouteJoinTest, ThePartsOfTheJointTakeTheLocatedPiecesTypeAndMaterial)
 {
-    // A straight-piece template for the joint's segment, which the commit makes and records.
-    const std::filesystem::path folder = Installation() / "Parts" / "経路" / "試験";
-    std::filesystem::create_directories(folder);
-    std::wstring text;
-    int number = 1;
-    for (const wchar_t* item :
-         {L"S016|MARU|1", L"S041|MARU|1", L"S120|0|6", L"S401|0|6", L"S402|0|6", L"S304|0|6"})
-        text += std::wstring(L"直管|直管|") + item + L"|1|" + std::to_wstring(number++) + L"|1|\n";
-    auto bytes = host::Encode(text, host::TextEncoding::Cp932);
-    ASSERT_TRUE(bytes);
-    WriteBytes(folder / "直管.csv", *bytes);
+    // The fitting tables the elbow's preview names, which the commit records it from.
+    std::error_code error;
+    std::filesystem::copy(std::filesystem::path(KX_SOURCE_ROOT) / "data" / "Parts" /
+                              std::filesystem::u8path("経路部品"),
+                          Installation() / "Parts" / std::filesystem::u8path("経路部品"),
+                          std::filesystem::copy_options::recursive, error);
+    ASSERT_FALSE(error) << error.message();
     host::ClearFileCache();
-    palette.m_previewTag = L"C:\\kx\\Parts\\経路\\試験\\直管.csv";
     palette.m_lineToggle = true;
     palette.m_strUseCode = L"SA";
-
     const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
     const host::ObjectId target =
         FlexPiece({1000, 0, 0}, {1000, 1000, 0}, {{L"STYP", L"一般"}, {L"SZAI", L"亜鉛鉄板"}});
-    // The joint's segment is still in the drag when the join commits it.
-    ASSERT_NE(KDuctCore_AppendRubberBand({990, 0, 0}, {1000, 0, 0}, &drag->Data(), palette),
-              nullptr);
-    drag->SetEntEnable(drag->Length() - 2, 1);
-    drag->SetEntEnable(drag->Length() - 1, 0);
     palette.m_routePartIds = {last};
     Join(target, {990, 0, 0});
 
-    // The commit lists what it made after the target.
-    const auto at = std::find(palette.m_routePartIds.begin(), palette.m_routePartIds.end(), target);
-    ASSERT_NE(at, palette.m_routePartIds.end());
-    const host::ObjectIdList made(at + 1, palette.m_routePartIds.end());
-    ASSERT_FALSE(made.empty()) << "the joint's segment was committed";
-    for (const host::ObjectId id : made) {
+    // The located piece, joined to the elbow, keeps its records; the elbow after it takes them.
+    ASSERT_EQ(palette.m_routePartIds.size(), 3u);
+    const host::ObjectId joined = palette.m_routePartIds[1];
+    const host::ObjectId elbow = palette.m_routePartIds[2];
+    EXPECT_EQ(KDuctCore_GetPartKindDetail(elbow), 2);
+    for (const host::ObjectId id : {joined, elbow}) {
+        SCOPED_TRACE(id == joined ? "joined" : "elbow");
         EXPECT_EQ(Attr(id, L"STYP"), L"一般");
         EXPECT_EQ(Attr(id, L"SZAI"), L"亜鉛鉄板");
     }
@@ -335,17 +338,40 @@ TEST_F(KDuctRouteJoinTest, ThePartsOfTheJointTakeTheLocatedPiecesTypeAndMaterial
     EXPECT_FALSE(State().joinFlag);
 }
 
-TEST_F(KDuctRouteJoinTest, ARiserWalkThatMeetsNoRiserEndKeepsThePiece)
+TEST_F(KDuctRouteJoinTest, AJointAtAnotherHeightCommitsItsRiserAndStretchesThePieceToIt)
 {
+    struct Entry {
+        int detail;
+        std::vector<Point3d> ends;
+    };
     struct Case {
         const char* what;
         Point3d b1, b2;
         const wchar_t* height;
         int kind;
+        std::vector<Entry> route;  // the route part list after the join
     };
+    const Point3d joint(1000, 0, 0);
     const Case cases[] = {
-        {"kind 4: at the end, another height", {1000, 0, 0}, {1000, 1000, 0}, L"2000", 4},
-        {"kind 23: on the middle, another height", {1000, -500, 0}, {1000, 500, 0}, L"2800", 23},
+        {"kind 4: at the end, another height: the elbow and its riser end",
+         {1000, 0, 0},
+         {1000, 1000, 0},
+         L"2000",
+         4,
+         {{1, {{0, 0, 0}, joint}},
+          {1, {joint, {1000, 1000, 0}}},
+          {2, {joint, joint}},
+          {51, {joint, joint}}}},
+        {"kind 23: on the middle, another height: the piece split at the riser tee",
+         {1000, -500, 0},
+         {1000, 500, 0},
+         L"2800",
+         23,
+         {{1, {{0, 0, 0}, joint}},
+          {1, {{1000, -500, 0}, joint}},
+          {1, {joint, {1000, 500, 0}}},
+          {52, {joint, joint, joint}},
+          {51, {joint, joint}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -354,11 +380,21 @@ TEST_F(KDuctRouteJoinTest, ARiserWalkThatMeetsNoRiserEndKeepsThePiece)
         palette.m_routePartIds = {last};
         Join(target, {990, 0, 0});
         EXPECT_EQ(State().jointKind, c.kind);
-        EXPECT_EQ(palette.m_routePartIds, (host::ObjectIdList{last, target}));
-        EXPECT_FALSE(Erased(last)) << "the piece is not rebuilt";
-        const std::vector<Point3d> ends = Ends(last);
-        ASSERT_EQ(ends.size(), 2u);
-        EXPECT_TRUE(Near(ends[1], {990, 0, 0}));
+        EXPECT_TRUE(Erased(last)) << "the last piece is rebuilt to the riser";
+        const host::ObjectIdList& parts = palette.m_routePartIds;
+        ASSERT_EQ(parts.size(), c.route.size());
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(KDuctCore_GetPartKindDetail(parts[i]), c.route[i].detail);
+            const std::vector<Point3d> ends = Ends(parts[i]);
+            ASSERT_EQ(ends.size(), c.route[i].ends.size());
+            for (std::size_t e = 0; e < ends.size(); ++e)
+                EXPECT_TRUE(Near(ends[e], c.route[i].ends[e])) << ends[e].x << "," << ends[e].y;
+        }
+        // The located piece, and both halves of a split one, keep its height.
+        for (std::size_t i = 1; i < parts.size(); ++i)
+            if (KDuctCore_GetPartKindDetail(parts[i]) == 1)
+                EXPECT_EQ(Attr(parts[i], L"S401"), c.height);
         EXPECT_TRUE(State().locatedTarget.IsNull());
     }
 }
@@ -401,7 +437,7 @@ TEST_F(KDuctRouteJoinTest, AnUprightTargetInASectionTakesItsFlipFromThePlanPartn
     EXPECT_FALSE(duct::flex::SectionFlipFromPartner(alone, false));
 }
 
-TEST_F(KDuctRouteJoinTest, ARiserJointStretchesThePieceToTheRiserEndTheWalkMeets)
+TEST_F(KDuctRouteJoinTest, OnALongRouteTheRiserWalkTakesTheLocatedPieceThatReachesTheRiserEnd)
 {
     const host::ObjectId piece = FlexPiece({0, 0, 0}, {990, 0, 0});
     const host::ObjectId riserEnd =
@@ -410,16 +446,24 @@ TEST_F(KDuctRouteJoinTest, ARiserJointStretchesThePieceToTheRiserEndTheWalkMeets
     palette.m_routePartIds = {piece, riserEnd};
     Join(target, {990, 0, 0});
 
+    // The joint's elbow and riser end make the list longer than four: the walk takes the first
+    // piece from the end, the located one, which already reaches the riser end at the joint.
     EXPECT_EQ(State().jointKind, 4);
-    ASSERT_EQ(palette.m_routePartIds.size(), 3u);
-    EXPECT_EQ(palette.m_routePartIds[1], riserEnd);
-    EXPECT_EQ(palette.m_routePartIds[2], target);
-    const host::ObjectId stretched = palette.m_routePartIds[0];
-    EXPECT_NE(stretched, piece);
-    EXPECT_TRUE(Erased(piece));
-    const std::vector<Point3d> ends = Ends(stretched);
-    ASSERT_EQ(ends.size(), 2u);
-    EXPECT_TRUE(Near(ends[0], {0, 0, 0}) && Near(ends[1], {1000, 0, 0})) << ends[1].x;
+    const host::ObjectIdList& parts = palette.m_routePartIds;
+    ASSERT_EQ(parts.size(), 5u);
+    EXPECT_EQ(parts[0], piece);
+    EXPECT_EQ(parts[1], riserEnd);
+    EXPECT_EQ(parts[2], target);
+    EXPECT_FALSE(Erased(piece) || Erased(target)) << "nothing is rebuilt";
+    const std::vector<Point3d> pieceEnds = Ends(piece);
+    ASSERT_EQ(pieceEnds.size(), 2u);
+    EXPECT_TRUE(Near(pieceEnds[1], {990, 0, 0}));
+    EXPECT_EQ(KDuctCore_GetPartKindDetail(parts[3]), 2);
+    EXPECT_EQ(KDuctCore_GetPartKindDetail(parts[4]), 51);
+    for (const host::ObjectId fitting : {parts[3], parts[4]}) {
+        ASSERT_FALSE(Ends(fitting).empty());
+        EXPECT_TRUE(Near(Ends(fitting).front(), {1000, 0, 0}));
+    }
 }
 
 TEST_F(KDuctRouteJoinTest, TheRiserWalkChoosesThePieceAndItsRiserEnd)
@@ -501,13 +545,20 @@ TEST_F(KDuctRouteJoinTest, ARiserSymbolJoinStretchesThePieceToTheRiserAndKeepsTh
     palette.m_routePartIds = {last};
     palette.m_branchVariantCounter = 4;
     State().previousDiameter = 125.0;
-    Join(riser, {990, 0, 0});
+    Join(riser, {1000, 0, 0});  // the segment ends snapped onto the riser
 
-    ASSERT_EQ(palette.m_routePartIds.size(), 2u);
-    EXPECT_EQ(palette.m_routePartIds.back(), riser);
+    // The riser tee at the riser, its branch towards the route; the piece ends at that branch.
+    ASSERT_EQ(palette.m_routePartIds.size(), 3u);
+    EXPECT_EQ(palette.m_routePartIds[1], riser);
+    const host::ObjectId tee = palette.m_routePartIds[2];
+    EXPECT_EQ(KDuctCore_GetPartKindDetail(tee), 52);
+    const std::vector<Point3d> teeEnds = Ends(tee);
+    ASSERT_EQ(teeEnds.size(), 3u);
+    EXPECT_TRUE(Near(teeEnds[0], {1000, 0, 0}) && Near(teeEnds[2], {1000, 0, 0}));
+    EXPECT_TRUE(Near(teeEnds[1], {800, 0, 0})) << teeEnds[1].x;
     const std::vector<Point3d> ends = Ends(palette.m_routePartIds.front());
     ASSERT_EQ(ends.size(), 2u);
-    EXPECT_TRUE(Near(ends[1], {1000, 0, 0})) << ends[1].x;
+    EXPECT_TRUE(Near(ends[0], {0, 0, 0}) && Near(ends[1], {800, 0, 0})) << ends[1].x;
     EXPECT_TRUE(Erased(last));
     EXPECT_EQ(State().pendingPreviewKind, 18);
     EXPECT_DOUBLE_EQ(State().symbolAngleDeg, 90.0);
@@ -524,8 +575,18 @@ TEST_F(KDuctRouteJoinTest, ARiserWithoutConnectionPointsLeavesThePiece)
     const host::ObjectId riser = Part(L"RBS-0002", {1000, 0, 0}, {});
     palette.m_routePartIds = {last};
     Join(riser, {990, 0, 0});
-    EXPECT_EQ(palette.m_routePartIds, (host::ObjectIdList{last, riser}));
+    // The incline elbow is placed where the route ends, which the piece already reaches.
+    ASSERT_EQ(palette.m_routePartIds.size(), 3u);
+    EXPECT_EQ(palette.m_routePartIds[0], last);
+    EXPECT_EQ(palette.m_routePartIds[1], riser);
+    const host::ObjectId elbow = palette.m_routePartIds[2];
+    EXPECT_EQ(KDuctCore_GetPartKindDetail(elbow), 51);
+    ASSERT_FALSE(Ends(elbow).empty());
+    EXPECT_TRUE(Near(Ends(elbow).front(), {990, 0, 0}));
     EXPECT_FALSE(Erased(last)) << "no piece of no length";
+    const std::vector<Point3d> ends = Ends(last);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_TRUE(Near(ends[1], {990, 0, 0}));
 }
 
 TEST_F(KDuctRouteJoinTest, ARiserJointInAPlanWithSectionsIsRecordedWithItsPartner)
@@ -554,9 +615,14 @@ TEST_F(KDuctRouteJoinTest, ARiserJointInAPlanWithSectionsIsRecordedWithItsPartne
         }
         palette.m_routePartIds = {last};
         Join(riser, {990, 0, 0});
-        EXPECT_EQ(State().planSymbols, (host::ObjectIdList{riser}));
-        EXPECT_EQ(State().planSymbolPartners,
-                  (host::ObjectIdList{c.linked ? counterpart : host::ObjectId{}}));
+        // The newest entry, the joint's fitting just made, is recorded; it has no counterpart
+        // yet, whatever the riser has.
+        ASSERT_EQ(palette.m_routePartIds.size(), 3u);
+        const host::ObjectId fitting = palette.m_routePartIds.back();
+        EXPECT_NE(fitting, riser);
+        EXPECT_EQ(KDuctCore_GetPartKindDetail(fitting), 51);
+        EXPECT_EQ(State().planSymbols, (host::ObjectIdList{fitting}));
+        EXPECT_EQ(State().planSymbolPartners, (host::ObjectIdList{host::ObjectId{}}));
         EXPECT_FALSE(State().riserJoinPlan);
         EXPECT_EQ(host::DocumentManager::Get().Current(), doc);
     }
@@ -643,39 +709,60 @@ TEST_F(KDuctRouteJoinTest, EquipmentAtAnotherHeightGetsARiserOnlyWhenTheRiserLis
         const char* what;
         int riserSelection;
         int riserMode;
-        bool stretched;
+        bool rebuilt;               // the route's piece is drawn again to the riser elbow
+        Point3d pieceEnd;
+        std::vector<int> after;     // the detailed kinds after the piece, in list order
+        std::vector<Point3d> elbow; // the riser elbow's connection points
         const wchar_t* s390;
         int previewKind;
+        bool endMemory;             // the commit took the equipment as the route's end
     };
+    const Point3d port(1000, 0, 0);
     const Case cases[] = {
-        {"riser 有: the piece reaches the equipment", 1, 0, true, L"1000", 16},
-        {"no riser: the equipment is only hidden against", 0, 0, false, L"", -1},
-        {"riser mode 2: the riser commits itself, no support", 0, 2, false, L"", -1},
+        {"riser 有: the elbow at the port, its other end towards the route, where the piece ends",
+         1, 0, true, {800, 0, 0}, {0, 51}, {{800, 0, 0}, port}, L"1000", 16, true},
+        {"no riser: the equipment is only hidden against", 0, 0, false, {990, 0, 0}, {0}, {},
+         L"", -1, false},
+        {"riser mode 2: the riser elbow committed at the port, no support", 0, 2, true, port,
+         {51, 0}, {port, port}, L"", -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
         const host::ObjectId equipment =
-            Part(L"KK-0001", {1000, 0, 0}, {{1000, 0, 0}}, {{L"S401", L"1500"}});
+            Part(L"KK-0001", port, {port}, {{L"S401", L"1500"}});
         palette.m_routePartIds = {last};
         State().riserSelection = c.riserSelection;
         State().riserMode = c.riserMode;
         State().pendingPreviewKind = -1;
-        Join(equipment, {990, 0, 0});
+        Join(equipment, port);  // the segment ends snapped onto the equipment's port
 
-        ASSERT_EQ(palette.m_routePartIds.size(), 2u);
-        EXPECT_EQ(palette.m_routePartIds.back(), equipment);
-        const host::ObjectId piece = palette.m_routePartIds.front();
-        EXPECT_EQ(piece != last, c.stretched);
-        EXPECT_EQ(Erased(last), c.stretched);
+        const host::ObjectIdList& parts = palette.m_routePartIds;
+        ASSERT_EQ(parts.size(), 1 + c.after.size());
+        const host::ObjectId piece = parts.front();
+        EXPECT_EQ(piece != last, c.rebuilt);
+        EXPECT_EQ(Erased(last), c.rebuilt);
         const std::vector<Point3d> ends = Ends(piece);
         ASSERT_EQ(ends.size(), 2u);
-        EXPECT_TRUE(Near(ends[1], c.stretched ? Point3d(1000, 0, 0) : Point3d(990, 0, 0)));
+        EXPECT_TRUE(Near(ends[0], {0, 0, 0}) && Near(ends[1], c.pieceEnd)) << ends[1].x;
+        for (std::size_t i = 0; i < c.after.size(); ++i) {
+            SCOPED_TRACE(i);
+            const host::ObjectId part = parts[i + 1];
+            EXPECT_EQ(KDuctCore_GetPartKindDetail(part), c.after[i]);
+            if (c.after[i] == 0) {
+                EXPECT_EQ(part, equipment);
+                continue;
+            }
+            const std::vector<Point3d> elbowEnds = Ends(part);
+            ASSERT_EQ(elbowEnds.size(), c.elbow.size());
+            for (std::size_t e = 0; e < elbowEnds.size(); ++e)
+                EXPECT_TRUE(Near(elbowEnds[e], c.elbow[e])) << elbowEnds[e].x;
+        }
         EXPECT_EQ(Attr(piece, L"S390"), c.s390);
         EXPECT_EQ(State().pendingPreviewKind, c.previewKind);
         EXPECT_TRUE(State().locatedTarget.IsNull());
-        // The riser's commit took the equipment as the route's end and put its flags down.
-        EXPECT_EQ(duct::flex::KDuctCommitMemoryState().endRiserPart == equipment, c.stretched);
+        EXPECT_EQ(duct::flex::KDuctCommitMemoryState().endRiserPart == equipment, c.endMemory);
+        // Whatever committed the riser put the equipment and end-riser flags down.
         EXPECT_FALSE(State().equipmentStart || State().endRiser);
         duct::flex::ResetKDuctCommitMemories();
     }
@@ -697,9 +784,11 @@ TEST_F(KDuctRouteJoinTest, ARiserToEquipmentInAPlanErasesThePiecesSectionPartner
     palette.m_routePartIds = {last};
     State().riserSelection = 1;
     const host::DocumentLock commandLock(*doc);
-    Join(equipment, {990, 0, 0});
+    Join(equipment, {1000, 0, 0});
     EXPECT_TRUE(Erased(partner)) << "the section side is drawn again from the plan";
-    EXPECT_EQ(palette.m_routePartIds.back(), equipment);
+    ASSERT_EQ(palette.m_routePartIds.size(), 3u);
+    EXPECT_EQ(palette.m_routePartIds[1], equipment);
+    EXPECT_EQ(KDuctCore_GetPartKindDetail(palette.m_routePartIds[2]), 51) << "the riser elbow";
     EXPECT_EQ(host::DocumentManager::Get().Current(), doc);
 }
 

@@ -115,9 +115,13 @@ protected:
         TarvoTest::SetUp();
         UseSettingsText("", "REDUCER=OFF\n");
         std::error_code error;
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路",
-                 Installation() / "Parts" / "経路", fs::copy_options::recursive, error);
-        ASSERT_FALSE(error) << error.message();
+        // The route tables, and the fitting tables the corner and tee previews name.
+        for (const char* folder : {"経路", "経路部品"}) {
+            fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / fs::u8path(folder),
+                     Installation() / "Parts" / fs::u8path(folder), fs::copy_options::recursive,
+                     error);
+            ASSERT_FALSE(error) << error.message();
+        }
         const auto piece = host::Encode(kScriptPieceTemplate, host::TextEncoding::Cp932);
         ASSERT_TRUE(piece);
         WriteBytes(Installation() / "Parts" / "経路" / "vez配管" / "丸ダクト" / "フレキ" /

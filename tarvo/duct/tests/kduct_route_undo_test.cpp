@@ -11,6 +11,7 @@
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/routeedit/section_control.h"
 
+#include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/editor/document_manager.h"
 
@@ -26,6 +27,9 @@ namespace {
 
 using host::Point3d;
 using Items = std::vector<std::pair<std::wstring, std::wstring>>;
+
+// The straight preview the undo draws at the restored end: its elbow and joint.
+const std::vector<std::wstring> kUndoCornerPreviews = {L"LXX", L"BXX"};
 
 Items RoundFlexItems(const wchar_t* diameter, const wchar_t* height)
 {
@@ -55,14 +59,25 @@ protected:
     void Undo() { KDuctCore_UndoLastSegment(&drag->Data(), &palette); }
 
     // The drag goes on from point: a fresh rubber band there is its last preview (after the
-    // band's piece block), and the base point is there.
-    ::testing::AssertionResult RestartsAt(const Point3d& point)
+    // band's piece block), the fitting previews tagged fittingTags before them, and the base
+    // point is there.
+    ::testing::AssertionResult RestartsAt(const Point3d& point,
+                                          const std::vector<std::wstring>& fittingTags = {})
     {
         const host::Line* band = RubberBand();
         if (band == nullptr)
             return ::testing::AssertionFailure() << "no rubber band last";
-        if (drag->Length() != 2)
-            return ::testing::AssertionFailure() << drag->Length() << " previews, not 2";
+        const int previews = static_cast<int>(fittingTags.size()) + 2;
+        if (drag->Length() != previews)
+            return ::testing::AssertionFailure()
+                   << drag->Length() << " previews, not " << previews;
+        for (std::size_t i = 0; i < fittingTags.size(); ++i) {
+            std::wstring text;
+            (void)drag->At(static_cast<int>(i), nullptr, &text);
+            if (text.substr(0, text.find(L' ')) != fittingTags[i])
+                return ::testing::AssertionFailure()
+                       << "preview " << i << " is " << host::ToUtf8(text);
+        }
         if (!Near(band->Start(), point) || !Near(band->End(), point) ||
             !Near(drag->m_basePoint, point) || !Near(palette.m_dragBasePoint, point))
             return ::testing::AssertionFailure()
@@ -199,7 +214,7 @@ TEST_F(KDuctRouteUndo, AfterAnElbowThePieceBeforeRunsOnToTheElbowWithItsSizesAnd
     EXPECT_EQ(state.currentHeight, 2700.0);
     EXPECT_EQ(state.startDiameter, 200.0);
     EXPECT_EQ(KDuctCore_Take3DModelQueue(), (host::ObjectIdList{remade}));
-    EXPECT_TRUE(RestartsAt({1000, 0, 0}));
+    EXPECT_TRUE(RestartsAt({1000, 0, 0}, kUndoCornerPreviews));
 }
 
 TEST_F(KDuctRouteUndo, APieceAfterAStraightPieceGoesAloneAndTheBandStartsWhereItBegan)
@@ -254,7 +269,7 @@ TEST_F(KDuctRouteUndo, AHopperAfterAPieceBringsTheUndoPointOntoThatPiecesLine)
     EXPECT_TRUE(hopper.IsErased());
     ASSERT_EQ(palette.m_undoIds.size(), 1u);
     EXPECT_TRUE(RunsFromTo(palette.m_undoIds.front(), {0, 0, 0}, {1000, 0, 0}));
-    EXPECT_TRUE(RestartsAt({1000, 0, 0}));
+    EXPECT_TRUE(RestartsAt({1000, 0, 0}, kUndoCornerPreviews));
 }
 
 TEST_F(KDuctRouteUndo, ASlopedPieceTakesTheStepBeforeItAlongExceptInASectionDrawing)
@@ -294,12 +309,12 @@ TEST_F(KDuctRouteUndo, ASlopedPieceTakesTheStepBeforeItAlongExceptInASectionDraw
             EXPECT_FALSE(elbow1.IsErased());
             EXPECT_EQ(palette.m_undoIds[0], first);
             EXPECT_TRUE(RunsFromTo(palette.m_undoIds[2], {1000, y + 200, 0}, {1000, y + 2000, 0}));
-            EXPECT_TRUE(RestartsAt({1000, y + 2000, 0}));
+            EXPECT_TRUE(RestartsAt({1000, y + 2000, 0}, kUndoCornerPreviews));
         } else {
             EXPECT_TRUE(elbow1.IsErased());
             ASSERT_EQ(palette.m_undoIds.size(), 1u);
             EXPECT_TRUE(RunsFromTo(palette.m_undoIds[0], {0, y, 0}, {1000, y, 0}));
-            EXPECT_TRUE(RestartsAt({1000, y, 0}));
+            EXPECT_TRUE(RestartsAt({1000, y, 0}, kUndoCornerPreviews));
         }
         EXPECT_EQ(palette.m_routePartIds, palette.m_undoIds);
     }

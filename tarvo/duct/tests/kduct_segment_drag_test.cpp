@@ -231,6 +231,9 @@ TEST_F(KDuctSegmentDragTest, ALevelChangeSetsThePaletteHeightOrShortensTheSegmen
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.typed));
+        // Each case is a route of its own: the previous case's previews and parts are gone.
+        drag->RemoveAll(1);
+        palette.m_routePartIds.clear();
         palette.m_strFL = L"2500";
         StartFreeAt({0, 0, 0});
         palette.m_strFL = c.typed;

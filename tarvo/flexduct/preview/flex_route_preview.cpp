@@ -48,7 +48,7 @@ void AppendInOrder(PreviewCall& call)
 
 }  // namespace tarvo::flexduct::preview
 
-int KDuctCore_BuildRoutePreview(int kind, dragdata* drag, const host::Point3d* points, int count,
+int KDuctCore_DrawRoutePreview(int kind, dragdata* drag, const host::Point3d* points, int count,
                                CKDuctView& palette)
 {
     using namespace tarvo::flexduct::preview;

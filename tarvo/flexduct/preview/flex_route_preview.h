@@ -15,5 +15,5 @@ struct dragdata;
 // its text, the tag, one blank and its table path; the kind's visibility rule then shows or
 // hides pieces by list position. The kind is stored as the engine's preview kind even when it
 // builds nothing (any value outside 0 to 23). Returns 0.
-int KDuctCore_BuildRoutePreview(int kind, dragdata* drag, const host::Point3d* points, int count,
+int KDuctCore_DrawRoutePreview(int kind, dragdata* drag, const host::Point3d* points, int count,
                                CKDuctView& palette);

@@ -6,8 +6,10 @@ Usage: flex-route.py OUT_DIR
 flex-route.dxf must audit clean and hold the route as block references of flexible-duct parts
 (route kind 2 in KX_LINK, "$P0K" "1" in KX_ATTR, S120 200 and S401 2500), at least the three runs,
 all in one route group. The parts' connection points (_KX_CONNECT) meet within 0.5 but the free
-ends (0,0), (3000,2000) and (1500,-2000); a tee ("Cheese" in its KX_DUCTPARA) sits at
-(1500,0), where the branch leaves the first run; and no block the drags made is left without a reference.
+ends (0,0), (3000,2000) and (1500,-2000); an elbow (element name "RBL-") sits at the corner (3000,0); a
+tee ("Cheese" in its KX_DUCTPARA, which also holds the placement number VsNo and the size D1) sits
+at (1500,0), where the branch leaves the first run; and no block the drags made is left without a
+reference.
 route.png shows the route with ink in each quarter of its window the route crosses, palette.png
 the palette. One line per problem; exit 0 when there is none, 1 otherwise.
 """
@@ -36,6 +38,10 @@ FREE_ENDS = [(0.0, 0.0), (3000.0, 2000.0), (1500.0, -2000.0)]
 # The branch's tee: the part inserted there and the tee form its KX_DUCTPARA names.
 TEE_AT = (1500.0, 0.0)
 TEE_FORM = "Cheese"
+TEE_ITEMS = ("VsNo", "D1")
+# The corner's elbow: the element name of its block begins so.
+ELBOW_AT = (3000.0, 0.0)
+ELBOW_PREFIX = "RBL-"
 MEET = 0.5
 WHITE = (255, 255, 255)
 # The route's picture window (x0, y0, x1, y1) as the script takes it.
@@ -76,8 +82,21 @@ def check_tee(parts, problems):
         para = route.xdata(ref, "KX_DUCTPARA") or []
         if math.dist(at, TEE_AT) <= MEET and any(
                 item.split(":", 1)[0].endswith("PG") and TEE_FORM in item for item in para):
+            keys = {item.split(":", 1)[0] for item in para if ":" in item}
+            for key in TEE_ITEMS:
+                if key not in keys:
+                    problems.append(f"tee {ref.dxf.handle}: no {key} in its KX_DUCTPARA")
             return
     problems.append(f"no tee at ({TEE_AT[0]:g},{TEE_AT[1]:g})")
+
+
+def check_elbow(doc, parts, problems):
+    for ref in parts.values():
+        at = (ref.dxf.insert.x, ref.dxf.insert.y)
+        name = route.element_name(doc, ref.dxf.name)
+        if math.dist(at, ELBOW_AT) <= MEET and name.upper().startswith(ELBOW_PREFIX):
+            return
+    problems.append(f"no {ELBOW_PREFIX} elbow at ({ELBOW_AT[0]:g},{ELBOW_AT[1]:g})")
 
 
 def check_blocks(doc, problems):
@@ -118,6 +137,7 @@ def main(out):
         check_group(doc, parts, problems)
         check_connections(doc, parts, problems)
         check_tee(parts, problems)
+        check_elbow(doc, parts, problems)
         check_blocks(doc, problems)
     check_route_picture(out, problems)
     problems += png_ink.picture_problems(out, ["palette.png"], WHITE)

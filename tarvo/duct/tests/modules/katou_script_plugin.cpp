@@ -29,6 +29,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/section_control.h"
 
+#include "hostutil/blocks_core.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 
@@ -38,6 +39,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_stack.h"
 #include "host/base/paths.h"
@@ -80,8 +82,38 @@ void OpenPalette()
     tarvo::duct::flex::SetKDuctPalette(&palette);
 }
 
-// A reference, at the origin, of the block of the drawing's reducer symbol placed at 20000,20000,
-// for the drag's preview list.
+// A block of its own, named as the symbol's ("RBHP-" and a free number), holding copies of the
+// symbol block's entities: a preview's redraw then changes the preview's block only, as it does
+// for the previews the drag makes, and not the symbol in the drawing.
+host::ObjectId CopyOfSymbolBlock(host::Database& db, const std::wstring& name)
+{
+    const auto ids = hostutil::BlockEntityIds(name);
+    const auto copyName = hostutil::FreeBlockName(L"RBHP-", 4);
+    if (!ids || !copyName)
+        return {};
+    host::ObjectId block;
+    {
+        auto table = host::OpenForWrite<host::SymbolTable>(db.BlockTableId());
+        if (!table)
+            return {};
+        auto added = table->Add(std::make_unique<host::BlockRecord>(*copyName));
+        if (!added)
+            return {};
+        block = *added;
+    }
+    auto record = host::OpenForWrite<host::BlockRecord>(block);
+    if (!record)
+        return {};
+    for (const host::ObjectId id : *ids) {
+        std::unique_ptr<host::Entity> copy;
+        if (hostutil::CopyBlockEntity(copy, name, id) == hostutil::BlockEntityCopying::Copied)
+            (void)record->AppendEntity(std::move(copy));
+    }
+    return block;
+}
+
+// A reference, at the origin, of a copy of the block of the drawing's reducer symbol placed at
+// 20000,20000, for the drag's preview list.
 std::unique_ptr<host::BlockReference> ReducerPreview()
 {
     host::Document* document = host::DocumentManager::Get().Current();
@@ -93,9 +125,11 @@ std::unique_ptr<host::BlockReference> ReducerPreview()
         return nullptr;
     for (const host::ObjectId id : space->EntityIds()) {
         auto reference = host::OpenForRead<host::BlockReference>(id);
-        if (reference && reference->Position().IsEqualTo(host::Point3d(20000, 20000, 0)))
-            return std::make_unique<host::BlockReference>(host::Point3d(),
-                                                          reference->BlockRecordId());
+        if (!reference || !reference->Position().IsEqualTo(host::Point3d(20000, 20000, 0)))
+            continue;
+        const auto name = hostutil::BlockNameOf(*reference);
+        const host::ObjectId copy = name ? CopyOfSymbolBlock(db, *name) : host::ObjectId();
+        return copy.IsNull() ? nullptr : std::make_unique<host::BlockReference>(host::Point3d(), copy);
     }
     return nullptr;
 }
