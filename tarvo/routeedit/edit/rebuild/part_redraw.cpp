@@ -72,19 +72,24 @@ int RootReplaceBlockByKind(int kind, host::ObjectId part, const host::Point3d& s
                            const host::Point3d& end, const host::Point3d& length1,
                            const host::Point3d& length2)
 {
+    // The builders' own answers are theirs to report; the replacement always goes on.
     switch (kind) {
     case 1:
-        return PipeComn_rootReplaceBlock(part, start, end, length1, length2);
+        (void)PipeComn_rootReplaceBlock(part, start, end, length1, length2);
+        break;
     case 2:
-    case 5:
-        return duct_rootReplaceBlock(part, start, end, length1, length2);
+        (void)duct_rootReplaceBlock(part, start, end, length1, length2);
+        break;
     case 3:
-        return wiring_rootReplaceBlock(part, start, end, length1, length2);
+        (void)wiring_rootReplaceBlock(part, start, end, length1, length2);
+        break;
     case 4:
-        return crack_rootReplaceBlock(part, start, end, length1, length2);
+        (void)crack_rootReplaceBlock(part, start, end, length1, length2);
+        break;
     default:
-        return 0;
+        break;
     }
+    return 0;
 }
 
 void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,

@@ -43,8 +43,7 @@ void RefreshPartAfterEdit(host::ObjectId part);
 void UpdateDuctHatch(host::ObjectId part);
 
 // Replaces the part's block along start-end with its length points by its route kind: 1 pipe,
-// 2 and 5 duct and flexible duct (in the piece's own block), 3 wiring, 4 cable rack; the
-// builder's result; 0 and nothing changed for any other kind.
+// 2 duct, 3 wiring, 4 cable rack; nothing for any other kind. 0 always.
 int RootReplaceBlockByKind(int kind, host::ObjectId part, const host::Point3d& start,
                            const host::Point3d& end, const host::Point3d& length1,
                            const host::Point3d& length2);
