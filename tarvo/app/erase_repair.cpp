@@ -32,6 +32,7 @@
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/edit/piece_join.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/pending_calls.h"
@@ -53,14 +54,10 @@
 
 namespace {
 // Routines this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kRefreshPartAfterEditStandIn{
-    tarvo::StandInKind::Recorder, "RefreshPartAfterEdit", tarvo::owner::kRouteEditAccept};
 const tarvo::StandInDeclaration kWiringRedoEvenConnectStandIn{
     tarvo::StandInKind::Recorder, "Wiring_RedoEvenConnect", tarvo::owner::kWiringSpread};
 const tarvo::StandInDeclaration kRouteEditCollectMarksStandIn{
     tarvo::StandInKind::Recorder, "RouteEdit_CollectMarks", tarvo::owner::kRouteEditAccept};
-const tarvo::StandInDeclaration kRebuildRoutePartStandIn{
-    tarvo::StandInKind::Recorder, "RebuildRoutePart", tarvo::owner::kRouteEditAccept};
 
 }  // namespace
 
@@ -92,11 +89,6 @@ int PartKindOf(host::ObjectId id)
         element.empty())
         return -1;
     return pipe::PartsTypeOfName(element.front());
-}
-
-void RefreshPartAfterEdit(host::ObjectId id)
-{
-    RecordPendingCall(kRefreshPartAfterEditStandIn, id);
 }
 
 // Step 1: erased supports take their groups' remaining members along; an emptied group goes.
@@ -545,11 +537,14 @@ int RejoinAtCluster(const std::vector<host::Point3d>& points, const host::Object
         const bool keepSymbols = annotation::RouteSigns().keepRouteSigns;
         if (keepSymbols || ReadOption(L"ROUTE_SUCCESSION").starts_with(L"ON"))
             RecordPendingCall(kRouteEditCollectMarksStandIn, a);
+        routeedit::RoutePieceSnapshot snapshot;
+        if (keepSymbols)
+            (void)CollectRouteRun(a, snapshot, nullptr);
         JoinPieces(kind, a, b, false, busDuct);
         if (kind == 1 || kind == 2 || kind == 4)
             (void)KxceComn_AutoHideEntity(a);
         if (keepSymbols)
-            RecordPendingCall(kRebuildRoutePartStandIn, a);
+            RebuildRoutePart(a, snapshot.origin, snapshot, &kind, nullptr, nullptr);
         ++joins;
     }
     return joins;

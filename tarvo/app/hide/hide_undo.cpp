@@ -6,12 +6,11 @@
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/edit_geometry.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 
 #include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"
@@ -37,15 +36,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-
-namespace {
-// Routines this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kRedrawRoutePartBetweenStandIn{
-    tarvo::StandInKind::Recorder, "RedrawRoutePartBetween", tarvo::owner::kRouteIdentity};
-const tarvo::StandInDeclaration kUpdateDuctHatchStandIn{
-    tarvo::StandInKind::Recorder, "UpdateDuctHatch", tarvo::owner::kRouteIdentity};
-
-}  // namespace
 
 namespace tarvo {
 namespace {
@@ -383,11 +373,15 @@ int KxceComn_UndoHideKeepingJoints(host::ObjectId part)
     const bool keeping = IsRouteSignKeeping();
     const std::vector<host::Point3d> joints =
         keeping ? PartPointsOn(part, KXCONECT_LAYER) : std::vector<host::Point3d>{};
+    routeedit::RoutePieceSnapshot snapshot;
+    if (keeping && joints.size() >= 2)
+        (void)CollectRouteRun(part, snapshot, nullptr);
     const int result = KxceComn_UndoHide(part);
     if (keeping && joints.size() >= 2) {
-        // The route-edit engine redraws the part between its joints with its notes, marks and
-        // hidden lines; until it is in this module the part stays restored at its joints.
-        RecordPendingCall(kRedrawRoutePartBetweenStandIn, part);
+        // Redrawn between its joints with its notes; the undone gaps stay undone.
+        std::vector<host::Point3d> noGaps;
+        RedrawRoutePartBetween(part, joints[0], joints[1], snapshot.origin, snapshot.copies,
+                               snapshot.linePoints, noGaps, nullptr, nullptr, nullptr, nullptr);
         RefreshPart(part);
     }
     return result;
@@ -531,7 +525,7 @@ bool KxceComn_MendBreakAtLine(host::ObjectId part, host::ObjectId cuttingLine,
         }
     }
     if (UndoRouteKind(part) == 2)
-        RecordPendingCall(kUpdateDuctHatchStandIn, part);
+        UpdateDuctHatch(part);
     RefreshPart(part);
     return true;
 }

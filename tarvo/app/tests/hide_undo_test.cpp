@@ -9,6 +9,7 @@
 #include "tarvo/standin/pending_calls.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "new_drawing_fixture.h"
@@ -19,6 +20,7 @@
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/entities/text.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
@@ -266,7 +268,7 @@ TEST_F(HideUndoTest, AWireGoesBackUnderTheEquipmentItIsJoinedTo)
     ExpectSpans(SpansOn(pipe, L"PIPE"), {{0, 1000}});  // a pipe stays restored
 }
 
-TEST_F(HideUndoTest, KeepingJointsHandsThePieceToTheRouteEditWhenRouteSignsAreKept)
+TEST_F(HideUndoTest, KeepingJointsRedrawsThePieceWithItsNotesWhenRouteSignsAreKept)
 {
     const std::wstring settingsFile = KXCE_INIFILE;
     for (const bool keep : {false, true}) {
@@ -280,11 +282,24 @@ TEST_F(HideUndoTest, KeepingJointsHandsThePieceToTheRouteEditWhenRouteSignsAreKe
         ASSERT_EQ(
             KxceComn_HideUnderObject(Piece({500, -500, 0}, {500, 500, 0}), lower, nullptr, false),
             0);
-        ClearPendingCalls();
+        host::ObjectId block;
+        if (auto reference = host::OpenForRead<host::BlockReference>(lower))
+            block = reference->BlockRecordId();
+        {
+            auto note = std::make_unique<host::Text>(host::Point3d(200, 100, 0), L"50A", 100);
+            ASSERT_TRUE(host::FindOrAddLayer(Db(), KXANNOSIZE_LAYER));
+            (void)note->SetLayer(KXANNOSIZE_LAYER);
+            auto record = host::OpenForWrite<host::BlockRecord>(block);
+            ASSERT_TRUE(record->AppendEntity(std::move(note)));
+        }
         EXPECT_EQ(KxceComn_UndoHideKeepingJoints(lower), 0);
         ExpectSpans(SpansOn(lower, L"PIPE"), {{0, 1000}});
-        EXPECT_EQ(PendingCallIds(L"RedrawRoutePartBetween"),
-                  keep ? host::ObjectIdList{lower} : host::ObjectIdList{});
+        // The redraw between the joints keeps the piece's notes.
+        int texts = 0;
+        if (auto record = host::OpenForRead<host::BlockRecord>(block))
+            for (const host::ObjectId id : record->EntityIds())
+                texts += host::OpenForRead<host::Text>(id) ? 1 : 0;
+        EXPECT_EQ(texts, 1);
     }
     KXCE_INIFILE = settingsFile;
 }

@@ -1,0 +1,55 @@
+// The drag copy of a part.
+#include "tarvo/routeedit/edit/rebuild/drag_copy.h"
+
+#include "hostutil/entities.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
+
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+
+#include <string>
+
+int MakeDragCopyOfPart(host::Entity** copy, host::ObjectId part)
+{
+    if (copy != nullptr)
+        *copy = nullptr;
+    std::wstring layer;
+    host::ObjectId definition;
+    host::Point3d position;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        if (!reference)
+            return -1;
+        layer = reference->Layer();
+        definition = reference->BlockRecordId();
+        position = reference->Position();
+    }
+    wchar_t partName[512] = {};
+    if (KxComn_GetIDByBlockName(part, partName) != 0)
+        return -1;
+    const std::wstring name = std::wstring(L"CL") + partName;
+    host::ObjectId copied;
+    if (KxComn_Copy_Block2(definition, name.c_str(), &copied, 0) != 0 || copied.IsNull())
+        return -4;
+    host::BlockReference* made = nullptr;
+    if (ApiComn_CreateInsert(&made, name.c_str(), position, 0.0, 1.0, 1.0, 1.0) != 0 ||
+        made == nullptr) {
+        // Nothing will show the copied block: it goes again.
+        if (auto block = host::OpenForWrite<host::BlockRecord>(copied))
+            (void)block->Erase();
+        return -5;
+    }
+    (void)made->SetLayer(layer);
+    if (auto block = host::OpenForRead<host::BlockRecord>(copied))
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto member = host::OpenForWrite<host::Entity>(id);
+                member && member->Layer() == KXANNO_LAYER)
+                (void)member->Erase();
+    if (copy != nullptr)
+        *copy = made;
+    else
+        delete made;
+    return 0;
+}

@@ -1,0 +1,16 @@
+// The preview copy of a part that a drag shows: a reference, not in the drawing, to a copy of
+// the part's block without its wire-size notes. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+
+namespace host {
+class Entity;
+}
+
+// Copies the part's block as "CL" + its part name and makes a reference to the copy at the
+// part's position and on its layer (rotation 0, scale 1); members on the wire-size annotation
+// layer are left out of the copy. The caller owns *copy. 0; -1 the part is no readable block
+// reference; -4 the block cannot be copied; -5 the reference cannot be made (the copied block is
+// erased again then).
+int MakeDragCopyOfPart(host::Entity** copy, host::ObjectId part);

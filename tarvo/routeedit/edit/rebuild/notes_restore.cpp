@@ -1,0 +1,219 @@
+// The notes and single line of a redrawn route piece put back from its capture.
+#include "tarvo/routeedit/edit/rebuild/notes_restore.h"
+
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
+#include "tarvo/routeedit/route_edit_shared.h"
+
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/ellipse.h"
+#include "host/db/entities/hatch.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/polyline.h"
+#include "host/db/entities/text.h"
+#include "host/db/open.h"
+#include "host/geom/matrix.h"
+
+#include "kxcomn/data/route/connect_points.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace tarvo::routeedit {
+
+int LumpChangeActive = 0;
+int KeepOutlyingTexts = 0;
+int KeepNotesInPlace = 0;
+int RouteMoveActive = 0;
+int CarryingNotes = 0;
+int DuctHatchRebuild = 0;
+
+namespace {
+
+constexpr double kSpanReach = 100.0;
+
+host::Point3d FlatPoint(const host::Point3d& p)
+{
+    return {p.x, p.y, 0.0};
+}
+
+// The points a note is judged by, block coordinates of the old block.
+std::vector<host::Point3d> RestoredNotePoints(const host::Entity& note)
+{
+    std::vector<host::Point3d> points;
+    if (const auto* text = host::Cast<host::Text>(&note))
+        points.push_back(text->IsDefaultAlignment() ? text->Position() : text->AlignmentPoint());
+    else if (const auto* line = host::Cast<host::Line>(&note))
+        points = {line->Start(), line->End()};
+    else if (const auto* polyline = host::Cast<host::Polyline>(&note)) {
+        for (int i = 0; i < polyline->NumVerts(); ++i)
+            if (auto vertex = polyline->PointAt(i))
+                points.push_back(*vertex);
+    } else if (const auto* circle = host::Cast<host::Circle>(&note))
+        points.push_back(circle->Center());
+    else if (const auto* arc = host::Cast<host::Arc>(&note))
+        points.push_back(arc->Center());
+    else if (const auto* ellipse = host::Cast<host::Ellipse>(&note))
+        points.push_back(ellipse->Center());
+    for (host::Point3d& p : points)
+        p = FlatPoint(p);
+    return points;
+}
+
+// Lines of the new block that the single line is redrawn over: none of these layers.
+bool KeepsItsLine(std::wstring_view layer)
+{
+    for (const std::wstring* name : {&KXPRIMARY_LAYER, &KXCENTERLINE_LAYER, &KXHIDE_LAYER,
+                                     &KXSHELTER_LAYER, &KXRTSIGN_LAYER, &KXANNO_LAYER,
+                                     &KXHIDEMARK_LAYER})
+        if (host::EqualCaseless(layer, *name))
+            return true;
+    return false;
+}
+
+struct RestoredLineLook {
+    std::wstring layer = L"0";
+    std::wstring linetype = L"ByLayer";
+    host::LineWeight weight = host::LineWeight::ByLayer;
+    host::Color color = host::Color::ByLayer();
+};
+
+}  // namespace
+
+}  // namespace tarvo::routeedit
+
+int PointWithinSegment(const host::Point3d& p1, const host::Point3d& p2, const host::Point3d& p)
+{
+    const host::Point3d a = tarvo::routeedit::FlatPoint(p1), b = tarvo::routeedit::FlatPoint(p2),
+                        c = tarvo::routeedit::FlatPoint(p);
+    const host::Vector3d axis = b - a;
+    const double length2 = axis.DotProduct(axis);
+    if (length2 == 0.0)
+        return 0;
+    const double t = (c - a).DotProduct(axis) / length2;
+    if (t < 0.0 || t > 1.0)
+        return 0;
+    const host::Point3d foot = a + axis * t;
+    return foot.DistanceTo(c) <= tarvo::routeedit::kSpanReach ? 1 : 0;
+}
+
+int RestoreNotesAndOutline(host::ObjectId part, tarvo::routeedit::EntityCopies& notes,
+                           std::vector<host::Point3d>& points, const host::Vector3d& move,
+                           const int* reanchor)
+{
+    using namespace tarvo::routeedit;
+    EntityCopies taken = std::move(notes);
+    std::vector<host::Point3d> linePoints = std::move(points);
+    notes.clear();
+    points.clear();
+    std::optional<host::Point3d> oldSecond;
+    if (linePoints.size() >= 2) {
+        oldSecond = linePoints.back();
+        linePoints.erase(linePoints.begin());
+        linePoints.pop_back();
+    }
+    if (taken.empty() && linePoints.empty())
+        return -1;
+    std::vector<host::Point3d> connections;
+    GetRouteConnectPoints(part, connections);
+    std::vector<host::Point3d> lengths;
+    host::ObjectId lengthPart = part;
+    (void)KxComn_GetConnectPoint(lengthPart, lengths, KXLENGTH_LAYER.c_str(), nullptr);
+    if (connections.size() < 2 || lengths.size() < 2)
+        return -1;
+    host::Point3d position;
+    host::ObjectId blockId;
+    if (auto reference = host::OpenForRead<host::BlockReference>(part)) {
+        position = reference->Position();
+        blockId = reference->BlockRecordId();
+    }
+    auto block = host::OpenForWrite<host::BlockRecord>(blockId);
+    if (!block)
+        return -1;
+    const host::Vector3d toBlock = host::Point3d(0, 0, 0) - position;
+    const host::Point3d g = FlatPoint(connections[0] + toBlock);
+    const host::Point3d h = FlatPoint(connections[1] + toBlock);
+    const bool flipped = reanchor != nullptr && *reanchor != 0 && oldSecond.has_value();
+    const host::Vector3d flatMove(move.x, move.y, 0.0);
+    const auto place = [&](const host::Point3d& p) {
+        if (!flipped)
+            return FlatPoint(p + flatMove);
+        return FlatPoint(g + (FlatPoint(p) - FlatPoint(*oldSecond)));
+    };
+    const host::Matrix3d translation = host::Matrix3d::Translation(move);
+
+    for (auto& note : taken) {
+        const std::wstring layer = note->Layer();
+        const bool isText = host::Cast<host::Text>(note.get()) != nullptr;
+        std::vector<host::Point3d> judged;
+        if (!(isText && KeepNotesInPlace != 0))
+            judged = RestoredNotePoints(*note);
+        bool inside = !judged.empty();
+        for (const host::Point3d& p : judged) {
+            const bool on = PointWithinSegment(g, h, place(p)) == 1;
+            if (!on && !(isText && KeepOutlyingTexts != 0))
+                inside = false;
+        }
+        if (isText && RouteMoveActive == 0)
+            inside = true;
+        const bool always = host::EqualCaseless(layer, KXHIDEMARK_LAYER) ||
+                            host::EqualCaseless(layer, KXANNO_LAYER);
+        if (!always && !(KeepNotesInPlace == 0 && inside))
+            continue;
+        (void)note->TransformBy(translation);
+        (void)block->AppendEntity(std::move(note));
+    }
+
+    if (linePoints.size() >= 2) {
+        RestoredLineLook look;
+        for (const host::ObjectId id : block->EntityIds()) {
+            auto line = host::OpenForWrite<host::Line>(id);
+            if (!line || KeepsItsLine(line->Layer()))
+                continue;
+            look = {line->Layer(), line->Linetype(), line->GetLineWeight(), line->GetColor()};
+            (void)line->Erase();
+        }
+        if (flipped)
+            std::reverse(linePoints.begin(), linePoints.end());
+        const auto world = [&](const host::Point3d& p) { return p - toBlock; };
+        bool drawn = false;
+        const auto draw = [&](const host::Point3d& a, const host::Point3d& b) {
+            auto line = std::make_unique<host::Line>(a, b);
+            (void)line->SetLayer(look.layer);
+            (void)line->SetLinetype(look.linetype);
+            (void)line->SetLineWeight(look.weight);
+            (void)line->SetColor(look.color);
+            drawn = block->AppendEntity(std::move(line)).HasValue() || drawn;
+        };
+        const std::size_t pairs = linePoints.size() / 2;
+        for (std::size_t i = 0; i < pairs; ++i) {
+            const bool first = i == 0, last = i + 1 == pairs;
+            host::Point3d start = first ? g : place(linePoints[2 * i]);
+            host::Point3d end = last ? h : place(linePoints[2 * i + 1]);
+            const bool startIn =
+                PointWithinSegment(connections[0], connections[1], world(start)) == 1;
+            const bool endIn = PointWithinSegment(connections[0], connections[1], world(end)) == 1;
+            if (!startIn) {
+                if (!endIn || last)
+                    continue;
+                start = g;
+            }
+            if (!endIn) {
+                if (first)
+                    continue;
+                end = h;
+            }
+            draw(start, end);
+        }
+        if (!drawn)
+            draw(g, h);
+    }
+    (void)RuleComn_blockRefresh(part);
+    return 0;
+}

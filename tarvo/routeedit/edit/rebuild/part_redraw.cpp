@@ -1,0 +1,209 @@
+// The redraw and rebuild of a route part from its snapshot.
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+
+#include "hostutil/xdata.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/app/scale_change.h"
+#include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/route_group_ops.h"
+#include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/pipe/common/piece_replace.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/routeedit/edit/gap_quad_hide.h"
+#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/routeedit/edit/rebuild/notes_restore.h"
+#include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
+#include "tarvo/routeedit/edit/route_kind_lookups.h"
+#include "tarvo/routeedit/route_replace.h"
+
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+
+#include <optional>
+
+namespace {
+
+constexpr double kRectangularGapMargin = 50.0;
+
+// A switch set for a scope and put back on every way out.
+class RedrawSwitchScope {
+public:
+    RedrawSwitchScope(int& flag, int value) : m_flag(flag), m_saved(flag) { m_flag = value; }
+    ~RedrawSwitchScope() { m_flag = m_saved; }
+    RedrawSwitchScope(const RedrawSwitchScope&) = delete;
+    RedrawSwitchScope& operator=(const RedrawSwitchScope&) = delete;
+
+private:
+    int& m_flag;
+    int m_saved;
+};
+
+std::vector<host::Point3d> RedrawPointsOn(host::ObjectId part, const std::wstring& layer)
+{
+    std::vector<host::Point3d> points;
+    host::ObjectId id = part;
+    if (KxComn_GetConnectPoint(id, points, layer.c_str(), nullptr) != 0)
+        points.clear();
+    return points;
+}
+
+// The width the part is drawn with: its width S121, else its diameter S120.
+double RedrawDrawnWidth(host::ObjectId part)
+{
+    CAttributeData attributes;
+    const double width = host::WtoF(attributes.GetValueAttID(part, L"S121"));
+    if (width > 0.0)
+        return width;
+    return host::WtoF(attributes.GetValueAttID(part, L"S120"));
+}
+
+}  // namespace
+
+int RootReplaceBlockByKind(int kind, host::ObjectId part, const host::Point3d& start,
+                           const host::Point3d& end, const host::Point3d& length1,
+                           const host::Point3d& length2)
+{
+    // The builders' own answers are theirs to report; the replacement always goes on.
+    switch (kind) {
+    case 1:
+        (void)PipeComn_rootReplaceBlock(part, start, end, length1, length2);
+        break;
+    case 2:
+        (void)duct_rootReplaceBlock(part, start, end, length1, length2);
+        break;
+    case 3:
+        (void)wiring_rootReplaceBlock(part, start, end, length1, length2);
+        break;
+    case 4:
+        (void)crack_rootReplaceBlock(part, start, end, length1, length2);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
+                            const host::Point3d& end, const host::Point3d& base,
+                            tarvo::routeedit::EntityCopies& copies,
+                            std::vector<host::Point3d>& linePoints,
+                            std::vector<host::Point3d>& gapPoints, void* /*extra*/, int* mode,
+                            const int* hideFlag, const int* kindFallback)
+{
+    using namespace tarvo::routeedit;
+    host::Point3d position;
+    if (auto reference = host::OpenForRead<host::BlockReference>(part))
+        position = reference->Position();
+    else
+        return;
+    if (mode != nullptr && *mode == 2)
+        *mode = 1;
+    const std::vector<host::Point3d> connections = RedrawPointsOn(part, KXCONECT_LAYER);
+    const host::Point3d e = connections.size() >= 2 ? connections[0] : start;
+    const host::Point3d f = connections.size() >= 2 ? connections[1] : end;
+    (void)e;
+    (void)f;
+    const host::Vector3d move(base.x - position.x, base.y - position.y, 0.0);
+
+    const int kind = GetLinkRouteKind(part);
+    const bool doubleLine = DuctCore_GetLinkKind(part) != 0;
+    const bool rectangular = DuctCore_IsRoundShape(part) == 0;
+    const double width = doubleLine ? RedrawDrawnWidth(part) : 0.0;
+
+    if (!copies.empty() || !linePoints.empty()) {
+        if (KeepNotesInPlace == 0 && (tarvo::scaleChangeRunning == 0 || CarryingNotes != 0))
+            EraseAnnotationsInBlock(part);
+        (void)RestoreNotesAndOutline(part, copies, linePoints, move, nullptr);
+    }
+    copies.clear();
+    linePoints.clear();
+
+    if (gapPoints.size() >= 4) {
+        if (doubleLine && rectangular && kind == 2 && width > 0.0)
+            WidenQuadOutlines(gapPoints, width, kRectangularGapMargin);
+        for (std::size_t i = 0; i + 4 <= gapPoints.size(); i += 4)
+            HideByGapQuad(part, std::vector<host::Point3d>(gapPoints.begin() + i,
+                                                           gapPoints.begin() + i + 4));
+    }
+
+    const bool quiet = tarvo::scaleChangeRunning != 0 && CarryingNotes != 0;
+    if (!quiet) {
+        int routeKind = -1;
+        if (RootComn_GetBlockRootKind(part, routeKind) != 0 || routeKind < 0)
+            routeKind = kindFallback != nullptr ? *kindFallback : -1;
+        (void)KxceComn_AutoHideEntity(part, nullptr, hideFlag != nullptr && *hideFlag != 0,
+                                      nullptr, nullptr, routeKind);
+    }
+    (void)RuleComn_blockRefresh(part);
+    PipeComn_UpdateDisplay();
+}
+
+void RebuildRoutePart(host::ObjectId part, const host::Point3d& base,
+                      tarvo::routeedit::RoutePieceSnapshot& snapshot, const int* kindFallback,
+                      int* mode, const int* hideFlag)
+{
+    const std::vector<host::Point3d> connections = RedrawPointsOn(part, KXCONECT_LAYER);
+    const std::vector<host::Point3d> lengths = RedrawPointsOn(part, KXLENGTH_LAYER);
+    if (connections.size() < 2 || lengths.size() < 2)
+        return;
+    if (tarvo::scaleChangeRunning == 0) {
+        int kind = -1;
+        (void)RootComn_GetBlockRootKind(part, kind);
+        (void)RootReplaceBlockByKind(kind, part, connections[0], connections[1], lengths[0],
+                                     lengths[1]);
+    }
+    RedrawRoutePartBetween(part, connections[0], connections[1], base, snapshot.copies,
+                           snapshot.linePoints, snapshot.gapPoints, nullptr, mode, hideFlag,
+                           kindFallback);
+}
+
+void RefreshPartAfterEdit(host::ObjectId part)
+{
+    if (part.IsNull())
+        return;
+    if (!tarvo::duct::DuctOptions().keepRouteSymbols) {
+        if (KxceComn_UndoHide(part) == 0)
+            (void)KxceComn_AutoHideEntity(part, nullptr, false, nullptr, nullptr, -1);
+        (void)RuleComn_blockRefresh(part);
+        return;
+    }
+    tarvo::routeedit::RoutePieceSnapshot snapshot;
+    int mode = 2;
+    (void)CollectRouteRun(part, snapshot, &mode, true);
+    (void)KxceComn_UndoHide(part);
+    int kind = GetLinkRouteKind(part);
+    int rebuildMode = 0;
+    RebuildRoutePart(part, snapshot.origin, snapshot, &kind, &rebuildMode, nullptr);
+    DuctCore_RefreshFittingBlock(part);
+    (void)RuleComn_blockRefresh(part);
+}
+
+void UpdateDuctHatch(host::ObjectId part)
+{
+    if (GetLinkRouteKind(part) != 2 || DuctCore_GetLinkKind(part) == 0)
+        return;
+    host::StringList para;
+    if (ApiComn_extractAttributesArrayID(part, L"KX_DUCTPARA", &para, false) != 0)
+        return;
+    std::wstring hatch;
+    for (const std::wstring& item : para)
+        if (item.starts_with(L"Hatch:"))
+            hatch = item.substr(6);
+    if (hatch.empty() || host::EqualCaseless(hatch, L"None"))
+        return;
+    const RedrawSwitchScope rebuilding(tarvo::routeedit::DuctHatchRebuild, 1);
+    tarvo::routeedit::RoutePieceSnapshot snapshot;
+    (void)CollectRouteRun(part, snapshot, nullptr);
+    RebuildRoutePart(part, snapshot.origin, snapshot, nullptr, nullptr, nullptr);
+    (void)RuleComn_blockRefresh(part);
+    PipeComn_UpdateDisplay();
+}

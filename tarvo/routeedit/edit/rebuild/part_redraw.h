@@ -1,0 +1,49 @@
+// The redraw of a route part after it was stretched, moved, re-sized or replaced: its notes come
+// back from its snapshot and follow the part, its hidden-line gaps keep their place along it and
+// are cut again, and its hiding against the parts it crosses is redone. Also the rebuild along
+// its own ends, the refresh after a host command made it, and the rebuild for its hatching.
+// Main thread only.
+#pragma once
+
+#include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <vector>
+
+// Redraws part between start and end (its first two connection points when it has them): with
+// any note copy or line point the notes in its block are erased and the copies put back moved by
+// base point minus the part's position (RestoreNotesAndOutline); the gap points (four per gap)
+// are widened for a rectangular double-line duct to its width + 50 and cut into the part again;
+// then the part is hidden again against what crosses it (keepLower from hideFlag; no crossing
+// work while the drawing scale changes with CarryingNotes on). A mode of 2 is written back as 1.
+// copies and linePoints are used up. kindFallback stands for a part without a route kind.
+void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
+                            const host::Point3d& end, const host::Point3d& base,
+                            tarvo::routeedit::EntityCopies& copies,
+                            std::vector<host::Point3d>& linePoints,
+                            std::vector<host::Point3d>& gapPoints, void* extra, int* mode,
+                            const int* hideFlag, const int* kindFallback);
+
+// Rebuilds part along its first two connection and length points: its block is replaced by its
+// route kind (not while the drawing scale changes), then RedrawRoutePartBetween with the
+// snapshot taken before. Nothing for a part with fewer than two connection or length points.
+void RebuildRoutePart(host::ObjectId part, const host::Point3d& base,
+                      tarvo::routeedit::RoutePieceSnapshot& snapshot, const int* kindFallback,
+                      int* mode, const int* hideFlag);
+
+// Brings a part a host command made (COPY, ARRAY, MIRROR, an erase repair) back into shape: with
+// the route-symbol keep switch on, its snapshot is taken, its hidden-line breaks undone and it is
+// rebuilt with its notes and gaps; otherwise its breaks are undone and it is hidden again.
+void RefreshPartAfterEdit(host::ObjectId part);
+
+// Rebuilds a double-line duct piece (route kind 2) whose KX_DUCTPARA "Hatch:" item names a hatch
+// (not empty, not "None" in any case) so that its hatching is drawn again; nothing for others.
+void UpdateDuctHatch(host::ObjectId part);
+
+// Replaces the part's block along start-end with its length points by its route kind: 1 pipe,
+// 2 duct, 3 wiring, 4 cable rack; nothing for any other kind. 0 always.
+int RootReplaceBlockByKind(int kind, host::ObjectId part, const host::Point3d& start,
+                           const host::Point3d& end, const host::Point3d& length1,
+                           const host::Point3d& length2);

@@ -1,0 +1,62 @@
+// The snapshot of one route piece taken before it is rebuilt, so that its redraw can put back its
+// notes and keep the gaps its hidden-line breaks leave: origin, copies of its notes, its
+// single-line points and its gap points; and the readers the snapshot uses (hide marks, gaps,
+// the point-along-axis test). Main thread only.
+#pragma once
+
+#include "tarvo/routeedit/edit/rebuild/piece_capture.h"
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <vector>
+
+namespace tarvo::routeedit {
+
+struct RoutePieceSnapshot {
+    host::Point3d origin;  // the piece's insertion point
+    EntityCopies copies;   // note copies, block coordinates, in block order
+    // Block coordinates: first connection point, single-line points framing symbol gaps, second
+    // connection point (CaptureNotesAndOutline).
+    std::vector<host::Point3d> linePoints;
+    // World coordinates, four per hidden-line gap: p0 and p3 on the gap's first boundary across
+    // the piece, p1 and p2 on its second.
+    std::vector<host::Point3d> gapPoints;
+    std::vector<host::Point3d> signPoints;  // route signs in the line gaps, when asked for
+    std::vector<int> signKinds;
+};
+
+// A quarter of the part's size (diameter S120, else width S121), at least 4: how near two feet
+// on the part's axis must be to count as one place.
+double AxisMatchTolerance(host::ObjectId part);
+
+}  // namespace tarvo::routeedit
+
+// Takes the snapshot of piece. mode: as CaptureNotesAndOutline (null: none); while the drawing
+// scale changes only the hidden-line marks are copied. withSigns asks for the route signs too.
+// The gap points of a piece with hide marks are filtered by FilterPointsOnPartAxis unless
+// [ｵﾌﾟｼｮﾝ] NON_BREAK_SYMBOL_NON_MANUAL_HIDE is on. 0; -1 (snapshot empty, origin unchanged) when the
+// piece is no readable block reference.
+int CollectRouteRun(host::ObjectId piece, tarvo::routeedit::RoutePieceSnapshot& snapshot,
+                    const int* mode, bool withSigns = false);
+
+// Empties points and appends the reference points of the part's hide marks (block members on the
+// hide-mark layer: a reference's or text's position, a point, a line's start, a circle's or
+// arc's centre, a polyline's first vertex), moved by the part's insertion point unless noOffset.
+// Hatch marks add their boundary's centre to hatchCentres only, when given. The number of points.
+int GetHideMarkPoints(host::ObjectId part, std::vector<host::Point3d>& points, bool noOffset,
+                      std::vector<host::Point3d>* hatchCentres);
+
+// 1 when the foot of c on the axis a-b lies within the tolerance (AxisMatchTolerance of part,
+// 4 without one) of the foot of a point of list (the first such point goes to match when given);
+// with mode 1 also when the foot of c lies within 0.1 of a or b or outside the segment. 0
+// otherwise. Plan coordinates, z left out.
+int MatchPointAlongAxis(const host::Point3d& a, const host::Point3d& b, const host::Point3d& c,
+                        const std::vector<host::Point3d>& list, const int* mode,
+                        host::Point3d* match, host::ObjectId part);
+
+// Replaces points with the hidden-line gaps of a cut part, four per gap (world coordinates; see
+// RoutePieceSnapshot::gapPoints): the stretches of its axis between its first two connection
+// points that no drawn line covers, as wide as the part (100 for a part without size). None for
+// a part that was never cut. 0; -1 for a part without two connection points.
+int ReadPartGapPoints(host::ObjectId part, std::vector<host::Point3d>& points);

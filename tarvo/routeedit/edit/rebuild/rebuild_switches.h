@@ -1,0 +1,21 @@
+// Plug-in-wide switches that steer how a route piece's notes come back after its redraw. Each is
+// 0 when the plug-in loads; the code that sets one puts the saved value back when it is done.
+#pragma once
+
+namespace tarvo::routeedit {
+
+// On while a lump size or kind change of a duct or pipe run redraws its pieces.
+extern int LumpChangeActive;
+// On while the annotation-modify commands redraw pieces: texts beyond an end stay.
+extern int KeepOutlyingTexts;
+// On while the block-in-erase command redraws pieces: the notes stay where the block has them.
+extern int KeepNotesInPlace;
+// On while a route move redraws the pieces it moved: only then may a text beyond an end go.
+extern int RouteMoveActive;
+// On while a piece is rebuilt after its notes were carried to it; the redraw runs no crossing
+// search or automatic hiding while the drawing scale changes.
+extern int CarryingNotes;
+// On while a piece is rebuilt for its hatching.
+extern int DuctHatchRebuild;
+
+}  // namespace tarvo::routeedit

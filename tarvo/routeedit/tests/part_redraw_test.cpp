@@ -1,0 +1,194 @@
+// The redraw of a route piece from its snapshot: notes come back or stay out by where they fall,
+// the single line is redrawn with its symbol gaps, a hidden-line gap survives the rebuild of the
+// piece, the refresh after a host command, and the mode a drag hands in.
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+
+#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/app/tests/hide_fixture.h"
+#include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/routeedit/edit/rebuild/notes_restore.h"
+#include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
+
+#include "kxcomn/data/layer_names.h"
+
+#include "host/db/entities/text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tarvo::testing {
+namespace {
+
+class PartRedrawTest : public HideDrawingTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(HideDrawingTest::SetUp());
+        for (const std::wstring& layer : {KXANNOSIZE_LAYER, KXHIDEMARK_LAYER, KXANNO_LAYER})
+            ASSERT_TRUE(host::FindOrAddLayer(Db(), layer));
+    }
+    void TearDown() override
+    {
+        routeedit::RouteMoveActive = 0;
+        duct::DuctOptions().keepRouteSymbols = false;
+        HideDrawingTest::TearDown();
+    }
+
+    // A single-line piece drawn by one line on PIPE from (0,0) to (1000,0).
+    host::ObjectId PlainPiece()
+    {
+        HidePartSpec spec;
+        spec.lines = {{{0, 0, 0}, {1000, 0, 0}}};
+        spec.connects = {{0, 0, 0}, {1000, 0, 0}};
+        spec.lengths = spec.connects;
+        return Part(spec);
+    }
+    host::ObjectId BlockOf(host::ObjectId part)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        return reference ? reference->BlockRecordId() : host::ObjectId();
+    }
+    void AddText(host::ObjectId part, const std::wstring& layer, const host::Point3d& at)
+    {
+        auto text = std::make_unique<host::Text>(at, L"50A", 100);
+        (void)text->SetLayer(layer);
+        auto record = host::OpenForWrite<host::BlockRecord>(BlockOf(part));
+        ASSERT_TRUE(record);
+        ASSERT_TRUE(record->AppendEntity(std::move(text)));
+    }
+    // The texts of the part's block: layer and position.
+    std::vector<std::pair<std::wstring, host::Point3d>> Texts(host::ObjectId part)
+    {
+        std::vector<std::pair<std::wstring, host::Point3d>> texts;
+        if (auto record = host::OpenForRead<host::BlockRecord>(BlockOf(part)))
+            for (const host::ObjectId id : record->EntityIds())
+                if (auto text = host::OpenForRead<host::Text>(id))
+                    texts.emplace_back(text->Layer(), text->Position());
+        return texts;
+    }
+    // The x ranges of the part's lines on layer, sorted.
+    std::vector<std::pair<double, double>> RangesOn(host::ObjectId part, const std::wstring& layer)
+    {
+        std::vector<std::pair<double, double>> ranges;
+        for (const HideMember& m : On(Lines(part), layer.c_str()))
+            ranges.emplace_back(std::min(m.start.x, m.end.x), std::max(m.start.x, m.end.x));
+        std::sort(ranges.begin(), ranges.end());
+        return ranges;
+    }
+};
+
+void ExpectRangesNear(const std::vector<std::pair<double, double>>& got,
+                      const std::vector<std::pair<double, double>>& want)
+{
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_NEAR(got[i].first, want[i].first, 1e-6) << i;
+        EXPECT_NEAR(got[i].second, want[i].second, 1e-6) << i;
+    }
+}
+
+TEST_F(PartRedrawTest, TextsBeyondAnEndGoOnlyInARouteMoveWhileMarksAlwaysComeBack)
+{
+    for (const int routeMove : {0, 1}) {
+        SCOPED_TRACE(routeMove);
+        const host::ObjectId piece = Piece({0, 0, 0}, {1000, 0, 0}, L"2500");
+        routeedit::EntityCopies notes;
+        auto inside = std::make_unique<host::Text>(host::Point3d(300, 50, 0), L"50A", 100);
+        (void)inside->SetLayer(KXANNOSIZE_LAYER);
+        auto beyond = std::make_unique<host::Text>(host::Point3d(1300, 50, 0), L"FL", 100);
+        (void)beyond->SetLayer(KXANNOSIZE_LAYER);
+        auto wireNote = std::make_unique<host::Text>(host::Point3d(1500, 50, 0), L"3", 100);
+        (void)wireNote->SetLayer(KXANNO_LAYER);
+        notes.push_back(std::move(inside));
+        notes.push_back(std::move(beyond));
+        notes.push_back(std::move(wireNote));
+        std::vector<host::Point3d> points;
+        routeedit::RouteMoveActive = routeMove;
+        ASSERT_EQ(RestoreNotesAndOutline(piece, notes, points, {0, 0, 0}, nullptr), 0);
+        routeedit::RouteMoveActive = 0;
+        EXPECT_TRUE(notes.empty());
+        std::vector<double> xs;
+        for (const auto& [layer, at] : Texts(piece))
+            xs.push_back(at.x);
+        std::sort(xs.begin(), xs.end());
+        const std::vector<double> want =
+            routeMove ? std::vector<double>{300, 1500} : std::vector<double>{300, 1300, 1500};
+        EXPECT_EQ(xs, want);
+    }
+    routeedit::EntityCopies none;
+    std::vector<host::Point3d> noPoints;
+    EXPECT_EQ(RestoreNotesAndOutline(Piece({0, 0, 0}, {10, 0, 0}, L"1"), none, noPoints,
+                                     {0, 0, 0}, nullptr),
+              -1);
+}
+
+TEST_F(PartRedrawTest, TheSingleLineIsRedrawnWithItsSymbolGapAndLosesAGapBeyondAnEnd)
+{
+    struct Case {
+        const char* what;
+        double move;
+        std::vector<std::pair<double, double>> pipe;
+    };
+    const Case cases[] = {
+        {"the gap stays", 0, {{0, 400}, {600, 1000}}},
+        {"a gap moved beyond the end is dropped", 800, {{0, 1000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId piece = PlainPiece();
+        routeedit::EntityCopies notes;
+        std::vector<host::Point3d> points{{0, 0, 0},   {0, 0, 0},    {400, 0, 0},
+                                          {600, 0, 0}, {1000, 0, 0}, {1000, 0, 0}};
+        ASSERT_EQ(RestoreNotesAndOutline(piece, notes, points, {c.move, 0, 0}, nullptr), 0);
+        ExpectRangesNear(RangesOn(piece, L"PIPE"), c.pipe);
+    }
+}
+
+TEST_F(PartRedrawTest, ARebuiltPieceKeepsItsIdentityNotesAndHiddenLineGap)
+{
+    const host::ObjectId lower = Piece({0, 0, 0}, {1000, 0, 0}, L"2500");
+    const host::ObjectId upper = Piece({500, -500, 0}, {500, 500, 0}, L"2800");
+    ASSERT_EQ(KxceComn_HideUnderObject(upper, lower, nullptr, false), 0);
+    AddText(lower, KXANNOSIZE_LAYER, {200, 100, 0});
+    const host::Handle handle = lower.GetHandle();
+    const host::ObjectId cutBlock = BlockOf(lower);
+
+    routeedit::RoutePieceSnapshot snapshot;
+    ASSERT_EQ(CollectRouteRun(lower, snapshot, nullptr), 0);
+    ASSERT_EQ(snapshot.gapPoints.size(), 4u);
+    int mode = 2;
+    RebuildRoutePart(lower, snapshot.origin, snapshot, nullptr, &mode, nullptr);
+    EXPECT_EQ(mode, 1) << "a drag's mode comes back as 1";
+    EXPECT_EQ(lower.GetHandle(), handle);
+    EXPECT_NE(BlockOf(lower), cutBlock) << "the pipe rebuild gave the piece a new drawing";
+    const auto texts = Texts(lower);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].first, KXANNOSIZE_LAYER);
+    EXPECT_NEAR(texts[0].second.x, 200, 1e-9);
+    ExpectRangesNear(RangesOn(lower, L"PIPE"), {{0, 450}, {550, 1000}});
+}
+
+TEST_F(PartRedrawTest, TheRefreshAfterAnEditUndoesTheCutOrKeepsItWithTheSymbolSwitch)
+{
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        const double y = keep ? 3000 : 0;
+        const host::ObjectId lower = Piece({0, y, 0}, {1000, y, 0}, L"2500");
+        const host::ObjectId upper = Piece({500, y - 500, 0}, {500, y + 500, 0}, L"2800");
+        ASSERT_EQ(KxceComn_HideUnderObject(upper, lower, nullptr, false), 0);
+        AddText(lower, KXANNOSIZE_LAYER, {200, y + 100, 0});
+        duct::DuctOptions().keepRouteSymbols = keep;
+        RefreshPartAfterEdit(lower);
+        duct::DuctOptions().keepRouteSymbols = false;
+        if (keep)
+            ExpectRangesNear(RangesOn(lower, L"PIPE"), {{0, 450}, {550, 1000}});
+        else
+            ExpectRangesNear(RangesOn(lower, L"PIPE"), {{0, 1000}});
+        EXPECT_EQ(Texts(lower).size(), 1u);
+    }
+    RefreshPartAfterEdit(host::ObjectId());  // nothing to do, no crash
+}
+
+}  // namespace
+}  // namespace tarvo::testing
