@@ -33,6 +33,8 @@
 #include "tarvo/equipment/paramparts/pipe_part_views.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/wiring/wiring_palette_host.h"
+#include "tarvo/pipe/commands/flange_tables.h"
+#include "tarvo/pipe/commands/route_connect_calls.h"
 #include "tarvo/pipe/edit/pipe_edit_calls.h"
 #include "tarvo/pipe/engine/fittings/spec_folders.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
@@ -141,6 +143,8 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     pipe::InstallSpecTableLookup();
     // The reducer port heights the route drawing writes through the pipe edit engine.
     pipe::InstallPipeEditCalls();
+    pipe::InstallRouteConnectCalls();
+    pipe::InstallFlangeLookUp();
     // The views of direct branches, bosses and insulation markers the pipe engine draws.
     paramparts::InstallPipePartViews();
     // The flexible-duct piece makers, which the duct piece makers hand flexible pieces to.

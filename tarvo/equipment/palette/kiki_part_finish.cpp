@@ -7,8 +7,6 @@
 #include "tarvo/app/progparts/pipe_part_block.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
@@ -25,11 +23,6 @@ FlangeLookUp& LookUp()
     return lookUp;
 }
 
-// The flange tables of a connection on a pipe piece come with the flange and gasket work of the
-// pipe connections; until it registers its look-up no pipe-side part is flanged.
-const StandInDeclaration kFlangeLookUpStandIn{
-    StandInKind::Registry, "SetFlangeLookUp", owner::kConnectingPipes,
-    [] { return LookUp() != nullptr; }};
 
 std::wstring WithoutCsv(std::wstring name)
 {

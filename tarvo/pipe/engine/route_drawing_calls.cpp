@@ -21,9 +21,6 @@ const tarvo::StandInDeclaration kAutoRouteDiagonal{
 const tarvo::StandInDeclaration kAutoRouteToPart{
     tarvo::StandInKind::Registry, "CPipeView_AutoRouteToPart", tarvo::owner::kConnectingPipes,
     [] { return Calls().autoRouteToPart != nullptr; }};
-const tarvo::StandInDeclaration kRejoinPair{
-    tarvo::StandInKind::Registry, "CPipeView_RejoinPair", tarvo::owner::kConnectingPipes,
-    [] { return Calls().rejoinPair != nullptr; }};
 const tarvo::StandInDeclaration kMakeLevelChange45{
     tarvo::StandInKind::Registry, "CPipeRoot::MakeLevelChange45", tarvo::owner::kPipeHeightChange,
     [] { return Calls().makeLevelChange45 != nullptr; }};

@@ -31,8 +31,9 @@ struct RouteDrawingCalls {
     int (*autoRouteToPart)(CPipeView& palette, host::ObjectId start, host::ObjectId picked,
                            const host::Point3d& from, const host::Point3d& pick,
                            host::Line& band) = nullptr;
-    // The palette's route rejoin of a part and its copy at another height: both rebuilt; the new
-    // ids come back in first and second. False when nothing was rejoined.
+    // The route connection between a part and its copy at another height (filled by the pipe
+    // commands at load): both rebuilt; the new ids come back in first and second. False when
+    // nothing was rejoined.
     bool (*rejoinPair)(host::ObjectId& first, host::ObjectId& second,
                        host::ObjectIdList& made) = nullptr;
     // The 90-degree level change at the route's last part turned into a 45-degree offset at
