@@ -25,6 +25,7 @@
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_duct_riser_params.h"
+#include "tarvo/equipment/palette/kiki_duct_side_records.h"
 #include "tarvo/equipment/palette/kiki_fitting_records.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_layout.h"
@@ -37,6 +38,7 @@
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_records.h"
 #include "tarvo/equipment/palette/kiki_selection_scope.h"
+#include "tarvo/equipment/palette/kiki_tower_preview.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
@@ -180,6 +182,13 @@ std::wstring DuctRiserTable(const CKikiDlg& palette)
                         palette.m_subCategory2.c_str());
 }
 
+// The kinds whose records take the design manager's values: equipment, pipe-side, duct-side,
+// wiring-side parts and rack risers.
+bool TakesDesignManagerValues(int kind)
+{
+    return kind == 0 || kind == 1 || kind == 2 || kind == 3 || kind == kRackRiserKind;
+}
+
 // The part's attribute list from its table with the palette's values (a duct fitting also with
 // those of the route it is placed on, located); empty when the table gives none.
 host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId located)
@@ -200,6 +209,16 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
         return {};
     if (list.empty())
         return {};
+    // Parts placed from the design manager take its values, all but the height (and a tower's
+    // name).
+    if (TakesDesignManagerValues(palette.m_mode))
+        tarvo::equipment::CopyDesignManagerAttributes(list,
+                                                      tarvo::equipment::IsTowerPart(palette));
+    if (palette.m_mode == 2 && !ductRiser)
+        tarvo::equipment::WriteDuctSideRecords(
+            tarvo::equipment::ReadDuctSideRecordSource(palette, located), list);
+    if (ductRiser)
+        tarvo::equipment::WriteDuctRiserRecords(tarvo::equipment::ReadDuctPaletteTexts(), list);
     tarvo::equipment::SetAttributeScaleAndHeight(list, ductRiser ? 1.0 : palette.m_scale,
                                                  palette.m_height);
     WriteSymbolScale(palette, list);

@@ -33,6 +33,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/ui/combo_box.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
