@@ -37,6 +37,7 @@
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_records.h"
+#include "tarvo/equipment/palette/kiki_route_side_records.h"
 #include "tarvo/equipment/palette/kiki_selection_scope.h"
 #include "tarvo/equipment/palette/kiki_tower_preview.h"
 #include "tarvo/pipe/common/pipe_common.h"
@@ -78,6 +79,7 @@ constexpr int kSectionPieceContact = 4;
 constexpr int kVariableKind = 5;
 constexpr int kDuctFittingKind = 6;
 constexpr int kRackRiserKind = 8;
+constexpr int kWiringSideKind = 3;
 
 // A part placed onto a located route piece, symbol or equipment part is cut into that route or
 // takes the located part's place with the placed-part route work; until then it is only added.
@@ -198,6 +200,10 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
         ductRiser ? DuctRiserTable(palette) : tarvo::equipment::CurrentPartTable(palette);
     if (table.empty() && !ductRiser)
         table = KikiPlacement().currentPart.tablePaths[0];
+    // A wiring-side part of a wiring route reads the table of the route's categories.
+    if (palette.m_mode == kWiringSideKind && !palette.m_category1.empty() &&
+        !palette.m_category2.empty() && !palette.m_category3.empty())
+        table = tarvo::equipment::WiringSideTable(palette);
     // A fitting from the duct palette's choice: a tee at a 45-degree branch reads the Y-piece
     // table.
     if (palette.m_mode == kDuctFittingKind)
@@ -209,18 +215,24 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
         return {};
     if (list.empty())
         return {};
+    tarvo::equipment::SetAttributeScaleAndHeight(list, ductRiser ? 1.0 : palette.m_scale,
+                                                 palette.m_height);
     // Parts placed from the design manager take its values, all but the height (and a tower's
     // name).
     if (TakesDesignManagerValues(palette.m_mode))
         tarvo::equipment::CopyDesignManagerAttributes(list,
                                                       tarvo::equipment::IsTowerPart(palette));
+    if (palette.m_mode == 1)
+        tarvo::equipment::WritePipeSideRecords(
+            tarvo::equipment::ReadPipeSideRecordSource(palette, table), list);
     if (palette.m_mode == 2 && !ductRiser)
         tarvo::equipment::WriteDuctSideRecords(
             tarvo::equipment::ReadDuctSideRecordSource(palette, located), list);
     if (ductRiser)
         tarvo::equipment::WriteDuctRiserRecords(tarvo::equipment::ReadDuctPaletteTexts(), list);
-    tarvo::equipment::SetAttributeScaleAndHeight(list, ductRiser ? 1.0 : palette.m_scale,
-                                                 palette.m_height);
+    if (palette.m_mode == kWiringSideKind)
+        tarvo::equipment::WriteWiringSideRecords(palette.m_work.s501Text, palette.m_partName,
+                                                 list);
     WriteSymbolScale(palette, list);
     palette.WriteElevationItems(list, ScaleText(palette.m_height));
     // A duct fitting takes its route's values, or those of the duct palette on no route.
