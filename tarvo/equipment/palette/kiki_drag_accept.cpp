@@ -25,6 +25,7 @@
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_duct_riser_params.h"
+#include "tarvo/equipment/palette/kiki_duct_side_records.h"
 #include "tarvo/equipment/palette/kiki_fitting_records.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_layout.h"
@@ -36,7 +37,9 @@
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_records.h"
+#include "tarvo/equipment/palette/kiki_route_side_records.h"
 #include "tarvo/equipment/palette/kiki_selection_scope.h"
+#include "tarvo/equipment/palette/kiki_tower_preview.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
@@ -76,6 +79,7 @@ constexpr int kSectionPieceContact = 4;
 constexpr int kVariableKind = 5;
 constexpr int kDuctFittingKind = 6;
 constexpr int kRackRiserKind = 8;
+constexpr int kWiringSideKind = 3;
 
 // A part placed onto a located route piece, symbol or equipment part is cut into that route or
 // takes the located part's place with the placed-part route work; until then it is only added.
@@ -180,6 +184,13 @@ std::wstring DuctRiserTable(const CKikiDlg& palette)
                         palette.m_subCategory2.c_str());
 }
 
+// The kinds whose records take the design manager's values: equipment, pipe-side, duct-side,
+// wiring-side parts and rack risers.
+bool TakesDesignManagerValues(int kind)
+{
+    return kind == 0 || kind == 1 || kind == 2 || kind == 3 || kind == kRackRiserKind;
+}
+
 // The part's attribute list from its table with the palette's values (a duct fitting also with
 // those of the route it is placed on, located); empty when the table gives none.
 host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId located)
@@ -189,6 +200,10 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
         ductRiser ? DuctRiserTable(palette) : tarvo::equipment::CurrentPartTable(palette);
     if (table.empty() && !ductRiser)
         table = KikiPlacement().currentPart.tablePaths[0];
+    // A wiring-side part of a wiring route reads the table of the route's categories.
+    if (palette.m_mode == kWiringSideKind && !palette.m_category1.empty() &&
+        !palette.m_category2.empty() && !palette.m_category3.empty())
+        table = tarvo::equipment::WiringSideTable(palette);
     // A fitting from the duct palette's choice: a tee at a 45-degree branch reads the Y-piece
     // table.
     if (palette.m_mode == kDuctFittingKind)
@@ -202,6 +217,22 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
         return {};
     tarvo::equipment::SetAttributeScaleAndHeight(list, ductRiser ? 1.0 : palette.m_scale,
                                                  palette.m_height);
+    // Parts placed from the design manager take its values, all but the height (and a tower's
+    // name).
+    if (TakesDesignManagerValues(palette.m_mode))
+        tarvo::equipment::CopyDesignManagerAttributes(list,
+                                                      tarvo::equipment::IsTowerPart(palette));
+    if (palette.m_mode == 1)
+        tarvo::equipment::WritePipeSideRecords(
+            tarvo::equipment::ReadPipeSideRecordSource(palette, table), list);
+    if (palette.m_mode == 2 && !ductRiser)
+        tarvo::equipment::WriteDuctSideRecords(
+            tarvo::equipment::ReadDuctSideRecordSource(palette, located), list);
+    if (ductRiser)
+        tarvo::equipment::WriteDuctRiserRecords(tarvo::equipment::ReadDuctPaletteTexts(), list);
+    if (palette.m_mode == kWiringSideKind)
+        tarvo::equipment::WriteWiringSideRecords(palette.m_work.s501Text, palette.m_partName,
+                                                 list);
     WriteSymbolScale(palette, list);
     palette.WriteElevationItems(list, ScaleText(palette.m_height));
     // A duct fitting takes its route's values, or those of the duct palette on no route.

@@ -1,24 +1,17 @@
 // The records of a duct fitting placed from the duct palette's fitting choice.
 #include "tarvo/equipment/palette/kiki_fitting_records.h"
 
-#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/elevation_attrs.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/core/route_part_tables.h"
-#include "tarvo/duct/palette/duct_palette_owner.h"
-#include "tarvo/duct/palette/duct_palette_readouts.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/para_strings.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/duct/state/duct_palette_model.h"
-#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_duct_side_records.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_records.h"
 
@@ -192,15 +185,12 @@ FittingRecordSource ReadFittingRecordSource(const CKikiDlg& palette, host::Objec
     source.heightText = KxComn_RealFormat(palette.m_height, -1, 1);
     source.partCode = KikiPlacement().currentPart.code;
     source.useCode = palette.m_category3;
-    source.busDuct = duct::DuctPaletteGlobals().busDuctMode;
-    source.rvm = Settings().rvmCustomer;
-    if (const CDuctView* duct = duct::DuctPalette()) {
-        source.type = duct::PaletteChoice(*duct, duct::DuctPaletteField::Type, duct->m_strType);
-        source.material =
-            duct::PaletteChoice(*duct, duct::DuctPaletteField::Material, duct->m_strMaterial);
-        if (duct->Handle().Exists())
-            source.system = DuctCore_GetComboSel(duct->Handle(), duct::duct_view::kSystemList);
-    }
+    const DuctPaletteTexts duct = ReadDuctPaletteTexts();
+    source.busDuct = duct.busDuct;
+    source.rvm = duct.rvm;
+    source.type = duct.type;
+    source.material = duct.material;
+    source.system = duct.system;
     return source;
 }
 

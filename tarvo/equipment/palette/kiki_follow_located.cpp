@@ -3,6 +3,7 @@
 // with its angle and style, and at a pipe route end the drawing of the route's size and view.
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"

@@ -970,6 +970,47 @@ TEST_F(KikiDragAcceptTest, ADuctFittingTakesTheRoutesValuesOrThoseOfTheRouteBein
     KikiPlacement().currentPart = {};
 }
 
+// A duct-side part placed on a duct piece takes the piece's sizes and texts into its records.
+TEST_F(KikiDragAcceptTest, ADuctSidePartOnAPieceTakesItsSizesAndTexts)
+{
+    WriteTable(L"吹出口|ダクト|S501||1|1|99|1|\n"
+               L"吹出口|ダクト|S121||6|1|99|1|\n"
+               L"吹出口|ダクト|S122||6|1|99|1|\n"
+               L"吹出口|ダクト|SSP1||1|1|99|1|\n");
+    KikiPlacement().currentPart.tablePaths[0] = L"C:\\kx\\Parts\\機器\\ポンプ.csv";
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-001";
+    spec.connectMarks = {{0, 0, 0}, {1000, 0, 0}};
+    spec.linkRecord = L"2|角ダクト|排気|EA||1|";
+    spec.attributes = {{L"S016", L"KAKU"}, {L"S501", L"EA"}, {L"S121", L"400"},
+                       {L"S122", L"300"}};
+    const host::ObjectId piece = builder->Place(spec);
+    CKikiDlg outlet(KikiPartRecord{}, nullptr, 2, 0);
+    CDrag drag;
+    StartDrag(outlet, drag, L"KKOUTLET");
+    outlet.m_contactKind = 2;
+    dragdata data;
+    data.point = {500, 0, 0};
+    data.locate.ids = {piece};
+    const std::vector<host::ObjectId> before = PlacedParts();
+    (void)outlet.OnDragAccept(data);
+    const std::vector<host::ObjectId> placed = AddedSince(before);
+    ASSERT_EQ(placed.size(), 1u);
+    const host::StringList attributes = Records(placed[0], L"KX_ATTR");
+    for (const auto& [prefix, expected] :
+         {std::pair{L"S501|", L"S501|EA|"}, std::pair{L"SSP1|", L"SSP1|400x300|"},
+          std::pair{L"S121|", L"S121|400|"}}) {
+        const auto item = std::find_if(attributes.begin(), attributes.end(), [&](const auto& a) {
+            return a.starts_with(prefix);
+        });
+        ASSERT_NE(item, attributes.end()) << host::ToUtf8(prefix);
+        EXPECT_EQ(item->substr(0, std::wcslen(expected)), expected);
+    }
+    outlet.m_drag = nullptr;
+    (void)outlet.DestroyWindow();
+    KikiPlacement().currentPart = {};
+}
+
 TEST_F(KikiDragAcceptTest, ATeeFittingAtAFortyFiveDegreeBranchTakesTheYPieceTable)
 {
     struct Case {

@@ -1,0 +1,106 @@
+// The records of pipe-side and wiring-side parts.
+#include "tarvo/equipment/palette/kiki_route_side_records.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/settings.h"
+#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_part_paths.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
+
+#include "host/base/format.h"
+#include "host/base/text.h"
+
+namespace tarvo::equipment {
+namespace {
+
+constexpr int kPipeSizeControl = 357;
+constexpr wchar_t kRiserFamily[] = L"RBS";
+
+// Sets an item the list has; a missing one or an empty value changes nothing.
+void SetSideItem(host::StringList& list, const wchar_t* id, const std::wstring& value)
+{
+    if (!value.empty())
+        (void)CAttributeData().SetAtAtt(&list, std::wstring(id) + L"|", value);
+}
+
+// The file name of a path without its folder and extension.
+std::wstring FileStem(const std::wstring& path)
+{
+    const std::size_t slash = path.find_last_of(L"\\/");
+    std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind(L'.');
+    if (dot != std::wstring::npos)
+        name.erase(dot);
+    return name;
+}
+
+}  // namespace
+
+void WritePipeSideRecords(const PipeSideRecordSource& source, host::StringList& attributes)
+{
+    if (attributes.empty())
+        return;
+    if (source.ownTable) {
+        SetSideItem(attributes, L"S120", source.pipeSizeText);
+        SetSideItem(attributes, L"S501", source.s501);
+        SetSideItem(attributes, L"SSP1", source.sizeText);
+    }
+    if (source.family == kRiserFamily)
+        return;
+    const std::wstring stem = FileStem(source.attributeTable);
+    if (CAttributeData().SetAtAtt(&attributes, L"$P03|", stem) != 0)
+        attributes.push_back(host::Format(L"$P03|%s|6|0|99|0|", stem.c_str()));
+}
+
+PipeSideRecordSource ReadPipeSideRecordSource(const CKikiDlg& palette,
+                                              const std::wstring& attributeTable)
+{
+    PipeSideRecordSource source;
+    source.ownTable = !palette.m_partTable.empty();
+    const host::WindowHandle pipe = PaletteWindow(PaletteKind::Pipe);
+    if (!pipe.IsNull())
+        source.pipeSizeText = host::Trim(pipe.Child(kPipeSizeControl).Text());
+    source.s501 = palette.m_work.s501Text;
+    source.sizeText = KikiPlacement().currentPart.sizeText;
+    source.family = palette.m_partName;
+    source.attributeTable = attributeTable;
+    return source;
+}
+
+std::wstring WiringSideTable(const std::wstring& standardFolder, const std::wstring& category3,
+                             const std::wstring& category1, const std::wstring& category2)
+{
+    for (const std::wstring* name : {&category3, &category1, &category2})
+        if (name->empty() || !StaysBelowFolder(*name) ||
+            name->find_first_of(L"\\/") != std::wstring::npos)
+            return {};
+    std::wstring folder = standardFolder;
+    while (!folder.empty() && folder.back() == L'\\')
+        folder.pop_back();
+    if (folder.empty())
+        return {};
+    return host::Format(L"%s\\経路\\配線\\%s\\%s\\%s\\%s.csv", folder.c_str(), category3.c_str(),
+                        category1.c_str(), category2.c_str(), category2.c_str());
+}
+
+std::wstring WiringSideTable(const CKikiDlg& palette)
+{
+    std::wstring standard;
+    if (KxComn_GetEnv(standard, KXCE_INIFILE.c_str(), L"環境設定", L"標準部品") != 0)
+        return {};
+    return WiringSideTable(standard, palette.m_category3, palette.m_category1,
+                           palette.m_category2);
+}
+
+void WriteWiringSideRecords(const std::wstring& s501, const std::wstring& family,
+                            host::StringList& attributes)
+{
+    if (attributes.empty())
+        return;
+    SetSideItem(attributes, L"S501", s501);
+    if (family == kRiserFamily)
+        (void)CAttributeData().SetAtAtt(&attributes, L"S401|", L"");
+}
+
+}  // namespace tarvo::equipment

@@ -1,0 +1,42 @@
+// The records of a part placed from the pipe palette's side (palette kind 1) and from the wiring
+// palette's side (kind 3): the table a wiring-side part reads, and the items both take from the
+// palettes. Main thread only.
+#pragma once
+
+#include "host/base/text.h"
+
+#include <string>
+
+class CKikiDlg;
+
+namespace tarvo::equipment {
+
+// What a pipe-side part takes.
+struct PipeSideRecordSource {
+    bool ownTable = false;        // the palette reads the table its route palette gave
+    std::wstring pipeSizeText;    // the pipe palette's size control
+    std::wstring s501;            // the placement palette's S501 text
+    std::wstring sizeText;        // the size of the chosen part
+    std::wstring family;          // the part's family ("RBS" riser symbols)
+    std::wstring attributeTable;  // the table the list was read from
+};
+
+// With the palette's own table: S120 the pipe palette's size, S501 and SSP1 the palette's texts,
+// each when not empty (only items the list has). A part of another family than "RBS" gets $P03,
+// the table's file name without folder and extension ("$P03|%s|6|0|99|0|" when missing).
+void WritePipeSideRecords(const PipeSideRecordSource& source, host::StringList& attributes);
+PipeSideRecordSource ReadPipeSideRecordSource(const CKikiDlg& palette,
+                                              const std::wstring& attributeTable);
+
+// The table of a wiring-side part: standard-parts folder\経路\配線\category 3\category 1\
+// category 2\category 2.csv; empty when a category is empty or would lead out of its folder.
+std::wstring WiringSideTable(const std::wstring& standardFolder, const std::wstring& category3,
+                             const std::wstring& category1, const std::wstring& category2);
+// The same with the settings' standard-parts folder and the palette's categories.
+std::wstring WiringSideTable(const CKikiDlg& palette);
+
+// S501 the palette's S501 text (when not empty); a riser symbol ("RBS") has no height.
+void WriteWiringSideRecords(const std::wstring& s501, const std::wstring& family,
+                            host::StringList& attributes);
+
+}  // namespace tarvo::equipment

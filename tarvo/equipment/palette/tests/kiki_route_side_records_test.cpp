@@ -1,0 +1,98 @@
+// The items a pipe-side part takes with its route palette's table, the $P03 of parts other than
+// riser symbols, the table a wiring-side part reads and the items it takes.
+#include "tarvo/equipment/palette/kiki_route_side_records.h"
+
+#include "host/base/text.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using tarvo::equipment::PipeSideRecordSource;
+
+const host::StringList kSideList = {L"1|弁|1.00|", L"S120||6|1|99|1|", L"S501||1|1|99|1|",
+                                    L"SSP1||1|1|99|1|", L"S401|1500.000000|6|1|99|1|"};
+
+std::optional<std::wstring> SideValue(const host::StringList& list, const wchar_t* id)
+{
+    const std::wstring prefix = std::wstring(id) + L"|";
+    for (const std::wstring& item : list)
+        if (item.starts_with(prefix))
+            return host::Split(item, L"|")[1];
+    return std::nullopt;
+}
+
+TEST(KikiRouteSideRecordsTest, APipeSidePartTakesThePipePalettesValuesWithItsOwnTable)
+{
+    struct Case {
+        const char* what;
+        bool ownTable;
+        const wchar_t* family;
+        std::vector<std::pair<const wchar_t*, std::optional<std::wstring>>> expected;
+    };
+    const Case cases[] = {
+        {"a valve with the route palette's table",
+         true,
+         L"RBV",
+         {{L"S120", L"50"}, {L"S501", L"給水"}, {L"SSP1", L"50x50"}, {L"$P03", L"仕切弁"}}},
+        {"a valve with its own table: only $P03",
+         false,
+         L"RBV",
+         {{L"S120", L""}, {L"S501", L""}, {L"SSP1", L""}, {L"$P03", L"仕切弁"}}},
+        {"a riser symbol: no $P03",
+         true,
+         L"RBS",
+         {{L"S120", L"50"}, {L"$P03", std::nullopt}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PipeSideRecordSource source;
+        source.ownTable = c.ownTable;
+        source.pipeSizeText = L"50";
+        source.s501 = L"給水";
+        source.sizeText = L"50x50";
+        source.family = c.family;
+        source.attributeTable = L"C:\\kx\\標準部品\\経路\\配管\\弁\\仕切弁.csv";
+        host::StringList list = kSideList;
+        tarvo::equipment::WritePipeSideRecords(source, list);
+        for (const auto& [id, value] : c.expected)
+            EXPECT_EQ(SideValue(list, id), value) << host::ToUtf8(id);
+    }
+    PipeSideRecordSource empty;
+    empty.ownTable = true;
+    host::StringList list = kSideList;
+    tarvo::equipment::WritePipeSideRecords(empty, list);
+    EXPECT_EQ(SideValue(list, L"S501"), L"") << "empty palette texts change nothing";
+    EXPECT_EQ(list.back(), L"$P03||6|0|99|0|");
+}
+
+TEST(KikiRouteSideRecordsTest, AWiringSidePartReadsTheTableOfItsRoutesCategories)
+{
+    using tarvo::equipment::WiringSideTable;
+    EXPECT_EQ(WiringSideTable(L"C:\\kx\\標準部品\\", L"電灯", L"照明", L"器具"),
+              L"C:\\kx\\標準部品\\経路\\配線\\電灯\\照明\\器具\\器具.csv");
+    EXPECT_EQ(WiringSideTable(L"C:\\kx\\標準部品", L"", L"照明", L"器具"), L"");
+    for (const wchar_t* unsafe : {L"..", L"..\\x", L"C:x", L"a\\b", L"\\\\server"})
+        EXPECT_EQ(WiringSideTable(L"C:\\kx\\標準部品", L"電灯", unsafe, L"器具"), L"")
+            << host::ToUtf8(unsafe);
+    EXPECT_EQ(WiringSideTable(L"", L"電灯", L"照明", L"器具"), L"");
+}
+
+TEST(KikiRouteSideRecordsTest, AWiringSidePartTakesTheS501AndARiserSymbolNoHeight)
+{
+    host::StringList list = kSideList;
+    tarvo::equipment::WriteWiringSideRecords(L"動力", L"RBC", list);
+    EXPECT_EQ(SideValue(list, L"S501"), L"動力");
+    EXPECT_EQ(SideValue(list, L"S401"), L"1500.000000");
+    list = kSideList;
+    tarvo::equipment::WriteWiringSideRecords(L"", L"RBS", list);
+    EXPECT_EQ(SideValue(list, L"S501"), L"");
+    EXPECT_EQ(SideValue(list, L"S401"), L"") << "a riser symbol has no height";
+}
+
+}  // namespace
