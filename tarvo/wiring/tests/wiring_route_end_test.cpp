@@ -1,10 +1,13 @@
-// The route end of KX_MAKE_WIRING in this process with scripted drag input: a route ended with
-// Escape gets the chosen end symbol at its last piece's end, turned along the piece (mirrored from
-// 91 to 270 degrees), and with QMTOOL123 on the symbol takes the piece's link, attributes with the
-// end-symbol item and route group.
+// End symbols in this process with scripted input: a route of KX_MAKE_WIRING ended with Escape
+// gets the chosen end symbol at its last piece's end, turned along the piece (mirrored from 91 to
+// 270 degrees), and with QMTOOL123 on the symbol takes the piece's link, attributes with the
+// end-symbol item and route group; the end-mark command puts one on each picked piece's free end
+// (the end nearer the pick when both are free), refuses pieces between two symbols and leaves the
+// palette's end-mark switch as it was.
 #include "route_drawing_fixture.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/wiring/wiring_commit.h"
+#include "tarvo/wiring/wiring_end_mark.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/wiring/wiring_route_drag.h"
 #include "tarvo/wiring/wiring_route_end.h"
@@ -25,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -196,6 +200,135 @@ TEST_F(WiringRouteEndTest, NoSymbolWithTheSwitchOffOrNoEndPartChosen)
     DrawPieceTo(1000, 0);
     EXPECT_EQ(PartsOfKind(1).size(), 1u);
     EXPECT_TRUE(PartsOfKind(2).empty());
+}
+
+class WiringEndMarkTest : public WiringRouteEndTest {
+protected:
+    void SetUp() override
+    {
+        WiringRouteEndTest::SetUp();
+        OpenPalette("WIRE_ENDMARK_DRAW=ON\n");  // the palette's end-mark button 244
+        ASSERT_FALSE(palette->Item(ids::kEndMark).IsNull());
+    }
+    void SetEndMarkSwitch(bool on)
+    {
+        ASSERT_TRUE(palette->ApplyAction(host::UiAction{
+            .controlId = ids::kEndMarkCheck, .verb = host::UiVerb::Check, .value = on ? 1 : 0}));
+    }
+    // A route over the clicked points, ended with Escape, drawn without end symbols.
+    void DrawRoute(const std::vector<host::Point3d>& points)
+    {
+        SetEndMarkSwitch(false);
+        for (const host::Point3d& p : points)
+            Click(p.x, p.y);
+        host::InputQueue::Get().Push(host::EscapeKey{});
+        wiring::MakeWiringCommand();
+    }
+    // KX_WIRE_ENDMARK with picks at the points, then Enter.
+    static void MarkAt(const std::vector<host::Point3d>& picks)
+    {
+        for (const host::Point3d& p : picks)
+            host::InputQueue::Get().Push(host::PickAtPoint{p});
+        host::InputQueue::Get().Push(host::EnterKey{});
+        wiring::WireEndMarkCommand();
+    }
+    std::vector<host::Point3d> SymbolPositions()
+    {
+        std::vector<host::Point3d> positions;
+        for (const host::ObjectId id : PartsOfKind(2)) {
+            if (auto symbol = host::OpenForRead<host::BlockReference>(id))
+                positions.push_back(symbol->Position());
+        }
+        return positions;
+    }
+    bool HasSymbolAt(const host::Point3d& p)
+    {
+        const auto positions = SymbolPositions();
+        return std::any_of(positions.begin(), positions.end(),
+                           [&](const host::Point3d& q) { return q.DistanceTo(p) < 1e-6; });
+    }
+};
+
+TEST_F(WiringEndMarkTest, APieceFreeAtBothEndsIsMarkedAtTheEndNearerThePick)
+{
+    DrawRoute({{0, 0, 0}, {1000, 0, 0}});
+    ASSERT_EQ(PartsOfKind(1).size(), 1u);
+    ASSERT_TRUE(PartsOfKind(2).empty());
+    MarkAt({{900, 0, 0}});
+    ASSERT_EQ(PartsOfKind(2).size(), 1u);
+    EXPECT_TRUE(HasSymbolAt({1000, 0, 0}));
+    MarkAt({{100, 0, 0}});
+    ASSERT_EQ(PartsOfKind(2).size(), 2u);
+    EXPECT_TRUE(HasSymbolAt({0, 0, 0}));
+    EXPECT_EQ(PartsOfKind(1).size(), 1u) << "the piece itself stays as it was";
+}
+
+TEST_F(WiringEndMarkTest, APieceJoinedToABendAtOneEndIsMarkedAtItsFreeEnd)
+{
+    DrawRoute({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}});
+    ASSERT_EQ(PartsOfKind(2).size(), 1u);  // the bend
+    MarkAt({{800, 0, 0}});                 // nearer the bend, yet the free end gets the mark
+    ASSERT_EQ(PartsOfKind(2).size(), 2u);
+    EXPECT_TRUE(HasSymbolAt({0, 0, 0}));
+}
+
+TEST_F(WiringEndMarkTest, APieceBetweenTwoBendsCannotBePicked)
+{
+    DrawRoute({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {2000, 1000, 0}});
+    ASSERT_EQ(PartsOfKind(1).size(), 3u);
+    ASSERT_EQ(PartsOfKind(2).size(), 2u);
+    for (const host::ObjectId piece : PartsOfKind(1)) {
+        host::Point3d a, b;
+        ASSERT_EQ(RuleComn_rootPoint(piece, a, b, false), 0);
+        const bool middle = std::abs(a.x - 1000) < 1e-6 && std::abs(b.x - 1000) < 1e-6;
+        EXPECT_EQ(wiring::PickEndMarkWire(piece), middle ? 1 : 0);
+    }
+    for (const host::ObjectId bend : PartsOfKind(2))
+        EXPECT_EQ(wiring::PickEndMarkWire(bend), 1) << "a symbol is refused";
+    EXPECT_EQ(wiring::PickEndMarkWire(host::ObjectId{}), 1);
+    MarkAt({{1000, 500, 0}});  // the middle piece is refused; Enter ends the picking
+    EXPECT_EQ(PartsOfKind(2).size(), 2u);
+}
+
+TEST_F(WiringEndMarkTest, TheEndMarkSwitchIsAsItWasAndEscapeChangesNothing)
+{
+    DrawRoute({{0, 0, 0}, {1000, 0, 0}});
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        SetEndMarkSwitch(on);
+        MarkAt({{900, 0, 0}});
+        EXPECT_EQ(duct::controls::IsChecked(palette->Item(ids::kEndMarkCheck)), on);
+    }
+    EXPECT_EQ(PartsOfKind(2).size(), 2u);
+    SetEndMarkSwitch(false);
+    host::InputQueue::Get().Push(host::PickAtPoint{{100, 0, 0}});
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    wiring::WireEndMarkCommand();
+    EXPECT_EQ(PartsOfKind(2).size(), 2u);
+    EXPECT_FALSE(duct::controls::IsChecked(palette->Item(ids::kEndMarkCheck)));
+}
+
+TEST(WiringEndMarkPoint, TheFreeEndOrTheStartOrTheEndNearerThePick)
+{
+    const host::Point3d s{0, 0, 0}, e{1000, 0, 0};
+    struct Case {
+        const char* name;
+        bool joinedAtStart, joinedAtEnd;
+        host::Point3d pick, mark;
+    };
+    const Case cases[] = {
+        {"joined at the start: the free end", true, false, {100, 0, 0}, e},
+        {"joined at the end: the free start", false, true, {900, 0, 0}, s},
+        {"joined at both: the start", true, true, {900, 0, 0}, s},
+        {"free at both, picked near the end", false, false, {900, 0, 0}, e},
+        {"free at both, picked near the start", false, false, {100, 0, 0}, s},
+        {"free at both, picked halfway: the start", false, false, {500, 0, 0}, s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::Point3d mark = wiring::EndMarkPoint(s, e, c.joinedAtStart, c.joinedAtEnd, c.pick);
+        EXPECT_EQ(mark.DistanceTo(c.mark), 0.0);
+    }
 }
 
 TEST(WiringEndSymbolPose, TurnedOverFrom91To270WholeDegrees)
