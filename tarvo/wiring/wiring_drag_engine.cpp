@@ -16,6 +16,7 @@
 #include "tarvo/wiring/wiring_piece_rebuild.h"
 #include "tarvo/wiring/wiring_preview_marks.h"
 #include "tarvo/wiring/wiring_route_drag.h"
+#include "tarvo/wiring/wiring_route_end.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 #include "tarvo/wiring/even_conn_points.h"
@@ -735,26 +736,6 @@ void PlaceBranchPoint(dragdata& drag, host::Line& rubber)
     (void)rubber.SetStart(moved);
 }
 
-// The end part the palette asks for: 0 with end symbols off (289), else its row in the end-part
-// list + 1 (0 without a choice).
-int WantedEndSymbol(const CWiringView& palette)
-{
-    namespace ids = tarvo::wiring::view_ids;
-    if (!tarvo::duct::controls::IsChecked(palette.Item(ids::kEndMarkCheck)))
-        return 0;
-    const int row = tarvo::duct::controls::Selection(palette.Item(ids::kEndPart));
-    return row >= 0 ? row + 1 : 0;
-}
-
-// The drawing of an end part: the listed path, or, when an order file named the part, its
-// first drawing ("<name>-01.dxf").
-std::wstring EndPartDrawing(const std::wstring& listed)
-{
-    if (host::PathExists(listed) || !listed.ends_with(L".dxf"))
-        return listed;
-    return listed.substr(0, listed.size() - 4) + L"-01.dxf";
-}
-
 // The end-symbol preview follows the cursor along the rubber line: a new one when the palette's
 // choice changed, turned over (mirrored in x) for directions of 91 to 270 whole degrees, at the
 // display factor's size.
@@ -763,7 +744,7 @@ void ShowEndSymbol(dragdata& drag, const CWiringView& palette, const host::Line&
     if (drag.drag == nullptr)
         return;
     auto& state = WiringDrag();
-    const int wanted = WantedEndSymbol(palette);
+    const int wanted = tarvo::wiring::WantedEndSymbol(palette);
     if (wanted != state.endSymbolState) {
         if (const int old = EndSymbolIndex(drag); old >= 0)
             drag.drag->Remove(old, 1);
@@ -772,7 +753,7 @@ void ShowEndSymbol(dragdata& drag, const CWiringView& palette, const host::Line&
         if (wanted > 0 && row <= palette.m_endPartFiles.size()) {
             const std::wstring& path = palette.m_endPartFiles[row - 1];
             host::Entity* made = nullptr;
-            if (KxComn_makeDxfEntity(&made, EndPartDrawing(path).c_str(), L"RB", drag.point, false,
+            if (KxComn_makeDxfEntity(&made, tarvo::wiring::EndPartDrawing(path).c_str(), L"RB", drag.point, false,
                                      0) == 0 &&
                 made != nullptr) {
                 const std::wstring tag = host::Format(L"EM %s", path);
@@ -787,16 +768,11 @@ void ShowEndSymbol(dragdata& drag, const CWiringView& palette, const host::Line&
     auto* symbol = dynamic_cast<host::BlockReference*>(drag.entities[static_cast<std::size_t>(index)]);
     if (symbol == nullptr)
         return;
-    const int degrees = RuleComn_getIntAngle(rubber.Start(), rubber.End());
-    const bool turnedOver = degrees >= 91 && degrees <= 270;
-    double angle = std::atan2(rubber.End().y - rubber.Start().y, rubber.End().x - rubber.Start().x);
-    if (turnedOver)
-        angle += std::numbers::pi;
-    angle = std::fmod(angle + 4 * std::numbers::pi, 2 * std::numbers::pi);
+    const auto pose = tarvo::wiring::EndSymbolPoseFor(rubber.Start(), rubber.End());
     const double factor = state.displayFactor;
     (void)symbol->SetPosition(drag.point);
-    (void)symbol->SetRotationRad(angle);
-    (void)symbol->SetScaleFactors(host::Scale3d(turnedOver ? -factor : factor, factor, factor));
+    (void)symbol->SetRotationRad(pose.rotationDeg * std::numbers::pi / 180.0);
+    (void)symbol->SetScaleFactors(host::Scale3d(pose.mirrored ? -factor : factor, factor, factor));
 }
 
 int PreviewPass(dragdata& drag, const host::ObjectIdList& route, CWiringView& palette,
@@ -1025,7 +1001,9 @@ int WiringDrag_AfterEquipmentEnd(dragdata& drag, host::ObjectIdList& route, CWir
     int& cancel = tarvo::wiring::FollowUpCancelState();
     const int before = cancel;
     cancel = 0;
+    state.endingAtEquipment = true;
     FinishWiringRoute(drag, route, palette);
+    state.endingAtEquipment = false;
     if (cancel == 0)
         cancel = before;
     return WiringDrag_NextPoint(drag, route, palette, accepted);

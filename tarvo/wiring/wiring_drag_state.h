@@ -28,6 +28,9 @@ struct WiringDragState {
     host::Point3d heldCornerPoint;        // the last corner before equipment, while it is held
     int endSymbolState = 0;               // 0 no end-symbol preview, else the end part's row + 1
     bool startedAtEquipment = false;
+    // While the route end runs inside the equipment-end step: the drag builds the end symbol at
+    // the equipment itself, so the route end draws none at the last piece.
+    bool endingAtEquipment = false;
 };
 
 // The state of the running drag; ResetWiringDragState empties it (the test fixtures call it).

@@ -1,5 +1,6 @@
 // The wiring palette's palette set and the commands that open it.
 #include "tarvo/wiring/wiring_palette_host.h"
+
 #include "tarvo/wiring/wiring_route_drag.h"
 
 #include "tarvo/app/bar/dialog_bar.h"
@@ -9,6 +10,7 @@
 #include "tarvo/app/shared/document_focus.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/wiring/plural_wire.h"
+#include "tarvo/wiring/wiring_end_mark.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 
@@ -244,6 +246,7 @@ WiringCommandRoutine WiringCommandHandler(std::wstring_view globalName)
         {L"KX_ROOT_WIRING", &RootWiringCommand},
         {L"KX_PLURAL", &PluralWiringCommand},
         {L"KX_MAKE_WIRING", &MakeWiringCommand},
+        {L"KX_WIRE_ENDMARK", &WireEndMarkCommand},
     };
     for (const WiringCommand& command : kWiringCommands)
         if (globalName == command.name)

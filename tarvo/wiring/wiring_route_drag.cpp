@@ -7,7 +7,6 @@
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_drag_engine.h"
 #include "tarvo/wiring/wiring_drag_menu.h"
@@ -42,9 +41,6 @@ namespace ctl = tarvo::duct::controls;
 using tarvo::wiring::WiringDrag;
 
 constexpr wchar_t kWiringDragPrompt[] = L"配線経路配置";
-
-const tarvo::StandInDeclaration kFinishWiringRouteStandIn{
-    tarvo::StandInKind::Refusal, "FinishWiringRoute", tarvo::owner::kWiringSpread};
 
 int Handle(dragdata& drag, CWiringView& palette, int accepted)
 {
@@ -215,14 +211,6 @@ void EnableWiringReadout(CDrag& drag)
 }
 
 }  // namespace
-
-void FinishWiringRoute(dragdata& drag, host::ObjectIdList& route, CWiringView& palette)
-{
-    (void)kFinishWiringRouteStandIn;
-    (void)drag;
-    (void)route;
-    (void)palette;
-}
 
 namespace tarvo::wiring {
 

@@ -20,6 +20,9 @@ void GroupDrawnWiring(CWiringView& palette, int flag);
 
 }  // namespace tarvo::wiring
 
-// The route end: the even connection and the end symbol belong to the even-connection engine;
-// until it is in the suite the end draws no end symbol and connects nothing.
+// The route end (wiring_route_end.cpp): with the end-mark switch on and an end part chosen, the
+// end symbol at the last piece's end, turned along it, appended to route; with QMTOOL123 on it
+// takes the last part's link, attributes (plus the end-symbol item "$PEM") and route group. A
+// route of only the piece it began from gets it only at a drag ended without a point, at the end
+// nearer the rubber line's start.
 void FinishWiringRoute(dragdata& drag, host::ObjectIdList& route, CWiringView& palette);
