@@ -1,7 +1,7 @@
 // The rack drag's call-backs on the saved rack scenes and on an empty drawing: how a route
 // starts (free point, piece, bend, locked layer, section drawing), what the point call-back does
-// with the cursor, the end part and accepted points, the commit's parts and records, and the
-// undo keyword.
+// with the cursor, the end part and accepted points, the commit's parts and records, the undo
+// keyword, and KX_CHGE_CRACK's change of beam representation on a route drawn that way.
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
@@ -14,6 +14,7 @@
 #include "rack_route_scenes.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/rack/palette/rack_beam_change.h"
 #include "tarvo/rack/rack_drag_callbacks.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_view.h"
@@ -418,6 +419,166 @@ TEST_F(RackRouteCallbacksTest, UndoInASectionDrawingWithOnePieceDoesNothing)
     RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
     EXPECT_EQ(palette.m_madeIds.size(), 1u);
     EXPECT_TRUE(host::OpenForRead<host::BlockReference>(palette.m_ids.front()));
+}
+
+// A route of a piece, a bend and a piece: (0,0)-(5000,0) and up to (5000,3000).
+class RackBeamChangeTest : public RackRouteCallbacksTest {
+protected:
+    void DrawRoute()
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+        FirstPreview();
+        ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+        ASSERT_EQ(Click({5000, 0, 0}), 0);
+        (void)Notify({5000, 1500, 0}, 0);
+        ASSERT_EQ(Click({5000, 3000, 0}), 0);
+        route = palette.m_ids;
+        group = RuleComn_getGroupID(route.front(), kRackRouteKind);
+        ASSERT_FALSE(group.IsNull());
+        ASSERT_EQ(CountOfType(route, kBendType), 1);
+        ASSERT_EQ(CountOfType(route, kStraightType), 2);
+    }
+    host::ObjectIdList Members() const
+    {
+        host::ObjectIdList members;
+        (void)RootComn_GetGroupMember(group, members);
+        return members;
+    }
+    host::ObjectId Bend() const
+    {
+        for (const host::ObjectId id : Members())
+            if (GetRackPartType(id) == kBendType)
+                return id;
+        return {};
+    }
+    static std::wstring AttrHead(host::ObjectId id)
+    {
+        host::StringList record;
+        (void)hostutil::ReadXDataStrings(id, L"KX_ATTR", record);
+        return record.empty() ? std::wstring() : record.front();
+    }
+    static void SetLink(host::ObjectId id, const std::wstring& link)
+    {
+        ASSERT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {link}),
+                  hostutil::XDataWrite::Written);
+    }
+    host::ObjectIdList route;
+    host::ObjectId group;
+};
+
+TEST_F(RackBeamChangeTest, SubBeamRewritesEveryPart)
+{
+    ASSERT_NO_FATAL_FAILURE(DrawRoute());
+    const std::wstring bendName = AttrHead(Bend());
+    ASSERT_NE(bendName.find(L"親桁"), std::wstring::npos) << bendName;
+    EXPECT_EQ(ApplyRackBeamRepresentation(route.front(), 1), RackBeamChangeResult::Changed);
+    const host::ObjectIdList members = Members();
+    EXPECT_EQ(members.size(), 3u) << "the redrawn pieces stay in the route group";
+    for (const host::ObjectId id : members) {
+        SCOPED_TRACE(Link(id));
+        if (GetRackPartType(id) == kStraightType)
+            EXPECT_EQ(Link(id), L"4|1|1|LRDF1|強電|幹線設備|0.0|0");
+        else
+            EXPECT_EQ(Link(id).substr(0, 4), L"4|1|");
+    }
+    EXPECT_NE(Link(Bend()).find(L"|LJDF2A|"), std::wstring::npos);
+    // A plain bend's name goes by its family: 子桁 -> 親桁, whatever was applied.
+    EXPECT_EQ(AttrHead(Bend()), bendName);
+}
+
+TEST_F(RackBeamChangeTest, SameRepresentationRedrawsEveryPiece)
+{
+    ASSERT_NO_FATAL_FAILURE(DrawRoute());
+    const host::ObjectIdList before = Members();
+    EXPECT_EQ(ApplyRackBeamRepresentation(route.front(), 0), RackBeamChangeResult::Changed);
+    const host::ObjectIdList after = Members();
+    ASSERT_EQ(after.size(), before.size());
+    for (const host::ObjectId id : after) {
+        if (GetRackPartType(id) != kStraightType)
+            continue;
+        EXPECT_EQ(std::count(before.begin(), before.end(), id), 0) << "redrawn as a new piece";
+        EXPECT_EQ(Link(id), L"4|0|1|LRDF0|強電|幹線設備|0.0|0");
+    }
+}
+
+TEST_F(RackBeamChangeTest, OutsideBendOnMainBeamTakesTheSubBeamWord)
+{
+    ASSERT_NO_FATAL_FAILURE(DrawRoute());
+    ASSERT_NO_FATAL_FAILURE(SetLink(Bend(), L"4|1|1|LJDF2Z|強電|幹線設備|extra"));
+    EXPECT_EQ(ApplyRackBeamRepresentation(route.front(), 0), RackBeamChangeResult::Changed);
+    EXPECT_EQ(Link(Bend()), L"4|0|1|LJDF29|強電|幹線設備") << "fields past 5 dropped";
+    EXPECT_NE(AttrHead(Bend()).find(L"子桁"), std::wstring::npos) << AttrHead(Bend());
+}
+
+TEST_F(RackBeamChangeTest, ShortStraightRecordGetsFlagAndCode)
+{
+    ASSERT_NO_FATAL_FAILURE(DrawRoute());
+    host::ObjectId piece;
+    for (const host::ObjectId id : Members())
+        if (GetRackPartType(id) == kStraightType)
+            piece = id;
+    ASSERT_NO_FATAL_FAILURE(SetLink(piece, L"4|0|1|LRDF0|強電|幹線設備|0.0"));
+    EXPECT_EQ(ApplyRackBeamRepresentation(route.front(), 1), RackBeamChangeResult::Changed);
+    int seven = 0;
+    for (const host::ObjectId id : Members())
+        if (Link(id) == L"4|1|1|LRDF1|強電|幹線設備|0.0")
+            ++seven;
+    EXPECT_EQ(seven, 1) << "the seven-field record keeps its length, with flag and code new";
+}
+
+TEST_F(RackBeamChangeTest, LockedMemberRefusesTheRouteWithNothingChanged)
+{
+    ASSERT_NO_FATAL_FAILURE(DrawRoute());
+    const host::ObjectIdList before = Members();
+    std::vector<std::wstring> links;
+    for (const host::ObjectId id : before)
+        links.push_back(Link(id));
+    // The last member's layer is locked: no member may change.
+    host::ObjectId layer;
+    if (auto entity = host::OpenForRead<host::Entity>(before.back()))
+        layer = entity->LayerId();
+    ASSERT_FALSE(layer.IsNull());
+    ASSERT_EQ(host::OpenForWrite<host::LayerRecord>(layer)->SetLocked(true), host::Status::Ok);
+    EXPECT_EQ(ApplyRackBeamRepresentation(route.front(), 1), RackBeamChangeResult::LockedMember);
+    EXPECT_EQ(Members(), before);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(Link(before[i]), links[i]);
+}
+
+TEST_F(RackBeamChangeTest, RouteOfAnotherKindIsUntouched)
+{
+    ASSERT_NO_FATAL_FAILURE(DrawRoute());
+    const host::ObjectId piece = route.front();
+    ASSERT_NO_FATAL_FAILURE(SetLink(piece, L"2|角ダクト|給気|SA"));
+    EXPECT_EQ(ApplyRackBeamRepresentation(piece, 1), RackBeamChangeResult::NotARack);
+    EXPECT_EQ(Link(piece), L"2|角ダクト|給気|SA");
+    EXPECT_NE(Link(Bend()).find(L"|LJDF20|"), std::wstring::npos);
+}
+
+TEST(RackBeamCodesTest, CodesAndNamesByFamily)
+{
+    struct Case {
+        int type;
+        const wchar_t* code;
+        int beam;
+        const wchar_t* newCode;
+        const wchar_t* name;
+        const wchar_t* newName;
+    } cases[] = {
+        {1, L"LRDF0", 1, L"LRDF1", L"", L""},
+        {2, L"LJDF2Z", 0, L"LJDF29", L"ﾗｯｸ/親桁", L"ﾗｯｸ/子桁"},
+        {2, L"LJDF20", 1, L"LJDF2A", L"ﾗｯｸ/子桁", L"ﾗｯｸ/親桁"},
+        {3, L"LJDF5A", 1, L"LJDF50", L"ﾗｯｸ/子桁", L"ﾗｯｸ/親桁"},
+        {4, L"LJDF7B", 0, L"LJDF7C", L"ﾗｯｸ/子桁", L"ﾗｯｸ/親桁"},
+        {5, L"LJDF21", 1, L"LJDF2B", L"ﾗｯｸ/親桁", L"ﾗｯｸ/子桁"},
+        {5, L"LJDF2C", 0, L"LJDF22", L"ﾗｯｸ/子桁", L"ﾗｯｸ/親桁"},
+        {5, L"LJDF30", 1, L"LJDF30", L"ﾗｯｸ/子桁", L"ﾗｯｸ/親桁"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.code)));
+        EXPECT_EQ(RackBeamPartCode(c.type, c.code, c.beam), c.newCode);
+        EXPECT_EQ(RackBeamPartName(c.type, c.code, c.beam, c.name), c.newName);
+    }
 }
 
 }  // namespace
