@@ -10,6 +10,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/settings_handover.h"
 #include "tarvo/rack/box/masu_option_dialog.h"
+#include "tarvo/rack/palette/rack_beam_change.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/rack/rack_drag_updates.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
@@ -131,6 +132,8 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     rack::InstallRackJointPreview();
     // The start and point call-backs and the undo step of the rack drawing command.
     rack::InstallRackRouteDrawing();
+    // KX_CHGE_CRACK's change of beam representation.
+    rack::InstallRackBeamChange();
     pipe::InstallPipeOptionDialog();
     // The insulation view blocks the program-part view drawing hands to the pipe commands.
     pipe::InstallInsulationViewBuilder();

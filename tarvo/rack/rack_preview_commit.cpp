@@ -250,8 +250,10 @@ host::ObjectId CommitRackStraight(RackCommitRun& run, host::BlockReference& mark
         if (RuleComn_rootPoint(last, s, e, false) == 0 && RuleComn_isDirection(s, e, a, b, true)) {
             RackCurrentWidth = run.width;
             RackCurrentHeight = run.height;
-            const host::ObjectId longer =
-                RuleComn_rootMerge(&RackCore_MakePieceCurrentSize, last, s, b, 1, kRackRouteKind);
+            // The end that goes on moves to the new end; the other end stays.
+            const host::Point3d going = a.DistanceTo(e) <= a.DistanceTo(s) ? e : s;
+            const host::ObjectId longer = RuleComn_rootMerge(&RackCore_MakePieceCurrentSize, last,
+                                                             going, b, 1, kRackRouteKind);
             if (!longer.IsNull()) {
                 SwapInRackList(run.pieces, last, longer);
                 SwapInRackList(run.palette.m_madeIds, last, longer);

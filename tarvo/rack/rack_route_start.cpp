@@ -189,6 +189,14 @@ bool StartOnPiece(dragdata& drag, CCRackView& palette, host::ObjectId piece,
             } else if (connected[0] != connected[1]) {
                 start = StartFlat(connected[0] ? ends[1] : ends[0]);
             }
+        } else if (status == 0 && count == 1) {
+            // Joined at one end: the route goes on from the other, free one.
+            int points = 0, freeCount = 0;
+            std::vector<host::Point3d> all;
+            host::Point3d free = start;
+            (void)FindFreeConnectPoint(piece, pick, points, all, freeCount, free, kRackRouteKind);
+            if (freeCount > 0)
+                start = StartFlat(free);
         }
     }
     if (mode == kBendPreview) {

@@ -115,9 +115,12 @@ void RackCore_UndoLastPiece(dragdata& data, host::ObjectIdList& pieces, CCRackVi
     const double height = host::WtoF(duct::AttrText(last, L"S122"));
     RackCurrentWidth = static_cast<int>(section ? height : width);
     RackCurrentHeight = static_cast<int>(section ? width : height);
+    // The end that met the erased parts is drawn out to a; the other end stays.
+    const bool endMoves = UndoFlat(end).DistanceTo(a) <= UndoFlat(start).DistanceTo(a);
     const host::ObjectId remade = RuleComn_rootMerge(&RackCore_MakePieceCurrentSize, last,
-                                                     UndoFlat(start), a, 1, kRackRouteKind);
-    host::Point3d from = UndoFlat(start);
+                                                     UndoFlat(endMoves ? end : start), a, 1,
+                                                     kRackRouteKind);
+    host::Point3d from = UndoFlat(endMoves ? start : end);
     if (!remade.IsNull()) {
         std::replace(pieces.begin(), pieces.end(), last, remade);
         std::replace(undo.begin(), undo.end(), last, remade);
@@ -126,9 +129,6 @@ void RackCore_UndoLastPiece(dragdata& data, host::ObjectIdList& pieces, CCRackVi
         UpdateRackEndSymbols(remade);
         (void)RackCore_TakeSizesFromPart(remade, palette);
         KxceComn_Draw3D(remade, 0, 1);
-        host::Point3d s, e;
-        if (RuleComn_rootPoint(remade, s, e, false) == 0)
-            from = UndoFlat(s);
     }
     (void)RackCore_BuildPreview(0, drag, a, from, UndoFlat(data.point), {}, {}, palette);
     (void)AppendRackStraightPreview(a, a, drag, palette);

@@ -6,21 +6,11 @@
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_view_drag.h"
 #include "tarvo/rack/rack_route_kinds.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 
 namespace tarvo::rack {
-namespace {
-
-const tarvo::StandInDeclaration kBeamChangeRegistry{
-    tarvo::StandInKind::Registry, "ApplyRackBeamRepresentation", tarvo::owner::kRackDrawing,
-    [] { return static_cast<bool>(RackBeamChangeRoutine()); }};
-
-}  // namespace
-
 void RootCRackCommand()
 {
     ShowCRackView();

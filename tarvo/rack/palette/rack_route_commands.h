@@ -12,8 +12,8 @@ namespace tarvo::rack {
 // the palette), then the drawing command's body.
 void RootCRackCommand();
 
-// The change of beam representation of the route group of a rack part. The route-drawing engine
-// registers it at load; until then KX_CHGE_CRACK picks the route and changes nothing.
+// The change of beam representation of the route group of a rack part, registered at load
+// (InstallRackBeamChange).
 using RackBeamChange = std::function<void(host::ObjectId part)>;
 RackBeamChange& RackBeamChangeRoutine();
 

@@ -1,0 +1,585 @@
+// The rack drag's call-backs on the saved rack scenes and on an empty drawing: how a route
+// starts (free point, piece, bend, locked layer, section drawing), what the point call-back does
+// with the cursor, the end part and accepted points, the commit's parts and records, the undo
+// keyword, and KX_CHGE_CRACK's change of beam representation on a route drawn that way.
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "kxcomn/data/settings.h"
+#include "rack_route_scenes.h"
+#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/rack/palette/rack_beam_change.h"
+#include "tarvo/rack/rack_drag_callbacks.h"
+#include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_part_queries.h"
+#include "tarvo/rack/rack_preview_commit.h"
+#include "tarvo/rack/rack_part_records.h"
+#include "tarvo/rack/rack_preview_services.h"
+#include "tarvo/rack/rack_route_callbacks.h"
+#include "tarvo/rack/rack_route_kinds.h"
+#include "tarvo/rack/rack_route_queries.h"
+#include "tarvo/routeedit/section/section_control.h"
+
+#include "host/base/text.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/db/layer_record.h"
+#include "host/editor/document_manager.h"
+#include "host/ui/key_state.h"
+#include "host/ui/transcript.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvo::rack {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RackScene;
+
+constexpr wchar_t kMainTable[] =
+    L"C:\\kx\\Parts\\経路\\配線\\強電\\幹線設備\\ｹｰﾌﾞﾙﾗｯｸ\\強電用ケ－ブルラック（親桁表現）.csv";
+
+class RackRouteCallbacksTest : public tarvo::testing::TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        UseSettingsText("");
+        KxComn_SetIniFile(Settings().settingsFile.c_str());
+        // The sample's rack part and fitting tables.
+        const fs::path parts = fs::path(KX_SOURCE_ROOT) / "data" / "Parts";
+        for (const char* folder : {"経路/配線/強電/幹線設備/ｹｰﾌﾞﾙﾗｯｸ", "経路部品/ｹｰﾌﾞﾙﾗｯｸ"}) {
+            fs::create_directories(Installation() / "Parts" / folder);
+            fs::copy(parts / folder, Installation() / "Parts" / folder,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        }
+        palette.partTablePath = kMainTable;
+        palette.categoryText = L"強電";
+        palette.divisionText = L"幹線設備";
+        palette.widthText = L"300";
+        palette.heightText = L"100";
+        palette.currentHeightText = L"2500";
+        RackPalette = &palette;
+        RackMainWidth = RackBranchWidth = 300;
+        RackMainHeight = RackBranchHeight = 100;
+        drag.Data().drag = &drag;
+        InstallRackRouteDrawing();
+        RackCore_Setup(palette);
+    }
+    void TearDown() override
+    {
+        drag.RemoveAll(1);
+        lock.reset();
+        CSecCtrl::Clear();
+        KxComn_SetIniFile(L"");
+        TarvoTest::TearDown();
+    }
+    void Open(RackScene scene)
+    {
+        lock.reset();
+        drawing = testing::OpenRackScene(scene, Root() / "scenes");
+        ASSERT_NE(drawing.document, nullptr) << drawing.file;
+        lock.emplace(*drawing.document);
+    }
+    // The scene's document as the section drawing of a plan of its own.
+    void MakeSectionDrawing()
+    {
+        host::Document* plan =
+            host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+        ASSERT_NE(plan, nullptr);
+        CSecCtrl::RegisterPlan({plan, {L"A"}, {drawing.document}});
+        ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    host::ObjectId Part(const wchar_t* name) const { return drawing.Part(name); }
+    // The drag's first preview: the drawing command's route mark and zero line.
+    void FirstPreview() { (void)AppendRackStraightPreview({}, {}, drag, palette); }
+    // One notification as the palette hands it over: the list's call-backs in order.
+    int Notify(const host::Point3d& at, int accept, host::ObjectId located = {})
+    {
+        drag.Data().point = at;
+        drag.Data().locate.ids.clear();
+        drag.Data().locate.points.clear();
+        if (!located.IsNull()) {
+            drag.Data().locate.ids.push_back(located);
+            drag.Data().locate.points.push_back(at);
+        }
+        const std::vector<RackDragCallback> callbacks = RackDragCallbacks();
+        int answer = 0;
+        for (const RackDragCallback& callback : callbacks) {
+            answer = callback(drag.Data(), palette.m_ids, palette, accept);
+            if (answer == 0 || accept != 0)
+                break;
+        }
+        return answer;
+    }
+    // A point the way the mouse gives it: moves, then the click.
+    int Click(const host::Point3d& at)
+    {
+        (void)Notify(at, 0);
+        return Notify(at, 1);
+    }
+    host::Line* Band() const
+    {
+        return drag.Length() > 0 ? dynamic_cast<host::Line*>(drag.At(drag.Length() - 1))
+                                 : nullptr;
+    }
+    std::wstring PreviewName(int index) const
+    {
+        auto* reference = dynamic_cast<host::BlockReference*>(drag.At(index));
+        return reference != nullptr ? GetRackPartTypeOfBlock(*reference) == 1
+                                          ? std::wstring(L"RT")
+                                          : std::to_wstring(GetRackPartTypeOfBlock(*reference))
+                                    : std::wstring(L"line");
+    }
+    static std::wstring Link(host::ObjectId id)
+    {
+        host::StringList values;
+        (void)hostutil::ReadXDataStrings(id, L"KX_LINK", values);
+        return values.empty() ? std::wstring() : values.front();
+    }
+    static std::wstring Attr(host::ObjectId id, const wchar_t* item)
+    {
+        return CAttributeData().GetValueAttID(id, item);
+    }
+    // The drawn parts of a type, in the drawing.
+    static int CountOfType(const host::ObjectIdList& ids, int type)
+    {
+        return static_cast<int>(std::count_if(ids.begin(), ids.end(), [type](host::ObjectId id) {
+            return GetRackPartType(id) == type;
+        }));
+    }
+    bool CallbackIs(int (*callback)(dragdata&, host::ObjectIdList&, CCRackView&, int)) const
+    {
+        const auto& list = RackDragCallbacks();
+        return list.size() == 1 && list.front().target<decltype(callback)>() != nullptr &&
+               *list.front().target<decltype(callback)>() == callback;
+    }
+    // The scene's empty copy: a drawing of no parts to draw a route in.
+    void OpenEmpty()
+    {
+        ASSERT_NO_FATAL_FAILURE(Open(RackScene::Equipment));
+        (void)RuleComn_eraseAll(Part(L"KK-001"));
+    }
+
+    testing::RackSceneDrawing drawing;
+    std::optional<host::DocumentLock> lock;
+    CDrag drag;
+    CCRackView palette;
+};
+
+TEST_F(RackRouteCallbacksTest, SetUpPutsTheStartCallBackFirst)
+{
+    EXPECT_TRUE(CallbackIs(&RackCore_StartCallback));
+}
+
+TEST_F(RackRouteCallbacksTest, FreeStartTakesTheLevelAsAWholeNumber)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    palette.currentHeightText = L"2500.5";
+    // A cursor move without a pick begins nothing.
+    EXPECT_EQ(Notify({100, 200, 0}, 0), 0);
+    EXPECT_TRUE(CallbackIs(&RackCore_StartCallback));
+    EXPECT_EQ(Notify({100, 200, 0}, 1), 0);
+    EXPECT_EQ(RackRouteLevel, 2500.0);
+    EXPECT_TRUE(CallbackIs(&RackCore_PointCallback));
+    ASSERT_NE(Band(), nullptr);
+    EXPECT_EQ(Band()->Start().x, 100.0);
+    EXPECT_EQ(Band()->Start().y, 200.0);
+}
+
+TEST_F(RackRouteCallbacksTest, LockedCurrentLayerStartsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    host::Database& db = drawing.document->GetDatabase();
+    ASSERT_EQ(host::OpenForWrite<host::LayerRecord>(db.CurrentLayer())->SetLocked(true),
+              host::Status::Ok);
+    host::Transcript::Get().Clear();
+    EXPECT_EQ(Notify({100, 200, 0}, 1), 1);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"ロック"), std::wstring::npos);
+    EXPECT_TRUE(CallbackIs(&RackCore_StartCallback));
+}
+
+TEST_F(RackRouteCallbacksTest, FreeStartInASectionDrawingKeepsWaiting)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDrawing());
+    FirstPreview();
+    host::Transcript::Get().Clear();
+    EXPECT_EQ(Notify({100, 200, 0}, 1), 0);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"断面から新規経路は作成できません。"),
+              std::wstring::npos);
+    EXPECT_TRUE(CallbackIs(&RackCore_StartCallback));
+}
+
+TEST_F(RackRouteCallbacksTest, PieceConnectedAtOneEndContinuesFromItsFreeEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Pieces));
+    FirstPreview();
+    EXPECT_EQ(Notify({2000, 0, 0}, 1, Part(L"RTM-001")), 0);
+    ASSERT_NE(Band(), nullptr);
+    EXPECT_NEAR(Band()->Start().x, 0.0, 1e-6) << "the end away from RTM-002";
+    EXPECT_NEAR(Band()->Start().y, 0.0, 1e-6);
+    EXPECT_EQ(palette.m_ids, host::ObjectIdList{Part(L"RTM-001")});
+    EXPECT_EQ(PreviewName(0), L"2") << "a bend at the free end";
+    EXPECT_EQ(palette.widthText, L"300");
+    EXPECT_EQ(RackRouteLevel, 2500.0);
+}
+
+TEST_F(RackRouteCallbacksTest, BendWithBothEndsConnectedStartsATee)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Bends));
+    FirstPreview();
+    EXPECT_EQ(Notify({5000, 0, 0}, 1, Part(L"RBL-001")), 0);
+    EXPECT_EQ(PreviewName(0), L"3") << "the tee the bend becomes";
+    EXPECT_EQ(palette.shapeChangeMode, 1);
+    ASSERT_NE(Band(), nullptr);
+    EXPECT_NEAR(Band()->Start().x, 5000.0, 1e-6);
+    EXPECT_NEAR(Band()->Start().y, 0.0, 1e-6);
+}
+
+TEST_F(RackRouteCallbacksTest, ShiftPickOnAPieceBranchesOffItsMiddle)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Pieces));
+    FirstPreview();
+    host::SetHeldModifiers({.shift = true});
+    const int answer = Notify({2500, 0, 0}, 1, Part(L"RTM-001"));
+    host::SetHeldModifiers({});
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(PreviewName(0), L"3") << "a tee into the piece";
+    EXPECT_EQ(palette.shapeChangeMode, 1);
+    ASSERT_NE(Band(), nullptr);
+    EXPECT_NEAR(Band()->Start().x, 2500.0, 1e-6);
+}
+
+TEST_F(RackRouteCallbacksTest, BranchOffAPieceInASectionDrawingIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Pieces));
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDrawing());
+    FirstPreview();
+    host::Transcript::Get().Clear();
+    host::SetHeldModifiers({.shift = true});
+    const int answer = Notify({2500, 0, 0}, 1, Part(L"RTM-001"));
+    host::SetHeldModifiers({});
+    EXPECT_EQ(answer, 1);
+    const auto& boxes = host::Transcript::Get().MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().text, L"断面からは作図することはできません。《チーズ》");
+    EXPECT_EQ(boxes.front().icon, host::MessageBoxIcon::Error);
+    EXPECT_TRUE(palette.m_ids.empty());
+    EXPECT_TRUE(CallbackIs(&RackCore_StartCallback));
+}
+
+TEST_F(RackRouteCallbacksTest, AcceptedPointsCommitPiecesBendAndRecords)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    // On in the same direction: the piece is lengthened, no second piece.
+    ASSERT_EQ(Click({5000, 0, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    host::Point3d a, b;
+    ASSERT_EQ(RuleComn_rootPoint(palette.m_ids.front(), a, b, false), 0);
+    EXPECT_NEAR(b.x - a.x, 5000.0, 1e-6);
+    // A corner: the bend cuts the piece and a new piece leaves it.
+    (void)Notify({5000, 1500, 0}, 0);
+    ASSERT_EQ(Click({5000, 3000, 0}), 0);
+    const host::ObjectIdList& ids = palette.m_ids;
+    EXPECT_EQ(CountOfType(ids, kStraightType), 2);
+    ASSERT_EQ(CountOfType(ids, kBendType), 1);
+    const host::ObjectId bend = *std::find_if(ids.begin(), ids.end(), [](host::ObjectId id) {
+        return GetRackPartType(id) == kBendType;
+    });
+    EXPECT_EQ(Link(bend).substr(0, 4), L"4|0|");
+    EXPECT_NE(Link(bend).find(L"|LJDF20|強電|幹線設備"), std::wstring::npos) << Link(bend);
+    EXPECT_EQ(Attr(bend, L"S401"), L"2500.00");
+    for (const host::ObjectId id : ids) {
+        if (GetRackPartType(id) != kStraightType)
+            continue;
+        EXPECT_EQ(Link(id), L"4|0|1|LRDF0|強電|幹線設備|0.0|0");
+        EXPECT_EQ(Attr(id, L"S401"), L"2500");
+        EXPECT_EQ(Attr(id, L"S121"), L"300");
+    }
+    // One route group holds them all.
+    const host::ObjectId group = RuleComn_getGroupID(ids.front(), kRackRouteKind);
+    host::ObjectIdList members;
+    ASSERT_EQ(RootComn_GetGroupMember(group, members), 0);
+    EXPECT_EQ(members.size(), ids.size());
+}
+
+TEST_F(RackRouteCallbacksTest, EmptyPartTableGivesNoRecordsButTheGroup)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    palette.partTablePath.clear();
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    (void)Notify({2500, 1500, 0}, 0);
+    ASSERT_EQ(Click({2500, 3000, 0}), 0);
+    ASSERT_GE(palette.m_ids.size(), 2u);
+    const host::ObjectId piece = palette.m_ids.back();
+    EXPECT_EQ(Link(piece), L"") << "no records from an empty part table path";
+    EXPECT_FALSE(RuleComn_getGroupID(piece, kRackRouteKind).IsNull());
+}
+
+TEST_F(RackRouteCallbacksTest, LevelChangeOfATenthBuildsTheSlopeSet)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    (void)Notify({2500, 1000, 0}, 0);
+    const int before = drag.Length();
+    palette.currentHeightText = L"2500.05";
+    (void)Notify({2500, 1200, 0}, 0);
+    EXPECT_EQ(drag.Length(), before) << "under 0.1 nothing is rebuilt";
+    palette.currentHeightText = L"2600";
+    (void)Notify({2500, 1400, 0}, 0);
+    RackPreviewSymbolCounts counts;
+    (void)CountRackPreviewSymbols(drag, counts);
+    EXPECT_GT(drag.Length(), before) << "the slope set";
+    EXPECT_EQ(RackRisingFlag, 1);
+}
+
+TEST_F(RackRouteCallbacksTest, TheLastPieceIsNeverTheEndPart)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    ASSERT_EQ(Notify({1200, 0, 0}, 0, palette.m_ids.back()), 0);
+    EXPECT_TRUE(RackState().endPart.IsNull());
+    EXPECT_EQ(drag.Data().locateMode, 0);
+}
+
+TEST_F(RackRouteCallbacksTest, LocatingInASectionDrawingIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Pieces));
+    FirstPreview();
+    ASSERT_EQ(Notify({-3000, 0, 0}, 1), 0);
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDrawing());
+    host::Transcript::Get().Clear();
+    EXPECT_EQ(Notify({2000, 0, 0}, 0, Part(L"RTM-001")), -1);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"断面からは繋げません。"), std::wstring::npos);
+    EXPECT_TRUE(RackState().endPart.IsNull());
+}
+
+TEST_F(RackRouteCallbacksTest, UndoTakesTheLastPieceAndItsBendBack)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({5000, 0, 0}), 0);
+    (void)Notify({5000, 1500, 0}, 0);
+    ASSERT_EQ(Click({5000, 3000, 0}), 0);
+    ASSERT_EQ(CountOfType(palette.m_ids, kBendType), 1);
+    RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
+    ASSERT_EQ(palette.m_ids.size(), 1u) << "the piece up and the bend went";
+    EXPECT_EQ(GetRackPartType(palette.m_ids.front()), kStraightType);
+    host::Point3d a, b;
+    ASSERT_EQ(RuleComn_rootPoint(palette.m_ids.front(), a, b, false), 0);
+    EXPECT_NEAR(std::min(a.x, b.x), 0.0, 0.5) << "the start stays";
+    EXPECT_NEAR(std::max(a.x, b.x), 5000.0, 0.5) << "drawn out to the corner again";
+    ASSERT_NE(Band(), nullptr);
+    EXPECT_NEAR(Band()->Start().x, 5000.0, 0.5);
+    // Once more: the last piece goes and the drag starts again where it began.
+    RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
+    EXPECT_TRUE(palette.m_ids.empty());
+    EXPECT_TRUE(palette.m_madeIds.empty());
+    // Nothing left: nothing happens.
+    RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
+    EXPECT_TRUE(palette.m_ids.empty());
+}
+
+TEST_F(RackRouteCallbacksTest, UndoInASectionDrawingWithOnePieceDoesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    ASSERT_EQ(palette.m_madeIds.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDrawing());
+    RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
+    EXPECT_EQ(palette.m_madeIds.size(), 1u);
+    EXPECT_TRUE(host::OpenForRead<host::BlockReference>(palette.m_ids.front()));
+}
+
+// A route of a piece, a bend and a piece: (0,0)-(5000,0) and up to (5000,3000).
+class RackBeamChangeTest : public RackRouteCallbacksTest {
+protected:
+    void DrawRoute()
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+        FirstPreview();
+        ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+        ASSERT_EQ(Click({5000, 0, 0}), 0);
+        (void)Notify({5000, 1500, 0}, 0);
+        ASSERT_EQ(Click({5000, 3000, 0}), 0);
+        route = palette.m_ids;
+        group = RuleComn_getGroupID(route.front(), kRackRouteKind);
+        ASSERT_FALSE(group.IsNull());
+        ASSERT_EQ(CountOfType(route, kBendType), 1);
+        ASSERT_EQ(CountOfType(route, kStraightType), 2);
+    }
+    host::ObjectIdList Members() const
+    {
+        host::ObjectIdList members;
+        (void)RootComn_GetGroupMember(group, members);
+        return members;
+    }
+    host::ObjectId Bend() const
+    {
+        for (const host::ObjectId id : Members())
+            if (GetRackPartType(id) == kBendType)
+                return id;
+        return {};
+    }
+    static std::wstring AttrHead(host::ObjectId id)
+    {
+        host::StringList record;
+        (void)hostutil::ReadXDataStrings(id, L"KX_ATTR", record);
+        return record.empty() ? std::wstring() : record.front();
+    }
+    static void SetLink(host::ObjectId id, const std::wstring& link)
+    {
+        ASSERT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {link}),
+                  hostutil::XDataWrite::Written);
+    }
+    host::ObjectIdList route;
+    host::ObjectId group;
+};
+
+TEST_F(RackBeamChangeTest, SubBeamRewritesEveryPart)
+{
+    ASSERT_NO_FATAL_FAILURE(DrawRoute());
+    const std::wstring bendName = AttrHead(Bend());
+    ASSERT_NE(bendName.find(L"親桁"), std::wstring::npos) << bendName;
+    EXPECT_EQ(ApplyRackBeamRepresentation(route.front(), 1), RackBeamChangeResult::Changed);
+    const host::ObjectIdList members = Members();
+    EXPECT_EQ(members.size(), 3u) << "the redrawn pieces stay in the route group";
+    for (const host::ObjectId id : members) {
+        SCOPED_TRACE(Link(id));
+        if (GetRackPartType(id) == kStraightType)
+            EXPECT_EQ(Link(id), L"4|1|1|LRDF1|強電|幹線設備|0.0|0");
+        else
+            EXPECT_EQ(Link(id).substr(0, 4), L"4|1|");
+    }
+    EXPECT_NE(Link(Bend()).find(L"|LJDF2A|"), std::wstring::npos);
+    // A plain bend's name goes by its family: 子桁 -> 親桁, whatever was applied.
+    EXPECT_EQ(AttrHead(Bend()), bendName);
+}
+
+TEST_F(RackBeamChangeTest, SameRepresentationRedrawsEveryPiece)
+{
+    ASSERT_NO_FATAL_FAILURE(DrawRoute());
+    const host::ObjectIdList before = Members();
+    EXPECT_EQ(ApplyRackBeamRepresentation(route.front(), 0), RackBeamChangeResult::Changed);
+    const host::ObjectIdList after = Members();
+    ASSERT_EQ(after.size(), before.size());
+    for (const host::ObjectId id : after) {
+        if (GetRackPartType(id) != kStraightType)
+            continue;
+        EXPECT_EQ(std::count(before.begin(), before.end(), id), 0) << "redrawn as a new piece";
+        EXPECT_EQ(Link(id), L"4|0|1|LRDF0|強電|幹線設備|0.0|0");
+    }
+}
+
+TEST_F(RackBeamChangeTest, OutsideBendOnMainBeamTakesTheSubBeamWord)
+{
+    ASSERT_NO_FATAL_FAILURE(DrawRoute());
+    ASSERT_NO_FATAL_FAILURE(SetLink(Bend(), L"4|1|1|LJDF2Z|強電|幹線設備|extra"));
+    EXPECT_EQ(ApplyRackBeamRepresentation(route.front(), 0), RackBeamChangeResult::Changed);
+    EXPECT_EQ(Link(Bend()), L"4|0|1|LJDF29|強電|幹線設備") << "fields past 5 dropped";
+    EXPECT_NE(AttrHead(Bend()).find(L"子桁"), std::wstring::npos) << AttrHead(Bend());
+}
+
+TEST_F(RackBeamChangeTest, ShortStraightRecordGetsFlagAndCode)
+{
+    ASSERT_NO_FATAL_FAILURE(DrawRoute());
+    host::ObjectId piece;
+    for (const host::ObjectId id : Members())
+        if (GetRackPartType(id) == kStraightType)
+            piece = id;
+    ASSERT_NO_FATAL_FAILURE(SetLink(piece, L"4|0|1|LRDF0|強電|幹線設備|0.0"));
+    EXPECT_EQ(ApplyRackBeamRepresentation(route.front(), 1), RackBeamChangeResult::Changed);
+    int seven = 0;
+    for (const host::ObjectId id : Members())
+        if (Link(id) == L"4|1|1|LRDF1|強電|幹線設備|0.0")
+            ++seven;
+    EXPECT_EQ(seven, 1) << "the seven-field record keeps its length, with flag and code new";
+}
+
+TEST_F(RackBeamChangeTest, LockedMemberRefusesTheRouteWithNothingChanged)
+{
+    ASSERT_NO_FATAL_FAILURE(DrawRoute());
+    const host::ObjectIdList before = Members();
+    std::vector<std::wstring> links;
+    for (const host::ObjectId id : before)
+        links.push_back(Link(id));
+    // The last member's layer is locked: no member may change.
+    host::ObjectId layer;
+    if (auto entity = host::OpenForRead<host::Entity>(before.back()))
+        layer = entity->LayerId();
+    ASSERT_FALSE(layer.IsNull());
+    ASSERT_EQ(host::OpenForWrite<host::LayerRecord>(layer)->SetLocked(true), host::Status::Ok);
+    EXPECT_EQ(ApplyRackBeamRepresentation(route.front(), 1), RackBeamChangeResult::LockedMember);
+    EXPECT_EQ(Members(), before);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(Link(before[i]), links[i]);
+}
+
+TEST_F(RackBeamChangeTest, RouteOfAnotherKindIsUntouched)
+{
+    ASSERT_NO_FATAL_FAILURE(DrawRoute());
+    const host::ObjectId piece = route.front();
+    ASSERT_NO_FATAL_FAILURE(SetLink(piece, L"2|角ダクト|給気|SA"));
+    EXPECT_EQ(ApplyRackBeamRepresentation(piece, 1), RackBeamChangeResult::NotARack);
+    EXPECT_EQ(Link(piece), L"2|角ダクト|給気|SA");
+    EXPECT_NE(Link(Bend()).find(L"|LJDF20|"), std::wstring::npos);
+}
+
+TEST(RackBeamCodesTest, CodesAndNamesByFamily)
+{
+    struct Case {
+        int type;
+        const wchar_t* code;
+        int beam;
+        const wchar_t* newCode;
+        const wchar_t* name;
+        const wchar_t* newName;
+    } cases[] = {
+        {1, L"LRDF0", 1, L"LRDF1", L"", L""},
+        {2, L"LJDF2Z", 0, L"LJDF29", L"ﾗｯｸ/親桁", L"ﾗｯｸ/子桁"},
+        {2, L"LJDF20", 1, L"LJDF2A", L"ﾗｯｸ/子桁", L"ﾗｯｸ/親桁"},
+        {3, L"LJDF5A", 1, L"LJDF50", L"ﾗｯｸ/子桁", L"ﾗｯｸ/親桁"},
+        {4, L"LJDF7B", 0, L"LJDF7C", L"ﾗｯｸ/子桁", L"ﾗｯｸ/親桁"},
+        {5, L"LJDF21", 1, L"LJDF2B", L"ﾗｯｸ/親桁", L"ﾗｯｸ/子桁"},
+        {5, L"LJDF2C", 0, L"LJDF22", L"ﾗｯｸ/子桁", L"ﾗｯｸ/親桁"},
+        {5, L"LJDF30", 1, L"LJDF30", L"ﾗｯｸ/子桁", L"ﾗｯｸ/親桁"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.code)));
+        EXPECT_EQ(RackBeamPartCode(c.type, c.code, c.beam), c.newCode);
+        EXPECT_EQ(RackBeamPartName(c.type, c.code, c.beam, c.name), c.newName);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::rack
