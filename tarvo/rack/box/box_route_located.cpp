@@ -4,6 +4,7 @@
 #include "tarvo/rack/box/box_route_drag.h"
 
 #include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/app/shared/palette_routines.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/rack/box/box_palette_values.h"
@@ -171,6 +172,7 @@ void TakeLocatedBoxPart(CBoxView& palette, dragdata& drag)
     } else {
         // The route starts on the part; the pick commits nothing, the previews wait for the next.
         TakeOverBoxPart(palette, part, picked);
+        (void)KxceComn_ShowPartAttributes(palette.kindTablePath, 8);
         palette.m_ids.push_back(part);
         RememberBoxGroup(palette, part);
         owner.locateClear();

@@ -244,5 +244,16 @@ TEST_F(BoxSlopeHostcadTest, ThePictureOfTheOpenDialog)
     EXPECT_GT(fs::file_size(Out() / "box-slope.png"), 1000u);
 }
 
+TEST_F(BoxSlopeHostcadTest, TheDialogWaitsWhileADragRuns)
+{
+    // The palette's draw button starts a box-route drag; 設定 pressed meanwhile writes nothing.
+    const host::test::HostcadRun run =
+        Run(kRouteAndSlopeDialog + "@ui \"桝\" 362 click\n@move 9000,9000\n" +
+            Ui("265 set \"-500\"") + Ui("276 set \"-600\"") + Ui("235 click") + "@esc\n" +
+            Ui("2 click"));
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(Facts(Saved()), kDrawnRoute) << run.out;
+}
+
 }  // namespace
 }  // namespace tarvo::testing
