@@ -50,7 +50,7 @@ TEST_F(AutoAnnoSettingsTest, WithoutDefaultsAndNoteSectionsPipesAndDuctsNoteAndR
     const AutoAnnoSettings& s = Load("", "[環境設定]\n経路画層=KEEP_ROUTE\n");
     EXPECT_TRUE(s.pipe.sizeEntry && s.pipe.heightEntry);
     EXPECT_TRUE(s.duct.SizeNoteOn && s.duct.HeightNoteOn && s.duct.UseNoteOn);
-    EXPECT_TRUE(s.rack.sizeEntry && s.rack.heightEntry);
+    EXPECT_FALSE(s.rack.sizeEntry || s.rack.heightEntry);
     struct Case {
         const char* kind;
         double gap, widthFactor;
