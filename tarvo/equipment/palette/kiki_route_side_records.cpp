@@ -3,6 +3,7 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_part_paths.h"
@@ -101,6 +102,35 @@ void WriteWiringSideRecords(const std::wstring& s501, const std::wstring& family
     SetSideItem(attributes, L"S501", s501);
     if (family == kRiserFamily)
         (void)CAttributeData().SetAtAtt(&attributes, L"S401|", L"");
+}
+
+void WriteLocatedSymbolScale(const host::StringList& located, host::StringList& attributes)
+{
+    if (attributes.empty() || CAttributeData().FindAtt(&attributes, L"$P02|") >= 0)
+        return;
+    const std::wstring value = duct::AttrItemValue(located, L"$P02|");
+    if (!value.empty())
+        attributes.push_back(host::Format(L"$P02|%s|6|0|99|0|", value.c_str()));
+}
+
+void WritePipeSideLocatedRecords(const host::StringList& located, bool onSymbol,
+                                 bool partContact, bool planDrawing,
+                                 host::StringList& attributes)
+{
+    if (attributes.empty())
+        return;
+    for (const wchar_t* id : {L"S330", L"S004", L"S015"})
+        SetSideItem(attributes, id, duct::AttrItemValue(located, std::wstring(id) + L"|"));
+    for (int i = 1; i <= 6; ++i) {
+        const std::wstring id = host::Format(L"SC%02d", i);
+        SetSideItem(attributes, id.c_str(), duct::AttrItemValue(located, id + L"|"));
+    }
+    if (!onSymbol || partContact || !planDrawing)
+        return;
+    for (const wchar_t* id : {L"$3UA", L"$3SA", L"$VER"})
+        if (const std::wstring value = duct::AttrItemValue(located, std::wstring(id) + L"|");
+            !value.empty())
+            duct::SetOrAppendAttr(attributes, id, value, L"%s|%s|6|1|99|1|");
 }
 
 }  // namespace tarvo::equipment

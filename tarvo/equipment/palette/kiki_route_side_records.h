@@ -39,4 +39,16 @@ std::wstring WiringSideTable(const CKikiDlg& palette);
 void WriteWiringSideRecords(const std::wstring& s501, const std::wstring& family,
                             host::StringList& attributes);
 
+// What every part placed on a located entity takes from it: its $P02 when the list has none
+// ("$P02|%s|6|0|99|0|", only when not empty).
+void WriteLocatedSymbolScale(const host::StringList& located, host::StringList& attributes);
+
+// A pipe-side part on a route piece or symbol (located kind 2 or 3): S330, S004, S015 and SC01 to
+// SC06 from it, each when not empty (only items the list has). On a route symbol, placed without
+// part contact in a plan drawing, it also gets the symbol's $3UA, $3SA and $VER
+// ("%s|%s|6|1|99|1|" when missing, only when not empty).
+void WritePipeSideLocatedRecords(const host::StringList& located, bool onSymbol,
+                                 bool partContact, bool planDrawing,
+                                 host::StringList& attributes);
+
 }  // namespace tarvo::equipment

@@ -96,3 +96,60 @@ TEST(KikiRouteSideRecordsTest, AWiringSidePartTakesTheS501AndARiserSymbolNoHeigh
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KikiRouteSideRecordsTest, APartOnALocatedEntityTakesItsSymbolScaleWhenItHasNone)
+{
+    const host::StringList located = {L"1|RB|1.00|", L"$P02|4|6|0|99|0|"};
+    host::StringList list = kSideList;
+    tarvo::equipment::WriteLocatedSymbolScale(located, list);
+    EXPECT_EQ(list.back(), L"$P02|4|6|0|99|0|");
+    host::StringList own = kSideList;
+    own.push_back(L"$P02|1|6|0|99|0|");
+    tarvo::equipment::WriteLocatedSymbolScale(located, own);
+    EXPECT_EQ(SideValue(own, L"$P02"), L"1") << "the list's own item stays";
+    EXPECT_EQ(own.size(), kSideList.size() + 1);
+    list = kSideList;
+    tarvo::equipment::WriteLocatedSymbolScale({L"1|RB|1.00|", L"$P02||6|0|99|0|"}, list);
+    EXPECT_EQ(list, kSideList) << "an empty $P02 is not taken";
+}
+
+TEST(KikiRouteSideRecordsTest, APipeSidePartOnARouteTakesItsCodesAndOnASymbolInAPlanItsSlopeItems)
+{
+    const host::StringList located = {L"1|RB|1.00|",        L"S330|K1|1|1|99|1|",
+                                      L"S004||1|1|99|1|",   L"S015|W|1|1|99|1|",
+                                      L"SC01|A|1|1|99|1|",  L"SC06|F|1|1|99|1|",
+                                      L"$3UA|12|6|1|99|1|", L"$3SA|0.5|6|1|99|1|"};
+    host::StringList base = kSideList;
+    for (const wchar_t* item : {L"S330||1|1|99|1|", L"S004|old|1|1|99|1|", L"S015||1|1|99|1|",
+                                L"SC01||1|1|99|1|", L"SC06||1|1|99|1|"})
+        base.push_back(item);
+    struct Case {
+        const char* what;
+        bool onSymbol, partContact, plan;
+        bool slopeItems;
+    };
+    const Case cases[] = {{"on a symbol in a plan", true, false, true, true},
+                          {"on a piece", false, false, true, false},
+                          {"with part contact", true, true, true, false},
+                          {"in a section drawing", true, false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::StringList list = base;
+        tarvo::equipment::WritePipeSideLocatedRecords(located, c.onSymbol, c.partContact, c.plan,
+                                                      list);
+        EXPECT_EQ(SideValue(list, L"S330"), L"K1");
+        EXPECT_EQ(SideValue(list, L"S004"), L"old") << "an empty value is not taken";
+        EXPECT_EQ(SideValue(list, L"S015"), L"W");
+        EXPECT_EQ(SideValue(list, L"SC01"), L"A");
+        EXPECT_EQ(SideValue(list, L"SC06"), L"F");
+        EXPECT_EQ(SideValue(list, L"$3UA"),
+                  c.slopeItems ? std::optional<std::wstring>(L"12") : std::nullopt);
+        EXPECT_EQ(SideValue(list, L"$3SA"),
+                  c.slopeItems ? std::optional<std::wstring>(L"0.5") : std::nullopt);
+        EXPECT_EQ(SideValue(list, L"$VER"), std::nullopt) << "the symbol has none";
+    }
+}
+
+}  // namespace
