@@ -226,7 +226,7 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
                                                       tarvo::equipment::IsTowerPart(palette));
     if (palette.m_mode == 1)
         tarvo::equipment::WritePipeSideRecords(
-            tarvo::equipment::ReadPipeSideRecordSource(palette, table), list);
+            tarvo::equipment::ReadPipeSideRecordSource(palette, table, located), list);
     if (palette.m_mode == 2 && !ductRiser)
         tarvo::equipment::WriteDuctSideRecords(
             tarvo::equipment::ReadDuctSideRecordSource(palette, located), list);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/base/text.h"
+#include "host/db/ids.h"
 
 #include <string>
 
@@ -19,14 +20,23 @@ struct PipeSideRecordSource {
     std::wstring sizeText;        // the size of the chosen part
     std::wstring family;          // the part's family ("RBS" riser symbols)
     std::wstring attributeTable;  // the table the list was read from
+    // For riser symbols: the located route's SELV, SFLN and SELD, the pipe palette's caption,
+    // route kind ("配管", "プラント", "電線管") and material list text.
+    std::wstring routeElevation, routeFloor, routeFloorLevel;
+    std::wstring pipeCaption, pipeKind, pipeMaterial;
 };
 
 // With the palette's own table: S120 the pipe palette's size, S501 and SSP1 the palette's texts,
-// each when not empty (only items the list has). A part of another family than "RBS" gets $P03,
-// the table's file name without folder and extension ("$P03|%s|6|0|99|0|" when missing).
+// each when not empty (only items the list has). A riser symbol ("RBS") takes the located
+// route's SELV, SFLN and SELD and the pipe palette's material as S040 (each when not empty) and
+// gets $P02 by the pipe palette: 4 for a conduit route of "配管経路作図", 2 from
+// "可とう配管経路作図", else 1. A part of another family gets $P03, the table's file name without
+// folder and extension ("$P03|%s|6|0|99|0|" when missing).
 void WritePipeSideRecords(const PipeSideRecordSource& source, host::StringList& attributes);
+// The source as the palette, the located entity (null: none) and the pipe palette give it.
 PipeSideRecordSource ReadPipeSideRecordSource(const CKikiDlg& palette,
-                                              const std::wstring& attributeTable);
+                                              const std::wstring& attributeTable,
+                                              host::ObjectId located);
 
 // The table of a wiring-side part: standard-parts folder\経路\配線\category 3\category 1\
 // category 2\category 2.csv; empty when a category is empty or would lead out of its folder.

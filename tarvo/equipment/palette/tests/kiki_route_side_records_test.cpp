@@ -47,7 +47,7 @@ TEST(KikiRouteSideRecordsTest, APipeSidePartTakesThePipePalettesValuesWithItsOwn
         {"a riser symbol: no $P03",
          true,
          L"RBS",
-         {{L"S120", L"50"}, {L"$P03", std::nullopt}}},
+         {{L"S120", L"50"}, {L"$P03", std::nullopt}, {L"$P02", L"1"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -69,6 +69,41 @@ TEST(KikiRouteSideRecordsTest, APipeSidePartTakesThePipePalettesValuesWithItsOwn
     tarvo::equipment::WritePipeSideRecords(empty, list);
     EXPECT_EQ(SideValue(list, L"S501"), L"") << "empty palette texts change nothing";
     EXPECT_EQ(list.back(), L"$P03||6|0|99|0|");
+}
+
+TEST(KikiRouteSideRecordsTest, ARiserSymbolTakesTheRoutesLevelsTheMaterialAndItsKindOfRoute)
+{
+    struct Case {
+        const wchar_t* caption;
+        const wchar_t* kind;
+        const wchar_t* expected;  // its $P02
+    };
+    const Case cases[] = {{L"配管経路作図", L"配管", L"1"},
+                          {L"配管経路作図", L"電線管", L"4"},
+                          {L"可とう配管経路作図", L"電線管", L"2"},
+                          {L"", L"", L"1"}};
+    host::StringList base = kSideList;
+    for (const wchar_t* item : {L"SELV||6|1|99|1|", L"SFLN||2|1|99|1|", L"SELD||6|1|99|1|",
+                                L"S040||1|1|99|1|"})
+        base.push_back(item);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(std::wstring(c.caption) + L" " + c.kind));
+        PipeSideRecordSource source;
+        source.family = L"RBS";
+        source.routeElevation = L"5800";
+        source.routeFloor = L"2F";
+        source.routeFloorLevel = L"3000";
+        source.pipeMaterial = L"SGP";
+        source.pipeCaption = c.caption;
+        source.pipeKind = c.kind;
+        host::StringList list = base;
+        tarvo::equipment::WritePipeSideRecords(source, list);
+        EXPECT_EQ(SideValue(list, L"SELV"), L"5800");
+        EXPECT_EQ(SideValue(list, L"SFLN"), L"2F");
+        EXPECT_EQ(SideValue(list, L"SELD"), L"3000");
+        EXPECT_EQ(SideValue(list, L"S040"), L"SGP");
+        EXPECT_EQ(SideValue(list, L"$P02"), c.expected);
+    }
 }
 
 TEST(KikiRouteSideRecordsTest, AWiringSidePartReadsTheTableOfItsRoutesCategories)
