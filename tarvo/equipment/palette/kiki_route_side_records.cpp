@@ -24,6 +24,7 @@ constexpr int kPipeMaterialControl = 359;
 constexpr wchar_t kPipeRouteCaption[] = L"配管経路作図";
 constexpr wchar_t kFlexPipeRouteCaption[] = L"可とう配管経路作図";
 constexpr wchar_t kConduitKindName[] = L"電線管";
+constexpr wchar_t kPlantKindName[] = L"プラント";
 
 // Sets an item the list has; a missing one or an empty value changes nothing.
 void SetSideItem(host::StringList& list, const wchar_t* id, const std::wstring& value)
@@ -54,6 +55,10 @@ void WritePipeSideRecords(const PipeSideRecordSource& source, host::StringList& 
         SetSideItem(attributes, L"S501", source.s501);
         SetSideItem(attributes, L"SSP1", source.sizeText);
     }
+    if (source.pipePalette && source.plantSwitch)
+        attributes.push_back(L"$PP1|1|6|0|99|0|");
+    if (source.pipePalette && source.pipeKind == kPlantKindName)
+        attributes.push_back(L"$PP2|1|6|0|99|0|");
     if (source.family == kRiserFamily) {
         SetSideItem(attributes, L"SELV", source.routeElevation);
         SetSideItem(attributes, L"SFLN", source.routeFloor);
@@ -84,8 +89,11 @@ PipeSideRecordSource ReadPipeSideRecordSource(const CKikiDlg& palette,
         source.pipeMaterial = host::Trim(pipe.Child(kPipeMaterialControl).Text());
         source.pipeCaption = pipe.Text();
     }
-    if (const CPipeView* view = pipe::LivePipePalette())
+    if (const CPipeView* view = pipe::LivePipePalette()) {
+        source.pipePalette = true;
         source.pipeKind = view->m_strKind;
+        source.plantSwitch = view->m_bPlant;
+    }
     if (!located.IsNull()) {
         const host::StringList route =
             hostutil::XDataStrings(located, L"KX_ATTR").value_or(host::StringList{});

@@ -24,6 +24,8 @@ struct PipeSideRecordSource {
     // route kind ("配管", "プラント", "電線管") and material list text.
     std::wstring routeElevation, routeFloor, routeFloorLevel;
     std::wstring pipeCaption, pipeKind, pipeMaterial;
+    bool pipePalette = false;  // a pipe palette is open
+    bool plantSwitch = false;  // its plant switch
 };
 
 // With the palette's own table: S120 the pipe palette's size, S501 and SSP1 the palette's texts,
@@ -31,7 +33,8 @@ struct PipeSideRecordSource {
 // route's SELV, SFLN and SELD and the pipe palette's material as S040 (each when not empty) and
 // gets $P02 by the pipe palette: 4 for a conduit route of "配管経路作図", 2 from
 // "可とう配管経路作図", else 1. A part of another family gets $P03, the table's file name without
-// folder and extension ("$P03|%s|6|0|99|0|" when missing).
+// folder and extension ("$P03|%s|6|0|99|0|" when missing). With a pipe palette, "$PP1|1|..." is
+// appended when its plant switch is on and "$PP2|1|..." for a "プラント" route.
 void WritePipeSideRecords(const PipeSideRecordSource& source, host::StringList& attributes);
 // The source as the palette, the located entity (null: none) and the pipe palette give it.
 PipeSideRecordSource ReadPipeSideRecordSource(const CKikiDlg& palette,

@@ -106,6 +106,31 @@ TEST(KikiRouteSideRecordsTest, ARiserSymbolTakesTheRoutesLevelsTheMaterialAndIts
     }
 }
 
+TEST(KikiRouteSideRecordsTest, APipeSidePartOfAPlantRouteIsMarked)
+{
+    struct Case {
+        bool palette, plantSwitch;
+        const wchar_t* kind;
+        bool pp1, pp2;
+    };
+    const Case cases[] = {{true, true, L"配管", true, false},
+                          {true, false, L"プラント", false, true},
+                          {true, true, L"プラント", true, true},
+                          {false, true, L"プラント", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.kind));
+        PipeSideRecordSource source;
+        source.family = L"RBV";
+        source.pipePalette = c.palette;
+        source.plantSwitch = c.plantSwitch;
+        source.pipeKind = c.kind;
+        host::StringList list = kSideList;
+        tarvo::equipment::WritePipeSideRecords(source, list);
+        EXPECT_EQ(SideValue(list, L"$PP1").has_value(), c.pp1);
+        EXPECT_EQ(SideValue(list, L"$PP2").has_value(), c.pp2);
+    }
+}
+
 TEST(KikiRouteSideRecordsTest, AWiringSidePartReadsTheTableOfItsRoutesCategories)
 {
     using tarvo::equipment::WiringSideTable;
