@@ -45,6 +45,7 @@
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/rack_route_queries.h"
+#include "tarvo/routeedit/section/section_control.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
@@ -57,6 +58,7 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
+#include "host/editor/document_manager.h"
 #include "host/ui/key_state.h"
 #include "host/ui/messages.h"
 
@@ -224,7 +226,7 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
                                                       tarvo::equipment::IsTowerPart(palette));
     if (palette.m_mode == 1)
         tarvo::equipment::WritePipeSideRecords(
-            tarvo::equipment::ReadPipeSideRecordSource(palette, table), list);
+            tarvo::equipment::ReadPipeSideRecordSource(palette, table, located), list);
     if (palette.m_mode == 2 && !ductRiser)
         tarvo::equipment::WriteDuctSideRecords(
             tarvo::equipment::ReadDuctSideRecordSource(palette, located), list);
@@ -234,6 +236,17 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
         tarvo::equipment::WriteWiringSideRecords(palette.m_work.s501Text, palette.m_partName,
                                                  list);
     WriteSymbolScale(palette, list);
+    if (!located.IsNull()) {
+        const host::StringList locatedRecords =
+            hostutil::XDataStrings(located, L"KX_ATTR").value_or(host::StringList{});
+        tarvo::equipment::WriteLocatedSymbolScale(locatedRecords, list);
+        if (palette.m_mode == 1 && (palette.m_contactKind == 2 || palette.m_contactKind == 3))
+            tarvo::equipment::WritePipeSideLocatedRecords(
+                locatedRecords, palette.m_contactKind == 3,
+                KikiPlacement().partContactState != 0,
+                CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == kPlanDrawing,
+                list);
+    }
     palette.WriteElevationItems(list, ScaleText(palette.m_height));
     // A duct fitting takes its route's values, or those of the duct palette on no route.
     if (palette.m_mode == kDuctFittingKind)

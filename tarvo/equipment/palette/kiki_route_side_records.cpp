@@ -1,12 +1,16 @@
 // The records of pipe-side and wiring-side parts.
 #include "tarvo/equipment/palette/kiki_route_side_records.h"
 
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_part_paths.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
+#include "tarvo/pipe/palette/pipe_view.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
@@ -16,6 +20,11 @@ namespace {
 
 constexpr int kPipeSizeControl = 357;
 constexpr wchar_t kRiserFamily[] = L"RBS";
+constexpr int kPipeMaterialControl = 359;
+constexpr wchar_t kPipeRouteCaption[] = L"配管経路作図";
+constexpr wchar_t kFlexPipeRouteCaption[] = L"可とう配管経路作図";
+constexpr wchar_t kConduitKindName[] = L"電線管";
+constexpr wchar_t kPlantKindName[] = L"プラント";
 
 // Sets an item the list has; a missing one or an empty value changes nothing.
 void SetSideItem(host::StringList& list, const wchar_t* id, const std::wstring& value)
@@ -46,21 +55,52 @@ void WritePipeSideRecords(const PipeSideRecordSource& source, host::StringList& 
         SetSideItem(attributes, L"S501", source.s501);
         SetSideItem(attributes, L"SSP1", source.sizeText);
     }
-    if (source.family == kRiserFamily)
+    if (source.pipePalette && source.plantSwitch)
+        attributes.push_back(L"$PP1|1|6|0|99|0|");
+    if (source.pipePalette && source.pipeKind == kPlantKindName)
+        attributes.push_back(L"$PP2|1|6|0|99|0|");
+    if (source.family == kRiserFamily) {
+        SetSideItem(attributes, L"SELV", source.routeElevation);
+        SetSideItem(attributes, L"SFLN", source.routeFloor);
+        SetSideItem(attributes, L"SELD", source.routeFloorLevel);
+        SetSideItem(attributes, L"S040", source.pipeMaterial);
+        const wchar_t* kind = L"1";
+        if (source.pipeCaption == kPipeRouteCaption && source.pipeKind == kConduitKindName)
+            kind = L"4";
+        else if (source.pipeCaption == kFlexPipeRouteCaption)
+            kind = L"2";
+        attributes.push_back(host::Format(L"$P02|%s|6|0|99|0|", kind));
         return;
+    }
     const std::wstring stem = FileStem(source.attributeTable);
     if (CAttributeData().SetAtAtt(&attributes, L"$P03|", stem) != 0)
         attributes.push_back(host::Format(L"$P03|%s|6|0|99|0|", stem.c_str()));
 }
 
 PipeSideRecordSource ReadPipeSideRecordSource(const CKikiDlg& palette,
-                                              const std::wstring& attributeTable)
+                                              const std::wstring& attributeTable,
+                                              host::ObjectId located)
 {
     PipeSideRecordSource source;
     source.ownTable = !palette.m_partTable.empty();
     const host::WindowHandle pipe = PaletteWindow(PaletteKind::Pipe);
-    if (!pipe.IsNull())
+    if (!pipe.IsNull()) {
         source.pipeSizeText = host::Trim(pipe.Child(kPipeSizeControl).Text());
+        source.pipeMaterial = host::Trim(pipe.Child(kPipeMaterialControl).Text());
+        source.pipeCaption = pipe.Text();
+    }
+    if (const CPipeView* view = pipe::LivePipePalette()) {
+        source.pipePalette = true;
+        source.pipeKind = view->m_strKind;
+        source.plantSwitch = view->m_bPlant;
+    }
+    if (!located.IsNull()) {
+        const host::StringList route =
+            hostutil::XDataStrings(located, L"KX_ATTR").value_or(host::StringList{});
+        source.routeElevation = duct::AttrItemValue(route, L"SELV|");
+        source.routeFloor = duct::AttrItemValue(route, L"SFLN|");
+        source.routeFloorLevel = duct::AttrItemValue(route, L"SELD|");
+    }
     source.s501 = palette.m_work.s501Text;
     source.sizeText = KikiPlacement().currentPart.sizeText;
     source.family = palette.m_partName;
@@ -101,6 +141,35 @@ void WriteWiringSideRecords(const std::wstring& s501, const std::wstring& family
     SetSideItem(attributes, L"S501", s501);
     if (family == kRiserFamily)
         (void)CAttributeData().SetAtAtt(&attributes, L"S401|", L"");
+}
+
+void WriteLocatedSymbolScale(const host::StringList& located, host::StringList& attributes)
+{
+    if (attributes.empty() || CAttributeData().FindAtt(&attributes, L"$P02|") >= 0)
+        return;
+    const std::wstring value = duct::AttrItemValue(located, L"$P02|");
+    if (!value.empty())
+        attributes.push_back(host::Format(L"$P02|%s|6|0|99|0|", value.c_str()));
+}
+
+void WritePipeSideLocatedRecords(const host::StringList& located, bool onSymbol,
+                                 bool partContact, bool planDrawing,
+                                 host::StringList& attributes)
+{
+    if (attributes.empty())
+        return;
+    for (const wchar_t* id : {L"S330", L"S004", L"S015"})
+        SetSideItem(attributes, id, duct::AttrItemValue(located, std::wstring(id) + L"|"));
+    for (int i = 1; i <= 6; ++i) {
+        const std::wstring id = host::Format(L"SC%02d", i);
+        SetSideItem(attributes, id.c_str(), duct::AttrItemValue(located, id + L"|"));
+    }
+    if (!onSymbol || partContact || !planDrawing)
+        return;
+    for (const wchar_t* id : {L"$3UA", L"$3SA", L"$VER"})
+        if (const std::wstring value = duct::AttrItemValue(located, std::wstring(id) + L"|");
+            !value.empty())
+            duct::SetOrAppendAttr(attributes, id, value, L"%s|%s|6|1|99|1|");
 }
 
 }  // namespace tarvo::equipment

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/base/text.h"
+#include "host/db/ids.h"
 
 #include <string>
 
@@ -19,14 +20,26 @@ struct PipeSideRecordSource {
     std::wstring sizeText;        // the size of the chosen part
     std::wstring family;          // the part's family ("RBS" riser symbols)
     std::wstring attributeTable;  // the table the list was read from
+    // For riser symbols: the located route's SELV, SFLN and SELD, the pipe palette's caption,
+    // route kind ("配管", "プラント", "電線管") and material list text.
+    std::wstring routeElevation, routeFloor, routeFloorLevel;
+    std::wstring pipeCaption, pipeKind, pipeMaterial;
+    bool pipePalette = false;  // a pipe palette is open
+    bool plantSwitch = false;  // its plant switch
 };
 
 // With the palette's own table: S120 the pipe palette's size, S501 and SSP1 the palette's texts,
-// each when not empty (only items the list has). A part of another family than "RBS" gets $P03,
-// the table's file name without folder and extension ("$P03|%s|6|0|99|0|" when missing).
+// each when not empty (only items the list has). A riser symbol ("RBS") takes the located
+// route's SELV, SFLN and SELD and the pipe palette's material as S040 (each when not empty) and
+// gets $P02 by the pipe palette: 4 for a conduit route of "配管経路作図", 2 from
+// "可とう配管経路作図", else 1. A part of another family gets $P03, the table's file name without
+// folder and extension ("$P03|%s|6|0|99|0|" when missing). With a pipe palette, "$PP1|1|..." is
+// appended when its plant switch is on and "$PP2|1|..." for a "プラント" route.
 void WritePipeSideRecords(const PipeSideRecordSource& source, host::StringList& attributes);
+// The source as the palette, the located entity (null: none) and the pipe palette give it.
 PipeSideRecordSource ReadPipeSideRecordSource(const CKikiDlg& palette,
-                                              const std::wstring& attributeTable);
+                                              const std::wstring& attributeTable,
+                                              host::ObjectId located);
 
 // The table of a wiring-side part: standard-parts folder\経路\配線\category 3\category 1\
 // category 2\category 2.csv; empty when a category is empty or would lead out of its folder.
@@ -38,5 +51,17 @@ std::wstring WiringSideTable(const CKikiDlg& palette);
 // S501 the palette's S501 text (when not empty); a riser symbol ("RBS") has no height.
 void WriteWiringSideRecords(const std::wstring& s501, const std::wstring& family,
                             host::StringList& attributes);
+
+// What every part placed on a located entity takes from it: its $P02 when the list has none
+// ("$P02|%s|6|0|99|0|", only when not empty).
+void WriteLocatedSymbolScale(const host::StringList& located, host::StringList& attributes);
+
+// A pipe-side part on a route piece or symbol (located kind 2 or 3): S330, S004, S015 and SC01 to
+// SC06 from it, each when not empty (only items the list has). On a route symbol, placed without
+// part contact in a plan drawing, it also gets the symbol's $3UA, $3SA and $VER
+// ("%s|%s|6|1|99|1|" when missing, only when not empty).
+void WritePipeSideLocatedRecords(const host::StringList& located, bool onSymbol,
+                                 bool partContact, bool planDrawing,
+                                 host::StringList& attributes);
 
 }  // namespace tarvo::equipment

@@ -47,7 +47,7 @@ TEST(KikiRouteSideRecordsTest, APipeSidePartTakesThePipePalettesValuesWithItsOwn
         {"a riser symbol: no $P03",
          true,
          L"RBS",
-         {{L"S120", L"50"}, {L"$P03", std::nullopt}}},
+         {{L"S120", L"50"}, {L"$P03", std::nullopt}, {L"$P02", L"1"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -69,6 +69,66 @@ TEST(KikiRouteSideRecordsTest, APipeSidePartTakesThePipePalettesValuesWithItsOwn
     tarvo::equipment::WritePipeSideRecords(empty, list);
     EXPECT_EQ(SideValue(list, L"S501"), L"") << "empty palette texts change nothing";
     EXPECT_EQ(list.back(), L"$P03||6|0|99|0|");
+}
+
+TEST(KikiRouteSideRecordsTest, ARiserSymbolTakesTheRoutesLevelsTheMaterialAndItsKindOfRoute)
+{
+    struct Case {
+        const wchar_t* caption;
+        const wchar_t* kind;
+        const wchar_t* expected;  // its $P02
+    };
+    const Case cases[] = {{L"配管経路作図", L"配管", L"1"},
+                          {L"配管経路作図", L"電線管", L"4"},
+                          {L"可とう配管経路作図", L"電線管", L"2"},
+                          {L"", L"", L"1"}};
+    host::StringList base = kSideList;
+    for (const wchar_t* item : {L"SELV||6|1|99|1|", L"SFLN||2|1|99|1|", L"SELD||6|1|99|1|",
+                                L"S040||1|1|99|1|"})
+        base.push_back(item);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(std::wstring(c.caption) + L" " + c.kind));
+        PipeSideRecordSource source;
+        source.family = L"RBS";
+        source.routeElevation = L"5800";
+        source.routeFloor = L"2F";
+        source.routeFloorLevel = L"3000";
+        source.pipeMaterial = L"SGP";
+        source.pipeCaption = c.caption;
+        source.pipeKind = c.kind;
+        host::StringList list = base;
+        tarvo::equipment::WritePipeSideRecords(source, list);
+        EXPECT_EQ(SideValue(list, L"SELV"), L"5800");
+        EXPECT_EQ(SideValue(list, L"SFLN"), L"2F");
+        EXPECT_EQ(SideValue(list, L"SELD"), L"3000");
+        EXPECT_EQ(SideValue(list, L"S040"), L"SGP");
+        EXPECT_EQ(SideValue(list, L"$P02"), c.expected);
+    }
+}
+
+TEST(KikiRouteSideRecordsTest, APipeSidePartOfAPlantRouteIsMarked)
+{
+    struct Case {
+        bool palette, plantSwitch;
+        const wchar_t* kind;
+        bool pp1, pp2;
+    };
+    const Case cases[] = {{true, true, L"配管", true, false},
+                          {true, false, L"プラント", false, true},
+                          {true, true, L"プラント", true, true},
+                          {false, true, L"プラント", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.kind));
+        PipeSideRecordSource source;
+        source.family = L"RBV";
+        source.pipePalette = c.palette;
+        source.plantSwitch = c.plantSwitch;
+        source.pipeKind = c.kind;
+        host::StringList list = kSideList;
+        tarvo::equipment::WritePipeSideRecords(source, list);
+        EXPECT_EQ(SideValue(list, L"$PP1").has_value(), c.pp1);
+        EXPECT_EQ(SideValue(list, L"$PP2").has_value(), c.pp2);
+    }
 }
 
 TEST(KikiRouteSideRecordsTest, AWiringSidePartReadsTheTableOfItsRoutesCategories)
@@ -93,6 +153,63 @@ TEST(KikiRouteSideRecordsTest, AWiringSidePartTakesTheS501AndARiserSymbolNoHeigh
     tarvo::equipment::WriteWiringSideRecords(L"", L"RBS", list);
     EXPECT_EQ(SideValue(list, L"S501"), L"");
     EXPECT_EQ(SideValue(list, L"S401"), L"") << "a riser symbol has no height";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KikiRouteSideRecordsTest, APartOnALocatedEntityTakesItsSymbolScaleWhenItHasNone)
+{
+    const host::StringList located = {L"1|RB|1.00|", L"$P02|4|6|0|99|0|"};
+    host::StringList list = kSideList;
+    tarvo::equipment::WriteLocatedSymbolScale(located, list);
+    EXPECT_EQ(list.back(), L"$P02|4|6|0|99|0|");
+    host::StringList own = kSideList;
+    own.push_back(L"$P02|1|6|0|99|0|");
+    tarvo::equipment::WriteLocatedSymbolScale(located, own);
+    EXPECT_EQ(SideValue(own, L"$P02"), L"1") << "the list's own item stays";
+    EXPECT_EQ(own.size(), kSideList.size() + 1);
+    list = kSideList;
+    tarvo::equipment::WriteLocatedSymbolScale({L"1|RB|1.00|", L"$P02||6|0|99|0|"}, list);
+    EXPECT_EQ(list, kSideList) << "an empty $P02 is not taken";
+}
+
+TEST(KikiRouteSideRecordsTest, APipeSidePartOnARouteTakesItsCodesAndOnASymbolInAPlanItsSlopeItems)
+{
+    const host::StringList located = {L"1|RB|1.00|",        L"S330|K1|1|1|99|1|",
+                                      L"S004||1|1|99|1|",   L"S015|W|1|1|99|1|",
+                                      L"SC01|A|1|1|99|1|",  L"SC06|F|1|1|99|1|",
+                                      L"$3UA|12|6|1|99|1|", L"$3SA|0.5|6|1|99|1|"};
+    host::StringList base = kSideList;
+    for (const wchar_t* item : {L"S330||1|1|99|1|", L"S004|old|1|1|99|1|", L"S015||1|1|99|1|",
+                                L"SC01||1|1|99|1|", L"SC06||1|1|99|1|"})
+        base.push_back(item);
+    struct Case {
+        const char* what;
+        bool onSymbol, partContact, plan;
+        bool slopeItems;
+    };
+    const Case cases[] = {{"on a symbol in a plan", true, false, true, true},
+                          {"on a piece", false, false, true, false},
+                          {"with part contact", true, true, true, false},
+                          {"in a section drawing", true, false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::StringList list = base;
+        tarvo::equipment::WritePipeSideLocatedRecords(located, c.onSymbol, c.partContact, c.plan,
+                                                      list);
+        EXPECT_EQ(SideValue(list, L"S330"), L"K1");
+        EXPECT_EQ(SideValue(list, L"S004"), L"old") << "an empty value is not taken";
+        EXPECT_EQ(SideValue(list, L"S015"), L"W");
+        EXPECT_EQ(SideValue(list, L"SC01"), L"A");
+        EXPECT_EQ(SideValue(list, L"SC06"), L"F");
+        EXPECT_EQ(SideValue(list, L"$3UA"),
+                  c.slopeItems ? std::optional<std::wstring>(L"12") : std::nullopt);
+        EXPECT_EQ(SideValue(list, L"$3SA"),
+                  c.slopeItems ? std::optional<std::wstring>(L"0.5") : std::nullopt);
+        EXPECT_EQ(SideValue(list, L"$VER"), std::nullopt) << "the symbol has none";
+    }
 }
 
 }  // namespace
