@@ -19,6 +19,7 @@
 #include "tarvo/duct/flex/kduct_route_join_steps.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/flexduct/flex_connect45_join.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_preview_builders.h"
 #include "tarvo/flexduct/flex_route_forms.h"
@@ -292,7 +293,18 @@ void JoinToEquipment(KDuctJoinCall& call, host::ObjectId target)
             (void)RuleComn_kikiHide(target, formerLast);
             return;
         } else {
-            (void)RuleComn_kikiHide(target, formerLast);
+            // Without a riser a route above the port drops onto it at 45 degrees where the piece
+            // allows it; every refusal is printed and the piece is then only hidden against it.
+            if (state.currentHeight > state.equipmentHeight && call.drag != nullptr &&
+                call.drag->drag != nullptr && KDuctCore_GetPartKindDetail(formerLast) == 1) {
+                const KDuctConnect45Request request{
+                    formerLast, target, call.accepted,
+                    KDuctCore_NearestConnectPoint(target, call.accepted)};
+                (void)KDuctCore_Connect45ToEquipment(call.drag, *call.palette, call.drag->drag,
+                                                     parts, request);
+            }
+            // The piece that reaches the port: the drop's last one, else the route's own.
+            (void)RuleComn_kikiHide(target, parts.empty() ? formerLast : parts.back());
             return;
         }
     } else {

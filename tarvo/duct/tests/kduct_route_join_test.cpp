@@ -10,10 +10,12 @@
 #include "kduct_drag_fixture.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "tarvo/app/resources.h"
 #include "tarvo/app/shared/route_rule_append.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/flex/kduct_route_join_steps.h"
+#include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/flex_route_forms.h"
@@ -26,12 +28,15 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -721,8 +726,9 @@ TEST_F(KDuctRouteJoinTest, EquipmentAtAnotherHeightGetsARiserOnlyWhenTheRiserLis
     const Case cases[] = {
         {"riser 有: the elbow at the port, its other end towards the route, where the piece ends",
          1, 0, true, {800, 0, 0}, {0, 51}, {{800, 0, 0}, port}, L"1000", 16, true},
-        {"no riser: the equipment is only hidden against", 0, 0, false, {990, 0, 0}, {0}, {},
-         L"", -1, false},
+        {"no riser, and a 45-degree drop of 1000 does not fit the 990 piece: the equipment is "
+         "only hidden against",
+         0, 0, false, {990, 0, 0}, {0}, {}, L"", -1, false},
         {"riser mode 2: the riser elbow committed at the port, no support", 0, 2, true, port,
          {51, 0}, {port, port}, L"", -1, false},
     };
@@ -832,6 +838,82 @@ TEST_F(KDuctRouteJoinTest, ALocatedSymbolJoinsTheRoutesGroup)
     EXPECT_EQ(RuleComn_getGroupID(elbow, 2), RuleComn_getGroupID(palette.m_routePartIds[0], 2));
     EXPECT_FALSE(RuleComn_getGroupID(elbow, 2).IsNull());
     EXPECT_TRUE(State().locatedTarget.IsNull());
+}
+
+TEST_F(KDuctRouteJoinTest, WithoutARiserARouteAboveThePortDropsOntoItAtFortyFiveDegrees)
+{
+    // D 150 at 2500 over a port at 2300: a drop of 200, each 45-degree fitting's leg
+    // 150 tan(22.5 degrees); the upper fitting 600 - leg back from the port, the lower one the
+    // drop nearer.
+    const double leg = 150.0 * std::tan(std::numbers::pi / 8.0);
+    const Point3d port(2000, 0, 0);
+    const Point3d upper(2000 - (600 - leg), 0, 0);
+    const Point3d lower(upper.x + 200, 0, 0);
+    const host::ObjectId last = FlexPiece({0, 0, 0}, port);
+    const host::ObjectId equipment = Part(L"KK-0001", port, {port}, {{L"S401", L"2300"}});
+    palette.m_routePartIds = {last};
+    State().riserSelection = 0;
+    State().riserMode = 0;
+    Join(equipment, port);
+
+    struct Entry {
+        int detail;
+        Point3d a, b;  // its first two connection points (a symbol's both at its place)
+    };
+    const Entry route[] = {
+        {1, {0, 0, 0}, upper}, {8, upper, upper}, {1, upper, lower},
+        {8, lower, lower},     {1, lower, port},
+    };
+    const host::ObjectIdList& parts = palette.m_routePartIds;
+    ASSERT_EQ(parts.size(), std::size(route) + 1);
+    for (std::size_t i = 0; i < std::size(route); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(KDuctCore_GetPartKindDetail(parts[i]), route[i].detail);
+        const std::vector<Point3d> ends = Ends(parts[i]);
+        ASSERT_GE(ends.size(), 2u);
+        EXPECT_LT(ends[0].DistanceTo(route[i].a), 1e-6) << ends[0].x;
+        EXPECT_LT(ends[1].DistanceTo(route[i].b), 1e-6) << ends[1].x;
+    }
+    EXPECT_EQ(parts.back(), equipment);
+    EXPECT_TRUE(Erased(last)) << "the piece is cut back to the upper fitting";
+    EXPECT_EQ(Attr(parts.front(), L"S401"), L"2500");
+    const auto& engine = duct::flex::KDuctEngine();
+    EXPECT_EQ(engine.connect45Dir, 0);
+    EXPECT_EQ(engine.connect45Phase, 0);
+}
+
+TEST_F(KDuctRouteJoinTest, AFortyFiveDegreeDropThatDoesNotFitIsRefusedAndLeavesThePiece)
+{
+    struct Case {
+        const char* what;
+        Point3d start;
+        const wchar_t* portHeight;
+        unsigned message;
+    };
+    const Case cases[] = {
+        {"a 500 run is too short", {1500, 0, 0}, L"2300", res::kConnect45PieceTooShort},
+        {"a drop of 100 is below two legs and 10", {0, 0, 0}, L"2400",
+         res::kConnect45DropTooSmall},
+    };
+    const Point3d port(2000, 0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::Transcript::Get().Clear();
+        const host::ObjectId last = FlexPiece(c.start, port);
+        const host::ObjectId equipment = Part(L"KK-0001", port, {port}, {{L"S401", c.portHeight}});
+        palette.m_routePartIds = {last};
+        State().riserSelection = 0;
+        State().riserMode = 0;
+        Join(equipment, port);
+        EXPECT_EQ(palette.m_routePartIds, (host::ObjectIdList{last, equipment}));
+        EXPECT_FALSE(Erased(last));
+        // The message after its leading line break.
+        std::wstring message = LoadText(c.message);
+        message.erase(0, message.find_first_not_of(L"\r\n"));
+        ASSERT_FALSE(message.empty());
+        EXPECT_NE(host::Transcript::Get().Text().find(message), std::wstring::npos)
+            << host::ToUtf8(host::Transcript::Get().Text());
+    }
 }
 
 }  // namespace
