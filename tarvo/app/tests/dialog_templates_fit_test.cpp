@@ -32,6 +32,7 @@
 #include "tarvo/rack/course/course_equal_dialog.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/rack/box/box_details_dialog.h"
+#include "tarvo/rack/box/box_slope_dialog.h"
 #include "tarvo/rack/box/box_view_ids.h"
 #include "tarvo/rack/box/box_view_template.h"
 #include "tarvo/rack/box/masu_option_dialog.h"
@@ -364,6 +365,17 @@ Samples BoxPaletteLists()
             {ids::kMaterialList, {L"VU", L"HP"}}};
 }
 
+Samples BoxSlopeLists()
+{
+    namespace ids = rack::box::box_slope;
+    const std::vector<std::wstring> levels{L"-300", L"-1250", L"-2000"};
+    return {{ids::kStartLevel, levels},
+            {ids::kEndLevel, levels},
+            {ids::kBaseLevel, levels},
+            {ids::kSign, {L"-", L"+"}},
+            {ids::kSlope, {L"0", L"1/100", L"1/200"}}};
+}
+
 Samples RackOptionLists()
 {
     namespace ids = rack::crack_option;
@@ -433,6 +445,7 @@ const TemplateCase kTemplates[] = {
     {"DenroViewTemplate", rack::conduit::DenroViewTemplate, DenroPaletteLists},
     {"BoxViewTemplate", rack::box::BoxViewTemplate, BoxPaletteLists},
     {"BoxDetailsTemplate", rack::box::BoxDetailsTemplate, NoLists},
+    {"BoxSlopeTemplate", rack::box::BoxSlopeTemplate, BoxSlopeLists},
     {"MasuOptionTemplate", rack::box::MasuOptionTemplate, NoLists},
     {"CourseEqualTemplate", rack::CourseEqualTemplate, CourseEqualLists},
     {"WiringSizeTemplate", wiring::WiringSizeTemplate, WiringSizeLists},
