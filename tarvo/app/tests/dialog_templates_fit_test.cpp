@@ -368,9 +368,10 @@ Samples BoxPaletteLists()
 Samples BoxSlopeLists()
 {
     namespace ids = rack::box::box_slope;
-    return {{ids::kStartLevel, {L"-300", L"-1250", L"-2000"}},
-            {ids::kEndLevel, {L"-300", L"-1250", L"-2000"}},
-            {ids::kBaseLevel, {L"-1250", L"-2000"}},
+    const std::vector<std::wstring> levels{L"-300", L"-1250", L"-2000"};
+    return {{ids::kStartLevel, levels},
+            {ids::kEndLevel, levels},
+            {ids::kBaseLevel, levels},
             {ids::kSign, {L"-", L"+"}},
             {ids::kSlope, {L"0", L"1/100", L"1/200"}}};
 }
@@ -444,8 +445,8 @@ const TemplateCase kTemplates[] = {
     {"DenroViewTemplate", rack::conduit::DenroViewTemplate, DenroPaletteLists},
     {"BoxViewTemplate", rack::box::BoxViewTemplate, BoxPaletteLists},
     {"BoxDetailsTemplate", rack::box::BoxDetailsTemplate, NoLists},
-    {"MasuOptionTemplate", rack::box::MasuOptionTemplate, NoLists},
     {"BoxSlopeTemplate", rack::box::BoxSlopeTemplate, BoxSlopeLists},
+    {"MasuOptionTemplate", rack::box::MasuOptionTemplate, NoLists},
     {"CourseEqualTemplate", rack::CourseEqualTemplate, CourseEqualLists},
     {"WiringSizeTemplate", wiring::WiringSizeTemplate, WiringSizeLists},
 };

@@ -255,5 +255,24 @@ TEST_F(BoxSlopeHostcadTest, TheDialogWaitsWhileADragRuns)
     EXPECT_EQ(Facts(Saved()), kDrawnRoute) << run.out;
 }
 
+TEST_F(BoxSlopeHostcadTest, ALaterRunIsAddedToTheOpenDialog)
+{
+    // The first run is the first pipe alone; the second, picked while the dialog is open, adds
+    // the second pipe after it: ▼ reaches it.
+    const std::string script =
+        std::string(kRouteAndSlopeDialog)
+            .replace(kRouteAndSlopeDialog.find("KX_BOX_SLOPE"), std::string::npos,
+                     "KX_BOX_SLOPE\n@pick -150,0\n@pick 5000,-150\n\n@wait 100\n"
+                     "KX_BOX_SLOPE\n@pick 5000,-150\n@pick 5150,8000\n\n@wait 100\n") +
+        Ui("240 click") + "@save \"open.dxf\"\n" + Ui("2 click");
+    const host::test::HostcadRun run = Run(script);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(Facts(Out() / "open.dxf"),
+              With(kDrawnRoute, {}, {"slope text 9D 255,0,0 \"-350\"",
+                                     "slope text 9E 255,0,0 \"-430\"",
+                                     "slope text 9F 255,0,0 \"-1/100\""}))
+        << run.out;
+}
+
 }  // namespace
 }  // namespace tarvo::testing
