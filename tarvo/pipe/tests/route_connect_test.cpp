@@ -244,7 +244,7 @@ TEST_F(RouteConnectTest, EndsCloserThanThreeSizesDrawTheXJointsInViewsFiveAndSix
         host::ObjectId joint;
         const wchar_t* drawn;
         const wchar_t* requested;
-    } joints[] = {{made[1], L"05", L"11"}, {made[2], L"06", L"08"}};
+    } joints[] = {{made[1], L"05", L"11,0.0,11,0.00"}, {made[2], L"06", L"08,0.0,08,180.00"}};
     for (const auto& j : joints) {
         SCOPED_TRACE(host::ToUtf8(j.drawn));
         const host::StringList link = Records(j.joint, L"KX_LINK");
@@ -253,8 +253,8 @@ TEST_F(RouteConnectTest, EndsCloserThanThreeSizesDrawTheXJointsInViewsFiveAndSix
         ASSERT_GT(fields.size(), 5u);
         EXPECT_EQ(fields[5], j.drawn);
         EXPECT_TRUE(BlockName(j.joint).starts_with(L"RBL9")) << "a table elbow: R is off";
-        EXPECT_TRUE(attributes.GetValueAttID(j.joint, L"$VER").starts_with(j.requested))
-            << host::ToUtf8(attributes.GetValueAttID(j.joint, L"$VER"));
+        // The view asked for twice and the turn: the high joint is drawn turned half round.
+        EXPECT_EQ(attributes.GetValueAttID(j.joint, L"$VER"), j.requested);
     }
 }
 
