@@ -229,14 +229,18 @@ std::optional<host::ObjectId> MakeTableJointElbow(const JointElbowCall& call,
                                                   const std::wstring& tableName)
 {
     host::StringList links, rows;
-    std::wstring stem;
     if (PipeComn_ReadElbowRecords(call.route, call.drawnView, tableName, links, rows,
-                                  call.heightSource, &stem) != 0 ||
-        links.empty() || stem.empty())
+                                  call.heightSource) != 0 ||
+        links.empty())
+        return std::nullopt;
+    // The drawing is the double-line or the single-line one as the elbow is drawn.
+    const bool doubleLine = call.doubleLine != 0 || PaletteDoubleLine();
+    const std::wstring name = host::TrimRight(JointItemValue(rows, doubleLine ? L"SDNM" : L"SSNM"));
+    if (name.empty())
         return std::nullopt;
     const std::wstring size = JointAttribute(call.sizeSource, L"S120");
     const std::wstring sizeSpec = size + L"x" + size;
-    const bool doubleLine = call.doubleLine != 0 || PaletteDoubleLine();
+    std::wstring stem = tarvo::RoutePartIndexFolder() + L"\\" + name;
     if (doubleLine)
         stem += sizeSpec;
     SetJointItem(rows, L"SSP1", sizeSpec);
