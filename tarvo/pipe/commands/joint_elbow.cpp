@@ -211,6 +211,7 @@ struct JointElbowCall {
     host::Point3d position;
     int requestedView = 1;
     int drawnView = 1;
+    double turn = 0;  // 0 or 180, recorded in $VER
     double innerRadius = 0;
     double diameter1 = 0;
     double diameter2 = 0;
@@ -228,14 +229,18 @@ std::optional<host::ObjectId> MakeTableJointElbow(const JointElbowCall& call,
                                                   const std::wstring& tableName)
 {
     host::StringList links, rows;
-    std::wstring stem;
     if (PipeComn_ReadElbowRecords(call.route, call.drawnView, tableName, links, rows,
-                                  call.heightSource, &stem) != 0 ||
-        links.empty() || stem.empty())
+                                  call.heightSource) != 0 ||
+        links.empty())
+        return std::nullopt;
+    // The drawing is the double-line or the single-line one as the elbow is drawn.
+    const bool doubleLine = call.doubleLine != 0 || PaletteDoubleLine();
+    const std::wstring name = host::TrimRight(JointItemValue(rows, doubleLine ? L"SDNM" : L"SSNM"));
+    if (name.empty())
         return std::nullopt;
     const std::wstring size = JointAttribute(call.sizeSource, L"S120");
     const std::wstring sizeSpec = size + L"x" + size;
-    const bool doubleLine = call.doubleLine != 0 || PaletteDoubleLine();
+    std::wstring stem = tarvo::RoutePartIndexFolder() + L"\\" + name;
     if (doubleLine)
         stem += sizeSpec;
     SetJointItem(rows, L"SSP1", sizeSpec);
@@ -252,7 +257,7 @@ std::optional<host::ObjectId> MakeTableJointElbow(const JointElbowCall& call,
     rows.push_back(host::Format(L"$3UA|%lf|6|1|99|1|", call.elevationDeg));
     if (call.requestedView != call.drawnView)
         rows.push_back(host::Format(L"$VER|%02d,0.0,%02d,%.2lf|6|1|99|1|", call.requestedView,
-                                    call.requestedView, 0.0));
+                                    call.requestedView, call.turn));
     TurnWhenAsked(*reference, call.requestedView, call.drawnView);
     const host::ObjectId id = AddJointToModelSpace(std::move(reference));
     if (id.IsNull())
@@ -425,16 +430,16 @@ void PipeComn_RotateBlockContents(host::ObjectId definition, double degrees)
 
 int PipeComn_MakeJointElbow(host::ObjectId route, host::ObjectId& elbow,
                             const host::Point3d& position, int requestedView, int drawnView,
-                            double /*turn*/, double innerRadius, double diameter1,
+                            double turn, double innerRadius, double diameter1,
                             double diameter2, double rotationDeg, double planBendDeg,
                             double trueBendDeg, double elevationDeg, int doubleLine, int rMode,
                             host::ObjectId sizeSource, const host::ObjectId* heightSource)
 {
     elbow = {};
-    const JointElbowCall call{route,       position,    requestedView, drawnView,
-                              innerRadius, diameter1,   diameter2,     rotationDeg,
-                              planBendDeg, trueBendDeg, elevationDeg,  doubleLine,
-                              sizeSource,  heightSource};
+    const JointElbowCall call{route,       position,     requestedView, drawnView,
+                              turn,        innerRadius,  diameter1,     diameter2,
+                              rotationDeg, planBendDeg,  trueBendDeg,   elevationDeg,
+                              doubleLine,  sizeSource,   heightSource};
     const tarvo::pipe::JointElbowKind kind =
         tarvo::pipe::ChooseJointElbow(planBendDeg, trueBendDeg, rMode != 0, PaletteRButton());
     if (kind != tarvo::pipe::JointElbowKind::Program) {

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace tarvo::testing::partition_change_test {
 namespace {
@@ -55,6 +57,21 @@ TEST_F(PartitionChangeTest, TheRunRunsThroughTheJointsAndStopsAtATurn)
     host::ObjectIdList back;
     PipeComn_CollectStraightRun(back, true, {2000, 0, 0}, p3);
     EXPECT_EQ(back, (host::ObjectIdList{j2, p2, j1, p1}));
+}
+
+TEST_F(PartitionChangeTest, DirectionsEitherSideOfZeroDegreesStopTheRun)
+{
+    // A piece running at 359.9 degrees ends at a joint where one at 0.05 degrees goes on.
+    const double down = -0.1 * std::numbers::pi / 180.0, up = 0.05 * std::numbers::pi / 180.0;
+    const host::Point3d a{0, 3000, 0};
+    const host::Point3d b{a.x + 1000 * std::cos(down), a.y + 1000 * std::sin(down), 0};
+    const host::ObjectId first = Piece(a, b, L"2500");
+    (void)builder->Fitting(L"RBM", b, {b, b}, L"01", {{L"S401", L"2500"}});
+    const host::Point3d c{b.x + 1000 * std::cos(up), b.y + 1000 * std::sin(up), 0};
+    (void)Piece(b, c, L"2500");
+    host::ObjectIdList forward;
+    PipeComn_CollectStraightRun(forward, false, b, first);
+    EXPECT_TRUE(forward.empty()) << "the joint is not taken either when the run stops";
 }
 
 TEST_F(PartitionChangeTest, TheSourceMovesWithItsJointBeforeOrAfterTheDestination)

@@ -226,6 +226,38 @@ TEST_F(RouteConnectTest, APlanBendWithinTheToleranceMakesAVerticalPlaneJoint)
     }
 }
 
+TEST_F(RouteConnectTest, EndsCloserThanThreeSizesDrawTheXJointsInViewsFiveAndSix)
+{
+    // The nearest ends lie 141 apart, under 3 x 50: R is switched off and the route ends meet.
+    UseOption("ON");
+    connectReads.radiusBend = true;
+    const host::ObjectId low = Piece({0, 0, 0}, {3000, 0, 0}, L"2500");
+    const host::ObjectId high = Piece({3100, 100, 0}, {6000, 100, 0}, L"3000");
+    host::ObjectIdList made;
+    ASSERT_EQ(PipeComn_RouteConnect(0, 0, 0, 1, {{2900, 0, 0}, {4500, 100, 0}}, {low, high},
+                                    {low, high}, &made, nullptr),
+              0);
+    EXPECT_EQ(Warnings(), std::vector<std::wstring>{});
+    ASSERT_EQ(made.size(), 3u);
+    CAttributeData attributes;
+    const struct {
+        host::ObjectId joint;
+        const wchar_t* drawn;
+        const wchar_t* requested;
+    } joints[] = {{made[1], L"05", L"11,0.0,11,0.00"}, {made[2], L"06", L"08,0.0,08,180.00"}};
+    for (const auto& j : joints) {
+        SCOPED_TRACE(host::ToUtf8(j.drawn));
+        const host::StringList link = Records(j.joint, L"KX_LINK");
+        ASSERT_EQ(link.size(), 1u);
+        const host::StringList fields = host::Split(link[0], L"|");
+        ASSERT_GT(fields.size(), 5u);
+        EXPECT_EQ(fields[5], j.drawn);
+        EXPECT_TRUE(BlockName(j.joint).starts_with(L"RBL9")) << "a table elbow: R is off";
+        // The view asked for twice and the turn: the high joint is drawn turned half round.
+        EXPECT_EQ(attributes.GetValueAttID(j.joint, L"$VER"), j.requested);
+    }
+}
+
 TEST_F(RouteConnectTest, TwoParallelRoutesWithRGetASlopedPieceAndTwoProgramJoints)
 {
     UseOption("ON");
