@@ -2,6 +2,7 @@
 #include "tarvo/flexduct/flex_connect45_join.h"
 
 #include "tarvo/app/resources.h"
+#include "tarvo/duct/drag/connect45_drop.h"
 #include "tarvo/duct/flex/kduct_route_commit.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
@@ -66,32 +67,64 @@ namespace {
 
 constexpr int kConnect45PreviewKind = 13;
 constexpr int kConnect45Under = 2;
-constexpr int kFirstSegment = 2;
-constexpr int kSecondSegment = 1;
 
-// One segment: the connection state, the route preview through from, corner and to, the drag
-// line from-to shown or hidden by the palette's check box, the 45-degree piece re-formed against
-// the piece the segment leaves, the level text and the commit.
-void DrawSegment(dragdata* data, CKDuctView& palette, CDrag* drag, host::ObjectIdList& routeParts,
-                 int phase, const host::Point3d& from, const host::Point3d& corner,
-                 const host::Point3d& to, host::ObjectId leaves, const std::wstring* levelText)
-{
-    auto& engine = tarvo::duct::flex::KDuctEngine();
-    engine.connect45Dir = kConnect45Under;
-    engine.connect45Phase = phase;
-    engine.previewKind = kConnect45PreviewKind;
-    const host::Point3d points[5] = {from, corner, to, {}, {}};
-    (void)KDuctCore_DrawRoutePreview(kConnect45PreviewKind, data, points, 5, palette);
-    host::Entity* line = KDuctCore_MakeDragLine(from, to, data, palette);
-    KDuctCore_SwitchLastDragPiece(*drag, CKDuctView_IsToggleChecked(palette) ? 1 : 0);
-    if (auto* band = dynamic_cast<host::Line*>(line)) {
-        const int referenceEnd = 1;
-        (void)KDuctCore_DragRoute45Elbow(data, palette, band, leaves, &referenceEnd);
+// The flexible-duct palette's drag: each segment sets the connection state, draws the route
+// preview through from, corner and to, the drag line from-to shown or hidden by the palette's
+// check box, re-forms the 45-degree piece against the part the segment leaves, and commits.
+class FlexConnect45Steps final : public tarvo::duct::Connect45Steps {
+public:
+    FlexConnect45Steps(dragdata* data, CKDuctView& palette, CDrag* drag,
+                       host::ObjectIdList& routeParts)
+        : data_(data), palette_(palette), drag_(drag), routeParts_(routeParts)
+    {
     }
-    if (levelText != nullptr)
-        KDuctCore_SetHeightCombo(*levelText, palette);
-    (void)KDuctCore_CommitRoute(data, routeParts, &palette, 1, nullptr, 1);
-}
+
+    void ApplyChangeTable() override { KDuctCore_ReadChangeTable(palette_); }
+
+    void DrawLeg(int direction, const host::Point3d& from, const host::Point3d& corner,
+                 const host::Point3d& to, host::ObjectId leaves,
+                 const std::wstring* levelText) override
+    {
+        auto& engine = tarvo::duct::flex::KDuctEngine();
+        engine.connect45Dir = kConnect45Under;
+        engine.connect45Phase = direction;
+        engine.previewKind = kConnect45PreviewKind;
+        const host::Point3d points[5] = {from, corner, to, {}, {}};
+        (void)KDuctCore_DrawRoutePreview(kConnect45PreviewKind, data_, points, 5, palette_);
+        host::Entity* line = KDuctCore_MakeDragLine(from, to, data_, palette_);
+        KDuctCore_SwitchLastDragPiece(*drag_, CKDuctView_IsToggleChecked(palette_) ? 1 : 0);
+        if (auto* band = dynamic_cast<host::Line*>(line)) {
+            const int referenceEnd = 1;
+            (void)KDuctCore_DragRoute45Elbow(data_, palette_, band, leaves, &referenceEnd);
+        }
+        if (levelText != nullptr)
+            KDuctCore_SetHeightCombo(*levelText, palette_);
+        (void)KDuctCore_CommitRoute(data_, routeParts_, &palette_, 1, nullptr, 1);
+    }
+
+    void SetRouteHeight(int height) override
+    {
+        tarvo::duct::flex::KDuctEngine().connect45Level = height;
+    }
+
+    host::ObjectId NewestPart(host::ObjectId fallback) const override
+    {
+        return routeParts_.empty() ? fallback : routeParts_.back();
+    }
+
+    void Finish() override
+    {
+        auto& engine = tarvo::duct::flex::KDuctEngine();
+        engine.connect45Dir = 0;
+        engine.connect45Phase = 0;
+    }
+
+private:
+    dragdata* data_;
+    CKDuctView& palette_;
+    CDrag* drag_;
+    host::ObjectIdList& routeParts_;
+};
 
 }  // namespace
 
@@ -104,17 +137,10 @@ int KDuctCore_Connect45ToEquipment(dragdata* data, CKDuctView& palette, CDrag* d
     std::wstring portLevel;
     const auto plan = tarvo::flexduct::CheckFlexConnect45(request.piece, request.equipment,
                                                           request.port, &portLevel);
-    if (!plan || plan->refused)
+    if (!plan)
         return 0;
-    KDuctCore_ReadChangeTable(palette);
-    DrawSegment(data, palette, drag, routeParts, kFirstSegment, plan->upper, request.routeEnd,
-                plan->lower, request.piece, &portLevel);
-    auto& engine = tarvo::duct::flex::KDuctEngine();
-    engine.connect45Level = static_cast<int>(plan->portHeight);
-    const host::ObjectId newest = routeParts.empty() ? request.piece : routeParts.back();
-    DrawSegment(data, palette, drag, routeParts, kSecondSegment, plan->lower, plan->upper,
-                request.port, newest, nullptr);
-    engine.connect45Dir = 0;
-    engine.connect45Phase = 0;
+    FlexConnect45Steps steps(data, palette, drag, routeParts);
+    tarvo::duct::DrawConnect45Drop(*plan, request.piece, request.routeEnd, request.port, portLevel,
+                                   steps);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "tarvo/duct/core/level_change_selection.h"
 #include "tarvo/duct/drag/change_table.h"
 #include "tarvo/duct/drag/connect45_check.h"
+#include "tarvo/duct/drag/connect45_drop.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/palette/duct_route_height.h"
@@ -17,31 +18,61 @@
 #include "host/base/format.h"
 #include "host/db/entities/line.h"
 
-#include <cmath>
+#include <string>
 
 namespace {
 
-// One leg: the level-change selection of a 45-degree drop with the leg's direction value, the
-// route preview at the leg's points, the drag line from, to, shown as block or line by the
-// palette's single/double switch, the continuation from the route end, and the leg's commit.
-void DrawLeg(dragdata* record, CDuctView* palette, CDrag* drag, host::ObjectIdList& committed,
-             int direction, const host::Point3d& from, const host::Point3d& corner,
-             const host::Point3d& to, host::ObjectId last, const wchar_t* heightText)
-{
-    constexpr int kDrop45 = 2;
-    constexpr int kDrop45Preview = 13;
-    DuctCore_SetLevelChangeState(kDrop45, direction, kDrop45Preview);
-    const host::Point3d origin;
-    DuctCore_DrawRoutePreview(DuctCore_GetLevelChangePreviewKind(), drag, from, corner, to, origin,
-                              origin, palette);
-    host::Line* line = DuctCore_MakeDragLine(from, to, record, palette);
-    DuctCore_SetDragPieceVisibility(drag, palette != nullptr ? palette->IsToolCheckOn() : 0);
-    if (line != nullptr)
-        DuctCore_DragFromRouteEnd(record, palette, line, last, nullptr);
-    if (heightText != nullptr)
-        DuctCore_SetHeightCombo(heightText, palette);
-    DuctCore_CommitRoute(record, committed, palette, 1, nullptr, 1, 1);
-}
+// The duct palette's drag: each leg is the level-change selection of a 45-degree drop with the
+// leg's direction value, the route preview at the leg's points, the drag line from, to, shown as
+// block or line by the palette's single/double switch, the continuation from the route end, and
+// the leg's commit.
+class DuctConnect45Steps final : public tarvo::duct::Connect45Steps {
+public:
+    DuctConnect45Steps(dragdata* record, CDuctView* palette, CDrag* drag,
+                       host::ObjectIdList& committed)
+        : record_(record), palette_(palette), drag_(drag), committed_(committed)
+    {
+    }
+
+    void ApplyChangeTable() override { DuctCore_ApplyChangeTable(palette_); }
+
+    void DrawLeg(int direction, const host::Point3d& from, const host::Point3d& corner,
+                 const host::Point3d& to, host::ObjectId leaves,
+                 const std::wstring* levelText) override
+    {
+        constexpr int kDrop45 = 2;
+        constexpr int kDrop45Preview = 13;
+        DuctCore_SetLevelChangeState(kDrop45, direction, kDrop45Preview);
+        const host::Point3d origin;
+        DuctCore_DrawRoutePreview(DuctCore_GetLevelChangePreviewKind(), drag_, from, corner, to,
+                                  origin, origin, palette_);
+        host::Line* line = DuctCore_MakeDragLine(from, to, record_, palette_);
+        DuctCore_SetDragPieceVisibility(drag_, palette_ != nullptr ? palette_->IsToolCheckOn() : 0);
+        if (line != nullptr)
+            DuctCore_DragFromRouteEnd(record_, palette_, line, leaves, nullptr);
+        if (levelText != nullptr)
+            DuctCore_SetHeightCombo(levelText->c_str(), palette_);
+        DuctCore_CommitRoute(record_, committed_, palette_, 1, nullptr, 1, 1);
+    }
+
+    void SetRouteHeight(int height) override
+    {
+        tarvo::duct::DuctEngine().lastRouteHeight = height;
+    }
+
+    host::ObjectId NewestPart(host::ObjectId fallback) const override
+    {
+        return committed_.empty() ? fallback : committed_.back();
+    }
+
+    void Finish() override { DuctCore_ClearLevelChangeState(); }
+
+private:
+    dragdata* record_;
+    CDuctView* palette_;
+    CDrag* drag_;
+    host::ObjectIdList& committed_;
+};
 
 }  // namespace
 
@@ -52,17 +83,11 @@ int DuctCore_Connect45ToEquipment(dragdata* record, CDuctView* palette, CDrag* d
     if (record == nullptr || drag == nullptr)
         return 0;
     const auto plan = tarvo::duct::CheckConnect45(request.piece, request.equipment, request.port);
-    if (!plan || plan->refused)
+    if (!plan)
         return 0;
-    DuctCore_ApplyChangeTable(palette);
-    const int portHeight = static_cast<int>(plan->portHeight);
-    const std::wstring portHeightText = host::Format(L"%d", portHeight);
-    DrawLeg(record, palette, drag, committed, 2, plan->upper, request.segmentStart, plan->lower,
-            request.piece, portHeightText.c_str());
-    tarvo::duct::DuctEngine().lastRouteHeight = portHeight;
-    const host::ObjectId newest = committed.empty() ? request.piece : committed.back();
-    DrawLeg(record, palette, drag, committed, 1, plan->lower, plan->upper, request.port, newest,
-            nullptr);
-    DuctCore_ClearLevelChangeState();
+    const std::wstring portHeightText = host::Format(L"%d", static_cast<int>(plan->portHeight));
+    DuctConnect45Steps steps(record, palette, drag, committed);
+    tarvo::duct::DrawConnect45Drop(*plan, request.piece, request.segmentStart, request.port,
+                                   portHeightText, steps);
     return 0;
 }
