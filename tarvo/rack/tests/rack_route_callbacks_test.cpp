@@ -16,6 +16,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/rack/palette/rack_beam_change.h"
 #include "tarvo/rack/rack_drag_callbacks.h"
+#include "tarvo/rack/rack_drag_preview.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
@@ -419,6 +420,51 @@ TEST_F(RackRouteCallbacksTest, UndoInASectionDrawingWithOnePieceDoesNothing)
     RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
     EXPECT_EQ(palette.m_madeIds.size(), 1u);
     EXPECT_TRUE(host::OpenForRead<host::BlockReference>(palette.m_ids.front()));
+}
+
+TEST_F(RackRouteCallbacksTest, PieceAfterAFortyFiveBendRisesOnTheSlope)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::FortyFiveBend));
+    palette.m_ids = {Part(L"RTM-001"), Part(L"RB45L-001")};
+    palette.slopeFlag = true;
+    palette.slopeDirection = 1;
+    palette.currentHeightText = L"2000";
+    (void)AppendRackStraightPreview({5000, 0, 0}, {6000, 0, 0}, drag, palette);
+    ASSERT_EQ(RackCore_CommitPreview(drag.Data(), palette.m_ids, palette, nullptr, true), 0);
+    ASSERT_EQ(palette.m_ids.size(), 3u);
+    const host::ObjectId riser = palette.m_ids.back();
+    ASSERT_EQ(GetRackPartType(riser), kStraightType);
+    // 45 degrees over 1000: a rise of 1000, the piece at its middle.
+    EXPECT_EQ(Attr(riser, L"S401"), L"2500");
+    EXPECT_DOUBLE_EQ(RackRouteLevel, 3000.0) << "the next level";
+    EXPECT_EQ(Link(riser), L"4|0|1|LRDF0|強電|幹線設備|45.0|1");
+    EXPECT_EQ(drag.Length(), 0) << "the preview is emptied";
+}
+
+TEST_F(RackRouteCallbacksTest, RiserSectionWithoutSpanReachesFrom4000DownTo1200Below)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::RiserSection));
+    const host::ObjectId riser = Part(L"RBS-001");
+    drag.Data().locate.ids = {riser};
+    (void)RackCore_BuildPreview(6, drag, {5000, 0, 0}, {5000, 2000, 0}, {5000, 0, 0}, {}, {},
+                                palette);
+    drag.Data().locate.ids.clear();
+    ASSERT_GE(drag.Length(), 2);
+    auto* first = dynamic_cast<host::BlockReference*>(drag.At(0));
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(GetRackPartTypeOfBlock(*first), kRiserType);
+    // The riser without level or span, the outside elbow at 2500 above it.
+    RackPieceTable[0] = {L"LRDF0", 0.0, {}, 0.0};
+    RackPieceTable[1] = {L"LJDF21", 2500.0, {}, 1.0};
+    drag.SetEntEnable(0, 1);
+    drag.SetEntEnable(1, 0);
+    palette.m_ids = {riser};
+    ASSERT_EQ(RackCore_CommitPreview(drag.Data(), palette.m_ids, palette, nullptr, true), 0);
+    ASSERT_GE(palette.m_ids.size(), 2u);
+    const host::ObjectId made = palette.m_ids.back();
+    ASSERT_EQ(GetRackPartType(made), kRiserType);
+    EXPECT_EQ(Attr(made, L"S401"), L"2500") << "the elbow's level";
+    EXPECT_EQ(Attr(made, L"S304"), L"-3700") << "down to -1200 from the elbow";
 }
 
 // A route of a piece, a bend and a piece: (0,0)-(5000,0) and up to (5000,3000).
