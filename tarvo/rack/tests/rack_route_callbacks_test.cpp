@@ -242,6 +242,26 @@ TEST_F(RackRouteCallbacksTest, PieceConnectedAtOneEndContinuesFromItsFreeEnd)
     EXPECT_EQ(RackRouteLevel, 2500.0);
 }
 
+TEST_F(RackRouteCallbacksTest, SlopedPieceGoesOnInSlopeMode)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Pieces));
+    const host::ObjectId piece = Part(L"RTM-001");
+    host::StringList record;
+    ASSERT_EQ(hostutil::ReadXDataStrings(piece, L"KX_ATTR", record), hostutil::XDataRead::Found);
+    SetRackRecordItem(record, L"S402", L"0.5", true);
+    SetRackRecordItem(record, L"S304", L"5000", true);
+    ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_ATTR", record),
+              hostutil::XDataWrite::Written);
+    FirstPreview();
+    EXPECT_EQ(Notify({2000, 0, 0}, 1, piece), 0);
+    ASSERT_NE(Band(), nullptr);
+    EXPECT_NEAR(Band()->Start().x, 0.0, 1e-6);
+    EXPECT_TRUE(palette.slopeFlag);
+    EXPECT_EQ(palette.slopeDirection, 2) << "down from the rising piece's first end";
+    // 2500 + 5000 x 0.5 x 0.5.
+    EXPECT_DOUBLE_EQ(RackRouteLevel, 3750.0);
+}
+
 TEST_F(RackRouteCallbacksTest, BendWithBothEndsConnectedStartsATee)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Bends));
