@@ -382,6 +382,7 @@ int RackCore_StartCallback(dragdata& drag, host::ObjectIdList& pieces, CCRackVie
         if (!StartOnPart(drag, pieces, palette, part, start))
             return 1;
     }
+    state.rightAngleFromOption = palette.rightAngleConnection;
     // The point call-back takes over; the list is the palette's copy while it runs.
     RackDragCallbacks().assign(1, &RackCore_PointCallback);
     set.SetBasePoint(start);

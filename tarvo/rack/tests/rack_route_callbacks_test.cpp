@@ -390,6 +390,40 @@ TEST_F(RackRouteCallbacksTest, TheLastPieceIsNeverTheEndPart)
     EXPECT_EQ(drag.Data().locateMode, 0);
 }
 
+// A piece at 45 degrees, (6000,1000)-(9000,4000), then a new route along x to (3000,0): the
+// lines meet at (5000,0) in a 135-degree corner.
+TEST_F(RackRouteCallbacksTest, RightAngleSwitchSnapsA135DegreeCornerUntilTheFirstPoint)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({6000, 1000, 0}, 1), 0);
+    ASSERT_EQ(Click({9000, 4000, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    const host::ObjectId slanted = palette.m_ids.front();
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        palette.m_madeIds.clear();
+        RackCore_Setup(palette);
+        palette.rightAngleConnection = on;
+        FirstPreview();
+        ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+        ASSERT_EQ(Click({3000, 0, 0}), 0);
+        if (on)
+            EXPECT_FALSE(palette.rightAngleConnection)
+                << "the switch from the option lasts until the first accepted point";
+        palette.rightAngleConnection = on;
+        drag.Data().terminate = 0;
+        ASSERT_EQ(Notify({7000, 2000, 0}, 0, slanted), 0);
+        EXPECT_EQ(RackState().endPart, slanted);
+        EXPECT_EQ(drag.Data().terminate, 1);
+        const host::Point3d expected = on ? host::Point3d(5000, 0, 0) : host::Point3d(7000, 2000, 0);
+        EXPECT_NEAR(drag.Data().terminatePoint.x, expected.x, 0.5);
+        EXPECT_NEAR(drag.Data().terminatePoint.y, expected.y, 0.5);
+    }
+}
+
 TEST_F(RackRouteCallbacksTest, LocatingInASectionDrawingIsRefused)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Pieces));
