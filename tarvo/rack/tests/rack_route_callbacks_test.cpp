@@ -274,6 +274,27 @@ TEST_F(RackRouteCallbacksTest, BendWithBothEndsConnectedStartsATee)
     EXPECT_NEAR(Band()->Start().y, 0.0, 1e-6);
 }
 
+TEST_F(RackRouteCallbacksTest, TeeFromABendReplacesItAndRemakesItsPieces)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Bends));
+    const host::ObjectId bend = Part(L"RBL-001");
+    const host::ObjectId group = RuleComn_getGroupID(bend, kRackRouteKind);
+    ASSERT_FALSE(group.IsNull());
+    FirstPreview();
+    ASSERT_EQ(Notify({5000, 0, 0}, 1, bend), 0);
+    (void)Notify({6500, 0, 0}, 0);
+    ASSERT_EQ(Click({8000, 0, 0}), 0);
+    EXPECT_FALSE(host::OpenForRead<host::BlockReference>(bend)) << "the bend went";
+    host::ObjectIdList members;
+    ASSERT_EQ(RootComn_GetGroupMember(group, members), 0);
+    EXPECT_EQ(CountOfType(members, kBendType), 0);
+    ASSERT_EQ(CountOfType(members, kTeeType), 1);
+    EXPECT_EQ(CountOfType(members, kStraightType), 3) << "the bend's two pieces and the new one";
+    for (const host::ObjectId id : members)
+        if (GetRackPartType(id) == kTeeType)
+            EXPECT_NE(Link(id).find(L"|強電|幹線設備"), std::wstring::npos) << Link(id);
+}
+
 TEST_F(RackRouteCallbacksTest, ShiftPickOnAPieceBranchesOffItsMiddle)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Pieces));
