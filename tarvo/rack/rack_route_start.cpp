@@ -53,7 +53,7 @@ namespace {
 
 constexpr int kStartCrossType = 4;
 constexpr int kTeePreview = 1, kBendPreview = 0, kBendToTeePreview = 2, kTeeToCrossPreview = 3,
-              kRiserPreview = 6;
+              kRiserPreview = 6, kEquipmentPreview = 7;
 constexpr int kBranchShapeChange = 1, kRiserShapeChange = 3;
 constexpr wchar_t kLockedLayerMessage[] = L"\n現在画層がロックされています。";
 
@@ -279,6 +279,35 @@ void StartOnFitting(CDrag& set, CCRackView& palette, host::ObjectId part, int ty
     (void)AppendRackStraightPreview(start, start, set, palette);
 }
 
+// The equipment slope start at the connection point s: the port record there gives the wiring
+// system, kind and material, the level (S401 and the port's offset) and the riser choice; the
+// level change at the port is previewed, hidden unless the riser choice is on.
+void StartOnEquipmentPort(CDrag& set, CCRackView& palette, host::ObjectId equipment,
+                          const host::Point3d& pick, const host::Point3d& start)
+{
+    int width = 0, height = 0;
+    double level = 0.0;
+    GetRackPanelValues(palette, {.width = &width, .height = &height, .level = &level});
+    std::array<std::wstring, 4> port;
+    int endFlag = -1;
+    double portLevel = 0.0;
+    const bool read = GetRackPortRecord(equipment, start, port, portLevel, endFlag);
+    if (read) {
+        SetRackPanelValues(palette, {.category = port[0], .division = port[1]});
+        (void)SelectRackKindMaterial(palette, port[2], port[3]);
+        SetEquipmentRiser(palette, endFlag == 1);
+    }
+    RackBranchLevel = portLevel;
+    RackRouteLevel = level;
+    RackCore_SetSizeState(width, height, width, height);
+    (void)RackCore_BuildPreview(kEquipmentPreview, set, start, pick, start, {}, {}, palette);
+    const int fittings = set.Length();
+    (void)AppendRackStraightPreview(start, start, set, palette);
+    if (!(read && endFlag == 1))
+        for (int i = 0; i < fittings && i < 2; ++i)
+            set.SetEntEnable(i, 0);
+}
+
 // The part start: false when nothing was begun.
 bool StartOnPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette,
                  host::ObjectId part, host::Point3d& start)
@@ -296,9 +325,12 @@ bool StartOnPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette
     const int type = GetRackPartType(part);
     palette.shapeChangeMode = 0;
     if (type == kEquipmentType) {
-        // Without the equipment slope start the route leaves the nearest connection point.
         start = NearestConnectPoint(part, pick);
-        (void)AppendRackStraightPreview(start, start, set, palette);
+        const std::wstring slopeRoute = ReadOption(L"CABLERACK_SLOPEROUTE");
+        if (slopeRoute == L"ON" || slopeRoute == L"on")
+            StartOnEquipmentPort(set, palette, part, pick, start);
+        else
+            (void)AppendRackStraightPreview(start, start, set, palette);
     } else {
         TakePartValues(part, type, pick, palette);
         if (type == kStraightType) {

@@ -262,6 +262,31 @@ TEST_F(RackRouteCallbacksTest, SlopedPieceGoesOnInSlopeMode)
     EXPECT_DOUBLE_EQ(RackRouteLevel, 3750.0);
 }
 
+TEST_F(RackRouteCallbacksTest, EquipmentPortGivesTheLevelAndTheRiser)
+{
+    UseSettingsText("", "CABLERACK_SLOPEROUTE=ON");
+    KxComn_SetIniFile(Settings().settingsFile.c_str());
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Equipment));
+    const host::ObjectId equipment = Part(L"KK-001");
+    FirstPreview();
+    EXPECT_EQ(Notify({0, 0, 0}, 1, equipment), 0);
+    // S401 1000 and the port's offset "$S401" (1000 more).
+    EXPECT_DOUBLE_EQ(RackBranchLevel, 2000.0);
+    ASSERT_GE(drag.Length(), 3) << "the level change and a piece";
+    int shown = 0;
+    (void)drag.At(0, &shown);
+    EXPECT_NE(shown, 0) << "the port's \"E\" shows the riser";
+    EXPECT_EQ(palette.m_ids, host::ObjectIdList{equipment});
+}
+
+TEST_F(RackRouteCallbacksTest, EquipmentWithoutTheSlopeOptionStartsAPlainPiece)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Equipment));
+    FirstPreview();
+    EXPECT_EQ(Notify({0, 0, 0}, 1, Part(L"KK-001")), 0);
+    EXPECT_EQ(drag.Length(), 2) << "the route mark and its line only";
+}
+
 TEST_F(RackRouteCallbacksTest, BendWithBothEndsConnectedStartsATee)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Bends));
