@@ -17,6 +17,7 @@
 #include "tarvo/rack/palette/rack_beam_change.h"
 #include "tarvo/rack/rack_drag_callbacks.h"
 #include "tarvo/rack/rack_drag_preview.h"
+#include "tarvo/rack/rack_drag_updates.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
@@ -285,6 +286,25 @@ TEST_F(RackRouteCallbacksTest, EquipmentWithoutTheSlopeOptionStartsAPlainPiece)
     FirstPreview();
     EXPECT_EQ(Notify({0, 0, 0}, 1, Part(L"KK-001")), 0);
     EXPECT_EQ(drag.Length(), 2) << "the route mark and its line only";
+}
+
+TEST_F(RackRouteCallbacksTest, FortyFiveBendWithoutRackPartGivesItsFirstSizePair)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::FortyFiveBend));
+    const host::ObjectId bend = Part(L"RB45L-001");
+    double width = 0, height = 0;
+    ParseFourNumbers(Attr(bend, L"SSP1"), &width, &height);
+    ASSERT_GT(width, 0.0);
+    palette.widthText = L"999";
+    palette.heightText = L"999";
+    FirstPreview();
+    EXPECT_EQ(Notify({5000, 0, 0}, 1, bend), 0);
+    EXPECT_EQ(palette.widthText, std::to_wstring(static_cast<int>(width)));
+    EXPECT_EQ(palette.heightText, std::to_wstring(static_cast<int>(height)));
+    int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+    RackCore_GetSizeState(w1, h1, w2, h2);
+    EXPECT_EQ(w1, static_cast<int>(width));
+    EXPECT_EQ(w2, static_cast<int>(width));
 }
 
 TEST_F(RackRouteCallbacksTest, BendWithBothEndsConnectedStartsATee)
