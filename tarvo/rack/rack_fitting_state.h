@@ -64,6 +64,9 @@ struct RackEngineState {
     int colourIndex = 0;
     // The part the route will end on, set while the cursor locates it; null otherwise.
     host::ObjectId endPart;
+    // The palette's right-angle switch was on from the CRANGLE option when the route began: it
+    // lasts until the first accepted point without an end part.
+    bool rightAngleFromOption = false;
 };
 RackEngineState& RackState();
 

@@ -18,8 +18,11 @@
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/tables.h"
 #include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/rack/palette/rack_palette_choices.h"
 #include "tarvo/rack/palette/rack_palette_reads.h"
 #include "tarvo/rack/rack_block_routines.h"
 #include "tarvo/rack/rack_drag_preview.h"
@@ -44,6 +47,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 namespace tarvo::rack {
 namespace {
@@ -83,6 +87,8 @@ struct RackCommitRun {
     std::size_t slot = 0;
     bool bendWritten = false;       // the commit's first bend or slope symbol has its records
     std::wstring lengthText;        // the last piece length worked out after a fitting
+    double pieceLength = 0.0;       // the length of the straight piece committed last
+    int nextEntityType = kNoCommit;  // the part type of the preview entity after the one at hand
     host::ObjectIdList touched;     // committed, re-made or lengthened: their end lines follow
     host::Point3d* endPoint = nullptr;
 };
@@ -276,6 +282,7 @@ host::ObjectId CommitRackStraight(RackCommitRun& run, host::BlockReference& mark
             b = host::Point3d(2 * a.x - b.x, 2 * a.y - b.y, 0.0);
         run.lengthText = host::Format(L"%g", lengthStart.DistanceTo(lengthEnd));
     }
+    run.pieceLength = afterFitting ? lengthStart.DistanceTo(lengthEnd) : a.DistanceTo(b);
     if (a.DistanceTo(b) < 1e-6)
         return {};
     const host::Line drawn(a, b);
@@ -307,22 +314,117 @@ host::ObjectId CommitRackStraight(RackCommitRun& run, host::BlockReference& mark
 
 // The KX_ATTR, KX_LINK and KX_REPORT records of a committed part. False when its part table
 // gives no records (empty, refused or missing path).
-bool WriteRackPartRecords(RackCommitRun& run, host::ObjectId part, const std::wstring& table)
+// A piece after a 45-degree bend while the palette's slope mode is on rises (or falls) by its
+// length at the slope angle: its level is the middle of the rise, and the end's level becomes
+// the palette's and the route's.
+struct RackRiserRise {
+    bool rising = false;
+    double level = 0.0, angle = 0.0;
+    int direction = 0;
+};
+
+RackRiserRise RiserRiseOf(const RackCommitRun& run, int previousType)
+{
+    RackRiserRise rise;
+    if (previousType != kFortyFiveBendCommit || !run.palette.slopeFlag)
+        return rise;
+    const double degrees = GetRackSlopeAngle(run.palette);
+    const double g = degrees * std::numbers::pi / 180.0;
+    const double height = run.pieceLength / std::cos(g) * std::cos(std::numbers::pi / 2 - g);
+    const bool up = run.palette.slopeDirection == 1;
+    rise.rising = true;
+    rise.angle = degrees;
+    rise.direction = run.palette.slopeDirection;
+    rise.level = up ? run.level + height / 2 : run.level - height / 2;
+    const double next = up ? run.level + height : run.level - height;
+    SetRackMountingLevel(run.palette, next);
+    RackRouteLevel = next;
+    return rise;
+}
+
+// The whole-number text of a level difference, or "%.2f" of a plain level.
+std::wstring RiserNumber(double value)
+{
+    return host::Format(L"%d", static_cast<int>(value));
+}
+
+// S401 and S304 of a committed riser section by its place in the preview: on the first slot the
+// riser meets the vertical elbow of slot 1 (level e), its span a..b (both 0: 4000 down to -1200)
+// giving the elbow's side by the elbow's family; on later slots the levels of the slots around it.
+void WriteRiserSpan(const RackCommitRun& run, host::StringList& record, int previousType)
+{
+    const std::size_t k = std::min<std::size_t>(run.slot, 3);
+    if (k > 0) {
+        const double above = RackPieceTable[std::min<std::size_t>(k + 1, 3)].level;
+        SetRackRecordItem(record, L"S304",
+                          host::Format(L"%.2f", above - RackPieceTable[k - 1].level));
+        return;
+    }
+    const RackPieceSlot& elbow = RackPieceTable[1];
+    if (previousType == kEquipmentCommit) {
+        if (run.nextEntityType == kFortyFiveBendCommit)
+            SetRackRecordItem(record, L"S304",
+                              host::Format(L"%.2f", elbow.level - RackPieceTable[0].level));
+        return;
+    }
+    double a = RackPieceTable[0].level;
+    double x = RackPieceTable[0].count;
+    double b = a + x;
+    if (a == 0.0 && b == 0.0) {
+        a = 4000.0;
+        b = -1200.0;
+        x = b - a;
+    }
+    const double e = elbow.level;
+    const std::wstring& code = elbow.code;
+    const bool outside = code == L"LJDF2B" || code == L"LJDF21";
+    const bool inside = code == L"LJDF2C" || code == L"LJDF22";
+    std::wstring span;
+    if (outside) {
+        span = x > 0 ? RiserNumber(a - e) : x < 0 ? RiserNumber(b - e) : std::wstring(L"-");
+    } else if (inside) {
+        span = x != 0 ? RiserNumber(b - e) : std::wstring(L"+");
+    } else if (code == L"LJDF30") {
+        if (a < e || b < e)
+            span = x > 0 ? RiserNumber(a - e) : x < 0 ? RiserNumber(b - e) : std::wstring(L"-");
+        else if (a == e)
+            span = x != 0 ? RiserNumber(b - e) : std::wstring(L"-");
+        else if (b != e)
+            span = x > 0 ? RiserNumber(b - e) : x < 0 ? RiserNumber(a - e) : std::wstring(L"+");
+        else
+            span = x != 0 ? RiserNumber(a - e) : std::wstring(L"+");
+    } else {
+        // Another elbow: S304 keeps the slot's level text, S401 the elbow's level.
+        SetRackRecordItem(record, L"S304", host::Format(L"%.2f", RackPieceTable[0].level));
+        SetRackRecordItem(record, L"S401", KxComn_RealFormat(e, AddInSettings().realDecimals, 1));
+        return;
+    }
+    SetRackRecordItem(record, L"S304", span);
+    const bool realLevel = x == 0.0 && (outside || inside);
+    SetRackRecordItem(record, L"S401",
+                      realLevel ? KxComn_RealFormat(e, AddInSettings().realDecimals, 1)
+                                : RiserNumber(e));
+}
+
+bool WriteRackPartRecords(RackCommitRun& run, host::ObjectId part, const std::wstring& table,
+                          int previousType)
 {
     host::StringList record;
+    const int type = GetRackPartType(part);
+    const RackRiserRise rise =
+        type == kStraightCommit ? RiserRiseOf(run, previousType) : RackRiserRise{};
     if (!ReadRackTableRecord(table, run.level, record))
         return false;
-    const int type = GetRackPartType(part);
     std::wstring link;
     if (type == kStraightCommit) {
-        SetRackRecordItem(record, L"S401", RackLevelFormat(run.level));
+        SetRackRecordItem(record, L"S401", RackLevelFormat(rise.rising ? rise.level : run.level));
         SetRackRecordItem(record, L"S121", host::Format(L"%d", run.width));
         SetRackRecordItem(record, L"S122", host::Format(L"%d", run.height));
         SetRackRecordItem(record, L"S014", KxComn_GetCurLineWeight());
         SetRackRecordItem(record, L"S013", KxComn_GetCurCeltype());
         SetRackRecordItem(record, L"S304", run.lengthText);
-        link = RackStraightLinkRecord(run.beam, run.inSection, run.category, run.division, 0.0,
-                                      0);
+        link = RackStraightLinkRecord(run.beam, run.inSection, run.category, run.division,
+                                      rise.angle, rise.direction);
     } else {
         const RackPieceSlot& slot = RackPieceTable[std::min<std::size_t>(run.slot, 3)];
         SetRackRecordItem(record, L"S401", host::Format(L"%.2f", slot.level));
@@ -339,6 +441,7 @@ bool WriteRackPartRecords(RackCommitRun& run, host::ObjectId part, const std::ws
             SetRackRecordItem(record, L"S122", host::Format(L"%d", run.height));
             SetRackRecordItem(record, L"S014", KxComn_GetCurLineWeight());
             SetRackRecordItem(record, L"S013", KxComn_GetCurCeltype());
+            WriteRiserSpan(run, record, previousType);
         } else if (!sizes.ssp1.empty()) {
             SetRackRecordItem(record, L"SSP1", sizes.ssp1);
             SetRackRecordItem(record, L"SSP2", sizes.ssp2, bendLike);
@@ -449,6 +552,11 @@ int RackCore_CommitPreview(dragdata& data, host::ObjectIdList& pieces, CCRackVie
         }
         const std::wstring table =
             RackCommittedTablePath(PreviewTableOf(drag, i, run.beam), run.category, run.division);
+        const int previousType = pieces.empty() ? kEquipmentCommit : GetRackPartType(pieces.back());
+        run.nextEntityType = kNoCommit;
+        if (i + 1 < drag.Length())
+            if (auto* next = dynamic_cast<host::BlockReference*>(drag.At(i + 1)))
+                run.nextEntityType = GetRackPartTypeOfBlock(*next);
         host::ObjectId part;
         if (!straight) {
             part = CommitRackFitting(run, *reference);
@@ -464,7 +572,7 @@ int RackCore_CommitPreview(dragdata& data, host::ObjectIdList& pieces, CCRackVie
         }
         if (part.IsNull())
             continue;
-        (void)WriteRackPartRecords(run, part, table);
+        (void)WriteRackPartRecords(run, part, table, previousType);
         ListCommittedPart(run, part);
     }
     for (const host::ObjectId id : run.touched)

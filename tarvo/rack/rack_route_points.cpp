@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace tarvo::rack {
@@ -210,9 +211,42 @@ int FollowCursor(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette
     return 0;
 }
 
+// Where the last piece's axis and the located piece's axis, both extended, meet, when the
+// corner they make there (from the located piece's far end round to the last piece's far end,
+// counter-clockwise) is 90, 135, 225 or 270 degrees within 1; none otherwise.
+std::optional<host::Point3d> RightAngleCorner(host::ObjectId last, host::ObjectId located)
+{
+    host::Point3d a, b, c, d;
+    if (GetRackPartType(last) != kStraightType || RuleComn_rootPoint(last, a, b, false) != 0 ||
+        RuleComn_rootPoint(located, c, d, false) != 0)
+        return std::nullopt;
+    a = PointFlat(a), b = PointFlat(b), c = PointFlat(c), d = PointFlat(d);
+    const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+    const double denominator = rx * sy - ry * sx;
+    if (std::abs(denominator) < 1e-9)
+        return std::nullopt;
+    const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / denominator;
+    const host::Point3d corner(a.x + t * rx, a.y + t * ry, 0.0);
+    const host::Point3d lastFar = corner.DistanceTo(a) > corner.DistanceTo(b) ? a : b;
+    const host::Point3d locatedFar = corner.DistanceTo(c) > corner.DistanceTo(d) ? c : d;
+    const double degrees = 180.0 / std::acos(-1.0);
+    double turn = (std::atan2(lastFar.y - corner.y, lastFar.x - corner.x) -
+                   std::atan2(locatedFar.y - corner.y, locatedFar.x - corner.x)) *
+                  degrees;
+    while (turn < 0)
+        turn += 360.0;
+    while (turn >= 360.0)
+        turn -= 360.0;
+    for (const double snap : {90.0, 135.0, 225.0, 270.0})
+        if (std::abs(turn - snap) <= 1.0)
+            return corner;
+    return std::nullopt;
+}
+
 // A part under the cursor: it becomes the part the route ends on, the drag ending at its
 // junction with the rubber band.
-int LocateEndPart(dragdata& drag, host::ObjectIdList& pieces, host::Line& band)
+int LocateEndPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette,
+                  host::Line& band)
 {
     if (InSection()) {
         StopLocating(drag);
@@ -232,6 +266,9 @@ int LocateEndPart(dragdata& drag, host::ObjectIdList& pieces, host::Line& band)
         junction = PointFlat(RuleComn_partsIntersect(&drag, &band, part));
         if (!pieces.empty() && pieces.back() == part)
             state.endPart = {};
+        if (palette.rightAngleConnection && !pieces.empty() && !state.endPart.IsNull())
+            if (const auto corner = RightAngleCorner(pieces.back(), part))
+                junction = *corner;
     } else {
         int count = 0, freeCount = 0;
         std::vector<host::Point3d> points;
@@ -328,6 +365,10 @@ int AcceptPoint(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette,
         RackCore_GetSizeState(w1, h1, w2, h2);
         RackCore_SetSizeState(now.width, now.height, w2, h2);
         RackBranchLevel = now.level;
+        if (state.rightAngleFromOption) {
+            palette.rightAngleConnection = false;
+            state.rightAngleFromOption = false;
+        }
         return 0;
     }
     const host::ObjectId target = state.endPart;
@@ -368,7 +409,7 @@ int RackCore_PointCallback(dragdata& drag, host::ObjectIdList& pieces, CCRackVie
     if (accept != 0)
         return AcceptPoint(drag, pieces, palette, *band);
     if (!drag.locate.ids.empty())
-        return LocateEndPart(drag, pieces, *band);
+        return LocateEndPart(drag, pieces, palette, *band);
     return FollowCursor(drag, pieces, palette, band);
 }
 

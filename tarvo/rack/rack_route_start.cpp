@@ -3,7 +3,9 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/string_utils.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -13,24 +15,30 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/shared/display_routines.h"
+#include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/duct/core/piece_end_points.h"
 #include "tarvo/rack/palette/rack_palette_choices.h"
 #include "tarvo/rack/palette/rack_palette_reads.h"
+#include "tarvo/rack/palette/rack_slope_buttons.h"
+#include "tarvo/rack/palette/rack_view_parts.h"
 #include "tarvo/rack/rack_drag_callbacks.h"
 #include "tarvo/rack/rack_drag_preview.h"
 #include "tarvo/rack/rack_drag_updates.h"
 #include "tarvo/rack/rack_fitting_generators.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_link_fields.h"
+#include "tarvo/rack/rack_palette_height.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_preview_services.h"
 #include "tarvo/rack/rack_record_readers.h"
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_route_queries.h"
+#include "tarvo/rack/rack_slope_state.h"
 #include "tarvo/rack/rack_utilities.h"
 
+#include "host/base/text.h"
 #include "host/db/entities/line.h"
 #include "host/editor/command_line.h"
 #include "host/ui/dialogs.h"
@@ -45,7 +53,7 @@ namespace {
 
 constexpr int kStartCrossType = 4;
 constexpr int kTeePreview = 1, kBendPreview = 0, kBendToTeePreview = 2, kTeeToCrossPreview = 3,
-              kRiserPreview = 6;
+              kRiserPreview = 6, kEquipmentPreview = 7;
 constexpr int kBranchShapeChange = 1, kRiserShapeChange = 3;
 constexpr wchar_t kLockedLayerMessage[] = L"\n現在画層がロックされています。";
 
@@ -145,6 +153,43 @@ void TakePartValues(host::ObjectId part, int type, const host::Point3d& pick, CC
         KxceComn_SetCurrentFromRoute(part);
 }
 
+// A sloped piece (S402 not 0) goes on in slope mode at its angle, from the level its free end
+// reaches: S401 + S304 x 0.5 x S402 (the length points' distance without S304), down when that
+// end is its first connection point of a rising piece or its second of a falling one.
+void ContinueSlope(CCRackView& palette, host::ObjectId piece, const std::vector<host::Point3d>& ends,
+                   const host::Point3d& start)
+{
+    CAttributeData attributes;
+    const double slope = host::WtoF(attributes.GetValueAttID(piece, L"S402"));
+    if (slope == 0.0)
+        return;
+    double length = host::WtoF(attributes.GetValueAttID(piece, L"S304"));
+    if (length == 0.0) {
+        std::vector<host::Point3d> marks;
+        host::ObjectId id = piece;
+        (void)KxComn_GetConnectPoint(id, marks, KXLENGTH_LAYER.c_str(), nullptr);
+        if (marks.size() >= 2)
+            length = marks[0].DistanceTo(marks[1]);
+    }
+    const double level = host::WtoF(attributes.GetValueAttID(piece, L"S401")) + length * 0.5 * slope;
+    ResetRackSlopeMode(palette);
+    BeginRackSlopeMode(palette);
+    (void)NextRackSlopeStep(palette);
+    palette::SetRackSlopeAngleText(palette, std::abs(std::atan(slope)) * 180.0 / std::acos(-1.0));
+    const bool nearFirst = start.DistanceTo(ends[0]) < start.DistanceTo(ends[1]);
+    const bool down = (nearFirst && slope > 0) || (!nearFirst && slope <= 0);
+    if (down) {
+        SetRackSlopeStep(2);
+        SetRackSlopeDown(palette);
+    } else {
+        SetRackSlopeStep(1);
+        SetRackSlopeUp(palette);
+    }
+    SetRackSlopeMode(1);
+    RackCore_SetLevelText(KxComn_RealFormat(level, AddInSettings().realDecimals, 1), palette);
+    RackRouteLevel = level;
+}
+
 // A start on a straight piece: a tee into its middle, or a bend at its free end. False when the
 // branch is refused (a section drawing).
 bool StartOnPiece(dragdata& drag, CCRackView& palette, host::ObjectId piece,
@@ -197,6 +242,7 @@ bool StartOnPiece(dragdata& drag, CCRackView& palette, host::ObjectId piece,
             (void)FindFreeConnectPoint(piece, pick, points, all, freeCount, free, kRackRouteKind);
             if (freeCount > 0)
                 start = StartFlat(free);
+            ContinueSlope(palette, piece, ends, start);
         }
     }
     if (mode == kBendPreview) {
@@ -233,6 +279,35 @@ void StartOnFitting(CDrag& set, CCRackView& palette, host::ObjectId part, int ty
     (void)AppendRackStraightPreview(start, start, set, palette);
 }
 
+// The equipment slope start at the connection point s: the port record there gives the wiring
+// system, kind and material, the level (S401 and the port's offset) and the riser choice; the
+// level change at the port is previewed, hidden unless the riser choice is on.
+void StartOnEquipmentPort(CDrag& set, CCRackView& palette, host::ObjectId equipment,
+                          const host::Point3d& pick, const host::Point3d& start)
+{
+    int width = 0, height = 0;
+    double level = 0.0;
+    GetRackPanelValues(palette, {.width = &width, .height = &height, .level = &level});
+    std::array<std::wstring, 4> port;
+    int endFlag = -1;
+    double portLevel = 0.0;
+    const bool read = GetRackPortRecord(equipment, start, port, portLevel, endFlag);
+    if (read) {
+        SetRackPanelValues(palette, {.category = port[0], .division = port[1]});
+        (void)SelectRackKindMaterial(palette, port[2], port[3]);
+        SetEquipmentRiser(palette, endFlag == 1);
+    }
+    RackBranchLevel = portLevel;
+    RackRouteLevel = level;
+    RackCore_SetSizeState(width, height, width, height);
+    (void)RackCore_BuildPreview(kEquipmentPreview, set, start, pick, start, {}, {}, palette);
+    const int fittings = set.Length();
+    (void)AppendRackStraightPreview(start, start, set, palette);
+    if (!(read && endFlag == 1))
+        for (int i = 0; i < fittings && i < 2; ++i)
+            set.SetEntEnable(i, 0);
+}
+
 // The part start: false when nothing was begun.
 bool StartOnPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette,
                  host::ObjectId part, host::Point3d& start)
@@ -250,9 +325,12 @@ bool StartOnPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette
     const int type = GetRackPartType(part);
     palette.shapeChangeMode = 0;
     if (type == kEquipmentType) {
-        // Without the equipment slope start the route leaves the nearest connection point.
         start = NearestConnectPoint(part, pick);
-        (void)AppendRackStraightPreview(start, start, set, palette);
+        const std::wstring slopeRoute = ReadOption(L"CABLERACK_SLOPEROUTE");
+        if (slopeRoute == L"ON" || slopeRoute == L"on")
+            StartOnEquipmentPort(set, palette, part, pick, start);
+        else
+            (void)AppendRackStraightPreview(start, start, set, palette);
     } else {
         TakePartValues(part, type, pick, palette);
         if (type == kStraightType) {
@@ -336,6 +414,7 @@ int RackCore_StartCallback(dragdata& drag, host::ObjectIdList& pieces, CCRackVie
         if (!StartOnPart(drag, pieces, palette, part, start))
             return 1;
     }
+    state.rightAngleFromOption = palette.rightAngleConnection;
     // The point call-back takes over; the list is the palette's copy while it runs.
     RackDragCallbacks().assign(1, &RackCore_PointCallback);
     set.SetBasePoint(start);

@@ -16,6 +16,8 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/rack/palette/rack_beam_change.h"
 #include "tarvo/rack/rack_drag_callbacks.h"
+#include "tarvo/rack/rack_drag_preview.h"
+#include "tarvo/rack/rack_drag_updates.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
@@ -241,6 +243,70 @@ TEST_F(RackRouteCallbacksTest, PieceConnectedAtOneEndContinuesFromItsFreeEnd)
     EXPECT_EQ(RackRouteLevel, 2500.0);
 }
 
+TEST_F(RackRouteCallbacksTest, SlopedPieceGoesOnInSlopeMode)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Pieces));
+    const host::ObjectId piece = Part(L"RTM-001");
+    host::StringList record;
+    ASSERT_EQ(hostutil::ReadXDataStrings(piece, L"KX_ATTR", record), hostutil::XDataRead::Found);
+    SetRackRecordItem(record, L"S402", L"0.5", true);
+    SetRackRecordItem(record, L"S304", L"5000", true);
+    ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_ATTR", record),
+              hostutil::XDataWrite::Written);
+    FirstPreview();
+    EXPECT_EQ(Notify({2000, 0, 0}, 1, piece), 0);
+    ASSERT_NE(Band(), nullptr);
+    EXPECT_NEAR(Band()->Start().x, 0.0, 1e-6);
+    EXPECT_TRUE(palette.slopeFlag);
+    EXPECT_EQ(palette.slopeDirection, 2) << "down from the rising piece's first end";
+    // 2500 + 5000 x 0.5 x 0.5.
+    EXPECT_DOUBLE_EQ(RackRouteLevel, 3750.0);
+}
+
+TEST_F(RackRouteCallbacksTest, EquipmentPortGivesTheLevelAndTheRiser)
+{
+    UseSettingsText("", "CABLERACK_SLOPEROUTE=ON");
+    KxComn_SetIniFile(Settings().settingsFile.c_str());
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Equipment));
+    const host::ObjectId equipment = Part(L"KK-001");
+    FirstPreview();
+    EXPECT_EQ(Notify({0, 0, 0}, 1, equipment), 0);
+    // S401 1000 and the port's offset "$S401" (1000 more).
+    EXPECT_DOUBLE_EQ(RackBranchLevel, 2000.0);
+    ASSERT_GE(drag.Length(), 3) << "the level change and a piece";
+    int shown = 0;
+    (void)drag.At(0, &shown);
+    EXPECT_NE(shown, 0) << "the port's \"E\" shows the riser";
+    EXPECT_EQ(palette.m_ids, host::ObjectIdList{equipment});
+}
+
+TEST_F(RackRouteCallbacksTest, EquipmentWithoutTheSlopeOptionStartsAPlainPiece)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Equipment));
+    FirstPreview();
+    EXPECT_EQ(Notify({0, 0, 0}, 1, Part(L"KK-001")), 0);
+    EXPECT_EQ(drag.Length(), 2) << "the route mark and its line only";
+}
+
+TEST_F(RackRouteCallbacksTest, FortyFiveBendWithoutRackPartGivesItsFirstSizePair)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::FortyFiveBend));
+    const host::ObjectId bend = Part(L"RB45L-001");
+    double width = 0, height = 0;
+    ParseFourNumbers(Attr(bend, L"SSP1"), &width, &height);
+    ASSERT_GT(width, 0.0);
+    palette.widthText = L"999";
+    palette.heightText = L"999";
+    FirstPreview();
+    EXPECT_EQ(Notify({5000, 0, 0}, 1, bend), 0);
+    EXPECT_EQ(palette.widthText, std::to_wstring(static_cast<int>(width)));
+    EXPECT_EQ(palette.heightText, std::to_wstring(static_cast<int>(height)));
+    int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+    RackCore_GetSizeState(w1, h1, w2, h2);
+    EXPECT_EQ(w1, static_cast<int>(width));
+    EXPECT_EQ(w2, static_cast<int>(width));
+}
+
 TEST_F(RackRouteCallbacksTest, BendWithBothEndsConnectedStartsATee)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Bends));
@@ -251,6 +317,27 @@ TEST_F(RackRouteCallbacksTest, BendWithBothEndsConnectedStartsATee)
     ASSERT_NE(Band(), nullptr);
     EXPECT_NEAR(Band()->Start().x, 5000.0, 1e-6);
     EXPECT_NEAR(Band()->Start().y, 0.0, 1e-6);
+}
+
+TEST_F(RackRouteCallbacksTest, TeeFromABendReplacesItAndRemakesItsPieces)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Bends));
+    const host::ObjectId bend = Part(L"RBL-001");
+    const host::ObjectId group = RuleComn_getGroupID(bend, kRackRouteKind);
+    ASSERT_FALSE(group.IsNull());
+    FirstPreview();
+    ASSERT_EQ(Notify({5000, 0, 0}, 1, bend), 0);
+    (void)Notify({6500, 0, 0}, 0);
+    ASSERT_EQ(Click({8000, 0, 0}), 0);
+    EXPECT_FALSE(host::OpenForRead<host::BlockReference>(bend)) << "the bend went";
+    host::ObjectIdList members;
+    ASSERT_EQ(RootComn_GetGroupMember(group, members), 0);
+    EXPECT_EQ(CountOfType(members, kBendType), 0);
+    ASSERT_EQ(CountOfType(members, kTeeType), 1);
+    EXPECT_EQ(CountOfType(members, kStraightType), 3) << "the bend's two pieces and the new one";
+    for (const host::ObjectId id : members)
+        if (GetRackPartType(id) == kTeeType)
+            EXPECT_NE(Link(id).find(L"|強電|幹線設備"), std::wstring::npos) << Link(id);
 }
 
 TEST_F(RackRouteCallbacksTest, ShiftPickOnAPieceBranchesOffItsMiddle)
@@ -369,6 +456,40 @@ TEST_F(RackRouteCallbacksTest, TheLastPieceIsNeverTheEndPart)
     EXPECT_EQ(drag.Data().locateMode, 0);
 }
 
+// A piece at 45 degrees, (6000,1000)-(9000,4000), then a new route along x to (3000,0): the
+// lines meet at (5000,0) in a 135-degree corner.
+TEST_F(RackRouteCallbacksTest, RightAngleSwitchSnapsA135DegreeCornerUntilTheFirstPoint)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({6000, 1000, 0}, 1), 0);
+    ASSERT_EQ(Click({9000, 4000, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    const host::ObjectId slanted = palette.m_ids.front();
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        palette.m_madeIds.clear();
+        RackCore_Setup(palette);
+        palette.rightAngleConnection = on;
+        FirstPreview();
+        ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+        ASSERT_EQ(Click({3000, 0, 0}), 0);
+        if (on)
+            EXPECT_FALSE(palette.rightAngleConnection)
+                << "the switch from the option lasts until the first accepted point";
+        palette.rightAngleConnection = on;
+        drag.Data().terminate = 0;
+        ASSERT_EQ(Notify({7000, 2000, 0}, 0, slanted), 0);
+        EXPECT_EQ(RackState().endPart, slanted);
+        EXPECT_EQ(drag.Data().terminate, 1);
+        const host::Point3d expected = on ? host::Point3d(5000, 0, 0) : host::Point3d(7000, 2000, 0);
+        EXPECT_NEAR(drag.Data().terminatePoint.x, expected.x, 0.5);
+        EXPECT_NEAR(drag.Data().terminatePoint.y, expected.y, 0.5);
+    }
+}
+
 TEST_F(RackRouteCallbacksTest, LocatingInASectionDrawingIsRefused)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Pieces));
@@ -419,6 +540,51 @@ TEST_F(RackRouteCallbacksTest, UndoInASectionDrawingWithOnePieceDoesNothing)
     RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
     EXPECT_EQ(palette.m_madeIds.size(), 1u);
     EXPECT_TRUE(host::OpenForRead<host::BlockReference>(palette.m_ids.front()));
+}
+
+TEST_F(RackRouteCallbacksTest, PieceAfterAFortyFiveBendRisesOnTheSlope)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::FortyFiveBend));
+    palette.m_ids = {Part(L"RTM-001"), Part(L"RB45L-001")};
+    palette.slopeFlag = true;
+    palette.slopeDirection = 1;
+    palette.currentHeightText = L"2000";
+    (void)AppendRackStraightPreview({5000, 0, 0}, {6000, 0, 0}, drag, palette);
+    ASSERT_EQ(RackCore_CommitPreview(drag.Data(), palette.m_ids, palette, nullptr, true), 0);
+    ASSERT_EQ(palette.m_ids.size(), 3u);
+    const host::ObjectId riser = palette.m_ids.back();
+    ASSERT_EQ(GetRackPartType(riser), kStraightType);
+    // 45 degrees over 1000: a rise of 1000, the piece at its middle.
+    EXPECT_EQ(Attr(riser, L"S401"), L"2500");
+    EXPECT_DOUBLE_EQ(RackRouteLevel, 3000.0) << "the next level";
+    EXPECT_EQ(Link(riser), L"4|0|1|LRDF0|強電|幹線設備|45.0|1");
+    EXPECT_EQ(drag.Length(), 0) << "the preview is emptied";
+}
+
+TEST_F(RackRouteCallbacksTest, RiserSectionWithoutSpanReachesFrom4000DownTo1200Below)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::RiserSection));
+    const host::ObjectId riser = Part(L"RBS-001");
+    drag.Data().locate.ids = {riser};
+    (void)RackCore_BuildPreview(6, drag, {5000, 0, 0}, {5000, 2000, 0}, {5000, 0, 0}, {}, {},
+                                palette);
+    drag.Data().locate.ids.clear();
+    ASSERT_GE(drag.Length(), 2);
+    auto* first = dynamic_cast<host::BlockReference*>(drag.At(0));
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(GetRackPartTypeOfBlock(*first), kRiserType);
+    // The riser without level or span, the outside elbow at 2500 above it.
+    RackPieceTable[0] = {L"LRDF0", 0.0, {}, 0.0};
+    RackPieceTable[1] = {L"LJDF21", 2500.0, {}, 1.0};
+    drag.SetEntEnable(0, 1);
+    drag.SetEntEnable(1, 0);
+    palette.m_ids = {riser};
+    ASSERT_EQ(RackCore_CommitPreview(drag.Data(), palette.m_ids, palette, nullptr, true), 0);
+    ASSERT_GE(palette.m_ids.size(), 2u);
+    const host::ObjectId made = palette.m_ids.back();
+    ASSERT_EQ(GetRackPartType(made), kRiserType);
+    EXPECT_EQ(Attr(made, L"S401"), L"2500") << "the elbow's level";
+    EXPECT_EQ(Attr(made, L"S304"), L"-3700") << "down to -1200 from the elbow";
 }
 
 // A route of a piece, a bend and a piece: (0,0)-(5000,0) and up to (5000,3000).
