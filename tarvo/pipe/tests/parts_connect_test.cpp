@@ -3,10 +3,17 @@
 // be joined, a route piece as the end, and the automatic points of the vertices.
 #include "tarvo/pipe/commands/parts_connect.h"
 
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
+
 #include "connect_library_fixture.h"
+
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -102,6 +109,19 @@ TEST_F(PartsConnectTest, ARoutePiecePickedFirstBecomesTheEndAtItsMiddle)
     ASSERT_FALSE(plan.vertices.empty());
     EXPECT_NEAR(plan.vertices.back().x, 1000.0, 1e-6);
     EXPECT_NEAR(plan.vertices.back().y, 0.0, 1e-6);
+}
+
+TEST_F(PartsConnectTest, WithoutThePaletteTheCommandSaysSoAndPicksNothing)
+{
+    ASSERT_EQ(pipe::LivePipePalette(), nullptr);
+    host::Transcript::Get().Clear();
+    host::InputQueue::Get().Clear();
+    host::InputQueue::Get().Push(host::PickAtPoint{{100, 0, 0}, 1.0});
+    pipe::PipeView_PartsConnect();
+    const std::vector<std::wstring>& lines = host::Transcript::Get().Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), kPartsConnectNeedsPalette), lines.end());
+    EXPECT_EQ(host::InputQueue::Get().Size(), 1u) << "the pick is left unread";
+    host::InputQueue::Get().Clear();
 }
 
 TEST(PartsConnectPoints, EveryInnerVertexComesTwice)
