@@ -9,6 +9,7 @@
 #include "tarvo/pipe/commands/pipe_make_route.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/commands/partition_change.h"
+#include "tarvo/pipe/commands/parts_connect.h"
 #include "tarvo/pipe/commands/pipe_partition.h"
 #include "tarvo/pipe/commands/pipe_sections.h"
 #include "tarvo/pipe/commands/route_connect_command.h"
@@ -43,6 +44,7 @@ constexpr PipeCommand kPipeCommands[] = {
     {L"KX_RCONNECT", &PipeView_RouteConnect},
     {L"KX_PIPE_PARTITION", &PipeView_PipePartition},
     {L"KX_PARTITION_CHANGE", &PipeView_PartitionChange},
+    {L"KX_PARTS_CONNECT", &PipeView_PartsConnect},
 };
 
 }  // namespace
