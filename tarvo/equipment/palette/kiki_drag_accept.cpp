@@ -36,6 +36,7 @@
 #include "tarvo/equipment/palette/kiki_part_style.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_rack_riser_records.h"
 #include "tarvo/equipment/palette/kiki_records.h"
 #include "tarvo/equipment/palette/kiki_route_side_records.h"
 #include "tarvo/equipment/palette/kiki_selection_scope.h"
@@ -232,6 +233,9 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
             tarvo::equipment::ReadDuctSideRecordSource(palette, located), list);
     if (ductRiser)
         tarvo::equipment::WriteDuctRiserRecords(tarvo::equipment::ReadDuctPaletteTexts(), list);
+    if (palette.m_mode == kRackRiserKind)
+        tarvo::equipment::WriteRackRiserRecords(tarvo::equipment::ReadRackRiserRecordSource(),
+                                                list);
     if (palette.m_mode == kWiringSideKind)
         tarvo::equipment::WriteWiringSideRecords(palette.m_work.s501Text, palette.m_partName,
                                                  list);
