@@ -12,6 +12,7 @@
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/app/progparts/custom_part_numbers.h"
 #include "tarvo/app/progparts/pipe_part_block.h"
 #include "tarvo/app/section/section_updates.h"
 #include "tarvo/app/setup/change_queue_3d.h"
@@ -651,6 +652,7 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
                                      : host::StringList{};
     const bool grouped =
         (m_mode == 0 || m_mode == 4 || m_mode == kBatchMoveDrag) && GroupsAlone(located);
+    const bool customerSpecification = tarvo::equipment::TakesCustomerSpecification();
     // The parts of this placement, and those of them that carry flanges (shown in 3D).
     host::ObjectIdList placedNow, flanged;
     for (int i = 0; i < m_drag->Length(); ++i) {
@@ -682,6 +684,9 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
             (void)ApiComn_appendAttributesArray(added, L"KX_ATTR", &attributes, false);
         if (!ductParameters.empty())
             (void)ApiComn_appendAttributesArray(added, L"KX_DUCTPARA", &ductParameters, false);
+        // The customer variant's pipe-side parts take the customer's specification.
+        if (m_mode == 1 && customerSpecification)
+            KxceComn_ApplyCustomSpec(added, nullptr);
         placedNow.push_back(added);
         if (m_contactKind != kSectionPieceContact && hostutil::HasXData(added, L"KX_FLANGE"))
             flanged.push_back(added);
