@@ -259,6 +259,9 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
             tarvo::equipment::ReadFittingRecordSource(palette, located),
             tarvo::duct::PartState().sizeTable, list);
     TruncateHeight(list);
+    // The texts the variable-part command hands over (the RVM variant's S100, S117 and S002, and
+    // the request's S001 name) come with "Parametric and variable equipment, towers and air
+    // terminals" (owner::kVariableEquipment); the request it leaves today carries none of them.
     return list;
 }
 
