@@ -12,6 +12,7 @@
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/app/progparts/custom_part_numbers.h"
 #include "tarvo/app/progparts/pipe_part_block.h"
 #include "tarvo/app/section/section_updates.h"
 #include "tarvo/app/setup/change_queue_3d.h"
@@ -36,6 +37,7 @@
 #include "tarvo/equipment/palette/kiki_part_style.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_rack_riser_records.h"
 #include "tarvo/equipment/palette/kiki_records.h"
 #include "tarvo/equipment/palette/kiki_route_side_records.h"
 #include "tarvo/equipment/palette/kiki_selection_scope.h"
@@ -232,6 +234,9 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
             tarvo::equipment::ReadDuctSideRecordSource(palette, located), list);
     if (ductRiser)
         tarvo::equipment::WriteDuctRiserRecords(tarvo::equipment::ReadDuctPaletteTexts(), list);
+    if (palette.m_mode == kRackRiserKind)
+        tarvo::equipment::WriteRackRiserRecords(tarvo::equipment::ReadRackRiserRecordSource(),
+                                                list);
     if (palette.m_mode == kWiringSideKind)
         tarvo::equipment::WriteWiringSideRecords(palette.m_work.s501Text, palette.m_partName,
                                                  list);
@@ -254,6 +259,9 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
             tarvo::equipment::ReadFittingRecordSource(palette, located),
             tarvo::duct::PartState().sizeTable, list);
     TruncateHeight(list);
+    // The texts the variable-part command hands over (the RVM variant's S100, S117 and S002, and
+    // the request's S001 name) come with "Parametric and variable equipment, towers and air
+    // terminals" (owner::kVariableEquipment); the request it leaves today carries none of them.
     return list;
 }
 
@@ -647,6 +655,7 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
                                      : host::StringList{};
     const bool grouped =
         (m_mode == 0 || m_mode == 4 || m_mode == kBatchMoveDrag) && GroupsAlone(located);
+    const bool customerSpecification = tarvo::equipment::TakesCustomerSpecification();
     // The parts of this placement, and those of them that carry flanges (shown in 3D).
     host::ObjectIdList placedNow, flanged;
     for (int i = 0; i < m_drag->Length(); ++i) {
@@ -678,6 +687,9 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
             (void)ApiComn_appendAttributesArray(added, L"KX_ATTR", &attributes, false);
         if (!ductParameters.empty())
             (void)ApiComn_appendAttributesArray(added, L"KX_DUCTPARA", &ductParameters, false);
+        // The customer variant's pipe-side parts take the customer's specification.
+        if (m_mode == 1 && customerSpecification)
+            KxceComn_ApplyCustomSpec(added, nullptr);
         placedNow.push_back(added);
         if (m_contactKind != kSectionPieceContact && hostutil::HasXData(added, L"KX_FLANGE"))
             flanged.push_back(added);

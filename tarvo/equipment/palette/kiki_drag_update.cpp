@@ -275,6 +275,10 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
             TakePendingAngle(data.locate.ids.front());
         FollowLocatedEntity(data, cursor);
         FollowHeldRiser(data, cursor);
+        // A riser-following variable part on located equipment would here take the first part of
+        // the variable-part command's picked-part list (its point, rotation and height); that
+        // list comes with "Parametric and variable equipment, towers and air terminals"
+        // (owner::kVariableEquipment), so nothing is followed yet.
         LayOutCopies(cursor, *drag, pitchFront, pitchDepth);
         if (KikiPlacement().variablePart.outlinePicked)
             FinishOutlinePart(*drag);

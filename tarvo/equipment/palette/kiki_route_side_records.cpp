@@ -5,6 +5,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/duct/core/attr_setters.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_part_paths.h"
@@ -25,6 +26,8 @@ constexpr wchar_t kPipeRouteCaption[] = L"配管経路作図";
 constexpr wchar_t kFlexPipeRouteCaption[] = L"可とう配管経路作図";
 constexpr wchar_t kConduitKindName[] = L"電線管";
 constexpr wchar_t kPlantKindName[] = L"プラント";
+constexpr wchar_t kSi02RouteCode[] = L"MV";
+constexpr wchar_t kSpecCustomerName[] = L"モルヴァン";
 
 // Sets an item the list has; a missing one or an empty value changes nothing.
 void SetSideItem(host::StringList& list, const wchar_t* id, const std::wstring& value)
@@ -59,6 +62,10 @@ void WritePipeSideRecords(const PipeSideRecordSource& source, host::StringList& 
         attributes.push_back(L"$PP1|1|6|0|99|0|");
     if (source.pipePalette && source.pipeKind == kPlantKindName)
         attributes.push_back(L"$PP2|1|6|0|99|0|");
+    if (source.specCustomer && source.pipeRouteCode == kSi02RouteCode)
+        SetSideItem(attributes, L"SI02",
+                    !source.locatedSi02.empty() && source.locatedSi02 != L"-" ? source.locatedSi02
+                                                                              : source.pipeSi02);
     if (source.family == kRiserFamily) {
         SetSideItem(attributes, L"SELV", source.routeElevation);
         SetSideItem(attributes, L"SFLN", source.routeFloor);
@@ -70,11 +77,19 @@ void WritePipeSideRecords(const PipeSideRecordSource& source, host::StringList& 
         else if (source.pipeCaption == kFlexPipeRouteCaption)
             kind = L"2";
         attributes.push_back(host::Format(L"$P02|%s|6|0|99|0|", kind));
+        if (source.pipeCaption == kPipeRouteCaption && source.pipeOuterDiameter)
+            attributes.push_back(
+                host::Format(L"$P40|%.1lf|6|0|99|0|", *source.pipeOuterDiameter));
         return;
     }
     const std::wstring stem = FileStem(source.attributeTable);
     if (CAttributeData().SetAtAtt(&attributes, L"$P03|", stem) != 0)
         attributes.push_back(host::Format(L"$P03|%s|6|0|99|0|", stem.c_str()));
+}
+
+bool TakesCustomerSpecification()
+{
+    return ReadSetting(L"CUSTOM", L"CUSTOMNAME") == kSpecCustomerName;
 }
 
 PipeSideRecordSource ReadPipeSideRecordSource(const CKikiDlg& palette,
@@ -93,13 +108,18 @@ PipeSideRecordSource ReadPipeSideRecordSource(const CKikiDlg& palette,
         source.pipePalette = true;
         source.pipeKind = view->m_strKind;
         source.plantSwitch = view->m_bPlant;
+        source.pipeOuterDiameter = view->m_dSizeValue2;
+        source.pipeRouteCode = view->m_strVariant;
+        source.pipeSi02 = view->m_strSi02Text;
     }
+    source.specCustomer = TakesCustomerSpecification();
     if (!located.IsNull()) {
         const host::StringList route =
             hostutil::XDataStrings(located, L"KX_ATTR").value_or(host::StringList{});
         source.routeElevation = duct::AttrItemValue(route, L"SELV|");
         source.routeFloor = duct::AttrItemValue(route, L"SFLN|");
         source.routeFloorLevel = duct::AttrItemValue(route, L"SELD|");
+        source.locatedSi02 = duct::AttrItemValue(route, L"SI02|");
     }
     source.s501 = palette.m_work.s501Text;
     source.sizeText = KikiPlacement().currentPart.sizeText;

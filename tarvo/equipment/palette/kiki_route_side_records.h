@@ -6,6 +6,7 @@
 #include "host/base/text.h"
 #include "host/db/ids.h"
 
+#include <optional>
 #include <string>
 
 class CKikiDlg;
@@ -26,6 +27,13 @@ struct PipeSideRecordSource {
     std::wstring pipeCaption, pipeKind, pipeMaterial;
     bool pipePalette = false;  // a pipe palette is open
     bool plantSwitch = false;  // its plant switch
+    // The outer diameter of the pipe palette's chosen size (the third column of its size row,
+    // the value its route pieces carry as $P40); none without a pipe palette.
+    std::optional<double> pipeOuterDiameter;
+    // The customer variant whose pipe parts take SI02: the pipe palette's route code ("MV"
+    // takes it) and SI02 text, and the located entity's SI02.
+    bool specCustomer = false;
+    std::wstring pipeRouteCode, pipeSi02, locatedSi02;
 };
 
 // With the palette's own table: S120 the pipe palette's size, S501 and SSP1 the palette's texts,
@@ -34,8 +42,14 @@ struct PipeSideRecordSource {
 // gets $P02 by the pipe palette: 4 for a conduit route of "配管経路作図", 2 from
 // "可とう配管経路作図", else 1. A part of another family gets $P03, the table's file name without
 // folder and extension ("$P03|%s|6|0|99|0|" when missing). With a pipe palette, "$PP1|1|..." is
-// appended when its plant switch is on and "$PP2|1|..." for a "プラント" route.
+// appended when its plant switch is on and "$PP2|1|..." for a "プラント" route. A riser symbol
+// of "配管経路作図" also gets $P40, the pipe palette's outer diameter ("%.1lf"). For the customer
+// variant on a route of code "MV", SI02 is the located entity's SI02 when it is neither empty nor
+// "-", else the pipe palette's SI02 text (only an item the list has, only when not empty).
 void WritePipeSideRecords(const PipeSideRecordSource& source, host::StringList& attributes);
+// True when CUSTOM/CUSTOMNAME names the customer variant whose pipe-side parts take SI02 and,
+// once placed, the customer's specification (KxceComn_ApplyCustomSpec).
+bool TakesCustomerSpecification();
 // The source as the palette, the located entity (null: none) and the pipe palette give it.
 PipeSideRecordSource ReadPipeSideRecordSource(const CKikiDlg& palette,
                                               const std::wstring& attributeTable,

@@ -14,6 +14,7 @@
 #include "tarvo/app/section/section_makers.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shell/addin_values.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/kiki_replace.h"
@@ -29,6 +30,7 @@
 #include "host/base/encoding.h"
 #include "host/base/format.h"
 #include "host/base/paths.h"
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -745,6 +747,76 @@ TEST_F(KikiDragAcceptTest, EnterOrCancelGivesTheRackPaletteItsSizePanelBackAfter
         riser.m_drag = nullptr;
         EXPECT_TRUE(rackPalette->Item(kRackWidthCombo).IsEnabled());
         (void)riser.DestroyWindow();
+    }
+    rack::ResetRackPalette();
+}
+
+// A riser placed from the cable-rack palette takes the palette's width and height and the kind,
+// material and pair code of its size choice; without a choice the table's stay.
+TEST_F(KikiDragAcceptTest, ARackRiserIsPlacedWithTheRackPalettesSizesAndSizeChoice)
+{
+    UseSettingsText("区切り記号=|", "SPA_ROUTE_DIALOG=ON");
+    KxComn_SetIniFile(Settings().settingsFile.c_str());
+    rack::ResetRackPalette();
+    (void)EnsureCRackView();
+    CCRackView* rackPalette = rack::RackPaletteWindow();
+    ASSERT_NE(rackPalette, nullptr);
+    constexpr int kRackWidthList = 603, kRackHeightList = 604, kRackKindList = 403,
+                  kRackMaterialList = 266;
+    const host::WindowHandle kinds = rackPalette->Item(kRackKindList);
+    const host::WindowHandle materials = rackPalette->Item(kRackMaterialList);
+    duct::controls::Reset(kinds);
+    duct::controls::Reset(materials);
+    rackPalette->kindTexts = {L"鋼製"};
+    rackPalette->materialTexts = {L"溶融亜鉛めっき"};
+    rackPalette->pairCodes = {L"K1"};
+    rackPalette->s041Texts = {L"溶融亜鉛めっき"};
+    rackPalette->s041Values = {L"1"};
+    (void)duct::controls::Add(kinds, L"鋼製");
+    (void)duct::controls::Add(materials, L"溶融亜鉛めっき");
+    (void)rackPalette->Item(kRackWidthList).SetText(L"600");
+    (void)rackPalette->Item(kRackHeightList).SetText(L"100");
+    WriteTable(L"ポンプ|機器|S121|200|6|1|99|1|\n"
+               L"ポンプ|機器|S122|50|6|1|99|1|\n"
+               L"ポンプ|機器|S016|-|9|1|21|1|\n"
+               L"ポンプ|機器|S041|-|9|1|4|1|\n"
+               L"ポンプ|機器|SNET|-|2|0|50|0|\n");
+    struct Case {
+        const char* what;
+        bool chosen;
+        const wchar_t *kind, *material, *code;
+    };
+    const Case cases[] = {{"with a size choice", true, L"鋼製", L"1", L"K1"},
+                          {"without a size choice", false, L"-", L"-", L"-"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const host::ObjectId id : PlacedParts())
+            (void)host::OpenForWrite<host::Entity>(id)->Erase();
+        duct::controls::Select(kinds, c.chosen ? 0 : -1);
+        duct::controls::Select(materials, c.chosen ? 0 : -1);
+        KikiPartRecord part;
+        part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+        KikiPlacement().currentPart.tablePaths[0] = L"C:\\kx\\Parts\\機器\\ポンプ.csv";
+        CKikiDlg* palette = equipment::OpenKikiPalette(part, 8, 1);
+        ASSERT_NE(palette, nullptr);
+        palette->m_handlers.staysOpen = true;
+        Place({{100, 100, 0}});
+        (void)palette->StartPlacementDrag(0, nullptr);
+        const std::vector<host::ObjectId> parts = PlacedParts();
+        ASSERT_EQ(parts.size(), 1u);
+        const host::StringList attributes = Records(parts[0], L"KX_ATTR");
+        const auto value = [&](const wchar_t* id) {
+            std::wstring item;
+            return CAttributeData().GetAtAtt(&attributes, id, item) == 0
+                       ? host::Split(item, L"|")[1]
+                       : std::wstring(L"(none)");
+        };
+        EXPECT_EQ(value(L"S121"), L"600");
+        EXPECT_EQ(value(L"S122"), L"100");
+        EXPECT_EQ(value(L"S016"), c.kind);
+        EXPECT_EQ(value(L"S041"), c.material);
+        EXPECT_EQ(value(L"SNET"), c.code);
+        equipment::ResetKikiPalette();
     }
     rack::ResetRackPalette();
 }

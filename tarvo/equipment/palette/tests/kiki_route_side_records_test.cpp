@@ -106,6 +106,82 @@ TEST(KikiRouteSideRecordsTest, ARiserSymbolTakesTheRoutesLevelsTheMaterialAndIts
     }
 }
 
+TEST(KikiRouteSideRecordsTest, ARiserSymbolOfThePipeRouteCommandTakesThePipesOuterDiameter)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* caption;
+        const wchar_t* family;
+        std::optional<double> outer;
+        std::optional<std::wstring> expected;  // its $P40
+    };
+    const Case cases[] = {
+        {"a riser of the pipe route command", L"配管経路作図", L"RBS", 60.5, L"60.5"},
+        {"one decimal", L"配管経路作図", L"RBS", 114.3 + 0.04, L"114.3"},
+        {"a whole diameter", L"配管経路作図", L"RBS", 89.0, L"89.0"},
+        {"from the flexible pipe command: none", L"可とう配管経路作図", L"RBS", 60.5,
+         std::nullopt},
+        {"another caption: none", L"", L"RBS", 60.5, std::nullopt},
+        {"not a riser symbol: none", L"配管経路作図", L"RBV", 60.5, std::nullopt},
+        {"no pipe palette: none", L"配管経路作図", L"RBS", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PipeSideRecordSource source;
+        source.family = c.family;
+        source.pipeCaption = c.caption;
+        source.pipeKind = L"配管";
+        source.pipeOuterDiameter = c.outer;
+        host::StringList list = kSideList;
+        tarvo::equipment::WritePipeSideRecords(source, list);
+        EXPECT_EQ(SideValue(list, L"$P40"), c.expected);
+        if (c.expected)
+            EXPECT_EQ(list.back(), L"$P40|" + *c.expected + L"|6|0|99|0|");
+    }
+}
+
+TEST(KikiRouteSideRecordsTest, TheCustomerVariantsPipeSidePartTakesSi02OnAnMvRoute)
+{
+    struct Case {
+        const char* what;
+        bool customer;
+        const wchar_t* routeCode;
+        const wchar_t* located;  // the located entity's SI02
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {"the pipe palette's text", true, L"MV", L"", L"3F"},
+        {"the located entity's SI02 first", true, L"MV", L"2F", L"2F"},
+        {"a located \"-\" gives the palette's text", true, L"MV", L"-", L"3F"},
+        {"another route code: unchanged", true, L"", L"2F", L"-"},
+        {"not the customer: unchanged", false, L"MV", L"2F", L"-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PipeSideRecordSource source;
+        source.family = L"RBV";
+        source.specCustomer = c.customer;
+        source.pipeRouteCode = c.routeCode;
+        source.pipeSi02 = L"3F";
+        source.locatedSi02 = c.located;
+        host::StringList list = kSideList;
+        list.push_back(L"SI02|-|6|1|99|1|");
+        tarvo::equipment::WritePipeSideRecords(source, list);
+        EXPECT_EQ(SideValue(list, L"SI02"), std::wstring(c.expected));
+    }
+    PipeSideRecordSource empty;
+    empty.specCustomer = true;
+    empty.pipeRouteCode = L"MV";
+    empty.family = L"RBS";
+    host::StringList list = kSideList;
+    list.push_back(L"SI02|-|6|1|99|1|");
+    tarvo::equipment::WritePipeSideRecords(empty, list);
+    EXPECT_EQ(SideValue(list, L"SI02"), L"-") << "no text anywhere changes nothing";
+    host::StringList without = kSideList;
+    tarvo::equipment::WritePipeSideRecords(empty, without);
+    EXPECT_EQ(SideValue(without, L"SI02"), std::nullopt) << "a list without SI02 gets none";
+}
+
 TEST(KikiRouteSideRecordsTest, APipeSidePartOfAPlantRouteIsMarked)
 {
     struct Case {
