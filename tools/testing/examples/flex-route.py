@@ -38,7 +38,7 @@ FREE_ENDS = [(0.0, 0.0), (3000.0, 2000.0), (1500.0, -2000.0)]
 # The branch's tee: the part inserted there and the tee form its KX_DUCTPARA names.
 TEE_AT = (1500.0, 0.0)
 TEE_FORM = "Cheese"
-TEE_ITEMS = ("VsNo", "D1")
+TEE_ITEMS = ("複線PG", "VsNo", "D1")
 # The corner's elbow: the element name of its block begins so.
 ELBOW_AT = (3000.0, 0.0)
 ELBOW_PREFIX = "RBL-"
