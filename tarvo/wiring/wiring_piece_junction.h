@@ -3,6 +3,7 @@
 // with a free end is met by a bend and rebuilt to end at it. Main thread only.
 #pragma once
 
+#include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
 #include <optional>

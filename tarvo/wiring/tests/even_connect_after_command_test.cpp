@@ -3,15 +3,19 @@
 // one of three routes on a panel's left side spreads the other two to the side's thirds, one per
 // run of the finishing command, inside one undo group, the panel away only during its batch and
 // OSMODE and the hidden-line switch as before; the panel's S501 decides whether anything starts;
-// erasing the only route clears its extended connection points.
+// erasing the only route clears its extended connection points. And the even connection itself,
+// run when a route has been drawn to the panel: three routes at one connection point spread by
+// equal division or a centred pitch, the one already on its line not re-routed.
 #include "route_drawing_fixture.h"
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/wiring/even_conn_points.h"
 #include "tarvo/wiring/even_connect_after_command.h"
+#include "tarvo/wiring/even_connect_flags.h"
 #include "tarvo/wiring/even_connect_jobs.h"
 #include "tarvo/wiring/even_connect_next_job.h"
 #include "tarvo/wiring/extended_connect_points.h"
+#include "tarvo/wiring/wiring_even_connect.h"
 
 #include "hostutil/xdata_core.h"
 
@@ -219,6 +223,84 @@ TEST_F(WiringFollowUpTest, ErasingTheOnlyRouteClearsTheExtendedPoints)
     EXPECT_EQ(wiring::EvenConnectJobs(), nullptr);
     EXPECT_TRUE(MarkedHeights().empty());
     EXPECT_TRUE(seen.empty());
+}
+
+host::StringList SpreadRecordOf(host::ObjectId route)
+{
+    host::StringList items;
+    (void)hostutil::ReadXDataStrings(route, L"KX_EVENCONNECT", items);
+    return items;
+}
+
+TEST_F(WiringFollowUpTest, ThreeRoutesAtOnePointAreSpreadAlongTheSide)
+{
+    struct Case {
+        const char* name;
+        double pitch;
+        std::vector<std::wstring> record;
+        std::vector<double> heights;
+    };
+    const Case cases[] = {
+        {"pitch 0: equal division", 0, {L"1", L"0.000000"}, {10, 20, 30}},
+        {"pitch 5: centred", 5, {L"0", L"5.000000"}, {15, 20, 25}},
+        {"pitch 25 does not fit: equal division", 25, {L"0", L"25.000000"}, {10, 20, 30}},
+        {"pitch 20 spans the side: equal division", 20, {L"0", L"20.000000"}, {10, 20, 30}},
+        {"a negative width: equal division", -5, {L"1", L"-5.000000"}, {10, 20, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seen.clear();
+        BuildPanel(L"e11", {20, 20, 20});
+        ASSERT_EQ(host::SetVarInt(L"OSMODE", 37), host::Status::Normal);
+        ASSERT_TRUE(wiring::WiringEvenConnect(panel, routes[0], 0, c.pitch, false));
+        // The middle one already runs along its new end's line and is not re-routed.
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[0].route, routes[0]);
+        EXPECT_EQ(seen[1].route, routes[2]);
+        EXPECT_TRUE(seen[0].panelErased);
+        for (std::size_t i = 0; i < routes.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto ends = wiring::ConnectPointsOfPart(routes[i]);
+            ASSERT_EQ(ends.size(), 2u);
+            const double x = i == 1 ? 0.0 : -0.5;
+            EXPECT_NEAR(ends[1].x, x, 1e-6);
+            EXPECT_NEAR(ends[1].y, c.heights[i], 1e-6);
+            const host::StringList stored = SpreadRecordOf(routes[i]);
+            EXPECT_EQ(std::vector<std::wstring>(stored.begin(), stored.end()), c.record);
+        }
+        EXPECT_FALSE(IsErased(panel));
+        EXPECT_EQ(host::GetVarInt(L"OSMODE"), 37);
+        EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
+        EXPECT_EQ(wiring::EvenConnectDoneFlag(), 1);
+    }
+}
+
+TEST_F(WiringFollowUpTest, TheEvenConnectionRefusesWhatDoesNotQualify)
+{
+    BuildPanel(L"A1", {20, 20});
+    EXPECT_FALSE(wiring::WiringEvenConnect(panel, routes[0], 0, 0, false)) << "S501 A1";
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(wiring::WiringEvenConnect(panel, routes[0], 0, 0, true)) << "S501 skipped";
+    EXPECT_EQ(seen.size(), 2u) << "both ends move to the side's thirds";
+
+    seen.clear();
+    BuildPanel(L"E11", {20, 20});
+    const host::ObjectId other = builder->PartAt(L"KK-Q", {-350, 20, 0}, {{-300, 20, 0}}, 0);
+    builder->Group(L"*", {other, routes[0]});
+    EXPECT_FALSE(wiring::WiringEvenConnect(panel, routes[0], 0, 0, false))
+        << "the route's far end is at other equipment";
+    EXPECT_TRUE(seen.empty());
+
+    BuildPanel(L"E11", {20});
+    EXPECT_TRUE(wiring::WiringEvenConnect(panel, routes[0], 0, 0, false)) << "nothing to spread";
+    EXPECT_TRUE(SpreadRecordOf(routes[0]).size() == 2u) << "the record the panel was built with";
+
+    // OSMODE with the snap bit already set keeps it.
+    seen.clear();
+    BuildPanel(L"E11", {20, 20, 20});
+    ASSERT_EQ(host::SetVarInt(L"OSMODE", 37 | 0x4000), host::Status::Normal);
+    ASSERT_TRUE(wiring::WiringEvenConnect(panel, routes[0], 0, 0, false));
+    EXPECT_EQ(host::GetVarInt(L"OSMODE"), 37 | 0x4000);
 }
 
 }  // namespace
