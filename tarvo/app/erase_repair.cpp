@@ -594,8 +594,10 @@ void RepairAfterErase(CKXEditorReactor& editor)
     for (const auto& group : groups)
         RejoinAroundErasedFittings(*group);
     groups.clear();
-    // One list of even-connection jobs for the ducts and the wiring, one chain and undo group.
-    wiring::ClearEvenConnectJobs();
+    // One list of even-connection jobs for the ducts and the wiring, one chain and undo group; a
+    // list left over is dropped only when this command gives the follow-ups something to do.
+    if (!editor.evenConnectDucts.empty() || !editor.erasedWiring.empty())
+        wiring::ClearEvenConnectJobs();
     RedoEvenConnections(editor);
     host::ObjectIdList spreadAgain;
     RepairWiring(editor, spreadAgain);
