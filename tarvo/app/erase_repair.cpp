@@ -36,6 +36,8 @@
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/pending_calls.h"
+#include "tarvo/wiring/even_connect_after_command.h"
+#include "tarvo/wiring/even_connect_chain_start.h"
 #include "tarvo/wiring/even_connect_jobs.h"
 #include "tarvo/wiring/wiring_arc_joint.h"
 #include "tarvo/app/shared/part_reads.h"
@@ -54,8 +56,6 @@
 
 namespace {
 // Routines this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kWiringRedoEvenConnectStandIn{
-    tarvo::StandInKind::Recorder, "Wiring_RedoEvenConnect", tarvo::owner::kWiringSpread};
 const tarvo::StandInDeclaration kRouteEditCollectMarksStandIn{
     tarvo::StandInKind::Recorder, "RouteEdit_CollectMarks", tarvo::owner::kRouteEditAccept};
 
@@ -222,10 +222,9 @@ void RedoEvenConnections(CKXEditorReactor& editor)
             ducts.push_back(id);
         }
     }
-    // The duct engine's continuation redoes the even connection of the equipment the pieces
-    // were spread on; it starts from an empty work list.
-    wiring::ClearEvenConnectJobs();
-    duct::EvenConnectAfterCommand(ducts);
+    // The duct engine's continuation queues the even connection of the equipment the pieces
+    // were spread on; the wiring follow-up adds to the same list and one chain serves both.
+    duct::QueueEvenConnectAfterCommand(ducts);
     editor.evenConnectDucts.clear();
 }
 
@@ -274,7 +273,9 @@ void PiecesInside(host::ObjectId part, host::ObjectIdList& rebuild, const host::
             rebuild.push_back(id);
 }
 
-void RepairWiring(CKXEditorReactor& editor)
+// The wiring parts whose even connection is redone: the erased parts' neighbours that are no
+// equipment, and erased parts among them.
+void RepairWiring(CKXEditorReactor& editor, host::ObjectIdList& spreadAgain)
 {
     if (editor.erasedWiring.empty())
         return;
@@ -283,8 +284,8 @@ void RepairWiring(CKXEditorReactor& editor)
         host::ObjectIdList roots;
         (void)KxComn_GetWireRoots(id, roots, 0);
         for (const host::ObjectId root : roots)
-            if (PartKindOf(root) != 0 || IsListed(erased, root))
-                RecordPendingCall(kWiringRedoEvenConnectStandIn, root);
+            if ((PartKindOf(root) != 0 || IsListed(erased, root)) && !IsListed(spreadAgain, root))
+                spreadAgain.push_back(root);
     }
     host::ObjectIdList rebuild;
     host::ObjectIdList symbols;
@@ -588,8 +589,15 @@ void RepairAfterErase(CKXEditorReactor& editor)
     for (const auto& group : groups)
         RejoinAroundErasedFittings(*group);
     groups.clear();
+    // One list of even-connection jobs for the ducts and the wiring, one chain and undo group; a
+    // list left over is dropped only when this command gives the follow-ups something to do.
+    if (!editor.evenConnectDucts.empty() || !editor.erasedWiring.empty())
+        wiring::ClearEvenConnectJobs();
     RedoEvenConnections(editor);
-    RepairWiring(editor);
+    host::ObjectIdList spreadAgain;
+    RepairWiring(editor, spreadAgain);
+    wiring::QueueWiringEvenConnectJobs(spreadAgain);
+    wiring::StartEvenConnectChain();
 }
 
 }  // namespace tarvo

@@ -19,7 +19,9 @@
 #include "tarvo/wiring/wiring_route_drag.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
+#include "tarvo/wiring/wiring_even_connect.h"
 
+#include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
@@ -85,6 +87,29 @@ void TakeOverRecords(host::ObjectId symbol, host::ObjectId last)
     (void)KxceComn_AutoHideEntity(symbol);
 }
 
+// A route of one piece to equipment with even connection on (339): the width in 269 is the pitch
+// (a negative number shows "0" afterwards but is passed on as read: equal division).
+void SpreadAtEquipment(const host::ObjectIdList& route, CWiringView& palette)
+{
+    if (route.size() != 2 || !ctl::IsChecked(palette.Item(ids::kEqualConnect)))
+        return;
+    const int first = tarvo::wiring::GetWiringPartKind(route[0]);
+    const int second = tarvo::wiring::GetWiringPartKind(route[1]);
+    const bool equipmentFirst = first == kRouteEndEquipmentKind && second == 1;
+    const bool pieceFirst = first == 1 && second == kRouteEndEquipmentKind;
+    if (!equipmentFirst && !pieceFirst)
+        return;
+    const host::WindowHandle widthField = palette.Item(ids::kEqualWidth);
+    const double width = host::WtoF(widthField.Text());
+    if (!std::isfinite(width))
+        return;
+    if (width < 0)
+        (void)widthField.SetText(L"0");
+    const host::ObjectId equipment = equipmentFirst ? route[0] : route[1];
+    const host::ObjectId piece = equipmentFirst ? route[1] : route[0];
+    (void)tarvo::wiring::WiringEvenConnect(equipment, piece, 0, width, false);
+}
+
 }  // namespace
 
 namespace tarvo::wiring {
@@ -128,6 +153,7 @@ void FinishWiringRoute(dragdata& drag, host::ObjectIdList& route, CWiringView& p
     const std::optional<bool> nearerEnd = EndSymbolRule(drag, route, palette);
     if (!nearerEnd)
         return;
+    SpreadAtEquipment(route, palette);
     if (tarvo::wiring::WiringDrag().endingAtEquipment)
         return;
     const host::ObjectId last = route.back();

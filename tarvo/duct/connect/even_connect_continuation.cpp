@@ -1,13 +1,13 @@
 // The even connection's continuation after a host command.
 #include "tarvo/duct/connect/even_connect_continuation.h"
 
-#include "hostutil/commands.h"
 #include "hostutil/xdata_core.h"
 #include "tarvo/duct/connect/even_branch_collect.h"
 #include "tarvo/duct/connect/even_connect_mode.h"
 #include "tarvo/duct/connect/even_connect_run.h"
 #include "tarvo/wiring/even_conn_points.h"
 #include "tarvo/wiring/even_conn_sides.h"
+#include "tarvo/wiring/even_connect_chain_start.h"
 #include "tarvo/wiring/even_connect_jobs.h"
 #include "tarvo/wiring/extended_connect_points.h"
 #include "tarvo/wiring/linked_block_of_wiring.h"
@@ -16,8 +16,6 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/object.h"
 #include "host/db/open.h"
-#include "host/editor/command_loop.h"
-#include "host/editor/sysvars.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -28,8 +26,6 @@
 
 namespace tarvo::duct {
 namespace {
-
-constexpr int kContinuationSnapBit = 0x4000;
 
 struct StoredEvenConnect {
     int mode = 0;
@@ -132,9 +128,8 @@ std::unique_ptr<EvenConnectData> JobFor(std::size_t position, const host::Object
 
 }  // namespace
 
-void EvenConnectAfterCommand(const host::ObjectIdList& objects)
+void QueueEvenConnectAfterCommand(const host::ObjectIdList& objects)
 {
-    wiring::ClearEvenConnectJobs();
     host::ObjectIdList taken;
     for (std::size_t position = 0; position < objects.size(); ++position) {
         auto job = JobFor(position, objects, taken);
@@ -143,17 +138,13 @@ void EvenConnectAfterCommand(const host::ObjectIdList& objects)
         taken.insert(taken.end(), job->pieces.begin(), job->pieces.end());
         wiring::AppendEvenConnectJob(job.release());
     }
-    if (wiring::EvenConnectJobs() == nullptr)
-        return;
-    auto& run = wiring::EvenConnectRun();
-    run.continuationSnapSet = false;
-    const int osmode = host::GetVarInt(L"OSMODE");
-    if ((osmode & kContinuationSnapBit) == 0)
-        run.continuationSnapSet =
-            host::SetVarInt(L"OSMODE", osmode | kContinuationSnapBit) == host::Status::Normal;
-    run.savedHideSwitch = -1;
-    (void)host::RunCommandTokens(std::vector<std::wstring>{L".UNDO", L"BE"});
-    (void)ApiComn_sendCommand(L"KX_ROUTE_EVENVONNECT", false, true, false);
+}
+
+void EvenConnectAfterCommand(const host::ObjectIdList& objects)
+{
+    wiring::ClearEvenConnectJobs();
+    QueueEvenConnectAfterCommand(objects);
+    wiring::StartEvenConnectChain();
 }
 
 }  // namespace tarvo::duct

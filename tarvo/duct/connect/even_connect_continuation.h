@@ -13,4 +13,9 @@ namespace tarvo::duct {
 // when no job was built.
 void EvenConnectAfterCommand(const host::ObjectIdList& objects);
 
+// The jobs of EvenConnectAfterCommand appended to the pending list, which is neither freed first
+// nor started: the caller starts the chain (tarvo::wiring::StartEvenConnectChain) once for the
+// duct and the wiring jobs of one host command.
+void QueueEvenConnectAfterCommand(const host::ObjectIdList& objects);
+
 }  // namespace tarvo::duct

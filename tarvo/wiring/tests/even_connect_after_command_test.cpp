@@ -1,0 +1,307 @@
+// The follow-up of evenly connected wiring routes after a host command, in this process with a
+// stand-in route-edit command that moves the preset route's end to the answered point: erasing
+// one of three routes on a panel's left side spreads the other two to the side's thirds, one per
+// run of the finishing command, inside one undo group, the panel away only during its batch and
+// OSMODE and the hidden-line switch as before; the panel's S501 decides whether anything starts;
+// erasing the only route clears its extended connection points. And the even connection itself,
+// run when a route has been drawn to the panel: three routes at one connection point spread by
+// equal division or a centred pitch, the one already on its line not re-routed.
+#include "route_drawing_fixture.h"
+#include "tarvo/app/hide/hide_model.h"
+#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/wiring/even_conn_points.h"
+#include "tarvo/wiring/even_connect_after_command.h"
+#include "tarvo/wiring/even_connect_flags.h"
+#include "tarvo/wiring/even_connect_jobs.h"
+#include "tarvo/wiring/even_connect_next_job.h"
+#include "tarvo/wiring/extended_connect_points.h"
+#include "tarvo/wiring/wiring_even_connect.h"
+
+#include "hostutil/xdata_core.h"
+
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/undo_history.h"
+#include "host/editor/command_loop.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/prompts.h"
+#include "host/editor/command_stack.h"
+#include "host/editor/sysvars.h"
+#include "host/geom/matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+constexpr const wchar_t* kFollowUpGroup = L"WIRING_SPREAD_TEST";
+
+struct RejobSeen {
+    host::ObjectId route;
+    std::wstring point;
+    bool panelErased = false;
+};
+
+class WiringFollowUpTest : public RouteDrawingTest {
+protected:
+    void SetUp() override
+    {
+        RouteDrawingTest::SetUp();
+        auto& stack = host::CommandStack::Get();
+        ASSERT_EQ(stack.Add(kFollowUpGroup, L"KX_ROUTE_EVENVONNECT", L"", {}, &EvenConn_RunNextJob),
+                  host::Status::Ok);
+        // Stands in for the route-edit command until it is in the suite: the preset route's end
+        // nearest the answered point moves there.
+        ASSERT_EQ(stack.Add(kFollowUpGroup, L"KX_REJOB1", L"", {}, [this] {
+                      const routeedit::RouteEditPresetValues preset = routeedit::RouteEditPreset();
+                      routeedit::RouteEditPreset().mode = 0;
+                      if (host::Document* doc = host::DocumentManager::Get().Current())
+                          if (auto sent = host::TakeSentText(*doc))
+                              host::PushInputFront(std::move(*sent));
+                      const auto answer = host::PromptString({.prompt = L"Point: "});
+                      seen.push_back({preset.object, answer.value, IsErased(panel)});
+                      MoveNearestEndTo(preset.object, preset.point);
+                  }),
+                  host::Status::Ok);
+    }
+    void TearDown() override
+    {
+        (void)host::CommandStack::Get().RemoveGroup(kFollowUpGroup);
+        wiring::ResetEvenConnectJobs();
+        RouteDrawingTest::TearDown();
+    }
+    static bool IsErased(host::ObjectId id)
+    {
+        auto entity = host::OpenForRead<host::Entity>(id, true);
+        return entity && entity->IsErased();
+    }
+    static void MoveNearestEndTo(host::ObjectId route, const host::Point3d& to)
+    {
+        const auto ends = wiring::ConnectPointsOfPart(route);
+        ASSERT_EQ(ends.size(), 2u);
+        const host::Point3d& from = ends[0].DistanceTo(to) <= ends[1].DistanceTo(to) ? ends[0] : ends[1];
+        auto reference = host::OpenForWrite<host::BlockReference>(route);
+        ASSERT_TRUE(reference);
+        ASSERT_EQ(reference->TransformBy(host::Matrix3d::Translation(to - from)), host::Status::Ok);
+    }
+    // A panel whose extents are 0..100 x 0..40 with its insertion point (0, 20) on its left face
+    // and connection points at the face's quarter points, and one route from the left to each of
+    // the given heights, evenly connected by equal division; all in one group.
+    void BuildPanel(const std::wstring& s501, const std::vector<double>& heights)
+    {
+        panel = builder->PartAt(L"KK-P", {0, 20, 0},
+                                {{0, 10, 0}, {0, 20, 0}, {0, 30, 0}, {0, 0, 0}, {100, 40, 0}}, 0,
+                                {{L"S501", s501}});
+        host::ObjectIdList members{panel};
+        routes.clear();
+        for (const double y : heights) {
+            const host::ObjectId route = builder->Piece(L"RT-W", {-300, y, 0}, {0, y, 0}, 3);
+            EXPECT_EQ(hostutil::WriteXDataStrings(route, L"KX_EVENCONNECT", {L"1", L"0.000000"}),
+                      hostutil::XDataWrite::Written);
+            routes.push_back(route);
+            members.push_back(route);
+        }
+        builder->Group(L"*", members);
+    }
+    void EraseRoute(host::ObjectId route)
+    {
+        auto entity = host::OpenForWrite<host::Entity>(route);
+        ASSERT_TRUE(entity);
+        ASSERT_EQ(entity->Erase(), host::Status::Ok);
+    }
+    void RunQueued()
+    {
+        for (const host::PromptStep& step : host::RunCommandPromptUntilIdle())
+            ADD_FAILURE() << host::ToUtf8(step.problem);
+    }
+    // The heights of the panel's marked (extended) connection points.
+    std::vector<double> MarkedHeights()
+    {
+        std::vector<double> heights;
+        auto reference = host::OpenForRead<host::BlockReference>(panel, true);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        const host::Matrix3d toWorld = reference->BlockTransform();
+        for (const host::ObjectId id : block->EntityIds()) {
+            auto point = host::OpenForRead<host::PointEntity>(id);
+            host::StringList items;
+            if (point && hostutil::ReadXDataStrings(*point, L"KX_EXTEND_CPOINT", items))
+                heights.push_back(toWorld.Apply(point->Position()).y);
+        }
+        std::sort(heights.begin(), heights.end());
+        return heights;
+    }
+
+    host::ObjectId panel;
+    host::ObjectIdList routes;
+    std::vector<RejobSeen> seen;
+};
+
+TEST_F(WiringFollowUpTest, ErasingOneOfThreeSpreadsTheOtherTwoToTheThirds)
+{
+    struct Case {
+        const char* name;
+        int osmode;
+        bool hideSwitch;
+    };
+    const Case cases[] = {
+        {"snap bit clear, hidden lines on", 37, true},
+        {"snap bit already set, hidden lines off", 37 | 0x4000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seen.clear();
+        BuildPanel(L"E11", {10, 20, 30});
+        ASSERT_EQ(host::SetVarInt(L"OSMODE", c.osmode), host::Status::Normal);
+        SetHideSwitch(c.hideSwitch);
+        EraseRoute(routes[1]);
+        wiring::EvenConnectAfterCommand({routes[1]});
+        RunQueued();
+
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[0].route, routes[0]);
+        EXPECT_EQ(seen[1].route, routes[2]);
+        EXPECT_EQ(seen[0].point, L"-0.500000,13.333333");
+        EXPECT_EQ(seen[1].point, L"-0.500000,26.666667");
+        EXPECT_TRUE(seen[0].panelErased && seen[1].panelErased) << "away during its batch";
+        EXPECT_FALSE(IsErased(panel));
+        for (const auto& [route, y] : {std::pair{routes[0], 40.0 / 3}, std::pair{routes[2], 80.0 / 3}}) {
+            const auto ends = wiring::ConnectPointsOfPart(route);
+            ASSERT_EQ(ends.size(), 2u);
+            EXPECT_NEAR(ends[1].x, -0.5, 1e-6);
+            EXPECT_NEAR(ends[1].y, y, 1e-6);
+        }
+        const std::vector<double> marked = MarkedHeights();
+        ASSERT_EQ(marked.size(), 2u);
+        EXPECT_NEAR(marked[0], 40.0 / 3, 1e-6);
+        EXPECT_NEAR(marked[1], 80.0 / 3, 1e-6);
+        EXPECT_EQ(wiring::EvenConnectJobs(), nullptr);
+        EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
+        EXPECT_EQ(host::GetVarInt(L"OSMODE"), c.osmode);
+        EXPECT_EQ(IsHideSwitchOn(), c.hideSwitch);
+    }
+}
+
+TEST_F(WiringFollowUpTest, OnlyPanelsWhoseS501BeginsWithEStartAnything)
+{
+    struct Case {
+        const wchar_t* s501;
+        bool starts;
+    };
+    for (const Case& c : {Case{L"E11", true}, Case{L"e11", true}, Case{L"A1", false}, Case{L"", false}}) {
+        SCOPED_TRACE(host::ToUtf8(c.s501));
+        seen.clear();
+        BuildPanel(c.s501, {10, 20, 30});
+        EraseRoute(routes[1]);
+        wiring::EvenConnectAfterCommand({routes[1]});
+        EXPECT_EQ(wiring::EvenConnectJobs() != nullptr, c.starts);
+        RunQueued();
+        EXPECT_EQ(seen.size(), c.starts ? 2u : 0u);
+        EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
+    }
+}
+
+TEST_F(WiringFollowUpTest, ErasingTheOnlyRouteClearsTheExtendedPoints)
+{
+    BuildPanel(L"E11", {10});
+    std::vector<host::Point3d> before;
+    host::Matrix3d toBlock;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(panel);
+        ASSERT_TRUE(reference);
+        toBlock = reference->BlockTransform().Inverse().value();
+    }
+    const host::ObjectId moved = builder->Piece(L"RT-W", {-300, 5, 0}, {-0.5, 5, 0}, 3);
+    ASSERT_TRUE(EvenConn_AddExtendedConnectPoints(panel, {moved}, {1}, toBlock, before));
+    ASSERT_EQ(MarkedHeights().size(), 1u);
+    EraseRoute(routes[0]);
+    wiring::EvenConnectAfterCommand({routes[0]});
+    EXPECT_EQ(wiring::EvenConnectJobs(), nullptr);
+    EXPECT_TRUE(MarkedHeights().empty());
+    EXPECT_TRUE(seen.empty());
+}
+
+host::StringList SpreadRecordOf(host::ObjectId route)
+{
+    host::StringList items;
+    (void)hostutil::ReadXDataStrings(route, L"KX_EVENCONNECT", items);
+    return items;
+}
+
+TEST_F(WiringFollowUpTest, ThreeRoutesAtOnePointAreSpreadAlongTheSide)
+{
+    struct Case {
+        const char* name;
+        double pitch;
+        std::vector<std::wstring> record;
+        std::vector<double> heights;
+    };
+    const Case cases[] = {
+        {"pitch 0: equal division", 0, {L"1", L"0.000000"}, {10, 20, 30}},
+        {"pitch 5: centred", 5, {L"0", L"5.000000"}, {15, 20, 25}},
+        {"pitch 25 does not fit: equal division", 25, {L"0", L"25.000000"}, {10, 20, 30}},
+        {"pitch 20 spans the side: equal division", 20, {L"0", L"20.000000"}, {10, 20, 30}},
+        {"a negative width: equal division", -5, {L"1", L"-5.000000"}, {10, 20, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seen.clear();
+        BuildPanel(L"e11", {20, 20, 20});
+        ASSERT_EQ(host::SetVarInt(L"OSMODE", 37), host::Status::Normal);
+        ASSERT_TRUE(wiring::WiringEvenConnect(panel, routes[0], 0, c.pitch, false));
+        // The middle one already runs along its new end's line and is not re-routed.
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[0].route, routes[0]);
+        EXPECT_EQ(seen[1].route, routes[2]);
+        EXPECT_TRUE(seen[0].panelErased);
+        for (std::size_t i = 0; i < routes.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto ends = wiring::ConnectPointsOfPart(routes[i]);
+            ASSERT_EQ(ends.size(), 2u);
+            const double x = i == 1 ? 0.0 : -0.5;
+            EXPECT_NEAR(ends[1].x, x, 1e-6);
+            EXPECT_NEAR(ends[1].y, c.heights[i], 1e-6);
+            const host::StringList stored = SpreadRecordOf(routes[i]);
+            EXPECT_EQ(std::vector<std::wstring>(stored.begin(), stored.end()), c.record);
+        }
+        EXPECT_FALSE(IsErased(panel));
+        EXPECT_EQ(host::GetVarInt(L"OSMODE"), 37);
+        EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
+        EXPECT_EQ(wiring::EvenConnectDoneFlag(), 1);
+    }
+}
+
+TEST_F(WiringFollowUpTest, TheEvenConnectionRefusesWhatDoesNotQualify)
+{
+    BuildPanel(L"A1", {20, 20});
+    EXPECT_FALSE(wiring::WiringEvenConnect(panel, routes[0], 0, 0, false)) << "S501 A1";
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(wiring::WiringEvenConnect(panel, routes[0], 0, 0, true)) << "S501 skipped";
+    EXPECT_EQ(seen.size(), 2u) << "both ends move to the side's thirds";
+
+    seen.clear();
+    BuildPanel(L"E11", {20, 20});
+    const host::ObjectId other = builder->PartAt(L"KK-Q", {-350, 20, 0}, {{-300, 20, 0}}, 0);
+    builder->Group(L"*", {other, routes[0]});
+    EXPECT_FALSE(wiring::WiringEvenConnect(panel, routes[0], 0, 0, false))
+        << "the route's far end is at other equipment";
+    EXPECT_TRUE(seen.empty());
+
+    BuildPanel(L"E11", {20});
+    EXPECT_TRUE(wiring::WiringEvenConnect(panel, routes[0], 0, 0, false)) << "nothing to spread";
+    EXPECT_TRUE(SpreadRecordOf(routes[0]).size() == 2u) << "the record the panel was built with";
+
+    // OSMODE with the snap bit already set keeps it.
+    seen.clear();
+    BuildPanel(L"E11", {20, 20, 20});
+    ASSERT_EQ(host::SetVarInt(L"OSMODE", 37 | 0x4000), host::Status::Normal);
+    ASSERT_TRUE(wiring::WiringEvenConnect(panel, routes[0], 0, 0, false));
+    EXPECT_EQ(host::GetVarInt(L"OSMODE"), 37 | 0x4000);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
