@@ -6,6 +6,8 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/part_blocks.h"
+#include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/pipe/common/pipe_replace.h"
 #include "tarvo/rack/rack_builder.h"
 #include "tarvo/wiring/wiring_piece_rebuild.h"
@@ -17,12 +19,11 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 
+#include <string_view>
 #include <vector>
 
 namespace {
 // Route builders this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kDuctRootReplaceBlockStandIn{
-    tarvo::StandInKind::Recorder, "duct_rootReplaceBlock", tarvo::owner::kRouteEditAccept};
 const tarvo::StandInDeclaration kRebuildRoutePartStandIn{
     tarvo::StandInKind::Recorder, "RebuildRoutePart", tarvo::owner::kRouteEditAccept};
 
@@ -32,9 +33,14 @@ int duct_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
                           const host::Point3d& end, const host::Point3d& length1,
                           const host::Point3d& length2)
 {
-    tarvo::pipe::RecordRouteBuilderCall(kDuctRootReplaceBlockStandIn,
-                                        {{}, piece, start, end, length1, length2});
-    return 0;
+    // Both redraw the piece inside its own block, so every id that names it stays valid; a
+    // flexible-duct piece goes on to its flexible-duct twin.
+    host::Line axis(start, end);
+    wchar_t name[512] = {};
+    const bool routeMark = KxComn_GetIDByBlockName(piece, name) == 0 &&
+                           std::wstring_view(name).starts_with(L"RTM");
+    return routeMark ? tarvo::duct::ReplaceRouteMarkBlock(piece, &axis, length1, length2, 0, nullptr)
+                     : tarvo::duct::ReplacePieceBlock(piece, &axis, length1, length2, 0, nullptr);
 }
 
 namespace {

@@ -1,13 +1,13 @@
 // The route-edit engine's rebuilds of one route piece along a new line, by route kind: ducts,
-// wiring and cable racks, and the rebuild of a part whose ends changed. The duct engine is not
-// part of this module yet: its form records its calls (pipe_replace.h).
-// Main thread only.
+// wiring and cable racks, and the rebuild of a part whose ends changed. Main thread only.
 #pragma once
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
-// Rebuilds a duct piece along start-end with its two length points. Recorded; 0.
+// Rebuilds a duct piece along start-end with its two length points inside its own block (an
+// "RTM" piece from its route-mark drawing, another as its axis line; a flexible-duct piece by
+// its flexible-duct twin): the piece keeps its id. The duct rebuild's result.
 int duct_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
                           const host::Point3d& end, const host::Point3d& length1,
                           const host::Point3d& length2);

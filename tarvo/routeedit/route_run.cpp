@@ -57,3 +57,10 @@ int CountAnnotationEntities(const host::ObjectIdList& ids)
     }
     return count;
 }
+
+int CountAnnotationEntities(const tarvo::routeedit::EntityCopies& copies)
+{
+    return static_cast<int>(std::count_if(copies.begin(), copies.end(), [](const auto& copy) {
+        return copy != nullptr && OnAnnotationLayer(copy->Layer());
+    }));
+}

@@ -2,6 +2,8 @@
 // and the count of annotation entities among a run's members. Main thread only.
 #pragma once
 
+#include "tarvo/routeedit/edit/rebuild/piece_capture.h"
+
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
@@ -17,3 +19,5 @@ int CollectRouteRun(host::ObjectId part, host::Point3d& origin, host::ObjectIdLi
 // The number of entities of ids on an annotation layer (route sizes, heights, uses and wire
 // sizes; layer names compared ignoring case); ids that cannot be opened do not count.
 int CountAnnotationEntities(const host::ObjectIdList& ids);
+// The same for the note copies of a piece's snapshot (CollectRouteRun of piece_snapshot.h).
+int CountAnnotationEntities(const tarvo::routeedit::EntityCopies& copies);

@@ -11,6 +11,7 @@
 #include "hostutil/commands.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/part_blocks.h"
 #include "leader_anno_fixture.h"
 #include "scale_drawing_fixture.h"
@@ -441,13 +442,18 @@ TEST_F(ScaleChangeTest, GroupsMarksAndWireNotesAreHandedToTheirEngines)
             EXPECT_EQ(hatches, 1) << "the SGP50 drawing";
             EXPECT_NEAR(farEnd, 600, 1e-6) << "stretched to the mark's length";
         }
-        const auto& calls = pipe::RouteBuilderCalls();
-        ASSERT_EQ(calls.size(), 1u);
-        EXPECT_EQ(calls[0].routine, L"duct_rootReplaceBlock");
-        EXPECT_EQ(calls[0].piece, Part(L"RTM-002"));
-        EXPECT_NEAR(calls[0].start.x, 5000, 1e-9);
-        EXPECT_NEAR(calls[0].end.x, 5600, 1e-9);
-        EXPECT_NEAR(calls[0].start.y, 5000, 1e-9);
+        EXPECT_TRUE(pipe::RouteBuilderCalls().empty()) << "no builder is only recorded";
+        {
+            // The duct mark is redrawn in its own block between its ends.
+            const host::ObjectId duct = Part(L"RTM-002");
+            std::vector<host::Point3d> ends;
+            host::ObjectId id = duct;
+            ASSERT_EQ(KxComn_GetConnectPoint(id, ends, KXCONECT_LAYER.c_str(), nullptr), 0);
+            ASSERT_GE(ends.size(), 2u);
+            EXPECT_NEAR(ends[0].x, 5000, 1e-6);
+            EXPECT_NEAR(ends[0].y, 5000, 1e-6);
+            EXPECT_NEAR(ends[1].x, 5600, 1e-6);
+        }
         const std::wstring wire = Part(L"RT-W01").GetHandle().ToText();
         EXPECT_EQ(TranscriptCount(L"ChangeTextScale " + wire), 1);
         EXPECT_EQ(TranscriptCount(L"ChangeBrokenSymbolScale 100 " + wire), c.brokenSymbols ? 1 : 0);

@@ -52,7 +52,7 @@ TEST_F(RouteRunTest, AnnotationEntitiesAreThoseOnAnAnnotationLayer)
                                  PartOn(KXANNOVARIOUS_LAYER, 200), PartOn(KXANNO_LAYER, 300),
                                  PartOn(L"0", 400), PartOn(KXCONECT_LAYER, 500), host::ObjectId()};
     EXPECT_EQ(CountAnnotationEntities(ids), 4);
-    EXPECT_EQ(CountAnnotationEntities({}), 0);
+    EXPECT_EQ(CountAnnotationEntities(host::ObjectIdList{}), 0);
 }
 
 }  // namespace

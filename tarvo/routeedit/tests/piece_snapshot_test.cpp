@@ -7,6 +7,7 @@
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/part_axis_filter.h"
+#include "tarvo/routeedit/route_run.h"
 
 #include "kxcomn/data/layer_names.h"
 
@@ -14,6 +15,8 @@
 #include "host/db/entities/text.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tarvo::testing {
 namespace {
@@ -152,6 +155,9 @@ TEST_F(PieceSnapshotTest, TheAnnotationModeChoosesWhatIsCopied)
         for (const auto& note : notes)
             copied.push_back(note->Layer());
         EXPECT_EQ(copied, c.copied);
+        // Of the copies only the size note lies on an annotation layer.
+        EXPECT_EQ(CountAnnotationEntities(notes),
+                  std::count(c.copied.begin(), c.copied.end(), KXANNOSIZE_LAYER));
         ExpectSnapshotPoints(points, SnapshotXs({0, 1000}));
     }
 }

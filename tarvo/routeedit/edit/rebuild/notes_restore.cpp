@@ -38,7 +38,7 @@ namespace {
 
 constexpr double kSpanReach = 100.0;
 
-host::Point3d FlatPoint(const host::Point3d& p)
+host::Point3d RestoreFlatPoint(const host::Point3d& p)
 {
     return {p.x, p.y, 0.0};
 }
@@ -62,7 +62,7 @@ std::vector<host::Point3d> RestoredNotePoints(const host::Entity& note)
     else if (const auto* ellipse = host::Cast<host::Ellipse>(&note))
         points.push_back(ellipse->Center());
     for (host::Point3d& p : points)
-        p = FlatPoint(p);
+        p = RestoreFlatPoint(p);
     return points;
 }
 
@@ -90,8 +90,8 @@ struct RestoredLineLook {
 
 int PointWithinSegment(const host::Point3d& p1, const host::Point3d& p2, const host::Point3d& p)
 {
-    const host::Point3d a = tarvo::routeedit::FlatPoint(p1), b = tarvo::routeedit::FlatPoint(p2),
-                        c = tarvo::routeedit::FlatPoint(p);
+    const host::Point3d a = tarvo::routeedit::RestoreFlatPoint(p1), b = tarvo::routeedit::RestoreFlatPoint(p2),
+                        c = tarvo::routeedit::RestoreFlatPoint(p);
     const host::Vector3d axis = b - a;
     const double length2 = axis.DotProduct(axis);
     if (length2 == 0.0)
@@ -137,14 +137,14 @@ int RestoreNotesAndOutline(host::ObjectId part, tarvo::routeedit::EntityCopies& 
     if (!block)
         return -1;
     const host::Vector3d toBlock = host::Point3d(0, 0, 0) - position;
-    const host::Point3d g = FlatPoint(connections[0] + toBlock);
-    const host::Point3d h = FlatPoint(connections[1] + toBlock);
+    const host::Point3d g = RestoreFlatPoint(connections[0] + toBlock);
+    const host::Point3d h = RestoreFlatPoint(connections[1] + toBlock);
     const bool flipped = reanchor != nullptr && *reanchor != 0 && oldSecond.has_value();
     const host::Vector3d flatMove(move.x, move.y, 0.0);
     const auto place = [&](const host::Point3d& p) {
         if (!flipped)
-            return FlatPoint(p + flatMove);
-        return FlatPoint(g + (FlatPoint(p) - FlatPoint(*oldSecond)));
+            return RestoreFlatPoint(p + flatMove);
+        return RestoreFlatPoint(g + (RestoreFlatPoint(p) - RestoreFlatPoint(*oldSecond)));
     };
     const host::Matrix3d translation = host::Matrix3d::Translation(move);
 
