@@ -7,6 +7,7 @@
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/rack/box/box_drag_menu.h"
 #include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/box/box_view.h"
 #include "tarvo/rack/box/box_view_ids.h"
@@ -114,6 +115,34 @@ host::Line* AddBoxPipePreview(CBoxView& palette, CDrag& drag, const host::Point3
     return line.release();
 }
 
+void RebuildBoxPreview(CBoxView& palette, int /*controlId*/)
+{
+    CDrag* drag = palette.m_pDrag;
+    if (drag == nullptr)
+        return;
+    // The new previews are appended behind the old ones, which are then removed from the front.
+    const int before = drag->Length();
+    for (int i = 0; i < before; ++i) {
+        std::wstring tag;
+        host::Entity* entity = drag->At(i, nullptr, &tag);
+        if (entity == nullptr || !entity->Id().IsNull())
+            continue;
+        if (auto* line = dynamic_cast<host::Line*>(entity)) {
+            (void)AddBoxPipePreview(palette, *drag, line->Start(), line->End());
+        } else if (auto* pit = dynamic_cast<host::BlockReference*>(entity);
+                   pit != nullptr && (tag.starts_with(L"KV") || tag.starts_with(L"KF"))) {
+            const host::Point3d position = pit->Position();
+            const double rotation = pit->RotationRad();
+            if (AddBoxPitPreview(palette, *drag, position, tag.starts_with(L"KF") ? L"KF" : L"KV",
+                                 -1) == 0)
+                if (auto* made = dynamic_cast<host::BlockReference*>(drag->At(drag->Length() - 1)))
+                    (void)made->SetRotationRad(rotation);
+        }
+    }
+    for (int i = 0; i < before; ++i)
+        drag->Remove(0, 1);
+}
+
 bool HandleBoxDragMessage(CBoxView& palette, host::Message& m, host::LResult& result)
 {
     if (m.id < DRAGMSG_MOVE || m.id > DRAGMSG_FREE)
@@ -173,7 +202,9 @@ void MakeBoxCommand()
     drag.DistEnabled(1, aids.angles[0], aids.dispMode, aids.coordinateCorrection[0],
                      aids.distanceCorrection, 1, aids.font.faceName.empty() ? nullptr : &font, 1);
     drag.SetLocate(1, 1, kBoxDragPrompt, nullptr);
+    SetCmdMenuHook(&BuildBoxDragMenu, &OnBoxDragMenuCommand, palette);
     (void)drag.Dynamic(palette, kBoxDragPrompt, true);
+    SetCmdMenuHook(nullptr, nullptr, nullptr);
     if (CBoxView* still = BoxPaletteWindow())
         EndBoxRoute(*still);
 }
