@@ -11,16 +11,23 @@
 #include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/box/box_view.h"
 #include "tarvo/rack/box/box_view_ids.h"
+#include "tarvo/rack/palette/rack_list_files.h"
+#include "tarvo/rack/palette/rack_view_parts.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
 #include "host/db/entities/line.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
 #include "host/ui/dialogs.h"
 
 #include <memory>
@@ -73,6 +80,30 @@ void FollowBoxDragPoint(CBoxView& palette, dragdata& drag)
     }
 }
 
+// The pit of drawing on the layer the equipment layer table ([環境設定] 機器画層) gives its
+// folder, with that layer's colour, as are its members on the drawing's current layer; the
+// equipment line weight in any case.
+void PutBoxPitOnEquipmentLayer(host::BlockReference& pit, const std::wstring& drawing)
+{
+    host::Database* db = host::WorkingDatabase();
+    if (const auto choice = FindRouteLayerOfFolder(palette::LayerTableRows(L"機器画層"), drawing);
+        choice && db != nullptr && host::FindOrAddLayer(*db, choice->layer)) {
+        std::wstring current;
+        if (auto layer = host::OpenForRead<host::LayerRecord>(db->CurrentLayer()))
+            current = layer->Name();
+        (void)pit.SetLayer(choice->layer);
+        (void)pit.SetColorIndex(choice->colourIndex);
+        if (auto block = host::OpenForWrite<host::BlockRecord>(pit.ReferencedBlockId()))
+            for (const host::ObjectId id : block->EntityIds())
+                if (auto member = host::OpenForWrite<host::Entity>(id);
+                    member && member->Layer() == current) {
+                    (void)member->SetLayer(choice->layer);
+                    (void)member->SetColorIndex(choice->colourIndex);
+                }
+    }
+    (void)pit.SetLineWeight(gblComn_kikiLineWeight);
+}
+
 }  // namespace
 
 int AddBoxPitPreview(CBoxView& palette, CDrag& drag, const host::Point3d& point,
@@ -90,8 +121,10 @@ int AddBoxPitPreview(CBoxView& palette, CDrag& drag, const host::Point3d& point,
         return -2;
     }
     std::unique_ptr<host::Entity> pit(made);
-    if (auto* reference = dynamic_cast<host::BlockReference*>(pit.get()))
+    if (auto* reference = dynamic_cast<host::BlockReference*>(pit.get())) {
         (void)reference->SetRotationRad(BoxPitAngleRad(palette));
+        PutBoxPitOnEquipmentLayer(*reference, drawing);
+    }
     const std::wstring text = host::Format(L"%s %s", tag, palette.PitSizeTable());
     if (index < 0) {
         if (drag.Append(pit.get(), text.c_str(), 1) == 0)

@@ -171,5 +171,34 @@ TEST_F(BoxRouteHostcadTest, APitSizeChosenWhileDrawingGivesTheNextPitThatSize)
         << run.out;
 }
 
+TEST_F(BoxRouteHostcadTest, PitsGoOnTheEquipmentLayerOfTheirFolderWithTheEquipmentLineWeight)
+{
+    WriteBytes(Root() / "pit_layers.py",
+               "import sys, ezdxf\n"
+               "doc = ezdxf.readfile(sys.argv[1])\n"
+               "for e in doc.modelspace().query('INSERT'):\n"
+               "    if e.has_xdata('KX_LINK') and e.get_xdata('KX_LINK')[0].value.startswith('0|'):\n"
+               "        print('pit', e.dxf.layer, e.dxf.color, e.dxf.lineweight)\n"
+               "print('layer', '_KX_機器_桝' in doc.layers)\n");
+    const auto pitFacts = [&](const std::string& script) {
+        const host::test::HostcadRun run = Run(script);
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        return host::test::DescribedFacts(Root() / "pit_layers.py", Saved(),
+                                          Root() / "layers.txt");
+    };
+    // The sample equipment layer table names the pits folder: layer _KX_機器_桝, colour 6; 機器線幅
+    // is 35.
+    EXPECT_EQ(pitFacts(BoxPaletteSetTo("0", false) + BoxPoints({"0,0", "1234,0"})),
+              (std::set<std::string>{"pit _KX_機器_桝 6 35", "layer True"}));
+    // Without a row for the folder the pit stays on the current layer, still with that weight.
+    const fs::path table = Data() / "System" / "機器画層.csv";
+    std::string rows = ReadBytes(table);
+    rows.erase(rows.rfind("_KX_"));
+    WriteBytes(table, rows);
+    // The template's current layer is 0.
+    EXPECT_EQ(pitFacts(BoxPaletteSetTo("0", false) + BoxPoints({"0,0"})),
+              (std::set<std::string>{"pit 0 256 35", "layer False"}));
+}
+
 }  // namespace
 }  // namespace tarvo::testing
