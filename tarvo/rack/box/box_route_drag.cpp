@@ -13,6 +13,8 @@
 #include "tarvo/rack/box/box_view_ids.h"
 #include "tarvo/rack/palette/rack_list_files.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
+#include "tarvo/pipe/common/piece_refit.h"
+#include "tarvo/pipe/engine/route_mark_block.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -72,6 +74,21 @@ void FollowBoxDragPoint(CBoxView& palette, dragdata& drag)
             continue;
         if (auto* line = dynamic_cast<host::Line*>(entity)) {
             (void)line->SetEnd(drag.point);
+            // Only one member of the pipe pair is drawn: the route-mark block before the line in
+            // double-line mode, the line in single-line mode.
+            const bool doubleLine = palette.DoubleLine();
+            owner->SetEntEnable(i, doubleLine ? 0 : 1);
+            std::wstring markTag;
+            if (auto* mark = i > 0 ? dynamic_cast<host::BlockReference*>(owner->At(i - 1, nullptr,
+                                                                                    &markTag))
+                                   : nullptr;
+                mark != nullptr && markTag.starts_with(L"RT ") && mark->Id().IsNull()) {
+                owner->SetEntEnable(i - 1, doubleLine ? 1 : 0);
+                if (doubleLine && line->Start().DistanceTo(line->End()) > 0.5)
+                    (void)PipeComn_UpdateSizeHeightNotes(
+                        {line->Start(), line->End(), line->Start(), line->End()}, *mark, 1,
+                        nullptr, nullptr, nullptr, -1, nullptr);
+            }
         } else if (auto* pit = dynamic_cast<host::BlockReference*>(entity);
                    pit != nullptr && tag.starts_with(L"KV")) {
             (void)pit->SetPosition(drag.point);
@@ -142,6 +159,21 @@ host::Line* AddBoxPipePreview(CBoxView& palette, CDrag& drag, const host::Point3
                               const host::Point3d& end)
 {
     const std::wstring text = host::Format(L"RT %s", palette.kindTablePath);
+    // The route-mark member of the pair: a reference, kept out of the drawing, to a new plain
+    // route-mark block of the outer diameter.
+    host::ObjectId made;
+    if (PipeComn_MakeRouteMarkBlock(&made, palette.outerDiameter) == 0 && !made.IsNull()) {
+        host::ObjectId block;
+        if (auto added = host::OpenForWrite<host::BlockReference>(made)) {
+            block = added->ReferencedBlockId();
+            (void)added->Erase();
+        }
+        if (!block.IsNull()) {
+            auto mark = std::make_unique<host::BlockReference>(start, block);
+            if (drag.Append(mark.get(), text.c_str(), 0) != 0)
+                (void)mark.release();
+        }
+    }
     auto line = std::make_unique<host::Line>(start, end);
     if (drag.Append(line.get(), text.c_str(), 1) == 0)
         return nullptr;
