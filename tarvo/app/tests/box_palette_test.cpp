@@ -11,11 +11,15 @@
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/box/box_details_dialog.h"
+#include "tarvo/rack/box/box_drag_menu.h"
 #include "tarvo/rack/box/box_palette_host.h"
+#include "tarvo/rack/box/box_route_drag.h"
 #include "tarvo/rack/box/box_view.h"
 #include "tarvo/rack/box/box_view_ids.h"
 #include "tarvo/rack/box/masu_option_dialog.h"
 
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/settings.h"
 
@@ -25,9 +29,11 @@
 #include "host/editor/document.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/menu.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
@@ -457,6 +463,57 @@ TEST_F(BoxPaletteTest, ADisabledPaletteShapeListShowsDisabledInTheOptions)
     EXPECT_EQ(ctl::Selection(shapes), row);
     EXPECT_EQ(ctl::Count(shapes), ctl::Count(palette.Item(box_ids::kShapeList)));
     (void)dialog.Handle().Destroy();
+}
+
+TEST_F(BoxPaletteTest, ThePipePreviewIsAPairOfWhichTheLineModeDrawsOneMember)
+{
+    auto doc = host::DocumentManager::Get().New();
+    ASSERT_TRUE(doc);
+    CBoxView& palette = Open();
+    Choose(palette, box_ids::kDivisionList, L"雨水");
+    Choose(palette, box_ids::kMaterialList, L"VU");
+    Choose(palette, box_ids::kDiameterList, L"100");
+    CDrag drag(0);
+    palette.m_pDrag = &drag;
+    ASSERT_NE(rack::box::AddBoxPipePreview(palette, drag, {0, 0, 0}, {0, 0, 0}), nullptr);
+    ASSERT_EQ(drag.Length(), 2) << "the route-mark block and the line";
+    std::wstring tag;
+    ASSERT_NE(dynamic_cast<host::BlockReference*>(drag.At(0, nullptr, &tag)), nullptr);
+    EXPECT_TRUE(tag.starts_with(L"RT ")) << host::ToUtf8(tag);
+    ASSERT_NE(dynamic_cast<host::Line*>(drag.At(1, nullptr, &tag)), nullptr);
+    EXPECT_TRUE(drag.At(0)->Id().IsNull()) << "the route-mark preview stays out of the drawing";
+    const auto drawnAfterMoveTo = [&](bool doubleLine, double x) {
+        ctl::SetCheck(palette.Item(box_ids::kLineSwitch), doubleLine);
+        ASSERT_EQ(palette.DoubleLine(), doubleLine);
+        dragdata data;
+        data.drag = &drag;
+        data.point = host::Point3d(x, 0, 0);
+        EXPECT_EQ(host::Send(palette.Handle(), DRAGMSG_MOVE, 0, host::LParamFromPointer(&data)), 1);
+        int markOn = -1;
+        int lineOn = -1;
+        (void)drag.At(0, &markOn);
+        auto* line = dynamic_cast<host::Line*>(drag.At(1, &lineOn));
+        ASSERT_NE(line, nullptr);
+        EXPECT_DOUBLE_EQ(line->End().x, x);
+        EXPECT_EQ(markOn != 0, doubleLine);
+        EXPECT_EQ(lineOn != 0, !doubleLine);
+    };
+    drawnAfterMoveTo(true, 1000);
+    drawnAfterMoveTo(false, 1500);
+    drawnAfterMoveTo(true, 2000);
+    // A list change while drawing makes the pair anew: still a route-mark block and a line.
+    rack::box::RebuildBoxPreview(palette, box_ids::kDiameterList);
+    ASSERT_EQ(drag.Length(), 2);
+    EXPECT_NE(dynamic_cast<host::BlockReference*>(drag.At(0)), nullptr);
+    auto* rebuilt = dynamic_cast<host::Line*>(drag.At(1));
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_DOUBLE_EQ(rebuilt->End().x, 2000.0);
+    // The drag's menu: one item while the drag runs, none without it.
+    host::Menu shown;
+    ASSERT_EQ(rack::box::BuildBoxDragMenu(nullptr, nullptr, &shown, nullptr, &palette), &shown);
+    EXPECT_EQ(shown.Count(), 1);
+    palette.m_pDrag = nullptr;
+    EXPECT_EQ(rack::box::BuildBoxDragMenu(nullptr, nullptr, &shown, nullptr, &palette), nullptr);
 }
 
 }  // namespace

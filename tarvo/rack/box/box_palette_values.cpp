@@ -2,6 +2,7 @@
 #include "tarvo/rack/box/box_palette_values.h"
 
 #include "tarvo/app/files/project_file.h"
+#include "tarvo/rack/box/box_view_ids.h"
 #include "tarvo/rack/conduit/denro_palette_values.h"
 
 #include "host/base/format.h"
@@ -200,6 +201,21 @@ bool BoxLocateTakes(const std::optional<std::wstring>& linkKind, int partKind)
     if (*linkKind == L"0")
         return true;
     return *linkKind == L"1" && (partKind == 1 || partKind == 7);
+}
+
+bool ChangesBoxPreview(int controlId)
+{
+    switch (controlId) {
+        case view_ids::kDivisionList:
+        case view_ids::kUseList:
+        case view_ids::kShapeList:
+        case view_ids::kDiameterList:
+        case view_ids::kMaterialList:
+        case view_ids::kPitSizeList:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace tarvo::rack::box

@@ -102,4 +102,8 @@ std::wstring BoxAngleText(double degrees);
 // piece (1) or a vertical pipe (7); false for anything else and for no record.
 bool BoxLocateTakes(const std::optional<std::wstring>& linkKind, int partKind);
 
+// True for the lists whose selection change makes the running drag's previews anew: division,
+// use, connect shape, diameter, material and pit size.
+bool ChangesBoxPreview(int controlId);
+
 }  // namespace tarvo::rack::box

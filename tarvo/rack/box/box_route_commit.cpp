@@ -299,7 +299,12 @@ int CommitBoxPoint(CBoxView& palette, CDrag& drag)
         int enabled = 0;
         std::wstring tag;
         auto* line = dynamic_cast<host::Line*>(drag.At(i, &enabled, &tag));
-        if (line == nullptr || enabled == 0 || !tag.starts_with(L"RT ") ||
+        // In double-line mode the pair's drawn member is the route-mark block before the line.
+        int markEnabled = 0;
+        if (line != nullptr && i > 0 &&
+            dynamic_cast<host::BlockReference*>(drag.At(i - 1, &markEnabled)) == nullptr)
+            markEnabled = 0;
+        if (line == nullptr || (enabled == 0 && markEnabled == 0) || !tag.starts_with(L"RT ") ||
             line->Start().DistanceTo(line->End()) <= 0.5)
             continue;
         committed[i] = CommitBoxPipe(palette, *line, startPit, endPit, values);

@@ -7,19 +7,29 @@
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/rack/box/box_drag_menu.h"
 #include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/box/box_view.h"
 #include "tarvo/rack/box/box_view_ids.h"
+#include "tarvo/rack/palette/rack_list_files.h"
+#include "tarvo/rack/palette/rack_view_parts.h"
+#include "tarvo/pipe/common/piece_refit.h"
+#include "tarvo/pipe/engine/route_mark_block.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
 #include "host/db/entities/line.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
 #include "host/ui/dialogs.h"
 
 #include <memory>
@@ -64,12 +74,51 @@ void FollowBoxDragPoint(CBoxView& palette, dragdata& drag)
             continue;
         if (auto* line = dynamic_cast<host::Line*>(entity)) {
             (void)line->SetEnd(drag.point);
+            // Only one member of the pipe pair is drawn: the route-mark block before the line in
+            // double-line mode, the line in single-line mode.
+            const bool doubleLine = palette.DoubleLine();
+            owner->SetEntEnable(i, doubleLine ? 0 : 1);
+            std::wstring markTag;
+            if (auto* mark = i > 0 ? dynamic_cast<host::BlockReference*>(owner->At(i - 1, nullptr,
+                                                                                    &markTag))
+                                   : nullptr;
+                mark != nullptr && markTag.starts_with(L"RT ") && mark->Id().IsNull()) {
+                owner->SetEntEnable(i - 1, doubleLine ? 1 : 0);
+                if (doubleLine && line->Start().DistanceTo(line->End()) > 0.5)
+                    (void)PipeComn_UpdateSizeHeightNotes(
+                        {line->Start(), line->End(), line->Start(), line->End()}, *mark, 1,
+                        nullptr, nullptr, nullptr, -1, nullptr);
+            }
         } else if (auto* pit = dynamic_cast<host::BlockReference*>(entity);
                    pit != nullptr && tag.starts_with(L"KV")) {
             (void)pit->SetPosition(drag.point);
             (void)pit->SetRotationRad(BoxPitAngleRad(palette));
         }
     }
+}
+
+// The pit of drawing on the layer the equipment layer table ([環境設定] 機器画層) gives its
+// folder, with that layer's colour, as are its members on the drawing's current layer; the
+// equipment line weight in any case.
+void PutBoxPitOnEquipmentLayer(host::BlockReference& pit, const std::wstring& drawing)
+{
+    host::Database* db = host::WorkingDatabase();
+    if (const auto choice = FindRouteLayerOfFolder(palette::LayerTableRows(L"機器画層"), drawing);
+        choice && db != nullptr && host::FindOrAddLayer(*db, choice->layer)) {
+        std::wstring current;
+        if (auto layer = host::OpenForRead<host::LayerRecord>(db->CurrentLayer()))
+            current = layer->Name();
+        (void)pit.SetLayer(choice->layer);
+        (void)pit.SetColorIndex(choice->colourIndex);
+        if (auto block = host::OpenForWrite<host::BlockRecord>(pit.ReferencedBlockId()))
+            for (const host::ObjectId id : block->EntityIds())
+                if (auto member = host::OpenForWrite<host::Entity>(id);
+                    member && member->Layer() == current) {
+                    (void)member->SetLayer(choice->layer);
+                    (void)member->SetColorIndex(choice->colourIndex);
+                }
+    }
+    (void)pit.SetLineWeight(gblComn_kikiLineWeight);
 }
 
 }  // namespace
@@ -89,8 +138,10 @@ int AddBoxPitPreview(CBoxView& palette, CDrag& drag, const host::Point3d& point,
         return -2;
     }
     std::unique_ptr<host::Entity> pit(made);
-    if (auto* reference = dynamic_cast<host::BlockReference*>(pit.get()))
+    if (auto* reference = dynamic_cast<host::BlockReference*>(pit.get())) {
         (void)reference->SetRotationRad(BoxPitAngleRad(palette));
+        PutBoxPitOnEquipmentLayer(*reference, drawing);
+    }
     const std::wstring text = host::Format(L"%s %s", tag, palette.PitSizeTable());
     if (index < 0) {
         if (drag.Append(pit.get(), text.c_str(), 1) == 0)
@@ -108,10 +159,53 @@ host::Line* AddBoxPipePreview(CBoxView& palette, CDrag& drag, const host::Point3
                               const host::Point3d& end)
 {
     const std::wstring text = host::Format(L"RT %s", palette.kindTablePath);
+    // The route-mark member of the pair: a reference, kept out of the drawing, to a new plain
+    // route-mark block of the outer diameter.
+    host::ObjectId made;
+    if (PipeComn_MakeRouteMarkBlock(&made, palette.outerDiameter) == 0 && !made.IsNull()) {
+        host::ObjectId block;
+        if (auto added = host::OpenForWrite<host::BlockReference>(made)) {
+            block = added->ReferencedBlockId();
+            (void)added->Erase();
+        }
+        if (!block.IsNull()) {
+            auto mark = std::make_unique<host::BlockReference>(start, block);
+            if (drag.Append(mark.get(), text.c_str(), 0) != 0)
+                (void)mark.release();
+        }
+    }
     auto line = std::make_unique<host::Line>(start, end);
     if (drag.Append(line.get(), text.c_str(), 1) == 0)
         return nullptr;
     return line.release();
+}
+
+void RebuildBoxPreview(CBoxView& palette, int /*controlId*/)
+{
+    CDrag* drag = palette.m_pDrag;
+    if (drag == nullptr)
+        return;
+    // The new previews are appended behind the old ones, which are then removed from the front.
+    const int before = drag->Length();
+    for (int i = 0; i < before; ++i) {
+        std::wstring tag;
+        host::Entity* entity = drag->At(i, nullptr, &tag);
+        if (entity == nullptr || !entity->Id().IsNull())
+            continue;
+        if (auto* line = dynamic_cast<host::Line*>(entity)) {
+            (void)AddBoxPipePreview(palette, *drag, line->Start(), line->End());
+        } else if (auto* pit = dynamic_cast<host::BlockReference*>(entity);
+                   pit != nullptr && (tag.starts_with(L"KV") || tag.starts_with(L"KF"))) {
+            const host::Point3d position = pit->Position();
+            const double rotation = pit->RotationRad();
+            if (AddBoxPitPreview(palette, *drag, position, tag.starts_with(L"KF") ? L"KF" : L"KV",
+                                 -1) == 0)
+                if (auto* made = dynamic_cast<host::BlockReference*>(drag->At(drag->Length() - 1)))
+                    (void)made->SetRotationRad(rotation);
+        }
+    }
+    for (int i = 0; i < before; ++i)
+        drag->Remove(0, 1);
 }
 
 bool HandleBoxDragMessage(CBoxView& palette, host::Message& m, host::LResult& result)
@@ -173,7 +267,9 @@ void MakeBoxCommand()
     drag.DistEnabled(1, aids.angles[0], aids.dispMode, aids.coordinateCorrection[0],
                      aids.distanceCorrection, 1, aids.font.faceName.empty() ? nullptr : &font, 1);
     drag.SetLocate(1, 1, kBoxDragPrompt, nullptr);
+    SetCmdMenuHook(&BuildBoxDragMenu, &OnBoxDragMenuCommand, palette);
     (void)drag.Dynamic(palette, kBoxDragPrompt, true);
+    SetCmdMenuHook(nullptr, nullptr, nullptr);
     if (CBoxView* still = BoxPaletteWindow())
         EndBoxRoute(*still);
 }

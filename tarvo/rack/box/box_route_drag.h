@@ -27,6 +27,11 @@ int AddBoxPitPreview(CBoxView& palette, CDrag& drag, const host::Point3d& point,
 host::Line* AddBoxPipePreview(CBoxView& palette, CDrag& drag, const host::Point3d& start,
                               const host::Point3d& end);
 
+// A selection change of division, use, connect shape, diameter, material or pit size while the
+// drag runs: every pipe line and pit preview is made anew from the palette's new values where the
+// old one was (a pit keeps its rotation and its "KF"/"KV" tag), and the old previews are removed.
+void RebuildBoxPreview(CBoxView& palette, int controlId);
+
 // The drag's locate filter: 0 takes the entity under a pick (a linked part of kind 0, a pipe or a
 // vertical pipe of kind 1), 1 skips it.
 int BoxLocateAnswer(host::ObjectId entity);

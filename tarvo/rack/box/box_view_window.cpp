@@ -363,6 +363,9 @@ host::LResult CBoxView::OnMessage(host::Message& m)
             if (auto* bar = dynamic_cast<CTarvoDlgBar*>(
                     tarvo::FindPalette(tarvo::PaletteKind::MainDialogBar)))
                 tarvo::bar::OnBoxPaletteCommand(bar, m.wParam);
+            if (m_pDrag != nullptr && notification == host::notify::kComboSelChange &&
+                box::ChangesBoxPreview(id))
+                box::RebuildBoxPreview(*this, id);
             return result;
         }
         default:

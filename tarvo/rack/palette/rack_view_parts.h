@@ -41,6 +41,8 @@ std::wstring InitialPartTablePath(const std::wstring& partsFolder);
 // The route-layer table ([環境設定] 経路画層) after its first two lines; empty when it cannot be
 // read or its name leaves the host root. The conduit palette reads the same table.
 host::StringList RouteLayerRows();
+// The same for the layer table named by key of KxConfig.ini [環境設定] (経路画層, 機器画層).
+host::StringList LayerTableRows(const wchar_t* key);
 // Message 0x2400: the part table of the current choices, the mounting level (not with
 // keepLevel) and the current line weight, linetype, layer and colour.
 void RefreshRackPalette(CCRackView& palette, bool keepLevel);

@@ -55,10 +55,15 @@ std::wstring RefreshedLevel(const std::wstring& category, const std::wstring& di
 // name leaves the host root.
 host::StringList RouteLayerRows()
 {
+    return LayerTableRows(L"経路画層");
+}
+
+host::StringList LayerTableRows(const wchar_t* key)
+{
     const std::wstring config = ConfigFile();
     if (config.empty())
         return {};
-    const auto name = ReadKey(config, L"環境設定", L"経路画層");
+    const auto name = ReadKey(config, L"環境設定", key);
     if (!name || name->empty() || !host::StaysBelowRoot(*name))
         return {};
     // A bare file name is in the system folder.

@@ -2,6 +2,7 @@
 // row, the pit drawing of a pit size table (never outside the pits folder) and the pit's
 // connection descriptor.
 #include "tarvo/rack/box/box_palette_values.h"
+#include "tarvo/rack/box/box_view_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,23 @@ TEST(BoxPaletteValuesTest, TheLocateFilterTakesKindZeroPipesAndVerticalPipes)
     EXPECT_FALSE(BoxLocateTakes(L"1", 0));
     EXPECT_FALSE(BoxLocateTakes(L"2", 1));
     EXPECT_FALSE(BoxLocateTakes(std::nullopt, 0));
+}
+
+TEST(BoxPaletteValuesTest, OnlyTheListsThePreviewsAreMadeFromRebuildThem)
+{
+    struct Case {
+        int id;
+        bool rebuilds;
+    };
+    namespace ids = view_ids;
+    const Case cases[] = {
+        {ids::kDivisionList, true},   {ids::kUseList, true},         {ids::kShapeList, true},
+        {ids::kDiameterList, true},   {ids::kMaterialList, true},    {ids::kPitSizeList, true},
+        {ids::kSlopeList, false},     {ids::kLevelList, false},      {ids::kReferenceList, false},
+        {ids::kRouteAngle, false},    {ids::kLineSwitch, false},     {0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChangesBoxPreview(c.id), c.rebuilds) << c.id;
 }
 
 }  // namespace

@@ -122,5 +122,83 @@ TEST_F(BoxRouteHostcadTest, AMissingPitDrawingShowsItsMessageAndStartsNoDrag)
     EXPECT_EQ(Facts(), (std::set<std::string>{"audit 0", "groups", "parts 0"}));
 }
 
+TEST_F(BoxRouteHostcadTest, TheDragMenusVerticalPipeEndsTheRouteAndPlacesTheVerticalPipe)
+{
+    const host::test::HostcadRun run =
+        Run(BoxPaletteSetTo("1/100", true) + "@move 0,0\n0,0\n@move 1234,0\n"
+            "@click 1234,0 right\n@menu \"竪管配置\"\n@move 3000,3000\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    // The route ends with its first pit; the vertical pipe of VU 100 is then being placed.
+    EXPECT_EQ(Facts(), (std::set<std::string>{"audit 0", "pit 0 0 0 -300 450 -450", "groups",
+                                              "parts 1"}))
+        << run.out;
+    const std::size_t menu = run.out.find("竪管配置");
+    ASSERT_NE(menu, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("部品配置位置", menu), std::string::npos)
+        << "the vertical pipe's placement follows the route: " << run.out;
+    EXPECT_EQ(run.out.find("KX_BPIPE_STAND is not available yet"), std::string::npos) << run.out;
+}
+
+TEST_F(BoxRouteHostcadTest, APitSizeChosenWhileDrawingGivesTheNextPitThatSize)
+{
+    // A second pit size of the same shape: its table and drawings.
+    const fs::path pits = Data() / "Parts" / "桝";
+    std::string table = ReadBytes(pits / "角300x300.csv");
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"300W", "450W"},
+                                   {"300S", "450S"}, {"|300|", "|450|"}})
+        for (std::size_t at = table.find(from); at != std::string::npos;
+             at = table.find(from, at + to.size()))
+            table.replace(at, from.size(), to);
+    WriteBytes(pits / "角450x450.csv", table);
+    fs::copy_file(pits / "角桝300S-01.dxf", pits / "角桝450S-01.dxf");
+    fs::copy_file(pits / "角桝300W-01.dxf", pits / "角桝450W-01.dxf");
+    WriteBytes(Root() / "pit_widths.py",
+               "import sys, ezdxf\n"
+               "doc = ezdxf.readfile(sys.argv[1])\n"
+               "for e in doc.modelspace().query('INSERT'):\n"
+               "    if not e.has_xdata('KX_ATTR'):\n"
+               "        continue\n"
+               "    rows = [str(v) for c, v in e.get_xdata('KX_ATTR')]\n"
+               "    width = next((r.split('|')[1] for r in rows if r.startswith('SSW0|')), None)\n"
+               "    if width is not None:\n"
+               "        print('pit', f'{e.dxf.insert.x:.0f}', f'{e.dxf.insert.y:.0f}', width)\n");
+    const host::test::HostcadRun run =
+        Run(BoxPaletteSetTo("1/100", false) + "@move 0,0\n0,0\n@move 600,0\n"
+            "@ui \"桝\" 389 select \"450x450\"\n@move 1234,0\n1234,0\n\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(host::test::DescribedFacts(Root() / "pit_widths.py", Saved(), Root() / "widths.txt"),
+              (std::set<std::string>{"pit 0 0 300", "pit 1234 0 450"}))
+        << run.out;
+}
+
+TEST_F(BoxRouteHostcadTest, PitsGoOnTheEquipmentLayerOfTheirFolderWithTheEquipmentLineWeight)
+{
+    WriteBytes(Root() / "pit_layers.py",
+               "import sys, ezdxf\n"
+               "doc = ezdxf.readfile(sys.argv[1])\n"
+               "for e in doc.modelspace().query('INSERT'):\n"
+               "    if e.has_xdata('KX_LINK') and e.get_xdata('KX_LINK')[0].value.startswith('0|'):\n"
+               "        print('pit', e.dxf.layer, e.dxf.color, e.dxf.lineweight)\n"
+               "print('layer', '_KX_機器_桝' in doc.layers)\n");
+    const auto pitFacts = [&](const std::string& script) {
+        const host::test::HostcadRun run = Run(script);
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        return host::test::DescribedFacts(Root() / "pit_layers.py", Saved(),
+                                          Root() / "layers.txt");
+    };
+    // The sample equipment layer table names the pits folder: layer _KX_機器_桝, colour 6; 機器線幅
+    // is 35.
+    EXPECT_EQ(pitFacts(BoxPaletteSetTo("0", false) + BoxPoints({"0,0", "1234,0"})),
+              (std::set<std::string>{"pit _KX_機器_桝 6 35", "layer True"}));
+    // Without a row for the folder the pit stays on the current layer, still with that weight.
+    const fs::path table = Data() / "System" / "機器画層.csv";
+    std::string rows = ReadBytes(table);
+    rows.erase(rows.rfind("_KX_"));
+    WriteBytes(table, rows);
+    // The template's current layer is 0.
+    EXPECT_EQ(pitFacts(BoxPaletteSetTo("0", false) + BoxPoints({"0,0"})),
+              (std::set<std::string>{"pit 0 256 35", "layer False"}));
+}
+
 }  // namespace
 }  // namespace tarvo::testing
