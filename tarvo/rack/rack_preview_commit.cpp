@@ -83,13 +83,13 @@ struct RackCommitRun {
     bool inSection = false;
     int beam = 0, width = 0, height = 0;
     double level = 0.0;
-    std::wstring category, division, s501;
+    std::wstring category{}, division{}, s501{};
     std::size_t slot = 0;
     bool bendWritten = false;       // the commit's first bend or slope symbol has its records
-    std::wstring lengthText;        // the last piece length worked out after a fitting
+    std::wstring lengthText{};      // the last piece length worked out after a fitting
     double pieceLength = 0.0;       // the length of the straight piece committed last
     int nextEntityType = kNoCommit;  // the part type of the preview entity after the one at hand
-    host::ObjectIdList touched;     // committed, re-made or lengthened: their end lines follow
+    host::ObjectIdList touched{};   // committed, re-made or lengthened: their end lines follow
     host::Point3d* endPoint = nullptr;
 };
 

@@ -293,7 +293,10 @@ void StartOnEquipmentPort(CDrag& set, CCRackView& palette, host::ObjectId equipm
     double portLevel = 0.0;
     const bool read = GetRackPortRecord(equipment, start, port, portLevel, endFlag);
     if (read) {
-        SetRackPanelValues(palette, {.category = port[0], .division = port[1]});
+        RackPanelSettings wiringSystem;
+        wiringSystem.category = port[0];
+        wiringSystem.division = port[1];
+        SetRackPanelValues(palette, wiringSystem);
         (void)SelectRackKindMaterial(palette, port[2], port[3]);
         SetEquipmentRiser(palette, endFlag == 1);
     }

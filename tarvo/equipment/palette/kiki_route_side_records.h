@@ -55,8 +55,9 @@ PipeSideRecordSource ReadPipeSideRecordSource(const CKikiDlg& palette,
                                               const std::wstring& attributeTable,
                                               host::ObjectId located);
 
-// The table of a wiring-side part: standard-parts folder\経路\配線\category 3\category 1\
-// category 2\category 2.csv; empty when a category is empty or would lead out of its folder.
+// The table of a wiring-side part, below the standard-parts folder:
+// 経路\配線\<category 3>\<category 1>\<category 2>\<category 2>.csv; empty when a category
+// is empty or would lead out of its folder.
 std::wstring WiringSideTable(const std::wstring& standardFolder, const std::wstring& category3,
                              const std::wstring& category1, const std::wstring& category2);
 // The same with the settings' standard-parts folder and the palette's categories.
