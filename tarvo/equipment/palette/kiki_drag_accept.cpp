@@ -655,7 +655,7 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
                                      : host::StringList{};
     const bool grouped =
         (m_mode == 0 || m_mode == 4 || m_mode == kBatchMoveDrag) && GroupsAlone(located);
-    const bool customerSpecification = tarvo::equipment::TakesCustomerSpecification();
+    const bool customerVariant = tarvo::equipment::IsCustomerVariant();
     // The parts of this placement, and those of them that carry flanges (shown in 3D).
     host::ObjectIdList placedNow, flanged;
     for (int i = 0; i < m_drag->Length(); ++i) {
@@ -687,8 +687,8 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
             (void)ApiComn_appendAttributesArray(added, L"KX_ATTR", &attributes, false);
         if (!ductParameters.empty())
             (void)ApiComn_appendAttributesArray(added, L"KX_DUCTPARA", &ductParameters, false);
-        // The customer variant's pipe-side parts take the customer's specification.
-        if (m_mode == 1 && customerSpecification)
+        // The customer variant's pipe-side parts take the customer's own part rules.
+        if (m_mode == 1 && customerVariant)
             KxceComn_ApplyCustomSpec(added, nullptr);
         placedNow.push_back(added);
         if (m_contactKind != kSectionPieceContact && hostutil::HasXData(added, L"KX_FLANGE"))

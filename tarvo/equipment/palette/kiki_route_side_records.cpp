@@ -87,7 +87,7 @@ void WritePipeSideRecords(const PipeSideRecordSource& source, host::StringList& 
         attributes.push_back(host::Format(L"$P03|%s|6|0|99|0|", stem.c_str()));
 }
 
-bool TakesCustomerSpecification()
+bool IsCustomerVariant()
 {
     return ReadSetting(L"CUSTOM", L"CUSTOMNAME") == kSpecCustomerName;
 }
@@ -112,7 +112,7 @@ PipeSideRecordSource ReadPipeSideRecordSource(const CKikiDlg& palette,
         source.pipeRouteCode = view->m_strVariant;
         source.pipeSi02 = view->m_strSi02Text;
     }
-    source.specCustomer = TakesCustomerSpecification();
+    source.specCustomer = IsCustomerVariant();
     if (!located.IsNull()) {
         const host::StringList route =
             hostutil::XDataStrings(located, L"KX_ATTR").value_or(host::StringList{});

@@ -48,8 +48,8 @@ struct PipeSideRecordSource {
 // "-", else the pipe palette's SI02 text (only an item the list has, only when not empty).
 void WritePipeSideRecords(const PipeSideRecordSource& source, host::StringList& attributes);
 // True when CUSTOM/CUSTOMNAME names the customer variant whose pipe-side parts take SI02 and,
-// once placed, the customer's specification (KxceComn_ApplyCustomSpec).
-bool TakesCustomerSpecification();
+// once placed, the customer's own part rules (KxceComn_ApplyCustomSpec).
+bool IsCustomerVariant();
 // The source as the palette, the located entity (null: none) and the pipe palette give it.
 PipeSideRecordSource ReadPipeSideRecordSource(const CKikiDlg& palette,
                                               const std::wstring& attributeTable,
