@@ -25,6 +25,7 @@
 #include "tarvo/rack/route_group_merge.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 
 #include <algorithm>

@@ -17,18 +17,6 @@ namespace {
 
 constexpr int kSignificantDigits = 15;
 
-// Drops trailing zeros after a decimal point, and the point when nothing follows it.
-std::wstring TrimmedDecimals(std::wstring text)
-{
-    if (text.find(L'.') == std::wstring::npos)
-        return text;
-    while (!text.empty() && text.back() == L'0')
-        text.pop_back();
-    if (!text.empty() && text.back() == L'.')
-        text.pop_back();
-    return text;
-}
-
 // The factor of the scale range s falls in, from the six factors f1 (200 and above, below 1) to
 // f6 (10 to 20).
 double RangeFactor(const std::vector<double>& factors, double scale)
@@ -81,7 +69,7 @@ std::wstring KxceComn_FormatReal(double value, int decimals)
     // keeping the 15 significant digits the general form had.
     const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(rounded))));
     const int wanted = kSignificantDigits - 1 - magnitude;
-    return TrimmedDecimals(
+    return KxceComn_DropDecimalZeros(
         host::Format(L"%.*f", wanted < 0 ? 0 : (wanted > places ? places : wanted), rounded));
 }
 
@@ -120,4 +108,15 @@ double KxceComn_GetAnnoScaleFactor(int kind, double scale)
         return 1;
     const std::size_t step = scale < 20 ? 0 : scale < 30 ? 1 : scale < 50 ? 2 : scale < 100 ? 3 : 4;
     return tarvo::SharedRoutineValues().annoScaleFactors[static_cast<std::size_t>(kind - 1)][step];
+}
+
+std::wstring KxceComn_DropDecimalZeros(std::wstring text)
+{
+    if (text.find(L'.') == std::wstring::npos)
+        return text;
+    while (!text.empty() && text.back() == L'0')
+        text.pop_back();
+    if (!text.empty() && text.back() == L'.')
+        text.pop_back();
+    return text;
 }

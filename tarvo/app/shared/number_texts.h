@@ -9,6 +9,9 @@
 // dropped, at most 15 significant digits: 2.50 with 2 gives "2.5", 3.0 gives "3". Always plain
 // decimals with a point, never an exponent; a value that rounds to zero gives "0", never "-0".
 std::wstring KxceComn_FormatReal(double value, int decimals);
+// The text with trailing zeros after a decimal point dropped, and the point when nothing follows
+// it: "400.000000" gives "400", "2.50" "2.5"; a text without a point is kept.
+std::wstring KxceComn_DropDecimalZeros(std::wstring text);
 
 // Radians to degrees; 360 is taken off once when the result is 360 or more (4 pi gives 360).
 // Negative angles stay negative.

@@ -17,6 +17,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_record_items.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
@@ -28,73 +29,17 @@ constexpr wchar_t kDuctSideRectangular[] = L"角ダクト";
 constexpr wchar_t kDuctSideRound[] = L"丸ダクト";
 constexpr wchar_t kDuctSideVariantItem[] = L"%s|%s|1|1|99|1|";
 
-std::wstring DuctItemOf(const host::StringList& list, const std::wstring& id)
-{
-    return duct::AttrItemValue(list, id + L"|");
-}
-
-std::wstring DuctParameterOf(const host::StringList& list, const wchar_t* key)
-{
-    std::wstring value;
-    return DuctCore_GetParaValue(list, key, value) == 0 ? host::Trim(value) : std::wstring();
-}
-
-// A parameter's number without its trailing decimal zeros: "400.000000" gives "400".
-std::wstring DuctShortNumber(std::wstring text)
-{
-    if (text.find(L'.') == std::wstring::npos)
-        return text;
-    while (!text.empty() && text.back() == L'0')
-        text.pop_back();
-    if (!text.empty() && text.back() == L'.')
-        text.pop_back();
-    return text;
-}
-
-// Sets an item the list has; a missing one or an empty value changes nothing.
-void SetGiven(host::StringList& list, const std::wstring& id, const std::wstring& value)
-{
-    if (!value.empty())
-        (void)CAttributeData().SetAtAtt(&list, id + L"|", value);
-}
-
-void CopyLocatedSizes(const DuctSideRecordSource& source, host::StringList& attributes)
-{
-    std::wstring shape = DuctItemOf(source.part, L"S016");
-    if (shape.empty())
-        shape = DuctItemOf(source.part, L"S041");
-    if (!host::StartsWithCaseless(shape, L"KAKU")) {
-        const std::wstring diameter = DuctItemOf(source.part, L"S120");
-        SetGiven(attributes, L"S120", diameter);
-        SetGiven(attributes, L"SSP1",
-                 !diameter.empty()
-                     ? diameter
-                     : DuctShortNumber(DuctParameterOf(source.partParameters, L"D1:")));
-        return;
-    }
-    std::wstring width = DuctItemOf(source.part, L"S121");
-    std::wstring height = DuctItemOf(source.part, L"S122");
-    if (width.empty() || height.empty()) {
-        width = DuctShortNumber(DuctParameterOf(source.partParameters, L"W1:"));
-        height = DuctShortNumber(DuctParameterOf(source.partParameters, L"H1:"));
-    }
-    SetGiven(attributes, L"S121", width);
-    SetGiven(attributes, L"S122", height);
-    if (!width.empty() && !height.empty())
-        SetGiven(attributes, L"SSP1", width + L"x" + height);
-}
-
 // The duct palette's sizes by its shape.
 void WritePaletteSizes(const DuctPaletteTexts& duct, host::StringList& attributes)
 {
     if (duct.shape == kDuctSideRectangular) {
-        SetGiven(attributes, L"S121", duct.width);
-        SetGiven(attributes, L"S122", duct.height);
+        SetItemWhenGiven(attributes, L"S121", duct.width);
+        SetItemWhenGiven(attributes, L"S122", duct.height);
         if (!duct.width.empty() && !duct.height.empty())
-            SetGiven(attributes, L"SSP1", duct.width + L"x" + duct.height);
+            SetItemWhenGiven(attributes, L"SSP1", duct.width + L"x" + duct.height);
     } else if (duct.shape == kDuctSideRound) {
-        SetGiven(attributes, L"S120", duct.diameter);
-        SetGiven(attributes, L"SSP1", duct.diameter);
+        SetItemWhenGiven(attributes, L"S120", duct.diameter);
+        SetItemWhenGiven(attributes, L"SSP1", duct.diameter);
     }
 }
 
@@ -127,18 +72,18 @@ void WriteDuctSideRecords(const DuctSideRecordSource& source, host::StringList& 
     if (attributes.empty())
         return;
     if (source.located) {
-        CopyLocatedSizes(source, attributes);
+        CopyDuctSectionSizes(source.part, source.partParameters, attributes);
         for (const wchar_t* id : {L"S501", L"S303", L"S041", L"STYP", L"SZAI", L"S458"})
-            SetGiven(attributes, id, DuctItemOf(source.part, id));
+            SetItemWhenGiven(attributes, id, RecordItem(source.part, id));
         for (int i = 1; i <= 7; ++i) {
             const std::wstring id = host::Format(L"SC%02d", i);
-            SetGiven(attributes, id, DuctItemOf(source.part, id));
+            SetItemWhenGiven(attributes, id, RecordItem(source.part, id));
         }
     } else {
         WritePaletteSizes(source.duct, attributes);
     }
-    SetGiven(attributes, L"S501", source.s501);
-    SetGiven(attributes, L"SSP1", source.sizeText);
+    SetItemWhenGiven(attributes, L"S501", source.s501);
+    SetItemWhenGiven(attributes, L"SSP1", source.sizeText);
 }
 
 void WriteDuctRiserRecords(const DuctPaletteTexts& duct, host::StringList& attributes)

@@ -13,6 +13,7 @@
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_duct_side_records.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_record_items.h"
 #include "tarvo/equipment/palette/kiki_records.h"
 
 #include "host/base/format.h"
@@ -28,43 +29,13 @@ constexpr int kRoutePieceContact = 2, kRouteSymbolContact = 3;
 constexpr wchar_t kDoubleLineProgram[] = L"複線PG:";
 constexpr wchar_t kRaisedByHalfHeight[] = L"LJD461";
 
-std::wstring ItemOf(const host::StringList& list, const wchar_t* id)
-{
-    return duct::AttrItemValue(list, std::wstring(id) + L"|");
-}
-
-std::wstring ParameterOf(const host::StringList& list, const wchar_t* key)
-{
-    std::wstring value;
-    return DuctCore_GetParaValue(list, key, value) == 0 ? host::Trim(value) : std::wstring();
-}
-
-// A parameter's number without its trailing decimal zeros: "400.000000" gives "400".
-std::wstring ShortNumber(std::wstring text)
-{
-    if (text.find(L'.') == std::wstring::npos)
-        return text;
-    while (!text.empty() && text.back() == L'0')
-        text.pop_back();
-    if (!text.empty() && text.back() == L'.')
-        text.pop_back();
-    return text;
-}
-
-// Sets an item the list has; a missing one or an empty value changes nothing.
-void SetWhenGiven(host::StringList& list, const wchar_t* id, const std::wstring& value)
-{
-    if (!value.empty())
-        (void)CAttributeData().SetAtAtt(&list, id, value);
-}
-
 // The section shape of a route: "KAKU" or "MARU" in S016, else S041.
 std::wstring SectionShapeOf(const host::StringList& route)
 {
-    const std::wstring shape = ItemOf(route, L"S016");
+    const std::wstring shape = RecordItem(route, L"S016");
     if (host::EqualCaseless(shape, L"KAKU") || host::EqualCaseless(shape, L"MARU"))
         return shape;
-    return ItemOf(route, L"S041");
+    return RecordItem(route, L"S041");
 }
 
 bool IsDamper(const std::wstring& code)
@@ -72,51 +43,24 @@ bool IsDamper(const std::wstring& code)
     return code == L"LMDP001" || code == L"LMDP001SS";
 }
 
-// A damper on a route takes the route's section sizes: width and height of a rectangular route
-// (its W1:/H1: parameters when either item is empty), the diameter of a round one (its D1:
-// parameter when S120 is empty).
-void CopyRouteSizes(const FittingRecordSource& source, host::StringList& attributes)
-{
-    std::wstring shape = ItemOf(source.route, L"S016");
-    if (shape.empty())
-        shape = ItemOf(source.route, L"S041");
-    if (!host::StartsWithCaseless(shape, L"KAKU")) {
-        const std::wstring diameter = ItemOf(source.route, L"S120");
-        SetWhenGiven(attributes, L"S120", diameter);
-        SetWhenGiven(attributes, L"SSP1",
-                     !diameter.empty() ? diameter
-                                       : ShortNumber(ParameterOf(source.routeParameters, L"D1:")));
-        return;
-    }
-    std::wstring width = ItemOf(source.route, L"S121"), height = ItemOf(source.route, L"S122");
-    if (width.empty() || height.empty()) {
-        width = ShortNumber(ParameterOf(source.routeParameters, L"W1:"));
-        height = ShortNumber(ParameterOf(source.routeParameters, L"H1:"));
-    }
-    SetWhenGiven(attributes, L"S121", width);
-    SetWhenGiven(attributes, L"S122", height);
-    if (!width.empty() && !height.empty())
-        SetWhenGiven(attributes, L"SSP1", width + L"x" + height);
-}
-
 void WriteOnRoute(const FittingRecordSource& source, host::StringList& attributes)
 {
-    SetWhenGiven(attributes, L"S501", ItemOf(source.route, L"S501"));
-    SetWhenGiven(attributes, L"S303", ItemOf(source.route, L"S303"));
-    SetWhenGiven(attributes, L"S401",
-                 source.partContact ? source.heightText : ItemOf(source.route, L"S401"));
+    SetItemWhenGiven(attributes, L"S501", RecordItem(source.route, L"S501"));
+    SetItemWhenGiven(attributes, L"S303", RecordItem(source.route, L"S303"));
+    SetItemWhenGiven(attributes, L"S401",
+                 source.partContact ? source.heightText : RecordItem(source.route, L"S401"));
     for (const wchar_t* id : {L"SELV", L"SFLN", L"SELD"})
-        SetWhenGiven(attributes, id, ItemOf(source.route, id));
+        SetItemWhenGiven(attributes, id, RecordItem(source.route, id));
     if (IsDamper(source.partCode))
-        CopyRouteSizes(source, attributes);
+        CopyDuctSectionSizes(source.route, source.routeParameters, attributes);
 }
 
 void WriteOnNothing(const FittingRecordSource& source,
                     const std::vector<host::StringList>& fittingRows,
                     host::StringList& attributes)
 {
-    SetWhenGiven(attributes, L"S303", source.useCode);
-    SetWhenGiven(attributes, L"S401", source.heightText);
+    SetItemWhenGiven(attributes, L"S303", source.useCode);
+    SetItemWhenGiven(attributes, L"S401", source.heightText);
     // Only the customer variant RVM and EL_ROUTE keep elevations; nothing without a duct palette.
     DuctCore_SetElevationAttrsFromHeight(attributes, source.heightText);
     WriteFittingChoiceSizes(source.partCode, fittingRows, attributes);
@@ -126,13 +70,13 @@ void WriteOnNothing(const FittingRecordSource& source,
 void RaiseToHalfHeight(const FittingRecordSource& source, host::StringList& attributes)
 {
     if (!host::EqualCaseless(SectionShapeOf(source.route), L"KAKU") ||
-        !host::EqualCaseless(ParameterOf(source.routeParameters, kDoubleLineProgram),
+        !host::EqualCaseless(DuctParameter(source.routeParameters, kDoubleLineProgram),
                              kRaisedByHalfHeight))
         return;
-    const std::wstring height = ItemOf(attributes, L"S401");
+    const std::wstring height = RecordItem(attributes, L"S401");
     if (height.empty())
         return;
-    const int raised = host::WtoI(height) + host::WtoI(ItemOf(attributes, L"S122")) / 2;
+    const int raised = host::WtoI(height) + host::WtoI(RecordItem(attributes, L"S122")) / 2;
     (void)CAttributeData().SetAtAtt(&attributes, L"S401", std::to_wstring(raised));
 }
 
