@@ -3,6 +3,7 @@
 // moving the pipe preview and the following pit after a first pit; and one accepted point that
 // commits the following pit and the sloped pipe to it with their records.
 #include "bench_targets.h"
+#include "host_bench_drawing.h"
 #include "tarvo_bench_root.h"
 
 #include "hostutil/drag/drag.h"
@@ -28,7 +29,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 
 namespace {
 
@@ -68,16 +68,7 @@ CBoxView* BoxPalette()
         host::Document* made = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
         host::Database& db = made->GetDatabase();
         host::SetWorkingDatabase(&db);
-        std::mt19937 random(/*seed=*/29);
-        std::uniform_real_distribution<double> coordinate(-100'000.0, 100'000.0);
-        {
-            auto model = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-            for (int i = 0; i < kDrawingLines; ++i) {
-                const host::Point3d a(coordinate(random), coordinate(random), 0.0);
-                (void)model->AppendEntity(
-                    std::make_unique<host::Line>(a, host::Point3d(a.x + 500.0, a.y, 0.0)));
-            }
-        }
+        host_bench::AddScatteredLongLines(db, kDrawingLines, 29);
         ShowBoxView();
         host::PumpUntilIdle();
         CBoxView* shown = box::BoxPaletteWindow();
@@ -134,7 +125,10 @@ void BM_BoxDragSampleOnLargeDrawing(benchmark::State& state)
         data.point = {3000.0 + (step++ % 7), 0, 0};
         benchmark::DoNotOptimize(SendBoxDragMessage(*palette, DRAGMSG_MOVE, data));
     }
-    const auto* line = drag.Length() >= 1 ? dynamic_cast<host::Line*>(drag.At(0)) : nullptr;
+    // The pipe preview is a route-mark block and its line.
+    const host::Line* line = nullptr;
+    for (int i = 0; i < drag.Length() && line == nullptr; ++i)
+        line = dynamic_cast<host::Line*>(drag.At(i));
     if (line == nullptr || line->End().x < 3000.0)
         state.SkipWithError("the pipe preview did not follow the cursor");
     palette->m_pDrag = nullptr;
