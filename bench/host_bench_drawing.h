@@ -57,4 +57,18 @@ inline bool AddScatteredLinesAndCircles(host::Database& db, int count)
     return true;
 }
 
+// Appends count level lines 500 long to the model space, their starts scattered over
+// -100000..100000 in x and y from the seed, as a large drawing the route drags sample over.
+inline void AddScatteredLongLines(host::Database& db, int count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> coordinate(-100'000.0, 100'000.0);
+    auto model = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+    for (int i = 0; i < count; ++i) {
+        const host::Point3d a(coordinate(random), coordinate(random), 0.0);
+        (void)model->AppendEntity(
+            std::make_unique<host::Line>(a, host::Point3d(a.x + 500.0, a.y, 0.0)));
+    }
+}
+
 }  // namespace host_bench

@@ -3,6 +3,7 @@
 // the rubber line after a first piece; and one accepted point at a right angle that commits the
 // piece and its cross joint with their records and route group.
 #include "bench_targets.h"
+#include "host_bench_drawing.h"
 #include "tarvo_bench_root.h"
 
 #include "hostutil/drag/drag.h"
@@ -29,7 +30,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 
 namespace {
 
@@ -69,16 +69,7 @@ CDenroView* DenroPalette()
         host::Document* made = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
         host::Database& db = made->GetDatabase();
         host::SetWorkingDatabase(&db);
-        std::mt19937 random(/*seed=*/19);
-        std::uniform_real_distribution<double> coordinate(-100'000.0, 100'000.0);
-        {
-            auto model = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-            for (int i = 0; i < kDrawingLines; ++i) {
-                const host::Point3d a(coordinate(random), coordinate(random), 0.0);
-                (void)model->AppendEntity(
-                    std::make_unique<host::Line>(a, host::Point3d(a.x + 500.0, a.y, 0.0)));
-            }
-        }
+        host_bench::AddScatteredLongLines(db, kDrawingLines, 19);
         ShowDenroView();
         host::PumpUntilIdle();
         CDenroView* shown = conduit::DenroPaletteWindow();

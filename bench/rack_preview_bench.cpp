@@ -3,6 +3,7 @@
 // a drag does at every cursor move. The block table must keep its size over the run: every preview
 // erases the definitions of the one it replaces.
 #include "bench_targets.h"
+#include "host_bench_drawing.h"
 #include "hostutil/drag/drag.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/rack/rack_drag_preview.h"
@@ -21,7 +22,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 
 namespace {
 
@@ -41,14 +41,7 @@ host::Database& PreviewDrawing()
         host::Document* made = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
         host::Database& db = made->GetDatabase();
         host::SetWorkingDatabase(&db);
-        std::mt19937 random(/*seed=*/5);
-        std::uniform_real_distribution<double> coordinate(-100'000.0, 100'000.0);
-        auto model = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-        for (int i = 0; i < kDrawingLines; ++i) {
-            const host::Point3d a(coordinate(random), coordinate(random), 0.0);
-            (void)model->AppendEntity(
-                std::make_unique<host::Line>(a, host::Point3d(a.x + 500.0, a.y, 0.0)));
-        }
+        host_bench::AddScatteredLongLines(db, kDrawingLines, 5);
         return made;
     }();
     return document->GetDatabase();

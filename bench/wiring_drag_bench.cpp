@@ -3,6 +3,7 @@
 // radius 500 on 100-unit legs in steps of 5; and one accepted point whose bend joins a route
 // group of 2,000 members.
 #include "bench_targets.h"
+#include "host_bench_drawing.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "tarvo/app/process_state.h"
@@ -26,7 +27,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 
 namespace {
 
@@ -48,14 +48,7 @@ host::Database& WiringDrawing()
         host::Document* made = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
         host::Database& db = made->GetDatabase();
         host::SetWorkingDatabase(&db);
-        std::mt19937 random(/*seed=*/11);
-        std::uniform_real_distribution<double> coordinate(-100'000.0, 100'000.0);
-        auto model = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-        for (int i = 0; i < kDrawingLines; ++i) {
-            const host::Point3d a(coordinate(random), coordinate(random), 0.0);
-            (void)model->AppendEntity(
-                std::make_unique<host::Line>(a, host::Point3d(a.x + 500.0, a.y, 0.0)));
-        }
+        host_bench::AddScatteredLongLines(db, kDrawingLines, 11);
         return made;
     }();
     return document->GetDatabase();
