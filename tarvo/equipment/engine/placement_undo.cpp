@@ -21,6 +21,7 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/format.h"
@@ -32,6 +33,7 @@
 #include "host/editor/document.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tarvo::equipment {
 namespace {
@@ -98,6 +100,27 @@ bool PiecesJoinable(host::ObjectId first, host::ObjectId second)
            host::EqualCaseless(TextOf(first, L"S016"), TextOf(second, L"S016"));
 }
 
+// The first pipe rebuilt over the far ends of both by the pipe route's replace routine (which
+// also redraws a piece drawn from the pipe palette's size list), the second erased; null, with
+// both kept, when the rebuild makes nothing.
+host::ObjectId RebuildPipeOverBoth(host::ObjectId first, host::ObjectId second)
+{
+    host::Point3d a1, a2, b1, b2;
+    if (RuleComn_rootPoint(first, a1, a2, false) != 0 ||
+        RuleComn_rootPoint(second, b1, b2, false) != 0)
+        return {};
+    auto [from, to] = tarvo::FarthestPair(a1, a2, b1, b2);
+    // The joined piece runs the first piece's way.
+    if (from.DistanceTo(a1) > to.DistanceTo(a1))
+        std::swap(from, to);
+    const host::ObjectId joined =
+        RuleComn_rootMerge(RebuildRoutineForKind(kPipeRouteKind), first, from, to, 0,
+                           kPipeRouteKind);
+    if (!joined.IsNull())
+        (void)RuleComn_eraseAll(second);
+    return joined;
+}
+
 RouteJoin JoinPieces(host::ObjectId first, host::ObjectId second)
 {
     RouteJoin join;
@@ -105,6 +128,8 @@ RouteJoin JoinPieces(host::ObjectId first, host::ObjectId second)
         case kPipeRouteKind:
             if (PipeComn_JoinPieces(CPipeRoot{}, first, second) == 0)
                 join.joined = first;
+            else
+                join.joined = RebuildPipeOverBoth(first, second);
             break;
         case kDuctRouteKind: {
             host::ObjectId kept;
