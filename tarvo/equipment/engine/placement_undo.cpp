@@ -18,7 +18,10 @@
 #include "tarvo/pipe/edit/piece_join.h"
 #include "tarvo/routeedit/connect_blocks.h"
 
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -32,6 +35,7 @@
 #include "host/db/open.h"
 #include "host/editor/document.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -217,6 +221,109 @@ RouteJoin JoinRoutesAtPart(host::ObjectId part, host::ObjectIdList* neighbours)
 
 namespace {
 
+constexpr int kElbowSetClass = 8;
+constexpr double kTouching = 2.0;
+
+std::vector<host::Point3d> PointsOf(host::ObjectId part)
+{
+    std::vector<host::Point3d> points;
+    host::ObjectId id = part;
+    (void)KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);
+    return points;
+}
+
+bool Touch(const std::vector<host::Point3d>& a, const std::vector<host::Point3d>& b)
+{
+    for (const host::Point3d& p : a)
+        for (const host::Point3d& q : b)
+            if (p.DistanceTo(q) < kTouching)
+                return true;
+    return false;
+}
+
+// Of the part's two connection points the one farther from the point.
+host::Point3d FartherFrom(const std::vector<host::Point3d>& points, const host::Point3d& from)
+{
+    return points[0].DistanceTo(from) >= points[1].DistanceTo(from) ? points[0] : points[1];
+}
+
+bool IsOneOf(host::ObjectId id, const host::ObjectIdList& ids)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+std::optional<ElbowTriple> CheckElbowTriple(host::ObjectId last, host::ObjectId secondLast,
+                                            host::ObjectId thirdLast)
+{
+    std::vector<std::vector<host::Point3d>> points;
+    for (const host::ObjectId id : {last, secondLast, thirdLast}) {
+        if (PipeComn_PgetPartsType(id) != kElbowSetClass)
+            return std::nullopt;
+        points.push_back(PointsOf(id));
+        if (points.back().size() != 2)
+            return std::nullopt;
+    }
+    const std::vector<host::Point3d>& oldest = points[2];
+    if (!Touch(oldest, points[0]) || !Touch(oldest, points[1]))
+        return std::nullopt;
+    const double toFirst = oldest[0].DistanceTo(points[1][0]);
+    const double toSecond = oldest[0].DistanceTo(points[1][1]);
+    if (toFirst == toSecond)
+        return ElbowTriple{points[0][0], points[0][0], true};
+    host::Point3d origin;
+    (void)RootComn_GetOriginPoint(thirdLast, origin);
+    return ElbowTriple{FartherFrom(points[0], origin), FartherFrom(points[1], origin), false};
+}
+
+void RemoveElbowTriple(host::ObjectId last, host::ObjectId secondLast, host::ObjectId thirdLast,
+                       const ElbowTriple& triple)
+{
+    const host::ObjectIdList set{last, secondLast, thirdLast};
+    host::ObjectIdList groups;
+    (void)RuleComn_getOwnerGroupIDs(thirdLast, groups);
+    if (!triple.vertical) {
+        host::ObjectIdList atEnds;
+        for (const host::ObjectId group : groups)
+            for (const host::Point3d& end : {triple.firstFree, triple.secondFree}) {
+                host::ObjectIdList found;
+                (void)RootComn_GetConnectBlock5(group, thirdLast, end, found, nullptr, 0, 0);
+                for (const host::ObjectId id : found)
+                    if (!IsOneOf(id, set))
+                        IdArray_AddUnique(atEnds, id);
+            }
+        for (const host::ObjectId id : set)
+            (void)RuleComn_eraseAll(id);
+        if (atEnds.size() == 2 && RouteKindOf(atEnds[0]) == kPipeRouteKind &&
+            PipeComn_PgetPartsType(atEnds[0]) == kPieceClassOfName &&
+            PipeComn_PgetPartsType(atEnds[1]) == kPieceClassOfName &&
+            PiecesJoinable(atEnds[0], atEnds[1]))
+            (void)JoinPieces(atEnds[0], atEnds[1]);
+        return;
+    }
+    const double level = host::WtoF(TextOf(thirdLast, L"S401"));
+    host::ObjectIdList risers;
+    std::vector<RiserSpan> spans;
+    for (const host::ObjectId group : groups) {
+        host::ObjectIdList found;
+        (void)RootComn_GetConnectBlock3(group, thirdLast, found, nullptr, 0, 0);
+        for (const host::ObjectId id : found)
+            if (IsRiserSymbol(id) && !IsOneOf(id, set) && !IsOneOf(id, risers)) {
+                risers.push_back(id);
+                spans.push_back({static_cast<double>(WholeNumberOf(id, L"S401")),
+                                 static_cast<double>(WholeNumberOf(id, L"S304"))});
+            }
+    }
+    const std::vector<std::size_t> pair = RisersToMerge(spans, level);
+    if (pair.size() == 2)
+        (void)MergeRiserPair(risers[pair[0]], risers[pair[1]], level);
+    for (const host::ObjectId id : set)
+        (void)RuleComn_eraseAll(id);
+}
+
+namespace {
+
 bool OnArrowLayer(host::ObjectId id)
 {
     auto reference = host::OpenForRead<host::BlockReference>(id);
@@ -270,9 +377,21 @@ void UndoLastPlacement(host::ObjectIdList& placed)
     if (placed.empty())
         return;
     const host::ObjectId part = placed.back();
-    placed.pop_back();
-    if (IsGone(part))
+    if (IsGone(part)) {
+        placed.pop_back();
         return;
+    }
+    // A set of three fittings placed together goes as one.
+    if (placed.size() >= 3) {
+        const host::ObjectId second = placed[placed.size() - 2];
+        const host::ObjectId third = placed[placed.size() - 3];
+        if (const std::optional<ElbowTriple> triple = CheckElbowTriple(part, second, third)) {
+            RemoveElbowTriple(part, second, third, *triple);
+            placed.resize(placed.size() - 3);
+            return;
+        }
+    }
+    placed.pop_back();
     const RouteJoin join = JoinRoutesAtPart(part);
     const host::ObjectId twinJoined = UndoLinkedTwin(part, join.joined);
     if (!join.joined.IsNull() && !twinJoined.IsNull())

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,21 @@ struct RouteJoin {
 // at levels no more than 0.5 apart (ducts also of one shape); or the two riser symbols at the
 // part. neighbours (may be null) gets the other parts at the part with those touching them.
 RouteJoin JoinRoutesAtPart(host::ObjectId part, host::ObjectIdList* neighbours = nullptr);
+
+// A set of three fittings placed together (part class 8): the two free ends the set leaves and
+// whether it stands vertically (both free ends then the last part's first point).
+struct ElbowTriple {
+    host::Point3d firstFree, secondFree;
+    bool vertical = false;
+};
+// Whether the last three placed parts (the last first) form one set: each of class 8 with two
+// connection points, the oldest touching both others.
+std::optional<ElbowTriple> CheckElbowTriple(host::ObjectId last, host::ObjectId secondLast,
+                                            host::ObjectId thirdLast);
+// Erases the set and joins what it stood between: the two pipes in line at its free ends, or
+// for a vertical set the two risers beside it.
+void RemoveElbowTriple(host::ObjectId last, host::ObjectId secondLast, host::ObjectId thirdLast,
+                       const ElbowTriple& triple);
 
 // Takes back the last placed part of the list (its end) with the arrows placed after it, joins
 // the routes it cut, and does the same for its twin in the linked drawing. The list loses what

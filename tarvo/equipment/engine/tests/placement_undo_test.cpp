@@ -155,6 +155,84 @@ TEST_F(PlacementUndoTest, ATakenBackPartAlreadyErasedIsOnlyDropped)
     EXPECT_TRUE(none.empty());
 }
 
+TEST_F(PlacementUndoTest, ASetOfThreeFittingsGoesInOneStepAndThePipesAtItsEndsJoin)
+{
+    const host::ObjectId before =
+        builder->Piece(L"RT-P01", {0, 0, 0}, {1000, 0, 0}, kPipeKind,
+                       {{L"S401", L"1000"}, {L"S120", L"50"}});
+    const host::ObjectId after =
+        builder->Piece(L"RT-P02", {1300, 0, 0}, {2000, 0, 0}, kPipeKind,
+                       {{L"S401", L"1000"}, {L"S120", L"50"}});
+    // The oldest of the set in the middle, touching the two placed after it.
+    const host::ObjectId oldest = builder->PartAt(L"RBR-R01", {1150, 0, 0},
+                                                  {{1100, 0, 0}, {1200, 0, 0}}, kPipeKind);
+    const host::ObjectId second = builder->PartAt(L"RBR-R02", {1050, 0, 0},
+                                                  {{1000, 0, 0}, {1100, 0, 0}}, kPipeKind);
+    const host::ObjectId last = builder->PartAt(L"RBR-R03", {1250, 0, 0},
+                                                {{1200, 0, 0}, {1300, 0, 0}}, kPipeKind);
+    (void)builder->Group(L"*", {before, second, oldest, last, after});
+    const auto triple = equipment::CheckElbowTriple(last, second, oldest);
+    ASSERT_TRUE(triple);
+    EXPECT_FALSE(triple->vertical);
+    EXPECT_TRUE(triple->firstFree.IsEqualTo({1300, 0, 0}));
+    EXPECT_TRUE(triple->secondFree.IsEqualTo({1000, 0, 0}));
+    const host::ObjectId earlier = builder->PartAt(L"KK-A00", {-2000, 0, 0}, {}, 0);
+    host::ObjectIdList placed{earlier, oldest, second, last};
+
+    UndoLastPlacement(placed);
+
+    EXPECT_EQ(placed, (host::ObjectIdList{earlier}));
+    for (const host::ObjectId id : {oldest, second, last})
+        EXPECT_TRUE(IsErased(id));
+    // One of the two pipes stands for both.
+    ASSERT_NE(IsErased(before), IsErased(after));
+    const host::ObjectId joined = IsErased(before) ? after : before;
+    EXPECT_TRUE(EndsAt(joined, {0, 0, 0}) && EndsAt(joined, {2000, 0, 0}));
+}
+
+TEST_F(PlacementUndoTest, AVerticalSetOfThreeGoesAndTheRisersBesideItMerge)
+{
+    const Point3d at{5000, 0, 0};
+    const host::ObjectId lower = builder->PartAt(L"RBS-S01", at, {at}, kPipeKind,
+                                                 {{L"S401", L"0"}, {L"S304", L"1000"}});
+    const host::ObjectId upper = builder->PartAt(L"RBS-S02", at, {at}, kPipeKind,
+                                                 {{L"S401", L"1000"}, {L"S304", L"1500"}});
+    host::ObjectIdList set;
+    for (const wchar_t* name : {L"RBR-R01", L"RBR-R02", L"RBR-R03"})
+        set.push_back(builder->PartAt(name, at, {at, at}, kPipeKind, {{L"S401", L"1000"}}));
+    (void)builder->Group(L"*", {lower, set[0], set[1], set[2], upper});
+    const auto triple = equipment::CheckElbowTriple(set[2], set[1], set[0]);
+    ASSERT_TRUE(triple);
+    EXPECT_TRUE(triple->vertical);
+    host::ObjectIdList placed = set;
+
+    UndoLastPlacement(placed);
+
+    EXPECT_TRUE(placed.empty());
+    for (const host::ObjectId id : set)
+        EXPECT_TRUE(IsErased(id));
+    EXPECT_TRUE(IsErased(upper));
+    EXPECT_EQ(Attribute(lower, L"S304"), L"2500");
+}
+
+TEST_F(PlacementUndoTest, ThreeFittingsThatDoNotTouchAreNoSet)
+{
+    const host::ObjectId a = builder->PartAt(L"RBR-R01", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}}, 1);
+    const host::ObjectId b =
+        builder->PartAt(L"RBR-R02", {500, 0, 0}, {{500, 0, 0}, {600, 0, 0}}, 1);
+    const host::ObjectId c =
+        builder->PartAt(L"RBR-R03", {100, 0, 0}, {{100, 0, 0}, {200, 0, 0}}, 1);
+    const host::ObjectId elbow =
+        builder->PartAt(L"RBL-L01", {200, 0, 0}, {{200, 0, 0}, {300, 0, 0}}, 1);
+    EXPECT_FALSE(equipment::CheckElbowTriple(c, b, a)) << "the oldest does not touch the second";
+    EXPECT_FALSE(equipment::CheckElbowTriple(elbow, c, a)) << "an elbow is of another class";
+    host::ObjectIdList placed{a, b, c};
+    UndoLastPlacement(placed);
+    EXPECT_EQ(placed, (host::ObjectIdList{a, b})) << "only the last part goes";
+    EXPECT_TRUE(IsErased(c));
+    EXPECT_FALSE(IsErased(b));
+}
+
 TEST(RisersToMerge, TwoAreMergedAndOfMoreOnlyTheTwoMeetingThePartLevel)
 {
     struct Case {
