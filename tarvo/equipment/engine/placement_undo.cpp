@@ -115,7 +115,7 @@ host::ObjectId RebuildPipeOverBoth(host::ObjectId first, host::ObjectId second)
         return {};
     auto [from, to] = tarvo::FarthestPair(a1, a2, b1, b2);
     // The joined piece runs the first piece's way.
-    if (from.DistanceTo(a1) > to.DistanceTo(a1))
+    if ((to - from).DotProduct(a2 - a1) < 0)
         std::swap(from, to);
     const host::ObjectId joined =
         RuleComn_rootMerge(RebuildRoutineForKind(kPipeRouteKind), first, from, to, 0,
