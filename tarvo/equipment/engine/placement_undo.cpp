@@ -46,16 +46,16 @@ constexpr int kPieceClassOfName = 1;
 constexpr int kMostArrowsTaken = 5;
 constexpr double kJoinLevelTolerance = 0.5;
 
-std::wstring TextOf(host::ObjectId id, const wchar_t* item)
+std::wstring UndoAttributeText(host::ObjectId id, const wchar_t* item)
 {
     std::wstring value;
     DuctCore_GetAttrValue(id, item, value);
     return value;
 }
 
-int WholeNumberOf(host::ObjectId id, const wchar_t* item)
+int UndoWholeNumber(host::ObjectId id, const wchar_t* item)
 {
-    return host::WtoI(TextOf(id, item));
+    return host::WtoI(UndoAttributeText(id, item));
 }
 
 // A riser symbol by its part name: "RBS-" in a plan, "RBSSEC-" in a section.
@@ -65,7 +65,7 @@ bool IsRiserSymbol(host::ObjectId id)
     return name.starts_with(L"RBS-") || name.starts_with(L"RBSSEC-");
 }
 
-int RouteKindOf(host::ObjectId id)
+int UndoRouteKind(host::ObjectId id)
 {
     int kind = 0;
     (void)RootComn_GetBlockRootKind(id, kind);
@@ -89,19 +89,19 @@ host::ObjectIdList TouchingMembers(host::ObjectId part)
 // apart and, for ducts, one shape.
 bool PiecesJoinable(host::ObjectId first, host::ObjectId second)
 {
-    const int kind = RouteKindOf(first);
-    if (kind != RouteKindOf(second))
+    const int kind = UndoRouteKind(first);
+    if (kind != UndoRouteKind(second))
         return false;
     host::Point3d a1, a2, b1, b2;
     if (GetPartEndPoints(first, a1, a2) != 0 || GetPartEndPoints(second, b1, b2) != 0)
         return false;
     if (!IsSameWholeDegreeDirection(a1, a2, b1, b2))
         return false;
-    if (std::fabs(host::WtoF(TextOf(first, L"S401")) - host::WtoF(TextOf(second, L"S401"))) >
+    if (std::fabs(host::WtoF(UndoAttributeText(first, L"S401")) - host::WtoF(UndoAttributeText(second, L"S401"))) >
         kJoinLevelTolerance)
         return false;
     return kind != kDuctRouteKind ||
-           host::EqualCaseless(TextOf(first, L"S016"), TextOf(second, L"S016"));
+           host::EqualCaseless(UndoAttributeText(first, L"S016"), UndoAttributeText(second, L"S016"));
 }
 
 // The first pipe rebuilt over the far ends of both by the pipe route's replace routine (which
@@ -125,10 +125,10 @@ host::ObjectId RebuildPipeOverBoth(host::ObjectId first, host::ObjectId second)
     return joined;
 }
 
-RouteJoin JoinPieces(host::ObjectId first, host::ObjectId second)
+RouteJoin JoinPiecePair(host::ObjectId first, host::ObjectId second)
 {
     RouteJoin join;
-    switch (RouteKindOf(first)) {
+    switch (UndoRouteKind(first)) {
         case kPipeRouteKind:
             if (PipeComn_JoinPieces(CPipeRoot{}, first, second) == 0)
                 join.joined = first;
@@ -175,12 +175,12 @@ std::vector<std::size_t> RisersToMerge(const std::vector<RiserSpan>& risers, dou
 
 host::ObjectId MergeRiserPair(host::ObjectId first, host::ObjectId second, double level)
 {
-    const bool firstGoes = WholeNumberOf(first, L"S401") == std::lround(level);
+    const bool firstGoes = UndoWholeNumber(first, L"S401") == std::lround(level);
     const host::ObjectId erased = firstGoes ? first : second;
     const host::ObjectId kept = firstGoes ? second : first;
-    const int keptLevel = WholeNumberOf(kept, L"S401");
-    const int erasedLevel = WholeNumberOf(erased, L"S401");
-    int height = std::abs(WholeNumberOf(first, L"S304")) + std::abs(WholeNumberOf(second, L"S304"));
+    const int keptLevel = UndoWholeNumber(kept, L"S401");
+    const int erasedLevel = UndoWholeNumber(erased, L"S401");
+    int height = std::abs(UndoWholeNumber(first, L"S304")) + std::abs(UndoWholeNumber(second, L"S304"));
     if (erasedLevel < keptLevel)
         height = -height;
     (void)DuctCore_SetEntityAttr(kept, L"S401", host::Format(L"%d", keptLevel));
@@ -197,7 +197,7 @@ RouteJoin JoinRoutesAtPart(host::ObjectId part, host::ObjectIdList* neighbours)
         allPieces = allPieces && PipeComn_PgetPartsType(id) == kPieceClassOfName;
     if (allPieces) {
         if (touching.size() == 2 && PiecesJoinable(touching[0], touching[1]))
-            return JoinPieces(touching[0], touching[1]);
+            return JoinPiecePair(touching[0], touching[1]);
         return {};
     }
     host::ObjectIdList risers, rest;
@@ -210,9 +210,9 @@ RouteJoin JoinRoutesAtPart(host::ObjectId part, host::ObjectIdList* neighbours)
     }
     std::vector<RiserSpan> spans;
     for (const host::ObjectId id : risers)
-        spans.push_back({static_cast<double>(WholeNumberOf(id, L"S401")),
-                         static_cast<double>(WholeNumberOf(id, L"S304"))});
-    const double level = host::WtoF(TextOf(part, L"S401"));
+        spans.push_back({static_cast<double>(UndoWholeNumber(id, L"S401")),
+                         static_cast<double>(UndoWholeNumber(id, L"S304"))});
+    const double level = host::WtoF(UndoAttributeText(part, L"S401"));
     const std::vector<std::size_t> pair = RisersToMerge(spans, level);
     if (pair.size() != 2)
         return {};
@@ -224,7 +224,7 @@ namespace {
 constexpr int kElbowSetClass = 8;
 constexpr double kTouching = 2.0;
 
-std::vector<host::Point3d> PointsOf(host::ObjectId part)
+std::vector<host::Point3d> SetConnectPoints(host::ObjectId part)
 {
     std::vector<host::Point3d> points;
     host::ObjectId id = part;
@@ -232,7 +232,7 @@ std::vector<host::Point3d> PointsOf(host::ObjectId part)
     return points;
 }
 
-bool Touch(const std::vector<host::Point3d>& a, const std::vector<host::Point3d>& b)
+bool SetPartsTouch(const std::vector<host::Point3d>& a, const std::vector<host::Point3d>& b)
 {
     for (const host::Point3d& p : a)
         for (const host::Point3d& q : b)
@@ -242,12 +242,12 @@ bool Touch(const std::vector<host::Point3d>& a, const std::vector<host::Point3d>
 }
 
 // Of the part's two connection points the one farther from the point.
-host::Point3d FartherFrom(const std::vector<host::Point3d>& points, const host::Point3d& from)
+host::Point3d PointFartherFrom(const std::vector<host::Point3d>& points, const host::Point3d& from)
 {
     return points[0].DistanceTo(from) >= points[1].DistanceTo(from) ? points[0] : points[1];
 }
 
-bool IsOneOf(host::ObjectId id, const host::ObjectIdList& ids)
+bool IsInSet(host::ObjectId id, const host::ObjectIdList& ids)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -261,12 +261,12 @@ std::optional<ElbowTriple> CheckElbowTriple(host::ObjectId last, host::ObjectId 
     for (const host::ObjectId id : {last, secondLast, thirdLast}) {
         if (PipeComn_PgetPartsType(id) != kElbowSetClass)
             return std::nullopt;
-        points.push_back(PointsOf(id));
+        points.push_back(SetConnectPoints(id));
         if (points.back().size() != 2)
             return std::nullopt;
     }
     const std::vector<host::Point3d>& oldest = points[2];
-    if (!Touch(oldest, points[0]) || !Touch(oldest, points[1]))
+    if (!SetPartsTouch(oldest, points[0]) || !SetPartsTouch(oldest, points[1]))
         return std::nullopt;
     const double toFirst = oldest[0].DistanceTo(points[1][0]);
     const double toSecond = oldest[0].DistanceTo(points[1][1]);
@@ -274,7 +274,7 @@ std::optional<ElbowTriple> CheckElbowTriple(host::ObjectId last, host::ObjectId 
         return ElbowTriple{points[0][0], points[0][0], true};
     host::Point3d origin;
     (void)RootComn_GetOriginPoint(thirdLast, origin);
-    return ElbowTriple{FartherFrom(points[0], origin), FartherFrom(points[1], origin), false};
+    return ElbowTriple{PointFartherFrom(points[0], origin), PointFartherFrom(points[1], origin), false};
 }
 
 void RemoveElbowTriple(host::ObjectId last, host::ObjectId secondLast, host::ObjectId thirdLast,
@@ -290,29 +290,29 @@ void RemoveElbowTriple(host::ObjectId last, host::ObjectId secondLast, host::Obj
                 host::ObjectIdList found;
                 (void)RootComn_GetConnectBlock5(group, thirdLast, end, found, nullptr, 0, 0);
                 for (const host::ObjectId id : found)
-                    if (!IsOneOf(id, set))
+                    if (!IsInSet(id, set))
                         IdArray_AddUnique(atEnds, id);
             }
         for (const host::ObjectId id : set)
             (void)RuleComn_eraseAll(id);
-        if (atEnds.size() == 2 && RouteKindOf(atEnds[0]) == kPipeRouteKind &&
+        if (atEnds.size() == 2 && UndoRouteKind(atEnds[0]) == kPipeRouteKind &&
             PipeComn_PgetPartsType(atEnds[0]) == kPieceClassOfName &&
             PipeComn_PgetPartsType(atEnds[1]) == kPieceClassOfName &&
             PiecesJoinable(atEnds[0], atEnds[1]))
-            (void)JoinPieces(atEnds[0], atEnds[1]);
+            (void)JoinPiecePair(atEnds[0], atEnds[1]);
         return;
     }
-    const double level = host::WtoF(TextOf(thirdLast, L"S401"));
+    const double level = host::WtoF(UndoAttributeText(thirdLast, L"S401"));
     host::ObjectIdList risers;
     std::vector<RiserSpan> spans;
     for (const host::ObjectId group : groups) {
         host::ObjectIdList found;
         (void)RootComn_GetConnectBlock3(group, thirdLast, found, nullptr, 0, 0);
         for (const host::ObjectId id : found)
-            if (IsRiserSymbol(id) && !IsOneOf(id, set) && !IsOneOf(id, risers)) {
+            if (IsRiserSymbol(id) && !IsInSet(id, set) && !IsInSet(id, risers)) {
                 risers.push_back(id);
-                spans.push_back({static_cast<double>(WholeNumberOf(id, L"S401")),
-                                 static_cast<double>(WholeNumberOf(id, L"S304"))});
+                spans.push_back({static_cast<double>(UndoWholeNumber(id, L"S401")),
+                                 static_cast<double>(UndoWholeNumber(id, L"S304"))});
             }
     }
     const std::vector<std::size_t> pair = RisersToMerge(spans, level);

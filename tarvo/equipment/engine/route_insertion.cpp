@@ -54,7 +54,7 @@ FirstGroup FirstRouteGroupOf(host::ObjectId part)
             kinds.empty() ? 0 : kinds.front()};
 }
 
-void JoinGroup(host::ObjectId group, host::ObjectId part)
+void JoinRouteGroupOf(host::ObjectId group, host::ObjectId part)
 {
     std::wstring name;
     (void)RootComn_AddGroupMember(group, part, name);
@@ -86,7 +86,7 @@ RouteInsertionResult CutPieceAtPart(const RouteInsertionRequest& request)
                 DuctCore_RefreshFittingBlock(piece);
         AppendAll(result.changed, made);
     }
-    JoinGroup(group.id, request.part);
+    JoinRouteGroupOf(group.id, request.part);
     result.routeKind = group.kind;
     return result;
 }
@@ -118,9 +118,9 @@ RouteInsertionResult SplitRiserAtPart(const RouteInsertionRequest& request)
         (void)DuctCore_SetEntityAttr(upper, L"S304", split.upperLength);
     }
     if (!group.IsNull()) {
-        JoinGroup(group, request.part);
+        JoinRouteGroupOf(group, request.part);
         if (!upper.IsNull())
-            JoinGroup(group, upper);
+            JoinRouteGroupOf(group, upper);
     }
     result.changed.push_back(request.located);
     if (!group.IsNull()) {
@@ -166,12 +166,12 @@ RouteInsertionResult ReplaceSymbolByPart(const RouteInsertionRequest& request)
             return result;
         }
     } else if (request.partContact) {
-        JoinGroup(group.id, request.part);
+        JoinRouteGroupOf(group.id, request.part);
         (void)KxceComn_AutoHideEntity(request.part);
         return result;
     } else {
         CarryRiseItem(request.located, request.part);
-        JoinGroup(group.id, request.part);
+        JoinRouteGroupOf(group.id, request.part);
         host::ObjectIdList pieces;
         (void)RootComn_GetConnectBlock3(group.id, request.located, pieces, nullptr,
                                         kRoutePieceClass, group.kind);
@@ -186,7 +186,7 @@ RouteInsertionResult ReplaceSymbolByPart(const RouteInsertionRequest& request)
                                            false, false, false);
                 AppendAll(result.changed, made);
             }
-            JoinGroup(group.id, request.part);
+            JoinRouteGroupOf(group.id, request.part);
         }
     }
     (void)RuleComn_eraseAll(request.located);

@@ -13,7 +13,7 @@
 namespace tarvo::equipment::section {
 namespace {
 
-double IntoFullTurn(double angleDeg)
+double SectionAngleInTurn(double angleDeg)
 {
     double angle = std::fmod(angleDeg, 360.0);
     if (angle < 0)
@@ -35,7 +35,7 @@ double PlaneOffset(const std::wstring& letter, double planeAngleDeg)
     return 0;
 }
 
-std::wstring HeightText(double value)
+std::wstring RiserHeightText(double value)
 {
     return KxceComn_FormatReal(value, 2);
 }
@@ -56,7 +56,7 @@ double SnapToSlopedAngle(double angleDeg)
     double best = kCandidates[0];
     double bestDistance = 1e300;
     for (const double candidate : kCandidates) {
-        const double apart = std::fabs(IntoFullTurn(angleDeg) - candidate);
+        const double apart = std::fabs(SectionAngleInTurn(angleDeg) - candidate);
         const double distance = std::min(apart, 360.0 - apart);
         if (distance < bestDistance) {
             best = candidate;
@@ -101,7 +101,7 @@ double PlanAngleForPlane(double planAngleDeg, const std::wstring& planeLetter,
         angle -= 90;
     else if (planeLetter != L"A")
         angle -= 360 - planeAngleDeg;
-    return IntoFullTurn(angle);
+    return SectionAngleInTurn(angle);
 }
 
 FoldedAngle FoldSectionRotation(double rotationDeg, const std::wstring& planeLetter)
@@ -156,9 +156,9 @@ RiserCut CutPlanRiser(double low, const std::wstring& lengthText, double y)
     const bool mark = lengthText == L"+" || lengthText == L"-";
     RiserCut cut;
     const double below = y - low;
-    cut.oldLength = HeightText(below != 0 ? below : length);
+    cut.oldLength = RiserHeightText(below != 0 ? below : length);
     cut.newLevel = y;
-    cut.newLength = mark ? lengthText : HeightText(low + length - y);
+    cut.newLength = mark ? lengthText : RiserHeightText(low + length - y);
     cut.eraseOld = cut.oldLength == L"0";
     cut.eraseNew = cut.newLength == L"0";
     return cut;

@@ -14,6 +14,9 @@
 namespace tarvo::equipment {
 namespace {
 
+constexpr int kCopyKind = 4;
+constexpr int kVariableEquipmentKind = 5;
+
 // A route part placed on a route piece shown in a section drawing: its plan twin and the plan
 // route follow the section once the section placement is built; until then it is placed in the
 // section only.
@@ -43,9 +46,13 @@ host::ObjectIdList PlaceOntoLocated(const CKikiDlg& palette, host::ObjectId loca
         request.inSectionDrawing = section;
         return InsertPartIntoRoute(request).changed;
     }
+    // Equipment, copies and variable equipment placed alone; a batch move places nothing onto
+    // what it meets.
     const int operation = palette.m_operation < 0 ? drag_rules::kOperationSingle
                                                   : palette.m_operation;
-    if (operation != drag_rules::kOperationSingle)
+    const bool placesEquipment = palette.m_mode == 0 || palette.m_mode == kCopyKind ||
+                                 palette.m_mode == kVariableEquipmentKind;
+    if (!placesEquipment || operation != drag_rules::kOperationSingle)
         return {};
     PlacementOntoRequest request;
     request.located = located;
