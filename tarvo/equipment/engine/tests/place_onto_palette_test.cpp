@@ -1,6 +1,7 @@
 // The palette's accepted point on a located pipe piece: with the operation "単独" the placed
 // equipment is connected into the piece, which is cut at it; with "接触" the piece is left as it
-// was; a route part of the pipe palette placed on the piece of its own route cuts it too.
+// was; a route part of the pipe palette placed on the piece of its own route cuts it too, and
+// placed on a riser splits it at its middle, or at the palette height when the drag is in 3D.
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
@@ -102,6 +103,37 @@ TEST_F(PlaceOntoPaletteTest, EquipmentPlacedAloneOnAPipeCutsItAndByContactLeaves
             EXPECT_TRUE(InGroup(part, group));
         else
             EXPECT_TRUE(EndsAt(piece, {-1000, 0, 0}) && EndsAt(piece, {1000, 0, 0}));
+        palette.m_drag = nullptr;
+        (void)palette.DestroyWindow();
+        for (const host::ObjectId id : PartsOf(Db()))
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+    }
+}
+
+TEST_F(PlaceOntoPaletteTest, APipeRoutePartOnARiserSplitsItAtThePaletteHeightIn3D)
+{
+    for (const bool in3D : {false, true}) {
+        SCOPED_TRACE(in3D ? "3D drag" : "plan drag");
+        const host::Point3d at{0, 0, 0};
+        const host::ObjectId riser = builder->PartAt(L"RBS-S01", at, {at}, kPipeKind,
+                                                     {{L"S401", L"1000"}, {L"S304", L"3000"}});
+        (void)builder->Group(L"*", {riser});
+        CKikiDlg palette(KikiPartRecord{}, nullptr, 1, 0);
+        CDrag drag;
+        StartDrag(palette, drag, in3D ? L"RBVALVE3" : L"RBVALVE4", true);
+        drag.Set3DMode(in3D ? 1 : 0);
+        palette.m_height = 2000;
+        palette.m_partName = L"RB";
+        palette.m_operation = rules::kOperationSingle;
+        palette.m_contactKind = 3;
+        dragdata data;
+        data.point = at;
+        data.locate.ids = {riser};
+
+        (void)palette.OnDragAccept(data);
+
+        EXPECT_EQ(Attribute(riser, L"S304"), in3D ? L"1000" : L"1500");
         palette.m_drag = nullptr;
         (void)palette.DestroyWindow();
         for (const host::ObjectId id : PartsOf(Db()))
