@@ -125,6 +125,7 @@ public:
     void SetDelta(double x, double y);
     void SetDispMode(int mode) { m_dispMode = mode; }
     void Set3DMode(int mode) { m_3dMode = mode; }
+    int Get3DMode() const { return m_3dMode; }
     void SetSnapAngle(double angle, const host::Point3d* point);
     double GetSnapAngle() const { return m_snapAngle; }
     void SetBaseAngle(double degrees);

@@ -34,6 +34,7 @@
 #include "tarvo/equipment/palette/kiki_part_adders.h"
 #include "tarvo/equipment/palette/kiki_part_link.h"
 #include "tarvo/equipment/palette/kiki_part_paths.h"
+#include "tarvo/equipment/palette/kiki_place_onto.h"
 #include "tarvo/equipment/palette/kiki_part_style.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
@@ -48,8 +49,6 @@
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/routeedit/section/section_control.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -84,11 +83,6 @@ constexpr int kVariableKind = 5;
 constexpr int kDuctFittingKind = 6;
 constexpr int kRackRiserKind = 8;
 constexpr int kWiringSideKind = 3;
-
-// A part placed onto a located route piece, symbol or equipment part is cut into that route or
-// takes the located part's place with the placed-part route work; until then it is only added.
-const tarvo::StandInDeclaration kPlaceOntoLocatedStandIn{
-    tarvo::StandInKind::Refusal, "CKikiDlg::PlaceOntoLocated", tarvo::owner::kPlacedPartsCut};
 
 // "%f" with the trailing zeros removed down to one decimal: 1.000000 gives "1.0".
 std::wstring ScaleText(double value)
@@ -694,12 +688,17 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
         if (m_contactKind != kSectionPieceContact && hostutil::HasXData(added, L"KX_FLANGE"))
             flanged.push_back(added);
     }
-    // Here a part placed onto a located route piece, symbol or equipment part would be cut into
-    // that route or take the located part's place (kPlaceOntoLocatedStandIn); it stays as added.
+    // The first part placed on a located route piece, symbol or equipment is cut into that route
+    // or takes the located part's place.
+    host::ObjectIdList changed = placedNow.empty() ? host::ObjectIdList{}
+                                                   : tarvo::equipment::PlaceOntoLocated(
+                                                         *this, located, placedNow.front());
     // A section drawing shows no 3D model and makes no sections of its own parts.
     const bool sectionDocument = ctl::InSectionDrawing();
-    if (!sectionDocument)
+    if (!sectionDocument) {
         KxceComn_Draw3DList(flanged, 0, 1);
+        KxceComn_Draw3DList(changed, 0, 1);
+    }
     m_drag->locateClear();
     m_drag->RemoveAll(1);
     if (m_compact == 0 && !placedNow.empty() && !sectionDocument)

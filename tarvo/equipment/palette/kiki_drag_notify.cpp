@@ -10,6 +10,7 @@
 #include "tarvo/app/shared/pick_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/engine/placement_undo.h"
 #include "tarvo/equipment/kiki_replace.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
@@ -18,8 +19,6 @@
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/routeedit/section/section_control.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/modules.h"
 #include "host/base/numbers.h"
@@ -52,10 +51,6 @@ constexpr wchar_t kPickLinePrompt[] = L"\n線分を選択: ";
 constexpr unsigned kEditLostFocus = 512;  // EN_KILLFOCUS
 constexpr unsigned kVirtualKeyTab = 0x09;
 using namespace tarvo::equipment::drag_rules;
-
-// The undo of the last placement comes with the placed-part undo; until then "U" does nothing.
-const tarvo::StandInDeclaration kUndoStandIn{tarvo::StandInKind::Refusal, "CKikiDlg::OnDragUndo",
-                                             tarvo::owner::kPlacedPartsCut};
 
 // The export a proxy module gives for a height: the entity, where the height goes, and 0.
 using ProxyHeightExport = int (*)(host::ObjectId, double*, int);
@@ -228,6 +223,7 @@ host::LResult CKikiDlg::OnDragEnterDrawing()
 
 host::LResult CKikiDlg::OnDragUndo()
 {
+    tarvo::equipment::UndoLastPlacement(m_handlers.placedParts);
     return 1;
 }
 

@@ -1,0 +1,91 @@
+// The rules a route part placed on a section drawing follows to make its plan twin and keep the
+// two drawings in step: the drawing-scale factor, the angle snap of sloped pipes, the duct view
+// when the section-route table has no answer, the plan angle by section plane, the fold of a
+// section piece's rotation, the names of cut section pieces, the slope values the cut plan pipe
+// takes from the section, the riser cut at the part's height and the pairing order of the
+// accompanying parts. Pure functions; no drawing is read or written.
+#pragma once
+
+#include "host/geom/point_vector.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace tarvo::equipment::section {
+
+// f = s / 100 with s the drawing scale: kept for 1 <= s < 30 and 100 <= s < 200, times 1.25 for
+// 30 <= s < 100, times 0.8 otherwise.
+double DrawingScaleFactor(double drawingScale);
+
+// The nearest of 45, 135, 225 and 315 degrees (the first of them on a tie).
+double SnapToSlopedAngle(double angleDeg);
+
+// The view code and plan angle of a duct part, for a view type and a placement angle, when the
+// section-route table gave none or a code above 6 and the angle is not a right one; nullopt
+// when the table's answer stands. The front side is an angle of 270 or more or below 90.
+struct ViewAndAngle {
+    std::wstring viewCode;
+    double planAngle = 0;
+};
+std::optional<ViewAndAngle> DuctViewWithoutTableAnswer(int viewType, double angleDeg,
+                                                       const std::wstring& tableCode,
+                                                       double tableAngle);
+
+// The plan angle of a part placed in a section document on the plane: less 270 for "B", 180 for
+// "C", 90 for "D", 360 minus the plane angle for any other letter but "A"; in 0 to 360.
+double PlanAngleForPlane(double planAngleDeg, const std::wstring& planeLetter,
+                         double planeAngleDeg);
+
+// The fold of a section piece's rotation r: 90..180 gives 180 - r reversed; above 180 to 270
+// gives -(r - 180) reversed; 270 and above gives r - 360; smaller r stays. Planes "C" and "D"
+// invert the reverse flag.
+struct FoldedAngle {
+    double angleDeg = 0;
+    bool reversed = false;
+};
+FoldedAngle FoldSectionRotation(double rotationDeg, const std::wstring& planeLetter);
+
+// The prefix new section pieces are named from: the block name up to its first "-", or the name
+// less its last four characters when it has none.
+std::wstring SectionPiecePrefix(const std::wstring& blockName);
+
+// The values one plan piece takes from its section piece after the plan pipe was cut: the
+// section piece's length points a and b (their y the heights), the plan piece's length, and the
+// sign k of the pairing.
+struct SlopedPieceValues {
+    double heightDifference = 0;  // $SHT
+    double slope = 0;             // S402
+    double length = 0;            // S304
+    double level = 0;             // S401
+};
+SlopedPieceValues PlanPieceFromSection(const host::Point3d& sectionA,
+                                       const host::Point3d& sectionB, double planLength, int k);
+// Whether the two plan pieces are paired with the section pieces the other way round (k = -1):
+// r = (level + slopeHeight) / 2, truncated toward zero, lies farther from the first section
+// piece's middle height than from the second's.
+bool PlanPiecesSwapped(int planPartLevel, int slopeHeight, double firstMiddleY,
+                       double secondMiddleY);
+
+// A plan riser from low with its length text (a number, or "+" rising to the top, "-" dropping
+// to the bottom) met by the part at height y on a section piece the part cut: the old riser's
+// new length (y - low, or its old length when the part sits at its foot), and the new riser from
+// y: up to the old top, or keeping the old rise or drop mark. A riser whose length comes out
+// "0" goes.
+struct RiserCut {
+    std::wstring oldLength;
+    double newLevel = 0;
+    std::wstring newLength;
+    bool eraseOld = false;
+    bool eraseNew = false;
+};
+RiserCut CutPlanRiser(double low, const std::wstring& lengthText, double y);
+
+// Whether the accompanying parts of the two sides pair crosswise (section item n - 1 - i with plan
+// item i): only for two or more, when the first section item's rotation differs from the first
+// plan item's (turned by the plane's offset) by 180 degrees or more.
+bool AccompanyingPartsCrosswise(int count, double firstSectionRotationDeg,
+                                double firstPlanRotationDeg, const std::wstring& planeLetter,
+                                double planeAngleDeg);
+
+}  // namespace tarvo::equipment::section

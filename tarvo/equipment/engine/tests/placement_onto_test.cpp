@@ -1,0 +1,217 @@
+// A part placed alone onto existing equipment or a route piece: a pump dropped on a pump takes
+// over its three pipe routes (and all fifteen of equipment in fifteen route groups), the old pump
+// goes; an evenly connected duct gets a marked connection point of its own on the new part;
+// equipment dropped on a pipe piece gets connection points where the piece crosses its outline
+// and the piece is cut there; an air terminal on a duct only joins the duct's route.
+#include "tarvo/equipment/engine/placement_onto.h"
+
+#include "tarvo/annotation/part_picks.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/equipment/engine/tests/placement_test_parts.h"
+
+#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace tarvo::testing {
+namespace {
+
+using equipment::PlacementOntoRequest;
+using equipment::PlacePartOntoLocated;
+using host::Point3d;
+
+
+std::vector<Point3d> ConnectPointsOf(host::ObjectId part)
+{
+    std::vector<Point3d> points;
+    host::ObjectId id = part;
+    (void)KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);
+    return points;
+}
+
+// The members of the part's block marked as connection points added for an even connection.
+int MarkedPointsOf(host::ObjectId part)
+{
+    host::ObjectId definition;
+    if (auto reference = host::OpenForRead<host::BlockReference>(part))
+        definition = reference->BlockRecordId();
+    auto block = host::OpenForRead<host::BlockRecord>(definition);
+    if (!block)
+        return -1;
+    int marked = 0;
+    for (const host::ObjectId id : block->EntityIds())
+        if (hostutil::XDataStrings(id, L"KX_EXTEND_CPOINT") == host::StringList{L"1"})
+            ++marked;
+    return marked;
+}
+
+class PlacementOntoTest : public RouteDrawingTest {
+protected:
+    // Equipment with n ports on a circle of radius 300 about at, each with a pipe piece running
+    // 1000 outwards in a route group of its own with the equipment.
+    struct Hub {
+        host::ObjectId equipment;
+        std::vector<host::ObjectId> pieces, groups;
+    };
+    static Point3d PortAt(const Point3d& at, int i, int n, double radius)
+    {
+        const double angle = 2 * std::numbers::pi * i / n;
+        return {at.x + radius * std::cos(angle), at.y + radius * std::sin(angle), 0};
+    }
+    Hub EquipmentWithRoutes(const Point3d& at, int n)
+    {
+        Hub hub;
+        std::vector<Point3d> ports;
+        for (int i = 0; i < n; ++i)
+            ports.push_back(PortAt(at, i, n, 300));
+        hub.equipment = builder->PartAt(L"KK-P01", at, ports, 0, {{L"S401", L"1000"}});
+        for (int i = 0; i < n; ++i) {
+            const host::ObjectId piece =
+                builder->Piece(L"RT-P01", ports[i], PortAt(at, i, n, 1300), kPipeKind,
+                               {{L"S401", L"1000"}, {L"S120", L"50"}});
+            hub.pieces.push_back(piece);
+            hub.groups.push_back(builder->Group(L"*", {hub.equipment, piece}));
+        }
+        return hub;
+    }
+    // A new pump at `at` with its n ports on a circle of radius 200.
+    host::ObjectId NewPump(const Point3d& at, int n)
+    {
+        std::vector<Point3d> ports;
+        for (int i = 0; i < n; ++i)
+            ports.push_back(PortAt(at, i, n, 200));
+        return builder->PartAt(L"KK-P02", at, ports, 0, {{L"S401", L"1000"}});
+    }
+};
+
+TEST_F(PlacementOntoTest, APumpOnAPumpTakesOverEveryRouteOfIt)
+{
+    for (const int n : {3, 15}) {
+        SCOPED_TRACE(n);
+        const Point3d at{10000.0 * n, 0, 0};
+        const Hub hub = EquipmentWithRoutes(at, n);
+        const host::ObjectId pump = NewPump(at, n);
+
+        const host::ObjectIdList changed = PlacePartOntoLocated({hub.equipment, pump});
+
+        EXPECT_TRUE(IsErased(hub.equipment));
+        ASSERT_EQ(changed.size(), static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(InGroup(pump, hub.groups[i]));
+            EXPECT_TRUE(EndsAt(changed[i], PortAt(at, i, n, 200)));
+            EXPECT_TRUE(EndsAt(changed[i], PortAt(at, i, n, 1300)));
+            EXPECT_TRUE(InGroup(changed[i], hub.groups[i]));
+        }
+    }
+}
+
+TEST_F(PlacementOntoTest, AnEvenlyConnectedDuctGetsAMarkedConnectionPointOnTheNewPart)
+{
+    const Point3d at{0, 0, 0};
+    const host::ObjectId old = builder->PartAt(L"KK-F01", at, {{300, 0, 0}}, 0);
+    const host::ObjectId duct = builder->Piece(L"RT-D01", {300, 0, 0}, {1300, 0, 0}, kDuctKind,
+                                               {{L"S401", L"2500"}});
+    ASSERT_EQ(hostutil::WriteXDataStrings(duct, L"KX_EVENCONNECT", {L"1", L"2"}),
+              hostutil::XDataWrite::Written);
+    (void)builder->Group(L"*", {old, duct});
+    // The new unit's own port points elsewhere.
+    const host::ObjectId unit = builder->PartAt(L"KK-F02", at, {{0, 300, 0}}, 0);
+
+    const host::ObjectIdList changed = PlacePartOntoLocated({old, unit});
+
+    EXPECT_TRUE(IsErased(old));
+    const std::vector<Point3d> points = ConnectPointsOf(unit);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_LT(points[1].DistanceTo({300, 0, 0}), 0.1);
+    EXPECT_EQ(MarkedPointsOf(unit), 1);
+    // The duct already meets the added point: it stays as it was.
+    EXPECT_TRUE(changed.empty());
+    EXPECT_FALSE(IsErased(duct));
+    EXPECT_TRUE(EndsAt(duct, {300, 0, 0}));
+}
+
+TEST_F(PlacementOntoTest, EquipmentOnAPipePieceCutsItWhereThePieceCrossesItsOutline)
+{
+    struct Case {
+        const char* what;
+        Point3d port;  // the unit's own connection point
+        std::size_t points;
+    };
+    const Case cases[] = {
+        {"a port away from the crossings", {1500, 200, 0}, 3},
+        {"a port at one crossing gets no second point there", {1300, 0, 0}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId piece =
+            builder->Piece(L"RT-P01", {0, 0, 0}, {3000, 0, 0}, kPipeKind, {{L"S401", L"1000"}});
+        const host::ObjectId group = builder->Group(L"*", {piece});
+        kxcomn_test::PartSpec spec;
+        spec.name = L"KK-V01";
+        spec.at = {1500, 0, 0};
+        spec.linkKind = 0;
+        spec.connectMarks = {c.port - host::Vector3d(1500, 0, 0)};
+        spec.hiddenOutline = {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}};
+        spec.attributes = {{L"S401", L"1000"}};
+        const host::ObjectId unit = builder->Place(spec);
+
+        const host::ObjectIdList changed = PlacePartOntoLocated({piece, unit});
+
+        const std::vector<Point3d> points = ConnectPointsOf(unit);
+        EXPECT_EQ(points.size(), c.points);
+        EXPECT_TRUE(IsErased(piece));
+        ASSERT_EQ(changed.size(), 2u);
+        for (const Point3d& port : {Point3d{1300, 0, 0}, Point3d{1700, 0, 0}}) {
+            const int meeting =
+                (EndsAt(changed[0], port) ? 1 : 0) + (EndsAt(changed[1], port) ? 1 : 0);
+            EXPECT_EQ(meeting, 1) << port.x;
+        }
+        EXPECT_TRUE(InGroup(unit, group));
+        for (const host::ObjectId id : changed)
+            EXPECT_TRUE(InGroup(id, group));
+        for (const host::ObjectId id : {changed[0], changed[1], unit})
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+    }
+}
+
+TEST_F(PlacementOntoTest, AnAirTerminalOnADuctJoinsItsRouteWithoutCuttingIt)
+{
+    const host::ObjectId duct = builder->Piece(L"RT-D01", {0, 0, 0}, {3000, 0, 0}, kDuctKind,
+                                               {{L"S401", L"2500"}});
+    const host::ObjectId group = builder->Group(L"*", {duct});
+    const host::ObjectId terminal =
+        builder->PartAt(L"KK-A01", {1500, 0, 0}, {{1500, 0, 0}}, 0, {{L"S401", L"2500"}});
+    PlacementOntoRequest request{duct, terminal};
+    request.airTerminal = true;
+
+    const host::ObjectIdList changed = PlacePartOntoLocated(request);
+
+    EXPECT_FALSE(IsErased(duct));
+    EXPECT_EQ(changed, (host::ObjectIdList{terminal}));
+    EXPECT_TRUE(InGroup(terminal, group));
+    EXPECT_TRUE(EndsAt(duct, {0, 0, 0}) && EndsAt(duct, {3000, 0, 0}));
+}
+
+TEST_F(PlacementOntoTest, OtherLocatedPartsAreLeftAlone)
+{
+    const host::ObjectId symbol = builder->PartAt(L"RBV-V01", {0, 0, 0}, {{0, 0, 0}}, kPipeKind);
+    const host::ObjectId part = builder->PartAt(L"KK-P01", {0, 0, 0}, {{0, 0, 0}}, 0);
+    EXPECT_TRUE(PlacePartOntoLocated({symbol, part}).empty());
+    EXPECT_FALSE(IsErased(symbol));
+}
+
+}  // namespace
+}  // namespace tarvo::testing

@@ -1,0 +1,219 @@
+// A part placed into a drawn route as a user does it in hostcad with Tarvo.arx on a copy of the
+// sample installation: a pipe route is drawn from the pipe palette, a pump is picked in the 桝配置
+// pane and put on the middle of the route's first run; the run is cut in two at the pump, which
+// joins the route's group. Typing U at the next prompt takes the pump back and the run is one
+// piece again, the other parts keeping their handles. Both saved drawings are audited by an
+// independent reader and pictured before, with and after the pump.
+#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/equipment/engine/tests/placement_test_parts.h"
+#include "tools/testing/hostcad_run.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "tarvo/duct/core/part_classification.h"
+
+#include "host/base/encoding.h"
+#include "host/base/profile.h"
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/group.h"
+#include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
+#include "host/editor/document_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+constexpr char kPumpDrawing[] =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+    "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n150\n"
+    "0\nLINE\n8\n0\n10\n-150\n20\n0\n11\n150\n21\n0\n"
+    "0\nENDSEC\n0\nEOF\n";
+
+// The route drawn from the pipe palette: a run along x to (6000,0), a bend and a run up to
+// (6000,4000); then the pump placed on the middle of the first run (picked there, then the point
+// accepted).
+constexpr char kDrawRouteAndPlacePump[] =
+    "@key ESC\n_ERASE\nALL\n\n"
+    "KX_VIEW_PIPE\n@esc\nKX_MAKE_PIPE\n0,0\n@move 3000,0\n@move 6000,0\n6000,0\n"
+    "@move 6000,2000\n@move 6000,4000\n6000,4000\n@esc\n"
+    "ZOOM W -1000,-1500 7000,5000\n"
+    "@picture window -1000,-1500 7000,5000 \"OUT/before.png\"\n"
+    "KX_BOX_PARTS\n@ui \"桝配置\" 102 dblclick \"CWP\"\n"
+    "@move 2990,10\n@move 3000,0\n@click 3000,0\n3000,0\n"
+    "@picture window -1000,-1500 7000,5000 \"OUT/placed.png\"\n";
+constexpr char kTakeBack[] = "U\n@picture window -1000,-1500 7000,5000 \"OUT/undone.png\"\n";
+
+struct SavedPart {
+    std::wstring name;
+    host::ObjectId id;
+};
+
+class PlacementScriptTest : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        fs::create_directories(Data().parent_path());
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", Data(), fs::copy_options::recursive);
+        const fs::path pumps = Data() / "Parts" / "機器" / "衛生機器" / "ポンプ";
+        fs::create_directories(pumps);
+        WriteBytes(pumps / "CWP-01.dxf", kPumpDrawing);
+        std::string rows;
+        for (const char* item : {"SSNM|CWP", "SDNM|CWP", "SVSS|1", "SSCL|1/1", "SPOS|FLOOR",
+                                 "S001|P-1"})
+            rows += std::string("Pump|Equipment|") + item + "|1|0|1|1|\r\n";
+        WriteBytes(pumps / "CWP.csv", rows);
+        ASSERT_EQ(host::WriteTextFile(pumps / "ソート順定義.csv", L"CWP|ポンプ|1\r\n",
+                                      host::TextEncoding::Cp932),
+                  host::Status::Ok);
+        ASSERT_TRUE(host::WriteProfileString(Data() / "Windows" / "QZMEAEEEE2017.ini", L"環境設定",
+                                             L"桝部品", L"data\\Parts\\機器\\衛生機器\\ポンプ"));
+    }
+    void TearDown() override
+    {
+        host::SetWorkingDatabase(nullptr);
+        TarvoTest::TearDown();
+    }
+    fs::path Data() const { return Root() / "root" / "data"; }
+    fs::path Out(const char* name) const { return Root() / name; }
+
+    // Runs the script in hostcad with Tarvo.arx, pictures going to the folder out, the drawing
+    // saved as out/route.dxf.
+    host::test::HostcadRun Run(std::string script, const fs::path& out)
+    {
+        fs::create_directories(out);
+        for (std::size_t at = script.find("OUT/"); at != std::string::npos;
+             at = script.find("OUT/", at))
+            script.replace(at, 4, out.string() + "/");
+        WriteBytes(Data() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+        WriteBytes(Root() / "root" / "job.scr", script);
+        const fs::path was = fs::current_path();
+        fs::current_path(Root() / "root");
+        const host::test::HostcadRun run = host::test::RunHostcad(
+            {"--root", Data().string(), "--new", (Data() / "Template" / "kx.dxf").string(),
+             "--load", KX_TARVO_MODULE_PATH, "--script", (Root() / "root" / "job.scr").string(),
+             "--save-as", (out / "route.dxf").string()},
+            Root() / "stderr.txt");
+        fs::current_path(was);
+        return run;
+    }
+    // The saved drawing opened as the working drawing; its program parts by handle.
+    std::map<std::string, SavedPart> OpenSaved(const fs::path& file)
+    {
+        std::map<std::string, SavedPart> parts;
+        auto read = host::dxf::Read(file);
+        EXPECT_TRUE(read) << file;
+        if (!read)
+            return parts;
+        host::Document* doc = host::DocumentManager::Get().Adopt(std::move(read->db));
+        host::SetWorkingDatabase(&doc->GetDatabase());
+        auto model = host::OpenForRead<host::BlockRecord>(doc->GetDatabase().ModelSpaceId());
+        for (const host::ObjectId id : model->EntityIds())
+            if (host::OpenForRead<host::BlockReference>(id) && hostutil::HasXData(id, L"KX_LINK"))
+                parts[host::ToUtf8(id.GetHandle().ToText())] = {duct::PartNameOf(id), id};
+        return parts;
+    }
+    static std::vector<host::ObjectId> Named(const std::map<std::string, SavedPart>& parts,
+                                             const wchar_t* prefix)
+    {
+        std::vector<host::ObjectId> found;
+        for (const auto& [handle, part] : parts)
+            if (host::StartsWithCaseless(part.name, prefix))
+                found.push_back(part.id);
+        return found;
+    }
+    static std::vector<host::Point3d> PointsOf(host::ObjectId part)
+    {
+        std::vector<host::Point3d> points;
+        host::ObjectId id = part;
+        (void)KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);
+        return points;
+    }
+    // Every end of every route piece but the route's own two meets a connection point of another
+    // part within 0.1.
+    static void ExpectEveryPieceEndMet(const std::map<std::string, SavedPart>& parts)
+    {
+        for (const host::ObjectId piece : Named(parts, L"RT")) {
+            for (const host::Point3d& end : PointsOf(piece)) {
+                bool met = false;
+                for (const auto& [handle, other] : parts)
+                    if (other.id != piece)
+                        for (const host::Point3d& p : PointsOf(other.id))
+                            met = met || p.DistanceTo(end) < 0.1;
+                // The route's own two ends, (0,0) and (6000,4000), are open.
+                if (end.DistanceTo({0, 0, 0}) > 0.1 && end.DistanceTo({6000, 4000, 0}) > 0.1)
+                    EXPECT_TRUE(met) << end.x << "," << end.y;
+            }
+        }
+    }
+    void ExpectAuditedAndPictured(const fs::path& out, std::initializer_list<const char*> pictures)
+    {
+        for (const char* picture : pictures) {
+            SCOPED_TRACE(picture);
+            ASSERT_TRUE(fs::exists(out / picture));
+            EXPECT_GT(fs::file_size(out / picture), 1000u);
+        }
+        EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                              {out.string()}, Root() / "audit.txt"),
+                  0)
+            << ReadBytes(Root() / "audit.txt");
+    }
+};
+
+TEST_F(PlacementScriptTest, APumpOnADrawnPipeRunCutsItAndUTakesItBackJoiningTheRun)
+{
+    const fs::path placedOut = Out("placed");
+    const auto placed = Run(kDrawRouteAndPlacePump, placedOut);
+    ASSERT_EQ(placed.exitCode, 0) << placed.out << placed.err;
+    ExpectAuditedAndPictured(placedOut, {"before.png", "placed.png"});
+    std::map<std::string, SavedPart> before = OpenSaved(placedOut / "route.dxf");
+    const std::vector<host::ObjectId> pumps = Named(before, L"KK");
+    ASSERT_EQ(pumps.size(), 1u) << placed.out;
+    const std::vector<host::ObjectId> pieces = Named(before, L"RT");
+    ASSERT_EQ(pieces.size(), 3u) << "the first run cut in two, and the run up";
+    int atThePump = 0;
+    for (const host::ObjectId piece : pieces)
+        atThePump += EndsAt(piece, {3000, 0, 0}) ? 1 : 0;
+    EXPECT_EQ(atThePump, 2);
+    const host::ObjectId group = RuleComn_getGroupID(pieces.front(), kPipeKind);
+    ASSERT_FALSE(group.IsNull());
+    EXPECT_TRUE(InGroup(pumps.front(), group));
+    for (const host::ObjectId piece : pieces)
+        EXPECT_TRUE(InGroup(piece, group));
+    ExpectEveryPieceEndMet(before);
+    // The handles of the parts the placement did not touch.
+    std::vector<std::string> untouched;
+    for (const auto& [handle, part] : before)
+        if (!host::StartsWithCaseless(part.name, L"KK") && !EndsAt(part.id, {3000, 0, 0}))
+            untouched.push_back(handle);
+    ASSERT_EQ(untouched.size(), 2u) << "the bend and the run up";
+
+    const fs::path undoneOut = Out("undone");
+    const auto undone = Run(std::string(kDrawRouteAndPlacePump) + kTakeBack, undoneOut);
+    ASSERT_EQ(undone.exitCode, 0) << undone.out << undone.err;
+    ExpectAuditedAndPictured(undoneOut, {"undone.png"});
+    const std::map<std::string, SavedPart> after = OpenSaved(undoneOut / "route.dxf");
+    EXPECT_TRUE(Named(after, L"KK").empty()) << "the pump taken back";
+    const std::vector<host::ObjectId> left = Named(after, L"RT");
+    ASSERT_EQ(left.size(), 2u) << "the first run one piece again";
+    for (const std::string& handle : untouched)
+        EXPECT_EQ(after.count(handle), 1u) << handle;
+    bool whole = false;
+    for (const host::ObjectId piece : left)
+        whole = whole || (EndsAt(piece, {0, 0, 0}) && !EndsAt(piece, {3000, 0, 0}));
+    EXPECT_TRUE(whole);
+    ExpectEveryPieceEndMet(after);
+}
+
+}  // namespace
+}  // namespace tarvo::testing

@@ -1,0 +1,151 @@
+// The rules of a route part placed on a section drawing, by case: the drawing-scale factor, the
+// snap of a sloped pipe's angle, the duct view without a table answer, the plan angle by plane,
+// the fold of a section rotation, the names of cut section pieces, the slope values of the cut
+// plan pipe and their pairing, the plan riser cut at the part and the pairing of accompanying
+// parts.
+#include "tarvo/equipment/engine/section_placement_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::testing {
+namespace {
+
+namespace section = equipment::section;
+
+TEST(SectionPlacementRules, DrawingScaleFactor)
+{
+    const std::pair<double, double> cases[] = {
+        {50, 0.625}, {150, 1.5}, {300, 2.4}, {10, 0.1}, {100, 1.0}, {30, 0.375}, {200, 1.6}};
+    for (const auto& [scale, factor] : cases)
+        EXPECT_DOUBLE_EQ(section::DrawingScaleFactor(scale), factor) << scale;
+}
+
+TEST(SectionPlacementRules, SlopedAnglesSnapToTheNearestDiagonalTheFirstOnATie)
+{
+    const std::pair<double, double> cases[] = {
+        {100, 135}, {90, 45}, {0, 45}, {180, 135}, {200, 225}, {350, 315}, {300, 315}};
+    for (const auto& [angle, snapped] : cases)
+        EXPECT_EQ(section::SnapToSlopedAngle(angle), snapped) << angle;
+}
+
+TEST(SectionPlacementRules, DuctViewWithoutATableAnswer)
+{
+    struct Case {
+        int viewType;
+        double angle;
+        const wchar_t* tableCode;
+        std::optional<section::ViewAndAngle> expected;
+    };
+    const Case cases[] = {
+        {1, 30, L"", section::ViewAndAngle{L"06", 180}},
+        {1, 120, L"07", section::ViewAndAngle{L"05", 180}},
+        {2, 300, L"", section::ViewAndAngle{L"05", 0}},
+        {5, 200, L"", section::ViewAndAngle{L"02", 180}},
+        {6, 45, L"", section::ViewAndAngle{L"01", 180}},
+        {3, 30, L"", section::ViewAndAngle{L"", 90}},
+        {1, 90, L"", std::nullopt},     // a right angle keeps the table's answer
+        {1, 30, L"03", std::nullopt},   // so does a table code of 6 or less
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.viewType);
+        SCOPED_TRACE(c.angle);
+        const auto got = section::DuctViewWithoutTableAnswer(c.viewType, c.angle, c.tableCode, 90);
+        ASSERT_EQ(got.has_value(), c.expected.has_value());
+        if (got) {
+            EXPECT_EQ(got->viewCode, c.expected->viewCode);
+            EXPECT_EQ(got->planAngle, c.expected->planAngle);
+        }
+    }
+}
+
+TEST(SectionPlacementRules, PlanAngleByPlaneAndFoldOfASectionRotation)
+{
+    EXPECT_EQ(section::PlanAngleForPlane(90, L"A", 0), 90);
+    EXPECT_EQ(section::PlanAngleForPlane(90, L"B", 0), 180);
+    EXPECT_EQ(section::PlanAngleForPlane(90, L"C", 0), 270);
+    EXPECT_EQ(section::PlanAngleForPlane(90, L"D", 0), 0);
+    EXPECT_EQ(section::PlanAngleForPlane(90, L"F", 30), 120);
+
+    struct Case {
+        double rotation;
+        const wchar_t* plane;
+        double angle;
+        bool reversed;
+    };
+    const Case cases[] = {{30, L"A", 30, false},  {120, L"A", 60, true}, {200, L"A", -20, true},
+                          {300, L"A", -60, false}, {120, L"C", 60, false}, {30, L"D", 30, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        const auto folded = section::FoldSectionRotation(c.rotation, c.plane);
+        EXPECT_EQ(folded.angleDeg, c.angle);
+        EXPECT_EQ(folded.reversed, c.reversed);
+    }
+}
+
+TEST(SectionPlacementRules, CutSectionPiecesAreNamedFromThePieceNamesPrefix)
+{
+    EXPECT_EQ(section::SectionPiecePrefix(L"RTSEC-0012"), L"RTSEC");
+    EXPECT_EQ(section::SectionPiecePrefix(L"RTSEC0012"), L"RTSEC");
+    EXPECT_EQ(section::SectionPiecePrefix(L"RT01"), L"");
+}
+
+TEST(SectionPlacementRules, TheCutPlanPipeTakesTheSectionsSlopeValues)
+{
+    // A section piece falling 50 over its run, a plan piece 2000 long.
+    const auto direct = section::PlanPieceFromSection({0, 1100, 0}, {2000, 1050, 0}, 2000, 1);
+    EXPECT_DOUBLE_EQ(direct.heightDifference, -50);
+    EXPECT_DOUBLE_EQ(direct.slope, -0.025);
+    EXPECT_DOUBLE_EQ(direct.length, 2000);
+    EXPECT_DOUBLE_EQ(direct.level, 1075);
+    const auto swapped = section::PlanPieceFromSection({0, 1100, 0}, {2000, 1050, 0}, 2000, -1);
+    EXPECT_DOUBLE_EQ(swapped.heightDifference, 50) << "the sign changes with the pairing";
+    EXPECT_DOUBLE_EQ(swapped.slope, 0.025);
+    const auto level = section::PlanPieceFromSection({0, 1100, 0}, {2000, 1100, 0}, 2000, 1);
+    EXPECT_EQ(level.slope, 0.0);
+
+    // r = (1001 + 1100) / 2 = 1050, truncated.
+    EXPECT_FALSE(section::PlanPiecesSwapped(1001, 1100, 1050, 1000));
+    EXPECT_TRUE(section::PlanPiecesSwapped(1001, 1100, 1100, 1060));
+}
+
+TEST(SectionPlacementRules, APlanRiserIsCutAtThePartsHeight)
+{
+    struct Case {
+        const char* what;
+        double low;
+        const wchar_t* length;
+        double y;
+        const wchar_t* oldLength;
+        const wchar_t* newLength;
+        bool eraseOld, eraseNew;
+    };
+    const Case cases[] = {
+        {"1000 + 3000 met at 2500", 1000, L"3000", 2500, L"1500", L"1500", false, false},
+        {"a rise mark stays on the new riser", 1000, L"+", 2500, L"1500", L"+", false, false},
+        {"a drop below the foot", 1000, L"-", 400, L"-600", L"-", false, false},
+        {"met at its top", 1000, L"3000", 4000, L"3000", L"0", false, true},
+        {"a riser of no length at its foot", 1000, L"0", 1000, L"0", L"0", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto cut = section::CutPlanRiser(c.low, c.length, c.y);
+        EXPECT_EQ(cut.oldLength, c.oldLength);
+        EXPECT_EQ(cut.newLevel, c.y);
+        EXPECT_EQ(cut.newLength, c.newLength);
+        EXPECT_EQ(cut.eraseOld, c.eraseOld);
+        EXPECT_EQ(cut.eraseNew, c.eraseNew);
+    }
+}
+
+TEST(SectionPlacementRules, AccompanyingPartsHalfATurnApartPairCrosswise)
+{
+    EXPECT_TRUE(section::AccompanyingPartsCrosswise(2, 180, 0, L"A", 0));
+    EXPECT_FALSE(section::AccompanyingPartsCrosswise(2, 0, 0, L"A", 0));
+    EXPECT_FALSE(section::AccompanyingPartsCrosswise(1, 180, 0, L"A", 0)) << "one pairs directly";
+    EXPECT_FALSE(section::AccompanyingPartsCrosswise(2, 270, 0, L"B", 0)) << "B turns by 270";
+    EXPECT_TRUE(section::AccompanyingPartsCrosswise(2, 0, 0, L"C", 0)) << "C turns by 180";
+    EXPECT_FALSE(section::AccompanyingPartsCrosswise(2, 0, 180, L"C", 0)) << "a full turn is none";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
