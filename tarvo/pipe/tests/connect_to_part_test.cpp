@@ -23,6 +23,8 @@
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -262,6 +264,52 @@ TEST_F(ConnectToPartTest, AnEndLeavingItsPortBackwardsIsRoutedRound)
     ASSERT_EQ(forwards.points.size(), before.size());
     ExpectPoint(forwards.points[0], before[0]);
     ExpectPoint(forwards.points[1], before[1]);
+}
+
+TEST_F(ConnectToPartTest, ThePickedLevelSpotDecidesWhereTheHeightChanges)
+{
+    // From a route piece (the line start is a candidate) to equipment (the last vertex is not).
+    const std::vector<host::Point3d> drawn{{500, 1000, 2500}, {1000, 1000, 3000},
+                                           {1000, 2000, 3000}};
+    struct Case {
+        const char* name;
+        const char* option;
+        double endHeight;
+        std::optional<host::Point3d> pick;  // none: no pick may be asked
+        std::vector<double> heights;
+    };
+    const Case cases[] = {
+        {"the start marker: every vertex at the end height", "PIPE_LEVEL_SPOT=ON", 3000,
+         host::Point3d{505, 5, 0}, {3000, 3000, 3000}},
+        {"the first vertex keeps the heights", "PIPE_LEVEL_SPOT=ON", 3000,
+         host::Point3d{510, 990, 0}, {2500, 3000, 3000}},
+        {"the second vertex: up to it at the start height", "PIPE_LEVEL_SPOT=ON", 3000,
+         host::Point3d{990, 1000, 0}, {2500, 2500, 3000}},
+        {"heights less than 1 apart ask nothing", "PIPE_LEVEL_SPOT=ON", 2500.5, std::nullopt,
+         {2500, 3000, 3000}},
+        {"the option off asks nothing", "", 3000, std::nullopt, {2500, 3000, 3000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseOptions(c.option);
+        host::InputQueue::Get().Clear();
+        if (c.pick)
+            host::InputQueue::Get().Push(host::PickAtPoint{*c.pick, 1.0});
+        host::InputQueue::Get().Push(host::EscapeKey{});
+        pipe::AutoRouteVertices route;
+        route.points = drawn;
+        route.sizes = {L"50", L"50", L"50"};
+        CPipeView_PickLevelSpot(View(), route, {500, 0, 0}, 2500, c.endHeight, 1, 0);
+        EXPECT_EQ(host::InputQueue::Get().Size(), 1u) << "only the pick is read";
+        ASSERT_EQ(route.points.size(), c.heights.size());
+        for (std::size_t i = 0; i < c.heights.size(); ++i)
+            EXPECT_DOUBLE_EQ(route.points[i].z, c.heights[i]) << "vertex " << i;
+    }
+    host::InputQueue::Get().Clear();
+    // The markers are gone again.
+    auto space = host::OpenForRead<host::BlockRecord>(doc->GetDatabase().ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds())
+        EXPECT_FALSE(host::OpenForRead<host::Entity>(id)) << "a marker stayed";
 }
 
 TEST_F(ConnectToPartTest, TheObliqueStartBeginsAtElevenAndAQuarterDegrees)
