@@ -149,5 +149,26 @@ TEST_F(FlangeTablesTest, TheEquipmentLookUpHandsTheGasketThenTheFlange)
     EXPECT_TRUE(tables.empty());
 }
 
+TEST_F(FlangeTablesTest, TheCompositeListNamesEachKindWithAGasketBetweenFlangedParts)
+{
+    const fs::path members = SystemDir() / "経路部品" / "配管部材";
+    WriteBytes(members / "FLANGE.csv", "FLG-RF\n");
+    WriteBytes(members / "CHECK.csv", "CHK-10K\n");
+    WriteBytes(Index() / "FLG-RF.csv", "S401|2500|6|1|99|1|\nCTYP|RF|1|1|5|0|\n");
+    WriteBytes(Index() / "CHK-10K.csv", "S401|2500|6|1|99|1|\nCTYP|-|1|1|5|0|\n");
+    const host::ObjectId pipe = Piece({0, 0, 0}, {1000, 0, 0}, L"2500");
+    host::StringList tables;
+    pipe::PartsCompositeListPath().clear();
+    ASSERT_TRUE(PipeComn_WritePartsCompositeList({L"FLANGE", L"VALVE", L"CHECK", L"FLANGE"},
+                                                 pipe, &tables));
+    const fs::path list = SystemDir() / "部品複合図.csv";
+    // A flanged part is followed by its gasket, the last part by none; a kind without a member
+    // table is named as it is; a part whose CTYP is not flanged gets no gasket.
+    EXPECT_EQ(Read(list), "FLG-RF\nGSK-RF\nVALVE\nCHK-10K\nFLG-RF\n");
+    EXPECT_EQ(tables.size(), 3u);
+    EXPECT_FALSE(pipe::PartsCompositeListPath().empty());
+    EXPECT_FALSE(PipeComn_WritePartsCompositeList({}, pipe, nullptr)) << "nothing to write";
+}
+
 }  // namespace
 }  // namespace tarvo::testing::flange_tables_test
