@@ -619,5 +619,5 @@ bool CPipeView_TeePartExists(CPipeView& palette, const std::wstring& sizes)
     if (stem.empty())
         return false;
     std::error_code error;
-    return std::filesystem::exists(host::ToPath(stem + sizes + L"-01.dxf"), error);
+    return std::filesystem::is_regular_file(host::PathArg(stem + sizes + L"-01.dxf").Resolve(), error);
 }
