@@ -228,6 +228,24 @@ TEST_F(ConnectToPartTest, AnEquipmentPortInLineWithAPickedPieceIsRefused)
     ExpectPoint(points[1], {1000, 1000, 2500});
 }
 
+TEST_F(ConnectToPartTest, PortsFacingTheSameWayBesideEachOtherGetACrankFiveSizesOut)
+{
+    // Both ports face east, the second 900 further on and 1000 up.
+    const host::ObjectId a = Equipment({0, 0, 0}, {100, 0, 0}, L"2500", L"P,,,,50,0,D");
+    const host::ObjectId b = Equipment({900, 1000, 0}, {1000, 1000, 0}, L"2500", L"P,,,,65,0,D");
+    const host::Line band({100, 0, 0}, {110, 0, 0});
+    ASSERT_EQ(CPipeView_ConnectToPart(View(), a, b, {100, 0, 0}, {1000, 1000, 0}, band, 1), 0);
+    const std::vector<host::Point3d> points = AutoPoints();
+    // 5 x 65 beyond the farther port, across, a reducer 300 before the end, and the end.
+    ASSERT_EQ(points.size(), 4u);
+    ExpectPoint(points[0], {1325, 0, 2500});
+    ExpectPoint(points[1], {1325, 1000, 2500});
+    ExpectPoint(points[2], {1300, 1000, 2500});
+    ExpectPoint(points[3], {1000, 1000, 2500});
+    EXPECT_EQ(View().m_nConnectionKind, 1) << "two bends";
+    ExpectPoint(View().m_bendPoints[0], {1325, 0, 0});
+}
+
 TEST_F(ConnectToPartTest, AnEndLeavingItsPortBackwardsIsRoutedRound)
 {
     const host::ObjectId a = Equipment({0, 0, 0}, {100, 0, 0}, L"2500", L"P,,,,50,0,D");
