@@ -246,6 +246,22 @@ TEST_F(ConnectToPartTest, PortsFacingTheSameWayBesideEachOtherGetACrankFiveSizes
     ExpectPoint(View().m_bendPoints[0], {1325, 0, 0});
 }
 
+TEST_F(ConnectToPartTest, VerticalPortsInLineGetBothBendsAtTheMiddle)
+{
+    ASSERT_TRUE(Choose(pipe_ids::kRiserList, L"有"));  // the start leaves as an equipment riser
+    const host::ObjectId a = Equipment({0, 0, 0}, {100, 0, 0}, L"2500", L"P,,,,50,0,E");
+    const host::ObjectId b = Equipment({1100, 0, 0}, {1000, 0, 0}, L"2500", L"P,,,,50,0,E");
+    const host::Line band({100, 0, 0}, {110, 0, 0});
+    ASSERT_EQ(CPipeView_ConnectToPart(View(), a, b, {100, 0, 0}, {1000, 0, 0}, band, 1), 0);
+    const std::vector<host::Point3d> points = AutoPoints();
+    ASSERT_EQ(points.size(), 3u);
+    ExpectPoint(points[0], {550, 0, 2500});
+    ExpectPoint(points[1], {550, 0, 2500});
+    ExpectPoint(points[2], {1000, 0, 2500});
+    EXPECT_EQ(View().m_continuation.startPortCode, L"E");
+    EXPECT_EQ(View().m_continuation.endPortCode, L"E");
+}
+
 TEST_F(ConnectToPartTest, AnEndLeavingItsPortBackwardsIsRoutedRound)
 {
     const host::ObjectId a = Equipment({0, 0, 0}, {100, 0, 0}, L"2500", L"P,,,,50,0,D");
