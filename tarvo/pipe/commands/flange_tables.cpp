@@ -269,11 +269,12 @@ bool PipeComn_FindGasketTable(host::ObjectId part, const tarvo::pipe::SpecPartEn
     return TypeTable(L"GASKET", connection, table);
 }
 
-bool PipeComn_GetFlangeGasketTables(host::StringList& tables, host::ObjectId pipe,
-                                    const std::wstring& type)
+namespace {
+
+// The spec entries of the pipe: the spec of its link record when its file exists, then "Z99",
+// for the pipe's S120.
+tarvo::pipe::SpecPartEntries PipeSpecEntries(host::ObjectId pipe)
 {
-    if (!PipeComn_IsFlangedConnType(FirstField(type, L'|')))
-        return true;
     const double size = host::WtoF(tarvo::pipe::PartAttribute(pipe, L"S120"));
     std::wstring spec;
     if (const auto link = hostutil::XDataStrings(pipe, L"KX_LINK"); link && !link->empty()) {
@@ -285,7 +286,61 @@ bool PipeComn_GetFlangeGasketTables(host::StringList& tables, host::ObjectId pip
         !TableExists(tarvo::JoinPath(tarvo::JoinPath(tarvo::SystemFolder(), L"スペック"),
                                      spec + L".spec")))
         spec.clear();
-    const tarvo::pipe::SpecPartEntries entries = tarvo::pipe::ReadSpecPartEntries(spec, size);
+    return tarvo::pipe::ReadSpecPartEntries(spec, size);
+}
+
+// The line and part table of one kind of the composite list.
+struct CompositeEntry {
+    std::wstring line;
+    std::wstring partTable;
+};
+
+CompositeEntry CompositeEntryOf(const std::wstring& kind,
+                                const tarvo::pipe::SpecPartEntries& entries)
+{
+    CompositeEntry entry;
+    for (std::size_t i = 0; i < entries.names.size() && i < entries.materials.size(); ++i) {
+        const host::StringList material = host::Split(entries.materials[i], L",");
+        if (!host::EqualCaseless(entries.names[i], kind) || material.size() != 2)
+            continue;
+        // The first such entry decides, even when its table cannot be read.
+        if (const std::wstring name = MemberTableName(material[1]); !name.empty()) {
+            entry.line = name;
+            entry.partTable = IndexTable(name + L".csv");
+        }
+        break;
+    }
+    if (!entry.line.empty())
+        return entry;
+    if (const std::wstring name = MemberTableName(kind); !name.empty()) {
+        entry.line = name;
+        entry.partTable = IndexTable(name + L".csv");
+    } else {
+        entry.line = kind;
+    }
+    return entry;
+}
+
+// The value after the field "CTYP" among the table's fields; empty without one.
+std::wstring CompositeConnType(const std::wstring& table)
+{
+    const auto fields = TableFields(table);
+    if (!fields)
+        return {};
+    for (std::size_t i = 0; i + 1 < fields->size(); ++i)
+        if ((*fields)[i] == L"CTYP")
+            return (*fields)[i + 1];
+    return {};
+}
+
+}  // namespace
+
+bool PipeComn_GetFlangeGasketTables(host::StringList& tables, host::ObjectId pipe,
+                                    const std::wstring& type)
+{
+    if (!PipeComn_IsFlangedConnType(FirstField(type, L'|')))
+        return true;
+    const tarvo::pipe::SpecPartEntries entries = PipeSpecEntries(pipe);
     // The tables are handed on by name: no spec-adjusted copy is made for them here.
     std::wstring table;
     if (PipeComn_FindGasketTable(pipe, entries, table, &type, nullptr))
@@ -295,7 +350,44 @@ bool PipeComn_GetFlangeGasketTables(host::StringList& tables, host::ObjectId pip
     return true;
 }
 
+bool PipeComn_WritePartsCompositeList(const host::StringList& kinds, host::ObjectId pipe,
+                                      host::StringList* tables)
+{
+    const tarvo::pipe::SpecPartEntries entries = PipeSpecEntries(pipe);
+    std::wstring text;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const CompositeEntry entry = CompositeEntryOf(kinds[i], entries);
+        text += entry.line + L"\n";
+        if (entry.partTable.empty())
+            continue;
+        if (tables != nullptr)
+            tables->push_back(entry.partTable);
+        if (i + 1 == kinds.size())
+            continue;
+        // The list names tables, not spec-adjusted copies: a copy would not outlive the call.
+        const std::wstring type = CompositeConnType(entry.partTable);
+        if (std::wstring gasket; PipeComn_FindGasketTable(pipe, entries, gasket, &type, nullptr))
+            text += StemOf(gasket) + L"\n";
+    }
+    if (text.empty())
+        return false;
+    const std::wstring path = tarvo::JoinPath(tarvo::SystemFolder(), L"部品複合図.csv");
+    std::error_code ec;
+    std::filesystem::remove(OnDisk(path), ec);
+    if (host::WriteTextFile(host::PathArg(path), text, host::TextEncoding::Cp932) !=
+        host::Status::Ok)
+        return false;
+    tarvo::pipe::PartsCompositeListPath() = path;
+    return true;
+}
+
 namespace tarvo::pipe {
+
+std::wstring& PartsCompositeListPath()
+{
+    static std::wstring path;
+    return path;
+}
 
 void InstallFlangeLookUp()
 {

@@ -76,7 +76,19 @@ bool PipeComn_FindGasketTable(host::ObjectId part, const tarvo::pipe::SpecPartEn
 bool PipeComn_GetFlangeGasketTables(host::StringList& tables, host::ObjectId pipe,
                                     const std::wstring& type);
 
+// The parts composite list "<system>\部品複合図.csv" of the kinds in order ("FLANGE", "VALVE",
+// ...) on the pipe: per kind the part table name from the pipe's spec (its S120 and the spec of
+// its link record, then "Z99"), else from the member table of the kind, else the kind itself,
+// and between two kinds the gasket table of the first's CTYP when one is found. The part tables
+// found are appended to tables when given. False when nothing was written.
+bool PipeComn_WritePartsCompositeList(const host::StringList& kinds, host::ObjectId pipe,
+                                      host::StringList* tables);
+
 namespace tarvo::pipe {
+
+// The path of the last parts composite list written (empty before), for the placement of a
+// composite of spec parts.
+std::wstring& PartsCompositeListPath();
 
 // Registers the flange look-up of the equipment placement. Called once at load.
 void InstallFlangeLookUp();

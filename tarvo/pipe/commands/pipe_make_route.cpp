@@ -92,8 +92,10 @@ void ResetDrawingSwitches(CPipeView& palette)
     palette.m_bExtra3D = false;
     palette.m_nExtra3DPart = -1;
     palette.m_bAutoVertex = false;
-    if (pipePaletteInteractive)
+    if (pipePaletteInteractive) {
         CPipeView_ResetContinuationRecord(palette.m_continuation);
+        palette.m_nConnectionKind = 0;
+    }
     palette.m_bHeightReset = true;
 }
 

@@ -1,5 +1,6 @@
-// Fills the route drawing's slot of the route connection: a part and its copy at another height
-// rejoined while a route is drawn. Called once at load.
+// Fills the route drawing's slots of the connections: a part and its copy at another height
+// rejoined while a route is drawn, the automatic bends to a picked second part and the oblique
+// start from a part. Called once at load.
 #pragma once
 
 namespace tarvo::pipe {

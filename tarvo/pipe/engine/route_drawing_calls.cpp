@@ -15,12 +15,6 @@ tarvo::pipe::RouteDrawingCalls& Calls()
 const tarvo::StandInDeclaration kRebuildReducingElbow{
     tarvo::StandInKind::Registry, "PipeComn_RebuildReducingElbow", tarvo::owner::kPipeSizeChange,
     [] { return Calls().rebuildReducingElbow != nullptr; }};
-const tarvo::StandInDeclaration kAutoRouteDiagonal{
-    tarvo::StandInKind::Registry, "CPipeView_AutoRouteDiagonal", tarvo::owner::kConnectingPipes,
-    [] { return Calls().autoRouteDiagonal != nullptr; }};
-const tarvo::StandInDeclaration kAutoRouteToPart{
-    tarvo::StandInKind::Registry, "CPipeView_AutoRouteToPart", tarvo::owner::kConnectingPipes,
-    [] { return Calls().autoRouteToPart != nullptr; }};
 const tarvo::StandInDeclaration kMakeLevelChange45{
     tarvo::StandInKind::Registry, "CPipeRoot::MakeLevelChange45", tarvo::owner::kPipeHeightChange,
     [] { return Calls().makeLevelChange45 != nullptr; }};

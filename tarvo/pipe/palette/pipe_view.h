@@ -278,6 +278,12 @@ public:
     // The customer's part numbers and the slope class written on the parts drawn; nothing in
     // the palette sets them yet.
     std::wstring m_strSpnoText;
+    // The attribute lists merged into the records of the parts drawn (pairs: an ID, then its
+    // value optionally followed by "," and a kind): four fixed lists and the per-item lists with
+    // the current item's index; nothing in the palette fills them yet.
+    host::StringList m_attrLists[4];
+    std::vector<host::StringList> m_itemAttrLists;
+    int m_nItemAttrIndex = -1;
     std::wstring m_strSi02Text;
     std::wstring m_strSpecNumber;
     std::wstring m_strSlopeClass;
@@ -490,3 +496,9 @@ int CPipeView_GetRiserPartFile(CPipeView& palette, std::wstring& file, bool byNa
 // The route-layer row of a route folder (the longest leading match at a folder boundary): 0
 // with layer and colour index, -1 when none.
 int CPipeView_FindRouteLayer(const std::wstring& path, std::wstring& layer, int& colour);
+
+// Merges attribute list number list (0 to 3 the fixed lists, 4 the current item's list; others
+// nothing) into records: each pair's value (its first comma field) replaces the value of the
+// record of its ID, or a record is appended, of type 9 for kind 0 and of type 6 otherwise (no
+// kind counts as 1).
+void CPipeView_BuildAttrRecords(const CPipeView& palette, int list, host::StringList& records);

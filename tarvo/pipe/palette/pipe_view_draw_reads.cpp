@@ -133,7 +133,7 @@ int PipeViewReads::HeightLock(const CPipeView& palette) const
 
 bool PipeViewReads::AutomaticInput(const CPipeView& palette) const
 {
-    return palette.m_nAutoMode != 0;
+    return palette.m_nConnectionKind != 0;
 }
 
 bool PipeViewReads::FlangedSlopeEnd(CPipeView& palette, host::ObjectId part) const

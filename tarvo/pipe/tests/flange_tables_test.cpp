@@ -149,5 +149,55 @@ TEST_F(FlangeTablesTest, TheEquipmentLookUpHandsTheGasketThenTheFlange)
     EXPECT_TRUE(tables.empty());
 }
 
+TEST_F(FlangeTablesTest, TheCompositeListNamesEachKindWithAGasketBetweenFlangedParts)
+{
+    const fs::path members = SystemDir() / "経路部品" / "配管部材";
+    WriteBytes(members / "FLANGE.csv", "FLG-RF\n");
+    WriteBytes(members / "CHECK.csv", "CHK-10K\n");
+    WriteBytes(Index() / "FLG-RF.csv", "S401|2500|6|1|99|1|\nCTYP|RF|1|1|5|0|\n");
+    WriteBytes(Index() / "CHK-10K.csv", "S401|2500|6|1|99|1|\nCTYP|-|1|1|5|0|\n");
+    const host::ObjectId pipe = Piece({0, 0, 0}, {1000, 0, 0}, L"2500");
+    host::StringList tables;
+    pipe::PartsCompositeListPath().clear();
+    ASSERT_TRUE(PipeComn_WritePartsCompositeList({L"FLANGE", L"VALVE", L"CHECK", L"FLANGE"},
+                                                 pipe, &tables));
+    const fs::path list = SystemDir() / "部品複合図.csv";
+    // A flanged part is followed by its gasket, the last part by none; a kind without a member
+    // table is named as it is; a part whose CTYP is not flanged gets no gasket.
+    EXPECT_EQ(Read(list), "FLG-RF\nGSK-RF\nVALVE\nCHK-10K\nFLG-RF\n");
+    EXPECT_EQ(tables.size(), 3u);
+    EXPECT_FALSE(pipe::PartsCompositeListPath().empty());
+    EXPECT_FALSE(PipeComn_WritePartsCompositeList({}, pipe, nullptr)) << "nothing to write";
+}
+
+TEST_F(FlangeTablesTest, TheSampleDataGivesTheRaisedFaceFlangeAndGasketAndTheSpecsFlange)
+{
+    const fs::path data = fs::path(KX_SOURCE_ROOT) / "data";
+    const auto overwrite = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+    fs::copy(data / "System" / "経路部品", SystemDir() / "経路部品", overwrite);
+    fs::copy(data / "System" / "スペック", SystemDir() / "スペック", overwrite);
+    fs::copy_file(data / "System" / "CTYP.csv", SystemDir() / "CTYP.csv",
+                  fs::copy_options::overwrite_existing);
+    for (const char* table : {"FLG-RF.csv", "GSK-RF.csv"})
+        fs::copy_file(data / "Parts" / "経路部品" / "配管部品" / table, Index() / table,
+                      fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(PipeComn_IsFlangedConnType(L"RTJ"));
+    EXPECT_FALSE(PipeComn_IsFlangedConnType(L"XX"));
+    const pipe::SpecPartEntries none;
+    std::wstring flange, gasket;
+    const host::ObjectId rf = Part(L"RF");
+    EXPECT_TRUE(PipeComn_FindFlangeTable(rf, none, flange, nullptr, nullptr));
+    EXPECT_EQ(flange, L"FLG-RF.csv");
+    EXPECT_TRUE(PipeComn_FindGasketTable(rf, none, gasket, nullptr, nullptr));
+    EXPECT_EQ(gasket, L"GSK-RF.csv");
+    const pipe::SpecPartEntries spec = pipe::ReadSpecPartEntries(L"給水", 50);
+    std::wstring table;
+    ASSERT_TRUE(PipeComn_FindSpecPartTable(L"FLANGE", spec, table, nullptr));
+    EXPECT_EQ(table, L"FLG-RF.csv");
+    EXPECT_FALSE(PipeComn_FindSpecPartTable(
+        L"FLANGE", pipe::ReadSpecPartEntries(L"給水", 80), table, nullptr))
+        << "outside the entry's sizes";
+}
+
 }  // namespace
 }  // namespace tarvo::testing::flange_tables_test

@@ -16,6 +16,7 @@
 #include "tarvo/pipe/engine/preview_moves.h"
 
 #include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/app/route_watch.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 

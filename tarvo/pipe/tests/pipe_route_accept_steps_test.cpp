@@ -392,7 +392,7 @@ TEST_F(PipeRouteStepsTest, TheDiagonalAssistFromEquipmentTakesTheRouteOver)
         parts.clear();
         g_seen = {};
         g_seen.takeOver = takeOver;
-        View().m_nAutoMode = 0;
+        View().m_nConnectionKind = 0;
         pipe::RouteDrawingCalls calls;
         calls.autoRouteDiagonal = [](CPipeView& palette, host::ObjectId start,
                                      const host::Point3d&, const host::Point3d&, host::Line&) {
@@ -400,7 +400,7 @@ TEST_F(PipeRouteStepsTest, TheDiagonalAssistFromEquipmentTakesTheRouteOver)
             g_seen.first = start;
             if (!g_seen.takeOver)
                 return -1;
-            palette.m_nAutoMode = 1;
+            palette.m_nConnectionKind = 2;
             return 0;
         };
         pipe::SetDrawingCalls(calls);
@@ -416,7 +416,7 @@ TEST_F(PipeRouteStepsTest, TheDiagonalAssistFromEquipmentTakesTheRouteOver)
         EXPECT_EQ(Pieces().size(), before + (takeOver ? 0u : 1u));
         y += 10000.0;
     }
-    View().m_nAutoMode = 0;
+    View().m_nConnectionKind = 0;
 }
 
 TEST_F(PipeRouteStepsTest, TheDrawnPiecesFollowTheRouteAndAMergeEndsTheRouteStart)

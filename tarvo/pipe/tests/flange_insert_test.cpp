@@ -1,0 +1,142 @@
+// The gasket and flange inserted at a flanged part while a route is drawn: both for "RF", only
+// the flange with CGKT "1", neither for a part without a flanged type, the angles along a part
+// turned to 270 degrees, and a vertical port's direction code with both parts moved down by half
+// the gasket thickness.
+#include "tarvo/pipe/commands/flange_insert.h"
+
+#include "connect_library_fixture.h"
+#include "kxcomn/data/settings.h"
+#include "tarvo/pipe/common/pipe_common.h"
+
+#include "host/base/encoding.h"
+#include "host/base/numbers.h"
+#include "host/base/paths.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace tarvo::testing::flange_insert_test {
+namespace {
+
+class FlangeInsertTest : public ConnectLibraryTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ConnectLibraryTest::SetUp());
+        const fs::path members = SystemDir() / "経路部品" / "配管部材";
+        fs::create_directories(members);
+        WriteBytes(members / "FLANGE-RF.csv", "FLG-RF\n");
+        WriteBytes(members / "GASKET-RF.csv", "GSK-RF\n");
+        const fs::path index = Installation() / "Parts" / "配管部品";
+        // Part tables are CP932, as the parts library writes them.
+        for (const auto& [table, drawing, extra] :
+             {std::tuple{L"FLG-RF", L"FLG", L""},
+              std::tuple{L"GSK-RF", L"GSK", L"GSK-RF||GSKT|3|0|0|4|1|\n"}}) {
+            ASSERT_EQ(host::WriteTextFile(
+                          host::PathArg(host::FromUtf8((index / table).string()) + L".csv"),
+                          std::wstring(table) + L"||SSNM|" + drawing + L"|0|0|1|1|\n" + table +
+                              L"||S401|0|0|0|2|1|\n" + table +
+                              L"||SSP1|0|0|0|3|1|\n" + extra,
+                          host::TextEncoding::Cp932),
+                      host::Status::Ok);
+            for (const char* view : {"-01.dxf", "-03.dxf", "-04.dxf"})
+                fs::copy_file(index / "その他部品" / "RBS-01.dxf",
+                              index / (host::ToUtf8(drawing) + view));
+        }
+        palette->m_strSize = L"50";
+        palette->m_strHeight = L"2500";
+        // The part-table reader takes the standard-parts folder from the same settings file.
+        KxComn_SetIniFile(L"QZMEAEEEE2017.ini");
+    }
+    void TearDown() override
+    {
+        KxComn_SetIniFile(nullptr);
+        ConnectLibraryTest::TearDown();
+    }
+    host::ObjectId Part(const std::wstring& ctyp, const std::wstring& cgkt = L"",
+                        const std::wstring& port = L"")
+    {
+        pipe::testing::Attributes attributes{{L"S401", L"2500"}, {L"CTYP", ctyp}};
+        if (!cgkt.empty())
+            attributes.push_back({L"CGKT", cgkt});
+        if (!port.empty())
+            attributes.push_back({L"SPP1", port});
+        return builder->Fitting(L"KK-001", {0, 0, 0}, {{100, 0, 0}}, L"01", attributes);
+    }
+    static double RotationDeg(host::ObjectId id)
+    {
+        const auto reference = host::OpenForRead<host::BlockReference>(id);
+        return reference ? reference->RotationRad() * 180.0 / std::numbers::pi : -1.0;
+    }
+    static std::wstring Attribute(host::ObjectId id, const wchar_t* name)
+    {
+        return pipe::PartAttribute(id, name);
+    }
+};
+
+TEST_F(FlangeInsertTest, AFlangedPartGetsItsGasketAndFlangeAsTheTypeSays)
+{
+    struct Case {
+        const wchar_t* ctyp;
+        const wchar_t* cgkt;
+        std::size_t made;
+        bool gasketFirst;
+    };
+    const Case cases[] = {
+        {L"RF", L"", 2, true}, {L"RF", L"1", 1, false}, {L"-", L"", 0, false},
+        {L"", L"", 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(std::wstring(c.ctyp) + L"/" + c.cgkt));
+        const host::ObjectId part = Part(c.ctyp, c.cgkt);
+        host::ObjectIdList route{part};
+        EXPECT_EQ(CPipeView_InsertFlangeAndGasket(*palette, route, part, {100, 0, 0},
+                                                  {100, 0, 0}, true),
+                  c.made > 0);
+        ASSERT_EQ(route.size(), 1 + c.made);
+        if (c.made == 0)
+            continue;
+        EXPECT_EQ(Attribute(route[1], L"S401"), L"2500") << "the palette's height";
+        EXPECT_EQ(Attribute(route[1], L"SSP1"), L"50x50");
+        EXPECT_EQ(Attribute(route[1], L"GSKT").empty(), !c.gasketFirst);
+    }
+}
+
+TEST_F(FlangeInsertTest, APartTurnedTo270GetsTheGasketAt90AndTheFlangeAt450)
+{
+    const host::ObjectId part = Part(L"RF");
+    {
+        auto reference = host::OpenForWrite<host::BlockReference>(part);
+        ASSERT_TRUE(reference);
+        ASSERT_EQ(reference->SetRotationRad(1.5 * std::numbers::pi), host::Status::Ok);
+    }
+    host::ObjectIdList route{part};
+    // A at the insertion point: the part's own rotation counts.
+    ASSERT_TRUE(
+        CPipeView_InsertFlangeAndGasket(*palette, route, part, {0, 0, 0}, {0, -100, 0}, true));
+    ASSERT_EQ(route.size(), 3u);
+    EXPECT_NEAR(std::fmod(RotationDeg(route[1]), 360.0), 90.0, 1e-6);
+    EXPECT_NEAR(std::fmod(RotationDeg(route[2]), 360.0), 90.0, 1e-6) << "450 degrees";
+}
+
+TEST_F(FlangeInsertTest, AVerticalPortLowersBothByHalfTheGasket)
+{
+    const host::ObjectId part = Part(L"RF", L"", L"P,,,,50,-100,E");
+    host::ObjectIdList route{part};
+    ASSERT_TRUE(CPipeView_InsertFlangeAndGasket(*palette, route, part, {100, 0, 0},
+                                                {100, 0, 0}, true));
+    ASSERT_EQ(route.size(), 3u);
+    // 2500 - 100 at the port, less half of the gasket's 3.
+    EXPECT_EQ(Attribute(route[1], L"S401"), L"2398.5");
+    EXPECT_EQ(Attribute(route[2], L"S401"), L"2398.5");
+    const auto link = hostutil::XDataStrings(route[1], L"KX_LINK");
+    ASSERT_TRUE(link && !link->empty());
+    EXPECT_EQ(host::Split(link->front(), L"|")[5], L"03");
+}
+
+}  // namespace
+}  // namespace tarvo::testing::flange_insert_test
