@@ -10,6 +10,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_commit_geometry.h"
+#include "tarvo/wiring/equipment_side_lines.h"
 #include "tarvo/wiring/wiring_equipment_end.h"
 #include "tarvo/wiring/wiring_fillet.h"
 #include "tarvo/wiring/wiring_patterns.h"
@@ -902,6 +903,10 @@ int WiringDrag_FirstPoint(dragdata& drag, host::ObjectIdList& route, CWiringView
             return 1;
         }
         state.routeStartPiece = part;
+        // On equipment connected evenly along its outline the pick is the reference that
+        // chooses the outline's side.
+        if (kind == 0 && GetSevnFlag(part) != 0)
+            state.evenConnectReference = drag.point;
         start = StartOnPart(drag, part, kind, route, palette);
         ClearPicked(drag);
         if (kind != 1 && (route.empty() || route.back() != part))
