@@ -7,13 +7,17 @@ wiring_room.dxf must audit clean and hold no unreferenced drag, bend or anonymou
 wiring part (KX_LINK of kind 3) has the link "3|電灯コンセント|電灯|天井隠ぺい|VVF|", layer
 "E-電灯", colour 3, S401 "2400", S002 "VVF1.6-2C" and S013 "HIDDEN", and all of them, with the
 lights and the panel, are in one route group. Route 1 has bends of radius 150 at (3000,0) and
-(3000,1500); the piece that leaves L1 carries S390 "300"; its last piece ends at P's connection
-point (5700,1500). Route 2 splits route 1's first piece into two pieces that meet a branch block
-near (1500,0), bends at (1500,3000) and ends at L2's connection point (0,3000), without an
-equipment link (KX_KKWIRING) as end symbols are off. Every piece end meets a neighbour's
-connection point within 0.5. The pictures must show ink, wiring_room.png at the bends, the
-branch and along the piece to P, wiring-corner.png along the rubber line from the second corner
-and at its corner arc. One line per problem; exit 0 when there is none, 1 otherwise.
+(3000,1500); the piece that leaves L1 carries S390 "300"; its last piece ends short of P's
+connection point (5700,1500), where the arrow end symbol stands turned to 0 degrees, without
+records and in no group, its connection point meeting the piece's end. That piece's S304 is its
+length from the corner plus the rounded distance from its end to (5700,1500), and KX_KKWIRING
+links it and P both ways with connection number 1. Route 2 splits route 1's first piece into two
+pieces that meet a branch block near (1500,0), bends at (1500,3000) and ends at L2's connection
+point (0,3000), without KX_KKWIRING as end symbols are off for it. Every piece end meets a
+neighbour's connection point within 0.5. The pictures must show ink, wiring_room.png at the
+bends, the branch, along the piece to P and at the arrow, wiring-corner.png along the rubber line
+from the second corner and at its corner arc. One line per problem; exit 0 when there is none,
+1 otherwise.
 """
 import math
 import sys
@@ -129,13 +133,13 @@ def check_ends(doc, pieces, branches, refs, problems):
     if len(from_l1) != 1 or records_of(from_l1[0]).get("S390") != "300":
         problems.append(f"the piece leaving L1: {[records_of(p).get('S390') for p in from_l1]}, "
                         "not one with S390 '300'")
-    for name, point in (("P", PANEL), ("L2", L2)):
-        if len(piece_at(doc, pieces, point)) != 1:
-            problems.append(f"{len(piece_at(doc, pieces, point))} pieces end at {name}'s "
-                            f"connection point {point}, not 1")
+    if len(piece_at(doc, pieces, L2)) != 1:
+        problems.append(f"{len(piece_at(doc, pieces, L2))} pieces end at L2's connection point, "
+                        "not 1")
     for piece in piece_at(doc, pieces, L2):
         if piece.has_xdata("KX_KKWIRING"):
             problems.append("the piece at L2 is linked to equipment with end symbols off")
+    check_panel_end(doc, pieces, refs, problems)
     branch = [b for b in branches if near(b.dxf.insert, BRANCH_NEAR, BRANCH_REACH)]
     if len(branch) != 1:
         problems.append(f"{len(branch)} branch blocks near {BRANCH_NEAR}, not 1")
@@ -155,6 +159,54 @@ def check_ends(doc, pieces, branches, refs, problems):
             if not any(near(end, c) for c in others):
                 problems.append(f"piece {piece.dxf.handle}: its end ({end.x:.1f}, {end.y:.1f}) "
                                 "meets no neighbour")
+
+
+def check_panel_end(doc, pieces, refs, problems):
+    """Route 1's end at P: the arrow, the piece short of P, its wire length and the links."""
+    arrows = [r for r in refs if route.element_name(doc, r.dxf.name).startswith("RB")
+              and near(r.dxf.insert, PANEL)]
+    if len(arrows) != 1:
+        problems.append(f"{len(arrows)} end symbols at P's connection point, not 1")
+        return
+    arrow = arrows[0]
+    if arrow.dxf.get("rotation", 0.0) % 360 > 1e-6 or arrow.dxf.get("xscale", 1.0) < 0:
+        problems.append(f"the arrow is turned {arrow.dxf.get('rotation', 0.0)} with x scale "
+                        f"{arrow.dxf.get('xscale', 1.0)}, not 0 and plain")
+    if arrow.has_xdata("KX_LINK") or arrow.has_xdata("KX_ATTR"):
+        problems.append("the arrow carries route records")
+    if any(arrow.dxf.handle in {e.dxf.handle for e in g} for _, g in doc.groups):
+        problems.append("the arrow is in a route group")
+    linked = [p for p in pieces if p.has_xdata("KX_KKWIRING")]
+    if len(linked) != 1:
+        problems.append(f"{len(linked)} pieces linked to equipment, not 1")
+        return
+    piece = linked[0]
+    panel = [r for r in refs if route.element_name(doc, r.dxf.name) == "KK-P"]
+    if route.xdata(piece, "KX_KKWIRING") != [panel[0].dxf.handle if panel else "?", "1"]:
+        problems.append(f"the last piece's KX_KKWIRING is {route.xdata(piece, 'KX_KKWIRING')}")
+    if panel and route.xdata(panel[0], "KX_KKWIRING")[:2] != [piece.dxf.handle, "1"]:
+        problems.append(f"P's KX_KKWIRING is {route.xdata(panel[0], 'KX_KKWIRING')}")
+    ends = connect_points(doc, piece)
+    if len(ends) != 2:
+        problems.append("the last piece has no two connection points")
+        return
+    end = min(ends, key=lambda c: math.dist((c.x, c.y), PANEL))
+    if near(end, PANEL):
+        problems.append("the last piece runs on to P's connection point")
+    if not any(near(end, c) for c in connect_points(doc, arrow)):
+        problems.append("the last piece's end meets no connection point of the arrow")
+    matrix = piece.matrix44()
+    lengths = [matrix.transform(Vec3(p.dxf.location)) for p in doc.blocks.get(piece.dxf.name)
+               if p.dxftype() == "POINT" and p.dxf.layer.upper() == "_KX_LENGTH"]
+    if lengths:
+        start = max(lengths, key=lambda c: math.dist((c.x, c.y), PANEL))
+        wanted = round(math.dist((start.x, start.y), (end.x, end.y))) + \
+            round(math.dist((end.x, end.y), PANEL))
+        if records_of(piece).get("S304") != str(wanted):
+            problems.append(f"the last piece's S304 is {records_of(piece).get('S304')}, "
+                            f"not {wanted}")
+    else:
+        problems.append("the last piece has no length points")
 
 
 def check_group(doc, wiring, refs, problems):
@@ -187,11 +239,12 @@ def around(x, y, reach=40.0):
 
 
 # What each picture of the drawing must show: the rounded corners at their middles, the branch
-# block where route 2 leaves route 1, the piece to P (dashed: a stretch of it); in the drag's
-# picture the rubber line from the second corner and the corner arc.
+# block where route 2 leaves route 1, the piece to P (dashed: a stretch of it) and the arrow; in
+# the drag's picture the rubber line from the second corner and the corner arc.
 PICTURE_INK = {
     f"{NAME}.png": [around(2956.0, 44.0), around(3044.0, 1456.0), around(1394.0, 106.0),
-                    (4000.0, 1490.0, 5000.0, 1510.0), (1490.0, 1000.0, 1510.0, 2000.0)],
+                    (4000.0, 1490.0, 5000.0, 1510.0), (1490.0, 1000.0, 1510.0, 2000.0),
+                    around(5650.0, 1500.0)],
     "wiring-corner.png": [(3500.0, 1490.0, 4400.0, 1510.0), around(3044.0, 1456.0)],
 }
 
