@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,8 @@ void FinishChain()
     EvenConnectRunFlags& run = EvenConnectRun();
     ClearEvenConnectJobs();
     (void)host::RunCommandTokens(std::vector<std::wstring>{L".UNDO", L"E"});
-    SetHideSwitch(run.savedHideSwitch > 0);
+    if (run.savedHideSwitch >= 0)
+        SetHideSwitch(run.savedHideSwitch > 0);
     run.savedHideSwitch = 0;
     if (run.continuationSnapSet) {
         const int osmode = host::GetVarInt(L"OSMODE");
@@ -60,6 +62,32 @@ void FinishChain()
         run.continuationSnapSet = false;
     }
 }
+
+// An exception leaving a run of the finishing command abandons the chain as its end would: the
+// equipment being worked on is back, the job list dropped, the undo group closed, and the
+// hidden-line switch and OSMODE as they were before the chain. A run that returns keeps the
+// chain going.
+class AbandonEvenConnectChainOnThrow {
+public:
+    AbandonEvenConnectChainOnThrow() : m_exceptions(std::uncaught_exceptions()) {}
+    ~AbandonEvenConnectChainOnThrow()
+    {
+        if (std::uncaught_exceptions() <= m_exceptions)
+            return;
+        try {
+            if (const EvenConnectData* job = CurrentEvenConnectJob())
+                (void)duct::EraseWithoutUndo(job->equipment, false);
+            FinishChain();
+        } catch (...) {
+            // Nothing more can be put back while the first exception is under way.
+        }
+    }
+    AbandonEvenConnectChainOnThrow(const AbandonEvenConnectChainOnThrow&) = delete;
+    AbandonEvenConnectChainOnThrow& operator=(const AbandonEvenConnectChainOnThrow&) = delete;
+
+private:
+    int m_exceptions;
+};
 
 // Whether branch index of job may be sent now. The route-edit command that did not end normally
 // left the index where it was: that branch goes once more, and a second failure passes it over.
@@ -117,6 +145,7 @@ void EvenConn_RunNextJob()
     EvenConnectData* job = CurrentEvenConnectJob();
     if (job == nullptr)
         return;
+    const AbandonEvenConnectChainOnThrow abandonOnThrow;
     EvenConnectRunFlags& run = EvenConnectRun();
     if (run.savedHideSwitch == -1) {
         run.savedHideSwitch = tarvo::IsHideSwitchOn() ? 1 : 0;

@@ -14,6 +14,7 @@
 #include "tarvo/wiring/wiring_piece_junction.h"
 #include "tarvo/wiring/wiring_piece_rebuild.h"
 #include "tarvo/wiring/wiring_piece_records.h"
+#include "tarvo/wiring/wiring_route_end.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 
@@ -425,6 +426,14 @@ int CommitWiringDrag(dragdata& drag, host::ObjectIdList& route, CWiringView& pal
                 SettlePattern(made);
         }
         TakeDisplayOf(*entity, made);
+        if (i < drag.entityTexts.size() && drag.entityTexts[i].starts_with(L"EM ")) {
+            // The end symbol: the last piece is rebuilt to meet it; its records follow the
+            // end-symbol rule, not the route's.
+            JoinToLastPart(route, palette, made);
+            tarvo::wiring::GiveEndSymbolRecords(made, route.empty() ? host::ObjectId() : route.back());
+            route.push_back(made);
+            continue;
+        }
         if (GetWiringPartKind(made) != kPiece)
             JoinToLastPart(route, palette, made);
         FinishPart(made, route, palette, length, division);

@@ -10,6 +10,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_commit_geometry.h"
+#include "tarvo/wiring/equipment_side_lines.h"
 #include "tarvo/wiring/wiring_equipment_end.h"
 #include "tarvo/wiring/wiring_fillet.h"
 #include "tarvo/wiring/wiring_patterns.h"
@@ -787,8 +788,9 @@ int PreviewPass(dragdata& drag, const host::ObjectIdList& route, CWiringView& pa
 }
 
 // An accepted point with the end-symbol preview: on a part the route stops short of it and only
-// the end symbol is built; elsewhere the end symbol goes.
-void SettleEndSymbolAtAccept(dragdata& drag)
+// the end symbol is built; elsewhere the end symbol goes. At equipment reached over a corner the
+// corner's bend and the run from it are built as well, the run then ending at the symbol.
+void SettleEndSymbolAtAccept(dragdata& drag, const host::ObjectIdList& route)
 {
     auto& state = WiringDrag();
     if (state.endSymbolState == 0 || drag.drag == nullptr)
@@ -798,6 +800,9 @@ void SettleEndSymbolAtAccept(dragdata& drag)
             drag.drag->Remove(index, 1);
         return;
     }
+    if (GetWiringPartKind(state.snapPart) == 0 && WiringDrag_FindArc(drag, nullptr) != nullptr &&
+        !route.empty())
+        return;
     for (std::size_t i = 0; i < drag.entities.size(); ++i)
         if (dynamic_cast<host::Line*>(drag.entities[i]) != nullptr ||
             dynamic_cast<host::Arc*>(drag.entities[i]) != nullptr)
@@ -902,6 +907,10 @@ int WiringDrag_FirstPoint(dragdata& drag, host::ObjectIdList& route, CWiringView
             return 1;
         }
         state.routeStartPiece = part;
+        // On equipment connected evenly along its outline the pick is the reference that
+        // chooses the outline's side.
+        if (kind == 0 && GetSevnFlag(part) != 0)
+            state.evenConnectReference = drag.point;
         start = StartOnPart(drag, part, kind, route, palette);
         ClearPicked(drag);
         if (kind != 1 && (route.empty() || route.back() != part))
@@ -957,7 +966,7 @@ int WiringDrag_NextPoint(dragdata& drag, host::ObjectIdList& route, CWiringView&
     (void)rubber->SetEnd(drag.point);
     // The corner arc follows the accepted point.
     WiringDrag_FitCornerArc(drag, route, palette, *rubber);
-    SettleEndSymbolAtAccept(drag);
+    SettleEndSymbolAtAccept(drag, route);
     const std::size_t countBefore = route.size();
     (void)CommitWiringDrag(drag, route, palette);
     if (state.snapPart.IsNull()) {

@@ -203,7 +203,13 @@ host::ObjectId RecordEquipmentEnd(const EquipmentEnd& end, const host::ObjectIdL
     if (route.empty() || end.equipment.IsNull())
         return {};
     LeaveOwnGroup(end.equipment);
-    if (const host::ObjectId group = RouteGroupOf(route); !group.IsNull()) {
+    // An end symbol before the equipment stays out of the route's group: the piece before it
+    // names the group.
+    const host::ObjectId routeGroup =
+        end.endSymbols && route.size() >= 2
+            ? RuleComn_getGroupID(route[route.size() - 2], kEndRouteKind)
+            : RouteGroupOf(route);
+    if (const host::ObjectId group = routeGroup; !group.IsNull()) {
         std::wstring name;
         (void)RootComn_AddGroupMember(group, end.equipment, name);
     }

@@ -144,6 +144,12 @@ host::LResult OnAccept(CWiringView& palette, dragdata& drag)
         tarvo::wiring::GroupDrawnWiring(palette, 0);
         return 0;
     }
+    // A route of one piece that reached equipment is spread along the equipment's side with the
+    // routes already there (even connection on); the drag drew its end, so no end symbol.
+    auto& state = tarvo::wiring::WiringDrag();
+    state.endingAtEquipment = true;
+    FinishWiringRoute(drag, palette.m_ids, palette);
+    state.endingAtEquipment = false;
     tarvo::wiring::GroupDrawnWiring(palette, -1);
     const std::wstring panel = CAttributeData().GetValueAttID(last, L"SBAN");
     if (panel.empty() || !ctl::IsChecked(palette.Item(ids::kEndMarkCheck)))

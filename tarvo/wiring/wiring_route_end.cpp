@@ -144,6 +144,20 @@ EndSymbolPose EndSymbolPoseFor(const host::Point3d& from, const host::Point3d& t
     return {angle, mirrored};
 }
 
+void GiveEndSymbolRecords(host::ObjectId symbol, host::ObjectId last)
+{
+    if (tarvo::BeginsWith(tarvo::ReadOption(L"QMTOOL123"), L"ON")) {
+        TakeOverRecords(symbol, last);
+        return;
+    }
+    const host::ObjectId group = RuleComn_getGroupID(symbol, kRouteEndGroupKind);
+    if (group.IsNull())
+        return;
+    std::wstring name;
+    int remaining = 0;
+    (void)RootComn_DelGroupMember(group, symbol, name, remaining);
+}
+
 }  // namespace tarvo::wiring
 
 void FinishWiringRoute(dragdata& drag, host::ObjectIdList& route, CWiringView& palette)
@@ -187,7 +201,6 @@ void FinishWiringRoute(dragdata& drag, host::ObjectIdList& route, CWiringView& p
     if (RuleComn_addEntity(symbol, &id) != 0)
         return;
     (void)owned.release();
-    if (tarvo::BeginsWith(tarvo::ReadOption(L"QMTOOL123"), L"ON"))
-        TakeOverRecords(id, last);
+    tarvo::wiring::GiveEndSymbolRecords(id, last);
     route.push_back(id);
 }

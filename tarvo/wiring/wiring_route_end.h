@@ -3,6 +3,7 @@
 // is declared in wiring_route_drag.h, where the palette's drag calls it. Main thread only.
 #pragma once
 
+#include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
 #include <string>
@@ -25,5 +26,10 @@ struct EndSymbolPose {
     bool mirrored = false;
 };
 EndSymbolPose EndSymbolPoseFor(const host::Point3d& from, const host::Point3d& to);
+
+// The records of an end symbol placed after the route's last part: with QMTOOL123 on it takes
+// that part's link, its attributes with the end-symbol item and its route group; else none and
+// no group (a group it was put in is left).
+void GiveEndSymbolRecords(host::ObjectId symbol, host::ObjectId last);
 
 }  // namespace tarvo::wiring

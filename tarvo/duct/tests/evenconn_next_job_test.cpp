@@ -1,14 +1,17 @@
 // The finishing command of an even connection: each run re-routes one pending branch through the
 // route-edit command and queues itself again; equipment is erased while its branches move and
 // brought back with its marked connection points; the chain ends with the undo group closed and
-// the snap bit and hidden-line switch as before.
+// the snap bit and hidden-line switch as before. The repair after a host ERASE that took a duct
+// branch and a wiring route serves both follow-ups with one chain.
 #include "tarvo/wiring/even_connect_next_job.h"
 
 #include "evenconn_fixture.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/xdata_core.h"
+#include "tarvo/app/erase_repair.h"
 #include "tarvo/app/hide/hide_model.h"
+#include "tarvo/app/reactors.h"
 #include "tarvo/duct/connect/even_connect_continuation.h"
 #include "tarvo/wiring/even_conn_points.h"
 #include "tarvo/wiring/even_connect_jobs.h"
@@ -279,6 +282,65 @@ TEST_F(EvenConnectNextJob, TheContinuationAfterAHostCommandRunsToTheEnd)
     EXPECT_TRUE(SamePoint(wiring::ConnectPointsOfPart(drawing.mid)[0], {500, 0, 0}, 1e-6));
     EXPECT_EQ(MarkedHeights(drawing.equipment), (std::vector<double>{0}));
     EXPECT_FALSE(IsErased(drawing.equipment));
+    EXPECT_EQ(wiring::EvenConnectJobs(), nullptr);
+    EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
+    EXPECT_EQ(host::GetVarInt(L"OSMODE"), 37);
+    EXPECT_TRUE(IsHideSwitchOn());
+}
+
+
+TEST_F(EvenConnectNextJob, AnEraseOfADuctBranchAndAWiringRouteIsFollowedUpInOneChain)
+{
+    drawing = BuildEquipment();
+    for (const host::ObjectId id : {drawing.up, drawing.down})
+        ASSERT_EQ(hostutil::WriteXDataStrings(id, L"KX_EVENCONNECT", {L"0", L"0.000000"}),
+                  hostutil::XDataWrite::Written);
+    // A wiring panel away from the ducts, extents x 10000..10100 and y 0..40, its insertion point
+    // on its left face: three routes from the left spread at 10, 20 and 30.
+    constexpr double kPanelX = 10000.0;
+    const host::ObjectId panel = builder->PartAt(
+        L"KK-P", {kPanelX, 20, 0},
+        {{kPanelX, 10, 0}, {kPanelX, 20, 0}, {kPanelX, 30, 0}, {kPanelX, 0, 0}, {kPanelX + 100, 40, 0}},
+        0, {{L"S501", L"E11"}});
+    host::ObjectIdList wires;
+    host::ObjectIdList members{panel};
+    for (const double y : {10.0, 20.0, 30.0}) {
+        wires.push_back(builder->Piece(L"RT-W", {kPanelX - 300, y, 0}, {kPanelX, y, 0}, 3));
+        ASSERT_EQ(hostutil::WriteXDataStrings(wires.back(), L"KX_EVENCONNECT", {L"1", L"0.000000"}),
+                  hostutil::XDataWrite::Written);
+        members.push_back(wires.back());
+    }
+    builder->Group(L"*", members);
+    ASSERT_EQ(host::SetVarInt(L"OSMODE", 37), host::Status::Normal);
+    SetHideSwitch(true);
+
+    // What the erase notifications of one command left for the repair: the duct branches it
+    // changed and the wiring route it erased.
+    {
+        auto erased = host::OpenForWrite<host::Entity>(wires[1]);
+        ASSERT_TRUE(erased);
+        ASSERT_EQ(erased->Erase(), host::Status::Ok);
+    }
+    CKXEditorReactor editor;
+    editor.evenConnectDucts = {drawing.up, drawing.upMain, drawing.down};
+    editor.erasedWiring = {wires[1]};
+    RepairAfterErase(editor);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_ROUTE_EVENVONNECT "}))
+        << "one chain for both";
+    ASSERT_EQ(host::RunCommand(L"KX_ROUTE_EVENVONNECT"), host::Status::Ok);
+    RunQueued();
+
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].piece, drawing.mid);
+    EXPECT_EQ(runs[0].point, L"500.000000,0.000000");
+    EXPECT_EQ(runs[1].piece, wires[0]);
+    EXPECT_EQ(runs[1].point, L"9999.500000,13.333333");
+    EXPECT_EQ(runs[2].piece, wires[2]);
+    EXPECT_EQ(runs[2].point, L"9999.500000,26.666667");
+    EXPECT_TRUE(runs[0].firstEquipmentErased);
+    EXPECT_FALSE(runs[1].firstEquipmentErased) << "the ducts' equipment is back before the panel's batch";
+    EXPECT_FALSE(IsErased(drawing.equipment));
+    EXPECT_FALSE(IsErased(panel));
     EXPECT_EQ(wiring::EvenConnectJobs(), nullptr);
     EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
     EXPECT_EQ(host::GetVarInt(L"OSMODE"), 37);

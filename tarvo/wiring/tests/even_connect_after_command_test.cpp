@@ -3,9 +3,11 @@
 // one of three routes on a panel's left side spreads the other two to the side's thirds, one per
 // run of the finishing command, inside one undo group, the panel away only during its batch and
 // OSMODE and the hidden-line switch as before; the panel's S501 decides whether anything starts;
-// erasing the only route clears its extended connection points. And the even connection itself,
-// run when a route has been drawn to the panel: three routes at one connection point spread by
-// equal division or a centred pitch, the one already on its line not re-routed.
+// erasing the only route clears its extended connection points; an exception in a run abandons
+// the chain with the panel back, the undo group closed and OSMODE and the switch as before. And
+// the even connection itself, run when a route has been drawn to the panel: three routes at one
+// connection point spread by equal division or a centred pitch, the one already on its line not
+// re-routed.
 #include "route_drawing_fixture.h"
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/routeedit/route_edit_preset.h"
@@ -20,6 +22,8 @@
 #include "hostutil/xdata_core.h"
 
 #include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/reactors.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/undo_history.h"
@@ -33,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -184,6 +189,44 @@ TEST_F(WiringFollowUpTest, ErasingOneOfThreeSpreadsTheOtherTwoToTheThirds)
         EXPECT_EQ(host::GetVarInt(L"OSMODE"), c.osmode);
         EXPECT_EQ(IsHideSwitchOn(), c.hideSwitch);
     }
+}
+
+// Throws once when the watched object is erased: stands for a fault inside a run of the
+// finishing command.
+class ThrowOnErase : public host::DatabaseReactor {
+public:
+    void OnObjectErased(const host::Database&, const host::DbObject& object, bool erased) override
+    {
+        if (erased && object.Id() == watched && armed) {
+            armed = false;
+            throw std::runtime_error("a fault while the panel goes");
+        }
+    }
+    host::ObjectId watched;
+    bool armed = true;
+};
+
+TEST_F(WiringFollowUpTest, AnExceptionInARunAbandonsTheChainWithEverythingPutBack)
+{
+    BuildPanel(L"E11", {10, 20, 30});
+    ASSERT_EQ(host::SetVarInt(L"OSMODE", 37), host::Status::Normal);
+    SetHideSwitch(true);
+    ThrowOnErase fault;
+    fault.watched = panel;
+    Db().AddReactor(&fault);
+    EraseRoute(routes[1]);
+    wiring::EvenConnectAfterCommand({routes[1]});
+    ASSERT_NE(wiring::EvenConnectJobs(), nullptr);
+    // The host reports the failed command on the console and goes on.
+    (void)host::RunCommandPromptUntilIdle();
+    Db().RemoveReactor(&fault);
+    EXPECT_FALSE(fault.armed) << "the fault was met";
+    EXPECT_TRUE(seen.empty()) << "no route was sent once the run failed";
+    EXPECT_FALSE(IsErased(panel));
+    EXPECT_EQ(wiring::EvenConnectJobs(), nullptr);
+    EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
+    EXPECT_EQ(host::GetVarInt(L"OSMODE"), 37);
+    EXPECT_TRUE(IsHideSwitchOn());
 }
 
 TEST_F(WiringFollowUpTest, OnlyPanelsWhoseS501BeginsWithEStartAnything)

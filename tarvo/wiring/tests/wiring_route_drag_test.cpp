@@ -1,7 +1,8 @@
 // KX_MAKE_WIRING in this process with the palette and scripted drag input: a click in free space
 // on a locked current layer draws nothing, a route of straight clicks bends with the palette's
 // radius at each corner, a straight continuation stretches the last piece, a route from equipment
-// carries its work division (E12 as E11) and rise, "U" steps back,
+// carries its work division (E12 as E11) and rise, a route from equipment connected evenly
+// along its outline keeps the pick as its even-connection reference, "U" steps back,
 // Escape still groups what was drawn, and the drag's option keywords act only with an arc.
 #include "route_drawing_fixture.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
@@ -372,6 +373,27 @@ TEST_F(WiringRouteDragTest, ARouteFromEquipmentCarriesItsWorkDivisionWithE12AsE1
     EXPECT_EQ(CAttributeData().GetValueAttID(pieces[0], L"S390"), L"300");
     ASSERT_FALSE(palette->m_ids.empty());
     EXPECT_EQ(palette->m_ids.front(), light);
+}
+
+TEST_F(WiringRouteDragTest, ARouteStartedOnEvenlyConnectedEquipmentKeepsThePickAsItsReference)
+{
+    struct Case {
+        const wchar_t* sevn;
+        host::Point3d reference;
+    };
+    const Case cases[] = {{L"1", {500, 200, 0}}, {L"0", {0, 0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.sevn));
+        ClearModelSpace();
+        (void)builder->PartAt(L"KK-S", {500, 200, 0}, {{500, 200, 0}}, 0,
+                              {{L"S401", L"2400"}, {L"SEVN", c.sevn}});
+        Pick(500, 200);
+        Click(1500, 200);
+        Escape();
+        wiring::MakeWiringCommand();
+        ASSERT_EQ(PartsOfKind(1).size(), 1u) << "the route was drawn from the equipment";
+        EXPECT_LT(wiring::WiringDrag().evenConnectReference.DistanceTo(c.reference), 1e-9);
+    }
 }
 
 TEST_F(WiringRouteDragTest, WithAnAngleStepTheLastCornerBeforeEquipmentMovesToMeetItSquarely)

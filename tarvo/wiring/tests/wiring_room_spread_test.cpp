@@ -1,0 +1,279 @@
+// Even connection in the room drawing (data/Drawings/wiring_room.dxf), in this process with the
+// plug-in's editor and database reactors watching and a stand-in route-edit command that moves
+// the preset route's end to the answered point: three routes drawn from the wiring palette with
+// even connection on (width 0) to the panel's connection point end at the quarter points of its
+// left face, each recorded as spread by equal division and marked in the panel's block; the
+// host's ERASE of one of them spreads the other two to the face's thirds through the repair after
+// ERASE, one run of the finishing command each, inside one undo group.
+#include "host_command_fixture.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/wiring/even_conn_points.h"
+#include "tarvo/wiring/even_connect_jobs.h"
+#include "tarvo/wiring/even_connect_next_job.h"
+#include "tarvo/wiring/wiring_commit.h"
+#include "tarvo/wiring/wiring_palette_host.h"
+#include "tarvo/wiring/wiring_route_drag.h"
+#include "tarvo/wiring/wiring_view.h"
+#include "tarvo/wiring/wiring_view_ids.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/settings.h"
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/ids.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/undo_history.h"
+#include "host/dxf/dxf_file.h"
+#include "host/editor/command_stack.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/prompts.h"
+#include "host/geom/matrix.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/pump.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+namespace ids = wiring::view_ids;
+
+constexpr const wchar_t* kRoomCommands = L"WIRING_ROOM_TEST";
+// The panel P of the room drawing: its left face runs at x 5700 from y 1400 to 1600, its
+// connection point is the face's middle; its insertion point, the box's centre, is at x 6000.
+// Spread routes run on to half a unit before the panel's axis, under the panel.
+constexpr double kFaceX = 5700.0;
+constexpr double kAxisX = 6000.0;
+constexpr double kFaceBottom = 1400.0;
+constexpr double kFaceLength = 200.0;
+
+class WiringRoomSpreadTest : public HostCommandWatchTest {
+protected:
+    void SetUp() override
+    {
+        HostCommandWatchTest::SetUp();
+        auto read = host::dxf::Read(fs::path(KX_SOURCE_ROOT) / "data" / "Drawings" / "wiring_room.dxf");
+        ASSERT_TRUE(read);
+        doc = host::DocumentManager::Get().Adopt(std::move(read->db));
+        ASSERT_NE(doc, nullptr);
+        host::SetWorkingDatabase(&doc->GetDatabase());
+        Db().AddReactor(Shell().databaseReactor.get());
+        panel = HandleId(L"4A");
+        ASSERT_FALSE(panel.IsNull());
+
+        const fs::path parts = Installation() / "Parts" / "経路" / "配線";
+        fs::create_directories(parts);
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路" / "配線", parts,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+
+        auto& stack = host::CommandStack::Get();
+        ASSERT_EQ(stack.Add(kRoomCommands, L"KX_ROUTE_EVENVONNECT", L"", {}, &EvenConn_RunNextJob),
+                  host::Status::Ok);
+        // Stands in for the route-edit command ("Accepting a route edit") until it is in the
+        // suite: the preset route moves so that its end nearest the answered point lies there.
+        ASSERT_EQ(stack.Add(kRoomCommands, L"KX_REJOB1", L"", {}, [this] {
+                      const routeedit::RouteEditPresetValues preset = routeedit::RouteEditPreset();
+                      routeedit::RouteEditPreset().mode = 0;
+                      if (auto sent = host::TakeSentText(*doc))
+                          host::PushInputFront(std::move(*sent));
+                      (void)host::PromptString({.prompt = L"Point: "});
+                      ++rejobRuns;
+                      MoveNearestEndTo(preset.object, preset.point);
+                  }),
+                  host::Status::Ok);
+        OpenPalette();
+    }
+    void TearDown() override
+    {
+        host::InputQueue::Get().Clear();
+        (void)host::CommandStack::Get().RemoveGroup(kRoomCommands);
+        wiring::ResetEvenConnectJobs();
+        wiring::ResetWiringPalette();
+        KxComn_SetIniFile(L"");
+        HostCommandWatchTest::TearDown();
+    }
+    host::ObjectId HandleId(const wchar_t* handle)
+    {
+        const auto parsed = host::Handle::FromText(handle);
+        if (!parsed)
+            return {};
+        const auto id = Db().IdFromHandle(*parsed);
+        return id ? *id : host::ObjectId{};
+    }
+    // The palette on the lighting wiring at 2400, even connection on at width 0, end symbols off.
+    void OpenPalette()
+    {
+        wiring::ResetWiringPalette();
+        UseSettingsText("", "SPA_ROUTE_DIALOG=ON\n");
+        KxComn_SetIniFile(Settings().settingsFile.c_str());
+        wiring::ShowWiringPalette();
+        host::PumpUntilIdle();
+        palette = wiring::WiringPalette();
+        ASSERT_NE(palette, nullptr);
+        for (const auto& [id, text] : {std::pair{ids::kCategory, L"電灯コンセント"},
+                                       std::pair{ids::kDivision, L"電灯"},
+                                       std::pair{ids::kUse, L"天井隠ぺい"}}) {
+            ASSERT_TRUE(palette->ApplyAction(
+                host::UiAction{.controlId = id, .verb = host::UiVerb::Select, .value = text}));
+            host::PumpUntilIdle();
+        }
+        ASSERT_TRUE(palette->ApplyAction(
+            host::UiAction{.controlId = ids::kEndMarkCheck, .verb = host::UiVerb::Check, .value = 0}));
+        ASSERT_TRUE(palette->ApplyAction(
+            host::UiAction{.controlId = ids::kEqualConnect, .verb = host::UiVerb::Check, .value = 1}));
+        ASSERT_TRUE(palette->ApplyAction(
+            host::UiAction{.controlId = ids::kEqualWidth, .verb = host::UiVerb::Set, .value = L"0"}));
+        host::PumpUntilIdle();
+        host::InputQueue::Get().Clear();
+    }
+    static void MoveNearestEndTo(host::ObjectId route, const host::Point3d& to)
+    {
+        const auto ends = wiring::ConnectPointsOfPart(route);
+        ASSERT_EQ(ends.size(), 2u);
+        const host::Point3d& from = ends[0].DistanceTo(to) <= ends[1].DistanceTo(to) ? ends[0] : ends[1];
+        auto reference = host::OpenForWrite<host::BlockReference>(route);
+        ASSERT_TRUE(reference);
+        ASSERT_EQ(reference->TransformBy(host::Matrix3d::Translation(to - from)), host::Status::Ok);
+    }
+    // One route from a free point to the panel's connection point. The drag then starts again
+    // from the panel, as the host runs the command and point the route's end sends; Escape ends
+    // it. Answers the route's piece.
+    host::ObjectId DrawRouteToPanel(double fromX, double fromY)
+    {
+        const host::ObjectIdList before = WiringPieces();
+        auto& input = host::InputQueue::Get();
+        input.Push(host::CursorMove{{fromX, fromY, 0}});
+        input.Push(host::TypedText{std::to_wstring(fromX) + L"," + std::to_wstring(fromY)});
+        // A pick inside the panel, clear of the routes already at its face, snaps to its
+        // connection point.
+        input.Push(host::CursorMove{{kFaceX + 100, 1500, 0}});
+        input.Push(host::PickAtPoint{{kFaceX + 100, 1500, 0}});
+        wiring::MakeWiringCommand();
+        const std::vector<std::wstring> sent = TakeSentCommands();
+        EXPECT_EQ(sent.size(), 2u);
+        if (sent.size() == 2 && sent[0] == L"KX_MAKE_WIRING ") {
+            input.Push(host::TypedText{sent[1].substr(0, sent[1].size() - 1)});
+            input.Push(host::EscapeKey{});
+            wiring::MakeWiringCommand();
+        }
+        EXPECT_TRUE(TakeSentCommands().empty());
+        EXPECT_TRUE(input.IsEmpty());
+        host::ObjectIdList made;
+        for (const host::ObjectId id : WiringPieces())
+            if (std::find(before.begin(), before.end(), id) == before.end())
+                made.push_back(id);
+        EXPECT_EQ(made.size(), 1u) << "one piece per route";
+        return made.empty() ? host::ObjectId{} : made.front();
+    }
+    host::ObjectIdList WiringPieces()
+    {
+        host::ObjectIdList pieces;
+        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds())
+            if (wiring::GetWiringPartKind(id) == 1)
+                pieces.push_back(id);
+        return pieces;
+    }
+    // The heights at which the routes end at the panel (their end nearer it), sorted.
+    static std::vector<double> EndHeights(const host::ObjectIdList& routes)
+    {
+        std::vector<double> heights;
+        for (const host::ObjectId route : routes) {
+            const auto ends = wiring::ConnectPointsOfPart(route);
+            EXPECT_EQ(ends.size(), 2u);
+            if (ends.size() != 2)
+                continue;
+            const host::Point3d& end = ends[0].x > ends[1].x ? ends[0] : ends[1];
+            EXPECT_NEAR(end.x, kAxisX - 0.5, 1e-6) << "just before the panel's axis";
+            heights.push_back(end.y);
+        }
+        std::sort(heights.begin(), heights.end());
+        return heights;
+    }
+    // The heights of the panel's marked (extended) connection points, sorted.
+    std::vector<double> MarkedHeights()
+    {
+        std::vector<double> heights;
+        auto reference = host::OpenForRead<host::BlockReference>(panel, true);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        const host::Matrix3d toWorld = reference->BlockTransform();
+        for (const host::ObjectId id : block->EntityIds()) {
+            auto point = host::OpenForRead<host::PointEntity>(id);
+            host::StringList items;
+            if (point && hostutil::ReadXDataStrings(*point, L"KX_EXTEND_CPOINT", items))
+                heights.push_back(toWorld.Apply(point->Position()).y);
+        }
+        std::sort(heights.begin(), heights.end());
+        return heights;
+    }
+    static host::StringList SpreadRecordOf(host::ObjectId route)
+    {
+        host::StringList items;
+        (void)hostutil::ReadXDataStrings(route, L"KX_EVENCONNECT", items);
+        return items;
+    }
+    static void ExpectHeights(const std::vector<double>& seen, const std::vector<double>& wanted)
+    {
+        ASSERT_EQ(seen.size(), wanted.size());
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            EXPECT_NEAR(seen[i], wanted[i], 1e-6) << i;
+    }
+
+    CWiringView* palette = nullptr;
+    host::ObjectId panel;
+    int rejobRuns = 0;
+};
+
+TEST_F(WiringRoomSpreadTest, ThreeRoutesEndAtTheQuarterPointsAndAfterAnEraseTheOtherTwoAtTheThirds)
+{
+    host::ObjectIdList routes;
+    // Each route runs straight to the connection point, where the routes before it have moved
+    // away from.
+    for (const double x : {5000.0, 4500.0, 4000.0}) {
+        routes.push_back(DrawRouteToPanel(x, 1500));
+        ASSERT_FALSE(routes.back().IsNull());
+    }
+    const double quarter = kFaceLength / 4;
+    ExpectHeights(EndHeights(routes),
+                  {kFaceBottom + quarter, kFaceBottom + 2 * quarter, kFaceBottom + 3 * quarter});
+    for (const host::ObjectId route : routes) {
+        const host::StringList record = SpreadRecordOf(route);
+        EXPECT_EQ(std::vector<std::wstring>(record.begin(), record.end()),
+                  (std::vector<std::wstring>{L"1", L"0.000000"}));
+    }
+    ExpectHeights(MarkedHeights(),
+                  {kFaceBottom + quarter, kFaceBottom + 2 * quarter, kFaceBottom + 3 * quarter});
+    EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
+
+    // The host's ERASE of the route at the middle; the repair after it starts the follow-up.
+    const auto middle = std::find_if(routes.begin(), routes.end(), [&](host::ObjectId route) {
+        return std::abs(EndHeights({route}).front() - (kFaceBottom + 2 * quarter)) < 1e-6;
+    });
+    ASSERT_NE(middle, routes.end());
+    const host::ObjectId erased = *middle;
+    routes.erase(middle);
+    rejobRuns = 0;
+    Type({L"ERASE", Pick(erased), L"\n"});
+    RunQueued();
+
+    const double third = kFaceLength / 3;
+    ExpectHeights(EndHeights(routes), {kFaceBottom + third, kFaceBottom + 2 * third});
+    ExpectHeights(MarkedHeights(), {kFaceBottom + third, kFaceBottom + 2 * third});
+    EXPECT_EQ(rejobRuns, 2) << "one re-route per remaining route";
+    EXPECT_EQ(wiring::EvenConnectJobs(), nullptr);
+    EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
+    auto reference = host::OpenForRead<host::BlockReference>(panel);
+    EXPECT_TRUE(reference) << "the panel is back after its batch";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
