@@ -484,6 +484,18 @@ int RackCore_MirrorSectionRoute(dragdata& drag, const host::ObjectIdList& sectio
         call.palette = &palette;
         call.view = &view;
         call.startEntity = read.id;
+        call.startMode = read.mode == RemakeMode::Piece   ? 1
+                         : read.mode == RemakeMode::Riser ? 5
+                                                          : 0;
+        call.startPoint = read.position;
+        // A route begun on a section piece that stands for a plan piece goes on from that piece.
+        host::ObjectId startPlan;
+        if (call.startMode == 0 && GetRackPartType(sectionParts.front()) == kStraightType &&
+            GetRackPlanLink(sectionParts.front(), *plan, nullptr, &startPlan, 0) == 0 &&
+            !startPlan.IsNull()) {
+            call.startMode = 1;
+            call.startEntity = startPlan;
+        }
         call.flag = builderFlag;
         host::ObjectIdList built;
         call.out = &built;
