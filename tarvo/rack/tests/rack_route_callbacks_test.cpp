@@ -18,6 +18,7 @@
 #include "tarvo/rack/rack_drag_callbacks.h"
 #include "tarvo/rack/rack_drag_preview.h"
 #include "tarvo/rack/rack_drag_updates.h"
+#include "tarvo/rack/rack_finish_on_part.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
@@ -286,6 +287,52 @@ TEST_F(RackRouteCallbacksTest, EquipmentWithoutTheSlopeOptionStartsAPlainPiece)
     FirstPreview();
     EXPECT_EQ(Notify({0, 0, 0}, 1, Part(L"KK-001")), 0);
     EXPECT_EQ(drag.Length(), 2) << "the route mark and its line only";
+}
+
+// The point call-back's end on equipment while the palette's equipment-riser list says 有 (the
+// test palette has no window, so the finish is called as the call-back calls it).
+TEST_F(RackRouteCallbacksTest, FinishingOnEquipmentDrawsTheLastPieceToItsPort)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Equipment));
+    const host::ObjectId equipment = Part(L"KK-001");
+    FirstPreview();
+    ASSERT_EQ(Notify({3000, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({1000, 0, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    (void)Notify({200, 0, 0}, 0);
+    RackState().endPart = equipment;
+    drag.Data().point = {200, 0, 0};
+    EXPECT_TRUE(RackCore_FinishOnPart(drag.Data(), equipment, palette, palette.m_ids));
+
+    const host::ObjectIdList& ids = palette.m_ids;
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), equipment), 1) << "the equipment joins once";
+    EXPECT_TRUE(RackState().endPart.IsNull());
+    // The port record at the equipment's connection point gives the level: S401 1000 and the
+    // offset "$S401" (1000 more).
+    EXPECT_DOUBLE_EQ(RackRouteLevel, 2000.0);
+    EXPECT_DOUBLE_EQ(RackBranchLevel, 2000.0);
+    // The last piece now runs from its start to the equipment's connection point (0,0).
+    const auto last = std::find_if(ids.rbegin(), ids.rend(), [](host::ObjectId id) {
+        return GetRackPartType(id) == kStraightType;
+    });
+    ASSERT_NE(last, ids.rend());
+    host::Point3d a, b;
+    ASSERT_EQ(RuleComn_rootPoint(*last, a, b, false), 0);
+    EXPECT_LT(std::min(a.DistanceTo({0, 0, 0}), b.DistanceTo({0, 0, 0})), 0.1)
+        << a.x << "," << a.y << " " << b.x << "," << b.y;
+    EXPECT_LT(std::min(a.DistanceTo({3000, 0, 0}), b.DistanceTo({3000, 0, 0})), 0.1);
+    EXPECT_NE(std::find(palette.m_madeIds.begin(), palette.m_madeIds.end(), *last),
+              palette.m_madeIds.end())
+        << "the redrawn piece stays in the undo list";
+}
+
+TEST_F(RackRouteCallbacksTest, FinishingOnAPartAfterAFittingChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Bends));
+    host::ObjectIdList picked{Part(L"RTM-001"), Part(L"RBL-001")};
+    const host::ObjectIdList before = picked;
+    EXPECT_TRUE(RackCore_FinishOnPart(drag.Data(), Part(L"RTM-002"), palette, picked));
+    EXPECT_EQ(picked, before);
 }
 
 TEST_F(RackRouteCallbacksTest, FortyFiveBendWithoutRackPartGivesItsFirstSizePair)
