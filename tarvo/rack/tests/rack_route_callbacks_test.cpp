@@ -15,6 +15,7 @@
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/rack/palette/rack_beam_change.h"
+#include "tarvo/rack/palette/rack_slope_buttons.h"
 #include "tarvo/rack/rack_drag_callbacks.h"
 #include "tarvo/rack/rack_drag_preview.h"
 #include "tarvo/rack/rack_drag_updates.h"
@@ -30,6 +31,7 @@
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/routeedit/section/section_control.h"
 
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -605,7 +607,29 @@ TEST_F(RackRouteCallbacksTest, PieceAfterAFortyFiveBendRisesOnTheSlope)
     EXPECT_EQ(Attr(riser, L"S401"), L"2500");
     EXPECT_DOUBLE_EQ(RackRouteLevel, 3000.0) << "the next level";
     EXPECT_EQ(Link(riser), L"4|0|1|LRDF0|強電|幹線設備|45.0|1");
+    // Off the palette's new level: S402 the ratio of its 45 degrees, with 17 decimals.
+    const std::wstring s402 = Attr(riser, L"S402");
+    EXPECT_NEAR(host::WtoF(s402), 1.0, 1e-12) << s402;
+    ASSERT_NE(s402.find(L'.'), std::wstring::npos) << s402;
+    EXPECT_EQ(s402.size() - s402.find(L'.') - 1, 17u) << s402;
     EXPECT_EQ(drag.Length(), 0) << "the preview is emptied";
+}
+
+TEST_F(RackRouteCallbacksTest, ACommittedPlainBendEndsTheSlopeMode)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    (void)Notify({2500, 1500, 0}, 0);
+    BeginRackSlopeMode(palette);
+    SetRackSlopeUp(palette);
+    ASSERT_TRUE(IsRackSlopeMode(palette));
+    // The corner's bend comes from the horizontal elbow table, not the free-connection elbow.
+    ASSERT_EQ(Click({2500, 3000, 0}), 0);
+    ASSERT_EQ(CountOfType(palette.m_ids, kBendType), 1);
+    EXPECT_FALSE(IsRackSlopeMode(palette));
+    EXPECT_EQ(GetRackSlopeStep(palette), 0);
 }
 
 TEST_F(RackRouteCallbacksTest, RiserSectionWithoutSpanReachesFrom4000DownTo1200Below)
@@ -626,9 +650,14 @@ TEST_F(RackRouteCallbacksTest, RiserSectionWithoutSpanReachesFrom4000DownTo1200B
     drag.SetEntEnable(0, 1);
     drag.SetEntEnable(1, 0);
     palette.m_ids = {riser};
+    palette.upDownCaption = L"上";
     ASSERT_EQ(RackCore_CommitPreview(drag.Data(), palette.m_ids, palette, nullptr, true), 0);
-    ASSERT_GE(palette.m_ids.size(), 2u);
+    // The riser the route began on gives way to the one committed.
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    EXPECT_FALSE(host::OpenForRead<host::BlockReference>(riser)) << "the starting riser is erased";
+    EXPECT_EQ(palette.upDownCaption, L"<<");
     const host::ObjectId made = palette.m_ids.back();
+    ASSERT_NE(made, riser);
     ASSERT_EQ(GetRackPartType(made), kRiserType);
     EXPECT_EQ(Attr(made, L"S401"), L"2500") << "the elbow's level";
     EXPECT_EQ(Attr(made, L"S304"), L"-3700") << "down to -1200 from the elbow";
