@@ -15,6 +15,7 @@
 #include "tarvo/rack/rack_drag_updates.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
 #include "tarvo/rack/rack_route_callbacks.h"
+#include "tarvo/rack/rack_section_route.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/connect/even_connect_run.h"
@@ -132,6 +133,8 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     rack::InstallRackJointPreview();
     // The start and point call-backs and the undo step of the rack drawing command.
     rack::InstallRackRouteDrawing();
+    // The plan side of rack parts drawn in a linked section drawing.
+    rack::InstallRackSectionRoute();
     // KX_CHGE_CRACK's change of beam representation.
     rack::InstallRackBeamChange();
     pipe::InstallPipeOptionDialog();

@@ -50,6 +50,7 @@ struct RackEngineState {
     int straightPieceStyle = 0;               // 0 main-beam (LRDF0), else sub-beam (LRDF1)
     int takenRepresentation = 0;  // beam representation of the part whose sizes were taken last
     bool sectionLineLimit = false;            // a section piece keeps two lines only
+    bool sectionMirroring = false;            // section parts are being mirrored into the plan
     std::wstring routeGroupName;
     host::ObjectId dragTarget;
     double displayFactor = 1.0;  // by drawing scale
@@ -102,6 +103,8 @@ inline int& RackStraightPieceStyle = RackState().straightPieceStyle;
 inline int& RackTakenRepresentation = RackState().takenRepresentation;
 // Raised by the straight-piece redraw around its write: a section drawing keeps two lines only.
 inline bool& RackSectionLineLimit = RackState().sectionLineLimit;
+// Raised while the section parts of a linked section drawing are mirrored into the plan.
+inline bool& RackSectionMirroring = RackState().sectionMirroring;
 // The group name of the route being drawn.
 inline std::wstring& CurrentRouteGroupName = RackState().routeGroupName;
 // The part under the cursor when the rack drag ended; null when none.

@@ -24,10 +24,12 @@
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/rack/palette/rack_palette_choices.h"
 #include "tarvo/rack/palette/rack_palette_reads.h"
+#include "tarvo/rack/palette/rack_slope_buttons.h"
 #include "tarvo/rack/rack_block_routines.h"
 #include "tarvo/rack/rack_drag_preview.h"
 #include "tarvo/rack/rack_fitting_generators.h"
 #include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_linked_erase.h"
 #include "tarvo/rack/rack_palette_height.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
@@ -38,11 +40,15 @@
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/rack/rack_size_texts.h"
+#include "tarvo/rack/rack_utilities.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/editor/document_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,6 +204,17 @@ void CutPieceAtFitting(RackCommitRun& run, host::ObjectId piece, host::ObjectId 
         run.touched.push_back(made[i]);
         KxceComn_Draw3D(made[i], 0, 0);
     }
+}
+
+// A committed fitting ends the palette's slope mode, unless it is the free-connection elbow of
+// the slope: that one advances the slope step, and the mode ends once the step passes 2.
+void FollowRackSlopeStep(CCRackView& palette, const std::wstring& table)
+{
+    if (!IsRackSlopeMode(palette))
+        return;
+    const bool freeElbow = table.ends_with(L"自在接続エルボ.csv");
+    if (!freeElbow || NextRackSlopeStep(palette) > 2)
+        ResetRackSlopeMode(palette);
 }
 
 // A preview fitting added to model space and joined to the last part of the route.
@@ -406,6 +423,50 @@ void WriteRiserSpan(const RackCommitRun& run, host::StringList& record, int prev
                                 : RiserNumber(e));
 }
 
+// A straight piece whose level is not the palette's (a piece on a slope sits at its middle): its size and
+// level texts are laid out again at its own level and S402 becomes the slope ratio of its
+// KX_LINK angle.
+void RewriteSlopedPart(RackCommitRun& run, host::ObjectId part, host::StringList& record)
+{
+    const auto item = std::find_if(record.begin(), record.end(), [](const std::wstring& entry) {
+        return entry.starts_with(L"S401|");
+    });
+    if (item == record.end())
+        return;
+    const std::wstring levelText =
+        KxComn_RealFormat(host::WtoF(item->substr(5)), AddInSettings().realDecimals, 1);
+    const double level = host::WtoF(levelText);
+    double paletteLevel = 0.0;
+    GetRackPanelValues(run.palette, {.level = &paletteLevel});
+    if (std::abs(paletteLevel - level) <= 0.1)
+        return;
+    (void)RemoveRackSizeTexts(part);
+    (void)AddRackSizeTextsById(part, run.width, run.height, level);
+    double angle = 0.0;
+    int direction = 0;
+    (void)RackCore_GetPieceSlope(part, angle, direction);
+    SetRackRecordItem(record, L"S402", host::Format(L"%.17f", SlopeRatioOfAngle(angle)), true);
+}
+
+// A route begun on a riser section goes on from the riser just committed: the first one goes,
+// with its counterpart in the linked section drawing when the current drawing is a plan with
+// sections, and the up/down button's caption is reset.
+void RemoveStartingRiserSection(RackCommitRun& run)
+{
+    if (run.pieces.empty())
+        return;
+    const host::ObjectId first = run.pieces.front();
+    if (GetRackPartType(first) != kRiserCommit)
+        return;
+    if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
+        CSecCtrl::kPlanWithSectionsRole)
+        (void)EraseLinkedPlaneObject(first);
+    (void)RuleComn_eraseAll(first);
+    DropFromRackList(run.pieces, first);
+    DropFromRackList(run.palette.m_madeIds, first);
+    run.palette.upDownCaption = L"<<";
+}
+
 bool WriteRackPartRecords(RackCommitRun& run, host::ObjectId part, const std::wstring& table,
                           int previousType)
 {
@@ -442,6 +503,7 @@ bool WriteRackPartRecords(RackCommitRun& run, host::ObjectId part, const std::ws
             SetRackRecordItem(record, L"S014", KxComn_GetCurLineWeight());
             SetRackRecordItem(record, L"S013", KxComn_GetCurCeltype());
             WriteRiserSpan(run, record, previousType);
+            RemoveStartingRiserSection(run);
         } else if (!sizes.ssp1.empty()) {
             SetRackRecordItem(record, L"SSP1", sizes.ssp1);
             SetRackRecordItem(record, L"SSP2", sizes.ssp2, bendLike);
@@ -461,9 +523,11 @@ bool WriteRackPartRecords(RackCommitRun& run, host::ObjectId part, const std::ws
         if (!pair.empty())
             SetRackRecordItem(record, L"SNET", pair);
     }
+    (void)hostutil::WriteXDataStrings(part, kxcomn::kLinkApp, {link});
+    if (type == kStraightCommit)
+        RewriteSlopedPart(run, part, record);
     if (!record.empty())
         (void)hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp, record);
-    (void)hostutil::WriteXDataStrings(part, kxcomn::kLinkApp, {link});
     if (type == kFortyFiveBendCommit)
         (void)hostutil::WriteXDataStrings(part, L"KX_REPORT", {L"0"});
     return true;
@@ -560,6 +624,8 @@ int RackCore_CommitPreview(dragdata& data, host::ObjectIdList& pieces, CCRackVie
         host::ObjectId part;
         if (!straight) {
             part = CommitRackFitting(run, *reference);
+            if (!part.IsNull())
+                FollowRackSlopeStep(palette, table);
         } else {
             auto* axis = i + 1 < drag.Length() ? dynamic_cast<host::Line*>(drag.At(i + 1)) : nullptr;
             if (reference == nullptr || axis == nullptr)

@@ -11,8 +11,6 @@
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/route_group_merge.h"
 #include "tarvo/routeedit/section_control.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -25,10 +23,6 @@ namespace tarvo::rack {
 RackRouteEntryRoutine RackRouteEntry = nullptr;
 
 namespace {
-
-const tarvo::StandInDeclaration kRouteEntryRegistry{
-    tarvo::StandInKind::Registry, "MirrorRackSectionRoute", tarvo::owner::kRackDrawing,
-    [] { return RackRouteEntry != nullptr; }};
 
 // The collected pieces into the route group of the first, in the plan when the entry ran in the
 // section drawing; their slopes follow their records.

@@ -18,8 +18,8 @@ namespace tarvo::rack {
 using RackRouteEntryRoutine = int (*)(dragdata& drag, host::ObjectIdList& sectionList,
                                       CCRackView& palette, const std::wstring* startHandle,
                                       int extra, int flag, host::ObjectIdList* made);
-// Filled when "Drawing a cable-rack route" loads; until then null and the entry answers -1
-// having built nothing.
+// Filled at load with the section-route mirroring (rack_section_route.h); while null the entry
+// answers -1 having built nothing.
 extern RackRouteEntryRoutine RackRouteEntry;
 
 // 3D updates suspended for the scope's length, resumed on every path out of it.

@@ -59,3 +59,22 @@ int KxceComn_SetSectionMaker(int kind, KxSectionMakerFn maker) noexcept
         return 0;
     });
 }
+
+int KxceComn_SetSectionDrawer(int kind, KxSectionDrawerFn drawer) noexcept
+{
+    return host::Guarded(-1, [&] {
+        if (kind != tarvo::section_kind::kRack)
+            return -1;
+        tarvo::SectionMakers::Drawer& slot = tarvo::SectionMakerRegistry().rackDrawer;
+        if (drawer == nullptr)
+            slot = nullptr;
+        else
+            slot = [drawer](tarvo::SectionDrawing& drawing, tarvo::SectionWork& work) {
+                host::Extents3d drawn;
+                drawer(drawing.objects, drawing.origin.x, work.elements, drawn);
+                if (drawn.IsValid())
+                    drawing.extents[0].AddExtents(drawn);
+            };
+        return 0;
+    });
+}

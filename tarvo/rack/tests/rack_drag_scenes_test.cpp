@@ -14,8 +14,6 @@
 #include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
 #include "tarvo/routeedit/section/section_control.h"
-#include "tarvo/standin/pending_calls.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -343,33 +341,6 @@ TEST_F(RackDragScenesTest, BendTheGeneratorCannotDrawLeavesThePreviewAsItWas)
     ASSERT_NE(recorder.Last(code), nullptr);
     EXPECT_FALSE(recorder.Last(code)->drew);
     EXPECT_EQ(BlockEntities(0), entities) << "an empty group leaves the definition as it was";
-}
-
-TEST_F(RackDragScenesTest, EndOnAPartWaitsForTheRouteDrawingAndChangesNothing)
-{
-    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Bends));
-    tarvo::ClearPendingCalls();
-    host::ObjectIdList picked{Part(L"RTM-001"), Part(L"RTM-002")};
-    const host::ObjectIdList before = picked;
-    const std::size_t entities =
-        host::OpenForRead<host::BlockRecord>(drawing.document->GetDatabase().ModelSpaceId())
-            ->EntityIds()
-            .size();
-    recorder.Clear();
-    EXPECT_TRUE(RackCore_FinishOnPart(drag.Data(), Part(L"RBL-001"), palette, picked));
-    EXPECT_EQ(picked, before);
-    EXPECT_TRUE(recorder.Calls().empty());
-    EXPECT_EQ(host::OpenForRead<host::BlockRecord>(drawing.document->GetDatabase().ModelSpaceId())
-                  ->EntityIds()
-                  .size(),
-              entities);
-    EXPECT_EQ(tarvo::PendingCallIds(L"RackCore_FinishOnPart"),
-              host::ObjectIdList{Part(L"RBL-001")});
-    const std::vector<std::string> listing = tarvo::StandInListing();
-    EXPECT_TRUE(std::any_of(listing.begin(), listing.end(), [](const std::string& line) {
-        return line.find("RackCore_FinishOnPart") != std::string::npos &&
-               line.find("Drawing a cable-rack route") != std::string::npos;
-    }));
 }
 
 }  // namespace

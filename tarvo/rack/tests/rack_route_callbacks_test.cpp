@@ -15,9 +15,11 @@
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/rack/palette/rack_beam_change.h"
+#include "tarvo/rack/palette/rack_slope_buttons.h"
 #include "tarvo/rack/rack_drag_callbacks.h"
 #include "tarvo/rack/rack_drag_preview.h"
 #include "tarvo/rack/rack_drag_updates.h"
+#include "tarvo/rack/rack_finish_on_part.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
@@ -29,6 +31,7 @@
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/routeedit/section/section_control.h"
 
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -286,6 +289,52 @@ TEST_F(RackRouteCallbacksTest, EquipmentWithoutTheSlopeOptionStartsAPlainPiece)
     FirstPreview();
     EXPECT_EQ(Notify({0, 0, 0}, 1, Part(L"KK-001")), 0);
     EXPECT_EQ(drag.Length(), 2) << "the route mark and its line only";
+}
+
+// The point call-back's end on equipment while the palette's equipment-riser list says 有 (the
+// test palette has no window, so the finish is called as the call-back calls it).
+TEST_F(RackRouteCallbacksTest, FinishingOnEquipmentDrawsTheLastPieceToItsPort)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Equipment));
+    const host::ObjectId equipment = Part(L"KK-001");
+    FirstPreview();
+    ASSERT_EQ(Notify({3000, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({1000, 0, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    (void)Notify({200, 0, 0}, 0);
+    RackState().endPart = equipment;
+    drag.Data().point = {200, 0, 0};
+    EXPECT_TRUE(RackCore_FinishOnPart(drag.Data(), equipment, palette, palette.m_ids));
+
+    const host::ObjectIdList& ids = palette.m_ids;
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), equipment), 1) << "the equipment joins once";
+    EXPECT_TRUE(RackState().endPart.IsNull());
+    // The port record at the equipment's connection point gives the level: S401 1000 and the
+    // offset "$S401" (1000 more).
+    EXPECT_DOUBLE_EQ(RackRouteLevel, 2000.0);
+    EXPECT_DOUBLE_EQ(RackBranchLevel, 2000.0);
+    // The last piece now runs from its start to the equipment's connection point (0,0).
+    const auto last = std::find_if(ids.rbegin(), ids.rend(), [](host::ObjectId id) {
+        return GetRackPartType(id) == kStraightType;
+    });
+    ASSERT_NE(last, ids.rend());
+    host::Point3d a, b;
+    ASSERT_EQ(RuleComn_rootPoint(*last, a, b, false), 0);
+    EXPECT_LT(std::min(a.DistanceTo({0, 0, 0}), b.DistanceTo({0, 0, 0})), 0.1)
+        << a.x << "," << a.y << " " << b.x << "," << b.y;
+    EXPECT_LT(std::min(a.DistanceTo({3000, 0, 0}), b.DistanceTo({3000, 0, 0})), 0.1);
+    EXPECT_NE(std::find(palette.m_madeIds.begin(), palette.m_madeIds.end(), *last),
+              palette.m_madeIds.end())
+        << "the redrawn piece stays in the undo list";
+}
+
+TEST_F(RackRouteCallbacksTest, FinishingOnAPartAfterAFittingChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Bends));
+    host::ObjectIdList picked{Part(L"RTM-001"), Part(L"RBL-001")};
+    const host::ObjectIdList before = picked;
+    EXPECT_TRUE(RackCore_FinishOnPart(drag.Data(), Part(L"RTM-002"), palette, picked));
+    EXPECT_EQ(picked, before);
 }
 
 TEST_F(RackRouteCallbacksTest, FortyFiveBendWithoutRackPartGivesItsFirstSizePair)
@@ -558,7 +607,29 @@ TEST_F(RackRouteCallbacksTest, PieceAfterAFortyFiveBendRisesOnTheSlope)
     EXPECT_EQ(Attr(riser, L"S401"), L"2500");
     EXPECT_DOUBLE_EQ(RackRouteLevel, 3000.0) << "the next level";
     EXPECT_EQ(Link(riser), L"4|0|1|LRDF0|強電|幹線設備|45.0|1");
+    // Off the palette's new level: S402 the ratio of its 45 degrees, with 17 decimals.
+    const std::wstring s402 = Attr(riser, L"S402");
+    EXPECT_NEAR(host::WtoF(s402), 1.0, 1e-12) << s402;
+    ASSERT_NE(s402.find(L'.'), std::wstring::npos) << s402;
+    EXPECT_EQ(s402.size() - s402.find(L'.') - 1, 17u) << s402;
     EXPECT_EQ(drag.Length(), 0) << "the preview is emptied";
+}
+
+TEST_F(RackRouteCallbacksTest, ACommittedPlainBendEndsTheSlopeMode)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    (void)Notify({2500, 1500, 0}, 0);
+    BeginRackSlopeMode(palette);
+    SetRackSlopeUp(palette);
+    ASSERT_TRUE(IsRackSlopeMode(palette));
+    // The corner's bend comes from the horizontal elbow table, not the free-connection elbow.
+    ASSERT_EQ(Click({2500, 3000, 0}), 0);
+    ASSERT_EQ(CountOfType(palette.m_ids, kBendType), 1);
+    EXPECT_FALSE(IsRackSlopeMode(palette));
+    EXPECT_EQ(GetRackSlopeStep(palette), 0);
 }
 
 TEST_F(RackRouteCallbacksTest, RiserSectionWithoutSpanReachesFrom4000DownTo1200Below)
@@ -579,9 +650,14 @@ TEST_F(RackRouteCallbacksTest, RiserSectionWithoutSpanReachesFrom4000DownTo1200B
     drag.SetEntEnable(0, 1);
     drag.SetEntEnable(1, 0);
     palette.m_ids = {riser};
+    palette.upDownCaption = L"上";
     ASSERT_EQ(RackCore_CommitPreview(drag.Data(), palette.m_ids, palette, nullptr, true), 0);
-    ASSERT_GE(palette.m_ids.size(), 2u);
+    // The riser the route began on gives way to the one committed.
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    EXPECT_FALSE(host::OpenForRead<host::BlockReference>(riser)) << "the starting riser is erased";
+    EXPECT_EQ(palette.upDownCaption, L"<<");
     const host::ObjectId made = palette.m_ids.back();
+    ASSERT_NE(made, riser);
     ASSERT_EQ(GetRackPartType(made), kRiserType);
     EXPECT_EQ(Attr(made, L"S401"), L"2500") << "the elbow's level";
     EXPECT_EQ(Attr(made, L"S304"), L"-3700") << "down to -1200 from the elbow";
