@@ -42,6 +42,7 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -190,16 +191,16 @@ host::ObjectId MakeBoxPipePiece(CBoxView& palette, const host::Point3d& start,
     return id;
 }
 
-// The hidden lines where the new pipe meets the parts at its ends: each of them cut under the
-// pipe, then the pipe's own decision against them.
-void HideBoxPipeEnds(host::ObjectId pipe, const host::Point3d& start, const host::Point3d& end)
+// The hidden lines where the new pipe meets the pits at its ends: each of them cut under the
+// pipe, then the pipe's own decision against them. The route knows its pits, so the drawing is
+// not searched for what touches the pipe's ends.
+void HideBoxPipeEnds(host::ObjectId pipe, host::ObjectId startPit, host::ObjectId endPit)
 {
     host::ObjectIdList ends;
-    (void)RuleComn_getGroupRootIDs(start, pipe, ends, 0, 5);
-    host::ObjectIdList atEnd;
-    (void)RuleComn_getGroupRootIDs(end, pipe, atEnd, 0, 5);
-    ends.insert(ends.end(), atEnd.begin(), atEnd.end());
-    std::erase(ends, pipe);
+    for (const host::ObjectId& pit : {startPit, endPit})
+        if (!pit.IsNull() && pit != pipe &&
+            std::find(ends.begin(), ends.end(), pit) == ends.end())
+            ends.push_back(pit);
     for (const host::ObjectId& part : ends)
         (void)KxceComn_HideUnderObject(part, pipe, nullptr, false);
     if (!ends.empty())
@@ -273,7 +274,7 @@ host::ObjectId CommitBoxPipe(CBoxView& palette, const host::Line& line,
         return {};
     KxComn_ExChangeProperties(pipe, 0);
     WriteBoxPipeRecords(palette, pipe, std::floor(length + 0.5), centre, values);
-    HideBoxPipeEnds(pipe, start, end);
+    HideBoxPipeEnds(pipe, startPit, endPit);
     return pipe;
 }
 
