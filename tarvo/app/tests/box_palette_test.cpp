@@ -478,6 +478,16 @@ TEST_F(BoxPaletteTest, TheBarsOptionButtonOnTheBoxPageOpensTheCatchBasinOptions)
     EXPECT_FALSE(palette->DoubleLine());
 }
 
+TEST_F(BoxPaletteTest, ViewBoxShowsTheBarsBoxRoutePage)
+{
+    ASSERT_TRUE(m_bar->Handle().Exists());
+    ASSERT_NE(m_bar->PageName(), L"桝作図");
+    rack::box::ViewBoxCommand();
+    host::PumpUntilIdle();
+    EXPECT_EQ(m_bar->PageName(), L"桝作図");
+    EXPECT_NE(rack::box::BoxPaletteWindow(), nullptr);
+}
+
 TEST_F(BoxPaletteTest, TheBarsBoxPageDrivesThePaletteAndFollowsIt)
 {
     CBoxView& palette = Open();
