@@ -589,8 +589,8 @@ TEST_F(BoxPaletteTest, ThePipePreviewIsAPairOfWhichTheLineModeDrawsOneMember)
     ASSERT_TRUE(host::Succeeded(db.SetCurrentLayer(*layer)));
     drawnAfterMoveTo(false, 2000);
     EXPECT_EQ(drag.At(1)->Layer(), L"PIPE-NOW");
-    // The route-mark block is made from the diameter's route-mark drawing (VU100: its two
-    // slanted marks beside its centre line and sides), else it is the plain block of three lines.
+    // The route-mark block is made from the diameter's route-mark drawing (VU100: its two cross
+    // ticks beside its centre line and sides), else it is the plain block of three lines.
     const auto markLines = [&drag] {
         auto* mark = dynamic_cast<host::BlockReference*>(drag.At(0));
         if (mark == nullptr)
