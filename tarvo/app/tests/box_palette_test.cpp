@@ -4,6 +4,7 @@
 // KX_LEVEL record and the catch-basin options the main dialog bar's OP button opens.
 #include "main_bar_fixture.h"
 #include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/app/chosen_part.h"
 #include "tarvo/app/bar/option_dialogs.h"
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/app/plugin_settings.h"
@@ -486,6 +487,40 @@ TEST_F(BoxPaletteTest, ViewBoxShowsTheBarsBoxRoutePage)
     host::PumpUntilIdle();
     EXPECT_EQ(m_bar->PageName(), L"桝作図");
     EXPECT_NE(rack::box::BoxPaletteWindow(), nullptr);
+}
+
+TEST_F(BoxPaletteTest, TheVerticalPipeButtonHandsItsLineModeAndDrawingToThePlacement)
+{
+    auto doc = host::DocumentManager::Get().New();
+    ASSERT_TRUE(doc);
+    const fs::path source = fs::path(KX_SOURCE_ROOT) / "data" / "System" / "立管";
+    fs::create_directories(SystemDir() / "立管");
+    fs::copy(source, SystemDir() / "立管",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    CBoxView& palette = Open();
+    Choose(palette, box_ids::kDiameterList, L"100");
+    const auto press = [&palette] {
+        (void)host::Send(palette.Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(box_ids::kStandButton), 0),
+                         palette.Item(box_ids::kStandButton).AsLParam());
+    };
+    // Double line: VU 100's vertical pipe of the size row, and the placement starts double.
+    ctl::SetCheck(palette.Item(box_ids::kLineSwitch), true);
+    ChosenPart().ChosenDoubleLine = false;
+    ChosenPart().ChosenPartDrawing.clear();
+    (*doc)->PendingStrings().clear();
+    press();
+    EXPECT_TRUE(ChosenPart().ChosenDoubleLine);
+    EXPECT_TRUE(ChosenPart().ChosenPartDrawing.ends_with(L"立管VU100.dxf"))
+        << host::ToUtf8(ChosenPart().ChosenPartDrawing);
+    ASSERT_FALSE((*doc)->PendingStrings().empty());
+    EXPECT_NE((*doc)->PendingStrings().back().text.find(L"KX_BPIPE_STAND"), std::wstring::npos);
+    // Single line without a route-parts folder: the mode is still handed over, nothing is sent.
+    ctl::SetCheck(palette.Item(box_ids::kLineSwitch), false);
+    (*doc)->PendingStrings().clear();
+    press();
+    EXPECT_FALSE(ChosenPart().ChosenDoubleLine);
+    EXPECT_TRUE((*doc)->PendingStrings().empty());
 }
 
 TEST_F(BoxPaletteTest, TheBarsBoxPageDrivesThePaletteAndFollowsIt)
