@@ -290,6 +290,18 @@ void HideAroundBoxPieces(const host::ObjectIdList& pieces)
     }
 }
 
+// Whether the drag's pipe preview line ends where it starts.
+bool PipePreviewHasNoLength(CDrag& drag)
+{
+    for (int i = 0; i < drag.Length(); ++i) {
+        std::wstring tag;
+        auto* line = dynamic_cast<host::Line*>(drag.At(i, nullptr, &tag));
+        if (line != nullptr && line->Id().IsNull() && tag.starts_with(L"RT "))
+            return line->Start().DistanceTo(line->End()) <= 0.5;
+    }
+    return false;
+}
+
 BoxCommitValues BoxValuesOf(const CBoxView& palette)
 {
     BoxCommitValues values;
@@ -313,6 +325,10 @@ int CommitBoxPoint(CBoxView& palette, CDrag& drag)
     // Without a size row for the diameter the pipe has no outer diameter: nothing is committed.
     if (palette.FindMaterialRow(palette.diameter) != 0)
         return 0;
+    // A pick where the route already stands (the point the double-click dispatch types after
+    // starting the route on its pit, a second click in place) would put a pit on the last one.
+    if (!palette.m_ids.empty() && PipePreviewHasNoLength(drag))
+        return 1;
     const BoxCommitValues values = BoxValuesOf(palette);
     std::vector<host::ObjectId> committed(static_cast<std::size_t>(drag.Length()));
     host::ObjectIdList made;

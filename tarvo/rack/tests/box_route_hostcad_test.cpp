@@ -196,6 +196,23 @@ TEST_F(BoxRouteHostcadTest, APipeIsCutUnderThePitsAtItsEnds)
         << run.out;
 }
 
+TEST_F(BoxRouteHostcadTest, ADoubleClickedPitStartsTheRouteOnItself)
+{
+    // The double click runs KX_ROOT_BOX with the pit and its point: the route goes on from that
+    // pit; the point the dispatch types there adds no second pit.
+    const host::test::HostcadRun run =
+        Run(BoxPaletteSetTo("1/100", false) + BoxPoints({"0,0", "5000,0"}) +
+            "@dblclick 5000,0\n@move 5000,3000\n5000,3000\n\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(Facts(), (std::set<std::string>{"audit 0", "pit 0 0 0 -300 450 -450",
+                                              "pit 5000 0 0 -350 500 -500",
+                                              "pipe line 1 -0.01 -268 5000",
+                                              "pit 5000 3000 0 -380 530 -530",
+                                              "pipe line 1 -0.01 -308 3000", "groups 5",
+                                              "parts 5"}))
+        << run.out;
+}
+
 TEST_F(BoxRouteHostcadTest, APitSizeChosenWhileDrawingGivesTheNextPitThatSize)
 {
     // A second pit size of the same shape: its table and drawings.
