@@ -38,7 +38,6 @@
 #include "host/db/symbol_table.h"
 #include "host/ui/dialogs.h"
 
-#include <cmath>
 #include <memory>
 #include <numbers>
 #include <string>
