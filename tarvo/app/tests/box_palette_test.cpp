@@ -4,12 +4,14 @@
 // KX_LEVEL record and the catch-basin options the main dialog bar's OP button opens.
 #include "main_bar_fixture.h"
 #include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/app/chosen_part.h"
 #include "tarvo/app/bar/option_dialogs.h"
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/records/frame_records.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/equipment/palette/kiki_route_part_opener.h"
 #include "tarvo/rack/box/box_details_dialog.h"
 #include "tarvo/rack/box/box_drag_menu.h"
 #include "tarvo/rack/box/box_palette_host.h"
@@ -30,6 +32,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/input_queue.h"
@@ -284,6 +287,75 @@ TEST_F(BoxPaletteTest, APitHandsItsRouteOverOnlyWhenItsDescriptorSaysP)
     EXPECT_EQ(palette.diameter, L"150");
 }
 
+TEST_F(BoxPaletteTest, APreviewPanePartOpensThePaletteOnItsKindAndLineMode)
+{
+    auto doc = host::DocumentManager::Get().New();
+    ASSERT_TRUE(doc);
+    const auto sent = [&doc] {
+        std::vector<std::wstring> texts;
+        for (const auto& pending : (*doc)->PendingStrings())
+            texts.push_back(pending.text);
+        (*doc)->PendingStrings().clear();
+        return texts;
+    };
+    const std::wstring kinds = host::FromUtf8((Installation() / "Parts" / "経路" / "桝").string());
+    // Without a palette: it is made, set to the table's division and use, single line, and
+    // KX_VIEW_BOX follows.
+    ASSERT_EQ(rack::box::BoxPaletteWindow(), nullptr);
+    ASSERT_EQ(BoxView_OpenForPart(kinds + L"\\汚水\\汚水桝\\汚水桝.csv", false), 0);
+    host::PumpUntilIdle();
+    CBoxView* palette = rack::box::BoxPaletteWindow();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->SelectedDivision(), L"汚水");
+    EXPECT_EQ(palette->SelectedUse(), L"汚水桝");
+    EXPECT_EQ(palette->kindCode, L"P02") << "the kind table was read";
+    EXPECT_FALSE(palette->DoubleLine());
+    const std::vector<std::wstring> first = sent();
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first.back().find(L"KX_VIEW_BOX"), std::wstring::npos);
+    // An open palette, a table with "/" and double line.
+    ASSERT_EQ(BoxView_OpenForPart(kinds + L"/雨水/雨水桝/雨水桝.csv", true), 0);
+    EXPECT_EQ(palette->SelectedDivision(), L"雨水");
+    EXPECT_EQ(palette->SelectedUse(), L"雨水桝");
+    EXPECT_TRUE(palette->DoubleLine());
+    // A table path of no listed kind keeps the kind.
+    ASSERT_EQ(BoxView_OpenForPart(L"雨水桝.csv", false), 0);
+    EXPECT_EQ(palette->SelectedDivision(), L"雨水");
+    EXPECT_EQ(palette->SelectedUse(), L"雨水桝");
+    EXPECT_FALSE(palette->DoubleLine());
+}
+
+TEST_F(BoxPaletteTest, TheBoxRisersLinkRecordComesFromThePalette)
+{
+    namespace eq = tarvo::equipment;
+    // Without a palette the riser takes the default line styles.
+    const eq::RoutePartOwner none = eq::ReadRoutePartOwner(eq::kRoutePartBoxRoute);
+    EXPECT_TRUE(none.window.IsNull());
+    EXPECT_EQ(none.lineStyles,
+              (host::StringList{L"CONTINUOUS", L"15", L"CONTINUOUS", L"15"}));
+    CBoxView& palette = Open();
+    Choose(palette, box_ids::kDiameterList, L"150");
+    ctl::SetCheck(palette.Item(box_ids::kLineSwitch), false);
+    const eq::RoutePartOwner single = eq::ReadRoutePartOwner(eq::kRoutePartBoxRoute);
+    EXPECT_EQ(single.window, palette.Handle());
+    EXPECT_EQ(single.productPath, palette.kindTablePath);
+    EXPECT_FALSE(single.productPath.empty());
+    EXPECT_EQ(single.riserText, L"150");
+    EXPECT_FALSE(single.doubleLineDrawing);
+    // The kind's .pro file: weight 13, CONTINUOUS.
+    EXPECT_EQ(single.lineStyles, (host::StringList{L"CONTINUOUS", L"13", L"CONTINUOUS", L"13"}));
+    const std::wstring line = eq::RoutePartLinkText(L"RBS", eq::kRoutePartBoxRoute, single, 1, 0);
+    EXPECT_NE(line.find(L"150|01|CONTINUOUS|13|CONTINUOUS|13|0|"), std::wstring::npos)
+        << host::ToUtf8(line);
+    ctl::SetCheck(palette.Item(box_ids::kLineSwitch), true);
+    const eq::RoutePartOwner twin = eq::ReadRoutePartOwner(eq::kRoutePartBoxRoute);
+    EXPECT_TRUE(twin.doubleLineDrawing);
+    EXPECT_EQ(twin.lineStyles,
+              (host::StringList{L"CONTINUOUS", palette.doubleLineWeight, L"CONTINUOUS",
+                                palette.doubleLineWeight}));
+    EXPECT_FALSE(palette.doubleLineWeight.empty());
+}
+
 TEST_F(BoxPaletteTest, ThePitDetailsRoundTripTheDrawingsLevelRecord)
 {
     auto doc = host::DocumentManager::Get().New();
@@ -407,6 +479,50 @@ TEST_F(BoxPaletteTest, TheBarsOptionButtonOnTheBoxPageOpensTheCatchBasinOptions)
     EXPECT_FALSE(palette->DoubleLine());
 }
 
+TEST_F(BoxPaletteTest, ViewBoxShowsTheBarsBoxRoutePage)
+{
+    ASSERT_TRUE(m_bar->Handle().Exists());
+    ASSERT_NE(m_bar->PageName(), L"桝作図");
+    rack::box::ViewBoxCommand();
+    host::PumpUntilIdle();
+    EXPECT_EQ(m_bar->PageName(), L"桝作図");
+    EXPECT_NE(rack::box::BoxPaletteWindow(), nullptr);
+}
+
+TEST_F(BoxPaletteTest, TheVerticalPipeButtonHandsItsLineModeAndDrawingToThePlacement)
+{
+    auto doc = host::DocumentManager::Get().New();
+    ASSERT_TRUE(doc);
+    const fs::path source = fs::path(KX_SOURCE_ROOT) / "data" / "System" / "立管";
+    fs::create_directories(SystemDir() / "立管");
+    fs::copy(source, SystemDir() / "立管",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    CBoxView& palette = Open();
+    Choose(palette, box_ids::kDiameterList, L"100");
+    const auto press = [&palette] {
+        (void)host::Send(palette.Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(box_ids::kStandButton), 0),
+                         palette.Item(box_ids::kStandButton).AsLParam());
+    };
+    // Double line: VU 100's vertical pipe of the size row, and the placement starts double.
+    ctl::SetCheck(palette.Item(box_ids::kLineSwitch), true);
+    ChosenPart().ChosenDoubleLine = false;
+    ChosenPart().ChosenPartDrawing.clear();
+    (*doc)->PendingStrings().clear();
+    press();
+    EXPECT_TRUE(ChosenPart().ChosenDoubleLine);
+    EXPECT_TRUE(ChosenPart().ChosenPartDrawing.ends_with(L"立管VU100.dxf"))
+        << host::ToUtf8(ChosenPart().ChosenPartDrawing);
+    ASSERT_FALSE((*doc)->PendingStrings().empty());
+    EXPECT_NE((*doc)->PendingStrings().back().text.find(L"KX_BPIPE_STAND"), std::wstring::npos);
+    // Single line without a route-parts folder: the mode is still handed over, nothing is sent.
+    ctl::SetCheck(palette.Item(box_ids::kLineSwitch), false);
+    (*doc)->PendingStrings().clear();
+    press();
+    EXPECT_FALSE(ChosenPart().ChosenDoubleLine);
+    EXPECT_TRUE((*doc)->PendingStrings().empty());
+}
+
 TEST_F(BoxPaletteTest, TheBarsBoxPageDrivesThePaletteAndFollowsIt)
 {
     CBoxView& palette = Open();
@@ -501,13 +617,38 @@ TEST_F(BoxPaletteTest, ThePipePreviewIsAPairOfWhichTheLineModeDrawsOneMember)
     drawnAfterMoveTo(true, 1000);
     drawnAfterMoveTo(false, 1500);
     drawnAfterMoveTo(true, 2000);
+    // The line takes the drawing's current layer at each move.
+    host::Database& db = (*doc)->GetDatabase();
+    const auto layer = host::FindOrAddLayer(db, L"PIPE-NOW");
+    ASSERT_TRUE(layer);
+    ASSERT_TRUE(host::Succeeded(db.SetCurrentLayer(*layer)));
+    drawnAfterMoveTo(false, 2000);
+    EXPECT_EQ(drag.At(1)->Layer(), L"PIPE-NOW");
+    // The route-mark block is made from the diameter's route-mark drawing (VU100: its two cross
+    // ticks beside its centre line and sides), else it is the plain block of three lines.
+    const auto markLines = [&drag] {
+        auto* mark = dynamic_cast<host::BlockReference*>(drag.At(0));
+        if (mark == nullptr)
+            return -1;
+        auto block = host::OpenForRead<host::BlockRecord>(mark->ReferencedBlockId());
+        if (!block)
+            return -1;
+        int lines = 0;
+        for (const host::ObjectId id : block->EntityIds())
+            if (host::OpenForRead<host::Line>(id))
+                ++lines;
+        return lines;
+    };
+    EXPECT_EQ(markLines(), 5);
     // A list change while drawing makes the pair anew: still a route-mark block and a line.
+    fs::remove(SystemDir() / "材質" / "VU100.dxf");
     rack::box::RebuildBoxPreview(palette, box_ids::kDiameterList);
     ASSERT_EQ(drag.Length(), 2);
     EXPECT_NE(dynamic_cast<host::BlockReference*>(drag.At(0)), nullptr);
     auto* rebuilt = dynamic_cast<host::Line*>(drag.At(1));
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_DOUBLE_EQ(rebuilt->End().x, 2000.0);
+    EXPECT_EQ(markLines(), 3) << "without the drawing";
     // The drag's menu: one item while the drag runs, none without it.
     host::Menu shown;
     ASSERT_EQ(rack::box::BuildBoxDragMenu(nullptr, nullptr, &shown, nullptr, &palette), &shown);

@@ -25,6 +25,8 @@
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
+#include "tarvo/rack/box/box_palette_host.h"
+#include "tarvo/rack/box/box_view.h"
 #include "tarvo/routeedit/section/section_control.h"
 #include "tarvo/wiring/wiring_view.h"
 
@@ -138,7 +140,7 @@ RoutePartOwner WiringOwner()
     return owner;
 }
 
-// The flexible-pipe, conduit and box-route palettes: their window's texts when one is open.
+// The flexible-pipe and conduit palettes: their window's texts when one is open.
 RoutePartOwner WindowOwner(PaletteKind kind, int heightId)
 {
     RoutePartOwner owner;
@@ -146,6 +148,27 @@ RoutePartOwner WindowOwner(PaletteKind kind, int heightId)
     owner.window = PaletteWindow(kind);
     if (heightId != 0)
         owner.heightText = ChildText(owner.window, heightId);
+    return owner;
+}
+
+// The box-route palette: its kind table, its diameter after a riser's product key, and the line
+// type and weight of its line mode twice; the defaults without a palette.
+RoutePartOwner BoxRouteOwner()
+{
+    RoutePartOwner owner;
+    const CBoxView* box = rack::box::BoxPaletteWindow();
+    if (box == nullptr) {
+        owner.lineStyles = TwiceEach(kDefaultLinetype, kDefaultLineWeight);
+        return owner;
+    }
+    owner.palette = FindPalette(PaletteKind::BoxRoute);
+    owner.window = box->Handle();
+    owner.productPath = box->kindTablePath;
+    owner.riserText = box->diameter;
+    owner.doubleLineDrawing = box->DoubleLine();
+    owner.lineStyles = owner.doubleLineDrawing
+                           ? TwiceEach(box->doubleLineType, box->doubleLineWeight)
+                           : TwiceEach(box->singleLineType, box->singleLineWeight);
     return owner;
 }
 
@@ -253,12 +276,8 @@ RoutePartOwner ReadRoutePartOwner(int type)
             return WindowOwner(PaletteKind::FlexPipe, kFlexPipeHeight);
         case kRoutePartConduit:
             return WindowOwner(PaletteKind::Conduit, kConduitHeight);
-        case kRoutePartBoxRoute: {
-            // The box-route palette keeps no line styles readable here: the defaults stand.
-            RoutePartOwner owner = WindowOwner(PaletteKind::BoxRoute, 0);
-            owner.lineStyles = TwiceEach(kDefaultLinetype, kDefaultLineWeight);
-            return owner;
-        }
+        case kRoutePartBoxRoute:
+            return BoxRouteOwner();
         default:
             return {};
     }
@@ -382,8 +401,6 @@ void RunFlexPipeStandCommand()
 
 void RunBoxRouteStandCommand()
 {
-    // The box-route palette comes with "Box routes of pits joined by sloped pipes..."; until then
-    // the riser opens without an owner.
     SetPartsCommand(L"");
     OpenRoutePartPalette(ChosenPart().ChosenPartDrawing, kRiserPrefix, kRoutePartBoxRoute,
                          ReadRoutePartOwner(kRoutePartBoxRoute), kPipeSelectors);

@@ -24,9 +24,8 @@
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/palette/rack_palette_choices.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 
 #include "host/base/paths.h"
@@ -41,16 +40,6 @@ constexpr wchar_t kKikiDesign[] = L"KX_KIKI_DESIGN";
 constexpr wchar_t kPartsSelect[] = L"KX_PARTS_SELECT";
 constexpr wchar_t kDrawManager[] = L"KX_DRAW_MANAGER";
 constexpr wchar_t kHeightLabel[] = L"高さ：";
-
-// The box-route palette is not in the suite yet: it refuses a part.
-const tarvo::StandInDeclaration kBoxTakePart{tarvo::StandInKind::Refusal,
-                                             "BoxView_TakePartFromPreview",
-                                             tarvo::owner::kBoxRoutes};
-
-int BoxView_TakePartFromPreview(const std::wstring& /*table*/, bool /*doubleLine*/)
-{
-    return 1;
-}
 
 // The watched route-palette command: when it ends, the watch ends and the main dialog bar hears
 // the message of the palette (it answers with nothing further). One watch at a time; main thread
@@ -175,7 +164,7 @@ bool CPreView::RouteByHostNumber(const std::wstring& table)
             }
             return true;
         case 8:
-            (void)BoxView_TakePartFromPreview(table, doubleLine);
+            (void)BoxView_OpenForPart(table, doubleLine);
             return true;
         case 20: {
             const host::StringList fields = TableFields(table);

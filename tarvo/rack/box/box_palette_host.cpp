@@ -3,12 +3,15 @@
 #include "tarvo/rack/box/box_route_drag.h"
 #include "tarvo/rack/box/box_slope_dialog.h"
 
+#include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/box/box_view.h"
 #include "tarvo/rack/box/box_view_ids.h"
 #include "tarvo/rack/box/box_view_template.h"
 #include "tarvo/rack/palette/route_palette_frame.h"
 
+#include "hostutil/commands.h"
 #include "hostutil/palette_dialog.h"
 
 #include <memory>
@@ -68,6 +71,10 @@ CBoxView* BoxPaletteWindow()
 
 void ViewBoxCommand()
 {
+    // The main dialog bar follows with its box-route page.
+    if (auto* bar = dynamic_cast<CTarvoDlgBar*>(FindPalette(PaletteKind::MainDialogBar));
+        bar != nullptr && bar->Handle().Exists() && bar->PageName() != L"桝作図")
+        bar->ShowBoxRoutePage();
     ShowBoxView();
     if (const CBoxView* palette = BoxPaletteWindow())
         PostPaletteButton(*palette, view_ids::kDrawButton);
@@ -108,4 +115,18 @@ int ShowBoxViewIfClosed()
         return 0;
     ShowBoxView();
     return 1;
+}
+
+int BoxView_OpenForPart(const std::wstring& path, bool doubleLine)
+{
+    (void)ShowBoxViewIfClosed();
+    CBoxView* palette = tarvo::rack::box::BoxPaletteWindow();
+    if (palette == nullptr)
+        return 1;
+    tarvo::rack::box::SelectBoxKindByPath(*palette, path);
+    tarvo::duct::controls::SetCheck(palette->Item(tarvo::rack::box::view_ids::kLineSwitch),
+                                    doubleLine);
+    tarvo::rack::box::ApplyBoxLineMode(*palette);
+    (void)ApiComn_sendCommand(L"KX_VIEW_BOX", true, false, true);
+    return 0;
 }

@@ -3,6 +3,7 @@
 // double-click editing and the tool add-in reach it. Main thread only.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 class CBoxView;
@@ -14,6 +15,10 @@ class CBoxView;
 void ShowBoxView();
 // 1 when the palette had no window and ShowBoxView ran, 0 otherwise.
 int ShowBoxViewIfClosed();
+// A kind table chosen in the parts preview pane: the palette shown (made when missing), the
+// table's division and use chosen, the single/double switch set to doubleLine, then KX_VIEW_BOX
+// sent (a running command cancelled first). 1 when the palette cannot be made.
+int BoxView_OpenForPart(const std::wstring& path, bool doubleLine);
 
 namespace tarvo::rack::box {
 

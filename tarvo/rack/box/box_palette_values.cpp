@@ -2,6 +2,7 @@
 #include "tarvo/rack/box/box_palette_values.h"
 
 #include "tarvo/app/files/project_file.h"
+#include "tarvo/pipe/common/piece_notes.h"
 #include "tarvo/rack/box/box_view_ids.h"
 #include "tarvo/rack/conduit/denro_palette_values.h"
 
@@ -9,6 +10,7 @@
 #include "host/base/numbers.h"
 
 #include <cmath>
+#include <numbers>
 
 
 namespace tarvo::rack::box {
@@ -192,6 +194,23 @@ double BoxLocatedPartAngle(int partType, const BoxLocatedAngles& angles)
 std::wstring BoxAngleText(double degrees)
 {
     return host::Format(L"%.*g", 15, std::trunc((degrees + 0.05) * 10.0) / 10.0);
+}
+
+double BoxPickedLineAngle(double startX, double startY, double endX, double endY)
+{
+    double degrees = std::atan2(endY - startY, endX - startX) * 180.0 / std::numbers::pi;
+    if (degrees < 0.0)
+        degrees += 360.0;
+    const double angle = std::trunc(degrees * 10.0 + 0.5) / 10.0;
+    return angle >= 360.0 ? angle - 360.0 : angle;
+}
+
+std::wstring BoxNoteHeightText(int centre, int reference, double outerDiameter)
+{
+    std::wstring height = host::Format(L"%d", centre);
+    if (reference >= 1 && reference <= 3)
+        (void)PipeComn_ConvertHeightRef(1, reference, outerDiameter, height);
+    return height;
 }
 
 bool BoxLocateTakes(const std::optional<std::wstring>& linkKind, int partKind)

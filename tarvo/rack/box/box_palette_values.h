@@ -97,6 +97,14 @@ double BoxLocatedPartAngle(int partType, const BoxLocatedAngles& angles);
 // An angle as the angle edits show it: rounded to a tenth of a degree, 15 digits.
 std::wstring BoxAngleText(double degrees);
 
+// The direction from start to end of a picked line as the angle pick takes it: degrees from 0 to
+// below 360, rounded to a tenth (halves up).
+double BoxPickedLineAngle(double startX, double startY, double endX, double endY);
+// The height note of a pipe whose centre lies at centre: the centre level itself, or given from
+// reference 2 (bottom) or 3 (top) of a pipe of the outer diameter ("%+d", "±0") when the
+// automatic notes fix that reference; 1 (the centre already) and 0 (none) leave the plain level.
+std::wstring BoxNoteHeightText(int centre, int reference, double outerDiameter);
+
 // What the drag's locate filter says of an entity by its KX_LINK record's first field and its
 // part kind (PipeComn_GetPartKind): true (taken) for kind "0", and for "1" when it is a route
 // piece (1) or a vertical pipe (7); false for anything else and for no record.

@@ -3,6 +3,9 @@
 // prepared at the picked point.
 #include "tarvo/rack/box/box_route_drag.h"
 
+#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/progparts/pipe_part_block.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/settings_access.h"
@@ -12,7 +15,6 @@
 #include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/edit/route_split.h"
-#include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/pipe/engine/route_mark_block.h"
 #include "tarvo/rack/box/box_palette_values.h"
 #include "tarvo/rack/box/box_view.h"
@@ -25,6 +27,7 @@
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_paths.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route_block_display.h"
@@ -39,6 +42,7 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -142,10 +146,27 @@ host::ObjectId CommitBoxPit(CBoxView& palette, host::BlockReference& preview,
     return id;
 }
 
-// The piece of the pipe start-end: a route-line block in single-line mode, the route-mark block
-// stretched along it in double-line mode; its size and height notes.
+// The route-mark preview of the pair added to model space: a copy of the reshaped preview block;
+// null when there is none or it cannot be added.
+host::ObjectId AddBoxRouteMark(const host::BlockReference* preview)
+{
+    if (preview == nullptr)
+        return {};
+    std::unique_ptr<host::DbObject> copy = preview->Clone();
+    auto* mark = dynamic_cast<host::BlockReference*>(copy.get());
+    host::ObjectId id;
+    if (mark == nullptr || RuleComn_addEntity(mark, &id) != 0 || id.IsNull())
+        return {};
+    (void)copy.release();
+    return id;
+}
+
+// The piece of the pipe start-end: a route-line block in single-line mode, in double-line mode
+// the pair's route-mark block (made anew when the pair has none) stretched along it; its size and
+// height notes.
 host::ObjectId MakeBoxPipePiece(CBoxView& palette, const host::Point3d& start,
-                                const host::Point3d& end, const std::wstring& height)
+                                const host::Point3d& end, const std::wstring& height,
+                                const host::BlockReference* markPreview)
 {
     host::ObjectId id;
     if (!palette.DoubleLine()) {
@@ -156,7 +177,9 @@ host::ObjectId MakeBoxPipePiece(CBoxView& palette, const host::Point3d& start,
                                           height.c_str(), -1, nullptr, nullptr);
         return id;
     }
-    if (PipeComn_MakeRouteMarkBlock(&id, palette.outerDiameter) != 0 || id.IsNull())
+    id = AddBoxRouteMark(markPreview);
+    if (id.IsNull() &&
+        (PipeComn_MakeRouteMarkBlock(&id, palette.outerDiameter) != 0 || id.IsNull()))
         return {};
     if (auto open = host::OpenForWrite<host::BlockReference>(id)) {
         (void)open->SetPosition(start);
@@ -166,6 +189,22 @@ host::ObjectId MakeBoxPipePiece(CBoxView& palette, const host::Point3d& start,
     }
     PipeComn_RemoveXData(id, L"T_ATT");
     return id;
+}
+
+// The hidden lines where the new pipe meets the pits at its ends: each of them cut under the
+// pipe, then the pipe's own decision against them. The route knows its pits, so the drawing is
+// not searched for what touches the pipe's ends.
+void HideBoxPipeEnds(host::ObjectId pipe, host::ObjectId startPit, host::ObjectId endPit)
+{
+    host::ObjectIdList ends;
+    for (const host::ObjectId& pit : {startPit, endPit})
+        if (!pit.IsNull() && pit != pipe &&
+            std::find(ends.begin(), ends.end(), pit) == ends.end())
+            ends.push_back(pit);
+    for (const host::ObjectId& part : ends)
+        (void)KxceComn_HideUnderObject(part, pipe, nullptr, false);
+    if (!ends.empty())
+        (void)KxceComn_AutoHideEntity(pipe, nullptr, false, nullptr, nullptr, -1, &ends);
 }
 
 // The pipe's KX_LINK and KX_ATTR records.
@@ -208,7 +247,8 @@ void WriteBoxPipeRecords(CBoxView& palette, host::ObjectId pipe, double length, 
 // The pipe of preview line from the route's last pit to the pit committed with it: its levels
 // from the level combo, which the slope moves on by the pipe's length; pits at either end
 // deepened to the pipe.
-host::ObjectId CommitBoxPipe(CBoxView& palette, const host::Line& line, host::ObjectId startPit,
+host::ObjectId CommitBoxPipe(CBoxView& palette, const host::Line& line,
+                             const host::BlockReference* markPreview, host::ObjectId startPit,
                              host::ObjectId endPit, const BoxCommitValues& values)
 {
     const host::Point3d start(line.Start().x, line.Start().y, 0.0);
@@ -226,13 +266,40 @@ host::ObjectId CommitBoxPipe(CBoxView& palette, const host::Line& line, host::Ob
     if (values.ratio == 0.0)
         a = b;
     const int centre = a + (b - a) / 2;
-    const host::ObjectId pipe =
-        MakeBoxPipePiece(palette, start, end, host::Format(L"%d", centre));
+    // The note gives the level from the reference the automatic notes fix, when they fix one.
+    const std::wstring note =
+        BoxNoteHeightText(centre, AutoAnno_Settings().pipe.tcbNotation, palette.outerDiameter);
+    const host::ObjectId pipe = MakeBoxPipePiece(palette, start, end, note, markPreview);
     if (pipe.IsNull())
         return {};
     KxComn_ExChangeProperties(pipe, 0);
     WriteBoxPipeRecords(palette, pipe, std::floor(length + 0.5), centre, values);
+    HideBoxPipeEnds(pipe, startPit, endPit);
     return pipe;
+}
+
+// The hidden lines of the parts each new piece of a split pipe meets, cut under the piece.
+void HideAroundBoxPieces(const host::ObjectIdList& pieces)
+{
+    for (const host::ObjectId& piece : pieces) {
+        host::ObjectIdList connected;
+        (void)RuleComn_getGroupRootIDs(piece, connected, 0, 5);
+        for (const host::ObjectId& part : connected)
+            if (part != piece)
+                (void)KxceComn_HideUnderObject(part, piece, nullptr, false);
+    }
+}
+
+// Whether the drag's pipe preview line ends where it starts.
+bool PipePreviewHasNoLength(CDrag& drag)
+{
+    for (int i = 0; i < drag.Length(); ++i) {
+        std::wstring tag;
+        auto* line = dynamic_cast<host::Line*>(drag.At(i, nullptr, &tag));
+        if (line != nullptr && line->Id().IsNull() && tag.starts_with(L"RT "))
+            return line->Start().DistanceTo(line->End()) <= 0.5;
+    }
+    return false;
 }
 
 BoxCommitValues BoxValuesOf(const CBoxView& palette)
@@ -258,6 +325,10 @@ int CommitBoxPoint(CBoxView& palette, CDrag& drag)
     // Without a size row for the diameter the pipe has no outer diameter: nothing is committed.
     if (palette.FindMaterialRow(palette.diameter) != 0)
         return 0;
+    // A pick where the route already stands (the point the double-click dispatch types after
+    // starting the route on its pit, a second click in place) would put a pit on the last one.
+    if (!palette.m_ids.empty() && PipePreviewHasNoLength(drag))
+        return 1;
     const BoxCommitValues values = BoxValuesOf(palette);
     std::vector<host::ObjectId> committed(static_cast<std::size_t>(drag.Length()));
     host::ObjectIdList made;
@@ -286,6 +357,7 @@ int CommitBoxPoint(CBoxView& palette, CDrag& drag)
             !pieces.empty()) {
             std::erase(palette.m_ids, palette.splitPipe);
             made.insert(made.end(), pieces.begin(), pieces.end());
+            HideAroundBoxPieces(pieces);
         }
     }
     palette.splitPipe = {};
@@ -301,13 +373,20 @@ int CommitBoxPoint(CBoxView& palette, CDrag& drag)
         auto* line = dynamic_cast<host::Line*>(drag.At(i, &enabled, &tag));
         // In double-line mode the pair's drawn member is the route-mark block before the line.
         int markEnabled = 0;
-        if (line != nullptr && i > 0 &&
-            dynamic_cast<host::BlockReference*>(drag.At(i - 1, &markEnabled)) == nullptr)
-            markEnabled = 0;
+        const host::BlockReference* mark = nullptr;
+        if (line != nullptr && i > 0) {
+            std::wstring markTag;
+            mark = dynamic_cast<const host::BlockReference*>(
+                drag.At(i - 1, &markEnabled, &markTag));
+            if (mark == nullptr || !markTag.starts_with(L"RT ") || !mark->Id().IsNull()) {
+                mark = nullptr;
+                markEnabled = 0;
+            }
+        }
         if (line == nullptr || (enabled == 0 && markEnabled == 0) || !tag.starts_with(L"RT ") ||
             line->Start().DistanceTo(line->End()) <= 0.5)
             continue;
-        committed[i] = CommitBoxPipe(palette, *line, startPit, endPit, values);
+        committed[i] = CommitBoxPipe(palette, *line, mark, startPit, endPit, values);
         if (!committed[i].IsNull())
             pipe = committed[i];
     }
@@ -325,8 +404,10 @@ int CommitBoxPoint(CBoxView& palette, CDrag& drag)
         if (palette.endPartType == 1) {
             host::ObjectIdList pieces;
             if (!endPit.IsNull() &&
-                PipeComn_ReplaceRouteAtPart(endPart, endPit, &pieces, 1, true, false) == 0)
+                PipeComn_ReplaceRouteAtPart(endPart, endPit, &pieces, 1, true, false) == 0) {
                 made.insert(made.end(), pieces.begin(), pieces.end());
+                HideAroundBoxPieces(pieces);
+            }
         } else {
             palette.m_ids.push_back(endPart);
             refresh.push_back(endPart);

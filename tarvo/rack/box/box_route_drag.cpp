@@ -5,19 +5,23 @@
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/records/frame_records.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/app/shared/pick_routines.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/box/box_drag_menu.h"
 #include "tarvo/rack/box/box_palette_host.h"
+#include "tarvo/rack/box/box_palette_values.h"
 #include "tarvo/rack/box/box_view.h"
 #include "tarvo/rack/box/box_view_ids.h"
 #include "tarvo/rack/palette/rack_list_files.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
+#include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/pipe/engine/route_mark_block.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/settings.h"
@@ -26,10 +30,12 @@
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/block_record.h"
+#include "host/db/coded_value.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/ui/dialogs.h"
 
 #include <memory>
@@ -73,6 +79,8 @@ void FollowBoxDragPoint(CBoxView& palette, dragdata& drag)
         if (entity == nullptr || !entity->Id().IsNull())
             continue;
         if (auto* line = dynamic_cast<host::Line*>(entity)) {
+            // The line shows what a single-line pipe drawn now would take.
+            line->SetDatabaseDefaults();
             (void)line->SetEnd(drag.point);
             // Only one member of the pipe pair is drawn: the route-mark block before the line in
             // double-line mode, the line in single-line mode.
@@ -121,7 +129,77 @@ void PutBoxPitOnEquipmentLayer(host::BlockReference& pit, const std::wstring& dr
     (void)pit.SetLineWeight(gblComn_kikiLineWeight);
 }
 
+// The record of the drawing's symbol table entry: its name; empty when it cannot be read.
+std::wstring BoxRecordName(host::ObjectId id)
+{
+    if (auto record = host::OpenForRead<host::SymbolRecord>(id))
+        return record->Name();
+    return {};
+}
+
+// The route-mark block of the palette's diameter, a reference kept out of the drawing: made from
+// the size row's route-mark drawing when there is one, else the plain block of the outer
+// diameter. Null when neither can be made.
+std::unique_ptr<host::BlockReference> MakeBoxRouteMark(CBoxView& palette,
+                                                       const host::Point3d& start)
+{
+    std::unique_ptr<host::BlockReference> mark;
+    if (palette.FindMaterialRow(palette.diameter) == 0 && !palette.routeMarkDrawing.empty() &&
+        PipeComn_InsertRouteMarkFromDwg(mark, palette.routeMarkDrawing, palette.outerDiameter) ==
+            0 &&
+        mark) {
+        (void)mark->SetPosition(start);
+        return mark;
+    }
+    mark.reset();
+    host::ObjectId made;
+    if (PipeComn_MakeRouteMarkBlock(&made, palette.outerDiameter) != 0 || made.IsNull())
+        return nullptr;
+    host::ObjectId block;
+    if (auto added = host::OpenForWrite<host::BlockReference>(made)) {
+        block = added->ReferencedBlockId();
+        (void)added->Erase();
+    }
+    if (block.IsNull())
+        return nullptr;
+    return std::make_unique<host::BlockReference>(start, block);
+}
+
 }  // namespace
+
+void SyncBoxCurrentProperties()
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return;
+    int colour = 256;
+    if (const auto value = db->HeaderVar(L"CECOLOR"))
+        colour = host::IntOf(value->value).value_or(256);
+    const std::wstring layer = BoxRecordName(db->CurrentLayer());
+    const std::wstring weight = KxComn_GetCurLineWeight();
+    const std::wstring linetype = BoxRecordName(db->CurrentLinetype());
+    KxComn_SetCurColor(colour, 0);
+    if (!layer.empty())
+        KxComn_SetCurLayer(layer.c_str(), 0);
+    KxComn_SetCurLineWeight(weight.c_str(), 0);
+    if (!linetype.empty())
+        KxComn_SetCurCeltype(linetype.c_str(), 0);
+}
+
+void PickBoxAngle(CBoxView& palette, CDrag* drag)
+{
+    host::Point3d start;
+    host::Point3d end;
+    if (KxceComn_PickLineSegment(start, end, nullptr) != host::Status::Normal)
+        return;
+    const double angle = BoxPickedLineAngle(start.x, start.y, end.x, end.y);
+    if (drag != nullptr)
+        drag->SetBaseAngle(angle);
+    const std::wstring text = host::Format(L"%.*g", 15, angle);
+    if (palette.anglePickMode == ids::kRouteAngleButton)
+        palette.Item(ids::kRouteAngle).SetText(text);
+    palette.Item(ids::kPitAngle).SetText(text);
+}
 
 int AddBoxPitPreview(CBoxView& palette, CDrag& drag, const host::Point3d& point,
                      const wchar_t* tag, int index)
@@ -159,21 +237,9 @@ host::Line* AddBoxPipePreview(CBoxView& palette, CDrag& drag, const host::Point3
                               const host::Point3d& end)
 {
     const std::wstring text = host::Format(L"RT %s", palette.kindTablePath);
-    // The route-mark member of the pair: a reference, kept out of the drawing, to a new plain
-    // route-mark block of the outer diameter.
-    host::ObjectId made;
-    if (PipeComn_MakeRouteMarkBlock(&made, palette.outerDiameter) == 0 && !made.IsNull()) {
-        host::ObjectId block;
-        if (auto added = host::OpenForWrite<host::BlockReference>(made)) {
-            block = added->ReferencedBlockId();
-            (void)added->Erase();
-        }
-        if (!block.IsNull()) {
-            auto mark = std::make_unique<host::BlockReference>(start, block);
-            if (drag.Append(mark.get(), text.c_str(), 0) != 0)
-                (void)mark.release();
-        }
-    }
+    if (std::unique_ptr<host::BlockReference> mark = MakeBoxRouteMark(palette, start);
+        mark && drag.Append(mark.get(), text.c_str(), 0) != 0)
+        (void)mark.release();
     auto line = std::make_unique<host::Line>(start, end);
     if (drag.Append(line.get(), text.c_str(), 1) == 0)
         return nullptr;
@@ -233,6 +299,10 @@ bool HandleBoxDragMessage(CBoxView& palette, host::Message& m, host::LResult& re
         case DRAGMSG_LOCATE:
             result = drag != nullptr ? BoxLocateAnswer(drag->locate.id) : 1;
             return true;
+        case DRAGMSG_FREE:
+            PickBoxAngle(palette, drag != nullptr ? drag->drag : palette.m_pDrag);
+            result = 0;
+            return true;
         default:
             result = 0;
             return true;
@@ -246,6 +316,7 @@ void MakeBoxCommand()
     CBoxView* palette = BoxPaletteWindow();
     if (palette == nullptr)
         return;
+    SyncBoxCurrentProperties();
     palette->m_ids.clear();
     palette->m_groupIds.clear();
     std::wstring groundDifference;

@@ -27,6 +27,14 @@ int AddBoxPitPreview(CBoxView& palette, CDrag& drag, const host::Point3d& point,
 host::Line* AddBoxPipePreview(CBoxView& palette, CDrag& drag, const host::Point3d& start,
                               const host::Point3d& end);
 
+// The library's current colour, layer, line weight and linetype taken from the drawing's, so
+// the route and its previews start with what the drawing has current.
+void SyncBoxCurrentProperties();
+// The drag's free function (after 365 or 371): a picked line's direction, to a tenth of a
+// degree, becomes the drag's base angle and the pit angle (271), and also the route angle (270)
+// after 371. Nothing changes when the pick is cancelled.
+void PickBoxAngle(CBoxView& palette, CDrag* drag);
+
 // A selection change of division, use, connect shape, diameter, material or pit size while the
 // drag runs: every pipe line and pit preview is made anew from the palette's new values where the
 // old one was (a pit keeps its rotation and its "KF"/"KV" tag), and the old previews are removed.

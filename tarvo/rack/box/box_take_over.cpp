@@ -13,11 +13,13 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/geom/fwd.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
+#include <algorithm>
 #include <cwctype>
 
 namespace tarvo::rack::box {
@@ -72,6 +74,19 @@ std::wstring LinkField(const host::StringList& fields, std::size_t index)
 }
 
 }  // namespace
+
+void SelectBoxKindByPath(CBoxView& palette, const std::wstring& path)
+{
+    // "<...>\<division>\<use>\<use>.csv": the use is the table's folder, the division its parent.
+    std::wstring folder = host::SplitPath(path).folder;
+    std::replace(folder.begin(), folder.end(), L'/', L'\\');
+    const host::StringList folders = host::Split(folder, L"\\", false);
+    if (folders.size() < 2)
+        return;
+    (void)ChooseTakenOver(palette, ids::kDivisionList, palette.DivisionList(), 0,
+                          folders[folders.size() - 2]);
+    (void)ChooseTakenOver(palette, ids::kUseList, palette.UseList(), 1, folders.back());
+}
 
 void TakeOverBoxPart(CBoxView& palette, host::ObjectId part, const host::Point3d& point)
 {

@@ -129,5 +129,8 @@ void ApplyBoxLineMode(CBoxView& palette);
 // list the choice changes is announced; without a kind change the kind is re-applied with the
 // connect shape kept.
 void TakeOverBoxPart(CBoxView& palette, host::ObjectId part, const host::Point3d& point);
+// The division and use of a kind table path ("...\\<division>\\<use>\\<name>.csv") chosen in
+// 353 and 354 as a user would choose them; a path naming neither changes nothing.
+void SelectBoxKindByPath(CBoxView& palette, const std::wstring& path);
 
 }  // namespace tarvo::rack::box

@@ -121,10 +121,12 @@ bool SameBoxText(std::wstring_view a, std::wstring_view b)
     return true;
 }
 
-// Button 364: the vertical-pipe drawing of the line mode, handed to the placement command when
-// it or its figure file exists.
+// Button 364: the line mode and the vertical-pipe drawing of it, handed to the placement command
+// when the drawing or its figure file exists.
 void PlaceBoxVerticalPipe(CBoxView& palette)
 {
+    // The placement palette starts in the palette's line mode.
+    tarvo::ChosenPart().ChosenDoubleLine = palette.DoubleLine();
     std::wstring drawing;
     if (palette.DoubleLine()) {
         const std::wstring system = tarvo::SystemFolder();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace tarvo::rack::box {
 namespace {
 
@@ -145,6 +147,42 @@ TEST(BoxPaletteValuesTest, TheAngleALocatedPartGivesByItsType)
     EXPECT_DOUBLE_EQ(BoxLocatedPartAngle(12, angles), 45.0);
     EXPECT_EQ(BoxAngleText(89.96), L"90");
     EXPECT_EQ(BoxAngleText(12.34), L"12.3");
+}
+
+TEST(BoxPaletteValuesTest, APickedLinesDirectionToATenthOfADegree)
+{
+    struct Case {
+        double x0, y0, x1, y1;
+        double angle;
+    };
+    const Case cases[] = {
+        {0, 0, 100, 0, 0.0},       {0, 0, 0, 100, 90.0},     {100, 0, 0, 0, 180.0},
+        {0, 100, 0, 0, 270.0},     {0, 0, 100, 100, 45.0},   {0, 0, 1000, 123, 7.0},
+        {0, 0, 1000, 126, 7.2},    {0, 0, 1000, -1, 359.9},  {0, 0, 100000, -1, 0.0},
+        {5, 5, 5 - 1000, 5 + 577.35, 150.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        EXPECT_NEAR(BoxPickedLineAngle(c.x0, c.y0, c.x1, c.y1), c.angle, 1e-9);
+    }
+}
+
+TEST(BoxPaletteValuesTest, TheHeightNoteFollowsTheFixedReference)
+{
+    struct Case {
+        int centre;
+        int reference;
+        std::wstring note;
+    };
+    const Case cases[] = {
+        {-243, 0, L"-243"},  {-243, 1, L"-243"}, {-243, 2, L"-300"},
+        {-243, 3, L"-186"},  {57, 2, L"±0"},     {100, 3, L"+157"},
+        {-243, 4, L"-243"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reference);
+        EXPECT_EQ(BoxNoteHeightText(c.centre, c.reference, 114.0), c.note);
+    }
 }
 
 TEST(BoxPaletteValuesTest, TheLocateFilterTakesKindZeroPipesAndVerticalPipes)

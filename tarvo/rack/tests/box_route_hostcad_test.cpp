@@ -139,6 +139,80 @@ TEST_F(BoxRouteHostcadTest, TheDragMenusVerticalPipeEndsTheRouteAndPlacesTheVert
     EXPECT_EQ(run.out.find("KX_BPIPE_STAND is not available yet"), std::string::npos) << run.out;
 }
 
+TEST_F(BoxRouteHostcadTest, InSingleLineTheDragMenusVerticalPipeIsTheSingleLineRiser)
+{
+    const host::test::HostcadRun run =
+        Run(BoxPaletteSetTo("1/100", false) + "@move 0,0\n0,0\n@move 1234,0\n"
+            "@click 1234,0 right\n@menu \"竪管配置\"\n@move 3000,3000\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::size_t menu = run.out.find("竪管配置");
+    ASSERT_NE(menu, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("部品配置位置", menu), std::string::npos)
+        << "the route-parts folder's single-line riser is placed: " << run.out;
+}
+
+TEST_F(BoxRouteHostcadTest, ThePitAngleButtonTakesTheDirectionOfAPickedLine)
+{
+    WriteBytes(Root() / "pit_turns.py",
+               "import sys, ezdxf\n"
+               "doc = ezdxf.readfile(sys.argv[1])\n"
+               "for e in doc.modelspace().query('INSERT'):\n"
+               "    if e.has_xdata('KX_LINK') and e.get_xdata('KX_LINK')[0].value.startswith('0|'):\n"
+               "        print('pit', f'{e.dxf.insert.x:.0f}', f'{e.dxf.insert.y:.0f}',\n"
+               "              f'{e.dxf.rotation:.1f}')\n");
+    // A line at 30 degrees drawn first (the drawing's first new object: handle 50); after the
+    // first pit, 365 asks for a line and the next pit stands turned to its direction.
+    const host::test::HostcadRun run =
+        Run("LINE\n0,3000\n866.0254,3500\n\n" + BoxPaletteSetTo("0", false) +
+            "@move 0,0\n0,0\n@move 500,0\n@ui \"桝\" 365 click\n@pick 50\n"
+            "@move 1234,0\n1234,0\n\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("線分を選択"), std::string::npos) << run.out;
+    EXPECT_EQ(host::test::DescribedFacts(Root() / "pit_turns.py", Saved(), Root() / "turns.txt"),
+              (std::set<std::string>{"pit 0 0 0.0", "pit 1234 0 30.0"}))
+        << run.out;
+}
+
+TEST_F(BoxRouteHostcadTest, APipeIsCutUnderThePitsAtItsEnds)
+{
+    WriteBytes(Root() / "pipe_lines.py",
+               "import sys, ezdxf\n"
+               "doc = ezdxf.readfile(sys.argv[1])\n"
+               "for e in doc.modelspace().query('INSERT'):\n"
+               "    if not doc.blocks.get(e.dxf.name).block_record.has_xdata('KX_ELEMENT'):\n"
+               "        continue\n"
+               "    if not str(doc.blocks.get(e.dxf.name).block_record.get_xdata('KX_ELEMENT')[0]"
+               ".value).startswith('RT'):\n"
+               "        continue\n"
+               "    for x in doc.blocks.get(e.dxf.name).query('LINE'):\n"
+               "        print('line', x.dxf.layer, f'{x.dxf.start.x:.0f}', f'{x.dxf.end.x:.0f}')\n");
+    const host::test::HostcadRun run =
+        Run(BoxPaletteSetTo("0", false) + BoxPoints({"0,0", "1234,0"}));
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    // The sample pits' hide outline is their 300 square: the pipe shows between them, its whole
+    // line kept for mending.
+    EXPECT_EQ(host::test::DescribedFacts(Root() / "pipe_lines.py", Saved(), Root() / "lines.txt"),
+              (std::set<std::string>{"line 0 150 1084", "line _KX_RECOVER 0 1234"}))
+        << run.out;
+}
+
+TEST_F(BoxRouteHostcadTest, ADoubleClickedPitStartsTheRouteOnItself)
+{
+    // The double click runs KX_ROOT_BOX with the pit and its point: the route goes on from that
+    // pit; the point the dispatch types there adds no second pit.
+    const host::test::HostcadRun run =
+        Run(BoxPaletteSetTo("1/100", false) + BoxPoints({"0,0", "5000,0"}) +
+            "@dblclick 5000,0\n@move 5000,3000\n5000,3000\n\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(Facts(), (std::set<std::string>{"audit 0", "pit 0 0 0 -300 450 -450",
+                                              "pit 5000 0 0 -350 500 -500",
+                                              "pipe line 1 -0.01 -268 5000",
+                                              "pit 5000 3000 0 -380 530 -530",
+                                              "pipe line 1 -0.01 -308 3000", "groups 5",
+                                              "parts 5"}))
+        << run.out;
+}
+
 TEST_F(BoxRouteHostcadTest, APitSizeChosenWhileDrawingGivesTheNextPitThatSize)
 {
     // A second pit size of the same shape: its table and drawings.

@@ -103,21 +103,21 @@ TEST_F(BoxSlopeHostcadTest, TheFormsWriteThePipeAndItsPitsFollowTheDeepestPipe)
     const Case cases[] = {
         {"the shown texts: the first pipe's inverts and slope, in red",
          "",
-         With(kDrawnRoute, {}, {"slope text DA 255,0,0 \"-300\"", "slope text DB 255,0,0 \"-350\"",
-                                "slope text DC 255,0,0 \"-1/100\""})},
+         With(kDrawnRoute, {}, {"slope text DC 255,0,0 \"-300\"", "slope text DD 255,0,0 \"-350\"",
+                                "slope text DE 255,0,0 \"-1/100\""})},
         {"start and end level: the next pipe is shown in the same three texts",
          Ui("265 set \"-500\"") + Ui("276 set \"-600\"") + Ui("235 click"),
-         With(firstSet, {}, {"slope text DA 255,0,0 \"-350\"", "slope text DB 255,0,0 \"-430\"",
-                             "slope text DC 255,0,0 \"-1/100\""})},
+         With(firstSet, {}, {"slope text DC 255,0,0 \"-350\"", "slope text DD 255,0,0 \"-430\"",
+                             "slope text DE 255,0,0 \"-1/100\""})},
         {"back on the first pipe its slope reads -1/50; ▲ there stays",
          Ui("265 set \"-500\"") + Ui("276 set \"-600\"") + Ui("235 click") + Ui("239 click") +
              Ui("239 click"),
-         With(firstSet, {}, {"slope text DA 255,0,0 \"-500\"", "slope text DB 255,0,0 \"-600\"",
-                             "slope text DC 255,0,0 \"-1/50\""})},
+         With(firstSet, {}, {"slope text DC 255,0,0 \"-500\"", "slope text DD 255,0,0 \"-600\"",
+                             "slope text DE 255,0,0 \"-1/50\""})},
         {"▼ on the last pipe shows it again",
          Ui("240 click") + Ui("240 click") + Ui("240 click"),
-         With(kDrawnRoute, {}, {"slope text DA 255,0,0 \"-350\"", "slope text DB 255,0,0 \"-430\"",
-                                "slope text DC 255,0,0 \"-1/100\""})},
+         With(kDrawnRoute, {}, {"slope text DC 255,0,0 \"-350\"", "slope text DD 255,0,0 \"-430\"",
+                                "slope text DE 255,0,0 \"-1/100\""})},
         {"a slope without \"/\" is 1/n whatever the sign says: 100 rises 0.01",
          Ui("281 set \"-500\"") + Ui("282 select \"-\"") + Ui("283 set \"100\"") + Ui("236 click"),
          With(kDrawnRoute,
@@ -125,21 +125,21 @@ TEST_F(BoxSlopeHostcadTest, TheFormsWriteThePipeAndItsPitsFollowTheDeepestPipe)
                "pipe line 1 -0.01 -268 5000", "pipe at 0 0 -0.01"},
               {"pit 0 0 0 -500 650 -650", "pit 5000 0 0 -450 600 -600",
                "pipe line 1 0.01 -418 5000", "pipe at 0 0 0.01",
-               "slope text DA 255,0,0 \"-350\"", "slope text DB 255,0,0 \"-430\"",
-               "slope text DC 255,0,0 \"-1/100\""})},
+               "slope text DC 255,0,0 \"-350\"", "slope text DD 255,0,0 \"-430\"",
+               "slope text DE 255,0,0 \"-1/100\""})},
         {"1/50 with \"-\" falls 0.02 from the start level",
          Ui("281 set \"-500\"") + Ui("282 select \"-\"") + Ui("283 set \"1/50\"") + Ui("236 click"),
-         With(firstSet, {}, {"slope text DA 255,0,0 \"-350\"", "slope text DB 255,0,0 \"-430\"",
-                             "slope text DC 255,0,0 \"-1/100\""})},
+         With(firstSet, {}, {"slope text DC 255,0,0 \"-350\"", "slope text DD 255,0,0 \"-430\"",
+                             "slope text DE 255,0,0 \"-1/100\""})},
         {"a slope n/0 is refused and nothing changes",
          Ui("281 set \"-500\"") + Ui("283 set \"1/0\"") + Ui("236 click"),
-         With(kDrawnRoute, {}, {"slope text DA 255,0,0 \"-300\"", "slope text DB 255,0,0 \"-350\"",
-                                "slope text DC 255,0,0 \"-1/100\""}),
+         With(kDrawnRoute, {}, {"slope text DC 255,0,0 \"-300\"", "slope text DD 255,0,0 \"-350\"",
+                                "slope text DE 255,0,0 \"-1/100\""}),
          "勾配 1/0 は設定できません。"},
         {"勾配参照 keeps the texts as notes; the next pipe gets new ones; 文字クリア erases the kept",
          Ui("237 click") + Ui("240 click") + "@save \"kept.dxf\"\n" + Ui("238 click"),
-         With(kDrawnRoute, {}, {"slope text DD 255,0,0 \"-350\"", "slope text DE 255,0,0 \"-430\"",
-                                "slope text DF 255,0,0 \"-1/100\""})},
+         With(kDrawnRoute, {}, {"slope text DF 255,0,0 \"-350\"", "slope text E0 255,0,0 \"-430\"",
+                                "slope text E1 255,0,0 \"-1/100\""})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -268,9 +268,9 @@ TEST_F(BoxSlopeHostcadTest, ALaterRunIsAddedToTheOpenDialog)
     const host::test::HostcadRun run = Run(script);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(Facts(Out() / "open.dxf"),
-              With(kDrawnRoute, {}, {"slope text DA 255,0,0 \"-350\"",
-                                     "slope text DB 255,0,0 \"-430\"",
-                                     "slope text DC 255,0,0 \"-1/100\""}))
+              With(kDrawnRoute, {}, {"slope text DC 255,0,0 \"-350\"",
+                                     "slope text DD 255,0,0 \"-430\"",
+                                     "slope text DE 255,0,0 \"-1/100\""}))
         << run.out;
 }
 
