@@ -1,0 +1,498 @@
+// Keeping the linked drawing in step after every flexible-duct route step.
+#include "tarvo/flexduct/linked/flex_linked_update.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/part_properties.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/section/direction_code.h"
+#include "tarvo/app/section/partner_document.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/section/section_levels.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/duct/linked/flex_plan_makers.h"
+#include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/duct/linked/linked_seams.h"
+#include "tarvo/duct/linked/section_mirror_flex.h"
+#include "tarvo/flexduct/core/flex_part_classes.h"
+#include "tarvo/flexduct/linked/flex_plan_counterparts.h"
+#include "tarvo/flexduct/palette/kduct_palette_ids.h"
+#include "tarvo/flexduct/palette/kduct_palette_window.h"
+#include "tarvo/routeedit/section_control.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+using tarvo::flexduct::FlexLinkedFlags;
+using tarvo::flexduct::FlexLinkedUpdateFlags;
+
+constexpr int kLinkedEquipmentKind = 0;
+constexpr int kLinkedPieceKind = 1;
+constexpr int kLinkedElbowKind = 2;
+constexpr int kLinkedTeeKind = 3;
+constexpr int kLinkedStandKind = 5;
+constexpr int kLinkedHopperKind = 10;
+constexpr int kLinkedGroupKind = 2;
+constexpr double kLinkedEndTolerance = 0.005;
+
+bool IsLinkedRiserSymbolKind(int kind)
+{
+    return kind >= 51 && kind <= 53;
+}
+
+// Sets the flag for the scope and clears it on every way out.
+class LinkedBusyScope {
+public:
+    LinkedBusyScope() { FlexLinkedUpdateFlags().linkedUpdateBusy = 1; }
+    ~LinkedBusyScope() { FlexLinkedUpdateFlags().linkedUpdateBusy = 0; }
+    LinkedBusyScope(const LinkedBusyScope&) = delete;
+    LinkedBusyScope& operator=(const LinkedBusyScope&) = delete;
+};
+
+// The direction code of the palette's section list (the window's selection, else the record's).
+std::wstring LinkedDirectionCode(const CKDuctView& palette)
+{
+    const std::wstring shown =
+        palette.m_sectionLetter.empty() ? palette.m_direction.SelectedText() : palette.m_sectionLetter;
+    return tarvo::DirectionCodeOf(shown);
+}
+
+// The reference-line spacing of the palette window's edit field; 0 for the record alone.
+double LinkedReferenceSpacing(const CKDuctView& palette)
+{
+    CKDuctPaletteWindow* window = tarvo::flexduct::FlexPaletteWindow();
+    if (window == nullptr || static_cast<const CKDuctView*>(window) != &palette)
+        return 0.0;
+    return host::WtoF(window->Item(tarvo::flexduct::palette_ids::kSectionSpacing).Text());
+}
+
+host::Point3d LinkedDragPoint(const dragdata* drag, const CKDuctView& palette)
+{
+    if (drag != nullptr)
+        return drag->point;
+    if (palette.m_pDrag != nullptr)
+        return palette.m_pDrag->Data().point;
+    return {};
+}
+
+// Where a route part ends for the pair record: a route piece's second route point, else its
+// insertion point.
+host::Point3d LinkedPartEnd(host::ObjectId part)
+{
+    host::Point3d start;
+    host::Point3d end;
+    if (KDuctCore_GetPartKindDetail(part) == kLinkedPieceKind &&
+        RuleComn_rootPoint(part, start, end, false) == 0)
+        return end;
+    host::Point3d origin;
+    (void)RootComn_GetOriginPoint(part, origin);
+    return origin;
+}
+
+bool LinkedNameStarts(host::ObjectId part, const wchar_t* prefix)
+{
+    return host::StartsWithCaseless(tarvo::duct::PartNameOf(part), prefix);
+}
+
+// The last position of a part whose name begins with the prefix; -1 when none.
+int LinkedLastIndexOf(const host::ObjectIdList& ids, const wchar_t* prefix)
+{
+    for (std::size_t i = ids.size(); i-- > 0;)
+        if (LinkedNameStarts(ids[i], prefix))
+            return static_cast<int>(i);
+    return -1;
+}
+
+// The plan object a route step joins, as read before it is erased.
+struct LinkedJoined {
+    int kind = 0;  // 1 a route piece was joined, 5 a stand, 0 none
+    host::ObjectId group;
+    host::Point3d u, v, w, k;
+    double height = 0.0;
+};
+
+LinkedJoined TakeJoinedObject(host::Database& linked, const std::wstring* handle, bool inSection,
+                              std::size_t routeSize)
+{
+    LinkedJoined joined;
+    if (handle == nullptr || handle->empty())
+        return joined;
+    const host::ObjectId object = tarvo::IdOfHandleText(linked, *handle);
+    if (object.IsNull())
+        return joined;
+    joined.kind = 1;
+    if (inSection) {
+        joined.group = RuleComn_getGroupID(object, kLinkedGroupKind);
+        const int kind = KDuctCore_GetPartKindDetail(object);
+        if (kind == kLinkedStandKind) {
+            joined.kind = kLinkedStandKind;
+            if (routeSize > 1)
+                for (const host::ObjectId other : tarvo::duct::ConnectedInGroup(joined.group, object))
+                    (void)RuleComn_eraseAll(other);
+            (void)RootComn_GetOriginPoint(object, joined.u);
+            joined.height = host::WtoF(tarvo::duct::AttrText(object, L"S122"));
+        } else if (kind == kLinkedPieceKind) {
+            const std::vector<host::Point3d> ends = tarvo::duct::ConnectPointsOf(object);
+            std::vector<host::Point3d> lengths = tarvo::duct::LengthPointsOf(object);
+            if (lengths.size() < 2)
+                lengths = ends;
+            if (ends.size() >= 2) {
+                joined.u = ends[0];
+                joined.v = ends[1];
+            }
+            if (lengths.size() >= 2) {
+                joined.w = lengths[0];
+                joined.k = lengths[1];
+            }
+            std::wstring shape = tarvo::duct::AttrText(object, L"S016");
+            if (shape.empty())
+                shape = tarvo::duct::AttrText(object, L"S041");
+            if (shape == L"KAKU")
+                joined.height = host::WtoF(tarvo::duct::AttrText(object, L"S122"));
+        }
+    }
+    // Its new counterpart replaces it.
+    (void)RuleComn_eraseAll(object);
+    return joined;
+}
+
+// Section step of one or two parts drawn on from a plan route piece: the piece is drawn again
+// with the moved end; links both ways, the level and length items, group, hidden lines and 3D.
+int ContinuePlanPiece(const dragdata* drag, const host::ObjectIdList& routeIds, CKDuctView& palette,
+                      const LinkedJoined& joined, const std::wstring& code)
+{
+    using namespace tarvo::flexduct;
+    const LinkedBusyScope busy;
+    const host::Point3d dragPoint = LinkedDragPoint(drag, palette);
+    const host::ObjectId last = routeIds.back();
+    const std::wstring level =
+        std::to_wstring(static_cast<long long>(std::trunc(dragPoint.y - joined.height / 2.0)));
+    const std::vector<host::Point3d> section = tarvo::duct::ConnectPointsOf(last);
+    bool atStart = false;
+    if (section.size() >= 2)
+        atStart = FlexJoinMovesFirstEnd(section[0], section[1], joined.u, joined.v, code);
+    host::Point3d u = joined.u, v = joined.v, w = joined.w, k = joined.k;
+    const double p = std::trunc(dragPoint.x);
+    if (atStart) {
+        u = FlexMovedPlanEnd(u, p, code);
+        w = FlexMovedPlanEnd(w, p, code);
+    } else {
+        v = FlexMovedPlanEnd(v, p, code);
+        k = FlexMovedPlanEnd(k, p, code);
+    }
+    host::ObjectId made;
+    if (KDuctCore_MakePlaneRoute(last, {u, v, w, k}, &made, nullptr) != 0 || made.IsNull())
+        return -1;
+    const host::StringList letter{code};
+    (void)KxceComn_SetPlane(made, last, &letter, tarvo::kPlaneLinkApp);
+    (void)KxceComn_SetPlane(last, made, nullptr, tarvo::kPlaneLinkApp);
+    if (!joined.group.IsNull()) {
+        std::wstring name;
+        (void)RootComn_AddGroupMember(joined.group, made, name);
+    }
+    (void)DuctCore_SetEntityAttr(made, L"S401", level);
+    (void)DuctCore_SetEntityAttr(made, L"S304",
+                                 std::to_wstring(static_cast<long long>(w.DistanceTo(k))));
+    (void)KxceComn_AutoHideEntity(made);
+    KxceComn_Draw3D(made, 2, 1);
+    palette.m_planEndId = made;
+    palette.m_planEndPoint = atStart ? w : k;
+    return 0;
+}
+
+// The section branch: plan counterparts of the parts drawn in the section.
+int UpdatePlanFromSection(dragdata* drag, const host::ObjectIdList& routeIds, CKDuctView& palette,
+                          host::Document& plan, const LinkedJoined& joined,
+                          const host::ViewParams& view, const std::wstring& code, int mode,
+                          host::ObjectIdList* resultIds)
+{
+    FlexLinkedFlags& flags = FlexLinkedUpdateFlags();
+    if (mode == 2) {
+        KDuctCore_MakePlanCounterparts(drag, routeIds, palette, plan, code, resultIds);
+        return 0;
+    }
+    const int lastKind = KDuctCore_GetPartKindDetail(routeIds.back());
+    const int kkIndex = LinkedLastIndexOf(routeIds, L"KK");
+    const int rbIndex = LinkedLastIndexOf(routeIds, L"RB");
+    if (routeIds.size() >= 3) {
+        if (flags.sizeChangeJoin != 0)
+            return -1;
+        const LinkedBusyScope busy;
+        if (lastKind == kLinkedPieceKind ||
+            (lastKind == kLinkedElbowKind && (kkIndex == 0 || rbIndex == 0))) {
+            // The plan side of the section route: one body with the mirror of a section route.
+            host::ViewParams moved = view;
+            const int startKind = joined.kind == kLinkedStandKind ? kLinkedStandKind : joined.kind;
+            KDuctCore_MirrorSectionRouteToPlan(drag, routeIds, plan, code, &palette, startKind,
+                                               joined.u, &moved, host::ObjectId(), 0, resultIds);
+            return 0;
+        }
+        if (lastKind == kLinkedTeeKind && flags.creatingJoint != 0)
+            return 0;
+        return -1;
+    }
+    if (joined.kind == 1) {
+        const tarvo::PartnerDocumentScope inPlan(plan);
+        if (!inPlan.IsOpen())
+            return -1;
+        return ContinuePlanPiece(drag, routeIds, palette, joined, code);
+    }
+    return -1;
+}
+
+// The section document's group of kind 2 of the first section counterpart of the collected parts.
+host::ObjectIdList AddConnectedRouteParts(const host::ObjectIdList& collected,
+                                          const host::ObjectIdList& routeIds,
+                                          host::Document& section)
+{
+    host::ObjectIdList all = collected;
+    for (const host::ObjectId part : collected) {
+        if (KDuctCore_GetPartKindDetail(part) == kLinkedPieceKind)
+            continue;
+        host::ObjectIdList touching;
+        if (RootComn_GetConnectBlock4(routeIds, part, touching, 0, 0) != 0)
+            continue;
+        for (const host::ObjectId other : touching) {
+            if (std::find(all.begin(), all.end(), other) != all.end())
+                continue;
+            all.push_back(other);
+            host::ObjectId old;
+            if (KxceComn_GetPlaneLink(other, section, nullptr, &old) == 0 && !old.IsNull()) {
+                const tarvo::PartnerDocumentScope inSection(section);
+                if (inSection.IsOpen())
+                    (void)RuleComn_eraseAll(old);
+            }
+        }
+    }
+    return all;
+}
+
+// The plan branch: the section of the new plan parts drawn again in the linked section.
+int UpdateSectionFromPlan(const host::ObjectIdList& routeIds, CKDuctView& palette,
+                          host::Document& section, const std::wstring& code,
+                          const host::ObjectId keptEnd)
+{
+    using namespace tarvo::flexduct;
+    const FlexLinkedFlags& flags = FlexLinkedUpdateFlags();
+    std::vector<FlexStepPart> parts;
+    parts.reserve(routeIds.size());
+    for (const host::ObjectId id : routeIds)
+        parts.push_back({id, KDuctCore_GetPartKindDetail(id)});
+    host::ObjectIdList collected =
+        AddConnectedRouteParts(FlexPartsToRegenerate(parts, flags), routeIds, section);
+    if (flags.skipPlanLinked != 0)
+        std::erase_if(collected, [](host::ObjectId id) {
+            const int kind = KDuctCore_GetPartKindDetail(id);
+            return kind != kLinkedPieceKind && kind != kLinkedStandKind &&
+                   !tarvo::PlaneHandleOf(id).empty();
+        });
+    if (collected.empty())
+        return -1;
+    const tarvo::PartnerDocumentScope inSection(section);
+    if (!inSection.IsOpen())
+        return -1;
+    tarvo::duct::MakeDuctSectionFromPlan(collected, code, 0.0);
+    if (flags.wholeRouteUpdate != 0) {
+        (void)host::CentreCurrentViewOn(palette.m_planEndPoint);
+        palette.m_planEndId = keptEnd;
+        return 0;
+    }
+    host::ObjectId shown = collected.front();
+    for (const host::ObjectId id : collected) {
+        const int kind = KDuctCore_GetPartKindDetail(id);
+        if (kind == kLinkedPieceKind ||
+            (kind == kLinkedHopperKind && LinkedNameStarts(id, L"RBHPRR-"))) {
+            shown = id;
+            break;
+        }
+    }
+    host::Point3d point;
+    host::ObjectId counterpart;
+    if (KxceComn_GetPlaneLink(shown, section, &point, &counterpart) == 0 && !counterpart.IsNull()) {
+        palette.m_planEndId = counterpart;
+        palette.m_planEndPoint = point;
+        (void)host::CentreCurrentViewOn(point);
+        KxceComn_DrawSectionLevelLine(
+            point, static_cast<int>(tarvo::duct::flex::KDuctEngine().currentLevel),
+            LinkedReferenceSpacing(palette), &section);
+    }
+    return 0;
+}
+
+}  // namespace
+
+namespace tarvo::flexduct {
+
+FlexLinkedFlags& FlexLinkedUpdateFlags()
+{
+    static FlexLinkedFlags flags;  // main thread only; reset with the process state
+    return flags;
+}
+
+void ResetFlexLinkedUpdate()
+{
+    FlexLinkedUpdateFlags() = FlexLinkedFlags{};
+}
+
+host::ObjectIdList FlexPartsToRegenerate(const std::vector<FlexStepPart>& parts,
+                                         const FlexLinkedFlags& flags)
+{
+    host::ObjectIdList collected;
+    if (parts.empty())
+        return collected;
+    const FlexStepPart& newest = parts.back();
+    if (parts.size() == 1)
+        return {newest.id};
+    const auto add = [&](host::ObjectId id) {
+        if (std::find(collected.begin(), collected.end(), id) == collected.end())
+            collected.push_back(id);
+    };
+    if (newest.kind == kLinkedStandKind || IsLinkedRiserSymbolKind(newest.kind)) {
+        if (flags.wholeRouteUpdate != 0) {
+            for (const FlexStepPart& part : parts)
+                add(part.id);
+        } else if (flags.ductJoinFlag != 0) {
+            const auto equipment =
+                std::find_if(parts.rbegin(), parts.rend(),
+                             [](const FlexStepPart& part) { return part.kind == kLinkedEquipmentKind; });
+            if (equipment == parts.rend())
+                return collected;
+            add(equipment->id);
+            const std::size_t count = newest.kind == 51 ? 3 : 2;
+            for (std::size_t i = parts.size() > count ? parts.size() - count : 0; i < parts.size(); ++i)
+                add(parts[i].id);
+        } else if (flags.creatingJoint != 0 || flags.skipPlanLinked != 0) {
+            add(newest.id);
+        }
+        return collected;
+    }
+    for (std::size_t i = parts.size() - 1; i-- > 0;) {
+        const FlexStepPart& part = parts[i];
+        if (part.kind == kLinkedStandKind)
+            continue;
+        if (part.kind != kLinkedEquipmentKind && !IsLinkedRiserSymbolKind(part.kind))
+            break;
+        add(part.id);
+    }
+    add(newest.id);
+    return collected;
+}
+
+bool FlexJoinMovesFirstEnd(const host::Point3d& s0, const host::Point3d& s1,
+                           const host::Point3d& u, const host::Point3d& v,
+                           const std::wstring& letter)
+{
+    const auto mapped = [&](const host::Point3d& s, const host::Point3d& end) {
+        if (letter == L"A")
+            return host::Point3d{s.x, end.y, 0.0};
+        if (letter == L"B")
+            return host::Point3d{end.x, s.x, 0.0};
+        if (letter == L"C")
+            return host::Point3d{std::abs(s.x), end.y, 0.0};
+        return host::Point3d{end.x, std::abs(s.x), 0.0};
+    };
+    const host::Point3d flatV{v.x, v.y, 0.0};
+    return mapped(s0, u).DistanceTo(flatV) <= kLinkedEndTolerance ||
+           mapped(s1, v).DistanceTo(flatV) <= kLinkedEndTolerance;
+}
+
+host::Point3d FlexMovedPlanEnd(host::Point3d end, double dragX, const std::wstring& letter)
+{
+    if (letter == L"A")
+        end.x = dragX;
+    else if (letter == L"B")
+        end.y = dragX;
+    else if (letter == L"C")
+        end.x = -dragX;
+    else if (letter == L"D")
+        end.y = -dragX;
+    return end;
+}
+
+std::wstring FlexInclineText(const host::Point3d& first, const host::Point3d& second)
+{
+    const double rise = std::abs(first.y - second.y);
+    double slope = rise == 0.0 ? 0.0 : std::abs(first.x - second.x) / rise;
+    if (first.y > second.y)
+        slope = -slope;
+    return host::Format(L"%f", slope);
+}
+
+}  // namespace tarvo::flexduct
+
+int KDuctCore_UpdateLinkedDrawing(dragdata* drag, const host::ObjectIdList& routeIds,
+                                  CKDuctView& palette, const std::wstring* linkedHandle,
+                                  int /*unused*/, int mode, host::ObjectIdList* resultIds)
+{
+    FlexLinkedFlags& flags = FlexLinkedUpdateFlags();
+    const host::ObjectId keptEnd = palette.m_planEndId;
+    if (flags.wholeRouteUpdate == 0)
+        palette.m_planEndId = host::ObjectId();
+    host::Document* current = host::DocumentManager::Get().Current();
+    host::Document* linked = nullptr;
+    if (routeIds.empty() || !CSecCtrl::GetPlanRecord(current, linked) || linked == nullptr)
+        return -1;
+    const bool inSection = CSecCtrl::GetDocumentRole(current) == CSecCtrl::kSectionDrawingRole;
+    if (inSection) {
+        const host::Point3d at = LinkedDragPoint(drag, palette);
+        KxceComn_DrawSectionLevelLine(at, static_cast<int>(at.y), LinkedReferenceSpacing(palette),
+                                      current);
+    }
+    const std::wstring code = LinkedDirectionCode(palette);
+    LinkedJoined joined;
+    host::ViewParams view;
+    {
+        const tarvo::PartnerDocumentScope inLinked(*linked);
+        if (!inLinked.IsOpen())
+            return -1;
+        joined = TakeJoinedObject(linked->GetDatabase(), linkedHandle, inSection, routeIds.size());
+        view = host::CurrentView();
+    }
+    if (inSection)
+        return UpdatePlanFromSection(drag, routeIds, palette, *linked, joined, view, code, mode,
+                                     resultIds);
+    return UpdateSectionFromPlan(routeIds, palette, *linked, code, keptEnd);
+}
+
+void KDuctCore_DragPart(dragdata* drag, const host::ObjectIdList& routeIds, CKDuctView& palette,
+                        const std::wstring* linkedHandle, int unused, int mode,
+                        host::ObjectIdList* resultIds)
+{
+    host::Document* current = host::DocumentManager::Get().Current();
+    SecPlanRecord* record = nullptr;
+    if (CSecCtrl::FindLivePlanOfDocument(record, current) == 0 || record == nullptr)
+        return;
+    (void)KDuctCore_UpdateLinkedDrawing(drag, routeIds, palette, linkedHandle, unused, mode,
+                                        resultIds);
+    // The update may have changed the records; the live record is looked up again.
+    if (CSecCtrl::FindLivePlanOfDocument(record, current) == 0 || record == nullptr)
+        return;
+    if (CSecCtrl::GetDocumentRole(current) == CSecCtrl::kSectionDrawingRole) {
+        record->lastObjectId = palette.m_planEndId;
+        record->lastPoint = palette.m_planEndPoint;
+        return;
+    }
+    if (routeIds.empty())
+        return;
+    record->lastObjectId = routeIds.back();
+    record->lastPoint = LinkedPartEnd(routeIds.back());
+}
