@@ -174,6 +174,57 @@ TEST_F(FlexLinkedUpdateTest, APlanCounterpartIsMadeForNoRouteThatStartsAtEquipme
     EXPECT_EQ(ModelSpaceOf(*plan).size(), 0u);
 }
 
+TEST_F(FlexLinkedUpdateTest, ALevelPieceOnFromEquipmentBecomesAPlanPieceAlongTheLetter)
+{
+    // Section: equipment placed first at 0 and a level piece from it to 1500 at 2500.4; plan:
+    // the equipment's counterpart at (200, 300).
+    host::ObjectId planEquipment;
+    host::ObjectIdList route;
+    {
+        const BuildLocks locks(*this);
+        planEquipment = duct->Equipment(L"KK-P01", {200, 300, 0}, {{200, 300, 0}});
+        group = duct->Group(L"RTGR00001", {planEquipment});
+        route.push_back(sectionDuct->Equipment(L"KK-S01", {0, 2500.4, 0}, {{0, 2500.4, 0}}));
+        route.push_back(SectionPiece(L"RT-S01", {0, 2500.4, 0}, {1500, 2500.4, 0}));
+        PointTo(route[0], planEquipment);
+    }
+    struct Case {
+        const wchar_t* letter;
+        Point3d end;
+    };
+    const Case cases[] = {{L"A", {1500, 300, 0}}, {L"B", {200, 1500, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.letter));
+        palette.m_sectionLetter = c.letter;
+        palette.m_planEndId = {};
+        RunIn(*section, [&] { KDuctCore_DragPart(&drag, route, palette, nullptr, 0, 0, nullptr); });
+        const host::ObjectId made = palette.m_planEndId;
+        ASSERT_FALSE(made.IsNull());
+        EXPECT_TRUE(NearPoint(palette.m_planEndPoint, c.end))
+            << palette.m_planEndPoint.x << "," << palette.m_planEndPoint.y;
+        EXPECT_EQ(Attr(made, L"S401"), L"2500") << "the first end rounded, equipment first";
+        EXPECT_EQ(Record(route.back(), L"KX_PLANE"),
+                  (host::StringList{HandleOf(made), c.letter}));
+        EXPECT_EQ(Record(made, L"KX_PLANE").front(), HandleOf(route.back()));
+        EXPECT_TRUE(InDuctGroup(made));
+        EXPECT_EQ(PairRecord(*plan).lastObjectId, made);
+    }
+}
+
+TEST(FlexLinkedUpdate, APlanPieceAfterAStartTakesItsLevelAndDirection)
+{
+    EXPECT_EQ(flexduct::FlexPieceLevelText(2500.5, 0, 300, 0, false), L"2501")
+        << "equipment first: rounded half up, no half depth";
+    EXPECT_EQ(flexduct::FlexPieceLevelText(2500.4, 0, 300, 0, false), L"2500");
+    EXPECT_EQ(flexduct::FlexPieceLevelText(2500, 0, 300, 1, false), L"2350");
+    EXPECT_EQ(flexduct::FlexPieceLevelText(2000, 3000, 300, 1, true), L"2500");
+    EXPECT_DOUBLE_EQ(flexduct::FlexPlanPieceDirection(0, L"A"), 0);
+    EXPECT_DOUBLE_EQ(flexduct::FlexPlanPieceDirection(0, L"B"), 90);
+    EXPECT_DOUBLE_EQ(flexduct::FlexPlanPieceDirection(0, L"C"), 180);
+    EXPECT_DOUBLE_EQ(flexduct::FlexPlanPieceDirection(0, L"D"), 270);
+    EXPECT_DOUBLE_EQ(flexduct::FlexPlanPieceDirection(180, L"B"), 270);
+}
+
 TEST(FlexLinkedUpdate, ThePlanPartsDrawnAgainFollowTheLastPartAndTheFlags)
 {
     using flexduct::FlexLinkedFlags;

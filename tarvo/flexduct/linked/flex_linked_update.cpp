@@ -3,6 +3,7 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -219,6 +220,101 @@ int ContinuePlanPiece(const dragdata* drag, const host::ObjectIdList& routeIds, 
     return 0;
 }
 
+// The plan link point and object of a section part; none without a link.
+struct LinkedPlanPoint {
+    host::Point3d point;
+    host::ObjectId object;
+};
+std::optional<LinkedPlanPoint> LinkedPlanPointOf(host::ObjectId sectionPart, host::Document& plan)
+{
+    LinkedPlanPoint link;
+    if (KxceComn_GetPlaneLink(sectionPart, plan, &link.point, &link.object) != 0 ||
+        link.object.IsNull())
+        return std::nullopt;
+    return link;
+}
+
+// Section step of one or two parts after equipment or a symbol ending in a level or inclined
+// piece: a plan piece from the plan point of the part before along the letter, its level, length
+// and (inclined) slope written, linked both ways, joined to the plan group.
+int LevelPieceAfterStart(const host::ObjectIdList& routeIds, CKDuctView& palette,
+                         host::Document& plan, const std::wstring& code, int kkIndex)
+{
+    using namespace tarvo::flexduct;
+    if (routeIds.size() < 2)
+        return -1;
+    const host::ObjectId last = routeIds.back();
+    const std::vector<host::Point3d> ends = tarvo::duct::ConnectPointsOf(last);
+    const std::vector<host::Point3d> lengths = tarvo::duct::LengthPointsOf(last);
+    if (ends.size() < 2 || lengths.size() < 2)
+        return -1;
+    const int angle =
+        static_cast<int>(std::lround(RootComn_Get2PointAngle(ends[1], ends[0]))) % 360;
+    if (angle == 90 || angle == 270)
+        return -1;
+    const bool inclined = angle != 0 && angle != 180;
+    if (!inclined && std::abs(ends[0].y - ends[1].y) > 0.1)
+        return -1;
+    const tarvo::PartnerDocumentScope inPlan(plan);
+    if (!inPlan.IsOpen())
+        return -1;
+    const std::optional<LinkedPlanPoint> before = LinkedPlanPointOf(routeIds[routeIds.size() - 2], plan);
+    if (!before)
+        return -1;
+    const LinkedBusyScope busy;
+    const host::Point3d& s = ends[0];
+    const host::Point3d& m = before->point;
+    host::Point3d r;
+    if (code == L"A")
+        r = {s.x, m.y, 0.0};
+    else if (code == L"B")
+        r = {m.x, s.x, 0.0};
+    else if (code == L"C")
+        r = {-s.x, m.y, 0.0};
+    else if (code == L"D")
+        r = {m.x, -s.x, 0.0};
+    const double length = lengths[0].DistanceTo(lengths[1]);
+    const double a = FlexPlanPieceDirection(RootComn_Get2PointAngle(lengths[1], lengths[0]), code);
+    const double rad = a * 3.14159265358979323846 / 180.0;
+    host::Point3d z{r.x + length * std::cos(rad), r.y + length * std::sin(rad), 0.0};
+    if (inclined)
+        z = code == L"A" || code == L"C" ? host::Point3d{r.x + length * std::cos(rad), r.y, 0.0}
+                                         : host::Point3d{r.x, r.y + length * std::sin(rad), 0.0};
+    host::Point3d from = r;
+    const std::vector<host::Point3d> ports = tarvo::duct::ConnectPointsOf(before->object);
+    if (!ports.empty())
+        from = *std::min_element(ports.begin(), ports.end(),
+                                 [&](const host::Point3d& x, const host::Point3d& y) {
+                                     return x.DistanceTo(r) < y.DistanceTo(r);
+                                 });
+    host::ObjectId made;
+    if (KDuctCore_MakePlaneRoute(last, {from, z, r, z}, &made, nullptr) != 0 || made.IsNull())
+        return -1;
+    const host::StringList letter{code};
+    (void)KxceComn_SetPlane(made, last, &letter, tarvo::kPlaneLinkApp);
+    const host::ObjectId group = RuleComn_getGroupID(before->object, kLinkedGroupKind);
+    if (!group.IsNull()) {
+        std::wstring name;
+        (void)RootComn_AddGroupMember(group, made, name);
+    }
+    (void)DuctCore_SetEntityAttr(
+        made, L"S401",
+        FlexPieceLevelText(ends[0].y, ends[1].y,
+                           host::WtoF(tarvo::duct::AttrText(last, L"S122")), kkIndex, inclined));
+    const std::vector<host::Point3d> madeLengths = tarvo::duct::LengthPointsOf(made);
+    if (madeLengths.size() >= 2)
+        (void)DuctCore_SetEntityAttr(
+            made, L"S304",
+            std::to_wstring(static_cast<long long>(madeLengths[0].DistanceTo(madeLengths[1]))));
+    if (inclined)
+        (void)DuctCore_SetEntityAttr(made, L"S402", FlexInclineText(ends[0], ends[1]));
+    (void)KxceComn_AutoHideEntity(made);
+    KxceComn_Draw3D(made, 2, 1);
+    palette.m_planEndId = made;
+    palette.m_planEndPoint = z;
+    return 0;
+}
+
 // The section branch: plan counterparts of the parts drawn in the section.
 int UpdatePlanFromSection(dragdata* drag, const host::ObjectIdList& routeIds, CKDuctView& palette,
                           host::Document& plan, const LinkedJoined& joined,
@@ -256,6 +352,8 @@ int UpdatePlanFromSection(dragdata* drag, const host::ObjectIdList& routeIds, CK
             return -1;
         return ContinuePlanPiece(drag, routeIds, palette, joined, code);
     }
+    if (joined.kind == 0 && (kkIndex != -1 || rbIndex != -1) && lastKind == kLinkedPieceKind)
+        return LevelPieceAfterStart(routeIds, palette, plan, code, kkIndex);
     return -1;
 }
 
@@ -426,6 +524,32 @@ host::Point3d FlexMovedPlanEnd(host::Point3d end, double dragX, const std::wstri
     else if (letter == L"D")
         end.y = -dragX;
     return end;
+}
+
+double FlexPlanPieceDirection(double sectionDeg, const std::wstring& letter)
+{
+    double turn = 0.0;
+    if (letter == L"B")
+        turn = 270.0;
+    else if (letter == L"C")
+        turn = 180.0;
+    else if (letter == L"D")
+        turn = 90.0;
+    double a = std::fmod(sectionDeg - turn, 360.0);
+    if (a < 0.0)
+        a += 360.0;
+    return a;
+}
+
+std::wstring FlexPieceLevelText(double firstHeight, double secondHeight, double depth,
+                                int equipmentIndex, bool inclined)
+{
+    double level = firstHeight + 0.5;
+    if (inclined)
+        level = (firstHeight + secondHeight) / 2.0 + 0.5;
+    else if (equipmentIndex != 0)
+        level = firstHeight + 0.5 - depth / 2.0;
+    return std::to_wstring(static_cast<long long>(std::trunc(level)));
 }
 
 std::wstring FlexInclineText(const host::Point3d& first, const host::Point3d& second)

@@ -52,6 +52,14 @@ bool FlexJoinMovesFirstEnd(const host::Point3d& s0, const host::Point3d& s1,
 // The moving plan end takes the drag's whole position p: "A" x = p, "B" y = p, "C" x = -p,
 // "D" y = -p.
 host::Point3d FlexMovedPlanEnd(host::Point3d end, double dragX, const std::wstring& letter);
+// The plan direction of a section piece drawn on after equipment or a symbol: the section angle
+// turned back by 0, 270, 180 or 90 degrees for A, B, C, D, folded into 0 to below 360.
+double FlexPlanPieceDirection(double sectionDeg, const std::wstring& letter);
+// S401 of that plan piece from the heights of the section piece's ends: an inclined piece the
+// middle, a level one after equipment placed first (equipmentIndex 0) its first end, else its
+// first end less half the depth; rounded half up, whole part.
+std::wstring FlexPieceLevelText(double firstHeight, double secondHeight, double depth,
+                                int equipmentIndex, bool inclined);
 // S402 of an inclined plan piece from the section piece's two connection points: run over
 // height difference ("%f"), negative when the first lies higher, "0.000000" for equal heights.
 std::wstring FlexInclineText(const host::Point3d& first, const host::Point3d& second);
