@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,38 @@ TEST_F(FlexLinkedUpdateTest, ASectionPieceDrawnOnFromAPlanPieceRedrawsItWithTheM
     EXPECT_EQ(Record(sectionPiece, L"KX_PLANE"), (host::StringList{HandleOf(made), L"A"}));
     EXPECT_EQ(Record(made, L"KX_PLANE").front(), HandleOf(sectionPiece));
     EXPECT_EQ(PairRecord(*plan).lastObjectId, made);
+}
+
+TEST_F(FlexLinkedUpdateTest, ASectionPieceEndingAtAPlanStandGetsANewStandSpanningItsEnds)
+{
+    host::ObjectId oldStand;
+    host::ObjectId rising;
+    {
+        const BuildLocks locks(*this);
+        oldStand = duct->Fitting(L"RBS-P01", {500, 500, 0}, {{500, 500, 0}},
+                                 {L"角立ﾀﾞｸﾄ", L"VsNo:2", L"材質:0"}, 400, 300, 2500);
+        group = duct->Group(L"RTGR00001", {oldStand});
+        rising = SectionPiece(L"RT-S01", {1000, 2500, 0}, {1000, 3500, 0});
+    }
+    const std::wstring handle = HandleOf(oldStand);
+    RunIn(*section, [&] { KDuctCore_DragPart(&drag, {rising}, palette, &handle, 0, 0, nullptr); });
+    const host::ObjectId stand = palette.m_planEndId;
+    ASSERT_FALSE(stand.IsNull());
+    EXPECT_NE(stand, oldStand);
+    {
+        const BuildLocks locks(*this);
+        EXPECT_FALSE(host::OpenForRead<host::BlockReference>(oldStand)) << "the old stand goes";
+    }
+    EXPECT_TRUE(NearPoint(InsertionOf(stand), {500, 500, 0}));
+    EXPECT_EQ(Attr(stand, L"S401"), L"2500") << "the end nearer the old stand's level is first";
+    EXPECT_EQ(Attr(stand, L"S304"), L"1000");
+    EXPECT_TRUE(InDuctGroup(stand));
+    EXPECT_EQ(Record(rising, L"KX_PLANE"), (host::StringList{HandleOf(stand), L"A"}));
+    EXPECT_EQ(Record(stand, L"KX_PLANE").front(), HandleOf(rising));
+    const host::StringList para = Record(rising, L"KX_DUCTPARA");
+    ASSERT_FALSE(para.empty());
+    EXPECT_EQ(para, Record(stand, L"KX_DUCTPARA")) << "the section piece takes the stand's list";
+    EXPECT_NE(std::find(para.begin(), para.end(), L"複線PG:立ﾀﾞｸﾄ"), para.end());
 }
 
 TEST_F(FlexLinkedUpdateTest, APlanCounterpartIsMadeForNoRouteThatStartsAtEquipment)

@@ -3,6 +3,7 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_properties.h"
@@ -18,6 +19,7 @@
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/flex/kduct_params.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/linked/flex_plan_makers.h"
@@ -33,6 +35,8 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/view.h"
@@ -129,6 +133,8 @@ struct LinkedJoined {
     host::ObjectId group;
     host::Point3d u, v, w, k;
     double height = 0.0;
+    double level = 0.0;     // a stand's S401
+    double angleDeg = 0.0;  // a stand's rotation, turned by 90 when it is placed alone
 };
 
 LinkedJoined TakeJoinedObject(host::Database& linked, const std::wstring* handle, bool inSection,
@@ -151,6 +157,11 @@ LinkedJoined TakeJoinedObject(host::Database& linked, const std::wstring* handle
                     (void)RuleComn_eraseAll(other);
             (void)RootComn_GetOriginPoint(object, joined.u);
             joined.height = host::WtoF(tarvo::duct::AttrText(object, L"S122"));
+            joined.level = host::WtoF(tarvo::duct::AttrText(object, L"S401"));
+            if (auto reference = host::OpenForRead<host::BlockReference>(object))
+                joined.angleDeg = reference->RotationRad() * 180.0 / 3.14159265358979323846;
+            if (KDuctCore_IsSinglePlaced(object) != 0)
+                joined.angleDeg += 90.0;
         } else if (kind == kLinkedPieceKind) {
             const std::vector<host::Point3d> ends = tarvo::duct::ConnectPointsOf(object);
             std::vector<host::Point3d> lengths = tarvo::duct::LengthPointsOf(object);
@@ -315,6 +326,46 @@ int LevelPieceAfterStart(const host::ObjectIdList& routeIds, CKDuctView& palette
     return 0;
 }
 
+// Section step of one or two parts ending at a plan stand: a new stand at the old one's place
+// spanning the section part's ends (the end nearer the old stand's level first), in the plan
+// group, linked both ways, its parameter list copied onto the section part.
+int StandAtRouteEnd(const host::ObjectIdList& routeIds, CKDuctView& palette, host::Document& plan,
+                    const LinkedJoined& joined, const std::wstring& code)
+{
+    const host::ObjectId last = routeIds.back();
+    const std::vector<host::Point3d> ends = tarvo::duct::ConnectPointsOf(last);
+    double nearer = 0.0;
+    double other = 0.0;
+    if (ends.size() >= 2) {
+        const bool firstNearer =
+            std::abs(ends[0].y - joined.level) < std::abs(ends[1].y - joined.level);
+        nearer = firstNearer ? ends[0].y : ends[1].y;
+        other = firstNearer ? ends[1].y : ends[0].y;
+    }
+    const tarvo::PartnerDocumentScope inPlan(plan);
+    if (!inPlan.IsOpen())
+        return -1;
+    const LinkedBusyScope busy;
+    host::ObjectId stand;
+    if (KDuctCore_InsertStandSymbol(joined.angleDeg, joined.u, last, nearer, other, &stand) != 0 ||
+        stand.IsNull())
+        return -1;
+    if (!joined.group.IsNull()) {
+        std::wstring name;
+        (void)RootComn_AddGroupMember(joined.group, stand, name);
+    }
+    const host::StringList letter{code};
+    (void)KxceComn_SetPlane(stand, last, &letter, tarvo::kPlaneLinkApp);
+    (void)KxceComn_SetPlane(last, stand, nullptr, tarvo::kPlaneLinkApp);
+    const host::StringList para = tarvo::duct::RecordStrings(stand, L"KX_DUCTPARA");
+    if (!para.empty())
+        (void)hostutil::WriteXDataStrings(last, L"KX_DUCTPARA", para);
+    KxceComn_Draw3D(stand, 0, 1);
+    palette.m_planEndId = stand;
+    palette.m_planEndPoint = joined.u;
+    return 0;
+}
+
 // The section branch: plan counterparts of the parts drawn in the section.
 int UpdatePlanFromSection(dragdata* drag, const host::ObjectIdList& routeIds, CKDuctView& palette,
                           host::Document& plan, const LinkedJoined& joined,
@@ -352,6 +403,8 @@ int UpdatePlanFromSection(dragdata* drag, const host::ObjectIdList& routeIds, CK
             return -1;
         return ContinuePlanPiece(drag, routeIds, palette, joined, code);
     }
+    if (joined.kind == kLinkedStandKind)
+        return StandAtRouteEnd(routeIds, palette, plan, joined, code);
     if (joined.kind == 0 && (kkIndex != -1 || rbIndex != -1) && lastKind == kLinkedPieceKind)
         return LevelPieceAfterStart(routeIds, palette, plan, code, kkIndex);
     return -1;
