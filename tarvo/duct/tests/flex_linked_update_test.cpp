@@ -258,6 +258,52 @@ TEST(FlexLinkedUpdate, APlanPieceAfterAStartTakesItsLevelAndDirection)
     EXPECT_DOUBLE_EQ(flexduct::FlexPlanPieceDirection(180, L"B"), 270);
 }
 
+TEST_F(FlexLinkedUpdateTest, AVerticalPieceOnFromEquipmentStandsAtTheEquipmentsPlanPort)
+{
+    host::ObjectId planEquipment;
+    host::ObjectIdList route;
+    {
+        const BuildLocks locks(*this);
+        planEquipment = duct->Equipment(L"KK-P01", {200, 300, 0}, {{200, 300, 0}});
+        group = duct->Group(L"RTGR00001", {planEquipment});
+        route.push_back(sectionDuct->Equipment(L"KK-S01", {0, 2500, 0}, {{0, 2500, 0}}));
+        route.push_back(SectionPiece(L"RT-S01", {0, 2500, 0}, {0, 3500, 0}));
+        PointTo(route[0], planEquipment);
+    }
+    drag.point = {0, 3500, 0};
+    RunIn(*section, [&] { KDuctCore_DragPart(&drag, route, palette, nullptr, 0, 0, &out); });
+    const host::ObjectId stand = palette.m_planEndId;
+    ASSERT_FALSE(stand.IsNull());
+    EXPECT_EQ(out, host::ObjectIdList{stand});
+    // The plan point (200, 300) takes x 0 from the drag and snaps back to the equipment's port.
+    EXPECT_TRUE(NearPoint(InsertionOf(stand), {200, 300, 0}));
+    EXPECT_EQ(Attr(stand, L"S401"), L"2500");
+    EXPECT_EQ(Attr(stand, L"S304"), L"1000");
+    EXPECT_TRUE(InDuctGroup(stand));
+    EXPECT_EQ(Record(route.back(), L"KX_PLANE"), (host::StringList{HandleOf(stand), L"A"}));
+    EXPECT_EQ(Record(stand, L"KX_PLANE").front(), HandleOf(route.back()));
+}
+
+TEST(FlexLinkedUpdate, AVerticalPieceStandsAtTheDragPositionAlongTheLetter)
+{
+    struct Case {
+        const wchar_t* letter;
+        Point3d at;
+        double angle;
+    };
+    const Case cases[] = {{L"A", {700, 20, 0}, 0},
+                          {L"B", {10, 700, 0}, 90},
+                          {L"C", {-700, 20, 0}, 180},
+                          {L"D", {10, -700, 0}, 270},
+                          {L"F", {10, -700, 0}, 270}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.letter));
+        const flexduct::FlexStandPlace place = flexduct::FlexStandPlaceOf({10, 20, 0}, 700, c.letter);
+        EXPECT_LT(place.point.DistanceTo(c.at), 1e-9);
+        EXPECT_DOUBLE_EQ(place.angleDeg, c.angle);
+    }
+}
+
 TEST(FlexLinkedUpdate, ThePlanPartsDrawnAgainFollowTheLastPartAndTheFlags)
 {
     using flexduct::FlexLinkedFlags;

@@ -5,6 +5,7 @@
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -25,6 +26,7 @@
 #include "tarvo/duct/linked/flex_plan_makers.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/linked_seams.h"
+#include "tarvo/duct/linked/section_mirror_common.h"
 #include "tarvo/duct/linked/section_mirror_flex.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/linked/flex_plan_counterparts.h"
@@ -58,6 +60,7 @@ constexpr int kLinkedStandKind = 5;
 constexpr int kLinkedHopperKind = 10;
 constexpr int kLinkedGroupKind = 2;
 constexpr double kLinkedEndTolerance = 0.005;
+constexpr int kLinkedVerticalPiece = 1;
 
 bool IsLinkedRiserSymbolKind(int kind)
 {
@@ -247,7 +250,8 @@ std::optional<LinkedPlanPoint> LinkedPlanPointOf(host::ObjectId sectionPart, hos
 
 // Section step of one or two parts after equipment or a symbol ending in a level or inclined
 // piece: a plan piece from the plan point of the part before along the letter, its level, length
-// and (inclined) slope written, linked both ways, joined to the plan group.
+// and (inclined) slope written, linked both ways, joined to the plan group. kLinkedVerticalPiece
+// for a vertical piece, which StandAfterStart takes.
 int LevelPieceAfterStart(const host::ObjectIdList& routeIds, CKDuctView& palette,
                          host::Document& plan, const std::wstring& code, int kkIndex)
 {
@@ -262,7 +266,7 @@ int LevelPieceAfterStart(const host::ObjectIdList& routeIds, CKDuctView& palette
     const int angle =
         static_cast<int>(std::lround(RootComn_Get2PointAngle(ends[1], ends[0]))) % 360;
     if (angle == 90 || angle == 270)
-        return -1;
+        return kLinkedVerticalPiece;
     const bool inclined = angle != 0 && angle != 180;
     if (!inclined && std::abs(ends[0].y - ends[1].y) > 0.1)
         return -1;
@@ -366,6 +370,75 @@ int StandAtRouteEnd(const host::ObjectIdList& routeIds, CKDuctView& palette, hos
     return 0;
 }
 
+// Section step of one or two parts after equipment or a symbol ending in a vertical piece: a
+// stand at the plan point of the part before, moved to the drag position along the letter and
+// snapped to the linked part; a plan piece there is cut at it.
+int StandAfterStart(const dragdata* drag, const host::ObjectIdList& routeIds, CKDuctView& palette,
+                    host::Document& plan, const std::wstring& code, host::ObjectIdList* resultIds)
+{
+    using namespace tarvo::flexduct;
+    const host::ObjectId last = routeIds.back();
+    const std::vector<host::Point3d> ends = tarvo::duct::ConnectPointsOf(last);
+    if (ends.size() < 2 || routeIds.size() < 2)
+        return -1;
+    const tarvo::PartnerDocumentScope inPlan(plan);
+    if (!inPlan.IsOpen())
+        return -1;
+    const std::optional<LinkedPlanPoint> before =
+        LinkedPlanPointOf(routeIds[routeIds.size() - 2], plan);
+    if (!before)
+        return -1;
+    const LinkedBusyScope busy;
+    const double q = LinkedDragPoint(drag, palette).x;
+    const FlexStandPlace place = FlexStandPlaceOf(before->point, q, code);
+    host::Point3d at = place.point;
+    host::ObjectId linked = before->object;
+    host::Point3d snapped;
+    if (KxComn_GetNearConnectPoint(linked, at, snapped, nullptr) == 0)
+        at = snapped;
+    host::ObjectId stand;
+    if (KDuctCore_InsertStandSymbol(place.angleDeg, at, last, std::min(ends[0].y, ends[1].y),
+                                    std::max(ends[0].y, ends[1].y), &stand) != 0 ||
+        stand.IsNull())
+        return -1;
+    const host::ObjectId group = RuleComn_getGroupID(before->object, kLinkedGroupKind);
+    if (!group.IsNull()) {
+        std::wstring name;
+        (void)RootComn_AddGroupMember(group, stand, name);
+    }
+    const host::StringList letter{code};
+    if (KDuctCore_GetPartKindDetail(before->object) == kLinkedPieceKind) {
+        const host::ObjectIdList cut =
+            tarvo::duct::RebuildPlanPieceAt(before->object, stand, true, true);
+        const std::size_t n = routeIds.size();
+        const auto linkCut = [&](host::ObjectId piece, std::size_t fromEnd) {
+            if (n < fromEnd)
+                return;
+            const host::ObjectId part = routeIds[n - fromEnd];
+            (void)KxceComn_SetPlane(piece, part, &letter, tarvo::kPlaneLinkApp);
+            (void)KxceComn_SetPlane(part, piece, nullptr, tarvo::kPlaneLinkApp);
+            KxceComn_Draw3D(piece, 2, 0);
+        };
+        if (cut.size() == 1)
+            linkCut(cut[0], 3);
+        else if (cut.size() >= 2) {
+            linkCut(cut[0], 4);
+            linkCut(cut[1], 3);
+        }
+    }
+    KxceComn_Draw3D(stand, 0, 0);
+    if (resultIds != nullptr)
+        resultIds->push_back(stand);
+    (void)KxceComn_SetPlane(stand, last, &letter, tarvo::kPlaneLinkApp);
+    (void)KxceComn_SetPlane(last, stand, nullptr, tarvo::kPlaneLinkApp);
+    (void)KxceComn_AutoHideEntity(stand);
+    KxceComn_Draw3D(stand, 2, 1);
+    palette.m_planEndId = stand;
+    palette.m_planEndPoint = at;
+    (void)host::CentreCurrentViewOn(at);
+    return 0;
+}
+
 // The section branch: plan counterparts of the parts drawn in the section.
 int UpdatePlanFromSection(dragdata* drag, const host::ObjectIdList& routeIds, CKDuctView& palette,
                           host::Document& plan, const LinkedJoined& joined,
@@ -405,8 +478,12 @@ int UpdatePlanFromSection(dragdata* drag, const host::ObjectIdList& routeIds, CK
     }
     if (joined.kind == kLinkedStandKind)
         return StandAtRouteEnd(routeIds, palette, plan, joined, code);
-    if (joined.kind == 0 && (kkIndex != -1 || rbIndex != -1) && lastKind == kLinkedPieceKind)
-        return LevelPieceAfterStart(routeIds, palette, plan, code, kkIndex);
+    if (joined.kind == 0 && (kkIndex != -1 || rbIndex != -1) && lastKind == kLinkedPieceKind) {
+        const int level = LevelPieceAfterStart(routeIds, palette, plan, code, kkIndex);
+        if (level != kLinkedVerticalPiece)
+            return level;
+        return StandAfterStart(drag, routeIds, palette, plan, code, resultIds);
+    }
     return -1;
 }
 
@@ -577,6 +654,24 @@ host::Point3d FlexMovedPlanEnd(host::Point3d end, double dragX, const std::wstri
     else if (letter == L"D")
         end.y = -dragX;
     return end;
+}
+
+FlexStandPlace FlexStandPlaceOf(host::Point3d planPoint, double dragX, const std::wstring& letter)
+{
+    if (letter == L"A") {
+        planPoint.x = dragX;
+        return {planPoint, 0.0};
+    }
+    if (letter == L"B") {
+        planPoint.y = dragX;
+        return {planPoint, 90.0};
+    }
+    if (letter == L"C") {
+        planPoint.x = -dragX;
+        return {planPoint, 180.0};
+    }
+    planPoint.y = -dragX;
+    return {planPoint, 270.0};
 }
 
 double FlexPlanPieceDirection(double sectionDeg, const std::wstring& letter)

@@ -52,6 +52,14 @@ bool FlexJoinMovesFirstEnd(const host::Point3d& s0, const host::Point3d& s1,
 // The moving plan end takes the drag's whole position p: "A" x = p, "B" y = p, "C" x = -p,
 // "D" y = -p.
 host::Point3d FlexMovedPlanEnd(host::Point3d end, double dragX, const std::wstring& letter);
+// Where a vertical section piece drawn on after equipment or a symbol stands in the plan: the
+// plan point with the drag position put in ("A" x = p at 0 degrees, "B" y = p at 90, "C" x = -p
+// at 180, "D" and any other letter y = -p at 270).
+struct FlexStandPlace {
+    host::Point3d point;
+    double angleDeg = 0.0;
+};
+FlexStandPlace FlexStandPlaceOf(host::Point3d planPoint, double dragX, const std::wstring& letter);
 // The plan direction of a section piece drawn on after equipment or a symbol: the section angle
 // turned back by 0, 270, 180 or 90 degrees for A, B, C, D, folded into 0 to below 360.
 double FlexPlanPieceDirection(double sectionDeg, const std::wstring& letter);
