@@ -5,6 +5,7 @@
 // an inclined plan piece; the stand levels after a level change and the plan counterparts of a
 // route that starts at equipment.
 #include "linked_mirror_fixture.h"
+#include "hostutil/xdata_core.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/flexduct/linked/flex_linked_update.h"
@@ -40,6 +41,24 @@ void RecordSectionCall(const host::ObjectIdList& objects, const std::wstring& co
     ++LastSectionCall().calls;
 }
 
+struct ReplaceCall {
+    host::ObjectId piece, against, answer;
+    int calls = 0;
+};
+ReplaceCall& LastReplaceCall()
+{
+    static ReplaceCall call;
+    return call;
+}
+bool RecordReplaceCall(host::ObjectId piece, host::ObjectId against, host::ObjectIdList& made)
+{
+    LastReplaceCall().piece = piece;
+    LastReplaceCall().against = against;
+    ++LastReplaceCall().calls;
+    made = {LastReplaceCall().answer};
+    return true;
+}
+
 class FlexLinkedUpdateTest : public SectionMirrorTest {
 protected:
     void SetUp() override
@@ -52,6 +71,7 @@ protected:
     void TearDown() override
     {
         duct::SetSectionFromPlanRoutine(nullptr);
+        duct::SetSectionPieceReplaceRoutine(nullptr);
         flexduct::ResetFlexLinkedUpdate();
         SectionMirrorTest::TearDown();
     }
@@ -96,6 +116,41 @@ TEST_F(FlexLinkedUpdateTest, APlanStepDrawsItsSectionAgainAndKeepsTheNewestParts
     const SecPlanRecord record = PairRecord(*plan);
     EXPECT_EQ(record.lastObjectId, piece);
     EXPECT_TRUE(NearPoint(record.lastPoint, {1000, 0, 0}));
+}
+
+TEST_F(FlexLinkedUpdateTest, AnEndOnPlanDuctRebuildsItsNeighboursSectionAgainstItsOwn)
+{
+    // Plan: a piece and, after it, an end-on duct piece; each has its section piece.
+    host::ObjectId p1, p2, s1, s2, rebuilt;
+    {
+        const BuildLocks locks(*this);
+        p1 = duct->DuctPiece(L"RT-P01", {0, 0, 0}, {1000, 0, 0}, 400, 300, 2500);
+        p2 = duct->DuctPiece(L"RT-P02", {1000, 0, 0}, {2000, 0, 0}, 400, 300, 2500);
+        ASSERT_EQ(hostutil::WriteXDataStrings(p2, L"KX_DUCTPARA", {L"角ﾀﾞｸﾄ", L"断面:奥行ﾀﾞｸﾄ"}),
+                  hostutil::XDataWrite::Written);
+        s1 = SectionPiece(L"RT-S01", {0, 2500, 0}, {1000, 2500, 0});
+        s2 = SectionPiece(L"RT-S02", {1000, 2500, 0}, {1000, 2600, 0});
+        rebuilt = SectionPiece(L"RT-S03", {1000, 2500, 0}, {1000, 2600, 0});
+        PointTo(p1, s1);
+        PointTo(p2, s2);
+    }
+    LastReplaceCall() = {};
+    LastReplaceCall().answer = rebuilt;
+    duct::SetSectionPieceReplaceRoutine(RecordReplaceCall);
+    RunIn(*plan, [&] { KDuctCore_DragPart(nullptr, {p1, p2}, palette, nullptr, 0, 0, nullptr); });
+    EXPECT_EQ(LastSectionCall().objects, host::ObjectIdList{p2});
+    ASSERT_EQ(LastReplaceCall().calls, 1);
+    EXPECT_EQ(LastReplaceCall().piece, s2);
+    EXPECT_EQ(LastReplaceCall().against, s1);
+    EXPECT_EQ(Record(rebuilt, L"KX_PLANE").front(), HandleOf(p2))
+        << "the rebuilt piece is linked back to the end-on duct";
+
+    // Without the end-on mark nothing is rebuilt.
+    LastReplaceCall().calls = 0;
+    ASSERT_EQ(hostutil::WriteXDataStrings(p2, L"KX_DUCTPARA", {L"角ﾀﾞｸﾄ"}),
+              hostutil::XDataWrite::Written);
+    RunIn(*plan, [&] { KDuctCore_DragPart(nullptr, {p1, p2}, palette, nullptr, 0, 0, nullptr); });
+    EXPECT_EQ(LastReplaceCall().calls, 0);
 }
 
 TEST_F(FlexLinkedUpdateTest, ASectionRouteGetsItsPlanSideAndThePairKeepsThePalettesPlanEnd)

@@ -13,12 +13,14 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/shared/display_routines.h"
 #include "tarvo/app/section/direction_code.h"
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/section_levels.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_params.h"
 #include "tarvo/duct/flex/kduct_state.h"
@@ -514,6 +516,40 @@ host::ObjectIdList AddConnectedRouteParts(const host::ObjectIdList& collected,
     return all;
 }
 
+// Plan parts of an end-on duct ("断面:" 奥行ﾀﾞｸﾄ) whose section counterpart is a route piece: the
+// section pieces of their neighbours in the route are rebuilt against it, the first linked back.
+void RebuildEndOnNeighbours(const host::ObjectIdList& collected, const host::ObjectIdList& routeIds,
+                            host::Document& section)
+{
+    bool rebuilt = false;
+    for (const host::ObjectId object : collected) {
+        std::wstring view;
+        if (DuctCore_GetDuctParaItem(object, L"断面:", view) != 0 || view != L"奥行ﾀﾞｸﾄ")
+            continue;
+        host::ObjectId counterpart;
+        if (KxceComn_GetPlaneLink(object, section, nullptr, &counterpart) != 0 ||
+            counterpart.IsNull() || KDuctCore_GetPartKindDetail(counterpart) != kLinkedPieceKind)
+            continue;
+        host::ObjectIdList touching;
+        if (RootComn_GetConnectBlock4(routeIds, object, touching, 0, 0) != 0)
+            continue;
+        for (const host::ObjectId other : touching) {
+            host::ObjectId against;
+            if (std::find(collected.begin(), collected.end(), other) != collected.end() ||
+                KxceComn_GetPlaneLink(other, section, nullptr, &against) != 0 || against.IsNull())
+                continue;
+            host::ObjectIdList made;
+            if (!tarvo::duct::ReplacePieceInSection(counterpart, against, made) || made.empty())
+                continue;
+            (void)KxceComn_SetPlane(object, made.front(), nullptr, tarvo::kPlaneLinkApp);
+            counterpart = made.front();
+            rebuilt = true;
+        }
+    }
+    if (rebuilt)
+        KxceComn_RefreshWorkingDocDisplay();
+}
+
 // The plan branch: the section of the new plan parts drawn again in the linked section.
 int UpdateSectionFromPlan(const host::ObjectIdList& routeIds, CKDuctView& palette,
                           host::Document& section, const std::wstring& code,
@@ -539,6 +575,7 @@ int UpdateSectionFromPlan(const host::ObjectIdList& routeIds, CKDuctView& palett
     if (!inSection.IsOpen())
         return -1;
     tarvo::duct::MakeDuctSectionFromPlan(collected, code, 0.0);
+    RebuildEndOnNeighbours(collected, routeIds, section);
     if (flags.wholeRouteUpdate != 0) {
         (void)host::CentreCurrentViewOn(palette.m_planEndPoint);
         palette.m_planEndId = keptEnd;
