@@ -88,7 +88,7 @@
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/paramparts/param_globals.h"
 #include "tarvo/equipment/paramparts/route_part_selection.h"
-#include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/flexduct/linked/flex_linked_update.h"
 #include "tarvo/flexduct/rework/flex_annotation_texts.h"
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
 #include "tarvo/rack/box/box_palette_host.h"
@@ -220,8 +220,8 @@ void ResetProcessState()
     duct::flex::ResetKDuctDragSetupState();
     duct::flex::ResetKDuctCommitMemories();
     duct::flex::SetKDuctPalette(nullptr);
-    flexduct::ResetFlexDragForms();
     flexduct::ResetSharedAttrTexts();
+    flexduct::ResetFlexLinkedUpdate();
     flexduct::ResetAnnotationSave();
     duct::flex::ResetKDuctPieceState();
     duct::ResetLinkedDrawingState();

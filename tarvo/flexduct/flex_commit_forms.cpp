@@ -7,10 +7,10 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/flexduct/linked/flex_model_updates.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
@@ -126,18 +126,6 @@ bool FlexFormsIsRiserSymbol(host::ObjectId part)
 
 }  // namespace
 
-int KDuctCore_DragPart(const host::ObjectIdList& parts, CKDuctView& /*palette*/,
-                       const std::wstring& planeText)
-{
-    if (parts.empty())
-        return 0;
-    tarvo::duct::flex::KDuctDragState& state = tarvo::duct::flex::KDuctDragSetupState().drag;
-    state.redrawLastPart = parts.back();
-    state.redrawEndPoint = FlexFormsPartEnd(parts.back());
-    state.redrawPlaneText = planeText;
-    return 0;
-}
-
 int KDuctCore_CollectPlanParts(host::ObjectId routeGroup, const host::ObjectIdList& routeParts,
                                host::ObjectIdList& parts, std::vector<host::Point3d>& points)
 {
@@ -209,12 +197,6 @@ host::ObjectId KDuctCore_MergeThroughSymbol(KDuctLineMaker maker, host::ObjectId
         return rebuilt;
     }
     return {};
-}
-
-void KDuctCore_Resume3D()
-{
-    // The 3D queue is the process's own: resuming it here serves the plan drawing too.
-    KxceComn_Suspend3D(0, false);
 }
 
 double KDuctCore_GetEquipmentConnectHeight(host::ObjectId part)

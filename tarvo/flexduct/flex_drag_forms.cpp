@@ -1,5 +1,6 @@
 // The flexible-duct route core's services for the route drag: preview census, last-piece
 // comparison, rubber band, palette height, and the steps whose subsystems are still to come.
+#include "tarvo/flexduct/linked/flex_model_updates.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/flexduct/flex_palette_fields.h"
@@ -42,17 +43,6 @@
 namespace tarvo::flexduct {
 namespace {
 
-struct FlexDragFormsState {
-    host::ObjectIdList queued3DModels;
-};
-
-// Main thread only; reset with the process state.
-FlexDragFormsState& FormsState()
-{
-    static FlexDragFormsState state;
-    return state;
-}
-
 wchar_t UpperLetterAt(const std::wstring& name, std::size_t index)
 {
     if (index >= name.size())
@@ -70,11 +60,6 @@ std::wstring AttrText(host::ObjectId id, const wchar_t* item)
 
 
 }  // namespace
-
-void ResetFlexDragForms()
-{
-    FormsState() = FlexDragFormsState{};
-}
 
 }  // namespace tarvo::flexduct
 
@@ -345,33 +330,6 @@ int KDuctCore_MergeCollinearPieces(host::ObjectId& out, host::ObjectId lastPiece
     return 0;
 }
 
-void KDuctCore_DrawSizeNote(host::ObjectId /*piece*/, const host::Entity* /*line*/,
-                            int /*rectangular*/, const std::wstring& /*diameter*/,
-                            const std::wstring& /*width*/, const std::wstring& /*depth*/,
-                            const std::wstring& /*height*/)
-{
-}
-
-void KDuctCore_Make3DModel(host::ObjectId part, int /*flag1*/, int /*flag2*/)
-{
-    if (part.IsNull() || tarvo::duct::InLinkedSection())
-        return;
-    tarvo::flexduct::FormsState().queued3DModels.push_back(part);
-}
-
-void KDuctCore_Make3DModels(const host::ObjectIdList& parts, int /*mode*/, int /*flag*/)
-{
-    for (const host::ObjectId part : parts)
-        KDuctCore_Make3DModel(part, 0, 0);
-}
-
-host::ObjectIdList KDuctCore_Take3DModelQueue()
-{
-    host::ObjectIdList taken;
-    taken.swap(tarvo::flexduct::FormsState().queued3DModels);
-    return taken;
-}
-
 void KDuctCore_EraseSectionCounterpart(host::ObjectId part)
 {
     KDuctCore_EraseLinkedCounterpart(part);
@@ -416,5 +374,5 @@ void KDuctCore_RebuildFirstPartTo(int index, host::ObjectIdList& routeParts)
     if (made.IsNull())
         return;
     routeParts[static_cast<std::size_t>(index)] = made;
-    KDuctCore_Make3DModel(made, 0, 0);
+    KDuctCore_Make3DModel(made, 0, 1);
 }

@@ -1,8 +1,7 @@
 // What the flexible-duct route drag asks of the flexible-duct route core: the census of the
 // drag's previews, the comparison of the route's last piece with the palette, the rubber band,
-// the palette height taken from the route, and the steps that belong to subsystems still to come
-// (section counterparts, 3D models, size notes, riser symbols linked to plan records), which
-// here do the least their callers can rely on. Main thread only.
+// the palette height taken from the route, the riser symbols linked to plan records and the
+// route-piece rebuild at the route's end. Main thread only.
 #pragma once
 
 #include "tarvo/flexduct/core/flex_drag_geometry.h"
@@ -125,18 +124,6 @@ void KDuctCore_FillPaletteFromPart(host::ObjectId part, CKDuctView& palette, int
 int KDuctCore_MergeCollinearPieces(host::ObjectId& out, host::ObjectId lastPiece,
                                    host::ObjectId target);
 
-// Automatic size notes of flexible-duct pieces are not drawn: nothing is written.
-void KDuctCore_DrawSizeNote(host::ObjectId piece, const host::Entity* line, int rectangular,
-                            const std::wstring& diameter, const std::wstring& width,
-                            const std::wstring& depth, const std::wstring& height);
-
-// The 3D models of parts are made by the 3D view: these only queue the part ids (outside linked
-// section drawings) for it to take.
-void KDuctCore_Make3DModel(host::ObjectId part, int flag1, int flag2);
-void KDuctCore_Make3DModels(const host::ObjectIdList& parts, int mode, int flag);
-// The queued ids, in order; the queue is emptied.
-host::ObjectIdList KDuctCore_Take3DModelQueue();
-
 // The name the route commit calls KDuctCore_EraseLinkedCounterpart by.
 void KDuctCore_EraseSectionCounterpart(host::ObjectId part);
 // The route piece at index remade (KDuctCore_ReshapeRoutePiece, KDuctCore_RebuildPieceAlongLine,
@@ -146,9 +133,3 @@ void KDuctCore_EraseSectionCounterpart(host::ObjectId part);
 // part has fewer than two connection points, or that line does not run along the piece.
 void KDuctCore_RebuildFirstPartTo(int index, host::ObjectIdList& routeParts);
 
-namespace tarvo::flexduct {
-
-// Forgets the queued 3D models; for the process reset.
-void ResetFlexDragForms();
-
-}  // namespace tarvo::flexduct

@@ -1,8 +1,7 @@
 // What the flexible-duct segment drag, its commit, its joins and its undo ask of the
-// flexible-duct route core: the redraw step, the plan-side collection, the riser connection, the
-// part-record helpers, the palette readers and the joint computation. The parts that belong to
-// subsystems still to come (the plan record of a linked drawing, the 3D view) do the least their
-// callers rely on, as each comment says. Main thread only.
+// flexible-duct route core: the plan-side collection, the riser connection, the part-record
+// helpers, the palette readers and the joint computation (the linked-drawing step and the 3D
+// model are in linked/). Main thread only.
 #pragma once
 
 #include "host/base/text.h"
@@ -23,11 +22,6 @@ using KDuctLineMaker = int (*)(host::ObjectId oldLine, host::Line* line, host::P
 
 // ---- Commit side ----
 
-// The redraw step of a route: the route's last part, its end point and the plane text recorded
-// for the linked document (the plan record of a linked drawing is not kept yet, so the drag state
-// holds them). Nothing for an empty list. 0.
-int KDuctCore_DragPart(const host::ObjectIdList& parts, CKDuctView& palette,
-                       const std::wstring& planeText);
 // The route group's members from the list's first part that belongs to it, in route order (each
 // member reached through the parts touching those before it), with their end points; each is
 // queued for its 3D model. The number of parts found (0 without a group or a member in the list).
@@ -46,9 +40,6 @@ host::ObjectId KDuctCore_MergeThroughSymbol(KDuctLineMaker maker, host::ObjectId
                                             host::ObjectId pieceB, host::ObjectId& replaced,
                                             const host::Point3d& start, const host::Point3d& end,
                                             int flag, int kind);
-// 3D updates resumed from a linked section drawing: the suspension is the process's, so this ends
-// it for the plan drawing too.
-void KDuctCore_Resume3D();
 // The part's S401 as a number (0 when absent).
 double KDuctCore_GetEquipmentConnectHeight(host::ObjectId part);
 // Sets one item of the part's KX_ATTR (appended when missing). 0; -1 when the part cannot be

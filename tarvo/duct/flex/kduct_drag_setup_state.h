@@ -118,11 +118,6 @@ struct KDuctDragState {
     bool riserPreview = false;  // set by the preview builder when it drew a riser
     // What the route commit keeps between its calls.
     std::wstring commitTemplateName;     // the last attribute template a preview named
-    // The redraw step's record for the linked document: the route's last part, its end point
-    // and the plane text of a merge.
-    host::ObjectId redrawLastPart;
-    host::Point3d redrawEndPoint;
-    std::wstring redrawPlaneText;
     // The segment drag's own: what the last preview rebuild saw and the values it stores.
     double stubLength = 200.0;  // added by the fitting blocks to their arms (<= 0 counts 200)
     // Whether the last palette values below were taken.

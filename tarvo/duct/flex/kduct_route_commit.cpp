@@ -1,5 +1,7 @@
 // The flexible-duct route commit: its entry, the preparation, the walk over the drag's previews
 // and the finish (previews removed, the riser connection, the plan-side redraw).
+#include "tarvo/flexduct/linked/flex_linked_update.h"
+#include "tarvo/flexduct/linked/flex_model_updates.h"
 #include "tarvo/duct/flex/kduct_route_commit.h"
 
 #include "hostutil/drag/drag.h"
@@ -213,7 +215,7 @@ void RedrawCommitPlanParts(KDuctCommitRun& run, host::ObjectId riserSymbol)
     if (!riserSymbol.IsNull())
         redrawn.push_back(riserSymbol);
     redrawn.insert(redrawn.end(), collected.begin(), collected.end());
-    (void)KDuctCore_DragPart(redrawn, *run.palette, std::wstring());
+    KDuctCore_DragPart(nullptr, redrawn, *run.palette, nullptr, 0, 0, nullptr);
     state.riserConnection =
         state.riserPreview && CommitInSectionDrawing() ? riserSymbol : host::ObjectId();
 }
@@ -225,7 +227,7 @@ void FinishCommit(KDuctCommitRun& run)
     RedrawCommitPlanParts(run, riserSymbol);
     run.drag->EnableUndo(1);
     if (CommitInSectionDrawing())
-        KDuctCore_Resume3D();
+        KDuctCore_Suspend3DLinked(0);
     else
         KxceComn_Suspend3D(0, false);
 }

@@ -4,6 +4,8 @@
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
+#include "tarvo/flexduct/linked/flex_linked_update.h"
+#include "tarvo/flexduct/linked/flex_model_updates.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/kduct_commit_records.h"
@@ -103,7 +105,7 @@ void KDuctCommitFinishPart(KDuctCommitRun& run, const KDuctCommittedPart& part)
         state.levelChangeCountdown = 0;
         state.levelChangeDirection = 0;
     }
-    (void)KDuctCore_DragPart(*run.routeParts, *run.palette, std::wstring());
+    KDuctCore_DragPart(nullptr, *run.routeParts, *run.palette, nullptr, 0, 0, nullptr);
 }
 
 }  // namespace tarvo::duct::flex

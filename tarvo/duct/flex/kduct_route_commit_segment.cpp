@@ -13,6 +13,9 @@
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/flexduct/linked/flex_linked_update.h"
+#include "tarvo/flexduct/linked/flex_size_notes.h"
+#include "tarvo/flexduct/linked/flex_model_updates.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
@@ -161,7 +164,8 @@ bool MergeIntoRoutePiece(KDuctCommitRun& run, host::ObjectId piece, const host::
     std::replace(run.routeParts->begin(), run.routeParts->end(), piece, merged);
     std::replace(run.palette->m_undoIds.begin(), run.palette->m_undoIds.end(), piece, merged);
     KDuctCore_Make3DModel(merged, 0, 1);
-    (void)KDuctCore_DragPart({merged}, *run.palette, plane);
+    KDuctCore_DragPart(nullptr, {merged}, *run.palette, plane.empty() ? nullptr : &plane, 0, 0,
+                       nullptr);
     if (run.endPoint != nullptr)
         *run.endPoint = line.End();
     return true;

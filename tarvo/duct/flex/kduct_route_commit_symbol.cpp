@@ -13,6 +13,7 @@
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/flexduct/linked/flex_model_updates.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"

@@ -7,6 +7,8 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/flexduct/linked/flex_linked_update.h"
+#include "tarvo/flexduct/linked/flex_model_updates.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
@@ -178,7 +180,7 @@ void DrawJoinInPlan(KDuctJoinCall& call, host::ObjectId rebuilt, host::ObjectId 
                                     : tarvo::duct::AttrText(target, L"S401");
     KDuctCore_SetRiserHeights(1, *call.routeParts, height, nullptr);
     call.state->jointPlan = true;
-    (void)KDuctCore_DragPart(*call.routeParts, *call.palette, L"");
+    KDuctCore_DragPart(nullptr, *call.routeParts, *call.palette, nullptr, 0, 0, nullptr);
     call.state->jointPlan = false;
     MergePlanRouteGroups(*call.routeParts);
 }

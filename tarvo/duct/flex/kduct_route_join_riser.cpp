@@ -7,6 +7,8 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/flexduct/linked/flex_linked_update.h"
+#include "tarvo/flexduct/linked/flex_model_updates.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared/support_heights.h"
 #include "tarvo/duct/core/attr_items.h"
@@ -134,7 +136,7 @@ void RecordRiserJointForSections(KDuctJoinCall& call)
         call.state->planSymbols.push_back(newest);
         call.state->planSymbolPartners.push_back(partner);
     }
-    (void)KDuctCore_DragPart(*call.routeParts, *call.palette, L"");
+    KDuctCore_DragPart(nullptr, *call.routeParts, *call.palette, nullptr, 0, 0, nullptr);
 }
 
 // The riser drawn up or down from the route's end to equipment at another height ("有").

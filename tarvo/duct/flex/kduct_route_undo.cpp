@@ -1,6 +1,7 @@
 // The removal of the last flexible-duct segment in the current drawing: the last route piece,
 // then the fittings and symbols before it back to the piece before them, which is re-made to
 // run on to where they began.
+#include "tarvo/flexduct/linked/flex_model_updates.h"
 #include "tarvo/duct/flex/kduct_route_undo.h"
 
 #include "hostutil/drag/drag.h"

@@ -1,5 +1,7 @@
 // The flexible-duct route core services the drag relies on: the last-piece comparison, the
 // palette height from the route, the 3D model queue, the palette's D text and its template.
+#include "queued_models_3d.h"
+#include "tarvo/flexduct/linked/flex_model_updates.h"
 #include "hostutil/xdata_core.h"
 #include "kduct_drag_fixture.h"
 #include "tarvo/duct/flex/kduct_state.h"
@@ -194,13 +196,22 @@ TEST_F(KDuctDragFormsTest, ThePaletteHeightFollowsTheRoutesLastPart)
 
 TEST_F(KDuctDragFormsTest, ModelsAreQueuedOutsideLinkedSectionDrawings)
 {
+    HoldQueued3DModels();
     const host::ObjectId a = PieceWith({{L"S016", L"MARU"}});
     const host::ObjectId b = PieceWith({{L"S016", L"MARU"}});
-    KDuctCore_Make3DModel(a, 0, 0);
+    Queue3D().gbl3DSuspend = 1;
+    KDuctCore_Make3DModel(a, 2, 1);
     KDuctCore_Make3DModels({b, {}}, 0, 0);
-    EXPECT_EQ(KDuctCore_Take3DModelQueue(), (host::ObjectIdList{a, b}));
-    EXPECT_TRUE(KDuctCore_Take3DModelQueue().empty());
+    ASSERT_EQ(Queue3D().gbl3DParamList.size(), 3u);
+    EXPECT_EQ(Queue3D().gbl3DParamList[0].mode, 2) << "the mode is the change kind";
+    EXPECT_EQ(Queue3D().gbl3DParamList[1].mode, 0);
+    EXPECT_EQ(TakeQueued3DModels(), (host::ObjectIdList{a, b}));
+    host::ObjectIdList list{a, b};
+    KDuctCore_Draw3DListInPlan(list, 0, 0);
+    EXPECT_TRUE(list.empty()) << "the list is taken over";
+    EXPECT_EQ(TakeQueued3DModels(), (host::ObjectIdList{a, b}));
 
+    // In a linked section drawing nothing is queued and the list is freed all the same.
     auto& manager = host::DocumentManager::Get();
     host::Document* plan = manager.Adopt(host::Database::CreateDefault());
     ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
@@ -208,7 +219,22 @@ TEST_F(KDuctDragFormsTest, ModelsAreQueuedOutsideLinkedSectionDrawings)
     ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &section));
     ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
     KDuctCore_Make3DModel(a, 0, 0);
-    EXPECT_TRUE(KDuctCore_Take3DModelQueue().empty());
+    host::ObjectIdList more{a, b};
+    KDuctCore_Draw3DListInPlan(more, 0, 0);
+    EXPECT_TRUE(more.empty());
+    EXPECT_TRUE(TakeQueued3DModels().empty());
+
+    // The suspension set from the section acts in its plan: the plan is current for it and the
+    // section current again after, its lock released.
+    Queue3D().gbl3DSuspend = 0;
+    const host::LockMode planLock = plan->CurrentLock();
+    KDuctCore_Suspend3DLinked(1);
+    EXPECT_EQ(Queue3D().gbl3DSuspend, 1);
+    EXPECT_EQ(manager.Current(), doc);
+    EXPECT_EQ(plan->CurrentLock(), planLock);
+    KDuctCore_Suspend3DLinked(0);
+    EXPECT_EQ(Queue3D().gbl3DSuspend, 0);
+    EXPECT_EQ(manager.Current(), doc);
 }
 
 TEST_F(KDuctDragFormsTest, TheDiameterTextIsMadeWholeAndSelectedInOrder)

@@ -3,6 +3,7 @@
 // its host makes it: the lists of template 11000 and their defaults under the settings variants,
 // the buttons' levels and queued commands, the keys that never close it, and the FL the route
 // engine hands it through the palette's command relay.
+#include "queued_models_3d.h"
 #include "duct_palette_window_fixture.h"
 #include "kxcomn/data/current_properties.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
@@ -1485,7 +1486,7 @@ TEST_F(KDuctPaletteWindowTest, TheRiserEndIsBuiltWithTheFittingFlagAndGivesTheEn
     KDuctCore_SetPartTypeMode(0);
     const host::ObjectId earlierEnd = piece;
     KDuctCore_SetRiserEndAdded(0, earlierEnd);
-    (void)KDuctCore_Take3DModelQueue();
+    HoldQueued3DModels();
     duct::controls::SetCheck(FlexItem(ids::kLineToggle), true);
     palette.m_routePartIds = {piece};
     palette.m_riserEnd = 1;
@@ -1500,9 +1501,7 @@ TEST_F(KDuctPaletteWindowTest, TheRiserEndIsBuiltWithTheFittingFlagAndGivesTheEn
     EXPECT_EQ(engine.riserEndAdded, 0);
     EXPECT_EQ(engine.riserEndId, earlierEnd);
     // The 3D models of the vertical piece, the route's end and the fitting, in that order.
-    EXPECT_EQ(KDuctCore_Take3DModelQueue(), (host::ObjectIdList{stand, routeEnd, fitting}));
-    // The drawing step was handed the same parts: its last is the fitting.
-    EXPECT_EQ(duct::flex::KDuctDragSetupState().drag.redrawLastPart, fitting);
+    EXPECT_EQ(TakeQueued3DModels(), (host::ObjectIdList{stand, routeEnd, fitting}));
     KDuctCore_SetFittingFlag(0);
     KDuctCore_SetPartTypeMode(0);
 }

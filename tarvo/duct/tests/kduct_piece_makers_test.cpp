@@ -1,6 +1,7 @@
 // The flexible-duct piece makers: the hand-over between the duct engine and this one, the side
 // drawn by section, plan and view code, the records carried over, the rounded length, the
 // in-place redraws, the parameter writers, and a failed block creation that keeps the old piece.
+#include "queued_models_3d.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
 
 #include "hostutil/blocks.h"
@@ -398,7 +399,7 @@ TEST_F(KDuctPieceMakers, ARoutesFirstPieceIsRebuiltUpToItsLastPart)
                                             Point3d(1000, 0, 0));
     const host::ObjectId hopper =
         builder->PartAt(L"RBH-001", {1300, 0, 0}, {{1200, 0, 0}, {1400, 0, 0}}, 2);
-    (void)KDuctCore_Take3DModelQueue();
+    HoldQueued3DModels();
     host::ObjectIdList route{piece, hopper};
 
     KDuctCore_RebuildFirstPartTo(0, route);
@@ -411,7 +412,7 @@ TEST_F(KDuctPieceMakers, ARoutesFirstPieceIsRebuiltUpToItsLastPart)
     const bool forwards = start.IsEqualTo(Point3d(0, 0, 0)) && end.IsEqualTo(Point3d(1200, 0, 0));
     const bool backwards = end.IsEqualTo(Point3d(0, 0, 0)) && start.IsEqualTo(Point3d(1200, 0, 0));
     EXPECT_TRUE(forwards || backwards) << start.x << "," << start.y << " " << end.x << "," << end.y;
-    EXPECT_EQ(KDuctCore_Take3DModelQueue(), (host::ObjectIdList{route[0]}));
+    EXPECT_EQ(TakeQueued3DModels(), (host::ObjectIdList{route[0]}));
 
     // Off the piece's axis, outside the list or against itself nothing changes.
     const host::ObjectId aside =

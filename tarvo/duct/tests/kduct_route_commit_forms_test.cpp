@@ -1,5 +1,6 @@
 // The route core's services the flexible-duct route commit calls: the redraw record, the route
 // group collected in route order, the rebuild of a piece through a tee and the attribute setter.
+#include "queued_models_3d.h"
 #include "kduct_fixture.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/duct/core/attr_items.h"
@@ -32,7 +33,7 @@ protected:
     void SetUp() override
     {
         KDuctTest::SetUp();
-        (void)KDuctCore_Take3DModelQueue();
+        HoldQueued3DModels();
     }
     host::ObjectId Piece(const wchar_t* name, const Point3d& a, const Point3d& b)
     {
@@ -49,21 +50,6 @@ protected:
     static duct::flex::KDuctDragState& State() { return duct::flex::KDuctDragSetupState().drag; }
 };
 
-TEST_F(KDuctRouteCommitForms, TheRedrawRecordsTheRoutesLastPartAndItsEnd)
-{
-    const host::ObjectId first = Piece(L"RT-1", {0, 0, 0}, {1000, 0, 0});
-    const host::ObjectId last = Piece(L"RT-2", {1000, 0, 0}, {1000, 700, 0});
-    EXPECT_EQ(KDuctCore_DragPart({first, last}, palette, L"A"), 0);
-    EXPECT_EQ(State().redrawLastPart, last);
-    EXPECT_TRUE(Same(State().redrawEndPoint, {1000, 700, 0}));
-    EXPECT_EQ(State().redrawPlaneText, L"A");
-
-    // An empty list leaves the record.
-    EXPECT_EQ(KDuctCore_DragPart({}, palette, L"B"), 0);
-    EXPECT_EQ(State().redrawLastPart, last);
-    EXPECT_EQ(State().redrawPlaneText, L"A");
-}
-
 TEST_F(KDuctRouteCommitForms, TheRouteGroupIsCollectedInRouteOrderFromTheListsFirstMember)
 {
     const host::ObjectId a = Piece(L"RT-A", {0, 0, 0}, {1000, 0, 0});
@@ -78,7 +64,7 @@ TEST_F(KDuctRouteCommitForms, TheRouteGroupIsCollectedInRouteOrderFromTheListsFi
     EXPECT_EQ(parts, (host::ObjectIdList{a, b, c}));
     ASSERT_EQ(points.size(), 3u);
     EXPECT_TRUE(Same(points[2], {2000, 800, 0}));
-    EXPECT_EQ(KDuctCore_Take3DModelQueue(), (host::ObjectIdList{a, b, c}));
+    EXPECT_EQ(TakeQueued3DModels(), (host::ObjectIdList{a, b, c}));
 
     // Without a group, or with no member in the list, nothing is found.
     EXPECT_EQ(KDuctCore_CollectPlanParts({}, {a}, parts, points), 0);

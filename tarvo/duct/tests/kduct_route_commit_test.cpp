@@ -2,6 +2,7 @@
 // route piece grouped in an anonymous route group, a collinear segment merges into the last piece
 // by the REDUCER rule, symbols cut the piece they sit on or not, and the lists, the 3D queue and
 // the drag are left as the next segment needs them.
+#include "queued_models_3d.h"
 #include "tarvo/duct/flex/kduct_route_commit.h"
 
 #include "hostutil/blocks_core.h"
@@ -60,7 +61,7 @@ protected:
             {L"S016|MARU|1", L"S041|MARU|1", L"S120|0|6", L"S401|0|6", L"S402|0|6", L"S304|0|6"}));
         host::ClearFileCache();
         palette.m_previewTag = kPieceTemplate;
-        (void)KDuctCore_Take3DModelQueue();
+        HoldQueued3DModels();
     }
 
     static constexpr const wchar_t* kPieceTemplate = L"C:\\kx\\Parts\\経路\\試験\\直管.csv";
@@ -224,10 +225,9 @@ TEST_F(KDuctRouteCommit, TheFirstBandBecomesOneDoubleLinePieceInANewAnonymousGro
     EXPECT_EQ(RuleComn_getGroupID(piece, 2), group);
 
     EXPECT_EQ(palette.m_undoIds, host::ObjectIdList{piece});
-    const host::ObjectIdList queued = KDuctCore_Take3DModelQueue();
+    const host::ObjectIdList queued = TakeQueued3DModels();
     EXPECT_NE(std::find(queued.begin(), queued.end(), piece), queued.end());
     EXPECT_EQ(drag->Length(), 0);
-    EXPECT_EQ(State().redrawLastPart, piece);
 }
 
 TEST_F(KDuctRouteCommit, APreviewBlockTheDrawingRefusesIsLeftOutAndFreedOnce)
@@ -518,7 +518,7 @@ TEST_F(KDuctRouteCommit, ARiserCommitFromEquipmentAddsTheConnectingRiserSymbol)
                    {{100.0 * i, 0, 0}, {100.0 * (i + 1), 0, 0}});
         const double start = 100.0 * c.risers;
         Band({start, 0, 0}, {start + 1000, 0, 0});
-        (void)KDuctCore_Take3DModelQueue();
+        HoldQueued3DModels();
         ASSERT_EQ(Commit(), 0);
 
         const host::ObjectIdList& parts = palette.m_routePartIds;
@@ -531,7 +531,7 @@ TEST_F(KDuctRouteCommit, ARiserCommitFromEquipmentAddsTheConnectingRiserSymbol)
             const host::ObjectId riser = undo.front();
             EXPECT_EQ(NameOf(riser).rfind(L"RBS", 0), 0u) << host::ToUtf8(NameOf(riser));
             EXPECT_EQ(std::count(parts.begin(), parts.end(), riser), 0);
-            const host::ObjectIdList queued = KDuctCore_Take3DModelQueue();
+            const host::ObjectIdList queued = TakeQueued3DModels();
             EXPECT_GE(std::count(queued.begin(), queued.end(), riser), 1);
         }
     }

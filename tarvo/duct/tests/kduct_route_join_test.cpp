@@ -19,6 +19,7 @@
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/flexduct/linked/flex_route_join.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/encoding.h"
@@ -210,6 +211,35 @@ TEST_F(KDuctRouteJoinTest, PiecesInLineOfAnotherSizeOrHeightStayApart)
         EXPECT_EQ(KDuctCore_MergeCollinearPieces(out, last, target), -1);
         EXPECT_TRUE(out.IsNull());
     }
+}
+
+TEST_F(KDuctRouteJoinTest, TwoPiecesAtOtherLevelsJoinOnlyWhenForcedAndTakeTheirNewLength)
+{
+    const Items s304{{L"S304", L"1000"}};
+    host::ObjectId first = FlexPiece({0, 0, 0}, {1000, 0, 0}, s304);
+    host::ObjectId second = FlexPiece({1000, 0, 0}, {1500, 0, 0}, {{L"S401", L"2700"}});
+    host::ObjectId out;
+    EXPECT_EQ(KDuctCore_ChooseMainRoute(out, first, second), first);
+    EXPECT_EQ(out, first);
+    EXPECT_FALSE(second.IsNull()) << "another level: not joined";
+    EXPECT_FALSE(Erased(first));
+    const int force = 1;
+    const host::ObjectId kept = second;
+    const host::ObjectId joined = KDuctCore_ChooseMainRoute(out, first, second, &force);
+    EXPECT_EQ(out, joined);
+    EXPECT_TRUE(second.IsNull());
+    EXPECT_TRUE(Erased(kept));
+    const std::vector<Point3d> ends = Ends(joined);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_TRUE(Near(ends[0], {0, 0, 0}) && Near(ends[1], {1500, 0, 0}))
+        << ends[0].x << " " << ends[1].x;
+    EXPECT_EQ(Attr(joined, L"S304"), L"1500");
+
+    // Another diameter is never joined, forced or not.
+    host::ObjectId a = FlexPiece({0, 500, 0}, {1000, 500, 0});
+    host::ObjectId b = FlexPiece({1000, 500, 0}, {1500, 500, 0}, {{L"S120", L"200"}});
+    EXPECT_EQ(KDuctCore_ChooseMainRoute(out, a, b, &force), a);
+    EXPECT_FALSE(b.IsNull());
 }
 
 TEST_F(KDuctRouteJoinTest, TheJointKindFollowsWhereAndAtWhichHeightTheRouteMeetsThePiece)

@@ -5,14 +5,19 @@
 // drag ended with Esc. hostcad saves the drawing and pictures it; the saved drawing is audited and
 // read back by an independent reader. The same drag in a section drawing linked to a plan, started
 // on a piece of the section: the segment undone with the drag's U erases its counterpart in the
-// plan.
+// plan. A route drawn in the section on from a section piece linked to a plan piece, rising at
+// its end, gets its plan counterparts, linked both ways across the two saved drawings.
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
 #include "kxcomn/data/tests/route_drawing_builder.h"
 
+#include "hostutil/xdata_core.h"
+
 #include "host/base/encoding.h"
+#include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
 #include "host/dxf/dxf_file.h"
 
 #include <gtest/gtest.h>
@@ -338,6 +343,108 @@ TEST_F(KDuctRouteScriptTest, AnUndoneSegmentInASectionTakesItsCounterpartInThePl
     };
     EXPECT_FALSE(present(counterpartHandle)) << "the undone segment's counterpart is erased";
     EXPECT_TRUE(present(besideHandle)) << "the plan's other piece stays";
+}
+
+// The block references of a saved drawing's model space with their KX_PLANE records.
+std::map<std::wstring, host::StringList> PlaneLinksOf(const host::Database& db)
+{
+    std::map<std::wstring, host::StringList> links;
+    auto space = db.OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    if (!space)
+        return links;
+    for (const host::ObjectId id : space->EntityIds()) {
+        auto reference = db.OpenForRead<host::BlockReference>(id);
+        if (!reference)
+            continue;
+        links[id.GetHandle().ToText()] =
+            hostutil::XDataStrings(*reference, L"KX_PLANE").value_or(host::StringList{});
+    }
+    return links;
+}
+
+TEST_F(KDuctRouteScriptTest, ARouteDrawnInASectionGetsItsPlanCounterpartsLinkedBothWays)
+{
+    // The plan piece and the section piece it is seen as, linked both ways for side A.
+    host::Database plan = host::Database::CreateDefault();
+    host::Database section = host::Database::CreateDefault();
+    std::wstring planPieceHandle;
+    {
+        kxcomn_test::RouteDrawingBuilder planBuilder(plan);
+        kxcomn_test::RouteDrawingBuilder sectionBuilder(section);
+        const host::ObjectId planPiece =
+            planBuilder.Piece(L"RT-0101", {-2000, 0, 0}, {0, 0, 0}, 2,
+                              {{L"S016", L"MARU"}, {L"S120", L"150"}, {L"S401", L"2500"}});
+        const host::ObjectId sectionPiece = sectionBuilder.Piece(
+            L"RT-0001", {-2000, 2500, 0}, {0, 2500, 0}, 2,
+            {{L"S016", L"MARU"}, {L"S120", L"150"}, {L"S401", L"2500"}, {L"$P0K", L"1"}});
+        planPieceHandle = planPiece.GetHandle().ToText();
+        ASSERT_EQ(hostutil::WriteXDataStrings(sectionPiece, L"KX_PLANE",
+                                              {planPieceHandle, L"A"}),
+                  hostutil::XDataWrite::Written);
+        ASSERT_EQ(hostutil::WriteXDataStrings(planPiece, L"KX_PLANE",
+                                              {sectionPiece.GetHandle().ToText()}),
+                  hostutil::XDataWrite::Written);
+    }
+    ASSERT_TRUE(host::dxf::Write(plan, Root() / "plan.dxf"));
+    ASSERT_TRUE(host::dxf::Write(section, Root() / "section.dxf"));
+    const fs::path out = Root() / "out";
+    fs::create_directories(out);
+    const fs::path planSaved = out / "plan_after.dxf";
+    const fs::path sectionSaved = out / "section_after.dxf";
+
+    // In the section: on from the linked piece's end, a run to 3000 and a rise of 2000 there.
+    const std::string script =
+        "@open \"" + (Root() / "section.dxf").string() + "\"\n" +
+        "KXTEST_KATOU_PALETTE\nKXTEST_KATOU_TAG\n\"" + kScriptPieceTemplateTag + "\"\n" +
+        "KXTEST_KATOU_PLAN\nplan.dxf\n" +
+        "KX_MAKE_KATOU\n@move 0,2500\n@click 0,2500\n@move 3000,2500\n@click 3000,2500\n" +
+        "@move 3000,4500\n@click 3000,4500\n'KXTEST_KATOU_ROUTE\n@key ESC\n" +
+        "KXTEST_KATOU_SAVEPLAN\n\"" + planSaved.string() + "\"\n";
+    WriteBytes(Root() / "job.scr", script);
+    WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+    const auto result = host::test::RunHostcad(
+        {"--root", Root().string(), "--open", (Root() / "plan.dxf").string(), "--load",
+         KX_TARVO_KATOU_MODULE_PATH, "--script", (Root() / "job.scr").string(), "--save-as",
+         sectionSaved.string()},
+        Root() / "stderr.txt");
+    ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+    ASSERT_NE(result.out.find("KXTEST_KATOU: paired"), std::string::npos) << result.out;
+
+    auto planAfter = host::dxf::Read(planSaved);
+    auto sectionAfter = host::dxf::Read(sectionSaved);
+    ASSERT_TRUE(planAfter) << result.out;
+    ASSERT_TRUE(sectionAfter) << result.out;
+    const std::map<std::wstring, host::StringList> planLinks = PlaneLinksOf(planAfter->db);
+    const std::map<std::wstring, host::StringList> sectionLinks = PlaneLinksOf(sectionAfter->db);
+    // New plan objects beside the plan piece, each naming a part of the section that names it
+    // back.
+    std::size_t made = 0;
+    for (const auto& [handle, link] : planLinks) {
+        if (handle == planPieceHandle || link.empty())
+            continue;
+        ++made;
+        SCOPED_TRACE(host::ToUtf8(handle));
+        const auto back = sectionLinks.find(link.front());
+        ASSERT_NE(back, sectionLinks.end()) << "the link resolves in the section";
+        ASSERT_FALSE(back->second.empty());
+        EXPECT_EQ(back->second.front(), handle) << "the section part names the plan object";
+    }
+    // The bend's plan symbol, the riser's stand and the plan piece drawn on to the rise.
+    EXPECT_EQ(made, 3u) << result.out;
+    bool pieceToRise = false;
+    auto space = planAfter->db.OpenForRead<host::BlockRecord>(planAfter->db.ModelSpaceId());
+    ASSERT_TRUE(space);
+    for (const host::ObjectId id : space->EntityIds()) {
+        auto reference = planAfter->db.OpenForRead<host::BlockReference>(id);
+        if (!reference)
+            continue;
+        const host::StringList attrs =
+            hostutil::XDataStrings(*reference, L"KX_ATTR").value_or(host::StringList{});
+        pieceToRise = pieceToRise ||
+                      std::find(attrs.begin(), attrs.end(), L"S304|5000|2|1|99|1|") != attrs.end();
+    }
+    EXPECT_TRUE(pieceToRise) << "the plan piece runs from -2000 to the rise at 3000";
+    EXPECT_EQ(planLinks.count(planPieceHandle), 0u) << "the plan piece is drawn again";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // fittings and symbols back to the piece before them, which runs on to where they began; the
 // rubber band starts again there; a riser symbol the route started on stays; a sloped piece
 // takes the step before it along, except in a section drawing.
+#include "queued_models_3d.h"
 #include "tarvo/duct/flex/kduct_route_undo.h"
 
 #include "kduct_drag_fixture.h"
@@ -42,7 +43,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(KDuctDragTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(PrepareDrag());
-        (void)KDuctCore_Take3DModelQueue();
+        HoldQueued3DModels();
     }
 
     host::ObjectId FlexPiece(const wchar_t* name, Point3d a, Point3d b,
@@ -213,7 +214,7 @@ TEST_F(KDuctRouteUndo, AfterAnElbowThePieceBeforeRunsOnToTheElbowWithItsSizesAnd
     EXPECT_EQ(state.previousHeight, 2700.0);
     EXPECT_EQ(state.currentHeight, 2700.0);
     EXPECT_EQ(state.startDiameter, 200.0);
-    EXPECT_EQ(KDuctCore_Take3DModelQueue(), (host::ObjectIdList{remade}));
+    EXPECT_EQ(TakeQueued3DModels(), (host::ObjectIdList{remade}));
     EXPECT_TRUE(RestartsAt({1000, 0, 0}, kUndoCornerPreviews));
 }
 

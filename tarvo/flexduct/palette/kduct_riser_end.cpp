@@ -1,3 +1,5 @@
+#include "tarvo/flexduct/linked/flex_linked_update.h"
+#include "tarvo/flexduct/linked/flex_model_updates.h"
 #include "tarvo/flexduct/palette/kduct_riser_end.h"
 
 #include "tarvo/app/hide/auto_hide.h"
@@ -524,7 +526,8 @@ host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
     // The route core's drawing step takes the new parts over (the linked drawing's counterparts)
     // knowing they are a riser end.
     const RiserEndMarked marked(fitting);
-    (void)KDuctCore_DragPart(drawn, palette, plane.empty() ? std::wstring() : plane.front());
+    KDuctCore_DragPart(nullptr, drawn, palette, plane.empty() ? nullptr : &plane.front(), 0, 0,
+                       nullptr);
     return fitting;
 }
 
