@@ -160,11 +160,11 @@ TEST_F(BoxRouteHostcadTest, ThePitAngleButtonTakesTheDirectionOfAPickedLine)
                "    if e.has_xdata('KX_LINK') and e.get_xdata('KX_LINK')[0].value.startswith('0|'):\n"
                "        print('pit', f'{e.dxf.insert.x:.0f}', f'{e.dxf.insert.y:.0f}',\n"
                "              f'{e.dxf.rotation:.1f}')\n");
-    // A line at 30 degrees drawn first (the drawing's first new object: handle 50); after the
-    // first pit, 365 asks for a line and the next pit stands turned to its direction.
+    // A line at 30 degrees drawn first, picked at its start; after the first pit, 365 asks for
+    // a line and the next pit stands turned to its direction.
     const host::test::HostcadRun run =
         Run("LINE\n0,3000\n866.0254,3500\n\n" + BoxPaletteSetTo("0", false) +
-            "@move 0,0\n0,0\n@move 500,0\n@ui \"桝\" 365 click\n@pick 50\n"
+            "@move 0,0\n0,0\n@move 500,0\n@ui \"桝\" 365 click\n0,3000\n"
             "@move 1234,0\n1234,0\n\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("線分を選択"), std::string::npos) << run.out;
