@@ -74,6 +74,9 @@ protected:
                 spec.linkKind = 0;
                 spec.attributes = {{L"S401", L"2500"}, {L"SSP1", L"50x50"},
                                    {L"SPP1", L"P,,,,50,0,D"}};
+                // The first is flanged, as a part the oblique start leaves from must be.
+                if (std::wstring(name) == L"KK-001")
+                    spec.attributes.emplace_back(L"FGTP", L"RF");
                 return builder.Place(spec).GetHandle().ToText();
             };
             handles = {equipment(L"KK-001", {0, 0, 0}, {100, 0, 0}),
@@ -149,6 +152,23 @@ TEST_F(AutoBendsScriptTest, ARouteStartedOnEquipmentBendsToThePickedEquipment)
     const std::size_t bend = run.out.find(":2000.000000,0.000000");
     ASSERT_NE(bend, std::string::npos) << run.out;
     EXPECT_NE(run.out.find(":2000.000000,1000.000000", bend), std::string::npos) << run.out;
+}
+
+TEST_F(AutoBendsScriptTest, AnObliqueFirstSegmentLeavesThePortStraightAndBendsOnce)
+{
+    const fs::path saved = Root() / "oblique.dxf";
+    const host::test::HostcadRun run =
+        Run("@key ESC\n"
+            "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
+            "KX_MAKE_PIPE\n"
+            "@pick 100,0\n@pick 1100,400\n" + Moves(3) +
+            "@esc\n"
+            "@save \"" + saved.string() + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    // Along the port's axis to below the cursor, then up to it.
+    const std::size_t bend = run.out.find(":1100.000000,0.000000");
+    ASSERT_NE(bend, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(":1100.000000,400.000000", bend), std::string::npos) << run.out;
 }
 
 }  // namespace
