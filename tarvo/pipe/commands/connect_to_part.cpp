@@ -196,7 +196,7 @@ std::wstring AutoSizeSpec(const std::wstring& a, const std::wstring& b)
     return host::Format(L"%sx%sx%s", a.c_str(), b.c_str(), a.c_str());
 }
 
-// The refusal of step one: pieces without flange values only with "2R+2R" ON, and only
+// Which pairs of parts may be joined: pieces without flange values only with "2R+2R" ON, and only
 // equipment, route pieces and route symbols where any flange value is set or any part is not
 // equipment.
 bool AutoKindsAccepted(int first, int second, host::ObjectId a, host::ObjectId b)
@@ -231,7 +231,7 @@ struct AutoEnds {
     host::Point3d pieceStart, pieceEnd;  // the first part's ends when it is a route piece
 };
 
-// Step 7 for a route piece as the second part: where the route meets it and the direction.
+// A route piece as the second part: where the route meets it and the direction it leaves in.
 void AutoEndOnPiece(AutoEnds& ends, host::ObjectId second, const host::Point3d& secondPoint)
 {
     host::Point3d p, q;
@@ -275,7 +275,7 @@ void AutoEndOnPiece(AutoEnds& ends, host::ObjectId second, const host::Point3d& 
     ends.beta = AutoRad(std::round(AutoDeg(ends.beta) * 10000.0) / 10000.0);
 }
 
-// Step 8 for a part with a port record: the size, the height and the code of its port.
+// The size, the height and the code of the second part's port from its port record.
 void AutoEndPortRecord(AutoEnds& ends, host::ObjectId second, const CPipeView& palette)
 {
     ends.size2 = AutoField(tarvo::pipe::PartAttribute(second, L"SSP1"), 0, L"x");
@@ -313,7 +313,7 @@ bool AutoNearlyInLine(const AutoEnds& ends)
     return (k < j && k < across) || (k >= j && j < across);
 }
 
-// Steps 2 to 11: the ends and directions; 0, or the refusal.
+// The ends, their directions, sizes and heights; 0, or the refusal.
 int AutoReadEnds(CPipeView& palette, host::ObjectId first, host::ObjectId second,
                  const host::Point3d& firstPoint, const host::Point3d& secondPoint,
                  const host::Line& band, int finish, AutoEnds& ends)
@@ -474,7 +474,7 @@ int AutoReadEnds(CPipeView& palette, host::ObjectId first, host::ObjectId second
     return 0;
 }
 
-// Steps 13 to 15: the vertices with their sizes, the connection result and the bend points.
+// The vertices with their sizes, the connection result and the bend points.
 int AutoBends(CPipeView& palette, const AutoEnds& ends, int finish,
               tarvo::pipe::AutoRouteVertices& route)
 {
