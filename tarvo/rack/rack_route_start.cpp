@@ -9,6 +9,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/resources.h"
