@@ -3,11 +3,16 @@
 #include "tarvo/routeedit/edit/rebuild/drag_copy.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/duct/piece/flexible_twins.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+#include "tarvo/routeedit/route_replace.h"
 
 #include "kxcomn/data/layer_names.h"
 
+#include "hostutil/xdata_core.h"
+
 #include "host/db/block_record.h"
+#include "host/db/entities/line.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -51,6 +56,22 @@ protected:
     }
 };
 
+// What the flexible-duct twin of the in-block replacement was handed.
+struct TwinCall {
+    host::ObjectId piece;
+    host::Point3d axisStart, axisEnd, spanStart, spanEnd;
+};
+std::vector<TwinCall>& TwinCalls()
+{
+    static std::vector<TwinCall> calls;
+    return calls;
+}
+void RecordingPieceBlockTwin(host::ObjectId piece, host::Line* axis, host::Point3d spanStart,
+                             host::Point3d spanEnd, int /*flexibleArgument*/, double* /*length*/)
+{
+    TwinCalls().push_back({piece, axis->Start(), axis->End(), spanStart, spanEnd});
+}
+
 bool Holds(const std::vector<std::wstring>& layers, const std::wstring& layer)
 {
     return std::find(layers.begin(), layers.end(), layer) != layers.end();
@@ -93,6 +114,58 @@ TEST_F(DragCopyTest, KindsWithoutABuilderChangeNothing)
         EXPECT_EQ(BlockOf(part), block);
         EXPECT_EQ(MemberLayers(block), before);
     }
+}
+
+TEST_F(DragCopyTest, AFlexibleDuctGoesToItsTwinAlongTheLineTheKindReplacementMakes)
+{
+    const host::ObjectId flexible = NotedPart(L"RT-010", 2);
+    ASSERT_EQ(hostutil::WriteXDataStrings(flexible, L"KX_ATTR", {L"$P0K|1"}),
+              hostutil::XDataWrite::Written);
+    const host::ObjectId block = BlockOf(flexible);
+    host::Line line({300, 200, 0}, {1300, 200, 0});
+    host::ObjectId made;
+    double length = 0.0;
+
+    duct::ResetFlexibleTwins();
+    EXPECT_EQ(FlexDuct_rootReplaceBlock(flexible, &line, {250, 200, 0}, {1350, 200, 0}, &made,
+                                        &length),
+              -1)
+        << "no twin registered";
+    EXPECT_TRUE(made.IsNull());
+    EXPECT_EQ(BlockOf(flexible), block);
+
+    TwinCalls().clear();
+    duct::FlexibleTwins twins;
+    twins.replacePieceBlock = &RecordingPieceBlockTwin;
+    duct::RegisterFlexibleTwins(twins);
+    EXPECT_EQ(RootReplaceBlockByKind(2, flexible, {300, 200, 0}, {1300, 200, 0}, {250, 200, 0},
+                                     {1350, 200, 0}),
+              0);
+    ASSERT_EQ(TwinCalls().size(), 1u);
+    const TwinCall& call = TwinCalls().front();
+    EXPECT_EQ(call.piece, flexible);
+    EXPECT_LT(call.axisStart.DistanceTo({300, 200, 0}), 1e-9);
+    EXPECT_LT(call.axisEnd.DistanceTo({1300, 200, 0}), 1e-9);
+    EXPECT_LT(call.spanStart.DistanceTo({250, 200, 0}), 1e-9);
+    EXPECT_LT(call.spanEnd.DistanceTo({1350, 200, 0}), 1e-9);
+
+    EXPECT_EQ(duct_rootReplaceBlock(flexible, &line, {250, 200, 0}, {1350, 200, 0}, &made,
+                                    &length),
+              0);
+    EXPECT_EQ(made, flexible) << "the piece keeps its id";
+    EXPECT_DOUBLE_EQ(length, 1100.0);
+    EXPECT_EQ(TwinCalls().size(), 2u);
+
+    // A piece that is no flexible duct is not the twin's, and no line means no replacement.
+    const host::ObjectId plain = NotedPart(L"RT-011", 2);
+    EXPECT_EQ(FlexDuct_rootReplaceBlock(plain, &line, {250, 200, 0}, {1350, 200, 0}, nullptr,
+                                        nullptr),
+              -1);
+    EXPECT_EQ(duct_rootReplaceBlock(flexible, nullptr, {250, 200, 0}, {1350, 200, 0}, nullptr,
+                                    nullptr),
+              -1);
+    EXPECT_EQ(TwinCalls().size(), 2u);
+    duct::ResetFlexibleTwins();
 }
 
 }  // namespace
