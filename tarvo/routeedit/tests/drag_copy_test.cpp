@@ -1,5 +1,7 @@
 // The drag copy of a part (its block copied without wire-size notes, a reference outside the
-// drawing) and the block replacement by route kind leaving the kinds it has no builder for alone.
+// drawing) and the block replacement by route kind: the kinds it has no builder for left alone, a
+// wiring piece kept (id, handle, records) with the new drawing through a DXF reload, a flexible
+// duct handed to its twin.
 #include "tarvo/routeedit/edit/rebuild/drag_copy.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
@@ -9,10 +11,12 @@
 
 #include "kxcomn/data/layer_names.h"
 
+#include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"
+#include "host/dxf/dxf_file.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -114,6 +118,65 @@ TEST_F(DragCopyTest, KindsWithoutABuilderChangeNothing)
         EXPECT_EQ(BlockOf(part), block);
         EXPECT_EQ(MemberLayers(block), before);
     }
+}
+
+// The length of the lines of the part's block (a wiring piece draws its wire as lines).
+double DrawnLineLength(host::ObjectId part)
+{
+    double length = 0.0;
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    if (!reference)
+        return -1.0;
+    if (auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId()))
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id))
+                length += line->Length();
+    return length;
+}
+
+std::size_t ModelReferences(host::Database& db)
+{
+    std::size_t count = 0;
+    if (auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId()))
+        for (const host::ObjectId id : space->EntityIds())
+            count += host::OpenForRead<host::BlockReference>(id) ? 1 : 0;
+    return count;
+}
+
+TEST_F(DragCopyTest, AWiringReplacementKeepsThePieceWhichShowsTheNewDrawingAfterAReload)
+{
+    UseSettingsText("");
+    const host::ObjectId wire =
+        builder->Piece(L"RT-W", {0, 0, 0}, {1000, 0, 0}, std::nullopt, {{L"S401", L"2400"}});
+    const host::StringList link{L"3|電灯コンセント|電灯|天井隠ぺい|VVF|"};
+    ASSERT_EQ(ApiComn_appendAttributesArray(wire, L"KX_LINK", &link, false), 0);
+    const host::Handle handle = wire.GetHandle();
+    const host::ObjectId oldBlock = BlockOf(wire);
+    const std::size_t references = ModelReferences(Db());
+    const double drawnBefore = DrawnLineLength(wire);
+
+    EXPECT_EQ(RootReplaceBlockByKind(3, wire, {0, 0, 0}, {800, 0, 0}, {0, 0, 0}, {800, 0, 0}), 0);
+
+    ASSERT_TRUE(host::OpenForRead<host::BlockReference>(wire)) << "the piece is still there";
+    EXPECT_EQ(wire.GetHandle(), handle);
+    EXPECT_NE(BlockOf(wire), oldBlock) << "it shows the rebuilt drawing";
+    EXPECT_EQ(ModelReferences(Db()), references) << "the rebuild's own reference is gone";
+    EXPECT_EQ(hostutil::XDataStrings(wire, L"KX_LINK").value_or(host::StringList{}), link);
+    const double drawn = DrawnLineLength(wire);
+    EXPECT_GT(drawn, 0.0);
+    EXPECT_LT(drawn, drawnBefore) << "the wire is drawn 800 long instead of 1000";
+
+    ASSERT_TRUE(host::dxf::Write(Db(), Root() / "wire.dxf"));
+    auto read = host::dxf::Read(Root() / "wire.dxf");
+    ASSERT_TRUE(read);
+    host::ObjectId reloaded;
+    if (auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId()))
+        for (const host::ObjectId id : space->EntityIds())
+            if (id.GetHandle() == handle)
+                reloaded = id;
+    ASSERT_FALSE(reloaded.IsNull()) << "the handle survives the reload";
+    EXPECT_NEAR(DrawnLineLength(reloaded), drawn, 1e-6);
+    EXPECT_EQ(ModelReferences(read->db), references);
 }
 
 TEST_F(DragCopyTest, AFlexibleDuctGoesToItsTwinAlongTheLineTheKindReplacementMakes)
