@@ -1,41 +1,135 @@
-// The section controller's role of the current document, which about two hundred places ask
-// before they act; with ten open documents it must cost next to nothing.
+// The redraw of one route piece after an edit: a single-line pipe piece with ten notes and four
+// hidden-line gaps, two of whose covers still cross it, taken into its snapshot and redrawn from
+// it (notes back, gaps cut again, the hiding against the crossing pieces redone through the
+// drawing's overlap query).
 #include "bench_targets.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo_bench_root.h"
 
+#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+#include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
+
+#include "host/db/block_record.h"
 #include "host/db/database.h"
-#include "host/editor/document.h"
-#include "host/editor/document_manager.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/entities/text.h"
+#include "host/db/layer_record.h"
+#include "host/db/linetype_record.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-void BM_CurrentDocumentRole(benchmark::State& state)
-{
-    auto& manager = host::DocumentManager::Get();
-    manager.CloseAll();
-    CSecCtrl::Clear();
-    std::vector<host::Document*> documents;
-    for (int i = 0; i < 10; ++i)
-        documents.push_back(manager.Adopt(host::Database::CreateDefault()));
-    // Five plans, each with one section: the current document is the last section listed.
-    for (int i = 0; i < 10; i += 2) {
-        const SecSection section{L"A", documents[i + 1], 1000.0, {}, {}};
-        (void)CSecCtrl::AddSectionDocument(documents[i], &section);
-    }
-    const host::Document* current = documents.back();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(CSecCtrl::GetDocumentRole(current));
-    if (CSecCtrl::GetDocumentRole(current) != CSecCtrl::kSectionDrawingRole)
-        state.SkipWithError("the current document should be a section drawing");
-    CSecCtrl::Clear();
-    manager.CloseAll();
-}
-BENCHMARK(BM_CurrentDocumentRole)->Unit(benchmark::kMicrosecond);
+const kx_bench::Targets kRouteEditTargets{
+    kx_bench::AtMostMs("BM_RedrawPieceWith10Notes4Gaps2Crossings", 2.0),
+};
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_CurrentDocumentRole", 0.001)};
+constexpr double kPieceLength = 10000.0;
+
+// A single-line pipe piece "RT-P" from a to b at level: its line on PIPE, its connection and
+// length points, its KX_LINK and KX_ATTR records; notes texts on the size layer at those x.
+host::ObjectId BenchPipePiece(host::Database& db, const host::Point3d& a, const host::Point3d& b,
+                              const wchar_t* level, const std::vector<double>& notes = {})
+{
+    host::ObjectId block;
+    {
+        auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
+        block = *table->Add(std::make_unique<host::BlockRecord>(L"*U"));
+    }
+    const host::Vector3d toBlock = host::Point3d(0, 0, 0) - a;
+    {
+        auto record = host::OpenForWrite<host::BlockRecord>(block);
+        auto line = std::make_unique<host::Line>(a + toBlock, b + toBlock);
+        (void)line->SetLayer(L"PIPE");
+        (void)record->AppendEntity(std::move(line));
+        for (const std::wstring& layer : {KXCONECT_LAYER, KXLENGTH_LAYER})
+            for (const host::Point3d& p : {a, b}) {
+                auto point = std::make_unique<host::PointEntity>(p + toBlock);
+                (void)point->SetLayer(layer);
+                (void)record->AppendEntity(std::move(point));
+            }
+        for (const double x : notes) {
+            auto text = std::make_unique<host::Text>(host::Point3d(x, 100, 0), L"50A", 100);
+            (void)text->SetLayer(KXANNOSIZE_LAYER);
+            (void)record->AppendEntity(std::move(text));
+        }
+    }
+    (void)hostutil::WriteXDataStrings(block, kKxElementApp, {L"RT-P"});
+    auto reference = std::make_unique<host::BlockReference>(a, block);
+    (void)reference->SetLayer(L"PIPE");
+    host::ObjectId id;
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+        id = *space->AppendEntity(std::move(reference));
+    }
+    (void)hostutil::WriteXDataStrings(id, L"KX_LINK", {L"1|0|0|0|01|0"});
+    (void)hostutil::WriteXDataStrings(
+        id, L"KX_ATTR", {L"PART", std::wstring(L"S401|") + level + L"|", L"PMSK|1|"});
+    return id;
+}
+
+void BM_RedrawPieceWith10Notes4Gaps2Crossings(benchmark::State& state)
+{
+    const std::filesystem::path root = kx_bench::MakeSettingsRoot("routeedit_bench");
+    host::Database db = host::Database::CreateDefault();
+    host::SetWorkingDatabase(&db);
+    KxComn_SetScale(1.0);
+    for (const std::wstring& layer :
+         {std::wstring(L"PIPE"), KXCONECT_LAYER, KXLENGTH_LAYER, KXANNOSIZE_LAYER,
+          KXHIDEMARK_LAYER, std::wstring(L"_KX_細線"), std::wstring(L"_KX_HIDE")})
+        (void)host::FindOrAddLayer(db, layer);
+    {
+        auto table = host::OpenForWrite<host::LinetypeTable>(db.LinetypeTableId());
+        (void)table->Add(std::make_unique<host::LinetypeRecord>(L"HIDE-DOTX1"));
+    }
+    tarvo::Settings().hideWidth1 = 50;
+    tarvo::Settings().hideWidth2 = 100;
+    tarvo::Settings().autoHideLinetype = L"HIDE-DOTX1";
+
+    std::vector<double> notes;
+    for (int i = 0; i < 10; ++i)
+        notes.push_back(500.0 + 900.0 * i);
+    const host::ObjectId piece =
+        BenchPipePiece(db, {0, 0, 0}, {kPieceLength, 0, 0}, L"2500", notes);
+    // Four covers cut their gaps; two of them go again, their gaps stay.
+    std::vector<host::ObjectId> covers;
+    for (const double x : {1000.0, 3500.0, 6000.0, 8500.0}) {
+        covers.push_back(BenchPipePiece(db, {x, -500, 0}, {x, 500, 0}, L"2800"));
+        if (KxceComn_HideUnderObject(covers.back(), piece, nullptr, false) != 0)
+            state.SkipWithError("the hidden-line cut failed");
+    }
+    for (std::size_t i = 2; i < covers.size(); ++i)
+        if (auto cover = host::OpenForWrite<host::BlockReference>(covers[i]))
+            (void)cover->Erase();
+
+    for (auto _ : state) {
+        tarvo::routeedit::RoutePieceSnapshot snapshot;
+        if (CollectRouteRun(piece, snapshot, nullptr) != 0 || snapshot.gapPoints.size() != 16 ||
+            snapshot.copies.size() != notes.size()) {
+            state.SkipWithError("the snapshot does not hold the ten notes and four gaps");
+            break;
+        }
+        RedrawRoutePartBetween(piece, {0, 0, 0}, {kPieceLength, 0, 0}, snapshot.origin,
+                               snapshot.copies, snapshot.linePoints, snapshot.gapPoints, nullptr,
+                               nullptr, nullptr, nullptr);
+    }
+    host::SetWorkingDatabase(nullptr);
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_RedrawPieceWith10Notes4Gaps2Crossings)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -45,9 +45,8 @@ bool OnAnyAnnotationLayer(std::wstring_view layer)
 
 bool RunShowsAnnotation(const tarvo::routeedit::RouteRunData& run)
 {
-    for (const host::ObjectId id : run.members)
-        if (auto entity = host::OpenForRead<host::Entity>(id);
-            entity && OnAnyAnnotationLayer(entity->Layer()))
+    for (const auto& copy : run.snapshot.copies)
+        if (copy != nullptr && OnAnyAnnotationLayer(copy->Layer()))
             return true;
     return false;
 }

@@ -16,7 +16,7 @@
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_replace.h"
-#include "tarvo/routeedit/route_replace.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -273,25 +273,10 @@ void RunBuilder(host::ObjectId piece, int routeKind, bool trimOrExtend)
     if (!trimOrExtend) {
         // A stretched piece keeps its stretched members; only racks are redrawn by their builder.
         if (routeKind == 4)
-            (void)crack_rootReplaceBlock(piece, s, e, lengths[0], lengths[1]);
+            (void)RootReplaceBlockByKind(routeKind, piece, s, e, lengths[0], lengths[1]);
         return;
     }
-    switch (routeKind) {
-        case 1:
-            (void)PipeComn_rootReplaceBlock(piece, s, e, lengths[0], lengths[1]);
-            break;
-        case 2:
-            (void)duct_rootReplaceBlock(piece, s, e, lengths[0], lengths[1]);
-            break;
-        case 3:
-            (void)wiring_rootReplaceBlock(piece, s, e, lengths[0], lengths[1]);
-            break;
-        case 4:
-            (void)crack_rootReplaceBlock(piece, s, e, lengths[0], lengths[1]);
-            break;
-        default:
-            break;
-    }
+    (void)RootReplaceBlockByKind(routeKind, piece, s, e, lengths[0], lengths[1]);
 }
 
 void RebuildPiece(host::Database& db, const ExplodedPieceRecord& record, bool trimOrExtend)

@@ -35,7 +35,7 @@
 #include "tarvo/pipe/common/pipe_replace.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/route_edit_shared.h"
-#include "tarvo/routeedit/route_replace.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 
 #include "host/base/format.h"
 #include "host/base/modules.h"
@@ -288,14 +288,10 @@ void RedrawRouteMark(host::ObjectId mark)
     int routeKind = 0, second = 0;
     if (KxceComn_GetRouteKind(mark, routeKind, second) != 0)
         return;
-    if (routeKind == 1) {
-        // A run whose root carries the mark attribute SM01 is rebuilt as every other one.
-        (void)PipeComn_rootReplaceBlock(mark, ends[0], ends[1], lengths[0], lengths[1]);
-    } else if (routeKind == 2) {
-        (void)duct_rootReplaceBlock(mark, ends[0], ends[1], lengths[0], lengths[1]);
-    } else if (routeKind == 4) {
-        (void)crack_rootReplaceBlock(mark, ends[0], ends[1], lengths[0], lengths[1]);
-    }
+    // A run whose root carries the mark attribute SM01 is rebuilt as every other one; wiring
+    // marks are the wire-mark module's.
+    if (routeKind != 3)
+        (void)RootReplaceBlockByKind(routeKind, mark, ends[0], ends[1], lengths[0], lengths[1]);
 }
 
 template <class F>

@@ -1,12 +1,20 @@
-// The run collection and rebuild forms the annotation carry-over calls.
+// The snapshot and rebuild forms the annotation carry-over and the wiring drag call.
 #include "tarvo/routeedit/route_rebuild_request.h"
 
-#include "tarvo/routeedit/route_replace.h"
-#include "tarvo/routeedit/route_run.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/pending_calls.h"
+#include "tarvo/standin/stand_ins.h"
 
 namespace tarvo::routeedit {
 
 namespace {
+// The snapshot of a part carried over to the part that replaced it keeps the old part's notes
+// and gaps only once the carry-over of notes to a replaced part is in the suite; until then the
+// replacement keeps what its own drawing gave it and the request is only noted.
+const tarvo::StandInDeclaration kReplacedPartRebuildStandIn{
+    tarvo::StandInKind::Recorder, "RebuildRoutePart (replaced part)", tarvo::owner::kRouteIdentity};
+
 std::vector<RouteRebuildRequest>& Requests()
 {
     static std::vector<RouteRebuildRequest> requests;
@@ -27,17 +35,26 @@ void ClearRouteRebuildRequests()
 }  // namespace tarvo::routeedit
 
 int CollectRouteRun(host::ObjectId part, tarvo::routeedit::RouteRunData& run,
-                    std::vector<host::Point3d>* /*signPoints*/)
+                    std::vector<host::Point3d>* signPoints)
 {
-    run.connected.clear();
-    run.count = CollectRouteRun(part, run.origin, run.members, run.points);
+    run.of = part;
+    run.count = CollectRouteRun(part, run.snapshot, nullptr, signPoints != nullptr);
+    if (signPoints != nullptr)
+        *signPoints = run.snapshot.signPoints;
     return run.count;
 }
 
-int RebuildRoutePart(host::ObjectId part, const tarvo::routeedit::RouteRunData& run, int extra,
+int RebuildRoutePart(host::ObjectId part, tarvo::routeedit::RouteRunData& run, int extra,
                      int routeKind, bool reversed, int collected)
 {
-    tarvo::routeedit::Requests().push_back(
-        {part, run.origin, run.members.size(), extra, routeKind, reversed, collected});
-    return RebuildRoutePart(part);
+    tarvo::routeedit::Requests().push_back({part, run.snapshot.origin, run.snapshot.copies.size(),
+                                            extra, routeKind, reversed, collected});
+    if (collected != 0)
+        return 0;
+    if (run.of != part) {
+        tarvo::RecordPendingCall(tarvo::routeedit::kReplacedPartRebuildStandIn, part);
+        return 0;
+    }
+    RebuildRoutePart(part, run.snapshot.origin, run.snapshot, &routeKind, nullptr, nullptr);
+    return 0;
 }

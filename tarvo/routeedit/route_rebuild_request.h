@@ -1,6 +1,10 @@
-// The route-edit engine's run of a route part as the annotation carry-over hands it on: the run
-// collected before a part is replaced, and the rebuild of the replacement from it.
+// The route-edit engine's snapshot and rebuild of a route part as the annotation carry-over and
+// the wiring drag hand them on: the snapshot taken before a part is redrawn or replaced, and the
+// rebuild of the part (or its replacement) from it, so that its notes and hidden-line gaps come
+// back. Main thread only.
 #pragma once
+
+#include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
@@ -9,20 +13,20 @@
 
 namespace tarvo::routeedit {
 
-// What the run collection gathers about a part's run; its meaning is the rebuild's.
+// The snapshot of one part, the part it was taken of and the collection's answer (0; -1 for no
+// readable part).
 struct RouteRunData {
-    host::Point3d origin;
-    host::ObjectIdList members;
-    std::vector<host::Point3d> points;
-    host::ObjectIdList connected;
+    RoutePieceSnapshot snapshot;
+    host::ObjectId of;
     int count = 0;
 };
 
-// One rebuild asked for, as recorded.
+// One rebuild handed on, with what the caller decided for it: kept so that the callers' choices
+// (route kind, direction) can be read back.
 struct RouteRebuildRequest {
     host::ObjectId part;
     host::Point3d origin;
-    std::size_t members = 0;
+    std::size_t noteCopies = 0;
     int extra = 0;
     int routeKind = 0;
     bool reversed = false;
@@ -33,12 +37,17 @@ void ClearRouteRebuildRequests();
 
 }  // namespace tarvo::routeedit
 
-// Collects the run of part into run (see the four-argument form); with signPoints the sign points
-// are asked for too (none are gathered yet). The collection's result.
+// Takes the snapshot of part into run (CollectRouteRun of piece_snapshot.h, every note layer);
+// with signPoints the route signs are asked for too and their points copied there. The
+// collection's answer.
 int CollectRouteRun(host::ObjectId part, tarvo::routeedit::RouteRunData& run,
                     std::vector<host::Point3d>* signPoints);
 
-// Rebuilds the route part from the run collected before it was replaced. Recorded with its
-// arguments, then rebuilt as RebuildRoutePart(part) does; 0.
-int RebuildRoutePart(host::ObjectId part, const tarvo::routeedit::RouteRunData& run, int extra,
+// Rebuilds part from the snapshot in run taken of it: its block is replaced by its route kind
+// (routeKind stands in for a part without one) and its notes and gaps come back moved by the
+// snapshot's origin minus the part's position (RebuildRoutePart of part_redraw.h). The request is
+// noted first; nothing is rebuilt when the collection failed (collected not 0) or when the
+// snapshot is of the part that part replaced (only noted: that carry-over is not in the suite
+// yet). The snapshot is used up. 0.
+int RebuildRoutePart(host::ObjectId part, tarvo::routeedit::RouteRunData& run, int extra,
                      int routeKind, bool reversed, int collected);

@@ -1,14 +1,9 @@
 // Rebuilds of one route piece by route kind.
 #include "tarvo/routeedit/route_replace.h"
 
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
-
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/part_blocks.h"
+#include "tarvo/duct/piece/flexible_twins.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
-#include "tarvo/pipe/common/pipe_replace.h"
 #include "tarvo/rack/rack_builder.h"
 #include "tarvo/wiring/wiring_piece_rebuild.h"
 
@@ -20,27 +15,61 @@
 #include "host/db/open.h"
 
 #include <string_view>
-#include <vector>
 
 namespace {
-// Route builders this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kRebuildRoutePartStandIn{
-    tarvo::StandInKind::Recorder, "RebuildRoutePart", tarvo::owner::kRouteEditAccept};
+
+double SpanLength(const host::Point3d& start, const host::Point3d& end)
+{
+    return start.DistanceTo(end);
+}
+
+// Hands the outputs back: the piece itself (it keeps its id) and the span's length.
+void ReportKeptPiece(host::ObjectId piece, const host::Point3d& start, const host::Point3d& end,
+                     host::ObjectId* made, double* length)
+{
+    if (made != nullptr)
+        *made = piece;
+    if (length != nullptr)
+        *length = SpanLength(start, end);
+}
+
+bool IsRouteMarkPiece(host::ObjectId piece)
+{
+    wchar_t name[512] = {};
+    return KxComn_GetIDByBlockName(piece, name) == 0 &&
+           std::wstring_view(name).starts_with(L"RTM");
+}
 
 }  // namespace
 
-int duct_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
-                          const host::Point3d& end, const host::Point3d& length1,
-                          const host::Point3d& length2)
+int FlexDuct_rootReplaceBlock(host::ObjectId piece, host::Line* line, const host::Point3d& start,
+                              const host::Point3d& end, host::ObjectId* made, double* length)
 {
-    // Both redraw the piece inside its own block, so every id that names it stays valid; a
-    // flexible-duct piece goes on to its flexible-duct twin.
-    host::Line axis(start, end);
-    wchar_t name[512] = {};
-    const bool routeMark = KxComn_GetIDByBlockName(piece, name) == 0 &&
-                           std::wstring_view(name).starts_with(L"RTM");
-    return routeMark ? tarvo::duct::ReplaceRouteMarkBlock(piece, &axis, length1, length2, 0, nullptr)
-                     : tarvo::duct::ReplacePieceBlock(piece, &axis, length1, length2, 0, nullptr);
+    if (line == nullptr || !tarvo::duct::IsFlexibleTwinPiece(piece))
+        return -1;
+    const int result =
+        IsRouteMarkPiece(piece)
+            ? tarvo::duct::HandToReplaceRouteMarkBlockTwin(piece, line, start, end, 0, nullptr)
+            : tarvo::duct::HandToReplacePieceBlockTwin(piece, line, start, end, 0, nullptr);
+    if (result == 0)
+        ReportKeptPiece(piece, start, end, made, length);
+    return result;
+}
+
+int duct_rootReplaceBlock(host::ObjectId piece, host::Line* line, const host::Point3d& start,
+                          const host::Point3d& end, host::ObjectId* made, double* length)
+{
+    if (line == nullptr)
+        return -1;
+    if (tarvo::duct::IsFlexibleTwinPiece(piece))
+        return FlexDuct_rootReplaceBlock(piece, line, start, end, made, length);
+    // Both redraw the piece inside its own block, so every id that names it stays valid.
+    const int result = IsRouteMarkPiece(piece)
+                           ? tarvo::duct::ReplaceRouteMarkBlock(piece, line, start, end, 0, nullptr)
+                           : tarvo::duct::ReplacePieceBlock(piece, line, start, end, 0, nullptr);
+    if (result == 0)
+        ReportKeptPiece(piece, start, end, made, length);
+    return result;
 }
 
 namespace {
@@ -75,19 +104,21 @@ void SwapIntoOldReference(host::ObjectId piece, host::ObjectId made)
 
 }  // namespace
 
-int wiring_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
-                            const host::Point3d& end, const host::Point3d& length1,
-                            const host::Point3d& length2)
+int wiring_rootReplaceBlock(host::ObjectId piece, host::Line* line, const host::Point3d& start,
+                            const host::Point3d& end, host::ObjectId* made, double* length)
 {
+    if (line == nullptr)
+        return -1;
     host::StringList link, attributes;
     const bool hasLink = ApiComn_extractAttributesArrayID(piece, L"KX_LINK", &link, false) == 0;
     const bool hasAttributes =
         ApiComn_extractAttributesArrayID(piece, L"KX_ATTR", &attributes, false) == 0;
-    host::Line line(start, end);
-    host::ObjectId made;
-    const int result = RebuildWiringPiece(piece, &line, length1, length2, &made, nullptr);
-    if (result == 0)
-        SwapIntoOldReference(piece, made);
+    host::ObjectId rebuilt;
+    const int result = RebuildWiringPiece(piece, line, start, end, &rebuilt, nullptr);
+    if (result == 0) {
+        SwapIntoOldReference(piece, rebuilt);
+        ReportKeptPiece(piece, start, end, made, length);
+    }
     // The piece's records stay what they were, whatever the rebuild wrote.
     if (hasLink)
         (void)ApiComn_appendAttributesArray(piece, L"KX_LINK", &link, true);
@@ -96,25 +127,14 @@ int wiring_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
     return result;
 }
 
-int crack_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
-                           const host::Point3d& end, const host::Point3d& length1,
-                           const host::Point3d& length2)
+int crack_rootReplaceBlock(host::ObjectId piece, host::Line* line, const host::Point3d& start,
+                           const host::Point3d& end, host::ObjectId* made, double* length)
 {
-    return tarvo::rack::BuildRackPiece(piece, start, end, length1, length2);
-}
-
-int RebuildRoutePart(host::ObjectId part)
-{
-    host::ObjectId id = part;
-    std::vector<host::Point3d> connections;
-    std::vector<host::Point3d> lengths;
-    (void)KxComn_GetConnectPoint(id, connections, KXCONECT_LAYER.c_str(), nullptr);
-    (void)KxComn_GetConnectPoint(id, lengths, KXLENGTH_LAYER.c_str(), nullptr);
-    const auto at = [](const std::vector<host::Point3d>& points, std::size_t i) {
-        return i < points.size() ? points[i] : host::Point3d{};
-    };
-    tarvo::pipe::RecordRouteBuilderCall(
-        kRebuildRoutePartStandIn,
-        {{}, part, at(connections, 0), at(connections, 1), at(lengths, 0), at(lengths, 1)});
-    return 0;
+    if (line == nullptr)
+        return -1;
+    const int result =
+        tarvo::rack::BuildRackPiece(piece, line->Start(), line->End(), start, end);
+    if (result == 0)
+        ReportKeptPiece(piece, start, end, made, length);
+    return result;
 }

@@ -26,8 +26,8 @@
 #include "tarvo/flexduct/flex_duct_part.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
-#include "tarvo/routeedit/route_replace.h"
-#include "tarvo/routeedit/route_run.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+#include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -153,16 +153,22 @@ bool CarriesShapeReplacement(host::ObjectId id)
            hostutil::HasXData(id, L"KX_DUCTPARA_MARU");
 }
 
-// Collects the run of a piece before its redraw, so that its route symbols can be rebuilt: true
-// when it was collected.
-bool CollectRunOf(host::ObjectId piece, bool wanted)
+// The snapshot of a piece taken before its redraw, so that its rebuild after the switch puts back
+// its notes, route symbols and hidden-line gaps; none when not wanted or not readable.
+std::optional<tarvo::routeedit::RoutePieceSnapshot> SnapshotBeforeSwitch(host::ObjectId piece,
+                                                                         bool wanted)
 {
     if (!wanted)
-        return false;
-    host::Point3d origin;
-    host::ObjectIdList members;
-    std::vector<host::Point3d> points;
-    return CollectRouteRun(piece, origin, members, points) == 0;
+        return std::nullopt;
+    tarvo::routeedit::RoutePieceSnapshot snapshot;
+    if (CollectRouteRun(piece, snapshot, nullptr) != 0)
+        return std::nullopt;
+    return snapshot;
+}
+
+void RebuildFromSnapshot(host::ObjectId piece, tarvo::routeedit::RoutePieceSnapshot& snapshot)
+{
+    RebuildRoutePart(piece, snapshot.origin, snapshot, nullptr, nullptr, nullptr);
 }
 
 // Every member's layer is checked before anything changes: one locked member refuses the run.
@@ -201,16 +207,17 @@ void SwitchStraightPiece(host::ObjectId piece, const host::ObjectIdList& list,
                          const LineTarget& target)
 {
     const bool keep = KeepRouteSymbolsOn();
-    const bool collected = CollectRunOf(piece, keep && IsPipeChangeRunning());
+    std::optional<tarvo::routeedit::RoutePieceSnapshot> snapshot =
+        SnapshotBeforeSwitch(piece, keep && IsPipeChangeRunning());
     {
         const KeepOptionOff off;
         if (WalkRedrawsPiece(piece, list))
             ChgeComn_RenameAndRedrawPiece(piece, target.prefix);
         ChgeComn_SetLinkLineFlag(piece, target.flag);
     }
-    if (!collected)
+    if (!snapshot)
         return;
-    (void)RebuildRoutePart(piece);
+    RebuildFromSnapshot(piece, *snapshot);
     if (target.toDouble || !IsDoubleLineNow(piece))
         (void)RuleComn_blockRefresh(piece);
 }
@@ -250,13 +257,14 @@ void SwitchPartMember(host::ObjectId part, int type, int mode, const host::Objec
     const bool keepRun = KeepRouteSymbolsOn() && IsPipeChangeRunning();
     for (const host::ObjectId piece : connected) {
         const RouteLineMaker maker = ChooseMaker(piece, pieces, target, keepDouble);
-        const bool collected = CollectRunOf(piece, keepRun);
+        std::optional<tarvo::routeedit::RoutePieceSnapshot> snapshot =
+            SnapshotBeforeSwitch(piece, keepRun);
         host::ObjectIdList made;
         const bool second = target.toDouble ? mode != 0 : false;
         (void)ChgeComn_ReplaceRootPiece(maker, piece, part, made, nullptr, kPipeRouteKind,
                                         mode != 0, second);
-        if (collected) {
-            (void)RebuildRoutePart(piece);
+        if (snapshot) {
+            RebuildFromSnapshot(piece, *snapshot);
             (void)RuleComn_blockRefresh(piece);
             (void)RuleComn_blockRefresh(piece);
         }

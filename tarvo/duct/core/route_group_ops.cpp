@@ -8,7 +8,8 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/rack/route_group_merge.h"
-#include "tarvo/routeedit/route_replace.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+#include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 #include "tarvo/routeedit/route_run.h"
 
 #include "host/geom/point_vector.h"
@@ -35,15 +36,14 @@ private:
     int m_previous;
 };
 
-// Collects the part's run and rebuilds the part; the number of annotation entities in the run.
-int RebuildAlongRun(host::ObjectId part)
+// Takes the part's snapshot and rebuilds the part from it, so that its notes and hidden-line
+// gaps come back; the number of annotation entities among the snapshot's note copies.
+int RebuildFittingFromSnapshot(host::ObjectId part)
 {
-    host::Point3d origin;
-    host::ObjectIdList members;
-    std::vector<host::Point3d> points;
-    (void)CollectRouteRun(part, origin, members, points);
-    const int annotations = CountAnnotationEntities(members);
-    (void)RebuildRoutePart(part);
+    tarvo::routeedit::RoutePieceSnapshot snapshot;
+    (void)CollectRouteRun(part, snapshot, nullptr);
+    const int annotations = CountAnnotationEntities(snapshot.copies);
+    RebuildRoutePart(part, snapshot.origin, snapshot, nullptr, nullptr, nullptr);
     return annotations;
 }
 
@@ -71,8 +71,8 @@ void DuctCore_RefreshFittingBlock(host::ObjectId part)
 {
     {
         const RebuildFlagScope rebuilding;
-        if (RebuildAlongRun(part) == 0)
-            (void)RebuildAlongRun(part);
+        if (RebuildFittingFromSnapshot(part) == 0)
+            (void)RebuildFittingFromSnapshot(part);
     }
     (void)RuleComn_blockRefresh(part);
     PipeComn_UpdateDisplay();

@@ -15,9 +15,9 @@ void DuctCore_AppendIds(int unused, const host::ObjectIdList& source, host::Obje
 // route's pieces; the list is unchanged when it has none or id is null.
 void DuctCore_InsertBeforeLastRiserSymbol(host::ObjectIdList& pieces, host::ObjectId id);
 
-// Rebuilds the part along its route run (CollectRouteRun, RebuildRoutePart) with the engine's
-// rebuild flag set, a second time when the run holds no annotation entity, then refreshes the
-// block and the display. The flag's previous value comes back on every path.
+// Rebuilds the part from its snapshot (CollectRouteRun, RebuildRoutePart: it keeps its id, notes
+// and hidden-line gaps) with the engine's rebuild flag set, a second time when the snapshot holds
+// no annotation entity, then refreshes the block and the display. The flag's previous value comes back on every path.
 void DuctCore_RefreshFittingBlock(host::ObjectId part);
 
 // The target takes over the source: the target, with the members of the groups that hold it,

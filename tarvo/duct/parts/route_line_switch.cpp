@@ -23,7 +23,8 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/flexduct/flex_duct_part.h"
 #include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/routeedit/route_replace.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+#include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -162,12 +163,26 @@ void RefreshScreen(host::ObjectId id)
     PipeComn_UpdateDisplay();
 }
 
-// The rebuild along the collected run when route symbols are kept (not in mode 0).
-void RebuildAlongRun(const Run& run, host::ObjectId piece)
+// The piece's snapshot before its redraw when route symbols are kept (not in mode 0), so that
+// the rebuild after it puts back its notes, symbols and hidden-line gaps.
+std::optional<tarvo::routeedit::RoutePieceSnapshot> SnapshotForSwitch(const Run& run,
+                                                                      host::ObjectId piece)
 {
     if (!run.keepSymbols || run.mode == kSwitchAskDirection)
+        return std::nullopt;
+    tarvo::routeedit::RoutePieceSnapshot snapshot;
+    if (CollectRouteRun(piece, snapshot, nullptr) != 0)
+        return std::nullopt;
+    return snapshot;
+}
+
+// The rebuild from the snapshot taken before the redraw (nothing without one).
+void RebuildAlongRun(const Run& run, host::ObjectId piece,
+                     std::optional<tarvo::routeedit::RoutePieceSnapshot>& snapshot)
+{
+    if (!snapshot)
         return;
-    (void)RebuildRoutePart(piece);
+    RebuildRoutePart(piece, snapshot->origin, *snapshot, nullptr, nullptr, nullptr);
     if (run.target.toDouble)
         DuctCore_RefreshFittingBlock(piece);
 }
@@ -273,10 +288,11 @@ void RefitPiece(Run& run, host::ObjectId piece, host::ObjectId part, int kind, b
         if (KxComn_GetNearConnectPoint(joined, *endPoint, nearest, nullptr) == 0)
             *endPoint = nearest;
     }
+    std::optional<tarvo::routeedit::RoutePieceSnapshot> snapshot = SnapshotForSwitch(run, piece);
     RedrawBetweenEnds(piece,
                       useDouble ? &DuctParts_RedrawPieceDouble : &DuctParts_RedrawPieceSingle,
                       start, end);
-    RebuildAlongRun(run, piece);
+    RebuildAlongRun(run, piece, snapshot);
     RefreshScreen(piece);
     if (useDouble == run.target.toDouble)
         WriteFlag(piece, run.target.flag);
@@ -399,9 +415,11 @@ void SwitchPiecesOnly(Run& run)
         host::Point3d start, end;
         if (RuleComn_rootPoint(piece, start, end, false) != 0)
             continue;
+        std::optional<tarvo::routeedit::RoutePieceSnapshot> snapshot =
+            SnapshotForSwitch(run, piece);
         RedrawBetweenEnds(piece, run.target.callback, start, end);
         WriteFlag(piece, run.target.flag);
-        RebuildAlongRun(run, piece);
+        RebuildAlongRun(run, piece, snapshot);
         RefreshScreen(piece);
     }
 }

@@ -29,11 +29,9 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/routeedit/part_axis_filter.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+#include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 #include "tarvo/routeedit/part_symbol_code.h"
-#include "tarvo/routeedit/route_run.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/shared/part_reads.h"
 
 #include "host/base/format.h"
@@ -42,13 +40,6 @@
 
 #include <string>
 #include <vector>
-
-namespace {
-// Routines this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kRedrawRoutePartBetweenStandIn{
-    tarvo::StandInKind::Recorder, "RedrawRoutePartBetween", tarvo::owner::kRouteIdentity};
-
-}  // namespace
 
 namespace {
 
@@ -190,20 +181,13 @@ void RedrawPieceAlone(const SizeChange& c)
     const tarvo::duct::DuctOptionSwitches& options = tarvo::duct::DuctOptions();
     const bool keepSymbols =
         tarvo::annotation::RouteSigns().keepRouteSigns || options.routeSuccession;
-    host::Point3d origin;
-    host::ObjectIdList run;
-    std::vector<host::Point3d> runPoints;
-    if (keepSymbols) {
-        (void)CollectRouteRun(c.piece, origin, run, runPoints);
-        if (!options.nonBreakSymbolNoManualHide)
-            FilterPointsOnPartAxis(c.piece, origin, runPoints);
-    }
+    // The snapshot filters its gap points on the piece's axis itself (unless the no-manual-hide
+    // option is on).
+    tarvo::routeedit::RoutePieceSnapshot snapshot;
+    const bool snapshotTaken = keepSymbols && CollectRouteRun(c.piece, snapshot, nullptr) == 0;
     (void)DuctCore_RebuildPiece(c.piece, points, c.newWidth.c_str(), nullptr, c.newHeight.c_str());
-    if (keepSymbols && LayerMarksOf(c.piece, KXCONECT_LAYER).size() >= 2) {
-        // The route-edit engine carries the run's symbols and notes over between the joints;
-        // until it is in this module the piece keeps the redraw above.
-        tarvo::RecordPendingCall(kRedrawRoutePartBetweenStandIn, c.piece);
-    }
+    if (snapshotTaken)
+        RedrawRebuiltPartFromSnapshot(c.piece, snapshot);
     DuctCore_RestorePieceTexts(c.piece);
     DuctCore_ApplyPendingColor(c.piece);
     KxceComn_Draw3D(c.piece, tarvo::duct::kChangedIn3D, 1);

@@ -413,6 +413,7 @@ TEST_F(ReworkRectSizeChange, APieceWithoutFittingsIsRedrawnAlone)
         const host::ObjectId piece =
             RunPiece({0, 5000, 0}, {2000, 5000, 0}, {0, 5000, 0}, {2000, 5000, 0});
         ASSERT_NO_FATAL_FAILURE(EraseMarks(piece, KXLENGTH_LAYER, c.lengthMarksErased));
+        const host::Handle handle = piece.GetHandle();
         host::ObjectId oldBlock;
         {
             auto reference = host::OpenForRead<host::BlockReference>(piece);
@@ -446,8 +447,7 @@ TEST_F(ReworkRectSizeChange, APieceWithoutFittingsIsRedrawnAlone)
             EXPECT_EQ(block, oldBlock);
             EXPECT_EQ(after, before) << "too few length points: the geometry stays";
         }
-        EXPECT_EQ(PendingCallIds(L"RedrawRoutePartBetween"),
-                  c.redrawn && c.keepSymbols ? host::ObjectIdList{piece} : host::ObjectIdList{});
+        EXPECT_EQ(piece.GetHandle(), handle) << "the piece keeps its identity";
         EXPECT_EQ(Refreshes(), 1);
     }
 }

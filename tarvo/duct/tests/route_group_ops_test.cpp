@@ -8,7 +8,6 @@
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/pipe/common/pipe_replace.h"
 
 #include "hostutil/xdata_core.h"
 
@@ -22,7 +21,6 @@ protected:
     void SetUp() override
     {
         RouteDrawingTest::SetUp();
-        pipe::ClearRouteBuilderCalls();
     }
 
     host::ObjectId Part(const std::wstring& name, double x)
@@ -41,15 +39,6 @@ protected:
         host::ObjectIdList ids;
         (void)RootComn_GetGroupMember(group, ids);
         return ids;
-    }
-    static std::vector<host::ObjectId> RebuiltParts()
-    {
-        std::vector<host::ObjectId> parts;
-        for (const auto& call : pipe::RouteBuilderCalls()) {
-            EXPECT_EQ(call.routine, L"RebuildRoutePart");
-            parts.push_back(call.piece);
-        }
-        return parts;
     }
     static host::StringList Record(host::ObjectId id, const wchar_t* app)
     {
@@ -94,23 +83,15 @@ TEST_F(RouteGroupOpsTest, ANewIdGoesBeforeTheLastRiserSymbol)
     }
 }
 
-TEST_F(RouteGroupOpsTest, AFittingIsRebuiltTwiceUnlessItsRunHoldsAnAnnotation)
+// The rebuild itself (the part keeps its id, notes and hidden-line gaps) is checked on a real
+// piece beside the redraw (part_redraw_test.cpp).
+TEST_F(RouteGroupOpsTest, TheFittingRefreshPutsTheRebuildFlagBack)
 {
     const host::ObjectId fitting = Part(L"RBL-001", 0), piece = Part(L"RT-001", 100);
     (void)builder->Group(L"*", {fitting, piece});
     duct::DuctEngine().HatchClipOff = 7;
     DuctCore_RefreshFittingBlock(fitting);
-    EXPECT_EQ(RebuiltParts(), (std::vector<host::ObjectId>{fitting, fitting}));
     EXPECT_EQ(duct::DuctEngine().HatchClipOff, 7) << "the rebuild flag comes back";
-
-    kxcomn_test::PartSpec note;
-    note.name = L"NOTE";
-    note.layer = KXANNOSIZE_LAYER;
-    const host::ObjectId annotated = Part(L"RBL-002", 1000);
-    (void)builder->Group(L"*", {annotated, builder->Place(note)});
-    pipe::ClearRouteBuilderCalls();
-    DuctCore_RefreshFittingBlock(annotated);
-    EXPECT_EQ(RebuiltParts(), (std::vector<host::ObjectId>{annotated}));
 }
 
 TEST_F(RouteGroupOpsTest, ANewPartTakesOverTheGroupAndIsRefreshedWithTheOldRecords)
@@ -126,7 +107,6 @@ TEST_F(RouteGroupOpsTest, ANewPartTakesOverTheGroupAndIsRefreshedWithTheOldRecor
         const host::ObjectId partner = Part(L"RT-002", x + 1100);
         const host::ObjectId oldGroup = builder->Group(L"*", {old, neighbour});
         const host::ObjectId newGroup = builder->Group(L"*", {fresh, partner});
-        pipe::ClearRouteBuilderCalls();
         if (takeOverName)
             DuctCore_TakeOverRouteGroup(old, fresh);
         else
@@ -134,7 +114,6 @@ TEST_F(RouteGroupOpsTest, ANewPartTakesOverTheGroupAndIsRefreshedWithTheOldRecor
         // The new part and its group's other member join the old part's group.
         EXPECT_EQ(Members(oldGroup), (host::ObjectIdList{partner, fresh, old, neighbour}));
         EXPECT_TRUE(Members(newGroup).empty());
-        EXPECT_EQ(RebuiltParts(), (std::vector<host::ObjectId>{fresh, fresh}));
         for (const wchar_t* app : {kxcomn::kLinkApp, kxcomn::kAttributeApp,
                                    duct::kDuctParaRecordApp})
             EXPECT_TRUE(Record(fresh, app).empty()) << "emptied again after the refresh";
@@ -152,7 +131,6 @@ TEST_F(RouteGroupOpsTest, ANewPartWithRecordsKeepsThem)
     DuctCore_JoinRecordsAndRefresh(old, fresh);
     EXPECT_EQ(Record(fresh, duct::kDuctParaRecordApp), host::StringList{L"丸ｴﾙﾎﾞｰ"});
     EXPECT_TRUE(Record(fresh, kxcomn::kLinkApp).empty()) << "nothing of the old part's copied";
-    EXPECT_EQ(RebuiltParts().size(), 2u);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/engine/route_makers.h"
-#include "tarvo/routeedit/part_axis_filter.h"
-#include "tarvo/routeedit/route_run.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+#include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/pending_calls.h"
@@ -54,12 +54,6 @@ constexpr int kSelected = 5100;
 constexpr int kCancelled = -5002;
 constexpr int kStraightPiece = 1;
 constexpr int kPieceKind = 1;
-
-// The route-edit engine redraws a rebuilt piece between its joints with the route symbols and
-// notes of the run collected before the rebuild; until it is in the suite the reversed piece
-// keeps the rebuild's own drawing.
-const tarvo::StandInDeclaration kDirectionRedrawStandIn{
-    tarvo::StandInKind::Recorder, "RedrawRoutePartBetween", tarvo::owner::kRouteIdentity};
 
 struct TurnRow {
     std::array<const wchar_t*, 3> prefixes;
@@ -156,19 +150,14 @@ bool ReversePiece(host::ObjectId piece)
     if (tarvo::ReadOption(L"QMTOOL").find(L"ON") != std::wstring::npos &&
         CPipeRoot().IsRootSD(piece) == 0)
         SwapFlowArcs(piece);
-    const bool keep = KeepsRouteSymbols();
-    if (keep) {
-        host::Point3d origin;
-        host::ObjectIdList run;
-        std::vector<host::Point3d> points;
-        (void)CollectRouteRun(piece, origin, run, points);
-        if (tarvo::ReadOption(L"NON_BREAK_SYMBOL_NON_MANUAL_HIDE") != L"ON")
-            FilterPointsOnPartAxis(piece, origin, points);
-    }
+    // With route symbols kept the reversed piece gets back its symbol and hidden-line gaps from
+    // its snapshot; its notes are the replacement's own.
+    tarvo::routeedit::RoutePieceSnapshot snapshot;
+    const bool keep = KeepsRouteSymbols() && CollectRouteRun(piece, snapshot, nullptr) == 0;
     if (PipeComn_rootReplaceBlock(piece, ends[1], ends[0], lengths[1], lengths[0]) != 0)
         return false;
     if (keep)
-        tarvo::RecordPendingCall(kDirectionRedrawStandIn, piece);
+        RedrawRebuiltPartFromSnapshot(piece, snapshot);
     KxceComn_Draw3D(piece, 2, 1);
     return true;
 }

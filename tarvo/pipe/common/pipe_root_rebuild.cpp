@@ -13,11 +13,8 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/piece_notes.h"
 #include "tarvo/pipe/common/piece_replace.h"
-#include "tarvo/routeedit/part_axis_filter.h"
-#include "tarvo/routeedit/route_run.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/pending_calls.h"
-#include "tarvo/standin/stand_ins.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+#include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -43,12 +40,6 @@
 #include <numbers>
 
 namespace {
-
-// The route-edit engine redraws a rebuilt piece between its joints with the route symbols, notes,
-// break marks and hidden lines of the run collected before the rebuild; until it is in the suite
-// the piece keeps the rebuild's own drawing.
-const tarvo::StandInDeclaration kPipeRunRedrawStandIn{
-    tarvo::StandInKind::Recorder, "RedrawRoutePartBetween", tarvo::owner::kRouteIdentity};
 
 // Whether the route symbols along a rebuilt piece are kept: ROUTE_SUCCESSION "ON" or the
 // keep-route-marks setting.
@@ -182,17 +173,6 @@ std::wstring Whole(double value)
     return buffer;
 }
 
-// The points on the connection layer of the piece's block.
-int ConnectionPointCount(host::ObjectId piece)
-{
-    int count = 0;
-    if (auto block = host::OpenForRead<host::BlockRecord>(BlockOfPiece(piece)))
-        for (const host::ObjectId id : block->EntityIds())
-            if (auto point = host::OpenForRead<host::PointEntity>(id))
-                count += point->Layer() == KXCONECT_LAYER ? 1 : 0;
-    return count;
-}
-
 }  // namespace
 
 int CPipeRoot::RebuildPieceKeepNotes(host::ObjectId piece, std::vector<host::Point3d> points,
@@ -261,19 +241,15 @@ int CPipeRoot::RebuildPieceKeepNotes(host::ObjectId piece, std::vector<host::Poi
     if (auto record = host::OpenForRead<host::BlockRecord>(BlockOfPiece(piece)))
         blockName = record->Name();
     const bool keepSymbols = KeepsRouteSymbols();
-    host::Point3d runOrigin;
-    host::ObjectIdList run;
-    std::vector<host::Point3d> runPoints;
-    if (keepSymbols) {
-        (void)CollectRouteRun(piece, runOrigin, run, runPoints);
-        if (tarvo::ReadOption(L"NON_BREAK_SYMBOL_NON_MANUAL_HIDE") != L"ON")
-            FilterPointsOnPartAxis(piece, runOrigin, runPoints);
-    }
+    // The snapshot before the rebuild brings back the piece's route-symbol gaps and hidden-line
+    // gaps after it; the notes are this rebuild's own.
+    tarvo::routeedit::RoutePieceSnapshot snapshot;
+    const bool snapshotTaken = keepSymbols && CollectRouteRun(piece, snapshot, nullptr) == 0;
     const int result = blockName.starts_with(L"RTM")
                            ? ReplaceByMaterialPiece(piece, points, size, height)
                            : RebuildRoutePiece(piece, points, size, height);
-    if (keepSymbols && ConnectionPointCount(piece) >= 2)
-        tarvo::RecordPendingCall(kPipeRunRedrawStandIn, piece);
+    if (snapshotTaken)
+        RedrawRebuiltPartFromSnapshot(piece, snapshot);
     if (tarvo::pipe::InSectionDrawing()) {
         wchar_t text[32];
         std::swprintf(text, 32, L"%.2f", points[2].y);

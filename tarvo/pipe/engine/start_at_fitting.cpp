@@ -22,8 +22,8 @@
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/preview_moves.h"
-#include "tarvo/routeedit/route_replace.h"
-#include "tarvo/routeedit/route_run.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+#include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -190,18 +190,17 @@ int PipeComn_StartFittingDragCallback(dragdata* drag, host::ObjectIdList* placed
         host::Point3d freePoint;
         host::Point3d connected;
         (void)RuleComn_isRootParts(last, 0, &freePoint, &connected, 0, nullptr, nullptr, nullptr);
-        const bool rebuildRun = tarvo::AddInSettings().singleLineRouteSymbol != 0;
-        if (rebuildRun) {
-            host::Point3d origin;
-            host::ObjectIdList members;
-            std::vector<host::Point3d> points;
-            (void)CollectRouteRun(last, origin, members, points);
-        }
+        // The piece is stretched to the drag's end and rebuilt there with what its snapshot
+        // held: notes, route symbols and hidden-line gaps.
+        tarvo::routeedit::RoutePieceSnapshot snapshot;
+        const bool rebuildRun =
+            tarvo::AddInSettings().singleLineRouteSymbol != 0 &&
+            CollectRouteRun(last, snapshot, nullptr) == 0;
         host::Point3d from = connected;
         host::Point3d to = state.m_lastEndPoint;
         (void)RuleComn_rootPoint(last, from, to, true);
         if (rebuildRun)
-            (void)RebuildRoutePart(last);
+            RebuildRoutePart(last, snapshot.origin, snapshot, nullptr, nullptr, nullptr);
         PipeDragCallbackList() = {&PipeComn_DragSegment};
         UpdatePlanCounterpart(last, state.m_lastEndPoint);
         if (drag != nullptr && drag->drag != nullptr) {

@@ -9,7 +9,6 @@
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/standin/pending_calls.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -183,28 +182,21 @@ TEST_F(PipeRootNotesTest, APlainRebuildDrawsThePieceWithItsNotes)
     EXPECT_EQ(attributes.GetValueAttID(piece, L"S304"), L"671");
 }
 
-TEST_F(PipeRootNotesTest, WithRouteSymbolsKeptTheRebuiltPieceIsRedrawnAlongItsRun)
+TEST_F(PipeRootNotesTest, WithRouteSymbolsKeptTheRebuiltPieceIsRedrawnWithItsNotes)
 {
-    struct Case {
-        const char* options;
-        std::size_t redraws;
-    };
-    for (const Case c : {Case{"", 0}, Case{"ROUTE_SUCCESSION=ON", 1},
-                         Case{"ROUTE_SUCCESSION=ON\nNON_BREAK_SYMBOL_NON_MANUAL_HIDE=ON", 1}}) {
-        SCOPED_TRACE(c.options);
-        Options(c.options);
-        ClearPendingCalls();
+    for (const char* options : {"", "ROUTE_SUCCESSION=ON",
+                                "ROUTE_SUCCESSION=ON\nNON_BREAK_SYMBOL_NON_MANUAL_HIDE=ON"}) {
+        SCOPED_TRACE(options);
+        Options(options);
         const host::ObjectId piece = NotedPiece(L"50A", {{L"S401", L"1000"}});
+        const host::Handle handle = piece.GetHandle();
         root.mode = 0;
         ASSERT_EQ(root.RebuildPieceKeepNotes(piece, {{0, 0, 0}, {800, 0, 0}, {0, 0, 0}, {800, 0, 0}},
                                              nullptr, nullptr),
                   0);
-        const host::ObjectIdList redrawn = PendingCallIds(L"RedrawRoutePartBetween");
-        EXPECT_EQ(redrawn.size(), c.redraws);
-        if (!redrawn.empty()) {
-            EXPECT_EQ(redrawn.front(), piece);
-        }
+        EXPECT_EQ(piece.GetHandle(), handle) << "the redraw keeps the piece";
         EXPECT_EQ(On(piece, KXANNOSIZE_LAYER), L"50A") << "the rebuild's own notes stay";
+        EXPECT_EQ(On(piece, KXANNOFL_LAYER), L"FL+1000");
     }
 }
 

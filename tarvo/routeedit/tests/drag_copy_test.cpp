@@ -1,13 +1,22 @@
 // The drag copy of a part (its block copied without wire-size notes, a reference outside the
-// drawing) and the block replacement by route kind leaving the kinds it has no builder for alone.
+// drawing) and the block replacement by route kind: the kinds it has no builder for left alone, a
+// wiring piece kept (id, handle, records) with the new drawing through a DXF reload, a flexible
+// duct handed to its twin.
 #include "tarvo/routeedit/edit/rebuild/drag_copy.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/duct/piece/flexible_twins.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+#include "tarvo/routeedit/route_replace.h"
 
 #include "kxcomn/data/layer_names.h"
 
+#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
+
 #include "host/db/block_record.h"
+#include "host/db/entities/line.h"
+#include "host/dxf/dxf_file.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -51,6 +60,22 @@ protected:
     }
 };
 
+// What the flexible-duct twin of the in-block replacement was handed.
+struct TwinCall {
+    host::ObjectId piece;
+    host::Point3d axisStart, axisEnd, spanStart, spanEnd;
+};
+std::vector<TwinCall>& TwinCalls()
+{
+    static std::vector<TwinCall> calls;
+    return calls;
+}
+void RecordingPieceBlockTwin(host::ObjectId piece, host::Line* axis, host::Point3d spanStart,
+                             host::Point3d spanEnd, int /*flexibleArgument*/, double* /*length*/)
+{
+    TwinCalls().push_back({piece, axis->Start(), axis->End(), spanStart, spanEnd});
+}
+
 bool Holds(const std::vector<std::wstring>& layers, const std::wstring& layer)
 {
     return std::find(layers.begin(), layers.end(), layer) != layers.end();
@@ -93,6 +118,117 @@ TEST_F(DragCopyTest, KindsWithoutABuilderChangeNothing)
         EXPECT_EQ(BlockOf(part), block);
         EXPECT_EQ(MemberLayers(block), before);
     }
+}
+
+// The length of the lines of the part's block (a wiring piece draws its wire as lines).
+double DrawnLineLength(host::ObjectId part)
+{
+    double length = 0.0;
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    if (!reference)
+        return -1.0;
+    if (auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId()))
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id))
+                length += line->Length();
+    return length;
+}
+
+std::size_t ModelReferences(host::Database& db)
+{
+    std::size_t count = 0;
+    if (auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId()))
+        for (const host::ObjectId id : space->EntityIds())
+            count += host::OpenForRead<host::BlockReference>(id) ? 1 : 0;
+    return count;
+}
+
+TEST_F(DragCopyTest, AWiringReplacementKeepsThePieceWhichShowsTheNewDrawingAfterAReload)
+{
+    UseSettingsText("");
+    const host::ObjectId wire =
+        builder->Piece(L"RT-W", {0, 0, 0}, {1000, 0, 0}, std::nullopt, {{L"S401", L"2400"}});
+    const host::StringList link{L"3|電灯コンセント|電灯|天井隠ぺい|VVF|"};
+    ASSERT_EQ(ApiComn_appendAttributesArray(wire, L"KX_LINK", &link, false), 0);
+    const host::Handle handle = wire.GetHandle();
+    const host::ObjectId oldBlock = BlockOf(wire);
+    const std::size_t references = ModelReferences(Db());
+    const double drawnBefore = DrawnLineLength(wire);
+
+    EXPECT_EQ(RootReplaceBlockByKind(3, wire, {0, 0, 0}, {800, 0, 0}, {0, 0, 0}, {800, 0, 0}), 0);
+
+    ASSERT_TRUE(host::OpenForRead<host::BlockReference>(wire)) << "the piece is still there";
+    EXPECT_EQ(wire.GetHandle(), handle);
+    EXPECT_NE(BlockOf(wire), oldBlock) << "it shows the rebuilt drawing";
+    EXPECT_EQ(ModelReferences(Db()), references) << "the rebuild's own reference is gone";
+    EXPECT_EQ(hostutil::XDataStrings(wire, L"KX_LINK").value_or(host::StringList{}), link);
+    const double drawn = DrawnLineLength(wire);
+    EXPECT_GT(drawn, 0.0);
+    EXPECT_LT(drawn, drawnBefore) << "the wire is drawn 800 long instead of 1000";
+
+    ASSERT_TRUE(host::dxf::Write(Db(), Root() / "wire.dxf"));
+    auto read = host::dxf::Read(Root() / "wire.dxf");
+    ASSERT_TRUE(read);
+    host::ObjectId reloaded;
+    if (auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId()))
+        for (const host::ObjectId id : space->EntityIds())
+            if (id.GetHandle() == handle)
+                reloaded = id;
+    ASSERT_FALSE(reloaded.IsNull()) << "the handle survives the reload";
+    EXPECT_NEAR(DrawnLineLength(reloaded), drawn, 1e-6);
+    EXPECT_EQ(ModelReferences(read->db), references);
+}
+
+TEST_F(DragCopyTest, AFlexibleDuctGoesToItsTwinAlongTheLineTheKindReplacementMakes)
+{
+    const host::ObjectId flexible = NotedPart(L"RT-010", 2);
+    ASSERT_EQ(hostutil::WriteXDataStrings(flexible, L"KX_ATTR", {L"$P0K|1"}),
+              hostutil::XDataWrite::Written);
+    const host::ObjectId block = BlockOf(flexible);
+    host::Line line({300, 200, 0}, {1300, 200, 0});
+    host::ObjectId made;
+    double length = 0.0;
+
+    duct::ResetFlexibleTwins();
+    EXPECT_EQ(FlexDuct_rootReplaceBlock(flexible, &line, {250, 200, 0}, {1350, 200, 0}, &made,
+                                        &length),
+              -1)
+        << "no twin registered";
+    EXPECT_TRUE(made.IsNull());
+    EXPECT_EQ(BlockOf(flexible), block);
+
+    TwinCalls().clear();
+    duct::FlexibleTwins twins;
+    twins.replacePieceBlock = &RecordingPieceBlockTwin;
+    duct::RegisterFlexibleTwins(twins);
+    EXPECT_EQ(RootReplaceBlockByKind(2, flexible, {300, 200, 0}, {1300, 200, 0}, {250, 200, 0},
+                                     {1350, 200, 0}),
+              0);
+    ASSERT_EQ(TwinCalls().size(), 1u);
+    const TwinCall& call = TwinCalls().front();
+    EXPECT_EQ(call.piece, flexible);
+    EXPECT_LT(call.axisStart.DistanceTo({300, 200, 0}), 1e-9);
+    EXPECT_LT(call.axisEnd.DistanceTo({1300, 200, 0}), 1e-9);
+    EXPECT_LT(call.spanStart.DistanceTo({250, 200, 0}), 1e-9);
+    EXPECT_LT(call.spanEnd.DistanceTo({1350, 200, 0}), 1e-9);
+
+    EXPECT_EQ(duct_rootReplaceBlock(flexible, &line, {250, 200, 0}, {1350, 200, 0}, &made,
+                                    &length),
+              0);
+    EXPECT_EQ(made, flexible) << "the piece keeps its id";
+    EXPECT_DOUBLE_EQ(length, 1100.0);
+    EXPECT_EQ(TwinCalls().size(), 2u);
+
+    // A piece that is no flexible duct is not the twin's, and no line means no replacement.
+    const host::ObjectId plain = NotedPart(L"RT-011", 2);
+    EXPECT_EQ(FlexDuct_rootReplaceBlock(plain, &line, {250, 200, 0}, {1350, 200, 0}, nullptr,
+                                        nullptr),
+              -1);
+    EXPECT_EQ(duct_rootReplaceBlock(flexible, nullptr, {250, 200, 0}, {1350, 200, 0}, nullptr,
+                                    nullptr),
+              -1);
+    EXPECT_EQ(TwinCalls().size(), 2u);
+    duct::ResetFlexibleTwins();
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 
 #include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/app/hide/hide_undo.h"
 #include "tarvo/app/tests/hide_fixture.h"
+#include "tarvo/duct/core/route_group_ops.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/edit/rebuild/notes_restore.h"
 #include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
@@ -166,6 +168,47 @@ TEST_F(PartRedrawTest, ARebuiltPieceKeepsItsIdentityNotesAndHiddenLineGap)
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].first, KXANNOSIZE_LAYER);
     EXPECT_NEAR(texts[0].second.x, 200, 1e-9);
+    ExpectRangesNear(RangesOn(lower, L"PIPE"), {{0, 450}, {550, 1000}});
+}
+
+TEST_F(PartRedrawTest, AFittingRefreshKeepsThePiecesIdentityNotesAndHiddenLineGap)
+{
+    const host::ObjectId lower = Piece({0, 0, 0}, {1000, 0, 0}, L"2500");
+    const host::ObjectId upper = Piece({500, -500, 0}, {500, 500, 0}, L"2800");
+    ASSERT_EQ(KxceComn_HideUnderObject(upper, lower, nullptr, false), 0);
+    AddText(lower, KXANNOSIZE_LAYER, {200, 100, 0});
+    const host::Handle handle = lower.GetHandle();
+    const host::ObjectId cutBlock = BlockOf(lower);
+
+    DuctCore_RefreshFittingBlock(lower);
+
+    EXPECT_EQ(lower.GetHandle(), handle);
+    EXPECT_NE(BlockOf(lower), cutBlock) << "the piece was drawn again";
+    const auto texts = Texts(lower);
+    ASSERT_EQ(texts.size(), 1u) << "the note comes back once, however often the piece is rebuilt";
+    EXPECT_EQ(texts[0].first, KXANNOSIZE_LAYER);
+    EXPECT_NEAR(texts[0].second.x, 200, 1e-9);
+    ExpectRangesNear(RangesOn(lower, L"PIPE"), {{0, 450}, {550, 1000}});
+}
+
+TEST_F(PartRedrawTest, ARedrawAfterTheRebuildLeavesItsNotesAndBringsBackTheGap)
+{
+    const host::ObjectId lower = Piece({0, 0, 0}, {1000, 0, 0}, L"2500");
+    const host::ObjectId upper = Piece({500, -500, 0}, {500, 500, 0}, L"2800");
+    ASSERT_EQ(KxceComn_HideUnderObject(upper, lower, nullptr, false), 0);
+    routeedit::RoutePieceSnapshot snapshot;
+    ASSERT_EQ(CollectRouteRun(lower, snapshot, nullptr), 0);
+    ASSERT_EQ(snapshot.gapPoints.size(), 4u);
+    // The piece's own rebuild: whole again, with a note of its own.
+    ASSERT_EQ(KxceComn_UndoHide(lower), 0);
+    ExpectRangesNear(RangesOn(lower, L"PIPE"), {{0, 1000}});
+    AddText(lower, KXANNOSIZE_LAYER, {700, 100, 0});
+
+    RedrawRebuiltPartFromSnapshot(lower, snapshot);
+
+    const auto texts = Texts(lower);
+    ASSERT_EQ(texts.size(), 1u) << "only the rebuild's own note";
+    EXPECT_NEAR(texts[0].second.x, 700, 1e-9);
     ExpectRangesNear(RangesOn(lower, L"PIPE"), {{0, 450}, {550, 1000}});
 }
 

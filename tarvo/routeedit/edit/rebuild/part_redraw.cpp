@@ -18,6 +18,7 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/gap_quad_hide.h"
 #include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/routeedit/edit/rebuild/hatch_text_cut.h"
 #include "tarvo/routeedit/edit/rebuild/notes_restore.h"
 #include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
 #include "tarvo/routeedit/edit/route_kind_lookups.h"
@@ -26,6 +27,7 @@
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/open.h"
 
 #include <optional>
@@ -73,18 +75,21 @@ int RootReplaceBlockByKind(int kind, host::ObjectId part, const host::Point3d& s
                            const host::Point3d& length2)
 {
     // The builders' own answers are theirs to report; the replacement always goes on.
+    host::Line line(start, end);
+    host::ObjectId made;
+    double length = 0.0;
     switch (kind) {
     case 1:
         (void)PipeComn_rootReplaceBlock(part, start, end, length1, length2);
         break;
     case 2:
-        (void)duct_rootReplaceBlock(part, start, end, length1, length2);
+        (void)duct_rootReplaceBlock(part, &line, length1, length2, &made, &length);
         break;
     case 3:
-        (void)wiring_rootReplaceBlock(part, start, end, length1, length2);
+        (void)wiring_rootReplaceBlock(part, &line, length1, length2, &made, &length);
         break;
     case 4:
-        (void)crack_rootReplaceBlock(part, start, end, length1, length2);
+        (void)crack_rootReplaceBlock(part, &line, length1, length2, &made, &length);
         break;
     default:
         break;
@@ -123,6 +128,9 @@ void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
         if (KeepNotesInPlace == 0 && (tarvo::scaleChangeRunning == 0 || CarryingNotes != 0))
             EraseAnnotationsInBlock(part);
         (void)RestoreNotesAndOutline(part, copies, linePoints, move, nullptr);
+        // The hatching was drawn while the notes were away.
+        if (doubleLine && rectangular && kind == 2)
+            (void)CutDuctHatchAroundTexts(part);
     }
     copies.clear();
     linePoints.clear();
@@ -164,6 +172,19 @@ void RebuildRoutePart(host::ObjectId part, const host::Point3d& base,
     RedrawRoutePartBetween(part, connections[0], connections[1], base, snapshot.copies,
                            snapshot.linePoints, snapshot.gapPoints, nullptr, mode, hideFlag,
                            kindFallback);
+}
+
+void RedrawRebuiltPartFromSnapshot(host::ObjectId part,
+                                   tarvo::routeedit::RoutePieceSnapshot& snapshot)
+{
+    const std::vector<host::Point3d> connections = RedrawPointsOn(part, KXCONECT_LAYER);
+    snapshot.copies.clear();
+    if (connections.size() < 2)
+        return;
+    const RedrawSwitchScope notesStay(tarvo::routeedit::KeepNotesInPlace, 1);
+    RedrawRoutePartBetween(part, connections[0], connections[1], snapshot.origin, snapshot.copies,
+                           snapshot.linePoints, snapshot.gapPoints, nullptr, nullptr, nullptr,
+                           nullptr);
 }
 
 void RefreshPartAfterEdit(host::ObjectId part)

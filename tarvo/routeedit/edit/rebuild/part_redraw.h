@@ -14,8 +14,10 @@
 
 // Redraws part between start and end (its first two connection points when it has them): with
 // any note copy or line point the notes in its block are erased and the copies put back moved by
-// base point minus the part's position (RestoreNotesAndOutline); the gap points (four per gap)
-// are widened for a rectangular double-line duct to its width + 50 and cut into the part again;
+// base point minus the part's position (RestoreNotesAndOutline), a rectangular double-line duct's
+// hatching then cut around its first three texts (CutDuctHatchAroundTexts); the gap points (four
+// per gap) are widened for a rectangular double-line duct to its width + 50 and cut into the part
+// again;
 // then the part is hidden again against what crosses it (keepLower from hideFlag; no crossing
 // work while the drawing scale changes with CarryingNotes on). A mode of 2 is written back as 1.
 // copies and linePoints are used up. kindFallback stands for a part without a route kind.
@@ -33,6 +35,14 @@ void RebuildRoutePart(host::ObjectId part, const host::Point3d& base,
                       tarvo::routeedit::RoutePieceSnapshot& snapshot, const int* kindFallback,
                       int* mode, const int* hideFlag);
 
+// Redraws a part its own rebuild has just drawn again with its notes, between its first two
+// connection points: the notes stay as the rebuild drew them, the snapshot's single-line points
+// and hidden-line gaps come back and the part is hidden again against what crosses it (see
+// RedrawRoutePartBetween). The snapshot's copies and points are used up; nothing for a part
+// without two connection points.
+void RedrawRebuiltPartFromSnapshot(host::ObjectId part,
+                                   tarvo::routeedit::RoutePieceSnapshot& snapshot);
+
 // Brings a part a host command made (COPY, ARRAY, MIRROR, an erase repair) back into shape: with
 // the route-symbol keep switch on, its snapshot is taken, its hidden-line breaks undone and it is
 // rebuilt with its notes and gaps; otherwise its breaks are undone and it is hidden again.
@@ -42,8 +52,9 @@ void RefreshPartAfterEdit(host::ObjectId part);
 // (not empty, not "None" in any case) so that its hatching is drawn again; nothing for others.
 void UpdateDuctHatch(host::ObjectId part);
 
-// Replaces the part's block along start-end with its length points by its route kind: 1 pipe,
-// 2 duct, 3 wiring, 4 cable rack; nothing for any other kind. 0 always.
+// Replaces the part's block along the line start-end with its length points by its route kind:
+// 1 pipe, 2 duct (a flexible duct by its twin), 3 wiring, 4 cable rack (route_replace.h); nothing
+// for any other kind. 0 always.
 int RootReplaceBlockByKind(int kind, host::ObjectId part, const host::Point3d& start,
                            const host::Point3d& end, const host::Point3d& length1,
                            const host::Point3d& length2);
