@@ -3,11 +3,11 @@
 // one of three routes on a panel's left side spreads the other two to the side's thirds, one per
 // run of the finishing command, inside one undo group, the panel away only during its batch and
 // OSMODE and the hidden-line switch as before; the panel's S501 decides whether anything starts;
-// erasing the only route clears its extended connection points; an exception in a run abandons
-// the chain with the panel back, the undo group closed and OSMODE and the switch as before. And
-// the even connection itself, run when a route has been drawn to the panel: three routes at one
-// connection point spread by equal division or a centred pitch, the one already on its line not
-// re-routed.
+// erasing the only route clears its extended connection points; a failing route edit leaves the
+// panel in place and closes the undo group; an exception in a run abandons the chain with the
+// panel back, the undo group closed and OSMODE and the switch as before. And the even connection
+// itself, run when a route has been drawn to the panel: three routes at one connection point
+// spread by equal division or a centred pitch, the one already on its line not re-routed.
 #include "route_drawing_fixture.h"
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/routeedit/route_edit_preset.h"
@@ -70,6 +70,10 @@ protected:
                               host::PushInputFront(std::move(*sent));
                       const auto answer = host::PromptString({.prompt = L"Point: "});
                       seen.push_back({preset.object, answer.value, IsErased(panel)});
+                      if (failRejob) {
+                          host::MarkCommandFailed();
+                          return;
+                      }
                       MoveNearestEndTo(preset.object, preset.point);
                   }),
                   host::Status::Ok);
@@ -144,6 +148,7 @@ protected:
     host::ObjectId panel;
     host::ObjectIdList routes;
     std::vector<RejobSeen> seen;
+    bool failRejob = false;  // the stand-in fails every run, moving nothing
 };
 
 TEST_F(WiringFollowUpTest, ErasingOneOfThreeSpreadsTheOtherTwoToTheThirds)
@@ -223,6 +228,33 @@ TEST_F(WiringFollowUpTest, AnExceptionInARunAbandonsTheChainWithEverythingPutBac
     EXPECT_FALSE(fault.armed) << "the fault was met";
     EXPECT_TRUE(seen.empty()) << "no route was sent once the run failed";
     EXPECT_FALSE(IsErased(panel));
+    EXPECT_EQ(wiring::EvenConnectJobs(), nullptr);
+    EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
+    EXPECT_EQ(host::GetVarInt(L"OSMODE"), 37);
+    EXPECT_TRUE(IsHideSwitchOn());
+}
+
+TEST_F(WiringFollowUpTest, AFailingRouteEditLeavesThePanelInPlaceAndClosesTheUndoGroup)
+{
+    BuildPanel(L"E11", {10, 20, 30});
+    ASSERT_EQ(host::SetVarInt(L"OSMODE", 37), host::Status::Normal);
+    SetHideSwitch(true);
+    failRejob = true;
+    EraseRoute(routes[1]);
+    wiring::EvenConnectAfterCommand({routes[1]});
+    (void)host::RunCommandPromptUntilIdle();
+    // Each route is sent once more after a failure, then passed over.
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].route, routes[0]);
+    EXPECT_EQ(seen[1].route, routes[0]);
+    EXPECT_EQ(seen[2].route, routes[2]);
+    EXPECT_EQ(seen[3].route, routes[2]);
+    EXPECT_FALSE(IsErased(panel));
+    for (const auto& [route, y] : {std::pair{routes[0], 10.0}, std::pair{routes[2], 30.0}}) {
+        const auto ends = wiring::ConnectPointsOfPart(route);
+        ASSERT_EQ(ends.size(), 2u);
+        EXPECT_NEAR(ends[1].y, y, 1e-6) << "not moved";
+    }
     EXPECT_EQ(wiring::EvenConnectJobs(), nullptr);
     EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
     EXPECT_EQ(host::GetVarInt(L"OSMODE"), 37);

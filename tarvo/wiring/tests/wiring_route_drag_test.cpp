@@ -3,7 +3,8 @@
 // radius at each corner, a straight continuation stretches the last piece, a route from equipment
 // carries its work division (E12 as E11) and rise, a route from equipment connected evenly
 // along its outline keeps the pick as its even-connection reference, "U" steps back,
-// Escape still groups what was drawn, and the drag's option keywords act only with an arc.
+// Escape still groups what was drawn, a route over a corner to equipment with end symbols keeps
+// the corner's bend and stops at the symbol, and the drag's option keywords act only with an arc.
 #include "route_drawing_fixture.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -552,6 +553,40 @@ TEST_F(WiringRouteDragTest, WithEndSymbolsARouteStopsShortOfTheEquipmentAndOnlyT
     ASSERT_GE(palette->m_ids.size(), 2u);
     EXPECT_EQ(palette->m_ids.back(), panel);
     EXPECT_EQ(palette->m_ids[palette->m_ids.size() - 2], symbols[0]);
+}
+
+TEST_F(WiringRouteDragTest, WithEndSymbolsARouteOverACornerToEquipmentKeepsTheCornersBend)
+{
+    UseEndParts();
+    (void)builder->PartAt(L"KK-P", {2100, 1000, 0}, {{2000, 1000, 0}}, 0,
+                          {{L"S401", L"2400"}, {L"SBAN", L"L-1"}});
+    Click(0, 0);
+    Move(500, 0);
+    Click(1000, 0);
+    Move(1000, 500);
+    Click(1000, 1000);
+    Move(1500, 1000);
+    Pick(2000, 1000);
+    wiring::MakeWiringCommand();
+    // Two corners, each a bend; the run from the second one ends at the symbol, short of the
+    // panel.
+    const std::vector<host::ObjectId> symbols = PartsOfKind(2);
+    ASSERT_EQ(symbols.size(), 3u) << "two bends and the end symbol";
+    const auto symbol = std::find_if(symbols.begin(), symbols.end(), [](host::ObjectId id) {
+        return RuleComn_getInsertPos(id).DistanceTo({2000, 1000, 0}) < 1e-6;
+    });
+    ASSERT_NE(symbol, symbols.end());
+    for (const host::ObjectId id : symbols)
+        if (id != *symbol)
+            EXPECT_NEAR(BendRadius(id), palette->m_dRadius, 1e-6);
+    const std::vector<host::ObjectId> pieces = PartsOfKind(1);
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(LoosePieceEnds(), (std::set<std::pair<long, long>>{{0, 0}}))
+        << "every other piece end meets a bend or the end symbol";
+    host::StringList link;
+    EXPECT_NE(hostutil::ReadXDataStrings(*symbol, L"KX_LINK", link), hostutil::XDataRead::Found)
+        << "without QMTOOL123 the symbol takes no records";
+    EXPECT_TRUE(RuleComn_getGroupID(*symbol, 3).IsNull()) << "and stays out of the route group";
 }
 
 TEST_F(WiringRouteDragTest, TTwiceGivesBothOneSidedStylesAndHTheBlackDotWithTheArcHidden)
