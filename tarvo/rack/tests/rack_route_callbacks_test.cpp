@@ -11,6 +11,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 #include "rack_route_scenes.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -576,6 +577,51 @@ TEST_F(RackRouteCallbacksTest, UndoTakesTheLastPieceAndItsBendBack)
     // Nothing left: nothing happens.
     RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
     EXPECT_TRUE(palette.m_ids.empty());
+}
+
+TEST_F(RackRouteCallbacksTest, UndoInAPlanWithASectionErasesTheCounterpartsThere)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    // The drawing is a plan with a section drawing of its own.
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    CSecCtrl::RegisterPlan({drawing.document, {L"A"}, {section}});
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
+    host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({5000, 0, 0}), 0);
+    (void)Notify({5000, 1500, 0}, 0);
+    ASSERT_EQ(Click({5000, 3000, 0}), 0);
+    ASSERT_EQ(CountOfType(palette.m_ids, kBendType), 1);
+    // Each drawn part has its counterpart in the section, named by its KX_PLANE.
+    std::vector<std::pair<host::ObjectId, host::ObjectId>> counterparts;
+    {
+        const host::DocumentLock sectionLock(*section);
+        kxcomn_test::RouteDrawingBuilder builder(section->GetDatabase());
+        int n = 0;
+        for (const host::ObjectId part : palette.m_ids) {
+            const host::Point3d at{n * 1000.0, 2550, 0};
+            const host::ObjectId copy = builder.PartAt(L"RTM-S" + std::to_wstring(++n), at,
+                                                       {at, {at.x + 500, at.y, 0}}, 4);
+            ASSERT_EQ(hostutil::WriteXDataStrings(part, L"KX_PLANE",
+                                                  {copy.GetHandle().ToText(), L"A"}),
+                      hostutil::XDataWrite::Written);
+            counterparts.emplace_back(part, copy);
+        }
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    const host::ObjectId first = palette.m_ids.front();
+    RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
+    ASSERT_EQ(palette.m_ids.size(), 1u) << "the piece up and the bend went";
+    for (const auto& [part, copy] : counterparts) {
+        const bool kept = part == first;
+        EXPECT_EQ(bool(host::OpenForRead<host::BlockReference>(copy)), kept)
+            << (kept ? "the first piece's counterpart stays" : "an erased part's counterpart goes");
+    }
+    EXPECT_EQ(palette.linkedObject, counterparts.front().second) << "the route goes on there";
+    EXPECT_EQ(host::DocumentManager::Get().Current(), drawing.document);
+    EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
 }
 
 TEST_F(RackRouteCallbacksTest, UndoInASectionDrawingWithOnePieceDoesNothing)
