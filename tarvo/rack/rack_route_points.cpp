@@ -27,6 +27,7 @@
 #include "tarvo/rack/rack_piece_rebuild.h"
 #include "tarvo/rack/rack_preview_commit.h"
 #include "tarvo/rack/rack_preview_services.h"
+#include "tarvo/rack/rack_riser_part_search.h"
 #include "tarvo/rack/rack_route_entry.h"
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_route_queries.h"
@@ -246,6 +247,14 @@ std::optional<host::Point3d> RightAngleCorner(host::ObjectId last, host::ObjectI
 
 // A part under the cursor: it becomes the part the route ends on, the drag ending at its
 // junction with the rubber band.
+bool HasRiserRackPart(host::ObjectId part, const host::Point3d& point)
+{
+    host::ObjectId rackPart;
+    int beam = 0, width = 0, height = 0;
+    double level = 0.0;
+    return RackCore_FindRiserRackPart(part, point, rackPart, beam, level, width, height);
+}
+
 int LocateEndPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette,
                   host::Line& band)
 {
@@ -276,7 +285,10 @@ int LocateEndPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palett
         (void)FindFreeConnectPoint(part, drag.point, count, points, freeCount, junction,
                                    kRackRouteKind);
         junction = PointFlat(junction);
-        if (freeCount == 0 && GetRackPartType(part) != kEquipmentType)
+        // Without a free connection point only a riser section whose 45-degree bend is found
+        // (and equipment) stays the end part.
+        if (freeCount == 0 && GetRackPartType(part) != kEquipmentType &&
+            !(GetRackPartType(part) == kRiserType && HasRiserRackPart(part, drag.point)))
             state.endPart = {};
     }
     StopLocating(drag);
@@ -375,8 +387,19 @@ int AcceptPoint(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette,
         }
         return 0;
     }
-    const host::ObjectId target = state.endPart;
-    const int type = GetRackPartType(target);
+    host::ObjectId target = state.endPart;
+    int type = GetRackPartType(target);
+    // A riser section or 45-degree bend ends the route on its 45-degree bend, as on equipment.
+    if (type == kRiserType || type == kFortyFiveType) {
+        host::ObjectId rackPart;
+        int beam = 0, width = 0, height = 0;
+        double level = 0.0;
+        if (RackCore_FindRiserRackPart(target, q, rackPart, beam, level, width, height)) {
+            target = rackPart;
+            state.endPart = rackPart;
+            type = kEquipmentType;
+        }
+    }
     if (type == kStraightType) {
         JoinIntoPiece(drag, pieces, palette, target, q);
     } else {

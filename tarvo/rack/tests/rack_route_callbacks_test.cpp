@@ -552,6 +552,37 @@ TEST_F(RackRouteCallbacksTest, LocatingInASectionDrawingIsRefused)
     EXPECT_TRUE(RackState().endPart.IsNull());
 }
 
+TEST_F(RackRouteCallbacksTest, ARiserSectionEndsTheRouteOnlyThroughItsFortyFiveBend)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    // Two riser sections with their one connection point taken: one by a 45-degree bend, one by
+    // a plain piece.
+    host::ObjectId withBend, bend, withPiece;
+    {
+        kxcomn_test::RouteDrawingBuilder builder(drawing.document->GetDatabase());
+        withBend = builder.PartAt(L"RBS-901", {6000, 0, 0}, {{6000, 0, 0}}, 4);
+        bend = builder.PartAt(L"RB45L-901", {6000, 0, 0}, {{6000, 0, 0}, {6300, 300, 0}}, 4,
+                              {{L"SSP1", L"300 100 300 100"}, {L"S401", L"2500"}});
+        (void)builder.Group(L"*", {withBend, bend});
+        withPiece = builder.PartAt(L"RBS-902", {6000, -4000, 0}, {{6000, -4000, 0}}, 4);
+        const host::ObjectId piece = builder.PartAt(
+            L"RTM-902", {6000, -4000, 0}, {{6000, -4000, 0}, {9000, -4000, 0}}, 4);
+        (void)builder.Group(L"*", {withPiece, piece});
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2000, 0, 0}), 0);
+    ASSERT_EQ(Notify({5900, -3900, 0}, 0, withPiece), 0);
+    EXPECT_TRUE(RackState().endPart.IsNull()) << "no free point and no 45-degree bend";
+    ASSERT_EQ(Notify({5900, 0, 0}, 0, withBend), 0);
+    ASSERT_EQ(RackState().endPart, withBend) << "its 45-degree bend keeps it";
+    // Accepted there, the route ends on the bend's route group.
+    EXPECT_EQ(Notify({6000, 0, 0}, 1), 1);
+    EXPECT_NE(std::find(palette.m_ids.begin(), palette.m_ids.end(), bend), palette.m_ids.end());
+    EXPECT_TRUE(RackState().endPart.IsNull());
+}
+
 TEST_F(RackRouteCallbacksTest, UndoTakesTheLastPieceAndItsBendBack)
 {
     ASSERT_NO_FATAL_FAILURE(OpenEmpty());
