@@ -655,6 +655,36 @@ TEST_F(RackRouteCallbacksTest, UndoInAPlanWithASectionErasesTheCounterpartsThere
     EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
 }
 
+TEST_F(RackRouteCallbacksTest, AnAcceptedPointInAPlanGoesOnFromTheCounterpartInTheSection)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    CSecCtrl::RegisterPlan({drawing.document, {L"A"}, {section}});
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
+    host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2000, 0, 0}), 0);
+    EXPECT_TRUE(palette.linkedObject.IsNull()) << "no counterpart yet";
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    host::ObjectId copy;
+    {
+        const host::DocumentLock sectionLock(*section);
+        kxcomn_test::RouteDrawingBuilder builder(section->GetDatabase());
+        copy = builder.PartAt(L"RTM-S1", {0, 2550, 0}, {{0, 2550, 0}, {2000, 2550, 0}}, 4);
+        ASSERT_EQ(hostutil::WriteXDataStrings(palette.m_ids.front(), L"KX_PLANE",
+                                              {copy.GetHandle().ToText(), L"A"}),
+                  hostutil::XDataWrite::Written);
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    // On in the same direction: the lengthened piece keeps its link.
+    ASSERT_EQ(Click({4000, 0, 0}), 0);
+    EXPECT_EQ(palette.linkedObject, copy);
+    EXPECT_DOUBLE_EQ(palette.linkedPoint.x, 4000.0) << "view A: the accepted point's x";
+    EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
+}
+
 TEST_F(RackRouteCallbacksTest, UndoInASectionDrawingWithOnePieceDoesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(OpenEmpty());
