@@ -30,6 +30,13 @@ int RackCore_PointCallback(dragdata& drag, host::ObjectIdList& pieces, CCRackVie
 // drawing, or ends in anything but a straight piece.
 void RackCore_UndoLastPiece(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette);
 
+// The drag's undo keyword: RackCore_UndoLastPiece, the slope mode ended, and in the drawing
+// linked to the current one (a plan's section, a section's plan) the counterparts of the erased
+// parts erased too, the counterpart of the last piece left becoming the palette's continuation
+// target (with its insertion point). The linked drawing is locked and current only for that
+// step.
+void RackCore_UndoWithLinked(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette);
+
 // The call-backs and the undo step registered as the rack engine's (RackCore_Setup's list, the
 // palette's undo keyword); the plug-in's load calls it.
 void InstallRackRouteDrawing();

@@ -25,18 +25,23 @@
 #include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_piece_drawers.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
+#include "tarvo/rack/rack_plan_link.h"
 #include "tarvo/rack/rack_preview_commit.h"
 #include "tarvo/rack/rack_preview_services.h"
+#include "tarvo/rack/rack_riser_part_search.h"
 #include "tarvo/rack/rack_route_entry.h"
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/rack/rack_utilities.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/editor/command_line.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -246,6 +251,14 @@ std::optional<host::Point3d> RightAngleCorner(host::ObjectId last, host::ObjectI
 
 // A part under the cursor: it becomes the part the route ends on, the drag ending at its
 // junction with the rubber band.
+bool HasRiserRackPart(host::ObjectId part, const host::Point3d& point)
+{
+    host::ObjectId rackPart;
+    int beam = 0, width = 0, height = 0;
+    double level = 0.0;
+    return RackCore_FindRiserRackPart(part, point, rackPart, beam, level, width, height);
+}
+
 int LocateEndPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette,
                   host::Line& band)
 {
@@ -276,7 +289,10 @@ int LocateEndPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palett
         (void)FindFreeConnectPoint(part, drag.point, count, points, freeCount, junction,
                                    kRackRouteKind);
         junction = PointFlat(junction);
-        if (freeCount == 0 && GetRackPartType(part) != kEquipmentType)
+        // Without a free connection point only a riser section whose 45-degree bend is found
+        // (and equipment) stays the end part.
+        if (freeCount == 0 && GetRackPartType(part) != kEquipmentType &&
+            !(GetRackPartType(part) == kRiserType && HasRiserRackPart(part, drag.point)))
             state.endPart = {};
     }
     StopLocating(drag);
@@ -345,6 +361,36 @@ void JoinIntoPiece(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palet
     }
 }
 
+// In a linked pair the route goes on, in the other drawing, from the counterpart of the last
+// piece: it becomes the palette's continuation target, at its link point with the section
+// distance of the accepted point by the view letter (F: the link point as it is).
+void FollowInLinkedDrawing(const host::ObjectIdList& pieces, CCRackView& palette,
+                           const host::Point3d& q)
+{
+    host::Document* const current = host::DocumentManager::Get().Current();
+    host::Document* linked = nullptr;
+    if (pieces.empty() || current == nullptr || !CSecCtrl::GetPlanRecord(current, linked) ||
+        linked == nullptr)
+        return;
+    const host::DocumentLock lock(*linked);
+    host::ObjectId counterpart;
+    host::Point3d point;
+    if (GetRackPlanLink(pieces.back(), *linked, &point, &counterpart, 0) != 0 ||
+        counterpart.IsNull())
+        return;
+    const std::wstring& letter = palette.sectionDirectionCode;
+    if (letter == L"A")
+        point.x = q.x;
+    else if (letter == L"B")
+        point.x = q.y;
+    else if (letter == L"C")
+        point.x = -q.x;
+    else if (letter == L"D")
+        point.x = -q.y;
+    palette.linkedObject = counterpart;
+    palette.linkedPoint = point;
+}
+
 // An accepted point: the preview committed, then the next preview, or the join into the end
 // part (answer 1).
 int AcceptPoint(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette, host::Line& band)
@@ -373,10 +419,22 @@ int AcceptPoint(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette,
             palette.rightAngleConnection = false;
             state.rightAngleFromOption = false;
         }
+        FollowInLinkedDrawing(pieces, palette, q);
         return 0;
     }
-    const host::ObjectId target = state.endPart;
-    const int type = GetRackPartType(target);
+    host::ObjectId target = state.endPart;
+    int type = GetRackPartType(target);
+    // A riser section or 45-degree bend ends the route on its 45-degree bend, as on equipment.
+    if (type == kRiserType || type == kFortyFiveType) {
+        host::ObjectId rackPart;
+        int beam = 0, width = 0, height = 0;
+        double level = 0.0;
+        if (RackCore_FindRiserRackPart(target, q, rackPart, beam, level, width, height)) {
+            target = rackPart;
+            state.endPart = rackPart;
+            type = kEquipmentType;
+        }
+    }
     if (type == kStraightType) {
         JoinIntoPiece(drag, pieces, palette, target, q);
     } else {

@@ -34,11 +34,13 @@
 #include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_preview_services.h"
 #include "tarvo/rack/rack_record_readers.h"
+#include "tarvo/rack/rack_riser_part_search.h"
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/rack/rack_slope_state.h"
 #include "tarvo/rack/rack_utilities.h"
 
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/entities/line.h"
 #include "host/editor/command_line.h"
@@ -324,9 +326,16 @@ bool StartOnPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette
     (void)ReadRackLinkFields(part, fields);
     state.startCategory = fields.size() > 4 ? fields[4] : std::wstring();
     state.startDivision = fields.size() > 5 ? fields[5] : std::wstring();
-    state.startPartFound = false;
     const host::ObjectId group = RuleComn_getGroupID(part, kRackRouteKind);
     const int type = GetRackPartType(part);
+    // A start on equipment, a riser section or a 45-degree bend with its 45-degree bend found.
+    {
+        host::ObjectId rackPart;
+        int beam = 0, width = 0, height = 0;
+        double level = 0.0;
+        state.startPartFound =
+            RackCore_FindRiserRackPart(part, pick, rackPart, beam, level, width, height);
+    }
     palette.shapeChangeMode = 0;
     if (type == kEquipmentType) {
         start = NearestConnectPoint(part, pick);

@@ -7,6 +7,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
@@ -20,13 +21,18 @@
 #include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_piece_drawers.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
+#include "tarvo/rack/rack_plan_link.h"
 #include "tarvo/rack/rack_preview_services.h"
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/route_group_merge.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/view.h"
 
 #include <algorithm>
 
@@ -44,9 +50,31 @@ void EndSlopeMode(CCRackView& palette)
         ResetRackSlopeMode(palette);
 }
 
+// The linked drawing of the undo running now and the counterparts there of the parts it erased.
+struct LinkedUndo {
+    host::Document* document = nullptr;
+    host::ObjectIdList counterparts;
+};
+LinkedUndo* ActiveLinkedUndo = nullptr;
+
+// The part's counterpart in the linked drawing; null without one.
+host::ObjectId LinkedCounterpart(host::ObjectId part, host::Document& linked)
+{
+    host::ObjectId counterpart;
+    if (GetRackPlanLink(part, linked, nullptr, &counterpart, 0) != 0)
+        return {};
+    return counterpart;
+}
+
 // The part erased with its route-group membership and out of both lists; its insertion point.
+// Its counterpart in the linked drawing is collected for the linked half of the undo.
 host::Point3d EraseDrawnPart(host::ObjectId part, host::ObjectIdList& pieces, CCRackView& palette)
 {
+    if (ActiveLinkedUndo != nullptr && ActiveLinkedUndo->document != nullptr) {
+        const host::ObjectId counterpart = LinkedCounterpart(part, *ActiveLinkedUndo->document);
+        if (!counterpart.IsNull())
+            ActiveLinkedUndo->counterparts.push_back(counterpart);
+    }
     const host::Point3d at = UndoFlat(RuleComn_getInsertPos(part));
     (void)RuleComn_eraseAll(part);
     host::ObjectIdList& undo = palette.m_madeIds;
@@ -138,13 +166,42 @@ void RackCore_UndoLastPiece(dragdata& data, host::ObjectIdList& pieces, CCRackVi
     RackCore_SetSizeState(w1, h1, w2, h2);
 }
 
+void RackCore_UndoWithLinked(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette)
+{
+    host::Document* const current = host::DocumentManager::Get().Current();
+    LinkedUndo linked;
+    if (current == nullptr || !CSecCtrl::GetPlanRecord(current, linked.document))
+        linked.document = nullptr;
+    ActiveLinkedUndo = &linked;
+    RackCore_UndoLastPiece(drag, pieces, palette);
+    ActiveLinkedUndo = nullptr;
+    EndSlopeMode(palette);
+    if (linked.document == nullptr || linked.counterparts.empty())
+        return;
+    // The route goes on in the linked drawing from the counterpart of the last piece left.
+    palette.linkedObject = {};
+    palette.linkedPoint = {};
+    host::ObjectId target;
+    if (!pieces.empty())
+        target = LinkedCounterpart(pieces.back(), *linked.document);
+    const PartnerDocumentScope inLinked(*linked.document);
+    if (!inLinked.IsOpen())
+        return;
+    if (!target.IsNull()) {
+        palette.linkedObject = target;
+        palette.linkedPoint = RuleComn_getInsertPos(target);
+    }
+    for (const host::ObjectId counterpart : linked.counterparts)
+        (void)RuleComn_eraseAll(counterpart);
+    host::UpdateDisplay();
+}
+
 void InstallRackRouteDrawing()
 {
     RegisterRackCallbackFiller(
         [](std::vector<RackDragCallback>& callbacks) { callbacks.push_back(&RackCore_StartCallback); });
     RackEngine().undoKeyword = [](dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette) {
-        RackCore_UndoLastPiece(drag, pieces, palette);
-        EndSlopeMode(palette);
+        RackCore_UndoWithLinked(drag, pieces, palette);
     };
 }
 

@@ -11,6 +11,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 #include "rack_route_scenes.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -551,6 +552,37 @@ TEST_F(RackRouteCallbacksTest, LocatingInASectionDrawingIsRefused)
     EXPECT_TRUE(RackState().endPart.IsNull());
 }
 
+TEST_F(RackRouteCallbacksTest, ARiserSectionEndsTheRouteOnlyThroughItsFortyFiveBend)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    // Two riser sections with their one connection point taken: one by a 45-degree bend, one by
+    // a plain piece.
+    host::ObjectId withBend, bend, withPiece;
+    {
+        kxcomn_test::RouteDrawingBuilder builder(drawing.document->GetDatabase());
+        withBend = builder.PartAt(L"RBS-901", {6000, 0, 0}, {{6000, 0, 0}}, 4);
+        bend = builder.PartAt(L"RB45L-901", {6000, 0, 0}, {{6000, 0, 0}, {6300, 300, 0}}, 4,
+                              {{L"SSP1", L"300 100 300 100"}, {L"S401", L"2500"}});
+        (void)builder.Group(L"*", {withBend, bend});
+        withPiece = builder.PartAt(L"RBS-902", {6000, -4000, 0}, {{6000, -4000, 0}}, 4);
+        const host::ObjectId piece = builder.PartAt(
+            L"RTM-902", {6000, -4000, 0}, {{6000, -4000, 0}, {9000, -4000, 0}}, 4);
+        (void)builder.Group(L"*", {withPiece, piece});
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2000, 0, 0}), 0);
+    ASSERT_EQ(Notify({5900, -3900, 0}, 0, withPiece), 0);
+    EXPECT_TRUE(RackState().endPart.IsNull()) << "no free point and no 45-degree bend";
+    ASSERT_EQ(Notify({5900, 0, 0}, 0, withBend), 0);
+    ASSERT_EQ(RackState().endPart, withBend) << "its 45-degree bend keeps it";
+    // Accepted there, the route ends on the bend's route group.
+    EXPECT_EQ(Notify({6000, 0, 0}, 1), 1);
+    EXPECT_NE(std::find(palette.m_ids.begin(), palette.m_ids.end(), bend), palette.m_ids.end());
+    EXPECT_TRUE(RackState().endPart.IsNull());
+}
+
 TEST_F(RackRouteCallbacksTest, UndoTakesTheLastPieceAndItsBendBack)
 {
     ASSERT_NO_FATAL_FAILURE(OpenEmpty());
@@ -576,6 +608,81 @@ TEST_F(RackRouteCallbacksTest, UndoTakesTheLastPieceAndItsBendBack)
     // Nothing left: nothing happens.
     RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
     EXPECT_TRUE(palette.m_ids.empty());
+}
+
+TEST_F(RackRouteCallbacksTest, UndoInAPlanWithASectionErasesTheCounterpartsThere)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    // The drawing is a plan with a section drawing of its own.
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    CSecCtrl::RegisterPlan({drawing.document, {L"A"}, {section}});
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
+    host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({5000, 0, 0}), 0);
+    (void)Notify({5000, 1500, 0}, 0);
+    ASSERT_EQ(Click({5000, 3000, 0}), 0);
+    ASSERT_EQ(CountOfType(palette.m_ids, kBendType), 1);
+    // Each drawn part has its counterpart in the section, named by its KX_PLANE.
+    std::vector<std::pair<host::ObjectId, host::ObjectId>> counterparts;
+    {
+        const host::DocumentLock sectionLock(*section);
+        kxcomn_test::RouteDrawingBuilder builder(section->GetDatabase());
+        int n = 0;
+        for (const host::ObjectId part : palette.m_ids) {
+            const host::Point3d at{n * 1000.0, 2550, 0};
+            const host::ObjectId copy = builder.PartAt(L"RTM-S" + std::to_wstring(++n), at,
+                                                       {at, {at.x + 500, at.y, 0}}, 4);
+            ASSERT_EQ(hostutil::WriteXDataStrings(part, L"KX_PLANE",
+                                                  {copy.GetHandle().ToText(), L"A"}),
+                      hostutil::XDataWrite::Written);
+            counterparts.emplace_back(part, copy);
+        }
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    const host::ObjectId first = palette.m_ids.front();
+    RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
+    ASSERT_EQ(palette.m_ids.size(), 1u) << "the piece up and the bend went";
+    for (const auto& [part, copy] : counterparts) {
+        const bool kept = part == first;
+        EXPECT_EQ(bool(host::OpenForRead<host::BlockReference>(copy)), kept)
+            << (kept ? "the first piece's counterpart stays" : "an erased part's counterpart goes");
+    }
+    EXPECT_EQ(palette.linkedObject, counterparts.front().second) << "the route goes on there";
+    EXPECT_EQ(host::DocumentManager::Get().Current(), drawing.document);
+    EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
+}
+
+TEST_F(RackRouteCallbacksTest, AnAcceptedPointInAPlanGoesOnFromTheCounterpartInTheSection)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    CSecCtrl::RegisterPlan({drawing.document, {L"A"}, {section}});
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
+    host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2000, 0, 0}), 0);
+    EXPECT_TRUE(palette.linkedObject.IsNull()) << "no counterpart yet";
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    host::ObjectId copy;
+    {
+        const host::DocumentLock sectionLock(*section);
+        kxcomn_test::RouteDrawingBuilder builder(section->GetDatabase());
+        copy = builder.PartAt(L"RTM-S1", {0, 2550, 0}, {{0, 2550, 0}, {2000, 2550, 0}}, 4);
+        ASSERT_EQ(hostutil::WriteXDataStrings(palette.m_ids.front(), L"KX_PLANE",
+                                              {copy.GetHandle().ToText(), L"A"}),
+                  hostutil::XDataWrite::Written);
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    // On in the same direction: the lengthened piece keeps its link.
+    ASSERT_EQ(Click({4000, 0, 0}), 0);
+    EXPECT_EQ(palette.linkedObject, copy);
+    EXPECT_DOUBLE_EQ(palette.linkedPoint.x, 4000.0) << "view A: the accepted point's x";
+    EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
 }
 
 TEST_F(RackRouteCallbacksTest, UndoInASectionDrawingWithOnePieceDoesNothing)
