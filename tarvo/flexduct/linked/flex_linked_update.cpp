@@ -748,10 +748,13 @@ std::wstring FlexInclineText(const host::Point3d& first, const host::Point3d& se
 
 }  // namespace tarvo::flexduct
 
-int KDuctCore_UpdateLinkedDrawing(dragdata* drag, const host::ObjectIdList& routeIds,
+int KDuctCore_UpdateLinkedDrawing(dragdata* given, const host::ObjectIdList& routeIds,
                                   CKDuctView& palette, const std::wstring* linkedHandle,
                                   int /*unused*/, int mode, host::ObjectIdList* resultIds)
 {
+    // The route drag's record when the caller has none at hand: its point is the last one fixed.
+    dragdata* drag =
+        given != nullptr ? given : (palette.m_pDrag != nullptr ? &palette.m_pDrag->Data() : nullptr);
     FlexLinkedFlags& flags = FlexLinkedUpdateFlags();
     const host::ObjectId keptEnd = palette.m_planEndId;
     if (flags.wholeRouteUpdate == 0)
