@@ -6,8 +6,10 @@
 // route that starts at equipment.
 #include "linked_mirror_fixture.h"
 #include "hostutil/xdata_core.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/linked/linked_seams.h"
+#include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/linked/flex_linked_update.h"
 #include "tarvo/flexduct/linked/flex_plan_counterparts.h"
 #include "tarvo/routeedit/section_control.h"
@@ -246,6 +248,46 @@ TEST_F(FlexLinkedUpdateTest, ASectionPieceEndingAtAPlanStandGetsANewStandSpannin
     ASSERT_FALSE(para.empty());
     EXPECT_EQ(para, Record(stand, L"KX_DUCTPARA")) << "the section piece takes the stand's list";
     EXPECT_NE(std::find(para.begin(), para.end(), L"複線PG:立ﾀﾞｸﾄ"), para.end());
+}
+
+TEST_F(FlexLinkedUpdateTest, ALevelChangeAgainstAPlanPieceGetsItsSymbolsAndCutsThePiece)
+{
+    // The section route rises from a level piece over two slope symbols and runs on level; its
+    // first piece is seen in the plan as a piece across the route's plan direction at x 2000,
+    // its last piece as the plan stand at (3000, 500).
+    const host::ObjectIdList route = SectionRoute(true);
+    host::ObjectId across;
+    {
+        const BuildLocks locks(*this);
+        across = duct->DuctPiece(L"RT-P09", {2000, 0, 0}, {2000, 1000, 0}, 400, 300, 2500);
+    }
+    PlanCounterparts(route, across);
+    RunIn(*section, [&] { KDuctCore_DragPart(&drag, route, palette, nullptr, 0, 2, &out); });
+    ASSERT_GE(out.size(), 2u);
+    // The symbol of the last slope at the last piece's plan point, the other at the crossing.
+    EXPECT_TRUE(NearPoint(InsertionOf(out[0]), {3000, 500, 0}));
+    EXPECT_TRUE(NearPoint(InsertionOf(out[1]), {2000, 500, 0}));
+    EXPECT_EQ(Record(out[0], L"KX_PLANE").front(), HandleOf(route[4]));
+    EXPECT_EQ(Record(out[1], L"KX_PLANE").front(), HandleOf(route[2]));
+    for (const host::ObjectId id : out) {
+        SCOPED_TRACE(host::ToUtf8(HandleOf(id)));
+        EXPECT_TRUE(InDuctGroup(id));
+    }
+    // The plan piece between the two symbols, then the plan piece across cut at the crossing,
+    // its first part linked with the route's first section part.
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(KDuctCore_GetPartKindDetail(out[2]), 1);
+    EXPECT_TRUE(NearPoint(InsertionOf(out[3]), {2000, 0, 0}));
+    EXPECT_TRUE(NearPoint(InsertionOf(out[4]), {2000, 500, 0}));
+    EXPECT_EQ(Record(route.front(), L"KX_PLANE"), (host::StringList{HandleOf(out[3]), L"A"}));
+    EXPECT_EQ(Record(out[3], L"KX_PLANE").front(), HandleOf(route.front()));
+    {
+        const BuildLocks locks(*this);
+        EXPECT_FALSE(host::OpenForRead<host::BlockReference>(across)) << "the piece is cut";
+    }
+    EXPECT_EQ(LastSectionCall().calls, 0);
+    EXPECT_EQ(host::DocumentManager::Get().Current(), section);
+    EXPECT_EQ(Queue3D().gbl3DSuspend, 0) << "3D updates resume";
 }
 
 TEST_F(FlexLinkedUpdateTest, APlanCounterpartIsMadeForNoRouteThatStartsAtEquipment)
