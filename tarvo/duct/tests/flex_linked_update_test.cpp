@@ -6,6 +6,7 @@
 // route that starts at equipment.
 #include "linked_mirror_fixture.h"
 #include "hostutil/xdata_core.h"
+#include "tarvo/duct/core/attr_items.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/linked/linked_seams.h"
@@ -288,6 +289,35 @@ TEST_F(FlexLinkedUpdateTest, ALevelChangeAgainstAPlanPieceGetsItsSymbolsAndCutsT
     EXPECT_EQ(LastSectionCall().calls, 0);
     EXPECT_EQ(host::DocumentManager::Get().Current(), section);
     EXPECT_EQ(Queue3D().gbl3DSuspend, 0) << "3D updates resume";
+}
+
+TEST_F(FlexLinkedUpdateTest, ALevelChangeFromAPlanStandWithoutALevelGivesItTheDragLevel)
+{
+    // The route's first piece is seen in the plan as a stand without S401 and S304; the route
+    // holds three pieces, so the stand takes the drag level (3000 less half the 300 duct) and
+    // "-", and a second stand goes at its place.
+    const host::ObjectIdList route = SectionRoute(true);
+    host::ObjectId stand;
+    {
+        const BuildLocks locks(*this);
+        stand = duct->Fitting(L"RBS-P02", {1000, 500, 0}, {{1000, 500, 0}},
+                              {L"角立ﾀﾞｸﾄ", L"VsNo:2", L"材質:0"}, 400, 300, 0);
+        ASSERT_EQ(DuctCore_SetEntityAttr(stand, L"S401", L""), 0);
+        ASSERT_EQ(DuctCore_SetEntityAttr(stand, L"S304", L""), 0);
+    }
+    PlanCounterparts(route, stand);
+    RunIn(*section, [&] { KDuctCore_DragPart(&drag, route, palette, nullptr, 0, 2, &out); });
+    EXPECT_EQ(Attr(stand, L"S401"), L"2850");
+    EXPECT_EQ(Attr(stand, L"S304"), L"-");
+    EXPECT_NE(std::find(out.begin(), out.end(), stand), out.end());
+    // The first symbol at the last piece's plan point, the stand, a second stand at the stand's
+    // place, the other symbol there and the plan piece between.
+    ASSERT_GE(out.size(), 4u);
+    EXPECT_TRUE(NearPoint(InsertionOf(out[0]), {3000, 500, 0}));
+    const auto atStand = std::count_if(out.begin(), out.end(), [&](host::ObjectId id) {
+        return id != stand && NearPoint(InsertionOf(id), {1000, 500, 0});
+    });
+    EXPECT_EQ(atStand, 2) << "a second stand and the other symbol";
 }
 
 TEST_F(FlexLinkedUpdateTest, APlanCounterpartIsMadeForNoRouteThatStartsAtEquipment)
