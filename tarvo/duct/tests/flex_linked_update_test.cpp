@@ -320,6 +320,38 @@ TEST_F(FlexLinkedUpdateTest, ALevelChangeFromAPlanStandWithoutALevelGivesItTheDr
     EXPECT_EQ(atStand, 2) << "a second stand and the other symbol";
 }
 
+TEST_F(FlexLinkedUpdateTest, AlongCAndDTheSectionTakesAbsolutePositionsAndTheDragEntersNegated)
+{
+    struct Case {
+        const wchar_t* letter;
+        Point3d u, v, end;
+    };
+    const Case cases[] = {{L"C", {0, 500, 0}, {3000, 500, 0}, {4000, 500, 0}},
+                          {L"D", {500, 0, 0}, {500, 3000, 0}, {500, 4000, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.letter));
+        host::ObjectId planPiece;
+        host::ObjectId sectionPiece;
+        {
+            const BuildLocks locks(*this);
+            planPiece = duct->DuctPiece(L"RT-P01", c.u, c.v, 400, 300, 2500);
+            group = duct->Group(L"*", {planPiece});
+            sectionPiece = SectionPiece(L"RT-S01", {-3000, 2650, 0}, {-4000, 2650, 0});
+        }
+        palette.m_sectionLetter = c.letter;
+        drag.point = {-4000.4, 2650, 0};
+        const std::wstring handle = HandleOf(planPiece);
+        RunIn(*section,
+              [&] { KDuctCore_DragPart(&drag, {sectionPiece}, palette, &handle, 0, 0, nullptr); });
+        ASSERT_FALSE(palette.m_planEndId.IsNull());
+        EXPECT_TRUE(NearPoint(palette.m_planEndPoint, c.end))
+            << palette.m_planEndPoint.x << "," << palette.m_planEndPoint.y;
+        EXPECT_EQ(Attr(palette.m_planEndId, L"S304"), L"1000");
+        EXPECT_EQ(Record(sectionPiece, L"KX_PLANE"),
+                  (host::StringList{HandleOf(palette.m_planEndId), c.letter}));
+    }
+}
+
 TEST_F(FlexLinkedUpdateTest, APlanCounterpartIsMadeForNoRouteThatStartsAtEquipment)
 {
     host::ObjectIdList route;
