@@ -6,8 +6,11 @@
 // route that starts at equipment.
 #include "linked_mirror_fixture.h"
 #include "hostutil/xdata_core.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/linked/linked_seams.h"
+#include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/linked/flex_linked_update.h"
 #include "tarvo/flexduct/linked/flex_plan_counterparts.h"
 #include "tarvo/routeedit/section_control.h"
@@ -246,6 +249,107 @@ TEST_F(FlexLinkedUpdateTest, ASectionPieceEndingAtAPlanStandGetsANewStandSpannin
     ASSERT_FALSE(para.empty());
     EXPECT_EQ(para, Record(stand, L"KX_DUCTPARA")) << "the section piece takes the stand's list";
     EXPECT_NE(std::find(para.begin(), para.end(), L"複線PG:立ﾀﾞｸﾄ"), para.end());
+}
+
+TEST_F(FlexLinkedUpdateTest, ALevelChangeAgainstAPlanPieceGetsItsSymbolsAndCutsThePiece)
+{
+    // The section route rises from a level piece over two slope symbols and runs on level; its
+    // first piece is seen in the plan as a piece across the route's plan direction at x 2000,
+    // its last piece as the plan stand at (3000, 500).
+    const host::ObjectIdList route = SectionRoute(true);
+    host::ObjectId across;
+    {
+        const BuildLocks locks(*this);
+        across = duct->DuctPiece(L"RT-P09", {2000, 0, 0}, {2000, 1000, 0}, 400, 300, 2500);
+    }
+    PlanCounterparts(route, across);
+    RunIn(*section, [&] { KDuctCore_DragPart(&drag, route, palette, nullptr, 0, 2, &out); });
+    ASSERT_GE(out.size(), 2u);
+    // The symbol of the last slope at the last piece's plan point, the other at the crossing.
+    EXPECT_TRUE(NearPoint(InsertionOf(out[0]), {3000, 500, 0}));
+    EXPECT_TRUE(NearPoint(InsertionOf(out[1]), {2000, 500, 0}));
+    EXPECT_EQ(Record(out[0], L"KX_PLANE").front(), HandleOf(route[4]));
+    EXPECT_EQ(Record(out[1], L"KX_PLANE").front(), HandleOf(route[2]));
+    for (const host::ObjectId id : out) {
+        SCOPED_TRACE(host::ToUtf8(HandleOf(id)));
+        EXPECT_TRUE(InDuctGroup(id));
+    }
+    // The plan piece between the two symbols, then the plan piece across cut at the crossing,
+    // its first part linked with the route's first section part.
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(KDuctCore_GetPartKindDetail(out[2]), 1);
+    EXPECT_TRUE(NearPoint(InsertionOf(out[3]), {2000, 0, 0}));
+    EXPECT_TRUE(NearPoint(InsertionOf(out[4]), {2000, 500, 0}));
+    EXPECT_EQ(Record(route.front(), L"KX_PLANE"), (host::StringList{HandleOf(out[3]), L"A"}));
+    EXPECT_EQ(Record(out[3], L"KX_PLANE").front(), HandleOf(route.front()));
+    {
+        const BuildLocks locks(*this);
+        EXPECT_FALSE(host::OpenForRead<host::BlockReference>(across)) << "the piece is cut";
+    }
+    EXPECT_EQ(LastSectionCall().calls, 0);
+    EXPECT_EQ(host::DocumentManager::Get().Current(), section);
+    EXPECT_EQ(Queue3D().gbl3DSuspend, 0) << "3D updates resume";
+}
+
+TEST_F(FlexLinkedUpdateTest, ALevelChangeFromAPlanStandWithoutALevelGivesItTheDragLevel)
+{
+    // The route's first piece is seen in the plan as a stand without S401 and S304; the route
+    // holds three pieces, so the stand takes the drag level (3000 less half the 300 duct) and
+    // "-", and a second stand goes at its place.
+    const host::ObjectIdList route = SectionRoute(true);
+    host::ObjectId stand;
+    {
+        const BuildLocks locks(*this);
+        stand = duct->Fitting(L"RBS-P02", {1000, 500, 0}, {{1000, 500, 0}},
+                              {L"角立ﾀﾞｸﾄ", L"VsNo:2", L"材質:0"}, 400, 300, 0);
+        ASSERT_EQ(DuctCore_SetEntityAttr(stand, L"S401", L""), 0);
+        ASSERT_EQ(DuctCore_SetEntityAttr(stand, L"S304", L""), 0);
+    }
+    PlanCounterparts(route, stand);
+    RunIn(*section, [&] { KDuctCore_DragPart(&drag, route, palette, nullptr, 0, 2, &out); });
+    EXPECT_EQ(Attr(stand, L"S401"), L"2850");
+    EXPECT_EQ(Attr(stand, L"S304"), L"-");
+    EXPECT_NE(std::find(out.begin(), out.end(), stand), out.end());
+    // The first symbol at the last piece's plan point, the stand, a second stand at the stand's
+    // place, the other symbol there and the plan piece between.
+    ASSERT_GE(out.size(), 4u);
+    EXPECT_TRUE(NearPoint(InsertionOf(out[0]), {3000, 500, 0}));
+    const auto atStand = std::count_if(out.begin(), out.end(), [&](host::ObjectId id) {
+        return id != stand && NearPoint(InsertionOf(id), {1000, 500, 0});
+    });
+    EXPECT_EQ(atStand, 2) << "a second stand and the other symbol";
+}
+
+TEST_F(FlexLinkedUpdateTest, AlongCAndDTheSectionTakesAbsolutePositionsAndTheDragEntersNegated)
+{
+    struct Case {
+        const wchar_t* letter;
+        Point3d u, v, end;
+    };
+    const Case cases[] = {{L"C", {0, 500, 0}, {3000, 500, 0}, {4000, 500, 0}},
+                          {L"D", {500, 0, 0}, {500, 3000, 0}, {500, 4000, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.letter));
+        host::ObjectId planPiece;
+        host::ObjectId sectionPiece;
+        {
+            const BuildLocks locks(*this);
+            planPiece = duct->DuctPiece(L"RT-P01", c.u, c.v, 400, 300, 2500);
+            group = duct->Group(L"*", {planPiece});
+            sectionPiece = SectionPiece(L"RT-S01", {-3000, 2650, 0}, {-4000, 2650, 0});
+        }
+        palette.m_sectionLetter = c.letter;
+        drag.point = {-4000.4, 2650, 0};
+        const std::wstring handle = HandleOf(planPiece);
+        RunIn(*section,
+              [&] { KDuctCore_DragPart(&drag, {sectionPiece}, palette, &handle, 0, 0, nullptr); });
+        ASSERT_FALSE(palette.m_planEndId.IsNull());
+        EXPECT_TRUE(NearPoint(palette.m_planEndPoint, c.end))
+            << palette.m_planEndPoint.x << "," << palette.m_planEndPoint.y;
+        EXPECT_EQ(Attr(palette.m_planEndId, L"S304"), L"1000");
+        EXPECT_EQ(Record(sectionPiece, L"KX_PLANE"),
+                  (host::StringList{HandleOf(palette.m_planEndId), c.letter}));
+    }
 }
 
 TEST_F(FlexLinkedUpdateTest, APlanCounterpartIsMadeForNoRouteThatStartsAtEquipment)

@@ -432,6 +432,7 @@ TEST_F(KDuctRouteScriptTest, ARouteDrawnInASectionGetsItsPlanCounterpartsLinkedB
     // The bend's plan symbol, the riser's stand and the plan piece drawn on to the rise.
     EXPECT_EQ(made, 3u) << result.out;
     bool pieceToRise = false;
+    bool standOfTheRise = false;
     auto space = planAfter->db.OpenForRead<host::BlockRecord>(planAfter->db.ModelSpaceId());
     ASSERT_TRUE(space);
     for (const host::ObjectId id : space->EntityIds()) {
@@ -442,8 +443,15 @@ TEST_F(KDuctRouteScriptTest, ARouteDrawnInASectionGetsItsPlanCounterpartsLinkedB
             hostutil::XDataStrings(*reference, L"KX_ATTR").value_or(host::StringList{});
         pieceToRise = pieceToRise ||
                       std::find(attrs.begin(), attrs.end(), L"S304|5000|2|1|99|1|") != attrs.end();
+        const auto has = [&](const wchar_t* item) {
+            return std::find(attrs.begin(), attrs.end(), item) != attrs.end();
+        };
+        if (reference->Position().DistanceTo({3000, 0, 0}) < 1e-6 && has(L"S304|2000|6|1|4|1|") &&
+            has(L"S401|2500|6|1|5|1|"))
+            standOfTheRise = true;
     }
     EXPECT_TRUE(pieceToRise) << "the plan piece runs from -2000 to the rise at 3000";
+    EXPECT_TRUE(standOfTheRise) << "the stand at the rise spans 2500 to 4500";
     EXPECT_EQ(planLinks.count(planPieceHandle), 0u) << "the plan piece is drawn again";
 }
 

@@ -42,6 +42,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
+#include "host/geom/angles.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/view.h"
 
@@ -164,7 +165,7 @@ LinkedJoined TakeJoinedObject(host::Database& linked, const std::wstring* handle
             joined.height = host::WtoF(tarvo::duct::AttrText(object, L"S122"));
             joined.level = host::WtoF(tarvo::duct::AttrText(object, L"S401"));
             if (auto reference = host::OpenForRead<host::BlockReference>(object))
-                joined.angleDeg = reference->RotationRad() * 180.0 / 3.14159265358979323846;
+                joined.angleDeg = reference->RotationRad() * 180.0 / host::kPi;
             if (KDuctCore_IsSinglePlaced(object) != 0)
                 joined.angleDeg += 90.0;
         } else if (kind == kLinkedPieceKind) {
@@ -292,7 +293,7 @@ int LevelPieceAfterStart(const host::ObjectIdList& routeIds, CKDuctView& palette
         r = {m.x, -s.x, 0.0};
     const double length = lengths[0].DistanceTo(lengths[1]);
     const double a = FlexPlanPieceDirection(RootComn_Get2PointAngle(lengths[1], lengths[0]), code);
-    const double rad = a * 3.14159265358979323846 / 180.0;
+    const double rad = a * host::kPi / 180.0;
     host::Point3d z{r.x + length * std::cos(rad), r.y + length * std::sin(rad), 0.0};
     if (inclined)
         z = code == L"A" || code == L"C" ? host::Point3d{r.x + length * std::cos(rad), r.y, 0.0}
@@ -748,10 +749,13 @@ std::wstring FlexInclineText(const host::Point3d& first, const host::Point3d& se
 
 }  // namespace tarvo::flexduct
 
-int KDuctCore_UpdateLinkedDrawing(dragdata* drag, const host::ObjectIdList& routeIds,
+int KDuctCore_UpdateLinkedDrawing(dragdata* given, const host::ObjectIdList& routeIds,
                                   CKDuctView& palette, const std::wstring* linkedHandle,
                                   int /*unused*/, int mode, host::ObjectIdList* resultIds)
 {
+    // The route drag's record when the caller has none at hand: its point is the last one fixed.
+    dragdata* drag =
+        given != nullptr ? given : (palette.m_pDrag != nullptr ? &palette.m_pDrag->Data() : nullptr);
     FlexLinkedFlags& flags = FlexLinkedUpdateFlags();
     const host::ObjectId keptEnd = palette.m_planEndId;
     if (flags.wholeRouteUpdate == 0)

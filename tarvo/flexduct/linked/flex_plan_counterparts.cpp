@@ -31,6 +31,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
+#include "host/geom/angles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +83,7 @@ host::Point3d PlanInsertionOf(host::ObjectId id)
 double PlanRotationDeg(host::ObjectId id)
 {
     auto reference = host::OpenForRead<host::BlockReference>(id);
-    return reference ? reference->RotationRad() * 180.0 / 3.14159265358979323846 : 0.0;
+    return reference ? reference->RotationRad() * 180.0 / host::kPi : 0.0;
 }
 
 void PlanAdd(host::ObjectId& group, host::ObjectId object, host::ObjectIdList* out, int mode = 2)
@@ -149,11 +150,11 @@ FlexStandLevels FlexStandLevelsAfterChange(const std::wstring& oldLevel, const s
                                            int level, int pieces, bool farAbove)
 {
     FlexStandLevels levels{oldLevel, oldRun};
-    const bool signed_ = oldRun == L"+" || oldRun == L"-";
+    const bool signedRun = oldRun == L"+" || oldRun == L"-";
     if (oldLevel.empty()) {
         levels.level = PlanWholeText(level);
         levels.run = pieces >= 3 ? L"-" : (farAbove ? L"+" : L"-");
-    } else if (!signed_ || pieces == 2) {
+    } else if (!signedRun || pieces == 2) {
         levels.run = PlanWholeText(level - host::WtoI(oldLevel));
     } else {
         levels.level = PlanWholeText(level);
@@ -328,7 +329,7 @@ void KDuctCore_MakePlanCounterparts(dragdata* drag, const host::ObjectIdList& ro
         const double d =
             tarvo::flexduct::FlexCounterpartDirection(RootComn_Get2PointAngle(lengths[1], lengths[0]),
                                                       letter);
-        const double rad = d * 3.14159265358979323846 / 180.0;
+        const double rad = d * host::kPi / 180.0;
         const host::Point3d p1{p0.x + kPlanStepLength * std::cos(rad),
                                p0.y + kPlanStepLength * std::sin(rad), 0.0};
         const std::vector<host::Point3d> xLengths = tarvo::duct::LengthPointsOf(x);
