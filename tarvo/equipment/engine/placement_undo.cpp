@@ -104,27 +104,6 @@ bool PiecesJoinable(host::ObjectId first, host::ObjectId second)
            host::EqualCaseless(UndoAttributeText(first, L"S016"), UndoAttributeText(second, L"S016"));
 }
 
-// The first pipe rebuilt over the far ends of both by the pipe route's replace routine (which
-// also redraws a piece drawn from the pipe palette's size list), the second erased; null, with
-// both kept, when the rebuild makes nothing.
-host::ObjectId RebuildPipeOverBoth(host::ObjectId first, host::ObjectId second)
-{
-    host::Point3d a1, a2, b1, b2;
-    if (RuleComn_rootPoint(first, a1, a2, false) != 0 ||
-        RuleComn_rootPoint(second, b1, b2, false) != 0)
-        return {};
-    auto [from, to] = tarvo::FarthestPair(a1, a2, b1, b2);
-    // The joined piece runs the first piece's way.
-    if ((to - from).DotProduct(a2 - a1) < 0)
-        std::swap(from, to);
-    const host::ObjectId joined =
-        RuleComn_rootMerge(RebuildRoutineForKind(kPipeRouteKind), first, from, to, 0,
-                           kPipeRouteKind);
-    if (!joined.IsNull())
-        (void)RuleComn_eraseAll(second);
-    return joined;
-}
-
 RouteJoin JoinPiecePair(host::ObjectId first, host::ObjectId second)
 {
     RouteJoin join;
@@ -132,8 +111,6 @@ RouteJoin JoinPiecePair(host::ObjectId first, host::ObjectId second)
         case kPipeRouteKind:
             if (PipeComn_JoinPieces(CPipeRoot{}, first, second) == 0)
                 join.joined = first;
-            else
-                join.joined = RebuildPipeOverBoth(first, second);
             break;
         case kDuctRouteKind: {
             host::ObjectId kept;
