@@ -3,9 +3,12 @@
 
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/duct/core/attr_items.h"
 #include "tarvo/equipment/engine/route_insertion.h"
 #include "tarvo/equipment/engine/section_placement_rules.h"
 
+#include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -54,6 +57,30 @@ void LinkPiecesBothWays(const host::ObjectIdList& planPieces,
     for (std::size_t i = 0; i < count; ++i) {
         (void)KxceComn_SetPlane(sectionPieces[i], planPieces[i], &extras, kPlaneLinkApp);
         (void)KxceComn_SetPlane(planPieces[i], sectionPieces[i], nullptr, kPlaneLinkApp);
+    }
+}
+
+// The plan part takes the section part's link and attribute records with the section part's
+// height as its level, and the plan counterpart's system, class and category items where it has
+// them.
+void CopyRecordsToPlanPart(host::ObjectId sectionPart, host::ObjectId planPart,
+                           host::ObjectId counterpart, double level)
+{
+    for (const wchar_t* app : {L"KX_LINK", L"KX_ATTR"}) {
+        host::StringList records;
+        if (ApiComn_extractAttributesArrayID(sectionPart, app, &records, false) == 0 &&
+            !records.empty())
+            (void)ApiComn_appendAttributesArray(planPart, app, &records, false);
+    }
+    (void)DuctCore_SetEntityAttr(planPart, L"S401", KxceComn_FormatReal(level, 2));
+    std::vector<std::wstring> items{L"S501", L"S330"};
+    for (int i = 1; i <= 6; ++i)
+        items.push_back(host::Format(L"SC%02d", i));
+    for (const std::wstring& item : items) {
+        std::wstring value;
+        DuctCore_GetAttrValue(counterpart, item, value);
+        if (!value.empty())
+            (void)DuctCore_SetEntityAttr(planPart, item, value);
     }
 }
 
@@ -132,6 +159,7 @@ SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& re
         result.outcome = SectionPlacementOutcome::PlanPartMissing;
         return result;
     }
+    CopyRecordsToPlanPart(request.sectionPart, result.planPart, counterpart, partPoint.y);
     const host::StringList extras{letter};
     (void)KxceComn_SetPlane(request.sectionPart, result.planPart, &extras, kPlaneLinkApp);
     (void)KxceComn_SetPlane(result.planPart, request.sectionPart, nullptr, kPlaneLinkApp);

@@ -1,6 +1,7 @@
 // A route part placed on a route piece shown in a section drawing: the section piece is cut at
 // the part, the matching part is made in the linked plan drawing at the place the section's plane
-// maps the part to, the plan route is cut at it, and the parts and new pieces of both drawings
+// maps the part to (with the section part's records, its level the section part's height), the
+// plan route is cut at it, and the parts and new pieces of both drawings
 // are linked with each other. Main thread only; the plan drawing is current and locked only while
 // it is changed.
 #pragma once

@@ -60,14 +60,16 @@ protected:
                          Point3d b)
     {
         Pipe pipe;
-        pipe.piece = parts.Piece(name, a, b, kPipeKind, {{L"S401", L"1000"}, {L"S120", L"50"}});
+        pipe.piece = parts.Piece(name, a, b, kPipeKind,
+                                 {{L"S401", L"1000"}, {L"S120", L"50"}, {L"S501", L"KX02"}});
         pipe.group = parts.Group(L"*", {pipe.piece});
         return pipe;
     }
-    static host::ObjectId ValveAt(kxcomn_test::RouteDrawingBuilder& parts, Point3d at)
+    static host::ObjectId ValveAt(kxcomn_test::RouteDrawingBuilder& parts, Point3d at,
+                                  const wchar_t* level = L"1000")
     {
         return parts.PartAt(L"RBV-V01", at, {{at.x - 50, at.y, 0}, {at.x + 50, at.y, 0}},
-                            kPipeKind, {{L"S401", L"1000"}});
+                            kPipeKind, {{L"S401", level}, {L"S120", L"50"}});
     }
     // A plan pipe from 0 to 2000 and its section on plane A (or "C", mirrored) with a valve on it
     // at section x 800 (-800 on "C").
@@ -92,7 +94,7 @@ protected:
     host::ObjectId PlaceValveInSection(Point3d at)
     {
         const host::DocumentLock lock(*sectionA);
-        return ValveAt(*partsA, at);
+        return ValveAt(*partsA, at, L"500");
     }
     equipment::SectionPlacementResult Place(host::ObjectId sectionPart)
     {
@@ -105,7 +107,7 @@ protected:
             ++madeCalls;
             madeIn = host::DocumentManager::Get().Current();
             lastSpec = spec;
-            return makeNothing ? host::ObjectId{} : ValveAt(*planParts, spec.position);
+            return makeNothing ? host::ObjectId{} : ValveAt(*planParts, spec.position, L"0");
         };
         const host::DocumentLock lock(*sectionA);
         return equipment::PlaceRoutePartOnSection(request);
@@ -142,6 +144,11 @@ TEST_F(SectionPlacementTest, AValveOnAPlaneASectionIsMadeInThePlanAndCutsBothPip
     for (const host::ObjectId piece : result.sectionPieces)
         EXPECT_TRUE(EndsAt(piece, {750, 1000, 0}) || EndsAt(piece, {850, 1000, 0}));
     EXPECT_TRUE(InGroup(result.planPart, planPipe.group));
+    // The plan part's records: the section part's, its level the section height, the plan
+    // pipe's system.
+    EXPECT_EQ(Attribute(result.planPart, L"S401"), L"1000");
+    EXPECT_EQ(Attribute(result.planPart, L"S120"), L"50");
+    EXPECT_EQ(Attribute(result.planPart, L"S501"), L"KX02");
     EXPECT_TRUE(InGroup(sectionValve, sectionPipe.group));
     // Parts and pieces linked both ways, the plan side with the plane letter.
     EXPECT_EQ(PlaneHandleOf(result.planPart), KxceComn_GetHandleStringById(sectionValve));
