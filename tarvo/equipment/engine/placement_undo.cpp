@@ -36,11 +36,17 @@
 #include "host/editor/document.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
 namespace tarvo::equipment {
 namespace {
+
+bool IsGone(host::ObjectId id)
+{
+    return id.IsNull() || id.IsErased() || !host::OpenForRead<host::DbObject>(id);
+}
 
 constexpr int kPieceClassOfName = 1;
 constexpr int kMostArrowsTaken = 5;
@@ -104,27 +110,6 @@ bool PiecesJoinable(host::ObjectId first, host::ObjectId second)
            host::EqualCaseless(UndoAttributeText(first, L"S016"), UndoAttributeText(second, L"S016"));
 }
 
-// The first pipe rebuilt over the far ends of both by the pipe route's replace routine (which
-// also redraws a piece drawn from the pipe palette's size list), the second erased; null, with
-// both kept, when the rebuild makes nothing.
-host::ObjectId RebuildPipeOverBoth(host::ObjectId first, host::ObjectId second)
-{
-    host::Point3d a1, a2, b1, b2;
-    if (RuleComn_rootPoint(first, a1, a2, false) != 0 ||
-        RuleComn_rootPoint(second, b1, b2, false) != 0)
-        return {};
-    auto [from, to] = tarvo::FarthestPair(a1, a2, b1, b2);
-    // The joined piece runs the first piece's way.
-    if ((to - from).DotProduct(a2 - a1) < 0)
-        std::swap(from, to);
-    const host::ObjectId joined =
-        RuleComn_rootMerge(RebuildRoutineForKind(kPipeRouteKind), first, from, to, 0,
-                           kPipeRouteKind);
-    if (!joined.IsNull())
-        (void)RuleComn_eraseAll(second);
-    return joined;
-}
-
 RouteJoin JoinPiecePair(host::ObjectId first, host::ObjectId second)
 {
     RouteJoin join;
@@ -132,8 +117,6 @@ RouteJoin JoinPiecePair(host::ObjectId first, host::ObjectId second)
         case kPipeRouteKind:
             if (PipeComn_JoinPieces(CPipeRoot{}, first, second) == 0)
                 join.joined = first;
-            else
-                join.joined = RebuildPipeOverBoth(first, second);
             break;
         case kDuctRouteKind: {
             host::ObjectId kept;
@@ -277,10 +260,69 @@ std::optional<ElbowTriple> CheckElbowTriple(host::ObjectId last, host::ObjectId 
     return ElbowTriple{PointFartherFrom(points[0], origin), PointFartherFrom(points[1], origin), false};
 }
 
+namespace {
+
+// The set's twins in the linked drawing go too, and the two objects there that stand for the
+// pieces or risers joined here are joined the same way; the joined object there, null when none.
+host::ObjectId RemoveLinkedTriple(const std::array<std::wstring, 3>& setHandles,
+                                  const std::array<std::wstring, 2>& joinedHandles,
+                                  host::ObjectId joinedHere)
+{
+    PartnerDocumentScope partner;
+    if (!partner.IsOpen())
+        return {};
+    const host::Database& db = partner.Partner()->GetDatabase();
+    double level = 0;
+    host::ObjectIdList neighbours;
+    for (std::size_t i = 0; i < setHandles.size(); ++i) {
+        if (setHandles[i].empty())
+            continue;
+        const host::ObjectId twin = IdOfHandleText(db, setHandles[i]);
+        if (IsGone(twin))
+            continue;
+        // The oldest of the set gives the level and the neighbours to mend.
+        if (i + 1 == setHandles.size()) {
+            level = host::WtoF(UndoAttributeText(twin, L"S401"));
+            host::ObjectIdList groups;
+            (void)RuleComn_getOwnerGroupIDs(twin, groups);
+            for (const host::ObjectId group : groups) {
+                host::ObjectIdList found;
+                (void)RootComn_GetConnectBlock3(group, twin, found, nullptr, 0, 0);
+                for (const host::ObjectId id : found)
+                    IdArray_AddUnique(neighbours, id);
+            }
+        }
+        (void)RuleComn_eraseAll(twin);
+    }
+    host::ObjectId joined;
+    if (!joinedHandles[0].empty() && !joinedHandles[1].empty()) {
+        const host::ObjectId first = IdOfHandleText(db, joinedHandles[0]);
+        const host::ObjectId second = IdOfHandleText(db, joinedHandles[1]);
+        if (!IsGone(first) && !IsGone(second))
+            joined = IsRiserSymbol(first) ? MergeRiserPair(first, second, level)
+                                          : JoinPiecePair(first, second).joined;
+    }
+    if (!joined.IsNull() && !joinedHere.IsNull())
+        (void)KxceComn_SetPlane(joinedHere, joined, nullptr, kPlaneLinkApp);
+    for (const host::ObjectId id : neighbours) {
+        if (IsGone(id))
+            continue;
+        (void)KxceComn_UndoHide(id);
+        (void)KxceComn_AutoHideEntity(id);
+    }
+    return joined;
+}
+
+}  // namespace
+
 void RemoveElbowTriple(host::ObjectId last, host::ObjectId secondLast, host::ObjectId thirdLast,
                        const ElbowTriple& triple)
 {
     const host::ObjectIdList set{last, secondLast, thirdLast};
+    const std::array<std::wstring, 3> setHandles{PlaneHandleOf(last), PlaneHandleOf(secondLast),
+                                                 PlaneHandleOf(thirdLast)};
+    std::array<std::wstring, 2> joinedHandles;
+    host::ObjectId joined;
     host::ObjectIdList groups;
     (void)RuleComn_getOwnerGroupIDs(thirdLast, groups);
     if (!triple.vertical) {
@@ -298,28 +340,37 @@ void RemoveElbowTriple(host::ObjectId last, host::ObjectId secondLast, host::Obj
         if (atEnds.size() == 2 && UndoRouteKind(atEnds[0]) == kPipeRouteKind &&
             PipeComn_PgetPartsType(atEnds[0]) == kPieceClassOfName &&
             PipeComn_PgetPartsType(atEnds[1]) == kPieceClassOfName &&
-            PiecesJoinable(atEnds[0], atEnds[1]))
-            (void)JoinPiecePair(atEnds[0], atEnds[1]);
+            PiecesJoinable(atEnds[0], atEnds[1])) {
+            joinedHandles = {PlaneHandleOf(atEnds[0]), PlaneHandleOf(atEnds[1])};
+            joined = JoinPiecePair(atEnds[0], atEnds[1]).joined;
+        }
+    } else {
+        const double level = host::WtoF(UndoAttributeText(thirdLast, L"S401"));
+        host::ObjectIdList risers;
+        std::vector<RiserSpan> spans;
+        for (const host::ObjectId group : groups) {
+            host::ObjectIdList found;
+            (void)RootComn_GetConnectBlock3(group, thirdLast, found, nullptr, 0, 0);
+            for (const host::ObjectId id : found)
+                if (IsRiserSymbol(id) && !IsInSet(id, set) && !IsInSet(id, risers)) {
+                    risers.push_back(id);
+                    spans.push_back({static_cast<double>(UndoWholeNumber(id, L"S401")),
+                                     static_cast<double>(UndoWholeNumber(id, L"S304"))});
+                }
+        }
+        const std::vector<std::size_t> pair = RisersToMerge(spans, level);
+        if (pair.size() == 2) {
+            joinedHandles = {PlaneHandleOf(risers[pair[0]]), PlaneHandleOf(risers[pair[1]])};
+            joined = MergeRiserPair(risers[pair[0]], risers[pair[1]], level);
+        }
+        for (const host::ObjectId id : set)
+            (void)RuleComn_eraseAll(id);
+    }
+    if (joined.IsNull())
         return;
-    }
-    const double level = host::WtoF(UndoAttributeText(thirdLast, L"S401"));
-    host::ObjectIdList risers;
-    std::vector<RiserSpan> spans;
-    for (const host::ObjectId group : groups) {
-        host::ObjectIdList found;
-        (void)RootComn_GetConnectBlock3(group, thirdLast, found, nullptr, 0, 0);
-        for (const host::ObjectId id : found)
-            if (IsRiserSymbol(id) && !IsInSet(id, set) && !IsInSet(id, risers)) {
-                risers.push_back(id);
-                spans.push_back({static_cast<double>(UndoWholeNumber(id, L"S401")),
-                                 static_cast<double>(UndoWholeNumber(id, L"S304"))});
-            }
-    }
-    const std::vector<std::size_t> pair = RisersToMerge(spans, level);
-    if (pair.size() == 2)
-        (void)MergeRiserPair(risers[pair[0]], risers[pair[1]], level);
-    for (const host::ObjectId id : set)
-        (void)RuleComn_eraseAll(id);
+    const host::ObjectId joinedThere = RemoveLinkedTriple(setHandles, joinedHandles, joined);
+    if (!joinedThere.IsNull())
+        (void)KxceComn_SetPlane(joinedThere, joined, nullptr, kPlaneLinkApp);
 }
 
 namespace {
@@ -328,11 +379,6 @@ bool OnArrowLayer(host::ObjectId id)
 {
     auto reference = host::OpenForRead<host::BlockReference>(id);
     return reference && host::EqualCaseless(reference->Layer(), kArrowLayer);
-}
-
-bool IsGone(host::ObjectId id)
-{
-    return id.IsNull() || id.IsErased() || !host::OpenForRead<host::DbObject>(id);
 }
 
 // The twin of the part in the linked drawing is taken back too, its routes joined; the handle

@@ -58,11 +58,13 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/db/undo_history.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/key_state.h"
 #include "host/ui/messages.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <optional>
 #include <memory>
@@ -650,6 +652,13 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     const bool grouped =
         (m_mode == 0 || m_mode == 4 || m_mode == kBatchMoveDrag) && GroupsAlone(located);
     const bool customerVariant = tarvo::equipment::IsCustomerVariant();
+    // A route part placed on a section route piece is made in the plan too; when the plan has no
+    // drawing of it the placement is undone back to this mark.
+    const bool onSection = m_contactKind == kSectionPieceContact && ctl::InSectionDrawing() &&
+                           tarvo::equipment::drag_rules::IsRoutePartKind(m_mode);
+    if (onSection)
+        if (host::Database* db = host::WorkingDatabase())
+            host::SetUndoMark(*db);
     // The parts of this placement, and those of them that carry flanges (shown in 3D).
     host::ObjectIdList placedNow, flanged;
     for (int i = 0; i < m_drag->Length(); ++i) {
@@ -693,6 +702,16 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     host::ObjectIdList changed = placedNow.empty() ? host::ObjectIdList{}
                                                    : tarvo::equipment::PlaceOntoLocated(
                                                          *this, located, placedNow.front());
+    if (onSection && !placedNow.empty() &&
+        !tarvo::equipment::PlaceOntoSection(*this, located, placedNow.front())) {
+        // Undone back to the mark: nothing of this placement is left to take back with U.
+        auto& placed = m_handlers.placedParts;
+        for (const host::ObjectId id : placedNow)
+            placed.erase(std::remove(placed.begin(), placed.end(), id), placed.end());
+        placedNow.clear();
+        flanged.clear();
+        changed.clear();
+    }
     // A section drawing shows no 3D model and makes no sections of its own parts.
     const bool sectionDocument = ctl::InSectionDrawing();
     if (!sectionDocument) {

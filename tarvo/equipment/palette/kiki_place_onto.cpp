@@ -8,8 +8,19 @@
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
+#include "tarvo/equipment/engine/section_placement.h"
+#include "tarvo/equipment/palette/kiki_part_adders.h"
+#include "tarvo/equipment/palette/kiki_part_entity.h"
+#include "tarvo/equipment/palette/kiki_records.h"
+#include "tarvo/equipment/palette/kiki_values.h"
+
+#include "host/base/format.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+
+#include <memory>
+#include <numbers>
+#include <string>
 
 namespace tarvo::equipment {
 namespace {
@@ -17,13 +28,77 @@ namespace {
 constexpr int kCopyKind = 4;
 constexpr int kVariableEquipmentKind = 5;
 
-// A route part placed on a route piece shown in a section drawing: its plan twin and the plan
-// route follow the section once the section placement is built; until then it is placed in the
-// section only.
-const tarvo::StandInDeclaration kSectionPlacementStandIn{
-    tarvo::StandInKind::Refusal, "PlaceRoutePartOnSection", tarvo::owner::kPlacedPartsCut};
+// The scale divisor of the section-route table when the part's SSCL item names none.
+constexpr int kDefaultScaleDivisor = 4;
+
+// The palette's part drawn in the view: the drawing path's view suffix (after its last "-")
+// replaced by the view code for the call and put back afterwards.
+class ViewDrawingScope {
+public:
+    ViewDrawingScope(std::wstring& drawing, const std::wstring& viewCode)
+        : m_drawing(drawing), m_before(drawing)
+    {
+        const std::size_t dash = drawing.rfind(L'-');
+        if (!viewCode.empty() && dash != std::wstring::npos)
+            drawing = drawing.substr(0, dash) + L"-" + viewCode + L".dxf";
+    }
+    ~ViewDrawingScope() { m_drawing = m_before; }
+    ViewDrawingScope(const ViewDrawingScope&) = delete;
+    ViewDrawingScope& operator=(const ViewDrawingScope&) = delete;
+
+private:
+    std::wstring& m_drawing;
+    std::wstring m_before;
+};
+
+// The plan part in the current (plan) drawing at the place and turn the section asks for; null
+// when the part has no drawing for the view.
+host::ObjectId MakePlanPartFromPalette(CKikiDlg& palette, const PlanPartSpec& spec)
+{
+    const ViewDrawingScope view(palette.m_partRecord.drawing, spec.viewCode);
+    std::unique_ptr<host::Entity> entity;
+    if (KikiDlg_MakePartEntity(palette, entity, palette.m_mode) != 0 || !entity)
+        return {};
+    auto* reference = host::Cast<host::BlockReference>(entity.get());
+    if (reference == nullptr)
+        return {};
+    (void)reference->SetPosition(spec.position);
+    (void)reference->SetRotationRad(spec.rotationDeg * std::numbers::pi / 180.0);
+    host::ObjectId added;
+    if (AddPartEntity(entity, added) != 0)
+        return {};
+    return added;
+}
 
 }  // namespace
+
+bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId part)
+{
+    if (located.IsNull() || part.IsNull())
+        return true;
+    double angle = palette.m_angle + palette.m_turnAngle;
+    if (angle >= 360)
+        angle -= 360;
+    const int family = GetPartFamilyNumber(palette.m_work.attributes);
+    std::wstring viewCode;
+    double planAngle = angle;
+    (void)FindSectionRoutePart(angle, host::Format(L"%02d", palette.m_view), 0,
+                               family > 0 ? family : kDefaultScaleDivisor, viewCode, planAngle);
+    SectionPlacementRequest request;
+    request.sectionPiece = located;
+    request.sectionPart = part;
+    request.viewCode = viewCode;
+    request.planAngleDeg = planAngle;
+    request.makePlanPart = [&palette](const PlanPartSpec& spec) {
+        return MakePlanPartFromPalette(palette, spec);
+    };
+    const SectionPlacementResult result = PlaceRoutePartOnSection(request);
+    if (result.outcome != SectionPlacementOutcome::PlanPartMissing)
+        return true;
+    if (host::Database* db = host::WorkingDatabase())
+        TakeBackPlacementWithoutPlanView(*db, viewCode);
+    return false;
+}
 
 host::ObjectIdList PlaceOntoLocated(const CKikiDlg& palette, host::ObjectId located,
                                     host::ObjectId part)

@@ -14,4 +14,10 @@ namespace tarvo::equipment {
 host::ObjectIdList PlaceOntoLocated(const CKikiDlg& palette, host::ObjectId located,
                                     host::ObjectId part);
 
+// A route part placed on a route piece of a section drawing: the section piece is cut and the
+// part is made in the plan in the view the section-route table gives, cut into the plan route and
+// linked with its section twin. False when the plan has no drawing of the part for that view: the
+// user was told and the placement is undone back to the undo mark set at the accepted point.
+bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId part);
+
 }  // namespace tarvo::equipment

@@ -7,6 +7,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/pipe/common/material_table.h"
+#include "tarvo/pipe/common/palette_sizes.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/piece_notes.h"
@@ -57,6 +58,21 @@ bool ShorterThanOne(const host::Point3d& start, const host::Point3d& end)
 bool CarriesNotesOnRebuild(const tarvo::pipe::OldPiece& piece)
 {
     return piece.s501.starts_with(L"P") || piece.p02 == L"4";
+}
+
+// The block of the plain route-mark generated for the outer size; its reference, added to the
+// drawing by the maker, goes again. False when nothing was made.
+bool GeneratedRouteMarkBlock(double outerSize, host::ObjectId& block)
+{
+    host::ObjectId made;
+    if (tarvo::pipe::MakePlainRouteMarkBlock(&made, outerSize) != 0 || made.IsNull())
+        return false;
+    auto reference = host::OpenForWrite<host::BlockReference>(made);
+    if (!reference)
+        return false;
+    block = reference->BlockRecordId();
+    (void)reference->Erase();
+    return !block.IsNull();
 }
 
 }  // namespace
@@ -230,8 +246,11 @@ int PipeComn_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
         double dimension = 0.0;
         if (!RouteMarkDrawing(old, true, path, dimension))
             return -1;
+        // A size without a route-mark drawing that can be loaded takes the mark generated for its
+        // outer size, as the pipe palette draws it.
         host::ObjectId fresh;
-        if (PipeComn_ReloadRouteMarkFromDwg(&fresh, path, dimension) != 0)
+        if (PipeComn_ReloadRouteMarkFromDwg(&fresh, path, dimension) != 0 &&
+            !GeneratedRouteMarkBlock(dimension, fresh))
             return -1;
         {
             auto reference = host::OpenForWrite<host::BlockReference>(piece);

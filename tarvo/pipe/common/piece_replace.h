@@ -18,9 +18,10 @@ class BlockReference;
 #include <string>
 
 // Rebuilds the piece along start-end, the body of the piece, on the route from route1 to route2.
-// length (may be null) gets the route length rounded half up. The reference keeps its id. 0; -1
-// when the body is shorter than 1, the route-mark drawing cannot be found or loaded, or the piece
-// cannot be opened.
+// length (may be null) gets the route length rounded half up. The reference keeps its id. A
+// route-mark piece whose drawing cannot be loaded takes the plain mark generated for its outer
+// size (MakePlainRouteMarkBlock). 0; -1 when the body is shorter than 1, the size is not in the
+// material table, no mark can be had or the piece cannot be opened.
 int PipeComn_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
                               const host::Point3d& end, host::Point3d route1,
                               host::Point3d route2, double* length);

@@ -3,6 +3,7 @@
 #include "pipe_route_builder.h"
 
 #include "tarvo/pipe/common/far_ends.h"
+#include "tarvo/pipe/common/palette_sizes.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/edit/part_orientation.h"
 #include "tarvo/pipe/edit/piece_join.h"
@@ -13,6 +14,7 @@
 #include "tarvo/pipe/edit/pipe_height_change.h"
 #include "tarvo/pipe/edit/reference_heights.h"
 #include "tarvo/pipe/edit/tee_queries.h"
+#include "tarvo/pipe/engine/route_mark_block.h"
 #include "tarvo/pipe/common/gas_materials.h"
 
 #include "tarvo/app/route_watch.h"
@@ -22,12 +24,15 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
+#include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/db/undo_history.h"
 #include "host/geom/angles.h"
 #include "host/ui/transcript.h"
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -195,6 +200,42 @@ TEST_F(PipeEditTest, OppositePiecesJoinIntoOneOverTheFullExtent)
     ASSERT_EQ(lengths.size(), 2u);
     EXPECT_LT(lengths[0].x, lengths[1].x) << "the length points run the route's way";
     EXPECT_NEAR(lengths[0].DistanceTo(lengths[1]), 1000.0, 1e-6);
+}
+
+// Size 15 has no route-mark drawing in the material folder: such pieces, as the pipe palette
+// draws them with the mark generated for their size, keep their own block when joined.
+TEST_F(PipeEditTest, RouteMarkPiecesOfASizeWithoutItsOwnDrawingJoinIntoOne)
+{
+    pipe::SetRouteMarkBlockMaker(&PipeComn_MakeRouteMarkBlock);
+    const host::ObjectId first = pipes->RouteMark({0, 0, 0}, {400, 0, 0}, L"1000", L"15");
+    host::ObjectId second = pipes->RouteMark({400, 0, 0}, {1000, 0, 0}, L"1000", L"15");
+    const host::ObjectId kept = second;
+    ASSERT_EQ(PipeComn_JoinPieces(CPipeRoot{}, first, second), 0);
+    EXPECT_TRUE(second.IsNull());
+    EXPECT_TRUE(IsGone(kept));
+    Point3d start, end;
+    ASSERT_EQ(RuleComn_rootPoint(first, start, end, false), 0);
+    EXPECT_TRUE(start.IsEqualTo({0, 0, 0}));
+    EXPECT_TRUE(end.IsEqualTo({1000, 0, 0}));
+    const auto lengths = MarksOn(first, KXLENGTH_LAYER);
+    // The generated mark brings length points of its own; every one sits at an end of the run.
+    ASSERT_GE(lengths.size(), 2u);
+    for (const Point3d& at : lengths)
+        EXPECT_TRUE(at.IsEqualTo({0, 0, 0}) || at.IsEqualTo({1000, 0, 0}));
+    EXPECT_NEAR(lengths.front().DistanceTo(lengths.back()), 1000.0, 1e-6);
+    // The generated mark's side lines, half the outer size (21.7) off the centre, run the length.
+    int sideLines = 0;
+    host::ObjectId joinedBlock;
+    if (auto reference = host::OpenForRead<host::BlockReference>(first))
+        joinedBlock = reference->BlockRecordId();
+    auto block = host::OpenForRead<host::BlockRecord>(joinedBlock);
+    ASSERT_TRUE(block);
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto line = host::OpenForRead<host::Line>(id);
+            line && std::abs(std::abs(line->Start().y) - 10.85) < 1e-6)
+            sideLines += std::abs(line->Start().DistanceTo(line->End()) - 1000.0) < 1e-6 ? 1 : 0;
+    EXPECT_EQ(sideLines, 2);
+    pipe::SetRouteMarkBlockMaker(nullptr);
 }
 
 TEST_F(PipeEditTest, PiecesOfDifferentSizesOrOnePieceTwiceAreNotJoined)

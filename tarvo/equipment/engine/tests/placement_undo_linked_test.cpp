@@ -86,5 +86,61 @@ TEST_F(LinkedUndoTest, ATwinThatIsGoneLeavesOnlyThePlanToBeTakenBack)
     EXPECT_EQ(sectionA->CurrentLock(), host::LockMode::NotLocked);
 }
 
+// A set of three fittings between two pipes, in one drawing.
+struct TripleRun {
+    host::ObjectId before, oldest, second, last, after;
+};
+TripleRun TripleBetween(kxcomn_test::RouteDrawingBuilder& parts)
+{
+    TripleRun run;
+    const std::vector<std::pair<std::wstring, std::wstring>> pipe{{L"S401", L"1000"},
+                                                                  {L"S120", L"50"}};
+    run.before = parts.Piece(L"RT-P01", {0, 0, 0}, {1000, 0, 0}, kPipeKind, pipe);
+    run.after = parts.Piece(L"RT-P02", {1300, 0, 0}, {2000, 0, 0}, kPipeKind, pipe);
+    run.oldest = parts.PartAt(L"RBR-R01", {1150, 0, 0}, {{1100, 0, 0}, {1200, 0, 0}}, kPipeKind,
+                              {{L"S401", L"1000"}});
+    run.second = parts.PartAt(L"RBR-R02", {1050, 0, 0}, {{1000, 0, 0}, {1100, 0, 0}}, kPipeKind,
+                              {{L"S401", L"1000"}});
+    run.last = parts.PartAt(L"RBR-R03", {1250, 0, 0}, {{1200, 0, 0}, {1300, 0, 0}}, kPipeKind,
+                            {{L"S401", L"1000"}});
+    (void)parts.Group(L"*", {run.before, run.second, run.oldest, run.last, run.after});
+    return run;
+}
+
+TEST_F(LinkedUndoTest, ASetOfThreeGoesWithItsSectionTwinsAndBothPairsOfPipesJoinLinked)
+{
+    TripleRun planRun, sectionRun;
+    {
+        const EditLocks locks(*this);
+        planRun = TripleBetween(*planParts);
+        sectionRun = TripleBetween(*partsA);
+        for (auto [planId, sectionId] :
+             {std::pair{planRun.before, sectionRun.before}, {planRun.after, sectionRun.after},
+              {planRun.oldest, sectionRun.oldest}, {planRun.second, sectionRun.second},
+              {planRun.last, sectionRun.last}})
+            ASSERT_EQ(KxceComn_SetPlane(sectionId, planId, nullptr, kPlaneLinkApp), 0);
+    }
+    host::ObjectIdList placed{planRun.oldest, planRun.second, planRun.last};
+
+    equipment::UndoLastPlacement(placed);
+
+    EXPECT_TRUE(placed.empty());
+    for (const TripleRun* run : {&planRun, &sectionRun})
+        for (const host::ObjectId id : {run->oldest, run->second, run->last})
+            EXPECT_TRUE(IsErased(id));
+    host::ObjectId joined[2];
+    for (int i = 0; i < 2; ++i) {
+        const TripleRun& run = i == 0 ? planRun : sectionRun;
+        ASSERT_NE(IsErased(run.before), IsErased(run.after)) << i;
+        joined[i] = IsErased(run.before) ? run.after : run.before;
+        EXPECT_TRUE(EndsAt(joined[i], {0, 0, 0}) && EndsAt(joined[i], {2000, 0, 0})) << i;
+    }
+    EXPECT_EQ(PlaneHandleOf(joined[0]), KxceComn_GetHandleStringById(joined[1]));
+    EXPECT_EQ(PlaneHandleOf(joined[1]), KxceComn_GetHandleStringById(joined[0]));
+    EXPECT_EQ(host::DocumentManager::Get().Current(), plan);
+    EXPECT_EQ(host::WorkingDatabase(), &plan->GetDatabase());
+    EXPECT_EQ(sectionA->CurrentLock(), host::LockMode::NotLocked);
+}
+
 }  // namespace
 }  // namespace tarvo::testing

@@ -1,0 +1,185 @@
+// A route part placed on a section route piece, made again in the plan and cut into both routes.
+#include "tarvo/equipment/engine/section_placement.h"
+
+#include "tarvo/app/section/partner_document.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/equipment/engine/route_insertion.h"
+#include "tarvo/equipment/engine/section_placement_rules.h"
+
+#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/db/undo_history.h"
+#include "host/ui/dialogs.h"
+#include "host/ui/messages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace tarvo::equipment {
+namespace {
+
+bool IsLiveObject(host::ObjectId id)
+{
+    return !id.IsNull() && !id.IsErased() && static_cast<bool>(host::OpenForRead<host::DbObject>(id));
+}
+
+std::vector<host::Point3d> SectionConnectPoints(host::ObjectId part)
+{
+    std::vector<host::Point3d> points;
+    (void)KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr);
+    return points;
+}
+
+host::Point3d InsertionPointOf(host::ObjectId part)
+{
+    if (auto reference = host::OpenForRead<host::BlockReference>(part))
+        return reference->Position();
+    return {};
+}
+
+// Each piece of one drawing with the piece of the other drawing at the same place in its cut.
+void LinkPiecesBothWays(const host::ObjectIdList& planPieces,
+                        const host::ObjectIdList& sectionPieces, const std::wstring& letter)
+{
+    const host::StringList extras{letter};
+    const std::size_t count = std::min(planPieces.size(), sectionPieces.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        (void)KxceComn_SetPlane(sectionPieces[i], planPieces[i], &extras, kPlaneLinkApp);
+        (void)KxceComn_SetPlane(planPieces[i], sectionPieces[i], nullptr, kPlaneLinkApp);
+    }
+}
+
+// The plan part takes the section part's link and attribute records with the section part's
+// height as its level, and the plan counterpart's system, class and category items where it has
+// them.
+void CopyRecordsToPlanPart(host::ObjectId sectionPart, host::ObjectId planPart,
+                           host::ObjectId counterpart, double level)
+{
+    for (const wchar_t* app : {L"KX_LINK", L"KX_ATTR"}) {
+        host::StringList records;
+        if (ApiComn_extractAttributesArrayID(sectionPart, app, &records, false) == 0 &&
+            !records.empty())
+            (void)ApiComn_appendAttributesArray(planPart, app, &records, false);
+    }
+    (void)DuctCore_SetEntityAttr(planPart, L"S401", KxceComn_FormatReal(level, 2));
+    std::vector<std::wstring> items{L"S501", L"S330"};
+    for (int i = 1; i <= 6; ++i)
+        items.push_back(host::Format(L"SC%02d", i));
+    for (const std::wstring& item : items) {
+        std::wstring value;
+        DuctCore_GetAttrValue(counterpart, item, value);
+        if (!value.empty())
+            (void)DuctCore_SetEntityAttr(planPart, item, value);
+    }
+}
+
+}  // namespace
+
+std::wstring SectionPlaneLetter(host::ObjectId sectionPiece)
+{
+    const auto strings = hostutil::XDataStrings(sectionPiece, kPlaneLinkApp);
+    if (strings && strings->size() > 1 && !(*strings)[1].empty())
+        return (*strings)[1];
+    return L"A";
+}
+
+host::Point3d PlanPartPosition(const std::wstring& planeLetter,
+                               const host::Point3d& sectionPartPoint,
+                               const host::Point3d& sectionStart,
+                               const std::vector<host::Point3d>& counterpartPoints)
+{
+    if (counterpartPoints.empty())
+        return sectionPartPoint;
+    host::Point3d point = counterpartPoints.front();
+    if (planeLetter == L"A") {
+        point.x = sectionPartPoint.x;
+    } else if (planeLetter == L"C") {
+        point.x = -sectionPartPoint.x;
+    } else if ((planeLetter == L"B" || planeLetter == L"D") && counterpartPoints.size() >= 2) {
+        const host::Point3d& first = counterpartPoints[0];
+        const host::Point3d& second = counterpartPoints[1];
+        point = second.y < first.y ? second : first;
+        point.y += sectionStart.DistanceTo(sectionPartPoint);
+    }
+    return point;
+}
+
+SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& request)
+{
+    SectionPlacementResult result;
+    if (request.sectionPiece.IsNull() || request.sectionPart.IsNull())
+        return result;
+    const std::wstring planHandle = PlaneHandleOf(request.sectionPiece);
+    if (planHandle.empty())
+        return result;
+    host::ObjectId counterpart;
+    {
+        const PartnerDocumentScope plan;
+        if (!plan.IsOpen())
+            return result;
+        counterpart = IdOfHandleText(plan.Partner()->GetDatabase(), planHandle);
+        if (!IsLiveObject(counterpart))
+            return result;
+    }
+    const std::wstring letter = SectionPlaneLetter(request.sectionPiece);
+    const std::vector<host::Point3d> sectionEnds = SectionConnectPoints(request.sectionPiece);
+    const host::Point3d partPoint = InsertionPointOf(request.sectionPart);
+
+    RouteInsertionRequest sectionCut;
+    sectionCut.located = request.sectionPiece;
+    sectionCut.part = request.sectionPart;
+    sectionCut.locatedKind = kLocatedRoutePiece;
+    sectionCut.inSectionDrawing = true;
+    result.sectionPieces = InsertPartIntoRoute(sectionCut).changed;
+
+    const PartnerDocumentScope plan;
+    if (!plan.IsOpen()) {
+        result.outcome = SectionPlacementOutcome::PlanPartMissing;
+        return result;
+    }
+    PlanPartSpec spec;
+    spec.viewCode = request.viewCode;
+    spec.rotationDeg = section::PlanAngleForPlane(request.planAngleDeg, letter, 0);
+    spec.position = PlanPartPosition(letter, partPoint,
+                                     sectionEnds.empty() ? partPoint : sectionEnds.front(),
+                                     SectionConnectPoints(counterpart));
+    result.planPart = request.makePlanPart ? request.makePlanPart(spec) : host::ObjectId{};
+    if (result.planPart.IsNull()) {
+        result.outcome = SectionPlacementOutcome::PlanPartMissing;
+        return result;
+    }
+    CopyRecordsToPlanPart(request.sectionPart, result.planPart, counterpart, partPoint.y);
+    const host::StringList extras{letter};
+    (void)KxceComn_SetPlane(request.sectionPart, result.planPart, &extras, kPlaneLinkApp);
+    (void)KxceComn_SetPlane(result.planPart, request.sectionPart, nullptr, kPlaneLinkApp);
+
+    RouteInsertionRequest planCut;
+    planCut.located = counterpart;
+    planCut.part = result.planPart;
+    planCut.locatedKind = kLocatedRoutePiece;
+    result.planPieces = InsertPartIntoRoute(planCut).changed;
+    LinkPiecesBothWays(result.planPieces, result.sectionPieces, letter);
+    result.outcome = SectionPlacementOutcome::Placed;
+    return result;
+}
+
+void TakeBackPlacementWithoutPlanView(host::Database& sectionDb, const std::wstring& viewCode)
+{
+    (void)host::ShowMessageBox(host::WindowHandle{},
+                               host::Format(L"視方向:%sの部品が見つかりません。", viewCode.c_str()),
+                               L"", host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
+    (void)host::UndoBackToMark(sectionDb);
+}
+
+}  // namespace tarvo::equipment

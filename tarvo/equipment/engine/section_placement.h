@@ -1,0 +1,71 @@
+// A route part placed on a route piece shown in a section drawing: the section piece is cut at
+// the part, the matching part is made in the linked plan drawing at the place the section's plane
+// maps the part to (with the section part's records, its level the section part's height), the
+// plan route is cut at it, and the parts and new pieces of both drawings
+// are linked with each other. Main thread only; the plan drawing is current and locked only while
+// it is changed.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <functional>
+#include <string>
+
+namespace host {
+class Database;
+}
+
+namespace tarvo::equipment {
+
+// Where the plan part goes and how it is turned, and the view it is drawn in.
+struct PlanPartSpec {
+    host::Point3d position;
+    double rotationDeg = 0;
+    std::wstring viewCode;
+};
+// Makes the plan part in the current (plan) drawing; null when the part has no drawing for the
+// view.
+using PlanPartMaker = std::function<host::ObjectId(const PlanPartSpec&)>;
+
+struct SectionPlacementRequest {
+    host::ObjectId sectionPiece;  // the located route piece of the section
+    host::ObjectId sectionPart;   // the part just placed on it
+    std::wstring viewCode;        // the view the plan part is drawn in
+    double planAngleDeg = 0;      // the part's angle before the plane's turn
+    PlanPartMaker makePlanPart;
+};
+
+enum class SectionPlacementOutcome {
+    NoPlanCounterpart,  // the section piece names no live plan object: section only
+    PlanPartMissing,    // the plan part could not be made: the caller takes the placement back
+    Placed,
+};
+
+struct SectionPlacementResult {
+    SectionPlacementOutcome outcome = SectionPlacementOutcome::NoPlanCounterpart;
+    host::ObjectId planPart;
+    host::ObjectIdList sectionPieces;  // the pieces the section piece was cut into
+    host::ObjectIdList planPieces;     // the pieces the plan counterpart was cut into
+};
+
+// The plane letter a section piece is seen on: element 1 of its plane link, "A" without one.
+std::wstring SectionPlaneLetter(host::ObjectId sectionPiece);
+
+// The plan part's position for the section part at sectionPartPoint on the section piece whose
+// first connection point is sectionStart, with the plan counterpart's connection points: plane
+// "A" keeps the section x, "C" mirrors it, "B" and "D" go from the counterpart's end of smaller
+// y along y by the distance of the part from the section piece's start; other planes take the
+// counterpart's first point.
+host::Point3d PlanPartPosition(const std::wstring& planeLetter,
+                               const host::Point3d& sectionPartPoint,
+                               const host::Point3d& sectionStart,
+                               const std::vector<host::Point3d>& counterpartPoints);
+
+SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& request);
+
+// The placement made on a section whose plan has no drawing of the part for the view: the user is
+// told so and everything done since the undo mark set when the point was accepted is undone.
+void TakeBackPlacementWithoutPlanView(host::Database& sectionDb, const std::wstring& viewCode);
+
+}  // namespace tarvo::equipment

@@ -1,0 +1,297 @@
+// A route part placed on a pipe piece shown in a section drawing: the section piece is cut, the
+// plan part is made where the section's plane puts it, the plan pipe is cut there too and both
+// drawings' parts and pieces are linked; without a plan object nothing leaves the section; a
+// plan part that cannot be made takes the placement back to its undo mark with a message.
+#include "tarvo/equipment/engine/section_placement.h"
+
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/tests/linked_drawings_fixture.h"
+#include "tarvo/equipment/engine/tests/placement_test_parts.h"
+#include "tarvo/equipment/kiki_dialog.h"
+
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/settings.h"
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/ui/frame_window.h"
+#include "host/db/undo_history.h"
+#include "host/ui/transcript.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::testing {
+namespace {
+
+using host::Point3d;
+
+TEST(PlanPartPositionTest, EachPlaneMapsTheSectionPartOntoThePlanPipe)
+{
+    const Point3d part{800, 1000, 0};
+    const Point3d sectionStart{200, 1000, 0};
+    const std::vector<Point3d> alongX{{0, 300, 0}, {2000, 300, 0}};
+    const std::vector<Point3d> alongYDown{{500, 2500, 0}, {500, 100, 0}};
+    const struct {
+        const wchar_t* letter;
+        std::vector<Point3d> counterpart;
+        Point3d expected;
+    } cases[] = {
+        {L"A", alongX, {800, 300, 0}},
+        {L"C", alongX, {-800, 300, 0}},
+        {L"B", alongYDown, {500, 700, 0}},  // from the end of smaller y, 600 along
+        {L"D", {{500, 100, 0}, {500, 2500, 0}}, {500, 700, 0}},
+        {L"F", alongX, {0, 300, 0}},
+    };
+    for (const auto& c : cases) {
+        const Point3d got =
+            equipment::PlanPartPosition(c.letter, part, sectionStart, c.counterpart);
+        EXPECT_LT(got.DistanceTo(c.expected), 1e-9) << c.letter;
+    }
+    EXPECT_LT(equipment::PlanPartPosition(L"A", part, sectionStart, {}).DistanceTo(part), 1e-9);
+}
+
+class SectionPlacementTest : public LinkedDrawingsTest {
+protected:
+    struct Pipe {
+        host::ObjectId piece, group;
+    };
+    static Pipe PipeFrom(kxcomn_test::RouteDrawingBuilder& parts, const wchar_t* name, Point3d a,
+                         Point3d b)
+    {
+        Pipe pipe;
+        pipe.piece = parts.Piece(name, a, b, kPipeKind,
+                                 {{L"S401", L"1000"}, {L"S120", L"50"}, {L"S501", L"KX02"}});
+        pipe.group = parts.Group(L"*", {pipe.piece});
+        return pipe;
+    }
+    static host::ObjectId ValveAt(kxcomn_test::RouteDrawingBuilder& parts, Point3d at,
+                                  const wchar_t* level = L"1000")
+    {
+        return parts.PartAt(L"RBV-V01", at, {{at.x - 50, at.y, 0}, {at.x + 50, at.y, 0}},
+                            kPipeKind, {{L"S401", level}, {L"S120", L"50"}});
+    }
+    // A plan pipe from 0 to 2000 and its section on plane A (or "C", mirrored) with a valve on it
+    // at section x 800 (-800 on "C").
+    void BuildPair(const wchar_t* letter)
+    {
+        const EditLocks locks(*this);
+        const bool mirrored = std::wstring(letter) == L"C";
+        planPipe = PipeFrom(*planParts, L"RT-P01", {0, 0, 0}, {2000, 0, 0});
+        sectionPipe = mirrored ? PipeFrom(*partsA, L"RT-S01", {0, 1000, 0}, {-2000, 1000, 0})
+                               : PipeFrom(*partsA, L"RT-S01", {0, 1000, 0}, {2000, 1000, 0});
+        const host::StringList extras{letter};
+        ASSERT_EQ(KxceComn_SetPlane(planPipe.piece, sectionPipe.piece, nullptr, kPlaneLinkApp),
+                  0);
+        ASSERT_EQ(KxceComn_SetPlane(sectionPipe.piece, planPipe.piece, &extras, kPlaneLinkApp),
+                  0);
+        // The section piece carries its plane letter as the placement reads it.
+        ASSERT_EQ(hostutil::WriteXDataStrings(
+                      sectionPipe.piece, kPlaneLinkApp,
+                      {KxceComn_GetHandleStringById(planPipe.piece), letter}),
+                  hostutil::XDataWrite::Written);
+    }
+    host::ObjectId PlaceValveInSection(Point3d at)
+    {
+        const host::DocumentLock lock(*sectionA);
+        return ValveAt(*partsA, at, L"500");
+    }
+    equipment::SectionPlacementResult Place(host::ObjectId sectionPart)
+    {
+        equipment::SectionPlacementRequest request;
+        request.sectionPiece = sectionPipe.piece;
+        request.sectionPart = sectionPart;
+        request.viewCode = L"03";
+        request.planAngleDeg = 0;
+        request.makePlanPart = [this](const equipment::PlanPartSpec& spec) {
+            ++madeCalls;
+            madeIn = host::DocumentManager::Get().Current();
+            lastSpec = spec;
+            return makeNothing ? host::ObjectId{} : ValveAt(*planParts, spec.position, L"0");
+        };
+        const host::DocumentLock lock(*sectionA);
+        return equipment::PlaceRoutePartOnSection(request);
+    }
+
+    Pipe planPipe, sectionPipe;
+    int madeCalls = 0;
+    bool makeNothing = false;
+    host::Document* madeIn = nullptr;
+    equipment::PlanPartSpec lastSpec;
+};
+
+TEST_F(SectionPlacementTest, AValveOnAPlaneASectionIsMadeInThePlanAndCutsBothPipes)
+{
+    BuildPair(L"A");
+    MakeCurrent(*sectionA);
+    const host::ObjectId sectionValve = PlaceValveInSection({800, 1000, 0});
+
+    const equipment::SectionPlacementResult result = Place(sectionValve);
+
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    EXPECT_EQ(madeIn, plan);
+    EXPECT_LT(lastSpec.position.DistanceTo({800, 0, 0}), 1e-9);
+    EXPECT_EQ(lastSpec.viewCode, L"03");
+    ASSERT_EQ(result.sectionPieces.size(), 2u);
+    ASSERT_EQ(result.planPieces.size(), 2u);
+    // Both pipes now run from their ends to the valve's connection points.
+    bool planLeft = false, planRight = false;
+    for (const host::ObjectId piece : result.planPieces) {
+        planLeft = planLeft || (EndsAt(piece, {0, 0, 0}) && EndsAt(piece, {750, 0, 0}));
+        planRight = planRight || (EndsAt(piece, {850, 0, 0}) && EndsAt(piece, {2000, 0, 0}));
+    }
+    EXPECT_TRUE(planLeft && planRight);
+    for (const host::ObjectId piece : result.sectionPieces)
+        EXPECT_TRUE(EndsAt(piece, {750, 1000, 0}) || EndsAt(piece, {850, 1000, 0}));
+    EXPECT_TRUE(InGroup(result.planPart, planPipe.group));
+    // The plan part's records: the section part's, its level the section height, the plan
+    // pipe's system.
+    EXPECT_EQ(Attribute(result.planPart, L"S401"), L"1000");
+    EXPECT_EQ(Attribute(result.planPart, L"S120"), L"50");
+    EXPECT_EQ(Attribute(result.planPart, L"S501"), L"KX02");
+    EXPECT_TRUE(InGroup(sectionValve, sectionPipe.group));
+    // Parts and pieces linked both ways, the plan side with the plane letter.
+    EXPECT_EQ(PlaneHandleOf(result.planPart), KxceComn_GetHandleStringById(sectionValve));
+    EXPECT_EQ(PlaneHandleOf(sectionValve), KxceComn_GetHandleStringById(result.planPart));
+    const host::StringList planRecord = Record(result.planPart, kPlaneLinkApp);
+    ASSERT_GE(planRecord.size(), 2u);
+    EXPECT_EQ(planRecord[1], L"A");
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(PlaneHandleOf(result.planPieces[i]),
+                  KxceComn_GetHandleStringById(result.sectionPieces[i]));
+        EXPECT_EQ(PlaneHandleOf(result.sectionPieces[i]),
+                  KxceComn_GetHandleStringById(result.planPieces[i]));
+    }
+    // The section is current again, its drawing the working one, the plan not left locked.
+    EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+    EXPECT_EQ(host::WorkingDatabase(), &sectionA->GetDatabase());
+    EXPECT_EQ(plan->CurrentLock(), host::LockMode::NotLocked);
+}
+
+TEST_F(SectionPlacementTest, APlaneCSectionMirrorsThePartOntoThePlan)
+{
+    BuildPair(L"C");
+    MakeCurrent(*sectionA);
+    const host::ObjectId sectionValve = PlaceValveInSection({-800, 1000, 0});
+
+    const equipment::SectionPlacementResult result = Place(sectionValve);
+
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    EXPECT_LT(lastSpec.position.DistanceTo({800, 0, 0}), 1e-9);
+    EXPECT_DOUBLE_EQ(lastSpec.rotationDeg, 180.0);
+    EXPECT_EQ(result.planPieces.size(), 2u);
+}
+
+TEST_F(SectionPlacementTest, ASectionPieceWithoutALivePlanObjectStaysWholeInTheSectionOnly)
+{
+    BuildPair(L"A");
+    {
+        const EditLocks locks(*this);
+        if (auto gone = host::OpenForWrite<host::Entity>(planPipe.piece))
+            (void)gone->Erase();
+    }
+    MakeCurrent(*sectionA);
+    const host::ObjectId sectionValve = PlaceValveInSection({800, 1000, 0});
+
+    const equipment::SectionPlacementResult result = Place(sectionValve);
+
+    EXPECT_EQ(result.outcome, equipment::SectionPlacementOutcome::NoPlanCounterpart);
+    EXPECT_EQ(madeCalls, 0);
+    EXPECT_FALSE(IsErased(sectionPipe.piece));
+    EXPECT_TRUE(result.sectionPieces.empty());
+    EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+}
+
+TEST_F(SectionPlacementTest, APlanPartThatCannotBeMadeTakesThePlacementBackToItsMarkOnly)
+{
+    BuildPair(L"A");
+    MakeCurrent(*sectionA);
+    host::Database& sectionDb = sectionA->GetDatabase();
+    host::SetUndoMark(sectionDb);
+    const host::ObjectId sectionValve = PlaceValveInSection({800, 1000, 0});
+    makeNothing = true;
+    host::Transcript::Get().Clear();
+
+    const equipment::SectionPlacementResult result = Place(sectionValve);
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::PlanPartMissing);
+    EXPECT_EQ(result.sectionPieces.size(), 2u);
+    EXPECT_EQ(plan->CurrentLock(), host::LockMode::NotLocked);
+    {
+        const host::DocumentLock lock(*sectionA);
+        equipment::TakeBackPlacementWithoutPlanView(sectionDb, L"03");
+    }
+
+    const auto& boxes = host::Transcript::Get().MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().text, L"視方向:03の部品が見つかりません。");
+    EXPECT_EQ(boxes.front().icon, host::MessageBoxIcon::Error);
+    // The valve and the cut go; the pipe built before the mark is whole again; the plan untouched.
+    EXPECT_TRUE(IsErased(sectionValve));
+    for (const host::ObjectId piece : result.sectionPieces)
+        EXPECT_TRUE(IsErased(piece));
+    ASSERT_FALSE(IsErased(sectionPipe.piece));
+    EXPECT_TRUE(EndsAt(sectionPipe.piece, {0, 1000, 0}) &&
+                EndsAt(sectionPipe.piece, {2000, 1000, 0}));
+    EXPECT_FALSE(IsErased(planPipe.piece));
+    EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+}
+
+// Every reference in the drawing's model space.
+std::size_t ReferenceCount(host::Database& db)
+{
+    std::size_t count = 0;
+    auto model = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    for (const host::ObjectId id : model->EntityIds())
+        if (host::OpenForRead<host::BlockReference>(id))
+            ++count;
+    return count;
+}
+
+TEST_F(SectionPlacementTest, ThePalettesPointOnASectionPipeWithoutAPlanViewDrawingIsUndoneToItsMark)
+{
+    BuildPair(L"A");
+    KxComn_SetIniFile(Settings().settingsFile.c_str());
+    MakeCurrent(*sectionA);
+    const host::DocumentLock lock(*sectionA);
+    // A valve drawn elsewhere before the placement gives the preview its block.
+    const host::ObjectId sample = ValveAt(*partsA, {5000, 5000, 0});
+    host::ObjectId valveBlock;
+    if (auto reference = host::OpenForRead<host::BlockReference>(sample))
+        valveBlock = reference->BlockRecordId();
+    ASSERT_FALSE(valveBlock.IsNull());
+    const std::size_t partsBefore = ReferenceCount(sectionA->GetDatabase());
+
+    CKikiDlg palette(KikiPartRecord{}, nullptr, 1, 0);
+    ASSERT_TRUE(palette.CreateModeless(&host::MainFrame()));
+    palette.m_partRecord.drawing = L"no-such-folder/RBV-01.dxf";
+    CDrag drag;
+    ASSERT_EQ(drag.Append(new host::BlockReference(host::Point3d{800, 1000, 0}, valveBlock)), 1);
+    palette.m_drag = &drag;
+    palette.m_contactKind = 4;
+    dragdata data;
+    data.point = {800, 1000, 0};
+    data.locate.ids = {sectionPipe.piece};
+    host::Transcript::Get().Clear();
+
+    (void)palette.OnDragAccept(data);
+
+    const auto& boxes = host::Transcript::Get().MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().text.rfind(L"視方向:", 0), 0u);
+    EXPECT_EQ(boxes.front().icon, host::MessageBoxIcon::Error);
+    EXPECT_TRUE(palette.m_handlers.placedParts.empty());
+    EXPECT_EQ(ReferenceCount(sectionA->GetDatabase()), partsBefore);
+    ASSERT_FALSE(IsErased(sectionPipe.piece));
+    EXPECT_TRUE(EndsAt(sectionPipe.piece, {0, 1000, 0}) &&
+                EndsAt(sectionPipe.piece, {2000, 1000, 0}));
+    EXPECT_FALSE(IsErased(sample));
+    EXPECT_FALSE(IsErased(planPipe.piece));
+    EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+    EXPECT_EQ(plan->CurrentLock(), host::LockMode::NotLocked);
+    palette.m_drag = nullptr;
+    (void)palette.DestroyWindow();
+    KxComn_SetIniFile(L"");
+}
+
+}  // namespace
+}  // namespace tarvo::testing
