@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace host {
 namespace {
@@ -92,6 +94,68 @@ TEST_F(CommandLoopTest, SentTextRunsAfterTheCommandReturns)
     EXPECT_EQ(order, (Lines{L"first after send", L"second"}));
     EXPECT_FALSE(Doc().HasPendingStrings());
     EXPECT_EQ(reactor.heard, (Lines{L"start:FIRST", L"end:FIRST", L"start:SECOND", L"end:SECOND"}));
+}
+
+// A follow-up sent from the command-ended notification (as a plug-in repairs the drawing after
+// a host command) and the links it sends in turn each run on their own, after the ending command
+// has left: only their own frame is active and the ending command's end is heard first.
+class SendOnCommandEnded : public EditorReactor {
+public:
+    SendOnCommandEnded(Document& doc, std::wstring command)
+        : m_doc(doc), m_command(std::move(command))
+    {
+    }
+    void OnCommandEnded(std::wstring_view name) override
+    {
+        if (name == L"EDIT")
+            (void)m_doc.SendString(m_command + L"\n");
+    }
+
+private:
+    Document& m_doc;
+    std::wstring m_command;
+};
+
+TEST_F(CommandLoopTest, ChainSentFromTheCommandEndedNotificationRunsAfterTheEndingCommand)
+{
+    struct Seen {
+        std::wstring frames;
+        int active = 0;
+    };
+    std::vector<Seen> seen;
+    int linksLeft = 3;
+    const auto framesNow = [&] {
+        std::wstring names;
+        for (const Document::Frame& frame : Doc().Frames())
+            names += frame.globalName + L";";
+        return names;
+    };
+    AddCommand(L"EDIT", [&] { seen.push_back({framesNow(), Doc().CommandActive()}); });
+    AddCommand(L"LINK", [&] {
+        seen.push_back({framesNow(), Doc().CommandActive()});
+        if (--linksLeft > 0)
+            EXPECT_EQ(Doc().SendString(L"LINK\n"), Status::Ok);
+    });
+    SendOnCommandEnded follower(Doc(), L"LINK");
+    AddEditorReactor(&follower);
+
+    InputQueue::Get().Push(TypedText{L"EDIT"});
+    const auto problems = RunCommandPromptUntilIdle();
+    RemoveEditorReactor(&follower);
+
+    EXPECT_TRUE(problems.empty());
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].frames, L"EDIT;");
+    for (std::size_t k = 1; k < seen.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(seen[k].frames, L"LINK;");  // not inside EDIT or the link before
+        EXPECT_EQ(seen[k].active, 1);
+    }
+    EXPECT_EQ(linksLeft, 0);
+    EXPECT_EQ(reactor.heard, (Lines{L"start:EDIT", L"end:EDIT", L"start:LINK", L"end:LINK",
+                                    L"start:LINK", L"end:LINK", L"start:LINK", L"end:LINK"}));
+    EXPECT_FALSE(Doc().HasPendingStrings());
+    EXPECT_EQ(Doc().CommandActive(), 0);
 }
 
 TEST_F(CommandLoopTest, SentTextAnswersPromptsBeforeQueuedInput)

@@ -9,6 +9,8 @@
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
+#include "host/db/entities/mtext.h"
+#include "host/db/entities/polyline2d.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
 
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -62,6 +65,26 @@ protected:
                                                      host::Vector3d::kZAxis, radius);
         ASSERT_EQ(circle->SetLayer(KXHIDE_LAYER), host::Status::Ok);
         ASSERT_TRUE(block->AppendEntity(std::move(circle)).HasValue());
+    }
+    // Adds a member to the equipment's block (coordinates about its insertion point).
+    static void AddMember(host::ObjectId equipment, std::unique_ptr<host::Entity> member)
+    {
+        host::ObjectId definition;
+        {
+            auto reference = host::OpenForRead<host::BlockReference>(equipment);
+            ASSERT_TRUE(reference);
+            definition = reference->BlockRecordId();
+        }
+        auto block = host::OpenForWrite<host::BlockRecord>(definition);
+        ASSERT_TRUE(block);
+        ASSERT_TRUE(block->AppendEntity(std::move(member)).HasValue());
+    }
+    // The part's 100 x 40 outline as an old-style 2D polyline whose top edge bulges 10 upwards.
+    static std::unique_ptr<host::Polyline2d> BulgedOutline()
+    {
+        return std::make_unique<host::Polyline2d>(
+            std::vector<host::Point3d>{{-50, -20, 0}, {50, -20, 0}, {50, 20, 0}, {-50, 20, 0}},
+            std::vector<double>{0.0, 0.0, 0.2, 0.0}, true);
     }
     static void ExpectCorners(const wiring::OutlineSides& sides, const Corners& corners)
     {
@@ -111,6 +134,45 @@ TEST_F(EquipmentSideLinesTest, StripAcrossTheRouteFromTheExtents)
         wiring::OutlineSides sides;
         ASSERT_TRUE(GetEquipmentSideLines(equipment, c.routeDeg, sides));
         ExpectCorners(sides, c.corners);
+    }
+}
+
+// The strip follows the drawn curve of an old-style polyline and the box of a multiline text, not
+// the box of the untransformed member turned with the part.
+TEST_F(EquipmentSideLinesTest, StripFollowsPolylineArcsAndMultilineTexts)
+{
+    {
+        SCOPED_TRACE("bulged top edge reaches y 50");
+        const host::ObjectId equipment = Equipment(0, false);
+        AddMember(equipment, BulgedOutline());
+        wiring::OutlineSides sides;
+        ASSERT_TRUE(GetEquipmentSideLines(equipment, 0, sides));
+        ExpectCorners(sides, {{{49.5, 50, 0}, {50.5, 50, 0}, {50.5, 0, 0}, {49.5, 0, 0}}});
+    }
+    {
+        // Turned by 120 in the route's frame the arc stays inside the box corners' span, while
+        // the turned box of the untransformed polyline (its corner (50, 30)) would reach 51.
+        SCOPED_TRACE("part at 30 degrees: the arc adds nothing");
+        const host::ObjectId equipment = Equipment(30, false);
+        AddMember(equipment, BulgedOutline());
+        const double turnedHalf = 50.0 * 0.5 + 20.0 * std::sqrt(3.0) / 2;
+        wiring::OutlineSides sides;
+        ASSERT_TRUE(GetEquipmentSideLines(equipment, 0, sides));
+        ExpectCorners(sides, {{{49.5, 20 + turnedHalf, 0}, {50.5, 20 + turnedHalf, 0},
+                               {50.5, 20 - turnedHalf, 0}, {49.5, 20 - turnedHalf, 0}}});
+    }
+    {
+        SCOPED_TRACE("a multiline text hanging below the part");
+        const host::ObjectId equipment = Equipment(0, false);
+        auto note = std::make_unique<host::MText>(host::Point3d{-50, -20, 0}, L"P1", 5.0);
+        const double height = note->ActualHeight();
+        ASSERT_GT(height, 0.0);
+        ASSERT_LT(note->ActualWidth(), 100.0);  // keeps the strip centred on x 50
+        AddMember(equipment, std::move(note));
+        wiring::OutlineSides sides;
+        ASSERT_TRUE(GetEquipmentSideLines(equipment, 0, sides));
+        ExpectCorners(sides,
+                      {{{49.5, 40, 0}, {50.5, 40, 0}, {50.5, -height, 0}, {49.5, -height, 0}}});
     }
 }
 
