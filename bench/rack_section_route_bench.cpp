@@ -36,7 +36,7 @@ struct LinkedPair {
     host::ObjectId sectionPiece;
 };
 
-// Rack pieces in a row, the last of them the linked one; made once.
+// Rack pieces in a row in one route group, the last of them the linked one; made once.
 host::ObjectId FillDrawing(host::Document& document, double y,
                            const std::vector<std::pair<std::wstring, std::wstring>>& sizes)
 {
@@ -45,12 +45,15 @@ host::ObjectId FillDrawing(host::Document& document, double y,
     static std::vector<std::unique_ptr<kxcomn_test::RouteDrawingBuilder>> builders;
     builders.push_back(std::make_unique<kxcomn_test::RouteDrawingBuilder>(document.GetDatabase()));
     kxcomn_test::RouteDrawingBuilder& builder = *builders.back();
-    host::ObjectId last;
+    host::ObjectIdList pieces;
     for (int i = 0; i < kEntitiesPerDrawing; ++i) {
         const host::Point3d a{i * 3000.0, y, 0}, b{i * 3000.0 + 2000.0, y, 0};
-        last = builder.PartAt(L"RT-" + std::to_wstring(i), a, {a, b}, 4, sizes);
+        pieces.push_back(builder.PartAt(L"RT-" + std::to_wstring(i), a, {a, b}, 4, sizes));
     }
-    return last;
+    // Drawn rack pieces belong to a route group; an ungrouped one would be grouped
+    // automatically, a scan of the whole drawing, at every group look-up.
+    (void)builder.Group(L"*", pieces);
+    return pieces.back();
 }
 
 const LinkedPair& Pair()

@@ -34,6 +34,10 @@ void MergeRouteGroups(host::ObjectId targetGroup, host::ObjectId entity)
         return;
     host::ObjectIdList moving;
     for (const host::ObjectId group : GroupsHolding(entity)) {
+        // The target's own members stay where they are: emptying it and adding them back one
+        // by one would be quadratic in the route's size.
+        if (group == targetGroup)
+            continue;
         host::ObjectIdList members;
         if (RootComn_GetGroupMember(group, members) != 0)
             continue;

@@ -154,7 +154,11 @@ host::ObjectId ChangeStraightPiece(host::ObjectId piece, int beam, host::ObjectI
         fields[3] = RackBeamPartCode(kBeamStraight, fields[3], beam);
         (void)hostutil::WriteXDataStrings(redrawn, kxcomn::kLinkApp, {JoinBeamFields(fields)});
     }
-    if (!group.IsNull() && RuleComn_getGroupID(redrawn, kRackRouteKind) != group) {
+    // A redrawn piece is a new object in no group: it joins the route's group directly (asking
+    // for its group would group it automatically, a scan of the whole drawing per piece).
+    const bool fresh = redrawn != piece;
+    if (!group.IsNull() &&
+        (fresh || RuleComn_getGroupID(redrawn, kRackRouteKind) != group)) {
         std::wstring name;
         (void)RootComn_AddGroupMember(group, redrawn, name);
     }
