@@ -2,19 +2,10 @@
 #include "tarvo/routeedit/route_rebuild_request.h"
 
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/pending_calls.h"
-#include "tarvo/standin/stand_ins.h"
 
 namespace tarvo::routeedit {
 
 namespace {
-// The snapshot of a part carried over to the part that replaced it keeps the old part's notes
-// and gaps only once the carry-over of notes to a replaced part is in the suite; until then the
-// replacement keeps what its own drawing gave it and the request is only noted.
-const tarvo::StandInDeclaration kReplacedPartRebuildStandIn{
-    tarvo::StandInKind::Recorder, "RebuildRoutePart (replaced part)", tarvo::owner::kRouteIdentity};
-
 std::vector<RouteRebuildRequest>& Requests()
 {
     static std::vector<RouteRebuildRequest> requests;
@@ -52,7 +43,7 @@ int RebuildRoutePart(host::ObjectId part, tarvo::routeedit::RouteRunData& run, i
     if (collected != 0)
         return 0;
     if (run.of != part) {
-        tarvo::RecordPendingCall(tarvo::routeedit::kReplacedPartRebuildStandIn, part);
+        CarryNotesToReplacedPart(part, run.snapshot);
         return 0;
     }
     RebuildRoutePart(part, run.snapshot.origin, run.snapshot, &routeKind, nullptr, nullptr);

@@ -46,8 +46,8 @@ int CollectRouteRun(host::ObjectId part, tarvo::routeedit::RouteRunData& run,
 // Rebuilds part from the snapshot in run taken of it: its block is replaced by its route kind
 // (routeKind stands in for a part without one) and its notes and gaps come back moved by the
 // snapshot's origin minus the part's position (RebuildRoutePart of part_redraw.h). The request is
-// noted first; nothing is rebuilt when the collection failed (collected not 0) or when the
-// snapshot is of the part that part replaced (only noted: that carry-over is not in the suite
-// yet). The snapshot is used up. 0.
+// noted first; nothing is rebuilt when the collection failed (collected not 0). A snapshot of
+// the part that part replaced is carried to it instead (CarryNotesToReplacedPart of
+// part_redraw.h), keeping the route signs part already holds. The snapshot is used up. 0.
 int RebuildRoutePart(host::ObjectId part, tarvo::routeedit::RouteRunData& run, int extra,
                      int routeKind, bool reversed, int collected);

@@ -53,13 +53,14 @@ protected:
     {
         return CarryAnnotationToReplacedBlock(from, to, text, {}, 2, 2.5, 1.0, false, 1);
     }
-    std::size_t SignCount(host::ObjectId part)
+    std::size_t SignCount(host::ObjectId part) { return CountOn(part, KXRTSIGN_LAYER); }
+    std::size_t CountOn(host::ObjectId part, const std::wstring& layer)
     {
         auto reference = host::OpenForRead<host::BlockReference>(part);
         std::size_t count = 0;
         for (const host::ObjectId id : LiveIds(reference->ReferencedBlockId()))
             if (auto entity = host::OpenForRead<host::Entity>(id);
-                entity && entity->Layer() == KXRTSIGN_LAYER)
+                entity && entity->Layer() == layer)
                 ++count;
         return count;
     }
@@ -113,6 +114,7 @@ TEST_F(RouteSignCarryTest, ABlockWithASignIsRebuiltOnlyWithTheKeepSwitch)
     annotation::RouteSigns().signPlaced = true;  // set by the engine around its own work
     const host::ObjectId reversed = Piece({6000, 0, 0}, {0, 0, 0});
     EXPECT_EQ(Carry(old, reversed), 0);
+    EXPECT_EQ(SignCount(reversed), 1u) << "the old block's sign is carried once";
     ASSERT_EQ(RouteRebuildRequests().size(), 1u);
     const auto& request = RouteRebuildRequests().front();
     EXPECT_EQ(request.part, reversed);
@@ -150,7 +152,9 @@ TEST_F(RouteSignCarryTest, NotesWireSizesAndHideMarksAreCarriedTheSuppressSwitch
     }
     const host::ObjectId made = Piece({0, 0, 0}, {6000, 0, 0});
     EXPECT_EQ(Carry(old, made), 0);
-    EXPECT_EQ(SignCount(made), 1u);
+    EXPECT_EQ(SignCount(made), 1u) << "the sign the carry placed stays after the notes come";
+    EXPECT_EQ(CountOn(made, KXANNOSIZE_LAYER), 1u) << "the size note is carried";
+    EXPECT_EQ(CountOn(made, KXANNO_LAYER), 1u) << "the wire-size note is carried";
     ASSERT_EQ(RouteRebuildRequests().size(), 1u);
     EXPECT_FALSE(RouteRebuildRequests().front().reversed);
 }

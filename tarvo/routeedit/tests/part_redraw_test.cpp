@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace tarvo::testing {
 namespace {
@@ -27,7 +28,8 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(HideDrawingTest::SetUp());
-        for (const std::wstring& layer : {KXANNOSIZE_LAYER, KXHIDEMARK_LAYER, KXANNO_LAYER})
+        for (const std::wstring& layer :
+             {KXANNOSIZE_LAYER, KXHIDEMARK_LAYER, KXANNO_LAYER, KXRTSIGN_LAYER})
             ASSERT_TRUE(host::FindOrAddLayer(Db(), layer));
     }
     void TearDown() override
@@ -169,6 +171,51 @@ TEST_F(PartRedrawTest, ARebuiltPieceKeepsItsIdentityNotesAndHiddenLineGap)
     EXPECT_EQ(texts[0].first, KXANNOSIZE_LAYER);
     EXPECT_NEAR(texts[0].second.x, 200, 1e-9);
     ExpectRangesNear(RangesOn(lower, L"PIPE"), {{0, 450}, {550, 1000}});
+}
+
+TEST_F(PartRedrawTest, NotesCarriedToAReplacingPieceKeepTheSignsItHoldsWithoutDoublingThem)
+{
+    struct Case {
+        const char* what;
+        bool oldSign;
+        bool newSign;
+        std::size_t signs;
+    };
+    const Case cases[] = {
+        {"the new piece's sign stays", false, true, 1},
+        {"the old piece's sign is carried", true, false, 1},
+        {"both have one: only the new one stays", true, true, 1},
+        {"neither has one", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId old = Piece({0, 0, 0}, {1000, 0, 0}, L"2500");
+        AddText(old, KXANNOSIZE_LAYER, {200, 100, 0});
+        if (c.oldSign)
+            AddText(old, KXRTSIGN_LAYER, {700, 100, 0});
+        const host::ObjectId replacing = Piece({0, 500, 0}, {1000, 500, 0}, L"2500");
+        if (c.newSign)
+            AddText(replacing, KXRTSIGN_LAYER, {400, 600, 0});
+        routeedit::RoutePieceSnapshot snapshot;
+        ASSERT_EQ(CollectRouteRun(old, snapshot, nullptr), 0);
+
+        CarryNotesToReplacedPart(replacing, snapshot);
+
+        EXPECT_TRUE(snapshot.copies.empty());
+        std::map<std::wstring, std::vector<host::Point3d>> byLayer;
+        for (const auto& [layer, at] : Texts(replacing))
+            byLayer[layer].push_back(at);
+        ASSERT_EQ(byLayer[KXANNOSIZE_LAYER].size(), 1u) << "the size note is carried once";
+        EXPECT_NEAR(byLayer[KXANNOSIZE_LAYER][0].x, 200, 1e-6);
+        ASSERT_EQ(byLayer[KXRTSIGN_LAYER].size(), c.signs);
+        if (c.newSign)
+            EXPECT_NEAR(byLayer[KXRTSIGN_LAYER][0].x, 400, 1e-6);
+        else if (c.oldSign)
+            EXPECT_NEAR(byLayer[KXRTSIGN_LAYER][0].x, 700, 1e-6);
+    }
+    routeedit::RoutePieceSnapshot empty;
+    CarryNotesToReplacedPart(host::ObjectId(), empty);
+    EXPECT_TRUE(empty.copies.empty()) << "a null piece is left alone";
 }
 
 TEST_F(PartRedrawTest, AFittingRefreshKeepsThePiecesIdentityNotesAndHiddenLineGap)

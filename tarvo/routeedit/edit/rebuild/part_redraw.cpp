@@ -20,16 +20,19 @@
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/rebuild/hatch_text_cut.h"
 #include "tarvo/routeedit/edit/rebuild/notes_restore.h"
+#include "tarvo/routeedit/edit/rebuild/piece_capture.h"
 #include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
 #include "tarvo/routeedit/edit/route_kind_lookups.h"
 #include "tarvo/routeedit/route_replace.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -182,6 +185,46 @@ void RedrawRebuiltPartFromSnapshot(host::ObjectId part,
     if (connections.size() < 2)
         return;
     const RedrawSwitchScope notesStay(tarvo::routeedit::KeepNotesInPlace, 1);
+    RedrawRoutePartBetween(part, connections[0], connections[1], snapshot.origin, snapshot.copies,
+                           snapshot.linePoints, snapshot.gapPoints, nullptr, nullptr, nullptr,
+                           nullptr);
+}
+
+namespace {
+bool CarryTargetHoldsSigns(host::ObjectId part)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    if (!reference)
+        return false;
+    auto record = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    if (!record)
+        return false;
+    for (const host::ObjectId id : record->EntityIds())
+        if (auto entity = host::OpenForRead<host::Entity>(id))
+            if (host::EqualCaseless(entity->Layer(), KXRTSIGN_LAYER))
+                return true;
+    return false;
+}
+}  // namespace
+
+void CarryNotesToReplacedPart(host::ObjectId part, tarvo::routeedit::RoutePieceSnapshot& snapshot)
+{
+    const std::vector<host::Point3d> connections = RedrawPointsOn(part, KXCONECT_LAYER);
+    if (connections.size() < 2) {
+        snapshot.copies.clear();
+        snapshot.linePoints.clear();
+        snapshot.gapPoints.clear();
+        return;
+    }
+    // Signs the replacement already carries stay and are not doubled by the old part's.
+    const bool holdsSigns = CarryTargetHoldsSigns(part);
+    if (holdsSigns)
+        std::erase_if(snapshot.copies, [](const std::unique_ptr<host::Entity>& copy) {
+            return copy && host::EqualCaseless(copy->Layer(), KXRTSIGN_LAYER);
+        });
+    const RedrawSwitchScope keepSigns(tarvo::routeedit::KeepRouteSymbolsOnErase,
+                                      holdsSigns ? 1 : tarvo::routeedit::KeepRouteSymbolsOnErase);
+    const RedrawSwitchScope carrying(tarvo::routeedit::CarryingNotes, 1);
     RedrawRoutePartBetween(part, connections[0], connections[1], snapshot.origin, snapshot.copies,
                            snapshot.linePoints, snapshot.gapPoints, nullptr, nullptr, nullptr,
                            nullptr);

@@ -43,6 +43,13 @@ void RebuildRoutePart(host::ObjectId part, const host::Point3d& base,
 void RedrawRebuiltPartFromSnapshot(host::ObjectId part,
                                    tarvo::routeedit::RoutePieceSnapshot& snapshot);
 
+// Carries the notes, single-line points and hidden-line gaps of a replaced part (its snapshot) to
+// the part that replaced it, between the new part's first two connection points, moved by the
+// snapshot's origin minus the new part's position. Route signs the new part already holds stay
+// (the old part's sign copies are then left out); without any the old part's signs come back.
+// The snapshot's copies and points are used up; nothing for a part without two connection points.
+void CarryNotesToReplacedPart(host::ObjectId part, tarvo::routeedit::RoutePieceSnapshot& snapshot);
+
 // Brings a part a host command made (COPY, ARRAY, MIRROR, an erase repair) back into shape: with
 // the route-symbol keep switch on, its snapshot is taken, its hidden-line breaks undone and it is
 // rebuilt with its notes and gaps; otherwise its breaks are undone and it is hidden again.
