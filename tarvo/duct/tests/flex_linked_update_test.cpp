@@ -9,6 +9,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/linked/flex_linked_update.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -441,6 +443,60 @@ TEST_F(FlexLinkedUpdateTest, AVerticalPieceOnFromEquipmentStandsAtTheEquipmentsP
     EXPECT_TRUE(InDuctGroup(stand));
     EXPECT_EQ(Record(route.back(), L"KX_PLANE"), (host::StringList{HandleOf(stand), L"A"}));
     EXPECT_EQ(Record(stand, L"KX_PLANE").front(), HandleOf(route.back()));
+}
+
+TEST_F(FlexLinkedUpdateTest, AVerticalPieceOnFromASymbolStandsAtTheNearerEndOfItsPlanPiece)
+{
+    // Section: a symbol at 0 seen in the plan as the piece (0, 300)-(2000, 300); a vertical
+    // piece rises from it, dragged out along A. The stand goes to the drag position and snaps to
+    // the plan piece's nearer connection point, so a cut there leaves the piece whole.
+    struct Case {
+        double dragX;
+        Point3d stand;
+    };
+    // Each case in its own plan row and route group.
+    const Case cases[] = {{1500, {2000, 300, 0}}, {400, {0, 1300, 0}}};
+    for (const Case& c : cases) {
+        const double y = c.stand.y;
+        SCOPED_TRACE(c.dragX);
+        host::ObjectId planPiece;
+        host::ObjectIdList route;
+        {
+            const BuildLocks locks(*this);
+            planPiece = duct->DuctPiece(L"RT-P01", {0, y, 0}, {2000, y, 0}, 400, 300, 2500);
+            group = duct->Group(y < 1000 ? L"RTGR00001" : L"RTGR00002", {planPiece});
+            route.push_back(SectionSymbol(L"RB-S01", {0, 2500, 0}));
+            route.push_back(SectionPiece(L"RT-S01", {0, 2500, 0}, {0, 3500, 0}));
+            PointTo(route[0], planPiece);
+        }
+        drag.point = {c.dragX, 3500, 0};
+        out.clear();
+        palette.m_planEndId = {};
+        RunIn(*section, [&] { KDuctCore_DragPart(&drag, route, palette, nullptr, 0, 0, &out); });
+        const host::ObjectId stand = palette.m_planEndId;
+        ASSERT_FALSE(stand.IsNull());
+        EXPECT_EQ(out, host::ObjectIdList{stand});
+        EXPECT_TRUE(NearPoint(InsertionOf(stand), c.stand));
+        EXPECT_TRUE(NearPoint(palette.m_planEndPoint, c.stand));
+        EXPECT_EQ(Attr(stand, L"S401"), L"2500");
+        EXPECT_EQ(Attr(stand, L"S304"), L"1000");
+        EXPECT_TRUE(InDuctGroup(stand));
+        EXPECT_EQ(Record(route.back(), L"KX_PLANE"), (host::StringList{HandleOf(stand), L"A"}));
+        EXPECT_EQ(Record(stand, L"KX_PLANE").front(), HandleOf(route.back()));
+        // Exactly one plan piece in the row, still spanning the whole run.
+        const BuildLocks locks(*this);
+        int pieces = 0;
+        for (const host::ObjectId id : ModelSpaceOf(*plan)) {
+            const std::vector<Point3d> ends = tarvo::duct::ConnectPointsOf(id);
+            if (KDuctCore_GetPartKindDetail(id) != 1 || ends.size() != 2 ||
+                std::abs(ends[0].y - y) > 1e-6)
+                continue;
+            ++pieces;
+            EXPECT_NEAR(std::abs(ends[0].x - ends[1].x), 2000, 1e-6);
+        }
+        EXPECT_EQ(pieces, 1);
+        EXPECT_EQ(host::DocumentManager::Get().Current(), section);
+    }
 }
 
 TEST(FlexLinkedUpdate, AVerticalPieceStandsAtTheDragPositionAlongTheLetter)
