@@ -2,6 +2,7 @@
 #include "tarvo/pipe/commands/route_connect_calls.h"
 
 #include "tarvo/pipe/commands/connect_to_part.h"
+#include "tarvo/pipe/commands/flange_insert.h"
 #include "tarvo/pipe/commands/oblique_start.h"
 #include "tarvo/pipe/commands/route_connect.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
@@ -33,6 +34,7 @@ void InstallRouteConnectCalls()
             return -1;
         return CPipeView_ConnectObliqueStart(palette, start, from, to, band);
     };
+    calls.insertPortFlanges = &CPipeView_InsertFlangeAndGasket;
     SetDrawingCalls(calls);
 }
 

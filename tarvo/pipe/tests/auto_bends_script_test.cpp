@@ -23,11 +23,6 @@
 namespace tarvo::testing {
 namespace {
 
-std::string Narrow(const std::wstring& text)
-{
-    return std::string(text.begin(), text.end());
-}
-
 // Cursor moves over the drawing: the drag hands over one automatic point at each.
 std::string Moves(int count)
 {
