@@ -222,6 +222,9 @@ PaletteRecordValues PipeViewReads::RecordValues(CPipeView& palette) const
     values.slopeClass = palette.m_strSlopeClass;
     values.specFile = palette.m_bSpecActive ? tarvo::CurrentSpecName() : std::wstring();
     values.plusMinus = palette.m_bPlusMinusOption;
+    values.mergeAttrList = [&palette](int list, host::StringList& rows) {
+        CPipeView_BuildAttrRecords(palette, list, rows);
+    };
     if (!palette.Handle().Exists())
         return values;
     if (values.elevationRows)
