@@ -14,6 +14,7 @@
 #include "tarvo/pipe/engine/commit_drag_parts.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/route_drawing_calls.h"
+#include "tarvo/pipe/engine/route_joins.h"
 
 #include "host/base/encoding.h"
 #include "host/base/numbers.h"
@@ -188,6 +189,45 @@ TEST_F(FlangeInsertTest, ARouteDrawnFromAFlangedPortStartsWithItsGasketAndFlange
         ASSERT_EQ(RuleComn_rootPoint(piece, a, b, false), 0);
         EXPECT_NEAR(a.DistanceTo(host::Point3d(100, 0, 0)), 0.0, 0.5) << a.x << "," << a.y;
         EXPECT_NEAR(b.DistanceTo(host::Point3d(1000, 0, 0)), 0.0, 0.5) << b.x << "," << b.y;
+    }
+    pipe::SetDrawingCalls(saved);
+}
+
+// A route ending at a part's port, with the slots filled as at load: a flanged part gets its
+// gasket and flange at the port after the route's last piece, which become the route's last
+// parts; another part none, and the route is left as it was.
+TEST_F(FlangeInsertTest, ARouteEndingAtAFlangedPortEndsWithItsGasketAndFlange)
+{
+    const pipe::RouteDrawingCalls saved = pipe::DrawingCalls();
+    pipe::InstallRouteConnectCalls();
+    ResetPipeDragState();
+    struct Case {
+        const wchar_t* ctyp;
+        bool flanged;
+    };
+    for (const Case& c : {Case{L"RF", true}, Case{L"-", false}}) {
+        SCOPED_TRACE(host::ToUtf8(c.ctyp));
+        const host::ObjectId part = Part(c.ctyp);
+        const host::ObjectId piece = builder->Pipe({1000, 0, 0}, {100, 0, 0}, L"2500");
+        host::ObjectIdList placed{piece};
+        host::ObjectId routePart = piece;
+        EXPECT_EQ(PipeComn_FinishRouteEnd(placed, palette.get(), part, routePart), c.flanged);
+        if (!c.flanged) {
+            EXPECT_EQ(placed, host::ObjectIdList{piece});
+            EXPECT_EQ(routePart, piece);
+            continue;
+        }
+        ASSERT_EQ(placed.size(), 3u);
+        EXPECT_EQ(placed.front(), piece);
+        EXPECT_FALSE(Attribute(placed[1], L"GSKT").empty()) << "the gasket first";
+        EXPECT_TRUE(Attribute(placed[2], L"GSKT").empty()) << "then the flange";
+        EXPECT_EQ(routePart, placed.back());
+        for (const host::ObjectId made : {placed[1], placed[2]}) {
+            const auto reference = host::OpenForRead<host::BlockReference>(made);
+            ASSERT_TRUE(reference);
+            const host::Point3d at = reference->Position();
+            EXPECT_NEAR(std::hypot(at.x - 100.0, at.y), 0.0, 0.5) << at.x << "," << at.y;
+        }
     }
     pipe::SetDrawingCalls(saved);
 }
