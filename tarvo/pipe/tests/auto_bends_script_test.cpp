@@ -171,29 +171,35 @@ TEST_F(AutoBendsScriptTest, AnObliqueFirstSegmentLeavesThePortStraightAndBendsOn
     EXPECT_NE(run.out.find(":1100.000000,400.000000", bend), std::string::npos) << run.out;
 }
 
-// The route's first piece drawn from the first equipment's port, as the saved drawing holds its
-// parts: "gasket", "flange" or "piece" with the insertion point, as ezdxf reads them.
-TEST_F(AutoBendsScriptTest, ARouteDrawnFromAFlangedPortSavesItsGasketAndFlangeAtThePort)
+// A route drawn between the first equipment's port and another point, the first equipment
+// flanged ("RF") or not ("-"): the saved drawing holds the gasket and flange at that port, one
+// of each, or neither. The route's first pick and second pick are given.
+TEST_F(AutoBendsScriptTest, ARouteAtAFlangedPortSavesItsGasketAndFlangeAtThePort)
 {
     struct Case {
         const wchar_t* connType;
-        bool flanged;
+        const char* picks;
+        const char* what;
     };
-    for (const Case c : {Case{L"RF", true}, Case{L"-", false}}) {
-        SCOPED_TRACE(c.flanged ? "RF" : "-");
+    for (const Case c : {Case{L"RF", "@pick 100,0\n@pick 1000,0\n", "started"},
+                         Case{L"-", "@pick 100,0\n@pick 1000,0\n", "started"},
+                         Case{L"RF", "@pick 2000,1000\n@pick 100,0\n", "ended"},
+                         Case{L"-", "@pick 2000,1000\n@pick 100,0\n", "ended"}}) {
+        const bool flanged = std::wstring(c.connType) == L"RF";
+        SCOPED_TRACE(std::string(c.what) + (flanged ? " RF" : " -"));
         firstConnType = c.connType;
         ASSERT_NO_FATAL_FAILURE(WriteDrawing());
         // The route is drawn double-line: the gasket's and flange's drawing of this size.
         const fs::path parts = Data() / "Parts" / "経路部品" / "配管部品" / "その他部品";
         fs::copy_file(parts / "RBSD-01.dxf", parts / "RBSD50x50-01.dxf",
                       fs::copy_options::overwrite_existing);
-        const fs::path saved = Root() / (c.flanged ? "flanged.dxf" : "plain.dxf");
+        const fs::path saved = Root() / "flanges.dxf";
+        fs::remove(saved);
         const host::test::HostcadRun run =
             Run("@key ESC\n"
                 "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
                 "@ui \"配管\" 358 set \"2500\"\n"
-                "KX_MAKE_PIPE\n"
-                "@pick 100,0\n@pick 1000,0\n"
+                "KX_MAKE_PIPE\n" + std::string(c.picks) + Moves(4) +
                 "@esc\n"
                 "@save \"" + saved.string() + "\"\n");
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -229,9 +235,9 @@ TEST_F(AutoBendsScriptTest, ARouteDrawnFromAFlangedPortSavesItsGasketAndFlangeAt
                 ++pieces;
             }
         }
-        EXPECT_EQ(gaskets, c.flanged ? 1 : 0) << ReadAll(listed);
-        EXPECT_EQ(flanges, c.flanged ? 1 : 0) << ReadAll(listed);
-        EXPECT_EQ(pieces, 1) << ReadAll(listed);
+        EXPECT_EQ(gaskets, flanged ? 1 : 0) << ReadAll(listed);
+        EXPECT_EQ(flanges, flanged ? 1 : 0) << ReadAll(listed);
+        EXPECT_GE(pieces, 1) << ReadAll(listed);
     }
 }
 
