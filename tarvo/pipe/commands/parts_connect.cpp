@@ -8,6 +8,7 @@
 #include "tarvo/pipe/commands/pipe_make_route.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/part_kinds.h"
+#include "tarvo/pipe/engine/route_end_requests.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
@@ -263,6 +264,8 @@ std::vector<host::Point3d> AutomaticPointsOf(const std::vector<host::Point3d>& v
 int CPipeView_ConnectTwoParts(CPipeView& palette)
 {
     using namespace tarvo::pipe;
+    if (!RouteEnds().twoPartConnection)
+        return 0;
     CPipeView::ContinuationRecord& record = palette.m_continuation;
     CPipeView_ResetContinuationRecord(record);
     PickedPartPair picked;
@@ -334,6 +337,11 @@ void PipeView_PartsConnect()
     CPipeView* palette = LivePipePalette();
     if (palette == nullptr) {
         host::Print(kPartsConnectNeedsPalette);
+        return;
+    }
+    // Switched off, a pass would be "done" at once and asked for again without end.
+    if (!RouteEnds().twoPartConnection) {
+        host::Print(kPartsConnectSwitchedOff);
         return;
     }
     for (;;) {

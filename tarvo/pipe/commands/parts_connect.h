@@ -14,6 +14,8 @@ class CPipeView;
 
 inline constexpr wchar_t kPartsConnectNeedsPalette[] =
     L"配管パレットを開いてから実行してください。";
+inline constexpr wchar_t kPartsConnectSwitchedOff[] =
+    L"２部品接続がオフです。作図中の右クリックメニューでオンにしてください。";
 inline constexpr wchar_t kPartsConnectCannotDraw[] = L"\n作図ができません....";
 inline constexpr wchar_t kPartsConnectInSection[] = L"\n断面での作図はできません....";
 

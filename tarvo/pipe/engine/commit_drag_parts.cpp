@@ -302,10 +302,11 @@ void CommitRouteMark(CommitRun& run, host::BlockReference& mark, const host::Lin
     const host::Point3d end(line.End().x, line.End().y, 0.0);
     // After a fitting the piece starts at its port, its length counted from the fitting's centre,
     // as a straight piece's is.
-    const host::Point3d start = PipeComn_PieceStartAfterFitting(
+    host::Point3d start = PipeComn_PieceStartAfterFitting(
         *run.placed, host::Point3d(line.Start().x, line.Start().y, 0.0), end);
     if (start.DistanceTo(end) <= kCommitTolerance)
         return;
+    InsertStartPort(run, start, end, text.lineFlag);
     const host::Point3d lengthStart = PipeComn_PieceLengthStartAfterFitting(*run.placed, start);
     if (MergeIntoPrevious(run, start, end, text.lineFlag))
         return;
@@ -350,6 +351,11 @@ void CommitRouteMark(CommitRun& run, host::BlockReference& mark, const host::Lin
 void CommitFitting(CommitRun& run, host::BlockReference& fitting, int /*index*/,
                    const PreviewText& text)
 {
+    // A fitting placed at the start part's port (an elbow or riser there) comes after the
+    // port's own parts, as the first piece would.
+    host::Point3d at = fitting.Position();
+    at.z = 0.0;
+    InsertStartPort(run, at, at, text.lineFlag);
     CommittedPart part;
     part.tag = text.tag;
     part.file = text.file;

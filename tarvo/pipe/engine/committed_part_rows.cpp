@@ -20,6 +20,21 @@ constexpr wchar_t kPlantCategory[] = L"プラント";
 constexpr wchar_t kCustomerStandard[] = L"MV";
 constexpr wchar_t kPlusMinus[] = L"±";
 
+// The palette's attribute list of a part kind: 0 pieces, 1 elbows and kind 5, 2 tees and kind
+// 6, 3 reducers; -1 none.
+int AttrListOfKind(int kind)
+{
+    switch (kind) {
+    case 1: return 0;
+    case 2:
+    case 5: return 1;
+    case 3:
+    case 6: return 2;
+    case 8: return 3;
+    default: return -1;
+    }
+}
+
 std::wstring TwoDecimals(double value)
 {
     return host::Format(L"%.2f", value);
@@ -153,6 +168,8 @@ void PipeComn_AddPaletteRows(host::StringList& rows,
     }
     if (values.plusMinus)
         rows.push_back(host::Format(L"$P%s|1|6|0|99|0|", kPlusMinus));
+    if (const int list = AttrListOfKind(kind); list >= 0 && values.mergeAttrList)
+        values.mergeAttrList(list, rows);
     if (!values.specFile.empty()) {
         std::wstring name = FileNameOf(values.specFile);
         name = name.substr(0, name.rfind(L'.'));

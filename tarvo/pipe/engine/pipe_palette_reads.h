@@ -8,6 +8,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -46,6 +47,8 @@ struct PaletteRecordValues {
     std::wstring specFile;       // the active spec's file name, no folder or extension
     std::wstring lineNumber;     // the line-number box's edit text
     bool plusMinus = false;      // the plus-minus note option
+    // Merges the palette's attribute list (0 to 3) into a new part's rows; empty: none merged.
+    std::function<void(int list, host::StringList& rows)> mergeAttrList;
 };
 
 class PipePaletteReads {

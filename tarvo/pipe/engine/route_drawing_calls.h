@@ -36,6 +36,12 @@ struct RouteDrawingCalls {
     // nothing was rejoined.
     bool (*rejoinPair)(host::ObjectId& first, host::ObjectId& second,
                        host::ObjectIdList& made) = nullptr;
+    // The gasket and mating flange a flanged part takes where a route starts or ends at its
+    // port (filled by the pipe commands at load): a at the port, b where they go; their ids
+    // appended to placed. False when neither was made.
+    bool (*insertPortFlanges)(CPipeView& palette, host::ObjectIdList& placed, host::ObjectId part,
+                              const host::Point3d& a, const host::Point3d& b,
+                              bool singleLine) = nullptr;
     // The 90-degree level change at the route's last part turned into a 45-degree offset at
     // height; the part that takes the last part's place in made. 0 done, else not made.
     int (*makeLevelChange45)(host::ObjectId last, double height, host::ObjectId& made) = nullptr;

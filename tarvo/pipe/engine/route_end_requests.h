@@ -7,7 +7,7 @@ namespace tarvo::pipe {
 
 struct RouteEndRequests {
     int cleanout = 0;  // of an upward riser end: 0 none, 1 COA, 2 COB
-    bool twoPartConnection = false;
+    bool twoPartConnection = true;  // on until the drag menu turns it off
 };
 RouteEndRequests& RouteEnds();
 void ResetRouteEnds();

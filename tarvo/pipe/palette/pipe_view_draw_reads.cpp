@@ -8,6 +8,7 @@
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
+#include "tarvo/pipe/engine/route_drawing_calls.h"
 
 #include "host/base/text.h"
 
@@ -221,6 +222,9 @@ PaletteRecordValues PipeViewReads::RecordValues(CPipeView& palette) const
     values.slopeClass = palette.m_strSlopeClass;
     values.specFile = palette.m_bSpecActive ? tarvo::CurrentSpecName() : std::wstring();
     values.plusMinus = palette.m_bPlusMinusOption;
+    values.mergeAttrList = [&palette](int list, host::StringList& rows) {
+        CPipeView_BuildAttrRecords(palette, list, rows);
+    };
     if (!palette.Handle().Exists())
         return values;
     if (values.elevationRows)
@@ -323,12 +327,13 @@ const std::vector<host::StringList*>& PipeViewReads::GasRows(const CPipeView& pa
     return palette.m_gasRows;
 }
 
-bool PipeViewReads::InsertEndJoint(CPipeView& /*palette*/, host::ObjectIdList& /*placed*/,
-                                   host::ObjectId /*part*/, const host::Point3d& /*start*/,
-                                   const host::Point3d& /*end*/, int /*lineFlag*/) const
+bool PipeViewReads::InsertEndJoint(CPipeView& palette, host::ObjectIdList& placed,
+                                   host::ObjectId part, const host::Point3d& start,
+                                   const host::Point3d& /*end*/, int lineFlag) const
 {
-    // The palette keeps no joints of a start port: nothing is inserted.
-    return false;
+    // A flanged port takes its gasket and mating flange at the port itself.
+    const auto insert = DrawingCalls().insertPortFlanges;
+    return insert != nullptr && insert(palette, placed, part, start, start, lineFlag == 0);
 }
 
 }  // namespace tarvo::pipe

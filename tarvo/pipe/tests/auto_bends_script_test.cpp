@@ -46,6 +46,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(WriteDrawing());
     }
     std::vector<std::wstring> handles;
+    // The first equipment's connection type; none unless a test gives one.
+    std::wstring firstConnType;
     fs::path Data() const { return Root() / "root" / "data"; }
     static std::string ReadAll(const fs::path& path)
     {
@@ -70,8 +72,11 @@ protected:
                 spec.attributes = {{L"S401", L"2500"}, {L"SSP1", L"50x50"},
                                    {L"SPP1", L"P,,,,50,0,D"}};
                 // The first is flanged, as a part the oblique start leaves from must be.
-                if (std::wstring(name) == L"KK-001")
+                if (std::wstring(name) == L"KK-001") {
                     spec.attributes.emplace_back(L"FGTP", L"RF");
+                    if (!firstConnType.empty())
+                        spec.attributes.emplace_back(L"CTYP", firstConnType);
+                }
                 return builder.Place(spec).GetHandle().ToText();
             };
             handles = {equipment(L"KK-001", {0, 0, 0}, {100, 0, 0}),
@@ -164,6 +169,76 @@ TEST_F(AutoBendsScriptTest, AnObliqueFirstSegmentLeavesThePortStraightAndBendsOn
     const std::size_t bend = run.out.find(":1100.000000,0.000000");
     ASSERT_NE(bend, std::string::npos) << run.out;
     EXPECT_NE(run.out.find(":1100.000000,400.000000", bend), std::string::npos) << run.out;
+}
+
+// A route drawn between the first equipment's port and another point, the first equipment
+// flanged ("RF") or not ("-"): the saved drawing holds the gasket and flange at that port, one
+// of each, or neither. The route's first pick and second pick are given.
+TEST_F(AutoBendsScriptTest, ARouteAtAFlangedPortSavesItsGasketAndFlangeAtThePort)
+{
+    struct Case {
+        const wchar_t* connType;
+        const char* picks;
+        const char* what;
+    };
+    for (const Case c : {Case{L"RF", "@pick 100,0\n@pick 1000,0\n", "started"},
+                         Case{L"-", "@pick 100,0\n@pick 1000,0\n", "started"},
+                         Case{L"RF", "@pick 2000,1000\n@pick 100,0\n", "ended"},
+                         Case{L"-", "@pick 2000,1000\n@pick 100,0\n", "ended"}}) {
+        const bool flanged = std::wstring(c.connType) == L"RF";
+        SCOPED_TRACE(std::string(c.what) + (flanged ? " RF" : " -"));
+        firstConnType = c.connType;
+        ASSERT_NO_FATAL_FAILURE(WriteDrawing());
+        // The route is drawn double-line: the gasket's and flange's drawing of this size.
+        const fs::path parts = Data() / "Parts" / "経路部品" / "配管部品" / "その他部品";
+        fs::copy_file(parts / "RBSD-01.dxf", parts / "RBSD50x50-01.dxf",
+                      fs::copy_options::overwrite_existing);
+        const fs::path saved = Root() / "flanges.dxf";
+        fs::remove(saved);
+        const host::test::HostcadRun run =
+            Run("@key ESC\n"
+                "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
+                "@ui \"配管\" 358 set \"2500\"\n"
+                "KX_MAKE_PIPE\n" + std::string(c.picks) + Moves(4) +
+                "@esc\n"
+                "@save \"" + saved.string() + "\"\n");
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        WriteBytes(Root() / "parts.py",
+                   "import sys, ezdxf\n"
+                   "doc = ezdxf.readfile(sys.argv[1])\n"
+                   "for e in doc.modelspace().query('INSERT'):\n"
+                   "    if not e.has_xdata('KX_LINK') or not e.has_xdata('KX_ATTR'):\n"
+                   "        continue\n"
+                   "    rows = [v.split('|') for c, v in e.get_xdata('KX_ATTR')]\n"
+                   "    if rows[0][1].startswith('KK'):\n"
+                   "        continue\n"
+                   "    ids = {r[0]: r[1] for r in rows[1:] if len(r) > 1}\n"
+                   "    kind = 'gasket' if 'GSKT' in ids else 'flange' if ids.get('CTYP') == 'RF'"
+                   " else 'piece' if rows[0][0] == '11' else 'other'\n"
+                   "    print(kind, e.dxf.insert.x, e.dxf.insert.y)\n");
+        const fs::path listed = Root() / "parts.txt";
+        const std::string command = "/usr/bin/python3 '" + (Root() / "parts.py").string() +
+                                    "' '" + saved.string() + "' > '" + listed.string() + "' 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(listed);
+        std::istringstream in(ReadAll(listed));
+        int gaskets = 0, flanges = 0, pieces = 0;
+        std::string kind;
+        for (PlanPoint p; in >> kind >> p.x >> p.y;) {
+            const bool atPort = std::hypot(p.x - 100.0, p.y) <= 0.5;
+            if (kind == "gasket") {
+                ++gaskets;
+                EXPECT_TRUE(atPort) << p.x << "," << p.y;
+            } else if (kind == "flange") {
+                ++flanges;
+                EXPECT_TRUE(atPort) << p.x << "," << p.y;
+            } else if (kind == "piece") {
+                ++pieces;
+            }
+        }
+        EXPECT_EQ(gaskets, flanged ? 1 : 0) << ReadAll(listed);
+        EXPECT_EQ(flanges, flanged ? 1 : 0) << ReadAll(listed);
+        EXPECT_GE(pieces, 1) << ReadAll(listed);
+    }
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // picked under the cursor are joined through automatic points the drag takes (one bend, a
 // reducer before a smaller port), the refusals of route pieces without flange values and of an
 // equipment port in line with a piece, the 11.25-degree rule of a picked route piece, the
-// reverse-end correction, and the oblique start from equipment.
+// reverse-end correction, the oblique start from equipment, and the drag menu's two-part
+// switch turned off.
 #include "tarvo/pipe/commands/auto_route_ends.h"
 #include "tarvo/pipe/commands/connect_to_part.h"
 #include "tarvo/pipe/commands/oblique_start.h"
+#include "tarvo/pipe/commands/parts_connect.h"
 #include "tarvo/pipe/commands/route_connect_calls.h"
 
 #include "hostutil/drag/drag.h"
@@ -18,6 +20,7 @@
 #include "tarvo/pipe/engine/drag_start.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/route_drawing_calls.h"
+#include "tarvo/pipe/engine/route_end_requests.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -25,9 +28,11 @@
 #include "host/db/open.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -123,6 +128,30 @@ TEST_F(ConnectToPartTest, APickedEquipmentIsReachedWithOneBendAtBothHeights)
     EXPECT_TRUE(View().m_continuation.endAfterReplay);
     EXPECT_EQ(View().m_continuation.vertexBores, (host::StringList{L"50", L"50"}));
     ExpectPoint(View().m_continuation.points[1], {1000, 1000, 0});
+}
+
+// The drag menu's two-part switch starts on; turned off, the same picks are drawn by hand and
+// the two-part command says so in one line without reading a pick.
+TEST_F(ConnectToPartTest, TheTwoPartSwitchTurnedOffLeavesTheRouteToTheUser)
+{
+    pipe::ResetRouteEnds();
+    ASSERT_TRUE(pipe::RouteEnds().twoPartConnection);
+    pipe::RouteEnds().twoPartConnection = false;
+    const host::ObjectId a = Equipment({0, 0, 0}, {100, 0, 0}, L"2500", L"P,,,,50,0,D");
+    const host::ObjectId b = Equipment({1000, 1100, 0}, {1000, 1000, 0}, L"3000", L"P,,,,50,100,D");
+    StartAndPick(a, {100, 0, 0}, b, {1000, 1010, 0});
+    EXPECT_TRUE(AutoPoints().empty());
+    EXPECT_EQ(View().m_nConnectionKind, 0);
+
+    host::Transcript::Get().Clear();
+    host::InputQueue::Get().Clear();
+    host::InputQueue::Get().Push(host::PickAtPoint{{100, 0, 0}, 1.0});
+    pipe::PipeView_PartsConnect();
+    const std::vector<std::wstring>& lines = host::Transcript::Get().Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), kPartsConnectSwitchedOff), lines.end());
+    EXPECT_EQ(host::InputQueue::Get().Size(), 1u) << "the pick is left unread";
+    host::InputQueue::Get().Clear();
+    pipe::ResetRouteEnds();
 }
 
 TEST_F(ConnectToPartTest, ASmallerPortGetsAReducerVertexBeforeTheEnd)

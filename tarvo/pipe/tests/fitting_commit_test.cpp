@@ -107,6 +107,30 @@ protected:
     std::wstring savedSettingsFile;
 };
 
+// The palette's attribute lists go by kind: list 1 onto an elbow, list 0 (the pieces') not; a
+// value with kind 0 is a new type-9 record, one without a kind type 6, a known record takes the
+// value.
+TEST_F(FittingCommitTest, ACommittedElbowTakesThePaletteAttributeListOfItsKind)
+{
+    palette->m_attrLists[0] = {L"S901", L"PIECE"};
+    palette->m_attrLists[1] = {L"S902", L"ELBOW", L"S903", L"NINE,0", L"S401", L"2600"};
+    const host::ObjectId piece = Piece({0, 0, 0}, {6000, 0, 0});
+    host::Line* band = Prepare(0, {6000, 0, 0}, {6000, 3000, 0}, piece);
+    ASSERT_EQ(PipeComn_DragPlaceElbow(&data, palette.get(), band, piece), 0);
+    host::ObjectIdList placed{piece};
+    Commit(placed);
+    ASSERT_EQ(placed.size(), 3u);
+    const host::StringList elbow =
+        hostutil::XDataStrings(placed[1], L"KX_ATTR").value_or(host::StringList{});
+    const auto has = [&elbow](const wchar_t* row) {
+        return std::find(elbow.begin(), elbow.end(), row) != elbow.end();
+    };
+    EXPECT_TRUE(has(L"S902|ELBOW|6|1|99|1|"));
+    EXPECT_TRUE(has(L"S903|NINE|9|1|99|1|"));
+    EXPECT_EQ(pipe::PartAttribute(placed[1], L"S401"), L"2600") << "the list's value replaces";
+    EXPECT_EQ(pipe::PartAttribute(placed[1], L"S901"), L"") << "the pieces' list stays off";
+}
+
 TEST_F(FittingCommitTest, AnElbowCutsThePieceBeforeItAndTheNextPieceStartsAtItsPort)
 {
     const host::ObjectId piece = Piece({0, 0, 0}, {6000, 0, 0});

@@ -1,17 +1,26 @@
 // The gasket and flange inserted at a flanged part while a route is drawn: both for "RF", only
 // the flange with CGKT "1", neither for a part without a flanged type, the angles along a part
-// turned to 270 degrees, and a vertical port's direction code with both parts moved down by half
-// the gasket thickness.
+// turned to 270 degrees, a vertical port's direction code with both parts moved down by half
+// the gasket thickness, and a route drawn from a flanged port starting with both.
 #include "tarvo/pipe/commands/flange_insert.h"
 
 #include "connect_library_fixture.h"
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/pipe/commands/route_connect_calls.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/engine/commit_drag_parts.h"
+#include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
+#include "tarvo/pipe/engine/route_drawing_calls.h"
+#include "tarvo/pipe/engine/route_joins.h"
 
 #include "host/base/encoding.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +145,91 @@ TEST_F(FlangeInsertTest, AVerticalPortLowersBothByHalfTheGasket)
     const auto link = hostutil::XDataStrings(route[1], L"KX_LINK");
     ASSERT_TRUE(link && !link->empty());
     EXPECT_EQ(host::Split(link->front(), L"|")[5], L"03");
+}
+
+// The route engine's commit of a first piece drawn from a part's port, with the slots filled
+// as at load: a flanged part gets its gasket and flange before the piece, another part none.
+TEST_F(FlangeInsertTest, ARouteDrawnFromAFlangedPortStartsWithItsGasketAndFlange)
+{
+    const pipe::RouteDrawingCalls saved = pipe::DrawingCalls();
+    pipe::InstallRouteConnectCalls();
+    ResetPipeDragState();
+    struct Case {
+        const wchar_t* ctyp;
+        std::size_t flangeParts;
+    };
+    for (const Case& c : {Case{L"RF", 2}, Case{L"-", 0}}) {
+        SCOPED_TRACE(host::ToUtf8(c.ctyp));
+        const host::ObjectId part = Part(c.ctyp);
+        CDrag drag;
+        dragdata data;
+        data.drag = &drag;
+        data.point = host::Point3d(1000, 0, 0);
+        ASSERT_EQ(drag.Append(new host::Line(host::Point3d(100, 0, 0), host::Point3d(1000, 0, 0)),
+                              L"RT band |0"),
+                  1);
+        host::ObjectIdList placed{part};
+        CommitFlags flags;
+        flags.annotate = 0;
+        flags.refreshSection = 0;
+        flags.sectionLock = 0;
+        (void)PipeComn_CommitDragParts(&data, placed, palette.get(), nullptr, flags, nullptr,
+                                       nullptr);
+        drag.RemoveAll(1);
+        ASSERT_EQ(placed.size(), 2 + c.flangeParts);
+        EXPECT_EQ(placed.front(), part);
+        if (c.flangeParts > 0) {
+            EXPECT_FALSE(Attribute(placed[1], L"GSKT").empty()) << "the gasket first";
+            EXPECT_TRUE(Attribute(placed[2], L"GSKT").empty()) << "then the flange";
+        }
+        const host::ObjectId piece = placed.back();
+        EXPECT_EQ(PipeComn_GetPartKind(piece), 1);
+        host::Point3d a;
+        host::Point3d b;
+        ASSERT_EQ(RuleComn_rootPoint(piece, a, b, false), 0);
+        EXPECT_NEAR(a.DistanceTo(host::Point3d(100, 0, 0)), 0.0, 0.5) << a.x << "," << a.y;
+        EXPECT_NEAR(b.DistanceTo(host::Point3d(1000, 0, 0)), 0.0, 0.5) << b.x << "," << b.y;
+    }
+    pipe::SetDrawingCalls(saved);
+}
+
+// A route ending at a part's port, with the slots filled as at load: a flanged part gets its
+// gasket and flange at the port after the route's last piece, which become the route's last
+// parts; another part none, and the route is left as it was.
+TEST_F(FlangeInsertTest, ARouteEndingAtAFlangedPortEndsWithItsGasketAndFlange)
+{
+    const pipe::RouteDrawingCalls saved = pipe::DrawingCalls();
+    pipe::InstallRouteConnectCalls();
+    ResetPipeDragState();
+    struct Case {
+        const wchar_t* ctyp;
+        bool flanged;
+    };
+    for (const Case& c : {Case{L"RF", true}, Case{L"-", false}}) {
+        SCOPED_TRACE(host::ToUtf8(c.ctyp));
+        const host::ObjectId part = Part(c.ctyp);
+        const host::ObjectId piece = builder->Pipe({1000, 0, 0}, {100, 0, 0}, L"2500");
+        host::ObjectIdList placed{piece};
+        host::ObjectId routePart = piece;
+        EXPECT_EQ(PipeComn_FinishRouteEnd(placed, palette.get(), part, routePart), c.flanged);
+        if (!c.flanged) {
+            EXPECT_EQ(placed, host::ObjectIdList{piece});
+            EXPECT_EQ(routePart, piece);
+            continue;
+        }
+        ASSERT_EQ(placed.size(), 3u);
+        EXPECT_EQ(placed.front(), piece);
+        EXPECT_FALSE(Attribute(placed[1], L"GSKT").empty()) << "the gasket first";
+        EXPECT_TRUE(Attribute(placed[2], L"GSKT").empty()) << "then the flange";
+        EXPECT_EQ(routePart, placed.back());
+        for (const host::ObjectId made : {placed[1], placed[2]}) {
+            const auto reference = host::OpenForRead<host::BlockReference>(made);
+            ASSERT_TRUE(reference);
+            const host::Point3d at = reference->Position();
+            EXPECT_NEAR(std::hypot(at.x - 100.0, at.y), 0.0, 0.5) << at.x << "," << at.y;
+        }
+    }
+    pipe::SetDrawingCalls(saved);
 }
 
 }  // namespace

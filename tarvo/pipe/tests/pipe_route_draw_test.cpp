@@ -311,6 +311,30 @@ TEST_F(PipeRouteDrawTest, ARouteTableNamingAMissingMaterialDrawingStillGivesAPie
     EXPECT_EQ(std::lround(a.DistanceTo(b)), 3000);
 }
 
+// A committed piece takes the palette's attribute list 0 (list 1 is the elbows').
+TEST_F(PipeRouteDrawTest, ACommittedPieceTakesThePiecesAttributeList)
+{
+    View().m_attrLists[0] = {L"S901", L"PIECE,0"};
+    View().m_attrLists[1] = {L"S902", L"ELBOW"};
+    CDrag drag;
+    drag.Data().drag = &drag;
+    drag.Data().point = host::Point3d(3000, 0, 0);
+    const std::wstring text = L"RT " + View().m_strRouteTable + L" |1";
+    (void)drag.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(3000, 0, 0)),
+                      text.c_str(), 1);
+    host::ObjectIdList placed;
+    host::BeginUndoGroup(doc->GetDatabase());
+    (void)PipeComn_CommitDragParts(&drag.Data(), placed, &View(), nullptr, CommitFlags{},
+                                   nullptr, nullptr);
+    EXPECT_EQ(host::EndUndoGroup(doc->GetDatabase()), host::Status::Ok);
+    ASSERT_EQ(placed.size(), 1u);
+    host::StringList rows;
+    ASSERT_EQ(hostutil::ReadXDataStrings(placed[0], L"KX_ATTR", rows),
+              hostutil::XDataRead::Found);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), L"S901|PIECE|9|1|99|1|"), rows.end());
+    EXPECT_EQ(Attr(placed[0], L"S902"), L"");
+}
+
 TEST_F(PipeRouteDrawTest, TheCustomersSi02ReachesThePartBeforeWhenItHasNone)
 {
     View().m_strVariant = L"MV";
