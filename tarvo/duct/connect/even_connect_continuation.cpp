@@ -2,6 +2,7 @@
 #include "tarvo/duct/connect/even_connect_continuation.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/part_blocks.h"
 #include "tarvo/duct/connect/even_branch_collect.h"
 #include "tarvo/duct/connect/even_connect_mode.h"
 #include "tarvo/duct/connect/even_connect_run.h"
@@ -130,6 +131,14 @@ std::unique_ptr<EvenConnectData> JobFor(std::size_t position, const host::Object
 
 void QueueEvenConnectAfterCommand(const host::ObjectIdList& objects)
 {
+    // An erased branch still names its equipment: the common library's group and connection
+    // readers open erased objects while the jobs are built.
+    struct ErasedOpenScope {
+        ErasedOpenScope() { KxComn_openErased(true); }
+        ~ErasedOpenScope() { KxComn_openErased(false); }
+        ErasedOpenScope(const ErasedOpenScope&) = delete;
+        ErasedOpenScope& operator=(const ErasedOpenScope&) = delete;
+    } const erasedOpen;
     host::ObjectIdList taken;
     for (std::size_t position = 0; position < objects.size(); ++position) {
         auto job = JobFor(position, objects, taken);

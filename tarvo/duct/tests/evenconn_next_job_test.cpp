@@ -349,3 +349,37 @@ TEST_F(EvenConnectNextJob, AnEraseOfADuctBranchAndAWiringRouteIsFollowedUpInOneC
 
 }  // namespace
 }  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// An erased branch is read through the erased piece: its equipment's other branches are spread.
+TEST_F(EvenConnectNextJob, AnErasedBranchIsFollowedUpByTheOtherBranchesOfItsEquipment)
+{
+    drawing = BuildEquipment();
+    for (const host::ObjectId id : {drawing.up, drawing.mid, drawing.down})
+        ASSERT_EQ(hostutil::WriteXDataStrings(id, L"KX_EVENCONNECT", {L"0", L"0.000000"}),
+                  hostutil::XDataWrite::Written);
+    {
+        auto erased = host::OpenForWrite<host::Entity>(drawing.mid);
+        ASSERT_TRUE(erased);
+        ASSERT_EQ(erased->Erase(), host::Status::Ok);
+    }
+    duct::EvenConnectAfterCommand({drawing.mid});
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_ROUTE_EVENVONNECT "}));
+    ASSERT_NE(wiring::EvenConnectJobs(), nullptr) << "the erased branch names its equipment";
+    ASSERT_EQ(host::RunCommand(L"KX_ROUTE_EVENVONNECT"), host::Status::Ok);
+    RunQueued();
+    ASSERT_EQ(runs.size(), 2u);
+    // The equipment's side runs from y -600 to 600: the two branches left go to its thirds.
+    EXPECT_EQ(runs[0].piece, drawing.up);
+    EXPECT_EQ(runs[0].point, L"500.000000,200.000000");
+    EXPECT_EQ(runs[1].piece, drawing.down);
+    EXPECT_EQ(runs[1].point, L"500.000000,-200.000000");
+    EXPECT_FALSE(IsErased(drawing.equipment));
+    EXPECT_EQ(wiring::EvenConnectJobs(), nullptr);
+    EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
