@@ -54,11 +54,12 @@ TEST_F(RouteGroupMergeTest, ATargetHoldingTheEntityKeepsEachIdOnce)
     const host::ObjectId target = builder->Group(L"*", {entity, a});
     const host::ObjectId other = builder->Group(L"*", {entity, b});
     MergeRouteGroups(target, entity);
-    EXPECT_EQ(Members(target), (host::ObjectIdList{b, a, entity}));
+    // The target's own members stay in place; the other group's member is put at the front.
+    EXPECT_EQ(Members(target), (host::ObjectIdList{b, entity, a}));
     EXPECT_TRUE(Members(other).empty());
 
     MergeRouteGroups(target, entity);
-    EXPECT_EQ(Members(target), (host::ObjectIdList{entity, a, b})) << "taken out and put back";
+    EXPECT_EQ(Members(target), (host::ObjectIdList{b, entity, a})) << "merged again: unchanged";
 }
 
 TEST_F(RouteGroupMergeTest, ANullTargetOrEntityChangesNothing)
