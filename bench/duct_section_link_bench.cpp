@@ -5,6 +5,7 @@
 // piece made is erased outside the timing, so every step starts from the same drawings.
 #include "bench_targets.h"
 #include "duct_route_builder.h"
+#include "host_bench_drawing.h"
 #include "tarvo_bench_root.h"
 
 #include "hostutil/drag/drag_data.h"
@@ -33,18 +34,6 @@ namespace {
 
 const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_MirrorOneSectionStep/20000", 20.0)};
 
-void FillWithLines(host::Database& db, int count)
-{
-    auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-    if (!space)
-        return;
-    for (int i = 0; i < count; ++i) {
-        const double x = (i % 200) * 50.0, y = 10'000.0 + (i / 200) * 50.0;
-        (void)space->AppendEntity(std::make_unique<host::Line>(host::Point3d(x, y, 0),
-                                                               host::Point3d(x + 40, y, 0)));
-    }
-}
-
 void BM_MirrorOneSectionStep(benchmark::State& state)
 {
     const int entities = static_cast<int>(state.range(0));
@@ -59,8 +48,8 @@ void BM_MirrorOneSectionStep(benchmark::State& state)
         return;
     }
     CSecCtrl::RegisterPlan({plan, {L"A"}, {section}});
-    FillWithLines(plan->GetDatabase(), entities);
-    FillWithLines(section->GetDatabase(), entities);
+    host_bench::AddRowsOfShortLines(plan->GetDatabase(), entities);
+    host_bench::AddRowsOfShortLines(section->GetDatabase(), entities);
 
     host::ObjectIdList route;
     host::ObjectId planBend;

@@ -6,6 +6,7 @@
 // links put back, so every step starts from the same drawings.
 #include "bench_targets.h"
 #include "duct_route_builder.h"
+#include "host_bench_drawing.h"
 #include "tarvo_bench_root.h"
 
 #include "hostutil/drag/drag_data.h"
@@ -34,18 +35,6 @@ namespace {
 
 const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_FlexLinkedStep/20000", 20.0)};
 
-void FillFlexPairWithLines(host::Database& db, int count)
-{
-    auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-    if (!space)
-        return;
-    for (int i = 0; i < count; ++i) {
-        const double x = (i % 200) * 50.0, y = 10'000.0 + (i / 200) * 50.0;
-        (void)space->AppendEntity(std::make_unique<host::Line>(host::Point3d(x, y, 0),
-                                                               host::Point3d(x + 40, y, 0)));
-    }
-}
-
 void BM_FlexLinkedStep(benchmark::State& state)
 {
     const int entities = static_cast<int>(state.range(0));
@@ -60,8 +49,8 @@ void BM_FlexLinkedStep(benchmark::State& state)
         return;
     }
     CSecCtrl::RegisterPlan({plan, {L"A"}, {section}});
-    FillFlexPairWithLines(plan->GetDatabase(), entities);
-    FillFlexPairWithLines(section->GetDatabase(), entities);
+    host_bench::AddRowsOfShortLines(plan->GetDatabase(), entities);
+    host_bench::AddRowsOfShortLines(section->GetDatabase(), entities);
 
     host::ObjectIdList route;
     host::ObjectId planRiser;

@@ -71,4 +71,18 @@ inline void AddScatteredLongLines(host::Database& db, int count, unsigned seed)
     }
 }
 
+// Appends count lines 40 long to the model space in rows of 200, 50 apart, from y 10000 up: a
+// large drawing kept clear of the routes the linked-drawing benchmarks build below it.
+inline void AddRowsOfShortLines(host::Database& db, int count)
+{
+    auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+    if (!space)
+        return;
+    for (int i = 0; i < count; ++i) {
+        const double x = (i % 200) * 50.0, y = 10'000.0 + (i / 200) * 50.0;
+        (void)space->AppendEntity(std::make_unique<host::Line>(host::Point3d(x, y, 0),
+                                                               host::Point3d(x + 40, y, 0)));
+    }
+}
+
 }  // namespace host_bench
