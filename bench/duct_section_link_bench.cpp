@@ -5,21 +5,14 @@
 // piece made is erased outside the timing, so every step starts from the same drawings.
 #include "bench_targets.h"
 #include "duct_route_builder.h"
-#include "host_bench_drawing.h"
+#include "linked_pair_bench_drawing.h"
 #include "tarvo_bench_root.h"
 
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
-#include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/process_state.h"
 #include "tarvo/duct/linked/section_mirror_pieces.h"
-#include "tarvo/routeedit/section_control.h"
 
-#include "host/base/file_cache.h"
-#include "host/db/block_record.h"
 #include "host/db/database.h"
-#include "host/db/entities/line.h"
-#include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/view.h"
@@ -27,7 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 namespace {
@@ -38,18 +30,13 @@ void BM_MirrorOneSectionStep(benchmark::State& state)
 {
     const int entities = static_cast<int>(state.range(0));
     const std::filesystem::path root = kx_bench::MakeSettingsRoot("duct_section_link");
-    host::ClearFileCache();
-    tarvo::ResetProcessState();
-    auto& manager = host::DocumentManager::Get();
-    host::Document* plan = manager.Adopt(host::Database::CreateDefault());
-    host::Document* section = manager.Adopt(host::Database::CreateDefault());
-    if (plan == nullptr || section == nullptr) {
+    const auto pair = host_bench::OpenLinkedPair(entities);
+    if (!pair) {
         state.SkipWithError("the two drawings could not be opened");
         return;
     }
-    CSecCtrl::RegisterPlan({plan, {L"A"}, {section}});
-    host_bench::AddRowsOfShortLines(plan->GetDatabase(), entities);
-    host_bench::AddRowsOfShortLines(section->GetDatabase(), entities);
+    host::Document* plan = pair->plan;
+    host::Document* section = pair->section;
 
     host::ObjectIdList route;
     host::ObjectId planBend;
@@ -70,7 +57,7 @@ void BM_MirrorOneSectionStep(benchmark::State& state)
         (void)hostutil::WriteXDataStrings(route[1], L"KX_PLANE",
                                           {planBend.GetHandle().ToText()});
     }
-    (void)manager.SetCurrent(*section);
+    (void)host::DocumentManager::Get().SetCurrent(*section);
     host::SetWorkingDatabase(&section->GetDatabase());
 
     dragdata drag;
@@ -85,21 +72,14 @@ void BM_MirrorOneSectionStep(benchmark::State& state)
         }
         state.PauseTiming();
         made += out.size();
-        {
-            const host::DocumentLock planLock(*plan);
-            host::SetWorkingDatabase(&plan->GetDatabase());
-            for (host::ObjectId id : out)
-                (void)RuleComn_eraseAll(id);
-            host::SetWorkingDatabase(&section->GetDatabase());
-        }
+        host_bench::EraseMadeInPlan(*pair, out);
         state.ResumeTiming();
     }
     if (made == 0)
         state.SkipWithError("the step made no plan piece");
     state.counters["plan objects per step"] =
         static_cast<double>(made) / static_cast<double>(state.iterations());
-    CSecCtrl::Clear();
-    tarvo::ResetProcessState();
+    host_bench::CloseLinkedPair();
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_MirrorOneSectionStep)->Arg(20'000)->Unit(benchmark::kMillisecond);

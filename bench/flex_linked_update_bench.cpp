@@ -6,29 +6,21 @@
 // links put back, so every step starts from the same drawings.
 #include "bench_targets.h"
 #include "duct_route_builder.h"
-#include "host_bench_drawing.h"
+#include "linked_pair_bench_drawing.h"
 #include "tarvo_bench_root.h"
 
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
-#include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/process_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/flexduct/linked/flex_linked_update.h"
-#include "tarvo/routeedit/section_control.h"
 
-#include "host/base/file_cache.h"
-#include "host/db/block_record.h"
 #include "host/db/database.h"
-#include "host/db/entities/line.h"
-#include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 namespace {
@@ -39,18 +31,13 @@ void BM_FlexLinkedStep(benchmark::State& state)
 {
     const int entities = static_cast<int>(state.range(0));
     const std::filesystem::path root = kx_bench::MakeSettingsRoot("flex_linked_update");
-    host::ClearFileCache();
-    tarvo::ResetProcessState();
-    auto& manager = host::DocumentManager::Get();
-    host::Document* plan = manager.Adopt(host::Database::CreateDefault());
-    host::Document* section = manager.Adopt(host::Database::CreateDefault());
-    if (plan == nullptr || section == nullptr) {
+    const auto pair = host_bench::OpenLinkedPair(entities);
+    if (!pair) {
         state.SkipWithError("the two drawings could not be opened");
         return;
     }
-    CSecCtrl::RegisterPlan({plan, {L"A"}, {section}});
-    host_bench::AddRowsOfShortLines(plan->GetDatabase(), entities);
-    host_bench::AddRowsOfShortLines(section->GetDatabase(), entities);
+    host::Document* plan = pair->plan;
+    host::Document* section = pair->section;
 
     host::ObjectIdList route;
     host::ObjectId planRiser;
@@ -70,7 +57,7 @@ void BM_FlexLinkedStep(benchmark::State& state)
         (void)planDuct.Group(L"RTGR00001", {planRiser});
         (void)hostutil::WriteXDataStrings(route[0], L"KX_PLANE", {planRiser.GetHandle().ToText()});
     }
-    (void)manager.SetCurrent(*section);
+    (void)host::DocumentManager::Get().SetCurrent(*section);
     host::SetWorkingDatabase(&section->GetDatabase());
 
     CKDuctView palette;
@@ -86,14 +73,7 @@ void BM_FlexLinkedStep(benchmark::State& state)
         }
         state.PauseTiming();
         made += out.size();
-        {
-            const host::DocumentLock planLock(*plan);
-            host::SetWorkingDatabase(&plan->GetDatabase());
-            for (host::ObjectId id : out)
-                if (id != planRiser)
-                    (void)RuleComn_eraseAll(id);
-            host::SetWorkingDatabase(&section->GetDatabase());
-        }
+        host_bench::EraseMadeInPlan(*pair, out, planRiser);
         for (std::size_t i = 1; i < route.size(); ++i)
             (void)hostutil::RemoveXData(route[i], L"KX_PLANE");
         state.ResumeTiming();
@@ -102,8 +82,7 @@ void BM_FlexLinkedStep(benchmark::State& state)
         state.SkipWithError("the step made no plan object");
     state.counters["plan objects per step"] =
         static_cast<double>(made) / static_cast<double>(state.iterations());
-    CSecCtrl::Clear();
-    tarvo::ResetProcessState();
+    host_bench::CloseLinkedPair();
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_FlexLinkedStep)->Arg(20'000)->Unit(benchmark::kMillisecond);

@@ -49,14 +49,9 @@ void MakeBoxRoot()
 {
     const fs::path root = kx_bench::MakeSettingsRoot(
         "rack_box_bench", L"桝部品=C:\\kx\\Parts\\桝\r\n[CUSTOM]\r\nCUSTOMNAME=\r\n");
-    const fs::path source = fs::path(KX_BENCH_SOURCE_ROOT) / "data";
-    const fs::path drive = root / "drive-c" / "kx";
-    for (const fs::path& part : {fs::path("Parts") / "経路" / "桝", fs::path("Parts") / "桝",
-                                fs::path("System") / "桝", fs::path("System") / "材質"}) {
-        fs::create_directories(drive / part);
-        fs::copy(source / part, drive / part,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
+    kx_bench::CopySampleFolders(root, fs::path(KX_BENCH_SOURCE_ROOT) / "data",
+                                {fs::path("Parts") / "経路" / "桝", fs::path("Parts") / "桝",
+                                 fs::path("System") / "桝", fs::path("System") / "材質"});
 }
 
 // The drawing, current and working, with its lines, and the palette over it; made once.

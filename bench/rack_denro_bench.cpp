@@ -50,14 +50,9 @@ void MakeDenroRoot()
     const fs::path root = kx_bench::MakeSettingsRoot(
         "rack_denro_bench", L"経路部品索引=C:\\kx\\Parts\\経路部品\\配管部品\r\n"
                             L"[ｵﾌﾟｼｮﾝ]\r\nSPA_ROUTE_DIALOG=ON\r\n");
-    const fs::path source = fs::path(KX_BENCH_SOURCE_ROOT) / "data";
-    const fs::path drive = root / "drive-c" / "kx";
-    for (const fs::path& part : {fs::path("Parts") / "経路" / "電路",
-                                fs::path("Parts") / "経路部品", fs::path("System") / "材質"}) {
-        fs::create_directories(drive / part);
-        fs::copy(source / part, drive / part,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
+    kx_bench::CopySampleFolders(root, fs::path(KX_BENCH_SOURCE_ROOT) / "data",
+                                {fs::path("Parts") / "経路" / "電路", fs::path("Parts") / "経路部品",
+                                 fs::path("System") / "材質"});
 }
 
 // The drawing, current and working, with its lines, and the palette over it; made once.

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -44,6 +45,21 @@ inline std::filesystem::path MakeSettingsRoot(const std::string& name,
     tarvo::Settings().settingsFile = L"BENCH.ini";
     KxComn_SetIniFile(L"BENCH.ini");
     return root;
+}
+
+// Copies folders of the sample data (paths below sampleData) into the root's drive C:\kx, where
+// the settings MakeSettingsRoot writes look for them.
+inline void CopySampleFolders(const std::filesystem::path& root,
+                              const std::filesystem::path& sampleData,
+                              std::initializer_list<std::filesystem::path> folders)
+{
+    const std::filesystem::path drive = root / "drive-c" / "kx";
+    for (const std::filesystem::path& folder : folders) {
+        std::filesystem::create_directories(drive / folder);
+        std::filesystem::copy(sampleData / folder, drive / folder,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
 }
 
 }  // namespace kx_bench
