@@ -59,9 +59,10 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    // Two pieces of equipment: one with its port at 100,0 facing +x, one with its port at
-    // 2000,1000 facing -y, both at 2500.
-    void WriteDrawing()
+    // Two pieces of equipment, both at 2500: one with its port at 100,0 facing +x, the other at
+    // secondAt with its port at secondPort from there (by default at 2000,1000 facing -y).
+    void WriteDrawing(host::Point3d secondAt = {2000, 1100, 0},
+                      host::Point3d secondPort = {0, -100, 0})
     {
         host::Database drawing = host::Database::CreateDefault();
         {
@@ -77,7 +78,7 @@ protected:
                 return builder.Place(spec).GetHandle().ToText();
             };
             handles = {equipment(L"KK-001", {0, 0, 0}, {100, 0, 0}),
-                       equipment(L"KK-002", {2000, 1100, 0}, {0, -100, 0})};
+                       equipment(L"KK-002", secondAt, secondPort)};
         }
         ASSERT_TRUE(host::dxf::Write(drawing, Root() / "in.dxf"));
     }
@@ -180,6 +181,54 @@ TEST_F(PartsConnectScriptTest, TheRouteBetweenTwoPickedPartsEndsOnBothPorts)
         ASSERT_FALSE(ends.empty()) << run.out;
         EXPECT_TRUE(Reaches(ends, {100, 0})) << run.out;
         EXPECT_TRUE(Reaches(ends, {2000, 1000})) << run.out;
+    }
+}
+
+// Ports whose lines do not meet: side by side facing the same way, the route cranks 5 port sizes
+// out from the first port; in line facing each other, both bends fall on the midpoint and the
+// route runs straight. The bend position is left to Enter; the drag takes the bends, the tail
+// point and the second port in order, and the route ends on both ports.
+TEST_F(PartsConnectScriptTest, PortsWhoseLinesDoNotMeetAreJoinedThroughTwoBends)
+{
+    struct Case {
+        const char* name;
+        host::Point3d secondAt;
+        host::Point3d secondPort;
+        PlanPoint port;
+        std::vector<const char*> points;  // the drag's points after the first port, in order
+    };
+    const Case cases[] = {
+        {"side by side", {0, 1000, 0}, {100, 0, 0}, {100, 1000},
+         {":350.000000,0.000000", ":350.000000,1000.000000", ":225.000000,1000.000000",
+          ":100.000000,1000.000000"}},
+        {"in line", {2000, 0, 0}, {-100, 0, 0}, {1900, 0},
+         {":1000.000000,0.000000", ":1000.000000,0.000000", ":1600.000000,0.000000",
+          ":1900.000000,0.000000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(WriteDrawing(c.secondAt, c.secondPort));
+        const fs::path saved = Root() / "connected.dxf";
+        fs::remove(saved);
+        const host::test::HostcadRun run =
+            Run("@key ESC\n"
+                "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
+                "KX_PARTS_CONNECT\n"
+                "@pick " + Narrow(handles[0]) + "\n@pick " + Narrow(handles[1]) + "\n\n" +
+                Moves(10) +
+                "@esc\n"
+                "@save \"" + saved.string() + "\"\n");
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_NE(run.out.find("曲がり位置を指示またはENTERで中点"), std::string::npos) << run.out;
+        std::size_t at = run.out.find(":100.000000,0.000000");
+        ASSERT_NE(at, std::string::npos) << run.out;
+        for (const char* point : c.points) {
+            at = run.out.find(point, at + 1);
+            ASSERT_NE(at, std::string::npos) << point << "\n" << run.out;
+        }
+        const std::vector<PlanPoint> ends = PieceEnds(saved);
+        EXPECT_TRUE(Reaches(ends, {100, 0})) << run.out;
+        EXPECT_TRUE(Reaches(ends, c.port)) << run.out;
     }
 }
 
