@@ -176,7 +176,8 @@ TEST_F(AutoBendsScriptTest, AnObliqueFirstSegmentLeavesThePortStraightAndBendsOn
 // flanged ("RF") or not ("-"), on the sample installation as it is (the double-line route of size
 // 50 takes the gasket and flange drawing of that size, 3 thick): the saved drawing holds the
 // gasket and the flange laid out from the port along the route, one after the other, or neither;
-// a route started there begins after the flange (its first part, an elbow, does not overlap them).
+// a route started there begins after the flange (its first part, an elbow, does not overlap them),
+// and one ended there ends at the flange (its last piece is cut back to it).
 // The route's first pick and second pick are given.
 TEST_F(AutoBendsScriptTest, ARouteAtAFlangedPortSavesItsGasketAndFlangeAtThePort)
 {
@@ -190,7 +191,6 @@ TEST_F(AutoBendsScriptTest, ARouteAtAFlangedPortSavesItsGasketAndFlangeAtThePort
                          Case{L"RF", "@pick 2000,1000\n@pick 100,0\n", "ended"},
                          Case{L"-", "@pick 2000,1000\n@pick 100,0\n", "ended"}}) {
         const bool flanged = std::wstring(c.connType) == L"RF";
-        const bool started = std::string(c.what) == "started";
         SCOPED_TRACE(std::string(c.what) + (flanged ? " RF" : " -"));
         firstConnType = c.connType;
         ASSERT_NO_FATAL_FAILURE(WriteDrawing());
@@ -251,9 +251,9 @@ TEST_F(AutoBendsScriptTest, ARouteAtAFlangedPortSavesItsGasketAndFlangeAtThePort
                 continue;
             }
             pieces += kind == "piece" ? 1 : 0;
-            if (!started)
+            // The route's parts along the port's axis.
+            if (!onAxis)
                 continue;
-            EXPECT_TRUE(onAxis) << kind << "\n" << parts;
             routeNearest = std::min(routeNearest, low);
             routeTouchesFlange = routeTouchesFlange || std::abs(low - 106.0) <= 0.5;
             routeTouchesPort = routeTouchesPort || std::abs(low - 100.0) <= 0.5;
@@ -261,11 +261,9 @@ TEST_F(AutoBendsScriptTest, ARouteAtAFlangedPortSavesItsGasketAndFlangeAtThePort
         EXPECT_EQ(gaskets, flanged ? 1 : 0) << parts;
         EXPECT_EQ(flanges, flanged ? 1 : 0) << parts;
         EXPECT_GE(pieces, 1) << parts;
-        if (started) {
-            // The route's parts begin where the flange ends, else at the port.
-            EXPECT_NEAR(routeNearest, flanged ? 106.0 : 100.0, 0.5) << parts;
-            EXPECT_TRUE(flanged ? routeTouchesFlange : routeTouchesPort) << parts;
-        }
+        // The route's parts reach as far as the flange's end, else the port, and no further.
+        EXPECT_NEAR(routeNearest, flanged ? 106.0 : 100.0, 0.5) << parts;
+        EXPECT_TRUE(flanged ? routeTouchesFlange : routeTouchesPort) << parts;
     }
 }
 

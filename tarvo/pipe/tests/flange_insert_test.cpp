@@ -12,6 +12,8 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/app/records/current_project.h"
+#include "tarvo/pipe/commands/flange_tables.h"
 #include "tarvo/pipe/commands/route_connect_calls.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/commit_drag_parts.h"
@@ -32,6 +34,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace tarvo::testing::flange_insert_test {
 namespace {
@@ -199,7 +202,8 @@ TEST_F(FlangeInsertTest, ARouteDrawnFromAFlangedPortStartsWithItsGasketAndFlange
 
 // With drawings that have a connection point on each face (the sample installation's 3 thick
 // disc), the gasket starts at the port and the flange where the gasket ends, along the port's
-// direction; a piece drawn from the port starts where the flange ends.
+// direction; a piece drawn from the port starts where the flange ends, and a route's last piece
+// ending at the port ends there too.
 TEST_F(FlangeInsertTest, TheGasketAndFlangeFollowEachOtherOutFromThePort)
 {
     const fs::path index = Installation() / "Parts" / "配管部品";
@@ -268,8 +272,55 @@ TEST_F(FlangeInsertTest, TheGasketAndFlangeFollowEachOtherOutFromThePort)
         ASSERT_EQ(RuleComn_rootPoint(placed.back(), a, b, false), 0);
         EXPECT_NEAR(a.DistanceTo(c.port + c.out * 6.0), 0.0, 0.5) << a.x << "," << a.y;
         EXPECT_NEAR(b.DistanceTo(end), 0.0, 0.5) << b.x << "," << b.y;
+
+        // A route's last piece ending at the port is cut back to where the flange ends.
+        part = flangedPart();
+        const host::ObjectId last = builder->Pipe(end, c.port, L"2500");
+        host::ObjectIdList route2{last};
+        host::ObjectId routePart = last;
+        ASSERT_TRUE(PipeComn_FinishRouteEnd(route2, palette.get(), part, routePart));
+        ASSERT_EQ(route2.size(), 3u);
+        EXPECT_EQ(span(route2[1]), std::pair(0.0, 3.0));
+        ASSERT_EQ(RuleComn_rootPoint(route2.front(), a, b, false), 0);
+        EXPECT_NEAR(a.DistanceTo(end), 0.0, 0.5) << a.x << "," << a.y;
+        EXPECT_NEAR(b.DistanceTo(c.port + c.out * 6.0), 0.0, 0.5) << b.x << "," << b.y;
     }
     pipe::SetDrawingCalls(saved);
+}
+
+// With a spec whose flange entry adjusts the flange table, the call works on a copy of it; when
+// it is done nothing of it is left in the temporary folder.
+TEST_F(FlangeInsertTest, TheSpecAdjustedCopiesLeaveNothingInTheTemporaryFolder)
+{
+    const fs::path specs = SystemDir() / "スペック";
+    fs::create_directories(specs);
+    WriteBytes(specs / "S9.spec", "[4-001]\nFROMTO=15-50\nMATERIAL=SGP,FLANGE-RF\n"
+                                  "NAME=FLANGE\nSMAT=SUS304\n");
+    tarvo::CurrentSpecName() = L"S9";
+    // The spec's entry gives a copy of the flange table.
+    const pipe::SpecPartEntries spec = pipe::ReadSpecPartEntries(L"S9", 50);
+    {
+        pipe::SpecCopyFolder folder;
+        std::wstring table;
+        ASSERT_TRUE(PipeComn_FindSpecPartTable(L"FLANGE", spec, table, &folder));
+        ASSERT_TRUE(fs::exists(host::ToPath(table))) << host::ToUtf8(table);
+    }
+    const auto listing = [] {
+        std::vector<fs::path> entries;
+        for (const auto& entry : fs::recursive_directory_iterator(host::TempFolder()))
+            entries.push_back(entry.path());
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    };
+    const std::vector<fs::path> before = listing();
+    const host::ObjectId part = Part(L"RF");
+    host::ObjectIdList route{part};
+    EXPECT_TRUE(CPipeView_InsertFlangeAndGasket(*palette, route, part, {100, 0, 0}, {100, 0, 0},
+                                                true));
+    tarvo::CurrentSpecName().clear();
+    ASSERT_EQ(route.size(), 3u);
+    EXPECT_TRUE(Attribute(route[2], L"GSKT").empty()) << "the flange from the copy";
+    EXPECT_EQ(listing(), before);
 }
 
 // A route ending at a part's port, with the slots filled as at load: a flanged part gets its
