@@ -150,7 +150,9 @@ void FlangeLayOutAlongPort(const host::ObjectIdList& made, const host::Point3d& 
         if (KxComn_GetConnectPoint(read, points, KXCONECT_LAYER.c_str(), nullptr) != 0 ||
             points.empty())
             continue;
-        const auto projection = [&](const host::Point3d& p) { return p.x * along.x + p.y * along.y; };
+        const auto projection = [&](const host::Point3d& p) {
+            return p.x * along.x + p.y * along.y;
+        };
         const auto [nearest, farthest] = std::minmax_element(
             points.begin(), points.end(), [&](const host::Point3d& l, const host::Point3d& r) {
                 return projection(l) < projection(r);

@@ -28,6 +28,7 @@
 #include "host/db/open.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/key_state.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +185,53 @@ TEST_F(ConnectToPartTest, ASmallerPortGetsAReducerVertexBeforeTheEnd)
         ExpectPoint(points[1], c.reducer + shift);
         ExpectPoint(points[2], {c.otherPort.x, c.otherPort.y + y, 3000});
         EXPECT_EQ(View().m_continuation.vertexBores, (host::StringList{L"50", L"50", L"40"}));
+        y += 10000;
+    }
+}
+
+// From a route piece to a part with a smaller port: the route keeps the piece's size down to a
+// reducer before the end; with Tab held it takes the part's size from the start.
+TEST_F(ConnectToPartTest, TabHeldFromAPieceTakesThePartsSize)
+{
+    struct Case {
+        const char* name;
+        bool tab;
+        std::vector<host::Point3d> points;
+        host::StringList sizes;
+    };
+    const Case cases[] = {
+        {"without Tab", false, {{2000, 0, 0}, {2000, 700, 0}, {2000, 1000, 0}},
+         {L"50", L"50", L"40"}},
+        {"with Tab", true, {{2000, 0, 0}, {2000, 1000, 0}}, {L"40", L"40"}},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDrag::ClearAuto();
+        const host::Vector3d shift{0, y, 0};
+        const host::ObjectId piece = Piece(host::Point3d{0, 0, 0} + shift,
+                                           host::Point3d{1000, 0, 0} + shift, L"2500");
+        // Flanged, so that a piece may be connected to it.
+        const host::ObjectId b =
+            Equipment(host::Point3d{2000, 1100, 0} + shift, host::Point3d{2000, 1000, 0} + shift,
+                      L"2500", L"P,,,,40,0,D", L"RF");
+        host::KeyModifiers held;
+        held.tab = c.tab;
+        host::SetHeldModifiers(held);
+        const host::Line band(host::Point3d{1000, 0, 0} + shift, host::Point3d{1010, 0, 0} + shift);
+        const int answer =
+            CPipeView_ConnectToPart(View(), piece, b, host::Point3d{1000, 0, 0} + shift,
+                                    host::Point3d{2000, 1000, 0} + shift, band, 1);
+        host::SetHeldModifiers({});
+        ASSERT_EQ(answer, 0);
+        const std::vector<host::Point3d> points = AutoPoints();
+        ASSERT_EQ(points.size(), c.points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const host::Point3d at = c.points[i] + shift;
+            EXPECT_NEAR(std::hypot(points[i].x - at.x, points[i].y - at.y), 0.0, 0.01)
+                << "vertex " << i << ": " << points[i].x << "," << points[i].y;
+        }
+        EXPECT_EQ(View().m_continuation.vertexBores, c.sizes);
         y += 10000;
     }
 }

@@ -86,7 +86,8 @@ TEST_F(PartitionChangeTest, AtABranchOnlyTheFirstPieceMetIsTried)
         const char* name;
         bool branchFirst;
     };
-    for (const Case& c : {Case{"branch met first", true}, Case{"straight piece met first", false}}) {
+    for (const Case& c :
+         {Case{"branch met first", true}, Case{"straight piece met first", false}}) {
         SCOPED_TRACE(c.name);
         const double y = c.branchFirst ? 10000 : 20000;
         const host::ObjectId start = Piece({0, y, 0}, {1000, y, 0}, L"2500");
