@@ -81,9 +81,6 @@ inline constexpr std::string_view kPipeLinkedSections =
 inline constexpr std::string_view kPipeSizeChange =
     "Pipe size change, the pipe edit commands, slopes along a pipe route, crossing fittings and "
     "the change of pipe kind, material and size";
-inline constexpr std::string_view kConnectingPipes =
-    "Connecting pipes: joint elbows, routes joined between two heights, automatic bends to a "
-    "second part, two picked parts connected, pipe partitions, flanges and gaskets";
 inline constexpr std::string_view kWiringPalette = "The wiring palette";
 inline constexpr std::string_view kWiringDrawing = "Drawing a wiring route from the palette";
 inline constexpr std::string_view kWiringSpread =

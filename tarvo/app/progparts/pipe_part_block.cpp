@@ -25,9 +25,12 @@ namespace {
 
 constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 
+// A table with a drive, or an absolute path of the host's own file system (a copy made in the
+// temporary folder), is taken as it is; another lies in the folder.
 std::wstring TablePath(const std::wstring& folder, const std::wstring& table)
 {
-    return host::SplitPath(table).drive.empty() ? folder + L"\\" + table : table;
+    const bool full = !host::SplitPath(table).drive.empty() || table.starts_with(L'/');
+    return full ? table : folder + L"\\" + table;
 }
 
 std::wstring DrawingName(const host::StringList& attributes, const PipePartRequest& request)

@@ -17,6 +17,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_groups.h"
@@ -29,9 +30,11 @@
 #include "host/db/open.h"
 #include "host/editor/document_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -82,6 +85,7 @@ struct FlangePlacement {
     std::wstring heightText;
     double gasketDeg = 0;
     double flangeDeg = 0;
+    double outwardRad = 0;  // the direction the port leaves the part in
 };
 
 FlangePlacement FlangePlaceAt(CPipeView& palette, host::ObjectId part, const host::Point3d& a,
@@ -115,9 +119,14 @@ FlangePlacement FlangePlaceAt(CPipeView& palette, host::ObjectId part, const hos
         k = reference ? reference->RotationRad() : 0.0;
         origin = reference ? reference->Position() : a;
     }
+    placement.outwardRad = k;
     if (std::hypot(origin.x - a.x, origin.y - a.y) > kFlangeSamePoint) {
         k = std::atan2(a.y - origin.y, a.x - origin.x);
         (void)CPipeView_GetOutlinePortDirection(&palette, part, a, k);
+        // The outline's direction may point into the part: outward is away from its origin.
+        const bool inward =
+            std::cos(k) * (a.x - origin.x) + std::sin(k) * (a.y - origin.y) < 0;
+        placement.outwardRad = inward ? k + std::numbers::pi : k;
     }
     double degrees = std::fmod(k * 180.0 / std::numbers::pi, 360.0);
     if (degrees < 0)
@@ -125,6 +134,37 @@ FlangePlacement FlangePlaceAt(CPipeView& palette, host::ObjectId part, const hos
     placement.gasketDeg = degrees >= 180.0 ? degrees - 180.0 : degrees;
     placement.flangeDeg = degrees + 180.0;
     return placement;
+}
+
+// The parts at a horizontal port laid one after the other along the port's axis, outward from the
+// port: each starts where the one before it ends (the first at the port) and takes up as much of
+// the axis as its connection points span. A part with one connection point takes up no length.
+void FlangeLayOutAlongPort(const host::ObjectIdList& made, const host::Point3d& port,
+                           double outwardRad)
+{
+    const host::Vector3d along(std::cos(outwardRad), std::sin(outwardRad), 0.0);
+    host::Point3d next(port.x, port.y, 0.0);
+    for (host::ObjectId id : made) {
+        std::vector<host::Point3d> points;
+        host::ObjectId read = id;
+        if (KxComn_GetConnectPoint(read, points, KXCONECT_LAYER.c_str(), nullptr) != 0 ||
+            points.empty())
+            continue;
+        const auto projection = [&](const host::Point3d& p) {
+            return p.x * along.x + p.y * along.y;
+        };
+        const auto [nearest, farthest] = std::minmax_element(
+            points.begin(), points.end(), [&](const host::Point3d& l, const host::Point3d& r) {
+                return projection(l) < projection(r);
+            });
+        const double length = projection(*farthest) - projection(*nearest);
+        host::Vector3d move = next - *nearest;
+        move.z = 0.0;
+        if (move.Length() > 0.0)
+            if (auto reference = host::OpenForWrite<host::BlockReference>(id))
+                (void)reference->SetPosition(reference->Position() + move);
+        next = next + along * length;
+    }
 }
 
 }  // namespace
@@ -210,6 +250,13 @@ bool CPipeView_InsertFlangeAndGasket(CPipeView& palette, host::ObjectIdList& rou
     }
     if (made.empty())
         return false;
+    if (!vertical) {
+        // The port the fittings are joined at: the part's connection point nearest B.
+        host::ObjectId read = part;
+        host::Point3d near = b, port = b;
+        (void)KxComn_GetNearConnectPoint(read, near, port, nullptr);
+        FlangeLayOutAlongPort(made, port, placement.outwardRad);
+    }
     for (const host::ObjectId id : made)
         KxceComn_Draw3D(id, 0, 0);
     KxceComn_Refresh3DView();

@@ -159,18 +159,22 @@ std::wstring NoteHeightText(CPipeView* palette)
     return height;
 }
 
-// Step 8: the start part's port may need parts before the route's first piece; the piece then
-// starts at the last of them.
+// Step 8: the start part's port may need parts before the route's first piece (a gasket and
+// flange); the piece then starts where the last of them ends: its connection point farthest from
+// the port, or its origin when it has none.
 void InsertStartPort(CommitRun& run, host::Point3d& start, const host::Point3d& end, int lineFlag)
 {
     const auto* reads = tarvo::pipe::PaletteReads();
     if (run.placed->size() != 1 || run.palette == nullptr || reads == nullptr)
         return;
+    const host::Point3d port = start;
     if (!reads->InsertEndJoint(*run.palette, *run.placed, run.placed->front(), start, end,
                                lineFlag))
         return;
-    host::Point3d origin;
-    if (RootComn_GetOriginPoint(run.placed->back(), origin) == 0)
+    host::Point3d far;
+    if (KxComn_GetFarConnectPoint(run.placed->back(), port, far) == 0)
+        start = host::Point3d(far.x, far.y, 0.0);
+    else if (host::Point3d origin; RootComn_GetOriginPoint(run.placed->back(), origin) == 0)
         start = host::Point3d(origin.x, origin.y, 0.0);
 }
 
@@ -353,9 +357,12 @@ void CommitFitting(CommitRun& run, host::BlockReference& fitting, int /*index*/,
 {
     // A fitting placed at the start part's port (an elbow or riser there) comes after the
     // port's own parts, as the first piece would.
-    host::Point3d at = fitting.Position();
-    at.z = 0.0;
+    // It moves out with them, so that it does not overlap them.
+    const host::Point3d port(fitting.Position().x, fitting.Position().y, 0.0);
+    host::Point3d at = port;
     InsertStartPort(run, at, at, text.lineFlag);
+    if (at.DistanceTo(port) > 0.0)
+        (void)fitting.SetPosition(fitting.Position() + (at - port));
     CommittedPart part;
     part.tag = text.tag;
     part.file = text.file;

@@ -35,6 +35,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -122,6 +124,65 @@ bool EndPieceEnds(host::ObjectId part, host::Point3d& a, host::Point3d& b)
     return PipeComn_GetPartKind(part) == 1 && RuleComn_rootPoint(part, a, b, false) == 0;
 }
 
+// The connection point of part nearest to one of other's; none when either has none.
+std::optional<host::Point3d> PortNearestTo(host::ObjectId part, host::ObjectId other)
+{
+    std::vector<host::Point3d> points;
+    host::ObjectId read = other;
+    if (KxComn_GetConnectPoint(read, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
+        return std::nullopt;
+    std::optional<host::Point3d> best;
+    double bestDistance = 0;
+    for (host::Point3d p : points) {
+        host::ObjectId own = part;
+        host::Point3d port;
+        if (KxComn_GetNearConnectPoint(own, p, port, nullptr) != 0)
+            continue;
+        if (!best || port.DistanceTo(p) < bestDistance) {
+            best = port;
+            bestDistance = port.DistanceTo(p);
+        }
+    }
+    return best;
+}
+
+// A route that ends at a part's port with parts inserted there (a gasket and flange) ends where
+// they end: its last piece, ending at the first of them, is rebuilt to end at the last one's
+// connection point farthest from there.
+void EndPieceAtInsertedParts(host::ObjectIdList& placed, std::size_t pieceAt, CPipeView* palette)
+{
+    const host::ObjectId piece = placed[pieceAt];
+    host::Point3d s, e;
+    if (PipeComn_GetPartKind(piece) != 1 || RuleComn_rootPoint(piece, s, e, false) != 0)
+        return;
+    const host::ObjectId first = placed[pieceAt + 1];
+    host::Point3d near;
+    host::ObjectId read = first;
+    const auto distanceTo = [&](host::Point3d p) {
+        return KxComn_GetNearConnectPoint(read, p, near, nullptr) == 0 ? near.DistanceTo(p)
+                                                                         : 1e300;
+    };
+    const host::Point3d atPort = distanceTo(e) <= distanceTo(s) ? e : s;
+    if (distanceTo(atPort) > 0.5)
+        return;
+    host::Point3d far;
+    if (KxComn_GetFarConnectPoint(placed.back(), atPort, far) != 0)
+        return;
+    far.z = 0.0;
+    if (far.DistanceTo(atPort) <= 0.5)
+        return;
+    const host::ObjectId merged =
+        RuleComn_rootMerge(&PipeComn_MergeMaker, piece, atPort, far, 1, 0);
+    if (merged.IsNull())
+        return;
+    PipeComn_Draw3DOne(merged, 2, 1);
+    placed[pieceAt] = merged;
+    if (const auto* reads = tarvo::pipe::PaletteReads(); palette != nullptr && reads != nullptr) {
+        host::ObjectIdList& drawn = reads->DrawnPieces(*palette);
+        std::replace(drawn.begin(), drawn.end(), piece, merged);
+    }
+}
+
 }  // namespace
 
 host::ObjectId PipeComn_FindFlangePartner(host::ObjectId& out, host::ObjectId part,
@@ -194,11 +255,17 @@ bool PipeComn_FinishRouteEnd(host::ObjectIdList& placed, CPipeView* palette,
     host::Point3d first = JointPosition(endPart);
     host::Point3d second = first;
     const bool endIsPiece = EndPieceEnds(endPart, first, second);
+    // At a part the joint parts go to its port the route reaches: the port nearest the route's
+    // last part.
+    if (!endIsPiece && !placed.empty())
+        first = second = PortNearestTo(endPart, placed.back()).value_or(first);
     const std::size_t placedBefore = placed.size();
     if (!reads->InsertEndJoint(*palette, placed, endPart, first, second,
                                PipeDrag().m_doubleLine))
         return false;
     const std::size_t joints = placed.size() > placedBefore ? placed.size() - placedBefore : 0;
+    if (!endIsPiece && joints > 0 && placedBefore > 0)
+        EndPieceAtInsertedParts(placed, placedBefore - 1, palette);
     PipeComn_SectionLinkAfterCommit(placed, palette, 0, nullptr, joints,
                                     reads->SecondDiameter(*palette));
     LevelSlopeSymbol(placed);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -172,8 +173,12 @@ TEST_F(AutoBendsScriptTest, AnObliqueFirstSegmentLeavesThePortStraightAndBendsOn
 }
 
 // A route drawn between the first equipment's port and another point, the first equipment
-// flanged ("RF") or not ("-"): the saved drawing holds the gasket and flange at that port, one
-// of each, or neither. The route's first pick and second pick are given.
+// flanged ("RF") or not ("-"), on the sample installation as it is (the double-line route of size
+// 50 takes the gasket and flange drawing of that size, 3 thick): the saved drawing holds the
+// gasket and the flange laid out from the port along the route, one after the other, or neither;
+// a route started there begins after the flange (its first part, an elbow, does not overlap them),
+// and one ended there ends at the flange (its last piece is cut back to it).
+// The route's first pick and second pick are given.
 TEST_F(AutoBendsScriptTest, ARouteAtAFlangedPortSavesItsGasketAndFlangeAtThePort)
 {
     struct Case {
@@ -189,10 +194,6 @@ TEST_F(AutoBendsScriptTest, ARouteAtAFlangedPortSavesItsGasketAndFlangeAtThePort
         SCOPED_TRACE(std::string(c.what) + (flanged ? " RF" : " -"));
         firstConnType = c.connType;
         ASSERT_NO_FATAL_FAILURE(WriteDrawing());
-        // The route is drawn double-line: the gasket's and flange's drawing of this size.
-        const fs::path parts = Data() / "Parts" / "経路部品" / "配管部品" / "その他部品";
-        fs::copy_file(parts / "RBSD-01.dxf", parts / "RBSD50x50-01.dxf",
-                      fs::copy_options::overwrite_existing);
         const fs::path saved = Root() / "flanges.dxf";
         fs::remove(saved);
         const host::test::HostcadRun run =
@@ -203,6 +204,7 @@ TEST_F(AutoBendsScriptTest, ARouteAtAFlangedPortSavesItsGasketAndFlangeAtThePort
                 "@esc\n"
                 "@save \"" + saved.string() + "\"\n");
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        // One line a route part: its kind and its plan connection points.
         WriteBytes(Root() / "parts.py",
                    "import sys, ezdxf\n"
                    "doc = ezdxf.readfile(sys.argv[1])\n"
@@ -215,29 +217,53 @@ TEST_F(AutoBendsScriptTest, ARouteAtAFlangedPortSavesItsGasketAndFlangeAtThePort
                    "    ids = {r[0]: r[1] for r in rows[1:] if len(r) > 1}\n"
                    "    kind = 'gasket' if 'GSKT' in ids else 'flange' if ids.get('CTYP') == 'RF'"
                    " else 'piece' if rows[0][0] == '11' else 'other'\n"
-                   "    print(kind, e.dxf.insert.x, e.dxf.insert.y)\n");
+                   "    points = [v.dxf.location for v in e.virtual_entities()\n"
+                   "              if v.dxftype() == 'POINT' and v.dxf.layer == '_KX_CONNECT']\n"
+                   "    print(kind, len(points), ' '.join('%f %f' % (p.x, p.y) for p in points))\n");
         const fs::path listed = Root() / "parts.txt";
         const std::string command = "/usr/bin/python3 '" + (Root() / "parts.py").string() +
                                     "' '" + saved.string() + "' > '" + listed.string() + "' 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(listed);
-        std::istringstream in(ReadAll(listed));
+        const std::string parts = ReadAll(listed);
+        std::istringstream in(parts);
         int gaskets = 0, flanges = 0, pieces = 0;
+        bool routeTouchesFlange = false, routeTouchesPort = false;
+        double routeNearest = 1e9;
         std::string kind;
-        for (PlanPoint p; in >> kind >> p.x >> p.y;) {
-            const bool atPort = std::hypot(p.x - 100.0, p.y) <= 0.5;
-            if (kind == "gasket") {
-                ++gaskets;
-                EXPECT_TRUE(atPort) << p.x << "," << p.y;
-            } else if (kind == "flange") {
-                ++flanges;
-                EXPECT_TRUE(atPort) << p.x << "," << p.y;
-            } else if (kind == "piece") {
-                ++pieces;
+        for (std::size_t count = 0; in >> kind >> count;) {
+            std::vector<PlanPoint> points(count);
+            for (PlanPoint& p : points)
+                in >> p.x >> p.y;
+            double low = 1e9, high = -1e9;
+            bool onAxis = true;
+            for (const PlanPoint& p : points) {
+                onAxis = onAxis && std::abs(p.y) <= 0.5;
+                low = std::min(low, p.x);
+                high = std::max(high, p.x);
             }
+            if (kind == "gasket" || kind == "flange") {
+                EXPECT_TRUE(onAxis) << kind << "\n" << parts;
+                ++(kind == "gasket" ? gaskets : flanges);
+                // The gasket from the port, the flange after it, each 3 along the axis.
+                const double from = kind == "gasket" ? 100.0 : 103.0;
+                EXPECT_NEAR(low, from, 0.5) << kind << "\n" << parts;
+                EXPECT_NEAR(high, from + 3.0, 0.5) << kind << "\n" << parts;
+                continue;
+            }
+            pieces += kind == "piece" ? 1 : 0;
+            // The route's parts along the port's axis.
+            if (!onAxis)
+                continue;
+            routeNearest = std::min(routeNearest, low);
+            routeTouchesFlange = routeTouchesFlange || std::abs(low - 106.0) <= 0.5;
+            routeTouchesPort = routeTouchesPort || std::abs(low - 100.0) <= 0.5;
         }
-        EXPECT_EQ(gaskets, flanged ? 1 : 0) << ReadAll(listed);
-        EXPECT_EQ(flanges, flanged ? 1 : 0) << ReadAll(listed);
-        EXPECT_GE(pieces, 1) << ReadAll(listed);
+        EXPECT_EQ(gaskets, flanged ? 1 : 0) << parts;
+        EXPECT_EQ(flanges, flanged ? 1 : 0) << parts;
+        EXPECT_GE(pieces, 1) << parts;
+        // The route's parts reach as far as the flange's end, else the port, and no further.
+        EXPECT_NEAR(routeNearest, flanged ? 106.0 : 100.0, 0.5) << parts;
+        EXPECT_TRUE(flanged ? routeTouchesFlange : routeTouchesPort) << parts;
     }
 }
 

@@ -28,6 +28,7 @@
 #include "host/db/open.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/key_state.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +189,53 @@ TEST_F(ConnectToPartTest, ASmallerPortGetsAReducerVertexBeforeTheEnd)
     }
 }
 
+// From a route piece to a part with a smaller port: the route keeps the piece's size down to a
+// reducer before the end; with Tab held it takes the part's size from the start.
+TEST_F(ConnectToPartTest, TabHeldFromAPieceTakesThePartsSize)
+{
+    struct Case {
+        const char* name;
+        bool tab;
+        std::vector<host::Point3d> points;
+        host::StringList sizes;
+    };
+    const Case cases[] = {
+        {"without Tab", false, {{2000, 0, 0}, {2000, 700, 0}, {2000, 1000, 0}},
+         {L"50", L"50", L"40"}},
+        {"with Tab", true, {{2000, 0, 0}, {2000, 1000, 0}}, {L"40", L"40"}},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDrag::ClearAuto();
+        const host::Vector3d shift{0, y, 0};
+        const host::ObjectId piece = Piece(host::Point3d{0, 0, 0} + shift,
+                                           host::Point3d{1000, 0, 0} + shift, L"2500");
+        // Flanged, so that a piece may be connected to it.
+        const host::ObjectId b =
+            Equipment(host::Point3d{2000, 1100, 0} + shift, host::Point3d{2000, 1000, 0} + shift,
+                      L"2500", L"P,,,,40,0,D", L"RF");
+        host::KeyModifiers held;
+        held.tab = c.tab;
+        host::SetHeldModifiers(held);
+        const host::Line band(host::Point3d{1000, 0, 0} + shift, host::Point3d{1010, 0, 0} + shift);
+        const int answer =
+            CPipeView_ConnectToPart(View(), piece, b, host::Point3d{1000, 0, 0} + shift,
+                                    host::Point3d{2000, 1000, 0} + shift, band, 1);
+        host::SetHeldModifiers({});
+        ASSERT_EQ(answer, 0);
+        const std::vector<host::Point3d> points = AutoPoints();
+        ASSERT_EQ(points.size(), c.points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const host::Point3d at = c.points[i] + shift;
+            EXPECT_NEAR(std::hypot(points[i].x - at.x, points[i].y - at.y), 0.0, 0.01)
+                << "vertex " << i << ": " << points[i].x << "," << points[i].y;
+        }
+        EXPECT_EQ(View().m_continuation.vertexBores, c.sizes);
+        y += 10000;
+    }
+}
+
 TEST_F(ConnectToPartTest, TwoRoutePiecesWithoutFlangeValuesNeedTheOption)
 {
     struct Case {
@@ -291,6 +339,45 @@ TEST_F(ConnectToPartTest, VerticalPortsInLineGetBothBendsAtTheMiddle)
     EXPECT_EQ(View().m_continuation.endPortCode, L"E");
 }
 
+// A vertical ("E") port of the picked part sets the route's end height: its offset, and 3 sizes
+// more in the offset's direction when the part is flanged; unflanged with no offset, the palette's
+// height. A flanged part drawn in view "03" without a port record has a vertical port 3 sizes up.
+TEST_F(ConnectToPartTest, AVerticalEndPortSetsTheEndHeight)
+{
+    const host::ObjectId a = Equipment({0, 0, 0}, {100, 0, 0}, L"2500", L"P,,,,50,0,D");
+    const double palette = host::WtoF(View().m_strHeight);
+    struct Case {
+        const char* name;
+        const wchar_t* record;
+        const wchar_t* flange;
+        const wchar_t* view;
+        double height;
+    };
+    const Case cases[] = {
+        {"flanged, up", L"P,,,,50,200,E", L"RF", L"01", 3000 + 200 + 150},
+        {"flanged, down", L"P,,,,50,-200,E", L"RF", L"01", 3000 - 200 - 150},
+        {"unflanged with an offset", L"P,,,,50,200,E", L"", L"01", 3000 + 200},
+        {"unflanged without an offset", L"P,,,,50,0,E", L"", L"01", palette},
+        {"flanged in view 03 without a record", L"-", L"RF", L"03", 3000 + 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pipe::testing::Attributes attributes{
+            {L"S401", L"3000"}, {L"SSP1", L"50x50"}, {L"SPP1", c.record}};
+        if (*c.flange != L'\0')
+            attributes.push_back({L"FGTP", c.flange});
+        const host::ObjectId b =
+            builder->Fitting(L"KK-002", {1000, 1100, 0}, {{1000, 1000, 0}}, c.view, attributes);
+        CDrag::ClearAuto();
+        const host::Line band({100, 0, 0}, {110, 0, 0});
+        ASSERT_EQ(CPipeView_ConnectToPart(View(), a, b, {100, 0, 0}, {1000, 1000, 0}, band, 1), 0);
+        const std::vector<host::Point3d> points = AutoPoints();
+        ASSERT_FALSE(points.empty());
+        ExpectPoint(points.back(), {1000, 1000, c.height});
+        EXPECT_EQ(View().m_continuation.endPortCode, L"E");
+    }
+}
+
 TEST_F(ConnectToPartTest, AnEndLeavingItsPortBackwardsIsRoutedRound)
 {
     const host::ObjectId a = Equipment({0, 0, 0}, {100, 0, 0}, L"2500", L"P,,,,50,0,D");
@@ -340,6 +427,9 @@ TEST_F(ConnectToPartTest, ThePickedLevelSpotDecidesWhereTheHeightChanges)
         double endHeight;
         std::optional<host::Point3d> pick;  // none: no pick may be asked
         std::vector<double> heights;
+        int secondKind = 0;
+        int firstKind = 1;
+        std::vector<host::Point3d> points = {};  // none: the route above
     };
     const Case cases[] = {
         {"the start marker: every vertex at the end height", "PIPE_LEVEL_SPOT=ON", 3000,
@@ -351,6 +441,12 @@ TEST_F(ConnectToPartTest, ThePickedLevelSpotDecidesWhereTheHeightChanges)
         {"heights less than 1 apart ask nothing", "PIPE_LEVEL_SPOT=ON", 2500.5, std::nullopt,
          {2500, 3000, 3000}},
         {"the option off asks nothing", "", 3000, std::nullopt, {2500, 3000, 3000}},
+        // To a route piece the last vertex is a candidate too.
+        {"the last vertex: every vertex at the start height", "PIPE_LEVEL_SPOT=ON", 3000,
+         host::Point3d{1005, 1995, 0}, {2500, 2500, 2500}, 1},
+        // From equipment to equipment through one vertex: that vertex is the only marker.
+        {"a single marker asks nothing", "PIPE_LEVEL_SPOT=ON", 3000, std::nullopt,
+         {2500, 3000}, 0, 0, {{1000, 0, 2500}, {1000, 1000, 3000}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -360,9 +456,10 @@ TEST_F(ConnectToPartTest, ThePickedLevelSpotDecidesWhereTheHeightChanges)
             host::InputQueue::Get().Push(host::PickAtPoint{*c.pick, 1.0});
         host::InputQueue::Get().Push(host::EscapeKey{});
         pipe::AutoRouteVertices route;
-        route.points = drawn;
-        route.sizes = {L"50", L"50", L"50"};
-        CPipeView_PickLevelSpot(View(), route, {500, 0, 0}, 2500, c.endHeight, 1, 0);
+        route.points = c.points.empty() ? drawn : c.points;
+        route.sizes.assign(route.points.size(), L"50");
+        CPipeView_PickLevelSpot(View(), route, {500, 0, 0}, 2500, c.endHeight, c.firstKind,
+                                c.secondKind);
         EXPECT_EQ(host::InputQueue::Get().Size(), 1u) << "only the pick is read";
         ASSERT_EQ(route.points.size(), c.heights.size());
         for (std::size_t i = 0; i < c.heights.size(); ++i)

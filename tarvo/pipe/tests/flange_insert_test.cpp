@@ -1,14 +1,19 @@
 // The gasket and flange inserted at a flanged part while a route is drawn: both for "RF", only
 // the flange with CGKT "1", neither for a part without a flanged type, the angles along a part
 // turned to 270 degrees, a vertical port's direction code with both parts moved down by half
-// the gasket thickness, and a route drawn from a flanged port starting with both.
+// the gasket thickness, both laid out along the port by their thickness, and a route drawn from
+// a flanged port starting with both.
 #include "tarvo/pipe/commands/flange_insert.h"
 
 #include "connect_library_fixture.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/app/records/current_project.h"
+#include "tarvo/pipe/commands/flange_tables.h"
 #include "tarvo/pipe/commands/route_connect_calls.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/commit_drag_parts.h"
@@ -25,9 +30,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace tarvo::testing::flange_insert_test {
 namespace {
@@ -191,6 +198,129 @@ TEST_F(FlangeInsertTest, ARouteDrawnFromAFlangedPortStartsWithItsGasketAndFlange
         EXPECT_NEAR(b.DistanceTo(host::Point3d(1000, 0, 0)), 0.0, 0.5) << b.x << "," << b.y;
     }
     pipe::SetDrawingCalls(saved);
+}
+
+// With drawings that have a connection point on each face (the sample installation's 3 thick
+// disc), the gasket starts at the port and the flange where the gasket ends, along the port's
+// direction; a piece drawn from the port starts where the flange ends, and a route's last piece
+// ending at the port ends there too.
+TEST_F(FlangeInsertTest, TheGasketAndFlangeFollowEachOtherOutFromThePort)
+{
+    const fs::path index = Installation() / "Parts" / "配管部品";
+    for (const char* drawing : {"GSK-01.dxf", "FLG-01.dxf"})
+        fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路部品" / "配管部品" /
+                          "その他部品" / "RBSD50x50-01.dxf",
+                      index / drawing, fs::copy_options::overwrite_existing);
+    const pipe::RouteDrawingCalls saved = pipe::DrawingCalls();
+    pipe::InstallRouteConnectCalls();
+    struct Case {
+        const char* name;
+        host::Point3d port;
+        host::Vector3d out;
+    };
+    for (const Case& c : {Case{"port facing +x", {100, 0, 0}, {1, 0, 0}},
+                          Case{"port facing -y", {0, -100, 0}, {0, -1, 0}}}) {
+        SCOPED_TRACE(c.name);
+        // The span of a part's connection points along the port's direction, from the port.
+        const auto span = [&](host::ObjectId id) {
+            std::vector<host::Point3d> points;
+            EXPECT_EQ(KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr), 0);
+            std::vector<double> along;
+            for (const host::Point3d& p : points) {
+                EXPECT_NEAR((p - c.port).CrossProduct(c.out).Length(), 0.0, 1e-6) << "on the axis";
+                along.push_back((p - c.port).DotProduct(c.out));
+            }
+            return along.empty() ? std::pair{-1.0, -1.0}
+                                 : std::pair{*std::min_element(along.begin(), along.end()),
+                                             *std::max_element(along.begin(), along.end())};
+        };
+        const auto flangedPart = [&] {
+            return builder->Fitting(L"KK-001", {0, 0, 0}, {c.port}, L"01",
+                                    {{L"S401", L"2500"}, {L"CTYP", L"RF"}});
+        };
+        host::ObjectId part = flangedPart();
+        host::ObjectIdList route{part};
+        ASSERT_TRUE(CPipeView_InsertFlangeAndGasket(*palette, route, part, c.port, c.port, true));
+        ASSERT_EQ(route.size(), 3u);
+        const auto [gasketFrom, gasketTo] = span(route[1]);
+        const auto [flangeFrom, flangeTo] = span(route[2]);
+        EXPECT_NEAR(gasketFrom, 0.0, 1e-6);
+        EXPECT_NEAR(gasketTo, 3.0, 1e-6);
+        EXPECT_NEAR(flangeFrom, 3.0, 1e-6);
+        EXPECT_NEAR(flangeTo, 6.0, 1e-6);
+
+        // The route engine's commit of a first piece from the port.
+        ResetPipeDragState();
+        part = flangedPart();
+        CDrag drag;
+        dragdata data;
+        data.drag = &drag;
+        const host::Point3d end = c.port + c.out * 900.0;
+        data.point = end;
+        ASSERT_EQ(drag.Append(new host::Line(c.port, end), L"RT band |0"), 1);
+        host::ObjectIdList placed{part};
+        CommitFlags flags;
+        flags.annotate = 0;
+        flags.refreshSection = 0;
+        flags.sectionLock = 0;
+        (void)PipeComn_CommitDragParts(&data, placed, palette.get(), nullptr, flags, nullptr,
+                                       nullptr);
+        drag.RemoveAll(1);
+        ASSERT_EQ(placed.size(), 4u);
+        host::Point3d a;
+        host::Point3d b;
+        ASSERT_EQ(RuleComn_rootPoint(placed.back(), a, b, false), 0);
+        EXPECT_NEAR(a.DistanceTo(c.port + c.out * 6.0), 0.0, 0.5) << a.x << "," << a.y;
+        EXPECT_NEAR(b.DistanceTo(end), 0.0, 0.5) << b.x << "," << b.y;
+
+        // A route's last piece ending at the port is cut back to where the flange ends.
+        part = flangedPart();
+        const host::ObjectId last = builder->Pipe(end, c.port, L"2500");
+        host::ObjectIdList route2{last};
+        host::ObjectId routePart = last;
+        ASSERT_TRUE(PipeComn_FinishRouteEnd(route2, palette.get(), part, routePart));
+        ASSERT_EQ(route2.size(), 3u);
+        EXPECT_EQ(span(route2[1]), std::pair(0.0, 3.0));
+        ASSERT_EQ(RuleComn_rootPoint(route2.front(), a, b, false), 0);
+        EXPECT_NEAR(a.DistanceTo(end), 0.0, 0.5) << a.x << "," << a.y;
+        EXPECT_NEAR(b.DistanceTo(c.port + c.out * 6.0), 0.0, 0.5) << b.x << "," << b.y;
+    }
+    pipe::SetDrawingCalls(saved);
+}
+
+// With a spec whose flange entry adjusts the flange table, the call works on a copy of it; when
+// it is done nothing of it is left in the temporary folder.
+TEST_F(FlangeInsertTest, TheSpecAdjustedCopiesLeaveNothingInTheTemporaryFolder)
+{
+    const fs::path specs = SystemDir() / "スペック";
+    fs::create_directories(specs);
+    WriteBytes(specs / "S9.spec", "[4-001]\nFROMTO=15-50\nMATERIAL=SGP,FLANGE-RF\n"
+                                  "NAME=FLANGE\nSMAT=SUS304\n");
+    tarvo::CurrentSpecName() = L"S9";
+    // The spec's entry gives a copy of the flange table.
+    const pipe::SpecPartEntries spec = pipe::ReadSpecPartEntries(L"S9", 50);
+    {
+        pipe::SpecCopyFolder folder;
+        std::wstring table;
+        ASSERT_TRUE(PipeComn_FindSpecPartTable(L"FLANGE", spec, table, &folder));
+        ASSERT_TRUE(fs::exists(host::ToPath(table))) << host::ToUtf8(table);
+    }
+    const auto listing = [] {
+        std::vector<fs::path> entries;
+        for (const auto& entry : fs::recursive_directory_iterator(host::TempFolder()))
+            entries.push_back(entry.path());
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    };
+    const std::vector<fs::path> before = listing();
+    const host::ObjectId part = Part(L"RF");
+    host::ObjectIdList route{part};
+    EXPECT_TRUE(CPipeView_InsertFlangeAndGasket(*palette, route, part, {100, 0, 0}, {100, 0, 0},
+                                                true));
+    tarvo::CurrentSpecName().clear();
+    ASSERT_EQ(route.size(), 3u);
+    EXPECT_TRUE(Attribute(route[2], L"GSKT").empty()) << "the flange from the copy";
+    EXPECT_EQ(listing(), before);
 }
 
 // A route ending at a part's port, with the slots filled as at load: a flanged part gets its

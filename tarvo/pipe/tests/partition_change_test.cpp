@@ -1,9 +1,12 @@
 // The partition change: the straight run found from a piece through its joints, stopping at a
-// turn; the source piece moved with its joint before or after the destination; a destination
+// turn, and at a branch trying only the first piece met; the source piece moved with its joint
+// before or after the destination; a destination
 // outside the run refused; the run laid end to end again from its start.
 #include "tarvo/pipe/commands/partition_change.h"
 
 #include "connect_library_fixture.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -72,6 +75,55 @@ TEST_F(PartitionChangeTest, DirectionsEitherSideOfZeroDegreesStopTheRun)
     host::ObjectIdList forward;
     PipeComn_CollectStraightRun(forward, false, b, first);
     EXPECT_TRUE(forward.empty()) << "the joint is not taken either when the run stops";
+}
+
+// At a joint with a branch only the first piece met there is tried: a branch met before the
+// straight piece ends the run, one met after it is passed over (and taken along as a part at the
+// joint).
+TEST_F(PartitionChangeTest, AtABranchOnlyTheFirstPieceMetIsTried)
+{
+    struct Case {
+        const char* name;
+        bool branchFirst;
+    };
+    for (const Case& c :
+         {Case{"branch met first", true}, Case{"straight piece met first", false}}) {
+        SCOPED_TRACE(c.name);
+        const double y = c.branchFirst ? 10000 : 20000;
+        const host::ObjectId start = Piece({0, y, 0}, {1000, y, 0}, L"2500");
+        const host::ObjectId joint = builder->Fitting(L"RBM", {1000, y, 0},
+                                                      {{1000, y, 0}, {1000, y, 0}}, L"01",
+                                                      {{L"S401", L"2500"}});
+        host::ObjectId branch, straight;
+        if (c.branchFirst) {
+            straight = Piece({1000, y, 0}, {2000, y, 0}, L"2500");
+            branch = Piece({1000, y, 0}, {1000, y + 1000, 0}, L"2500");
+        } else {
+            branch = Piece({1000, y, 0}, {1000, y + 1000, 0}, L"2500");
+            straight = Piece({1000, y, 0}, {2000, y, 0}, L"2500");
+        }
+        // The pieces in the order the route group gives them at the joint.
+        host::ObjectIdList met;
+        ASSERT_EQ(RuleComn_getGroupRootIDs(host::Point3d{1000, y, 0}, start, met, 0,
+                                           kxcomn::route::kPipeRouteKind),
+                  0);
+        const auto firstPiece = std::find_if(met.begin(), met.end(), [&](host::ObjectId id) {
+            return id == branch || id == straight;
+        });
+        ASSERT_NE(firstPiece, met.end());
+        ASSERT_EQ(*firstPiece, c.branchFirst ? branch : straight);
+        host::ObjectIdList forward;
+        PipeComn_CollectStraightRun(forward, false, {1000, y, 0}, start);
+        if (c.branchFirst) {
+            EXPECT_TRUE(forward.empty());
+        } else {
+            // The parts at the joint go along before the piece the run goes on with.
+            ASSERT_EQ(forward.size(), 3u);
+            EXPECT_EQ(forward.back(), straight);
+            EXPECT_NE(std::find(forward.begin(), forward.end(), joint), forward.end());
+            EXPECT_NE(std::find(forward.begin(), forward.end(), branch), forward.end());
+        }
+    }
 }
 
 TEST_F(PartitionChangeTest, TheSourceMovesWithItsJointBeforeOrAfterTheDestination)
