@@ -19,6 +19,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/explode_hatches.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_fitting_code_block.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_part_builders.h"
@@ -135,7 +136,7 @@ std::unique_ptr<host::Entity> BuildForType(CKikiDlg& palette, int type)
             built = BuildPartBlockForView(palette, entity, L"KK");
             break;
         case 6:
-            built = BuildDuctVariablePart(palette, entity);
+            built = KikiDlg_MakeFittingCodeBlock(palette, entity);
             palette.m_contactKind = 22;
             break;
         case 7:
