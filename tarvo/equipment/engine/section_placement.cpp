@@ -6,6 +6,7 @@
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/equipment/engine/route_insertion.h"
+#include "tarvo/equipment/engine/section_piece_handover.h"
 #include "tarvo/equipment/engine/section_placement_rules.h"
 
 #include "hostutil/xdata.h"
@@ -136,12 +137,14 @@ SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& re
     const std::vector<host::Point3d> sectionEnds = SectionConnectPoints(request.sectionPiece);
     const host::Point3d partPoint = InsertionPointOf(request.sectionPart);
 
+    const SectionPieceHandover handover = ReadSectionPieceHandover(request.sectionPiece);
     RouteInsertionRequest sectionCut;
     sectionCut.located = request.sectionPiece;
     sectionCut.part = request.sectionPart;
     sectionCut.locatedKind = kLocatedRoutePiece;
     sectionCut.inSectionDrawing = true;
     result.sectionPieces = InsertPartIntoRoute(sectionCut).changed;
+    HandOverToNewSectionPieces(handover, result.sectionPieces, request.sectionPart);
 
     const PartnerDocumentScope plan;
     if (!plan.IsOpen()) {

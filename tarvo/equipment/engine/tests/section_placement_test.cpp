@@ -6,10 +6,12 @@
 
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
 #include "tarvo/equipment/kiki_dialog.h"
 
 #include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/db/block_record.h"
@@ -73,13 +75,13 @@ protected:
     }
     // A plan pipe from 0 to 2000 and its section on plane A (or "C", mirrored) with a valve on it
     // at section x 800 (-800 on "C").
-    void BuildPair(const wchar_t* letter)
+    void BuildPair(const wchar_t* letter, const wchar_t* sectionName = L"RT-S01")
     {
         const EditLocks locks(*this);
         const bool mirrored = std::wstring(letter) == L"C";
         planPipe = PipeFrom(*planParts, L"RT-P01", {0, 0, 0}, {2000, 0, 0});
-        sectionPipe = mirrored ? PipeFrom(*partsA, L"RT-S01", {0, 1000, 0}, {-2000, 1000, 0})
-                               : PipeFrom(*partsA, L"RT-S01", {0, 1000, 0}, {2000, 1000, 0});
+        sectionPipe = mirrored ? PipeFrom(*partsA, sectionName, {0, 1000, 0}, {-2000, 1000, 0})
+                               : PipeFrom(*partsA, sectionName, {0, 1000, 0}, {2000, 1000, 0});
         const host::StringList extras{letter};
         ASSERT_EQ(KxceComn_SetPlane(planPipe.piece, sectionPipe.piece, nullptr, kPlaneLinkApp),
                   0);
@@ -180,6 +182,43 @@ TEST_F(SectionPlacementTest, APlaneCSectionMirrorsThePartOntoThePlan)
     EXPECT_LT(lastSpec.position.DistanceTo({800, 0, 0}), 1e-9);
     EXPECT_DOUBLE_EQ(lastSpec.rotationDeg, 180.0);
     EXPECT_EQ(result.planPieces.size(), 2u);
+}
+
+TEST_F(SectionPlacementTest, TheCutSectionPiecesAreNamedFromItsNameAndKeepItsRecords)
+{
+    // A section piece named without "-": its pieces are named from the name less its last four
+    // characters.
+    BuildPair(L"A", L"RTSEC0001");
+    {
+        const EditLocks locks(*this);
+        ASSERT_EQ(hostutil::WriteXDataStrings(sectionPipe.piece, L"KX_REPORT", {L"R1", L"系統A"}),
+                  hostutil::XDataWrite::Written);
+        ASSERT_EQ(hostutil::WriteXDataStrings(sectionPipe.piece, L"KX_DUCTPARA",
+                                              {L"W1:400", L"H1:300"}),
+                  hostutil::XDataWrite::Written);
+    }
+    MakeCurrent(*sectionA);
+    const host::ObjectId sectionValve = PlaceValveInSection({800, 1000, 0});
+
+    const equipment::SectionPlacementResult result = Place(sectionValve);
+
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    ASSERT_EQ(result.sectionPieces.size(), 2u);
+    ASSERT_EQ(result.planPieces.size(), 2u);
+    const host::DocumentLock lock(*sectionA);
+    std::vector<std::wstring> names;
+    for (const host::ObjectId piece : result.sectionPieces) {
+        const std::wstring name = duct::PartNameOf(piece);
+        names.push_back(name);
+        EXPECT_TRUE(name.starts_with(L"RTSEC-")) << host::ToUtf8(name);
+        EXPECT_EQ(Record(piece, L"KX_REPORT"), (host::StringList{L"R1", L"系統A"}));
+        EXPECT_EQ(Record(piece, L"KX_DUCTPARA"), (host::StringList{L"W1:400", L"H1:300"}));
+    }
+    EXPECT_NE(names[0], names[1]) << "each under a name of its own";
+    // The plane link then names the new plan piece beside it.
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(PlaneHandleOf(result.sectionPieces[i]),
+                  KxceComn_GetHandleStringById(result.planPieces[i]));
 }
 
 TEST_F(SectionPlacementTest, ASectionPieceWithoutALivePlanObjectStaysWholeInTheSectionOnly)
