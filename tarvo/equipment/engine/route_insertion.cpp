@@ -79,7 +79,7 @@ RouteInsertionResult CutPieceAtPart(const RouteInsertionRequest& request)
         maker != nullptr && !JoinsWithoutCutting(code)) {
         host::ObjectIdList made;
         (void)RuleComn_rootReplace(maker, request.located, request.part, made, nullptr,
-                                   group.kind, true, false, false);
+                                   group.kind, true, request.skipAttachCheck, false);
         // Only duct pieces have fitting blocks that follow their run.
         if (made.size() == 2 && group.kind == kDuctRouteKind)
             for (const host::ObjectId piece : made)

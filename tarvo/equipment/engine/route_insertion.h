@@ -22,6 +22,9 @@ struct RouteInsertionRequest {
     double paletteHeight = 0;
     bool partContact = false;   // the palette's part-contact check
     bool inSectionDrawing = false;
+    // A piece is cut even where the part already sits at the piece's end (a level plan pipe met
+    // by a part made from its section).
+    bool skipAttachCheck = false;
 };
 
 // The pieces made or touched (for the 3D view and the sections) and the route kind of the

@@ -5,6 +5,8 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/equipment/engine/plan_slope_values.h"
 #include "tarvo/equipment/engine/route_insertion.h"
 #include "tarvo/equipment/engine/section_piece_handover.h"
 #include "tarvo/equipment/engine/section_placement_rules.h"
@@ -13,6 +15,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/link_kinds.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -25,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace tarvo::equipment {
@@ -83,6 +87,32 @@ void CopyRecordsToPlanPart(host::ObjectId sectionPart, host::ObjectId planPart,
         if (!value.empty())
             (void)DuctCore_SetEntityAttr(planPart, item, value);
     }
+}
+
+constexpr int kSectionPlanPipeKind = 1;
+
+std::wstring SectionPlacementAttribute(host::ObjectId id, const wchar_t* item)
+{
+    std::wstring value;
+    DuctCore_GetAttrValue(id, item, value);
+    return value;
+}
+
+// Whether the sloped-section option is on (its text holds "ON").
+bool SectionSlopedPartsOption()
+{
+    return tarvo::ReadOption(L"PARTS_SLOPE_SECTION").find(L"ON") != std::wstring::npos;
+}
+
+// The plan part on a sloped plan pipe carries the pipe's slope angle, in degrees.
+void AppendPlanPartSlopeAngle(host::ObjectId planPart, double slope)
+{
+    host::StringList attributes;
+    if (ApiComn_extractAttributesArrayID(planPart, L"KX_ATTR", &attributes, false) != 0)
+        return;
+    const double degrees = std::fabs(std::atan(slope) * 180.0 / std::numbers::pi);
+    attributes.push_back(host::Format(L"$3SA|%lf|6|1|99|1|", degrees));
+    (void)ApiComn_appendAttributesArray(planPart, L"KX_ATTR", &attributes, false);
 }
 
 }  // namespace
@@ -167,11 +197,28 @@ SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& re
     (void)KxceComn_SetPlane(request.sectionPart, result.planPart, &extras, kPlaneLinkApp);
     (void)KxceComn_SetPlane(result.planPart, request.sectionPart, nullptr, kPlaneLinkApp);
 
+    // A sloped plan pipe takes the section's slope values on its two new pieces; a level one is
+    // cut even where the plan part already sits at its end.
+    int planRouteKind = 0;
+    (void)RootComn_GetBlockRootKind(counterpart, planRouteKind);
+    const bool planPipe = planRouteKind == kSectionPlanPipeKind;
+    const double planSlope = host::WtoF(SectionPlacementAttribute(counterpart, L"S402"));
+    const bool slopedPlanPipe = planPipe && planSlope != 0;
+    PlanSlopeHeights heights;
+    if (slopedPlanPipe) {
+        heights = ReadPlanSlopeHeights(counterpart, request.sectionPart);
+        if (SectionSlopedPartsOption())
+            AppendPlanPartSlopeAngle(result.planPart, planSlope);
+    }
     RouteInsertionRequest planCut;
     planCut.located = counterpart;
     planCut.part = result.planPart;
     planCut.locatedKind = kLocatedRoutePiece;
+    planCut.skipAttachCheck = planPipe && !slopedPlanPipe;
     result.planPieces = InsertPartIntoRoute(planCut).changed;
+    if (slopedPlanPipe)
+        result.planPieces = WritePlanSlopeValues(result.planPieces, result.sectionPieces,
+                                                 result.planPart, request.sectionPart, heights);
     LinkPiecesBothWays(result.planPieces, result.sectionPieces, letter);
     result.outcome = SectionPlacementOutcome::Placed;
     return result;

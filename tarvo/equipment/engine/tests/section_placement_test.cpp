@@ -14,6 +14,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/settings.h"
 
+#include "host/base/numbers.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -219,6 +220,84 @@ TEST_F(SectionPlacementTest, TheCutSectionPiecesAreNamedFromItsNameAndKeepItsRec
     for (std::size_t i = 0; i < 2; ++i)
         EXPECT_EQ(PlaneHandleOf(result.sectionPieces[i]),
                   KxceComn_GetHandleStringById(result.planPieces[i]));
+}
+
+// A plan pipe noted with slope 0.02 from 1000 and its section on plane A rising from (0,1000) to
+// (2000,1020), drawn from the start (or from the far end); a valve at section (800,1008) cuts
+// both. Each plan piece takes the slope values of the section piece beside it (measured to the
+// valve's centre), whichever way the section runs.
+class SlopedSectionPlacementTest : public SectionPlacementTest {
+protected:
+    void BuildSlopedPair(bool backwards)
+    {
+        const EditLocks locks(*this);
+        planPipe.piece = planParts->Piece(L"RT-P01", {0, 0, 0}, {2000, 0, 0}, kPipeKind,
+                                          {{L"S401", L"1000"}, {L"S402", L"0.02"},
+                                           {L"S120", L"50"}, {L"S501", L"KX02"}});
+        planPipe.group = planParts->Group(L"*", {planPipe.piece});
+        const Point3d low{0, 1000, 0}, high{2000, 1020, 0};
+        sectionPipe.piece = partsA->Piece(L"RT-S01", backwards ? high : low,
+                                          backwards ? low : high, kPipeKind,
+                                          {{L"S401", L"1000"}, {L"S402", L"0.01"},
+                                           {L"S120", L"50"}});
+        sectionPipe.group = partsA->Group(L"*", {sectionPipe.piece});
+        ASSERT_EQ(KxceComn_SetPlane(planPipe.piece, sectionPipe.piece, nullptr, kPlaneLinkApp),
+                  0);
+        ASSERT_EQ(hostutil::WriteXDataStrings(
+                      sectionPipe.piece, kPlaneLinkApp,
+                      {KxceComn_GetHandleStringById(planPipe.piece), L"A"}),
+                  hostutil::XDataWrite::Written);
+    }
+    void PlaceAndExpectSlopeValues(bool backwards)
+    {
+        ASSERT_NO_FATAL_FAILURE(BuildSlopedPair(backwards));
+        MakeCurrent(*sectionA);
+        const host::ObjectId sectionValve = PlaceValveInSection({800, 1008, 0});
+        const equipment::SectionPlacementResult result = Place(sectionValve);
+        ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+        ASSERT_EQ(result.planPieces.size(), 2u);
+        ASSERT_EQ(result.sectionPieces.size(), 2u);
+        const host::DocumentLock lock(*plan);
+        struct Expected {
+            Point3d end;  // the plan piece's far end
+            double rise, length, level;
+        };
+        const Expected expected[] = {{{0, 0, 0}, 8, 800, 1004}, {{2000, 0, 0}, 12, 1200, 1014}};
+        for (const Expected& e : expected) {
+            SCOPED_TRACE(e.end.x);
+            host::ObjectId piece;
+            for (const host::ObjectId p : result.planPieces)
+                if (EndsAt(p, e.end))
+                    piece = p;
+            ASSERT_FALSE(piece.IsNull());
+            EXPECT_NEAR(host::WtoF(Attribute(piece, L"S402")), e.rise / e.length, 1e-5);
+            EXPECT_NEAR(host::WtoF(Attribute(piece, L"$SHT")), e.rise, 1e-9);
+            EXPECT_NEAR(host::WtoF(Attribute(piece, L"S304")), e.length, 0.01);
+            EXPECT_NEAR(host::WtoF(Attribute(piece, L"S401")), e.level, 0.01);
+        }
+        // Each plan piece is linked with the section piece on its own side of the valve.
+        for (const host::ObjectId p : result.planPieces) {
+            const std::wstring partner = PlaneHandleOf(p);
+            host::ObjectId section;
+            for (const host::ObjectId s : result.sectionPieces)
+                if (KxceComn_GetHandleStringById(s) == partner)
+                    section = s;
+            ASSERT_FALSE(section.IsNull());
+            EXPECT_EQ(EndsAt(p, {0, 0, 0}), EndsAt(section, {0, 1000, 0}));
+        }
+        // The plan valve on the sloped pipe carries the slope angle only with the option on.
+        EXPECT_TRUE(Attribute(result.planPart, L"$3SA").empty());
+    }
+};
+
+TEST_F(SlopedSectionPlacementTest, ThePlanPiecesTakeTheSlopeOfTheSectionPiecesBesideThem)
+{
+    PlaceAndExpectSlopeValues(false);
+}
+
+TEST_F(SlopedSectionPlacementTest, ASectionDrawnTheOtherWayPairsThePlanPiecesCrosswise)
+{
+    PlaceAndExpectSlopeValues(true);
 }
 
 TEST_F(SectionPlacementTest, ASectionPieceWithoutALivePlanObjectStaysWholeInTheSectionOnly)
