@@ -6,6 +6,7 @@
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/equipment/engine/plan_riser_cut.h"
 #include "tarvo/equipment/engine/plan_slope_values.h"
 #include "tarvo/equipment/engine/route_insertion.h"
 #include "tarvo/equipment/engine/section_piece_handover.h"
@@ -184,9 +185,15 @@ SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& re
     PlanPartSpec spec;
     spec.viewCode = request.viewCode;
     spec.rotationDeg = section::PlanAngleForPlane(request.planAngleDeg, letter, 0);
-    spec.position = PlanPartPosition(letter, partPoint,
+    const bool planRiser = IsPlanRiserSymbol(counterpart);
+    const std::vector<host::Point3d> counterpartPoints = SectionConnectPoints(counterpart);
+    // A plan riser is met where it stands; along a plan pipe the plane decides.
+    spec.position =
+        planRiser ? (counterpartPoints.empty() ? InsertionPointOf(counterpart)
+                                               : counterpartPoints.front())
+                  : PlanPartPosition(letter, partPoint,
                                      sectionEnds.empty() ? partPoint : sectionEnds.front(),
-                                     SectionConnectPoints(counterpart));
+                                     counterpartPoints);
     result.planPart = request.makePlanPart ? request.makePlanPart(spec) : host::ObjectId{};
     if (result.planPart.IsNull()) {
         result.outcome = SectionPlacementOutcome::PlanPartMissing;
@@ -197,6 +204,17 @@ SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& re
     (void)KxceComn_SetPlane(request.sectionPart, result.planPart, &extras, kPlaneLinkApp);
     (void)KxceComn_SetPlane(result.planPart, request.sectionPart, nullptr, kPlaneLinkApp);
 
+    if (planRiser) {
+        PlanRiserCutRequest riserCut;
+        riserCut.riser = counterpart;
+        riserCut.planPart = result.planPart;
+        riserCut.sectionPart = request.sectionPart;
+        riserCut.sectionPieces = result.sectionPieces;
+        riserCut.planeLetter = letter;
+        result.newPlanRiser = CutPlanRiserAtPart(riserCut).newRiser;
+        result.outcome = SectionPlacementOutcome::Placed;
+        return result;
+    }
     // A sloped plan pipe takes the section's slope values on its two new pieces; a level one is
     // cut even where the plan part already sits at its end.
     int planRouteKind = 0;

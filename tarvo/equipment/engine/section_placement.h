@@ -47,6 +47,7 @@ struct SectionPlacementResult {
     host::ObjectId planPart;
     host::ObjectIdList sectionPieces;  // the pieces the section piece was cut into
     host::ObjectIdList planPieces;     // the pieces the plan counterpart was cut into
+    host::ObjectId newPlanRiser;       // the riser above the part when the counterpart is a riser
 };
 
 // The plane letter a section piece is seen on: element 1 of its plane link, "A" without one.

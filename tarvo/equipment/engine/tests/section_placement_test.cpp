@@ -12,6 +12,7 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/base/numbers.h"
@@ -23,6 +24,9 @@
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace tarvo::testing {
 namespace {
@@ -298,6 +302,98 @@ TEST_F(SlopedSectionPlacementTest, ThePlanPiecesTakeTheSlopeOfTheSectionPiecesBe
 TEST_F(SlopedSectionPlacementTest, ASectionDrawnTheOtherWayPairsThePlanPiecesCrosswise)
 {
     PlaceAndExpectSlopeValues(true);
+}
+
+// A plan riser at (500,500) from 1000 with its length text, shown on plane A as a pipe rising
+// from (500,1000) to (500,4000); a valve placed on it at section height 2500.
+class RiserSectionPlacementTest : public SectionPlacementTest {
+protected:
+    void BuildRiserPair(const wchar_t* length)
+    {
+        const EditLocks locks(*this);
+        riser = planParts->PartAt(L"RBS-S01", {500, 500, 0}, {{500, 500, 0}}, kPipeKind,
+                                  {{L"S401", L"1000"}, {L"S304", length}, {L"S120", L"50"}});
+        riserGroup = planParts->Group(L"*", {riser});
+        sectionPipe = PipeFrom(*partsA, L"RT-S01", {500, 1000, 0}, {500, 4000, 0});
+        ASSERT_EQ(KxceComn_SetPlane(riser, sectionPipe.piece, nullptr, kPlaneLinkApp), 0);
+        ASSERT_EQ(hostutil::WriteXDataStrings(sectionPipe.piece, kPlaneLinkApp,
+                                              {KxceComn_GetHandleStringById(riser), L"A"}),
+                  hostutil::XDataWrite::Written);
+    }
+    equipment::SectionPlacementResult PlaceUpright()
+    {
+        MakeCurrent(*sectionA);
+        host::ObjectId valve;
+        {
+            const host::DocumentLock lock(*sectionA);
+            valve = partsA->PartAt(L"RBV-V01", {500, 2500, 0},
+                                   {{500, 2450, 0}, {500, 2550, 0}}, kPipeKind,
+                                   {{L"S401", L"2500"}, {L"S120", L"50"}});
+        }
+        return Place(valve);
+    }
+    // The section piece the plan object is linked with, and whether that piece lies above the
+    // part.
+    std::optional<bool> LinkedPieceAbove(const equipment::SectionPlacementResult& result,
+                                         host::ObjectId planObject)
+    {
+        for (const host::ObjectId piece : result.sectionPieces)
+            if (KxceComn_GetHandleStringById(piece) == PlaneHandleOf(planObject) &&
+                PlaneHandleOf(piece) == KxceComn_GetHandleStringById(planObject))
+                return EndsAt(piece, {500, 4000, 0});
+        return std::nullopt;
+    }
+
+    host::ObjectId riser, riserGroup;
+};
+
+TEST_F(RiserSectionPlacementTest, APlanRiserMetAtThePartsHeightIsCutAndContinuedAboveIt)
+{
+    BuildRiserPair(L"3000");
+    const equipment::SectionPlacementResult result = PlaceUpright();
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    ASSERT_EQ(result.sectionPieces.size(), 2u);
+    ASSERT_FALSE(result.newPlanRiser.IsNull());
+    const host::DocumentLock lock(*plan);
+    EXPECT_LT(lastSpec.position.DistanceTo({500, 500, 0}), 1e-9) << "made where the riser stands";
+    EXPECT_EQ(Attribute(riser, L"S401"), L"1000");
+    EXPECT_EQ(Attribute(riser, L"S304"), L"1500");
+    EXPECT_EQ(Attribute(result.newPlanRiser, L"S401"), L"2500");
+    EXPECT_EQ(Attribute(result.newPlanRiser, L"S304"), L"1500");
+    EXPECT_TRUE(InGroup(result.planPart, riserGroup));
+    EXPECT_TRUE(InGroup(result.newPlanRiser, riserGroup));
+    EXPECT_EQ(LinkedPieceAbove(result, riser), std::optional<bool>(false));
+    EXPECT_EQ(LinkedPieceAbove(result, result.newPlanRiser), std::optional<bool>(true));
+    EXPECT_TRUE(result.planPieces.empty()) << "a riser is no pipe to cut";
+}
+
+TEST_F(RiserSectionPlacementTest, ARisingMarkStaysOnTheNewRiserAndTheOldOneTakesItsLength)
+{
+    BuildRiserPair(L"+");
+    const equipment::SectionPlacementResult result = PlaceUpright();
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    ASSERT_FALSE(result.newPlanRiser.IsNull());
+    const host::DocumentLock lock(*plan);
+    EXPECT_EQ(Attribute(riser, L"S304"), L"1500");
+    EXPECT_EQ(Attribute(result.newPlanRiser, L"S401"), L"2500");
+    EXPECT_EQ(Attribute(result.newPlanRiser, L"S304"), L"+");
+}
+
+TEST_F(RiserSectionPlacementTest, ANewRiserOfNoLengthIsErased)
+{
+    // The riser ends at the part's height: nothing is left above it.
+    BuildRiserPair(L"1500");
+    const equipment::SectionPlacementResult result = PlaceUpright();
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    EXPECT_TRUE(result.newPlanRiser.IsNull());
+    const host::DocumentLock lock(*plan);
+    EXPECT_EQ(Attribute(riser, L"S304"), L"1500");
+    host::ObjectIdList members;
+    (void)RootComn_GetGroupMember(riserGroup, members);
+    EXPECT_EQ(std::count_if(members.begin(), members.end(),
+                            [](host::ObjectId id) { return !id.IsErased(); }),
+              2)
+        << "the riser and the plan part";
 }
 
 TEST_F(SectionPlacementTest, ASectionPieceWithoutALivePlanObjectStaysWholeInTheSectionOnly)
