@@ -25,9 +25,6 @@
 namespace tarvo::equipment {
 namespace {
 
-constexpr int kCopyKind = 4;
-constexpr int kVariableEquipmentKind = 5;
-
 // The scale divisor of the section-route table when the part's SSCL item names none.
 constexpr int kDefaultScaleDivisor = 4;
 
@@ -121,13 +118,11 @@ host::ObjectIdList PlaceOntoLocated(const CKikiDlg& palette, host::ObjectId loca
         request.inSectionDrawing = section;
         return InsertPartIntoRoute(request).changed;
     }
-    // Equipment, copies and variable equipment placed alone; a batch move places nothing onto
-    // what it meets.
+    // Equipment, copies, variable equipment and batch-moved parts (the palettes without the
+    // route-part switch) placed alone.
     const int operation = palette.m_operation < 0 ? drag_rules::kOperationSingle
                                                   : palette.m_operation;
-    const bool placesEquipment = palette.m_mode == 0 || palette.m_mode == kCopyKind ||
-                                 palette.m_mode == kVariableEquipmentKind;
-    if (!placesEquipment || operation != drag_rules::kOperationSingle)
+    if (operation != drag_rules::kOperationSingle)
         return {};
     PlacementOntoRequest request;
     request.located = located;

@@ -78,6 +78,8 @@ TEST_F(PlaceOntoPaletteTest, EquipmentPlacedAloneOnAPipeCutsItAndByContactLeaves
     const Case cases[] = {
         {"equipment, 単独", 0, rules::kOperationSingle, 0, L"KKPUMP1", true},
         {"equipment, 接触", 0, rules::kOperationContact, 0, L"KKPUMP2", false},
+        {"a part of a batch move, 単独", 7, rules::kOperationSingle, 0, L"KKPUMP3", true},
+        {"a part of a batch move, 接触", 7, rules::kOperationContact, 0, L"KKPUMP4", false},
         {"a pipe route part on its route", 1, rules::kOperationSingle, 2, L"RBVALVE1", true},
     };
     for (const Case& c : cases) {
