@@ -128,6 +128,7 @@ host::ObjectIdList PlaceOntoLocated(const CKikiDlg& palette, host::ObjectId loca
     request.located = located;
     request.part = part;
     request.airTerminal = palette.m_update.airTerminal.on;
+    request.throughHole = palette.m_update.throughHole;
     request.inSectionDrawing = section;
     return PlacePartOntoLocated(request);
 }

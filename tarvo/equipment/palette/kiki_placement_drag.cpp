@@ -26,6 +26,7 @@
 #include "tarvo/equipment/palette/kiki_part_entity.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_riser_centre_menu.h"
+#include "tarvo/equipment/palette/kiki_through_hole_mode.h"
 #include "tarvo/equipment/palette/kiki_values.h"
 #include "tarvo/routeedit/section/section_control.h"
 
@@ -212,6 +213,7 @@ bool CKikiDlg::StartPlacementDrag(int type, host::Window* source, int* result)
     tarvo::equipment::ReadAirTerminalMode(
         folderEnd == std::wstring::npos ? std::wstring() : m_partRecord.drawing.substr(0, folderEnd),
         host::EqualCaseless(tarvo::ReadOption(L"KIKI_SEIKIKO"), L"ON"), m_update.airTerminal);
+    m_update.throughHole = tarvo::equipment::ThroughHoleMode(m_mode);
     StylePreview(*entity);
     auto* reference = host::Cast<host::BlockReference>(entity.get());
     if (reference != nullptr)

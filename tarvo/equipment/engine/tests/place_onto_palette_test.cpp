@@ -74,12 +74,16 @@ TEST_F(PlaceOntoPaletteTest, EquipmentPlacedAloneOnAPipeCutsItAndByContactLeaves
         int contactKind;
         const wchar_t* block;
         bool cut;
+        bool throughHole = false;
     };
     const Case cases[] = {
         {"equipment, 単独", 0, rules::kOperationSingle, 0, L"KKPUMP1", true},
         {"equipment, 接触", 0, rules::kOperationContact, 0, L"KKPUMP2", false},
         {"a part of a batch move, 単独", 7, rules::kOperationSingle, 0, L"KKPUMP3", true},
         {"a part of a batch move, 接触", 7, rules::kOperationContact, 0, L"KKPUMP4", false},
+        {"a variable part, 単独", 5, rules::kOperationSingle, 0, L"KKHOLE1", true},
+        // A through-hole cuts only wiring routes.
+        {"a through-hole, 単独", 5, rules::kOperationSingle, 0, L"KKHOLE2", false, true},
         {"a pipe route part on its route", 1, rules::kOperationSingle, 2, L"RBVALVE1", true},
     };
     for (const Case& c : cases) {
@@ -92,6 +96,7 @@ TEST_F(PlaceOntoPaletteTest, EquipmentPlacedAloneOnAPipeCutsItAndByContactLeaves
         StartDrag(palette, drag, c.block, c.mode == 1);
         palette.m_operation = c.operation;
         palette.m_contactKind = c.contactKind;
+        palette.m_update.throughHole = c.throughHole;
         dragdata data;
         data.point = {0, 0, 0};
         data.locate.ids = {piece};

@@ -17,6 +17,7 @@
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_riser_centre_menu.h"
+#include "tarvo/equipment/palette/kiki_through_hole_mode.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
 #include "kxcomn/data/route/connect_points.h"
@@ -303,6 +304,28 @@ TEST_F(KikiPlacementDragTest, ADuctFittingPartThatCannotBeDrawnStartsNoDragAndAd
         EXPECT_EQ(BlockNames(Db()), blocksBefore);
     }
     duct::ResetDuctPartState();
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST(KikiThroughHoleMode, OnlyAVariablePartFromAFolderWithAThroughHoleTable)
+{
+    struct Case {
+        int paletteKind;
+        int tableFlag;
+        bool on;
+    };
+    const Case cases[] = {{5, 1, true}, {5, 0, false}, {0, 1, false}, {4, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paletteKind * 10 + c.tableFlag);
+        ChosenPart().PenetrationLayoutFlag = c.tableFlag;
+        EXPECT_EQ(equipment::ThroughHoleMode(c.paletteKind), c.on);
+    }
+    ChosenPart().PenetrationLayoutFlag = 0;
 }
 
 }  // namespace
