@@ -2,6 +2,7 @@
 #include "tarvo/equipment/palette/kiki_place_onto.h"
 
 #include "hostutil/drag/drag.h"
+#include "tarvo/app/shell/command_menu.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/engine/placement_onto.h"
 #include "tarvo/equipment/engine/route_insertion.h"
@@ -12,6 +13,7 @@
 #include "tarvo/equipment/palette/kiki_part_adders.h"
 #include "tarvo/equipment/palette/kiki_part_entity.h"
 #include "tarvo/equipment/palette/kiki_records.h"
+#include "tarvo/equipment/palette/kiki_riser_centre_menu.h"
 #include "tarvo/equipment/palette/kiki_values.h"
 
 #include "host/base/format.h"
@@ -97,7 +99,7 @@ bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId 
     return false;
 }
 
-host::ObjectIdList PlaceOntoLocated(const CKikiDlg& palette, host::ObjectId located,
+host::ObjectIdList PlaceOntoLocated(CKikiDlg& palette, host::ObjectId located,
                                     host::ObjectId part)
 {
     if (located.IsNull() || part.IsNull())
@@ -107,6 +109,8 @@ host::ObjectIdList PlaceOntoLocated(const CKikiDlg& palette, host::ObjectId loca
         if (palette.m_contactKind != kLocatedRoutePiece &&
             palette.m_contactKind != kLocatedRouteSymbol)
             return {};
+        if (palette.m_contactKind == kLocatedRouteSymbol && palette.m_work.riserCentreState != -1)
+            SetCmdMenuHook(&BuildRiserCentreMenu, &OnRiserCentreMenu, &palette);
         RouteInsertionRequest request;
         request.located = located;
         request.part = part;

@@ -4,6 +4,7 @@
 // placed on a riser splits it at its middle, or at the palette height when the drag is in 3D.
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
+#include "tarvo/app/shell/command_menu.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
@@ -141,6 +142,41 @@ TEST_F(PlaceOntoPaletteTest, APipeRoutePartOnARiserSplitsItAtThePaletteHeightIn3
         (void)palette.OnDragAccept(data);
 
         EXPECT_EQ(Attribute(riser, L"S304"), in3D ? L"1000" : L"1500");
+        palette.m_drag = nullptr;
+        (void)palette.DestroyWindow();
+        for (const host::ObjectId id : PartsOf(Db()))
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+    }
+}
+
+TEST_F(PlaceOntoPaletteTest, APartOnARouteSymbolPutsTheRiserCentreEntryBackWhileItIsOffered)
+{
+    for (const int riserCentre : {-1, 0, 1}) {
+        SCOPED_TRACE(riserCentre);
+        SetCmdMenuHook(nullptr, nullptr, nullptr);
+        const host::Point3d at{0, 0, 0};
+        const host::ObjectId riser = builder->PartAt(L"RBS-S01", at, {at}, kPipeKind,
+                                                     {{L"S401", L"1000"}, {L"S304", L"3000"}});
+        (void)builder->Group(L"*", {riser});
+        CKikiDlg palette(KikiPartRecord{}, nullptr, 1, 0);
+        CDrag drag;
+        StartDrag(palette, drag, riserCentre == -1 ? L"RBVALVE5" : riserCentre == 0 ? L"RBVALVE6"
+                                                                                   : L"RBVALVE7",
+                  true);
+        palette.m_partName = L"RB";
+        palette.m_operation = rules::kOperationSingle;
+        palette.m_contactKind = 3;
+        palette.m_work.riserCentreState = riserCentre;
+        dragdata data;
+        data.point = at;
+        data.locate.ids = {riser};
+
+        (void)palette.OnDragAccept(data);
+
+        EXPECT_EQ(KxGetCmdMenu() != nullptr, riserCentre != -1);
+        EXPECT_EQ(Attribute(riser, L"S304"), L"1500") << "the riser is split as before";
+        SetCmdMenuHook(nullptr, nullptr, nullptr);
         palette.m_drag = nullptr;
         (void)palette.DestroyWindow();
         for (const host::ObjectId id : PartsOf(Db()))
