@@ -11,6 +11,7 @@
 #include "tarvo/equipment/engine/route_insertion.h"
 #include "tarvo/equipment/engine/section_piece_handover.h"
 #include "tarvo/equipment/engine/section_placement_rules.h"
+#include "tarvo/pipe/common/pipe_root.h"
 
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace tarvo::equipment {
@@ -116,6 +118,19 @@ void AppendPlanPartSlopeAngle(host::ObjectId planPart, double slope)
     (void)ApiComn_appendAttributesArray(planPart, L"KX_ATTR", &attributes, false);
 }
 
+// The section ends in the order the plan pipe's height asks for: the end whose height lies nearer
+// the plan pipe's slope height at its first connection point first.
+void OrderSectionEndsByPlanHeight(std::vector<host::Point3d>& sectionEnds, host::ObjectId planPipe)
+{
+    const std::vector<host::Point3d> planEnds = SectionConnectPoints(planPipe);
+    if (sectionEnds.size() < 2 || planEnds.empty())
+        return;
+    double height = 0;
+    (void)CPipeRoot().GetSlopeHeight(planPipe, planEnds.front(), height, nullptr);
+    if (std::fabs(sectionEnds[1].y - height) < std::fabs(sectionEnds[0].y - height))
+        std::swap(sectionEnds[0], sectionEnds[1]);
+}
+
 }  // namespace
 
 std::wstring SectionPlaneLetter(host::ObjectId sectionPiece)
@@ -128,8 +143,8 @@ std::wstring SectionPlaneLetter(host::ObjectId sectionPiece)
 
 host::Point3d PlanPartPosition(const std::wstring& planeLetter,
                                const host::Point3d& sectionPartPoint,
-                               const host::Point3d& sectionStart,
-                               const std::vector<host::Point3d>& counterpartPoints)
+                               const std::vector<host::Point3d>& sectionEnds,
+                               const std::vector<host::Point3d>& counterpartPoints, double slope)
 {
     if (counterpartPoints.empty())
         return sectionPartPoint;
@@ -141,8 +156,16 @@ host::Point3d PlanPartPosition(const std::wstring& planeLetter,
     } else if ((planeLetter == L"B" || planeLetter == L"D") && counterpartPoints.size() >= 2) {
         const host::Point3d& first = counterpartPoints[0];
         const host::Point3d& second = counterpartPoints[1];
-        point = second.y < first.y ? second : first;
-        point.y += sectionStart.DistanceTo(sectionPartPoint);
+        const bool fromSecond = second.y < first.y;
+        point = fromSecond ? second : first;
+        const host::Point3d& sectionEnd =
+            sectionEnds.empty() ? sectionPartPoint
+                                : (fromSecond && sectionEnds.size() >= 2 ? sectionEnds[1]
+                                                                         : sectionEnds[0]);
+        double along = sectionEnd.DistanceTo(sectionPartPoint);
+        if (slope != 0)
+            along *= std::fabs(std::cos(std::atan(slope)));
+        point.y += along;
     }
     return point;
 }
@@ -165,7 +188,13 @@ SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& re
             return result;
     }
     const std::wstring letter = SectionPlaneLetter(request.sectionPiece);
-    const std::vector<host::Point3d> sectionEnds = SectionConnectPoints(request.sectionPiece);
+    std::vector<host::Point3d> sectionEnds = SectionConnectPoints(request.sectionPiece);
+    int sectionRouteKind = 0;
+    (void)RootComn_GetBlockRootKind(request.sectionPiece, sectionRouteKind);
+    const double sectionPipeSlope =
+        sectionRouteKind == kSectionPlanPipeKind
+            ? host::WtoF(SectionPlacementAttribute(request.sectionPiece, L"S402"))
+            : 0.0;
     const host::Point3d partPoint = InsertionPointOf(request.sectionPart);
 
     const SectionPieceHandover handover = ReadSectionPieceHandover(request.sectionPiece);
@@ -186,14 +215,16 @@ SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& re
     spec.viewCode = request.viewCode;
     spec.rotationDeg = section::PlanAngleForPlane(request.planAngleDeg, letter, 0);
     const bool planRiser = IsPlanRiserSymbol(counterpart);
+    // On a sloped section pipe the section end nearer the plan pipe's height comes first.
+    if (sectionPipeSlope != 0)
+        OrderSectionEndsByPlanHeight(sectionEnds, counterpart);
     const std::vector<host::Point3d> counterpartPoints = SectionConnectPoints(counterpart);
     // A plan riser is met where it stands; along a plan pipe the plane decides.
     spec.position =
         planRiser ? (counterpartPoints.empty() ? InsertionPointOf(counterpart)
                                                : counterpartPoints.front())
-                  : PlanPartPosition(letter, partPoint,
-                                     sectionEnds.empty() ? partPoint : sectionEnds.front(),
-                                     counterpartPoints);
+                  : PlanPartPosition(letter, partPoint, sectionEnds, counterpartPoints,
+                                     sectionPipeSlope);
     result.planPart = request.makePlanPart ? request.makePlanPart(spec) : host::ObjectId{};
     if (result.planPart.IsNull()) {
         result.outcome = SectionPlacementOutcome::PlanPartMissing;

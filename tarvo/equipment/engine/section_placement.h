@@ -53,15 +53,18 @@ struct SectionPlacementResult {
 // The plane letter a section piece is seen on: element 1 of its plane link, "A" without one.
 std::wstring SectionPlaneLetter(host::ObjectId sectionPiece);
 
-// The plan part's position for the section part at sectionPartPoint on the section piece whose
-// first connection point is sectionStart, with the plan counterpart's connection points: plane
-// "A" keeps the section x, "C" mirrors it, "B" and "D" go from the counterpart's end of smaller
-// y along y by the distance of the part from the section piece's start; other planes take the
-// counterpart's first point.
+// The plan part's position for the section part at sectionPartPoint on the section piece with its
+// connection points sectionEnds (ordered: for a sloped pipe the first is the end nearer the plan
+// pipe's height), with the plan counterpart's connection points: plane "A" keeps the section x,
+// "C" mirrors it, "B" and "D" go from the counterpart's end of smaller y along y by the distance
+// of the part from the section end on that side (the first, or the second when the counterpart's
+// second point is the lower one), shortened by cos(atan(slope)) on a sloped pipe; other planes
+// take the counterpart's first point.
 host::Point3d PlanPartPosition(const std::wstring& planeLetter,
                                const host::Point3d& sectionPartPoint,
-                               const host::Point3d& sectionStart,
-                               const std::vector<host::Point3d>& counterpartPoints);
+                               const std::vector<host::Point3d>& sectionEnds,
+                               const std::vector<host::Point3d>& counterpartPoints,
+                               double slope = 0);
 
 SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& request);
 

@@ -36,26 +36,33 @@ using host::Point3d;
 TEST(PlanPartPositionTest, EachPlaneMapsTheSectionPartOntoThePlanPipe)
 {
     const Point3d part{800, 1000, 0};
-    const Point3d sectionStart{200, 1000, 0};
+    const std::vector<Point3d> sectionEnds{{200, 1000, 0}, {2200, 1000, 0}};
     const std::vector<Point3d> alongX{{0, 300, 0}, {2000, 300, 0}};
+    const std::vector<Point3d> alongYUp{{500, 100, 0}, {500, 2500, 0}};
     const std::vector<Point3d> alongYDown{{500, 2500, 0}, {500, 100, 0}};
     const struct {
+        const char* what;
         const wchar_t* letter;
         std::vector<Point3d> counterpart;
+        double slope;
         Point3d expected;
     } cases[] = {
-        {L"A", alongX, {800, 300, 0}},
-        {L"C", alongX, {-800, 300, 0}},
-        {L"B", alongYDown, {500, 700, 0}},  // from the end of smaller y, 600 along
-        {L"D", {{500, 100, 0}, {500, 2500, 0}}, {500, 700, 0}},
-        {L"F", alongX, {0, 300, 0}},
+        {"A keeps the section x", L"A", alongX, 0, {800, 300, 0}},
+        {"C mirrors it", L"C", alongX, 0, {-800, 300, 0}},
+        {"D from the lower first end, 600 from the first section end", L"D", alongYUp, 0,
+         {500, 700, 0}},
+        {"B from the lower second end, 1400 from the second section end", L"B", alongYDown, 0,
+         {500, 1500, 0}},
+        {"a sloped pipe (0.75) goes 0.8 of the way", L"D", alongYUp, 0.75, {500, 580, 0}},
+        {"F takes the first point", L"F", alongX, 0, {0, 300, 0}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         const Point3d got =
-            equipment::PlanPartPosition(c.letter, part, sectionStart, c.counterpart);
-        EXPECT_LT(got.DistanceTo(c.expected), 1e-9) << c.letter;
+            equipment::PlanPartPosition(c.letter, part, sectionEnds, c.counterpart, c.slope);
+        EXPECT_LT(got.DistanceTo(c.expected), 1e-9) << got.x << "," << got.y;
     }
-    EXPECT_LT(equipment::PlanPartPosition(L"A", part, sectionStart, {}).DistanceTo(part), 1e-9);
+    EXPECT_LT(equipment::PlanPartPosition(L"A", part, sectionEnds, {}).DistanceTo(part), 1e-9);
 }
 
 class SectionPlacementTest : public LinkedDrawingsTest {
@@ -394,6 +401,35 @@ TEST_F(RiserSectionPlacementTest, ANewRiserOfNoLengthIsErased)
                             [](host::ObjectId id) { return !id.IsErased(); }),
               2)
         << "the riser and the plan part";
+}
+
+TEST_F(SectionPlacementTest, OnASlopedSectionPipeTheDistanceIsTakenFromTheEndAtThePlanHeight)
+{
+    // The plan pipe runs up y from (500,100) at 1000; its plane-D section rises 0.75 from (0,1000)
+    // to (1600,2200) but was drawn from the high end. A valve 500 along the slope from the low end
+    // goes 400 (500 · cos(atan 0.75)) along the plan pipe.
+    {
+        const EditLocks locks(*this);
+        planPipe = PipeFrom(*planParts, L"RT-P01", {500, 100, 0}, {500, 2100, 0});
+        sectionPipe.piece = partsA->Piece(L"RT-S01", {1600, 2200, 0}, {0, 1000, 0}, kPipeKind,
+                                          {{L"S401", L"1000"}, {L"S402", L"0.75"},
+                                           {L"S120", L"50"}});
+        sectionPipe.group = partsA->Group(L"*", {sectionPipe.piece});
+        ASSERT_EQ(KxceComn_SetPlane(planPipe.piece, sectionPipe.piece, nullptr, kPlaneLinkApp),
+                  0);
+        ASSERT_EQ(hostutil::WriteXDataStrings(sectionPipe.piece, kPlaneLinkApp,
+                                              {KxceComn_GetHandleStringById(planPipe.piece), L"D"}),
+                  hostutil::XDataWrite::Written);
+    }
+    MakeCurrent(*sectionA);
+    const host::ObjectId sectionValve = PlaceValveInSection({400, 1300, 0});
+
+    const equipment::SectionPlacementResult result = Place(sectionValve);
+
+    EXPECT_EQ(madeCalls, 1);
+    EXPECT_LT(lastSpec.position.DistanceTo({500, 500, 0}), 1e-6)
+        << lastSpec.position.x << "," << lastSpec.position.y;
+    EXPECT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
 }
 
 TEST_F(SectionPlacementTest, ASectionPieceWithoutALivePlanObjectStaysWholeInTheSectionOnly)
