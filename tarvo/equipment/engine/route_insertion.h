@@ -45,6 +45,10 @@ struct RiserSplit {
 RiserSplit SplitRiserHeights(double lowLevel, const std::wstring& lengthText, bool dragIn3D,
                              double paletteHeight);
 
+// Whether a part of the family placed on the located route symbol splits it as a riser (the
+// symbol is a riser and the part is no riser symbol itself).
+bool SplitsRiserAtPart(host::ObjectId located, const std::wstring& partFamily);
+
 // Whether a duct fitting of this "複線PG:" code joins a piece's route without cutting it.
 bool JoinsWithoutCutting(const std::wstring& fittingCode);
 

@@ -7,6 +7,7 @@
 #include "tarvo/equipment/engine/placement_onto.h"
 #include "tarvo/equipment/engine/route_insertion.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/engine/section_placement.h"
@@ -109,8 +110,13 @@ host::ObjectIdList PlaceOntoLocated(CKikiDlg& palette, host::ObjectId located,
         if (palette.m_contactKind != kLocatedRoutePiece &&
             palette.m_contactKind != kLocatedRouteSymbol)
             return {};
-        if (palette.m_contactKind == kLocatedRouteSymbol && palette.m_work.riserCentreState != -1)
-            SetCmdMenuHook(&BuildRiserCentreMenu, &OnRiserCentreMenu, &palette);
+        if (palette.m_contactKind == kLocatedRouteSymbol) {
+            if (palette.m_work.riserCentreState != -1)
+                SetCmdMenuHook(&BuildRiserCentreMenu, &OnRiserCentreMenu, &palette);
+            // A part taking a route symbol's place is named as the symbol of its view is.
+            if (!SplitsRiserAtPart(located, palette.m_partName))
+                RenameRouteSymbolForView(palette, part);
+        }
         RouteInsertionRequest request;
         request.located = located;
         request.part = part;

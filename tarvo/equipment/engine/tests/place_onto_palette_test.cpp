@@ -6,7 +6,9 @@
 
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 
 #include "hostutil/drag/drag.h"
@@ -183,6 +185,48 @@ TEST_F(PlaceOntoPaletteTest, APartOnARouteSymbolPutsTheRiserCentreEntryBackWhile
             if (auto entity = host::OpenForWrite<host::Entity>(id))
                 (void)entity->Erase();
     }
+}
+
+TEST_F(PlaceOntoPaletteTest, APartTakingARouteSymbolsPlaceIsNamedAsTheSymbolOfTheView)
+{
+    struct Case {
+        int view;
+        const wchar_t* block;
+        const wchar_t* named;
+    };
+    const Case cases[] = {
+        {5, L"RBL9-0001", L"RBSLU-0001"},
+        {3, L"RBL9-0002", L"RBSLD-0002"},
+        {1, L"RBL9-0003", L"RBL9-0003"},  // the plan view keeps the plan symbol's name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        const host::Point3d at{0, 0, 0};
+        const host::ObjectId end = builder->PartAt(L"RBE-S01", at, {at}, kPipeKind,
+                                                   {{L"S401", L"1000"}});
+        (void)builder->Group(L"*", {end});
+        CKikiDlg palette(KikiPartRecord{}, nullptr, 1, 0);
+        CDrag drag;
+        StartDrag(palette, drag, c.block, true);
+        palette.m_partName = L"RB";
+        palette.m_operation = rules::kOperationSingle;
+        palette.m_contactKind = 3;
+        equipment::KikiPlacement().currentViewNumber = c.view;
+        dragdata data;
+        data.point = at;
+        data.locate.ids = {end};
+
+        (void)palette.OnDragAccept(data);
+
+        ASSERT_EQ(palette.m_handlers.placedParts.size(), 1u);
+        EXPECT_EQ(duct::PartNameOf(palette.m_handlers.placedParts.front()), c.named);
+        palette.m_drag = nullptr;
+        (void)palette.DestroyWindow();
+        for (const host::ObjectId id : PartsOf(Db()))
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+    }
+    equipment::KikiPlacement().currentViewNumber = 1;
 }
 
 }  // namespace
