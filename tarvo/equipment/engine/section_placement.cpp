@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -68,16 +69,19 @@ void LinkPiecesBothWays(const host::ObjectIdList& planPieces,
     }
 }
 
-// The plan part takes the section part's link and attribute records with the section part's
-// height as its level, and the plan counterpart's system, class and category items where it has
+// The plan part takes its own link record (the section part's when none is given) and the
+// section part's attribute records with the section part's height as its level, and the plan counterpart's system, class and category items where it has
 // them.
 void CopyRecordsToPlanPart(host::ObjectId sectionPart, host::ObjectId planPart,
-                           host::ObjectId counterpart, double level)
+                           host::ObjectId counterpart, double level, const std::wstring& link)
 {
     for (const wchar_t* app : {L"KX_LINK", L"KX_ATTR"}) {
         host::StringList records;
-        if (ApiComn_extractAttributesArrayID(sectionPart, app, &records, false) == 0 &&
-            !records.empty())
+        if (std::wstring_view(app) == L"KX_LINK" && !link.empty())
+            records = {link};
+        else if (ApiComn_extractAttributesArrayID(sectionPart, app, &records, false) != 0)
+            records.clear();
+        if (!records.empty())
             (void)ApiComn_appendAttributesArray(planPart, app, &records, false);
     }
     (void)DuctCore_SetEntityAttr(planPart, L"S401", KxceComn_FormatReal(level, 2));
@@ -230,7 +234,8 @@ SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& re
         result.outcome = SectionPlacementOutcome::PlanPartMissing;
         return result;
     }
-    CopyRecordsToPlanPart(request.sectionPart, result.planPart, counterpart, partPoint.y);
+    CopyRecordsToPlanPart(request.sectionPart, result.planPart, counterpart, partPoint.y,
+                          request.planLinkText);
     const host::StringList extras{letter};
     (void)KxceComn_SetPlane(request.sectionPart, result.planPart, &extras, kPlaneLinkApp);
     (void)KxceComn_SetPlane(result.planPart, request.sectionPart, nullptr, kPlaneLinkApp);

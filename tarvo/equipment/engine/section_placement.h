@@ -33,6 +33,7 @@ struct SectionPlacementRequest {
     host::ObjectId sectionPart;   // the part just placed on it
     std::wstring viewCode;        // the view the plan part is drawn in
     double planAngleDeg = 0;      // the part's angle before the plane's turn
+    std::wstring planLinkText;    // the plan part's link record; empty: the section part's
     PlanPartMaker makePlanPart;
 };
 

@@ -2,6 +2,7 @@
 #include "tarvo/equipment/palette/kiki_place_onto.h"
 
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/route/link_kinds.h"
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/engine/placement_onto.h"
@@ -11,6 +12,7 @@
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/engine/section_placement.h"
+#include "tarvo/equipment/engine/section_placement_rules.h"
 #include "tarvo/equipment/palette/kiki_part_adders.h"
 #include "tarvo/equipment/palette/kiki_part_entity.h"
 #include "tarvo/equipment/palette/kiki_records.h"
@@ -89,6 +91,11 @@ bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId 
     request.sectionPart = part;
     request.viewCode = viewCode;
     request.planAngleDeg = planAngle;
+    int routeKind = 0;
+    (void)RootComn_GetBlockRootKind(located, routeKind);
+    request.planLinkText = section::PlanPartLinkText(
+        routeKind, palette.m_category1, palette.m_category2, palette.m_category3, viewCode,
+        palette.m_doubleLine != 0);
     request.makePlanPart = [&palette](const PlanPartSpec& spec) {
         return MakePlanPartFromPalette(palette, spec);
     };

@@ -117,6 +117,7 @@ protected:
         request.sectionPart = sectionPart;
         request.viewCode = L"03";
         request.planAngleDeg = 0;
+        request.planLinkText = planLink;
         request.makePlanPart = [this](const equipment::PlanPartSpec& spec) {
             ++madeCalls;
             madeIn = host::DocumentManager::Get().Current();
@@ -128,6 +129,7 @@ protected:
     }
 
     Pipe planPipe, sectionPipe;
+    std::wstring planLink;
     int madeCalls = 0;
     bool makeNothing = false;
     host::Document* madeIn = nullptr;
@@ -164,6 +166,8 @@ TEST_F(SectionPlacementTest, AValveOnAPlaneASectionIsMadeInThePlanAndCutsBothPip
     EXPECT_EQ(Attribute(result.planPart, L"S120"), L"50");
     EXPECT_EQ(Attribute(result.planPart, L"S501"), L"KX02");
     EXPECT_TRUE(InGroup(sectionValve, sectionPipe.group));
+    EXPECT_EQ(Record(result.planPart, L"KX_LINK"), Record(sectionValve, L"KX_LINK"))
+        << "without a link of its own the plan part takes the section part's";
     // Parts and pieces linked both ways, the plan side with the plane letter.
     EXPECT_EQ(PlaneHandleOf(result.planPart), KxceComn_GetHandleStringById(sectionValve));
     EXPECT_EQ(PlaneHandleOf(sectionValve), KxceComn_GetHandleStringById(result.planPart));
@@ -185,6 +189,7 @@ TEST_F(SectionPlacementTest, AValveOnAPlaneASectionIsMadeInThePlanAndCutsBothPip
 TEST_F(SectionPlacementTest, APlaneCSectionMirrorsThePartOntoThePlan)
 {
     BuildPair(L"C");
+    planLink = L"1|給水|SGP|||03|0|";  // the plan part's own link, its view code the plan view
     MakeCurrent(*sectionA);
     const host::ObjectId sectionValve = PlaceValveInSection({-800, 1000, 0});
 
@@ -194,6 +199,8 @@ TEST_F(SectionPlacementTest, APlaneCSectionMirrorsThePartOntoThePlan)
     EXPECT_LT(lastSpec.position.DistanceTo({800, 0, 0}), 1e-9);
     EXPECT_DOUBLE_EQ(lastSpec.rotationDeg, 180.0);
     EXPECT_EQ(result.planPieces.size(), 2u);
+    const host::DocumentLock lock(*plan);
+    EXPECT_EQ(Record(result.planPart, L"KX_LINK"), (host::StringList{L"1|給水|SGP|||03|0|"}));
 }
 
 TEST_F(SectionPlacementTest, TheCutSectionPiecesAreNamedFromItsNameAndKeepItsRecords)
