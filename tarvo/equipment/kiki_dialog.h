@@ -119,6 +119,9 @@ struct KikiUpdateState {
     std::wstring toolTipText;  // the part's tooltip; its 倍率 item gives the magnification
     bool flangeSet = false;     // the preview is a flange set
     tarvo::equipment::KikiAirTerminal airTerminal;
+    // A variable part chosen from a folder with a through-hole placement table: placed on a route
+    // piece it cuts only wiring routes.
+    bool throughHole = false;
     host::Document* restartDocument = nullptr;
     host::Document* startDocument = nullptr;
 };

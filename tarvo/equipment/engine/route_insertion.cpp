@@ -79,7 +79,7 @@ RouteInsertionResult CutPieceAtPart(const RouteInsertionRequest& request)
         maker != nullptr && !JoinsWithoutCutting(code)) {
         host::ObjectIdList made;
         (void)RuleComn_rootReplace(maker, request.located, request.part, made, nullptr,
-                                   group.kind, true, false, false);
+                                   group.kind, true, request.skipAttachCheck, false);
         // Only duct pieces have fitting blocks that follow their run.
         if (made.size() == 2 && group.kind == kDuctRouteKind)
             for (const host::ObjectId piece : made)
@@ -217,6 +217,11 @@ RiserSplit SplitRiserHeights(double lowLevel, const std::wstring& lengthText, bo
     return split;
 }
 
+bool SplitsRiserAtPart(host::ObjectId located, const std::wstring& partFamily)
+{
+    return PipeComn_PgetPartsType(located) == kRiserSymbolClass && partFamily != L"RBS";
+}
+
 bool JoinsWithoutCutting(const std::wstring& fittingCode)
 {
     return host::EqualCaseless(fittingCode, L"LJD461") ||
@@ -231,8 +236,7 @@ RouteInsertionResult InsertPartIntoRoute(const RouteInsertionRequest& request)
         return CutPieceAtPart(request);
     if (request.locatedKind != kLocatedRouteSymbol)
         return {};
-    if (PipeComn_PgetPartsType(request.located) == kRiserSymbolClass &&
-        request.partFamily != L"RBS")
+    if (SplitsRiserAtPart(request.located, request.partFamily))
         return SplitRiserAtPart(request);
     return ReplaceSymbolByPart(request);
 }

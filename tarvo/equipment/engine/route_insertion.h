@@ -22,6 +22,9 @@ struct RouteInsertionRequest {
     double paletteHeight = 0;
     bool partContact = false;   // the palette's part-contact check
     bool inSectionDrawing = false;
+    // A piece is cut even where the part already sits at the piece's end (a level plan pipe met
+    // by a part made from its section).
+    bool skipAttachCheck = false;
 };
 
 // The pieces made or touched (for the 3D view and the sections) and the route kind of the
@@ -41,6 +44,10 @@ struct RiserSplit {
 // of no length keeps its S304 text on the upper half.
 RiserSplit SplitRiserHeights(double lowLevel, const std::wstring& lengthText, bool dragIn3D,
                              double paletteHeight);
+
+// Whether a part of the family placed on the located route symbol splits it as a riser (the
+// symbol is a riser and the part is no riser symbol itself).
+bool SplitsRiserAtPart(host::ObjectId located, const std::wstring& partFamily);
 
 // Whether a duct fitting of this "複線PG:" code joins a piece's route without cutting it.
 bool JoinsWithoutCutting(const std::wstring& fittingCode);

@@ -5,13 +5,19 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/equipment/engine/plan_riser_cut.h"
+#include "tarvo/equipment/engine/plan_slope_values.h"
 #include "tarvo/equipment/engine/route_insertion.h"
+#include "tarvo/equipment/engine/section_piece_handover.h"
 #include "tarvo/equipment/engine/section_placement_rules.h"
+#include "tarvo/pipe/common/pipe_root.h"
 
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/link_kinds.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -24,6 +30,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarvo::equipment {
@@ -60,16 +69,19 @@ void LinkPiecesBothWays(const host::ObjectIdList& planPieces,
     }
 }
 
-// The plan part takes the section part's link and attribute records with the section part's
-// height as its level, and the plan counterpart's system, class and category items where it has
+// The plan part takes its own link record (the section part's when none is given) and the
+// section part's attribute records with the section part's height as its level, and the plan counterpart's system, class and category items where it has
 // them.
 void CopyRecordsToPlanPart(host::ObjectId sectionPart, host::ObjectId planPart,
-                           host::ObjectId counterpart, double level)
+                           host::ObjectId counterpart, double level, const std::wstring& link)
 {
     for (const wchar_t* app : {L"KX_LINK", L"KX_ATTR"}) {
         host::StringList records;
-        if (ApiComn_extractAttributesArrayID(sectionPart, app, &records, false) == 0 &&
-            !records.empty())
+        if (std::wstring_view(app) == L"KX_LINK" && !link.empty())
+            records = {link};
+        else if (ApiComn_extractAttributesArrayID(sectionPart, app, &records, false) != 0)
+            records.clear();
+        if (!records.empty())
             (void)ApiComn_appendAttributesArray(planPart, app, &records, false);
     }
     (void)DuctCore_SetEntityAttr(planPart, L"S401", KxceComn_FormatReal(level, 2));
@@ -84,6 +96,45 @@ void CopyRecordsToPlanPart(host::ObjectId sectionPart, host::ObjectId planPart,
     }
 }
 
+constexpr int kSectionPlanPipeKind = 1;
+
+std::wstring SectionPlacementAttribute(host::ObjectId id, const wchar_t* item)
+{
+    std::wstring value;
+    DuctCore_GetAttrValue(id, item, value);
+    return value;
+}
+
+// Whether the sloped-section option is on (its text holds "ON").
+bool SectionSlopedPartsOption()
+{
+    return tarvo::ReadOption(L"PARTS_SLOPE_SECTION").find(L"ON") != std::wstring::npos;
+}
+
+// The plan part on a sloped plan pipe carries the pipe's slope angle, in degrees.
+void AppendPlanPartSlopeAngle(host::ObjectId planPart, double slope)
+{
+    host::StringList attributes;
+    if (ApiComn_extractAttributesArrayID(planPart, L"KX_ATTR", &attributes, false) != 0)
+        return;
+    const double degrees = std::fabs(std::atan(slope) * 180.0 / std::numbers::pi);
+    attributes.push_back(host::Format(L"$3SA|%lf|6|1|99|1|", degrees));
+    (void)ApiComn_appendAttributesArray(planPart, L"KX_ATTR", &attributes, false);
+}
+
+// The section ends in the order the plan pipe's height asks for: the end whose height lies nearer
+// the plan pipe's slope height at its first connection point first.
+void OrderSectionEndsByPlanHeight(std::vector<host::Point3d>& sectionEnds, host::ObjectId planPipe)
+{
+    const std::vector<host::Point3d> planEnds = SectionConnectPoints(planPipe);
+    if (sectionEnds.size() < 2 || planEnds.empty())
+        return;
+    double height = 0;
+    (void)CPipeRoot().GetSlopeHeight(planPipe, planEnds.front(), height, nullptr);
+    if (std::fabs(sectionEnds[1].y - height) < std::fabs(sectionEnds[0].y - height))
+        std::swap(sectionEnds[0], sectionEnds[1]);
+}
+
 }  // namespace
 
 std::wstring SectionPlaneLetter(host::ObjectId sectionPiece)
@@ -96,8 +147,8 @@ std::wstring SectionPlaneLetter(host::ObjectId sectionPiece)
 
 host::Point3d PlanPartPosition(const std::wstring& planeLetter,
                                const host::Point3d& sectionPartPoint,
-                               const host::Point3d& sectionStart,
-                               const std::vector<host::Point3d>& counterpartPoints)
+                               const std::vector<host::Point3d>& sectionEnds,
+                               const std::vector<host::Point3d>& counterpartPoints, double slope)
 {
     if (counterpartPoints.empty())
         return sectionPartPoint;
@@ -109,8 +160,16 @@ host::Point3d PlanPartPosition(const std::wstring& planeLetter,
     } else if ((planeLetter == L"B" || planeLetter == L"D") && counterpartPoints.size() >= 2) {
         const host::Point3d& first = counterpartPoints[0];
         const host::Point3d& second = counterpartPoints[1];
-        point = second.y < first.y ? second : first;
-        point.y += sectionStart.DistanceTo(sectionPartPoint);
+        const bool fromSecond = second.y < first.y;
+        point = fromSecond ? second : first;
+        const host::Point3d& sectionEnd =
+            sectionEnds.empty() ? sectionPartPoint
+                                : (fromSecond && sectionEnds.size() >= 2 ? sectionEnds[1]
+                                                                         : sectionEnds[0]);
+        double along = sectionEnd.DistanceTo(sectionPartPoint);
+        if (slope != 0)
+            along *= std::fabs(std::cos(std::atan(slope)));
+        point.y += along;
     }
     return point;
 }
@@ -133,15 +192,23 @@ SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& re
             return result;
     }
     const std::wstring letter = SectionPlaneLetter(request.sectionPiece);
-    const std::vector<host::Point3d> sectionEnds = SectionConnectPoints(request.sectionPiece);
+    std::vector<host::Point3d> sectionEnds = SectionConnectPoints(request.sectionPiece);
+    int sectionRouteKind = 0;
+    (void)RootComn_GetBlockRootKind(request.sectionPiece, sectionRouteKind);
+    const double sectionPipeSlope =
+        sectionRouteKind == kSectionPlanPipeKind
+            ? host::WtoF(SectionPlacementAttribute(request.sectionPiece, L"S402"))
+            : 0.0;
     const host::Point3d partPoint = InsertionPointOf(request.sectionPart);
 
+    const SectionPieceHandover handover = ReadSectionPieceHandover(request.sectionPiece);
     RouteInsertionRequest sectionCut;
     sectionCut.located = request.sectionPiece;
     sectionCut.part = request.sectionPart;
     sectionCut.locatedKind = kLocatedRoutePiece;
     sectionCut.inSectionDrawing = true;
     result.sectionPieces = InsertPartIntoRoute(sectionCut).changed;
+    HandOverToNewSectionPieces(handover, result.sectionPieces, request.sectionPart);
 
     const PartnerDocumentScope plan;
     if (!plan.IsOpen()) {
@@ -151,24 +218,61 @@ SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& re
     PlanPartSpec spec;
     spec.viewCode = request.viewCode;
     spec.rotationDeg = section::PlanAngleForPlane(request.planAngleDeg, letter, 0);
-    spec.position = PlanPartPosition(letter, partPoint,
-                                     sectionEnds.empty() ? partPoint : sectionEnds.front(),
-                                     SectionConnectPoints(counterpart));
+    const bool planRiser = IsPlanRiserSymbol(counterpart);
+    // On a sloped section pipe the section end nearer the plan pipe's height comes first.
+    if (sectionPipeSlope != 0)
+        OrderSectionEndsByPlanHeight(sectionEnds, counterpart);
+    const std::vector<host::Point3d> counterpartPoints = SectionConnectPoints(counterpart);
+    // A plan riser is met where it stands; along a plan pipe the plane decides.
+    spec.position =
+        planRiser ? (counterpartPoints.empty() ? InsertionPointOf(counterpart)
+                                               : counterpartPoints.front())
+                  : PlanPartPosition(letter, partPoint, sectionEnds, counterpartPoints,
+                                     sectionPipeSlope);
     result.planPart = request.makePlanPart ? request.makePlanPart(spec) : host::ObjectId{};
     if (result.planPart.IsNull()) {
         result.outcome = SectionPlacementOutcome::PlanPartMissing;
         return result;
     }
-    CopyRecordsToPlanPart(request.sectionPart, result.planPart, counterpart, partPoint.y);
+    CopyRecordsToPlanPart(request.sectionPart, result.planPart, counterpart, partPoint.y,
+                          request.planLinkText);
     const host::StringList extras{letter};
     (void)KxceComn_SetPlane(request.sectionPart, result.planPart, &extras, kPlaneLinkApp);
     (void)KxceComn_SetPlane(result.planPart, request.sectionPart, nullptr, kPlaneLinkApp);
 
+    if (planRiser) {
+        PlanRiserCutRequest riserCut;
+        riserCut.riser = counterpart;
+        riserCut.planPart = result.planPart;
+        riserCut.sectionPart = request.sectionPart;
+        riserCut.sectionPieces = result.sectionPieces;
+        riserCut.planeLetter = letter;
+        result.newPlanRiser = CutPlanRiserAtPart(riserCut).newRiser;
+        result.outcome = SectionPlacementOutcome::Placed;
+        return result;
+    }
+    // A sloped plan pipe takes the section's slope values on its two new pieces; a level one is
+    // cut even where the plan part already sits at its end.
+    int planRouteKind = 0;
+    (void)RootComn_GetBlockRootKind(counterpart, planRouteKind);
+    const bool planPipe = planRouteKind == kSectionPlanPipeKind;
+    const double planSlope = host::WtoF(SectionPlacementAttribute(counterpart, L"S402"));
+    const bool slopedPlanPipe = planPipe && planSlope != 0;
+    PlanSlopeHeights heights;
+    if (slopedPlanPipe) {
+        heights = ReadPlanSlopeHeights(counterpart, request.sectionPart);
+        if (SectionSlopedPartsOption())
+            AppendPlanPartSlopeAngle(result.planPart, planSlope);
+    }
     RouteInsertionRequest planCut;
     planCut.located = counterpart;
     planCut.part = result.planPart;
     planCut.locatedKind = kLocatedRoutePiece;
+    planCut.skipAttachCheck = planPipe && !slopedPlanPipe;
     result.planPieces = InsertPartIntoRoute(planCut).changed;
+    if (slopedPlanPipe)
+        result.planPieces = WritePlanSlopeValues(result.planPieces, result.sectionPieces,
+                                                 result.planPart, request.sectionPart, heights);
     LinkPiecesBothWays(result.planPieces, result.sectionPieces, letter);
     result.outcome = SectionPlacementOutcome::Placed;
     return result;

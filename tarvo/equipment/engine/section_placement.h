@@ -33,6 +33,7 @@ struct SectionPlacementRequest {
     host::ObjectId sectionPart;   // the part just placed on it
     std::wstring viewCode;        // the view the plan part is drawn in
     double planAngleDeg = 0;      // the part's angle before the plane's turn
+    std::wstring planLinkText;    // the plan part's link record; empty: the section part's
     PlanPartMaker makePlanPart;
 };
 
@@ -47,20 +48,24 @@ struct SectionPlacementResult {
     host::ObjectId planPart;
     host::ObjectIdList sectionPieces;  // the pieces the section piece was cut into
     host::ObjectIdList planPieces;     // the pieces the plan counterpart was cut into
+    host::ObjectId newPlanRiser;       // the riser above the part when the counterpart is a riser
 };
 
 // The plane letter a section piece is seen on: element 1 of its plane link, "A" without one.
 std::wstring SectionPlaneLetter(host::ObjectId sectionPiece);
 
-// The plan part's position for the section part at sectionPartPoint on the section piece whose
-// first connection point is sectionStart, with the plan counterpart's connection points: plane
-// "A" keeps the section x, "C" mirrors it, "B" and "D" go from the counterpart's end of smaller
-// y along y by the distance of the part from the section piece's start; other planes take the
-// counterpart's first point.
+// The plan part's position for the section part at sectionPartPoint on the section piece with its
+// connection points sectionEnds (ordered: for a sloped pipe the first is the end nearer the plan
+// pipe's height), with the plan counterpart's connection points: plane "A" keeps the section x,
+// "C" mirrors it, "B" and "D" go from the counterpart's end of smaller y along y by the distance
+// of the part from the section end on that side (the first, or the second when the counterpart's
+// second point is the lower one), shortened by cos(atan(slope)) on a sloped pipe; other planes
+// take the counterpart's first point.
 host::Point3d PlanPartPosition(const std::wstring& planeLetter,
                                const host::Point3d& sectionPartPoint,
-                               const host::Point3d& sectionStart,
-                               const std::vector<host::Point3d>& counterpartPoints);
+                               const std::vector<host::Point3d>& sectionEnds,
+                               const std::vector<host::Point3d>& counterpartPoints,
+                               double slope = 0);
 
 SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& request);
 

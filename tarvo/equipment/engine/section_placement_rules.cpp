@@ -4,6 +4,7 @@
 
 #include "tarvo/app/shared/number_texts.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 
 #include <algorithm>
@@ -127,6 +128,24 @@ std::wstring SectionPiecePrefix(const std::wstring& blockName)
     if (dash != std::wstring::npos)
         return blockName.substr(0, dash);
     return blockName.size() > 4 ? blockName.substr(0, blockName.size() - 4) : std::wstring();
+}
+
+std::wstring PlanPartLinkText(int routeKind, const std::wstring& category1,
+                              const std::wstring& category2, const std::wstring& category3,
+                              const std::wstring& viewCode, bool doubleLine)
+{
+    const int line = doubleLine ? 1 : 0;
+    if (routeKind == 1)
+        return !category1.empty() && !category2.empty()
+                   ? host::Format(L"1|%s|%s|||%s|%d|", category1.c_str(), category2.c_str(),
+                                  viewCode.c_str(), line)
+                   : host::Format(L"1|||||%s|%d|", viewCode.c_str(), line);
+    if (routeKind == 2)
+        return !category1.empty() && !category2.empty() && !category3.empty()
+                   ? host::Format(L"2|%s|%s|%s|%d|", category1.c_str(), category2.c_str(),
+                                  category3.c_str(), line)
+                   : host::Format(L"2||||%d|", line);
+    return {};
 }
 
 SlopedPieceValues PlanPieceFromSection(const host::Point3d& sectionA,

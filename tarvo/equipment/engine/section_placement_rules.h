@@ -50,6 +50,13 @@ FoldedAngle FoldSectionRotation(double rotationDeg, const std::wstring& planeLet
 // less its last four characters when it has none.
 std::wstring SectionPiecePrefix(const std::wstring& blockName);
 
+// The link record of a plan part made from a section placement, by route kind: a pipe part
+// "1|c1|c2|||view|d|" (or "1|||||view|d|" without both categories), a duct part "2|c1|c2|c3|d|"
+// (or "2||||d|" without all three); empty for other kinds.
+std::wstring PlanPartLinkText(int routeKind, const std::wstring& category1,
+                              const std::wstring& category2, const std::wstring& category3,
+                              const std::wstring& viewCode, bool doubleLine);
+
 // The values one plan piece takes from its section piece after the plan pipe was cut: the
 // section piece's length points a and b (their y the heights), the plan piece's length, and the
 // sign k of the pairing.

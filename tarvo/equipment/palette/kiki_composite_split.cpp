@@ -4,6 +4,7 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/link_kinds.h"

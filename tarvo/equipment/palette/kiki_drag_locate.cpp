@@ -17,6 +17,7 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/pipe/common/pipe_common.h"
@@ -151,10 +152,11 @@ std::wstring ShapeOf(host::ObjectId id)
     return shape.empty() ? Attribute(id, L"S041") : shape;
 }
 
+// Whether the duct fitting part being placed is round: the shape its part table gave the duct
+// fitting parts dialog.
 bool ChosenPartRound()
 {
-    const std::wstring& size = tarvo::equipment::KikiPlacement().currentPart.sizeText;
-    return size.find(L'x') == std::wstring::npos && size.find(L'X') == std::wstring::npos;
+    return DuctParts_IsRectShape() == 0;
 }
 
 bool SelectExact(host::WindowHandle list, const std::wstring& text)

@@ -16,8 +16,6 @@ namespace {
 
 const tarvo::StandInDeclaration kRouteRiserStandIn{
     tarvo::StandInKind::Refusal, "BuildRouteRiserPart", tarvo::owner::kEquipmentPlacement};
-const tarvo::StandInDeclaration kDuctVariableStandIn{
-    tarvo::StandInKind::Refusal, "BuildDuctVariablePart", tarvo::owner::kEquipmentPlacement};
 const tarvo::StandInDeclaration kFlexibleRiserStandIn{
     tarvo::StandInKind::Refusal, "BuildFlexibleRiserPart", tarvo::owner::kEquipmentPlacement};
 const tarvo::StandInDeclaration kViewBlockStandIn{
@@ -32,11 +30,6 @@ int BuildFromExistingPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out,
 }
 
 int BuildRouteRiserPart(CKikiDlg&, std::unique_ptr<host::Entity>&)
-{
-    return -1;
-}
-
-int BuildDuctVariablePart(CKikiDlg&, std::unique_ptr<host::Entity>&)
 {
     return -1;
 }

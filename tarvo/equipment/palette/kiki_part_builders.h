@@ -16,7 +16,6 @@ int BuildLibraryPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out, int 
 int BuildFromExistingPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out, int mode);
 // The builders still to come answer failure.
 int BuildRouteRiserPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out);
-int BuildDuctVariablePart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out);
 int BuildFlexibleRiserPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out);
 int BuildPartBlockForView(CKikiDlg& palette, std::unique_ptr<host::Entity>& out,
                           const wchar_t* prefix);

@@ -19,6 +19,7 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_fitting_code_block.h"
 #include "tarvo/equipment/palette/kiki_part_builders.h"
 #include "tarvo/equipment/palette/kiki_part_paths.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
@@ -371,6 +372,8 @@ int MakeKindEntity(CKikiDlg& palette, std::unique_ptr<host::Entity>& out)
         return KikiDlg_MakeDuctStandSymbolFlex(palette, out);
     if (kind == 2 && palette.m_work.placementType != 0)
         return KikiDlg_MakeDuctStandSymbol(palette, out);
+    if (kind == 6)
+        return KikiDlg_MakeFittingCodeBlock(palette, out);
     return KikiDlg_MakePartEntity(palette, out, kind);
 }
 

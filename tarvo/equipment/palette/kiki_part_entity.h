@@ -38,5 +38,6 @@ int KikiDlg_MakeDuctStandSymbol(CKikiDlg& palette, std::unique_ptr<host::Entity>
 // The flexible-duct riser symbol; 0 always (out may be null).
 int KikiDlg_MakeDuctStandSymbolFlex(CKikiDlg& palette, std::unique_ptr<host::Entity>& out);
 // The entity of the palette's kind as the drag update and the drag's start build it: kind 2
-// by its drag type (0 the part drawing, 10 the flexible riser, else the duct riser).
+// by its drag type (0 the part drawing, 10 the flexible riser, else the duct riser); kind 6 the
+// duct fitting part drawn from its code.
 int MakeKindEntity(CKikiDlg& palette, std::unique_ptr<host::Entity>& out);

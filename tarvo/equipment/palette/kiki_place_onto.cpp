@@ -2,16 +2,21 @@
 #include "tarvo/equipment/palette/kiki_place_onto.h"
 
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "tarvo/app/shell/command_menu.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/engine/placement_onto.h"
 #include "tarvo/equipment/engine/route_insertion.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/engine/section_placement.h"
+#include "tarvo/equipment/engine/section_placement_rules.h"
 #include "tarvo/equipment/palette/kiki_part_adders.h"
 #include "tarvo/equipment/palette/kiki_part_entity.h"
 #include "tarvo/equipment/palette/kiki_records.h"
+#include "tarvo/equipment/palette/kiki_riser_centre_menu.h"
 #include "tarvo/equipment/palette/kiki_values.h"
 
 #include "host/base/format.h"
@@ -24,9 +29,6 @@
 
 namespace tarvo::equipment {
 namespace {
-
-constexpr int kCopyKind = 4;
-constexpr int kVariableEquipmentKind = 5;
 
 // The scale divisor of the section-route table when the part's SSCL item names none.
 constexpr int kDefaultScaleDivisor = 4;
@@ -89,6 +91,11 @@ bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId 
     request.sectionPart = part;
     request.viewCode = viewCode;
     request.planAngleDeg = planAngle;
+    int routeKind = 0;
+    (void)RootComn_GetBlockRootKind(located, routeKind);
+    request.planLinkText = section::PlanPartLinkText(
+        routeKind, palette.m_category1, palette.m_category2, palette.m_category3, viewCode,
+        palette.m_doubleLine != 0);
     request.makePlanPart = [&palette](const PlanPartSpec& spec) {
         return MakePlanPartFromPalette(palette, spec);
     };
@@ -100,7 +107,7 @@ bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId 
     return false;
 }
 
-host::ObjectIdList PlaceOntoLocated(const CKikiDlg& palette, host::ObjectId located,
+host::ObjectIdList PlaceOntoLocated(CKikiDlg& palette, host::ObjectId located,
                                     host::ObjectId part)
 {
     if (located.IsNull() || part.IsNull())
@@ -110,6 +117,13 @@ host::ObjectIdList PlaceOntoLocated(const CKikiDlg& palette, host::ObjectId loca
         if (palette.m_contactKind != kLocatedRoutePiece &&
             palette.m_contactKind != kLocatedRouteSymbol)
             return {};
+        if (palette.m_contactKind == kLocatedRouteSymbol) {
+            if (palette.m_work.riserCentreState != -1)
+                SetCmdMenuHook(&BuildRiserCentreMenu, &OnRiserCentreMenu, &palette);
+            // A part taking a route symbol's place is named as the symbol of its view is.
+            if (!SplitsRiserAtPart(located, palette.m_partName))
+                RenameRouteSymbolForView(palette, part);
+        }
         RouteInsertionRequest request;
         request.located = located;
         request.part = part;
@@ -121,18 +135,17 @@ host::ObjectIdList PlaceOntoLocated(const CKikiDlg& palette, host::ObjectId loca
         request.inSectionDrawing = section;
         return InsertPartIntoRoute(request).changed;
     }
-    // Equipment, copies and variable equipment placed alone; a batch move places nothing onto
-    // what it meets.
+    // Equipment, copies, variable equipment and batch-moved parts (the palettes without the
+    // route-part switch) placed alone.
     const int operation = palette.m_operation < 0 ? drag_rules::kOperationSingle
                                                   : palette.m_operation;
-    const bool placesEquipment = palette.m_mode == 0 || palette.m_mode == kCopyKind ||
-                                 palette.m_mode == kVariableEquipmentKind;
-    if (!placesEquipment || operation != drag_rules::kOperationSingle)
+    if (operation != drag_rules::kOperationSingle)
         return {};
     PlacementOntoRequest request;
     request.located = located;
     request.part = part;
     request.airTerminal = palette.m_update.airTerminal.on;
+    request.throughHole = palette.m_update.throughHole;
     request.inSectionDrawing = section;
     return PlacePartOntoLocated(request);
 }

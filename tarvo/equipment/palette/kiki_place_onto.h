@@ -10,8 +10,10 @@ class CKikiDlg;
 namespace tarvo::equipment {
 
 // The route pieces made or touched by the placement of part on located (none when nothing was
-// located or the palette's mode asks for no route work).
-host::ObjectIdList PlaceOntoLocated(const CKikiDlg& palette, host::ObjectId located,
+// located or the palette's mode asks for no route work). A route part placed on a route symbol
+// while the palette offers the riser centre puts the palette's command-menu entry back, and one
+// taking a symbol's place is named as the symbol of the current view is.
+host::ObjectIdList PlaceOntoLocated(CKikiDlg& palette, host::ObjectId located,
                                     host::ObjectId part);
 
 // A route part placed on a route piece of a section drawing: the section piece is cut and the

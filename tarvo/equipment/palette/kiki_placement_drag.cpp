@@ -19,12 +19,14 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/explode_hatches.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_fitting_code_block.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_part_builders.h"
 #include "tarvo/equipment/palette/kiki_part_entity.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_riser_centre_menu.h"
+#include "tarvo/equipment/palette/kiki_through_hole_mode.h"
 #include "tarvo/equipment/palette/kiki_values.h"
 #include "tarvo/routeedit/section/section_control.h"
 
@@ -135,7 +137,7 @@ std::unique_ptr<host::Entity> BuildForType(CKikiDlg& palette, int type)
             built = BuildPartBlockForView(palette, entity, L"KK");
             break;
         case 6:
-            built = BuildDuctVariablePart(palette, entity);
+            built = KikiDlg_MakeFittingCodeBlock(palette, entity);
             palette.m_contactKind = 22;
             break;
         case 7:
@@ -211,6 +213,7 @@ bool CKikiDlg::StartPlacementDrag(int type, host::Window* source, int* result)
     tarvo::equipment::ReadAirTerminalMode(
         folderEnd == std::wstring::npos ? std::wstring() : m_partRecord.drawing.substr(0, folderEnd),
         host::EqualCaseless(tarvo::ReadOption(L"KIKI_SEIKIKO"), L"ON"), m_update.airTerminal);
+    m_update.throughHole = tarvo::equipment::ThroughHoleMode(m_mode);
     StylePreview(*entity);
     auto* reference = host::Cast<host::BlockReference>(entity.get());
     if (reference != nullptr)

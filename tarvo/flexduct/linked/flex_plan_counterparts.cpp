@@ -13,6 +13,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/flex/kduct_params.h"

@@ -4,8 +4,11 @@
 // placed on a riser splits it at its middle, or at the palette height when the drag is in 3D.
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
+#include "tarvo/app/shell/command_menu.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 
 #include "hostutil/drag/drag.h"
@@ -74,10 +77,16 @@ TEST_F(PlaceOntoPaletteTest, EquipmentPlacedAloneOnAPipeCutsItAndByContactLeaves
         int contactKind;
         const wchar_t* block;
         bool cut;
+        bool throughHole = false;
     };
     const Case cases[] = {
         {"equipment, 単独", 0, rules::kOperationSingle, 0, L"KKPUMP1", true},
         {"equipment, 接触", 0, rules::kOperationContact, 0, L"KKPUMP2", false},
+        {"a part of a batch move, 単独", 7, rules::kOperationSingle, 0, L"KKPUMP3", true},
+        {"a part of a batch move, 接触", 7, rules::kOperationContact, 0, L"KKPUMP4", false},
+        {"a variable part, 単独", 5, rules::kOperationSingle, 0, L"KKHOLE1", true},
+        // A through-hole cuts only wiring routes.
+        {"a through-hole, 単独", 5, rules::kOperationSingle, 0, L"KKHOLE2", false, true},
         {"a pipe route part on its route", 1, rules::kOperationSingle, 2, L"RBVALVE1", true},
     };
     for (const Case& c : cases) {
@@ -90,6 +99,7 @@ TEST_F(PlaceOntoPaletteTest, EquipmentPlacedAloneOnAPipeCutsItAndByContactLeaves
         StartDrag(palette, drag, c.block, c.mode == 1);
         palette.m_operation = c.operation;
         palette.m_contactKind = c.contactKind;
+        palette.m_update.throughHole = c.throughHole;
         dragdata data;
         data.point = {0, 0, 0};
         data.locate.ids = {piece};
@@ -140,6 +150,83 @@ TEST_F(PlaceOntoPaletteTest, APipeRoutePartOnARiserSplitsItAtThePaletteHeightIn3
             if (auto entity = host::OpenForWrite<host::Entity>(id))
                 (void)entity->Erase();
     }
+}
+
+TEST_F(PlaceOntoPaletteTest, APartOnARouteSymbolPutsTheRiserCentreEntryBackWhileItIsOffered)
+{
+    for (const int riserCentre : {-1, 0, 1}) {
+        SCOPED_TRACE(riserCentre);
+        SetCmdMenuHook(nullptr, nullptr, nullptr);
+        const host::Point3d at{0, 0, 0};
+        const host::ObjectId riser = builder->PartAt(L"RBS-S01", at, {at}, kPipeKind,
+                                                     {{L"S401", L"1000"}, {L"S304", L"3000"}});
+        (void)builder->Group(L"*", {riser});
+        CKikiDlg palette(KikiPartRecord{}, nullptr, 1, 0);
+        CDrag drag;
+        StartDrag(palette, drag, riserCentre == -1 ? L"RBVALVE5" : riserCentre == 0 ? L"RBVALVE6"
+                                                                                   : L"RBVALVE7",
+                  true);
+        palette.m_partName = L"RB";
+        palette.m_operation = rules::kOperationSingle;
+        palette.m_contactKind = 3;
+        palette.m_work.riserCentreState = riserCentre;
+        dragdata data;
+        data.point = at;
+        data.locate.ids = {riser};
+
+        (void)palette.OnDragAccept(data);
+
+        EXPECT_EQ(KxGetCmdMenu() != nullptr, riserCentre != -1);
+        EXPECT_EQ(Attribute(riser, L"S304"), L"1500") << "the riser is split as before";
+        SetCmdMenuHook(nullptr, nullptr, nullptr);
+        palette.m_drag = nullptr;
+        (void)palette.DestroyWindow();
+        for (const host::ObjectId id : PartsOf(Db()))
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+    }
+}
+
+TEST_F(PlaceOntoPaletteTest, APartTakingARouteSymbolsPlaceIsNamedAsTheSymbolOfTheView)
+{
+    struct Case {
+        int view;
+        const wchar_t* block;
+        const wchar_t* named;
+    };
+    const Case cases[] = {
+        {5, L"RBL9-0001", L"RBSLU-0001"},
+        {3, L"RBL9-0002", L"RBSLD-0002"},
+        {1, L"RBL9-0003", L"RBL9-0003"},  // the plan view keeps the plan symbol's name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        const host::Point3d at{0, 0, 0};
+        const host::ObjectId end = builder->PartAt(L"RBE-S01", at, {at}, kPipeKind,
+                                                   {{L"S401", L"1000"}});
+        (void)builder->Group(L"*", {end});
+        CKikiDlg palette(KikiPartRecord{}, nullptr, 1, 0);
+        CDrag drag;
+        StartDrag(palette, drag, c.block, true);
+        palette.m_partName = L"RB";
+        palette.m_operation = rules::kOperationSingle;
+        palette.m_contactKind = 3;
+        equipment::KikiPlacement().currentViewNumber = c.view;
+        dragdata data;
+        data.point = at;
+        data.locate.ids = {end};
+
+        (void)palette.OnDragAccept(data);
+
+        ASSERT_EQ(palette.m_handlers.placedParts.size(), 1u);
+        EXPECT_EQ(duct::PartNameOf(palette.m_handlers.placedParts.front()), c.named);
+        palette.m_drag = nullptr;
+        (void)palette.DestroyWindow();
+        for (const host::ObjectId id : PartsOf(Db()))
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+    }
+    equipment::KikiPlacement().currentViewNumber = 1;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // parts.
 #include "tarvo/equipment/engine/section_placement_rules.h"
 
+#include "host/base/text.h"
+
 #include <gtest/gtest.h>
 
 namespace tarvo::testing {
@@ -87,6 +89,28 @@ TEST(SectionPlacementRules, CutSectionPiecesAreNamedFromThePieceNamesPrefix)
     EXPECT_EQ(section::SectionPiecePrefix(L"RTSEC-0012"), L"RTSEC");
     EXPECT_EQ(section::SectionPiecePrefix(L"RTSEC0012"), L"RTSEC");
     EXPECT_EQ(section::SectionPiecePrefix(L"RT01"), L"");
+}
+
+TEST(SectionPlacementRules, ThePlanPartsLinkByRouteKind)
+{
+    struct Case {
+        int kind;
+        const wchar_t *c1, *c2, *c3;
+        bool doubleLine;
+        const wchar_t* link;
+    };
+    const Case cases[] = {
+        {1, L"給水", L"SGP", L"", false, L"1|給水|SGP|||03|0|"},
+        {1, L"給水", L"", L"", true, L"1|||||03|1|"},
+        {2, L"角ダクト", L"給気", L"SA", true, L"2|角ダクト|給気|SA|1|"},
+        {2, L"角ダクト", L"給気", L"", false, L"2||||0|"},
+        {3, L"a", L"b", L"c", false, L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.link));
+        EXPECT_EQ(section::PlanPartLinkText(c.kind, c.c1, c.c2, c.c3, L"03", c.doubleLine),
+                  c.link);
+    }
 }
 
 TEST(SectionPlacementRules, TheCutPlanPipeTakesTheSectionsSlopeValues)

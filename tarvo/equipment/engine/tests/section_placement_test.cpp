@@ -6,12 +6,16 @@
 
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
 #include "tarvo/equipment/kiki_dialog.h"
 
 #include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
 
+#include "host/base/numbers.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -21,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace tarvo::testing {
 namespace {
 
@@ -29,26 +36,33 @@ using host::Point3d;
 TEST(PlanPartPositionTest, EachPlaneMapsTheSectionPartOntoThePlanPipe)
 {
     const Point3d part{800, 1000, 0};
-    const Point3d sectionStart{200, 1000, 0};
+    const std::vector<Point3d> sectionEnds{{200, 1000, 0}, {2200, 1000, 0}};
     const std::vector<Point3d> alongX{{0, 300, 0}, {2000, 300, 0}};
+    const std::vector<Point3d> alongYUp{{500, 100, 0}, {500, 2500, 0}};
     const std::vector<Point3d> alongYDown{{500, 2500, 0}, {500, 100, 0}};
     const struct {
+        const char* what;
         const wchar_t* letter;
         std::vector<Point3d> counterpart;
+        double slope;
         Point3d expected;
     } cases[] = {
-        {L"A", alongX, {800, 300, 0}},
-        {L"C", alongX, {-800, 300, 0}},
-        {L"B", alongYDown, {500, 700, 0}},  // from the end of smaller y, 600 along
-        {L"D", {{500, 100, 0}, {500, 2500, 0}}, {500, 700, 0}},
-        {L"F", alongX, {0, 300, 0}},
+        {"A keeps the section x", L"A", alongX, 0, {800, 300, 0}},
+        {"C mirrors it", L"C", alongX, 0, {-800, 300, 0}},
+        {"D from the lower first end, 600 from the first section end", L"D", alongYUp, 0,
+         {500, 700, 0}},
+        {"B from the lower second end, 1400 from the second section end", L"B", alongYDown, 0,
+         {500, 1500, 0}},
+        {"a sloped pipe (0.75) goes 0.8 of the way", L"D", alongYUp, 0.75, {500, 580, 0}},
+        {"F takes the first point", L"F", alongX, 0, {0, 300, 0}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         const Point3d got =
-            equipment::PlanPartPosition(c.letter, part, sectionStart, c.counterpart);
-        EXPECT_LT(got.DistanceTo(c.expected), 1e-9) << c.letter;
+            equipment::PlanPartPosition(c.letter, part, sectionEnds, c.counterpart, c.slope);
+        EXPECT_LT(got.DistanceTo(c.expected), 1e-9) << got.x << "," << got.y;
     }
-    EXPECT_LT(equipment::PlanPartPosition(L"A", part, sectionStart, {}).DistanceTo(part), 1e-9);
+    EXPECT_LT(equipment::PlanPartPosition(L"A", part, sectionEnds, {}).DistanceTo(part), 1e-9);
 }
 
 class SectionPlacementTest : public LinkedDrawingsTest {
@@ -73,13 +87,13 @@ protected:
     }
     // A plan pipe from 0 to 2000 and its section on plane A (or "C", mirrored) with a valve on it
     // at section x 800 (-800 on "C").
-    void BuildPair(const wchar_t* letter)
+    void BuildPair(const wchar_t* letter, const wchar_t* sectionName = L"RT-S01")
     {
         const EditLocks locks(*this);
         const bool mirrored = std::wstring(letter) == L"C";
         planPipe = PipeFrom(*planParts, L"RT-P01", {0, 0, 0}, {2000, 0, 0});
-        sectionPipe = mirrored ? PipeFrom(*partsA, L"RT-S01", {0, 1000, 0}, {-2000, 1000, 0})
-                               : PipeFrom(*partsA, L"RT-S01", {0, 1000, 0}, {2000, 1000, 0});
+        sectionPipe = mirrored ? PipeFrom(*partsA, sectionName, {0, 1000, 0}, {-2000, 1000, 0})
+                               : PipeFrom(*partsA, sectionName, {0, 1000, 0}, {2000, 1000, 0});
         const host::StringList extras{letter};
         ASSERT_EQ(KxceComn_SetPlane(planPipe.piece, sectionPipe.piece, nullptr, kPlaneLinkApp),
                   0);
@@ -103,6 +117,7 @@ protected:
         request.sectionPart = sectionPart;
         request.viewCode = L"03";
         request.planAngleDeg = 0;
+        request.planLinkText = planLink;
         request.makePlanPart = [this](const equipment::PlanPartSpec& spec) {
             ++madeCalls;
             madeIn = host::DocumentManager::Get().Current();
@@ -114,6 +129,7 @@ protected:
     }
 
     Pipe planPipe, sectionPipe;
+    std::wstring planLink;
     int madeCalls = 0;
     bool makeNothing = false;
     host::Document* madeIn = nullptr;
@@ -150,6 +166,8 @@ TEST_F(SectionPlacementTest, AValveOnAPlaneASectionIsMadeInThePlanAndCutsBothPip
     EXPECT_EQ(Attribute(result.planPart, L"S120"), L"50");
     EXPECT_EQ(Attribute(result.planPart, L"S501"), L"KX02");
     EXPECT_TRUE(InGroup(sectionValve, sectionPipe.group));
+    EXPECT_EQ(Record(result.planPart, L"KX_LINK"), Record(sectionValve, L"KX_LINK"))
+        << "without a link of its own the plan part takes the section part's";
     // Parts and pieces linked both ways, the plan side with the plane letter.
     EXPECT_EQ(PlaneHandleOf(result.planPart), KxceComn_GetHandleStringById(sectionValve));
     EXPECT_EQ(PlaneHandleOf(sectionValve), KxceComn_GetHandleStringById(result.planPart));
@@ -171,6 +189,7 @@ TEST_F(SectionPlacementTest, AValveOnAPlaneASectionIsMadeInThePlanAndCutsBothPip
 TEST_F(SectionPlacementTest, APlaneCSectionMirrorsThePartOntoThePlan)
 {
     BuildPair(L"C");
+    planLink = L"1|給水|SGP|||03|0|";  // the plan part's own link, its view code the plan view
     MakeCurrent(*sectionA);
     const host::ObjectId sectionValve = PlaceValveInSection({-800, 1000, 0});
 
@@ -180,6 +199,244 @@ TEST_F(SectionPlacementTest, APlaneCSectionMirrorsThePartOntoThePlan)
     EXPECT_LT(lastSpec.position.DistanceTo({800, 0, 0}), 1e-9);
     EXPECT_DOUBLE_EQ(lastSpec.rotationDeg, 180.0);
     EXPECT_EQ(result.planPieces.size(), 2u);
+    const host::DocumentLock lock(*plan);
+    EXPECT_EQ(Record(result.planPart, L"KX_LINK"), (host::StringList{L"1|給水|SGP|||03|0|"}));
+}
+
+TEST_F(SectionPlacementTest, TheCutSectionPiecesAreNamedFromItsNameAndKeepItsRecords)
+{
+    // A section piece named without "-": its pieces are named from the name less its last four
+    // characters.
+    BuildPair(L"A", L"RTSEC0001");
+    {
+        const EditLocks locks(*this);
+        ASSERT_EQ(hostutil::WriteXDataStrings(sectionPipe.piece, L"KX_REPORT", {L"R1", L"系統A"}),
+                  hostutil::XDataWrite::Written);
+        ASSERT_EQ(hostutil::WriteXDataStrings(sectionPipe.piece, L"KX_DUCTPARA",
+                                              {L"W1:400", L"H1:300"}),
+                  hostutil::XDataWrite::Written);
+    }
+    MakeCurrent(*sectionA);
+    const host::ObjectId sectionValve = PlaceValveInSection({800, 1000, 0});
+
+    const equipment::SectionPlacementResult result = Place(sectionValve);
+
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    ASSERT_EQ(result.sectionPieces.size(), 2u);
+    ASSERT_EQ(result.planPieces.size(), 2u);
+    const host::DocumentLock lock(*sectionA);
+    std::vector<std::wstring> names;
+    for (const host::ObjectId piece : result.sectionPieces) {
+        const std::wstring name = duct::PartNameOf(piece);
+        names.push_back(name);
+        EXPECT_TRUE(name.starts_with(L"RTSEC-")) << host::ToUtf8(name);
+        EXPECT_EQ(Record(piece, L"KX_REPORT"), (host::StringList{L"R1", L"系統A"}));
+        EXPECT_EQ(Record(piece, L"KX_DUCTPARA"), (host::StringList{L"W1:400", L"H1:300"}));
+    }
+    EXPECT_NE(names[0], names[1]) << "each under a name of its own";
+    // The plane link then names the new plan piece beside it.
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(PlaneHandleOf(result.sectionPieces[i]),
+                  KxceComn_GetHandleStringById(result.planPieces[i]));
+}
+
+// A plan pipe noted with slope 0.02 from 1000 and its section on plane A rising from (0,1000) to
+// (2000,1020), drawn from the start (or from the far end); a valve at section (800,1008) cuts
+// both. Each plan piece takes the slope values of the section piece beside it (measured to the
+// valve's centre), whichever way the section runs.
+class SlopedSectionPlacementTest : public SectionPlacementTest {
+protected:
+    void BuildSlopedPair(bool backwards)
+    {
+        const EditLocks locks(*this);
+        planPipe.piece = planParts->Piece(L"RT-P01", {0, 0, 0}, {2000, 0, 0}, kPipeKind,
+                                          {{L"S401", L"1000"}, {L"S402", L"0.02"},
+                                           {L"S120", L"50"}, {L"S501", L"KX02"}});
+        planPipe.group = planParts->Group(L"*", {planPipe.piece});
+        const Point3d low{0, 1000, 0}, high{2000, 1020, 0};
+        sectionPipe.piece = partsA->Piece(L"RT-S01", backwards ? high : low,
+                                          backwards ? low : high, kPipeKind,
+                                          {{L"S401", L"1000"}, {L"S402", L"0.01"},
+                                           {L"S120", L"50"}});
+        sectionPipe.group = partsA->Group(L"*", {sectionPipe.piece});
+        ASSERT_EQ(KxceComn_SetPlane(planPipe.piece, sectionPipe.piece, nullptr, kPlaneLinkApp),
+                  0);
+        ASSERT_EQ(hostutil::WriteXDataStrings(
+                      sectionPipe.piece, kPlaneLinkApp,
+                      {KxceComn_GetHandleStringById(planPipe.piece), L"A"}),
+                  hostutil::XDataWrite::Written);
+    }
+    void PlaceAndExpectSlopeValues(bool backwards)
+    {
+        ASSERT_NO_FATAL_FAILURE(BuildSlopedPair(backwards));
+        MakeCurrent(*sectionA);
+        const host::ObjectId sectionValve = PlaceValveInSection({800, 1008, 0});
+        const equipment::SectionPlacementResult result = Place(sectionValve);
+        ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+        ASSERT_EQ(result.planPieces.size(), 2u);
+        ASSERT_EQ(result.sectionPieces.size(), 2u);
+        const host::DocumentLock lock(*plan);
+        struct Expected {
+            Point3d end;  // the plan piece's far end
+            double rise, length, level;
+        };
+        const Expected expected[] = {{{0, 0, 0}, 8, 800, 1004}, {{2000, 0, 0}, 12, 1200, 1014}};
+        for (const Expected& e : expected) {
+            SCOPED_TRACE(e.end.x);
+            host::ObjectId piece;
+            for (const host::ObjectId p : result.planPieces)
+                if (EndsAt(p, e.end))
+                    piece = p;
+            ASSERT_FALSE(piece.IsNull());
+            EXPECT_NEAR(host::WtoF(Attribute(piece, L"S402")), e.rise / e.length, 1e-5);
+            EXPECT_NEAR(host::WtoF(Attribute(piece, L"$SHT")), e.rise, 1e-9);
+            EXPECT_NEAR(host::WtoF(Attribute(piece, L"S304")), e.length, 0.01);
+            EXPECT_NEAR(host::WtoF(Attribute(piece, L"S401")), e.level, 0.01);
+        }
+        // Each plan piece is linked with the section piece on its own side of the valve.
+        for (const host::ObjectId p : result.planPieces) {
+            const std::wstring partner = PlaneHandleOf(p);
+            host::ObjectId section;
+            for (const host::ObjectId s : result.sectionPieces)
+                if (KxceComn_GetHandleStringById(s) == partner)
+                    section = s;
+            ASSERT_FALSE(section.IsNull());
+            EXPECT_EQ(EndsAt(p, {0, 0, 0}), EndsAt(section, {0, 1000, 0}));
+        }
+        // The plan valve on the sloped pipe carries the slope angle only with the option on.
+        EXPECT_TRUE(Attribute(result.planPart, L"$3SA").empty());
+    }
+};
+
+TEST_F(SlopedSectionPlacementTest, ThePlanPiecesTakeTheSlopeOfTheSectionPiecesBesideThem)
+{
+    PlaceAndExpectSlopeValues(false);
+}
+
+TEST_F(SlopedSectionPlacementTest, ASectionDrawnTheOtherWayPairsThePlanPiecesCrosswise)
+{
+    PlaceAndExpectSlopeValues(true);
+}
+
+// A plan riser at (500,500) from 1000 with its length text, shown on plane A as a pipe rising
+// from (500,1000) to (500,4000); a valve placed on it at section height 2500.
+class RiserSectionPlacementTest : public SectionPlacementTest {
+protected:
+    void BuildRiserPair(const wchar_t* length)
+    {
+        const EditLocks locks(*this);
+        riser = planParts->PartAt(L"RBS-S01", {500, 500, 0}, {{500, 500, 0}}, kPipeKind,
+                                  {{L"S401", L"1000"}, {L"S304", length}, {L"S120", L"50"}});
+        riserGroup = planParts->Group(L"*", {riser});
+        sectionPipe = PipeFrom(*partsA, L"RT-S01", {500, 1000, 0}, {500, 4000, 0});
+        ASSERT_EQ(KxceComn_SetPlane(riser, sectionPipe.piece, nullptr, kPlaneLinkApp), 0);
+        ASSERT_EQ(hostutil::WriteXDataStrings(sectionPipe.piece, kPlaneLinkApp,
+                                              {KxceComn_GetHandleStringById(riser), L"A"}),
+                  hostutil::XDataWrite::Written);
+    }
+    equipment::SectionPlacementResult PlaceUpright()
+    {
+        MakeCurrent(*sectionA);
+        host::ObjectId valve;
+        {
+            const host::DocumentLock lock(*sectionA);
+            valve = partsA->PartAt(L"RBV-V01", {500, 2500, 0},
+                                   {{500, 2450, 0}, {500, 2550, 0}}, kPipeKind,
+                                   {{L"S401", L"2500"}, {L"S120", L"50"}});
+        }
+        return Place(valve);
+    }
+    // The section piece the plan object is linked with, and whether that piece lies above the
+    // part.
+    std::optional<bool> LinkedPieceAbove(const equipment::SectionPlacementResult& result,
+                                         host::ObjectId planObject)
+    {
+        for (const host::ObjectId piece : result.sectionPieces)
+            if (KxceComn_GetHandleStringById(piece) == PlaneHandleOf(planObject) &&
+                PlaneHandleOf(piece) == KxceComn_GetHandleStringById(planObject))
+                return EndsAt(piece, {500, 4000, 0});
+        return std::nullopt;
+    }
+
+    host::ObjectId riser, riserGroup;
+};
+
+TEST_F(RiserSectionPlacementTest, APlanRiserMetAtThePartsHeightIsCutAndContinuedAboveIt)
+{
+    BuildRiserPair(L"3000");
+    const equipment::SectionPlacementResult result = PlaceUpright();
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    ASSERT_EQ(result.sectionPieces.size(), 2u);
+    ASSERT_FALSE(result.newPlanRiser.IsNull());
+    const host::DocumentLock lock(*plan);
+    EXPECT_LT(lastSpec.position.DistanceTo({500, 500, 0}), 1e-9) << "made where the riser stands";
+    EXPECT_EQ(Attribute(riser, L"S401"), L"1000");
+    EXPECT_EQ(Attribute(riser, L"S304"), L"1500");
+    EXPECT_EQ(Attribute(result.newPlanRiser, L"S401"), L"2500");
+    EXPECT_EQ(Attribute(result.newPlanRiser, L"S304"), L"1500");
+    EXPECT_TRUE(InGroup(result.planPart, riserGroup));
+    EXPECT_TRUE(InGroup(result.newPlanRiser, riserGroup));
+    EXPECT_EQ(LinkedPieceAbove(result, riser), std::optional<bool>(false));
+    EXPECT_EQ(LinkedPieceAbove(result, result.newPlanRiser), std::optional<bool>(true));
+    EXPECT_TRUE(result.planPieces.empty()) << "a riser is no pipe to cut";
+}
+
+TEST_F(RiserSectionPlacementTest, ARisingMarkStaysOnTheNewRiserAndTheOldOneTakesItsLength)
+{
+    BuildRiserPair(L"+");
+    const equipment::SectionPlacementResult result = PlaceUpright();
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    ASSERT_FALSE(result.newPlanRiser.IsNull());
+    const host::DocumentLock lock(*plan);
+    EXPECT_EQ(Attribute(riser, L"S304"), L"1500");
+    EXPECT_EQ(Attribute(result.newPlanRiser, L"S401"), L"2500");
+    EXPECT_EQ(Attribute(result.newPlanRiser, L"S304"), L"+");
+}
+
+TEST_F(RiserSectionPlacementTest, ANewRiserOfNoLengthIsErased)
+{
+    // The riser ends at the part's height: nothing is left above it.
+    BuildRiserPair(L"1500");
+    const equipment::SectionPlacementResult result = PlaceUpright();
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    EXPECT_TRUE(result.newPlanRiser.IsNull());
+    const host::DocumentLock lock(*plan);
+    EXPECT_EQ(Attribute(riser, L"S304"), L"1500");
+    host::ObjectIdList members;
+    (void)RootComn_GetGroupMember(riserGroup, members);
+    EXPECT_EQ(std::count_if(members.begin(), members.end(),
+                            [](host::ObjectId id) { return !id.IsErased(); }),
+              2)
+        << "the riser and the plan part";
+}
+
+TEST_F(SectionPlacementTest, OnASlopedSectionPipeTheDistanceIsTakenFromTheEndAtThePlanHeight)
+{
+    // The plan pipe runs up y from (500,100) at 1000; its plane-D section rises 0.75 from (0,1000)
+    // to (1600,2200) but was drawn from the high end. A valve 500 along the slope from the low end
+    // goes 400 (500 · cos(atan 0.75)) along the plan pipe.
+    {
+        const EditLocks locks(*this);
+        planPipe = PipeFrom(*planParts, L"RT-P01", {500, 100, 0}, {500, 2100, 0});
+        sectionPipe.piece = partsA->Piece(L"RT-S01", {1600, 2200, 0}, {0, 1000, 0}, kPipeKind,
+                                          {{L"S401", L"1000"}, {L"S402", L"0.75"},
+                                           {L"S120", L"50"}});
+        sectionPipe.group = partsA->Group(L"*", {sectionPipe.piece});
+        ASSERT_EQ(KxceComn_SetPlane(planPipe.piece, sectionPipe.piece, nullptr, kPlaneLinkApp),
+                  0);
+        ASSERT_EQ(hostutil::WriteXDataStrings(sectionPipe.piece, kPlaneLinkApp,
+                                              {KxceComn_GetHandleStringById(planPipe.piece), L"D"}),
+                  hostutil::XDataWrite::Written);
+    }
+    MakeCurrent(*sectionA);
+    const host::ObjectId sectionValve = PlaceValveInSection({400, 1300, 0});
+
+    const equipment::SectionPlacementResult result = Place(sectionValve);
+
+    EXPECT_EQ(madeCalls, 1);
+    EXPECT_LT(lastSpec.position.DistanceTo({500, 500, 0}), 1e-6)
+        << lastSpec.position.x << "," << lastSpec.position.y;
+    EXPECT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
 }
 
 TEST_F(SectionPlacementTest, ASectionPieceWithoutALivePlanObjectStaysWholeInTheSectionOnly)

@@ -3,6 +3,7 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/duct/parts/duct_part_state.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
@@ -97,6 +98,38 @@ TEST_F(KikiDragLocateTest, RoutePiecesAreTakenByThePalettesRouteKindAndSectionPi
         EXPECT_EQ(palette.m_contactKind, c.located);
         EXPECT_EQ(palette.m_locate.rebuildPreview, c.rebuild);
     }
+}
+
+TEST_F(KikiDragLocateTest, ADuctFittingPartTakesADuctPieceOfItsOwnShape)
+{
+    const host::ObjectId rectangular =
+        builder->Piece(L"RT-D01", {0, 0, 0}, {100, 0, 0}, 2, {{L"S016", L"KAKU"}});
+    const host::ObjectId round =
+        builder->Piece(L"RT-D02", {0, 50, 0}, {100, 50, 0}, 2, {{L"S041", L"MARU"}});
+    struct Case {
+        const char* name;
+        int partShape;  // the parts dialog's shape flag: 1 rectangular, 0 round
+        host::ObjectId offered;
+        host::LResult result;
+        int located;
+    };
+    const Case cases[] = {
+        {"a rectangular fitting on a rectangular duct", 1, rectangular, 0, 2},
+        {"a round fitting on a round duct", 0, round, 0, 2},
+        {"a rectangular fitting refuses a round duct", 1, round, 1, 0},
+        {"a round fitting refuses a rectangular duct", 0, rectangular, 1, 0},
+    };
+    palette.m_mode = 6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DuctParts_SetRectShape(c.partShape);
+        palette.m_contactKind = 0;
+        palette.m_locate.rebuildPreview = false;
+        EXPECT_EQ(Offer(c.offered), c.result);
+        EXPECT_EQ(palette.m_contactKind, c.located);
+        EXPECT_EQ(palette.m_locate.rebuildPreview, c.located == 2);
+    }
+    DuctParts_SetRectShape(1);
 }
 
 TEST_F(KikiDragLocateTest, ASlopedSectionPieceAlongTheAxesIsRefusedEvenWithTheOptionOn)

@@ -12,11 +12,15 @@
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_riser_centre_menu.h"
+#include "tarvo/equipment/palette/kiki_through_hole_mode.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
+
+#include "kxcomn/data/route/connect_points.h"
 
 #include "host/editor/drag_wait_hook.h"
 #include "host/ui/button.h"
@@ -204,6 +208,124 @@ TEST_F(KikiPlacementDragTest, TheDragShowsThePart)
     EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
     EXPECT_TRUE(shown);
     EXPECT_EQ(previewEntities, 1u);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// The block names of the drawing.
+std::vector<std::wstring> BlockNames(host::Database& db)
+{
+    std::vector<std::wstring> names;
+    auto table = host::OpenForRead<host::SymbolTable>(db.BlockTableId());
+    for (const host::ObjectId id : table->Records())
+        if (auto record = host::OpenForRead<host::BlockRecord>(id))
+            names.push_back(record->Name());
+    return names;
+}
+
+// A 400 x 300 damper 600 long, as the duct fitting parts dialog leaves it in the part state.
+void ChooseDamper()
+{
+    duct::ResetDuctPartState();
+    duct::DuctPartState& state = duct::PartState();
+    state.programCode = L"LMDP001";
+    state.representationType = 1;
+    state.sizeTable = {{L"", L"P001", L"ダンパー"}, {L"W1", L"400", L"1"}, {L"H1", L"300", L"1"},
+                       {L"W2", L"400", L"0"},       {L"H2", L"300", L"0"}, {L"L", L"600", L"1"},
+                       {L"F1", L"40", L"0"},        {L"F2", L"50", L"0"}};
+}
+
+TEST_F(KikiPlacementDragTest, ADuctFittingPartIsDrawnFromItsSizesAndDraggedFromTheOrigin)
+{
+    ChooseDamper();
+    KikiPartRecord part;
+    CKikiDlg* palette = equipment::OpenKikiPalette(part, 6, 1);
+    ASSERT_NE(palette, nullptr);
+    std::wstring blockName;
+    std::vector<host::Point3d> ports;
+    host::Point3d position{1, 1, 1};
+    host::SetDragWaitHook([&] {
+        if (palette->m_drag == nullptr || palette->m_drag->Length() != 1)
+            return;
+        const auto* preview = host::Cast<host::BlockReference>(palette->m_drag->At(0));
+        if (preview == nullptr)
+            return;
+        position = preview->Position();
+        auto block = host::OpenForRead<host::BlockRecord>(preview->BlockRecordId());
+        blockName = block ? block->Name() : L"";
+        block = {};
+        host::BlockReference copy(preview->Position(), preview->BlockRecordId());
+        (void)KxComn_GetConnectPoint(&copy, ports, KXCONECT_LAYER.c_str(), nullptr);
+    });
+    EXPECT_TRUE(palette->StartPlacementDrag(6, nullptr));
+    // A block of the damper's plan-symbol prefix, under a name no block had.
+    EXPECT_TRUE(blockName.starts_with(L"RB-")) << host::ToUtf8(blockName);
+    EXPECT_EQ(position.DistanceTo(host::Point3d::kOrigin), 0.0);
+    ASSERT_EQ(ports.size(), 2u);
+    // The damper's ends lie half its length either side of the origin, on its axis.
+    EXPECT_NEAR(std::abs(ports[0].x - ports[1].x), 600.0, 1e-6);
+    EXPECT_NEAR(ports[0].x + ports[1].x, 0.0, 1e-6);
+    EXPECT_NEAR(ports[0].y, 0.0, 1e-6);
+    EXPECT_NEAR(ports[1].y, 0.0, 1e-6);
+    EXPECT_EQ(palette->m_contactKind, 22);
+    duct::ResetDuctPartState();
+}
+
+TEST_F(KikiPlacementDragTest, ADuctFittingPartThatCannotBeDrawnStartsNoDragAndAddsNoBlock)
+{
+    struct Case {
+        const char* what;
+        void (*prepare)();
+    };
+    const Case cases[] = {
+        {"no size table", [] { duct::ResetDuctPartState(); }},
+        {"refused sizes (the flange longer than half the damper)",
+         [] {
+             ChooseDamper();
+             duct::PartState().sizeTable[6][1] = L"400";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        const std::vector<std::wstring> blocksBefore = BlockNames(Db());
+        KikiPartRecord part;
+        CKikiDlg* palette = equipment::OpenKikiPalette(part, 6, 1);
+        ASSERT_NE(palette, nullptr);
+        bool dragged = false;
+        host::SetDragWaitHook([&] { dragged = true; });
+        EXPECT_FALSE(palette->StartPlacementDrag(6, nullptr));
+        EXPECT_FALSE(dragged);
+        EXPECT_FALSE(palette->Handle().Exists()) << "the palette closes";
+        EXPECT_EQ(BlockNames(Db()), blocksBefore);
+    }
+    duct::ResetDuctPartState();
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST(KikiThroughHoleMode, OnlyAVariablePartFromAFolderWithAThroughHoleTable)
+{
+    struct Case {
+        int paletteKind;
+        int tableFlag;
+        bool on;
+    };
+    const Case cases[] = {{5, 1, true}, {5, 0, false}, {0, 1, false}, {4, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paletteKind * 10 + c.tableFlag);
+        ChosenPart().PenetrationLayoutFlag = c.tableFlag;
+        EXPECT_EQ(equipment::ThroughHoleMode(c.paletteKind), c.on);
+    }
+    ChosenPart().PenetrationLayoutFlag = 0;
 }
 
 }  // namespace

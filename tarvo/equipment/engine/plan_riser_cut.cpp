@@ -1,0 +1,127 @@
+// The plan riser cut at a part placed on its section pipe, and its new upper riser.
+#include "tarvo/equipment/engine/plan_riser_cut.h"
+
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/shared/block_routines.h"
+#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/equipment/engine/section_placement_rules.h"
+#include "tarvo/pipe/common/pipe_common.h"
+
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_upkeep.h"
+
+#include "host/base/numbers.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+
+namespace tarvo::equipment {
+namespace {
+
+constexpr int kPlanRiserSymbolClass = 7;
+
+std::wstring PlanRiserAttribute(host::ObjectId id, const wchar_t* item)
+{
+    std::wstring value;
+    DuctCore_GetAttrValue(id, item, value);
+    return value;
+}
+
+// Each of the two linked with the other, the plan side with the plane letter.
+void LinkPlanAndSection(host::ObjectId planSide, host::ObjectId sectionSide,
+                        const std::wstring& letter)
+{
+    if (planSide.IsNull() || sectionSide.IsNull())
+        return;
+    const host::StringList extras{letter};
+    (void)KxceComn_SetPlane(sectionSide, planSide, nullptr, kPlaneLinkApp);
+    (void)KxceComn_SetPlane(planSide, sectionSide, &extras, kPlaneLinkApp);
+}
+
+// The riser's route group; a new anonymous one holding the riser when it has none.
+host::ObjectId RiserGroupOf(host::ObjectId riser)
+{
+    int kind = 0;
+    (void)RootComn_GetBlockRootKind(riser, kind);
+    host::ObjectId group = RuleComn_getGroupID(riser, kind);
+    if (group.IsNull()) {
+        std::wstring name = L"RTGR";
+        (void)RootComn_GetNewGroupName(name);
+        (void)RootComn_CreateNewGroup(name, {riser}, group, false);
+    }
+    return group;
+}
+
+void JoinPlanRiserGroup(host::ObjectId group, host::ObjectId part)
+{
+    std::wstring name;
+    if (!group.IsNull() && !part.IsNull())
+        (void)RootComn_AddGroupMember(group, part, name);
+}
+
+double InsertionYOf(host::ObjectId part)
+{
+    if (auto reference = host::OpenForRead<host::BlockReference>(part))
+        return reference->Position().y;
+    return 0;
+}
+
+}  // namespace
+
+bool IsPlanRiserSymbol(host::ObjectId id)
+{
+    return !id.IsNull() && PipeComn_PgetPartsType(id) == kPlanRiserSymbolClass;
+}
+
+PlanRiserCutResult CutPlanRiserAtPart(const PlanRiserCutRequest& request)
+{
+    PlanRiserCutResult result;
+    const std::wstring levelText = PlanRiserAttribute(request.riser, L"S401");
+    const std::wstring lengthText = PlanRiserAttribute(request.riser, L"S304");
+    const double low = host::WtoF(levelText);
+    if (levelText.empty() && host::WtoF(lengthText) == 0)
+        return result;
+    const host::ObjectId group = RiserGroupOf(request.riser);
+    JoinPlanRiserGroup(group, request.planPart);
+    const double y = InsertionYOf(request.sectionPart);
+    const section::RiserCut cut = section::CutPlanRiser(low, lengthText, y);
+    // The copy is taken before the old riser is shortened, so that it keeps its symbol and
+    // records.
+    const host::ObjectId upper = KxceComn_DuplicatePartBlock(request.riser);
+    (void)DuctCore_SetEntityAttr(request.riser, L"S304", cut.oldLength);
+    if (!upper.IsNull()) {
+        (void)DuctCore_SetEntityAttr(upper, L"S401", KxceComn_FormatReal(cut.newLevel, 2));
+        (void)DuctCore_SetEntityAttr(upper, L"S304", cut.newLength);
+        JoinPlanRiserGroup(group, upper);
+    }
+    // The old riser stays with the section piece below the part, the new one goes with the one
+    // above it; a rise or drop mark leaves the old riser with the first piece.
+    host::ObjectId below, above;
+    if (request.sectionPieces.size() == 2) {
+        const bool mark = lengthText == L"+" || lengthText == L"-";
+        const int upward = mark ? 1
+                                : KxceComn_RouteEndsMeet(request.sectionPieces[0],
+                                                         request.sectionPieces[1], y, 1);
+        below = upward == 0 ? request.sectionPieces[1] : request.sectionPieces[0];
+        above = upward == 0 ? request.sectionPieces[0] : request.sectionPieces[1];
+    } else if (!request.sectionPieces.empty()) {
+        below = request.sectionPieces.front();
+    }
+    LinkPlanAndSection(request.riser, below, request.planeLetter);
+    LinkPlanAndSection(upper, above, request.planeLetter);
+    result.newRiser = upper;
+    if (cut.eraseNew && !upper.IsNull()) {
+        (void)RuleComn_eraseAll(upper);
+        result.newRiser = {};
+    }
+    if (cut.eraseOld) {
+        (void)RuleComn_eraseAll(request.riser);
+        result.oldErased = true;
+    }
+    return result;
+}
+
+}  // namespace tarvo::equipment

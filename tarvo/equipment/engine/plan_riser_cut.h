@@ -1,0 +1,33 @@
+// A part placed on a section pipe whose plan counterpart is a riser symbol: the riser is cut at
+// the part's section height, a new riser continues above the part to the old top (or keeps the
+// old rise or drop mark), the plan part joins the riser's route, and each riser is linked both
+// ways with the section piece on its side of the part. Main thread only; runs with the plan
+// drawing current and locked, the section ids read in place.
+#pragma once
+
+#include "host/db/ids.h"
+
+#include <string>
+
+namespace tarvo::equipment {
+
+struct PlanRiserCutRequest {
+    host::ObjectId riser;          // the plan counterpart, a riser symbol
+    host::ObjectId planPart;       // the part made in the plan
+    host::ObjectId sectionPart;    // the part placed in the section: its insertion y is the level
+    host::ObjectIdList sectionPieces;  // the section pieces the part cut the section piece into
+    std::wstring planeLetter;
+};
+
+struct PlanRiserCutResult {
+    host::ObjectId newRiser;  // null when none was made or it came out of no length
+    bool oldErased = false;   // the old riser came out of no length
+};
+
+// Whether the plan object is a riser symbol.
+bool IsPlanRiserSymbol(host::ObjectId id);
+
+// Nothing is cut when the riser has neither a level nor a length (left as it is).
+PlanRiserCutResult CutPlanRiserAtPart(const PlanRiserCutRequest& request);
+
+}  // namespace tarvo::equipment

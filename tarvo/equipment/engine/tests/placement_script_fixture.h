@@ -1,0 +1,137 @@
+// The placement as a user runs it: hostcad with Tarvo.arx on a copy of the sample installation,
+// a script run, the saved drawing read back by handle, audited by an independent reader and its
+// pictures checked.
+#pragma once
+
+#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/equipment/engine/tests/placement_test_parts.h"
+#include "tools/testing/hostcad_run.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "tarvo/duct/core/part_classification.h"
+
+#include "host/base/encoding.h"
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
+#include "host/editor/document_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+
+struct SavedPart {
+    std::wstring name;
+    host::ObjectId id;
+};
+
+class PlacementScriptFixture : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        fs::create_directories(Data().parent_path());
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", Data(), fs::copy_options::recursive);
+    }
+    void TearDown() override
+    {
+        host::SetWorkingDatabase(nullptr);
+        TarvoTest::TearDown();
+    }
+    fs::path Data() const { return Root() / "root" / "data"; }
+    fs::path Out(const char* name) const { return Root() / name; }
+
+    // Runs the script in hostcad with Tarvo.arx, pictures going to the folder out, the drawing
+    // saved as out/route.dxf.
+    host::test::HostcadRun Run(std::string script, const fs::path& out)
+    {
+        fs::create_directories(out);
+        for (std::size_t at = script.find("OUT/"); at != std::string::npos;
+             at = script.find("OUT/", at))
+            script.replace(at, 4, out.string() + "/");
+        WriteBytes(Data() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+        WriteBytes(Root() / "root" / "job.scr", script);
+        const fs::path was = fs::current_path();
+        fs::current_path(Root() / "root");
+        const host::test::HostcadRun run = host::test::RunHostcad(
+            {"--root", Data().string(), "--new", (Data() / "Template" / "kx.dxf").string(),
+             "--load", KX_TARVO_MODULE_PATH, "--script", (Root() / "root" / "job.scr").string(),
+             "--save-as", (out / "route.dxf").string()},
+            Root() / "stderr.txt");
+        fs::current_path(was);
+        return run;
+    }
+    // The saved drawing opened as the working drawing; its program parts by handle.
+    std::map<std::string, SavedPart> OpenSaved(const fs::path& file)
+    {
+        std::map<std::string, SavedPart> parts;
+        auto read = host::dxf::Read(file);
+        EXPECT_TRUE(read) << file;
+        if (!read)
+            return parts;
+        host::Document* doc = host::DocumentManager::Get().Adopt(std::move(read->db));
+        host::SetWorkingDatabase(&doc->GetDatabase());
+        auto model = host::OpenForRead<host::BlockRecord>(doc->GetDatabase().ModelSpaceId());
+        for (const host::ObjectId id : model->EntityIds())
+            if (host::OpenForRead<host::BlockReference>(id) && hostutil::HasXData(id, L"KX_LINK"))
+                parts[host::ToUtf8(id.GetHandle().ToText())] = {duct::PartNameOf(id), id};
+        return parts;
+    }
+    static std::vector<host::ObjectId> Named(const std::map<std::string, SavedPart>& parts,
+                                             const wchar_t* prefix)
+    {
+        std::vector<host::ObjectId> found;
+        for (const auto& [handle, part] : parts)
+            if (host::StartsWithCaseless(part.name, prefix))
+                found.push_back(part.id);
+        return found;
+    }
+    static std::vector<host::Point3d> PointsOf(host::ObjectId part)
+    {
+        std::vector<host::Point3d> points;
+        host::ObjectId id = part;
+        (void)KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);
+        return points;
+    }
+    // Every end of every route piece but the route's own two meets a connection point of another
+    // part within 0.1.
+    static void ExpectEveryPieceEndMet(const std::map<std::string, SavedPart>& parts)
+    {
+        for (const host::ObjectId piece : Named(parts, L"RT")) {
+            for (const host::Point3d& end : PointsOf(piece)) {
+                bool met = false;
+                for (const auto& [handle, other] : parts)
+                    if (other.id != piece)
+                        for (const host::Point3d& p : PointsOf(other.id))
+                            met = met || p.DistanceTo(end) < 0.1;
+                // The route's own two ends, (0,0) and (6000,4000), are open.
+                if (end.DistanceTo({0, 0, 0}) > 0.1 && end.DistanceTo({6000, 4000, 0}) > 0.1)
+                    EXPECT_TRUE(met) << end.x << "," << end.y;
+            }
+        }
+    }
+    void ExpectAuditedAndPictured(const fs::path& out, std::initializer_list<const char*> pictures)
+    {
+        for (const char* picture : pictures) {
+            SCOPED_TRACE(picture);
+            ASSERT_TRUE(fs::exists(out / picture));
+            EXPECT_GT(fs::file_size(out / picture), 1000u);
+        }
+        EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                              {out.string()}, Root() / "audit.txt"),
+                  0)
+            << ReadBytes(Root() / "audit.txt");
+    }
+};
+
+}  // namespace tarvo::testing
