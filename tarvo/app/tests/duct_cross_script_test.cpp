@@ -8,7 +8,10 @@
 
 #include "kxcomn/data/layer_names.h"
 
+#include "host/base/text.h"
 #include "host/db/block_record.h"
+#include "host/db/dictionary.h"
+#include "host/db/group.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
@@ -26,6 +29,8 @@ namespace tarvo::testing {
 namespace {
 
 constexpr const wchar_t* kRectangularDuct = L"2|角ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|";
+constexpr const wchar_t* kDoubleLineRectangularDuct =
+    L"2|角ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|1|";
 constexpr const wchar_t* kWiring = L"3|0|0|0|01|0";
 
 class DuctCrossScriptTest : public HideDrawingTest {
@@ -37,7 +42,13 @@ protected:
         for (const wchar_t* layer : {L"DUCT", L"WIRE"})
             ASSERT_TRUE(host::FindOrAddLayer(Db(), layer));
         ASSERT_TRUE(host::FindOrAddLayer(Db(), KXANNOSIZE_LAYER));
-        d1 = Duct(L"RT-D1", {0, 0, 0}, {6000, 0, 0}, L"2800");
+    }
+
+    // duct_cross.dxf; D1 drawn double-line (its two sides 400 apart, "RTM", in its route group)
+    // when asked.
+    void SaveDrawing(bool doubleLineD1)
+    {
+        d1 = doubleLineD1 ? DoubleLineDuct() : Duct(L"RT-D1", {0, 0, 0}, {6000, 0, 0}, L"2800");
         d2 = Duct(L"RT-D2", {3000, -3000, 0}, {3000, 3000, 0}, L"2500");
         pipe = Piece({0, -2500, 0}, {6000, 500, 0}, L"2200");
         for (const double y : {1500.0, 1700.0}) {
@@ -62,7 +73,7 @@ protected:
         ASSERT_EQ(KxceComn_HideUnderObject(d2, d1, nullptr, false), 0);
         d1Handle = host::ToUtf8(d1.GetHandle().ToText());
         d2Handle = host::ToUtf8(d2.GetHandle().ToText());
-        ASSERT_EQ(DuctRanges(d1).size(), 2u) << "cut under D2";
+        ASSERT_EQ(DuctRanges(d1).size(), doubleLineD1 ? 4u : 2u) << "cut under D2";
         ASSERT_TRUE(host::dxf::Write(Db(), Root() / "duct_cross.dxf"));
         fs::create_directories(Root() / "out");
         // The cut is in the drawing the jobs open.
@@ -70,7 +81,30 @@ protected:
         ASSERT_TRUE(written);
         const std::optional<host::ObjectId> cutD1 = ByHandle(written->db, d1Handle);
         ASSERT_TRUE(cutD1);
-        ASSERT_EQ(DuctRanges(*cutD1).size(), 2u);
+        ASSERT_EQ(DuctRanges(*cutD1).size(), doubleLineD1 ? 4u : 2u);
+    }
+
+    host::ObjectId DoubleLineDuct()
+    {
+        HidePartSpec spec;
+        spec.name = L"RTM-D1";
+        spec.layer = L"DUCT";
+        spec.lines = {{{0, 200, 0}, {6000, 200, 0}}, {{0, -200, 0}, {6000, -200, 0}}};
+        spec.connects = spec.lengths = {{0, 0, 0}, {6000, 0, 0}};
+        spec.link = kDoubleLineRectangularDuct;
+        spec.attributes = {{L"S401", L"2800"}, {L"S121", L"400"}, {L"S122", L"300"},
+                           {L"S016", L"KAKU"}, {L"PMSK", L"1"}};
+        const host::ObjectId id = Part(spec);
+        host::ObjectId group;
+        {
+            auto groups = host::OpenForWrite<host::Dictionary>(Db().GroupDictionaryId());
+            auto added = groups->SetAt(L"RTGR00001", std::make_unique<host::Group>(L"RTGR00001", true));
+            EXPECT_TRUE(added);
+            group = *added;
+        }
+        auto opened = host::OpenForWrite<host::Group>(group);
+        EXPECT_EQ(opened->Append(id), host::Status::Ok);
+        return id;
     }
 
     host::ObjectId Duct(const wchar_t* name, const host::Point3d& a, const host::Point3d& b,
@@ -155,6 +189,7 @@ protected:
 
 TEST_F(DuctCrossScriptTest, ErasingD2LeavesD1WholeAgainWithItsNote)
 {
+    ASSERT_NO_FATAL_FAILURE(SaveDrawing(false));
     // D2 picked well away from D1 and from the pipe.
     const auto run = Run("ERASE\n@crossing 2950,2000 3050,2100\n\n", Root() / "out" / "erased.dxf");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -169,6 +204,44 @@ TEST_F(DuctCrossScriptTest, ErasingD2LeavesD1WholeAgainWithItsNote)
     EXPECT_NEAR(ranges[0].first, 0, 1e-6);
     EXPECT_NEAR(ranges[0].second, 6000, 1e-6);
     EXPECT_EQ(SizeNotes(*kept), std::vector<std::wstring>{L"400x300"}) << "the note stays, once";
+    ExpectAuditClean();
+}
+
+TEST_F(DuctCrossScriptTest, SwitchingD1ToSingleLineKeepsItsNoteAndItsGapUnderD2)
+{
+    ASSERT_NO_FATAL_FAILURE(SaveDrawing(true));
+    const auto run =
+        Run("KX_CHGE_SINGLE\n@pick " + d1Handle + "\n\n\n", Root() / "out" / "single.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+
+    auto read = host::dxf::Read(Root() / "out" / "single.dxf");
+    ASSERT_TRUE(read);
+    const std::optional<host::ObjectId> switched = ByHandle(read->db, d1Handle);
+    ASSERT_TRUE(switched) << "D1 keeps its handle " << d1Handle;
+    // One line along the axis now, still broken where D2 runs over it.
+    const auto ranges = DuctRanges(*switched);
+    ASSERT_EQ(ranges.size(), 2u) << "single-line, with the gap under D2";
+    EXPECT_NEAR(ranges[0].first, 0, 1e-6);
+    EXPECT_LT(ranges[0].second, 3000);
+    EXPECT_GT(ranges[0].second, 2700);
+    EXPECT_GT(ranges[1].first, 3000);
+    EXPECT_LT(ranges[1].first, 3300);
+    EXPECT_NEAR(ranges[1].second, 6000, 1e-6);
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(*switched);
+        ASSERT_TRUE(reference);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id); line && line->Layer() == L"DUCT") {
+                EXPECT_NEAR(line->Start().y + reference->Position().y, 0, 1e-6);
+                EXPECT_NEAR(line->End().y + reference->Position().y, 0, 1e-6);
+            }
+    }
+    // The single-line drawing writes the duct's size note anew, as W X H.
+    const std::vector<std::wstring> notes = SizeNotes(*switched);
+    ASSERT_EQ(notes.size(), 1u) << "the note stays, once";
+    EXPECT_TRUE(host::EqualCaseless(notes[0], L"400x300")) << host::ToUtf8(notes[0]);
+    EXPECT_TRUE(ByHandle(read->db, d2Handle)) << "D2 stays";
     ExpectAuditClean();
 }
 
