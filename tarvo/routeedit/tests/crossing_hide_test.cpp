@@ -4,7 +4,10 @@
 #include "tarvo/routeedit/edit/rebuild/crossing_hide.h"
 
 #include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/app/scale_change.h"
 #include "tarvo/app/tests/hide_fixture.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+#include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,37 @@ TEST_F(CrossingHideTest, OnlyARoutePieceIsSearchedAround)
     // Alone in the drawing: the search finds nothing but the piece.
     const host::ObjectId alone = Piece({5000, 5000, 0}, {6000, 5000, 0}, L"2800");
     EXPECT_EQ(FindCrossingRoutesForHide(alone, nullptr, 0), 0);
+}
+
+TEST_F(CrossingHideTest, ARedrawnPieceBreaksWhatItCrossesUnlessAScaleChangeCarriesNotes)
+{
+    Settings().hideConditions[1] = 1;
+    struct Case {
+        const char* says;
+        int scaleChange, carrying;
+        bool redone;
+    };
+    const Case cases[] = {
+        {"an ordinary redraw", 0, 0, true},
+        {"a scale change alone", 1, 0, true},
+        {"a scale change carrying notes runs no crossing search", 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const host::ObjectId upper = Upper();
+        const CutDuct cut = CutUnder(upper, L"2500");
+        const int savedScale = tarvo::scaleChangeRunning, savedCarry = routeedit::CarryingNotes;
+        tarvo::scaleChangeRunning = c.scaleChange;
+        routeedit::CarryingNotes = c.carrying;
+        routeedit::EntityCopies copies;
+        std::vector<host::Point3d> linePoints, gaps;
+        RedrawRoutePartBetween(upper, {500, -500, 0}, {500, 500, 0}, {0, 0, 0}, copies, linePoints,
+                               gaps, nullptr, nullptr, nullptr, nullptr);
+        tarvo::scaleChangeRunning = savedScale;
+        routeedit::CarryingNotes = savedCarry;
+        EXPECT_EQ(Alive(cut.inGap), !c.redone);
+        Erase({upper, cut.duct});
+    }
 }
 
 }  // namespace
