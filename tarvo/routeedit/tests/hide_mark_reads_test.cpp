@@ -3,6 +3,7 @@
 #include "tarvo/routeedit/edit/rebuild/hide_mark_reads.h"
 
 #include "tarvo/app/tests/hide_fixture.h"
+#include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 
 #include "host/db/entities/arc.h"
 #include "host/db/entities/circle.h"
@@ -255,6 +256,44 @@ TEST_F(HideMarkReadsTest, ALineAcrossTheOutlineCountsUnlessOnlyParallelLinesAreA
     EXPECT_EQ(GetHideOutlineHeight(Piece({0, 0, 0}, {1000, 0, 0}, L"2500")), 0.0);
     EXPECT_EQ(GetHideOutlineHeight(host::ObjectId()), 0.0);
     EXPECT_EQ(GetHideOutlineWidth(host::ObjectId()), 0.0);
+}
+
+TEST_F(HideMarkReadsTest, EachMarkGivesItsReferencePointsAndHatchesTheirCentresApart)
+{
+    HidePartSpec spec;
+    spec.at = {100, 50, 0};
+    spec.lines = {{{100, 50, 0}, {1100, 50, 0}}};
+    spec.connects = {{100, 50, 0}, {1100, 50, 0}};
+    spec.attributes = {{L"S401", L"2500"}};
+    const host::ObjectId piece = Part(spec);
+    // Block coordinates: the reference stands at (100, 50).
+    (void)AddMember(piece, std::make_unique<host::PointEntity>(host::Point3d(10, 0, 0)),
+                    L"_KX_HIDEMARK");
+    (void)AddMember(piece, std::make_unique<host::Line>(host::Point3d(200, -40, 0),
+                                                        host::Point3d(220, 40, 0)),
+                    L"_KX_HIDEMARK");
+    (void)AddMember(piece, std::make_unique<host::Arc>(host::Point3d(500, 0, 0),
+                                                       host::Vector3d(0, 0, 1), 30, 0, kPi),
+                    L"_KX_HIDEMARK");
+    (void)AddMember(piece, SquareHatch(700, 20, 5), L"_KX_HIDEMARK");
+    (void)AddMember(piece, std::make_unique<host::PointEntity>(host::Point3d(900, 0, 0)),
+                    L"PIPE");  // no mark
+    std::vector<host::Point3d> points{{1, 2, 3}}, centres;
+    EXPECT_EQ(GetHideMarkPoints(piece, points, false, &centres), 4);
+    ASSERT_EQ(points.size(), 4u);
+    const double expected[][2] = {{110, 50}, {310, 50}, {630, 50}, {570, 50}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(points[i].x, expected[i][0], 1e-6);
+        EXPECT_NEAR(points[i].y, expected[i][1], 1e-6);
+    }
+    ASSERT_EQ(centres.size(), 1u);
+    EXPECT_NEAR(centres[0].x, 800, 1e-9);
+    EXPECT_NEAR(centres[0].y, 70, 1e-9);
+    EXPECT_EQ(GetHideMarkPoints(piece, points, true, nullptr), 4);
+    EXPECT_NEAR(points[1].x, 210, 1e-6);
+    EXPECT_EQ(GetHideMarkPoints(host::ObjectId(), points, false, nullptr), 0);
+    EXPECT_TRUE(points.empty());
 }
 
 TEST(HideMarkPointSets, PointsTurnAboutTheOriginAndGiveTheirBounds)
