@@ -22,9 +22,11 @@
 #include "tarvo/routeedit/edit/rebuild/end_hide_marks.h"
 #include "tarvo/routeedit/edit/rebuild/hatch_text_cut.h"
 #include "tarvo/routeedit/edit/rebuild/hide_mark_reads.h"
+#include "tarvo/routeedit/edit/rebuild/layer_zero_lines.h"
 #include "tarvo/routeedit/edit/rebuild/notes_restore.h"
 #include "tarvo/routeedit/edit/rebuild/piece_capture.h"
 #include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
+#include "tarvo/routeedit/edit/route_block_services.h"
 #include "tarvo/routeedit/edit/route_kind_lookups.h"
 #include "tarvo/routeedit/route_replace.h"
 #include "tarvo/routeedit/route_run.h"
@@ -147,11 +149,16 @@ void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
                          doubleLine && (kind == 1 || ((kind == 2 || kind == 5) && !rectangular)),
                          dragRules, noAnnotation);
     if (gapPoints.size() >= 4) {
+        // The cut takes the part's own layer only: lines drawn on "0" join it for the cut.
+        const std::wstring lifted =
+            HasLineOnPartLayer(part) != 0 ? MoveLayer0LinesToPartLayer(part) : std::wstring();
         if (doubleLine && rectangular && kind == 2 && width > 0.0)
             WidenQuadOutlines(gapPoints, width, kRectangularGapMargin);
         for (std::size_t i = 0; i + 4 <= gapPoints.size(); i += 4)
             HideByGapQuad(part, std::vector<host::Point3d>(gapPoints.begin() + i,
                                                            gapPoints.begin() + i + 4));
+        if (!lifted.empty())
+            ReturnLinesToLayerZero(part, lifted);
     }
 
     EraseStrayHideMarks(part);
