@@ -417,9 +417,15 @@ void SwitchPiecesOnly(Run& run)
             continue;
         std::optional<tarvo::routeedit::RoutePieceSnapshot> snapshot =
             SnapshotForSwitch(run, piece);
+        // Without its run kept, the piece still keeps the gaps other routes cut into it.
+        tarvo::routeedit::RoutePieceSnapshot gapsOnly;
+        if (!snapshot)
+            (void)ReadPartGapPoints(piece, gapsOnly.gapPoints);
         RedrawBetweenEnds(piece, run.target.callback, start, end);
         WriteFlag(piece, run.target.flag);
         RebuildAlongRun(run, piece, snapshot);
+        if (!gapsOnly.gapPoints.empty())
+            RedrawRebuiltPartFromSnapshot(piece, gapsOnly);
         RefreshScreen(piece);
     }
 }

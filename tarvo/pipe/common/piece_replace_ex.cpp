@@ -19,8 +19,7 @@
 #include "tarvo/pipe/common/piece_notes.h"
 #include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/pipe/common/pipe_root.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
+#include "tarvo/routeedit/edit/rebuild/crossing_hide.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/block_extents.h"
@@ -46,11 +45,6 @@
 #include <memory>
 
 namespace {
-
-// The hidden-line breaks of the routes crossing a replaced piece are recomputed by the crossing
-// search of the route-edit engine, which is not in the suite: crossing routes keep their breaks.
-const tarvo::StandInDeclaration kCrossingRoutesHideStandIn{
-    tarvo::StandInKind::Refusal, "FindCrossingRoutesForHide", tarvo::owner::kRouteIdentity};
 
 bool SameLayerName(const std::wstring& a, const std::wstring& b)
 {
@@ -146,6 +140,7 @@ int ReplaceByNewPiece(host::ObjectId piece, const host::Point3d& start, const ho
     const double rounded = RoundedRouteLength(route1, route2);
     if (rounded == 0.0)
         return -1;
+    const std::wstring oldLevel = PartAttribute(piece, L"S401");
     std::wstring layer, linetype;
     int lineWeight = -1, colour = 256;
     (void)RootComn_GetRootLineInfo(piece, L"RT", layer, linetype, lineWeight, colour);
@@ -213,6 +208,7 @@ int ReplaceByNewPiece(host::ObjectId piece, const host::Point3d& start, const ho
     }
     if (newId != nullptr)
         *newId = made;
+    (void)FindCrossingRoutesForHide(made, oldLevel.c_str(), 1);
     (void)KxceComn_AutoHideEntity(made);
     KxceComn_RelinkPlanToSection(piece, made, false);
     return 0;

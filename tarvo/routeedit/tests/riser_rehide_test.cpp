@@ -40,14 +40,14 @@ TEST_F(RiserRehideTest, OnlyAStandaloneRiserAboveThePieceCutsIt)
         {"standalone, going up", L"単独配置:1", L"+", 2, true},
         {"standalone, higher than the piece", L"単独配置:1", L"", 2, true},
         {"standalone, going down", L"単独配置:1", L"-", 2, false},
-        {"going down, but any riser is taken", L"単独配置:1", L"-", kRehideAnyRiser, true},
+        {"going down, but any riser is taken", L"単独配置:1", L"-", routeedit::kRehideAnyRiser, true},
         {"not placed alone", L"単独配置:0", L"+", 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
         const host::ObjectId duct = Duct();
         const host::ObjectId riser = Riser(c.placedAlone, c.direction);
-        RehideUnderStandaloneRiser(duct, c.mode);
+        routeedit::RehideUnderStandaloneRiser(duct, c.mode);
         EXPECT_EQ(IsCut(duct), c.cut);
         for (const host::ObjectId id : {duct, riser})  // the next case starts on a clear drawing
             ASSERT_EQ(host::OpenForWrite<host::Entity>(id)->Erase(), host::Status::Ok);

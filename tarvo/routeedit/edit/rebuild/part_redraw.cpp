@@ -18,12 +18,18 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/gap_quad_hide.h"
 #include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/routeedit/edit/rebuild/crossing_hide.h"
+#include "tarvo/routeedit/edit/rebuild/end_hide_marks.h"
 #include "tarvo/routeedit/edit/rebuild/hatch_text_cut.h"
+#include "tarvo/routeedit/edit/rebuild/hide_mark_reads.h"
+#include "tarvo/routeedit/edit/rebuild/layer_zero_lines.h"
 #include "tarvo/routeedit/edit/rebuild/notes_restore.h"
 #include "tarvo/routeedit/edit/rebuild/piece_capture.h"
 #include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
+#include "tarvo/routeedit/edit/route_block_services.h"
 #include "tarvo/routeedit/edit/route_kind_lookups.h"
 #include "tarvo/routeedit/route_replace.h"
+#include "tarvo/routeedit/route_run.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -113,13 +119,13 @@ void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
         position = reference->Position();
     else
         return;
-    if (mode != nullptr && *mode == 2)
+    const bool dragRules = mode != nullptr && *mode == 2;
+    if (dragRules)
         *mode = 1;
+    const bool noAnnotation = CountAnnotationEntities(copies) == 0;
     const std::vector<host::Point3d> connections = RedrawPointsOn(part, KXCONECT_LAYER);
     const host::Point3d e = connections.size() >= 2 ? connections[0] : start;
     const host::Point3d f = connections.size() >= 2 ? connections[1] : end;
-    (void)e;
-    (void)f;
     const host::Vector3d move(base.x - position.x, base.y - position.y, 0.0);
 
     const int kind = GetLinkRouteKind(part);
@@ -138,15 +144,27 @@ void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
     copies.clear();
     linePoints.clear();
 
+    // The marks of a pipe or a round duct drawn double-line take the side of the old ones.
+    RedrawPartBreakMarks(part, gapPoints, width, e, f,
+                         doubleLine && (kind == 1 || ((kind == 2 || kind == 5) && !rectangular)),
+                         dragRules, noAnnotation);
     if (gapPoints.size() >= 4) {
+        // The cut takes the part's own layer only: lines drawn on "0" join it for the cut.
+        const std::wstring lifted =
+            HasLineOnPartLayer(part) != 0 ? MoveLayer0LinesToPartLayer(part) : std::wstring();
         if (doubleLine && rectangular && kind == 2 && width > 0.0)
             WidenQuadOutlines(gapPoints, width, kRectangularGapMargin);
         for (std::size_t i = 0; i + 4 <= gapPoints.size(); i += 4)
             HideByGapQuad(part, std::vector<host::Point3d>(gapPoints.begin() + i,
                                                            gapPoints.begin() + i + 4));
+        if (!lifted.empty())
+            ReturnLinesToLayerZero(part, lifted);
     }
 
+    EraseStrayHideMarks(part);
     const bool quiet = tarvo::scaleChangeRunning != 0 && CarryingNotes != 0;
+    if (!quiet)
+        (void)FindCrossingRoutesForHide(part, nullptr, 0);
     if (!quiet) {
         int routeKind = -1;
         if (RootComn_GetBlockRootKind(part, routeKind) != 0 || routeKind < 0)

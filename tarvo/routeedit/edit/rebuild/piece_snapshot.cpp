@@ -6,6 +6,7 @@
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/routeedit/edit/rebuild/hide_mark_reads.h"
 #include "tarvo/routeedit/part_axis_filter.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
@@ -17,10 +18,9 @@
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
+#include "host/db/entities/hatch.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
-#include "host/db/entities/polyline.h"
-#include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
 
@@ -57,27 +57,25 @@ std::optional<double> FootAlongAxis(const host::Point3d& a, const host::Point3d&
     return ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2;
 }
 
-// The reference point of a hide mark in block coordinates; nullopt for a hatch or an entity
-// that has none.
-std::optional<host::Point3d> HideMarkReference(const host::Entity& entity)
+// The reference points of a hide mark in block coordinates: a point's position, a line's
+// middle, a circle's centre, an arc's two ends; none for anything else (a hatch gives its
+// boundary's centre, read apart).
+std::vector<host::Point3d> HideMarkReferences(const host::Entity& entity)
 {
-    if (const auto* reference = host::Cast<host::BlockReference>(&entity))
-        return reference->Position();
-    if (const auto* text = host::Cast<host::Text>(&entity))
-        return text->Position();
     if (const auto* point = host::Cast<host::PointEntity>(&entity))
-        return point->Position();
+        return {point->Position()};
     if (const auto* line = host::Cast<host::Line>(&entity))
-        return line->Start();
+        return {host::Point3d((line->Start().x + line->End().x) / 2,
+                              (line->Start().y + line->End().y) / 2, 0.0)};
     if (const auto* circle = host::Cast<host::Circle>(&entity))
-        return circle->Center();
-    if (const auto* arc = host::Cast<host::Arc>(&entity))
-        return arc->Center();
-    if (const auto* polyline = host::Cast<host::Polyline>(&entity))
-        if (polyline->NumVerts() > 0)
-            if (auto vertex = polyline->PointAt(0))
-                return *vertex;
-    return std::nullopt;
+        return {circle->Center()};
+    std::vector<host::Point3d> ends;
+    if (const auto* arc = host::Cast<host::Arc>(&entity)) {
+        for (const auto& end : {arc->StartPoint(), arc->EndPoint()})
+            if (end)
+                ends.emplace_back(end->x, end->y, 0.0);
+    }
+    return ends;
 }
 
 bool IsGapBlindLayer(std::wstring_view layer)
@@ -130,17 +128,22 @@ int GetHideMarkPoints(host::ObjectId part, std::vector<host::Point3d>& points, b
             return 0;
         members = block->EntityIds();
     }
-    (void)hatchCentres;
+    const auto placed = [&](const host::Point3d& p) {
+        return noOffset ? p : host::Point3d(p.x + position.x, p.y + position.y, p.z + position.z);
+    };
     for (const host::ObjectId id : members) {
         auto entity = host::OpenForRead<host::Entity>(id);
         if (!entity || !host::EqualCaseless(entity->Layer(), KXHIDEMARK_LAYER))
             continue;
-        const auto mark = tarvo::routeedit::HideMarkReference(*entity);
-        if (!mark)
+        if (host::Cast<host::Hatch>(entity.get()) != nullptr) {
+            host::Point3d centre;
+            std::vector<host::Point3d> boundary;
+            if (hatchCentres != nullptr && GetHatchBoundaryCentre(entity.get(), centre, boundary) > 0)
+                hatchCentres->push_back(placed(centre));
             continue;
-        points.push_back(noOffset ? *mark
-                                  : host::Point3d(mark->x + position.x, mark->y + position.y,
-                                                  mark->z + position.z));
+        }
+        for (const host::Point3d& mark : tarvo::routeedit::HideMarkReferences(*entity))
+            points.push_back(placed(mark));
     }
     return static_cast<int>(points.size());
 }

@@ -41,9 +41,10 @@ int CollectRouteRun(host::ObjectId piece, tarvo::routeedit::RoutePieceSnapshot& 
                     const int* mode, bool withSigns = false);
 
 // Empties points and appends the reference points of the part's hide marks (block members on the
-// hide-mark layer: a reference's or text's position, a point, a line's start, a circle's or
-// arc's centre, a polyline's first vertex), moved by the part's insertion point unless noOffset.
-// Hatch marks add their boundary's centre to hatchCentres only, when given. The number of points.
+// hide-mark layer: a point's position, a line's middle, a circle's centre, an arc's two ends), in
+// block order, moved by the part's insertion point unless noOffset. Hatch marks add their
+// boundary's centre to hatchCentres only, when given (not emptied first). The number of points;
+// 0 when the part is no readable block reference.
 int GetHideMarkPoints(host::ObjectId part, std::vector<host::Point3d>& points, bool noOffset,
                       std::vector<host::Point3d>* hatchCentres);
 
