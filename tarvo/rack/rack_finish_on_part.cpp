@@ -9,6 +9,7 @@
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/rack/rack_drag_preview.h"
 #include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_linked_commit.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_piece_drawers.h"
@@ -72,6 +73,7 @@ bool RackCore_FinishOnPart(dragdata& drag, host::ObjectId endPart, CCRackView& p
     if (lengths.size() < 2)
         return true;
     const host::Point3d l0 = FinishFlat(lengths[0]), l1 = FinishFlat(lengths[1]);
+    const std::wstring keptPlane = FirstRackPlaneElement(last);
 
     // The port's level is where the route starts and ends at the part.
     std::array<std::wstring, 4> port;
@@ -111,6 +113,10 @@ bool RackCore_FinishOnPart(dragdata& drag, host::ObjectId endPart, CCRackView& p
         std::replace(palette.m_madeIds.begin(), palette.m_madeIds.end(), last, remade);
         KxceComn_Draw3D(remade, 0, 1);
         UpdateRackEndSymbols(remade);
+        host::StringList elements;
+        if (!keptPlane.empty())
+            elements.push_back(keptPlane);
+        RackCore_UpdateLinkedSections(drag, {remade}, elements, palette);
     }
     return true;
 }

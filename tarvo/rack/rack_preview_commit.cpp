@@ -29,6 +29,7 @@
 #include "tarvo/rack/rack_drag_preview.h"
 #include "tarvo/rack/rack_fitting_generators.h"
 #include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_linked_commit.h"
 #include "tarvo/rack/rack_linked_erase.h"
 #include "tarvo/rack/rack_palette_height.h"
 #include "tarvo/rack/rack_palette_view.h"
@@ -83,6 +84,7 @@ void SwapInRackList(host::ObjectIdList& list, host::ObjectId old, host::ObjectId
 
 // What one commit reads once and carries from part to part.
 struct RackCommitRun {
+    dragdata& data;
     CDrag& drag;
     host::ObjectIdList& pieces;
     CCRackView& palette;
@@ -96,8 +98,27 @@ struct RackCommitRun {
     double pieceLength = 0.0;       // the length of the straight piece committed last
     int nextEntityType = kNoCommit;  // the part type of the preview entity after the one at hand
     host::ObjectIdList touched{};   // committed, re-made or lengthened: their end lines follow
+    host::StringList planeElements{};  // the KX_PLANE elements of the parts the commit replaced
     host::Point3d* endPoint = nullptr;
 };
+
+// The replaced part's counterpart in the linked drawing, for the linked drawing's update.
+void CollectPlaneElement(RackCommitRun& run, host::ObjectId replaced)
+{
+    std::wstring element = FirstRackPlaneElement(replaced);
+    if (!element.empty())
+        run.planeElements.push_back(std::move(element));
+}
+
+// The linked drawing follows a piece just lengthened or drawn on from a fitting, with 3D updates
+// running for the call.
+void MirrorRackPiece(RackCommitRun& run, host::ObjectId piece)
+{
+    const std::wstring element = FirstRackPlaneElement(piece);
+    KxceComn_Suspend3D(0, false);
+    (void)RackCore_MirrorCommitted(run.data, {piece}, run.palette, &element, nullptr);
+    KxceComn_Suspend3D(1, false);
+}
 
 host::ObjectId RouteGroupOf(host::ObjectId part)
 {
@@ -185,12 +206,15 @@ void CutPieceAtFitting(RackCommitRun& run, host::ObjectId piece, host::ObjectId 
             return;
         }
     }
+    const std::wstring element = FirstRackPlaneElement(piece);
     host::ObjectIdList made;
     if (RuleComn_rootReplace(&RackCore_MakePieceOwnSize, piece, fitting, made,
                              &run.palette.m_groupIds, 0, fittingType == kTeeCommit, false,
                              false) != 0 ||
         made.empty())
         return;  // the piece stays as it was
+    if (!element.empty())
+        run.planeElements.push_back(element);
     host::ObjectIdList& undo = run.palette.m_madeIds;
     const auto at = std::find(undo.begin(), undo.end(), piece);
     const std::ptrdiff_t where = at - undo.begin();
@@ -241,6 +265,7 @@ host::ObjectId CommitRackFitting(RackCommitRun& run, host::BlockReference& previ
         // The new fitting takes the old one's place; what met the old one meets the new one.
         host::ObjectIdList around;
         (void)RuleComn_getGroupRootIDs(last, around, 0, kRackRouteKind);
+        CollectPlaneElement(run, last);
         DropFromRackList(run.pieces, last);
         DropFromRackList(run.palette.m_madeIds, last);
         (void)RuleComn_eraseAll(last);
@@ -275,6 +300,7 @@ host::ObjectId CommitRackStraight(RackCommitRun& run, host::BlockReference& mark
             RackCurrentHeight = run.height;
             // The end that goes on moves to the new end; the other end stays.
             const host::Point3d going = a.DistanceTo(e) <= a.DistanceTo(s) ? e : s;
+            const std::wstring element = FirstRackPlaneElement(last);
             const host::ObjectId longer = RuleComn_rootMerge(&RackCore_MakePieceCurrentSize, last,
                                                              going, b, 1, kRackRouteKind);
             if (!longer.IsNull()) {
@@ -282,6 +308,9 @@ host::ObjectId CommitRackStraight(RackCommitRun& run, host::BlockReference& mark
                 SwapInRackList(run.palette.m_madeIds, last, longer);
                 run.touched.push_back(longer);
                 KxceComn_Draw3D(longer, 0, 0);
+                MirrorRackPiece(run, longer);
+                if (!element.empty())
+                    run.planeElements.push_back(element);
             }
             lengthened = true;
             if (run.endPoint != nullptr)
@@ -326,6 +355,8 @@ host::ObjectId CommitRackStraight(RackCommitRun& run, host::BlockReference& mark
         std::wstring name;
         (void)RootComn_AddGroupMember(group, piece, name);
     }
+    if (afterFitting)
+        MirrorRackPiece(run, piece);
     return piece;
 }
 
@@ -558,6 +589,25 @@ void ListCommittedPart(RackCommitRun& run, host::ObjectId part)
     KxceComn_Draw3D(part, 0, 0);
 }
 
+// The parts this commit made, re-made or lengthened that are still there, in drawing order. A
+// route of two parts in a section drawing that began on a fitting takes that fitting first, so
+// that the plan can be built from it.
+host::ObjectIdList CommittedRackParts(const RackCommitRun& run)
+{
+    host::ObjectIdList committed;
+    for (const host::ObjectId id : run.touched)
+        if (std::find(committed.begin(), committed.end(), id) == committed.end() &&
+            host::OpenForRead<host::BlockReference>(id))
+            committed.push_back(id);
+    if (run.inSection && run.pieces.size() == 2) {
+        const host::ObjectId first = run.pieces.front();
+        if (GetRackPartType(first) != kStraightCommit &&
+            std::find(committed.begin(), committed.end(), first) == committed.end())
+            committed.insert(committed.begin(), first);
+    }
+    return committed;
+}
+
 // The part table of preview entity index: the text after its tag. A drag update leaves the
 // fitting's table path alone instead, or its bare table name for a table in the fittings' folder
 // of the beam representation.
@@ -583,7 +633,7 @@ int RackCore_CommitPreview(dragdata& data, host::ObjectIdList& pieces, CCRackVie
     if (data.drag == nullptr)
         return 0;
     CDrag& drag = *data.drag;
-    RackCommitRun run{.drag = drag, .pieces = pieces, .palette = palette};
+    RackCommitRun run{.data = data, .drag = drag, .pieces = pieces, .palette = palette};
     run.endPoint = endPoint;
     run.inSection = CurrentRackDocumentKind() == RackDocumentKind::LinkedSection;
     if (run.inSection && commit) {
@@ -649,6 +699,7 @@ int RackCore_CommitPreview(dragdata& data, host::ObjectIdList& pieces, CCRackVie
         drag.EnableUndo(1);
     KxceComn_Suspend3D(0, false);
     (void)WriteRiserSlopes(run.touched);
+    RackCore_UpdateLinkedSections(data, CommittedRackParts(run), run.planeElements, palette);
     palette.sizeChangeElbowShown = false;
     return 0;
 }

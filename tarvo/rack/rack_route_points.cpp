@@ -29,7 +29,6 @@
 #include "tarvo/rack/rack_preview_commit.h"
 #include "tarvo/rack/rack_preview_services.h"
 #include "tarvo/rack/rack_riser_part_search.h"
-#include "tarvo/rack/rack_route_entry.h"
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/rack/rack_utilities.h"
@@ -403,9 +402,6 @@ int AcceptPoint(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette,
     palette::EnableSlopeControls(palette, true);
     host::Point3d end = q;
     (void)RackCore_CommitPreview(drag, pieces, palette, &end, true);
-    // In a linked section drawing the plan follows the committed section parts.
-    if (CurrentRackDocumentKind() == RackDocumentKind::LinkedSection)
-        (void)RunRackRouteEntry(drag, pieces, palette, nullptr, 0, 0, nullptr);
     RackEngineState& state = RackState();
     if (state.endPart.IsNull()) {
         (void)RackCore_BuildPreview(kBendMode, set, q, start, q, {}, {}, palette);

@@ -13,6 +13,7 @@
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "rack_route_scenes.h"
+#include "tarvo/app/section/section_makers.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/rack/palette/rack_beam_change.h"
@@ -28,7 +29,9 @@
 #include "tarvo/rack/rack_part_records.h"
 #include "tarvo/rack/rack_preview_services.h"
 #include "tarvo/rack/rack_route_callbacks.h"
+#include "tarvo/rack/rack_route_entry.h"
 #include "tarvo/rack/rack_route_kinds.h"
+#include "tarvo/rack/rack_section_route.h"
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/routeedit/section/section_control.h"
 
@@ -87,6 +90,7 @@ protected:
     }
     void TearDown() override
     {
+        RackRouteEntry = nullptr;
         drag.RemoveAll(1);
         lock.reset();
         CSecCtrl::Clear();
@@ -685,6 +689,121 @@ TEST_F(RackRouteCallbacksTest, AnAcceptedPointInAPlanGoesOnFromTheCounterpartInT
     EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
 }
 
+TEST_F(RackRouteCallbacksTest, ALengthenedSectionPieceReMakesItsPlanPieceAndRecordsTheRouteEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    InstallRackSectionRoute();
+    // A piece at level 2500 (y 2550 with height 100), drawn while the drawing was a plan.
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 2550, 0}, 1), 0);
+    ASSERT_EQ(Click({2000, 2550, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    const host::ObjectId sectionPiece = palette.m_ids.front();
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDrawing());
+    host::Document* plan = nullptr;
+    ASSERT_TRUE(CSecCtrl::GetPlanRecord(drawing.document, plan));
+    // The plan piece the section piece stands for, linked both ways.
+    host::ObjectId planPiece;
+    {
+        const host::DocumentLock planLock(*plan);
+        kxcomn_test::RouteDrawingBuilder builder(plan->GetDatabase());
+        planPiece = builder.PartAt(L"RT-100", {0, 0, 0}, {{0, 0, 0}, {2000, 0, 0}}, 4,
+                                   {{L"S401", L"2500"}, {L"S122", L"100"}});
+        (void)builder.Group(L"RACKROUTE", {planPiece});
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    ASSERT_EQ(hostutil::WriteXDataStrings(sectionPiece, L"KX_PLANE",
+                                          {planPiece.GetHandle().ToText()}),
+              hostutil::XDataWrite::Written);
+    // On in the same direction in the section: the piece is lengthened and the plan follows.
+    ASSERT_EQ(Click({4000, 2550, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    const host::ObjectId longer = palette.m_ids.front();
+    const host::StringList plane =
+        hostutil::XDataStrings(longer, L"KX_PLANE").value_or(host::StringList{});
+    ASSERT_EQ(plane.size(), 1u) << "the lengthened piece names the re-made plan piece";
+    EXPECT_NE(plane.front(), planPiece.GetHandle().ToText());
+    host::ObjectId remade;
+    {
+        const host::DocumentLock planLock(*plan);
+        const auto handle = host::Handle::FromText(plane.front());
+        ASSERT_TRUE(handle);
+        const auto id = plan->GetDatabase().IdFromHandle(*handle);
+        ASSERT_TRUE(id);
+        remade = *id;
+        EXPECT_FALSE(host::OpenForRead<host::BlockReference>(planPiece)) << "the old plan piece went";
+        host::Point3d a, b;
+        ASSERT_EQ(RuleComn_rootPoint(remade, a, b, false), 0);
+        EXPECT_NEAR(std::min(a.x, b.x), 0.0, 1e-6);
+        EXPECT_NEAR(std::max(a.x, b.x), 4000.0, 1e-6) << "view A: the section x";
+        EXPECT_EQ(hostutil::XDataStrings(remade, L"KX_PLANE").value_or(host::StringList{}).front(),
+                  longer.GetHandle().ToText());
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    // The section controller's route end is the plan piece the route goes on from.
+    SecPlanRecord* record = nullptr;
+    ASSERT_EQ(CSecCtrl::FindLivePlanOfDocument(record, drawing.document),
+              CSecCtrl::kSectionDrawingRole);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->lastObjectId, remade);
+    EXPECT_NEAR(record->lastPoint.x, 4000.0, 1e-6);
+    EXPECT_EQ(plan->CurrentLock(), host::LockMode::NotLocked);
+    EXPECT_EQ(host::DocumentManager::Get().Current(), drawing.document);
+}
+
+TEST_F(RackRouteCallbacksTest, APlanCommitRedrawsTheSectionThroughItsDrawerOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    CSecCtrl::RegisterPlan({drawing.document, {L"A"}, {section}});
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
+    host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2000, 0, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    const auto linkCopy = [&](host::ObjectId part, const wchar_t* name) {
+        host::ObjectId copy;
+        const host::DocumentLock sectionLock(*section);
+        kxcomn_test::RouteDrawingBuilder builder(section->GetDatabase());
+        copy = builder.PartAt(name, {0, 2550, 0}, {{0, 2550, 0}, {2000, 2550, 0}}, 4);
+        EXPECT_EQ(hostutil::WriteXDataStrings(part, L"KX_PLANE", {copy.GetHandle().ToText(), L"A"}),
+                  hostutil::XDataWrite::Written);
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+        return copy;
+    };
+    const auto alive = [&](host::ObjectId id) {
+        const host::DocumentLock sectionLock(*section);
+        return bool(host::OpenForRead<host::BlockReference>(id));
+    };
+    // Without a rack section drawer the section keeps its counterpart of the lengthened piece.
+    const host::ObjectId kept = linkCopy(palette.m_ids.front(), L"RTM-S1");
+    ASSERT_EQ(Click({3000, 0, 0}), 0);
+    EXPECT_TRUE(alive(kept));
+    // With one, the counterpart goes and the route's section is drawn again.
+    std::vector<host::ObjectIdList> drawn;
+    SectionMakerRegistry().rackDrawer = [&](SectionDrawing& request, SectionWork&) {
+        drawn.push_back(request.objects);
+    };
+    const host::ObjectId replaced = linkCopy(palette.m_ids.front(), L"RTM-S2");
+    ASSERT_EQ(Click({4000, 0, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    const host::ObjectId longer = palette.m_ids.front();
+    EXPECT_FALSE(alive(replaced));
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_NE(std::find(drawn.front().begin(), drawn.front().end(), longer), drawn.front().end());
+    // The plan's route end is the lengthened piece's far end.
+    SecPlanRecord* record = nullptr;
+    ASSERT_EQ(CSecCtrl::FindLivePlanOfDocument(record, drawing.document),
+              CSecCtrl::kPlanWithSectionsRole);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->lastObjectId, longer);
+    EXPECT_NEAR(record->lastPoint.x, 4000.0, 1e-6);
+    EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
+    EXPECT_EQ(host::DocumentManager::Get().Current(), drawing.document);
+}
+
 TEST_F(RackRouteCallbacksTest, UndoInASectionDrawingWithOnePieceDoesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(OpenEmpty());
@@ -737,6 +856,43 @@ TEST_F(RackRouteCallbacksTest, ACommittedPlainBendEndsTheSlopeMode)
     ASSERT_EQ(CountOfType(palette.m_ids, kBendType), 1);
     EXPECT_FALSE(IsRackSlopeMode(palette));
     EXPECT_EQ(GetRackSlopeStep(palette), 0);
+}
+
+TEST_F(RackRouteCallbacksTest, TheSlopeButtonsDrawASlopeBetweenTwoFreeConnectionElbows)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    // "上り勾配" as the palette's button 11047 sets it (the angle edit is absent: 45 degrees).
+    SetRackSlopeUp(palette);
+    BeginRackSlopeMode(palette);
+    // Straight on: the slope leaves the level piece through a free-connection elbow.
+    ASSERT_EQ(Click({4500, 0, 0}), 0);
+    const host::ObjectIdList& ids = palette.m_ids;
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(GetRackPartType(ids[1]), kFortyFiveType);
+    EXPECT_NE(Link(ids[1]).find(L"|LJDF30|"), std::wstring::npos) << Link(ids[1]);
+    const host::ObjectId slope = ids[2];
+    ASSERT_EQ(GetRackPartType(slope), kStraightType);
+    const std::wstring link = Link(slope);
+    EXPECT_TRUE(link.ends_with(L"|45.0|1")) << link;
+    EXPECT_TRUE(IsRackSlopeMode(palette)) << "the slope is drawn until its second elbow";
+    host::Point3d a, b;
+    ASSERT_EQ(RuleComn_rootPoint(slope, a, b, false), 0);
+    const double run = a.DistanceTo(b);
+    EXPECT_GT(run, 1000.0);
+    // The slope's level is its middle; its end rises by the run at 45 degrees.
+    EXPECT_NEAR(host::WtoF(Attr(slope, L"S401")), 2500.0 + host::WtoF(Attr(slope, L"S304")) / 2, 1.0);
+    const double top = RackRouteLevel;
+    EXPECT_GT(top, 2500.0 + 1000.0);
+    // On again: the second elbow ends the slope and the piece after it is level at the top.
+    ASSERT_EQ(Click({7000, 0, 0}), 0);
+    ASSERT_EQ(ids.size(), 5u);
+    EXPECT_EQ(GetRackPartType(ids[3]), kFortyFiveType);
+    EXPECT_FALSE(IsRackSlopeMode(palette));
+    EXPECT_EQ(Link(ids[4]), L"4|0|1|LRDF0|強電|幹線設備|0.0|0");
+    EXPECT_NEAR(host::WtoF(Attr(ids[4], L"S401")), top, 1e-6);
 }
 
 TEST_F(RackRouteCallbacksTest, RiserSectionWithoutSpanReachesFrom4000DownTo1200Below)
