@@ -9,6 +9,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/linked/linked_records.h"
@@ -37,6 +38,7 @@
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/intersections.h"
 #include "host/db/entities/line.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document.h"
@@ -258,6 +260,72 @@ bool HasRiserRackPart(host::ObjectId part, const host::Point3d& point)
     return RackCore_FindRiserRackPart(part, point, rackPart, beam, level, width, height);
 }
 
+// The junction on a located straight piece turned to the drag's snap angle: the point of the
+// piece that a ray from the rubber band's start, turned from the piece's direction in steps of
+// that angle, reaches nearest the junction. The piece's ends are its free ends as the route-part
+// test reports them (the rail's side picked, answer 0, keeps the ray off the piece's extension),
+// else its axis ends. The junction as it was without a snap angle or a hit.
+host::Point3d SnappedJunction(const dragdata& drag, const host::Line& band, host::ObjectId piece,
+                              const host::Point3d& junction)
+{
+    const double step = drag.drag != nullptr ? drag.drag->GetSnapAngle() : 0.0;
+    if (step <= 0.0)
+        return junction;
+    const host::Point3d pick = PointFlat(drag.point);
+    host::Point3d first, second;
+    const int test = KxceComn_GetRoutePartEnds(piece, &first, &second, &pick, kRackRouteKind);
+    if (test <= 0 && RuleComn_rootPoint(piece, first, second, false) != 0)
+        return junction;
+    const host::Intersect mode =
+        test == 0 ? host::Intersect::ExtendArgument : host::Intersect::ExtendBoth;
+    host::Point3d corrected = junction;
+    if (RuleComn_getCorrectPoint(static_cast<int>(step),
+                                 {PointFlat(first), PointFlat(second), junction,
+                                  PointFlat(band.Start())},
+                                 junction, 3, mode, corrected) != 0)
+        return junction;
+    return PointFlat(corrected);
+}
+
+// Toward a located fitting or equipment with the drag's snap angle: the rubber band's start
+// slides along the last piece to where a ray from the part's connection point, turned from the
+// piece's direction in steps of that angle, meets the piece's line, and the whole preview moves
+// with it (of a line only its start). Nothing without a snap angle, a readable last piece or a
+// hit.
+void SnapBandStartToPart(dragdata& drag, const host::ObjectIdList& pieces, host::Line& band,
+                         const host::Point3d& junction)
+{
+    CDrag* set = drag.drag;
+    const double step = set != nullptr ? set->GetSnapAngle() : 0.0;
+    if (step <= 0.0 || pieces.empty() || set->Length() < 2)
+        return;
+    const host::ObjectId last = pieces.back();
+    const host::Point3d start = PointFlat(band.Start());
+    // The piece's route ends (its start first, so that the search runs on past its end), else
+    // the ends the route rule reports.
+    host::Point3d first, second;
+    const int test = KxceComn_GetRoutePartEnds(last, &first, &second, &start, kRackRouteKind);
+    if (RuleComn_rootPoint(last, first, second, false) != 0 && test <= 0)
+        return;
+    const host::Intersect mode =
+        test == 0 ? host::Intersect::ExtendArgument : host::Intersect::ExtendBoth;
+    host::Point3d corrected;
+    if (RuleComn_getCorrectPoint(static_cast<int>(step),
+                                 {PointFlat(first), PointFlat(second), start, junction}, start, 3,
+                                 mode, corrected) != 0)
+        return;
+    const auto* mark = dynamic_cast<const host::BlockReference*>(set->At(set->Length() - 2));
+    if (mark == nullptr)
+        return;
+    const host::Vector3d shift = PointFlat(corrected) - PointFlat(mark->Position());
+    for (int i = 0; i < set->Length(); ++i) {
+        if (auto* reference = dynamic_cast<host::BlockReference*>(set->At(i)))
+            (void)reference->SetPosition(reference->Position() + shift);
+        else if (auto* line = dynamic_cast<host::Line*>(set->At(i)))
+            (void)line->SetStart(line->Start() + shift);
+    }
+}
+
 int LocateEndPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette,
                   host::Line& band)
 {
@@ -276,7 +344,8 @@ int LocateEndPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palett
     state.endPart = part;
     host::Point3d junction = PointFlat(drag.point);
     if (GetRackPartType(part) == kStraightType) {
-        junction = PointFlat(RuleComn_partsIntersect(&drag, &band, part));
+        junction = SnappedJunction(drag, band, part,
+                                   PointFlat(RuleComn_partsIntersect(&drag, &band, part)));
         if (!pieces.empty() && pieces.back() == part)
             state.endPart = {};
         if (palette.rightAngleConnection && !pieces.empty() && !state.endPart.IsNull())
@@ -293,6 +362,8 @@ int LocateEndPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palett
         if (freeCount == 0 && GetRackPartType(part) != kEquipmentType &&
             !(GetRackPartType(part) == kRiserType && HasRiserRackPart(part, drag.point)))
             state.endPart = {};
+        if (!state.endPart.IsNull())
+            SnapBandStartToPart(drag, pieces, band, junction);
     }
     StopLocating(drag);
     if (!state.endPart.IsNull()) {

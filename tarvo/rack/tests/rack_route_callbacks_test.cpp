@@ -544,6 +544,70 @@ TEST_F(RackRouteCallbacksTest, RightAngleSwitchSnapsA135DegreeCornerUntilTheFirs
     }
 }
 
+// A piece along y at x 6000 and a new route along x to (3000,0): the rubber band reaches the
+// piece at (6000,2000); with the drag's snap angle 90 the junction turns to (6000,0).
+TEST_F(RackRouteCallbacksTest, TheSnapAngleTurnsTheJunctionOnALocatedPiece)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({6000, -2000, 0}, 1), 0);
+    ASSERT_EQ(Click({6000, 4000, 0}), 0);
+    const host::ObjectId upright = palette.m_ids.front();
+    for (const double snap : {0.0, 90.0}) {
+        SCOPED_TRACE(snap);
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        palette.m_madeIds.clear();
+        RackCore_Setup(palette);
+        if (snap > 0)
+            drag.SetSnapAngle(snap, nullptr);
+        FirstPreview();
+        ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+        ASSERT_EQ(Click({3000, 0, 0}), 0);
+        drag.Data().terminate = 0;
+        ASSERT_EQ(Notify({6000, 2000, 0}, 0, upright), 0);
+        EXPECT_EQ(RackState().endPart, upright);
+        ASSERT_EQ(drag.Data().terminate, 1);
+        const double y = snap > 0 ? 0.0 : 2000.0;
+        EXPECT_NEAR(drag.Data().terminatePoint.x, 6000.0, 0.5);
+        EXPECT_NEAR(drag.Data().terminatePoint.y, y, 0.5);
+    }
+}
+
+// A route down x 3000 to (3000,1000) toward the equipment's port at (0,0): with the drag's snap
+// angle 90 the rubber band's start slides down the last piece to (3000,0), the preview with it.
+TEST_F(RackRouteCallbacksTest, TheSnapAngleSlidesTheBandStartTowardALocatedPort)
+{
+    for (const double snap : {0.0, 90.0}) {
+        SCOPED_TRACE(snap);
+        ASSERT_NO_FATAL_FAILURE(Open(RackScene::Equipment));
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        palette.m_madeIds.clear();
+        RackCore_Setup(palette);
+        if (snap > 0)
+            drag.SetSnapAngle(snap, nullptr);
+        FirstPreview();
+        ASSERT_EQ(Notify({3000, 3000, 0}, 1), 0);
+        ASSERT_EQ(Click({3000, 1000, 0}), 0);
+        ASSERT_EQ(palette.m_ids.size(), 1u);
+        (void)Notify({1000, 1000, 0}, 0);
+        ASSERT_GE(drag.Length(), 3);
+        auto* bend = dynamic_cast<host::BlockReference*>(drag.At(0));
+        ASSERT_NE(bend, nullptr);
+        const host::Point3d bendAt = bend->Position();
+        drag.Data().terminate = 0;
+        ASSERT_EQ(Notify({100, 0, 0}, 0, Part(L"KK-001")), 0);
+        EXPECT_EQ(drag.Data().terminate, 1);
+        EXPECT_NEAR(drag.Data().terminatePoint.x, 0.0, 0.5) << "the equipment's port";
+        ASSERT_NE(Band(), nullptr);
+        const double y = snap > 0 ? 0.0 : 1000.0;
+        EXPECT_NEAR(Band()->Start().x, 3000.0, 1e-6);
+        EXPECT_NEAR(Band()->Start().y, y, 1e-6);
+        EXPECT_NEAR(bend->Position().y - bendAt.y, y - 1000.0, 1e-6) << "the preview moves along";
+    }
+}
+
 TEST_F(RackRouteCallbacksTest, LocatingInASectionDrawingIsRefused)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Pieces));
