@@ -15,6 +15,7 @@
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/core/entity_colours.h"
 #include "tarvo/rack/palette/rack_palette_reads.h"
+#include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
 #include "tarvo/rack/rack_drag_joins.h"
 #include "tarvo/rack/rack_drag_preview.h"
@@ -43,6 +44,9 @@
 #include "host/editor/command_line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/message.h"
+#include "host/ui/window_handle.h"
+#include "host/ui/messages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -164,6 +168,20 @@ host::Line* RebuildForChange(dragdata& drag, host::ObjectIdList& pieces, CCRackV
     return AppendRackStraightPreview(start, end, set, palette);
 }
 
+// A size or level changed in the palette during the drag: the palette settles its level, width
+// and height lists as when the user picks in them (the selection change of 605, 603 and 604).
+void NotifyRackSizeLists(CCRackView& palette)
+{
+    const host::WindowHandle window = !palette.Handle().IsNull() ? palette.Handle() : palette.window;
+    if (window.IsNull())
+        return;
+    for (const int id : {view_ids::kLevelList, view_ids::kWidthList, view_ids::kHeightList})
+        (void)host::Send(window, host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(id),
+                                          static_cast<unsigned>(host::notify::kComboSelChange)),
+                         palette.Item(id).AsLParam());
+}
+
 // The cursor moved without a part under it: the rubber band follows, a changed size or level
 // reshapes the preview, and the drag updates follow the cursor.
 int FollowCursor(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette, host::Line* band)
@@ -194,6 +212,7 @@ int FollowCursor(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette
     const bool changed = now.width != w2 || now.height != h2 ||
                          (!InSection() && std::abs(now.level - RackRouteLevel) >= kLevelChange);
     if (changed) {
+        NotifyRackSizeLists(palette);
         const host::ObjectId last = pieces.back();
         if (host::StartsWithCaseless(duct::PartNameOf(last), L"RT")) {
             RackCore_SetSizeState(static_cast<int>(host::WtoF(duct::AttrText(last, L"S121"))),

@@ -44,6 +44,9 @@
 #include "host/db/layer_record.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/key_state.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/windows.h"
 #include "host/ui/transcript.h"
 
 #include <algorithm>
@@ -497,6 +500,45 @@ TEST_F(RackRouteCallbacksTest, LevelChangeOfATenthBuildsTheSlopeSet)
     (void)CountRackPreviewSymbols(drag, counts);
     EXPECT_GT(drag.Length(), before) << "the slope set";
     EXPECT_EQ(RackRisingFlag, 1);
+}
+
+// The commands the palette window received during a drag.
+std::vector<host::WParam>& RackPaletteCommands()
+{
+    static std::vector<host::WParam> received;
+    return received;
+}
+
+host::LResult RecordRackPaletteCommand(host::WindowHandle window, host::MessageId id,
+                                       host::WParam wParam, host::LParam lParam)
+{
+    if (id == host::msg::kCommand)
+        RackPaletteCommands().push_back(wParam);
+    return host::DefaultProcedure(window, id, wParam, lParam);
+}
+
+TEST_F(RackRouteCallbacksTest, ASizeChangeDuringTheDragSettlesTheLevelWidthAndHeightLists)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    (void)host::RegisterWindowClass({.name = L"RackDragPaletteProbe", .proc = &RecordRackPaletteCommand});
+    const host::WindowHandle window = host::NewWindow({.className = L"RackDragPaletteProbe"});
+    ASSERT_TRUE(window.Exists());
+    palette.window = window;
+    RackPaletteCommands().clear();
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    (void)Notify({4000, 0, 0}, 0);
+    EXPECT_TRUE(RackPaletteCommands().empty()) << "nothing changed: nothing sent";
+    palette.widthText = L"200";
+    (void)Notify({4500, 300, 0}, 0);
+    // CBN_SELCHANGE (1) of 605, 603 and 604.
+    EXPECT_EQ(RackPaletteCommands(), (std::vector<host::WParam>{0x1025D, 0x1025B, 0x1025C}));
+    RackPaletteCommands().clear();
+    (void)Notify({4600, 300, 0}, 0);
+    EXPECT_TRUE(RackPaletteCommands().empty()) << "the new width is the engine's now";
+    palette.window = {};
+    (void)window.Destroy();
 }
 
 TEST_F(RackRouteCallbacksTest, TheLastPieceIsNeverTheEndPart)
