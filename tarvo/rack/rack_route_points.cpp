@@ -3,6 +3,8 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
@@ -17,6 +19,7 @@
 #include "tarvo/rack/palette/rack_palette_reads.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
+#include "tarvo/rack/rack_block_routines.h"
 #include "tarvo/rack/rack_drag_joins.h"
 #include "tarvo/rack/rack_drag_preview.h"
 #include "tarvo/rack/rack_drag_updates.h"
@@ -168,6 +171,51 @@ host::Line* RebuildForChange(dragdata& drag, host::ObjectIdList& pieces, CCRackV
     return AppendRackStraightPreview(start, end, set, palette);
 }
 
+// After a reducer (the preview ending in a fitting, the reducer, the route mark and the rubber
+// band) the piece runs on from the reducer's far connection point c (the one away from the
+// fitting before it, w): it is drawn along the line through c in the direction from the band's
+// end to w, between the feet of the perpendiculars from w and from the drag point. A reducer
+// whose far point lies 5 or less from its position starts the band at w instead. Nothing without
+// an enabled reducer there.
+struct RackPieceAxis {
+    host::Point3d start, end;
+};
+std::optional<RackPieceAxis> AlignAfterRackReducer(CDrag& set, host::Line& band,
+                                                   const host::Point3d& dragPoint)
+{
+    const int n = set.Length();
+    if (n < 4)
+        return std::nullopt;
+    int enabled = 0;
+    auto* reducer = dynamic_cast<host::BlockReference*>(set.At(n - 3, &enabled));
+    const auto* before = dynamic_cast<const host::BlockReference*>(set.At(n - 4));
+    if (reducer == nullptr || before == nullptr || enabled == 0 ||
+        GetRackPartTypeOfBlock(*reducer) != kHopperType)
+        return std::nullopt;
+    const host::Point3d w = PointFlat(before->Position());
+    const host::Point3d r = PointFlat(reducer->Position());
+    std::vector<host::Point3d> ports;
+    (void)KxComn_GetConnectPoint(reducer, ports, KXCONECT_LAYER.c_str(), nullptr);
+    if (ports.empty())
+        return std::nullopt;
+    // The reducer sits on its middle: its far point is the one away from the fitting.
+    host::Point3d c = PointFlat(ports.front());
+    for (const host::Point3d& port : ports)
+        if (PointFlat(port).DistanceTo(w) > c.DistanceTo(w))
+            c = PointFlat(port);
+    if (c.DistanceTo(r) <= 5.0) {
+        (void)band.SetStart(w);
+        return std::nullopt;
+    }
+    const host::Point3d end = PointFlat(band.End());
+    const double angle = std::atan2(w.y - end.y, w.x - end.x);
+    const host::Point3d along(c.x + std::cos(angle), c.y + std::sin(angle), 0.0);
+    host::Point3d start, finish;
+    (void)RackCore_PerpendicularFoot(c, along, w, start);
+    (void)RackCore_PerpendicularFoot(c, along, PointFlat(dragPoint), finish);
+    return RackPieceAxis{start, finish};
+}
+
 // A size or level changed in the palette during the drag: the palette settles its level, width
 // and height lists as when the user picks in them (the selection change of 605, 603 and 604).
 void NotifyRackSizeLists(CCRackView& palette)
@@ -232,7 +280,13 @@ int FollowCursor(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette
             band = rebuilt;
     }
     (void)RackCore_DragUpdate(drag, palette, *band, pieces);
-    RedrawRubberPiece(set, *band, now);
+    if (const std::optional<RackPieceAxis> aligned =
+            AlignAfterRackReducer(set, *band, drag.point)) {
+        host::Line drawn(aligned->start, aligned->end);
+        RedrawRubberPiece(set, drawn, now);
+    } else {
+        RedrawRubberPiece(set, *band, now);
+    }
     DuctCore_SetDragColor(set, RackState().colourIndex);
     return 0;
 }

@@ -6,6 +6,8 @@
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -539,6 +541,62 @@ TEST_F(RackRouteCallbacksTest, ASizeChangeDuringTheDragSettlesTheLevelWidthAndHe
     EXPECT_TRUE(RackPaletteCommands().empty()) << "the new width is the engine's now";
     palette.window = {};
     (void)window.Destroy();
+}
+
+// A width change on a bend gives a reducer after it; the piece after the reducer is drawn on the
+// line through the reducer's far connection point, from the feet of the bend's position and of
+// the drag point on it. The sample reducer is 2 long (its far point 5 or less from its position:
+// the piece starts at the bend); scaled up, its far point lies off the rubber band's line.
+TEST_F(RackRouteCallbacksTest, ThePieceAfterAReducerRunsOnFromItsFarConnectionPoint)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    (void)Notify({4000, 0, 0}, 0);
+    palette.widthText = L"200";
+    const host::Point3d at{4500, 300, 0};
+    (void)Notify(at, 0);
+    ASSERT_EQ(drag.Length(), 4);
+    auto* bend = dynamic_cast<host::BlockReference*>(drag.At(0));
+    auto* reducer = dynamic_cast<host::BlockReference*>(drag.At(1));
+    auto* mark = dynamic_cast<host::BlockReference*>(drag.At(2));
+    ASSERT_NE(bend, nullptr);
+    ASSERT_NE(reducer, nullptr);
+    ASSERT_NE(mark, nullptr);
+    ASSERT_EQ(GetRackPartTypeOfBlock(*reducer), kHopperType);
+    const auto markEnds = [&] {
+        std::vector<host::Point3d> ends;
+        (void)KxComn_GetConnectPoint(mark, ends, KXCONECT_LAYER.c_str(), nullptr);
+        return ends;
+    };
+    std::vector<host::Point3d> ends = markEnds();
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_LT(ends[0].DistanceTo(bend->Position()), 1e-6) << "a short reducer: from the bend";
+    EXPECT_LT(ends[1].DistanceTo(at), 1e-6);
+
+    ASSERT_EQ(reducer->SetScaleFactors({200, 200, 1}), host::Status::Ok);
+    (void)Notify(at, 0);
+    std::vector<host::Point3d> ports;
+    (void)KxComn_GetConnectPoint(reducer, ports, KXCONECT_LAYER.c_str(), nullptr);
+    ASSERT_GE(ports.size(), 2u);
+    const host::Point3d r = reducer->Position();
+    const host::Point3d w = bend->Position();
+    // The far point: the one away from the bend (the reducer sits on its middle).
+    const host::Point3d c = ports[0].DistanceTo(w) > ports[1].DistanceTo(w) ? ports[0] : ports[1];
+    ASSERT_GT(c.DistanceTo(r), 5.0);
+    const host::Vector3d d = (w - at).Normal();
+    ends = markEnds();
+    ASSERT_EQ(ends.size(), 2u);
+    const auto across = [&](const host::Point3d& p) {
+        const host::Vector3d v = p - c;
+        return v.x * d.y - v.y * d.x;
+    };
+    EXPECT_NEAR(across(ends[0]), 0.0, 1e-6) << "on the line through the far point";
+    EXPECT_NEAR(across(ends[1]), 0.0, 1e-6);
+    EXPECT_NEAR((w - ends[0]).DotProduct(d), 0.0, 1e-6) << "the foot of the bend's position";
+    EXPECT_NEAR((at - ends[1]).DotProduct(d), 0.0, 1e-6) << "the foot of the drag point";
+    EXPECT_GT(std::abs(across(at)), 1.0) << "the drag point itself lies off that line";
 }
 
 TEST_F(RackRouteCallbacksTest, TheLastPieceIsNeverTheEndPart)
