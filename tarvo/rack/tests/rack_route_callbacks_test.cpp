@@ -347,6 +347,24 @@ TEST_F(RackRouteCallbacksTest, FinishingOnAPartAfterAFittingChangesNothing)
     EXPECT_EQ(picked, before);
 }
 
+// Two risers at (500,500) in one route group, 1200 and 1500 high: the shorter one committed at
+// the end part goes; with no riser after the end part nothing does.
+TEST_F(RackRouteCallbacksTest, TheShorterDuplicateRiserAtTheEndPartGoes)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::StackedRisers));
+    const host::ObjectId shorter = Part(L"RBS-001"), longer = Part(L"RBS-002");
+    host::ObjectIdList picked{longer};
+    EXPECT_FALSE(DropShorterRiserBesidePart(longer, picked, palette)) << "no riser after it";
+    EXPECT_FALSE(DropShorterRiserBesidePart(shorter, picked, palette)) << "not in the list";
+    picked = {longer, shorter};
+    palette.m_madeIds = {shorter};
+    EXPECT_TRUE(DropShorterRiserBesidePart(longer, picked, palette));
+    EXPECT_EQ(picked, host::ObjectIdList{longer});
+    EXPECT_TRUE(palette.m_madeIds.empty());
+    EXPECT_FALSE(host::OpenForRead<host::BlockReference>(shorter)) << "erased";
+    EXPECT_TRUE(host::OpenForRead<host::BlockReference>(longer));
+}
+
 TEST_F(RackRouteCallbacksTest, FortyFiveBendWithoutRackPartGivesItsFirstSizePair)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::FortyFiveBend));
