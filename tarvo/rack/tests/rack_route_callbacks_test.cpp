@@ -338,6 +338,54 @@ TEST_F(RackRouteCallbacksTest, FinishingOnEquipmentDrawsTheLastPieceToItsPort)
         << "the redrawn piece stays in the undo list";
 }
 
+// The same finish in a plan with a section and a rack section drawer: the last piece's section
+// counterpart goes and the route's section is drawn again, the last time with the piece drawn on
+// to the port.
+TEST_F(RackRouteCallbacksTest, FinishingOnEquipmentInAPlanRedrawsTheSection)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Equipment));
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    CSecCtrl::RegisterPlan({drawing.document, {L"A"}, {section}});
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
+    host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    const host::ObjectId equipment = Part(L"KK-001");
+    FirstPreview();
+    ASSERT_EQ(Notify({3000, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({1000, 0, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    (void)Notify({200, 0, 0}, 0);
+    host::ObjectId copy;
+    {
+        const host::DocumentLock sectionLock(*section);
+        kxcomn_test::RouteDrawingBuilder builder(section->GetDatabase());
+        copy = builder.PartAt(L"RTM-S1", {1000, 2550, 0}, {{1000, 2550, 0}, {3000, 2550, 0}}, 4);
+        ASSERT_EQ(hostutil::WriteXDataStrings(palette.m_ids.front(), L"KX_PLANE",
+                                              {copy.GetHandle().ToText(), L"A"}),
+                  hostutil::XDataWrite::Written);
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    std::vector<host::ObjectIdList> drawn;
+    SectionMakerRegistry().rackDrawer = [&](SectionDrawing& request, SectionWork&) {
+        drawn.push_back(request.objects);
+    };
+    RackState().endPart = equipment;
+    drag.Data().point = {200, 0, 0};
+    EXPECT_TRUE(RackCore_FinishOnPart(drag.Data(), equipment, palette, palette.m_ids));
+    const auto last = std::find_if(palette.m_ids.rbegin(), palette.m_ids.rend(),
+                                   [](host::ObjectId id) { return GetRackPartType(id) == kStraightType; });
+    ASSERT_NE(last, palette.m_ids.rend());
+    {
+        const host::DocumentLock sectionLock(*section);
+        EXPECT_FALSE(host::OpenForRead<host::BlockReference>(copy)) << "the old counterpart went";
+    }
+    // Drawn after the commit at the port and again after the piece was drawn on to it.
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_NE(std::find(drawn.back().begin(), drawn.back().end(), *last), drawn.back().end());
+    EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
+    EXPECT_EQ(host::DocumentManager::Get().Current(), drawing.document);
+}
+
 TEST_F(RackRouteCallbacksTest, FinishingOnAPartAfterAFittingChangesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Bends));
