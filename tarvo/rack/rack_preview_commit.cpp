@@ -332,9 +332,13 @@ host::ObjectId CommitRackStraight(RackCommitRun& run, host::BlockReference& mark
     if (a.DistanceTo(b) < 1e-6)
         return {};
     const host::Line drawn(a, b);
+    // The piece after the slope's first elbow is drawn at the slope angle.
+    const double inclination = IsRackSlopeMode(run.palette) && GetRackSlopeStep(run.palette) == 2
+                                   ? GetRackSlopeAngle(run.palette)
+                                   : 0.0;
     if (afterFitting)
         (void)RackCore_RedrawPieceBlock(&drawn, lengthStart, lengthEnd, &mark, run.width,
-                                        run.height, false, L"", 0, 0.0);
+                                        run.height, false, L"", 0, inclination);
     else
         (void)RackCore_DrawPieceBlock(&drawn, a, b, &mark, run.width, false, L"", 0);
     std::unique_ptr<host::DbObject> copy = mark.Clone();

@@ -17,6 +17,7 @@
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/core/entity_colours.h"
 #include "tarvo/rack/palette/rack_palette_reads.h"
+#include "tarvo/rack/palette/rack_slope_buttons.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
 #include "tarvo/rack/rack_block_routines.h"
@@ -28,6 +29,7 @@
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
+#include "tarvo/rack/rack_piece_block.h"
 #include "tarvo/rack/rack_piece_drawers.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
 #include "tarvo/rack/rack_plan_link.h"
@@ -112,7 +114,8 @@ PanelNow ReadPanel(const CCRackView& palette)
 
 // The piece before the rubber band drawn along it at the palette's size (height and width
 // exchanged in a section drawing).
-void RedrawRubberPiece(CDrag& drag, host::Line& band, const PanelNow& now)
+void RedrawRubberPiece(CDrag& drag, host::Line& band, const PanelNow& now,
+                       const CCRackView& palette)
 {
     if (drag.Length() < 2)
         return;
@@ -120,9 +123,13 @@ void RedrawRubberPiece(CDrag& drag, host::Line& band, const PanelNow& now)
     if (mark == nullptr)
         return;
     const bool section = InSection();
-    (void)DrawRackStraightPiece(&band, band.Start(), band.End(), mark,
-                                section ? now.height : now.width,
-                                section ? now.width : now.height);
+    // Before the slope's first elbow is committed the piece is drawn at the slope angle.
+    const double inclination = IsRackSlopeMode(palette) && GetRackSlopeStep(palette) == 1
+                                   ? GetRackSlopeAngle(palette)
+                                   : 0.0;
+    (void)RackCore_RedrawPieceBlock(&band, band.Start(), band.End(), mark,
+                                    section ? now.height : now.width,
+                                    section ? now.width : now.height, false, L"", 0, inclination);
 }
 
 // The preview rebuilt for a changed size or level: a bend with size change, a slope set, a bend
@@ -245,7 +252,7 @@ int FollowCursor(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette
     const bool firstIsFitting =
         first != nullptr && GetRackPartTypeOfBlock(*first) != kStraightType;
     if ((n == 2 && !firstIsFitting && !pieces.empty()) || pieces.empty()) {
-        RedrawRubberPiece(set, *band, now);
+        RedrawRubberPiece(set, *band, now, palette);
         RackStraightPieceStyle = now.beam;
         int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
         RackCore_GetSizeState(w1, h1, w2, h2);
@@ -283,9 +290,9 @@ int FollowCursor(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette
     if (const std::optional<RackPieceAxis> aligned =
             AlignAfterRackReducer(set, *band, drag.point)) {
         host::Line drawn(aligned->start, aligned->end);
-        RedrawRubberPiece(set, drawn, now);
+        RedrawRubberPiece(set, drawn, now, palette);
     } else {
-        RedrawRubberPiece(set, *band, now);
+        RedrawRubberPiece(set, *band, now, palette);
     }
     DuctCore_SetDragColor(set, RackState().colourIndex);
     return 0;

@@ -39,6 +39,7 @@
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -1123,6 +1124,62 @@ TEST_F(RackRouteCallbacksTest, TheSlopeButtonsDrawASlopeBetweenTwoFreeConnection
     EXPECT_FALSE(IsRackSlopeMode(palette));
     EXPECT_EQ(Link(ids[4]), L"4|0|1|LRDF0|強電|幹線設備|0.0|0");
     EXPECT_NEAR(host::WtoF(Attr(ids[4], L"S401")), top, 1e-6);
+}
+
+// The lines across a sub-beam piece drawn along x (its rungs, layer 0), counted in its block.
+int RackRungLinesOfBlock(host::ObjectId blockId)
+{
+    auto block = host::OpenForRead<host::BlockRecord>(blockId);
+    if (!block)
+        return -1;
+    int rungs = 0;
+    for (const host::ObjectId id : block->EntityIds()) {
+        auto line = host::OpenForRead<host::Line>(id);
+        if (line && line->Layer() == L"0" &&
+            std::abs(line->End().x - line->Start().x) < 1e-6 &&
+            std::abs(line->End().y - line->Start().y) > 1.0)
+            ++rungs;
+    }
+    return rungs;
+}
+
+int RackRungLines(host::ObjectId piece)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    return reference ? RackRungLinesOfBlock(reference->ReferencedBlockId()) : -1;
+}
+
+// On sub beams the slope piece is drawn at the slope angle, in the preview and committed: its
+// rungs come closer (pitch times cos 45) than those of a level piece of about the same length.
+TEST_F(RackRouteCallbacksTest, ASubBeamSlopePieceIsDrawnAtTheSlopeAngle)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    palette.girderStyleChoice = 1;
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    (void)Notify({5000, 0, 0}, 0);
+    ASSERT_GE(drag.Length(), 2);
+    auto* mark = dynamic_cast<host::BlockReference*>(drag.At(drag.Length() - 2));
+    ASSERT_NE(mark, nullptr);
+    const int levelBand = RackRungLinesOfBlock(mark->ReferencedBlockId());
+    EXPECT_GT(levelBand, 0);
+    SetRackSlopeUp(palette);
+    BeginRackSlopeMode(palette);
+    (void)Notify({5000, 0, 0}, 0);
+    mark = dynamic_cast<host::BlockReference*>(drag.At(drag.Length() - 2));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_GT(RackRungLinesOfBlock(mark->ReferencedBlockId()), levelBand + 2)
+        << "the rubber piece before the slope's first elbow";
+    ASSERT_EQ(Click({5000, 0, 0}), 0);
+    const host::ObjectIdList& ids = palette.m_ids;
+    ASSERT_EQ(ids.size(), 3u);
+    ASSERT_EQ(GetRackPartType(ids[0]), kStraightType);
+    ASSERT_EQ(GetRackPartType(ids[2]), kStraightType);
+    const int level = RackRungLines(ids[0]);
+    const int slope = RackRungLines(ids[2]);
+    EXPECT_GT(level, 0);
+    EXPECT_GT(slope, level + 2) << level << " level, " << slope << " sloped";
 }
 
 TEST_F(RackRouteCallbacksTest, RiserSectionWithoutSpanReachesFrom4000DownTo1200Below)
