@@ -6,6 +6,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -55,12 +56,14 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 namespace tarvo::rack {
 namespace {
 
 constexpr int kNoCommit = -1, kEquipmentCommit = 0, kStraightCommit = 1, kBendCommit = 2, kTeeCommit = 3,
-              kCrossCommit = 4, kSlopeSymbolCommit = 5, kRiserCommit = 6, kFortyFiveBendCommit = 8;
+              kCrossCommit = 4, kSlopeSymbolCommit = 5, kRiserCommit = 6, kFortyFiveBendCommit = 8,
+              kReducerCommit = 10;
 
 bool IsRackFittingType(int type)
 {
@@ -280,6 +283,39 @@ host::ObjectId CommitRackFitting(RackCommitRun& run, host::BlockReference& previ
     return fitting;
 }
 
+// A piece after a reducer runs on the reducer's axis: its axis becomes the feet, on the line
+// through the reducer's connection point toward the drag point in the reducer's direction, of the
+// perpendiculars from the reducer's position and from the drag point. Unchanged when that
+// connection point lies 5 or less from the position (or the reducer cannot be read).
+void AlignOnCommittedReducer(host::ObjectId reducer, const host::Point3d& dragPoint,
+                             host::Point3d& a, host::Point3d& b)
+{
+    host::Point3d w;
+    double rotation = 0.0;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(reducer);
+        if (!reference)
+            return;
+        w = FlatPoint(reference->Position());
+        rotation = reference->RotationRad();
+    }
+    const host::Point3d toward = FlatPoint(dragPoint);
+    std::vector<host::Point3d> ports;
+    host::ObjectId part = reducer;
+    (void)KxComn_GetConnectPoint(part, ports, KXCONECT_LAYER.c_str(), nullptr);
+    if (ports.empty())
+        return;
+    host::Point3d c = FlatPoint(ports.front());
+    for (const host::Point3d& port : ports)
+        if (FlatPoint(port).DistanceTo(toward) < c.DistanceTo(toward))
+            c = FlatPoint(port);
+    if (c.DistanceTo(w) <= 5.0)
+        return;
+    const host::Point3d along(c.x + std::cos(rotation), c.y + std::sin(rotation), 0.0);
+    (void)RackCore_PerpendicularFoot(c, along, w, a);
+    (void)RackCore_PerpendicularFoot(c, along, toward, b);
+}
+
 // A preview straight piece (route mark and axis) as a new piece, or as the lengthening of the
 // last piece; null when nothing new was added.
 host::ObjectId CommitRackStraight(RackCommitRun& run, host::BlockReference& mark,
@@ -291,6 +327,8 @@ host::ObjectId CommitRackStraight(RackCommitRun& run, host::BlockReference& mark
     const int lastType = last.IsNull() ? kEquipmentCommit : GetRackPartType(last);
     if (lastType == kNoCommit)
         return {};
+    if (lastType == kReducerCommit)
+        AlignOnCommittedReducer(last, run.data.point, a, b);
     host::Point3d lengthStart = a, lengthEnd = b;
     bool afterFitting = false;
     if (lastType == kStraightCommit) {

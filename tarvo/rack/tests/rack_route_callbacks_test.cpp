@@ -666,6 +666,51 @@ TEST_F(RackRouteCallbacksTest, ThePieceAfterAReducerRunsOnFromItsFarConnectionPo
     EXPECT_GT(std::abs(across(at)), 1.0) << "the drag point itself lies off that line";
 }
 
+// The piece committed after a committed reducer (scaled up so that its connection points lie
+// apart) ends at the foot of the accepted point on the reducer's axis, not at the point itself.
+TEST_F(RackRouteCallbacksTest, APieceCommittedAfterAReducerEndsOnTheReducersAxis)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    (void)Notify({4000, 0, 0}, 0);
+    palette.widthText = L"200";
+    const host::Point3d at{4500, 300, 0};
+    (void)Notify(at, 0);
+    ASSERT_EQ(drag.Length(), 4);
+    auto* preview = dynamic_cast<host::BlockReference*>(drag.At(1));
+    ASSERT_NE(preview, nullptr);
+    // Longer along its axis only: its extents stay short of the accepted point.
+    ASSERT_EQ(preview->SetScaleFactors({200, 1, 1}), host::Status::Ok);
+    ASSERT_EQ(Click(at), 0);
+    const host::ObjectIdList& ids = palette.m_ids;
+    const auto reducerAt = std::find_if(ids.begin(), ids.end(), [](host::ObjectId id) {
+        return GetRackPartType(id) == kHopperType;
+    });
+    ASSERT_NE(reducerAt, ids.end());
+    ASSERT_EQ(GetRackPartType(ids.back()), kStraightType);
+    double rotation = 0.0;
+    {
+        auto reducer = host::OpenForRead<host::BlockReference>(*reducerAt);
+        ASSERT_TRUE(reducer);
+        rotation = reducer->RotationRad();
+    }
+    host::ObjectId reducerId = *reducerAt;
+    std::vector<host::Point3d> ports;
+    (void)KxComn_GetConnectPoint(reducerId, ports, KXCONECT_LAYER.c_str(), nullptr);
+    ASSERT_GE(ports.size(), 2u);
+    const host::Point3d c = ports[0].DistanceTo(at) < ports[1].DistanceTo(at) ? ports[0] : ports[1];
+    const host::Vector3d d(std::cos(rotation), std::sin(rotation), 0.0);
+    host::Point3d a, b;
+    ASSERT_EQ(RuleComn_rootPoint(ids.back(), a, b, false), 0);
+    const host::Point3d end = a.DistanceTo(at) < b.DistanceTo(at) ? a : b;
+    const host::Vector3d off = end - c;
+    EXPECT_NEAR(off.x * d.y - off.y * d.x, 0.0, 1e-6) << "on the reducer's axis";
+    EXPECT_NEAR((at - end).DotProduct(d), 0.0, 1e-6) << "the foot of the accepted point";
+    EXPECT_GT(end.DistanceTo(at), 1.0);
+}
+
 TEST_F(RackRouteCallbacksTest, TheLastPieceIsNeverTheEndPart)
 {
     ASSERT_NO_FATAL_FAILURE(OpenEmpty());
