@@ -922,15 +922,26 @@ TEST_F(RackRouteCallbacksTest, UndoInAPlanWithASectionErasesTheCounterpartsThere
         }
         host::SetWorkingDatabase(&drawing.document->GetDatabase());
     }
-    const host::ObjectId first = palette.m_ids.front();
     RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
     ASSERT_EQ(palette.m_ids.size(), 1u) << "the piece up and the bend went";
-    for (const auto& [part, copy] : counterparts) {
-        const bool kept = part == first;
-        EXPECT_EQ(bool(host::OpenForRead<host::BlockReference>(copy)), kept)
-            << (kept ? "the first piece's counterpart stays" : "an erased part's counterpart goes");
+    const host::ObjectId left = palette.m_ids.front();
+    {
+        const host::DocumentLock sectionLock(*section);
+        // The erased parts' counterparts go; the first piece's is re-made to its second length
+        // point, and the route goes on there.
+        for (const auto& [part, copy] : counterparts)
+            EXPECT_FALSE(host::OpenForRead<host::BlockReference>(copy));
+        ASSERT_FALSE(palette.linkedObject.IsNull());
+        EXPECT_TRUE(host::OpenForRead<host::BlockReference>(palette.linkedObject));
+        EXPECT_NEAR(palette.linkedPoint.x, 500.0, 1e-6);
+        EXPECT_NEAR(palette.linkedPoint.y, 2550.0, 1e-6);
+        // Linked both ways: the plan piece names it with the view letter, it names the piece.
+        EXPECT_EQ(hostutil::XDataStrings(palette.linkedObject, L"KX_PLANE").value_or(host::StringList{}),
+                  host::StringList{left.GetHandle().ToText()});
     }
-    EXPECT_EQ(palette.linkedObject, counterparts.front().second) << "the route goes on there";
+    EXPECT_EQ(hostutil::XDataStrings(left, L"KX_PLANE").value_or(host::StringList{}),
+              (host::StringList{palette.linkedObject.GetHandle().ToText(), L"A"}));
+    EXPECT_FALSE(palette.planSectionSwitch) << "the switch is back as it was";
     EXPECT_EQ(host::DocumentManager::Get().Current(), drawing.document);
     EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
 }
