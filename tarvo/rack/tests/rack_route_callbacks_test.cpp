@@ -294,6 +294,52 @@ TEST_F(RackRouteCallbacksTest, EquipmentPortGivesTheLevelAndTheRiser)
     EXPECT_EQ(palette.m_ids, host::ObjectIdList{equipment});
 }
 
+// Equipment whose port has no riser mark ("E") but a 45-degree bend joined at it: the bend's
+// sub beam, 400 x 150 and level 3000 go into the palette and the drawing, and the level change
+// at the port is shown.
+TEST_F(RackRouteCallbacksTest, EquipmentWithItsFortyFiveBendStartsWithTheBendsSizes)
+{
+    UseSettingsText("", "CABLERACK_SLOPEROUTE=ON");
+    KxComn_SetIniFile(Settings().settingsFile.c_str());
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    host::ObjectId equipment, bend;
+    {
+        kxcomn_test::RouteDrawingBuilder builder(drawing.document->GetDatabase());
+        equipment = builder.PartAt(L"KK-002", {0, 0, 0}, {{0, 0, 0}}, 4,
+                                   {{L"SPP1", L"R,強電,幹線設備,K1,1,0,"}, {L"S401", L"1000"}});
+        bend = builder.PartAt(L"RB45L-002", {0, 0, 0}, {{0, 0, 0}, {300, 300, 0}}, 4,
+                              {{L"SSP1", L"400 150 400 150"}, {L"S401", L"3000"}});
+        ASSERT_EQ(hostutil::WriteXDataStrings(bend, L"KX_LINK", {L"4|1|01|LJDF30|強電|幹線設備"}),
+                  hostutil::XDataWrite::Written);
+        (void)builder.Group(L"*", {equipment, bend});
+    }
+    for (const bool joined : {true, false}) {
+        SCOPED_TRACE(joined);
+        if (!joined)  // the bend taken out of the equipment's route group
+            (void)RootComn_DelGroupMember(RuleComn_getGroupID(bend, kRackRouteKind), bend);
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        palette.widthText = L"300";
+        palette.heightText = L"100";
+        palette.currentHeightText = L"2500";
+        RackCore_Setup(palette);
+        FirstPreview();
+        ASSERT_EQ(Notify({0, 0, 0}, 1, equipment), 0);
+        EXPECT_EQ(RackState().startPartFound, joined);
+        int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+        RackCore_GetSizeState(w1, h1, w2, h2);
+        EXPECT_EQ(palette.widthText, joined ? L"400" : L"300");
+        EXPECT_EQ(palette.heightText, joined ? L"150" : L"100");
+        EXPECT_EQ(w2, joined ? 400 : 300);
+        EXPECT_EQ(h1, joined ? 150 : 100);
+        EXPECT_DOUBLE_EQ(RackRouteLevel, joined ? 3000.0 : 2500.0);
+        ASSERT_GE(drag.Length(), 3);
+        int shown = 0;
+        (void)drag.At(0, &shown);
+        EXPECT_EQ(shown != 0, joined) << "the riser shows only with the bend found";
+    }
+}
+
 TEST_F(RackRouteCallbacksTest, EquipmentWithoutTheSlopeOptionStartsAPlainPiece)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Equipment));
