@@ -27,6 +27,7 @@
 #include "tarvo/rack/rack_finish_on_part.h"
 #include "tarvo/rack/rack_fitting_generators.h"
 #include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_palette_notify.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_piece_block.h"
@@ -223,20 +224,6 @@ std::optional<RackPieceAxis> AlignAfterRackReducer(CDrag& set, host::Line& band,
     return RackPieceAxis{start, finish};
 }
 
-// A size or level changed in the palette during the drag: the palette settles its level, width
-// and height lists as when the user picks in them (the selection change of 605, 603 and 604).
-void NotifyRackSizeLists(CCRackView& palette)
-{
-    const host::WindowHandle window = !palette.Handle().IsNull() ? palette.Handle() : palette.window;
-    if (window.IsNull())
-        return;
-    for (const int id : {view_ids::kLevelList, view_ids::kWidthList, view_ids::kHeightList})
-        (void)host::Send(window, host::msg::kCommand,
-                         host::MakeWParam(static_cast<unsigned>(id),
-                                          static_cast<unsigned>(host::notify::kComboSelChange)),
-                         palette.Item(id).AsLParam());
-}
-
 // The cursor moved without a part under it: the rubber band follows, a changed size or level
 // reshapes the preview, and the drag updates follow the cursor.
 int FollowCursor(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette, host::Line* band)
@@ -267,7 +254,9 @@ int FollowCursor(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette
     const bool changed = now.width != w2 || now.height != h2 ||
                          (!InSection() && std::abs(now.level - RackRouteLevel) >= kLevelChange);
     if (changed) {
-        NotifyRackSizeLists(palette);
+        // The palette settles its level, width and height lists as when the user picks in them.
+        NotifyRackPaletteSelections(palette,
+                                    {view_ids::kLevelList, view_ids::kWidthList, view_ids::kHeightList});
         const host::ObjectId last = pieces.back();
         if (host::StartsWithCaseless(duct::PartNameOf(last), L"RT")) {
             RackCore_SetSizeState(static_cast<int>(host::WtoF(duct::AttrText(last, L"S121"))),

@@ -22,6 +22,7 @@
 #include "tarvo/rack/palette/rack_palette_choices.h"
 #include "tarvo/rack/palette/rack_palette_reads.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
+#include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
 #include "tarvo/rack/rack_drag_callbacks.h"
 #include "tarvo/rack/rack_drag_preview.h"
@@ -30,6 +31,7 @@
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_link_fields.h"
 #include "tarvo/rack/rack_palette_height.h"
+#include "tarvo/rack/rack_palette_notify.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_preview_services.h"
@@ -140,10 +142,17 @@ void TakePartValues(host::ObjectId part, int type, const host::Point3d& pick, CC
         RackCore_SetSizeState(widths[0], heights[0], widths[0], heights[0]);
     }
     double oldLevel = 0.0;
-    GetRackPanelValues(palette, {.level = &oldLevel});
+    int oldWidth = 0, oldHeight = 0;
+    GetRackPanelValues(palette, {.width = &oldWidth, .height = &oldHeight, .level = &oldLevel});
     SetRackPanelValuesAll(palette, beam, shownWidth, shownHeight,
                           type == kRiserType ? oldLevel : level, &category, &division);
     (void)SelectRackKindMaterial(palette, kind, material);
+    NotifyRackPaletteSelections(palette,
+                                {view_ids::kKindList, view_ids::kMaterialList, view_ids::kGirderStyleList});
+    if (shownWidth != oldWidth)
+        NotifyRackPaletteSelections(palette, {view_ids::kWidthList});
+    if (shownHeight != oldHeight)
+        NotifyRackPaletteSelections(palette, {view_ids::kHeightList});
     // 601, 602, 606, 607, 603, 604, 605, 609, 610, 403, 266: a set flag disables.
     RackSizeControlFlags flags{{1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}};
     if (type == kStraightType || type == kRiserType)
@@ -313,6 +322,7 @@ void StartOnEquipmentPort(CDrag& set, CCRackView& palette, host::ObjectId equipm
         wiringSystem.division = port[1];
         SetRackPanelValues(palette, wiringSystem);
         (void)SelectRackKindMaterial(palette, port[2], port[3]);
+        NotifyRackPaletteSelections(palette, {view_ids::kKindList, view_ids::kMaterialList});
     }
     RackBranchLevel = portLevel;
     RackRouteLevel = level;
