@@ -340,6 +340,38 @@ TEST_F(RackRouteCallbacksTest, EquipmentWithItsFortyFiveBendStartsWithTheBendsSi
     }
 }
 
+// A riser section at (5000,0) with a 45-degree bend joined at its connection point: the start
+// goes to the bend, which becomes the located part and the route's first part, and the drag
+// starts at its connection point nearest the pick with a plain piece.
+TEST_F(RackRouteCallbacksTest, ARiserSectionWithItsFortyFiveBendHandsTheStartToTheBend)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::RiserSection));
+    const host::ObjectId riser = Part(L"RBS-001");
+    host::ObjectId bend;
+    {
+        kxcomn_test::RouteDrawingBuilder builder(drawing.document->GetDatabase());
+        bend = builder.PartAt(L"RB45L-002", {5000, 0, 0}, {{5000, 0, 0}, {5300, 300, 0}}, 4,
+                              {{L"SSP1", L"400 150 400 150"}, {L"S401", L"3000"}});
+        ASSERT_EQ(hostutil::WriteXDataStrings(bend, L"KX_LINK", {L"4|0|01|LJDF30|強電|幹線設備"}),
+                  hostutil::XDataWrite::Written);
+        (void)builder.Group(L"*", {riser, bend});
+    }
+    FirstPreview();
+    drag.Data().point = {5010, 0, 0};
+    drag.Data().locate.ids = {riser};
+    drag.Data().locate.points = {{5010, 0, 0}};
+    const std::vector<RackDragCallback> callbacks = RackDragCallbacks();
+    ASSERT_EQ(callbacks.size(), 1u);
+    ASSERT_EQ(callbacks.front()(drag.Data(), palette.m_ids, palette, 1), 0);
+    EXPECT_TRUE(RackState().startPartFound);
+    ASSERT_FALSE(palette.m_ids.empty());
+    EXPECT_EQ(palette.m_ids.front(), bend) << "the bend, not the riser section";
+    ASSERT_NE(Band(), nullptr);
+    EXPECT_NEAR(Band()->Start().x, 5000.0, 1e-6);
+    EXPECT_NEAR(Band()->Start().y, 0.0, 1e-6);
+    EXPECT_EQ(drag.Length(), 2) << "a plain piece, no riser preview";
+}
+
 TEST_F(RackRouteCallbacksTest, EquipmentWithoutTheSlopeOptionStartsAPlainPiece)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Equipment));
