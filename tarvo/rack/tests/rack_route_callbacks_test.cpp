@@ -15,6 +15,7 @@
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "rack_route_scenes.h"
+#include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/section/section_makers.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -43,6 +44,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/db/layer_record.h"
 #include "host/editor/document_manager.h"
@@ -1333,6 +1335,52 @@ TEST_F(RackRouteCallbacksTest, ASubBeamSlopePieceIsDrawnAtTheSlopeAngle)
     const int slope = RackRungLines(ids[2]);
     EXPECT_GT(level, 0);
     EXPECT_GT(slope, level + 2) << level << " level, " << slope << " sloped";
+}
+
+// The level texts in a piece's block (the height layer), as the numbers after their "+".
+std::vector<double> RackLevelTexts(host::ObjectId piece)
+{
+    std::vector<double> levels;
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    if (!reference)
+        return levels;
+    auto block = host::OpenForRead<host::BlockRecord>(reference->ReferencedBlockId());
+    if (!block)
+        return levels;
+    for (const host::ObjectId id : block->EntityIds()) {
+        auto text = host::OpenForRead<host::Text>(id);
+        if (!text || text->Layer() != KXANNOFL_LAYER)
+            continue;
+        const std::wstring& shown = text->TextString();
+        const std::size_t plus = shown.find(L'+');
+        if (plus != std::wstring::npos)
+            levels.push_back(host::WtoF(shown.substr(plus + 1)));
+    }
+    return levels;
+}
+
+// With the rack's size and level texts on, the slope piece's level text is laid out again at its
+// own level (the middle of the slope), not at the palette's new level at the slope's top.
+TEST_F(RackRouteCallbacksTest, ASlopePieceShowsItsOwnLevel)
+{
+    AutoAnno_Settings().rack.sizeEntry = true;
+    AutoAnno_Settings().rack.heightEntry = true;
+    AutoAnno_Settings().rack.heightPrefix = L"FL";
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    SetRackSlopeUp(palette);
+    BeginRackSlopeMode(palette);
+    ASSERT_EQ(Click({5000, 0, 0}), 0);
+    const host::ObjectIdList& ids = palette.m_ids;
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(RackLevelTexts(ids[0]), std::vector<double>{2500.0}) << "the level piece";
+    const double own = host::WtoF(Attr(ids[2], L"S401"));
+    ASSERT_GT(RackRouteLevel, own + 100.0) << "the palette is at the slope's top";
+    const std::vector<double> shown = RackLevelTexts(ids[2]);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NEAR(shown.front(), own, 1.0);
 }
 
 TEST_F(RackRouteCallbacksTest, RiserSectionWithoutSpanReachesFrom4000DownTo1200Below)
