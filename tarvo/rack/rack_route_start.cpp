@@ -147,8 +147,9 @@ void TakePartValues(host::ObjectId part, int type, const host::Point3d& pick, CC
     SetRackPanelValuesAll(palette, beam, shownWidth, shownHeight,
                           type == kRiserType ? oldLevel : level, &category, &division);
     (void)SelectRackKindMaterial(palette, kind, material);
-    NotifyRackPaletteSelections(palette,
-                                {view_ids::kKindList, view_ids::kMaterialList, view_ids::kGirderStyleList});
+    // The width and height lists settle on the part's size. (The kind, material and beam lists
+    // are not told: their handlers refill the materials and refresh the part table, level and
+    // current layer, which would undo what was just taken from the part.)
     if (shownWidth != oldWidth)
         NotifyRackPaletteSelections(palette, {view_ids::kWidthList});
     if (shownHeight != oldHeight)
@@ -322,7 +323,6 @@ void StartOnEquipmentPort(CDrag& set, CCRackView& palette, host::ObjectId equipm
         wiringSystem.division = port[1];
         SetRackPanelValues(palette, wiringSystem);
         (void)SelectRackKindMaterial(palette, port[2], port[3]);
-        NotifyRackPaletteSelections(palette, {view_ids::kKindList, view_ids::kMaterialList});
     }
     RackBranchLevel = portLevel;
     RackRouteLevel = level;

@@ -694,7 +694,7 @@ TEST_F(RackRouteCallbacksTest, ASizeChangeDuringTheDragSettlesTheLevelWidthAndHe
 // line through the reducer's far connection point, from the feet of the bend's position and of
 // the drag point on it. The sample reducer is 2 long (its far point 5 or less from its position:
 // the piece starts at the bend); scaled up, its far point lies off the rubber band's line.
-TEST_F(RackRouteCallbacksTest, AStartOnAPieceTellsThePaletteWhichListsItChanged)
+TEST_F(RackRouteCallbacksTest, AStartOnAPieceTellsThePaletteWhichSizeListsItChanged)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Pieces));
     (void)host::RegisterWindowClass({.name = L"RackStartPaletteProbe", .proc = &RecordRackPaletteCommand});
@@ -705,10 +705,8 @@ TEST_F(RackRouteCallbacksTest, AStartOnAPieceTellsThePaletteWhichListsItChanged)
     palette.widthText = L"200";  // the piece is 300 x 100
     FirstPreview();
     EXPECT_EQ(Notify({2000, 0, 0}, 1, Part(L"RTM-001")), 0);
-    // CBN_SELCHANGE (1) of kind 403, material 266, beam 601, and width 603 (changed); not of
-    // height 604 (the same).
-    EXPECT_EQ(RackPaletteCommands(),
-              (std::vector<host::WParam>{0x10193, 0x1010A, 0x10259, 0x1025B}));
+    // CBN_SELCHANGE (1) of the width list 603 (changed); not of the height list 604 (the same).
+    EXPECT_EQ(RackPaletteCommands(), (std::vector<host::WParam>{0x1025B}));
     palette.window = {};
     (void)window.Destroy();
 }
