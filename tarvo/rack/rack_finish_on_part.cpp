@@ -4,17 +4,23 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/rack/rack_drag_preview.h"
 #include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_linked_commit.h"
+#include "tarvo/rack/rack_linked_erase.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_piece_drawers.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
 #include "tarvo/rack/rack_preview_commit.h"
 #include "tarvo/rack/rack_preview_services.h"
+#include "tarvo/rack/rack_riser_part_search.h"
 #include "tarvo/rack/rack_route_kinds.h"
 
 #include "host/db/entities/block_reference.h"
@@ -47,6 +53,28 @@ host::Point3d FinishFlat(host::Point3d p)
 
 }  // namespace
 
+bool DropShorterRiserBesidePart(host::ObjectId endPart, host::ObjectIdList& picked,
+                                CCRackView& palette)
+{
+    const auto at = std::find(picked.begin(), picked.end(), endPart);
+    if (at == picked.end())
+        return false;
+    const auto riser = std::find_if(std::next(at), picked.end(), [](host::ObjectId id) {
+        return GetRackPartType(id) == kRiserType;
+    });
+    if (riser == picked.end())
+        return false;
+    const host::ObjectId id = *riser;
+    if (!RackCore_IsShorterDuplicateRiser(RuleComn_getGroupID(id, kRackRouteKind), id))
+        return false;
+    (void)EraseLinkedPlaneObject(id);
+    (void)RuleComn_eraseAll(id);
+    picked.erase(riser);
+    host::ObjectIdList& undo = palette.m_madeIds;
+    undo.erase(std::remove(undo.begin(), undo.end(), id), undo.end());
+    return true;
+}
+
 bool RackCore_FinishOnPart(dragdata& drag, host::ObjectId endPart, CCRackView& palette,
                            host::ObjectIdList& picked)
 {
@@ -72,6 +100,7 @@ bool RackCore_FinishOnPart(dragdata& drag, host::ObjectId endPart, CCRackView& p
     if (lengths.size() < 2)
         return true;
     const host::Point3d l0 = FinishFlat(lengths[0]), l1 = FinishFlat(lengths[1]);
+    const std::wstring keptPlane = FirstRackPlaneElement(last);
 
     // The port's level is where the route starts and ends at the part.
     std::array<std::wstring, 4> port;
@@ -89,7 +118,14 @@ bool RackCore_FinishOnPart(dragdata& drag, host::ObjectId endPart, CCRackView& p
     const double along = std::atan2(l0.y - l1.y, l0.x - l1.x);
     TurnPreview(set, 0, along + std::acos(-1.0) / 2.0);
     TurnPreview(set, 1, along);
+    host::ObjectId rackPart;
+    int beam = 0, width = 0, height = 0;
+    double rackLevel = 0.0;
+    const bool rackPartFound =
+        RackCore_FindRiserRackPart(endPart, a, rackPart, beam, rackLevel, width, height);
     (void)RackCore_CommitPreview(drag, picked, palette, nullptr, false);
+    if (rackPartFound)
+        (void)DropShorterRiserBesidePart(endPart, picked, palette);
 
     // The last piece drawn on to the part's connection point nearer to it.
     const std::vector<host::Point3d> ends = duct::ConnectPointsOf(last);
@@ -111,6 +147,10 @@ bool RackCore_FinishOnPart(dragdata& drag, host::ObjectId endPart, CCRackView& p
         std::replace(palette.m_madeIds.begin(), palette.m_madeIds.end(), last, remade);
         KxceComn_Draw3D(remade, 0, 1);
         UpdateRackEndSymbols(remade);
+        host::StringList elements;
+        if (!keptPlane.empty())
+            elements.push_back(keptPlane);
+        RackCore_UpdateLinkedSections(drag, {remade}, elements, palette);
     }
     return true;
 }

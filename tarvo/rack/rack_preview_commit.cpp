@@ -6,6 +6,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -29,6 +30,7 @@
 #include "tarvo/rack/rack_drag_preview.h"
 #include "tarvo/rack/rack_fitting_generators.h"
 #include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_linked_commit.h"
 #include "tarvo/rack/rack_linked_erase.h"
 #include "tarvo/rack/rack_palette_height.h"
 #include "tarvo/rack/rack_palette_view.h"
@@ -54,12 +56,14 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 namespace tarvo::rack {
 namespace {
 
 constexpr int kNoCommit = -1, kEquipmentCommit = 0, kStraightCommit = 1, kBendCommit = 2, kTeeCommit = 3,
-              kCrossCommit = 4, kSlopeSymbolCommit = 5, kRiserCommit = 6, kFortyFiveBendCommit = 8;
+              kCrossCommit = 4, kSlopeSymbolCommit = 5, kRiserCommit = 6, kFortyFiveBendCommit = 8,
+              kReducerCommit = 10;
 
 bool IsRackFittingType(int type)
 {
@@ -83,6 +87,7 @@ void SwapInRackList(host::ObjectIdList& list, host::ObjectId old, host::ObjectId
 
 // What one commit reads once and carries from part to part.
 struct RackCommitRun {
+    dragdata& data;
     CDrag& drag;
     host::ObjectIdList& pieces;
     CCRackView& palette;
@@ -96,8 +101,27 @@ struct RackCommitRun {
     double pieceLength = 0.0;       // the length of the straight piece committed last
     int nextEntityType = kNoCommit;  // the part type of the preview entity after the one at hand
     host::ObjectIdList touched{};   // committed, re-made or lengthened: their end lines follow
+    host::StringList planeElements{};  // the KX_PLANE elements of the parts the commit replaced
     host::Point3d* endPoint = nullptr;
 };
+
+// The replaced part's counterpart in the linked drawing, for the linked drawing's update.
+void CollectPlaneElement(RackCommitRun& run, host::ObjectId replaced)
+{
+    std::wstring element = FirstRackPlaneElement(replaced);
+    if (!element.empty())
+        run.planeElements.push_back(std::move(element));
+}
+
+// The linked drawing follows a piece just lengthened or drawn on from a fitting, with 3D updates
+// running for the call.
+void MirrorRackPiece(RackCommitRun& run, host::ObjectId piece)
+{
+    const std::wstring element = FirstRackPlaneElement(piece);
+    KxceComn_Suspend3D(0, false);
+    (void)RackCore_MirrorCommitted(run.data, {piece}, run.palette, &element, nullptr);
+    KxceComn_Suspend3D(1, false);
+}
 
 host::ObjectId RouteGroupOf(host::ObjectId part)
 {
@@ -185,12 +209,15 @@ void CutPieceAtFitting(RackCommitRun& run, host::ObjectId piece, host::ObjectId 
             return;
         }
     }
+    const std::wstring element = FirstRackPlaneElement(piece);
     host::ObjectIdList made;
     if (RuleComn_rootReplace(&RackCore_MakePieceOwnSize, piece, fitting, made,
                              &run.palette.m_groupIds, 0, fittingType == kTeeCommit, false,
                              false) != 0 ||
         made.empty())
         return;  // the piece stays as it was
+    if (!element.empty())
+        run.planeElements.push_back(element);
     host::ObjectIdList& undo = run.palette.m_madeIds;
     const auto at = std::find(undo.begin(), undo.end(), piece);
     const std::ptrdiff_t where = at - undo.begin();
@@ -241,6 +268,7 @@ host::ObjectId CommitRackFitting(RackCommitRun& run, host::BlockReference& previ
         // The new fitting takes the old one's place; what met the old one meets the new one.
         host::ObjectIdList around;
         (void)RuleComn_getGroupRootIDs(last, around, 0, kRackRouteKind);
+        CollectPlaneElement(run, last);
         DropFromRackList(run.pieces, last);
         DropFromRackList(run.palette.m_madeIds, last);
         (void)RuleComn_eraseAll(last);
@@ -255,6 +283,39 @@ host::ObjectId CommitRackFitting(RackCommitRun& run, host::BlockReference& previ
     return fitting;
 }
 
+// A piece after a reducer runs on the reducer's axis: its axis becomes the feet, on the line
+// through the reducer's connection point toward the drag point in the reducer's direction, of the
+// perpendiculars from the reducer's position and from the drag point. Unchanged when that
+// connection point lies 5 or less from the position (or the reducer cannot be read).
+void AlignOnCommittedReducer(host::ObjectId reducer, const host::Point3d& dragPoint,
+                             host::Point3d& a, host::Point3d& b)
+{
+    host::Point3d w;
+    double rotation = 0.0;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(reducer);
+        if (!reference)
+            return;
+        w = FlatPoint(reference->Position());
+        rotation = reference->RotationRad();
+    }
+    const host::Point3d toward = FlatPoint(dragPoint);
+    std::vector<host::Point3d> ports;
+    host::ObjectId part = reducer;
+    (void)KxComn_GetConnectPoint(part, ports, KXCONECT_LAYER.c_str(), nullptr);
+    if (ports.empty())
+        return;
+    host::Point3d c = FlatPoint(ports.front());
+    for (const host::Point3d& port : ports)
+        if (FlatPoint(port).DistanceTo(toward) < c.DistanceTo(toward))
+            c = FlatPoint(port);
+    if (c.DistanceTo(w) <= 5.0)
+        return;
+    const host::Point3d along(c.x + std::cos(rotation), c.y + std::sin(rotation), 0.0);
+    (void)RackCore_PerpendicularFoot(c, along, w, a);
+    (void)RackCore_PerpendicularFoot(c, along, toward, b);
+}
+
 // A preview straight piece (route mark and axis) as a new piece, or as the lengthening of the
 // last piece; null when nothing new was added.
 host::ObjectId CommitRackStraight(RackCommitRun& run, host::BlockReference& mark,
@@ -266,6 +327,8 @@ host::ObjectId CommitRackStraight(RackCommitRun& run, host::BlockReference& mark
     const int lastType = last.IsNull() ? kEquipmentCommit : GetRackPartType(last);
     if (lastType == kNoCommit)
         return {};
+    if (lastType == kReducerCommit)
+        AlignOnCommittedReducer(last, run.data.point, a, b);
     host::Point3d lengthStart = a, lengthEnd = b;
     bool afterFitting = false;
     if (lastType == kStraightCommit) {
@@ -275,6 +338,7 @@ host::ObjectId CommitRackStraight(RackCommitRun& run, host::BlockReference& mark
             RackCurrentHeight = run.height;
             // The end that goes on moves to the new end; the other end stays.
             const host::Point3d going = a.DistanceTo(e) <= a.DistanceTo(s) ? e : s;
+            const std::wstring element = FirstRackPlaneElement(last);
             const host::ObjectId longer = RuleComn_rootMerge(&RackCore_MakePieceCurrentSize, last,
                                                              going, b, 1, kRackRouteKind);
             if (!longer.IsNull()) {
@@ -282,6 +346,9 @@ host::ObjectId CommitRackStraight(RackCommitRun& run, host::BlockReference& mark
                 SwapInRackList(run.palette.m_madeIds, last, longer);
                 run.touched.push_back(longer);
                 KxceComn_Draw3D(longer, 0, 0);
+                MirrorRackPiece(run, longer);
+                if (!element.empty())
+                    run.planeElements.push_back(element);
             }
             lengthened = true;
             if (run.endPoint != nullptr)
@@ -303,9 +370,13 @@ host::ObjectId CommitRackStraight(RackCommitRun& run, host::BlockReference& mark
     if (a.DistanceTo(b) < 1e-6)
         return {};
     const host::Line drawn(a, b);
+    // The piece after the slope's first elbow is drawn at the slope angle.
+    const double inclination = IsRackSlopeMode(run.palette) && GetRackSlopeStep(run.palette) == 2
+                                   ? GetRackSlopeAngle(run.palette)
+                                   : 0.0;
     if (afterFitting)
         (void)RackCore_RedrawPieceBlock(&drawn, lengthStart, lengthEnd, &mark, run.width,
-                                        run.height, false, L"", 0, 0.0);
+                                        run.height, false, L"", 0, inclination);
     else
         (void)RackCore_DrawPieceBlock(&drawn, a, b, &mark, run.width, false, L"", 0);
     std::unique_ptr<host::DbObject> copy = mark.Clone();
@@ -326,6 +397,8 @@ host::ObjectId CommitRackStraight(RackCommitRun& run, host::BlockReference& mark
         std::wstring name;
         (void)RootComn_AddGroupMember(group, piece, name);
     }
+    if (afterFitting)
+        MirrorRackPiece(run, piece);
     return piece;
 }
 
@@ -558,6 +631,25 @@ void ListCommittedPart(RackCommitRun& run, host::ObjectId part)
     KxceComn_Draw3D(part, 0, 0);
 }
 
+// The parts this commit made, re-made or lengthened that are still there, in drawing order. A
+// route of two parts in a section drawing that began on a fitting takes that fitting first, so
+// that the plan can be built from it.
+host::ObjectIdList CommittedRackParts(const RackCommitRun& run)
+{
+    host::ObjectIdList committed;
+    for (const host::ObjectId id : run.touched)
+        if (std::find(committed.begin(), committed.end(), id) == committed.end() &&
+            host::OpenForRead<host::BlockReference>(id))
+            committed.push_back(id);
+    if (run.inSection && run.pieces.size() == 2) {
+        const host::ObjectId first = run.pieces.front();
+        if (GetRackPartType(first) != kStraightCommit &&
+            std::find(committed.begin(), committed.end(), first) == committed.end())
+            committed.insert(committed.begin(), first);
+    }
+    return committed;
+}
+
 // The part table of preview entity index: the text after its tag. A drag update leaves the
 // fitting's table path alone instead, or its bare table name for a table in the fittings' folder
 // of the beam representation.
@@ -583,7 +675,7 @@ int RackCore_CommitPreview(dragdata& data, host::ObjectIdList& pieces, CCRackVie
     if (data.drag == nullptr)
         return 0;
     CDrag& drag = *data.drag;
-    RackCommitRun run{.drag = drag, .pieces = pieces, .palette = palette};
+    RackCommitRun run{.data = data, .drag = drag, .pieces = pieces, .palette = palette};
     run.endPoint = endPoint;
     run.inSection = CurrentRackDocumentKind() == RackDocumentKind::LinkedSection;
     if (run.inSection && commit) {
@@ -649,6 +741,7 @@ int RackCore_CommitPreview(dragdata& data, host::ObjectIdList& pieces, CCRackVie
         drag.EnableUndo(1);
     KxceComn_Suspend3D(0, false);
     (void)WriteRiserSlopes(run.touched);
+    RackCore_UpdateLinkedSections(data, CommittedRackParts(run), run.planeElements, palette);
     palette.sizeChangeElbowShown = false;
     return 0;
 }

@@ -3,33 +3,40 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/core/entity_colours.h"
 #include "tarvo/rack/palette/rack_palette_reads.h"
+#include "tarvo/rack/palette/rack_slope_buttons.h"
+#include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
+#include "tarvo/rack/rack_block_routines.h"
 #include "tarvo/rack/rack_drag_joins.h"
 #include "tarvo/rack/rack_drag_preview.h"
 #include "tarvo/rack/rack_drag_updates.h"
 #include "tarvo/rack/rack_finish_on_part.h"
 #include "tarvo/rack/rack_fitting_generators.h"
 #include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_palette_notify.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
+#include "tarvo/rack/rack_piece_block.h"
 #include "tarvo/rack/rack_piece_drawers.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
 #include "tarvo/rack/rack_plan_link.h"
 #include "tarvo/rack/rack_preview_commit.h"
 #include "tarvo/rack/rack_preview_services.h"
 #include "tarvo/rack/rack_riser_part_search.h"
-#include "tarvo/rack/rack_route_entry.h"
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/rack/rack_utilities.h"
@@ -38,10 +45,14 @@
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/intersections.h"
 #include "host/db/entities/line.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/message.h"
+#include "host/ui/window_handle.h"
+#include "host/ui/messages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,7 +115,8 @@ PanelNow ReadPanel(const CCRackView& palette)
 
 // The piece before the rubber band drawn along it at the palette's size (height and width
 // exchanged in a section drawing).
-void RedrawRubberPiece(CDrag& drag, host::Line& band, const PanelNow& now)
+void RedrawRubberPiece(CDrag& drag, host::Line& band, const PanelNow& now,
+                       const CCRackView& palette)
 {
     if (drag.Length() < 2)
         return;
@@ -112,9 +124,13 @@ void RedrawRubberPiece(CDrag& drag, host::Line& band, const PanelNow& now)
     if (mark == nullptr)
         return;
     const bool section = InSection();
-    (void)DrawRackStraightPiece(&band, band.Start(), band.End(), mark,
-                                section ? now.height : now.width,
-                                section ? now.width : now.height);
+    // Before the slope's first elbow is committed the piece is drawn at the slope angle.
+    const double inclination = IsRackSlopeMode(palette) && GetRackSlopeStep(palette) == 1
+                                   ? GetRackSlopeAngle(palette)
+                                   : 0.0;
+    (void)RackCore_RedrawPieceBlock(&band, band.Start(), band.End(), mark,
+                                    section ? now.height : now.width,
+                                    section ? now.width : now.height, false, L"", 0, inclination);
 }
 
 // The preview rebuilt for a changed size or level: a bend with size change, a slope set, a bend
@@ -163,6 +179,51 @@ host::Line* RebuildForChange(dragdata& drag, host::ObjectIdList& pieces, CCRackV
     return AppendRackStraightPreview(start, end, set, palette);
 }
 
+// After a reducer (the preview ending in a fitting, the reducer, the route mark and the rubber
+// band) the piece runs on from the reducer's far connection point c (the one away from the
+// fitting before it, w): it is drawn along the line through c in the direction from the band's
+// end to w, between the feet of the perpendiculars from w and from the drag point. A reducer
+// whose far point lies 5 or less from its position starts the band at w instead. Nothing without
+// an enabled reducer there.
+struct RackPieceAxis {
+    host::Point3d start, end;
+};
+std::optional<RackPieceAxis> AlignAfterRackReducer(CDrag& set, host::Line& band,
+                                                   const host::Point3d& dragPoint)
+{
+    const int n = set.Length();
+    if (n < 4)
+        return std::nullopt;
+    int enabled = 0;
+    auto* reducer = dynamic_cast<host::BlockReference*>(set.At(n - 3, &enabled));
+    const auto* before = dynamic_cast<const host::BlockReference*>(set.At(n - 4));
+    if (reducer == nullptr || before == nullptr || enabled == 0 ||
+        GetRackPartTypeOfBlock(*reducer) != kHopperType)
+        return std::nullopt;
+    const host::Point3d w = PointFlat(before->Position());
+    const host::Point3d r = PointFlat(reducer->Position());
+    std::vector<host::Point3d> ports;
+    (void)KxComn_GetConnectPoint(reducer, ports, KXCONECT_LAYER.c_str(), nullptr);
+    if (ports.empty())
+        return std::nullopt;
+    // The reducer sits on its middle: its far point is the one away from the fitting.
+    host::Point3d c = PointFlat(ports.front());
+    for (const host::Point3d& port : ports)
+        if (PointFlat(port).DistanceTo(w) > c.DistanceTo(w))
+            c = PointFlat(port);
+    if (c.DistanceTo(r) <= 5.0) {
+        (void)band.SetStart(w);
+        return std::nullopt;
+    }
+    const host::Point3d end = PointFlat(band.End());
+    const double angle = std::atan2(w.y - end.y, w.x - end.x);
+    const host::Point3d along(c.x + std::cos(angle), c.y + std::sin(angle), 0.0);
+    host::Point3d start, finish;
+    (void)RackCore_PerpendicularFoot(c, along, w, start);
+    (void)RackCore_PerpendicularFoot(c, along, PointFlat(dragPoint), finish);
+    return RackPieceAxis{start, finish};
+}
+
 // The cursor moved without a part under it: the rubber band follows, a changed size or level
 // reshapes the preview, and the drag updates follow the cursor.
 int FollowCursor(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette, host::Line* band)
@@ -178,7 +239,7 @@ int FollowCursor(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette
     const bool firstIsFitting =
         first != nullptr && GetRackPartTypeOfBlock(*first) != kStraightType;
     if ((n == 2 && !firstIsFitting && !pieces.empty()) || pieces.empty()) {
-        RedrawRubberPiece(set, *band, now);
+        RedrawRubberPiece(set, *band, now, palette);
         RackStraightPieceStyle = now.beam;
         int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
         RackCore_GetSizeState(w1, h1, w2, h2);
@@ -193,6 +254,9 @@ int FollowCursor(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette
     const bool changed = now.width != w2 || now.height != h2 ||
                          (!InSection() && std::abs(now.level - RackRouteLevel) >= kLevelChange);
     if (changed) {
+        // The palette settles its level, width and height lists as when the user picks in them.
+        NotifyRackPaletteSelections(palette,
+                                    {view_ids::kLevelList, view_ids::kWidthList, view_ids::kHeightList});
         const host::ObjectId last = pieces.back();
         if (host::StartsWithCaseless(duct::PartNameOf(last), L"RT")) {
             RackCore_SetSizeState(static_cast<int>(host::WtoF(duct::AttrText(last, L"S121"))),
@@ -212,7 +276,13 @@ int FollowCursor(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette
             band = rebuilt;
     }
     (void)RackCore_DragUpdate(drag, palette, *band, pieces);
-    RedrawRubberPiece(set, *band, now);
+    if (const std::optional<RackPieceAxis> aligned =
+            AlignAfterRackReducer(set, *band, drag.point)) {
+        host::Line drawn(aligned->start, aligned->end);
+        RedrawRubberPiece(set, drawn, now, palette);
+    } else {
+        RedrawRubberPiece(set, *band, now, palette);
+    }
     DuctCore_SetDragColor(set, RackState().colourIndex);
     return 0;
 }
@@ -259,6 +329,72 @@ bool HasRiserRackPart(host::ObjectId part, const host::Point3d& point)
     return RackCore_FindRiserRackPart(part, point, rackPart, beam, level, width, height);
 }
 
+// The junction on a located straight piece turned to the drag's snap angle: the point of the
+// piece that a ray from the rubber band's start, turned from the piece's direction in steps of
+// that angle, reaches nearest the junction. The piece's ends are its free ends as the route-part
+// test reports them (the rail's side picked, answer 0, keeps the ray off the piece's extension),
+// else its axis ends. The junction as it was without a snap angle or a hit.
+host::Point3d SnappedJunction(const dragdata& drag, const host::Line& band, host::ObjectId piece,
+                              const host::Point3d& junction)
+{
+    const double step = drag.drag != nullptr ? drag.drag->GetSnapAngle() : 0.0;
+    if (step <= 0.0)
+        return junction;
+    const host::Point3d pick = PointFlat(drag.point);
+    host::Point3d first, second;
+    const int test = KxceComn_GetRoutePartEnds(piece, &first, &second, &pick, kRackRouteKind);
+    if (test <= 0 && RuleComn_rootPoint(piece, first, second, false) != 0)
+        return junction;
+    const host::Intersect mode =
+        test == 0 ? host::Intersect::ExtendArgument : host::Intersect::ExtendBoth;
+    host::Point3d corrected = junction;
+    if (RuleComn_getCorrectPoint(static_cast<int>(step),
+                                 {PointFlat(first), PointFlat(second), junction,
+                                  PointFlat(band.Start())},
+                                 junction, 3, mode, corrected) != 0)
+        return junction;
+    return PointFlat(corrected);
+}
+
+// Toward a located fitting or equipment with the drag's snap angle: the rubber band's start
+// slides along the last piece to where a ray from the part's connection point, turned from the
+// piece's direction in steps of that angle, meets the piece's line, and the whole preview moves
+// with it (of a line only its start). Nothing without a snap angle, a readable last piece or a
+// hit.
+void SnapBandStartToPart(dragdata& drag, const host::ObjectIdList& pieces, host::Line& band,
+                         const host::Point3d& junction)
+{
+    CDrag* set = drag.drag;
+    const double step = set != nullptr ? set->GetSnapAngle() : 0.0;
+    if (step <= 0.0 || pieces.empty() || set->Length() < 2)
+        return;
+    const host::ObjectId last = pieces.back();
+    const host::Point3d start = PointFlat(band.Start());
+    // The piece's route ends (its start first, so that the search runs on past its end), else
+    // the ends the route rule reports.
+    host::Point3d first, second;
+    const int test = KxceComn_GetRoutePartEnds(last, &first, &second, &start, kRackRouteKind);
+    if (RuleComn_rootPoint(last, first, second, false) != 0 && test <= 0)
+        return;
+    const host::Intersect mode =
+        test == 0 ? host::Intersect::ExtendArgument : host::Intersect::ExtendBoth;
+    host::Point3d corrected;
+    if (RuleComn_getCorrectPoint(static_cast<int>(step),
+                                 {PointFlat(first), PointFlat(second), start, junction}, start, 3,
+                                 mode, corrected) != 0)
+        return;
+    const auto* mark = dynamic_cast<const host::BlockReference*>(set->At(set->Length() - 2));
+    if (mark == nullptr)
+        return;
+    const host::Vector3d shift = PointFlat(corrected) - PointFlat(mark->Position());
+    for (int i = 0; i < set->Length(); ++i) {
+        if (auto* reference = dynamic_cast<host::BlockReference*>(set->At(i)))
+            (void)reference->SetPosition(reference->Position() + shift);
+        else if (auto* line = dynamic_cast<host::Line*>(set->At(i)))
+            (void)line->SetStart(line->Start() + shift);
+    }
+}
+
 int LocateEndPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette,
                   host::Line& band)
 {
@@ -277,7 +413,8 @@ int LocateEndPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palett
     state.endPart = part;
     host::Point3d junction = PointFlat(drag.point);
     if (GetRackPartType(part) == kStraightType) {
-        junction = PointFlat(RuleComn_partsIntersect(&drag, &band, part));
+        junction = SnappedJunction(drag, band, part,
+                                   PointFlat(RuleComn_partsIntersect(&drag, &band, part)));
         if (!pieces.empty() && pieces.back() == part)
             state.endPart = {};
         if (palette.rightAngleConnection && !pieces.empty() && !state.endPart.IsNull())
@@ -294,6 +431,8 @@ int LocateEndPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palett
         if (freeCount == 0 && GetRackPartType(part) != kEquipmentType &&
             !(GetRackPartType(part) == kRiserType && HasRiserRackPart(part, drag.point)))
             state.endPart = {};
+        if (!state.endPart.IsNull())
+            SnapBandStartToPart(drag, pieces, band, junction);
     }
     StopLocating(drag);
     if (!state.endPart.IsNull()) {
@@ -403,9 +542,6 @@ int AcceptPoint(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette,
     palette::EnableSlopeControls(palette, true);
     host::Point3d end = q;
     (void)RackCore_CommitPreview(drag, pieces, palette, &end, true);
-    // In a linked section drawing the plan follows the committed section parts.
-    if (CurrentRackDocumentKind() == RackDocumentKind::LinkedSection)
-        (void)RunRackRouteEntry(drag, pieces, palette, nullptr, 0, 0, nullptr);
     RackEngineState& state = RackState();
     if (state.endPart.IsNull()) {
         (void)RackCore_BuildPreview(kBendMode, set, q, start, q, {}, {}, palette);

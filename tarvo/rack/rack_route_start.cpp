@@ -22,6 +22,7 @@
 #include "tarvo/rack/palette/rack_palette_choices.h"
 #include "tarvo/rack/palette/rack_palette_reads.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
+#include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
 #include "tarvo/rack/rack_drag_callbacks.h"
 #include "tarvo/rack/rack_drag_preview.h"
@@ -30,6 +31,7 @@
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_link_fields.h"
 #include "tarvo/rack/rack_palette_height.h"
+#include "tarvo/rack/rack_palette_notify.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_preview_services.h"
@@ -49,6 +51,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace tarvo::rack {
@@ -139,10 +142,18 @@ void TakePartValues(host::ObjectId part, int type, const host::Point3d& pick, CC
         RackCore_SetSizeState(widths[0], heights[0], widths[0], heights[0]);
     }
     double oldLevel = 0.0;
-    GetRackPanelValues(palette, {.level = &oldLevel});
+    int oldWidth = 0, oldHeight = 0;
+    GetRackPanelValues(palette, {.width = &oldWidth, .height = &oldHeight, .level = &oldLevel});
     SetRackPanelValuesAll(palette, beam, shownWidth, shownHeight,
                           type == kRiserType ? oldLevel : level, &category, &division);
     (void)SelectRackKindMaterial(palette, kind, material);
+    // The width and height lists settle on the part's size. (The kind, material and beam lists
+    // are not told: their handlers refill the materials and refresh the part table, level and
+    // current layer, which would undo what was just taken from the part.)
+    if (shownWidth != oldWidth)
+        NotifyRackPaletteSelections(palette, {view_ids::kWidthList});
+    if (shownHeight != oldHeight)
+        NotifyRackPaletteSelections(palette, {view_ids::kHeightList});
     // 601, 602, 606, 607, 603, 604, 605, 609, 610, 403, 266: a set flag disables.
     RackSizeControlFlags flags{{1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}};
     if (type == kStraightType || type == kRiserType)
@@ -282,11 +293,22 @@ void StartOnFitting(CDrag& set, CCRackView& palette, host::ObjectId part, int ty
     (void)AppendRackStraightPreview(start, start, set, palette);
 }
 
+// The 45-degree bend found at the part the route starts on, with its beam representation,
+// sizes and level.
+struct FoundRackPart {
+    host::ObjectId id;
+    int beam = 0, width = 0, height = 0;
+    double level = 0.0;
+};
+
 // The equipment slope start at the connection point s: the port record there gives the wiring
 // system, kind and material, the level (S401 and the port's offset) and the riser choice; the
-// level change at the port is previewed, hidden unless the riser choice is on.
+// level change at the port is previewed, hidden unless the riser choice is on. A 45-degree bend
+// found at the part gives the palette and the drawing its representation, size and level, turns
+// the riser choice on and leaves only W, H and FL of the size panel disabled.
 void StartOnEquipmentPort(CDrag& set, CCRackView& palette, host::ObjectId equipment,
-                          const host::Point3d& pick, const host::Point3d& start)
+                          const host::Point3d& pick, const host::Point3d& start,
+                          const std::optional<FoundRackPart>& found)
 {
     int width = 0, height = 0;
     double level = 0.0;
@@ -301,15 +323,30 @@ void StartOnEquipmentPort(CDrag& set, CCRackView& palette, host::ObjectId equipm
         wiringSystem.division = port[1];
         SetRackPanelValues(palette, wiringSystem);
         (void)SelectRackKindMaterial(palette, port[2], port[3]);
-        SetEquipmentRiser(palette, endFlag == 1);
     }
     RackBranchLevel = portLevel;
     RackRouteLevel = level;
+    bool riserOn = read && endFlag == 1;
+    if (found) {
+        SetRackPanelValues(palette, {.beam = found->beam,
+                                     .width = found->width,
+                                     .height = found->height,
+                                     .level = found->level});
+        width = found->width;
+        height = found->height;
+        RackRouteLevel = found->level;
+        riserOn = true;
+        SetEquipmentRiser(palette, true);
+    } else if (read) {
+        SetEquipmentRiser(palette, riserOn);
+    }
     RackCore_SetSizeState(width, height, width, height);
+    if (found)
+        EnableRouteSizeControls(palette, {{0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0}});
     (void)RackCore_BuildPreview(kEquipmentPreview, set, start, pick, start, {}, {}, palette);
     const int fittings = set.Length();
     (void)AppendRackStraightPreview(start, start, set, palette);
-    if (!(read && endFlag == 1))
+    if (!riserOn)
         for (int i = 0; i < fittings && i < 2; ++i)
             set.SetEntEnable(i, 0);
 }
@@ -327,21 +364,29 @@ bool StartOnPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette
     state.startCategory = fields.size() > 4 ? fields[4] : std::wstring();
     state.startDivision = fields.size() > 5 ? fields[5] : std::wstring();
     const host::ObjectId group = RuleComn_getGroupID(part, kRackRouteKind);
-    const int type = GetRackPartType(part);
-    // A start on equipment, a riser section or a 45-degree bend with its 45-degree bend found.
+    int type = GetRackPartType(part);
+    // A start on equipment, a riser section or a 45-degree bend with its 45-degree bend found:
+    // a riser section or 45-degree bend hands the start to the bend found, as on equipment.
+    std::optional<FoundRackPart> found;
     {
-        host::ObjectId rackPart;
-        int beam = 0, width = 0, height = 0;
-        double level = 0.0;
-        state.startPartFound =
-            RackCore_FindRiserRackPart(part, pick, rackPart, beam, level, width, height);
+        FoundRackPart rack;
+        if (RackCore_FindRiserRackPart(part, pick, rack.id, rack.beam, rack.level, rack.width,
+                                       rack.height))
+            found = rack;
+    }
+    state.startPartFound = found.has_value();
+    if (found && (type == kRiserType || type == kFortyFiveType)) {
+        part = found->id;
+        type = kEquipmentType;
+        if (!drag.locate.ids.empty())
+            drag.locate.ids.front() = part;
     }
     palette.shapeChangeMode = 0;
     if (type == kEquipmentType) {
         start = NearestConnectPoint(part, pick);
         const std::wstring slopeRoute = ReadOption(L"CABLERACK_SLOPEROUTE");
         if (slopeRoute == L"ON" || slopeRoute == L"on")
-            StartOnEquipmentPort(set, palette, part, pick, start);
+            StartOnEquipmentPort(set, palette, part, pick, start, found);
         else
             (void)AppendRackStraightPreview(start, start, set, palette);
     } else {

@@ -8,7 +8,9 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/section/partner_document.h"
+#include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
 #include "tarvo/rack/rack_drag_callbacks.h"
@@ -35,6 +37,8 @@
 #include "host/editor/view.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace tarvo::rack {
 namespace {
@@ -90,6 +94,57 @@ void RestartAt(CDrag& drag, CCRackView& palette, const host::Point3d& a)
     (void)AppendRackStraightPreview(a, a, drag, palette);
     drag.SetBasePoint(a);
     EndSlopeMode(palette);
+}
+
+// The counterpart of the last piece left, in the linked drawing (current there): a straight piece
+// is re-made from its start to its second length point and linked with the piece both ways (the
+// plan side names the section side with the view letter, the section side names the plan side),
+// with the plan/section switch on while a section document is worked in. The part the route goes
+// on from there, and the point: that length point, or the counterpart's insertion point.
+std::pair<host::ObjectId, host::Point3d> RemakeLinkedCounterpart(host::ObjectId piece,
+                                                                host::ObjectId counterpart,
+                                                                host::Document& linked,
+                                                                CCRackView& palette)
+{
+    host::Point3d point = UndoFlat(RuleComn_getInsertPos(counterpart));
+    if (GetRackPartType(counterpart) != kStraightType)
+        return {counterpart, point};
+    std::vector<host::Point3d> lengths = duct::LengthPointsOf(counterpart);
+    if (lengths.size() < 2)
+        lengths = duct::ConnectPointsOf(counterpart);
+    host::Point3d start, end;
+    if (lengths.size() < 2 || RuleComn_rootPoint(counterpart, start, end, false) != 0)
+        return {counterpart, point};
+    const bool inSection = CSecCtrl::GetDocumentRole(&linked) == CSecCtrl::kSectionDrawingRole;
+    const bool wasSwitched = palette.planSectionSwitch;
+    palette.planSectionSwitch = inSection;
+    // The counterpart keeps its own size (width and height exchanged in a section drawing).
+    const int keptWidth = RackCurrentWidth, keptHeight = RackCurrentHeight;
+    const int width = host::WtoI(duct::AttrText(counterpart, L"S121"));
+    const int height = host::WtoI(duct::AttrText(counterpart, L"S122"));
+    if (width > 0 && height > 0) {
+        RackCurrentWidth = inSection ? height : width;
+        RackCurrentHeight = inSection ? width : height;
+    }
+    const host::ObjectId group = RuleComn_getGroupID(counterpart, kRackRouteKind);
+    UpdateRackEndSymbols(counterpart);
+    const host::Point3d to = UndoFlat(lengths[1]);
+    const host::ObjectId remade = RuleComn_rootMerge(&RackCore_MakePieceCurrentSize, counterpart,
+                                                     UndoFlat(end), to, 1, kRackRouteKind);
+    RackCurrentWidth = keptWidth;
+    RackCurrentHeight = keptHeight;
+    palette.planSectionSwitch = wasSwitched;
+    if (remade.IsNull())
+        return {counterpart, point};
+    if (!group.IsNull())
+        MergeRouteGroups(group, remade);
+    UpdateRackEndSymbols(remade);
+    const host::ObjectId planSide = inSection ? piece : remade;
+    const host::ObjectId sectionSide = inSection ? remade : piece;
+    const host::StringList items = duct::DirectionLinkItems(palette.sectionDirectionCode);
+    (void)KxceComn_SetPlane(sectionSide, planSide, &items, kPlaneLinkApp);
+    (void)KxceComn_SetPlane(planSide, sectionSide, nullptr, kPlaneLinkApp);
+    return {remade, to};
 }
 
 }  // namespace
@@ -188,8 +243,10 @@ void RackCore_UndoWithLinked(dragdata& drag, host::ObjectIdList& pieces, CCRackV
     if (!inLinked.IsOpen())
         return;
     if (!target.IsNull()) {
-        palette.linkedObject = target;
-        palette.linkedPoint = RuleComn_getInsertPos(target);
+        const auto [from, point] =
+            RemakeLinkedCounterpart(pieces.back(), target, *linked.document, palette);
+        palette.linkedObject = from;
+        palette.linkedPoint = point;
     }
     for (const host::ObjectId counterpart : linked.counterparts)
         (void)RuleComn_eraseAll(counterpart);

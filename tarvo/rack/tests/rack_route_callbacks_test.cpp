@@ -6,6 +6,8 @@
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -13,6 +15,8 @@
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "rack_route_scenes.h"
+#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/app/section/section_makers.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/rack/palette/rack_beam_change.h"
@@ -28,19 +32,26 @@
 #include "tarvo/rack/rack_part_records.h"
 #include "tarvo/rack/rack_preview_services.h"
 #include "tarvo/rack/rack_route_callbacks.h"
+#include "tarvo/rack/rack_route_entry.h"
 #include "tarvo/rack/rack_route_kinds.h"
+#include "tarvo/rack/rack_section_route.h"
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/db/layer_record.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/key_state.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/windows.h"
 #include "host/ui/transcript.h"
 
 #include <algorithm>
@@ -87,6 +98,7 @@ protected:
     }
     void TearDown() override
     {
+        RackRouteEntry = nullptr;
         drag.RemoveAll(1);
         lock.reset();
         CSecCtrl::Clear();
@@ -284,6 +296,84 @@ TEST_F(RackRouteCallbacksTest, EquipmentPortGivesTheLevelAndTheRiser)
     EXPECT_EQ(palette.m_ids, host::ObjectIdList{equipment});
 }
 
+// Equipment whose port has no riser mark ("E") but a 45-degree bend joined at it: the bend's
+// sub beam, 400 x 150 and level 3000 go into the palette and the drawing, and the level change
+// at the port is shown.
+TEST_F(RackRouteCallbacksTest, EquipmentWithItsFortyFiveBendStartsWithTheBendsSizes)
+{
+    UseSettingsText("", "CABLERACK_SLOPEROUTE=ON");
+    KxComn_SetIniFile(Settings().settingsFile.c_str());
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    host::ObjectId equipment, bend;
+    {
+        kxcomn_test::RouteDrawingBuilder builder(drawing.document->GetDatabase());
+        equipment = builder.PartAt(L"KK-002", {0, 0, 0}, {{0, 0, 0}}, 4,
+                                   {{L"SPP1", L"R,強電,幹線設備,K1,1,0,"}, {L"S401", L"1000"}});
+        bend = builder.PartAt(L"RB45L-002", {0, 0, 0}, {{0, 0, 0}, {300, 300, 0}}, 4,
+                              {{L"SSP1", L"400 150 400 150"}, {L"S401", L"3000"}});
+        ASSERT_EQ(hostutil::WriteXDataStrings(bend, L"KX_LINK", {L"4|1|01|LJDF30|強電|幹線設備"}),
+                  hostutil::XDataWrite::Written);
+        (void)builder.Group(L"*", {equipment, bend});
+    }
+    for (const bool joined : {true, false}) {
+        SCOPED_TRACE(joined);
+        if (!joined)  // the bend taken out of the equipment's route group
+            (void)RootComn_DelGroupMember(RuleComn_getGroupID(bend, kRackRouteKind), bend);
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        palette.widthText = L"300";
+        palette.heightText = L"100";
+        palette.currentHeightText = L"2500";
+        RackCore_Setup(palette);
+        FirstPreview();
+        ASSERT_EQ(Notify({0, 0, 0}, 1, equipment), 0);
+        EXPECT_EQ(RackState().startPartFound, joined);
+        int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+        RackCore_GetSizeState(w1, h1, w2, h2);
+        EXPECT_EQ(palette.widthText, joined ? L"400" : L"300");
+        EXPECT_EQ(palette.heightText, joined ? L"150" : L"100");
+        EXPECT_EQ(w2, joined ? 400 : 300);
+        EXPECT_EQ(h1, joined ? 150 : 100);
+        EXPECT_DOUBLE_EQ(RackRouteLevel, joined ? 3000.0 : 2500.0);
+        ASSERT_GE(drag.Length(), 3);
+        int shown = 0;
+        (void)drag.At(0, &shown);
+        EXPECT_EQ(shown != 0, joined) << "the riser shows only with the bend found";
+    }
+}
+
+// A riser section at (5000,0) with a 45-degree bend joined at its connection point: the start
+// goes to the bend, which becomes the located part and the route's first part, and the drag
+// starts at its connection point nearest the pick with a plain piece.
+TEST_F(RackRouteCallbacksTest, ARiserSectionWithItsFortyFiveBendHandsTheStartToTheBend)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::RiserSection));
+    const host::ObjectId riser = Part(L"RBS-001");
+    host::ObjectId bend;
+    {
+        kxcomn_test::RouteDrawingBuilder builder(drawing.document->GetDatabase());
+        bend = builder.PartAt(L"RB45L-002", {5000, 0, 0}, {{5000, 0, 0}, {5300, 300, 0}}, 4,
+                              {{L"SSP1", L"400 150 400 150"}, {L"S401", L"3000"}});
+        ASSERT_EQ(hostutil::WriteXDataStrings(bend, L"KX_LINK", {L"4|0|01|LJDF30|強電|幹線設備"}),
+                  hostutil::XDataWrite::Written);
+        (void)builder.Group(L"*", {riser, bend});
+    }
+    FirstPreview();
+    drag.Data().point = {5010, 0, 0};
+    drag.Data().locate.ids = {riser};
+    drag.Data().locate.points = {{5010, 0, 0}};
+    const std::vector<RackDragCallback> callbacks = RackDragCallbacks();
+    ASSERT_EQ(callbacks.size(), 1u);
+    ASSERT_EQ(callbacks.front()(drag.Data(), palette.m_ids, palette, 1), 0);
+    EXPECT_TRUE(RackState().startPartFound);
+    ASSERT_FALSE(palette.m_ids.empty());
+    EXPECT_EQ(palette.m_ids.front(), bend) << "the bend, not the riser section";
+    ASSERT_NE(Band(), nullptr);
+    EXPECT_NEAR(Band()->Start().x, 5000.0, 1e-6);
+    EXPECT_NEAR(Band()->Start().y, 0.0, 1e-6);
+    EXPECT_EQ(drag.Length(), 2) << "a plain piece, no riser preview";
+}
+
 TEST_F(RackRouteCallbacksTest, EquipmentWithoutTheSlopeOptionStartsAPlainPiece)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Equipment));
@@ -329,6 +419,54 @@ TEST_F(RackRouteCallbacksTest, FinishingOnEquipmentDrawsTheLastPieceToItsPort)
         << "the redrawn piece stays in the undo list";
 }
 
+// The same finish in a plan with a section and a rack section drawer: the last piece's section
+// counterpart goes and the route's section is drawn again, the last time with the piece drawn on
+// to the port.
+TEST_F(RackRouteCallbacksTest, FinishingOnEquipmentInAPlanRedrawsTheSection)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Equipment));
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    CSecCtrl::RegisterPlan({drawing.document, {L"A"}, {section}});
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
+    host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    const host::ObjectId equipment = Part(L"KK-001");
+    FirstPreview();
+    ASSERT_EQ(Notify({3000, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({1000, 0, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    (void)Notify({200, 0, 0}, 0);
+    host::ObjectId copy;
+    {
+        const host::DocumentLock sectionLock(*section);
+        kxcomn_test::RouteDrawingBuilder builder(section->GetDatabase());
+        copy = builder.PartAt(L"RTM-S1", {1000, 2550, 0}, {{1000, 2550, 0}, {3000, 2550, 0}}, 4);
+        ASSERT_EQ(hostutil::WriteXDataStrings(palette.m_ids.front(), L"KX_PLANE",
+                                              {copy.GetHandle().ToText(), L"A"}),
+                  hostutil::XDataWrite::Written);
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    std::vector<host::ObjectIdList> drawn;
+    SectionMakerRegistry().rackDrawer = [&](SectionDrawing& request, SectionWork&) {
+        drawn.push_back(request.objects);
+    };
+    RackState().endPart = equipment;
+    drag.Data().point = {200, 0, 0};
+    EXPECT_TRUE(RackCore_FinishOnPart(drag.Data(), equipment, palette, palette.m_ids));
+    const auto last = std::find_if(palette.m_ids.rbegin(), palette.m_ids.rend(),
+                                   [](host::ObjectId id) { return GetRackPartType(id) == kStraightType; });
+    ASSERT_NE(last, palette.m_ids.rend());
+    {
+        const host::DocumentLock sectionLock(*section);
+        EXPECT_FALSE(host::OpenForRead<host::BlockReference>(copy)) << "the old counterpart went";
+    }
+    // Drawn after the commit at the port and again after the piece was drawn on to it.
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_NE(std::find(drawn.back().begin(), drawn.back().end(), *last), drawn.back().end());
+    EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
+    EXPECT_EQ(host::DocumentManager::Get().Current(), drawing.document);
+}
+
 TEST_F(RackRouteCallbacksTest, FinishingOnAPartAfterAFittingChangesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Bends));
@@ -336,6 +474,24 @@ TEST_F(RackRouteCallbacksTest, FinishingOnAPartAfterAFittingChangesNothing)
     const host::ObjectIdList before = picked;
     EXPECT_TRUE(RackCore_FinishOnPart(drag.Data(), Part(L"RTM-002"), palette, picked));
     EXPECT_EQ(picked, before);
+}
+
+// Two risers at (500,500) in one route group, 1200 and 1500 high: the shorter one committed at
+// the end part goes; with no riser after the end part nothing does.
+TEST_F(RackRouteCallbacksTest, TheShorterDuplicateRiserAtTheEndPartGoes)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::StackedRisers));
+    const host::ObjectId shorter = Part(L"RBS-001"), longer = Part(L"RBS-002");
+    host::ObjectIdList picked{longer};
+    EXPECT_FALSE(DropShorterRiserBesidePart(longer, picked, palette)) << "no riser after it";
+    EXPECT_FALSE(DropShorterRiserBesidePart(shorter, picked, palette)) << "not in the list";
+    picked = {longer, shorter};
+    palette.m_madeIds = {shorter};
+    EXPECT_TRUE(DropShorterRiserBesidePart(longer, picked, palette));
+    EXPECT_EQ(picked, host::ObjectIdList{longer});
+    EXPECT_TRUE(palette.m_madeIds.empty());
+    EXPECT_FALSE(host::OpenForRead<host::BlockReference>(shorter)) << "erased";
+    EXPECT_TRUE(host::OpenForRead<host::BlockReference>(longer));
 }
 
 TEST_F(RackRouteCallbacksTest, FortyFiveBendWithoutRackPartGivesItsFirstSizePair)
@@ -495,6 +651,163 @@ TEST_F(RackRouteCallbacksTest, LevelChangeOfATenthBuildsTheSlopeSet)
     EXPECT_EQ(RackRisingFlag, 1);
 }
 
+// The commands the palette window received during a drag.
+std::vector<host::WParam>& RackPaletteCommands()
+{
+    static std::vector<host::WParam> received;
+    return received;
+}
+
+host::LResult RecordRackPaletteCommand(host::WindowHandle window, host::MessageId id,
+                                       host::WParam wParam, host::LParam lParam)
+{
+    if (id == host::msg::kCommand)
+        RackPaletteCommands().push_back(wParam);
+    return host::DefaultProcedure(window, id, wParam, lParam);
+}
+
+TEST_F(RackRouteCallbacksTest, ASizeChangeDuringTheDragSettlesTheLevelWidthAndHeightLists)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    (void)host::RegisterWindowClass({.name = L"RackDragPaletteProbe", .proc = &RecordRackPaletteCommand});
+    const host::WindowHandle window = host::NewWindow({.className = L"RackDragPaletteProbe"});
+    ASSERT_TRUE(window.Exists());
+    palette.window = window;
+    RackPaletteCommands().clear();
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    (void)Notify({4000, 0, 0}, 0);
+    EXPECT_TRUE(RackPaletteCommands().empty()) << "nothing changed: nothing sent";
+    palette.widthText = L"200";
+    (void)Notify({4500, 300, 0}, 0);
+    // CBN_SELCHANGE (1) of 605, 603 and 604.
+    EXPECT_EQ(RackPaletteCommands(), (std::vector<host::WParam>{0x1025D, 0x1025B, 0x1025C}));
+    RackPaletteCommands().clear();
+    (void)Notify({4600, 300, 0}, 0);
+    EXPECT_TRUE(RackPaletteCommands().empty()) << "the new width is the engine's now";
+    palette.window = {};
+    (void)window.Destroy();
+}
+
+// A width change on a bend gives a reducer after it; the piece after the reducer is drawn on the
+// line through the reducer's far connection point, from the feet of the bend's position and of
+// the drag point on it. The sample reducer is 2 long (its far point 5 or less from its position:
+// the piece starts at the bend); scaled up, its far point lies off the rubber band's line.
+TEST_F(RackRouteCallbacksTest, AStartOnAPieceTellsThePaletteWhichSizeListsItChanged)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Pieces));
+    (void)host::RegisterWindowClass({.name = L"RackStartPaletteProbe", .proc = &RecordRackPaletteCommand});
+    const host::WindowHandle window = host::NewWindow({.className = L"RackStartPaletteProbe"});
+    ASSERT_TRUE(window.Exists());
+    palette.window = window;
+    RackPaletteCommands().clear();
+    palette.widthText = L"200";  // the piece is 300 x 100
+    FirstPreview();
+    EXPECT_EQ(Notify({2000, 0, 0}, 1, Part(L"RTM-001")), 0);
+    // CBN_SELCHANGE (1) of the width list 603 (changed); not of the height list 604 (the same).
+    EXPECT_EQ(RackPaletteCommands(), (std::vector<host::WParam>{0x1025B}));
+    palette.window = {};
+    (void)window.Destroy();
+}
+
+TEST_F(RackRouteCallbacksTest, ThePieceAfterAReducerRunsOnFromItsFarConnectionPoint)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    (void)Notify({4000, 0, 0}, 0);
+    palette.widthText = L"200";
+    const host::Point3d at{4500, 300, 0};
+    (void)Notify(at, 0);
+    ASSERT_EQ(drag.Length(), 4);
+    auto* bend = dynamic_cast<host::BlockReference*>(drag.At(0));
+    auto* reducer = dynamic_cast<host::BlockReference*>(drag.At(1));
+    auto* mark = dynamic_cast<host::BlockReference*>(drag.At(2));
+    ASSERT_NE(bend, nullptr);
+    ASSERT_NE(reducer, nullptr);
+    ASSERT_NE(mark, nullptr);
+    ASSERT_EQ(GetRackPartTypeOfBlock(*reducer), kHopperType);
+    const auto markEnds = [&] {
+        std::vector<host::Point3d> ends;
+        (void)KxComn_GetConnectPoint(mark, ends, KXCONECT_LAYER.c_str(), nullptr);
+        return ends;
+    };
+    std::vector<host::Point3d> ends = markEnds();
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_LT(ends[0].DistanceTo(bend->Position()), 1e-6) << "a short reducer: from the bend";
+    EXPECT_LT(ends[1].DistanceTo(at), 1e-6);
+
+    ASSERT_EQ(reducer->SetScaleFactors({200, 200, 1}), host::Status::Ok);
+    (void)Notify(at, 0);
+    std::vector<host::Point3d> ports;
+    (void)KxComn_GetConnectPoint(reducer, ports, KXCONECT_LAYER.c_str(), nullptr);
+    ASSERT_GE(ports.size(), 2u);
+    const host::Point3d r = reducer->Position();
+    const host::Point3d w = bend->Position();
+    // The far point: the one away from the bend (the reducer sits on its middle).
+    const host::Point3d c = ports[0].DistanceTo(w) > ports[1].DistanceTo(w) ? ports[0] : ports[1];
+    ASSERT_GT(c.DistanceTo(r), 5.0);
+    const host::Vector3d d = (w - at).Normal();
+    ends = markEnds();
+    ASSERT_EQ(ends.size(), 2u);
+    const auto across = [&](const host::Point3d& p) {
+        const host::Vector3d v = p - c;
+        return v.x * d.y - v.y * d.x;
+    };
+    EXPECT_NEAR(across(ends[0]), 0.0, 1e-6) << "on the line through the far point";
+    EXPECT_NEAR(across(ends[1]), 0.0, 1e-6);
+    EXPECT_NEAR((w - ends[0]).DotProduct(d), 0.0, 1e-6) << "the foot of the bend's position";
+    EXPECT_NEAR((at - ends[1]).DotProduct(d), 0.0, 1e-6) << "the foot of the drag point";
+    EXPECT_GT(std::abs(across(at)), 1.0) << "the drag point itself lies off that line";
+}
+
+// The piece committed after a committed reducer (scaled up so that its connection points lie
+// apart) ends at the foot of the accepted point on the reducer's axis, not at the point itself.
+TEST_F(RackRouteCallbacksTest, APieceCommittedAfterAReducerEndsOnTheReducersAxis)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    (void)Notify({4000, 0, 0}, 0);
+    palette.widthText = L"200";
+    const host::Point3d at{4500, 300, 0};
+    (void)Notify(at, 0);
+    ASSERT_EQ(drag.Length(), 4);
+    auto* preview = dynamic_cast<host::BlockReference*>(drag.At(1));
+    ASSERT_NE(preview, nullptr);
+    // Longer along its axis only: its extents stay short of the accepted point.
+    ASSERT_EQ(preview->SetScaleFactors({200, 1, 1}), host::Status::Ok);
+    ASSERT_EQ(Click(at), 0);
+    const host::ObjectIdList& ids = palette.m_ids;
+    const auto reducerAt = std::find_if(ids.begin(), ids.end(), [](host::ObjectId id) {
+        return GetRackPartType(id) == kHopperType;
+    });
+    ASSERT_NE(reducerAt, ids.end());
+    ASSERT_EQ(GetRackPartType(ids.back()), kStraightType);
+    double rotation = 0.0;
+    {
+        auto reducer = host::OpenForRead<host::BlockReference>(*reducerAt);
+        ASSERT_TRUE(reducer);
+        rotation = reducer->RotationRad();
+    }
+    host::ObjectId reducerId = *reducerAt;
+    std::vector<host::Point3d> ports;
+    (void)KxComn_GetConnectPoint(reducerId, ports, KXCONECT_LAYER.c_str(), nullptr);
+    ASSERT_GE(ports.size(), 2u);
+    const host::Point3d c = ports[0].DistanceTo(at) < ports[1].DistanceTo(at) ? ports[0] : ports[1];
+    const host::Vector3d d(std::cos(rotation), std::sin(rotation), 0.0);
+    host::Point3d a, b;
+    ASSERT_EQ(RuleComn_rootPoint(ids.back(), a, b, false), 0);
+    const host::Point3d end = a.DistanceTo(at) < b.DistanceTo(at) ? a : b;
+    const host::Vector3d off = end - c;
+    EXPECT_NEAR(off.x * d.y - off.y * d.x, 0.0, 1e-6) << "on the reducer's axis";
+    EXPECT_NEAR((at - end).DotProduct(d), 0.0, 1e-6) << "the foot of the accepted point";
+    EXPECT_GT(end.DistanceTo(at), 1.0);
+}
+
 TEST_F(RackRouteCallbacksTest, TheLastPieceIsNeverTheEndPart)
 {
     ASSERT_NO_FATAL_FAILURE(OpenEmpty());
@@ -537,6 +850,70 @@ TEST_F(RackRouteCallbacksTest, RightAngleSwitchSnapsA135DegreeCornerUntilTheFirs
         const host::Point3d expected = on ? host::Point3d(5000, 0, 0) : host::Point3d(7000, 2000, 0);
         EXPECT_NEAR(drag.Data().terminatePoint.x, expected.x, 0.5);
         EXPECT_NEAR(drag.Data().terminatePoint.y, expected.y, 0.5);
+    }
+}
+
+// A piece along y at x 6000 and a new route along x to (3000,0): the rubber band reaches the
+// piece at (6000,2000); with the drag's snap angle 90 the junction turns to (6000,0).
+TEST_F(RackRouteCallbacksTest, TheSnapAngleTurnsTheJunctionOnALocatedPiece)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({6000, -2000, 0}, 1), 0);
+    ASSERT_EQ(Click({6000, 4000, 0}), 0);
+    const host::ObjectId upright = palette.m_ids.front();
+    for (const double snap : {0.0, 90.0}) {
+        SCOPED_TRACE(snap);
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        palette.m_madeIds.clear();
+        RackCore_Setup(palette);
+        if (snap > 0)
+            drag.SetSnapAngle(snap, nullptr);
+        FirstPreview();
+        ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+        ASSERT_EQ(Click({3000, 0, 0}), 0);
+        drag.Data().terminate = 0;
+        ASSERT_EQ(Notify({6000, 2000, 0}, 0, upright), 0);
+        EXPECT_EQ(RackState().endPart, upright);
+        ASSERT_EQ(drag.Data().terminate, 1);
+        const double y = snap > 0 ? 0.0 : 2000.0;
+        EXPECT_NEAR(drag.Data().terminatePoint.x, 6000.0, 0.5);
+        EXPECT_NEAR(drag.Data().terminatePoint.y, y, 0.5);
+    }
+}
+
+// A route down x 3000 to (3000,1000) toward the equipment's port at (0,0): with the drag's snap
+// angle 90 the rubber band's start slides down the last piece to (3000,0), the preview with it.
+TEST_F(RackRouteCallbacksTest, TheSnapAngleSlidesTheBandStartTowardALocatedPort)
+{
+    for (const double snap : {0.0, 90.0}) {
+        SCOPED_TRACE(snap);
+        ASSERT_NO_FATAL_FAILURE(Open(RackScene::Equipment));
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        palette.m_madeIds.clear();
+        RackCore_Setup(palette);
+        if (snap > 0)
+            drag.SetSnapAngle(snap, nullptr);
+        FirstPreview();
+        ASSERT_EQ(Notify({3000, 3000, 0}, 1), 0);
+        ASSERT_EQ(Click({3000, 1000, 0}), 0);
+        ASSERT_EQ(palette.m_ids.size(), 1u);
+        (void)Notify({1000, 1000, 0}, 0);
+        ASSERT_GE(drag.Length(), 3);
+        auto* bend = dynamic_cast<host::BlockReference*>(drag.At(0));
+        ASSERT_NE(bend, nullptr);
+        const host::Point3d bendAt = bend->Position();
+        drag.Data().terminate = 0;
+        ASSERT_EQ(Notify({100, 0, 0}, 0, Part(L"KK-001")), 0);
+        EXPECT_EQ(drag.Data().terminate, 1);
+        EXPECT_NEAR(drag.Data().terminatePoint.x, 0.0, 0.5) << "the equipment's port";
+        ASSERT_NE(Band(), nullptr);
+        const double y = snap > 0 ? 0.0 : 1000.0;
+        EXPECT_NEAR(Band()->Start().x, 3000.0, 1e-6);
+        EXPECT_NEAR(Band()->Start().y, y, 1e-6);
+        EXPECT_NEAR(bend->Position().y - bendAt.y, y - 1000.0, 1e-6) << "the preview moves along";
     }
 }
 
@@ -642,15 +1019,26 @@ TEST_F(RackRouteCallbacksTest, UndoInAPlanWithASectionErasesTheCounterpartsThere
         }
         host::SetWorkingDatabase(&drawing.document->GetDatabase());
     }
-    const host::ObjectId first = palette.m_ids.front();
     RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
     ASSERT_EQ(palette.m_ids.size(), 1u) << "the piece up and the bend went";
-    for (const auto& [part, copy] : counterparts) {
-        const bool kept = part == first;
-        EXPECT_EQ(bool(host::OpenForRead<host::BlockReference>(copy)), kept)
-            << (kept ? "the first piece's counterpart stays" : "an erased part's counterpart goes");
+    const host::ObjectId left = palette.m_ids.front();
+    {
+        const host::DocumentLock sectionLock(*section);
+        // The erased parts' counterparts go; the first piece's is re-made to its second length
+        // point, and the route goes on there.
+        for (const auto& [part, copy] : counterparts)
+            EXPECT_FALSE(host::OpenForRead<host::BlockReference>(copy));
+        ASSERT_FALSE(palette.linkedObject.IsNull());
+        EXPECT_TRUE(host::OpenForRead<host::BlockReference>(palette.linkedObject));
+        EXPECT_NEAR(palette.linkedPoint.x, 500.0, 1e-6);
+        EXPECT_NEAR(palette.linkedPoint.y, 2550.0, 1e-6);
+        // Linked both ways: the plan piece names it with the view letter, it names the piece.
+        EXPECT_EQ(hostutil::XDataStrings(palette.linkedObject, L"KX_PLANE").value_or(host::StringList{}),
+                  host::StringList{left.GetHandle().ToText()});
     }
-    EXPECT_EQ(palette.linkedObject, counterparts.front().second) << "the route goes on there";
+    EXPECT_EQ(hostutil::XDataStrings(left, L"KX_PLANE").value_or(host::StringList{}),
+              (host::StringList{palette.linkedObject.GetHandle().ToText(), L"A"}));
+    EXPECT_FALSE(palette.planSectionSwitch) << "the switch is back as it was";
     EXPECT_EQ(host::DocumentManager::Get().Current(), drawing.document);
     EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
 }
@@ -683,6 +1071,121 @@ TEST_F(RackRouteCallbacksTest, AnAcceptedPointInAPlanGoesOnFromTheCounterpartInT
     EXPECT_EQ(palette.linkedObject, copy);
     EXPECT_DOUBLE_EQ(palette.linkedPoint.x, 4000.0) << "view A: the accepted point's x";
     EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
+}
+
+TEST_F(RackRouteCallbacksTest, ALengthenedSectionPieceReMakesItsPlanPieceAndRecordsTheRouteEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    InstallRackSectionRoute();
+    // A piece at level 2500 (y 2550 with height 100), drawn while the drawing was a plan.
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 2550, 0}, 1), 0);
+    ASSERT_EQ(Click({2000, 2550, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    const host::ObjectId sectionPiece = palette.m_ids.front();
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDrawing());
+    host::Document* plan = nullptr;
+    ASSERT_TRUE(CSecCtrl::GetPlanRecord(drawing.document, plan));
+    // The plan piece the section piece stands for, linked both ways.
+    host::ObjectId planPiece;
+    {
+        const host::DocumentLock planLock(*plan);
+        kxcomn_test::RouteDrawingBuilder builder(plan->GetDatabase());
+        planPiece = builder.PartAt(L"RT-100", {0, 0, 0}, {{0, 0, 0}, {2000, 0, 0}}, 4,
+                                   {{L"S401", L"2500"}, {L"S122", L"100"}});
+        (void)builder.Group(L"RACKROUTE", {planPiece});
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    ASSERT_EQ(hostutil::WriteXDataStrings(sectionPiece, L"KX_PLANE",
+                                          {planPiece.GetHandle().ToText()}),
+              hostutil::XDataWrite::Written);
+    // On in the same direction in the section: the piece is lengthened and the plan follows.
+    ASSERT_EQ(Click({4000, 2550, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    const host::ObjectId longer = palette.m_ids.front();
+    const host::StringList plane =
+        hostutil::XDataStrings(longer, L"KX_PLANE").value_or(host::StringList{});
+    ASSERT_EQ(plane.size(), 1u) << "the lengthened piece names the re-made plan piece";
+    EXPECT_NE(plane.front(), planPiece.GetHandle().ToText());
+    host::ObjectId remade;
+    {
+        const host::DocumentLock planLock(*plan);
+        const auto handle = host::Handle::FromText(plane.front());
+        ASSERT_TRUE(handle);
+        const auto id = plan->GetDatabase().IdFromHandle(*handle);
+        ASSERT_TRUE(id);
+        remade = *id;
+        EXPECT_FALSE(host::OpenForRead<host::BlockReference>(planPiece)) << "the old plan piece went";
+        host::Point3d a, b;
+        ASSERT_EQ(RuleComn_rootPoint(remade, a, b, false), 0);
+        EXPECT_NEAR(std::min(a.x, b.x), 0.0, 1e-6);
+        EXPECT_NEAR(std::max(a.x, b.x), 4000.0, 1e-6) << "view A: the section x";
+        EXPECT_EQ(hostutil::XDataStrings(remade, L"KX_PLANE").value_or(host::StringList{}).front(),
+                  longer.GetHandle().ToText());
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    // The section controller's route end is the plan piece the route goes on from.
+    SecPlanRecord* record = nullptr;
+    ASSERT_EQ(CSecCtrl::FindLivePlanOfDocument(record, drawing.document),
+              CSecCtrl::kSectionDrawingRole);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->lastObjectId, remade);
+    EXPECT_NEAR(record->lastPoint.x, 4000.0, 1e-6);
+    EXPECT_EQ(plan->CurrentLock(), host::LockMode::NotLocked);
+    EXPECT_EQ(host::DocumentManager::Get().Current(), drawing.document);
+}
+
+TEST_F(RackRouteCallbacksTest, APlanCommitRedrawsTheSectionThroughItsDrawerOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    CSecCtrl::RegisterPlan({drawing.document, {L"A"}, {section}});
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
+    host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2000, 0, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    const auto linkCopy = [&](host::ObjectId part, const wchar_t* name) {
+        host::ObjectId copy;
+        const host::DocumentLock sectionLock(*section);
+        kxcomn_test::RouteDrawingBuilder builder(section->GetDatabase());
+        copy = builder.PartAt(name, {0, 2550, 0}, {{0, 2550, 0}, {2000, 2550, 0}}, 4);
+        EXPECT_EQ(hostutil::WriteXDataStrings(part, L"KX_PLANE", {copy.GetHandle().ToText(), L"A"}),
+                  hostutil::XDataWrite::Written);
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+        return copy;
+    };
+    const auto alive = [&](host::ObjectId id) {
+        const host::DocumentLock sectionLock(*section);
+        return bool(host::OpenForRead<host::BlockReference>(id));
+    };
+    // Without a rack section drawer the section keeps its counterpart of the lengthened piece.
+    const host::ObjectId kept = linkCopy(palette.m_ids.front(), L"RTM-S1");
+    ASSERT_EQ(Click({3000, 0, 0}), 0);
+    EXPECT_TRUE(alive(kept));
+    // With one, the counterpart goes and the route's section is drawn again.
+    std::vector<host::ObjectIdList> drawn;
+    SectionMakerRegistry().rackDrawer = [&](SectionDrawing& request, SectionWork&) {
+        drawn.push_back(request.objects);
+    };
+    const host::ObjectId replaced = linkCopy(palette.m_ids.front(), L"RTM-S2");
+    ASSERT_EQ(Click({4000, 0, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    const host::ObjectId longer = palette.m_ids.front();
+    EXPECT_FALSE(alive(replaced));
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_NE(std::find(drawn.front().begin(), drawn.front().end(), longer), drawn.front().end());
+    // The plan's route end is the lengthened piece's far end.
+    SecPlanRecord* record = nullptr;
+    ASSERT_EQ(CSecCtrl::FindLivePlanOfDocument(record, drawing.document),
+              CSecCtrl::kPlanWithSectionsRole);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->lastObjectId, longer);
+    EXPECT_NEAR(record->lastPoint.x, 4000.0, 1e-6);
+    EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
+    EXPECT_EQ(host::DocumentManager::Get().Current(), drawing.document);
 }
 
 TEST_F(RackRouteCallbacksTest, UndoInASectionDrawingWithOnePieceDoesNothing)
@@ -737,6 +1240,145 @@ TEST_F(RackRouteCallbacksTest, ACommittedPlainBendEndsTheSlopeMode)
     ASSERT_EQ(CountOfType(palette.m_ids, kBendType), 1);
     EXPECT_FALSE(IsRackSlopeMode(palette));
     EXPECT_EQ(GetRackSlopeStep(palette), 0);
+}
+
+TEST_F(RackRouteCallbacksTest, TheSlopeButtonsDrawASlopeBetweenTwoFreeConnectionElbows)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    // "上り勾配" as the palette's button 11047 sets it (the angle edit is absent: 45 degrees).
+    SetRackSlopeUp(palette);
+    BeginRackSlopeMode(palette);
+    // Straight on: the slope leaves the level piece through a free-connection elbow.
+    ASSERT_EQ(Click({4500, 0, 0}), 0);
+    const host::ObjectIdList& ids = palette.m_ids;
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(GetRackPartType(ids[1]), kFortyFiveType);
+    EXPECT_NE(Link(ids[1]).find(L"|LJDF30|"), std::wstring::npos) << Link(ids[1]);
+    const host::ObjectId slope = ids[2];
+    ASSERT_EQ(GetRackPartType(slope), kStraightType);
+    const std::wstring link = Link(slope);
+    EXPECT_TRUE(link.ends_with(L"|45.0|1")) << link;
+    EXPECT_TRUE(IsRackSlopeMode(palette)) << "the slope is drawn until its second elbow";
+    host::Point3d a, b;
+    ASSERT_EQ(RuleComn_rootPoint(slope, a, b, false), 0);
+    const double run = a.DistanceTo(b);
+    EXPECT_GT(run, 1000.0);
+    // The slope's level is its middle; its end rises by the run at 45 degrees.
+    EXPECT_NEAR(host::WtoF(Attr(slope, L"S401")), 2500.0 + host::WtoF(Attr(slope, L"S304")) / 2, 1.0);
+    const double top = RackRouteLevel;
+    EXPECT_GT(top, 2500.0 + 1000.0);
+    // On again: the second elbow ends the slope and the piece after it is level at the top.
+    ASSERT_EQ(Click({7000, 0, 0}), 0);
+    ASSERT_EQ(ids.size(), 5u);
+    EXPECT_EQ(GetRackPartType(ids[3]), kFortyFiveType);
+    EXPECT_FALSE(IsRackSlopeMode(palette));
+    EXPECT_EQ(Link(ids[4]), L"4|0|1|LRDF0|強電|幹線設備|0.0|0");
+    EXPECT_NEAR(host::WtoF(Attr(ids[4], L"S401")), top, 1e-6);
+}
+
+// The lines across a sub-beam piece drawn along x (its rungs, layer 0), counted in its block.
+int RackRungLinesOfBlock(host::ObjectId blockId)
+{
+    auto block = host::OpenForRead<host::BlockRecord>(blockId);
+    if (!block)
+        return -1;
+    int rungs = 0;
+    for (const host::ObjectId id : block->EntityIds()) {
+        auto line = host::OpenForRead<host::Line>(id);
+        if (line && line->Layer() == L"0" &&
+            std::abs(line->End().x - line->Start().x) < 1e-6 &&
+            std::abs(line->End().y - line->Start().y) > 1.0)
+            ++rungs;
+    }
+    return rungs;
+}
+
+int RackRungLines(host::ObjectId piece)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    return reference ? RackRungLinesOfBlock(reference->ReferencedBlockId()) : -1;
+}
+
+// On sub beams the slope piece is drawn at the slope angle, in the preview and committed: its
+// rungs come closer (pitch times cos 45) than those of a level piece of about the same length.
+TEST_F(RackRouteCallbacksTest, ASubBeamSlopePieceIsDrawnAtTheSlopeAngle)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    palette.girderStyleChoice = 1;
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    (void)Notify({5000, 0, 0}, 0);
+    ASSERT_GE(drag.Length(), 2);
+    auto* mark = dynamic_cast<host::BlockReference*>(drag.At(drag.Length() - 2));
+    ASSERT_NE(mark, nullptr);
+    const int levelBand = RackRungLinesOfBlock(mark->ReferencedBlockId());
+    EXPECT_GT(levelBand, 0);
+    SetRackSlopeUp(palette);
+    BeginRackSlopeMode(palette);
+    (void)Notify({5000, 0, 0}, 0);
+    mark = dynamic_cast<host::BlockReference*>(drag.At(drag.Length() - 2));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_GT(RackRungLinesOfBlock(mark->ReferencedBlockId()), levelBand + 2)
+        << "the rubber piece before the slope's first elbow";
+    ASSERT_EQ(Click({5000, 0, 0}), 0);
+    const host::ObjectIdList& ids = palette.m_ids;
+    ASSERT_EQ(ids.size(), 3u);
+    ASSERT_EQ(GetRackPartType(ids[0]), kStraightType);
+    ASSERT_EQ(GetRackPartType(ids[2]), kStraightType);
+    const int level = RackRungLines(ids[0]);
+    const int slope = RackRungLines(ids[2]);
+    EXPECT_GT(level, 0);
+    EXPECT_GT(slope, level + 2) << level << " level, " << slope << " sloped";
+}
+
+// The level texts in a piece's block (the height layer), as the numbers after their "+".
+std::vector<double> RackLevelTexts(host::ObjectId piece)
+{
+    std::vector<double> levels;
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    if (!reference)
+        return levels;
+    auto block = host::OpenForRead<host::BlockRecord>(reference->ReferencedBlockId());
+    if (!block)
+        return levels;
+    for (const host::ObjectId id : block->EntityIds()) {
+        auto text = host::OpenForRead<host::Text>(id);
+        if (!text || text->Layer() != KXANNOFL_LAYER)
+            continue;
+        const std::wstring& shown = text->TextString();
+        const std::size_t plus = shown.find(L'+');
+        if (plus != std::wstring::npos)
+            levels.push_back(host::WtoF(shown.substr(plus + 1)));
+    }
+    return levels;
+}
+
+// With the rack's size and level texts on, the slope piece's level text is laid out again at its
+// own level (the middle of the slope), not at the palette's new level at the slope's top.
+TEST_F(RackRouteCallbacksTest, ASlopePieceShowsItsOwnLevel)
+{
+    AutoAnno_Settings().rack.sizeEntry = true;
+    AutoAnno_Settings().rack.heightEntry = true;
+    AutoAnno_Settings().rack.heightPrefix = L"FL";
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    SetRackSlopeUp(palette);
+    BeginRackSlopeMode(palette);
+    ASSERT_EQ(Click({5000, 0, 0}), 0);
+    const host::ObjectIdList& ids = palette.m_ids;
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(RackLevelTexts(ids[0]), std::vector<double>{2500.0}) << "the level piece";
+    const double own = host::WtoF(Attr(ids[2], L"S401"));
+    ASSERT_GT(RackRouteLevel, own + 100.0) << "the palette is at the slope's top";
+    const std::vector<double> shown = RackLevelTexts(ids[2]);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NEAR(shown.front(), own, 1.0);
 }
 
 TEST_F(RackRouteCallbacksTest, RiserSectionWithoutSpanReachesFrom4000DownTo1200Below)
