@@ -15,6 +15,7 @@
 #include "hostutil/xdata_core.h"
 
 #include "host/base/encoding.h"
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -387,6 +388,12 @@ TEST_F(KDuctRouteScriptTest, ARouteDrawnInASectionGetsItsPlanCounterpartsLinkedB
     }
     ASSERT_TRUE(host::dxf::Write(plan, Root() / "plan.dxf"));
     ASSERT_TRUE(host::dxf::Write(section, Root() / "section.dxf"));
+    // The 3D view add-in prints every hand-over of the 3D change queue.
+    UseSettingsText("ﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program\n", "REDUCER=OFF\n");
+    const fs::path addins = Installation() / "Program" / "Addin";
+    fs::create_directories(addins);
+    fs::copy_file(KX_VIEW3D_ADDIN_PATH, addins / "View3dTest.arx");
+    WriteBytes(addins / "QZMEAEEEE2017.ain", "View3dTest.arx|KX3D|TestRefresh3D\n");
     const fs::path out = Root() / "out";
     fs::create_directories(out);
     const fs::path planSaved = out / "plan_after.dxf";
@@ -453,6 +460,21 @@ TEST_F(KDuctRouteScriptTest, ARouteDrawnInASectionGetsItsPlanCounterpartsLinkedB
     EXPECT_TRUE(pieceToRise) << "the plan piece runs from -2000 to the rise at 3000";
     EXPECT_TRUE(standOfTheRise) << "the stand at the rise spans 2500 to 4500";
     EXPECT_EQ(planLinks.count(planPieceHandle), 0u) << "the plan piece is drawn again";
+
+    // The plan's 3D view is refreshed once per committed point, the last hand-over holding the
+    // three plan objects of the rise, each still in the saved plan.
+    const std::regex handOver("TestRefresh3D (\\d+):([^\\n]*)");
+    std::vector<std::pair<int, std::string>> handOvers;
+    for (auto it = std::sregex_iterator(result.out.begin(), result.out.end(), handOver);
+         it != std::sregex_iterator(); ++it)
+        handOvers.emplace_back(std::stoi((*it)[1].str()), (*it)[2].str());
+    ASSERT_EQ(handOvers.size(), 2u) << result.out;
+    EXPECT_EQ(handOvers.back().first, 3) << result.out;
+    std::istringstream records(handOvers.back().second);
+    for (std::string record; records >> record;) {
+        const std::wstring handle = host::FromUtf8(record.substr(0, record.find('/')));
+        EXPECT_EQ(planLinks.count(handle), 1u) << record << " is a linked plan object";
+    }
 }
 
 }  // namespace
