@@ -460,6 +460,10 @@ int UpdatePlanFromSection(dragdata* drag, const host::ObjectIdList& routeIds, CK
     if (routeIds.size() >= 3) {
         if (flags.sizeChangeJoin != 0)
             return -1;
+        // A whole route list whose newest part has its plan counterpart already (the commit's
+        // update after its segment steps) is not mirrored a second time.
+        if (flags.wholeRouteUpdate != 0 && LinkedPlanPointOf(routeIds.back(), plan))
+            return -1;
         const LinkedBusyScope busy;
         if (lastKind == kLinkedPieceKind ||
             (lastKind == kLinkedElbowKind && (kkIndex == 0 || rbIndex == 0))) {
