@@ -3,10 +3,10 @@
 // angle by the view letter, the plan counterpart (a plan symbol where a view applies, else a
 // styled stand linked both ways), taking a route over as the current one, and the switches the
 // route drag sets around a linked step.
-#include "linked_mirror_fixture.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/part_properties.h"
+#include "linked_mirror_fixture.h"
 #include "tarvo/app/tests/current_line_settings.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -17,13 +17,13 @@
 #include "tarvo/flexduct/linked/flex_plan_counterparts.h"
 
 #include "host/base/text.h"
-#include "host/editor/document_manager.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/document_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +51,8 @@ protected:
         const BuildLocks locks(*this);
         const host::ObjectId piece = SectionPiece(L"RT-S01", {0, 2350, 0}, {0, 3350, 0});
         host::StringList attrs = Record(piece, L"KX_ATTR");
-        for (const auto& [id, value] :
-             {std::pair{L"S016", shape}, std::pair{L"S120", diameter}, std::pair{L"S121", width},
-              std::pair{L"S122", height}})
+        for (const auto& [id, value] : {std::pair{L"S016", shape}, std::pair{L"S120", diameter},
+                                        std::pair{L"S121", width}, std::pair{L"S122", height}})
             duct::SetOrAppendAttr(attrs, id, value, L"%s|%s|2|1|99|1|");
         EXPECT_EQ(hostutil::WriteXDataStrings(piece, L"KX_ATTR", attrs),
                   hostutil::XDataWrite::Written);
@@ -106,7 +105,8 @@ TEST_F(FlexPlanStandsTest, ARoundStandOfMaterialThreeIsTheFlexibleStandAtThePart
     ASSERT_EQ(result, 0);
     ASSERT_FALSE(stand.IsNull());
     EXPECT_EQ(stand.GetDatabase(), &plan->GetDatabase());
-    EXPECT_TRUE(duct::PartNameOf(stand).starts_with(L"RBS")) << host::ToUtf8(duct::PartNameOf(stand));
+    EXPECT_TRUE(duct::PartNameOf(stand).starts_with(L"RBS"))
+        << host::ToUtf8(duct::PartNameOf(stand));
     EXPECT_EQ(DuctCore_GetPartKindDetail(stand), 5);
     EXPECT_TRUE(NearPoint(InsertionOf(stand), {500, 500, 0}));
     EXPECT_EQ(RotationDeg(stand), 30.0);

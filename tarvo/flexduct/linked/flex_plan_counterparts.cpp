@@ -253,7 +253,7 @@ int KDuctCore_MakePlanSymbol(host::ObjectId part, host::ObjectId first, host::Ob
     host::ObjectId symbol;
     if (!DuctCore_MakePlaneSymbol(part, first, second, point, letter, symbol) || symbol.IsNull())
         return 0;
-    // The round 90-degree elbow's plan symbol shows its far side on the shelter layer.
+    // The round elbow LJD420 (fitting 42) has its lines re-layered by side.
     if (GetDuctFittingNo(tarvo::duct::RecordStrings(part, L"KX_DUCTPARA")) == kPlanSideLayerFitting)
         if (auto reference = host::OpenForWrite<host::BlockReference>(symbol))
             (void)KDuctCore_SetBlockSideLayers(reference.get());
