@@ -3,19 +3,24 @@
 
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
+#include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_commit_memories.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_engine_values.h"
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/flex/kduct_records.h"
 #include "tarvo/duct/flex/kduct_view.h"
-#include "tarvo/duct/preview/stand_symbol_records.h"
+#include "tarvo/duct/core/part_point_queries.h"
+#include "tarvo/flexduct/linked/flex_plan_counterparts.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/flexduct/flex_route_values.h"
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/part_properties.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/format.h"
@@ -27,6 +32,7 @@
 
 namespace {
 
+constexpr int kFlexRiserEquipmentKind = 0;
 constexpr int kFlexRiserTeeFirst = 51;
 constexpr int kFlexRiserTeeLast = 53;
 
@@ -109,27 +115,41 @@ int KDuctCore_MakeRiserConnection(host::ObjectId& out, host::ObjectId routeGroup
     const auto& memories = tarvo::duct::flex::KDuctCommitMemoryState();
     if (startPart.IsNull() || endPart.IsNull())
         return -1;
-    // The stand symbol maker sizes the symbol from the duct engine's size texts: they hold the
-    // remembered sizes for the call only.
-    tarvo::duct::DuctSizeTexts& sizes = tarvo::duct::DuctEngine().sizeTexts;
-    const tarvo::duct::DuctSizeTexts kept = sizes;
-    sizes = {memories.riserS121, memories.riserS122, memories.riserS120};
+    // A stand between equipment and a route part stands at the route part.
+    const host::ObjectId placedAt =
+        DuctCore_GetPartKindDetail(startPart) == kFlexRiserEquipmentKind ? endPart : startPart;
+    host::Point3d insertion;
+    (void)RootComn_GetOriginPoint(placedAt, insertion);
+    std::wstring bottomText;
+    std::wstring topText;
+    DuctCore_GetTwoPartLevels(startPart, endPart, bottomText, topText);
     const host::StringList& endList = memories.firstRiserSymbolParams.empty()
                                           ? memories.riserPieceParams
                                           : memories.firstRiserSymbolParams;
-    int doubleLine = memories.doubleLine ? 1 : 0;
-    int shape = tarvo::duct::AttrItemValue(memories.riserPieceRecord, L"S016") == L"KAKU" ? 1 : 0;
-    const host::StringList links = memories.pieceLinkRecord.empty()
-                                       ? host::StringList{}
-                                       : host::StringList{memories.pieceLinkRecord};
-    host::StringList attrs = memories.riserPieceRecord;
-    host::StringList para = memories.riserPieceParams;
-    host::ObjectId symbol;
-    (void)DuctCore_MakeSymbolAttributes(symbol, routeGroup, startPart, endPart, endList,
-                                        doubleLine, shape, links, attrs, para, 0);
-    sizes = kept;
-    if (symbol.IsNull())
+    std::wstring angleText;
+    (void)DuctCore_FindParaValue(endList, L"複線角度:", angleText);
+
+    // The stand carries the remembered piece's records, sized as remembered.
+    FlexStandRecords records;
+    if (!memories.pieceLinkRecord.empty())
+        records.links = {memories.pieceLinkRecord};
+    records.attrs = memories.riserPieceRecord;
+    records.para = memories.riserPieceParams;
+    if (tarvo::duct::AttrItemValue(records.attrs, L"S016") == L"KAKU") {
+        DuctCore_SetArrayAttr(records.attrs, L"S121", memories.riserS121);
+        DuctCore_SetArrayAttr(records.attrs, L"S122", memories.riserS122);
+    } else {
+        DuctCore_SetArrayAttr(records.attrs, L"S120", memories.riserS120);
+    }
+    host::ObjectId stand;
+    if (KDuctCore_InsertStandOfRecords(host::WtoF(angleText), insertion, std::move(records),
+                                       host::WtoF(bottomText), host::WtoF(topText), &stand) != 0 ||
+        stand.IsNull())
         return -1;
-    out = symbol;
+    if (!routeGroup.IsNull()) {
+        std::wstring groupName;
+        (void)RootComn_AddGroupMember(routeGroup, stand, groupName);
+    }
+    out = stand;
     return 0;
 }

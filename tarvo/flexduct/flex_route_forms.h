@@ -67,11 +67,12 @@ int KDuctCore_ReadRoutePartsTable(const std::wstring& division, const std::wstri
 // emptied) when there is none or the value is empty.
 int KDuctCore_GetNextPieceTemplateValue(std::wstring& text, const dragdata* drag, int index,
                                         const std::wstring& attrId);
-// The riser symbol between the route's start part and its end equipment, made from the
-// remembered records: the duct engine's stand symbol sized from the remembered S120, S121 and
-// S122, carrying the remembered piece's link, attribute and parameter records, added to the
-// drawing and the route group. 0 with out set; -1 (out null) without both parts or when no
-// symbol can be made.
+// The riser symbol between the route's start part and its end equipment: the flexible stand
+// (KDuctCore_InsertStandOfRecords) at the start part, or at the end part when the start is
+// equipment, from the start's level to the end's, turned by the remembered riser list's
+// double-line angle, carrying the remembered piece's link, attribute (sized from the remembered
+// S120, or S121 and S122 when rectangular) and parameter records, added to the route group. 0
+// with out set; -1 (out null) without both parts or when no stand can be made.
 int KDuctCore_MakeRiserConnection(host::ObjectId& out, host::ObjectId routeGroup,
                                   host::ObjectId startPart, host::ObjectId endPart);
 

@@ -215,7 +215,12 @@ void RedrawCommitPlanParts(KDuctCommitRun& run, host::ObjectId riserSymbol)
     if (!riserSymbol.IsNull())
         redrawn.push_back(riserSymbol);
     redrawn.insert(redrawn.end(), collected.begin(), collected.end());
-    KDuctCore_DragPart(nullptr, redrawn, *run.palette, nullptr, 0, 0, nullptr);
+    {
+        // The whole route list goes to the linked drawing: its kept end stays.
+        const tarvo::flexduct::FlexLinkedFlagScope whole(
+            &tarvo::flexduct::FlexLinkedFlags::wholeRouteUpdate, true);
+        KDuctCore_DragPart(nullptr, redrawn, *run.palette, nullptr, 0, 0, nullptr);
+    }
     state.riserConnection =
         state.riserPreview && CommitInSectionDrawing() ? riserSymbol : host::ObjectId();
 }

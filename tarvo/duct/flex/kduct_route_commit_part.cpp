@@ -105,6 +105,9 @@ void KDuctCommitFinishPart(KDuctCommitRun& run, const KDuctCommittedPart& part)
         state.levelChangeCountdown = 0;
         state.levelChangeDirection = 0;
     }
+    // A segment step: after a stand or symbol only the newest part goes to the linked drawing.
+    const tarvo::flexduct::FlexLinkedFlagScope segment(
+        &tarvo::flexduct::FlexLinkedFlags::skipPlanLinked, true);
     KDuctCore_DragPart(nullptr, *run.routeParts, *run.palette, nullptr, 0, 0, nullptr);
 }
 

@@ -14,6 +14,7 @@
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/flexduct/linked/flex_linked_update.h"
+#include "tarvo/flexduct/linked/flex_plan_counterparts.h"
 #include "tarvo/flexduct/linked/flex_size_notes.h"
 #include "tarvo/flexduct/linked/flex_model_updates.h"
 #include "tarvo/app/settings_access.h"
@@ -164,6 +165,8 @@ bool MergeIntoRoutePiece(KDuctCommitRun& run, host::ObjectId piece, const host::
     std::replace(run.routeParts->begin(), run.routeParts->end(), piece, merged);
     std::replace(run.palette->m_undoIds.begin(), run.palette->m_undoIds.end(), piece, merged);
     KDuctCore_Make3DModel(merged, 0, 1);
+    const tarvo::flexduct::FlexLinkedFlagScope segment(
+        &tarvo::flexduct::FlexLinkedFlags::skipPlanLinked, true);
     KDuctCore_DragPart(nullptr, {merged}, *run.palette, plane.empty() ? nullptr : &plane, 0, 0,
                        nullptr);
     if (run.endPoint != nullptr)
@@ -199,7 +202,7 @@ void RebuildFirstPartToHopper(KDuctCommitRun& run, const host::Line& line)
     std::array<std::optional<host::StringList>, 3> records;
     for (std::size_t i = 0; i < kRecords.size(); ++i)
         records[i] = hostutil::XDataStrings(parts.front(), kRecords[i]);
-    KDuctCore_RebuildFirstPartTo(0, parts);
+    KDuctCore_RebuildEndPiece(KDuctCore_FindRiserPieceIndex(parts), parts);
     for (std::size_t i = 0; i < kRecords.size(); ++i)
         if (records[i])
             (void)hostutil::WriteXDataStrings(parts.front(), kRecords[i], *records[i]);

@@ -228,7 +228,15 @@ void JoinAcrossPiece(KDuctJoinCall& call, host::ObjectId last, host::ObjectId ta
     state.locatedTarget = {};
     state.joinPreview = true;
     state.joinFlag = true;
-    (void)KDuctCore_CommitRoute(call.drag, parts, &palette, 1, nullptr, 0);
+    {
+        // The linked drawing follows the joint's segment and fitting as a joint; a joined run
+        // that changes size gets no fitting in the linked plan.
+        using tarvo::flexduct::FlexLinkedFlags;
+        const tarvo::flexduct::FlexLinkedFlagScope joint(&FlexLinkedFlags::creatingJoint, true);
+        const tarvo::flexduct::FlexLinkedFlagScope sizeChange(&FlexLinkedFlags::sizeChangeJoin,
+                                                              state.sizeDiffers);
+        (void)KDuctCore_CommitRoute(call.drag, parts, &palette, 1, nullptr, 0);
+    }
     state.joinFlag = false;
     state.joinPreview = false;
     state.sizeDiffers = false;

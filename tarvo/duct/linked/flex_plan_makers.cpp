@@ -22,6 +22,7 @@
 #include "tarvo/duct/preview/stand_symbol_support.h"
 #include "tarvo/duct/rework/part_props.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
+#include "tarvo/flexduct/linked/flex_plan_counterparts.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
@@ -33,53 +34,11 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-namespace preview = tarvo::duct::preview;
-
-// The direction items of a riser mark's parameter list.
-void SetFlexRiserDirections(host::StringList& para, double directionDeg)
-{
-    std::wstring value;
-    tarvo::duct::AppendRealText(value, directionDeg);
-    const int addWhenMissing = 1;
-    (void)DuctCore_SetOrAddParaValue(para, L"ARM1:", value, &addWhenMissing);
-    (void)DuctCore_SetParaValue(para, tarvo::LoadText(tarvo::res::kDoubleLineAngleKey), value);
-}
-
-}  // namespace
-
 int KDuctCore_MakePlanRiserSymbol(double angleDeg, const host::Point3d& point,
                                   host::ObjectId templatePart, double lower, double upper,
                                   const std::wstring& /*code*/, host::ObjectId* newId)
 {
-    if (newId != nullptr)
-        *newId = {};
-    const host::StringList links = preview::ReadRecord(templatePart, kxcomn::kLinkApp);
-    host::StringList attrs = preview::ReadRecord(templatePart, kxcomn::kAttributeApp);
-    host::StringList para = preview::ReadRecord(templatePart, tarvo::duct::kDuctParaRecordApp);
-    if (attrs.empty())
-        return -1;
-    const int rectangular = DuctCore_IsRoundShape(templatePart) != 0 ? 0 : 1;
-    std::unique_ptr<host::BlockReference> reference;
-    if (DuctCore_MakeStandSymbol(reference, preview::kStandSingleLine, rectangular,
-                                 preview::kStandDirectBranch, preview::StandMaterial(para),
-                                 angleDeg, 0.0, angleDeg, point) != 0)
-        return -1;
-    const host::ObjectId mark = preview::AddSymbolToModelSpace(std::move(reference));
-    if (mark.IsNull())
-        return -1;
-
-    const double rise = upper - lower;
-    DuctCore_SetArrayAttr(attrs, L"S401", std::to_wstring(std::llround(lower)));
-    DuctCore_SetArrayAttr(attrs, L"S304", std::to_wstring(std::llround(rise)));
-    // A drop's mark points along the angle, a rise's against it.
-    SetFlexRiserDirections(
-        para, rise < 0.0 ? KXComn_AngleAptitude(angleDeg) : KXComn_AngleAptitude(angleDeg + 180.0));
-    (void)preview::WriteStandRecords(mark, links, attrs, para);
-    if (newId != nullptr)
-        *newId = mark;
-    return 0;
+    return KDuctCore_InsertStandSymbol(angleDeg, point, templatePart, lower, upper, newId);
 }
 
 int KDuctCore_MakePlanStraightPiece(host::ObjectId sectionPiece,

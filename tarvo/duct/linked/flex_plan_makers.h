@@ -10,14 +10,8 @@
 #include <string>
 #include <vector>
 
-// A riser mark ("RBS-", single-line stand symbol, rectangular by the template's shape, the
-// template's 材質: material) at point turned by angleDeg, added to model space, carrying the
-// template's KX_LINK, KX_ATTR and KX_DUCTPARA with S401 := lower rounded ("%d") and S304 :=
-// (upper - lower) rounded; its direction items follow the angle, the opposite angle when the
-// rise is not negative: ARM1: (added when missing) and 複線角度: (when present). code ("01") is
-// not read. 0 with newId the mark; -1 with newId null and nothing left in the drawing when the
-// template has no KX_ATTR record (a mark without heights) or the mark could not be made or
-// added. newId may be null.
+// The riser mark of a vertical section run: the flexible stand KDuctCore_InsertStandSymbol makes
+// (the same routine under the name the mirror uses); code ("01") is not read.
 int KDuctCore_MakePlanRiserSymbol(double angleDeg, const host::Point3d& point,
                                   host::ObjectId templatePart, double lower, double upper,
                                   const std::wstring& code, host::ObjectId* newId);

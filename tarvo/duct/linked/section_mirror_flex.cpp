@@ -32,6 +32,7 @@
 #include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 #include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/flexduct/linked/flex_plan_counterparts.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -540,8 +541,7 @@ void KDuctCore_MakePlanCounterpart(host::ObjectId part, host::ObjectId first,
                                    const std::wstring& /*kindText*/, const host::Point3d& point,
                                    host::ObjectId* newId)
 {
-    const tarvo::duct::FlexibleViewBlocks flexible;
-    DuctCore_CopyPartToPlane(part, first, second, letter, point, newId);
+    KDuctCore_CopyPartToPlane(part, first, second, letter, point, newId);
 }
 
 void KDuctCore_MirrorSectionRouteToPlan(dragdata* record, const host::ObjectIdList& route,

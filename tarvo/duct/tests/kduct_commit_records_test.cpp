@@ -12,6 +12,8 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
@@ -26,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -702,6 +705,15 @@ TEST_F(KDuctCommitRecordsTest, TheRiserConnectionIsMadeFromTheRememberedRecords)
     EXPECT_EQ(Attr(symbol, L"S401"), L"2500") << "from the start part up";
     EXPECT_EQ(Attr(symbol, L"S304"), L"600");
     EXPECT_EQ(Records(symbol, kxcomn::kLinkApp), Records(piece, kxcomn::kLinkApp));
+    // The flexible stand with its own list, at the start part, in the route group.
+    const host::StringList para = Records(symbol, L"KX_DUCTPARA");
+    ASSERT_FALSE(para.empty());
+    EXPECT_EQ(para.front(), L"丸立ﾀﾞｸﾄ");
+    EXPECT_NE(std::find(para.begin(), para.end(), L"複線PG:立ﾀﾞｸﾄ"), para.end());
+    EXPECT_EQ(DuctCore_GetPartKindDetail(symbol), 5);
+    host::ObjectIdList members;
+    ASSERT_EQ(RootComn_GetGroupMember(group, members), 0);
+    EXPECT_NE(std::find(members.begin(), members.end(), symbol), members.end());
 }
 
 TEST_F(KDuctCommitRecordsTest, TheProcessResetForgetsTheRouteMemories)

@@ -13,6 +13,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/piece/flexible_twins.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
+#include "tarvo/flexduct/linked/flex_plan_counterparts.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_part_services.h"
 #include "tarvo/routeedit/section_control.h"
@@ -402,7 +403,8 @@ TEST_F(KDuctPieceMakers, ARoutesFirstPieceIsRebuiltUpToItsLastPart)
     HoldQueued3DModels();
     host::ObjectIdList route{piece, hopper};
 
-    KDuctCore_RebuildFirstPartTo(0, route);
+    // The end rebuild of a riser route: the piece it takes is always the first.
+    KDuctCore_RebuildEndPiece(KDuctCore_FindRiserPieceIndex(route), route);
     ASSERT_EQ(route.size(), 2u);
     EXPECT_NE(route[0], piece);
     EXPECT_EQ(route[1], hopper);

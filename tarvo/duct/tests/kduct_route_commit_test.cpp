@@ -4,6 +4,8 @@
 // the drag are left as the next segment needs them.
 #include "queued_models_3d.h"
 #include "tarvo/duct/flex/kduct_route_commit.h"
+#include "tarvo/duct/linked/linked_seams.h"
+#include "tarvo/flexduct/linked/flex_linked_update.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
@@ -535,6 +537,40 @@ TEST_F(KDuctRouteCommit, ARiserCommitFromEquipmentAddsTheConnectingRiserSymbol)
             EXPECT_GE(std::count(queued.begin(), queued.end(), riser), 1);
         }
     }
+}
+
+// The whole-route switch each time the linked section is asked to draw plan parts again.
+std::vector<int>& WholeRouteSwitches()
+{
+    static std::vector<int> seen;
+    return seen;
+}
+void RecordWholeRouteSwitch(const host::ObjectIdList&, const std::wstring&, double)
+{
+    WholeRouteSwitches().push_back(flexduct::FlexLinkedUpdateFlags().wholeRouteUpdate);
+}
+
+TEST_F(KDuctRouteCommit, InAPlanWithSectionsARiserCommitSendsItsWholeRouteAsOne)
+{
+    LinkOtherDocument();
+    WholeRouteSwitches().clear();
+    duct::SetSectionFromPlanRoutine(RecordWholeRouteSwitch);
+    const host::ObjectId equipment = builder->PartAt(L"KK-E", {0, 0, 0}, {{0, 0, 0}}, 0);
+    palette.m_routePartIds = {equipment};
+    palette.m_undoIds.clear();
+    for (int i = 0; i < 2; ++i)
+        Symbol(L"RBS-W-" + std::to_wstring(i), {{100.0 * i, 0, 0}, {100.0 * (i + 1), 0, 0}});
+    Band({200, 0, 0}, {1200, 0, 0});
+    const int result = Commit();
+    duct::SetSectionFromPlanRoutine(nullptr);
+    ASSERT_EQ(result, 0);
+    ASSERT_EQ(palette.m_undoIds.size(), 2u) << "the connecting riser was made";
+    // The parts' own steps first, then the route with its riser as one whole-route update.
+    const std::vector<int>& seen = WholeRouteSwitches();
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen.back(), 1);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), 1);
+    EXPECT_EQ(flexduct::FlexLinkedUpdateFlags().wholeRouteUpdate, 0);
 }
 
 TEST_F(KDuctRouteCommit, AJoinKeepsTheFirstThreePartsOutOfTheHiddenLinePass)

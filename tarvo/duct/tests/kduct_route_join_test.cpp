@@ -17,8 +17,10 @@
 #include "tarvo/duct/flex/kduct_route_join_steps.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/flexduct/linked/flex_linked_update.h"
 #include "tarvo/flexduct/linked/flex_route_join.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -339,6 +341,53 @@ TEST_F(KDuctRouteJoinTest, AnElbowJointStretchesTheLastPieceToTheElbowAtTheTarge
         EXPECT_TRUE(Near(end, {1000, 0, 0}));
     EXPECT_FALSE(Ends(elbow).empty());
     EXPECT_EQ(palette.m_undoIds, (host::ObjectIdList{stretched, elbow}));
+}
+
+// The switches of the linked step each time the linked section is asked to draw parts of a plan
+// route step again.
+struct JoinSectionCall {
+    int creatingJoint = 0;
+    int sizeChangeJoin = 0;
+    int skipPlanLinked = 0;
+};
+std::vector<JoinSectionCall>& JoinSectionCalls()
+{
+    static std::vector<JoinSectionCall> calls;
+    return calls;
+}
+void RecordJoinSectionCall(const host::ObjectIdList&, const std::wstring&, double)
+{
+    const flexduct::FlexLinkedFlags& flags = flexduct::FlexLinkedUpdateFlags();
+    JoinSectionCalls().push_back({flags.creatingJoint, flags.sizeChangeJoin, flags.skipPlanLinked});
+}
+
+TEST_F(KDuctRouteJoinTest, InAPlanWithSectionsTheJointsPartsGoToTheSectionAsAJoint)
+{
+    LinkOtherDocument();
+    JoinSectionCalls().clear();
+    duct::SetSectionFromPlanRoutine(RecordJoinSectionCall);
+    const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
+    const host::ObjectId target = FlexPiece({1000, 0, 0}, {1000, 1000, 0});
+    palette.m_routePartIds = {last};
+    palette.m_undoIds = {last};
+    Join(target, {990, 0, 0});
+    duct::SetSectionFromPlanRoutine(nullptr);
+    ASSERT_EQ(palette.m_routePartIds.size(), 3u);
+
+    // The joint's commit draws its parts again as segment steps of a joint of one size; nothing
+    // stays set afterwards.
+    const std::vector<JoinSectionCall>& calls = JoinSectionCalls();
+    ASSERT_FALSE(calls.empty());
+    const auto inJoint = std::count_if(calls.begin(), calls.end(), [](const JoinSectionCall& c) {
+        return c.creatingJoint == 1 && c.skipPlanLinked == 1;
+    });
+    EXPECT_GE(inJoint, 1);
+    for (const JoinSectionCall& call : calls)
+        EXPECT_EQ(call.sizeChangeJoin, 0) << "the located piece has the route's diameter";
+    const flexduct::FlexLinkedFlags& after = flexduct::FlexLinkedUpdateFlags();
+    EXPECT_EQ(after.creatingJoint + after.sizeChangeJoin + after.skipPlanLinked +
+                  after.wholeRouteUpdate,
+              0);
 }
 
 TEST_F(KDuctRouteJoinTest, ThePartsOfTheJointTakeTheLocatedPiecesTypeAndMaterial)

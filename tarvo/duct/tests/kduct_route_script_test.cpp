@@ -6,7 +6,11 @@
 // read back by an independent reader. The same drag in a section drawing linked to a plan, started
 // on a piece of the section: the segment undone with the drag's U erases its counterpart in the
 // plan. A route drawn in the section on from a section piece linked to a plan piece, rising at
-// its end, gets its plan counterparts, linked both ways across the two saved drawings.
+// its end, gets its plan counterparts, linked both ways across the two saved drawings, and the
+// plan's 3D view one hand-over per committed point. The same route drawn with the plug-in itself
+// (Tarvo.arx), from the flexible-duct palette window in a section that the section tool
+// (KxSectionSteps.arx, KXSECTIONOF) paired with the plan, gets the same three counterparts and
+// no more; both saved drawings audit clean.
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -15,6 +19,7 @@
 #include "hostutil/xdata_core.h"
 
 #include "host/base/encoding.h"
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -362,9 +367,138 @@ std::map<std::wstring, host::StringList> PlaneLinksOf(const host::Database& db)
     return links;
 }
 
+// The saved plan and section after the section route on from the linked piece's end (a run to
+// 3000 and a rise of 2000 there): three new plan objects (the bend's plan symbol, the riser's stand
+// spanning 2500 to 4500, the plan piece drawn on to the rise) each naming a section part that names
+// it back; the old plan piece drawn again. planLinks receives the plan's KX_PLANE records.
+void ExpectThePlanFollowsTheRise(const fs::path& planSaved, const fs::path& sectionSaved,
+                                 const std::wstring& planPieceHandle, const std::string& output,
+                                 std::map<std::wstring, host::StringList>& planLinks)
+{
+    const std::string& out = output;
+    auto planAfter = host::dxf::Read(planSaved);
+    auto sectionAfter = host::dxf::Read(sectionSaved);
+    ASSERT_TRUE(planAfter) << out;
+    ASSERT_TRUE(sectionAfter) << out;
+    planLinks = PlaneLinksOf(planAfter->db);
+    const std::map<std::wstring, host::StringList> sectionLinks = PlaneLinksOf(sectionAfter->db);
+    // New plan objects beside the plan piece, each naming a part of the section that names it
+    // back.
+    std::size_t made = 0;
+    for (const auto& [handle, link] : planLinks) {
+        if (handle == planPieceHandle || link.empty())
+            continue;
+        ++made;
+        SCOPED_TRACE(host::ToUtf8(handle));
+        const auto back = sectionLinks.find(link.front());
+        ASSERT_NE(back, sectionLinks.end()) << "the link resolves in the section";
+        ASSERT_FALSE(back->second.empty());
+        EXPECT_EQ(back->second.front(), handle) << "the section part names the plan object";
+    }
+    // The bend's plan symbol, the riser's stand and the plan piece drawn on to the rise.
+    EXPECT_EQ(made, 3u) << out;
+    bool pieceToRise = false;
+    bool standOfTheRise = false;
+    auto space = planAfter->db.OpenForRead<host::BlockRecord>(planAfter->db.ModelSpaceId());
+    ASSERT_TRUE(space);
+    for (const host::ObjectId id : space->EntityIds()) {
+        auto reference = planAfter->db.OpenForRead<host::BlockReference>(id);
+        if (!reference)
+            continue;
+        const host::StringList attrs =
+            hostutil::XDataStrings(*reference, L"KX_ATTR").value_or(host::StringList{});
+        pieceToRise = pieceToRise ||
+                      std::find(attrs.begin(), attrs.end(), L"S304|5000|2|1|99|1|") != attrs.end();
+        const auto has = [&](const wchar_t* item) {
+            return std::find(attrs.begin(), attrs.end(), item) != attrs.end();
+        };
+        if (reference->Position().DistanceTo({3000, 0, 0}) < 1e-6 && has(L"S304|2000|6|1|4|1|") &&
+            has(L"S401|2500|6|1|5|1|"))
+            standOfTheRise = true;
+    }
+    EXPECT_TRUE(pieceToRise) << "the plan piece runs from -2000 to the rise at 3000";
+    EXPECT_TRUE(standOfTheRise) << "the stand at the rise spans 2500 to 4500";
+    EXPECT_EQ(planLinks.count(planPieceHandle), 0u) << "the plan piece is drawn again";
+}
+
 TEST_F(KDuctRouteScriptTest, ARouteDrawnInASectionGetsItsPlanCounterpartsLinkedBothWays)
 {
     // The plan piece and the section piece it is seen as, linked both ways for side A.
+    host::Database plan = host::Database::CreateDefault();
+    host::Database section = host::Database::CreateDefault();
+    std::wstring planPieceHandle;
+    {
+        kxcomn_test::RouteDrawingBuilder planBuilder(plan);
+        kxcomn_test::RouteDrawingBuilder sectionBuilder(section);
+        const host::ObjectId planPiece =
+            planBuilder.Piece(L"RT-0101", {-2000, 0, 0}, {0, 0, 0}, 2,
+                              {{L"S016", L"MARU"}, {L"S120", L"150"}, {L"S401", L"2500"}});
+        const host::ObjectId sectionPiece = sectionBuilder.Piece(
+            L"RT-0001", {-2000, 2500, 0}, {0, 2500, 0}, 2,
+            {{L"S016", L"MARU"}, {L"S120", L"150"}, {L"S401", L"2500"}, {L"$P0K", L"1"}});
+        planPieceHandle = planPiece.GetHandle().ToText();
+        ASSERT_EQ(hostutil::WriteXDataStrings(sectionPiece, L"KX_PLANE",
+                                              {planPieceHandle, L"A"}),
+                  hostutil::XDataWrite::Written);
+        ASSERT_EQ(hostutil::WriteXDataStrings(planPiece, L"KX_PLANE",
+                                              {sectionPiece.GetHandle().ToText()}),
+                  hostutil::XDataWrite::Written);
+    }
+    ASSERT_TRUE(host::dxf::Write(plan, Root() / "plan.dxf"));
+    ASSERT_TRUE(host::dxf::Write(section, Root() / "section.dxf"));
+    // The 3D view add-in prints every hand-over of the 3D change queue.
+    UseSettingsText("ﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program\n", "REDUCER=OFF\n");
+    const fs::path addins = Installation() / "Program" / "Addin";
+    fs::create_directories(addins);
+    fs::copy_file(KX_VIEW3D_ADDIN_PATH, addins / "View3dTest.arx");
+    WriteBytes(addins / "QZMEAEEEE2017.ain", "View3dTest.arx|KX3D|TestRefresh3D\n");
+    const fs::path out = Root() / "out";
+    fs::create_directories(out);
+    const fs::path planSaved = out / "plan_after.dxf";
+    const fs::path sectionSaved = out / "section_after.dxf";
+
+    // In the section: on from the linked piece's end, a run to 3000 and a rise of 2000 there.
+    const std::string script =
+        "@open \"" + (Root() / "section.dxf").string() + "\"\n" +
+        "KXTEST_KATOU_PALETTE\nKXTEST_KATOU_TAG\n\"" + kScriptPieceTemplateTag + "\"\n" +
+        "KXTEST_KATOU_PLAN\nplan.dxf\n" +
+        "KX_MAKE_KATOU\n@move 0,2500\n@click 0,2500\n@move 3000,2500\n@click 3000,2500\n" +
+        "@move 3000,4500\n@click 3000,4500\n'KXTEST_KATOU_ROUTE\n@key ESC\n" +
+        "KXTEST_KATOU_SAVEPLAN\n\"" + planSaved.string() + "\"\n";
+    WriteBytes(Root() / "job.scr", script);
+    WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+    const auto result = host::test::RunHostcad(
+        {"--root", Root().string(), "--open", (Root() / "plan.dxf").string(), "--load",
+         KX_TARVO_KATOU_MODULE_PATH, "--script", (Root() / "job.scr").string(), "--save-as",
+         sectionSaved.string()},
+        Root() / "stderr.txt");
+    ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+    ASSERT_NE(result.out.find("KXTEST_KATOU: paired"), std::string::npos) << result.out;
+
+    std::map<std::wstring, host::StringList> planLinks;
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectThePlanFollowsTheRise(planSaved, sectionSaved, planPieceHandle, result.out, planLinks));
+
+    // The plan's 3D view is refreshed once per committed point, the last hand-over holding the
+    // three plan objects of the rise, each still in the saved plan.
+    const std::regex handOver("TestRefresh3D (\\d+):([^\\n]*)");
+    std::vector<std::pair<int, std::string>> handOvers;
+    for (auto it = std::sregex_iterator(result.out.begin(), result.out.end(), handOver);
+         it != std::sregex_iterator(); ++it)
+        handOvers.emplace_back(std::stoi((*it)[1].str()), (*it)[2].str());
+    ASSERT_EQ(handOvers.size(), 2u) << result.out;
+    EXPECT_EQ(handOvers.back().first, 3) << result.out;
+    std::istringstream records(handOvers.back().second);
+    for (std::string record; records >> record;) {
+        const std::wstring handle = host::FromUtf8(record.substr(0, record.find('/')));
+        EXPECT_EQ(planLinks.count(handle), 1u) << record << " is a linked plan object";
+    }
+}
+
+TEST_F(KDuctRouteScriptTest, ARouteDrawnFromThePaletteInASectionPairedByTheToolFollowsInThePlan)
+{
+    // The plan piece and the section piece it is seen as, linked both ways for side A; the
+    // drawings are paired by the section tool, the route drawn with the palette window.
     host::Database plan = host::Database::CreateDefault();
     host::Database section = host::Database::CreateDefault();
     std::wstring planPieceHandle;
@@ -392,67 +526,39 @@ TEST_F(KDuctRouteScriptTest, ARouteDrawnInASectionGetsItsPlanCounterpartsLinkedB
     const fs::path planSaved = out / "plan_after.dxf";
     const fs::path sectionSaved = out / "section_after.dxf";
 
-    // In the section: on from the linked piece's end, a run to 3000 and a rise of 2000 there.
     const std::string script =
         "@open \"" + (Root() / "section.dxf").string() + "\"\n" +
-        "KXTEST_KATOU_PALETTE\nKXTEST_KATOU_TAG\n\"" + kScriptPieceTemplateTag + "\"\n" +
-        "KXTEST_KATOU_PLAN\nplan.dxf\n" +
-        "KX_MAKE_KATOU\n@move 0,2500\n@click 0,2500\n@move 3000,2500\n@click 3000,2500\n" +
-        "@move 3000,4500\n@click 3000,4500\n'KXTEST_KATOU_ROUTE\n@key ESC\n" +
-        "KXTEST_KATOU_SAVEPLAN\n\"" + planSaved.string() + "\"\n";
+        "KXSECTIONOF\nplan\n" +
+        "KX_VIEW_KATOU\n"
+        "@ui #11000 11022 select \"丸ダクト\"\n"
+        "@ui #11000 11023 select \"フレキ\"\n"
+        "@ui #11000 11033 select \"アルミ\"\n"
+        "@ui #11000 11026 select \"150\"\n"
+        "@ui #11000 11027 set \"2500\"\n"
+        "@ui #11000 265 select \"↑\"\n"
+        "@ui #11000 11001 click\n"
+        "@move 0,2500\n@click 0,2500\n@move 1500,2500\n@move 3000,2500\n@click 3000,2500\n"
+        "@move 3000,3500\n@move 3000,4500\n@click 3000,4500\n@key ESC\n"
+        "@activate \"plan.dxf\"\n@save \"" + planSaved.string() + "\"\n" +
+        "@activate \"section.dxf\"\n";
     WriteBytes(Root() / "job.scr", script);
     WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
     const auto result = host::test::RunHostcad(
         {"--root", Root().string(), "--open", (Root() / "plan.dxf").string(), "--load",
-         KX_TARVO_KATOU_MODULE_PATH, "--script", (Root() / "job.scr").string(), "--save-as",
-         sectionSaved.string()},
+         KX_TARVO_MODULE_PATH, "--load", KX_SECTION_STEPS_PATH, "--script",
+         (Root() / "job.scr").string(), "--save-as", sectionSaved.string()},
         Root() / "stderr.txt");
     ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
-    ASSERT_NE(result.out.find("KXTEST_KATOU: paired"), std::string::npos) << result.out;
-
-    auto planAfter = host::dxf::Read(planSaved);
-    auto sectionAfter = host::dxf::Read(sectionSaved);
-    ASSERT_TRUE(planAfter) << result.out;
-    ASSERT_TRUE(sectionAfter) << result.out;
-    const std::map<std::wstring, host::StringList> planLinks = PlaneLinksOf(planAfter->db);
-    const std::map<std::wstring, host::StringList> sectionLinks = PlaneLinksOf(sectionAfter->db);
-    // New plan objects beside the plan piece, each naming a part of the section that names it
-    // back.
-    std::size_t made = 0;
-    for (const auto& [handle, link] : planLinks) {
-        if (handle == planPieceHandle || link.empty())
-            continue;
-        ++made;
-        SCOPED_TRACE(host::ToUtf8(handle));
-        const auto back = sectionLinks.find(link.front());
-        ASSERT_NE(back, sectionLinks.end()) << "the link resolves in the section";
-        ASSERT_FALSE(back->second.empty());
-        EXPECT_EQ(back->second.front(), handle) << "the section part names the plan object";
-    }
-    // The bend's plan symbol, the riser's stand and the plan piece drawn on to the rise.
-    EXPECT_EQ(made, 3u) << result.out;
-    bool pieceToRise = false;
-    bool standOfTheRise = false;
-    auto space = planAfter->db.OpenForRead<host::BlockRecord>(planAfter->db.ModelSpaceId());
-    ASSERT_TRUE(space);
-    for (const host::ObjectId id : space->EntityIds()) {
-        auto reference = planAfter->db.OpenForRead<host::BlockReference>(id);
-        if (!reference)
-            continue;
-        const host::StringList attrs =
-            hostutil::XDataStrings(*reference, L"KX_ATTR").value_or(host::StringList{});
-        pieceToRise = pieceToRise ||
-                      std::find(attrs.begin(), attrs.end(), L"S304|5000|2|1|99|1|") != attrs.end();
-        const auto has = [&](const wchar_t* item) {
-            return std::find(attrs.begin(), attrs.end(), item) != attrs.end();
-        };
-        if (reference->Position().DistanceTo({3000, 0, 0}) < 1e-6 && has(L"S304|2000|6|1|4|1|") &&
-            has(L"S401|2500|6|1|5|1|"))
-            standOfTheRise = true;
-    }
-    EXPECT_TRUE(pieceToRise) << "the plan piece runs from -2000 to the rise at 3000";
-    EXPECT_TRUE(standOfTheRise) << "the stand at the rise spans 2500 to 4500";
-    EXPECT_EQ(planLinks.count(planPieceHandle), 0u) << "the plan piece is drawn again";
+    ASSERT_NE(result.out.find("KXSECTIONOF: section.dxf is the section of plan.dxf"),
+              std::string::npos)
+        << result.out;
+    std::map<std::wstring, host::StringList> planLinks;
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectThePlanFollowsTheRise(planSaved, sectionSaved, planPieceHandle, result.out, planLinks));
+    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                          {out.string()}, Root() / "audit.txt"),
+              0)
+        << ReadBytes(Root() / "audit.txt");
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ TEST_F(FlexPlanMakersTest, APlanStraightPieceThatCannotBeMadeLeavesNothing)
     }
 }
 
-TEST_F(FlexPlanMakersTest, TheRiserMarkCarriesTheTemplateWithWholeHeightsAndItsDirection)
+TEST_F(FlexPlanMakersTest, TheRiserMarkIsTheFlexibleStandWithWholeHeightsAndItsDirection)
 {
     struct Case {
         const char* what;
@@ -254,7 +254,8 @@ TEST_F(FlexPlanMakersTest, TheRiserMarkCarriesTheTemplateWithWholeHeightsAndItsD
         const wchar_t* direction;  // of the angle 30
     };
     const Case cases[] = {
-        {"a rise points against the angle", 2350.4, 3349.6, L"2350", L"999", L"210.000000"},
+        // Each end is rounded before the run is taken: 3350 - 2350.
+        {"a rise points against the angle", 2350.4, 3349.6, L"2350", L"1000", L"210.000000"},
         {"a drop points along it", 3000.0, 2000.6, L"3000", L"-999", L"30.000000"},
         {"no rise counts as a rise", 2500.0, 2500.0, L"2500", L"0", L"210.000000"},
     };
@@ -279,12 +280,15 @@ TEST_F(FlexPlanMakersTest, TheRiserMarkCarriesTheTemplateWithWholeHeightsAndItsD
         EXPECT_EQ(Attr(mark, L"S121"), Attr(templ, L"S121"));
         EXPECT_EQ(Attr(mark, L"S122"), Attr(templ, L"S122"));
         EXPECT_EQ(Record(mark, L"KX_LINK"), Record(templ, L"KX_LINK"));
+        // The flexible stand's own list: the template's material, the arm by the run's sense,
+        // the double-line angle the rotation.
         const host::StringList para = Record(mark, L"KX_DUCTPARA");
         ASSERT_FALSE(para.empty());
-        EXPECT_EQ(para.front(), L"角ﾀﾞｸﾄ") << "the template's list, not a stand duct's";
+        EXPECT_EQ(para.front(), L"角立ﾀﾞｸﾄ") << "a rectangular template";
+        EXPECT_EQ(FlexMakersParaValue(para, L"複線PG:"), L"立ﾀﾞｸﾄ");
         EXPECT_EQ(FlexMakersParaValue(para, L"材質:"), L"1");
         EXPECT_EQ(FlexMakersParaValue(para, L"ARM1:"), c.direction);
-        EXPECT_EQ(FlexMakersParaValue(para, L"複線角度:"), c.direction);
+        EXPECT_EQ(FlexMakersParaValue(para, L"複線角度:"), L"30.000000");
         EXPECT_TRUE(Record(mark, L"KX_PLANE").empty()) << "linking is the caller's";
 
         // The duct engine's inserter is unchanged: a stand duct's own list.
@@ -380,7 +384,7 @@ TEST_F(FlexMirrorMakersTest, AVerticalEndGetsARiserMarkOfTheVerticalPiecesRecord
     EXPECT_TRUE(duct::PartNameOf(mark).starts_with(L"RBS-"));
     const host::StringList para = Record(mark, L"KX_DUCTPARA");
     ASSERT_FALSE(para.empty());
-    EXPECT_EQ(para.front(), L"角ﾀﾞｸﾄ") << "the vertical piece's own list";
+    EXPECT_EQ(para.front(), L"角立ﾀﾞｸﾄ") << "the stand list of the rectangular vertical piece";
     EXPECT_EQ(Attr(mark, L"S401"), L"2350");
     EXPECT_EQ(Attr(mark, L"S304"), L"1000");
     EXPECT_TRUE(InDuctGroup(mark));

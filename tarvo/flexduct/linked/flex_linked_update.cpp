@@ -30,6 +30,7 @@
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
 #include "tarvo/duct/linked/section_mirror_flex.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/linked/flex_plan_counterparts.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
@@ -459,6 +460,10 @@ int UpdatePlanFromSection(dragdata* drag, const host::ObjectIdList& routeIds, CK
     if (routeIds.size() >= 3) {
         if (flags.sizeChangeJoin != 0)
             return -1;
+        // A whole route list whose newest part has its plan counterpart already (the commit's
+        // update after its segment steps) is not mirrored a second time.
+        if (flags.wholeRouteUpdate != 0 && LinkedPlanPointOf(routeIds.back(), plan))
+            return -1;
         const LinkedBusyScope busy;
         if (lastKind == kLinkedPieceKind ||
             (lastKind == kLinkedElbowKind && (kkIndex == 0 || rbIndex == 0))) {
@@ -469,7 +474,7 @@ int UpdatePlanFromSection(dragdata* drag, const host::ObjectIdList& routeIds, CK
                                                joined.u, &moved, host::ObjectId(), 0, resultIds);
             return 0;
         }
-        if (lastKind == kLinkedTeeKind && flags.creatingJoint != 0)
+        if (lastKind == kLinkedTeeKind && KDuctCore_IsCreatingJoint() != 0)
             return 0;
         return -1;
     }
@@ -557,7 +562,7 @@ int UpdateSectionFromPlan(const host::ObjectIdList& routeIds, CKDuctView& palett
                           const host::ObjectId keptEnd)
 {
     using namespace tarvo::flexduct;
-    const FlexLinkedFlags& flags = FlexLinkedUpdateFlags();
+    const FlexLinkedFlags flags = FlexLinkedFlagsInEffect();
     std::vector<FlexStepPart> parts;
     parts.reserve(routeIds.size());
     for (const host::ObjectId id : routeIds)
@@ -617,6 +622,26 @@ FlexLinkedFlags& FlexLinkedUpdateFlags()
 void ResetFlexLinkedUpdate()
 {
     FlexLinkedUpdateFlags() = FlexLinkedFlags{};
+}
+
+FlexLinkedFlagScope::FlexLinkedFlagScope(int FlexLinkedFlags::*flag, bool on)
+    : m_flag(flag), m_kept(FlexLinkedUpdateFlags().*flag)
+{
+    if (on)
+        FlexLinkedUpdateFlags().*m_flag = 1;
+}
+
+FlexLinkedFlagScope::~FlexLinkedFlagScope()
+{
+    FlexLinkedUpdateFlags().*m_flag = m_kept;
+}
+
+FlexLinkedFlags FlexLinkedFlagsInEffect()
+{
+    FlexLinkedFlags flags = FlexLinkedUpdateFlags();
+    if (tarvo::duct::DuctEngine().routeJoin)
+        flags.ductJoinFlag = 1;
+    return flags;
 }
 
 host::ObjectIdList FlexPartsToRegenerate(const std::vector<FlexStepPart>& parts,
@@ -784,6 +809,11 @@ int KDuctCore_UpdateLinkedDrawing(dragdata* given, const host::ObjectIdList& rou
         return UpdatePlanFromSection(drag, routeIds, palette, *linked, joined, view, code, mode,
                                      resultIds);
     return UpdateSectionFromPlan(routeIds, palette, *linked, code, keptEnd);
+}
+
+int KDuctCore_IsCreatingJoint()
+{
+    return tarvo::flexduct::FlexLinkedUpdateFlags().creatingJoint;
 }
 
 void KDuctCore_DragPart(dragdata* drag, const host::ObjectIdList& routeIds, CKDuctView& palette,

@@ -29,6 +29,23 @@ struct FlexLinkedFlags {
 FlexLinkedFlags& FlexLinkedUpdateFlags();
 void ResetFlexLinkedUpdate();
 
+// Sets one switch of the record for its lifetime (when on is true) and gives back what it held.
+class FlexLinkedFlagScope {
+public:
+    FlexLinkedFlagScope(int FlexLinkedFlags::*flag, bool on);
+    ~FlexLinkedFlagScope();
+    FlexLinkedFlagScope(const FlexLinkedFlagScope&) = delete;
+    FlexLinkedFlagScope& operator=(const FlexLinkedFlagScope&) = delete;
+
+private:
+    int FlexLinkedFlags::*m_flag;
+    int m_kept;
+};
+
+// The switches as a plan step reads them: the record's, with ductJoinFlag also set while the
+// duct engine joins a new duct onto a piece of an existing route.
+FlexLinkedFlags FlexLinkedFlagsInEffect();
+
 // One part of a plan route step as the choice of parts to draw again in the section sees it.
 struct FlexStepPart {
     host::ObjectId id;
@@ -83,6 +100,8 @@ std::wstring FlexInclineText(const host::Point3d& first, const host::Point3d& se
 void KDuctCore_DragPart(dragdata* drag, const host::ObjectIdList& routeIds, CKDuctView& palette,
                         const std::wstring* linkedHandle, int unused, int mode,
                         host::ObjectIdList* resultIds);
+// Whether the segment and fitting of a joint are being made (the record's creatingJoint).
+int KDuctCore_IsCreatingJoint();
 // The update itself: 0 when it changed the linked drawing, -1 otherwise (no partner included).
 int KDuctCore_UpdateLinkedDrawing(dragdata* drag, const host::ObjectIdList& routeIds,
                                   CKDuctView& palette, const std::wstring* linkedHandle,

@@ -2,41 +2,58 @@
 #include "tarvo/flexduct/linked/flex_plan_counterparts.h"
 
 #include "hostutil/drag/drag_data.h"
+#include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "tarvo/app/section/partner_document.h"
+#include "tarvo/app/shared/display_routines.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/para_readers.h"
+#include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/duct/flex/kduct_params.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/linked/flex_plan_makers.h"
 #include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/duct/linked/plan_counterparts.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
 #include "tarvo/duct/linked/section_mirror_flex.h"
+#include "tarvo/duct/linked/section_mirror_view_block.h"
+#include "tarvo/duct/parts/flex_fitting_redraw.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/preview/stand_symbol_support.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/flexduct/flex_take_over.h"
+#include "tarvo/flexduct/linked/flex_entity_style.h"
 #include "tarvo/flexduct/linked/flex_model_updates.h"
+#include "tarvo/flexduct/symbols/flex_junction_blocks.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/block_record.h"
+#include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/geom/angles.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -48,6 +65,9 @@ constexpr int kPlanRiserTeeKind = 52;
 constexpr int kPlanGroupKind = 2;
 constexpr double kPlanNearTolerance = 0.5;
 constexpr double kPlanStepLength = 100.0;
+constexpr int kPlanSideLayerFitting = 42;
+constexpr int kPlanStandLineWeight = 35;  // 0.35 mm
+constexpr int kPlanStandColour = 1;
 
 // 3D updates suspended for the scope and resumed on every way out.
 class PlanSuspend3D {
@@ -138,6 +158,46 @@ std::wstring PlanWholeText(long long value)
     return std::to_wstring(value);
 }
 
+// The stand's members on STANDPIPE_LAYER go to layer "0", so the stand shows in its own layer.
+void MovePlanStandMembersToLayerZero(host::ObjectId stand)
+{
+    host::ObjectId block;
+    if (auto reference = host::OpenForRead<host::BlockReference>(stand))
+        block = reference->BlockRecordId();
+    host::ObjectIdList members;
+    if (auto record = host::OpenForRead<host::BlockRecord>(block))
+        members = record->EntityIds();
+    for (const host::ObjectId member : members)
+        if (auto entity = host::OpenForWrite<host::Entity>(member);
+            entity && entity->Layer() == STANDPIPE_LAYER)
+            (void)entity->SetLayer(L"0");
+}
+
+// The flexible stand is drawn at the engine's stand size texts: for the call they hold the
+// record's S120, S121 and S122, and what they held before comes back.
+class FlexStandSizeOf {
+public:
+    explicit FlexStandSizeOf(const host::StringList& attrs)
+        : m_kept{Engine().standDiameterText, Engine().standWidthText, Engine().standHeightText}
+    {
+        Engine().standDiameterText = tarvo::duct::AttrItemValue(attrs, L"S120");
+        Engine().standWidthText = tarvo::duct::AttrItemValue(attrs, L"S121");
+        Engine().standHeightText = tarvo::duct::AttrItemValue(attrs, L"S122");
+    }
+    ~FlexStandSizeOf()
+    {
+        Engine().standDiameterText = m_kept[0];
+        Engine().standWidthText = m_kept[1];
+        Engine().standHeightText = m_kept[2];
+    }
+    FlexStandSizeOf(const FlexStandSizeOf&) = delete;
+    FlexStandSizeOf& operator=(const FlexStandSizeOf&) = delete;
+
+private:
+    static tarvo::duct::flex::KDuctEngineState& Engine() { return tarvo::duct::flex::KDuctEngine(); }
+    std::wstring m_kept[3];
+};
+
 }  // namespace
 
 namespace tarvo::flexduct {
@@ -171,11 +231,64 @@ int KDuctCore_MakePlaneRoute(host::ObjectId sectionPiece, const std::vector<host
     return KDuctCore_MakePlanStraightPiece(sectionPiece, points, newId, sizeText);
 }
 
+int KDuctCore_GetPlanSymbolAngle(host::ObjectId part, const std::wstring& letter,
+                                 double& angleDeg, int& view, std::wstring& programCode,
+                                 const std::wstring* angleText)
+{
+    double found = 0.0;
+    int foundView = view;
+    if (DuctCore_GetPlaneViewOfPart(part, letter, found, foundView, programCode, angleText) != 0)
+        return -1;
+    if (KDuctCore_GetPartKindDetail(part) == kPlanStandKind)
+        return 0;
+    angleDeg = tarvo::duct::FoldMirrorDegrees(found);
+    view = foundView;
+    return 0;
+}
+
+int KDuctCore_MakePlanSymbol(host::ObjectId part, host::ObjectId first, host::ObjectId second,
+                             const host::Point3d& point, const std::wstring& letter,
+                             host::ObjectId* newId)
+{
+    const tarvo::duct::FlexibleViewBlocks flexible;
+    host::ObjectId symbol;
+    if (!DuctCore_MakePlaneSymbol(part, first, second, point, letter, symbol) || symbol.IsNull())
+        return 0;
+    // The round elbow LJD420 (fitting 42) has its lines re-layered by side.
+    if (GetDuctFittingNo(tarvo::duct::RecordStrings(part, L"KX_DUCTPARA")) == kPlanSideLayerFitting)
+        if (auto reference = host::OpenForWrite<host::BlockReference>(symbol))
+            (void)KDuctCore_SetBlockSideLayers(reference.get());
+    if (newId != nullptr)
+        *newId = symbol;
+    return 1;
+}
+
 void KDuctCore_CopyPartToPlane(host::ObjectId part, host::ObjectId first, host::ObjectId second,
                                const std::wstring& letter, const host::Point3d& point,
                                host::ObjectId* newId)
 {
-    KDuctCore_MakePlanCounterpart(part, first, second, letter, L"T", point, newId);
+    host::ObjectId made;
+    const std::wstring name = tarvo::duct::PartNameOf(part);
+    if (hostutil::FreeBlockName(name.substr(0, name.find(L'-')), 4)) {
+        double angleDeg = 0.0;
+        int view = 0;
+        std::wstring programCode;
+        if (KDuctCore_GetPlanSymbolAngle(part, letter, angleDeg, view, programCode, nullptr) == 0) {
+            (void)KDuctCore_MakePlanSymbol(part, first, second, point, letter, &made);
+        } else if (KDuctCore_InsertStandSymbol(PlanRotationDeg(part), point, part, 0.0, 0.0,
+                                               &made) == 0) {
+            (void)KxceComn_SetPlane(made, part, nullptr, tarvo::kPlaneLinkApp);
+            (void)KxceComn_SetPlane(part, made, nullptr, tarvo::kPlaneLinkApp);
+            MovePlanStandMembersToLayerZero(made);
+            std::wstring layer, linetype;
+            int lineWeight = 0, colour = 0;
+            (void)RootComn_GetRootLineInfo(part, nullptr, layer, linetype, lineWeight, colour);
+            KDuctCore_ApplyLayerStyle(made, layer, L"CONTINUOUS", kPlanStandLineWeight,
+                                      kPlanStandColour);
+        }
+    }
+    if (newId != nullptr)
+        *newId = made;
 }
 
 void KDuctCore_WriteStandPara(host::StringList& list, bool rectangular, bool fork, int material,
@@ -208,22 +321,48 @@ void KDuctCore_WriteStandPara(host::StringList& list, bool rectangular, bool for
 int KDuctCore_InsertStandSymbol(double angleDeg, const host::Point3d& point, host::ObjectId part,
                                 double bottom, double top, host::ObjectId* newId)
 {
+    return KDuctCore_InsertStandOfRecords(angleDeg, point,
+                                          {tarvo::duct::RecordStrings(part, L"KX_LINK"),
+                                           tarvo::duct::RecordStrings(part, L"KX_ATTR"),
+                                           tarvo::duct::RecordStrings(part, L"KX_DUCTPARA")},
+                                          bottom, top, newId);
+}
+
+int KDuctCore_InsertStandOfRecords(double angleDeg, const host::Point3d& point,
+                                   FlexStandRecords records, double bottom, double top,
+                                   host::ObjectId* newId)
+{
     if (newId != nullptr)
         *newId = host::ObjectId();
+    if (records.attrs.empty())
+        return -1;
+    std::wstring shape = tarvo::duct::AttrItemValue(records.attrs, L"S016");
+    if (shape.empty())
+        shape = tarvo::duct::AttrItemValue(records.attrs, L"S041");
+    const bool rectangular = shape == L"KAKU";
+    const int material = tarvo::duct::preview::StandMaterial(records.para);
     const double b = KxComn_C4O5I(bottom);
     const double t = KxComn_C4O5I(top);
-    host::ObjectId stand;
-    if (KDuctCore_MakePlanRiserSymbol(angleDeg, point, part, b, t, L"01", &stand) != 0 ||
-        stand.IsNull())
+
+    std::unique_ptr<host::BlockReference> reference;
+    {
+        const FlexStandSizeOf sized(records.attrs);
+        if (KDuctCore_MakeSymbolBlock(reference, 1, rectangular ? 1 : 0, 0, material, angleDeg,
+                                      0.0, angleDeg, point) != 0)
+            return -1;
+    }
+    // A reference the drawing refuses is deleted with its definition: no block is left behind.
+    const host::ObjectId stand =
+        tarvo::duct::preview::AddSymbolToModelSpace(std::move(reference));
+    if (stand.IsNull())
         return -1;
-    std::wstring shape = tarvo::duct::AttrText(part, L"S016");
-    if (shape.empty())
-        shape = tarvo::duct::AttrText(part, L"S041");
-    host::StringList para = tarvo::duct::RecordStrings(part, L"KX_DUCTPARA");
+
+    DuctCore_SetArrayAttr(records.attrs, L"S401", PlanWholeText(std::llround(b)));
+    DuctCore_SetArrayAttr(records.attrs, L"S304", PlanWholeText(std::llround(t - b)));
     const double arm = t - b < 0.0 ? angleDeg : tarvo::duct::FoldMirrorDegrees(angleDeg + 180.0);
-    KDuctCore_WriteStandPara(para, shape == L"KAKU", false, KDuctCore_GetMaterialNo(part), arm,
-                             0.0, angleDeg);
-    (void)hostutil::WriteXDataStrings(stand, L"KX_DUCTPARA", para);
+    KDuctCore_WriteStandPara(records.para, rectangular, false, material, arm, 0.0, angleDeg);
+    (void)tarvo::duct::preview::WriteStandRecords(stand, records.links, records.attrs,
+                                                  records.para);
     if (newId != nullptr)
         *newId = stand;
     return 0;
@@ -275,6 +414,19 @@ int KDuctCore_NearestConnectPoint(const std::vector<host::Point3d>& points, host
 void KDuctCore_RebuildEndPiece(int index, host::ObjectIdList& route)
 {
     KDuctCore_RebuildFirstPartTo(index, route);
+}
+
+int KDuctCore_FindRiserPieceIndex(host::ObjectIdList copy)
+{
+    copy.clear();
+    return 0;
+}
+
+int KDuctCore_SetCurrentFromRoute(host::ObjectId route, CKDuctView& palette)
+{
+    (void)KDuctCore_TakeOverPart(route, palette, 0, nullptr);
+    KxceComn_SetCurrentFromRoute(route);
+    return 0;
 }
 
 void KDuctCore_MakePlanCounterparts(dragdata* drag, const host::ObjectIdList& route,
