@@ -7,6 +7,7 @@
 #include "kxcomn/ui/up_att_frame.h"
 
 #include "host/base/paths.h"
+#include "host/ui/window_render.h"
 #include "host/ui/pump.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,14 @@ TEST_F(RouteAttrPaneTest, TheFirstShowMakesAFloatingPaneThatLaterShowsReuse)
     EXPECT_EQ(frame.top, client.top + 6);
     EXPECT_EQ(frame.Height(), client.Height() - 6);
     EXPECT_EQ(frame.Width(), client.Width());
+    // The record frame is the bar's child window named ﾃﾞﾊﾞｯｸ.
+    EXPECT_EQ(pane->Frame().Handle().Text(), L"ﾃﾞﾊﾞｯｸ");
+    EXPECT_EQ(pane->Frame().Handle().Parent(), pane->Handle());
+    // The floating pane as the user sees it.
+    const fs::path picture = m_folder / "route_attr_pane.png";
+    EXPECT_EQ(host::RenderWindowToPng(pane->Handle(), host::PathToText(picture)),
+              host::Status::Ok);
+    EXPECT_GT(fs::exists(picture) ? fs::file_size(picture) : 0u, 1000u);
 
     CUPEntView* view = pane->Frame().GetLeftPane();
     ASSERT_NE(view, nullptr);
@@ -129,6 +138,26 @@ TEST_F(RouteAttrPaneTest, AMissingFileLeavesTheListAndThePendingPath)
     WriteRouteFile({L"00000000|0000|S401|2900|0|1|1|1|0|取付高"});
     MergeRouteAttrFile(attrs, {});
     EXPECT_EQ(attrs, (host::StringList{L"S401|2900|6|1|99|1|"}));
+}
+
+TEST_F(RouteAttrPaneTest, AValuelessTailKeyIsDroppedAndAnUnreadableFileIsStillDeleted)
+{
+    // The last record stops after its ID: no value follows it, so it changes nothing.
+    std::ofstream(host::NormalizePath(m_file), std::ios::binary)
+        << "00000000|0000|S120|250|0|1|1|1|0|口径\r\n00000000|0000|S401\r\n";
+    ShowRouteAttrPane(kPaneRecords, m_file, L"配管経路", L"配管経路属性編集");
+    host::StringList attrs = {L"S401|2700|6|1|99|1|", L"S120|200|0|1|1|1|"};
+    MergeRouteAttrFile(attrs, {});
+    EXPECT_EQ(attrs, (host::StringList{L"S401|2700|6|1|99|1|", L"S120|250|0|1|1|1|"}));
+    EXPECT_FALSE(fs::exists(m_folder / "RootAttr.dat"));
+
+    // A file without a record opens but reads as no table: the list stays, the file goes.
+    std::ofstream(host::NormalizePath(m_file), std::ios::binary) << "";
+    ShowRouteAttrPane(kPaneRecords, m_file, L"配管経路", L"配管経路属性編集");
+    MergeRouteAttrFile(attrs, {});
+    EXPECT_EQ(attrs, (host::StringList{L"S401|2700|6|1|99|1|", L"S120|250|0|1|1|1|"}));
+    EXPECT_FALSE(fs::exists(m_folder / "RootAttr.dat"));
+    EXPECT_TRUE(PendingRouteAttrFile().empty());
 }
 
 }  // namespace
