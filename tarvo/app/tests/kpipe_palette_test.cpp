@@ -14,6 +14,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/base/file_cache.h"
@@ -238,6 +239,41 @@ TEST_F(KPipePaletteTest, ALockedCurrentLayerRefusesTheStart)
     EXPECT_EQ(KPipeCore_StartCallback(&drag.Data(), drawn, *palette, 1), 0);
     EXPECT_EQ(KPipeCore_RouteCallbacks().front(), &KPipeCore_TrackCallback);
     palette->m_pDrag = nullptr;
+}
+
+TEST_F(KPipePaletteTest, APieceFromEquipmentRecordsTheRiseOnlyWhenTheHeightsDiffer)
+{
+    struct Case {
+        const wchar_t* equipmentLevel;
+        const char* rise;  // S390, empty for none
+    };
+    const Case cases[] = {{L"2800", ""}, {L"3300", "500"}, {L"2300", "500"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.equipmentLevel));
+        const host::ObjectId equipment =
+            builder->Place({.name = L"KK-1",
+                            .connectMarks = {{0, 0, 0}},
+                            .at = {0, 0, 0},
+                            .linkRecord = L"0|機器|FCU|",
+                            .attributes = {{L"S401", c.equipmentLevel}}});
+        KPipeCore_SetUp();
+        CDrag drag;
+        (void)drag.Append(new host::Line(), L"RT x", 1);
+        palette->m_pDrag = &drag;
+        dragdata& data = drag.Data();
+        data.drag = &drag;
+        host::ObjectIdList drawn;
+        data.point = host::Point3d(5, 5, 0);
+        data.locate.ids = {equipment};
+        ASSERT_EQ(KPipeCore_StartCallback(&data, drawn, *palette, 0), 0);
+        data.point = host::Point3d(1000, 0, 0);
+        ASSERT_EQ(KPipeCore_TrackCallback(&data, drawn, *palette, 1), 0);
+        ASSERT_EQ(drawn.size(), 2u);
+        EXPECT_EQ(drawn.front(), equipment);
+        CAttributeData attributes;
+        EXPECT_EQ(host::ToUtf8(attributes.GetValueAttID(drawn.back(), L"S390")), c.rise);
+        palette->m_pDrag = nullptr;
+    }
 }
 
 TEST(KPipeRouteValues, DisplayFactorsFollowTheScaleBands)
