@@ -5,6 +5,7 @@
 // kinds, the branch fitting an angle calls for). A locked current layer refuses a route's start.
 #include "route_drawing_fixture.h"
 
+#include "tarvo/flexduct/pipe/kpipe_engine_state.h"
 #include "tarvo/flexduct/pipe/kpipe_palette_host.h"
 #include "tarvo/flexduct/pipe/kpipe_route_engine.h"
 #include "tarvo/flexduct/pipe/kpipe_route_values.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -274,6 +276,76 @@ TEST_F(KPipePaletteTest, APieceFromEquipmentRecordsTheRiseOnlyWhenTheHeightsDiff
         EXPECT_EQ(host::ToUtf8(attributes.GetValueAttID(drawn.back(), L"S390")), c.rise);
         palette->m_pDrag = nullptr;
     }
+}
+
+// The tee previews' texts and shown flags, tag first.
+std::vector<std::pair<std::wstring, int>> TeePreviews(const CDrag& drag)
+{
+    std::vector<std::pair<std::wstring, int>> previews;
+    for (int i = 0; i < drag.Length(); ++i) {
+        int flag = 0;
+        std::wstring text;
+        if (drag.At(i, &flag, &text) != nullptr && text.starts_with(L"T"))
+            previews.emplace_back(text, flag);
+    }
+    return previews;
+}
+
+TEST_F(KPipePaletteTest, ABranchShowsTheFittingItsAngleCallsForFromTheMaterialsTeeFolder)
+{
+    const host::ObjectId route = builder->Piece(L"RT-9", {0, 0, 0}, {3000, 0, 0}, 1);
+    KPipeCore_SetUp();
+    CDrag drag;
+    palette->m_pDrag = &drag;
+    drag.Data().drag = &drag;
+    const host::Point3d base(1500, 0, 0);
+    host::Line* line = KPipeCore_MakeTeePreviews(base, *palette);
+    ASSERT_NE(line, nullptr);
+    auto previews = TeePreviews(drag);
+    ASSERT_EQ(previews.size(), 2u);
+    EXPECT_TRUE(previews[0].first.starts_with(L"T45 ") &&
+                previews[0].first.ends_with(L"\\CF\\Y.csv"))
+        << host::ToUtf8(previews[0].first);
+    EXPECT_TRUE(previews[1].first.starts_with(L"T90 ") &&
+                previews[1].first.ends_with(L"\\CF\\T.csv"))
+        << host::ToUtf8(previews[1].first);
+
+    // The angle between the route line and the new piece decides which one is shown.
+    struct Case {
+        double degrees;
+        int fortyFive, ninety;
+    };
+    const Case cases[] = {{45, 1, 0}, {135, 1, 0}, {225, 1, 0}, {90, 0, 1}, {270, 0, 1},
+                          {60, 0, 0}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        const double r = c.degrees * 3.14159265358979323846 / 180.0;
+        line->SetEnd(host::Point3d(base.x + 1000 * std::cos(r), base.y + 1000 * std::sin(r), 0));
+        KPipeCore_OrientTeePreview(*palette, *line, route);
+        previews = TeePreviews(drag);
+        ASSERT_EQ(previews.size(), 2u);
+        EXPECT_EQ(previews[0].second, c.fortyFive);
+        EXPECT_EQ(previews[1].second, c.ninety);
+    }
+
+    // A new material's tee folder rebuilds the previews at the next move of a branch.
+    flexpipe::KPipeEngine().teeStart = true;
+    flexpipe::KPipeEngine().teeBase = base;
+    KPipeCore_RouteCallbacks().assign({&KPipeCore_TrackCallback});
+    Choose(ids::kMaterialList, 1);  // PB
+    ASSERT_EQ(palette->m_strTeeFolder, L"可とう配管継手\\PB");
+    host::ObjectIdList drawn{route};
+    drag.Data().point = host::Point3d(1500, -1000, 0);
+    EXPECT_EQ(KPipeCore_TrackCallback(&drag.Data(), drawn, *palette, 0), 0);
+    previews = TeePreviews(drag);
+    ASSERT_EQ(previews.size(), 2u);
+    EXPECT_TRUE(previews[0].first.ends_with(L"\\PB\\Y.csv")) << host::ToUtf8(previews[0].first);
+    EXPECT_TRUE(previews[1].first.ends_with(L"\\PB\\T.csv")) << host::ToUtf8(previews[1].first);
+    // Straight down from the route: the tee.
+    EXPECT_EQ(previews[0].second, 0);
+    EXPECT_EQ(previews[1].second, 1);
+    palette->m_pDrag = nullptr;
+    drag.RemoveAll(1);
 }
 
 TEST(KPipeRouteValues, DisplayFactorsFollowTheScaleBands)
