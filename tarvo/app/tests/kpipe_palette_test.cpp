@@ -71,6 +71,8 @@ protected:
     void TearDown() override
     {
         flexpipe::ResetFlexPipePalette();
+        // A route's start switches document activation off until its command ends.
+        (void)host::DocumentManager::Get().EnableActivation();
         KXCE_INIFILE = m_savedSettingsFile;
         RouteDrawingTest::TearDown();
     }

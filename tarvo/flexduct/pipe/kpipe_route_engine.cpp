@@ -278,6 +278,11 @@ int KPipeCore_StartCallback(dragdata* data, host::ObjectIdList& drawn, CKPipeVie
     line->SetEnd(start);
     KPipeRouteCallbacks().front() = &KPipeCore_TrackCallback;
     drag.SetBasePoint(start);
+    // No other drawing is switched to while the route is drawn; the editor reactor enables
+    // switching again when the command ends.
+    host::DocumentManager& documents = host::DocumentManager::Get();
+    if (documents.IsActivationEnabled())
+        (void)documents.DisableActivation();
     return 0;
 }
 

@@ -44,7 +44,6 @@ namespace ctl = tarvo::duct::controls;
 constexpr host::MessageId kKPipeComboSetItemHeight = 0x0153;  // wParam -1: the selection field
 constexpr int kKPipeListFieldHeight = 15;
 constexpr int kKPipeIconPx = 16;
-constexpr std::pair<int, int> kKPipeButtonIcons[] = {{ids::kDraw, 0}, {ids::kRiser, 3}};
 
 constexpr const wchar_t* kKPipeRadii[] = {L"150", L"200", L"300", L"400", L"500"};
 constexpr int kKPipeStartRadius = 3;  // "400"
@@ -164,21 +163,26 @@ void CKPipeView::AddTips()
 
 void CKPipeView::SetButtonIcons()
 {
-    if (m_buttonIcons.empty()) {
-        tarvo::bar::RegisterBarBitmaps();
+    // The route button shows the pipe strip's corner; the riser button the riser image of the
+    // route button strip (the pipe strip holds the one image).
+    struct KPipeIcon {
+        int controlId;
+        unsigned bitmap;
+        int index;
+    };
+    const KPipeIcon icons[] = {{ids::kDraw, tarvo::bar::kPipeRouteBitmap, 0},
+                               {ids::kRiser, tarvo::bar::kDuctRouteBitmap, 1}};
+    tarvo::bar::RegisterBarBitmaps();
+    for (const KPipeIcon& icon : icons) {
         host::ImageList strip;
-        const int count = host::LoadModuleImageList(strip, host::ThisModule(),
-                                                    tarvo::bar::kPipeRouteBitmap, kKPipeIconPx,
-                                                    host::Rgb{255, 255, 255});
-        for (int index = 0; index < count; ++index)
-            m_buttonIcons.push_back(strip.ExtractIcon(index));
-    }
-    for (const auto& [id, index] : kKPipeButtonIcons) {
-        const host::WindowHandle button = Item(id);
-        if (static_cast<std::size_t>(index) < m_buttonIcons.size() && !button.IsNull())
-            (void)host::Send(
-                button, host::msg::kButtonSetImage, host::kImageIcon,
-                static_cast<host::LParam>(m_buttonIcons[static_cast<std::size_t>(index)]));
+        const int count = host::LoadModuleImageList(strip, host::ThisModule(), icon.bitmap,
+                                                    kKPipeIconPx, host::Rgb{255, 255, 255});
+        const host::WindowHandle button = Item(icon.controlId);
+        if (icon.index >= count || button.IsNull())
+            continue;
+        m_buttonIcons.push_back(strip.ExtractIcon(icon.index));
+        (void)host::Send(button, host::msg::kButtonSetImage, host::kImageIcon,
+                         static_cast<host::LParam>(m_buttonIcons.back()));
     }
 }
 
