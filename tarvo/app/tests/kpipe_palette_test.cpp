@@ -16,6 +16,7 @@
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/base/file_cache.h"
@@ -278,6 +279,46 @@ TEST_F(KPipePaletteTest, APieceFromEquipmentRecordsTheRiseOnlyWhenTheHeightsDiff
         EXPECT_EQ(host::ToUtf8(attributes.GetValueAttID(drawn.back(), L"S390")), c.rise);
         palette->m_pDrag = nullptr;
     }
+}
+
+TEST_F(KPipePaletteTest, AnEndAtEquipmentTurnsAtACornerOnTheLastPieceAtTheSnapAngle)
+{
+    // The last piece runs from (0,0) to (1000,0); the equipment's connection point is (1500,300):
+    // at 45 degrees the route turns at (1200,0) toward it.
+    const host::ObjectId piece = builder->Piece(L"RT-7", {0, 0, 0}, {1000, 0, 0}, 1);
+    const host::ObjectId equipment = builder->Place(
+        {.name = L"KK-2", .connectMarks = {{1500, 300, 0}}, .linkRecord = L"0|機器|FCU|"});
+    KPipeCore_SetUp();
+    KPipeCore_RouteCallbacks().assign({&KPipeCore_TrackCallback});
+    CDrag drag;
+    palette->m_pDrag = &drag;
+    dragdata& data = drag.Data();
+    data.drag = &drag;
+    const host::Point3d snapBase(1000, 0, 0);
+    drag.SetSnapAngle(45.0, &snapBase);
+    (void)drag.Append(new host::Line({1000, 0, 0}, {1000, 0, 0}), L"RT x", 1);
+    host::ObjectIdList drawn{piece};
+    data.point = host::Point3d(1490, 290, 0);
+    data.locate.ids = {equipment};
+    ASSERT_EQ(KPipeCore_TrackCallback(&data, drawn, *palette, 0), 0);
+    ASSERT_EQ(KPipeCore_RouteCallbacks().size(), 1u);
+    EXPECT_EQ(KPipeCore_RouteCallbacks().front(), &KPipeCore_CorrectedEndCallback);
+    EXPECT_EQ(data.terminate, 1);
+    EXPECT_TRUE(data.terminatePoint.IsEqualTo(host::Point3d(1500, 300, 0)));
+
+    data.point = data.terminatePoint;
+    EXPECT_EQ(KPipeCore_CorrectedEndCallback(&data, drawn, *palette, 1), 1);
+    host::Point3d s, e;
+    ASSERT_EQ(RuleComn_rootPoint(piece, s, e, false), 0);
+    EXPECT_TRUE(s.IsEqualTo(host::Point3d(0, 0, 0)));
+    EXPECT_TRUE(e.IsEqualTo(host::Point3d(1200, 0, 0))) << e.x << "," << e.y;
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn.back(), equipment);
+    ASSERT_EQ(RuleComn_rootPoint(drawn[1], s, e, false), 0);
+    EXPECT_TRUE(s.IsEqualTo(host::Point3d(1200, 0, 0))) << s.x << "," << s.y;
+    EXPECT_TRUE(e.IsEqualTo(host::Point3d(1500, 300, 0))) << e.x << "," << e.y;
+    palette->m_pDrag = nullptr;
+    drag.RemoveAll(1);
 }
 
 // The tee previews' texts and shown flags, tag first.

@@ -19,6 +19,8 @@ struct KPipeEngineState {
     bool teeStart = false;        // the route starts in the middle of a route line
     std::wstring teeFolder;       // the bend/tee folder the tee previews were built from
     host::Point3d teeBase;
+    host::Point3d correctedCorner;  // a corrected end at equipment: the corner on the last piece
+    host::Point3d equipmentPoint;   // and the equipment's connection point
     double drawingScale = 100.0;
 };
 

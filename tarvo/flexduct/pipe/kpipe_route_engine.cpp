@@ -25,6 +25,7 @@
 #include "host/base/numbers.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/intersections.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/editor/document_manager.h"
@@ -155,6 +156,42 @@ void KPipeFollowBend(CDrag& drag, host::Line& line, const host::ObjectIdList& dr
         }
     }
     drag.SetEntEnable(*arcIndex, shown ? 1 : 0);
+}
+
+// An end at equipment after a straight piece: the corner on the piece's line from which the last
+// segment reaches the equipment's connection point at a multiple of the drag's snap angle. When
+// there is one, the corrected-end callback waits for the accepted point and the previews run from
+// the corner to the connection point.
+void KPipeProposeCorrectedEnd(CDrag& drag, const host::Line& line, const host::ObjectIdList& drawn,
+                              const CKPipeView& palette, const host::Point3d& connection)
+{
+    if (drawn.empty() || KPipeCore_GetPartKind(drawn.back()) != kPartRouteLine)
+        return;
+    host::Point3d s, e;
+    if (RuleComn_rootPoint(drawn.back(), s, e, false) != 0)
+        return;
+    host::Point3d freePoint = e, connected = s;
+    const int free = RuleComn_isRootParts(drawn.back(), 0, &freePoint, &connected, kKPipeRouteKind,
+                                          nullptr, nullptr, nullptr);
+    if (free <= 0) {
+        freePoint = e;
+        connected = s;
+    }
+    const int step = static_cast<int>(std::lround(drag.GetSnapAngle()));
+    host::Point3d corner;
+    if (RuleComn_getCorrectPoint(step, {connected, freePoint, line.Start(), connection},
+                                 line.Start(), 3,
+                                 free > 0 ? host::Intersect::ExtendBoth
+                                          : host::Intersect::ExtendArgument,
+                                 corner) != 0)
+        return;
+    KPipeEngineState& state = KPipeEngine();
+    state.correctedCorner = host::Point3d(corner.x, corner.y, 0.0);
+    state.equipmentPoint = connection;
+    KPipeRouteCallbacks().assign({&KPipeCore_CorrectedEndCallback});
+    RemoveAllPreviews(drag);
+    AddArcPreview(drag, palette);
+    (void)AddLinePreview(drag, state.correctedCorner, connection, palette);
 }
 
 }  // namespace
@@ -334,6 +371,8 @@ int KPipeCore_TrackCallback(dragdata* data, host::ObjectIdList& drawn, CKPipeVie
                 state.endEntity = host::ObjectId{};
         } else if (kind == kPartEquipment) {
             end = KPipeNearConnection(e, current);
+            end.z = 0.0;
+            KPipeProposeCorrectedEnd(drag, *line, drawn, palette, end);
         }
         end.z = 0.0;
         KPipeForgetLocated(*data);
@@ -404,4 +443,27 @@ void KPipeCore_UndoLastStep(dragdata* data, CKPipeView& palette)
     corner.z = 0.0;
     (void)AddLinePreview(drag, corner, corner, palette);
     drag.SetBasePoint(corner);
+}
+
+int KPipeCore_CorrectedEndCallback(dragdata* data, host::ObjectIdList& drawn, CKPipeView& palette,
+                                   int flag)
+{
+    if (flag != 1)
+        return 0;
+    KPipeEngineState& state = KPipeEngine();
+    if (!drawn.empty()) {
+        // The last piece runs from its connected end to the corrected corner.
+        host::Point3d freePoint, connected;
+        host::Point3d s, e;
+        if (RuleComn_rootPoint(drawn.back(), s, e, false) == 0) {
+            if (RuleComn_isRootParts(drawn.back(), 0, &freePoint, &connected, kKPipeRouteKind,
+                                     nullptr, nullptr, nullptr) <= 0)
+                connected = s;
+            host::Point3d start(connected.x, connected.y, 0.0);
+            host::Point3d corner = state.correctedCorner;
+            (void)RuleComn_rootPoint(drawn.back(), start, corner, true);
+        }
+    }
+    KPipeRouteCallbacks().assign({&KPipeCore_TrackCallback});
+    return KPipeCore_TrackCallback(data, drawn, palette, flag);
 }

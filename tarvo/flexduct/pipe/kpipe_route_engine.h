@@ -40,6 +40,10 @@ int KPipeCore_StartCallback(dragdata* drag, host::ObjectIdList& drawn, CKPipeVie
 // ends the route there.
 int KPipeCore_TrackCallback(dragdata* drag, host::ObjectIdList& drawn, CKPipeView& palette,
                             int flag);
+// While an end at equipment is proposed: on the accepted point the last piece is set to end at
+// the corrected corner, then the move/commit step takes the point.
+int KPipeCore_CorrectedEndCallback(dragdata* drag, host::ObjectIdList& drawn, CKPipeView& palette,
+                                   int flag);
 // The enabled previews as parts of the drawing: route lines (a piece in line with the last one
 // lengthens it), bends and branches, with their KX_LINK and KX_ATTR records, in the route group
 // of the drawing. The previews are removed afterwards. 0.

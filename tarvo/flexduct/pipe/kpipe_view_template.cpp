@@ -24,12 +24,12 @@ constexpr tarvo::ui::TemplateRow kKPipeViewRows[] = {
     {ids::kRiser, L"Button", L"", 21, 18, 16, 16, kButtonIcon | kVisible},
     {ids::kMaterialList, L"ComboBox", L"", 147, 20, 42, 12, kKPipeDropList | kComboSort},
     {ids::kFrameLine, L"Static", L"", 0, 38, 193, 1, kLabelSunken | kVisible},
-    {ids::kDiameterLabel, L"Static", L"D：", 2, 45, 11, 8, kVisible},
+    {ids::kDiameterLabel, L"Static", L"D：", 0, 45, 13, 8, kVisible},
     {ids::kDiameterList, L"ComboBox", L"", 13, 43, 63, 12, kKPipeDropList},
-    {ids::kLevelLabel, L"Static", L"FL：", 140, 20, 14, 8, 0},
+    {ids::kLevelLabel, L"Static", L"FL：", 128, 22, 16, 8, 0},
     {ids::kHeightPick, L"Button", L"高", 81, 43, 12, 14, kVisible},
     {ids::kHeightList, L"ComboBox", L"", 96, 43, 42, 12, kKPipeDropDown},
-    {ids::kRadiusLabel, L"Static", L"R：", 142, 45, 11, 8, kVisible},
+    {ids::kRadiusLabel, L"Static", L"R：", 140, 45, 13, 8, kVisible},
     {ids::kRadiusList, L"ComboBox", L"", 153, 43, 36, 12, kKPipeDropDown | kComboSort},
 };
 
