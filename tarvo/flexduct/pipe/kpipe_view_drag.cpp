@@ -59,24 +59,19 @@ bool CKPipeView::OnDragMessage(host::Message& m, host::LResult& result)
             result = 0;
             return true;
         case DRAGMSG_ACCEPT: {
+            // Enter without a point finishes the route; otherwise the callbacks take the point
+            // in list order: 0 handled, 1 the route is finished, anything else the next one.
             bool finished = drag == nullptr || drag->status == kKPipeEnterWithoutPoint;
             if (!finished) {
                 const std::vector<KPipeRouteCallback> callbacks = KPipeCore_RouteCallbacks();
-                bool handled = false;
                 for (const KPipeRouteCallback callback : callbacks) {
                     const int answer = callback(drag, m_drawnPieces, *this, 1);
-                    if (answer == 0) {
-                        handled = true;
+                    finished = answer == kKPipeFinished;
+                    if (answer == 0 || finished)
                         break;
-                    }
-                    if (answer == kKPipeFinished) {
-                        finished = true;
-                        break;
-                    }
                 }
                 if (!finished) {
                     result = 1;
-                    (void)handled;
                     return true;
                 }
             }
