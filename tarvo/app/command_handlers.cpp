@@ -63,6 +63,7 @@
 #include "tarvo/equipment/palette/kiki_route_part_opener.h"
 #include "tarvo/equipment/kiki_replace.h"
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
+#include "tarvo/flexduct/pipe/kpipe_palette_host.h"
 #include "tarvo/equipment/paramparts/check_connect_commands.h"
 #include "tarvo/equipment/paramparts/route_part_picker.h"
 #include "tarvo/duct/parts/fitting_edit.h"
@@ -265,6 +266,8 @@ std::function<void()> OwnHandlerOf(const wchar_t* globalName)
         return duct;
     if (const flexduct::FlexCommandRoutine flex = flexduct::FlexDuctCommandHandler(globalName))
         return flex;
+    if (const flexpipe::FlexPipeCommandRoutine pipe = flexpipe::FlexPipeCommandHandler(globalName))
+        return pipe;
     if (const wiring::WiringCommandRoutine wiring = wiring::WiringCommandHandler(globalName))
         return wiring;
     if (const rack::RackCommandRoutine rack = rack::RackCommandHandler(globalName))

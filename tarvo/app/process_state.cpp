@@ -91,6 +91,7 @@
 #include "tarvo/flexduct/linked/flex_linked_update.h"
 #include "tarvo/flexduct/rework/flex_annotation_texts.h"
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
+#include "tarvo/flexduct/pipe/kpipe_palette_host.h"
 #include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/box/masu_option_dialog.h"
 #include "tarvo/rack/conduit/denro_palette_host.h"
@@ -204,6 +205,7 @@ void ResetProcessState()
     pipe::ResetPipePalette();
     duct::ResetDuctPaletteState();
     flexduct::ResetFlexDuctPalette();
+    flexpipe::ResetFlexPipePalette();
     wiring::ResetWiringPalette();
     rack::ResetRackPalette();
     rack::conduit::ResetDenroPalette();

@@ -21,6 +21,7 @@
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
+#include "tarvo/flexduct/pipe/kpipe_palette_host.h"
 #include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
@@ -214,6 +215,7 @@ void ShutDownShell()
     // The duct palette object goes with the plug-in's code, while the host still knows its window.
     (void)duct::SetDuctPalette(nullptr);
     flexduct::ResetFlexDuctPalette();
+    flexpipe::ResetFlexPipePalette();
     wiring::ResetWiringPalette();
     rack::ResetRackPalette();
     rack::conduit::ResetDenroPalette();

@@ -12,11 +12,13 @@
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/canvas.h"
 #include "host/ui/paint_scope.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -91,12 +93,42 @@ host::LResult CRootAttrView::OnMessage(host::Message& m)
             return result;
         }
         case host::msg::kPaint: {
-            // Never docked: nothing of its own to draw.
             host::PaintScope scope(m);
+            DrawBorders(scope.Target(), Handle().ClientRect());
             return 0;
         }
         default:
             return host::ControlBar::OnMessage(m);
+    }
+}
+
+void CRootAttrView::DrawBorders(host::Canvas& canvas, const host::RectPx& client) const
+{
+    const std::optional<host::DockSide> side = IsDocked() ? DockedSide() : std::nullopt;
+    if (!side || IsFloating())
+        return;
+    constexpr host::Rgb kFace{192, 192, 192}, kHighlight{255, 255, 255}, kShadow{128, 128, 128},
+        kDark{0, 0, 0};
+    constexpr int kBarPx = 3, kGapPx = 4;
+    const bool horizontal = *side == host::DockSide::Top || *side == host::DockSide::Bottom;
+    const auto gripper = [&](const host::RectPx& bar) {
+        canvas.FillSolid(bar, kFace);
+        canvas.Draw3dFrame(bar, kHighlight, kShadow);
+    };
+    if (horizontal) {
+        canvas.Draw3dFrame({client.left + 2, client.top + 15, client.right, client.top + 23},
+                           kHighlight, kDark);
+        for (int i = 0; i < 2; ++i) {
+            const int left = client.left + 2 + i * (kBarPx + kGapPx);
+            gripper({left, client.top + 2, left + kBarPx, client.bottom - 2});
+        }
+    } else {
+        canvas.Draw3dFrame({client.right - 6, client.top, client.right, client.bottom}, kHighlight,
+                           kShadow);
+        for (int i = 0; i < 2; ++i) {
+            const int top = client.top + 2 + i * (kBarPx + kGapPx);
+            gripper({client.left + 2, top, client.right - 20, top + kBarPx});
+        }
     }
 }
 

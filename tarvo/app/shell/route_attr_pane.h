@@ -12,11 +12,14 @@
 #include <memory>
 #include <string>
 
+namespace host {
+class Canvas;
+}
 class CUPAttFrameWnd;
 class CUPEntView;
 
-// The bar: the record frame below a 6-pixel strip. It cannot dock, so it draws nothing of its
-// own.
+// The bar: the record frame below a 6-pixel strip. Docked it draws its border and gripper
+// (DrawBorders); the pane is made with docking off, so floating it draws nothing of its own.
 class CRootAttrView : public host::ControlBar {
 public:
     CRootAttrView();
@@ -28,6 +31,13 @@ public:
     CUPAttFrameWnd& Frame() const { return *m_frame; }
 
     host::LResult OnMessage(host::Message& m) override;
+    // The border hook of the docked states on the client rectangle: docked on top or bottom a
+    // raised line from 2 pixels right of the left edge at heights 15 to 23 and two vertical
+    // gripper bars at the left; docked left or right a 6-pixel 3D frame at the right edge and two
+    // horizontal gripper bars at the top, stopping 20 pixels short of the right edge. Each gripper
+    // bar is 3 pixels wide, 4 apart, in the button face colour framed in highlight and shadow.
+    // Nothing when floating or not docked.
+    void DrawBorders(host::Canvas& canvas, const host::RectPx& client) const;
 
 private:
     void PlaceFrame();

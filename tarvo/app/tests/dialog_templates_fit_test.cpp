@@ -21,6 +21,7 @@
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/shell/joint_detail_dialog.h"
 #include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/pipe/kpipe_view_template.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_template.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
@@ -143,6 +144,14 @@ Samples FlexDuctLists()
             {11024, kRiserChoices},
             {11031, {L"角ダクト", L"丸ダクト"}},
             {11033, kMaterials}};
+}
+
+Samples FlexPipeLists()
+{
+    return {{357, {L"10", L"20"}},
+            {356, {L"4250", L"-2000"}},
+            {355, {L"150", L"500"}},
+            {359, {L"CF", L"PB"}}};
 }
 
 Samples JointLists()
@@ -411,6 +420,7 @@ const TemplateCase kTemplates[] = {
     {"DuctEqualConnectTemplate", duct::equal_connect::DuctEqualConnectTemplate,
      EqualConnectLists},
     {"KDuctViewTemplate", KDuctViewTemplate, FlexDuctLists},
+    {"KPipeViewTemplate", KPipeViewTemplate, FlexPipeLists},
     {"BarTemplate", bar::BarTemplate, NoLists},
     {"JointTemplate", joint_detail::JointTemplate, JointLists},
     {"DispMngTemplate", drawing_aid::DispMngTemplate, DrawingAidLists},

@@ -6,6 +6,8 @@
 #include "hostutil/xdata.h"
 #include "kxcomn/data/palette_handover.h"
 #include "tarvo/app/command_registration.h"
+#include "tarvo/flexduct/pipe/kpipe_palette_host.h"
+#include "tarvo/flexduct/pipe/kpipe_view.h"
 #include "tarvo/app/history_file.h"
 #include "tarvo/app/modified_pieces.h"
 #include "tarvo/standin/pending_calls.h"
@@ -191,15 +193,18 @@ std::unique_ptr<host::Window> StandInPalette(const wchar_t* caption)
 
 TEST_F(EditorReactorTest, RouteCommandsHideTheOtherRoutePalettes)
 {
+    // The flexible-pipe palette itself, opened first: it hides the route palettes shown before it.
+    flexpipe::ShowFlexPipePalette();
+    ASSERT_NE(flexpipe::PipePaletteWindow(), nullptr);
     RegisterPalette(PaletteKind::Pipe, StandInPalette(L"pipe"));
     RegisterPalette(PaletteKind::Duct, StandInPalette(L"duct"));
-    RegisterPalette(PaletteKind::FlexPipe, StandInPalette(L"flexpipe"));
     AddTestCommand(L"KX_VIEW_DUCT", [] {});
     AddTestCommand(L"KX_KIKI_DESIGN", [] {});
 
     Type({L"LINE", L"0,0", L"1,0", L"\n"});
     RunQueued();
     EXPECT_TRUE(PaletteWindow(PaletteKind::Pipe).IsVisible()) << "no route command: none hidden";
+    EXPECT_TRUE(PaletteWindow(PaletteKind::FlexPipe).IsVisible());
 
     Type({L"KX_VIEW_DUCT"});
     RunQueued();
@@ -213,6 +218,7 @@ TEST_F(EditorReactorTest, RouteCommandsHideTheOtherRoutePalettes)
     EXPECT_FALSE(PaletteWindow(PaletteKind::Pipe).IsVisible());
     EXPECT_FALSE(PaletteWindow(PaletteKind::Duct).IsVisible());
     DestroyAllPalettes();
+    flexpipe::ResetFlexPipePalette();
 }
 
 TEST_F(EditorReactorTest, SingleWindowModeClosesTheRecordedPaletteForItsCommandsOnly)

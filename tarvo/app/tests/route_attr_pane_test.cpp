@@ -7,12 +7,18 @@
 #include "kxcomn/ui/up_att_frame.h"
 
 #include "host/base/paths.h"
+#include "host/ui/canvas.h"
+#include "host/ui/draw_op.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/window_render.h"
 #include "host/ui/pump.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -74,6 +80,14 @@ TEST_F(RouteAttrPaneTest, TheFirstShowMakesAFloatingPaneThatLaterShowsReuse)
     EXPECT_EQ(frame.top, client.top + 6);
     EXPECT_EQ(frame.Height(), client.Height() - 6);
     EXPECT_EQ(frame.Width(), client.Width());
+    // The record frame is the bar's child window named ﾃﾞﾊﾞｯｸ.
+    EXPECT_EQ(pane->Frame().Handle().Text(), L"ﾃﾞﾊﾞｯｸ");
+    EXPECT_EQ(pane->Frame().Handle().Parent(), pane->Handle());
+    // The floating pane as the user sees it.
+    const fs::path picture = m_folder / "route_attr_pane.png";
+    EXPECT_EQ(host::RenderWindowToPng(pane->Handle(), host::PathToText(picture)),
+              host::Status::Ok);
+    EXPECT_GT(fs::exists(picture) ? fs::file_size(picture) : 0u, 1000u);
 
     CUPEntView* view = pane->Frame().GetLeftPane();
     ASSERT_NE(view, nullptr);
@@ -129,6 +143,77 @@ TEST_F(RouteAttrPaneTest, AMissingFileLeavesTheListAndThePendingPath)
     WriteRouteFile({L"00000000|0000|S401|2900|0|1|1|1|0|取付高"});
     MergeRouteAttrFile(attrs, {});
     EXPECT_EQ(attrs, (host::StringList{L"S401|2900|6|1|99|1|"}));
+}
+
+// The 3D frames (Frame3d) and fills (FillBox) a drawing recorded, each with its rectangle.
+std::vector<std::pair<host::DrawOpKind, host::RectPx>> BorderOps(const host::Canvas& canvas)
+{
+    std::vector<std::pair<host::DrawOpKind, host::RectPx>> ops;
+    for (const host::DrawOp& op : canvas.Recording())
+        if (op.kind == host::DrawOpKind::Frame3d || op.kind == host::DrawOpKind::FillBox)
+            ops.emplace_back(op.kind, op.rect);
+    return ops;
+}
+
+TEST_F(RouteAttrPaneTest, OnlyADockedPaneDrawsItsBorderAndGripper)
+{
+    ShowRouteAttrPane(kPaneRecords, m_file, L"配管経路", L"配管経路属性編集");
+    CRootAttrView* pane = RouteAttrPane();
+    ASSERT_NE(pane, nullptr);
+    const host::RectPx client{0, 0, 200, 40};
+    host::Canvas floating(200, 40);
+    pane->DrawBorders(floating, client);
+    EXPECT_TRUE(BorderOps(floating).empty());
+
+    // Allowed to dock, the pane docks on top: the raised line and two vertical gripper bars.
+    host::FrameWindow& main = host::MainFrame();
+    const unsigned frameSides = main.DockingSides();
+    main.AllowDocking(host::dock_side::kAny);
+    pane->SetDockSides(host::dock_side::kAny);
+    const bool docked = main.DockBar(*pane, host::DockSide::Top);
+    main.AllowDocking(frameSides);
+    ASSERT_TRUE(docked);
+    ASSERT_TRUE(pane->IsDocked());
+    ASSERT_EQ(pane->DockedSide(), host::DockSide::Top);
+    host::Canvas onTop(200, 40);
+    pane->DrawBorders(onTop, client);
+    using K = host::DrawOpKind;
+    const std::vector<std::pair<K, host::RectPx>> expected = {
+        {K::Frame3d, {2, 15, 200, 23}}, {K::FillBox, {2, 2, 5, 38}}, {K::Frame3d, {2, 2, 5, 38}},
+        {K::FillBox, {9, 2, 12, 38}},   {K::Frame3d, {9, 2, 12, 38}}};
+    EXPECT_EQ(BorderOps(onTop), expected);
+
+    // Docked on the left: the frame at the right edge and two horizontal bars at the top.
+    main.AllowDocking(host::dock_side::kAny);
+    const bool left = main.DockBar(*pane, host::DockSide::Left);
+    main.AllowDocking(frameSides);
+    ASSERT_TRUE(left);
+    host::Canvas onLeft(200, 40);
+    pane->DrawBorders(onLeft, client);
+    const std::vector<std::pair<K, host::RectPx>> expectedLeft = {
+        {K::Frame3d, {194, 0, 200, 40}}, {K::FillBox, {2, 2, 180, 5}}, {K::Frame3d, {2, 2, 180, 5}},
+        {K::FillBox, {2, 9, 180, 12}},   {K::Frame3d, {2, 9, 180, 12}}};
+    EXPECT_EQ(BorderOps(onLeft), expectedLeft);
+}
+
+TEST_F(RouteAttrPaneTest, AValuelessTailKeyIsDroppedAndAnUnreadableFileIsStillDeleted)
+{
+    // The last record stops after its ID: no value follows it, so it changes nothing.
+    std::ofstream(host::NormalizePath(m_file), std::ios::binary)
+        << "00000000|0000|S120|250|0|1|1|1|0|口径\r\n00000000|0000|S401\r\n";
+    ShowRouteAttrPane(kPaneRecords, m_file, L"配管経路", L"配管経路属性編集");
+    host::StringList attrs = {L"S401|2700|6|1|99|1|", L"S120|200|0|1|1|1|"};
+    MergeRouteAttrFile(attrs, {});
+    EXPECT_EQ(attrs, (host::StringList{L"S401|2700|6|1|99|1|", L"S120|250|0|1|1|1|"}));
+    EXPECT_FALSE(fs::exists(m_folder / "RootAttr.dat"));
+
+    // A file without a record opens but reads as no table: the list stays, the file goes.
+    std::ofstream(host::NormalizePath(m_file), std::ios::binary) << "";
+    ShowRouteAttrPane(kPaneRecords, m_file, L"配管経路", L"配管経路属性編集");
+    MergeRouteAttrFile(attrs, {});
+    EXPECT_EQ(attrs, (host::StringList{L"S401|2700|6|1|99|1|", L"S120|250|0|1|1|1|"}));
+    EXPECT_FALSE(fs::exists(m_folder / "RootAttr.dat"));
+    EXPECT_TRUE(PendingRouteAttrFile().empty());
 }
 
 }  // namespace

@@ -392,8 +392,7 @@ void RunPipeStandCommand()
 
 void RunFlexPipeStandCommand()
 {
-    // The flexible-pipe palette comes with "Drawing a flexible pipe from its palette: ...";
-    // until then the riser opens without an owner.
+    // The flexible-pipe palette's riser button chose the drawing; the palette is the owner.
     SetPartsCommand(L"");
     OpenRoutePartPalette(ChosenPart().ChosenPartDrawing, kRiserPrefix, kRoutePartFlexPipe,
                          ReadRoutePartOwner(kRoutePartFlexPipe), kPipeSelectors);

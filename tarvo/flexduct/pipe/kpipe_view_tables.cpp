@@ -1,0 +1,212 @@
+// The flexible-pipe palette's tables: the divisions and uses below
+// "<standard parts>\経路\可とう配管", the part table, product file and material list of the chosen
+// use, the diameters and bend/tee folder of the chosen material, and the line style and layer that
+// follow the choice.
+#include "tarvo/flexduct/pipe/kpipe_view.h"
+
+#include "tarvo/app/files/project_file.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/wiring_kind.h"
+#include "tarvo/duct/library/library_paths.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/flexduct/pipe/kpipe_route_values.h"
+#include "tarvo/flexduct/pipe/kpipe_view_ids.h"
+
+#include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/route/folder_lists.h"
+#include "kxcomn/data/tables.h"
+
+#include "host/base/format.h"
+#include "host/base/text.h"
+#include "host/db/color.h"
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+namespace ids = tarvo::flexpipe::view_ids;
+namespace ctl = tarvo::duct::controls;
+
+constexpr wchar_t kKPipeRouteFolder[] = L"\\経路\\可とう配管";
+
+// The rows of a "|" table after skip lines; empty when it cannot be read.
+std::vector<host::StringList> KPipeTableRows(const std::wstring& path, int skip)
+{
+    std::vector<host::StringList*> owned;
+    std::vector<host::StringList> rows;
+    if (KxComn_ReadConfigFile(path.c_str(), owned, skip, nullptr, L"|", 0) == 0)
+        for (const host::StringList* row : owned)
+            if (row != nullptr)
+                rows.push_back(*row);
+    KxComn_RemoveAllFree(owned);
+    return rows;
+}
+
+// "<standard parts>\経路\可とう配管\a\b..." when every name is a safe folder name; nullopt
+// otherwise (or without the standard-parts setting).
+std::optional<std::wstring> KPipeBelowRoute(std::initializer_list<std::wstring_view> names)
+{
+    const std::wstring parts = tarvo::project::StandardPartsFolder();
+    if (parts.empty())
+        return std::nullopt;
+    std::wstring path = parts + kKPipeRouteFolder;
+    for (const std::wstring_view name : names) {
+        if (name.empty() || !tarvo::duct::IsSafePathComponent(name))
+            return std::nullopt;
+        path += L'\\';
+        path += name;
+    }
+    return path;
+}
+
+// The file name of a path without its folder and extension.
+std::wstring KPipeBaseName(const std::wstring& path)
+{
+    const std::size_t slash = path.find_last_of(L"\\/");
+    std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    if (const std::size_t dot = name.rfind(L'.'); dot != std::wstring::npos)
+        name.erase(dot);
+    return name;
+}
+
+// The name of the folder holding the path.
+std::wstring KPipeFolderName(const std::wstring& path)
+{
+    const std::size_t slash = path.find_last_of(L"\\/");
+    if (slash == std::wstring::npos)
+        return {};
+    const std::wstring parent = path.substr(0, slash);
+    const std::size_t up = parent.find_last_of(L"\\/");
+    return up == std::wstring::npos ? parent : parent.substr(up + 1);
+}
+
+// The value after key in a part table's rows (item id in field 2, value in field 3).
+std::wstring KPipeItemValue(const std::vector<host::StringList>& rows, std::wstring_view key)
+{
+    for (const host::StringList& row : rows)
+        if (row.size() > 3 && row[2] == key)
+            return row[3];
+    return {};
+}
+
+}  // namespace
+
+void CKPipeView::ApplyDivision()
+{
+    host::StringList divisions;
+    std::wstring first;
+    (void)RootComn_DivisionComboboxDataSetting(kKPipeRouteFolder, divisions, first);
+    const host::WindowHandle list = Item(ids::kDivisionList);
+    ctl::Reset(list);
+    for (const std::wstring& division : divisions)
+        (void)ctl::Add(list, division);
+    ctl::Select(list, 0);
+}
+
+void CKPipeView::ListUses()
+{
+    ReadControls();
+    const auto folder = KPipeBelowRoute({m_strDivision});
+    const host::WindowHandle list = Item(ids::kUseList);
+    ctl::Reset(list);
+    m_useRows.clear();
+    if (folder) {
+        host::StringList tables;
+        std::wstring unused;
+        RootComn_KindComboboxDataSetting(folder->c_str(), tables, unused);
+        for (const std::wstring& table : tables) {
+            // A use folder holds the part table named after it.
+            const std::wstring use = KPipeBaseName(table);
+            if (use != KPipeFolderName(table))
+                continue;
+            const std::wstring pro = *folder + L"\\" + use + L"\\" + use + L".pro";
+            const std::vector<host::StringList> rows = KPipeTableRows(pro, 2);
+            const std::wstring product =
+                !rows.empty() && !rows.front().empty() ? rows.front().front() : std::wstring();
+            m_useRows.push_back({tarvo::flexpipe::ProductColumn(product), use});
+            (void)ctl::Add(list, use);
+        }
+    }
+    ctl::Select(list, 0);
+    ApplyUse();
+}
+
+void CKPipeView::ApplyUse()
+{
+    ReadControls();
+    // The part table of the use: its height, bend key and materials.
+    RefreshRouteStyle();
+    const std::vector<host::StringList> part = KPipeTableRows(m_strPartTable, 0);
+    std::wstring height = KPipeItemValue(part, L"S401");
+    if (height.empty())
+        height = L"0";
+    SelectNumberText(ids::kHeightList, height);
+    m_strBendKey = KPipeItemValue(part, L"S330");
+    const host::WindowHandle materials = Item(ids::kMaterialList);
+    ctl::Reset(materials);
+    if (!m_strPartFolder.empty())
+        for (const host::StringList& row : KPipeTableRows(m_strPartFolder + L"\\材質定義.mtl", 0))
+            for (const std::wstring& name : row)
+                if (!name.empty())
+                    (void)ctl::Add(materials, name);
+    ctl::Select(materials, 0);
+    ReadControls();
+    ApplyMaterial();
+}
+
+void CKPipeView::ApplyMaterial()
+{
+    ReadControls();
+    const std::wstring system = tarvo::SystemFolder();
+    m_strSizeTable.clear();
+    m_strBendTable.clear();
+    m_strTeeFolder.clear();
+    m_strBendThird.clear();
+    if (m_strMaterial.empty() || !tarvo::duct::IsSafePathComponent(m_strMaterial) ||
+        system.empty())
+        return;
+    m_strSizeTable = host::Format(L"%s\\材質\\可とう配管\\%s-RT.csv", system, m_strMaterial);
+    m_strBendTable = host::Format(L"%s\\材質\\可とう配管\\%s-RB.csv", system, m_strMaterial);
+    const std::vector<host::StringList> sizes = KPipeTableRows(m_strSizeTable, 0);
+    if (!sizes.empty()) {
+        const std::wstring shown = m_strSize;
+        const host::WindowHandle list = Item(ids::kDiameterList);
+        ctl::Reset(list);
+        for (const host::StringList& row : sizes)
+            if (!row.empty() && !row.front().empty())
+                (void)ctl::Add(list, row.front());
+        const int kept = ctl::FindExact(list, shown);
+        ctl::Select(list, kept >= 0 ? kept : 0);
+    }
+    for (const host::StringList& row : KPipeTableRows(m_strBendTable, 0))
+        if (!row.empty() && host::CompareCaseless(row.front(), m_strBendKey) == 0) {
+            m_strTeeFolder = row.size() > 1 ? row[1] : std::wstring();
+            m_strBendThird = row.size() > 2 ? row[2] : std::wstring();
+            break;
+        }
+    ReadControls();
+}
+
+void CKPipeView::RefreshRouteStyle()
+{
+    ReadControls();
+    const auto folder = KPipeBelowRoute({m_strDivision, m_strUse});
+    if (!folder)
+        return;
+    m_strPartFolder = *folder;
+    m_strPartTable = host::Format(L"%s\\%s.csv", *folder, m_strUse);
+    // The product file: two heading lines, then product, line weight and linetype.
+    const std::vector<host::StringList> rows =
+        KPipeTableRows(host::Format(L"%s\\%s.pro", *folder, m_strUse), 2);
+    if (!rows.empty() && rows.front().size() >= 3) {
+        KxComn_SetCurLineWeight(rows.front()[1].c_str(), 1);
+        KxComn_SetCurCeltype(rows.front()[2].c_str(), 1);
+    }
+    std::wstring layer;
+    host::Color colour;
+    if (LookUpRouteLayer(*folder, layer, colour) == 0) {
+        KxComn_SetCurColor(colour.Index(), 1);
+        KxComn_SetCurLayer(layer.c_str(), 1);
+    }
+}

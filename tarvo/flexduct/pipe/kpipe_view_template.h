@@ -1,0 +1,6 @@
+// The dialog template 900 of the flexible-pipe palette.
+#pragma once
+
+#include "host/ui/dialog_template.h"
+
+host::DialogTemplate KPipeViewTemplate();
