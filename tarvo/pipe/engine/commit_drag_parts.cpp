@@ -356,8 +356,7 @@ void CommitFitting(CommitRun& run, host::BlockReference& fitting, int /*index*/,
                    const PreviewText& text)
 {
     // A fitting placed at the start part's port (an elbow or riser there) comes after the
-    // port's own parts, as the first piece would.
-    // It moves out with them, so that it does not overlap them.
+    // port's own parts, as the first piece would: it moves out past them.
     const host::Point3d port(fitting.Position().x, fitting.Position().y, 0.0);
     host::Point3d at = port;
     InsertStartPort(run, at, at, text.lineFlag);
