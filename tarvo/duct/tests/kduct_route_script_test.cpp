@@ -521,6 +521,11 @@ TEST_F(KDuctRouteScriptTest, ARouteDrawnFromThePaletteInASectionPairedByTheToolF
     }
     ASSERT_TRUE(host::dxf::Write(plan, Root() / "plan.dxf"));
     ASSERT_TRUE(host::dxf::Write(section, Root() / "section.dxf"));
+    UseSettingsText("ﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program\n", "REDUCER=OFF\n");
+    const fs::path addins = Installation() / "Program" / "Addin";
+    fs::create_directories(addins);
+    fs::copy_file(KX_VIEW3D_ADDIN_PATH, addins / "View3dTest.arx");
+    WriteBytes(addins / "QZMEAEEEE2017.ain", "View3dTest.arx|KX3D|TestRefresh3D\n");
     const fs::path out = Root() / "out";
     fs::create_directories(out);
     const fs::path planSaved = out / "plan_after.dxf";
@@ -555,6 +560,12 @@ TEST_F(KDuctRouteScriptTest, ARouteDrawnFromThePaletteInASectionPairedByTheToolF
     std::map<std::wstring, host::StringList> planLinks;
     ASSERT_NO_FATAL_FAILURE(
         ExpectThePlanFollowsTheRise(planSaved, sectionSaved, planPieceHandle, result.out, planLinks));
+    // One hand-over to the plan's 3D view per committed point.
+    std::size_t handOvers = 0;
+    for (std::size_t at = result.out.find("TestRefresh3D "); at != std::string::npos;
+         at = result.out.find("TestRefresh3D ", at + 1))
+        ++handOvers;
+    EXPECT_EQ(handOvers, 2u) << result.out;
     EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
                                           {out.string()}, Root() / "audit.txt"),
               0)
