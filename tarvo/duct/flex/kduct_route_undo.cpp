@@ -2,6 +2,7 @@
 // then the fittings and symbols before it back to the piece before them, which is re-made to
 // run on to where they began.
 #include "tarvo/flexduct/linked/flex_model_updates.h"
+#include "tarvo/flexduct/linked/flex_plan_counterparts.h"
 #include "tarvo/duct/flex/kduct_route_undo.h"
 
 #include "hostutil/drag/drag.h"
@@ -171,6 +172,9 @@ void KDuctCore_UndoSegmentStep(dragdata* drag, CKDuctView* palette, host::Object
     }
 
     const host::ObjectId piece = ReopenUndoPiece(undo.back(), a, *palette);
+    // The route runs on from the reopened piece as from any part it continues: its type,
+    // material and line settings become current; its own sizes and height are then taken exactly.
+    (void)KDuctCore_SetCurrentFromRoute(piece, *palette);
     KDuctCore_TakeOverPiece(piece, *palette);
     TakeUndoValuesFromPalette(*palette);
     KDuctCore_Make3DModel(piece, 0, 0);

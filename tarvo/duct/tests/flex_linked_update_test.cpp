@@ -188,6 +188,58 @@ TEST_F(FlexLinkedUpdateTest, ASectionRouteGetsItsPlanSideAndThePairKeepsThePalet
     EXPECT_TRUE(NearPoint(record.lastPoint, palette.m_planEndPoint));
 }
 
+TEST_F(FlexLinkedUpdateTest, ASectionRouteOfAJointThatChangesSizeGetsNoPlanSide)
+{
+    struct Case {
+        const char* what;
+        bool sizeChange;
+        bool planSide;
+    };
+    const Case cases[] = {
+        {"a joint of one size", false, true},
+        {"a joint to a run of another size", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // From the foot of a riser: the riser mark, a bend and a level piece; the plan riser is
+        // the riser mark's counterpart.
+        host::ObjectIdList route;
+        {
+            const BuildLocks locks(*this);
+            route.push_back(SectionSymbol(L"RBS-S01", {1000, 2500, 0}));
+            route.push_back(SectionSymbol(L"RBL-S01", {1000, 3000, 0}));
+            route.push_back(SectionPiece(L"RT-S02", {1000, 3000, 0}, {2000, 3000, 0}));
+            const host::ObjectId planRiser =
+                duct->Fitting(L"RBS-P01", {500, 500, 0}, {{500, 500, 0}},
+                              {L"角立ﾀﾞｸﾄ", L"VsNo:2", L"材質:0"}, 400, 300, 2500);
+            group = duct->Group(c.sizeChange ? L"RTGR00002" : L"RTGR00001", {planRiser});
+            PointTo(route[0], planRiser);
+        }
+        drag.point = {2000, 3000, 0};
+        out.clear();
+        const std::size_t planBefore = ModelSpaceOf(*plan).size();
+        {
+            using flexduct::FlexLinkedFlags;
+            const flexduct::FlexLinkedFlagScope joint(&FlexLinkedFlags::creatingJoint, true);
+            const flexduct::FlexLinkedFlagScope size(&FlexLinkedFlags::sizeChangeJoin,
+                                                     c.sizeChange);
+            RunIn(*section,
+                  [&] { KDuctCore_DragPart(&drag, route, palette, nullptr, 0, 0, &out); });
+        }
+        if (c.planSide) {
+            EXPECT_GE(out.size(), 3u);
+            EXPECT_GT(ModelSpaceOf(*plan).size(), planBefore);
+            ASSERT_FALSE(out.empty());
+            EXPECT_EQ(Record(out.back(), L"KX_PLANE").front(), HandleOf(route.back()));
+        } else {
+            EXPECT_TRUE(out.empty());
+            EXPECT_EQ(ModelSpaceOf(*plan).size(), planBefore) << "no fitting or piece in the plan";
+            EXPECT_TRUE(Record(route.back(), L"KX_PLANE").empty());
+        }
+        EXPECT_EQ(flexduct::FlexLinkedUpdateFlags().sizeChangeJoin, 0);
+    }
+}
+
 TEST_F(FlexLinkedUpdateTest, ASectionPieceDrawnOnFromAPlanPieceRedrawsItWithTheMovedEnd)
 {
     // The plan piece (0,500)-(3000,500) at 2500 is joined; the section piece runs from 3000 to

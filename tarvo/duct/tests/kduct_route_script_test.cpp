@@ -367,13 +367,22 @@ std::map<std::wstring, host::StringList> PlaneLinksOf(const host::Database& db)
     return links;
 }
 
+// The stand a level change at 3000 leaves in the plan: its KX_ATTR run and level items.
+struct PlanStandItems {
+    const wchar_t* run;
+    const wchar_t* level;
+};
+// A rise from 2500 to 4500.
+const PlanStandItems kStandOfTheRise{L"S304|2000|6|1|4|1|", L"S401|2500|6|1|5|1|"};
+
 // The saved plan and section after the section route on from the linked piece's end (a run to
-// 3000 and a rise of 2000 there): three new plan objects (the bend's plan symbol, the riser's stand
-// spanning 2500 to 4500, the plan piece drawn on to the rise) each naming a section part that names
-// it back; the old plan piece drawn again. planLinks receives the plan's KX_PLANE records.
+// 3000 and a level change there): three new plan objects (the bend's plan symbol, the stand of
+// the level change, the plan piece drawn on to it) each naming a section part that names it back;
+// the old plan piece drawn again. planLinks receives the plan's KX_PLANE records.
 void ExpectThePlanFollowsTheRise(const fs::path& planSaved, const fs::path& sectionSaved,
                                  const std::wstring& planPieceHandle, const std::string& output,
-                                 std::map<std::wstring, host::StringList>& planLinks)
+                                 std::map<std::wstring, host::StringList>& planLinks,
+                                 const PlanStandItems& stand = kStandOfTheRise)
 {
     const std::string& out = output;
     auto planAfter = host::dxf::Read(planSaved);
@@ -412,12 +421,12 @@ void ExpectThePlanFollowsTheRise(const fs::path& planSaved, const fs::path& sect
         const auto has = [&](const wchar_t* item) {
             return std::find(attrs.begin(), attrs.end(), item) != attrs.end();
         };
-        if (reference->Position().DistanceTo({3000, 0, 0}) < 1e-6 && has(L"S304|2000|6|1|4|1|") &&
-            has(L"S401|2500|6|1|5|1|"))
+        if (reference->Position().DistanceTo({3000, 0, 0}) < 1e-6 && has(stand.run) &&
+            has(stand.level))
             standOfTheRise = true;
     }
     EXPECT_TRUE(pieceToRise) << "the plan piece runs from -2000 to the rise at 3000";
-    EXPECT_TRUE(standOfTheRise) << "the stand at the rise spans 2500 to 4500";
+    EXPECT_TRUE(standOfTheRise) << "the stand at the level change spans it";
     EXPECT_EQ(planLinks.count(planPieceHandle), 0u) << "the plan piece is drawn again";
 }
 
@@ -497,68 +506,99 @@ TEST_F(KDuctRouteScriptTest, ARouteDrawnInASectionGetsItsPlanCounterpartsLinkedB
 
 TEST_F(KDuctRouteScriptTest, ARouteDrawnFromThePaletteInASectionPairedByTheToolFollowsInThePlan)
 {
-    // The plan piece and the section piece it is seen as, linked both ways for side A; the
-    // drawings are paired by the section tool, the route drawn with the palette window.
-    host::Database plan = host::Database::CreateDefault();
-    host::Database section = host::Database::CreateDefault();
-    std::wstring planPieceHandle;
-    {
-        kxcomn_test::RouteDrawingBuilder planBuilder(plan);
-        kxcomn_test::RouteDrawingBuilder sectionBuilder(section);
-        const host::ObjectId planPiece =
-            planBuilder.Piece(L"RT-0101", {-2000, 0, 0}, {0, 0, 0}, 2,
-                              {{L"S016", L"MARU"}, {L"S120", L"150"}, {L"S401", L"2500"}});
-        const host::ObjectId sectionPiece = sectionBuilder.Piece(
-            L"RT-0001", {-2000, 2500, 0}, {0, 2500, 0}, 2,
-            {{L"S016", L"MARU"}, {L"S120", L"150"}, {L"S401", L"2500"}, {L"$P0K", L"1"}});
-        planPieceHandle = planPiece.GetHandle().ToText();
-        ASSERT_EQ(hostutil::WriteXDataStrings(sectionPiece, L"KX_PLANE",
-                                              {planPieceHandle, L"A"}),
-                  hostutil::XDataWrite::Written);
-        ASSERT_EQ(hostutil::WriteXDataStrings(planPiece, L"KX_PLANE",
-                                              {sectionPiece.GetHandle().ToText()}),
-                  hostutil::XDataWrite::Written);
-    }
-    ASSERT_TRUE(host::dxf::Write(plan, Root() / "plan.dxf"));
-    ASSERT_TRUE(host::dxf::Write(section, Root() / "section.dxf"));
-    const fs::path out = Root() / "out";
-    fs::create_directories(out);
-    const fs::path planSaved = out / "plan_after.dxf";
-    const fs::path sectionSaved = out / "section_after.dxf";
+    UseSettingsText("ﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program\n", "REDUCER=OFF\n");
+    const fs::path addins = Installation() / "Program" / "Addin";
+    fs::create_directories(addins);
+    fs::copy_file(KX_VIEW3D_ADDIN_PATH, addins / "View3dTest.arx");
+    WriteBytes(addins / "QZMEAEEEE2017.ain", "View3dTest.arx|KX3D|TestRefresh3D\n");
+    struct Case {
+        const char* what;
+        const char* folder;
+        const char* endY;
+        const char* midY;
+        PlanStandItems stand;
+    };
+    const Case cases[] = {
+        {"a rise to 4500", "rise", "4500", "3500", kStandOfTheRise},
+        // The stand of a drop starts at the route's level and runs down.
+        {"a drop to 500", "drop", "500", "1500", {L"S304|-2000|6|1|4|1|", L"S401|2500|6|1|5|1|"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The plan piece and the section piece it is seen as, linked both ways for side A; the
+        // drawings are paired by the section tool, the route drawn with the palette window.
+        host::Database plan = host::Database::CreateDefault();
+        host::Database section = host::Database::CreateDefault();
+        std::wstring planPieceHandle;
+        {
+            kxcomn_test::RouteDrawingBuilder planBuilder(plan);
+            kxcomn_test::RouteDrawingBuilder sectionBuilder(section);
+            const host::ObjectId planPiece =
+                planBuilder.Piece(L"RT-0101", {-2000, 0, 0}, {0, 0, 0}, 2,
+                                  {{L"S016", L"MARU"}, {L"S120", L"150"}, {L"S401", L"2500"}});
+            const host::ObjectId sectionPiece = sectionBuilder.Piece(
+                L"RT-0001", {-2000, 2500, 0}, {0, 2500, 0}, 2,
+                {{L"S016", L"MARU"}, {L"S120", L"150"}, {L"S401", L"2500"}, {L"$P0K", L"1"}});
+            planPieceHandle = planPiece.GetHandle().ToText();
+            ASSERT_EQ(hostutil::WriteXDataStrings(sectionPiece, L"KX_PLANE",
+                                                  {planPieceHandle, L"A"}),
+                      hostutil::XDataWrite::Written);
+            ASSERT_EQ(hostutil::WriteXDataStrings(planPiece, L"KX_PLANE",
+                                                  {sectionPiece.GetHandle().ToText()}),
+                      hostutil::XDataWrite::Written);
+        }
+        const fs::path run = Root() / c.folder;
+        fs::create_directories(run);
+        ASSERT_TRUE(host::dxf::Write(plan, run / "plan.dxf"));
+        ASSERT_TRUE(host::dxf::Write(section, run / "section.dxf"));
+        const fs::path out = run / "out";
+        fs::create_directories(out);
+        const fs::path planSaved = out / "plan_after.dxf";
+        const fs::path sectionSaved = out / "section_after.dxf";
 
-    const std::string script =
-        "@open \"" + (Root() / "section.dxf").string() + "\"\n" +
-        "KXSECTIONOF\nplan\n" +
-        "KX_VIEW_KATOU\n"
-        "@ui #11000 11022 select \"丸ダクト\"\n"
-        "@ui #11000 11023 select \"フレキ\"\n"
-        "@ui #11000 11033 select \"アルミ\"\n"
-        "@ui #11000 11026 select \"150\"\n"
-        "@ui #11000 11027 set \"2500\"\n"
-        "@ui #11000 265 select \"↑\"\n"
-        "@ui #11000 11001 click\n"
-        "@move 0,2500\n@click 0,2500\n@move 1500,2500\n@move 3000,2500\n@click 3000,2500\n"
-        "@move 3000,3500\n@move 3000,4500\n@click 3000,4500\n@key ESC\n"
-        "@activate \"plan.dxf\"\n@save \"" + planSaved.string() + "\"\n" +
-        "@activate \"section.dxf\"\n";
-    WriteBytes(Root() / "job.scr", script);
-    WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
-    const auto result = host::test::RunHostcad(
-        {"--root", Root().string(), "--open", (Root() / "plan.dxf").string(), "--load",
-         KX_TARVO_MODULE_PATH, "--load", KX_SECTION_STEPS_PATH, "--script",
-         (Root() / "job.scr").string(), "--save-as", sectionSaved.string()},
-        Root() / "stderr.txt");
-    ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
-    ASSERT_NE(result.out.find("KXSECTIONOF: section.dxf is the section of plan.dxf"),
-              std::string::npos)
-        << result.out;
-    std::map<std::wstring, host::StringList> planLinks;
-    ASSERT_NO_FATAL_FAILURE(
-        ExpectThePlanFollowsTheRise(planSaved, sectionSaved, planPieceHandle, result.out, planLinks));
-    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
-                                          {out.string()}, Root() / "audit.txt"),
-              0)
-        << ReadBytes(Root() / "audit.txt");
+        const std::string end = std::string("3000,") + c.endY;
+        const std::string script =
+            "@open \"" + (run / "section.dxf").string() + "\"\n" +
+            "KXSECTIONOF\nplan\n" +
+            "KX_VIEW_KATOU\n"
+            "@ui #11000 11022 select \"丸ダクト\"\n"
+            "@ui #11000 11023 select \"フレキ\"\n"
+            "@ui #11000 11033 select \"アルミ\"\n"
+            "@ui #11000 11026 select \"150\"\n"
+            "@ui #11000 11027 set \"2500\"\n"
+            "@ui #11000 265 select \"↑\"\n"
+            "@ui #11000 11001 click\n"
+            "@move 0,2500\n@click 0,2500\n@move 1500,2500\n@move 3000,2500\n@click 3000,2500\n"
+            "@move 3000," + c.midY + "\n@move " + end + "\n@click " + end + "\n@key ESC\n" +
+            "@activate \"plan.dxf\"\n@save \"" + planSaved.string() + "\"\n" +
+            "@activate \"section.dxf\"\n";
+        WriteBytes(run / "job.scr", script);
+        // The edition file is taken up by each start of the host.
+        WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+        const auto result = host::test::RunHostcad(
+            {"--root", Root().string(), "--open", (run / "plan.dxf").string(), "--load",
+             KX_TARVO_MODULE_PATH, "--load", KX_SECTION_STEPS_PATH, "--script",
+             (run / "job.scr").string(), "--save-as", sectionSaved.string()},
+            run / "stderr.txt");
+        ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+        ASSERT_NE(result.out.find("KXSECTIONOF: section.dxf is the section of plan.dxf"),
+                  std::string::npos)
+            << result.out;
+        std::map<std::wstring, host::StringList> planLinks;
+        ASSERT_NO_FATAL_FAILURE(ExpectThePlanFollowsTheRise(planSaved, sectionSaved,
+                                                            planPieceHandle, result.out,
+                                                            planLinks, c.stand));
+        // One hand-over to the plan's 3D view per committed point.
+        std::size_t handOvers = 0;
+        for (std::size_t at = result.out.find("TestRefresh3D "); at != std::string::npos;
+             at = result.out.find("TestRefresh3D ", at + 1))
+            ++handOvers;
+        EXPECT_EQ(handOvers, 2u) << result.out;
+        EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                              {out.string()}, run / "audit.txt"),
+                  0)
+            << ReadBytes(run / "audit.txt");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The undo keyword of the flexible-duct route drag in one drawing: the last piece goes, with the
-// fittings and symbols back to the piece before them, which runs on to where they began; the
+// fittings and symbols back to the piece before them, which runs on to where they began and
+// becomes the current route (its material, sizes and height); the
 // rubber band starts again there; a riser symbol the route started on stays; a sloped piece
 // takes the step before it along, except in a section drawing.
 #include "queued_models_3d.h"
@@ -9,6 +10,10 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "hostutil/xdata_core.h"
+#include "tarvo/duct/flex/kduct_drag_setup_state.h"
+#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -216,6 +221,31 @@ TEST_F(KDuctRouteUndo, AfterAnElbowThePieceBeforeRunsOnToTheElbowWithItsSizesAnd
     EXPECT_EQ(state.startDiameter, 200.0);
     EXPECT_EQ(TakeQueued3DModels(), (host::ObjectIdList{remade}));
     EXPECT_TRUE(RestartsAt({1000, 0, 0}, kUndoCornerPreviews));
+}
+
+TEST_F(KDuctRouteUndo, ThePieceTheRouteRunsOnFromBecomesTheCurrentRoute)
+{
+    const host::ObjectId first = FlexPiece(L"RT-001", {0, 0, 0}, {800, 0, 0}, L"200", L"2700");
+    ASSERT_EQ(hostutil::WriteXDataStrings(first, L"KX_DUCTPARA", {L"丸ﾀﾞｸﾄ", L"材質:3"}),
+              hostutil::XDataWrite::Written);
+    const host::ObjectId elbow = Symbol(L"RBL-001", {1000, 0, 0}, {{800, 0, 0}, {1000, 200, 0}});
+    const host::ObjectId second = FlexPiece(L"RT-002", {1000, 200, 0}, {1000, 1500, 0});
+    palette.m_undoIds = {first, elbow, second};
+    palette.m_routePartIds = {first, elbow, second};
+    auto& dragState = duct::flex::KDuctDragSetupState().drag;
+    dragState.currentMaterialNumber = dragState.previousMaterialNumber = 0;
+
+    Undo();
+
+    ASSERT_EQ(palette.m_undoIds.size(), 1u);
+    const host::ObjectId remade = palette.m_undoIds.front();
+    EXPECT_EQ(dragState.currentMaterialNumber, 3) << "the reopened piece's material";
+    EXPECT_EQ(dragState.previousMaterialNumber, 3);
+    EXPECT_EQ(duct::flex::KDuctEngine().currentLevel, 2700);
+    // The piece's own sizes and height stay as they are.
+    EXPECT_EQ(palette.m_strSizeD, L"200");
+    EXPECT_EQ(palette.m_strFL, L"2700");
+    EXPECT_EQ(duct::AttrText(remade, L"S120"), L"200");
 }
 
 TEST_F(KDuctRouteUndo, APieceAfterAStraightPieceGoesAloneAndTheBandStartsWhereItBegan)

@@ -7,6 +7,7 @@
 #include "duct_palette_drawing_fixture.h"
 #include "duct_route_builder.h"
 #include "hostutil/xdata_core.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -77,6 +78,7 @@ protected:
         UseDocument(document);
         const host::LockMode planLock = plan->CurrentLock();
         const host::LockMode sectionLock = section->CurrentLock();
+        const int suspended3D = tarvo::Queue3D().gbl3DSuspend;
         {
             const host::DocumentLock command(document);
             call();
@@ -86,6 +88,7 @@ protected:
         }
         EXPECT_EQ(plan->CurrentLock(), planLock) << "the plan's lock is as before";
         EXPECT_EQ(section->CurrentLock(), sectionLock) << "the section's lock is as before";
+        EXPECT_EQ(tarvo::Queue3D().gbl3DSuspend, suspended3D) << "3D updates as suspended before";
     }
 
     // Both drawings locked while a test builds its parts.
