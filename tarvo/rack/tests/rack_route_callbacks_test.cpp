@@ -1440,6 +1440,72 @@ TEST_F(RackRouteCallbacksTest, ASlopePieceShowsItsOwnLevel)
     EXPECT_NEAR(shown.front(), own, 1.0);
 }
 
+// The texts in a piece's block on the size-text layer.
+std::vector<std::wstring> RackSizeTextsOf(host::ObjectId piece)
+{
+    std::vector<std::wstring> sizes;
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    if (!reference)
+        return sizes;
+    auto block = host::OpenForRead<host::BlockRecord>(reference->ReferencedBlockId());
+    if (!block)
+        return sizes;
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto text = host::OpenForRead<host::Text>(id); text && text->Layer() == KXANNOSIZE_LAYER)
+            sizes.push_back(text->TextString());
+    return sizes;
+}
+
+// The piece the undo draws out again keeps the user's size and level texts, once each.
+TEST_F(RackRouteCallbacksTest, UndoRedrawsThePieceLeftWithItsSizeAndLevelTexts)
+{
+    AutoAnno_Settings().rack.sizeEntry = true;
+    AutoAnno_Settings().rack.heightEntry = true;
+    AutoAnno_Settings().rack.heightPrefix = L"FL";
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({5000, 0, 0}), 0);
+    (void)Notify({5000, 1500, 0}, 0);
+    ASSERT_EQ(Click({5000, 3000, 0}), 0);
+    const host::ObjectId first = palette.m_ids.front();
+    ASSERT_EQ(RackLevelTexts(first), std::vector<double>{2500.0}) << "committed with its texts";
+    ASSERT_EQ(RackSizeTextsOf(first), std::vector<std::wstring>{L"300X100 "});
+    RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    const host::ObjectId left = palette.m_ids.front();
+    EXPECT_EQ(RackLevelTexts(left), std::vector<double>{2500.0});
+    EXPECT_EQ(RackSizeTextsOf(left), std::vector<std::wstring>{L"300X100 "});
+}
+
+// The same for a slope piece: drawn out again, it shows its own level.
+TEST_F(RackRouteCallbacksTest, UndoRedrawsASlopePieceWithItsOwnLevelText)
+{
+    AutoAnno_Settings().rack.sizeEntry = true;
+    AutoAnno_Settings().rack.heightEntry = true;
+    AutoAnno_Settings().rack.heightPrefix = L"FL";
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    SetRackSlopeUp(palette);
+    BeginRackSlopeMode(palette);
+    ASSERT_EQ(Click({4500, 0, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 3u);
+    const double own = host::WtoF(Attr(palette.m_ids[2], L"S401"));
+    ASSERT_EQ(RackLevelTexts(palette.m_ids[2]).size(), 1u);
+    (void)Notify({5000, 1500, 0}, 0);
+    ASSERT_EQ(Click({5000, 3000, 0}), 0);
+    ASSERT_GT(palette.m_ids.size(), 3u);
+    RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
+    ASSERT_EQ(palette.m_ids.size(), 3u) << "back to the slope piece";
+    const host::ObjectId slope = palette.m_ids[2];
+    const std::vector<double> shown = RackLevelTexts(slope);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NEAR(shown.front(), own, 1.0);
+    EXPECT_EQ(RackSizeTextsOf(slope), std::vector<std::wstring>{L"300X100 "});
+}
+
 TEST_F(RackRouteCallbacksTest, RiserSectionWithoutSpanReachesFrom4000DownTo1200Below)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::RiserSection));
