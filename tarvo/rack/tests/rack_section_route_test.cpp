@@ -295,6 +295,11 @@ TEST_F(RackSectionRouteTest, ThreeSectionPartsEndingInAPieceBuildTheRouteInThePl
     ASSERT_FALSE(stand.IsNull());
     EXPECT_EQ(Plane(stand), (host::StringList{Handle(rise), L"A"}));
     EXPECT_TRUE(IsAlive(planPiece));  // no plan part was named: nothing erased
+    // A later commit's parts join the plan route the earlier ones built: the base piece stands
+    // for the plan piece already there, so what this commit builds joins that piece's group.
+    for (const host::ObjectId id : made)
+        EXPECT_TRUE(InPlanGroup(id)) << duct::PartNameOf(id);
+    EXPECT_TRUE(InPlanGroup(planPiece));
     EXPECT_EQ(plan->CurrentLock(), host::LockMode::NotLocked);
 }
 
