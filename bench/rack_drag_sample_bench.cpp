@@ -113,8 +113,8 @@ void BM_RackDragSample(benchmark::State& state)
         (void)palette::HandleRackDragMessage(palette, move, result);
     }
     state.counters["preview_entities"] = entities;
-    const auto* band = drag.Length() > 0 ? dynamic_cast<const host::Line*>(drag.At(drag.Length() - 1))
-                                         : nullptr;
+    const auto* band =
+        drag.Length() > 0 ? dynamic_cast<const host::Line*>(drag.At(drag.Length() - 1)) : nullptr;
     if (drag.Length() != entities)
         state.SkipWithError("the preview's entity count changed after the first sample");
     else if (band == nullptr || band->End().DistanceTo(data.point) > 1e-6)

@@ -214,7 +214,7 @@ void DrawSectionFromPlan(const host::ObjectIdList& pieces, CCRackView& palette,
         palette.linkedPoint = point;
         (void)host::CentreDocumentViewOn(section, point);
         KxceComn_DrawSectionLevelLine(point, host::WtoI(palette.currentHeightText),
-                                      palette.referenceLineInterval, &section);
+                                      Sections().intervalMm, &section);
     }
     Sections().work.Clear();
 }
@@ -231,9 +231,10 @@ void HandOverRackRoute(dragdata& drag, const host::ObjectIdList& pieces,
         return;
     const HandOverFlagScope handingOver;
     const int role = CSecCtrl::GetDocumentRole(current);
+    // The ladder steps by the interval the section was made with, as its first levels did.
     if (role == CSecCtrl::kSectionDrawingRole)
         KxceComn_DrawSectionLevelLine(drag.point, static_cast<int>(drag.point.y),
-                                      palette.referenceLineInterval, current);
+                                      Sections().intervalMm, current);
     const std::wstring letter = palette.sectionDirectionCode;
     const PartnerDocumentScope partner(*other);
     if (!partner.IsOpen())

@@ -10,7 +10,8 @@ namespace tarvo::rack {
 
 void NotifyRackPaletteSelections(CCRackView& palette, std::initializer_list<int> controls)
 {
-    const host::WindowHandle window = !palette.Handle().IsNull() ? palette.Handle() : palette.window;
+    const host::WindowHandle window =
+        !palette.Handle().IsNull() ? palette.Handle() : palette.window;
     if (window.IsNull())
         return;
     for (const int id : controls)

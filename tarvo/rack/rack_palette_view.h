@@ -71,10 +71,8 @@ public:
     // entry; null while the palette has no window.
     host::WindowHandle window{};
     std::wstring currentHeightText;
-    // The section direction shown in list 265 ("A" to "D", "F" free) and the reference-line
-    // interval of control 269 ("基準線間隔").
+    // The section direction shown in list 265 ("A" to "D", "F" free).
     std::wstring sectionDirectionCode = L"A";
-    double referenceLineInterval = 0.0;
     // The slope-direction state 0 to 3 and the caption of the up/down button 607 ("上" goes with
     // state 0, "下" with state 3).
     int slopeDirectionState = 0;

@@ -8,6 +8,7 @@
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
@@ -17,9 +18,8 @@
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/route_block_display.h"
-#include "kxcomn/data/tables.h"
-#include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/string_utils.h"
+#include "kxcomn/data/tables.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shell/addin_values.h"
@@ -61,9 +61,9 @@
 namespace tarvo::rack {
 namespace {
 
-constexpr int kNoCommit = -1, kEquipmentCommit = 0, kStraightCommit = 1, kBendCommit = 2, kTeeCommit = 3,
-              kCrossCommit = 4, kSlopeSymbolCommit = 5, kRiserCommit = 6, kFortyFiveBendCommit = 8,
-              kReducerCommit = 10;
+constexpr int kNoCommit = -1, kEquipmentCommit = 0, kStraightCommit = 1, kBendCommit = 2,
+              kTeeCommit = 3, kCrossCommit = 4, kSlopeSymbolCommit = 5, kRiserCommit = 6,
+              kFortyFiveBendCommit = 8, kReducerCommit = 10;
 
 bool IsRackFittingType(int type)
 {

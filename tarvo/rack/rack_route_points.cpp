@@ -3,19 +3,19 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/duct/core/entity_colours.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/linked/linked_records.h"
-#include "tarvo/duct/core/entity_colours.h"
 #include "tarvo/rack/palette/rack_palette_reads.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
@@ -51,8 +51,8 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/message.h"
-#include "host/ui/window_handle.h"
 #include "host/ui/messages.h"
+#include "host/ui/window_handle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -255,8 +255,8 @@ int FollowCursor(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette
                          (!InSection() && std::abs(now.level - RackRouteLevel) >= kLevelChange);
     if (changed) {
         // The palette settles its level, width and height lists as when the user picks in them.
-        NotifyRackPaletteSelections(palette,
-                                    {view_ids::kLevelList, view_ids::kWidthList, view_ids::kHeightList});
+        NotifyRackPaletteSelections(
+            palette, {view_ids::kLevelList, view_ids::kWidthList, view_ids::kHeightList});
         const host::ObjectId last = pieces.back();
         if (host::StartsWithCaseless(duct::PartNameOf(last), L"RT")) {
             RackCore_SetSizeState(static_cast<int>(host::WtoF(duct::AttrText(last, L"S121"))),
@@ -348,10 +348,10 @@ host::Point3d SnappedJunction(const dragdata& drag, const host::Line& band, host
     const host::Intersect mode =
         test == 0 ? host::Intersect::ExtendArgument : host::Intersect::ExtendBoth;
     host::Point3d corrected = junction;
-    if (RuleComn_getCorrectPoint(static_cast<int>(step),
-                                 {PointFlat(first), PointFlat(second), junction,
-                                  PointFlat(band.Start())},
-                                 junction, 3, mode, corrected) != 0)
+    if (RuleComn_getCorrectPoint(
+            static_cast<int>(step),
+            {PointFlat(first), PointFlat(second), junction, PointFlat(band.Start())}, junction, 3,
+            mode, corrected) != 0)
         return junction;
     return PointFlat(corrected);
 }

@@ -5,12 +5,12 @@
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/string_utils.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
@@ -40,6 +40,7 @@
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/rack/rack_slope_state.h"
+#include "tarvo/rack/rack_start_linked.h"
 #include "tarvo/rack/rack_utilities.h"
 
 #include "host/base/numbers.h"
@@ -394,6 +395,7 @@ bool StartOnPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette
         if (type == kStraightType) {
             if (!StartOnPiece(drag, palette, part, pick, start))
                 return false;
+            FollowRackStartInLinkedDrawing(part, start, palette);
             if (ReadOption(L"ROUTE_INITANGLE") == L"ON") {
                 host::Point3d a, b;
                 if (RuleComn_rootPoint(part, a, b, false) == 0) {

@@ -102,9 +102,9 @@ void RestartAt(CDrag& drag, CCRackView& palette, const host::Point3d& a)
 // with the plan/section switch on while a section document is worked in. The part the route goes
 // on from there, and the point: that length point, or the counterpart's insertion point.
 std::pair<host::ObjectId, host::Point3d> RemakeLinkedCounterpart(host::ObjectId piece,
-                                                                host::ObjectId counterpart,
-                                                                host::Document& linked,
-                                                                CCRackView& palette)
+                                                                 host::ObjectId counterpart,
+                                                                 host::Document& linked,
+                                                                 CCRackView& palette)
 {
     host::Point3d point = UndoFlat(RuleComn_getInsertPos(counterpart));
     if (GetRackPartType(counterpart) != kStraightType)

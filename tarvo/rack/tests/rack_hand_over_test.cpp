@@ -8,14 +8,21 @@
 #include "kxcomn/data/settings.h"
 #include "rack_linked_fixture.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/section/section_clearing.h"
+#include "tarvo/app/section/section_levels.h"
+#include "tarvo/app/section/section_state.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_height.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_route_entry.h"
 
+#include "host/db/block_record.h"
+#include "host/db/entities/text.h"
 #include "host/db/object.h"
 #include "host/db/open.h"
 #include "host/ui/combo_box.h"
+
+#include <map>
 
 namespace tarvo::rack {
 namespace {
@@ -200,6 +207,55 @@ TEST_F(RackHandOverTest, ThePaletteTakesTheLevelOfTheCounterpartsFreeEnd)
     palette.currentHeightText = L"700";
     RunIn(*section, [&] { (void)UpdateRackPaletteFromSectionPiece(piece, palette); });
     EXPECT_EQ(palette.currentHeightText, L"700");
+}
+
+}  // namespace
+}  // namespace tarvo::rack
+
+namespace tarvo::rack {
+namespace {
+
+// The level texts of the drawing by height, with their text heights.
+std::map<double, std::pair<std::wstring, double>> LevelTextsOf(host::Database& db)
+{
+    std::map<double, std::pair<std::wstring, double>> texts;
+    auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    for (host::ObjectId id : space->EntityIds())
+        if (auto text = host::OpenForRead<host::Text>(id);
+            text && text->Layer() == kSectionTextLayer)
+            texts[text->AlignmentPoint().y] = {text->TextString(), text->Height()};
+    return texts;
+}
+
+TEST_F(RackHandOverTest, ASectionLadderGrowsToTheDragPointByTheSectionsInterval)
+{
+    struct Case {
+        double interval;
+        std::vector<double> levels;  // above 0, up to the drag point's 4050
+    };
+    const host::ObjectId piece = SectionPiece(L"RT-001", {0, 2500, 0}, {1000, 2500, 0});
+    for (const Case& row : {Case{1000, {1000, 2000, 3000, 4000}},
+                            Case{500, {500, 1000, 1500, 2000, 2500, 3000, 3500, 4000}}}) {
+        SCOPED_TRACE(row.interval);
+        Use(*section);
+        {
+            const host::DocumentLock command(*section);
+            EraseSectionLadder(section->GetDatabase());
+        }
+        ASSERT_TRUE(LevelTextsOf(section->GetDatabase()).empty());
+        Sections().intervalMm = row.interval;
+        drag.point = host::Point3d(5000, 4050, 0);
+        RunIn(*section, [&] { HandOverRackRoute(drag, {piece}, {}, palette); });
+        const auto texts = LevelTextsOf(section->GetDatabase());
+        ASSERT_EQ(texts.size(), row.levels.size() + 1) << "level 0 and each step up to 4050";
+        EXPECT_TRUE(texts.contains(0.0));
+        for (const double y : row.levels) {
+            ASSERT_TRUE(texts.contains(y)) << y;
+            EXPECT_EQ(texts.at(y).first, L"FL+" + std::to_wstring(static_cast<int>(y)));
+            EXPECT_DOUBLE_EQ(texts.at(y).second, row.interval * 0.25)
+                << "the texts are sized by the section's interval, as the section run's are";
+        }
+    }
 }
 
 }  // namespace

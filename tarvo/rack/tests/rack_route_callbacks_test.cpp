@@ -2,6 +2,8 @@
 // starts (free point, piece, bend, locked layer, section drawing), what the point call-back does
 // with the cursor, the end part and accepted points, the commit's parts and records, the undo
 // keyword, and KX_CHGE_CRACK's change of beam representation on a route drawn that way.
+#include "tarvo/rack/rack_route_callbacks.h"
+
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
@@ -28,14 +30,13 @@
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
-#include "tarvo/rack/rack_preview_commit.h"
 #include "tarvo/rack/rack_part_records.h"
+#include "tarvo/rack/rack_preview_commit.h"
 #include "tarvo/rack/rack_preview_services.h"
-#include "tarvo/rack/rack_route_callbacks.h"
 #include "tarvo/rack/rack_route_entry.h"
 #include "tarvo/rack/rack_route_kinds.h"
-#include "tarvo/rack/rack_section_route.h"
 #include "tarvo/rack/rack_route_queries.h"
+#include "tarvo/rack/rack_section_route.h"
 #include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/numbers.h"
@@ -45,14 +46,14 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
-#include "host/db/open.h"
 #include "host/db/layer_record.h"
+#include "host/db/open.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/key_state.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
-#include "host/ui/windows.h"
 #include "host/ui/transcript.h"
+#include "host/ui/windows.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -453,8 +454,9 @@ TEST_F(RackRouteCallbacksTest, FinishingOnEquipmentInAPlanRedrawsTheSection)
     RackState().endPart = equipment;
     drag.Data().point = {200, 0, 0};
     EXPECT_TRUE(RackCore_FinishOnPart(drag.Data(), equipment, palette, palette.m_ids));
-    const auto last = std::find_if(palette.m_ids.rbegin(), palette.m_ids.rend(),
-                                   [](host::ObjectId id) { return GetRackPartType(id) == kStraightType; });
+    const auto last =
+        std::find_if(palette.m_ids.rbegin(), palette.m_ids.rend(),
+                     [](host::ObjectId id) { return GetRackPartType(id) == kStraightType; });
     ASSERT_NE(last, palette.m_ids.rend());
     {
         const host::DocumentLock sectionLock(*section);
@@ -669,7 +671,8 @@ host::LResult RecordRackPaletteCommand(host::WindowHandle window, host::MessageI
 TEST_F(RackRouteCallbacksTest, ASizeChangeDuringTheDragSettlesTheLevelWidthAndHeightLists)
 {
     ASSERT_NO_FATAL_FAILURE(OpenEmpty());
-    (void)host::RegisterWindowClass({.name = L"RackDragPaletteProbe", .proc = &RecordRackPaletteCommand});
+    (void)host::RegisterWindowClass(
+        {.name = L"RackDragPaletteProbe", .proc = &RecordRackPaletteCommand});
     const host::WindowHandle window = host::NewWindow({.className = L"RackDragPaletteProbe"});
     ASSERT_TRUE(window.Exists());
     palette.window = window;
@@ -697,7 +700,8 @@ TEST_F(RackRouteCallbacksTest, ASizeChangeDuringTheDragSettlesTheLevelWidthAndHe
 TEST_F(RackRouteCallbacksTest, AStartOnAPieceTellsThePaletteWhichSizeListsItChanged)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Pieces));
-    (void)host::RegisterWindowClass({.name = L"RackStartPaletteProbe", .proc = &RecordRackPaletteCommand});
+    (void)host::RegisterWindowClass(
+        {.name = L"RackStartPaletteProbe", .proc = &RecordRackPaletteCommand});
     const host::WindowHandle window = host::NewWindow({.className = L"RackStartPaletteProbe"});
     ASSERT_TRUE(window.Exists());
     palette.window = window;
@@ -1033,8 +1037,9 @@ TEST_F(RackRouteCallbacksTest, UndoInAPlanWithASectionErasesTheCounterpartsThere
         EXPECT_NEAR(palette.linkedPoint.x, 500.0, 1e-6);
         EXPECT_NEAR(palette.linkedPoint.y, 2550.0, 1e-6);
         // Linked both ways: the plan piece names it with the view letter, it names the piece.
-        EXPECT_EQ(hostutil::XDataStrings(palette.linkedObject, L"KX_PLANE").value_or(host::StringList{}),
-                  host::StringList{left.GetHandle().ToText()});
+        EXPECT_EQ(
+            hostutil::XDataStrings(palette.linkedObject, L"KX_PLANE").value_or(host::StringList{}),
+            host::StringList{left.GetHandle().ToText()});
     }
     EXPECT_EQ(hostutil::XDataStrings(left, L"KX_PLANE").value_or(host::StringList{}),
               (host::StringList{palette.linkedObject.GetHandle().ToText(), L"A"}));
@@ -1096,9 +1101,9 @@ TEST_F(RackRouteCallbacksTest, ALengthenedSectionPieceReMakesItsPlanPieceAndReco
         (void)builder.Group(L"RACKROUTE", {planPiece});
         host::SetWorkingDatabase(&drawing.document->GetDatabase());
     }
-    ASSERT_EQ(hostutil::WriteXDataStrings(sectionPiece, L"KX_PLANE",
-                                          {planPiece.GetHandle().ToText()}),
-              hostutil::XDataWrite::Written);
+    ASSERT_EQ(
+        hostutil::WriteXDataStrings(sectionPiece, L"KX_PLANE", {planPiece.GetHandle().ToText()}),
+        hostutil::XDataWrite::Written);
     // On in the same direction in the section: the piece is lengthened and the plan follows.
     ASSERT_EQ(Click({4000, 2550, 0}), 0);
     ASSERT_EQ(palette.m_ids.size(), 1u);
@@ -1115,7 +1120,8 @@ TEST_F(RackRouteCallbacksTest, ALengthenedSectionPieceReMakesItsPlanPieceAndReco
         const auto id = plan->GetDatabase().IdFromHandle(*handle);
         ASSERT_TRUE(id);
         remade = *id;
-        EXPECT_FALSE(host::OpenForRead<host::BlockReference>(planPiece)) << "the old plan piece went";
+        EXPECT_FALSE(host::OpenForRead<host::BlockReference>(planPiece))
+            << "the old plan piece went";
         host::Point3d a, b;
         ASSERT_EQ(RuleComn_rootPoint(remade, a, b, false), 0);
         EXPECT_NEAR(std::min(a.x, b.x), 0.0, 1e-6);
@@ -1186,6 +1192,59 @@ TEST_F(RackRouteCallbacksTest, APlanCommitRedrawsTheSectionThroughItsDrawerOnly)
     EXPECT_NEAR(record->lastPoint.x, 4000.0, 1e-6);
     EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
     EXPECT_EQ(host::DocumentManager::Get().Current(), drawing.document);
+}
+
+// A route begun in a plan on a piece whose counterpart lies in the section: the route can go on
+// there, from the counterpart at the start's section distance (the counterpart's view C: the
+// start's negated x), and the section controller records the piece and the start.
+TEST_F(RackRouteCallbacksTest, AStartOnAPieceInAPlanGoesOnFromItsCounterpartInTheSection)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    CSecCtrl::RegisterPlan({drawing.document, {L"A"}, {section}});
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
+    host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({3000, 0, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    const host::ObjectId piece = palette.m_ids.front();
+    host::ObjectId copy;
+    {
+        const host::DocumentLock sectionLock(*section);
+        kxcomn_test::RouteDrawingBuilder builder(section->GetDatabase());
+        copy = builder.PartAt(L"RTM-S1", {0, 2550, 0}, {{0, 2550, 0}, {3000, 2550, 0}}, 4);
+        ASSERT_EQ(
+            hostutil::WriteXDataStrings(piece, L"KX_PLANE", {copy.GetHandle().ToText(), L"A"}),
+            hostutil::XDataWrite::Written);
+        ASSERT_EQ(
+            hostutil::WriteXDataStrings(copy, L"KX_PLANE", {piece.GetHandle().ToText(), L"C"}),
+            hostutil::XDataWrite::Written);
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    // A new route from the piece's end at (3000,0).
+    drag.RemoveAll(1);
+    palette.m_ids.clear();
+    palette.m_madeIds.clear();
+    palette.linkedObject = {};
+    RackCore_Setup(palette);
+    FirstPreview();
+    ASSERT_EQ(Notify({2900, 0, 0}, 1, piece), 0);
+    ASSERT_NE(Band(), nullptr);
+    const host::Point3d start = Band()->Start();
+    EXPECT_EQ(palette.linkedObject, copy);
+    ASSERT_GT(start.x, 1000.0);
+    EXPECT_DOUBLE_EQ(palette.linkedPoint.x, -start.x)
+        << "view C (the counterpart's): the start's -x";
+    EXPECT_DOUBLE_EQ(palette.linkedPoint.y, 2550.0) << "the link point's own y";
+    SecPlanRecord* record = nullptr;
+    ASSERT_EQ(CSecCtrl::FindLivePlanOfDocument(record, drawing.document),
+              CSecCtrl::kPlanWithSectionsRole);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->lastObjectId, piece);
+    EXPECT_LT(record->lastPoint.DistanceTo(start), 1e-9);
+    EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
 }
 
 TEST_F(RackRouteCallbacksTest, UndoInASectionDrawingWithOnePieceDoesNothing)
@@ -1267,7 +1326,8 @@ TEST_F(RackRouteCallbacksTest, TheSlopeButtonsDrawASlopeBetweenTwoFreeConnection
     const double run = a.DistanceTo(b);
     EXPECT_GT(run, 1000.0);
     // The slope's level is its middle; its end rises by the run at 45 degrees.
-    EXPECT_NEAR(host::WtoF(Attr(slope, L"S401")), 2500.0 + host::WtoF(Attr(slope, L"S304")) / 2, 1.0);
+    EXPECT_NEAR(host::WtoF(Attr(slope, L"S401")), 2500.0 + host::WtoF(Attr(slope, L"S304")) / 2,
+                1.0);
     const double top = RackRouteLevel;
     EXPECT_GT(top, 2500.0 + 1000.0);
     // On again: the second elbow ends the slope and the piece after it is level at the top.
@@ -1288,8 +1348,7 @@ int RackRungLinesOfBlock(host::ObjectId blockId)
     int rungs = 0;
     for (const host::ObjectId id : block->EntityIds()) {
         auto line = host::OpenForRead<host::Line>(id);
-        if (line && line->Layer() == L"0" &&
-            std::abs(line->End().x - line->Start().x) < 1e-6 &&
+        if (line && line->Layer() == L"0" && std::abs(line->End().x - line->Start().x) < 1e-6 &&
             std::abs(line->End().y - line->Start().y) > 1.0)
             ++rungs;
     }
@@ -1379,6 +1438,72 @@ TEST_F(RackRouteCallbacksTest, ASlopePieceShowsItsOwnLevel)
     const std::vector<double> shown = RackLevelTexts(ids[2]);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NEAR(shown.front(), own, 1.0);
+}
+
+// The texts in a piece's block on the size-text layer.
+std::vector<std::wstring> RackSizeTextsOf(host::ObjectId piece)
+{
+    std::vector<std::wstring> sizes;
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    if (!reference)
+        return sizes;
+    auto block = host::OpenForRead<host::BlockRecord>(reference->ReferencedBlockId());
+    if (!block)
+        return sizes;
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto text = host::OpenForRead<host::Text>(id); text && text->Layer() == KXANNOSIZE_LAYER)
+            sizes.push_back(text->TextString());
+    return sizes;
+}
+
+// The piece the undo draws out again keeps the user's size and level texts, once each.
+TEST_F(RackRouteCallbacksTest, UndoRedrawsThePieceLeftWithItsSizeAndLevelTexts)
+{
+    AutoAnno_Settings().rack.sizeEntry = true;
+    AutoAnno_Settings().rack.heightEntry = true;
+    AutoAnno_Settings().rack.heightPrefix = L"FL";
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({5000, 0, 0}), 0);
+    (void)Notify({5000, 1500, 0}, 0);
+    ASSERT_EQ(Click({5000, 3000, 0}), 0);
+    const host::ObjectId first = palette.m_ids.front();
+    ASSERT_EQ(RackLevelTexts(first), std::vector<double>{2500.0}) << "committed with its texts";
+    ASSERT_EQ(RackSizeTextsOf(first), std::vector<std::wstring>{L"300X100 "});
+    RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    const host::ObjectId left = palette.m_ids.front();
+    EXPECT_EQ(RackLevelTexts(left), std::vector<double>{2500.0});
+    EXPECT_EQ(RackSizeTextsOf(left), std::vector<std::wstring>{L"300X100 "});
+}
+
+// The same for a slope piece: drawn out again, it shows its own level.
+TEST_F(RackRouteCallbacksTest, UndoRedrawsASlopePieceWithItsOwnLevelText)
+{
+    AutoAnno_Settings().rack.sizeEntry = true;
+    AutoAnno_Settings().rack.heightEntry = true;
+    AutoAnno_Settings().rack.heightPrefix = L"FL";
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    SetRackSlopeUp(palette);
+    BeginRackSlopeMode(palette);
+    ASSERT_EQ(Click({4500, 0, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 3u);
+    const double own = host::WtoF(Attr(palette.m_ids[2], L"S401"));
+    ASSERT_EQ(RackLevelTexts(palette.m_ids[2]).size(), 1u);
+    (void)Notify({5000, 1500, 0}, 0);
+    ASSERT_EQ(Click({5000, 3000, 0}), 0);
+    ASSERT_GT(palette.m_ids.size(), 3u);
+    RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
+    ASSERT_EQ(palette.m_ids.size(), 3u) << "back to the slope piece";
+    const host::ObjectId slope = palette.m_ids[2];
+    const std::vector<double> shown = RackLevelTexts(slope);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NEAR(shown.front(), own, 1.0);
+    EXPECT_EQ(RackSizeTextsOf(slope), std::vector<std::wstring>{L"300X100 "});
 }
 
 TEST_F(RackRouteCallbacksTest, RiserSectionWithoutSpanReachesFrom4000DownTo1200Below)

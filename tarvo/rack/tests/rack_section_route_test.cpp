@@ -9,6 +9,7 @@
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/plugin_settings.h"
@@ -18,7 +19,9 @@
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_link_fields.h"
 #include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_plan_counterparts.h"
+#include "tarvo/rack/rack_route_kinds.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -235,6 +238,39 @@ TEST_F(RackSectionRouteTest, ThePlanPartStaysWhenNoReplacementCanBeMade)
     EXPECT_TRUE(palette.linkedObject.IsNull());
 }
 
+// A section piece standing for a plan riser re-makes the riser: the end the drawn line did not
+// start from stays (here the riser's low end, 1000), the other goes to the section piece's far
+// end; the old riser goes only once the new one exists.
+TEST_F(RackSectionRouteTest, ASectionPieceOfAPlanRiserReMakesTheRiser)
+{
+    host::ObjectId riser;
+    Build(*planBuilder, [&] {
+        riser = planBuilder->PartAt(L"RBS-100", {2000, 0, 0}, {{2000, 0, 0}}, 4,
+                                    {{L"S401", L"1000"}, {L"S304", L"1500"}, {L"S122", L"100"}});
+        planGroup = planBuilder->Group(L"RACKROUTE2", {riser});
+    });
+    ASSERT_EQ(GetRackPartType(riser), kRiserType);
+    const host::ObjectId piece = SectionStraight(L"RT-002", {2000, 2500, 0}, {2000, 500, 0}, riser);
+    const std::wstring handle = Handle(riser);
+    EXPECT_EQ(Mirror({piece}, {2000, 2500, 0}, &handle), -1);
+
+    ASSERT_EQ(made.size(), 1u);
+    const host::ObjectId remade = made.front();
+    EXPECT_FALSE(IsAlive(riser)) << "the old riser gives way";
+    ASSERT_TRUE(IsAlive(remade));
+    EXPECT_EQ(GetRackPartType(remade), kRiserType);
+    Use(*plan);
+    const host::Point3d at = RuleComn_getInsertPos(remade);
+    EXPECT_NEAR(at.x, 2000.0, 1e-9);
+    EXPECT_NEAR(at.y, 0.0, 1e-9);
+    EXPECT_DOUBLE_EQ(host::WtoF(duct::AttrText(remade, L"S401")), 500.0) << "the far end";
+    EXPECT_DOUBLE_EQ(host::WtoF(duct::AttrText(remade, L"S304")), 500.0) << "up to the kept 1000";
+    EXPECT_EQ(Plane(remade).front(), Handle(piece));
+    EXPECT_EQ(Plane(piece), (host::StringList{Handle(remade)}));
+    EXPECT_TRUE(InPlanGroup(remade));
+    EXPECT_EQ(plan->CurrentLock(), host::LockMode::NotLocked);
+}
+
 TEST_F(RackSectionRouteTest, ThreeSectionPartsEndingInAPieceBuildTheRouteInThePlan)
 {
     kxcomn_test::PartSpec spec;
@@ -259,6 +295,11 @@ TEST_F(RackSectionRouteTest, ThreeSectionPartsEndingInAPieceBuildTheRouteInThePl
     ASSERT_FALSE(stand.IsNull());
     EXPECT_EQ(Plane(stand), (host::StringList{Handle(rise), L"A"}));
     EXPECT_TRUE(IsAlive(planPiece));  // no plan part was named: nothing erased
+    // A later commit's parts join the plan route the earlier ones built: the base piece stands
+    // for the plan piece already there, so what this commit builds joins that piece's group.
+    for (const host::ObjectId id : made)
+        EXPECT_TRUE(InPlanGroup(id)) << duct::PartNameOf(id);
+    EXPECT_TRUE(InPlanGroup(planPiece));
     EXPECT_EQ(plan->CurrentLock(), host::LockMode::NotLocked);
 }
 

@@ -6,7 +6,8 @@ Usage: rack-section.py OUT_DIR
 The job draws a main-beam rack 300 x 100 at FL 2500 from (0,0) to (5000,0) in the plan
 (rack-section.dxf), makes its linked section (rack-section_section.dxf, direction A) and draws
 in the section from the piece's free end (5000,2550) up to (5000,4050). Both drawings must audit
-clean. The section must hold the piece's section copy, a bend and the rising piece, whose axis
+clean. The section's level ladder must reach FL+4000 in steps of its spacing 1000, every level
+text of one size. The section must hold the piece's section copy, a bend and the rising piece, whose axis
 runs upright at x 5000. The plan must gain a riser ("RBS") at (5000,0) with S401 2500 (the
 piece's level) and S304 1500 (up to 4050 less half the height 100, less 2500), and every plan
 part the section names must name that section part back through KX_PLANE (the plan piece and
@@ -36,6 +37,8 @@ RISER_AT = (5000.0, 0.0)
 RISER_LEVEL, RISER_RISE = 2500.0, 1500.0
 RISE_X, RISE_TOP = 5000.0, 4050.0
 PICTURES = (f"{NAME}.png", f"{NAME}_section.png")
+LADDER_TEXTS = "_KX_SECTION_MTEXT"
+LADDER_STEP = 1000  # the spacing the job gives the section
 
 
 def rack_parts(doc):
@@ -70,7 +73,27 @@ def check_section(section, problems):
     elif abs(max(p[1] for p in rising[0]) - RISE_TOP) > 0.1:
         problems.append(f"section: the rising piece ends at {max(p[1] for p in rising[0])}, "
                         f"not {RISE_TOP}")
+    check_ladder(section, problems)
     return parts
+
+
+def check_ladder(section, problems):
+    """The level ladder reaches the rise's top in steps of the section's interval, every level
+    text of one size."""
+    texts = {}
+    for text in section.modelspace().query("TEXT"):
+        if text.dxf.layer.upper() == LADDER_TEXTS:
+            texts[round(text.dxf.align_point[1])] = (text.dxf.text, text.dxf.height)
+    wanted = [level for level in range(LADDER_STEP, int(RISE_TOP) + 1, LADDER_STEP)]
+    missing = [level for level in wanted if level not in texts]
+    if missing:
+        problems.append(f"section: no level texts at {missing} (has {sorted(texts)})")
+    odd = sorted(level for level in texts if level % LADDER_STEP != 0)
+    if odd:
+        problems.append(f"section: level texts off the {LADDER_STEP} step at {odd}")
+    heights = {round(height, 6) for _, height in texts.values()}
+    if len(heights) > 1:
+        problems.append(f"section: level texts of several sizes {sorted(heights)}")
 
 
 def check_plan(plan, section_parts, problems):
