@@ -2,6 +2,7 @@
 #include "host/ui/control_bar.h"
 
 #include "host/ui/frame_window.h"
+#include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/windows.h"
 
@@ -157,6 +158,11 @@ bool ControlBar::OnCloseRequest()
     return false;
 }
 
+bool ControlBar::CanFrameworkTakeFocus()
+{
+    return true;
+}
+
 void ControlBar::PreCreate(WindowSpec&) {}
 
 void ControlBar::OnDockStateChanged() {}
@@ -172,6 +178,13 @@ LResult ControlBar::OnMessage(Message& m)
             if (m_state == State::Floating)
                 m_barSize = Handle().ClientRect().Size();
             return Default(m);
+        case msg::kSetFocus: {
+            // A bar that keeps out of the focus hands it back to the window that had it.
+            const WindowHandle previous = WindowHandle::FromValue(m.wParam);
+            if (!CanFrameworkTakeFocus() && previous.Exists() && !previous.IsDescendantOf(Handle()))
+                previous.TakeFocus();
+            return Default(m);
+        }
         default:
             return Default(m);
     }
@@ -263,6 +276,13 @@ LResult MiniFrame::OnMessage(Message& m)
             if (ControlBar* bar = Bar())
                 bar->Close();
             return 0;  // the tool frame goes with its bar, never on its own
+        case msg::kActivate:
+            // Becoming active takes the focus into the tool frame only when its bar agrees.
+            if (LowWord(m.wParam) != 0) {
+                if (ControlBar* bar = Bar(); bar != nullptr && !bar->CanFrameworkTakeFocus())
+                    return 0;
+            }
+            return Default(m);
         default:
             return Default(m);
     }

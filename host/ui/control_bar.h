@@ -101,6 +101,10 @@ public:
     virtual void OnUserResize(unsigned edge, RectPx& rect);
     // The user asks to close the bar: true keeps it open. Default: false.
     virtual bool OnCloseRequest();
+    // Asked when the host would move the keyboard focus into the bar on its own: its tool frame
+    // becomes active, or the bar window itself is given the focus. False leaves the focus where
+    // it was (a control of the bar that the user clicks still takes it). Default: true.
+    virtual bool CanFrameworkTakeFocus();
 
     LResult OnMessage(Message& m) override;
 

@@ -98,7 +98,6 @@ inline constexpr std::string_view kRouteReworkMenu =
     "Reworking a drawn route from the route-edit menu";
 inline constexpr std::string_view kHiddenLines = "Hidden lines and break marks for the user";
 inline constexpr std::string_view kPipeSections = "Pipe sections";
-inline constexpr std::string_view kFlexiblePipe = "Drawing a flexible pipe from its palette";
 inline constexpr std::string_view kFlexibleDuctRoutePreview =
     "Flexible-duct route preview: the fittings a flexible-duct route will get are shown at every "
     "route point while it is drawn";

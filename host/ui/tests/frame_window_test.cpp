@@ -170,6 +170,52 @@ TEST_F(FrameLayoutTest, ClosingTheToolFrameHidesItsBar)
     EXPECT_TRUE(bar.IsShown());
 }
 
+// A bar that answers the host's question about taking the focus.
+class FocusAnsweringBar : public DockControlBar {
+public:
+    explicit FocusAnsweringBar(bool agrees) : m_agrees(agrees) {}
+    bool CanFrameworkTakeFocus() override { return m_agrees; }
+
+private:
+    bool m_agrees;
+};
+
+TEST_F(FrameLayoutTest, FloatingBarTakesTheFocusOnlyWhenItAgrees)
+{
+    struct Case {
+        bool agrees;
+        bool focusInToolFrame;  // after the bar floats and after it is shown again
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.agrees ? "agrees" : "refuses");
+        FocusAnsweringBar bar(c.agrees);
+        ASSERT_TRUE(bar.CreateBar(frame, L"bar", style::kVisible, {0, 0, 60, 30}, 9));
+        view.Handle().TakeFocus();
+        ASSERT_EQ(FocusedWindow(), view.Handle());
+
+        ASSERT_TRUE(frame.FloatBar(bar, {200, 200}));
+        const WindowHandle tool = bar.FloatingFrame()->Handle();
+        EXPECT_EQ(FocusedWindow() == tool, c.focusInToolFrame);
+        EXPECT_EQ(FocusedWindow() == view.Handle(), !c.focusInToolFrame);
+
+        frame.ShowBar(bar, false, false);
+        view.Handle().TakeFocus();
+        frame.ShowBar(bar, true, false);
+        EXPECT_TRUE(bar.IsShown());
+        EXPECT_EQ(FocusedWindow() == tool, c.focusInToolFrame) << "shown again";
+        EXPECT_EQ(FocusedWindow() == view.Handle(), !c.focusInToolFrame) << "shown again";
+
+        // Given the focus itself, a refusing bar hands it back; a control the user clicks in it
+        // still takes it.
+        view.Handle().TakeFocus();
+        bar.Handle().TakeFocus();
+        EXPECT_EQ(FocusedWindow(), c.agrees ? bar.Handle() : view.Handle());
+        const WindowHandle field = MakeChild(bar.Handle(), 5);
+        field.TakeFocus();
+        EXPECT_EQ(FocusedWindow(), field);
+    }
+}
+
 TEST_F(FrameLayoutTest, DialogBarKeepsItsContentFillingIt)
 {
     DialogBar bar;

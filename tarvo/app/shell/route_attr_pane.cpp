@@ -75,6 +75,11 @@ bool CRootAttrView::Make()
     return true;
 }
 
+bool CRootAttrView::CanFrameworkTakeFocus()
+{
+    return false;
+}
+
 void CRootAttrView::PlaceFrame()
 {
     if (!m_frame->Handle().Exists())

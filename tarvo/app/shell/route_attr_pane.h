@@ -31,6 +31,9 @@ public:
     CUPAttFrameWnd& Frame() const { return *m_frame; }
 
     host::LResult OnMessage(host::Message& m) override;
+    // False: the host never moves the keyboard focus into the pane, so typing after a show
+    // still goes where it went before (the pane's own controls take it when clicked).
+    bool CanFrameworkTakeFocus() override;
     // The border hook of the docked states on the client rectangle: docked on top or bottom a
     // raised line from 2 pixels right of the left edge at heights 15 to 23 and two vertical
     // gripper bars at the left; docked left or right a 6-pixel 3D frame at the right edge and two

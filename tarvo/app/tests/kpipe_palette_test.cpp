@@ -13,6 +13,7 @@
 #include "tarvo/flexduct/pipe/kpipe_view.h"
 #include "tarvo/flexduct/pipe/kpipe_view_ids.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/app/chosen_part.h"
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/attribute_data.h"
@@ -116,6 +117,40 @@ TEST_F(KPipePaletteTest, OpensWithTheFirstDivisionUseAndMaterialOfTheFolders)
     // A second opening shows the same palette.
     flexpipe::ShowFlexPipePalette();
     EXPECT_EQ(flexpipe::PipePaletteWindow(), palette);
+}
+
+TEST_F(KPipePaletteTest, TheRiserButtonSendsTheSingleLineRiserDrawingWhenItExists)
+{
+    const auto pressRiser = [this] {
+        (void)host::Send(palette->Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(ids::kRiser),
+                                          static_cast<unsigned>(host::notify::kButtonClicked)),
+                         List(ids::kRiser).AsLParam());
+    };
+    (void)TakeSentCommands();
+    ChosenPart().ChosenDoubleLine = true;
+    ChosenPart().ChosenPartDrawing = L"earlier.dxf";
+    pressRiser();
+    EXPECT_FALSE(ChosenPart().ChosenDoubleLine) << "single-line even when nothing is placed";
+    EXPECT_EQ(ChosenPart().ChosenPartDrawing, L"earlier.dxf") << "no riser drawing in the library";
+    EXPECT_TRUE(TakeSentCommands().empty());
+
+    const fs::path others = Installation() / fs::u8path("Parts/経路部品/配管部品/その他部品");
+    std::error_code error;
+    fs::create_directories(others, error);
+    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" /
+                      fs::u8path("Parts/経路部品/配管部品/その他部品/単線立管-01.dxf"),
+                  others / fs::u8path("単線立管-01.dxf"), fs::copy_options::overwrite_existing,
+                  error);
+    ASSERT_FALSE(error) << error.message();
+    host::ClearFileCache();
+    ChosenPart().ChosenDoubleLine = true;
+    pressRiser();
+    EXPECT_FALSE(ChosenPart().ChosenDoubleLine);
+    EXPECT_TRUE(ChosenPart().ChosenPartDrawing.ends_with(L"\\その他部品\\単線立管-01.dxf"))
+        << host::ToUtf8(ChosenPart().ChosenPartDrawing);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_KPIPE_STAND "}));
+    ResetChosenPart();
 }
 
 TEST_F(KPipePaletteTest, ADivisionChangeReloadsUsesTableHeightAndMaterials)

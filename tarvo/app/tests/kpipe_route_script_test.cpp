@@ -2,13 +2,15 @@
 // palette opened with KX_VIEW_KPIPE, its route button, points typed with the cursor moving between
 // them, Enter. The saved drawing is audited and read back by an independent reader: a click in
 // line lengthens the last piece, a point repeated adds nothing, the drag's undo takes the last
-// piece and its bend back, and with 経路継続 "ON" one route follows the other.
+// piece and its bend back, with 経路継続 "ON" one route follows the other, and a route going on
+// from a drawn one records the line settings of the use's product file as the first did.
 #include "tarvo_fixture.h"
 #include "suite_job.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -181,6 +183,29 @@ TEST_F(KPipeRouteScriptTest, WithRouteContinuationOnOneRouteFollowsTheOther)
                                                          Ends{"0.0,2000.0", "1000.0,2000.0"}}))
         << ReadBytes(Root() / "facts.txt") << m_output;
     EXPECT_EQ(drawing.groups.size(), 2u);
+}
+
+TEST_F(KPipeRouteScriptTest, ARouteGoingOnFromADrawnOneKeepsTheProductsLineSettings)
+{
+    // 架橋ポリ管.pro: line weight 30, CONTINUOUS. The second route starts on the first one's
+    // first piece and goes on from its free end (0,0) down to (0,-1000).
+    const PipeDrawing drawing =
+        Draw("0,0\n@move 500,0\n1000,0\n@move 1000,500\n1000,1000\n\n@ui #900 362 click\n"
+             "@click 500,0\n@move 0,-500\n0,-1000\n\n");
+    EXPECT_EQ(drawing.EndsOf("RT"),
+              (std::multiset<Ends>{Ends{"400.0,0.0", "600.0,0.0"},
+                                   Ends{"1000.0,400.0", "1000.0,1000.0"},
+                                   Ends{"0.0,-400.0", "0.0,-1000.0"}}))
+        << ReadBytes(Root() / "facts.txt") << m_output;
+    EXPECT_EQ(drawing.Count("RB"), 2);
+    for (const auto& [handle, part] : drawing.parts) {
+        SCOPED_TRACE(handle + " " + part.element);
+        EXPECT_EQ(part.attrs.count("S014") ? part.attrs.at("S014") : "", "30");
+        std::string linetype = part.attrs.count("S013") ? part.attrs.at("S013") : "";
+        std::transform(linetype.begin(), linetype.end(), linetype.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        EXPECT_EQ(linetype, "continuous") << "the linetype table's spelling";
+    }
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include "host/ui/canvas.h"
 #include "host/ui/draw_op.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/framework.h"
+#include "host/ui/messages.h"
 #include "host/ui/window_render.h"
 #include "host/ui/pump.h"
+#include "host/ui/window_handle.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,47 @@ TEST_F(RouteAttrPaneTest, TheFirstShowMakesAFloatingPaneThatLaterShowsReuse)
     EXPECT_TRUE(PendingRouteAttrFile().empty());
     EXPECT_EQ(view->Grid().ItemText(0), L"配管経路属性編集");
     EXPECT_EQ(view->Records(), (host::StringList{kPaneRecords[1]}));
+}
+
+TEST_F(RouteAttrPaneTest, TheHostNeverMovesTheKeyboardFocusIntoThePane)
+{
+    // The window of the host's frame where the user is typing.
+    host::Window typing;
+    ASSERT_TRUE(typing.Create({.style = host::style::kChild | host::style::kVisible,
+                               .rect = {0, 0, 200, 40},
+                               .parent = host::MainFrame().Handle()}));
+    typing.Handle().TakeFocus();
+    ASSERT_EQ(host::FocusedWindow(), typing.Handle());
+
+    ShowRouteAttrPane(kPaneRecords, m_file, L"ダクト経路", L"ダクト経路属性編集");
+    CRootAttrView* pane = RouteAttrPane();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(pane->IsShown());
+    ASSERT_NE(pane->FloatingFrame(), nullptr);
+    const host::WindowHandle tool = pane->FloatingFrame()->Handle();
+    EXPECT_FALSE(pane->CanFrameworkTakeFocus());
+    const auto inPane = [&tool] {
+        const host::WindowHandle focus = host::FocusedWindow();
+        return focus == tool || focus.IsDescendantOf(tool);
+    };
+    EXPECT_FALSE(inPane()) << "first show";
+    EXPECT_EQ(host::FocusedWindow(), host::MainWindow()) << "the record frame hands it to the host";
+
+    // The user brings the floating pane to the front: the typing goes on where it was.
+    typing.Handle().TakeFocus();
+    ASSERT_TRUE(tool.Activate());
+    EXPECT_EQ(host::FocusedWindow(), typing.Handle());
+
+    HideRouteAttrPane();
+    typing.Handle().TakeFocus();
+    ShowRouteAttrPane(kPaneRecords, m_file, L"ダクト経路", L"ダクト経路属性編集");
+    ASSERT_TRUE(pane->IsShown());
+    EXPECT_FALSE(inPane()) << "shown again";
+
+    // Given the focus itself, the bar hands it back.
+    typing.Handle().TakeFocus();
+    pane->Handle().TakeFocus();
+    EXPECT_EQ(host::FocusedWindow(), typing.Handle());
 }
 
 TEST_F(RouteAttrPaneTest, EditedValuesAreMergedIntoTheListAndTheFileIsDeleted)

@@ -37,6 +37,7 @@
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entity.h"
 #include "host/db/open.h"
 
 #include <algorithm>
@@ -290,11 +291,18 @@ host::ObjectId KPipeCommitBend(KPipeCommit& run, const host::Arc& arc)
         return {};
     KxComn_ExChangeProperties(bend, 0);
     if (previousLine) {
-        // The piece before the bend is cut back to the bend's end that lies on it.
-        const host::Point3d corner = base;
-        const host::Point3d far = s.DistanceTo(corner) < 1e-6 ? e : s;
-        const host::Point3d first = KPipeFlat(arc.StartPoint().ValueOr(corner));
-        const host::Point3d second = KPipeFlat(arc.EndPoint().ValueOr(corner));
+        // The piece before the bend is cut back to the bend's end that lies on it. The corner is
+        // the piece's end as far from one end of the bend as from the other (a fillet's two
+        // tangents are equally long); on a piece shorter than the bend is wide the end nearer
+        // the arc's centre may be the other one.
+        const host::Point3d first = KPipeFlat(arc.StartPoint().ValueOr(base));
+        const host::Point3d second = KPipeFlat(arc.EndPoint().ValueOr(base));
+        const auto tangentGap = [&](const host::Point3d& end) {
+            return std::abs(KPipeFlat(end).DistanceTo(first) - KPipeFlat(end).DistanceTo(second));
+        };
+        const bool cornerAtStart = tangentGap(s) <= tangentGap(e);
+        const host::Point3d corner = cornerAtStart ? s : e;
+        const host::Point3d far = cornerAtStart ? e : s;
         const host::Point3d tangent =
             KPipeOffSegment(first, far, corner) <= KPipeOffSegment(second, far, corner) ? first
                                                                                        : second;
@@ -354,6 +362,34 @@ host::ObjectId KPipeCommitTee(KPipeCommit& run, const host::BlockReference& prev
     return tee;
 }
 
+// A made part shows the line settings current while it was drawn (those of the use's product
+// file) on its reference, its members drawing by block, on the layer of its preview; so a route
+// going on from it takes those settings over.
+void KPipeTakeCurrentLine(host::ObjectId part, const std::wstring& layer)
+{
+    auto reference = host::OpenForWrite<host::Entity>(part);
+    if (!reference)
+        return;
+    reference->SetDatabaseDefaults();
+    if (!layer.empty())
+        (void)reference->SetLayer(layer);
+}
+
+// A piece rebuilt longer or shorter keeps the line settings of the piece it replaces.
+void KPipeTakeLineOf(host::ObjectId from, host::ObjectId to)
+{
+    auto source = host::OpenForRead<host::Entity>(from);
+    if (!source)
+        return;
+    auto target = host::OpenForWrite<host::Entity>(to);
+    if (!target)
+        return;
+    (void)target->SetLayer(source->Layer());
+    (void)target->SetLinetype(source->Linetype());
+    (void)target->SetLineWeight(source->GetLineWeight());
+    (void)target->SetColor(source->GetColor());
+}
+
 }  // namespace
 
 int KPipeCore_CommitPreviews(host::ObjectIdList& drawn, CKPipeView& palette)
@@ -398,6 +434,8 @@ int KPipeCore_CommitPreviews(host::ObjectIdList& drawn, CKPipeView& palette)
         }
         if (made.IsNull())
             continue;
+        if (const auto* entity = dynamic_cast<const host::Entity*>(preview.entity.get()))
+            KPipeTakeCurrentLine(made, entity->Layer());
         KPipeJoinRunGroup(run, made, previous);
         KPipeListPart(run, made);
     }
@@ -418,6 +456,7 @@ int KPipeCore_MakeRouteLine(host::ObjectId oldLine, host::Line* line, host::Poin
     double measured = 0.0;
     if (RuleComn_rootBlock(line, a, b, &made, &measured) != 0 || made.IsNull())
         return -1;
+    KPipeTakeLineOf(oldLine, made);
     (void)PipeComn_MakeSizeHeightNote(made, line->Start(), line->End(), size.c_str(),
                                       height.c_str(), 1, nullptr, nullptr);
     if (newId != nullptr)

@@ -354,6 +354,9 @@ void CKPipeView::PickHeight()
 
 void CKPipeView::PlaceRiser()
 {
+    // The flexible pipe's riser is a single-line symbol: the riser command reads the line mode
+    // that the route palettes share.
+    tarvo::ChosenPart().ChosenDoubleLine = false;
     const std::wstring index = tarvo::ReadSetting(L"環境設定", L"経路部品索引");
     if (index.empty())
         return;
