@@ -6,6 +6,7 @@
 
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
+#include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
 #include "tarvo/equipment/kiki_dialog.h"
@@ -391,6 +392,27 @@ TEST_F(RiserSectionPlacementTest, ARisingMarkStaysOnTheNewRiserAndTheOldOneTakes
     EXPECT_EQ(Attribute(riser, L"S304"), L"1500");
     EXPECT_EQ(Attribute(result.newPlanRiser, L"S401"), L"2500");
     EXPECT_EQ(Attribute(result.newPlanRiser, L"S304"), L"+");
+}
+
+TEST_F(RiserSectionPlacementTest, ARiserOfNeitherLevelNorLengthDropsAndRisesFromThePart)
+{
+    BuildRiserPair(L"");
+    {
+        const EditLocks locks(*this);
+        ASSERT_EQ(DuctCore_SetEntityAttr(riser, L"S401", L""), 0);
+    }
+    ASSERT_EQ(Attribute(riser, L"S401"), L"");
+    const equipment::SectionPlacementResult result = PlaceUpright();
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    ASSERT_FALSE(result.newPlanRiser.IsNull());
+    const host::DocumentLock lock(*plan);
+    EXPECT_EQ(Attribute(riser, L"S401"), L"2500");
+    EXPECT_EQ(Attribute(riser, L"S304"), L"-");
+    EXPECT_EQ(Attribute(result.newPlanRiser, L"S401"), L"2500");
+    EXPECT_EQ(Attribute(result.newPlanRiser, L"S304"), L"+");
+    EXPECT_TRUE(InGroup(result.newPlanRiser, riserGroup));
+    EXPECT_EQ(LinkedPieceAbove(result, riser), std::optional<bool>(false));
+    EXPECT_EQ(LinkedPieceAbove(result, result.newPlanRiser), std::optional<bool>(true));
 }
 
 TEST_F(RiserSectionPlacementTest, ANewRiserOfNoLengthIsErased)
