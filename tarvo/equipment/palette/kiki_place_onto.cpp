@@ -9,6 +9,7 @@
 #include "tarvo/equipment/engine/route_insertion.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
+#include "tarvo/equipment/palette/kiki_composite_split.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/engine/section_placement.h"
@@ -72,6 +73,18 @@ host::ObjectId MakePlanPartFromPalette(CKikiDlg& palette, const PlanPartSpec& sp
     return added;
 }
 
+// A flanged or accompanied part is split into its body and accompanying parts; none when it is
+// no composite or cannot be split.
+host::ObjectIdList SplitForSection(CKikiDlg& palette, host::ObjectId part)
+{
+    SplitRequest split;
+    split.part = part;
+    host::ObjectIdList made;
+    if (SplitPlacedPart(palette, split, &made) != 0)
+        return {};
+    return made;
+}
+
 }  // namespace
 
 bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId part)
@@ -99,7 +112,17 @@ bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId 
     request.makePlanPart = [&palette](const PlanPartSpec& spec) {
         return MakePlanPartFromPalette(palette, spec);
     };
+    request.makeAccompanyingParts = [&palette](host::ObjectId split) {
+        return SplitForSection(palette, split);
+    };
     const SectionPlacementResult result = PlaceRoutePartOnSection(request);
+    // A split part is taken back with U as the parts it was split into.
+    auto& placed = palette.m_handlers.placedParts;
+    if (result.sectionPart != part && !placed.empty() && placed.back() == part) {
+        placed.pop_back();
+        placed.insert(placed.end(), result.sectionAccompanying.begin(),
+                      result.sectionAccompanying.end());
+    }
     if (result.outcome != SectionPlacementOutcome::PlanPartMissing)
         return true;
     if (host::Database* db = host::WorkingDatabase())

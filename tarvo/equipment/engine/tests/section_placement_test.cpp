@@ -14,6 +14,7 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/base/numbers.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numbers>
 #include <optional>
 
 namespace tarvo::testing {
@@ -119,6 +121,7 @@ protected:
         request.viewCode = L"03";
         request.planAngleDeg = 0;
         request.planLinkText = planLink;
+        request.makeAccompanyingParts = makeAccompanying;
         request.makePlanPart = [this](const equipment::PlanPartSpec& spec) {
             ++madeCalls;
             madeIn = host::DocumentManager::Get().Current();
@@ -131,6 +134,7 @@ protected:
 
     Pipe planPipe, sectionPipe;
     std::wstring planLink;
+    equipment::AccompanyingPartsMaker makeAccompanying;
     int madeCalls = 0;
     bool makeNothing = false;
     host::Document* madeIn = nullptr;
@@ -239,6 +243,71 @@ TEST_F(SectionPlacementTest, TheCutSectionPiecesAreNamedFromItsNameAndKeepItsRec
     for (std::size_t i = 0; i < 2; ++i)
         EXPECT_EQ(PlaneHandleOf(result.sectionPieces[i]),
                   KxceComn_GetHandleStringById(result.planPieces[i]));
+}
+
+// A flanged valve: split in whichever drawing is current into its body and two flanges 50 either
+// side (turned 0 and 180), the composite gone; the section's far flange marked for erasing.
+TEST_F(SectionPlacementTest, AFlangedValveIsSplitOnBothSidesAndItsPartsAreLinkedInPairs)
+{
+    BuildPair(L"A");
+    int splits = 0;
+    host::ObjectIdList farFlanges;
+    makeAccompanying = [this, &splits, &farFlanges](host::ObjectId part) {
+        ++splits;
+        const bool inPlan = host::DocumentManager::Get().Current() == plan;
+        kxcomn_test::RouteDrawingBuilder& parts = inPlan ? *planParts : *partsA;
+        Point3d at;
+        if (auto reference = host::OpenForRead<host::BlockReference>(part))
+            at = reference->Position();
+        (void)RuleComn_eraseAll(part);
+        host::ObjectIdList made{ValveAt(parts, at, L"0")};
+        for (const double side : {-50.0, 50.0}) {
+            const Point3d flangeAt{at.x + side, at.y, 0};
+            const host::ObjectId flange = parts.PartAt(
+                L"RBF-F01", flangeAt, {{flangeAt.x - 5, at.y, 0}, {flangeAt.x + 5, at.y, 0}},
+                kPipeKind, {{L"S120", L"50"}});
+            if (side > 0) {
+                farFlanges.push_back(flange);
+                if (auto reference = host::OpenForWrite<host::BlockReference>(flange))
+                    (void)reference->SetRotationRad(std::numbers::pi);
+                if (!inPlan)
+                    (void)hostutil::WriteXDataStrings(flange, L"KX_ERASE", {L"1"});
+            }
+            made.push_back(flange);
+        }
+        return made;
+    };
+    MakeCurrent(*sectionA);
+    const host::ObjectId sectionValve = PlaceValveInSection({800, 1000, 0});
+
+    const equipment::SectionPlacementResult result = Place(sectionValve);
+
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    EXPECT_EQ(splits, 2) << "once in the section, once in the plan";
+    EXPECT_TRUE(IsErased(sectionValve));
+    EXPECT_NE(result.sectionPart, sectionValve) << "the body stands for the split valve";
+    // Body with body, near flange with near flange; the marked far flange went with its partner.
+    ASSERT_EQ(result.sectionAccompanying.size(), 2u);
+    ASSERT_EQ(result.planAccompanying.size(), 2u);
+    EXPECT_EQ(result.sectionAccompanying[0], result.sectionPart);
+    const double expectedX[] = {800, 750};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const host::ObjectId sectionItem = result.sectionAccompanying[i];
+        const host::ObjectId planItem = result.planAccompanying[i];
+        EXPECT_DOUBLE_EQ(host::OpenForRead<host::BlockReference>(sectionItem)->Position().x,
+                         expectedX[i]);
+        EXPECT_DOUBLE_EQ(host::OpenForRead<host::BlockReference>(planItem)->Position().x,
+                         expectedX[i]);
+        EXPECT_EQ(PlaneHandleOf(sectionItem), KxceComn_GetHandleStringById(planItem));
+        EXPECT_EQ(PlaneHandleOf(planItem), KxceComn_GetHandleStringById(sectionItem));
+        EXPECT_EQ(Record(sectionItem, L"KX_PORIGIN").size(), 2u);
+    }
+    ASSERT_EQ(farFlanges.size(), 2u);
+    for (const host::ObjectId flange : farFlanges)
+        EXPECT_TRUE(IsErased(flange)) << "the far flanges of both sides are gone";
+    EXPECT_EQ(result.planPieces.size(), 2u) << "the plan pipe was cut at the plan valve first";
+    EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+    EXPECT_EQ(plan->CurrentLock(), host::LockMode::NotLocked);
 }
 
 // A plan pipe noted with slope 0.02 from 1000 and its section on plane A rising from (0,1000) to
