@@ -5,6 +5,8 @@
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared/number_texts.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/equipment/engine/plan_riser_cut.h"
 #include "tarvo/equipment/engine/section_placement_rules.h"
 #include "tarvo/equipment/palette/kiki_route_flanges.h"
 
@@ -12,9 +14,12 @@
 #include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <numbers>
 #include <optional>
@@ -43,6 +48,31 @@ host::StringList AccompanyingPlaneExtras(const AccompanyingPartsPairing& pairing
     if (pairing.planeLetter == L"F")
         extras.push_back(KxceComn_FormatReal(pairing.planeAngleDeg, 2));
     return extras;
+}
+
+std::wstring AccompanyingItemText(host::ObjectId id, const wchar_t* item)
+{
+    std::wstring value;
+    DuctCore_GetAttrValue(id, item, value);
+    return value;
+}
+
+// 1 rising, 2 dropping, 0 none, from a length text ("+" and "-" marks included).
+int LengthDirection(const std::wstring& text)
+{
+    if (!text.empty() && text.front() == L'-')
+        return text.size() == 1 || host::WtoF(text) < 0 ? 2 : 0;
+    if (text == L"+")
+        return 1;
+    const double value = host::WtoF(text);
+    return value > 0 ? 1 : (value < 0 ? 2 : 0);
+}
+
+void WriteSpan(host::ObjectId id, const section::Span& span)
+{
+    (void)DuctCore_SetEntityAttr(id, L"S401", KxceComn_FormatReal(span.level, 2));
+    (void)DuctCore_SetEntityAttr(id, L"S304", KxceComn_FormatReal(span.length, 2));
+    (void)DuctCore_SetEntityAttr(id, L"SELV", KxceComn_FormatReal(span.elevation, 2));
 }
 
 }  // namespace
@@ -99,6 +129,49 @@ AccompanyingPartsPaired PairAccompanyingParts(const AccompanyingPartsPairing& pa
              host::Format(L"%lf", planPlacements[i].position.y)});
     }
     return paired;
+}
+
+void FitPlanRiserToAccompanyingParts(const AccompanyingRiserFit& fit)
+{
+    if (fit.sectionItems.empty() || fit.sectionPiece.IsNull())
+        return;
+    section::RiserRangeInput input;
+    bool first = true;
+    for (const host::ObjectId item : fit.sectionItems) {
+        const auto placement = AccompanyingPlacementOf(item);
+        if (!placement)
+            continue;
+        input.lowest = first ? placement->position.y : std::min(input.lowest, placement->position.y);
+        input.highest =
+            first ? placement->position.y : std::max(input.highest, placement->position.y);
+        first = false;
+    }
+    if (first)
+        return;
+    const std::wstring pieceLength = AccompanyingItemText(fit.sectionPiece, L"S304");
+    input.bottom = host::WtoF(AccompanyingItemText(fit.sectionPiece, L"S401"));
+    input.top = input.bottom + host::WtoF(pieceLength);
+    input.pieceDirection = LengthDirection(pieceLength);
+    input.partDirection =
+        fit.partSplit ? 0 : LengthDirection(AccompanyingItemText(fit.sectionPart, L"S304"));
+    const std::wstring riserHandle = PlaneHandleOf(fit.sectionPiece);
+    section::RiserRange range;
+    {
+        const PartnerDocumentScope plan;
+        if (!plan.IsOpen() || riserHandle.empty())
+            return;
+        const host::ObjectId riser = IdOfHandleText(plan.Partner()->GetDatabase(), riserHandle);
+        if (riser.IsNull() || !IsPlanRiserSymbol(riser) ||
+            host::WtoF(AccompanyingItemText(riser, L"S402")) != 0)
+            return;
+        input.riserElevationOffset = host::WtoF(AccompanyingItemText(riser, L"SELD"));
+        input.riserDirection = LengthDirection(AccompanyingItemText(riser, L"S304"));
+        range = section::AccompanyingRiserRange(input);
+        if (range.riser)
+            WriteSpan(riser, *range.riser);
+    }
+    if (range.part)
+        WriteSpan(fit.sectionPart, *range.part);
 }
 
 }  // namespace tarvo::equipment

@@ -32,4 +32,14 @@ struct AccompanyingPartsPaired {
 // names its plan partner and its KX_PORIGIN holds the partner's insertion x and y.
 AccompanyingPartsPaired PairAccompanyingParts(const AccompanyingPartsPairing& pairing);
 
+// A level plan riser linked with the section piece is fitted to the accompanying parts kept on
+// the section (the lowest and highest of them), and so is the placed part when it was not split.
+struct AccompanyingRiserFit {
+    host::ObjectIdList sectionItems;
+    host::ObjectId sectionPiece;  // the first section piece after the cut
+    host::ObjectId sectionPart;   // the part placed
+    bool partSplit = false;       // whether the part was split into accompanying parts
+};
+void FitPlanRiserToAccompanyingParts(const AccompanyingRiserFit& fit);
+
 }  // namespace tarvo::equipment

@@ -333,6 +333,13 @@ SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& re
             result.sectionAccompanying.push_back(sectionItem);
             result.planAccompanying.push_back(planItem);
         }
+        AccompanyingRiserFit fit;
+        fit.sectionItems = result.sectionAccompanying;
+        fit.sectionPiece =
+            result.sectionPieces.empty() ? request.sectionPiece : result.sectionPieces.front();
+        fit.sectionPart = result.sectionPart;
+        fit.partSplit = result.sectionPart != request.sectionPart;
+        FitPlanRiserToAccompanyingParts(fit);
     }
     return result;
 }

@@ -451,6 +451,48 @@ TEST_F(RiserSectionPlacementTest, APlanRiserMetAtThePartsHeightIsCutAndContinued
     EXPECT_TRUE(result.planPieces.empty()) << "a riser is no pipe to cut";
 }
 
+// A flanged valve on the upright section pipe (1000 to 4000) split into its body and flanges
+// 50 below and above it: the plan riser linked with the lower section piece ends at the lowest
+// flange.
+TEST_F(RiserSectionPlacementTest, APlanRiserEndsAtTheLowestFlangeOfASplitPart)
+{
+    BuildRiserPair(L"3000");
+    {
+        const EditLocks locks(*this);
+        ASSERT_EQ(DuctCore_SetEntityAttr(riser, L"SELD", L"30"), 0);
+        ASSERT_EQ(DuctCore_SetEntityAttr(sectionPipe.piece, L"S304", L"3000"), 0);
+    }
+    makeAccompanying = [this](host::ObjectId part) {
+        const bool inPlan = host::DocumentManager::Get().Current() == plan;
+        kxcomn_test::RouteDrawingBuilder& parts = inPlan ? *planParts : *partsA;
+        Point3d at;
+        if (auto reference = host::OpenForRead<host::BlockReference>(part))
+            at = reference->Position();
+        (void)RuleComn_eraseAll(part);
+        host::ObjectIdList made{ValveAt(parts, at, L"0")};
+        for (const double side : {-50.0, 50.0}) {
+            const Point3d flangeAt{at.x, at.y + side, 0};
+            made.push_back(parts.PartAt(L"RBF-F01", flangeAt,
+                                        {{at.x, flangeAt.y - 5, 0}, {at.x, flangeAt.y + 5, 0}},
+                                        kPipeKind, {{L"S120", L"50"}}));
+        }
+        return made;
+    };
+    const equipment::SectionPlacementResult result = PlaceUpright();
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    ASSERT_EQ(result.sectionAccompanying.size(), 3u);
+    ASSERT_EQ(result.sectionPieces.size(), 2u);
+    const host::DocumentLock lock(*plan);
+    const host::ObjectId linked = IdOfHandleText(plan->GetDatabase(),
+                                                 PlaneHandleOf(result.sectionPieces.front()));
+    ASSERT_FALSE(linked.IsNull());
+    EXPECT_EQ(linked, riser) << "the old riser stays with the lower piece";
+    // Level 1000 up to the lowest flange at 2450; its elevation the level plus its SELD.
+    EXPECT_EQ(Attribute(riser, L"S401"), L"1000");
+    EXPECT_EQ(Attribute(riser, L"S304"), L"1450");
+    EXPECT_EQ(Attribute(riser, L"SELV"), L"1030");
+}
+
 TEST_F(RiserSectionPlacementTest, ARisingMarkStaysOnTheNewRiserAndTheOldOneTakesItsLength)
 {
     BuildRiserPair(L"+");
