@@ -272,6 +272,23 @@ host::Point3d PlanPartPosition(const std::wstring& planeLetter,
     return point;
 }
 
+double PlanCounterpartSlope(host::ObjectId sectionPiece)
+{
+    const std::wstring planHandle = PlaneHandleOf(sectionPiece);
+    if (planHandle.empty())
+        return 0;
+    const PartnerDocumentScope plan;
+    if (!plan.IsOpen())
+        return 0;
+    const host::ObjectId counterpart = IdOfHandleText(plan.Partner()->GetDatabase(), planHandle);
+    if (!IsLiveObject(counterpart))
+        return 0;
+    int routeKind = 0;
+    (void)RootComn_GetBlockRootKind(counterpart, routeKind);
+    const bool pipePiece = routeKind == kSectionPlanPipeKind && !IsPlanRiserSymbol(counterpart);
+    return host::WtoF(SectionPlacementAttribute(counterpart, pipePiece ? L"S402" : L"$3SA"));
+}
+
 SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& request)
 {
     SectionPlacementResult result;

@@ -74,6 +74,10 @@ host::Point3d PlanPartPosition(const std::wstring& planeLetter,
                                const std::vector<host::Point3d>& counterpartPoints,
                                double slope = 0);
 
+// The slope of the plan object the section piece is linked with: a plan pipe's S402, any other
+// object's $3SA; 0 without a live plan object.
+double PlanCounterpartSlope(host::ObjectId sectionPiece);
+
 SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& request);
 
 // The placement made on a section whose plan has no drawing of the part for the view: the user is

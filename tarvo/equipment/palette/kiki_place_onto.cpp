@@ -3,6 +3,7 @@
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/route/link_kinds.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/engine/placement_onto.h"
@@ -33,6 +34,7 @@ namespace {
 
 // The scale divisor of the section-route table when the part's SSCL item names none.
 constexpr int kDefaultScaleDivisor = 4;
+constexpr int kPipeRouteKindForSection = 1;
 
 // The palette's part drawn in the view: the drawing path's view suffix (after its last "-")
 // replaced by the view code for the call and put back afterwards.
@@ -95,17 +97,27 @@ bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId 
     if (angle >= 360)
         angle -= 360;
     const int family = GetPartFamilyNumber(palette.m_work.attributes);
+    int scaleDivisor = family > 0 ? family : kDefaultScaleDivisor;
+    // On a sloped plan route the part is drawn in the plan at the nearest half-right angle.
+    const bool snapped = PlanCounterpartSlope(located) != 0 &&
+                         tarvo::ReadOption(L"PARTS_SLOPE_SECTION").find(L"ON") != std::wstring::npos;
+    if (snapped) {
+        angle = section::SnapToSlopedAngle(angle);
+        scaleDivisor = 1;
+    }
     std::wstring viewCode;
     double planAngle = angle;
-    (void)FindSectionRoutePart(angle, host::Format(L"%02d", palette.m_view), 0,
-                               family > 0 ? family : kDefaultScaleDivisor, viewCode, planAngle);
+    (void)FindSectionRoutePart(angle, host::Format(L"%02d", palette.m_view), 0, scaleDivisor,
+                               viewCode, planAngle);
+    int routeKind = 0;
+    (void)RootComn_GetBlockRootKind(located, routeKind);
+    if (snapped && routeKind == kPipeRouteKindForSection && viewCode.empty())
+        viewCode = L"00";
     SectionPlacementRequest request;
     request.sectionPiece = located;
     request.sectionPart = part;
     request.viewCode = viewCode;
     request.planAngleDeg = planAngle;
-    int routeKind = 0;
-    (void)RootComn_GetBlockRootKind(located, routeKind);
     request.planLinkText = section::PlanPartLinkText(
         routeKind, palette.m_category1, palette.m_category2, palette.m_category3, viewCode,
         palette.m_doubleLine != 0);

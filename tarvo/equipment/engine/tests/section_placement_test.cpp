@@ -683,5 +683,59 @@ TEST_F(SectionPlacementTest, ThePalettesPointOnASectionPipeWithoutAPlanViewDrawi
     KxComn_SetIniFile(L"");
 }
 
+// A valve turned 100 degrees put on a section pipe whose plan pipe slopes: with the sloped-section
+// option on, the angle snaps to 135 and a pipe part the section-route table has no view for is
+// looked for in view "00"; without the option no view is found at all.
+TEST_F(SectionPlacementTest, OnASlopedPlanPipeThePalettesAngleSnapsAndThePlanViewIsLookedForIn00)
+{
+    const struct {
+        const char* options;
+        const wchar_t* message;
+    } cases[] = {
+        {"PARTS_SLOPE_SECTION=ON", L"視方向:00の部品が見つかりません。"},
+        {"PARTS_SLOPE_SECTION=OFF", L"視方向:の部品が見つかりません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        UseOptions(c.options);
+        KxComn_SetIniFile(Settings().settingsFile.c_str());
+        BuildPair(L"A");
+        {
+            const EditLocks locks(*this);
+            ASSERT_EQ(DuctCore_SetEntityAttr(planPipe.piece, L"S402", L"0.02"), 0);
+        }
+        MakeCurrent(*sectionA);
+        const host::DocumentLock lock(*sectionA);
+        const host::ObjectId sample = ValveAt(*partsA, {5000, 5000, 0});
+        host::ObjectId valveBlock;
+        if (auto reference = host::OpenForRead<host::BlockReference>(sample))
+            valveBlock = reference->BlockRecordId();
+        ASSERT_FALSE(valveBlock.IsNull());
+        CKikiDlg palette(KikiPartRecord{}, nullptr, 1, 0);
+        ASSERT_TRUE(palette.CreateModeless(&host::MainFrame()));
+        palette.m_partRecord.drawing = L"no-such-folder/RBV-01.dxf";
+        palette.m_angle = 100;
+        CDrag drag;
+        ASSERT_EQ(drag.Append(new host::BlockReference(host::Point3d{800, 1000, 0}, valveBlock)),
+                  1);
+        palette.m_drag = &drag;
+        palette.m_contactKind = 4;
+        dragdata data;
+        data.point = {800, 1000, 0};
+        data.locate.ids = {sectionPipe.piece};
+        host::Transcript::Get().Clear();
+
+        (void)palette.OnDragAccept(data);
+
+        const auto& boxes = host::Transcript::Get().MessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes.front().text, c.message);
+        EXPECT_FALSE(IsErased(planPipe.piece)) << "the plan pipe stays whole";
+        palette.m_drag = nullptr;
+        (void)palette.DestroyWindow();
+    }
+    KxComn_SetIniFile(L"");
+}
+
 }  // namespace
 }  // namespace tarvo::testing
