@@ -4,6 +4,7 @@
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/equipment/engine/plan_riser_cut.h"
@@ -113,8 +114,13 @@ AccompanyingPartsPaired PairAccompanyingParts(const AccompanyingPartsPairing& pa
         }
         for (const auto& pair : erased)
             (void)RuleComn_eraseAll(pair.second);
-        for (const auto& pair : paired.pairs)
+        host::ObjectIdList planKept;
+        for (const auto& pair : paired.pairs) {
             (void)KxceComn_AutoHideEntity(pair.second);
+            planKept.push_back(pair.second);
+        }
+        // The plan's 3D model follows the changed parts.
+        KxceComn_Draw3DList(planKept, 2, 1);
     }
     // The section items go once the section drawing is current again.
     for (const auto& pair : erased)

@@ -4,6 +4,7 @@
 #include "tarvo/equipment/engine/section_accompanying_parts.h"
 
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
 
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 
 namespace tarvo::testing {
@@ -143,6 +145,26 @@ TEST_F(AccompanyingPartsTest, OnPlaneFTheLinksCarryThePlaneAngle)
     ASSERT_EQ(record.size(), 3u);
     EXPECT_EQ(record[1], L"F");
     EXPECT_DOUBLE_EQ(host::WtoF(record[2]), 90.0);
+}
+
+TEST_F(AccompanyingPartsTest, TheKeptPlanPartsAreReportedToThe3DViewAsChanged)
+{
+    BuildFlanges(750, 0);
+    ResetQueue3D();
+    KxceComn_Suspend3D(1, false);  // the queue is kept to be read
+
+    const equipment::AccompanyingPartsPaired paired = Pair();
+
+    ASSERT_EQ(paired.pairs.size(), 2u);
+    host::ObjectIdList reported;
+    for (const KX3DParam& change : Queue3D().gbl3DParamList)
+        if (change.mode == 2)
+            reported.push_back(change.id);
+    EXPECT_NE(std::find(reported.begin(), reported.end(), planFlanges[0]), reported.end());
+    EXPECT_NE(std::find(reported.begin(), reported.end(), planFlanges[1]), reported.end());
+    EXPECT_EQ(std::find(reported.begin(), reported.end(), sectionFlanges[0]), reported.end())
+        << "the section shows no 3D model";
+    KxceComn_Suspend3D(0, false);
 }
 
 TEST_F(AccompanyingPartsTest, ListsOfDifferentSizesAreLeftAlone)
