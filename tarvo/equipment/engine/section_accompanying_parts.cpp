@@ -7,11 +7,13 @@
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/equipment/engine/plan_riser_cut.h"
 #include "tarvo/equipment/engine/section_placement_rules.h"
 #include "tarvo/equipment/palette/kiki_route_flanges.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/format.h"
@@ -27,6 +29,10 @@
 
 namespace tarvo::equipment {
 namespace {
+
+constexpr int kDuctRouteKindOfSection = 2;
+constexpr int kDuctFlangeSymbolKind = 8;  // "RB4"
+constexpr int kDuctJointSymbolKind = 12;  // "RBM"
 
 struct AccompanyingPlacement {
     host::Point3d position;
@@ -142,8 +148,17 @@ void FitPlanRiserToAccompanyingParts(const AccompanyingRiserFit& fit)
     if (fit.sectionItems.empty() || fit.sectionPiece.IsNull())
         return;
     section::RiserRangeInput input;
+    // On a duct only the accompanying "RB4" and "RBM" symbols mark the span.
+    int routeKind = 0;
+    (void)RootComn_GetBlockRootKind(fit.sectionPiece, routeKind);
+    const bool duct = routeKind == kDuctRouteKindOfSection;
     bool first = true;
     for (const host::ObjectId item : fit.sectionItems) {
+        if (duct) {
+            const int kind = DuctCore_GetPartKind(item);
+            if (kind != kDuctFlangeSymbolKind && kind != kDuctJointSymbolKind)
+                continue;
+        }
         const auto placement = AccompanyingPlacementOf(item);
         if (!placement)
             continue;

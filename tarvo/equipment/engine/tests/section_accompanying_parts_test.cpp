@@ -167,6 +167,44 @@ TEST_F(AccompanyingPartsTest, TheKeptPlanPartsAreReportedToThe3DViewAsChanged)
     KxceComn_Suspend3D(0, false);
 }
 
+// A duct riser from 1000 of 3000 shown on plane A as a duct rising from 1000 to 4000, with the
+// section's accompanying parts: two "RB4" symbols at 2450 and 2550 and a damper at 1500. Only
+// the symbols mark the span: the riser ends at the lower one.
+TEST_F(AccompanyingPartsTest, OnADuctOnlyTheRb4AndRbmSymbolsMarkTheRisersSpan)
+{
+    host::ObjectId riser, piece;
+    host::ObjectIdList items;
+    {
+        const EditLocks locks(*this);
+        riser = planParts->PartAt(L"RBS-S01", {500, 500, 0}, {{500, 500, 0}}, kDuctKind,
+                                  {{L"S401", L"1000"}, {L"S304", L"3000"}});
+        piece = partsA->Piece(L"RT-S01", {500, 1000, 0}, {500, 4000, 0}, kDuctKind,
+                              {{L"S401", L"1000"}, {L"S304", L"3000"}});
+        ASSERT_EQ(hostutil::WriteXDataStrings(piece, kPlaneLinkApp,
+                                              {KxceComn_GetHandleStringById(riser), L"A"}),
+                  hostutil::XDataWrite::Written);
+        for (const auto& [name, y] : {std::pair{L"RB4-F01", 2450.0}, std::pair{L"RB4-F02", 2550.0},
+                                      std::pair{L"RBV-D01", 1500.0}})
+            items.push_back(partsA->PartAt(name, {500, y, 0}, {{500, y - 5, 0}, {500, y + 5, 0}},
+                                           kDuctKind, {}));
+    }
+    MakeCurrent(*sectionA);
+    equipment::AccompanyingRiserFit fit;
+    fit.sectionItems = items;
+    fit.sectionPiece = piece;
+    fit.sectionPart = items.front();
+    fit.partSplit = true;
+    {
+        const host::DocumentLock lock(*sectionA);
+        equipment::FitPlanRiserToAccompanyingParts(fit);
+    }
+
+    const host::DocumentLock lock(*plan);
+    EXPECT_EQ(Attribute(riser, L"S401"), L"1000") << "the damper at 1500 does not count";
+    EXPECT_EQ(Attribute(riser, L"S304"), L"1450");
+    EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+}
+
 TEST_F(AccompanyingPartsTest, ListsOfDifferentSizesAreLeftAlone)
 {
     BuildFlanges(750, 0);
