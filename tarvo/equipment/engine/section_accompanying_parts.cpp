@@ -162,9 +162,9 @@ void FitPlanRiserToAccompanyingParts(const AccompanyingRiserFit& fit)
         const auto placement = AccompanyingPlacementOf(item);
         if (!placement)
             continue;
-        input.lowest = first ? placement->position.y : std::min(input.lowest, placement->position.y);
-        input.highest =
-            first ? placement->position.y : std::max(input.highest, placement->position.y);
+        const double y = placement->position.y;
+        input.lowest = first ? y : std::min(input.lowest, y);
+        input.highest = first ? y : std::max(input.highest, y);
         first = false;
     }
     if (first)

@@ -182,7 +182,8 @@ void PlacePlanSide(const SectionPlanStep& step, SectionPlacementResult& result)
                                                : counterpartPoints.front())
                   : PlanPartPosition(step.letter, step.partPoint, sectionEnds, counterpartPoints,
                                      step.sectionPipeSlope);
-    result.planPart = step.request.makePlanPart ? step.request.makePlanPart(spec) : host::ObjectId{};
+    result.planPart =
+        step.request.makePlanPart ? step.request.makePlanPart(spec) : host::ObjectId{};
     if (result.planPart.IsNull()) {
         result.outcome = SectionPlacementOutcome::PlanPartMissing;
         return;

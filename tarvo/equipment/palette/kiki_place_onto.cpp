@@ -99,8 +99,9 @@ bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId 
     const int family = GetPartFamilyNumber(palette.m_work.attributes);
     int scaleDivisor = family > 0 ? family : kDefaultScaleDivisor;
     // On a sloped plan route the part is drawn in the plan at the nearest half-right angle.
-    const bool snapped = PlanCounterpartSlope(located) != 0 &&
-                         tarvo::ReadOption(L"PARTS_SLOPE_SECTION").find(L"ON") != std::wstring::npos;
+    const bool slopedOption =
+        tarvo::ReadOption(L"PARTS_SLOPE_SECTION").find(L"ON") != std::wstring::npos;
+    const bool snapped = slopedOption && PlanCounterpartSlope(located) != 0;
     if (snapped) {
         angle = section::SnapToSlopedAngle(angle);
         scaleDivisor = 1;
