@@ -69,6 +69,32 @@ double InsertionYOf(host::ObjectId part)
     return 0;
 }
 
+// A riser of neither level nor length: it starts at the part, dropping on the side of the first
+// section piece and, when the part cut the section piece, a copy rises on the other ("-" and
+// "+", the other way round when the first piece lies above the second).
+PlanRiserCutResult MarkRiserOfNoLength(const PlanRiserCutRequest& request, host::ObjectId group,
+                                       double y)
+{
+    PlanRiserCutResult result;
+    const bool cut = request.sectionPieces.size() == 2;
+    const bool firstAbove = cut && InsertionYOf(request.sectionPieces[0]) >
+                                       InsertionYOf(request.sectionPieces[1]);
+    (void)DuctCore_SetEntityAttr(request.riser, L"S401", KxceComn_FormatReal(y, 2));
+    (void)DuctCore_SetEntityAttr(request.riser, L"S304", firstAbove ? L"+" : L"-");
+    if (!request.sectionPieces.empty())
+        LinkPlanAndSection(request.riser, request.sectionPieces.front(), request.planeLetter);
+    if (!cut)
+        return result;
+    const host::ObjectId other = KxceComn_DuplicatePartBlock(request.riser);
+    if (other.IsNull())
+        return result;
+    (void)DuctCore_SetEntityAttr(other, L"S304", firstAbove ? L"-" : L"+");
+    JoinPlanRiserGroup(group, other);
+    LinkPlanAndSection(other, request.sectionPieces[1], request.planeLetter);
+    result.newRiser = other;
+    return result;
+}
+
 }  // namespace
 
 bool IsPlanRiserSymbol(host::ObjectId id)
@@ -82,11 +108,11 @@ PlanRiserCutResult CutPlanRiserAtPart(const PlanRiserCutRequest& request)
     const std::wstring levelText = PlanRiserAttribute(request.riser, L"S401");
     const std::wstring lengthText = PlanRiserAttribute(request.riser, L"S304");
     const double low = host::WtoF(levelText);
-    if (levelText.empty() && host::WtoF(lengthText) == 0)
-        return result;
     const host::ObjectId group = RiserGroupOf(request.riser);
     JoinPlanRiserGroup(group, request.planPart);
     const double y = InsertionYOf(request.sectionPart);
+    if (levelText.empty() && host::WtoF(lengthText) == 0)
+        return MarkRiserOfNoLength(request, group, y);
     const section::RiserCut cut = section::CutPlanRiser(low, lengthText, y);
     // The copy is taken before the old riser is shortened, so that it keeps its symbol and
     // records.

@@ -27,7 +27,9 @@ struct PlanRiserCutResult {
 // Whether the plan object is a riser symbol.
 bool IsPlanRiserSymbol(host::ObjectId id);
 
-// Nothing is cut when the riser has neither a level nor a length (left as it is).
+// A riser of neither level nor length starts at the part instead: dropping ("-") with the first
+// section piece and, when the section piece was cut, a copy rising ("+") with the second (the
+// marks the other way round when the first piece lies above).
 PlanRiserCutResult CutPlanRiserAtPart(const PlanRiserCutRequest& request);
 
 }  // namespace tarvo::equipment

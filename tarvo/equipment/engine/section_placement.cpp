@@ -9,6 +9,7 @@
 #include "tarvo/equipment/engine/plan_riser_cut.h"
 #include "tarvo/equipment/engine/plan_slope_values.h"
 #include "tarvo/equipment/engine/route_insertion.h"
+#include "tarvo/equipment/engine/section_accompanying_parts.h"
 #include "tarvo/equipment/engine/section_piece_handover.h"
 #include "tarvo/equipment/engine/section_placement_rules.h"
 #include "tarvo/pipe/common/pipe_root.h"
@@ -135,6 +136,104 @@ void OrderSectionEndsByPlanHeight(std::vector<host::Point3d>& sectionEnds, host:
         std::swap(sectionEnds[0], sectionEnds[1]);
 }
 
+// What the plan side of a section placement works from.
+struct SectionPlanStep {
+    const SectionPlacementRequest& request;
+    host::ObjectId counterpart;
+    std::wstring letter;
+    std::vector<host::Point3d> sectionEnds;
+    double sectionPipeSlope = 0;
+    host::Point3d partPoint;
+};
+
+// The plan part of a split section part is split in the plan too; without accompanying parts it
+// stands alone against the section's.
+void MakePlanAccompanyingParts(const SectionPlanStep& step, SectionPlacementResult& result)
+{
+    if (!step.request.makeAccompanyingParts)
+        return;
+    result.planAccompanying = step.request.makeAccompanyingParts(result.planPart);
+    if (result.planAccompanying.empty())
+        result.planAccompanying = {result.planPart};
+}
+
+// The plan side of a section placement, with the plan current and locked: the plan part is made,
+// the plan route cut at it and the pieces linked; a part with accompanying parts is split in the
+// plan too.
+void PlacePlanSide(const SectionPlanStep& step, SectionPlacementResult& result)
+{
+    const PartnerDocumentScope plan;
+    if (!plan.IsOpen()) {
+        result.outcome = SectionPlacementOutcome::PlanPartMissing;
+        return;
+    }
+    PlanPartSpec spec;
+    spec.viewCode = step.request.viewCode;
+    spec.rotationDeg = section::PlanAngleForPlane(step.request.planAngleDeg, step.letter, 0);
+    const bool planRiser = IsPlanRiserSymbol(step.counterpart);
+    // On a sloped section pipe the section end nearer the plan pipe's height comes first.
+    std::vector<host::Point3d> sectionEnds = step.sectionEnds;
+    if (step.sectionPipeSlope != 0)
+        OrderSectionEndsByPlanHeight(sectionEnds, step.counterpart);
+    const std::vector<host::Point3d> counterpartPoints = SectionConnectPoints(step.counterpart);
+    // A plan riser is met where it stands; along a plan pipe the plane decides.
+    spec.position =
+        planRiser ? (counterpartPoints.empty() ? InsertionPointOf(step.counterpart)
+                                               : counterpartPoints.front())
+                  : PlanPartPosition(step.letter, step.partPoint, sectionEnds, counterpartPoints,
+                                     step.sectionPipeSlope);
+    result.planPart =
+        step.request.makePlanPart ? step.request.makePlanPart(spec) : host::ObjectId{};
+    if (result.planPart.IsNull()) {
+        result.outcome = SectionPlacementOutcome::PlanPartMissing;
+        return;
+    }
+    CopyRecordsToPlanPart(result.sectionPart, result.planPart, step.counterpart, step.partPoint.y,
+                          step.request.planLinkText);
+    const host::StringList extras{step.letter};
+    (void)KxceComn_SetPlane(result.sectionPart, result.planPart, &extras, kPlaneLinkApp);
+    (void)KxceComn_SetPlane(result.planPart, result.sectionPart, nullptr, kPlaneLinkApp);
+
+    if (planRiser) {
+        PlanRiserCutRequest riserCut;
+        riserCut.riser = step.counterpart;
+        riserCut.planPart = result.planPart;
+        riserCut.sectionPart = result.sectionPart;
+        riserCut.sectionPieces = result.sectionPieces;
+        riserCut.planeLetter = step.letter;
+        result.newPlanRiser = CutPlanRiserAtPart(riserCut).newRiser;
+        MakePlanAccompanyingParts(step, result);
+        result.outcome = SectionPlacementOutcome::Placed;
+        return;
+    }
+    // A sloped plan pipe takes the section's slope values on its two new pieces; a level one is
+    // cut even where the plan part already sits at its end.
+    int planRouteKind = 0;
+    (void)RootComn_GetBlockRootKind(step.counterpart, planRouteKind);
+    const bool planPipe = planRouteKind == kSectionPlanPipeKind;
+    const double planSlope = host::WtoF(SectionPlacementAttribute(step.counterpart, L"S402"));
+    const bool slopedPlanPipe = planPipe && planSlope != 0;
+    PlanSlopeHeights heights;
+    if (slopedPlanPipe) {
+        heights = ReadPlanSlopeHeights(step.counterpart, result.sectionPart);
+        if (SectionSlopedPartsOption())
+            AppendPlanPartSlopeAngle(result.planPart, planSlope);
+    }
+    RouteInsertionRequest planCut;
+    planCut.located = step.counterpart;
+    planCut.part = result.planPart;
+    planCut.locatedKind = kLocatedRoutePiece;
+    planCut.skipAttachCheck = planPipe && !slopedPlanPipe;
+    result.planPieces = InsertPartIntoRoute(planCut).changed;
+    if (slopedPlanPipe)
+        result.planPieces = WritePlanSlopeValues(result.planPieces, result.sectionPieces,
+                                                 result.planPart, result.sectionPart, heights);
+    LinkPiecesBothWays(result.planPieces, result.sectionPieces, step.letter);
+    MakePlanAccompanyingParts(step, result);
+    result.outcome = SectionPlacementOutcome::Placed;
+}
+
+
 }  // namespace
 
 std::wstring SectionPlaneLetter(host::ObjectId sectionPiece)
@@ -174,6 +273,23 @@ host::Point3d PlanPartPosition(const std::wstring& planeLetter,
     return point;
 }
 
+double PlanCounterpartSlope(host::ObjectId sectionPiece)
+{
+    const std::wstring planHandle = PlaneHandleOf(sectionPiece);
+    if (planHandle.empty())
+        return 0;
+    const PartnerDocumentScope plan;
+    if (!plan.IsOpen())
+        return 0;
+    const host::ObjectId counterpart = IdOfHandleText(plan.Partner()->GetDatabase(), planHandle);
+    if (!IsLiveObject(counterpart))
+        return 0;
+    int routeKind = 0;
+    (void)RootComn_GetBlockRootKind(counterpart, routeKind);
+    const bool pipePiece = routeKind == kSectionPlanPipeKind && !IsPlanRiserSymbol(counterpart);
+    return host::WtoF(SectionPlacementAttribute(counterpart, pipePiece ? L"S402" : L"$3SA"));
+}
+
 SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& request)
 {
     SectionPlacementResult result;
@@ -209,74 +325,43 @@ SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& re
     sectionCut.inSectionDrawing = true;
     result.sectionPieces = InsertPartIntoRoute(sectionCut).changed;
     HandOverToNewSectionPieces(handover, result.sectionPieces, request.sectionPart);
-
-    const PartnerDocumentScope plan;
-    if (!plan.IsOpen()) {
-        result.outcome = SectionPlacementOutcome::PlanPartMissing;
+    // A part with accompanying parts is split; the first of them stands for it from here on.
+    result.sectionPart = request.sectionPart;
+    if (request.makeAccompanyingParts) {
+        result.sectionAccompanying = request.makeAccompanyingParts(request.sectionPart);
+        if (!result.sectionAccompanying.empty())
+            result.sectionPart = result.sectionAccompanying.front();
+    }
+    SectionPlanStep step{request, counterpart, letter, sectionEnds, sectionPipeSlope, partPoint};
+    PlacePlanSide(step, result);
+    if (result.outcome != SectionPlacementOutcome::Placed || !request.makeAccompanyingParts)
         return result;
+    // Both sides' accompanying parts are paired and linked once the section is current again.
+    AccompanyingPartsPairing pairing;
+    pairing.sectionItems = result.sectionAccompanying.empty()
+                               ? host::ObjectIdList{result.sectionPart}
+                               : result.sectionAccompanying;
+    pairing.planItems = result.planAccompanying;
+    pairing.planeLetter = letter;
+    const AccompanyingPartsPaired paired = PairAccompanyingParts(pairing);
+    if (!paired.pairs.empty()) {
+        result.sectionAccompanying.clear();
+        result.planAccompanying.clear();
+        for (const auto& [sectionItem, planItem] : paired.pairs) {
+            result.sectionAccompanying.push_back(sectionItem);
+            result.planAccompanying.push_back(planItem);
+        }
+        AccompanyingRiserFit fit;
+        fit.sectionItems = result.sectionAccompanying;
+        fit.sectionPiece =
+            result.sectionPieces.empty() ? request.sectionPiece : result.sectionPieces.front();
+        fit.sectionPart = result.sectionPart;
+        fit.partSplit = result.sectionPart != request.sectionPart;
+        FitPlanRiserToAccompanyingParts(fit);
     }
-    PlanPartSpec spec;
-    spec.viewCode = request.viewCode;
-    spec.rotationDeg = section::PlanAngleForPlane(request.planAngleDeg, letter, 0);
-    const bool planRiser = IsPlanRiserSymbol(counterpart);
-    // On a sloped section pipe the section end nearer the plan pipe's height comes first.
-    if (sectionPipeSlope != 0)
-        OrderSectionEndsByPlanHeight(sectionEnds, counterpart);
-    const std::vector<host::Point3d> counterpartPoints = SectionConnectPoints(counterpart);
-    // A plan riser is met where it stands; along a plan pipe the plane decides.
-    spec.position =
-        planRiser ? (counterpartPoints.empty() ? InsertionPointOf(counterpart)
-                                               : counterpartPoints.front())
-                  : PlanPartPosition(letter, partPoint, sectionEnds, counterpartPoints,
-                                     sectionPipeSlope);
-    result.planPart = request.makePlanPart ? request.makePlanPart(spec) : host::ObjectId{};
-    if (result.planPart.IsNull()) {
-        result.outcome = SectionPlacementOutcome::PlanPartMissing;
-        return result;
-    }
-    CopyRecordsToPlanPart(request.sectionPart, result.planPart, counterpart, partPoint.y,
-                          request.planLinkText);
-    const host::StringList extras{letter};
-    (void)KxceComn_SetPlane(request.sectionPart, result.planPart, &extras, kPlaneLinkApp);
-    (void)KxceComn_SetPlane(result.planPart, request.sectionPart, nullptr, kPlaneLinkApp);
-
-    if (planRiser) {
-        PlanRiserCutRequest riserCut;
-        riserCut.riser = counterpart;
-        riserCut.planPart = result.planPart;
-        riserCut.sectionPart = request.sectionPart;
-        riserCut.sectionPieces = result.sectionPieces;
-        riserCut.planeLetter = letter;
-        result.newPlanRiser = CutPlanRiserAtPart(riserCut).newRiser;
-        result.outcome = SectionPlacementOutcome::Placed;
-        return result;
-    }
-    // A sloped plan pipe takes the section's slope values on its two new pieces; a level one is
-    // cut even where the plan part already sits at its end.
-    int planRouteKind = 0;
-    (void)RootComn_GetBlockRootKind(counterpart, planRouteKind);
-    const bool planPipe = planRouteKind == kSectionPlanPipeKind;
-    const double planSlope = host::WtoF(SectionPlacementAttribute(counterpart, L"S402"));
-    const bool slopedPlanPipe = planPipe && planSlope != 0;
-    PlanSlopeHeights heights;
-    if (slopedPlanPipe) {
-        heights = ReadPlanSlopeHeights(counterpart, request.sectionPart);
-        if (SectionSlopedPartsOption())
-            AppendPlanPartSlopeAngle(result.planPart, planSlope);
-    }
-    RouteInsertionRequest planCut;
-    planCut.located = counterpart;
-    planCut.part = result.planPart;
-    planCut.locatedKind = kLocatedRoutePiece;
-    planCut.skipAttachCheck = planPipe && !slopedPlanPipe;
-    result.planPieces = InsertPartIntoRoute(planCut).changed;
-    if (slopedPlanPipe)
-        result.planPieces = WritePlanSlopeValues(result.planPieces, result.sectionPieces,
-                                                 result.planPart, request.sectionPart, heights);
-    LinkPiecesBothWays(result.planPieces, result.sectionPieces, letter);
-    result.outcome = SectionPlacementOutcome::Placed;
     return result;
 }
+
 
 void TakeBackPlacementWithoutPlanView(host::Database& sectionDb, const std::wstring& viewCode)
 {

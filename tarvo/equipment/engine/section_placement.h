@@ -27,6 +27,10 @@ struct PlanPartSpec {
 // Makes the plan part in the current (plan) drawing; null when the part has no drawing for the
 // view.
 using PlanPartMaker = std::function<host::ObjectId(const PlanPartSpec&)>;
+// Splits a placed part into its accompanying parts (a flanged part: its body and flanges) in the
+// current drawing; the parts made, the one standing for the part first; empty when the part has
+// none (it stays as it is).
+using AccompanyingPartsMaker = std::function<host::ObjectIdList(host::ObjectId part)>;
 
 struct SectionPlacementRequest {
     host::ObjectId sectionPiece;  // the located route piece of the section
@@ -35,6 +39,7 @@ struct SectionPlacementRequest {
     double planAngleDeg = 0;      // the part's angle before the plane's turn
     std::wstring planLinkText;    // the plan part's link record; empty: the section part's
     PlanPartMaker makePlanPart;
+    AccompanyingPartsMaker makeAccompanyingParts;  // none: parts are not split
 };
 
 enum class SectionPlacementOutcome {
@@ -49,6 +54,8 @@ struct SectionPlacementResult {
     host::ObjectIdList sectionPieces;  // the pieces the section piece was cut into
     host::ObjectIdList planPieces;     // the pieces the plan counterpart was cut into
     host::ObjectId newPlanRiser;       // the riser above the part when the counterpart is a riser
+    host::ObjectId sectionPart;  // the part placed, or the first of its accompanying parts
+    host::ObjectIdList sectionAccompanying, planAccompanying;  // kept and linked in pairs
 };
 
 // The plane letter a section piece is seen on: element 1 of its plane link, "A" without one.
@@ -66,6 +73,10 @@ host::Point3d PlanPartPosition(const std::wstring& planeLetter,
                                const std::vector<host::Point3d>& sectionEnds,
                                const std::vector<host::Point3d>& counterpartPoints,
                                double slope = 0);
+
+// The slope of the plan object the section piece is linked with: a plan pipe's S402, any other
+// object's $3SA; 0 without a live plan object.
+double PlanCounterpartSlope(host::ObjectId sectionPiece);
 
 SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& request);
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace tarvo::equipment::section {
 namespace {
@@ -193,6 +194,50 @@ bool AccompanyingPartsCrosswise(int count, double firstSectionRotationDeg,
     if (plan >= 360)
         plan -= 360;
     return std::fabs(firstSectionRotationDeg - plan) + 0.2 >= 180;
+}
+
+bool PlacedAlongSectionPiece(int locatedKind, double pieceRotationDeg, double partRotationDeg)
+{
+    constexpr int kLocatedSectionRoutePiece = 4;
+    if (locatedKind == kLocatedSectionRoutePiece)
+        return true;
+    const auto fold = [](double r) { return r >= 180 ? r - 180 : r; };
+    return std::fabs(fold(pieceRotationDeg) - fold(partRotationDeg)) <= 1;
+}
+
+RiserRange AccompanyingRiserRange(const RiserRangeInput& in)
+{
+    RiserRange range;
+    if (in.riserDirection == 0)
+        return range;
+    const int w = in.pieceDirection;
+    const auto span = [&in](double level, double length) {
+        return Span{level, length, in.riserElevationOffset + level};
+    };
+    if (in.partDirection != 0) {
+        if (w != 1 && w != 2) {
+            range.riser = span(0, 0);
+            range.part = span(0, 0);
+            return range;
+        }
+        double lo = in.lowest, hi = in.highest;
+        if (w == 2)
+            std::swap(lo, hi);
+        range.riser = span(in.bottom, lo - in.bottom);
+        range.part = span(hi, in.top - hi);
+        return range;
+    }
+    const double middle = (in.lowest + in.highest) / 2;
+    const bool nearBottom = std::fabs(middle - in.bottom) < std::fabs(middle - in.top);
+    if (w == 1)
+        range.riser = nearBottom ? span(in.highest, in.top - in.highest)
+                                 : span(in.bottom, in.lowest - in.bottom);
+    else if (w == 2)
+        range.riser = nearBottom ? span(in.lowest, in.top - in.lowest)
+                                 : span(in.bottom, in.highest - in.bottom);
+    else
+        range.riser = span(0, 0);
+    return range;
 }
 
 }  // namespace tarvo::equipment::section

@@ -95,4 +95,28 @@ bool AccompanyingPartsCrosswise(int count, double firstSectionRotationDeg,
                                 double firstPlanRotationDeg, const std::wstring& planeLetter,
                                 double planeAngleDeg);
 
+// Whether a part placed on a section piece lies along it: always on a located route piece
+// (located kind 4); on a located route symbol or equipment the two rotations, each less 180 when
+// 180 or more, differ by at most one degree.
+bool PlacedAlongSectionPiece(int locatedKind, double pieceRotationDeg, double partRotationDeg);
+
+// The spans of a plan riser and of the part placed on its section once the accompanying parts
+// stand between lowest and highest (their insertion heights). Directions: 1 rising, 2 dropping,
+// 0 none (the section piece's, the riser's, the placed part's own; the last 0 when the part was
+// made with accompanying parts). Without a riser direction nothing changes.
+struct RiserRangeInput {
+    double lowest = 0, highest = 0;
+    double bottom = 0, top = 0;  // the section piece's S401 and S401 + S304
+    double riserElevationOffset = 0;  // the riser's SELD
+    int pieceDirection = 0, riserDirection = 0, partDirection = 0;
+};
+struct Span {
+    double level = 0, length = 0, elevation = 0;  // S401, S304, SELV
+};
+struct RiserRange {
+    std::optional<Span> riser;
+    std::optional<Span> part;
+};
+RiserRange AccompanyingRiserRange(const RiserRangeInput& input);
+
 }  // namespace tarvo::equipment::section

@@ -3,12 +3,14 @@
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/route/link_kinds.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/engine/placement_onto.h"
 #include "tarvo/equipment/engine/route_insertion.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
+#include "tarvo/equipment/palette/kiki_composite_split.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/engine/section_placement.h"
@@ -32,6 +34,7 @@ namespace {
 
 // The scale divisor of the section-route table when the part's SSCL item names none.
 constexpr int kDefaultScaleDivisor = 4;
+constexpr int kPipeRouteKindForSection = 1;
 
 // The palette's part drawn in the view: the drawing path's view suffix (after its last "-")
 // replaced by the view code for the call and put back afterwards.
@@ -72,6 +75,18 @@ host::ObjectId MakePlanPartFromPalette(CKikiDlg& palette, const PlanPartSpec& sp
     return added;
 }
 
+// A flanged or accompanied part is split into its body and accompanying parts; none when it is
+// no composite or cannot be split.
+host::ObjectIdList SplitForSection(CKikiDlg& palette, host::ObjectId part)
+{
+    SplitRequest split;
+    split.part = part;
+    host::ObjectIdList made;
+    if (SplitPlacedPart(palette, split, &made) != 0)
+        return {};
+    return made;
+}
+
 }  // namespace
 
 bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId part)
@@ -82,24 +97,45 @@ bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId 
     if (angle >= 360)
         angle -= 360;
     const int family = GetPartFamilyNumber(palette.m_work.attributes);
+    int scaleDivisor = family > 0 ? family : kDefaultScaleDivisor;
+    // On a sloped plan route the part is drawn in the plan at the nearest half-right angle.
+    const bool slopedOption =
+        tarvo::ReadOption(L"PARTS_SLOPE_SECTION").find(L"ON") != std::wstring::npos;
+    const bool snapped = slopedOption && PlanCounterpartSlope(located) != 0;
+    if (snapped) {
+        angle = section::SnapToSlopedAngle(angle);
+        scaleDivisor = 1;
+    }
     std::wstring viewCode;
     double planAngle = angle;
-    (void)FindSectionRoutePart(angle, host::Format(L"%02d", palette.m_view), 0,
-                               family > 0 ? family : kDefaultScaleDivisor, viewCode, planAngle);
+    (void)FindSectionRoutePart(angle, host::Format(L"%02d", palette.m_view), 0, scaleDivisor,
+                               viewCode, planAngle);
+    int routeKind = 0;
+    (void)RootComn_GetBlockRootKind(located, routeKind);
+    if (snapped && routeKind == kPipeRouteKindForSection && viewCode.empty())
+        viewCode = L"00";
     SectionPlacementRequest request;
     request.sectionPiece = located;
     request.sectionPart = part;
     request.viewCode = viewCode;
     request.planAngleDeg = planAngle;
-    int routeKind = 0;
-    (void)RootComn_GetBlockRootKind(located, routeKind);
     request.planLinkText = section::PlanPartLinkText(
         routeKind, palette.m_category1, palette.m_category2, palette.m_category3, viewCode,
         palette.m_doubleLine != 0);
     request.makePlanPart = [&palette](const PlanPartSpec& spec) {
         return MakePlanPartFromPalette(palette, spec);
     };
+    request.makeAccompanyingParts = [&palette](host::ObjectId split) {
+        return SplitForSection(palette, split);
+    };
     const SectionPlacementResult result = PlaceRoutePartOnSection(request);
+    // A split part is taken back with U as the parts it was split into.
+    auto& placed = palette.m_handlers.placedParts;
+    if (result.sectionPart != part && !placed.empty() && placed.back() == part) {
+        placed.pop_back();
+        placed.insert(placed.end(), result.sectionAccompanying.begin(),
+                      result.sectionAccompanying.end());
+    }
     if (result.outcome != SectionPlacementOutcome::PlanPartMissing)
         return true;
     if (host::Database* db = host::WorkingDatabase())

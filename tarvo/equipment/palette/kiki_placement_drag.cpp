@@ -46,6 +46,7 @@
 #include "host/editor/document_manager.h"
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace {
@@ -284,6 +285,14 @@ bool CKikiDlg::AppendNextPreview()
     if (!entity)
         return false;
     StylePreview(*entity);
+    // The next preview starts where the last one followed the cursor, not at the origin.
+    if (m_update.styled)
+        if (auto* reference = host::Cast<host::BlockReference>(entity.get())) {
+            (void)reference->SetScaleFactors(
+                host::Scale3d(m_update.lastScale, m_update.lastScale, m_update.lastScale));
+            (void)reference->SetRotationRad(m_update.lastAngle * std::numbers::pi / 180.0);
+            (void)reference->SetPosition(m_update.lastPosition);
+        }
     if (m_drag->Append(entity.get()) == 0)
         return false;
     (void)entity.release();  // the drag owns it now

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 namespace tarvo::testing {
 namespace {
 
@@ -227,6 +229,43 @@ TEST_F(PlaceOntoPaletteTest, APartTakingARouteSymbolsPlaceIsNamedAsTheSymbolOfTh
                 (void)entity->Erase();
     }
     equipment::KikiPlacement().currentViewNumber = 1;
+}
+
+TEST_F(PlaceOntoPaletteTest, TheNextCopysPreviewStartsWhereTheLastOneWasPlaced)
+{
+    const host::ObjectId source = Insert(MakeBlock(
+        L"KKPUMP9", List(On<host::Line>(L"0", host::Point3d{-50, 0, 0}, host::Point3d{50, 0, 0}))));
+    equipment::KikiPlacement().copySource = source;
+    CKikiDlg palette(KikiPartRecord{}, nullptr, 0, 0);
+    CDrag drag;
+    StartDrag(palette, drag, L"KKPUMP8", false);
+    palette.m_work.placementType = 1;  // a copy of the source part
+    palette.m_operation = rules::kOperationSingle;
+    palette.m_angle = 30;
+    dragdata data;
+    data.drag = &drag;
+    data.point = {300, 200, 0};
+    // The first move counts the copies, the next lays them out at the cursor.
+    (void)palette.OnDragUpdate(0, data);
+    (void)palette.OnDragUpdate(0, data);
+    auto* followed = host::Cast<host::BlockReference>(drag.At(0));
+    ASSERT_NE(followed, nullptr);
+    const host::Point3d shownAt = followed->Position();
+    ASSERT_GT(shownAt.DistanceTo(host::Point3d::kOrigin), 1.0) << "the preview followed the cursor";
+
+    (void)palette.OnDragAccept(data);
+
+    ASSERT_EQ(palette.m_handlers.placedParts.size(), 1u);
+    ASSERT_EQ(drag.Length(), 1);
+    auto* next = host::Cast<host::BlockReference>(drag.At(0));
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, followed);
+    EXPECT_LT(next->Position().DistanceTo(shownAt), 1e-9)
+        << next->Position().x << "," << next->Position().y;
+    EXPECT_NEAR(next->RotationRad(), 30 * std::numbers::pi / 180.0, 1e-12);
+    palette.m_drag = nullptr;
+    (void)palette.DestroyWindow();
+    equipment::KikiPlacement().copySource = {};
 }
 
 }  // namespace

@@ -171,5 +171,75 @@ TEST(SectionPlacementRules, AccompanyingPartsHalfATurnApartPairCrosswise)
     EXPECT_FALSE(section::AccompanyingPartsCrosswise(2, 0, 180, L"C", 0)) << "a full turn is none";
 }
 
+TEST(SectionPlacementRules, APartLiesAlongASymbolWithinOneDegreeOfItsHalfTurn)
+{
+    const struct {
+        int locatedKind;
+        double piece, part;
+        bool along;
+    } cases[] = {
+        {4, 0, 90, true},       // a route piece: always
+        {5, 10, 10.9, true},    {5, 10, 11.1, false},
+        {6, 190, 10.5, true},   // 190 folds to 10
+        {6, 0, 180, true},      {5, 359.5, 0, false},  // 179.5 against 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.locatedKind << " " << c.piece << " " << c.part);
+        EXPECT_EQ(section::PlacedAlongSectionPiece(c.locatedKind, c.piece, c.part), c.along);
+    }
+}
+
+TEST(SectionPlacementRules, TheRiserSpansFollowTheAccompanyingParts)
+{
+    // Section piece from 1000 to 4000, the accompanying parts between 2400 and 2600, SELD 50.
+    const auto input = [](int w, int cq, int cp, double lo = 2400, double hi = 2600) {
+        section::RiserRangeInput in;
+        in.lowest = lo;
+        in.highest = hi;
+        in.bottom = 1000;
+        in.top = 4000;
+        in.riserElevationOffset = 50;
+        in.pieceDirection = w;
+        in.riserDirection = cq;
+        in.partDirection = cp;
+        return in;
+    };
+    using Span = section::Span;
+    const struct {
+        const char* what;
+        section::RiserRangeInput in;
+        std::optional<Span> riser, part;
+    } cases[] = {
+        {"rising, part with its own span: riser below, part above", input(1, 1, 1),
+         Span{1000, 1400, 1050}, Span{2600, 1400, 2650}},
+        {"dropping: lowest and highest change places", input(2, 1, 2),
+         Span{1000, 1600, 1050}, Span{2400, 1600, 2450}},
+        {"no piece direction: all nothing", input(0, 1, 1), Span{0, 0, 50}, Span{0, 0, 50}},
+        {"rising, parts midway (a tie counts as the top): riser up to the lowest", input(1, 1, 0),
+         Span{1000, 1400, 1050}, std::nullopt},
+        {"dropping, midway: riser up to the highest", input(2, 2, 0),
+         Span{1000, 1600, 1050}, std::nullopt},
+        {"rising, nearer the bottom: riser from the highest", input(1, 1, 0, 1100, 1300),
+         Span{1300, 2700, 1350}, std::nullopt},
+        {"dropping, nearer the bottom: riser from the lowest", input(2, 1, 0, 1100, 1300),
+         Span{1100, 2900, 1150}, std::nullopt},
+        {"no riser direction: nothing changes", input(1, 0, 1), std::nullopt, std::nullopt},
+    };
+    const auto same = [](const std::optional<Span>& got, const std::optional<Span>& want) {
+        ASSERT_EQ(got.has_value(), want.has_value());
+        if (!want)
+            return;
+        EXPECT_DOUBLE_EQ(got->level, want->level);
+        EXPECT_DOUBLE_EQ(got->length, want->length);
+        EXPECT_DOUBLE_EQ(got->elevation, want->elevation);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const section::RiserRange range = section::AccompanyingRiserRange(c.in);
+        same(range.riser, c.riser);
+        same(range.part, c.part);
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing

@@ -6,6 +6,7 @@
 
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
+#include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
 #include "tarvo/equipment/kiki_dialog.h"
@@ -13,6 +14,7 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/base/numbers.h"
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numbers>
 #include <optional>
 
 namespace tarvo::testing {
@@ -118,6 +121,7 @@ protected:
         request.viewCode = L"03";
         request.planAngleDeg = 0;
         request.planLinkText = planLink;
+        request.makeAccompanyingParts = makeAccompanying;
         request.makePlanPart = [this](const equipment::PlanPartSpec& spec) {
             ++madeCalls;
             madeIn = host::DocumentManager::Get().Current();
@@ -130,6 +134,7 @@ protected:
 
     Pipe planPipe, sectionPipe;
     std::wstring planLink;
+    equipment::AccompanyingPartsMaker makeAccompanying;
     int madeCalls = 0;
     bool makeNothing = false;
     host::Document* madeIn = nullptr;
@@ -238,6 +243,71 @@ TEST_F(SectionPlacementTest, TheCutSectionPiecesAreNamedFromItsNameAndKeepItsRec
     for (std::size_t i = 0; i < 2; ++i)
         EXPECT_EQ(PlaneHandleOf(result.sectionPieces[i]),
                   KxceComn_GetHandleStringById(result.planPieces[i]));
+}
+
+// A flanged valve: split in whichever drawing is current into its body and two flanges 50 either
+// side (turned 0 and 180), the composite gone; the section's far flange marked for erasing.
+TEST_F(SectionPlacementTest, AFlangedValveIsSplitOnBothSidesAndItsPartsAreLinkedInPairs)
+{
+    BuildPair(L"A");
+    int splits = 0;
+    host::ObjectIdList farFlanges;
+    makeAccompanying = [this, &splits, &farFlanges](host::ObjectId part) {
+        ++splits;
+        const bool inPlan = host::DocumentManager::Get().Current() == plan;
+        kxcomn_test::RouteDrawingBuilder& parts = inPlan ? *planParts : *partsA;
+        Point3d at;
+        if (auto reference = host::OpenForRead<host::BlockReference>(part))
+            at = reference->Position();
+        (void)RuleComn_eraseAll(part);
+        host::ObjectIdList made{ValveAt(parts, at, L"0")};
+        for (const double side : {-50.0, 50.0}) {
+            const Point3d flangeAt{at.x + side, at.y, 0};
+            const host::ObjectId flange = parts.PartAt(
+                L"RBF-F01", flangeAt, {{flangeAt.x - 5, at.y, 0}, {flangeAt.x + 5, at.y, 0}},
+                kPipeKind, {{L"S120", L"50"}});
+            if (side > 0) {
+                farFlanges.push_back(flange);
+                if (auto reference = host::OpenForWrite<host::BlockReference>(flange))
+                    (void)reference->SetRotationRad(std::numbers::pi);
+                if (!inPlan)
+                    (void)hostutil::WriteXDataStrings(flange, L"KX_ERASE", {L"1"});
+            }
+            made.push_back(flange);
+        }
+        return made;
+    };
+    MakeCurrent(*sectionA);
+    const host::ObjectId sectionValve = PlaceValveInSection({800, 1000, 0});
+
+    const equipment::SectionPlacementResult result = Place(sectionValve);
+
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    EXPECT_EQ(splits, 2) << "once in the section, once in the plan";
+    EXPECT_TRUE(IsErased(sectionValve));
+    EXPECT_NE(result.sectionPart, sectionValve) << "the body stands for the split valve";
+    // Body with body, near flange with near flange; the marked far flange went with its partner.
+    ASSERT_EQ(result.sectionAccompanying.size(), 2u);
+    ASSERT_EQ(result.planAccompanying.size(), 2u);
+    EXPECT_EQ(result.sectionAccompanying[0], result.sectionPart);
+    const double expectedX[] = {800, 750};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const host::ObjectId sectionItem = result.sectionAccompanying[i];
+        const host::ObjectId planItem = result.planAccompanying[i];
+        EXPECT_DOUBLE_EQ(host::OpenForRead<host::BlockReference>(sectionItem)->Position().x,
+                         expectedX[i]);
+        EXPECT_DOUBLE_EQ(host::OpenForRead<host::BlockReference>(planItem)->Position().x,
+                         expectedX[i]);
+        EXPECT_EQ(PlaneHandleOf(sectionItem), KxceComn_GetHandleStringById(planItem));
+        EXPECT_EQ(PlaneHandleOf(planItem), KxceComn_GetHandleStringById(sectionItem));
+        EXPECT_EQ(Record(sectionItem, L"KX_PORIGIN").size(), 2u);
+    }
+    ASSERT_EQ(farFlanges.size(), 2u);
+    for (const host::ObjectId flange : farFlanges)
+        EXPECT_TRUE(IsErased(flange)) << "the far flanges of both sides are gone";
+    EXPECT_EQ(result.planPieces.size(), 2u) << "the plan pipe was cut at the plan valve first";
+    EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+    EXPECT_EQ(plan->CurrentLock(), host::LockMode::NotLocked);
 }
 
 // A plan pipe noted with slope 0.02 from 1000 and its section on plane A rising from (0,1000) to
@@ -381,6 +451,48 @@ TEST_F(RiserSectionPlacementTest, APlanRiserMetAtThePartsHeightIsCutAndContinued
     EXPECT_TRUE(result.planPieces.empty()) << "a riser is no pipe to cut";
 }
 
+// A flanged valve on the upright section pipe (1000 to 4000) split into its body and flanges
+// 50 below and above it: the plan riser linked with the lower section piece ends at the lowest
+// flange.
+TEST_F(RiserSectionPlacementTest, APlanRiserEndsAtTheLowestFlangeOfASplitPart)
+{
+    BuildRiserPair(L"3000");
+    {
+        const EditLocks locks(*this);
+        ASSERT_EQ(DuctCore_SetEntityAttr(riser, L"SELD", L"30"), 0);
+        ASSERT_EQ(DuctCore_SetEntityAttr(sectionPipe.piece, L"S304", L"3000"), 0);
+    }
+    makeAccompanying = [this](host::ObjectId part) {
+        const bool inPlan = host::DocumentManager::Get().Current() == plan;
+        kxcomn_test::RouteDrawingBuilder& parts = inPlan ? *planParts : *partsA;
+        Point3d at;
+        if (auto reference = host::OpenForRead<host::BlockReference>(part))
+            at = reference->Position();
+        (void)RuleComn_eraseAll(part);
+        host::ObjectIdList made{ValveAt(parts, at, L"0")};
+        for (const double side : {-50.0, 50.0}) {
+            const Point3d flangeAt{at.x, at.y + side, 0};
+            made.push_back(parts.PartAt(L"RBF-F01", flangeAt,
+                                        {{at.x, flangeAt.y - 5, 0}, {at.x, flangeAt.y + 5, 0}},
+                                        kPipeKind, {{L"S120", L"50"}}));
+        }
+        return made;
+    };
+    const equipment::SectionPlacementResult result = PlaceUpright();
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    ASSERT_EQ(result.sectionAccompanying.size(), 3u);
+    ASSERT_EQ(result.sectionPieces.size(), 2u);
+    const host::DocumentLock lock(*plan);
+    const host::ObjectId linked = IdOfHandleText(plan->GetDatabase(),
+                                                 PlaneHandleOf(result.sectionPieces.front()));
+    ASSERT_FALSE(linked.IsNull());
+    EXPECT_EQ(linked, riser) << "the old riser stays with the lower piece";
+    // Level 1000 up to the lowest flange at 2450; its elevation the level plus its SELD.
+    EXPECT_EQ(Attribute(riser, L"S401"), L"1000");
+    EXPECT_EQ(Attribute(riser, L"S304"), L"1450");
+    EXPECT_EQ(Attribute(riser, L"SELV"), L"1030");
+}
+
 TEST_F(RiserSectionPlacementTest, ARisingMarkStaysOnTheNewRiserAndTheOldOneTakesItsLength)
 {
     BuildRiserPair(L"+");
@@ -391,6 +503,27 @@ TEST_F(RiserSectionPlacementTest, ARisingMarkStaysOnTheNewRiserAndTheOldOneTakes
     EXPECT_EQ(Attribute(riser, L"S304"), L"1500");
     EXPECT_EQ(Attribute(result.newPlanRiser, L"S401"), L"2500");
     EXPECT_EQ(Attribute(result.newPlanRiser, L"S304"), L"+");
+}
+
+TEST_F(RiserSectionPlacementTest, ARiserOfNeitherLevelNorLengthDropsAndRisesFromThePart)
+{
+    BuildRiserPair(L"");
+    {
+        const EditLocks locks(*this);
+        ASSERT_EQ(DuctCore_SetEntityAttr(riser, L"S401", L""), 0);
+    }
+    ASSERT_EQ(Attribute(riser, L"S401"), L"");
+    const equipment::SectionPlacementResult result = PlaceUpright();
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    ASSERT_FALSE(result.newPlanRiser.IsNull());
+    const host::DocumentLock lock(*plan);
+    EXPECT_EQ(Attribute(riser, L"S401"), L"2500");
+    EXPECT_EQ(Attribute(riser, L"S304"), L"-");
+    EXPECT_EQ(Attribute(result.newPlanRiser, L"S401"), L"2500");
+    EXPECT_EQ(Attribute(result.newPlanRiser, L"S304"), L"+");
+    EXPECT_TRUE(InGroup(result.newPlanRiser, riserGroup));
+    EXPECT_EQ(LinkedPieceAbove(result, riser), std::optional<bool>(false));
+    EXPECT_EQ(LinkedPieceAbove(result, result.newPlanRiser), std::optional<bool>(true));
 }
 
 TEST_F(RiserSectionPlacementTest, ANewRiserOfNoLengthIsErased)
@@ -547,6 +680,60 @@ TEST_F(SectionPlacementTest, ThePalettesPointOnASectionPipeWithoutAPlanViewDrawi
     EXPECT_EQ(plan->CurrentLock(), host::LockMode::NotLocked);
     palette.m_drag = nullptr;
     (void)palette.DestroyWindow();
+    KxComn_SetIniFile(L"");
+}
+
+// A valve turned 100 degrees put on a section pipe whose plan pipe slopes: with the sloped-section
+// option on, the angle snaps to 135 and a pipe part the section-route table has no view for is
+// looked for in view "00"; without the option no view is found at all.
+TEST_F(SectionPlacementTest, OnASlopedPlanPipeThePalettesAngleSnapsAndThePlanViewIsLookedForIn00)
+{
+    const struct {
+        const char* options;
+        const wchar_t* message;
+    } cases[] = {
+        {"PARTS_SLOPE_SECTION=ON", L"視方向:00の部品が見つかりません。"},
+        {"PARTS_SLOPE_SECTION=OFF", L"視方向:の部品が見つかりません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        UseOptions(c.options);
+        KxComn_SetIniFile(Settings().settingsFile.c_str());
+        BuildPair(L"A");
+        {
+            const EditLocks locks(*this);
+            ASSERT_EQ(DuctCore_SetEntityAttr(planPipe.piece, L"S402", L"0.02"), 0);
+        }
+        MakeCurrent(*sectionA);
+        const host::DocumentLock lock(*sectionA);
+        const host::ObjectId sample = ValveAt(*partsA, {5000, 5000, 0});
+        host::ObjectId valveBlock;
+        if (auto reference = host::OpenForRead<host::BlockReference>(sample))
+            valveBlock = reference->BlockRecordId();
+        ASSERT_FALSE(valveBlock.IsNull());
+        CKikiDlg palette(KikiPartRecord{}, nullptr, 1, 0);
+        ASSERT_TRUE(palette.CreateModeless(&host::MainFrame()));
+        palette.m_partRecord.drawing = L"no-such-folder/RBV-01.dxf";
+        palette.m_angle = 100;
+        CDrag drag;
+        ASSERT_EQ(drag.Append(new host::BlockReference(host::Point3d{800, 1000, 0}, valveBlock)),
+                  1);
+        palette.m_drag = &drag;
+        palette.m_contactKind = 4;
+        dragdata data;
+        data.point = {800, 1000, 0};
+        data.locate.ids = {sectionPipe.piece};
+        host::Transcript::Get().Clear();
+
+        (void)palette.OnDragAccept(data);
+
+        const auto& boxes = host::Transcript::Get().MessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes.front().text, c.message);
+        EXPECT_FALSE(IsErased(planPipe.piece)) << "the plan pipe stays whole";
+        palette.m_drag = nullptr;
+        (void)palette.DestroyWindow();
+    }
     KxComn_SetIniFile(L"");
 }
 
