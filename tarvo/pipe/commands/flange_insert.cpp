@@ -18,6 +18,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_groups.h"
@@ -27,6 +28,7 @@
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/editor/document_manager.h"
 
@@ -37,6 +39,16 @@
 #include <vector>
 
 namespace {
+
+// The part keeps its layer and linetype and takes the drawing's current line weight and colour
+// (those a new entity would take).
+void FlangeTakesCurrentLineStyle(host::ObjectId part)
+{
+    host::Line probe;
+    probe.SetDatabaseDefaults();
+    KxComn_ExChangeProperties(part, L"", L"", static_cast<int>(probe.GetLineWeight()),
+                              probe.ColorIndex(), 0, 0);
+}
 
 constexpr int kFlangeGroupKind = 0;
 constexpr double kFlangeSamePoint = 0.1;
@@ -216,6 +228,8 @@ bool CPipeView_InsertFlangeAndGasket(CPipeView& palette, host::ObjectIdList& rou
         request.blockName = kFlangeBlockPrefix;
         host::ObjectId id;
         (void)KxceComn_MakePipePartBlock(id, request);
+        if (!id.IsNull())
+            FlangeTakesCurrentLineStyle(id);
         if (!id.IsNull() && !group.IsNull()) {
             std::wstring name;
             (void)RootComn_AddGroupMember(group, id, name);

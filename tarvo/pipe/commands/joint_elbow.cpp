@@ -10,11 +10,13 @@
 
 #include "tarvo/app/prog_part_block.h"
 #include "tarvo/app/progparts/prog_part_builder.h"
+#include "tarvo/app/section/section_objects.h"
 
 #include "hostutil/blocks.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_texts.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
@@ -224,6 +226,19 @@ struct JointElbowCall {
     const host::ObjectId* heightSource = nullptr;
 };
 
+// A table elbow whose drawing holds only double-line members: its link records end in flag 1
+// and it is drawn in the route line weight.
+void MarkDoubleLineOnlyElbow(host::ObjectId elbow, host::StringList& links)
+{
+    for (std::wstring& record : links) {
+        const std::size_t last = record.find_last_of(L'|');
+        if (last != std::wstring::npos && last > 0)
+            record[last - 1] = L'1';
+    }
+    if (auto entity = host::OpenForWrite<host::Entity>(elbow))
+        (void)entity->SetLineWeight(gblComn_lineWeight);
+}
+
 // The table elbow, or nothing when its records or drawing cannot be had.
 std::optional<host::ObjectId> MakeTableJointElbow(const JointElbowCall& call,
                                                   const std::wstring& tableName)
@@ -262,6 +277,8 @@ std::optional<host::ObjectId> MakeTableJointElbow(const JointElbowCall& call,
     const host::ObjectId id = AddJointToModelSpace(std::move(reference));
     if (id.IsNull())
         return std::nullopt;
+    if (KxceComn_IsSectionDetail(id))
+        MarkDoubleLineOnlyElbow(id, links);
     (void)hostutil::WriteXDataStrings(id, kJointLinkApp, links);
     (void)hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, rows);
     return id;

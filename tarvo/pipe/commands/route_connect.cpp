@@ -4,6 +4,7 @@
 #include "tarvo/pipe/commands/route_connect.h"
 
 #include "tarvo/pipe/commands/joint_elbow.h"
+#include "tarvo/pipe/commands/route_connect_finish.h"
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
@@ -11,8 +12,11 @@
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/route_makers.h"
 
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/xdata_core.h"
@@ -49,6 +53,9 @@ constexpr wchar_t kConnectLowFailed[] = L"低い継手の作成に失敗しま�
 constexpr wchar_t kConnectHighFailed[] = L"高い継手の作成に失敗しました。";
 constexpr wchar_t kConnectRadiusTooSmall[] = L"内Ｒを%d以上に設定してください";
 constexpr double kConnectPointTolerance = 0.1;
+// The change kinds of the 3D view: a new part, a changed one whose model is replaced.
+constexpr int kConnectAdded3D = 0;
+constexpr int kConnectChanged3D = 2;
 
 void ConnectWarning(const std::wstring& text)
 {
@@ -97,6 +104,15 @@ std::wstring PaletteRadiusText()
     const tarvo::pipe::PipePaletteReads* reads = tarvo::pipe::PaletteReads();
     CPipeView* palette = reads != nullptr ? reads->LivePalette() : nullptr;
     return palette != nullptr ? reads->RadiusText(*palette) : std::wstring();
+}
+
+// Whether the palette draws heights from the project's floors (its floor-level button is
+// enabled): the connecting piece then carries its floor-relative height too.
+bool PaletteFloorLevels()
+{
+    const tarvo::pipe::PipePaletteReads* reads = tarvo::pipe::PaletteReads();
+    CPipeView* palette = reads != nullptr ? reads->LivePalette() : nullptr;
+    return palette != nullptr && reads->RecordValues(*palette).elevationRows;
 }
 
 struct RouteEnds {
@@ -400,6 +416,10 @@ int ConnectRoutes(int mode, int endAlignment, int overlap, int rMode,
     if (ownPiece && planLength > 0) {
         SetConnectAttribute(piece, L"S401", host::Format(L"%.2lf", heightA + rise / 2));
         SetConnectAttribute(piece, L"S402", host::Format(L"%.15g", rise / planLength));
+        if (PaletteFloorLevels())
+            SetConnectAttribute(piece, L"SELV",
+                                host::Format(L"%.2lf", heightA + rise / 2 +
+                                                           ConnectNumber(routeA, L"SELD")));
     }
     const double lowElevation = ElevationAngle(at.low, at.high, u, heightA, heightB);
     const double highElevation = ElevationAngle(at.high, at.low, v, heightA, heightB);
@@ -479,14 +499,22 @@ int ConnectRoutes(int mode, int endAlignment, int overlap, int rMode,
     }
     host::ObjectIdList members{piece, routeA, routeB};
     (void)RootComn_MakeGroup(members, groups);
+    // The 3D view takes the whole connection in one refresh when updates resume; the rebuilt
+    // parts are not cut one by one, the hidden lines of the connection follow at the end.
+    KxceComn_Suspend3D(1, false);
+    const bool hideSwitch = tarvo::IsHideSwitchOn();
+    tarvo::SetHideSwitch(false);
     if (!lowJoint.IsNull()) {
         RebuildAtJoint(routeA, lowJoint);
+        KxceComn_Draw3D(routeA, kConnectChanged3D, 0);
         RebuildAtJoint(piece, lowJoint);
     }
     if (!highJoint.IsNull()) {
         RebuildAtJoint(routeB, highJoint);
+        KxceComn_Draw3D(routeB, kConnectChanged3D, 0);
         RebuildAtJoint(piece, highJoint);
     }
+    tarvo::SetHideSwitch(hideSwitch);
     host::ObjectIdList joints;
     for (const host::ObjectId joint : {lowJoint, highJoint})
         if (!joint.IsNull())
@@ -504,6 +532,20 @@ int ConnectRoutes(int mode, int endAlignment, int overlap, int rMode,
             if (!part.IsNull())
                 KxComn_ExChangeProperties(part, layer.c_str(), linetype.c_str(), lineWeight,
                                           colour, 0, 0);
+    for (const host::ObjectId part : {piece, lowJoint, highJoint})
+        if (!part.IsNull())
+            KxceComn_Draw3D(part, kConnectAdded3D, 0);
+    KxceComn_Suspend3D(0, false);
+    tarvo::pipe::HideConnectionLines(lowJoint, piece, highJoint, close);
+    if (mode != 1) {
+        tarvo::pipe::ConnectedRun run{routeA, lowJoint, piece, highJoint, routeB};
+        tarvo::pipe::MatchConnectedSize(size, run);
+        routeA = run.lowRoute;
+        routeB = run.highRoute;
+        piece = run.piece;
+        if (close && lowJoint.IsNull() != highJoint.IsNull())
+            (void)KxceComn_AutoHideEntity(lowJoint.IsNull() ? highJoint : lowJoint);
+    }
     if (made != nullptr) {
         made->push_back(piece);
         for (const host::ObjectId joint : {lowJoint, highJoint})

@@ -29,6 +29,14 @@ struct ConnectPaletteReads : ChosenPaletteReads {
     std::wstring radius = L"100";
     CPipeView* LivePalette() const override { return live; }
     std::wstring RadiusText(const CPipeView&) const override { return radius; }
+    // Whether the palette draws heights from the project's floors.
+    bool floorLevels = false;
+    tarvo::pipe::PaletteRecordValues RecordValues(CPipeView& palette) const override
+    {
+        tarvo::pipe::PaletteRecordValues values = ChosenPaletteReads::RecordValues(palette);
+        values.elevationRows = floorLevels;
+        return values;
+    }
 };
 
 class ConnectLibraryTest : public FittingLibraryTest {

@@ -28,7 +28,12 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 
+#include "host/db/entity.h"
+#include "host/db/database.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include <algorithm>
 #include <cmath>
@@ -119,6 +124,23 @@ TEST_F(FlangeInsertTest, AFlangedPartGetsItsGasketAndFlangeAsTheTypeSays)
         EXPECT_EQ(Attribute(route[1], L"S401"), L"2500") << "the palette's height";
         EXPECT_EQ(Attribute(route[1], L"SSP1"), L"50x50");
         EXPECT_EQ(Attribute(route[1], L"GSKT").empty(), !c.gasketFirst);
+    }
+}
+
+TEST_F(FlangeInsertTest, TheGasketAndFlangeTakeTheCurrentColourAndLineWeight)
+{
+    ASSERT_EQ(Db().SetHeaderVar(L"CECOLOR", {62, std::int16_t{3}}), host::Status::Ok);
+    ASSERT_EQ(Db().SetHeaderVar(L"CELWEIGHT", {370, std::int16_t{50}}), host::Status::Ok);
+    const host::ObjectId part = Part(L"RF", L"");
+    host::ObjectIdList route{part};
+    ASSERT_TRUE(CPipeView_InsertFlangeAndGasket(*palette, route, part, {100, 0, 0}, {100, 0, 0},
+                                                true));
+    ASSERT_EQ(route.size(), 3u);
+    for (const host::ObjectId id : {route[1], route[2]}) {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        ASSERT_TRUE(entity);
+        EXPECT_EQ(entity->ColorIndex(), 3);
+        EXPECT_EQ(entity->GetLineWeight(), host::LineWeight::W050);
     }
 }
 

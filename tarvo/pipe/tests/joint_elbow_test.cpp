@@ -7,15 +7,21 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/settings.h"
 
+#include "host/base/file_cache.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entity.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
+#include <sstream>
+#include <string>
 
 namespace tarvo::testing::joint_elbow_test {
 namespace {
@@ -116,6 +122,60 @@ TEST_F(JointElbowTest, AProgramElbowCarriesItsParametersAndRecords)
     EXPECT_EQ(attributes.GetValueAttID(elbow, L"$P03"), L"L");
     EXPECT_EQ(attributes.GetValueAttID(elbow, L"SSP1"), L"50x50");
     EXPECT_EQ(attributes.GetValueAttID(elbow, L"S401"), L"2500");
+}
+
+// The drawing's entities of code layer "1" moved to the double-line layer "2".
+void MoveSingleLineMembersToDoubleLine(const fs::path& drawing)
+{
+    std::ifstream in(drawing, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    std::string out, line, previous;
+    bool inEntities = false;
+    std::istringstream lines(text.str());
+    while (std::getline(lines, line)) {
+        const bool cr = !line.empty() && line.back() == '\r';
+        std::string bare = cr ? line.substr(0, line.size() - 1) : line;
+        if (bare == "ENTITIES")
+            inEntities = true;
+        if (inEntities && previous == "  8" && bare == "1")
+            bare = "2";
+        previous = bare;
+        out += bare + (cr ? "\r\n" : "\n");
+    }
+    std::ofstream(drawing, std::ios::binary | std::ios::trunc) << out;
+    host::ClearFileCache();
+}
+
+TEST_F(JointElbowTest, ATableElbowDrawnOnlyInDoubleLineIsFlaggedAndTakesTheRouteLineWeight)
+{
+    const host::ObjectId route = Route();
+    host::ObjectId plain;
+    ASSERT_EQ(Make(route, plain, 1, 89.9, 89.9, 0), 0);
+    MoveSingleLineMembersToDoubleLine(Installation() / "Parts" / "配管部品" / "単線" / "L-01.dxf");
+    const host::LineWeight routeWeight = gblComn_lineWeight;
+    gblComn_lineWeight = host::LineWeight::W050;
+    host::ObjectId detail;
+    const int made = Make(route, detail, 1, 89.9, 89.9, 0);
+    gblComn_lineWeight = routeWeight;
+    ASSERT_EQ(made, 0);
+    ASSERT_TRUE(BlockName(detail).starts_with(L"RBL9")) << "still the table elbow";
+    const struct {
+        host::ObjectId elbow;
+        wchar_t flag;
+        bool routeLineWeight;
+    } cases[] = {{plain, L'0', false}, {detail, L'1', true}};
+    for (const auto& c : cases) {
+        const host::StringList link = Records(c.elbow, L"KX_LINK");
+        ASSERT_EQ(link.size(), 1u);
+        ASSERT_GE(link[0].size(), 2u);
+        EXPECT_EQ(link[0].back(), L'|');
+        EXPECT_EQ(link[0][link[0].size() - 2], c.flag) << host::ToUtf8(link[0]);
+        auto entity = host::OpenForRead<host::Entity>(c.elbow);
+        ASSERT_TRUE(entity);
+        EXPECT_EQ(entity->GetLineWeight() == host::LineWeight::W050, c.routeLineWeight);
+    }
 }
 
 TEST_F(JointElbowTest, ARightAngleWithROffIsTheTableElbowFromTheLibrary)

@@ -5,6 +5,7 @@
 #include "tarvo/pipe/commands/route_connect_command.h"
 
 #include "connect_library_fixture.h"
+#include "tarvo/duct/tests/queued_models_3d.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/link_kinds.h"
@@ -14,11 +15,14 @@
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entity.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -284,6 +288,109 @@ TEST_F(RouteConnectTest, TwoParallelRoutesWithRGetASlopedPieceAndTwoProgramJoint
     ASSERT_FALSE(group.IsNull());
     for (const host::ObjectId joint : {made[1], made[2]})
         EXPECT_EQ(RuleComn_getGroupID(joint, kxcomn::route::kPipeRouteKind), group);
+}
+
+// The route pieces in model space at the height that are none of the parts made.
+host::ObjectIdList RoutesAt(host::Database& db, const wchar_t* height,
+                            const host::ObjectIdList& made)
+{
+    host::ObjectIdList found;
+    CAttributeData attributes;
+    auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds())
+        if (hostutil::XDataStrings(id, L"KX_LINK") &&
+            std::find(made.begin(), made.end(), id) == made.end() &&
+            attributes.GetValueAttID(id, L"S401") == height)
+            found.push_back(id);
+    return found;
+}
+
+TEST_F(RouteConnectTest, WithFloorLevelsThePieceCarriesItsHeightAboveTheFloor)
+{
+    UseOption("ON");
+    connectReads.radiusBend = true;
+    for (const bool floors : {false, true}) {
+        SCOPED_TRACE(floors);
+        connectReads.floorLevels = floors;
+        const host::ObjectId low = builder->PieceWith(
+            {0, 0, 0}, {3000, 0, 0}, L"RT-001",
+            {{L"S401", L"2500"}, {L"S330", L"SGP"}, {L"$P40", L"60.5"}, {L"SELD", L"400"}});
+        const host::ObjectId high = Piece({4000, 1000, 0}, {7000, 1000, 0}, L"3000");
+        host::ObjectIdList made;
+        ASSERT_EQ(PipeComn_RouteConnect(0, 0, 0, 1, {{1500, 0, 0}, {5500, 1000, 0}}, {low, high},
+                                        {low, high}, &made, nullptr),
+                  0);
+        ASSERT_FALSE(made.empty());
+        CAttributeData attributes;
+        EXPECT_EQ(attributes.GetValueAttID(made[0], L"SELV"), floors ? L"3150.00" : L"");
+        for (const host::ObjectId id : made)
+            (void)RuleComn_eraseAll(id);
+        for (const host::ObjectId id : RoutesAt(Db(), L"2500", made))
+            (void)RuleComn_eraseAll(id);
+        for (const host::ObjectId id : RoutesAt(Db(), L"3000", made))
+            (void)RuleComn_eraseAll(id);
+    }
+}
+
+TEST_F(RouteConnectTest, TheConnectionGoesToTheThreeDViewWithTheRebuiltRoutes)
+{
+    UseOption("ON");
+    connectReads.radiusBend = true;
+    const host::ObjectId low = Piece({0, 0, 0}, {3000, 0, 0}, L"2500");
+    const host::ObjectId high = Piece({4000, 1000, 0}, {7000, 1000, 0}, L"3000");
+    HoldQueued3DModels();
+    host::ObjectIdList made;
+    ASSERT_EQ(PipeComn_RouteConnect(0, 0, 0, 1, {{1500, 0, 0}, {5500, 1000, 0}}, {low, high},
+                                    {low, high}, &made, nullptr),
+              0);
+    const host::ObjectIdList reported = TakeQueued3DModels();
+    SetDebugLevel(0);
+    ASSERT_EQ(made.size(), 3u);
+    const host::ObjectIdList lowRoutes = RoutesAt(Db(), L"2500", made);
+    const host::ObjectIdList highRoutes = RoutesAt(Db(), L"3000", made);
+    ASSERT_EQ(lowRoutes.size(), 1u);
+    ASSERT_EQ(highRoutes.size(), 1u);
+    for (const host::ObjectId id : {made[0], made[1], made[2], lowRoutes[0], highRoutes[0]})
+        EXPECT_NE(std::find(reported.begin(), reported.end(), id), reported.end())
+            << "every part of the connection is reported";
+    EXPECT_EQ(Queue3D().gbl3DSuspend, 0) << "updates resume";
+}
+
+TEST_F(RouteConnectTest, TheOtherRouteTakesTheFirstPickedSizeExceptWhileDrawing)
+{
+    UseOption("ON");
+    connectReads.radiusBend = true;
+    const struct {
+        int mode;
+        const wchar_t* upperSize;
+    } cases[] = {{0, L"50"}, {1, L"40"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const host::ObjectId low = Piece({0, 0, 0}, {3000, 0, 0}, L"2500");
+        const host::ObjectId high = builder->PieceWith(
+            {4000, 1000, 0}, {7000, 1000, 0}, L"RT-001",
+            {{L"S401", L"3000"}, {L"S330", L"SGP"}, {L"$P40", L"48.6"}, {L"S120", L"40"}});
+        host::ObjectIdList made;
+        if (c.mode == 0) {
+            ASSERT_EQ(PipeComn_RouteConnect(0, 0, 0, 1, {{1500, 0, 0}, {5500, 1000, 0}},
+                                            {low, high}, {low, high}, &made, nullptr),
+                      0);
+        } else {
+            host::ObjectId first = low, second = high;
+            ASSERT_EQ(PipeComn_RouteConnectWhileDrawing(1, 1, first, second, &made), 0);
+        }
+        const host::ObjectIdList upper = RoutesAt(Db(), L"3000", made);
+        ASSERT_EQ(upper.size(), 1u);
+        CAttributeData attributes;
+        EXPECT_EQ(attributes.GetValueAttID(upper[0], L"S120"), c.upperSize);
+        const host::ObjectIdList lower = RoutesAt(Db(), L"2500", made);
+        ASSERT_EQ(lower.size(), 1u);
+        EXPECT_EQ(attributes.GetValueAttID(lower[0], L"S120"), L"50");
+        for (const host::ObjectId id : made)
+            (void)RuleComn_eraseAll(id);
+        (void)RuleComn_eraseAll(upper[0]);
+        (void)RuleComn_eraseAll(lower[0]);
+    }
 }
 
 TEST_F(RouteConnectTest, AJointThatCannotBeMadeLeavesNoPartOfTheConnection)
