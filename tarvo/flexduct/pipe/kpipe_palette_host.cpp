@@ -26,7 +26,7 @@
 namespace tarvo::flexpipe {
 namespace {
 
-namespace ids = view_ids;
+namespace kpipe_ids = view_ids;
 
 constexpr int kKPipePaletteSetStyle = 14;  // auto roll-up, properties menu, close button
 constexpr wchar_t kKPipePaletteSetTitle[] = L"可とう配管経路配置";
@@ -100,9 +100,9 @@ void OnKPipeDragMenuCommand(unsigned id, CCmdsContextMenu* /*owner*/, void* pale
     if (palette == nullptr || palette->m_pDrag == nullptr || id != kKPipeMenuHeight)
         return;
     (void)host::Post(palette->Handle(), host::msg::kCommand,
-                     host::MakeWParam(static_cast<unsigned>(ids::kHeightPick),
+                     host::MakeWParam(static_cast<unsigned>(kpipe_ids::kHeightPick),
                                       static_cast<unsigned>(host::notify::kButtonClicked)),
-                     palette->Item(ids::kHeightPick).AsLParam());
+                     palette->Item(kpipe_ids::kHeightPick).AsLParam());
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ void ShowFlexPipePalette()
         if (!set->IsShown()) {
             KxComn_SetCurrentWindow(palette->Handle(), true, host::msg::kCommand, 2, 0);
             set->ShowBar(true);
-            (void)host::Send(palette->Handle(), ids::kRefreshRouteStyle);
+            (void)host::Send(palette->Handle(), kpipe_ids::kRefreshRouteStyle);
         }
     } else if (!CreateKPipePaletteSet()) {
         return;

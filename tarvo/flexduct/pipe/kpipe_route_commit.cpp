@@ -48,7 +48,7 @@
 namespace {
 
 using namespace tarvo::flexpipe;
-namespace ids = view_ids;
+namespace kpipe_ids = view_ids;
 
 constexpr int kKPipeLinkKind = 1;
 constexpr wchar_t kKPipeRecordTail[] = L"$P02|2|6|0|99|0|";
@@ -179,7 +179,7 @@ void KPipeWriteRecords(KPipeCommit& run, host::ObjectId part, const std::wstring
         KPipeSetItem(record, L"S304", host::Format(L"%lf", length), true);
     if (!palette.m_strSize.empty())
         KPipeSetItem(record, L"S120", palette.m_strSize, true);
-    const host::WindowHandle heights = palette.Item(ids::kHeightList);
+    const host::WindowHandle heights = palette.Item(kpipe_ids::kHeightList);
     const int index = tarvo::duct::controls::AddNumber(heights, palette.m_strHeight, 0);
     if (index >= 0)
         tarvo::duct::controls::Select(heights, index);

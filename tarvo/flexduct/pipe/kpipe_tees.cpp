@@ -35,7 +35,7 @@
 namespace {
 
 using namespace tarvo::flexpipe;
-namespace ids = view_ids;
+namespace kpipe_ids = view_ids;
 namespace ctl = tarvo::duct::controls;
 
 constexpr wchar_t kKPipeFortyFiveTag[] = L"T45";
@@ -204,11 +204,11 @@ int KPipeCore_TakeOverPartSettings(host::ObjectId part, CKPipeView& palette)
     if (fields[0] == L"0")
         return 0;
     if (fields.size() > 1)
-        (void)KPipeSelectAndAnnounce(palette, ids::kDivisionList, fields[1]);
+        (void)KPipeSelectAndAnnounce(palette, kpipe_ids::kDivisionList, fields[1]);
     if (fields.size() > 2)
-        (void)KPipeSelectAndAnnounce(palette, ids::kUseList, fields[2]);
+        (void)KPipeSelectAndAnnounce(palette, kpipe_ids::kUseList, fields[2]);
     if (fields.size() > 4)
-        (void)KPipeSelectAndAnnounce(palette, ids::kMaterialList, fields[4]);
+        (void)KPipeSelectAndAnnounce(palette, kpipe_ids::kMaterialList, fields[4]);
     CAttributeData attributes;
     const std::wstring height = attributes.GetValueAttID(part, L"S401");
     std::wstring diameter = attributes.GetValueAttID(part, L"S120");
@@ -222,17 +222,17 @@ int KPipeCore_TakeOverPartSettings(host::ObjectId part, CKPipeView& palette)
     }
     palette.ReadControls();
     if (!height.empty() && host::WtoI(height.c_str()) != host::WtoI(palette.m_strHeight.c_str())) {
-        const host::WindowHandle list = palette.Item(ids::kHeightList);
+        const host::WindowHandle list = palette.Item(kpipe_ids::kHeightList);
         const std::wstring text = host::Format(L"%d", host::WtoI(height.c_str()));
         int index = ctl::FindExact(list, text);
         if (index < 0)
             index = ctl::AddNumber(list, text, 0);
         ctl::Select(list, index);
-        ctl::AnnounceSelection(palette.Handle(), ids::kHeightList, list);
+        ctl::AnnounceSelection(palette.Handle(), kpipe_ids::kHeightList, list);
     }
     if (!diameter.empty() &&
         host::WtoI(diameter.c_str()) != host::WtoI(palette.m_strSize.c_str()))
-        (void)KPipeSelectAndAnnounce(palette, ids::kDiameterList,
+        (void)KPipeSelectAndAnnounce(palette, kpipe_ids::kDiameterList,
                                      host::Format(L"%d", host::WtoI(diameter.c_str())));
     palette.ReadControls();
     KxceComn_SetCurrentFromRoute(part);

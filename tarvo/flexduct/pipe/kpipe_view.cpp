@@ -38,7 +38,7 @@
 
 namespace {
 
-namespace ids = tarvo::flexpipe::view_ids;
+namespace kpipe_ids = tarvo::flexpipe::view_ids;
 namespace ctl = tarvo::duct::controls;
 
 constexpr host::MessageId kKPipeComboSetItemHeight = 0x0153;  // wParam -1: the selection field
@@ -61,9 +61,9 @@ struct KPipeTip {
     const wchar_t* text;
 };
 constexpr KPipeTip kKPipeTips[] = {
-    {ids::kDraw, L"経路作図"},     {ids::kRiser, L"竪管配置"},     {ids::kDiameterList, L"口径"},
-    {ids::kHeightList, L"高さ"},   {ids::kRadiusList, L"半径"},    {ids::kMaterialList, L"管材"},
-    {ids::kDivisionList, L"区分"}, {ids::kUseList, L"用途"},
+    {kpipe_ids::kDraw, L"経路作図"},     {kpipe_ids::kRiser, L"竪管配置"},     {kpipe_ids::kDiameterList, L"口径"},
+    {kpipe_ids::kHeightList, L"高さ"},   {kpipe_ids::kRadiusList, L"半径"},    {kpipe_ids::kMaterialList, L"管材"},
+    {kpipe_ids::kDivisionList, L"区分"}, {kpipe_ids::kUseList, L"用途"},
 };
 constexpr host::Rgb kKPipeTipBack{255, 240, 245};
 constexpr host::Rgb kKPipeTipText{0, 0, 0};
@@ -116,24 +116,24 @@ bool CKPipeView::OnInit()
     for (const host::DialogItem& item : Template().items)
         if (item.id != 0 && (item.style & host::style::kVisible) == 0)
             ctl::Show(Item(item.id), false);
-    (void)MakeKPipeList(Handle(), ids::kDivisionList, {5, 3, 165, 400});
-    (void)MakeKPipeList(Handle(), ids::kUseList, {170, 3, 330, 400});
-    for (const int id : {ids::kDivisionList, ids::kUseList})
+    (void)MakeKPipeList(Handle(), kpipe_ids::kDivisionList, {5, 3, 165, 400});
+    (void)MakeKPipeList(Handle(), kpipe_ids::kUseList, {170, 3, 330, 400});
+    for (const int id : {kpipe_ids::kDivisionList, kpipe_ids::kUseList})
         (void)host::Send(Item(id), kKPipeComboSetItemHeight, static_cast<host::WParam>(-1),
                          kKPipeListFieldHeight);
     AddTips();
     SetButtonIcons();
-    const host::WindowHandle radii = Item(ids::kRadiusList);
+    const host::WindowHandle radii = Item(kpipe_ids::kRadiusList);
     for (const wchar_t* radius : kKPipeRadii)
         (void)ctl::Add(radii, radius);
     ctl::Select(radii, kKPipeStartRadius);
-    const host::WindowHandle heights = Item(ids::kHeightList);
+    const host::WindowHandle heights = Item(kpipe_ids::kHeightList);
     for (const wchar_t* height : kKPipeHeights)
         (void)ctl::Add(heights, height);
     ctl::Select(heights, 0);
     KPipeWindowSlot() = this;
     ApplyDivision();
-    ctl::AnnounceSelection(Handle(), ids::kDivisionList, Item(ids::kDivisionList));
+    ctl::AnnounceSelection(Handle(), kpipe_ids::kDivisionList, Item(kpipe_ids::kDivisionList));
     ReadControls();
     return true;
 }
@@ -170,8 +170,8 @@ void CKPipeView::SetButtonIcons()
         unsigned bitmap;
         int index;
     };
-    const KPipeIcon icons[] = {{ids::kDraw, tarvo::bar::kPipeRouteBitmap, 0},
-                               {ids::kRiser, tarvo::bar::kDuctRouteBitmap, 1}};
+    const KPipeIcon icons[] = {{kpipe_ids::kDraw, tarvo::bar::kPipeRouteBitmap, 0},
+                               {kpipe_ids::kRiser, tarvo::bar::kDuctRouteBitmap, 1}};
     tarvo::bar::RegisterBarBitmaps();
     for (const KPipeIcon& icon : icons) {
         host::ImageList strip;
@@ -208,15 +208,15 @@ void CKPipeView::ExchangeData(host::DataExchange& /*exchange*/) {}
 
 void CKPipeView::ReadControls()
 {
-    m_strDivision = ctl::SelectedText(Item(ids::kDivisionList));
-    const int use = ctl::Selection(Item(ids::kUseList));
+    m_strDivision = ctl::SelectedText(Item(kpipe_ids::kDivisionList));
+    const int use = ctl::Selection(Item(kpipe_ids::kUseList));
     m_strUse = use >= 0 && use < static_cast<int>(m_useRows.size())
                    ? m_useRows[static_cast<std::size_t>(use)][1]
                    : std::wstring();
-    m_strMaterial = ctl::SelectedText(Item(ids::kMaterialList));
-    m_strSize = ctl::SelectedText(Item(ids::kDiameterList));
-    for (const auto& [id, member] : {std::pair{ids::kHeightList, &m_strHeight},
-                                     std::pair{ids::kRadiusList, &m_strRadius}}) {
+    m_strMaterial = ctl::SelectedText(Item(kpipe_ids::kMaterialList));
+    m_strSize = ctl::SelectedText(Item(kpipe_ids::kDiameterList));
+    for (const auto& [id, member] : {std::pair{kpipe_ids::kHeightList, &m_strHeight},
+                                     std::pair{kpipe_ids::kRadiusList, &m_strRadius}}) {
         const host::WindowHandle list = Item(id);
         std::wstring text = ctl::SelectedText(list);
         if (text.empty() && !list.IsNull())
@@ -242,10 +242,10 @@ host::LResult CKPipeView::OnMessage(host::Message& m)
     if (host::LResult answer = 0; OnDragMessage(m, answer))
         return answer;
     switch (m.id) {
-        case ids::kRefreshRouteStyle:
+        case kpipe_ids::kRefreshRouteStyle:
             RefreshRouteStyle();
             return 0;
-        case ids::kKeepPalette:
+        case kpipe_ids::kKeepPalette:
             return 1;
         case host::msg::kCommand:
             OnCommandMessage(static_cast<int>(host::LowWord(m.wParam)),
@@ -279,19 +279,19 @@ void CKPipeView::OnSelectionChange(int controlId)
     if (tarvo::project::StandardPartsFolder().empty())
         return;
     switch (controlId) {
-        case ids::kDivisionList:
+        case kpipe_ids::kDivisionList:
             ListUses();
             break;
-        case ids::kUseList:
+        case kpipe_ids::kUseList:
             ApplyUse();
             break;
-        case ids::kMaterialList:
+        case kpipe_ids::kMaterialList:
             ApplyMaterial();
             break;
-        case ids::kRadiusList:
+        case kpipe_ids::kRadiusList:
             SelectNumberText(controlId, tarvo::flexpipe::NormalisedHeight(m_strRadius));
             break;
-        case ids::kHeightList:
+        case kpipe_ids::kHeightList:
             SelectNumberText(controlId, tarvo::flexpipe::NormalisedHeight(m_strHeight));
             break;
         default:
@@ -306,9 +306,9 @@ void CKPipeView::OnFieldLeft(int controlId)
     if (field.IsNull())
         return;
     const std::wstring text = host::Trim(field.Text());
-    if (controlId == ids::kHeightList)
+    if (controlId == kpipe_ids::kHeightList)
         field.SetText(tarvo::flexpipe::NormalisedHeight(text));
-    else if (controlId == ids::kRadiusList)
+    else if (controlId == kpipe_ids::kRadiusList)
         field.SetText(tarvo::flexpipe::NormalisedRadius(text));
     else
         field.SetText(text);
@@ -317,13 +317,13 @@ void CKPipeView::OnFieldLeft(int controlId)
 void CKPipeView::OnButton(int controlId)
 {
     switch (controlId) {
-        case ids::kDraw:
+        case kpipe_ids::kDraw:
             (void)ApiComn_sendCommand(L"KX_MAKE_KPIPE", true, true, false);
             break;
-        case ids::kRiser:
+        case kpipe_ids::kRiser:
             PlaceRiser();
             break;
-        case ids::kHeightPick:
+        case kpipe_ids::kHeightPick:
             tarvo::PostActivateToDocument();
             if (m_pDrag != nullptr)
                 CDrag::GoFreeFuncEx();
@@ -343,13 +343,13 @@ void CKPipeView::PickHeight()
     ReadControls();
     if (host::WtoI(m_strHeight.c_str()) == height)
         return;
-    const host::WindowHandle list = Item(ids::kHeightList);
+    const host::WindowHandle list = Item(kpipe_ids::kHeightList);
     const std::wstring text = host::Format(L"%d", height);
     int index = ctl::FindExact(list, text);
     if (index < 0)
         index = ctl::AddNumber(list, text, 0);
     ctl::Select(list, index);
-    ctl::AnnounceSelection(Handle(), ids::kHeightList, list);
+    ctl::AnnounceSelection(Handle(), kpipe_ids::kHeightList, list);
 }
 
 void CKPipeView::PlaceRiser()

@@ -25,7 +25,7 @@
 
 namespace {
 
-namespace ids = tarvo::flexpipe::view_ids;
+namespace kpipe_ids = tarvo::flexpipe::view_ids;
 namespace ctl = tarvo::duct::controls;
 
 constexpr wchar_t kKPipeRouteFolder[] = L"\\経路\\可とう配管";
@@ -97,7 +97,7 @@ void CKPipeView::ApplyDivision()
     host::StringList divisions;
     std::wstring first;
     (void)RootComn_DivisionComboboxDataSetting(kKPipeRouteFolder, divisions, first);
-    const host::WindowHandle list = Item(ids::kDivisionList);
+    const host::WindowHandle list = Item(kpipe_ids::kDivisionList);
     ctl::Reset(list);
     for (const std::wstring& division : divisions)
         (void)ctl::Add(list, division);
@@ -108,7 +108,7 @@ void CKPipeView::ListUses()
 {
     ReadControls();
     const auto folder = KPipeBelowRoute({m_strDivision});
-    const host::WindowHandle list = Item(ids::kUseList);
+    const host::WindowHandle list = Item(kpipe_ids::kUseList);
     ctl::Reset(list);
     m_useRows.clear();
     if (folder) {
@@ -141,9 +141,9 @@ void CKPipeView::ApplyUse()
     std::wstring height = KPipeItemValue(part, L"S401");
     if (height.empty())
         height = L"0";
-    SelectNumberText(ids::kHeightList, height);
+    SelectNumberText(kpipe_ids::kHeightList, height);
     m_strBendKey = KPipeItemValue(part, L"S330");
-    const host::WindowHandle materials = Item(ids::kMaterialList);
+    const host::WindowHandle materials = Item(kpipe_ids::kMaterialList);
     ctl::Reset(materials);
     if (!m_strPartFolder.empty())
         for (const host::StringList& row : KPipeTableRows(m_strPartFolder + L"\\材質定義.mtl", 0))
@@ -171,7 +171,7 @@ void CKPipeView::ApplyMaterial()
     const std::vector<host::StringList> sizes = KPipeTableRows(m_strSizeTable, 0);
     if (!sizes.empty()) {
         const std::wstring shown = m_strSize;
-        const host::WindowHandle list = Item(ids::kDiameterList);
+        const host::WindowHandle list = Item(kpipe_ids::kDiameterList);
         ctl::Reset(list);
         for (const host::StringList& row : sizes)
             if (!row.empty() && !row.front().empty())

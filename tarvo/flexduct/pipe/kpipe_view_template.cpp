@@ -13,30 +13,30 @@
 
 namespace {
 
-namespace ids = tarvo::flexpipe::view_ids;
+namespace kpipe_ids = tarvo::flexpipe::view_ids;
 using namespace host::style;
 
 constexpr unsigned kKPipeDropList = kComboDropList | kVScroll | kTabStop | kVisible;
 constexpr unsigned kKPipeDropDown = kComboDropDown | kVScroll | kTabStop | kVisible;
 
 constexpr tarvo::ui::TemplateRow kKPipeViewRows[] = {
-    {ids::kDraw, L"Button", L"", 4, 18, 16, 16, kButtonIcon | kVisible},
-    {ids::kRiser, L"Button", L"", 21, 18, 16, 16, kButtonIcon | kVisible},
-    {ids::kMaterialList, L"ComboBox", L"", 147, 20, 42, 12, kKPipeDropList | kComboSort},
-    {ids::kFrameLine, L"Static", L"", 0, 38, 193, 1, kLabelSunken | kVisible},
-    {ids::kDiameterLabel, L"Static", L"D：", 0, 45, 13, 8, kVisible},
-    {ids::kDiameterList, L"ComboBox", L"", 13, 43, 63, 12, kKPipeDropList},
-    {ids::kLevelLabel, L"Static", L"FL：", 128, 22, 16, 8, 0},
-    {ids::kHeightPick, L"Button", L"高", 81, 43, 12, 14, kVisible},
-    {ids::kHeightList, L"ComboBox", L"", 96, 43, 42, 12, kKPipeDropDown},
-    {ids::kRadiusLabel, L"Static", L"R：", 140, 45, 13, 8, kVisible},
-    {ids::kRadiusList, L"ComboBox", L"", 153, 43, 36, 12, kKPipeDropDown | kComboSort},
+    {kpipe_ids::kDraw, L"Button", L"", 4, 18, 16, 16, kButtonIcon | kVisible},
+    {kpipe_ids::kRiser, L"Button", L"", 21, 18, 16, 16, kButtonIcon | kVisible},
+    {kpipe_ids::kMaterialList, L"ComboBox", L"", 147, 20, 42, 12, kKPipeDropList | kComboSort},
+    {kpipe_ids::kFrameLine, L"Static", L"", 0, 38, 193, 1, kLabelSunken | kVisible},
+    {kpipe_ids::kDiameterLabel, L"Static", L"D：", 0, 45, 13, 8, kVisible},
+    {kpipe_ids::kDiameterList, L"ComboBox", L"", 13, 43, 63, 12, kKPipeDropList},
+    {kpipe_ids::kLevelLabel, L"Static", L"FL：", 128, 22, 16, 8, 0},
+    {kpipe_ids::kHeightPick, L"Button", L"高", 81, 43, 12, 14, kVisible},
+    {kpipe_ids::kHeightList, L"ComboBox", L"", 96, 43, 42, 12, kKPipeDropDown},
+    {kpipe_ids::kRadiusLabel, L"Static", L"R：", 140, 45, 13, 8, kVisible},
+    {kpipe_ids::kRadiusList, L"ComboBox", L"", 153, 43, 36, 12, kKPipeDropDown | kComboSort},
 };
 
 }  // namespace
 
 host::DialogTemplate KPipeViewTemplate()
 {
-    return tarvo::ui::PaletteTemplate(ids::kTemplateId, L"可とう配管経路作図", {0, 0, 193, 60},
+    return tarvo::ui::PaletteTemplate(kpipe_ids::kTemplateId, L"可とう配管経路作図", {0, 0, 193, 60},
                                       kKPipeViewRows);
 }
