@@ -2,6 +2,9 @@
 #include "tarvo/routeedit/edit/rebuild/notes_restore.h"
 
 #include "kxcomn/data/layer_names.h"
+#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/routeedit/edit/route_kind_lookups.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
 #include "tarvo/routeedit/route_edit_shared.h"
@@ -33,6 +36,7 @@ int KeepNotesInPlace = 0;
 int RouteMoveActive = 0;
 int CarryingNotes = 0;
 int DuctHatchRebuild = 0;
+int KeepMarksSuspended = 0;
 
 namespace {
 
@@ -103,6 +107,40 @@ int PointWithinSegment(const host::Point3d& p1, const host::Point3d& p2, const h
     return foot.DistanceTo(c) <= tarvo::routeedit::kSpanReach ? 1 : 0;
 }
 
+namespace {
+
+// During a lump size or kind change: whether a text on layer stays with a piece of the route
+// kind, by the automatic-annotation switch of its note kind (pipe size and height, duct size,
+// height and use). The customer variant オルムンド keeps every such text; texts of other layers
+// and of other route kinds stay.
+bool LumpChangeKeepsText(const std::wstring& layer, int routeKind)
+{
+    if (tarvo::Settings().ormundCustomer)
+        return true;
+    const AutoAnnoSettings& notes = AutoAnno_Settings();
+    const bool size = host::EqualCaseless(layer, KXANNOSIZE_LAYER);
+    const bool height = host::EqualCaseless(layer, KXANNOFL_LAYER);
+    const bool use = host::EqualCaseless(layer, KXANNOVARIOUS_LAYER);
+    if (routeKind == 1) {
+        if (size)
+            return notes.pipe.sizeEntry;
+        if (height)
+            return notes.pipe.heightEntry;
+        return !use;
+    }
+    if (routeKind == 2) {
+        if (size)
+            return notes.duct.SizeNoteOn;
+        if (height)
+            return notes.duct.HeightNoteOn;
+        if (use)
+            return notes.duct.UseNoteOn;
+    }
+    return true;
+}
+
+}  // namespace
+
 int RestoreNotesAndOutline(host::ObjectId part, tarvo::routeedit::EntityCopies& notes,
                            std::vector<host::Point3d>& points, const host::Vector3d& move,
                            const int* reanchor)
@@ -147,10 +185,14 @@ int RestoreNotesAndOutline(host::ObjectId part, tarvo::routeedit::EntityCopies& 
         return RestoreFlatPoint(g + (RestoreFlatPoint(p) - RestoreFlatPoint(*oldSecond)));
     };
     const host::Matrix3d translation = host::Matrix3d::Translation(move);
+    const int routeKind = LumpChangeActive != 0 ? GetLinkRouteKind(part) : 0;
 
     for (auto& note : taken) {
         const std::wstring layer = note->Layer();
         const bool isText = host::Cast<host::Text>(note.get()) != nullptr;
+        if (isText && KeepNotesInPlace == 0 && LumpChangeActive != 0 &&
+            !LumpChangeKeepsText(layer, routeKind))
+            continue;
         std::vector<host::Point3d> judged;
         if (!(isText && KeepNotesInPlace != 0))
             judged = RestoredNotePoints(*note);
