@@ -181,6 +181,55 @@ TEST_F(PartRedrawTest, DuctSizeTextsVanishInALumpChangeWithTheirNoteOffExceptFor
     }
 }
 
+TEST_F(PartRedrawTest, ALumpChangeAddsTheAutomaticNotesThePieceLacks)
+{
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), KXANNOFL_LAYER));
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), KXANNOVARIOUS_LAYER));
+    const auto sizeTexts = [&](host::ObjectId part) {
+        std::vector<std::wstring> found;
+        if (auto record = host::OpenForRead<host::BlockRecord>(BlockOf(part)))
+            for (const host::ObjectId id : record->EntityIds())
+                if (auto text = host::OpenForRead<host::Text>(id);
+                    text && text->Layer() == KXANNOSIZE_LAYER)
+                    found.push_back(text->TextString());
+        return found;
+    };
+    for (const bool customer : {false, true}) {
+        SCOPED_TRACE(customer);
+        HidePartSpec spec;
+        spec.name = L"RT-DUCT";
+        spec.lines = {{{0, 0, 0}, {6000, 0, 0}}};
+        spec.connects = {{0, 0, 0}, {6000, 0, 0}};
+        spec.lengths = spec.connects;
+        spec.link = L"2|0|0|0|0|0";  // single-line
+        spec.attributes = {{L"S016", L"KAKU"}, {L"S121", L"500"}, {L"S122", L"300"},
+                           {L"S401", L"2700"}, {L"PMSK", L"1"}};
+        const host::ObjectId duct = Part(spec);
+        // The piece comes back with its height note only: its size note is missing.
+        routeedit::EntityCopies notes;
+        auto height = std::make_unique<host::Text>(host::Point3d(3000, 80, 0), L"FL+2700", 100);
+        (void)height->SetLayer(KXANNOFL_LAYER);
+        notes.push_back(std::move(height));
+        Settings().ormundCustomer = customer;
+        routeedit::LumpChangeActive = 1;
+        std::vector<host::Point3d> points;
+        EXPECT_EQ(RestoreNotesAndOutline(duct, notes, points, {0, 0, 0}, nullptr), 0);
+        routeedit::LumpChangeActive = 0;
+        Settings().ormundCustomer = false;
+        const auto sizes = sizeTexts(duct);
+        if (customer) {
+            EXPECT_TRUE(sizes.empty()) << "the customer variant adds none";
+        } else {
+            ASSERT_EQ(sizes.size(), 1u) << "the size note is placed again";
+            EXPECT_NE(sizes[0].find(L"500"), std::wstring::npos) << sizes[0].size();
+        }
+        std::size_t heights = 0;
+        for (const auto& [layer, at] : Texts(duct))
+            heights += layer == KXANNOFL_LAYER ? 1 : 0;
+        EXPECT_EQ(heights, 1u) << "the height note it has is not added twice";
+    }
+}
+
 TEST_F(PartRedrawTest, TheSingleLineIsRedrawnWithItsSymbolGapAndLosesAGapBeyondAnEnd)
 {
     struct Case {

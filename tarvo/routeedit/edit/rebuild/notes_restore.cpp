@@ -6,7 +6,9 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/routeedit/edit/route_kind_lookups.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/routeedit/edit/rebuild/missing_notes.h"
 #include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/base/text.h"
@@ -156,8 +158,14 @@ int RestoreNotesAndOutline(host::ObjectId part, tarvo::routeedit::EntityCopies& 
         linePoints.erase(linePoints.begin());
         linePoints.pop_back();
     }
-    if (taken.empty() && linePoints.empty())
+    if (taken.empty() && linePoints.empty()) {
+        if (LumpChangeActive != 0) {
+            AddMissingNotes(part, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+            (void)RuleComn_blockRefresh(part);
+            PipeComn_UpdateDisplay();
+        }
         return -1;
+    }
     std::vector<host::Point3d> connections;
     GetRouteConnectPoints(part, connections);
     std::vector<host::Point3d> lengths;
@@ -186,6 +194,8 @@ int RestoreNotesAndOutline(host::ObjectId part, tarvo::routeedit::EntityCopies& 
     };
     const host::Matrix3d translation = host::Matrix3d::Translation(move);
     const int routeKind = LumpChangeActive != 0 ? GetLinkRouteKind(part) : 0;
+    // The note kinds the texts put back hold, for the notes a lump change has to add.
+    int pipeSize = 0, pipeHeight = 0, ductSize = 0, ductHeight = 0, ductUse = 0;
 
     for (auto& note : taken) {
         const std::wstring layer = note->Layer();
@@ -208,6 +218,14 @@ int RestoreNotesAndOutline(host::ObjectId part, tarvo::routeedit::EntityCopies& 
                             host::EqualCaseless(layer, KXANNO_LAYER);
         if (!always && !(KeepNotesInPlace == 0 && inside))
             continue;
+        if (isText && routeKind == 1) {
+            pipeSize |= host::EqualCaseless(layer, KXANNOSIZE_LAYER) ? 1 : 0;
+            pipeHeight |= host::EqualCaseless(layer, KXANNOFL_LAYER) ? 1 : 0;
+        } else if (isText && routeKind == 2) {
+            ductSize |= host::EqualCaseless(layer, KXANNOSIZE_LAYER) ? 1 : 0;
+            ductHeight |= host::EqualCaseless(layer, KXANNOFL_LAYER) ? 1 : 0;
+            ductUse |= host::EqualCaseless(layer, KXANNOVARIOUS_LAYER) ? 1 : 0;
+        }
         (void)note->TransformBy(translation);
         (void)block->AppendEntity(std::move(note));
     }
@@ -256,6 +274,9 @@ int RestoreNotesAndOutline(host::ObjectId part, tarvo::routeedit::EntityCopies& 
         if (!drawn)
             draw(g, h);
     }
+    block.Close();
+    if (LumpChangeActive != 0 && !tarvo::Settings().ormundCustomer)
+        AddMissingNotes(part, &pipeSize, &pipeHeight, nullptr, &ductSize, &ductHeight, &ductUse);
     (void)RuleComn_blockRefresh(part);
     return 0;
 }
