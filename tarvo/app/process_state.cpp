@@ -111,6 +111,8 @@
 #include "tarvo/pipe/palette/pipe_view_reads.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/route_rebuild_request.h"
+#include "tarvo/routeedit/edit/rebuild/run_outline.h"
+#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/edit/height_pick.h"
@@ -142,7 +144,9 @@ void ResetProcessState()
     sectionSetUpInProgress = false;
     ClearPendingCalls();
     pipe::ClearRouteBuilderCalls();
-    routeedit::ClearRouteRebuildRequests();
+    routeedit::SavedNotes().clear();
+    routeedit::CarriedGapWidths().clear();
+    routeedit::RescaleNotes = 0;
     ResetModifiedPieces();
     progparts::ResetElbowWhiskerMode();
     progparts::ResetParamPartDrawer();

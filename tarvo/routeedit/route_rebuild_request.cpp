@@ -3,28 +3,6 @@
 
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 
-namespace tarvo::routeedit {
-
-namespace {
-std::vector<RouteRebuildRequest>& Requests()
-{
-    static std::vector<RouteRebuildRequest> requests;
-    return requests;
-}
-}  // namespace
-
-const std::vector<RouteRebuildRequest>& RouteRebuildRequests()
-{
-    return Requests();
-}
-
-void ClearRouteRebuildRequests()
-{
-    Requests().clear();
-}
-
-}  // namespace tarvo::routeedit
-
 int CollectRouteRun(host::ObjectId part, tarvo::routeedit::RouteRunData& run,
                     std::vector<host::Point3d>* signPoints)
 {
@@ -35,11 +13,9 @@ int CollectRouteRun(host::ObjectId part, tarvo::routeedit::RouteRunData& run,
     return run.count;
 }
 
-int RebuildRoutePart(host::ObjectId part, tarvo::routeedit::RouteRunData& run, int extra,
-                     int routeKind, bool reversed, int collected)
+int RebuildRoutePart(host::ObjectId part, tarvo::routeedit::RouteRunData& run, int /*extra*/,
+                     int routeKind, bool /*reversed*/, int collected)
 {
-    tarvo::routeedit::Requests().push_back({part, run.snapshot.origin, run.snapshot.copies.size(),
-                                            extra, routeKind, reversed, collected});
     if (collected != 0)
         return 0;
     if (run.of != part) {

@@ -21,20 +21,6 @@ struct RouteRunData {
     int count = 0;
 };
 
-// One rebuild handed on, with what the caller decided for it: kept so that the callers' choices
-// (route kind, direction) can be read back.
-struct RouteRebuildRequest {
-    host::ObjectId part;
-    host::Point3d origin;
-    std::size_t noteCopies = 0;
-    int extra = 0;
-    int routeKind = 0;
-    bool reversed = false;
-    int collected = 0;
-};
-const std::vector<RouteRebuildRequest>& RouteRebuildRequests();
-void ClearRouteRebuildRequests();
-
 }  // namespace tarvo::routeedit
 
 // Takes the snapshot of part into run (CollectRouteRun of piece_snapshot.h, every note layer);
@@ -45,8 +31,9 @@ int CollectRouteRun(host::ObjectId part, tarvo::routeedit::RouteRunData& run,
 
 // Rebuilds part from the snapshot in run taken of it: its block is replaced by its route kind
 // (routeKind stands in for a part without one) and its notes and gaps come back moved by the
-// snapshot's origin minus the part's position (RebuildRoutePart of part_redraw.h). The request is
-// noted first; nothing is rebuilt when the collection failed (collected not 0). A snapshot of
+// snapshot's origin minus the part's position (RebuildRoutePart of part_redraw.h); nothing is
+// rebuilt when the collection failed (collected not 0). extra and reversed are not read: the
+// notes follow by the origins alone. A snapshot of
 // the part that part replaced is carried to it instead (CarryNotesToReplacedPart of
 // part_redraw.h), keeping the route signs part already holds. The snapshot is used up. 0.
 int RebuildRoutePart(host::ObjectId part, tarvo::routeedit::RouteRunData& run, int extra,

@@ -6,7 +6,6 @@
 #include "tarvo/annotation/anno_route_place.h"
 #include "tarvo/annotation/anno_route_texts.h"
 #include "tarvo/annotation/route_sign_switches.h"
-#include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/annotation/anno_modify_dialog.h"
 
 #include "hostutil/drag/drag_data.h"
@@ -279,16 +278,16 @@ TEST_F(AnnoModifyDialogTest, FiveTextsOfTwoPartsDeletedRebuildEachPartOnce)
             }
     }
     ASSERT_EQ(context.pickedIds.size(), 5u);
-    tarvo::routeedit::ClearRouteRebuildRequests();
     for (int step = 0; step < 5; ++step)
         AnnoModify_StepCommand();
     EXPECT_TRUE(context.pickedIds.empty());
-    for (const host::ObjectId part : {first, second})
+    for (const host::ObjectId part : {first, second}) {
         EXPECT_TRUE(FindAnnoTextId(part, 1).IsNull());
-    std::vector<host::ObjectId> rebuilt;
-    for (const auto& request : tarvo::routeedit::RouteRebuildRequests())
-        rebuilt.push_back(request.part);
-    EXPECT_EQ(rebuilt, (std::vector<host::ObjectId>{first, second}));
+        const host::ObjectId block =
+            host::OpenForRead<host::BlockReference>(part)->ReferencedBlockId();
+        for (const host::ObjectId id : LiveIds(block))
+            EXPECT_FALSE(host::OpenForRead<host::Text>(id)) << "no text of the part is left";
+    }
 }
 
 TEST_F(AnnoModifyDialogTest, ParallelPartsOfAMultipleSelectionLineTheirNewTextsUp)

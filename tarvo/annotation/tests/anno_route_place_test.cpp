@@ -9,7 +9,6 @@
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/annotation/leader_settings.h"
 #include "tarvo/annotation/route_sign_switches.h"
-#include "tarvo/routeedit/route_rebuild_request.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
@@ -33,7 +32,6 @@ protected:
         AnnoPlacementTest::SetUp();
         ResetAutoAnnoSettings();
         context = {};
-        tarvo::routeedit::ClearRouteRebuildRequests();
     }
     void TearDown() override
     {
@@ -201,6 +199,8 @@ TEST_F(AnnoRoutePlaceTest, APartPickedItselfGetsANewTextThatReplacesTheOld)
     ASSERT_EQ(SetupAnnoTarget(context, pipe, pipe), 0);
     context.pickPoint = {5000, 1200, 0};
     ASSERT_EQ(PlaceAnnotation(context, true), 0);
+    const host::ObjectId drawnBlock = BlockOf(pipe);
+    const host::Handle handle = pipe.GetHandle();
     ASSERT_EQ(PlaceAnnotation(context, true), 0);
     const auto texts = TextsOn(pipe, KXANNOSIZE_LAYER);
     ASSERT_EQ(texts.size(), 1u) << "the second placing erased the first";
@@ -211,7 +211,8 @@ TEST_F(AnnoRoutePlaceTest, APartPickedItselfGetsANewTextThatReplacesTheOld)
     EXPECT_DOUBLE_EQ(text->Height(), 250.0);
     EXPECT_EQ(text->HorizontalMode(), host::TextHorzMode::Center);
     EXPECT_EQ(text->VerticalMode(), host::TextVertMode::Base);
-    EXPECT_FALSE(tarvo::routeedit::RouteRebuildRequests().empty()) << "the run is rebuilt";
+    EXPECT_NE(BlockOf(pipe), drawnBlock) << "the piece is drawn again along its run";
+    EXPECT_EQ(pipe.GetHandle(), handle);
     EXPECT_EQ(annotation::AnnotationMoveSwitch(), 0);
     EXPECT_EQ(annotation::DuctHatchSwitch(), 0);
 }
@@ -243,17 +244,16 @@ TEST_F(AnnoRoutePlaceTest, ErasingTheLastAnnotationRebuildsWithoutTheAutomaticNo
     ASSERT_EQ(SetupAnnoTarget(context, pipe, pipe), 0);
     context.pickPoint = {3000, 0, 0};
     ASSERT_EQ(PlaceAnnotation(context, true), 0);
-    tarvo::routeedit::ClearRouteRebuildRequests();
+    const host::ObjectId annotated = BlockOf(pipe);
     ASSERT_EQ(EraseAnnotation(context, 0, 0, 0), 0);
     EXPECT_TRUE(TextsOn(pipe, KXANNOSIZE_LAYER).empty());
-    EXPECT_EQ(tarvo::routeedit::RouteRebuildRequests().size(), 1u);
+    EXPECT_NE(BlockOf(pipe), annotated) << "the piece is drawn again without the note";
     EXPECT_TRUE(AutoAnno_Settings().pipe.sizeEntry) << "the flags are back after the rebuild";
     EXPECT_EQ(annotation::KeepBlockSwitch(), 0);
 
-    tarvo::routeedit::ClearRouteRebuildRequests();
+    const host::ObjectId erased = BlockOf(pipe);
     ASSERT_EQ(EraseAnnotation(context, 0, 2, 0), 0);
-    EXPECT_TRUE(tarvo::routeedit::RouteRebuildRequests().empty())
-        << "which 2: the next text is in the same part";
+    EXPECT_EQ(BlockOf(pipe), erased) << "which 2: the next text is in the same part";
 }
 
 TEST_F(AnnoRoutePlaceTest, TargetsAreBoundedAndAddedOnce)

@@ -11,7 +11,6 @@
 #include "tarvo/annotation/size_leader.h"
 #include "tarvo/app/section/leader_annotations.h"
 #include "tarvo/app/section/size_anno_text.h"
-#include "tarvo/routeedit/route_rebuild_request.h"
 
 #include "hostutil/xdata_core.h"
 
@@ -39,7 +38,6 @@ protected:
         annotation::Leader() = {};
         annotation::HalfArrowSwitch() = false;
         ResetAutoAnnoSettings();
-        tarvo::routeedit::ClearRouteRebuildRequests();
         host::Transcript::Get().Clear();
         pipes = {Pipe(0, L"80"), Pipe(600, L"125"), Pipe(1200, L"150")};
         context.routeKind = 1;
@@ -100,6 +98,9 @@ TEST_F(SizeLeaderTest, TwoPointsJoinTheSizesAndMarkTheTwoNearerPieces)
     ASSERT_TRUE(context.AddLeaderPoint({2000, -200, 0}));
     ASSERT_TRUE(context.AddLeaderPoint({2000, 1400, 0}));
     const std::size_t groupsBefore = Groups().size();
+    std::vector<host::ObjectId> drawnBlocks;
+    for (const host::ObjectId pipe : pipes)
+        drawnBlocks.push_back(host::OpenForRead<host::BlockReference>(pipe)->BlockRecordId());
     ASSERT_EQ(DrawSizeLeader(context, 0, 1), 0);
 
     const Drawn drawn = InModelSpace();
@@ -128,8 +129,15 @@ TEST_F(SizeLeaderTest, TwoPointsJoinTheSizesAndMarkTheTwoNearerPieces)
     EXPECT_EQ(group->AllEntityIds().size(), 4u) << "leader, text and two marks";
     group.Close();
 
-    // Every piece lost its own size note through one rebuild each, the switches came back.
-    EXPECT_EQ(tarvo::routeedit::RouteRebuildRequests().size(), 3u);
+    // Every piece is drawn again without its own size note, the switches came back.
+    for (std::size_t i = 0; i < pipes.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto reference = host::OpenForRead<host::BlockReference>(pipes[i]);
+        EXPECT_NE(reference->BlockRecordId(), drawnBlocks[i]);
+        for (const host::ObjectId id : LiveIds(reference->BlockRecordId()))
+            if (auto note = host::OpenForRead<host::Text>(id))
+                EXPECT_NE(note->Layer(), KXANNOSIZE_LAYER);
+    }
     EXPECT_EQ(annotation::KeepBlockSwitch(), 0);
     EXPECT_EQ(annotation::DuctHatchSwitch(), 0);
     EXPECT_TRUE(AutoAnno_Settings().pipe.sizeEntry);

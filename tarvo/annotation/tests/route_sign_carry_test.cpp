@@ -1,6 +1,6 @@
-// The carry-over of a replaced route block's notes and signs: what it places, what it hands the
-// route-edit rebuild (recorded there), and the switches around it; the signs found in the gaps
-// of a piece's line and drawn again.
+// The carry-over of a replaced route block's notes and signs: what it places, what the rebuild of
+// the new block brings over (and, without a rebuild, leaves alone), and the switches around it;
+// the signs found in the gaps of a piece's line and drawn again.
 #include "anno_placement_fixture.h"
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/annotation/annotation_carry.h"
@@ -10,7 +10,6 @@
 #include "tarvo/annotation/route_signs.h"
 #include "tarvo/annotation/route_symbols.h"
 #include "tarvo/duct/piece/detail/piece_rebuild_common.h"
-#include "tarvo/routeedit/route_rebuild_request.h"
 
 #include "host/db/entities/arc.h"
 #include "host/db/entities/line.h"
@@ -22,14 +21,11 @@ namespace tarvo::testing {
 namespace {
 
 namespace annotation = tarvo::annotation;
-using tarvo::routeedit::RouteRebuildRequests;
-
 class RouteSignCarryTest : public AnnoPlacementTest {
 protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(AnnoPlacementTest::SetUp());
-        tarvo::routeedit::ClearRouteRebuildRequests();
     }
 
     // A duct piece from a to b, unturned, with one line and the texts given.
@@ -53,7 +49,27 @@ protected:
     {
         return CarryAnnotationToReplacedBlock(from, to, text, {}, 2, 2.5, 1.0, false, 1);
     }
+    // A new block as its maker draws it: with a size note of its own.
+    host::ObjectId MadeWithOwnNote(host::Point3d a, host::Point3d b)
+    {
+        return Piece(a, b, {{KXANNOSIZE_LAYER, {a.x + 1000, a.y + 100, 0}, L"own"}});
+    }
     std::size_t SignCount(host::ObjectId part) { return CountOn(part, KXRTSIGN_LAYER); }
+    // The drawing-coordinate box of the part's route-sign members.
+    host::Extents3d SignBox(host::ObjectId part)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        const host::Vector3d offset = reference->Position() - host::Point3d(0, 0, 0);
+        host::Extents3d box;
+        for (const host::ObjectId id : LiveIds(reference->ReferencedBlockId()))
+            if (auto entity = host::OpenForRead<host::Entity>(id);
+                entity && entity->Layer() == KXRTSIGN_LAYER)
+                if (auto extents = entity->GeomExtents()) {
+                    box.AddPoint(extents->Min() + offset);
+                    box.AddPoint(extents->Max() + offset);
+                }
+        return box;
+    }
     std::size_t CountOn(host::ObjectId part, const std::wstring& layer)
     {
         auto reference = host::OpenForRead<host::BlockReference>(part);
@@ -88,11 +104,12 @@ TEST_F(RouteSignCarryTest, NothingToCarryGivesNoRebuildButAnAutomaticSignWhenAsk
         annotation::RouteEditRunFlag() = 7;
         annotation::RouteHeightText() = L"before";
         const host::ObjectId old = Piece({0, y, 0}, {6000, y, 0}, {}, row.oldName);
-        const host::ObjectId made = Piece({0, y, 0}, {6000, y, 0});
+        const host::ObjectId made = MadeWithOwnNote({0, y, 0}, {6000, y, 0});
         y += 1000.0;
         EXPECT_EQ(Carry(old, made), 0);
         EXPECT_EQ(SignCount(made), row.signs);
-        EXPECT_TRUE(RouteRebuildRequests().empty());
+        EXPECT_EQ(CountOn(made, KXANNOSIZE_LAYER), 1u)
+            << "the note its maker wrote stays: the new block is not rebuilt";
         EXPECT_EQ(annotation::RouteEditRunFlag(), 7);
         EXPECT_EQ(annotation::RouteHeightText(), L"before");
         EXPECT_FALSE(annotation::RouteSigns().signPlaced);
@@ -106,28 +123,23 @@ TEST_F(RouteSignCarryTest, ABlockWithASignIsRebuiltOnlyWithTheKeepSwitch)
     ASSERT_EQ(PlaceRouteSignById(old, L"%3", {}, 2, 0, 0, false, false), 0);
     annotation::RouteSigns().automaticSign = false;
 
-    const host::ObjectId without = Piece({0, 0, 0}, {6000, 0, 0});
+    const host::Extents3d oldSign = SignBox(old);
+    const host::ObjectId without = MadeWithOwnNote({0, 0, 0}, {6000, 0, 0});
     EXPECT_EQ(Carry(old, without), 0);
-    EXPECT_TRUE(RouteRebuildRequests().empty());
+    EXPECT_EQ(SignCount(without), 0u) << "without the keep switch no sign is carried";
+    EXPECT_EQ(CountOn(without, KXANNOSIZE_LAYER), 1u) << "and the new block is left as made";
 
     annotation::RouteSigns().keepRouteSigns = true;
     annotation::RouteSigns().signPlaced = true;  // set by the engine around its own work
     const host::ObjectId reversed = Piece({6000, 0, 0}, {0, 0, 0});
     EXPECT_EQ(Carry(old, reversed), 0);
     EXPECT_EQ(SignCount(reversed), 1u) << "the old block's sign is carried once";
-    ASSERT_EQ(RouteRebuildRequests().size(), 1u);
-    const auto& request = RouteRebuildRequests().front();
-    EXPECT_EQ(request.part, reversed);
-    EXPECT_EQ(request.routeKind, 2);
-    EXPECT_TRUE(request.reversed);
-    EXPECT_EQ(request.extra, 0);
+    const host::Extents3d carried = SignBox(reversed);
+    EXPECT_TRUE(carried.Min().IsEqualTo(oldSign.Min()))
+        << "where it stood in the drawing, although the new block runs the other way";
+    EXPECT_TRUE(carried.Max().IsEqualTo(oldSign.Max()));
     EXPECT_EQ(annotation::RouteHeightText(), L"") << "the height text read for the rebuild only";
     EXPECT_TRUE(annotation::RouteSigns().signPlaced) << "the engine's own value comes back";
-
-    const host::ObjectId turned = Piece({0, 0, 0}, {0, 6000, 0});
-    EXPECT_EQ(Carry(old, turned), 0);
-    ASSERT_EQ(RouteRebuildRequests().size(), 2u);
-    EXPECT_FALSE(RouteRebuildRequests().back().reversed) << "only 180 degrees is reversed";
 }
 
 TEST_F(RouteSignCarryTest, NotesWireSizesAndHideMarksAreCarriedTheSuppressSwitchStopsAll)
@@ -148,15 +160,14 @@ TEST_F(RouteSignCarryTest, NotesWireSizesAndHideMarksAreCarriedTheSuppressSwitch
         const host::ObjectId made = Piece({0, 0, 0}, {6000, 0, 0});
         EXPECT_EQ(Carry(old, made), 0);
         EXPECT_EQ(SignCount(made), 0u);
-        EXPECT_TRUE(RouteRebuildRequests().empty());
+        EXPECT_EQ(CountOn(made, KXANNOSIZE_LAYER), 0u) << "nothing is carried";
+        EXPECT_EQ(CountOn(made, KXANNO_LAYER), 0u);
     }
     const host::ObjectId made = Piece({0, 0, 0}, {6000, 0, 0});
     EXPECT_EQ(Carry(old, made), 0);
     EXPECT_EQ(SignCount(made), 1u) << "the sign the carry placed stays after the notes come";
     EXPECT_EQ(CountOn(made, KXANNOSIZE_LAYER), 1u) << "the size note is carried";
     EXPECT_EQ(CountOn(made, KXANNO_LAYER), 1u) << "the wire-size note is carried";
-    ASSERT_EQ(RouteRebuildRequests().size(), 1u);
-    EXPECT_FALSE(RouteRebuildRequests().front().reversed);
 }
 
 TEST_F(RouteSignCarryTest, SignsAreFoundInTheGapsOfTheLine)

@@ -283,6 +283,8 @@ int KxceComn_MakeHideLines(const KXGroup* coverOutline, host::ObjectId lowerPart
         return -1;
     if (!coverPart.IsNull())
         gap = tarvo::GapFor(lowerPart, coverPart, gap);
+    if (tarvo::CarriedGapWidth() > 0.0)
+        gap = tarvo::CarriedGapWidth();
     KXGroup* clipped = nullptr;
     const int otherSideRule = tarvo::Settings().autoHideErase != 0 ? 1 : 0;
     const int result =

@@ -150,9 +150,16 @@ HideScaleChange& ScaleChangeHide()
     return state;
 }
 
+double& CarriedGapWidth()
+{
+    static double width = 0.0;
+    return width;
+}
+
 void ResetHideState()
 {
     ScaleChangeHide() = {};
+    CarriedGapWidth() = 0.0;
 }
 
 }  // namespace tarvo

@@ -84,6 +84,10 @@ struct HideScaleChange {
 };
 HideScaleChange& ScaleChangeHide();
 
+// The gap a part cut again after its notes were carried over takes: the width its gap had under
+// the same cover before the part was replaced. 0 (the usual gap) unless the carry has set it.
+double& CarriedGapWidth();
+
 // Clears the hand-over (plug-in load and unload); the settings are reset with the settings record.
 void ResetHideState();
 

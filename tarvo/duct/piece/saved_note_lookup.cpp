@@ -1,13 +1,11 @@
-// The look-up of remembered notes: none is remembered yet, so none is found.
+// The look-up of remembered notes in the form the piece note writers use.
 #include "tarvo/duct/piece/saved_note_lookup.h"
 
-int LookupSavedNote(SavedNote& note, std::wstring_view layer, int matchMode, int scaleMode,
-                    int alignMode)
+#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
+
+int LookupSavedNote(SavedNote& note, std::wstring_view layer, int kind, int type, int mode)
 {
-    (void)note;
-    (void)layer;
-    (void)matchMode;
-    (void)scaleMode;
-    (void)alignMode;
-    return 0;
+    return LookupSavedNote(note.text, note.height, note.widthFactor, note.rotation,
+                           note.position, note.horizontalMode, note.verticalMode, layer, kind,
+                           type, mode);
 }

@@ -1,6 +1,6 @@
-// The remembered notes of route pieces: while the drawing scale is changed, a text written again
-// on a rebuilt piece takes the placement its note had before. The route-edit engine keeps those
-// notes; until it keeps any, every look-up finds none and the computed placement stands.
+// The remembered notes of route pieces as the piece note writers look them up: while the drawing
+// scale is changed, a text written again on a rebuilt piece takes the placement its note had
+// before (the route-edit engine's saved-note list, LookupSavedNote of saved_notes.h).
 #pragma once
 
 #include "host/geom/point_vector.h"
@@ -19,8 +19,8 @@ struct SavedNote {
     int verticalMode = 0;
 };
 
-// Finds the remembered note with note's text on layer and, when found, replaces note's values with
-// its own rescaled to the current drawing scale; 1 then. 0 when there is none (note unchanged).
-// The three mode numbers choose how the note is matched and rescaled.
-int LookupSavedNote(SavedNote& note, std::wstring_view layer, int matchMode, int scaleMode,
-                    int alignMode);
+// Finds the first remembered note on layer and, when found, replaces note's values with its own
+// rescaled to the current drawing scale; 1 then. 0 when there is none (note unchanged). kind is
+// the annotation kind whose scale factor rescales the height, type 1 turns the position back by
+// the part's axis angle, mode 2 measures offsets from the route's edge.
+int LookupSavedNote(SavedNote& note, std::wstring_view layer, int kind, int type, int mode);

@@ -7,6 +7,7 @@
 #include "tarvo/app/size_text_suppression.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/piece/saved_note_lookup.h"
+#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
@@ -309,6 +310,7 @@ TEST_F(SizeTextTest, NothingIsMadeWhenSwitchedOffOrSuppressed)
 
 TEST_F(SizeTextTest, WithoutARememberedNoteAScaleChangeKeepsTheComputedPlacement)
 {
+    tarvo::routeedit::SavedNotes().clear();
     SavedNote note;
     note.text = L"500X300";
     note.position = Point3d(1, 2, 0);

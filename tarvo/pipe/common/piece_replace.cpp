@@ -12,8 +12,11 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/piece_notes.h"
 #include "tarvo/pipe/common/piece_refit.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
+#include "tarvo/app/scale_change.h"
+#include "tarvo/routeedit/edit/rebuild/piece_capture.h"
+#include "tarvo/routeedit/edit/rebuild/run_outline.h"
+#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
+#include "tarvo/routeedit/edit/rebuild/wire_count_notes.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
@@ -38,11 +41,18 @@
 
 namespace {
 
-// During a drawing-scale change a route-mark piece's run outline and notes are saved before the
-// rebuild and carried back after it; the saved-note list and its carry-over are not in the suite,
-// so the rebuilt piece keeps the notes the refit writes.
-const tarvo::StandInDeclaration kScaleChangeNoteCarryStandIn{
-    tarvo::StandInKind::Refusal, "CarryNotesToReplacedPart", tarvo::owner::kRouteIdentity};
+// A switch set for a scope and put back on every way out.
+class PieceReplaceSwitch {
+public:
+    PieceReplaceSwitch(int& flag, int value) : m_flag(flag), m_saved(flag) { m_flag = value; }
+    ~PieceReplaceSwitch() { m_flag = m_saved; }
+    PieceReplaceSwitch(const PieceReplaceSwitch&) = delete;
+    PieceReplaceSwitch& operator=(const PieceReplaceSwitch&) = delete;
+
+private:
+    int& m_flag;
+    int m_saved;
+};
 
 std::wstring Attribute(CAttributeData& attributes, host::ObjectId piece, const wchar_t* id)
 {
@@ -241,6 +251,10 @@ int PipeComn_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
         return -1;
     const OldPiece old = ReadOldPiece(piece);
     const host::Line body(start, end);
+    bool carryRun = false;
+    tarvo::routeedit::RoutePieceSnapshot carried;
+    host::ObjectIdList crossings;
+    std::vector<tarvo::routeedit::WireCountNote> wireCounts;
     if (old.partName.starts_with(L"RTM")) {
         std::wstring path;
         double dimension = 0.0;
@@ -252,6 +266,16 @@ int PipeComn_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
         if (PipeComn_ReloadRouteMarkFromDwg(&fresh, path, dimension) != 0 &&
             !GeneratedRouteMarkBlock(dimension, fresh))
             return -1;
+        // During a drawing-scale change the mark's run, notes, crossing gaps and (unless it is
+        // noted as a pipe) wire counts are taken first: the refit places its notes from them, the
+        // gaps are cut again and the wire counts put back afterwards.
+        if (tarvo::scaleChangeRunning != 0) {
+            carryRun = true;
+            (void)BuildRouteRunOutline(piece, carried, crossings, 2);
+            (void)BuildRouteSizeNoteText(piece, 1, tarvo::routeedit::SavedNotes(), 2);
+            if (!old.s501.starts_with(L"P"))
+                (void)CollectWireCountNotes(piece, 0, wireCounts);
+        }
         {
             auto reference = host::OpenForWrite<host::BlockReference>(piece);
             if (!reference)
@@ -308,6 +332,11 @@ int PipeComn_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
             (void)reference->SetPosition(start);
     }
     KxComn_ExChangeProperties(piece, 0);
+    if (carryRun) {
+        const PieceReplaceSwitch keepSymbols(tarvo::routeedit::KeepRouteSymbolsOnErase, 1);
+        (void)CarryNotesToReplacedPart(piece, carried, crossings);
+        (void)AppendWireCountNotes(piece, 0, wireCounts);
+    }
     if (length != nullptr)
         *length = RoundedRouteLength(route1, route2);
     return 0;

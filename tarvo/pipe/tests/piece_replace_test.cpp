@@ -6,6 +6,10 @@
 #include "pipe_route_builder.h"
 
 #include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/app/drawing_scale.h"
+#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/app/scale_change.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/pipe/common/pipe_replace.h"
@@ -31,7 +35,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 
 namespace tarvo::testing {
 namespace {
@@ -320,6 +327,92 @@ TEST_F(PieceReplaceTest, ARightToLeftRouteMarkIsPicturedBeforeAndAfterItsRebuild
             nearest = std::min(nearest, point->Position().x);
         }
     EXPECT_NEAR(nearest, -3000.0, 1e-6) << "the far end at the new start of the route";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// A route-mark piece redrawn for a drawing-scale change from 1:50 to 1:100: the gap a crossing
+// piece cut in it comes back twice as wide, and its notes are not doubled by the carry.
+class RouteMarkScaleChangeTest : public PieceReplaceTest {
+protected:
+    void TearDown() override
+    {
+        scaleChangeRunning = 0;
+        ScaleChange() = {};
+        PieceReplaceTest::TearDown();
+    }
+    static int NoteCount(host::ObjectId piece, const std::wstring& layer)
+    {
+        int count = 0;
+        auto block = host::OpenForRead<host::BlockRecord>(BlockOf(piece));
+        for (host::ObjectId id : block->EntityIds())
+            if (auto text = host::OpenForRead<host::Text>(id); text && text->Layer() == layer)
+                ++count;
+        return count;
+    }
+    // The drawn lines of the mark running along it (the cut's originals, kept on the recover
+    // layer, left out), as x ranges.
+    static std::vector<std::pair<double, double>> AxisLines(host::ObjectId piece)
+    {
+        std::vector<std::pair<double, double>> spans;
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (host::ObjectId id : block->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id); line && line->Layer() == L"0") {
+                const host::Point3d a = line->Start(), b = line->End();
+                if (std::abs(a.y - b.y) < 1e-9 && std::abs(b.x - a.x) > 1e-9)
+                    spans.emplace_back(std::min(a.x, b.x), std::max(a.x, b.x));
+            }
+        std::sort(spans.begin(), spans.end());
+        return spans;
+    }
+    // The widest open stretch between the mark's lines along it, as (from, to).
+    static std::pair<double, double> WidestOpening(host::ObjectId piece)
+    {
+        std::pair<double, double> widest{0, 0};
+        double reached = -1e9;
+        for (const auto& [from, to] : AxisLines(piece)) {
+            if (reached > -1e9 && from - reached > widest.second - widest.first)
+                widest = {reached, from};
+            reached = std::max(reached, to);
+        }
+        return widest;
+    }
+};
+
+TEST_F(RouteMarkScaleChangeTest, TheCrossingGapComesBackTwiceAsWideAndTheNotesOnce)
+{
+    Settings().hideWidth1 = 20;
+    Settings().hideWidth2 = 40;
+    const host::ObjectId mark = pipes->DrawnRouteMark({0, 0, 0}, {900, 0, 0}, L"1500");
+    ASSERT_FALSE(mark.IsNull());
+    const host::ObjectId cover =
+        pipes->PieceWith({450, -500, 0}, {450, 500, 0}, L"RT-001", {{L"S401", L"2800"}});
+    ASSERT_EQ(KxceComn_HideUnderObject(cover, mark, nullptr, false), 0);
+    const auto gapBefore = WidestOpening(mark);
+    ASSERT_GT(gapBefore.second - gapBefore.first, 1.0) << "the cover cut the mark";
+
+    ScaleChange().registered = 50;
+    ScaleChange().current = 100;
+    scaleChangeRunning = 1;
+    KxComn_SetScale(2.0);
+    const host::Handle handle = mark.GetHandle();
+    ASSERT_EQ(PipeComn_rootReplaceBlock(mark, {0, 0, 0}, {900, 0, 0}, {0, 0, 0}, {900, 0, 0},
+                                        nullptr),
+              0);
+    scaleChangeRunning = 0;
+
+    EXPECT_EQ(mark.GetHandle(), handle);
+    for (const std::wstring* layer : {&KXANNOSIZE_LAYER, &KXANNOFL_LAYER})
+        EXPECT_EQ(NoteCount(mark, *layer), 1) << "the refit's note, once";
+    const auto gapAfter = WidestOpening(mark);
+    EXPECT_NEAR(gapAfter.second - gapAfter.first, 2 * (gapBefore.second - gapBefore.first), 1e-6)
+        << "the crossing gap is cut again twice as wide";
+    EXPECT_NEAR((gapAfter.first + gapAfter.second) / 2, 450, 1e-6);
 }
 
 }  // namespace

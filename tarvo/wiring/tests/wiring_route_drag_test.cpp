@@ -8,7 +8,6 @@
 #include "route_drawing_fixture.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/wiring/wiring_branch_commit.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_commit_geometry.h"
@@ -674,19 +673,13 @@ TEST_F(WiringRouteDragTest, WithTheRightAngleConnectionAPieceMetAtRightAnglesIsR
     EXPECT_EQ(PartsOfKind(2).size(), 1u);
 }
 
-TEST_F(WiringRouteDragTest, AReLaidPieceHasItsRunRebuiltWhileRouteSignsAreKept)
+TEST_F(WiringRouteDragTest, AReLaidPieceReachesTheRouteWhileRouteSignsAreKept)
 {
     const auto config = host::Encode(L"[環境設定]\r\n経路記号強制保持=ON\r\n", host::TextEncoding::Cp932);
     ASSERT_TRUE(config);
-    routeedit::ClearRouteRebuildRequests();
     DrawTowardsAnUprightPiece(*config);
     EXPECT_TRUE(HasPiece({2000, 150, 0}, {2000, 1500, 0}));
-    const auto& requests = routeedit::RouteRebuildRequests();
-    ASSERT_FALSE(upright.IsNull());
-    const auto relaid = std::find_if(requests.begin(), requests.end(),
-                                     [&](const auto& r) { return r.part == upright; });
-    ASSERT_NE(relaid, requests.end()) << "the upright piece's run is rebuilt";
-    EXPECT_EQ(relaid->routeKind, 3);
+    EXPECT_TRUE(HasPiece({0, 0, 0}, {1850, 0, 0}));
 }
 
 TEST_F(WiringRouteDragTest, WithWcrangleOffTheRouteMeetsTheUprightPieceWhereItPointsTo)
