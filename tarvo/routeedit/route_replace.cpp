@@ -5,6 +5,7 @@
 #include "tarvo/duct/piece/flexible_twins.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/rack/rack_builder.h"
+#include "tarvo/rack/rack_piece_drawers.h"
 #include "tarvo/wiring/wiring_piece_rebuild.h"
 
 #include "hostutil/xdata.h"
@@ -136,5 +137,8 @@ int crack_rootReplaceBlock(host::ObjectId piece, host::Line* line, const host::P
         tarvo::rack::BuildRackPiece(piece, line->Start(), line->End(), start, end);
     if (result == 0)
         ReportKeptPiece(piece, start, end, made, length);
+    // Whatever the builder redrew (it redraws route-mark pieces only), the ends follow the
+    // pieces joined there.
+    tarvo::rack::UpdateRackEndSymbols(piece);
     return result;
 }

@@ -96,7 +96,10 @@ inline constexpr std::string_view kRouteEditDrag = "Dragging a route part";
 inline constexpr std::string_view kRouteEditAccept = "Accepting a route edit";
 inline constexpr std::string_view kRouteReworkMenu =
     "Reworking a drawn route from the route-edit menu";
-inline constexpr std::string_view kHiddenLines = "Hidden lines and break marks for the user";
+inline constexpr std::string_view kHiddenLines =
+    "Hidden lines and break marks for the user: settings, hiding by selection, pick and rectangle, "
+    "swapping, revival, the hidden-line tool and dialogs, route clipping, and the hidden_lines "
+    "example";
 inline constexpr std::string_view kPipeSections = "Pipe sections";
 inline constexpr std::string_view kFlexibleDuctRoutePreview =
     "Flexible-duct route preview: the fittings a flexible-duct route will get are shown at every "

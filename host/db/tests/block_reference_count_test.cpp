@@ -11,6 +11,8 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
+#include "host/db/group.h"
+#include "host/db/dictionary.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/db/tests/annotation_test_support.h"
@@ -105,6 +107,47 @@ TEST_F(BlockReferenceCount, MovesWithAReferencePointedAtAnotherBlock)
                   {100, std::wstring(L"AcDbBlockReference")}, {2, std::wstring(L"second")}})),
               Status::Ok);
     EXPECT_EQ(Count(first), 1u);
+    EXPECT_EQ(Count(second), 1u);
+}
+
+TEST_F(BlockReferenceCount, AReferenceTakingOverAnotherBlockKeepsItsIdentityGroupAndData)
+{
+    // A rebuilt route piece: its reference takes the new definition and place, and keeps
+    // everything that refers to it or that it carries.
+    const ObjectId piece = Place(first);
+    ASSERT_EQ(RegisterApp(db, L"KX_LINK"), Status::Ok);
+    ASSERT_EQ(OpenForWrite<Entity>(piece)->SetXData(
+                  {{1001, std::wstring(L"KX_LINK")}, {1000, std::wstring(L"1|0|0|0|01|0")}}),
+              Status::Ok);
+    ObjectId group;
+    {
+        auto groups = db.OpenForWrite<Dictionary>(db.GroupDictionaryId());
+        auto added = groups->SetAt(L"*", std::make_unique<Group>(L"", false));
+        ASSERT_TRUE(added);
+        group = *added;
+    }
+    ASSERT_EQ(OpenForWrite<Group>(group)->Append(piece), Status::Ok);
+    const ObjectIdList reactorsBefore = OpenForRead<Entity>(piece)->PersistentReactors();
+    ASSERT_FALSE(reactorsBefore.empty()) << "the group reacts to its member";
+    const Handle handle = piece.GetHandle();
+
+    {
+        auto reference = OpenForWrite<BlockReference>(piece);
+        ASSERT_EQ(reference->SetBlockRecordId(second), Status::Ok);
+        ASSERT_EQ(reference->SetPosition(Point3d(500, 250, 0)), Status::Ok);
+    }
+
+    auto reference = OpenForRead<BlockReference>(piece);
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(reference->BlockRecordId(), second);
+    EXPECT_TRUE(reference->Position().IsEqualTo(Point3d(500, 250, 0)));
+    EXPECT_EQ(piece.GetHandle(), handle);
+    EXPECT_EQ(reference->XData(L"KX_LINK"),
+              (CodedList{{1001, std::wstring(L"KX_LINK")}, {1000, std::wstring(L"1|0|0|0|01|0")}}));
+    EXPECT_EQ(reference->PersistentReactors(), reactorsBefore);
+    EXPECT_EQ(GroupsOf(piece), (ObjectIdList{group}));
+    reference.Close();
+    EXPECT_EQ(Count(first), 0u) << "the old definition is free to go";
     EXPECT_EQ(Count(second), 1u);
 }
 

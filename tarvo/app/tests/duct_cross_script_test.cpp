@@ -237,10 +237,24 @@ TEST_F(DuctCrossScriptTest, SwitchingD1ToSingleLineKeepsItsNoteAndItsGapUnderD2)
                 EXPECT_NEAR(line->End().y + reference->Position().y, 0, 1e-6);
             }
     }
-    // The single-line drawing writes the duct's size note anew, as W X H.
+    // The note remembered before the switch comes back as it was written.
     const std::vector<std::wstring> notes = SizeNotes(*switched);
     ASSERT_EQ(notes.size(), 1u) << "the note stays, once";
-    EXPECT_TRUE(host::EqualCaseless(notes[0], L"400x300")) << host::ToUtf8(notes[0]);
+    EXPECT_EQ(notes[0], L"400x300") << host::ToUtf8(notes[0]);
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(*switched);
+        ASSERT_TRUE(reference);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto text = host::OpenForRead<host::Text>(id);
+                text && text->Layer() == KXANNOSIZE_LAYER) {
+                // Where, and as large as, it stood on the double-line piece (not the
+                // single-line drawing's own place and height).
+                EXPECT_NEAR(text->AlignmentPoint().x + reference->Position().x, 1000, 1e-6);
+                EXPECT_NEAR(text->AlignmentPoint().y + reference->Position().y, 100, 1e-6);
+                EXPECT_NEAR(text->Height(), 100, 1e-6);
+            }
+    }
     EXPECT_TRUE(ByHandle(read->db, d2Handle)) << "D2 stays";
     ExpectAuditClean();
 }

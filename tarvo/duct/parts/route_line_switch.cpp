@@ -25,6 +25,7 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
+#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -187,6 +188,25 @@ void RebuildAlongRun(const Run& run, host::ObjectId piece,
         DuctCore_RefreshFittingBlock(piece);
 }
 
+// While a piece is redrawn in the other line form, its size, height and use notes are remembered
+// first and looked up rescaled by the note writers, so each comes back at its distance from the
+// axis and as it was written; the list is emptied afterwards.
+class SwitchNotesRemembered {
+public:
+    explicit SwitchNotesRemembered(host::ObjectId piece)
+    {
+        (void)BuildRouteSizeNoteText(piece, 2, tarvo::routeedit::SavedNotes(), 2);
+        tarvo::routeedit::RescaleNotes = 1;
+    }
+    ~SwitchNotesRemembered()
+    {
+        tarvo::routeedit::RescaleNotes = 0;
+        tarvo::routeedit::SavedNotes().clear();
+    }
+    SwitchNotesRemembered(const SwitchNotesRemembered&) = delete;
+    SwitchNotesRemembered& operator=(const SwitchNotesRemembered&) = delete;
+};
+
 // Redraws the piece between its own ends with the callback and writes the flag.
 void RedrawBetweenEnds(host::ObjectId piece, RouteLineMaker callback, host::Point3d start,
                        host::Point3d end)
@@ -194,6 +214,7 @@ void RedrawBetweenEnds(host::ObjectId piece, RouteLineMaker callback, host::Poin
     host::Line line(start, end);
     host::ObjectId made;
     double length = 0.0;
+    const SwitchNotesRemembered notes(piece);
     (void)callback(piece, &line, start, end, &made, &length);
 }
 
@@ -262,7 +283,11 @@ void RefitPiece(Run& run, host::ObjectId piece, host::ObjectId part, int kind, b
             double length = 0.0;
             const RouteLineMaker callback =
                 useDouble ? &DuctParts_RedrawPieceDouble : &DuctParts_RedrawPieceSingle;
-            (void)callback(piece, &line, refit->measureStart, refit->measureEnd, &made, &length);
+            {
+                const SwitchNotesRemembered notes(piece);
+                (void)callback(piece, &line, refit->measureStart, refit->measureEnd, &made,
+                               &length);
+            }
             // The measured length follows the new length points, as the route rule writes it
             // for the lines it makes.
             (void)DuctCore_SetAttrInt(

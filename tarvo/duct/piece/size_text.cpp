@@ -8,6 +8,7 @@
 #include "tarvo/duct/piece/saved_note_lookup.h"
 #include "tarvo/duct/piece/size_text_contents.h"
 #include "tarvo/duct/piece/size_text_layout.h"
+#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
@@ -81,7 +82,9 @@ SavedNote NoteOf(const PlacedText& placed, double height, double widthFactor, do
     note.position = placed.point;
     note.horizontalMode = static_cast<int>(HorizontalModeOf(placed.anchor));
     note.verticalMode = static_cast<int>(vertical);
-    if (ScaleChangeFlag != 0)
+    // Remembered notes come back during a drawing-scale change and while the line switch
+    // redraws the piece.
+    if (ScaleChangeFlag != 0 || tarvo::routeedit::RescaleNotes != 0)
         (void)LookupSavedNote(note, *placed.layer, 2, 3, 2);
     return note;
 }

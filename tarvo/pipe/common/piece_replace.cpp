@@ -16,6 +16,7 @@
 #include "tarvo/routeedit/edit/rebuild/piece_capture.h"
 #include "tarvo/routeedit/edit/rebuild/run_outline.h"
 #include "tarvo/routeedit/edit/rebuild/saved_notes.h"
+#include "tarvo/routeedit/edit/rebuild/wire_count_notes.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
@@ -253,6 +254,7 @@ int PipeComn_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
     bool carryRun = false;
     tarvo::routeedit::RoutePieceSnapshot carried;
     host::ObjectIdList crossings;
+    std::vector<tarvo::routeedit::WireCountNote> wireCounts;
     if (old.partName.starts_with(L"RTM")) {
         std::wstring path;
         double dimension = 0.0;
@@ -264,12 +266,15 @@ int PipeComn_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
         if (PipeComn_ReloadRouteMarkFromDwg(&fresh, path, dimension) != 0 &&
             !GeneratedRouteMarkBlock(dimension, fresh))
             return -1;
-        // During a drawing-scale change the mark's run, notes and crossing gaps are taken first:
-        // the refit places its notes from them and the gaps are cut again afterwards.
+        // During a drawing-scale change the mark's run, notes, crossing gaps and (unless it is
+        // noted as a pipe) wire counts are taken first: the refit places its notes from them, the
+        // gaps are cut again and the wire counts put back afterwards.
         if (tarvo::scaleChangeRunning != 0) {
             carryRun = true;
             (void)BuildRouteRunOutline(piece, carried, crossings, 2);
             (void)BuildRouteSizeNoteText(piece, 1, tarvo::routeedit::SavedNotes(), 2);
+            if (!old.s501.starts_with(L"P"))
+                (void)CollectWireCountNotes(piece, 0, wireCounts);
         }
         {
             auto reference = host::OpenForWrite<host::BlockReference>(piece);
@@ -330,6 +335,7 @@ int PipeComn_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
     if (carryRun) {
         const PieceReplaceSwitch keepSymbols(tarvo::routeedit::KeepRouteSymbolsOnErase, 1);
         (void)CarryNotesToReplacedPart(piece, carried, crossings);
+        (void)AppendWireCountNotes(piece, 0, wireCounts);
     }
     if (length != nullptr)
         *length = RoundedRouteLength(route1, route2);

@@ -10,6 +10,7 @@
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/rack/rack_builder.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_piece_block.h"
 #include "tarvo/rack/rack_piece_drawers.h"
@@ -20,6 +21,7 @@
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/plugin_settings.h"
 #include "kxcomn/data/part_blocks.h"
+#include "tarvo/routeedit/route_replace.h"
 #include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/format.h"
@@ -445,6 +447,37 @@ TEST_F(RackPieceRebuildTest, JoinedMainBeamPiecesLoseTheirEndLines)
         UpdateRackEndSymbols(middle);
         EXPECT_EQ(EndLines(middle), c.endLinesLeft < 0 ? before : c.endLinesLeft);
     }
+}
+
+TEST_F(RackPieceRebuildTest, APieceReplacedByKindThatTheBuilderLeavesOnlyGetsItsEndsRefreshed)
+{
+    // A builder that, like the rack engine's, redraws no piece but a route mark.
+    int built = 0;
+    SetRackPieceBuilder([&](host::ObjectId, const host::Point3d&, const host::Point3d&,
+                            const host::Point3d&, const host::Point3d&) {
+        ++built;
+        return 0;
+    });
+    const host::ObjectId left = RackPiece({-1000, 0, 0}, {0, 0, 0}, 0);
+    const host::ObjectId middle = RackPiece({0, 0, 0}, {1000, 0, 0}, 0);
+    const host::ObjectId right = RackPiece({1000, 0, 0}, {2000, 0, 0}, 0);
+    (void)builder->Group(L"*", {left, middle, right});
+    ASSERT_EQ(EndLines(middle), 2);
+    const host::ObjectId block = host::OpenForRead<host::BlockReference>(middle)->BlockRecordId();
+    const host::Handle handle = middle.GetHandle();
+    host::Line line({0, 0, 0}, {1000, 0, 0});
+    host::ObjectId made;
+    double length = 0;
+
+    EXPECT_EQ(crack_rootReplaceBlock(middle, &line, {0, 0, 0}, {1000, 0, 0}, &made, &length), 0);
+    SetRackPieceBuilder({});
+
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(made, middle) << "the piece itself";
+    EXPECT_EQ(middle.GetHandle(), handle);
+    EXPECT_EQ(host::OpenForRead<host::BlockReference>(middle)->BlockRecordId(), block)
+        << "its drawing stays";
+    EXPECT_EQ(EndLines(middle), 0) << "but its ends open to the joined pieces";
 }
 
 TEST_F(RackPieceRebuildTest, ShorterOfTwoRisersAtOnePointGoes)

@@ -6,6 +6,7 @@
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/app/tests/hide_fixture.h"
+#include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
 
@@ -184,6 +185,26 @@ TEST_F(CrossingHideTest, ARedrawnPieceBreaksWhatItCrossesUnlessAScaleChangeCarri
         routeedit::CarryingNotes = savedCarry;
         EXPECT_EQ(Alive(cut.inGap), !c.redone);
         Erase({upper, cut.duct});
+    }
+}
+
+TEST_F(CrossingHideTest, APipePieceReplacedAlongItsLineBreaksTheDuctsItCrossesAgain)
+{
+    Settings().autoHide = false;  // the break comes from the crossing search alone
+    for (const int condition : {1, 0}) {
+        SCOPED_TRACE(condition);
+        Settings().hideConditions[1] = condition;
+        const host::ObjectId upper = Upper();
+        const CutDuct cut = CutUnder(upper, L"2500");
+        host::ObjectId made;
+        double length = 0.0;
+        ASSERT_EQ(PipeComn_rootReplaceBlockEx(upper, {500, -400, 0}, {500, 400, 0}, {500, -400, 0},
+                                              {500, 400, 0}, &made, &length),
+                  0);
+        ASSERT_FALSE(made.IsNull());
+        // The old level (2800) is above the duct: condition 0 keeps the duct as it is.
+        EXPECT_EQ(Alive(cut.inGap), condition == 0);
+        Erase({upper, made, cut.duct});
     }
 }
 

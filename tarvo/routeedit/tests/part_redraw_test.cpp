@@ -3,7 +3,11 @@
 // piece, the refresh after a host command, and the mode a drag hands in.
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 
+#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/annotation/route_signs.h"
 #include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/hide/hide_undo.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/duct/core/route_group_ops.h"
@@ -71,6 +75,16 @@ protected:
                     texts.emplace_back(text->Layer(), text->Position());
         return texts;
     }
+    std::size_t CountOn(host::ObjectId part, const std::wstring& layer)
+    {
+        std::size_t count = 0;
+        if (auto record = host::OpenForRead<host::BlockRecord>(BlockOf(part)))
+            for (const host::ObjectId id : record->EntityIds())
+                if (auto entity = host::OpenForRead<host::Entity>(id);
+                    entity && entity->Layer() == layer)
+                    ++count;
+        return count;
+    }
     // The x ranges of the part's lines on layer, sorted.
     std::vector<std::pair<double, double>> RangesOn(host::ObjectId part, const std::wstring& layer)
     {
@@ -125,6 +139,95 @@ TEST_F(PartRedrawTest, TextsBeyondAnEndGoOnlyInARouteMoveWhileMarksAlwaysComeBac
     EXPECT_EQ(RestoreNotesAndOutline(Piece({0, 0, 0}, {10, 0, 0}, L"1"), none, noPoints,
                                      {0, 0, 0}, nullptr),
               -1);
+}
+
+TEST_F(PartRedrawTest, DuctSizeTextsVanishInALumpChangeWithTheirNoteOffExceptForTheCustomer)
+{
+    struct Case {
+        const char* what;
+        bool lump, sizeOn, customer;
+        std::vector<std::wstring> layers;
+    };
+    const Case cases[] = {
+        {"outside a lump change every note stays", false, false, false,
+         {KXANNOSIZE_LAYER, KXANNOFL_LAYER}},
+        {"the size note is off: the size text goes", true, false, false, {KXANNOFL_LAYER}},
+        {"the size note is on: it stays", true, true, false, {KXANNOSIZE_LAYER, KXANNOFL_LAYER}},
+        {"the customer variant keeps it", true, false, true, {KXANNOSIZE_LAYER, KXANNOFL_LAYER}},
+    };
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), KXANNOFL_LAYER));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId duct =
+            Piece({0, 0, 0}, {1000, 0, 0}, L"2500", L"1", L"2|0|0|0|01|0", L"RT-DUCT");
+        routeedit::EntityCopies notes;
+        for (const std::wstring& layer : {KXANNOSIZE_LAYER, KXANNOFL_LAYER}) {
+            auto text = std::make_unique<host::Text>(host::Point3d(300, 50, 0), L"N", 100);
+            (void)text->SetLayer(layer);
+            notes.push_back(std::move(text));
+        }
+        AutoAnno_Settings().duct.SizeNoteOn = c.sizeOn;
+        Settings().ormundCustomer = c.customer;
+        routeedit::LumpChangeActive = c.lump ? 1 : 0;
+        std::vector<host::Point3d> points;
+        EXPECT_EQ(RestoreNotesAndOutline(duct, notes, points, {0, 0, 0}, nullptr), 0);
+        routeedit::LumpChangeActive = 0;
+        Settings().ormundCustomer = false;
+        AutoAnno_Settings().duct.SizeNoteOn = true;
+        std::vector<std::wstring> layers;
+        for (const auto& [layer, at] : Texts(duct))
+            layers.push_back(layer);
+        EXPECT_EQ(layers, c.layers);
+    }
+}
+
+TEST_F(PartRedrawTest, ALumpChangeAddsTheAutomaticNotesThePieceLacks)
+{
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), KXANNOFL_LAYER));
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), KXANNOVARIOUS_LAYER));
+    const auto sizeTexts = [&](host::ObjectId part) {
+        std::vector<std::wstring> found;
+        if (auto record = host::OpenForRead<host::BlockRecord>(BlockOf(part)))
+            for (const host::ObjectId id : record->EntityIds())
+                if (auto text = host::OpenForRead<host::Text>(id);
+                    text && text->Layer() == KXANNOSIZE_LAYER)
+                    found.push_back(text->TextString());
+        return found;
+    };
+    for (const bool customer : {false, true}) {
+        SCOPED_TRACE(customer);
+        HidePartSpec spec;
+        spec.name = L"RT-DUCT";
+        spec.lines = {{{0, 0, 0}, {6000, 0, 0}}};
+        spec.connects = {{0, 0, 0}, {6000, 0, 0}};
+        spec.lengths = spec.connects;
+        spec.link = L"2|0|0|0|0|0";  // single-line
+        spec.attributes = {{L"S016", L"KAKU"}, {L"S121", L"500"}, {L"S122", L"300"},
+                           {L"S401", L"2700"}, {L"PMSK", L"1"}};
+        const host::ObjectId duct = Part(spec);
+        // The piece comes back with its height note only: its size note is missing.
+        routeedit::EntityCopies notes;
+        auto height = std::make_unique<host::Text>(host::Point3d(3000, 80, 0), L"FL+2700", 100);
+        (void)height->SetLayer(KXANNOFL_LAYER);
+        notes.push_back(std::move(height));
+        Settings().ormundCustomer = customer;
+        routeedit::LumpChangeActive = 1;
+        std::vector<host::Point3d> points;
+        EXPECT_EQ(RestoreNotesAndOutline(duct, notes, points, {0, 0, 0}, nullptr), 0);
+        routeedit::LumpChangeActive = 0;
+        Settings().ormundCustomer = false;
+        const auto sizes = sizeTexts(duct);
+        if (customer) {
+            EXPECT_TRUE(sizes.empty()) << "the customer variant adds none";
+        } else {
+            ASSERT_EQ(sizes.size(), 1u) << "the size note is placed again";
+            EXPECT_NE(sizes[0].find(L"500"), std::wstring::npos) << sizes[0].size();
+        }
+        std::size_t heights = 0;
+        for (const auto& [layer, at] : Texts(duct))
+            heights += layer == KXANNOFL_LAYER ? 1 : 0;
+        EXPECT_EQ(heights, 1u) << "the height note it has is not added twice";
+    }
 }
 
 TEST_F(PartRedrawTest, TheSingleLineIsRedrawnWithItsSymbolGapAndLosesAGapBeyondAnEnd)
@@ -261,23 +364,69 @@ TEST_F(PartRedrawTest, ARedrawAfterTheRebuildLeavesItsNotesAndBringsBackTheGap)
 
 TEST_F(PartRedrawTest, TheRefreshAfterAnEditUndoesTheCutOrKeepsItWithTheSymbolSwitch)
 {
-    for (const bool keep : {false, true}) {
-        SCOPED_TRACE(keep);
-        const double y = keep ? 3000 : 0;
+    struct Case {
+        const char* what;
+        bool keep, suspended, cutStays;
+    };
+    const Case cases[] = {
+        {"keep switch off: the cut is undone", false, false, false},
+        {"keep switch on: the piece is rebuilt with its gap", true, false, true},
+        {"keep switch on but suspended by the rework: undone", true, true, false},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        y += 3000;
         const host::ObjectId lower = Piece({0, y, 0}, {1000, y, 0}, L"2500");
         const host::ObjectId upper = Piece({500, y - 500, 0}, {500, y + 500, 0}, L"2800");
         ASSERT_EQ(KxceComn_HideUnderObject(upper, lower, nullptr, false), 0);
         AddText(lower, KXANNOSIZE_LAYER, {200, y + 100, 0});
-        duct::DuctOptions().keepRouteSymbols = keep;
+        duct::DuctOptions().keepRouteSymbols = c.keep;
+        routeedit::KeepMarksSuspended = c.suspended ? 1 : 0;
         RefreshPartAfterEdit(lower);
+        routeedit::KeepMarksSuspended = 0;
         duct::DuctOptions().keepRouteSymbols = false;
-        if (keep)
+        if (c.cutStays)
             ExpectRangesNear(RangesOn(lower, L"PIPE"), {{0, 450}, {550, 1000}});
         else
             ExpectRangesNear(RangesOn(lower, L"PIPE"), {{0, 1000}});
         EXPECT_EQ(Texts(lower).size(), 1u);
     }
     RefreshPartAfterEdit(host::ObjectId());  // nothing to do, no crash
+}
+
+TEST_F(PartRedrawTest, TheRefreshAfterAnEditDrawsTheRouteSignAgainInItsGapOnce)
+{
+    HidePartSpec spec;
+    spec.lines = {{{0, 0, 0}, {6000, 0, 0}}};
+    spec.connects = {{0, 0, 0}, {6000, 0, 0}};
+    spec.lengths = spec.connects;
+    spec.link = L"1|給水|給水|%1||ByLayer|18|";
+    spec.attributes = {{L"S401", L"2500"}, {L"PMSK", L"1"}};
+    const host::ObjectId piece = Part(spec);
+    {
+        const annotation::ScopedValue<bool> automatic(annotation::RouteSigns().automaticSign,
+                                                      true);
+        ASSERT_EQ(PlaceRouteSignById(piece, L"%1", {}, 1, 0, 0, false, false), 0);
+    }
+    const std::size_t signs = CountOn(piece, KXRTSIGN_LAYER);
+    ASSERT_GT(signs, 0u);
+    const auto drawn = RangesOn(piece, L"PIPE");
+    ASSERT_EQ(drawn.size(), 2u) << "the line gives way to the sign";
+    routeedit::RoutePieceSnapshot snapshot;
+    ASSERT_EQ(CollectRouteRun(piece, snapshot, nullptr, true), 0);
+    ASSERT_EQ(snapshot.signPoints.size(), 1u) << "the snapshot finds the sign in its gap";
+    EXPECT_NEAR(snapshot.signPoints[0].x, 3000, 1e-6);
+
+    duct::DuctOptions().keepRouteSymbols = true;
+    RefreshPartAfterEdit(piece);
+    duct::DuctOptions().keepRouteSymbols = false;
+
+    EXPECT_EQ(CountOn(piece, KXRTSIGN_LAYER), signs) << "the sign once, not lost, not doubled";
+    ASSERT_EQ(CollectRouteRun(piece, snapshot, nullptr, true), 0);
+    ASSERT_EQ(snapshot.signPoints.size(), 1u) << "in the middle of the piece again";
+    EXPECT_NEAR(snapshot.signPoints[0].x, 3000, 1e-6);
+    ExpectRangesNear(RangesOn(piece, L"PIPE"), drawn);
 }
 
 }  // namespace

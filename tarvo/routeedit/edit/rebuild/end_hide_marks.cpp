@@ -21,10 +21,10 @@ BreakMarkDrawer& RegisteredBreakMarkDrawer()
     return drawer;
 }
 
-// The break-mark drawing of the system folder is the sections' engine's: until it registers, the
-// marks are placed but nothing is drawn.
+// The break-mark drawing is the user-facing hidden-line work's: until it registers, the marks are
+// placed but nothing is drawn.
 const StandInDeclaration kBreakMarkDrawerRegistry{
-    StandInKind::Registry, "DrawBreakMark", owner::kSections,
+    StandInKind::Registry, "DrawBreakMark", owner::kHiddenLines,
     [] { return RegisteredBreakMarkDrawer() != nullptr; }};
 
 constexpr double kEndOutlineStep = 10.0;

@@ -2,8 +2,13 @@
 #include "tarvo/routeedit/edit/rebuild/notes_restore.h"
 
 #include "kxcomn/data/layer_names.h"
+#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/routeedit/edit/route_kind_lookups.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/routeedit/edit/rebuild/missing_notes.h"
 #include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/base/text.h"
@@ -33,6 +38,7 @@ int KeepNotesInPlace = 0;
 int RouteMoveActive = 0;
 int CarryingNotes = 0;
 int DuctHatchRebuild = 0;
+int KeepMarksSuspended = 0;
 
 namespace {
 
@@ -103,6 +109,40 @@ int PointWithinSegment(const host::Point3d& p1, const host::Point3d& p2, const h
     return foot.DistanceTo(c) <= tarvo::routeedit::kSpanReach ? 1 : 0;
 }
 
+namespace {
+
+// During a lump size or kind change: whether a text on layer stays with a piece of the route
+// kind, by the automatic-annotation switch of its note kind (pipe size and height, duct size,
+// height and use). The customer variant オルムンド keeps every such text; texts of other layers
+// and of other route kinds stay.
+bool LumpChangeKeepsText(const std::wstring& layer, int routeKind)
+{
+    if (tarvo::Settings().ormundCustomer)
+        return true;
+    const AutoAnnoSettings& notes = AutoAnno_Settings();
+    const bool size = host::EqualCaseless(layer, KXANNOSIZE_LAYER);
+    const bool height = host::EqualCaseless(layer, KXANNOFL_LAYER);
+    const bool use = host::EqualCaseless(layer, KXANNOVARIOUS_LAYER);
+    if (routeKind == 1) {
+        if (size)
+            return notes.pipe.sizeEntry;
+        if (height)
+            return notes.pipe.heightEntry;
+        return !use;
+    }
+    if (routeKind == 2) {
+        if (size)
+            return notes.duct.SizeNoteOn;
+        if (height)
+            return notes.duct.HeightNoteOn;
+        if (use)
+            return notes.duct.UseNoteOn;
+    }
+    return true;
+}
+
+}  // namespace
+
 int RestoreNotesAndOutline(host::ObjectId part, tarvo::routeedit::EntityCopies& notes,
                            std::vector<host::Point3d>& points, const host::Vector3d& move,
                            const int* reanchor)
@@ -118,8 +158,14 @@ int RestoreNotesAndOutline(host::ObjectId part, tarvo::routeedit::EntityCopies& 
         linePoints.erase(linePoints.begin());
         linePoints.pop_back();
     }
-    if (taken.empty() && linePoints.empty())
+    if (taken.empty() && linePoints.empty()) {
+        if (LumpChangeActive != 0) {
+            AddMissingNotes(part, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+            (void)RuleComn_blockRefresh(part);
+            PipeComn_UpdateDisplay();
+        }
         return -1;
+    }
     std::vector<host::Point3d> connections;
     GetRouteConnectPoints(part, connections);
     std::vector<host::Point3d> lengths;
@@ -147,10 +193,16 @@ int RestoreNotesAndOutline(host::ObjectId part, tarvo::routeedit::EntityCopies& 
         return RestoreFlatPoint(g + (RestoreFlatPoint(p) - RestoreFlatPoint(*oldSecond)));
     };
     const host::Matrix3d translation = host::Matrix3d::Translation(move);
+    const int routeKind = LumpChangeActive != 0 ? GetLinkRouteKind(part) : 0;
+    // The note kinds the texts put back hold, for the notes a lump change has to add.
+    int pipeSize = 0, pipeHeight = 0, ductSize = 0, ductHeight = 0, ductUse = 0;
 
     for (auto& note : taken) {
         const std::wstring layer = note->Layer();
         const bool isText = host::Cast<host::Text>(note.get()) != nullptr;
+        if (isText && KeepNotesInPlace == 0 && LumpChangeActive != 0 &&
+            !LumpChangeKeepsText(layer, routeKind))
+            continue;
         std::vector<host::Point3d> judged;
         if (!(isText && KeepNotesInPlace != 0))
             judged = RestoredNotePoints(*note);
@@ -166,6 +218,14 @@ int RestoreNotesAndOutline(host::ObjectId part, tarvo::routeedit::EntityCopies& 
                             host::EqualCaseless(layer, KXANNO_LAYER);
         if (!always && !(KeepNotesInPlace == 0 && inside))
             continue;
+        if (isText && routeKind == 1) {
+            pipeSize |= host::EqualCaseless(layer, KXANNOSIZE_LAYER) ? 1 : 0;
+            pipeHeight |= host::EqualCaseless(layer, KXANNOFL_LAYER) ? 1 : 0;
+        } else if (isText && routeKind == 2) {
+            ductSize |= host::EqualCaseless(layer, KXANNOSIZE_LAYER) ? 1 : 0;
+            ductHeight |= host::EqualCaseless(layer, KXANNOFL_LAYER) ? 1 : 0;
+            ductUse |= host::EqualCaseless(layer, KXANNOVARIOUS_LAYER) ? 1 : 0;
+        }
         (void)note->TransformBy(translation);
         (void)block->AppendEntity(std::move(note));
     }
@@ -214,6 +274,9 @@ int RestoreNotesAndOutline(host::ObjectId part, tarvo::routeedit::EntityCopies& 
         if (!drawn)
             draw(g, h);
     }
+    block.Close();
+    if (LumpChangeActive != 0 && !tarvo::Settings().ormundCustomer)
+        AddMissingNotes(part, &pipeSize, &pipeHeight, nullptr, &ductSize, &ductHeight, &ductUse);
     (void)RuleComn_blockRefresh(part);
     return 0;
 }

@@ -7,6 +7,8 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/annotation/route_sign_collect.h"
+#include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_undo.h"
 #include "tarvo/app/scale_change.h"
@@ -252,7 +254,8 @@ void RefreshPartAfterEdit(host::ObjectId part)
 {
     if (part.IsNull())
         return;
-    if (!tarvo::duct::DuctOptions().keepRouteSymbols) {
+    if (!tarvo::duct::DuctOptions().keepRouteSymbols ||
+        tarvo::routeedit::KeepMarksSuspended != 0) {
         if (KxceComn_UndoHide(part) == 0)
             (void)KxceComn_AutoHideEntity(part, nullptr, false, nullptr, nullptr, -1);
         (void)RuleComn_blockRefresh(part);
@@ -264,8 +267,23 @@ void RefreshPartAfterEdit(host::ObjectId part)
     (void)KxceComn_UndoHide(part);
     int kind = GetLinkRouteKind(part);
     int rebuildMode = 0;
+    const std::vector<host::Point3d> signPoints = snapshot.signPoints;
+    const std::vector<int> signKinds = snapshot.signKinds;
+    // Signs found in the line's gaps are drawn again there below, not put back as copies.
+    if (!signPoints.empty())
+        std::erase_if(snapshot.copies, [](const std::unique_ptr<host::Entity>& copy) {
+            return copy && host::EqualCaseless(copy->Layer(), KXRTSIGN_LAYER);
+        });
     RebuildRoutePart(part, snapshot.origin, snapshot, &kind, &rebuildMode, nullptr);
+    if (!signPoints.empty()) {
+        // Drawn before the fitting refresh, whose own snapshot then keeps their gaps; the
+        // automatic-sign setting does not hold them back.
+        tarvo::annotation::RouteSignSwitches& switches = tarvo::annotation::RouteSigns();
+        const tarvo::annotation::ScopedValue<bool> automatic(switches.automaticSign, true);
+        ReplaceRouteSigns(part, signPoints, &signKinds);
+    }
     DuctCore_RefreshFittingBlock(part);
+    (void)KxceComn_AutoHideEntity(part, nullptr, false, nullptr, nullptr, -1);
     (void)RuleComn_blockRefresh(part);
 }
 

@@ -51,8 +51,10 @@ void RedrawRebuiltPartFromSnapshot(host::ObjectId part,
 void CarryNotesToReplacedPart(host::ObjectId part, tarvo::routeedit::RoutePieceSnapshot& snapshot);
 
 // Brings a part a host command made (COPY, ARRAY, MIRROR, an erase repair) back into shape: with
-// the route-symbol keep switch on, its snapshot is taken, its hidden-line breaks undone and it is
-// rebuilt with its notes and gaps; otherwise its breaks are undone and it is hidden again.
+// the route-symbol keep switch on (and KeepMarksSuspended off), its snapshot is taken with its
+// route signs, its hidden-line breaks undone, it is rebuilt with its notes and gaps, its signs are
+// drawn again in their line gaps (instead of coming back as copies), its fitting is refreshed and
+// it is hidden again; otherwise its breaks are undone and it is hidden again.
 void RefreshPartAfterEdit(host::ObjectId part);
 
 // Rebuilds a double-line duct piece (route kind 2) whose KX_DUCTPARA "Hatch:" item names a hatch

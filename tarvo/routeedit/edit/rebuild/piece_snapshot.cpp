@@ -3,6 +3,7 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "tarvo/annotation/route_sign_collect.h"
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/duct/state/duct_palette_state.h"
@@ -254,8 +255,8 @@ int CollectRouteRun(host::ObjectId piece, tarvo::routeedit::RoutePieceSnapshot& 
     else
         (void)CaptureNotesAndOutline(piece, snapshot.copies, snapshot.linePoints, mode);
     (void)ReadPartGapPoints(piece, snapshot.gapPoints);
-    // The route-sign collector is the route signs' own; without it a piece has no signs.
-    (void)withSigns;
+    if (withSigns)
+        (void)CollectRouteSigns(piece, snapshot.signPoints, nullptr, &snapshot.signKinds);
     // The hidden-line cut of this suite draws no hide marks; its gaps are read from the lines
     // themselves and are never stale, so only a piece with marks has gaps to sort out.
     std::vector<host::Point3d> marks;

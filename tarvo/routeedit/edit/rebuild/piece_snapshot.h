@@ -33,7 +33,8 @@ double AxisMatchTolerance(host::ObjectId part);
 }  // namespace tarvo::routeedit
 
 // Takes the snapshot of piece. mode: as CaptureNotesAndOutline (null: none); while the drawing
-// scale changes only the hidden-line marks are copied. withSigns asks for the route signs too.
+// scale changes only the hidden-line marks are copied. withSigns asks for the route signs too:
+// the midpoints and kinds of the line gaps holding a sign (CollectRouteSigns of the route signs).
 // The gap points of a piece with hide marks are filtered by FilterPointsOnPartAxis unless
 // [ｵﾌﾟｼｮﾝ] NON_BREAK_SYMBOL_NON_MANUAL_HIDE is on. 0; -1 (snapshot empty, origin unchanged) when the
 // piece is no readable block reference.

@@ -4,7 +4,9 @@
 
 namespace tarvo::routeedit {
 
-// On while a lump size or kind change of a duct or pipe run redraws its pieces.
+// On while a lump size or kind change of a duct or pipe run redraws its pieces: a size, height or
+// use text of a pipe or duct whose automatic note is switched off is not put back (the customer
+// variant オルムンド keeps them).
 extern int LumpChangeActive;
 // On while the annotation-modify commands redraw pieces: texts beyond an end stay.
 extern int KeepOutlyingTexts;
@@ -17,5 +19,8 @@ extern int RouteMoveActive;
 extern int CarryingNotes;
 // On while a piece is rebuilt for its hatching.
 extern int DuctHatchRebuild;
+// On while the route rework redraws pieces itself: the refresh after an edit then leaves the
+// route symbols to it, as with the route-symbol keep switch off.
+extern int KeepMarksSuspended;
 
 }  // namespace tarvo::routeedit
