@@ -7,6 +7,7 @@
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"

@@ -1,0 +1,241 @@
+// Reworking drawn wiring as a user does it in hostcad with Tarvo.arx loaded on a copy of the
+// sample installation: the wiring palette set to the kind 電灯コンセント / 電灯 / 露出, then
+// KX_WIRING_CHANGE re-typing the picked wires and KX_WIRING_LTYPE giving wires the current
+// linetype. The drawing is saved and read back.
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
+#include "tarvo_fixture.h"
+#include "tools/testing/hostcad_run.h"
+
+#include "host/base/encoding.h"
+#include "host/base/text.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+constexpr wchar_t kConcealedLink[] = L"3|電灯コンセント|電灯|天井隠ぺい|VVF|";
+constexpr wchar_t kRackLink[] = L"3|強電|幹線設備|ｹｰﾌﾞﾙﾗｯｸ|CR|";
+constexpr wchar_t kExposedLink[] = L"3|電灯コンセント|電灯|露出|IV|";
+
+// The palette shown, the route it starts ended at once, and the kind 露出 chosen.
+constexpr char kChooseExposed[] =
+    "KX_ROOT_WIRING\n@esc\n"
+    "@ui \"配線\" 291 select \"電灯コンセント\"\n"
+    "@ui \"配線\" 265 select \"電灯\"\n"
+    "@ui \"配線\" 276 select \"露出\"\n";
+
+using Attributes = std::vector<std::pair<std::wstring, std::wstring>>;
+
+class WiringReworkScriptTest : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        fs::create_directories(Data().parent_path());
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", Data(), fs::copy_options::recursive);
+        fs::create_directories(Root() / "out");
+        drawing.emplace(host::Database::CreateDefault());
+        builder = std::make_unique<kxcomn_test::RouteDrawingBuilder>(*drawing);
+    }
+    void TearDown() override
+    {
+        builder.reset();
+        TarvoTest::TearDown();
+    }
+    fs::path Data() const { return Root() / "root" / "data"; }
+
+    // A straight wiring piece of the link's kind, far from the drawing frame the set-up inserts.
+    std::string Wire(const wchar_t* link, double x0, double y0, double x1, double y1,
+                     host::ObjectIdList& members, Attributes attributes = {})
+    {
+        attributes.insert(attributes.begin(), {L"S401", L"2400"});
+        const host::ObjectId piece = builder->Piece(L"RT-W", {x0 - 40000, y0 - 40000, 0},
+                                                    {x1 - 40000, y1 - 40000, 0}, 3, attributes);
+        EXPECT_EQ(hostutil::WriteXDataStrings(piece, L"KX_LINK", {link}),
+                  hostutil::XDataWrite::Written);
+        members.push_back(piece);
+        return host::ToUtf8(piece.GetHandle().ToText());
+    }
+
+    // A bend symbol of the link's kind joining the piece ending at (x0, y) to the one starting at
+    // (x1, y).
+    std::string Bend(const wchar_t* link, double x0, double x1, double y,
+                     host::ObjectIdList& members)
+    {
+        const host::ObjectId bend = builder->PartAt(
+            L"RB-W", {x0 - 40000, y - 40000, 0},
+            {{x0 - 40000, y - 40000, 0}, {x1 - 40000, y - 40000, 0}}, 3, {{L"S401", L"2400"}});
+        EXPECT_EQ(hostutil::WriteXDataStrings(bend, L"KX_LINK", {link}),
+                  hostutil::XDataWrite::Written);
+        members.push_back(bend);
+        return host::ToUtf8(bend.GetHandle().ToText());
+    }
+
+    host::test::HostcadRun Run(const std::string& script)
+    {
+        EXPECT_TRUE(host::dxf::Write(*drawing, Root() / "in.dxf"));
+        WriteBytes(Data() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+        WriteBytes(Root() / "root" / "job.scr", script);
+        const std::vector<std::string> args{"--root",    Data().string(),
+                                            "--open",    (Root() / "in.dxf").string(),
+                                            "--load",    KX_TARVO_MODULE_PATH,
+                                            "--script",  (Root() / "root" / "job.scr").string(),
+                                            "--save-as", (Root() / "out" / "saved.dxf").string()};
+        // The sample settings name their folders relative to the folder that holds the root.
+        const fs::path was = fs::current_path();
+        fs::current_path(Root() / "root");
+        const host::test::HostcadRun run = host::test::RunHostcad(args, Root() / "stderr.txt");
+        fs::current_path(was);
+        if (auto read = host::dxf::Read(Root() / "out" / "saved.dxf"))
+            saved.emplace(std::move(read->db));
+        return run;
+    }
+
+    host::ObjectId Saved(const std::string& handle) const
+    {
+        const auto id = saved->IdFromHandle(*host::Handle::FromText(host::FromUtf8(handle)));
+        return id ? *id : host::ObjectId{};
+    }
+    std::wstring Link(const std::string& handle) const
+    {
+        const auto link = hostutil::XDataStrings(Saved(handle), L"KX_LINK");
+        return link && !link->empty() ? link->front() : L"";
+    }
+    // The KX_ATTR items of a saved piece by ID.
+    std::map<std::wstring, std::wstring> Items(const std::string& handle) const
+    {
+        std::map<std::wstring, std::wstring> items;
+        const auto record = hostutil::XDataStrings(Saved(handle), L"KX_ATTR");
+        if (!record)
+            return items;
+        for (std::size_t i = 1; i < record->size(); ++i) {
+            const host::StringList fields = host::Split((*record)[i], L"|");
+            if (fields.size() >= 2)
+                items[fields[0]] = fields[1];
+        }
+        return items;
+    }
+    std::wstring LinetypeOf(const std::string& handle) const
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(Saved(handle));
+        return reference ? reference->Linetype() : L"?";
+    }
+    std::wstring LayerOf(const std::string& handle) const
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(Saved(handle));
+        return reference ? reference->Layer() : L"?";
+    }
+    std::wstring SavedCurrentLayer() const
+    {
+        const auto value = saved->HeaderVar(L"$CLAYER");
+        const auto* text = value ? std::get_if<std::wstring>(&value->value) : nullptr;
+        return text != nullptr ? *text : L"";
+    }
+
+    std::optional<host::Database> drawing;
+    std::unique_ptr<kxcomn_test::RouteDrawingBuilder> builder;
+    std::optional<host::Database> saved;
+};
+
+TEST_F(WiringReworkScriptTest, WiringChangeRetypesEachPickedWireOnceAndStartsAgain)
+{
+    // Wire A: two concealed pieces joined by a bend, with a rack piece of another kind joined at
+    // its end by a second bend. Wire B: a rack wire of its own. Wire D: a concealed wire picked
+    // after the command started again.
+    host::ObjectIdList wireA;
+    const std::string a1 =
+        Wire(kConcealedLink, 0, 0, 900, 0, wireA,
+             {{L"S304", L"1250"}, {L"MW02", L"A"}, {L"MW03", L"B"}, {L"MW05", L"C"}});
+    const std::string ab = Bend(kConcealedLink, 900, 1100, 0, wireA);
+    const std::string a2 = Wire(kConcealedLink, 1100, 0, 2000, 0, wireA, {{L"S304", L""}});
+    const std::string ac = Bend(kConcealedLink, 2000, 2200, 0, wireA);
+    const std::string c1 = Wire(kRackLink, 2200, 0, 3000, 0, wireA);
+    builder->Group(L"*", wireA);
+    host::ObjectIdList wireB;
+    const std::string b1 = Wire(kRackLink, 0, 5000, 1000, 5000, wireB);
+    builder->Group(L"*", wireB);
+    host::ObjectIdList wireD;
+    const std::string d1 = Wire(kConcealedLink, 0, 9000, 1000, 9000, wireD);
+    builder->Group(L"*", wireD);
+
+    const host::test::HostcadRun run =
+        Run(std::string(kChooseExposed) + "@ui \"配線\" 288 set \"2700\"\n" +
+            "KX_WIRING_CHANGE\n@pick " + a1 + "\n@pick " + a2 + "\n@pick " + b1 + "\n\n" +
+            "@pick " + d1 + "\n\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+
+    for (const std::string& piece : {a1, ab, a2, ac, b1, d1}) {
+        SCOPED_TRACE(piece);
+        EXPECT_EQ(Link(piece), kExposedLink);
+        EXPECT_EQ(LinetypeOf(piece), L"DASHED");
+        EXPECT_EQ(LayerOf(piece), SavedCurrentLayer());
+        EXPECT_EQ(Items(piece)[L"S401"], L"2700");
+        EXPECT_EQ(Items(piece)[L"S014"], L"30");
+    }
+    EXPECT_EQ(Link(c1), kRackLink) << "a joined wire of another kind keeps its kind";
+    EXPECT_NE(LinetypeOf(c1), L"DASHED");
+    EXPECT_EQ(Items(c1)[L"S401"], L"2400");
+
+    std::map<std::wstring, std::wstring> first = Items(a1);
+    EXPECT_EQ(first[L"S304"], L"1250") << "the piece's own length is kept";
+    EXPECT_EQ(Items(a2)[L"S304"], L"0") << "an empty length takes the table's";
+    EXPECT_EQ(first[L"S002"], L"IV2.0x3 (E19)");
+    EXPECT_EQ(first[L"MW02"], L"A");
+    EXPECT_EQ(first[L"MW03"], L"B");
+    EXPECT_EQ(first.count(L"MW05"), 0u) << "items after the gap at 4 are not carried";
+}
+
+TEST_F(WiringReworkScriptTest, WiringChangeWithoutAPickedWireEndsAtOnce)
+{
+    host::ObjectIdList wire;
+    const std::string a1 = Wire(kConcealedLink, 0, 0, 1000, 0, wire);
+    builder->Group(L"*", wire);
+    const host::test::HostcadRun run =
+        Run(std::string(kChooseExposed) + "KX_WIRING_CHANGE\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Link(a1), kConcealedLink);
+    EXPECT_EQ(Items(a1)[L"S401"], L"2400");
+}
+
+TEST_F(WiringReworkScriptTest, WiringLinetypePassesOverOtherPartsAndAsksAgain)
+{
+    // An equipment part and a duct piece picked first change nothing; the wiring picked after
+    // them takes the current linetype of the chosen kind along its whole wire.
+    host::ObjectIdList wire;
+    const std::string w1 = Wire(kConcealedLink, 0, 0, 900, 0, wire);
+    (void)Bend(kConcealedLink, 900, 1100, 0, wire);
+    const std::string w2 = Wire(kConcealedLink, 1100, 0, 2000, 0, wire);
+    builder->Group(L"*", wire);
+    const host::ObjectId duct =
+        builder->Piece(L"RT-D", {-40000, -35000, 0}, {-39000, -35000, 0}, 2, {{L"S401", L"0"}});
+    const host::ObjectId equipment = builder->PartAt(L"KK-PANEL", {-40000, -30000, 0},
+                                                     {{-40000, -30000, 0}}, 3, {{L"S401", L"0"}});
+    const std::string ductHandle = host::ToUtf8(duct.GetHandle().ToText());
+    const std::string equipmentHandle = host::ToUtf8(equipment.GetHandle().ToText());
+    const host::test::HostcadRun run =
+        Run(std::string(kChooseExposed) + "KX_WIRING_LTYPE\n@pick " + equipmentHandle + "\n@pick " +
+            ductHandle + "\n@pick " + w1 + "\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    EXPECT_EQ(LinetypeOf(w1), L"DASHED");
+    EXPECT_EQ(LinetypeOf(w2), L"DASHED");
+    EXPECT_NE(LinetypeOf(ductHandle), L"DASHED");
+    EXPECT_NE(LinetypeOf(equipmentHandle), L"DASHED");
+    EXPECT_EQ(Link(w1), kConcealedLink) << "only the linetype changes";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
