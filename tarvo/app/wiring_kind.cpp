@@ -5,8 +5,10 @@
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/wiring/wiring_bend_radius.h"
 
 #include "hostutil/entities_core.h"
 #include "hostutil/xdata_core.h"
@@ -17,6 +19,7 @@
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/string_utils.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
@@ -302,6 +305,17 @@ struct RetypeSource {
 
 enum class PieceRetype { Done, ShortLink };
 
+constexpr int kBendSymbolKind = 12;
+constexpr int kTeeSymbolKind = 3;
+
+// Whether the piece's KX_LINK fields 1-3 are the reference's.
+bool RetypeMatchesReference(host::ObjectId piece, const host::StringList& referenceLink)
+{
+    const auto link = routeedit::LinkFields(piece);
+    return link && link->size() >= 4 && (*link)[1] == referenceLink[1] &&
+           (*link)[2] == referenceLink[2] && (*link)[3] == referenceLink[3];
+}
+
 // One candidate re-typed when its KX_LINK fields 1-3 match the reference's: the table's first
 // record with the height, line weight and linetype, the piece's own values carried over, the
 // rise to the equipment it wires and its multi-wiring items up to the first gap.
@@ -425,9 +439,10 @@ host::Status ApplyWiringKind(host::ObjectId reference, host::ObjectIdList& candi
 }
 
 void RetypeWiringPieces(host::ObjectId reference, host::ObjectIdList& pieces,
-                        const std::wstring& wireTable, const std::wstring& heightText)
+                        const std::wstring& wireTable, const std::wstring& heightText,
+                        double bendRadius)
 {
-    const host::ObjectIdList work = std::move(pieces);
+    host::ObjectIdList work = std::move(pieces);
     pieces.clear();
     const auto referenceLink = tarvo::routeedit::LinkFields(reference);
     host::Database* db = reference.GetDatabase();
@@ -444,10 +459,25 @@ void RetypeWiringPieces(host::ObjectId reference, host::ObjectIdList& pieces,
     // The hidden lines of the changed pieces are worked out once, after all of them changed.
     const bool hideWas = tarvo::IsHideSwitchOn();
     tarvo::SetHideSwitch(false);
-    for (host::ObjectId piece : work)
-        (void)tarvo::RetypeOnePiece(piece, work, *referenceLink, source);
+    const bool resizeBends = tarvo::ReadOption(L"RSIZE_MODIFY") == L"ON";
+    const std::wstring radiusText = KxComn_RealFormat(DuctCore_Round3(bendRadius), -1, 1);
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        const host::ObjectId piece = work[i];
+        // Whether it is of the reference's kind is asked before its link changes.
+        const int partsType = PipeComn_PgetPartsType(piece);
+        const bool bendToResize =
+            resizeBends && bendRadius >= 0 &&
+            (partsType == tarvo::kBendSymbolKind || partsType == tarvo::kTeeSymbolKind) &&
+            tarvo::RetypeMatchesReference(piece, *referenceLink) &&
+            KxceComn_CheckEntityLayerLock(piece, false) == 0;
+        // Pieces rebuilt at a bend take their old ids' places in the list.
+        if (tarvo::RetypeOnePiece(piece, work, *referenceLink, source) ==
+                tarvo::PieceRetype::Done &&
+            bendToResize)
+            tarvo::wiring::SetWiringBendRadius(radiusText, piece, work);
+    }
     tarvo::SetHideSwitch(hideWas);
-    if (tarvo::ReadOption(L"RSIZE_MODIFY") == L"ON")
+    if (resizeBends)
         for (host::ObjectId piece : work)
             if (!piece.IsErased())
                 (void)KxceComn_AutoHideEntity(piece);

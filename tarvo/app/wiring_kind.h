@@ -42,7 +42,10 @@ int LookUpRouteLayer(const std::wstring& kindPath, std::wstring& layer, host::Co
 // first missing number. S390 becomes the rise to the equipment the piece wires. Skipped: pieces
 // on locked layers, equipment and blocks that are no program part; a piece without KX_LINK or
 // KX_ATTR only takes the layer, colour and line weight. The hidden-line switch is off while the
-// pieces change; with RSIZE_MODIFY "ON" their hidden lines are worked out once at the end. The
-// list is emptied; nothing happens for a reference without a four-field KX_LINK.
+// pieces change. With RSIZE_MODIFY "ON" the re-typed bends and tees take bendRadius (none when
+// it is negative; their joined pieces are rebuilt and replace their old ids in the list) and the
+// hidden lines of the pieces are worked out once at the end. The list is emptied; nothing
+// happens for a reference without a four-field KX_LINK.
 void RetypeWiringPieces(host::ObjectId reference, host::ObjectIdList& pieces,
-                        const std::wstring& wireTable, const std::wstring& heightText);
+                        const std::wstring& wireTable, const std::wstring& heightText,
+                        double bendRadius);

@@ -81,7 +81,8 @@ int ScaleBendToRadius(const std::wstring& radiusText, host::ObjectId bend)
     }
     block.Close();
     const double wanted = std::fabs(host::WtoF(radiusText));
-    if (found == 0 || std::fabs(found - wanted) <= kRadiusTolerance)
+    // A radius of 0 would collapse the symbol; it is left as it is, as one within tolerance.
+    if (found == 0 || wanted == 0 || std::fabs(found - wanted) <= kRadiusTolerance)
         return 0;
     const double factor = wanted / found;
     (void)reference->SetScaleFactors(host::Scale3d(factor, factor, factor));

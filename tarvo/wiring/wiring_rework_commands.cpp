@@ -12,6 +12,7 @@
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 
+#include "host/base/numbers.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
@@ -103,11 +104,12 @@ void WiringChangeCommand()
     if (palette != nullptr) {
         const std::wstring wireTable = palette->m_strSpecCsv;
         const std::wstring height = palette->Item(view_ids::kHeight).Text();
+        const double radius = host::WtoF(palette->Item(view_ids::kRadius).Text());
         for (const host::ObjectId reference : picked) {
             if (reference.IsErased())
                 continue;
             host::ObjectIdList wire = WireOf(reference);
-            RetypeWiringPieces(reference, wire, wireTable, height);
+            RetypeWiringPieces(reference, wire, wireTable, height, radius);
         }
     }
     (void)ApiComn_sendCommand(L"KX_WIRING_CHANGE", false, true, false);

@@ -9,13 +9,17 @@
 
 #include "host/base/encoding.h"
 #include "host/base/text.h"
+#include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
 
 #include <map>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -78,6 +82,79 @@ protected:
                   hostutil::XDataWrite::Written);
         members.push_back(bend);
         return host::ToUtf8(bend.GetHandle().ToText());
+    }
+
+    // A bend of radius r at the corner (x, y) turning from +x to +y: its base point at the corner,
+    // its connection points r before and r after it, and its quarter arc on layer "0".
+    std::string CornerBend(const wchar_t* link, double x, double y, double r,
+                           host::ObjectIdList& members)
+    {
+        const host::Point3d corner{x - 40000, y - 40000, 0};
+        const host::ObjectId bend = builder->PartAt(
+            L"RB-W", corner, {{corner.x - r, corner.y, 0}, {corner.x, corner.y + r, 0}}, 3,
+            {{L"S401", L"2400"}});
+        EXPECT_EQ(hostutil::WriteXDataStrings(bend, L"KX_LINK", {link}),
+                  hostutil::XDataWrite::Written);
+        members.push_back(bend);
+        const std::string handle = host::ToUtf8(bend.GetHandle().ToText());
+        GiveArc(handle, r);
+        return handle;
+    }
+
+    // Adds option lines to the sample settings' option section.
+    void AddOptions(const std::string& lines)
+    {
+        const fs::path settings = Data() / "Windows" / "QZMEAEEEE2017.ini";
+        const std::string bytes = ReadBytes(settings);
+        auto decoded = host::DecodeAs(std::as_bytes(std::span(bytes.data(), bytes.size())),
+                                      host::TextEncoding::Cp932);
+        ASSERT_TRUE(decoded);
+        std::wstring text = *decoded;
+        const std::wstring section = L"[ｵﾌﾟｼｮﾝ]\r\n";
+        const std::size_t at = text.find(section);
+        ASSERT_NE(at, std::wstring::npos);
+        text.insert(at + section.size(), host::FromUtf8(lines));
+        auto encoded = host::Encode(text, host::TextEncoding::Cp932);
+        ASSERT_TRUE(encoded);
+        WriteBytes(settings, *encoded);
+    }
+
+    // A quarter arc of the radius on layer "0" in the bend's definition, from the connection point
+    // before the corner to the one after it.
+    void GiveArc(const std::string& bendHandle, double radius)
+    {
+        const host::ObjectId bend =
+            *drawing->IdFromHandle(*host::Handle::FromText(host::FromUtf8(bendHandle)));
+        auto reference = host::OpenForRead<host::BlockReference>(bend);
+        ASSERT_TRUE(reference);
+        auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+        ASSERT_TRUE(block);
+        auto arc = std::make_unique<host::Arc>(host::Point3d{0, radius, 0}, host::Vector3d{0, 0, 1},
+                                               radius, -1.5707963267948966, 0.0);
+        (void)arc->SetLayer(L"0");
+        ASSERT_TRUE(block->AppendEntity(std::move(arc)));
+    }
+
+    // The radius of the first arc on layer "0" or on the bend's own layer in the saved bend's
+    // definition (re-typing moves the members on the bend's former layer to its new one); -1
+    // without one.
+    double SavedArcRadius(const std::string& bendHandle) const
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(Saved(bendHandle));
+        if (!reference)
+            return -1;
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (const host::ObjectId member : block->EntityIds())
+            if (auto arc = host::OpenForRead<host::Arc>(member);
+                arc && (arc->Layer() == L"0" || arc->Layer() == reference->Layer()))
+                return arc->Radius();
+        return -1;
+    }
+
+    bool Kept(const std::string& handle) const
+    {
+        const host::ObjectId id = Saved(handle);
+        return !id.IsNull() && !id.IsErased();
     }
 
     host::test::HostcadRun Run(const std::string& script)
@@ -236,6 +313,58 @@ TEST_F(WiringReworkScriptTest, WiringLinetypePassesOverOtherPartsAndAsksAgain)
     EXPECT_NE(LinetypeOf(equipmentHandle), L"DASHED");
     EXPECT_EQ(Link(w1), kConcealedLink) << "only the linetype changes";
 }
+
+// The re-typed wire's bend with RSIZE_MODIFY on and off and the palette's radius (272). A bend
+// that keeps its size keeps its pieces too: they still end at its connection points.
+struct BendRadiusCase {
+    const char* name;
+    bool resize;
+    const char* paletteRadius;
+    double bendRadius;
+    double savedRadius;
+    bool piecesRebuilt;
+};
+
+class WiringReworkBendTest : public WiringReworkScriptTest,
+                             public ::testing::WithParamInterface<BendRadiusCase> {};
+
+TEST_P(WiringReworkBendTest, ReTypedBendsTakeThePaletteRadius)
+{
+    const BendRadiusCase& c = GetParam();
+    if (c.resize)
+        AddOptions("RSIZE_MODIFY=ON\r\n");
+    host::ObjectIdList wire;
+    const std::string a1 = Wire(kConcealedLink, 0, 0, 1000 - c.bendRadius, 0, wire);
+    const std::string bend = CornerBend(kConcealedLink, 1000, 0, c.bendRadius, wire);
+    const std::string a2 = Wire(kConcealedLink, 1000, c.bendRadius, 1000, 2000, wire);
+    builder->Group(L"*", wire);
+    const host::test::HostcadRun run =
+        Run(std::string(kChooseExposed) + "@ui \"配線\" 272 set \"" + c.paletteRadius + "\"\n" +
+            "KX_WIRING_CHANGE\n@pick " + a1 + "\n\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_TRUE(saved);
+    EXPECT_NEAR(SavedArcRadius(bend), c.savedRadius, 1e-6);
+    EXPECT_EQ(Link(bend), kExposedLink);
+    EXPECT_EQ(Kept(a1), !c.piecesRebuilt);
+    EXPECT_EQ(Kept(a2), !c.piecesRebuilt);
+    // Rebuilt or not, the wire's two straight pieces carry the new kind.
+    int exposedPieces = 0;
+    auto model = host::OpenForRead<host::BlockRecord>(saved->ModelSpaceId());
+    for (const host::ObjectId id : model->EntityIds()) {
+        const auto link = hostutil::XDataStrings(id, L"KX_LINK");
+        if (link && !link->empty() && link->front() == kExposedLink && id != Saved(bend))
+            ++exposedPieces;
+    }
+    EXPECT_EQ(exposedPieces, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Radii, WiringReworkBendTest,
+    ::testing::Values(BendRadiusCase{"Doubled", true, "300", 150, 300, true},
+                      BendRadiusCase{"NegativeLeavesRadii", true, "-300", 150, 150, false},
+                      BendRadiusCase{"WithinTolerance", true, "300", 300.005, 300.005, false},
+                      BendRadiusCase{"SwitchOff", false, "300", 150, 150, false}),
+    [](const ::testing::TestParamInfo<BendRadiusCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tarvo::testing
