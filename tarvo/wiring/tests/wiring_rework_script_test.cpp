@@ -314,6 +314,28 @@ TEST_F(WiringReworkScriptTest, WiringLinetypePassesOverOtherPartsAndAsksAgain)
     EXPECT_EQ(Link(w1), kConcealedLink) << "only the linetype changes";
 }
 
+TEST_F(WiringReworkScriptTest, HeightPickTakesTheWholeHeightIntoThePalette)
+{
+    // The height taken from a piece at 2450.7 is what the next re-typing writes as S401.
+    host::ObjectIdList source;
+    const std::string high = Wire(kRackLink, 0, 5000, 1000, 5000, source);
+    builder->Group(L"*", source);
+    (void)hostutil::WriteXDataStrings(
+        *drawing->IdFromHandle(*host::Handle::FromText(host::FromUtf8(high))), L"KX_ATTR",
+        {L"1|RT-W|", L"S401|2450.7|1|0|99|1|"});
+    host::ObjectIdList wire;
+    const std::string a1 = Wire(kConcealedLink, 0, 0, 1000, 0, wire);
+    builder->Group(L"*", wire);
+    const host::test::HostcadRun run =
+        Run(std::string(kChooseExposed) + "@ui \"配線\" 288 set \"2700\"\nKX_WIRE_HEIGHT\n@pick " +
+            high + "\nKX_WIRING_CHANGE\n@pick " + a1 + "\n\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(run.out.find("KX_WIRE_HEIGHT is not available yet"), std::string::npos) << run.out;
+    EXPECT_EQ(Items(a1)[L"S401"], L"2450");
+    EXPECT_EQ(Link(a1), kExposedLink);
+}
+
 // The re-typed wire's bend with RSIZE_MODIFY on and off and the palette's radius (272). A bend
 // that keeps its size keeps its pieces too: they still end at its connection points.
 struct BendRadiusCase {
