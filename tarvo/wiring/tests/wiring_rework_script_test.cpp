@@ -336,6 +336,45 @@ TEST_F(WiringReworkScriptTest, HeightPickTakesTheWholeHeightIntoThePalette)
     EXPECT_EQ(Link(a1), kExposedLink);
 }
 
+// The rise S390 of a re-typed piece to the equipment at its ends, against the new height 2700.
+struct RiseCase {
+    const char* name;
+    std::vector<std::pair<const wchar_t*, const wchar_t*>> equipment;  // S401, ETAT
+    const wchar_t* rise;
+};
+
+class WiringReworkRiseTest : public WiringReworkScriptTest,
+                             public ::testing::WithParamInterface<RiseCase> {};
+
+TEST_P(WiringReworkRiseTest, TheRiseIsSummedOverTheWiredEquipment)
+{
+    const RiseCase& c = GetParam();
+    host::ObjectIdList wire;
+    const std::string a1 = Wire(kConcealedLink, 0, 0, 1000, 0, wire);
+    for (std::size_t i = 0; i < c.equipment.size(); ++i) {
+        const host::Point3d at{i == 0 ? -40000.0 : -39000.0, -40000, 0};
+        Attributes attributes{{L"S401", c.equipment[i].first}};
+        if (*c.equipment[i].second != L'\0')
+            attributes.push_back({L"ETAT", c.equipment[i].second});
+        wire.push_back(builder->PartAt(L"KK-PANEL", at, {at}, 3, attributes));
+    }
+    builder->Group(L"*", wire);
+    const host::test::HostcadRun run =
+        Run(std::string(kChooseExposed) +
+            "@ui \"配線\" 288 set \"2700\"\nKX_WIRING_CHANGE\n@pick " + a1 + "\n\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Link(a1), kExposedLink);
+    EXPECT_EQ(Items(a1)[L"S390"], c.rise);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Equipment, WiringReworkRiseTest,
+    ::testing::Values(RiseCase{"TwoEnds", {{L"2500", L""}, {L"3000", L""}}, L"500"},
+                      RiseCase{"FixedHeightAddsNothing", {{L"2500", L""}, {L"3000", L"2"}}, L"200"},
+                      RiseCase{"NoEquipment", {}, L"0"}),
+    [](const ::testing::TestParamInfo<RiseCase>& info) { return info.param.name; });
+
 // The re-typed wire's bend with RSIZE_MODIFY on and off and the palette's radius (272). A bend
 // that keeps its size keeps its pieces too: they still end at its connection points.
 struct BendRadiusCase {
