@@ -13,7 +13,9 @@
 #include "host/db/database.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 
 #include <map>
@@ -334,6 +336,34 @@ TEST_F(WiringReworkScriptTest, HeightPickTakesTheWholeHeightIntoThePalette)
     EXPECT_EQ(run.out.find("KX_WIRE_HEIGHT is not available yet"), std::string::npos) << run.out;
     EXPECT_EQ(Items(a1)[L"S401"], L"2450");
     EXPECT_EQ(Link(a1), kExposedLink);
+}
+
+TEST_F(WiringReworkScriptTest, APieceOnALockedLayerKeepsItsKind)
+{
+    host::ObjectIdList wire;
+    const std::string a1 = Wire(kConcealedLink, 0, 0, 900, 0, wire);
+    (void)Bend(kConcealedLink, 900, 1100, 0, wire);
+    const std::string a2 = Wire(kConcealedLink, 1100, 0, 2000, 0, wire);
+    builder->Group(L"*", wire);
+    {
+        auto layers = host::OpenForWrite<host::LayerTable>(drawing->LayerTableId());
+        ASSERT_TRUE(layers);
+        auto added = layers->Add(std::make_unique<host::LayerRecord>(L"施工済"));
+        ASSERT_TRUE(added);
+        layers.Close();
+        auto locked = host::OpenForWrite<host::LayerRecord>(*added);
+        ASSERT_EQ(locked->SetLocked(true), host::Status::Ok);
+        auto piece = host::OpenForWrite<host::BlockReference>(wire.back());
+        ASSERT_TRUE(piece);
+        ASSERT_EQ(piece->SetLayer(L"施工済"), host::Status::Ok);
+    }
+    const host::test::HostcadRun run =
+        Run(std::string(kChooseExposed) + "KX_WIRING_CHANGE\n@pick " + a1 + "\n\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Link(a1), kExposedLink);
+    EXPECT_EQ(Link(a2), kConcealedLink);
+    EXPECT_EQ(LayerOf(a2), L"施工済");
 }
 
 // The rise S390 of a re-typed piece to the equipment at its ends, against the new height 2700.
