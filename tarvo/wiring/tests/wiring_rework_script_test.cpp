@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -265,6 +266,19 @@ TEST_F(WiringReworkScriptTest, WiringChangeRetypesEachPickedWireOnceAndStartsAga
     EXPECT_EQ(Link(c1), kRackLink) << "a joined wire of another kind keeps its kind";
     EXPECT_NE(LinetypeOf(c1), L"DASHED");
     EXPECT_EQ(Items(c1)[L"S401"], L"2400");
+
+    // The saved file as another DXF reader sees it.
+    const std::set<std::string> facts = host::test::DescribedFacts(
+        fs::path(KX_SOURCE_ROOT) / "tarvo" / "wiring" / "tests" / "check_retyped_wiring.py",
+        Root() / "out" / "saved.dxf", Root() / "out" / "facts.txt");
+    EXPECT_TRUE(facts.contains("audit clean"));
+    const std::string layer = host::ToUtf8(SavedCurrentLayer());
+    for (const std::string& piece : {a1, ab, a2, ac, b1, d1})
+        EXPECT_TRUE(facts.contains(piece + " link " + host::ToUtf8(kExposedLink) + " layer " +
+                                   layer + " linetype DASHED"))
+            << piece;
+    EXPECT_TRUE(facts.contains(c1 + " link " + host::ToUtf8(kRackLink) + " layer " +
+                               host::ToUtf8(LayerOf(c1)) + " linetype BYLAYER"));
 
     std::map<std::wstring, std::wstring> first = Items(a1);
     EXPECT_EQ(first[L"S304"], L"1250") << "the piece's own length is kept";
