@@ -305,8 +305,8 @@ struct RetypeSource {
 
 enum class PieceRetype { Done, ShortLink };
 
-constexpr int kBendSymbolKind = 12;
-constexpr int kTeeSymbolKind = 3;
+constexpr int kRetypeBendKind = 12;
+constexpr int kRetypeTeeKind = 3;
 
 // Whether the piece's KX_LINK fields 1-3 are the reference's.
 bool RetypeMatchesReference(host::ObjectId piece, const host::StringList& referenceLink)
@@ -335,8 +335,7 @@ PieceRetype RetypeOnePiece(host::ObjectId piece, const host::ObjectIdList& piece
     const auto link = routeedit::LinkFields(piece);
     if (!link || link->size() < 4)
         return PieceRetype::ShortLink;
-    if ((*link)[1] != referenceLink[1] || (*link)[2] != referenceLink[2] ||
-        (*link)[3] != referenceLink[3])
+    if (!RetypeMatchesReference(piece, referenceLink))
         return PieceRetype::Done;  // another wiring run keeps its kind
 
     std::wstring key;
@@ -377,7 +376,7 @@ PieceRetype RetypeOnePiece(host::ObjectId piece, const host::ObjectIdList& piece
     return PieceRetype::Done;
 }
 
-void UpdateCurrentDisplay()
+void UpdateRetypedDisplay()
 {
     if (host::Document* doc = host::DocumentManager::Get().Current()) {
         doc->FlushGraphics();
@@ -385,14 +384,14 @@ void UpdateCurrentDisplay()
     }
 }
 
-std::wstring CurrentLayerName(host::Database& db)
+std::wstring RetypeCurrentLayer(host::Database& db)
 {
     if (auto current = host::OpenForRead<host::LayerRecord>(db.CurrentLayer()))
         return current->Name();
     return {};
 }
 
-host::Color CurrentColour(host::Database& db)
+host::Color RetypeCurrentColour(host::Database& db)
 {
     if (const auto cecolor = db.HeaderVar(L"CECOLOR"))
         if (const auto* index = std::get_if<std::int16_t>(&cecolor->value))
@@ -419,8 +418,8 @@ host::Status ApplyWiringKind(host::ObjectId reference, host::ObjectIdList& candi
     tarvo::RetypeSource source;
     source.attributeTable = kindPath + L".csv";
     source.heightText = heightText;
-    source.layer = tarvo::CurrentLayerName(*db);
-    source.color = tarvo::CurrentColour(*db);
+    source.layer = tarvo::RetypeCurrentLayer(*db);
+    source.color = tarvo::RetypeCurrentColour(*db);
     source.linetype = product->linetype;
     source.lineWeight = product->lineWeight;
     std::wstring foundLayer;
@@ -434,7 +433,7 @@ host::Status ApplyWiringKind(host::ObjectId reference, host::ObjectIdList& candi
         if (tarvo::RetypeOnePiece(piece, pieces, *referenceLink, source) ==
             tarvo::PieceRetype::ShortLink)
             return host::Status::InvalidInput;
-    tarvo::UpdateCurrentDisplay();
+    tarvo::UpdateRetypedDisplay();
     return host::Status::Ok;
 }
 
@@ -451,8 +450,8 @@ void RetypeWiringPieces(host::ObjectId reference, host::ObjectIdList& pieces,
     tarvo::RetypeSource source;
     source.attributeTable = wireTable;
     source.heightText = heightText;
-    source.layer = tarvo::CurrentLayerName(*db);
-    source.color = tarvo::CurrentColour(*db);
+    source.layer = tarvo::RetypeCurrentLayer(*db);
+    source.color = tarvo::RetypeCurrentColour(*db);
     source.linetype = KxComn_GetCurCeltype();
     source.lineWeight = host::WtoI(KxComn_GetCurLineWeight());
     source.skipLocked = true;
@@ -467,7 +466,7 @@ void RetypeWiringPieces(host::ObjectId reference, host::ObjectIdList& pieces,
         const int partsType = PipeComn_PgetPartsType(piece);
         const bool bendToResize =
             resizeBends && bendRadius >= 0 &&
-            (partsType == tarvo::kBendSymbolKind || partsType == tarvo::kTeeSymbolKind) &&
+            (partsType == tarvo::kRetypeBendKind || partsType == tarvo::kRetypeTeeKind) &&
             tarvo::RetypeMatchesReference(piece, *referenceLink) &&
             KxceComn_CheckEntityLayerLock(piece, false) == 0;
         // Pieces rebuilt at a bend take their old ids' places in the list.
@@ -481,5 +480,5 @@ void RetypeWiringPieces(host::ObjectId reference, host::ObjectIdList& pieces,
         for (host::ObjectId piece : work)
             if (!piece.IsErased())
                 (void)KxceComn_AutoHideEntity(piece);
-    tarvo::UpdateCurrentDisplay();
+    tarvo::UpdateRetypedDisplay();
 }

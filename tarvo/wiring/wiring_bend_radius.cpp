@@ -29,8 +29,8 @@ namespace tarvo::wiring {
 namespace {
 
 constexpr int kBendWiringKind = 3;
-constexpr int kStraightPieceKind = 1;
-constexpr double kRadiusTolerance = 0.01;
+constexpr int kBendJoinedStraightKind = 1;
+constexpr double kBendRadiusTolerance = 0.01;
 
 void AddBendPieceOnce(host::ObjectIdList& ids, host::ObjectId id)
 {
@@ -39,7 +39,7 @@ void AddBendPieceOnce(host::ObjectIdList& ids, host::ObjectId id)
 }
 
 // The hidden-line breaks of each piece undone and the display updated; the list emptied.
-void RefreshWiringPieces(host::ObjectIdList& pieces)
+void RefreshBendPieces(host::ObjectIdList& pieces)
 {
     for (const host::ObjectId piece : pieces) {
         if (piece.IsNull() || piece.IsErased())
@@ -50,7 +50,7 @@ void RefreshWiringPieces(host::ObjectIdList& pieces)
     pieces.clear();
 }
 
-host::ObjectIdList JoinedWiringPieces(host::ObjectId part)
+host::ObjectIdList JoinedBendPieces(host::ObjectId part)
 {
     host::ObjectIdList joined;
     (void)RuleComn_getGroupRootIDs(part, joined, 0, kBendWiringKind);
@@ -82,7 +82,7 @@ int ScaleBendToRadius(const std::wstring& radiusText, host::ObjectId bend)
     block.Close();
     const double wanted = std::fabs(host::WtoF(radiusText));
     // A radius of 0 would collapse the symbol; it is left as it is, as one within tolerance.
-    if (found == 0 || wanted == 0 || std::fabs(found - wanted) <= kRadiusTolerance)
+    if (found == 0 || wanted == 0 || std::fabs(found - wanted) <= kBendRadiusTolerance)
         return 0;
     const double factor = wanted / found;
     (void)reference->SetScaleFactors(host::Scale3d(factor, factor, factor));
@@ -104,7 +104,7 @@ void SetWiringBendRadius(const std::wstring& radiusText, host::ObjectId bend,
     if (ScaleBendToRadius(radiusText, bend) != 0)
         return;
     for (const host::ObjectId piece : joined) {
-        if (PipeComn_PgetPartsType(piece) != kStraightPieceKind)
+        if (PipeComn_PgetPartsType(piece) != kBendJoinedStraightKind)
             continue;
         host::ObjectIdList made;
         if (RuleComn_rootReplace(&RebuildWiringPiece, piece, bend, made, nullptr, kBendWiringKind,
@@ -112,7 +112,7 @@ void SetWiringBendRadius(const std::wstring& radiusText, host::ObjectId bend,
             made.empty())
             continue;
         host::ObjectIdList first{made.front()};
-        RefreshWiringPieces(first);
+        RefreshBendPieces(first);
         const auto at = std::find(patch.begin(), patch.end(), piece);
         if (at != patch.end())
             *at = made.front();
@@ -127,7 +127,7 @@ void ChangeWiringBendRadii(const host::ObjectIdList& parts, double radius)
     SetHideSwitch(false);
     const std::wstring radiusText = KxComn_RealFormat(DuctCore_Round3(radius), -1, 1);
     for (const host::ObjectId part : parts) {
-        const host::ObjectIdList joined = JoinedWiringPieces(part);
+        const host::ObjectIdList joined = JoinedBendPieces(part);
         host::ObjectIdList patch;
         if (!joined.empty())
             patch.push_back(joined[0]);
@@ -135,7 +135,7 @@ void ChangeWiringBendRadii(const host::ObjectIdList& parts, double radius)
         if (joined.size() >= 2)
             patch.push_back(joined[1]);
         SetWiringBendRadius(radiusText, part, patch);
-        RefreshWiringPieces(patch);
+        RefreshBendPieces(patch);
     }
     SetHideSwitch(hideWas);
     if (!hideWas)
@@ -143,11 +143,11 @@ void ChangeWiringBendRadii(const host::ObjectIdList& parts, double radius)
     host::ObjectIdList worked;
     for (const host::ObjectId part : parts) {
         AddBendPieceOnce(worked, part);
-        for (const host::ObjectId piece : JoinedWiringPieces(part))
+        for (const host::ObjectId piece : JoinedBendPieces(part))
             AddBendPieceOnce(worked, piece);
     }
     host::ObjectIdList refreshed = worked;
-    RefreshWiringPieces(refreshed);
+    RefreshBendPieces(refreshed);
     for (const host::ObjectId piece : worked) {
         if (piece.IsErased())
             continue;

@@ -35,12 +35,12 @@ bool IsWiringPieceOfRework(host::ObjectId id)
     return fields && !fields->empty() && (*fields)[0] == L"3";
 }
 
-bool HoldsPiece(const host::ObjectIdList& ids, host::ObjectId id)
+bool HoldsReworkPiece(const host::ObjectIdList& ids, host::ObjectId id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-const host::CodedList& ProgramBlockFilter()
+const host::CodedList& ReworkProgramBlockFilter()
 {
     static const host::CodedList filter{{0, std::wstring(L"INSERT")},
                                         {-3, {}},
@@ -84,7 +84,7 @@ void WiringChangeCommand()
     CWiringView* palette = WiringPalette();
     host::ObjectIdList selected;
     {
-        auto set = host::SelectionSet::Select(L"", &ProgramBlockFilter());
+        auto set = host::SelectionSet::Select(L"", &ReworkProgramBlockFilter());
         if (!set)
             return;
         selected = set->Ids();
@@ -92,11 +92,11 @@ void WiringChangeCommand()
     host::ObjectIdList picked;
     host::ObjectIdList collected;
     for (const host::ObjectId id : selected) {
-        if (!IsWiringPieceOfRework(id) || HoldsPiece(collected, id))
+        if (!IsWiringPieceOfRework(id) || HoldsReworkPiece(collected, id))
             continue;
         picked.push_back(id);
         for (const host::ObjectId member : WireOf(id))
-            if (!HoldsPiece(collected, member))
+            if (!HoldsReworkPiece(collected, member))
                 collected.push_back(member);
     }
     if (picked.empty())
@@ -133,7 +133,7 @@ void WiringLineTypeCommand()
         for (const host::ObjectId id : selected)
             if (IsWiringPieceOfRework(id))
                 for (const host::ObjectId member : WireOf(id))
-                    if (PipeComn_PgetPartsType(member) > 0 && !HoldsPiece(wires, member))
+                    if (PipeComn_PgetPartsType(member) > 0 && !HoldsReworkPiece(wires, member))
                         wires.push_back(member);
         for (const host::ObjectId piece : wires)
             (void)GiveCurrentLinetype(piece);
