@@ -1,18 +1,25 @@
 // The change of wiring route pieces to another wiring kind.
 #include "tarvo/app/wiring_kind.h"
 
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/hide/hide_model.h"
+#include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/wiring/wiring_bend_radius.h"
 
 #include "hostutil/entities_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/string_utils.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
@@ -282,6 +289,119 @@ int LookUpRouteLayer(const std::wstring& kindPath, std::wstring& layer, host::Co
     return -1;
 }
 
+namespace tarvo {
+namespace {
+
+// What a re-typed piece is given: the records come from the attribute table, the look below.
+struct RetypeSource {
+    std::wstring attributeTable;
+    std::wstring heightText;
+    std::wstring layer;
+    host::Color color;
+    std::wstring linetype;
+    int lineWeight = 0;
+    bool skipLocked = false;
+};
+
+enum class PieceRetype { Done, ShortLink };
+
+constexpr int kRetypeBendKind = 12;
+constexpr int kRetypeTeeKind = 3;
+
+// Whether the piece's KX_LINK fields 1-3 are the reference's.
+bool RetypeMatchesReference(host::ObjectId piece, const host::StringList& referenceLink)
+{
+    const auto link = routeedit::LinkFields(piece);
+    return link && link->size() >= 4 && (*link)[1] == referenceLink[1] &&
+           (*link)[2] == referenceLink[2] && (*link)[3] == referenceLink[3];
+}
+
+// One candidate re-typed when its KX_LINK fields 1-3 match the reference's: the table's first
+// record with the height, line weight and linetype, the piece's own values carried over, the
+// rise to the equipment it wires and its multi-wiring items up to the first gap.
+PieceRetype RetypeOnePiece(host::ObjectId piece, const host::ObjectIdList& pieces,
+                           const host::StringList& referenceLink, const RetypeSource& source)
+{
+    const int partsType = PipeComn_PgetPartsType(piece);
+    if (partsType == -1 || partsType == 0)
+        return PieceRetype::Done;
+    if (source.skipLocked && KxceComn_CheckEntityLayerLock(piece, false) != 0)
+        return PieceRetype::Done;
+    if (!hostutil::HasXData(piece, kxcomn::kLinkApp) ||
+        !hostutil::HasXData(piece, kxcomn::kAttributeApp)) {
+        ApplyLook(piece, source.layer, source.color, nullptr, source.lineWeight);
+        return PieceRetype::Done;
+    }
+    const auto link = routeedit::LinkFields(piece);
+    if (!link || link->size() < 4)
+        return PieceRetype::ShortLink;
+    if (!RetypeMatchesReference(piece, referenceLink))
+        return PieceRetype::Done;  // another wiring run keeps its kind
+
+    std::wstring key;
+    KxComn_SplitProduct(key, host::WtoI((*link)[0]), source.attributeTable.c_str(), nullptr, 3);
+    host::StringList raw;
+    (void)hostutil::ReadXDataStrings(piece, kxcomn::kAttributeApp, raw);
+    CAttributeData table;
+    table.m_dScale = HeightFactor();
+    table.m_dHeight = host::WtoF(source.heightText);
+    (void)table.ReadData2(source.attributeTable, 0);
+    if (table.m_attTable.empty() || table.m_attTable.front().empty())
+        return PieceRetype::Done;
+    kxcomn::AttributePart record = table.m_attTable.front();
+    SetItem(record, kxcomn::kHeightId, source.heightText);
+    SetItem(record, L"S014", host::Format(L"%d", source.lineWeight));
+    SetItem(record, L"S013", source.linetype);
+    CAttributeData reader;
+    for (const wchar_t* carried : {L"S304", L"S002", L"S225", L"S3B9", L"S004"}) {
+        const std::wstring value = reader.GetValueAttID(piece, carried);
+        if (!value.empty())
+            SetItem(record, carried, value);
+    }
+    if (const auto sum = HeightDifferences(piece, pieces, source.heightText))
+        SetItem(record, L"S390", *sum);
+    for (int n = 2;; ++n) {
+        const auto element = ElementOf(raw, host::Format(L"MW%02d", n));
+        if (!element)
+            break;
+        record.push_back(ItemOfElement(record, *element));
+    }
+    kxcomn::StringListArray written;
+    (void)table.WriteData({record}, written);
+    const host::StringList attributes = written.empty() ? host::StringList{} : *written[0];
+    table.WriteDataFree(written);
+    (void)hostutil::WriteXDataStrings(piece, kxcomn::kLinkApp, {key});
+    (void)hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, attributes);
+    ApplyLook(piece, source.layer, source.color, &source.linetype, source.lineWeight);
+    return PieceRetype::Done;
+}
+
+void UpdateRetypedDisplay()
+{
+    if (host::Document* doc = host::DocumentManager::Get().Current()) {
+        doc->FlushGraphics();
+        doc->UpdateDisplay();
+    }
+}
+
+std::wstring RetypeCurrentLayer(host::Database& db)
+{
+    if (auto current = host::OpenForRead<host::LayerRecord>(db.CurrentLayer()))
+        return current->Name();
+    return {};
+}
+
+host::Color RetypeCurrentColour(host::Database& db)
+{
+    if (const auto cecolor = db.HeaderVar(L"CECOLOR"))
+        if (const auto* index = std::get_if<std::int16_t>(&cecolor->value))
+            return host::Color::FromIndex(*index);
+    return host::Color::ByLayer();
+}
+
+}  // namespace
+}  // namespace tarvo
+
 host::Status ApplyWiringKind(host::ObjectId reference, host::ObjectIdList& candidates,
                              const std::wstring& kindPath, const std::wstring& heightText)
 {
@@ -295,78 +415,70 @@ host::Status ApplyWiringKind(host::ObjectId reference, host::ObjectIdList& candi
     if (db == nullptr)
         return host::Status::InvalidInput;
 
-    std::wstring layer;
-    if (auto current = host::OpenForRead<host::LayerRecord>(db->CurrentLayer()))
-        layer = current->Name();
-    host::Color color = host::Color::ByLayer();
-    if (const auto cecolor = db->HeaderVar(L"CECOLOR"))
-        if (const auto* index = std::get_if<std::int16_t>(&cecolor->value))
-            color = host::Color::FromIndex(*index);
+    tarvo::RetypeSource source;
+    source.attributeTable = kindPath + L".csv";
+    source.heightText = heightText;
+    source.layer = tarvo::RetypeCurrentLayer(*db);
+    source.color = tarvo::RetypeCurrentColour(*db);
+    source.linetype = product->linetype;
+    source.lineWeight = product->lineWeight;
     std::wstring foundLayer;
     host::Color foundColor;
     if (LookUpRouteLayer(kindPath, foundLayer, foundColor) == 0) {
-        color = foundColor;
+        source.color = foundColor;
         if (tarvo::LayerExists(*db, foundLayer))
-            layer = foundLayer;
+            source.layer = foundLayer;
     }
-
-    const std::wstring attributeTable = kindPath + L".csv";
-    const std::wstring lineWeightText = host::Format(L"%d", product->lineWeight);
-    CAttributeData reader;
-    for (host::ObjectId piece : pieces) {
-        const int partsType = PipeComn_PgetPartsType(piece);
-        if (partsType == -1 || partsType == 0)
-            continue;
-        if (!hostutil::HasXData(piece, kxcomn::kLinkApp) ||
-            !hostutil::HasXData(piece, kxcomn::kAttributeApp)) {
-            tarvo::ApplyLook(piece, layer, color, nullptr, product->lineWeight);
-            continue;
-        }
-        const auto link = tarvo::routeedit::LinkFields(piece);
-        if (!link || link->size() < 4)
+    for (host::ObjectId piece : pieces)
+        if (tarvo::RetypeOnePiece(piece, pieces, *referenceLink, source) ==
+            tarvo::PieceRetype::ShortLink)
             return host::Status::InvalidInput;
-        if ((*link)[1] != (*referenceLink)[1] || (*link)[2] != (*referenceLink)[2] ||
-            (*link)[3] != (*referenceLink)[3])
-            continue;  // another wiring run keeps its kind
-
-        std::wstring key;
-        KxComn_SplitProduct(key, host::WtoI((*link)[0]), attributeTable.c_str(), nullptr, 3);
-        host::StringList raw;
-        (void)hostutil::ReadXDataStrings(piece, kxcomn::kAttributeApp, raw);
-        CAttributeData table;
-        table.m_dScale = tarvo::HeightFactor();
-        table.m_dHeight = host::WtoF(heightText);
-        (void)table.ReadData2(attributeTable, 0);
-        if (table.m_attTable.empty() || table.m_attTable.front().empty())
-            continue;
-        kxcomn::AttributePart record = table.m_attTable.front();
-        tarvo::SetItem(record, kxcomn::kHeightId, heightText);
-        tarvo::SetItem(record, L"S014", lineWeightText);
-        tarvo::SetItem(record, L"S013", product->linetype);
-        for (const wchar_t* carried : {L"S304", L"S225", L"S3B9", L"S004", L"S002"}) {
-            const std::wstring value = reader.GetValueAttID(piece, carried);
-            if (!value.empty())
-                tarvo::SetItem(record, carried, value);
-        }
-        if (const auto sum = tarvo::HeightDifferences(piece, pieces, heightText))
-            tarvo::SetItem(record, L"S390", *sum);
-        for (int n = 2;; ++n) {
-            const auto element = tarvo::ElementOf(raw, host::Format(L"MW%02d", n));
-            if (!element)
-                break;
-            record.push_back(tarvo::ItemOfElement(record, *element));
-        }
-        kxcomn::StringListArray written;
-        (void)table.WriteData({record}, written);
-        const host::StringList attributes = written.empty() ? host::StringList{} : *written[0];
-        table.WriteDataFree(written);
-        (void)hostutil::WriteXDataStrings(piece, kxcomn::kLinkApp, {key});
-        (void)hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, attributes);
-        tarvo::ApplyLook(piece, layer, color, &product->linetype, product->lineWeight);
-    }
-    if (host::Document* doc = host::DocumentManager::Get().Current()) {
-        doc->FlushGraphics();
-        doc->UpdateDisplay();
-    }
+    tarvo::UpdateRetypedDisplay();
     return host::Status::Ok;
+}
+
+void RetypeWiringPieces(host::ObjectId reference, host::ObjectIdList& pieces,
+                        const std::wstring& wireTable, const std::wstring& heightText,
+                        double bendRadius)
+{
+    host::ObjectIdList work = std::move(pieces);
+    pieces.clear();
+    const auto referenceLink = tarvo::routeedit::LinkFields(reference);
+    host::Database* db = reference.GetDatabase();
+    if (!referenceLink || referenceLink->size() < 4 || db == nullptr)
+        return;
+    tarvo::RetypeSource source;
+    source.attributeTable = wireTable;
+    source.heightText = heightText;
+    source.layer = tarvo::RetypeCurrentLayer(*db);
+    source.color = tarvo::RetypeCurrentColour(*db);
+    source.linetype = KxComn_GetCurCeltype();
+    source.lineWeight = host::WtoI(KxComn_GetCurLineWeight());
+    source.skipLocked = true;
+    // The hidden lines of the changed pieces are worked out once, after all of them changed.
+    const bool hideWas = tarvo::IsHideSwitchOn();
+    tarvo::SetHideSwitch(false);
+    const bool resizeBends = tarvo::ReadOption(L"RSIZE_MODIFY") == L"ON";
+    const std::wstring radiusText = KxComn_RealFormat(DuctCore_Round3(bendRadius), -1, 1);
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        const host::ObjectId piece = work[i];
+        // Whether it is of the reference's kind is asked before its link changes.
+        const int partsType = PipeComn_PgetPartsType(piece);
+        const bool bendToResize =
+            resizeBends && bendRadius >= 0 &&
+            (partsType == tarvo::kRetypeBendKind || partsType == tarvo::kRetypeTeeKind) &&
+            tarvo::RetypeMatchesReference(piece, *referenceLink) &&
+            KxceComn_CheckEntityLayerLock(piece, false) == 0;
+        // Pieces rebuilt at a bend take their old ids' places in the list.
+        if (tarvo::RetypeOnePiece(piece, work, *referenceLink, source) ==
+                tarvo::PieceRetype::Done &&
+            bendToResize)
+            tarvo::wiring::SetWiringBendRadius(radiusText, piece, work);
+    }
+    tarvo::SetHideSwitch(hideWas);
+    if (resizeBends)
+        for (host::ObjectId piece : work)
+            if (!piece.IsErased())
+                (void)KxceComn_AutoHideEntity(piece);
+    tarvo::UpdateRetypedDisplay();
 }

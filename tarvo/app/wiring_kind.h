@@ -34,3 +34,18 @@ int LookUpRouteLayer(const std::wstring& kindPath, std::wstring& layer, host::Co
 [[nodiscard]] host::Status ApplyWiringKind(host::ObjectId reference, host::ObjectIdList& candidates,
                                            const std::wstring& kindPath,
                                            const std::wstring& heightText);
+
+// Gives the pieces of the reference piece's wire kind (KX_LINK fields 1-3 equal, exactly) the
+// kind of the wire table wireTable with the height heightText written exactly as typed, and the
+// drawing's current layer, colour, linetype and line weight. Carried over from each piece: S304,
+// S002, S225, S3B9 and S004 when not empty, and its multi-wiring items MW02, MW03, ... up to the
+// first missing number. S390 becomes the rise to the equipment the piece wires. Skipped: pieces
+// on locked layers, equipment and blocks that are no program part; a piece without KX_LINK or
+// KX_ATTR only takes the layer, colour and line weight. The hidden-line switch is off while the
+// pieces change. With RSIZE_MODIFY "ON" the re-typed bends and tees take bendRadius (none when
+// it is negative; their joined pieces are rebuilt and replace their old ids in the list) and the
+// hidden lines of the pieces are worked out once at the end. The list is emptied; nothing
+// happens for a reference without a four-field KX_LINK.
+void RetypeWiringPieces(host::ObjectId reference, host::ObjectIdList& pieces,
+                        const std::wstring& wireTable, const std::wstring& heightText,
+                        double bendRadius);

@@ -11,6 +11,7 @@
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/wiring/plural_wire.h"
 #include "tarvo/wiring/wiring_end_mark.h"
+#include "tarvo/wiring/wiring_rework_commands.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 
@@ -247,6 +248,9 @@ WiringCommandRoutine WiringCommandHandler(std::wstring_view globalName)
         {L"KX_PLURAL", &PluralWiringCommand},
         {L"KX_MAKE_WIRING", &MakeWiringCommand},
         {L"KX_WIRE_ENDMARK", &WireEndMarkCommand},
+        {L"KX_WIRING_CHANGE", &WiringChangeCommand},
+        {L"KX_WIRING_LTYPE", &WiringLineTypeCommand},
+        {L"KX_WIRE_HEIGHT", &WireHeightCommand},
     };
     for (const WiringCommand& command : kWiringCommands)
         if (globalName == command.name)
