@@ -42,12 +42,6 @@ const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_FlexDragSample/18", 1.0),
 };
 
-int ModelSpaceCount(host::Database& db)
-{
-    auto space = db.OpenForRead<host::BlockRecord>(db.ModelSpaceId());
-    return space ? static_cast<int>(space->EntityIds().size()) : -1;
-}
-
 struct FlexDragSampleBench {
     host::Document* document = nullptr;
     CKDuctView palette;
@@ -69,8 +63,7 @@ struct FlexDragSampleBench {
         kxcomn_test::RouteDrawingBuilder builder(db);
         piece = builder.Piece(L"RT-B01", kPieceStart, kPieceEnd, 2,
                               {{L"S016", L"MARU"}, {L"S120", L"200"}, {L"S401", L"2500"}});
-        const int filler = kEntities - ModelSpaceCount(db);
-        if (piece.IsNull() || filler < 0 || !host_bench::AddScatteredLinesAndCircles(db, filler)) {
+        if (piece.IsNull() || !host_bench::ScatterUpTo(db, kEntities)) {
             failure = "the drawing was not made";
             return;
         }

@@ -74,12 +74,6 @@ void FillFlexPalette(CKDuctView& palette)
     palette.m_previewTag = std::wstring(kPieceTemplateFolder) + kPieceTemplateName;
 }
 
-int ModelSpaceCount(host::Database& db)
-{
-    auto space = db.OpenForRead<host::BlockRecord>(db.ModelSpaceId());
-    return space ? static_cast<int>(space->EntityIds().size()) : -1;
-}
-
 // The drawing, the palette, the drag and the route drawn so far.
 struct FlexRouteAcceptBench {
     std::filesystem::path root;
@@ -160,8 +154,7 @@ struct FlexRouteAcceptBench {
             return false;
         }
         lastPiece = pieces.back();
-        const int filler = kEntities - ModelSpaceCount(db);
-        if (filler < 0 || !host_bench::AddScatteredLinesAndCircles(db, filler)) {
+        if (!host_bench::ScatterUpTo(db, kEntities)) {
             failure = "the scattered entities were not added";
             return false;
         }

@@ -42,12 +42,6 @@ const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_FlexPipeDragSample/1", 2.0),
 };
 
-int ModelSpaceCount(host::Database& db)
-{
-    auto space = db.OpenForRead<host::BlockRecord>(db.ModelSpaceId());
-    return space ? static_cast<int>(space->EntityIds().size()) : -1;
-}
-
 struct FlexPipeDragSampleBench {
     host::Document* document = nullptr;
     CKPipeView palette;
@@ -70,8 +64,7 @@ struct FlexPipeDragSampleBench {
         kxcomn_test::RouteDrawingBuilder builder(db);
         piece = builder.Piece(L"RT-P01", kPieceStart, kPieceEnd, 1,
                               {{L"S120", L"16"}, {L"S401", L"2800"}});
-        const int filler = kEntities - ModelSpaceCount(db);
-        if (piece.IsNull() || filler < 0 || !host_bench::AddScatteredLinesAndCircles(db, filler)) {
+        if (piece.IsNull() || !host_bench::ScatterUpTo(db, kEntities)) {
             failure = "the drawing was not made";
             return;
         }

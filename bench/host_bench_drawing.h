@@ -57,6 +57,19 @@ inline bool AddScatteredLinesAndCircles(host::Database& db, int count)
     return true;
 }
 
+// Fills the model space with scattered lines and circles up to total entities, so a drawing
+// of a few route parts is measured at the size its benchmark names. False when the drawing
+// already holds more or an entity could not be appended.
+inline bool ScatterUpTo(host::Database& db, int total)
+{
+    auto space = db.OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    if (!space)
+        return false;
+    const int filler = total - static_cast<int>(space->EntityIds().size());
+    space = {};
+    return filler >= 0 && AddScatteredLinesAndCircles(db, filler);
+}
+
 // Appends count level lines 500 long to the model space, their starts scattered over
 // -100000..100000 in x and y from the seed, as a large drawing the route drags sample over.
 inline void AddScatteredLongLines(host::Database& db, int count, unsigned seed)

@@ -332,7 +332,9 @@ void StartOnEquipmentPort(CDrag& set, CCRackView& palette, host::ObjectId equipm
         SetRackPanelValues(palette, {.beam = found->beam,
                                      .width = found->width,
                                      .height = found->height,
-                                     .level = found->level});
+                                     .level = found->level,
+                                     .category = std::nullopt,
+                                     .division = std::nullopt});
         width = found->width;
         height = found->height;
         RackRouteLevel = found->level;

@@ -73,7 +73,8 @@ protected:
         ASSERT_EQ(KxceComn_HideUnderObject(d2, d1, nullptr, false), 0);
         d1Handle = host::ToUtf8(d1.GetHandle().ToText());
         d2Handle = host::ToUtf8(d2.GetHandle().ToText());
-        ASSERT_EQ(DuctRanges(d1).size(), doubleLineD1 ? 4u : 2u) << "cut under D2";
+        ASSERT_EQ(LayerLineRangesAlongX(d1, L"DUCT").size(), doubleLineD1 ? 4u : 2u)
+            << "cut under D2";
         ASSERT_TRUE(host::dxf::Write(Db(), Root() / "duct_cross.dxf"));
         fs::create_directories(Root() / "out");
         // The cut is in the drawing the jobs open.
@@ -81,7 +82,7 @@ protected:
         ASSERT_TRUE(written);
         const std::optional<host::ObjectId> cutD1 = ByHandle(written->db, d1Handle);
         ASSERT_TRUE(cutD1);
-        ASSERT_EQ(DuctRanges(*cutD1).size(), doubleLineD1 ? 4u : 2u);
+        ASSERT_EQ(LayerLineRangesAlongX(*cutD1, L"DUCT").size(), doubleLineD1 ? 4u : 2u);
     }
 
     host::ObjectId DoubleLineDuct()
@@ -143,22 +144,6 @@ protected:
         return std::nullopt;
     }
 
-    // The x ranges of the DUCT lines of the part's block in drawing coordinates, sorted.
-    static std::vector<std::pair<double, double>> DuctRanges(host::ObjectId part)
-    {
-        std::vector<std::pair<double, double>> ranges;
-        auto reference = host::OpenForRead<host::BlockReference>(part);
-        if (!reference)
-            return ranges;
-        const double x0 = reference->Position().x;
-        if (auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId()))
-            for (const host::ObjectId id : block->EntityIds())
-                if (auto line = host::OpenForRead<host::Line>(id); line && line->Layer() == L"DUCT")
-                    ranges.emplace_back(x0 + std::min(line->Start().x, line->End().x),
-                                        x0 + std::max(line->Start().x, line->End().x));
-        std::sort(ranges.begin(), ranges.end());
-        return ranges;
-    }
 
     static std::vector<std::wstring> SizeNotes(host::ObjectId part)
     {
@@ -199,7 +184,7 @@ TEST_F(DuctCrossScriptTest, ErasingD2LeavesD1WholeAgainWithItsNote)
     EXPECT_FALSE(ByHandle(read->db, d2Handle)) << "D2 is gone";
     const std::optional<host::ObjectId> kept = ByHandle(read->db, d1Handle);
     ASSERT_TRUE(kept) << "D1 keeps its handle " << d1Handle;
-    const auto ranges = DuctRanges(*kept);
+    const auto ranges = LayerLineRangesAlongX(*kept, L"DUCT");
     ASSERT_EQ(ranges.size(), 1u) << "whole again";
     EXPECT_NEAR(ranges[0].first, 0, 1e-6);
     EXPECT_NEAR(ranges[0].second, 6000, 1e-6);
@@ -219,7 +204,7 @@ TEST_F(DuctCrossScriptTest, SwitchingD1ToSingleLineKeepsItsNoteAndItsGapUnderD2)
     const std::optional<host::ObjectId> switched = ByHandle(read->db, d1Handle);
     ASSERT_TRUE(switched) << "D1 keeps its handle " << d1Handle;
     // One line along the axis now, still broken where D2 runs over it.
-    const auto ranges = DuctRanges(*switched);
+    const auto ranges = LayerLineRangesAlongX(*switched, L"DUCT");
     ASSERT_EQ(ranges.size(), 2u) << "single-line, with the gap under D2";
     EXPECT_NEAR(ranges[0].first, 0, 1e-6);
     EXPECT_LT(ranges[0].second, 3000);

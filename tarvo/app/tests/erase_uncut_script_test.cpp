@@ -44,7 +44,7 @@ protected:
             ASSERT_TRUE(block->AppendEntity(std::move(note)));
         }
         lowerHandle = host::ToUtf8(lower.GetHandle().ToText());
-        ASSERT_EQ(PipeRanges(lower).size(), 2u) << "cut under the upper piece";
+        ASSERT_EQ(LayerLineRangesAlongX(lower, L"PIPE").size(), 2u) << "cut under the upper piece";
         ASSERT_TRUE(host::dxf::Write(Db(), Root() / "in.dxf"));
         fs::create_directories(Root() / "out");
         // The cut is in the drawing the job opens.
@@ -56,7 +56,7 @@ protected:
             ASSERT_TRUE(space);
             for (const host::ObjectId id : space->EntityIds())
                 if (host::ToUtf8(id.GetHandle().ToText()) == lowerHandle)
-                    cutPieces = PipeRanges(id).size();
+                    cutPieces = LayerLineRangesAlongX(id, L"PIPE").size();
         }
         ASSERT_EQ(cutPieces, 2u);
     }
@@ -72,22 +72,6 @@ protected:
             Root() / "stderr.txt");
     }
 
-    // The x ranges of the PIPE lines of the part's block, sorted.
-    static std::vector<std::pair<double, double>> PipeRanges(host::ObjectId part)
-    {
-        std::vector<std::pair<double, double>> ranges;
-        auto reference = host::OpenForRead<host::BlockReference>(part);
-        if (!reference)
-            return ranges;
-        const double x0 = reference->Position().x;
-        if (auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId()))
-            for (const host::ObjectId id : block->EntityIds())
-                if (auto line = host::OpenForRead<host::Line>(id); line && line->Layer() == L"PIPE")
-                    ranges.emplace_back(x0 + std::min(line->Start().x, line->End().x),
-                                        x0 + std::max(line->Start().x, line->End().x));
-        std::sort(ranges.begin(), ranges.end());
-        return ranges;
-    }
 
     host::ObjectId lower, upper;
     std::string lowerHandle;
@@ -116,7 +100,7 @@ TEST_F(EraseUncutScriptTest, ErasingTheCoverLeavesTheLowerPieceWholeWithItsNote)
     }
     EXPECT_EQ(references, 1) << "the upper piece is gone";
     ASSERT_FALSE(kept.IsNull()) << "the lower piece keeps its handle " << lowerHandle;
-    const auto ranges = PipeRanges(kept);
+    const auto ranges = LayerLineRangesAlongX(kept, L"PIPE");
     ASSERT_EQ(ranges.size(), 1u) << "whole again";
     EXPECT_NEAR(ranges[0].first, 0, 1e-6);
     EXPECT_NEAR(ranges[0].second, 6000, 1e-6);

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -224,5 +225,24 @@ protected:
     bool IsCut(host::ObjectId part) { return !On(Lines(part), L"_KX_RECOVER").empty(); }
 
 };
+
+// The x ranges, in drawing coordinates and sorted, of the lines on layer that a part's block
+// holds: a piece cut under a cover shows one range per remaining stretch.
+inline std::vector<std::pair<double, double>> LayerLineRangesAlongX(host::ObjectId part,
+                                                                    std::wstring_view layer)
+{
+    std::vector<std::pair<double, double>> ranges;
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    if (!reference)
+        return ranges;
+    const double x0 = reference->Position().x;
+    if (auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId()))
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id); line && line->Layer() == layer)
+                ranges.emplace_back(x0 + std::min(line->Start().x, line->End().x),
+                                    x0 + std::max(line->Start().x, line->End().x));
+    std::sort(ranges.begin(), ranges.end());
+    return ranges;
+}
 
 }  // namespace tarvo::testing
