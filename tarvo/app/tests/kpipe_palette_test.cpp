@@ -57,15 +57,10 @@ protected:
         m_savedSettingsFile = KXCE_INIFILE;
         KXCE_INIFILE = L"QZMEAEEEE2017.ini";
         host::ClearFileCache();
-        const fs::path data = fs::path(KX_SOURCE_ROOT) / "data";
-        for (const char* folder : {"Parts/経路/可とう配管", "Parts/経路部品/配管部品/可とう配管継手",
-                                   "System/材質/可とう配管"}) {
-            std::error_code error;
-            fs::create_directories(Installation() / fs::u8path(folder), error);
-            fs::copy(data / fs::u8path(folder), Installation() / fs::u8path(folder),
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
-            ASSERT_FALSE(error) << folder << ": " << error.message();
-        }
+        CopySampleFolders({"Parts/経路/可とう配管", "Parts/経路部品/配管部品/可とう配管継手",
+                           "System/材質/可とう配管"});
+        if (HasFatalFailure())
+            return;
         flexpipe::ShowFlexPipePalette();
         palette = flexpipe::PipePaletteWindow();
         ASSERT_NE(palette, nullptr);

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
@@ -91,6 +92,20 @@ public:
                    "[環境設定]\nｼｽﾃﾑ=C:\\kx\\System\n標準部品=C:\\kx\\Parts\n" + environment +
                        "\n[ｵﾌﾟｼｮﾝ]\n" + options + "\n");
         tarvo::Settings().settingsFile = name;
+    }
+
+    // Copies these folders of the sample data (paths relative to data/) into the installation;
+    // a failed copy fails the test with the folder's name.
+    void CopySampleFolders(std::initializer_list<const char*> folders) const
+    {
+        const fs::path data = fs::path(KX_SOURCE_ROOT) / "data";
+        for (const char* folder : folders) {
+            std::error_code error;
+            fs::create_directories(Installation() / fs::u8path(folder), error);
+            fs::copy(data / fs::u8path(folder), Installation() / fs::u8path(folder),
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+            ASSERT_FALSE(error) << folder << ": " << error.message();
+        }
     }
 
 private:
