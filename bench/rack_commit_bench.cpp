@@ -2,6 +2,7 @@
 // every run commits a straight piece that turns from the last one (so it is added, not
 // lengthened), writes its records and puts it into the route group.
 #include "bench_targets.h"
+#include "rack_bench_route.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -45,13 +46,7 @@ const RackRouteDrawing& Drawing()
         const host::DocumentLock lock(*made.document);
         host::SetWorkingDatabase(&made.document->GetDatabase());
         static kxcomn_test::RouteDrawingBuilder builder(made.document->GetDatabase());
-        for (int i = 0; i < kGroupMembers; ++i) {
-            const host::Point3d a{i * 1000.0, 0, 0}, b{i * 1000.0 + 1000.0, 0, 0};
-            made.pieces.push_back(
-                builder.PartAt(L"RTM-" + std::to_wstring(i), a, {a, b}, 4,
-                               {{L"S401", L"2500"}, {L"S121", L"300"}, {L"S122", L"100"}}));
-        }
-        (void)builder.Group(L"*", made.pieces);
+        made.pieces = kx_bench::AddRackRouteAlongX(builder, kGroupMembers);
         return made;
     }();
     return drawing;

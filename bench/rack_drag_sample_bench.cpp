@@ -4,6 +4,7 @@
 // the middle of its last piece) and redraws the piece. The preview must keep its entity count from
 // the first sample on: a sample reshapes the preview, it adds nothing.
 #include "bench_targets.h"
+#include "rack_bench_route.h"
 #include "host_bench_drawing.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -57,13 +58,7 @@ const RackDragDrawing& Drawing()
         host::SetWorkingDatabase(&db);
         host_bench::AddScatteredLongLines(db, kDrawingLines, 5);
         static kxcomn_test::RouteDrawingBuilder builder(db);
-        for (int i = 0; i < kRoutePieces; ++i) {
-            const host::Point3d a{i * 1000.0, 0, 0}, b{i * 1000.0 + 1000.0, 0, 0};
-            made.pieces.push_back(
-                builder.PartAt(L"RTM-" + std::to_wstring(i), a, {a, b}, 4,
-                               {{L"S401", L"2500"}, {L"S121", L"300"}, {L"S122", L"100"}}));
-        }
-        (void)builder.Group(L"*", made.pieces);
+        made.pieces = kx_bench::AddRackRouteAlongX(builder, kRoutePieces);
         return made;
     }();
     return drawing;
