@@ -30,6 +30,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -527,11 +528,22 @@ int ConnectRoutes(int mode, int endAlignment, int overlap, int rMode,
     (void)RootComn_MakeGroup(joints, joinGroups);
     std::wstring layer, linetype;
     int lineWeight = 0, colour = 0;
-    if (RootComn_GetRootLineInfo(routeA, nullptr, layer, linetype, lineWeight, colour) == 0)
-        for (const host::ObjectId part : {piece, lowJoint, highJoint})
-            if (!part.IsNull())
-                KxComn_ExChangeProperties(part, layer.c_str(), linetype.c_str(), lineWeight,
+    if (RootComn_GetRootLineInfo(routeA, nullptr, layer, linetype, lineWeight, colour) == 0) {
+        KxComn_ExChangeProperties(piece, layer.c_str(), linetype.c_str(), lineWeight, colour, 0,
+                                  0);
+        // A joint drawn double-line is drawn solid in the route line weight, like every
+        // double-line part; a single-line joint follows the lower route.
+        for (const host::ObjectId joint : {lowJoint, highJoint}) {
+            if (joint.IsNull())
+                continue;
+            if (CPipeRoot().IsRootSD(joint) == 1)
+                KxComn_ExChangeProperties(joint, layer.c_str(), L"CONTINUOUS",
+                                          static_cast<int>(gblComn_lineWeight), colour, 0, 0);
+            else
+                KxComn_ExChangeProperties(joint, layer.c_str(), linetype.c_str(), lineWeight,
                                           colour, 0, 0);
+        }
+    }
     for (const host::ObjectId part : {piece, lowJoint, highJoint})
         if (!part.IsNull())
             KxceComn_Draw3D(part, kConnectAdded3D, 0);

@@ -11,6 +11,9 @@
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "kxcomn/data/settings.h"
+#include "hostutil/xdata_core.h"
+#include "pipe_route_builder.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -330,6 +334,61 @@ TEST_F(RouteConnectTest, WithFloorLevelsThePieceCarriesItsHeightAboveTheFloor)
         for (const host::ObjectId id : RoutesAt(Db(), L"3000", made))
             (void)RuleComn_eraseAll(id);
     }
+}
+
+TEST_F(RouteConnectTest, JointsTakeTheLowerRoutesLineUnlessDrawnDoubleLine)
+{
+    UseOption("ON");
+    connectReads.radiusBend = true;
+    ASSERT_EQ(Db().LoadLinetypes(L"DOT(01)",
+                                 std::filesystem::path(KX_SOURCE_ROOT) / "data" / "System" / "Kxce.lin"),
+              host::Status::Ok);
+    const host::LineWeight routeWeight = gblComn_lineWeight;
+    gblComn_lineWeight = host::LineWeight::W050;
+    const struct {
+        bool doubleLine;
+        const wchar_t* jointLinetype;
+        host::LineWeight jointWeight;
+    } cases[] = {{false, L"DOT(01)", host::LineWeight::W025},
+                 {true, L"CONTINUOUS", host::LineWeight::W050}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.doubleLine);
+        const host::ObjectId low = Piece({0, 0, 0}, {3000, 0, 0}, L"2500");
+        const host::ObjectId high = Piece({4000, 1000, 0}, {7000, 1000, 0}, L"3000");
+        ASSERT_EQ(hostutil::WriteXDataStrings(
+                      low, L"KX_LINK", {pipe::testing::PipeLinkRecord(L"", c.doubleLine)}),
+                  hostutil::XDataWrite::Written);
+        {
+            auto route = host::OpenForWrite<host::Entity>(low);
+            ASSERT_TRUE(route);
+            ASSERT_EQ(route->SetLinetype(L"DOT(01)"), host::Status::Ok);
+            ASSERT_EQ(route->SetLineWeight(host::LineWeight::W025), host::Status::Ok);
+        }
+        host::ObjectIdList made;
+        ASSERT_EQ(PipeComn_RouteConnect(0, 0, 0, 1, {{1500, 0, 0}, {5500, 1000, 0}}, {low, high},
+                                        {low, high}, &made, nullptr),
+                  0);
+        ASSERT_EQ(made.size(), 3u);
+        {
+            auto piece = host::OpenForRead<host::Entity>(made[0]);
+            ASSERT_TRUE(piece);
+            EXPECT_EQ(piece->Linetype(), L"DOT(01)") << "the piece always follows the route";
+            EXPECT_EQ(piece->GetLineWeight(), host::LineWeight::W025);
+        }
+        for (const host::ObjectId id : {made[1], made[2]}) {
+            auto joint = host::OpenForRead<host::Entity>(id);
+            ASSERT_TRUE(joint);
+            EXPECT_EQ(host::ToUpperAscii(joint->Linetype()), c.jointLinetype);
+            EXPECT_EQ(joint->GetLineWeight(), c.jointWeight);
+        }
+        for (const host::ObjectId id : made)
+            (void)RuleComn_eraseAll(id);
+        for (const host::ObjectId id : RoutesAt(Db(), L"2500", made))
+            (void)RuleComn_eraseAll(id);
+        for (const host::ObjectId id : RoutesAt(Db(), L"3000", made))
+            (void)RuleComn_eraseAll(id);
+    }
+    gblComn_lineWeight = routeWeight;
 }
 
 TEST_F(RouteConnectTest, TheConnectionGoesToTheThreeDViewWithTheRebuiltRoutes)
