@@ -102,4 +102,21 @@ bool StoreCastInConduitTable(const std::wstring& table)
     return text && KxComn_writeConfig(kCastInSection, kCastInKey, text->c_str(), nullptr) != 0;
 }
 
+double CastInPartScale(double drawingScale)
+{
+    const double s = drawingScale < 1.0 ? 1.0 : drawingScale;
+    const double k = s < 30.0 ? 1.0 : s < 100.0 ? 1.25 : s < 200.0 ? 1.0 : 0.8;
+    return s * k / 100.0;
+}
+
+std::optional<std::wstring> CastInPartDrawing(std::wstring_view table, std::wstring_view ssnm)
+{
+    if (ssnm.empty() || ssnm == L".." || ssnm.find_first_of(L"\\/:") != std::wstring_view::npos)
+        return std::nullopt;
+    const std::size_t cut = table.find_last_of(L"\\/");
+    if (cut == std::wstring_view::npos || cut == 0)
+        return std::nullopt;
+    return std::wstring(table.substr(0, cut + 1)) + std::wstring(ssnm) + L"-01.dxf";
+}
+
 }  // namespace tarvo::wiring

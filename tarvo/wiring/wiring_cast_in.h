@@ -25,4 +25,12 @@ std::optional<std::wstring> CastInStoredText(std::wstring_view partsFolder,
 // cannot be written.
 bool StoreCastInConduitTable(const std::wstring& table);
 
+// The placed part's uniform scale for drawing scale s (1:s): s * k / 100, k = 1 below 30,
+// 1.25 from 30 below 100, 1 from 100 below 200, 0.8 from 200 on. A scale below 1 is taken as 1.
+double CastInPartScale(double drawingScale);
+// The part drawing named by the table's SSNM: the table's folder, then ssnm + "-01.dxf". None
+// when ssnm is empty, holds a path separator, ":" or is "..", or the table has no folder: such a
+// name would read outside the part's folder.
+std::optional<std::wstring> CastInPartDrawing(std::wstring_view table, std::wstring_view ssnm);
+
 }  // namespace tarvo::wiring
