@@ -54,13 +54,8 @@ struct FlexPipeDragSampleBench {
     explicit FlexPipeDragSampleBench(bool withTees) : tees(withTees)
     {
         tarvo::ResetProcessState();
-        document = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
-        if (document == nullptr) {
-            failure = "no drawing";
-            return;
-        }
+        document = host_bench::AdoptCurrentDrawing();
         host::Database& db = document->GetDatabase();
-        host::SetWorkingDatabase(&db);
         kxcomn_test::RouteDrawingBuilder builder(db);
         piece = builder.Piece(L"RT-P01", kPieceStart, kPieceEnd, 1,
                               {{L"S120", L"16"}, {L"S401", L"2800"}});
