@@ -308,6 +308,46 @@ TEST_F(CastInScriptTest, ThePartCutsTheWireAndTheWiringBehindItTurnsConcealed)
     EXPECT_TRUE(fs::exists(Root() / "out" / "cast-in.png"));
 }
 
+TEST_F(CastInScriptTest, TwoPartsCutTheWireTwiceAndEachMarksTheSideBehindIt)
+{
+    Frame(L"100");
+    const std::string piece = ExposedWire();
+    // The second part follows turned by 180 degrees; placing it ends the drag.
+    const host::test::HostcadRun run =
+        Run(std::string(kPaletteOnExposed) + "KX_WIRING_PIPE\n@pick " + piece +
+            "\n@move 1000,0\n1000,0\n@move 2000,30\n2000,30\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_TRUE(saved);
+    const std::vector<SavedPart> parts = CastInParts();
+    ASSERT_EQ(parts.size(), 2u) << run.out;
+    EXPECT_NEAR(parts[0].position.x, 1000, 1e-6);
+    EXPECT_NEAR(parts[0].rotationDeg, 0, 1e-9);
+    EXPECT_NEAR(parts[1].position.x, 2000, 1e-6);
+    EXPECT_NEAR(parts[1].position.y, 0, 1e-6);
+    EXPECT_NEAR(parts[1].rotationDeg, 180, 1e-9) << "the second part is turned against the first";
+    EXPECT_EQ(Link(parts[1].handle), Link(parts[0].handle)) << "it takes the first part's records";
+
+    std::vector<SavedPart> pieces = PiecesRightOfTheBend();
+    ASSERT_EQ(pieces.size(), 3u);
+    std::sort(pieces.begin(), pieces.end(),
+              [](const SavedPart& a, const SavedPart& b) { return a.minX < b.minX; });
+    EXPECT_NEAR(pieces[0].maxX, 900, 1e-6);
+    EXPECT_NEAR(pieces[1].minX, 1100, 1e-6);
+    EXPECT_NEAR(pieces[1].maxX, 1900, 1e-6);
+    EXPECT_NEAR(pieces[2].minX, 2100, 1e-6);
+    // Behind the first part (towards -x) and behind the second along its own turned direction
+    // (towards +x) the wiring is concealed; between the parts it keeps its kind.
+    EXPECT_EQ(pieces[0].link, kConcealed);
+    EXPECT_EQ(pieces[1].link, kExposed);
+    EXPECT_EQ(pieces[2].link, kConcealed);
+    bool bothGrouped = false;
+    for (const std::set<std::string>& group : SavedGroups())
+        bothGrouped = bothGrouped || (group.contains(parts[0].handle) &&
+                                      group.contains(parts[1].handle) &&
+                                      group.contains(pieces[1].handle));
+    EXPECT_TRUE(bothGrouped);
+}
+
 // The placed part's scale follows the drawing scale s as s * k / 100.
 struct ScaleCase {
     const wchar_t* drawingScale;
