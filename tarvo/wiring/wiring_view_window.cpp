@@ -475,17 +475,10 @@ host::LResult CWiringView::OnMessage(host::Message& m)
 
 void CWiringView::UpdateCastInConduitButton()
 {
-    constexpr int kPicturePx = 16;
     m_strConduitCsv = tarvo::wiring::CastInConduitTable().value_or(L"");
     ctl::Show(Item(ids::kCastIn), !m_strConduitCsv.empty());
-    if (!m_strConduitCsv.empty() && m_btnConduit) {
-        const host::PathParts table = host::SplitPath(m_strConduitCsv);
-        const std::wstring drawing = table.drive + table.folder + table.baseName + L"-01.dxf";
-        host::DeviceBitmap picture;
-        KxComn_CreateImageBitMap(picture, drawing.c_str(), Handle(),
-                                 {0, 0, kPicturePx, kPicturePx}, 0);
-        m_btnConduit->setBitmap(picture.image, host::Rgb{255, 255, 255});
-    }
+    if (!m_strConduitCsv.empty() && m_btnConduit)
+        tarvo::wiring::ShowCastInPicture(*m_btnConduit, Handle(), m_strConduitCsv);
     Item(ids::kCastIn).Invalidate();
 }
 
