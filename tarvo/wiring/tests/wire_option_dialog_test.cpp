@@ -181,5 +181,19 @@ TEST_F(WireOptionDialogTest, ThePlugInRegistersTheDialogForTheBar)
     EXPECT_EQ((*runner)(0, values), 105);
 }
 
+TEST_F(WireOptionDialogTest, WithoutAPaletteTheDialogOpensWithItsDefaults)
+{
+    wiring::ResetWiringPalette();
+    ASSERT_EQ(wiring::WiringPalette(), nullptr);
+    wiring::InstallWireOptionDialog();
+    Queue(host::kIdOk, host::UiVerb::Click);
+    bar::WireOptionValues values{1, 1, L"900", 3, 1};
+    EXPECT_EQ((*bar::FindOptionDialog<bar::WireOptionValues>())(0, values), host::kIdOk);
+    EXPECT_EQ(values.check289, 0);
+    EXPECT_EQ(values.check339, 0);
+    EXPECT_EQ(values.text269, L"");
+    EXPECT_EQ(values.check999, 0);
+}
+
 }  // namespace
 }  // namespace tarvo::testing
