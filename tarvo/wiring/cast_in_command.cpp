@@ -1,6 +1,16 @@
 // KX_WIRING_PIPE: the pick, the drag set-up, the cuts at the placed parts and the re-typing.
 #include "tarvo/wiring/cast_in_command.h"
 
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/route_block_display.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/shared/pick_routines.h"
 #include "tarvo/app/wiring_kind.h"
@@ -15,17 +25,6 @@
 #include "tarvo/wiring/wiring_rework_commands.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
-
-#include "hostutil/drag/drag.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/part_groups.h"
-#include "kxcomn/data/route/route_geometry_rules.h"
-#include "kxcomn/data/route/route_groups.h"
-#include "kxcomn/data/route/route_replacement.h"
-#include "kxcomn/data/route_block_display.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -296,8 +295,7 @@ std::wstring CurrentCastInLayer()
 
 // The preview part made from the part drawing at the pick point; null when it cannot be made.
 std::unique_ptr<host::BlockReference> MakeCastInPreview(const std::wstring& drawing,
-                                                        const host::Point3d& at,
-                                                        double angleRad)
+                                                        const host::Point3d& at, double angleRad)
 {
     host::Entity* made = nullptr;
     if (KxComn_makeDxfEntity2(&made, drawing.c_str(), L"KK", at, 0) != 0 || made == nullptr)
@@ -370,8 +368,8 @@ void WiringPipeCommand()
     host::ObjectIdList picked;
     std::vector<host::Point3d> pickPoints;
     if (KxceComn_PickLinkedObjects(kCastInPickPrompt, picked, {kCastInRouteKind}, 1, true, 1,
-                                   &PickCastInConduitWire, nullptr, &pickPoints) !=
-            host::Status::Normal ||
+                                   &PickCastInConduitWire, nullptr,
+                                   &pickPoints) != host::Status::Normal ||
         picked.empty() || picked[0].IsNull() || picked[0].IsErased())
         return;
     const host::ObjectId piece = picked[0];

@@ -1,14 +1,8 @@
 // The cast-in conduit drag: placing, snapping onto the wire, flipping and swapping the part.
 #include "tarvo/wiring/cast_in_drag.h"
 
-#include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/wiring/wiring_cast_in.h"
-#include "tarvo/wiring/wiring_view.h"
-#include "tarvo/wiring/wiring_view_ids.h"
-
 #include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
@@ -19,7 +13,12 @@
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
-#include "hostutil/xdata_core.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/wiring/wiring_cast_in.h"
+#include "tarvo/wiring/wiring_view.h"
+#include "tarvo/wiring/wiring_view_ids.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -44,7 +43,7 @@ namespace ctl = tarvo::duct::controls;
 
 constexpr double kCastInTouch = 1e-8;
 constexpr wchar_t kCastInConcealed[] = L"天井隠ぺい";  // 1295
-constexpr wchar_t kCastInExposed[] = L"露出";           // 1296
+constexpr wchar_t kCastInExposed[] = L"露出";          // 1296
 
 bool& CastInDragFlag()
 {
@@ -358,7 +357,7 @@ bool SegmentHolds(const host::Point3d& a, const host::Point3d& b, const host::Po
                   double tolerance)
 {
     const SegmentFoot foot = FootOnSegment(point, a, b);
-    const host::Point3d nearest = foot.within ? foot.foot
+    const host::Point3d nearest = foot.within                                  ? foot.foot
                                   : point.DistanceTo(a) <= point.DistanceTo(b) ? a
                                                                                : b;
     return point.DistanceTo(nearest) <= tolerance;

@@ -1,6 +1,10 @@
 // The wiring options dialog and its runner for the main dialog bar.
 #include "tarvo/wiring/wire_option_dialog.h"
 
+#include "hostutil/palette_dialog.h"
+#include "kxcomn/data/part_paths.h"
+#include "kxcomn/ui/foo_button.h"
+#include "kxcomn/ui/icon_combo_box.h"
 #include "tarvo/app/bar/option_dialogs.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -9,11 +13,6 @@
 #include "tarvo/wiring/wiring_part_icons.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
-
-#include "hostutil/palette_dialog.h"
-#include "kxcomn/data/part_paths.h"
-#include "kxcomn/ui/foo_button.h"
-#include "kxcomn/ui/icon_combo_box.h"
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -42,7 +41,7 @@ struct WireOptionAction {
     int result;
 };
 constexpr WireOptionAction kWireOptionActions[] = {
-    {option_ids::kStandardWiring, 101}, {option_ids::kArcWiring, 102},
+    {option_ids::kStandardWiring, 101},  {option_ids::kArcWiring, 102},
     {option_ids::kBranchDirection, 103}, {option_ids::kReplace, 104},
     {option_ids::kRadiusEdit, 105},      {option_ids::kEndMarks, 106},
     {option_ids::kCastInRiser, 108}};
@@ -74,8 +73,7 @@ host::DialogTemplate WireOptionTemplate()
         {kRadiusEdit, L"Button", L"R個別編集", {10, 31, 90, 45}, push},
         {kEndMarks, L"Button", L"配線端部記号記入", {95, 31, 175, 45}, push},
         {kCastIn, L"Button", L"打込配管", {10, 48, 60, 62}, push},
-        {kEqualConnect, L"Button", L"均等接続", {63, 50, 108, 60},
-         kButtonAutoCheckBox | kTabStop},
+        {kEqualConnect, L"Button", L"均等接続", {63, 50, 108, 60}, kButtonAutoCheckBox | kTabStop},
         {kEqualWidth, L"Edit", L"", {110, 49, 138, 61}, kBorder | kTabStop},
         {kKeepLineType, L"Button", L"固", {10, 70, 30, 80}, kButtonAutoCheckBox | kTabStop},
         {host::kIdOk, L"Button", L"OK", {125, 70, 175, 84}, kButtonDefaultPush | kTabStop},
@@ -219,8 +217,7 @@ bool CWireOption::OpenCastInParts()
 
 void CWireOption::TakeChosenCastIn(int owner, int index)
 {
-    if (owner != option_ids::kCastIn || index < 0 ||
-        index >= static_cast<int>(m_popupPaths.size()))
+    if (owner != option_ids::kCastIn || index < 0 || index >= static_cast<int>(m_popupPaths.size()))
         return;
     const std::wstring table =
         kxcomn::PartDrawingNamesOf(m_popupPaths[static_cast<std::size_t>(index)]).attributeFile;

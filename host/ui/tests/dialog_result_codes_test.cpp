@@ -3,7 +3,6 @@
 // option dialogs' action buttons: nothing reaches that window while the dialog runs, and the
 // posted commands arrive in the order they were posted.
 #include "host/ui/dialog.h"
-
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/message.h"
@@ -31,8 +30,7 @@ DialogTemplate ActionTemplate()
                            L"Action",
                            {10, 10 + 12 * i, 90, 20 + 12 * i},
                            style::kTabStop});
-    t.items.push_back(
-        {kIdOk, L"Button", L"OK", {120, 100, 190, 114}, style::kButtonDefaultPush});
+    t.items.push_back({kIdOk, L"Button", L"OK", {120, 100, 190, 114}, style::kButtonDefaultPush});
     t.items.push_back({kIdCancel, L"Button", L"Cancel", {120, 84, 190, 98}, 0});
     return t;
 }

@@ -2,17 +2,17 @@
 // the wiring palette of the sample wiring kinds: a picked straight piece sets the palette to its
 // kind with the use 天井隠ぺい and its wire name, symbols are refused, and a part chosen in the
 // palette while dragging replaces the preview's block at the next move.
-#include "tarvo/wiring/cast_in_command.h"
 #include "tarvo/wiring/cast_in_drag.h"
-#include "tarvo/wiring/wiring_palette_host.h"
-#include "tarvo/wiring/wiring_view.h"
-#include "tarvo/wiring/wiring_view_ids.h"
 
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "route_drawing_fixture.h"
+#include "tarvo/wiring/cast_in_command.h"
+#include "tarvo/wiring/wiring_palette_host.h"
+#include "tarvo/wiring/wiring_view.h"
+#include "tarvo/wiring/wiring_view_ids.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -114,8 +114,7 @@ TEST_P(CastInSwapTest, AnotherPartChosenReplacesThePreviewBlockAtTheNextMove)
 
     const host::ObjectId piece = Piece(kFilterExposedLink, L"IV5.5x3");
     host::Entity* made = nullptr;
-    ASSERT_EQ(KxComn_makeDxfEntity2(&made, Table("BOX-01.dxf").c_str(), L"KK",
-                                    host::Point3d{}, 0),
+    ASSERT_EQ(KxComn_makeDxfEntity2(&made, Table("BOX-01.dxf").c_str(), L"KK", host::Point3d{}, 0),
               0);
     std::unique_ptr<host::Entity> preview(made);
     auto* reference = host::Cast<host::BlockReference>(preview.get());

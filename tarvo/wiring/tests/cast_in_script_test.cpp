@@ -11,9 +11,9 @@
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/dictionary.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/point_entity.h"
-#include "host/db/dictionary.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
@@ -108,8 +108,8 @@ protected:
     }
     std::string Bend(const wchar_t* link, double x0, double x1, host::ObjectIdList& members)
     {
-        const host::ObjectId bend = builder->PartAt(L"RB-W", {x0, 0, 0}, {{x0, 0, 0}, {x1, 0, 0}},
-                                                    3, {{L"S401", L"2400"}});
+        const host::ObjectId bend =
+            builder->PartAt(L"RB-W", {x0, 0, 0}, {{x0, 0, 0}, {x1, 0, 0}}, 3, {{L"S401", L"2400"}});
         EXPECT_EQ(hostutil::WriteXDataStrings(bend, L"KX_LINK", {link}),
                   hostutil::XDataWrite::Written);
         members.push_back(bend);
@@ -201,7 +201,8 @@ protected:
     {
         std::vector<SavedPart> parts;
         for (const SavedPart& part : SavedParts())
-            if (part.link.starts_with(L"0|||01|") && part.link.find(L"打込\\BOX\\") != std::wstring::npos)
+            if (part.link.starts_with(L"0|||01|") &&
+                part.link.find(L"打込\\BOX\\") != std::wstring::npos)
                 parts.push_back(part);
         return parts;
     }
@@ -257,8 +258,8 @@ TEST_F(CastInScriptTest, ThePartCutsTheWireAndTheWiringBehindItTurnsConcealed)
     // The bend is refused, the piece taken; the part slides to 1500 and is placed; Escape ends
     // the drag before a second part.
     const host::test::HostcadRun run =
-        Run(std::string(kPaletteOnExposed) + "KX_WIRING_PIPE\n@pick " + bend + "\n@pick " +
-                piece + "\n@move 1500,40\n1500,40\n@esc\n",
+        Run(std::string(kPaletteOnExposed) + "KX_WIRING_PIPE\n@pick " + bend + "\n@pick " + piece +
+                "\n@move 1500,40\n1500,40\n@esc\n",
             true);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_TRUE(saved);
@@ -300,8 +301,8 @@ TEST_F(CastInScriptTest, ThePartCutsTheWireAndTheWiringBehindItTurnsConcealed)
         fs::path(KX_SOURCE_ROOT) / "tarvo" / "wiring" / "tests" / "check_cast_in.py",
         Root() / "out" / "saved.dxf", Root() / "out" / "facts.txt");
     EXPECT_TRUE(facts.contains("audit clean"));
-    EXPECT_TRUE(facts.contains("part " + part.handle + " grouped with " + left.handle + " " +
-                               right.handle))
+    EXPECT_TRUE(
+        facts.contains("part " + part.handle + " grouped with " + left.handle + " " + right.handle))
         << "facts: " << facts.size();
     EXPECT_TRUE(facts.contains("piece " + left.handle + " ends 1400 use 天井隠ぺい"));
     EXPECT_TRUE(facts.contains("piece " + right.handle + " starts 1600 use 露出"));
@@ -342,9 +343,9 @@ TEST_F(CastInScriptTest, TwoPartsCutTheWireTwiceAndEachMarksTheSideBehindIt)
     EXPECT_EQ(pieces[2].link, kConcealed);
     bool bothGrouped = false;
     for (const std::set<std::string>& group : SavedGroups())
-        bothGrouped = bothGrouped || (group.contains(parts[0].handle) &&
-                                      group.contains(parts[1].handle) &&
-                                      group.contains(pieces[1].handle));
+        bothGrouped =
+            bothGrouped || (group.contains(parts[0].handle) && group.contains(parts[1].handle) &&
+                            group.contains(pieces[1].handle));
     EXPECT_TRUE(bothGrouped);
 }
 
@@ -360,8 +361,9 @@ TEST_P(CastInScaleTest, ThePartTakesTheDrawingScale)
 {
     Frame(GetParam().drawingScale);
     const std::string piece = ExposedWire();
-    const host::test::HostcadRun run = Run(std::string(kPaletteOnExposed) + "KX_WIRING_PIPE\n@pick " +
-                                           piece + "\n@move 1500,0\n1500,0\n@esc\n");
+    const host::test::HostcadRun run =
+        Run(std::string(kPaletteOnExposed) + "KX_WIRING_PIPE\n@pick " + piece +
+            "\n@move 1500,0\n1500,0\n@esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_TRUE(saved);
     const std::vector<SavedPart> parts = CastInParts();
@@ -388,8 +390,8 @@ TEST_P(CastInTurnTest, ATurnedPartRetypesTheOtherSide)
     Frame(L"100");
     const std::string piece = ExposedWire();
     const host::test::HostcadRun run =
-        Run(std::string(kPaletteOnExposed) + "KX_WIRING_PIPE\n@pick " + piece +
-            "\n@move 1500,0\n" + GetParam().turn + "@move 1500,-20\n1500,-20\n@esc\n");
+        Run(std::string(kPaletteOnExposed) + "KX_WIRING_PIPE\n@pick " + piece + "\n@move 1500,0\n" +
+            GetParam().turn + "@move 1500,-20\n1500,-20\n@esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_TRUE(saved);
     const std::vector<SavedPart> parts = CastInParts();
@@ -447,7 +449,8 @@ TEST_P(CastInUnchangedTest, TheWiringStaysAsItWas)
 INSTANTIATE_TEST_SUITE_P(
     Ends, CastInUnchangedTest,
     ::testing::Values(
-        UnchangedCase{"EscapeBeforeAPart", L"\\経路部品\\打込\\BOX\\BOX.csv", "@move 1500,0\n@esc\n"},
+        UnchangedCase{"EscapeBeforeAPart", L"\\経路部品\\打込\\BOX\\BOX.csv",
+                      "@move 1500,0\n@esc\n"},
         UnchangedCase{"TableOutsideThePartsFolder", L"\\..\\..\\System\\KxConfig.ini", ""},
         UnchangedCase{"TableOnADrive", L"C:\\経路部品\\打込\\BOX\\BOX.csv", ""},
         UnchangedCase{"MissingTable", L"\\経路部品\\打込\\BOX\\NONE.csv", ""},

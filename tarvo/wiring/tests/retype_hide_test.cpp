@@ -1,9 +1,9 @@
 // The hidden lines after wiring is re-typed to a new height, in this process: with RSIZE_MODIFY
 // "ON" they are worked out after every piece has its new height, so a pipe the wire now runs
 // above is cut under it once; with the switch off no hidden-line pass runs.
+#include "hide_fixture.h"
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/wiring_kind.h"
-#include "hide_fixture.h"
 
 #include "host/base/text.h"
 
@@ -45,11 +45,12 @@ TEST_P(RetypeHideTest, TheHiddenLinesFollowTheNewHeight)
         EXPECT_EQ(On(Lines(pipe), L"_KX_RECOVER").size(), 2u) << "one cut: its two lines kept";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Switch, RetypeHideTest,
-    ::testing::Values(RetypeHideCase{"ResizeOn", "RSIZE_MODIFY=ON", true},
-                      RetypeHideCase{"ResizeOff", "", false}),
-    [](const ::testing::TestParamInfo<RetypeHideCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Switch, RetypeHideTest,
+                         ::testing::Values(RetypeHideCase{"ResizeOn", "RSIZE_MODIFY=ON", true},
+                                           RetypeHideCase{"ResizeOff", "", false}),
+                         [](const ::testing::TestParamInfo<RetypeHideCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace tarvo::testing

@@ -2,16 +2,16 @@
 // it starts from the palette's switches, OK hands back what the user left or changed, the
 // command buttons end it with their codes, the cast-in button is hidden without a cast-in part,
 // and a part chosen in its pop-up is stored below the standard-parts folder.
-#include "tarvo/app/bar/option_dialogs.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/wiring/wire_option_dialog.h"
-#include "tarvo/wiring/wiring_palette_host.h"
-#include "tarvo/wiring/wiring_view.h"
-#include "tarvo/wiring/wiring_view_ids.h"
 
 #include "kxcomn/data/settings.h"
 #include "route_drawing_fixture.h"
+#include "tarvo/app/bar/option_dialogs.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/wiring/wiring_palette_host.h"
+#include "tarvo/wiring/wiring_view.h"
+#include "tarvo/wiring/wiring_view_ids.h"
 
 #include "host/base/encoding.h"
 #include "host/base/text.h"

@@ -60,8 +60,7 @@ TEST_P(WireOptionPressTest, TheDialogsButtonPressesThePalettesButtonAfterItClose
     EXPECT_TRUE(fs::exists(Root() / "root" / "11102.png")) << "the open dialog's picture";
     for (const char* started : {"KX_REJOB5", "配線を選択:", "Pick objects:"}) {
         const bool wanted = c.expected != nullptr && std::string(c.expected) == started;
-        EXPECT_EQ(run.out.find(started) != std::string::npos, wanted) << started << "\n"
-                                                                       << run.out;
+        EXPECT_EQ(run.out.find(started) != std::string::npos, wanted) << started << "\n" << run.out;
     }
 }
 
