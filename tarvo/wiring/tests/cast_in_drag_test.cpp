@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numbers>
 
 namespace tarvo::testing {
 namespace {
@@ -94,6 +95,31 @@ TEST_F(CastInDragTest, ANameOfADashIsNotAddedAndSymbolsAreRefused)
     const host::ObjectId panel =
         builder->PartAt(L"KK-PANEL", {0, 500, 0}, {{0, 500, 0}}, 0, {{L"S401", L"0"}});
     EXPECT_EQ(wiring::PickCastInConduitWire(panel, {}, nullptr), 1);
+}
+
+TEST_F(CastInDragTest, TheDragsOptionsTurnThePartOrChooseTheUse)
+{
+    // The lighting kind, whose uses are 露出 and 天井隠ぺい.
+    ASSERT_EQ(wiring::PickCastInConduitWire(Piece(kFilterExposedLink, L"IV5.5x3"), {}, nullptr), 0);
+    auto preview = std::make_unique<host::BlockReference>(host::Point3d{}, host::ObjectId{});
+    wiring::CastInPlacement record;
+    dragdata data;
+    data.userData = &record;
+    data.entities.push_back(preview.get());
+    data.optionKeyword = L"r";
+    EXPECT_EQ(wiring::ConduitPartOption(&data), 1);
+    EXPECT_NEAR(preview->RotationRad(), std::numbers::pi, 1e-12);
+    EXPECT_TRUE(record.flipped) << "kept for the following moves";
+    data.optionKeyword = L"E2";
+    EXPECT_EQ(wiring::ConduitPartOption(&data), 1);
+    EXPECT_EQ(Shown(ids::kUse), L"露出");
+    data.optionKeyword = L"E1";
+    EXPECT_EQ(wiring::ConduitPartOption(&data), 1);
+    EXPECT_EQ(Shown(ids::kUse), L"天井隠ぺい");
+    EXPECT_NE(palette->m_strSpecCsv.find(L"天井隠ぺい"), std::wstring::npos)
+        << "the palette was told of the choice";
+    EXPECT_NEAR(preview->RotationRad(), std::numbers::pi, 1e-12) << "the uses leave the part";
+    data.entities.clear();
 }
 
 // The preview block before and after a move with another part chosen in the palette.
