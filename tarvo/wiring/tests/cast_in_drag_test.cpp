@@ -10,6 +10,7 @@
 #include "kxcomn/data/settings.h"
 #include "route_drawing_fixture.h"
 #include "tarvo/wiring/cast_in_command.h"
+#include "tarvo/wiring/wiring_cast_in.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
@@ -24,6 +25,8 @@
 
 #include <memory>
 #include <numbers>
+#include <optional>
+#include <string>
 
 namespace tarvo::testing {
 namespace {
@@ -120,6 +123,28 @@ TEST_F(CastInDragTest, TheDragsOptionsTurnThePartOrChooseTheUse)
         << "the palette was told of the choice";
     EXPECT_NEAR(preview->RotationRad(), std::numbers::pi, 1e-12) << "the uses leave the part";
     data.entities.clear();
+}
+
+TEST_F(CastInDragTest, WithoutAStoredPartTheMainSettingsNameTheTableInsideThePartsFolder)
+{
+    WriteBytes(SystemDir() / "KxConfig.ini", "[\x8a\xc2\x8b\xab\x90\xdd\x92\xe8]\r\n");
+    const struct {
+        const char* setting;
+        bool found;
+    } cases[] = {
+        {"C:\\kx\\Parts\\経路部品\\打込\\BOX\\BOX.csv", true},
+        {"C:\\kx\\System\\KxConfig.ini", false},
+        {"C:\\kx\\Parts\\..\\System\\KxConfig.ini", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        UseSettingsText(std::string("打込配管=") + c.setting);
+        const std::optional<std::wstring> table = wiring::CastInConduitTable();
+        EXPECT_EQ(table.has_value(), c.found);
+        if (c.found)
+            EXPECT_EQ(*table, Table("BOX.csv"));
+    }
 }
 
 // The preview block before and after a move with another part chosen in the palette.
