@@ -15,11 +15,14 @@
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 
+#include "host/base/encoding.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/ui/message.h"
 #include "host/ui/pump.h"
+#include "host/ui/window_handle.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +147,33 @@ TEST_F(CastInDragTest, WithoutAStoredPartTheMainSettingsNameTheTableInsideThePar
         EXPECT_EQ(table.has_value(), c.found);
         if (c.found)
             EXPECT_EQ(*table, Table("BOX.csv"));
+    }
+}
+
+// A cast-in part chosen in the palette's pop-up while the drag runs hands the focus back to the
+// drawing; chosen at any other time, the focus stays where it was.
+TEST_F(CastInDragTest, APartChosenWhileDraggingGivesTheDrawingTheFocus)
+{
+    const fs::path folder = Installation() / fs::u8path("Parts/経路部品/打込/BOX");
+    fs::copy_file(folder / "BOX-01.dxf", folder / "PIT-01.dxf");
+    WriteBytes(folder / "PIT.csv", "PIT|\x91\xc5\x8d\x9e|SSNM|PIT|0|0|1|1|\n");
+    const auto config = host::Encode(L"[環境設定]\r\n打込配管=\\経路部品\\打込\\BOX\\BOX.csv\r\n",
+                                     host::TextEncoding::Cp932);
+    ASSERT_TRUE(config);
+    WriteBytes(SystemDir() / "KxConfig.ini", *config);
+    const host::WindowHandle view = doc->ViewHandle();
+    ASSERT_FALSE(view.IsNull());
+    for (const bool dragging : {false, true}) {
+        SCOPED_TRACE(dragging);
+        palette->UpdateCastInConduitButton();
+        ASSERT_TRUE(palette->OpenPartPopup(ids::kCastIn));
+        (void)palette->Item(ids::kHeight).TakeFocus();
+        wiring::SetCastInDragRunning(dragging);
+        (void)host::Send(palette->Handle(), ids::kPartChosen, host::MakeWParam(0, ids::kCastIn));
+        host::PumpUntilIdle();
+        wiring::SetCastInDragRunning(false);
+        const host::WindowHandle focus = host::FocusedWindow();
+        EXPECT_EQ(focus == view || focus.IsDescendantOf(view), dragging);
     }
 }
 
