@@ -12,6 +12,7 @@
 #include "tarvo/rack/box/masu_option_dialog.h"
 #include "tarvo/rack/palette/rack_beam_change.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
+#include "tarvo/wiring/wire_option_dialog.h"
 #include "tarvo/rack/rack_drag_updates.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
 #include "tarvo/rack/rack_route_callbacks.h"
@@ -125,6 +126,7 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     // The main dialog bar's option dialog of the duct pages and its openers of the duct palette.
     duct::InstallDuctOptionDialog();
     rack::InstallRackOptionDialog();
+    wiring::InstallWireOptionDialog();
     rack::box::InstallMasuOptionDialog();
     // The rack piece rebuild the route replacement, STRETCH and TRIM repairs and scale changes
     // hand rack pieces to.

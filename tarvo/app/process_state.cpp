@@ -98,6 +98,7 @@
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/course/course_table.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
+#include "tarvo/wiring/wire_option_dialog.h"
 #include "tarvo/wiring/wiring_drag_state.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/flexduct/rework/flex_part_records.h"
@@ -249,6 +250,7 @@ void ResetProcessState()
     duct::InstallCorePieceRebuild();
     duct::InstallDuctOptionDialog();
     rack::InstallRackOptionDialog();
+    wiring::InstallWireOptionDialog();
     rack::box::InstallMasuOptionDialog();
     pipe::InstallPipeOptionDialog();
     pipe::InstallInsulationViewBuilder();

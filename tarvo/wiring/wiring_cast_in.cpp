@@ -76,8 +76,11 @@ std::optional<std::wstring> CastInPathBelow(std::wstring_view partsFolder, std::
 
 std::optional<std::wstring> CastInConduitTable()
 {
-    const auto stored = ReadKey(ConfigFile(), kCastInSection, kCastInKey);
+    // KxConfig.ini's value first; without the key there, the main settings file's.
+    auto stored = ReadKey(ConfigFile(), kCastInSection, kCastInKey);
     if (!stored)
+        stored = ReadSetting(kCastInSection, kCastInKey);
+    if (stored->empty())
         return std::nullopt;
     const auto table = CastInPathBelow(ReadSetting(kCastInSection, L"標準部品"), *stored);
     if (!table || !host::PathExists(*table))

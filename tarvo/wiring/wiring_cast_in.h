@@ -15,7 +15,8 @@ namespace tarvo::wiring {
 // any other full path, "..", or an empty value.
 std::optional<std::wstring> CastInPathBelow(std::wstring_view partsFolder, std::wstring_view stored);
 // The full path of the cast-in conduit part's table when the stored value is safe and the table
-// exists; none otherwise.
+// exists; none otherwise. Without the key in KxConfig.ini, the main settings file's [環境設定]
+// 打込配管 is taken, under the same rules.
 std::optional<std::wstring> CastInConduitTable();
 // The text stored for a chosen part's table: the table path with the standard-parts folder cut
 // off its front. None when the table is not inside that folder or the text holds a line break.

@@ -5,6 +5,7 @@
 
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/part_previews.h"
+#include "kxcomn/ui/foo_button.h"
 #include "kxcomn/ui/icon_combo_box.h"
 
 #include "host/base/paths.h"
@@ -101,6 +102,16 @@ bool FillPartIconList(CMyListCtrl& list, const std::wstring& folder, bool belowP
     }
     list.SetRows(std::move(names), std::move(paths), std::move(pictures), {});
     return true;
+}
+
+void ShowCastInPicture(CFooButton& button, host::WindowHandle owner, const std::wstring& table)
+{
+    constexpr int kPicturePx = 16;
+    const host::PathParts parts = host::SplitPath(table);
+    const std::wstring drawing = parts.drive + parts.folder + parts.baseName + L"-01.dxf";
+    host::DeviceBitmap picture;
+    KxComn_CreateImageBitMap(picture, drawing.c_str(), owner, {0, 0, kPicturePx, kPicturePx}, 0);
+    button.setBitmap(picture.image, host::Rgb{255, 255, 255});
 }
 
 }  // namespace tarvo::wiring

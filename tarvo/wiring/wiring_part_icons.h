@@ -5,11 +5,13 @@
 #pragma once
 
 #include "host/base/text.h"
+#include "host/ui/fwd.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+class CFooButton;
 class CIconComboBox;
 class CMyListCtrl;
 
@@ -34,5 +36,8 @@ bool FillPartIconCombo(CIconComboBox& combo, const std::wstring& folderBelowPart
 // with belowParts false a full path): their names, unmasked 32 by 32 pictures and paths. False,
 // the list left as it was, when the settings or the drawings are missing.
 bool FillPartIconList(CMyListCtrl& list, const std::wstring& folder, bool belowParts);
+// Gives the cast-in conduit split button the 16 by 16 picture of the part whose table is given
+// (its plan drawing "<name>-01.dxf" beside the table), drawn for the owner window.
+void ShowCastInPicture(CFooButton& button, host::WindowHandle owner, const std::wstring& table);
 
 }  // namespace tarvo::wiring

@@ -53,6 +53,9 @@ public:
     void SetWiringHeightFromProject();
     // The height of a picked program part becomes the palette's height.
     void PickHeightFromDrawing();
+    // The whole height picked goes into the height list, the palette notified, unless the list
+    // shows that height already (then nothing happens).
+    void TakePickedHeight(int height);
     // The system mode applied: the height fixed at "0" and its controls off, or on again.
     void EnableWiringHeightField();
     // The part pop-up of button 238 (riser parts of "経路\配線立管\") or 240 (the parts of the

@@ -178,8 +178,12 @@ void CWiringView::SelectHeight(const std::wstring& wholeText)
 void CWiringView::PickHeightFromDrawing()
 {
     int height = 0;
-    if (!KxceComn_PickHeightInt(height, nullptr))
-        return;
+    if (KxceComn_PickHeightInt(height, nullptr))
+        TakePickedHeight(height);
+}
+
+void CWiringView::TakePickedHeight(int height)
+{
     const host::WindowHandle list = Item(ids::kHeight);
     if (host::WtoI(list.Text().c_str()) == height)
         return;

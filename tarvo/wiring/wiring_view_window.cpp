@@ -8,11 +8,13 @@
 #include "tarvo/app/bar/mirroring.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/document_focus.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/line_types.h"
 #include "tarvo/equipment/other_part.h"
 #include "tarvo/flexduct/flex_part_list.h"
+#include "tarvo/wiring/cast_in_drag.h"
 #include "tarvo/wiring/wiring_cast_in.h"
 #include "tarvo/wiring/wiring_part_icons.h"
 #include "tarvo/wiring/wiring_view_ids.h"
@@ -475,17 +477,10 @@ host::LResult CWiringView::OnMessage(host::Message& m)
 
 void CWiringView::UpdateCastInConduitButton()
 {
-    constexpr int kPicturePx = 16;
     m_strConduitCsv = tarvo::wiring::CastInConduitTable().value_or(L"");
     ctl::Show(Item(ids::kCastIn), !m_strConduitCsv.empty());
-    if (!m_strConduitCsv.empty() && m_btnConduit) {
-        const host::PathParts table = host::SplitPath(m_strConduitCsv);
-        const std::wstring drawing = table.drive + table.folder + table.baseName + L"-01.dxf";
-        host::DeviceBitmap picture;
-        KxComn_CreateImageBitMap(picture, drawing.c_str(), Handle(),
-                                 {0, 0, kPicturePx, kPicturePx}, 0);
-        m_btnConduit->setBitmap(picture.image, host::Rgb{255, 255, 255});
-    }
+    if (!m_strConduitCsv.empty() && m_btnConduit)
+        tarvo::wiring::ShowCastInPicture(*m_btnConduit, Handle(), m_strConduitCsv);
     Item(ids::kCastIn).Invalidate();
 }
 
@@ -537,6 +532,10 @@ void CWiringView::TakeChosenPart(int ownerButton, int index)
     if (!tarvo::wiring::StoreCastInConduitTable(table))
         return;
     UpdateCastInConduitButton();
+    // Chosen while a cast-in part is being dragged: the drawing takes the cursor back, and the
+    // drag's next move shows the new part.
+    if (tarvo::wiring::CastInDragRunning())
+        tarvo::PostActivateToDocument();
 }
 
 void CWiringView::RestoreAutoRollup()

@@ -51,6 +51,7 @@
 #include "tarvo/duct/parts/parts_dialog_template.h"
 #include "tarvo/routeedit/slope_disposition_dialog.h"
 #include "tarvo/wiring/plural_wire.h"
+#include "tarvo/wiring/wire_option_dialog.h"
 #include "tarvo/wiring/wiring_size.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 #include "tarvo/wiring/wiring_view_template.h"
@@ -459,6 +460,7 @@ const TemplateCase kTemplates[] = {
     {"MasuOptionTemplate", rack::box::MasuOptionTemplate, NoLists},
     {"CourseEqualTemplate", rack::CourseEqualTemplate, CourseEqualLists},
     {"WiringSizeTemplate", wiring::WiringSizeTemplate, WiringSizeLists},
+    {"WireOptionTemplate", wiring::WireOptionTemplate, NoLists},
 };
 
 // The names of the template functions defined in the plug-in's sources (tests left out).

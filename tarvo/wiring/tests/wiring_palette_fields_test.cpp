@@ -99,6 +99,36 @@ TEST_F(WiringPaletteFieldsTest, WholeNumberFieldsKeepOnlyNumbersAboveZero)
         }
 }
 
+// The height-list notifications the palette window receives while a spy stands in front of it.
+struct HeightNotificationSpy {
+    static inline host::WindowProc previous = nullptr;
+    static inline int count = 0;
+    static host::LResult Procedure(host::WindowHandle window, host::MessageId id, host::WParam w,
+                                   host::LParam l)
+    {
+        if (id == host::msg::kCommand && host::LowWord(w) == ids::kHeight &&
+            host::HighWord(w) == host::notify::kComboSelChange)
+            ++count;
+        return host::CallProcedure(previous, window, id, w, l);
+    }
+};
+
+TEST_F(WiringPaletteFieldsTest, APickedHeightEqualToTheListsSendsNoNotification)
+{
+    CWiringView& palette = Palette();
+    Type(palette, ids::kHeight, L"2450");
+    HeightNotificationSpy::count = 0;
+    HeightNotificationSpy::previous =
+        palette.Handle().ReplaceProcedure(&HeightNotificationSpy::Procedure);
+    palette.TakePickedHeight(2450);
+    EXPECT_EQ(HeightNotificationSpy::count, 0);
+    EXPECT_EQ(palette.Item(ids::kHeight).Text(), L"2450");
+    palette.TakePickedHeight(2600);
+    EXPECT_EQ(HeightNotificationSpy::count, 1);
+    EXPECT_EQ(palette.Item(ids::kHeight).Text(), L"2600");
+    (void)palette.Handle().ReplaceProcedure(HeightNotificationSpy::previous);
+}
+
 TEST_F(WiringPaletteFieldsTest, TheRadiusFollowsTheBendSize)
 {
     CWiringView& palette = Palette();

@@ -8,6 +8,7 @@
 #include "host/base/paths.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/window_render.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,17 @@ TEST_F(WiringSizeDialogTest, MissingTablesLeaveTheListsEmpty)
     host::InputQueue::Get().Push(Action(host::kIdOk, host::UiVerb::Click));
     ASSERT_EQ(dialog.RunModal(), host::kIdOk);
     EXPECT_EQ(dialog.m_strResult, L"x3");
+}
+
+TEST_F(WiringSizeDialogTest, TheDialogIsPicturedWithItsLists)
+{
+    CWiringSize dialog(host::PathToText(Folder()));
+    ASSERT_TRUE(dialog.CreateModeless());
+    const fs::path picture = Root() / "536.png";
+    ASSERT_EQ(host::RenderWindowToPng(dialog.Handle(), host::PathToText(picture)), host::Status::Ok);
+    EXPECT_GT(fs::file_size(picture), 0u);
+    EXPECT_EQ(dialog.Item(265).Text(), L"IV");
+    dialog.End(host::kIdCancel);
 }
 
 }  // namespace
