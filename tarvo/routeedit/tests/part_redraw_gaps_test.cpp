@@ -1,7 +1,11 @@
 // Where a redrawn route part's notes and hidden-line gaps go: both follow the part's own route
 // line when the caller's line runs beside it, and the gaps are widened for the cut by the part's
-// drawing (rectangular duct, cast-in pipe, single-line round part).
+// drawing (rectangular duct, cast-in pipe, single-line round part); a part replacing another is
+// hidden at the height the carry hands over.
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+
+#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/app/plugin_settings.h"
 
 #include "tarvo/app/tests/hide_fixture.h"
 
@@ -139,6 +143,41 @@ TEST_F(PartRedrawGapsTest, GapsAreWidenedForTheCutByThePartsDrawing)
         if (auto entity = host::OpenForWrite<host::Entity>(part))
             (void)entity->Erase();
     }
+}
+
+TEST_F(PartRedrawGapsTest, APartIsHiddenAtTheReplacedBlocksHeightWhenOneIsHandedOver)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* handed;
+        bool redrawnCut, otherCut;
+    };
+    const Case cases[] = {
+        {"its own height 2500 lies above the other's 2200", L"", false, true},
+        {"the replaced block's 2000 lies below it", L"2000", true, false},
+    };
+    Settings().autoHide = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId redrawn = Piece({0, 0, 0}, {1000, 0, 0}, L"2500");
+        const host::ObjectId other = Piece({500, -500, 0}, {500, 500, 0}, L"2200");
+        routeedit::EntityCopies copies;
+        std::vector<host::Point3d> linePoints, gaps;
+        {
+            std::wstring& height = annotation::RouteHeightText();
+            const std::wstring saved = height;
+            height = c.handed;
+            RedrawRoutePartBetween(redrawn, {0, 0, 0}, {1000, 0, 0}, {0, 0, 0}, copies,
+                                   linePoints, gaps, nullptr, nullptr, nullptr, nullptr);
+            height = saved;
+        }
+        EXPECT_EQ(IsCut(redrawn), c.redrawnCut);
+        EXPECT_EQ(IsCut(other), c.otherCut);
+        for (const host::ObjectId id : {redrawn, other})
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+    }
+    Settings().autoHide = false;
 }
 
 }  // namespace

@@ -258,8 +258,12 @@ void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
         int routeKind = -1;
         if (RootComn_GetBlockRootKind(part, routeKind) != 0 || routeKind < 0)
             routeKind = kindFallback != nullptr ? *kindFallback : -1;
-        (void)KxceComn_AutoHideEntity(part, nullptr, hideFlag != nullptr && *hideFlag != 0,
-                                      nullptr, nullptr, routeKind);
+        // A part replacing another is hidden at the replaced block's height when one is handed.
+        const std::wstring& replacedHeight = tarvo::annotation::RouteHeightText();
+        (void)KxceComn_AutoHideEntity(part,
+                                      replacedHeight.empty() ? nullptr : replacedHeight.c_str(),
+                                      hideFlag != nullptr && *hideFlag != 0, nullptr, nullptr,
+                                      routeKind);
     }
     (void)RuleComn_blockRefresh(part);
     PipeComn_UpdateDisplay();

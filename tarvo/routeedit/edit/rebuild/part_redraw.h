@@ -21,8 +21,9 @@
 // outline) and are widened for the cut: a cast-in pipe to its drawn width, a rectangular
 // double-line duct to its width + 50, a single-line round part of no route kind to its hidden
 // outline + 100 (drawn width + 100 without one); then they are cut into the part again. Then the
-// part is hidden again against what crosses it (keepLower from hideFlag; no crossing work while
-// the drawing scale changes with CarryingNotes on). A mode of 2 is written back as 1. copies and
+// part is hidden again against what crosses it (keepLower from hideFlag; at the replaced block's
+// height the annotation carry hands over, RouteHeightText, when set; no crossing work while the
+// drawing scale changes with CarryingNotes on). A mode of 2 is written back as 1. copies and
 // linePoints are used up; gapPoints is left as cut. kindFallback stands for a part without a
 // route kind.
 void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
