@@ -127,6 +127,16 @@ TEST_F(OutlineLinesTest, HiddenOutlineLinesAlongThePieceAreTakenElseItsDrawnLine
     EXPECT_FALSE(Holds(ids, slanted));
     EXPECT_FALSE(Holds(ids, across));
 
+    // A turned block's lines are compared as the drawing shows them.
+    const host::ObjectId turned = PieceAt({0, 0, 0});
+    const host::ObjectId turnedAlong = AddLine(turned, {0, 100, 0}, {1000, 100, 0}, KXHIDE_LAYER);
+    (void)AddLine(turned, {0, -100, 0}, {0, 100, 0}, KXHIDE_LAYER);
+    if (auto reference = host::OpenForWrite<host::BlockReference>(turned))
+        ASSERT_EQ(reference->SetRotationRad(3.14159265358979 / 2), host::Status::Ok);
+    CollectParallelHideLineIds(turned, position, ids);
+    ASSERT_EQ(ids.size(), 1u);
+    EXPECT_EQ(ids[0], turnedAlong);
+
     // A part without exactly two connection points gets neither search.
     HidePartSpec tee;
     tee.at = at;

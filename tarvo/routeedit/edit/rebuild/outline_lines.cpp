@@ -11,6 +11,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/geom/matrix.h"
 
 #include <cmath>
 #include <string>
@@ -29,13 +30,17 @@ bool OutlineLineLayerNeverDraws(const std::wstring& layer)
     return false;
 }
 
-// The part's block members and its insertion point; no members for anything else.
-host::ObjectIdList OutlineLineMembers(host::ObjectId part, host::Point3d& position)
+// The part's block members and its insertion point (with the block's transform when asked); no
+// members for anything else.
+host::ObjectIdList OutlineLineMembers(host::ObjectId part, host::Point3d& position,
+                                      host::Matrix3d* transform = nullptr)
 {
     auto reference = host::OpenForRead<host::BlockReference>(part);
     if (!reference)
         return {};
     position = reference->Position();
+    if (transform != nullptr)
+        *transform = reference->BlockTransform();
     auto record = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
     return record ? record->EntityIds() : host::ObjectIdList{};
 }
@@ -69,11 +74,14 @@ void CollectParallelHideLineIds(host::ObjectId part, host::Point3d& position,
         ends.size() != 2)
         return;
     const long axis = OutlineLineWholeDegrees(ends[0], ends[1]);
-    for (const host::ObjectId member : OutlineLineMembers(part, position)) {
+    // The axis is in the drawing: a turned block's lines are compared as the drawing shows them.
+    host::Matrix3d transform;
+    for (const host::ObjectId member : OutlineLineMembers(part, position, &transform)) {
         auto line = host::OpenForRead<host::Line>(member);
         if (!line || !host::EqualCaseless(line->Layer(), KXHIDE_LAYER))
             continue;
-        const long along = OutlineLineWholeDegrees(line->Start(), line->End());
+        const long along =
+            OutlineLineWholeDegrees(transform * line->Start(), transform * line->End());
         if (along == axis || along == (axis + 180) % 360)
             ids.push_back(member);
     }

@@ -14,7 +14,8 @@ void CollectOutlineLineIds(host::ObjectId part, host::Point3d& position, host::O
 
 // Empties ids and sets position to the origin; for a part with exactly two connection points,
 // position becomes its insertion point and ids the lines of its block on the hide layer whose
-// direction in whole degrees is the axis direction's or the opposite one; without any such line
+// direction in the drawing (a turned block's lines turned with it), in whole degrees, is the axis
+// direction's or the opposite one; without any such line
 // CollectOutlineLineIds. Nothing more for a part without exactly two connection points.
 void CollectParallelHideLineIds(host::ObjectId part, host::Point3d& position,
                                 host::ObjectIdList& ids);

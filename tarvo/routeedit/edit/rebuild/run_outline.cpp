@@ -26,6 +26,7 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/editor/selection.h"
+#include "host/geom/matrix.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,11 +113,14 @@ std::vector<OutlineSegment> OutlineEdgeLines(host::ObjectId route, int mode)
         CollectOutlineLineIds(route, position, ids);
     else
         CollectParallelHideLineIds(route, position, ids);
-    const host::Vector3d offset = position - host::Point3d(0, 0, 0);
+    // The lines as the drawing shows them (a turned block included).
+    host::Matrix3d transform;
+    if (auto reference = host::OpenForRead<host::BlockReference>(route))
+        transform = reference->BlockTransform();
     std::vector<OutlineSegment> segments;
     for (const host::ObjectId id : ids)
         if (auto line = host::OpenForRead<host::Line>(id))
-            segments.push_back({line->Start() + offset, line->End() + offset});
+            segments.push_back({transform * line->Start(), transform * line->End()});
     return segments;
 }
 
