@@ -16,9 +16,11 @@
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_undo.h"
 #include "tarvo/app/scale_change.h"
+#include "tarvo/duct/core/duct_core.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_group_ops.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/pipe/common/pipe_common.h"
@@ -110,6 +112,18 @@ host::Vector3d RedrawRootShift(host::ObjectId part, const std::vector<host::Poin
         return {};
     return {r0.x - x.x, r0.y - x.y, 0.0};
 }
+
+// The duct drawing draws a bus-duct part (its $BD1 set) without flanges while it is redrawn.
+class BusDuctDrawingScope {
+public:
+    explicit BusDuctDrawingScope(host::ObjectId part)
+        : m_switch(tarvo::duct::DuctEngine().BusDuctMode, DuctCore_GetBD1(part) != 0 ? 1 : 0)
+    {
+    }
+
+private:
+    RedrawSwitchScope m_switch;
+};
 
 // What the redraw's gaps and marks are measured with.
 struct RedrawWidths {
@@ -203,6 +217,7 @@ void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
         position = reference->Position();
     else
         return;
+    const BusDuctDrawingScope busDuct(part);
     const bool dragRules = mode != nullptr && *mode == 2;
     if (dragRules)
         *mode = 1;
@@ -273,6 +288,7 @@ void RebuildRoutePart(host::ObjectId part, const host::Point3d& base,
                       tarvo::routeedit::RoutePieceSnapshot& snapshot, const int* kindFallback,
                       int* mode, const int* hideFlag)
 {
+    const BusDuctDrawingScope busDuct(part);
     const std::vector<host::Point3d> connections = RedrawPointsOn(part, KXCONECT_LAYER);
     const std::vector<host::Point3d> lengths = RedrawPointsOn(part, KXLENGTH_LAYER);
     if (connections.size() < 2 || lengths.size() < 2)
@@ -345,6 +361,7 @@ void RefreshPartAfterEdit(host::ObjectId part)
 {
     if (part.IsNull())
         return;
+    const BusDuctDrawingScope busDuct(part);
     if (!tarvo::duct::DuctOptions().keepRouteSymbols ||
         tarvo::routeedit::KeepMarksSuspended != 0) {
         if (KxceComn_UndoHide(part) == 0)

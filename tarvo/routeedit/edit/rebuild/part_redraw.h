@@ -36,6 +36,8 @@ void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
 // Rebuilds part along its first two connection and length points: its block is replaced by its
 // route kind (not while the drawing scale changes), then RedrawRoutePartBetween with the
 // snapshot taken before. Nothing for a part with fewer than two connection or length points.
+// This, the redraw and the refresh after an edit draw a bus-duct part (its $BD1 set) as one:
+// without flanges.
 void RebuildRoutePart(host::ObjectId part, const host::Point3d& base,
                       tarvo::routeedit::RoutePieceSnapshot& snapshot, const int* kindFallback,
                       int* mode, const int* hideFlag);
