@@ -5,34 +5,15 @@
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/routeedit/edit/part_classes.h"
 #include "tarvo/routeedit/edit/route_kind_lookups.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_groups.h"
 
 #include "host/base/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
-
-namespace tarvo::routeedit {
-namespace {
-
-SlopeSymbolRehide& RegisteredSlopeRehide()
-{
-    static SlopeSymbolRehide rehide = nullptr;
-    return rehide;
-}
-
-}  // namespace
-
-void RegisterSlopeSymbolRehide(SlopeSymbolRehide rehide)
-{
-    RegisteredSlopeRehide() = rehide;
-}
-
-}  // namespace tarvo::routeedit
 
 namespace {
 
@@ -41,11 +22,10 @@ constexpr int kRehidePieceClass = 1;
 constexpr int kRehideFittingClass = 2;
 constexpr int kRehideEquipmentClass = 5;
 
-// The breaks at slope symbols belong to the route-piece redraw services; until they register,
-// none are redrawn there.
-const tarvo::StandInDeclaration kSlopeSymbolRehideRegistry{
-    tarvo::StandInKind::Registry, "RehideAtSlopeSymbols", tarvo::owner::kRouteIdentity,
-    [] { return tarvo::routeedit::RegisteredSlopeRehide() != nullptr; }};
+bool RehideIsSlopeSymbol(host::ObjectId part)
+{
+    return host::StartsWithCaseless(tarvo::routeedit::PartNameOf(part), L"RBS");
+}
 
 void Hide(host::ObjectId cover, host::ObjectId wire)
 {
@@ -106,6 +86,29 @@ void RehideWiringAroundPart(host::ObjectId group, host::ObjectId part)
         }
     }
     if (!wiringFittings.empty())
-        if (const auto rehide = tarvo::routeedit::RegisteredSlopeRehide())
-            rehide(group, static_cast<int>(wiringFittings.size()), wiringFittings);
+        RehideAtSlopeSymbols(group, static_cast<int>(wiringFittings.size()), wiringFittings);
+}
+
+void RehideAtSlopeSymbols(host::ObjectId group, int count, const host::ObjectIdList& parts)
+{
+    const std::size_t listed = std::min(parts.size(), static_cast<std::size_t>(std::max(count, 0)));
+    for (std::size_t i = 0; i < listed; ++i) {
+        if (!RehideIsSlopeSymbol(parts[i]))
+            continue;
+        host::ObjectIdList wires;
+        (void)RootComn_GetConnectBlock3(group, parts[i], wires, nullptr, kRehidePieceClass,
+                                        kWiringKind);
+        for (const host::ObjectId wire : wires) {
+            host::ObjectIdList fittings, equipment;
+            (void)RootComn_GetConnectBlock3(group, wire, fittings, nullptr, kRehideFittingClass,
+                                            kWiringKind);
+            (void)RootComn_GetConnectBlock3(group, wire, equipment, nullptr,
+                                            kRehideEquipmentClass, kWiringKind);
+            for (const host::ObjectId fitting : fittings)
+                if (RehideIsSlopeSymbol(fitting))
+                    Hide(fitting, wire);
+            for (const host::ObjectId unit : equipment)
+                Hide(unit, wire);
+        }
+    }
 }

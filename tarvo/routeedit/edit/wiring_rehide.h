@@ -13,10 +13,7 @@ void RehideWiringAroundPart(host::ObjectId group, host::ObjectId part);
 // A route part's size value as the hidden-line order compares it: its S401.
 double GetPartSizeValue(host::ObjectId part);
 
-namespace tarvo::routeedit {
-
-// The breaks at slope symbols among the listed parts: the route-piece redraw services register it.
-using SlopeSymbolRehide = void (*)(host::ObjectId group, int count, const host::ObjectIdList& parts);
-void RegisterSlopeSymbolRehide(SlopeSymbolRehide rehide);
-
-}  // namespace tarvo::routeedit
+// The breaks at the slope symbols among the first count parts (names "RBS"): each wiring piece
+// of the group joined to such a symbol is broken again under the slope symbols and the equipment
+// of the group joined to it.
+void RehideAtSlopeSymbols(host::ObjectId group, int count, const host::ObjectIdList& parts);

@@ -1,50 +1,80 @@
-// The hidden-line breaks of equipment redrawn under the wiring joined at it.
+// The wiring broken again at slope symbols: a wiring piece joined to a listed slope symbol is
+// broken under the slope symbols and the equipment of its group that it joins.
 #include "tarvo/routeedit/edit/wiring_rehide.h"
 
 #include "tarvo/app/tests/hide_fixture.h"
 
-#include "kxcomn/data/tests/route_drawing_builder.h"
-
-#include "host/db/entity.h"
-#include "host/db/open.h"
+#include "host/db/dictionary.h"
+#include "host/db/group.h"
 
 #include <gtest/gtest.h>
 
 namespace tarvo::testing {
 namespace {
 
-class WiringRehideTest : public HideDrawingTest {};
+constexpr const wchar_t* kWiringLink = L"3|0|0|0|01|0|";
 
-TEST_F(WiringRehideTest, EquipmentIsCutUnderTheWiresThatLieAtLeastAsHigh)
+class WiringRehideTest : public HideDrawingTest {
+protected:
+    // A wiring part with one connection point at `at` and a cover outline around it when asked.
+    host::ObjectId PointPart(const wchar_t* name, const host::Point3d& at, double coverHalf)
+    {
+        HidePartSpec spec;
+        spec.name = name;
+        spec.layer = L"EQUIP";
+        spec.connects = {at};
+        spec.centre = at;
+        spec.hideHalf = coverHalf;
+        spec.link = kWiringLink;
+        spec.attributes = {{L"S401", L"3000"}};
+        return Part(spec);
+    }
+    host::ObjectId GroupOf(const host::ObjectIdList& members)
+    {
+        auto groups = host::OpenForWrite<host::Dictionary>(Db().GroupDictionaryId());
+        auto added = groups->SetAt(L"*", std::make_unique<host::Group>(L"", false));
+        EXPECT_TRUE(added);
+        groups.Close();
+        auto group = host::OpenForWrite<host::Group>(*added);
+        for (const host::ObjectId id : members)
+            EXPECT_EQ(group->Append(id), host::Status::Ok);
+        return *added;
+    }
+};
+
+TEST_F(WiringRehideTest, TheWiringAtAListedSlopeSymbolIsBrokenUnderTheSlopeSymbolsAndEquipment)
 {
     struct Case {
-        const char* says;
-        const wchar_t* wireLevel;
-        const wchar_t* wireLink;
+        const char* what;
+        const wchar_t* listedName;  // the part at the wire's start handed in
+        const wchar_t* farName;     // the covering part at the wire's far end
+        int count;
         bool cut;
     };
     const Case cases[] = {
-        {"a wire above", L"3200", L"3|0|0|0|01|0", true},
-        {"a wire at the same whole height", L"3000.4", L"3|0|0|0|01|0", true},
-        {"a wire below", L"2999", L"3|0|0|0|01|0", false},
+        {"a slope symbol at the far end", L"RBS-1", L"RBS-2", 1, true},
+        {"equipment at the far end", L"RBS-1", L"KK-E", 1, true},
+        {"a bend at the far end is no slope symbol", L"RBS-1", L"RBL-2", 1, false},
+        {"the listed part is no slope symbol", L"RBL-1", L"RBS-2", 1, false},
+        {"nothing counted of the list", L"RBS-1", L"RBS-2", 0, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.says);
-        const host::ObjectId equipment = Equipment();
+        SCOPED_TRACE(c.what);
+        const host::ObjectId listed = PointPart(c.listedName, {0, 0, 0}, 0);
         const host::ObjectId wire =
-            Piece({500, 0, 0}, {1500, 0, 0}, c.wireLevel, L"1", c.wireLink, L"RT-W");
-        kxcomn_test::RouteDrawingBuilder groups(*host::WorkingDatabase());
-        const host::ObjectId group = groups.Group(L"*", {equipment, wire});
-        RehideWiringAroundPart(group, wire);
-        EXPECT_EQ(IsCut(wire), c.cut);
-        for (const host::ObjectId id : {wire, equipment})  // the next case starts on a clear drawing
-            ASSERT_EQ(host::OpenForWrite<host::Entity>(id)->Erase(), host::Status::Ok);
-    }
-}
+            Piece({0, 0, 0}, {1000, 0, 0}, L"2500", L"1", kWiringLink, L"RT-W");
+        const host::ObjectId far = PointPart(c.farName, {1000, 0, 0}, 60);
+        const host::ObjectId group = GroupOf({listed, wire, far});
+        ASSERT_FALSE(IsCut(wire));
 
-TEST_F(WiringRehideTest, ThePartSizeValueIsTheLevel)
-{
-    EXPECT_EQ(GetPartSizeValue(Piece({0, 0, 0}, {10, 0, 0}, L"2750.5")), 2750.5);
+        RehideAtSlopeSymbols(group, c.count, {listed});
+
+        EXPECT_EQ(IsCut(wire), c.cut);
+        EXPECT_FALSE(IsCut(far));
+        for (const host::ObjectId id : {listed, wire, far})
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+    }
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 
 #include "hostutil/xdata.h"
+#include "hostutil/entities.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/curve_intersections.h"
+#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
@@ -12,9 +16,11 @@
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_undo.h"
 #include "tarvo/app/scale_change.h"
+#include "tarvo/duct/core/duct_core.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_group_ops.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/pipe/common/pipe_common.h"
@@ -31,6 +37,7 @@
 #include "tarvo/routeedit/edit/route_block_services.h"
 #include "tarvo/routeedit/edit/route_kind_lookups.h"
 #include "tarvo/routeedit/route_replace.h"
+#include "tarvo/routeedit/route_edit_shared.h"
 #include "tarvo/routeedit/route_run.h"
 
 #include "host/base/numbers.h"
@@ -41,11 +48,14 @@
 #include "host/db/open.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
 
-constexpr double kRectangularGapMargin = 50.0;
+constexpr double kRectangularGapExtra = 50.0;
+constexpr double kSingleLineGapExtra = 100.0;
+constexpr double kGapCutMargin = 1.0;
 
 // A switch set for a scope and put back on every way out.
 class RedrawSwitchScope {
@@ -77,6 +87,92 @@ double RedrawDrawnWidth(host::ObjectId part)
     if (width > 0.0)
         return width;
     return host::WtoF(attributes.GetValueAttID(part, L"S120"));
+}
+
+// How far the part's own route line lies from the line start-end, across the part: its first
+// root point minus the foot on start-end of the normal through it (whole degrees). Zero when the
+// part has no route line (also when its block is not based at one of its connection points) or
+// the lines do not meet.
+host::Vector3d RedrawRootShift(host::ObjectId part, const std::vector<host::Point3d>& connections,
+                               const host::Point3d& start, const host::Point3d& end)
+{
+    host::Point3d r0, r1;
+    if (RuleComn_rootPoint(part, r0, r1, false) != 0)
+        return {};
+    const auto atR0 = [&](const host::Point3d& p) {
+        return std::hypot(p.x - r0.x, p.y - r0.y) < 1e-6;
+    };
+    if (std::none_of(connections.begin(), connections.end(), atR0))
+        return {};
+    const double normal = std::round(RootComn_Get2PointAngle(r1, r0) + 90.0);
+    const host::Point3d across(r0.x + std::cos(ApiComn_ConvToRadian(normal)),
+                               r0.y + std::sin(ApiComn_ConvToRadian(normal)), r0.z);
+    host::Point3d x;
+    if (RootComn_IntersectionLineAndLine(start, end, r0, across, x) != 0)
+        return {};
+    return {r0.x - x.x, r0.y - x.y, 0.0};
+}
+
+// The duct drawing draws a bus-duct part (its $BD1 set) without flanges while it is redrawn.
+class BusDuctDrawingScope {
+public:
+    explicit BusDuctDrawingScope(host::ObjectId part)
+        : m_switch(tarvo::duct::DuctEngine().BusDuctMode, DuctCore_GetBD1(part) != 0 ? 1 : 0)
+    {
+    }
+
+private:
+    RedrawSwitchScope m_switch;
+};
+
+// What the redraw's gaps and marks are measured with.
+struct RedrawWidths {
+    int kind = 0;  // GetLinkRouteKind
+    bool doubleLine = false;
+    bool rectangular = false;
+    bool cip = false;    // a cast-in pipe drawn double-line
+    double w = 0.0;      // the marks' width: the drawn one, a cast-in pipe's hidden outline
+    double w2 = 0.0;     // a cast-in pipe's drawn width
+    double hidden = 0.0; // a single-line round part's hidden outline width
+    double drawn = 0.0;  // its drawn width
+};
+
+RedrawWidths ReadRedrawWidths(host::ObjectId part)
+{
+    RedrawWidths widths;
+    widths.kind = GetLinkRouteKind(part);
+    widths.doubleLine = DuctCore_GetLinkKind(part) != 0;
+    widths.rectangular = DuctCore_IsRoundShape(part) == 0;
+    if (widths.kind == 1 && widths.doubleLine)
+        if (auto entity = host::OpenForRead<host::Entity>(part))
+            widths.cip = host::EqualCaseless(GetLinkField(*entity, 4), L"CIP");
+    if (widths.cip) {
+        widths.w = GetHideOutlineWidth(part);
+        widths.w2 = RedrawDrawnWidth(part);
+    } else if (widths.doubleLine) {
+        widths.w = RedrawDrawnWidth(part);
+    } else if (widths.kind == 0 && !widths.rectangular) {
+        widths.hidden = GetHideOutlineWidth(part);
+        widths.drawn = RedrawDrawnWidth(part);
+    }
+    return widths;
+}
+
+// The gaps made wider for the cut than the marks are drawn: a cast-in pipe to its drawn width, a
+// rectangular double-line duct to its width + 50, a single-line round part of no route kind to
+// its hidden outline + 100 (its drawn width + 100 without an outline); each with a margin of 1.
+void WidenGapsForTheCut(const RedrawWidths& widths, std::vector<host::Point3d>& gaps)
+{
+    if (widths.cip) {
+        WidenQuadOutlines(gaps, widths.w2, kGapCutMargin);
+    } else if (widths.doubleLine && widths.rectangular && widths.kind == 2) {
+        WidenQuadOutlines(gaps, widths.w + kRectangularGapExtra, kGapCutMargin);
+    } else if (widths.kind == 0 && !widths.doubleLine && !widths.rectangular) {
+        if (widths.hidden != 0.0 && widths.hidden < widths.drawn)
+            WidenQuadOutlines(gaps, widths.hidden + kSingleLineGapExtra, kGapCutMargin);
+        if (widths.hidden < 0.1 && widths.drawn >= 0.1)
+            WidenQuadOutlines(gaps, widths.drawn + kSingleLineGapExtra, kGapCutMargin);
+    }
 }
 
 }  // namespace
@@ -121,6 +217,7 @@ void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
         position = reference->Position();
     else
         return;
+    const BusDuctDrawingScope busDuct(part);
     const bool dragRules = mode != nullptr && *mode == 2;
     if (dragRules)
         *mode = 1;
@@ -128,12 +225,15 @@ void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
     const std::vector<host::Point3d> connections = RedrawPointsOn(part, KXCONECT_LAYER);
     const host::Point3d e = connections.size() >= 2 ? connections[0] : start;
     const host::Point3d f = connections.size() >= 2 ? connections[1] : end;
-    const host::Vector3d move(base.x - position.x, base.y - position.y, 0.0);
+    const host::Vector3d shift = RedrawRootShift(part, connections, start, end);
+    const host::Vector3d move =
+        host::Vector3d(base.x - position.x, base.y - position.y, 0.0) + shift;
 
-    const int kind = GetLinkRouteKind(part);
-    const bool doubleLine = DuctCore_GetLinkKind(part) != 0;
-    const bool rectangular = DuctCore_IsRoundShape(part) == 0;
-    const double width = doubleLine ? RedrawDrawnWidth(part) : 0.0;
+    const RedrawWidths widths = ReadRedrawWidths(part);
+    const int kind = widths.kind;
+    const bool doubleLine = widths.doubleLine;
+    const bool rectangular = widths.rectangular;
+    const double width = widths.w;
 
     if (!copies.empty() || !linePoints.empty()) {
         if (KeepNotesInPlace == 0 && (tarvo::scaleChangeRunning == 0 || CarryingNotes != 0))
@@ -146,6 +246,9 @@ void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
     copies.clear();
     linePoints.clear();
 
+    // The gaps keep their place on the part's own line, wherever the caller's line ran.
+    for (host::Point3d& p : gapPoints)
+        p = p + shift;
     // The marks of a pipe or a round duct drawn double-line take the side of the old ones.
     RedrawPartBreakMarks(part, gapPoints, width, e, f,
                          doubleLine && (kind == 1 || ((kind == 2 || kind == 5) && !rectangular)),
@@ -154,8 +257,7 @@ void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
         // The cut takes the part's own layer only: lines drawn on "0" join it for the cut.
         const std::wstring lifted =
             HasLineOnPartLayer(part) != 0 ? MoveLayer0LinesToPartLayer(part) : std::wstring();
-        if (doubleLine && rectangular && kind == 2 && width > 0.0)
-            WidenQuadOutlines(gapPoints, width, kRectangularGapMargin);
+        WidenGapsForTheCut(widths, gapPoints);
         for (std::size_t i = 0; i + 4 <= gapPoints.size(); i += 4)
             HideByGapQuad(part, std::vector<host::Point3d>(gapPoints.begin() + i,
                                                            gapPoints.begin() + i + 4));
@@ -171,8 +273,12 @@ void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
         int routeKind = -1;
         if (RootComn_GetBlockRootKind(part, routeKind) != 0 || routeKind < 0)
             routeKind = kindFallback != nullptr ? *kindFallback : -1;
-        (void)KxceComn_AutoHideEntity(part, nullptr, hideFlag != nullptr && *hideFlag != 0,
-                                      nullptr, nullptr, routeKind);
+        // A part replacing another is hidden at the replaced block's height when one is handed.
+        const std::wstring& replacedHeight = tarvo::annotation::RouteHeightText();
+        (void)KxceComn_AutoHideEntity(part,
+                                      replacedHeight.empty() ? nullptr : replacedHeight.c_str(),
+                                      hideFlag != nullptr && *hideFlag != 0, nullptr, nullptr,
+                                      routeKind);
     }
     (void)RuleComn_blockRefresh(part);
     PipeComn_UpdateDisplay();
@@ -182,6 +288,7 @@ void RebuildRoutePart(host::ObjectId part, const host::Point3d& base,
                       tarvo::routeedit::RoutePieceSnapshot& snapshot, const int* kindFallback,
                       int* mode, const int* hideFlag)
 {
+    const BusDuctDrawingScope busDuct(part);
     const std::vector<host::Point3d> connections = RedrawPointsOn(part, KXCONECT_LAYER);
     const std::vector<host::Point3d> lengths = RedrawPointsOn(part, KXLENGTH_LAYER);
     if (connections.size() < 2 || lengths.size() < 2)
@@ -254,6 +361,7 @@ void RefreshPartAfterEdit(host::ObjectId part)
 {
     if (part.IsNull())
         return;
+    const BusDuctDrawingScope busDuct(part);
     if (!tarvo::duct::DuctOptions().keepRouteSymbols ||
         tarvo::routeedit::KeepMarksSuspended != 0) {
         if (KxceComn_UndoHide(part) == 0)

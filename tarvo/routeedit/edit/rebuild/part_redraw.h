@@ -14,13 +14,18 @@
 
 // Redraws part between start and end (its first two connection points when it has them): with
 // any note copy or line point the notes in its block are erased and the copies put back moved by
-// base point minus the part's position (RestoreNotesAndOutline), a rectangular double-line duct's
-// hatching then cut around its first three texts (CutDuctHatchAroundTexts); the gap points (four
-// per gap) are widened for a rectangular double-line duct to its width + 50 and cut into the part
-// again;
-// then the part is hidden again against what crosses it (keepLower from hideFlag; no crossing
-// work while the drawing scale changes with CarryingNotes on). A mode of 2 is written back as 1.
-// copies and linePoints are used up. kindFallback stands for a part without a route kind.
+// base point minus the part's position plus the shift from the line start-end to the part's own
+// route line (across it; none for a part without one), a rectangular double-line duct's hatching
+// then cut around its first three texts (CutDuctHatchAroundTexts). The gap points (four per gap)
+// move by that shift, get their break marks at the drawn width (a cast-in pipe's: its hidden
+// outline) and are widened for the cut: a cast-in pipe to its drawn width, a rectangular
+// double-line duct to its width + 50, a single-line round part of no route kind to its hidden
+// outline + 100 (drawn width + 100 without one); then they are cut into the part again. Then the
+// part is hidden again against what crosses it (keepLower from hideFlag; at the replaced block's
+// height the annotation carry hands over, RouteHeightText, when set; no crossing work while the
+// drawing scale changes with CarryingNotes on). A mode of 2 is written back as 1. copies and
+// linePoints are used up; gapPoints is left as cut. kindFallback stands for a part without a
+// route kind.
 void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
                             const host::Point3d& end, const host::Point3d& base,
                             tarvo::routeedit::EntityCopies& copies,
@@ -31,6 +36,8 @@ void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
 // Rebuilds part along its first two connection and length points: its block is replaced by its
 // route kind (not while the drawing scale changes), then RedrawRoutePartBetween with the
 // snapshot taken before. Nothing for a part with fewer than two connection or length points.
+// This, the redraw and the refresh after an edit draw a bus-duct part (its $BD1 set) as one:
+// without flanges.
 void RebuildRoutePart(host::ObjectId part, const host::Point3d& base,
                       tarvo::routeedit::RoutePieceSnapshot& snapshot, const int* kindFallback,
                       int* mode, const int* hideFlag);

@@ -1,6 +1,9 @@
 // The capture of a route piece's notes and single-line points before a redraw.
 #include "tarvo/routeedit/edit/rebuild/piece_capture.h"
 
+#include "ductform/geom/point_in_outline.h"
+#include "tarvo/routeedit/edit/rebuild/polyline_line_group.h"
+
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/pipe/common/pipe_root.h"
 
@@ -168,24 +171,6 @@ host::Point3d CaptureBandCorner(const host::Point3d& from, double degrees, doubl
     return {from.x + distance * std::cos(radians), from.y + distance * std::sin(radians), 0.0};
 }
 
-// Inside the convex quadrilateral q (corners in order), boundary included.
-bool CaptureInsideBand(const std::array<host::Point3d, 4>& q, const host::Point3d& p)
-{
-    int sign = 0;
-    for (std::size_t i = 0; i < q.size(); ++i) {
-        const host::Point3d& a = q[i];
-        const host::Point3d& b = q[(i + 1) % q.size()];
-        const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-        if (std::fabs(cross) < 1e-9)
-            continue;
-        const int side = cross > 0 ? 1 : -1;
-        if (sign != 0 && side != sign)
-            return false;
-        sign = side;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool IsPieceNoteLayer(std::wstring_view layer)
@@ -212,9 +197,22 @@ bool HasNotesInBand(host::ObjectId part, const host::Point3d& a, const host::Poi
     const std::array<host::Point3d, 4> band{
         CaptureBandCorner(a, angle + 90, length / 2), CaptureBandCorner(b, angle + 90, length / 2),
         CaptureBandCorner(b, angle - 90, length / 2), CaptureBandCorner(a, angle - 90, length / 2)};
-    return std::any_of(notes.begin(), notes.end(), [&](const host::Point3d& p) {
-        return CaptureInsideBand(band, host::Point3d(p.x, p.y, 0));
+    host::Polyline outline;
+    for (int i = 0; i <= 4; ++i) {
+        const host::Point3d& corner = band[static_cast<std::size_t>(i % 4)];
+        (void)outline.AddVertexAt(i, host::Point2d(corner.x, corner.y));
+    }
+    (void)outline.SetClosed(true);
+    KXGroup* group = PolylineToLineGroup(outline);
+    if (group == nullptr)
+        return false;
+    // A note on the band's edge counts as inside.
+    constexpr int kOnEdgeInside = 1, kRayDirection = 1;
+    const bool inside = std::any_of(notes.begin(), notes.end(), [&](const host::Point3d& p) {
+        return KXInsidePnt(kOnEdgeInside, kRayDirection, group, p.x, p.y) == 0;
     });
+    KXFreeGroupAll(&group);
+    return inside;
 }
 
 }  // namespace tarvo::routeedit

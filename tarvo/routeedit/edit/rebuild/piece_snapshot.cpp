@@ -265,3 +265,15 @@ int CollectRouteRun(host::ObjectId piece, tarvo::routeedit::RoutePieceSnapshot& 
         FilterPointsOnPartAxis(piece, snapshot.origin, snapshot.gapPoints);
     return 0;
 }
+
+int GetRouteOutlinePoints(host::ObjectId part, std::vector<host::Point3d>& points)
+{
+    points.clear();
+    (void)ReadPartGapPoints(part, points);
+    if (auto entity = host::OpenForRead<host::Entity>(part)) {
+        std::vector<host::Point3d> outline;
+        GetRouteOutline(*entity, outline);
+        points.insert(points.end(), outline.begin(), outline.end());
+    }
+    return static_cast<int>(points.size());
+}

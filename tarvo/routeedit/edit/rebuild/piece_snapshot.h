@@ -62,3 +62,8 @@ int MatchPointAlongAxis(const host::Point3d& a, const host::Point3d& b, const ho
 // points that no drawn line covers, as wide as the part (100 for a part without size). None for
 // a part that was never cut. 0; -1 for a part without two connection points.
 int ReadPartGapPoints(host::ObjectId part, std::vector<host::Point3d>& points);
+
+// Empties points and fills them with the part's hidden-line gaps (ReadPartGapPoints), followed by
+// its outline (GetRouteOutline: its hidden-line polyline, else the corners of its extents). The
+// number of points.
+int GetRouteOutlinePoints(host::ObjectId part, std::vector<host::Point3d>& points);

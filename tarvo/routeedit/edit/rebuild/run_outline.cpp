@@ -6,6 +6,7 @@
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/routeedit/edit/rebuild/outline_lines.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
 #include "tarvo/routeedit/edit/rebuild/saved_notes.h"
@@ -23,9 +24,9 @@
 #include "host/db/coded_value.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
-#include "host/db/entities/polyline.h"
 #include "host/db/open.h"
 #include "host/editor/selection.h"
+#include "host/geom/matrix.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,61 +103,24 @@ host::ObjectIdList OutlineSelectInBox(const std::vector<host::Point3d>& quad)
     return host::SelectionSet(name).Ids();
 }
 
-// Whole degrees of the direction a-b in [0, 360).
-int OutlineWholeDegrees(const host::Point3d& a, const host::Point3d& b)
+// The edge lines of a crossing route in drawing coordinates: its drawn lines in mode 1, else the
+// lines of its hidden outline along its axis (its drawn lines without any).
+std::vector<OutlineSegment> OutlineEdgeLines(host::ObjectId route, int mode)
 {
-    double deg = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / std::numbers::pi;
-    if (deg < 0.0)
-        deg += 360.0;
-    return static_cast<int>(std::lround(deg)) % 360;
-}
-
-// The edge lines of a crossing route in drawing coordinates: its hidden-outline lines (lines and
-// polyline sides on the hide layer) running along its axis, whole degrees equal or opposite; its
-// single line (between its connection points) in mode 1 or when it has none.
-std::vector<OutlineSegment> OutlineEdgeLines(host::ObjectId route,
-                                             const std::vector<host::Point3d>& connections,
-                                             int mode)
-{
-    const OutlineSegment single{connections[0], connections[1]};
+    host::Point3d position;
+    host::ObjectIdList ids;
     if (mode == 1)
-        return {single};
-    auto reference = host::OpenForRead<host::BlockReference>(route);
-    if (!reference)
-        return {};
-    const host::Vector3d offset = reference->Position() - host::Point3d(0, 0, 0);
-    auto record = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-    if (!record)
-        return {};
-    const int axis = OutlineWholeDegrees(connections[0], connections[1]);
+        CollectOutlineLineIds(route, position, ids);
+    else
+        CollectParallelHideLineIds(route, position, ids);
+    // The lines as the drawing shows them (a turned block included).
+    host::Matrix3d transform;
+    if (auto reference = host::OpenForRead<host::BlockReference>(route))
+        transform = reference->BlockTransform();
     std::vector<OutlineSegment> segments;
-    auto take = [&](const host::Point3d& a, const host::Point3d& b) {
-        if (OutlineSamePoint(a, b))
-            return;
-        const int deg = OutlineWholeDegrees(a, b);
-        if (deg == axis || deg == (axis + 180) % 360)
-            segments.push_back({a + offset, b + offset});
-    };
-    for (const host::ObjectId id : record->EntityIds()) {
-        auto entity = host::OpenForRead<host::Entity>(id);
-        if (!entity || !host::EqualCaseless(entity->Layer(), KXHIDE_LAYER))
-            continue;
-        if (const auto* line = host::Cast<host::Line>(entity.get())) {
-            take(line->StartPoint().ValueOr(host::Point3d{}),
-                 line->EndPoint().ValueOr(host::Point3d{}));
-        } else if (const auto* polyline = host::Cast<host::Polyline>(entity.get())) {
-            const int count = polyline->NumVerts();
-            const int sides = polyline->IsClosed() ? count : count - 1;
-            for (int i = 0; i < sides && count > 1; ++i) {
-                const auto p = polyline->PointAt(i);
-                const auto q = polyline->PointAt((i + 1) % count);
-                if (p && q)
-                    take(*p, *q);
-            }
-        }
-    }
-    if (segments.empty())
-        segments.push_back(single);
+    for (const host::ObjectId id : ids)
+        if (auto line = host::OpenForRead<host::Line>(id))
+            segments.push_back({transform * line->Start(), transform * line->End()});
     return segments;
 }
 
@@ -274,7 +238,7 @@ int BuildRouteRunOutline(host::ObjectId part, tarvo::routeedit::RoutePieceSnapsh
             const std::vector<host::Point3d> ends = OutlineConnections(route);
             if (ends.size() != 2 || !OutlineMeetsLine(quad, ends[0], ends[1]))
                 continue;
-            const std::vector<OutlineSegment> edges = OutlineEdgeLines(route, ends, mode);
+            const std::vector<OutlineSegment> edges = OutlineEdgeLines(route, mode);
             if (edges.empty())
                 continue;
             double sum = 0.0;

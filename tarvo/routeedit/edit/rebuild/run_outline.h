@@ -26,8 +26,9 @@ std::vector<CrossingGapWidth>& CarriedGapWidths();
 // Takes the part's snapshot (CollectRouteRun, mode 2) and, for each of its hidden-line gaps, the
 // routes crossing it: program parts in the gap's box with two connection points whose line runs
 // through the gap. Each goes to crossings (once per gap it crosses) with its gap width: the mean
-// distance of the gap's four corners from the nearest of its edge lines (its hidden-outline lines
-// along its axis; its single line for mode 1 or when it has none), × new / old drawing scale.
+// distance of the gap's four corners from the nearest of its edge lines (CollectOutlineLineIds in
+// mode 1, else CollectParallelHideLineIds; placed as the drawing shows them), × new / old drawing
+// scale; a route without edge lines is left out.
 // Mode 1 also makes gaps of half-width 1 between consecutive pairs of the snapshot's inner
 // single-line points. 1; -1 (everything empty, origin at 0) for a part without exactly two
 // connection points.

@@ -1,0 +1,8 @@
+// Whether a running edit re-places the notes of the parts it replaces (the route edit's state):
+// the annotation carrier and the commands that replace parts set it around their work.
+#pragma once
+
+// Stores mode in the route edit's state (any non-zero value switches it on).
+void SetNoteReplaceMode(int mode);
+// 1 while it is on, else 0.
+int GetNoteReplaceMode();
