@@ -36,7 +36,7 @@ bool SameRecordPoint(const host::Point3d& a, const host::Point3d& b, double tole
     return std::hypot(a.x - b.x, a.y - b.y) <= tolerance && std::fabs(a.z - b.z) <= tolerance;
 }
 
-host::ObjectIdList GroupsOf(host::ObjectId id)
+host::ObjectIdList ObjectGroupsOf(host::ObjectId id)
 {
     host::ObjectIdList groups;
     if (!KxceComn_GetObjectGroups(id, groups, true))
@@ -143,7 +143,7 @@ bool GetRouteContactPoint(host::ObjectId equipment, host::ObjectId route, host::
 bool FindEquipmentAtPoint(host::ObjectId route, const host::Point3d& point,
                           host::ObjectId& equipment)
 {
-    for (const host::ObjectId group : GroupsOf(route))
+    for (const host::ObjectId group : ObjectGroupsOf(route))
         for (const host::ObjectId part : PartsAt(group, route, point, kClassEquipment))
             if (KxceComn_GetETAT(part) == 0) {
                 equipment = part;
@@ -156,10 +156,10 @@ bool FollowRouteToCorner(const ConnectRecordVector& records, host::ObjectId equi
                          host::ObjectId piece, const host::Point3d& point, double& length,
                          host::ObjectId& cornerSymbol, host::ObjectId& nextPiece)
 {
-    host::ObjectIdList groups = GroupsOf(piece);
+    host::ObjectIdList groups = ObjectGroupsOf(piece);
     if (groups.empty())
         return false;
-    for (const host::ObjectId group : GroupsOf(equipment))
+    for (const host::ObjectId group : ObjectGroupsOf(equipment))
         if (std::find(groups.begin(), groups.end(), group) == groups.end())
             groups.push_back(group);
     const auto pieceEnds = ConnectPointsOfPart(piece, true);
@@ -270,7 +270,7 @@ bool BuildSiblingRecords(host::ObjectId equipment, const host::ObjectIdList& sib
 bool CollectSiblingRoutes(host::ObjectId equipment, host::ObjectId route,
                           host::ObjectIdList& siblings)
 {
-    const host::ObjectIdList groups = GroupsOf(equipment);
+    const host::ObjectIdList groups = ObjectGroupsOf(equipment);
     if (groups.empty())
         return false;
     const auto ports = ConnectPointsOfPart(equipment, true);
