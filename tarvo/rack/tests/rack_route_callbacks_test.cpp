@@ -8,9 +8,12 @@
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
@@ -1535,6 +1538,69 @@ TEST_F(RackRouteCallbacksTest, RiserSectionWithoutSpanReachesFrom4000DownTo1200B
     ASSERT_EQ(GetRackPartType(made), kRiserType);
     EXPECT_EQ(Attr(made, L"S401"), L"2500") << "the elbow's level";
     EXPECT_EQ(Attr(made, L"S304"), L"-3700") << "down to -1200 from the elbow";
+}
+
+TEST_F(RackRouteCallbacksTest, APieceSwallowedByTheNextBendGoesAndTheBendMovesOntoThePort)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    (void)Notify({2500, 1500, 0}, 0);
+    // The corner's bend reaches to 600 up; the piece after it runs on only to 700.
+    ASSERT_EQ(Click({2500, 700, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 3u);
+    const host::ObjectId shortPiece = palette.m_ids.back();
+    const host::ObjectId firstBend = palette.m_ids[1];
+    host::Point3d a, b;
+    ASSERT_EQ(RuleComn_rootPoint(shortPiece, a, b, false), 0);
+    ASSERT_NEAR(a.DistanceTo({2500, 600, 0}), 0.0, 1e-6);
+    ASSERT_NEAR(b.DistanceTo({2500, 700, 0}), 0.0, 1e-6);
+    // The next bend's arm toward the short piece ends inside the first bend: the piece has
+    // collapsed.
+    (void)Notify({4000, 700, 0}, 0);
+    ASSERT_EQ(Click({5000, 700, 0}), 0);
+    const host::ObjectIdList& ids = palette.m_ids;
+    EXPECT_TRUE(shortPiece.IsErased());
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), shortPiece), 0);
+    EXPECT_EQ(std::count(palette.m_madeIds.begin(), palette.m_madeIds.end(), shortPiece), 0);
+    EXPECT_EQ(palette.m_madeIds.size(), 4u) << "both pieces and both bends";
+    ASSERT_EQ(ids.size(), 4u);
+    EXPECT_EQ(ids[1], firstBend);
+    ASSERT_EQ(GetRackPartType(ids[2]), kBendType);
+    ASSERT_EQ(GetRackPartType(ids[3]), kStraightType);
+    // The bend moved by the piece's start less its port: the port sits on the first bend's.
+    EXPECT_NEAR(RuleComn_getInsertPos(ids[2]).DistanceTo({2500, 1200, 0}), 0.0, 1e-6);
+    host::Point3d port;
+    double distance = 0.0;
+    ASSERT_EQ(RootComn_GetNearConnectPoint(ids[2], {2500, 600, 0}, port, distance), 0);
+    EXPECT_NEAR(port.DistanceTo({2500, 600, 0}), 0.0, 1e-6);
+    // The piece after it is drawn from the moved line.
+    ASSERT_EQ(RuleComn_rootPoint(ids[3], a, b, false), 0);
+    EXPECT_NEAR(a.DistanceTo({3100, 1200, 0}), 0.0, 1e-6);
+    EXPECT_NEAR(b.DistanceTo({5000, 1200, 0}), 0.0, 1e-6);
+}
+
+TEST_F(RackRouteCallbacksTest, APieceLongerThanTheNextBendsArmIsCutAtTheBend)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    (void)Notify({2500, 1500, 0}, 0);
+    ASSERT_EQ(Click({2500, 1400, 0}), 0);
+    const host::ObjectId piece = palette.m_ids.back();
+    (void)Notify({4000, 1400, 0}, 0);
+    ASSERT_EQ(Click({5000, 1400, 0}), 0);
+    const host::ObjectIdList& ids = palette.m_ids;
+    ASSERT_EQ(ids.size(), 5u) << "piece, bend, piece, bend, piece";
+    EXPECT_TRUE(piece.IsErased()) << "re-made against the bend";
+    host::Point3d a, b;
+    ASSERT_EQ(GetRackPartType(ids[2]), kStraightType);
+    ASSERT_EQ(RuleComn_rootPoint(ids[2], a, b, false), 0);
+    EXPECT_NEAR(a.DistanceTo({2500, 600, 0}), 0.0, 1e-6);
+    EXPECT_NEAR(b.DistanceTo({2500, 800, 0}), 0.0, 1e-6);
+    EXPECT_NEAR(RuleComn_getInsertPos(ids[3]).DistanceTo({2500, 1400, 0}), 0.0, 1e-6);
 }
 
 // A route of a piece, a bend and a piece: (0,0)-(5000,0) and up to (5000,3000).
