@@ -24,6 +24,7 @@
 #include "tarvo/app/section/section_makers.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/tests/queued_models_3d.h"
 #include "tarvo/rack/palette/rack_beam_change.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
 #include "tarvo/rack/rack_drag_callbacks.h"
@@ -450,13 +451,33 @@ TEST_F(RackRouteCallbacksTest, FinishingOnEquipmentInAPlanRedrawsTheSection)
                   hostutil::XDataWrite::Written);
         host::SetWorkingDatabase(&drawing.document->GetDatabase());
     }
+    // The drawer notes whether the route's commit is under way and, as a section drawer does,
+    // reports what it touched to the 3D view without a refresh.
     std::vector<host::ObjectIdList> drawn;
+    std::vector<bool> committing;
     SectionMakerRegistry().rackDrawer = [&](SectionDrawing& request, SectionWork&) {
         drawn.push_back(request.objects);
+        committing.push_back(RackState().routeCommitInProgress);
+        KxceComn_Draw3D(equipment, 0, 0);
     };
     RackState().endPart = equipment;
     drag.Data().point = {200, 0, 0};
+    tarvo::testing::HoldQueued3DModels();
     EXPECT_TRUE(RackCore_FinishOnPart(drag.Data(), equipment, palette, palette.m_ids));
+    EXPECT_EQ(committing, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(RackState().routeCommitInProgress);
+    // What the last drawing queued goes to the 3D view as changed, and nothing stays queued.
+    const std::wstring reports = host::Transcript::Get().Text();
+    const std::wstring changed = L"add3DParam: Name = [" +
+                                 equipment.GetHandle().ToText() + L"]";
+    const std::size_t lastReport = reports.rfind(L"add3DParam: Name = [");
+    ASSERT_NE(lastReport, std::wstring::npos);
+    EXPECT_EQ(reports.substr(lastReport, changed.size()), changed);
+    EXPECT_NE(reports.find(L"Mode = 2 Flag = 0", lastReport), std::wstring::npos)
+        << host::ToUtf8(reports.substr(lastReport));
+    EXPECT_TRUE(Queue3D().gbl3DParamList.empty());
+    EXPECT_EQ(Queue3D().gbl3DSuspend, 0);
+    SetDebugLevel(0);
     const auto last =
         std::find_if(palette.m_ids.rbegin(), palette.m_ids.rend(),
                      [](host::ObjectId id) { return GetRackPartType(id) == kStraightType; });
