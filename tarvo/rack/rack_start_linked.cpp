@@ -3,6 +3,9 @@
 
 #include "hostutil/xdata_core.h"
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/duct/core/route_frame.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_plan_link.h"
 #include "tarvo/routeedit/section_control.h"
@@ -10,6 +13,7 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 
+#include <optional>
 #include <string>
 
 namespace tarvo::rack {
@@ -20,6 +24,28 @@ std::wstring StartViewLetterOf(host::ObjectId part)
 {
     const auto plane = hostutil::XDataStrings(part, kPlaneLinkApp);
     return plane && plane->size() > 1 && !(*plane)[1].empty() ? (*plane)[1] : std::wstring(L"A");
+}
+
+// The route frame of a section route: all zero unless one is set.
+bool RackRouteFrameSet()
+{
+    const duct::RouteFrame& frame = duct::DuctEngine().routeFrame;
+    return frame.spacing != 0.0 || frame.angleDeg != 0.0 || frame.origin.x != 0.0 ||
+           frame.origin.y != 0.0;
+}
+
+// s in the other drawing's coordinates: a section's point in the plan, a plan's point along
+// the section route at the palette's level. None without a route frame.
+std::optional<host::Point3d> StartInLinkedDrawing(const host::Point3d& start, bool inSection,
+                                                  CCRackView& palette)
+{
+    if (!RackRouteFrameSet())
+        return std::nullopt;
+    if (inSection)
+        return DuctCore_RouteToWorld(start);
+    double level = 0.0;
+    GetRackPanelValues(palette, {.level = &level});
+    return DuctCore_WorldToRoute(start, level);
 }
 
 }  // namespace
@@ -33,16 +59,28 @@ void FollowRackStartInLinkedDrawing(host::ObjectId piece, const host::Point3d& s
         linked == nullptr)
         return;
     const bool inSection = CSecCtrl::GetDocumentRole(current) == CSecCtrl::kSectionDrawingRole;
+    const std::optional<host::Point3d> turned = StartInLinkedDrawing(start, inSection, palette);
     const host::DocumentLock lock(*linked);
     host::ObjectId counterpart;
     host::Point3d point;
-    if (GetRackPlanLink(piece, *linked, &point, &counterpart, 0) != 0 || counterpart.IsNull())
+    if (GetRackPlanLink(piece, *linked, &point, &counterpart, 0, turned ? &*turned : nullptr) !=
+            0 ||
+        counterpart.IsNull())
         return;
     SecPlanRecord* record = nullptr;
-    if (CSecCtrl::FindLivePlanOfDocument(record, current) != CSecCtrl::kNoSectionRole &&
-        record != nullptr) {
+    int sectionIndex = 0;
+    const int role = CSecCtrl::FindLivePlanOfDocument(record, current, &sectionIndex);
+    if (role == CSecCtrl::kPlanWithSectionsRole && record != nullptr) {
         record->lastObjectId = piece;
         record->lastPoint = start;
+    } else if (role == CSecCtrl::kSectionDrawingRole && record != nullptr && sectionIndex >= 0) {
+        const auto at = static_cast<std::size_t>(sectionIndex);
+        if (record->objectIds.size() <= at)
+            record->objectIds.resize(at + 1);
+        if (record->origins.size() <= at)
+            record->origins.resize(at + 1);
+        record->objectIds[at] = piece;
+        record->origins[at] = start;
     }
     const std::wstring letter = StartViewLetterOf(inSection ? piece : counterpart);
     if (letter == L"A") {
@@ -55,11 +93,13 @@ void FollowRackStartInLinkedDrawing(host::ObjectId piece, const host::Point3d& s
         else if (letter == L"D")
             point.y = -start.x;
         else if (letter == L"F")
-            point = {};
+            point = turned.value_or(host::Point3d{});
     } else if (letter == L"B") {
         point.x = start.y;
     } else if (letter == L"D") {
         point.x = -start.y;
+    } else if (letter == L"F" && turned) {
+        point = *turned;
     }
     palette.linkedObject = counterpart;
     palette.linkedPoint = point;

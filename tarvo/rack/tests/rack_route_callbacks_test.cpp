@@ -24,6 +24,7 @@
 #include "tarvo/app/section/section_makers.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/tests/queued_models_3d.h"
 #include "tarvo/rack/palette/rack_beam_change.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
@@ -1269,6 +1270,121 @@ TEST_F(RackRouteCallbacksTest, AStartOnAPieceInAPlanGoesOnFromItsCounterpartInTh
     EXPECT_EQ(record->lastObjectId, piece);
     EXPECT_LT(record->lastPoint.DistanceTo(start), 1e-9);
     EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
+}
+
+// A start on a piece whose counterpart's view letter is "F": with a section route's frame set
+// the start is converted along the route, at the palette's level; without one the link point is
+// kept.
+TEST_F(RackRouteCallbacksTest, AStartInAPlanOnAnFPieceGoesOnAtTheRoutePositionOfTheStart)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    CSecCtrl::RegisterPlan({drawing.document, {L"A"}, {section}});
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
+    host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({3000, 0, 0}), 0);
+    const host::ObjectId piece = palette.m_ids.front();
+    host::ObjectId copy;
+    {
+        const host::DocumentLock sectionLock(*section);
+        kxcomn_test::RouteDrawingBuilder builder(section->GetDatabase());
+        copy = builder.PartAt(L"RTM-S1", {0, 2550, 0}, {{0, 2550, 0}, {3000, 2550, 0}}, 4);
+        ASSERT_EQ(
+            hostutil::WriteXDataStrings(piece, L"KX_PLANE", {copy.GetHandle().ToText(), L"F"}),
+            hostutil::XDataWrite::Written);
+        ASSERT_EQ(
+            hostutil::WriteXDataStrings(copy, L"KX_PLANE", {piece.GetHandle().ToText(), L"F"}),
+            hostutil::XDataWrite::Written);
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    for (const bool frameSet : {false, true}) {
+        SCOPED_TRACE(frameSet ? "a route frame" : "no route frame");
+        duct::DuctEngine().routeFrame =
+            frameSet ? duct::RouteFrame{{-500, -1000, 0}, 0.0, 1000.0, 2} : duct::RouteFrame{};
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        palette.m_madeIds.clear();
+        palette.linkedObject = {};
+        palette.currentHeightText = L"2500";
+        RackCore_Setup(palette);
+        FirstPreview();
+        ASSERT_EQ(Notify({2900, 0, 0}, 1, piece), 0);
+        ASSERT_NE(Band(), nullptr);
+        const host::Point3d start = Band()->Start();
+        EXPECT_EQ(palette.linkedObject, copy);
+        if (frameSet) {
+            // 500 from the frame's origin to x = 0, then the start's x along the axis.
+            EXPECT_NEAR(palette.linkedPoint.DistanceTo({start.x + 500.0, 2500.0, 0}), 0.0, 1e-9)
+                << palette.linkedPoint.x << "," << palette.linkedPoint.y;
+        } else {
+            EXPECT_NEAR(palette.linkedPoint.y, 2550.0, 1e-9) << "the link point kept";
+        }
+    }
+    duct::DuctEngine().routeFrame = duct::RouteFrame{};
+}
+
+// A start on a piece in a section drawing: the drawing's entry of the continuation record gets
+// the piece and the start, and an "F" piece's counterpart is met at the start converted into
+// the plan (the origin without a route frame).
+TEST_F(RackRouteCallbacksTest, AStartInASectionOnAnFPieceGoesOnAtThePlanPointOfTheStart)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 2550, 0}, 1), 0);
+    ASSERT_EQ(Click({3000, 2550, 0}), 0);
+    const host::ObjectId piece = palette.m_ids.front();
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDrawing());
+    host::Document* plan = nullptr;
+    ASSERT_TRUE(CSecCtrl::GetPlanRecord(drawing.document, plan));
+    ASSERT_NE(plan, nullptr);
+    host::ObjectId counterpart;
+    {
+        const host::DocumentLock planLock(*plan);
+        kxcomn_test::RouteDrawingBuilder builder(plan->GetDatabase());
+        counterpart = builder.PartAt(L"RTM-P1", {0, 0, 0}, {{0, 0, 0}, {3000, 0, 0}}, 4);
+        ASSERT_EQ(hostutil::WriteXDataStrings(counterpart, L"KX_PLANE",
+                                              {piece.GetHandle().ToText(), L"F"}),
+                  hostutil::XDataWrite::Written);
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_PLANE",
+                                          {counterpart.GetHandle().ToText(), L"F"}),
+              hostutil::XDataWrite::Written);
+    for (const bool frameSet : {false, true}) {
+        SCOPED_TRACE(frameSet ? "a route frame" : "no route frame");
+        duct::DuctEngine().routeFrame =
+            frameSet ? duct::RouteFrame{{100, -1000, 0}, 0.0, 1000.0, 2} : duct::RouteFrame{};
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        palette.m_madeIds.clear();
+        palette.linkedObject = {};
+        RackCore_Setup(palette);
+        FirstPreview();
+        ASSERT_EQ(Notify({2900, 2550, 0}, 1, piece), 0);
+        ASSERT_NE(Band(), nullptr);
+        const host::Point3d start = Band()->Start();
+        EXPECT_EQ(palette.linkedObject, counterpart);
+        // Along the axis from (100,-1000) by the start's x, then 1000 to its left side.
+        const host::Point3d expected =
+            frameSet ? host::Point3d{100.0 + start.x, 0.0, 0.0} : host::Point3d{};
+        EXPECT_NEAR(palette.linkedPoint.DistanceTo(expected), 0.0, 1e-6)
+            << palette.linkedPoint.x << "," << palette.linkedPoint.y;
+        SecPlanRecord* record = nullptr;
+        int index = -1;
+        ASSERT_EQ(CSecCtrl::FindLivePlanOfDocument(record, drawing.document, &index),
+                  CSecCtrl::kSectionDrawingRole);
+        ASSERT_NE(record, nullptr);
+        ASSERT_EQ(index, 0);
+        ASSERT_GE(record->objectIds.size(), 1u);
+        EXPECT_EQ(record->objectIds[0], piece);
+        EXPECT_LT(record->origins[0].DistanceTo(start), 1e-9);
+        EXPECT_TRUE(record->lastObjectId.IsNull()) << "the plan's own entry is left";
+        EXPECT_EQ(plan->CurrentLock(), host::LockMode::NotLocked);
+    }
+    duct::DuctEngine().routeFrame = duct::RouteFrame{};
 }
 
 TEST_F(RackRouteCallbacksTest, UndoInASectionDrawingWithOnePieceDoesNothing)
