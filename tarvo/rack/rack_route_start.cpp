@@ -414,6 +414,7 @@ bool StartOnPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette
             (void)RackCore_BuildPreview(kRiserPreview, set, start, pick, start, {}, {}, palette);
             (void)AppendRackStraightPreview(start, start, set, palette);
             palette.shapeChangeMode = kRiserShapeChange;
+            FollowRackRiserStartInLinkedSection(part, start, palette);
         } else {
             start = NearestConnectPoint(part, pick);
             (void)AppendRackStraightPreview(start, start, set, palette);

@@ -7,7 +7,9 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_plan_link.h"
+#include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/editor/document.h"
@@ -101,6 +103,27 @@ void FollowRackStartInLinkedDrawing(host::ObjectId piece, const host::Point3d& s
     } else if (letter == L"F" && turned) {
         point = *turned;
     }
+    palette.linkedObject = counterpart;
+    palette.linkedPoint = point;
+}
+
+void FollowRackRiserStartInLinkedSection(host::ObjectId riser, const host::Point3d& start,
+                                         CCRackView& palette)
+{
+    host::Document* const current = host::DocumentManager::Get().Current();
+    host::Document* linked = nullptr;
+    if (riser.IsNull() || current == nullptr ||
+        CSecCtrl::GetDocumentRole(current) != CSecCtrl::kPlanWithSectionsRole ||
+        !CSecCtrl::GetPlanRecord(current, linked) || linked == nullptr)
+        return;
+    const host::DocumentLock lock(*linked);
+    host::ObjectId counterpart;
+    host::Point3d point;
+    if (GetRackPlanLink(riser, *linked, &point, &counterpart, 0) != 0 || counterpart.IsNull() ||
+        GetRackPartType(counterpart) != kRiserType)
+        return;
+    if (StartViewLetterOf(counterpart) != L"F")
+        point.x = start.x;
     palette.linkedObject = counterpart;
     palette.linkedPoint = point;
 }

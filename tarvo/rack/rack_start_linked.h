@@ -23,4 +23,12 @@ namespace tarvo::rack {
 void FollowRackStartInLinkedDrawing(host::ObjectId piece, const host::Point3d& start,
                                     CCRackView& palette);
 
+// After a start on a riser section at s in a plan with linked sections: when the riser's
+// counterpart in the section drawing (locked for the look-up) is a riser section, it becomes
+// the palette's continuation target at its link point, x replaced by s.x unless the
+// counterpart's view letter (element 1 of its KX_PLANE record, "A" when absent) is "F".
+// Nothing elsewhere or without such a counterpart.
+void FollowRackRiserStartInLinkedSection(host::ObjectId riser, const host::Point3d& start,
+                                         CCRackView& palette);
+
 }  // namespace tarvo::rack

@@ -380,6 +380,63 @@ TEST_F(RackRouteCallbacksTest, ARiserSectionWithItsFortyFiveBendHandsTheStartToT
     EXPECT_EQ(drag.Length(), 2) << "a plain piece, no riser preview";
 }
 
+// A plan with a section: a start on the riser section RBS-001 at (5000,0) goes on from its
+// section counterpart when that is a riser section too, at the counterpart's link point with the
+// start's x unless the counterpart is seen from "F".
+TEST_F(RackRouteCallbacksTest, ARiserStartInAPlanGoesOnFromItsRiserCounterpartInTheSection)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::RiserSection));
+    const host::ObjectId riser = Part(L"RBS-001");
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    CSecCtrl::RegisterPlan({drawing.document, {L"A"}, {section}});
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
+    host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    struct Case {
+        const char* what;
+        const wchar_t* name;    // the counterpart's part name
+        const wchar_t* letter;  // its view letter
+        bool target;
+        double x;
+    } cases[] = {
+        {"a riser seen from A", L"RBS-S1", L"A", true, 5000.0},
+        {"a riser seen from F", L"RBS-S2", L"F", true, 800.0},
+        {"a straight piece", L"RTM-S3", L"A", false, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::ObjectId copy;
+        {
+            const host::DocumentLock sectionLock(*section);
+            kxcomn_test::RouteDrawingBuilder builder(section->GetDatabase());
+            copy = builder.PartAt(c.name, {800, 1000, 0}, {{800, 1000, 0}, {800, 700, 0}}, 4);
+            ASSERT_EQ(hostutil::WriteXDataStrings(copy, L"KX_PLANE",
+                                                  {riser.GetHandle().ToText(), c.letter}),
+                      hostutil::XDataWrite::Written);
+            host::SetWorkingDatabase(&drawing.document->GetDatabase());
+        }
+        ASSERT_EQ(hostutil::WriteXDataStrings(riser, L"KX_PLANE",
+                                              {copy.GetHandle().ToText(), c.letter}),
+                  hostutil::XDataWrite::Written);
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        palette.linkedObject = {};
+        palette.linkedPoint = {};
+        RackCore_Setup(palette);
+        FirstPreview();
+        ASSERT_EQ(Notify({5010, 0, 0}, 1, riser), 0);
+        ASSERT_NE(Band(), nullptr);
+        EXPECT_NEAR(Band()->Start().x, 5000.0, 1e-6);
+        EXPECT_EQ(palette.shapeChangeMode, 3) << "the riser start";
+        EXPECT_EQ(palette.linkedObject, c.target ? copy : host::ObjectId{});
+        if (c.target) {
+            EXPECT_NEAR(palette.linkedPoint.x, c.x, 1e-6);
+            EXPECT_NEAR(palette.linkedPoint.y, 1000.0, 1e-6) << "the link point's own y";
+        }
+        EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
+    }
+}
+
 TEST_F(RackRouteCallbacksTest, EquipmentWithoutTheSlopeOptionStartsAPlainPiece)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Equipment));
