@@ -491,7 +491,7 @@ int PipeComn_WriteProgElbowRecords(host::ObjectId elbow, host::ObjectId route,
                                    const host::ObjectId* heightSource)
 {
     const std::wstring size = JointAttribute(sizeSource, L"S120");
-    if (const std::wstring spec = tarvo::pipe::SpecElbowTable(sizeSource, size); !spec.empty())
+    if (const std::wstring spec = tarvo::pipe::SpecElbowTable(route, size); !spec.empty())
         return PipeComn_ReadSpecPartRecords(sizeSource, view, spec, size,
                                             JointHeight(route, heightSource), elbow, nullptr,
                                             nullptr);

@@ -78,8 +78,9 @@ int PipeComn_ReadElbowRecords(host::ObjectId route, int view, const std::wstring
                               const host::ObjectId* heightSource,
                               std::wstring* drawingStem = nullptr);
 
-// KX_LINK and KX_ATTR of a program elbow written onto it from the table the size source's
-// piping spec names, else from the "L" table of the route. 0; -1 when the table gives no
+// KX_LINK and KX_ATTR of a program elbow written onto it from the table the route's piping spec
+// names for the size source's size (the link record from the size source's), else from the "L"
+// table of the route. 0; -1 when the table gives no
 // records (nothing written).
 int PipeComn_WriteProgElbowRecords(host::ObjectId elbow, host::ObjectId route,
                                    host::ObjectId sizeSource, int view,

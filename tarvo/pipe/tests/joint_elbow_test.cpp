@@ -335,6 +335,33 @@ TEST_F(JointElbowSpecTest, TableAndProgramElbowsTakeTheSpecsTableRecords)
     }
 }
 
+TEST_F(JointElbowSpecTest, AProgramElbowTakesTheRoutesSpecAndTheSizeSourcesLink)
+{
+    WriteSpec(L"SPEC-L");
+    WriteSpecTable();
+    connectReads.specSwitch = true;
+    const host::ObjectId route = SpecRoute(L"S9");
+    // The size source: a piece of the same size without a spec of its own.
+    const host::ObjectId source = SpecRoute(L"-");
+    host::ObjectId elbow;
+    ASSERT_EQ(PipeComn_MakeJointElbow(route, elbow, {3000, 0, 0}, 7, 7, 0, 100, 60.5, 60.5, 0, 30,
+                                      33, 10, 0, 1, source, nullptr),
+              0);
+    CAttributeData attributes;
+    EXPECT_EQ(attributes.GetValueAttID(elbow, L"$P03"), L"SPEC-L");
+    EXPECT_EQ(attributes.GetValueAttID(elbow, L"PROG"), L"1");
+    const host::StringList sourceLink = Records(source, L"KX_LINK");
+    ASSERT_FALSE(sourceLink.empty());
+    EXPECT_EQ(Records(elbow, L"KX_LINK"),
+              host::StringList{pipe::JointElbowLink(sourceLink[0], 7, true)});
+    // A route without a spec gives the material's table, whatever the size source says.
+    host::ObjectId plain;
+    ASSERT_EQ(PipeComn_MakeJointElbow(source, plain, {3000, 0, 0}, 7, 7, 0, 100, 60.5, 60.5, 0,
+                                      30, 33, 10, 0, 1, route, nullptr),
+              0);
+    EXPECT_EQ(attributes.GetValueAttID(plain, L"$P03"), L"L");
+}
+
 TEST_F(JointElbowSpecTest, ASpecTableThatGivesNoRecordsGivesNone)
 {
     WriteSpec(L"SGP,NO-SUCH-L");
