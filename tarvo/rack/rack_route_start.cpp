@@ -170,7 +170,8 @@ void TakePartValues(host::ObjectId part, int type, const host::Point3d& pick, CC
 
 // A sloped piece (S402 not 0) goes on in slope mode at its angle, from the level its free end
 // reaches: S401 + S304 x 0.5 x S402 (the length points' distance without S304), down when that
-// end is its first connection point of a rising piece or its second of a falling one.
+// end is its first connection point of a rising piece or its second of a falling one. The
+// section route starts where the far end's neighbour is drawn in the linked section.
 void ContinueSlope(CCRackView& palette, host::ObjectId piece, const std::vector<host::Point3d>& ends,
                    const host::Point3d& start)
 {
@@ -192,6 +193,7 @@ void ContinueSlope(CCRackView& palette, host::ObjectId piece, const std::vector<
     (void)NextRackSlopeStep(palette);
     palette::SetRackSlopeAngleText(palette, std::abs(std::atan(slope)) * 180.0 / std::acos(-1.0));
     const bool nearFirst = start.DistanceTo(ends[0]) < start.DistanceTo(ends[1]);
+    StoreSlopeFarEndSectionStart(piece, StartFlat(nearFirst ? ends[1] : ends[0]));
     const bool down = (nearFirst && slope > 0) || (!nearFirst && slope <= 0);
     if (down) {
         SetRackSlopeStep(2);

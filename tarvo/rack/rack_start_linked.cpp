@@ -2,9 +2,14 @@
 #include "tarvo/rack/rack_start_linked.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/duct/core/plane_accessors.h"
 #include "tarvo/duct/core/route_frame.h"
+#include "tarvo/duct/route/route_join_services.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
@@ -15,6 +20,7 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -126,6 +132,34 @@ void FollowRackRiserStartInLinkedSection(host::ObjectId riser, const host::Point
         point.x = start.x;
     palette.linkedObject = counterpart;
     palette.linkedPoint = point;
+}
+
+void StoreSlopeFarEndSectionStart(host::ObjectId piece, const host::Point3d& farEnd)
+{
+    if (piece.IsNull() || duct::DuctPaletteGlobals().sectionMode != 0)
+        return;
+    host::Document* const current = host::DocumentManager::Get().Current();
+    host::Document* linked = nullptr;
+    if (current == nullptr || !CSecCtrl::GetPlanRecord(current, linked) || linked == nullptr)
+        return;
+    const host::ObjectId group = RuleComn_getGroupID(piece, kRackRouteKind);
+    host::ObjectIdList joined;
+    int count = 0;
+    if (group.IsNull() ||
+        RootComn_GetConnectBlock5(group, piece, farEnd, joined, &count, 0, kRackRouteKind) < 0)
+        return;
+    const auto next = std::find_if(joined.begin(), joined.end(),
+                                   [piece](host::ObjectId part) { return part != piece; });
+    if (next == joined.end())
+        return;
+    // The joined part's counterpart lives in the linked drawing: it is resolved there.
+    const host::DocumentLock lock(*linked);
+    host::ObjectId counterpart;
+    if (GetRackPlanLink(*next, *linked, nullptr, &counterpart, 0) != 0 || counterpart.IsNull())
+        return;
+    host::Point3d start;
+    DuctCore_GetPlaneConnectPoint(counterpart, farEnd, start);
+    SetSectionRouteStartPoint(start);
 }
 
 }  // namespace tarvo::rack

@@ -31,4 +31,11 @@ void FollowRackStartInLinkedDrawing(host::ObjectId piece, const host::Point3d& s
 void FollowRackRiserStartInLinkedSection(host::ObjectId riser, const host::Point3d& start,
                                          CCRackView& palette);
 
+// After a start that goes on in a sloped piece's slope from its free end: when the duct
+// palette's plan/section switch is off and the part joined to the piece at farEnd has a
+// counterpart in the linked drawing (locked for the look-up), that counterpart's connection
+// point nearest farEnd along its view's horizontal becomes the section route start point.
+// Nothing (the point stays as it was) without a linked drawing, a joined part or a counterpart.
+void StoreSlopeFarEndSectionStart(host::ObjectId piece, const host::Point3d& farEnd);
+
 }  // namespace tarvo::rack

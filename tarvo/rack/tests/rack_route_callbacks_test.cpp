@@ -25,6 +25,7 @@
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/duct/tests/queued_models_3d.h"
 #include "tarvo/rack/palette/rack_beam_change.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
@@ -283,6 +284,69 @@ TEST_F(RackRouteCallbacksTest, SlopedPieceGoesOnInSlopeMode)
     EXPECT_EQ(palette.slopeDirection, 2) << "down from the rising piece's first end";
     // 2500 + 5000 x 0.5 x 0.5.
     EXPECT_DOUBLE_EQ(RackRouteLevel, 3750.0);
+}
+
+// A sloped piece's far end joined to a piece drawn in the linked section: the section route
+// starts at that section piece's connection point nearest the far end (along the view's
+// horizontal); without a counterpart, or with the duct palette's plan/section switch on, the
+// stored point stays as it was.
+TEST_F(RackRouteCallbacksTest, ASlopedStartStoresTheSectionPointOfItsFarNeighbour)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Pieces));
+    const host::ObjectId piece = Part(L"RTM-001");
+    const host::ObjectId neighbour = Part(L"RTM-002");
+    host::StringList record;
+    ASSERT_EQ(hostutil::ReadXDataStrings(piece, L"KX_ATTR", record), hostutil::XDataRead::Found);
+    SetRackRecordItem(record, L"S402", L"0.5", true);
+    ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_ATTR", record),
+              hostutil::XDataWrite::Written);
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    CSecCtrl::RegisterPlan({drawing.document, {L"A"}, {section}});
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
+    host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    struct Case {
+        const char* what;
+        const wchar_t* letter;  // the section piece's view letter; null: no counterpart
+        int switchOn;           // the duct palette's plan/section switch
+        bool stored;
+        host::Point3d point;
+    } cases[] = {
+        {"seen from A: x nearest 5000", L"A", 0, true, {4000, 2550, 0}},
+        {"seen from C: x nearest -5000", L"C", 0, true, {1000, 2550, 0}},
+        {"no counterpart", nullptr, 0, false, {}},
+        {"the plan/section switch on", L"A", 1, false, {}},
+    };
+    const host::Point3d untouched{-7, -7, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        (void)hostutil::WriteXDataStrings(neighbour, L"KX_PLANE", {L""});
+        if (c.letter != nullptr) {
+            const host::DocumentLock sectionLock(*section);
+            kxcomn_test::RouteDrawingBuilder builder(section->GetDatabase());
+            const host::ObjectId copy = builder.PartAt(
+                L"RTM-S1", {1000, 2550, 0}, {{1000, 2550, 0}, {4000, 2550, 0}}, 4);
+            ASSERT_EQ(hostutil::WriteXDataStrings(copy, L"KX_PLANE",
+                                                  {neighbour.GetHandle().ToText(), c.letter}),
+                      hostutil::XDataWrite::Written);
+            host::SetWorkingDatabase(&drawing.document->GetDatabase());
+            ASSERT_EQ(hostutil::WriteXDataStrings(neighbour, L"KX_PLANE",
+                                                  {copy.GetHandle().ToText(), c.letter}),
+                      hostutil::XDataWrite::Written);
+        }
+        duct::DuctPaletteGlobals().sectionMode = c.switchOn;
+        duct::DuctEngine().route.SectionStartPoint = untouched;
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        RackCore_Setup(palette);
+        FirstPreview();
+        ASSERT_EQ(Notify({2000, 0, 0}, 1, piece), 0);
+        ASSERT_TRUE(palette.slopeFlag) << "the start goes on in slope mode";
+        const host::Point3d expected = c.stored ? c.point : untouched;
+        EXPECT_LT(duct::DuctEngine().route.SectionStartPoint.DistanceTo(expected), 1e-9);
+        EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
+    }
+    duct::DuctPaletteGlobals().sectionMode = 0;
 }
 
 TEST_F(RackRouteCallbacksTest, EquipmentPortGivesTheLevelAndTheRiser)
