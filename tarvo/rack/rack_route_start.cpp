@@ -19,6 +19,7 @@
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/duct/core/piece_end_points.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/palette/rack_palette_choices.h"
 #include "tarvo/rack/palette/rack_palette_reads.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
@@ -37,6 +38,7 @@
 #include "tarvo/rack/rack_preview_services.h"
 #include "tarvo/rack/rack_record_readers.h"
 #include "tarvo/rack/rack_riser_part_search.h"
+#include "tarvo/rack/rack_riser_start_sizes.h"
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/rack/rack_slope_state.h"
@@ -412,11 +414,23 @@ bool StartOnPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette
         } else if (type == kBendType || type == kTeeType) {
             StartOnFitting(set, palette, part, type, pick, start);
         } else if (type == kRiserType) {
+            // Drawn on in the other drawing: the riser's counterpart there gives the sizes.
+            std::optional<host::Point3d> linkedPoint;
+            if (palette.planSectionSwitch) {
+                host::Point3d point;
+                if (TakeRiserStartSizesFromLink(part, pick, palette, point) == 1)
+                    linkedPoint = point;
+                duct::controls::Enable(palette.Item(view_ids::kWidthList), false);
+                duct::controls::Enable(palette.Item(view_ids::kHeightList), false);
+            }
             start = NearestConnectPoint(part, pick);
             (void)RackCore_BuildPreview(kRiserPreview, set, start, pick, start, {}, {}, palette);
             (void)AppendRackStraightPreview(start, start, set, palette);
             palette.shapeChangeMode = kRiserShapeChange;
-            FollowRackRiserStartInLinkedSection(part, start, palette);
+            FollowRackRiserStartInLinkedSection(part, start, palette,
+                                                linkedPoint ? &*linkedPoint : nullptr);
+            NotifyRackPaletteSelections(
+                palette, {view_ids::kLevelList, view_ids::kWidthList, view_ids::kHeightList});
         } else {
             start = NearestConnectPoint(part, pick);
             (void)AppendRackStraightPreview(start, start, set, palette);

@@ -114,7 +114,7 @@ void FollowRackStartInLinkedDrawing(host::ObjectId piece, const host::Point3d& s
 }
 
 void FollowRackRiserStartInLinkedSection(host::ObjectId riser, const host::Point3d& start,
-                                         CCRackView& palette)
+                                         CCRackView& palette, const host::Point3d* linkedPoint)
 {
     host::Document* const current = host::DocumentManager::Get().Current();
     host::Document* linked = nullptr;
@@ -128,7 +128,9 @@ void FollowRackRiserStartInLinkedSection(host::ObjectId riser, const host::Point
     if (GetRackPlanLink(riser, *linked, &point, &counterpart, 0) != 0 || counterpart.IsNull() ||
         GetRackPartType(counterpart) != kRiserType)
         return;
-    if (StartViewLetterOf(counterpart) != L"F")
+    if (linkedPoint != nullptr)
+        point = *linkedPoint;
+    else if (StartViewLetterOf(counterpart) != L"F")
         point.x = start.x;
     palette.linkedObject = counterpart;
     palette.linkedPoint = point;

@@ -26,10 +26,12 @@ void FollowRackStartInLinkedDrawing(host::ObjectId piece, const host::Point3d& s
 // After a start on a riser section at s in a plan with linked sections: when the riser's
 // counterpart in the section drawing (locked for the look-up) is a riser section, it becomes
 // the palette's continuation target at its link point, x replaced by s.x unless the
-// counterpart's view letter (element 1 of its KX_PLANE record, "A" when absent) is "F".
+// counterpart's view letter (element 1 of its KX_PLANE record, "A" when absent) is "F"; at
+// linkedPoint instead when one is given (the counterpart's point the riser's sizes came from).
 // Nothing elsewhere or without such a counterpart.
 void FollowRackRiserStartInLinkedSection(host::ObjectId riser, const host::Point3d& start,
-                                         CCRackView& palette);
+                                         CCRackView& palette,
+                                         const host::Point3d* linkedPoint = nullptr);
 
 // After a start that goes on in a sloped piece's slope from its free end: when the duct
 // palette's plan/section switch is off and the part joined to the piece at farEnd has a

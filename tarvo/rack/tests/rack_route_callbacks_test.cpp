@@ -42,6 +42,7 @@
 #include "tarvo/rack/rack_route_entry.h"
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_route_queries.h"
+#include "tarvo/rack/rack_riser_start_sizes.h"
 #include "tarvo/rack/rack_section_route.h"
 #include "tarvo/routeedit/section/section_control.h"
 
@@ -205,6 +206,21 @@ protected:
     CDrag drag;
     CCRackView palette;
 };
+
+// The commands the palette window received during a drag.
+std::vector<host::WParam>& RackPaletteCommands()
+{
+    static std::vector<host::WParam> received;
+    return received;
+}
+
+host::LResult RecordRackPaletteCommand(host::WindowHandle window, host::MessageId id,
+                                       host::WParam wParam, host::LParam lParam)
+{
+    if (id == host::msg::kCommand)
+        RackPaletteCommands().push_back(wParam);
+    return host::DefaultProcedure(window, id, wParam, lParam);
+}
 
 TEST_F(RackRouteCallbacksTest, SetUpPutsTheStartCallBackFirst)
 {
@@ -499,6 +515,135 @@ TEST_F(RackRouteCallbacksTest, ARiserStartInAPlanGoesOnFromItsRiserCounterpartIn
         }
         EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
     }
+}
+
+// Drawn on in the other drawing (the plan/section switch on), a riser start takes its sizes
+// and level from the riser's counterpart there; a counterpart riser also gives the point the
+// route goes on from: its connection point nearest the pick.
+TEST_F(RackRouteCallbacksTest, ARiserStartWithTheSwitchOnTakesItsCounterpartsSizes)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::RiserSection));
+    const host::ObjectId riser = Part(L"RBS-001");  // 300 x 100 at S401 1000
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDrawing());
+    SecPlanRecord pair;
+    ASSERT_NE(CSecCtrl::FindPlanOfDocument(&pair, drawing.document), 0);
+    host::Document* plan = pair.plan;
+    ASSERT_NE(plan, nullptr);
+    struct Case {
+        const char* what;
+        const wchar_t* name;  // the counterpart in the plan; null: none
+        int answer;
+        int width, height;
+        double level;
+    } cases[] = {
+        {"a plan riser", L"RBS-P1", 1, 400, 150, 3000.0},
+        {"a plan piece", L"RTM-P1", 0, 400, 150, 3000.0},
+        {"no counterpart", nullptr, -1, 250, 80, 700.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        (void)hostutil::WriteXDataStrings(riser, L"KX_PLANE", {L""});
+        host::ObjectId counterpart;
+        if (c.name != nullptr) {
+            const host::DocumentLock planLock(*plan);
+            kxcomn_test::RouteDrawingBuilder builder(plan->GetDatabase());
+            counterpart = builder.PartAt(
+                c.name, {6000, 0, 0}, {{6000, 0, 0}, {6000, 900, 0}}, 4,
+                {{L"S121", L"400"}, {L"S122", L"150"}, {L"S401", L"3000"}});
+            host::SetWorkingDatabase(&drawing.document->GetDatabase());
+            ASSERT_EQ(hostutil::WriteXDataStrings(riser, L"KX_PLANE",
+                                                  {counterpart.GetHandle().ToText(), L"A"}),
+                      hostutil::XDataWrite::Written);
+        }
+        RackCore_SetSizeState(250, 80, 250, 80);
+        RackRouteLevel = 700.0;
+        palette.widthText = L"250";
+        palette.heightText = L"80";
+        host::Point3d point{-1, -1, 0};
+        EXPECT_EQ(TakeRiserStartSizesFromLink(riser, {6100, 800, 0}, palette, point), c.answer);
+        EXPECT_EQ(palette.widthText, std::to_wstring(c.width));
+        EXPECT_EQ(palette.heightText, std::to_wstring(c.height));
+        EXPECT_EQ(RackMainWidth, c.width);
+        EXPECT_EQ(RackBranchHeight, c.height);
+        EXPECT_DOUBLE_EQ(RackRouteLevel, c.level);
+        EXPECT_EQ(palette.currentHeightText, L"2500") << "the palette's FL is kept";
+        const host::Point3d expected = c.answer == 1 ? host::Point3d{6000, 900, 0}
+                                                     : host::Point3d{-1, -1, 0};
+        EXPECT_LT(point.DistanceTo(expected), 1e-9);
+        EXPECT_EQ(plan->CurrentLock(), host::LockMode::NotLocked);
+    }
+    // Through the start call-back: with the switch on the plan riser's sizes, off the riser's own.
+    {
+        const host::DocumentLock planLock(*plan);
+        kxcomn_test::RouteDrawingBuilder builder(plan->GetDatabase());
+        const host::ObjectId planRiser =
+            builder.PartAt(L"RBS-P2", {6000, 0, 0}, {{6000, 0, 0}}, 4,
+                           {{L"S121", L"500"}, {L"S122", L"200"}, {L"S401", L"3500"}});
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+        ASSERT_EQ(hostutil::WriteXDataStrings(riser, L"KX_PLANE",
+                                              {planRiser.GetHandle().ToText(), L"A"}),
+                  hostutil::XDataWrite::Written);
+    }
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "switch on" : "switch off");
+        palette.planSectionSwitch = on;
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        RackCore_Setup(palette);
+        FirstPreview();
+        ASSERT_EQ(Notify({5010, 0, 0}, 1, riser), 0);
+        EXPECT_EQ(palette.widthText, on ? L"500" : L"300");
+        EXPECT_EQ(palette.heightText, on ? L"200" : L"100");
+        EXPECT_DOUBLE_EQ(RackRouteLevel, on ? 3500.0 : 1000.0);
+        EXPECT_EQ(palette.shapeChangeMode, 3) << "the riser start";
+    }
+    palette.planSectionSwitch = false;
+}
+
+// In a plan, the counterpart riser's point nearest the pick is where the route goes on there.
+TEST_F(RackRouteCallbacksTest, ARiserStartInAPlanWithTheSwitchOnGoesOnFromTheCounterpartsPoint)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::RiserSection));
+    const host::ObjectId riser = Part(L"RBS-001");
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    CSecCtrl::RegisterPlan({drawing.document, {L"A"}, {section}});
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
+    host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    host::ObjectId copy;
+    {
+        const host::DocumentLock sectionLock(*section);
+        kxcomn_test::RouteDrawingBuilder builder(section->GetDatabase());
+        copy = builder.PartAt(L"RBS-S1", {800, 1000, 0}, {{800, 1000, 0}, {800, 700, 0}}, 4,
+                              {{L"S121", L"450"}, {L"S122", L"120"}, {L"S401", L"1800"}});
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    ASSERT_EQ(hostutil::WriteXDataStrings(riser, L"KX_PLANE", {copy.GetHandle().ToText(), L"A"}),
+              hostutil::XDataWrite::Written);
+    palette.planSectionSwitch = true;
+    (void)host::RegisterWindowClass(
+        {.name = L"RackRiserPaletteProbe", .proc = &RecordRackPaletteCommand});
+    const host::WindowHandle window = host::NewWindow({.className = L"RackRiserPaletteProbe"});
+    ASSERT_TRUE(window.Exists());
+    palette.window = window;
+    RackPaletteCommands().clear();
+    FirstPreview();
+    ASSERT_EQ(Notify({5010, 0, 0}, 1, riser), 0);
+    palette.window = {};
+    (void)window.Destroy();
+    // CBN_SELCHANGE (1) of 605, 603 and 604 end the riser start.
+    const std::vector<host::WParam> sent = RackPaletteCommands();
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_EQ(std::vector<host::WParam>(sent.end() - 3, sent.end()),
+              (std::vector<host::WParam>{0x1025D, 0x1025B, 0x1025C}));
+    EXPECT_EQ(palette.linkedObject, copy);
+    EXPECT_LT(palette.linkedPoint.DistanceTo({800, 700, 0}), 1e-9)
+        << "the counterpart's connection point nearest the pick, not the link point with s.x";
+    EXPECT_EQ(palette.widthText, L"450");
+    EXPECT_EQ(palette.heightText, L"120");
+    EXPECT_DOUBLE_EQ(RackRouteLevel, 1800.0);
+    EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
+    palette.planSectionSwitch = false;
 }
 
 TEST_F(RackRouteCallbacksTest, EquipmentWithoutTheSlopeOptionStartsAPlainPiece)
@@ -797,21 +942,6 @@ TEST_F(RackRouteCallbacksTest, LevelChangeOfATenthBuildsTheSlopeSet)
     (void)CountRackPreviewSymbols(drag, counts);
     EXPECT_GT(drag.Length(), before) << "the slope set";
     EXPECT_EQ(RackRisingFlag, 1);
-}
-
-// The commands the palette window received during a drag.
-std::vector<host::WParam>& RackPaletteCommands()
-{
-    static std::vector<host::WParam> received;
-    return received;
-}
-
-host::LResult RecordRackPaletteCommand(host::WindowHandle window, host::MessageId id,
-                                       host::WParam wParam, host::LParam lParam)
-{
-    if (id == host::msg::kCommand)
-        RackPaletteCommands().push_back(wParam);
-    return host::DefaultProcedure(window, id, wParam, lParam);
 }
 
 TEST_F(RackRouteCallbacksTest, ASizeChangeDuringTheDragSettlesTheLevelWidthAndHeightLists)
