@@ -150,6 +150,9 @@ void TakePartValues(host::ObjectId part, int type, const host::Point3d& pick, CC
     SetRackPanelValuesAll(palette, beam, shownWidth, shownHeight,
                           type == kRiserType ? oldLevel : level, &category, &division);
     (void)SelectRackKindMaterial(palette, kind, material);
+    // The level list shows the part's level (a riser keeps the palette's own).
+    if (type != kRiserType && level != oldLevel)
+        ShowRackStartLevel(level, AddInSettings().realDecimals, palette);
     // The width and height lists settle on the part's size. (The kind, material and beam lists
     // are not told: their handlers refill the materials and refresh the part table, level and
     // current layer, which would undo what was just taken from the part.)

@@ -22,6 +22,7 @@
 #include "rack_route_scenes.h"
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/section/section_makers.h"
+#include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/state/duct_engine_state.h"
@@ -56,6 +57,7 @@
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/combo_box.h"
 #include "host/ui/key_state.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -976,17 +978,53 @@ TEST_F(RackRouteCallbacksTest, ASizeChangeDuringTheDragSettlesTheLevelWidthAndHe
 TEST_F(RackRouteCallbacksTest, AStartOnAPieceTellsThePaletteWhichSizeListsItChanged)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Pieces));
+    const host::ObjectId piece = Part(L"RTM-001");  // 300 x 100 at S401 2500
     (void)host::RegisterWindowClass(
         {.name = L"RackStartPaletteProbe", .proc = &RecordRackPaletteCommand});
     const host::WindowHandle window = host::NewWindow({.className = L"RackStartPaletteProbe"});
     ASSERT_TRUE(window.Exists());
     palette.window = window;
-    RackPaletteCommands().clear();
-    palette.widthText = L"200";  // the piece is 300 x 100
-    FirstPreview();
-    EXPECT_EQ(Notify({2000, 0, 0}, 1, Part(L"RTM-001")), 0);
-    // CBN_SELCHANGE (1) of the width list 603 (changed); not of the height list 604 (the same).
-    EXPECT_EQ(RackPaletteCommands(), (std::vector<host::WParam>{0x1025B}));
+    AddInSettings().realDecimals = 1;
+    struct Case {
+        const char* what;
+        const wchar_t* width;      // the palette's width before the start
+        const wchar_t* pieceLevel;  // the piece's S401
+        std::vector<host::WParam> sent;
+        const wchar_t* item;   // the level list's selected entry afterwards
+        const wchar_t* shown;  // its text and the palette's level
+    } cases[] = {
+        // CBN_SELCHANGE (1) of the width list 603 (changed); not of the height list 604 (the
+        // same); the level the same: 605 is left alone.
+        {"a changed width", L"200", L"2500", {0x1025B}, L"2500", L"2500"},
+        // A changed level at the real-number decimals becomes 605's text, its entry added as a
+        // whole number when missing, and 605's CBN_KILLFOCUS (4) follows.
+        {"a changed level", L"300", L"2650.54", {0x4025D}, L"2650", L"2650.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::StringList record;
+        ASSERT_EQ(hostutil::ReadXDataStrings(piece, L"KX_ATTR", record),
+                  hostutil::XDataRead::Found);
+        SetRackRecordItem(record, L"S401", c.pieceLevel, true);
+        ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_ATTR", record),
+                  hostutil::XDataWrite::Written);
+        palette.widthText = c.width;
+        palette.currentHeightText = L"2500";
+        palette.LevelList().ResetContent();
+        (void)palette.LevelList().AddString(L"2500");
+        (void)palette.LevelList().SetSelection(0);
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        RackCore_Setup(palette);
+        RackPaletteCommands().clear();
+        FirstPreview();
+        EXPECT_EQ(Notify({2000, 0, 0}, 1, piece), 0);
+        EXPECT_EQ(RackPaletteCommands(), c.sent);
+        const host::ComboBox& list = palette.LevelList();
+        EXPECT_EQ(list.ItemText(list.Selection()), c.item);
+        EXPECT_EQ(list.Handle().Text(), c.shown);
+        EXPECT_EQ(palette.currentHeightText, c.shown);
+    }
     palette.window = {};
     (void)window.Destroy();
 }
