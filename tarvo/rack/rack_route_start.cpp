@@ -11,11 +11,13 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/string_utils.h"
+#include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/shared/display_routines.h"
+#include "tarvo/app/shared/palette_routines.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/duct/core/piece_end_points.h"
@@ -64,6 +66,8 @@ constexpr int kStartCrossType = 4;
 constexpr int kTeePreview = 1, kBendPreview = 0, kBendToTeePreview = 2, kTeeToCrossPreview = 3,
               kRiserPreview = 6, kEquipmentPreview = 7;
 constexpr int kBranchShapeChange = 1, kRiserShapeChange = 3;
+// The attribute pane shows the part table of the route being drawn.
+constexpr int kRoutePartAttributes = 5;
 constexpr wchar_t kLockedLayerMessage[] = L"\n現在画層がロックされています。";
 
 host::Point3d StartFlat(const host::Point3d& p)
@@ -457,6 +461,11 @@ int RackCore_StartCallback(dragdata& drag, host::ObjectIdList& pieces, CCRackVie
         return 1;
     CDrag& set = *drag.drag;
     RackEngineState& state = RackState();
+    // The main dialog bar's rack lists follow the drawing: a section drawing's route takes its
+    // values from the plan.
+    if (CTarvoDlgBar* bar = bar::ExistingMainDialogBar())
+        bar->EnableRackCombos(CurrentRackDocumentKind() != RackDocumentKind::LinkedSection);
+    state.colourIndex = CurrentRackColourIndex();
     if (set.Length() > 0 && LastPreviewLine(set) == nullptr)
         return 1;
     state.routeGroup = {};
@@ -501,6 +510,8 @@ int RackCore_StartCallback(dragdata& drag, host::ObjectIdList& pieces, CCRackVie
     RackDragCallbacks().assign(1, &RackCore_PointCallback);
     set.SetBasePoint(start);
     set.SetDispMode(DrawingAidValues().dispMode);
+    if (!palette.window.IsNull())
+        (void)KxceComn_ShowPartAttributes(palette.partTablePath, kRoutePartAttributes);
     return 0;
 }
 

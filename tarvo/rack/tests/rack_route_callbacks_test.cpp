@@ -9,6 +9,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/block_extents.h"
+#include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
@@ -21,6 +22,8 @@
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "rack_route_scenes.h"
 #include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/app/section/section_makers.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
@@ -268,6 +271,34 @@ TEST_F(RackRouteCallbacksTest, FreeStartInASectionDrawingKeepsWaiting)
     EXPECT_NE(host::Transcript::Get().Text().find(L"断面から新規経路は作成できません。"),
               std::wstring::npos);
     EXPECT_TRUE(CallbackIs(&RackCore_StartCallback));
+}
+
+// The main dialog bar's rack lists (its cable-rack page's level, route-kind, width and height
+// lists) are enabled by a start in a plan and disabled by one in a section drawing; the drag's
+// preview takes the drawing's current colour.
+TEST_F(RackRouteCallbacksTest, TheStartSwitchesTheDialogBarsRackListsByTheDrawing)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    CTarvoDlgBar* bar = bar::MainDialogBar();
+    ASSERT_NE(bar, nullptr);
+    bar->ShowCableRackPage();
+    const int lists[] = {12102, 13000, 12104, 12105};
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDrawing());
+    FirstPreview();
+    EXPECT_EQ(Notify({100, 200, 0}, 1), 0);
+    for (const int id : lists)
+        EXPECT_FALSE(bar->Control(id).IsEnabled()) << id << " in a section drawing";
+    CSecCtrl::Clear();
+    kxcomn::SetCurrentColour(3);
+    RackCore_Setup(palette);
+    EXPECT_EQ(Notify({100, 200, 0}, 1), 0);
+    for (const int id : lists)
+        EXPECT_TRUE(bar->Control(id).IsEnabled()) << id << " in a plan";
+    EXPECT_EQ(RackState().colourIndex, 3);
+    (void)Notify({2000, 200, 0}, 0);
+    ASSERT_NE(Band(), nullptr);
+    EXPECT_EQ(Band()->ColorIndex(), 3) << "the preview in the drawing's current colour";
+    DestroyPalette(PaletteKind::MainDialogBar);
 }
 
 TEST_F(RackRouteCallbacksTest, PieceConnectedAtOneEndContinuesFromItsFreeEnd)
