@@ -1336,6 +1336,29 @@ TEST_F(RackRouteCallbacksTest, UndoTakesTheLastPieceAndItsBendBack)
     EXPECT_TRUE(palette.m_ids.empty());
 }
 
+// The undo puts the level of the piece left into the palette's level list and the main dialog
+// bar's (its cable-rack page's 12102).
+TEST_F(RackRouteCallbacksTest, UndoShowsTheLevelOfThePieceLeftInTheDialogBar)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    CTarvoDlgBar* bar = bar::MainDialogBar();
+    ASSERT_NE(bar, nullptr);
+    bar->ShowCableRackPage();
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({5000, 0, 0}), 0);
+    (void)Notify({5000, 1500, 0}, 0);
+    ASSERT_EQ(Click({5000, 3000, 0}), 0);
+    ASSERT_EQ(Attr(palette.m_ids.front(), L"S401"), L"2500");
+    palette.currentHeightText = L"1800";
+    ASSERT_TRUE(bar->Control(12102).SetText(L"1800"));
+    RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    EXPECT_EQ(palette.currentHeightText, L"2500");
+    EXPECT_EQ(bar->Control(12102).Text(), L"2500");
+    DestroyPalette(PaletteKind::MainDialogBar);
+}
+
 TEST_F(RackRouteCallbacksTest, UndoInAPlanWithASectionErasesTheCounterpartsThere)
 {
     ASSERT_NO_FATAL_FAILURE(OpenEmpty());
