@@ -839,6 +839,40 @@ TEST_F(RackRouteCallbacksTest, FortyFiveBendWithoutRackPartGivesItsFirstSizePair
     EXPECT_EQ(w2, static_cast<int>(width));
 }
 
+// A tee's arm whose width differs from the run goes into the palette, whichever arm it is; the
+// run's two arms become the engine's start and current size.
+TEST_F(RackRouteCallbacksTest, ATeeStartGivesThePaletteTheArmThatDiffersFromTheRun)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Tee));
+    const host::ObjectId tee = Part(L"RBT-001");
+    struct Case {
+        const wchar_t* ssp1;  // arms 0 and 1
+        const wchar_t* ssp2;  // arm 2 (and an unused fourth)
+    } cases[] = {
+        {L"300 100 300 100", L"200 100 0 0"},
+        {L"300 100 200 100", L"300 100 0 0"},
+        {L"200 100 300 100", L"300 100 0 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << host::ToUtf8(c.ssp1) << " / " << host::ToUtf8(c.ssp2));
+        host::StringList record;
+        ASSERT_EQ(hostutil::ReadXDataStrings(tee, L"KX_ATTR", record), hostutil::XDataRead::Found);
+        SetRackRecordItem(record, L"SSP1", c.ssp1, true);
+        SetRackRecordItem(record, L"SSP2", c.ssp2, true);
+        ASSERT_EQ(hostutil::WriteXDataStrings(tee, L"KX_ATTR", record),
+                  hostutil::XDataWrite::Written);
+        palette.widthText = L"300";
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        RackCore_Setup(palette);
+        FirstPreview();
+        ASSERT_EQ(Notify({4750, 0, 0}, 1, tee), 0);
+        EXPECT_EQ(palette.widthText, L"200");
+        EXPECT_EQ(RackMainWidth, 300) << "the run's arm as start size";
+        EXPECT_EQ(RackBranchWidth, 300) << "and as current size";
+    }
+}
+
 TEST_F(RackRouteCallbacksTest, BendWithBothEndsConnectedStartsATee)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Bends));
