@@ -182,6 +182,12 @@ protected:
         (void)hostutil::ReadXDataStrings(id, L"KX_LINK", values);
         return values.empty() ? std::wstring() : values.front();
     }
+    static std::wstring Report(host::ObjectId id)
+    {
+        host::StringList values;
+        (void)hostutil::ReadXDataStrings(id, L"KX_REPORT", values);
+        return values.empty() ? std::wstring() : values.front();
+    }
     static std::wstring Attr(host::ObjectId id, const wchar_t* item)
     {
         return CAttributeData().GetValueAttID(id, item);
@@ -1833,6 +1839,8 @@ TEST_F(RackRouteCallbacksTest, TheSlopeButtonsDrawASlopeBetweenTwoFreeConnection
     ASSERT_EQ(ids.size(), 3u);
     EXPECT_EQ(GetRackPartType(ids[1]), kFortyFiveType);
     EXPECT_NE(Link(ids[1]).find(L"|LJDF30|"), std::wstring::npos) << Link(ids[1]);
+    EXPECT_EQ(Report(ids[1]), L"0") << "a 45-degree bend is left out of the reports";
+    EXPECT_EQ(Report(ids[0]), L"") << "a piece is not";
     const host::ObjectId slope = ids[2];
     ASSERT_EQ(GetRackPartType(slope), kStraightType);
     const std::wstring link = Link(slope);
@@ -1851,9 +1859,36 @@ TEST_F(RackRouteCallbacksTest, TheSlopeButtonsDrawASlopeBetweenTwoFreeConnection
     ASSERT_EQ(Click({7000, 0, 0}), 0);
     ASSERT_EQ(ids.size(), 5u);
     EXPECT_EQ(GetRackPartType(ids[3]), kFortyFiveType);
+    EXPECT_EQ(Report(ids[3]), L"0");
     EXPECT_FALSE(IsRackSlopeMode(palette));
     EXPECT_EQ(Link(ids[4]), L"4|0|1|LRDF0|強電|幹線設備|0.0|0");
     EXPECT_NEAR(host::WtoF(Attr(ids[4], L"S401")), top, 1e-6);
+}
+
+// The undo after a slope's second elbow: the last piece, the elbow and, for that 45-degree bend,
+// the slope piece before it go; the first elbow goes too but takes nothing more (once per undo),
+// so the first level piece is left.
+TEST_F(RackRouteCallbacksTest, UndoAfterAFortyFiveBendTakesThePieceBeforeItOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    SetRackSlopeUp(palette);
+    BeginRackSlopeMode(palette);
+    ASSERT_EQ(Click({4500, 0, 0}), 0);
+    ASSERT_EQ(Click({7000, 0, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 5u);
+    ASSERT_EQ(palette.m_madeIds.size(), 5u) << "every part of this drag is in the undo list";
+    const host::ObjectIdList drawn = palette.m_ids;
+    RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    EXPECT_EQ(GetRackPartType(palette.m_ids.front()), kStraightType);
+    for (std::size_t i = 1; i < drawn.size(); ++i)
+        EXPECT_TRUE(drawn[i].IsErased()) << "part " << i;
+    host::Point3d a, b;
+    ASSERT_EQ(RuleComn_rootPoint(palette.m_ids.front(), a, b, false), 0);
+    EXPECT_NEAR(std::min(a.x, b.x), 0.0, 0.5) << "the first piece, from the route's start";
 }
 
 // The lines across a sub-beam piece drawn along x (its rungs, layer 0), counted in its block.
