@@ -891,6 +891,22 @@ TEST_F(RackRouteCallbacksTest, BendWithBothEndsConnectedStartsATee)
     EXPECT_NEAR(Band()->Start().y, 0.0, 1e-6);
 }
 
+TEST_F(RackRouteCallbacksTest, BendWithOneFreeEndStartsAPlainPieceThere)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Bends));
+    (void)RuleComn_eraseAll(Part(L"RTM-002"));
+    ASSERT_TRUE(Part(L"RTM-002").IsNull() || Part(L"RTM-002").IsErased());
+    ASSERT_FALSE(Part(L"RTM-001").IsErased()) << "the bend stays joined at (4700,0)";
+    FirstPreview();
+    // Picked nearer the joined end: the start still goes to the free one.
+    EXPECT_EQ(Notify({4750, 50, 0}, 1, Part(L"RBL-001")), 0);
+    EXPECT_EQ(drag.Length(), 2) << "a route mark and its line, no fitting";
+    EXPECT_EQ(PreviewName(0), L"RT");
+    EXPECT_EQ(palette.shapeChangeMode, 0);
+    ASSERT_NE(Band(), nullptr);
+    EXPECT_LT(Band()->Start().DistanceTo({5000, 300, 0}), 1e-6) << "the free end";
+}
+
 TEST_F(RackRouteCallbacksTest, TeeFromABendReplacesItAndRemakesItsPieces)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Bends));
