@@ -67,6 +67,7 @@
 #include "tarvo/duct/parts/duct_option_dialog.h"
 #include "tarvo/pipe/commands/couple_debug.h"
 #include "tarvo/pipe/commands/insulation_blocks.h"
+#include "tarvo/pipe/engine/symbol_scale.h"
 #include "tarvo/pipe/palette/pipe_option_dialog.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view_section_angle.h"
@@ -204,6 +205,8 @@ void ResetProcessState()
     // The palette set goes before the palette it shows.
     duct::ResetDuctCommandValues();
     pipe::ResetPipePalette();
+    // The pipe engine's symbol scale is the open palette's drawing scale: a process starts at 1.
+    PipeSymbolScale() = PipeSymbolScaleState{};
     duct::ResetDuctPaletteState();
     flexduct::ResetFlexDuctPalette();
     flexpipe::ResetFlexPipePalette();

@@ -45,6 +45,24 @@ void TurnPreview(CDrag& set, int index, double angleRad)
         (void)reference->SetRotationRad(angleRad);
 }
 
+constexpr int kFinishChanged3D = 2;
+
+// What was queued for the 3D view since the commit goes to it as changed, in one refresh.
+void ReportQueuedAsChanged()
+{
+    KX3DParamList& queue = Queue3D().gbl3DParamList;
+    if (queue.empty())
+        return;
+    host::ObjectIdList ids;
+    for (const KX3DParam& record : queue)
+        if (std::find(ids.begin(), ids.end(), record.id) == ids.end())
+            ids.push_back(record.id);
+    queue.clear();
+    KxceComn_Suspend3D(1, false);
+    KxceComn_Draw3DList(ids, kFinishChanged3D, 0);
+    KxceComn_Suspend3D(0, false);
+}
+
 host::Point3d FinishFlat(host::Point3d p)
 {
     p.z = 0.0;
@@ -123,14 +141,20 @@ bool RackCore_FinishOnPart(dragdata& drag, host::ObjectId endPart, CCRackView& p
     double rackLevel = 0.0;
     const bool rackPartFound =
         RackCore_FindRiserRackPart(endPart, a, rackPart, beam, rackLevel, width, height);
+    // The route is committed as a whole: what the drag had queued for the 3D view is dropped.
+    RackState().routeCommitInProgress = true;
+    Queue3D().gbl3DParamList.clear();
     (void)RackCore_CommitPreview(drag, picked, palette, nullptr, false);
+    RackState().routeCommitInProgress = false;
     if (rackPartFound)
         (void)DropShorterRiserBesidePart(endPart, picked, palette);
 
     // The last piece drawn on to the part's connection point nearer to it.
     const std::vector<host::Point3d> ends = duct::ConnectPointsOf(last);
-    if (ends.empty())
+    if (ends.empty()) {
+        ReportQueuedAsChanged();
         return true;
+    }
     host::Point3d target = a;
     {
         host::ObjectId part = endPart;
@@ -152,6 +176,7 @@ bool RackCore_FinishOnPart(dragdata& drag, host::ObjectId endPart, CCRackView& p
             elements.push_back(keptPlane);
         RackCore_UpdateLinkedSections(drag, {remade}, elements, palette);
     }
+    ReportQueuedAsChanged();
     return true;
 }
 

@@ -15,8 +15,10 @@ namespace tarvo::rack {
 // drawn piece and committed after the part joined picked (a shorter duplicate of a riser at the
 // part dropped when the part's 45-degree bend is found), and the last piece drawn on to the
 // part's connection point nearer to it (its new id replaces the old one in picked and the undo
-// list; the linked drawing follows it). Nothing when picked is empty or its last part is no
-// straight piece. Always true.
+// list; the linked drawing follows it). The commit runs with the route-commit mark raised and
+// the 3D queue dropped before it; what is queued for the 3D view after it is reported as changed
+// in one refresh. Nothing when picked is empty or its last part is no straight piece. Always
+// true.
 bool RackCore_FinishOnPart(dragdata& drag, host::ObjectId endPart, CCRackView& palette,
                            host::ObjectIdList& picked);
 

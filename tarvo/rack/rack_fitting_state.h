@@ -51,6 +51,7 @@ struct RackEngineState {
     int takenRepresentation = 0;  // beam representation of the part whose sizes were taken last
     bool sectionLineLimit = false;            // a section piece keeps two lines only
     bool sectionMirroring = false;            // section parts are being mirrored into the plan
+    bool routeCommitInProgress = false;       // a route's end on a part is being committed
     std::wstring routeGroupName;
     host::ObjectId dragTarget;
     double displayFactor = 1.0;  // by drawing scale

@@ -85,6 +85,19 @@ void ApplyRackHeightToPalette(double height, CCRackView& palette)
     NotifyPalette(palette, kFocusLost);
 }
 
+void ShowRackStartLevel(double level, int decimals, CCRackView& palette)
+{
+    const std::wstring text = KxComn_RealFormat(level, decimals, 1);
+    host::ComboBox& list = palette.LevelList();
+    int index = list.FindStringExact(-1, text);
+    if (index < 0)
+        index = KxComn_ComboBoxAdd(&list, text.c_str(), kWholeNumbers);
+    (void)list.SetSelection(index);
+    (void)list.Handle().SetText(text);
+    palette.currentHeightText = text;
+    NotifyPalette(palette, kFocusLost);
+}
+
 std::wstring GetRackPaletteHeightText(const CCRackView& palette)
 {
     return FormatRackHeight(host::WtoF(palette.currentHeightText));

@@ -33,6 +33,13 @@ void SetRackHeightValue(CCRackView& palette, double height, int flag);
 // that it takes the height as if the user had chosen it.
 void ApplyRackHeightToPalette(double height, CCRackView& palette);
 
+// The level a route start took from its part, shown as the palette's level: the text of
+// KxComn_RealFormat with decimals; its entry of the level list (the equal one, else one added in
+// order by KxComn_ComboBoxAdd, whole numbers) is selected and the text becomes the list's text
+// and the palette's current height; the palette window then receives the command of control 605
+// for lost focus (0x4025D), so that it takes the level as if the user had typed it.
+void ShowRackStartLevel(double level, int decimals, CCRackView& palette);
+
 // The palette's current height as text, formatted as FormatRackHeight does.
 std::wstring GetRackPaletteHeightText(const CCRackView& palette);
 

@@ -13,9 +13,9 @@
 namespace tarvo::rack {
 
 int GetRackPlanLink(host::ObjectId piece, host::Document& document, host::Point3d* point,
-                    host::ObjectId* linked, int mode)
+                    host::ObjectId* linked, int mode, const host::Point3d* nearPoint)
 {
-    const int found = KxceComn_GetPlaneLink(piece, document, point, linked);
+    const int found = KxceComn_GetPlaneLink(piece, document, point, linked, nearPoint);
     if (found == 0 && mode == 1 && point != nullptr && linked != nullptr &&
         GetRackPartType(*linked) == kRackStraightType)
         point->y -= host::WtoF(duct::AttrText(*linked, L"S122")) / 2.0;

@@ -11,11 +11,12 @@ class Document;
 
 namespace tarvo::rack {
 
-// KxceComn_GetPlaneLink of the piece in document. With mode 1 and both outputs asked for, a
-// linked straight piece (rack part type 1) has the point lowered by half its S122, so that the
-// point is the rack's centre line. The look-up's result: 0 found, -1 not.
+// KxceComn_GetPlaneLink of the piece in document (nearPoint, when given, chooses the end of a
+// linked piece free at both ends). With mode 1 and both outputs asked for, a linked straight
+// piece (rack part type 1) has the point lowered by half its S122, so that the point is the
+// rack's centre line. The look-up's result: 0 found, -1 not.
 int GetRackPlanLink(host::ObjectId piece, host::Document& document, host::Point3d* point,
-                    host::ObjectId* linked, int mode);
+                    host::ObjectId* linked, int mode, const host::Point3d* nearPoint = nullptr);
 
 }  // namespace tarvo::rack
 

@@ -604,6 +604,7 @@ int RackCore_PointCallback(dragdata& drag, host::ObjectIdList& pieces, CCRackVie
     host::Line* band = RubberBand(*drag.drag);
     if (band == nullptr)
         return -1;
+    RackState().colourIndex = CurrentRackColourIndex();
     if (accept != 0)
         return AcceptPoint(drag, pieces, palette, *band);
     if (!drag.locate.ids.empty())

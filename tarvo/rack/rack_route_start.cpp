@@ -11,14 +11,17 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/string_utils.h"
+#include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/shared/display_routines.h"
+#include "tarvo/app/shared/palette_routines.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/duct/core/piece_end_points.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/palette/rack_palette_choices.h"
 #include "tarvo/rack/palette/rack_palette_reads.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
@@ -37,6 +40,7 @@
 #include "tarvo/rack/rack_preview_services.h"
 #include "tarvo/rack/rack_record_readers.h"
 #include "tarvo/rack/rack_riser_part_search.h"
+#include "tarvo/rack/rack_riser_start_sizes.h"
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/rack/rack_slope_state.h"
@@ -62,6 +66,8 @@ constexpr int kStartCrossType = 4;
 constexpr int kTeePreview = 1, kBendPreview = 0, kBendToTeePreview = 2, kTeeToCrossPreview = 3,
               kRiserPreview = 6, kEquipmentPreview = 7;
 constexpr int kBranchShapeChange = 1, kRiserShapeChange = 3;
+// The attribute pane shows the part table of the route being drawn.
+constexpr int kRoutePartAttributes = 5;
 constexpr wchar_t kLockedLayerMessage[] = L"\n現在画層がロックされています。";
 
 host::Point3d StartFlat(const host::Point3d& p)
@@ -148,6 +154,9 @@ void TakePartValues(host::ObjectId part, int type, const host::Point3d& pick, CC
     SetRackPanelValuesAll(palette, beam, shownWidth, shownHeight,
                           type == kRiserType ? oldLevel : level, &category, &division);
     (void)SelectRackKindMaterial(palette, kind, material);
+    // The level list shows the part's level (a riser keeps the palette's own).
+    if (type != kRiserType && level != oldLevel)
+        ShowRackStartLevel(level, AddInSettings().realDecimals, palette);
     // The width and height lists settle on the part's size. (The kind, material and beam lists
     // are not told: their handlers refill the materials and refresh the part table, level and
     // current layer, which would undo what was just taken from the part.)
@@ -170,7 +179,8 @@ void TakePartValues(host::ObjectId part, int type, const host::Point3d& pick, CC
 
 // A sloped piece (S402 not 0) goes on in slope mode at its angle, from the level its free end
 // reaches: S401 + S304 x 0.5 x S402 (the length points' distance without S304), down when that
-// end is its first connection point of a rising piece or its second of a falling one.
+// end is its first connection point of a rising piece or its second of a falling one. The
+// section route starts where the far end's neighbour is drawn in the linked section.
 void ContinueSlope(CCRackView& palette, host::ObjectId piece, const std::vector<host::Point3d>& ends,
                    const host::Point3d& start)
 {
@@ -192,6 +202,7 @@ void ContinueSlope(CCRackView& palette, host::ObjectId piece, const std::vector<
     (void)NextRackSlopeStep(palette);
     palette::SetRackSlopeAngleText(palette, std::abs(std::atan(slope)) * 180.0 / std::acos(-1.0));
     const bool nearFirst = start.DistanceTo(ends[0]) < start.DistanceTo(ends[1]);
+    StoreSlopeFarEndSectionStart(piece, StartFlat(nearFirst ? ends[1] : ends[0]));
     const bool down = (nearFirst && slope > 0) || (!nearFirst && slope <= 0);
     if (down) {
         SetRackSlopeStep(2);
@@ -410,10 +421,23 @@ bool StartOnPart(dragdata& drag, host::ObjectIdList& pieces, CCRackView& palette
         } else if (type == kBendType || type == kTeeType) {
             StartOnFitting(set, palette, part, type, pick, start);
         } else if (type == kRiserType) {
+            // Drawn on in the other drawing: the riser's counterpart there gives the sizes.
+            std::optional<host::Point3d> linkedPoint;
+            if (palette.planSectionSwitch) {
+                host::Point3d point;
+                if (TakeRiserStartSizesFromLink(part, pick, palette, point) == 1)
+                    linkedPoint = point;
+                duct::controls::Enable(palette.Item(view_ids::kWidthList), false);
+                duct::controls::Enable(palette.Item(view_ids::kHeightList), false);
+            }
             start = NearestConnectPoint(part, pick);
             (void)RackCore_BuildPreview(kRiserPreview, set, start, pick, start, {}, {}, palette);
             (void)AppendRackStraightPreview(start, start, set, palette);
             palette.shapeChangeMode = kRiserShapeChange;
+            FollowRackRiserStartInLinkedSection(part, start, palette,
+                                                linkedPoint ? &*linkedPoint : nullptr);
+            NotifyRackPaletteSelections(
+                palette, {view_ids::kLevelList, view_ids::kWidthList, view_ids::kHeightList});
         } else {
             start = NearestConnectPoint(part, pick);
             (void)AppendRackStraightPreview(start, start, set, palette);
@@ -437,6 +461,11 @@ int RackCore_StartCallback(dragdata& drag, host::ObjectIdList& pieces, CCRackVie
         return 1;
     CDrag& set = *drag.drag;
     RackEngineState& state = RackState();
+    // The main dialog bar's rack lists follow the drawing: a section drawing's route takes its
+    // values from the plan.
+    if (CTarvoDlgBar* bar = bar::ExistingMainDialogBar())
+        bar->EnableRackCombos(CurrentRackDocumentKind() != RackDocumentKind::LinkedSection);
+    state.colourIndex = CurrentRackColourIndex();
     if (set.Length() > 0 && LastPreviewLine(set) == nullptr)
         return 1;
     state.routeGroup = {};
@@ -481,6 +510,8 @@ int RackCore_StartCallback(dragdata& drag, host::ObjectIdList& pieces, CCRackVie
     RackDragCallbacks().assign(1, &RackCore_PointCallback);
     set.SetBasePoint(start);
     set.SetDispMode(DrawingAidValues().dispMode);
+    if (!palette.window.IsNull())
+        (void)KxceComn_ShowPartAttributes(palette.partTablePath, kRoutePartAttributes);
     return 0;
 }
 

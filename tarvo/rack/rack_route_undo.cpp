@@ -7,6 +7,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/setup/change_queue_3d.h"
@@ -42,6 +43,9 @@
 
 namespace tarvo::rack {
 namespace {
+
+// The main dialog bar's level list on its cable-rack page.
+constexpr int kBarLevelList = 12102;
 
 host::Point3d UndoFlat(const host::Point3d& p)
 {
@@ -193,7 +197,11 @@ void RackCore_UndoLastPiece(dragdata& data, host::ObjectIdList& pieces, CCRackVi
     const double level = host::WtoF(duct::AttrText(last, L"S401"));
     if (!section) {
         RackRouteLevel = level;
-        RackCore_SetLevelText(host::Format(L"%g", level), palette);
+        const std::wstring levelText = host::Format(L"%g", level);
+        RackCore_SetLevelText(levelText, palette);
+        // The main dialog bar's level list shows the palette's level too.
+        if (CTarvoDlgBar* bar = bar::ExistingMainDialogBar())
+            (void)bar->Control(kBarLevelList).SetText(levelText);
     }
     const double width = host::WtoF(duct::AttrText(last, L"S121"));
     const double height = host::WtoF(duct::AttrText(last, L"S122"));

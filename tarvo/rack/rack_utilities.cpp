@@ -10,6 +10,8 @@
 #include "tarvo/rack/rack_fitting_generators.h"
 #include "tarvo/rack/rack_link_fields.h"
 
+#include "host/db/coded_value.h"
+#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
@@ -19,6 +21,16 @@
 #include <numbers>
 
 namespace tarvo::rack {
+
+int CurrentRackColourIndex()
+{
+    constexpr int kByLayer = 256;
+    host::Database* const db = host::WorkingDatabase();
+    if (db == nullptr)
+        return kByLayer;
+    const auto value = db->HeaderVar(L"CECOLOR");
+    return value ? host::IntOf(value->value).value_or(kByLayer) : kByLayer;
+}
 
 namespace {
 

@@ -10,6 +10,10 @@
 
 namespace tarvo::rack {
 
+// The working drawing's current colour index (its CECOLOR); 256 (by layer) without a drawing or
+// a value.
+int CurrentRackColourIndex();
+
 // The connection point of a part where nothing of its first route group of routeKind is joined,
 // nearest to nearPoint (the earlier one on equal distances); without free points the connection
 // point nearest to nearPoint. freeCount is -1 for a part in no group of the kind. Without

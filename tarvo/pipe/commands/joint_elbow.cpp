@@ -8,7 +8,9 @@
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/symbol_scale.h"
 
+#include "tarvo/app/files/spec_reader.h"
 #include "tarvo/app/prog_part_block.h"
+#include "tarvo/app/progparts/pipe_part_block.h"
 #include "tarvo/app/progparts/prog_part_builder.h"
 #include "tarvo/app/section/section_objects.h"
 
@@ -19,6 +21,7 @@
 #include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -105,6 +108,13 @@ bool PaletteDoubleLine()
     return palette != nullptr && reads->DoubleLine(*palette);
 }
 
+bool PaletteSpecSwitch()
+{
+    const tarvo::pipe::PipePaletteReads* reads = tarvo::pipe::PaletteReads();
+    CPipeView* palette = reads != nullptr ? reads->LivePalette() : nullptr;
+    return palette != nullptr && reads->SpecSwitch(*palette);
+}
+
 bool PaletteRButton()
 {
     const tarvo::pipe::PipePaletteReads* reads = tarvo::pipe::PaletteReads();
@@ -165,6 +175,15 @@ int ElbowTableRows(host::ObjectId route, const std::wstring& tableName, const st
         host::TrimRight(JointItemValue(rows, doubleLine ? L"SDNM" : L"SSNM"));
     drawingStem = stem.empty() ? std::wstring() : tarvo::RoutePartIndexFolder() + L"\\" + stem;
     return 0;
+}
+
+// The drawing stem a spec table's rows name (index folder, "\", SDNM or SSNM by the palette's
+// line mode); empty when they name none.
+std::wstring SpecDrawingStem(const host::StringList& rows)
+{
+    const std::wstring stem =
+        host::TrimRight(JointItemValue(rows, PaletteDoubleLine() ? L"SDNM" : L"SSNM"));
+    return stem.empty() ? std::wstring() : tarvo::RoutePartIndexFolder() + L"\\" + stem;
 }
 
 // An empty block under a free "RBL" name and a reference to it at position; null when the block
@@ -391,19 +410,75 @@ void AddJointElbowItems(host::StringList& rows, const std::wstring& tablePath,
     SetJointItem(rows, L"S401", height);
 }
 
+std::wstring SpecElbowTable(host::ObjectId route, const std::wstring& size)
+{
+    constexpr int kElbowSpecClass = 1;
+    if (!PaletteSpecSwitch())
+        return {};
+    const std::wstring spec = host::Trim(JointAttribute(route, L"SSPC"));
+    if (spec.empty() || spec == L"-")
+        return {};
+    host::StringList materials;
+    if (KxPrj_ReadSpecMaterials(spec, kElbowSpecClass, host::WtoF(size), materials) != 0 ||
+        materials.empty())
+        return {};
+    const std::wstring& entry = materials.front();
+    const std::size_t comma = entry.rfind(L',');
+    const std::wstring name =
+        host::Trim(comma == std::wstring::npos ? entry : entry.substr(comma + 1));
+    if (name.empty())
+        return {};
+    return tarvo::RoutePartIndexFolder() + L"\\" + name + L".csv";
+}
+
 }  // namespace tarvo::pipe
+
+int PipeComn_ReadSpecPartRecords(host::ObjectId route, int view, const std::wstring& tablePath,
+                                 const std::wstring& size, const std::wstring& height,
+                                 host::ObjectId entity, host::StringList* links,
+                                 host::StringList* attributes)
+{
+    host::StringList rows;
+    if (KxceComn_LoadPartAttributes(tablePath, rows) != 0 || rows.empty())
+        return -1;
+    tarvo::pipe::AddJointElbowItems(rows, tablePath, size, height, false, !entity.IsNull());
+    // A route piece's record has no view field: the part's goes in before field 5.
+    const bool piece = PipeComn_PgetPartsType(route) == 1;
+    const std::wstring link = tarvo::pipe::JointElbowLink(FirstLinkRecord(route), view, piece);
+    if (!entity.IsNull() &&
+        (hostutil::WriteXDataStrings(entity, kJointLinkApp, host::StringList{link}) !=
+             hostutil::XDataWrite::Written ||
+         hostutil::WriteXDataStrings(entity, kxcomn::kAttributeApp, rows) !=
+             hostutil::XDataWrite::Written))
+        return -1;
+    if (links != nullptr)
+        links->push_back(link);
+    if (attributes != nullptr)
+        attributes->insert(attributes->end(), rows.begin(), rows.end());
+    return 0;
+}
 
 int PipeComn_ReadElbowRecords(host::ObjectId route, int view, const std::wstring& tableName,
                               host::StringList& links, host::StringList& attributes,
                               const host::ObjectId* heightSource, std::wstring* drawingStem)
 {
     const std::wstring size = JointAttribute(route, L"S120");
+    const std::wstring height = JointHeight(route, heightSource);
+    if (const std::wstring spec = tarvo::pipe::SpecElbowTable(route, size); !spec.empty()) {
+        const std::size_t first = attributes.size();
+        if (PipeComn_ReadSpecPartRecords(route, view, spec, size, height, {}, &links,
+                                         &attributes) != 0)
+            return -1;
+        if (drawingStem != nullptr)
+            *drawingStem = SpecDrawingStem(host::StringList(attributes.begin() + first,
+                                                            attributes.end()));
+        return 0;
+    }
     host::StringList rows;
     std::wstring stem, table;
     if (ElbowTableRows(route, tableName, size, rows, stem, table) != 0)
         return -1;
-    tarvo::pipe::AddJointElbowItems(rows, table, size, JointHeight(route, heightSource),
-                                    PaletteDoubleLine(), false);
+    tarvo::pipe::AddJointElbowItems(rows, table, size, height, PaletteDoubleLine(), false);
     links.push_back(tarvo::pipe::JointElbowLink(FirstLinkRecord(route), view, false));
     attributes.insert(attributes.end(), rows.begin(), rows.end());
     if (drawingStem != nullptr)
@@ -416,6 +491,10 @@ int PipeComn_WriteProgElbowRecords(host::ObjectId elbow, host::ObjectId route,
                                    const host::ObjectId* heightSource)
 {
     const std::wstring size = JointAttribute(sizeSource, L"S120");
+    if (const std::wstring spec = tarvo::pipe::SpecElbowTable(route, size); !spec.empty())
+        return PipeComn_ReadSpecPartRecords(sizeSource, view, spec, size,
+                                            JointHeight(route, heightSource), elbow, nullptr,
+                                            nullptr);
     host::StringList rows;
     std::wstring stem, table;
     if (ElbowTableRows(route, L"L", size, rows, stem, table) != 0)

@@ -38,7 +38,23 @@ void AddJointElbowItems(host::StringList& rows, const std::wstring& tablePath,
                         const std::wstring& size, const std::wstring& height, bool pp1,
                         bool prog);
 
+// The elbow table the route's piping spec names: with the palette's spec switch checked and the
+// route's SSPC naming a spec (not empty, not "-"), the spec's first elbow entry for the size;
+// the text after its last "," names "<route-part index>\<name>.csv". Empty when there is none.
+std::wstring SpecElbowTable(host::ObjectId route, const std::wstring& size);
+
 }  // namespace tarvo::pipe
+
+// The records of a part from the table at tablePath (the attribute records of its first part at
+// scale 1) with $P01, $P02, $P03 (the table's file name), PROG when entity is not null, SSP1 the
+// size twice and S401 the height, and the link record from the route's KX_LINK: the view put in
+// as field 5 when the route is a route piece, else in place of field 5. The link record is
+// appended to links and the rows to attributes when they are given; both are written onto a
+// non-null entity. 0; -1 when the table gives no records (nothing appended or written).
+int PipeComn_ReadSpecPartRecords(host::ObjectId route, int view, const std::wstring& tablePath,
+                                 const std::wstring& size, const std::wstring& height,
+                                 host::ObjectId entity, host::StringList* links,
+                                 host::StringList* attributes);
 
 // Makes the joint elbow at position and adds it to model space (its id in elbow; null on
 // failure). requestedView is the view the connection asks for, drawnView the one drawn, turn 0
@@ -54,14 +70,18 @@ int PipeComn_MakeJointElbow(host::ObjectId route, host::ObjectId& elbow,
 
 // The records of a table elbow ("L" or "45L") for the route: its link record appended to
 // links, its attribute rows to attributes and the table's drawing stem in drawingStem (may be
-// null). 0; -1 when the material's fitting table, its class row or the elbow table is missing.
+// null). The table the route's piping spec names comes first (PipeComn_ReadSpecPartRecords);
+// without one the material's fitting table gives it. 0; -1 when the spec's table gives no
+// records, or the material's fitting table, its class row or the elbow table is missing.
 int PipeComn_ReadElbowRecords(host::ObjectId route, int view, const std::wstring& tableName,
                               host::StringList& links, host::StringList& attributes,
                               const host::ObjectId* heightSource,
                               std::wstring* drawingStem = nullptr);
 
-// KX_LINK and KX_ATTR of a program elbow written onto it from the "L" table of the route. 0;
-// -1 when the table gives no records (nothing written).
+// KX_LINK and KX_ATTR of a program elbow written onto it from the table the route's piping spec
+// names for the size source's size (the link record from the size source's), else from the "L"
+// table of the route. 0; -1 when the table gives no
+// records (nothing written).
 int PipeComn_WriteProgElbowRecords(host::ObjectId elbow, host::ObjectId route,
                                    host::ObjectId sizeSource, int view,
                                    const host::ObjectId* heightSource);

@@ -121,6 +121,8 @@ public:
     // other parts: comma-separated texts ending in a folder path).
     virtual bool SpecActive(const CPipeView& palette) const = 0;
     virtual std::wstring SpecEntry(const CPipeView& palette, int number) const = 0;
+    // The spec check box (289, made only with PLANT_SPEC) is there and checked.
+    virtual bool SpecSwitch(const CPipeView& palette) const = 0;
     // The customer's pipe members: the pipe-kind code (S501 as a number), the kind combo's
     // selection (the use list, 354) and the member list's name (the use).
     virtual int PipeKindCode(const CPipeView& palette) const = 0;

@@ -199,6 +199,11 @@ std::wstring PipeViewReads::SpecEntry(const CPipeView& palette, int number) cons
     return number >= 0 && number < 4 ? palette.m_specTexts[number] : std::wstring();
 }
 
+bool PipeViewReads::SpecSwitch(const CPipeView& palette) const
+{
+    return Checked(palette, ids::kSpecCheck);
+}
+
 int PipeViewReads::PipeKindCode(const CPipeView& palette) const
 {
     return host::WtoI(palette.m_strPipeCode);

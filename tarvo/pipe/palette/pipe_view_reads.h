@@ -43,6 +43,7 @@ public:
     host::ObjectId LastPlacedPart(const CPipeView& palette) const override;
     bool SpecActive(const CPipeView& palette) const override;
     std::wstring SpecEntry(const CPipeView& palette, int number) const override;
+    bool SpecSwitch(const CPipeView& palette) const override;
     int PipeKindCode(const CPipeView& palette) const override;
     int KindSelection(const CPipeView& palette) const override;
     std::wstring MemberListName(const CPipeView& palette) const override;

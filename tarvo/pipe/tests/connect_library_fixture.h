@@ -27,7 +27,9 @@ namespace tarvo::testing {
 struct ConnectPaletteReads : ChosenPaletteReads {
     CPipeView* live = nullptr;
     std::wstring radius = L"100";
+    bool specSwitch = false;  // the spec check box (289)
     CPipeView* LivePalette() const override { return live; }
+    bool SpecSwitch(const CPipeView&) const override { return specSwitch; }
     std::wstring RadiusText(const CPipeView&) const override { return radius; }
     // Whether the palette draws heights from the project's floors.
     bool floorLevels = false;

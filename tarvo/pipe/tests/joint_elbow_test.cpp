@@ -9,6 +9,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
 
+#include "host/base/encoding.h"
 #include "host/base/file_cache.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -206,6 +207,179 @@ TEST_F(JointElbowTest, AMaterialWithoutTheClassRowGetsAProgramElbow)
     ASSERT_EQ(Make(route, elbow, 1, 90, 90, 0), 0);
     ASSERT_FALSE(elbow.IsNull());
     EXPECT_TRUE(ProgParts(elbow)) << "no table elbow without the class row";
+}
+
+
+// The piping spec "S9" whose elbow entry (class 1) for the sizes 15 to 100 names the table
+// `elbowTable` under the route-part index, and that table itself unless told otherwise.
+class JointElbowSpecTest : public JointElbowTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(JointElbowTest::SetUp());
+        // The spec table's reader takes the standard-parts folder from the main settings file.
+        KxComn_SetIniFile(L"QZMEAEEEE2017.ini");
+    }
+    void TearDown() override
+    {
+        KxComn_SetIniFile(nullptr);
+        JointElbowTest::TearDown();
+    }
+    void WriteSpec(const std::wstring& elbowEntry, const std::wstring& range = L"15-100")
+    {
+        fs::create_directories(SystemDir() / "スペック");
+        const std::wstring text = L"[0-001]\nFROMTO=15-100\nMATERIAL=SGP\nNAME=白管\n"
+                                  L"[1-001]\nFROMTO=" + range + L"\nMATERIAL=" + elbowEntry +
+                                  L"\nNAME=エルボ\n";
+        WriteBytes(SystemDir() / "スペック" / "S9.spec",
+                   host::Encode(text, host::TextEncoding::Cp932).value());
+        host::ClearFileCache();
+    }
+    // The spec's elbow table: the single-line L drawing and a maker item of its own.
+    void WriteSpecTable()
+    {
+        const std::wstring text = L"SPEC-L|配管部品|SSNM|単線/L|1|0|1|0|\n"
+                                  L"SPEC-L|配管部品|S401||6|1|3|0|\n"
+                                  L"SPEC-L|配管部品|SSP1||1|1|5|0|\n"
+                                  L"SPEC-L|配管部品|SPMK|KX-SPEC|1|1|6|0|\n";
+        WriteBytes(Installation() / "Parts" / "配管部品" / "SPEC-L.csv",
+                   host::Encode(text, host::TextEncoding::Cp932).value());
+        host::ClearFileCache();
+    }
+    host::ObjectId SpecRoute(const std::wstring& spec)
+    {
+        return builder->PieceWith({0, 0, 0}, {3000, 0, 0}, L"RT-001",
+                                  {{L"S401", L"2500"},
+                                   {L"S330", L"SGP"},
+                                   {L"$P40", L"60.5"},
+                                   {L"SSPC", spec}});
+    }
+    // The value of the item of id among attribute rows; empty when none.
+    static std::wstring Value(const host::StringList& rows, const wchar_t* id)
+    {
+        const std::wstring key = std::wstring(id) + L"|";
+        for (const std::wstring& row : rows)
+            if (row.starts_with(key))
+                return row.substr(key.size(), row.find(L'|', key.size()) - key.size());
+        return {};
+    }
+};
+
+TEST_F(JointElbowSpecTest, TheRoutesSpecNamesTheElbowTableWhenTheSpecSwitchIsOn)
+{
+    WriteSpec(L"SGP,SPEC-L");
+    WriteSpecTable();
+    struct Case {
+        const char* what;
+        bool specSwitch;
+        const wchar_t* spec;
+        const wchar_t* table;  // the $P03 the records name
+    } cases[] = {
+        {"switch on, the route's spec", true, L"S9", L"SPEC-L"},
+        {"switch off", false, L"S9", L"L"},
+        {"no spec on the route", true, L"-", L"L"},
+        {"an empty spec", true, L"", L"L"},
+        {"a spec without a file", true, L"S8", L"L"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        connectReads.specSwitch = c.specSwitch;
+        const host::ObjectId route = SpecRoute(c.spec);
+        host::StringList links, rows;
+        std::wstring stem;
+        ASSERT_EQ(PipeComn_ReadElbowRecords(route, 1, L"L", links, rows, nullptr, &stem), 0);
+        EXPECT_EQ(Value(rows, L"$P03"), c.table);
+        const bool fromSpec = std::wstring(c.table) == L"SPEC-L";
+        EXPECT_EQ(Value(rows, L"SPMK"), fromSpec ? L"KX-SPEC" : L"");
+        EXPECT_EQ(Value(rows, L"SSP1"), L"50x50");
+        EXPECT_EQ(Value(rows, L"S401"), L"2500");
+        EXPECT_EQ(Value(rows, L"PROG"), L"") << "no entity: no program mark";
+        EXPECT_EQ(stem, L"C:\\kx\\Parts\\配管部品\\単線/L");
+        // The spec's records put the view in after a route piece's fields; the material's
+        // table replaces field 5.
+        const host::StringList routeLink = Records(route, L"KX_LINK");
+        ASSERT_EQ(links.size(), 1u);
+        ASSERT_FALSE(routeLink.empty());
+        EXPECT_EQ(links[0], pipe::JointElbowLink(routeLink[0], 1, fromSpec));
+    }
+}
+
+TEST_F(JointElbowSpecTest, TableAndProgramElbowsTakeTheSpecsTableRecords)
+{
+    WriteSpec(L"SPEC-L");
+    WriteSpecTable();
+    connectReads.specSwitch = true;
+    const host::ObjectId route = SpecRoute(L"S9");
+    host::ObjectId table, program;
+    ASSERT_EQ(Make(route, table, 1, 89.9, 89.9, 0), 0);
+    ASSERT_EQ(Make(route, program, 7, 30, 33, 1), 0);
+    EXPECT_TRUE(BlockName(table).starts_with(L"RBL9")) << host::ToUtf8(BlockName(table));
+    EXPECT_FALSE(ProgParts(table));
+    EXPECT_TRUE(ProgParts(program));
+    CAttributeData attributes;
+    const host::StringList routeLink = Records(route, L"KX_LINK");
+    ASSERT_FALSE(routeLink.empty());
+    const struct {
+        host::ObjectId elbow;
+        int view;
+        const wchar_t* prog;
+    } cases[] = {{table, 1, L""}, {program, 7, L"1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        EXPECT_EQ(attributes.GetValueAttID(c.elbow, L"$P03"), L"SPEC-L");
+        EXPECT_EQ(attributes.GetValueAttID(c.elbow, L"SPMK"), L"KX-SPEC");
+        EXPECT_EQ(attributes.GetValueAttID(c.elbow, L"SSP1"), L"50x50");
+        EXPECT_EQ(attributes.GetValueAttID(c.elbow, L"PROG"), c.prog);
+        EXPECT_EQ(Records(c.elbow, L"KX_LINK"),
+                  host::StringList{pipe::JointElbowLink(routeLink[0], c.view, true)});
+    }
+}
+
+TEST_F(JointElbowSpecTest, AProgramElbowTakesTheRoutesSpecAndTheSizeSourcesLink)
+{
+    WriteSpec(L"SPEC-L");
+    WriteSpecTable();
+    connectReads.specSwitch = true;
+    const host::ObjectId route = SpecRoute(L"S9");
+    // The size source: a piece of the same size without a spec of its own.
+    const host::ObjectId source = SpecRoute(L"-");
+    host::ObjectId elbow;
+    ASSERT_EQ(PipeComn_MakeJointElbow(route, elbow, {3000, 0, 0}, 7, 7, 0, 100, 60.5, 60.5, 0, 30,
+                                      33, 10, 0, 1, source, nullptr),
+              0);
+    CAttributeData attributes;
+    EXPECT_EQ(attributes.GetValueAttID(elbow, L"$P03"), L"SPEC-L");
+    EXPECT_EQ(attributes.GetValueAttID(elbow, L"PROG"), L"1");
+    const host::StringList sourceLink = Records(source, L"KX_LINK");
+    ASSERT_FALSE(sourceLink.empty());
+    EXPECT_EQ(Records(elbow, L"KX_LINK"),
+              host::StringList{pipe::JointElbowLink(sourceLink[0], 7, true)});
+    // A route without a spec gives the material's table, whatever the size source says.
+    host::ObjectId plain;
+    ASSERT_EQ(PipeComn_MakeJointElbow(source, plain, {3000, 0, 0}, 7, 7, 0, 100, 60.5, 60.5, 0,
+                                      30, 33, 10, 0, 1, route, nullptr),
+              0);
+    EXPECT_EQ(attributes.GetValueAttID(plain, L"$P03"), L"L");
+}
+
+TEST_F(JointElbowSpecTest, ASpecTableThatGivesNoRecordsGivesNone)
+{
+    WriteSpec(L"SGP,NO-SUCH-L");
+    connectReads.specSwitch = true;
+    const host::ObjectId route = SpecRoute(L"S9");
+    host::StringList links, rows;
+    EXPECT_EQ(PipeComn_ReadElbowRecords(route, 1, L"L", links, rows, nullptr), -1);
+    EXPECT_TRUE(links.empty());
+    EXPECT_TRUE(rows.empty());
+    // The right angle falls back to a program elbow, which the spec's table gives no records.
+    host::ObjectId elbow;
+    ASSERT_EQ(Make(route, elbow, 1, 89.9, 89.9, 0), 0);
+    EXPECT_TRUE(ProgParts(elbow));
+    EXPECT_TRUE(Records(elbow, L"KX_ATTR").empty());
+    // A size outside the entry's range asks the material's table again.
+    WriteSpec(L"SGP,NO-SUCH-L", L"65-");
+    ASSERT_EQ(PipeComn_ReadElbowRecords(route, 1, L"L", links, rows, nullptr), 0);
+    EXPECT_EQ(Value(rows, L"$P03"), L"L");
 }
 
 }  // namespace

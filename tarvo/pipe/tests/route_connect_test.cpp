@@ -5,6 +5,8 @@
 #include "tarvo/pipe/commands/route_connect_command.h"
 
 #include "connect_library_fixture.h"
+#include "tarvo/app/process_state.h"
+#include "tarvo/pipe/engine/symbol_scale.h"
 #include "tarvo/duct/tests/queued_models_3d.h"
 
 #include "kxcomn/data/attribute_data.h"
@@ -18,7 +20,9 @@
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
+#include "host/db/open.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
@@ -263,6 +267,57 @@ TEST_F(RouteConnectTest, EndsCloserThanThreeSizesDrawTheXJointsInViewsFiveAndSix
         EXPECT_TRUE(BlockName(j.joint).starts_with(L"RBL9")) << "a table elbow: R is off";
         // The view asked for twice and the turn: the high joint is drawn turned half round.
         EXPECT_EQ(attributes.GetValueAttID(j.joint, L"$VER"), j.requested);
+    }
+}
+
+// Whether the part's block holds members on the layer.
+bool PartBlockHoldsLayer(host::ObjectId part, const std::wstring& layer)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    if (!reference)
+        return false;
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    if (!block)
+        return false;
+    const host::ObjectIdList ids = block->EntityIds();
+    return std::any_of(ids.begin(), ids.end(), [&](host::ObjectId id) {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        return entity && entity->Layer() == layer;
+    });
+}
+
+// A palette opened earlier in the process leaves its drawing's symbol scale in the engine; the
+// state reset every case starts from puts it back, so the joints are drawn at full size.
+TEST(PipeSymbolScaleReset, TheProcessStateResetPutsTheSymbolScaleBackToOne)
+{
+    PipeSymbolScale().current = 0.01;
+    PipeSymbolScale().displayFactor = 0.01;
+    tarvo::ResetProcessState();
+    EXPECT_EQ(PipeComn_GetSymbolScale(), 1.0);
+    EXPECT_EQ(PipeSymbolScale().displayFactor, 1.0);
+}
+
+TEST_F(RouteConnectTest, CloseEndsHideThePieceUnderTheHighJoint)
+{
+    UseOption("ON");
+    connectReads.radiusBend = true;
+    const host::ObjectId low = Piece({0, 0, 0}, {3000, 0, 0}, L"2500");
+    const host::ObjectId high = Piece({3100, 100, 0}, {6000, 100, 0}, L"3000");
+    host::ObjectIdList made;
+    ASSERT_EQ(PipeComn_RouteConnect(0, 0, 0, 1, {{2900, 0, 0}, {4500, 100, 0}}, {low, high},
+                                    {low, high}, &made, nullptr),
+              0);
+    ASSERT_EQ(made.size(), 3u);
+    const struct {
+        const char* what;
+        host::ObjectId part;
+        bool cut;
+    } parts[] = {{"the piece", made[0], true},
+                 {"the low joint, which neither covers", made[1], false},
+                 {"the high joint", made[2], false}};
+    for (const auto& p : parts) {
+        SCOPED_TRACE(p.what);
+        EXPECT_EQ(PartBlockHoldsLayer(p.part, L"_KX_RECOVER"), p.cut);
     }
 }
 

@@ -8,9 +8,13 @@
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/block_extents.h"
+#include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
@@ -18,9 +22,15 @@
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "rack_route_scenes.h"
 #include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/app/section/section_makers.h"
+#include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/duct/tests/queued_models_3d.h"
 #include "tarvo/rack/palette/rack_beam_change.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"
 #include "tarvo/rack/rack_drag_callbacks.h"
@@ -36,6 +46,7 @@
 #include "tarvo/rack/rack_route_entry.h"
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_route_queries.h"
+#include "tarvo/rack/rack_riser_start_sizes.h"
 #include "tarvo/rack/rack_section_route.h"
 #include "tarvo/routeedit/section/section_control.h"
 
@@ -49,6 +60,7 @@
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/combo_box.h"
 #include "host/ui/key_state.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -170,6 +182,12 @@ protected:
         (void)hostutil::ReadXDataStrings(id, L"KX_LINK", values);
         return values.empty() ? std::wstring() : values.front();
     }
+    static std::wstring Report(host::ObjectId id)
+    {
+        host::StringList values;
+        (void)hostutil::ReadXDataStrings(id, L"KX_REPORT", values);
+        return values.empty() ? std::wstring() : values.front();
+    }
     static std::wstring Attr(host::ObjectId id, const wchar_t* item)
     {
         return CAttributeData().GetValueAttID(id, item);
@@ -199,6 +217,21 @@ protected:
     CDrag drag;
     CCRackView palette;
 };
+
+// The commands the palette window received during a drag.
+std::vector<host::WParam>& RackPaletteCommands()
+{
+    static std::vector<host::WParam> received;
+    return received;
+}
+
+host::LResult RecordRackPaletteCommand(host::WindowHandle window, host::MessageId id,
+                                       host::WParam wParam, host::LParam lParam)
+{
+    if (id == host::msg::kCommand)
+        RackPaletteCommands().push_back(wParam);
+    return host::DefaultProcedure(window, id, wParam, lParam);
+}
 
 TEST_F(RackRouteCallbacksTest, SetUpPutsTheStartCallBackFirst)
 {
@@ -246,6 +279,34 @@ TEST_F(RackRouteCallbacksTest, FreeStartInASectionDrawingKeepsWaiting)
     EXPECT_TRUE(CallbackIs(&RackCore_StartCallback));
 }
 
+// The main dialog bar's rack lists (its cable-rack page's level, route-kind, width and height
+// lists) are enabled by a start in a plan and disabled by one in a section drawing; the drag's
+// preview takes the drawing's current colour.
+TEST_F(RackRouteCallbacksTest, TheStartSwitchesTheDialogBarsRackListsByTheDrawing)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    CTarvoDlgBar* bar = bar::MainDialogBar();
+    ASSERT_NE(bar, nullptr);
+    bar->ShowCableRackPage();
+    const int lists[] = {12102, 13000, 12104, 12105};
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDrawing());
+    FirstPreview();
+    EXPECT_EQ(Notify({100, 200, 0}, 1), 0);
+    for (const int id : lists)
+        EXPECT_FALSE(bar->Control(id).IsEnabled()) << id << " in a section drawing";
+    CSecCtrl::Clear();
+    kxcomn::SetCurrentColour(3);
+    RackCore_Setup(palette);
+    EXPECT_EQ(Notify({100, 200, 0}, 1), 0);
+    for (const int id : lists)
+        EXPECT_TRUE(bar->Control(id).IsEnabled()) << id << " in a plan";
+    EXPECT_EQ(RackState().colourIndex, 3);
+    (void)Notify({2000, 200, 0}, 0);
+    ASSERT_NE(Band(), nullptr);
+    EXPECT_EQ(Band()->ColorIndex(), 3) << "the preview in the drawing's current colour";
+    DestroyPalette(PaletteKind::MainDialogBar);
+}
+
 TEST_F(RackRouteCallbacksTest, PieceConnectedAtOneEndContinuesFromItsFreeEnd)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Pieces));
@@ -278,6 +339,69 @@ TEST_F(RackRouteCallbacksTest, SlopedPieceGoesOnInSlopeMode)
     EXPECT_EQ(palette.slopeDirection, 2) << "down from the rising piece's first end";
     // 2500 + 5000 x 0.5 x 0.5.
     EXPECT_DOUBLE_EQ(RackRouteLevel, 3750.0);
+}
+
+// A sloped piece's far end joined to a piece drawn in the linked section: the section route
+// starts at that section piece's connection point nearest the far end (along the view's
+// horizontal); without a counterpart, or with the duct palette's plan/section switch on, the
+// stored point stays as it was.
+TEST_F(RackRouteCallbacksTest, ASlopedStartStoresTheSectionPointOfItsFarNeighbour)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Pieces));
+    const host::ObjectId piece = Part(L"RTM-001");
+    const host::ObjectId neighbour = Part(L"RTM-002");
+    host::StringList record;
+    ASSERT_EQ(hostutil::ReadXDataStrings(piece, L"KX_ATTR", record), hostutil::XDataRead::Found);
+    SetRackRecordItem(record, L"S402", L"0.5", true);
+    ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_ATTR", record),
+              hostutil::XDataWrite::Written);
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    CSecCtrl::RegisterPlan({drawing.document, {L"A"}, {section}});
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
+    host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    struct Case {
+        const char* what;
+        const wchar_t* letter;  // the section piece's view letter; null: no counterpart
+        int switchOn;           // the duct palette's plan/section switch
+        bool stored;
+        host::Point3d point;
+    } cases[] = {
+        {"seen from A: x nearest 5000", L"A", 0, true, {4000, 2550, 0}},
+        {"seen from C: x nearest -5000", L"C", 0, true, {1000, 2550, 0}},
+        {"no counterpart", nullptr, 0, false, {}},
+        {"the plan/section switch on", L"A", 1, false, {}},
+    };
+    const host::Point3d untouched{-7, -7, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        (void)hostutil::WriteXDataStrings(neighbour, L"KX_PLANE", {L""});
+        if (c.letter != nullptr) {
+            const host::DocumentLock sectionLock(*section);
+            kxcomn_test::RouteDrawingBuilder builder(section->GetDatabase());
+            const host::ObjectId copy = builder.PartAt(
+                L"RTM-S1", {1000, 2550, 0}, {{1000, 2550, 0}, {4000, 2550, 0}}, 4);
+            ASSERT_EQ(hostutil::WriteXDataStrings(copy, L"KX_PLANE",
+                                                  {neighbour.GetHandle().ToText(), c.letter}),
+                      hostutil::XDataWrite::Written);
+            host::SetWorkingDatabase(&drawing.document->GetDatabase());
+            ASSERT_EQ(hostutil::WriteXDataStrings(neighbour, L"KX_PLANE",
+                                                  {copy.GetHandle().ToText(), c.letter}),
+                      hostutil::XDataWrite::Written);
+        }
+        duct::DuctPaletteGlobals().sectionMode = c.switchOn;
+        duct::DuctEngine().route.SectionStartPoint = untouched;
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        RackCore_Setup(palette);
+        FirstPreview();
+        ASSERT_EQ(Notify({2000, 0, 0}, 1, piece), 0);
+        ASSERT_TRUE(palette.slopeFlag) << "the start goes on in slope mode";
+        const host::Point3d expected = c.stored ? c.point : untouched;
+        EXPECT_LT(duct::DuctEngine().route.SectionStartPoint.DistanceTo(expected), 1e-9);
+        EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
+    }
+    duct::DuctPaletteGlobals().sectionMode = 0;
 }
 
 TEST_F(RackRouteCallbacksTest, EquipmentPortGivesTheLevelAndTheRiser)
@@ -375,6 +499,192 @@ TEST_F(RackRouteCallbacksTest, ARiserSectionWithItsFortyFiveBendHandsTheStartToT
     EXPECT_EQ(drag.Length(), 2) << "a plain piece, no riser preview";
 }
 
+// A plan with a section: a start on the riser section RBS-001 at (5000,0) goes on from its
+// section counterpart when that is a riser section too, at the counterpart's link point with the
+// start's x unless the counterpart is seen from "F".
+TEST_F(RackRouteCallbacksTest, ARiserStartInAPlanGoesOnFromItsRiserCounterpartInTheSection)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::RiserSection));
+    const host::ObjectId riser = Part(L"RBS-001");
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    CSecCtrl::RegisterPlan({drawing.document, {L"A"}, {section}});
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
+    host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    struct Case {
+        const char* what;
+        const wchar_t* name;    // the counterpart's part name
+        const wchar_t* letter;  // its view letter
+        bool target;
+        double x;
+    } cases[] = {
+        {"a riser seen from A", L"RBS-S1", L"A", true, 5000.0},
+        {"a riser seen from F", L"RBS-S2", L"F", true, 800.0},
+        {"a straight piece", L"RTM-S3", L"A", false, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::ObjectId copy;
+        {
+            const host::DocumentLock sectionLock(*section);
+            kxcomn_test::RouteDrawingBuilder builder(section->GetDatabase());
+            copy = builder.PartAt(c.name, {800, 1000, 0}, {{800, 1000, 0}, {800, 700, 0}}, 4);
+            ASSERT_EQ(hostutil::WriteXDataStrings(copy, L"KX_PLANE",
+                                                  {riser.GetHandle().ToText(), c.letter}),
+                      hostutil::XDataWrite::Written);
+            host::SetWorkingDatabase(&drawing.document->GetDatabase());
+        }
+        ASSERT_EQ(hostutil::WriteXDataStrings(riser, L"KX_PLANE",
+                                              {copy.GetHandle().ToText(), c.letter}),
+                  hostutil::XDataWrite::Written);
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        palette.linkedObject = {};
+        palette.linkedPoint = {};
+        RackCore_Setup(palette);
+        FirstPreview();
+        ASSERT_EQ(Notify({5010, 0, 0}, 1, riser), 0);
+        ASSERT_NE(Band(), nullptr);
+        EXPECT_NEAR(Band()->Start().x, 5000.0, 1e-6);
+        EXPECT_EQ(palette.shapeChangeMode, 3) << "the riser start";
+        EXPECT_EQ(palette.linkedObject, c.target ? copy : host::ObjectId{});
+        if (c.target) {
+            EXPECT_NEAR(palette.linkedPoint.x, c.x, 1e-6);
+            EXPECT_NEAR(palette.linkedPoint.y, 1000.0, 1e-6) << "the link point's own y";
+        }
+        EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
+    }
+}
+
+// Drawn on in the other drawing (the plan/section switch on), a riser start takes its sizes
+// and level from the riser's counterpart there; a counterpart riser also gives the point the
+// route goes on from: its connection point nearest the pick.
+TEST_F(RackRouteCallbacksTest, ARiserStartWithTheSwitchOnTakesItsCounterpartsSizes)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::RiserSection));
+    const host::ObjectId riser = Part(L"RBS-001");  // 300 x 100 at S401 1000
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDrawing());
+    SecPlanRecord pair;
+    ASSERT_NE(CSecCtrl::FindPlanOfDocument(&pair, drawing.document), 0);
+    host::Document* plan = pair.plan;
+    ASSERT_NE(plan, nullptr);
+    struct Case {
+        const char* what;
+        const wchar_t* name;  // the counterpart in the plan; null: none
+        int answer;
+        int width, height;
+        double level;
+    } cases[] = {
+        {"a plan riser", L"RBS-P1", 1, 400, 150, 3000.0},
+        {"a plan piece", L"RTM-P1", 0, 400, 150, 3000.0},
+        {"no counterpart", nullptr, -1, 250, 80, 700.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        (void)hostutil::WriteXDataStrings(riser, L"KX_PLANE", {L""});
+        host::ObjectId counterpart;
+        if (c.name != nullptr) {
+            const host::DocumentLock planLock(*plan);
+            kxcomn_test::RouteDrawingBuilder builder(plan->GetDatabase());
+            counterpart = builder.PartAt(
+                c.name, {6000, 0, 0}, {{6000, 0, 0}, {6000, 900, 0}}, 4,
+                {{L"S121", L"400"}, {L"S122", L"150"}, {L"S401", L"3000"}});
+            host::SetWorkingDatabase(&drawing.document->GetDatabase());
+            ASSERT_EQ(hostutil::WriteXDataStrings(riser, L"KX_PLANE",
+                                                  {counterpart.GetHandle().ToText(), L"A"}),
+                      hostutil::XDataWrite::Written);
+        }
+        RackCore_SetSizeState(250, 80, 250, 80);
+        RackRouteLevel = 700.0;
+        palette.widthText = L"250";
+        palette.heightText = L"80";
+        host::Point3d point{-1, -1, 0};
+        EXPECT_EQ(TakeRiserStartSizesFromLink(riser, {6100, 800, 0}, palette, point), c.answer);
+        EXPECT_EQ(palette.widthText, std::to_wstring(c.width));
+        EXPECT_EQ(palette.heightText, std::to_wstring(c.height));
+        EXPECT_EQ(RackMainWidth, c.width);
+        EXPECT_EQ(RackBranchHeight, c.height);
+        EXPECT_DOUBLE_EQ(RackRouteLevel, c.level);
+        EXPECT_EQ(palette.currentHeightText, L"2500") << "the palette's FL is kept";
+        const host::Point3d expected = c.answer == 1 ? host::Point3d{6000, 900, 0}
+                                                     : host::Point3d{-1, -1, 0};
+        EXPECT_LT(point.DistanceTo(expected), 1e-9);
+        EXPECT_EQ(plan->CurrentLock(), host::LockMode::NotLocked);
+    }
+    // Through the start call-back: with the switch on the plan riser's sizes, off the riser's own.
+    {
+        const host::DocumentLock planLock(*plan);
+        kxcomn_test::RouteDrawingBuilder builder(plan->GetDatabase());
+        const host::ObjectId planRiser =
+            builder.PartAt(L"RBS-P2", {6000, 0, 0}, {{6000, 0, 0}}, 4,
+                           {{L"S121", L"500"}, {L"S122", L"200"}, {L"S401", L"3500"}});
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+        ASSERT_EQ(hostutil::WriteXDataStrings(riser, L"KX_PLANE",
+                                              {planRiser.GetHandle().ToText(), L"A"}),
+                  hostutil::XDataWrite::Written);
+    }
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "switch on" : "switch off");
+        palette.planSectionSwitch = on;
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        RackCore_Setup(palette);
+        FirstPreview();
+        ASSERT_EQ(Notify({5010, 0, 0}, 1, riser), 0);
+        EXPECT_EQ(palette.widthText, on ? L"500" : L"300");
+        EXPECT_EQ(palette.heightText, on ? L"200" : L"100");
+        EXPECT_DOUBLE_EQ(RackRouteLevel, on ? 3500.0 : 1000.0);
+        EXPECT_EQ(palette.shapeChangeMode, 3) << "the riser start";
+    }
+    palette.planSectionSwitch = false;
+}
+
+// In a plan, the counterpart riser's point nearest the pick is where the route goes on there.
+TEST_F(RackRouteCallbacksTest, ARiserStartInAPlanWithTheSwitchOnGoesOnFromTheCounterpartsPoint)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::RiserSection));
+    const host::ObjectId riser = Part(L"RBS-001");
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    CSecCtrl::RegisterPlan({drawing.document, {L"A"}, {section}});
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
+    host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    host::ObjectId copy;
+    {
+        const host::DocumentLock sectionLock(*section);
+        kxcomn_test::RouteDrawingBuilder builder(section->GetDatabase());
+        copy = builder.PartAt(L"RBS-S1", {800, 1000, 0}, {{800, 1000, 0}, {800, 700, 0}}, 4,
+                              {{L"S121", L"450"}, {L"S122", L"120"}, {L"S401", L"1800"}});
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    ASSERT_EQ(hostutil::WriteXDataStrings(riser, L"KX_PLANE", {copy.GetHandle().ToText(), L"A"}),
+              hostutil::XDataWrite::Written);
+    palette.planSectionSwitch = true;
+    (void)host::RegisterWindowClass(
+        {.name = L"RackRiserPaletteProbe", .proc = &RecordRackPaletteCommand});
+    const host::WindowHandle window = host::NewWindow({.className = L"RackRiserPaletteProbe"});
+    ASSERT_TRUE(window.Exists());
+    palette.window = window;
+    RackPaletteCommands().clear();
+    FirstPreview();
+    ASSERT_EQ(Notify({5010, 0, 0}, 1, riser), 0);
+    palette.window = {};
+    (void)window.Destroy();
+    // CBN_SELCHANGE (1) of 605, 603 and 604 end the riser start.
+    const std::vector<host::WParam> sent = RackPaletteCommands();
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_EQ(std::vector<host::WParam>(sent.end() - 3, sent.end()),
+              (std::vector<host::WParam>{0x1025D, 0x1025B, 0x1025C}));
+    EXPECT_EQ(palette.linkedObject, copy);
+    EXPECT_LT(palette.linkedPoint.DistanceTo({800, 700, 0}), 1e-9)
+        << "the counterpart's connection point nearest the pick, not the link point with s.x";
+    EXPECT_EQ(palette.widthText, L"450");
+    EXPECT_EQ(palette.heightText, L"120");
+    EXPECT_DOUBLE_EQ(RackRouteLevel, 1800.0);
+    EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
+    palette.planSectionSwitch = false;
+}
+
 TEST_F(RackRouteCallbacksTest, EquipmentWithoutTheSlopeOptionStartsAPlainPiece)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Equipment));
@@ -447,13 +757,33 @@ TEST_F(RackRouteCallbacksTest, FinishingOnEquipmentInAPlanRedrawsTheSection)
                   hostutil::XDataWrite::Written);
         host::SetWorkingDatabase(&drawing.document->GetDatabase());
     }
+    // The drawer notes whether the route's commit is under way and, as a section drawer does,
+    // reports what it touched to the 3D view without a refresh.
     std::vector<host::ObjectIdList> drawn;
+    std::vector<bool> committing;
     SectionMakerRegistry().rackDrawer = [&](SectionDrawing& request, SectionWork&) {
         drawn.push_back(request.objects);
+        committing.push_back(RackState().routeCommitInProgress);
+        KxceComn_Draw3D(equipment, 0, 0);
     };
     RackState().endPart = equipment;
     drag.Data().point = {200, 0, 0};
+    tarvo::testing::HoldQueued3DModels();
     EXPECT_TRUE(RackCore_FinishOnPart(drag.Data(), equipment, palette, palette.m_ids));
+    EXPECT_EQ(committing, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(RackState().routeCommitInProgress);
+    // What the last drawing queued goes to the 3D view as changed, and nothing stays queued.
+    const std::wstring reports = host::Transcript::Get().Text();
+    const std::wstring changed = L"add3DParam: Name = [" +
+                                 equipment.GetHandle().ToText() + L"]";
+    const std::size_t lastReport = reports.rfind(L"add3DParam: Name = [");
+    ASSERT_NE(lastReport, std::wstring::npos);
+    EXPECT_EQ(reports.substr(lastReport, changed.size()), changed);
+    EXPECT_NE(reports.find(L"Mode = 2 Flag = 0", lastReport), std::wstring::npos)
+        << host::ToUtf8(reports.substr(lastReport));
+    EXPECT_TRUE(Queue3D().gbl3DParamList.empty());
+    EXPECT_EQ(Queue3D().gbl3DSuspend, 0);
+    SetDebugLevel(0);
     const auto last =
         std::find_if(palette.m_ids.rbegin(), palette.m_ids.rend(),
                      [](host::ObjectId id) { return GetRackPartType(id) == kStraightType; });
@@ -515,6 +845,40 @@ TEST_F(RackRouteCallbacksTest, FortyFiveBendWithoutRackPartGivesItsFirstSizePair
     EXPECT_EQ(w2, static_cast<int>(width));
 }
 
+// A tee's arm whose width differs from the run goes into the palette, whichever arm it is; the
+// run's two arms become the engine's start and current size.
+TEST_F(RackRouteCallbacksTest, ATeeStartGivesThePaletteTheArmThatDiffersFromTheRun)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Tee));
+    const host::ObjectId tee = Part(L"RBT-001");
+    struct Case {
+        const wchar_t* ssp1;  // arms 0 and 1
+        const wchar_t* ssp2;  // arm 2 (and an unused fourth)
+    } cases[] = {
+        {L"300 100 300 100", L"200 100 0 0"},
+        {L"300 100 200 100", L"300 100 0 0"},
+        {L"200 100 300 100", L"300 100 0 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << host::ToUtf8(c.ssp1) << " / " << host::ToUtf8(c.ssp2));
+        host::StringList record;
+        ASSERT_EQ(hostutil::ReadXDataStrings(tee, L"KX_ATTR", record), hostutil::XDataRead::Found);
+        SetRackRecordItem(record, L"SSP1", c.ssp1, true);
+        SetRackRecordItem(record, L"SSP2", c.ssp2, true);
+        ASSERT_EQ(hostutil::WriteXDataStrings(tee, L"KX_ATTR", record),
+                  hostutil::XDataWrite::Written);
+        palette.widthText = L"300";
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        RackCore_Setup(palette);
+        FirstPreview();
+        ASSERT_EQ(Notify({4750, 0, 0}, 1, tee), 0);
+        EXPECT_EQ(palette.widthText, L"200");
+        EXPECT_EQ(RackMainWidth, 300) << "the run's arm as start size";
+        EXPECT_EQ(RackBranchWidth, 300) << "and as current size";
+    }
+}
+
 TEST_F(RackRouteCallbacksTest, BendWithBothEndsConnectedStartsATee)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Bends));
@@ -525,6 +889,22 @@ TEST_F(RackRouteCallbacksTest, BendWithBothEndsConnectedStartsATee)
     ASSERT_NE(Band(), nullptr);
     EXPECT_NEAR(Band()->Start().x, 5000.0, 1e-6);
     EXPECT_NEAR(Band()->Start().y, 0.0, 1e-6);
+}
+
+TEST_F(RackRouteCallbacksTest, BendWithOneFreeEndStartsAPlainPieceThere)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Bends));
+    (void)RuleComn_eraseAll(Part(L"RTM-002"));
+    ASSERT_TRUE(Part(L"RTM-002").IsNull() || Part(L"RTM-002").IsErased());
+    ASSERT_FALSE(Part(L"RTM-001").IsErased()) << "the bend stays joined at (4700,0)";
+    FirstPreview();
+    // Picked nearer the joined end: the start still goes to the free one.
+    EXPECT_EQ(Notify({4750, 50, 0}, 1, Part(L"RBL-001")), 0);
+    EXPECT_EQ(drag.Length(), 2) << "a route mark and its line, no fitting";
+    EXPECT_EQ(PreviewName(0), L"RT");
+    EXPECT_EQ(palette.shapeChangeMode, 0);
+    ASSERT_NE(Band(), nullptr);
+    EXPECT_LT(Band()->Start().DistanceTo({5000, 300, 0}), 1e-6) << "the free end";
 }
 
 TEST_F(RackRouteCallbacksTest, TeeFromABendReplacesItAndRemakesItsPieces)
@@ -653,21 +1033,6 @@ TEST_F(RackRouteCallbacksTest, LevelChangeOfATenthBuildsTheSlopeSet)
     EXPECT_EQ(RackRisingFlag, 1);
 }
 
-// The commands the palette window received during a drag.
-std::vector<host::WParam>& RackPaletteCommands()
-{
-    static std::vector<host::WParam> received;
-    return received;
-}
-
-host::LResult RecordRackPaletteCommand(host::WindowHandle window, host::MessageId id,
-                                       host::WParam wParam, host::LParam lParam)
-{
-    if (id == host::msg::kCommand)
-        RackPaletteCommands().push_back(wParam);
-    return host::DefaultProcedure(window, id, wParam, lParam);
-}
-
 TEST_F(RackRouteCallbacksTest, ASizeChangeDuringTheDragSettlesTheLevelWidthAndHeightLists)
 {
     ASSERT_NO_FATAL_FAILURE(OpenEmpty());
@@ -700,17 +1065,53 @@ TEST_F(RackRouteCallbacksTest, ASizeChangeDuringTheDragSettlesTheLevelWidthAndHe
 TEST_F(RackRouteCallbacksTest, AStartOnAPieceTellsThePaletteWhichSizeListsItChanged)
 {
     ASSERT_NO_FATAL_FAILURE(Open(RackScene::Pieces));
+    const host::ObjectId piece = Part(L"RTM-001");  // 300 x 100 at S401 2500
     (void)host::RegisterWindowClass(
         {.name = L"RackStartPaletteProbe", .proc = &RecordRackPaletteCommand});
     const host::WindowHandle window = host::NewWindow({.className = L"RackStartPaletteProbe"});
     ASSERT_TRUE(window.Exists());
     palette.window = window;
-    RackPaletteCommands().clear();
-    palette.widthText = L"200";  // the piece is 300 x 100
-    FirstPreview();
-    EXPECT_EQ(Notify({2000, 0, 0}, 1, Part(L"RTM-001")), 0);
-    // CBN_SELCHANGE (1) of the width list 603 (changed); not of the height list 604 (the same).
-    EXPECT_EQ(RackPaletteCommands(), (std::vector<host::WParam>{0x1025B}));
+    AddInSettings().realDecimals = 1;
+    struct Case {
+        const char* what;
+        const wchar_t* width;      // the palette's width before the start
+        const wchar_t* pieceLevel;  // the piece's S401
+        std::vector<host::WParam> sent;
+        const wchar_t* item;   // the level list's selected entry afterwards
+        const wchar_t* shown;  // its text and the palette's level
+    } cases[] = {
+        // CBN_SELCHANGE (1) of the width list 603 (changed); not of the height list 604 (the
+        // same); the level the same: 605 is left alone.
+        {"a changed width", L"200", L"2500", {0x1025B}, L"2500", L"2500"},
+        // A changed level at the real-number decimals becomes 605's text, its entry added as a
+        // whole number when missing, and 605's CBN_KILLFOCUS (4) follows.
+        {"a changed level", L"300", L"2650.54", {0x4025D}, L"2650", L"2650.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::StringList record;
+        ASSERT_EQ(hostutil::ReadXDataStrings(piece, L"KX_ATTR", record),
+                  hostutil::XDataRead::Found);
+        SetRackRecordItem(record, L"S401", c.pieceLevel, true);
+        ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_ATTR", record),
+                  hostutil::XDataWrite::Written);
+        palette.widthText = c.width;
+        palette.currentHeightText = L"2500";
+        palette.LevelList().ResetContent();
+        (void)palette.LevelList().AddString(L"2500");
+        (void)palette.LevelList().SetSelection(0);
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        RackCore_Setup(palette);
+        RackPaletteCommands().clear();
+        FirstPreview();
+        EXPECT_EQ(Notify({2000, 0, 0}, 1, piece), 0);
+        EXPECT_EQ(RackPaletteCommands(), c.sent);
+        const host::ComboBox& list = palette.LevelList();
+        EXPECT_EQ(list.ItemText(list.Selection()), c.item);
+        EXPECT_EQ(list.Handle().Text(), c.shown);
+        EXPECT_EQ(palette.currentHeightText, c.shown);
+    }
     palette.window = {};
     (void)window.Destroy();
 }
@@ -991,6 +1392,29 @@ TEST_F(RackRouteCallbacksTest, UndoTakesTheLastPieceAndItsBendBack)
     EXPECT_TRUE(palette.m_ids.empty());
 }
 
+// The undo puts the level of the piece left into the palette's level list and the main dialog
+// bar's (its cable-rack page's 12102).
+TEST_F(RackRouteCallbacksTest, UndoShowsTheLevelOfThePieceLeftInTheDialogBar)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    CTarvoDlgBar* bar = bar::MainDialogBar();
+    ASSERT_NE(bar, nullptr);
+    bar->ShowCableRackPage();
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({5000, 0, 0}), 0);
+    (void)Notify({5000, 1500, 0}, 0);
+    ASSERT_EQ(Click({5000, 3000, 0}), 0);
+    ASSERT_EQ(Attr(palette.m_ids.front(), L"S401"), L"2500");
+    palette.currentHeightText = L"1800";
+    ASSERT_TRUE(bar->Control(12102).SetText(L"1800"));
+    RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    EXPECT_EQ(palette.currentHeightText, L"2500");
+    EXPECT_EQ(bar->Control(12102).Text(), L"2500");
+    DestroyPalette(PaletteKind::MainDialogBar);
+}
+
 TEST_F(RackRouteCallbacksTest, UndoInAPlanWithASectionErasesTheCounterpartsThere)
 {
     ASSERT_NO_FATAL_FAILURE(OpenEmpty());
@@ -1247,6 +1671,121 @@ TEST_F(RackRouteCallbacksTest, AStartOnAPieceInAPlanGoesOnFromItsCounterpartInTh
     EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
 }
 
+// A start on a piece whose counterpart's view letter is "F": with a section route's frame set
+// the start is converted along the route, at the palette's level; without one the link point is
+// kept.
+TEST_F(RackRouteCallbacksTest, AStartInAPlanOnAnFPieceGoesOnAtTheRoutePositionOfTheStart)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    CSecCtrl::RegisterPlan({drawing.document, {L"A"}, {section}});
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
+    host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({3000, 0, 0}), 0);
+    const host::ObjectId piece = palette.m_ids.front();
+    host::ObjectId copy;
+    {
+        const host::DocumentLock sectionLock(*section);
+        kxcomn_test::RouteDrawingBuilder builder(section->GetDatabase());
+        copy = builder.PartAt(L"RTM-S1", {0, 2550, 0}, {{0, 2550, 0}, {3000, 2550, 0}}, 4);
+        ASSERT_EQ(
+            hostutil::WriteXDataStrings(piece, L"KX_PLANE", {copy.GetHandle().ToText(), L"F"}),
+            hostutil::XDataWrite::Written);
+        ASSERT_EQ(
+            hostutil::WriteXDataStrings(copy, L"KX_PLANE", {piece.GetHandle().ToText(), L"F"}),
+            hostutil::XDataWrite::Written);
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    for (const bool frameSet : {false, true}) {
+        SCOPED_TRACE(frameSet ? "a route frame" : "no route frame");
+        duct::DuctEngine().routeFrame =
+            frameSet ? duct::RouteFrame{{-500, -1000, 0}, 0.0, 1000.0, 2} : duct::RouteFrame{};
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        palette.m_madeIds.clear();
+        palette.linkedObject = {};
+        palette.currentHeightText = L"2500";
+        RackCore_Setup(palette);
+        FirstPreview();
+        ASSERT_EQ(Notify({2900, 0, 0}, 1, piece), 0);
+        ASSERT_NE(Band(), nullptr);
+        const host::Point3d start = Band()->Start();
+        EXPECT_EQ(palette.linkedObject, copy);
+        if (frameSet) {
+            // 500 from the frame's origin to x = 0, then the start's x along the axis.
+            EXPECT_NEAR(palette.linkedPoint.DistanceTo({start.x + 500.0, 2500.0, 0}), 0.0, 1e-9)
+                << palette.linkedPoint.x << "," << palette.linkedPoint.y;
+        } else {
+            EXPECT_NEAR(palette.linkedPoint.y, 2550.0, 1e-9) << "the link point kept";
+        }
+    }
+    duct::DuctEngine().routeFrame = duct::RouteFrame{};
+}
+
+// A start on a piece in a section drawing: the drawing's entry of the continuation record gets
+// the piece and the start, and an "F" piece's counterpart is met at the start converted into
+// the plan (the origin without a route frame).
+TEST_F(RackRouteCallbacksTest, AStartInASectionOnAnFPieceGoesOnAtThePlanPointOfTheStart)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 2550, 0}, 1), 0);
+    ASSERT_EQ(Click({3000, 2550, 0}), 0);
+    const host::ObjectId piece = palette.m_ids.front();
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDrawing());
+    host::Document* plan = nullptr;
+    ASSERT_TRUE(CSecCtrl::GetPlanRecord(drawing.document, plan));
+    ASSERT_NE(plan, nullptr);
+    host::ObjectId counterpart;
+    {
+        const host::DocumentLock planLock(*plan);
+        kxcomn_test::RouteDrawingBuilder builder(plan->GetDatabase());
+        counterpart = builder.PartAt(L"RTM-P1", {0, 0, 0}, {{0, 0, 0}, {3000, 0, 0}}, 4);
+        ASSERT_EQ(hostutil::WriteXDataStrings(counterpart, L"KX_PLANE",
+                                              {piece.GetHandle().ToText(), L"F"}),
+                  hostutil::XDataWrite::Written);
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_PLANE",
+                                          {counterpart.GetHandle().ToText(), L"F"}),
+              hostutil::XDataWrite::Written);
+    for (const bool frameSet : {false, true}) {
+        SCOPED_TRACE(frameSet ? "a route frame" : "no route frame");
+        duct::DuctEngine().routeFrame =
+            frameSet ? duct::RouteFrame{{100, -1000, 0}, 0.0, 1000.0, 2} : duct::RouteFrame{};
+        drag.RemoveAll(1);
+        palette.m_ids.clear();
+        palette.m_madeIds.clear();
+        palette.linkedObject = {};
+        RackCore_Setup(palette);
+        FirstPreview();
+        ASSERT_EQ(Notify({2900, 2550, 0}, 1, piece), 0);
+        ASSERT_NE(Band(), nullptr);
+        const host::Point3d start = Band()->Start();
+        EXPECT_EQ(palette.linkedObject, counterpart);
+        // Along the axis from (100,-1000) by the start's x, then 1000 to its left side.
+        const host::Point3d expected =
+            frameSet ? host::Point3d{100.0 + start.x, 0.0, 0.0} : host::Point3d{};
+        EXPECT_NEAR(palette.linkedPoint.DistanceTo(expected), 0.0, 1e-6)
+            << palette.linkedPoint.x << "," << palette.linkedPoint.y;
+        SecPlanRecord* record = nullptr;
+        int index = -1;
+        ASSERT_EQ(CSecCtrl::FindLivePlanOfDocument(record, drawing.document, &index),
+                  CSecCtrl::kSectionDrawingRole);
+        ASSERT_NE(record, nullptr);
+        ASSERT_EQ(index, 0);
+        ASSERT_GE(record->objectIds.size(), 1u);
+        EXPECT_EQ(record->objectIds[0], piece);
+        EXPECT_LT(record->origins[0].DistanceTo(start), 1e-9);
+        EXPECT_TRUE(record->lastObjectId.IsNull()) << "the plan's own entry is left";
+        EXPECT_EQ(plan->CurrentLock(), host::LockMode::NotLocked);
+    }
+    duct::DuctEngine().routeFrame = duct::RouteFrame{};
+}
+
 TEST_F(RackRouteCallbacksTest, UndoInASectionDrawingWithOnePieceDoesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(OpenEmpty());
@@ -1316,6 +1855,8 @@ TEST_F(RackRouteCallbacksTest, TheSlopeButtonsDrawASlopeBetweenTwoFreeConnection
     ASSERT_EQ(ids.size(), 3u);
     EXPECT_EQ(GetRackPartType(ids[1]), kFortyFiveType);
     EXPECT_NE(Link(ids[1]).find(L"|LJDF30|"), std::wstring::npos) << Link(ids[1]);
+    EXPECT_EQ(Report(ids[1]), L"0") << "a 45-degree bend is left out of the reports";
+    EXPECT_EQ(Report(ids[0]), L"") << "a piece is not";
     const host::ObjectId slope = ids[2];
     ASSERT_EQ(GetRackPartType(slope), kStraightType);
     const std::wstring link = Link(slope);
@@ -1334,9 +1875,36 @@ TEST_F(RackRouteCallbacksTest, TheSlopeButtonsDrawASlopeBetweenTwoFreeConnection
     ASSERT_EQ(Click({7000, 0, 0}), 0);
     ASSERT_EQ(ids.size(), 5u);
     EXPECT_EQ(GetRackPartType(ids[3]), kFortyFiveType);
+    EXPECT_EQ(Report(ids[3]), L"0");
     EXPECT_FALSE(IsRackSlopeMode(palette));
     EXPECT_EQ(Link(ids[4]), L"4|0|1|LRDF0|強電|幹線設備|0.0|0");
     EXPECT_NEAR(host::WtoF(Attr(ids[4], L"S401")), top, 1e-6);
+}
+
+// The undo after a slope's second elbow: the last piece, the elbow and, for that 45-degree bend,
+// the slope piece before it go; the first elbow goes too but takes nothing more (once per undo),
+// so the first level piece is left.
+TEST_F(RackRouteCallbacksTest, UndoAfterAFortyFiveBendTakesThePieceBeforeItOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    SetRackSlopeUp(palette);
+    BeginRackSlopeMode(palette);
+    ASSERT_EQ(Click({4500, 0, 0}), 0);
+    ASSERT_EQ(Click({7000, 0, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 5u);
+    ASSERT_EQ(palette.m_madeIds.size(), 5u) << "every part of this drag is in the undo list";
+    const host::ObjectIdList drawn = palette.m_ids;
+    RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    EXPECT_EQ(GetRackPartType(palette.m_ids.front()), kStraightType);
+    for (std::size_t i = 1; i < drawn.size(); ++i)
+        EXPECT_TRUE(drawn[i].IsErased()) << "part " << i;
+    host::Point3d a, b;
+    ASSERT_EQ(RuleComn_rootPoint(palette.m_ids.front(), a, b, false), 0);
+    EXPECT_NEAR(std::min(a.x, b.x), 0.0, 0.5) << "the first piece, from the route's start";
 }
 
 // The lines across a sub-beam piece drawn along x (its rungs, layer 0), counted in its block.
@@ -1535,6 +2103,69 @@ TEST_F(RackRouteCallbacksTest, RiserSectionWithoutSpanReachesFrom4000DownTo1200B
     ASSERT_EQ(GetRackPartType(made), kRiserType);
     EXPECT_EQ(Attr(made, L"S401"), L"2500") << "the elbow's level";
     EXPECT_EQ(Attr(made, L"S304"), L"-3700") << "down to -1200 from the elbow";
+}
+
+TEST_F(RackRouteCallbacksTest, APieceSwallowedByTheNextBendGoesAndTheBendMovesOntoThePort)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    (void)Notify({2500, 1500, 0}, 0);
+    // The corner's bend reaches to 600 up; the piece after it runs on only to 700.
+    ASSERT_EQ(Click({2500, 700, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 3u);
+    const host::ObjectId shortPiece = palette.m_ids.back();
+    const host::ObjectId firstBend = palette.m_ids[1];
+    host::Point3d a, b;
+    ASSERT_EQ(RuleComn_rootPoint(shortPiece, a, b, false), 0);
+    ASSERT_NEAR(a.DistanceTo({2500, 600, 0}), 0.0, 1e-6);
+    ASSERT_NEAR(b.DistanceTo({2500, 700, 0}), 0.0, 1e-6);
+    // The next bend's arm toward the short piece ends inside the first bend: the piece has
+    // collapsed.
+    (void)Notify({4000, 700, 0}, 0);
+    ASSERT_EQ(Click({5000, 700, 0}), 0);
+    const host::ObjectIdList& ids = palette.m_ids;
+    EXPECT_TRUE(shortPiece.IsErased());
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), shortPiece), 0);
+    EXPECT_EQ(std::count(palette.m_madeIds.begin(), palette.m_madeIds.end(), shortPiece), 0);
+    EXPECT_EQ(palette.m_madeIds.size(), 4u) << "both pieces and both bends";
+    ASSERT_EQ(ids.size(), 4u);
+    EXPECT_EQ(ids[1], firstBend);
+    ASSERT_EQ(GetRackPartType(ids[2]), kBendType);
+    ASSERT_EQ(GetRackPartType(ids[3]), kStraightType);
+    // The bend moved by the piece's start less its port: the port sits on the first bend's.
+    EXPECT_NEAR(RuleComn_getInsertPos(ids[2]).DistanceTo({2500, 1200, 0}), 0.0, 1e-6);
+    host::Point3d port;
+    double distance = 0.0;
+    ASSERT_EQ(RootComn_GetNearConnectPoint(ids[2], {2500, 600, 0}, port, distance), 0);
+    EXPECT_NEAR(port.DistanceTo({2500, 600, 0}), 0.0, 1e-6);
+    // The piece after it is drawn from the moved line.
+    ASSERT_EQ(RuleComn_rootPoint(ids[3], a, b, false), 0);
+    EXPECT_NEAR(a.DistanceTo({3100, 1200, 0}), 0.0, 1e-6);
+    EXPECT_NEAR(b.DistanceTo({5000, 1200, 0}), 0.0, 1e-6);
+}
+
+TEST_F(RackRouteCallbacksTest, APieceLongerThanTheNextBendsArmIsCutAtTheBend)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    (void)Notify({2500, 1500, 0}, 0);
+    ASSERT_EQ(Click({2500, 1400, 0}), 0);
+    const host::ObjectId piece = palette.m_ids.back();
+    (void)Notify({4000, 1400, 0}, 0);
+    ASSERT_EQ(Click({5000, 1400, 0}), 0);
+    const host::ObjectIdList& ids = palette.m_ids;
+    ASSERT_EQ(ids.size(), 5u) << "piece, bend, piece, bend, piece";
+    EXPECT_TRUE(piece.IsErased()) << "re-made against the bend";
+    host::Point3d a, b;
+    ASSERT_EQ(GetRackPartType(ids[2]), kStraightType);
+    ASSERT_EQ(RuleComn_rootPoint(ids[2], a, b, false), 0);
+    EXPECT_NEAR(a.DistanceTo({2500, 600, 0}), 0.0, 1e-6);
+    EXPECT_NEAR(b.DistanceTo({2500, 800, 0}), 0.0, 1e-6);
+    EXPECT_NEAR(RuleComn_getInsertPos(ids[3]).DistanceTo({2500, 1400, 0}), 0.0, 1e-6);
 }
 
 // A route of a piece, a bend and a piece: (0,0)-(5000,0) and up to (5000,3000).
