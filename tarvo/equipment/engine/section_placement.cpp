@@ -5,13 +5,16 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/piece_record_reads.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/equipment/engine/plan_riser_cut.h"
 #include "tarvo/equipment/engine/plan_slope_values.h"
+#include "tarvo/equipment/engine/plan_symbol_placement.h"
 #include "tarvo/equipment/engine/route_insertion.h"
 #include "tarvo/equipment/engine/section_accompanying_parts.h"
 #include "tarvo/equipment/engine/section_piece_handover.h"
 #include "tarvo/equipment/engine/section_placement_rules.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
 
 #include "hostutil/xdata.h"
@@ -59,10 +62,20 @@ host::Point3d InsertionPointOf(host::ObjectId part)
 }
 
 // Each piece of one drawing with the piece of the other drawing at the same place in its cut.
-void LinkPiecesBothWays(const host::ObjectIdList& planPieces,
-                        const host::ObjectIdList& sectionPieces, const std::wstring& letter)
+// The plan side's plane elements: the letter, and the plane's angle on a free plane.
+host::StringList PlanSideExtras(const std::wstring& letter, double planeAngleDeg)
 {
-    const host::StringList extras{letter};
+    host::StringList extras{letter};
+    if (letter == L"F")
+        extras.push_back(KxceComn_FormatReal(planeAngleDeg, 2));
+    return extras;
+}
+
+void LinkPiecesBothWays(const host::ObjectIdList& planPieces,
+                        const host::ObjectIdList& sectionPieces, const std::wstring& letter,
+                        double planeAngleDeg)
+{
+    const host::StringList extras = PlanSideExtras(letter, planeAngleDeg);
     const std::size_t count = std::min(planPieces.size(), sectionPieces.size());
     for (std::size_t i = 0; i < count; ++i) {
         (void)KxceComn_SetPlane(sectionPieces[i], planPieces[i], &extras, kPlaneLinkApp);
@@ -98,6 +111,14 @@ void CopyRecordsToPlanPart(host::ObjectId sectionPart, host::ObjectId planPart,
 }
 
 constexpr int kSectionPlanPipeKind = 1;
+constexpr int kSectionRoutePieceClass = 1;
+
+double RotationDegOf(host::ObjectId id)
+{
+    if (auto reference = host::OpenForRead<host::BlockReference>(id))
+        return reference->RotationRad() * 180.0 / std::numbers::pi;
+    return 0;
+}
 
 std::wstring SectionPlacementAttribute(host::ObjectId id, const wchar_t* item)
 {
@@ -141,9 +162,11 @@ struct SectionPlanStep {
     const SectionPlacementRequest& request;
     host::ObjectId counterpart;
     std::wstring letter;
+    double planeAngleDeg = 0;
     std::vector<host::Point3d> sectionEnds;
     double sectionPipeSlope = 0;
     host::Point3d partPoint;
+    const host::Database* sectionDb = nullptr;
 };
 
 // The plan part of a split section part is split in the plan too; without accompanying parts it
@@ -169,19 +192,29 @@ void PlacePlanSide(const SectionPlanStep& step, SectionPlacementResult& result)
     }
     PlanPartSpec spec;
     spec.viewCode = step.request.viewCode;
-    spec.rotationDeg = section::PlanAngleForPlane(step.request.planAngleDeg, step.letter, 0);
+    spec.rotationDeg =
+        section::PlanAngleForPlane(step.request.planAngleDeg, step.letter, step.planeAngleDeg);
     const bool planRiser = IsPlanRiserSymbol(step.counterpart);
     // On a sloped section pipe the section end nearer the plan pipe's height comes first.
     std::vector<host::Point3d> sectionEnds = step.sectionEnds;
     if (step.sectionPipeSlope != 0)
         OrderSectionEndsByPlanHeight(sectionEnds, step.counterpart);
-    const std::vector<host::Point3d> counterpartPoints = SectionConnectPoints(step.counterpart);
-    // A plan riser is met where it stands; along a plan pipe the plane decides.
+    std::vector<host::Point3d> counterpartPoints = SectionConnectPoints(step.counterpart);
+    // A symbol the part replaced is met where it stands.
+    if (step.request.locatedKind == kLocatedSectionSymbolReplaced) {
+        if (counterpartPoints.empty())
+            counterpartPoints.push_back(InsertionPointOf(step.counterpart));
+        else
+            counterpartPoints.front() = InsertionPointOf(step.counterpart);
+    }
+    const bool planPiece = PipeComn_PgetPartsType(step.counterpart) == kSectionRoutePieceClass;
+    // A plan riser or symbol is met where it stands; along a plan piece the plane decides.
     spec.position =
-        planRiser ? (counterpartPoints.empty() ? InsertionPointOf(step.counterpart)
-                                               : counterpartPoints.front())
-                  : PlanPartPosition(step.letter, step.partPoint, sectionEnds, counterpartPoints,
-                                     step.sectionPipeSlope);
+        !planPiece || planRiser
+            ? (counterpartPoints.empty() ? InsertionPointOf(step.counterpart)
+                                         : counterpartPoints.front())
+            : PlanPartPosition(step.letter, step.partPoint, sectionEnds, counterpartPoints,
+                               step.sectionPipeSlope, step.planeAngleDeg);
     result.planPart =
         step.request.makePlanPart ? step.request.makePlanPart(spec) : host::ObjectId{};
     if (result.planPart.IsNull()) {
@@ -190,7 +223,7 @@ void PlacePlanSide(const SectionPlanStep& step, SectionPlacementResult& result)
     }
     CopyRecordsToPlanPart(result.sectionPart, result.planPart, step.counterpart, step.partPoint.y,
                           step.request.planLinkText);
-    const host::StringList extras{step.letter};
+    const host::StringList extras = PlanSideExtras(step.letter, step.planeAngleDeg);
     (void)KxceComn_SetPlane(result.sectionPart, result.planPart, &extras, kPlaneLinkApp);
     (void)KxceComn_SetPlane(result.planPart, result.sectionPart, nullptr, kPlaneLinkApp);
 
@@ -202,6 +235,26 @@ void PlacePlanSide(const SectionPlanStep& step, SectionPlacementResult& result)
         riserCut.sectionPieces = result.sectionPieces;
         riserCut.planeLetter = step.letter;
         result.newPlanRiser = CutPlanRiserAtPart(riserCut).newRiser;
+        MakePlanAccompanyingParts(step, result);
+        result.outcome = SectionPlacementOutcome::Placed;
+        return;
+    }
+    int sectionRouteKind = 0;
+    (void)RootComn_GetBlockRootKind(step.request.sectionPiece, sectionRouteKind);
+    if (!planPiece) {
+        PlanSymbolPlacementRequest atSymbol;
+        atSymbol.counterpart = step.counterpart;
+        atSymbol.planPart = result.planPart;
+        atSymbol.sectionPart = result.sectionPart;
+        atSymbol.located = step.request.sectionPiece;
+        atSymbol.replaced = step.request.locatedKind == kLocatedSectionSymbolReplaced;
+        atSymbol.routeKind = sectionRouteKind;
+        atSymbol.parallel = result.parallel;
+        atSymbol.planeLetter = step.letter;
+        atSymbol.planeAngleDeg = step.planeAngleDeg;
+        atSymbol.counterpartPoints = counterpartPoints;
+        atSymbol.sectionDb = step.sectionDb;
+        result.planPieces = PlacePartAtPlanSymbol(atSymbol).planPieces;
         MakePlanAccompanyingParts(step, result);
         result.outcome = SectionPlacementOutcome::Placed;
         return;
@@ -228,11 +281,17 @@ void PlacePlanSide(const SectionPlanStep& step, SectionPlacementResult& result)
     if (slopedPlanPipe)
         result.planPieces = WritePlanSlopeValues(result.planPieces, result.sectionPieces,
                                                  result.planPart, result.sectionPart, heights);
-    LinkPiecesBothWays(result.planPieces, result.sectionPieces, step.letter);
+    LinkPiecesBothWays(result.planPieces, result.sectionPieces, step.letter, step.planeAngleDeg);
     MakePlanAccompanyingParts(step, result);
     result.outcome = SectionPlacementOutcome::Placed;
 }
 
+
+void EraseSectionMarker(host::ObjectId marker)
+{
+    if (auto reference = host::OpenForWrite<host::DbObject>(marker))
+        (void)reference->Erase();
+}
 
 }  // namespace
 
@@ -247,7 +306,8 @@ std::wstring SectionPlaneLetter(host::ObjectId sectionPiece)
 host::Point3d PlanPartPosition(const std::wstring& planeLetter,
                                const host::Point3d& sectionPartPoint,
                                const std::vector<host::Point3d>& sectionEnds,
-                               const std::vector<host::Point3d>& counterpartPoints, double slope)
+                               const std::vector<host::Point3d>& counterpartPoints, double slope,
+                               double planeAngleDeg)
 {
     if (counterpartPoints.empty())
         return sectionPartPoint;
@@ -256,7 +316,9 @@ host::Point3d PlanPartPosition(const std::wstring& planeLetter,
         point.x = sectionPartPoint.x;
     } else if (planeLetter == L"C") {
         point.x = -sectionPartPoint.x;
-    } else if ((planeLetter == L"B" || planeLetter == L"D") && counterpartPoints.size() >= 2) {
+    } else if (planeLetter == L"B" || planeLetter == L"D") {
+        if (counterpartPoints.size() < 2)
+            return point;
         const host::Point3d& first = counterpartPoints[0];
         const host::Point3d& second = counterpartPoints[1];
         const bool fromSecond = second.y < first.y;
@@ -269,8 +331,42 @@ host::Point3d PlanPartPosition(const std::wstring& planeLetter,
         if (slope != 0)
             along *= std::fabs(std::cos(std::atan(slope)));
         point.y += along;
+    } else {
+        point = section::PointOnFreePlane(counterpartPoints.front(), planeAngleDeg,
+                                          sectionPartPoint.x);
     }
     return point;
+}
+
+double SectionPlaneAngle(host::ObjectId sectionObject)
+{
+    std::wstring letter;
+    double angle = 0;
+    DuctCore_GetPlaneItemAngle(sectionObject, letter, &angle);
+    return angle;
+}
+
+bool PlacedAlongLocated(int locatedKind, host::ObjectId located, host::ObjectId part)
+{
+    return section::PlacedAlongSectionPiece(locatedKind, RotationDegOf(located),
+                                            RotationDegOf(part));
+}
+
+bool PlanCounterpartIsPipePiece(host::ObjectId sectionObject)
+{
+    const std::wstring planHandle = PlaneHandleOf(sectionObject);
+    if (planHandle.empty())
+        return false;
+    const PartnerDocumentScope plan;
+    if (!plan.IsOpen())
+        return false;
+    const host::ObjectId counterpart = IdOfHandleText(plan.Partner()->GetDatabase(), planHandle);
+    if (!IsLiveObject(counterpart))
+        return false;
+    int routeKind = 0;
+    (void)RootComn_GetBlockRootKind(counterpart, routeKind);
+    return routeKind == kSectionPlanPipeKind &&
+           PipeComn_PgetPartsType(counterpart) == kSectionRoutePieceClass;
 }
 
 double PlanCounterpartSlope(host::ObjectId sectionPiece)
@@ -290,7 +386,8 @@ double PlanCounterpartSlope(host::ObjectId sectionPiece)
     return host::WtoF(SectionPlacementAttribute(counterpart, pipePiece ? L"S402" : L"$3SA"));
 }
 
-SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& request)
+// The section part and its plan twin placed and linked (without the marker's upkeep).
+static SectionPlacementResult PlaceSectionPartOnBothSides(const SectionPlacementRequest& request)
 {
     SectionPlacementResult result;
     if (request.sectionPiece.IsNull() || request.sectionPart.IsNull())
@@ -317,14 +414,21 @@ SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& re
             : 0.0;
     const host::Point3d partPoint = InsertionPointOf(request.sectionPart);
 
-    const SectionPieceHandover handover = ReadSectionPieceHandover(request.sectionPiece);
-    RouteInsertionRequest sectionCut;
-    sectionCut.located = request.sectionPiece;
-    sectionCut.part = request.sectionPart;
-    sectionCut.locatedKind = kLocatedRoutePiece;
-    sectionCut.inSectionDrawing = true;
-    result.sectionPieces = InsertPartIntoRoute(sectionCut).changed;
-    HandOverToNewSectionPieces(handover, result.sectionPieces, request.sectionPart);
+    const double planeAngle = SectionPlaneAngle(request.sectionPiece);
+    result.parallel =
+        PlacedAlongLocated(request.locatedKind, request.sectionPiece, request.sectionPart);
+    // A route symbol of the section was kept or replaced by the route-symbol steps already; a
+    // section piece is cut here.
+    if (request.locatedKind == kLocatedSectionPiece) {
+        const SectionPieceHandover handover = ReadSectionPieceHandover(request.sectionPiece);
+        RouteInsertionRequest sectionCut;
+        sectionCut.located = request.sectionPiece;
+        sectionCut.part = request.sectionPart;
+        sectionCut.locatedKind = kLocatedRoutePiece;
+        sectionCut.inSectionDrawing = true;
+        result.sectionPieces = InsertPartIntoRoute(sectionCut).changed;
+        HandOverToNewSectionPieces(handover, result.sectionPieces, request.sectionPart);
+    }
     // A part with accompanying parts is split; the first of them stands for it from here on.
     result.sectionPart = request.sectionPart;
     if (request.makeAccompanyingParts) {
@@ -332,7 +436,11 @@ SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& re
         if (!result.sectionAccompanying.empty())
             result.sectionPart = result.sectionAccompanying.front();
     }
-    SectionPlanStep step{request, counterpart, letter, sectionEnds, sectionPipeSlope, partPoint};
+    host::Database* sectionDb = nullptr;
+    if (auto piece = host::OpenForRead<host::DbObject>(request.sectionPiece))
+        sectionDb = piece->GetDatabase();
+    SectionPlanStep step{request,          counterpart, letter,   planeAngle, sectionEnds,
+                         sectionPipeSlope, partPoint,   sectionDb};
     PlacePlanSide(step, result);
     if (result.outcome != SectionPlacementOutcome::Placed || !request.makeAccompanyingParts)
         return result;
@@ -343,6 +451,7 @@ SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& re
                                : result.sectionAccompanying;
     pairing.planItems = result.planAccompanying;
     pairing.planeLetter = letter;
+    pairing.planeAngleDeg = planeAngle;
     const AccompanyingPartsPaired paired = PairAccompanyingParts(pairing);
     if (!paired.pairs.empty()) {
         result.sectionAccompanying.clear();
@@ -362,6 +471,16 @@ SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& re
     return result;
 }
 
+SectionPlacementResult PlaceRoutePartOnSection(const SectionPlacementRequest& request)
+{
+    SectionPlacementResult result = PlaceSectionPartOnBothSides(request);
+    // The empty marker of a replaced section symbol only carried its records this far; a
+    // placement taken back to its mark brings the symbol back itself.
+    if (request.locatedKind == kLocatedSectionSymbolReplaced &&
+        result.outcome != SectionPlacementOutcome::PlanPartMissing)
+        EraseSectionMarker(request.sectionPiece);
+    return result;
+}
 
 void TakeBackPlacementWithoutPlanView(host::Database& sectionDb, const std::wstring& viewCode)
 {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace tarvo::equipment::section {
@@ -238,6 +239,34 @@ RiserRange AccompanyingRiserRange(const RiserRangeInput& in)
     else
         range.riser = span(0, 0);
     return range;
+}
+
+host::Point3d PointOnFreePlane(const host::Point3d& origin, double planeAngleDeg,
+                               double sectionX)
+{
+    const double rad = planeAngleDeg * std::numbers::pi / 180.0;
+    return {origin.x + sectionX * std::cos(rad), origin.y + sectionX * std::sin(rad), origin.z};
+}
+
+host::Point3d PlanPointBesideSymbol(const std::wstring& planeLetter, const host::Point3d& point,
+                                    double sectionX, const host::Point3d& origin,
+                                    double planeAngleDeg)
+{
+    host::Point3d at = point;
+    if (planeLetter == L"A")
+        at.x = sectionX;
+    else if (planeLetter == L"B")
+        at.y = sectionX;
+    else if (planeLetter == L"C")
+        at.x = -sectionX;
+    else if (planeLetter == L"D")
+        at.y = -sectionX;
+    else {
+        const host::Point3d free = PointOnFreePlane(origin, planeAngleDeg, sectionX);
+        at.x = free.x;
+        at.y = free.y;
+    }
+    return at;
 }
 
 }  // namespace tarvo::equipment::section

@@ -119,4 +119,18 @@ struct RiserRange {
 };
 RiserRange AccompanyingRiserRange(const RiserRangeInput& input);
 
+// A section point on a free plane ("F") in the plan: its x measured along the plane's direction
+// (planeAngleDeg) from the plane object's first connection point (origin); the plan height of
+// the origin kept.
+host::Point3d PointOnFreePlane(const host::Point3d& origin, double planeAngleDeg,
+                               double sectionX);
+
+// The plan point of a part kept beside a route symbol on the section: the plan symbol's
+// connection point the part meets (point), its x ("A"), y ("B"), negated x ("C") or negated y
+// ("D") taken from the section part's insertion x; on a free plane the section x along the
+// plane from origin.
+host::Point3d PlanPointBesideSymbol(const std::wstring& planeLetter, const host::Point3d& point,
+                                    double sectionX, const host::Point3d& origin,
+                                    double planeAngleDeg);
+
 }  // namespace tarvo::equipment::section

@@ -15,6 +15,7 @@
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/engine/section_placement.h"
 #include "tarvo/equipment/engine/section_placement_rules.h"
+#include "tarvo/equipment/engine/section_symbol_marker.h"
 #include "tarvo/equipment/palette/kiki_part_adders.h"
 #include "tarvo/equipment/palette/kiki_part_entity.h"
 #include "tarvo/equipment/palette/kiki_records.h"
@@ -35,6 +36,22 @@ namespace {
 // The scale divisor of the section-route table when the part's SSCL item names none.
 constexpr int kDefaultScaleDivisor = 4;
 constexpr int kPipeRouteKindForSection = 1;
+constexpr int kSectionPieceKind = 4;
+constexpr int kPipePartPalette = 1;
+constexpr int kDuctFittingPalette = 6;
+
+// Whether parts placed on a section's route symbols are drawn there and in the plan.
+bool DrawsPartsOnSections()
+{
+    return tarvo::ReadOption(L"PARTSDRAW_SECTION").find(L"ON") != std::wstring::npos;
+}
+
+bool SectionSymbolPlacement(const CKikiDlg& palette)
+{
+    return palette.m_contactKind == kLocatedRouteSymbol &&
+           (palette.m_mode == kPipePartPalette || palette.m_mode == kDuctFittingPalette) &&
+           DrawsPartsOnSections();
+}
 
 // The palette's part drawn in the view: the drawing path's view suffix (after its last "-")
 // replaced by the view code for the call and put back afterwards.
@@ -89,10 +106,22 @@ host::ObjectIdList SplitForSection(CKikiDlg& palette, host::ObjectId part)
 
 }  // namespace
 
+bool PlacesOnSection(const CKikiDlg& palette)
+{
+    if (!tarvo::duct::controls::InSectionDrawing() ||
+        !drag_rules::IsRoutePartKind(palette.m_mode))
+        return false;
+    return palette.m_contactKind == kSectionPieceKind || SectionSymbolPlacement(palette);
+}
+
 bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId part)
 {
     if (located.IsNull() || part.IsNull())
         return true;
+    const int locatedKind = palette.m_contactKind == kLocatedSectionSymbolKept ||
+                                    palette.m_contactKind == kLocatedSectionSymbolReplaced
+                                ? palette.m_contactKind
+                                : kLocatedSectionPiece;
     double angle = palette.m_angle + palette.m_turnAngle;
     if (angle >= 360)
         angle -= 360;
@@ -101,7 +130,11 @@ bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId 
     // On a sloped plan route the part is drawn in the plan at the nearest half-right angle.
     const bool slopedOption =
         tarvo::ReadOption(L"PARTS_SLOPE_SECTION").find(L"ON") != std::wstring::npos;
-    const bool snapped = slopedOption && PlanCounterpartSlope(located) != 0;
+    // On a route symbol only a part along it, or one whose plan object is a pipe piece, snaps.
+    const bool snapsOnSymbol = locatedKind == kLocatedSectionPiece ||
+                               PlacedAlongLocated(locatedKind, located, part) ||
+                               PlanCounterpartIsPipePiece(located);
+    const bool snapped = slopedOption && snapsOnSymbol && PlanCounterpartSlope(located) != 0;
     if (snapped) {
         angle = section::SnapToSlopedAngle(angle);
         scaleDivisor = 1;
@@ -116,6 +149,7 @@ bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId 
         viewCode = L"00";
     SectionPlacementRequest request;
     request.sectionPiece = located;
+    request.locatedKind = locatedKind;
     request.sectionPart = part;
     request.viewCode = viewCode;
     request.planAngleDeg = planAngle;
@@ -169,7 +203,16 @@ host::ObjectIdList PlaceOntoLocated(CKikiDlg& palette, host::ObjectId located,
         request.paletteHeight = palette.m_height;
         request.partContact = KikiPlacement().partContactState != 0;
         request.inSectionDrawing = section;
-        return InsertPartIntoRoute(request).changed;
+        host::ObjectIdList changed = InsertPartIntoRoute(request).changed;
+        // On a section drawing the part is made in the plan too; a symbol it replaced stays as
+        // an empty marker until then.
+        if (section && SectionSymbolPlacement(palette)) {
+            palette.m_contactKind =
+                request.partContact ? kLocatedSectionSymbolKept : kLocatedSectionSymbolReplaced;
+            if (palette.m_contactKind == kLocatedSectionSymbolReplaced)
+                (void)RestoreAsEmptyMarker(located);
+        }
+        return changed;
     }
     // Equipment, copies, variable equipment and batch-moved parts (the palettes without the
     // route-part switch) placed alone.

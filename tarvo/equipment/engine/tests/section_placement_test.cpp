@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <optional>
 
@@ -49,6 +50,7 @@ TEST(PlanPartPositionTest, EachPlaneMapsTheSectionPartOntoThePlanPipe)
         std::vector<Point3d> counterpart;
         double slope;
         Point3d expected;
+        double planeAngle = 0;
     } cases[] = {
         {"A keeps the section x", L"A", alongX, 0, {800, 300, 0}},
         {"C mirrors it", L"C", alongX, 0, {-800, 300, 0}},
@@ -57,12 +59,15 @@ TEST(PlanPartPositionTest, EachPlaneMapsTheSectionPartOntoThePlanPipe)
         {"B from the lower second end, 1400 from the second section end", L"B", alongYDown, 0,
          {500, 1500, 0}},
         {"a sloped pipe (0.75) goes 0.8 of the way", L"D", alongYUp, 0.75, {500, 580, 0}},
-        {"F takes the first point", L"F", alongX, 0, {0, 300, 0}},
+        {"F goes the section x along its angle (90) from the first point", L"F", alongX, 0,
+         {0, 1100, 0}, 90},
+        {"F at 30 degrees", L"F", alongX, 0, {800 * std::sqrt(3.0) / 2, 700, 0}, 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Point3d got =
-            equipment::PlanPartPosition(c.letter, part, sectionEnds, c.counterpart, c.slope);
+            equipment::PlanPartPosition(c.letter, part, sectionEnds, c.counterpart, c.slope,
+                                        c.planeAngle);
         EXPECT_LT(got.DistanceTo(c.expected), 1e-9) << got.x << "," << got.y;
     }
     EXPECT_LT(equipment::PlanPartPosition(L"A", part, sectionEnds, {}).DistanceTo(part), 1e-9);
