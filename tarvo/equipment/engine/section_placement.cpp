@@ -16,10 +16,13 @@
 #include "tarvo/equipment/engine/section_placement_rules.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
 
@@ -29,12 +32,14 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/db/undo_history.h"
+#include "host/editor/document_manager.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/messages.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -157,6 +162,52 @@ void OrderSectionEndsByPlanHeight(std::vector<host::Point3d>& sectionEnds, host:
         std::swap(sectionEnds[0], sectionEnds[1]);
 }
 
+// Whether the current drawing is a plan (with its section views inside it) rather than a
+// section drawing of its own.
+bool SectionViewInPlan()
+{
+    return !CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current());
+}
+
+// The heights at the section piece's two ends: the level of the part met there, or, where that
+// has none, the length point's height less half the duct's height.
+std::pair<double, double> SectionEndHeights(host::ObjectId sectionPiece,
+                                            const std::vector<host::Point3d>& lengthPoints)
+{
+    int kind = 0;
+    (void)RootComn_GetBlockRootKind(sectionPiece, kind);
+    const double halfHeight = host::WtoF(SectionPlacementAttribute(sectionPiece, L"S122")) / 2;
+    double heights[2] = {0, 0};
+    for (std::size_t i = 0; i < 2 && i < lengthPoints.size(); ++i) {
+        heights[i] = lengthPoints[i].y - halfHeight;
+        host::ObjectIdList met;
+        (void)RuleComn_getGroupRootIDs(lengthPoints[i], sectionPiece, met, 0, kind);
+        for (const host::ObjectId end : met) {
+            const std::wstring level = SectionPlacementAttribute(end, L"S401");
+            if (end != sectionPiece && !level.empty()) {
+                heights[i] = host::WtoF(level);
+                break;
+            }
+        }
+    }
+    return {heights[0], heights[1]};
+}
+
+// The level of a part at height y on a section view inside a plan, from the drawing scale and the
+// section piece's lower length point and end heights.
+double SectionViewLevel(host::ObjectId sectionPiece, double y)
+{
+    std::vector<host::Point3d> lengthPoints;
+    (void)KxComn_GetConnectPoint(sectionPiece, lengthPoints, KXLENGTH_LAYER.c_str(), nullptr);
+    if (lengthPoints.size() < 2)
+        return y;
+    double scale = 100;
+    (void)KxComn_GetScale(&scale);
+    const auto [h1, h2] = SectionEndHeights(sectionPiece, lengthPoints);
+    return section::SectionViewLevel(y, lengthPoints[0].y, lengthPoints[1].y, h1, h2,
+                                     section::DrawingScaleFactor(scale));
+}
+
 // What the plan side of a section placement works from.
 struct SectionPlanStep {
     const SectionPlacementRequest& request;
@@ -167,13 +218,16 @@ struct SectionPlanStep {
     double sectionPipeSlope = 0;
     host::Point3d partPoint;
     const host::Database* sectionDb = nullptr;
+    double planLevel = 0;  // the plan part's S401
+    bool viewInPlan = false;  // a section view inside the plan: one drawing, no switch
 };
 
 // The plan part of a split section part is split in the plan too; without accompanying parts it
 // stands alone against the section's.
 void MakePlanAccompanyingParts(const SectionPlanStep& step, SectionPlacementResult& result)
 {
-    if (!step.request.makeAccompanyingParts)
+    // Both sides' accompanying parts are kept in step between two drawings only.
+    if (!step.request.makeAccompanyingParts || step.viewInPlan)
         return;
     result.planAccompanying = step.request.makeAccompanyingParts(result.planPart);
     if (result.planAccompanying.empty())
@@ -185,15 +239,23 @@ void MakePlanAccompanyingParts(const SectionPlanStep& step, SectionPlacementResu
 // plan too.
 void PlacePlanSide(const SectionPlanStep& step, SectionPlacementResult& result)
 {
-    const PartnerDocumentScope plan;
-    if (!plan.IsOpen()) {
-        result.outcome = SectionPlacementOutcome::PlanPartMissing;
-        return;
+    // A section view inside a plan has its plan in the same drawing: no switch, and the part's
+    // angle is not turned by the plane.
+    const bool viewInPlan = step.viewInPlan;
+    std::optional<PartnerDocumentScope> plan;
+    if (!viewInPlan) {
+        plan.emplace();
+        if (!plan->IsOpen()) {
+            result.outcome = SectionPlacementOutcome::PlanPartMissing;
+            return;
+        }
     }
     PlanPartSpec spec;
     spec.viewCode = step.request.viewCode;
     spec.rotationDeg =
-        section::PlanAngleForPlane(step.request.planAngleDeg, step.letter, step.planeAngleDeg);
+        viewInPlan ? step.request.planAngleDeg
+                   : section::PlanAngleForPlane(step.request.planAngleDeg, step.letter,
+                                                step.planeAngleDeg);
     const bool planRiser = IsPlanRiserSymbol(step.counterpart);
     // On a sloped section pipe the section end nearer the plan pipe's height comes first.
     std::vector<host::Point3d> sectionEnds = step.sectionEnds;
@@ -221,13 +283,14 @@ void PlacePlanSide(const SectionPlanStep& step, SectionPlacementResult& result)
         result.outcome = SectionPlacementOutcome::PlanPartMissing;
         return;
     }
-    CopyRecordsToPlanPart(result.sectionPart, result.planPart, step.counterpart, step.partPoint.y,
+    CopyRecordsToPlanPart(result.sectionPart, result.planPart, step.counterpart, step.planLevel,
                           step.request.planLinkText);
     const host::StringList extras = PlanSideExtras(step.letter, step.planeAngleDeg);
     (void)KxceComn_SetPlane(result.sectionPart, result.planPart, &extras, kPlaneLinkApp);
     (void)KxceComn_SetPlane(result.planPart, result.sectionPart, nullptr, kPlaneLinkApp);
 
-    if (planRiser) {
+    // The riser steps belong to section drawings.
+    if (planRiser && !viewInPlan) {
         PlanRiserCutRequest riserCut;
         riserCut.riser = step.counterpart;
         riserCut.planPart = result.planPart;
@@ -352,38 +415,50 @@ bool PlacedAlongLocated(int locatedKind, host::ObjectId located, host::ObjectId 
                                             RotationDegOf(part));
 }
 
-bool PlanCounterpartIsPipePiece(host::ObjectId sectionObject)
+// The plan object the section object is linked with handed to read: in the plan drawing (current
+// and locked for the call) from a section drawing, in the drawing itself for a section view
+// inside a plan. fallback without a live one.
+template <class T, class Read>
+static T ReadPlanCounterpart(host::ObjectId sectionObject, T fallback, Read read)
 {
     const std::wstring planHandle = PlaneHandleOf(sectionObject);
     if (planHandle.empty())
-        return false;
-    const PartnerDocumentScope plan;
-    if (!plan.IsOpen())
-        return false;
-    const host::ObjectId counterpart = IdOfHandleText(plan.Partner()->GetDatabase(), planHandle);
-    if (!IsLiveObject(counterpart))
-        return false;
+        return fallback;
+    std::optional<PartnerDocumentScope> plan;
+    const host::Database* planDb = nullptr;
+    if (SectionViewInPlan()) {
+        if (auto object = host::OpenForRead<host::DbObject>(sectionObject))
+            planDb = object->GetDatabase();
+    } else {
+        plan.emplace();
+        if (plan->IsOpen())
+            planDb = &plan->Partner()->GetDatabase();
+    }
+    if (planDb == nullptr)
+        return fallback;
+    const host::ObjectId counterpart = IdOfHandleText(*planDb, planHandle);
+    return IsLiveObject(counterpart) ? read(counterpart) : fallback;
+}
+
+bool PlanCounterpartIsPipePiece(host::ObjectId sectionObject)
+{
+    return ReadPlanCounterpart(sectionObject, false, [](host::ObjectId counterpart) {
     int routeKind = 0;
     (void)RootComn_GetBlockRootKind(counterpart, routeKind);
     return routeKind == kSectionPlanPipeKind &&
            PipeComn_PgetPartsType(counterpart) == kSectionRoutePieceClass;
+    });
 }
 
 double PlanCounterpartSlope(host::ObjectId sectionPiece)
 {
-    const std::wstring planHandle = PlaneHandleOf(sectionPiece);
-    if (planHandle.empty())
-        return 0;
-    const PartnerDocumentScope plan;
-    if (!plan.IsOpen())
-        return 0;
-    const host::ObjectId counterpart = IdOfHandleText(plan.Partner()->GetDatabase(), planHandle);
-    if (!IsLiveObject(counterpart))
-        return 0;
-    int routeKind = 0;
-    (void)RootComn_GetBlockRootKind(counterpart, routeKind);
-    const bool pipePiece = routeKind == kSectionPlanPipeKind && !IsPlanRiserSymbol(counterpart);
-    return host::WtoF(SectionPlacementAttribute(counterpart, pipePiece ? L"S402" : L"$3SA"));
+    return ReadPlanCounterpart(sectionPiece, 0.0, [](host::ObjectId counterpart) {
+        int routeKind = 0;
+        (void)RootComn_GetBlockRootKind(counterpart, routeKind);
+        const bool pipePiece =
+            routeKind == kSectionPlanPipeKind && !IsPlanRiserSymbol(counterpart);
+        return host::WtoF(SectionPlacementAttribute(counterpart, pipePiece ? L"S402" : L"$3SA"));
+    });
 }
 
 // The section part and its plan twin placed and linked (without the marker's upkeep).
@@ -395,15 +470,10 @@ static SectionPlacementResult PlaceSectionPartOnBothSides(const SectionPlacement
     const std::wstring planHandle = PlaneHandleOf(request.sectionPiece);
     if (planHandle.empty())
         return result;
-    host::ObjectId counterpart;
-    {
-        const PartnerDocumentScope plan;
-        if (!plan.IsOpen())
-            return result;
-        counterpart = IdOfHandleText(plan.Partner()->GetDatabase(), planHandle);
-        if (!IsLiveObject(counterpart))
-            return result;
-    }
+    const host::ObjectId counterpart = ReadPlanCounterpart(
+        request.sectionPiece, host::ObjectId{}, [](host::ObjectId found) { return found; });
+    if (counterpart.IsNull())
+        return result;
     const std::wstring letter = SectionPlaneLetter(request.sectionPiece);
     std::vector<host::Point3d> sectionEnds = SectionConnectPoints(request.sectionPiece);
     int sectionRouteKind = 0;
@@ -415,6 +485,10 @@ static SectionPlacementResult PlaceSectionPartOnBothSides(const SectionPlacement
     const host::Point3d partPoint = InsertionPointOf(request.sectionPart);
 
     const double planeAngle = SectionPlaneAngle(request.sectionPiece);
+    // The section piece's heights are read before it is cut.
+    const bool viewInPlan = SectionViewInPlan();
+    const double planLevel =
+        viewInPlan ? SectionViewLevel(request.sectionPiece, partPoint.y) : partPoint.y;
     result.parallel =
         PlacedAlongLocated(request.locatedKind, request.sectionPiece, request.sectionPart);
     // A route symbol of the section was kept or replaced by the route-symbol steps already; a
@@ -440,9 +514,11 @@ static SectionPlacementResult PlaceSectionPartOnBothSides(const SectionPlacement
     if (auto piece = host::OpenForRead<host::DbObject>(request.sectionPiece))
         sectionDb = piece->GetDatabase();
     SectionPlanStep step{request,          counterpart, letter,   planeAngle, sectionEnds,
-                         sectionPipeSlope, partPoint,   sectionDb};
+                         sectionPipeSlope, partPoint,   sectionDb,  planLevel,
+                         viewInPlan};
     PlacePlanSide(step, result);
-    if (result.outcome != SectionPlacementOutcome::Placed || !request.makeAccompanyingParts)
+    if (result.outcome != SectionPlacementOutcome::Placed || !request.makeAccompanyingParts ||
+        viewInPlan)
         return result;
     // Both sides' accompanying parts are paired and linked once the section is current again.
     AccompanyingPartsPairing pairing;

@@ -241,6 +241,11 @@ RiserRange AccompanyingRiserRange(const RiserRangeInput& in)
     return range;
 }
 
+double SectionViewLevel(double y, double y1, double y2, double h1, double h2, double factor)
+{
+    return y - factor * std::min(y1, y2) + std::min(h1, h2);
+}
+
 host::Point3d PointOnFreePlane(const host::Point3d& origin, double planeAngleDeg,
                                double sectionX)
 {

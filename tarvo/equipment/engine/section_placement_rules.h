@@ -119,6 +119,11 @@ struct RiserRange {
 };
 RiserRange AccompanyingRiserRange(const RiserRangeInput& input);
 
+// The level of a part at height y on a section view drawn inside a plan: y - f * min(y1, y2) +
+// min(h1, h2), with y1, y2 the section piece's length points' heights, h1, h2 its end heights
+// and f the drawing-scale factor.
+double SectionViewLevel(double y, double y1, double y2, double h1, double h2, double factor);
+
 // A section point on a free plane ("F") in the plan: its x measured along the plane's direction
 // (planeAngleDeg) from the plane object's first connection point (origin); the plan height of
 // the origin kept.

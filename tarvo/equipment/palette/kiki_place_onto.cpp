@@ -108,10 +108,12 @@ host::ObjectIdList SplitForSection(CKikiDlg& palette, host::ObjectId part)
 
 bool PlacesOnSection(const CKikiDlg& palette)
 {
-    if (!tarvo::duct::controls::InSectionDrawing() ||
-        !drag_rules::IsRoutePartKind(palette.m_mode))
+    if (!drag_rules::IsRoutePartKind(palette.m_mode))
         return false;
-    return palette.m_contactKind == kSectionPieceKind || SectionSymbolPlacement(palette);
+    // A section route piece is located in a section drawing or in a section view of a plan.
+    if (palette.m_contactKind == kSectionPieceKind)
+        return true;
+    return tarvo::duct::controls::InSectionDrawing() && SectionSymbolPlacement(palette);
 }
 
 bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId part)
@@ -170,7 +172,9 @@ bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId 
         placed.insert(placed.end(), result.sectionAccompanying.begin(),
                       result.sectionAccompanying.end());
     }
-    if (result.outcome != SectionPlacementOutcome::PlanPartMissing)
+    // A section view inside a plan keeps its part when the plan part cannot be made.
+    if (result.outcome != SectionPlacementOutcome::PlanPartMissing ||
+        !tarvo::duct::controls::InSectionDrawing())
         return true;
     if (host::Database* db = host::WorkingDatabase())
         TakeBackPlacementWithoutPlanView(*db, viewCode);

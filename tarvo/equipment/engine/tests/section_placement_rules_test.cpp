@@ -214,6 +214,13 @@ TEST(SectionPlacementRules, APartBesideAPlanSymbolStandsWhereThePlaneMapsTheSect
     EXPECT_LT(onFree.DistanceTo({-30, 20, 300}), 1e-9) << "the origin's height kept";
 }
 
+// y - f * min(y1, y2) + min(h1, h2).
+TEST(SectionPlacementRules, ASectionViewInAPlanGivesTheLevelFromTheDrawingScale)
+{
+    EXPECT_DOUBLE_EQ(section::SectionViewLevel(5040, 5000, 5100, 1200, 900, 0.625), 2815);
+    EXPECT_DOUBLE_EQ(section::SectionViewLevel(5040, 5100, 5000, 900, 1200, 1.5), -1560);
+}
+
 TEST(SectionPlacementRules, TheRiserSpansFollowTheAccompanyingParts)
 {
     // Section piece from 1000 to 4000, the accompanying parts between 2400 and 2600, SELD 50.
