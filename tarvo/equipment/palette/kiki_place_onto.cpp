@@ -6,12 +6,15 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/equipment/engine/placement_onto.h"
 #include "tarvo/equipment/engine/route_insertion.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_composite_split.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
+#include "tarvo/equipment/palette/kiki_fitting_code_block.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/engine/section_placement.h"
 #include "tarvo/equipment/engine/section_placement_rules.h"
@@ -23,6 +26,7 @@
 #include "tarvo/equipment/palette/kiki_values.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 
@@ -36,6 +40,7 @@ namespace {
 // The scale divisor of the section-route table when the part's SSCL item names none.
 constexpr int kDefaultScaleDivisor = 4;
 constexpr int kPipeRouteKindForSection = 1;
+constexpr int kDuctRouteKindForSection = 2;
 constexpr int kSectionPieceKind = 4;
 constexpr int kPipePartPalette = 1;
 constexpr int kDuctFittingPalette = 6;
@@ -73,13 +78,48 @@ private:
     std::wstring m_before;
 };
 
-// The plan part in the current (plan) drawing at the place and turn the section asks for; null
-// when the part has no drawing for the view.
-host::ObjectId MakePlanPartFromPalette(CKikiDlg& palette, const PlanPartSpec& spec)
+// The duct fitting drawn in the plan's view and with the section duct's slope for one call.
+class FittingViewScope {
+public:
+    FittingViewScope(const std::wstring& viewCode, double slope)
+        : m_state(tarvo::duct::PartState()), m_view(m_state.representationType),
+          m_slope(m_state.placementSlope)
+    {
+        if (!viewCode.empty())
+            m_state.representationType = host::WtoI(viewCode);
+        m_state.placementSlope = slope;
+    }
+    ~FittingViewScope()
+    {
+        m_state.representationType = m_view;
+        m_state.placementSlope = m_slope;
+    }
+    FittingViewScope(const FittingViewScope&) = delete;
+    FittingViewScope& operator=(const FittingViewScope&) = delete;
+
+private:
+    tarvo::duct::DuctPartState& m_state;
+    int m_view;
+    double m_slope;
+};
+
+// The plan part in the current (plan) drawing at the place and turn the section asks for: a pipe
+// part from its drawing of the view, a duct part drawn as the fitting of the parts dialog in the
+// view; null when the part has no drawing for the view or the route kind makes no plan part.
+host::ObjectId MakePlanPartFromPalette(CKikiDlg& palette, const PlanPartSpec& spec,
+                                       int routeKind, double sectionSlope)
 {
-    const ViewDrawingScope view(palette.m_partRecord.drawing, spec.viewCode);
     std::unique_ptr<host::Entity> entity;
-    if (KikiDlg_MakePartEntity(palette, entity, palette.m_mode) != 0 || !entity)
+    if (routeKind == kPipeRouteKindForSection) {
+        const ViewDrawingScope view(palette.m_partRecord.drawing, spec.viewCode);
+        if (KikiDlg_MakePartEntity(palette, entity, palette.m_mode) != 0)
+            return {};
+    } else if (routeKind == kDuctRouteKindForSection) {
+        const FittingViewScope view(spec.viewCode, sectionSlope);
+        if (KikiDlg_MakeFittingCodeBlock(palette, entity) != 0)
+            return {};
+    }
+    if (!entity)
         return {};
     auto* reference = host::Cast<host::BlockReference>(entity.get());
     if (reference == nullptr)
@@ -149,6 +189,16 @@ bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId 
     (void)RootComn_GetBlockRootKind(located, routeKind);
     if (snapped && routeKind == kPipeRouteKindForSection && viewCode.empty())
         viewCode = L"00";
+    // A duct part at a slant the table has no view for is drawn from the side it faces.
+    if (routeKind == kDuctRouteKindForSection)
+        if (const auto fallback =
+                section::DuctViewWithoutTableAnswer(palette.m_view, angle, viewCode, planAngle)) {
+            viewCode = fallback->viewCode;
+            planAngle = fallback->planAngle;
+        }
+    std::wstring slopeText;
+    DuctCore_GetAttrValue(located, L"S402", slopeText);
+    const double sectionSlope = host::WtoF(slopeText);
     SectionPlacementRequest request;
     request.sectionPiece = located;
     request.locatedKind = locatedKind;
@@ -158,8 +208,8 @@ bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId 
     request.planLinkText = section::PlanPartLinkText(
         routeKind, palette.m_category1, palette.m_category2, palette.m_category3, viewCode,
         palette.m_doubleLine != 0);
-    request.makePlanPart = [&palette](const PlanPartSpec& spec) {
-        return MakePlanPartFromPalette(palette, spec);
+    request.makePlanPart = [&palette, routeKind, sectionSlope](const PlanPartSpec& spec) {
+        return MakePlanPartFromPalette(palette, spec, routeKind, sectionSlope);
     };
     request.makeAccompanyingParts = [&palette](host::ObjectId split) {
         return SplitForSection(palette, split);
@@ -172,9 +222,11 @@ bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId 
         placed.insert(placed.end(), result.sectionAccompanying.begin(),
                       result.sectionAccompanying.end());
     }
-    // A section view inside a plan keeps its part when the plan part cannot be made.
+    // Only a pipe part without a drawing of the plan view takes the placement back; a duct part
+    // that cannot be drawn, another route kind, or a section view inside a plan keeps the part
+    // in the section.
     if (result.outcome != SectionPlacementOutcome::PlanPartMissing ||
-        !tarvo::duct::controls::InSectionDrawing())
+        routeKind != kPipeRouteKindForSection || !tarvo::duct::controls::InSectionDrawing())
         return true;
     if (host::Database* db = host::WorkingDatabase())
         TakeBackPlacementWithoutPlanView(*db, viewCode);
