@@ -8,6 +8,7 @@
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/piece_record_reads.h"
+#include "tarvo/equipment/engine/duct_section_flags.h"
 #include "tarvo/equipment/engine/route_rebuild_routines.h"
 #include "tarvo/equipment/engine/section_placement.h"
 #include "tarvo/equipment/engine/section_placement_rules.h"
@@ -142,6 +143,11 @@ PlanSymbolPlacementResult ReplaceSymbol(const PlanSymbolPlacementRequest& reques
 {
     PlanSymbolPlacementResult result;
     const int kind = request.routeKind;
+    // Plan ducts are rebuilt as plan pieces; one seen from above or below is not exchanged.
+    const bool exchanged = kind == kDuctRouteKind && request.viewCode != L"01" &&
+                           request.viewCode != L"02" && request.viewCode != L"1" &&
+                           request.viewCode != L"2";
+    const DuctSectionFlagsScope planView(false, exchanged);
     const host::ObjectId group = RuleComn_getGroupID(request.counterpart, kind);
     host::ObjectIdList ends;
     if (!group.IsNull())

@@ -27,6 +27,7 @@ struct PlanSymbolPlacementRequest {
     bool parallel = false;       // the part lies along the section symbol
     std::wstring planeLetter;
     double planeAngleDeg = 0;
+    std::wstring viewCode;  // the plan part's view
     // The plan symbol's connection points, its insertion point first when it is replaced.
     std::vector<host::Point3d> counterpartPoints;
     const host::Database* sectionDb = nullptr;  // where the section objects are looked up

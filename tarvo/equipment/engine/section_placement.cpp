@@ -7,6 +7,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/piece_record_reads.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/equipment/engine/duct_section_flags.h"
 #include "tarvo/equipment/engine/plan_riser_cut.h"
 #include "tarvo/equipment/engine/plan_slope_values.h"
 #include "tarvo/equipment/engine/plan_symbol_placement.h"
@@ -315,6 +316,7 @@ void PlacePlanSide(const SectionPlanStep& step, SectionPlacementResult& result)
         atSymbol.parallel = result.parallel;
         atSymbol.planeLetter = step.letter;
         atSymbol.planeAngleDeg = step.planeAngleDeg;
+        atSymbol.viewCode = step.request.viewCode;
         atSymbol.counterpartPoints = counterpartPoints;
         atSymbol.sectionDb = step.sectionDb;
         result.planPieces = PlacePartAtPlanSymbol(atSymbol).planPieces;
@@ -500,6 +502,8 @@ static SectionPlacementResult PlaceSectionPartOnBothSides(const SectionPlacement
         sectionCut.part = request.sectionPart;
         sectionCut.locatedKind = kLocatedRoutePiece;
         sectionCut.inSectionDrawing = true;
+        // A section duct is rebuilt as the section shows it.
+        const DuctSectionFlagsScope sectionView(true, true);
         result.sectionPieces = InsertPartIntoRoute(sectionCut).changed;
         HandOverToNewSectionPieces(handover, result.sectionPieces, request.sectionPart);
     }

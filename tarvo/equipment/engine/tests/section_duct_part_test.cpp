@@ -5,6 +5,7 @@
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/parts/duct_part_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_fitting_code_block.h"
@@ -113,6 +114,13 @@ TEST_F(SectionDuctPartTest, ADamperAtASlantIsDrawnInThePlanInTheViewOfTheSideItF
     }
     EXPECT_TRUE(IsErased(planDuct)) << "the plan duct is cut at the damper";
     EXPECT_TRUE(InGroup(planDamper, planGroup));
+    // The section duct was cut at the damper's ends.
+    const host::ObjectIdList sectionPieces = PartsNamed(sectionA->GetDatabase(), L"RT");
+    ASSERT_EQ(sectionPieces.size(), 2u);
+    for (const host::ObjectId piece : sectionPieces)
+        EXPECT_TRUE(EndsAt(piece, {1200, 1000, 0}) || EndsAt(piece, {1800, 1000, 0}));
+    EXPECT_EQ(duct::DuctEngine().route.SectionStart, 0) << "the duct rebuild's section mode back";
+    EXPECT_EQ(duct::DuctEngine().route.SectionFlip, 0);
     palette.m_drag = nullptr;
     (void)palette.DestroyWindow();
     KxComn_SetIniFile(L"");
