@@ -4,6 +4,7 @@
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared/number_texts.h"
+#include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/piece_record_reads.h"
 #include "tarvo/app/settings_access.h"
@@ -17,12 +18,14 @@
 #include "tarvo/equipment/engine/section_placement_rules.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/pipe/engine/elevation_attrs.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/string_utils.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
@@ -92,6 +95,9 @@ void LinkPiecesBothWays(const host::ObjectIdList& planPieces,
 // The plan part takes its own link record (the section part's when none is given) and the
 // section part's attribute records with the section part's height as its level, and the plan counterpart's system, class and category items where it has
 // them.
+constexpr int kPipePlanRecordsKind = 1;
+constexpr int kDuctPlanRecordsKind = 2;
+
 void CopyRecordsToPlanPart(host::ObjectId sectionPart, host::ObjectId planPart,
                            host::ObjectId counterpart, double level, const std::wstring& link)
 {
@@ -104,7 +110,17 @@ void CopyRecordsToPlanPart(host::ObjectId sectionPart, host::ObjectId planPart,
         if (!records.empty())
             (void)ApiComn_appendAttributesArray(planPart, app, &records, false);
     }
-    (void)DuctCore_SetEntityAttr(planPart, L"S401", KxceComn_FormatReal(level, 2));
+    const std::wstring levelText = KxceComn_FormatReal(level, 2);
+    (void)DuctCore_SetEntityAttr(planPart, L"S401", levelText);
+    // A pipe part's elevation items follow its level (with elevations shown on routes).
+    int routeKind = 0;
+    (void)RootComn_GetBlockRootKind(counterpart, routeKind);
+    host::StringList attributes;
+    if (routeKind == kPipePlanRecordsKind &&
+        ApiComn_extractAttributesArrayID(planPart, L"KX_ATTR", &attributes, false) == 0) {
+        PipeComn_SetElevationFromText(attributes, levelText);
+        (void)ApiComn_appendAttributesArray(planPart, L"KX_ATTR", &attributes, true);
+    }
     std::vector<std::wstring> items{L"S501", L"S330"};
     for (int i = 1; i <= 6; ++i)
         items.push_back(host::Format(L"SC%02d", i));
@@ -209,6 +225,39 @@ double SectionViewLevel(host::ObjectId sectionPiece, double y)
                                      section::DrawingScaleFactor(scale));
 }
 
+// The item key of the list replaced by key + value, or appended.
+void SetParameterItem(host::StringList& items, const std::wstring& key, const std::wstring& value)
+{
+    for (std::wstring& item : items)
+        if (item.starts_with(key)) {
+            item = key + value;
+            return;
+        }
+    items.push_back(key + value);
+}
+
+// A duct fitting made in the plan for one that replaced a section symbol takes the section part's
+// parameters with its plan turn and view, and the plan symbol's level (and elevation).
+void WriteFittingPlanRecords(host::ObjectId planPart, host::ObjectId sectionPart,
+                             host::ObjectId counterpart, double rotationDeg,
+                             const std::wstring& viewCode)
+{
+    host::StringList parameters;
+    if (ApiComn_extractAttributesArrayID(sectionPart, L"KX_DUCTPARA", &parameters, false) != 0)
+        parameters.clear();
+    SetParameterItem(parameters, L"複線角度:",
+                     KxComn_RealFormat(DuctCore_Round3(rotationDeg), 0, 0));
+    SetParameterItem(parameters, L"VsNo:", viewCode);
+    (void)ApiComn_appendAttributesArray(planPart, L"KX_DUCTPARA", &parameters, true);
+    const std::wstring level = SectionPlacementAttribute(counterpart, L"S401");
+    (void)DuctCore_SetEntityAttr(planPart, L"S401", level);
+    if (const std::wstring offset = SectionPlacementAttribute(counterpart, L"SELD");
+        !offset.empty())
+        (void)DuctCore_SetEntityAttr(
+            planPart, L"SELV",
+            KxComn_RealFormat(host::WtoF(level) + host::WtoF(offset), -1, 1));
+}
+
 // What the plan side of a section placement works from.
 struct SectionPlanStep {
     const SectionPlacementRequest& request;
@@ -286,6 +335,12 @@ void PlacePlanSide(const SectionPlanStep& step, SectionPlacementResult& result)
     }
     CopyRecordsToPlanPart(result.sectionPart, result.planPart, step.counterpart, step.planLevel,
                           step.request.planLinkText);
+    int sectionKind = 0;
+    (void)RootComn_GetBlockRootKind(step.request.sectionPiece, sectionKind);
+    if (step.request.ductFitting && sectionKind == kDuctPlanRecordsKind &&
+        step.request.locatedKind == kLocatedSectionSymbolReplaced)
+        WriteFittingPlanRecords(result.planPart, result.sectionPart, step.counterpart,
+                                spec.rotationDeg, step.request.viewCode);
     const host::StringList extras = PlanSideExtras(step.letter, step.planeAngleDeg);
     (void)KxceComn_SetPlane(result.sectionPart, result.planPart, &extras, kPlaneLinkApp);
     (void)KxceComn_SetPlane(result.planPart, result.sectionPart, nullptr, kPlaneLinkApp);

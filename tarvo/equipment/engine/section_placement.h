@@ -47,6 +47,7 @@ struct SectionPlacementRequest {
     std::wstring viewCode;        // the view the plan part is drawn in
     double planAngleDeg = 0;      // the part's angle before the plane's turn
     std::wstring planLinkText;    // the plan part's link record; empty: the section part's
+    bool ductFitting = false;     // a duct fitting of the parts dialog
     PlanPartMaker makePlanPart;
     AccompanyingPartsMaker makeAccompanyingParts;  // none: parts are not split
 };

@@ -241,6 +241,20 @@ RiserRange AccompanyingRiserRange(const RiserRangeInput& in)
     return range;
 }
 
+std::wstring FittingLinkFromSectionSymbol(const std::wstring& symbolLink,
+                                          const std::wstring& viewCode)
+{
+    host::StringList fields = host::Split(symbolLink, L"|", true);
+    if (fields.size() < 6)
+        return {};
+    fields.resize(11);
+    fields[5] = viewCode;
+    std::wstring link;
+    for (const std::wstring& field : fields)
+        link += field + L"|";
+    return link;
+}
+
 double SectionViewLevel(double y, double y1, double y2, double h1, double h2, double factor)
 {
     return y - factor * std::min(y1, y2) + std::min(h1, h2);

@@ -57,6 +57,12 @@ std::wstring PlanPartLinkText(int routeKind, const std::wstring& category1,
                               const std::wstring& category2, const std::wstring& category3,
                               const std::wstring& viewCode, bool doubleLine);
 
+// The link record of a duct fitting made in the plan for one that replaced a section route
+// symbol: the symbol's link fields 0 to 10, each followed by "|", field 5 the plan view code;
+// empty when the symbol's link has fewer than six fields.
+std::wstring FittingLinkFromSectionSymbol(const std::wstring& symbolLink,
+                                          const std::wstring& viewCode);
+
 // The values one plan piece takes from its section piece after the plan pipe was cut: the
 // section piece's length points a and b (their y the heights), the plan piece's length, and the
 // sign k of the pairing.

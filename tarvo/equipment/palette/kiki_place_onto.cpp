@@ -25,6 +25,8 @@
 #include "tarvo/equipment/palette/kiki_riser_centre_menu.h"
 #include "tarvo/equipment/palette/kiki_values.h"
 
+#include "hostutil/xdata_core.h"
+
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/database.h"
@@ -208,6 +210,16 @@ bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId 
     request.planLinkText = section::PlanPartLinkText(
         routeKind, palette.m_category1, palette.m_category2, palette.m_category3, viewCode,
         palette.m_doubleLine != 0);
+    request.ductFitting = palette.m_mode == kDuctFittingPalette;
+    // A duct fitting taking a section symbol's place takes the symbol's link in the plan view.
+    if (request.ductFitting && locatedKind == kLocatedSectionSymbolReplaced) {
+        const host::StringList link =
+            hostutil::XDataStrings(located, L"KX_LINK").value_or(host::StringList{});
+        if (!link.empty())
+            if (std::wstring fromSymbol = section::FittingLinkFromSectionSymbol(link.front(), viewCode);
+                !fromSymbol.empty())
+                request.planLinkText = std::move(fromSymbol);
+    }
     request.makePlanPart = [&palette, routeKind, sectionSlope](const PlanPartSpec& spec) {
         return MakePlanPartFromPalette(palette, spec, routeKind, sectionSlope);
     };

@@ -214,6 +214,17 @@ TEST(SectionPlacementRules, APartBesideAPlanSymbolStandsWhereThePlaneMapsTheSect
     EXPECT_LT(onFree.DistanceTo({-30, 20, 300}), 1e-9) << "the origin's height kept";
 }
 
+TEST(SectionPlacementRules, ADuctFittingReplacingASectionSymbolTakesItsLinkWithThePlanView)
+{
+    EXPECT_EQ(section::FittingLinkFromSectionSymbol(
+                  L"2|角ダクト|一般|x|x|03|ByLayer|-1|ByLayer|-1|0|", L"01"),
+              L"2|角ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|");
+    EXPECT_EQ(section::FittingLinkFromSectionSymbol(L"2|a|b|c|d|05|", L"06"),
+              L"2|a|b|c|d|06||||||")
+        << "fields 6 to 10 empty when the symbol has none";
+    EXPECT_EQ(section::FittingLinkFromSectionSymbol(L"2|a|b|", L"06"), L"");
+}
+
 // y - f * min(y1, y2) + min(h1, h2).
 TEST(SectionPlacementRules, ASectionViewInAPlanGivesTheLevelFromTheDrawingScale)
 {

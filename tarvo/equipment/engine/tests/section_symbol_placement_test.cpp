@@ -16,6 +16,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/settings.h"
 
+#include "host/base/numbers.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -117,6 +118,7 @@ protected:
                                       : equipment::kLocatedSectionSymbolKept;
         request.sectionPart = sectionPart;
         request.viewCode = L"03";
+        request.ductFitting = ductFitting;
         request.makePlanPart = [this](const equipment::PlanPartSpec& spec) {
             madeAt = spec.position;
             return ValveAt(*planParts, spec.position, 40);
@@ -142,6 +144,7 @@ protected:
 
     Run planRun, sectionRun;
     int routeKind = kPipeKind;
+    bool ductFitting = false;
     Point3d madeAt;
     host::ObjectIdList sectionChanged;  // the section pieces the symbol steps rebuilt
 };
@@ -180,8 +183,20 @@ TEST_F(SectionSymbolPlacementTest, APartReplacingTheSectionSymbolReplacesThePlan
 TEST_F(SectionSymbolPlacementTest, ADuctsRebuiltPlanPiecesAreLinkedWithTheSectionDuctsOfTheOldOnes)
 {
     UseDucts();
+    ductFitting = true;
+    {
+        const EditLocks locks(*this);
+        ASSERT_EQ(DuctCore_SetEntityAttr(planRun.symbol, L"S401", L"1250"), 0);
+        ASSERT_EQ(DuctCore_SetEntityAttr(planRun.symbol, L"SELD", L"30"), 0);
+    }
     MakeCurrent(*sectionA);
     const host::ObjectId sectionDamper = SectionValve({1000, 1000, 0}, 40);
+    {
+        const host::DocumentLock lock(*sectionA);
+        ASSERT_EQ(hostutil::WriteXDataStrings(sectionDamper, L"KX_DUCTPARA",
+                                              {L"W1:400", L"VsNo:05"}),
+                  hostutil::XDataWrite::Written);
+    }
 
     const equipment::SectionPlacementResult result = PlaceOnSymbol(sectionDamper, true);
 
@@ -204,6 +219,12 @@ TEST_F(SectionSymbolPlacementTest, ADuctsRebuiltPlanPiecesAreLinkedWithTheSectio
         EXPECT_EQ(record[1], L"A");
     }
     EXPECT_TRUE(InGroup(result.planPart, planRun.group));
+    // The plan damper: the section damper's parameters in its plan view and turn, the plan
+    // symbol's level and elevation.
+    EXPECT_EQ(Record(result.planPart, L"KX_DUCTPARA"),
+              (host::StringList{L"W1:400", L"VsNo:03", L"複線角度:0"}));
+    EXPECT_EQ(Attribute(result.planPart, L"S401"), L"1250");
+    EXPECT_EQ(host::WtoF(Attribute(result.planPart, L"SELV")), 1280);
 }
 
 TEST_F(SectionSymbolPlacementTest, APartKeptBesideTheSectionSymbolJoinsThePlanRouteAtItsSectionX)
