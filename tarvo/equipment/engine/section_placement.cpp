@@ -544,6 +544,9 @@ static SectionPlacementResult PlaceSectionPartOnBothSides(const SectionPlacement
     const double planeAngle = SectionPlaneAngle(request.sectionPiece);
     // The section piece's heights are read before it is cut.
     const bool viewInPlan = SectionViewInPlan();
+    // Read while the section piece is whole: the accompanying parts sit on a sloped plan route.
+    const bool onSlope =
+        SectionSlopedPartsOption() && PlanCounterpartSlope(request.sectionPiece) != 0;
     const double planLevel =
         viewInPlan ? SectionViewLevel(request.sectionPiece, partPoint.y) : partPoint.y;
     result.parallel =
@@ -587,6 +590,7 @@ static SectionPlacementResult PlaceSectionPartOnBothSides(const SectionPlacement
     pairing.planItems = result.planAccompanying;
     pairing.planeLetter = letter;
     pairing.planeAngleDeg = planeAngle;
+    pairing.onSlope = onSlope;
     const AccompanyingPartsPaired paired = PairAccompanyingParts(pairing);
     if (!paired.pairs.empty()) {
         result.sectionAccompanying.clear();
