@@ -9,6 +9,7 @@
 #include "tarvo/duct/core/piece_record_reads.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/equipment/engine/duct_section_flags.h"
+#include "tarvo/equipment/engine/plan_duct_records.h"
 #include "tarvo/equipment/engine/plan_riser_cut.h"
 #include "tarvo/equipment/engine/plan_slope_values.h"
 #include "tarvo/equipment/engine/plan_symbol_placement.h"
@@ -269,7 +270,9 @@ struct SectionPlanStep {
     host::Point3d partPoint;
     const host::Database* sectionDb = nullptr;
     double planLevel = 0;  // the plan part's S401
+    std::pair<double, double> endHeights;  // of the section piece, read before it was cut
     bool viewInPlan = false;  // a section view inside the plan: one drawing, no switch
+    int sectionRouteKind = 0;  // read before the section piece was cut
 };
 
 // The plan part of a split section part is split in the plan too; without accompanying parts it
@@ -335,9 +338,7 @@ void PlacePlanSide(const SectionPlanStep& step, SectionPlacementResult& result)
     }
     CopyRecordsToPlanPart(result.sectionPart, result.planPart, step.counterpart, step.planLevel,
                           step.request.planLinkText);
-    int sectionKind = 0;
-    (void)RootComn_GetBlockRootKind(step.request.sectionPiece, sectionKind);
-    if (step.request.ductFitting && sectionKind == kDuctPlanRecordsKind &&
+    if (step.request.ductFitting && step.sectionRouteKind == kDuctPlanRecordsKind &&
         step.request.locatedKind == kLocatedSectionSymbolReplaced)
         WriteFittingPlanRecords(result.planPart, result.sectionPart, step.counterpart,
                                 spec.rotationDeg, step.request.viewCode);
@@ -358,8 +359,7 @@ void PlacePlanSide(const SectionPlanStep& step, SectionPlacementResult& result)
         result.outcome = SectionPlacementOutcome::Placed;
         return;
     }
-    int sectionRouteKind = 0;
-    (void)RootComn_GetBlockRootKind(step.request.sectionPiece, sectionRouteKind);
+    const int sectionRouteKind = step.sectionRouteKind;
     if (!planPiece) {
         PlanSymbolPlacementRequest atSymbol;
         atSymbol.counterpart = step.counterpart;
@@ -402,6 +402,29 @@ void PlacePlanSide(const SectionPlanStep& step, SectionPlacementResult& result)
         result.planPieces = WritePlanSlopeValues(result.planPieces, result.sectionPieces,
                                                  result.planPart, result.sectionPart, heights);
     LinkPiecesBothWays(result.planPieces, result.sectionPieces, step.letter, step.planeAngleDeg);
+    // A duct part on a section drawing takes its records from the plan duct beside it.
+    if (!step.viewInPlan && sectionRouteKind == kDuctPlanRecordsKind && plan) {
+        const host::ObjectId firstSection = result.sectionPieces.empty()
+                                                ? step.request.sectionPiece
+                                                : result.sectionPieces.front();
+        PlanDuctRecordsRequest records;
+        records.planDuct =
+            IdOfHandleText(plan->Partner()->GetDatabase(), PlaneHandleOf(firstSection));
+        records.planPart = result.planPart;
+        records.sectionPart = result.sectionPart;
+        records.sectionPiece = firstSection;
+        records.planPieces = result.planPieces;
+        records.categories = step.request.categories;
+        records.doubleLine = step.request.doubleLine;
+        records.viewType = step.request.viewType;
+        records.viewCode = step.request.viewCode;
+        records.planAngleDeg = spec.rotationDeg;
+        records.planeLetter = step.letter;
+        records.endHeight1 = step.endHeights.first;
+        records.endHeight2 = step.endHeights.second;
+        if (IsLiveObject(records.planDuct) && !IsPlanRiserSymbol(records.planDuct))
+            WritePlanDuctRecords(records);
+    }
     MakePlanAccompanyingParts(step, result);
     result.outcome = SectionPlacementOutcome::Placed;
 }
@@ -549,6 +572,11 @@ static SectionPlacementResult PlaceSectionPartOnBothSides(const SectionPlacement
         SectionSlopedPartsOption() && PlanCounterpartSlope(request.sectionPiece) != 0;
     const double planLevel =
         viewInPlan ? SectionViewLevel(request.sectionPiece, partPoint.y) : partPoint.y;
+    std::vector<host::Point3d> lengthPoints;
+    host::ObjectId measuredPiece = request.sectionPiece;
+    (void)KxComn_GetConnectPoint(measuredPiece, lengthPoints, KXLENGTH_LAYER.c_str(), nullptr);
+    const std::pair<double, double> endHeights =
+        SectionEndHeights(request.sectionPiece, lengthPoints);
     result.parallel =
         PlacedAlongLocated(request.locatedKind, request.sectionPiece, request.sectionPart);
     // A route symbol of the section was kept or replaced by the route-symbol steps already; a
@@ -577,7 +605,7 @@ static SectionPlacementResult PlaceSectionPartOnBothSides(const SectionPlacement
         sectionDb = piece->GetDatabase();
     SectionPlanStep step{request,          counterpart, letter,   planeAngle, sectionEnds,
                          sectionPipeSlope, partPoint,   sectionDb,  planLevel,
-                         viewInPlan};
+                         endHeights,       viewInPlan,  sectionRouteKind};
     PlacePlanSide(step, result);
     if (result.outcome != SectionPlacementOutcome::Placed || !request.makeAccompanyingParts ||
         viewInPlan)

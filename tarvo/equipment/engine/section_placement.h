@@ -9,6 +9,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -48,6 +49,9 @@ struct SectionPlacementRequest {
     double planAngleDeg = 0;      // the part's angle before the plane's turn
     std::wstring planLinkText;    // the plan part's link record; empty: the section part's
     bool ductFitting = false;     // a duct fitting of the parts dialog
+    std::array<std::wstring, 3> categories;  // the palette's, for a duct part's plan link
+    bool doubleLine = false;
+    int viewType = 0;             // the palette's view type number
     PlanPartMaker makePlanPart;
     AccompanyingPartsMaker makeAccompanyingParts;  // none: parts are not split
 };

@@ -211,6 +211,9 @@ bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId 
         routeKind, palette.m_category1, palette.m_category2, palette.m_category3, viewCode,
         palette.m_doubleLine != 0);
     request.ductFitting = palette.m_mode == kDuctFittingPalette;
+    request.categories = {palette.m_category1, palette.m_category2, palette.m_category3};
+    request.doubleLine = palette.m_doubleLine != 0;
+    request.viewType = palette.m_view;
     // A duct fitting taking a section symbol's place takes the symbol's link in the plan view.
     if (request.ductFitting && locatedKind == kLocatedSectionSymbolReplaced) {
         const host::StringList link =

@@ -12,6 +12,8 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/equipment/engine/section_placement.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/db/block_record.h"
@@ -124,6 +126,53 @@ TEST_F(SectionDuctPartTest, ADamperAtASlantIsDrawnInThePlanInTheViewOfTheSideItF
     palette.m_drag = nullptr;
     (void)palette.DestroyWindow();
     KxComn_SetIniFile(L"");
+}
+
+// A damper placed on a level section duct: the plan damper takes the palette's categories with the
+// plan duct's link fields 4 to 9, the plan duct's level, its view and turn as parameters; the two
+// plan ducts take the section duct's end heights (no parts at its ends: 1000 less half of 300).
+TEST_F(SectionDuctPartTest, ThePlanDamperTakesThePlanDuctsLinkAndLevelAndThePlanDuctsTheEndHeights)
+{
+    {
+        const EditLocks locks(*this);
+        ASSERT_EQ(hostutil::WriteXDataStrings(planDuct, L"KX_LINK",
+                                              {L"2|角ダクト|一般|x|f4|f5|f6|f7|f8|f9|0|"}),
+                  hostutil::XDataWrite::Written);
+        ASSERT_EQ(DuctCore_SetEntityAttr(planDuct, L"S401", L"1100"), 0);
+    }
+    MakeCurrent(*sectionA);
+    const host::DocumentLock lock(*sectionA);
+    const host::ObjectId sectionDamper = partsA->PartAt(
+        L"RBD-01", {1500, 1000, 0}, {{1200, 1000, 0}, {1800, 1000, 0}}, kDuctKind,
+        {{L"S401", L"1000"}});
+    ASSERT_EQ(hostutil::WriteXDataStrings(sectionDamper, L"KX_DUCTPARA", {L"W1:400", L"H1:300"}),
+              hostutil::XDataWrite::Written);
+    equipment::SectionPlacementRequest request;
+    request.sectionPiece = sectionDuct;
+    request.sectionPart = sectionDamper;
+    request.viewCode = L"03";
+    request.planAngleDeg = 90;
+    request.categories = {L"給気", L"角", L"一般"};
+    request.viewType = 3;
+    request.makePlanPart = [this](const equipment::PlanPartSpec& spec) {
+        return planParts->PartAt(L"RBD-02", spec.position,
+                                 {{spec.position.x - 300, 0, 0}, {spec.position.x + 300, 0, 0}},
+                                 kDuctKind, {{L"S401", L"0"}});
+    };
+
+    const equipment::SectionPlacementResult result = equipment::PlaceRoutePartOnSection(request);
+
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    ASSERT_EQ(result.planPieces.size(), 2u);
+    const host::DocumentLock planLock(*plan);
+    EXPECT_EQ(Record(result.planPart, L"KX_LINK"),
+              (host::StringList{L"2|給気|角|一般|f4|f5|f6|f7|f8|f9|0|"}));
+    EXPECT_EQ(Attribute(result.planPart, L"S401"), L"1100");
+    EXPECT_EQ(Record(result.planPart, L"KX_DUCTPARA"),
+              (host::StringList{L"W1:400", L"H1:300", L"VsNo:03", L"複線角度:90.000000"}));
+    EXPECT_TRUE(InGroup(result.planPart, planGroup));
+    for (const host::ObjectId piece : result.planPieces)
+        EXPECT_EQ(Attribute(piece, L"S401"), L"850");
 }
 
 }  // namespace
