@@ -14,6 +14,8 @@
 #include "hostutil/xdata_core.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/equipment/engine/section_placement.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/db/block_record.h"
@@ -173,6 +175,60 @@ TEST_F(SectionDuctPartTest, ThePlanDamperTakesThePlanDuctsLinkAndLevelAndThePlan
     EXPECT_TRUE(InGroup(result.planPart, planGroup));
     for (const host::ObjectId piece : result.planPieces)
         EXPECT_EQ(Attribute(piece, L"S401"), L"850");
+}
+
+// On a sloped plan duct the plan damper sits at its section height less half its height (view
+// type 5: 1000 - 300 / 2), with the duct's slope, the elevation moved by as much and its length
+// along the slope; the plan ducts take the means of the end heights (an elbow at 1250 on the
+// left, 1000 - 150 on the right) and the damper's.
+TEST_F(SectionDuctPartTest, OnASlopedPlanDuctThePlanDamperSitsAtItsSectionHeightLessHalfItsSize)
+{
+    {
+        const EditLocks locks(*this);
+        ASSERT_EQ(DuctCore_SetEntityAttr(planDuct, L"S401", L"1100"), 0);
+        ASSERT_EQ(DuctCore_SetEntityAttr(planDuct, L"S402", L"0.02"), 0);
+        ASSERT_EQ(DuctCore_SetEntityAttr(planDuct, L"SELV", L"1130"), 0);
+        const host::ObjectId elbow = partsA->PartAt(L"RBL-01", {0, 1000, 0}, {{0, 1000, 0}},
+                                                    kDuctKind, {{L"S401", L"1250"}});
+        std::wstring name;
+        ASSERT_EQ(RootComn_AddGroupMember(RuleComn_getGroupID(sectionDuct, kDuctKind), elbow,
+                                          name),
+                  0);
+    }
+    MakeCurrent(*sectionA);
+    const host::DocumentLock lock(*sectionA);
+    const host::ObjectId sectionDamper = partsA->PartAt(
+        L"RBD-01", {1500, 1000, 0}, {{1200, 1000, 0}, {1800, 1000, 0}}, kDuctKind,
+        {{L"S401", L"1000"}});
+    ASSERT_EQ(hostutil::WriteXDataStrings(sectionDamper, L"KX_DUCTPARA",
+                                          {L"W1:400", L"H1:300", L"L2:600"}),
+              hostutil::XDataWrite::Written);
+    equipment::SectionPlacementRequest request;
+    request.sectionPiece = sectionDuct;
+    request.sectionPart = sectionDamper;
+    request.viewCode = L"03";
+    request.viewType = 5;
+    request.makePlanPart = [this](const equipment::PlanPartSpec& spec) {
+        return planParts->PartAt(L"RBD-02", spec.position,
+                                 {{spec.position.x - 300, 0, 0}, {spec.position.x + 300, 0, 0}},
+                                 kDuctKind, {{L"S401", L"0"}});
+    };
+
+    const equipment::SectionPlacementResult result = equipment::PlaceRoutePartOnSection(request);
+
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    ASSERT_EQ(result.planPieces.size(), 2u);
+    const host::DocumentLock planLock(*plan);
+    EXPECT_EQ(Attribute(result.planPart, L"S401"), L"850");
+    EXPECT_EQ(Attribute(result.planPart, L"S402"), L"0.02");
+    EXPECT_EQ(Attribute(result.planPart, L"SELV"), L"880");
+    EXPECT_EQ(Attribute(result.planPart, L"L304"), L"600");
+    EXPECT_EQ(Record(result.planPart, L"KX_DUCTPARA"),
+              (host::StringList{L"W1:400", L"H1:300", L"L2:600", L"VsNo:03",
+                                L"複線角度:0.000000", L"LS:600", L"AS:0.000000", L"RV:0",
+                                L"SVsNo:5"}));
+    EXPECT_EQ(Attribute(result.planPieces[0], L"S401"), L"1050");
+    EXPECT_EQ(Attribute(result.planPieces[1], L"S401"), L"850");
 }
 
 }  // namespace
