@@ -9,6 +9,8 @@
 #include "tarvo/equipment/engine/section_placement_rules.h"
 #include "tarvo/pipe/common/pipe_common.h"
 
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
@@ -17,6 +19,9 @@
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+
+#include <cmath>
+#include <vector>
 
 namespace tarvo::equipment {
 namespace {
@@ -79,10 +84,24 @@ PlanRiserCutResult MarkRiserOfNoLength(const PlanRiserCutRequest& request, host:
     const bool cut = request.sectionPieces.size() == 2;
     const bool firstAbove = cut && InsertionYOf(request.sectionPieces[0]) >
                                        InsertionYOf(request.sectionPieces[1]);
+    const wchar_t* first = firstAbove ? L"+" : L"-";
+    // Along a piece the part did not cut, the riser rises from the part toward the piece's far
+    // end.
+    std::vector<host::Point3d> ends;
+    host::ObjectId along = request.uncutPiece;
+    if (!cut && !along.IsNull())
+        (void)KxComn_GetConnectPoint(along, ends, KXCONECT_LAYER.c_str(), nullptr);
+    if (ends.size() >= 2) {
+        const double toA = std::fabs(y - ends[0].y), toB = std::fabs(y - ends[1].y);
+        const bool rising = (toB > toA && y < ends[1].y) || (toB < toA && y < ends[0].y);
+        first = rising ? L"+" : L"-";
+    }
     (void)DuctCore_SetEntityAttr(request.riser, L"S401", KxceComn_FormatReal(y, 2));
-    (void)DuctCore_SetEntityAttr(request.riser, L"S304", firstAbove ? L"+" : L"-");
+    (void)DuctCore_SetEntityAttr(request.riser, L"S304", first);
     if (!request.sectionPieces.empty())
         LinkPlanAndSection(request.riser, request.sectionPieces.front(), request.planeLetter);
+    else if (!request.uncutPiece.IsNull())
+        LinkPlanAndSection(request.riser, request.uncutPiece, request.planeLetter);
     if (!cut)
         return result;
     const host::ObjectId other = KxceComn_DuplicatePartBlock(request.riser);
@@ -113,6 +132,22 @@ PlanRiserCutResult CutPlanRiserAtPart(const PlanRiserCutRequest& request)
     const double y = InsertionYOf(request.sectionPart);
     if (levelText.empty() && host::WtoF(lengthText) == 0)
         return MarkRiserOfNoLength(request, group, y);
+    // A piece the part did not cut gives the riser its own span.
+    if (request.sectionPieces.empty() && !request.uncutPiece.IsNull()) {
+        std::vector<host::Point3d> lengthPoints;
+        host::ObjectId piece = request.uncutPiece;
+        (void)KxComn_GetConnectPoint(piece, lengthPoints, KXLENGTH_LAYER.c_str(), nullptr);
+        if (lengthPoints.size() >= 2) {
+            const double span = std::fabs(lengthPoints[0].y - lengthPoints[1].y);
+            (void)DuctCore_SetEntityAttr(request.riser, L"S401",
+                                         KxceComn_FormatReal(lengthPoints[0].y, 2));
+            (void)DuctCore_SetEntityAttr(
+                request.riser, L"S304",
+                KxceComn_FormatReal(lengthPoints[0].y > lengthPoints[1].y ? -span : span, 2));
+        }
+        LinkPlanAndSection(request.riser, request.uncutPiece, request.planeLetter);
+        return result;
+    }
     const section::RiserCut cut = section::CutPlanRiser(low, lengthText, y);
     // The copy is taken before the old riser is shortened, so that it keeps its symbol and
     // records.

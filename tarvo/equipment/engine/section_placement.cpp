@@ -353,6 +353,8 @@ void PlacePlanSide(const SectionPlanStep& step, SectionPlacementResult& result)
         riserCut.planPart = result.planPart;
         riserCut.sectionPart = result.sectionPart;
         riserCut.sectionPieces = result.sectionPieces;
+        if (result.sectionPieces.empty() && step.request.locatedKind == kLocatedSectionPiece)
+            riserCut.uncutPiece = step.request.sectionPiece;
         riserCut.planeLetter = step.letter;
         result.newPlanRiser = CutPlanRiserAtPart(riserCut).newRiser;
         MakePlanAccompanyingParts(step, result);

@@ -548,6 +548,50 @@ TEST_F(RiserSectionPlacementTest, ANewRiserOfNoLengthIsErased)
         << "the riser and the plan part";
 }
 
+// A fitting that joins its route without cutting it, placed on the upright section pipe (1000 to
+// 4000): a plan riser of its own span takes the section pipe's (from 1000, 3000 up) and is linked
+// with it; a riser of neither level nor length starts at the part, rising from a part nearer the
+// pipe's lower end (2000).
+TEST_F(RiserSectionPlacementTest, OnASectionPipeThePartDidNotCutTheRiserTakesThePipesSpan)
+{
+    const struct {
+        const wchar_t* level;
+        const wchar_t* length;
+        const wchar_t* expectedLevel;
+        const wchar_t* expectedLength;
+    } cases[] = {
+        {L"900", L"2000", L"1000", L"3000"},
+        {L"", L"0", L"2000", L"+"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.length));
+        BuildRiserPair(c.length);
+        {
+            const EditLocks locks(*this);
+            ASSERT_EQ(DuctCore_SetEntityAttr(riser, L"S401", c.level), 0);
+        }
+        MakeCurrent(*sectionA);
+        host::ObjectId joint;
+        {
+            const host::DocumentLock lock(*sectionA);
+            joint = partsA->PartAt(L"RBV-J01", {500, 2000, 0}, {{500, 1950, 0}, {500, 2050, 0}},
+                                   kPipeKind, {{L"S401", L"2000"}, {L"S120", L"50"}});
+            ASSERT_EQ(hostutil::WriteXDataStrings(joint, L"KX_DUCTPARA", {L"複線PG:LJD461"}),
+                      hostutil::XDataWrite::Written);
+        }
+        const equipment::SectionPlacementResult result = Place(joint);
+        ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+        EXPECT_TRUE(result.sectionPieces.empty()) << "the joining fitting cuts nothing";
+        const host::DocumentLock lock(*plan);
+        EXPECT_EQ(Attribute(riser, L"S401"), c.expectedLevel);
+        EXPECT_EQ(Attribute(riser, L"S304"), c.expectedLength);
+        EXPECT_EQ(PlaneHandleOf(riser), KxceComn_GetHandleStringById(sectionPipe.piece));
+        EXPECT_EQ(PlaneHandleOf(sectionPipe.piece), KxceComn_GetHandleStringById(riser));
+        EXPECT_TRUE(result.newPlanRiser.IsNull());
+        MakeCurrent(*plan);
+    }
+}
+
 TEST_F(SectionPlacementTest, OnASlopedSectionPipeTheDistanceIsTakenFromTheEndAtThePlanHeight)
 {
     // The plan pipe runs up y from (500,100) at 1000; its plane-D section rises 0.75 from (0,1000)
