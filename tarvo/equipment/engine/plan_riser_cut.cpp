@@ -77,6 +77,8 @@ double InsertionYOf(host::ObjectId part)
 // A riser of neither level nor length: it starts at the part, dropping on the side of the first
 // section piece and, when the part cut the section piece, a copy rises on the other ("-" and
 // "+", the other way round when the first piece lies above the second).
+constexpr int kDuctRiserKind = 2;
+
 PlanRiserCutResult MarkRiserOfNoLength(const PlanRiserCutRequest& request, host::ObjectId group,
                                        double y)
 {
@@ -96,8 +98,12 @@ PlanRiserCutResult MarkRiserOfNoLength(const PlanRiserCutRequest& request, host:
         const bool rising = (toB > toA && y < ends[1].y) || (toB < toA && y < ends[0].y);
         first = rising ? L"+" : L"-";
     }
+    // A duct riser drops from the part and its copy rises, whichever way the section runs.
+    int kind = 0;
+    (void)RootComn_GetBlockRootKind(request.riser, kind);
+    const bool duct = kind == kDuctRiserKind;
     (void)DuctCore_SetEntityAttr(request.riser, L"S401", KxceComn_FormatReal(y, 2));
-    (void)DuctCore_SetEntityAttr(request.riser, L"S304", first);
+    (void)DuctCore_SetEntityAttr(request.riser, L"S304", duct ? L"-" : first);
     if (!request.sectionPieces.empty())
         LinkPlanAndSection(request.riser, request.sectionPieces.front(), request.planeLetter);
     else if (!request.uncutPiece.IsNull())
@@ -107,7 +113,12 @@ PlanRiserCutResult MarkRiserOfNoLength(const PlanRiserCutRequest& request, host:
     const host::ObjectId other = KxceComn_DuplicatePartBlock(request.riser);
     if (other.IsNull())
         return result;
-    (void)DuctCore_SetEntityAttr(other, L"S304", firstAbove ? L"-" : L"+");
+    (void)DuctCore_SetEntityAttr(other, L"S304", duct ? L"+" : (firstAbove ? L"-" : L"+"));
+    host::StringList parameters;
+    if (duct && ApiComn_extractAttributesArrayID(request.sectionPieces.front(), L"KX_DUCTPARA",
+                                                 &parameters, false) == 0 &&
+        !parameters.empty())
+        (void)ApiComn_appendAttributesArray(other, L"KX_DUCTPARA", &parameters, true);
     JoinPlanRiserGroup(group, other);
     LinkPlanAndSection(other, request.sectionPieces[1], request.planeLetter);
     result.newRiser = other;

@@ -592,6 +592,46 @@ TEST_F(RiserSectionPlacementTest, OnASectionPipeThePartDidNotCutTheRiserTakesThe
     }
 }
 
+// A duct riser of neither level nor length met on a section duct drawn from the top (4000) down
+// to 1000 and cut at 2500: it drops ("-") from the part and its copy rises ("+") with the section
+// duct's parameters, where a pipe riser would take the marks the other way round.
+TEST_F(RiserSectionPlacementTest, ADuctRiserOfNeitherLevelNorLengthDropsAndItsCopyRises)
+{
+    {
+        const EditLocks locks(*this);
+        riser = planParts->PartAt(L"RBS-S01", {500, 500, 0}, {{500, 500, 0}}, kDuctKind,
+                                  {{L"S304", L"0"}, {L"S121", L"400"}, {L"S122", L"300"}});
+        riserGroup = planParts->Group(L"*", {riser});
+        sectionPipe.piece = partsA->Piece(L"RT-S01", {500, 4000, 0}, {500, 1000, 0}, kDuctKind,
+                                          {{L"S401", L"1000"}, {L"S016", L"KAKU"},
+                                           {L"S121", L"400"}, {L"S122", L"300"}});
+        sectionPipe.group = partsA->Group(L"*", {sectionPipe.piece});
+        ASSERT_EQ(hostutil::WriteXDataStrings(sectionPipe.piece, L"KX_DUCTPARA", {L"W1:400"}),
+                  hostutil::XDataWrite::Written);
+        ASSERT_EQ(KxceComn_SetPlane(riser, sectionPipe.piece, nullptr, kPlaneLinkApp), 0);
+        ASSERT_EQ(hostutil::WriteXDataStrings(sectionPipe.piece, kPlaneLinkApp,
+                                              {KxceComn_GetHandleStringById(riser), L"A"}),
+                  hostutil::XDataWrite::Written);
+    }
+    MakeCurrent(*sectionA);
+    host::ObjectId damper;
+    {
+        const host::DocumentLock lock(*sectionA);
+        damper = partsA->PartAt(L"RBD-01", {500, 2500, 0}, {{500, 2450, 0}, {500, 2550, 0}},
+                                kDuctKind, {{L"S401", L"2500"}});
+    }
+    const equipment::SectionPlacementResult result = Place(damper);
+
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    ASSERT_EQ(result.sectionPieces.size(), 2u);
+    ASSERT_FALSE(result.newPlanRiser.IsNull());
+    const host::DocumentLock lock(*plan);
+    EXPECT_EQ(Attribute(riser, L"S401"), L"2500");
+    EXPECT_EQ(Attribute(riser, L"S304"), L"-");
+    EXPECT_EQ(Attribute(result.newPlanRiser, L"S304"), L"+");
+    EXPECT_EQ(Record(result.newPlanRiser, L"KX_DUCTPARA"), (host::StringList{L"W1:400"}));
+}
+
 TEST_F(SectionPlacementTest, OnASlopedSectionPipeTheDistanceIsTakenFromTheEndAtThePlanHeight)
 {
     // The plan pipe runs up y from (500,100) at 1000; its plane-D section rises 0.75 from (0,1000)
