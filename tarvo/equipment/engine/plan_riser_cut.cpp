@@ -16,6 +16,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -79,6 +80,17 @@ double InsertionYOf(host::ObjectId part)
 // "+", the other way round when the first piece lies above the second).
 constexpr int kDuctRiserKind = 2;
 
+void SetRiserPartParameter(host::StringList& items, const std::wstring& key,
+                           const std::wstring& value)
+{
+    for (std::wstring& item : items)
+        if (item.starts_with(key)) {
+            item = key + value;
+            return;
+        }
+    items.push_back(key + value);
+}
+
 PlanRiserCutResult MarkRiserOfNoLength(const PlanRiserCutRequest& request, host::ObjectId group,
                                        double y)
 {
@@ -140,6 +152,18 @@ PlanRiserCutResult CutPlanRiserAtPart(const PlanRiserCutRequest& request)
     const double low = host::WtoF(levelText);
     const host::ObjectId group = RiserGroupOf(request.riser);
     JoinPlanRiserGroup(group, request.planPart);
+    // A duct part with parameters carries its plan view and turn in them.
+    int riserKind = 0;
+    (void)RootComn_GetBlockRootKind(request.riser, riserKind);
+    host::StringList parameters;
+    if (riserKind == kDuctRiserKind &&
+        ApiComn_extractAttributesArrayID(request.sectionPart, L"KX_DUCTPARA", &parameters,
+                                         false) == 0 &&
+        !parameters.empty()) {
+        SetRiserPartParameter(parameters, L"VsNo:", request.viewCode);
+        SetRiserPartParameter(parameters, L"複線角度:", host::Format(L"%lf", request.planAngleDeg));
+        (void)ApiComn_appendAttributesArray(request.planPart, L"KX_DUCTPARA", &parameters, true);
+    }
     const double y = InsertionYOf(request.sectionPart);
     if (levelText.empty() && host::WtoF(lengthText) == 0)
         return MarkRiserOfNoLength(request, group, y);

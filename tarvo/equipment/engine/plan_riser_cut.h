@@ -20,6 +20,8 @@ struct PlanRiserCutRequest {
     // then takes the piece's span and is linked with it.
     host::ObjectId uncutPiece;
     std::wstring planeLetter;
+    std::wstring viewCode;      // the plan part's view
+    double planAngleDeg = 0;    // the plan part's turn
 };
 
 struct PlanRiserCutResult {

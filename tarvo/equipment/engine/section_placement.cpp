@@ -356,6 +356,8 @@ void PlacePlanSide(const SectionPlanStep& step, SectionPlacementResult& result)
         if (result.sectionPieces.empty() && step.request.locatedKind == kLocatedSectionPiece)
             riserCut.uncutPiece = step.request.sectionPiece;
         riserCut.planeLetter = step.letter;
+        riserCut.viewCode = step.request.viewCode;
+        riserCut.planAngleDeg = spec.rotationDeg;
         result.newPlanRiser = CutPlanRiserAtPart(riserCut).newRiser;
         MakePlanAccompanyingParts(step, result);
         result.outcome = SectionPlacementOutcome::Placed;

@@ -619,6 +619,8 @@ TEST_F(RiserSectionPlacementTest, ADuctRiserOfNeitherLevelNorLengthDropsAndItsCo
         const host::DocumentLock lock(*sectionA);
         damper = partsA->PartAt(L"RBD-01", {500, 2500, 0}, {{500, 2450, 0}, {500, 2550, 0}},
                                 kDuctKind, {{L"S401", L"2500"}});
+        ASSERT_EQ(hostutil::WriteXDataStrings(damper, L"KX_DUCTPARA", {L"H1:300"}),
+                  hostutil::XDataWrite::Written);
     }
     const equipment::SectionPlacementResult result = Place(damper);
 
@@ -630,6 +632,9 @@ TEST_F(RiserSectionPlacementTest, ADuctRiserOfNeitherLevelNorLengthDropsAndItsCo
     EXPECT_EQ(Attribute(riser, L"S304"), L"-");
     EXPECT_EQ(Attribute(result.newPlanRiser, L"S304"), L"+");
     EXPECT_EQ(Record(result.newPlanRiser, L"KX_DUCTPARA"), (host::StringList{L"W1:400"}));
+    EXPECT_EQ(Record(result.planPart, L"KX_DUCTPARA"),
+              (host::StringList{L"H1:300", L"VsNo:03", L"複線角度:0.000000"}))
+        << "the plan damper's view and turn";
 }
 
 TEST_F(SectionPlacementTest, OnASlopedSectionPipeTheDistanceIsTakenFromTheEndAtThePlanHeight)
