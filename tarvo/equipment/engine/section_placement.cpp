@@ -338,6 +338,14 @@ void PlacePlanSide(const SectionPlanStep& step, SectionPlacementResult& result)
     }
     CopyRecordsToPlanPart(result.sectionPart, result.planPart, step.counterpart, step.planLevel,
                           step.request.planLinkText);
+    // A section part that was not split into accompanying parts takes the same attribute list.
+    host::StringList planAttributes;
+    if (result.sectionPart == step.request.sectionPart &&
+        ApiComn_extractAttributesArrayID(result.planPart, L"KX_ATTR", &planAttributes, false) ==
+            0 &&
+        !planAttributes.empty())
+        (void)ApiComn_appendAttributesArray(result.sectionPart, L"KX_ATTR", &planAttributes,
+                                            true);
     if (step.request.ductFitting && step.sectionRouteKind == kDuctPlanRecordsKind &&
         step.request.locatedKind == kLocatedSectionSymbolReplaced)
         WriteFittingPlanRecords(result.planPart, result.sectionPart, step.counterpart,

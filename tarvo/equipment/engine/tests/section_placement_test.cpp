@@ -176,6 +176,8 @@ TEST_F(SectionPlacementTest, AValveOnAPlaneASectionIsMadeInThePlanAndCutsBothPip
     EXPECT_EQ(Attribute(result.planPart, L"S120"), L"50");
     EXPECT_EQ(Attribute(result.planPart, L"S501"), L"KX02");
     EXPECT_TRUE(InGroup(sectionValve, sectionPipe.group));
+    EXPECT_EQ(Attribute(sectionValve, L"S501"), L"KX02")
+        << "the section valve, not split, takes the plan part's attribute list";
     EXPECT_EQ(Record(result.planPart, L"KX_LINK"), Record(sectionValve, L"KX_LINK"))
         << "without a link of its own the plan part takes the section part's";
     // Parts and pieces linked both ways, the plan side with the plane letter.
