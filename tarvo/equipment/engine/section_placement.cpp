@@ -37,6 +37,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/db/undo_history.h"
+#include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/messages.h"
@@ -104,10 +105,16 @@ void CopyRecordsToPlanPart(host::ObjectId sectionPart, host::ObjectId planPart,
 {
     for (const wchar_t* app : {L"KX_LINK", L"KX_ATTR"}) {
         host::StringList records;
-        if (std::wstring_view(app) == L"KX_LINK" && !link.empty())
+        const bool attributes = std::wstring_view(app) == L"KX_ATTR";
+        if (!attributes && !link.empty())
             records = {link};
         else if (ApiComn_extractAttributesArrayID(sectionPart, app, &records, false) != 0)
             records.clear();
+        // The plan part keeps its link without attributes when the part has no table.
+        if (attributes && records.empty()) {
+            host::Print(L"\nCSVファイルが見つかりません。\n");
+            return;
+        }
         if (!records.empty())
             (void)ApiComn_appendAttributesArray(planPart, app, &records, false);
     }

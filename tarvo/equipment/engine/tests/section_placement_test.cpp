@@ -198,6 +198,32 @@ TEST_F(SectionPlacementTest, AValveOnAPlaneASectionIsMadeInThePlanAndCutsBothPip
     EXPECT_EQ(plan->CurrentLock(), host::LockMode::NotLocked);
 }
 
+// A section valve without attribute records (no table): the user is told, and the plan valve keeps
+// its link without attributes.
+TEST_F(SectionPlacementTest, ASectionPartWithoutAttributesGivesAPlanPartWithItsLinkOnly)
+{
+    BuildPair(L"A");
+    planLink = L"1|給水|SGP|||03|0|";
+    MakeCurrent(*sectionA);
+    host::ObjectId bare;
+    {
+        const host::DocumentLock lock(*sectionA);
+        bare = partsA->PartAt(L"RBV-V02", {800, 1000, 0}, {{750, 1000, 0}, {850, 1000, 0}},
+                              kPipeKind);
+        ASSERT_EQ(hostutil::RemoveXData(bare, L"KX_ATTR"), hostutil::XDataWrite::Written);
+    }
+    host::Transcript::Get().Clear();
+
+    const equipment::SectionPlacementResult result = Place(bare);
+
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"CSVファイルが見つかりません。"),
+              std::wstring::npos);
+    const host::DocumentLock lock(*plan);
+    EXPECT_EQ(Record(result.planPart, L"KX_LINK"), (host::StringList{L"1|給水|SGP|||03|0|"}));
+    EXPECT_EQ(Attribute(result.planPart, L"S501"), L"") << "no attributes from the plan pipe";
+}
+
 TEST_F(SectionPlacementTest, APlaneCSectionMirrorsThePartOntoThePlan)
 {
     BuildPair(L"C");
