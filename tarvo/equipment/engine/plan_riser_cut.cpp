@@ -179,6 +179,16 @@ PlanRiserCutResult CutPlanRiserAtPart(const PlanRiserCutRequest& request)
             (void)DuctCore_SetEntityAttr(
                 request.riser, L"S304",
                 KxceComn_FormatReal(lengthPoints[0].y > lengthPoints[1].y ? -span : span, 2));
+            // The riser's floor and elevation follow the section piece's.
+            const std::wstring offset = PlanRiserAttribute(piece, L"SELD");
+            if (!offset.empty()) {
+                (void)DuctCore_SetEntityAttr(
+                    request.riser, L"SELV",
+                    KxceComn_FormatReal(lengthPoints[0].y + host::WtoF(offset), 2));
+                (void)DuctCore_SetEntityAttr(request.riser, L"SELD", offset);
+            }
+            if (const std::wstring floor = PlanRiserAttribute(piece, L"SFLN"); !floor.empty())
+                (void)DuctCore_SetEntityAttr(request.riser, L"SFLN", floor);
         }
         LinkPlanAndSection(request.riser, request.uncutPiece, request.planeLetter);
         return result;

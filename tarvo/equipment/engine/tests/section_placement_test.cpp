@@ -597,6 +597,8 @@ TEST_F(RiserSectionPlacementTest, OnASectionPipeThePartDidNotCutTheRiserTakesThe
         {
             const EditLocks locks(*this);
             ASSERT_EQ(DuctCore_SetEntityAttr(riser, L"S401", c.level), 0);
+            ASSERT_EQ(DuctCore_SetEntityAttr(sectionPipe.piece, L"SELD", L"30"), 0);
+            ASSERT_EQ(DuctCore_SetEntityAttr(sectionPipe.piece, L"SFLN", L"2F"), 0);
         }
         MakeCurrent(*sectionA);
         host::ObjectId joint;
@@ -613,6 +615,10 @@ TEST_F(RiserSectionPlacementTest, OnASectionPipeThePartDidNotCutTheRiserTakesThe
         const host::DocumentLock lock(*plan);
         EXPECT_EQ(Attribute(riser, L"S401"), c.expectedLevel);
         EXPECT_EQ(Attribute(riser, L"S304"), c.expectedLength);
+        if (c.level[0] != L'\0') {
+            EXPECT_EQ(Attribute(riser, L"SELV"), L"1030") << "the piece's level plus its offset";
+            EXPECT_EQ(Attribute(riser, L"SFLN"), L"2F");
+        }
         EXPECT_EQ(PlaneHandleOf(riser), KxceComn_GetHandleStringById(sectionPipe.piece));
         EXPECT_EQ(PlaneHandleOf(sectionPipe.piece), KxceComn_GetHandleStringById(riser));
         EXPECT_TRUE(result.newPlanRiser.IsNull());
