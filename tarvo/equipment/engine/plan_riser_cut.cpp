@@ -193,7 +193,12 @@ PlanRiserCutResult CutPlanRiserAtPart(const PlanRiserCutRequest& request)
         LinkPlanAndSection(request.riser, request.uncutPiece, request.planeLetter);
         return result;
     }
-    const section::RiserCut cut = section::CutPlanRiser(low, lengthText, y);
+    section::RiserCut cut = section::CutPlanRiser(low, lengthText, y);
+    // A duct riser keeps its rise or drop mark in front of the length it gets.
+    if (riserKind == kDuctRiserKind && (lengthText == L"+" || lengthText == L"-") &&
+        !cut.eraseOld)
+        cut.oldLength =
+            lengthText + KxceComn_FormatReal(std::fabs(host::WtoF(cut.oldLength)), 2);
     // The copy is taken before the old riser is shortened, so that it keeps its symbol and
     // records.
     const host::ObjectId upper = KxceComn_DuplicatePartBlock(request.riser);

@@ -425,10 +425,10 @@ TEST_F(SlopedSectionPlacementTest, ASectionDrawnTheOtherWayPairsThePlanPiecesCro
 // from (500,1000) to (500,4000); a valve placed on it at section height 2500.
 class RiserSectionPlacementTest : public SectionPlacementTest {
 protected:
-    void BuildRiserPair(const wchar_t* length)
+    void BuildRiserPair(const wchar_t* length, int riserKind = kPipeKind)
     {
         const EditLocks locks(*this);
-        riser = planParts->PartAt(L"RBS-S01", {500, 500, 0}, {{500, 500, 0}}, kPipeKind,
+        riser = planParts->PartAt(L"RBS-S01", {500, 500, 0}, {{500, 500, 0}}, riserKind,
                                   {{L"S401", L"1000"}, {L"S304", length}, {L"S120", L"50"}});
         riserGroup = planParts->Group(L"*", {riser});
         sectionPipe = PipeFrom(*partsA, L"RT-S01", {500, 1000, 0}, {500, 4000, 0});
@@ -535,6 +535,18 @@ TEST_F(RiserSectionPlacementTest, ARisingMarkStaysOnTheNewRiserAndTheOldOneTakes
     const host::DocumentLock lock(*plan);
     EXPECT_EQ(Attribute(riser, L"S304"), L"1500");
     EXPECT_EQ(Attribute(result.newPlanRiser, L"S401"), L"2500");
+    EXPECT_EQ(Attribute(result.newPlanRiser, L"S304"), L"+");
+}
+
+// A duct riser keeps the mark in front of its new length.
+TEST_F(RiserSectionPlacementTest, ARisingDuctRiserKeepsItsMarkInFrontOfItsLength)
+{
+    BuildRiserPair(L"+", kDuctKind);
+    const equipment::SectionPlacementResult result = PlaceUpright();
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    ASSERT_FALSE(result.newPlanRiser.IsNull());
+    const host::DocumentLock lock(*plan);
+    EXPECT_EQ(Attribute(riser, L"S304"), L"+1500");
     EXPECT_EQ(Attribute(result.newPlanRiser, L"S304"), L"+");
 }
 
