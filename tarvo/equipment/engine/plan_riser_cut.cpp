@@ -9,14 +9,20 @@
 #include "tarvo/equipment/engine/section_placement_rules.h"
 #include "tarvo/pipe/common/pipe_common.h"
 
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+
+#include <cmath>
+#include <vector>
 
 namespace tarvo::equipment {
 namespace {
@@ -72,6 +78,19 @@ double InsertionYOf(host::ObjectId part)
 // A riser of neither level nor length: it starts at the part, dropping on the side of the first
 // section piece and, when the part cut the section piece, a copy rises on the other ("-" and
 // "+", the other way round when the first piece lies above the second).
+constexpr int kDuctRiserKind = 2;
+
+void SetRiserPartParameter(host::StringList& items, const std::wstring& key,
+                           const std::wstring& value)
+{
+    for (std::wstring& item : items)
+        if (item.starts_with(key)) {
+            item = key + value;
+            return;
+        }
+    items.push_back(key + value);
+}
+
 PlanRiserCutResult MarkRiserOfNoLength(const PlanRiserCutRequest& request, host::ObjectId group,
                                        double y)
 {
@@ -79,16 +98,39 @@ PlanRiserCutResult MarkRiserOfNoLength(const PlanRiserCutRequest& request, host:
     const bool cut = request.sectionPieces.size() == 2;
     const bool firstAbove = cut && InsertionYOf(request.sectionPieces[0]) >
                                        InsertionYOf(request.sectionPieces[1]);
+    const wchar_t* first = firstAbove ? L"+" : L"-";
+    // Along a piece the part did not cut, the riser rises from the part toward the piece's far
+    // end.
+    std::vector<host::Point3d> ends;
+    host::ObjectId along = request.uncutPiece;
+    if (!cut && !along.IsNull())
+        (void)KxComn_GetConnectPoint(along, ends, KXCONECT_LAYER.c_str(), nullptr);
+    if (ends.size() >= 2) {
+        const double toA = std::fabs(y - ends[0].y), toB = std::fabs(y - ends[1].y);
+        const bool rising = (toB > toA && y < ends[1].y) || (toB < toA && y < ends[0].y);
+        first = rising ? L"+" : L"-";
+    }
+    // A duct riser drops from the part and its copy rises, whichever way the section runs.
+    int kind = 0;
+    (void)RootComn_GetBlockRootKind(request.riser, kind);
+    const bool duct = kind == kDuctRiserKind;
     (void)DuctCore_SetEntityAttr(request.riser, L"S401", KxceComn_FormatReal(y, 2));
-    (void)DuctCore_SetEntityAttr(request.riser, L"S304", firstAbove ? L"+" : L"-");
+    (void)DuctCore_SetEntityAttr(request.riser, L"S304", duct ? L"-" : first);
     if (!request.sectionPieces.empty())
         LinkPlanAndSection(request.riser, request.sectionPieces.front(), request.planeLetter);
+    else if (!request.uncutPiece.IsNull())
+        LinkPlanAndSection(request.riser, request.uncutPiece, request.planeLetter);
     if (!cut)
         return result;
     const host::ObjectId other = KxceComn_DuplicatePartBlock(request.riser);
     if (other.IsNull())
         return result;
-    (void)DuctCore_SetEntityAttr(other, L"S304", firstAbove ? L"-" : L"+");
+    (void)DuctCore_SetEntityAttr(other, L"S304", duct ? L"+" : (firstAbove ? L"-" : L"+"));
+    host::StringList parameters;
+    if (duct && ApiComn_extractAttributesArrayID(request.sectionPieces.front(), L"KX_DUCTPARA",
+                                                 &parameters, false) == 0 &&
+        !parameters.empty())
+        (void)ApiComn_appendAttributesArray(other, L"KX_DUCTPARA", &parameters, true);
     JoinPlanRiserGroup(group, other);
     LinkPlanAndSection(other, request.sectionPieces[1], request.planeLetter);
     result.newRiser = other;
@@ -110,10 +152,53 @@ PlanRiserCutResult CutPlanRiserAtPart(const PlanRiserCutRequest& request)
     const double low = host::WtoF(levelText);
     const host::ObjectId group = RiserGroupOf(request.riser);
     JoinPlanRiserGroup(group, request.planPart);
+    // A duct part with parameters carries its plan view and turn in them.
+    int riserKind = 0;
+    (void)RootComn_GetBlockRootKind(request.riser, riserKind);
+    host::StringList parameters;
+    if (riserKind == kDuctRiserKind &&
+        ApiComn_extractAttributesArrayID(request.sectionPart, L"KX_DUCTPARA", &parameters,
+                                         false) == 0 &&
+        !parameters.empty()) {
+        SetRiserPartParameter(parameters, L"VsNo:", request.viewCode);
+        SetRiserPartParameter(parameters, L"複線角度:", host::Format(L"%lf", request.planAngleDeg));
+        (void)ApiComn_appendAttributesArray(request.planPart, L"KX_DUCTPARA", &parameters, true);
+    }
     const double y = InsertionYOf(request.sectionPart);
     if (levelText.empty() && host::WtoF(lengthText) == 0)
         return MarkRiserOfNoLength(request, group, y);
-    const section::RiserCut cut = section::CutPlanRiser(low, lengthText, y);
+    // A piece the part did not cut gives the riser its own span.
+    if (request.sectionPieces.empty() && !request.uncutPiece.IsNull()) {
+        std::vector<host::Point3d> lengthPoints;
+        host::ObjectId piece = request.uncutPiece;
+        (void)KxComn_GetConnectPoint(piece, lengthPoints, KXLENGTH_LAYER.c_str(), nullptr);
+        if (lengthPoints.size() >= 2) {
+            const double span = std::fabs(lengthPoints[0].y - lengthPoints[1].y);
+            (void)DuctCore_SetEntityAttr(request.riser, L"S401",
+                                         KxceComn_FormatReal(lengthPoints[0].y, 2));
+            (void)DuctCore_SetEntityAttr(
+                request.riser, L"S304",
+                KxceComn_FormatReal(lengthPoints[0].y > lengthPoints[1].y ? -span : span, 2));
+            // The riser's floor and elevation follow the section piece's.
+            const std::wstring offset = PlanRiserAttribute(piece, L"SELD");
+            if (!offset.empty()) {
+                (void)DuctCore_SetEntityAttr(
+                    request.riser, L"SELV",
+                    KxceComn_FormatReal(lengthPoints[0].y + host::WtoF(offset), 2));
+                (void)DuctCore_SetEntityAttr(request.riser, L"SELD", offset);
+            }
+            if (const std::wstring floor = PlanRiserAttribute(piece, L"SFLN"); !floor.empty())
+                (void)DuctCore_SetEntityAttr(request.riser, L"SFLN", floor);
+        }
+        LinkPlanAndSection(request.riser, request.uncutPiece, request.planeLetter);
+        return result;
+    }
+    section::RiserCut cut = section::CutPlanRiser(low, lengthText, y);
+    // A duct riser keeps its rise or drop mark in front of the length it gets.
+    if (riserKind == kDuctRiserKind && (lengthText == L"+" || lengthText == L"-") &&
+        !cut.eraseOld)
+        cut.oldLength =
+            lengthText + KxceComn_FormatReal(std::fabs(host::WtoF(cut.oldLength)), 2);
     // The copy is taken before the old riser is shortened, so that it keeps its symbol and
     // records.
     const host::ObjectId upper = KxceComn_DuplicatePartBlock(request.riser);

@@ -16,7 +16,12 @@ struct PlanRiserCutRequest {
     host::ObjectId planPart;       // the part made in the plan
     host::ObjectId sectionPart;    // the part placed in the section: its insertion y is the level
     host::ObjectIdList sectionPieces;  // the section pieces the part cut the section piece into
+    // The section piece when the part did not cut it (a fitting joining its route): the riser
+    // then takes the piece's span and is linked with it.
+    host::ObjectId uncutPiece;
     std::wstring planeLetter;
+    std::wstring viewCode;      // the plan part's view
+    double planAngleDeg = 0;    // the plan part's turn
 };
 
 struct PlanRiserCutResult {
@@ -30,6 +35,9 @@ bool IsPlanRiserSymbol(host::ObjectId id);
 // A riser of neither level nor length starts at the part instead: dropping ("-") with the first
 // section piece and, when the section piece was cut, a copy rising ("+") with the second (the
 // marks the other way round when the first piece lies above).
+// On a section piece the part did not cut, the riser takes the piece's span instead (from its
+// first length point, negative when that lies above the second), and a riser of neither level
+// nor length starts at the part rising when the part lies nearer the piece's lower end.
 PlanRiserCutResult CutPlanRiserAtPart(const PlanRiserCutRequest& request);
 
 }  // namespace tarvo::equipment

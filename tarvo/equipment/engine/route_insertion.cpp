@@ -175,6 +175,9 @@ RouteInsertionResult ReplaceSymbolByPart(const RouteInsertionRequest& request)
         host::ObjectIdList pieces;
         (void)RootComn_GetConnectBlock3(group.id, request.located, pieces, nullptr,
                                         kRoutePieceClass, group.kind);
+        // The symbol goes first, so that each piece is rebuilt from its far end (the end still
+        // met by the route) to the part.
+        (void)RuleComn_eraseAll(request.located);
         if (const RouteLineMaker maker = RebuildRoutineForKind(group.kind);
             maker != nullptr && !pieces.empty()) {
             // The part is out of the route while the pieces are rebuilt to meet it, so that no
@@ -188,6 +191,8 @@ RouteInsertionResult ReplaceSymbolByPart(const RouteInsertionRequest& request)
             }
             JoinRouteGroupOf(group.id, request.part);
         }
+        (void)KxceComn_AutoHideEntity(request.part);
+        return result;
     }
     (void)RuleComn_eraseAll(request.located);
     (void)KxceComn_AutoHideEntity(request.part);

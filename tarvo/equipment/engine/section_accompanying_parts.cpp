@@ -14,6 +14,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/format.h"
@@ -82,6 +83,37 @@ void WriteSpan(host::ObjectId id, const section::Span& span)
     (void)DuctCore_SetEntityAttr(id, L"SELV", KxceComn_FormatReal(span.elevation, 2));
 }
 
+constexpr int kAccompanyingPieceClass = 1;
+
+// A plan item on a sloped route: marked as on the slope, and the route piece at its end levelled
+// to the mean of the item's level and that of the piece's other end.
+void SetOnSlope(host::ObjectId planItem)
+{
+    host::StringList records;
+    if (ApiComn_extractAttributesArrayID(planItem, L"KX_ATTR", &records, false) == 0) {
+        records.push_back(L"$SSP|0|6|0|99|0|");
+        (void)ApiComn_appendAttributesArray(planItem, L"KX_ATTR", &records, true);
+    }
+    int kind = 0;
+    (void)RootComn_GetBlockRootKind(planItem, kind);
+    host::ObjectIdList pieces;
+    (void)RuleComn_getGroupRootIDs(planItem, pieces, kAccompanyingPieceClass, kind);
+    if (pieces.empty())
+        return;
+    const host::ObjectId piece = pieces.front();
+    host::ObjectIdList ends;
+    (void)RuleComn_getGroupRootIDs(piece, ends, 0, kind);
+    for (const host::ObjectId other : ends) {
+        const std::wstring level = AccompanyingItemText(other, L"S401");
+        if (other == planItem || other == piece || level.empty())
+            continue;
+        const double mean =
+            (host::WtoF(AccompanyingItemText(planItem, L"S401")) + host::WtoF(level)) / 2;
+        (void)DuctCore_SetEntityAttr(piece, L"S401", KxceComn_FormatReal(mean, 2));
+        return;
+    }
+}
+
 }  // namespace
 
 AccompanyingPartsPaired PairAccompanyingParts(const AccompanyingPartsPairing& pairing)
@@ -113,6 +145,8 @@ AccompanyingPartsPaired PairAccompanyingParts(const AccompanyingPartsPairing& pa
                 erased.emplace_back(sectionItem, planItem);
                 continue;
             }
+            if (pairing.onSlope)
+                SetOnSlope(planItem);
             (void)KxceComn_SetPlane(sectionItem, planItem, &extras, kPlaneLinkApp);
             if (const auto placement = AccompanyingPlacementOf(planItem))
                 planPlacements[paired.pairs.size()] = *placement;

@@ -18,6 +18,9 @@ struct AccompanyingPartsPairing {
     host::ObjectIdList planItems;     // in the linked plan drawing, in making order
     std::wstring planeLetter = L"A";
     double planeAngleDeg = 0;  // the plane's own angle, for plane "F"
+    // The plan object slopes and sloped parts are drawn on sections: each kept plan item is marked
+    // as sitting on the slope and the route piece at its end takes the mean level of its two ends.
+    bool onSlope = false;
 };
 
 struct AccompanyingPartsPaired {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace tarvo::equipment::section {
@@ -238,6 +239,53 @@ RiserRange AccompanyingRiserRange(const RiserRangeInput& in)
     else
         range.riser = span(0, 0);
     return range;
+}
+
+std::wstring FittingLinkFromSectionSymbol(const std::wstring& symbolLink,
+                                          const std::wstring& viewCode)
+{
+    host::StringList fields = host::Split(symbolLink, L"|", true);
+    if (fields.size() < 6)
+        return {};
+    fields.resize(11);
+    fields[5] = viewCode;
+    std::wstring link;
+    for (const std::wstring& field : fields)
+        link += field + L"|";
+    return link;
+}
+
+double SectionViewLevel(double y, double y1, double y2, double h1, double h2, double factor)
+{
+    return y - factor * std::min(y1, y2) + std::min(h1, h2);
+}
+
+host::Point3d PointOnFreePlane(const host::Point3d& origin, double planeAngleDeg,
+                               double sectionX)
+{
+    const double rad = planeAngleDeg * std::numbers::pi / 180.0;
+    return {origin.x + sectionX * std::cos(rad), origin.y + sectionX * std::sin(rad), origin.z};
+}
+
+host::Point3d PlanPointBesideSymbol(const std::wstring& planeLetter, const host::Point3d& point,
+                                    double sectionX, const host::Point3d& origin,
+                                    double planeAngleDeg)
+{
+    host::Point3d at = point;
+    if (planeLetter == L"A")
+        at.x = sectionX;
+    else if (planeLetter == L"B")
+        at.y = sectionX;
+    else if (planeLetter == L"C")
+        at.x = -sectionX;
+    else if (planeLetter == L"D")
+        at.y = -sectionX;
+    else {
+        const host::Point3d free = PointOnFreePlane(origin, planeAngleDeg, sectionX);
+        at.x = free.x;
+        at.y = free.y;
+    }
+    return at;
 }
 
 }  // namespace tarvo::equipment::section

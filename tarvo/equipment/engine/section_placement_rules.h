@@ -57,6 +57,12 @@ std::wstring PlanPartLinkText(int routeKind, const std::wstring& category1,
                               const std::wstring& category2, const std::wstring& category3,
                               const std::wstring& viewCode, bool doubleLine);
 
+// The link record of a duct fitting made in the plan for one that replaced a section route
+// symbol: the symbol's link fields 0 to 10, each followed by "|", field 5 the plan view code;
+// empty when the symbol's link has fewer than six fields.
+std::wstring FittingLinkFromSectionSymbol(const std::wstring& symbolLink,
+                                          const std::wstring& viewCode);
+
 // The values one plan piece takes from its section piece after the plan pipe was cut: the
 // section piece's length points a and b (their y the heights), the plan piece's length, and the
 // sign k of the pairing.
@@ -118,5 +124,24 @@ struct RiserRange {
     std::optional<Span> part;
 };
 RiserRange AccompanyingRiserRange(const RiserRangeInput& input);
+
+// The level of a part at height y on a section view drawn inside a plan: y - f * min(y1, y2) +
+// min(h1, h2), with y1, y2 the section piece's length points' heights, h1, h2 its end heights
+// and f the drawing-scale factor.
+double SectionViewLevel(double y, double y1, double y2, double h1, double h2, double factor);
+
+// A section point on a free plane ("F") in the plan: its x measured along the plane's direction
+// (planeAngleDeg) from the plane object's first connection point (origin); the plan height of
+// the origin kept.
+host::Point3d PointOnFreePlane(const host::Point3d& origin, double planeAngleDeg,
+                               double sectionX);
+
+// The plan point of a part kept beside a route symbol on the section: the plan symbol's
+// connection point the part meets (point), its x ("A"), y ("B"), negated x ("C") or negated y
+// ("D") taken from the section part's insertion x; on a free plane the section x along the
+// plane from origin.
+host::Point3d PlanPointBesideSymbol(const std::wstring& planeLetter, const host::Point3d& point,
+                                    double sectionX, const host::Point3d& origin,
+                                    double planeAngleDeg);
 
 }  // namespace tarvo::equipment::section

@@ -654,8 +654,7 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     const bool customerVariant = tarvo::equipment::IsCustomerVariant();
     // A route part placed on a section route piece is made in the plan too; when the plan has no
     // drawing of it the placement is undone back to this mark.
-    const bool onSection = m_contactKind == kSectionPieceContact && ctl::InSectionDrawing() &&
-                           tarvo::equipment::drag_rules::IsRoutePartKind(m_mode);
+    const bool onSection = tarvo::equipment::PlacesOnSection(*this);
     if (onSection)
         if (host::Database* db = host::WorkingDatabase())
             host::SetUndoMark(*db);

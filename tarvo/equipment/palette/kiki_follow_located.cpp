@@ -9,6 +9,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_fitting_route_size.h"
 #include "tarvo/equipment/palette/kiki_follow_rules.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_placement_services.h"
@@ -27,7 +28,9 @@ namespace {
 namespace ids = tarvo::equipment::kiki;
 using tarvo::equipment::KikiPlacement;
 
-constexpr int kEquipment = 1, kRoutePiece = 2, kRouteEnd = 3;
+constexpr int kEquipment = 1, kRoutePiece = 2, kRouteEnd = 3, kSectionPiece = 4;
+constexpr int kDuctFittingPalette = 6;
+constexpr int kDuctRoute = 2;
 
 std::wstring AttributeOf(host::ObjectId id, const wchar_t* name)
 {
@@ -83,7 +86,7 @@ void CKikiDlg::FollowLocatedEntity(const dragdata& data, host::Point3d& cursor)
         (void)Item(ids::kHeightEdit).SetText(HeightText(height));
         return;
     }
-    if (m_contactKind == kRoutePiece) {
+    if (m_contactKind == kRoutePiece || m_contactKind == kSectionPiece) {
         host::ObjectId piece = id;
         std::vector<host::Point3d> points;
         if (KxComn_GetConnectPoint(piece, points, KXCONECT_LAYER.c_str(), nullptr) != 0 ||
@@ -96,7 +99,12 @@ void CKikiDlg::FollowLocatedEntity(const dragdata& data, host::Point3d& cursor)
         double degrees = std::atan2(axis.y, axis.x) * 180.0 / std::numbers::pi;
         if (degrees < 0)
             degrees += 360.0;
-        const double base = tarvo::equipment::RouteAxisBaseAngle(degrees, m_update.flangeSet);
+        // A sloped section piece gives its angle as it is.
+        const bool slopedSection = m_contactKind == kSectionPiece &&
+                                   host::WtoF(AttributeOf(id, L"S402")) != 0;
+        const double base = slopedSection
+                                ? degrees
+                                : tarvo::equipment::RouteAxisBaseAngle(degrees, m_update.flangeSet);
         if (base != m_pickedAngle) {
             m_pickedAngle = base;
             (void)Item(ids::kPickedAngleEdit).SetText(HeightText(base));
@@ -107,6 +115,13 @@ void CKikiDlg::FollowLocatedEntity(const dragdata& data, host::Point3d& cursor)
         (void)AdoptRouteStyle(L"", id);
         if (const std::wstring s501 = AttributeOf(id, L"S501"); !s501.empty())
             m_work.s501Text = s501;
+        // A duct fitting is drawn again in the size of the duct it follows.
+        int routeKind = 0;
+        if (m_mode == kDuctFittingPalette && RootComn_GetBlockRootKind(id, routeKind) == 0 &&
+            routeKind == kDuctRoute &&
+            tarvo::equipment::TakeDuctPieceSize(id, m_contactKind == kSectionPiece, degrees,
+                                                m_view))
+            m_locate.rebuildPreview = true;
         return;
     }
     // A pipe route end with part contact off: the part's drawing of the route's size and view.

@@ -7,6 +7,7 @@
 #include "host/base/text.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tarvo::equipment {
 namespace {
@@ -108,6 +109,33 @@ double RouteAxisBaseAngle(double axisAngle, bool flangeSet)
             angle -= 180;
     }
     return angle;
+}
+
+FittingSize SectionFittingSize(double pieceWidth, double pieceHeight, int view, double axisAngle,
+                               int standalone, const std::wstring& planeText,
+                               double doubleLineAngle)
+{
+    FittingSize size{pieceWidth, pieceHeight};
+    if (view == 1 || view == 2)
+        std::swap(size.width, size.height);
+    const auto near = [](double angle, double target) {
+        double turn = std::fmod(angle, 360.0);
+        if (turn < 0)
+            turn += 360.0;
+        return std::fabs(turn - target) < 0.01;
+    };
+    if (!near(axisAngle, 90) && !near(axisAngle, 270))
+        return size;
+    const bool level = near(doubleLineAngle, 0) || near(doubleLineAngle, 180);
+    const bool upright = near(doubleLineAngle, 90) || near(doubleLineAngle, 270);
+    const wchar_t plane = planeText.empty() ? L'\0' : planeText.front();
+    const bool frontOrBack = plane == L'A' || plane == L'C';
+    const bool side = plane == L'B' || plane == L'D';
+    const bool exchange = standalone != 0 ? (frontOrBack && level) || (side && upright)
+                                          : (frontOrBack && upright) || (side && level);
+    if (exchange)
+        std::swap(size.width, size.height);
+    return size;
 }
 
 }  // namespace tarvo::equipment

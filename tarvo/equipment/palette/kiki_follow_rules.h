@@ -27,6 +27,18 @@ std::optional<std::wstring> SizedDrawing(const std::wstring& drawing, int view, 
                                          const std::wstring& partSize,
                                          const std::wstring& targetSize);
 
+// The width and height a rectangular duct fitting takes from the section duct piece it follows:
+// the piece's width and height, exchanged for views 1 and 2, and exchanged once more on an axis
+// at 90 or 270 degrees when the piece's plane and double-line angle say so: placed alone
+// (standalone not 0) a plane "A"/"C" exchanges at a double-line angle of 0 or 180 and a plane
+// "B"/"D" at 90 or 270; otherwise the other way round.
+struct FittingSize {
+    double width = 0, height = 0;
+};
+FittingSize SectionFittingSize(double pieceWidth, double pieceHeight, int view, double axisAngle,
+                               int standalone, const std::wstring& planeText,
+                               double doubleLineAngle);
+
 // The base angle a route axis gives: rounded to 0.01; a flange set turns angles from 90 up to 180
 // by 180 and from 180 up to 270 back by 180, so that it keeps its side.
 double RouteAxisBaseAngle(double axisAngle, bool flangeSet);

@@ -16,10 +16,18 @@ namespace tarvo::equipment {
 host::ObjectIdList PlaceOntoLocated(CKikiDlg& palette, host::ObjectId located,
                                     host::ObjectId part);
 
-// A route part placed on a route piece of a section drawing: the section piece is cut and the
+// Whether the placement the palette is about to make lands on a section drawing's route and is
+// made in the plan too: a route part on a section route piece, or (with the option to draw parts
+// on sections) a pipe part or duct fitting on a section route symbol.
+bool PlacesOnSection(const CKikiDlg& palette);
+
+// A route part placed on a route piece of a section drawing (or on a route symbol there, which
+// the route-symbol steps kept or replaced): a section piece is cut and the
 // part is made in the plan in the view the section-route table gives, cut into the plan route and
-// linked with its section twin. False when the plan has no drawing of the part for that view: the
-// user was told and the placement is undone back to the undo mark set at the accepted point.
+// linked with its section twin; a duct part is drawn in the plan as the parts dialog's fitting in
+// the plan view (at a slant the table has no view for: the side it faces). False when the plan
+// has no drawing of a pipe part for that view: the user was told and the placement is undone
+// back to the undo mark set at the accepted point.
 bool PlaceOntoSection(CKikiDlg& palette, host::ObjectId located, host::ObjectId part);
 
 }  // namespace tarvo::equipment

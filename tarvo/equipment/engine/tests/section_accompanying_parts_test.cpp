@@ -205,6 +205,41 @@ TEST_F(AccompanyingPartsTest, OnADuctOnlyTheRb4AndRbmSymbolsMarkTheRisersSpan)
     EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
 }
 
+// On a sloped plan route (with sloped parts drawn on sections) each plan flange is marked as on the
+// slope, and the plan pipe at the flange at 850 takes the mean of the flange's level (1100) and
+// the level at its other end (an elbow at 1300).
+TEST_F(AccompanyingPartsTest, OnASlopedPlanRouteThePipeAtAFlangeTakesTheMeanLevel)
+{
+    for (const bool onSlope : {true, false}) {
+        SCOPED_TRACE(onSlope);
+        BuildFlanges(750, 0);
+        host::ObjectId pipe;
+        {
+            const EditLocks locks(*this);
+            ASSERT_EQ(DuctCore_SetEntityAttr(planFlanges[1], L"S401", L"1100"), 0);
+            pipe = planParts->Piece(L"RT-P01", {855, 0, 0}, {2000, 0, 0}, kPipeKind,
+                                    {{L"S401", L"1000"}, {L"S120", L"50"}});
+            const host::ObjectId elbow = planParts->PartAt(L"RBL-01", {2000, 0, 0},
+                                                           {{2000, 0, 0}}, kPipeKind,
+                                                           {{L"S401", L"1300"}});
+            (void)planParts->Group(L"*", {planFlanges[1], pipe, elbow});
+        }
+        MakeCurrent(*sectionA);
+        equipment::AccompanyingPartsPairing pairing;
+        pairing.sectionItems = sectionFlanges;
+        pairing.planItems = planFlanges;
+        pairing.onSlope = onSlope;
+        {
+            const host::DocumentLock lock(*sectionA);
+            ASSERT_EQ(equipment::PairAccompanyingParts(pairing).pairs.size(), 2u);
+        }
+        const host::DocumentLock planLock(*plan);
+        EXPECT_EQ(host::WtoF(Attribute(pipe, L"S401")), onSlope ? 1200 : 1000);
+        for (const host::ObjectId flange : planFlanges)
+            EXPECT_EQ(Attribute(flange, L"$SSP"), onSlope ? L"0" : L"");
+    }
+}
+
 TEST_F(AccompanyingPartsTest, ListsOfDifferentSizesAreLeftAlone)
 {
     BuildFlanges(750, 0);

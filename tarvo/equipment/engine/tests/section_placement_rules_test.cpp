@@ -189,6 +189,49 @@ TEST(SectionPlacementRules, APartLiesAlongASymbolWithinOneDegreeOfItsHalfTurn)
     }
 }
 
+// A part beside a plan route symbol: the symbol's point takes the section x as its x or y by
+// plane (negated on "C" and "D"); a free plane goes the section x along its angle.
+TEST(SectionPlacementRules, APartBesideAPlanSymbolStandsWhereThePlaneMapsTheSectionX)
+{
+    const host::Point3d point{1050, 20, 0};
+    const host::Point3d origin{950, 20, 0};
+    const struct {
+        const wchar_t* letter;
+        double planeAngle;
+        host::Point3d expected;
+    } cases[] = {
+        {L"A", 0, {1100, 20, 0}},   {L"B", 0, {1050, 1100, 0}},
+        {L"C", 0, {-1100, 20, 0}},  {L"D", 0, {1050, -1100, 0}},
+        {L"F", 90, {950, 1120, 0}}, {L"F", 180, {-150, 20, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << host::ToUtf8(c.letter) << " " << c.planeAngle);
+        const host::Point3d got =
+            section::PlanPointBesideSymbol(c.letter, point, 1100, origin, c.planeAngle);
+        EXPECT_LT(got.DistanceTo(c.expected), 1e-9) << got.x << "," << got.y;
+    }
+    const host::Point3d onFree = section::PointOnFreePlane({10, 20, 300}, 0, -40);
+    EXPECT_LT(onFree.DistanceTo({-30, 20, 300}), 1e-9) << "the origin's height kept";
+}
+
+TEST(SectionPlacementRules, ADuctFittingReplacingASectionSymbolTakesItsLinkWithThePlanView)
+{
+    EXPECT_EQ(section::FittingLinkFromSectionSymbol(
+                  L"2|角ダクト|一般|x|x|03|ByLayer|-1|ByLayer|-1|0|", L"01"),
+              L"2|角ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|");
+    EXPECT_EQ(section::FittingLinkFromSectionSymbol(L"2|a|b|c|d|05|", L"06"),
+              L"2|a|b|c|d|06||||||")
+        << "fields 6 to 10 empty when the symbol has none";
+    EXPECT_EQ(section::FittingLinkFromSectionSymbol(L"2|a|b|", L"06"), L"");
+}
+
+// y - f * min(y1, y2) + min(h1, h2).
+TEST(SectionPlacementRules, ASectionViewInAPlanGivesTheLevelFromTheDrawingScale)
+{
+    EXPECT_DOUBLE_EQ(section::SectionViewLevel(5040, 5000, 5100, 1200, 900, 0.625), 2815);
+    EXPECT_DOUBLE_EQ(section::SectionViewLevel(5040, 5100, 5000, 900, 1200, 1.5), -1560);
+}
+
 TEST(SectionPlacementRules, TheRiserSpansFollowTheAccompanyingParts)
 {
     // Section piece from 1000 to 4000, the accompanying parts between 2400 and 2600, SELD 50.

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <optional>
 
@@ -49,6 +50,7 @@ TEST(PlanPartPositionTest, EachPlaneMapsTheSectionPartOntoThePlanPipe)
         std::vector<Point3d> counterpart;
         double slope;
         Point3d expected;
+        double planeAngle = 0;
     } cases[] = {
         {"A keeps the section x", L"A", alongX, 0, {800, 300, 0}},
         {"C mirrors it", L"C", alongX, 0, {-800, 300, 0}},
@@ -57,12 +59,15 @@ TEST(PlanPartPositionTest, EachPlaneMapsTheSectionPartOntoThePlanPipe)
         {"B from the lower second end, 1400 from the second section end", L"B", alongYDown, 0,
          {500, 1500, 0}},
         {"a sloped pipe (0.75) goes 0.8 of the way", L"D", alongYUp, 0.75, {500, 580, 0}},
-        {"F takes the first point", L"F", alongX, 0, {0, 300, 0}},
+        {"F goes the section x along its angle (90) from the first point", L"F", alongX, 0,
+         {0, 1100, 0}, 90},
+        {"F at 30 degrees", L"F", alongX, 0, {800 * std::sqrt(3.0) / 2, 700, 0}, 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Point3d got =
-            equipment::PlanPartPosition(c.letter, part, sectionEnds, c.counterpart, c.slope);
+            equipment::PlanPartPosition(c.letter, part, sectionEnds, c.counterpart, c.slope,
+                                        c.planeAngle);
         EXPECT_LT(got.DistanceTo(c.expected), 1e-9) << got.x << "," << got.y;
     }
     EXPECT_LT(equipment::PlanPartPosition(L"A", part, sectionEnds, {}).DistanceTo(part), 1e-9);
@@ -171,6 +176,8 @@ TEST_F(SectionPlacementTest, AValveOnAPlaneASectionIsMadeInThePlanAndCutsBothPip
     EXPECT_EQ(Attribute(result.planPart, L"S120"), L"50");
     EXPECT_EQ(Attribute(result.planPart, L"S501"), L"KX02");
     EXPECT_TRUE(InGroup(sectionValve, sectionPipe.group));
+    EXPECT_EQ(Attribute(sectionValve, L"S501"), L"KX02")
+        << "the section valve, not split, takes the plan part's attribute list";
     EXPECT_EQ(Record(result.planPart, L"KX_LINK"), Record(sectionValve, L"KX_LINK"))
         << "without a link of its own the plan part takes the section part's";
     // Parts and pieces linked both ways, the plan side with the plane letter.
@@ -189,6 +196,32 @@ TEST_F(SectionPlacementTest, AValveOnAPlaneASectionIsMadeInThePlanAndCutsBothPip
     EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
     EXPECT_EQ(host::WorkingDatabase(), &sectionA->GetDatabase());
     EXPECT_EQ(plan->CurrentLock(), host::LockMode::NotLocked);
+}
+
+// A section valve without attribute records (no table): the user is told, and the plan valve keeps
+// its link without attributes.
+TEST_F(SectionPlacementTest, ASectionPartWithoutAttributesGivesAPlanPartWithItsLinkOnly)
+{
+    BuildPair(L"A");
+    planLink = L"1|給水|SGP|||03|0|";
+    MakeCurrent(*sectionA);
+    host::ObjectId bare;
+    {
+        const host::DocumentLock lock(*sectionA);
+        bare = partsA->PartAt(L"RBV-V02", {800, 1000, 0}, {{750, 1000, 0}, {850, 1000, 0}},
+                              kPipeKind);
+        ASSERT_EQ(hostutil::RemoveXData(bare, L"KX_ATTR"), hostutil::XDataWrite::Written);
+    }
+    host::Transcript::Get().Clear();
+
+    const equipment::SectionPlacementResult result = Place(bare);
+
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"CSVファイルが見つかりません。"),
+              std::wstring::npos);
+    const host::DocumentLock lock(*plan);
+    EXPECT_EQ(Record(result.planPart, L"KX_LINK"), (host::StringList{L"1|給水|SGP|||03|0|"}));
+    EXPECT_EQ(Attribute(result.planPart, L"S501"), L"") << "no attributes from the plan pipe";
 }
 
 TEST_F(SectionPlacementTest, APlaneCSectionMirrorsThePartOntoThePlan)
@@ -392,10 +425,10 @@ TEST_F(SlopedSectionPlacementTest, ASectionDrawnTheOtherWayPairsThePlanPiecesCro
 // from (500,1000) to (500,4000); a valve placed on it at section height 2500.
 class RiserSectionPlacementTest : public SectionPlacementTest {
 protected:
-    void BuildRiserPair(const wchar_t* length)
+    void BuildRiserPair(const wchar_t* length, int riserKind = kPipeKind)
     {
         const EditLocks locks(*this);
-        riser = planParts->PartAt(L"RBS-S01", {500, 500, 0}, {{500, 500, 0}}, kPipeKind,
+        riser = planParts->PartAt(L"RBS-S01", {500, 500, 0}, {{500, 500, 0}}, riserKind,
                                   {{L"S401", L"1000"}, {L"S304", length}, {L"S120", L"50"}});
         riserGroup = planParts->Group(L"*", {riser});
         sectionPipe = PipeFrom(*partsA, L"RT-S01", {500, 1000, 0}, {500, 4000, 0});
@@ -505,6 +538,18 @@ TEST_F(RiserSectionPlacementTest, ARisingMarkStaysOnTheNewRiserAndTheOldOneTakes
     EXPECT_EQ(Attribute(result.newPlanRiser, L"S304"), L"+");
 }
 
+// A duct riser keeps the mark in front of its new length.
+TEST_F(RiserSectionPlacementTest, ARisingDuctRiserKeepsItsMarkInFrontOfItsLength)
+{
+    BuildRiserPair(L"+", kDuctKind);
+    const equipment::SectionPlacementResult result = PlaceUpright();
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    ASSERT_FALSE(result.newPlanRiser.IsNull());
+    const host::DocumentLock lock(*plan);
+    EXPECT_EQ(Attribute(riser, L"S304"), L"+1500");
+    EXPECT_EQ(Attribute(result.newPlanRiser, L"S304"), L"+");
+}
+
 TEST_F(RiserSectionPlacementTest, ARiserOfNeitherLevelNorLengthDropsAndRisesFromThePart)
 {
     BuildRiserPair(L"");
@@ -541,6 +586,101 @@ TEST_F(RiserSectionPlacementTest, ANewRiserOfNoLengthIsErased)
                             [](host::ObjectId id) { return !id.IsErased(); }),
               2)
         << "the riser and the plan part";
+}
+
+// A fitting that joins its route without cutting it, placed on the upright section pipe (1000 to
+// 4000): a plan riser of its own span takes the section pipe's (from 1000, 3000 up) and is linked
+// with it; a riser of neither level nor length starts at the part, rising from a part nearer the
+// pipe's lower end (2000).
+TEST_F(RiserSectionPlacementTest, OnASectionPipeThePartDidNotCutTheRiserTakesThePipesSpan)
+{
+    const struct {
+        const wchar_t* level;
+        const wchar_t* length;
+        const wchar_t* expectedLevel;
+        const wchar_t* expectedLength;
+    } cases[] = {
+        {L"900", L"2000", L"1000", L"3000"},
+        {L"", L"0", L"2000", L"+"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.length));
+        BuildRiserPair(c.length);
+        {
+            const EditLocks locks(*this);
+            ASSERT_EQ(DuctCore_SetEntityAttr(riser, L"S401", c.level), 0);
+            ASSERT_EQ(DuctCore_SetEntityAttr(sectionPipe.piece, L"SELD", L"30"), 0);
+            ASSERT_EQ(DuctCore_SetEntityAttr(sectionPipe.piece, L"SFLN", L"2F"), 0);
+        }
+        MakeCurrent(*sectionA);
+        host::ObjectId joint;
+        {
+            const host::DocumentLock lock(*sectionA);
+            joint = partsA->PartAt(L"RBV-J01", {500, 2000, 0}, {{500, 1950, 0}, {500, 2050, 0}},
+                                   kPipeKind, {{L"S401", L"2000"}, {L"S120", L"50"}});
+            ASSERT_EQ(hostutil::WriteXDataStrings(joint, L"KX_DUCTPARA", {L"複線PG:LJD461"}),
+                      hostutil::XDataWrite::Written);
+        }
+        const equipment::SectionPlacementResult result = Place(joint);
+        ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+        EXPECT_TRUE(result.sectionPieces.empty()) << "the joining fitting cuts nothing";
+        const host::DocumentLock lock(*plan);
+        EXPECT_EQ(Attribute(riser, L"S401"), c.expectedLevel);
+        EXPECT_EQ(Attribute(riser, L"S304"), c.expectedLength);
+        if (c.level[0] != L'\0') {
+            EXPECT_EQ(Attribute(riser, L"SELV"), L"1030") << "the piece's level plus its offset";
+            EXPECT_EQ(Attribute(riser, L"SFLN"), L"2F");
+        }
+        EXPECT_EQ(PlaneHandleOf(riser), KxceComn_GetHandleStringById(sectionPipe.piece));
+        EXPECT_EQ(PlaneHandleOf(sectionPipe.piece), KxceComn_GetHandleStringById(riser));
+        EXPECT_TRUE(result.newPlanRiser.IsNull());
+        MakeCurrent(*plan);
+    }
+}
+
+// A duct riser of neither level nor length met on a section duct drawn from the top (4000) down
+// to 1000 and cut at 2500: it drops ("-") from the part and its copy rises ("+") with the section
+// duct's parameters, where a pipe riser would take the marks the other way round.
+TEST_F(RiserSectionPlacementTest, ADuctRiserOfNeitherLevelNorLengthDropsAndItsCopyRises)
+{
+    {
+        const EditLocks locks(*this);
+        riser = planParts->PartAt(L"RBS-S01", {500, 500, 0}, {{500, 500, 0}}, kDuctKind,
+                                  {{L"S304", L"0"}, {L"S121", L"400"}, {L"S122", L"300"}});
+        riserGroup = planParts->Group(L"*", {riser});
+        sectionPipe.piece = partsA->Piece(L"RT-S01", {500, 4000, 0}, {500, 1000, 0}, kDuctKind,
+                                          {{L"S401", L"1000"}, {L"S016", L"KAKU"},
+                                           {L"S121", L"400"}, {L"S122", L"300"}});
+        sectionPipe.group = partsA->Group(L"*", {sectionPipe.piece});
+        ASSERT_EQ(hostutil::WriteXDataStrings(sectionPipe.piece, L"KX_DUCTPARA", {L"W1:400"}),
+                  hostutil::XDataWrite::Written);
+        ASSERT_EQ(KxceComn_SetPlane(riser, sectionPipe.piece, nullptr, kPlaneLinkApp), 0);
+        ASSERT_EQ(hostutil::WriteXDataStrings(sectionPipe.piece, kPlaneLinkApp,
+                                              {KxceComn_GetHandleStringById(riser), L"A"}),
+                  hostutil::XDataWrite::Written);
+    }
+    MakeCurrent(*sectionA);
+    host::ObjectId damper;
+    {
+        const host::DocumentLock lock(*sectionA);
+        damper = partsA->PartAt(L"RBD-01", {500, 2500, 0}, {{500, 2450, 0}, {500, 2550, 0}},
+                                kDuctKind, {{L"S401", L"2500"}});
+        ASSERT_EQ(hostutil::WriteXDataStrings(damper, L"KX_DUCTPARA", {L"H1:300"}),
+                  hostutil::XDataWrite::Written);
+    }
+    const equipment::SectionPlacementResult result = Place(damper);
+
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    ASSERT_EQ(result.sectionPieces.size(), 2u);
+    ASSERT_FALSE(result.newPlanRiser.IsNull());
+    const host::DocumentLock lock(*plan);
+    EXPECT_EQ(Attribute(riser, L"S401"), L"2500");
+    EXPECT_EQ(Attribute(riser, L"S304"), L"-");
+    EXPECT_EQ(Attribute(result.newPlanRiser, L"S304"), L"+");
+    EXPECT_EQ(Record(result.newPlanRiser, L"KX_DUCTPARA"), (host::StringList{L"W1:400"}));
+    EXPECT_EQ(Record(result.planPart, L"KX_DUCTPARA"),
+              (host::StringList{L"H1:300", L"VsNo:03", L"複線角度:0.000000"}))
+        << "the plan damper's view and turn";
 }
 
 TEST_F(SectionPlacementTest, OnASlopedSectionPipeTheDistanceIsTakenFromTheEndAtThePlanHeight)

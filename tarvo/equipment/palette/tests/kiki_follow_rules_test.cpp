@@ -2,6 +2,9 @@
 // size and the drawing of that size, and the base angle a flange set takes on a route axis.
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
+#include "tarvo/duct/parts/size_rules.h"
+#include "tarvo/duct/parts/duct_part_state.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"
@@ -41,6 +44,39 @@ TEST(KikiFollowRules, AFlangeSetOnARouteAxisKeepsItsSide)
     EXPECT_DOUBLE_EQ(equipment::RouteAxisBaseAngle(200, true), 20);
     EXPECT_DOUBLE_EQ(equipment::RouteAxisBaseAngle(135, false), 135);
     EXPECT_DOUBLE_EQ(equipment::RouteAxisBaseAngle(45.006, false), 45.01);
+}
+
+// The width and height a fitting takes from a section duct 600 wide and 300 high.
+TEST(KikiFollowRules, AFittingOnASectionDuctTakesItsSizeTurnedByViewAxisAndPlane)
+{
+    const struct {
+        const char* what;
+        int view;
+        double axis;
+        int standalone;
+        const wchar_t* plane;
+        double doubleLineAngle;
+        double width, height;
+    } cases[] = {
+        {"a level axis keeps the width and height", 3, 0, 1, L"A", 0, 600, 300},
+        {"views 1 and 2 exchange them", 1, 0, 1, L"A", 0, 300, 600},
+        {"view 2 too", 2, 180, 0, L"B", 90, 300, 600},
+        {"upright, alone, plane A at 0: exchanged", 3, 90, 1, L"A", 0, 300, 600},
+        {"upright, alone, plane C at 180: exchanged", 3, 270, 1, L"C", 180, 300, 600},
+        {"upright, alone, plane A at 90: kept", 3, 90, 1, L"A", 90, 600, 300},
+        {"upright, alone, plane D at 270: exchanged", 3, 90, 1, L"D", 270, 300, 600},
+        {"upright, not alone, plane A at 0: kept", 3, 90, 0, L"A", 0, 600, 300},
+        {"upright, not alone, plane B at 0: exchanged", 3, 270, 0, L"B", 0, 300, 600},
+        {"upright in view 1, alone, plane A at 0: back again", 1, 90, 1, L"A", 0, 600, 300},
+        {"no plane: kept", 3, 90, 1, L"", 0, 600, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const equipment::FittingSize size = equipment::SectionFittingSize(
+            600, 300, c.view, c.axis, c.standalone, c.plane, c.doubleLineAngle);
+        EXPECT_DOUBLE_EQ(size.width, c.width);
+        EXPECT_DOUBLE_EQ(size.height, c.height);
+    }
 }
 
 class KikiFollowLocatedTest : public PartBlocksTest {
@@ -110,6 +146,106 @@ TEST_F(KikiFollowLocatedTest, ARoutePartOnEquipmentGoesToTheNearestPortAtThePort
     EXPECT_TRUE(cursor.IsEqualTo({1000, 1100, 0}));
     EXPECT_DOUBLE_EQ(palette->m_height, 5) << "a typed height stays";
     equipment::KikiPlacement().heightTyped = false;
+}
+
+std::wstring FittingSize(const wchar_t* name)
+{
+    std::wstring text;
+    (void)DuctParts_GetTableSize(name, text);
+    return text;
+}
+
+// A 400 x 300 damper (or a round one of 200) from the duct fitting parts dialog, dragged along a
+// duct of 600 x 250 (or 250 round): it takes the duct's size and its preview is drawn again;
+// along a duct of its own size nothing is drawn again.
+TEST_F(KikiFollowLocatedTest, ADuctFittingFollowingADuctTakesTheDuctsSize)
+{
+    const struct {
+        const char* what;
+        bool round;
+        std::vector<std::pair<std::wstring, std::wstring>> duct;
+        std::vector<std::pair<const wchar_t*, const wchar_t*>> expected;
+        bool rebuilt;
+    } cases[] = {
+        {"rectangular",
+         false,
+         {{L"S016", L"KAKU"}, {L"S121", L"600"}, {L"S122", L"250"}},
+         {{L"W1", L"600"}, {L"H1", L"250"}, {L"W2", L"600"}, {L"H2", L"250"}},
+         true},
+        {"rectangular of the damper's own size",
+         false,
+         {{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"300"}},
+         {{L"W1", L"400"}, {L"H1", L"300"}},
+         false},
+        {"round", true, {{L"S016", L"MARU"}, {L"S120", L"250"}},
+         {{L"D1", L"250"}, {L"D2", L"250"}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        duct::ResetDuctPartState();
+        duct::DuctPartState& state = duct::PartState();
+        state.programCode = L"LMDP001";
+        state.sizeTable = {{L"", L"P001", L"ダンパー"}, {L"W1", L"400", L"1"},
+                           {L"H1", L"300", L"1"},       {L"W2", L"400", L"0"},
+                           {L"H2", L"300", L"0"},       {L"D1", L"200", L"1"},
+                           {L"D2", L"200", L"0"},       {L"L", L"600", L"1"}};
+        DuctParts_SetRectShape(c.round ? 0 : 1);
+        const host::ObjectId duct =
+            builder->Piece(L"RT-D01", {0, 0, 0}, {3000, 0, 0}, 2, c.duct);
+        KikiPartRecord part;
+        CKikiDlg* palette = equipment::OpenKikiPalette(part, 6, 1);
+        ASSERT_NE(palette, nullptr);
+        palette->m_contactKind = 2;
+        palette->m_locate.rebuildPreview = false;
+        dragdata data;
+        data.locate.ids = {duct};
+        host::Point3d cursor{1200, 40, 0};
+
+        palette->FollowLocatedEntity(data, cursor);
+
+        EXPECT_TRUE(cursor.IsEqualTo({1200, 0, 0})) << "on the duct's axis";
+        for (const auto& [name, value] : c.expected)
+            EXPECT_EQ(FittingSize(name), value) << host::ToUtf8(name);
+        EXPECT_EQ(palette->m_locate.rebuildPreview, c.rebuilt);
+        equipment::ResetKikiPalette();
+    }
+    duct::ResetDuctPartState();
+}
+
+// On an upright section duct seen on plane A, a fitting placed alone with a double-line angle of
+// 0 takes the duct's width and height the other way round.
+TEST_F(KikiFollowLocatedTest, ADuctFittingOnAnUprightSectionDuctTakesItsSizeTurned)
+{
+    duct::ResetDuctPartState();
+    duct::DuctPartState& state = duct::PartState();
+    state.programCode = L"LMDP001";
+    state.sizeTable = {{L"", L"P001", L"ダンパー"}, {L"W1", L"400", L"1"}, {L"H1", L"300", L"1"},
+                       {L"W2", L"400", L"0"},       {L"H2", L"300", L"0"}, {L"L", L"600", L"1"}};
+    DuctParts_SetRectShape(1);
+    const host::ObjectId duct = builder->Piece(
+        L"RT-D01", {500, 0, 0}, {500, 3000, 0}, 2,
+        {{L"S016", L"KAKU"}, {L"S121", L"600"}, {L"S122", L"250"}});
+    ASSERT_EQ(hostutil::WriteXDataStrings(duct, L"KX_PLANE", {L"1F", L"A"}),
+              hostutil::XDataWrite::Written);
+    ASSERT_EQ(hostutil::WriteXDataStrings(duct, L"KX_DUCTPARA", {L"単独配置:1", L"複線角度:0"}),
+              hostutil::XDataWrite::Written);
+    KikiPartRecord part;
+    CKikiDlg* palette = equipment::OpenKikiPalette(part, 6, 1);
+    ASSERT_NE(palette, nullptr);
+    palette->m_contactKind = 4;
+    palette->m_view = 3;
+    dragdata data;
+    data.locate.ids = {duct};
+    host::Point3d cursor{520, 1000, 0};
+
+    palette->FollowLocatedEntity(data, cursor);
+
+    EXPECT_TRUE(cursor.IsEqualTo({500, 1000, 0}));
+    EXPECT_EQ(FittingSize(L"W1"), L"250");
+    EXPECT_EQ(FittingSize(L"H1"), L"600");
+    EXPECT_EQ(FittingSize(L"W2"), L"250");
+    EXPECT_TRUE(palette->m_locate.rebuildPreview);
+    duct::ResetDuctPartState();
 }
 
 }  // namespace
