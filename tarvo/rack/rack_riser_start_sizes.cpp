@@ -49,7 +49,10 @@ int TakeRiserStartSizesFromLink(host::ObjectId riser, const host::Point3d& pick,
     RackCore_SetSizeState(widths[0], heights[0], widths[0], heights[0]);
     RackRouteLevel = level;
     RackBranchLevel = level;
-    SetRackPanelValues(palette, {.width = widths[0], .height = heights[0]});
+    RackPanelSettings sizes;
+    sizes.width = widths[0];
+    sizes.height = heights[0];
+    SetRackPanelValues(palette, sizes);
     return riserUsed ? 1 : 0;
 }
 
