@@ -16,11 +16,24 @@ using RackPieceBuilder =
     std::function<int(host::ObjectId piece, const host::Point3d& start, const host::Point3d& end,
                       const host::Point3d& length1, const host::Point3d& length2)>;
 
+// A builder that may draw the rebuilt piece as a new reference: it hands that reference back in
+// rebuilt (left null when it redrew the piece in place), and the piece then takes the new
+// drawing and place while the new reference goes (crack_rootReplaceBlock).
+using RackPieceReplacer =
+    std::function<int(host::ObjectId piece, const host::Point3d& start, const host::Point3d& end,
+                      const host::Point3d& length1, const host::Point3d& length2,
+                      host::ObjectId* rebuilt)>;
+
 // Installs the builder (an empty one removes it).
 void SetRackPieceBuilder(RackPieceBuilder builder);
+// Installs a builder that may hand back a new reference, in place of any other (an empty one
+// removes it).
+void SetRackPieceReplacer(RackPieceReplacer replacer);
 
 // Records the call as "crack_rootReplaceBlock", then runs the installed builder; 0 without one.
+// rebuilt, when given, is emptied and receives the reference the builder drew the piece as.
 int BuildRackPiece(host::ObjectId piece, const host::Point3d& start, const host::Point3d& end,
-                   const host::Point3d& length1, const host::Point3d& length2);
+                   const host::Point3d& length1, const host::Point3d& length2,
+                   host::ObjectId* rebuilt = nullptr);
 
 }  // namespace tarvo::rack
