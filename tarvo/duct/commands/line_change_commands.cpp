@@ -48,6 +48,7 @@
 namespace line_change_steps {
 
 constexpr int kPipeRouteKind = 1;
+constexpr int kRackRouteKind = 4;
 using kxcomn::route::kDuctRouteKind;
 constexpr int kEquipmentType = 0;
 constexpr int kStraightType = 1;
@@ -169,7 +170,8 @@ public:
             return;
         remembered_ = true;
         const int kind = LinkRouteKind(piece);
-        const int routeType = kind == kPipeRouteKind ? 1 : kind == 4 ? 3 : 2;
+        // The size value the note records halve: pipe 1, cable rack 3, duct 2.
+        const int routeType = kind == kPipeRouteKind ? 1 : kind == kRackRouteKind ? 3 : 2;
         (void)BuildRouteSizeNoteText(piece, routeType, tarvo::routeedit::SavedNotes(), 2);
         tarvo::routeedit::RescaleNotes = 1;
     }
