@@ -1,7 +1,7 @@
 // The notes of a pipe group switched between double and single line as a user runs it: hostcad
-// with the plug-in over a noted pipe group drawn double-line, whose size note the user rewrote;
-// KX_CHGE_SINGLE brings each note back where, as large and as written as it stood. The saved
-// drawing is read back and audited by an independent reader.
+// with the plug-in over a noted pipe group, whose size note the user rewrote;
+// KX_CHGE_SINGLE and KX_CHGE_MULTI bring each note back where, as large and as written as it
+// stood. The saved drawing is read back and audited by an independent reader.
 #include "pipe_route_builder.h"
 
 #include "tarvo/app/tests/tarvo_fixture.h"
@@ -104,19 +104,13 @@ protected:
                                      toDrawing * text->Position(), text->Height()});
         return notes;
     }
-};
 
-TEST_F(PipeSwitchNotesScriptTest, SwitchingToSingleLineKeepsTheNotesAsTheyStood)
-{
-    const std::string handle = SaveGroup();
-    const auto doubled =
-        Run("KX_CHGE_MULTI\n@pick " + handle + "\n\n50\n", Root() / "out" / "double.dxf");
-    ASSERT_EQ(doubled.exitCode, 0) << doubled.out << doubled.err;
-
-    // The user rewrites the double-line piece's size note.
-    ShownNote sizeBefore, heightBefore;
+    // The user rewrites the piece's size note in the drawing read from `from`, saved as in.dxf;
+    // the piece's notes as they then stand.
+    void RewriteSizeNote(const fs::path& from, const std::string& handle, ShownNote& size,
+                         ShownNote& height)
     {
-        auto read = host::dxf::Read(Root() / "out" / "double.dxf");
+        auto read = host::dxf::Read(from);
         ASSERT_TRUE(read);
         const host::ObjectId piece = PieceOf(read->db, handle);
         ASSERT_FALSE(piece.IsNull());
@@ -131,34 +125,63 @@ TEST_F(PipeSwitchNotesScriptTest, SwitchingToSingleLineKeepsTheNotesAsTheyStood)
                     rewritten = true;
                 }
         reference.Close();
-        ASSERT_TRUE(rewritten) << "the double-line piece is noted";
+        ASSERT_TRUE(rewritten) << "the piece is noted";
         for (const ShownNote& note : NotesOf(piece))
-            (note.layer == KXANNOSIZE_LAYER ? sizeBefore : heightBefore) = note;
-        ASSERT_EQ(heightBefore.contents, L"FL+1000");
+            (note.layer == KXANNOSIZE_LAYER ? size : height) = note;
+        ASSERT_EQ(height.contents, L"FL+1000");
         ASSERT_TRUE(host::dxf::Write(read->db, Root() / "in.dxf"));
     }
+
+    // The piece in the saved drawing holds one size and one height note, each as it stood.
+    void ExpectNotesAsBefore(const fs::path& saved, const std::string& handle,
+                             const ShownNote& sizeBefore, const ShownNote& heightBefore)
+    {
+        auto read = host::dxf::Read(saved);
+        ASSERT_TRUE(read);
+        const host::ObjectId piece = PieceOf(read->db, handle);
+        ASSERT_FALSE(piece.IsNull()) << "the piece keeps its handle";
+        const std::vector<ShownNote> notes = NotesOf(piece);
+        ASSERT_EQ(notes.size(), 2u) << "one size and one height note";
+        for (const ShownNote& note : notes) {
+            const ShownNote& before = note.layer == KXANNOSIZE_LAYER ? sizeBefore : heightBefore;
+            SCOPED_TRACE(host::ToUtf8(before.contents));
+            EXPECT_EQ(note.contents, before.contents) << "as written";
+            EXPECT_NEAR(note.height, before.height, 1e-6) << "as large";
+            EXPECT_NEAR(note.at.x, before.at.x, 1e-6) << "where it stood";
+            EXPECT_NEAR(note.at.y, before.at.y, 1e-6) << "where it stood";
+        }
+        EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                              {(Root() / "out").string()}, Root() / "audit.txt"),
+                  0)
+            << ReadBytes(Root() / "audit.txt");
+    }
+};
+
+TEST_F(PipeSwitchNotesScriptTest, SwitchingToSingleLineKeepsTheNotesAsTheyStood)
+{
+    const std::string handle = SaveGroup();
+    const auto doubled =
+        Run("KX_CHGE_MULTI\n@pick " + handle + "\n\n50\n", Root() / "out" / "double.dxf");
+    ASSERT_EQ(doubled.exitCode, 0) << doubled.out << doubled.err;
+    ShownNote size, height;
+    ASSERT_NO_FATAL_FAILURE(RewriteSizeNote(Root() / "out" / "double.dxf", handle, size, height));
 
     const auto single =
         Run("KX_CHGE_SINGLE\n@pick " + handle + "\n\n\n", Root() / "out" / "single.dxf");
     ASSERT_EQ(single.exitCode, 0) << single.out << single.err;
-    auto read = host::dxf::Read(Root() / "out" / "single.dxf");
-    ASSERT_TRUE(read);
-    const host::ObjectId piece = PieceOf(read->db, handle);
-    ASSERT_FALSE(piece.IsNull()) << "the piece keeps its handle";
-    const std::vector<ShownNote> notes = NotesOf(piece);
-    ASSERT_EQ(notes.size(), 2u) << "one size and one height note";
-    for (const ShownNote& note : notes) {
-        const ShownNote& before = note.layer == KXANNOSIZE_LAYER ? sizeBefore : heightBefore;
-        SCOPED_TRACE(host::ToUtf8(before.contents));
-        EXPECT_EQ(note.contents, before.contents) << "as written";
-        EXPECT_NEAR(note.height, before.height, 1e-6) << "as large";
-        EXPECT_NEAR(note.at.x, before.at.x, 1e-6) << "where it stood";
-        EXPECT_NEAR(note.at.y, before.at.y, 1e-6) << "where it stood";
-    }
-    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
-                                          {(Root() / "out").string()}, Root() / "audit.txt"),
-              0)
-        << ReadBytes(Root() / "audit.txt");
+    ExpectNotesAsBefore(Root() / "out" / "single.dxf", handle, size, height);
+}
+
+TEST_F(PipeSwitchNotesScriptTest, SwitchingToDoubleLineKeepsTheNotesAsTheyStood)
+{
+    const std::string handle = SaveGroup();
+    ShownNote size, height;
+    ASSERT_NO_FATAL_FAILURE(RewriteSizeNote(Root() / "in.dxf", handle, size, height));
+
+    const auto doubled =
+        Run("KX_CHGE_MULTI\n@pick " + handle + "\n\n50\n", Root() / "out" / "double.dxf");
+    ASSERT_EQ(doubled.exitCode, 0) << doubled.out << doubled.err;
+    ExpectNotesAsBefore(Root() / "out" / "double.dxf", handle, size, height);
 }
 
 }  // namespace
