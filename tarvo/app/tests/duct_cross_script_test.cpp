@@ -52,9 +52,11 @@ protected:
 
     // duct_cross.dxf; D1 drawn double-line (its two sides 400 apart, "RTM", in its route group)
     // when asked.
-    void SaveDrawing(bool doubleLineD1)
+    void SaveDrawing(bool doubleLineD1, bool groupSingleLineD1 = false)
     {
         d1 = doubleLineD1 ? DoubleLineDuct() : Duct(L"RT-D1", {0, 0, 0}, {6000, 0, 0}, L"2800");
+        if (!doubleLineD1 && groupSingleLineD1)
+            GroupAlone(d1);
         d2 = Duct(L"RT-D2", {3000, -3000, 0}, {3000, 3000, 0}, L"2500");
         pipe = Piece({0, -2500, 0}, {6000, 500, 0}, L"2200");
         for (const double y : {1500.0, 1700.0}) {
@@ -102,16 +104,22 @@ protected:
         spec.attributes = {{L"S401", L"2800"}, {L"S121", L"400"}, {L"S122", L"300"},
                            {L"S016", L"KAKU"}, {L"PMSK", L"1"}};
         const host::ObjectId id = Part(spec);
+        GroupAlone(id);
+        return id;
+    }
+
+    // The piece in a route group of its own.
+    void GroupAlone(host::ObjectId id)
+    {
         host::ObjectId group;
         {
             auto groups = host::OpenForWrite<host::Dictionary>(Db().GroupDictionaryId());
             auto added = groups->SetAt(L"RTGR00001", std::make_unique<host::Group>(L"RTGR00001", true));
-            EXPECT_TRUE(added);
+            ASSERT_TRUE(added);
             group = *added;
         }
         auto opened = host::OpenForWrite<host::Group>(group);
         EXPECT_EQ(opened->Append(id), host::Status::Ok);
-        return id;
     }
 
     host::ObjectId Duct(const wchar_t* name, const host::Point3d& a, const host::Point3d& b,
@@ -309,6 +317,52 @@ TEST_F(DuctCrossScriptTest, SwitchingD1ToSingleLineKeepsItsNoteAndItsGapUnderD2)
                 EXPECT_NEAR(text->Height(), 100, 1e-6);
             }
     }
+    EXPECT_TRUE(ByHandle(read->db, d2Handle)) << "D2 stays";
+    ExpectAuditClean();
+}
+
+TEST_F(DuctCrossScriptTest, SwitchingD1ToDoubleLineKeepsItsNoteAsItStood)
+{
+    ASSERT_NO_FATAL_FAILURE(SaveDrawing(false, true));
+    const auto run =
+        Run("KX_CHGE_MULTI\n@pick " + d1Handle + "\n\n\n", Root() / "out" / "double.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+
+    auto read = host::dxf::Read(Root() / "out" / "double.dxf");
+    ASSERT_TRUE(read);
+    const std::optional<host::ObjectId> switched = ByHandle(read->db, d1Handle);
+    ASSERT_TRUE(switched) << "D1 keeps its handle " << d1Handle;
+    auto reference = host::OpenForRead<host::BlockReference>(*switched);
+    ASSERT_TRUE(reference);
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    ASSERT_TRUE(block);
+    // Double-line now: its sides run 200 either side of the axis.
+    std::vector<double> sides;
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto line = host::OpenForRead<host::Line>(id);
+            line && line->Layer() == L"DUCT" && std::abs(line->Start().y - line->End().y) < 1e-6 &&
+            std::abs(line->End().x - line->Start().x) > 1000)
+            sides.push_back(line->Start().y + reference->Position().y);
+    EXPECT_TRUE(std::any_of(sides.begin(), sides.end(),
+                            [](double y) { return std::abs(y - 200) < 1e-6; }))
+        << "a side at +200";
+    EXPECT_TRUE(std::any_of(sides.begin(), sides.end(),
+                            [](double y) { return std::abs(y + 200) < 1e-6; }))
+        << "a side at -200";
+    // The note remembered before the switch comes back as it was written, where and as large.
+    std::size_t notes = 0;
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto text = host::OpenForRead<host::Text>(id);
+            text && text->Layer() == KXANNOSIZE_LAYER) {
+            ++notes;
+            EXPECT_EQ(text->TextString(), L"400x300") << host::ToUtf8(text->TextString());
+            const host::Point3d at =
+                text->IsDefaultAlignment() ? text->Position() : text->AlignmentPoint();
+            EXPECT_NEAR(at.x + reference->Position().x, 1000, 1e-6);
+            EXPECT_NEAR(at.y + reference->Position().y, 100, 1e-6);
+            EXPECT_NEAR(text->Height(), 100, 1e-6);
+        }
+    EXPECT_EQ(notes, 1u) << "the note stays, once";
     EXPECT_TRUE(ByHandle(read->db, d2Handle)) << "D2 stays";
     ExpectAuditClean();
 }
