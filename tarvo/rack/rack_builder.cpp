@@ -1,26 +1,14 @@
 // The cable-rack piece builder hook.
 #include "tarvo/rack/rack_builder.h"
 
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
-
-#include "tarvo/pipe/common/pipe_replace.h"
-
 #include <utility>
-
-namespace {
-// Route builders this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kCrackRootReplaceBlockStandIn{
-    tarvo::StandInKind::Recorder, "crack_rootReplaceBlock", tarvo::owner::kRackDrawing};
-
-}  // namespace
 
 namespace tarvo::rack {
 namespace {
 
-RackPieceBuilder& Installed()
+RackPieceReplacer& Installed()
 {
-    static RackPieceBuilder builder;
+    static RackPieceReplacer builder;
     return builder;
 }
 
@@ -28,17 +16,34 @@ RackPieceBuilder& Installed()
 
 void SetRackPieceBuilder(RackPieceBuilder builder)
 {
-    Installed() = std::move(builder);
+    if (!builder) {
+        Installed() = nullptr;
+        return;
+    }
+    Installed() = [inPlace = std::move(builder)](
+                      host::ObjectId piece, const host::Point3d& start, const host::Point3d& end,
+                      const host::Point3d& length1, const host::Point3d& length2,
+                      host::ObjectId* /*rebuilt*/) {
+        return inPlace(piece, start, end, length1, length2);
+    };
+}
+
+void SetRackPieceReplacer(RackPieceReplacer replacer)
+{
+    Installed() = std::move(replacer);
 }
 
 int BuildRackPiece(host::ObjectId piece, const host::Point3d& start, const host::Point3d& end,
-                   const host::Point3d& length1, const host::Point3d& length2)
+                   const host::Point3d& length1, const host::Point3d& length2,
+                   host::ObjectId* rebuilt)
 {
-    pipe::RecordRouteBuilderCall(kCrackRootReplaceBlockStandIn,
-                                 {{}, piece, start, end, length1, length2});
+    host::ObjectId made;
     // Copied so that a builder that replaces itself does not end its own call.
-    const RackPieceBuilder builder = Installed();
-    return builder ? builder(piece, start, end, length1, length2) : 0;
+    const RackPieceReplacer builder = Installed();
+    const int result = builder ? builder(piece, start, end, length1, length2, &made) : 0;
+    if (rebuilt != nullptr)
+        *rebuilt = made;
+    return result;
 }
 
 }  // namespace tarvo::rack

@@ -133,10 +133,13 @@ int crack_rootReplaceBlock(host::ObjectId piece, host::Line* line, const host::P
 {
     if (line == nullptr)
         return -1;
+    host::ObjectId rebuilt;
     const int result =
-        tarvo::rack::BuildRackPiece(piece, line->Start(), line->End(), start, end);
-    if (result == 0)
+        tarvo::rack::BuildRackPiece(piece, line->Start(), line->End(), start, end, &rebuilt);
+    if (result == 0) {
+        SwapIntoOldReference(piece, rebuilt);
         ReportKeptPiece(piece, start, end, made, length);
+    }
     // Whatever the builder redrew (it redraws route-mark pieces only), the ends follow the
     // pieces joined there.
     tarvo::rack::UpdateRackEndSymbols(piece);

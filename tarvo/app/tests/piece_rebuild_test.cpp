@@ -165,11 +165,11 @@ TEST_F(PieceRebuildTest, StretchOfOneEndRebuildsThePieceFromTheStretchedMembers)
     struct Case {
         const char* name;
         int kind;
-        std::vector<std::wstring> builders;  // the route builders that ran
+        std::vector<std::wstring> builders;  // the route builders recorded (the rack one counts below)
     };
     const Case cases[] = {
         {"pipe piece keeps its stretched members", 1, {}},
-        {"cable rack goes to its builder", 4, {L"crack_rootReplaceBlock"}},
+        {"cable rack goes to its builder", 4, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,6 +16,7 @@
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/modified_pieces.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/scale_change.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/duct/core/attr_items.h"
@@ -28,6 +29,7 @@
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
+#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -46,6 +48,7 @@
 namespace line_change_steps {
 
 constexpr int kPipeRouteKind = 1;
+constexpr int kRackRouteKind = 4;
 using kxcomn::route::kDuctRouteKind;
 constexpr int kEquipmentType = 0;
 constexpr int kStraightType = 1;
@@ -153,6 +156,45 @@ bool CarriesShapeReplacement(host::ObjectId id)
            hostutil::HasXData(id, L"KX_DUCTPARA_MARU");
 }
 
+// While the walk redraws a straight piece in the other line form, its size, height and use notes
+// are remembered first and looked up rescaled by the note writers, so each comes back at its
+// distance from the axis and as it was written; the list is emptied afterwards. A drawing-scale
+// change that does not keep the accessories' scale (its new scale pending, its state off)
+// draws the notes anew for the new scale instead.
+class WalkNotesRemembered {
+public:
+    explicit WalkNotesRemembered(host::ObjectId piece)
+    {
+        const tarvo::ScaleChangeValues& scales = tarvo::ScaleChange();
+        if (tarvo::scaleChangeRunning == 0 && scales.registered != scales.current)
+            return;
+        remembered_ = true;
+        const int kind = LinkRouteKind(piece);
+        // The size value the note records halve: pipe 1, cable rack 3, duct 2.
+        const int routeType = kind == kPipeRouteKind ? 1 : kind == kRackRouteKind ? 3 : 2;
+        (void)BuildRouteSizeNoteText(piece, routeType, tarvo::routeedit::SavedNotes(), 2);
+        tarvo::routeedit::RescaleNotes = 1;
+    }
+    ~WalkNotesRemembered()
+    {
+        if (!remembered_)
+            return;
+        tarvo::routeedit::RescaleNotes = 0;
+        tarvo::routeedit::SavedNotes().clear();
+    }
+    WalkNotesRemembered(const WalkNotesRemembered&) = delete;
+    WalkNotesRemembered& operator=(const WalkNotesRemembered&) = delete;
+
+private:
+    bool remembered_ = false;
+};
+
+void RenameAndRedrawRemembering(host::ObjectId piece, const std::wstring& prefix)
+{
+    const WalkNotesRemembered notes(piece);
+    ChgeComn_RenameAndRedrawPiece(piece, prefix);
+}
+
 // The snapshot of a piece taken before its redraw, so that its rebuild after the switch puts back
 // its notes, route symbols and hidden-line gaps; none when not wanted or not readable.
 std::optional<tarvo::routeedit::RoutePieceSnapshot> SnapshotBeforeSwitch(host::ObjectId piece,
@@ -212,7 +254,7 @@ void SwitchStraightPiece(host::ObjectId piece, const host::ObjectIdList& list,
     {
         const KeepOptionOff off;
         if (WalkRedrawsPiece(piece, list))
-            ChgeComn_RenameAndRedrawPiece(piece, target.prefix);
+            RenameAndRedrawRemembering(piece, target.prefix);
         ChgeComn_SetLinkLineFlag(piece, target.flag);
     }
     if (!snapshot)
@@ -362,7 +404,8 @@ int ChgeComn_ReplaceRootPiece(RouteLineMaker maker, host::ObjectId piece, host::
                              line_change_steps::IsPipeChangeRunning());
     if (result != -2)
         return result;
-    ChgeComn_RenameAndRedrawPiece(piece, maker == &ChgeComn_DoubleLineMaker ? L"RTM-" : L"RT-");
+    line_change_steps::RenameAndRedrawRemembering(
+        piece, maker == &ChgeComn_DoubleLineMaker ? L"RTM-" : L"RT-");
     return 0;
 }
 

@@ -26,8 +26,11 @@ int RebuildPieceAlongLine(host::ObjectId oldPiece, host::Line* axis, host::Point
 // pattern; the double-line piece on the current layer with no old style.
 int RebuildPieceFromLine(host::ObjectId oldPiece, host::Line* axis, host::Point3d a,
                          host::Point3d b, host::ObjectId* newId, double* length);
-// An "RTM" piece redrawn in its own block along axis (moved to its start). 0; -1 without an axis
-// or a piece that cannot be opened; a twin's result for a flexible-duct piece.
+// An "RTM" piece redrawn in its own block along axis (moved to its start). During a drawing-scale
+// change its notes are remembered first and placed again where and as written, and its
+// hidden-line gaps are cut again by the routes crossing them, as wide as the new scale makes
+// them. 0; -1 without an axis or a piece that cannot be opened; a twin's result for a
+// flexible-duct piece.
 int ReplaceRouteMarkBlock(host::ObjectId piece, host::Line* axis, host::Point3d a,
                           host::Point3d b, int flexibleArgument, double* length);
 // An "RT" piece's block rebuilt along axis: the axis copy, its connection and length points and,

@@ -2,6 +2,7 @@
 #include "tarvo/duct/piece/piece_rebuild.h"
 
 #include "kxcomn/data/layer_names.h"
+#include "tarvo/app/scale_change.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/piece/detail/piece_rebuild_common.h"
 #include "tarvo/duct/piece/flexible_twins.h"
@@ -10,6 +11,9 @@
 #include "tarvo/duct/piece/piece_styles.h"
 #include "tarvo/duct/piece/size_text.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/routeedit/edit/rebuild/piece_capture.h"
+#include "tarvo/routeedit/edit/rebuild/run_outline.h"
+#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -110,26 +114,43 @@ int ReplaceRouteMarkBlock(host::ObjectId piece, host::Line* axis, host::Point3d 
     int colour = -1;
     (void)DuctCore_GetBlockLayerColor(piece, layer, colour);
 
-    auto reference = host::OpenForWrite<host::BlockReference>(piece);
-    if (!reference)
-        return -1;
-    (void)reference->SetPosition(axis->Start());
-    (void)DuctCore_ClearPieceBlock(reference.get());
-    (void)DuctCore_AddPieceMarks(reference.get());
+    // During a drawing-scale change the piece's run, crossing gaps and notes are taken first: the
+    // drawing below places its notes from the remembered ones, and the run is carried back after
+    // it (the gaps cut again as wide as the new scale makes them).
+    const bool carryRun = tarvo::scaleChangeRunning != 0;
+    tarvo::routeedit::RoutePieceSnapshot carried;
+    host::ObjectIdList crossings;
+    if (carryRun) {
+        (void)BuildRouteRunOutline(piece, carried, crossings, 2);
+        (void)BuildRouteSizeNoteText(piece, 2, tarvo::routeedit::SavedNotes(), 2);
+    }
+    {
+        auto reference = host::OpenForWrite<host::BlockReference>(piece);
+        if (!reference)
+            return -1;
+        (void)reference->SetPosition(axis->Start());
+        (void)DuctCore_ClearPieceBlock(reference.get());
+        (void)DuctCore_AddPieceMarks(reference.get());
 
-    DuctPieceRequest request;
-    FillRebuildRequest(request, data, heightText, axis->Start(), axis->End(), a, b);
-    request.planWidth = RouteMarkWidth(data, a, b);
-    request.layerSwitch = true;
-    request.layer = layer;
-    request.hatchPattern = data.hatch;
-    request.slope = data.slope;
-    if (DrawDuctPiece(*reference, request) != 0)
-        return -1;
+        DuctPieceRequest request;
+        FillRebuildRequest(request, data, heightText, axis->Start(), axis->End(), a, b);
+        request.planWidth = RouteMarkWidth(data, a, b);
+        request.layerSwitch = true;
+        request.layer = layer;
+        request.hatchPattern = data.hatch;
+        request.slope = data.slope;
+        if (DrawDuctPiece(*reference, request) != 0)
+            return -1;
+    }
     if (length != nullptr)
         *length = ReturnedLength(axis->Start().DistanceTo(axis->End()));
-    // A scale change re-places its remembered notes itself: no note carrier is part of the
-    // engine yet, so the piece keeps only the texts the drawing placed.
+    if (carryRun) {
+        const int keptSymbols = tarvo::routeedit::KeepRouteSymbolsOnErase;
+        tarvo::routeedit::KeepRouteSymbolsOnErase = 1;
+        (void)CarryNotesToReplacedPart(piece, carried, crossings);
+        tarvo::routeedit::KeepRouteSymbolsOnErase = keptSymbols;
+        tarvo::routeedit::SavedNotes().clear();
+    }
     return 0;
 }
 

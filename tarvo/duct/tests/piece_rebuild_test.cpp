@@ -11,6 +11,10 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/annotation/duct_note_settings.h"
+#include "tarvo/app/drawing_scale.h"
+#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/scale_change.h"
 #include "tarvo/app/text_edits.h"
 #include "tarvo/duct/piece/detail/piece_drawing_steps.h"
 #include "tarvo/duct/piece/detail/piece_rebuild_common.h"
@@ -19,6 +23,7 @@
 #include "tarvo/duct/preview/stand_symbol_support.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
@@ -589,6 +594,108 @@ TEST_F(PieceRebuildTest, ARedrawnSingleLinePieceHoldsOnlyItsAxisAndMarkers)
     EXPECT_TRUE(start.IsEqualTo({10, 20, 0}));
     EXPECT_TRUE(end.IsEqualTo({10, 1220, 0}));
     EXPECT_EQ(DuctCore_RedrawSingleLinePiece(nullptr, &axis, {}, {}, 0, &length), -1);
+}
+
+// A double-line piece (long enough for its notes at both scales) redrawn in its own block for a
+// drawing-scale change from 1:100 to 1:200: its notes come back as they stood (the size note its
+// user rewrote keeps its text), each once, and the gap a crossing piece cut in it comes back
+// twice as wide, still under that piece.
+class RouteMarkScaleChangeTest : public PieceRebuildTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PieceRebuildTest::SetUp());
+        Settings().hideWidth1 = 1.0;
+        Settings().hideWidth2 = 1.0;
+        Settings().autoHideLinetype.clear();
+    }
+    void TearDown() override
+    {
+        scaleChangeRunning = 0;
+        ScaleChange() = {};
+        PieceRebuildTest::TearDown();
+    }
+    static std::vector<std::pair<std::wstring, std::wstring>> NotesOf(host::ObjectId piece)
+    {
+        std::vector<std::pair<std::wstring, std::wstring>> notes;
+        auto block = host::OpenForRead<host::BlockRecord>(BlockOf(piece));
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto text = host::OpenForRead<host::Text>(id))
+                notes.emplace_back(text->Layer(), text->TextString());
+        std::sort(notes.begin(), notes.end());
+        return notes;
+    }
+    // The widest open stretch along x between the piece's drawn side lines (on the piece's layer
+    // "0"; the cut's originals on the recover layer and the hidden-line outline left out), as
+    // (from, to) in the drawing.
+    static std::pair<double, double> WidestOpening(host::ObjectId piece)
+    {
+        std::vector<std::pair<double, double>> spans;
+        double x0 = 0.0;
+        if (auto reference = host::OpenForRead<host::BlockReference>(piece))
+            x0 = reference->Position().x;
+        auto block = host::OpenForRead<host::BlockRecord>(BlockOf(piece));
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id);
+                line && line->Layer() == L"0") {
+                const Point3d a = line->Start(), b = line->End();
+                if (std::abs(a.y - b.y) < 1e-9 && std::abs(b.x - a.x) > 1e-9)
+                    spans.emplace_back(x0 + std::min(a.x, b.x), x0 + std::max(a.x, b.x));
+            }
+        std::sort(spans.begin(), spans.end());
+        std::pair<double, double> widest{0, 0};
+        double reached = -1e9;
+        for (const auto& [from, to] : spans) {
+            if (reached > -1e9 && from - reached > widest.second - widest.first)
+                widest = {reached, from};
+            reached = std::max(reached, to);
+        }
+        return widest;
+    }
+};
+
+TEST_F(RouteMarkScaleChangeTest, ItsNotesComeBackAsTheyStoodAndItsGapTwiceAsWide)
+{
+    const host::ObjectId drawn =
+        DoubleLinePiece(RectangularItems(), {L"材質:0"}, {0, 0, 0}, {20000, 0, 0});
+    const host::ObjectId mark = RebuildAlong(drawn, {0, 0, 0}, {20000, 0, 0}).first;
+    ASSERT_FALSE(mark.IsNull());
+    WriteItems(mark, RectangularItems());
+    // The user rewrote the size note.
+    bool rewritten = false;
+    {
+        auto block = host::OpenForRead<host::BlockRecord>(BlockOf(mark));
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto text = host::OpenForWrite<host::Text>(id);
+                text && text->Layer() == KXANNOSIZE_LAYER) {
+                ASSERT_EQ(text->SetTextString(L"500x300"), host::Status::Ok);
+                rewritten = true;
+            }
+    }
+    ASSERT_TRUE(rewritten) << "the drawing placed a size note";
+    const auto notesBefore = NotesOf(mark);
+    const host::ObjectId cover =
+        SingleLinePiece(RectangularItems(), {10000, -2000, 0}, {10000, 2000, 0});
+    ASSERT_EQ(KxceComn_HideUnderObject(cover, mark, nullptr, false), 0);
+    const auto gapBefore = WidestOpening(mark);
+    ASSERT_GT(gapBefore.second - gapBefore.first, 1.0) << "the cover cut the piece";
+
+    ScaleChange().registered = 100;
+    ScaleChange().current = 200;
+    scaleChangeRunning = 1;
+    KxComn_SetScale(200.0);
+    const host::Handle handle = mark.GetHandle();
+    host::Line axis(Point3d(0, 0, 0), Point3d(20000, 0, 0));
+    ASSERT_EQ(duct::ReplaceRouteMarkBlock(mark, &axis, axis.Start(), axis.End(), 0, nullptr), 0);
+    scaleChangeRunning = 0;
+
+    EXPECT_EQ(mark.GetHandle(), handle);
+    EXPECT_EQ(NotesOf(mark), notesBefore) << "each note once, the rewritten one as written";
+    const auto gapAfter = WidestOpening(mark);
+    EXPECT_NEAR(gapAfter.second - gapAfter.first, 2 * (gapBefore.second - gapBefore.first), 1e-6)
+        << "the crossing gap is cut again twice as wide";
+    EXPECT_NEAR((gapAfter.first + gapAfter.second) / 2, 10000, 1e-6);
+    EXPECT_TRUE(routeedit::SavedNotes().empty()) << "the remembered notes are not left over";
 }
 
 }  // namespace

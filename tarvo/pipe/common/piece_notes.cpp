@@ -10,6 +10,7 @@
 #include "tarvo/duct/piece/saved_note_lookup.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/material_table.h"
+#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "kxcomn/data/attribute_data.h"
@@ -260,7 +261,9 @@ int PipeComn_MakeSizeHeightNote(host::ObjectId piece, const host::Point3d& start
         fitWidth += host::textmetrics::ApproxWidth(placed.note.text, th, wf);
         notes.push_back(placed);
     }
-    if (tarvo::scaleChangeRunning != 0)
+    // Remembered notes come back during a drawing-scale change and while a line switch redraws
+    // the piece.
+    if (tarvo::scaleChangeRunning != 0 || tarvo::routeedit::RescaleNotes != 0)
         for (NotePlacement& placed : notes)
             (void)LookupSavedNote(placed.note, *placed.layer, 2, 3, 2);
     if (notes.empty() || length < fitWidth + 0.5 * scale)

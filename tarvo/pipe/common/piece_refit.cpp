@@ -3,10 +3,13 @@
 
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/route_watch.h"
+#include "tarvo/app/scale_change.h"
 #include "tarvo/app/section/size_anno_text.h"
+#include "tarvo/duct/piece/saved_note_lookup.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/piece_notes.h"
+#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -317,12 +320,23 @@ void WriteRefitNotes(host::BlockReference& reference, const host::Extents3d& ext
     double width = 0.0;
     auto make = [&](const std::wstring& text, double at, host::TextHorzMode horizontal,
                     const std::wstring& layer, bool visible) {
-        const host::Point3d anchor(at, y, 0.0);
-        auto entity = std::make_unique<host::Text>(anchor, text, th, 0.0);
-        (void)entity->SetHorizontalMode(horizontal);
-        (void)entity->SetVerticalMode(host::TextVertMode::Base);
-        (void)entity->SetAlignmentPoint(anchor);
-        (void)entity->SetWidthFactor(wf);
+        SavedNote note;
+        note.text = text;
+        note.height = th;
+        note.widthFactor = wf;
+        note.position = host::Point3d(at, y, 0.0);
+        note.horizontalMode = static_cast<int>(horizontal);
+        note.verticalMode = static_cast<int>(host::TextVertMode::Base);
+        // Remembered notes come back during a drawing-scale change and while a line switch
+        // redraws the piece.
+        if (tarvo::scaleChangeRunning != 0 || tarvo::routeedit::RescaleNotes != 0)
+            (void)LookupSavedNote(note, layer, 2, 3, 2);
+        auto entity =
+            std::make_unique<host::Text>(note.position, note.text, note.height, note.rotation);
+        (void)entity->SetHorizontalMode(static_cast<host::TextHorzMode>(note.horizontalMode));
+        (void)entity->SetVerticalMode(static_cast<host::TextVertMode>(note.verticalMode));
+        (void)entity->SetAlignmentPoint(note.position);
+        (void)entity->SetWidthFactor(note.widthFactor);
         (void)entity->SetLayer(layer);
         (void)entity->SetColorIndex(256);
         (void)entity->SetLineWeight(host::LineWeight::ByLayer);

@@ -449,6 +449,39 @@ TEST_F(RackPieceRebuildTest, JoinedMainBeamPiecesLoseTheirEndLines)
     }
 }
 
+// The far end of the piece's drawing along x, in the drawing.
+double FarEndOf(host::ObjectId piece)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    double far = -1e300;
+    if (!reference)
+        return far;
+    const double x0 = reference->Position().x;
+    if (auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId()))
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id))
+                far = std::max({far, x0 + line->Start().x, x0 + line->End().x});
+    return far;
+}
+
+TEST_F(RackPieceRebuildTest, TheInstalledEngineBuilderRedrawsARackPieceToItsNewLength)
+{
+    InstallRackPieceBuilder();
+    const host::ObjectId piece = RackPiece({0, 0, 0}, {1000, 0, 0});
+    const host::Handle handle = piece.GetHandle();
+    ASSERT_NEAR(FarEndOf(piece), 1000, 1e-6);
+    EXPECT_EQ(BuildRackPiece(piece, {0, 0, 0}, {1500, 0, 0}, {0, 0, 0}, {1500, 0, 0}), 0);
+    EXPECT_NEAR(FarEndOf(piece), 1500, 1e-6) << "drawn again along the longer line";
+    EXPECT_EQ(piece.GetHandle(), handle);
+
+    // Without a builder nothing is drawn and the piece stays as it was.
+    SetRackPieceBuilder({});
+    const host::ObjectId other = RackPiece({0, 1000, 0}, {1000, 1000, 0});
+    EXPECT_EQ(BuildRackPiece(other, {0, 1000, 0}, {1500, 1000, 0}, {0, 1000, 0}, {1500, 1000, 0}),
+              0);
+    EXPECT_NEAR(FarEndOf(other), 1000, 1e-6);
+}
+
 TEST_F(RackPieceRebuildTest, APieceReplacedByKindThatTheBuilderLeavesOnlyGetsItsEndsRefreshed)
 {
     // A builder that, like the rack engine's, redraws no piece but a route mark.

@@ -6,6 +6,7 @@
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/piece/flexible_twins.h"
+#include "tarvo/rack/rack_builder.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/route_replace.h"
 
@@ -176,6 +177,61 @@ TEST_F(DragCopyTest, AWiringReplacementKeepsThePieceWhichShowsTheNewDrawingAfter
                 reloaded = id;
     ASSERT_FALSE(reloaded.IsNull()) << "the handle survives the reload";
     EXPECT_NEAR(DrawnLineLength(reloaded), drawn, 1e-6);
+    EXPECT_EQ(ModelReferences(read->db), references);
+}
+
+// A rack builder that draws the rebuilt piece as a new reference along the line it is given.
+TEST_F(DragCopyTest, ARackReplacementKeepsThePieceWhichShowsTheNewDrawingAfterAReload)
+{
+    UseSettingsText("");
+    const host::ObjectId rack =
+        builder->Piece(L"RTM-R", {0, 0, 0}, {1000, 0, 0}, 4, {{L"S401", L"2600"}});
+    const host::Handle handle = rack.GetHandle();
+    const host::ObjectId oldBlock = BlockOf(rack);
+    const std::size_t references = ModelReferences(Db());
+    host::ObjectId drawnAs, drawnBlock;
+    rack::SetRackPieceReplacer([&](host::ObjectId, const host::Point3d& s, const host::Point3d& e,
+                                   const host::Point3d&, const host::Point3d&,
+                                   host::ObjectId* rebuilt) {
+        kxcomn_test::PartSpec spec;
+        spec.name = L"RTM-R";
+        spec.at = s;
+        spec.connectMarks = {{0, 0, 0}, {e.x - s.x, e.y - s.y, 0}};
+        spec.lengthMarks = spec.connectMarks;
+        spec.codeLayerLines = {{L"0", {e.x - s.x, e.y - s.y, 0}}};
+        drawnAs = builder->Place(spec);
+        drawnBlock = BlockOf(drawnAs);
+        *rebuilt = drawnAs;
+        return 0;
+    });
+    const int result =
+        RootReplaceBlockByKind(4, rack, {100, 0, 0}, {900, 0, 0}, {100, 0, 0}, {900, 0, 0});
+    rack::SetRackPieceReplacer({});
+    EXPECT_EQ(result, 0);
+    ASSERT_FALSE(drawnAs.IsNull()) << "the builder ran";
+
+    ASSERT_TRUE(host::OpenForRead<host::BlockReference>(rack)) << "the piece is still there";
+    EXPECT_EQ(rack.GetHandle(), handle);
+    EXPECT_NE(BlockOf(rack), oldBlock);
+    EXPECT_EQ(BlockOf(rack), drawnBlock) << "it shows the rebuilt drawing";
+    EXPECT_TRUE(drawnAs.IsErased()) << "the builder's own reference is gone";
+    EXPECT_EQ(ModelReferences(Db()), references);
+    if (auto reference = host::OpenForRead<host::BlockReference>(rack))
+        EXPECT_LT(reference->Position().DistanceTo({100, 0, 0}), 1e-9) << "at the new start";
+    EXPECT_NEAR(DrawnLineLength(rack), 800, 1e-6);
+
+    ASSERT_TRUE(host::dxf::Write(Db(), Root() / "rack.dxf"));
+    auto read = host::dxf::Read(Root() / "rack.dxf");
+    ASSERT_TRUE(read);
+    host::ObjectId reloaded;
+    if (auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId()))
+        for (const host::ObjectId id : space->EntityIds())
+            if (id.GetHandle() == handle)
+                reloaded = id;
+    ASSERT_FALSE(reloaded.IsNull()) << "the handle survives the reload";
+    EXPECT_NEAR(DrawnLineLength(reloaded), 800, 1e-6);
+    if (auto reference = host::OpenForRead<host::BlockReference>(reloaded))
+        EXPECT_LT(reference->Position().DistanceTo({100, 0, 0}), 1e-9);
     EXPECT_EQ(ModelReferences(read->db), references);
 }
 

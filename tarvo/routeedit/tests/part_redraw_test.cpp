@@ -181,6 +181,60 @@ TEST_F(PartRedrawTest, DuctSizeTextsVanishInALumpChangeWithTheirNoteOffExceptFor
     }
 }
 
+TEST_F(PartRedrawTest, PipeHeightTextsFollowTheCentreOfPipeRulesInALumpChange)
+{
+    struct Case {
+        const char* what;
+        bool lump;
+        const wchar_t* partReference;  // $TCB
+        const wchar_t* text;
+        bool copOn;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"centre part, COP text, COP note off", true, L"COP", L"COP H=2500", false, false},
+        {"centre part, COP text, COP note on", true, L"COP", L"COP H=2500", true, true},
+        {"centre part, plain text, COP note on", true, L"COP", L"H=2500", true, false},
+        {"centre part, plain text, COP note off", true, L"COP", L"H=2500", false, true},
+        {"no reference, COP text, COP note off", true, L"", L"COP H=2500", false, false},
+        {"no reference, COP text, COP note on", true, L"", L"COP H=2500", true, false},
+        {"no reference, plain text, COP note on", true, L"", L"H=2500", true, false},
+        {"no reference, plain text, COP note off", true, L"", L"H=2500", false, true},
+        {"top part keeps a plain text", true, L"TOP", L"H=2500", true, true},
+        {"bottom part keeps a COP text", true, L"BOP", L"COP H=2500", false, true},
+        {"a TOP text is no COP text", true, L"", L"TOP COP H=2500", false, true},
+        {"outside a lump change every text stays", false, L"", L"COP H=2500", false, true},
+    };
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), KXANNOFL_LAYER));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HidePartSpec spec;
+        spec.lines = {{{0, 0, 0}, {6000, 0, 0}}};
+        spec.connects = {{0, 0, 0}, {6000, 0, 0}};
+        spec.lengths = spec.connects;
+        spec.attributes = {{L"S401", L"2500"}, {L"PMSK", L"1"}};
+        if (*c.partReference != L'\0')
+            spec.attributes.emplace_back(L"$TCB", c.partReference);
+        const host::ObjectId pipe = Part(spec);
+        routeedit::EntityCopies notes;
+        auto height = std::make_unique<host::Text>(host::Point3d(3000, 80, 0), c.text, 100);
+        (void)height->SetLayer(KXANNOFL_LAYER);
+        notes.push_back(std::move(height));
+        AutoAnno_Settings().pipe.cop = c.copOn;
+        routeedit::LumpChangeActive = c.lump ? 1 : 0;
+        std::vector<host::Point3d> points;
+        EXPECT_EQ(RestoreNotesAndOutline(pipe, notes, points, {0, 0, 0}, nullptr), 0);
+        routeedit::LumpChangeActive = 0;
+        AutoAnno_Settings().pipe.cop = false;
+        bool found = false;
+        if (auto record = host::OpenForRead<host::BlockRecord>(BlockOf(pipe)))
+            for (const host::ObjectId id : record->EntityIds())
+                if (auto text = host::OpenForRead<host::Text>(id))
+                    found = found || text->TextString() == c.text;
+        EXPECT_EQ(found, c.kept);
+    }
+}
+
 TEST_F(PartRedrawTest, ALumpChangeAddsTheAutomaticNotesThePieceLacks)
 {
     ASSERT_TRUE(host::FindOrAddLayer(Db(), KXANNOFL_LAYER));

@@ -1,6 +1,7 @@
 // The notes and single line of a redrawn route piece put back from its capture.
 #include "tarvo/routeedit/edit/rebuild/notes_restore.h"
 
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/plugin_settings.h"
@@ -141,6 +142,34 @@ bool LumpChangeKeepsText(const std::wstring& layer, int routeKind)
     return true;
 }
 
+// The top/centre/bottom reference a pipe level is given for: "TOP" 1, "COP" 2, "BOP" 3 (the
+// first of them the text holds, in that order), else 0.
+int LevelReferenceOf(const std::wstring& text)
+{
+    if (text.find(L"TOP") != std::wstring::npos)
+        return 1;
+    if (text.find(L"COP") != std::wstring::npos)
+        return 2;
+    if (text.find(L"BOP") != std::wstring::npos)
+        return 3;
+    return 0;
+}
+
+// During a lump change: whether a pipe height text stays by the centre-of-pipe rules. A part
+// given for its centre keeps a COP text only with the COP note on and a plain one only with it
+// off; a part without a reference keeps no COP text and a plain one only with the COP note off.
+// Parts given for their top or bottom keep every text.
+bool LumpChangeKeepsPipeLevel(int partReference, const std::wstring& text)
+{
+    const bool copOn = AutoAnno_Settings().pipe.cop;
+    const int textReference = LevelReferenceOf(text);
+    if (partReference == 2)
+        return !((textReference == 2 && !copOn) || (textReference == 0 && copOn));
+    if (partReference == 0)
+        return !(textReference == 2 || (textReference == 0 && copOn));
+    return true;
+}
+
 }  // namespace
 
 int RestoreNotesAndOutline(host::ObjectId part, tarvo::routeedit::EntityCopies& notes,
@@ -194,15 +223,25 @@ int RestoreNotesAndOutline(host::ObjectId part, tarvo::routeedit::EntityCopies& 
     };
     const host::Matrix3d translation = host::Matrix3d::Translation(move);
     const int routeKind = LumpChangeActive != 0 ? GetLinkRouteKind(part) : 0;
+    int partReference = 0;
+    if (routeKind == 1) {
+        CAttributeData attributes;
+        partReference = LevelReferenceOf(attributes.GetValueAttID(part, L"$TCB"));
+    }
     // The note kinds the texts put back hold, for the notes a lump change has to add.
     int pipeSize = 0, pipeHeight = 0, ductSize = 0, ductHeight = 0, ductUse = 0;
 
     for (auto& note : taken) {
         const std::wstring layer = note->Layer();
         const bool isText = host::Cast<host::Text>(note.get()) != nullptr;
-        if (isText && KeepNotesInPlace == 0 && LumpChangeActive != 0 &&
-            !LumpChangeKeepsText(layer, routeKind))
-            continue;
+        if (isText && KeepNotesInPlace == 0 && LumpChangeActive != 0) {
+            if (!LumpChangeKeepsText(layer, routeKind))
+                continue;
+            if (routeKind == 1 && host::EqualCaseless(layer, KXANNOFL_LAYER) &&
+                !LumpChangeKeepsPipeLevel(partReference,
+                                          host::Cast<host::Text>(note.get())->TextString()))
+                continue;
+        }
         std::vector<host::Point3d> judged;
         if (!(isText && KeepNotesInPlace != 0))
             judged = RestoredNotePoints(*note);
