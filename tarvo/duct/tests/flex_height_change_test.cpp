@@ -14,6 +14,8 @@
 #include "tarvo/duct/core/para_record.h"
 
 #include "host/base/format.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
@@ -323,3 +325,4 @@ TEST_F(FlexHeightChange, TheSquaredSizeText)
 
 }  // namespace
 }  // namespace tarvo::testing
+

@@ -176,6 +176,16 @@ void WriteRecords(const OldSymbol& old, host::ObjectId id, int listIndex,
         return;
     KDuctCore_WriteLinkAndAttr(id, old.rectangular, old.material, partFile, nullptr,
                                s401.c_str(), ssp1.c_str(), s303.c_str(), &old.links, nullptr);
+    if (!hostutil::XDataStrings(id, kxcomn::kAttributeApp) && !old.attrs.empty()) {
+        // The library has no table for the new part: it takes the old symbol's record with its
+        // own values, so that no rebuilt part is left without one.
+        host::StringList record = old.attrs;
+        const CAttributeData data;
+        (void)data.SetAtAtt(&record, L"S401", s401);
+        (void)data.SetAtAtt(&record, L"SSP1", ssp1);
+        (void)data.SetAtAtt(&record, L"S303", s303);
+        (void)hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, record);
+    }
     KDuctCore_SetRouteAttrKind(listIndex);
     host::StringList items;
     KDuctCore_GetRouteAttrArray(items);
@@ -216,7 +226,8 @@ host::ObjectId HideAndMark(const OldSymbol& old, host::ObjectId first, host::Obj
         host::StringList para = RecordOf(templatePiece, tarvo::duct::kDuctParaRecordApp);
         int doubleLine = old.linkKind;
         int shape = old.rectangular;
-        (void)DuctCore_MakeSymbolAttributes(mark, old.group, first, second, old.items,
+        // The mark stands at the lower entity and measures the rise to the upper one.
+        (void)DuctCore_MakeSymbolAttributes(mark, old.group, lower, upper, old.items,
                                             doubleLine, shape, links, attrs, para, 0);
     }
     for (const host::ObjectId id : {first, second, mark})

@@ -59,7 +59,8 @@ void EraseOldSymbols(const OldSymbol& old, bool withCompanions);
 // could not be (the entity is then gone).
 host::ObjectId AddKept(std::unique_ptr<host::Entity> entity, const OldSymbol& old);
 
-// KX_LINK a copy of the old one, KX_ATTR from the part's table with S401, SSP1 and S303,
+// KX_LINK a copy of the old one, KX_ATTR from the part's table with S401, SSP1 and S303 (the
+// old symbol's record with those values when the library has no table for the part),
 // KX_DUCTPARA the route core's list of listIndex; the entity joins the old symbol's group.
 void WriteRecords(const OldSymbol& old, host::ObjectId id, int listIndex,
                   const std::wstring& partFile, const std::wstring& s401,
@@ -72,7 +73,8 @@ void DropUnused(std::unique_ptr<host::Entity>& entity);
 void Refit(host::ObjectId piece, host::ObjectId entity);
 
 // The rise fitting's hidden lines (the higher entity covers; on equal heights the second) and
-// its "RBS" level mark from the template piece; then the shared texts stored into both and the
+// its "RBS" level mark from the template piece, at the lower entity's level with the rise to
+// the upper one as its length; then the shared texts stored into both and the
 // mark. The mark's id.
 host::ObjectId HideAndMark(const OldSymbol& old, host::ObjectId first, host::ObjectId second,
                            host::ObjectId templatePiece);
