@@ -7,6 +7,10 @@
 #include "tarvo/flexduct/rework/flex_symbol_rebuild.h"
 
 #include "kduct_fixture.h"
+#include "route_drag_scene.h"
+#include "tarvo/flexduct/rework/flex_height_edits.h"
+#include "tarvo/routeedit/part_symbol_code.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_texts.h"
@@ -14,7 +18,9 @@
 #include "tarvo/duct/core/para_record.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/db/block_record.h"
+#include "host/db/symbol_table.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entity.h"
@@ -23,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -326,3 +333,197 @@ TEST_F(FlexHeightChange, TheSquaredSizeText)
 }  // namespace
 }  // namespace tarvo::testing
 
+
+namespace tarvo::testing {
+namespace {
+
+// The symbol rebuilds with the engine's own builders: the parts they leave at the route point,
+// their records and the block table afterwards.
+class FlexSymbolRebuild : public FlexHeightChange {
+protected:
+    void SetUp() override
+    {
+        FlexHeightChange::SetUp();
+        std::error_code error;
+        ASSERT_TRUE(tarvo_test::InstallSampleFittingTables(KX_SOURCE_ROOT, Installation() / "Parts", error))
+            << error.message();
+    }
+    struct AtPoint {
+        ObjectIdList symbols;  // in the order they were added to the drawing
+        ObjectIdList marks;    // "RBS" level marks
+    };
+    AtPoint PartsAt(const Point3d& centre)
+    {
+        AtPoint found;
+        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        for (const ObjectId id : space->EntityIds()) {
+            auto reference = host::OpenForRead<host::BlockReference>(id);
+            if (!reference || reference->Position().DistanceTo(centre) > 0.05)
+                continue;
+            const int code = GetPartSymbolCode(id);
+            if (code != 1 && code != 2)
+                (code == 12 ? found.marks : found.symbols).push_back(id);
+        }
+        return found;
+    }
+    // Anonymous block definitions no reference in the drawing uses.
+    int UnusedDefinitions()
+    {
+        std::set<ObjectId> used;
+        auto table = host::OpenForRead<host::BlockTable>(Db().BlockTableId());
+        const ObjectIdList records = table->Records();
+        for (const ObjectId record : records) {
+            auto block = host::OpenForRead<host::BlockRecord>(record);
+            for (const ObjectId id : block->EntityIds())
+                if (auto reference = host::OpenForRead<host::BlockReference>(id))
+                    used.insert(reference->BlockRecordId());
+        }
+        int unused = 0;
+        for (const ObjectId record : records) {
+            auto block = host::OpenForRead<host::BlockRecord>(record);
+            if (block->IsAnonymous() && !block->IsLayout() && used.count(record) == 0)
+                ++unused;
+        }
+        return unused;
+    }
+    ObjectId Corner(const Point3d& at = {1000, 0, 0})
+    {
+        return Symbol(L"RBL-0001", at, {{at.x - 100, at.y, 0}, {at.x, at.y + 100, 0}}, L"2500",
+                      {{L"SSP1", L"200"}, {L"S303", L"一般"}},
+                      {L"材質:1", L"髭有無:無", L"直付二又:直付", L"複線角度:0.000000"});
+    }
+};
+
+TEST_F(FlexSymbolRebuild, ACornerBetweenTwoHeightsBecomesARiseElbow)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* firstLevel;
+        const wchar_t* secondLevel;
+        bool firstOnLaterEntity;  // the lower-first flag hands the first piece to the second
+        double y;                 // each case at its own place
+    };
+    for (const Case& c : {Case{"first lower", L"2500", L"2800", true, 0.0},
+                          Case{"first higher", L"2800", L"2500", false, 5000.0}}) {
+        SCOPED_TRACE(c.what);
+        const ObjectId first =
+            Piece({0, c.y, 0}, {900, c.y, 0}, c.firstLevel, {{L"S303", L"A"}});
+        const ObjectId second =
+            Piece({1000, c.y + 100, 0}, {1000, c.y + 1000, 0}, c.secondLevel, {{L"S303", L"B"}});
+        const ObjectId corner = Corner({1000, c.y, 0});
+        const ObjectId group = builder->Group(L"*", {first, corner, second});
+        ObjectIdList route{corner, second};
+        ObjectIdList other{first};
+
+        EXPECT_EQ(KDuctCore_RebuildCornerAsRise(L"2800", corner, {}, first, second, route, other),
+                  0);
+
+        EXPECT_FALSE(Exists(corner));
+        const AtPoint rise = PartsAt({1000, c.y, 0});
+        ASSERT_EQ(rise.symbols.size(), 2u);
+        ASSERT_EQ(rise.marks.size(), 1u);
+        const ObjectId carriesFirst = c.firstOnLaterEntity ? rise.symbols[1] : rise.symbols[0];
+        const ObjectId carriesSecond = c.firstOnLaterEntity ? rise.symbols[0] : rise.symbols[1];
+        EXPECT_EQ(Attr(carriesFirst, L"S401"), c.firstLevel);
+        EXPECT_EQ(Attr(carriesFirst, L"S303"), L"A");
+        EXPECT_EQ(Attr(carriesSecond, L"S401"), c.secondLevel);
+        EXPECT_EQ(Attr(carriesSecond, L"S303"), L"B");
+        EXPECT_EQ(Attr(rise.marks[0], L"S401"), L"2500") << "at the lower entity";
+        EXPECT_EQ(host::WtoF(Attr(rise.marks[0], L"S304")), 300.0);
+        EXPECT_EQ(UnusedDefinitions(), 0) << "the corner elbow the set also makes is gone";
+        ObjectIdList members;
+        (void)RootComn_GetGroupMember(group, members);
+        for (const ObjectId id : rise.symbols)
+            EXPECT_NE(std::find(members.begin(), members.end(), id), members.end());
+    }
+}
+
+TEST_F(FlexSymbolRebuild, ARiseElbowBroughtLevelBecomesOneCorner)
+{
+    const ObjectId first = Piece({0, 0, 0}, {900, 0, 0}, L"2800", {{L"S303", L"A"}});
+    const ObjectId second = Piece({1000, 100, 0}, {1000, 1000, 0}, L"2800", {{L"S303", L"B"}});
+    const host::StringList items{L"材質:1", L"髭有無:無", L"直付二又:直付"};
+    const ObjectId up = Symbol(L"RBSLU-0001", {1000, 0, 0}, {{1000, 0, 0}, {900, 0, 0}}, L"2800",
+                               {{L"SSP1", L"200"}}, items);
+    const ObjectId down = Symbol(L"RBSLD-0001", {1000, 0, 0}, {{1000, 0, 0}, {1000, 100, 0}},
+                                 L"2500", {{L"SSP1", L"200"}}, items);
+    const ObjectId mark =
+        Symbol(L"RBS-0001", {1000, 0, 0}, {{1000, 0, 0}}, L"2500", {{L"S304", L"300"}});
+    ObjectIdList route{up, down, mark, second};
+    ObjectIdList other{first};
+
+    EXPECT_EQ(KDuctCore_RebuildCorner(L"2800", up, {}, first, second, route, other), 0);
+
+    for (const ObjectId id : {up, down, mark})
+        EXPECT_FALSE(Exists(id));
+    const AtPoint plain = PartsAt({1000, 0, 0});
+    ASSERT_EQ(plain.symbols.size(), 1u);
+    EXPECT_TRUE(plain.marks.empty()) << "no RBS left";
+    EXPECT_EQ(GetPartSymbolCode(plain.symbols[0]), 3);
+    EXPECT_EQ(Attr(plain.symbols[0], L"S401"), L"2800") << "the first piece's height";
+    EXPECT_EQ(Attr(plain.symbols[0], L"S303"), L"A");
+    EXPECT_EQ(UnusedDefinitions(), 0) << "the corner's end piece is gone with its definition";
+}
+
+TEST_F(FlexSymbolRebuild, RebuildsThatFindNothingToDoChangeNothing)
+{
+    const ObjectId first = Piece({0, 0, 0}, {900, 0, 0});
+    const ObjectId second = Piece({1000, 100, 0}, {1000, 1000, 0});
+    const ObjectId corner = Corner();
+    ObjectIdList route{corner, second};
+    ObjectIdList other{first};
+    // Equal heights: no rise elbow; a plain corner only where they are equal.
+    EXPECT_EQ(KDuctCore_RebuildCornerAsRise(L"2500", corner, {}, first, second, route, other), 0);
+    EXPECT_EQ(KDuctCore_RebuildRiseElbow(L"2500", corner, {}, first, second, route, other), 0);
+    EXPECT_TRUE(Exists(corner));
+    // A tee: three equal heights leave a rise tee alone, any difference a plain tee.
+    const ObjectId tee = Symbol(L"RBSTU-0001", {1000, 0, 0},
+                                {{900, 0, 0}, {1100, 0, 0}, {1000, 100, 0}});
+    const ObjectId run = Piece({1100, 0, 0}, {2000, 0, 0});
+    ObjectIdList teeRoute{tee, first};
+    ObjectIdList teeOther{run, second};
+    EXPECT_EQ(KDuctCore_RebuildRiseTee(L"2500", tee, {}, {first}, {run, second}, teeRoute,
+                                       teeOther),
+              0);
+    EXPECT_TRUE(Exists(tee));
+    ASSERT_EQ(KDuctCore_SetAttrValues(second, {L"S401", L"2800"}), 0);
+    EXPECT_EQ(KDuctCore_RebuildTee(L"2500", tee, {}, {first}, {run, second}, teeRoute, teeOther),
+              0);
+    EXPECT_TRUE(Exists(tee));
+    // Too few arm points: the point is left as it is.
+    const ObjectId lone = Symbol(L"RBSTU-0002", {5000, 0, 0}, {{4900, 0, 0}});
+    EXPECT_EQ(KDuctCore_RebuildRiseTee(L"2500", lone, {}, {first}, {run}, teeRoute, teeOther), 0);
+    EXPECT_TRUE(Exists(lone));
+    EXPECT_EQ(KDuctCore_RebuildTee(L"2500", tee, {}, {}, {run}, teeRoute, teeOther), 0)
+        << "no route-side piece";
+    EXPECT_TRUE(Exists(tee));
+}
+
+TEST_F(FlexSymbolRebuild, AStandpipeWhoseLegsMeetBecomesOnePlainTee)
+{
+    // The main piece (route side) arrives at 2800 where the run and the branch already lie.
+    const ObjectId main = Piece({0, 0, 0}, {900, 0, 0}, L"2800", {{L"S303", L"M"}});
+    const ObjectId run = Piece({1100, 0, 0}, {2000, 0, 0}, L"2800");
+    const ObjectId branch = Piece({1000, 100, 0}, {1000, 1000, 0}, L"2800");
+    const ObjectId tee = Symbol(L"RBSTU-0001", {1000, 0, 0},
+                                {{1000, 0, 0}, {900, 0, 0}, {1100, 0, 0}, {1000, 100, 0}},
+                                L"2500", {{L"SSP1", L"200"}}, {L"材質:1", L"直付二又:直付"});
+    const ObjectId mark = Symbol(L"RBS-0001", {1000, 0, 0}, {{1000, 0, 0}});
+    ObjectIdList route{main, tee, mark};
+    ObjectIdList other{run, branch};
+
+    EXPECT_EQ(KDuctCore_RebuildTee(L"2800", tee, {}, {main}, {run, branch}, route, other), 0);
+
+    EXPECT_FALSE(Exists(tee));
+    EXPECT_FALSE(Exists(mark));
+    const AtPoint plain = PartsAt({1000, 0, 0});
+    ASSERT_EQ(plain.symbols.size(), 1u);
+    EXPECT_TRUE(plain.marks.empty());
+    EXPECT_EQ(GetPartSymbolCode(plain.symbols[0]), 4);
+    EXPECT_EQ(Attr(plain.symbols[0], L"S401"), L"2800") << "the main piece's height";
+    EXPECT_EQ(Attr(plain.symbols[0], L"S303"), L"M");
+    EXPECT_EQ(UnusedDefinitions(), 0);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
