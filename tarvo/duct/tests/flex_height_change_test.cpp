@@ -11,6 +11,7 @@
 #include "tarvo/flexduct/rework/flex_height_edits.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 #include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_texts.h"
@@ -523,6 +524,49 @@ TEST_F(FlexSymbolRebuild, AStandpipeWhoseLegsMeetBecomesOnePlainTee)
     EXPECT_EQ(Attr(plain.symbols[0], L"S401"), L"2800") << "the main piece's height";
     EXPECT_EQ(Attr(plain.symbols[0], L"S303"), L"M");
     EXPECT_EQ(UnusedDefinitions(), 0);
+}
+
+TEST_F(FlexSymbolRebuild, ABranchWithOneLegOnEachSideFollowsTheMainPiecesPlace)
+{
+    struct Case {
+        const char* what;
+        Point3d mainFrom, mainTo, otherFrom, otherTo;
+        const wchar_t* teeLevel;
+        const wchar_t* riseLevel;
+    };
+    const double y = 0.0;
+    for (const Case& c :
+         {Case{"the main piece on the run", {0, y, 0}, {900, y, 0}, {1000, y + 100, 0},
+               {1000, y + 1000, 0}, L"2800", L"2500"},
+          Case{"the main piece is the branch", {1000, y + 100, 0}, {1000, y + 1000, 0},
+               {0, y, 0}, {900, y, 0}, L"2500", L"2800"}}) {
+        SCOPED_TRACE(c.what);
+        const ObjectId main = Piece(c.mainFrom, c.mainTo, L"2800");
+        const ObjectId other = Piece(c.otherFrom, c.otherTo, L"2500");
+        const ObjectId tee =
+            Symbol(L"RBSTU-0001", {1000, y, 0},
+                   {{1000, y, 0}, {900, y, 0}, {1100, y, 0}, {1000, y + 100, 0}}, L"2500",
+                   {{L"SSP1", L"300x200"}}, {L"材質:1", L"直付二又:直付"});
+        ObjectIdList route{main, tee};
+        ObjectIdList others{other};
+
+        EXPECT_EQ(KDuctCore_RebuildRiseTee(L"2800", tee, {}, {main}, {other}, route, others), 0);
+
+        EXPECT_FALSE(Exists(tee));
+        const AtPoint rise = PartsAt({1000, y, 0});
+        ASSERT_EQ(rise.symbols.size(), 2u);
+        EXPECT_EQ(Attr(rise.symbols[0], L"S401"), c.teeLevel);
+        EXPECT_EQ(Attr(rise.symbols[0], L"SSP1"), L"300x200");
+        EXPECT_EQ(Attr(rise.symbols[1], L"S401"), c.riseLevel);
+        EXPECT_EQ(Attr(rise.symbols[1], L"SSP1"), L"200x200") << "the squared size";
+        EXPECT_EQ(UnusedDefinitions(), 0) << "no builder output left unused";
+        for (const ObjectId id : rise.symbols)
+            (void)RuleComn_eraseAll(id);
+        for (const ObjectId id : rise.marks)
+            (void)RuleComn_eraseAll(id);
+        for (const ObjectId id : {main, other})
+            (void)RuleComn_eraseAll(id);
+    }
 }
 
 }  // namespace
