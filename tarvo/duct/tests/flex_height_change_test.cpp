@@ -569,5 +569,35 @@ TEST_F(FlexSymbolRebuild, ABranchWithOneLegOnEachSideFollowsTheMainPiecesPlace)
     }
 }
 
+TEST_F(FlexSymbolRebuild, ALegThatIsNoRoutePieceCountsAtTheNewHeight)
+{
+    // The third leg is equipment far below: only the new height text decides for it.
+    struct Case {
+        const char* what;
+        const wchar_t* heightText;
+        bool rebuilt;
+    };
+    double y = 0.0;
+    for (const Case& c : {Case{"new height equal to the legs", L"2800", true},
+                          Case{"new height apart", L"2500", false}}) {
+        SCOPED_TRACE(c.what);
+        const ObjectId main = Piece({0, y, 0}, {900, y, 0}, L"2800");
+        const ObjectId run = Piece({1100, y, 0}, {2000, y, 0}, L"2800");
+        const ObjectId equipment = builder->PartAt(L"KK-0001", {1000, y + 100, 0},
+                                                   {{1000, y + 100, 0}}, 0, {{L"S401", L"1000"}});
+        const ObjectId tee = Symbol(
+            L"RBSTU-0001", {1000, y, 0},
+            {{1000, y, 0}, {900, y, 0}, {1100, y, 0}, {1000, y + 100, 0}}, L"2500",
+            {{L"SSP1", L"200"}}, {L"材質:1"});
+        ObjectIdList route{main, tee};
+        ObjectIdList other{run, equipment};
+        EXPECT_EQ(KDuctCore_RebuildTee(c.heightText, tee, {}, {main}, {run, equipment}, route,
+                                       other),
+                  0);
+        EXPECT_EQ(Exists(tee), !c.rebuilt);
+        y += 5000.0;
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing
