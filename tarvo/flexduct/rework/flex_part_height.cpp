@@ -47,7 +47,7 @@ std::vector<Point3d> PortsOfPart(ObjectId part)
     return points;
 }
 
-ObjectIdList MetAt(const ObjectIdList& candidates, ObjectId part, const Point3d& point,
+ObjectIdList PartHeightMetAt(const ObjectIdList& candidates, ObjectId part, const Point3d& point,
                    int partClass)
 {
     ObjectIdList met;
@@ -57,13 +57,13 @@ ObjectIdList MetAt(const ObjectIdList& candidates, ObjectId part, const Point3d&
     return met;
 }
 
-ObjectId FirstMet(const ObjectIdList& candidates, ObjectId part, const Point3d& point)
+ObjectId PartHeightFirstMet(const ObjectIdList& candidates, ObjectId part, const Point3d& point)
 {
-    const ObjectIdList met = MetAt(candidates, part, point, kPartPieceClass);
+    const ObjectIdList met = PartHeightMetAt(candidates, part, point, kPartPieceClass);
     return met.empty() ? ObjectId() : met.front();
 }
 
-int WholeAttr(ObjectId part, const wchar_t* id)
+int PartHeightWholeAttr(ObjectId part, const wchar_t* id)
 {
     return host::WtoI(tarvo::duct::rework::AttrText(part, id));
 }
@@ -71,34 +71,34 @@ int WholeAttr(ObjectId part, const wchar_t* id)
 // The centre level of a piece: half its section height above its S401.
 double PieceCentreLevel(ObjectId piece, double level)
 {
-    return WholeAttr(piece, L"S122") / 2.0 + level;
+    return PartHeightWholeAttr(piece, L"S122") / 2.0 + level;
 }
 
 // A direction in whole degrees, rounded half up, in [0, 360).
-double WholeDirection(double degrees)
+double PartHeightWholeDirection(double degrees)
 {
     return KXComn_AngleAptitude(KxComn_C4O5I(degrees));
 }
 
-double DirectionTo(const Point3d& from, const Point3d& to)
+double PartHeightDirectionTo(const Point3d& from, const Point3d& to)
 {
-    return WholeDirection(host::RadToDeg(host::AngleOf(from, to)));
+    return PartHeightWholeDirection(host::RadToDeg(host::AngleOf(from, to)));
 }
 
-int ParaWhole(const host::StringList& items, const wchar_t* key)
+int PartHeightParaWhole(const host::StringList& items, const wchar_t* key)
 {
     std::wstring value;
     return KDuctCore_GetParaValue(items, key, value) == 0 ? host::WtoI(value) : 0;
 }
 
-std::wstring ParaText(const host::StringList& items, const wchar_t* key)
+std::wstring PartHeightParaText(const host::StringList& items, const wchar_t* key)
 {
     std::wstring value;
     (void)KDuctCore_GetParaValue(items, key, value);
     return value;
 }
 
-void WriteOffset(ObjectId fitting, host::StringList& items, const wchar_t* key, double value)
+void WriteZOffsetItem(ObjectId fitting, host::StringList& items, const wchar_t* key, double value)
 {
     const int whole = static_cast<int>(std::trunc(value));
     (void)KDuctCore_SetParaValue(items, key, host::Format(L"%d", whole));
@@ -106,22 +106,22 @@ void WriteOffset(ObjectId fitting, host::StringList& items, const wchar_t* key, 
 }
 
 // The fitting's S401 := height when it differs; the record is written back in any case.
-void TakeHeight(ObjectId fitting, int height)
+void TakeChangedHeight(ObjectId fitting, int height)
 {
     auto record = hostutil::XDataStrings(fitting, kxcomn::kAttributeApp);
     if (!record)
         return;
     host::StringList list = *record;
-    if (WholeAttr(fitting, L"S401") != height) {
+    if (PartHeightWholeAttr(fitting, L"S401") != height) {
         CAttributeData data;
         (void)data.SetAtAtt(&list, L"S401", host::Format(L"%d", height));
     }
     (void)hostutil::WriteXDataStrings(fitting, kxcomn::kAttributeApp, list);
 }
 
-bool GeneratorIs(const host::StringList& items, const wchar_t* code)
+bool PartHeightGeneratorIs(const host::StringList& items, const wchar_t* code)
 {
-    return host::EqualCaseless(ParaText(items, L"複線PG:"), code);
+    return host::EqualCaseless(PartHeightParaText(items, L"複線PG:"), code);
 }
 
 }  // namespace
@@ -135,8 +135,8 @@ int KDuctCore_ChangePartHeight(double newHeight, host::ObjectIdList picked,
     const ObjectId part = picked.front();
     const std::wstring heightText = tarvo::duct::RouteHeightText(newHeight);
     const std::wstring oldText = tarvo::duct::rework::AttrText(part, L"S401");
-    const int width = WholeAttr(part, L"S121");
-    const int sectionHeight = WholeAttr(part, L"S122");
+    const int width = PartHeightWholeAttr(part, L"S121");
+    const int sectionHeight = PartHeightWholeAttr(part, L"S122");
     if (auto record = hostutil::XDataStrings(part, kxcomn::kAttributeApp)) {
         host::StringList list = *record;
         CAttributeData data;
@@ -160,7 +160,7 @@ void KDuctCore_AdaptNeighbourFittings(host::ObjectId part, const host::ObjectIdL
                                       double sectionHeight)
 {
     for (const Point3d& point : PortsOfPart(part)) {
-        const ObjectIdList fittings = MetAt(routeList, part, point, kPartSymbolClass);
+        const ObjectIdList fittings = PartHeightMetAt(routeList, part, point, kPartSymbolClass);
         if (fittings.empty())
             continue;
         const ObjectId fitting = fittings.front();
@@ -176,9 +176,9 @@ void KDuctCore_CollectFittingPieces(host::ObjectId fitting, const host::ObjectId
                                     const host::ObjectIdList& otherList, host::ObjectIdList& out)
 {
     for (const Point3d& point : PortsOfPart(fitting)) {
-        ObjectIdList met = MetAt(routeList, fitting, point, kPartPieceClass);
+        ObjectIdList met = PartHeightMetAt(routeList, fitting, point, kPartPieceClass);
         if (met.empty())
-            met = MetAt(otherList, fitting, point, kPartPieceClass);
+            met = PartHeightMetAt(otherList, fitting, point, kPartPieceClass);
         for (const ObjectId id : met)
             if (std::find(out.begin(), out.end(), id) == out.end())
                 out.push_back(id);
@@ -194,11 +194,11 @@ void KDuctCore_AdaptFittingToHeight(host::ObjectId part, host::ObjectId fitting,
 {
     auto para = hostutil::XDataStrings(fitting, tarvo::duct::kDuctParaRecordApp);
     host::StringList items = para ? *para : host::StringList{};
-    const double angle = host::WtoF(ParaText(items, L"複線角度:"));
+    const double angle = host::WtoF(PartHeightParaText(items, L"複線角度:"));
     const Point3d origin = RuleComn_getInsertPos(fitting);
     const std::vector<Point3d> points = PortsOfPart(fitting);
     const int code = GetPartSymbolCode(fitting);
-    const double along = WholeDirection(KDuctCore_GetRouteAngle(part));
+    const double along = PartHeightWholeDirection(KDuctCore_GetRouteAngle(part));
     const double against = KXComn_AngleAptitude(along + kPartHalfTurn);
     const bool inLine = angle == along || angle == against;
     const int height = host::WtoI(newHeight);
@@ -207,20 +207,20 @@ void KDuctCore_AdaptFittingToHeight(host::ObjectId part, host::ObjectId fitting,
     switch (code) {
     case 3:
         if (inLine)
-            TakeHeight(fitting, height);
+            TakeChangedHeight(fitting, height);
         KDuctCore_SetFittingZOffset(inLine ? 0 : 1, points, joint, otherList, fitting, centre,
                                     items);
         break;
     case 4: {
-        if (!GeneratorIs(items, L"LJD140"))
+        if (!PartHeightGeneratorIs(items, L"LJD140"))
             break;
         const double back = KXComn_AngleAptitude(angle + kPartHalfTurn);
-        const int vsNo = ParaWhole(items, L"VsNo:");
+        const int vsNo = PartHeightParaWhole(items, L"VsNo:");
         int type = 2;
         if (inLine) {
-            type = DirectionTo(origin, joint) != back ? 1 : 0;
+            type = PartHeightDirectionTo(origin, joint) != back ? 1 : 0;
             if (type == 0)
-                TakeHeight(fitting, height);
+                TakeChangedHeight(fitting, height);
         }
         KDuctCore_SetTeeZOffsets(type, vsNo, points, origin, routeList, otherList, fitting,
                                  height, items, angle, back);
@@ -229,17 +229,17 @@ void KDuctCore_AdaptFittingToHeight(host::ObjectId part, host::ObjectId fitting,
     case 14:
     case 19:
     case 20: {
-        if (!GeneratorIs(items, L"LJD110") || points.size() < 2)
+        if (!PartHeightGeneratorIs(items, L"LJD110") || points.size() < 2)
             break;
         const bool nearFirst = joint.DistanceTo(points[0]) <= joint.DistanceTo(points[1]);
         if (nearFirst)
-            TakeHeight(fitting, height);
+            TakeChangedHeight(fitting, height);
         KDuctCore_SetFittingZOffset(nearFirst ? 0 : 1, points, joint, otherList, fitting, centre,
                                     items);
         break;
     }
     case 21: {
-        if (!GeneratorIs(items, L"LJD141") || points.size() < 3)
+        if (!PartHeightGeneratorIs(items, L"LJD141") || points.size() < 3)
             break;
         const double d1 = joint.DistanceTo(points[0]);
         const double d2 = joint.DistanceTo(points[1]);
@@ -257,17 +257,17 @@ void KDuctCore_SetFittingZOffset(int mode, const std::vector<host::Point3d>& poi
                                  const host::Point3d& joint, host::ObjectIdList pieces,
                                  host::ObjectId fitting, double centre, host::StringList& items)
 {
-    const bool negated = ParaWhole(items, L"VsNo:") == 2;
+    const bool negated = PartHeightParaWhole(items, L"VsNo:") == 2;
     for (const Point3d& point : points) {
         if (point.DistanceTo(joint) <= kJointReach)
             continue;
-        const ObjectId piece = FirstMet(pieces, fitting, point);
+        const ObjectId piece = PartHeightFirstMet(pieces, fitting, point);
         if (piece.IsNull())
             continue;
-        const double level = PieceCentreLevel(piece, WholeAttr(piece, L"S401"));
+        const double level = PieceCentreLevel(piece, PartHeightWholeAttr(piece, L"S401"));
         double x = mode == 1 ? centre - level : level - centre;
         x = std::trunc(x);
-        WriteOffset(fitting, items, L"Z2:", negated ? -x : x);
+        WriteZOffsetItem(fitting, items, L"Z2:", negated ? -x : x);
     }
 }
 
@@ -285,41 +285,41 @@ void KDuctCore_SetTeeZOffsets(int type, int vsNo, const std::vector<host::Point3
     std::vector<Met> met;
     for (const Point3d& point : points) {
         Met entry;
-        entry.direction = DirectionTo(origin, point);
-        entry.piece = FirstMet(routeList, fitting, point);
+        entry.direction = PartHeightDirectionTo(origin, point);
+        entry.piece = PartHeightFirstMet(routeList, fitting, point);
         entry.inRoute = !entry.piece.IsNull();
         if (!entry.inRoute)
-            entry.piece = FirstMet(otherList, fitting, point);
+            entry.piece = PartHeightFirstMet(otherList, fitting, point);
         met.push_back(entry);
     }
     // Without a piece in the back direction the tee's own level is the reference.
-    double reference = WholeAttr(fitting, L"S401");
+    double reference = PartHeightWholeAttr(fitting, L"S401");
     for (const Met& entry : met) {
         if (entry.direction == backAngle && !entry.piece.IsNull()) {
             reference = PieceCentreLevel(entry.piece, type == 0 ? newHeight
-                                                                : WholeAttr(entry.piece, L"S401"));
+                                                                : PartHeightWholeAttr(entry.piece, L"S401"));
             break;
         }
     }
     for (const Met& entry : met) {
         if (entry.piece.IsNull() || entry.direction == backAngle)
             continue;
-        const double level = entry.inRoute ? newHeight : WholeAttr(entry.piece, L"S401");
+        const double level = entry.inRoute ? newHeight : PartHeightWholeAttr(entry.piece, L"S401");
         double offset = std::trunc(PieceCentreLevel(entry.piece, level) - reference);
         if (vsNo != 1)
             offset = -offset;
-        WriteOffset(fitting, items, entry.direction == angle ? L"Z3:" : L"Z2:", offset);
+        WriteZOffsetItem(fitting, items, entry.direction == angle ? L"Z3:" : L"Z2:", offset);
     }
 }
 
 void KDuctCore_SetOffsetFromH1(int flag, host::ObjectId fitting, double centre,
                                host::StringList& items)
 {
-    const int level = WholeAttr(fitting, L"S401");
-    const int h1 = ParaWhole(items, L"H1:");
+    const int level = PartHeightWholeAttr(fitting, L"S401");
+    const int h1 = PartHeightParaWhole(items, L"H1:");
     const double own = h1 / 2.0 + level;
     double x = std::trunc(flag != 0 ? centre - own : own - centre);
-    if (ParaWhole(items, L"VsNo:") == 2)
+    if (PartHeightParaWhole(items, L"VsNo:") == 2)
         x = -x;
-    WriteOffset(fitting, items, L"Z2:", x);
+    WriteZOffsetItem(fitting, items, L"Z2:", x);
 }

@@ -45,13 +45,13 @@ constexpr int kRebuildRouteKind = 2;
 constexpr int kRebuildChanged3D = 2;
 constexpr double kRebuildHalfTurn = 180.0;
 
-host::StringList RecordOf(host::ObjectId id, const wchar_t* app)
+host::StringList RebuildRecordOf(host::ObjectId id, const wchar_t* app)
 {
     auto record = hostutil::XDataStrings(id, app);
     return record ? *record : host::StringList{};
 }
 
-void AppendUnique(host::ObjectIdList& to, host::ObjectId id)
+void RebuildAppendUnique(host::ObjectIdList& to, host::ObjectId id)
 {
     if (!id.IsNull() && std::find(to.begin(), to.end(), id) == to.end())
         to.push_back(id);
@@ -75,9 +75,9 @@ OldSymbol ReadOldSymbol(host::ObjectId symbol, const host::ObjectIdList& routeLi
     } else {
         (void)KxComn_GetConnectPoint(symbol, old.arms, KXCONECT_LAYER.c_str(), nullptr);
     }
-    old.links = RecordOf(symbol, kxcomn::kLinkApp);
-    old.attrs = RecordOf(symbol, kxcomn::kAttributeApp);
-    old.items = RecordOf(symbol, tarvo::duct::kDuctParaRecordApp);
+    old.links = RebuildRecordOf(symbol, kxcomn::kLinkApp);
+    old.attrs = RebuildRecordOf(symbol, kxcomn::kAttributeApp);
+    old.items = RebuildRecordOf(symbol, tarvo::duct::kDuctParaRecordApp);
     old.group = RuleComn_getGroupID(symbol, kRebuildRouteKind);
     (void)RootComn_GetRootLineInfo(symbol, nullptr, old.layer, old.linetype, old.lineWeight,
                                    old.colour);
@@ -221,9 +221,9 @@ host::ObjectId HideAndMark(const OldSymbol& old, host::ObjectId first, host::Obj
     host::ObjectId mark;
     if (!templatePiece.IsNull()) {
         tarvo::duct::DuctEngine().sizeTexts.diameter = AttrOf(templatePiece, L"S120");
-        const host::StringList links = RecordOf(templatePiece, kxcomn::kLinkApp);
-        host::StringList attrs = RecordOf(templatePiece, kxcomn::kAttributeApp);
-        host::StringList para = RecordOf(templatePiece, tarvo::duct::kDuctParaRecordApp);
+        const host::StringList links = RebuildRecordOf(templatePiece, kxcomn::kLinkApp);
+        host::StringList attrs = RebuildRecordOf(templatePiece, kxcomn::kAttributeApp);
+        host::StringList para = RebuildRecordOf(templatePiece, tarvo::duct::kDuctParaRecordApp);
         int doubleLine = old.linkKind;
         int shape = old.rectangular;
         // The mark stands at the lower entity and measures the rise to the upper one.
@@ -240,10 +240,10 @@ void Report3D(const host::ObjectIdList& made, const host::ObjectIdList& pieces)
 {
     host::ObjectIdList news;
     for (const host::ObjectId id : made)
-        AppendUnique(news, id);
+        RebuildAppendUnique(news, id);
     host::ObjectIdList changed;
     for (const host::ObjectId id : pieces)
-        AppendUnique(changed, id);
+        RebuildAppendUnique(changed, id);
     KxceComn_Draw3DList(news, kRebuildChanged3D, 1);
     KxceComn_Draw3DList(changed, kRebuildChanged3D, 1);
 }

@@ -37,14 +37,14 @@ constexpr std::size_t kTeeArms = 3;
 constexpr double kTeeRunGap = 180.0;
 constexpr double kFullTurnDeg = 360.0;
 
-struct TeeLegs {
+struct FlexTeeLegs {
     int configuration = 6;
     ObjectId main, second, third;
 };
 
-TeeLegs ConfigureLegs(const ObjectIdList& routeSide, const ObjectIdList& otherSide)
+FlexTeeLegs FlexTeeConfigure(const ObjectIdList& routeSide, const ObjectIdList& otherSide)
 {
-    TeeLegs legs;
+    FlexTeeLegs legs;
     const std::size_t r = routeSide.size();
     const std::size_t o = otherSide.size();
     legs.main = routeSide.empty() ? ObjectId() : routeSide[0];
@@ -107,13 +107,13 @@ std::array<Point3d, 3> ArmsByMain(const OldSymbol& old, ObjectId main)
 }
 
 // The tee's legs in the configurations' order; false when the point cannot be rebuilt.
-bool ReadTee(const OldSymbol& old, const ObjectIdList& routeSide)
+bool FlexTeeReadable(const OldSymbol& old, const ObjectIdList& routeSide)
 {
     return old.arms.size() >= kTeeArms && !routeSide.empty() &&
            PortsOfTee(routeSide.front()).size() >= 2;
 }
 
-std::pair<ObjectId, ObjectId> LegSizePieces(const TeeLegs& legs, int orientation)
+std::pair<ObjectId, ObjectId> LegSizePieces(const FlexTeeLegs& legs, int orientation)
 {
     switch (legs.configuration) {
     case 1:
@@ -146,9 +146,9 @@ int KDuctCore_RebuildTee(const std::wstring& heightText, host::ObjectId symbol,
 {
     using namespace tarvo::flexduct::rebuild;
     const OldSymbol old = ReadOldSymbol(symbol, routeList, otherList, true);
-    if (!ReadTee(old, routeSide))
+    if (!FlexTeeReadable(old, routeSide))
         return 0;
-    const TeeLegs legs = ConfigureLegs(routeSide, otherSide);
+    const FlexTeeLegs legs = FlexTeeConfigure(routeSide, otherSide);
     const double mainHeight = LevelOf(legs.main);
     if (mainHeight != host::WtoF(LegHeightText(legs.second, heightText)) ||
         mainHeight != host::WtoF(LegHeightText(legs.third, heightText)))
@@ -183,9 +183,9 @@ int KDuctCore_RebuildRiseTee(const std::wstring& heightText, host::ObjectId symb
 {
     using namespace tarvo::flexduct::rebuild;
     const OldSymbol old = ReadOldSymbol(symbol, routeList, otherList, true);
-    if (!ReadTee(old, routeSide))
+    if (!FlexTeeReadable(old, routeSide))
         return 0;
-    const TeeLegs legs = ConfigureLegs(routeSide, otherSide);
+    const FlexTeeLegs legs = FlexTeeConfigure(routeSide, otherSide);
     const int c = legs.configuration;
     const std::wstring mainText = LevelText(legs.main);
     const std::wstring secondText = LegHeightText(legs.second, heightText);
