@@ -18,7 +18,9 @@
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/para_record.h"
 
+#include "host/base/file_cache.h"
 #include "host/base/format.h"
+#include "host/ui/transcript.h"
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
 #include "host/db/symbol_table.h"
@@ -30,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -104,6 +107,46 @@ TEST_F(FlexHeightChange, ARouteOfOnePieceChangesOnlyItsHeight)
               0);
     ObjectIdList single{bare};
     EXPECT_EQ(KDuctCore_ChangeHeight(0, 2400.0, {piece}, {}, single, other), -1);
+}
+
+// The lines the 3D test add-in prints for the refreshes it is handed.
+std::vector<std::wstring> FlexRefreshesHeard()
+{
+    std::vector<std::wstring> heard;
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        if (line.find(L"TestRefresh3D") != std::wstring::npos)
+            heard.push_back(line);
+    return heard;
+}
+
+TEST_F(FlexHeightChange, TheChangeRefreshesThe3DViewOnceAtItsEnd)
+{
+    UseSettingsText("ﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program", m_options);
+    host::ClearFileCache();
+    const std::filesystem::path addins = Installation() / "Program" / "Addin";
+    std::filesystem::create_directories(addins);
+    std::filesystem::copy_file(KX_VIEW3D_ADDIN_PATH, addins / "View3dTest.arx",
+                               std::filesystem::copy_options::overwrite_existing);
+    WriteBytes(addins / "QZMEAEEEE2017.ain", "View3dTest.arx|KX3D|TestRefresh3D\n");
+    // Three pieces and two corners: every part is recorded for the 3D view on the way.
+    const ObjectId first = Piece({0, 0, 0}, {950, 0, 0});
+    const ObjectId corner1 = Symbol(L"RBL-0001", {1000, 0, 0}, {{950, 0, 0}, {1000, 50, 0}});
+    const ObjectId middle = Piece({1000, 50, 0}, {1000, 950, 0});
+    const ObjectId corner2 =
+        Symbol(L"RBL-0002", {1000, 1000, 0}, {{1000, 950, 0}, {1050, 1000, 0}});
+    const ObjectId last = Piece({1050, 1000, 0}, {2000, 1000, 0});
+    ObjectIdList route{first, corner1, middle, corner2, last};
+    ObjectIdList other;
+    host::Transcript::Get().Clear();
+
+    EXPECT_EQ(KDuctCore_ChangeHeight(0, 2800.0, {first, last}, {}, route, other), 0);
+
+    const std::vector<std::wstring> heard = FlexRefreshesHeard();
+    ASSERT_EQ(heard.size(), 1u) << "suspended for the change, resumed once";
+    for (const ObjectId id : {first, corner1, middle, corner2, last})
+        EXPECT_NE(heard.front().find(L" " + id.GetHandle().ToText() + L"/"), std::wstring::npos)
+            << host::ToUtf8(heard.front());
+    EXPECT_EQ(Queue3D().gbl3DSuspend, 0);
 }
 
 TEST_F(FlexHeightChange, TheLastUnpickedPieceKeepsItsHeightWhenItTurns)
