@@ -17,6 +17,8 @@
 #include "kxcomn/data/route/route_texts.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/flex/kduct_engine_values.h"
+#include "tarvo/duct/flex/kduct_state.h"
 
 #include "host/base/file_cache.h"
 #include "host/base/format.h"
@@ -479,6 +481,33 @@ TEST_F(FlexSymbolRebuild, ACornerBetweenTwoHeightsBecomesARiseElbow)
         (void)RootComn_GetGroupMember(group, members);
         for (const ObjectId id : rise.symbols)
             EXPECT_NE(std::find(members.begin(), members.end(), id), members.end());
+    }
+}
+
+TEST_F(FlexSymbolRebuild, TheRiseElbowRebuildGivesBackTheElbowModeAndClearsTheSwap)
+{
+    struct Case {
+        int modeBefore;
+        int swapBefore;
+        double y;  // each case at its own place
+    };
+    for (const Case& c : {Case{0, 0, 0.0}, Case{7, 1, 5000.0}, Case{4, 0, 10000.0}}) {
+        SCOPED_TRACE(c.modeBefore);
+        const ObjectId first = Piece({0, c.y, 0}, {900, c.y, 0}, L"2500", {{L"S303", L"A"}});
+        const ObjectId second =
+            Piece({1000, c.y + 100, 0}, {1000, c.y + 1000, 0}, L"2800", {{L"S303", L"B"}});
+        const ObjectId corner = Corner({1000, c.y, 0});
+        ObjectIdList route{corner, second};
+        ObjectIdList other{first};
+        KDuctCore_SetElbowMode(c.modeBefore);
+        KDuctCore_SetElbowSwap(c.swapBefore);
+
+        EXPECT_EQ(KDuctCore_RebuildCornerAsRise(L"2800", corner, {}, first, second, route, other),
+                  0);
+
+        EXPECT_EQ(PartsAt({1000, c.y, 0}).symbols.size(), 2u) << "the rise elbow was built";
+        EXPECT_EQ(KDuctCore_GetElbowMode(), c.modeBefore);
+        EXPECT_EQ(tarvo::duct::flex::KDuctEngine().elbowSwap, 0);
     }
 }
 

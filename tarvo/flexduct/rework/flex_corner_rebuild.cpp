@@ -1,6 +1,7 @@
 // The corner and rise-elbow rebuilds of flexible-duct route points and their builders.
 #include "tarvo/flexduct/rework/flex_symbol_rebuild.h"
 
+#include "tarvo/duct/flex/kduct_engine_values.h"
 #include "tarvo/flexduct/rework/flex_symbol_rebuild_frame.h"
 #include "tarvo/flexduct/symbols/flex_rework_wrappers.h"
 
@@ -21,6 +22,29 @@ using tarvo::flexduct::rebuild::OldSymbol;
 constexpr std::size_t kCornerArms = 2;
 
 enum class CornerForm { Plain, Rise, RiseFromCorner };
+
+// The rise elbow is built in elbow mode 4 with the arm swap set; the engine's mode comes back and
+// the swap is cleared afterwards, whatever they were before.
+constexpr int kRiseRebuildElbowMode = 4;
+
+class RiseElbowModeScope {
+public:
+    RiseElbowModeScope() : savedMode_(KDuctCore_GetElbowMode())
+    {
+        KDuctCore_SetElbowMode(kRiseRebuildElbowMode);
+        KDuctCore_SetElbowSwap(1);
+    }
+    ~RiseElbowModeScope()
+    {
+        KDuctCore_SetElbowMode(savedMode_);
+        KDuctCore_SetElbowSwap(0);
+    }
+    RiseElbowModeScope(const RiseElbowModeScope&) = delete;
+    RiseElbowModeScope& operator=(const RiseElbowModeScope&) = delete;
+
+private:
+    int savedMode_;
+};
 
 struct CornerLegs {
     std::wstring firstHeight, secondHeight;
@@ -80,10 +104,13 @@ int RebuildTwoLegs(CornerForm form, const std::wstring& heightText, ObjectId sym
     std::unique_ptr<host::Entity> rise2;
     std::wstring name1;
     std::wstring name2;
-    (void)KDuctCore_BuildRiseElbowEntities(old.items, rise1, rise2, old.centre, legs.p1, legs.p2,
-                                           old.rectangular, old.standPattern, old.forked,
-                                           old.whisker, old.linkKind, old.material, lowerFirst,
-                                           &name1, &name2);
+    {
+        const RiseElbowModeScope mode;
+        (void)KDuctCore_BuildRiseElbowEntities(old.items, rise1, rise2, old.centre, legs.p1,
+                                               legs.p2, old.rectangular, old.standPattern,
+                                               old.forked, old.whisker, old.linkKind,
+                                               old.material, lowerFirst, &name1, &name2);
+    }
     const ObjectId e1 = AddKept(std::move(rise1), old);
     const ObjectId e2 = AddKept(std::move(rise2), old);
     WriteRecords(old, e1, 1, name1, lowerFirst ? legs.secondHeight : legs.firstHeight, ssp1,
