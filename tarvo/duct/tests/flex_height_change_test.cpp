@@ -598,6 +598,54 @@ TEST_F(FlexSymbolRebuild, AStandpipeWhoseLegsMeetBecomesOnePlainTee)
     EXPECT_EQ(UnusedDefinitions(), 0);
 }
 
+TEST_F(FlexSymbolRebuild, AMainPieceWithFewerThanTwoConnectionPointsLeavesTheTeeAlone)
+{
+    struct Case {
+        const char* what;
+        std::vector<Point3d> mainMarks;  // relative to the case's origin
+        bool rise;                       // the rise-tee rebuild, else the plain one
+        bool rebuilt;
+    };
+    const std::vector<Case> cases{
+        {"no point, plain", {}, false, false},
+        {"one point, plain", {{900, 0, 0}}, false, false},
+        {"one point, rise", {{900, 0, 0}}, true, false},
+        {"two points, plain (rebuilt)", {{0, 0, 0}, {900, 0, 0}}, false, true},
+        {"two points, rise (rebuilt)", {{0, 0, 0}, {900, 0, 0}}, true, true}};
+    double x = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        x += 10000.0;
+        std::vector<Point3d> marks;
+        for (const Point3d& m : c.mainMarks)
+            marks.push_back({x + m.x, m.y, 0});
+        // A part that is no route piece: a route piece short of marks falls back on its
+        // insertion point twice, so only such a part can bring fewer than two.
+        const ObjectId main = Symbol(L"KK-0002", {x, 0, 0}, marks, L"2800",
+                                     {{L"S120", L"200"}, {L"S304", L"900"}, {L"S303", L"M"}});
+        const wchar_t* otherLevel = c.rise ? L"2500" : L"2800";
+        const ObjectId run = Piece({x + 1100, 0, 0}, {x + 2000, 0, 0}, otherLevel);
+        const ObjectId branch = Piece({x + 1000, 100, 0}, {x + 1000, 1000, 0}, otherLevel);
+        const Point3d centre{x + 1000, 0, 0};
+        const ObjectId tee = Symbol(
+            L"RBSTU-0001", centre,
+            {centre, {x + 900, 0, 0}, {x + 1100, 0, 0}, {x + 1000, 100, 0}}, L"2500",
+            {{L"SSP1", L"200"}}, {L"材質:1", L"直付二又:直付"});
+        ObjectIdList route{main, tee};
+        ObjectIdList other{run, branch};
+
+        const int result =
+            c.rise ? KDuctCore_RebuildRiseTee(L"2800", tee, {}, {main}, {run, branch}, route, other)
+                   : KDuctCore_RebuildTee(L"2800", tee, {}, {main}, {run, branch}, route, other);
+
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(Exists(tee), !c.rebuilt);
+        EXPECT_FALSE(PartsAt(centre).symbols.empty()) << "a tee is left at the point";
+        EXPECT_EQ(Attr(main, L"S401"), L"2800");
+    }
+    EXPECT_EQ(UnusedDefinitions(), 0);
+}
+
 TEST_F(FlexSymbolRebuild, ABranchWithOneLegOnEachSideFollowsTheMainPiecesPlace)
 {
     struct Case {
