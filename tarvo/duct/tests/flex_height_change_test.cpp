@@ -446,11 +446,13 @@ TEST_F(FlexSymbolRebuild, ACornerBetweenTwoHeightsBecomesARiseElbow)
         const char* what;
         const wchar_t* firstLevel;
         const wchar_t* secondLevel;
-        bool firstOnLaterEntity;  // the lower-first flag hands the first piece to the second
-        double y;                 // each case at its own place
+        // The lower-first flag hands the first piece to the second entity; the arm swap of the
+        // round rise elbow hands it back.
+        bool firstOnLaterEntity;
+        double y;  // each case at its own place
     };
-    for (const Case& c : {Case{"first lower", L"2500", L"2800", true, 0.0},
-                          Case{"first higher", L"2800", L"2500", false, 5000.0}}) {
+    for (const Case& c : {Case{"first lower", L"2500", L"2800", false, 0.0},
+                          Case{"first higher", L"2800", L"2500", true, 5000.0}}) {
         SCOPED_TRACE(c.what);
         const ObjectId first =
             Piece({0, c.y, 0}, {900, c.y, 0}, c.firstLevel, {{L"S303", L"A"}});

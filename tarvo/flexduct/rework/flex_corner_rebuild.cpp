@@ -113,12 +113,15 @@ int RebuildTwoLegs(CornerForm form, const std::wstring& heightText, ObjectId sym
     }
     const ObjectId e1 = AddKept(std::move(rise1), old);
     const ObjectId e2 = AddKept(std::move(rise2), old);
-    WriteRecords(old, e1, 1, name1, lowerFirst ? legs.secondHeight : legs.firstHeight, ssp1,
-                 AttrOf(lowerFirst ? second : first, L"S303"));
-    WriteRecords(old, e2, 2, name2, lowerFirst ? legs.firstHeight : legs.secondHeight, ssp1,
-                 AttrOf(lowerFirst ? first : second, L"S303"));
-    Refit(first, lowerFirst ? e2 : e1);
-    Refit(second, lowerFirst ? e1 : e2);
+    // The lower-first flag hands the first arm to the second entity; a round elbow's swapped arm
+    // angles hand it back. The entity along a piece takes that piece's height and use.
+    const bool firstOnSecond = (lowerFirst != 0) != (old.rectangular == 0);
+    WriteRecords(old, e1, 1, name1, firstOnSecond ? legs.secondHeight : legs.firstHeight, ssp1,
+                 AttrOf(firstOnSecond ? second : first, L"S303"));
+    WriteRecords(old, e2, 2, name2, firstOnSecond ? legs.firstHeight : legs.secondHeight, ssp1,
+                 AttrOf(firstOnSecond ? first : second, L"S303"));
+    Refit(first, firstOnSecond ? e2 : e1);
+    Refit(second, firstOnSecond ? e1 : e2);
     if (e1.IsNull() || e2.IsNull())
         return 0;
     const ObjectId mark = HideAndMark(old, e1, e2, first);
