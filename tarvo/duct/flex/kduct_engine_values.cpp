@@ -104,6 +104,21 @@ void KDuctCore_GetUpDownMode(int& mode)
     mode = KDuctEngine().upDownMode;
 }
 
+int KDuctCore_GetElbowMode()
+{
+    return KDuctEngine().elbowMode;
+}
+
+void KDuctCore_SetElbowMode(int mode)
+{
+    KDuctEngine().elbowMode = mode;
+}
+
+void KDuctCore_SetElbowSwap(int flag)
+{
+    KDuctEngine().elbowSwap = flag != 0 ? 1 : 0;
+}
+
 void KDuctCore_SetBuilderFlag(int flag)
 {
     KDuctEngine().builderRunning = flag;

@@ -50,6 +50,10 @@ void KDuctCore_SetPartTypeMode(int mode);
 int KDuctCore_GetPartTypeMode();
 int KDuctCore_GetEquipmentRiserMode();
 int KDuctCore_GetSkewFlag();
+// The elbow mode and the arm-swap flag of the rise elbow builder (see KDuctEngineState).
+int KDuctCore_GetElbowMode();
+void KDuctCore_SetElbowMode(int mode);
+void KDuctCore_SetElbowSwap(int flag);
 int KDuctCore_GetLocatedFlag();
 
 // The engine's current size (W2, H2, D2) and the palette-shown size (W1, H1, D1), in that order.

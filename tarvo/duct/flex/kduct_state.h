@@ -88,6 +88,10 @@ struct KDuctEngineState {
     int legAngleKeep = 0;
     // Set while a two-leg set builds its corner elbow.
     int cornerElbow = 0;
+    // The elbow mode the route core's elbow builders work in, and the flag that makes the rise
+    // elbow builder exchange the arm angles of a round rise elbow's two halves.
+    int elbowMode = 0;
+    int elbowSwap = 0;
     // The 45-degree connection of a route to equipment: the direction (2 while a connection is
     // under way, else 0) and the phase (2 first segment, 1 second, else 0).
     int connect45Dir = 0;

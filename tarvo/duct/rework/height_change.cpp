@@ -28,6 +28,7 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,7 +44,7 @@ constexpr int kRefused = -1;
 
 std::wstring HeightText(double height)
 {
-    return host::Format(L"%.*g", kHeightPrecision, height);
+    return tarvo::duct::RouteHeightText(height);
 }
 
 void KeepSymbolLength()
@@ -66,33 +67,6 @@ private:
     int m_saved;
 };
 
-// Mode 0 inside the frame. Sets reconstruct when a riser stretch asks for it.
-int ChangeStretch(double newHeight, ObjectIdList picked, ObjectIdList& listA, ObjectIdList& listB,
-                  bool& reconstruct)
-{
-    using namespace tarvo::duct;
-    HeightChangeRun run;
-    run.heightText = HeightText(newHeight);
-    run.newHeight = newHeight;
-    const ObjectId first = picked.front();
-    const double oldHeight = DuctCore_GetAttrReal(first, L"S401");
-    const PublishedHeights heights(oldHeight, newHeight);
-    run.difference = newHeight - oldHeight;
-    run.picked = std::move(picked);
-    run.listA = &listA;
-    run.listB = &listB;
-    const host::StringList pairs = HeightAttrPairs(first, run.heightText);
-
-    if (listA.size() == 1)
-        return MoveOnePiece(listA.front(), pairs);
-    ShiftStretchSegments(run, false);
-    HandOverKeptLastSegment(run);
-    PublishStretchMoved(run);
-    ReworkStretchFittings(run);
-    reconstruct = run.reconstruct;
-    return 0;
-}
-
 bool ReconstructionWanted()
 {
     return tarvo::duct::DuctPalette() != nullptr &&
@@ -100,6 +74,46 @@ bool ReconstructionWanted()
 }
 
 }  // namespace
+
+namespace tarvo::duct {
+
+std::wstring RouteHeightText(double height)
+{
+    return host::Format(L"%.*g", kHeightPrecision, height);
+}
+
+int ReworkRouteHeight(const HeightReworkRows& rows, double newHeight, host::ObjectIdList picked,
+                      host::ObjectIdList& listA, host::ObjectIdList& listB, bool& reconstruct)
+{
+    if (picked.empty())
+        return kNothingDone;
+    HeightChangeRun run;
+    run.rows = &rows;
+    run.heightText = RouteHeightText(newHeight);
+    run.newHeight = newHeight;
+    const ObjectId first = picked.front();
+    const double oldHeight = DuctCore_GetAttrReal(first, L"S401");
+    std::optional<PublishedHeights> heights;
+    if (rows.levelSearch)
+        heights.emplace(oldHeight, newHeight);
+    run.difference = newHeight - oldHeight;
+    run.picked = std::move(picked);
+    run.listA = &listA;
+    run.listB = &listB;
+    const host::StringList pairs = rows.heightPairs(first, run.heightText);
+
+    if (listA.size() == 1)
+        return rows.moveOnePiece(listA.front(), pairs);
+    ShiftStretchSegments(run, false);
+    HandOverKeptLastSegment(run);
+    if (rows.levelSearch)
+        PublishStretchMoved(run);
+    ReworkStretchFittings(run);
+    reconstruct = run.reconstruct;
+    return 0;
+}
+
+}  // namespace tarvo::duct
 
 int DuctCore_ChangeDuctHeight(int mode, double newHeight, host::ObjectIdList picked,
                               std::vector<host::Point3d> points, host::ObjectIdList& listA,
@@ -127,7 +141,9 @@ int DuctCore_ChangeDuctHeight(int mode, double newHeight, host::ObjectIdList pic
             // from.
             if (picked.empty())
                 return kNothingDone;
-            result = ChangeStretch(newHeight, std::move(picked), listA, listB, reconstruct);
+            result = tarvo::duct::ReworkRouteHeight(tarvo::duct::DuctHeightRows(), newHeight,
+                                                    std::move(picked), listA, listB,
+                                                    reconstruct);
         }
     }
     if (reconstruct && ReconstructionWanted())

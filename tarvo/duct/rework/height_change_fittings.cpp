@@ -57,14 +57,14 @@ struct TwoLegs {
         if (countB > 0)
             heightB = PartLevel(legsB.front());
     }
-    void MeasureDirections()
+    void MeasureDirections(const HeightReworkRows& rows)
     {
         if (countA > 0) {
-            angleA1 = KXComn_AngleAptitude(DuctCore_GetRouteAngle(legsA.front()));
+            angleA1 = KXComn_AngleAptitude(rows.routeAngle(legsA.front()));
             angleA2 = KXComn_AngleAptitude(angleA1 + kHalfTurnDeg);
         }
         if (countB > 0)
-            angleB = KXComn_AngleAptitude(DuctCore_GetRouteAngle(legsB.front()));
+            angleB = KXComn_AngleAptitude(rows.routeAngle(legsB.front()));
     }
     bool Collinear() const { return angleB == angleA1 || angleB == angleA2; }
 };
@@ -76,19 +76,19 @@ void LegsAtOneHeight(HeightChangeRun& run, ObjectId fitting, int code, const Two
         return;
     }
     if (legs.Collinear()) {
-        DuctCore_MergeCollinearLegs(fitting, *run.listA, *run.listB, legs.legsA, legs.legsB);
+        run.rows->merge(fitting, *run.listA, *run.listB, legs.legsA, legs.legsB);
         return;
     }
     int rebuilt = 0;
     switch (LevelSymbolJoined(fitting, run)) {
     case kElbowLevelSymbol:
-        rebuilt = DuctCore_RebuildFlatCorner(run.heightText, fitting, run.picked,
-                                             legs.legsA.front(), legs.legsB.front(), *run.listA,
-                                             *run.listB);
+        rebuilt = run.rows->rebuildCorner(run.heightText, fitting, run.picked,
+                                          legs.legsA.front(), legs.legsB.front(), *run.listA,
+                                          *run.listB);
         break;
     case kJunctionLevelSymbol:
-        rebuilt = DuctCore_RebuildFlatJunction(run.heightText, fitting, run.picked, legs.legsA,
-                                               legs.legsB, *run.listA, *run.listB);
+        rebuilt = run.rows->rebuildTee(run.heightText, fitting, run.picked, legs.legsA,
+                                       legs.legsB, *run.listA, *run.listB);
         break;
     default:
         return;
@@ -107,19 +107,18 @@ void LegsAtTwoHeights(HeightChangeRun& run, const ObjectIdList& stretch, std::si
         const ObjectId kept = record.kinds[0] == kInListA ? record.ids[1] : record.ids[0];
         const ObjectId previous = index == 0 ? kept : stretch[index - 1];
         const ObjectId next = index + 1 == stretch.size() ? kept : stretch[index + 1];
-        rebuilt = DuctCore_RebuildElbowAsRiser(run.heightText, fitting, run.picked, previous,
-                                               next, *run.listA, *run.listB);
+        rebuilt = run.rows->rebuildCornerAsRise(run.heightText, fitting, run.picked, previous,
+                                                next, *run.listA, *run.listB);
     } else {
         switch (LevelSymbolJoined(fitting, run)) {
         case kElbowLevelSymbol:
-            rebuilt = DuctCore_RebuildRiserCorner(run.heightText, fitting, run.picked,
-                                                  legs.legsA.front(), legs.legsB.front(),
-                                                  *run.listA, *run.listB);
+            rebuilt = run.rows->rebuildRiseElbow(run.heightText, fitting, run.picked,
+                                                 legs.legsA.front(), legs.legsB.front(),
+                                                 *run.listA, *run.listB);
             break;
         case kJunctionLevelSymbol:
-            rebuilt = DuctCore_RebuildRiserJunction(run.heightText, fitting, run.picked,
-                                                    legs.legsA, legs.legsB, *run.listA,
-                                                    *run.listB);
+            rebuilt = run.rows->rebuildRiseTee(run.heightText, fitting, run.picked, legs.legsA,
+                                               legs.legsB, *run.listA, *run.listB);
             break;
         case kRiserStretchSymbol:
             if (!run.offsetEnds)
@@ -147,10 +146,8 @@ bool JoinsBothSides(const ConnectionRecord& record)
 bool PrepareFittingRework(const HeightChangeRun& run, host::ObjectId fitting,
                           ConnectionRecord& record)
 {
-    const std::wstring hatch = DuctCore_GetHatchName(fitting);
-    DuctEngine().currentHatchName = hatch.empty() ? L"None" : hatch;
-    DuctCore_LoadAttrDefaults(fitting);
-    return ReadConnectionRecord(fitting, *run.listA, *run.listB, record);
+    run.rows->prepareFitting(fitting);
+    return run.rows->readConnections(fitting, *run.listA, *run.listB, record);
 }
 
 bool ReadConnectionRecord(host::ObjectId fitting, const host::ObjectIdList& listA,
@@ -184,18 +181,17 @@ void ReworkTwoLegFitting(HeightChangeRun& run, const host::ObjectIdList& stretch
 {
     TwoLegs legs;
     if (JoinsBothSides(record)) {
-        (void)DuctCore_CollectRiserRuns(0, fitting, *run.listA, *run.listB, legs.countA,
-                                        legs.countB, legs.legsA, legs.legsB);
+        run.rows->collectNeighbours(0, fitting, *run.listA, *run.listB, legs.countA,
+                                    legs.countB, legs.legsA, legs.legsB);
         legs.ReadHeights();
     } else if (IsTwoLegLevelChange(code)) {
-        (void)DuctCore_CollectRiserRuns(1, fitting, *run.listA, *run.listB, legs.countA,
-                                        legs.countB, legs.legsA, legs.legsB);
+        run.rows->collectNeighbours(1, fitting, *run.listA, *run.listB, legs.countA,
+                                    legs.countB, legs.legsA, legs.legsB);
         legs.ReadHeights();
         if (!run.offsetEnds) {
-            (void)DuctCore_FindRiserAndEquipment(0, fitting, *run.listA, *run.listB,
-                                                 legs.equipmentFound, legs.riserFound,
-                                                 legs.equipment, legs.risers);
-            legs.MeasureDirections();
+            run.rows->findRiserNeighbours(fitting, *run.listA, *run.listB, legs.equipmentFound,
+                                          legs.riserFound, legs.equipment, legs.risers);
+            legs.MeasureDirections(*run.rows);
         }
     } else {
         CarryPart(run, fitting);
@@ -221,18 +217,16 @@ void ReworkRiserJunctionFitting(const HeightChangeRun& run, host::ObjectId fitti
     ObjectIdList legsB;
     int countA = 0;
     int countB = 0;
-    (void)DuctCore_CollectRiserRuns(2, fitting, *run.listA, *run.listB, countA, countB, legsA,
-                                    legsB);
+    run.rows->collectNeighbours(2, fitting, *run.listA, *run.listB, countA, countB, legsA,
+                                legsB);
     if (countA <= 0 || countB <= 0)
         return;
     const double heightA = PartLevel(legsA.front());
     const double heightB = PartLevel(countB > 1 ? legsB[1] : legsB.front());
+    const ThreeLegRebuild rebuild = heightA == heightB ? run.rows->rebuildTee
+                                                       : run.rows->rebuildRiseTee;
     const int rebuilt =
-        heightA == heightB
-            ? DuctCore_RebuildFlatJunction(run.heightText, fitting, run.picked, legsA, legsB,
-                                           *run.listA, *run.listB)
-            : DuctCore_RebuildRiserJunction(run.heightText, fitting, run.picked, legsA, legsB,
-                                            *run.listA, *run.listB);
+        rebuild(run.heightText, fitting, run.picked, legsA, legsB, *run.listA, *run.listB);
     if (rebuilt != 0)
         ShiftByRun(run, fitting);
 }
@@ -242,8 +236,9 @@ void ReworkJunctionFitting(const HeightChangeRun& run, host::ObjectId fitting,
 {
     if (record.points.size() != 3)
         return;
-    const int left = DuctCore_RebuildRiserTee(run.heightText, fitting, run.picked, record.kinds,
-                                              record.points, record.ids, *run.listA, *run.listB);
+    const int left = run.rows->rebuildTeeAsRise(run.heightText, fitting, run.picked, record.kinds,
+                                                 record.points, record.ids, *run.listA,
+                                                 *run.listB);
     if (left != 0)
         ShiftByRun(run, fitting);
 }
@@ -283,9 +278,14 @@ void ReworkStretchFittings(HeightChangeRun& run)
         ConnectionRecord record;
         if (!PrepareFittingRework(run, fitting, record))
             continue;
+        // The drawn tee and the riser stretch are the duct's; elsewhere they are carried along.
+        if ((code == 21 || code == 23) && !run.rows->drawnTeesAndStretches) {
+            CarryPart(run, fitting);
+            continue;
+        }
         switch (code) {
         case 0:
-            RecordChangeIn3D(fitting);
+            run.rows->record3D(fitting);
             RefitAtPart(run, fitting);
             break;
         case 3:

@@ -192,19 +192,19 @@ void ReworkEquipmentRiser(const HeightChangeRun& run, host::ObjectId fitting,
         return;
     }
     if (mayTurnOver && Sign(length) != Sign(newLength))
-        (void)DuctCore_ReverseElbowUpDown(up, run.heightText, fitting, run.picked);
+        run.rows->flipRiseFitting(up, run.heightText, fitting, run.picked);
     ShiftByRun(run, fitting);
     if (basedAtFitting)
         ShiftByRun(run, riser);
-    DuctCore_WritePieceLength(riser, newLength);
+    run.rows->writeRunLength(riser, newLength);
     KxceComn_Draw3D(riser, kChangedIn3D, 0);
-    RecordChangeIn3D(fitting);
+    run.rows->record3D(fitting);
     RefitAtPart(run, fitting);
 
     host::Point3d farPoint;
     ObjectId next;
     if (KxComn_GetFarConnectPoint(fitting, RuleComn_getInsertPos(fitting), farPoint) == 0)
-        next = FirstPieceFound(*run.listA, fitting, farPoint);
+        next = run.rows->pieceAt(*run.listA, fitting, farPoint);
     if (equipment.IsNull())
         return;
     if (PartLevel(equipment) >= PartLevel(fitting)) {

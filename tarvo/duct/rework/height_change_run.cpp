@@ -44,7 +44,7 @@ void SetConnectMatchMode(int mode)
 
 void ShiftByRun(const HeightChangeRun& run, host::ObjectId part)
 {
-    DuctCore_RaisePieceHeight(part, run.difference);
+    run.rows->shift(part, run.difference);
 }
 
 void RecordChangeIn3D(host::ObjectId part)
@@ -54,13 +54,13 @@ void RecordChangeIn3D(host::ObjectId part)
 
 void RefitAtPart(const HeightChangeRun& run, host::ObjectId part)
 {
-    DuctCore_RefitPiecesAtPoints(part, *run.listA, *run.listB);
+    run.rows->refitAt(part, *run.listA, *run.listB);
 }
 
 void CarryPart(const HeightChangeRun& run, host::ObjectId part)
 {
     ShiftByRun(run, part);
-    RecordChangeIn3D(part);
+    run.rows->record3D(part);
     RefitAtPart(run, part);
 }
 
@@ -85,10 +85,7 @@ bool PartExists(host::ObjectId id)
 
 int LevelSymbolJoined(host::ObjectId fitting, const HeightChangeRun& run)
 {
-    int code = 0;
-    host::ObjectId symbol;
-    host::ObjectId riser;
-    return DuctCore_FindLevelChangeSymbol(fitting, *run.listA, *run.listB, code, symbol, riser);
+    return run.rows->centreSymbol(fitting, *run.listA, *run.listB);
 }
 
 host::ObjectId FirstPieceFound(const host::ObjectIdList& candidates, host::ObjectId part,

@@ -7,6 +7,7 @@
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
+#include "tarvo/duct/rework/height_rework_rows.h"
 
 #include <string>
 
@@ -27,7 +28,21 @@ struct HeightChangeRun {
     // The stretch change with 45-degree offsets: its two-leg reworks look for no riser or
     // equipment, measure no directions (so never merge) and leave riser stretches alone.
     bool offsetEnds = false;
+    // The engine's rows: the duct's unless the flexible duct's are given.
+    const HeightReworkRows* rows = &DuctHeightRows();
 };
+
+// The shared driver: the stretch listA (route order) moves from the height of picked[0] to
+// newHeight by the engine's rows; listB holds the parts beside it that keep their height. A
+// stretch of one part takes the height alone (the engine's one-piece write, its result); the
+// others get the straight-piece pass and the fitting pass. 1 with nothing done when picked is
+// empty, else 0. reconstruct is raised when a riser stretch asks for it. Runs inside the
+// caller's rework session.
+int ReworkRouteHeight(const HeightReworkRows& rows, double newHeight, host::ObjectIdList picked,
+                      host::ObjectIdList& listA, host::ObjectIdList& listB, bool& reconstruct);
+
+// A route height as the reworks hand it on: "%.*g" with 15 digits (2400.0 gives "2400").
+std::wstring RouteHeightText(double height);
 
 // Publishes the old and new height to the level search of the connection searches for its
 // lifetime; both are 0 again afterwards. The match mode keeps whatever was set last.
@@ -58,7 +73,7 @@ inline constexpr double kHalfTurnDeg = 180.0;
 inline constexpr int kHeightPrecision = 15;
 inline constexpr int kNothingDone = 1;
 
-// The part's S401 raised by the run's difference (SELV kept in step where elevations are kept).
+// The part's S401 raised by the run's difference (the engine's shift).
 void ShiftByRun(const HeightChangeRun& run, host::ObjectId part);
 // The part recorded for the 3D view as changed, with a refresh.
 void RecordChangeIn3D(host::ObjectId part);
@@ -78,8 +93,8 @@ double PartLevel(host::ObjectId part);
 // Whether the id names an entity that can be opened.
 bool PartExists(host::ObjectId id);
 
-// The level-change symbol joined to the fitting among the run's lists, as
-// DuctCore_FindLevelChangeSymbol tells it: 1 level change, 2 riser tee, 3 riser stretch, 0 none.
+// The level-change symbol joined to the fitting among the run's lists, as the engine's centre
+// symbol search tells it: 1 level change, 2 riser tee, 3 riser stretch, 0 none.
 int LevelSymbolJoined(host::ObjectId fitting, const HeightChangeRun& run);
 
 // The first straight piece of candidates connected to part at point, matched in the mode set

@@ -2,7 +2,6 @@
 #include "tarvo/duct/rework/height_change_segments.h"
 
 #include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/rework/height_change_run.h"
 #include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/rework/rework_reads.h"
@@ -16,9 +15,9 @@ namespace {
 
 
 // A route direction without its sense: 180 and above fold back once.
-double FoldedDirection(host::ObjectId piece)
+double FoldedDirection(const HeightChangeRun& run, host::ObjectId piece)
 {
-    const double angle = DuctCore_GetRouteAngle(piece);
+    const double angle = run.rows->routeAngle(piece);
     return angle >= kHalfTurnDeg ? angle - kHalfTurnDeg : angle;
 }
 
@@ -43,13 +42,14 @@ bool LastSegmentMoves(const HeightChangeRun& run)
     if (last < 2 || !IsStraightPiece(stretch[last - 2]))
         return false;
     // Exactly equal: a piece that turns by any amount ends the stretch at its old height.
-    return FoldedDirection(stretch[last - 2]) == FoldedDirection(piece);
+    return FoldedDirection(run, stretch[last - 2]) == FoldedDirection(run, piece);
 }
 
 void HandOverKeptLastSegment(const HeightChangeRun& run)
 {
     host::ObjectIdList& stretch = *run.listA;
-    if (stretch.size() < 2 || !IsStraightPiece(stretch.back()) || LastSegmentMoves(run))
+    if (!run.rows->handOverKeptLast || stretch.size() < 2 || !IsStraightPiece(stretch.back()) ||
+        LastSegmentMoves(run))
         return;
     run.listB->push_back(stretch.back());
     stretch.pop_back();

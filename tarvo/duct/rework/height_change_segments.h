@@ -14,8 +14,9 @@ struct HeightChangeRun;
 // with keepTexts its size and height texts are taken before and put back after.
 void ShiftStretchSegments(const HeightChangeRun& run, bool keepTexts);
 
-// After the shift: a last piece that kept its height is a part beside the stretch, so it moves
-// from list A to the end of list B, where the fitting reworks look for the kept side.
+// After the shift, for engines whose rows ask for it: a last piece that kept its height is a
+// part beside the stretch, so it moves from list A to the end of list B, where the fitting
+// reworks look for the kept side.
 void HandOverKeptLastSegment(const HeightChangeRun& run);
 
 // Whether the stretch's last piece moves with it (the rule above, for list A's last index).

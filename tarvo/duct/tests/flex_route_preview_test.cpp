@@ -2,6 +2,7 @@
 // (pieces, tags, table paths and visibility per kind) over a real drag.
 #include "symbol_block_fixture.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
+#include "tarvo/duct/flex/kduct_engine_values.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_tables.h"
 #include "tarvo/duct/flex/kduct_view.h"
@@ -332,6 +333,39 @@ TEST_F(FlexPreviewTest, ReworkCornerAndRiseElbowBuildTheirSetsFromTheShapeProgra
     EXPECT_TRUE(Begins(NameIn(elbow.get()), L"RBL"));
     EXPECT_TRUE(Begins(NameIn(rise1.get()), L"RBSLU"));
     EXPECT_TRUE(Begins(NameIn(rise2.get()), L"RBSLD"));
+}
+
+TEST_F(FlexPreviewTest, TheElbowSwapExchangesTheArmAnglesOfARoundRiseElbowsHalves)
+{
+    struct Turns {
+        double up = 0.0;
+        double down = 0.0;
+    };
+    const auto build = [&](int swap, int lowerFirst) {
+        KDuctCore_SetElbowSwap(swap);
+        std::unique_ptr<host::Entity> elbow, rise1, rise2;
+        EXPECT_EQ(KDuctCore_MakeRiseElbowSymbols(elbow, rise1, rise2, 0, 0, 0, lowerFirst, corner_,
+                                                 {0, 500, 0}, {1000, 1500, 0}, 2, 0),
+                  0);
+        KDuctCore_SetElbowSwap(0);
+        const auto* up = dynamic_cast<const host::BlockReference*>(rise1.get());
+        const auto* down = dynamic_cast<const host::BlockReference*>(rise2.get());
+        EXPECT_TRUE(up != nullptr && down != nullptr);
+        if (up == nullptr || down == nullptr)
+            return Turns{};
+        EXPECT_TRUE(Begins(NameIn(up), L"RBSLU"));
+        EXPECT_TRUE(Begins(NameIn(down), L"RBSLD"));
+        return Turns{up->RotationRad(), down->RotationRad()};
+    };
+    for (const int lowerFirst : {0, 1}) {
+        SCOPED_TRACE(lowerFirst);
+        const Turns plain = build(0, lowerFirst);
+        const Turns swapped = build(1, lowerFirst);
+        EXPECT_GT(std::abs(plain.up - plain.down), 0.1) << "the two arms lie at right angles";
+        EXPECT_NEAR(swapped.up, plain.down, 1e-9);
+        EXPECT_NEAR(swapped.down, plain.up, 1e-9);
+    }
+    EXPECT_EQ(duct::flex::KDuctEngine().elbowSwap, 0);
 }
 
 TEST_F(FlexPreviewTest, ReworkRiseTeeOfARoundDuctIsARiserTeeWithItsRisePiece)

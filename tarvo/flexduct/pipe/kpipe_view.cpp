@@ -15,6 +15,7 @@
 #include "tarvo/flexduct/pipe/kpipe_view_template.h"
 
 #include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_groups.h"

@@ -275,6 +275,9 @@ int KDuctCore_MakeTwoLegPieces(KDuctPlacedPieces& pieces, int& moved, double& ou
             up = BelowFullTurn(up + 180);
             down = BelowFullTurn(down + 180);
         }
+        // The rise-elbow rebuild sets the swap: each half takes the other arm's angle.
+        if (state.elbowSwap != 0)
+            std::swap(up, down);
     } else if (gap % 90 != 0) {
         double reach = 0.0;
         Point3d base = corner;

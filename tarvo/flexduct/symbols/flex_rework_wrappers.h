@@ -24,7 +24,8 @@ int KDuctCore_MakeCornerSymbol(std::unique_ptr<host::BlockReference>& corner,
                                std::wstring* elbowName = nullptr, std::wstring* endName = nullptr);
 
 // The two-leg set at centre: the corner elbow, then the incline-up elbow into rise1 and the
-// incline-down elbow into rise2; lowerFirst swaps the legs they take. linkKind is not read.
+// incline-down elbow into rise2; lowerFirst swaps the legs they take. While the engine's elbow
+// swap flag is set a round set's two halves exchange their arm angles. linkKind is not read.
 int KDuctCore_MakeRiseElbowSymbols(std::unique_ptr<host::Entity>& corner,
                                    std::unique_ptr<host::Entity>& rise1,
                                    std::unique_ptr<host::Entity>& rise2, int rect, int forked,
