@@ -1,0 +1,28 @@
+// The click that ends the equipment drag of the standard-equipment wiring: the preview made again
+// with its records, each piece becoming a route line or bend block with the wire's records, one
+// route group per wire together with its two equipment, and the pieces cut under the equipment
+// they meet. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+
+#include <string>
+
+struct dragdata;
+class CWiringView;
+
+namespace tarvo::wiring {
+
+// The equipment an E_KIKI1/E_KIKI2 text names: only a live object of the working drawing; null
+// for an unknown, erased or malformed id.
+host::ObjectId EquipmentOfWireRecord(const std::wstring& text);
+
+// The height difference S390 of a straight piece at height b to its equipment at heights c and
+// d (none for missing equipment, which count as at b): "0" without equipment, else "%lf" of
+// |c - b| + |d - b|.
+std::wstring WireRiseText(double b, const double* c, const double* d);
+
+// The wires of the drag made drawing blocks; their ids. The preview is emptied.
+host::ObjectIdList CommitEquipmentWires(CWiringView& palette, dragdata& drag);
+
+}  // namespace tarvo::wiring
