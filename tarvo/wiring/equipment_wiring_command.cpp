@@ -3,6 +3,7 @@
 #include "tarvo/wiring/equipment_wiring_command.h"
 
 #include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/wiring/equipment_layout_keys.h"
 #include "tarvo/wiring/equipment_rows.h"
 #include "tarvo/wiring/equipment_wire_preview.h"
 #include "tarvo/wiring/equipment_wiring_commit.h"
@@ -30,7 +31,10 @@
 #include "host/db/symbol_table.h"
 #include "host/editor/selection.h"
 #include "host/geom/extents.h"
+#include "host/ui/combo_box.h"
+#include "host/ui/key_state.h"
 #include "host/ui/message.h"
+#include "host/ui/messages.h"
 
 #include <array>
 #include <cwchar>
@@ -134,6 +138,54 @@ double RowDirectionOf(const CWiringView& palette)
     return host::WtoF(palette.Item(ids::kRowAngle).Text());
 }
 
+bool KeyHeld(int virtualKey)
+{
+    return host::KeyState(virtualKey) < 0;
+}
+
+// A layout key held at the click applied to the palette: the row rule, the row-direction list
+// and the bend shape (its change told to the palette as a choice in the list). True when the
+// click only changed the layout.
+bool ApplyHeldLayoutKey(CWiringView& palette)
+{
+    const EquipmentLayoutKey key =
+        HeldEquipmentLayoutKey(KeyHeld(host::kVirtualKeyShift), KeyHeld(host::kVirtualKeyControl),
+                               KeyHeld(host::kVirtualKeyAlt), KeyHeld(host::kVirtualKeyTab));
+    if (palette.m_nMode != 1)
+        return key == EquipmentLayoutKey::Shift || key == EquipmentLayoutKey::Control ||
+               key == EquipmentLayoutKey::Alt;
+    const host::WindowHandle shapes = palette.Item(ids::kBendShape);
+    EquipmentLayout layout;
+    layout.side = palette.m_nSide;
+    layout.rowAngle = palette.m_nRowAngle;
+    layout.dir = palette.m_nDir;
+    layout.dirs = palette.m_dirs;
+    layout.rowDirection = RowDirectionOf(palette);
+    layout.bendShape = static_cast<int>(host::Send(shapes, host::msg::kComboGetCurSel));
+    layout.bendShapeCount = static_cast<int>(host::Send(shapes, host::msg::kComboGetCount));
+    const EquipmentLayout before = layout;
+    if (!ApplyEquipmentLayoutKey(layout, key))
+        return false;
+    palette.m_nSide = layout.side;
+    palette.m_nRowAngle = layout.rowAngle;
+    palette.m_nDir = layout.dir;
+    if (layout.rowsStale)
+        palette.m_rows.Clear();
+    if (layout.side != before.side && layout.side < 0)
+        (void)palette.Item(ids::kRowAngle).SetText(L"0");
+    else if (layout.rowDirection != before.rowDirection)
+        (void)palette.Item(ids::kRowAngle).SetText(host::Format(L"%lf", layout.rowDirection));
+    if (layout.bendShape != before.bendShape) {
+        (void)host::Send(shapes, host::msg::kComboSetCurSel,
+                         static_cast<host::WParam>(layout.bendShape));
+        (void)host::Send(palette.Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(ids::kBendShape),
+                                          static_cast<unsigned>(host::notify::kComboSelChange)),
+                         shapes.AsLParam());
+    }
+    return true;
+}
+
 }  // namespace
 
 void RebuildEquipmentPreview(CWiringView& palette, dragdata& drag)
@@ -219,6 +271,10 @@ bool HandleEquipmentDragMessage(CWiringView& palette, host::Message& m, host::LR
         return true;
     }
     if (m.id == DRAGMSG_ACCEPT) {
+        if (ApplyHeldLayoutKey(palette)) {
+            result = -1;
+            return true;
+        }
         (void)CommitEquipmentWires(palette, *drag);
         result = 0;
         return true;

@@ -69,6 +69,26 @@ TEST_F(EquipmentWiringScriptTest, AClickWiresTheRowOfTheFirstDirectionStraight)
     EXPECT_TRUE(facts.count("piece RT S390 1200.000000 ends 0,0 5700,1500"));
 }
 
+TEST_F(EquipmentWiringScriptTest, AControlClickTakesTheNextDirectionAndAShiftClickTurnsIt)
+{
+    // Control: the next direction, 90, whose row holds the two lights.
+    const std::set<std::string> next =
+        Run("@ui \"配線\" 281 select \"直結\"\n"
+            "@ui \"配線\" 236 click\n"
+            "@window -1000,-1000 7000,4000\n\n"
+            "@move 3000,2000\n@click 3000,2000 ctrl\n@click 3000,2000\n");
+    EXPECT_TRUE(next.count("wiring pieces 1")) << Out("facts.txt");
+    EXPECT_TRUE(next.count("group pieces 1 equipment 0,0 0,3000"));
+    // Shift: 14.036 turned to 104.036, along which no two parts lie: the click makes nothing.
+    const std::set<std::string> turned =
+        Run("@ui \"配線\" 281 select \"直結\"\n"
+            "@ui \"配線\" 236 click\n"
+            "@window -1000,-1000 7000,4000\n\n"
+            "@move 3000,2000\n@click 3000,2000 shift\n@click 3000,2000\n");
+    EXPECT_TRUE(turned.count("wiring pieces 0"));
+    EXPECT_TRUE(turned.count("drag blocks 0"));
+}
+
 TEST_F(EquipmentWiringScriptTest, SelectionsThatCannotBeWiredLeaveTheDrawingAsItWas)
 {
     const struct {
