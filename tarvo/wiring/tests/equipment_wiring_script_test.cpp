@@ -69,6 +69,27 @@ TEST_F(EquipmentWiringScriptTest, AClickWiresTheRowOfTheFirstDirectionStraight)
     EXPECT_TRUE(facts.count("piece RT S390 1200.000000 ends 0,0 5700,1500"));
 }
 
+TEST_F(EquipmentWiringScriptTest, TwoBendsMakeRoutePiecesAndBendBlocksInOneGroup)
+{
+    // The lights' row (Control: direction 90) wired with two 90-degree bends 1000 to the right.
+    const std::set<std::string> facts =
+        Run("@ui \"配線\" 281 select \"2曲がり90\"\n"
+            "@ui \"配線\" 236 click\n"
+            "@window -1000,-1000 7000,4000\n\n"
+            "@move 1000,1500\n@click 1000,1500 ctrl\n@move 1000,1500\n@click 1000,1500\n");
+    EXPECT_TRUE(facts.count("audit clean")) << Out("facts.txt");
+    EXPECT_TRUE(facts.count("drag blocks 0"));
+    int lines = 0;
+    int bends = 0;
+    for (const std::string& fact : facts) {
+        lines += fact.starts_with("piece RT") ? 1 : 0;
+        bends += fact.starts_with("piece RB") ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 3);
+    EXPECT_EQ(bends, 2);
+    EXPECT_TRUE(facts.count("group pieces 5 equipment 0,0 0,3000"));
+}
+
 TEST_F(EquipmentWiringScriptTest, AControlClickTakesTheNextDirectionAndAShiftClickTurnsIt)
 {
     // Control: the next direction, 90, whose row holds the two lights.
