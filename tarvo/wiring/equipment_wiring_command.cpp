@@ -206,9 +206,12 @@ void RebuildEquipmentPreview(CWiringView& palette, dragdata& drag)
                                          palette.m_dRadius, palette.m_dOffset,
                                          palette.m_bNoRecords != 0};
     for (auto& piece : BuildEquipmentWirePieces(palette.m_rows.Rows(), palette.m_ids, settings,
-                                                drag.point, &NearConnectOrSelf))
+                                                drag.point, &NearConnectOrSelf)) {
+        // The wires are drawn on the current layer with the current colour, weight and type.
+        piece->SetDatabaseDefaults();
         if (engine->Append(piece.get(), nullptr, 1) >= 0)
             (void)piece.release();
+    }
 }
 
 void StandardEquipmentWiringCommand()

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Describes the wires a standard-equipment wiring left in a saved drawing, one fact per line:
-whether it audits clean, whether any "DRAG" block definition is left, the wiring pieces with their
-kind and rise (S390) and where they start and end, and for each route group holding a wiring piece
-how many pieces and which equipment (by insertion point) it holds.
+whether it audits clean, whether any "DRAG" block definition is left, the layers of the wiring
+pieces, the pieces with their kind and rise (S390) and where they start and end, and for each
+route group holding a wiring piece how many pieces and which equipment (by insertion point) it
+holds.
 
 Usage: check_equipment_wiring.py DRAWING.dxf
 """
@@ -62,6 +63,8 @@ def describe(doc):
         ends = sorted(where(p) for p in connect_points(doc, piece))
         facts.append(f"piece {part_name(doc, piece)[:2]} S390 {attribute(piece, 'S390')} "
                      f"ends {' '.join(ends)}")
+    layers = sorted({piece.dxf.layer for piece in pieces})
+    facts.append(f"piece layers {' '.join(layers)}")
     piece_handles = {p.dxf.handle for p in pieces}
     for _, group in doc.groups:
         handles = {entity.dxf.handle for entity in group}

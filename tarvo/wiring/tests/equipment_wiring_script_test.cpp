@@ -88,6 +88,7 @@ TEST_F(EquipmentWiringScriptTest, TwoBendsMakeRoutePiecesAndBendBlocksInOneGroup
     EXPECT_EQ(lines, 3);
     EXPECT_EQ(bends, 2);
     EXPECT_TRUE(facts.count("group pieces 5 equipment 0,0 0,3000"));
+    EXPECT_TRUE(facts.count("piece layers E-電灯")) << "the current layer of the wiring kind";
 }
 
 TEST_F(EquipmentWiringScriptTest, AControlClickTakesTheNextDirectionAndAShiftClickTurnsIt)
