@@ -57,12 +57,16 @@ std::optional<host::Point3d> WireCorePoint(const host::Entity& piece, const wcha
     return host::Point3d(host::WtoF(xy[0]), host::WtoF(xy[1]), 0);
 }
 
-struct WireEquipment {
-    host::ObjectId first;
-    host::ObjectId second;
-};
+std::optional<double> EquipmentHeight(host::ObjectId id)
+{
+    if (id.IsNull())
+        return std::nullopt;
+    return host::WtoF(CAttributeData().GetValueAttID(id, L"S401"));
+}
 
-WireEquipment EquipmentOfPiece(const host::Entity& piece, bool skipFixedHeight)
+}  // namespace
+
+WireEquipment EquipmentOfWirePiece(const host::Entity& piece, bool skipFixedHeight)
 {
     WireEquipment ends{EquipmentOfWireRecord(WireRecordOf(piece, L"E_KIKI1")),
                        EquipmentOfWireRecord(WireRecordOf(piece, L"E_KIKI2"))};
@@ -74,12 +78,21 @@ WireEquipment EquipmentOfPiece(const host::Entity& piece, bool skipFixedHeight)
     return ends;
 }
 
-std::optional<double> EquipmentHeight(host::ObjectId id)
+std::pair<host::Point3d, host::Point3d> WireCorePoints(const host::Line& piece)
 {
-    if (id.IsNull())
-        return std::nullopt;
-    return host::WtoF(CAttributeData().GetValueAttID(id, L"S401"));
+    return {WireCorePoint(piece, L"E_SHIN1").value_or(piece.Start()),
+            WireCorePoint(piece, L"E_SHIN2").value_or(piece.End())};
 }
+
+std::wstring RiseOfWirePiece(const host::Entity& piece, double height)
+{
+    const WireEquipment ends = EquipmentOfWirePiece(piece, true);
+    const std::optional<double> c = EquipmentHeight(ends.first);
+    const std::optional<double> d = EquipmentHeight(ends.second);
+    return WireRiseText(height, c ? &*c : nullptr, d ? &*d : nullptr);
+}
+
+namespace {
 
 void TakePreviewDisplay(const host::Entity& preview, host::ObjectId part)
 {
@@ -144,17 +157,14 @@ host::ObjectIdList CommitEquipmentWires(CWiringView& palette, dragdata& drag)
         std::optional<double> length;
         WireEquipment ends;
         if (const auto* line = dynamic_cast<const host::Line*>(preview)) {
-            const host::Point3d a = WireCorePoint(*line, L"E_SHIN1").value_or(line->Start());
-            const host::Point3d e = WireCorePoint(*line, L"E_SHIN2").value_or(line->End());
+            const auto [a, e] = WireCorePoints(*line);
             host::Line copy(a, e);
             double measured = 0;
             if (RuleComn_rootBlock(&copy, a, e, &part, &measured) != 0 || part.IsNull())
                 continue;
             length = measured;
-            ends = EquipmentOfPiece(*line, true);
-            const std::optional<double> c = EquipmentHeight(ends.first);
-            const std::optional<double> d = EquipmentHeight(ends.second);
-            rise = WireRiseText(b, c ? &*c : nullptr, d ? &*d : nullptr);
+            ends = EquipmentOfWirePiece(*line, true);
+            rise = RiseOfWirePiece(*line, b);
             if (palette.m_dOffset != 0 && palette.Item(ids::kBendShape).Text() == kTwoBends90)
                 for (const host::ObjectId equipment : {ends.first, ends.second})
                     if (!equipment.IsNull())
@@ -165,7 +175,7 @@ host::ObjectIdList CommitEquipmentWires(CWiringView& palette, dragdata& drag)
             const host::Point3d at = WireCorePoint(*arc, L"E_SHIN1").value_or(arc->Center());
             if (RuleComn_createArcBlock(&copy, at, &part) != 0 || part.IsNull())
                 continue;
-            ends = EquipmentOfPiece(*arc, false);
+            ends = EquipmentOfWirePiece(*arc, false);
             arcWire = arcWire || !WireRecordOf(*arc, L"$PAW").empty();
         } else {
             continue;
