@@ -203,6 +203,25 @@ void AddEquipmentTwoBendPieces(WirePieceList& list, const host::Point3d& p0, con
     list.AddLine(d, p3, {wire, false, {}, ends.second, p2, p3});
 }
 
+// Free mode: the signed distance at end (J or L) along the bend direction (degrees; turned to
+// the cursor's side where needed) to where the line through the cursor along the row axis
+// crosses it.
+double FreeModeDistance(const host::Point3d& end, double& direction, const host::Point3d& cursor,
+                        int rowAngle)
+{
+    double distance =
+        SignedDistanceAtAngle(end, WirePointAt(end, direction, 500), cursor, rowAngle);
+    if (distance >= 0)
+        return distance;
+    const host::Point3d mirrored = WireMirroredAbout(end, WirePointAt(end, rowAngle, 100),
+                                                     WirePointAt(end, direction, 500));
+    direction = WireDirectionDeg(end, mirrored);
+    distance = SignedDistanceAtAngle(end, WirePointAt(end, direction, 500), cursor, rowAngle);
+    if (distance < 0)
+        direction += 180;
+    return distance;
+}
+
 }  // namespace
 
 bool EquipmentWiringRows::Update(double direction,
@@ -250,7 +269,8 @@ std::vector<std::unique_ptr<host::Entity>> BuildEquipmentWirePieces(
             const host::ObjectId second = idOf(a + 1);
             host::Point3d j = row.points[a];
             host::Point3d l = row.points[a + 1];
-            const double alpha = WireDirectionDeg(j, l);
+            const double alpha =
+                settings.freeMode ? static_cast<double>(settings.rowAngle) : WireDirectionDeg(j, l);
             if (direct) {
                 list.AddLine(j, l, {wire, true, first, second, nearConnect(first, j),
                                     nearConnect(second, l)});
@@ -261,6 +281,26 @@ std::vector<std::unique_ptr<host::Entity>> BuildEquipmentWirePieces(
                     j = WirePointAt(j, alpha, settings.offset);
                 if (a + 2 != row.points.size())
                     l = WirePointAt(l, alpha + 180.0, settings.offset);
+            }
+            if (settings.freeMode) {
+                double f = settings.angle + settings.rowAngle;
+                double g = 180.0 - settings.angle + settings.rowAngle;
+                double wireO = FreeModeDistance(j, f, cursor, settings.rowAngle);
+                double wireT = FreeModeDistance(l, g, cursor, settings.rowAngle);
+                const host::Point3d reachJ = WirePointAt(j, f, wireO);
+                const host::Point3d reachL = WirePointAt(l, g, wireT);
+                if ((settings.rowAngle == 0 && reachJ.x > reachL.x) ||
+                    (settings.rowAngle == 90 && reachL.y < reachJ.y))
+                    wireO = wireT = 0;
+                const host::Point3d bend1 = WirePointAt(j, f, wireO);
+                const host::Point3d bend2 = WirePointAt(l, g, wireT);
+                if (wireO < 0)
+                    AddEquipmentTwoBendPieces(list, l, bend2, bend1, j, {second, first, wire},
+                                              settings.radius);
+                else
+                    AddEquipmentTwoBendPieces(list, j, bend1, bend2, l, {first, second, wire},
+                                              settings.radius);
+                continue;
             }
             host::Point3d bend1 = WirePointAt(j, alpha + settings.angle, std::fabs(o));
             host::Point3d bend2 = WirePointAt(l, alpha + 180.0 - settings.angle, std::fabs(t));

@@ -34,6 +34,9 @@ struct EquipmentWireSettings {
     double radius = 0;       // bend radius; 0 no arcs
     double offset = 0;       // "2曲がり90": wires meeting at an equipment kept apart by this
     bool noRecords = true;   // set while the drag runs: the pieces carry no records
+    // Free mode: each wire bends by its own distance from the cursor, the row along rowAngle.
+    bool freeMode = false;
+    int rowAngle = 0;
 };
 
 // The rows of the drag and how often they were collected.

@@ -204,7 +204,8 @@ void RebuildEquipmentPreview(CWiringView& palette, dragdata& drag)
     (void)palette.TransferData(true);
     const EquipmentWireSettings settings{palette.Item(ids::kBendShape).Text(), palette.m_dAngle,
                                          palette.m_dRadius, palette.m_dOffset,
-                                         palette.m_bNoRecords != 0};
+                                         palette.m_bNoRecords != 0, palette.m_nSide < 0,
+                                         palette.m_nRowAngle};
     for (auto& piece : BuildEquipmentWirePieces(palette.m_rows.Rows(), palette.m_ids, settings,
                                                 drag.point, &NearConnectOrSelf)) {
         // The wires are drawn on the current layer with the current colour, weight and type.

@@ -152,6 +152,36 @@ TEST(EquipmentWirePreview, ACursorBelowTheRowBendsTheWiresBelowIt)
     EXPECT_EQ(RecordOf(*pieces[0], L"E_KIKI1"), std::to_wstring(ids[1].Bits()));
 }
 
+TEST(EquipmentWirePreview, InFreeModeEachWireBendsToTheCursorsLineAlongTheRowAxis)
+{
+    // Parts at different heights form one row along x; every wire's middle piece runs on the
+    // cursor's horizontal line.
+    const std::vector<std::optional<host::Point3d>> points{
+        host::Point3d(0, 0, 0), host::Point3d(1000, 200, 0), host::Point3d(2000, -100, 0)};
+    EquipmentWiringRows rows;
+    (void)rows.Update(0, points, {true, 0});
+    ASSERT_EQ(rows.Rows().size(), 1u);
+    EquipmentWireSettings settings{kTwoBends90, 90, 0, 0, false, true, 0};
+    const auto pieces =
+        BuildEquipmentWirePieces(rows.Rows(), PartIds(3), settings, {700, 600, 0}, kAtThePoint);
+    ASSERT_EQ(pieces.size(), 6u);
+    for (const std::size_t middle : {1u, 4u}) {
+        const auto* line = dynamic_cast<const host::Line*>(pieces[middle].get());
+        ASSERT_NE(line, nullptr);
+        EXPECT_NEAR(line->Start().y, 600, 1e-6);
+        EXPECT_NEAR(line->End().y, 600, 1e-6);
+        EXPECT_EQ(RecordOf(*line, L"E_SIZE"), kSizeNoteText);
+    }
+    // Below the row: each wire bends down to the cursor's line.
+    const auto below =
+        BuildEquipmentWirePieces(rows.Rows(), PartIds(3), settings, {700, -800, 0}, kAtThePoint);
+    ASSERT_EQ(below.size(), 6u);
+    const auto* middle = dynamic_cast<const host::Line*>(below[1].get());
+    ASSERT_NE(middle, nullptr);
+    EXPECT_NEAR(middle->Start().y, -800, 1e-6);
+    EXPECT_NEAR(middle->End().y, -800, 1e-6);
+}
+
 TEST(EquipmentWirePreview, NoRecordsAreWrittenWhileTheDragRuns)
 {
     const Row row;
