@@ -111,6 +111,19 @@ TEST_F(EquipmentWiringScriptTest, AControlClickTakesTheNextDirectionAndAShiftCli
     EXPECT_TRUE(turned.count("drag blocks 0"));
 }
 
+TEST_F(EquipmentWiringScriptTest, AnAltClickWiresAllPartsInOneRowAlongX)
+{
+    // Alt: one row ordered along x (the two lights share x and are taken by y), two wires.
+    const std::set<std::string> facts =
+        Run("@ui \"配線\" 281 select \"直結\"\n"
+            "@ui \"配線\" 236 click\n"
+            "@window -1000,-1000 7000,4000\n\n"
+            "@move 3000,2000\n@click 3000,2000 alt\n@move 3000,2000\n@click 3000,2000\n");
+    EXPECT_TRUE(facts.count("wiring pieces 2")) << Out("facts.txt");
+    EXPECT_TRUE(facts.count("group pieces 1 equipment 0,0 0,3000"));
+    EXPECT_TRUE(facts.count("group pieces 1 equipment 0,3000 6000,1500"));
+}
+
 TEST_F(EquipmentWiringScriptTest, SelectionsThatCannotBeWiredLeaveTheDrawingAsItWas)
 {
     const struct {
