@@ -242,8 +242,10 @@ void StandardEquipmentWiringCommand()
     (void)palette->TransferData(true);
 
     std::unique_ptr<host::BlockReference> reference = MakeEquipmentDragReference();
-    if (!reference)
+    if (!reference) {
+        palette->m_nMode = 0;
         return;
+    }
     CDrag drag(0);
     drag.Data().drag = &drag;
     // The "DRAG" block is needed only while the drag runs: its end erases it.

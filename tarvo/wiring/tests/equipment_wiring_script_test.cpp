@@ -24,7 +24,9 @@ protected:
     fs::path Data() const { return Root() / "root" / "data"; }
     fs::path Out(const std::string& name) const { return Root() / "out" / name; }
 
-    std::set<std::string> Run(const std::string& wiring)
+    // The facts of the saved drawing; leftOver, when given, is the script line hostcad must report
+    // as left over (nobody asked for it) instead of ending cleanly.
+    std::set<std::string> Run(const std::string& wiring, const std::string& leftOver = {})
     {
         const std::string script =
             "KX_ROOT_WIRING\n@esc\n"
@@ -43,7 +45,11 @@ protected:
         fs::current_path(Root() / "root");
         const host::test::HostcadRun run = host::test::RunHostcad(args, Root() / "stderr.txt");
         fs::current_path(was);
-        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        if (leftOver.empty())
+            EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        else
+            EXPECT_NE((run.out + run.err).find("input left over: " + leftOver), std::string::npos)
+                << run.out << run.err;
         EXPECT_EQ(run.out.find("not available yet"), std::string::npos) << run.out;
         return host::test::DescribedFacts(
             fs::path(KX_SOURCE_ROOT) / "tarvo" / "wiring" / "tests" / "check_equipment_wiring.py",
@@ -122,6 +128,25 @@ TEST_F(EquipmentWiringScriptTest, AnAltClickWiresAllPartsInOneRowAlongX)
     EXPECT_TRUE(facts.count("wiring pieces 2")) << Out("facts.txt");
     EXPECT_TRUE(facts.count("group pieces 1 equipment 0,0 0,3000"));
     EXPECT_TRUE(facts.count("group pieces 1 equipment 0,3000 6000,1500"));
+}
+
+TEST_F(EquipmentWiringScriptTest, ALockedCurrentLayerEndsTheCommandWithoutChange)
+{
+    // The wiring kind's layer, which the palette makes current, is locked in the drawing.
+    const fs::path drawing = Data() / "Drawings" / "wiring_room.dxf";
+    std::string text = ReadBytes(drawing);
+    const std::string firstLayer = "  0\nLAYER\n  5\n31\n";
+    const auto at = text.find(firstLayer);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at, "  0\nLAYER\n  5\nFFF0\n330\n1\n100\nAcDbSymbolTableRecord\n100\n"
+                    "AcDbLayerTableRecord\n  2\nE-電灯\n 70\n4\n 62\n3\n  6\nContinuous\n");
+    WriteBytes(drawing, text);
+    // The command ends at once, before asking for objects: nobody takes the window selection
+    // that follows (hostcad then stops without saving, so nothing can have changed).
+    (void)Run("@ui \"配線\" 281 select \"直結\"\n@ui \"配線\" 236 click\n"
+              "@window -1000,-1000 7000,4000\n\n@move 3000,2000\n@click 3000,2000\n",
+              "@window -1000,-1000 7000,4000");
+    EXPECT_FALSE(fs::exists(Out("equipment_wiring.dxf")));
 }
 
 TEST_F(EquipmentWiringScriptTest, SelectionsThatCannotBeWiredLeaveTheDrawingAsItWas)
