@@ -9,6 +9,7 @@
 #include "host/base/format.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/polyline.h"
 
 #include <cmath>
 #include <cstddef>
@@ -241,6 +242,19 @@ void EquipmentWiringRows::Clear()
     m_rows.clear();
     m_used.clear();
     m_lastDirection = -1;
+}
+
+std::unique_ptr<host::Entity> EquipmentRowBaseLine(const std::vector<EquipmentRow>& rows)
+{
+    if (rows.empty() || rows.front().points.size() < 2)
+        return nullptr;
+    const host::Point3d& first = rows.front().points.front();
+    const host::Point3d& last = rows.front().points.back();
+    auto line = std::make_unique<host::Polyline>();
+    (void)line->AddVertexAt(0, host::Point2d(first.x, first.y));
+    (void)line->AddVertexAt(1, host::Point2d(last.x, last.y));
+    (void)line->SetColorIndex(1);
+    return line;
 }
 
 std::vector<std::unique_ptr<host::Entity>> BuildEquipmentWirePieces(

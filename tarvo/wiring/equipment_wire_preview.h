@@ -62,6 +62,10 @@ private:
 // The connection point of a part nearest to a point (the point itself when it has none).
 using NearConnectPoint = std::function<host::Point3d(host::ObjectId, const host::Point3d&)>;
 
+// The base line of the preview: a red two-vertex polyline from the first row's first to its last
+// equipment point; null without rows. It is shown except in free mode.
+std::unique_ptr<host::Entity> EquipmentRowBaseLine(const std::vector<EquipmentRow>& rows);
+
 // The pieces of every wire of the rows for the cursor (ids: the picked parts the rows index).
 std::vector<std::unique_ptr<host::Entity>> BuildEquipmentWirePieces(
     const std::vector<EquipmentRow>& rows, const host::ObjectIdList& ids,

@@ -202,6 +202,9 @@ void RebuildEquipmentPreview(CWiringView& palette, dragdata& drag)
     if (palette.m_rows.Rows().empty())
         return;
     (void)palette.TransferData(true);
+    if (std::unique_ptr<host::Entity> baseLine = EquipmentRowBaseLine(palette.m_rows.Rows()))
+        if (engine->Append(baseLine.get(), nullptr, palette.m_nSide < 0 ? 0 : 1) >= 0)
+            (void)baseLine.release();
     const EquipmentWireSettings settings{palette.Item(ids::kBendShape).Text(), palette.m_dAngle,
                                          palette.m_dRadius, palette.m_dOffset,
                                          palette.m_bNoRecords != 0, palette.m_nSide < 0,

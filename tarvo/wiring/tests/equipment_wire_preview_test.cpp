@@ -4,6 +4,7 @@
 
 #include "host/db/entities/arc.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/polyline.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,21 @@ TEST(EquipmentWirePreview, InFreeModeEachWireBendsToTheCursorsLineAlongTheRowAxi
     ASSERT_NE(middle, nullptr);
     EXPECT_NEAR(middle->Start().y, -800, 1e-6);
     EXPECT_NEAR(middle->End().y, -800, 1e-6);
+}
+
+TEST(EquipmentWirePreview, TheBaseLineRunsRedAlongTheFirstRow)
+{
+    const Row row;
+    EquipmentWiringRows rows;
+    EXPECT_EQ(EquipmentRowBaseLine(rows.Rows()), nullptr);
+    (void)rows.Update(0, row.points, {});
+    const auto line = EquipmentRowBaseLine(rows.Rows());
+    const auto* polyline = dynamic_cast<const host::Polyline*>(line.get());
+    ASSERT_NE(polyline, nullptr);
+    ASSERT_EQ(polyline->NumVerts(), 2);
+    EXPECT_DOUBLE_EQ(polyline->PointAt(0).value().x, 0);
+    EXPECT_DOUBLE_EQ(polyline->PointAt(1).value().x, 2000);
+    EXPECT_EQ(polyline->ColorIndex(), 1);
 }
 
 TEST(EquipmentWirePreview, NoRecordsAreWrittenWhileTheDragRuns)
