@@ -113,14 +113,14 @@ void FinishWireRecord(host::ObjectId part, const std::wstring& rise, bool arcWir
     (void)hostutil::WriteXDataStrings(part, L"KX_ATTR", record);
 }
 
-void CutUnderEquipment(const WireEquipment& ends, host::ObjectId part)
+}  // namespace
+
+void CutWireUnderEquipment(const WireEquipment& ends, host::ObjectId part)
 {
     for (const host::ObjectId equipment : {ends.first, ends.second})
         if (!equipment.IsNull())
             (void)KxceComn_HideUnderObject(equipment, part, nullptr, false);
 }
-
-}  // namespace
 
 host::ObjectId EquipmentOfWireRecord(const std::wstring& text)
 {
@@ -181,7 +181,7 @@ host::ObjectIdList CommitEquipmentWires(CWiringView& palette, dragdata& drag)
             continue;
         }
         TakePreviewDisplay(*preview, part);
-        CutUnderEquipment(ends, part);
+        CutWireUnderEquipment(ends, part);
         (void)AddPieceToItemGroup(*preview, groupNames, groups, part);
         inputs.workDivision =
             workDivision && !ends.first.IsNull() ? CarriedWorkDivision(ends.first) : L"";

@@ -40,6 +40,9 @@ std::pair<host::Point3d, host::Point3d> WireCorePoints(const host::Line& piece);
 // S390 of a straight preview piece at the given height from the heights (S401) of its equipment.
 std::wstring RiseOfWirePiece(const host::Entity& piece, double height);
 
+// A committed wire piece broken as hidden line under each of the equipment it joins.
+void CutWireUnderEquipment(const WireEquipment& ends, host::ObjectId part);
+
 // The wires of the drag made drawing blocks; their ids. The preview is emptied.
 host::ObjectIdList CommitEquipmentWires(CWiringView& palette, dragdata& drag);
 
