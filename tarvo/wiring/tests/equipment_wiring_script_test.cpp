@@ -170,5 +170,24 @@ TEST_F(EquipmentWiringScriptTest, SelectionsThatCannotBeWiredLeaveTheDrawingAsIt
     }
 }
 
+TEST_F(EquipmentWiringScriptTest, APartSelectedWithWiringPiecesEndsWithoutChange)
+{
+    // The lights wired with two 90-degree bends 1000 to the right; then a window round the upper
+    // light and the wire's upper leg and bend selects one equipment and wiring pieces; the click
+    // that would commit a drag finds none.
+    const std::string wired = "@ui \"配線\" 281 select \"2曲がり90\"\n"
+                              "@ui \"配線\" 236 click\n"
+                              "@window -1000,-1000 7000,4000\n\n"
+                              "@move 1000,1500\n@click 1000,1500 ctrl\n@move 1000,1500\n"
+                              "@click 1000,1500\n";
+    const std::set<std::string> before = Run(wired);
+    ASSERT_TRUE(before.count("group pieces 5 equipment 0,0 0,3000")) << Out("facts.txt");
+    const std::set<std::string> after =
+        Run(wired + "@ui \"配線\" 236 click\n@crossing -100,2000 1200,3200\n\n"
+                  "@move 3000,2000\n@click 3000,2000\n");
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(after.count("drag blocks 0"));
+}
+
 }  // namespace
 }  // namespace tarvo::testing
