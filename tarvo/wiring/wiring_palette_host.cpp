@@ -10,6 +10,7 @@
 #include "tarvo/app/shared/document_focus.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/wiring/cast_in_command.h"
+#include "tarvo/wiring/equipment_wiring_command.h"
 #include "tarvo/wiring/plural_wire.h"
 #include "tarvo/wiring/wiring_end_mark.h"
 #include "tarvo/wiring/wiring_rework_commands.h"
@@ -253,6 +254,7 @@ WiringCommandRoutine WiringCommandHandler(std::wstring_view globalName)
         {L"KX_WIRING_LTYPE", &WiringLineTypeCommand},
         {L"KX_WIRE_HEIGHT", &WireHeightCommand},
         {L"KX_WIRING_PIPE", &WiringPipeCommand},
+        {L"KX_ROOT_VORELKIS", &StandardEquipmentWiringCommand},
     };
     for (const WiringCommand& command : kWiringCommands)
         if (globalName == command.name)

@@ -205,6 +205,10 @@ void KeepAngleInRange(CWiringView& palette)
     (void)palette.TransferData(false);
 }
 
+}  // namespace
+
+namespace tarvo::wiring {
+
 // The drawing aids' readout, with the wiring correction angle as the drag's angle step: once the
 // route has a point, the cursor keeps to that step and the distance to its correction, and the
 // engine corrects its snaps with the same step. An angle of 0 gives the drag no step.
@@ -215,10 +219,6 @@ void EnableWiringReadout(CDrag& drag)
     drag.DistEnabled(1, aids.angles[2], aids.dispMode, aids.coordinateCorrection[0],
                      aids.distanceCorrection, 1, aids.font.faceName.empty() ? nullptr : &font, 1);
 }
-
-}  // namespace
-
-namespace tarvo::wiring {
 
 void MakeWiringCommand()
 {

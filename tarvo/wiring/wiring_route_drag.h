@@ -7,12 +7,15 @@
 #include "host/db/fwd.h"
 #include "host/ui/message.h"
 
+class CDrag;
 class CWiringView;
 struct dragdata;
 
 namespace tarvo::wiring {
 
 void MakeWiringCommand();
+// The drag's distance readout on, with the program's drawing aids.
+void EnableWiringReadout(CDrag& drag);
 // The drag messages on the palette; false for other messages.
 bool HandleWiringDragMessage(CWiringView& palette, host::Message& m, host::LResult& result);
 // One route group of the route list merged with the groups met; -1 skips it.

@@ -5,6 +5,8 @@
 // engine read its fields and controls. One per process, made on first use. Main thread only.
 #pragma once
 
+#include "tarvo/wiring/equipment_wire_preview.h"
+
 #include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/ui/dialog.h"
@@ -102,6 +104,17 @@ public:
     int m_bAngleLock = 0;  // -1 on, 0 off
     int m_bHasRBranch = 0;
     void* m_pDrag = nullptr;  // the running wiring drag; null while none runs
+    // The equipment drag (modes 1-3): the points of m_ids, the directions of the row-direction
+    // list, the chosen one's index, the extents of the picked parts, the row rule (m_nSide
+    // positive: rows follow the direction; negative: one row along m_nRowAngle, 0 or 90) and the
+    // rows kept between cursor moves.
+    std::vector<host::Point3d> m_pts;
+    std::vector<double> m_dirs;
+    int m_nDir = 0;
+    host::Point3d m_frame[2];
+    int m_nSide = 1;
+    int m_nRowAngle = 0;
+    tarvo::wiring::EquipmentWiringRows m_rows;
     // The pattern table's rows (read once by the route command), the pattern group the drag
     // offers (-1 none) and the chosen pattern's row (-1 none).
     std::vector<host::StringList> m_patternRows;

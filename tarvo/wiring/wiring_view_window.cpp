@@ -1,6 +1,7 @@
 // The wiring palette window: its creation with the kind and end-part lists, the start state, the
 // data exchange, keys that never close it, painting and its message map.
 #include "tarvo/wiring/wiring_route_drag.h"
+#include "tarvo/wiring/equipment_wiring_command.h"
 #include "tarvo/wiring/wiring_view.h"
 
 #include "tarvo/app/bar/bar_bitmaps.h"
@@ -417,6 +418,8 @@ void CWiringView::PaintLineType()
 host::LResult CWiringView::OnMessage(host::Message& m)
 {
     if (host::LResult handled = 0; tarvo::wiring::HandleWiringDragMessage(*this, m, handled))
+        return handled;
+    if (host::LResult handled = 0; tarvo::wiring::HandleEquipmentDragMessage(*this, m, handled))
         return handled;
     switch (m.id) {
         case host::msg::kCreate:
