@@ -5,6 +5,11 @@
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/parts/duct_part_state.h"
+#include "tarvo/duct/piece/detail/piece_drawing_steps.h"
+#include "tarvo/duct/piece/detail/piece_rebuild_common.h"
+#include "tarvo/duct/piece/hatch_duct_piece.h"
+#include "tarvo/duct/piece/piece_block.h"
+#include "tarvo/duct/preview/stand_symbol_support.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
 #include "tarvo/equipment/kiki_dialog.h"
@@ -21,12 +26,17 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/geom/point_vector.h"
+#include "kxcomn/data/attribute_data.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace tarvo::testing {
@@ -128,6 +138,125 @@ TEST_F(SectionDuctPartTest, ADamperAtASlantIsDrawnInThePlanInTheViewOfTheSideItF
     palette.m_drag = nullptr;
     (void)palette.DestroyWindow();
     KxComn_SetIniFile(L"");
+}
+
+// The distance between the two side lines of a double-line duct piece.
+double DrawnDuctWidth(host::ObjectId piece)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    if (!reference)
+        return -1.0;
+    duct::PieceMarkers markers;
+    {
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        if (!block || !duct::FindPieceMarkers(*block, markers))
+            return -1.0;
+    }
+    auto first = host::OpenForRead<host::Line>(markers.lines[0]);
+    auto second = host::OpenForRead<host::Line>(markers.lines[1]);
+    if (!first || !second)
+        return -1.0;
+    const host::Vector3d along = (first->End() - first->Start()).Normal();
+    const host::Vector3d across = second->Start() - first->Start();
+    return std::abs(along.x * across.y - along.y * across.x);
+}
+
+// A section duct 500 wide and 300 high drawn in double lines from a to b with its parameters,
+// standing for the builder's, a damper placed on its middle from the palette: the pieces the
+// duct is cut into.
+class DoubleLineSectionDuctTest : public SectionDuctPartTest {
+protected:
+    host::ObjectIdList PlaceDamperOn(Point3d a, Point3d b, const host::StringList& para)
+    {
+        KxComn_SetIniFile(Settings().settingsFile.c_str());
+        MakeCurrent(*sectionA);
+        host::ObjectId doubleDuct;
+        {
+            const EditLocks locks(*this);
+            std::unique_ptr<host::BlockReference> reference;
+            EXPECT_EQ(DuctCore_CreatePieceBlock(reference), 0);
+            if (!reference)
+                return {};
+            duct::DuctPieceRequest request;
+            request.start = request.centreA = a;
+            request.end = request.centreB = b;
+            request.planWidth = 500;
+            EXPECT_EQ(duct::DrawDuctPiece(*reference, request), 0);
+            doubleDuct = duct::preview::AddSymbolToModelSpace(std::move(reference));
+            EXPECT_EQ(hostutil::WriteXDataStrings(doubleDuct, L"KX_LINK", {L"2|P|0|", L"link"}),
+                      hostutil::XDataWrite::Written);
+            EXPECT_EQ(hostutil::WriteXDataStrings(
+                          doubleDuct, kxcomn::kAttributeApp,
+                          {L"4|RT-S02|1|", L"S401|1000|1|0|99|1|", L"S016|KAKU|1|0|99|1|",
+                           L"S121|500|1|0|99|1|", L"S122|300|1|0|99|1|"}),
+                      hostutil::XDataWrite::Written);
+            EXPECT_EQ(hostutil::WriteXDataStrings(doubleDuct, L"KX_DUCTPARA", para),
+                      hostutil::XDataWrite::Written);
+            (void)partsA->Group(L"*", {doubleDuct});
+            if (auto old = host::OpenForWrite<host::Entity>(sectionDuct))
+                (void)old->Erase();
+            const host::StringList extras{L"A"};
+            EXPECT_EQ(KxceComn_SetPlane(doubleDuct, planDuct, &extras, kPlaneLinkApp), 0);
+            EXPECT_EQ(KxceComn_SetPlane(planDuct, doubleDuct, nullptr, kPlaneLinkApp), 0);
+        }
+        const host::DocumentLock lock(*sectionA);
+        CKikiDlg palette(KikiPartRecord{}, nullptr, 6, 0);
+        EXPECT_TRUE(palette.CreateModeless(&host::MainFrame()));
+        std::unique_ptr<host::Entity> preview;
+        EXPECT_EQ(KikiDlg_MakeFittingCodeBlock(palette, preview), 0);
+        auto* damper = host::Cast<host::BlockReference>(preview.get());
+        if (damper == nullptr)
+            return {};
+        const Point3d middle{(a.x + b.x) / 2, (a.y + b.y) / 2, 0};
+        const double angle = std::atan2(b.y - a.y, b.x - a.x);
+        (void)damper->SetPosition(middle);
+        (void)damper->SetRotationRad(angle);
+        CDrag drag;
+        EXPECT_EQ(drag.Append(preview.release()), 1);
+        palette.m_drag = &drag;
+        palette.m_contactKind = 4;
+        palette.m_angle = angle * 180 / std::numbers::pi;
+        palette.m_view = 3;
+        dragdata data;
+        data.point = middle;
+        data.locate.ids = {doubleDuct};
+
+        (void)palette.OnDragAccept(data);
+
+        palette.m_drag = nullptr;
+        (void)palette.DestroyWindow();
+        KxComn_SetIniFile(L"");
+        EXPECT_TRUE(IsErased(doubleDuct)) << "the section duct is cut at the damper";
+        EXPECT_EQ(duct::DuctEngine().route.SectionStart, 0);
+        EXPECT_EQ(duct::DuctEngine().route.SectionFlip, 0);
+        return PartsNamed(sectionA->GetDatabase(), L"RT");
+    }
+};
+
+// A level section duct seen from the side is drawn with its height (300) across.
+TEST_F(DoubleLineSectionDuctTest, ALevelOneIsCutIntoPiecesDrawnWithItsHeightAcross)
+{
+    const host::ObjectIdList pieces = PlaceDamperOn({0, 1000, 0}, {3000, 1000, 0}, {L"材質:0"});
+    ASSERT_EQ(pieces.size(), 2u);
+    for (const host::ObjectId piece : pieces) {
+        EXPECT_TRUE(duct::IsDoubleLinePiece(piece));
+        EXPECT_NEAR(DrawnDuctWidth(piece), 300, 1e-6);
+        EXPECT_TRUE(EndsAt(piece, {1200, 1000, 0}) || EndsAt(piece, {1800, 1000, 0}));
+    }
+}
+
+// An upright section duct on plane A placed alone at a double-line angle of 0 has its width and
+// height exchanged in the side view: its pieces are drawn with the width (500) across.
+TEST_F(DoubleLineSectionDuctTest, AnUprightOneOnPlaneAPlacedAloneIsCutIntoPiecesDrawnWithItsWidth)
+{
+    const host::ObjectIdList pieces = PlaceDamperOn(
+        {500, 0, 0}, {500, 3000, 0}, {L"材質:0", L"複線角度:0", L"単独配置:1"});
+    ASSERT_EQ(pieces.size(), 2u);
+    for (const host::ObjectId piece : pieces) {
+        EXPECT_TRUE(duct::IsDoubleLinePiece(piece));
+        EXPECT_NEAR(DrawnDuctWidth(piece), 500, 1e-6);
+        EXPECT_TRUE(EndsAt(piece, {500, 1200, 0}) || EndsAt(piece, {500, 1800, 0}));
+    }
 }
 
 // A damper placed on a level section duct: the plan damper takes the palette's categories with the

@@ -10,6 +10,9 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
+#include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/app/records/current_project.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
@@ -29,6 +32,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <numbers>
 #include <optional>
 
@@ -196,6 +201,48 @@ TEST_F(SectionPlacementTest, AValveOnAPlaneASectionIsMadeInThePlanAndCutsBothPip
     EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
     EXPECT_EQ(host::WorkingDatabase(), &sectionA->GetDatabase());
     EXPECT_EQ(plan->CurrentLock(), host::LockMode::NotLocked);
+}
+
+// With elevations shown on routes and the pipe palette open on floor B1F (level -2500), the plan
+// valve's elevation items follow its level of 1000: SELV -1500, SFLN B1F, SELD -2500.
+TEST_F(SectionPlacementTest, ThePlanPartsElevationItemsFollowItsLevelOnThePipePalettesFloor)
+{
+    // Put back on every way out: the settings file, the project and the pipe palette.
+    struct PutBack {
+        std::wstring settings = KXCE_INIFILE;
+        ~PutBack()
+        {
+            (void)pipe::SetPipePalette(nullptr);
+            CurrentProjectName().clear();
+            KxComn_SetIniFile(L"");
+            KXCE_INIFILE = settings;
+        }
+    } putBack;
+    UseSettingsText("区切り記号=|", "EL_ROUTE=ON");
+    KXCE_INIFILE = Settings().settingsFile;
+    KxComn_SetIniFile(Settings().settingsFile.c_str());
+    std::filesystem::create_directories(Installation() / "Projects");
+    WriteBytes(SystemDir() / "KxConfig.ini", "[ﾌﾟﾛｼﾞｪｸﾄ管理]\n保管場所=C:\\kx\\Projects\n");
+    WriteBytes(Installation() / "Projects" / "PF.prj",
+               "[PROJECT]\nNAME=PF\n[KIKI-001]\nFLOOR=B1F\nELEV=3000\n"
+               "[KIKI-002]\nFLOOR=EL\nELEV=500\n[KIKI-003]\nFLOOR=1F\nELEV=4000\n");
+    CurrentProjectName() = L"PF";
+    CPipeView* pipePalette = pipe::SetPipePalette(std::make_unique<CPipeView>());
+    ASSERT_TRUE(pipePalette->CreateModeless(&host::MainFrame()));
+    BuildPair(L"A");
+    MakeCurrent(*sectionA);
+    const host::ObjectId sectionValve = PlaceValveInSection({800, 1000, 0});
+
+    const equipment::SectionPlacementResult result = Place(sectionValve);
+
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    {
+        const host::DocumentLock planLock(*plan);
+        EXPECT_EQ(Attribute(result.planPart, L"S401"), L"1000");
+        EXPECT_EQ(Attribute(result.planPart, L"SELV"), L"-1500");
+        EXPECT_EQ(Attribute(result.planPart, L"SFLN"), L"B1F");
+        EXPECT_EQ(Attribute(result.planPart, L"SELD"), L"-2500");
+    }
 }
 
 // A section valve without attribute records (no table): the user is told, and the plan valve keeps

@@ -16,6 +16,9 @@
 
 #include "host/db/entities/point_entity.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace tarvo::testing {
 namespace {
 
@@ -245,6 +248,60 @@ TEST_F(KikiFollowLocatedTest, ADuctFittingOnAnUprightSectionDuctTakesItsSizeTurn
     EXPECT_EQ(FittingSize(L"H1"), L"600");
     EXPECT_EQ(FittingSize(L"W2"), L"250");
     EXPECT_TRUE(palette->m_locate.rebuildPreview);
+    duct::ResetDuctPartState();
+}
+
+// A sloped section duct gives the fitting its axis angle as it is (a level one rounds it to
+// 0.01), and on such a slanted axis the size is turned by the view alone.
+TEST_F(KikiFollowLocatedTest, ADuctFittingOnASlopedSectionDuctKeepsTheUnroundedAxisAngle)
+{
+    const double exact = std::atan2(1000.0, 3000.0) * 180.0 / std::numbers::pi;
+    const struct {
+        const char* what;
+        const wchar_t* slope;
+        int view;
+        double angle;
+        const wchar_t *width, *height;
+    } cases[] = {
+        {"sloped, view 3", L"0.1", 3, exact, L"600", L"250"},
+        {"sloped, view 1", L"0.1", 1, exact, L"250", L"600"},
+        {"level, view 3", L"0", 3, 18.43, L"600", L"250"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        duct::ResetDuctPartState();
+        duct::DuctPartState& state = duct::PartState();
+        state.programCode = L"LMDP001";
+        state.sizeTable = {{L"", L"P001", L"ダンパー"}, {L"W1", L"400", L"1"},
+                           {L"H1", L"300", L"1"},       {L"W2", L"400", L"0"},
+                           {L"H2", L"300", L"0"},       {L"L", L"600", L"1"}};
+        DuctParts_SetRectShape(1);
+        const host::ObjectId duct = builder->Piece(
+            L"RT-D01", {0, 0, 0}, {3000, 1000, 0}, 2,
+            {{L"S016", L"KAKU"}, {L"S121", L"600"}, {L"S122", L"250"}, {L"S402", c.slope}});
+        ASSERT_EQ(hostutil::WriteXDataStrings(duct, L"KX_PLANE", {L"1F", L"A"}),
+                  hostutil::XDataWrite::Written);
+        ASSERT_EQ(
+            hostutil::WriteXDataStrings(duct, L"KX_DUCTPARA", {L"単独配置:1", L"複線角度:0"}),
+            hostutil::XDataWrite::Written);
+        KikiPartRecord part;
+        CKikiDlg* palette = equipment::OpenKikiPalette(part, 6, 1);
+        ASSERT_NE(palette, nullptr);
+        palette->m_contactKind = 4;
+        palette->m_view = c.view;
+        dragdata data;
+        data.locate.ids = {duct};
+        host::Point3d cursor{1500, 600, 0};
+
+        palette->FollowLocatedEntity(data, cursor);
+
+        EXPECT_TRUE(cursor.IsEqualTo({1530, 510, 0})) << "on the duct's axis";
+        EXPECT_NEAR(palette->m_pickedAngle, c.angle, 1e-9);
+        EXPECT_EQ(FittingSize(L"W1"), c.width);
+        EXPECT_EQ(FittingSize(L"H1"), c.height);
+        EXPECT_TRUE(palette->m_locate.rebuildPreview);
+        equipment::ResetKikiPalette();
+    }
     duct::ResetDuctPartState();
 }
 
