@@ -8,6 +8,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/setup/change_queue_3d.h"
@@ -84,6 +85,9 @@ host::Point3d EraseDrawnPart(host::ObjectId part, host::ObjectIdList& pieces, CC
             ActiveLinkedUndo->counterparts.push_back(counterpart);
     }
     const host::Point3d at = UndoFlat(RuleComn_getInsertPos(part));
+    // The parts crossing it are hidden again without it while it is still there to be left out:
+    // their gaps under it close, those under the parts that stay are cut again.
+    KxceComn_RehideRoutes(part);
     (void)RuleComn_eraseAll(part);
     host::ObjectIdList& undo = palette.m_madeIds;
     undo.erase(std::remove(undo.begin(), undo.end(), part), undo.end());

@@ -13,6 +13,8 @@
 #include "tarvo/rack/rack_drag_callbacks.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
+#include "tarvo/rack/rack_preview_services.h"
+#include "tarvo/rack/rack_route_callbacks.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -259,6 +261,42 @@ TEST_F(RackPaletteDragTest, ThePickFilterTakesEquipmentAndRackParts)
         spec.linkRecord = c.link;
         EXPECT_EQ(rack::palette::FilterRackPick(builder->Place(spec)), c.answer);
     }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// A riser start in the palette window: with the plan/section switch on, the width and height
+// lists are disabled (the sizes come from the drawing being drawn on); off, they stay enabled.
+TEST_F(RackPaletteDragTest, ARiserStartWithTheSwitchOnDisablesTheWidthAndHeightLists)
+{
+    ASSERT_EQ(EnsureCRackView(), 1);
+    CCRackView& palette = *rack::RackPaletteWindow();
+    const host::ObjectId riser =
+        builder->PartAt(L"RBS-001", {5000, 0, 0}, {{5000, 0, 0}}, 4,
+                        {{L"S121", L"300"}, {L"S122", L"100"}, {L"S401", L"1000"}});
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "switch on" : "switch off");
+        palette.Item(ids::kWidthList).Enable(true);
+        palette.Item(ids::kHeightList).Enable(true);
+        palette.planSectionSwitch = on;
+        palette.m_ids.clear();
+        CDrag drag;
+        rack::RackCore_Setup(palette);
+        (void)rack::AppendRackStraightPreview({}, {}, drag, palette);
+        dragdata& data = drag.Data();
+        data.point = {5010, 0, 0};
+        data.locate.ids = {riser};
+        data.locate.points = {data.point};
+        EXPECT_EQ(rack::RackCore_StartCallback(data, palette.m_ids, palette, 1), 0);
+        EXPECT_EQ(palette.shapeChangeMode, 3) << "the riser start";
+        EXPECT_EQ(palette.Item(ids::kWidthList).IsEnabled(), !on);
+        EXPECT_EQ(palette.Item(ids::kHeightList).IsEnabled(), !on);
+    }
+    palette.planSectionSwitch = false;
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "rack_route_scenes.h"
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/app/hide/hide_model.h"
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/app/section/section_makers.h"
 #include "tarvo/app/shell/addin_values.h"
@@ -68,6 +70,7 @@
 #include "host/ui/windows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -2044,6 +2047,78 @@ TEST_F(RackRouteCallbacksTest, UndoRedrawsThePieceLeftWithItsSizeAndLevelTexts)
     const host::ObjectId left = palette.m_ids.front();
     EXPECT_EQ(RackLevelTexts(left), std::vector<double>{2500.0});
     EXPECT_EQ(RackSizeTextsOf(left), std::vector<std::wstring>{L"300X100 "});
+}
+
+// The unerased lines on layer in the part's block.
+static int UndoLinesOnLayer(host::ObjectId part, const wchar_t* layer)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    if (!reference)
+        return -1;
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    int count = 0;
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto line = host::OpenForRead<host::Line>(id);
+            line && !line->IsErased() && host::EqualCaseless(line->Layer(), layer))
+            ++count;
+    return count;
+}
+
+// Whether one of the part's unerased lines on layer spans x (block coordinates).
+static bool UndoLineSpans(host::ObjectId part, const wchar_t* layer, double x)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto line = host::OpenForRead<host::Line>(id);
+            line && !line->IsErased() && host::EqualCaseless(line->Layer(), layer) &&
+            std::min(line->Start().x, line->End().x) < x && std::max(line->Start().x, line->End().x) > x)
+            return true;
+    return false;
+}
+
+// A pipe below the route crosses both pieces of (0,0)-(5000,0)-(5000,3000): the undo closes its
+// gap under the piece it erases and keeps the one under the piece left.
+TEST_F(RackRouteCallbacksTest, UndoMendsTheHiddenLinesUnderTheErasedPiece)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    SetHideSwitch(true);
+    struct HideOff {
+        ~HideOff() { SetHideSwitch(false); }
+    } hideOff;
+    kxcomn_test::RouteDrawingBuilder builder(drawing.document->GetDatabase());
+    (void)host::FindOrAddLayer(builder.Db(), L"PIPE");
+    Settings().hideWidth1 = 50;
+    Settings().hideWidth2 = 100;
+    KxComn_SetScale(1.0);
+    // Along y = x - 4000: under the first piece at x 4000, under the piece up at y 1000.
+    const double length = 5000.0 * std::sqrt(2.0);
+    kxcomn_test::PartSpec pipe;
+    pipe.name = L"RT-P01";
+    pipe.at = {2500, -1500, 0};
+    pipe.rotationDeg = 45;
+    pipe.connectMarks = {{0, 0, 0}, {length, 0, 0}};
+    pipe.codeLayerLines = {{L"PIPE", {length, 0, 0}}};
+    pipe.hiddenOutline = {{0, -25}, {length, -25}, {length, 25}, {0, 25}};
+    pipe.linkKind = 1;
+    pipe.attributes = {{L"S401", L"1000"}, {L"PMSK", L"1"}};
+    pipe.layer = L"PIPE";
+    const host::ObjectId crossing = builder.Place(pipe);
+    ASSERT_EQ(UndoLinesOnLayer(crossing, L"PIPE"), 1);
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({5000, 0, 0}), 0);
+    (void)Notify({5000, 1500, 0}, 0);
+    ASSERT_EQ(Click({5000, 3000, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 3u);
+    EXPECT_EQ(UndoLinesOnLayer(crossing, L"PIPE"), 3) << "cut under both pieces";
+    RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    EXPECT_EQ(UndoLinesOnLayer(crossing, L"PIPE"), 2) << "one gap left";
+    // Along the pipe: the first piece at 1500·√2, the erased piece at 2500·√2.
+    EXPECT_FALSE(UndoLineSpans(crossing, L"PIPE", 1500.0 * std::sqrt(2.0))) << "still cut";
+    EXPECT_TRUE(UndoLineSpans(crossing, L"PIPE", 2500.0 * std::sqrt(2.0))) << "mended";
+    EXPECT_GT(UndoLinesOnLayer(crossing, L"_KX_RECOVER"), 0);
 }
 
 // The same for a slope piece: drawn out again, it shows its own level.
