@@ -43,7 +43,10 @@
 #include "host/ui/status_progress.h"
 #include "host/ui/transcript.h"
 
+#include <cmath>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -559,6 +562,99 @@ TEST_F(ScaleChangeTest, ASingleLinePipeRunIsRedrawnWithItsNotesAtTheNewTextHeigh
         EXPECT_EQ(notes[KXANNOSIZE_LAYER], (Notes{{L"50A", newHeight}}));
         EXPECT_EQ(notes[KXANNOFL_LAYER], (Notes{{L"FL+1500", newHeight}}));
         EXPECT_EQ(LineLayersOf(Part(pipe)).size(), 1u) << "single-line";
+    }
+}
+
+
+// The distance of p from the line through a and b, and its foot's place along it.
+std::pair<double, double> OffsetAndStation(const host::Point3d& p, const host::Point3d& a,
+                                           const host::Point3d& b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    const double station = ((p.x - a.x) * dx + (p.y - a.y) * dy) / length;
+    const double offset = ((p.x - a.x) * dy - (p.y - a.y) * dx) / length;
+    return {std::fabs(offset), station};
+}
+
+std::vector<host::Point3d> ConnectPointsOf(host::ObjectId piece)
+{
+    std::vector<host::Point3d> points;
+    (void)KxComn_GetConnectPoint(piece, points, KXCONECT_LAYER.c_str(), nullptr);
+    return points;
+}
+
+// A drawing-scale change from 1:100 to 1:50 that keeps the accessories' scale redraws each noted
+// pipe piece once and carries its own notes back, each once, as written, at the place along the
+// piece where it stood; their distances from the axis shrink with the scale (two notes of a
+// piece end half as far apart across it).
+TEST_F(ScaleChangeTest, KeepingTheAccessoriesScaleEachPieceGetsItsOwnNotesBackOnceAtTheRescaledPlace)
+{
+    Settings().leaveAccessoriesScale = true;
+    struct Written {
+        std::wstring layer;
+        std::wstring text;
+        double distance;  // from the axis, on its positive side
+    };
+    const std::map<std::wstring, std::vector<Written>> written{
+        {L"RT-003", {{KXANNOSIZE_LAYER, L"50A 給水", 400.0}, {KXANNOFL_LAYER, L"FL+1500", 800.0}}},
+        {L"RT-004", {{KXANNOSIZE_LAYER, L"50A 還水", 600.0}, {KXANNOFL_LAYER, L"FL+1500", 1400.0}}}};
+    std::map<std::wstring, std::vector<std::pair<double, double>>> before;  // offset, station
+    for (const auto& [pipe, notes] : written) {
+        const host::ObjectId id = Part(pipe.c_str());
+        ASSERT_EQ(hostutil::WriteXDataStrings(id, L"KX_ATTR",
+                                              {L"0|RT|1|", L"S120|50|1|0|99|1|",
+                                               L"S401|1500|1|0|99|1|", L"S040|SGP|1|0|99|1|"}),
+                  hostutil::XDataWrite::Written);
+        const std::vector<host::Point3d> ends = ConnectPointsOf(id);
+        ASSERT_GE(ends.size(), 2u);
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        const host::Point3d origin = reference->Position();
+        const double dx = ends[1].x - ends[0].x, dy = ends[1].y - ends[0].y;
+        const double length = std::hypot(dx, dy);
+        auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+        for (const Written& w : notes) {
+            // A third of the way along, w.distance to the left of the axis.
+            const host::Point3d at(ends[0].x + dx / 3 - dy / length * w.distance,
+                                   ends[0].y + dy / 3 + dx / length * w.distance, 0.0);
+            auto note = std::make_unique<host::Text>();
+            (void)note->SetTextString(w.text);
+            (void)note->SetHeight(300.0);
+            (void)note->SetLayer(w.layer);
+            (void)note->SetPosition(host::Point3d(at.x - origin.x, at.y - origin.y, 0.0));
+            ASSERT_TRUE(block->AppendEntity(std::move(note)));
+            before[pipe].push_back(OffsetAndStation(at, ends[0], ends[1]));
+        }
+    }
+    ASSERT_TRUE(ApiComn_sendCommand(L"KX_SCALE_CHGE", false, true, false));
+    RunQueued();
+    for (const auto& [pipe, notes] : written) {
+        SCOPED_TRACE(host::ToUtf8(pipe));
+        const host::ObjectId id = Part(pipe.c_str());
+        const std::vector<host::Point3d> ends = ConnectPointsOf(id);
+        ASSERT_GE(ends.size(), 2u);
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        ASSERT_TRUE(reference);
+        const host::Point3d origin = reference->Position();
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        std::vector<double> offsets;
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            SCOPED_TRACE(host::ToUtf8(notes[i].text));
+            std::vector<host::Point3d> found;
+            for (const host::ObjectId member : block->EntityIds())
+                if (auto text = host::OpenForRead<host::Text>(member))
+                    if (text->Layer() == notes[i].layer && text->TextString() == notes[i].text)
+                        found.push_back(host::Point3d(text->Position().x + origin.x,
+                                                      text->Position().y + origin.y, 0.0));
+            ASSERT_EQ(found.size(), 1u) << "carried once, as written";
+            const auto [offset, station] = OffsetAndStation(found[0], ends[0], ends[1]);
+            EXPECT_NEAR(station, before.at(pipe)[i].second, 1e-6);
+            EXPECT_LT(offset, before.at(pipe)[i].first);
+            offsets.push_back(offset);
+        }
+        const double apart = before.at(pipe)[1].first - before.at(pipe)[0].first;
+        EXPECT_NEAR(offsets[1] - offsets[0], apart * 0.5, 1e-6);
+        EXPECT_EQ(LineLayersOf(id).size(), 1u) << "single-line";
     }
 }
 
