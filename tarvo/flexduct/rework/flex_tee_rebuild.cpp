@@ -6,6 +6,7 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/duct/flex/kduct_engine_values.h"
+#include "tarvo/duct/rework/junction_rebuild_routines.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/flexduct/rework/flex_part_records.h"
 #include "tarvo/flexduct/rework/flex_symbol_rebuild_frame.h"
@@ -387,10 +388,7 @@ void KDuctCore_SortTeeArms(const host::Point3d& centre, const std::vector<host::
 
 void KDuctCore_SquareSizeText(const std::wstring& size, std::wstring& out)
 {
-    const std::size_t x = size.find(L'x');
-    const std::wstring number = x == std::wstring::npos ? size : size.substr(x + 1);
-    const int side = host::WtoI(number);
-    out = host::Format(L"%dx%d", side, side);
+    DuctCore_MakeSquareSizeText(size, out);  // the duct's rule: the second side squared
 }
 
 int KDuctCore_BuildTeeEntity(const host::StringList& /*items*/,
