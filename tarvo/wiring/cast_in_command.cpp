@@ -8,8 +8,6 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "kxcomn/data/route/route_groups.h"
-#include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route_block_display.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/shared/pick_routines.h"
@@ -18,10 +16,10 @@
 #include "tarvo/duct/parts/connected_parts.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/wiring/cast_in_cut.h"
 #include "tarvo/wiring/cast_in_drag.h"
 #include "tarvo/wiring/wiring_cast_in.h"
 #include "tarvo/wiring/wiring_palette_host.h"
-#include "tarvo/wiring/wiring_piece_rebuild.h"
 #include "tarvo/wiring/wiring_rework_commands.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
@@ -120,31 +118,6 @@ host::Point3d CastInOffset(const PlacedCastIn& part, double distance)
 {
     return part.position + host::Vector3d(std::cos(part.rotationRad) * distance,
                                           std::sin(part.rotationRad) * distance, 0.0);
-}
-
-// Cuts the piece at the part: the new pieces (none when nothing was made), the candidate list
-// kept up to date and the part put into the new pieces' route group.
-host::ObjectIdList CutAtCastIn(host::ObjectId piece, host::ObjectId part,
-                               host::ObjectIdList& candidates)
-{
-    host::ObjectIdList made;
-    if (RuleComn_rootReplace(&RebuildWiringPiece, piece, part, made, nullptr, kCastInRouteKind,
-                             true, false, false) != 0)
-        return {};
-    if (made.empty())
-        return made;
-    if (auto at = std::find(candidates.begin(), candidates.end(), piece); at != candidates.end())
-        *at = made[0];
-    else
-        candidates.push_back(made[0]);
-    if (made.size() > 1)
-        candidates.push_back(made[1]);
-    if (const host::ObjectId group = RootComn_GetRootGroups2(made[0], kCastInRouteKind);
-        !group.IsNull()) {
-        std::wstring name;
-        (void)RootComn_AddGroupMember(group, part, name);
-    }
-    return made;
 }
 
 bool CastInMeets(const host::Point3d& a, const host::Point3d& b)
@@ -249,7 +222,7 @@ void FinishCastIn(CastInPlacement& record, host::ObjectId picked)
         cut = CastInPieceAt(record.candidates, first->position, first->ends);
     if (cut.IsNull())
         return;
-    const host::ObjectIdList made = CutAtCastIn(cut, record.placed[0], record.candidates);
+    const host::ObjectIdList made = CutWireAtCastInPart(cut, record.placed[0], record.candidates);
     if (made.empty())
         return;
     const host::ObjectId firstRear = RearPieceOfFirstCut(made, *first);
@@ -268,7 +241,7 @@ void FinishCastIn(CastInPlacement& record, host::ObjectId picked)
         if (secondCut.IsNull())
             return;
         const host::ObjectIdList madeSecond =
-            CutAtCastIn(secondCut, record.placed[1], record.candidates);
+            CutWireAtCastInPart(secondCut, record.placed[1], record.candidates);
         if (madeSecond.empty())
             return;
         secondRear = RearPieceOfSecondCut(madeSecond, *second);

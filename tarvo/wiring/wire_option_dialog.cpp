@@ -33,6 +33,10 @@ namespace palette_ids = tarvo::wiring::view_ids;
 namespace ctl = tarvo::duct::controls;
 
 constexpr int kWireOptionIconPx = 32;
+// The end-part list on the bottom row, between the keep-line-type switch and OK (dialog units:
+// where the hidden end-symbol switch would be), and the height of its dropped list in pixels.
+constexpr host::RectPx kWireOptionEndPartDlu{35, 70, 95, 84};
+constexpr int kWireOptionEndPartDropPx = 370;
 constexpr wchar_t kWireOptionEndParts[] = L"経路\\配線端部\\";
 
 // The buttons that end the dialog with their own codes.
@@ -163,9 +167,14 @@ bool CWireOption::OnInit()
     Item(option_ids::kEqualWidth).SetText(m_strEqualWidth);
 
     m_cmbEndPart = std::make_unique<CIconComboBox>();
+    // Laid out in dialog units like the template's controls, so it stays inside the client area
+    // whatever the font measures.
+    host::RectPx endPart =
+        host::DialogUnitsToPixels(kWireOptionEndPartDlu, host::DialogBaseUnits(Template()));
+    endPart.bottom = endPart.top + kWireOptionEndPartDropPx;
     if (m_cmbEndPart->Create(host::style::kChild | host::style::kVisible | host::style::kVScroll |
                                  host::style::kComboDropList | host::style::kTabStop,
-                             {202, 55, 262, 425}, Handle(), option_ids::kEndPart,
+                             endPart, Handle(), option_ids::kEndPart,
                              {kWireOptionIconPx, kWireOptionIconPx})) {
         (void)tarvo::wiring::FillPartIconCombo(*m_cmbEndPart, kWireOptionEndParts, m_endPartFiles,
                                                m_endPartIcons);

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <memory>
@@ -307,6 +308,56 @@ TEST_F(CastInScriptTest, ThePartCutsTheWireAndTheWiringBehindItTurnsConcealed)
     EXPECT_TRUE(facts.contains("piece " + left.handle + " ends 1400 use 天井隠ぺい"));
     EXPECT_TRUE(facts.contains("piece " + right.handle + " starts 1600 use 露出"));
     EXPECT_TRUE(fs::exists(Root() / "out" / "cast-in.png"));
+}
+
+TEST_F(CastInScriptTest, ThePieceInFrontOfThePartSumsThePartAndTheEquipmentItJoins)
+{
+    Frame(L"100");
+    // The exposed wire at 2400 ends at equipment at 3000 high with S225 1.5.
+    host::ObjectIdList wire;
+    (void)Wire(kRack, -800, -200, wire);
+    bend = Bend(kExposed, -200, 0, wire);
+    const host::ObjectId piece = builder->Piece(L"RT-W", {0, 0, 0}, {3000, 0, 0}, 3,
+                                                {{L"S401", L"2400"},
+                                                 {L"S002", L"IV1.6x2"},
+                                                 {L"S304", L"3000"},
+                                                 {L"S390", L"0"},
+                                                 {L"S225", L"0"}});
+    ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_LINK", {kExposed}),
+              hostutil::XDataWrite::Written);
+    wire.push_back(piece);
+    wire.push_back(builder->PartAt(L"KK-E", {3000, 0, 0}, {{3000, 0, 0}}, 0,
+                                   {{L"S401", L"3000"}, {L"S225", L"1.5"}}));
+    builder->Group(L"*", wire);
+    const std::string handle = host::ToUtf8(piece.GetHandle().ToText());
+    const host::test::HostcadRun run =
+        Run(std::string(kPaletteOnExposed) + "KX_WIRING_PIPE\n@pick " + handle +
+            "\n@move 1500,40\n1500,40\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_TRUE(saved);
+    const std::vector<SavedPart> parts = CastInParts();
+    ASSERT_EQ(parts.size(), 1u) << run.out;
+    const std::vector<SavedPart> pieces = PiecesRightOfTheBend();
+    ASSERT_EQ(pieces.size(), 2u);
+    const SavedPart& front = pieces[0].maxX < pieces[1].maxX ? pieces[1] : pieces[0];
+    EXPECT_NEAR(front.minX, 1600, 1e-6);
+    EXPECT_EQ(front.link, kExposed) << "the piece in front is not re-typed";
+
+    const std::set<std::string> facts = host::test::DescribedFacts(
+        fs::path(KX_SOURCE_ROOT) / "tarvo" / "wiring" / "tests" / "check_cast_in.py",
+        Root() / "out" / "saved.dxf", Root() / "out" / "facts.txt");
+    // The part stands at the height its records give; the piece in front rises from 2400 to
+    // the equipment and to the part, and sums the equipment's S225 (the part has none).
+    double partHeight = -1;
+    const std::string partPrefix = "part " + parts.front().handle + " S401 ";
+    for (const std::string& fact : facts)
+        if (fact.starts_with(partPrefix))
+            partHeight = std::stod(fact.substr(partPrefix.size()));
+    ASSERT_GE(partHeight, 0) << "the saved part has its height";
+    char rise[64];
+    std::snprintf(rise, sizeof rise, "%.15g", 600 + std::fabs(partHeight - 2400));
+    EXPECT_TRUE(facts.contains("piece " + front.handle + " S390 " + rise)) << rise;
+    EXPECT_TRUE(facts.contains("piece " + front.handle + " S225 1.5"));
 }
 
 TEST_F(CastInScriptTest, TwoPartsCutTheWireTwiceAndEachMarksTheSideBehindIt)

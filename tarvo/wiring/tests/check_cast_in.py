@@ -3,7 +3,9 @@
 line: whether the drawing audits clean; for every cast-in part (KX_LINK "0|||01|...") the
 handles of the straight wiring pieces of its groups that end within 100 of it, left to right, as
 "part H grouped with A B"; for every straight wiring piece (KX_LINK "3|...") where it starts and
-ends along x (its connection marks) and its use, as "piece H starts X use U" and "piece H ends X use U".
+ends along x (its connection marks) and its use, as "piece H starts X use U" and "piece H ends X use U";
+the derived wiring attributes of every straight wiring piece and the height of every cast-in part
+as "piece H S390 V", "piece H S225 V" and "part H S401 V" (a missing item as "none").
 
 Usage: check_cast_in.py DRAWING.dxf
 """
@@ -18,6 +20,18 @@ def link_of(entity):
     except ezdxf.DXFValueError:
         return None
     return values[0] if values else None
+
+
+def attribute_of(entity, item):
+    try:
+        values = [value for code, value in entity.get_xdata("KX_ATTR") if code == 1000]
+    except ezdxf.DXFValueError:
+        return "none"
+    for value in values:
+        fields = value.split("|")
+        if len(fields) > 1 and fields[0] == item:
+            return fields[1]
+    return "none"
 
 
 def number(value):
@@ -46,7 +60,10 @@ def main(path):
     for handle, (start, end, use, _) in sorted(pieces.items()):
         print("piece %s starts %s use %s" % (handle, number(start), use))
         print("piece %s ends %s use %s" % (handle, number(end), use))
+        for item in ("S390", "S225"):
+            print("piece %s %s %s" % (handle, item, attribute_of(pieces[handle][3], item)))
     for part in parts:
+        print("part %s S401 %s" % (part.dxf.handle, attribute_of(part, "S401")))
         x = part.dxf.insert.x
         near = set()
         for _, group in doc.groups:

@@ -15,6 +15,7 @@
 
 #include "host/base/encoding.h"
 #include "host/base/text.h"
+#include "host/ui/control_text_fit.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/message.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -179,6 +181,47 @@ TEST_F(WireOptionDialogTest, ThePlugInRegistersTheDialogForTheBar)
     EXPECT_EQ(values.text269, L"275");
     Queue(option::kRadiusEdit, host::UiVerb::Click);
     EXPECT_EQ((*runner)(0, values), 105);
+}
+
+TEST_F(WireOptionDialogTest, EveryControlLiesInsideTheClientAreaClearOfTheOthersWithItsTextWhole)
+{
+    CWireOption dialog(palette);
+    ASSERT_TRUE(dialog.CreateModeless());
+    const host::WindowHandle window = dialog.Handle();
+    const host::RectPx client =
+        host::MakeRectPx(window.ToScreen({0, 0}), window.ClientRect().Size());
+    int shown = 0;
+    bool endPartShown = false;
+    for (const host::WindowHandle control : window.Children()) {
+        if (!control.IsVisible())
+            continue;
+        ++shown;
+        endPartShown = endPartShown || control.Id() == option::kEndPart;
+        const host::RectPx at = control.ScreenRect();
+        EXPECT_TRUE(at.left >= client.left && at.top >= client.top && at.right <= client.right &&
+                    at.bottom <= client.bottom)
+            << "control " << control.Id() << " at " << at.left - client.left << ","
+            << at.top - client.top << "-" << at.right - client.left << "," << at.bottom - client.top
+            << " in " << client.Width() << "x" << client.Height();
+    }
+    // No shown control covers another (the frame encloses them, it covers none).
+    std::vector<host::WindowHandle> covered;
+    for (const host::WindowHandle control : window.Children())
+        if (control.IsVisible() && control.Id() != option::kFrame)
+            covered.push_back(control);
+    for (std::size_t i = 0; i < covered.size(); ++i)
+        for (std::size_t j = i + 1; j < covered.size(); ++j) {
+            const host::RectPx a = covered[i].ScreenRect();
+            const host::RectPx b = covered[j].ScreenRect();
+            EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom &&
+                         b.top < a.bottom)
+                << "controls " << covered[i].Id() << " and " << covered[j].Id() << " overlap";
+        }
+    EXPECT_TRUE(endPartShown) << "the end-part list is among the shown controls";
+    EXPECT_GE(shown, 11) << "the frame, five command buttons, three switches, the width and OK";
+    for (const host::ControlFitProblem& problem : host::FindControlFitProblems(window))
+        ADD_FAILURE() << "control " << problem.controlId << " [" << host::ToUtf8(problem.text)
+                      << "] " << host::ToUtf8(problem.why);
 }
 
 TEST_F(WireOptionDialogTest, WithoutAPaletteTheDialogOpensWithItsDefaults)
