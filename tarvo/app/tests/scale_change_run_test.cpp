@@ -46,21 +46,21 @@ constexpr const wchar_t* kRunPipeLink = L"1|給水|鋼管|0|01|0|";
 constexpr const wchar_t* kRunDuctLink = L"2|0|0|0|01|0";
 
 // A note written into P2: its layer, text and distance from the axis on its left side.
-struct P2Note {
+struct ScaleRunNote {
     const std::wstring* layer;
     const wchar_t* text;
     double distance;
 };
 
 // A duct over a piece of the run, which cut it at the crossing.
-struct Crossing {
+struct ScaleRunCrossing {
     const wchar_t* duct;
     host::Point3d from, to;  // the duct's ends
     const wchar_t* piece;
     host::Point3d pieceFrom, pieceTo;
     double at;  // the crossing's place along the piece's axis (x or y)
 };
-const Crossing kCrossings[] = {
+const ScaleRunCrossing kScaleRunCrossings[] = {
     {L"D", {4500, 1000, 0}, {4500, 3000, 0}, L"P3", {3000, 2000, 0}, {6000, 2000, 0}, 4500},
     {L"D2", {2000, 1400, 0}, {4000, 1400, 0}, L"P2", {3000, 0, 0}, {3000, 2000, 0}, 1400},
 };
@@ -137,7 +137,7 @@ protected:
         const host::Point3d origin = reference->Position();
         auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
         ASSERT_TRUE(block);
-        for (const P2Note& n : kP2Notes) {
+        for (const ScaleRunNote& n : kP2Notes) {
             const host::Point3d at(a.x + dx / 3 - dy / length * n.distance,
                                    a.y + dy / 3 + dx / length * n.distance, 0.0);
             auto note = std::make_unique<host::Text>();
@@ -186,7 +186,7 @@ protected:
             for (const wchar_t* name : {L"P1", L"E1", L"P2", L"E2", L"P3"})
                 ASSERT_EQ(opened->Append(m_parts.at(name)), host::Status::Ok);
         }
-        for (const Crossing& c : kCrossings) {
+        for (const ScaleRunCrossing& c : kScaleRunCrossings) {
             HidePartSpec duct;
             duct.name = L"RT-D";
             duct.at = c.from;
@@ -223,7 +223,7 @@ protected:
     }
     // The stretch of the crossed piece's axis no water line covers, as (from, to) along x for a
     // level piece or along y for an upright one.
-    std::optional<std::pair<double, double>> GapUnder(const Crossing& c)
+    std::optional<std::pair<double, double>> GapUnder(const ScaleRunCrossing& c)
     {
         const host::ObjectId piece = PieceBetween(c.pieceFrom, c.pieceTo);
         auto reference = host::OpenForRead<host::BlockReference>(piece);
@@ -287,7 +287,7 @@ protected:
     inline static const host::Point3d kP2From{3000, 0, 0};
     inline static const host::Point3d kP2To{3000, 2000, 0};
     inline static const host::Point3d kP3To{6000, 2000, 0};
-    const std::vector<P2Note> kP2Notes{{&KXANNOSIZE_LAYER, L"50A 給水", 400.0},
+    const std::vector<ScaleRunNote> kP2Notes{{&KXANNOSIZE_LAYER, L"50A 給水", 400.0},
                                        {&KXANNOFL_LAYER, L"FL+2500", 800.0}};
     std::map<std::wstring, host::ObjectId> m_parts;
     std::vector<std::pair<double, double>> m_p2Before;  // offset, station of each P2 note
@@ -327,7 +327,7 @@ TEST_F(ScaleChangeRunTest, ThePieceBetweenTheElbowsGetsItsNotesRescaledOnceAndDs
     }
 
     // P3 is met once, P2 at both elbows: each gap is as wide as the new scale makes it once.
-    for (const Crossing& c : kCrossings) {
+    for (const ScaleRunCrossing& c : kScaleRunCrossings) {
         SCOPED_TRACE(host::ToUtf8(c.piece));
         const auto gap = GapUnder(c);
         EXPECT_TRUE(gap) << "still cut under " << host::ToUtf8(c.duct);
