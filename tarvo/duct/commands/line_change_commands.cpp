@@ -29,7 +29,9 @@
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
+#include "tarvo/routeedit/edit/rebuild/run_outline.h"
 #include "tarvo/routeedit/edit/rebuild/saved_notes.h"
+#include "tarvo/routeedit/edit/rebuild/symbol_records.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -42,6 +44,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // The steps of the group switch; a named namespace keeps them apart from the other files of a
 // unity batch.
@@ -189,8 +193,101 @@ private:
     bool remembered_ = false;
 };
 
+// What a drawing-scale change that keeps the accessories' scale took of a piece the first time
+// the walk met it: its route symbols and size notes as they stood before the change.
+struct MetPieceRecords {
+    host::ObjectId piece;
+    std::vector<tarvo::routeedit::RouteSymbolRecord> symbols;
+    tarvo::routeedit::SavedNoteList notes;
+};
+
+// The pieces met during one walk; a piece met again (beside a fitting after its own redraw) is
+// redrawn from these records, not from what its first redraw left.
+std::vector<MetPieceRecords>& MetPieces()
+{
+    static std::vector<MetPieceRecords> met;
+    return met;
+}
+
+int NoteRouteType(host::ObjectId piece)
+{
+    const int kind = LinkRouteKind(piece);
+    // The size value the note records halve: pipe 1, cable rack 3, duct 2.
+    return kind == kPipeRouteKind ? 1 : kind == kRackRouteKind ? 3 : 2;
+}
+
+// Around one redraw in a scale change that keeps the accessories' scale: the piece's run (notes,
+// points, gaps and the routes crossing them) is taken first and carried onto the redrawn piece
+// afterwards, its notes looked up from the records of its first meeting. At a later meeting the
+// gaps already have the new scale's width, so the width the run outline scaled again is taken
+// back by old / new scale.
+class ScaleChangeCarry {
+public:
+    explicit ScaleChangeCarry(host::ObjectId piece) : piece_(piece)
+    {
+        // A redraw inside another carry of the same walk step is covered by that carry.
+        if (tarvo::scaleChangeRunning != 1 || CarryOpen())
+            return;
+        if (BuildRouteRunOutline(piece, snapshot_, crossings_, 2) != 1)
+            return;
+        active_ = true;
+        CarryOpen() = true;
+        std::vector<MetPieceRecords>& met = MetPieces();
+        auto found = std::find_if(met.begin(), met.end(),
+                                  [piece](const MetPieceRecords& r) { return r.piece == piece; });
+        if (found != met.end()) {
+            const tarvo::routeedit::NoteScales scales = tarvo::routeedit::CurrentNoteScales();
+            if (scales.newScale != 0.0)
+                for (tarvo::routeedit::CrossingGapWidth& gap :
+                     tarvo::routeedit::CarriedGapWidths())
+                    gap.width *= scales.oldScale / scales.newScale;
+        } else {
+            MetPieceRecords records;
+            records.piece = piece;
+            const tarvo::routeedit::RouteSymbolSizes sizes{1.3, 3.4, 2.0, 2.0, 2.0, 1.0};
+            (void)CollectRouteSymbols(piece, 0, &sizes, records.symbols);
+            (void)BuildRouteSizeNoteText(piece, NoteRouteType(piece), records.notes, 2);
+            met.push_back(std::move(records));
+            found = met.end() - 1;
+        }
+        tarvo::routeedit::SavedNotes() = found->notes;
+    }
+    ~ScaleChangeCarry()
+    {
+        if (!active_)
+            return;
+        CarryOpen() = false;
+        const host::ObjectId target = target_.IsNull() ? piece_ : target_;
+        (void)CarryNotesToReplacedPart(target, snapshot_, crossings_);
+        tarvo::routeedit::SavedNotes().clear();
+    }
+    bool Active() const { return active_; }
+    static bool Running() { return CarryOpen(); }
+    // The piece the redraw made in place of the old one, when it made a new one.
+    void CarryTo(host::ObjectId made) { target_ = made; }
+    ScaleChangeCarry(const ScaleChangeCarry&) = delete;
+    ScaleChangeCarry& operator=(const ScaleChangeCarry&) = delete;
+
+private:
+    static bool& CarryOpen()
+    {
+        static bool open = false;
+        return open;
+    }
+    host::ObjectId piece_;
+    host::ObjectId target_;
+    bool active_ = false;
+    tarvo::routeedit::RoutePieceSnapshot snapshot_;
+    host::ObjectIdList crossings_;
+};
+
 void RenameAndRedrawRemembering(host::ObjectId piece, const std::wstring& prefix)
 {
+    const ScaleChangeCarry carry(piece);
+    if (carry.Active() || ScaleChangeCarry::Running()) {
+        ChgeComn_RenameAndRedrawPiece(piece, prefix);
+        return;
+    }
     const WalkNotesRemembered notes(piece);
     ChgeComn_RenameAndRedrawPiece(piece, prefix);
 }
@@ -303,8 +400,13 @@ void SwitchPartMember(host::ObjectId part, int type, int mode, const host::Objec
             SnapshotBeforeSwitch(piece, keepRun);
         host::ObjectIdList made;
         const bool second = target.toDouble ? mode != 0 : false;
-        (void)ChgeComn_ReplaceRootPiece(maker, piece, part, made, nullptr, kPipeRouteKind,
-                                        mode != 0, second);
+        {
+            ScaleChangeCarry carry(piece);
+            (void)ChgeComn_ReplaceRootPiece(maker, piece, part, made, nullptr, kPipeRouteKind,
+                                            mode != 0, second);
+            if (made.size() == 1 && made.front() != piece)
+                carry.CarryTo(made.front());
+        }
         if (snapshot) {
             RebuildFromSnapshot(piece, *snapshot);
             (void)RuleComn_blockRefresh(piece);
@@ -461,6 +563,7 @@ void ChgeComn_RootSingle(host::ObjectIdList ids, int mode, const host::ObjectIdL
     // The pieces each switch makes carry nothing over: the switch redraws their signs itself.
     const tarvo::annotation::ScopedValue<bool> suppress(
         tarvo::annotation::RouteSigns().suppressCarry, true);
+    line_change_steps::MetPieces().clear();
     if (ids.empty())
         return;
     const double factor = line_change_steps::LineDisplayFactor();
