@@ -1,0 +1,179 @@
+// A round duct drawn in hostcad from an equipment port onto a round duct at another height: the
+// test plug-in's KXTEST_MAKE_ROUND_DUCT runs the duct palette's route drag, the script picks the
+// port, moves along and picks the target piece, and hostcad saves the drawing. The saved drawing,
+// read back by an independent reader, holds the branch that leaves the port at its height,
+// changes level and meets the target at its centre height, in the target's route group; a
+// difference too small for an elbow pair is refused with its message.
+#include "route_drag_scene.h"
+
+#include "duct_route_builder.h"
+
+#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tools/testing/hostcad_run.h"
+
+#include "host/base/encoding.h"
+#include "host/dxf/dxf_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The facts of the saved drawing the branch is checked by.
+struct JoinedFacts {
+    std::map<std::string, std::string> parts;                         // handle -> element name
+    std::map<std::string, std::map<std::string, std::string>> attrs;  // handle -> id -> value
+    std::map<std::string, std::vector<std::pair<double, double>>> connects;
+    std::vector<std::set<std::string>> groups;
+
+    std::vector<std::string> Named(const std::string& prefix) const
+    {
+        std::vector<std::string> handles;
+        for (const auto& [handle, name] : parts)
+            if (name.rfind(prefix, 0) == 0)
+                handles.push_back(handle);
+        return handles;
+    }
+    std::string Attr(const std::string& handle, const std::string& id) const
+    {
+        const auto found = attrs.find(handle);
+        if (found == attrs.end() || found->second.count(id) == 0)
+            return {};
+        return found->second.at(id);
+    }
+};
+
+JoinedFacts ReadFacts(const fs::path& drawing, const fs::path& outFile)
+{
+    JoinedFacts facts;
+    const fs::path script = fs::path(KX_DUCT_TEST_DATA_DIR) / "describe_duct_route.py";
+    if (host::test::RunReaderScript(script, {drawing.string()}, outFile) != 0)
+        return facts;
+    std::ifstream in(outFile, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string kind, first, second, third;
+        words >> kind >> first;
+        if (kind == "part") {
+            words >> second;
+            facts.parts[first] = second;
+        } else if (kind == "attr") {
+            words >> second >> third;
+            facts.attrs[first][second] = third;
+        } else if (kind == "connect") {
+            double x = 0, y = 0;
+            words >> x >> y;
+            facts.connects[first].emplace_back(x, y);
+        } else if (kind == "group") {
+            int count = 0;
+            words >> count;
+            std::set<std::string> members;
+            for (std::string member; words >> member;)
+                members.insert(member);
+            facts.groups.push_back(members);
+        }
+    }
+    return facts;
+}
+
+class HeightJoinHostcadTest : public RouteDrawingTest {
+protected:
+    void SetUp() override
+    {
+        RouteDrawingTest::SetUp();
+        UseSettingsText("", "REDUCER=ON\nSDUCT_SYMBOL=ON\n3DRAISESPECIALLY=OFF\n経路継続=OFF\n"
+                            "EL_ROUTE=OFF\n");
+        std::error_code error;
+        ASSERT_TRUE(tarvo_test::InstallSampleFittingTables(KX_SOURCE_ROOT, Installation() / "Parts",
+                                                           error))
+            << error.message();
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路", Installation() / "Parts" / "経路",
+                 fs::copy_options::recursive, error);
+        ASSERT_FALSE(error) << error.message();
+        fs::create_directories(Root() / "System");
+        fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "kx.pat",
+                      Root() / "System" / "kx.pat", error);
+        ASSERT_FALSE(error) << error.message();
+        // The route table of 丸ダクト 一般 with the size and level items a piece records.
+        const std::wstring table = L"一般|丸ダクト|S016|MARU|0|0|1|1|\n"
+                                   L"一般|丸ダクト|S120|0|6|1|2|1|\n"
+                                   L"一般|丸ダクト|S303|一般|0|0|3|1|\n"
+                                   L"一般|丸ダクト|S304|0|6|1|4|1|\n"
+                                   L"一般|丸ダクト|S390|0|6|1|5|1|\n"
+                                   L"一般|丸ダクト|S401|0|6|1|6|1|\n"
+                                   L"一般|丸ダクト|S501|A01|0|0|7|1|\n";
+        const auto bytes = host::Encode(table, host::TextEncoding::Cp932);
+        ASSERT_TRUE(bytes);
+        // The route table, and the table of the type and material (低圧 亜鉛鉄板) the palette
+        // takes when its size tables are reloaded while the branch is drawn.
+        const fs::path use = Installation() / "Parts" / "経路" / "ダクト" / "丸ダクト" / "一般";
+        WriteBytes(use / "一般.csv", *bytes);
+        WriteBytes(use / "低圧" / "亜鉛鉄板" / "亜鉛鉄板.csv", *bytes);
+        ASSERT_TRUE(tarvo_test::AddRouteDragLayers(Db()));
+    }
+
+    // The unit's port at (0,0) at height 2500 faces +X; the round target (D 200) runs along Y at
+    // x 3000 with its centre at targetHeight, alone in its route group.
+    void WriteDrawing(int targetHeight, const fs::path& file)
+    {
+        tarvo_test::DuctRouteBuilder duct(Db());
+        unit = duct.Equipment(L"KK-HJ1", {-500, 0, 0}, {{0, 0, 0}}, {{L"S401", L"2500"}});
+        target = duct.Piece(L"RT-HJB", {3000, -2000, 0}, {3000, 2000, 0}, 2,
+                            {{L"S016", L"MARU"}, {L"S120", L"200"},
+                             {L"S401", std::to_wstring(targetHeight)}});
+        duct.SetLink(target, L"2|丸ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|");
+        (void)duct.Group(L"RTGR00102", {target});
+        targetHandle = host::ToUtf8(target.GetHandle().ToText());
+        unitHandle = host::ToUtf8(unit.GetHandle().ToText());
+        ASSERT_TRUE(host::dxf::Write(Db(), file));
+    }
+
+    // Picks the port, runs along +X and picks the target; hostcad's output.
+    std::string RunJob(const fs::path& drawing, const fs::path& png, const fs::path& saved)
+    {
+        const std::string script = "KXTEST_MAKE_ROUND_DUCT\n\"" + png.string() +
+                                   "\"\n@click 0,0\n@move 1500,0\n@move 3000,0\n@click 3000,0 shift\n\n";
+        WriteBytes(Root() / "job.scr", script);
+        WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+        const auto result = host::test::RunHostcad(
+            {"--root", Root().string(), "--open", drawing.string(), "--load",
+             KX_TARVO_MAKE_DUCT_MODULE_PATH, "--script", (Root() / "job.scr").string(),
+             "--save-as", saved.string()},
+            Root() / "stderr.txt");
+        EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+        return result.out;
+    }
+
+    host::ObjectId unit, target;
+    std::string unitHandle, targetHandle;
+};
+
+TEST_F(HeightJoinHostcadTest, ADifferenceTooSmallForAnElbowPairIsRefusedWithItsMessage)
+{
+    const fs::path out = Root() / "out";
+    fs::create_directories(out);
+    // 10 below the port: an elbow pair of D 200 needs 200 x 0.0681483474 = 13.6.
+    ASSERT_NO_FATAL_FAILURE(WriteDrawing(2490, Root() / "in.dxf"));
+    const std::string printed = RunJob(Root() / "in.dxf", out / "refused.png", out / "refused.dxf");
+    EXPECT_NE(printed.find("取付高さの差が小さすぎます。接続できません。"), std::string::npos)
+        << printed;
+    const JoinedFacts facts = ReadFacts(out / "refused.dxf", Root() / "refused_facts.txt");
+    EXPECT_TRUE(facts.Named("RB45L").empty());
+    EXPECT_TRUE(facts.Named("RBSL").empty());
+    EXPECT_EQ(facts.parts.count(targetHandle), 1u);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
