@@ -133,8 +133,21 @@ protected:
         target = duct.Piece(L"RT-HJB", {3000, -2000, 0}, {3000, 2000, 0}, 2,
                             {{L"S016", L"MARU"}, {L"S120", L"200"},
                              {L"S401", std::to_wstring(targetHeight)}});
-        duct.SetLink(target, L"2|丸ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|");
-        (void)duct.Group(L"RTGR00102", {target});
+        const std::wstring link = L"2|丸ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|";
+        duct.SetLink(target, link);
+        // Elbows at both ends: the target is inside its route, not an open end to turn into.
+        const std::vector<std::pair<std::wstring, std::wstring>> elbowAttrs = {
+            {L"S016", L"MARU"}, {L"S120", L"200"}, {L"S401", std::to_wstring(targetHeight)}};
+        const host::ObjectId below =
+            duct.PartAt(L"RBL-HJ1", {3000, -2200, 0}, {{3000, -2000, 0}, {3200, -2200, 0}}, 2,
+                        elbowAttrs);
+        const host::ObjectId above =
+            duct.PartAt(L"RBL-HJ2", {3000, 2200, 0}, {{3000, 2000, 0}, {3200, 2200, 0}}, 2,
+                        elbowAttrs);
+        duct.SetLink(below, link);
+        duct.SetLink(above, link);
+        (void)duct.Group(L"RTGR00102", {below, target, above});
+        belowHandle = host::ToUtf8(below.GetHandle().ToText());
         targetHandle = host::ToUtf8(target.GetHandle().ToText());
         unitHandle = host::ToUtf8(unit.GetHandle().ToText());
         ASSERT_TRUE(host::dxf::Write(Db(), file));
@@ -144,7 +157,7 @@ protected:
     std::string RunJob(const fs::path& drawing, const fs::path& png, const fs::path& saved)
     {
         const std::string script = "KXTEST_MAKE_ROUND_DUCT\n\"" + png.string() +
-                                   "\"\n@click 0,0\n@move 1500,0\n@move 3000,0\n@click 3000,0 shift\n\n";
+                                   "\"\n@click 0,0\n@move 1500,0\n@move 3000,0\n@click 3000,0\n\n";
         WriteBytes(Root() / "job.scr", script);
         WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
         const auto result = host::test::RunHostcad(
@@ -157,8 +170,90 @@ protected:
     }
 
     host::ObjectId unit, target;
-    std::string unitHandle, targetHandle;
+    std::string unitHandle, targetHandle, belowHandle;
 };
+
+TEST_F(HeightJoinHostcadTest, ABranchDrawnOntoADuctBelowDropsToItsCentreInItsGroup)
+{
+    const fs::path out = Root() / "out";
+    fs::create_directories(out);
+    ASSERT_NO_FATAL_FAILURE(WriteDrawing(2200, Root() / "in.dxf"));
+    const std::string printed = RunJob(Root() / "in.dxf", out / "joined.png", out / "joined.dxf");
+    EXPECT_NE(printed.find("KXTEST_MAKE_DUCT: "), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("取付高さの差が小さすぎます"), std::string::npos) << printed;
+    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                          {out.string()}, Root() / "audit.txt"),
+              0)
+        << ReadBytes(Root() / "audit.txt");
+    const JoinedFacts facts = ReadFacts(out / "joined.dxf", Root() / "joined_facts.txt");
+    const std::string dump = ReadBytes(Root() / "joined_facts.txt");
+    ASSERT_EQ(facts.parts.count(unitHandle), 1u) << dump;
+    ASSERT_EQ(facts.parts.count(belowHandle), 1u) << dump;
+    const auto near = [](const std::pair<double, double>& p, double x, double y) {
+        return std::hypot(p.first - x, p.second - y) < 0.5;
+    };
+    const auto touches = [&](const std::string& h, double x, double y) {
+        const auto found = facts.connects.find(h);
+        return found != facts.connects.end() &&
+               std::any_of(found->second.begin(), found->second.end(),
+                           [&](const auto& p) { return near(p, x, y); });
+    };
+
+    // The target is met at a right angle by a tee at the foot of the port's line, (3000, 0):
+    // its two halves keep the target's centre height.
+    std::vector<std::string> tees = facts.Named("RBT");
+    ASSERT_EQ(tees.size(), 1u) << dump;
+    const std::string& tee = tees[0];
+    EXPECT_TRUE(touches(tee, 3000.0, 125.0) && touches(tee, 3000.0, -125.0)) << dump;
+    EXPECT_EQ(facts.Attr(tee, "S401"), "2200");
+    std::vector<std::string> halves, branch;
+    for (const std::string& h : facts.Named("RT")) {
+        const auto& points = facts.connects.at(h);
+        const bool alongTarget = std::all_of(points.begin(), points.end(), [](const auto& p) {
+            return std::fabs(p.first - 3000.0) < 0.5;
+        });
+        (alongTarget ? halves : branch).push_back(h);
+    }
+    ASSERT_EQ(halves.size(), 2u) << dump;
+    for (const std::string& h : halves) {
+        EXPECT_EQ(facts.Attr(h, "S401"), "2200") << h;
+        EXPECT_TRUE(touches(h, 3000.0, 125.0) || touches(h, 3000.0, -125.0)) << h << dump;
+    }
+
+    // The branch along y 0: from the port at its height, through the level change, to the
+    // tee's branch arm at the target's centre height; the drawn piece is gone.
+    ASSERT_GE(branch.size(), 2u) << dump;
+    std::sort(branch.begin(), branch.end(), [&](const std::string& l, const std::string& r) {
+        return facts.connects.at(l).front().first + facts.connects.at(l).back().first <
+               facts.connects.at(r).front().first + facts.connects.at(r).back().first;
+    });
+    for (const std::string& h : branch)
+        for (const auto& p : facts.connects.at(h)) {
+            EXPECT_NEAR(p.second, 0.0, 0.5) << h << dump;
+            EXPECT_FALSE(near(p, 3000.0, 0.0)) << "no piece runs into the target's axis " << h;
+        }
+    EXPECT_TRUE(touches(branch.front(), 0.0, 0.0)) << dump;
+    EXPECT_EQ(facts.Attr(branch.front(), "S401"), "2500");
+    EXPECT_TRUE(touches(branch.back(), 2875.0, 0.0)) << dump;
+    EXPECT_EQ(facts.Attr(branch.back(), "S401"), "2200");
+    std::vector<std::string> levelChange = facts.Named("RB45L");
+    ASSERT_EQ(levelChange.size(), 2u) << dump;
+    for (const std::string& h : levelChange) {
+        const double level = std::stod(facts.Attr(h, "S401"));
+        EXPECT_GE(level, 2200.0) << h;
+        EXPECT_LE(level, 2500.0) << h;
+        for (const auto& p : facts.connects.at(h))
+            EXPECT_LT(p.first, 600.0) << "the level change lies within the shortest run " << h;
+    }
+
+    // Branch, tee and the target's halves are in the target's route group.
+    const auto group = std::find_if(facts.groups.begin(), facts.groups.end(),
+                                    [&](const auto& g) { return g.count(belowHandle) != 0; });
+    ASSERT_NE(group, facts.groups.end()) << dump;
+    for (const std::vector<std::string>* handles : {&branch, &halves, &levelChange, &tees})
+        for (const std::string& h : *handles)
+            EXPECT_EQ(group->count(h), 1u) << h << dump;
+}
 
 TEST_F(HeightJoinHostcadTest, ADifferenceTooSmallForAnElbowPairIsRefusedWithItsMessage)
 {
@@ -172,7 +267,15 @@ TEST_F(HeightJoinHostcadTest, ADifferenceTooSmallForAnElbowPairIsRefusedWithItsM
     const JoinedFacts facts = ReadFacts(out / "refused.dxf", Root() / "refused_facts.txt");
     EXPECT_TRUE(facts.Named("RB45L").empty());
     EXPECT_TRUE(facts.Named("RBSL").empty());
-    EXPECT_EQ(facts.parts.count(targetHandle), 1u);
+    EXPECT_EQ(facts.parts.count(targetHandle), 1u) << "the target is not split";
+    // The drawn piece stays as it was drawn, from the port.
+    const std::vector<std::string> pieces = facts.Named("RTM");
+    EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [&](const std::string& h) {
+        const auto& points = facts.connects.at(h);
+        return std::any_of(points.begin(), points.end(), [](const auto& p) {
+            return std::hypot(p.first, p.second) < 0.5;
+        });
+    })) << ReadBytes(Root() / "refused_facts.txt");
 }
 
 }  // namespace
