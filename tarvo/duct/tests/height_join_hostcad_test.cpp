@@ -88,6 +88,12 @@ JoinedFacts ReadFacts(const fs::path& drawing, const fs::path& outFile)
     return facts;
 }
 
+// The target's line from `from` to `to` (along an axis); elbows stand 200 beyond both ends.
+struct TargetLine {
+    host::Point3d from{3000, -2000, 0};
+    host::Point3d to{3000, 2000, 0};
+};
+
 class HeightJoinHostcadTest : public RouteDrawingTest {
 protected:
     void SetUp() override
@@ -126,11 +132,11 @@ protected:
 
     // The unit's port at (0,0) at height 2500 faces +X; the round target (D 200) runs along Y at
     // x 3000 with its centre at targetHeight, alone in its route group.
-    void WriteDrawing(int targetHeight, const fs::path& file)
+    void WriteDrawing(int targetHeight, const fs::path& file, const TargetLine& line = TargetLine{})
     {
         tarvo_test::DuctRouteBuilder duct(Db());
         unit = duct.Equipment(L"KK-HJ1", {-500, 0, 0}, {{0, 0, 0}}, {{L"S401", L"2500"}});
-        target = duct.Piece(L"RT-HJB", {3000, -2000, 0}, {3000, 2000, 0}, 2,
+        target = duct.Piece(L"RT-HJB", line.from, line.to, 2,
                             {{L"S016", L"MARU"}, {L"S120", L"200"},
                              {L"S401", std::to_wstring(targetHeight)}});
         const std::wstring link = L"2|丸ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|";
@@ -138,12 +144,14 @@ protected:
         // Elbows at both ends: the target is inside its route, not an open end to turn into.
         const std::vector<std::pair<std::wstring, std::wstring>> elbowAttrs = {
             {L"S016", L"MARU"}, {L"S120", L"200"}, {L"S401", std::to_wstring(targetHeight)}};
-        const host::ObjectId below =
-            duct.PartAt(L"RBL-HJ1", {3000, -2200, 0}, {{3000, -2000, 0}, {3200, -2200, 0}}, 2,
-                        elbowAttrs);
-        const host::ObjectId above =
-            duct.PartAt(L"RBL-HJ2", {3000, 2200, 0}, {{3000, 2000, 0}, {3200, 2200, 0}}, 2,
-                        elbowAttrs);
+        const host::Vector3d along = (line.to - line.from) / line.from.DistanceTo(line.to);
+        const host::Vector3d aside{-along.y, along.x, 0.0};
+        const host::Point3d belowAt = line.from - along * 200.0;
+        const host::Point3d aboveAt = line.to + along * 200.0;
+        const host::ObjectId below = duct.PartAt(
+            L"RBL-HJ1", belowAt, {line.from, belowAt + aside * 200.0}, 2, elbowAttrs);
+        const host::ObjectId above = duct.PartAt(
+            L"RBL-HJ2", aboveAt, {line.to, aboveAt + aside * 200.0}, 2, elbowAttrs);
         duct.SetLink(below, link);
         duct.SetLink(above, link);
         (void)duct.Group(L"RTGR00102", {below, target, above});
@@ -153,11 +161,13 @@ protected:
         ASSERT_TRUE(host::dxf::Write(Db(), file));
     }
 
-    // Picks the port, runs along +X and picks the target; hostcad's output.
-    std::string RunJob(const fs::path& drawing, const fs::path& png, const fs::path& saved)
+    // Picks the port, runs to the point on the target (`moves` the cursor's way there) and picks
+    // it; hostcad's output.
+    std::string RunJob(const fs::path& drawing, const fs::path& png, const fs::path& saved,
+                       const std::string& moves = "@move 1500,0\n@move 3000,0\n@click 3000,0\n")
     {
-        const std::string script = "KXTEST_MAKE_ROUND_DUCT\n\"" + png.string() +
-                                   "\"\n@click 0,0\n@move 1500,0\n@move 3000,0\n@click 3000,0\n\n";
+        const std::string script =
+            "KXTEST_MAKE_ROUND_DUCT\n\"" + png.string() + "\"\n@click 0,0\n" + moves + "\n";
         WriteBytes(Root() / "job.scr", script);
         WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
         const auto result = host::test::RunHostcad(
@@ -253,6 +263,50 @@ TEST_F(HeightJoinHostcadTest, ABranchDrawnOntoADuctBelowDropsToItsCentreInItsGro
     for (const std::vector<std::string>* handles : {&branch, &halves, &levelChange, &tees})
         for (const std::string& h : *handles)
             EXPECT_EQ(group->count(h), 1u) << h << dump;
+}
+
+// The target runs along X at y 2000, beside the port's direction: the branch rises along +X to
+// 300 above the port, turns D + 100 beyond the shortest run, at x 900, and meets the target there.
+TEST_F(HeightJoinHostcadTest, ABranchToADuctBesideThePortTurnsTowardsItAfterTheLevelChange)
+{
+    const fs::path out = Root() / "out";
+    fs::create_directories(out);
+    ASSERT_NO_FATAL_FAILURE(
+        WriteDrawing(2800, Root() / "in.dxf", {{-1000, 2000, 0}, {4000, 2000, 0}}));
+    const std::string printed = RunJob(Root() / "in.dxf", out / "turned.png", out / "turned.dxf",
+                                       "@move 0,1000\n@move 0,2000\n@click 0,2000\n");
+    const JoinedFacts facts = ReadFacts(out / "turned.dxf", Root() / "turned_facts.txt");
+    const std::string dump = ReadBytes(Root() / "turned_facts.txt");
+    const auto near = [](const std::pair<double, double>& p, double x, double y) {
+        return std::hypot(p.first - x, p.second - y) < 0.5;
+    };
+    const std::vector<std::string> tees = facts.Named("RBT");
+    ASSERT_EQ(tees.size(), 1u) << printed << dump;
+    const auto& teePoints = facts.connects.at(tees[0]);
+    EXPECT_TRUE(std::any_of(teePoints.begin(), teePoints.end(),
+                            [&](const auto& p) { return near(p, 900.0, 2000.0 - 125.0); }))
+        << "the tee's branch arm faces the turn " << dump;
+    EXPECT_EQ(facts.Attr(tees[0], "S401"), "2800");
+    EXPECT_EQ(facts.Named("RB45L").size(), 2u) << dump;
+    // The turn's elbow at (900, 0), and a piece up from it to the tee at the target's height.
+    bool turned = false, up = false;
+    for (const std::string& h : facts.Named("RBL-"))
+        if (h != belowHandle)
+            for (const auto& p : facts.connects.at(h))
+                turned = turned || (std::fabs(p.first - 900.0) < 0.5 && p.second > 0.0 &&
+                                    p.second < 400.0);
+    for (const std::string& h : facts.Named("RTM")) {
+        const auto& points = facts.connects.at(h);
+        up = up || (std::all_of(points.begin(), points.end(),
+                                [](const auto& p) { return std::fabs(p.first - 900.0) < 0.5; }) &&
+                    facts.Attr(h, "S401") == "2800");
+    }
+    EXPECT_TRUE(turned) << dump;
+    EXPECT_TRUE(up) << dump;
+    // Nothing runs from the port straight to the target as drawn.
+    for (const std::string& h : facts.Named("RTM"))
+        for (const auto& p : facts.connects.at(h))
+            EXPECT_FALSE(near(p, 0.0, 2000.0)) << h << dump;
 }
 
 TEST_F(HeightJoinHostcadTest, ADifferenceTooSmallForAnElbowPairIsRefusedWithItsMessage)
