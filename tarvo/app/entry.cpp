@@ -20,6 +20,7 @@
 #include "tarvo/app/shell.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/connect/even_connect_run.h"
+#include "tarvo/duct/connect/height_join_engines.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/linked/plane_counterpart_refresh.h"
@@ -112,6 +113,8 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     routeedit::InstallRouteHeightPick();
     duct::InstallEngineFittingCalculator();
     duct::InstallEvenConnect();
+    // The planning and the builder a branch joined to a route piece at another height takes.
+    duct::InstallHeightJoin();
     // The routines other modules reach through registries: the fittings' redraws and rebuilds,
     // the single/double switch of one part, the plan counterpart refresh of linked drawings and
     // the view blocks of plan symbols made from section fittings.

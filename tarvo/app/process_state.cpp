@@ -54,6 +54,7 @@
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/connect/even_connect_mode.h"
 #include "tarvo/duct/connect/height_join.h"
+#include "tarvo/duct/connect/height_join_engines.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/flex/kduct_commit_memories.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
@@ -242,6 +243,7 @@ void ResetProcessState()
     ResetTakeOffTables();
     ResetOtherPart();
     duct::ResetHeightJoin();
+    duct::InstallHeightJoin();
     duct::ResetDuctPartState();
     duct::ResetPartPlacementPalette();
     duct::ResetFittingKindRebuild();

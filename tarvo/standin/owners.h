@@ -110,7 +110,6 @@ inline constexpr std::string_view kPlacedPartsCut =
 inline constexpr std::string_view kRoutePicking =
     "Picking route parts, the height pick with its hooks, connected-part searches and the route "
     "edit's end checks";
-inline constexpr std::string_view kDuctJobsMended = "Duct jobs give the right result";
 inline constexpr std::string_view kPartGeomLibrary = "The parametric-part library PartGeom";
 inline constexpr std::string_view kRackPieceEngine = "Cable-rack engine";
 inline constexpr std::string_view kPipePaletteButtons =

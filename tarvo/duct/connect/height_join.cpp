@@ -1,9 +1,6 @@
 // Joining a drawn branch to a route piece at another height.
 #include "tarvo/duct/connect/height_join.h"
 
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
-
 #include "hostutil/commands.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
@@ -198,15 +195,3 @@ bool DuctCore_JoinBranchAtHeight(dragdata* drag, const host::ObjectIdList& objec
     QueueReconstruction();
     return true;
 }
-
-namespace {
-
-// The registry entries of this file: each answers failure until its engine registers.
-const tarvo::StandInDeclaration kHeightJoinPlannerRegistry{
-    tarvo::StandInKind::Registry, "DuctCore_PlanHeightOffsetRoute", tarvo::owner::kDuctJobsMended,
-    [] { return tarvo::duct::HeightJoinHandovers::Get().planner != nullptr; }};
-const tarvo::StandInDeclaration kPlannedBranchBuilderRegistry{
-    tarvo::StandInKind::Registry, "DuctCore_BuildPlannedRoute", tarvo::owner::kDuctJobsMended,
-    [] { return tarvo::duct::HeightJoinHandovers::Get().builder != nullptr; }};
-
-}  // namespace

@@ -1,7 +1,7 @@
 // Joining a drawn branch to a route piece at another height: the drawn piece from a port is
 // replaced by a branch that rises or drops to the target piece's centre height and meets it at a
-// right angle. The level-change planning and the builder of the planned branch are handed in by
-// the engines that own them; until they are, the join does not apply. Main thread only.
+// right angle. The level-change planning and the builder of the planned branch are handed in at
+// load (height_join_engines.h); without them the join does not apply. Main thread only.
 #pragma once
 
 #include "host/db/ids.h"

@@ -226,6 +226,7 @@ void DrawCornerAndJoin(const EngineRun& run, const DuctOffsetPath& path,
     const std::vector<Point3d>& p = path.points;
     auto& engine = DuctEngine();
     ReloadSizeTables(run.palette, kSpiIndex);
+    DuctCore_SetHeightCombo(height, run.palette);  // the reload emptied it
     const double savedCurrent = DuctCore_GetHopperSize(0);
     const double savedNext = DuctCore_GetHopperSize(1);
     engine.materialNo = 0;
@@ -263,9 +264,20 @@ void DrawCornerAndJoin(const EngineRun& run, const DuctOffsetPath& path,
     Point3d second = Flat(before);
     Point3d third = Flat(last);
     int heightDiffers = 0;
+    // The run arrives at the height the level change reached, as an accepted point of the drag
+    // leaves it: the join compares the met part's level with it.
+    engine.route.StartHeight = host::WtoF(height);
+    const Point3d unmetFirst = first, unmetSecond = second, unmetThird = third;
     DuctCore_DragJoinRoutePiece(run.record, run.ids, run.palette, 0, joinKind, Flat(last), first,
                                 second, third, 0, heightDiffers);
-    run.Preview(joinKind, first, second, third, Point3d{}, Point3d{});
+    const bool met = !first.IsEqualTo(unmetFirst) || !second.IsEqualTo(unmetSecond) ||
+                     !third.IsEqualTo(unmetThird);
+    // A met part is joined as the route's own join does it: the joint at the last point, the
+    // join's points the far ends of its legs.
+    if (met)
+        run.Preview(joinKind, last, first, second, third);
+    else
+        run.Preview(joinKind, first, second, third, Point3d{}, Point3d{});
     engine.reverseSideJoin = false;
     engine.route.JoinedPreviewKind = joinKind;
     engine.route.StartObject = {};
@@ -314,6 +326,9 @@ int DuctCore_DrawOffsetConnection(dragdata* record, host::ObjectIdList& ids,
     ids.erase(std::remove(ids.begin(), ids.end(), path.oldPiece), ids.end());
     const bool fromSpi = !path.stepCodes.empty() && path.stepCodes.front() == kSpiStepCode;
     ReloadSizeTables(palette, fromSpi ? kSpiIndex : kFleIndex);
+    // The reload chooses the type and material again, which empties the palette's height: the
+    // first run takes the start height.
+    DuctCore_SetHeightCombo(WholeText(path.startHeight), palette);
     run.DragLine(p[0], p[1]);
     run.Commit();
 

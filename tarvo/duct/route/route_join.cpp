@@ -2,6 +2,7 @@
 #include "tarvo/duct/route/route_join.h"
 
 #include "tarvo/duct/route/route_commit.h"
+#include "tarvo/duct/connect/height_join.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_join_equipment.h"
 #include "tarvo/duct/route/route_join_fitting.h"
@@ -86,6 +87,13 @@ double NumberAttribute(host::ObjectId part, const wchar_t* id)
     return host::WtoF(value);
 }
 
+// The route is a part and the one straight piece drawn from it.
+bool DrawnFromPartAlone(const host::ObjectIdList& pieces)
+{
+    return pieces.size() == 2 && DuctCore_GetPartKind(pieces[0]) != 1 &&
+           DuctCore_GetPartKind(pieces[1]) == 1;
+}
+
 int JoinStraightPiece(ContinueCall& call, host::ObjectId located)
 {
     DuctRouteState& route = DuctEngine().route;
@@ -99,6 +107,15 @@ int JoinStraightPiece(ContinueCall& call, host::ObjectId located)
         DuctCore_IsStraightJoint(pieces[0], pieces[1], located) == 1 &&
         DuctCore_InsertJointOnRoute(call.drag, pieces, located) != 0)
         return 1;
+
+    // A piece drawn from a part's port onto a piece at another height becomes a branch that
+    // rises or drops to it; the drawn piece it replaces leaves the list.
+    if (DrawnFromPartAlone(pieces) && DuctCore_JoinBranchAtHeight(call.drag, pieces, located)) {
+        pieces.erase(std::remove_if(pieces.begin(), pieces.end(),
+                                    [](host::ObjectId id) { return id.IsErased(); }),
+                     pieces.end());
+        return 1;
+    }
 
     route.JoinedHeightSet = 1;
     route.JoinedHeight = NumberAttribute(located, L"S401");

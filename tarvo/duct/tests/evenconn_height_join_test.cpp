@@ -2,6 +2,7 @@
 // before the level change, the refusal when the planning cannot bridge the difference, and the
 // hand-over to the builder of the planned branch.
 #include "tarvo/duct/connect/height_join.h"
+#include "tarvo/duct/connect/height_join_engines.h"
 
 #include "duct_run_fixture.h"
 
@@ -22,6 +23,9 @@ struct PlannerLog {
     int answer = 0;
     bool builds = true;
     int builds_called = 0;
+    duct::HeightJoinPlan built;  // the plan the builder was handed
+    double elbowAngleSeen = 0.0;
+    bool risingSeen = false;
 };
 
 PlannerLog& Planned()
@@ -45,7 +49,10 @@ bool RecordingBuilder(dragdata*, const host::ObjectIdList&, const duct::HeightJo
                       const duct::HeightJoinPlan& plan)
 {
     ++Planned().builds_called;
-    return Planned().builds && plan.points.size() == 2;
+    Planned().built = plan;
+    Planned().elbowAngleSeen = duct::LevelChangeValues().elbowAngleDeg;
+    Planned().risingSeen = duct::LevelChangeValues().rising;
+    return Planned().builds && !plan.points.empty();
 }
 
 // The fan-coil unit's port 1 at (500, 0) has height 2500; the drawn piece runs from it along +X
@@ -110,6 +117,7 @@ TEST_F(HeightJoinTest, RefusesWhatItDoesNotApplyTo)
 TEST_F(HeightJoinTest, TheDiameterLengthensTheRunBeforeTheLevelChange)
 {
     duct::SetHeightJoinPlanner(&RecordingPlanner);
+    duct::SetPlannedBranchBuilder(nullptr);
     struct Case {
         const wchar_t* diameter;
         double run;
@@ -134,6 +142,7 @@ TEST_F(HeightJoinTest, TheDiameterLengthensTheRunBeforeTheLevelChange)
 
 TEST_F(HeightJoinTest, WithoutPlanningTheJoinDoesNotApply)
 {
+    duct::SetHeightJoinPlanner(nullptr);
     EXPECT_FALSE(DuctCore_JoinBranchAtHeight(nullptr, {unit, Drawn(2500, L"200")},
                                              Target(2500, 2650)));
     EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty());
@@ -174,6 +183,60 @@ TEST_F(HeightJoinTest, ABuiltBranchJoinsTheTargetsGroupAndQueuesTheReconstructio
     Planned().builds = false;
     EXPECT_FALSE(DuctCore_JoinBranchAtHeight(nullptr, {unit, drawn}, target));
     EXPECT_TRUE(TakeSentCommands().empty());
+}
+
+TEST_F(HeightJoinTest, TheEngineHasThePlanningAndTheBuilderOfTheBranch)
+{
+    EXPECT_EQ(duct::HeightJoinPlannerInUse(), &DuctCore_PlanHeightOffsetRoute);
+    EXPECT_EQ(duct::PlannedBranchBuilderInUse(), &DuctCore_BuildPlannedRoute);
+}
+
+// The engine's planning sized by the drawn piece's diameter: the plan handed to the builder rises
+// from the port to the target's centre with the elbow angle and rising flag set while it builds,
+// and the angle is cleared afterwards.
+TEST_F(HeightJoinTest, TheEnginesPlanningHandsTheBuilderABranchToTheTargetsCentreHeight)
+{
+    duct::SetPlannedBranchBuilder(&RecordingBuilder);
+    const host::ObjectId target = Target(2500, 2650);  // centre 2800: 300 above the port
+    EXPECT_TRUE(DuctCore_JoinBranchAtHeight(nullptr, {unit, Drawn(2500, L"200")}, target));
+    ASSERT_EQ(Planned().builds_called, 1);
+    const duct::HeightJoinPlan& plan = Planned().built;
+    ASSERT_EQ(plan.points.size(), 5u);
+    EXPECT_EQ(plan.pointCodes, (std::vector<int>{10, 11, 12, 13, 15}));
+    EXPECT_TRUE(SamePoint(plan.points.front(), {500, -6000, 2500}, 1e-9));
+    EXPECT_TRUE(SamePoint(plan.points.back(), {2500, -6000, 2800}, 1e-9));
+    EXPECT_NEAR(plan.points[3].x, 500 + 600, 1e-9) << "the run of 600 ends the level change";
+    EXPECT_EQ(Planned().elbowAngleSeen, 75.0) << "2 x 200 x (1 - cos 75) = 296.5 fits 300";
+    EXPECT_TRUE(Planned().risingSeen);
+    EXPECT_EQ(duct::LevelChangeValues().elbowAngleDeg, 0.0);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_DUCT_RECONST "}));
+}
+
+TEST_F(HeightJoinTest, TheEnginesPlanningRefusesADifferenceTooSmallForAnElbowPair)
+{
+    duct::SetPlannedBranchBuilder(&RecordingBuilder);
+    // The centre 10 above the port: a pair of 200 needs 200 x 0.0681483474 = 13.6.
+    EXPECT_TRUE(DuctCore_JoinBranchAtHeight(nullptr, {unit, Drawn(2500, L"200")},
+                                            Target(2500, 2360)));
+    const auto& boxes = host::Transcript::Get().MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, L"取付高さの差が小さすぎます。接続できません。");
+    EXPECT_EQ(Planned().builds_called, 0);
+
+    // 20 above is bridged by 15-degree elbows.
+    EXPECT_TRUE(DuctCore_JoinBranchAtHeight(nullptr, {unit, Drawn(2500, L"200")},
+                                            Target(2500, 2370)));
+    EXPECT_EQ(Planned().builds_called, 1);
+    EXPECT_EQ(Planned().elbowAngleSeen, 15.0);
+}
+
+// Without the duct palette and the route drag the engine's builder draws nothing and the
+// caller joins as usual.
+TEST_F(HeightJoinTest, TheEnginesBuilderDrawsNothingWithoutTheDuctPaletteAndDrag)
+{
+    const host::ObjectId drawn = Drawn(2500, L"200");
+    EXPECT_FALSE(DuctCore_JoinBranchAtHeight(nullptr, {unit, drawn}, Target(2500, 2650)));
+    EXPECT_FALSE(drawn.IsErased());
 }
 
 }  // namespace

@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+namespace host {
+class BlockReference;
+}
+
 // Corners (two legs). first and second are the pieces met at the symbol; heights: first's
 // S401, and second's S401 when first is a route piece, else heightText. picked is not read.
 // A rise elbow whose legs now meet: one plain corner at the first piece's height.

@@ -8,7 +8,8 @@
 // palette's rules (an accepted result 1 to 4 ends the route as the palette ends it,
 // DuctView_FinishRoute; Enter ends the drag). Afterwards the drawing is pictured into the file
 // and the run printed: the callback rounds, the route end and the route's objects by handle and
-// name.
+// name. KXTEST_MAKE_ROUND_DUCT does the same with the palette set to 丸ダクト D 200 FL 2500 (use
+// 一般, 低圧, 亜鉛鉄板) and the round route table.
 #include "route_drag_scene.h"
 
 #include "tarvo/app/entry.h"
@@ -76,7 +77,10 @@ void ChooseText(CDuctView& palette, int listId, const std::wstring& text)
     ctl::Select(list, row);
 }
 
-CDuctView* OpenPalette()
+inline constexpr const wchar_t* kRoundRoutePieceReference =
+    L"C:\\kx\\Parts\\経路\\ダクト\\丸ダクト\\一般\\一般.csv";
+
+CDuctView* OpenPalette(bool round)
 {
     CDuctView* palette = tarvo::duct::DuctPalette();
     if (palette == nullptr) {
@@ -107,6 +111,14 @@ CDuctView* OpenPalette()
     ChooseText(*palette, ids::kTypeList, palette->m_strType);
     ChooseText(*palette, ids::kMaterialList, palette->m_strMaterial);
     ctl::SetCheck(palette->Item(ids::kSingleDoubleCheck), true);
+    if (round) {
+        palette->m_strDivision = L"丸ダクト";
+        ChooseText(*palette, ids::kDivisionList, palette->m_strDivision);
+        palette->m_strSizeD = L"200";
+        ChooseText(*palette, ids::kDiameterList, palette->m_strSizeD);
+        palette->m_strPartsTable = kRoundRoutePieceReference;
+        tarvo::duct::DuctEngine().preview.routePieceReference = kRoundRoutePieceReference;
+    }
     // Row 0 of the route folder's pattern table, 斜線: its pattern, ANSI31, is looked up there.
     palette->FillHatchPatterns(0);
     return palette;
@@ -154,14 +166,14 @@ std::wstring RouteObjectsText(const host::ObjectIdList& ids)
     return text;
 }
 
-void RunMakeDuct()
+void RunRouteDrag(bool round)
 {
     const auto file = host::PromptString({.prompt = L"Picture: ", .allowSpaces = true});
     if (file.status != host::Status::Normal)
         return;
     host::Document* document = host::DocumentManager::Get().Current();
     MakeDuctRun run;
-    run.palette = OpenPalette();
+    run.palette = OpenPalette(round);
     if (document == nullptr || run.palette == nullptr) {
         host::Print(L"\nKXTEST_MAKE_DUCT: no drawing or palette\n");
         return;
@@ -194,10 +206,16 @@ void RunMakeDuct()
                 L"\n");
 }
 
+void RunMakeDuct() { RunRouteDrag(false); }
+void RunMakeRoundDuct() { RunRouteDrag(true); }
+
 tarvo_test::TestCommandApp& App()
 {
     static tarvo_test::TestCommandApp app(
-        kTestGroup, {{L"KXTEST_MAKE_DUCT", host::CommandFlags::Modal, RunMakeDuct}}, [] {
+        kTestGroup,
+        {{L"KXTEST_MAKE_DUCT", host::CommandFlags::Modal, RunMakeDuct},
+         {L"KXTEST_MAKE_ROUND_DUCT", host::CommandFlags::Modal, RunMakeRoundDuct}},
+        [] {
             // The palette object goes with the module that made it, while the host's windows live.
             (void)tarvo::duct::SetDuctPalette(nullptr);
         });
