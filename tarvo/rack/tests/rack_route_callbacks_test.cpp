@@ -1070,6 +1070,44 @@ TEST_F(RackRouteCallbacksTest, ALevelChangeCommitsSlopeSymbolsWithTheirFixedSeco
         EXPECT_EQ(sizes[1], sizes[3]) << host::ToUtf8(ssp1);
     }
     EXPECT_GE(symbols, 1) << "the level change's slope symbols are committed";
+    // Every port of a slope symbol meets a port of a part of the route other than the symbols
+    // (the two share the riser's point): the bend before them, the riser, the piece after
+    // them; as drawn and again once the sub beam is applied.
+    const host::ObjectId group = RuleComn_getGroupID(palette.m_ids.front(), kRackRouteKind);
+    ASSERT_FALSE(group.IsNull());
+    const auto symbolsMeetTheirNeighbours = [&](const char* when) {
+        SCOPED_TRACE(when);
+        host::ObjectIdList members;
+        ASSERT_EQ(RootComn_GetGroupMember(group, members), 0);
+        struct Port {
+            host::ObjectId part;
+            host::Point3d at;
+        };
+        std::vector<Port> ports;
+        for (const host::ObjectId id : members) {
+            std::vector<host::Point3d> points;
+            host::ObjectId part = id;
+            (void)KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr);
+            for (const host::Point3d& p : points)
+                ports.push_back({id, host::Point3d(p.x, p.y, 0.0)});
+        }
+        int checked = 0;
+        for (const Port& port : ports) {
+            if (GetRackPartType(port.part) != kSlopeSymbolType)
+                continue;
+            ++checked;
+            const bool met = std::any_of(ports.begin(), ports.end(), [&](const Port& other) {
+                return GetRackPartType(other.part) != kSlopeSymbolType &&
+                       other.at.DistanceTo(port.at) <= 0.1;
+            });
+            EXPECT_TRUE(met) << "slope symbol port (" << port.at.x << "," << port.at.y
+                             << ") meets nothing";
+        }
+        EXPECT_EQ(checked, 2 * symbols);
+    };
+    symbolsMeetTheirNeighbours("drawn");
+    ASSERT_EQ(ApplyRackBeamRepresentation(palette.m_ids.front(), 1), RackBeamChangeResult::Changed);
+    symbolsMeetTheirNeighbours("after the sub beam");
 }
 
 TEST_F(RackRouteCallbacksTest, ASizeChangeDuringTheDragSettlesTheLevelWidthAndHeightLists)
