@@ -127,6 +127,9 @@ int RackCore_DragSlopeFromPiece(dragdata& data, CCRackView& palette, const host:
                                  .slopeAngle = &slope.slopeAngle});
     slope.slopeDirection = palette.slopeDirection;
     host::Point3d slopeStart = g.start;
+    // The first elbow turns back toward what comes before it: the piece, or the bend that
+    // turns off the piece (whose arm runs back along the drag line).
+    host::Point3d back = g.far;
     if (!g.AlongPiece()) {
         std::vector<host::Point3d> points;
         {
@@ -138,17 +141,18 @@ int RackCore_DragSlopeFromPiece(dragdata& data, CCRackView& palette, const host:
         drag->SetEntEnable(0, 1);
         const host::Point3d bendEnd = points.size() >= 2 ? points[1] : g.start;
         slopeStart = AdvancedAlong(bendEnd, g.dragDirection, RackCore_InsideElbowReach(beam));
+        back = bendEnd;
     } else {
         drag->SetEntEnable(0, 0);
     }
     const bool rising = RackRisingFlag != 0;
     std::vector<host::Point3d> points;
-    // Slot 1 turns toward the piece, slot 3 toward the current point.
+    // Slot 1 turns toward the piece (or the bend), slot 3 toward the current point.
     if (rising)
-        (void)RackCore_UpdateInsideElbowPreview(drag->At(1), beam, g.far, slopeStart, g.current,
+        (void)RackCore_UpdateInsideElbowPreview(drag->At(1), beam, back, slopeStart, g.current,
                                                 true, points);
     else
-        (void)RackCore_UpdateOutsideElbowPreview(drag->At(1), beam, g.far, slopeStart, g.current,
+        (void)RackCore_UpdateOutsideElbowPreview(drag->At(1), beam, back, slopeStart, g.current,
                                                  false, points);
     RackCore_RecordSlot(*drag, 1, RackBranchLevel, 1.0);
     if (rising)

@@ -7,6 +7,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/rack/rack_link_fields.h"
+#include "tarvo/rack/rack_piece_params.h"
 
 #include <array>
 #include <cwchar>
@@ -39,7 +40,11 @@ int GetRackPartType(host::ObjectId part)
 
 int GetRackFittingKind(host::ObjectId piece)
 {
-    const std::wstring code = DuctCore_GetDoubleLineProgram(piece);
+    // A drawn rack fitting carries its code in its link record; a part placed from a part table
+    // may carry it in the duct parameter record instead.
+    std::wstring code = GetRackFittingCode(piece);
+    if (code.empty())
+        code = DuctCore_GetDoubleLineProgram(piece);
     for (const RackCodeKind& entry : kRackFittingKinds)
         if (code == entry.code)
             return entry.kind;

@@ -7,6 +7,7 @@
 #include "kxcomn/data/route/route_replacement.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_part_queries.h"
+#include "tarvo/rack/rack_piece_rebuild.h"
 #include "tarvo/rack/rack_route_kinds.h"
 
 #include <vector>
@@ -49,11 +50,19 @@ bool MeetsEndToEnd(host::ObjectId piece, host::ObjectId part)
 
 }  // namespace
 
-int RackPieceMaker(host::ObjectId /*oldLine*/, host::Line* line, host::Point3d a, host::Point3d b,
+int RackPieceMaker(host::ObjectId oldLine, host::Line* line, host::Point3d a, host::Point3d b,
                    host::ObjectId* newId, double* length)
 {
     if (line == nullptr)
         return -1;
+    // A rack piece is re-made as a rack piece of its own size (rails, texts, hidden lines);
+    // anything else as a plain route line.
+    host::ObjectId made;
+    if (RackCore_MakePieceOwnSize(oldLine, line, a, b, &made, length) == 0 && !made.IsNull()) {
+        if (newId != nullptr)
+            *newId = made;
+        return 0;
+    }
     return RuleComn_rootBlock(line, a, b, newId, length);
 }
 

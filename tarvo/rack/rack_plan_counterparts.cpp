@@ -182,6 +182,29 @@ void DrawSymbolOfKind(host::BlockReference* reference, const RackSymbolRequest& 
     }
 }
 
+bool IsVerticalElbowKind(int kind) { return kind >= 104 && kind <= 107; }
+
+// A vertical elbow seen from above is its level arm: the plan symbol (the elbow generator's plan,
+// the arm toward its -x) is turned so that the arm runs where the section's level arm runs,
+// mapped into the plan by the view letter (section +x is plan A 0, B 90, C 180, D 270 degrees).
+// None for another kind or an elbow whose level arm cannot be read.
+std::optional<double> VerticalElbowPlanTurn(host::ObjectId sectionPiece, int kind,
+                                            const std::wstring& letter)
+{
+    if (!IsVerticalElbowKind(kind))
+        return std::nullopt;
+    const host::Point3d corner = InsertionOf(sectionPiece);
+    const std::vector<host::Point3d> ends = duct::ConnectPointsOf(sectionPiece);
+    double arm = 0.0;
+    for (const host::Point3d& end : ends)
+        if (std::abs(end.x - corner.x) > std::abs(arm))
+            arm = end.x - corner.x;
+    if (std::abs(arm) < 1e-6)
+        return std::nullopt;
+    const double armDeg = (arm > 0.0 ? 0.0 : 180.0) + duct::TurnOfViewLetter(letter).addDeg;
+    return Fold360(armDeg - 180.0);
+}
+
 }  // namespace
 
 int RackHeightDigits() { return SettingDigits(L"実数精度桁数", 8); }
@@ -276,6 +299,8 @@ bool MakeRackFittingCounterpart(host::ObjectId sectionPiece, host::ObjectId firs
                            bendDeg > 0.0 ? &bendDeg : nullptr, useTable != 0 ? &useTable : nullptr))
         return false;
     request.rotationDeg = TurnRackRotationByLetter(viewRotation, letter);
+    if (const std::optional<double> armTurn = VerticalElbowPlanTurn(sectionPiece, kind, letter))
+        request.rotationDeg = *armTurn;
     const std::wstring partName = duct::PartNameOf(sectionPiece);
     request.blockName =
         hostutil::FreeBlockName(partName.substr(0, partName.find(L'-')), kBlockCounterWidth)

@@ -34,6 +34,7 @@
 #include "tarvo/rack/rack_linked_erase.h"
 #include "tarvo/rack/rack_palette_height.h"
 #include "tarvo/rack/rack_palette_view.h"
+#include "tarvo/rack/rack_part_3d_record.h"
 #include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_part_records.h"
 #include "tarvo/rack/rack_piece_block.h"
@@ -102,6 +103,7 @@ struct RackCommitRun {
     int nextEntityType = kNoCommit;  // the part type of the preview entity after the one at hand
     host::ObjectIdList touched{};   // committed, re-made or lengthened: their end lines follow
     host::StringList planeElements{};  // the KX_PLANE elements of the parts the commit replaced
+    host::ObjectId startEquipment{};   // the equipment a first-slot riser section rose from
     host::Point3d* endPoint = nullptr;
 };
 
@@ -174,7 +176,7 @@ void RemakeAgainstFitting(RackCommitRun& run, const host::ObjectIdList& around,
         for (const host::ObjectId id : made) {
             run.pieces.push_back(id);
             run.touched.push_back(id);
-            KxceComn_Draw3D(id, 0, 0);
+            RecordRackPartFor3D(id);
         }
         SwapInRackList(run.palette.m_madeIds, piece, made.front());
     }
@@ -229,7 +231,7 @@ void CutPieceAtFitting(RackCommitRun& run, host::ObjectId piece, host::ObjectId 
         if (listed)
             undo.insert(undo.begin() + where + static_cast<std::ptrdiff_t>(i), made[i]);
         run.touched.push_back(made[i]);
-        KxceComn_Draw3D(made[i], 0, 0);
+        RecordRackPartFor3D(made[i]);
     }
 }
 
@@ -345,7 +347,7 @@ host::ObjectId CommitRackStraight(RackCommitRun& run, host::BlockReference& mark
                 SwapInRackList(run.pieces, last, longer);
                 SwapInRackList(run.palette.m_madeIds, last, longer);
                 run.touched.push_back(longer);
-                KxceComn_Draw3D(longer, 0, 0);
+                RecordRackPartFor3D(longer);
                 MirrorRackPiece(run, longer);
                 if (!element.empty())
                     run.planeElements.push_back(element);
@@ -576,6 +578,9 @@ bool WriteRackPartRecords(RackCommitRun& run, host::ObjectId part, const std::ws
             SetRackRecordItem(record, L"S014", KxComn_GetCurLineWeight());
             SetRackRecordItem(record, L"S013", KxComn_GetCurCeltype());
             WriteRiserSpan(run, record, previousType);
+            if (run.slot == 0 && previousType == kEquipmentCommit && !run.pieces.empty() &&
+                GetRackPartType(run.pieces.back()) == kEquipmentCommit)
+                run.startEquipment = run.pieces.back();
             RemoveStartingRiserSection(run);
         } else if (!sizes.ssp1.empty()) {
             SetRackRecordItem(record, L"SSP1", sizes.ssp1);
@@ -628,7 +633,7 @@ void ListCommittedPart(RackCommitRun& run, host::ObjectId part)
         std::find(undo.begin(), undo.end(), part) == undo.end())
         undo.push_back(part);
     run.touched.push_back(part);
-    KxceComn_Draw3D(part, 0, 0);
+    RecordRackPartFor3D(part);
 }
 
 // The parts this commit made, re-made or lengthened that are still there, in drawing order. A
@@ -733,6 +738,9 @@ int RackCore_CommitPreview(dragdata& data, host::ObjectIdList& pieces, CCRackVie
         (void)WriteRackPartRecords(run, part, table, previousType);
         ListCommittedPart(run, part);
     }
+    // The equipment the route rose from has its 3D model follow the riser built on it.
+    if (!run.startEquipment.IsNull() && pieces.size() >= 2)
+        RecordRackPartFor3D(run.startEquipment);
     for (const host::ObjectId id : run.touched)
         if (host::OpenForRead<host::BlockReference>(id))
             UpdateRackEndSymbols(id);

@@ -260,8 +260,13 @@ void RackCore_UndoWithLinked(dragdata& drag, host::ObjectIdList& pieces, CCRackV
         palette.linkedObject = from;
         palette.linkedPoint = point;
     }
-    for (const host::ObjectId counterpart : linked.counterparts)
+    // As in the drawing worked in, the parts crossing each erased counterpart are hidden again
+    // without it before it goes, so that their gaps under it close.
+    for (const host::ObjectId counterpart : linked.counterparts) {
+        KxceComn_RehideRoutes(counterpart);
         (void)RuleComn_eraseAll(counterpart);
+    }
+    linked.document->FlushGraphics();
     host::UpdateDisplay();
 }
 

@@ -47,7 +47,9 @@ bool GetRackPartViewNo(int viewNumber, double angleDeg, int mode, int& view, dou
         (void)LoadRackViewTable();
     if (viewNumber < 1 || viewNumber > duct::kViewRepresentations)
         return false;
-    if (useTable == nullptr || *useTable == 0)
+    // Without a rack view-direction table (none configured, or none readable) the rack's
+    // fittings are seen as the duct's are.
+    if (useTable == nullptr || *useTable == 0 || table[0][0].view == 0)
         return DuctCore_GetPartViewNo(viewNumber, angleDeg, mode, view, rotation, secondAngle) != 0;
     const auto& row = table[static_cast<std::size_t>(viewNumber - 1)];
     const int sector = DuctCore_GetQuadrantSector(viewNumber, angleDeg);

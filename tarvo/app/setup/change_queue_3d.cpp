@@ -45,11 +45,12 @@ void TraceChange(host::ObjectId id, const std::wstring& blockName, int kind, int
                  KxceComn_GetHandleStringById(id), blockName, kind, refresh != 0 ? 1 : 0);
 }
 
-void QueueChange(host::ObjectId id, int kind, int refresh)
+void QueueChange(host::ObjectId id, int kind, int refresh, const KX3DPartRecord& part = {})
 {
     std::wstring blockName = hostutil::BlockNameOf(id).value_or(std::wstring());
     TraceChange(id, blockName, kind, refresh);
-    Queue3D().gbl3DParamList.push_back(KX3DParam{id, std::move(blockName), kind});
+    Queue3D().gbl3DParamList.push_back(
+        KX3DParam{id, std::move(blockName), kind, part.partName3D, part.vsNo, part.partType});
 }
 
 bool RefreshesNow(int refresh)
@@ -115,6 +116,13 @@ void CallFirstRowOfKind(const std::vector<host::StringList>& rows, std::wstring_
 void KxceComn_Draw3D(host::ObjectId id, int kind, int refresh)
 {
     tarvo::QueueChange(id, kind, refresh);
+    if (tarvo::RefreshesNow(refresh))
+        KxceComn_Refresh3DView();
+}
+
+void KxceComn_Draw3DPart(host::ObjectId id, int kind, int refresh, const KX3DPartRecord& part)
+{
+    tarvo::QueueChange(id, kind, refresh, part);
     if (tarvo::RefreshesNow(refresh))
         KxceComn_Refresh3DView();
 }

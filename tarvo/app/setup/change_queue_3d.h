@@ -17,6 +17,19 @@ struct KX3DParam {
     std::wstring blockName;
     // 0 a new object, 2 a changed one whose old model is replaced; handed on unchanged.
     std::int32_t mode = 0;
+    // What a plug-in reporting a route part knows of its 3D model: the 3D part name (the rack's
+    // fitting or piece code), the view number ("VsNo:") and the part type of its engine. Empty
+    // and 0 for every other report.
+    std::wstring partName3D;
+    std::int32_t vsNo = 0;
+    std::int32_t partType = 0;
+};
+
+// The 3D part fields of one report, as KX3DParam carries them.
+struct KX3DPartRecord {
+    std::wstring partName3D;
+    int vsNo = 0;
+    int partType = 0;
 };
 
 using KX3DParamList = std::vector<KX3DParam>;
@@ -28,6 +41,8 @@ using KX3DRefreshFunction = void (*)(KX3DParamList* queue);
 // Reports one changed object with its change kind; refresh set hands the queue over at once
 // unless refreshes are suspended.
 void KxceComn_Draw3D(host::ObjectId id, int kind, int refresh);
+// KxceComn_Draw3D for a route part whose 3D name, view number and part type go with the report.
+void KxceComn_Draw3DPart(host::ObjectId id, int kind, int refresh, const KX3DPartRecord& part);
 // Reports every object of the list with the same kind, then refreshes once when asked. The list
 // is consumed: it comes back empty.
 void KxceComn_Draw3DList(host::ObjectIdList& ids, int kind, int refresh);

@@ -157,6 +157,16 @@ TEST_F(ChangeQueue3DTest, HandsOverAsItsEdgeCasesSay)
              return Lines{L"TestRefresh3D 1: " + Record(t.first, L"PUMP", 0),
                           L"TestRefresh3D 1: " + Record(t.second, L"PUMP", 0)};
          }},
+        {"a part report hands the add-in its 3D name, view number and part type; others none",
+         kOneViewList,
+         [](Fixture& t) {
+             KxceComn_Draw3DPart(t.first, 0, 0, {L"LJDF20", 1, 2});
+             KxceComn_Draw3D(t.second, 0, 0);
+             KxceComn_Draw3DPart(t.line, 2, 1, {L"LRDF0", 0, 1});
+             return Lines{L"TestRefresh3D 3: " + Record(t.first, L"PUMP", 0) + L"/LJDF20/1/2 " +
+                          Record(t.second, L"PUMP", 0) + L" " + Record(t.line, L"", 2) +
+                          L"/LRDF0/0/1"};
+         }},
         {"without an add-in list a refresh calls nothing and still empties the queue", nullptr,
          [](Fixture& t) {
              KxceComn_Draw3D(t.first, 0, 0);

@@ -106,13 +106,16 @@ void ReshapeFitting(host::ObjectId part, int type, int beam, const std::wstring&
         (void)RackCore_UpdateCrossPreview(reference.get(), beam, centre, four, false, points);
     } else if (type == kBeamSlope && ends.size() >= 2) {
         // Each family keeps the elbow its own builder makes: outside for LJDF21/LJDF2B, inside
-        // for LJDF22/LJDF2C and for codes outside the table.
+        // for LJDF22/LJDF2C and for codes outside the table. The elbow's level port sits on its
+        // insertion point; it keeps pointing its other port where it pointed.
+        const host::Point3d arm =
+            ends[0].DistanceTo(centre) >= ends[1].DistanceTo(centre) ? ends[0] : ends[1];
         if (IsOutsideElbowFamily(code))
-            (void)RackCore_UpdateOutsideElbowPreview(reference.get(), beam, ends[0], centre,
-                                                     ends[1], false, points);
+            (void)RackCore_UpdateOutsideElbowPreview(reference.get(), beam, arm, centre, arm,
+                                                     false, points);
         else
-            (void)RackCore_UpdateInsideElbowPreview(reference.get(), beam, ends[0], centre,
-                                                    ends[1], IsInsideElbowFamily(code), points);
+            (void)RackCore_UpdateInsideElbowPreview(reference.get(), beam, arm, centre, arm,
+                                                    true, points);
     }
 }
 

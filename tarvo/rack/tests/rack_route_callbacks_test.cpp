@@ -1,7 +1,7 @@
 // The rack drag's call-backs on the saved rack scenes and on an empty drawing: how a route
 // starts (free point, piece, bend, locked layer, section drawing), what the point call-back does
-// with the cursor, the end part and accepted points, the commit's parts and records, the undo
-// keyword, and KX_CHGE_CRACK's change of beam representation on a route drawn that way.
+// with the cursor, the end part and accepted points, the commit's parts, records and 3D reports,
+// the undo keyword, and KX_CHGE_CRACK's change of beam representation on a route drawn that way.
 #include "tarvo/rack/rack_route_callbacks.h"
 
 #include "hostutil/drag/drag.h"
@@ -23,10 +23,12 @@
 #include "rack_route_scenes.h"
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/app/section/section_makers.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -52,6 +54,7 @@
 #include "tarvo/rack/rack_section_route.h"
 #include "tarvo/routeedit/section/section_control.h"
 
+#include "host/base/file_cache.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -1034,6 +1037,77 @@ TEST_F(RackRouteCallbacksTest, LevelChangeOfATenthBuildsTheSlopeSet)
     (void)CountRackPreviewSymbols(drag, counts);
     EXPECT_GT(drag.Length(), before) << "the slope set";
     EXPECT_EQ(RackRisingFlag, 1);
+}
+
+// The slope set a level change builds is committed with its slope symbols: each repeats one
+// size pair in SSP1 and has SSP2 "90.0", whatever the slope.
+TEST_F(RackRouteCallbacksTest, ALevelChangeCommitsSlopeSymbolsWithTheirFixedSecondSize)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    (void)Notify({2500, 1000, 0}, 0);
+    palette.currentHeightText = L"3000";
+    ASSERT_EQ(Click({2500, 3000, 0}), 0);
+    int symbols = 0;
+    for (const host::ObjectId id : palette.m_ids) {
+        if (GetRackPartType(id) != kSlopeSymbolType)
+            continue;
+        ++symbols;
+        EXPECT_EQ(Attr(id, L"SSP2"), L"90.0");
+        const std::wstring ssp1 = Attr(id, L"SSP1");
+        std::vector<double> sizes;
+        for (std::size_t at = 0; at < ssp1.size();) {
+            const std::size_t end = std::min(ssp1.find(L' ', at), ssp1.size());
+            if (end > at)
+                sizes.push_back(host::WtoF(ssp1.substr(at, end - at)));
+            at = end + 1;
+        }
+        ASSERT_EQ(sizes.size(), 4u) << host::ToUtf8(ssp1);
+        EXPECT_GT(sizes[0], 0.0);
+        EXPECT_EQ(sizes[0], sizes[2]) << host::ToUtf8(ssp1);
+        EXPECT_EQ(sizes[1], sizes[3]) << host::ToUtf8(ssp1);
+    }
+    EXPECT_GE(symbols, 1) << "the level change's slope symbols are committed";
+    // Every port of a slope symbol meets a port of a part of the route other than the symbols
+    // (the two share the riser's point): the bend before them, the riser, the piece after
+    // them; as drawn and again once the sub beam is applied.
+    const host::ObjectId group = RuleComn_getGroupID(palette.m_ids.front(), kRackRouteKind);
+    ASSERT_FALSE(group.IsNull());
+    const auto symbolsMeetTheirNeighbours = [&](const char* when) {
+        SCOPED_TRACE(when);
+        host::ObjectIdList members;
+        ASSERT_EQ(RootComn_GetGroupMember(group, members), 0);
+        struct Port {
+            host::ObjectId part;
+            host::Point3d at;
+        };
+        std::vector<Port> ports;
+        for (const host::ObjectId id : members) {
+            std::vector<host::Point3d> points;
+            host::ObjectId part = id;
+            (void)KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr);
+            for (const host::Point3d& p : points)
+                ports.push_back({id, host::Point3d(p.x, p.y, 0.0)});
+        }
+        int checked = 0;
+        for (const Port& port : ports) {
+            if (GetRackPartType(port.part) != kSlopeSymbolType)
+                continue;
+            ++checked;
+            const bool met = std::any_of(ports.begin(), ports.end(), [&](const Port& other) {
+                return GetRackPartType(other.part) != kSlopeSymbolType &&
+                       other.at.DistanceTo(port.at) <= 0.1;
+            });
+            EXPECT_TRUE(met) << "slope symbol port (" << port.at.x << "," << port.at.y
+                             << ") meets nothing";
+        }
+        EXPECT_EQ(checked, 2 * symbols);
+    };
+    symbolsMeetTheirNeighbours("drawn");
+    ASSERT_EQ(ApplyRackBeamRepresentation(palette.m_ids.front(), 1), RackBeamChangeResult::Changed);
+    symbolsMeetTheirNeighbours("after the sub beam");
 }
 
 TEST_F(RackRouteCallbacksTest, ASizeChangeDuringTheDragSettlesTheLevelWidthAndHeightLists)
@@ -2121,6 +2195,90 @@ TEST_F(RackRouteCallbacksTest, UndoMendsTheHiddenLinesUnderTheErasedPiece)
     EXPECT_GT(UndoLinesOnLayer(crossing, L"_KX_RECOVER"), 0);
 }
 
+// The linked half of that undo: in a plan with a section drawing, a pipe of the section crosses
+// below the counterpart of the piece the undo erases; the counterpart goes and the pipe's gap
+// under it closes, and the section's graphics are flushed.
+TEST_F(RackRouteCallbacksTest, UndoMendsTheHiddenLinesUnderTheCounterpartsItErases)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    SetHideSwitch(true);
+    struct HideOff {
+        ~HideOff() { SetHideSwitch(false); }
+    } hideOff;
+    Settings().hideWidth1 = 50;
+    Settings().hideWidth2 = 100;
+    KxComn_SetScale(1.0);
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    CSecCtrl::RegisterPlan({drawing.document, {L"A"}, {section}});
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
+    host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    ASSERT_EQ(Click({5000, 0, 0}), 0);
+    (void)Notify({5000, 1500, 0}, 0);
+    ASSERT_EQ(Click({5000, 3000, 0}), 0);
+    ASSERT_EQ(palette.m_ids.size(), 3u);
+    const host::ObjectId erasedPiece = palette.m_ids.back();
+    ASSERT_EQ(GetRackPartType(erasedPiece), kStraightType);
+    // In the section: each part's counterpart at level 2500, 1000 apart along x (the erased
+    // piece's from 2000 to 2500), and a pipe at 1000 across the erased piece's counterpart.
+    host::ObjectId crossing, erasedCopy;
+    {
+        // The section current for the build: its hidden lines are worked out there.
+        ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*section), host::Status::Ok);
+        const host::DocumentLock sectionLock(*section);
+        host::SetWorkingDatabase(&section->GetDatabase());
+        kxcomn_test::RouteDrawingBuilder builder(section->GetDatabase());
+        (void)host::FindOrAddLayer(builder.Db(), L"PIPE");
+        kxcomn_test::PartSpec pipe;
+        pipe.name = L"RT-P01";
+        pipe.at = {2250, 2000, 0};
+        pipe.rotationDeg = 90;
+        pipe.connectMarks = {{0, 0, 0}, {1000, 0, 0}};
+        pipe.codeLayerLines = {{L"PIPE", {1000, 0, 0}}};
+        pipe.hiddenOutline = {{0, -25}, {1000, -25}, {1000, 25}, {0, 25}};
+        pipe.linkKind = 1;
+        pipe.attributes = {{L"S401", L"1000"}, {L"PMSK", L"1"}};
+        pipe.layer = L"PIPE";
+        crossing = builder.Place(pipe);
+        int n = 0;
+        for (const host::ObjectId part : palette.m_ids) {
+            kxcomn_test::PartSpec copy;
+            copy.name = L"RTM-S" + std::to_wstring(n + 1);
+            copy.at = {n * 1000.0, 2500, 0};
+            copy.connectMarks = {{0, 0, 0}, {500, 0, 0}};
+            copy.hiddenOutline = {{0, -50}, {500, -50}, {500, 50}, {0, 50}};
+            copy.linkKind = 4;
+            copy.attributes = {{L"S401", L"2500"}};
+            const host::ObjectId placed = builder.Place(copy);
+            ASSERT_EQ(hostutil::WriteXDataStrings(part, L"KX_PLANE",
+                                                  {placed.GetHandle().ToText(), L"A"}),
+                      hostutil::XDataWrite::Written);
+            if (part == erasedPiece)
+                erasedCopy = placed;
+            ++n;
+        }
+        ASSERT_EQ(UndoLinesOnLayer(crossing, L"PIPE"), 1);
+        (void)KxceComn_AutoHideEntity(erasedCopy);
+        ASSERT_EQ(UndoLinesOnLayer(crossing, L"PIPE"), 2) << "cut under the counterpart";
+        ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*drawing.document), host::Status::Ok);
+        host::SetWorkingDatabase(&drawing.document->GetDatabase());
+    }
+    const int flushesBefore = section->Counters().flushes;
+    RackCore_UndoKeyword(drag.Data(), palette.m_ids, palette);
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    {
+        const host::DocumentLock sectionLock(*section);
+        EXPECT_FALSE(host::OpenForRead<host::BlockReference>(erasedCopy));
+        EXPECT_EQ(UndoLinesOnLayer(crossing, L"PIPE"), 1) << "mended where the counterpart was";
+        EXPECT_TRUE(UndoLineSpans(crossing, L"PIPE", 500.0));
+    }
+    EXPECT_GT(section->Counters().flushes, flushesBefore);
+    EXPECT_EQ(host::DocumentManager::Get().Current(), drawing.document);
+    EXPECT_EQ(section->CurrentLock(), host::LockMode::NotLocked);
+}
+
 // The same for a slope piece: drawn out again, it shows its own level.
 TEST_F(RackRouteCallbacksTest, UndoRedrawsASlopePieceWithItsOwnLevelText)
 {
@@ -2401,6 +2559,133 @@ TEST(RackBeamCodesTest, CodesAndNamesByFamily)
         EXPECT_EQ(RackBeamPartCode(c.type, c.code, c.beam), c.newCode);
         EXPECT_EQ(RackBeamPartName(c.type, c.code, c.beam, c.name), c.newName);
     }
+}
+
+// The 3D view's test add-in, listed in the Addin folder: each refresh prints the records it is
+// handed, with the 3D part fields of those that carry them.
+class RackCommit3DRecordTest : public RackRouteCallbacksTest {
+protected:
+    void ListTheTestView(const char* options)
+    {
+        UseSettingsText("ﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program", options);
+        KxComn_SetIniFile(Settings().settingsFile.c_str());
+        host::ClearFileCache();
+        const fs::path addins = Installation() / "Program" / "Addin";
+        fs::create_directories(addins);
+        fs::copy_file(KX_VIEW3D_ADDIN_PATH, addins / "View3dTest.arx",
+                      fs::copy_options::overwrite_existing);
+        WriteBytes(addins / "QZMEAEEEE2017.ain", "View3dTest.arx|KX3D|TestRefresh3D\n");
+    }
+    // What the refreshes since the transcript was last cleared handed over, their lines joined.
+    static std::wstring HandedOver()
+    {
+        std::wstring all;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            if (line.starts_with(L"TestRefresh3D"))
+                all += line + L" ";
+        return all;
+    }
+    // The part's last record as the add-in printed it ("<handle>/<block>/<mode>[/...]"); empty
+    // when none was handed over.
+    static std::wstring RecordOf(const std::wstring& handed, host::ObjectId id)
+    {
+        const std::wstring start = L" " + id.GetHandle().ToText() + L"/";
+        const std::size_t at = handed.rfind(start);
+        if (at == std::wstring::npos)
+            return {};
+        const std::size_t end = handed.find(L' ', at + 1);
+        return handed.substr(at + 1, end == std::wstring::npos ? std::wstring::npos : end - at - 1);
+    }
+    // The fields after the block name: "<mode>/<3D name>/<VsNo>/<part type>".
+    static std::wstring FieldsAfterBlock(const std::wstring& record)
+    {
+        std::size_t at = record.find(L'/');
+        at = at == std::wstring::npos ? at : record.find(L'/', at + 1);
+        return at == std::wstring::npos ? std::wstring() : record.substr(at + 1);
+    }
+    static std::wstring LinkField(host::ObjectId id, std::size_t index)
+    {
+        const std::wstring link = Link(id);
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < index && from != std::wstring::npos; ++i)
+            from = link.find(L'|', from) == std::wstring::npos ? std::wstring::npos
+                                                                : link.find(L'|', from) + 1;
+        if (from == std::wstring::npos)
+            return {};
+        return link.substr(from, link.find(L'|', from) - from);
+    }
+};
+
+// The parts an accepted point commits reach the 3D view when the commit resumes the updates:
+// every piece and fitting with its code from KX_LINK as the 3D name, field 2 as its view number
+// and its part type.
+TEST_F(RackCommit3DRecordTest, CommittedPartsReachThe3DViewWithNameViewNumberAndType)
+{
+    ListTheTestView("");
+    ASSERT_NO_FATAL_FAILURE(OpenEmpty());
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1), 0);
+    host::Transcript::Get().Clear();
+    ASSERT_EQ(Click({2500, 0, 0}), 0);
+    std::wstring heard = HandedOver();
+    ASSERT_EQ(palette.m_ids.size(), 1u);
+    const host::ObjectId first = palette.m_ids.front();
+    EXPECT_EQ(FieldsAfterBlock(RecordOf(heard, first)), L"0/LRDF0/1/1")
+        << host::ToUtf8(heard);
+
+    (void)Notify({2500, 1500, 0}, 0);
+    host::Transcript::Get().Clear();
+    ASSERT_EQ(Click({2500, 3000, 0}), 0);
+    heard = HandedOver();
+    const host::ObjectIdList& ids = palette.m_ids;
+    int bends = 0, pieces = 0;
+    for (const host::ObjectId id : ids) {
+        const int type = GetRackPartType(id);
+        const std::wstring record = RecordOf(heard, id);
+        ASSERT_FALSE(record.empty()) << "part of type " << type << " not handed over: "
+                                     << host::ToUtf8(heard);
+        const std::wstring expected = L"0/" + LinkField(id, 3) + L"/" +
+                                      std::to_wstring(host::WtoI(LinkField(id, 2))) + L"/" +
+                                      std::to_wstring(type);
+        EXPECT_EQ(FieldsAfterBlock(record), expected);
+        bends += type == kBendType ? 1 : 0;
+        pieces += type == kStraightType ? 1 : 0;
+    }
+    EXPECT_EQ(bends, 1);
+    EXPECT_EQ(pieces, 2) << "the cut piece and the new one";
+    const auto bend = std::find_if(ids.begin(), ids.end(), [](host::ObjectId id) {
+        return GetRackPartType(id) == kBendType;
+    });
+    ASSERT_NE(bend, ids.end());
+    EXPECT_TRUE(FieldsAfterBlock(RecordOf(heard, *bend)).starts_with(L"0/LJDF20/"));
+    EXPECT_EQ(Queue3D().gbl3DSuspend, 0);
+}
+
+// A route that rises from equipment: the committed riser section is recorded with its fields,
+// and the equipment under it is handed over too (no rack record: mode 0 and nothing more).
+TEST_F(RackCommit3DRecordTest, TheEquipmentARouteRisesFromIsHandedOverWithTheRiser)
+{
+    ListTheTestView("CABLERACK_SLOPEROUTE=ON");
+    ASSERT_NO_FATAL_FAILURE(Open(RackScene::Equipment));
+    const host::ObjectId equipment = Part(L"KK-001");
+    FirstPreview();
+    ASSERT_EQ(Notify({0, 0, 0}, 1, equipment), 0);
+    host::Transcript::Get().Clear();
+    // Accepted without a move first: a move shows the level change only with the palette's
+    // equipment-riser list at 有, which the test palette (no window) does not have.
+    ASSERT_EQ(Notify({3000, 0, 0}, 1), 0);
+    const std::wstring heard = HandedOver();
+    const host::ObjectIdList& ids = palette.m_ids;
+    const auto riser = std::find_if(ids.begin(), ids.end(), [](host::ObjectId id) {
+        return GetRackPartType(id) == kRiserType;
+    });
+    ASSERT_NE(riser, ids.end()) << "the level change at the port is committed";
+    EXPECT_EQ(FieldsAfterBlock(RecordOf(heard, *riser)),
+              L"0/" + LinkField(*riser, 3) + L"/" +
+                  std::to_wstring(host::WtoI(LinkField(*riser, 2))) + L"/6");
+    EXPECT_TRUE(LinkField(*riser, 3).starts_with(L"LRDF")) << host::ToUtf8(Link(*riser));
+    EXPECT_EQ(FieldsAfterBlock(RecordOf(heard, equipment)), L"0")
+        << host::ToUtf8(heard);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -300,6 +301,84 @@ TEST_F(RackSectionRouteTest, ThreeSectionPartsEndingInAPieceBuildTheRouteInThePl
     for (const host::ObjectId id : made)
         EXPECT_TRUE(InPlanGroup(id)) << duct::PartNameOf(id);
     EXPECT_TRUE(InPlanGroup(planPiece));
+    EXPECT_EQ(plan->CurrentLock(), host::LockMode::NotLocked);
+}
+
+// A rise drawn in the section after a level piece: the section's inside vertical elbow (as drawn,
+// its code only in its link record) has its corner at the rise and its level arm back to 1400.
+// Its plan counterpart is the elbow seen from above, whose connection points meet the plan
+// piece, now cut where the bend starts, and the riser at the corner.
+TEST_F(RackSectionRouteTest, ASectionElbowCutsThePlanPieceWhereTheBendStarts)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RBL-001";
+    spec.at = {2000, 1050, 0};
+    spec.connectMarks = {{0, 600, 0}, {-600, 0, 0}};
+    spec.linkRecord = L"4|0|1|LJDF22|強電|幹線設備";
+    spec.attributes = {{L"SSP1", L"300 100 300 100"}, {L"SSP2", L"90.0"}, {L"S122", L"100"}};
+    host::ObjectId joint;
+    Build(*sectionBuilder, [&] { joint = sectionBuilder->Place(spec); });
+    ASSERT_EQ(GetRackFittingKind(joint), 105) << "the code of a drawn elbow is its link's";
+    // The route's size, 300 x 100, as the drawing's engine holds it (the plan symbol's arm and
+    // the riser are drawn at it); the engine state is put back after the test.
+    struct KeptRackState {
+        RackEngineState kept = RackState();
+        ~KeptRackState() { RackState() = kept; }
+    } keptState;
+    RackMainWidth = RackBranchWidth = RackCurrentWidth = 300;
+    RackMainHeight = RackBranchHeight = RackCurrentHeight = 100;
+    // As the section commit leaves them: each piece's length runs to the elbow's corner, its
+    // connection points stop at the elbow's arm.
+    const auto sectionPiece = [&](const wchar_t* name, host::Point3d at,
+                                  std::vector<host::Point3d> connect,
+                                  std::vector<host::Point3d> length) {
+        kxcomn_test::PartSpec piece;
+        piece.name = name;
+        piece.at = at;
+        piece.connectMarks = std::move(connect);
+        piece.lengthMarks = std::move(length);
+        piece.linkKind = 4;
+        piece.attributes = {{L"S401", L"1000"}, {L"S121", L"300"}, {L"S122", L"100"}};
+        host::ObjectId id;
+        Build(*sectionBuilder, [&] { id = sectionBuilder->Place(piece); });
+        return id;
+    };
+    const host::ObjectId base = sectionPiece(L"RT-002", {0, 1050, 0}, {{0, 0, 0}, {1400, 0, 0}},
+                                             {{0, 0, 0}, {2000, 0, 0}});
+    Build(*sectionBuilder, [&] { Link(base, planPiece); });
+    const host::ObjectId rise = sectionPiece(L"RT-003", {2000, 1050, 0},
+                                             {{0, 600, 0}, {0, 1000, 0}}, {{0, 0, 0}, {0, 1000, 0}});
+    EXPECT_EQ(Mirror({joint, base, rise}, {2000, 2050, 0}, nullptr), 0);
+
+    host::ObjectId symbol, stand, piece;
+    auto space = host::OpenForRead<host::BlockRecord>(plan->GetDatabase().ModelSpaceId());
+    ASSERT_TRUE(space);
+    for (const host::ObjectId id : space->EntityIds()) {
+        const std::wstring name = duct::PartNameOf(id);
+        if (name.starts_with(L"RBSL"))
+            symbol = id;
+        else if (name.starts_with(L"RBS-"))
+            stand = id;
+        else if (name.starts_with(L"RT"))
+            piece = id;
+    }
+    ASSERT_FALSE(symbol.IsNull()) << "the elbow's plan symbol";
+    ASSERT_FALSE(stand.IsNull()) << "the riser stays";
+    ASSERT_FALSE(piece.IsNull());
+    const auto near = [](const std::vector<host::Point3d>& points, host::Point3d at) {
+        return std::any_of(points.begin(), points.end(), [&](const host::Point3d& p) {
+            return std::hypot(p.x - at.x, p.y - at.y) <= 0.1;
+        });
+    };
+    const std::vector<host::Point3d> ports = duct::ConnectPointsOf(symbol);
+    ASSERT_EQ(ports.size(), 2u);
+    EXPECT_TRUE(near(ports, {1400, 0, 0})) << "the level arm meets the cut piece";
+    EXPECT_TRUE(near(ports, {2000, 0, 0})) << "the corner stands at the riser";
+    const std::vector<host::Point3d> ends = duct::ConnectPointsOf(piece);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_TRUE(near(ends, {0, 0, 0}));
+    EXPECT_TRUE(near(ends, {1400, 0, 0})) << "the plan piece ends where the bend starts";
+    EXPECT_TRUE(near(duct::ConnectPointsOf(stand), {2000, 0, 0}));
     EXPECT_EQ(plan->CurrentLock(), host::LockMode::NotLocked);
 }
 

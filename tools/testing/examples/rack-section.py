@@ -11,10 +11,14 @@ text of one size. The section must hold the piece's section copy, a bend and the
 runs upright at x 5000. The plan must gain a riser ("RBS") at (5000,0) with S401 2500 (the
 piece's level) and S304 1500 (up to 4050 less half the height 100, less 2500), and every plan
 part the section names must name that section part back through KX_PLANE (the plan piece and
-the riser among them); the plan's rack parts share one route group. No block the drag made is
+the riser among them); the plan's rack parts share one route group. Where the section's bend
+starts (its level connection point, x 4400) the plan piece ends: one plan piece from (0,0) to
+that x, its S304 that length, and the bend's plan symbol ("RBSL") between it and the riser, its
+connection points meeting the piece's end and the riser within 0.1. No block the drag made is
 left unreferenced in either drawing. Both pictures must show ink. One line per problem; exit 0
 when there is none, 1 otherwise.
 """
+import math
 import sys
 from pathlib import Path
 
@@ -34,6 +38,7 @@ route = example_checks.load_example_check("duct-route")
 NAME = "rack-section"
 CONNECT = "_KX_CONNECT"
 RISER_AT = (5000.0, 0.0)
+MEET = 0.1
 RISER_LEVEL, RISER_RISE = 2500.0, 1500.0
 RISE_X, RISE_TOP = 5000.0, 4050.0
 PICTURES = (f"{NAME}.png", f"{NAME}_section.png")
@@ -96,8 +101,47 @@ def check_ladder(section, problems):
         problems.append(f"section: level texts of several sizes {sorted(heights)}")
 
 
-def check_plan(plan, section_parts, problems):
+def bend_start_x(section, section_parts):
+    """The x of the section bend's lower connection point, where the bend leaves the level run."""
+    for name, ref in section_parts.values():
+        if name.startswith("RBL"):
+            points = route.world_points(section, ref, "_KX_CONNECT")
+            if points:
+                return min(points, key=lambda p: p[1])[0]
+    return None
+
+
+def check_plan_cut(plan, parts, cut_x, problems):
+    pieces = [(h, ref) for h, (name, ref) in parts.items() if name.startswith("RT")]
+    symbols = [(h, ref) for h, (name, ref) in parts.items() if name.startswith("RBSL")]
+    if len(pieces) != 1:
+        problems.append(f"plan: {len(pieces)} pieces, not one")
+    if len(symbols) != 1:
+        problems.append(f"plan: {len(symbols)} bend symbols (RBSL), not one")
+    if len(pieces) != 1 or len(symbols) != 1:
+        return
+    ends = sorted(route.world_points(plan, pieces[0][1], "_KX_CONNECT"))
+    want = [(0.0, 0.0), (cut_x, 0.0)]
+    if len(ends) != 2 or any(math.dist(e, w) > MEET for e, w in zip(ends, want)):
+        problems.append(f"plan: the piece runs {ends}, not from (0,0) to the bend's start "
+                        f"({cut_x:g},0)")
+    if not route.same_value(route.attributes(pieces[0][1]).get("S304"), cut_x):
+        problems.append(f"plan: piece S304 {route.attributes(pieces[0][1]).get('S304')}, "
+                        f"not {cut_x:g}")
+    ports = route.world_points(plan, symbols[0][1], "_KX_CONNECT")
+    for target in ((cut_x, 0.0), RISER_AT):
+        if not any(math.dist(p, target) <= MEET for p in ports):
+            problems.append(f"plan: the bend symbol's connection points {ports} do not meet "
+                            f"({target[0]:g},{target[1]:g})")
+
+
+def check_plan(plan, section, section_parts, problems):
     parts = rack_parts(plan)
+    cut_x = bend_start_x(section, section_parts)
+    if cut_x is None:
+        problems.append("section: no bend connection point to find where the plan piece ends")
+    else:
+        check_plan_cut(plan, parts, cut_x, problems)
     risers = [(h, ref) for h, (name, ref) in parts.items() if name.startswith("RBS-")]
     if len(risers) != 1:
         problems.append(f"plan: {len(risers)} risers, not one")
@@ -140,7 +184,7 @@ def main(out_dir):
         docs[suffix] = doc
     if docs[""] is not None and docs["_section"] is not None:
         section_parts = check_section(docs["_section"], problems)
-        check_plan(docs[""], section_parts, problems)
+        check_plan(docs[""], docs["_section"], section_parts, problems)
         for doc in docs.values():
             route.check_blocks(doc, problems)
     for picture in PICTURES:

@@ -1,6 +1,7 @@
 // A small add-in for the tests of the add-in lists and the 3D change queue. Loaded as a plug-in it
 // prints one line naming its own file, so a test sees which list rows loaded it and in what order;
-// its refresh exports print the queue they are handed (or only its length), one line per call.
+// its refresh exports print the queue they are handed (or only its length), one line per call,
+// with the 3D part fields of the records that carry them.
 // Copied under other file names it stands in for any listed ARX or DBX module; loaded as the
 // double-click module it adds that module's command KXDCLK, which prints its name.
 #include "tarvo/app/setup/change_queue_3d.h"
@@ -21,7 +22,17 @@ std::wstring OwnFileName()
     return host::PathToText(host::ModuleFileName(host::ThisModule()).filename());
 }
 
-// "<label> <count>: <handle> <block> <mode>, ..."; a record whose object is gone shows "-".
+// "/<3D part name>/<VsNo>/<part type>" for a record that carries a 3D part, else nothing.
+std::wstring PartFields(const KX3DParam& record)
+{
+    if (record.partName3D.empty() && record.vsNo == 0 && record.partType == 0)
+        return {};
+    return L"/" + record.partName3D + L"/" + std::to_wstring(record.vsNo) + L"/" +
+           std::to_wstring(record.partType);
+}
+
+// "<label> <count>: <handle>/<block>/<mode>[/<3D part fields>] ..."; a record whose object is
+// gone shows "-".
 void PrintQueue(const wchar_t* label, const KX3DParamList* queue)
 {
     std::wstring line = label;
@@ -30,7 +41,8 @@ void PrintQueue(const wchar_t* label, const KX3DParamList* queue)
         for (const KX3DParam& record : *queue)
             line += L" " +
                     (record.id.IsNull() ? std::wstring(L"-") : record.id.GetHandle().ToText()) +
-                    L"/" + record.blockName + L"/" + std::to_wstring(record.mode);
+                    L"/" + record.blockName + L"/" + std::to_wstring(record.mode) +
+                    PartFields(record);
     host::Print(line);
 }
 
