@@ -284,7 +284,6 @@ constexpr CommandOwnerRow kCommandOwners[] = {
     {L"KX_SPRDRAW", owner::kMainPlugInShell},
     {L"KX_CHGESCALE_OFF", owner::kDialogBar},
     {L"KX_CHGESCALE_ON", owner::kDialogBar},
-    {L"KX_WIRE_DIRCHG", owner::kWiringRoutes},
     {L"KX_WIRE_ENDMARK", owner::kWiringRoutes},
     {L"KX_PARTS_SPECIAL", owner::kDesignManager},
     {L"KX_REG_DWG", owner::kDesignManager},

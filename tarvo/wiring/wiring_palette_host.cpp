@@ -14,6 +14,7 @@
 #include "tarvo/wiring/plural_wire.h"
 #include "tarvo/wiring/wiring_end_mark.h"
 #include "tarvo/wiring/wiring_rework_commands.h"
+#include "tarvo/wiring/wiring_tee_flip_command.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 
@@ -255,6 +256,7 @@ WiringCommandRoutine WiringCommandHandler(std::wstring_view globalName)
         {L"KX_WIRE_HEIGHT", &WireHeightCommand},
         {L"KX_WIRING_PIPE", &WiringPipeCommand},
         {L"KX_ROOT_VORELKIS", &StandardEquipmentWiringCommand},
+        {L"KX_WIRE_DIRCHG", &WireDirectionChangeCommand},
     };
     for (const WiringCommand& command : kWiringCommands)
         if (globalName == command.name)
