@@ -70,7 +70,6 @@ constexpr CommandOwnerRow kCommandOwners[] = {
     {L"KX_PLURAL", owner::kWiringRoutes},
     {L"KX_ROOT_WIRING", owner::kWiringRoutes},
     {L"KX_VIEW_WIRING", owner::kWiringRoutes},
-    {L"KX_WIRE_ARCDRAW", owner::kWiringRoutes},
     {L"KX_DENRO_HEIGHT", owner::kRackPalettes},
     {L"KX_MAKE_DENRO", owner::kRackPalettes},
     {L"KX_RACK_CONST", owner::kRackPalettes},

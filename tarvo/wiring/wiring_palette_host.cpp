@@ -9,6 +9,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/document_focus.h"
 #include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/wiring/arc_wiring_command.h"
 #include "tarvo/wiring/cast_in_command.h"
 #include "tarvo/wiring/equipment_wiring_command.h"
 #include "tarvo/wiring/plural_wire.h"
@@ -257,6 +258,7 @@ WiringCommandRoutine WiringCommandHandler(std::wstring_view globalName)
         {L"KX_WIRING_PIPE", &WiringPipeCommand},
         {L"KX_ROOT_VORELKIS", &StandardEquipmentWiringCommand},
         {L"KX_WIRE_DIRCHG", &WireDirectionChangeCommand},
+        {L"KX_WIRE_ARCDRAW", &ArcWiringCommand},
     };
     for (const WiringCommand& command : kWiringCommands)
         if (globalName == command.name)

@@ -83,7 +83,7 @@ protected:
             (void)reference->Explode(parts);
             for (const auto& part : parts) {
                 if (const auto* arc = dynamic_cast<const host::Arc*>(part.get());
-                    arc != nullptr && arc->Layer() != KXHIDE_LAYER)
+                    arc != nullptr && !arc->Layer().starts_with(L"_KX_"))
                     tee.arcCentres.push_back(arc->Center());
                 if (const auto* point = dynamic_cast<const host::PointEntity*>(part.get());
                     point != nullptr && point->Layer() == KXCONECT_LAYER)

@@ -1,0 +1,225 @@
+// KX_WIRE_ARCDRAW as a user reaches it in hostcad with Tarvo.arx on the sample installation (with
+// the option WIRE_ARC_DRAW on) and data/Drawings/wiring_room.dxf (lights at 0,0 and 0,3000): the
+// two lights picked (by handle), a click right of them draws the arc wire, its legs out of the lights'
+// connection points and one bend between them; Esc leaves the drawing as it was. The saved
+// drawing is read back.
+#include "tarvo_fixture.h"
+#include "tools/testing/hostcad_run.h"
+
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+// The wiring of the saved drawing: the bends' arcs and the straight pieces' ends.
+struct SavedArcWiring {
+    std::vector<std::unique_ptr<host::Arc>> bends;
+    std::vector<std::pair<host::Point3d, host::Point3d>> pieces;
+};
+
+class ArcWiringScriptTest : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        fs::create_directories(Data().parent_path());
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", Data(), fs::copy_options::recursive);
+        fs::create_directories(Root() / "out");
+        // The option section of the sample settings (Shift JIS) gets WIRE_ARC_DRAW=ON.
+        const fs::path settings = Data() / "Windows" / "QZMEAEEEE2017.ini";
+        std::string text = ReadBytes(settings);
+        const std::string section = "[\xB5\xCC\xDF\xBC\xAE\xDD]\r\n";
+        const auto at = text.find(section);
+        ASSERT_NE(at, std::string::npos);
+        text.insert(at + section.size(), "WIRE_ARC_DRAW=ON\r\n");
+        WriteBytes(settings, text);
+    }
+    fs::path Data() const { return Root() / "root" / "data"; }
+    fs::path Out(const std::string& name) const { return Root() / "out" / name; }
+
+    host::test::HostcadRun Run(const std::string& wiring)
+    {
+        const std::string script =
+            "KX_ROOT_WIRING\n@esc\n"
+            "@ui \"配線\" 291 select \"電灯コンセント\"\n"
+            "@ui \"配線\" 265 select \"電灯\"\n"
+            "@ui \"配線\" 276 select \"天井隠ぺい\"\n"
+            "@ui \"配線\" 288 set \"2400\"\n" +
+            wiring;
+        WriteBytes(Data() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+        WriteBytes(Root() / "root" / "job.scr", script);
+        const std::vector<std::string> args{
+            "--root", Data().string(), "--open", (Data() / "Drawings" / "wiring_room.dxf").string(),
+            "--load", KX_TARVO_MODULE_PATH, "--script", (Root() / "root" / "job.scr").string(),
+            "--save-as", Out("arc_wiring.dxf").string()};
+        const fs::path was = fs::current_path();
+        fs::current_path(Root() / "root");
+        const host::test::HostcadRun run = host::test::RunHostcad(args, Root() / "stderr.txt");
+        fs::current_path(was);
+        return run;
+    }
+    static SavedArcWiring WiringOf(host::Database& db)
+    {
+        SavedArcWiring wiring;
+        auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds()) {
+            auto reference = host::OpenForRead<host::BlockReference>(id);
+            if (!reference || id.IsErased())
+                continue;
+            std::array<wchar_t, 260> name{};
+            (void)KxComn_GetIDByBlockName(id, name.data());
+            const std::wstring_view part(name.data());
+            if (part.starts_with(L"RT")) {
+                host::Point3d a, b;
+                if (RuleComn_rootPoint(id, a, b, false) == 0)
+                    wiring.pieces.emplace_back(a, b);
+                continue;
+            }
+            if (!part.starts_with(L"RB"))
+                continue;
+            std::vector<std::unique_ptr<host::Entity>> parts;
+            (void)reference->Explode(parts);
+            for (auto& member : parts)
+                // The hidden-line outline and recovery copies are on the program's own layers.
+                if (dynamic_cast<host::Arc*>(member.get()) != nullptr &&
+                    !member->Layer().starts_with(L"_KX_"))
+                    wiring.bends.emplace_back(static_cast<host::Arc*>(member.release()));
+        }
+        return wiring;
+    }
+    // Whether a straight piece runs between the two points (either way).
+    static bool Joins(const SavedArcWiring& wiring, const host::Point3d& p, const host::Point3d& q)
+    {
+        return std::any_of(wiring.pieces.begin(), wiring.pieces.end(), [&](const auto& piece) {
+            const auto& [a, b] = piece;
+            return (a.DistanceTo(p) < 0.5 && b.DistanceTo(q) < 0.5) ||
+                   (b.DistanceTo(p) < 0.5 && a.DistanceTo(q) < 0.5);
+        });
+    }
+    static std::string PiecesText(const SavedArcWiring& wiring)
+    {
+        std::string text;
+        for (const auto& [a, b] : wiring.pieces)
+            text += std::to_string(a.x) + "," + std::to_string(a.y) + " " + std::to_string(b.x) +
+                    "," + std::to_string(b.y) + "; ";
+        return text;
+    }
+};
+
+TEST_F(ArcWiringScriptTest, TwoLightsInLineGetTheArcWireOnTheSideOfTheClick)
+{
+    // From (0,0) up to (0,3000): direction 90, the arc wire. The click 3000 to the right gives
+    // legs 3000 long to the right and a half circle of radius 1500 between them.
+    const host::test::HostcadRun run = Run(
+        "KX_WIRE_ARCDRAW\n@pick 3B\n@pick 42\n@move 3000,1500\n@click 3000,1500\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("not available"), std::string::npos) << run.out;
+    auto read = host::dxf::Read(Out("arc_wiring.dxf"));
+    ASSERT_TRUE(read);
+    host::Database saved(std::move(read->db));
+    const SavedArcWiring wiring = WiringOf(saved);
+    ASSERT_EQ(wiring.bends.size(), 1u) << run.out;
+    const host::Arc& bend = *wiring.bends[0];
+    EXPECT_NEAR(bend.Center().DistanceTo({1500, 1500, 0}), 0, 0.5);
+    EXPECT_NEAR(bend.Radius(), 1500, 0.5);
+    // The arc lies between the lights' connection points, bulging to the right.
+    const auto s = bend.StartPoint();
+    const auto e = bend.EndPoint();
+    ASSERT_TRUE(s && e);
+    const auto middle = bend.PointAtParam(bend.StartParam().value() + bend.SweepRad() / 2);
+    ASSERT_TRUE(middle);
+    EXPECT_NEAR(middle->DistanceTo({3000, 1500, 0}), 0, 0.5);
+    ASSERT_EQ(wiring.pieces.size(), 2u);
+    // The legs are route pieces between their core points: a light's connection point and the
+    // leg's corner, over which the bend lies.
+    EXPECT_TRUE(Joins(wiring, {0, 0, 0}, {3000, 0, 0})) << PiecesText(wiring);
+    EXPECT_TRUE(Joins(wiring, {0, 3000, 0}, {3000, 3000, 0})) << PiecesText(wiring);
+}
+
+TEST_F(ArcWiringScriptTest, ALightAndThePanelOutOfLineGetTheLShape)
+{
+    // From the light's (0,0) to the panel's connection point (5700,1500): 14.7 degrees, the L
+    // shape. The click below the diagonal takes the first leg along x to (5700,0); the bend
+    // there has the shorter leg's 1500 less 0.2 as radius.
+    const host::test::HostcadRun run =
+        Run("KX_WIRE_ARCDRAW\n@pick 3B\n@pick 4A\n@move 5000,200\n@click 5000,200\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    auto read = host::dxf::Read(Out("arc_wiring.dxf"));
+    ASSERT_TRUE(read);
+    host::Database saved(std::move(read->db));
+    const SavedArcWiring wiring = WiringOf(saved);
+    ASSERT_EQ(wiring.bends.size(), 1u) << run.out;
+    EXPECT_NEAR(wiring.bends[0]->Radius(), 1499.8, 0.5);
+    EXPECT_NEAR(wiring.bends[0]->Center().DistanceTo({4200.2, 1499.8, 0}), 0, 0.5);
+    ASSERT_EQ(wiring.pieces.size(), 2u) << PiecesText(wiring);
+    EXPECT_TRUE(Joins(wiring, {0, 0, 0}, {5700, 0, 0})) << PiecesText(wiring);
+    EXPECT_TRUE(Joins(wiring, {5700, 0, 0}, {5700, 1500, 0})) << PiecesText(wiring);
+}
+
+TEST_F(ArcWiringScriptTest, ShiftOnlyAsksAgainUnlessTheOptionAllowsTheOtherShape)
+{
+    // Without ",EX", Shift at the click asks for the point again and the arc wire stays.
+    {
+        const host::test::HostcadRun run = Run("KX_WIRE_ARCDRAW\n@pick 3B\n@pick 42\n"
+                                               "@move 3000,1500\n@click 3000,1500 shift\n"
+                                               "@move 3000,1500\n@click 3000,1500\n");
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        auto read = host::dxf::Read(Out("arc_wiring.dxf"));
+        ASSERT_TRUE(read);
+        host::Database saved(std::move(read->db));
+        const SavedArcWiring wiring = WiringOf(saved);
+        ASSERT_EQ(wiring.bends.size(), 1u) << run.out;
+        EXPECT_NEAR(wiring.bends[0]->Center().DistanceTo({1500, 1500, 0}), 0, 0.5);
+    }
+    // With ",EX", the L shape of the light and the panel becomes an arc wire: no leg runs to the
+    // L's corner (5700,0) any more.
+    const fs::path settings = Data() / "Windows" / "QZMEAEEEE2017.ini";
+    std::string text = ReadBytes(settings);
+    const auto at = text.find("WIRE_ARC_DRAW=ON\r\n");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string("WIRE_ARC_DRAW=ON").size(), "WIRE_ARC_DRAW=ON,EX");
+    WriteBytes(settings, text);
+    const host::test::HostcadRun run = Run("KX_WIRE_ARCDRAW\n@pick 3B\n@pick 4A\n"
+                                           "@move 5000,200\n@click 5000,200 shift\n"
+                                           "@move 5000,200\n@click 5000,200\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    auto read = host::dxf::Read(Out("arc_wiring.dxf"));
+    ASSERT_TRUE(read);
+    host::Database saved(std::move(read->db));
+    const SavedArcWiring wiring = WiringOf(saved);
+    EXPECT_FALSE(wiring.pieces.empty()) << run.out;
+    for (const auto& [a, b] : wiring.pieces)
+        EXPECT_TRUE(a.DistanceTo({5700, 0, 0}) > 0.5 && b.DistanceTo({5700, 0, 0}) > 0.5)
+            << PiecesText(wiring);
+}
+
+TEST_F(ArcWiringScriptTest, EscapeInTheDragLeavesTheDrawingAsItWas)
+{
+    const host::test::HostcadRun run =
+        Run("KX_WIRE_ARCDRAW\n@pick 3B\n@pick 42\n@move 3000,1500\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    auto read = host::dxf::Read(Out("arc_wiring.dxf"));
+    ASSERT_TRUE(read);
+    host::Database saved(std::move(read->db));
+    const SavedArcWiring wiring = WiringOf(saved);
+    EXPECT_TRUE(wiring.bends.empty());
+    EXPECT_TRUE(wiring.pieces.empty());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
