@@ -124,9 +124,12 @@ protected:
 TEST_F(ArcWiringScriptTest, TwoLightsInLineGetTheArcWireOnTheSideOfTheClick)
 {
     // From (0,0) up to (0,3000): direction 90, the arc wire. The click 3000 to the right gives
-    // legs 3000 long to the right and a half circle of radius 1500 between them.
-    const host::test::HostcadRun run = Run(
-        "KX_WIRE_ARCDRAW\n@pick 3B\n@pick 42\n@move 3000,1500\n@click 3000,1500\n");
+    // legs 3000 long to the right and a half circle of radius 1500 between them: measured at
+    // the bend angle of 90 the drag shows, whatever edit 270 held before (45 here would reach
+    // the cursor's line at 45 degrees and make the legs longer).
+    const host::test::HostcadRun run =
+        Run("@ui \"配線\" 270 set \"45\"\n"
+            "KX_WIRE_ARCDRAW\n@pick 3B\n@pick 42\n@move 3000,1500\n@click 3000,1500\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("not available"), std::string::npos) << run.out;
     auto read = host::dxf::Read(Out("arc_wiring.dxf"));
