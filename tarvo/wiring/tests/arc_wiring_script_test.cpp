@@ -6,6 +6,7 @@
 #include "tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@ namespace {
 // The wiring of the saved drawing: the bends' arcs and the straight pieces' ends.
 struct SavedArcWiring {
     std::vector<std::unique_ptr<host::Arc>> bends;
+    std::vector<host::StringList> bendAttributes;  // KX_ATTR of each bend reference
     std::vector<std::pair<host::Point3d, host::Point3d>> pieces;
 };
 
@@ -92,6 +95,8 @@ protected:
             }
             if (!part.starts_with(L"RB"))
                 continue;
+            wiring.bendAttributes.push_back(
+                hostutil::XDataStrings(*reference, L"KX_ATTR").value_or(host::StringList()));
             std::vector<std::unique_ptr<host::Entity>> parts;
             (void)reference->Explode(parts);
             for (auto& member : parts)
@@ -140,6 +145,11 @@ TEST_F(ArcWiringScriptTest, TwoLightsInLineGetTheArcWireOnTheSideOfTheClick)
     const host::Arc& bend = *wiring.bends[0];
     EXPECT_NEAR(bend.Center().DistanceTo({1500, 1500, 0}), 0, 0.5);
     EXPECT_NEAR(bend.Radius(), 1500, 0.5);
+    ASSERT_EQ(wiring.bendAttributes.size(), 1u);
+    EXPECT_NE(std::find(wiring.bendAttributes[0].begin(), wiring.bendAttributes[0].end(),
+                        L"$PAW|1|6|0|99|0|"),
+              wiring.bendAttributes[0].end())
+        << "the bend is the arc of an arc wire";
     // The arc lies between the lights' connection points, bulging to the right.
     const auto s = bend.StartPoint();
     const auto e = bend.EndPoint();
@@ -152,6 +162,14 @@ TEST_F(ArcWiringScriptTest, TwoLightsInLineGetTheArcWireOnTheSideOfTheClick)
     // leg's corner, over which the bend lies.
     EXPECT_TRUE(Joins(wiring, {0, 0, 0}, {3000, 0, 0})) << PiecesText(wiring);
     EXPECT_TRUE(Joins(wiring, {0, 3000, 0}, {3000, 3000, 0})) << PiecesText(wiring);
+    // Read independently: the drawing audits clean, the drag's block is gone, and the bend and
+    // both legs form one route group with the two lights.
+    const std::set<std::string> facts = host::test::DescribedFacts(
+        fs::path(KX_SOURCE_ROOT) / "tarvo" / "wiring" / "tests" / "check_equipment_wiring.py",
+        Out("arc_wiring.dxf"), Out("facts.txt"));
+    EXPECT_TRUE(facts.count("audit clean")) << Out("facts.txt");
+    EXPECT_TRUE(facts.count("drag blocks 0"));
+    EXPECT_TRUE(facts.count("group pieces 3 equipment 0,0 0,3000")) << Out("facts.txt");
 }
 
 TEST_F(ArcWiringScriptTest, ALightAndThePanelOutOfLineGetTheLShape)
