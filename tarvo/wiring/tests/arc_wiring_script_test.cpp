@@ -15,6 +15,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
 
@@ -55,7 +56,7 @@ protected:
     fs::path Data() const { return Root() / "root" / "data"; }
     fs::path Out(const std::string& name) const { return Root() / "out" / name; }
 
-    host::test::HostcadRun Run(const std::string& wiring)
+    host::test::HostcadRun Run(const std::string& wiring, const fs::path& drawing = {})
     {
         const std::string script =
             "KX_ROOT_WIRING\n@esc\n"
@@ -67,7 +68,8 @@ protected:
         WriteBytes(Data() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
         WriteBytes(Root() / "root" / "job.scr", script);
         const std::vector<std::string> args{
-            "--root", Data().string(), "--open", (Data() / "Drawings" / "wiring_room.dxf").string(),
+            "--root", Data().string(), "--open",
+            (drawing.empty() ? Data() / "Drawings" / "wiring_room.dxf" : drawing).string(),
             "--load", KX_TARVO_MODULE_PATH, "--script", (Root() / "root" / "job.scr").string(),
             "--save-as", Out("arc_wiring.dxf").string()};
         const fs::path was = fs::current_path();
@@ -106,6 +108,29 @@ protected:
                     wiring.bends.emplace_back(static_cast<host::Arc*>(member.release()));
         }
         return wiring;
+    }
+    // The live connection points of the part's block named part, and how many of them are
+    // extended ones.
+    static std::pair<int, int> ConnectPointsOf(host::Database& db, std::wstring_view partName)
+    {
+        std::pair<int, int> counts{0, 0};
+        auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds()) {
+            auto reference = host::OpenForRead<host::BlockReference>(id);
+            std::array<wchar_t, 260> name{};
+            if (!reference || id.IsErased() || KxComn_GetIDByBlockName(id, name.data()) != 0 ||
+                partName != name.data())
+                continue;
+            auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+            for (const host::ObjectId member : block->EntityIds()) {
+                auto point = host::OpenForRead<host::PointEntity>(member);
+                if (!point || member.IsErased() || point->Layer() != KXCONECT_LAYER)
+                    continue;
+                ++counts.first;
+                counts.second += hostutil::HasXData(*point, L"KX_EXTEND_CPOINT") ? 1 : 0;
+            }
+        }
+        return counts;
     }
     // Whether a straight piece runs between the two points (either way).
     static bool Joins(const SavedArcWiring& wiring, const host::Point3d& p, const host::Point3d& q)
@@ -227,6 +252,33 @@ TEST_F(ArcWiringScriptTest, ShiftOnlyAsksAgainUnlessTheOptionAllowsTheOtherShape
     for (const auto& [a, b] : wiring.pieces)
         EXPECT_TRUE(a.DistanceTo({5700, 0, 0}) > 0.5 && b.DistanceTo({5700, 0, 0}) > 0.5)
             << PiecesText(wiring);
+}
+
+TEST_F(ArcWiringScriptTest, ExtendedConnectionPointsAreBackAfterTheWireAndAfterEscape)
+{
+    // drawings/arc_wiring_parts.dxf: KK-L1 at (0,0) holds two extended connection points
+    // besides its own, KK-L2 at (2000,0) none.
+    const fs::path drawing = TestData() / "drawings" / "arc_wiring_parts.dxf";
+    const struct {
+        const char* what;
+        std::string end;
+        std::size_t bends;
+    } cases[] = {{"a click", "@click 1000,1500\n", 1}, {"Esc", "@esc\n", 0}};
+    for (const auto& c : cases) {
+        const host::test::HostcadRun run =
+            Run("KX_WIRE_ARCDRAW\n@pick 3C\n@pick 43\n@move 1000,1500\n" + c.end, drawing);
+        ASSERT_EQ(run.exitCode, 0) << c.what << run.out << run.err;
+        auto read = host::dxf::Read(Out("arc_wiring.dxf"));
+        ASSERT_TRUE(read) << c.what;
+        host::Database saved(std::move(read->db));
+        EXPECT_EQ(ConnectPointsOf(saved, L"KK-L1"), std::make_pair(3, 2)) << c.what;
+        EXPECT_EQ(ConnectPointsOf(saved, L"KK-L2"), std::make_pair(1, 0)) << c.what;
+        const SavedArcWiring wiring = WiringOf(saved);
+        ASSERT_EQ(wiring.bends.size(), c.bends) << c.what << run.out;
+        // The wire leaves the light's own connection point at its centre.
+        if (c.bends == 1)
+            EXPECT_TRUE(Joins(wiring, {0, 0, 0}, {0, 1500, 0})) << PiecesText(wiring);
+    }
 }
 
 TEST_F(ArcWiringScriptTest, EscapeInTheDragLeavesTheDrawingAsItWas)
