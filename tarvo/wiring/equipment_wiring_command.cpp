@@ -155,7 +155,8 @@ bool ApplyHeldLayoutKey(CWiringView& palette)
     const EquipmentLayoutKey key =
         HeldEquipmentLayoutKey(KeyHeld(host::kVirtualKeyShift), KeyHeld(host::kVirtualKeyControl),
                                KeyHeld(host::kVirtualKeyAlt), KeyHeld(host::kVirtualKeyTab));
-    if (palette.m_nMode != 1) {
+    // Tab steps the bend shape in every mode; the other keys lay out rows only in mode 1.
+    if (palette.m_nMode != 1 && key != EquipmentLayoutKey::Tab) {
         if (key == EquipmentLayoutKey::Shift && palette.m_pts.size() >= 2 &&
             ReadOption(L"WIRE_ARC_DRAW").find(L",EX") != std::wstring::npos) {
             // An arc wire turns into an L-shaped one only when its parts are not in line.
@@ -234,6 +235,10 @@ void RebuildEquipmentPreview(CWiringView& palette, dragdata& drag)
         if (engine->Append(piece.get(), nullptr, 1) >= 0)
             (void)piece.release();
     }
+    // The arc wire measured the cursor at the bend angle a shape chosen with Tab may have set;
+    // its legs stand square to the parts again for the next move.
+    if (palette.m_nMode == 2)
+        palette.m_dAngle = 90;
 }
 
 void StandardEquipmentWiringCommand()
