@@ -235,6 +235,14 @@ std::vector<std::unique_ptr<host::Entity>> BuildLShapedWirePieces(const ArcWireE
     return list.Take();
 }
 
+ArcWireBase ArcWireBaseFor(const ArcWireEnds& ends, double bendAngle, const host::Point3d& cursor)
+{
+    const double alpha = ArcWireDirection(ends.first, ends.second);
+    const double side = SignedDistanceAtPaletteAngle(bendAngle, ends.first, ends.second, cursor);
+    return {WiringMidPoint(ends.first, ends.second),
+            std::fmod(alpha + (side >= 0 ? 90.0 : 270.0), 360.0)};
+}
+
 std::vector<std::unique_ptr<host::Entity>> BuildArcWirePieces(const ArcWireEnds& ends,
                                                               double bendAngle,
                                                               const host::Point3d& cursor,
@@ -245,9 +253,8 @@ std::vector<std::unique_ptr<host::Entity>> BuildArcWirePieces(const ArcWireEnds&
     if (j.DistanceTo(l) <= 0)
         return {};
     const double alpha = ArcWireDirection(j, l);
-    const host::Point3d middle = WiringMidPoint(j, l);
     const double side = SignedDistanceAtPaletteAngle(bendAngle, j, l, cursor);
-    const double towards = std::fmod(alpha + (side >= 0 ? 90.0 : 270.0), 360.0);
+    const auto [middle, towards] = ArcWireBaseFor(ends, bendAngle, cursor);
     const double toCursor = ArcWireDirection(middle, cursor);
     double q = side >= 0 ? toCursor - towards : towards - toCursor;
     if (q < 0)

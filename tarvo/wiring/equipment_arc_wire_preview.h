@@ -33,6 +33,14 @@ std::vector<std::unique_ptr<host::Entity>> BuildLShapedWirePieces(const ArcWireE
                                                                   const host::Point3d& cursor,
                                                                   bool noRecords);
 
+// Where the arc wire's drag measures the cursor from: the middle of the two points, and the
+// direction square to the line between them on the cursor's side (degrees in [0, 360)).
+struct ArcWireBase {
+    host::Point3d middle;
+    double angle = 0;
+};
+ArcWireBase ArcWireBaseFor(const ArcWireEnds& ends, double bendAngle, const host::Point3d& cursor);
+
 // Mode 2. The legs leave both points by the cursor's distance, turned by the cursor's angle from
 // the perpendicular at the middle of the two points, and one arc (marked $PAW) joins them.
 // bendAngle is the palette's bend angle (edit 270).

@@ -235,10 +235,19 @@ void RebuildEquipmentPreview(CWiringView& palette, dragdata& drag)
         if (engine->Append(piece.get(), nullptr, 1) >= 0)
             (void)piece.release();
     }
-    // The arc wire measured the cursor at the bend angle a shape chosen with Tab may have set;
-    // its legs stand square to the parts again for the next move.
-    if (palette.m_nMode == 2)
+    // The arc wire's drag reads the cursor from the parts' middle, square to them; it measured
+    // the cursor at the bend angle a shape chosen with Tab may have set, and its legs stand
+    // square to the parts again for the next move.
+    if (palette.m_nMode == 2) {
+        const EquipmentRow& row = palette.m_rows.Rows().front();
+        if (row.points.size() >= 2) {
+            const ArcWireBase base =
+                ArcWireBaseFor({row.points[0], row.points[1], {}, {}}, palette.m_dAngle, drag.point);
+            engine->SetBasePoint(base.middle);
+            engine->SetBaseAngle(base.angle);
+        }
         palette.m_dAngle = 90;
+    }
 }
 
 void StandardEquipmentWiringCommand()

@@ -157,6 +157,23 @@ TEST_F(EquipmentArcWirePreviewTest, TheArcWireBulgesTowardsTheCursorOnEitherSide
     }
 }
 
+TEST_F(EquipmentArcWirePreviewTest, TheDragReadsTheCursorFromTheMiddleSquareToTheParts)
+{
+    const struct {
+        host::Point3d first, second, cursor;
+        double angle;
+    } cases[] = {{{0, 0, 0}, {1000, 0, 0}, {500, 800, 0}, 90},
+                 {{0, 0, 0}, {1000, 0, 0}, {500, -800, 0}, 270},
+                 {{0, 0, 0}, {0, 3000, 0}, {3000, 1500, 0}, 0}};
+    for (const auto& c : cases) {
+        const tarvo::wiring::ArcWireBase base =
+            tarvo::wiring::ArcWireBaseFor(Ends(c.first, c.second), 90, c.cursor);
+        EXPECT_TRUE(base.middle.IsEqualTo(
+            {(c.first.x + c.second.x) / 2, (c.first.y + c.second.y) / 2, 0}));
+        EXPECT_NEAR(base.angle, c.angle, 1e-9) << c.cursor.x << "," << c.cursor.y;
+    }
+}
+
 TEST_F(EquipmentArcWirePreviewTest, NoRecordsAreWrittenWhileTheDragRuns)
 {
     const auto arc = tarvo::wiring::BuildArcWirePieces(Ends({0, 0, 0}, {1000, 0, 0}), 90,
