@@ -19,6 +19,7 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -314,6 +315,59 @@ TEST_F(WiringTeeFlipTest, FailedSymbolsAreRetriedWhileTheFailuresFall)
                     1e-6)
             << failsOnce;
     }
+}
+
+TEST_F(WiringTeeFlipTest, AGapWhereTheOldArcCrossedAWireIsClosed)
+{
+    // A straight wire from (-500,50) to (500,50) drawn on its own layer with a hidden-line gap
+    // from x -20 to 20, where an old arc crossed it.
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-W";
+    spec.connectMarks = {{0, 0, 0}, {1000, 0, 0}};
+    spec.lengthMarks = {{0, 0, 0}, {1000, 0, 0}};
+    spec.codeLayerLines = {{L"1", {480, 0, 0}}};
+    spec.at = {-500, 50, 0};
+    spec.linkKind = 3;
+    spec.layer = L"1";
+    const host::ObjectId wire = builder->Place(spec);
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(wire);
+        auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+        auto rest = std::make_unique<host::Line>(host::Point3d{520, 0, 0}, host::Point3d{1000, 0, 0});
+        (void)rest->SetLayer(L"1");
+        ASSERT_TRUE(block->AppendEntity(std::move(rest)));
+    }
+    const auto bodySpans = [&] {
+        std::vector<std::pair<double, double>> spans;
+        auto reference = host::OpenForRead<host::BlockReference>(wire);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id);
+                line && !id.IsErased() && line->Layer() == L"1")
+                spans.emplace_back(std::min(line->Start().x, line->End().x),
+                                   std::max(line->Start().x, line->End().x));
+        std::sort(spans.begin(), spans.end());
+        return spans;
+    };
+    const auto gapped = bodySpans();
+    ASSERT_EQ(gapped.size(), 2u);
+    // Entities that do not cross the wire, and a bend, are passed over.
+    const host::Line away({2000, -100, 0}, {2000, 200, 0});
+    EXPECT_FALSE(tarvo::wiring::BreakPieceAtCrossing(wire, away));
+    const host::ObjectId bend = Linked(builder->PartAt(
+        L"RB-W", {0, 5000, 0}, {{-100, 5000, 0}, {0, 5100, 0}}, 3, {{L"S401", L"2400"}}));
+    const host::Line across({0, -100, 0}, {0, 200, 0});
+    EXPECT_FALSE(tarvo::wiring::BreakPieceAtCrossing(bend, across));
+    EXPECT_EQ(bodySpans(), gapped);
+    // The old arc's copy crossing at x 0 closes the gap there.
+    const host::Arc oldArc({100, 100, 0}, {0, 0, 1}, 120, std::numbers::pi / 2, 3 * kHalfPi);
+    EXPECT_TRUE(tarvo::wiring::BreakPieceAtCrossing(wire, oldArc));
+    const auto mended = bodySpans();
+    ASSERT_FALSE(mended.empty());
+    EXPECT_NEAR(mended.front().first, 0, 1e-6);
+    EXPECT_NEAR(mended.back().second, 1000, 1e-6);
+    for (std::size_t i = 1; i < mended.size(); ++i)
+        EXPECT_LE(mended[i].first, mended[i - 1].second + 1e-6) << "no gap left";
 }
 
 TEST_F(WiringTeeFlipTest, TheSixPointsPutTheRunBeforeTheBranch)
