@@ -56,7 +56,9 @@ protected:
     fs::path Data() const { return Root() / "root" / "data"; }
     fs::path Out(const std::string& name) const { return Root() / "out" / name; }
 
-    host::test::HostcadRun Run(const std::string& wiring, const fs::path& drawing = {})
+    // With a picture name, the host renders the drawing as the script left it into out/.
+    host::test::HostcadRun Run(const std::string& wiring, const fs::path& drawing = {},
+                               const std::string& picture = {})
     {
         const std::string script =
             "KX_ROOT_WIRING\n@esc\n"
@@ -67,11 +69,15 @@ protected:
             wiring;
         WriteBytes(Data() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
         WriteBytes(Root() / "root" / "job.scr", script);
-        const std::vector<std::string> args{
+        std::vector<std::string> args{
             "--root", Data().string(), "--open",
             (drawing.empty() ? Data() / "Drawings" / "wiring_room.dxf" : drawing).string(),
             "--load", KX_TARVO_MODULE_PATH, "--script", (Root() / "root" / "job.scr").string(),
             "--save-as", Out("arc_wiring.dxf").string()};
+        if (!picture.empty()) {
+            args.push_back("--render");
+            args.push_back(Out(picture).string());
+        }
         const fs::path was = fs::current_path();
         fs::current_path(Root() / "root");
         const host::test::HostcadRun run = host::test::RunHostcad(args, Root() / "stderr.txt");
@@ -157,9 +163,12 @@ TEST_F(ArcWiringScriptTest, TwoLightsInLineGetTheArcWireOnTheSideOfTheClick)
     // legs 3000 long to the right and a half circle of radius 1500 between them: measured at
     // the bend angle of 90 the drag shows, whatever edit 270 held before (45 here would reach
     // the cursor's line at 45 degrees and make the legs longer).
+    // The picture is framed on the two lights and the wire between them.
     const host::test::HostcadRun run =
         Run("@ui \"配線\" 270 set \"45\"\n"
-            "KX_WIRE_ARCDRAW\n@pick 3B\n@pick 42\n@move 3000,1500\n@click 3000,1500\n");
+            "KX_WIRE_ARCDRAW\n@pick 3B\n@pick 42\n@move 3000,1500\n@click 3000,1500\n"
+            "ZOOM W -1200,-900 4200,3900\n",
+            {}, "arc-wiring.png");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("not available"), std::string::npos) << run.out;
     auto read = host::dxf::Read(Out("arc_wiring.dxf"));
@@ -195,6 +204,7 @@ TEST_F(ArcWiringScriptTest, TwoLightsInLineGetTheArcWireOnTheSideOfTheClick)
     EXPECT_TRUE(facts.count("audit clean")) << Out("facts.txt");
     EXPECT_TRUE(facts.count("drag blocks 0"));
     EXPECT_TRUE(facts.count("group pieces 3 equipment 0,0 0,3000")) << Out("facts.txt");
+    EXPECT_TRUE(fs::exists(Out("arc-wiring.png"))) << run.out;
 }
 
 TEST_F(ArcWiringScriptTest, ALightAndThePanelOutOfLineGetTheLShape)
