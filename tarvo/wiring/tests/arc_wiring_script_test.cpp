@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -137,6 +138,19 @@ protected:
             }
         }
         return counts;
+    }
+    // The pixel places of the point marks in a drawing picture the host wrote as SVG: the host
+    // draws a point entity as a small filled black square.
+    static std::set<std::pair<std::string, std::string>> PointMarksIn(const fs::path& svg)
+    {
+        static const std::regex mark(
+            R"re(style=" stroke:none;[^"]*fill:rgb\(0%,0%,0%\)[^"]*" d="M ([0-9.]+) ([0-9.]+) L)re");
+        std::set<std::pair<std::string, std::string>> places;
+        const std::string text = ReadBytes(svg);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), mark);
+             it != std::sregex_iterator(); ++it)
+            places.emplace((*it)[1].str(), (*it)[2].str());
+        return places;
     }
     // Whether a straight piece runs between the two points (either way).
     static bool Joins(const SavedArcWiring& wiring, const host::Point3d& p, const host::Point3d& q)
@@ -274,10 +288,22 @@ TEST_F(ArcWiringScriptTest, ExtendedConnectionPointsAreBackAfterTheWireAndAfterE
         std::string end;
         std::size_t bends;
     } cases[] = {{"a click", "@click 1000,1500\n", 1}, {"Esc", "@esc\n", 0}};
+    // A picture of the light's surroundings, taken by the script during the drag and after it,
+    // shows its connection point marks: the extended ones (150 above and below its centre) are
+    // out of its block while the drag runs.
+    const std::string window = "@picture window -400,-400 400,400 ";
     for (const auto& c : cases) {
         const host::test::HostcadRun run =
-            Run("KX_WIRE_ARCDRAW\n@pick 3C\n@pick 43\n@move 1000,1500\n" + c.end, drawing);
+            Run("KX_WIRE_ARCDRAW\n@pick 3C\n@pick 43\n@move 1000,1500\n" + window +
+                    "\"during.svg\"\n" + c.end + window + "\"after.svg\"\n",
+                drawing);
         ASSERT_EQ(run.exitCode, 0) << c.what << run.out << run.err;
+        const auto during = PointMarksIn(Root() / "root" / "during.svg");
+        const auto after = PointMarksIn(Root() / "root" / "after.svg");
+        EXPECT_EQ(during.size(), 1u) << c.what << ": only the light's own point during the drag";
+        EXPECT_EQ(after.size(), 3u) << c.what << ": its extended points are back after it";
+        EXPECT_TRUE(std::includes(after.begin(), after.end(), during.begin(), during.end()))
+            << c.what;
         auto read = host::dxf::Read(Out("arc_wiring.dxf"));
         ASSERT_TRUE(read) << c.what;
         host::Database saved(std::move(read->db));
