@@ -5,6 +5,7 @@
 #include "tarvo/wiring/wiring_tee_flip.h"
 
 #include "tarvo/app/hide/hide_model.h"
+#include "tarvo/app/settings_access.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
@@ -151,6 +152,42 @@ protected:
             if (a.DistanceTo(p) < 1e-6 || b.DistanceTo(p) < 1e-6)
                 return true;
         return false;
+    }
+    // A straight wire from (-500, y) to (500, y) drawn on its own layer "1" at the level, with a
+    // hidden-line gap from gapFrom to gapTo along it (from its start).
+    host::ObjectId GappedWire(double y, double gapFrom, double gapTo, const wchar_t* level)
+    {
+        kxcomn_test::PartSpec spec;
+        spec.name = L"RT-W";
+        spec.connectMarks = {{0, 0, 0}, {1000, 0, 0}};
+        spec.lengthMarks = {{0, 0, 0}, {1000, 0, 0}};
+        spec.codeLayerLines = {{L"1", {gapFrom, 0, 0}}};
+        spec.at = {-500, y, 0};
+        spec.linkKind = 3;
+        spec.layer = L"1";
+        spec.attributes = {{L"S401", level}};
+        const host::ObjectId wire = builder->Place(spec);
+        auto reference = host::OpenForRead<host::BlockReference>(wire);
+        auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+        auto rest =
+            std::make_unique<host::Line>(host::Point3d{gapTo, 0, 0}, host::Point3d{1000, 0, 0});
+        (void)rest->SetLayer(L"1");
+        EXPECT_TRUE(block->AppendEntity(std::move(rest)));
+        return wire;
+    }
+    // The spans along x (block coordinates) of the wire's body lines on layer "1", in order.
+    static std::vector<std::pair<double, double>> BodySpans(host::ObjectId wire)
+    {
+        std::vector<std::pair<double, double>> spans;
+        auto reference = host::OpenForRead<host::BlockReference>(wire);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id);
+                line && !id.IsErased() && line->Layer() == L"1")
+                spans.emplace_back(std::min(line->Start().x, line->End().x),
+                                   std::max(line->Start().x, line->End().x));
+        std::sort(spans.begin(), spans.end());
+        return spans;
     }
     void Flip(const host::ObjectIdList& symbols)
     {
@@ -321,34 +358,8 @@ TEST_F(WiringTeeFlipTest, AGapWhereTheOldArcCrossedAWireIsClosed)
 {
     // A straight wire from (-500,50) to (500,50) drawn on its own layer with a hidden-line gap
     // from x -20 to 20, where an old arc crossed it.
-    kxcomn_test::PartSpec spec;
-    spec.name = L"RT-W";
-    spec.connectMarks = {{0, 0, 0}, {1000, 0, 0}};
-    spec.lengthMarks = {{0, 0, 0}, {1000, 0, 0}};
-    spec.codeLayerLines = {{L"1", {480, 0, 0}}};
-    spec.at = {-500, 50, 0};
-    spec.linkKind = 3;
-    spec.layer = L"1";
-    const host::ObjectId wire = builder->Place(spec);
-    {
-        auto reference = host::OpenForRead<host::BlockReference>(wire);
-        auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
-        auto rest = std::make_unique<host::Line>(host::Point3d{520, 0, 0}, host::Point3d{1000, 0, 0});
-        (void)rest->SetLayer(L"1");
-        ASSERT_TRUE(block->AppendEntity(std::move(rest)));
-    }
-    const auto bodySpans = [&] {
-        std::vector<std::pair<double, double>> spans;
-        auto reference = host::OpenForRead<host::BlockReference>(wire);
-        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-        for (const host::ObjectId id : block->EntityIds())
-            if (auto line = host::OpenForRead<host::Line>(id);
-                line && !id.IsErased() && line->Layer() == L"1")
-                spans.emplace_back(std::min(line->Start().x, line->End().x),
-                                   std::max(line->Start().x, line->End().x));
-        std::sort(spans.begin(), spans.end());
-        return spans;
-    };
+    const host::ObjectId wire = GappedWire(50, 480, 520, L"2400");
+    const auto bodySpans = [&] { return BodySpans(wire); };
     const auto gapped = bodySpans();
     ASSERT_EQ(gapped.size(), 2u);
     // Entities that do not cross the wire, and a bend, are passed over.
@@ -368,6 +379,33 @@ TEST_F(WiringTeeFlipTest, AGapWhereTheOldArcCrossedAWireIsClosed)
     EXPECT_NEAR(mended.back().second, 1000, 1e-6);
     for (std::size_t i = 1; i < mended.size(); ++i)
         EXPECT_LE(mended[i].first, mended[i - 1].second + 1e-6) << "no gap left";
+}
+
+TEST_F(WiringTeeFlipTest, AWholeFlipOverACrossingWireClosesTheOldGapAndCutsTheNewCrossing)
+{
+    const DrawnTee tee = DrawTee({0, 0, 0}, 100);
+    // A lower straight wire along y 10, joined to nothing: the old arc (centre (100,100),
+    // radius 100) crosses it at x 56.4, 556.4 along it, where it has its hidden-line gap; the
+    // new arc (centre (-100,100)) will cross it at x -56.4, 443.6 along it. A gap reaches the
+    // hidden-line width to each side.
+    const double oldAt = 500 + (100 - std::sqrt(100.0 * 100.0 - 90.0 * 90.0));
+    const double newAt = 1000 - oldAt;
+    const host::ObjectId wire = GappedWire(10, oldAt - 10, oldAt + 10, L"2000");
+    const double widthWas = Settings().hideWidth1;
+    Settings().hideWidth1 = 10;
+    SetHideSwitch(true);
+    Flip({tee.symbol});
+    Settings().hideWidth1 = widthWas;
+    ASSERT_NEAR(ArcsOf(tee.symbol).at(0)->Center().x, -100, 1e-6) << "the symbol was turned";
+    const auto spans = BodySpans(wire);
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_NEAR(spans.front().first, 0, 1e-6);
+    EXPECT_NEAR(spans.back().second, 1000, 1e-6);
+    // One gap is left, around the new crossing, and the old one is drawn through.
+    EXPECT_LT(spans.front().second, newAt);
+    EXPECT_GT(spans.back().first, newAt);
+    EXPECT_NEAR(spans.back().first - spans.front().second, 20, 1e-6) << "a gap, not a bare split";
+    EXPECT_LT(spans.back().first, oldAt - 10) << "the old gap is closed";
 }
 
 TEST_F(WiringTeeFlipTest, TheSixPointsPutTheRunBeforeTheBranch)
