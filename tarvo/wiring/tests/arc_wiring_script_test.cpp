@@ -317,6 +317,28 @@ TEST_F(ArcWiringScriptTest, ExtendedConnectionPointsAreBackAfterTheWireAndAfterE
     }
 }
 
+TEST_F(ArcWiringScriptTest, ThePaletteGreysItsBendControlsDuringTheDragAndIsAsBeforeAfterEscape)
+{
+    // Pictures of the palette the script takes before the command, during the drag and after
+    // Esc: during the drag the bend size list and the radius edit are greyed (the angle edit
+    // 270 and the other bend controls are hidden in this palette), after it the palette is as
+    // it was before.
+    const host::test::HostcadRun run =
+        Run("@ui \"配線\" 270 set \"45\"\n@picture \"配線\" \"before.png\"\n"
+            "KX_WIRE_ARCDRAW\n@pick 3B\n@pick 42\n@move 3000,1500\n"
+            "@picture \"配線\" \"during.png\"\n@esc\n@picture \"配線\" \"after.png\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    std::array<std::string, 3> pictures;
+    const std::array<const char*, 3> names{"before.png", "during.png", "after.png"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const fs::path file = Root() / "root" / names[i];
+        ASSERT_TRUE(fs::exists(file)) << names[i] << run.out;
+        pictures[i] = ReadBytes(file);
+    }
+    EXPECT_TRUE(pictures[1] != pictures[0]) << "the bend controls are greyed during the drag";
+    EXPECT_TRUE(pictures[2] == pictures[0]) << "the palette is as before after Esc";
+}
+
 TEST_F(ArcWiringScriptTest, EscapeInTheDragLeavesTheDrawingAsItWas)
 {
     const host::test::HostcadRun run =
