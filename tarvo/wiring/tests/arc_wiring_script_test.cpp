@@ -2,7 +2,7 @@
 // the option WIRE_ARC_DRAW on) and data/Drawings/wiring_room.dxf (lights at 0,0 and 0,3000): the
 // two lights picked (by handle), a click right of them draws the arc wire, its legs out of the lights'
 // connection points and one bend between them; Esc leaves the drawing as it was. The saved
-// drawing is read back.
+// drawing is read back; pictures the script takes during the drag show what the user sees then.
 #include "tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
