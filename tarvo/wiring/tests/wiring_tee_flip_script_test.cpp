@@ -10,15 +10,19 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
+#include "host/base/encoding.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,12 +56,13 @@ protected:
     fs::path Data() const { return Root() / "root" / "data"; }
     fs::path Out(const std::string& name) const { return Root() / "out" / name; }
 
-    host::test::HostcadRun Run(const std::string& script)
+    host::test::HostcadRun Run(const std::string& script,
+                               const std::string& drawing = "wiring_tee.dxf")
     {
         WriteBytes(Data() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
         WriteBytes(Root() / "root" / "job.scr", script);
         const std::vector<std::string> args{
-            "--root", Data().string(), "--open", (TestData() / "drawings" / "wiring_tee.dxf").string(),
+            "--root", Data().string(), "--open", (TestData() / "drawings" / drawing).string(),
             "--load", KX_TARVO_MODULE_PATH, "--script", (Root() / "root" / "job.scr").string(),
             "--save-as", Out("wiring_tee.dxf").string()};
         const fs::path was = fs::current_path();
@@ -114,6 +119,41 @@ protected:
                 return true;
         return false;
     }
+    // The settings' environment section gets 自動隠線=ON: hidden lines are kept automatically.
+    void TurnHiddenLinesOn()
+    {
+        const fs::path settings = Data() / "Windows" / "QZMEAEEEE2017.ini";
+        std::string text = ReadBytes(settings);
+        const auto section = host::Encode(L"[環境設定]\r\n", host::TextEncoding::Cp932);
+        const auto line = host::Encode(L"自動隠線=ON\r\n", host::TextEncoding::Cp932);
+        ASSERT_TRUE(section && line);
+        const std::string head(section->begin(), section->end());
+        const auto at = text.find(head);
+        ASSERT_NE(at, std::string::npos);
+        text.insert(at + head.size(), std::string(line->begin(), line->end()));
+        WriteBytes(settings, text);
+    }
+    // The spans along x, in block coordinates, of the body lines of the straight piece placed at
+    // the point, in order.
+    static std::vector<std::pair<double, double>> BodySpansAt(host::Database& db,
+                                                              const host::Point3d& p)
+    {
+        std::vector<std::pair<double, double>> spans;
+        auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds()) {
+            auto reference = host::OpenForRead<host::BlockReference>(id);
+            if (!reference || id.IsErased() || reference->Position().DistanceTo(p) > 1e-6)
+                continue;
+            auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+            for (const host::ObjectId member : block->EntityIds())
+                if (auto line = host::OpenForRead<host::Line>(member);
+                    line && !member.IsErased() && !line->Layer().starts_with(L"_KX_"))
+                    spans.emplace_back(std::min(line->Start().x, line->End().x),
+                                       std::max(line->Start().x, line->End().x));
+        }
+        std::sort(spans.begin(), spans.end());
+        return spans;
+    }
     static const SavedTee* TeeAt(const std::vector<SavedTee>& tees, const host::Point3d& p)
     {
         for (const SavedTee& tee : tees)
@@ -168,6 +208,33 @@ TEST_F(WiringTeeFlipScriptTest, TurnedTwiceTheSymbolIsBackOnItsFirstSide)
     const std::vector<host::Point3d> ends = PieceEnds(saved);
     EXPECT_TRUE(Holds(ends, {100, 0, 0}));
     EXPECT_FALSE(Holds(ends, {-100, 0, 0}));
+}
+
+TEST_F(WiringTeeFlipScriptTest, WithHiddenLinesOnACrossingWireIsMendedAndCutAgain)
+{
+    // drawings/wiring_tee_crossing.dxf: a lower wire from (-500,5) to (500,5) under the symbol,
+    // with its hidden-line gap where the old arc crosses it (x 68.8, 568.8 along it). The new
+    // arc crosses it at x -68.8, 431.2 along it.
+    TurnHiddenLinesOn();
+    const host::test::HostcadRun run = Run(kFlipAll, "wiring_tee_crossing.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    auto read = host::dxf::Read(Out("wiring_tee.dxf"));
+    ASSERT_TRUE(read);
+    host::Database saved(std::move(read->db));
+    const std::vector<SavedTee> tees = TeesOf(saved);
+    const SavedTee* turned = TeeAt(tees, {0, 0, 0});
+    ASSERT_TRUE(turned) << run.out;
+    ASSERT_EQ(turned->arcCentres.size(), 1u);
+    EXPECT_LT(turned->arcCentres[0].DistanceTo({-100, 100, 0}), 1e-3) << "mirrored to -x";
+    const double oldAt = 500 + 100 - std::sqrt(100.0 * 100.0 - 95.0 * 95.0);
+    const double newAt = 1000 - oldAt;
+    const auto spans = BodySpansAt(saved, {-500, 5, 0});
+    ASSERT_EQ(spans.size(), 2u) << "one gap left";
+    EXPECT_NEAR(spans.front().first, 0, 1e-6);
+    EXPECT_NEAR(spans.back().second, 1000, 1e-6);
+    EXPECT_LT(spans.front().second, newAt - 1) << "cut where the new arc crosses";
+    EXPECT_GT(spans.back().first, newAt + 1);
+    EXPECT_LT(spans.back().first, oldAt - 50) << "the old arc's gap is drawn through";
 }
 
 TEST_F(WiringTeeFlipScriptTest, ACancelledSelectionChangesNothing)
