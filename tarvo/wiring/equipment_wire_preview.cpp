@@ -1,6 +1,7 @@
 // The preview pieces of the equipment drag of the standard-equipment wiring.
 #include "tarvo/wiring/equipment_wire_preview.h"
 
+#include "tarvo/wiring/equipment_arc_wire_preview.h"
 #include "tarvo/wiring/wiring_item_groups.h"
 #include "tarvo/wiring/wiring_support.h"
 
@@ -262,6 +263,19 @@ std::vector<std::unique_ptr<host::Entity>> BuildEquipmentWirePieces(
     const EquipmentWireSettings& settings, const host::Point3d& cursor,
     const NearConnectPoint& nearConnect)
 {
+    if (settings.mode == 2 || settings.mode == 3) {
+        if (rows.empty() || rows.front().points.size() < 2)
+            return {};
+        const EquipmentRow& row = rows.front();
+        const auto idAt = [&](std::size_t at) {
+            const auto item = static_cast<std::size_t>(row.items[at]);
+            return item < ids.size() ? ids[item] : host::ObjectId();
+        };
+        const ArcWireEnds ends{row.points[0], row.points[1], idAt(0), idAt(1)};
+        return settings.mode == 3
+                   ? BuildLShapedWirePieces(ends, cursor, settings.noRecords)
+                   : BuildArcWirePieces(ends, settings.angle, cursor, settings.noRecords);
+    }
     WirePieceList list(settings.noRecords);
     const bool direct = settings.bendShape == kDirectWire;
     const bool twoBends = settings.bendShape == kTwoBends45 || settings.bendShape == kTwoBends60 ||

@@ -37,6 +37,8 @@ struct EquipmentWireSettings {
     // Free mode: each wire bends by its own distance from the cursor, the row along rowAngle.
     bool freeMode = false;
     int rowAngle = 0;
+    // 1 rows of equipment; 2 an arc wire, 3 an L-shaped wire between the first row's two parts.
+    int mode = 1;
 };
 
 // The rows of the drag and how often they were collected.

@@ -3,12 +3,15 @@
 #include "tarvo/wiring/equipment_wiring_command.h"
 
 #include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/wiring/equipment_arc_wire_preview.h"
 #include "tarvo/wiring/equipment_layout_keys.h"
 #include "tarvo/wiring/equipment_rows.h"
 #include "tarvo/wiring/equipment_wire_preview.h"
 #include "tarvo/wiring/equipment_wiring_commit.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/wiring/wiring_route_drag.h"
+#include "tarvo/wiring/wiring_support.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 
@@ -37,6 +40,7 @@
 #include "host/ui/messages.h"
 
 #include <array>
+#include <cmath>
 #include <cwchar>
 #include <memory>
 #include <optional>
@@ -151,9 +155,24 @@ bool ApplyHeldLayoutKey(CWiringView& palette)
     const EquipmentLayoutKey key =
         HeldEquipmentLayoutKey(KeyHeld(host::kVirtualKeyShift), KeyHeld(host::kVirtualKeyControl),
                                KeyHeld(host::kVirtualKeyAlt), KeyHeld(host::kVirtualKeyTab));
-    if (palette.m_nMode != 1)
+    // Tab steps the bend shape in every mode; the other keys lay out rows only in mode 1.
+    if (palette.m_nMode != 1 && key != EquipmentLayoutKey::Tab) {
+        if (key == EquipmentLayoutKey::Shift && palette.m_pts.size() >= 2 &&
+            ReadOption(L"WIRE_ARC_DRAW").find(L",EX") != std::wstring::npos) {
+            // An arc wire turns into an L-shaped one only when its parts are not in line.
+            const host::Point3d& a = palette.m_pts[0];
+            const host::Point3d& b = palette.m_pts[1];
+            double direction = WiringRadToDeg(std::atan2(b.y - a.y, b.x - a.x));
+            if (direction < 0)
+                direction += 360.0;
+            if (palette.m_nMode == 3)
+                palette.m_nMode = 2;
+            else if (ArcWiringModeFor(direction) == 3)
+                palette.m_nMode = 3;
+        }
         return key == EquipmentLayoutKey::Shift || key == EquipmentLayoutKey::Control ||
                key == EquipmentLayoutKey::Alt;
+    }
     const host::WindowHandle shapes = palette.Item(ids::kBendShape);
     EquipmentLayout layout;
     layout.side = palette.m_nSide;
@@ -208,13 +227,26 @@ void RebuildEquipmentPreview(CWiringView& palette, dragdata& drag)
     const EquipmentWireSettings settings{palette.Item(ids::kBendShape).Text(), palette.m_dAngle,
                                          palette.m_dRadius, palette.m_dOffset,
                                          palette.m_bNoRecords != 0, palette.m_nSide < 0,
-                                         palette.m_nRowAngle};
+                                         palette.m_nRowAngle, palette.m_nMode};
     for (auto& piece : BuildEquipmentWirePieces(palette.m_rows.Rows(), palette.m_ids, settings,
                                                 drag.point, &NearConnectOrSelf)) {
         // The wires are drawn on the current layer with the current colour, weight and type.
         piece->SetDatabaseDefaults();
         if (engine->Append(piece.get(), nullptr, 1) >= 0)
             (void)piece.release();
+    }
+    // The arc wire's drag reads the cursor from the parts' middle, square to them; it measured
+    // the cursor at the bend angle a shape chosen with Tab may have set, and its legs stand
+    // square to the parts again for the next move.
+    if (palette.m_nMode == 2) {
+        const EquipmentRow& row = palette.m_rows.Rows().front();
+        if (row.points.size() >= 2) {
+            const ArcWireBase base =
+                ArcWireBaseFor({row.points[0], row.points[1], {}, {}}, palette.m_dAngle, drag.point);
+            engine->SetBasePoint(base.middle);
+            engine->SetBaseAngle(base.angle);
+        }
+        palette.m_dAngle = 90;
     }
 }
 
@@ -243,11 +275,15 @@ void StandardEquipmentWiringCommand()
     palette->m_nMode = 1;
     palette->m_rows.Clear();
     (void)palette->TransferData(true);
+    (void)RunEquipmentDrag(*palette);
+}
 
+bool RunEquipmentDrag(CWiringView& palette)
+{
     std::unique_ptr<host::BlockReference> reference = MakeEquipmentDragReference();
     if (!reference) {
-        palette->m_nMode = 0;
-        return;
+        palette.m_nMode = 0;
+        return false;
     }
     CDrag drag(0);
     drag.Data().drag = &drag;
@@ -256,14 +292,15 @@ void StandardEquipmentWiringCommand()
     if (drag.Append(reference.get(), nullptr, 1) >= 0)
         (void)reference.release();
     EnableWiringReadout(drag);
-    palette->m_nSide = 1;
-    palette->m_pDrag = &drag;
-    palette->m_bNoRecords = 1;
-    (void)drag.Dynamic(palette, kEquipmentDragPrompt, true);
-    palette->m_pDrag = nullptr;
-    palette->m_bNoRecords = 0;
-    palette->m_rows.Clear();
-    palette->m_nMode = 0;
+    palette.m_nSide = 1;
+    palette.m_pDrag = &drag;
+    palette.m_bNoRecords = 1;
+    (void)drag.Dynamic(&palette, kEquipmentDragPrompt, true);
+    palette.m_pDrag = nullptr;
+    palette.m_bNoRecords = 0;
+    palette.m_rows.Clear();
+    palette.m_nMode = 0;
+    return true;
 }
 
 bool HandleEquipmentDragMessage(CWiringView& palette, host::Message& m, host::LResult& result)

@@ -12,6 +12,10 @@ class CWiringView;
 namespace tarvo::wiring {
 
 void StandardEquipmentWiringCommand();
+// The equipment drag over the palette's prepared parts (m_ids, m_pts, m_nMode and the row
+// direction in 282): a temporary "DRAG" block follows the cursor, erased when the drag ends;
+// afterwards the rows are forgotten and the mode is 0. False when the block could not be made.
+bool RunEquipmentDrag(CWiringView& palette);
 // The equipment drag's messages on the palette (its mode 1); false for other messages.
 // The preview of every wire made again for the drag's point (the rows collected again when the
 // row direction changed).

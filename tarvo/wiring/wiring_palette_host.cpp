@@ -9,11 +9,13 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/document_focus.h"
 #include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/wiring/arc_wiring_command.h"
 #include "tarvo/wiring/cast_in_command.h"
 #include "tarvo/wiring/equipment_wiring_command.h"
 #include "tarvo/wiring/plural_wire.h"
 #include "tarvo/wiring/wiring_end_mark.h"
 #include "tarvo/wiring/wiring_rework_commands.h"
+#include "tarvo/wiring/wiring_tee_flip_command.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 
@@ -255,6 +257,8 @@ WiringCommandRoutine WiringCommandHandler(std::wstring_view globalName)
         {L"KX_WIRE_HEIGHT", &WireHeightCommand},
         {L"KX_WIRING_PIPE", &WiringPipeCommand},
         {L"KX_ROOT_VORELKIS", &StandardEquipmentWiringCommand},
+        {L"KX_WIRE_DIRCHG", &WireDirectionChangeCommand},
+        {L"KX_WIRE_ARCDRAW", &ArcWiringCommand},
     };
     for (const WiringCommand& command : kWiringCommands)
         if (globalName == command.name)

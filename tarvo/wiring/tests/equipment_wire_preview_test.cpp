@@ -183,6 +183,46 @@ TEST(EquipmentWirePreview, InFreeModeEachWireBendsToTheCursorsLineAlongTheRowAxi
     EXPECT_NEAR(middle->End().y, -800, 1e-6);
 }
 
+TEST(EquipmentWirePreview, InFreeModeWireEndsBendingOppositeWaysMeetTheirBendsAtTheArcEnds)
+{
+    // The cursor's line passes between the two parts' heights, so one end of the wire bends up
+    // and the other down: the lines at the bend that turns back end and start at its arc's
+    // start-angle and end-angle points.
+    const struct {
+        const char* what;
+        host::Point3d first, second;
+        std::size_t arcAt, before, after;
+    } cases[] = {
+        {"first end up, second down", {0, 0, 0}, {1000, 500, 0}, 3, 2, 4},
+        {"first end down, second up", {0, 500, 0}, {1000, 0, 0}, 1, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::optional<host::Point3d>> points{c.first, c.second};
+        EquipmentWiringRows rows;
+        (void)rows.Update(0, points, {true, 0});
+        ASSERT_EQ(rows.Rows().size(), 1u);
+        EquipmentWireSettings settings{kTwoBends90, 90, 100, 0, false, true, 0};
+        const auto pieces = BuildEquipmentWirePieces(rows.Rows(), PartIds(2), settings,
+                                                     {500, 250, 0}, kAtThePoint);
+        ASSERT_EQ(pieces.size(), 5u);
+        const auto* arc = dynamic_cast<const host::Arc*>(pieces[c.arcAt].get());
+        const auto* before = dynamic_cast<const host::Line*>(pieces[c.before].get());
+        const auto* after = dynamic_cast<const host::Line*>(pieces[c.after].get());
+        ASSERT_TRUE(arc && before && after);
+        const auto start = arc->StartPoint();
+        const auto end = arc->EndPoint();
+        ASSERT_TRUE(start && end);
+        EXPECT_NEAR(before->End().DistanceTo(*start), 0, 1e-6);
+        EXPECT_NEAR(after->Start().DistanceTo(*end), 0, 1e-6);
+        // The middle line runs on the cursor's line.
+        const auto* middle = dynamic_cast<const host::Line*>(pieces[2].get());
+        ASSERT_NE(middle, nullptr);
+        EXPECT_NEAR(middle->Start().y, 250, 1e-6);
+        EXPECT_NEAR(middle->End().y, 250, 1e-6);
+    }
+}
+
 TEST(EquipmentWirePreview, TheBaseLineRunsRedAlongTheFirstRow)
 {
     const Row row;

@@ -6,6 +6,7 @@
 #include "tarvo/wiring/wiring_fillet.h"
 #include "tarvo/wiring/wiring_piece_rebuild.h"
 
+#include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_line_blocks.h"
