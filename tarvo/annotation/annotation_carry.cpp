@@ -11,6 +11,7 @@
 #include "tarvo/annotation/route_symbols.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/route_legs.h"
+#include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
 #include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -75,6 +76,9 @@ int CarryAnnotationToReplacedBlock(host::ObjectId oldBlock, host::ObjectId newBl
         const annotation::ScopedValue<std::wstring> height(
             heightText,
             readHeight == 1 ? CAttributeData().GetValueAttID(oldBlock, L"S401") : heightText);
+        // The new block may be one part of the old one cut in two: a text only comes onto the
+        // part it stands over, as in a route move.
+        const annotation::ScopedValue<int> routeMove(tarvo::routeedit::RouteMoveActive, 1);
         (void)RebuildRoutePart(newBlock, run, 0, routeKind, reversed, collected);
     }
     return 0;

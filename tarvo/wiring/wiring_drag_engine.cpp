@@ -18,6 +18,7 @@
 #include "tarvo/wiring/wiring_preview_marks.h"
 #include "tarvo/wiring/wiring_route_drag.h"
 #include "tarvo/wiring/wiring_route_end.h"
+#include "tarvo/wiring/relaid_piece_notes.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 #include "tarvo/wiring/even_conn_points.h"
@@ -253,6 +254,8 @@ std::optional<host::Point3d> RelayAtRightAngle(const host::ObjectIdList& route, 
     if (!matches)
         return std::nullopt;
     host::Point3d start = pieceEnd, end = *crossing;
+    // The notes as they stood go to the piece that replaces this one where the route meets it.
+    tarvo::wiring::HoldNotesBeforeRelay(piece);
     if (!RelayKeepingRouteSigns(
             piece, [&] { return RuleComn_rootPoint(piece, start, end, true) == 0; }))
         return std::nullopt;
@@ -876,6 +879,7 @@ void WiringDrag_Begin()
 {
     auto& state = WiringDrag();
     state = tarvo::wiring::WiringDragState{};
+    tarvo::wiring::ForgetHeldNotes();
     state.active = &WiringDrag_FirstPoint;
     double scale = 100;
     (void)KxComn_GetScale(&scale);

@@ -1,6 +1,8 @@
 // The per-drag state of the wiring drag.
 #include "tarvo/wiring/wiring_drag_state.h"
 
+#include "tarvo/wiring/relaid_piece_notes.h"
+
 namespace tarvo::wiring {
 namespace {
 
@@ -26,6 +28,7 @@ WiringDragState& WiringDrag()
 void ResetWiringDragState()
 {
     Owner() = DragStateOwner{};
+    ForgetHeldNotes();
 }
 
 int& FollowUpCancelState()

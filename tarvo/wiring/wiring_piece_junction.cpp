@@ -16,6 +16,7 @@
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 #include "tarvo/wiring/even_conn_points.h"
+#include "tarvo/wiring/relaid_piece_notes.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -175,6 +176,7 @@ bool BendAtJunction(dragdata& drag, host::ObjectId piece, const std::vector<host
     if (RuleComn_rootReplace(&RebuildWiringPiece, piece, bend, made, &palette.m_groupIds, 0, false,
                              false, false) == 0 &&
         !made.empty()) {
+        tarvo::wiring::CarryHeldNotes(piece, made.front());
         UpdateEquipmentWiringRecord(made);
         WiringDrag().snapPart = made.front();
     }

@@ -170,6 +170,46 @@ TEST_F(RouteSignCarryTest, NotesWireSizesAndHideMarksAreCarriedTheSuppressSwitch
     EXPECT_EQ(CountOn(made, KXANNO_LAYER), 1u) << "the wire-size note is carried";
 }
 
+TEST_F(RouteSignCarryTest, APieceCutInTwoLeavesItsNoteOnTheHalfItStandsOver)
+{
+    annotation::RouteSigns().keepRouteSigns = true;
+    struct Row {
+        const char* name;
+        double noteX;          // where the note stands along the piece
+        std::size_t onFirst;   // size notes on the half (0,0)-(3000,0)
+        std::size_t onSecond;  // and on the half (3000,0)-(6000,0)
+    };
+    const Row rows[] = {
+        {"over the first half", 1500, 1, 0},
+        {"over the second half", 4200, 0, 1},
+    };
+    double y = 0.0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const host::ObjectId old =
+            Piece({0, y, 0}, {6000, y, 0}, {{KXANNOSIZE_LAYER, {row.noteX, 100, 0}, L"400x300"},
+                                            {KXANNO_LAYER, {row.noteX, 200, 0}, L"IV1.6"}});
+        // The route rule's replacement carries the old piece's notes to each piece it made.
+        const host::ObjectId first = Piece({0, y, 0}, {3000, y, 0});
+        const host::ObjectId second = Piece({3000, y, 0}, {6000, y, 0});
+        EXPECT_EQ(Carry(old, first), 0);
+        EXPECT_EQ(Carry(old, second), 0);
+        EXPECT_EQ(CountOn(first, KXANNOSIZE_LAYER), row.onFirst);
+        EXPECT_EQ(CountOn(second, KXANNOSIZE_LAYER), row.onSecond);
+        const host::ObjectId noted = row.onFirst != 0 ? first : second;
+        auto reference = host::OpenForRead<host::BlockReference>(noted);
+        for (const host::ObjectId id : LiveIds(reference->ReferencedBlockId()))
+            if (auto text = host::OpenForRead<host::Text>(id);
+                text && text->Layer() == KXANNOSIZE_LAYER)
+                EXPECT_NEAR(text->Position().x + reference->Position().x, row.noteX, 1e-6)
+                    << "where it stood";
+        reference.Close();
+        EXPECT_EQ(CountOn(first, KXANNO_LAYER), 1u) << "a wire-size note comes back wherever it falls";
+        EXPECT_EQ(CountOn(second, KXANNO_LAYER), 1u);
+        y += 1000.0;
+    }
+}
+
 TEST_F(RouteSignCarryTest, SignsAreFoundInTheGapsOfTheLine)
 {
     annotation::RouteSigns().automaticSign = true;

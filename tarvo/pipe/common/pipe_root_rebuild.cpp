@@ -97,6 +97,15 @@ host::Opened<host::Text> FirstTextOn(host::ObjectId block, const std::wstring& l
     return host::Opened<host::Text>(host::Status::NullId);
 }
 
+// The note texts of the block erased: the copies taken before the rebuild replace them.
+void EraseNoteTexts(host::ObjectId block)
+{
+    if (auto record = host::OpenForRead<host::BlockRecord>(block))
+        for (host::ObjectId id : record->EntityIds())
+            if (auto text = host::OpenForWrite<host::Text>(id); text && OnNoteLayer(text->Layer()))
+                (void)text->Erase();
+}
+
 std::vector<KeptNote> CollectNotes(host::ObjectId piece, host::Matrix3d& toDrawing)
 {
     std::vector<KeptNote> notes;
@@ -241,6 +250,8 @@ int CPipeRoot::RebuildPieceKeepNotes(host::ObjectId piece, std::vector<host::Poi
     if (auto record = host::OpenForRead<host::BlockRecord>(BlockOfPiece(piece)))
         blockName = record->Name();
     const bool keepSymbols = KeepsRouteSymbols();
+    const bool succession = tarvo::ReadOption(L"ROUTE_SUCCESSION").starts_with(L"ON") &&
+                            !blockName.starts_with(L"RTM");
     // The snapshot before the rebuild brings back the piece's route-symbol gaps and hidden-line
     // gaps after it; the notes are this rebuild's own.
     tarvo::routeedit::RoutePieceSnapshot snapshot;
@@ -266,7 +277,17 @@ int CPipeRoot::RebuildPieceKeepNotes(host::ObjectId piece, std::vector<host::Poi
                 all = all && LiesAlong(note, n, e);
         }
         if (all) {
-            const host::Matrix3d shift = host::Matrix3d::Translation(oldStart - n);
+            // The variant keeping the piece's lines keeps its reference turned and may have
+            // turned the points round: the copies go back through the new placement, and the
+            // notes it left in the block make way for them.
+            host::Matrix3d shift = host::Matrix3d::Translation(oldStart - n);
+            if (succession) {
+                if (auto reference = host::OpenForRead<host::BlockReference>(piece))
+                    shift = reference->BlockTransform().Inverse().value_or(
+                                host::Matrix3d::Identity()) *
+                            oldTransform;
+                EraseNoteTexts(BlockOfPiece(piece));
+            }
             if (auto block = host::OpenForWrite<host::BlockRecord>(BlockOfPiece(piece)))
                 for (KeptNote& note : notes) {
                     (void)note.copy->TransformBy(shift);

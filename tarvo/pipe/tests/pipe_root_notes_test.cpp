@@ -19,10 +19,14 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
+#include "host/geom/matrix.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -76,6 +80,22 @@ protected:
         for (host::ObjectId id : block->EntityIds())
             if (auto text = host::OpenForRead<host::Text>(id))
                 notes.emplace_back(text->Layer(), text->TextString());
+        return notes;
+    }
+    // A note of a piece with its insertion point in the drawing.
+    struct PlacedNote {
+        std::wstring layer, text;
+        Point3d at;
+    };
+    static std::vector<PlacedNote> PlacedNotes(host::ObjectId piece)
+    {
+        std::vector<PlacedNote> notes;
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        const host::Matrix3d toDrawing = reference->BlockTransform();
+        for (host::ObjectId id : block->EntityIds())
+            if (auto text = host::OpenForRead<host::Text>(id))
+                notes.push_back({text->Layer(), text->TextString(), toDrawing * text->Position()});
         return notes;
     }
     static std::wstring On(host::ObjectId piece, const std::wstring& layer)
@@ -197,6 +217,53 @@ TEST_F(PipeRootNotesTest, WithRouteSymbolsKeptTheRebuiltPieceIsRedrawnWithItsNot
         EXPECT_EQ(piece.GetHandle(), handle) << "the redraw keeps the piece";
         EXPECT_EQ(On(piece, KXANNOSIZE_LAYER), L"50A") << "the rebuild's own notes stay";
         EXPECT_EQ(On(piece, KXANNOFL_LAYER), L"FL+1000");
+    }
+}
+
+TEST_F(PipeRootNotesTest, ASizeChangeKeepingThePieceLinesLeavesEachNoteOnceWhereItStood)
+{
+    struct Case {
+        const char* options;
+        Point3d a, b;           // the piece as drawn
+        Point3d newA, newB;     // the line it is rebuilt along
+    };
+    const Case cases[] = {
+        {"ROUTE_SUCCESSION=ON", {0, 0, 0}, {1000, 0, 0}, {0, 0, 0}, {800, 0, 0}},
+        {"ROUTE_SUCCESSION=ON", {0, 0, 0}, {1000, 0, 0}, {100, 0, 0}, {1000, 0, 0}},
+        {"ROUTE_SUCCESSION=ON", {0, 0, 0}, {1000, 0, 0}, {900, 0, 0}, {0, 0, 0}},
+        {"ROUTE_SUCCESSION=ON", {200, 100, 0}, {200, 1100, 0}, {200, 100, 0}, {200, 900, 0}},
+        {"ROUTE_SUCCESSION=ON", {200, 100, 0}, {200, 1100, 0}, {200, 300, 0}, {200, 1100, 0}},
+        {"ROUTE_SUCCESSION=ON\nNON_BREAK_SYMBOL_NON_MANUAL_HIDE=ON", {0, 0, 0}, {1000, 0, 0},
+         {100, 0, 0}, {900, 0, 0}},
+        {"", {0, 0, 0}, {1000, 0, 0}, {100, 0, 0}, {900, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.options) + " to " + std::to_string(c.newA.x) + "," +
+                     std::to_string(c.newA.y) + "-" + std::to_string(c.newB.x) + "," +
+                     std::to_string(c.newB.y));
+        Options(c.options);
+        const host::ObjectId piece = pipes->PieceWith(
+            c.a, c.b, L"RT-001", {{L"S401", L"1000"}},
+            {{KXANNOSIZE_LAYER, {480, 10, 0}, L"50A"}, {KXANNOFL_LAYER, {510, 10, 0}, L"FL+1000"}});
+        std::vector<PlacedNote> expected = PlacedNotes(piece);
+        ASSERT_EQ(expected.size(), 2u);
+        for (PlacedNote& note : expected)
+            if (note.layer == KXANNOSIZE_LAYER)
+                note.text = L"65A";
+        root.mode = 1;
+        ASSERT_EQ(root.RebuildPieceKeepNotes(piece, {c.newA, c.newB, c.newA, c.newB}, L"65", nullptr),
+                  0);
+        const std::vector<PlacedNote> after = PlacedNotes(piece);
+        ASSERT_EQ(after.size(), expected.size()) << "each note once";
+        for (const PlacedNote& note : expected) {
+            SCOPED_TRACE(host::ToUtf8(note.text));
+            const auto found = std::find_if(after.begin(), after.end(), [&](const PlacedNote& n) {
+                return n.layer == note.layer && n.text == note.text;
+            });
+            ASSERT_NE(found, after.end()) << "as written";
+            EXPECT_NEAR(found->at.x, note.at.x, 1e-6) << "where it stood";
+            EXPECT_NEAR(found->at.y, note.at.y, 1e-6) << "where it stood";
+        }
     }
 }
 

@@ -118,9 +118,13 @@ TEST_F(PartRedrawTest, TextsBeyondAnEndGoOnlyInARouteMoveWhileMarksAlwaysComeBac
         (void)beyond->SetLayer(KXANNOSIZE_LAYER);
         auto wireNote = std::make_unique<host::Text>(host::Point3d(1500, 50, 0), L"3", 100);
         (void)wireNote->SetLayer(KXANNO_LAYER);
+        // Far from the axis but over the piece: its foot on the axis lies between the ends.
+        auto farAbove = std::make_unique<host::Text>(host::Point3d(600, 250, 0), L"SA", 100);
+        (void)farAbove->SetLayer(KXANNOVARIOUS_LAYER);
         notes.push_back(std::move(inside));
         notes.push_back(std::move(beyond));
         notes.push_back(std::move(wireNote));
+        notes.push_back(std::move(farAbove));
         std::vector<host::Point3d> points;
         routeedit::RouteMoveActive = routeMove;
         ASSERT_EQ(RestoreNotesAndOutline(piece, notes, points, {0, 0, 0}, nullptr), 0);
@@ -131,7 +135,7 @@ TEST_F(PartRedrawTest, TextsBeyondAnEndGoOnlyInARouteMoveWhileMarksAlwaysComeBac
             xs.push_back(at.x);
         std::sort(xs.begin(), xs.end());
         const std::vector<double> want =
-            routeMove ? std::vector<double>{300, 1500} : std::vector<double>{300, 1300, 1500};
+            routeMove ? std::vector<double>{300, 600, 1500} : std::vector<double>{300, 600, 1300, 1500};
         EXPECT_EQ(xs, want);
     }
     routeedit::EntityCopies none;

@@ -37,16 +37,19 @@
 #include "host/db/entities/hatch.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/entities/text.h"
 #include "host/db/group.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/geom/matrix.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
 #include "host/ui/pump.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -192,16 +195,7 @@ protected:
         return false;
     }
     // Whether one piece runs between the two points (either way round).
-    bool HasPiece(host::Point3d a, host::Point3d b)
-    {
-        for (const host::ObjectId piece : PartsOfKind(1)) {
-            const auto [s, e] = Ends(piece);
-            if ((s.DistanceTo(a) < 1e-6 && e.DistanceTo(b) < 1e-6) ||
-                (s.DistanceTo(b) < 1e-6 && e.DistanceTo(a) < 1e-6))
-                return true;
-        }
-        return false;
-    }
+    bool HasPiece(host::Point3d a, host::Point3d b) { return !PieceBetween(a, b).IsNull(); }
 
     // The end parts of the sample data in the installation, the palette made afresh with end
     // symbols on and the first end part chosen.
@@ -221,7 +215,9 @@ protected:
     // With CRANGLE on and the remembered WCRANGLE: a piece (0,0)-(1000,0), an upright piece
     // (2000,500)-(2000,1500), and a route from the first piece's free end towards the upright
     // piece, picked where the cursor's line meets it, above the first piece's line.
-    void DrawTowardsAnUprightPiece(const std::string& config)
+    // With a note, a use note at (2050,1200) in the upright piece's block before the route is
+    // drawn.
+    void DrawTowardsAnUprightPiece(const std::string& config, const wchar_t* note = nullptr)
     {
         UseSettingsText("", "SPA_ROUTE_DIALOG=ON\nCRANGLE=ON\n");
         WriteBytes(SystemDir() / "KxConfig.ini", config);
@@ -236,11 +232,65 @@ protected:
         for (const host::ObjectId id : PartsOfKind(1))
             if (std::abs(Ends(id).first.x - 2000) < 1e-6)
                 upright = id;
+        if (note != nullptr)
+            AddNote(upright, {2050, 1200, 0}, note);
         Pick(1000, 0);
         Move(1800, 700);
         Pick(2000, 875);
         Escape();
         wiring::MakeWiringCommand();
+    }
+
+    static void AddNote(host::ObjectId piece, const host::Point3d& at, const wchar_t* text)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        ASSERT_TRUE(reference);
+        const host::Matrix3d toBlock =
+            reference->BlockTransform().Inverse().value_or(host::Matrix3d::Identity());
+        auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+        ASSERT_TRUE(block);
+        auto note = std::make_unique<host::Text>(toBlock * at, text, 100.0);
+        (void)note->SetLayer(KXANNOVARIOUS_LAYER);
+        ASSERT_TRUE(block->AppendEntity(std::move(note)));
+    }
+    // The texts of the piece's block with their places in the drawing.
+    static std::vector<std::pair<std::wstring, host::Point3d>> NotesOf(host::ObjectId piece)
+    {
+        std::vector<std::pair<std::wstring, host::Point3d>> notes;
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        if (!reference)
+            return notes;
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto text = host::OpenForRead<host::Text>(id))
+                notes.emplace_back(text->TextString(), reference->BlockTransform() * text->Position());
+        return notes;
+    }
+    // The piece running between the two points (either way round); null when none does.
+    host::ObjectId PieceBetween(host::Point3d a, host::Point3d b)
+    {
+        for (const host::ObjectId piece : PartsOfKind(1)) {
+            const auto [s, e] = Ends(piece);
+            if ((s.DistanceTo(a) < 1e-6 && e.DistanceTo(b) < 1e-6) ||
+                (s.DistanceTo(b) < 1e-6 && e.DistanceTo(a) < 1e-6))
+                return piece;
+        }
+        return {};
+    }
+
+    // The piece laid anew in the upright piece's place holds its note "照明" once, where it stood.
+    void ExpectTheNoteOnTheLaidPiece()
+    {
+        const host::ObjectId laid = PieceBetween({2000, 150, 0}, {2000, 1500, 0});
+        ASSERT_FALSE(laid.IsNull());
+        EXPECT_NE(laid, upright) << "the upright piece was replaced";
+        std::vector<host::Point3d> places;
+        for (const auto& [text, at] : NotesOf(laid))
+            if (text == L"照明")
+                places.push_back(at);
+        ASSERT_EQ(places.size(), 1u) << "the note came onto the new piece once";
+        EXPECT_NEAR(places[0].x, 2050, 1e-6);
+        EXPECT_NEAR(places[0].y, 1200, 1e-6);
     }
 
     CWiringView* palette = nullptr;
@@ -680,6 +730,20 @@ TEST_F(WiringRouteDragTest, AReLaidPieceReachesTheRouteWhileRouteSignsAreKept)
     DrawTowardsAnUprightPiece(*config);
     EXPECT_TRUE(HasPiece({2000, 150, 0}, {2000, 1500, 0}));
     EXPECT_TRUE(HasPiece({0, 0, 0}, {1850, 0, 0}));
+}
+
+TEST_F(WiringRouteDragTest, AReLaidPieceReplacedAtTheBendKeepsTheNoteOfItsBlock)
+{
+    DrawTowardsAnUprightPiece("", L"照明");
+    ExpectTheNoteOnTheLaidPiece();
+}
+
+TEST_F(WiringRouteDragTest, AReLaidPieceReplacedAtTheBendKeepsItsNoteWhileRouteSignsAreKept)
+{
+    const auto config = host::Encode(L"[環境設定]\r\n経路記号強制保持=ON\r\n", host::TextEncoding::Cp932);
+    ASSERT_TRUE(config);
+    DrawTowardsAnUprightPiece(*config, L"照明");
+    ExpectTheNoteOnTheLaidPiece();
 }
 
 TEST_F(WiringRouteDragTest, WithWcrangleOffTheRouteMeetsTheUprightPieceWhereItPointsTo)

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace tarvo::routeedit {
@@ -111,6 +112,23 @@ int PointWithinSegment(const host::Point3d& p1, const host::Point3d& p2, const h
 }
 
 namespace {
+
+// The foot on the line g-h of the perpendicular from p, drawn at the axis direction in whole
+// degrees plus 90; none when that perpendicular runs along the line.
+std::optional<host::Point3d> SpanFoot(const host::Point3d& g, const host::Point3d& h,
+                                      const host::Point3d& p)
+{
+    const double axisDeg = std::round(std::atan2(h.y - g.y, h.x - g.x) * 180.0 / std::numbers::pi);
+    const double across = (axisDeg + 90.0) * std::numbers::pi / 180.0;
+    const double ux = std::cos(across), uy = std::sin(across);
+    const double ax = h.x - g.x, ay = h.y - g.y;
+    const double denominator = ax * uy - ay * ux;
+    if (std::abs(denominator) < 1e-12)
+        return std::nullopt;
+    // g + t * (h - g) = p + s * u, solved for t.
+    const double t = ((p.x - g.x) * uy - (p.y - g.y) * ux) / denominator;
+    return host::Point3d(g.x + t * ax, g.y + t * ay, 0.0);
+}
 
 // During a lump size or kind change: whether a text on layer stays with a piece of the route
 // kind, by the automatic-annotation switch of its note kind (pipe size and height, duct size,
@@ -247,7 +265,8 @@ int RestoreNotesAndOutline(host::ObjectId part, tarvo::routeedit::EntityCopies& 
             judged = RestoredNotePoints(*note);
         bool inside = !judged.empty();
         for (const host::Point3d& p : judged) {
-            const bool on = PointWithinSegment(g, h, place(p)) == 1;
+            const std::optional<host::Point3d> foot = SpanFoot(g, h, place(p));
+            const bool on = foot && PointWithinSegment(g, h, *foot) == 1;
             if (!on && !(isText && KeepOutlyingTexts != 0))
                 inside = false;
         }

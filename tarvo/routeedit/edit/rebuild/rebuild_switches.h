@@ -12,7 +12,8 @@ extern int LumpChangeActive;
 extern int KeepOutlyingTexts;
 // On while the block-in-erase command redraws pieces: the notes stay where the block has them.
 extern int KeepNotesInPlace;
-// On while a route move redraws the pieces it moved: only then may a text beyond an end go.
+// On while a route move redraws the pieces it moved, and while the annotation carry-over redraws
+// a replaced block's successor: only then may a text beyond an end go.
 extern int RouteMoveActive;
 // On while a piece is rebuilt after its notes were carried to it; the redraw runs no crossing
 // search or automatic hiding while the drawing scale changes.

@@ -1,0 +1,49 @@
+// The held notes of a re-laid wiring piece.
+#include "tarvo/wiring/relaid_piece_notes.h"
+
+#include "tarvo/routeedit/route_rebuild_request.h"
+
+#include <optional>
+
+namespace tarvo::wiring {
+namespace {
+
+constexpr int kRelaidRouteKind = 3;
+
+std::optional<tarvo::routeedit::RouteRunData>& HeldRun()
+{
+    static std::optional<tarvo::routeedit::RouteRunData> held;
+    return held;
+}
+
+}  // namespace
+
+void HoldNotesBeforeRelay(host::ObjectId piece)
+{
+    auto& held = HeldRun();
+    if (held && held->of == piece)
+        return;
+    tarvo::routeedit::RouteRunData run;
+    if (CollectRouteRun(piece, run, nullptr) != 0) {
+        held.reset();
+        return;
+    }
+    held = std::move(run);
+}
+
+void CarryHeldNotes(host::ObjectId oldPiece, host::ObjectId newPiece)
+{
+    auto& held = HeldRun();
+    if (!held || held->of != oldPiece || newPiece.IsNull() || newPiece == oldPiece)
+        return;
+    tarvo::routeedit::RouteRunData run = std::move(*held);
+    held.reset();
+    (void)RebuildRoutePart(newPiece, run, 0, kRelaidRouteKind, false, 0);
+}
+
+void ForgetHeldNotes()
+{
+    HeldRun().reset();
+}
+
+}  // namespace tarvo::wiring
