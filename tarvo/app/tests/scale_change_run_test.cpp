@@ -3,6 +3,7 @@
 // piece P2 (which the group walk meets at both elbows), a duct D that cut P3 and a duct D2 that
 // cut P2 with the hidden-line cut.
 #include "hide_fixture.h"
+#include "queued_commands.h"
 
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/hide/hide_cutting.h"
@@ -272,17 +273,6 @@ protected:
             count += host::OpenForRead<host::Text>(id) ? 1 : 0;
         return count;
     }
-    static void RunQueuedCommands()
-    {
-        for (int i = 0; i < 200; ++i) {
-            const host::PromptStep step = host::StepCommandPrompt();
-            if (step.idle)
-                return;
-            if (!step.problem.empty())
-                ADD_FAILURE() << "prompt problem: " << host::ToUtf8(step.problem);
-        }
-        ADD_FAILURE() << "the command chain does not end";
-    }
 
     inline static const host::Point3d kP2From{3000, 0, 0};
     inline static const host::Point3d kP2To{3000, 2000, 0};
@@ -303,7 +293,7 @@ TEST_F(ScaleChangeRunTest, ThePieceBetweenTheElbowsGetsItsNotesRescaledOnceAndDs
     KxComn_SetScale(100.0);
     ScaleChange() = {50, 100};
     ASSERT_TRUE(ApiComn_sendCommand(L"KX_SCALE_CHGE", false, true, false));
-    RunQueuedCommands();
+    RunQueuedCommandsUntilIdle();
 
     const host::ObjectId p2 = PieceBetween(kP2From, kP2To);
     ASSERT_FALSE(p2.IsNull()) << "a piece still runs between the elbows";

@@ -14,6 +14,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/part_blocks.h"
 #include "leader_anno_fixture.h"
+#include "queued_commands.h"
 #include "scale_drawing_fixture.h"
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/standin/owners.h"
@@ -170,18 +171,6 @@ protected:
     }
     host::ObjectId Part(const wchar_t* name) { return m_parts.at(name); }
 
-    // Runs what is queued until the host is idle; a chain that keeps queuing itself fails.
-    static void RunQueued()
-    {
-        for (int i = 0; i < 200; ++i) {
-            const host::PromptStep step = host::StepCommandPrompt();
-            if (step.idle)
-                return;
-            if (!step.problem.empty())
-                ADD_FAILURE() << "prompt problem: " << host::ToUtf8(step.problem);
-        }
-        ADD_FAILURE() << "the command chain does not end";
-    }
     static int TranscriptCount(std::wstring_view line)
     {
         int n = 0;
@@ -263,7 +252,7 @@ TEST(ScaleChangeNames, SymbolFilesNameFolderSymbolScaleAndNumber)
 TEST_F(ScaleChangeTest, PartsAreRescaledAndTheirConnectionsRejoinedOneByOne)
 {
     ASSERT_TRUE(ApiComn_sendCommand(L"KX_SCALE_CHGE", false, true, false));
-    RunQueued();
+    RunQueuedCommandsUntilIdle();
 
     // Seven SSCL entries at 1:50 (step 3): 80 x 0.01 x 50; on the wall, its snap point (540,0)
     // stays. Two entries: 1 x 0.01 x 50, in place. The plain one-point block: 1.25 x 50 / 100.
@@ -322,7 +311,7 @@ TEST_F(ScaleChangeTest, TheProgressMeterCountsTheQueue)
     // Only the first record's piece is taken away before its re-join.
     EXPECT_TRUE(IsErased(Part(L"RT-002")));
     EXPECT_FALSE(IsErased(Part(L"RT-001")));
-    RunQueued();
+    RunQueuedCommandsUntilIdle();
     EXPECT_FALSE(host::StatusProgress().IsShown());
 }
 
@@ -331,7 +320,7 @@ TEST_F(ScaleChangeTest, UnchangedScaleWithLeftAccessoriesDoesNothing)
     Settings().leaveAccessoriesScale = true;
     ScaleChange() = {50, 50};
     ASSERT_TRUE(ApiComn_sendCommand(L"KX_SCALE_CHGE", false, true, false));
-    RunQueued();
+    RunQueuedCommandsUntilIdle();
     ExpectPlacements({{L"KK-FCU-1", {90, 90, 90}, {0, 0, 0}},
                       {L"KK-FCU-2", {1, 1, 1}, {3000, 0, 0}},
                       {L"MK", {1, -1, 1}, {0, -1500, 0}}},
@@ -343,7 +332,7 @@ TEST_F(ScaleChangeTest, UnchangedScaleWithLeftAccessoriesDoesNothing)
     // A changed scale with the same setting runs.
     ScaleChange() = {100, 50};
     ASSERT_TRUE(ApiComn_sendCommand(L"KX_SCALE_CHGE", false, true, false));
-    RunQueued();
+    RunQueuedCommandsUntilIdle();
     ExpectPlacements({{L"KK-FCU-1", {40, 40, 40}, {300, 0, 0}}}, m_parts);
     EXPECT_EQ(TranscriptCount(L"KXWT_CHANGESCALE2"), 1);
 }
@@ -483,7 +472,7 @@ TEST_F(ScaleChangeTest, EscDuringARejoinRestoresThePiecesAndClosesTheUndoGroup)
 {
     g_cancelRejoin = true;
     ASSERT_TRUE(ApiComn_sendCommand(L"KX_SCALE_CHGE", false, true, false));
-    RunQueued();
+    RunQueuedCommandsUntilIdle();
 
     ASSERT_EQ(m_rejoins.size(), 1u) << "the chain stops at the cancelled re-join";
     EXPECT_FALSE(IsErased(Part(L"RT-001")));
@@ -508,7 +497,7 @@ TEST_F(ScaleChangeTest, WithoutTheRouteEditEngineThePiecesStayAndEachStepSaysSo)
 {
     ResetLoadedOwners();
     ASSERT_TRUE(ApiComn_sendCommand(L"KX_SCALE_CHGE", false, true, false));
-    RunQueued();
+    RunQueuedCommandsUntilIdle();
 
     // No re-join was handed on, none of the three steps took anything away for one.
     EXPECT_TRUE(m_rejoins.empty());
@@ -627,7 +616,7 @@ TEST_F(ScaleChangeTest, KeepingTheAccessoriesScaleEachPieceGetsItsOwnNotesBackOn
         }
     }
     ASSERT_TRUE(ApiComn_sendCommand(L"KX_SCALE_CHGE", false, true, false));
-    RunQueued();
+    RunQueuedCommandsUntilIdle();
     for (const auto& [pipe, notes] : written) {
         SCOPED_TRACE(host::ToUtf8(pipe));
         const host::ObjectId id = Part(pipe.c_str());
