@@ -50,6 +50,24 @@ constexpr char kDrawRouteAndPlaceDamper[] =
     "@ui \"ダクト部品配置\" 1 click\n"
     "@move 2990,10\n@move 3000,0\n@click 3000,0\n@move 3010,0\n@move 3000,0\n3000,0\n"
     "@picture window -1000,-1500 7000,5000 \"OUT/placed.png\"\n";
+// The damper placed on its own where the route will run, then the route drawn from the duct palette
+// straight through it, so that the first piece lies under the damper uncut.
+constexpr char kDamperThenRouteThroughIt[] =
+    "@key ESC\n_ERASE\nALL\n\n"
+    "KX_VIEW_DUCT\n@esc\n"
+    "@ui \"ﾀﾞｸﾄ\" 409 set \"400\"\n@ui \"ﾀﾞｸﾄ\" 410 set \"300\"\n@esc\n"
+    "KX_DUCT_PARTS\n@ui \"ダクト経路部品\" 102 dblclick \"DMP\"\n"
+    "@ui \"ダクト部品配置\" 1 click\n"
+    "@move 3010,0\n@move 3000,0\n3000,0\n@esc\n"
+    "KX_VIEW_DUCT\n@ui \"ﾀﾞｸﾄ\" 413 click\n0,0\n@move 6000,0\n6000,0\n"
+    "@move 6000,2000\n@move 6000,4000\n6000,4000\n\n"
+    "ZOOM W -1000,-1500 7000,5000\n"
+    "@picture window -1000,-1500 7000,5000 \"OUT/under.png\"\n";
+// The piece under the damper handed with it to the duct core's piece hand-over.
+constexpr char kOpenTheRouteAroundTheDamper[] =
+    "KXTEST_OPEN_AROUND\n1000,0\n3000,0\n"
+    "@picture window -1000,-1500 7000,5000 \"OUT/opened.png\"\n";
+
 constexpr char kTakeTheDamperBack[] = "U\n@picture window -1000,-1500 7000,5000 \"OUT/undone.png\"\n";
 
 class DuctFittingScriptTest : public PlacementScriptFixture {
@@ -133,6 +151,54 @@ TEST_F(DuctFittingScriptTest, ADamperOnADrawnDuctCutsItAndUTakesItBackJoiningThe
                               a.DistanceTo(b) > std::max(ports[0].x, ports[1].x) && !EndsAt(piece, ports[0]));
     }
     EXPECT_TRUE(whole);
+    ExpectEveryPieceEndMet(after);
+}
+
+// The duct core's hand-over of a piece and a part lying on it, through the route opening Tarvo.arx
+// registers when it loads: the piece the route was drawn with under the damper is cut at the
+// damper's ends and the damper joins the route's group.
+TEST_F(DuctFittingScriptTest, ThePieceUnderADamperHandedToTheDuctCoreIsOpenedAroundIt)
+{
+    const fs::path underOut = Out("under");
+    const auto under = Run(kDamperThenRouteThroughIt, underOut, KX_ROUTE_OPENING_MODULE_PATH);
+    ASSERT_EQ(under.exitCode, 0) << under.out << under.err;
+    ExpectAuditedAndPictured(underOut, {"under.png"});
+    {
+        const std::map<std::string, SavedPart> drawn = OpenSaved(underOut / "route.dxf");
+        const std::vector<host::ObjectId> dampers = Named(drawn, L"RB-");
+        ASSERT_EQ(dampers.size(), 1u) << under.out;
+        const std::vector<host::ObjectId> pieces = Named(drawn, L"RT");
+        ASSERT_EQ(pieces.size(), 2u) << "the piece under the damper and the piece up";
+        const host::ObjectId group = RuleComn_getGroupID(pieces.front(), kDuctKind);
+        EXPECT_FALSE(!group.IsNull() && InGroup(dampers.front(), group))
+            << "the damper is not in the route yet";
+        host::SetWorkingDatabase(nullptr);
+    }
+
+    const fs::path openedOut = Out("opened");
+    const auto opened = Run(std::string(kDamperThenRouteThroughIt) + kOpenTheRouteAroundTheDamper,
+                            openedOut, KX_ROUTE_OPENING_MODULE_PATH);
+    ASSERT_EQ(opened.exitCode, 0) << opened.out << opened.err;
+    EXPECT_NE(opened.out.find("KXTEST_OPEN 2"), std::string::npos) << opened.out;
+    ExpectAuditedAndPictured(openedOut, {"opened.png"});
+    const std::map<std::string, SavedPart> after = OpenSaved(openedOut / "route.dxf");
+    const std::vector<host::ObjectId> dampers = Named(after, L"RB-");
+    ASSERT_EQ(dampers.size(), 1u);
+    const std::vector<host::Point3d> ports = PointsOf(dampers.front());
+    ASSERT_EQ(ports.size(), 2u);
+    const std::vector<host::ObjectId> pieces = Named(after, L"RT");
+    ASSERT_EQ(pieces.size(), 3u) << "the piece under the damper cut in two, and the piece up";
+    for (const host::Point3d& port : ports) {
+        int meeting = 0;
+        for (const host::ObjectId piece : pieces)
+            meeting += EndsAt(piece, port) ? 1 : 0;
+        EXPECT_EQ(meeting, 1) << port.x;
+    }
+    const host::ObjectId group = RuleComn_getGroupID(pieces.front(), kDuctKind);
+    ASSERT_FALSE(group.IsNull());
+    EXPECT_TRUE(InGroup(dampers.front(), group));
+    for (const host::ObjectId piece : pieces)
+        EXPECT_TRUE(InGroup(piece, group));
     ExpectEveryPieceEndMet(after);
 }
 

@@ -51,9 +51,10 @@ protected:
     fs::path Data() const { return Root() / "root" / "data"; }
     fs::path Out(const char* name) const { return Root() / name; }
 
-    // Runs the script in hostcad with Tarvo.arx, pictures going to the folder out, the drawing
-    // saved as out/route.dxf.
-    host::test::HostcadRun Run(std::string script, const fs::path& out)
+    // Runs the script in hostcad with Tarvo.arx (or the module given), pictures going to the
+    // folder out, the drawing saved as out/route.dxf.
+    host::test::HostcadRun Run(std::string script, const fs::path& out,
+                               const char* module = KX_TARVO_MODULE_PATH)
     {
         fs::create_directories(out);
         for (std::size_t at = script.find("OUT/"); at != std::string::npos;
@@ -65,7 +66,7 @@ protected:
         fs::current_path(Root() / "root");
         const host::test::HostcadRun run = host::test::RunHostcad(
             {"--root", Data().string(), "--new", (Data() / "Template" / "kx.dxf").string(),
-             "--load", KX_TARVO_MODULE_PATH, "--script", (Root() / "root" / "job.scr").string(),
+             "--load", module, "--script", (Root() / "root" / "job.scr").string(),
              "--save-as", (out / "route.dxf").string()},
             Root() / "stderr.txt");
         fs::current_path(was);
