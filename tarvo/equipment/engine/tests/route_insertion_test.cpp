@@ -12,6 +12,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/tests/duct_route_builder.h"
 
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 
 #include "host/base/format.h"
@@ -23,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace tarvo::testing {
 namespace {
@@ -220,6 +223,60 @@ TEST_F(RouteInsertionTest, APartOnAnEndSymbolWithPartContactKeepsTheSymbolOtherw
             ASSERT_EQ(result.changed.size(), 1u);
             EXPECT_TRUE(EndsAt(result.changed[0], {950, 0, 0}));
             EXPECT_TRUE(EndsAt(result.changed[0], {0, 0, 0}));
+        }
+        for (const host::ObjectId id : PartsNamed(L"R"))
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+    }
+}
+
+// In a section drawing a duct symbol replaced by a part gives the part its plane record, and the
+// duct pieces rebuilt to the part keep theirs (with the angle of plane "F"), except a piece on
+// plane "B" or "D" drawn upright, which passes none on; outside section drawings the part takes
+// no plane record.
+TEST_F(RouteInsertionTest, InASectionDrawingTheReplacedDuctSymbolsPlanesGoToThePartAndThePieces)
+{
+    for (const bool section : {true, false}) {
+        SCOPED_TRACE(section ? "section drawing" : "plan drawing");
+        const host::ObjectId along =
+            ducts->DuctPiece(L"RT-D01", {0, 0, 0}, {1000, 0, 0}, 400, 300, 2500);
+        const host::ObjectId upright =
+            ducts->DuctPiece(L"RT-D02", {1000, 1000, 0}, {1000, 0, 0}, 400, 300, 2500);
+        const host::ObjectId symbol = ducts->Fitting(L"RBX-01", {1000, 0, 0}, {{1000, 0, 0}},
+                                                     {L"複線PG:LJD120"}, 400, 300, 2500);
+        for (const auto& [id, plane] :
+             {std::pair{along, host::StringList{L"AA1", L"F", L"30"}},
+              std::pair{upright, host::StringList{L"BB2", L"B"}},
+              std::pair{symbol, host::StringList{L"CC3", L"A"}}})
+            ASSERT_EQ(hostutil::WriteXDataStrings(id, L"KX_PLANE", plane),
+                      hostutil::XDataWrite::Written);
+        const host::ObjectId group = builder->Group(L"*", {along, symbol, upright});
+        const host::ObjectId valve = ducts->Fitting(L"RBV-V01", {1000, 0, 0},
+                                                    {{950, 0, 0}, {1050, 0, 0}},
+                                                    {L"複線PG:LJD300"}, 400, 300, 2500);
+        RouteInsertionRequest request;
+        request.located = symbol;
+        request.part = valve;
+        request.locatedKind = equipment::kLocatedRouteSymbol;
+        request.partFamily = L"RB";
+        request.inSectionDrawing = section;
+
+        const auto result = InsertPartIntoRoute(request);
+
+        EXPECT_TRUE(IsErased(symbol));
+        EXPECT_EQ(RuleComn_getGroupID(valve, kDuctKind), group);
+        EXPECT_EQ(hostutil::XDataStrings(valve, L"KX_PLANE"),
+                  section ? std::optional(host::StringList{L"CC3", L"A"}) : std::nullopt);
+        if (section) {
+            ASSERT_EQ(result.changed.size(), 2u);
+            for (const host::ObjectId piece : result.changed) {
+                if (EndsAt(piece, {0, 0, 0}))
+                    EXPECT_EQ(hostutil::XDataStrings(piece, L"KX_PLANE"),
+                              std::optional(host::StringList{L"AA1", L"F", L"30"}));
+                else
+                    EXPECT_EQ(hostutil::XDataStrings(piece, L"KX_PLANE"), std::nullopt)
+                        << "an upright piece on plane B";
+            }
         }
         for (const host::ObjectId id : PartsNamed(L"R"))
             if (auto entity = host::OpenForWrite<host::Entity>(id))
