@@ -8,6 +8,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/route_group_ops.h"
 #include "tarvo/duct/parts/duct_para_value.h"
+#include "tarvo/equipment/engine/cut_piece_notes.h"
 #include "tarvo/equipment/engine/route_rebuild_routines.h"
 #include "tarvo/pipe/common/pipe_common.h"
 
@@ -83,6 +84,8 @@ RouteInsertionResult CutPieceAtPart(const RouteInsertionRequest& request)
     (void)DuctParts_GetDuctParaValue(request.part, code, L"複線PG:");
     if (const RouteLineMaker maker = RebuildRoutineForKind(group.kind);
         maker != nullptr && !JoinsWithoutCutting(code)) {
+        // The rebuild draws the new pieces without notes; the piece's own go to one of them.
+        CutPieceNotes notes = TakeCutPieceNotes(request.located);
         host::ObjectIdList made;
         (void)RuleComn_rootReplace(maker, request.located, request.part, made, nullptr,
                                    group.kind, true, request.skipAttachCheck, false);
@@ -90,6 +93,7 @@ RouteInsertionResult CutPieceAtPart(const RouteInsertionRequest& request)
         if (made.size() == 2 && group.kind == kDuctRouteKind)
             for (const host::ObjectId piece : made)
                 DuctCore_RefreshFittingBlock(piece);
+        PutCutPieceNotesBack(notes, made);
         AppendAll(result.changed, made);
     }
     JoinRouteGroupOf(group.id, request.part);

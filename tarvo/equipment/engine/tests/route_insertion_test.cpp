@@ -1,5 +1,5 @@
 // A route part placed on its own route: a valve cuts the duct piece it is placed on into two
-// pieces meeting its ports, a fitting that only joins its route leaves the piece whole, a part on
+// pieces meeting its ports (the piece's size note kept once on one of them), a fitting that only joins its route leaves the piece whole, a part on
 // a riser splits the riser at its height (normally at the middle, in 3D mode at the palette
 // height), a part on an end symbol with part contact on keeps the symbol, and a piece without a
 // route group or of a kind without rebuild routine stays as it was.
@@ -13,17 +13,23 @@
 #include "tarvo/duct/tests/duct_route_builder.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/text.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 #include <optional>
 #include <utility>
 
@@ -95,6 +101,95 @@ TEST_F(RouteInsertionTest, AValveCutsTheDuctPieceIntoTwoPiecesMeetingItsPortsInT
     }
     EXPECT_EQ(RuleComn_getGroupID(valve, kDuctKind), group);
     EXPECT_EQ(PartsNamed(L"RT").size(), 2u);
+}
+
+// The texts in a piece's block, in drawing coordinates (pieces are drawn unturned).
+struct NoteOnPiece {
+    std::wstring text;
+    Point3d at;
+};
+std::vector<NoteOnPiece> NotesOnPiece(host::ObjectId piece)
+{
+    std::vector<NoteOnPiece> notes;
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    if (!reference)
+        return notes;
+    const host::Vector3d origin = reference->Position().AsVector();
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto text = host::OpenForRead<host::Text>(id))
+            notes.push_back({text->TextString(), text->Position() + origin});
+    return notes;
+}
+
+// The size note of a cut duct piece stays once and where it was written: on the new piece it
+// stands along, or on the longer one when the valve covers it.
+TEST_F(RouteInsertionTest, TheCutDuctPiecesSizeNoteStaysOnceOnThePieceItStoodOn)
+{
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), KXANNOSIZE_LAYER));
+    struct Case {
+        const char* what;
+        double noteX;   // where the note's middle stands along the piece (0 to 3000)
+        double valveX;  // the valve's middle; its ports 100 to either side
+        Point3d keeper; // an end of the piece that keeps the note
+    };
+    const Case cases[] = {
+        {"before the valve", 600, 1500, {0, 0, 0}},
+        {"after the valve", 2400, 1500, {3000, 0, 0}},
+        {"under the valve, the longer piece after it", 1000, 1000, {3000, 0, 0}},
+        {"under the valve, the longer piece before it", 2000, 2000, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId piece =
+            ducts->DuctPiece(L"RT-D01", {0, 0, 0}, {3000, 0, 0}, 400, 300, 2500);
+        (void)builder->Group(L"*", {piece});
+        // "SA 400X300 FL+2700" as three small texts 200 apart above the duct, their middle near
+        // noteX.
+        const wchar_t* const words[] = {L"SA", L"400X300", L"FL+2700"};
+        std::vector<NoteOnPiece> written;
+        {
+            auto reference = host::OpenForRead<host::BlockReference>(piece);
+            ASSERT_TRUE(reference);
+            const host::Vector3d origin = reference->Position().AsVector();
+            auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+            ASSERT_TRUE(block);
+            for (int i = 0; i < 3; ++i) {
+                const Point3d at{c.noteX - 250 + 200 * i, 250, 0};
+                auto text = std::make_unique<host::Text>(at - origin, words[i], 20);
+                ASSERT_EQ(text->SetLayer(KXANNOSIZE_LAYER), host::Status::Ok);
+                ASSERT_TRUE(block->AppendEntity(std::move(text)));
+                written.push_back({words[i], at});
+            }
+        }
+        const Point3d left{c.valveX - 100, 0, 0}, right{c.valveX + 100, 0, 0};
+        const host::ObjectId valve = ducts->Fitting(L"RBV-V01", {c.valveX, 0, 0}, {left, right},
+                                                    {L"複線PG:LJD300"}, 400, 300, 2500);
+
+        const auto result = InsertPartIntoRoute(OnPiece(piece, valve));
+
+        ASSERT_EQ(result.changed.size(), 2u);
+        for (const host::ObjectId made : result.changed) {
+            const std::vector<NoteOnPiece> notes = NotesOnPiece(made);
+            if (!EndsAt(made, c.keeper)) {
+                // The other piece keeps only what its own rebuild notes on it.
+                for (const NoteOnPiece& note : notes)
+                    for (const NoteOnPiece& word : written)
+                        EXPECT_FALSE(note.text == word.text && note.at.DistanceTo(word.at) < 1.0)
+                            << "a second copy on the other piece";
+                continue;
+            }
+            // The note as written replaces what the rebuild drew on the piece.
+            ASSERT_EQ(notes.size(), written.size()) << "each text once";
+            for (std::size_t i = 0; i < written.size(); ++i) {
+                EXPECT_EQ(notes[i].text, written[i].text);
+                EXPECT_LT(notes[i].at.DistanceTo(written[i].at), 1e-6) << "where it was written";
+            }
+        }
+        for (const host::ObjectId id : result.changed)
+            (void)RuleComn_eraseAll(id);
+        (void)RuleComn_eraseAll(valve);
+    }
 }
 
 TEST_F(RouteInsertionTest, APieceIsLeftWholeByJoiningFittingsAndWithoutGroupOrRebuildRoutine)
