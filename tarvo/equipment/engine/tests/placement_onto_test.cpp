@@ -7,15 +7,19 @@
 
 #include "tarvo/annotation/part_picks.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/equipment/engine/tests/piece_note_texts.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
+#include "tarvo/duct/tests/duct_route_builder.h"
 
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/db/block_record.h"
+#include "host/db/layer_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 
@@ -184,6 +188,50 @@ TEST_F(PlacementOntoTest, EquipmentOnAPipePieceCutsItWhereThePieceCrossesItsOutl
         for (const host::ObjectId id : {changed[0], changed[1], unit})
             if (auto entity = host::OpenForWrite<host::Entity>(id))
                 (void)entity->Erase();
+    }
+}
+
+// The size note of a duct piece cut by equipment stays once and where it was written, on the
+// new piece it stands along or on the longer one when the equipment covers it.
+TEST_F(PlacementOntoTest, TheSizeNoteOfADuctCutByEquipmentStaysOnceOnThePieceItStoodOn)
+{
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), KXANNOSIZE_LAYER));
+    tarvo_test::DuctRouteBuilder ducts(Db());
+    struct Case {
+        const char* what;
+        double noteX;   // where the note's middle stands along the piece (0 to 3000)
+        double unitX;   // the unit's middle; its outline 200 to either side
+        Point3d keeper; // an end of the piece that keeps the note
+    };
+    const Case cases[] = {
+        {"before the unit", 600, 1500, {0, 0, 0}},
+        {"after the unit", 2400, 1500, {3000, 0, 0}},
+        {"under the unit, the longer piece after it", 1000, 1000, {3000, 0, 0}},
+        {"under the unit, the longer piece before it", 2000, 2000, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId piece =
+            ducts.DuctPiece(L"RT-D01", {0, 0, 0}, {3000, 0, 0}, 400, 300, 2500);
+        (void)builder->Group(L"*", {piece});
+        const std::vector<NoteOnPiece> written = WriteSizeNote(piece, c.noteX);
+        ASSERT_EQ(written.size(), 3u);
+        kxcomn_test::PartSpec spec;
+        spec.name = L"KK-F01";
+        spec.at = {c.unitX, 0, 0};
+        spec.linkKind = 0;
+        spec.connectMarks = {{0, 200, 0}};
+        spec.hiddenOutline = {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}};
+        spec.attributes = {{L"S401", L"2500"}};
+        const host::ObjectId unit = builder->Place(spec);
+
+        const host::ObjectIdList changed = PlacePartOntoLocated({piece, unit});
+
+        ASSERT_EQ(changed.size(), 2u);
+        ExpectNoteKeptOnceOn(changed, c.keeper, written);
+        for (const host::ObjectId id : changed)
+            (void)RuleComn_eraseAll(id);
+        (void)RuleComn_eraseAll(unit);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "tarvo/annotation/part_picks.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/equipment/engine/tests/piece_note_texts.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -103,25 +104,6 @@ TEST_F(RouteInsertionTest, AValveCutsTheDuctPieceIntoTwoPiecesMeetingItsPortsInT
     EXPECT_EQ(PartsNamed(L"RT").size(), 2u);
 }
 
-// The texts in a piece's block, in drawing coordinates (pieces are drawn unturned).
-struct NoteOnPiece {
-    std::wstring text;
-    Point3d at;
-};
-std::vector<NoteOnPiece> NotesOnPiece(host::ObjectId piece)
-{
-    std::vector<NoteOnPiece> notes;
-    auto reference = host::OpenForRead<host::BlockReference>(piece);
-    if (!reference)
-        return notes;
-    const host::Vector3d origin = reference->Position().AsVector();
-    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-    for (const host::ObjectId id : block->EntityIds())
-        if (auto text = host::OpenForRead<host::Text>(id))
-            notes.push_back({text->TextString(), text->Position() + origin});
-    return notes;
-}
-
 // The size note of a cut duct piece stays once and where it was written: on the new piece it
 // stands along, or on the longer one when the valve covers it.
 TEST_F(RouteInsertionTest, TheCutDuctPiecesSizeNoteStaysOnceOnThePieceItStoodOn)
@@ -144,24 +126,8 @@ TEST_F(RouteInsertionTest, TheCutDuctPiecesSizeNoteStaysOnceOnThePieceItStoodOn)
         const host::ObjectId piece =
             ducts->DuctPiece(L"RT-D01", {0, 0, 0}, {3000, 0, 0}, 400, 300, 2500);
         (void)builder->Group(L"*", {piece});
-        // "SA 400X300 FL+2700" as three small texts 200 apart above the duct, their middle near
-        // noteX.
-        const wchar_t* const words[] = {L"SA", L"400X300", L"FL+2700"};
-        std::vector<NoteOnPiece> written;
-        {
-            auto reference = host::OpenForRead<host::BlockReference>(piece);
-            ASSERT_TRUE(reference);
-            const host::Vector3d origin = reference->Position().AsVector();
-            auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
-            ASSERT_TRUE(block);
-            for (int i = 0; i < 3; ++i) {
-                const Point3d at{c.noteX - 250 + 200 * i, 250, 0};
-                auto text = std::make_unique<host::Text>(at - origin, words[i], 20);
-                ASSERT_EQ(text->SetLayer(KXANNOSIZE_LAYER), host::Status::Ok);
-                ASSERT_TRUE(block->AppendEntity(std::move(text)));
-                written.push_back({words[i], at});
-            }
-        }
+        const std::vector<NoteOnPiece> written = WriteSizeNote(piece, c.noteX);
+        ASSERT_EQ(written.size(), 3u);
         const Point3d left{c.valveX - 100, 0, 0}, right{c.valveX + 100, 0, 0};
         const host::ObjectId valve = ducts->Fitting(L"RBV-V01", {c.valveX, 0, 0}, {left, right},
                                                     {L"複線PG:LJD300"}, 400, 300, 2500);
@@ -169,23 +135,7 @@ TEST_F(RouteInsertionTest, TheCutDuctPiecesSizeNoteStaysOnceOnThePieceItStoodOn)
         const auto result = InsertPartIntoRoute(OnPiece(piece, valve));
 
         ASSERT_EQ(result.changed.size(), 2u);
-        for (const host::ObjectId made : result.changed) {
-            const std::vector<NoteOnPiece> notes = NotesOnPiece(made);
-            if (!EndsAt(made, c.keeper)) {
-                // The other piece keeps only what its own rebuild notes on it.
-                for (const NoteOnPiece& note : notes)
-                    for (const NoteOnPiece& word : written)
-                        EXPECT_FALSE(note.text == word.text && note.at.DistanceTo(word.at) < 1.0)
-                            << "a second copy on the other piece";
-                continue;
-            }
-            // The note as written replaces what the rebuild drew on the piece.
-            ASSERT_EQ(notes.size(), written.size()) << "each text once";
-            for (std::size_t i = 0; i < written.size(); ++i) {
-                EXPECT_EQ(notes[i].text, written[i].text);
-                EXPECT_LT(notes[i].at.DistanceTo(written[i].at), 1e-6) << "where it was written";
-            }
-        }
+        ExpectNoteKeptOnceOn(result.changed, c.keeper, written);
         for (const host::ObjectId id : result.changed)
             (void)RuleComn_eraseAll(id);
         (void)RuleComn_eraseAll(valve);
