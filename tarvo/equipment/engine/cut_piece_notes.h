@@ -1,6 +1,7 @@
-// The notes of a route piece a placed part cuts in two: taken before the cut and put back, once
-// and where they stood, on the new piece they stand along (the longer one when the part covers
-// them), by the route redraw's own carry onto a replacing part. Main thread only.
+// The notes of a route piece a placed part cuts in two (or that is rebuilt to meet a placed
+// part): taken before the rebuild and put back, once and where they stood, on the new piece they
+// stand along (the longer one when the part covers them), by the route redraw's own carry onto a
+// replacing part. Main thread only.
 #pragma once
 
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
