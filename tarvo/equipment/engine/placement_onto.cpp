@@ -93,9 +93,12 @@ host::ObjectIdList ReplaceEquipment(const PlacementOntoRequest& request)
             }
             if (maker == nullptr)
                 continue;
+            // The rebuild draws the piece anew without its notes; they go back onto what it made.
+            CutPieceNotes notes = TakeCutPieceNotes(piece);
             host::ObjectIdList made;
             (void)RuleComn_rootReplace(maker, piece, request.part, made, nullptr, entry.kind,
                                        false, false, false);
+            PutCutPieceNotesBack(notes, made);
             UpdateSectionsOf(entry.group, made, entry.kind, request.inSectionDrawing);
             AppendIds(changed, made);
         }

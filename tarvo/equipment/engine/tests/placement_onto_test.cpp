@@ -1,8 +1,9 @@
 // A part placed alone onto existing equipment or a route piece: a pump dropped on a pump takes
 // over its three pipe routes (and all fifteen of equipment in fifteen route groups), the old pump
-// goes; an evenly connected duct gets a marked connection point of its own on the new part;
-// equipment dropped on a pipe piece gets connection points where the piece crosses its outline
-// and the piece is cut there; an air terminal on a duct only joins the duct's route.
+// goes and each rebuilt piece keeps its size note; an evenly connected duct gets a marked
+// connection point of its own on the new part; equipment dropped on a pipe piece gets connection
+// points where the piece crosses its outline and the piece is cut there; an air terminal on a
+// duct only joins the duct's route.
 #include "tarvo/equipment/engine/placement_onto.h"
 
 #include "tarvo/annotation/part_picks.h"
@@ -232,6 +233,37 @@ TEST_F(PlacementOntoTest, TheSizeNoteOfADuctCutByEquipmentStaysOnceOnThePieceItS
         for (const host::ObjectId id : changed)
             (void)RuleComn_eraseAll(id);
         (void)RuleComn_eraseAll(unit);
+    }
+}
+
+// Each piece that ended at replaced equipment is rebuilt to meet the new pump and keeps its own
+// size note once, where it was written; no other piece holds a copy of it.
+TEST_F(PlacementOntoTest, ThePiecesRebuiltToMeetAReplacingPumpKeepTheirSizeNotes)
+{
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), KXANNOSIZE_LAYER));
+    const Point3d at{0, 0, 0};
+    const int n = 4;
+    const Hub hub = EquipmentWithRoutes(at, n);
+    // The pieces running along x (ports 0 and 2) carry notes, each away from the pump.
+    struct Noted {
+        int port;
+        double noteX;
+    };
+    const Noted noted[] = {{0, 800}, {2, -900}};
+    std::vector<std::vector<NoteOnPiece>> written;
+    for (const Noted& piece : noted) {
+        written.push_back(WriteSizeNote(hub.pieces[piece.port], piece.noteX));
+        ASSERT_EQ(written.back().size(), 3u);
+    }
+    const host::ObjectId pump = NewPump(at, n);
+
+    const host::ObjectIdList changed = PlacePartOntoLocated({hub.equipment, pump});
+
+    EXPECT_TRUE(IsErased(hub.equipment));
+    ASSERT_EQ(changed.size(), static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        SCOPED_TRACE(noted[i].port);
+        ExpectNoteKeptOnceOn(changed, PortAt(at, noted[i].port, n, 1300), written[i]);
     }
 }
 
