@@ -267,6 +267,47 @@ TEST_F(PlacementOntoTest, ThePiecesRebuiltToMeetAReplacingPumpKeepTheirSizeNotes
     }
 }
 
+// The same for the ducts of a unit replaced by another: each keeps its own size note.
+TEST_F(PlacementOntoTest, TheDuctsRebuiltToMeetAReplacingUnitKeepTheirSizeNotes)
+{
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), KXANNOSIZE_LAYER));
+    tarvo_test::DuctRouteBuilder ducts(Db());
+    const Point3d at{0, 0, 0};
+    const int n = 4;
+    std::vector<Point3d> oldPorts, newPorts;
+    for (int i = 0; i < n; ++i) {
+        oldPorts.push_back(PortAt(at, i, n, 300));
+        newPorts.push_back(PortAt(at, i, n, 200));
+    }
+    const host::ObjectId old = builder->PartAt(L"KK-F01", at, oldPorts, 0);
+    host::ObjectIdList pieces;
+    for (int i = 0; i < n; ++i) {
+        pieces.push_back(
+            ducts.DuctPiece(L"RT-D01", oldPorts[i], PortAt(at, i, n, 1300), 400, 300, 2500));
+        (void)builder->Group(L"*", {old, pieces.back()});
+    }
+    struct Noted {
+        int port;
+        double noteX;
+    };
+    const Noted noted[] = {{0, 800}, {2, -900}};
+    std::vector<std::vector<NoteOnPiece>> written;
+    for (const Noted& piece : noted) {
+        written.push_back(WriteSizeNote(pieces[piece.port], piece.noteX));
+        ASSERT_EQ(written.back().size(), 3u);
+    }
+    const host::ObjectId unit = builder->PartAt(L"KK-F02", at, newPorts, 0);
+
+    const host::ObjectIdList changed = PlacePartOntoLocated({old, unit});
+
+    EXPECT_TRUE(IsErased(old));
+    ASSERT_EQ(changed.size(), static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        SCOPED_TRACE(noted[i].port);
+        ExpectNoteKeptOnceOn(changed, PortAt(at, noted[i].port, n, 1300), written[i]);
+    }
+}
+
 TEST_F(PlacementOntoTest, AnAirTerminalOnADuctJoinsItsRouteWithoutCuttingIt)
 {
     const host::ObjectId duct = builder->Piece(L"RT-D01", {0, 0, 0}, {3000, 0, 0}, kDuctKind,
