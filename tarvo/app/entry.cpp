@@ -33,6 +33,7 @@
 #include "tarvo/duct/parts/part_line_switch.h"
 #include "tarvo/duct/piece/piece_core_routines.h"
 #include "tarvo/duct/rework/piece_refit.h"
+#include "tarvo/equipment/engine/route_opening.h"
 #include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/equipment/paramparts/pipe_part_views.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
@@ -149,6 +150,8 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     pipe::InstallPipePaletteHandlers();
     wiring::InstallWiringPaletteHandlers();
     equipment::InstallDuctPartsPlacement();
+    // The duct core's opening of a route piece around an inserted part: the placement's cut.
+    equipment::InstallRouteOpeningAroundPart();
     // What the pipe route engine reads of the pipe palette while it builds fittings.
     pipe::InstallPipeViewReads();
     pipe::InstallSpecTableLookup();

@@ -54,12 +54,10 @@ int SplitRouteAroundPart(host::ObjectId piece, host::ObjectId part, host::Object
 
 namespace {
 
-// The registry entries of this file: each answers failure until its engine registers.
+// The even connection answers failure until its engine registers; the route opening is the
+// placement's route cut, registered at load.
 const tarvo::StandInDeclaration kEvenConnectRegistry{
     tarvo::StandInKind::Registry, "DuctCore_EvenConnect", tarvo::owner::kDuctCoreDrag,
     [] { return RegisteredHandovers().evenConnect != nullptr; }};
-const tarvo::StandInDeclaration kSplitRouteRegistry{
-    tarvo::StandInKind::Registry, "SplitRouteAroundPart", tarvo::owner::kPlacedPartsCut,
-    [] { return RegisteredHandovers().splitRoute != nullptr; }};
 
 }  // namespace

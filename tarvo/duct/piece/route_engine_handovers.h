@@ -1,7 +1,7 @@
 // Two routines of neighbouring engines that the route record operations hand work to: the even
 // connection of equipment to a duct route, and the opening of a route around an inserted part.
-// Each engine registers its routine when it is loaded; until one is registered its entry below
-// does nothing and answers failure. Main thread only; the process reset clears the registrations.
+// Each engine registers its routine when it is loaded (the route opening is the placement's route
+// cut); until one is registered its entry below does nothing and answers failure. Main thread only; the process reset clears the registrations.
 #pragma once
 
 #include "host/db/ids.h"

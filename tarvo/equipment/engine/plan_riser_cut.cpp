@@ -6,10 +6,16 @@
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/elevation_attrs.h"
+#include "tarvo/duct/parts/duct_para_value.h"
+#include "tarvo/duct/preview/route_end_stands.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/equipment/engine/section_placement_rules.h"
 #include "tarvo/pipe/common/pipe_common.h"
 
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route_block_display.h"
+#include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -137,6 +143,63 @@ PlanRiserCutResult MarkRiserOfNoLength(const PlanRiserCutRequest& request, host:
     return result;
 }
 
+// The duct engine's width and height texts are the section part's W1 and H1 while the stand
+// symbol above the part is made (its parameter list takes them), put back on every way out.
+class StandSizeScope {
+public:
+    explicit StandSizeScope(host::ObjectId sectionPart) : m_saved(duct::DuctEngine().sizeTexts)
+    {
+        std::wstring width, height;
+        if (DuctParts_GetDuctParaValue(sectionPart, width, L"W1:") == 0)
+            duct::DuctEngine().sizeTexts.width = width;
+        if (DuctParts_GetDuctParaValue(sectionPart, height, L"H1:") == 0)
+            duct::DuctEngine().sizeTexts.height = height;
+    }
+    ~StandSizeScope() { duct::DuctEngine().sizeTexts = m_saved; }
+    StandSizeScope(const StandSizeScope&) = delete;
+    StandSizeScope& operator=(const StandSizeScope&) = delete;
+
+private:
+    duct::DuctSizeTexts m_saved;
+};
+
+// The duct riser above the part: a stand symbol where the plan riser stands, turned by the
+// riser's "複線角度:", from the part's level y to the old top, with the records of the section
+// piece it goes with (the riser's own when there is none). Null when none could be made.
+host::ObjectId MakeDuctStandAbove(const PlanRiserCutRequest& request, host::ObjectId sectionPiece,
+                                  double y, double top)
+{
+    std::wstring angle;
+    (void)DuctParts_GetDuctParaValue(request.riser, angle, L"複線角度:");
+    host::Point3d at;
+    if (RootComn_GetOriginPoint(request.riser, at) != 0)
+        return {};
+    const StandSizeScope sizes(request.sectionPart);
+    host::ObjectId stand;
+    if (DuctCore_InsertStandSymbol(host::WtoF(angle), at,
+                                   sectionPiece.IsNull() ? request.riser : sectionPiece, y, top,
+                                   L"01", stand) != 0)
+        return {};
+    return stand;
+}
+
+// The stand takes the riser's layer, linetype, line weight and colour, and the section piece's
+// parameter list.
+void TakeRiserLineAndPieceParameters(host::ObjectId stand, host::ObjectId riser,
+                                     host::ObjectId sectionPiece)
+{
+    std::wstring layer, linetype;
+    int lineWeight = 0, colour = 0;
+    if (RootComn_GetRootLineInfo(riser, nullptr, layer, linetype, lineWeight, colour) == 0)
+        KxComn_ExChangeProperties(stand, layer.c_str(), linetype.c_str(), lineWeight, colour, 0,
+                                  0);
+    host::StringList parameters;
+    if (!sectionPiece.IsNull() &&
+        ApiComn_extractAttributesArrayID(sectionPiece, L"KX_DUCTPARA", &parameters, false) == 0 &&
+        !parameters.empty())
+        (void)ApiComn_appendAttributesArray(stand, L"KX_DUCTPARA", &parameters, true);
+}
+
 }  // namespace
 
 bool IsPlanRiserSymbol(host::ObjectId id)
@@ -194,25 +257,21 @@ PlanRiserCutResult CutPlanRiserAtPart(const PlanRiserCutRequest& request)
         return result;
     }
     section::RiserCut cut = section::CutPlanRiser(low, lengthText, y);
+    const bool duct = riserKind == kDuctRiserKind;
+    const bool mark = lengthText == L"+" || lengthText == L"-";
     // A duct riser keeps its rise or drop mark in front of the length it gets.
-    if (riserKind == kDuctRiserKind && (lengthText == L"+" || lengthText == L"-") &&
-        !cut.eraseOld)
+    if (duct && mark && !cut.eraseOld)
         cut.oldLength =
             lengthText + KxceComn_FormatReal(std::fabs(host::WtoF(cut.oldLength)), 2);
-    // The copy is taken before the old riser is shortened, so that it keeps its symbol and
-    // records.
-    const host::ObjectId upper = KxceComn_DuplicatePartBlock(request.riser);
+    // A pipe riser's copy is taken before the old riser is shortened, so that it keeps its symbol
+    // and records; a duct riser gets a stand symbol above the part once its section piece is
+    // known.
+    host::ObjectId upper = duct ? host::ObjectId() : KxceComn_DuplicatePartBlock(request.riser);
     (void)DuctCore_SetEntityAttr(request.riser, L"S304", cut.oldLength);
-    if (!upper.IsNull()) {
-        (void)DuctCore_SetEntityAttr(upper, L"S401", KxceComn_FormatReal(cut.newLevel, 2));
-        (void)DuctCore_SetEntityAttr(upper, L"S304", cut.newLength);
-        JoinPlanRiserGroup(group, upper);
-    }
     // The old riser stays with the section piece below the part, the new one goes with the one
     // above it; a rise or drop mark leaves the old riser with the first piece.
     host::ObjectId below, above;
     if (request.sectionPieces.size() == 2) {
-        const bool mark = lengthText == L"+" || lengthText == L"-";
         const int upward = mark ? 1
                                 : KxceComn_RouteEndsMeet(request.sectionPieces[0],
                                                          request.sectionPieces[1], y, 1);
@@ -220,6 +279,22 @@ PlanRiserCutResult CutPlanRiserAtPart(const PlanRiserCutRequest& request)
         above = upward == 0 ? request.sectionPieces[0] : request.sectionPieces[1];
     } else if (!request.sectionPieces.empty()) {
         below = request.sectionPieces.front();
+    }
+    if (duct) {
+        const host::ObjectId standPiece = !above.IsNull() ? above : below;
+        upper = MakeDuctStandAbove(request, standPiece, y, low + host::WtoF(lengthText));
+        if (!upper.IsNull() && !mark)
+            TakeRiserLineAndPieceParameters(upper, request.riser, standPiece);
+        // Shown elevations follow the marked riser's and the stand's levels.
+        if (mark)
+            DuctCore_UpdateElevationAttrs(request.riser);
+    }
+    if (!upper.IsNull()) {
+        (void)DuctCore_SetEntityAttr(upper, L"S401", KxceComn_FormatReal(cut.newLevel, 2));
+        (void)DuctCore_SetEntityAttr(upper, L"S304", cut.newLength);
+        if (duct)
+            DuctCore_UpdateElevationAttrs(upper);
+        JoinPlanRiserGroup(group, upper);
     }
     LinkPlanAndSection(request.riser, below, request.planeLetter);
     LinkPlanAndSection(upper, above, request.planeLetter);

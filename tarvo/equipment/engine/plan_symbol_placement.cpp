@@ -8,6 +8,7 @@
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/piece_record_reads.h"
+#include "tarvo/equipment/engine/cut_piece_notes.h"
 #include "tarvo/equipment/engine/duct_section_flags.h"
 #include "tarvo/equipment/engine/route_rebuild_routines.h"
 #include "tarvo/equipment/engine/section_placement.h"
@@ -162,9 +163,12 @@ PlanSymbolPlacementResult ReplaceSymbol(const PlanSymbolPlacementRequest& reques
             break;
         const SectionPartner partner =
             kind == kDuctRouteKind ? SectionPartnerOf(end, request.sectionDb) : SectionPartner{};
+        // The rebuild draws the piece anew without its notes; they go back onto what it made.
+        CutPieceNotes notes = TakeCutPieceNotes(end);
         host::ObjectIdList made;
         (void)RuleComn_rootReplace(maker, end, request.planPart, made, nullptr, kind, false,
                                    false, false);
+        PutCutPieceNotesBack(notes, made);
         if (!partner.id.IsNull() && !made.empty()) {
             host::StringList extras{partner.letter};
             if (partner.letter == L"F")

@@ -8,10 +8,14 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/route_group_ops.h"
 #include "tarvo/duct/parts/duct_para_value.h"
+#include "tarvo/equipment/engine/cut_piece_notes.h"
 #include "tarvo/equipment/engine/route_rebuild_routines.h"
 #include "tarvo/pipe/common/pipe_common.h"
 
 #include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/link_kinds.h"
@@ -26,6 +30,9 @@
 #include "host/base/text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
 #include <vector>
 
 namespace tarvo::equipment {
@@ -77,6 +84,8 @@ RouteInsertionResult CutPieceAtPart(const RouteInsertionRequest& request)
     (void)DuctParts_GetDuctParaValue(request.part, code, L"複線PG:");
     if (const RouteLineMaker maker = RebuildRoutineForKind(group.kind);
         maker != nullptr && !JoinsWithoutCutting(code)) {
+        // The rebuild draws the new pieces without notes; the piece's own go to one of them.
+        CutPieceNotes notes = TakeCutPieceNotes(request.located);
         host::ObjectIdList made;
         (void)RuleComn_rootReplace(maker, request.located, request.part, made, nullptr,
                                    group.kind, true, request.skipAttachCheck, false);
@@ -84,6 +93,7 @@ RouteInsertionResult CutPieceAtPart(const RouteInsertionRequest& request)
         if (made.size() == 2 && group.kind == kDuctRouteKind)
             for (const host::ObjectId piece : made)
                 DuctCore_RefreshFittingBlock(piece);
+        PutCutPieceNotesBack(notes, made);
         AppendAll(result.changed, made);
     }
     JoinRouteGroupOf(group.id, request.part);
@@ -135,6 +145,53 @@ RouteInsertionResult SplitRiserAtPart(const RouteInsertionRequest& request)
     return result;
 }
 
+constexpr const wchar_t* kPiecePlaneApp = L"KX_PLANE";
+
+// The direction of the piece's first two connection points in whole degrees, 0 to 359 (0 with
+// fewer than two).
+int PieceDirectionDeg(host::ObjectId piece)
+{
+    std::vector<host::Point3d> points;
+    host::ObjectId id = piece;
+    (void)KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);
+    if (points.size() < 2)
+        return 0;
+    const double deg = std::atan2(points[1].y - points[0].y, points[1].x - points[0].x) * 180.0 /
+                       std::numbers::pi;
+    const int whole = static_cast<int>(std::lround(deg));
+    return ((whole % 360) + 360) % 360;
+}
+
+// In a section drawing the new duct pieces take the old piece's plane record (handle, plane
+// letter, and the angle for plane "F"); a piece on plane "B" or "D" drawn upright (at 90 or 270)
+// passes none on.
+void CarryPiecePlane(const host::StringList& plane, int directionDeg,
+                     const host::ObjectIdList& made)
+{
+    const std::wstring letter = plane.size() > 1 ? plane[1] : std::wstring();
+    const bool sidePlane = host::EqualCaseless(letter, L"B") || host::EqualCaseless(letter, L"D");
+    const bool carried = !(sidePlane && (directionDeg == 90 || directionDeg == 270));
+    host::StringList record(plane.begin(), plane.begin() + std::min<std::size_t>(plane.size(), 2));
+    if (host::EqualCaseless(letter, L"F") && plane.size() > 2)
+        record.push_back(plane[2]);
+    for (const host::ObjectId piece : made) {
+        if (carried)
+            (void)hostutil::WriteXDataStrings(piece, kPiecePlaneApp, record);
+        else
+            (void)hostutil::RemoveXData(piece, kPiecePlaneApp);
+    }
+}
+
+// In a section drawing a duct symbol's plane record goes to the part that takes its place.
+void CarrySymbolPlane(const RouteInsertionRequest& request, int routeKind)
+{
+    if (!request.inSectionDrawing || routeKind != kDuctRouteKind)
+        return;
+    if (const auto plane = hostutil::XDataStrings(request.located, kPiecePlaneApp);
+        plane && !plane->empty())
+        (void)hostutil::WriteXDataStrings(request.part, kPiecePlaneApp, *plane);
+}
+
 // The rise item of the symbol goes with the part that takes its place.
 void CarryRiseItem(host::ObjectId symbol, host::ObjectId part)
 {
@@ -177,6 +234,7 @@ RouteInsertionResult ReplaceSymbolByPart(const RouteInsertionRequest& request)
                                         kRoutePieceClass, group.kind);
         // The symbol goes first, so that each piece is rebuilt from its far end (the end still
         // met by the route) to the part.
+        CarrySymbolPlane(request, group.kind);
         (void)RuleComn_eraseAll(request.located);
         if (const RouteLineMaker maker = RebuildRoutineForKind(group.kind);
             maker != nullptr && !pieces.empty()) {
@@ -184,9 +242,17 @@ RouteInsertionResult ReplaceSymbolByPart(const RouteInsertionRequest& request)
             // piece takes it for one of its own route's parts.
             (void)RootComn_DelGroupMember(group.id, request.part);
             for (const host::ObjectId piece : pieces) {
+                std::optional<host::StringList> plane;
+                int directionDeg = 0;
+                if (request.inSectionDrawing && group.kind == kDuctRouteKind) {
+                    plane = hostutil::XDataStrings(piece, kPiecePlaneApp);
+                    directionDeg = PieceDirectionDeg(piece);
+                }
                 host::ObjectIdList made;
                 (void)RuleComn_rootReplace(maker, piece, request.part, made, nullptr, group.kind,
                                            false, false, false);
+                if (plane && !plane->empty())
+                    CarryPiecePlane(*plane, directionDeg, made);
                 AppendAll(result.changed, made);
             }
             JoinRouteGroupOf(group.id, request.part);
@@ -194,6 +260,7 @@ RouteInsertionResult ReplaceSymbolByPart(const RouteInsertionRequest& request)
         (void)KxceComn_AutoHideEntity(request.part);
         return result;
     }
+    CarrySymbolPlane(request, kind);
     (void)RuleComn_eraseAll(request.located);
     (void)KxceComn_AutoHideEntity(request.part);
     return result;

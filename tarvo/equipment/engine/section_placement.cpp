@@ -6,6 +6,7 @@
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/elevation_attrs.h"
 #include "tarvo/duct/core/piece_record_reads.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/equipment/engine/duct_section_flags.h"
@@ -120,13 +121,16 @@ void CopyRecordsToPlanPart(host::ObjectId sectionPart, host::ObjectId planPart,
     }
     const std::wstring levelText = KxceComn_FormatReal(level, 2);
     (void)DuctCore_SetEntityAttr(planPart, L"S401", levelText);
-    // A pipe part's elevation items follow its level (with elevations shown on routes).
+    // The part's elevation items follow its level (with elevations shown on routes): a pipe
+    // part's through the pipe palette, any other part's through the duct palette.
     int routeKind = 0;
     (void)RootComn_GetBlockRootKind(counterpart, routeKind);
     host::StringList attributes;
-    if (routeKind == kPipePlanRecordsKind &&
-        ApiComn_extractAttributesArrayID(planPart, L"KX_ATTR", &attributes, false) == 0) {
-        PipeComn_SetElevationFromText(attributes, levelText);
+    if (ApiComn_extractAttributesArrayID(planPart, L"KX_ATTR", &attributes, false) == 0) {
+        if (routeKind == kPipePlanRecordsKind)
+            PipeComn_SetElevationFromText(attributes, levelText);
+        else
+            DuctCore_SetElevationAttrsFromHeight(attributes, levelText);
         (void)ApiComn_appendAttributesArray(planPart, L"KX_ATTR", &attributes, true);
     }
     std::vector<std::wstring> items{L"S501", L"S330"};

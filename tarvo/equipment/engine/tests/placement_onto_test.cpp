@@ -1,21 +1,26 @@
 // A part placed alone onto existing equipment or a route piece: a pump dropped on a pump takes
 // over its three pipe routes (and all fifteen of equipment in fifteen route groups), the old pump
-// goes; an evenly connected duct gets a marked connection point of its own on the new part;
-// equipment dropped on a pipe piece gets connection points where the piece crosses its outline
-// and the piece is cut there; an air terminal on a duct only joins the duct's route.
+// goes and each rebuilt piece keeps its size note; an evenly connected duct gets a marked
+// connection point of its own on the new part; equipment dropped on a pipe piece gets connection
+// points where the piece crosses its outline and the piece is cut there; an air terminal on a
+// duct only joins the duct's route.
 #include "tarvo/equipment/engine/placement_onto.h"
 
 #include "tarvo/annotation/part_picks.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/equipment/engine/tests/piece_note_texts.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
+#include "tarvo/duct/tests/duct_route_builder.h"
 
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/db/block_record.h"
+#include "host/db/layer_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 
@@ -184,6 +189,122 @@ TEST_F(PlacementOntoTest, EquipmentOnAPipePieceCutsItWhereThePieceCrossesItsOutl
         for (const host::ObjectId id : {changed[0], changed[1], unit})
             if (auto entity = host::OpenForWrite<host::Entity>(id))
                 (void)entity->Erase();
+    }
+}
+
+// The size note of a duct piece cut by equipment stays once and where it was written, on the
+// new piece it stands along or on the longer one when the equipment covers it.
+TEST_F(PlacementOntoTest, TheSizeNoteOfADuctCutByEquipmentStaysOnceOnThePieceItStoodOn)
+{
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), KXANNOSIZE_LAYER));
+    tarvo_test::DuctRouteBuilder ducts(Db());
+    struct Case {
+        const char* what;
+        double noteX;   // where the note's middle stands along the piece (0 to 3000)
+        double unitX;   // the unit's middle; its outline 200 to either side
+        Point3d keeper; // an end of the piece that keeps the note
+    };
+    const Case cases[] = {
+        {"before the unit", 600, 1500, {0, 0, 0}},
+        {"after the unit", 2400, 1500, {3000, 0, 0}},
+        {"under the unit, the longer piece after it", 1000, 1000, {3000, 0, 0}},
+        {"under the unit, the longer piece before it", 2000, 2000, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId piece =
+            ducts.DuctPiece(L"RT-D01", {0, 0, 0}, {3000, 0, 0}, 400, 300, 2500);
+        (void)builder->Group(L"*", {piece});
+        const std::vector<NoteOnPiece> written = WriteSizeNote(piece, c.noteX);
+        ASSERT_EQ(written.size(), 3u);
+        kxcomn_test::PartSpec spec;
+        spec.name = L"KK-F01";
+        spec.at = {c.unitX, 0, 0};
+        spec.linkKind = 0;
+        spec.connectMarks = {{0, 200, 0}};
+        spec.hiddenOutline = {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}};
+        spec.attributes = {{L"S401", L"2500"}};
+        const host::ObjectId unit = builder->Place(spec);
+
+        const host::ObjectIdList changed = PlacePartOntoLocated({piece, unit});
+
+        ASSERT_EQ(changed.size(), 2u);
+        ExpectNoteKeptOnceOn(changed, c.keeper, written);
+        for (const host::ObjectId id : changed)
+            (void)RuleComn_eraseAll(id);
+        (void)RuleComn_eraseAll(unit);
+    }
+}
+
+// Each piece that ended at replaced equipment is rebuilt to meet the new pump and keeps its own
+// size note once, where it was written; no other piece holds a copy of it.
+TEST_F(PlacementOntoTest, ThePiecesRebuiltToMeetAReplacingPumpKeepTheirSizeNotes)
+{
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), KXANNOSIZE_LAYER));
+    const Point3d at{0, 0, 0};
+    const int n = 4;
+    const Hub hub = EquipmentWithRoutes(at, n);
+    // The pieces running along x (ports 0 and 2) carry notes, each away from the pump.
+    struct Noted {
+        int port;
+        double noteX;
+    };
+    const Noted noted[] = {{0, 800}, {2, -900}};
+    std::vector<std::vector<NoteOnPiece>> written;
+    for (const Noted& piece : noted) {
+        written.push_back(WriteSizeNote(hub.pieces[piece.port], piece.noteX));
+        ASSERT_EQ(written.back().size(), 3u);
+    }
+    const host::ObjectId pump = NewPump(at, n);
+
+    const host::ObjectIdList changed = PlacePartOntoLocated({hub.equipment, pump});
+
+    EXPECT_TRUE(IsErased(hub.equipment));
+    ASSERT_EQ(changed.size(), static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        SCOPED_TRACE(noted[i].port);
+        ExpectNoteKeptOnceOn(changed, PortAt(at, noted[i].port, n, 1300), written[i]);
+    }
+}
+
+// The same for the ducts of a unit replaced by another: each keeps its own size note.
+TEST_F(PlacementOntoTest, TheDuctsRebuiltToMeetAReplacingUnitKeepTheirSizeNotes)
+{
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), KXANNOSIZE_LAYER));
+    tarvo_test::DuctRouteBuilder ducts(Db());
+    const Point3d at{0, 0, 0};
+    const int n = 4;
+    std::vector<Point3d> oldPorts, newPorts;
+    for (int i = 0; i < n; ++i) {
+        oldPorts.push_back(PortAt(at, i, n, 300));
+        newPorts.push_back(PortAt(at, i, n, 200));
+    }
+    const host::ObjectId old = builder->PartAt(L"KK-F01", at, oldPorts, 0);
+    host::ObjectIdList pieces;
+    for (int i = 0; i < n; ++i) {
+        pieces.push_back(
+            ducts.DuctPiece(L"RT-D01", oldPorts[i], PortAt(at, i, n, 1300), 400, 300, 2500));
+        (void)builder->Group(L"*", {old, pieces.back()});
+    }
+    struct Noted {
+        int port;
+        double noteX;
+    };
+    const Noted noted[] = {{0, 800}, {2, -900}};
+    std::vector<std::vector<NoteOnPiece>> written;
+    for (const Noted& piece : noted) {
+        written.push_back(WriteSizeNote(pieces[piece.port], piece.noteX));
+        ASSERT_EQ(written.back().size(), 3u);
+    }
+    const host::ObjectId unit = builder->PartAt(L"KK-F02", at, newPorts, 0);
+
+    const host::ObjectIdList changed = PlacePartOntoLocated({old, unit});
+
+    EXPECT_TRUE(IsErased(old));
+    ASSERT_EQ(changed.size(), static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        SCOPED_TRACE(noted[i].port);
+        ExpectNoteKeptOnceOn(changed, PortAt(at, noted[i].port, n, 1300), written[i]);
     }
 }
 

@@ -17,8 +17,11 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
+#include "host/geom/matrix.h"
+#include "host/geom/point_vector.h"
 #include "host/editor/document_manager.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +36,13 @@ namespace tarvo::testing {
 struct SavedPart {
     std::wstring name;
     host::ObjectId id;
+};
+
+// A text drawn in a route piece's block: the piece, the text and where it stands in the drawing.
+struct PieceNote {
+    host::ObjectId piece;
+    std::wstring text;
+    host::Point3d at;
 };
 
 class PlacementScriptFixture : public TarvoTest {
@@ -51,9 +61,10 @@ protected:
     fs::path Data() const { return Root() / "root" / "data"; }
     fs::path Out(const char* name) const { return Root() / name; }
 
-    // Runs the script in hostcad with Tarvo.arx, pictures going to the folder out, the drawing
-    // saved as out/route.dxf.
-    host::test::HostcadRun Run(std::string script, const fs::path& out)
+    // Runs the script in hostcad with Tarvo.arx (or the module given), pictures going to the
+    // folder out, the drawing saved as out/route.dxf.
+    host::test::HostcadRun Run(std::string script, const fs::path& out,
+                               const char* module = KX_TARVO_MODULE_PATH)
     {
         fs::create_directories(out);
         for (std::size_t at = script.find("OUT/"); at != std::string::npos;
@@ -65,7 +76,7 @@ protected:
         fs::current_path(Root() / "root");
         const host::test::HostcadRun run = host::test::RunHostcad(
             {"--root", Data().string(), "--new", (Data() / "Template" / "kx.dxf").string(),
-             "--load", KX_TARVO_MODULE_PATH, "--script", (Root() / "root" / "job.scr").string(),
+             "--load", module, "--script", (Root() / "root" / "job.scr").string(),
              "--save-as", (out / "route.dxf").string()},
             Root() / "stderr.txt");
         fs::current_path(was);
@@ -102,6 +113,26 @@ protected:
         host::ObjectId id = part;
         (void)KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);
         return points;
+    }
+    // The texts in the blocks of the route pieces, in drawing coordinates.
+    static std::vector<PieceNote> NotesOnPieces(const std::map<std::string, SavedPart>& parts)
+    {
+        std::vector<PieceNote> notes;
+        for (const host::ObjectId piece : Named(parts, L"RT")) {
+            auto reference = host::OpenForRead<host::BlockReference>(piece);
+            if (!reference)
+                continue;
+            const host::Matrix3d toDrawing = reference->BlockTransform();
+            auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+            if (!block)
+                continue;
+            for (const host::ObjectId id : block->EntityIds())
+                if (auto text = host::OpenForRead<host::Text>(id)) {
+                    host::Point3d at = text->Position();
+                    notes.push_back({piece, text->TextString(), at.TransformBy(toDrawing)});
+                }
+        }
+        return notes;
     }
     // Every end of every route piece but the route's own two meets a connection point of another
     // part within 0.1.

@@ -1,5 +1,5 @@
 // A route part placed on its own route: a valve cuts the duct piece it is placed on into two
-// pieces meeting its ports, a fitting that only joins its route leaves the piece whole, a part on
+// pieces meeting its ports (the piece's size note kept once on one of them), a fitting that only joins its route leaves the piece whole, a part on
 // a riser splits the riser at its height (normally at the middle, in 3D mode at the palette
 // height), a part on an end symbol with part contact on keeps the symbol, and a piece without a
 // route group or of a kind without rebuild routine stays as it was.
@@ -7,22 +7,32 @@
 
 #include "tarvo/annotation/part_picks.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/equipment/engine/tests/piece_note_texts.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/tests/duct_route_builder.h"
 
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/text.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
+#include <optional>
+#include <utility>
 
 namespace tarvo::testing {
 namespace {
@@ -92,6 +102,44 @@ TEST_F(RouteInsertionTest, AValveCutsTheDuctPieceIntoTwoPiecesMeetingItsPortsInT
     }
     EXPECT_EQ(RuleComn_getGroupID(valve, kDuctKind), group);
     EXPECT_EQ(PartsNamed(L"RT").size(), 2u);
+}
+
+// The size note of a cut duct piece stays once and where it was written: on the new piece it
+// stands along, or on the longer one when the valve covers it.
+TEST_F(RouteInsertionTest, TheCutDuctPiecesSizeNoteStaysOnceOnThePieceItStoodOn)
+{
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), KXANNOSIZE_LAYER));
+    struct Case {
+        const char* what;
+        double noteX;   // where the note's middle stands along the piece (0 to 3000)
+        double valveX;  // the valve's middle; its ports 100 to either side
+        Point3d keeper; // an end of the piece that keeps the note
+    };
+    const Case cases[] = {
+        {"before the valve", 600, 1500, {0, 0, 0}},
+        {"after the valve", 2400, 1500, {3000, 0, 0}},
+        {"under the valve, the longer piece after it", 1000, 1000, {3000, 0, 0}},
+        {"under the valve, the longer piece before it", 2000, 2000, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId piece =
+            ducts->DuctPiece(L"RT-D01", {0, 0, 0}, {3000, 0, 0}, 400, 300, 2500);
+        (void)builder->Group(L"*", {piece});
+        const std::vector<NoteOnPiece> written = WriteSizeNote(piece, c.noteX);
+        ASSERT_EQ(written.size(), 3u);
+        const Point3d left{c.valveX - 100, 0, 0}, right{c.valveX + 100, 0, 0};
+        const host::ObjectId valve = ducts->Fitting(L"RBV-V01", {c.valveX, 0, 0}, {left, right},
+                                                    {L"複線PG:LJD300"}, 400, 300, 2500);
+
+        const auto result = InsertPartIntoRoute(OnPiece(piece, valve));
+
+        ASSERT_EQ(result.changed.size(), 2u);
+        ExpectNoteKeptOnceOn(result.changed, c.keeper, written);
+        for (const host::ObjectId id : result.changed)
+            (void)RuleComn_eraseAll(id);
+        (void)RuleComn_eraseAll(valve);
+    }
 }
 
 TEST_F(RouteInsertionTest, APieceIsLeftWholeByJoiningFittingsAndWithoutGroupOrRebuildRoutine)
@@ -220,6 +268,60 @@ TEST_F(RouteInsertionTest, APartOnAnEndSymbolWithPartContactKeepsTheSymbolOtherw
             ASSERT_EQ(result.changed.size(), 1u);
             EXPECT_TRUE(EndsAt(result.changed[0], {950, 0, 0}));
             EXPECT_TRUE(EndsAt(result.changed[0], {0, 0, 0}));
+        }
+        for (const host::ObjectId id : PartsNamed(L"R"))
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+    }
+}
+
+// In a section drawing a duct symbol replaced by a part gives the part its plane record, and the
+// duct pieces rebuilt to the part keep theirs (with the angle of plane "F"), except a piece on
+// plane "B" or "D" drawn upright, which passes none on; outside section drawings the part takes
+// no plane record.
+TEST_F(RouteInsertionTest, InASectionDrawingTheReplacedDuctSymbolsPlanesGoToThePartAndThePieces)
+{
+    for (const bool section : {true, false}) {
+        SCOPED_TRACE(section ? "section drawing" : "plan drawing");
+        const host::ObjectId along =
+            ducts->DuctPiece(L"RT-D01", {0, 0, 0}, {1000, 0, 0}, 400, 300, 2500);
+        const host::ObjectId upright =
+            ducts->DuctPiece(L"RT-D02", {1000, 1000, 0}, {1000, 0, 0}, 400, 300, 2500);
+        const host::ObjectId symbol = ducts->Fitting(L"RBX-01", {1000, 0, 0}, {{1000, 0, 0}},
+                                                     {L"複線PG:LJD120"}, 400, 300, 2500);
+        for (const auto& [id, plane] :
+             {std::pair{along, host::StringList{L"AA1", L"F", L"30"}},
+              std::pair{upright, host::StringList{L"BB2", L"B"}},
+              std::pair{symbol, host::StringList{L"CC3", L"A"}}})
+            ASSERT_EQ(hostutil::WriteXDataStrings(id, L"KX_PLANE", plane),
+                      hostutil::XDataWrite::Written);
+        const host::ObjectId group = builder->Group(L"*", {along, symbol, upright});
+        const host::ObjectId valve = ducts->Fitting(L"RBV-V01", {1000, 0, 0},
+                                                    {{950, 0, 0}, {1050, 0, 0}},
+                                                    {L"複線PG:LJD300"}, 400, 300, 2500);
+        RouteInsertionRequest request;
+        request.located = symbol;
+        request.part = valve;
+        request.locatedKind = equipment::kLocatedRouteSymbol;
+        request.partFamily = L"RB";
+        request.inSectionDrawing = section;
+
+        const auto result = InsertPartIntoRoute(request);
+
+        EXPECT_TRUE(IsErased(symbol));
+        EXPECT_EQ(RuleComn_getGroupID(valve, kDuctKind), group);
+        EXPECT_EQ(hostutil::XDataStrings(valve, L"KX_PLANE"),
+                  section ? std::optional(host::StringList{L"CC3", L"A"}) : std::nullopt);
+        if (section) {
+            ASSERT_EQ(result.changed.size(), 2u);
+            for (const host::ObjectId piece : result.changed) {
+                if (EndsAt(piece, {0, 0, 0}))
+                    EXPECT_EQ(hostutil::XDataStrings(piece, L"KX_PLANE"),
+                              std::optional(host::StringList{L"AA1", L"F", L"30"}));
+                else
+                    EXPECT_EQ(hostutil::XDataStrings(piece, L"KX_PLANE"), std::nullopt)
+                        << "an upright piece on plane B";
+            }
         }
         for (const host::ObjectId id : PartsNamed(L"R"))
             if (auto entity = host::OpenForWrite<host::Entity>(id))

@@ -8,6 +8,11 @@
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/palette/duct_view_options.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
@@ -25,6 +30,9 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/combo_box.h"
+#include "host/ui/message.h"
+#include "host/ui/windows.h"
 #include "host/db/undo_history.h"
 #include "host/ui/transcript.h"
 
@@ -595,6 +603,146 @@ TEST_F(RiserSectionPlacementTest, ARisingDuctRiserKeepsItsMarkInFrontOfItsLength
     const host::DocumentLock lock(*plan);
     EXPECT_EQ(Attribute(riser, L"S304"), L"+1500");
     EXPECT_EQ(Attribute(result.newPlanRiser, L"S304"), L"+");
+}
+
+// A duct riser at (500,500) from 1000 (its length given) turned by 90 in its parameters and drawn
+// in colour 3, shown on plane A as a section duct rising from 1000 to 4000 with its own
+// parameters; a damper with its own sizes is put at 2500 on the section duct.
+class DuctRiserSectionPlacementTest : public RiserSectionPlacementTest {
+protected:
+    void BuildDuctRiserPair(const wchar_t* length)
+    {
+        const EditLocks locks(*this);
+        riser = planParts->PartAt(L"RBS-S01", {500, 500, 0}, {{500, 500, 0}}, kDuctKind,
+                                  {{L"S401", L"1000"}, {L"S304", length}, {L"S016", L"KAKU"},
+                                   {L"S121", L"400"}, {L"S122", L"300"}});
+        ASSERT_EQ(hostutil::WriteXDataStrings(riser, L"KX_DUCTPARA", {L"複線角度:90"}),
+                  hostutil::XDataWrite::Written);
+        if (auto entity = host::OpenForWrite<host::Entity>(riser))
+            ASSERT_EQ(entity->SetColorIndex(3), host::Status::Ok);
+        riserGroup = planParts->Group(L"*", {riser});
+        sectionPipe.piece = partsA->Piece(L"RT-S01", {500, 1000, 0}, {500, 4000, 0}, kDuctKind,
+                                          {{L"S401", L"1000"}, {L"S304", L"3000"},
+                                           {L"S016", L"KAKU"}, {L"S121", L"400"},
+                                           {L"S122", L"300"}});
+        sectionPipe.group = partsA->Group(L"*", {sectionPipe.piece});
+        ASSERT_EQ(hostutil::WriteXDataStrings(sectionPipe.piece, L"KX_DUCTPARA",
+                                              {L"W1:400", L"H1:300"}),
+                  hostutil::XDataWrite::Written);
+        ASSERT_EQ(KxceComn_SetPlane(riser, sectionPipe.piece, nullptr, kPlaneLinkApp), 0);
+        ASSERT_EQ(hostutil::WriteXDataStrings(sectionPipe.piece, kPlaneLinkApp,
+                                              {KxceComn_GetHandleStringById(riser), L"A"}),
+                  hostutil::XDataWrite::Written);
+    }
+    equipment::SectionPlacementResult PlaceDamper()
+    {
+        MakeCurrent(*sectionA);
+        host::ObjectId damper;
+        {
+            const host::DocumentLock lock(*sectionA);
+            damper = partsA->PartAt(L"RBD-01", {500, 2500, 0}, {{500, 2450, 0}, {500, 2550, 0}},
+                                    kDuctKind, {{L"S401", L"2500"}});
+            EXPECT_EQ(hostutil::WriteXDataStrings(damper, L"KX_DUCTPARA", {L"W1:500", L"H1:250"}),
+                      hostutil::XDataWrite::Written);
+        }
+        return Place(damper);
+    }
+    static double RotationDeg(host::ObjectId id)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        return reference ? reference->RotationRad() * 180.0 / std::numbers::pi : -1.0;
+    }
+    static bool HasItem(const host::StringList& list, const wchar_t* item)
+    {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    }
+};
+
+// The riser above the part is a stand symbol, not a copy of the riser: turned by the riser's
+// 複線角度, in the riser's colour, with the upper section duct's parameters, from the part's level
+// to the old top, in the riser's group and linked both ways with the upper section duct.
+TEST_F(DuctRiserSectionPlacementTest, ACutDuctRiserContinuesAsAStandSymbolAboveThePart)
+{
+    BuildDuctRiserPair(L"3000");
+    duct::DuctEngine().sizeTexts = {L"600", L"350", L"200"};
+
+    const equipment::SectionPlacementResult result = PlaceDamper();
+
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    ASSERT_EQ(result.sectionPieces.size(), 2u);
+    ASSERT_FALSE(result.newPlanRiser.IsNull());
+    const host::DocumentLock lock(*plan);
+    const host::ObjectId stand = result.newPlanRiser;
+    EXPECT_EQ(Attribute(riser, L"S304"), L"1500");
+    EXPECT_EQ(Attribute(stand, L"S401"), L"2500");
+    EXPECT_EQ(Attribute(stand, L"S304"), L"1500");
+    if (auto entity = host::OpenForRead<host::Entity>(stand))
+        EXPECT_EQ(entity->ColorIndex(), 3) << "the riser's line properties";
+    EXPECT_EQ(Record(stand, L"KX_DUCTPARA"), (host::StringList{L"W1:400", L"H1:300"}))
+        << "the section duct's parameters, not the riser's";
+    EXPECT_EQ(Record(riser, L"KX_DUCTPARA"), (host::StringList{L"複線角度:90"}));
+    EXPECT_TRUE(InGroup(stand, riserGroup));
+    EXPECT_EQ(LinkedPieceAbove(result, riser), std::optional<bool>(false));
+    EXPECT_EQ(LinkedPieceAbove(result, stand), std::optional<bool>(true));
+    EXPECT_EQ(duct::DuctEngine().sizeTexts.width, L"600") << "the engine's sizes put back";
+    EXPECT_EQ(duct::DuctEngine().sizeTexts.height, L"350");
+}
+
+// A rising duct riser: the stand above the part keeps the mark and its stand parameters take the
+// damper's W1 and H1 (the engine's sizes only for the call); the old riser keeps the mark in
+// front of its new length.
+TEST_F(DuctRiserSectionPlacementTest, AMarkedDuctRiserContinuesAsAStandSizedByThePart)
+{
+    BuildDuctRiserPair(L"+");
+    duct::DuctEngine().sizeTexts = {L"600", L"350", L"200"};
+
+    const equipment::SectionPlacementResult result = PlaceDamper();
+
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    ASSERT_FALSE(result.newPlanRiser.IsNull());
+    const host::DocumentLock lock(*plan);
+    const host::ObjectId stand = result.newPlanRiser;
+    EXPECT_EQ(Attribute(riser, L"S304"), L"+1500");
+    EXPECT_EQ(Attribute(stand, L"S401"), L"2500");
+    EXPECT_EQ(Attribute(stand, L"S304"), L"+");
+    const host::StringList parameters = Record(stand, L"KX_DUCTPARA");
+    EXPECT_TRUE(HasItem(parameters, L"W1:500.000000")) << ::testing::PrintToString(parameters);
+    EXPECT_TRUE(HasItem(parameters, L"H1:250.000000"));
+    EXPECT_TRUE(InGroup(stand, riserGroup));
+    EXPECT_EQ(LinkedPieceAbove(result, stand), std::optional<bool>(true));
+    EXPECT_EQ(duct::DuctEngine().sizeTexts.width, L"600");
+    EXPECT_EQ(duct::DuctEngine().sizeTexts.height, L"350");
+}
+
+// With elevations shown on routes, a duct part made in the plan takes its elevation items from its
+// level through the duct palette: the palette's floor B1 at -3000 gives the damper at 2500 the
+// elevation -500.
+TEST_F(DuctRiserSectionPlacementTest, ThePlanPartsElevationItemsFollowItsLevelOnTheDuctPalette)
+{
+    struct PutBack {
+        ~PutBack() { (void)duct::SetDuctPalette(nullptr); }
+    } putBack;
+    UseSettingsText("区切り記号=|", "EL_ROUTE=ON");
+    DuctView_LoadOptions();
+    CDuctView* palette = duct::SetDuctPalette(std::make_unique<CDuctView>(nullptr, false));
+    ASSERT_TRUE(palette->CreateModeless(&host::MainFrame()));
+    palette->m_dFloorLevel = -3000;
+    const host::WindowHandle floors = palette->Item(duct::duct_view::kFloorList);
+    ASSERT_TRUE(floors.Exists());
+    const std::wstring floor = L"B1";
+    (void)host::Send(floors, host::msg::kComboResetContent);
+    (void)host::Send(floors, host::msg::kComboAddString, 0, host::LParamFromPointer(floor.c_str()));
+    (void)host::Send(floors, host::msg::kComboSetCurSel, 0);
+    BuildDuctRiserPair(L"3000");
+
+    const equipment::SectionPlacementResult result = PlaceDamper();
+
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    const host::DocumentLock lock(*plan);
+    EXPECT_EQ(Attribute(result.planPart, L"S401"), L"2500");
+    EXPECT_EQ(Attribute(result.planPart, L"SELV"), L"-500");
+    EXPECT_EQ(Attribute(result.planPart, L"SFLN"), L"B1");
+    EXPECT_EQ(Attribute(result.planPart, L"SELD"), L"-3000");
 }
 
 TEST_F(RiserSectionPlacementTest, ARiserOfNeitherLevelNorLengthDropsAndRisesFromThePart)

@@ -9,6 +9,7 @@
 
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
+#include "tarvo/equipment/engine/tests/piece_note_texts.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
 #include "tarvo/equipment/kiki_dialog.h"
 
@@ -20,6 +21,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/layer_record.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/transcript.h"
 
@@ -225,6 +227,39 @@ TEST_F(SectionSymbolPlacementTest, ADuctsRebuiltPlanPiecesAreLinkedWithTheSectio
               (host::StringList{L"W1:400", L"VsNo:03", L"複線角度:0"}));
     EXPECT_EQ(Attribute(result.planPart, L"S401"), L"1250");
     EXPECT_EQ(host::WtoF(Attribute(result.planPart, L"SELV")), 1280);
+}
+
+// The plan ducts rebuilt to meet the plan damper that replaced the plan symbol keep their size
+// notes, once each and where they were written.
+TEST_F(SectionSymbolPlacementTest, ThePlanDuctsRebuiltAtTheReplacedSymbolKeepTheirSizeNotes)
+{
+    UseDucts();
+    ductFitting = true;
+    std::vector<NoteOnPiece> leftNote, rightNote;
+    {
+        const EditLocks locks(*this);
+        ASSERT_TRUE(host::FindOrAddLayer(plan->GetDatabase(), KXANNOSIZE_LAYER));
+        leftNote = WriteSizeNote(planRun.left, 475);
+        rightNote = WriteSizeNote(planRun.right, 1525);
+    }
+    ASSERT_EQ(leftNote.size(), 3u);
+    ASSERT_EQ(rightNote.size(), 3u);
+    MakeCurrent(*sectionA);
+    const host::ObjectId sectionDamper = SectionValve({1000, 1000, 0}, 40);
+
+    const equipment::SectionPlacementResult result = PlaceOnSymbol(sectionDamper, true);
+
+    ASSERT_EQ(result.outcome, equipment::SectionPlacementOutcome::Placed);
+    ASSERT_EQ(result.planPieces.size(), 2u);
+    const host::DocumentLock planLock(*plan);
+    {
+        SCOPED_TRACE("the piece before the damper");
+        ExpectNoteKeptOnceOn(result.planPieces, {0, 0, 0}, leftNote);
+    }
+    {
+        SCOPED_TRACE("the piece after the damper");
+        ExpectNoteKeptOnceOn(result.planPieces, {2000, 0, 0}, rightNote);
+    }
 }
 
 TEST_F(SectionSymbolPlacementTest, APartKeptBesideTheSectionSymbolJoinsThePlanRouteAtItsSectionX)
