@@ -104,9 +104,6 @@ inline constexpr std::string_view kPipeSections = "Pipe sections";
 inline constexpr std::string_view kFlexibleDuctRoutePreview =
     "Flexible-duct route preview: the fittings a flexible-duct route will get are shown at every "
     "route point while it is drawn";
-inline constexpr std::string_view kPlacedPartsCut =
-    "Placed parts cut into routes, replace equipment, land on section drawings in step with their "
-    "plans, and the last placement taken back with U";
 inline constexpr std::string_view kRoutePicking =
     "Picking route parts, the height pick with its hooks, connected-part searches and the route "
     "edit's end checks";

@@ -6,6 +6,7 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/text.h"
 
 #include <algorithm>
 #include <array>

@@ -39,9 +39,9 @@ bool FlangesAllowed();
 
 // The set rows for the part of the table dropped on the piece; none when the part takes no
 // flanges, the look-up finds none or the table cannot be read. setRows are the rows of the
-// part's placement set; the placement-set maker that reads them and the placement into the pipe
-// route that calls this come with "Parametric and variable equipment, towers and air terminals"
-// (owner::kVariableEquipment) and "Placed parts cut into routes…" (owner::kPlacedPartsCut).
+// part's placement set; the placement-set maker that reads them and the placement of a flanged
+// part into the pipe route that calls this come with "Parametric and variable equipment, towers
+// and air terminals" (owner::kVariableEquipment).
 std::optional<std::vector<host::StringList>> PipeRouteFlangeRows(
     const std::wstring& table, host::ObjectId routePiece, int connectionPoints,
     const std::vector<host::StringList>& setRows, double extraAngle);

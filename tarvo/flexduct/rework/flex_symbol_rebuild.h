@@ -11,7 +11,6 @@
 #pragma once
 
 #include "host/base/text.h"
-#include "host/db/entities/block_reference.h"
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
