@@ -1,9 +1,9 @@
 // A part placed alone onto existing equipment or a route piece: a pump dropped on a pump takes
 // over its three pipe routes (and all fifteen of equipment in fifteen route groups), the old pump
-// goes and each rebuilt piece keeps its size note; an evenly connected duct gets a marked
-// connection point of its own on the new part; equipment dropped on a pipe piece gets connection
-// points where the piece crosses its outline and the piece is cut there; an air terminal on a
-// duct only joins the duct's route.
+// goes and each rebuilt piece keeps its size note; in-line equipment replaced keeps both pieces'
+// far ends; an evenly connected duct gets a marked connection point of its own on the new part;
+// equipment dropped on a pipe piece gets connection points where the piece crosses its outline
+// and the piece is cut there; an air terminal on a duct only joins the duct's route.
 #include "tarvo/equipment/engine/placement_onto.h"
 
 #include "tarvo/annotation/part_picks.h"
@@ -118,6 +118,58 @@ TEST_F(PlacementOntoTest, APumpOnAPumpTakesOverEveryRouteOfIt)
             EXPECT_TRUE(EndsAt(changed[i], PortAt(at, i, n, 200)));
             EXPECT_TRUE(EndsAt(changed[i], PortAt(at, i, n, 1300)));
             EXPECT_TRUE(InGroup(changed[i], hub.groups[i]));
+        }
+    }
+}
+
+// In-line equipment between two pipe pieces (a two-port part with its outline, the ports on
+// its sides, straight across) replaced by a shorter one: each piece keeps its far end where it
+// was and is rebuilt to meet the new part's port on its side, whichever way it was drawn.
+TEST_F(PlacementOntoTest, InLineEquipmentReplacedKeepsBothPiecesFarEnds)
+{
+    struct Case {
+        const char* what;
+        double angleDeg;  // the line the part and pieces stand on
+    };
+    const Case cases[] = {{"along x", 0}, {"at 30 degrees", 30}, {"upright", 90}};
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Point3d at{0, 5000.0 * row++, 0};
+        const double angle = c.angleDeg * std::numbers::pi / 180;
+        const host::Vector3d along(std::cos(angle), std::sin(angle), 0);
+        const auto inLine = [&](double distance) { return at + along * distance; };
+        const auto inLinePart = [&](const wchar_t* name, double half, double depth) {
+            kxcomn_test::PartSpec spec;
+            spec.name = name;
+            spec.at = at;
+            spec.rotationDeg = c.angleDeg;
+            spec.linkKind = 0;
+            spec.connectMarks = {{-half, 0, 0}, {half, 0, 0}};
+            spec.hiddenOutline = {{-half, -depth}, {half, -depth}, {half, depth}, {-half, depth}};
+            spec.attributes = {{L"S401", L"1000"}};
+            return builder->Place(spec);
+        };
+        const host::ObjectId old = inLinePart(L"KK-V01", 300, 150);
+        // One piece drawn towards the part, the other away from it.
+        const host::ObjectId before =
+            builder->Piece(L"RT-P01", inLine(-1300), inLine(-300), kPipeKind, {{L"S401", L"1000"}});
+        const host::ObjectId after =
+            builder->Piece(L"RT-P01", inLine(300), inLine(1300), kPipeKind, {{L"S401", L"1000"}});
+        const host::ObjectId group = builder->Group(L"*", {before, old, after});
+        const host::ObjectId valve = inLinePart(L"KK-V02", 200, 100);
+
+        const host::ObjectIdList changed = PlacePartOntoLocated({old, valve});
+
+        EXPECT_TRUE(IsErased(old));
+        EXPECT_TRUE(InGroup(valve, group));
+        ASSERT_EQ(changed.size(), 2u);
+        for (const double side : {-1.0, 1.0}) {
+            const Point3d far = inLine(1300 * side), port = inLine(200 * side);
+            int meeting = 0;
+            for (const host::ObjectId id : changed)
+                meeting += EndsAt(id, far) && EndsAt(id, port) ? 1 : 0;
+            EXPECT_EQ(meeting, 1) << side;
         }
     }
 }
