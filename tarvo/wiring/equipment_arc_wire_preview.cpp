@@ -40,27 +40,8 @@ struct ArcWireRecords {
     bool arcOfWire = false;  // $PAW
 };
 
-host::Point3d ArcWirePointAt(const host::Point3d& from, double degrees, double distance)
-{
-    const double radians = degrees * std::numbers::pi / 180.0;
-    return {from.x + distance * std::cos(radians), from.y + distance * std::sin(radians), from.z};
-}
 
-double ArcWireDirection(const host::Point3d& from, const host::Point3d& to)
-{
-    const double degrees = std::atan2(to.y - from.y, to.x - from.x) * 180.0 / std::numbers::pi;
-    return degrees < 0 ? degrees + 360.0 : degrees;
-}
 
-host::Point3d ArcWireMirrored(const host::Point3d& a, const host::Point3d& b, const host::Point3d& p)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    if (length2 <= 0)
-        return p;
-    const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2;
-    return {2 * (a.x + t * dx) - p.x, 2 * (a.y + t * dy) - p.y, p.z};
-}
 
 host::Point3d ArcWireArcPoint(const esg::Arcs& arc, double degrees, double z)
 {
@@ -207,8 +188,8 @@ std::vector<std::unique_ptr<host::Entity>> BuildLShapedWirePieces(const ArcWireE
     const int side = (p2.y > p0.y ? 1 : 0) + RuleComn_isSide(p0, p2, cursor);
     const double firstLeg = side == 2 ? 0.0 : 90.0;
     const std::optional<host::Point3d> corner =
-        CrossingOfLines(p0, ArcWirePointAt(p0, firstLeg, kArcWireLegProbe), p2,
-                        ArcWirePointAt(p2, firstLeg + 90.0, kArcWireLegProbe));
+        CrossingOfLines(p0, WirePointAt(p0, firstLeg, kArcWireLegProbe), p2,
+                        WirePointAt(p2, firstLeg + 90.0, kArcWireLegProbe));
     if (!corner)
         return list.Take();
     const host::Point3d x = *corner;
@@ -237,7 +218,7 @@ std::vector<std::unique_ptr<host::Entity>> BuildLShapedWirePieces(const ArcWireE
 
 ArcWireBase ArcWireBaseFor(const ArcWireEnds& ends, double bendAngle, const host::Point3d& cursor)
 {
-    const double alpha = ArcWireDirection(ends.first, ends.second);
+    const double alpha = WireDirectionDeg(ends.first, ends.second);
     const double side = SignedDistanceAtPaletteAngle(bendAngle, ends.first, ends.second, cursor);
     return {WiringMidPoint(ends.first, ends.second),
             std::fmod(alpha + (side >= 0 ? 90.0 : 270.0), 360.0)};
@@ -252,34 +233,34 @@ std::vector<std::unique_ptr<host::Entity>> BuildArcWirePieces(const ArcWireEnds&
     const host::Point3d& l = ends.second;
     if (j.DistanceTo(l) <= 0)
         return {};
-    const double alpha = ArcWireDirection(j, l);
+    const double alpha = WireDirectionDeg(j, l);
     const double side = SignedDistanceAtPaletteAngle(bendAngle, j, l, cursor);
     const auto [middle, towards] = ArcWireBaseFor(ends, bendAngle, cursor);
-    const double toCursor = ArcWireDirection(middle, cursor);
+    const double toCursor = WireDirectionDeg(middle, cursor);
     double q = side >= 0 ? toCursor - towards : towards - toCursor;
     if (q < 0)
         q += 360.0;
     double o = SignedDistanceAtPaletteAngle(bendAngle + q, j, l, cursor);
     const double legDirection = alpha + q + 90.0;
-    host::Point3d bend1 = ArcWirePointAt(j, legDirection, std::fabs(o));
-    host::Point3d bend2 = ArcWirePointAt(l, legDirection, std::fabs(o));
+    host::Point3d bend1 = WirePointAt(j, legDirection, std::fabs(o));
+    host::Point3d bend2 = WirePointAt(l, legDirection, std::fabs(o));
     // The radius half the way across the legs; the legs lengthen by how far that is from half
     // the distance between the parts.
     double radius = j.DistanceTo(l) / 2.0;
-    if (const auto across = CrossingOfLines(bend1, ArcWirePointAt(bend1, legDirection + 90.0, 100),
+    if (const auto across = CrossingOfLines(bend1, WirePointAt(bend1, legDirection + 90.0, 100),
                                             l, bend2)) {
         radius = bend1.DistanceTo(*across) / 2.0;
         const double slack = std::fabs(radius - j.DistanceTo(l) / 2.0);
         if (slack > kArcWireRadiusSlack) {
             o += o < 0 ? -slack : slack;
-            bend1 = ArcWirePointAt(j, legDirection, std::fabs(o));
-            bend2 = ArcWirePointAt(l, legDirection, std::fabs(o));
+            bend1 = WirePointAt(j, legDirection, std::fabs(o));
+            bend2 = WirePointAt(l, legDirection, std::fabs(o));
         }
     }
     if (o < 0) {
         // Below the parts the wire runs the other way, from the second part to the first.
         ArcWirePieces list({l, j, ends.secondId, ends.firstId}, noRecords);
-        AddArcWireCorners(list, l, ArcWireMirrored(j, l, bend2), ArcWireMirrored(j, l, bend1), j,
+        AddArcWireCorners(list, l, WireMirroredAbout(j, l, bend2), WireMirroredAbout(j, l, bend1), j,
                           radius);
         return list.Take();
     }

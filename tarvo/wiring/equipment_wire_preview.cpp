@@ -55,30 +55,8 @@ void WriteWirePieceRecords(host::Entity& piece, const WirePieceRecords& records,
     (void)SetWiringItemXData(noRecords, piece, L"E_GROUP", host::Format(L"%d", records.wire));
 }
 
-host::Point3d WirePointAt(const host::Point3d& from, double degrees, double distance)
-{
-    const double radians = WiringDegToRad(degrees < 0 ? degrees + 360.0 : degrees);
-    return {from.x + distance * std::cos(radians), from.y + distance * std::sin(radians), from.z};
-}
 
-double WireDirectionDeg(const host::Point3d& from, const host::Point3d& to)
-{
-    double degrees = std::atan2(to.y - from.y, to.x - from.x) * 180.0 / std::numbers::pi;
-    return degrees < 0 ? degrees + 360.0 : degrees;
-}
 
-// p mirrored about the line through a and b.
-host::Point3d WireMirroredAbout(const host::Point3d& a, const host::Point3d& b, const host::Point3d& p)
-{
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    if (length2 <= 0)
-        return p;
-    const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2;
-    const host::Point3d foot(a.x + t * dx, a.y + t * dy, p.z);
-    return {2 * foot.x - p.x, 2 * foot.y - p.y, p.z};
-}
 
 std::optional<host::Point3d> WireLegsCross(const host::Point3d& p0, const host::Point3d& p1,
                                            const host::Point3d& p2, const host::Point3d& p3)

@@ -1,5 +1,7 @@
 #include "tarvo/wiring/wiring_support.h"
 
+#include "host/geom/angles.h"
+
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -71,6 +73,27 @@ double WiringRadToDeg(double radians)
 double WiringDegToRad(double degrees)
 {
     return (degrees >= 360.0 ? degrees - 360.0 : degrees) * std::numbers::pi / 180.0;
+}
+
+host::Point3d WirePointAt(const host::Point3d& from, double degrees, double distance)
+{
+    return host::PolarPoint(from, host::DegToRad(degrees), distance);
+}
+
+double WireDirectionDeg(const host::Point3d& from, const host::Point3d& to)
+{
+    return host::RadToDeg(host::AngleOf(from, to));
+}
+
+host::Point3d WireMirroredAbout(const host::Point3d& a, const host::Point3d& b, const host::Point3d& p)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    if (length2 <= 0)
+        return p;
+    const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2;
+    return {2 * (a.x + t * dx) - p.x, 2 * (a.y + t * dy) - p.y, p.z};
 }
 
 int CompareRowPoints(const RowPoint& left, const RowPoint& right)

@@ -31,6 +31,13 @@ int FindDoubleFrom(const std::vector<double>& values, double value, int start);
 // The index of the first exact (case-sensitive) match; -1 when none.
 int FindStringIndex(const host::StringList& list, const std::wstring& text);
 host::Point3d WiringMidPoint(const host::Point3d& a, const host::Point3d& b);
+// The point distance away from from in the plan direction of degrees; from's z kept.
+host::Point3d WirePointAt(const host::Point3d& from, double degrees, double distance);
+// The plan direction from -> to in degrees, [0, 360); 0 for equal points.
+double WireDirectionDeg(const host::Point3d& from, const host::Point3d& to);
+// p mirrored in plan about the line through a and b, its z kept; p itself when a and b coincide
+// in plan.
+host::Point3d WireMirroredAbout(const host::Point3d& a, const host::Point3d& b, const host::Point3d& p);
 
 // The distance (in plan) from c to the line through a and b, measured along the direction of a->b
 // turned by paletteAngle degrees (the palette's angle field): negative on the side of the line
