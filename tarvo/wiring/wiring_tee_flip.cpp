@@ -32,12 +32,12 @@
 #include "host/db/entities/intersections.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
+#include "host/geom/angles.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
 
 #include <algorithm>
 #include <memory>
-#include <numbers>
 #include <vector>
 
 namespace tarvo::wiring {
@@ -50,11 +50,6 @@ constexpr int kTeeJoinedPieces = 3;
 constexpr int kStraightWiringKind = 1;
 constexpr double kTeeSameConnection = 1.0;
 constexpr double kTeeBreakLength = 1000.0;
-
-double TeeRadians(double degrees)
-{
-    return degrees * std::numbers::pi / 180.0;
-}
 
 host::Point3d FartherFrom(const host::Point3d& from, const host::Point3d& a, const host::Point3d& b)
 {
@@ -356,8 +351,8 @@ int FitArcToLines(host::Arc& arc, const TeeFitPoints& fit, const host::Point3d& 
     (void)arc.SetCenter(host::Point3d(fillet.center.x, fillet.center.y, 0));
     (void)arc.SetNormal(host::Vector3d(0, 0, 1));
     (void)arc.SetRadius(fillet.radius);
-    (void)arc.SetStartAngleRad(TeeRadians(fillet.startAngle));
-    (void)arc.SetEndAngleRad(TeeRadians(fillet.endAngle));
+    (void)arc.SetStartAngleRad(host::DegToRad(fillet.startAngle));
+    (void)arc.SetEndAngleRad(host::DegToRad(fillet.endAngle));
     return 0;
 }
 

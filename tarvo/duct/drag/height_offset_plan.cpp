@@ -1,9 +1,10 @@
 // The plan of a branch that rises or drops from a port to a route piece's centre height.
 #include "tarvo/duct/drag/height_offset_plan.h"
 
+#include "host/geom/angles.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace tarvo::duct {
 namespace {
@@ -13,18 +14,16 @@ constexpr double kOffsetElbowSteepestDeg = 90.0;
 constexpr double kOffsetElbowAllowance = 100.0;  // D + 100: the room an elbow takes
 constexpr double kOffsetShortestStraight = 50.0;  // each straight run of the plan at least
 
-double OffsetRadians(double deg) { return deg * std::numbers::pi / 180.0; }
-
 // The rise of two elbows of angle deg and centre radius D with no run between them.
 double ElbowPairRise(double deg, double diameter)
 {
-    return 2.0 * diameter * (1.0 - std::cos(OffsetRadians(deg)));
+    return 2.0 * diameter * (1.0 - std::cos(host::DegToRad(deg)));
 }
 
 host::Point3d OffsetAhead(const host::Point3d& from, double directionDeg, double distance,
                           double height)
 {
-    const double angle = OffsetRadians(directionDeg);
+    const double angle = host::DegToRad(directionDeg);
     return {from.x + distance * std::cos(angle), from.y + distance * std::sin(angle), height};
 }
 
@@ -56,7 +55,7 @@ int PlanHeightOffset(const HeightOffsetInput& input, HeightOffsetPlan& plan)
 
     // The plan length of the angled run between the elbows.
     const double angled =
-        angle == kOffsetElbowSteepestDeg ? 0.0 : std::fabs(difference) / std::tan(OffsetRadians(angle));
+        angle == kOffsetElbowSteepestDeg ? 0.0 : std::fabs(difference) / std::tan(host::DegToRad(angle));
     const double run = std::max(input.run, angled + 2.0 * kOffsetShortestStraight);
     const double after = std::min(input.diameter + kOffsetElbowAllowance, (run - angled) / 2.0);
     const double first = run - angled - after;
