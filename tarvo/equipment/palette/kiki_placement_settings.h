@@ -3,6 +3,8 @@
 // handlers share. Main thread only; one owner (KikiPlacement).
 #pragma once
 
+#include "tarvo/app/progparts/part_variables.h"
+
 #include "host/base/text.h"
 #include "host/db/ids.h"
 
@@ -46,6 +48,22 @@ struct KikiVariablePart {
     bool cursorSent = false;     // the outline's point went to the command line
 };
 
+// The parametric part in hand, as it was loaded: its attribute table, the double-line switch of
+// that moment, the values of its model's row (unset ones 1000) and the view it is drawn in.
+struct KikiParametricPart {
+    std::wstring attrFile;
+    int doubleLine = 0;
+    tarvo::ParamValues values = UnsetParamValues();
+    int view = 1;
+
+    static tarvo::ParamValues UnsetParamValues()
+    {
+        tarvo::ParamValues unset;
+        unset.fill(tarvo::kUnsetParamValue);
+        return unset;
+    }
+};
+
 struct KikiPlacementSettings {
     CKikiDlg* currentPalette = nullptr;  // CurrentKikiDlg
     bool systemMode = false;             // option KEITOU_MODE
@@ -66,6 +84,7 @@ struct KikiPlacementSettings {
     host::ObjectId copySource;    // the part a copy or move works on; null outside those commands
     KikiVariableRequest variableRequest;
     KikiVariablePart variablePart;
+    KikiParametricPart parametricPart;
     bool flexSingleStand = false;  // KPIPE_SINGLE_STAND: the single-line flexible riser
     int flexSingleStandSize = 0;   // KPIPE_SINGLE_STAND_SIZE
     host::StringList previewList;  // KikiPreviewList: KXF lines of the part on the cursor

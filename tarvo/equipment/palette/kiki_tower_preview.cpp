@@ -1,9 +1,6 @@
 // Tower parts on the placement drag.
 #include "tarvo/equipment/palette/kiki_tower_preview.h"
 
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
-
 #include "host/db/entity.h"
 
 namespace tarvo::equipment {
@@ -19,9 +16,6 @@ bool Registered()
 {
     return Services().isTower != nullptr && Services().build != nullptr;
 }
-
-const tarvo::StandInDeclaration kTowerStandIn{tarvo::StandInKind::Registry, "KikiDlg_BuildTower",
-                                              tarvo::owner::kVariableEquipment, &Registered};
 
 }  // namespace
 

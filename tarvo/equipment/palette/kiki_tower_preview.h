@@ -21,7 +21,8 @@ struct TowerPreviewServices {
                  std::unique_ptr<host::Entity>& skirt, std::unique_ptr<host::Entity>& base) =
         nullptr;
 };
-// The parametric-parts engine registers its services here; none: no part is a tower.
+// The tower engine registers its services here when the plug-in loads (InstallTowerParts);
+// none registered: no part is a tower.
 void SetTowerPreviewServices(const TowerPreviewServices& services);
 bool IsTowerPart(const CKikiDlg& palette);
 // -1 when any block failed (none kept), else 0.
