@@ -33,6 +33,7 @@
 #include "tarvo/duct/parts/part_line_switch.h"
 #include "tarvo/duct/piece/piece_core_routines.h"
 #include "tarvo/duct/rework/piece_refit.h"
+#include "tarvo/equipment/engine/param_part_loading.h"
 #include "tarvo/equipment/engine/route_opening.h"
 #include "tarvo/equipment/engine/tower_blocks.h"
 #include "tarvo/equipment/palette/kiki_openers.h"
@@ -153,8 +154,10 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     equipment::InstallDuctPartsPlacement();
     // The duct core's opening of a route piece around an inserted part: the placement's cut.
     equipment::InstallRouteOpeningAroundPart();
-    // The tower parts' three blocks for the placement drag.
+    // The tower parts' three blocks and the air terminals with their arrows for the placement
+    // drag.
     equipment::InstallTowerParts();
+    equipment::InstallAirTerminalParts();
     // What the pipe route engine reads of the pipe palette while it builds fittings.
     pipe::InstallPipeViewReads();
     pipe::InstallSpecTableLookup();

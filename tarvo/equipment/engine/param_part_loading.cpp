@@ -6,9 +6,11 @@
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/files/project_file.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/equipment/engine/air_terminal_arrows.h"
 #include "tarvo/equipment/engine/param_part_blocks.h"
 #include "tarvo/equipment/engine/part_parameter_rows.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_air_terminal.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
@@ -18,6 +20,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/ui/dialogs.h"
 
+#include <cmath>
 #include <optional>
 
 namespace tarvo::equipment {
@@ -61,31 +64,90 @@ std::wstring ShownTablePath(const std::wstring& setName)
 
 }  // namespace
 
-int KikiDlg_BuildParamBlock(CKikiDlg& palette, std::unique_ptr<host::Entity>& out,
-                            const std::wstring& prefix)
+namespace {
+
+// The drawing of the parametric part in hand as its table gives it, with the palette told the
+// part's view and whether it keeps the magnification; nullopt without a code.
+std::optional<ParamPartDrawing> ParamPartInHand(CKikiDlg& palette)
 {
-    out.reset();
     const KikiParametricPart& part = KikiPlacement().parametricPart;
     const std::optional<host::StringList> table = ReadPartTable(part.attrFile);
     if (!table)
-        return -1;
+        return std::nullopt;
     const CAttributeData data;
     const std::wstring code = data.GetValueAtt(&*table, part.doubleLine != 0 ? L"SDNM" : L"SSNM");
     if (code.empty() || code == L"-" || code == L"－")
-        return -1;
+        return std::nullopt;
     if (data.GetValueAtt(&*table, L"SSCL").empty()) {
         palette.m_work.effectiveScale = palette.m_scale;
         palette.m_work.fixedScale = true;
     }
     palette.m_work.viewLinkText = host::Format(L"%02d", part.view);
-    if (KikiPlacement().variablePart.outlinePicked)
+    return ParamPartDrawing{code, part.values, ParamPartDrawingScale(), part.view};
+}
+
+// The arrows of the air-terminal state about a body of the given half sizes; none when the
+// state asks for none or the arrow block cannot be had.
+void AddAirTerminalArrows(const KikiAirTerminal& air, double halfWidth, double halfDepth,
+                          std::vector<std::unique_ptr<host::Entity>>& arrows)
+{
+    const bool flagsValid = (air.arrowReturn == 0 || air.arrowReturn == 1) &&
+                            (air.arrowOnePlace == 0 || air.arrowOnePlace == 1);
+    if (!air.on || !air.arrowOn || !flagsValid)
+        return;
+    host::ObjectId block;
+    if (LoadOutletArrowBlock(air.arrowReturn, block) != 0 || block.IsNull())
+        return;
+    for (const ArrowPlace& place :
+         AirTerminalArrowPlaces(halfWidth, halfDepth, air.gap, air.arrowOnePlace == 1)) {
+        auto arrow = std::make_unique<host::BlockReference>(place.at, block);
+        (void)arrow->SetRotationRad(place.rotation);
+        (void)arrow->SetLayer(kArrowLayer);
+        (void)arrow->SetLinetype(L"ByLayer");
+        (void)arrow->SetLineWeight(host::LineWeight::ByLayer);
+        (void)arrow->SetColorIndex(256);
+        arrows.push_back(std::move(arrow));
+    }
+}
+
+}  // namespace
+
+int KikiDlg_BuildParamBlock(CKikiDlg& palette, std::unique_ptr<host::Entity>& out,
+                            const std::wstring& prefix)
+{
+    out.reset();
+    const std::optional<ParamPartDrawing> drawing = ParamPartInHand(palette);
+    if (!drawing || KikiPlacement().variablePart.outlinePicked)
         return -1;
     std::unique_ptr<host::BlockReference> reference;
-    if (BuildParamPartBlock({code, part.values, ParamPartDrawingScale(), part.view}, prefix,
-                            reference) != 0)
+    if (BuildParamPartBlock(*drawing, prefix, reference) != 0)
         return -1;
     out = std::move(reference);
     return 0;
+}
+
+int KikiDlg_BuildParamPartWithArrows(CKikiDlg& palette, std::unique_ptr<host::Entity>& body,
+                                     std::vector<std::unique_ptr<host::Entity>>& arrows)
+{
+    body.reset();
+    const std::optional<ParamPartDrawing> drawing = ParamPartInHand(palette);
+    std::unique_ptr<host::BlockReference> reference;
+    if (!drawing || BuildParamPartBlock(*drawing, L"KK", reference) != 0)
+        return -1;
+    KikiAirTerminal& air = palette.m_update.airTerminal;
+    const auto box = reference->GeomExtents();
+    const bool sized = box && box->IsValid();
+    air.halfWidth = sized ? std::fabs(box->Max().x - box->Min().x) * 0.5 : 0;
+    air.halfDepth = sized ? std::fabs(box->Max().y - box->Min().y) * 0.5 : 0;
+    air.gap = AirTerminalArrowGap(drawing->drawingScale);
+    AddAirTerminalArrows(air, air.halfWidth, air.halfDepth, arrows);
+    body = std::move(reference);
+    return 0;
+}
+
+void InstallAirTerminalParts()
+{
+    SetOutletPartBuilder(&KikiDlg_BuildParamPartWithArrows);
 }
 
 int KikiDlg_MakeParamPart(CKikiDlg& palette, const ParamPartRequest& request,

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace host {
 class Entity;
@@ -39,5 +40,15 @@ int KikiDlg_MakeParamPart(CKikiDlg& palette, const ParamPartRequest& part,
 // left in the drawing (no code, "-" or "－", an unreadable table, a failed drawing).
 int KikiDlg_BuildParamBlock(CKikiDlg& palette, std::unique_ptr<host::Entity>& out,
                             const std::wstring& prefix);
+
+// The parametric part in hand drawn as an air terminal (block prefix "KK", never from an outline),
+// its half width, half depth and arrow gap kept for the drag, and in the air-terminal mode with
+// arrows on and their block at hand, its arrows (four at the corners or one below, not in the
+// drawing) appended to arrows. 0, or -1 with nothing made.
+int KikiDlg_BuildParamPartWithArrows(CKikiDlg& palette, std::unique_ptr<host::Entity>& body,
+                                     std::vector<std::unique_ptr<host::Entity>>& arrows);
+
+// Registers it as the placement drag's air-terminal builder; called when the plug-in loads.
+void InstallAirTerminalParts();
 
 }  // namespace tarvo::equipment

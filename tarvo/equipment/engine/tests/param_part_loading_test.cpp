@@ -3,9 +3,11 @@
 // table, a missing model and a block that cannot be drawn.
 #include "tarvo/equipment/engine/param_part_loading.h"
 
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_air_terminal.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 
 #include "host/db/block_record.h"
@@ -16,6 +18,10 @@
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <numbers>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -147,6 +153,105 @@ TEST_F(ParamPartLoadingTest, MissingTablesModelsAndBlocksAreReported)
         EXPECT_EQ(Boxes()[0].text, c.message) << host::ToUtf8(Boxes()[0].text);
         EXPECT_EQ(Boxes()[0].icon, host::MessageBoxIcon::Error);
     }
+}
+
+// An air terminal 1000 wide and 800 deep (P001 in plan) with its supply arrow block at hand.
+class AirTerminalPartTest : public ParamPartLoadingTest {
+protected:
+    void SetUp() override
+    {
+        ParamPartLoadingTest::SetUp();
+        ASSERT_EQ(Make(), equipment::kParamPartBuilt);
+        made.reset();
+        for (const wchar_t* name : {equipment::kSupplyArrowBlock, equipment::kReturnArrowBlock}) {
+            auto blocks = host::OpenForWrite<host::BlockTable>(doc->GetDatabase().BlockTableId());
+            ASSERT_TRUE(blocks);
+            auto added = blocks->Add(std::make_unique<host::BlockRecord>(name));
+            ASSERT_TRUE(added);
+            arrowBlocks.push_back(*added);
+        }
+        air().on = true;
+        air().arrowOn = true;
+        (void)KxComn_GetScale(&scaleBefore);
+    }
+    void TearDown() override
+    {
+        KxComn_SetScale(scaleBefore);
+        ParamPartLoadingTest::TearDown();
+    }
+    equipment::KikiAirTerminal& air() { return palette.m_update.airTerminal; }
+    int Build() { return equipment::KikiDlg_BuildParamPartWithArrows(palette, made, arrows); }
+
+    std::vector<std::unique_ptr<host::Entity>> arrows;
+    std::vector<host::ObjectId> arrowBlocks;
+    double scaleBefore = 1;
+};
+
+TEST_F(AirTerminalPartTest, FourArrowsStandOutsideTheCornersAtTheDrawingScalesGap)
+{
+    KxComn_SetScale(50);
+    ASSERT_EQ(Build(), 0);
+    ASSERT_NE(made, nullptr);
+    EXPECT_DOUBLE_EQ(air().halfWidth, 500);
+    EXPECT_DOUBLE_EQ(air().halfDepth, 400);
+    EXPECT_DOUBLE_EQ(air().gap, 75);
+    ASSERT_EQ(arrows.size(), 4u);
+    const host::Point3d corners[] = {{575, 475, 0}, {-575, 475, 0}, {-575, -475, 0},
+                                     {575, -475, 0}};
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        auto* arrow = host::Cast<host::BlockReference>(arrows[i].get());
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_TRUE(arrow->Position().IsEqualTo(corners[i])) << i;
+        EXPECT_NEAR(arrow->RotationRad(), (45 + 90 * static_cast<double>(i)) * std::numbers::pi / 180,
+                    1e-12);
+        EXPECT_EQ(arrow->BlockRecordId(), arrowBlocks[0]) << "supply";
+        EXPECT_EQ(arrow->Layer(), equipment::kArrowLayer);
+        EXPECT_EQ(arrow->ColorIndex(), 256);
+    }
+}
+
+TEST_F(AirTerminalPartTest, OneReturnArrowStandsBelowTheBody)
+{
+    KxComn_SetScale(0.5);
+    air().arrowReturn = 1;
+    air().arrowOnePlace = 1;
+    ASSERT_EQ(Build(), 0);
+    EXPECT_DOUBLE_EQ(air().gap, 150);
+    ASSERT_EQ(arrows.size(), 1u);
+    auto* arrow = host::Cast<host::BlockReference>(arrows[0].get());
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->Position().IsEqualTo({0, -550, 0}));
+    EXPECT_NEAR(arrow->RotationRad(), 4.71238898038469, 1e-12);
+    EXPECT_EQ(arrow->BlockRecordId(), arrowBlocks[1]) << "return";
+}
+
+TEST_F(AirTerminalPartTest, ArrowsOnlyWhenAsked)
+{
+    const std::function<void(equipment::KikiAirTerminal&)> cases[] = {
+        [](equipment::KikiAirTerminal& a) { a.on = false; },
+        [](equipment::KikiAirTerminal& a) { a.arrowOn = false; },
+        [](equipment::KikiAirTerminal& a) { a.arrowReturn = 2; },
+        [](equipment::KikiAirTerminal& a) { a.arrowOnePlace = -1; },
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        equipment::KikiAirTerminal kept = air();
+        cases[i](air());
+        arrows.clear();
+        EXPECT_EQ(Build(), 0) << i;
+        EXPECT_NE(made, nullptr) << i;
+        EXPECT_TRUE(arrows.empty()) << i;
+        air() = kept;
+    }
+}
+
+TEST_F(AirTerminalPartTest, PlacementDragBuildsAirTerminalsFromTheLoad)
+{
+    equipment::InstallAirTerminalParts();
+    std::unique_ptr<host::Entity> body;
+    EXPECT_EQ(equipment::BuildOutletPart(palette, body, arrows), 0);
+    EXPECT_NE(body, nullptr);
+    EXPECT_EQ(arrows.size(), 4u);
+    equipment::SetOutletPartBuilder(nullptr);
 }
 
 }  // namespace
