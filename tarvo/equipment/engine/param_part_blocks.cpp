@@ -53,12 +53,12 @@ void EraseDefinition(host::ObjectId definition)
 
 }  // namespace
 
-int BuildParamPartBlock(const ParamPartDrawing& drawing, const std::wstring& prefix,
+int BuildDrawnPartBlock(const PartBlockDrawer& draw, const std::wstring& prefix,
                         std::unique_ptr<host::BlockReference>& out)
 {
     out.reset();
     host::Database* db = host::WorkingDatabase();
-    if (db == nullptr || drawing.code.empty() || prefix.empty() || prefix.size() >= 200)
+    if (db == nullptr || !draw || prefix.empty() || prefix.size() >= 200)
         return -1;
     std::array<wchar_t, 260> name{};
     std::copy(prefix.begin(), prefix.end(), name.begin());
@@ -74,10 +74,7 @@ int BuildParamPartBlock(const ParamPartDrawing& drawing, const std::wstring& pre
             return -1;
         definition = *added;
     }
-    if (tarvo::progparts::DrawParamPartCounted(
-            drawing.code.c_str(), definition, drawing.values.data(),
-            static_cast<int>(drawing.values.size()), tarvo::kUnsetParamValue,
-            drawing.drawingScale, drawing.view) != 0) {
+    if (draw(definition) != 0) {
         EraseDefinition(definition);
         return -1;
     }
@@ -85,6 +82,21 @@ int BuildParamPartBlock(const ParamPartDrawing& drawing, const std::wstring& pre
     tarvo::ExplodeBlockPolylines(definition);
     out = std::make_unique<host::BlockReference>(host::Point3d::kOrigin, definition);
     return 0;
+}
+
+int BuildParamPartBlock(const ParamPartDrawing& drawing, const std::wstring& prefix,
+                        std::unique_ptr<host::BlockReference>& out)
+{
+    out.reset();
+    if (drawing.code.empty())
+        return -1;
+    const auto draw = [&drawing](host::ObjectId definition) {
+        return tarvo::progparts::DrawParamPartCounted(
+            drawing.code.c_str(), definition, drawing.values.data(),
+            static_cast<int>(drawing.values.size()), tarvo::kUnsetParamValue,
+            drawing.drawingScale, drawing.view);
+    };
+    return BuildDrawnPartBlock(draw, prefix, out);
 }
 
 }  // namespace tarvo::equipment

@@ -5,6 +5,9 @@
 
 #include "tarvo/app/progparts/part_variables.h"
 
+#include "host/db/ids.h"
+
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +27,12 @@ struct ParamPartDrawing {
 // 0 and a reference (not in the drawing, scale 1, rotation 0) to a new block "<prefix>-n"; -1
 // and nothing left in the drawing when the name, the record or the drawing fails.
 int BuildParamPartBlock(const ParamPartDrawing& drawing, const std::wstring& prefix,
+                        std::unique_ptr<host::BlockReference>& out);
+
+// Draws a part into the new block record; 0 on success.
+using PartBlockDrawer = std::function<int(host::ObjectId record)>;
+// As BuildParamPartBlock with the part drawn by draw.
+int BuildDrawnPartBlock(const PartBlockDrawer& draw, const std::wstring& prefix,
                         std::unique_ptr<host::BlockReference>& out);
 
 }  // namespace tarvo::equipment

@@ -7,13 +7,12 @@
 #include "tarvo/app/files/project_file.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/equipment/engine/air_terminal_arrows.h"
+#include "tarvo/equipment/engine/diagonal_outline.h"
 #include "tarvo/equipment/engine/param_part_blocks.h"
 #include "tarvo/equipment/engine/part_parameter_rows.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_air_terminal.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/format.h"
 #include "host/base/paths.h"
@@ -25,11 +24,6 @@
 
 namespace tarvo::equipment {
 namespace {
-
-// A part whose outline the user drew by two corners is drawn by the outline builder of the
-// variable-part command, which is not here yet: such a part is refused.
-const tarvo::StandInDeclaration kOutlinePartStandIn{
-    tarvo::StandInKind::Refusal, "BuildDiagonalOutline", tarvo::owner::kVariableEquipment};
 
 std::optional<host::StringList> ReadPartTable(const std::wstring& path)
 {
@@ -117,10 +111,17 @@ int KikiDlg_BuildParamBlock(CKikiDlg& palette, std::unique_ptr<host::Entity>& ou
 {
     out.reset();
     const std::optional<ParamPartDrawing> drawing = ParamPartInHand(palette);
-    if (!drawing || KikiPlacement().variablePart.outlinePicked)
+    if (!drawing)
         return -1;
     std::unique_ptr<host::BlockReference> reference;
-    if (BuildParamPartBlock(*drawing, prefix, reference) != 0)
+    // A part whose outline the user drew by two corners is drawn by that outline.
+    const int built =
+        KikiPlacement().variablePart.outlinePicked
+            ? BuildDrawnPartBlock(
+                  [&palette](host::ObjectId record) { return BuildDiagonalOutline(palette, record); },
+                  prefix, reference)
+            : BuildParamPartBlock(*drawing, prefix, reference);
+    if (built != 0)
         return -1;
     out = std::move(reference);
     return 0;

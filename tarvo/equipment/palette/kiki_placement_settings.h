@@ -46,6 +46,12 @@ struct KikiVariablePart {
     bool outlineRepeat = false;  // the next outline is drawn with the same parameters
     bool repeatRequest = false;  // set by the placement after an outline part was placed
     bool cursorSent = false;     // the outline's point went to the command line
+    // The outline's inner line from the parameter set's TAI2 value (drawn only with a line type),
+    // and the side lengths the outline builder leaves.
+    double outlineEdgeOffset = 0;
+    std::wstring outlineInnerLineType;
+    double outlineInnerExtension = 100.0;
+    double outlineRefLength = 0, outlineOtherLength = 0;
 };
 
 // The parametric part in hand, as it was loaded: its attribute table, the double-line switch of
