@@ -158,6 +158,7 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     // drag.
     equipment::InstallTowerParts();
     equipment::InstallAirTerminalParts();
+    equipment::InstallParamPartBlocks();
     // What the pipe route engine reads of the pipe palette while it builds fittings.
     pipe::InstallPipeViewReads();
     pipe::InstallSpecTableLookup();

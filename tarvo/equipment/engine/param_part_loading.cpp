@@ -12,6 +12,7 @@
 #include "tarvo/equipment/engine/part_parameter_rows.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_air_terminal.h"
+#include "tarvo/equipment/palette/kiki_part_builders.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 
 #include "host/base/format.h"
@@ -149,6 +150,11 @@ int KikiDlg_BuildParamPartWithArrows(CKikiDlg& palette, std::unique_ptr<host::En
 void InstallAirTerminalParts()
 {
     SetOutletPartBuilder(&KikiDlg_BuildParamPartWithArrows);
+}
+
+void InstallParamPartBlocks()
+{
+    SetParamBlockBuilder(&KikiDlg_BuildParamBlock);
 }
 
 int KikiDlg_MakeParamPart(CKikiDlg& palette, const ParamPartRequest& request,

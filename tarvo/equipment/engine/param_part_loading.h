@@ -50,5 +50,8 @@ int KikiDlg_BuildParamPartWithArrows(CKikiDlg& palette, std::unique_ptr<host::En
 
 // Registers it as the placement drag's air-terminal builder; called when the plug-in loads.
 void InstallAirTerminalParts();
+// Registers KikiDlg_BuildParamBlock as the builder of the variable-part palette's previews and of
+// a part shown in a riser's view; called when the plug-in loads.
+void InstallParamPartBlocks();
 
 }  // namespace tarvo::equipment

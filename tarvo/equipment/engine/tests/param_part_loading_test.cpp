@@ -8,6 +8,7 @@
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_air_terminal.h"
+#include "tarvo/equipment/palette/kiki_part_builders.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 
 #include "host/db/block_record.h"
@@ -91,6 +92,34 @@ TEST_F(ParamPartLoadingTest, ModelRowIsDrawnIntoANewBlock)
     EXPECT_EQ(palette.m_work.viewLinkText, L"03");
     EXPECT_FALSE(palette.m_work.fixedScale) << "the table has a scale";
     EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(ParamPartLoadingTest, VariablePartPreviewsAreDrawnFromThePartInHandOnceTheLoadRegisters)
+{
+    ASSERT_EQ(Make(L"VP-100", 1), equipment::kParamPartBuilt);
+    std::unique_ptr<host::Entity> preview;
+    SetParamBlockBuilder(nullptr);
+    EXPECT_EQ(BuildPartBlockForView(palette, preview, L"KK"), -1);
+    EXPECT_EQ(preview, nullptr);
+
+    equipment::InstallParamPartBlocks();
+    // The dialog's values replace the row's: the preview is drawn from them.
+    KikiPlacement().parametricPart.values[0] = 1600;
+    const int before = BlockCount();
+    ASSERT_EQ(BuildPartBlockForView(palette, preview, L"KK"), 0);
+    auto* reference = host::Cast<host::BlockReference>(preview.get());
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(BlockCount(), before + 1);
+    const auto box = reference->GeomExtents();
+    ASSERT_TRUE(box && box->IsValid());
+    EXPECT_NEAR(box->Max().x - box->Min().x, 1600, 1e-6);
+
+    // A part in hand without a code draws nothing and leaves no block.
+    PartTable("SPRM|VP-1|6|0|99|0|\n");
+    EXPECT_EQ(BuildPartBlockForView(palette, preview, L"KK"), -1);
+    EXPECT_EQ(preview, nullptr);
+    EXPECT_EQ(BlockCount(), before + 1);
+    SetParamBlockBuilder(nullptr);
 }
 
 TEST_F(ParamPartLoadingTest, DoubleLinePaletteTakesTheDoubleLineCode)
