@@ -42,6 +42,20 @@ struct KikiVariableRequest {
 // by two corners (the corners are those of the outline drag, KikiRectDrag), and the flags with
 // which the placement repeats the outline or hands the drag its point.
 struct KikiVariablePart {
+    // The placed variable part being edited and its view; null when a new part is placed.
+    host::ObjectId editedPart;
+    int editedView = 0;
+    // The dialog's parameters (their values go to the parametric part in hand), the parameter
+    // set chosen, and the part's height (SSH0, else "H2" + "BH" but 0 for P363) and width (SSW0).
+    host::StringList paramIds, paramNames;
+    std::wstring patternFile;
+    double height = 0, width = 0;
+    // The dialog's arrow settings in air-terminal mode and through-hole texts in through-hole
+    // mode, handed to the placement.
+    bool arrowOn = false;
+    int arrowReturn = 0, arrowOnePlace = 0, arrowBottom = 0;
+    std::wstring holeCategory, holeSize, holeType, holeNumber;
+    std::array<std::wstring, 3> variantTexts{};
     bool outlinePicked = false;
     bool outlineRepeat = false;  // the next outline is drawn with the same parameters
     bool repeatRequest = false;  // set by the placement after an outline part was placed

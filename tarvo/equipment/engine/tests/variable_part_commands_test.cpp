@@ -1,0 +1,406 @@
+// The variable-part commands with a dimension dialog standing in for the user: the dialog made
+// for the chosen part or the failure box without one, the values taken over, a placed part
+// edited in place and rebuilt (a tower with its skirt and base at their heights), and a failed
+// rebuild that keeps what the part had.
+#include "tarvo/equipment/engine/variable_part_commands.h"
+#include "tarvo/equipment/engine/param_part_loading.h"
+#include "tarvo/equipment/engine/variable_part_dialog.h"
+#include "tarvo/equipment/engine/variable_part_rebuild.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/settings.h"
+#include "tarvo/app/chosen_part.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_palette_host.h"
+#include "tarvo/equipment/palette/kiki_part_builders.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "hostutil/drag/drag.h"
+
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/editor/drag_wait_hook.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/transcript.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+using equipment::KikiPlacement;
+using equipment::VariablePartDialogOpening;
+using equipment::VariablePartDialogValues;
+
+// Records the windows asked for and answers with the values it was given.
+struct DialogLog {
+    std::vector<VariablePartDialogOpening> created;
+    int destroyed = 0;
+    bool window = false;
+    VariablePartDialogValues values;
+};
+
+class DialogDouble final : public equipment::VariablePartDialog {
+public:
+    explicit DialogDouble(DialogLog& log) : m_log(log) {}
+    bool Create(const VariablePartDialogOpening& opening) override
+    {
+        m_log.created.push_back(opening);
+        m_log.window = true;
+        return true;
+    }
+    bool HasWindow() const override { return m_log.window; }
+    void Destroy() override
+    {
+        if (m_log.window)
+            ++m_log.destroyed;
+        m_log.window = false;
+    }
+    VariablePartDialogValues Values() const override { return m_log.values; }
+    void PutBack(const VariablePartDialogValues& values) override { m_log.values = values; }
+
+private:
+    DialogLog& m_log;
+};
+
+std::wstring Item(host::ObjectId part, const wchar_t* id)
+{
+    std::wstring value;
+    DuctCore_GetAttrValue(part, id, value);
+    return value;
+}
+
+class VariablePartCommandsTest : public RouteDrawingTest {
+protected:
+    void SetUp() override
+    {
+        RouteDrawingTest::SetUp();
+        UseSettingsText("区切り記号=|");
+        KxComn_SetIniFile(Settings().settingsFile.c_str());
+        WriteBytes(Installation() / "Parts" / "可変" / "VP-1.csv",
+                   "SSNM|P001|6|0|99|0|\nSDNM|P002|6|0|99|0|\nSPRM|VP-1|6|0|99|0|\n"
+                   "SSCL|1|6|0|99|0|\n");
+        ChosenPart().ParamPartTable = L"C:\\kx\\Parts\\可変\\VP-1.csv";
+        ChosenPart().ParamDoubleLine = false;
+    }
+    void TearDown() override
+    {
+        equipment::SetVariablePartDialog(nullptr);
+        equipment::ResetKikiPlacement();
+        ResetChosenPart();
+        KxComn_SetIniFile(L"");
+        RouteDrawingTest::TearDown();
+    }
+    void UseDialog() { equipment::SetVariablePartDialog(std::make_unique<DialogDouble>(log)); }
+    static std::vector<std::wstring> BoxTexts()
+    {
+        std::vector<std::wstring> texts;
+        for (const host::MessageBoxRecord& box : host::Transcript::Get().MessageBoxes())
+            texts.push_back(box.text);
+        return texts;
+    }
+    // A placed P001 part: its block's members and its items.
+    host::ObjectId PlacedPart(std::vector<std::pair<std::wstring, std::wstring>> items,
+                              const std::wstring& layer = L"機器")
+    {
+        kxcomn_test::PartSpec spec;
+        spec.name = L"KK-1";
+        spec.connectMarks = {{-100, 0, 0}, {100, 0, 0}};
+        spec.linkKind = 0;
+        spec.attributes = std::move(items);
+        spec.layer = layer;
+        return builder->Place(spec);
+    }
+    static host::ObjectIdList Members(host::ObjectId part)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        if (!reference)
+            return {};
+        auto record = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        return record ? record->EntityIds() : host::ObjectIdList{};
+    }
+    static double BlockWidth(host::ObjectId part)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        if (!reference)
+            return -1;
+        const auto box = reference->GeomExtents();
+        return box && box->IsValid() ? box->Max().x - box->Min().x : -1;
+    }
+    static VariablePartDialogValues BoxValues()
+    {
+        VariablePartDialogValues values;
+        values.paramIds = {L"SSW0", L"SSD0", L"SSH0"};
+        values.paramNames = {L"W", L"D", L"H"};
+        values.paramValues = {L"1600", L"800", L"700"};
+        values.patternFile = L"C:\\kx\\Parts\\可変\\VP-1.csw";
+        values.height = L"2000";
+        values.elevation = L"2700";
+        values.floor = L"2";
+        values.number = L"AHU-1";
+        return values;
+    }
+
+    DialogLog log;
+};
+
+TEST(VariablePartHeightTest, HeightFromSSH0ElseH2AndBHButNoneForP363)
+{
+    struct Case {
+        host::StringList ids, names, values;
+        const wchar_t* code;
+        double height;
+    };
+    const std::vector<Case> cases{
+        {{L"SSW0", L"SSH0"}, {L"W", L"H"}, {L"900", L"500"}, L"P001", 500},
+        {{L"SSW0", L"A", L"B"}, {L"W", L"H2", L"BH"}, {L"900", L"300", L"100"}, L"P001", 400},
+        {{L"SSH0", L"A", L"B"}, {L"H", L"H2", L"BH"}, {L"0.05", L"300", L"100"}, L"P001", 400},
+        {{L"SSW0", L"A", L"B"}, {L"W", L"H2", L"BH"}, {L"900", L"300", L"100"}, L"P363", 0},
+        {{L"SSW0"}, {L"W"}, {L"900"}, L"P001", 0},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        EXPECT_DOUBLE_EQ(equipment::VariablePartHeight(c.ids, c.names, c.values, c.code), c.height)
+            << i;
+    }
+    EXPECT_DOUBLE_EQ(equipment::VariablePartWidth({L"SSD0", L"SSW0"}, {L"300", L"900"}), 900);
+    EXPECT_DOUBLE_EQ(equipment::VariablePartWidth({L"SSD0"}, {L"300"}), 0);
+}
+
+TEST_F(VariablePartCommandsTest, WithoutADialogTheCommandSaysTheWindowCannotBeMade)
+{
+    equipment::RunKikiVariableCommand();
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"画面の新規作成に失敗しました。"}));
+
+    // An unreadable table does nothing at all.
+    ChosenPart().ParamPartTable = L"C:\\kx\\Parts\\可変\\none.csv";
+    equipment::RunKikiVariableCommand();
+    EXPECT_EQ(BoxTexts().size(), 1u);
+}
+
+TEST_F(VariablePartCommandsTest, DialogIsMadeAnewForThePartsCode)
+{
+    UseDialog();
+    equipment::RunKikiVariableCommand();
+    ASSERT_EQ(log.created.size(), 1u);
+    EXPECT_EQ(log.created[0].table, L"C:\\kx\\Parts\\可変\\VP-1.csv");
+    EXPECT_EQ(log.created[0].symbolCode, L"P001");
+    EXPECT_FALSE(log.created[0].heightText.has_value());
+
+    ChosenPart().ParamDoubleLine = true;
+    equipment::RunKikiVariableCommand();
+    ASSERT_EQ(log.created.size(), 2u);
+    EXPECT_EQ(log.destroyed, 1);
+    EXPECT_EQ(log.created[1].symbolCode, L"P002");
+    EXPECT_TRUE(BoxTexts().empty());
+
+    // An outline drawn again with the same parameters skips the dialog.
+    KikiPlacement().variablePart.outlineRepeat = true;
+    equipment::RunKikiVariableCommand();
+    EXPECT_EQ(log.created.size(), 2u);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_KIKI_VARIABLE_OK "}));
+}
+
+TEST_F(VariablePartCommandsTest, EditedPartTakesTheDialogsLevelsAndIsRebuiltInPlace)
+{
+    const host::ObjectId part = PlacedPart({{L"S001", L"old"}, {L"S401", L"0"}, {L"SELV", L"0"},
+                                            {L"SELD", L"0"}, {L"SFLN", L"1"}, {L"SSW0", L"900"},
+                                            {L"SSD0", L"500"}, {L"SSH0", L"600"}});
+    auto before = host::OpenForRead<host::BlockReference>(part);
+    const host::Point3d at = before->Position();
+    before.Close();
+    UseDialog();
+    log.values = BoxValues();
+    KikiPlacement().variablePart.editedPart = part;
+    KikiPlacement().variablePart.editedView = 1;
+    equipment::RunKikiVariableOkCommand();
+
+    EXPECT_TRUE(KikiPlacement().variablePart.editedPart.IsNull());
+    EXPECT_EQ(Item(part, L"S001"), L"AHU-1");
+    EXPECT_EQ(Item(part, L"S401"), L"2000");
+    EXPECT_EQ(Item(part, L"SELV"), L"2700");
+    EXPECT_EQ(Item(part, L"SELD"), L"700");
+    EXPECT_EQ(Item(part, L"SFLN"), L"2");
+    EXPECT_EQ(Item(part, L"SSW0"), L"1600.000000");
+    EXPECT_EQ(Item(part, L"SSH0"), L"700.000000");
+    EXPECT_NEAR(BlockWidth(part), 1600, 1e-6);
+    auto after = host::OpenForRead<host::BlockReference>(part);
+    EXPECT_TRUE(after->Position().IsEqualTo(at));
+    EXPECT_EQ(after->Layer(), L"機器");
+    // Members not on the kept layers move to the part's layer.
+    bool anyOnPartLayer = false;
+    for (const host::ObjectId id : Members(part))
+        if (auto member = host::OpenForRead<host::Entity>(id); member && member->Layer() == L"機器")
+            anyOnPartLayer = true;
+    EXPECT_TRUE(anyOnPartLayer);
+    EXPECT_DOUBLE_EQ(KikiPlacement().variablePart.height, 700);
+    EXPECT_DOUBLE_EQ(KikiPlacement().variablePart.width, 1600);
+    // Without linked sections nothing is asked of them.
+    EXPECT_TRUE(TakeSentCommands().empty());
+}
+
+TEST_F(VariablePartCommandsTest, FailedRebuildKeepsTheOldContentsAndItems)
+{
+    const host::ObjectId part = PlacedPart({{L"SSW0", L"900"}});
+    const host::ObjectIdList before = Members(part);
+    ASSERT_FALSE(before.empty());
+    KikiPlacement().variablePart.paramIds = {L"SSW0"};
+    KikiPlacement().parametricPart.values[0] = 1600;
+    EXPECT_EQ(equipment::RebuildVariablePart(part, L"P999", 1), equipment::kRebuildDrawFailed);
+    EXPECT_EQ(Members(part), before);
+    EXPECT_EQ(Item(part, L"SSW0"), L"900");
+    EXPECT_EQ(equipment::RebuildVariablePart(host::ObjectId{}, L"P001", 1),
+              equipment::kRebuildNotOpened);
+    host::ObjectId line;
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        line = *space->AppendEntity(std::make_unique<host::Line>(host::Point3d(0, 0, 0),
+                                                                 host::Point3d(100, 0, 0)));
+    }
+    EXPECT_EQ(equipment::RebuildVariablePart(line, L"P001", 1), equipment::kRebuildNotReference);
+}
+
+TEST_F(VariablePartCommandsTest, NewPartIsPlacedFromTheVariablePartPalette)
+{
+    WriteBytes(Installation() / "Parts" / "可変" / "VP-1.csv",
+               "SSNM|P001|6|0|99|0|\nSPRM|VP-1|6|0|99|0|\nSSCL|1|6|0|99|0|\nSPLT|0|6|0|99|0|\n"
+               "SPOS|WALL|6|0|99|0|\n");
+    UseDialog();
+    log.values = BoxValues();
+    // The previews' builder as the plug-in's load registers it.
+    equipment::InstallParamPartBlocks();
+    equipment::RunKikiVariableCommand();
+    ASSERT_TRUE(log.window);
+    CKikiDlg* seen = nullptr;
+    int mode = -1, operation = -1;
+    double previewWidth = -1;
+    equipment::KikiVariableRequest request;
+    host::SetDragWaitHook([&] {
+        if (seen != nullptr)
+            return;
+        seen = equipment::KikiPalette();
+        if (seen == nullptr)
+            return;
+        request = KikiPlacement().variableRequest;
+        mode = seen->m_mode;
+        operation = seen->m_operationIndex;
+        CDrag* drag = seen->m_drag;
+        auto* preview = drag != nullptr && drag->Length() > 0
+                            ? host::Cast<host::BlockReference>(drag->At(0))
+                            : nullptr;
+        if (preview == nullptr)
+            return;
+        if (const auto box = preview->GeomExtents(); box && box->IsValid())
+            previewWidth = box->Max().x - box->Min().x;
+    });
+    equipment::RunKikiVariableOkCommand();
+    host::SetDragWaitHook({});
+    host::InputQueue::Get().Clear();
+    SetParamBlockBuilder(nullptr);
+    equipment::ResetKikiPalette();
+
+    ASSERT_NE(seen, nullptr) << "the placement drag ran";
+    EXPECT_EQ(mode, 5);
+    EXPECT_EQ(operation, 1) << "SPLT 0 with SPOS WALL places by contact";
+    EXPECT_NEAR(previewWidth, 1600, 1e-6) << "the preview is drawn from the dialog's values";
+    // The dialog's levels wait for the placement while the drag runs.
+    EXPECT_TRUE(request.pending);
+    EXPECT_EQ(request.height, L"2000");
+    EXPECT_EQ(request.elevation, L"2700");
+    EXPECT_EQ(request.floor, L"2");
+    EXPECT_EQ(request.number, L"AHU-1");
+    EXPECT_EQ(KikiPlacement().partsCommand, L"KX_KIKI_PARTS");
+    EXPECT_FALSE(log.window) << "the dialog goes after the placement";
+}
+
+// A P391 tower: the body edited with the dialog's values, its skirt and base linked to it.
+class TowerEditTest : public VariablePartCommandsTest {
+protected:
+    void SetUp() override
+    {
+        VariablePartCommandsTest::SetUp();
+        WriteBytes(Installation() / "Parts" / "塔" / "TW100.csv",
+                   "SSNM|P391|6|0|99|0|\nSDNM|P391|6|0|99|0|\nSPRM|TW|6|0|99|0|\n");
+        ChosenPart().ParamPartTable = L"C:\\kx\\Parts\\塔\\TW100.csv";
+        UseDialog();
+        // A vessel 1200 across on a skirt 600 high over a base 900 across and 200 high.
+        log.values = BoxValues();
+        log.values.paramIds = {L"P1", L"P2", L"P3", L"P4", L"P5"};
+        log.values.paramNames = {L"D", L"H", L"SH", L"BD", L"BH"};
+        log.values.paramValues = {L"1200", L"3000", L"600", L"900", L"200"};
+    }
+    // The tower's pieces; the skirt and base only when asked for.
+    void PlaceTower(bool withBase)
+    {
+        body = PlacedPart({{L"SDNM", L"P391"}, {L"S401", L"0"}, {L"SELV", L"0"}, {L"SELD", L"0"},
+                           {L"S001", L""}, {L"SFLN", L""}});
+        skirt = PlacedPart({{L"S401", L"0"}, {L"SELV", L"0"}, {L"SELD", L"0"}, {L"S001", L""},
+                            {L"SFLN", L""}});
+        base = withBase ? PlacedPart({{L"S401", L"0"}, {L"SELV", L"0"}, {L"SELD", L"0"},
+                                      {L"S001", L""}, {L"SFLN", L""}})
+                        : host::ObjectId{};
+        const auto handle = [](host::ObjectId id) {
+            return id.IsNull() ? std::wstring(L"0") : id.GetHandle().ToText();
+        };
+        ASSERT_EQ(hostutil::WriteXDataStrings(body, L"KX_TOWER",
+                                              {handle(body), handle(skirt), handle(base)}),
+                  hostutil::XDataWrite::Written);
+    }
+    void Edit(int view)
+    {
+        KikiPlacement().variablePart.editedPart = body;
+        KikiPlacement().variablePart.editedView = view;
+        equipment::RunKikiVariableOkCommand();
+    }
+
+    host::ObjectId body, skirt, base;
+};
+
+TEST_F(TowerEditTest, TowerOfView3KeepsTheDialogHeightForSkirtAndBody)
+{
+    PlaceTower(true);
+    const host::ObjectIdList skirtBefore = Members(skirt);
+    Edit(3);
+    EXPECT_TRUE(KikiPlacement().variablePart.editedPart.IsNull());
+    for (const host::ObjectId piece : {body, skirt, base}) {
+        EXPECT_EQ(Item(piece, L"S401"), L"2000");
+        EXPECT_EQ(Item(piece, L"SELV"), L"2700");
+        EXPECT_EQ(Item(piece, L"SELD"), L"700");
+        EXPECT_EQ(Item(piece, L"S001"), L"AHU-1");
+        EXPECT_EQ(Item(piece, L"SFLN"), L"2");
+    }
+    EXPECT_NE(Members(skirt), skirtBefore) << "the skirt is drawn anew";
+    // The body keeps the dialog's values in hand after its pieces were drawn.
+    EXPECT_DOUBLE_EQ(KikiPlacement().parametricPart.values[1], 3000);
+}
+
+TEST_F(TowerEditTest, InPlanTheBodyStandsOnTheSkirtAndTheSkirtOnTheBase)
+{
+    PlaceTower(false);
+    Edit(1);
+    // No base: the skirt at h, the body at h + e (e = value 3).
+    EXPECT_EQ(Item(skirt, L"S401"), L"2000");
+    EXPECT_EQ(Item(skirt, L"SELV"), L"2700");
+    EXPECT_EQ(Item(body, L"S401"), L"2600");
+    EXPECT_EQ(Item(body, L"SELV"), L"3300");
+}
+
+TEST_F(TowerEditTest, TowerWithTooFewValuesIsLeftAlone)
+{
+    PlaceTower(true);
+    log.values.paramValues = {L"1200", L"3000", L"600", L"900"};
+    Edit(1);
+    for (const host::ObjectId piece : {body, skirt, base})
+        EXPECT_EQ(Item(piece, L"S401"), L"0");
+}
+
+}  // namespace
+}  // namespace tarvo::testing
