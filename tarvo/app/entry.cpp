@@ -33,6 +33,7 @@
 #include "tarvo/duct/parts/part_line_switch.h"
 #include "tarvo/duct/piece/piece_core_routines.h"
 #include "tarvo/duct/rework/piece_refit.h"
+#include "tarvo/equipment/engine/nozzle_shape_items.h"
 #include "tarvo/equipment/engine/param_part_loading.h"
 #include "tarvo/equipment/engine/route_opening.h"
 #include "tarvo/equipment/engine/tower_blocks.h"
@@ -159,6 +160,7 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     equipment::InstallTowerParts();
     equipment::InstallAirTerminalParts();
     equipment::InstallParamPartBlocks();
+    equipment::InstallPlacedPartItems();
     // What the pipe route engine reads of the pipe palette while it builds fittings.
     pipe::InstallPipeViewReads();
     pipe::InstallSpecTableLookup();

@@ -4,6 +4,9 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
+#include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_item_completion.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -104,6 +107,21 @@ void SetThroughHoleItems(host::StringList& attributes, const std::array<std::wst
         if (data.SetAtAtt(&attributes, std::wstring(item.item) + L"|", text) != 0)
             attributes.push_back(host::Format(item.format, text.c_str()));
     }
+}
+
+void CompletePlacedPartItems(const CKikiDlg& palette, host::StringList& attributes)
+{
+    if (palette.m_update.throughHole) {
+        const KikiVariablePart& part = KikiPlacement().variablePart;
+        SetThroughHoleItems(attributes,
+                            {part.holeCategory, part.holeSize, part.holeType, part.holeNumber});
+    }
+    ApplyNozzleShapes(attributes, ReadSystemNozzleShapeTable());
+}
+
+void InstallPlacedPartItems()
+{
+    SetPlacedItemsCompletion(&CompletePlacedPartItems);
 }
 
 }  // namespace tarvo::equipment

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class CKikiDlg;
+
 namespace tarvo::equipment {
 
 // One usable row of the nozzle shape table: the shape number and its four values.
@@ -31,5 +33,11 @@ void ApplyNozzleShapes(host::StringList& attributes, const std::vector<NozzleSha
 // The four through-hole texts of the dialog (first, second, third, fourth) written as NKCA,
 // NKSZ, NKTP and NKNO: changed in place, or appended when the list lacks them.
 void SetThroughHoleItems(host::StringList& attributes, const std::array<std::wstring, 4>& texts);
+
+// A placed part's items completed: in through-hole mode the variable part's four through-hole
+// texts, then the nozzle shapes of the system folder's table (read anew for every part).
+void CompletePlacedPartItems(const CKikiDlg& palette, host::StringList& attributes);
+// Registers it with the placement drag; called when the plug-in loads.
+void InstallPlacedPartItems();
 
 }  // namespace tarvo::equipment

@@ -109,6 +109,8 @@ void HandOverDialogValues(const VariablePartDialogValues& values, const std::wst
     part.holeType = values.holeType;
     part.holeNumber = values.holeNumber;
     part.variantTexts = values.variantTexts;
+    part.nozzleRequestPending = values.nozzleArrangement;
+    part.nozzleRequestReady = false;
     part.arrowOn = values.arrowOn;
     part.arrowReturn = values.arrowReturn;
     part.arrowOnePlace = values.arrowOnePlace;

@@ -35,6 +35,7 @@ struct VariablePartDialogValues {
     int arrowReturn = 0, arrowOnePlace = 0, arrowBottom = 0;
     std::wstring holeCategory, holeSize, holeType, holeNumber;
     std::array<std::wstring, 3> variantTexts{};
+    bool nozzleArrangement = false;  // a nozzle arrangement asked for with the part
 };
 
 class VariablePartDialog {

@@ -29,6 +29,7 @@
 #include "tarvo/equipment/palette/kiki_duct_side_records.h"
 #include "tarvo/equipment/palette/kiki_fitting_records.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_item_completion.h"
 #include "tarvo/equipment/palette/kiki_layout.h"
 #include "tarvo/equipment/palette/kiki_lookups.h"
 #include "tarvo/equipment/palette/kiki_part_adders.h"
@@ -259,6 +260,27 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
     // the request's S001 name) come with "Parametric and variable equipment, towers and air
     // terminals" (owner::kVariableEquipment); the request it leaves today carries none of them.
     return list;
+}
+
+// With the dialog's nozzle arrangement pending and the placed part's NSET item set: the request
+// is ready for the nozzle add-in and KX_ARG_NOZZLE is queued.
+bool NozzleArrangementStarts(host::ObjectId placed)
+{
+    tarvo::equipment::KikiVariablePart& part = KikiPlacement().variablePart;
+    if (!part.nozzleRequestPending)
+        return false;
+    const host::StringList attributes =
+        hostutil::XDataStrings(placed, L"KX_ATTR").value_or(host::StringList{});
+    std::wstring item;
+    if (CAttributeData().GetAtAtt(&attributes, L"NSET", item) != 0)
+        return false;
+    const host::StringList fields = host::Split(item, L"|");
+    if (fields.size() < 2 || fields[1].empty())
+        return false;
+    part.nozzleRequestPending = false;
+    part.nozzleRequestReady = true;
+    (void)ApiComn_sendCommand(L"KX_ARG_NOZZLE", false, false, false);
+    return true;
 }
 
 bool ContainsCaseless(const std::wstring& text, const std::wstring& part, std::size_t& at)
@@ -686,6 +708,8 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
         const host::StringList linkRecord{link};
         (void)ApiComn_appendAttributesArray(added, L"KX_LINK", &linkRecord, false);
         if (!attributes.empty())
+            tarvo::equipment::CompletePlacedItems(*this, attributes);
+        if (!attributes.empty())
             (void)ApiComn_appendAttributesArray(added, L"KX_ATTR", &attributes, false);
         if (!ductParameters.empty())
             (void)ApiComn_appendAttributesArray(added, L"KX_DUCTPARA", &ductParameters, false);
@@ -719,11 +743,18 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     }
     m_drag->locateClear();
     m_drag->RemoveAll(1);
+    // The sections are made from the list, which they take.
+    const host::ObjectId firstPlaced = placedNow.empty() ? host::ObjectId{} : placedNow.front();
     if (m_compact == 0 && !placedNow.empty() && !sectionDocument)
         KxceComn_MakeObjectSections(placedNow);
     m_work.s501Text.clear();
     m_contactKind = -1;
     ClearReverseButton();
+    // A part with a nozzle set starts the nozzle arrangement the dialog asked for; the drag ends.
+    if (!firstPlaced.IsNull() && NozzleArrangementStarts(firstPlaced)) {
+        m_continuing = false;
+        return 0;
+    }
     if (m_work.placementType == kBatchMoveDrag) {
         m_continuing = false;
         return 0;

@@ -56,6 +56,10 @@ struct KikiVariablePart {
     int arrowReturn = 0, arrowOnePlace = 0, arrowBottom = 0;
     std::wstring holeCategory, holeSize, holeType, holeNumber;
     std::array<std::wstring, 3> variantTexts{};
+    // The dialog's nozzle arrangement: asked for by the dialog, ready once a part with a nozzle
+    // set (NSET) was placed and KX_ARG_NOZZLE sent for the nozzle add-in.
+    bool nozzleRequestPending = false;
+    bool nozzleRequestReady = false;
     bool outlinePicked = false;
     bool outlineRepeat = false;  // the next outline is drawn with the same parameters
     bool repeatRequest = false;  // set by the placement after an outline part was placed

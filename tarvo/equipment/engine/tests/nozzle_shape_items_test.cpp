@@ -2,8 +2,11 @@
 // and the through-hole items handed over by the variable-part dialog.
 #include "tarvo/equipment/engine/nozzle_shape_items.h"
 
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,7 @@ protected:
     }
     void TearDown() override
     {
+        equipment::ResetKikiPlacement();
         KxComn_SetIniFile(L"");
         TarvoTest::TearDown();
     }
@@ -101,6 +105,37 @@ TEST(NozzleShapeItems, ThroughHoleItemsAreChangedOrAppended)
                                        L"NKCA|A-1|9|1|99|1|", L"NKTP|壁|9|1|99|1|",
                                        L"NKNO|7|1|1|99|1|"};
     EXPECT_EQ(attributes, expected);
+}
+
+TEST_F(NozzleShapeItemsTest, PlacedPartsGetTheThroughHoleTextsOnlyInThroughHoleMode)
+{
+    ShapeTable(kShapeTable);
+    equipment::KikiVariablePart& part = equipment::KikiPlacement().variablePart;
+    part.holeCategory = L"スリーブ";
+    part.holeSize = L"100A";
+    part.holeType = L"VP";
+    part.holeNumber = L"7";
+    CKikiDlg palette;
+    const host::StringList original{L"S001|貫通|9|1|99|1|", L"NOZ1|1|1|0|99|0|",
+                                    L"NZA1|x|1|0|99|0|"};
+    host::StringList attributes = original;
+    equipment::CompletePlacedPartItems(palette, attributes);
+    EXPECT_EQ(attributes.size(), original.size()) << "no through-hole items outside the mode";
+    EXPECT_EQ(attributes[2], L"NZA1|50|1|0|99|0|");
+
+    palette.m_update.throughHole = true;
+    attributes = original;
+    equipment::CompletePlacedPartItems(palette, attributes);
+    const auto item = [&](const wchar_t* id) {
+        std::wstring found;
+        (void)CAttributeData().GetAtAtt(&attributes, id, found);
+        return found;
+    };
+    EXPECT_EQ(item(L"NKCA"), L"NKCA|スリーブ|9|1|99|1|");
+    EXPECT_EQ(item(L"NKSZ"), L"NKSZ|100A|9|1|99|1|");
+    EXPECT_EQ(item(L"NKTP"), L"NKTP|VP|9|1|99|1|");
+    EXPECT_EQ(item(L"NKNO"), L"NKNO|7|1|1|99|1|");
+    EXPECT_EQ(item(L"NZA1"), L"NZA1|50|1|0|99|0|");
 }
 
 }  // namespace

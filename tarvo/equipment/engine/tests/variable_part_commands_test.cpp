@@ -275,6 +275,7 @@ TEST_F(VariablePartCommandsTest, NewPartIsPlacedFromTheVariablePartPalette)
                "SPOS|WALL|6|0|99|0|\n");
     UseDialog();
     log.values = BoxValues();
+    log.values.nozzleArrangement = true;
     // The previews' builder as the plug-in's load registers it.
     equipment::InstallParamPartBlocks();
     equipment::RunKikiVariableCommand();
@@ -319,6 +320,8 @@ TEST_F(VariablePartCommandsTest, NewPartIsPlacedFromTheVariablePartPalette)
     EXPECT_EQ(request.number, L"AHU-1");
     EXPECT_EQ(KikiPlacement().partsCommand, L"KX_KIKI_PARTS");
     EXPECT_FALSE(log.window) << "the dialog goes after the placement";
+    EXPECT_TRUE(KikiPlacement().variablePart.nozzleRequestPending)
+        << "the arrangement waits for a placed part with a nozzle set";
 }
 
 // A P391 tower: the body edited with the dialog's values, its skirt and base linked to it.
