@@ -5,6 +5,7 @@
 #include "kxcomn/data/string_utils.h"
 #include "kxcomn/data/tables.h"
 #include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
 #include "tarvo/app/chosen_part.h"
 #include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/param_edit.h"
@@ -12,17 +13,21 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/pick_routines.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/equipment/engine/diagonal_outline.h"
+#include "tarvo/equipment/engine/outline_line_pick.h"
 #include "tarvo/equipment/engine/variable_part_dialog.h"
 #include "tarvo/equipment/engine/variable_part_rebuild.h"
 #include "tarvo/equipment/implied_selection.h"
 #include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_rect_drag.h"
 #include "tarvo/equipment/tower_link.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/db/entities/line.h"
 #include "host/db/ids.h"
+#include "host/editor/prompts.h"
 #include "host/ui/dialogs.h"
 
 #include <optional>
@@ -32,11 +37,8 @@ namespace {
 
 constexpr wchar_t kVariableDialogNotMade[] = L"画面の新規作成に失敗しました。";
 
-// The two-corner outline of KX_KIKI_VARIABLE_OK (the direction-line pick and the corner drag)
-// is not here yet: a dialog answer with "対角2点作図" on ends the command without a placement.
-const tarvo::StandInDeclaration kOutlinePickStandIn{
-    tarvo::StandInKind::Refusal, "KX_KIKI_VARIABLE_OK two-corner outline pick",
-    tarvo::owner::kVariableEquipment};
+constexpr wchar_t kFirstCornerPrompt[] = L"\n１点目を指示: ";
+constexpr wchar_t kSecondCornerPrompt[] = L"\n２点目を指示: ";
 
 std::optional<host::StringList> ReadVariablePartTable(const std::wstring& path)
 {
@@ -184,6 +186,71 @@ void RebuildTower(host::ObjectId body, const VariablePartDialogValues& values, i
     inHand = bodyValues;
 }
 
+// The outline's two corners: the first asked for, the second dragged as the rectangle along the
+// outline angle. True when the drag was accepted; Enter at the first corner sends the parts
+// command's KX_KIKI_PARTS.
+bool PickOutlineCorners(double angle)
+{
+    KikiVariablePart& part = KikiPlacement().variablePart;
+    part.outlineRepeat = false;
+    part.cursorSent = false;
+    const host::Answer<host::Point3d> first = host::PromptPoint({kFirstCornerPrompt});
+    if (first.status == host::Status::None) {
+        (void)ApiComn_sendCommand(L"KX_KIKI_PARTS", false, false, false);
+        return false;
+    }
+    if (first.status != host::Status::Normal)
+        return false;
+    ResetKikiRectDrag();
+    KikiRectDragState& rect = KikiRectDrag();
+    rect.base = first.value;
+    rect.cursor = first.value;
+    rect.cornerP = rect.cornerQ = first.value;
+    rect.angle = angle;
+    CDrag drag;
+    for (int edge = 0; edge < 4; ++edge)
+        (void)drag.Append(new host::Line(first.value, first.value));
+    drag.SetUserPrompt(1);
+    drag.SetSamplerFunc(&RectDragSample);
+    // The callbacks tell how it ended: 0 accepted at a point, 1 cancelled, 2 Enter.
+    rect.result = 1;
+    (void)drag.Dynamic(kSecondCornerPrompt, &RectDragAccept, &RectDragCancel, &RectDragUpdate,
+                       nullptr, nullptr, nullptr);
+    return rect.result == 0;
+}
+
+// Steps 4 and 5: the outline's settings (or those kept for a repeat) and its corners. False ends
+// the command.
+bool PickVariableOutline(const VariablePartDialogValues& values)
+{
+    KikiVariablePart& part = KikiPlacement().variablePart;
+    if (part.outlineRepeat) {
+        VariablePartDialogValues kept = values;
+        kept.patternIndex = 0;
+        kept.patternFile = part.patternFile;
+        kept.paramIds = part.paramIds;
+        kept.paramNames = part.paramNames;
+        kept.paramValues.clear();
+        const tarvo::ParamValues& inHand = KikiPlacement().parametricPart.values;
+        for (std::size_t i = 0; i < part.paramIds.size() && i < inHand.size(); ++i)
+            kept.paramValues.push_back(host::Format(L"%f", inHand[i]));
+        CurrentVariablePartDialog().PutBack(kept);
+    } else {
+        const DiagonalOutlineInnerLine inner = ParseOutlineInnerLine(values.outlineInnerLine);
+        part.outlineXYCorrection = values.outlineXYCorrection;
+        part.outlineEdgeOffset = inner.edgeOffset;
+        part.outlineInnerLineType = inner.lineType;
+        part.outlineInnerExtension = inner.extension;
+        part.outlineHeight = values.outlineHeight;
+        if (PickLineAngle(part.outlineAngle, nullptr) == 0)
+            return false;
+    }
+    if (!PickOutlineCorners(part.outlineAngle))
+        return false;
+    part.outlinePicked = true;
+    return true;
+}
+
 }  // namespace
 
 double VariablePartHeight(const host::StringList& ids, const host::StringList& names,
@@ -263,9 +330,11 @@ void RunKikiVariableOkCommand()
         request = {true, values.height, values.elevation, values.floor, values.number};
     }
     part.outlinePicked = false;
-    if (values.outlineByCorners)
+    if (values.outlineByCorners && !PickVariableOutline(values))
         return;
-    HandOverDialogValues(values, code);
+    // A repeated outline keeps the values it was drawn with.
+    HandOverDialogValues(values.outlineByCorners ? CurrentVariablePartDialog().Values() : values,
+                         code);
     KikiParametricPart& inHand = KikiPlacement().parametricPart;
     inHand.attrFile = chosen.ParamPartTable;
     inHand.doubleLine = chosen.ParamDoubleLine ? 1 : 0;

@@ -66,6 +66,9 @@ struct KikiVariablePart {
     bool cursorSent = false;     // the outline's point went to the command line
     // The outline's inner line from the parameter set's TAI2 value (drawn only with a line type),
     // and the side lengths the outline builder leaves.
+    double outlineXYCorrection = 10.0;  // the dialog's "XY補正値"
+    double outlineHeight = 0;           // its SSH0
+    double outlineAngle = 0;            // the direction line's, degrees
     double outlineEdgeOffset = 0;
     std::wstring outlineInnerLineType;
     double outlineInnerExtension = 100.0;

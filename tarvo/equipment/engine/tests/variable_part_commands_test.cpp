@@ -3,6 +3,7 @@
 // edited in place and rebuilt (a tower with its skirt and base at their heights), and a failed
 // rebuild that keeps what the part had.
 #include "tarvo/equipment/engine/variable_part_commands.h"
+#include "tarvo/equipment/engine/outline_line_pick.h"
 #include "tarvo/equipment/engine/param_part_loading.h"
 #include "tarvo/equipment/engine/variable_part_dialog.h"
 #include "tarvo/equipment/engine/variable_part_rebuild.h"
@@ -21,6 +22,7 @@
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/xline.h"
 #include "host/db/open.h"
 #include "host/editor/drag_wait_hook.h"
 #include "host/ui/input_events.h"
@@ -322,6 +324,115 @@ TEST_F(VariablePartCommandsTest, NewPartIsPlacedFromTheVariablePartPalette)
     EXPECT_FALSE(log.window) << "the dialog goes after the placement";
     EXPECT_TRUE(KikiPlacement().variablePart.nozzleRequestPending)
         << "the arrangement waits for a placed part with a nozzle set";
+}
+
+// The outline drawn by two corners before the placement: the direction line, the corners.
+class OutlinePickTest : public VariablePartCommandsTest {
+protected:
+    void SetUp() override
+    {
+        VariablePartCommandsTest::SetUp();
+        UseDialog();
+        log.values = BoxValues();
+        log.values.outlineByCorners = true;
+        log.values.outlineInnerLine = L"20/CONTINUOUS/50";
+        equipment::InstallParamPartBlocks();
+        equipment::RunKikiVariableCommand();
+    }
+    void TearDown() override
+    {
+        host::SetDragWaitHook({});
+        host::InputQueue::Get().Clear();
+        SetParamBlockBuilder(nullptr);
+        equipment::ResetKikiPalette();
+        VariablePartCommandsTest::TearDown();
+    }
+    void AddLine(const host::Point3d& a, const host::Point3d& b)
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        ASSERT_TRUE(space->AppendEntity(std::make_unique<host::Line>(a, b)));
+    }
+    static void Push(host::InputEvent event) { host::InputQueue::Get().Push(std::move(event)); }
+};
+
+TEST_F(OutlinePickTest, TheDirectionLineRunsFromItsFirstPointAndAMissAsksAgain)
+{
+    AddLine({100, 100, 0}, {0, 0, 0});
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        auto xline = std::make_unique<host::Xline>();
+        ASSERT_EQ(xline->SetBasePoint({0, 500, 0}), host::Status::Ok);
+        ASSERT_EQ(xline->SetUnitDir({0, -1, 0}), host::Status::Ok);
+        ASSERT_TRUE(space->AppendEntity(std::move(xline)));
+    }
+    double angle = -1;
+    Push(host::TypedText{L"900,-900"});  // nothing there
+    Push(host::TypedText{L"50,50"});
+    EXPECT_EQ(equipment::PickLineAngle(angle, nullptr), 1);
+    EXPECT_NEAR(angle, 225, 1e-9) << "from (100,100) to (0,0)";
+    Push(host::TypedText{L"0,300"});
+    EXPECT_EQ(equipment::PickLineAngle(angle, L"\n方向線: "), 1);
+    EXPECT_NEAR(angle, 270, 1e-9) << "a construction line along its direction";
+    EXPECT_EQ(equipment::PickLineAngle(angle, nullptr), 0) << "nothing more to pick: cancelled";
+}
+
+TEST_F(OutlinePickTest, EnterAtTheLinePickGivesAngleZeroAndEnterAtTheFirstCornerPlacesNothing)
+{
+    KikiPlacement().variablePart.outlineAngle = 30;
+    Push(host::EnterKey{});
+    Push(host::EnterKey{});
+    equipment::RunKikiVariableOkCommand();
+    EXPECT_DOUBLE_EQ(KikiPlacement().variablePart.outlineAngle, 0);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_KIKI_PARTS "}));
+    EXPECT_EQ(equipment::KikiPalette(), nullptr);
+    EXPECT_FALSE(KikiPlacement().variablePart.outlinePicked);
+}
+
+TEST_F(OutlinePickTest, ACancelledLinePickChangesNothing)
+{
+    Push(host::EscapeKey{});
+    equipment::RunKikiVariableOkCommand();
+    EXPECT_TRUE(TakeSentCommands().empty());
+    EXPECT_EQ(equipment::KikiPalette(), nullptr);
+    EXPECT_FALSE(KikiPlacement().variablePart.outlinePicked);
+    EXPECT_TRUE(log.window) << "the dialog stays for another try";
+}
+
+TEST_F(OutlinePickTest, PickedLineAndCornersDrawThePartByItsOutline)
+{
+    AddLine({0, 0, 0}, {100, 0, 0});
+    Push(host::TypedText{L"50,0"});
+    Push(host::TypedText{L"0,0"});
+    Push(host::CursorMove{{400, 300, 0}, {}});
+    Push(host::TypedText{L"400,300"});
+    int mode = -1;
+    std::size_t edges = 0;
+    host::SetDragWaitHook([&] {
+        CKikiDlg* palette = equipment::KikiPalette();
+        if (palette == nullptr || palette->m_drag == nullptr || mode != -1)
+            return;
+        mode = palette->m_mode;
+        auto* preview = palette->m_drag->Length() > 0
+                            ? host::Cast<host::BlockReference>(palette->m_drag->At(0))
+                            : nullptr;
+        if (preview == nullptr)
+            return;
+        auto record = host::OpenForRead<host::BlockRecord>(preview->BlockRecordId());
+        for (const host::ObjectId id : record->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id); line && line->Layer() == L"0")
+                ++edges;
+    });
+    equipment::RunKikiVariableOkCommand();
+    const equipment::KikiVariablePart& part = KikiPlacement().variablePart;
+    EXPECT_DOUBLE_EQ(part.outlineAngle, 0);
+    EXPECT_TRUE(part.outlinePicked);
+    EXPECT_EQ(mode, 5);
+    EXPECT_EQ(edges, 4u) << "the preview is the outline";
+    // The reference side runs up from the first corner: 300 long, the other side 400.
+    EXPECT_NEAR(part.outlineRefLength, 300, 1e-6);
+    EXPECT_NEAR(part.outlineOtherLength, 400, 1e-6);
+    EXPECT_DOUBLE_EQ(part.outlineEdgeOffset, 20);
+    EXPECT_EQ(part.outlineInnerLineType, L"CONTINUOUS");
 }
 
 // A P391 tower: the body edited with the dialog's values, its skirt and base linked to it.
