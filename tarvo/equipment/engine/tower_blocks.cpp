@@ -97,9 +97,22 @@ int BuildParametricTower(CKikiDlg& palette, std::unique_ptr<host::Entity>& body,
     return -1;
 }
 
+double TowerPreviewOffset(const CKikiDlg& /*palette*/, int block)
+{
+    if (block < 0 || block > 2)
+        return 0;
+    const std::optional<host::StringList> set =
+        ReadTowerTable(KikiPlacement().variablePart.patternFile);
+    if (!set)
+        return 0;
+    const std::wstring code = CAttributeData().GetValueAtt(&*set, L"SDNM");
+    return TowerPieceOffset(code, KikiPlacement().parametricPart.values,
+                            static_cast<TowerPiece>(block));
+}
+
 void InstallTowerParts()
 {
-    SetTowerPreviewServices({&IsParametricTowerPart, &BuildParametricTower});
+    SetTowerPreviewServices({&IsParametricTowerPart, &BuildParametricTower, &TowerPreviewOffset});
 }
 
 }  // namespace tarvo::equipment

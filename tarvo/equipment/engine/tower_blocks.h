@@ -30,5 +30,9 @@ int BuildParametricTower(CKikiDlg& palette, std::unique_ptr<host::Entity>& body,
 
 // Registers the two with the placement drag's tower services; called when the plug-in loads.
 void InstallTowerParts();
+// The height of block n (0 body, 1 skirt, 2 base) of the tower in hand above its foot, by the
+// SDNM code of the variable part's parameter set and the values in hand; 0 when the set cannot
+// be read or n is no block.
+double TowerPreviewOffset(const CKikiDlg& palette, int block);
 
 }  // namespace tarvo::equipment

@@ -29,6 +29,16 @@ bool IsTowerPart(const CKikiDlg& palette)
     return Registered() && Services().isTower(palette);
 }
 
+double GetTowerPreviewOffset(const CKikiDlg& palette, int block)
+{
+    return Services().offset != nullptr ? Services().offset(palette, block) : 0;
+}
+
+bool IsTowerSideView(const std::wstring& viewText)
+{
+    return viewText == L"03" || viewText == L"04" || viewText == L"05" || viewText == L"06";
+}
+
 int KikiDlg_BuildTower(CKikiDlg& palette, std::unique_ptr<host::Entity>& body,
                        std::unique_ptr<host::Entity>& skirt, std::unique_ptr<host::Entity>& base)
 {

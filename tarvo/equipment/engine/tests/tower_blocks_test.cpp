@@ -17,6 +17,7 @@
 #include "host/db/entities/polyline.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "hostutil/drag/drag.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +208,52 @@ TEST_F(TowerBlocksTest, DragTellsTowersByTheDefinitionTable)
     std::unique_ptr<host::Entity> body, skirt, base;
     EXPECT_EQ(equipment::KikiDlg_BuildTower(palette, body, skirt, base), 0);
     EXPECT_NE(base, nullptr);
+    equipment::SetTowerPreviewServices({});
+}
+
+TEST_F(TowerBlocksTest, InSideViewsTheBlocksStandAtTheirHeightsAboveTheFoot)
+{
+    Table("塔配置定義.csv", "TW050|TW100\n");
+    Table("TW100-1.csw", "SDNM|P391|6|0|99|0|\n");
+    equipment::KikiParametricPart& part = KikiPlacement().parametricPart;
+    part.values[2] = 300;
+    part.values[4] = 500;
+    KikiPlacement().variablePart.patternFile = L"C:\\kx\\Parts\\塔\\TW100-1.csw";
+    equipment::InstallTowerParts();
+    ASSERT_TRUE(equipment::IsTowerPart(palette));
+    // body p[4] + p[2], skirt p[4], base on the foot.
+    EXPECT_DOUBLE_EQ(equipment::GetTowerPreviewOffset(palette, 0), 800);
+    EXPECT_DOUBLE_EQ(equipment::GetTowerPreviewOffset(palette, 1), 500);
+    EXPECT_DOUBLE_EQ(equipment::GetTowerPreviewOffset(palette, 2), 0);
+    EXPECT_DOUBLE_EQ(equipment::GetTowerPreviewOffset(palette, 3), 0);
+
+    // The drag's three blocks laid out in plan and in the side view "04".
+    const auto layOut = [&](const wchar_t* view) {
+        std::unique_ptr<host::Entity> body, skirt, base;
+        EXPECT_EQ(equipment::KikiDlg_BuildTower(palette, body, skirt, base), 0);
+        CDrag drag;
+        for (auto* block : {&body, &skirt, &base})
+            (void)drag.Append(block->release());
+        palette.m_work.viewLinkText = view;
+        palette.LayOutCopies({1000, 1000, 0}, drag, 0, 0);
+        std::vector<host::Point3d> at;
+        for (int i = 0; i < drag.Length(); ++i)
+            at.push_back(host::Cast<host::BlockReference>(drag.At(i))->Position());
+        return at;
+    };
+    const std::vector<host::Point3d> plan = layOut(L"01");
+    const std::vector<host::Point3d> side = layOut(L"04");
+    ASSERT_EQ(plan.size(), 3u);
+    ASSERT_EQ(side.size(), 3u);
+    const double raised[] = {800, 500, 0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(side[i].x, plan[i].x, 1e-9) << i;
+        EXPECT_NEAR(side[i].y - plan[i].y, raised[i], 1e-9) << i;
+    }
+
+    // Without the parameter set nothing is raised.
+    KikiPlacement().variablePart.patternFile = L"C:\\kx\\Parts\\塔\\none.csw";
+    EXPECT_DOUBLE_EQ(equipment::GetTowerPreviewOffset(palette, 0), 0);
     equipment::SetTowerPreviewServices({});
 }
 
