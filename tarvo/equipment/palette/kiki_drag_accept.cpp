@@ -262,6 +262,32 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
     return list;
 }
 
+// KX_TOWER on each block of a tower: the handles of its body, skirt and base, in the order the
+// tower reader (GetTowerLinkedId) takes them; none when a block cannot be read.
+void WriteTowerRecords(const host::ObjectIdList& blocks)
+{
+    host::StringList handles;
+    for (const host::ObjectId id : blocks) {
+        if (!host::OpenForRead<host::Entity>(id))
+            return;
+        handles.push_back(id.GetHandle().ToText());
+    }
+    for (const host::ObjectId id : blocks)
+        (void)hostutil::WriteXDataStrings(id, L"KX_TOWER", handles);
+}
+
+// S401 of a tower block placed in plan raised by the block's height above the foot ("%g").
+void RaiseTowerBlock(const CKikiDlg& palette, int block, host::StringList& attributes)
+{
+    std::wstring item;
+    if (CAttributeData().GetAtAtt(&attributes, L"S401", item) != 0)
+        return;
+    const host::StringList fields = host::Split(item, L"|");
+    const double height = fields.size() > 1 ? host::WtoF(fields[1]) : 0;
+    const double raised = height + tarvo::equipment::GetTowerPreviewOffset(palette, block);
+    (void)CAttributeData().SetAtAtt(&attributes, L"S401", host::Format(L"%g", raised));
+}
+
 // With the dialog's nozzle arrangement pending and the placed part's NSET item set: the request
 // is ready for the nozzle add-in and KX_ARG_NOZZLE is queued.
 bool NozzleArrangementStarts(host::ObjectId placed)
@@ -682,10 +708,14 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
             host::SetUndoMark(*db);
     // The parts of this placement, and those of them that carry flanges (shown in 3D).
     host::ObjectIdList placedNow, flanged;
+    const bool towerInPlan = tarvo::equipment::IsTowerPart(*this) &&
+                             (m_work.viewLinkText == L"01" || m_work.viewLinkText == L"02");
+    int previewBlock = 0;
     for (int i = 0; i < m_drag->Length(); ++i) {
         const host::Entity* preview = m_drag->At(i);
         if (preview == nullptr || host::Cast<host::BlockReference>(preview) == nullptr)
             continue;
+        const int towerBlock = previewBlock++ % tarvo::equipment::kTowerBlocks;
         const std::wstring partName = PreviewPartName(*preview);
         std::unique_ptr<host::Entity> part = CopyOfPreview(*preview);
         host::ObjectId added;
@@ -709,8 +739,13 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
         (void)ApiComn_appendAttributesArray(added, L"KX_LINK", &linkRecord, false);
         if (!attributes.empty())
             tarvo::equipment::CompletePlacedItems(*this, attributes);
-        if (!attributes.empty())
-            (void)ApiComn_appendAttributesArray(added, L"KX_ATTR", &attributes, false);
+        if (!attributes.empty()) {
+            // In plan a tower's body and skirt stand at their heights above the foot.
+            host::StringList own = attributes;
+            if (towerInPlan && towerBlock < 2)
+                RaiseTowerBlock(*this, towerBlock, own);
+            (void)ApiComn_appendAttributesArray(added, L"KX_ATTR", &own, false);
+        }
         if (!ductParameters.empty())
             (void)ApiComn_appendAttributesArray(added, L"KX_DUCTPARA", &ductParameters, false);
         // The customer variant's pipe-side parts take the customer's own part rules.
@@ -720,6 +755,10 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
         if (m_contactKind != kSectionPieceContact && hostutil::HasXData(added, L"KX_FLANGE"))
             flanged.push_back(added);
     }
+    // A tower's three blocks find each other by their handles.
+    if (tarvo::equipment::IsTowerPart(*this) &&
+        placedNow.size() == static_cast<std::size_t>(tarvo::equipment::kTowerBlocks))
+        WriteTowerRecords(placedNow);
     // The first part placed on a located route piece, symbol or equipment is cut into that route
     // or takes the located part's place.
     host::ObjectIdList changed = placedNow.empty() ? host::ObjectIdList{}

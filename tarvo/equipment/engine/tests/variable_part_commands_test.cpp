@@ -17,12 +17,16 @@
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_part_builders.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_tower_preview.h"
+#include "tarvo/equipment/tower_link.h"
+#include "tarvo/equipment/engine/tower_blocks.h"
 #include "hostutil/drag/drag.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/xline.h"
+#include "host/base/numbers.h"
 #include "host/db/open.h"
 #include "host/editor/drag_wait_hook.h"
 #include "host/ui/input_events.h"
@@ -477,6 +481,53 @@ protected:
 
     host::ObjectId body, skirt, base;
 };
+
+TEST_F(TowerEditTest, ATowerPlacedInPlanRaisesItsBodyAndSkirtAboveTheBase)
+{
+    const auto table = [&](const char* name, const std::string& text) {
+        WriteBytes(Installation() / "Parts" / "塔" / fs::u8path(name), text);
+    };
+    table("塔配置定義.csv", "TW050|TW100\n");
+    table("スカート.csv", "スカート|塔|SSCL|1|0|0|1|0|\n");
+    table("基礎(八角形).csv", "基礎|塔|SSCL|1|0|0|1|0|\n");
+    table("TW100.csv", "TW100|塔|SSNM|P391|0|0|1|0|\nTW100|塔|SDNM|P391|0|0|1|0|\n"
+                       "TW100|塔|SPRM|TW|0|0|1|0|\nTW100|塔|SSCL|1|0|0|1|0|\n"
+                       "TW100|塔|S401|0|0|0|1|1|\n");
+    table("TW100-1.csw", "SDNM|P391|6|0|99|0|\n");
+    log.values.patternFile = L"C:\\kx\\Parts\\塔\\TW100-1.csw";
+    // A vessel 1200 across and 3000 high on a skirt 300 high over a base 900 across, 500 high.
+    log.values.paramValues = {L"1200", L"3000", L"300", L"900", L"500"};
+    equipment::InstallParamPartBlocks();
+    equipment::InstallTowerParts();
+    equipment::RunKikiVariableCommand();
+    host::InputQueue::Get().Push(host::CursorMove{{995, 995, 0}, {}});
+    host::InputQueue::Get().Push(host::CursorMove{{1000, 1000, 0}, {}});
+    host::InputQueue::Get().Push(host::TypedText{L"1000,1000"});
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    equipment::RunKikiVariableOkCommand();
+    host::InputQueue::Get().Clear();
+    SetParamBlockBuilder(nullptr);
+    equipment::SetTowerPreviewServices({});
+    equipment::ResetKikiPalette();
+
+    std::vector<double> heights;
+    auto model = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+    for (const host::ObjectId id : model->EntityIds())
+        if (host::OpenForRead<host::BlockReference>(id))
+            heights.push_back(host::WtoF(Item(id, L"S401")));
+    ASSERT_EQ(heights.size(), 3u) << "body, skirt and base";
+    EXPECT_DOUBLE_EQ(heights[0] - heights[2], 800) << "the body on skirt and base";
+    EXPECT_DOUBLE_EQ(heights[1] - heights[2], 500) << "the skirt on the base";
+    EXPECT_FALSE(Item(model->EntityIds().front(), L"S401").empty());
+    // Each block names the tower's body, skirt and base.
+    host::ObjectIdList blocks;
+    for (const host::ObjectId id : model->EntityIds())
+        if (host::OpenForRead<host::BlockReference>(id))
+            blocks.push_back(id);
+    for (const host::ObjectId id : blocks)
+        for (int n = 0; n < 3; ++n)
+            EXPECT_EQ(GetTowerLinkedId(id, n), blocks[static_cast<std::size_t>(n)]) << n;
+}
 
 TEST_F(TowerEditTest, TowerOfView3KeepsTheDialogHeightForSkirtAndBody)
 {
