@@ -44,6 +44,7 @@
 #include "tarvo/equipment/palette/kiki_route_side_records.h"
 #include "tarvo/equipment/palette/kiki_selection_scope.h"
 #include "tarvo/equipment/palette/kiki_tower_preview.h"
+#include "tarvo/equipment/palette/kiki_variable_items.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
@@ -218,6 +219,8 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
         return {};
     tarvo::equipment::SetAttributeScaleAndHeight(list, ductRiser ? 1.0 : palette.m_scale,
                                                  palette.m_height);
+    if (palette.m_mode == kVariableKind)
+        tarvo::equipment::WriteVariablePartItems(list);
     // Parts placed from the design manager take its values, all but the height (and a tower's
     // name).
     if (TakesDesignManagerValues(palette.m_mode))

@@ -18,6 +18,7 @@
 #include "tarvo/equipment/palette/kiki_part_builders.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_tower_preview.h"
+#include "tarvo/equipment/palette/kiki_variable_items.h"
 #include "tarvo/equipment/tower_link.h"
 #include "tarvo/equipment/engine/tower_blocks.h"
 #include "hostutil/drag/drag.h"
@@ -157,6 +158,17 @@ protected:
 
     DialogLog log;
 };
+
+TEST(VariableParameterTextTest, WholeValuesWithinAHundredthHaveNoDecimals)
+{
+    struct Case {
+        double value;
+        const wchar_t* text;
+    };
+    for (const Case& c : {Case{300, L"300"}, Case{12.004, L"12"}, Case{12.5, L"12.50"},
+                          Case{0.25, L"0.25"}, Case{0, L"0"}, Case{299.98, L"299.98"}})
+        EXPECT_EQ(equipment::VariableParameterText(c.value), c.text) << c.value;
+}
 
 TEST(VariablePartHeightTest, HeightFromSSH0ElseH2AndBHButNoneForP363)
 {
@@ -492,11 +504,12 @@ TEST_F(TowerEditTest, ATowerPlacedInPlanRaisesItsBodyAndSkirtAboveTheBase)
     table("基礎(八角形).csv", "基礎|塔|SSCL|1|0|0|1|0|\n");
     table("TW100.csv", "TW100|塔|SSNM|P391|0|0|1|0|\nTW100|塔|SDNM|P391|0|0|1|0|\n"
                        "TW100|塔|SPRM|TW|0|0|1|0|\nTW100|塔|SSCL|1|0|0|1|0|\n"
-                       "TW100|塔|S401|0|0|0|1|1|\n");
+                       "TW100|塔|S401|0|0|0|1|1|\nTW100|塔|P1|0|0|0|1|0|\n"
+                       "TW100|塔|P2|0|0|0|1|0|\n");
     table("TW100-1.csw", "SDNM|P391|6|0|99|0|\n");
     log.values.patternFile = L"C:\\kx\\Parts\\塔\\TW100-1.csw";
     // A vessel 1200 across and 3000 high on a skirt 300 high over a base 900 across, 500 high.
-    log.values.paramValues = {L"1200", L"3000", L"300", L"900", L"500"};
+    log.values.paramValues = {L"1200.004", L"3000.25", L"300", L"900", L"500"};
     equipment::InstallParamPartBlocks();
     equipment::InstallTowerParts();
     equipment::RunKikiVariableCommand();
@@ -519,6 +532,9 @@ TEST_F(TowerEditTest, ATowerPlacedInPlanRaisesItsBodyAndSkirtAboveTheBase)
     EXPECT_DOUBLE_EQ(heights[0] - heights[2], 800) << "the body on skirt and base";
     EXPECT_DOUBLE_EQ(heights[1] - heights[2], 500) << "the skirt on the base";
     EXPECT_FALSE(Item(model->EntityIds().front(), L"S401").empty());
+    // The dialog's parameters: whole ones without decimals, others with two.
+    EXPECT_EQ(Item(model->EntityIds().front(), L"P1"), L"1200");
+    EXPECT_EQ(Item(model->EntityIds().front(), L"P2"), L"3000.25");
     // Each block names the tower's body, skirt and base.
     host::ObjectIdList blocks;
     for (const host::ObjectId id : model->EntityIds())
