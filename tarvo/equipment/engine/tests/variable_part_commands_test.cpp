@@ -13,6 +13,8 @@
 #include "tarvo/app/chosen_part.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/routeedit/route_height_pick.h"
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_part_builders.h"
@@ -225,6 +227,32 @@ TEST_F(VariablePartCommandsTest, DialogIsMadeAnewForThePartsCode)
     equipment::RunKikiVariableCommand();
     EXPECT_EQ(log.created.size(), 2u);
     EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_KIKI_VARIABLE_OK "}));
+}
+
+TEST_F(VariablePartCommandsTest, HeightButtonMakesTheWindowAnewWithThePickedWholeHeight)
+{
+    UseDialog();
+    equipment::RunKikiVariableCommand();
+    ASSERT_EQ(log.created.size(), 1u);
+    // Cancelled: the window stays as it was.
+    routeedit::RegisterRouteHeightPick([](double&, host::ObjectId*) { return false; });
+    equipment::RunKikiVariableHeightCommand();
+    EXPECT_EQ(log.created.size(), 1u);
+    EXPECT_EQ(log.destroyed, 0);
+
+    routeedit::RegisterRouteHeightPick([](double& height, host::ObjectId*) {
+        height = 2345.7;
+        return true;
+    });
+    equipment::RunKikiVariableHeightCommand();
+    routeedit::ResetRouteHeightPick();
+    ASSERT_EQ(log.created.size(), 2u);
+    EXPECT_EQ(log.destroyed, 1);
+    EXPECT_EQ(log.created[1].table, L"C:\\kx\\Parts\\可変\\VP-1.csv");
+    EXPECT_TRUE(log.created[1].symbolCode.empty());
+    ASSERT_TRUE(log.created[1].heightText.has_value());
+    EXPECT_EQ(*log.created[1].heightText, KxComn_RealFormat(2345, 2, 0));
+    EXPECT_EQ(host::WtoF(*log.created[1].heightText), 2345) << "cut to a whole number";
 }
 
 TEST_F(VariablePartCommandsTest, EditedPartTakesTheDialogsLevelsAndIsRebuiltInPlace)
