@@ -11,6 +11,8 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/chosen_part.h"
+#include "tarvo/app/double_click_edit.h"
+#include "tarvo/app/param_edit.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/routeedit/route_height_pick.h"
@@ -227,6 +229,25 @@ TEST_F(VariablePartCommandsTest, DialogIsMadeAnewForThePartsCode)
     equipment::RunKikiVariableCommand();
     EXPECT_EQ(log.created.size(), 2u);
     EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_KIKI_VARIABLE_OK "}));
+}
+
+TEST_F(VariablePartCommandsTest, EditTakesThePartTheDoubleClickPrepared)
+{
+    const host::ObjectId part = PlacedPart({{L"S401", L"0"}});
+    UseDialog();
+    ChosenPart().ParamPartTable.clear();
+    paramEditObject = part;
+    paramPatternNumber = 3;
+    paramPatternCsv = L"C:\\kx\\Parts\\可変\\VP-1.csv";
+    DoubleClicks().paramEditRequested = true;
+    equipment::RunKikiVariableEditCommand();
+    EXPECT_FALSE(DoubleClicks().paramEditRequested);
+    EXPECT_EQ(KikiPlacement().variablePart.editedPart, part);
+    EXPECT_EQ(KikiPlacement().variablePart.editedView, 3);
+    ASSERT_EQ(log.created.size(), 1u);
+    EXPECT_EQ(log.created[0].table, L"C:\\kx\\Parts\\可変\\VP-1.csv");
+    EXPECT_EQ(log.created[0].symbolCode, L"P001");
+    EXPECT_TRUE(paramEditObject.IsNull()) << "taken over once";
 }
 
 TEST_F(VariablePartCommandsTest, HeightButtonMakesTheWindowAnewWithThePickedWholeHeight)
