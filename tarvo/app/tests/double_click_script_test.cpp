@@ -18,10 +18,9 @@ protected:
     {
         UseSettingsText("", "自動ｺﾏﾝﾄﾞ=ON\n" + options);
         WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
-        // The pump's variable-part table where its KX_LINK leads: the editor joins the
-        // standard-parts folder (here without a closing "\") and the link's pattern path as
-        // they are.
-        WriteBytes(Installation() / "Parts機器" / "P_PUMP.csv", "SSNM|PUMP|6|0|99|0|\n");
+        // The pump's variable-part table where its KX_LINK leads, inside the standard-parts
+        // folder.
+        WriteBytes(Installation() / "Parts" / "機器" / "P_PUMP.csv", "SSNM|PUMP|6|0|99|0|\n");
         fs::copy_file(TestData() / "double_click" / "double_click.dxf", Root() / "in.dxf");
         fs::create_directories(Root() / "out");
         WriteBytes(Root() / "job.scr", script);
