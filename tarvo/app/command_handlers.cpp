@@ -58,6 +58,7 @@
 #include "tarvo/app/route_convert.h"
 #include "tarvo/app/crack_pipe.h"
 #include "tarvo/duct/commands/duct_commands.h"
+#include "tarvo/equipment/engine/variable_part_commands.h"
 #include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_route_part_opener.h"
@@ -220,6 +221,10 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_PIPE_OTHER", &equipment::RunPipeOtherCommand},
     {L"KX_KIKI_REPLACE", &equipment::RunKikiReplaceCommand},
     {L"KX_KIKI_DESIGN", &equipment::RunKikiDesignCommand},
+    {L"KX_KIKI_VARIABLE", &equipment::RunKikiVariableCommand},
+    {L"KX_KIKI_VARIABLE_EDIT", &equipment::RunKikiVariableEditCommand},
+    {L"KX_KIKI_VARIABLE_HEIGHT", &equipment::RunKikiVariableHeightCommand},
+    {L"KX_KIKI_VARIABLE_OK", &equipment::RunKikiVariableOkCommand},
     {L"KX_DUCT_STAND", &equipment::RunDuctStandCommand},
     {L"KX_KDUCT_STAND", &equipment::RunFlexDuctStandCommand},
     {L"KX_CRACK_STAND", &equipment::RunRackStandCommand},

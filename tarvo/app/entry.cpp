@@ -33,7 +33,10 @@
 #include "tarvo/duct/parts/part_line_switch.h"
 #include "tarvo/duct/piece/piece_core_routines.h"
 #include "tarvo/duct/rework/piece_refit.h"
+#include "tarvo/equipment/engine/nozzle_shape_items.h"
+#include "tarvo/equipment/engine/param_part_loading.h"
 #include "tarvo/equipment/engine/route_opening.h"
+#include "tarvo/equipment/engine/tower_blocks.h"
 #include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/equipment/paramparts/pipe_part_views.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
@@ -152,6 +155,12 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     equipment::InstallDuctPartsPlacement();
     // The duct core's opening of a route piece around an inserted part: the placement's cut.
     equipment::InstallRouteOpeningAroundPart();
+    // The tower parts' three blocks and the air terminals with their arrows for the placement
+    // drag.
+    equipment::InstallTowerParts();
+    equipment::InstallAirTerminalParts();
+    equipment::InstallParamPartBlocks();
+    equipment::InstallPlacedPartItems();
     // What the pipe route engine reads of the pipe palette while it builds fittings.
     pipe::InstallPipeViewReads();
     pipe::InstallSpecTableLookup();

@@ -16,6 +16,9 @@
 #include "host/db/entity.h"
 #include "host/db/open.h"
 
+#include <string>
+#include <string_view>
+
 std::wstring paramPatternCsv;
 std::wstring paramPatternExtra;
 std::wstring paramPartDrawing;
@@ -41,6 +44,21 @@ std::wstring Without(std::wstring text, std::initializer_list<std::wstring_view>
     return text;
 }
 
+bool IsPathSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+// The standard-parts folder and a link's pattern path joined with exactly one separator, whether
+// the folder setting ends with one, the pattern path begins with one, both or neither.
+std::wstring JoinPartsFolderPath(std::wstring_view folder, std::wstring_view pattern)
+{
+    if (folder.empty())
+        return std::wstring(pattern);
+    while (!folder.empty() && IsPathSeparator(folder.back()))
+        folder.remove_suffix(1);
+    while (!pattern.empty() && IsPathSeparator(pattern.front()))
+        pattern.remove_prefix(1);
+    return std::wstring(folder) + L'\\' + std::wstring(pattern);
+}
+
 }  // namespace
 
 int PrepareParamKikiEdit(host::ObjectId id)
@@ -64,7 +82,7 @@ int PrepareParamKikiEdit(host::ObjectId id)
     if (fields.size() <= 3)
         return -1;
 
-    const std::wstring patternPath = partsFolder + fields[1];
+    const std::wstring patternPath = JoinPartsFolderPath(partsFolder, fields[1]);
     const auto slash = patternPath.rfind(L'\\');
     const std::wstring folder = slash == std::wstring::npos ? L"" : patternPath.substr(0, slash);
     const std::wstring file =

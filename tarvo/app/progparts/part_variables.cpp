@@ -33,8 +33,9 @@ bool IsPolyline(const host::Entity& entity)
            dynamic_cast<const host::Polyline3d*>(&entity) != nullptr;
 }
 
-// Replaces every polyline of the definition by the pieces it explodes into.
-void ExplodePolylines(host::ObjectId definition)
+}  // namespace
+
+void tarvo::ExplodeBlockPolylines(host::ObjectId definition)
 {
     std::vector<host::ObjectId> polylines;
     std::vector<std::unique_ptr<host::Entity>> pieces;
@@ -60,8 +61,6 @@ void ExplodePolylines(host::ObjectId definition)
         if (auto polyline = host::OpenForWrite<host::Entity>(id))
             (void)polyline->Erase();
 }
-
-}  // namespace
 
 int _stMakePartsVariable(host::ObjectId part, const wchar_t* blockName, int view) noexcept
 {
@@ -135,6 +134,6 @@ int KxceComn_DrawParamPartBlock(const std::wstring& blockName, const std::wstrin
                                                static_cast<int>(values.size()),
                                                tarvo::kUnsetParamValue, scale, view) != 0)
         return -1;
-    ExplodePolylines(definition);
+    tarvo::ExplodeBlockPolylines(definition);
     return 0;
 }

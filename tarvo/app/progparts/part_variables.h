@@ -13,6 +13,10 @@ namespace tarvo {
 using ParamValues = std::array<double, 20>;
 inline constexpr double kUnsetParamValue = 1000.0;
 
+// Replaces every polyline of the definition by the pieces it explodes into, so that each edge of
+// a parametric part is an entity of its own.
+void ExplodeBlockPolylines(host::ObjectId definition);
+
 }  // namespace tarvo
 
 extern "C" {

@@ -18,6 +18,9 @@ protected:
     {
         UseSettingsText("", "自動ｺﾏﾝﾄﾞ=ON\n" + options);
         WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+        // The pump's variable-part table where its KX_LINK leads, inside the standard-parts
+        // folder.
+        WriteBytes(Installation() / "Parts" / "機器" / "P_PUMP.csv", "SSNM|PUMP|6|0|99|0|\n");
         fs::copy_file(TestData() / "double_click" / "double_click.dxf", Root() / "in.dxf");
         fs::create_directories(Root() / "out");
         WriteBytes(Root() / "job.scr", script);
@@ -66,12 +69,15 @@ TEST_F(DoubleClickScriptTest, AltCtrlAndViewBlocksQueueTheEditThatFits)
                          "@dblclick 250,380 alt\n"  // 3D view whose add-in call throws
                          "@dblclick 520,60\n");     // and the filter takes clicks again
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    // f. opens the variable-part dimension dialog for the pump's table, which this installation
+    // cannot make.
     ExpectInOrder(
         run.out, {"KX_ROOT_EDIT is not available yet", "KX_KIKI_PARTS is not available yet",
                   "AutoMoveJosu CB CA 415,298 2", "KX_WELBOW_DRAGMOVE is not available yet",
                   "KX_WELBOW_DRAGMOVE is not available yet",
                   "KX_WELBOW_DRAGMOVE is not available yet", "KXAddinNoteModify C2 C1 325,298",
-                  "KX_KIKI_VARIABLE_EDIT is not available yet", "KX_ROOT_EDIT is not available yet",
+                  "message box \"Tarvo\": 画面の新規作成に失敗しました。 -> ok (default)",
+                  "KX_ROOT_EDIT is not available yet",
                   "KcDclick3D DF 160,380", "KX_ROOT_EDIT is not available yet",
                   "KcDclick3D E5 250,380", "KX_ROOT_EDIT is not available yet"});
 

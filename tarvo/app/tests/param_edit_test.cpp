@@ -8,9 +8,12 @@
 
 #include "hostutil/xdata_core.h"
 
+#include "host/base/text.h"
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+
+#include <string>
 
 namespace tarvo::testing {
 namespace {
@@ -77,6 +80,35 @@ TEST_F(ParamEditTest, FillsTheGlobalsFromTheLinkRecordAndAttributes)
         EXPECT_EQ(paramPartDrawing, c.drawing);
         EXPECT_EQ(paramEditObject, id);
         EXPECT_EQ(paramPatternNumber, c.number);
+    }
+}
+
+TEST_F(ParamEditTest, JoinsThePartsFolderAndThePatternPathWithOneSeparator)
+{
+    struct Case {
+        const char* folder;
+        std::wstring link;
+        std::wstring csv, drawing;
+    };
+    const Case cases[] = {
+        {"C:\\kx\\Parts", L"0|機器\\P_PUMP.pat|2|03|0|0|", L"C:\\kx\\Parts\\機器\\P_PUMP.csv",
+         L"C:\\kx\\Parts\\機器\\D-03.dxf"},
+        {"C:\\kx\\Parts\\", L"0|機器\\P_PUMP.pat|2|03|0|0|", L"C:\\kx\\Parts\\機器\\P_PUMP.csv",
+         L"C:\\kx\\Parts\\機器\\D-03.dxf"},
+        {"C:\\kx\\Parts\\", L"0|\\機器\\P_PUMP.pat|2|03|0|0|", L"C:\\kx\\Parts\\機器\\P_PUMP.csv",
+         L"C:\\kx\\Parts\\機器\\D-03.dxf"},
+        {"D:\\Std", L"0|P_FAN.pat|2|11|0|0|", L"D:\\Std\\P_FAN.csv", L"D:\\Std\\D-11.dxf"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " + " + host::ToUtf8(c.link));
+        WriteBytes(Root() / "Windows" / "QZMEAEEEE2017.ini",
+                   std::string("[環境設定]\n標準部品=") + c.folder + "\n");
+        const host::ObjectId id = Equipment(L"JN-" + std::to_wstring(++n), c.link,
+                                            {{L"SSNM", L"P-1"}, {L"SPNM", L"D.dxf"}});
+        ASSERT_EQ(PrepareParamKikiEdit(id), 0);
+        EXPECT_EQ(paramPatternCsv, c.csv);
+        EXPECT_EQ(paramPartDrawing, c.drawing);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tarvo/duct/parts/duct_para_value.h"
 #include "tarvo/equipment/engine/section_placement_rules.h"
 
+#include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"

@@ -13,6 +13,7 @@
 #include "tarvo/equipment/engine/section_placement_rules.h"
 #include "tarvo/pipe/common/pipe_common.h"
 
+#include "hostutil/xdata.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/route/part_properties.h"

@@ -14,6 +14,7 @@
 #include "tarvo/equipment/engine/section_placement.h"
 #include "tarvo/equipment/engine/section_placement_rules.h"
 
+#include "hostutil/xdata.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"

@@ -12,6 +12,7 @@
 #include "tarvo/equipment/engine/section_placement_rules.h"
 #include "tarvo/equipment/palette/kiki_route_flanges.h"
 
+#include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_connection_queries.h"

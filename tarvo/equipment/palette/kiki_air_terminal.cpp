@@ -3,8 +3,6 @@
 
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
@@ -17,9 +15,6 @@
 
 namespace tarvo::equipment {
 namespace {
-
-const tarvo::StandInDeclaration kOutletBuilderStandIn{
-    tarvo::StandInKind::Registry, "BuildOutletPart", tarvo::owner::kVariableEquipment};
 
 OutletPartBuilder& Builder()
 {

@@ -40,7 +40,8 @@ int AirTerminalGroupSize(const KikiAirTerminal& state);
 // A body and its arrows for one copy; 0, or non-zero with nothing built.
 using OutletPartBuilder = int (*)(CKikiDlg& palette, std::unique_ptr<host::Entity>& body,
                                   std::vector<std::unique_ptr<host::Entity>>& arrows);
-// The air-terminal builder of the parametric parts registers itself here; none refuses.
+// The parametric parts' air-terminal builder registers itself here when the plug-in loads
+// (InstallAirTerminalParts); none registered refuses.
 void SetOutletPartBuilder(OutletPartBuilder builder);
 int BuildOutletPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& body,
                     std::vector<std::unique_ptr<host::Entity>>& arrows);

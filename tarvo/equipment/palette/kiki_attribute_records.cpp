@@ -171,9 +171,7 @@ std::optional<int> RiserLinkView(host::ObjectId riser)
 
 // The dragged part shown in the riser's view: the part block rebuilt for it, styled as the
 // palette's part, its preview figure and view table renewed, and the drag's previews replaced.
-// The block for a view comes from the view-block builder of the placement types
-// (BuildPartBlockForView, owner "Equipment placement palette and placement engine"); while that
-// builder refuses, the drag keeps its preview and only follows the riser.
+// A part whose block cannot be built for the view keeps its preview and only follows the riser.
 void ShowPartInView(CKikiDlg& palette, dragdata& data)
 {
     std::unique_ptr<host::Entity> part;

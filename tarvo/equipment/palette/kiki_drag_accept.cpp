@@ -29,6 +29,7 @@
 #include "tarvo/equipment/palette/kiki_duct_side_records.h"
 #include "tarvo/equipment/palette/kiki_fitting_records.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_item_completion.h"
 #include "tarvo/equipment/palette/kiki_layout.h"
 #include "tarvo/equipment/palette/kiki_lookups.h"
 #include "tarvo/equipment/palette/kiki_part_adders.h"
@@ -43,6 +44,7 @@
 #include "tarvo/equipment/palette/kiki_route_side_records.h"
 #include "tarvo/equipment/palette/kiki_selection_scope.h"
 #include "tarvo/equipment/palette/kiki_tower_preview.h"
+#include "tarvo/equipment/palette/kiki_variable_items.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
@@ -217,6 +219,8 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
         return {};
     tarvo::equipment::SetAttributeScaleAndHeight(list, ductRiser ? 1.0 : palette.m_scale,
                                                  palette.m_height);
+    if (palette.m_mode == kVariableKind)
+        tarvo::equipment::WriteVariablePartItems(list);
     // Parts placed from the design manager take its values, all but the height (and a tower's
     // name).
     if (TakesDesignManagerValues(palette.m_mode))
@@ -259,6 +263,53 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
     // the request's S001 name) come with "Parametric and variable equipment, towers and air
     // terminals" (owner::kVariableEquipment); the request it leaves today carries none of them.
     return list;
+}
+
+// KX_TOWER on each block of a tower: the handles of its body, skirt and base, in the order the
+// tower reader (GetTowerLinkedId) takes them; none when a block cannot be read.
+void WriteTowerRecords(const host::ObjectIdList& blocks)
+{
+    host::StringList handles;
+    for (const host::ObjectId id : blocks) {
+        if (!host::OpenForRead<host::Entity>(id))
+            return;
+        handles.push_back(id.GetHandle().ToText());
+    }
+    for (const host::ObjectId id : blocks)
+        (void)hostutil::WriteXDataStrings(id, L"KX_TOWER", handles);
+}
+
+// S401 of a tower block placed in plan raised by the block's height above the foot ("%g").
+void RaiseTowerBlock(const CKikiDlg& palette, int block, host::StringList& attributes)
+{
+    std::wstring item;
+    if (CAttributeData().GetAtAtt(&attributes, L"S401", item) != 0)
+        return;
+    const host::StringList fields = host::Split(item, L"|");
+    const double height = fields.size() > 1 ? host::WtoF(fields[1]) : 0;
+    const double raised = height + tarvo::equipment::GetTowerPreviewOffset(palette, block);
+    (void)CAttributeData().SetAtAtt(&attributes, L"S401", host::Format(L"%g", raised));
+}
+
+// With the dialog's nozzle arrangement pending and the placed part's NSET item set: the request
+// is ready for the nozzle add-in and KX_ARG_NOZZLE is queued.
+bool NozzleArrangementStarts(host::ObjectId placed)
+{
+    tarvo::equipment::KikiVariablePart& part = KikiPlacement().variablePart;
+    if (!part.nozzleRequestPending)
+        return false;
+    const host::StringList attributes =
+        hostutil::XDataStrings(placed, L"KX_ATTR").value_or(host::StringList{});
+    std::wstring item;
+    if (CAttributeData().GetAtAtt(&attributes, L"NSET", item) != 0)
+        return false;
+    const host::StringList fields = host::Split(item, L"|");
+    if (fields.size() < 2 || fields[1].empty())
+        return false;
+    part.nozzleRequestPending = false;
+    part.nozzleRequestReady = true;
+    (void)ApiComn_sendCommand(L"KX_ARG_NOZZLE", false, false, false);
+    return true;
 }
 
 bool ContainsCaseless(const std::wstring& text, const std::wstring& part, std::size_t& at)
@@ -660,10 +711,14 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
             host::SetUndoMark(*db);
     // The parts of this placement, and those of them that carry flanges (shown in 3D).
     host::ObjectIdList placedNow, flanged;
+    const bool towerInPlan = tarvo::equipment::IsTowerPart(*this) &&
+                             (m_work.viewLinkText == L"01" || m_work.viewLinkText == L"02");
+    int previewBlock = 0;
     for (int i = 0; i < m_drag->Length(); ++i) {
         const host::Entity* preview = m_drag->At(i);
         if (preview == nullptr || host::Cast<host::BlockReference>(preview) == nullptr)
             continue;
+        const int towerBlock = previewBlock++ % tarvo::equipment::kTowerBlocks;
         const std::wstring partName = PreviewPartName(*preview);
         std::unique_ptr<host::Entity> part = CopyOfPreview(*preview);
         host::ObjectId added;
@@ -686,7 +741,14 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
         const host::StringList linkRecord{link};
         (void)ApiComn_appendAttributesArray(added, L"KX_LINK", &linkRecord, false);
         if (!attributes.empty())
-            (void)ApiComn_appendAttributesArray(added, L"KX_ATTR", &attributes, false);
+            tarvo::equipment::CompletePlacedItems(*this, attributes);
+        if (!attributes.empty()) {
+            // In plan a tower's body and skirt stand at their heights above the foot.
+            host::StringList own = attributes;
+            if (towerInPlan && towerBlock < 2)
+                RaiseTowerBlock(*this, towerBlock, own);
+            (void)ApiComn_appendAttributesArray(added, L"KX_ATTR", &own, false);
+        }
         if (!ductParameters.empty())
             (void)ApiComn_appendAttributesArray(added, L"KX_DUCTPARA", &ductParameters, false);
         // The customer variant's pipe-side parts take the customer's own part rules.
@@ -696,6 +758,10 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
         if (m_contactKind != kSectionPieceContact && hostutil::HasXData(added, L"KX_FLANGE"))
             flanged.push_back(added);
     }
+    // A tower's three blocks find each other by their handles.
+    if (tarvo::equipment::IsTowerPart(*this) &&
+        placedNow.size() == static_cast<std::size_t>(tarvo::equipment::kTowerBlocks))
+        WriteTowerRecords(placedNow);
     // The first part placed on a located route piece, symbol or equipment is cut into that route
     // or takes the located part's place.
     host::ObjectIdList changed = placedNow.empty() ? host::ObjectIdList{}
@@ -719,11 +785,18 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     }
     m_drag->locateClear();
     m_drag->RemoveAll(1);
+    // The sections are made from the list, which they take.
+    const host::ObjectId firstPlaced = placedNow.empty() ? host::ObjectId{} : placedNow.front();
     if (m_compact == 0 && !placedNow.empty() && !sectionDocument)
         KxceComn_MakeObjectSections(placedNow);
     m_work.s501Text.clear();
     m_contactKind = -1;
     ClearReverseButton();
+    // A part with a nozzle set starts the nozzle arrangement the dialog asked for; the drag ends.
+    if (!firstPlaced.IsNull() && NozzleArrangementStarts(firstPlaced)) {
+        m_continuing = false;
+        return 0;
+    }
     if (m_work.placementType == kBatchMoveDrag) {
         m_continuing = false;
         return 0;

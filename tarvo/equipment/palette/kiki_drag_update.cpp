@@ -521,6 +521,13 @@ void CKikiDlg::LayOutCopies(const host::Point3d& cursor, CDrag& drag, double pit
                 PickedCopyPoint(*this, operation, body / towerBlocks))
             position = {picked->x - turnedGrip.x, picked->y - turnedGrip.y,
                         cursor.z - turnedGrip.z};
+        // In a side view a tower's blocks stand above one another, across the part's direction.
+        if (towerBlocks == kTowerBlocks && IsTowerSideView(m_work.viewLinkText)) {
+            const double up = GetTowerPreviewOffset(*this, body % kTowerBlocks);
+            const double across = (angle + 90) * std::numbers::pi / 180.0;
+            position.x += up * std::cos(across);
+            position.y += up * std::sin(across);
+        }
         (void)reference->SetScaleFactors(host::Scale3d(scale, scale, scale));
         (void)reference->SetRotationRad(angle * std::numbers::pi / 180.0);
         (void)reference->SetPosition(position);

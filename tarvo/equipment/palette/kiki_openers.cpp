@@ -248,6 +248,35 @@ void RunKikiDesignCommand()
     RunPaletteDrag(*palette, 0, 0);
 }
 
+void RunVariablePartPlacement()
+{
+    const std::wstring table = ChosenPart().ParamPartTable;
+    HideRoutePalettes();
+    KxComn_SetCurCeltype(L"CONTINUOUS", 0);
+    KikiPartRecord part;
+    part.drawing = ChosenPart().ChosenPartDrawing;
+    part.second = ChosenPart().ChosenPartToolTip;
+    KikiPlacement().currentPart.drawing = part.drawing;
+    KikiPlacement().currentPart.second = part.second;
+    KikiPlacement().currentPart.tablePaths[0] = table;
+    CKikiDlg* palette = OpenKikiPalette(part, 5, 0, L"可変部品配置");
+    if (palette == nullptr)
+        return;
+    palette->m_scaleBase = 0.01;
+    std::wstring splt, spos;
+    host::StringList fields;
+    if (!table.empty() && KxComn_ReadConfigFile(table.c_str(), fields, 0, nullptr, L"|", 0) == 0) {
+        splt = CAttributeData().GetValueAtt(&fields, L"SPLT");
+        spos = CAttributeData().GetValueAtt(&fields, L"SPOS");
+    }
+    const int operation =
+        OperationIndexForTable(splt, spos, KikiPlacement().rememberedOperation);
+    KikiPlacement().rememberedOperation = operation;
+    palette->SetPlacementMethod(operation);
+    const EquipmentLineWeightScope lineWeight;
+    RunPaletteDrag(*palette, 5, 0);
+}
+
 void RunDuctStandCommand()
 {
     KikiPlacement().partsCommand.clear();

@@ -16,6 +16,9 @@ void RunPaletteDrag(CKikiDlg& palette, int dragType, int barPage);
 
 // KX_KIKI_DESIGN: the chosen equipment part in a palette of kind 0, its drag owned by it.
 void RunKikiDesignCommand();
+// The variable part in hand placed from a palette of kind 5 titled "可変部品配置", its placement
+// method from its table's SPLT and SPOS as for KX_KIKI_DESIGN, its drag of type 5.
+void RunVariablePartPlacement();
 // KX_DUCT_STAND and KX_KDUCT_STAND: a riser of the duct or flexible-duct palette (kind 2).
 void RunDuctStandCommand();
 void RunFlexDuctStandCommand();

@@ -18,8 +18,11 @@ const tarvo::StandInDeclaration kRouteRiserStandIn{
     tarvo::StandInKind::Refusal, "BuildRouteRiserPart", tarvo::owner::kEquipmentPlacement};
 const tarvo::StandInDeclaration kFlexibleRiserStandIn{
     tarvo::StandInKind::Refusal, "BuildFlexibleRiserPart", tarvo::owner::kEquipmentPlacement};
-const tarvo::StandInDeclaration kViewBlockStandIn{
-    tarvo::StandInKind::Refusal, "BuildPartBlockForView", tarvo::owner::kEquipmentPlacement};
+ParamBlockBuilder& ParamBlockBuilderSlot()
+{
+    static ParamBlockBuilder builder = nullptr;
+    return builder;
+}
 
 }  // namespace
 
@@ -39,9 +42,23 @@ int BuildFlexibleRiserPart(CKikiDlg&, std::unique_ptr<host::Entity>&)
     return -1;
 }
 
-int BuildPartBlockForView(CKikiDlg&, std::unique_ptr<host::Entity>&, const wchar_t*)
+void SetParamBlockBuilder(ParamBlockBuilder builder)
 {
-    return -1;
+    ParamBlockBuilderSlot() = builder;
+}
+
+int BuildPartBlockForView(CKikiDlg& palette, std::unique_ptr<host::Entity>& out,
+                          const wchar_t* prefix)
+{
+    out.reset();
+    const ParamBlockBuilder build = ParamBlockBuilderSlot();
+    if (build == nullptr || prefix == nullptr)
+        return -1;
+    if (build(palette, out, prefix) != 0 || !out) {
+        out.reset();
+        return -1;
+    }
+    return 0;
 }
 
 host::Entity* MakeRackSectionInsert(CKikiDlg&)

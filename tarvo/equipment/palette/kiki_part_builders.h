@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace host {
 class Entity;
@@ -17,8 +18,14 @@ int BuildFromExistingPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out,
 // The builders still to come answer failure.
 int BuildRouteRiserPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out);
 int BuildFlexibleRiserPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out);
+// The parametric part in hand (the variable part's values, its view) drawn into a new block named
+// from prefix: the preview of the variable-part palette (kind 5) and of a part shown in a
+// riser's view. -1 until the plug-in's load registers the builder.
 int BuildPartBlockForView(CKikiDlg& palette, std::unique_ptr<host::Entity>& out,
                           const wchar_t* prefix);
+using ParamBlockBuilder = int (*)(CKikiDlg& palette, std::unique_ptr<host::Entity>& out,
+                                  const std::wstring& prefix);
+void SetParamBlockBuilder(ParamBlockBuilder builder);
 // The cross-section of the cable-rack palette's straight rack, a reference the caller owns; null
 // without that palette or when it cannot be made.
 host::Entity* MakeRackSectionInsert(CKikiDlg& palette);

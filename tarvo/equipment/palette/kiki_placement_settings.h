@@ -3,6 +3,8 @@
 // handlers share. Main thread only; one owner (KikiPlacement).
 #pragma once
 
+#include "tarvo/app/progparts/part_variables.h"
+
 #include "host/base/text.h"
 #include "host/db/ids.h"
 
@@ -40,10 +42,53 @@ struct KikiVariableRequest {
 // by two corners (the corners are those of the outline drag, KikiRectDrag), and the flags with
 // which the placement repeats the outline or hands the drag its point.
 struct KikiVariablePart {
+    // The placed variable part being edited and its view; null when a new part is placed.
+    host::ObjectId editedPart;
+    int editedView = 0;
+    // The dialog's parameters (their values go to the parametric part in hand), the parameter
+    // set chosen, and the part's height (SSH0, else "H2" + "BH" but 0 for P363) and width (SSW0).
+    host::StringList paramIds, paramNames;
+    std::wstring patternFile;
+    double height = 0, width = 0;
+    // The dialog's arrow settings in air-terminal mode and through-hole texts in through-hole
+    // mode, handed to the placement.
+    bool arrowOn = false;
+    int arrowReturn = 0, arrowOnePlace = 0, arrowBottom = 0;
+    std::wstring holeCategory, holeSize, holeType, holeNumber;
+    std::array<std::wstring, 3> variantTexts{};
+    // The dialog's nozzle arrangement: asked for by the dialog, ready once a part with a nozzle
+    // set (NSET) was placed and KX_ARG_NOZZLE sent for the nozzle add-in.
+    bool nozzleRequestPending = false;
+    bool nozzleRequestReady = false;
     bool outlinePicked = false;
     bool outlineRepeat = false;  // the next outline is drawn with the same parameters
     bool repeatRequest = false;  // set by the placement after an outline part was placed
     bool cursorSent = false;     // the outline's point went to the command line
+    // The outline's inner line from the parameter set's TAI2 value (drawn only with a line type),
+    // and the side lengths the outline builder leaves.
+    double outlineXYCorrection = 10.0;  // the dialog's "XY補正値"
+    double outlineHeight = 0;           // its SSH0
+    double outlineAngle = 0;            // the direction line's, degrees
+    double outlineEdgeOffset = 0;
+    std::wstring outlineInnerLineType;
+    double outlineInnerExtension = 100.0;
+    double outlineRefLength = 0, outlineOtherLength = 0;
+};
+
+// The parametric part in hand, as it was loaded: its attribute table, the double-line switch of
+// that moment, the values of its model's row (unset ones 1000) and the view it is drawn in.
+struct KikiParametricPart {
+    std::wstring attrFile;
+    int doubleLine = 0;
+    tarvo::ParamValues values = UnsetParamValues();
+    int view = 1;
+
+    static tarvo::ParamValues UnsetParamValues()
+    {
+        tarvo::ParamValues unset;
+        unset.fill(tarvo::kUnsetParamValue);
+        return unset;
+    }
 };
 
 struct KikiPlacementSettings {
@@ -66,6 +111,7 @@ struct KikiPlacementSettings {
     host::ObjectId copySource;    // the part a copy or move works on; null outside those commands
     KikiVariableRequest variableRequest;
     KikiVariablePart variablePart;
+    KikiParametricPart parametricPart;
     bool flexSingleStand = false;  // KPIPE_SINGLE_STAND: the single-line flexible riser
     int flexSingleStandSize = 0;   // KPIPE_SINGLE_STAND_SIZE
     host::StringList previewList;  // KikiPreviewList: KXF lines of the part on the cursor

@@ -1,9 +1,6 @@
 // Tower parts on the placement drag.
 #include "tarvo/equipment/palette/kiki_tower_preview.h"
 
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
-
 #include "host/db/entity.h"
 
 namespace tarvo::equipment {
@@ -20,9 +17,6 @@ bool Registered()
     return Services().isTower != nullptr && Services().build != nullptr;
 }
 
-const tarvo::StandInDeclaration kTowerStandIn{tarvo::StandInKind::Registry, "KikiDlg_BuildTower",
-                                              tarvo::owner::kVariableEquipment, &Registered};
-
 }  // namespace
 
 void SetTowerPreviewServices(const TowerPreviewServices& services)
@@ -33,6 +27,16 @@ void SetTowerPreviewServices(const TowerPreviewServices& services)
 bool IsTowerPart(const CKikiDlg& palette)
 {
     return Registered() && Services().isTower(palette);
+}
+
+double GetTowerPreviewOffset(const CKikiDlg& palette, int block)
+{
+    return Services().offset != nullptr ? Services().offset(palette, block) : 0;
+}
+
+bool IsTowerSideView(const std::wstring& viewText)
+{
+    return viewText == L"03" || viewText == L"04" || viewText == L"05" || viewText == L"06";
 }
 
 int KikiDlg_BuildTower(CKikiDlg& palette, std::unique_ptr<host::Entity>& body,

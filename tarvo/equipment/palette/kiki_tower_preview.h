@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace host {
 class Entity;
@@ -20,10 +21,17 @@ struct TowerPreviewServices {
     int (*build)(CKikiDlg& palette, std::unique_ptr<host::Entity>& body,
                  std::unique_ptr<host::Entity>& skirt, std::unique_ptr<host::Entity>& base) =
         nullptr;
+    // How far block n (0 body, 1 skirt, 2 base) stands above the tower's foot.
+    double (*offset)(const CKikiDlg& palette, int block) = nullptr;
 };
-// The parametric-parts engine registers its services here; none: no part is a tower.
+// The tower engine registers its services here when the plug-in loads (InstallTowerParts);
+// none registered: no part is a tower.
 void SetTowerPreviewServices(const TowerPreviewServices& services);
 bool IsTowerPart(const CKikiDlg& palette);
+// The height of block n above the tower's foot; 0 without the services.
+double GetTowerPreviewOffset(const CKikiDlg& palette, int block);
+// Whether the view text is a side view ("03" to "06"), in which a tower's blocks stand apart.
+bool IsTowerSideView(const std::wstring& viewText);
 // -1 when any block failed (none kept), else 0.
 int KikiDlg_BuildTower(CKikiDlg& palette, std::unique_ptr<host::Entity>& body,
                        std::unique_ptr<host::Entity>& skirt, std::unique_ptr<host::Entity>& base);

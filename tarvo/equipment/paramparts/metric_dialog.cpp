@@ -14,7 +14,7 @@ MetricDialogRunner& Runner()
 }
 
 const StandInDeclaration kMetricDialogRegistry{StandInKind::Registry, "CWPMetricDlg::DoModalMode",
-                                               owner::kVariableEquipment,
+                                               owner::kVirtualGrid,
                                                [] { return static_cast<bool>(Runner()); }};
 
 }  // namespace

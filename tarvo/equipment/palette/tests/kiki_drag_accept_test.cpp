@@ -18,7 +18,9 @@
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/kiki_replace.h"
+#include "tarvo/equipment/engine/nozzle_shape_items.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_item_completion.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
@@ -200,6 +202,74 @@ TEST_F(KikiDragAcceptTest, ADoubleLinePartEndsItsLinkInOneAndGetsTheSingleLineFa
         if (item.starts_with(L"$P01|"))
             scales.push_back(item.substr(0, item.find(L'|', 5) + 1));
     EXPECT_EQ(scales, (host::StringList{L"$P01|3.0|", L"$P01|1.0|"}));
+}
+
+TEST_F(KikiDragAcceptTest, PlacedPartsTakeTheirNozzleShapesFromTheSystemTableOnceTheLoadRegisters)
+{
+    WriteTable(L"ポンプ|機器|NOZ1|3|0|0|1|0|\n"
+               L"ポンプ|機器|NZA1|-|0|0|1|0|\n"
+               L"ポンプ|機器|NZB1|-|0|0|1|0|\n"
+               L"ポンプ|機器|NZC1|-|0|0|1|0|\n"
+               L"ポンプ|機器|NZD1|-|0|0|1|0|\n");
+    WriteBytes(SystemDir() / "Custom" / fs::u8path("ノズル_形状テーブル.txt"),
+               "3|50A|RF|10K|SUS\n");
+    const auto nozzleItems = [&](host::ObjectId part) {
+        host::StringList values;
+        const host::StringList attributes = Records(part, L"KX_ATTR");
+        for (const wchar_t* id : {L"NZA1", L"NZB1", L"NZC1", L"NZD1"}) {
+            std::wstring item;
+            (void)CAttributeData().GetAtAtt(&attributes, id, item);
+            const host::StringList fields = host::Split(item, L"|");
+            values.push_back(fields.size() > 1 ? fields[1] : L"");
+        }
+        return values;
+    };
+    ChosenPart().ChosenDoubleLine = false;
+    CKikiDlg& palette = Open();
+    Place({{10, 10, 0}});
+    EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
+    ASSERT_EQ(PlacedParts().size(), 1u);
+    EXPECT_EQ(nozzleItems(PlacedParts()[0]), (host::StringList{L"-", L"-", L"-", L"-"}))
+        << "nothing completes the items before the load registers it";
+
+    equipment::InstallPlacedPartItems();
+    Place({{300, 10, 0}});
+    EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
+    equipment::SetPlacedItemsCompletion(nullptr);
+    const std::vector<host::ObjectId> parts = PlacedParts();
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(nozzleItems(parts[1]), (host::StringList{L"50A", L"RF", L"10K", L"SUS"}));
+}
+
+TEST_F(KikiDragAcceptTest, APartWithANozzleSetHandsThePendingArrangementOverAndEndsTheDrag)
+{
+    struct Case {
+        const wchar_t* nozzleSet;
+        bool pending;
+        std::size_t placed;
+        bool handedOver;
+    };
+    for (const Case& c : {Case{L"N-1", true, 1, true}, Case{L"", true, 2, false},
+                          Case{L"N-1", false, 2, false}}) {
+        SCOPED_TRACE(host::ToUtf8(c.nozzleSet) + (c.pending ? " pending" : ""));
+        WriteTable(std::wstring(L"ポンプ|機器|NSET|") + c.nozzleSet + L"|0|0|1|0|\n");
+        for (const host::ObjectId id : PlacedParts())
+            if (auto part = host::OpenForWrite<host::Entity>(id))
+                (void)part->Erase();
+        (void)TakeSentCommands();
+        CKikiDlg& palette = Open();
+        equipment::KikiVariablePart& variable = KikiPlacement().variablePart;
+        variable.nozzleRequestPending = c.pending;
+        variable.nozzleRequestReady = false;
+        Place({{10, 10, 0}, {300, 10, 0}});
+        (void)palette.StartPlacementDrag(0, nullptr);
+        host::InputQueue::Get().Clear();
+        EXPECT_EQ(PlacedParts().size(), c.placed);
+        EXPECT_EQ(variable.nozzleRequestReady, c.handedOver);
+        const std::vector<std::wstring> sent = TakeSentCommands();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), L"KX_ARG_NOZZLE "), c.handedOver ? 1 : 0);
+        equipment::ResetKikiPalette();
+    }
 }
 
 TEST_F(KikiDragAcceptTest, AMissingTableLeavesTheAttributesOutWithAMessage)
