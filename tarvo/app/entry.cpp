@@ -12,6 +12,7 @@
 #include "tarvo/rack/box/masu_option_dialog.h"
 #include "tarvo/rack/palette/rack_beam_change.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
+#include "tarvo/routeedit/hidden/hide_marks.h"
 #include "tarvo/wiring/wire_option_dialog.h"
 #include "tarvo/rack/rack_drag_updates.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
@@ -152,6 +153,8 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     equipment::InstallDuctPartsPlacement();
     // The duct core's opening of a route piece around an inserted part: the placement's cut.
     equipment::InstallRouteOpeningAroundPart();
+    // The hidden-line marks the cutting draws at the ends of a covered wiring stretch.
+    InstallHideMarkDrawing();
     // What the pipe route engine reads of the pipe palette while it builds fittings.
     pipe::InstallPipeViewReads();
     pipe::InstallSpecTableLookup();
