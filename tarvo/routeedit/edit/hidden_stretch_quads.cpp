@@ -1,6 +1,7 @@
 // The plan geometry of hidden-stretch quadrilaterals.
 #include "tarvo/routeedit/edit/hidden_stretch_quads.h"
 
+#include "tarvo/routeedit/edit/gap_quad_hide.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "kxcomn/data/route/route_geometry_rules.h"
@@ -55,4 +56,14 @@ void MirrorPointsToSide(int side, const host::Point3d& b, const host::Point3d& c
         host::Point3d image{2.0 * foot.x - p.x, 2.0 * foot.y - p.y, 0.0};
         p = image;
     }
+}
+
+int HideUnderQuads(host::ObjectId part, std::vector<host::Point3d>& quads)
+{
+    const bool enough = quads.size() >= 4;
+    for (std::size_t at = 0; at + 4 <= quads.size(); at += 4)
+        HideByGapQuad(part, std::vector<host::Point3d>(quads.begin() + static_cast<long>(at),
+                                                       quads.begin() + static_cast<long>(at + 4)));
+    quads.clear();
+    return enough ? 0 : -1;
 }

@@ -2,6 +2,7 @@
 // the area) and the plan geometry that serves them. Main thread only.
 #pragma once
 
+#include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
 #include <vector>
@@ -16,3 +17,8 @@ void GrowQuad(std::vector<host::Point3d>& quad, double margin);
 // RuleComn_isSide gives it); a mirrored point gets z 0. The others are left as they are.
 void MirrorPointsToSide(int side, const host::Point3d& b, const host::Point3d& c,
                         std::vector<host::Point3d>& points);
+
+// Breaks the piece's drawn lines inside each quadrilateral of quads (taken four points at a time,
+// a shorter rest left out), as the hidden-line cutting does under a cover. 0; -1 when quads holds
+// fewer than four points. quads is emptied either way.
+int HideUnderQuads(host::ObjectId part, std::vector<host::Point3d>& quads);
