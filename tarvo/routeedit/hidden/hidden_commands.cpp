@@ -1,0 +1,26 @@
+// The hidden-line and break-mark commands by name.
+#include "tarvo/routeedit/hidden/hidden_commands.h"
+
+#include "tarvo/routeedit/hidden/hide_revival.h"
+
+#include <utility>
+
+namespace tarvo {
+namespace {
+
+constexpr std::pair<std::wstring_view, HiddenLineCommandRoutine> kHiddenLineCommands[] = {
+    {L"KX_DEL_BREAKMARK", &DeleteBreakMarksCommand},
+    {L"KX_HIDE_REVIVAL", &ReviveHiddenLines},
+};
+
+}  // namespace
+
+HiddenLineCommandRoutine HiddenLineCommandHandler(std::wstring_view globalName)
+{
+    for (const auto& [name, routine] : kHiddenLineCommands)
+        if (name == globalName)
+            return routine;
+    return nullptr;
+}
+
+}  // namespace tarvo
