@@ -2,6 +2,7 @@
 #include "tarvo/routeedit/hidden/hidden_commands.h"
 
 #include "tarvo/routeedit/hidden/hide_revival.h"
+#include "tarvo/routeedit/hidden/route_hide.h"
 
 #include <utility>
 
@@ -11,6 +12,7 @@ namespace {
 constexpr std::pair<std::wstring_view, HiddenLineCommandRoutine> kHiddenLineCommands[] = {
     {L"KX_DEL_BREAKMARK", &DeleteBreakMarksCommand},
     {L"KX_HIDE_REVIVAL", &ReviveHiddenLines},
+    {L"KX_ROOT_HIDE", &RootHideCommand},
 };
 
 }  // namespace
