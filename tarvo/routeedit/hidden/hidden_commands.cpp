@@ -1,6 +1,7 @@
 // The hidden-line and break-mark commands by name.
 #include "tarvo/routeedit/hidden/hidden_commands.h"
 
+#include "tarvo/routeedit/hidden/hide_picks.h"
 #include "tarvo/routeedit/hidden/hide_revival.h"
 #include "tarvo/routeedit/hidden/route_hide.h"
 
@@ -13,6 +14,7 @@ constexpr std::pair<std::wstring_view, HiddenLineCommandRoutine> kHiddenLineComm
     {L"KX_DEL_BREAKMARK", &DeleteBreakMarksCommand},
     {L"KX_HIDE_REVIVAL", &ReviveHiddenLines},
     {L"KX_ROOT_HIDE", &RootHideCommand},
+    {L"KX_HIDE_UPDOWN", &HideUpDownCommand},
 };
 
 }  // namespace
