@@ -3,6 +3,7 @@
 
 #include "tarvo/routeedit/hidden/hide_picks.h"
 #include "tarvo/routeedit/hidden/hide_revival.h"
+#include "tarvo/routeedit/hidden/hide_two_points.h"
 #include "tarvo/routeedit/hidden/route_hide.h"
 
 #include <utility>
@@ -15,6 +16,7 @@ constexpr std::pair<std::wstring_view, HiddenLineCommandRoutine> kHiddenLineComm
     {L"KX_HIDE_REVIVAL", &ReviveHiddenLines},
     {L"KX_ROOT_HIDE", &RootHideCommand},
     {L"KX_HIDE_UPDOWN", &HideUpDownCommand},
+    {L"KX_HIDE_TWOPOINTS", &HideTwoPointsCommand},
 };
 
 }  // namespace
