@@ -1,7 +1,8 @@
 // Taking hidden lines back as a user does: hostcad with the plug-in over a drawing of two crossing
 // pipe pieces, the lower one cut under the upper one with hidden-line marks in its block.
 // KX_HIDE_REVIVAL asks before it works on the whole drawing and then gives every block its content
-// from before the cut in one undo step; KX_DEL_BREAKMARK deletes the marks of picked pieces.
+// from before the cut in one undo step; KX_DEL_BREAKMARK deletes the marks of picked pieces; the
+// break-mark commands place marks by hand.
 #include "hide_fixture.h"
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"
@@ -13,7 +14,10 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
+#include "host/db/symbol_table.h"
 
+#include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -140,6 +144,117 @@ TEST_F(HideRevivalScriptTest, DeletingBreakMarksEmptiesThePickedPiecesOnly)
     EXPECT_EQ(after->lowerStretches, 2u) << "the cut stays";
     EXPECT_GT(after->recovered, 0);
     ExpectAuditClean();
+}
+
+// Placing break marks by hand, over two single-line pipe pieces and a double-line duct piece with
+// the symbol drawings in the system folder: marks are copied into the picked piece's block on
+// "_KX_HIDEMARK", one "KXBREAK" definition per placement.
+struct SavedMarks {
+    std::map<std::string, std::vector<HideMember>> byHandle;  // mark lines per piece
+    int breakBlocks = 0;
+};
+
+class BreakMarkScriptTest : public HideDrawingTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(HideDrawingTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(CopySampleFolders({"System/破断記号"}));
+        UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\nﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program\n");
+        ASSERT_TRUE(host::FindOrAddLayer(Db(), KXHIDEMARK_LAYER));
+        first = PieceFrom(L"RT-P", {0, 0, 0}, {1000, 0, 0}, {{{0, 0, 0}, {1000, 0, 0}}});
+        second = PieceFrom(L"RT-P", {0, 500, 0}, {1000, 500, 0}, {{{0, 500, 0}, {1000, 500, 0}}});
+        duct = PieceFrom(L"RTM-D", {0, 2000, 0}, {1000, 2000, 0},
+                         {{{0, 2100, 0}, {1000, 2100, 0}}, {{0, 1900, 0}, {1000, 1900, 0}}});
+        ASSERT_TRUE(host::dxf::Write(Db(), Root() / "in.dxf"));
+        fs::create_directories(Root() / "out");
+    }
+    host::ObjectId PieceFrom(const wchar_t* name, const host::Point3d& a, const host::Point3d& b,
+                             std::vector<std::pair<host::Point3d, host::Point3d>> lines)
+    {
+        HidePartSpec spec;
+        spec.name = name;
+        spec.at = a;
+        spec.lines = std::move(lines);
+        spec.connects = spec.lengths = {a, b};
+        spec.link = L"1|0|0|0|01|0|";
+        spec.attributes = {{L"S401", L"2500"}, {L"PMSK", L"1"}};
+        return Part(spec);
+    }
+
+    host::test::HostcadRun Run(const std::string& script)
+    {
+        WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+        WriteBytes(Root() / "job.scr", script);
+        return host::test::RunHostcad(
+            {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
+             KX_TARVO_MODULE_PATH, "--script", (Root() / "job.scr").string(), "--save-as",
+             (Root() / "out" / "after.dxf").string()},
+            Root() / "stderr.txt");
+    }
+
+    std::optional<SavedMarks> Saved()
+    {
+        auto read = host::dxf::Read(Root() / "out" / "after.dxf");
+        if (!read)
+            return std::nullopt;
+        SavedMarks saved;
+        if (auto table = host::OpenForRead<host::BlockTable>(read->db.BlockTableId()))
+            for (const host::ObjectId id : table->Records())
+                if (auto record = host::OpenForRead<host::BlockRecord>(id);
+                    record && record->Name().starts_with(L"KXBREAK"))
+                    ++saved.breakBlocks;
+        auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
+        if (!space)
+            return std::nullopt;
+        for (const host::ObjectId id : space->EntityIds())
+            if (host::OpenForRead<host::BlockReference>(id))
+                saved.byHandle[host::ToUtf8(id.GetHandle().ToText())] =
+                    On(Lines(id), KXHIDEMARK_LAYER.c_str());
+        return saved;
+    }
+    std::string HandleOf(host::ObjectId id) { return host::ToUtf8(id.GetHandle().ToText()); }
+
+    host::ObjectId first, second, duct;
+};
+
+TEST_F(BreakMarkScriptTest, TypingHPlacesHMarksOnEveryPickedSingleLinePiece)
+{
+    const auto run = Run("KX_BREAK_MARKS\nH\n400,0\n600,500\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const auto saved = Saved();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->breakBlocks, 2);
+    for (const auto& [piece, x] : {std::pair{first, 400.0}, std::pair{second, 600.0}}) {
+        const std::vector<HideMember>& marks = saved->byHandle.at(HandleOf(piece));
+        // "H": two lines standing across the piece at the picked point (in block coordinates,
+        // each block sits at its piece's start).
+        ASSERT_EQ(marks.size(), 2u) << x;
+        for (const HideMember& m : marks) {
+            EXPECT_NEAR(m.start.x, x, 1e-6);
+            EXPECT_NEAR(m.end.x, x, 1e-6);
+        }
+    }
+    EXPECT_TRUE(saved->byHandle.at(HandleOf(duct)).empty());
+}
+
+TEST_F(BreakMarkScriptTest, ADoubleLineMarkGoesBetweenTwoPointsAndEnterAtTheThirdPlacesOneOnly)
+{
+    // The same point twice asks for the first point again.
+    const auto run = Run("KX_BREAK_MARKD\n500,1900\n500,1900\n500,1900\n500,2100\n\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const auto saved = Saved();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->breakBlocks, 1);
+    const std::vector<HideMember>& marks = saved->byHandle.at(HandleOf(duct));
+    ASSERT_EQ(marks.size(), 5u) << "one \"D\" mark";
+    int onSides = 0;
+    for (const HideMember& m : marks)
+        for (const host::Point3d& p : {m.start, m.end})
+            if (std::fabs(p.x - 500) < 1e-6 && std::fabs(std::fabs(p.y) - 100) < 1e-6)
+                ++onSides;
+    EXPECT_EQ(onSides, 2) << "the zigzag runs from side to side";
+    EXPECT_TRUE(saved->byHandle.at(HandleOf(first)).empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The hidden-line and break-mark commands by name.
 #include "tarvo/routeedit/hidden/hidden_commands.h"
 
+#include "tarvo/routeedit/hidden/break_mark_commands.h"
 #include "tarvo/routeedit/hidden/hide_picks.h"
 #include "tarvo/routeedit/hidden/hide_revival.h"
 #include "tarvo/routeedit/hidden/hide_two_points.h"
@@ -17,6 +18,9 @@ constexpr std::pair<std::wstring_view, HiddenLineCommandRoutine> kHiddenLineComm
     {L"KX_ROOT_HIDE", &RootHideCommand},
     {L"KX_HIDE_UPDOWN", &HideUpDownCommand},
     {L"KX_HIDE_TWOPOINTS", &HideTwoPointsCommand},
+    {L"KX_BREAK_MARK", &BreakMarkCommand},
+    {L"KX_BREAK_MARKD", &BreakMarkDoubleCommand},
+    {L"KX_BREAK_MARKS", &BreakMarkSingleCommand},
 };
 
 }  // namespace
