@@ -257,5 +257,36 @@ TEST_F(BreakMarkScriptTest, ADoubleLineMarkGoesBetweenTwoPointsAndEnterAtTheThir
     EXPECT_TRUE(saved->byHandle.at(HandleOf(first)).empty());
 }
 
+TEST_F(BreakMarkScriptTest, AMarkOnASingleLinePieceReplacesTheOlderMarkItCovers)
+{
+    // Mark type 0: the "S" symbol of four lines, twice at 400 and once at 800.
+    const auto run = Run("KX_BREAK_MARKCOM\n400,0\n400,0\n800,0\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const auto saved = Saved();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->breakBlocks, 3);
+    const std::vector<HideMember>& marks = saved->byHandle.at(HandleOf(first));
+    ASSERT_EQ(marks.size(), 8u) << "the mark at 400 once, the one at 800 kept";
+    int near400 = 0, near800 = 0;
+    for (const HideMember& m : marks) {
+        const double middle = (m.start.x + m.end.x) / 2;
+        near400 += std::fabs(middle - 400) < 100;
+        near800 += std::fabs(middle - 800) < 100;
+    }
+    EXPECT_EQ(near400, 4);
+    EXPECT_EQ(near800, 4);
+}
+
+TEST_F(BreakMarkScriptTest, AMarkOnADoubleLinePieceLeavesOlderMarksInPlace)
+{
+    const auto run = Run(
+        "KX_BREAK_MARKCOM\n500,1900\n500,2100\n\n500,1900\n500,2100\n\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const auto saved = Saved();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->breakBlocks, 2);
+    EXPECT_EQ(saved->byHandle.at(HandleOf(duct)).size(), 10u);
+}
+
 }  // namespace
 }  // namespace tarvo::testing

@@ -212,7 +212,7 @@ int BreakMark_MergeIntoRoute(const host::BlockReference& mark, host::ObjectId ro
 BreakSymbolPlacing PlaceBreakSymbol(const std::wstring& folder, const std::wstring& symbol,
                                     double stretchScale, const host::Point3d& at,
                                     double rotationRad, double scale, host::ObjectId route,
-                                    host::ObjectIdList* pieces)
+                                    host::ObjectIdList* pieces, host::Extents3d* extents)
 {
     wchar_t name[256] = L"KXBREAK";
     if (ApiComn_SpaceBlockName(name, 4) != 0)
@@ -226,6 +226,9 @@ BreakSymbolPlacing PlaceBreakSymbol(const std::wstring& folder, const std::wstri
             hostutil::InsertMaking::Made ||
         !mark)
         return BreakSymbolPlacing::NoReference;
+    if (extents)
+        if (auto box = mark->GeomExtents())
+            *extents = *box;
     return BreakMark_MergeIntoRoute(*mark, route, pieces) == 0 ? BreakSymbolPlacing::Placed
                                                                : BreakSymbolPlacing::NotMerged;
 }

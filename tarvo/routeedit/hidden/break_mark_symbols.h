@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/db/ids.h"
+#include "host/geom/extents.h"
 #include "host/geom/point_vector.h"
 
 #include <string>
@@ -53,11 +54,13 @@ enum class BreakSymbolPlacing : int {
 };
 // One mark: the symbol's drawing read into a new block "KXBREAK" made unique (counter width 4),
 // prepared with stretchScale, referenced at `at` with the rotation and scale on every axis, and
-// merged into route. Each placement leaves its own "KXBREAK" definition in the drawing.
+// merged into route. Each placement leaves its own "KXBREAK" definition in the drawing. extents,
+// when given, receives the geometric extents of the mark reference.
 BreakSymbolPlacing PlaceBreakSymbol(const std::wstring& folder, const std::wstring& symbol,
                                     double stretchScale, const host::Point3d& at,
                                     double rotationRad, double scale, host::ObjectId route,
-                                    host::ObjectIdList* pieces = nullptr);
+                                    host::ObjectIdList* pieces = nullptr,
+                                    host::Extents3d* extents = nullptr);
 
 // The point halfway between a and b, all three coordinates.
 host::Point3d BreakMark_MidPoint(const host::Point3d& a, const host::Point3d& b);

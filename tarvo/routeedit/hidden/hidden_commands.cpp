@@ -2,6 +2,7 @@
 #include "tarvo/routeedit/hidden/hidden_commands.h"
 
 #include "tarvo/routeedit/hidden/break_mark_commands.h"
+#include "tarvo/routeedit/hidden/break_mark_replace.h"
 #include "tarvo/routeedit/hidden/hide_picks.h"
 #include "tarvo/routeedit/hidden/hide_revival.h"
 #include "tarvo/routeedit/hidden/hide_two_points.h"
@@ -21,6 +22,7 @@ constexpr std::pair<std::wstring_view, HiddenLineCommandRoutine> kHiddenLineComm
     {L"KX_BREAK_MARK", &BreakMarkCommand},
     {L"KX_BREAK_MARKD", &BreakMarkDoubleCommand},
     {L"KX_BREAK_MARKS", &BreakMarkSingleCommand},
+    {L"KX_BREAK_MARKCOM", &BreakMarkCommonCommand},
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/coded_value.h"
 #include "host/db/entities/block_reference.h"
