@@ -1,6 +1,7 @@
 // KX_HIDE_TWOPOINTS as a user runs it: hostcad with the plug-in over a pipe piece and a second
 // one beside it. Two points on the one piece hide it between their feet; a second point on the
-// other piece prints the message and changes nothing.
+// other piece prints the message and changes nothing. The rectangle commands hide the piece where
+// a rectangle drawn over it, by two corners or by three points, covers it.
 #include "hide_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -109,6 +110,32 @@ TEST_F(HideTwoPointsScriptTest, PointsOnTwoPiecesPrintTheMessageAndChangeNothing
     ASSERT_TRUE(stretches);
     EXPECT_EQ(stretches->first, 1u);
     EXPECT_EQ(stretches->second, 1u);
+}
+
+TEST_F(HideTwoPointsScriptTest, ARectangleOfTwoCornersOrThreePointsHidesThePieceUnderIt)
+{
+    for (const char* script : {"KX_HIDE_SQUARE\n700,100\n300,-100\n@esc\n",
+                               "KX_HIDE_SQUARE2\n300,-100\n700,-100\n700,100\n@esc\n"}) {
+        SCOPED_TRACE(script);
+        const auto run = Run(script);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        auto read = host::dxf::Read(Root() / "out" / "after.dxf");
+        ASSERT_TRUE(read);
+        auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
+        ASSERT_TRUE(space);
+        int checked = 0;
+        for (const host::ObjectId id : space->EntityIds()) {
+            const std::string handle = host::ToUtf8(id.GetHandle().ToText());
+            if (handle == pieceHandle) {
+                ExpectRanges(On(Lines(id), L"PIPE"), {{0, 299.9}, {700.1, 1000}});
+                ++checked;
+            } else if (handle == besideHandle) {
+                ExpectRanges(On(Lines(id), L"PIPE"), {{0, 1000}});
+                ++checked;
+            }
+        }
+        EXPECT_EQ(checked, 2);
+    }
 }
 
 }  // namespace

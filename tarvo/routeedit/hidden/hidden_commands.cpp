@@ -4,6 +4,7 @@
 #include "tarvo/routeedit/hidden/break_mark_commands.h"
 #include "tarvo/routeedit/hidden/break_mark_replace.h"
 #include "tarvo/routeedit/hidden/hide_picks.h"
+#include "tarvo/routeedit/hidden/hide_rectangle.h"
 #include "tarvo/routeedit/hidden/hide_revival.h"
 #include "tarvo/routeedit/hidden/hide_two_points.h"
 #include "tarvo/routeedit/hidden/route_hide.h"
@@ -19,6 +20,8 @@ constexpr std::pair<std::wstring_view, HiddenLineCommandRoutine> kHiddenLineComm
     {L"KX_ROOT_HIDE", &RootHideCommand},
     {L"KX_HIDE_UPDOWN", &HideUpDownCommand},
     {L"KX_HIDE_TWOPOINTS", &HideTwoPointsCommand},
+    {L"KX_HIDE_SQUARE", &HideSquareCommand},
+    {L"KX_HIDE_SQUARE2", &HideAngledSquareCommand},
     {L"KX_BREAK_MARK", &BreakMarkCommand},
     {L"KX_BREAK_MARKD", &BreakMarkDoubleCommand},
     {L"KX_BREAK_MARKS", &BreakMarkSingleCommand},
