@@ -133,6 +133,30 @@ TEST_F(HideRevivalScriptTest, TheWholeDrawingIsRevivedAfterYesAndNoChangesNothin
     }
 }
 
+TEST_F(HideRevivalScriptTest, AnAreaRevivesTheCrossingAndEnterRevivesTheWholeDrawing)
+{
+    struct Case {
+        const char* script;
+        bool recoveredKept;  // an area joins the lines; the whole revival restores the block
+    };
+    const Case cases[] = {
+        {"KX_PARTS_REVIVAL\n2800,-200\n3200,-200\n3200,200\n@esc\n", true},
+        {"KX_NEWHIDE_REVIVAL\n2800,-200\n3200,-200\n3200,200\n@esc\n", true},
+        {"KX_NEWHIDE_REVIVAL\n\n@msgbox yes\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto run = Run(c.script);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const std::optional<RevivalState> after = Saved(Root() / "out" / "after.dxf");
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->lowerStretches, 1u);
+        EXPECT_EQ(after->marks, 0);
+        EXPECT_EQ(after->recovered > 0, c.recoveredKept);
+        ExpectAuditClean();
+    }
+}
+
 TEST_F(HideRevivalScriptTest, DeletingBreakMarksEmptiesThePickedPiecesOnly)
 {
     // A window around the lower piece's left end only: the upper piece stays out of it.

@@ -1,6 +1,7 @@
 // The hidden-line and break-mark commands by name.
 #include "tarvo/routeedit/hidden/hidden_commands.h"
 
+#include "tarvo/routeedit/hidden/area_revival.h"
 #include "tarvo/routeedit/hidden/break_mark_commands.h"
 #include "tarvo/routeedit/hidden/break_mark_replace.h"
 #include "tarvo/routeedit/hidden/hide_picks.h"
@@ -22,6 +23,8 @@ constexpr std::pair<std::wstring_view, HiddenLineCommandRoutine> kHiddenLineComm
     {L"KX_HIDE_TWOPOINTS", &HideTwoPointsCommand},
     {L"KX_HIDE_SQUARE", &HideSquareCommand},
     {L"KX_HIDE_SQUARE2", &HideAngledSquareCommand},
+    {L"KX_PARTS_REVIVAL", &PartsRevivalCommand},
+    {L"KX_NEWHIDE_REVIVAL", &NewHideRevivalCommand},
     {L"KX_BREAK_MARK", &BreakMarkCommand},
     {L"KX_BREAK_MARKD", &BreakMarkDoubleCommand},
     {L"KX_BREAK_MARKS", &BreakMarkSingleCommand},

@@ -144,10 +144,12 @@ void HideInRectangle(std::vector<host::Point3d> outline, bool select)
 
 namespace {
 
-// What one rectangle drag keeps: the points taken so far and the form.
+// What one rectangle drag keeps: the points taken so far, the form and what a finished
+// rectangle (or Enter at the first point) does.
 struct RectangleDragState {
     bool threePoint = false;
-    bool select = false;
+    RectangleFinish finish = nullptr;
+    RectangleEnter enter = nullptr;
     std::vector<host::Point3d> picks;
 };
 
@@ -186,8 +188,12 @@ void RectangleMoved(dragdata* drag)
 int RectangleAccepted(dragdata* drag)
 {
     RectangleDragState& state = RectangleStateOf(drag);
-    if (drag->status == static_cast<int>(host::DragStatus::Null))
-        return 1;
+    if (drag->status == static_cast<int>(host::DragStatus::Null)) {
+        if (!state.enter || !state.picks.empty())
+            return 1;
+        state.enter();
+        return 0;
+    }
     const std::size_t needed = state.threePoint ? 2 : 1;
     if (state.picks.size() < needed) {
         state.picks.push_back(drag->point);
@@ -199,7 +205,7 @@ int RectangleAccepted(dragdata* drag)
         state.threePoint ? ThreePointRectangle(state.picks[0], state.picks[1], drag->point)
                          : TwoCornerRectangle(state.picks[0], drag->point);
     ShowRectangle(drag, outline);
-    HideInRectangle(outline, state.select);
+    state.finish(outline);
     return 0;
 }
 
@@ -208,12 +214,20 @@ int RectangleCancelled(dragdata*)
     return 0;
 }
 
-// One rectangle; false when the user cancelled.
-bool RunRectangleDrag(bool threePoint, const wchar_t* prompt)
+void HideInDrawnRectangle(const std::vector<host::Point3d>& outline)
+{
+    HideInRectangle(outline, tarvo::HideConfig().rectangleSelect == 1);
+}
+
+}  // namespace
+
+bool RunRectangleDrag(bool threePoint, const wchar_t* prompt, RectangleFinish finish,
+                      RectangleEnter enter)
 {
     RectangleDragState state;
     state.threePoint = threePoint;
-    state.select = tarvo::HideConfig().rectangleSelect == 1;
+    state.finish = finish;
+    state.enter = enter;
     auto preview = std::make_unique<host::Polyline>();
     for (int i = 0; i < 5; ++i)
         (void)preview->AddVertexAt(i, host::Point2d(0.0, 0.0));
@@ -228,16 +242,14 @@ bool RunRectangleDrag(bool threePoint, const wchar_t* prompt)
                         &state, nullptr) == 0;
 }
 
-}  // namespace
-
 void HideSquareCommand()
 {
-    while (RunRectangleDrag(false, L"隠線範囲を指示")) {
+    while (RunRectangleDrag(false, L"隠線範囲を指示", &HideInDrawnRectangle)) {
     }
 }
 
 void HideAngledSquareCommand()
 {
-    while (RunRectangleDrag(true, L"角度矩形を指示")) {
+    while (RunRectangleDrag(true, L"角度矩形を指示", &HideInDrawnRectangle)) {
     }
 }

@@ -23,5 +23,14 @@ void GrowHideRectangle(std::vector<host::Point3d>& outline);
 // break marks at the cut.
 void HideInRectangle(std::vector<host::Point3d> outline, bool select);
 
+// What a finished rectangle does, and what Enter at its first point does.
+using RectangleFinish = void (*)(const std::vector<host::Point3d>& outline);
+using RectangleEnter = void (*)();
+// Runs one rectangle drag (two corners, or three points with the distance readout on until the
+// second), its preview following the cursor; the finished outline goes to finish. With enter,
+// Enter at the first point runs it and ends the drag. False when the user cancelled.
+bool RunRectangleDrag(bool threePoint, const wchar_t* prompt, RectangleFinish finish,
+                      RectangleEnter enter = nullptr);
+
 void HideSquareCommand();
 void HideAngledSquareCommand();
