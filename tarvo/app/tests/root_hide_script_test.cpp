@@ -5,6 +5,7 @@
 #include "hide_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 
 #include "host/db/block_record.h"
@@ -13,6 +14,7 @@
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,6 +140,37 @@ TEST_F(RootHideScriptTest, TheWholeDrawingAfterYesCutsTheLowerDuctInOneUndoStep)
                   0)
             << ReadBytes(Root() / "audit.txt");
     }
+}
+
+// The sample drawing duct_cross.dxf: D1 at 2800 over D2 at 2500, the pipe P at 2200 under both.
+TEST_F(RootHideScriptTest, TheDuctCrossingDrawingHidesD2UnderD1AndThePipeUnderBoth)
+{
+    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Drawings" / "duct_cross.dxf",
+                  Root() / "in.dxf", fs::copy_options::overwrite_existing);
+    const auto run = Run("KX_ROOT_HIDE\n\n@msgbox yes\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    auto read = host::dxf::Read(Root() / "out" / "after.dxf");
+    ASSERT_TRUE(read);
+    std::map<std::wstring, std::size_t> bodyLines;  // lines on the piece's own layer, by part
+    auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
+    ASSERT_TRUE(space);
+    for (const host::ObjectId id : space->EntityIds()) {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        if (!reference)
+            continue;
+        const auto element = hostutil::XDataStrings(reference->BlockRecordId(), L"KX_ELEMENT");
+        if (!element || element->empty())
+            continue;
+        bodyLines[element->front()] += On(Lines(id), reference->Layer().c_str()).size();
+    }
+    EXPECT_EQ(bodyLines[L"RTM-D1"], 2u) << "D1 whole";
+    EXPECT_EQ(bodyLines[L"RTM-D2"], 4u) << "both sides of D2 cut under D1";
+    EXPECT_EQ(bodyLines[L"RT-P"], 3u) << "P cut under D2 and under D1";
+    EXPECT_EQ(bodyLines[L"RT-W"], 2u) << "the wiring pair crosses nothing";
+    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                          {(Root() / "out").string()}, Root() / "audit.txt"),
+              0)
+        << ReadBytes(Root() / "audit.txt");
 }
 
 }  // namespace
