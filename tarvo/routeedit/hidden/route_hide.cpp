@@ -30,6 +30,7 @@
 #include "host/db/open.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/selection.h"
+#include "host/geom/extents.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/messages.h"
 #include "host/ui/status_progress.h"
@@ -48,6 +49,7 @@ constexpr int kHidePipe = 1, kHideDuct = 2, kHideWiring = 3;
 constexpr int kVerticalRule = 1, kHorizontalRule = 2, kLayingPlaceRule = 3;
 constexpr wchar_t kRootHideQuestion[] = L"図面全体で宜しいですか";
 constexpr wchar_t kRootHideProgress[] = L"隠線中...";
+constexpr double kHidePairBoxMargin = 1.0;
 
 using HideOutline = std::vector<std::unique_ptr<host::Entity>>;
 
@@ -145,8 +147,38 @@ bool HideInsertionInside(host::ObjectId inner, host::ObjectId outer)
     return inside;
 }
 
-bool HidePairOverlaps(host::ObjectId a, const HideOutline& outlineA, host::ObjectId b)
+// The box around an object's geometry and its insertion point: everything the overlap test looks
+// at lies in it, so two objects whose boxes are apart never overlap.
+std::optional<host::Extents3d> HidePairBox(host::ObjectId id)
 {
+    auto entity = host::OpenForRead<host::Entity>(id);
+    if (!entity)
+        return std::nullopt;
+    host::Extents3d box;
+    if (auto extents = entity->GeomExtents(); extents && extents->IsValid())
+        box = *extents;
+    else
+        return std::nullopt;
+    if (const auto* reference = dynamic_cast<const host::BlockReference*>(entity.get()))
+        box.AddPoint(reference->Position());
+    box.Expand(kHidePairBoxMargin);
+    return box;
+}
+
+bool HideBoxesApart(const std::optional<host::Extents3d>& a, const std::optional<host::Extents3d>& b)
+{
+    if (!a || !b)
+        return false;
+    return a->Max().x < b->Min().x || b->Max().x < a->Min().x || a->Max().y < b->Min().y ||
+           b->Max().y < a->Min().y;
+}
+
+bool HidePairOverlaps(host::ObjectId a, const HideOutline& outlineA,
+                      const std::optional<host::Extents3d>& boxA, host::ObjectId b)
+{
+    // Pairs apart are pruned before the outline tests.
+    if (HideBoxesApart(boxA, HidePairBox(b)))
+        return false;
     if (HideOutlinesMeet(outlineA, HideOutlineOf(b)))
         return true;
     return HideInsertionInside(a, b) || HideInsertionInside(b, a);
@@ -186,8 +218,9 @@ bool HideSegmentsMeet(const host::Point3d& p0, const host::Point3d& p1, const ho
            !hits.empty();
 }
 
-// The pair with a's outline built by the caller (once for all of a's pairs).
+// The pair with a's outline and box built by the caller (once for all of a's pairs).
 RouteHidePairResult HidePairWithOutline(host::ObjectId a, const HideOutline& outlineA,
+                                        const std::optional<host::Extents3d>& boxA,
                                         host::ObjectId b);
 
 }  // namespace
@@ -205,9 +238,10 @@ int HideDirectionDeviation(int condition, int degrees)
 namespace {
 
 RouteHidePairResult HidePairWithOutline(host::ObjectId a, const HideOutline& outlineA,
+                                        const std::optional<host::Extents3d>& boxA,
                                         host::ObjectId b)
 {
-    if (!HidePairOverlaps(a, outlineA, b))
+    if (!HidePairOverlaps(a, outlineA, boxA, b))
         return {};
     const tarvo::HideSettings& settings = tarvo::HideConfig();
     const int kindA = HideRouteKind(a);
@@ -287,7 +321,7 @@ std::optional<host::ObjectIdList> RootHideSelection(std::wstring_view mode)
 
 RouteHidePairResult HideRoutePair(host::ObjectId a, host::ObjectId b)
 {
-    return HidePairWithOutline(a, HideOutlineOf(a), b);
+    return HidePairWithOutline(a, HideOutlineOf(a), HidePairBox(a), b);
 }
 
 bool HideRoutesOf(const host::ObjectIdList& objects)
@@ -301,8 +335,9 @@ bool HideRoutesOf(const host::ObjectIdList& objects)
     for (std::size_t i = 0; i + 1 < work.size(); ++i) {
         (void)meter.SetPosition(static_cast<int>(i));
         const HideOutline outline = HideOutlineOf(work[i]);
+        const std::optional<host::Extents3d> box = HidePairBox(work[i]);
         for (std::size_t j = i + 1; j < work.size(); ++j)
-            (void)HidePairWithOutline(work[i], outline, work[j]);
+            (void)HidePairWithOutline(work[i], outline, box, work[j]);
     }
     (void)meter.Restore();
     (void)host::RunCommandTokens(std::vector<std::wstring>{L".UNDO", L"E"});
