@@ -147,7 +147,7 @@ TEST_F(BreakMarksTest, SingleLinePiecesAreRouteBlocksBeginningRtButNotRtmWithAtt
     EXPECT_FALSE(IsSingleLineRoutePiece(Part(bare)));
 }
 
-TEST_F(BreakMarksTest, PointHelpers)
+TEST_F(BreakMarksTest, MidpointsSamePointsAndTheInsideTest)
 {
     const std::vector<host::Point3d> box{{0, 0, 0}, {100, 0, 0}, {100, 50, 0}, {0, 50, 0}};
     EXPECT_TRUE(BreakMark_IsInsidePolygon({40, 20, 0}, box));
