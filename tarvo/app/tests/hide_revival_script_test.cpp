@@ -281,6 +281,20 @@ TEST_F(BreakMarkScriptTest, ADoubleLineMarkGoesBetweenTwoPointsAndEnterAtTheThir
     EXPECT_TRUE(saved->byHandle.at(HandleOf(first)).empty());
 }
 
+TEST_F(BreakMarkScriptTest, KeywordMSwitchesBetweenTheDoubleAndTheSingleLineMode)
+{
+    // Double-line mode first; "M" gives the single-line mode ("S" for mark type 0) and "M" again
+    // the double-line mode, where two points across the duct place a "D" mark.
+    const auto run =
+        Run("KX_BREAK_MARK\nM\n400,0\nM\n500,1900\n500,2100\n\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const auto saved = Saved();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->breakBlocks, 2);
+    EXPECT_EQ(saved->byHandle.at(HandleOf(first)).size(), 4u) << "an \"S\" mark";
+    EXPECT_EQ(saved->byHandle.at(HandleOf(duct)).size(), 5u) << "a \"D\" mark";
+}
+
 TEST_F(BreakMarkScriptTest, AMarkOnASingleLinePieceReplacesTheOlderMarkItCovers)
 {
     // Mark type 0: the "S" symbol of four lines, twice at 400 and once at 800.
