@@ -36,6 +36,7 @@
 #include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
+#include "tarvo/routeedit/hidden/hidden_commands.h"
 #include "tarvo/app/linked_selection.h"
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/route_filter.h"
@@ -284,6 +285,8 @@ std::function<void()> OwnHandlerOf(const wchar_t* globalName)
         return conduit;
     if (const PartsCommandRoutine parts = PartsCommandHandler(globalName))
         return parts;
+    if (const HiddenLineCommandRoutine hidden = HiddenLineCommandHandler(globalName))
+        return hidden;
     for (const OwnHandler& own : kOwnHandlers)
         if (std::wstring_view(own.name) == globalName)
             return own.run;

@@ -12,6 +12,8 @@
 #include "tarvo/rack/box/masu_option_dialog.h"
 #include "tarvo/rack/palette/rack_beam_change.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
+#include "tarvo/routeedit/hidden/hide_marks.h"
+#include "tarvo/routeedit/hidden/break_mark_placement.h"
 #include "tarvo/wiring/wire_option_dialog.h"
 #include "tarvo/rack/rack_drag_updates.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
@@ -161,6 +163,10 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     equipment::InstallAirTerminalParts();
     equipment::InstallParamPartBlocks();
     equipment::InstallPlacedPartItems();
+    // The hidden-line marks the cutting draws at the ends of a covered wiring stretch.
+    InstallHideMarkDrawing();
+    // The break marks the route-edit engine draws across the gaps of a redrawn piece.
+    InstallBreakMarkDrawing();
     // What the pipe route engine reads of the pipe palette while it builds fittings.
     pipe::InstallPipeViewReads();
     pipe::InstallSpecTableLookup();

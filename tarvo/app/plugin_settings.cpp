@@ -9,4 +9,9 @@ PlugInSettings& Settings()
     return settings;
 }
 
+HideSettings& HideConfig()
+{
+    return Settings();
+}
+
 }  // namespace tarvo

@@ -5,8 +5,6 @@
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/hide/part_outline.h"
 #include "tarvo/app/modified_pieces.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/pipe/common/pipe_common.h"
@@ -35,13 +33,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-
-namespace {
-// Routines this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kDrawHideMarkIfEnabledStandIn{
-    tarvo::StandInKind::Recorder, "DrawHideMarkIfEnabled", tarvo::owner::kHiddenLines};
-
-}  // namespace
 
 namespace tarvo {
 namespace {
@@ -528,10 +519,22 @@ void KxceComn_HidePair(host::ObjectId upper, host::ObjectId lower,
         DrawHideMarkIfEnabled(low, points);
 }
 
+namespace {
+tarvo::HideMarkDrawer& CuttingMarkDrawer()
+{
+    static tarvo::HideMarkDrawer drawer = nullptr;
+    return drawer;
+}
+}  // namespace
+
+void tarvo::SetHideMarkDrawer(HideMarkDrawer drawer)
+{
+    CuttingMarkDrawer() = drawer;
+}
+
 void DrawHideMarkIfEnabled(host::ObjectId part, std::vector<host::Point3d>& points)
 {
-    // The marks belong to the section and break-mark drawing, which this module does not hold:
-    // no mark type is set, so nothing is drawn.
-    tarvo::RecordPendingCall(kDrawHideMarkIfEnabledStandIn, part);
+    if (tarvo::HideMarkDrawer drawer = CuttingMarkDrawer())
+        drawer(part, points);
     points.clear();
 }

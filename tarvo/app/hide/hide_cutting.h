@@ -31,10 +31,15 @@ int KxceComn_HideUnderObject(host::ObjectId cover, host::ObjectId lowerPart,
 // symbol not joined to its wire leaves the single-line gap. Nothing for wiring against cable rack.
 void KxceComn_HidePair(host::ObjectId upper, host::ObjectId lower,
                        std::vector<host::Point3d>* cutPoints);
-// The hide marks at the cut points of a wiring route piece cut under another route piece. The
-// mark drawing is not part of this module: no mark type is set, nothing is drawn. points is
-// emptied either way.
+// The hide marks at the cut points of a wiring route piece cut under another route piece, drawn
+// by the mark drawer the plug-in's load sets (the hidden-line marks, which sit above this
+// folder); nothing is drawn while none is set. points is emptied either way.
 void DrawHideMarkIfEnabled(host::ObjectId part, std::vector<host::Point3d>& points);
+namespace tarvo {
+using HideMarkDrawer = void (*)(host::ObjectId part, std::vector<host::Point3d>& points);
+// Sets the drawer DrawHideMarkIfEnabled hands to; null clears it.
+void SetHideMarkDrawer(HideMarkDrawer drawer);
+}  // namespace tarvo
 // 1 when the two parts share a connection point (within 1 drawing unit; symbols and fittings
 // also by their insertion point); -1 when both have two connection points, one of the other
 // part's lies on the route piece's line and the direction from the other part's insertion point

@@ -6,15 +6,42 @@
 #include "hide_fixture.h"
 
 #include "tarvo/app/modified_pieces.h"
-#include "tarvo/standin/pending_calls.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/routeedit/hidden/hide_marks.h"
+#include "tarvo/routeedit/hidden/hide_settings_store.h"
 
 #include "host/base/file_cache.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "hostutil/xdata_core.h"
+
+#include <utility>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
 
-class HideCuttingTest : public HideDrawingTest {};
+class HideCuttingTest : public HideDrawingTest {
+protected:
+    // The members of a piece's block: their count and, for each hide mark, its layer and data.
+    std::pair<std::size_t, std::vector<std::pair<std::wstring, host::StringList>>> BlockMarks(
+        host::ObjectId piece)
+    {
+        host::ObjectId block;
+        if (auto reference = host::OpenForRead<host::BlockReference>(piece))
+            block = reference->BlockRecordId();
+        host::ObjectIdList members;
+        if (auto record = host::OpenForRead<host::BlockRecord>(block))
+            members = record->EntityIds();
+        std::vector<std::pair<std::wstring, host::StringList>> marks;
+        for (const host::ObjectId id : members)
+            if (auto data = hostutil::XDataStrings(id, kHideMarkApp))
+                if (auto entity = host::OpenForRead<host::Entity>(id))
+                    marks.emplace_back(entity->Layer(), *data);
+        return {members.size(), marks};
+    }
+};
 
 TEST_F(HideCuttingTest, TheLowerPieceIsCutWithTheGapAndItsOriginalsGoToTheRecoverLayer)
 {
@@ -337,17 +364,44 @@ TEST_F(HideCuttingTest, TheCurrentCommandDecidesConduitAndRackPairs)
     EXPECT_TRUE(IsCut(lower));
 }
 
-TEST_F(HideCuttingTest, AWireCutUnderARoutePieceGetsItsHideMarks)
+TEST_F(HideCuttingTest, AWireCutUnderARoutePieceGetsTheChosenHideMarks)
 {
-    constexpr const wchar_t* kWire = L"3|0|0|0|01|0";
+    // The marks of the mark type chosen in the hidden-line tool, on the wire's own layer with
+    // their type recorded; a pipe cut the same way gets none.
+    UseSettingsText("");
+    ASSERT_TRUE(WriteHideChoice(kHideMarkChoice, L"2"));
+    InstallHideMarkDrawing();
+    constexpr const wchar_t* kWire = L"3|0|0|0|01|0|";
     const host::ObjectId wire = Piece({0, 0, 0}, {1000, 0, 0}, L"2500", L"1", kWire);
-    const host::ObjectId pipe = Piece({0, 0, 0}, {1000, 0, 0}, L"2500");
-    ClearPendingCalls();
+    const host::ObjectId pipe = Piece({0, 0, 0}, {1000, 0, 0}, L"2500", L"1", L"1|0|0|0|01|0|");
     KxceComn_HidePair(Piece({500, -500, 0}, {500, 500, 0}, L"2800"), wire, nullptr);
     KxceComn_HidePair(Piece({500, -500, 0}, {500, 500, 0}, L"2800"), pipe, nullptr);
+    SetHideMarkDrawer(nullptr);
     EXPECT_TRUE(IsCut(wire));
     EXPECT_TRUE(IsCut(pipe));
-    EXPECT_EQ(PendingCallIds(L"DrawHideMarkIfEnabled"), host::ObjectIdList{wire});
+    const auto wireMarks = BlockMarks(wire).second;
+    ASSERT_FALSE(wireMarks.empty());
+    for (const auto& [layer, data] : wireMarks) {
+        EXPECT_EQ(layer, L"PIPE");
+        EXPECT_EQ(data, host::StringList{L"2"});
+    }
+    EXPECT_TRUE(BlockMarks(pipe).second.empty());
+}
+
+TEST_F(HideCuttingTest, NoMarksAreDrawnWithoutAChosenMarkType)
+{
+    UseSettingsText("");
+    InstallHideMarkDrawing();
+    const host::ObjectId wire = Piece({0, 0, 0}, {1000, 0, 0}, L"2500", L"1", L"3|0|0|0|01|0|");
+    const std::size_t before = BlockMarks(wire).first;
+    std::vector<host::Point3d> points{{400, 0, 0}, {600, 0, 0}};
+    DrawHideMarkIfEnabled(wire, points);
+    ASSERT_TRUE(WriteHideChoice(kHideMarkChoice, L"0"));
+    points = {{400, 0, 0}, {600, 0, 0}};
+    DrawHideMarkIfEnabled(wire, points);
+    SetHideMarkDrawer(nullptr);
+    EXPECT_TRUE(points.empty());
+    EXPECT_EQ(BlockMarks(wire).first, before);
 }
 
 }  // namespace

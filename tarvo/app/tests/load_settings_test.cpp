@@ -1,6 +1,7 @@
 // The load settings: the refusals, the hidden-line values and where each value is looked up.
 #include "tarvo/app/load_settings.h"
 
+#include "tarvo/app/hide/hide_settings.h"
 #include "tarvo/app/log_options.h"
 #include "tarvo/app/resources.h"
 
@@ -86,6 +87,38 @@ TEST_F(LoadSettingsTest, KxConfigComesBeforeTheSettingsFileButNotForTheSystemFol
     EXPECT_EQ(Settings().hideConditions[0], 7);
     EXPECT_EQ(Settings().autoHideLinetype, L"DASHED");
     EXPECT_TRUE(fs::exists(SystemDir() / "KxConfig.ini"));
+}
+
+TEST_F(LoadSettingsTest, HiddenLineSettingsWithoutKeysTakeTheirDefaults)
+{
+    UseSettingsText("");
+    ASSERT_EQ(ReadLoadSettings(Settings()), std::nullopt);
+    const HideSettings& s = HideConfig();
+    EXPECT_FALSE(s.autoHide);
+    EXPECT_FALSE(s.hideEquipment);
+    EXPECT_EQ(s.autoHideErase, 1);
+    EXPECT_EQ(s.autoHideLinetype, L"");
+    EXPECT_EQ(s.hideWidth1, 0.0);
+    EXPECT_EQ(s.hideWidth2, 0.0);
+    EXPECT_EQ(s.hideConditions, (std::array<int, 5>{0, 0, 1, 0, 0}));
+    EXPECT_EQ(s.hideWiringFallback, 0);
+    EXPECT_EQ(s.currentMarkType, 0);
+    EXPECT_EQ(s.revivalScope, 0);
+    EXPECT_EQ(s.rectangleSelect, 0);
+}
+
+TEST_F(LoadSettingsTest, SixConditionsWithoutExtendedConditionsKeepTheEqualHeightRulesOff)
+{
+    UseSettingsText("隠線条件=1,2,3,1,0,1\n隠線幅=2.5\n");
+    Settings().hideAction = false;
+    ASSERT_EQ(ReadLoadSettings(Settings()), std::nullopt);
+    ReadHideConditionsTail(Settings());
+    const HideSettings& s = HideConfig();
+    EXPECT_EQ(s.hideConditions, (std::array<int, 5>{1, 2, 3, 0, 0}));
+    EXPECT_EQ(s.hideWiringFallback, 1);
+    // 隠線幅 without a comma leaves both widths 0.
+    EXPECT_EQ(s.hideWidth1, 0.0);
+    EXPECT_EQ(s.hideWidth2, 0.0);
 }
 
 TEST(HideSettings, WidthsNeedACommaAndConditionsKeepWhatIsNotScanned)

@@ -4,8 +4,6 @@
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/rebuild/hide_mark_reads.h"
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include <cmath>
 #include <numbers>
@@ -20,12 +18,6 @@ BreakMarkDrawer& RegisteredBreakMarkDrawer()
     static BreakMarkDrawer drawer = nullptr;
     return drawer;
 }
-
-// The break-mark drawing is the user-facing hidden-line work's: until it registers, the marks are
-// placed but nothing is drawn.
-const StandInDeclaration kBreakMarkDrawerRegistry{
-    StandInKind::Registry, "DrawBreakMark", owner::kHiddenLines,
-    [] { return RegisteredBreakMarkDrawer() != nullptr; }};
 
 constexpr double kEndOutlineStep = 10.0;
 constexpr double kEndMarkErasure = 1.0;

@@ -15,7 +15,7 @@ namespace tarvo::routeedit {
 // far side.
 using BreakMarkDrawer = void (*)(const host::Point3d& x, const host::Point3d& y,
                                  const host::Point3d& z, host::ObjectId part);
-// Registered at load by the engine that draws break marks; null removes it.
+// Registered at load by the break-mark placement (InstallBreakMarkDrawing); null removes it.
 void SetBreakMarkDrawer(BreakMarkDrawer drawer);
 // The registered drawer's mark; nothing while none is registered.
 void DrawBreakMark(const host::Point3d& x, const host::Point3d& y, const host::Point3d& z,

@@ -1,0 +1,177 @@
+// KX_ROOT_HIDE as a user runs it: hostcad with the plug-in over a single-line duct at 2800 crossing
+// a double-line duct at 2500. An empty selection answered Yes works on the whole drawing: the lower
+// duct is cut inside its block under the higher one and, with QMTOOL on, gets its (invisible) marks
+// and the break marks of the symbol drawings, all in one undo step; answered No nothing changes.
+#include "hide_fixture.h"
+#include "tools/testing/hostcad_run.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
+
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/dxf/dxf_file.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+constexpr const wchar_t* kRootHideDuctLink = L"2|角ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|";
+
+struct RootHideState {
+    std::size_t lowerSideStretches = 0;  // lines of the lower duct on DUCT
+    int marks = 0;                       // its entities on "_KX_HIDEMARK"
+    int recovered = 0;                   // its entities on "_KX_RECOVER"
+    bool upperCut = false;
+    int breakSymbols = 0;                // "KXBREAK" definitions read from the symbol drawings
+};
+
+class RootHideScriptTest : public HideDrawingTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(HideDrawingTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(CopySampleFolders({"System/破断記号"}));
+        UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\nﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program\n", "QMTOOL=ON");
+        ASSERT_TRUE(host::FindOrAddLayer(Db(), L"DUCT"));
+        ASSERT_TRUE(host::FindOrAddLayer(Db(), KXHIDEMARK_LAYER));
+        HidePartSpec lowerSpec;
+        lowerSpec.name = L"RTM-D1";
+        lowerSpec.layer = L"DUCT";
+        lowerSpec.lines = {{{0, 200, 0}, {6000, 200, 0}}, {{0, -200, 0}, {6000, -200, 0}}};
+        lowerSpec.connects = lowerSpec.lengths = {{0, 0, 0}, {6000, 0, 0}};
+        lowerSpec.link = kRootHideDuctLink;
+        lowerSpec.attributes = {{L"S401", L"2500"}, {L"S016", L"KAKU"}, {L"PMSK", L"1"}};
+        lower = Part(lowerSpec);
+        HidePartSpec upperSpec;
+        upperSpec.name = L"RT-D2";
+        upperSpec.layer = L"DUCT";
+        upperSpec.lines = {{{3000, -3000, 0}, {3000, 3000, 0}}};
+        upperSpec.connects = upperSpec.lengths = {{3000, -3000, 0}, {3000, 3000, 0}};
+        upperSpec.link = kRootHideDuctLink;
+        upperSpec.attributes = {{L"S401", L"2800"}, {L"S016", L"KAKU"}, {L"PMSK", L"1"}};
+        upper = Part(upperSpec);
+        lowerHandle = host::ToUtf8(lower.GetHandle().ToText());
+        upperHandle = host::ToUtf8(upper.GetHandle().ToText());
+        ASSERT_TRUE(host::dxf::Write(Db(), Root() / "in.dxf"));
+        fs::create_directories(Root() / "out");
+    }
+
+    host::test::HostcadRun Run(const std::string& script)
+    {
+        WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+        WriteBytes(Root() / "job.scr", script);
+        return host::test::RunHostcad(
+            {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
+             KX_TARVO_MODULE_PATH, "--script", (Root() / "job.scr").string(), "--save-as",
+             (Root() / "out" / "after.dxf").string()},
+            Root() / "stderr.txt");
+    }
+
+    std::optional<RootHideState> Saved()
+    {
+        auto read = host::dxf::Read(Root() / "out" / "after.dxf");
+        if (!read)
+            return std::nullopt;
+        RootHideState state;
+        if (auto table = host::OpenForRead<host::BlockTable>(read->db.BlockTableId()))
+            for (const host::ObjectId id : table->Records())
+                if (auto record = host::OpenForRead<host::BlockRecord>(id);
+                    record && record->Name().starts_with(L"KXBREAK"))
+                    ++state.breakSymbols;
+        auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
+        if (!space)
+            return std::nullopt;
+        for (const host::ObjectId id : space->EntityIds()) {
+            auto reference = host::OpenForRead<host::BlockReference>(id);
+            if (!reference)
+                continue;
+            const std::string handle = host::ToUtf8(id.GetHandle().ToText());
+            if (handle == upperHandle)
+                state.upperCut = IsCut(id);
+            if (handle != lowerHandle)
+                continue;
+            state.lowerSideStretches = LayerLineRangesAlongX(id, L"DUCT").size();
+            auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+            for (const host::ObjectId member : block->EntityIds())
+                if (auto entity = host::OpenForRead<host::Entity>(member)) {
+                    state.marks += entity->Layer() == KXHIDEMARK_LAYER;
+                    state.recovered += entity->Layer() == L"_KX_RECOVER";
+                }
+        }
+        return state;
+    }
+
+    host::ObjectId lower, upper;
+    std::string lowerHandle, upperHandle;
+};
+
+TEST_F(RootHideScriptTest, TheWholeDrawingAfterYesCutsTheLowerDuctInOneUndoStep)
+{
+    struct Case {
+        const char* script;
+        std::size_t sideStretches;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"KX_ROOT_HIDE\n\n@msgbox yes\n@esc\n", 4, true},
+        {"KX_ROOT_HIDE\n\n@msgbox no\n", 2, false},
+        {"KX_ROOT_HIDE\n\n@msgbox yes\n@esc\nUNDO\n1\n", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto run = Run(c.script);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const std::optional<RootHideState> after = Saved();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->lowerSideStretches, c.sideStretches);
+        EXPECT_EQ(after->marks > 0, c.marked);
+        EXPECT_EQ(after->recovered > 0, c.marked);
+        EXPECT_EQ(after->breakSymbols > 0, c.marked);
+        EXPECT_FALSE(after->upperCut);
+        EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                              {(Root() / "out").string()}, Root() / "audit.txt"),
+                  0)
+            << ReadBytes(Root() / "audit.txt");
+    }
+}
+
+// The sample drawing duct_cross.dxf: D1 at 2800 over D2 at 2500, the pipe P at 2200 under both.
+TEST_F(RootHideScriptTest, TheDuctCrossingDrawingHidesD2UnderD1AndThePipeUnderBoth)
+{
+    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Drawings" / "duct_cross.dxf",
+                  Root() / "in.dxf", fs::copy_options::overwrite_existing);
+    const auto run = Run("KX_ROOT_HIDE\n\n@msgbox yes\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    auto read = host::dxf::Read(Root() / "out" / "after.dxf");
+    ASSERT_TRUE(read);
+    std::map<std::wstring, std::size_t> bodyLines;  // lines on the piece's own layer, by part
+    auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
+    ASSERT_TRUE(space);
+    for (const host::ObjectId id : space->EntityIds()) {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        if (!reference)
+            continue;
+        const auto element = hostutil::XDataStrings(reference->BlockRecordId(), L"KX_ELEMENT");
+        if (!element || element->empty())
+            continue;
+        bodyLines[element->front()] += On(Lines(id), reference->Layer().c_str()).size();
+    }
+    EXPECT_EQ(bodyLines[L"RTM-D1"], 2u) << "D1 whole";
+    EXPECT_EQ(bodyLines[L"RTM-D2"], 4u) << "both sides of D2 cut under D1";
+    EXPECT_EQ(bodyLines[L"RT-P"], 3u) << "P cut under D2 and under D1";
+    EXPECT_EQ(bodyLines[L"RT-W"], 2u) << "the wiring pair crosses nothing";
+    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                          {(Root() / "out").string()}, Root() / "audit.txt"),
+              0)
+        << ReadBytes(Root() / "audit.txt");
+}
+
+}  // namespace
+}  // namespace tarvo::testing
