@@ -58,6 +58,7 @@
 #include "tarvo/app/route_convert.h"
 #include "tarvo/app/crack_pipe.h"
 #include "tarvo/duct/commands/duct_commands.h"
+#include "tarvo/equipment/tools/routemove/lump_move_command.h"
 #include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_route_part_opener.h"
@@ -219,6 +220,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_DUCT_OTHER", &equipment::RunDuctOtherCommand},
     {L"KX_PIPE_OTHER", &equipment::RunPipeOtherCommand},
     {L"KX_KIKI_REPLACE", &equipment::RunKikiReplaceCommand},
+    {L"KX_LUMP_MOVE", &equipment::RunLumpMoveCommand},
     {L"KX_KIKI_DESIGN", &equipment::RunKikiDesignCommand},
     {L"KX_DUCT_STAND", &equipment::RunDuctStandCommand},
     {L"KX_KDUCT_STAND", &equipment::RunFlexDuctStandCommand},

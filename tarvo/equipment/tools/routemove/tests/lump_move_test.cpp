@@ -1,0 +1,285 @@
+// KX_LUMP_MOVE answered through the input queue: the selected parts move with the cursor from the
+// base point, Shift holds the move to an axis, dimensions picked with WM follow, parts on locked
+// layers stay, a lone wiring bend goes to the wiring drag move, and a cancel anywhere leaves the
+// drawing as it was. The whole move is one undo step.
+#include "tarvo/equipment/tools/routemove/lump_move_command.h"
+#include "tarvo/equipment/tools/routemove/lump_move_drag.h"
+#include "tarvo/equipment/tools/routemove/lump_move_state.h"
+
+#include "route_drawing_fixture.h"
+
+#include "tarvo/app/shared/plugin_lists.h"
+
+#include "hostutil/xdata_core.h"
+
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/dimension_kinds.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/db/undo_history.h"
+#include "host/dxf/dxf_file.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/transcript.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tarvo::testing {
+namespace {
+
+void Push(host::InputEvent e)
+{
+    host::InputQueue::Get().Push(std::move(e));
+}
+void Move(double x, double y, bool shift = false)
+{
+    Push(host::CursorMove{.point = {x, y, 0}, .modifiers = {.shift = shift}});
+}
+void Click(double x, double y, bool shift = false)
+{
+    Push(host::MouseAction{.point = {x, y, 0}, .modifiers = {.shift = shift}});
+}
+
+class LumpMoveTest : public RouteDrawingTest {
+protected:
+    host::ObjectId Pump(const host::Point3d& at, const std::wstring& layer = L"")
+    {
+        kxcomn_test::PartSpec spec;
+        spec.name = L"KK-PUMP";
+        spec.at = at;
+        spec.connectMarks = {{50, 0, 0}};
+        spec.linkKind = 0;
+        spec.attributes = {{L"S001", L"pump"}};
+        spec.layer = layer;
+        return builder->Place(spec);
+    }
+    host::ObjectId Append(std::unique_ptr<host::Entity> entity)
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        return space->AppendEntity(std::move(entity)).value();
+    }
+    host::ObjectId NewLayer(const std::wstring& name)
+    {
+        auto layers = Db().OpenForWrite<host::LayerTable>(Db().LayerTableId());
+        return layers->Add(std::make_unique<host::LayerRecord>(name)).value();
+    }
+    static void Lock(host::ObjectId layer)
+    {
+        auto record = host::OpenForWrite<host::LayerRecord>(layer);
+        ASSERT_TRUE(record);
+        ASSERT_EQ(record->SetLocked(true), host::Status::Ok);
+    }
+    static host::Point3d PositionOf(host::ObjectId id)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        return reference ? reference->Position() : host::Point3d(-1, -1, -1);
+    }
+    static bool Visible(host::ObjectId id)
+    {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        return entity && entity->IsVisible();
+    }
+    void PickFirst(const host::ObjectIdList& ids) { doc->SetPickFirst(ids); }
+    // The entities and objects of the drawing as a file holds them (the drag's own read-out
+    // blocks and the handle seed left out).
+    std::string DrawingText()
+    {
+        auto text = host::dxf::WriteText(Db());
+        EXPECT_TRUE(text);
+        if (!text)
+            return {};
+        const std::size_t entities = text->find("ENTITIES");
+        EXPECT_NE(entities, std::string::npos);
+        return entities == std::string::npos ? *text : text->substr(entities);
+    }
+    static bool Printed(const std::wstring& line)
+    {
+        return host::Transcript::Get().Text().find(line) != std::wstring::npos;
+    }
+};
+
+TEST_F(LumpMoveTest, SelectedPartsMoveByTheCursorOffsetAndShowAgain)
+{
+    const host::ObjectId a = Pump({0, 0, 0});
+    const host::ObjectId b = Pump({300, 100, 0});
+    const host::ObjectId stays = Pump({900, 900, 0});
+    PickFirst({a, b});
+    Click(10, 10);  // base point
+    Move(50, 30);
+    Click(10, 130);  // a whole step of the distance read-out along 90 degrees
+    equipment::RunLumpMoveCommand();
+
+    EXPECT_NEAR(PositionOf(a).DistanceTo({0, 120, 0}), 0, 1e-9);
+    EXPECT_NEAR(PositionOf(b).DistanceTo({300, 220, 0}), 0, 1e-9);
+    EXPECT_NEAR(PositionOf(stays).DistanceTo({900, 900, 0}), 0, 1e-9);
+    EXPECT_TRUE(Visible(a));
+    EXPECT_TRUE(Visible(b));
+    EXPECT_TRUE(equipment::CurrentLumpMove().list.Empty());
+    EXPECT_FALSE(gblLumpMove);
+}
+
+TEST_F(LumpMoveTest, ShiftHoldsTheMoveToTheNearerAxisOfTheBasePoint)
+{
+    struct Case {
+        host::Point3d cursor;  // relative to the base point
+        host::Point3d moved;
+    };
+    for (const Case& c : {Case{{10, 3, 0}, {10, 0, 0}}, Case{{3, -10, 0}, {0, -10, 0}},
+                          Case{{5, 5, 0}, {0, 5, 0}}}) {
+        SCOPED_TRACE(c.cursor.x);
+        const host::ObjectId part = Pump({0, 0, 0});
+        PickFirst({part});
+        Click(100, 100);
+        Click(100 + c.cursor.x, 100 + c.cursor.y, true);
+        equipment::RunLumpMoveCommand();
+        EXPECT_NEAR(PositionOf(part).DistanceTo(c.moved), 0, 1e-9);
+    }
+    host::Point3d out;
+    EXPECT_TRUE(equipment::SnapOrthoToBase({0, 0, 0}, {10, 3, 0}, out));
+    EXPECT_NEAR(out.DistanceTo({10, 0, 0}), 0, 1e-12);
+}
+
+TEST_F(LumpMoveTest, LinesAndTextsAloneAreNothingToMove)
+{
+    const host::ObjectId line =
+        Append(std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(10, 0, 0)));
+    auto text = std::make_unique<host::Text>();
+    text->SetTextString(L"note");
+    const host::ObjectId note = Append(std::move(text));
+    PickFirst({line, note});
+    const std::string before = DrawingText();
+    equipment::RunLumpMoveCommand();
+    EXPECT_TRUE(Printed(L"ERROR:対象となる要素がありません。"));
+    EXPECT_EQ(DrawingText(), before);
+}
+
+TEST_F(LumpMoveTest, CancelledDragLeavesTheDrawingAsItWas)
+{
+    const host::ObjectId a = Pump({0, 0, 0});
+    const host::ObjectId b = Pump({300, 100, 0});
+    PickFirst({a, b});
+    const std::string before = DrawingText();
+    Click(10, 10);
+    Move(500, 500);
+    Push(host::EscapeKey{});
+    equipment::RunLumpMoveCommand();
+    EXPECT_TRUE(Visible(a));
+    EXPECT_TRUE(Visible(b));
+    EXPECT_EQ(DrawingText(), before);
+    EXPECT_TRUE(equipment::CurrentLumpMove().list.Empty());
+    EXPECT_FALSE(gblLumpMove);
+}
+
+TEST_F(LumpMoveTest, OneUndoPutsTheMovedSetBack)
+{
+    const host::ObjectId a = Pump({0, 0, 0});
+    const host::ObjectId b = Pump({300, 100, 0});
+    host::BeginUndoStep(Db());
+    PickFirst({a, b});
+    Click(0, 0);
+    Click(1000, 0);
+    equipment::RunLumpMoveCommand();
+    ASSERT_NEAR(PositionOf(a).DistanceTo({1000, 0, 0}), 0, 1e-9);
+    EXPECT_EQ(host::UndoSteps(Db(), 1), 1u);
+    EXPECT_NEAR(PositionOf(a).DistanceTo({0, 0, 0}), 0, 1e-9);
+    EXPECT_NEAR(PositionOf(b).DistanceTo({300, 100, 0}), 0, 1e-9);
+    EXPECT_TRUE(Visible(a));
+    EXPECT_TRUE(Visible(b));
+}
+
+TEST_F(LumpMoveTest, PartsOnLockedLayersStayAndTheRestMoves)
+{
+    const host::ObjectId layer = NewLayer(L"LOCKED");
+    const host::ObjectId locked = Pump({0, 0, 0}, L"LOCKED");
+    const host::ObjectId free = Pump({300, 0, 0});
+    kxcomn_test::PartSpec spec;  // a part whose block draws on the locked layer
+    spec.name = L"KK-FAN";
+    spec.at = {600, 0, 0};
+    spec.codeLayerLines = {{L"LOCKED", {20, 0, 0}}};
+    spec.linkKind = 0;
+    const host::ObjectId lockedInside = builder->Place(spec);
+    Lock(layer);
+    EXPECT_FALSE(equipment::IsBlockFreeOfLockedLayers(lockedInside));
+    EXPECT_TRUE(equipment::IsBlockFreeOfLockedLayers(free));
+
+    PickFirst({locked, free, lockedInside});
+    Click(0, 0);
+    Click(0, 200);
+    equipment::RunLumpMoveCommand();
+    EXPECT_TRUE(Printed(L"WARNING:ﾚｲﾔﾛｯｸされた要素は除外します。"));
+    EXPECT_NEAR(PositionOf(locked).DistanceTo({0, 0, 0}), 0, 1e-9);
+    EXPECT_NEAR(PositionOf(lockedInside).DistanceTo({600, 0, 0}), 0, 1e-9);
+    EXPECT_NEAR(PositionOf(free).DistanceTo({300, 200, 0}), 0, 1e-9);
+}
+
+TEST_F(LumpMoveTest, LoneWiringBendGoesToTheWiringDragMoveWithOthersItMoves)
+{
+    const host::ObjectId bend = builder->PartAt(L"RBL-1", {0, 0, 0}, {{0, 0, 0}, {10, 10, 0}}, 3);
+    PickFirst({bend});
+    equipment::RunLumpMoveCommand();
+    EXPECT_EQ(equipment::HandedWiringFitting(), bend);
+    const auto sent = TakeSentCommands();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(host::ToUtf8(sent[0]).rfind("KX_WELBOW_DRAGMOVE", 0), 0u)
+        << "the id never travels in the command text";
+    equipment::HandedWiringFitting() = {};
+
+    const host::ObjectId pump = Pump({100, 0, 0});
+    PickFirst({bend, pump});
+    Click(0, 0);
+    Click(50, 0);
+    equipment::RunLumpMoveCommand();
+    EXPECT_TRUE(equipment::HandedWiringFitting().IsNull());
+    EXPECT_NEAR(PositionOf(bend).DistanceTo({50, 0, 0}), 0, 1e-9);
+    EXPECT_NEAR(PositionOf(pump).DistanceTo({150, 0, 0}), 0, 1e-9);
+}
+
+TEST_F(LumpMoveTest, CancelledBasePointThenANewRunMovesOnlyTheNewSelection)
+{
+    const host::ObjectId first = Pump({0, 0, 0});
+    const host::ObjectId second = Pump({500, 0, 0});
+    PickFirst({first});
+    Push(host::EscapeKey{});
+    equipment::RunLumpMoveCommand();
+    EXPECT_TRUE(Printed(L"ｷｬﾝｾﾙされました。"));
+    EXPECT_TRUE(Visible(first));
+
+    PickFirst({second});
+    Click(0, 0);
+    Click(0, 70);
+    equipment::RunLumpMoveCommand();
+    EXPECT_NEAR(PositionOf(first).DistanceTo({0, 0, 0}), 0, 1e-9);
+    EXPECT_NEAR(PositionOf(second).DistanceTo({500, 70, 0}), 0, 1e-9);
+}
+
+TEST_F(LumpMoveTest, DimensionPickedWithTheLinkedMoveMovesWithTheSet)
+{
+    const host::ObjectId pump = Pump({0, 0, 0});
+    const host::ObjectId dimension = Append(std::make_unique<host::AlignedDimension>(
+        host::Point3d(0, -100, 0), host::Point3d(200, -100, 0), host::Point3d(100, -150, 0),
+        L"", host::ObjectId{}));
+    const std::wstring handle = host::OpenForRead<host::Entity>(dimension)->GetHandle().ToText();
+    PickFirst({pump});
+    Click(0, 0);
+    Push(host::TypedText{L"WM"});
+    Push(host::PickByHandle{{handle}});
+    Push(host::EnterKey{});
+    Click(60, 0);
+    equipment::RunLumpMoveCommand();
+    EXPECT_NEAR(PositionOf(pump).DistanceTo({60, 0, 0}), 0, 1e-9);
+    auto moved = host::OpenForRead<host::AlignedDimension>(dimension);
+    ASSERT_TRUE(moved);
+    EXPECT_NEAR(moved->XLine1Point().DistanceTo({60, -100, 0}), 0, 1e-9);
+    EXPECT_NEAR(moved->XLine2Point().DistanceTo({260, -100, 0}), 0, 1e-9);
+    EXPECT_TRUE(moved->IsVisible());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
