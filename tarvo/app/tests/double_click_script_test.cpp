@@ -68,9 +68,12 @@ TEST_F(DoubleClickScriptTest, AltCtrlAndViewBlocksQueueTheEditThatFits)
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ExpectInOrder(
         run.out, {"KX_ROOT_EDIT is not available yet", "KX_KIKI_PARTS is not available yet",
-                  "AutoMoveJosu CB CA 415,298 2", "KX_WELBOW_DRAGMOVE is not available yet",
-                  "KX_WELBOW_DRAGMOVE is not available yet",
-                  "KX_WELBOW_DRAGMOVE is not available yet", "KXAddinNoteModify C2 C1 325,298",
+                  "AutoMoveJosu CB CA 415,298 2",
+                  // The drag move takes none of the three as its fitting (a pipe elbow whose far
+                  // bends are not programmed, two symbols that are no bends): it asks for one,
+                  // and the script's next line cancels the pick.
+                  "ｵﾌﾞｼﾞｪｸﾄを選択:*Cancel*", "ｵﾌﾞｼﾞｪｸﾄを選択:*Cancel*",
+                  "ｵﾌﾞｼﾞｪｸﾄを選択:*Cancel*", "KXAddinNoteModify C2 C1 325,298",
                   "KX_KIKI_VARIABLE_EDIT is not available yet", "KX_ROOT_EDIT is not available yet",
                   "KcDclick3D DF 160,380", "KX_ROOT_EDIT is not available yet",
                   "KcDclick3D E5 250,380", "KX_ROOT_EDIT is not available yet"});

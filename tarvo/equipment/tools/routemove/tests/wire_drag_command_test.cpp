@@ -1,0 +1,246 @@
+// KX_WELBOW_DRAGMOVE answered through the input queue on a small wiring route (a bend, a tee, a
+// hop arc) and a pipe route: which fitting it takes and what it refuses, the correction angle of
+// "AA", the legs and preview lines of the fitting, and a cancelled drag that leaves the drawing as
+// it was.
+#include "tarvo/equipment/tools/routemove/wire_drag_command.h"
+#include "tarvo/equipment/tools/routemove/wire_drag_state.h"
+
+#include "route_drawing_fixture.h"
+
+#include "tarvo/duct/state/duct_palette_state.h"
+
+#include "hostutil/xdata_core.h"
+
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/transcript.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tarvo::testing {
+namespace {
+
+void Queue(host::InputEvent e)
+{
+    host::InputQueue::Get().Push(std::move(e));
+}
+
+class WireDragCommandTest : public RouteDrawingTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(RouteDrawingTest::SetUp());
+        duct::DuctOptions().pipeSlideModify = false;
+        // A wiring bend at (100, 0) between a line from the origin and a line going up.
+        line0 = builder->Piece(L"RT-1", {0, 0, 0}, {90, 0, 0}, 3, {{L"S304", L"90"}});
+        bend = builder->PartAt(L"RBL-1", {100, 0, 0}, {{90, 0, 0}, {100, 10, 0}}, 3);
+        line1 = builder->Piece(L"RT-1", {100, 10, 0}, {100, 100, 0}, 3, {{L"S304", L"90"}});
+        // A wiring tee at (300, 0) whose branch is its first connection point.
+        tee = builder->PartAt(L"RBT-1", {300, 0, 0}, {{300, 10, 0}, {290, 0, 0}, {310, 0, 0}}, 3);
+        run0 = builder->Piece(L"RT-1", {200, 0, 0}, {290, 0, 0}, 3);
+        branch = builder->Piece(L"RT-1", {300, 10, 0}, {300, 100, 0}, 3);
+        run2 = builder->Piece(L"RT-1", {310, 0, 0}, {400, 0, 0}, 3);
+        builder->Group(L"*", {line0, bend, line1, tee, run0, branch, run2}, false);
+    }
+    void TearDown() override
+    {
+        duct::DuctOptions().pipeSlideModify = false;
+        RouteDrawingTest::TearDown();
+    }
+
+    std::wstring HandleOf(host::ObjectId id)
+    {
+        return host::OpenForRead<host::DbObject>(id)->GetHandle().ToText();
+    }
+    static bool Printed(const std::wstring& line)
+    {
+        return host::Transcript::Get().Text().find(line) != std::wstring::npos;
+    }
+    static int TimesPrinted(const std::wstring& line)
+    {
+        const std::wstring text = host::Transcript::Get().Text();
+        int times = 0;
+        for (std::size_t at = text.find(line); at != std::wstring::npos;
+             at = text.find(line, at + line.size()))
+            ++times;
+        return times;
+    }
+    static bool Visible(host::ObjectId id)
+    {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        return entity && entity->IsVisible();
+    }
+    std::string EntitiesText()
+    {
+        auto text = host::dxf::WriteText(Db());
+        EXPECT_TRUE(text);
+        if (!text)
+            return {};
+        const std::size_t at = text->find("ENTITIES");
+        return at == std::string::npos ? *text : text->substr(at);
+    }
+    void WriteProgParts(host::ObjectId part, const std::wstring& turnCode)
+    {
+        host::ObjectId definition = host::OpenForRead<host::BlockReference>(part)->BlockRecordId();
+        EXPECT_EQ(hostutil::WriteXDataStrings(definition, L"KX_PROG_PARTS",
+                                              {L"D1:20", L"D2:20", L"L1:0", L"L2:0", L"B:0",
+                                               L"R2:30", L"A2:90", L"複線PG:LJD420",
+                                               L"VsNo:" + turnCode, L"材質:0"}),
+                  hostutil::XDataWrite::Written);
+    }
+
+    host::ObjectId line0, bend, line1, tee, run0, branch, run2;
+};
+
+TEST_F(WireDragCommandTest, TwoPickFirstEntitiesStartThePickLoop)
+{
+    doc->SetPickFirst({bend, line0});
+    Queue(host::EscapeKey{});
+    equipment::RunWireDragMoveCommand();
+    EXPECT_TRUE(Printed(L"ｵﾌﾞｼﾞｪｸﾄを選択:"));
+    EXPECT_FALSE(Printed(L"配線引き摺り移動"));
+    EXPECT_TRUE(Visible(bend));
+    EXPECT_EQ(equipment::CurrentWireDrag(), nullptr);
+}
+
+TEST_F(WireDragCommandTest, TeeIsRefusedInThePickLoopButTakenAsTheOnlyPickFirstEntity)
+{
+    Queue(host::PickByHandle{{HandleOf(tee)}});
+    Queue(host::EscapeKey{});
+    equipment::RunWireDragMoveCommand();
+    EXPECT_TRUE(Printed(L"ERROR:ｴﾙﾎﾞｰを選択して下さい."));
+    EXPECT_FALSE(Printed(L"配線引き摺り移動"));
+
+    host::Transcript::Get().Clear();
+    const std::string before = EntitiesText();
+    doc->SetPickFirst({tee});
+    Queue(host::CursorMove{.point = {330, 40, 0}});
+    Queue(host::EscapeKey{});
+    equipment::RunWireDragMoveCommand();
+    EXPECT_TRUE(Printed(L"配線引き摺り移動"));
+    EXPECT_FALSE(Printed(L"ｵﾌﾞｼﾞｪｸﾄを選択:"));
+    for (host::ObjectId id : {tee, run0, branch, run2})
+        EXPECT_TRUE(Visible(id));
+    EXPECT_EQ(EntitiesText(), before) << "a cancelled drag leaves the drawing as it was";
+}
+
+TEST_F(WireDragCommandTest, PipeBendsNeedTheSlideSettingAndDeformableFarBends)
+{
+    const host::ObjectId pipeBend =
+        builder->PartAt(L"RBL-2", {600, 0, 0}, {{590, 0, 0}, {600, 10, 0}}, 1);
+    const host::ObjectId pipeLine = builder->Piece(L"RT-2", {600, 10, 0}, {600, 100, 0}, 1);
+    const host::ObjectId farBend =
+        builder->PartAt(L"RBL-4", {600, 110, 0}, {{600, 100, 0}, {610, 110, 0}}, 1);
+    builder->Group(L"*", {pipeBend, pipeLine, farBend}, false);
+    WriteProgParts(pipeBend, L"1");
+    WriteProgParts(farBend, L"3");
+
+    Queue(host::PickByHandle{{HandleOf(pipeBend)}});
+    Queue(host::EscapeKey{});
+    equipment::RunWireDragMoveCommand();
+    EXPECT_TRUE(Printed(L"ERROR:配線要素ではありません."));
+
+    host::Transcript::Get().Clear();
+    duct::DuctOptions().pipeSlideModify = true;
+    EXPECT_EQ(equipment::CheckFarBendsDeformable(pipeBend, 1), -1);
+    Queue(host::PickByHandle{{HandleOf(pipeBend)}});
+    Queue(host::EscapeKey{});
+    equipment::RunWireDragMoveCommand();
+    EXPECT_TRUE(Printed(L"ERROR:選択した要素につながる経路の先の継手が変形できません."));
+
+    WriteProgParts(farBend, L"2");
+    EXPECT_EQ(equipment::CheckFarBendsDeformable(pipeBend, 1), 0);
+}
+
+TEST_F(WireDragCommandTest, CorrectionAngleTakesOneToNinety)
+{
+    doc->SetPickFirst({bend});
+    Queue(host::TypedText{L"AA"});
+    Queue(host::TypedText{L"0"});
+    Queue(host::TypedText{L"91"});
+    Queue(host::TypedText{L"90"});
+    Queue(host::EscapeKey{});
+    equipment::RunWireDragMoveCommand();
+    EXPECT_EQ(TimesPrinted(L"ERROR:1から90までの数値を入力して下さい."), 2);
+    EXPECT_EQ(equipment::WireCorrectionAngle(), 90);
+    EXPECT_TRUE(Printed(L"補正角度[1-90]: <15>"));
+    EXPECT_TRUE(Visible(bend));
+}
+
+TEST_F(WireDragCommandTest, LegsOfABendFollowItsConnectionPointsAndATeesBranchIsLegOne)
+{
+    equipment::WireDragState state;
+    state.fitting = bend;
+    state.members = {line0, bend, line1, tee, run0, branch, run2};
+    ASSERT_TRUE(equipment::CollectFittingLegs(state, false));
+    EXPECT_NEAR(state.legPoints[0].DistanceTo({90, 0, 0}), 0, 1e-9);
+    EXPECT_NEAR(state.legPoints[1].DistanceTo({100, 10, 0}), 0, 1e-9);
+    EXPECT_EQ(state.oldPieces[0][0], line0);
+    EXPECT_EQ(state.oldPieces[1][0], line1);
+    EXPECT_TRUE(state.oldPieces[0][1].IsNull()) << "nothing beyond the line";
+
+    equipment::WireDragState teeState;
+    teeState.fitting = tee;
+    teeState.members = state.members;
+    ASSERT_TRUE(equipment::CollectFittingLegs(teeState, false));
+    EXPECT_NEAR(teeState.legPoints[0].DistanceTo({290, 0, 0}), 0, 1e-9);
+    EXPECT_NEAR(teeState.legPoints[1].DistanceTo({300, 10, 0}), 0, 1e-9);
+    EXPECT_NEAR(teeState.legPoints[2].DistanceTo({310, 0, 0}), 0, 1e-9);
+    EXPECT_EQ(teeState.oldPieces[0][0], run0);
+    EXPECT_EQ(teeState.oldPieces[1][0], branch);
+    EXPECT_EQ(teeState.oldPieces[2][0], run2);
+
+    const auto previews = equipment::MakeLegPreviews(state);
+    ASSERT_EQ(previews.size(), 2u);
+    const auto* first = host::Cast<host::Line>(previews[0].get());
+    const auto* second = host::Cast<host::Line>(previews[1].get());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NEAR(first->Start().DistanceTo({0, 0, 0}), 0, 1e-9) << "leg 0 runs from its far end";
+    EXPECT_NEAR(first->End().DistanceTo({90, 0, 0}), 0, 1e-9);
+    EXPECT_NEAR(second->Start().DistanceTo({100, 10, 0}), 0, 1e-9) << "leg 1 runs to its far end";
+    EXPECT_NEAR(second->End().DistanceTo({100, 100, 0}), 0, 1e-9);
+}
+
+TEST_F(WireDragCommandTest, HopArcWithOneLineGetsAZeroLengthLineAtItsFreeEndBeforeItsArc)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RBL-3";
+    spec.at = {400, 200, 0};
+    spec.connectMarks = {{0, 0, 0}, {100, 0, 0}};
+    spec.linkKind = 3;
+    spec.attributes = {{L"$PAW", L"1"}};
+    const host::ObjectId hop = builder->Place(spec);
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(hop);
+        auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+        ASSERT_TRUE(block->AppendEntity(std::make_unique<host::Arc>(
+            host::Point3d{50, 0, 0}, host::Vector3d(0, 0, 1), 50.0, 0.0, 3.14159)));
+    }
+    const host::ObjectId attached = builder->Piece(L"RT-1", {300, 200, 0}, {400, 200, 0}, 3);
+    equipment::WireDragState state;
+    state.fitting = hop;
+    state.members = {hop, attached};
+    ASSERT_TRUE(equipment::CollectFittingLegs(state, false));
+    const auto previews = equipment::MakeLegPreviews(state);
+    ASSERT_EQ(previews.size(), 3u);
+    const auto* zero = host::Cast<host::Line>(previews[1].get());
+    ASSERT_NE(zero, nullptr);
+    EXPECT_NEAR(zero->Start().DistanceTo({500, 200, 0}), 0, 1e-9);
+    EXPECT_NEAR(zero->End().DistanceTo({500, 200, 0}), 0, 1e-9);
+    const auto* arc = host::Cast<host::Arc>(previews[2].get());
+    ASSERT_NE(arc, nullptr);
+    EXPECT_NEAR(arc->Center().DistanceTo({450, 200, 0}), 0, 1e-9);
+    EXPECT_NEAR(arc->Radius(), 50, 1e-9);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
