@@ -8,6 +8,7 @@
 #include "tarvo/equipment/tools/routemove/lump_move_state.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_geometry.h"
+#include "tarvo/equipment/tools/routemove/wire_drag_rebuild.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_state.h"
 
 #include "tarvo/app/hide/layer_locks.h"
@@ -148,7 +149,12 @@ bool PlainBendPreviewStep(WireDragState& state, dragdata& data, const host::Poin
     const BendStep step = PlainBendStep(state.correctionAngle, farEnd0, farEnd1, cursor);
     SetLine(*leg0, farEnd0, step.corner);
     SetLine(*leg1, step.corner, farEnd1);
-    return !accept;
+    if (!accept)
+        return true;
+    // Legs laid straight are joined into one line by the straightening of "Moving parts
+    // together with their routes, and dragging a wiring bend or tee with its lines"; until it
+    // is built that step rebuilds nothing and the route is shown again as it was.
+    return step.bent && RebuildBentBend(state, farEnd0, step.corner, farEnd1);
 }
 
 bool TeePreviewStep(WireDragState& state, dragdata& data, const host::Point3d& cursor,
@@ -206,10 +212,10 @@ bool HopArcPreviewStep(WireDragState& state, dragdata& data, const host::Point3d
     return true;
 }
 
-// One drag step at the point; with accept the drawing would be rebuilt. The rebuild of the
-// fitting, its leg lines and far fittings belongs to "Moving parts together with their routes,
-// and dragging a wiring bend or tee with its lines"; until it is built an accepted point
-// rebuilds nothing and the command shows the route again as it was.
+// One drag step at the point; with accept the drawing is rebuilt for a plain bend. The rebuild of
+// tees and hop arcs belongs to "Moving parts together with their routes, and dragging a wiring
+// bend or tee with its lines"; until it is built an accepted point of theirs rebuilds nothing and
+// the command shows the route again as it was.
 bool UpdateBendDrag(dragdata& data, const host::Point3d& point, bool accept)
 {
     WireDragState* state = CurrentWireDrag();

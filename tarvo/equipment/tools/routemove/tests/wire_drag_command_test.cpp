@@ -2,8 +2,12 @@
 // hop arc) and a pipe route: which fitting it takes and what it refuses, the correction angle of
 // "AA", the legs and preview lines of the fitting, and a cancelled drag that leaves the drawing as
 // it was.
+#include "tarvo/equipment/tools/routemove/route_piece_services.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_command.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_state.h"
+
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/link_kinds.h"
 
 #include "route_drawing_fixture.h"
 
@@ -17,11 +21,14 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/db/undo_history.h"
 #include "host/dxf/dxf_file.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -97,6 +104,32 @@ protected:
                   hostutil::XDataWrite::Written);
     }
 
+    static bool Exists(host::ObjectId id)
+    {
+        return static_cast<bool>(host::OpenForRead<host::Entity>(id));
+    }
+    // The visible model-space parts of a class and route kind.
+    host::ObjectIdList PartsOf(int partClass, int kind)
+    {
+        host::ObjectIdList found;
+        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        for (host::ObjectId id : space->EntityIds()) {
+            int partKind = -1;
+            (void)RootComn_GetBlockRootKind(id, partKind);
+            if (Visible(id) && partKind == kind && equipment::GetPartClassByName(id) == partClass)
+                found.push_back(id);
+        }
+        return found;
+    }
+    // Whether one of the part's connection points lies at p.
+    static bool EndsAt(host::ObjectId part, const host::Point3d& p)
+    {
+        for (const host::Point3d& end : equipment::PartMarksOnLayer(part, KXCONECT_LAYER))
+            if (end.DistanceTo(p) < 1e-6)
+                return true;
+        return false;
+    }
+
     host::ObjectId line0, bend, line1, tee, run0, branch, run2;
 };
 
@@ -158,6 +191,60 @@ TEST_F(WireDragCommandTest, PipeBendsNeedTheSlideSettingAndDeformableFarBends)
 
     WriteProgParts(farBend, L"2");
     EXPECT_EQ(equipment::CheckFarBendsDeformable(pipeBend, 1), 0);
+}
+
+TEST_F(WireDragCommandTest, AcceptedBendIsRebuiltAtTheNewCornerWithNewLegLinesInOneUndoStep)
+{
+    host::BeginUndoStep(Db());
+    doc->SetPickFirst({bend});
+    Queue(host::CursorMove{.point = {40, 0, 0}});
+    Queue(host::MouseAction{.point = {40, 0, 0}});
+    equipment::RunWireDragMoveCommand();
+
+    EXPECT_FALSE(Exists(bend));
+    EXPECT_FALSE(Exists(line0));
+    EXPECT_FALSE(Exists(line1));
+    const host::ObjectIdList bends = PartsOf(equipment::kClassBend, 3);
+    ASSERT_EQ(bends.size(), 1u);
+    // Leg 1 keeps its far end (100, 100) and is held to 240 degrees from it: the corner is where
+    // that meets the horizontal leg 0.
+    const host::Point3d corner(100 - 100 / std::tan(std::numbers::pi / 3), 0, 0);
+    EXPECT_NEAR(host::OpenForRead<host::BlockReference>(bends[0])->Position().DistanceTo(corner),
+                0, 1e-6);
+    const std::vector<host::Point3d> bendEnds =
+        equipment::PartMarksOnLayer(bends[0], KXCONECT_LAYER);
+    ASSERT_EQ(bendEnds.size(), 2u);
+    int fromOrigin = 0;
+    int toFarEnd = 0;
+    for (host::ObjectId line : PartsOf(equipment::kClassRoutePiece, 3)) {
+        if (EndsAt(line, {0, 0, 0}) && (EndsAt(line, bendEnds[0]) || EndsAt(line, bendEnds[1])))
+            ++fromOrigin;
+        if (EndsAt(line, {100, 100, 0}) &&
+            (EndsAt(line, bendEnds[0]) || EndsAt(line, bendEnds[1])))
+            ++toFarEnd;
+    }
+    EXPECT_EQ(fromOrigin, 1) << "leg 0 runs from its far end to the new bend";
+    EXPECT_EQ(toFarEnd, 1) << "leg 1 runs from the new bend to its far end";
+    EXPECT_EQ(equipment::CurrentWireDrag(), nullptr);
+
+    ASSERT_EQ(host::UndoSteps(Db(), 1), 1u);
+    EXPECT_TRUE(Visible(bend));
+    EXPECT_TRUE(Visible(line0));
+    EXPECT_TRUE(Visible(line1));
+    EXPECT_TRUE(PartsOf(equipment::kClassBend, 3) == host::ObjectIdList{bend});
+}
+
+TEST_F(WireDragCommandTest, AcceptingAtTheBendsOwnPlaceLeavesTheDrawingAsItWas)
+{
+    const std::string before = EntitiesText();
+    doc->SetPickFirst({bend});
+    Queue(host::CursorMove{.point = {100.5, 0.3, 0}});
+    Queue(host::MouseAction{.point = {100.5, 0.3, 0}});
+    equipment::RunWireDragMoveCommand();
+    EXPECT_TRUE(Visible(bend));
+    EXPECT_TRUE(Visible(line0));
+    EXPECT_TRUE(Visible(line1));
+    EXPECT_EQ(EntitiesText(), before);
 }
 
 TEST_F(WireDragCommandTest, CorrectionAngleTakesOneToNinety)

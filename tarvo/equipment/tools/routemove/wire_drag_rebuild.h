@@ -1,0 +1,16 @@
+// The rebuild of an accepted wiring drag step. Main thread only.
+#pragma once
+
+#include "tarvo/equipment/tools/routemove/wire_drag_state.h"
+
+#include "host/geom/point_vector.h"
+
+namespace tarvo::equipment {
+
+// A plain bend moved to corner between its legs' far ends: the new bend and new leg lines go to
+// the state's new slots. False, with nothing made, when the corner is within 1.0 of the bend's
+// place or no bend fits between the legs.
+bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
+                     const host::Point3d& corner, const host::Point3d& farEnd1);
+
+}  // namespace tarvo::equipment
