@@ -3,6 +3,7 @@
 #include "tarvo/equipment/tools/routemove/lump_move_drag.h"
 
 #include "tarvo/equipment/tools/routemove/lump_move_state.h"
+#include "tarvo/equipment/tools/routemove/lump_route_following.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 
 #include "tarvo/app/hide/auto_hide.h"
@@ -187,9 +188,17 @@ void MoveLumpTo(LumpMoveItem* first, const host::Point3d& cursor, bool commit)
     }
     if (!commit)
         return;
-    // Route pieces of the set are re-fitted to their end parts by the route following of
-    // "Moving parts together with their routes, and dragging a wiring bend or tee with its
-    // lines"; until it is built they are committed below as the other parts are, unchanged.
+    // Straight route pieces of the set are re-fitted to their end parts first. Wiring pieces
+    // are re-created between their new ends by the wiring following of "Moving parts together
+    // with their routes, and dragging a wiring bend or tee with its lines"; until it is built
+    // they are committed below as the other parts are, unchanged.
+    const double moveAngle = WholeDegreesFromTo(run.basePoint, point);
+    for (LumpMoveItem* item = first; item != nullptr; item = item->next) {
+        const int kind = item->routeKind;
+        if (item->partClass == kClassRoutePiece && !item->done &&
+            (kind == 1 || kind == 2 || kind == 4))
+            FollowStraightPiece(first, *item, kind, moveAngle);
+    }
     const host::Vector3d offset = point - run.basePoint;
     for (LumpMoveItem* item = first; item != nullptr; item = item->next) {
         if (!item->done)

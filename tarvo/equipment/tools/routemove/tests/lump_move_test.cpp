@@ -5,6 +5,10 @@
 #include "tarvo/equipment/tools/routemove/lump_move_command.h"
 #include "tarvo/equipment/tools/routemove/lump_move_drag.h"
 #include "tarvo/equipment/tools/routemove/lump_move_state.h"
+#include "tarvo/equipment/tools/routemove/lump_route_following.h"
+#include "tarvo/equipment/tools/routemove/route_piece_services.h"
+
+#include "kxcomn/data/layer_names.h"
 
 #include "route_drawing_fixture.h"
 
@@ -27,6 +31,7 @@
 #include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -279,6 +284,113 @@ TEST_F(LumpMoveTest, DimensionPickedWithTheLinkedMoveMovesWithTheSet)
     EXPECT_NEAR(moved->XLine1Point().DistanceTo({60, -100, 0}), 0, 1e-9);
     EXPECT_NEAR(moved->XLine2Point().DistanceTo({260, -100, 0}), 0, 1e-9);
     EXPECT_TRUE(moved->IsVisible());
+}
+
+TEST_F(LumpMoveTest, ParallelDuctPieceStretchesBetweenTheMovedPartAndTheFixedElbow)
+{
+    const host::ObjectId pump = Pump({0, 0, 0});
+    const host::ObjectId piece =
+        builder->Piece(L"RT-D", {50, 0, 0}, {500, 0, 0}, 2, {{L"S304", L"450"}});
+    const host::ObjectId elbow =
+        builder->PartAt(L"RBL-E", {500, 0, 0}, {{500, 0, 0}, {500, 100, 0}}, 2);
+    builder->Group(L"*", {pump, piece, elbow}, false);
+    PickFirst({pump, piece});
+    Click(0, 0);
+    Click(-100, 0);
+    equipment::RunLumpMoveCommand();
+
+    EXPECT_NEAR(PositionOf(pump).DistanceTo({-100, 0, 0}), 0, 1e-9);
+    EXPECT_NEAR(PositionOf(elbow).DistanceTo({500, 0, 0}), 0, 1e-9);
+    const auto ends = equipment::PartMarksOnLayer(piece, KXCONECT_LAYER);
+    ASSERT_EQ(ends.size(), 2u);
+    const bool stretched = (ends[0].DistanceTo({-50, 0, 0}) < 1e-6 &&
+                            ends[1].DistanceTo({500, 0, 0}) < 1e-6) ||
+                           (ends[1].DistanceTo({-50, 0, 0}) < 1e-6 &&
+                            ends[0].DistanceTo({500, 0, 0}) < 1e-6);
+    EXPECT_TRUE(stretched) << ends[0].x << "," << ends[0].y << " " << ends[1].x << ","
+                           << ends[1].y;
+    EXPECT_TRUE(Visible(piece));
+    EXPECT_EQ(equipment::CurrentLumpMove().list.First(), nullptr);
+}
+
+TEST_F(LumpMoveTest, DimensionOfALengtheningPieceKeepsItsFirstPointAndMovesItsSecond)
+{
+    const host::ObjectId pump = Pump({0, 0, 0});
+    const host::ObjectId piece =
+        builder->Piece(L"RT-D", {50, 0, 0}, {500, 0, 0}, 2, {{L"S304", L"450"}});
+    const host::ObjectId elbow =
+        builder->PartAt(L"RBL-E", {500, 0, 0}, {{500, 0, 0}, {500, 100, 0}}, 2);
+    builder->Group(L"*", {pump, piece, elbow}, false);
+    // Measured from the fixed end towards the pump, the way the set moves.
+    const host::ObjectId dimension = Append(std::make_unique<host::AlignedDimension>(
+        host::Point3d(500, -100, 0), host::Point3d(50, -100, 0), host::Point3d(275, -150, 0)));
+    const std::wstring pieceHandle =
+        host::OpenForRead<host::Entity>(piece)->GetHandle().ToText();
+    ASSERT_EQ(hostutil::WriteXDataStrings(dimension, L"KX_DIMENSION", {pieceHandle}),
+              hostutil::XDataWrite::Written);
+    const std::wstring handle =
+        host::OpenForRead<host::Entity>(dimension)->GetHandle().ToText();
+    PickFirst({pump, piece});
+    Click(0, 0);
+    Push(host::TypedText{L"WM"});
+    Push(host::PickByHandle{{handle}});
+    Push(host::EnterKey{});
+    Click(-100, 0);
+    equipment::RunLumpMoveCommand();
+
+    ASSERT_NEAR(equipment::PieceLengthOf(piece), 550, 1e-6) << "the piece got longer";
+    auto measured = host::OpenForRead<host::AlignedDimension>(dimension);
+    ASSERT_TRUE(measured);
+    EXPECT_NEAR(measured->XLine1Point().DistanceTo({500, -100, 0}), 0, 1e-9);
+    EXPECT_NEAR(measured->XLine2Point().DistanceTo({-50, -100, 0}), 0, 1e-9);
+    EXPECT_TRUE(measured->IsVisible());
+}
+
+TEST_F(LumpMoveTest, PieceAcrossTheMoveMovesWithTheSetAndKeepsItsLength)
+{
+    const host::ObjectId pump = Pump({0, 0, 0});
+    const host::Point3d far(50 + 300 * std::sqrt(0.5), 300 * std::sqrt(0.5), 0);
+    const host::ObjectId piece = builder->Piece(L"RT-D", {50, 0, 0}, far, 2);
+    const host::ObjectId elbow = builder->PartAt(L"RBL-E", far, {far, far + host::Vector3d(0, 100, 0)}, 2);
+    builder->Group(L"*", {pump, piece, elbow}, false);
+    PickFirst({pump, piece});
+    Click(0, 0);
+    Click(100, 0);
+    equipment::RunLumpMoveCommand();
+    const auto ends = equipment::PartMarksOnLayer(piece, KXCONECT_LAYER);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_NEAR(ends[0].DistanceTo({150, 0, 0}), 0, 1e-6);
+    EXPECT_NEAR(ends[1].DistanceTo(far + host::Vector3d(100, 0, 0)), 0, 1e-6);
+    EXPECT_NEAR(PositionOf(elbow).DistanceTo(far), 0, 1e-9) << "the elbow is not in the set";
+}
+
+TEST_F(LumpMoveTest, APointWithAFittingAndAPartGivesOneNeighbourTheFitting)
+{
+    const host::ObjectId piece = builder->Piece(L"RT-D", {0, 0, 0}, {100, 0, 0}, 2);
+    const host::ObjectId elbow =
+        builder->PartAt(L"RBL-E", {100, 0, 0}, {{100, 0, 0}, {100, 100, 0}}, 2);
+    const host::ObjectId pump = builder->PartAt(L"KK-P", {150, 0, 0}, {{100, 0, 0}}, 0);
+    builder->Group(L"*", {piece, elbow, pump}, false);
+    host::ObjectIdList neighbours;
+    EXPECT_TRUE(equipment::CollectEndNeighbours(piece, neighbours));
+    EXPECT_EQ(neighbours, host::ObjectIdList{elbow});
+    EXPECT_EQ(equipment::NearestConnectPointIndex({host::Point3d{0, 0, 0}, host::Point3d{100, 0, 0}},
+                                                  elbow),
+              0);
+}
+
+TEST(LumpMoveSubclasses, FinerClassByPartName)
+{
+    struct Case {
+        const wchar_t* name;
+        int subclass;
+    };
+    const Case cases[] = {{L"KK-1", 0},  {L"RT-1", 1},  {L"RB4-1", 10}, {L"RBC-1", 4},
+                          {L"RBE-1", 9}, {L"RBL-1", 2}, {L"RBR-1", 8},  {L"RBSL-1", 5},
+                          {L"RBST-1", 6}, {L"RBS-1", 7}, {L"RBT-1", 3},  {L"RB9-1", 11},
+                          {L"RBX-1", 12}, {L"XX-1", -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(equipment::PartSubclassOfName(c.name), c.subclass) << host::ToUtf8(c.name);
 }
 
 }  // namespace

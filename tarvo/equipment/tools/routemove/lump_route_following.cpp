@@ -1,0 +1,252 @@
+// Straight route pieces of the lump move re-fitted to their end parts at the commit.
+#include "tarvo/equipment/tools/routemove/lump_route_following.h"
+
+#include "tarvo/equipment/tools/routemove/route_piece_services.h"
+
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/part_properties.h"
+#include "kxcomn/data/route/route_groups.h"
+
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvo::equipment {
+namespace {
+
+constexpr int kFollowRackKind = 4;
+
+int FollowKindOf(host::ObjectId part)
+{
+    int kind = -1;
+    (void)RootComn_GetBlockRootKind(part, kind);
+    return kind;
+}
+
+std::wstring FollowPartName(host::ObjectId part)
+{
+    std::array<wchar_t, 512> name{};
+    return KxComn_GetIDByBlockName(part, name.data()) == 0 ? std::wstring(name.data())
+                                                           : std::wstring();
+}
+
+host::Point3d PositionOfPart(host::ObjectId part)
+{
+    host::Point3d at;
+    (void)RootComn_GetOriginPoint(part, at);
+    return at;
+}
+
+void AppendOnceTo(host::ObjectIdList& ids, host::ObjectId id)
+{
+    if (!id.IsNull() && std::find(ids.begin(), ids.end(), id) == ids.end())
+        ids.push_back(id);
+}
+
+// The one neighbour of several at a point, as CollectEndNeighbours chooses it.
+host::ObjectId ChosenNeighbour(const host::ObjectIdList& found, int pieceKind)
+{
+    for (host::ObjectId id : found)
+        if (FollowKindOf(id) == pieceKind && GetPartSubclassByName(id) >= 2)
+            return id;
+    for (host::ObjectId id : found)
+        if (FollowKindOf(id) == 0)
+            return id;
+    for (host::ObjectId id : found) {
+        const int subclass = GetPartSubclassByName(id);
+        if (FollowKindOf(id) == pieceKind && (subclass == 0 || subclass == -1))
+            return id;
+    }
+    return {};
+}
+
+}  // namespace
+
+int PartSubclassOfName(const std::wstring& name)
+{
+    if (name.starts_with(L"KK"))
+        return 0;
+    if (name.starts_with(L"RT"))
+        return 1;
+    if (!name.starts_with(L"RB") || name.size() < 3)
+        return name.starts_with(L"RB") ? 12 : -1;
+    switch (name[2]) {
+        case L'4': return 10;
+        case L'C': return 4;
+        case L'E': return 9;
+        case L'L': return 2;
+        case L'R': return 8;
+        case L'S':
+            if (name.size() > 3 && name[3] == L'L')
+                return 5;
+            if (name.size() > 3 && name[3] == L'T')
+                return 6;
+            return 7;
+        case L'T': return 3;
+        case L'9': return 11;
+        default: return 12;
+    }
+}
+
+int GetPartSubclassByName(host::ObjectId part)
+{
+    return PartSubclassOfName(FollowPartName(part));
+}
+
+host::ObjectId PlaceAtPreview(LumpMoveItem* first, host::ObjectId id, bool autoHide)
+{
+    LumpMoveItem* item = nullptr;
+    if (first == nullptr || !first->FindItem(id, &item))
+        return {};
+    if (item->done || item->preview == nullptr)
+        return item->resultId;
+    host::ObjectId duplicate;
+    if (!DuplicateRoutePiece(id, duplicate))
+        return {};
+    const auto* preview = host::Cast<host::BlockReference>(item->preview);
+    if (preview != nullptr) {
+        if (auto reference = host::OpenForWrite<host::BlockReference>(id))
+            (void)reference->SetPosition(preview->Position());
+    }
+    ShowEntity(id, true);
+    ShowEntity(duplicate, false);
+    if (preview != nullptr && autoHide)
+        (void)KxceComn_AutoHideEntity(id);
+    item->resultId = id;
+    item->done = true;
+    item->objectId = duplicate;
+    item->eraseAtEnd = true;
+    return id;
+}
+
+bool CollectEndNeighbours(host::ObjectId piece, host::ObjectIdList& neighbours)
+{
+    const int kind = FollowKindOf(piece);
+    int count = 0;
+    host::ObjectIdList groups;
+    host::StringList names;
+    std::vector<int> kinds;
+    (void)RootComn_GetRootGroups(piece, count, groups, names, kinds, kind < 0 ? 0 : kind, 0);
+    host::ObjectIdList members;
+    for (host::ObjectId group : groups) {
+        host::ObjectIdList ids;
+        (void)RootComn_GetGroupMember(group, ids);
+        for (host::ObjectId id : ids)
+            AppendOnceTo(members, id);
+    }
+    for (const host::Point3d& end : PartMarksOnLayer(piece, KXCONECT_LAYER)) {
+        host::ObjectIdList found;
+        (void)RootComn_GetConnectBlock7(members, piece, end, found, nullptr, 0, 0);
+        if (found.size() == 1)
+            AppendOnceTo(neighbours, found[0]);
+        else if (found.size() > 1)
+            AppendOnceTo(neighbours, ChosenNeighbour(found, kind));
+    }
+    return !neighbours.empty();
+}
+
+int NearestConnectPointIndex(const std::array<host::Point3d, 2>& pieceEnds,
+                             host::ObjectId neighbour)
+{
+    const host::Point3d position = PositionOfPart(neighbour);
+    // On a tie the second end.
+    const host::Point3d& end = pieceEnds[0].DistanceTo(position) < pieceEnds[1].DistanceTo(position)
+                                   ? pieceEnds[0]
+                                   : pieceEnds[1];
+    const std::vector<host::Point3d> points = PartMarksOnLayer(neighbour, KXCONECT_LAYER);
+    int nearest = -1;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (nearest < 0 ||
+            points[i].DistanceTo(end) < points[static_cast<std::size_t>(nearest)].DistanceTo(end))
+            nearest = static_cast<int>(i);
+    }
+    return nearest;
+}
+
+void FollowStraightPiece(LumpMoveItem* first, LumpMoveItem& item, int kind, double moveAngleDeg)
+{
+    const host::ObjectId piece = item.objectId;
+    const std::vector<host::Point3d> oldEnds = PartMarksOnLayer(piece, KXCONECT_LAYER);
+    if (oldEnds.size() < 2)
+        return;  // left to the general commit
+    double h = WholeDegreesFromTo(oldEnds[0], oldEnds[1]);
+    const double l = static_cast<int>(moveAngleDeg + 0.5);
+    if (h < l)
+        h += 360;
+    if (h != l && h - l != 180) {
+        (void)PlaceAtPreview(first, piece, true);  // across the move: moved as it is
+        return;
+    }
+    host::ObjectIdList neighbours;
+    (void)CollectEndNeighbours(piece, neighbours);
+    if (neighbours.size() > 2)
+        return;
+    // A cable-rack piece is rebuilt at each fixed fitting by the rack maker of "Moving parts
+    // together with their routes, and dragging a wiring bend or tee with its lines"; until then
+    // it moves with the set unchanged.
+    if (kind == kFollowRackKind) {
+        (void)PlaceAtPreview(first, piece, true);
+        return;
+    }
+    const std::array<host::Point3d, 2> ends{oldEnds[0], oldEnds[1]};
+    const host::ObjectId moved = PlaceAtPreview(first, piece, false);
+    if (moved.IsNull())
+        return;
+    const std::vector<host::Point3d> movedEnds = PartMarksOnLayer(moved, KXCONECT_LAYER);
+    std::vector<host::ObjectId> standing;
+    std::vector<int> indexes;
+    for (host::ObjectId neighbour : neighbours) {
+        indexes.push_back(NearestConnectPointIndex(ends, neighbour));
+        LumpMoveItem* listed = nullptr;
+        if (first->FindItem(neighbour, &listed)) {
+            const host::ObjectId placed =
+                listed->done ? listed->resultId : PlaceAtPreview(first, neighbour, true);
+            standing.push_back(placed.IsNull() ? neighbour : placed);
+        } else {
+            standing.push_back(neighbour);
+        }
+    }
+    if (standing.empty() || movedEnds.size() < 2) {
+        (void)KxceComn_AutoHideEntity(moved);
+        return;
+    }
+    auto pointOf = [](host::ObjectId part, int index) -> std::optional<host::Point3d> {
+        const std::vector<host::Point3d> points = PartMarksOnLayer(part, KXCONECT_LAYER);
+        if (index < 0 || static_cast<std::size_t>(index) >= points.size())
+            return std::nullopt;
+        return points[static_cast<std::size_t>(index)];
+    };
+    const std::vector<host::Point3d> lengths = PartMarksOnLayer(moved, KXLENGTH_LAYER);
+    const std::optional<host::Point3d> e0 = pointOf(standing[0], indexes[0]);
+    if (!e0 || lengths.size() < 2)
+        return;
+    std::optional<host::Point3d> e1;
+    if (standing.size() == 2)
+        e1 = pointOf(standing[1], indexes[1]);
+    else
+        e1 = lengths[0].DistanceTo(*e0) > lengths[1].DistanceTo(*e0) ? lengths[0] : lengths[1];
+    if (!e1)
+        return;
+    host::Point3d start = *e0;
+    host::Point3d end = *e1;
+    if (start.DistanceTo(lengths[0]) > start.DistanceTo(lengths[1]))
+        std::swap(start, end);
+    (void)RootReplaceBlockByKind(kind, moved, start, end, start, end);
+    AlignLengthPoints(moved);
+    (void)UpdatePieceLength(moved);
+    (void)KxceComn_AutoHideEntity(moved);
+}
+
+}  // namespace tarvo::equipment

@@ -1,0 +1,36 @@
+// The route following of the lump move: when the move is accepted, a straight route piece of the
+// set that runs along the move is stretched between the current places of its end parts, one
+// across it simply moves. Main thread only.
+#pragma once
+
+#include "tarvo/equipment/tools/routemove/lump_move_item.h"
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <array>
+
+namespace tarvo::equipment {
+
+// The part's finer class by its part name: "KK" 0, "RT" 1, "RB" and a third letter ("4" 10,
+// "C" 4, "E" 9, "L" 2, "R" 8, "S" 5/6/7 by the fourth "L"/"T"/other, "T" 3, "9" 11, other 12);
+// -1 for other names.
+int PartSubclassOfName(const std::wstring& name);
+int GetPartSubclassByName(host::ObjectId part);
+
+// Commits one listed object at its preview's place; a duplicate stays at the old place for the
+// rest of the commit and is erased at the end. The object that stands for it now; null when it
+// is not listed or cannot be duplicated.
+host::ObjectId PlaceAtPreview(LumpMoveItem* first, host::ObjectId id, bool autoHide);
+// The parts at the piece's connection points, one per point: of several, the fitting or symbol
+// of the piece's kind, else the equipment, else a piece of its kind.
+bool CollectEndNeighbours(host::ObjectId piece, host::ObjectIdList& neighbours);
+// The index of the neighbour's connection point nearest to the piece's end nearer to it; -1 when
+// the neighbour has none.
+int NearestConnectPointIndex(const std::array<host::Point3d, 2>& pieceEnds,
+                             host::ObjectId neighbour);
+
+// A pipe, duct or cable-rack piece of the set (its item) re-fitted for a move at moveAngleDeg.
+void FollowStraightPiece(LumpMoveItem* first, LumpMoveItem& item, int kind, double moveAngleDeg);
+
+}  // namespace tarvo::equipment
