@@ -234,6 +234,31 @@ TEST_F(WireDragCommandTest, AcceptedBendIsRebuiltAtTheNewCornerWithNewLegLinesIn
     EXPECT_TRUE(PartsOf(equipment::kClassBend, 3) == host::ObjectIdList{bend});
 }
 
+TEST_F(WireDragCommandTest, ALegWhoseBearingDoesNotChangeKeepsItsFarFitting)
+{
+    // Leg 0 runs on through a far bend at its start and a line beyond it.
+    const host::ObjectId farBend =
+        builder->PartAt(L"RBL-1", {-10, 0, 0}, {{0, 0, 0}, {-10, -10, 0}}, 3);
+    const host::ObjectId beyond = builder->Piece(L"RT-1", {-10, -10, 0}, {-10, -100, 0}, 3);
+    builder->Group(L"*", {farBend, beyond, line0, bend, line1}, false);
+    doc->SetPickFirst({bend});
+    Queue(host::CursorMove{.point = {40, 0, 0}});
+    Queue(host::MouseAction{.point = {40, 0, 0}});
+    equipment::RunWireDragMoveCommand();
+
+    ASSERT_FALSE(Exists(bend)) << "the bend was rebuilt";
+    EXPECT_TRUE(Visible(farBend));
+    EXPECT_TRUE(Visible(beyond));
+    EXPECT_NEAR(host::OpenForRead<host::BlockReference>(farBend)->Position().DistanceTo(
+                    {-10, 0, 0}),
+                0, 1e-9);
+    int meetingTheFarBend = 0;
+    for (host::ObjectId line : PartsOf(equipment::kClassRoutePiece, 3))
+        if (line != beyond && EndsAt(line, {0, 0, 0}))
+            ++meetingTheFarBend;
+    EXPECT_EQ(meetingTheFarBend, 1) << "the new leg line still ends at the far bend";
+}
+
 TEST_F(WireDragCommandTest, AcceptingAtTheBendsOwnPlaceLeavesTheDrawingAsItWas)
 {
     const std::string before = EntitiesText();
