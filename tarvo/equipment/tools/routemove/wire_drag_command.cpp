@@ -151,10 +151,8 @@ bool PlainBendPreviewStep(WireDragState& state, dragdata& data, const host::Poin
     SetLine(*leg1, step.corner, farEnd1);
     if (!accept)
         return true;
-    // Legs laid straight are joined into one line by the straightening of "Moving parts
-    // together with their routes, and dragging a wiring bend or tee with its lines"; until it
-    // is built that step rebuilds nothing and the route is shown again as it was.
-    return step.bent && RebuildBentBend(state, farEnd0, step.corner, farEnd1);
+    return step.bent ? RebuildBentBend(state, farEnd0, step.corner, farEnd1)
+                     : StraightenBend(state, farEnd0, farEnd1);
 }
 
 bool TeePreviewStep(WireDragState& state, dragdata& data, const host::Point3d& cursor,

@@ -108,6 +108,44 @@ host::ObjectId RemakeLegLine(host::ObjectId oldLine, host::ObjectId newFitting, 
 
 }  // namespace
 
+bool StraightenBend(WireDragState& state, const host::Point3d& farEnd0,
+                    const host::Point3d& farEnd1)
+{
+    if (state.position.DistanceTo(farEnd0) <= kSamePlaceTolerance)
+        return false;
+    const host::ObjectId oldLine = !state.oldPieces[0][0].IsNull() ? state.oldPieces[0][0]
+                                                                    : state.oldPieces[1][0];
+    if (oldLine.IsNull())
+        return false;
+    const RouteMoveFlag moving;
+    host::Point3d a = farEnd0;
+    host::Point3d b = farEnd1;
+    OrientLikeOldLine(oldLine, state.position, farEnd1, a, b);
+    const host::ObjectId line = MakeRouteLinePiece(a, b);
+    if (line.IsNull())
+        return false;
+    (void)CopyPieceProperties(oldLine, line);
+    CopyRouteGroups(oldLine, line);
+    if (const host::ObjectId group = KxComn_GetGroupID(oldLine, kRebuildWiringKind);
+        !group.IsNull()) {
+        std::wstring name;
+        (void)RootComn_AddGroupMember(group, line, name);
+    }
+    (void)UpdatePieceLength(line);
+    // One straight line stands for both legs: the old lines of both go at the commit.
+    for (std::size_t leg = 0; leg < 2; ++leg) {
+        if (!state.oldPieces[leg][0].IsNull())
+            state.newPieces[leg][0] = line;
+    }
+    for (std::size_t leg = 0; leg < 2; ++leg) {
+        if (!state.oldPieces[leg][0].IsNull() && state.oldPieces[leg][1].IsNull()) {
+            MoveEndMarks(nullptr, state.oldPieces[leg][0], line);
+            break;
+        }
+    }
+    return true;
+}
+
 bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
                      const host::Point3d& corner, const host::Point3d& farEnd1)
 {

@@ -13,4 +13,10 @@ namespace tarvo::equipment {
 bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
                      const host::Point3d& corner, const host::Point3d& farEnd1);
 
+// A plain bend whose legs were laid on one line: one straight route line between the legs' far
+// ends takes the place of both leg lines and the bend. False, with nothing made, when the bend
+// is within 1.0 of far end 0 or no line can be made.
+bool StraightenBend(WireDragState& state, const host::Point3d& farEnd0,
+                    const host::Point3d& farEnd1);
+
 }  // namespace tarvo::equipment

@@ -259,6 +259,24 @@ TEST_F(WireDragCommandTest, ALegWhoseBearingDoesNotChangeKeepsItsFarFitting)
     EXPECT_EQ(meetingTheFarBend, 1) << "the new leg line still ends at the far bend";
 }
 
+TEST_F(WireDragCommandTest, LegsLaidStraightBecomeOneLineBetweenTheirFarEnds)
+{
+    doc->SetPickFirst({bend});
+    // Leg 0 would run at 39 and leg 1 at 50 degrees: about one step apart, so laid straight.
+    Queue(host::CursorMove{.point = {50, 40, 0}});
+    Queue(host::MouseAction{.point = {50, 40, 0}});
+    equipment::RunWireDragMoveCommand();
+    EXPECT_FALSE(Exists(bend));
+    EXPECT_FALSE(Exists(line0));
+    EXPECT_FALSE(Exists(line1));
+    EXPECT_TRUE(PartsOf(equipment::kClassBend, 3).empty());
+    int straight = 0;
+    for (host::ObjectId line : PartsOf(equipment::kClassRoutePiece, 3))
+        if (EndsAt(line, {0, 0, 0}) && EndsAt(line, {100, 100, 0}))
+            ++straight;
+    EXPECT_EQ(straight, 1);
+}
+
 TEST_F(WireDragCommandTest, AcceptingAtTheBendsOwnPlaceLeavesTheDrawingAsItWas)
 {
     const std::string before = EntitiesText();
