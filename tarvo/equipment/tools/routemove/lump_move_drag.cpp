@@ -188,16 +188,16 @@ void MoveLumpTo(LumpMoveItem* first, const host::Point3d& cursor, bool commit)
     }
     if (!commit)
         return;
-    // Straight route pieces of the set are re-fitted to their end parts first. Wiring pieces
-    // are re-created between their new ends by the wiring following of "Moving parts together
-    // with their routes, and dragging a wiring bend or tee with its lines"; until it is built
-    // they are committed below as the other parts are, unchanged.
+    // Route pieces of the set are re-fitted to their end parts first.
     const double moveAngle = WholeDegreesFromTo(run.basePoint, point);
     for (LumpMoveItem* item = first; item != nullptr; item = item->next) {
         const int kind = item->routeKind;
-        if (item->partClass == kClassRoutePiece && !item->done &&
-            (kind == 1 || kind == 2 || kind == 4))
+        if (item->partClass != kClassRoutePiece || item->done)
+            continue;
+        if (kind == 1 || kind == 2 || kind == 4)
             FollowStraightPiece(first, *item, kind, moveAngle);
+        else if (kind == 3)
+            FollowWiringPiece(first, *item);
     }
     const host::Vector3d offset = point - run.basePoint;
     for (LumpMoveItem* item = first; item != nullptr; item = item->next) {

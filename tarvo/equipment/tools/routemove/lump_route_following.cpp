@@ -12,9 +12,12 @@
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/part_properties.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/open.h"
 
 #include <algorithm>
@@ -70,6 +73,25 @@ host::ObjectId ChosenNeighbour(const host::ObjectIdList& found, int pieceKind)
             return id;
     }
     return {};
+}
+
+// Every member of the part's route groups of its kind, once each.
+host::ObjectIdList RouteGroupMembersOf(host::ObjectId part)
+{
+    const int kind = FollowKindOf(part);
+    int count = 0;
+    host::ObjectIdList groups;
+    host::StringList names;
+    std::vector<int> kinds;
+    (void)RootComn_GetRootGroups(part, count, groups, names, kinds, kind < 0 ? 0 : kind, 0);
+    host::ObjectIdList members;
+    for (host::ObjectId group : groups) {
+        host::ObjectIdList ids;
+        (void)RootComn_GetGroupMember(group, ids);
+        for (host::ObjectId id : ids)
+            AppendOnceTo(members, id);
+    }
+    return members;
 }
 
 }  // namespace
@@ -134,18 +156,7 @@ host::ObjectId PlaceAtPreview(LumpMoveItem* first, host::ObjectId id, bool autoH
 bool CollectEndNeighbours(host::ObjectId piece, host::ObjectIdList& neighbours)
 {
     const int kind = FollowKindOf(piece);
-    int count = 0;
-    host::ObjectIdList groups;
-    host::StringList names;
-    std::vector<int> kinds;
-    (void)RootComn_GetRootGroups(piece, count, groups, names, kinds, kind < 0 ? 0 : kind, 0);
-    host::ObjectIdList members;
-    for (host::ObjectId group : groups) {
-        host::ObjectIdList ids;
-        (void)RootComn_GetGroupMember(group, ids);
-        for (host::ObjectId id : ids)
-            AppendOnceTo(members, id);
-    }
+    const host::ObjectIdList members = RouteGroupMembersOf(piece);
     for (const host::Point3d& end : PartMarksOnLayer(piece, KXCONECT_LAYER)) {
         host::ObjectIdList found;
         (void)RootComn_GetConnectBlock7(members, piece, end, found, nullptr, 0, 0);
@@ -247,6 +258,85 @@ void FollowStraightPiece(LumpMoveItem* first, LumpMoveItem& item, int kind, doub
     AlignLengthPoints(moved);
     (void)UpdatePieceLength(moved);
     (void)KxceComn_AutoHideEntity(moved);
+}
+
+bool CollectWiringNeighbours(host::ObjectId piece, host::ObjectIdList& neighbours)
+{
+    const int kind = FollowKindOf(piece);
+    const host::ObjectIdList members = RouteGroupMembersOf(piece);
+    for (const host::Point3d& end : PartMarksOnLayer(piece, KXCONECT_LAYER)) {
+        host::ObjectIdList found;
+        (void)RootComn_GetConnectBlock7(members, piece, end, found, nullptr, 0, 0);
+        for (host::ObjectId id : found) {
+            const int partKind = FollowKindOf(id);
+            if ((partKind == 0 || partKind == kind) &&
+                GetPartClassByName(id) != kClassRoutePiece)
+                AppendOnceTo(neighbours, id);
+        }
+    }
+    return !neighbours.empty();
+}
+
+void FollowWiringPiece(LumpMoveItem* first, LumpMoveItem& item)
+{
+    const host::ObjectId piece = item.objectId;
+    const std::vector<host::Point3d> oldEnds = PartMarksOnLayer(piece, KXCONECT_LAYER);
+    const auto* piecePreview =
+        item.preview != nullptr ? host::Cast<host::BlockReference>(item.preview) : nullptr;
+    if (oldEnds.size() < 2 || piecePreview == nullptr)
+        return;
+    host::ObjectIdList neighbours;
+    if (!CollectWiringNeighbours(piece, neighbours))
+        return;
+    int listedCount = 0;
+    for (host::ObjectId neighbour : neighbours) {
+        const int partClass = GetPartClassByName(neighbour);
+        const bool listed = first->FindItem(neighbour);
+        if (partClass != kClassEquipment && partClass != kClassBend && !listed)
+            return;
+        listedCount += listed ? 1 : 0;
+    }
+    if (listedCount == static_cast<int>(neighbours.size()) && neighbours.size() >= 2)
+        return;  // everything around it moves: the piece moves as it is
+    // The piece's ends where its preview stands.
+    const host::Vector3d offset = piecePreview->Position() - PositionOfPart(piece);
+    const std::array<host::Point3d, 2> previewEnds{oldEnds[0] + offset, oldEnds[1] + offset};
+    std::array<std::optional<host::Point3d>, 2> ends;
+    for (host::ObjectId neighbour : neighbours) {
+        const host::Point3d position = PositionOfPart(neighbour);
+        const std::size_t end =
+            position.DistanceTo(oldEnds[1]) <= position.DistanceTo(oldEnds[0]) ? 1 : 0;
+        LumpMoveItem* listed = nullptr;
+        if (first->FindItem(neighbour, &listed)) {
+            // A moved part: the wire follows its end of the moved piece.
+            if (!listed->done)
+                (void)PlaceAtPreview(first, neighbour, true);
+            ends[end] = previewEnds[end];
+        } else {
+            // A part that stays (equipment, or a bend the wire keeps meeting): the old end.
+            ends[end] = oldEnds[end];
+        }
+    }
+    for (std::size_t end = 0; end < 2; ++end)
+        if (!ends[end])
+            ends[end] = previewEnds[end];
+    host::Line line(*ends[0], *ends[1]);
+    host::ObjectId made;
+    if (RuleComn_rootBlock(&line, *ends[0], *ends[1], &made, nullptr) != 0 || made.IsNull())
+        return;
+    (void)CopyPieceProperties(piece, made);
+    if (const host::ObjectId group = RuleComn_getGroupID(piece, FollowKindOf(piece));
+        !group.IsNull()) {
+        std::wstring name;
+        (void)RootComn_AddGroupMember(group, made, name);
+    }
+    (void)UpdatePieceLength(made);
+    (void)KxceComn_AutoHideEntity(made);
+    item.resultId = made;
+    item.done = true;
+    item.eraseAtEnd = true;
+    if (neighbours.size() == 1)
+        MoveEndMarks(first, piece, made);
 }
 
 }  // namespace tarvo::equipment

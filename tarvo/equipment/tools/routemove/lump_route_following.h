@@ -33,4 +33,13 @@ int NearestConnectPointIndex(const std::array<host::Point3d, 2>& pieceEnds,
 // A pipe, duct or cable-rack piece of the set (its item) re-fitted for a move at moveAngleDeg.
 void FollowStraightPiece(LumpMoveItem* first, LumpMoveItem& item, int kind, double moveAngleDeg);
 
+// The wiring piece's neighbours: every part at its connection points of no route kind or of the
+// piece's, except route pieces.
+bool CollectWiringNeighbours(host::ObjectId piece, host::ObjectIdList& neighbours);
+// A wiring piece of the set (its item) re-created as a straight piece between its new ends: the
+// moved parts' places, and the old ends at parts that stay. Left to the general commit (moved
+// unchanged) when it has no neighbours, a neighbour other than equipment or a bend stays, or
+// both its neighbours move with it.
+void FollowWiringPiece(LumpMoveItem* first, LumpMoveItem& item);
+
 }  // namespace tarvo::equipment

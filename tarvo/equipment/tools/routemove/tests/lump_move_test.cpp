@@ -379,6 +379,36 @@ TEST_F(LumpMoveTest, APointWithAFittingAndAPartGivesOneNeighbourTheFitting)
               0);
 }
 
+TEST_F(LumpMoveTest, WiringPieceBetweenAMovedPumpAndAStayingBendIsLaidAnewStraight)
+{
+    const host::ObjectId pump = Pump({0, 0, 0});
+    const host::ObjectId wire =
+        builder->Piece(L"RT-W", {50, 0, 0}, {500, 0, 0}, 3, {{L"S304", L"450"}});
+    const host::ObjectId bend =
+        builder->PartAt(L"RBL-W", {510, 0, 0}, {{500, 0, 0}, {510, 10, 0}}, 3);
+    builder->Group(L"*", {pump, wire, bend}, false);
+    PickFirst({pump, wire});
+    Click(0, 0);
+    Click(0, 100);
+    equipment::RunLumpMoveCommand();
+
+    EXPECT_NEAR(PositionOf(pump).DistanceTo({0, 100, 0}), 0, 1e-9);
+    EXPECT_NEAR(PositionOf(bend).DistanceTo({510, 0, 0}), 0, 1e-9);
+    EXPECT_FALSE(host::OpenForRead<host::Entity>(wire)) << "the old piece goes";
+    int laidAnew = 0;
+    auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+    for (host::ObjectId id : space->EntityIds()) {
+        if (!Visible(id) || equipment::GetPartClassByName(id) != equipment::kClassRoutePiece)
+            continue;
+        const auto ends = equipment::PartMarksOnLayer(id, KXCONECT_LAYER);
+        if (ends.size() == 2 &&
+            ((ends[0].DistanceTo({50, 100, 0}) < 1e-6 && ends[1].DistanceTo({500, 0, 0}) < 1e-6) ||
+             (ends[1].DistanceTo({50, 100, 0}) < 1e-6 && ends[0].DistanceTo({500, 0, 0}) < 1e-6)))
+            ++laidAnew;
+    }
+    EXPECT_EQ(laidAnew, 1) << "from the pump's new end to the bend that stays";
+}
+
 TEST(LumpMoveSubclasses, FinerClassByPartName)
 {
     struct Case {
