@@ -4,8 +4,11 @@
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 
 #include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/wiring/wiring_fillet.h"
+#include "tarvo/wiring/wiring_piece_rebuild.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 
+#include "kxcomn/data/esg_geometry.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connected_parts.h"
@@ -15,12 +18,16 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/route/route_upkeep.h"
 
+#include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 
 #include <algorithm>
+#include <numbers>
 #include <array>
 #include <optional>
 #include <string>
@@ -92,6 +99,89 @@ host::ObjectIdList RouteGroupMembersOf(host::ObjectId part)
             AppendOnceTo(members, id);
     }
     return members;
+}
+
+// Of the pieces a rebuild made, the one whose length-point midpoint is nearest to far; the others
+// are erased.
+host::ObjectId KeepPieceNearest(const host::ObjectIdList& made, const host::Point3d& far)
+{
+    host::ObjectId kept;
+    double best = 0;
+    for (host::ObjectId id : made) {
+        const std::vector<host::Point3d> marks = PartMarksOnLayer(id, KXLENGTH_LAYER);
+        if (marks.size() < 2)
+            continue;
+        const double distance = MidPoint3d(marks[0], marks[1]).DistanceTo(far);
+        if (kept.IsNull() || distance < best) {
+            kept = id;
+            best = distance;
+        }
+    }
+    for (host::ObjectId id : made)
+        if (id != kept)
+            (void)RuleComn_eraseAll(id);
+    return kept;
+}
+
+// A wiring bend that stays, refitted as an arc between the new wire (from wireFar to wireNear)
+// and the piece beyond it: its old radius, shrunk in steps of 配線曲がり調整値 until it fits. The
+// piece beyond is rebuilt at the new bend and the old bend erased. The new bend; null when the
+// bend is left as it is.
+host::ObjectId RefitWiringBend(host::ObjectId oldWire, host::ObjectId wire, host::ObjectId bend,
+                               const host::Point3d& wireFar, const host::Point3d& wireNear)
+{
+    const host::ObjectId group = RuleComn_getGroupID(bend, FollowKindOf(bend));
+    const std::vector<host::Point3d> ends = PartMarksOnLayer(bend, KXCONECT_LAYER);
+    if (group.IsNull() || ends.size() != 2)
+        return {};
+    host::ObjectId beyond;
+    for (const host::Point3d& end : ends) {
+        host::ObjectIdList found;
+        (void)RootComn_GetConnectBlock5(group, bend, end, found, nullptr, 0, 0);
+        for (host::ObjectId id : found) {
+            if (id != wire && id != oldWire && GetPartClassByName(id) == kClassRoutePiece) {
+                beyond = id;
+                break;
+            }
+        }
+        if (!beyond.IsNull())
+            break;
+    }
+    const std::vector<host::Point3d> beyondMarks = PartMarksOnLayer(beyond, KXLENGTH_LAYER);
+    if (beyond.IsNull() || beyondMarks.size() != 2)
+        return {};
+    const host::Point3d corner = PositionOfPart(bend);
+    const bool firstNear = beyondMarks[0].DistanceTo(corner) <= beyondMarks[1].DistanceTo(corner);
+    const host::Point3d beyondFar = firstNear ? beyondMarks[1] : beyondMarks[0];
+    double radius = GetPartArcRadius(bend);
+    const kxcomn::esg::Point side{(wireFar.x + beyondFar.x) * 0.5, (wireFar.y + beyondFar.y) * 0.5};
+    kxcomn::esg::Arcs fillet{};
+    kxcomn::esg::Line trimmedWire{};
+    kxcomn::esg::Line trimmedBeyond{};
+    if (FitWiringBendArc(side, {{wireFar.x, wireFar.y}, {wireNear.x, wireNear.y}},
+                         {{corner.x, corner.y}, {beyondFar.x, beyondFar.y}}, radius, fillet,
+                         trimmedWire, trimmedBeyond) != 0 ||
+        radius <= 0)
+        return {};
+    const double toRadians = std::numbers::pi / 180.0;
+    host::Arc arc({fillet.center.x, fillet.center.y, 0}, host::Vector3d::kZAxis, radius,
+                  fillet.startAngle * toRadians, fillet.endAngle * toRadians);
+    arc.SetDatabaseDefaults();
+    host::ObjectId refitted;
+    if (RuleComn_createArcBlock(&arc, corner, &refitted) != 0 || refitted.IsNull())
+        return {};
+    (void)CopyPieceProperties(bend, refitted);
+    CopyRouteGroups(bend, refitted);
+    host::ObjectIdList rebuilt;
+    // Split at the new bend: the part towards the far end stays, the stub at the old bend goes.
+    if (RuleComn_rootReplace(&WiringRoute_RebuildPieceAlongLine, beyond, refitted, rebuilt,
+                             nullptr, FollowKindOf(beyond), true, false, false) == 0) {
+        const host::ObjectId kept = KeepPieceNearest(rebuilt, beyondFar);
+        if (!kept.IsNull())
+            (void)UpdatePieceLength(kept);
+    }
+    (void)RuleComn_eraseAll(bend);
+    return refitted;
 }
 
 }  // namespace
@@ -302,6 +392,7 @@ void FollowWiringPiece(LumpMoveItem* first, LumpMoveItem& item)
     const host::Vector3d offset = piecePreview->Position() - PositionOfPart(piece);
     const std::array<host::Point3d, 2> previewEnds{oldEnds[0] + offset, oldEnds[1] + offset};
     std::array<std::optional<host::Point3d>, 2> ends;
+    std::array<host::ObjectId, 2> stayingBends{};
     for (host::ObjectId neighbour : neighbours) {
         const host::Point3d position = PositionOfPart(neighbour);
         const std::size_t end =
@@ -313,8 +404,10 @@ void FollowWiringPiece(LumpMoveItem* first, LumpMoveItem& item)
                 (void)PlaceAtPreview(first, neighbour, true);
             ends[end] = previewEnds[end];
         } else {
-            // A part that stays (equipment, or a bend the wire keeps meeting): the old end.
+            // A part that stays keeps the wire at its old end; a bend is refitted to it.
             ends[end] = oldEnds[end];
+            if (GetPartClassByName(neighbour) == kClassBend)
+                stayingBends[end] = neighbour;
         }
     }
     for (std::size_t end = 0; end < 2; ++end)
@@ -330,6 +423,20 @@ void FollowWiringPiece(LumpMoveItem* first, LumpMoveItem& item)
         std::wstring name;
         (void)RootComn_AddGroupMember(group, made, name);
     }
+    for (std::size_t end = 0; end < 2; ++end) {
+        if (stayingBends[end].IsNull())
+            continue;
+        const host::ObjectId refitted =
+            RefitWiringBend(piece, made, stayingBends[end], *ends[1 - end], *ends[end]);
+        host::ObjectIdList rebuilt;
+        if (!refitted.IsNull() &&
+            RuleComn_rootReplace(&WiringRoute_RebuildPieceAlongLine, made, refitted, rebuilt,
+                                 nullptr, FollowKindOf(piece), false, false, false) == 0 &&
+            !rebuilt.empty())
+            made = KeepPieceNearest(rebuilt, *ends[1 - end]);
+    }
+    if (made.IsNull())
+        return;
     (void)UpdatePieceLength(made);
     (void)KxceComn_AutoHideEntity(made);
     item.resultId = made;

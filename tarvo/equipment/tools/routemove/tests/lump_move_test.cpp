@@ -19,6 +19,7 @@
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/dimension_kinds.h"
 #include "host/db/entities/line.h"
@@ -407,6 +408,64 @@ TEST_F(LumpMoveTest, WiringPieceBetweenAMovedPumpAndAStayingBendIsLaidAnewStraig
             ++laidAnew;
     }
     EXPECT_EQ(laidAnew, 1) << "from the pump's new end to the bend that stays";
+}
+
+TEST_F(LumpMoveTest, StayingWiringBendIsRefittedBetweenTheNewWireAndThePieceBeyond)
+{
+    const host::ObjectId pump = Pump({0, 0, 0});
+    const host::ObjectId wire =
+        builder->Piece(L"RT-W", {50, 0, 0}, {500, 0, 0}, 3, {{L"S304", L"450"}});
+    const host::ObjectId bend =
+        builder->PartAt(L"RBL-W", {510, 0, 0}, {{500, 0, 0}, {510, 10, 0}}, 3);
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(bend);
+        auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+        ASSERT_TRUE(block->AppendEntity(std::make_unique<host::Arc>(
+            host::Point3d{-10, 10, 0}, host::Vector3d(0, 0, 1), 10.0, 4.71238898, 0.0)));
+    }
+    const host::ObjectId beyond =
+        builder->Piece(L"RT-W", {510, 10, 0}, {510, 300, 0}, 3, {{L"S304", L"290"}});
+    builder->Group(L"*", {pump, wire, bend, beyond}, false);
+    PickFirst({pump, wire});
+    Click(0, 0);
+    Click(0, 100);
+    equipment::RunLumpMoveCommand();
+
+    EXPECT_FALSE(host::OpenForRead<host::Entity>(bend)) << "the old bend goes";
+    host::ObjectIdList bends;
+    host::ObjectIdList pieces;
+    {
+        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        for (host::ObjectId id : space->EntityIds()) {
+            if (!Visible(id))
+                continue;
+            if (equipment::GetPartClassByName(id) == equipment::kClassBend)
+                bends.push_back(id);
+            if (equipment::GetPartClassByName(id) == equipment::kClassRoutePiece)
+                pieces.push_back(id);
+        }
+    }
+    ASSERT_EQ(bends.size(), 1u);
+    const double radius = equipment::GetPartArcRadius(bends[0]);
+    EXPECT_TRUE(radius == 10.0 || radius == 5.0) << radius;
+    const auto bendEnds = equipment::PartMarksOnLayer(bends[0], KXCONECT_LAYER);
+    ASSERT_EQ(bendEnds.size(), 2u);
+    auto meets = [&](host::ObjectId piece, const host::Point3d& p) {
+        for (const host::Point3d& end : equipment::PartMarksOnLayer(piece, KXCONECT_LAYER))
+            if (end.DistanceTo(p) < 1e-3)
+                return true;
+        return false;
+    };
+    int wireToBend = 0;
+    int bendToFarEnd = 0;
+    for (host::ObjectId piece : pieces) {
+        const bool atBend = meets(piece, bendEnds[0]) || meets(piece, bendEnds[1]);
+        wireToBend += atBend && meets(piece, {50, 100, 0}) ? 1 : 0;
+        bendToFarEnd += atBend && meets(piece, {510, 300, 0}) ? 1 : 0;
+    }
+    EXPECT_EQ(wireToBend, 1) << "the new wire runs from the pump to the refitted bend";
+    EXPECT_EQ(bendToFarEnd, 1) << "the piece beyond runs on from the refitted bend";
+    EXPECT_EQ(pieces.size(), 2u) << "no stub is left at the old bend";
 }
 
 TEST(LumpMoveSubclasses, FinerClassByPartName)
