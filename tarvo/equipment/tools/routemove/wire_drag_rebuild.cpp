@@ -16,6 +16,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_lookups.h"
+#include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_replacement.h"
@@ -106,6 +107,85 @@ host::ObjectId RemakeLegLine(host::ObjectId oldLine, host::ObjectId newFitting, 
     return line;
 }
 
+// The direction from the fitting to the line's connection point farther from it, in whole
+// degrees, folded onto [180, 360).
+double FoldedDirectionFrom(const host::Point3d& from, host::ObjectId line)
+{
+    const std::vector<host::Point3d> ends = PartMarksOnLayer(line, KXCONECT_LAYER);
+    if (ends.size() < 2)
+        return -1;
+    const host::Point3d& far = ends[0].DistanceTo(from) > ends[1].DistanceTo(from) ? ends[0]
+                                                                                  : ends[1];
+    const double whole = WholeDegreesFromTo(from, far);
+    return whole < 180 ? whole + 180 : whole;
+}
+
+// Whether the two lines meeting at the fitting now run straight on through it.
+bool AreLegsCollinear(host::ObjectId first, host::ObjectId second, host::ObjectId fitting)
+{
+    host::Point3d at;
+    if (RootComn_GetOriginPoint(fitting, at) != 0)
+        return false;
+    const double a = FoldedDirectionFrom(at, first);
+    const double b = FoldedDirectionFrom(at, second);
+    return a >= 0 && b >= 0 && a == b;
+}
+
+// Rebuilds one of the two lines as one line over both, between their far ends from the junction:
+// 2 when the line beyond was rebuilt, 1 when the leg line was, 0 when no line was made.
+int MergeCollinearLines(host::ObjectId legLine, host::ObjectId beyond,
+                        const host::Point3d& junction, host::ObjectId& merged)
+{
+    const std::vector<host::Point3d> a = PartMarksOnLayer(legLine, KXLENGTH_LAYER);
+    const std::vector<host::Point3d> b = PartMarksOnLayer(beyond, KXLENGTH_LAYER);
+    if (a.size() < 2 || b.size() < 2)
+        return 0;
+    const bool rebuildBeyond = a[0].DistanceTo(b[1]) < 1e-6;
+    const host::Point3d farA = a[0].DistanceTo(junction) > a[1].DistanceTo(junction) ? a[0] : a[1];
+    const host::Point3d farB = b[0].DistanceTo(junction) > b[1].DistanceTo(junction) ? b[0] : b[1];
+    merged = RuleComn_rootMerge(&MergeWiringLineBlock, rebuildBeyond ? beyond : legLine, farA,
+                                farB, 3, kRebuildWiringKind);
+    if (merged.IsNull())
+        return 0;
+    return rebuildBeyond ? 2 : 1;
+}
+
+// A leg whose far bend now joins two lines running straight on: the bend goes and its two lines
+// become one.
+void MergeFarBendIfStraight(WireDragState& state, std::size_t leg)
+{
+    auto& old = state.oldPieces[leg];
+    host::ObjectId& made = state.newPieces[leg][0];
+    if (made.IsNull() || old[1].IsNull() || old[2].IsNull() ||
+        GetPartClassByName(old[1]) != kClassBend || !AreLegsCollinear(made, old[2], old[1]))
+        return;
+    host::ObjectId duplicate;
+    if (!DuplicateRoutePiece(old[2], duplicate))
+        return;
+    host::Point3d junction;
+    (void)RootComn_GetOriginPoint(old[1], junction);
+    host::ObjectId merged;
+    const int rebuilt = MergeCollinearLines(made, old[2], junction, merged);
+    if (rebuilt == 0) {
+        (void)RuleComn_eraseAll(duplicate);
+        return;
+    }
+    if (rebuilt == 2) {
+        (void)RuleComn_eraseAll(made);  // the line beyond was rebuilt over the leg
+        old[2] = duplicate;
+    } else {
+        (void)RuleComn_eraseAll(duplicate);
+    }
+    (void)CopyPieceProperties(state.oldPieces[leg][0], merged);
+    CopyRouteGroups(state.oldPieces[leg][0], merged);
+    (void)UpdatePieceLength(merged);
+    made = merged;
+    (void)RuleComn_eraseAll(old[1]);
+    (void)RuleComn_eraseAll(old[2]);
+    old[1] = {};
+    old[2] = {};
+}
+
 }  // namespace
 
 bool StraightenBend(WireDragState& state, const host::Point3d& farEnd0,
@@ -178,9 +258,10 @@ bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
         const host::ObjectId line = RemakeLegLine(oldLine, state.newFitting, legs[leg][0],
                                                   legs[leg][1], state.position, corner);
         state.newPieces[leg][0] = line;
-        // The leg's far end keeps its fitting; an end mark there moves onto the new line.
         if (!line.IsNull() && state.oldPieces[leg][1].IsNull())
-            MoveEndMarks(nullptr, oldLine, line);
+            MoveEndMarks(nullptr, oldLine, line);  // an end mark there moves onto the new line
+        else
+            MergeFarBendIfStraight(state, leg);  // else the far fitting stays unless straight
     }
     return true;
 }

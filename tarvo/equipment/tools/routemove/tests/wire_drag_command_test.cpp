@@ -277,6 +277,35 @@ TEST_F(WireDragCommandTest, LegsLaidStraightBecomeOneLineBetweenTheirFarEnds)
     EXPECT_EQ(straight, 1);
 }
 
+TEST_F(WireDragCommandTest, AFarBendThatBecomesStraightGoesAndItsTwoLinesBecomeOne)
+{
+    // Leg 1 runs up to a far bend at (100, 600) whose line beyond runs on to the right.
+    const host::ObjectId bendB = builder->PartAt(L"RBL-1", {100, 500, 0},
+                                                 {{90, 500, 0}, {100, 510, 0}}, 3);
+    const host::ObjectId leg0 = builder->Piece(L"RT-1", {0, 500, 0}, {90, 500, 0}, 3);
+    const host::ObjectId leg1 = builder->Piece(L"RT-1", {100, 510, 0}, {90, 600, 0}, 3);
+    const host::ObjectId farBend =
+        builder->PartAt(L"RBL-1", {100, 600, 0}, {{90, 600, 0}, {110, 600, 0}}, 3);
+    const host::ObjectId beyond = builder->Piece(L"RT-1", {110, 600, 0}, {300, 600, 0}, 3);
+    builder->Group(L"*", {leg0, bendB, leg1, farBend, beyond}, false);
+    doc->SetPickFirst({bendB});
+    // Leg 0 goes straight up and leg 1 runs level into the far bend: in line with the beyond.
+    Queue(host::CursorMove{.point = {0, 600, 0}});
+    Queue(host::MouseAction{.point = {0, 600, 0}});
+    equipment::RunWireDragMoveCommand();
+
+    EXPECT_FALSE(Exists(bendB));
+    EXPECT_FALSE(Exists(farBend)) << "the far bend that became straight goes";
+    EXPECT_FALSE(Exists(beyond));
+    EXPECT_FALSE(Exists(leg1));
+    int spanning = 0;
+    for (host::ObjectId line : PartsOf(equipment::kClassRoutePiece, 3))
+        if (EndsAt(line, {300, 600, 0}))
+            for (const host::Point3d& end : equipment::PartMarksOnLayer(line, KXCONECT_LAYER))
+                spanning += end.x < 90 && std::fabs(end.y - 600) < 1e-6 ? 1 : 0;
+    EXPECT_EQ(spanning, 1) << "one line from the new bend to the far end of the line beyond";
+}
+
 TEST_F(WireDragCommandTest, AcceptingAtTheBendsOwnPlaceLeavesTheDrawingAsItWas)
 {
     const std::string before = EntitiesText();
