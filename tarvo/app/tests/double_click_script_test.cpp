@@ -69,11 +69,13 @@ TEST_F(DoubleClickScriptTest, AltCtrlAndViewBlocksQueueTheEditThatFits)
     ExpectInOrder(
         run.out, {"KX_ROOT_EDIT is not available yet", "KX_KIKI_PARTS is not available yet",
                   "AutoMoveJosu CB CA 415,298 2",
-                  // The drag move takes none of the three as its fitting (a pipe elbow whose far
-                  // bends are not programmed, two symbols that are no bends): it asks for one,
-                  // and the script's next line cancels the pick.
-                  "ｵﾌﾞｼﾞｪｸﾄを選択:*Cancel*", "ｵﾌﾞｼﾞｪｸﾄを選択:*Cancel*",
-                  "ｵﾌﾞｼﾞｪｸﾄを選択:*Cancel*", "KXAddinNoteModify C2 C1 325,298",
+                  // The clicked symbol stays selected for the drag move: it takes the pipe elbow
+                  // (no lines attached: nothing to drag, so no prompt) and asks for a fitting
+                  // instead of the two wiring symbols that are no bends, which the script's
+                  // next line cancels.
+                  "KcDclick3D A9 70,300", "KcDclick3D B1 160,300", "ｵﾌﾞｼﾞｪｸﾄを選択:*Cancel*",
+                  "KcDclick3D B9 250,300", "ｵﾌﾞｼﾞｪｸﾄを選択:*Cancel*",
+                  "KXAddinNoteModify C2 C1 325,298",
                   "KX_KIKI_VARIABLE_EDIT is not available yet", "KX_ROOT_EDIT is not available yet",
                   "KcDclick3D DF 160,380", "KX_ROOT_EDIT is not available yet",
                   "KcDclick3D E5 250,380", "KX_ROOT_EDIT is not available yet"});
