@@ -376,8 +376,13 @@ void FollowWiringPiece(LumpMoveItem* first, LumpMoveItem& item)
     if (oldEnds.size() < 2 || piecePreview == nullptr)
         return;
     host::ObjectIdList neighbours;
-    if (!CollectWiringNeighbours(piece, neighbours))
+    if (!CollectWiringNeighbours(piece, neighbours)) {
+        // A wire with nothing at its ends moves as it is, and the end mark at it moves along:
+        // the duplicate left at the old place still meets the mark there.
+        if (!PlaceAtPreview(first, piece, true).IsNull())
+            MoveEndMarks(first, item.objectId, piece);
         return;
+    }
     int listedCount = 0;
     for (host::ObjectId neighbour : neighbours) {
         const int partClass = GetPartClassByName(neighbour);

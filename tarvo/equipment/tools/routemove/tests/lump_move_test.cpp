@@ -468,6 +468,23 @@ TEST_F(LumpMoveTest, StayingWiringBendIsRefittedBetweenTheNewWireAndThePieceBeyo
     EXPECT_EQ(pieces.size(), 2u) << "no stub is left at the old bend";
 }
 
+TEST_F(LumpMoveTest, EndMarkOfAWireWithNothingElseAtItsEndsMovesWithTheWire)
+{
+    const host::ObjectId wire = builder->Piece(L"RT-W", {0, 0, 0}, {300, 0, 0}, 3);
+    const host::ObjectId mark = builder->PartAt(L"EM-1", {0, 0, 0}, {{0, 0, 0}}, std::nullopt);
+    ASSERT_EQ(hostutil::WriteXDataStrings(mark, L"KX_ATTR", {}), hostutil::XDataWrite::Written);
+    builder->Group(L"*", {wire, mark}, false);
+    PickFirst({wire});
+    Click(0, 0);
+    Click(0, 200);
+    equipment::RunLumpMoveCommand();
+    const auto ends = equipment::PartMarksOnLayer(wire, KXCONECT_LAYER);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_NEAR(ends[0].DistanceTo({0, 200, 0}), 0, 1e-6) << "the wire moved as it is";
+    EXPECT_NEAR(PositionOf(mark).DistanceTo({0, 200, 0}), 0, 1e-6) << "its end mark went along";
+    EXPECT_TRUE(Visible(mark));
+}
+
 TEST(LumpMoveSubclasses, FinerClassByPartName)
 {
     struct Case {
