@@ -1,9 +1,13 @@
 // Straight route pieces of the lump move re-fitted to their end parts at the commit.
 #include "tarvo/equipment/tools/routemove/lump_route_following.h"
 
+#include "tarvo/equipment/tools/routemove/lump_move_state.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 
 #include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/shell/fitting_realignment.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/routeedit/edit/part_classes.h"
 #include "tarvo/wiring/wiring_fillet.h"
 #include "tarvo/wiring/wiring_piece_rebuild.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
@@ -27,6 +31,7 @@
 #include "host/db/open.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <array>
 #include <optional>
@@ -184,7 +189,105 @@ host::ObjectId RefitWiringBend(host::ObjectId oldWire, host::ObjectId wire, host
     return refitted;
 }
 
+// The item of the list that the object is, or that it stands for after being placed.
+LumpMoveItem* ItemStandingFor(LumpMoveItem* first, host::ObjectId id)
+{
+    for (LumpMoveItem* item = first; item != nullptr; item = item->next)
+        if (item->objectId == id || (item->done && item->resultId == id))
+            return item;
+    return nullptr;
+}
+
+// Whether a neighbour at the end of a reversed piece is turned with it, by its part code.
+bool TurnsWithReversedPiece(host::ObjectId neighbour)
+{
+    const int code = GetPartSubclassByName(neighbour);
+    if (code == 3 || code == 6)
+        return true;
+    if (code != 2 && code != 5 && code != 13 && code != 14)
+        return false;
+    const int kind = FollowKindOf(neighbour);
+    // The arm angle of a duct fitting is taken as its bend angle between its connection points.
+    const bool rightAngle = GetPartBendAngle(neighbour) == 90;
+    if (kind == 1 || kind == 3)
+        return true;
+    if (kind == 2)
+        return code != 2 || rightAngle;
+    return rightAngle;
+}
+
+// A fitting at the end of a piece whose direction reversed is turned and mirrored so that it
+// faces the piece again; direction is the piece's direction at that end in whole degrees.
+void TurnAndMirrorNeighbour(host::ObjectId neighbour, double direction, int pieceKind)
+{
+    {
+        auto reference = host::OpenForWrite<host::BlockReference>(neighbour);
+        if (!reference)
+            return;
+        double rotation = static_cast<int>(
+            std::fmod(reference->RotationRad() * 180.0 / std::numbers::pi + 360.0, 360.0) + 0.5);
+        const double folded = rotation >= 180 ? rotation - 180 : rotation;
+        const double d = direction >= 180 ? direction - 180 : direction;
+        if (pieceKind == 2 && DuctCore_GetLinkKind(neighbour) == 0)
+            rotation = 2 * d;
+        else if ((d >= 90) != (folded >= 90))
+            rotation = rotation + 180 >= 360 ? rotation - 180 : rotation + 180;
+        (void)reference->SetRotationRad(rotation * std::numbers::pi / 180.0);
+        host::Scale3d scale = reference->ScaleFactors();
+        scale.sx = -scale.sx;
+        (void)reference->SetScaleFactors(scale);
+    }
+    if (FollowKindOf(neighbour) == 2)
+        (void)SyncMirroredFittingBlock(neighbour);
+    (void)KxceComn_AutoHideEntity(neighbour);
+}
+
 }  // namespace
+
+void TurnNeighboursOfReversedPiece(LumpMoveItem* first, const host::ObjectIdList& neighbours,
+                                   const std::array<host::Point3d, 2>& oldEnds,
+                                   const std::vector<host::Point3d>& movedEnds, int kind)
+{
+    if (neighbours.empty() || movedEnds.size() < 2)
+        return;
+    // The ends at the neighbours before (O) and after (Q) the move.
+    std::array<host::Point3d, 2> o{};
+    std::array<host::Point3d, 2> q{};
+    for (std::size_t k = 0; k < neighbours.size() && k < 2; ++k) {
+        // A placed neighbour's old place is where its duplicate stands.
+        LumpMoveItem* listed = ItemStandingFor(first, neighbours[k]);
+        const bool moved = listed != nullptr;
+        const host::Point3d position =
+            PositionOfPart(moved && listed->done ? listed->objectId : neighbours[k]);
+        const std::size_t end = oldEnds[0].DistanceTo(position) < oldEnds[1].DistanceTo(position)
+                                    ? 0
+                                    : 1;
+        o[k] = oldEnds[end];
+        if (moved) {
+            const host::Point3d now = PositionOfPart(listed->done ? listed->resultId
+                                                                  : neighbours[k]);
+            q[k] = movedEnds[0].DistanceTo(now) < movedEnds[1].DistanceTo(now) ? movedEnds[0]
+                                                                                : movedEnds[1];
+        } else {
+            q[k] = o[k];
+        }
+        if (neighbours.size() == 1) {
+            o[1] = oldEnds[1 - end];
+            q[1] = movedEnds[1 - end];
+        }
+    }
+    const double before = WholeDegreesFromTo(o[0], o[1]);
+    const double after = WholeDegreesFromTo(q[0], q[1]);
+    if (before == after)
+        return;
+    for (std::size_t k = 0; k < neighbours.size() && k < 2; ++k) {
+        if (ItemStandingFor(first, neighbours[k]) != nullptr ||
+            !TurnsWithReversedPiece(neighbours[k]))
+            continue;
+        TurnAndMirrorNeighbour(neighbours[k], k == 0 ? before : after, kind);
+        CurrentLumpMove().adjustedNeighbours.push_back(neighbours[k]);
+    }
+}
 
 int PartSubclassOfName(const std::wstring& name)
 {
@@ -309,9 +412,11 @@ void FollowStraightPiece(LumpMoveItem* first, LumpMoveItem& item, int kind, doub
     std::vector<host::ObjectId> standing;
     std::vector<int> indexes;
     for (host::ObjectId neighbour : neighbours) {
-        indexes.push_back(NearestConnectPointIndex(ends, neighbour));
-        LumpMoveItem* listed = nullptr;
-        if (first->FindItem(neighbour, &listed)) {
+        LumpMoveItem* listed = ItemStandingFor(first, neighbour);
+        // A neighbour another piece has placed already is measured at its old place.
+        indexes.push_back(NearestConnectPointIndex(
+            ends, listed != nullptr && listed->done ? listed->objectId : neighbour));
+        if (listed != nullptr) {
             const host::ObjectId placed =
                 listed->done ? listed->resultId : PlaceAtPreview(first, neighbour, true);
             standing.push_back(placed.IsNull() ? neighbour : placed);
@@ -323,6 +428,7 @@ void FollowStraightPiece(LumpMoveItem* first, LumpMoveItem& item, int kind, doub
         (void)KxceComn_AutoHideEntity(moved);
         return;
     }
+    TurnNeighboursOfReversedPiece(first, neighbours, ends, movedEnds, kind);
     auto pointOf = [](host::ObjectId part, int index) -> std::optional<host::Point3d> {
         const std::vector<host::Point3d> points = PartMarksOnLayer(part, KXCONECT_LAYER);
         if (index < 0 || static_cast<std::size_t>(index) >= points.size())
@@ -386,7 +492,7 @@ void FollowWiringPiece(LumpMoveItem* first, LumpMoveItem& item)
     int listedCount = 0;
     for (host::ObjectId neighbour : neighbours) {
         const int partClass = GetPartClassByName(neighbour);
-        const bool listed = first->FindItem(neighbour);
+        const bool listed = ItemStandingFor(first, neighbour) != nullptr;
         if (partClass != kClassEquipment && partClass != kClassBend && !listed)
             return;
         listedCount += listed ? 1 : 0;
@@ -399,11 +505,12 @@ void FollowWiringPiece(LumpMoveItem* first, LumpMoveItem& item)
     std::array<std::optional<host::Point3d>, 2> ends;
     std::array<host::ObjectId, 2> stayingBends{};
     for (host::ObjectId neighbour : neighbours) {
-        const host::Point3d position = PositionOfPart(neighbour);
+        LumpMoveItem* listed = ItemStandingFor(first, neighbour);
+        const host::Point3d position = PositionOfPart(
+            listed != nullptr && listed->done ? listed->objectId : neighbour);
         const std::size_t end =
             position.DistanceTo(oldEnds[1]) <= position.DistanceTo(oldEnds[0]) ? 1 : 0;
-        LumpMoveItem* listed = nullptr;
-        if (first->FindItem(neighbour, &listed)) {
+        if (listed != nullptr) {
             // A moved part: the wire follows its end of the moved piece.
             if (!listed->done)
                 (void)PlaceAtPreview(first, neighbour, true);

@@ -9,6 +9,7 @@
 #include "host/geom/point_vector.h"
 
 #include <array>
+#include <vector>
 
 namespace tarvo::equipment {
 
@@ -30,6 +31,12 @@ bool CollectEndNeighbours(host::ObjectId piece, host::ObjectIdList& neighbours);
 int NearestConnectPointIndex(const std::array<host::Point3d, 2>& pieceEnds,
                              host::ObjectId neighbour);
 
+// When the piece's direction between its neighbours reversed with the move, the fixed fittings
+// at its ends that turn with it (tees always, bends by kind and angle) are turned and mirrored,
+// and listed as adjusted neighbours of the run.
+void TurnNeighboursOfReversedPiece(LumpMoveItem* first, const host::ObjectIdList& neighbours,
+                                   const std::array<host::Point3d, 2>& oldEnds,
+                                   const std::vector<host::Point3d>& movedEnds, int kind);
 // A pipe, duct or cable-rack piece of the set (its item) re-fitted for a move at moveAngleDeg.
 void FollowStraightPiece(LumpMoveItem* first, LumpMoveItem& item, int kind, double moveAngleDeg);
 

@@ -485,6 +485,45 @@ TEST_F(LumpMoveTest, EndMarkOfAWireWithNothingElseAtItsEndsMovesWithTheWire)
     EXPECT_TRUE(Visible(mark));
 }
 
+TEST_F(LumpMoveTest, MovingPastTheFixedEndReversesThePieceAndMirrorsTheFixedElbow)
+{
+    const host::ObjectId pump = Pump({0, 0, 0});
+    const host::ObjectId piece =
+        builder->Piece(L"RT-D", {50, 0, 0}, {500, 0, 0}, 2, {{L"S304", L"450"}});
+    const host::ObjectId elbow =
+        builder->PartAt(L"RBL-E", {500, 0, 0}, {{500, 0, 0}, {500, 100, 0}}, 2);
+    builder->Group(L"*", {pump, piece, elbow}, false);
+    PickFirst({pump, piece});
+    Click(0, 0);
+    Click(1000, 0);
+    equipment::RunLumpMoveCommand();
+
+    EXPECT_NEAR(PositionOf(elbow).DistanceTo({500, 0, 0}), 0, 1e-9) << "the elbow stays";
+    auto turned = host::OpenForRead<host::BlockReference>(elbow);
+    ASSERT_TRUE(turned);
+    EXPECT_LT(turned->ScaleFactors().sx, 0) << "and is mirrored to face the reversed piece";
+    turned = {};
+    const auto ends = equipment::PartMarksOnLayer(piece, KXCONECT_LAYER);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_TRUE((ends[0].DistanceTo({1050, 0, 0}) < 1e-6 && ends[1].DistanceTo({500, 0, 0}) < 1e-6) ||
+                (ends[1].DistanceTo({1050, 0, 0}) < 1e-6 && ends[0].DistanceTo({500, 0, 0}) < 1e-6))
+        << ends[0].x << " " << ends[1].x;
+}
+
+TEST_F(LumpMoveTest, PieceThatKeepsItsDirectionLeavesTheFixedElbowAsItIs)
+{
+    const host::ObjectId pump = Pump({0, 0, 0});
+    const host::ObjectId piece = builder->Piece(L"RT-D", {50, 0, 0}, {500, 0, 0}, 2);
+    const host::ObjectId elbow =
+        builder->PartAt(L"RBL-E", {500, 0, 0}, {{500, 0, 0}, {500, 100, 0}}, 2);
+    builder->Group(L"*", {pump, piece, elbow}, false);
+    PickFirst({pump, piece});
+    Click(0, 0);
+    Click(200, 0);
+    equipment::RunLumpMoveCommand();
+    EXPECT_GT(host::OpenForRead<host::BlockReference>(elbow)->ScaleFactors().sx, 0);
+}
+
 TEST(LumpMoveSubclasses, FinerClassByPartName)
 {
     struct Case {
