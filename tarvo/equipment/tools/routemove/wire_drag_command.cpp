@@ -175,7 +175,9 @@ bool TeePreviewStep(WireDragState& state, dragdata& data, const host::Point3d& c
     SetLine(*branch, step->corner, step->branchFar);
     SetLine(*leg2, step->corner, run2);
     state.bendPairIndex = step->bendPairIndex;
-    return !accept;
+    if (!accept)
+        return true;
+    return RebuildTee(state, run0, step->corner, step->branchFar, run2);
 }
 
 bool HopArcPreviewStep(WireDragState& state, dragdata& data, const host::Point3d& cursor,
@@ -210,10 +212,10 @@ bool HopArcPreviewStep(WireDragState& state, dragdata& data, const host::Point3d
     return true;
 }
 
-// One drag step at the point; with accept the drawing is rebuilt for a plain bend. The rebuild of
-// tees and hop arcs belongs to "Moving parts together with their routes, and dragging a wiring
-// bend or tee with its lines"; until it is built an accepted point of theirs rebuilds nothing and
-// the command shows the route again as it was.
+// One drag step at the point; with accept the drawing is rebuilt for a plain bend or a tee. The
+// rebuild of hop arcs belongs to "Moving parts together with their routes, and dragging a wiring
+// bend or tee with its lines"; until it is built an accepted point of one rebuilds nothing and the
+// command shows the route again as it was.
 bool UpdateBendDrag(dragdata& data, const host::Point3d& point, bool accept)
 {
     WireDragState* state = CurrentWireDrag();

@@ -5,6 +5,7 @@
 
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_fittings.h"
+#include "tarvo/equipment/tools/routemove/wire_drag_tee.h"
 
 #include "tarvo/app/shared/plugin_lists.h"
 #include "tarvo/app/shell/fitting_accessors.h"
@@ -26,6 +27,7 @@
 #include "host/db/open.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace tarvo::equipment {
@@ -262,6 +264,64 @@ bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
             MoveEndMarks(nullptr, oldLine, line);  // an end mark there moves onto the new line
         else
             MergeFarBendIfStraight(state, leg);  // else the far fitting stays unless straight
+    }
+    return true;
+}
+
+bool RebuildTee(WireDragState& state, const host::Point3d& runFar0, const host::Point3d& corner,
+                const host::Point3d& branchFar, const host::Point3d& runFar2)
+{
+    if (state.position.DistanceTo(corner) <= kSamePlaceTolerance)
+        return false;
+    // The dot tee (a hatched disc at the corner) belongs to "Moving parts together with their
+    // routes, and dragging a wiring bend or tee with its lines"; until it is built an accepted
+    // step of a dot tee rebuilds nothing and the command shows the route again as it was.
+    if (IsDotTeeBlock(state.fitting))
+        return false;
+    const double radius = GetPartArcRadius(state.fitting);
+    int kind = -1;
+    (void)RootComn_GetBlockRootKind(state.fitting, kind);
+    ProgBendValues values;
+    (void)GetProgPartsValues(state.fitting, values);
+    const double oldRotation = GetBlockRotationById(state.fitting, nullptr);
+    const std::array<host::Point3d, 2> runLeg =
+        state.bendPairIndex == 2 ? std::array<host::Point3d, 2>{corner, runFar2}
+                                 : std::array<host::Point3d, 2>{runFar0, corner};
+    const std::optional<BendFittingResult> made =
+        MakeBendFitting(kind, runLeg, {corner, branchFar}, corner, radius, values, oldRotation);
+    if (!made)
+        return false;
+    state.newFitting = made->fitting;
+    if (kind == kRebuildWiringKind) {
+        // The tee's own line runs along the origin leg; without one, along the run.
+        const double runDirection = state.originLeg >= 0 ? state.originLegDirection
+                                                         : WholeDegreesFromTo(runFar0, runFar2);
+        (void)AddTeeOriginLeg(state.newFitting, runDirection);
+    }
+    (void)CopyPieceProperties(state.fitting, state.newFitting);
+    CopyRouteGroups(state.fitting, state.newFitting);
+    SetElementName(state.newFitting, ComposeFittingName(PartNameForRebuild(state.fitting),
+                                                        PartNameForRebuild(state.newFitting)));
+
+    const RouteMoveFlag moving;
+    // Each leg from its far end to the corner; the near end goes onto the new tee's connection
+    // point on that leg.
+    const std::array<host::Point3d, kWireLegs> farEnds{runFar0, branchFar, runFar2};
+    for (std::size_t leg = 0; leg < farEnds.size(); ++leg) {
+        const host::ObjectId oldLine = state.oldPieces[leg][0];
+        if (oldLine.IsNull())
+            continue;
+        host::Point3d nearEnd = corner;
+        (void)NearestConnectPointOnLine(farEnds[leg], corner, state.newFitting, nearEnd);
+        const host::Point3d a = leg == 0 ? farEnds[leg] : nearEnd;
+        const host::Point3d b = leg == 0 ? nearEnd : farEnds[leg];
+        const host::ObjectId line =
+            RemakeLegLine(oldLine, state.newFitting, a, b, state.position, corner);
+        state.newPieces[leg][0] = line;
+        if (!line.IsNull() && state.oldPieces[leg][1].IsNull())
+            MoveEndMarks(nullptr, oldLine, line);
+        else
+            MergeFarBendIfStraight(state, leg);
     }
     return true;
 }

@@ -234,6 +234,65 @@ TEST_F(WireDragCommandTest, AcceptedBendIsRebuiltAtTheNewCornerWithNewLegLinesIn
     EXPECT_TRUE(PartsOf(equipment::kClassBend, 3) == host::ObjectIdList{bend});
 }
 
+TEST_F(WireDragCommandTest, AcceptedTeeIsRebuiltOnItsRunWithThreeNewLegLinesInOneUndoStep)
+{
+    host::BeginUndoStep(Db());
+    doc->SetPickFirst({tee});
+    Queue(host::CursorMove{.point = {260, 40, 0}});
+    Queue(host::MouseAction{.point = {260, 40, 0}});
+    equipment::RunWireDragMoveCommand();
+
+    for (host::ObjectId old : {tee, run0, branch, run2})
+        EXPECT_FALSE(Exists(old));
+    // The new tee keeps the tee's name and gets a third connection point at its corner.
+    const host::ObjectIdList made = PartsOf(equipment::kClassSymbol, 3);
+    ASSERT_EQ(made.size(), 1u);
+    const host::ObjectId newTee = made[0];
+    EXPECT_TRUE(PartsOf(equipment::kClassBend, 3) == host::ObjectIdList{bend});
+    const host::Point3d corner = host::OpenForRead<host::BlockReference>(newTee)->Position();
+    EXPECT_NEAR(corner.y, 0, 1e-6);
+    EXPECT_GT(corner.x, 200);
+    EXPECT_LT(corner.x, 300 - 1);
+    // The branch keeps its far end and is held to a multiple of the 15 degree correction angle.
+    const double branchDeg =
+        std::atan2(100 - corner.y, 300 - corner.x) * 180 / std::numbers::pi;
+    EXPECT_NEAR(std::remainder(branchDeg, 15.0), 0, 1e-6);
+    const std::vector<host::Point3d> teeEnds = equipment::PartMarksOnLayer(newTee, KXCONECT_LAYER);
+    ASSERT_EQ(teeEnds.size(), 3u);
+    EXPECT_TRUE(EndsAt(newTee, corner));
+
+    // Each far end is joined to one of the new tee's connection points by one new line.
+    for (const host::Point3d& farEnd :
+         {host::Point3d(200, 0, 0), host::Point3d(300, 100, 0), host::Point3d(400, 0, 0)}) {
+        int joined = 0;
+        for (host::ObjectId line : PartsOf(equipment::kClassRoutePiece, 3)) {
+            if (!EndsAt(line, farEnd))
+                continue;
+            for (const host::Point3d& end : teeEnds)
+                joined += EndsAt(line, end) ? 1 : 0;
+        }
+        EXPECT_EQ(joined, 1) << "far end " << farEnd.x << ", " << farEnd.y;
+    }
+    EXPECT_EQ(equipment::CurrentWireDrag(), nullptr);
+
+    ASSERT_EQ(host::UndoSteps(Db(), 1), 1u);
+    for (host::ObjectId old : {tee, run0, branch, run2})
+        EXPECT_TRUE(Visible(old));
+    EXPECT_FALSE(Exists(newTee));
+}
+
+TEST_F(WireDragCommandTest, AcceptingATeeAtItsOwnPlaceLeavesTheDrawingAsItWas)
+{
+    const std::string before = EntitiesText();
+    doc->SetPickFirst({tee});
+    Queue(host::CursorMove{.point = {300, 0, 0}});
+    Queue(host::MouseAction{.point = {300, 0, 0}});
+    equipment::RunWireDragMoveCommand();
+    EXPECT_EQ(EntitiesText(), before);
+    for (host::ObjectId old : {tee, run0, branch, run2})
+        EXPECT_TRUE(Visible(old));
+}
+
 TEST_F(WireDragCommandTest, ALegWhoseBearingDoesNotChangeKeepsItsFarFitting)
 {
     // Leg 0 runs on through a far bend at its start and a line beyond it.
