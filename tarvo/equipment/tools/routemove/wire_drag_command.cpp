@@ -187,10 +187,8 @@ bool HopArcPreviewStep(WireDragState& state, dragdata& data, const host::Point3d
     host::Line* leg1 = PreviewLine(data, 1);
     if (leg0 == nullptr || leg1 == nullptr)
         return true;
-    if (accept) {
-        state.hopArc.reset();
-        return false;
-    }
+    if (accept)
+        return RebuildHopArc(state);
     const std::optional<HopArcStep> step =
         HopArcBendStep(state.correctionAngle, leg0->Start(), leg1->End(), cursor);
     if (!step)
@@ -212,10 +210,7 @@ bool HopArcPreviewStep(WireDragState& state, dragdata& data, const host::Point3d
     return true;
 }
 
-// One drag step at the point; with accept the drawing is rebuilt for a plain bend or a tee. The
-// rebuild of hop arcs belongs to "Moving parts together with their routes, and dragging a wiring
-// bend or tee with its lines"; until it is built an accepted point of one rebuilds nothing and the
-// command shows the route again as it was.
+// One drag step at the point; with accept the drawing is rebuilt for the fitting's kind.
 bool UpdateBendDrag(dragdata& data, const host::Point3d& point, bool accept)
 {
     WireDragState* state = CurrentWireDrag();

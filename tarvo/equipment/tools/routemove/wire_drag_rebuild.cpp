@@ -8,6 +8,7 @@
 #include "tarvo/equipment/tools/routemove/wire_drag_tee.h"
 
 #include "tarvo/app/shared/plugin_lists.h"
+#include "tarvo/routeedit/edit/rebuild/half_circle_bend.h"
 #include "tarvo/app/shell/fitting_accessors.h"
 #include "tarvo/wiring/wiring_piece_rebuild.h"
 
@@ -23,10 +24,16 @@
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
 
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 
 #include <array>
+#include <cwctype>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -322,6 +329,106 @@ bool RebuildTee(WireDragState& state, const host::Point3d& runFar0, const host::
             MoveEndMarks(nullptr, oldLine, line);
         else
             MergeFarBendIfStraight(state, leg);
+    }
+    return true;
+}
+
+void RemovePawAttribute(host::ObjectId piece)
+{
+    host::StringList record;
+    if (hostutil::ReadXDataStrings(piece, kxcomn::kAttributeApp, record) !=
+            hostutil::XDataRead::Found ||
+        record.empty())
+        return;
+    host::StringList kept{record[0]};
+    for (std::size_t i = 1; i < record.size(); ++i) {
+        std::wstring_view item = record[i];
+        while (!item.empty() && std::iswspace(item.front()))
+            item.remove_prefix(1);
+        if (!host::EqualCaseless(item.substr(0, 4), L"$PAW"))
+            kept.push_back(record[i]);
+    }
+    if (kept.size() == record.size())
+        return;
+    const std::size_t bar = kept[0].find(L'|');
+    if (bar != std::wstring::npos)
+        kept[0] = std::to_wstring(kept.size() - 1) + kept[0].substr(bar);
+    (void)hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, kept);
+}
+
+bool RebuildHopArc(WireDragState& state)
+{
+    if (!state.hopArc)
+        return false;
+    const WireDragState::HopArcPreview hop = *state.hopArc;
+    state.hopArc.reset();
+    if (state.position.DistanceTo(hop.apex) <= kSamePlaceTolerance ||
+        hop.v.DistanceTo(hop.o) < 1e-9 || hop.t.DistanceTo(hop.w) < 1e-9)
+        return false;
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return false;
+    host::BlockReference* raw = nullptr;
+    host::Point3d end1 = host::Point3d(0, 0, 0) + (hop.o - hop.apex);
+    host::Point3d end2 = host::Point3d(0, 0, 0) + (hop.t - hop.apex);
+    if (::MakeHalfCircleBendBlock(&raw, hop.apex, hop.radius, hop.thetaDeg - 90, end1,
+                                           end2) != 0 ||
+        raw == nullptr)
+        return false;
+    std::unique_ptr<host::BlockReference> reference(raw);
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(db->ModelSpaceId());
+        if (!space)
+            return false;
+        const host::Result<host::ObjectId> added = space->AppendEntity(std::move(reference));
+        if (!added.HasValue())
+            return false;
+        state.newFitting = added.value();
+    }
+    (void)CopyPieceProperties(state.fitting, state.newFitting);
+    CopyRouteGroups(state.fitting, state.newFitting);
+    SetElementName(state.newFitting, ComposeFittingName(PartNameForRebuild(state.fitting),
+                                                        PartNameForRebuild(state.newFitting)));
+
+    const RouteMoveFlag moving;
+    const std::array<std::array<host::Point3d, 2>, 2> legs{{{hop.v, hop.o}, {hop.t, hop.w}}};
+    for (std::size_t leg = 0; leg < legs.size(); ++leg) {
+        const host::ObjectId oldLine = state.oldPieces[leg][0];
+        if (!oldLine.IsNull()) {
+            const host::ObjectId line = RemakeLegLine(oldLine, state.newFitting, legs[leg][0],
+                                                      legs[leg][1], state.position, hop.apex);
+            state.newPieces[leg][0] = line;
+            if (line.IsNull())
+                continue;
+            AlignLengthPoints(line);
+            if (state.oldPieces[leg][1].IsNull())
+                MoveEndMarks(nullptr, oldLine, line);
+            else
+                MergeFarBendIfStraight(state, leg);
+            continue;
+        }
+        // A leg that only had its zero-length preview line gets a line of its own, carrying the
+        // hop arc's records without its $PAW items.
+        host::ObjectId line = MakeRouteLinePiece(legs[leg][0], legs[leg][1]);
+        if (line.IsNull())
+            continue;
+        host::ObjectIdList rebuilt;
+        if (RuleComn_rootReplace(&WiringRoute_RebuildPieceAlongLine, line, state.newFitting,
+                                 rebuilt, nullptr, kRebuildWiringKind, false, false, false) == 0 &&
+            !rebuilt.empty()) {
+            std::vector<host::Point3d> ends{legs[leg][0], legs[leg][1]};
+            host::ObjectId kept;
+            SelectRoute(state.newFitting, ends, rebuilt, kept);
+            line = kept;
+        }
+        if (line.IsNull())
+            continue;
+        (void)CopyPieceProperties(state.fitting, line);
+        CopyRouteGroups(state.fitting, line);
+        AlignLengthPoints(line);
+        (void)UpdatePieceLength(line);
+        RemovePawAttribute(line);
+        state.newPieces[leg][0] = line;
     }
     return true;
 }

@@ -26,4 +26,13 @@ bool StraightenBend(WireDragState& state, const host::Point3d& farEnd0,
 bool RebuildTee(WireDragState& state, const host::Point3d& runFar0, const host::Point3d& corner,
                 const host::Point3d& branchFar, const host::Point3d& runFar2);
 
+// A hop arc moved to the state's last hop-arc step: a new arc-bend block at the step's apex and a
+// new route line per leg (a leg that had no line gets one, without the $PAW items) go to the
+// state's new slots; the saved step is cleared. False, with nothing made, when there is no saved
+// step, the apex is within 1.0 of the hop arc's place, a leg has no length or no block is made.
+bool RebuildHopArc(WireDragState& state);
+// Rewrites the piece's KX_ATTR without the items whose text, leading blanks trimmed, begins with
+// "$PAW" (any case), with the count of element 0 lowered to match.
+void RemovePawAttribute(host::ObjectId piece);
+
 }  // namespace tarvo::equipment

@@ -4,6 +4,7 @@
 // it was.
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_command.h"
+#include "tarvo/equipment/tools/routemove/wire_drag_rebuild.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_state.h"
 
 #include "kxcomn/data/layer_names.h"
@@ -426,6 +427,83 @@ TEST_F(WireDragCommandTest, LegsOfABendFollowItsConnectionPointsAndATeesBranchIs
     EXPECT_NEAR(first->End().DistanceTo({90, 0, 0}), 0, 1e-9);
     EXPECT_NEAR(second->Start().DistanceTo({100, 10, 0}), 0, 1e-9) << "leg 1 runs to its far end";
     EXPECT_NEAR(second->End().DistanceTo({100, 100, 0}), 0, 1e-9);
+}
+
+TEST_F(WireDragCommandTest, AcceptedHopArcIsRebuiltAtItsApexAndItsFreeLegGetsALineWithoutPaw)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RBL-3";
+    spec.at = {400, 200, 0};
+    spec.connectMarks = {{0, 0, 0}, {100, 0, 0}};
+    spec.linkKind = 3;
+    spec.attributes = {{L"$PAW", L"1"}};
+    const host::ObjectId hop = builder->Place(spec);
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(hop);
+        auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+        ASSERT_TRUE(block->AppendEntity(std::make_unique<host::Arc>(
+            host::Point3d{50, 0, 0}, host::Vector3d(0, 0, 1), 50.0, 0.0, 3.14159)));
+    }
+    const host::ObjectId attached = builder->Piece(L"RT-1", {300, 200, 0}, {400, 200, 0}, 3);
+    builder->Group(L"*", {hop, attached}, false);
+    host::BeginUndoStep(Db());
+    doc->SetPickFirst({hop});
+    Queue(host::CursorMove{.point = {400, 400, 0}});
+    Queue(host::MouseAction{.point = {400, 400, 0}});
+    equipment::RunWireDragMoveCommand();
+
+    EXPECT_FALSE(Exists(hop)) << host::Transcript::Get().Text();
+    EXPECT_FALSE(Exists(attached));
+    host::ObjectIdList hops;
+    for (host::ObjectId id : PartsOf(equipment::kClassBend, 3))
+        if (id != bend)
+            hops.push_back(id);
+    ASSERT_EQ(hops.size(), 1u);
+    // The arc's middle lies on the snapped cursor, straight above the middle of the legs' ends.
+    EXPECT_NEAR(host::OpenForRead<host::BlockReference>(hops[0])->Position().DistanceTo(
+                    {400, 400, 0}),
+                0, 1e-6);
+    const std::vector<host::Point3d> hopEnds = equipment::PartMarksOnLayer(hops[0], KXCONECT_LAYER);
+    ASSERT_EQ(hopEnds.size(), 2u);
+    int joined = 0;
+    for (host::ObjectId line : PartsOf(equipment::kClassRoutePiece, 3)) {
+        const bool atHop = EndsAt(line, hopEnds[0]) || EndsAt(line, hopEnds[1]);
+        if (!atHop)
+            continue;
+        EXPECT_TRUE(EndsAt(line, {300, 200, 0}) || EndsAt(line, {500, 200, 0}));
+        ++joined;
+        host::StringList attributes;
+        (void)hostutil::ReadXDataStrings(line, L"KX_ATTR", attributes);
+        for (const std::wstring& item : attributes)
+            EXPECT_FALSE(item.starts_with(L"$PAW")) << "a leg line carries no $PAW item";
+    }
+    EXPECT_EQ(joined, 2) << "the attached leg and the free leg each end at the new hop arc";
+
+    ASSERT_EQ(host::UndoSteps(Db(), 1), 1u);
+    EXPECT_TRUE(Visible(hop));
+    EXPECT_TRUE(Visible(attached));
+    EXPECT_FALSE(Exists(hops[0]));
+}
+
+TEST_F(WireDragCommandTest, PawItemsLeaveTheAttributeRecordAndItsCountFollows)
+{
+    const host::ObjectId piece = builder->Piece(L"RT-1", {0, 50, 0}, {90, 50, 0}, 3,
+                                                {{L"$PAW", L"1"}, {L"S304", L"90"}});
+    host::StringList before;
+    ASSERT_EQ(hostutil::ReadXDataStrings(piece, L"KX_ATTR", before), hostutil::XDataRead::Found);
+    ASSERT_EQ(before.size(), 3u);
+    ASSERT_TRUE(before[0].starts_with(L"2|"));
+    equipment::RemovePawAttribute(piece);
+    host::StringList after;
+    ASSERT_EQ(hostutil::ReadXDataStrings(piece, L"KX_ATTR", after), hostutil::XDataRead::Found);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0], L"1" + before[0].substr(1));
+    EXPECT_TRUE(after[1].starts_with(L"S304|"));
+    // A record without $PAW items is left as it is.
+    equipment::RemovePawAttribute(piece);
+    host::StringList again;
+    (void)hostutil::ReadXDataStrings(piece, L"KX_ATTR", again);
+    EXPECT_EQ(again, after);
 }
 
 TEST_F(WireDragCommandTest, HopArcWithOneLineGetsAZeroLengthLineAtItsFreeEndBeforeItsArc)
