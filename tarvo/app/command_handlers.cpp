@@ -60,6 +60,8 @@
 #include "tarvo/app/crack_pipe.h"
 #include "tarvo/duct/commands/duct_commands.h"
 #include "tarvo/equipment/engine/variable_part_commands.h"
+#include "tarvo/equipment/tools/routemove/lump_move_command.h"
+#include "tarvo/equipment/tools/routemove/wire_drag_command.h"
 #include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_route_part_opener.h"
@@ -221,6 +223,8 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_DUCT_OTHER", &equipment::RunDuctOtherCommand},
     {L"KX_PIPE_OTHER", &equipment::RunPipeOtherCommand},
     {L"KX_KIKI_REPLACE", &equipment::RunKikiReplaceCommand},
+    {L"KX_LUMP_MOVE", &equipment::RunLumpMoveCommand},
+    {L"KX_WELBOW_DRAGMOVE", &equipment::RunWireDragMoveCommand},
     {L"KX_KIKI_DESIGN", &equipment::RunKikiDesignCommand},
     {L"KX_KIKI_VARIABLE", &equipment::RunKikiVariableCommand},
     {L"KX_KIKI_VARIABLE_EDIT", &equipment::RunKikiVariableEditCommand},

@@ -272,10 +272,13 @@ const wchar_t* ChooseCommand(const ClickedEntity& clicked, const std::vector<std
     }
 }
 
-// The same edit as the Alt branches b-d: the symbol dragged along its route.
-void SendDragMove()
+// The same edit as the Alt branches b-d: the symbol dragged along its route. The clicked symbol
+// stays selected, so the drag move takes it as its one pick-first entity.
+void SendDragMove(host::ObjectId clicked)
 {
     ::CompelWindowClose();
+    if (host::Document* doc = host::DocumentManager::Get().Current())
+        doc->SetPickFirst({clicked});
     (void)ApiComn_sendCommand(L"KX_WELBOW_DRAGMOVE", true, true, false);
 }
 
@@ -311,18 +314,18 @@ void DispatchWithAlt(const ClickedEntity& clicked, int blockKind, const host::Po
         BeginsWith(system, L'P')) {
         std::wstring size;
         if (GetPartSizeText(object, 1, size) == 0) {
-            SendDragMove();
+            SendDragMove(object);
             return;
         }
     }
     // c, d. Wiring symbols that slide along their wire.
     const bool wiring = BeginsWith(system, L'E');
     if (wiring && (blockKind == 12 || (blockKind == 3 && OptionOn(L"MOVE_WIRE_CHEESE", false)))) {
-        SendDragMove();
+        SendDragMove(object);
         return;
     }
     if (wiring && host::EqualCaseless(Attribute(clicked, L"$PAW"), L"1")) {
-        SendDragMove();
+        SendDragMove(object);
         return;
     }
     // e. A side note inside the block: the side-note add-in edits it.

@@ -73,9 +73,14 @@ TEST_F(DoubleClickScriptTest, AltCtrlAndViewBlocksQueueTheEditThatFits)
     // cannot make.
     ExpectInOrder(
         run.out, {"KX_ROOT_EDIT is not available yet", "KX_KIKI_PARTS is not available yet",
-                  "AutoMoveJosu CB CA 415,298 2", "KX_WELBOW_DRAGMOVE is not available yet",
-                  "KX_WELBOW_DRAGMOVE is not available yet",
-                  "KX_WELBOW_DRAGMOVE is not available yet", "KXAddinNoteModify C2 C1 325,298",
+                  "AutoMoveJosu CB CA 415,298 2",
+                  // The clicked symbol stays selected for the drag move: it takes the pipe elbow
+                  // (no lines attached: nothing to drag, so no prompt) and asks for a fitting
+                  // instead of the two wiring symbols that are no bends, which the script's
+                  // next line cancels.
+                  "KcDclick3D A9 70,300", "KcDclick3D B1 160,300", "ｵﾌﾞｼﾞｪｸﾄを選択:*Cancel*",
+                  "KcDclick3D B9 250,300", "ｵﾌﾞｼﾞｪｸﾄを選択:*Cancel*",
+                  "KXAddinNoteModify C2 C1 325,298",
                   "message box \"Tarvo\": 画面の新規作成に失敗しました。 -> ok (default)",
                   "KX_ROOT_EDIT is not available yet",
                   "KcDclick3D DF 160,380", "KX_ROOT_EDIT is not available yet",

@@ -1,0 +1,561 @@
+// Straight route pieces of the lump move re-fitted to their end parts at the commit.
+#include "tarvo/equipment/tools/routemove/lump_route_following.h"
+
+#include "tarvo/equipment/tools/routemove/lump_move_state.h"
+#include "tarvo/equipment/tools/routemove/route_piece_services.h"
+
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/shell/fitting_realignment.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/routeedit/edit/part_classes.h"
+#include "tarvo/wiring/wiring_fillet.h"
+#include "tarvo/wiring/wiring_piece_rebuild.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+
+#include "kxcomn/data/esg_geometry.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/part_properties.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/route/route_upkeep.h"
+
+#include "host/db/entities/arc.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvo::equipment {
+namespace {
+
+constexpr int kFollowRackKind = 4;
+
+int FollowKindOf(host::ObjectId part)
+{
+    int kind = -1;
+    (void)RootComn_GetBlockRootKind(part, kind);
+    return kind;
+}
+
+std::wstring FollowPartName(host::ObjectId part)
+{
+    std::array<wchar_t, 512> name{};
+    return KxComn_GetIDByBlockName(part, name.data()) == 0 ? std::wstring(name.data())
+                                                           : std::wstring();
+}
+
+host::Point3d PositionOfPart(host::ObjectId part)
+{
+    host::Point3d at;
+    (void)RootComn_GetOriginPoint(part, at);
+    return at;
+}
+
+void AppendOnceTo(host::ObjectIdList& ids, host::ObjectId id)
+{
+    if (!id.IsNull() && std::find(ids.begin(), ids.end(), id) == ids.end())
+        ids.push_back(id);
+}
+
+// The one neighbour of several at a point, as CollectEndNeighbours chooses it.
+host::ObjectId ChosenNeighbour(const host::ObjectIdList& found, int pieceKind)
+{
+    for (host::ObjectId id : found)
+        if (FollowKindOf(id) == pieceKind && GetPartSubclassByName(id) >= 2)
+            return id;
+    for (host::ObjectId id : found)
+        if (FollowKindOf(id) == 0)
+            return id;
+    for (host::ObjectId id : found) {
+        const int subclass = GetPartSubclassByName(id);
+        if (FollowKindOf(id) == pieceKind && (subclass == 0 || subclass == -1))
+            return id;
+    }
+    return {};
+}
+
+// Every member of the part's route groups of its kind, once each.
+host::ObjectIdList RouteGroupMembersOf(host::ObjectId part)
+{
+    const int kind = FollowKindOf(part);
+    int count = 0;
+    host::ObjectIdList groups;
+    host::StringList names;
+    std::vector<int> kinds;
+    (void)RootComn_GetRootGroups(part, count, groups, names, kinds, kind < 0 ? 0 : kind, 0);
+    host::ObjectIdList members;
+    for (host::ObjectId group : groups) {
+        host::ObjectIdList ids;
+        (void)RootComn_GetGroupMember(group, ids);
+        for (host::ObjectId id : ids)
+            AppendOnceTo(members, id);
+    }
+    return members;
+}
+
+// Of the pieces a rebuild made, the one whose length-point midpoint is nearest to far; the others
+// are erased.
+host::ObjectId KeepPieceNearest(const host::ObjectIdList& made, const host::Point3d& far)
+{
+    host::ObjectId kept;
+    double best = 0;
+    for (host::ObjectId id : made) {
+        const std::vector<host::Point3d> marks = PartMarksOnLayer(id, KXLENGTH_LAYER);
+        if (marks.size() < 2)
+            continue;
+        const double distance = MidPoint3d(marks[0], marks[1]).DistanceTo(far);
+        if (kept.IsNull() || distance < best) {
+            kept = id;
+            best = distance;
+        }
+    }
+    for (host::ObjectId id : made)
+        if (id != kept)
+            (void)RuleComn_eraseAll(id);
+    return kept;
+}
+
+// A wiring bend that stays, refitted as an arc between the new wire (from wireFar to wireNear)
+// and the piece beyond it: its old radius, shrunk in steps of 配線曲がり調整値 until it fits. The
+// piece beyond is rebuilt at the new bend and the old bend erased. The new bend; null when the
+// bend is left as it is.
+host::ObjectId RefitWiringBend(host::ObjectId oldWire, host::ObjectId wire, host::ObjectId bend,
+                               const host::Point3d& wireFar, const host::Point3d& wireNear)
+{
+    const host::ObjectId group = RuleComn_getGroupID(bend, FollowKindOf(bend));
+    const std::vector<host::Point3d> ends = PartMarksOnLayer(bend, KXCONECT_LAYER);
+    if (group.IsNull() || ends.size() != 2)
+        return {};
+    host::ObjectId beyond;
+    for (const host::Point3d& end : ends) {
+        host::ObjectIdList found;
+        (void)RootComn_GetConnectBlock5(group, bend, end, found, nullptr, 0, 0);
+        for (host::ObjectId id : found) {
+            if (id != wire && id != oldWire && GetPartClassByName(id) == kClassRoutePiece) {
+                beyond = id;
+                break;
+            }
+        }
+        if (!beyond.IsNull())
+            break;
+    }
+    const std::vector<host::Point3d> beyondMarks = PartMarksOnLayer(beyond, KXLENGTH_LAYER);
+    if (beyond.IsNull() || beyondMarks.size() != 2)
+        return {};
+    const host::Point3d corner = PositionOfPart(bend);
+    const bool firstNear = beyondMarks[0].DistanceTo(corner) <= beyondMarks[1].DistanceTo(corner);
+    const host::Point3d beyondFar = firstNear ? beyondMarks[1] : beyondMarks[0];
+    double radius = GetPartArcRadius(bend);
+    const kxcomn::esg::Point side{(wireFar.x + beyondFar.x) * 0.5, (wireFar.y + beyondFar.y) * 0.5};
+    kxcomn::esg::Arcs fillet{};
+    kxcomn::esg::Line trimmedWire{};
+    kxcomn::esg::Line trimmedBeyond{};
+    if (FitWiringBendArc(side, {{wireFar.x, wireFar.y}, {wireNear.x, wireNear.y}},
+                         {{corner.x, corner.y}, {beyondFar.x, beyondFar.y}}, radius, fillet,
+                         trimmedWire, trimmedBeyond) != 0 ||
+        radius <= 0)
+        return {};
+    const double toRadians = std::numbers::pi / 180.0;
+    host::Arc arc({fillet.center.x, fillet.center.y, 0}, host::Vector3d::kZAxis, radius,
+                  fillet.startAngle * toRadians, fillet.endAngle * toRadians);
+    arc.SetDatabaseDefaults();
+    host::ObjectId refitted;
+    if (RuleComn_createArcBlock(&arc, corner, &refitted) != 0 || refitted.IsNull())
+        return {};
+    (void)CopyPieceProperties(bend, refitted);
+    CopyRouteGroups(bend, refitted);
+    host::ObjectIdList rebuilt;
+    // Split at the new bend: the part towards the far end stays, the stub at the old bend goes.
+    if (RuleComn_rootReplace(&WiringRoute_RebuildPieceAlongLine, beyond, refitted, rebuilt,
+                             nullptr, FollowKindOf(beyond), true, false, false) == 0) {
+        const host::ObjectId kept = KeepPieceNearest(rebuilt, beyondFar);
+        if (!kept.IsNull())
+            (void)UpdatePieceLength(kept);
+    }
+    (void)RuleComn_eraseAll(bend);
+    return refitted;
+}
+
+// The item of the list that the object is, or that it stands for after being placed.
+LumpMoveItem* ItemStandingFor(LumpMoveItem* first, host::ObjectId id)
+{
+    for (LumpMoveItem* item = first; item != nullptr; item = item->next)
+        if (item->objectId == id || (item->done && item->resultId == id))
+            return item;
+    return nullptr;
+}
+
+// Whether a neighbour at the end of a reversed piece is turned with it, by its part code.
+bool TurnsWithReversedPiece(host::ObjectId neighbour)
+{
+    const int code = GetPartSubclassByName(neighbour);
+    if (code == 3 || code == 6)
+        return true;
+    if (code != 2 && code != 5 && code != 13 && code != 14)
+        return false;
+    const int kind = FollowKindOf(neighbour);
+    // The arm angle of a duct fitting is taken as its bend angle between its connection points.
+    const bool rightAngle = GetPartBendAngle(neighbour) == 90;
+    if (kind == 1 || kind == 3)
+        return true;
+    if (kind == 2)
+        return code != 2 || rightAngle;
+    return rightAngle;
+}
+
+// A fitting at the end of a piece whose direction reversed is turned and mirrored so that it
+// faces the piece again; direction is the piece's direction at that end in whole degrees.
+void TurnAndMirrorNeighbour(host::ObjectId neighbour, double direction, int pieceKind)
+{
+    {
+        auto reference = host::OpenForWrite<host::BlockReference>(neighbour);
+        if (!reference)
+            return;
+        double rotation = static_cast<int>(
+            std::fmod(reference->RotationRad() * 180.0 / std::numbers::pi + 360.0, 360.0) + 0.5);
+        const double folded = rotation >= 180 ? rotation - 180 : rotation;
+        const double d = direction >= 180 ? direction - 180 : direction;
+        if (pieceKind == 2 && DuctCore_GetLinkKind(neighbour) == 0)
+            rotation = 2 * d;
+        else if ((d >= 90) != (folded >= 90))
+            rotation = rotation + 180 >= 360 ? rotation - 180 : rotation + 180;
+        (void)reference->SetRotationRad(rotation * std::numbers::pi / 180.0);
+        host::Scale3d scale = reference->ScaleFactors();
+        scale.sx = -scale.sx;
+        (void)reference->SetScaleFactors(scale);
+    }
+    if (FollowKindOf(neighbour) == 2)
+        (void)SyncMirroredFittingBlock(neighbour);
+    (void)KxceComn_AutoHideEntity(neighbour);
+}
+
+}  // namespace
+
+void TurnNeighboursOfReversedPiece(LumpMoveItem* first, const host::ObjectIdList& neighbours,
+                                   const std::array<host::Point3d, 2>& oldEnds,
+                                   const std::vector<host::Point3d>& movedEnds, int kind)
+{
+    if (neighbours.empty() || movedEnds.size() < 2)
+        return;
+    // The ends at the neighbours before (O) and after (Q) the move.
+    std::array<host::Point3d, 2> o{};
+    std::array<host::Point3d, 2> q{};
+    for (std::size_t k = 0; k < neighbours.size() && k < 2; ++k) {
+        // A placed neighbour's old place is where its duplicate stands.
+        LumpMoveItem* listed = ItemStandingFor(first, neighbours[k]);
+        const bool moved = listed != nullptr;
+        const host::Point3d position =
+            PositionOfPart(moved && listed->done ? listed->objectId : neighbours[k]);
+        const std::size_t end = oldEnds[0].DistanceTo(position) < oldEnds[1].DistanceTo(position)
+                                    ? 0
+                                    : 1;
+        o[k] = oldEnds[end];
+        if (moved) {
+            const host::Point3d now = PositionOfPart(listed->done ? listed->resultId
+                                                                  : neighbours[k]);
+            q[k] = movedEnds[0].DistanceTo(now) < movedEnds[1].DistanceTo(now) ? movedEnds[0]
+                                                                                : movedEnds[1];
+        } else {
+            q[k] = o[k];
+        }
+        if (neighbours.size() == 1) {
+            o[1] = oldEnds[1 - end];
+            q[1] = movedEnds[1 - end];
+        }
+    }
+    const double before = WholeDegreesFromTo(o[0], o[1]);
+    const double after = WholeDegreesFromTo(q[0], q[1]);
+    if (before == after)
+        return;
+    for (std::size_t k = 0; k < neighbours.size() && k < 2; ++k) {
+        if (ItemStandingFor(first, neighbours[k]) != nullptr ||
+            !TurnsWithReversedPiece(neighbours[k]))
+            continue;
+        TurnAndMirrorNeighbour(neighbours[k], k == 0 ? before : after, kind);
+        CurrentLumpMove().adjustedNeighbours.push_back(neighbours[k]);
+    }
+}
+
+int PartSubclassOfName(const std::wstring& name)
+{
+    if (name.starts_with(L"KK"))
+        return 0;
+    if (name.starts_with(L"RT"))
+        return 1;
+    if (!name.starts_with(L"RB") || name.size() < 3)
+        return name.starts_with(L"RB") ? 12 : -1;
+    switch (name[2]) {
+        case L'4': return 10;
+        case L'C': return 4;
+        case L'E': return 9;
+        case L'L': return 2;
+        case L'R': return 8;
+        case L'S':
+            if (name.size() > 3 && name[3] == L'L')
+                return 5;
+            if (name.size() > 3 && name[3] == L'T')
+                return 6;
+            return 7;
+        case L'T': return 3;
+        case L'9': return 11;
+        default: return 12;
+    }
+}
+
+int GetPartSubclassByName(host::ObjectId part)
+{
+    return PartSubclassOfName(FollowPartName(part));
+}
+
+host::ObjectId PlaceAtPreview(LumpMoveItem* first, host::ObjectId id, bool autoHide)
+{
+    LumpMoveItem* item = nullptr;
+    if (first == nullptr || !first->FindItem(id, &item))
+        return {};
+    if (item->done || item->preview == nullptr)
+        return item->resultId;
+    host::ObjectId duplicate;
+    if (!DuplicateRoutePiece(id, duplicate))
+        return {};
+    const auto* preview = host::Cast<host::BlockReference>(item->preview);
+    if (preview != nullptr) {
+        if (auto reference = host::OpenForWrite<host::BlockReference>(id))
+            (void)reference->SetPosition(preview->Position());
+    }
+    ShowEntity(id, true);
+    ShowEntity(duplicate, false);
+    if (preview != nullptr && autoHide)
+        (void)KxceComn_AutoHideEntity(id);
+    item->resultId = id;
+    item->done = true;
+    item->objectId = duplicate;
+    item->eraseAtEnd = true;
+    return id;
+}
+
+bool CollectEndNeighbours(host::ObjectId piece, host::ObjectIdList& neighbours)
+{
+    const int kind = FollowKindOf(piece);
+    const host::ObjectIdList members = RouteGroupMembersOf(piece);
+    for (const host::Point3d& end : PartMarksOnLayer(piece, KXCONECT_LAYER)) {
+        host::ObjectIdList found;
+        (void)RootComn_GetConnectBlock7(members, piece, end, found, nullptr, 0, 0);
+        if (found.size() == 1)
+            AppendOnceTo(neighbours, found[0]);
+        else if (found.size() > 1)
+            AppendOnceTo(neighbours, ChosenNeighbour(found, kind));
+    }
+    return !neighbours.empty();
+}
+
+int NearestConnectPointIndex(const std::array<host::Point3d, 2>& pieceEnds,
+                             host::ObjectId neighbour)
+{
+    const host::Point3d position = PositionOfPart(neighbour);
+    // On a tie the second end.
+    const host::Point3d& end = pieceEnds[0].DistanceTo(position) < pieceEnds[1].DistanceTo(position)
+                                   ? pieceEnds[0]
+                                   : pieceEnds[1];
+    const std::vector<host::Point3d> points = PartMarksOnLayer(neighbour, KXCONECT_LAYER);
+    int nearest = -1;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (nearest < 0 ||
+            points[i].DistanceTo(end) < points[static_cast<std::size_t>(nearest)].DistanceTo(end))
+            nearest = static_cast<int>(i);
+    }
+    return nearest;
+}
+
+void FollowStraightPiece(LumpMoveItem* first, LumpMoveItem& item, int kind, double moveAngleDeg)
+{
+    const host::ObjectId piece = item.objectId;
+    const std::vector<host::Point3d> oldEnds = PartMarksOnLayer(piece, KXCONECT_LAYER);
+    if (oldEnds.size() < 2)
+        return;  // left to the general commit
+    double h = WholeDegreesFromTo(oldEnds[0], oldEnds[1]);
+    const double l = static_cast<int>(moveAngleDeg + 0.5);
+    if (h < l)
+        h += 360;
+    if (h != l && h - l != 180) {
+        (void)PlaceAtPreview(first, piece, true);  // across the move: moved as it is
+        return;
+    }
+    host::ObjectIdList neighbours;
+    (void)CollectEndNeighbours(piece, neighbours);
+    if (neighbours.size() > 2)
+        return;
+    // A cable-rack piece is rebuilt at each fixed fitting by the rack maker of "Moving parts
+    // together with their routes, and dragging a wiring bend or tee with its lines"; until then
+    // it moves with the set unchanged.
+    if (kind == kFollowRackKind) {
+        (void)PlaceAtPreview(first, piece, true);
+        return;
+    }
+    const std::array<host::Point3d, 2> ends{oldEnds[0], oldEnds[1]};
+    const host::ObjectId moved = PlaceAtPreview(first, piece, false);
+    if (moved.IsNull())
+        return;
+    const std::vector<host::Point3d> movedEnds = PartMarksOnLayer(moved, KXCONECT_LAYER);
+    std::vector<host::ObjectId> standing;
+    std::vector<int> indexes;
+    for (host::ObjectId neighbour : neighbours) {
+        LumpMoveItem* listed = ItemStandingFor(first, neighbour);
+        // A neighbour another piece has placed already is measured at its old place.
+        indexes.push_back(NearestConnectPointIndex(
+            ends, listed != nullptr && listed->done ? listed->objectId : neighbour));
+        if (listed != nullptr) {
+            const host::ObjectId placed =
+                listed->done ? listed->resultId : PlaceAtPreview(first, neighbour, true);
+            standing.push_back(placed.IsNull() ? neighbour : placed);
+        } else {
+            standing.push_back(neighbour);
+        }
+    }
+    if (standing.empty() || movedEnds.size() < 2) {
+        (void)KxceComn_AutoHideEntity(moved);
+        return;
+    }
+    TurnNeighboursOfReversedPiece(first, neighbours, ends, movedEnds, kind);
+    auto pointOf = [](host::ObjectId part, int index) -> std::optional<host::Point3d> {
+        const std::vector<host::Point3d> points = PartMarksOnLayer(part, KXCONECT_LAYER);
+        if (index < 0 || static_cast<std::size_t>(index) >= points.size())
+            return std::nullopt;
+        return points[static_cast<std::size_t>(index)];
+    };
+    const std::vector<host::Point3d> lengths = PartMarksOnLayer(moved, KXLENGTH_LAYER);
+    const std::optional<host::Point3d> e0 = pointOf(standing[0], indexes[0]);
+    if (!e0 || lengths.size() < 2)
+        return;
+    std::optional<host::Point3d> e1;
+    if (standing.size() == 2)
+        e1 = pointOf(standing[1], indexes[1]);
+    else
+        e1 = lengths[0].DistanceTo(*e0) > lengths[1].DistanceTo(*e0) ? lengths[0] : lengths[1];
+    if (!e1)
+        return;
+    host::Point3d start = *e0;
+    host::Point3d end = *e1;
+    if (start.DistanceTo(lengths[0]) > start.DistanceTo(lengths[1]))
+        std::swap(start, end);
+    (void)RootReplaceBlockByKind(kind, moved, start, end, start, end);
+    AlignLengthPoints(moved);
+    (void)UpdatePieceLength(moved);
+    (void)KxceComn_AutoHideEntity(moved);
+}
+
+bool CollectWiringNeighbours(host::ObjectId piece, host::ObjectIdList& neighbours)
+{
+    const int kind = FollowKindOf(piece);
+    const host::ObjectIdList members = RouteGroupMembersOf(piece);
+    for (const host::Point3d& end : PartMarksOnLayer(piece, KXCONECT_LAYER)) {
+        host::ObjectIdList found;
+        (void)RootComn_GetConnectBlock7(members, piece, end, found, nullptr, 0, 0);
+        for (host::ObjectId id : found) {
+            const int partKind = FollowKindOf(id);
+            if ((partKind == 0 || partKind == kind) &&
+                GetPartClassByName(id) != kClassRoutePiece)
+                AppendOnceTo(neighbours, id);
+        }
+    }
+    return !neighbours.empty();
+}
+
+void FollowWiringPiece(LumpMoveItem* first, LumpMoveItem& item)
+{
+    const host::ObjectId piece = item.objectId;
+    const std::vector<host::Point3d> oldEnds = PartMarksOnLayer(piece, KXCONECT_LAYER);
+    const auto* piecePreview =
+        item.preview != nullptr ? host::Cast<host::BlockReference>(item.preview) : nullptr;
+    if (oldEnds.size() < 2 || piecePreview == nullptr)
+        return;
+    host::ObjectIdList neighbours;
+    if (!CollectWiringNeighbours(piece, neighbours)) {
+        // A wire with nothing at its ends moves as it is, and the end mark at it moves along:
+        // the duplicate left at the old place still meets the mark there.
+        if (!PlaceAtPreview(first, piece, true).IsNull())
+            MoveEndMarks(first, item.objectId, piece);
+        return;
+    }
+    int listedCount = 0;
+    for (host::ObjectId neighbour : neighbours) {
+        const int partClass = GetPartClassByName(neighbour);
+        const bool listed = ItemStandingFor(first, neighbour) != nullptr;
+        if (partClass != kClassEquipment && partClass != kClassBend && !listed)
+            return;
+        listedCount += listed ? 1 : 0;
+    }
+    if (listedCount == static_cast<int>(neighbours.size()) && neighbours.size() >= 2)
+        return;  // everything around it moves: the piece moves as it is
+    // The piece's ends where its preview stands.
+    const host::Vector3d offset = piecePreview->Position() - PositionOfPart(piece);
+    const std::array<host::Point3d, 2> previewEnds{oldEnds[0] + offset, oldEnds[1] + offset};
+    std::array<std::optional<host::Point3d>, 2> ends;
+    std::array<host::ObjectId, 2> stayingBends{};
+    for (host::ObjectId neighbour : neighbours) {
+        LumpMoveItem* listed = ItemStandingFor(first, neighbour);
+        const host::Point3d position = PositionOfPart(
+            listed != nullptr && listed->done ? listed->objectId : neighbour);
+        const std::size_t end =
+            position.DistanceTo(oldEnds[1]) <= position.DistanceTo(oldEnds[0]) ? 1 : 0;
+        if (listed != nullptr) {
+            // A moved part: the wire follows its end of the moved piece.
+            if (!listed->done)
+                (void)PlaceAtPreview(first, neighbour, true);
+            ends[end] = previewEnds[end];
+        } else {
+            // A part that stays keeps the wire at its old end; a bend is refitted to it.
+            ends[end] = oldEnds[end];
+            if (GetPartClassByName(neighbour) == kClassBend)
+                stayingBends[end] = neighbour;
+        }
+    }
+    for (std::size_t end = 0; end < 2; ++end)
+        if (!ends[end])
+            ends[end] = previewEnds[end];
+    host::Line line(*ends[0], *ends[1]);
+    host::ObjectId made;
+    if (RuleComn_rootBlock(&line, *ends[0], *ends[1], &made, nullptr) != 0 || made.IsNull())
+        return;
+    (void)CopyPieceProperties(piece, made);
+    if (const host::ObjectId group = RuleComn_getGroupID(piece, FollowKindOf(piece));
+        !group.IsNull()) {
+        std::wstring name;
+        (void)RootComn_AddGroupMember(group, made, name);
+    }
+    for (std::size_t end = 0; end < 2; ++end) {
+        if (stayingBends[end].IsNull())
+            continue;
+        const host::ObjectId refitted =
+            RefitWiringBend(piece, made, stayingBends[end], *ends[1 - end], *ends[end]);
+        host::ObjectIdList rebuilt;
+        if (!refitted.IsNull() &&
+            RuleComn_rootReplace(&WiringRoute_RebuildPieceAlongLine, made, refitted, rebuilt,
+                                 nullptr, FollowKindOf(piece), false, false, false) == 0 &&
+            !rebuilt.empty())
+            made = KeepPieceNearest(rebuilt, *ends[1 - end]);
+    }
+    if (made.IsNull())
+        return;
+    (void)UpdatePieceLength(made);
+    (void)KxceComn_AutoHideEntity(made);
+    item.resultId = made;
+    item.done = true;
+    item.eraseAtEnd = true;
+    if (neighbours.size() == 1)
+        MoveEndMarks(first, piece, made);
+}
+
+}  // namespace tarvo::equipment

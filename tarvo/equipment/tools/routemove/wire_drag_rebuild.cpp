@@ -1,0 +1,436 @@
+// The rebuild of an accepted plain-bend step of the wiring drag move: the new bend at the new
+// corner and a new route line per leg, each cut back to the new bend; far ends without a fitting
+// take the leg's end mark along. The old pieces are erased by the command once this succeeds.
+#include "tarvo/equipment/tools/routemove/wire_drag_rebuild.h"
+
+#include "tarvo/equipment/tools/routemove/route_piece_services.h"
+#include "tarvo/equipment/tools/routemove/wire_drag_fittings.h"
+#include "tarvo/equipment/tools/routemove/wire_drag_tee.h"
+
+#include "tarvo/app/shared/plugin_lists.h"
+#include "tarvo/routeedit/edit/rebuild/half_circle_bend.h"
+#include "tarvo/app/shell/fitting_accessors.h"
+#include "tarvo/wiring/wiring_piece_rebuild.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/part_lookups.h"
+#include "kxcomn/data/route/part_properties.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/route/route_upkeep.h"
+
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+
+#include <array>
+#include <cwctype>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tarvo::equipment {
+namespace {
+
+constexpr double kSamePlaceTolerance = 1.0;
+constexpr int kRebuildWiringKind = 3;
+
+std::wstring PartNameForRebuild(host::ObjectId part)
+{
+    std::array<wchar_t, 512> name{};
+    return KxComn_GetIDByBlockName(part, name.data()) == 0 ? std::wstring(name.data())
+                                                           : std::wstring();
+}
+
+// Sets the route-move flag for the rebuild and clears it on every path.
+class RouteMoveFlag {
+public:
+    RouteMoveFlag() { gblLumpMove = true; }
+    ~RouteMoveFlag() { gblLumpMove = false; }
+    RouteMoveFlag(const RouteMoveFlag&) = delete;
+    RouteMoveFlag& operator=(const RouteMoveFlag&) = delete;
+};
+
+// Swaps a and b when the old line ran the other way round relative to its fitting.
+void OrientLikeOldLine(host::ObjectId oldLine, const host::Point3d& oldFitting,
+                       const host::Point3d& newFitting, host::Point3d& a, host::Point3d& b)
+{
+    const std::vector<host::Point3d> ends = PartMarksOnLayer(oldLine, KXLENGTH_LAYER);
+    if (ends.size() < 2)
+        return;
+    const bool oldStartsNear = ends[0].DistanceTo(oldFitting) < ends[1].DistanceTo(oldFitting);
+    const bool newStartsNear = a.DistanceTo(newFitting) < b.DistanceTo(newFitting);
+    if (oldStartsNear != newStartsNear)
+        std::swap(a, b);
+}
+
+host::ObjectId MakeRouteLinePiece(const host::Point3d& a, const host::Point3d& b)
+{
+    host::Line line(a, b);
+    host::ObjectId made;
+    if (RuleComn_rootBlock(&line, a, b, &made, nullptr) != 0)
+        return {};
+    return made;
+}
+
+// The new leg line from a to b in place of oldLine, cut back to the new fitting; null when none
+// could be made.
+host::ObjectId RemakeLegLine(host::ObjectId oldLine, host::ObjectId newFitting, host::Point3d a,
+                             host::Point3d b, const host::Point3d& oldPosition,
+                             const host::Point3d& corner)
+{
+    OrientLikeOldLine(oldLine, oldPosition, corner, a, b);
+    host::ObjectId line = MakeRouteLinePiece(a, b);
+    if (line.IsNull())
+        return {};
+    host::StringList link;
+    if (hostutil::ReadXDataStrings(oldLine, kxcomn::kLinkApp, link) == hostutil::XDataRead::Found)
+        (void)hostutil::WriteXDataStrings(line, kxcomn::kLinkApp, link);
+    if (const host::ObjectId group = KxComn_GetGroupID(oldLine, kRebuildWiringKind);
+        !group.IsNull()) {
+        std::wstring name;
+        (void)RootComn_AddGroupMember(group, line, name);
+    }
+    host::ObjectIdList rebuilt;
+    if (RuleComn_rootReplace(&WiringRoute_RebuildPieceAlongLine, line, newFitting, rebuilt,
+                             nullptr, kRebuildWiringKind, false, false, false) == 0 &&
+        !rebuilt.empty()) {
+        std::vector<host::Point3d> ends{a, b};
+        host::ObjectId kept;
+        SelectRoute(newFitting, ends, rebuilt, kept);
+        line = kept;
+    }
+    if (line.IsNull())
+        return {};
+    (void)CopyPieceProperties(oldLine, line);
+    CopyRouteGroups(oldLine, line);
+    (void)UpdatePieceLength(line);
+    return line;
+}
+
+// The direction from the fitting to the line's connection point farther from it, in whole
+// degrees, folded onto [180, 360).
+double FoldedDirectionFrom(const host::Point3d& from, host::ObjectId line)
+{
+    const std::vector<host::Point3d> ends = PartMarksOnLayer(line, KXCONECT_LAYER);
+    if (ends.size() < 2)
+        return -1;
+    const host::Point3d& far = ends[0].DistanceTo(from) > ends[1].DistanceTo(from) ? ends[0]
+                                                                                  : ends[1];
+    const double whole = WholeDegreesFromTo(from, far);
+    return whole < 180 ? whole + 180 : whole;
+}
+
+// Whether the two lines meeting at the fitting now run straight on through it.
+bool AreLegsCollinear(host::ObjectId first, host::ObjectId second, host::ObjectId fitting)
+{
+    host::Point3d at;
+    if (RootComn_GetOriginPoint(fitting, at) != 0)
+        return false;
+    const double a = FoldedDirectionFrom(at, first);
+    const double b = FoldedDirectionFrom(at, second);
+    return a >= 0 && b >= 0 && a == b;
+}
+
+// Rebuilds one of the two lines as one line over both, between their far ends from the junction:
+// 2 when the line beyond was rebuilt, 1 when the leg line was, 0 when no line was made.
+int MergeCollinearLines(host::ObjectId legLine, host::ObjectId beyond,
+                        const host::Point3d& junction, host::ObjectId& merged)
+{
+    const std::vector<host::Point3d> a = PartMarksOnLayer(legLine, KXLENGTH_LAYER);
+    const std::vector<host::Point3d> b = PartMarksOnLayer(beyond, KXLENGTH_LAYER);
+    if (a.size() < 2 || b.size() < 2)
+        return 0;
+    const bool rebuildBeyond = a[0].DistanceTo(b[1]) < 1e-6;
+    const host::Point3d farA = a[0].DistanceTo(junction) > a[1].DistanceTo(junction) ? a[0] : a[1];
+    const host::Point3d farB = b[0].DistanceTo(junction) > b[1].DistanceTo(junction) ? b[0] : b[1];
+    merged = RuleComn_rootMerge(&MergeWiringLineBlock, rebuildBeyond ? beyond : legLine, farA,
+                                farB, 3, kRebuildWiringKind);
+    if (merged.IsNull())
+        return 0;
+    return rebuildBeyond ? 2 : 1;
+}
+
+// A leg whose far bend now joins two lines running straight on: the bend goes and its two lines
+// become one.
+void MergeFarBendIfStraight(WireDragState& state, std::size_t leg)
+{
+    auto& old = state.oldPieces[leg];
+    host::ObjectId& made = state.newPieces[leg][0];
+    if (made.IsNull() || old[1].IsNull() || old[2].IsNull() ||
+        GetPartClassByName(old[1]) != kClassBend || !AreLegsCollinear(made, old[2], old[1]))
+        return;
+    host::ObjectId duplicate;
+    if (!DuplicateRoutePiece(old[2], duplicate))
+        return;
+    host::Point3d junction;
+    (void)RootComn_GetOriginPoint(old[1], junction);
+    host::ObjectId merged;
+    const int rebuilt = MergeCollinearLines(made, old[2], junction, merged);
+    if (rebuilt == 0) {
+        (void)RuleComn_eraseAll(duplicate);
+        return;
+    }
+    if (rebuilt == 2) {
+        (void)RuleComn_eraseAll(made);  // the line beyond was rebuilt over the leg
+        old[2] = duplicate;
+    } else {
+        (void)RuleComn_eraseAll(duplicate);
+    }
+    (void)CopyPieceProperties(state.oldPieces[leg][0], merged);
+    CopyRouteGroups(state.oldPieces[leg][0], merged);
+    (void)UpdatePieceLength(merged);
+    made = merged;
+    (void)RuleComn_eraseAll(old[1]);
+    (void)RuleComn_eraseAll(old[2]);
+    old[1] = {};
+    old[2] = {};
+}
+
+}  // namespace
+
+bool StraightenBend(WireDragState& state, const host::Point3d& farEnd0,
+                    const host::Point3d& farEnd1)
+{
+    if (state.position.DistanceTo(farEnd0) <= kSamePlaceTolerance)
+        return false;
+    const host::ObjectId oldLine = !state.oldPieces[0][0].IsNull() ? state.oldPieces[0][0]
+                                                                    : state.oldPieces[1][0];
+    if (oldLine.IsNull())
+        return false;
+    const RouteMoveFlag moving;
+    host::Point3d a = farEnd0;
+    host::Point3d b = farEnd1;
+    OrientLikeOldLine(oldLine, state.position, farEnd1, a, b);
+    const host::ObjectId line = MakeRouteLinePiece(a, b);
+    if (line.IsNull())
+        return false;
+    (void)CopyPieceProperties(oldLine, line);
+    CopyRouteGroups(oldLine, line);
+    if (const host::ObjectId group = KxComn_GetGroupID(oldLine, kRebuildWiringKind);
+        !group.IsNull()) {
+        std::wstring name;
+        (void)RootComn_AddGroupMember(group, line, name);
+    }
+    (void)UpdatePieceLength(line);
+    // One straight line stands for both legs: the old lines of both go at the commit.
+    for (std::size_t leg = 0; leg < 2; ++leg) {
+        if (!state.oldPieces[leg][0].IsNull())
+            state.newPieces[leg][0] = line;
+    }
+    for (std::size_t leg = 0; leg < 2; ++leg) {
+        if (!state.oldPieces[leg][0].IsNull() && state.oldPieces[leg][1].IsNull()) {
+            MoveEndMarks(nullptr, state.oldPieces[leg][0], line);
+            break;
+        }
+    }
+    return true;
+}
+
+bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
+                     const host::Point3d& corner, const host::Point3d& farEnd1)
+{
+    if (state.position.DistanceTo(corner) <= kSamePlaceTolerance)
+        return false;
+    const double radius = GetPartArcRadius(state.fitting);
+    int kind = -1;
+    (void)RootComn_GetBlockRootKind(state.fitting, kind);
+    ProgBendValues values;
+    (void)GetProgPartsValues(state.fitting, values);
+    const double oldRotation = GetBlockRotationById(state.fitting, nullptr);
+    const std::optional<BendFittingResult> made =
+        MakeBendFitting(kind, {farEnd0, corner}, {corner, farEnd1}, corner, radius, values,
+                        oldRotation);
+    if (!made)
+        return false;
+    state.newFitting = made->fitting;
+    (void)CopyPieceProperties(state.fitting, state.newFitting);
+    CopyRouteGroups(state.fitting, state.newFitting);
+    SetElementName(state.newFitting, ComposeFittingName(PartNameForRebuild(state.fitting),
+                                                        PartNameForRebuild(state.newFitting)));
+
+    const RouteMoveFlag moving;
+    const std::array<std::array<host::Point3d, 2>, 2> legs{
+        {{farEnd0, corner}, {corner, farEnd1}}};
+    for (std::size_t leg = 0; leg < legs.size(); ++leg) {
+        const host::ObjectId oldLine = state.oldPieces[leg][0];
+        if (oldLine.IsNull())
+            continue;
+        const host::ObjectId line = RemakeLegLine(oldLine, state.newFitting, legs[leg][0],
+                                                  legs[leg][1], state.position, corner);
+        state.newPieces[leg][0] = line;
+        if (!line.IsNull() && state.oldPieces[leg][1].IsNull())
+            MoveEndMarks(nullptr, oldLine, line);  // an end mark there moves onto the new line
+        else
+            MergeFarBendIfStraight(state, leg);  // else the far fitting stays unless straight
+    }
+    return true;
+}
+
+bool RebuildTee(WireDragState& state, const host::Point3d& runFar0, const host::Point3d& corner,
+                const host::Point3d& branchFar, const host::Point3d& runFar2)
+{
+    if (state.position.DistanceTo(corner) <= kSamePlaceTolerance)
+        return false;
+    // The dot tee (a hatched disc at the corner) belongs to "Moving parts together with their
+    // routes, and dragging a wiring bend or tee with its lines"; until it is built an accepted
+    // step of a dot tee rebuilds nothing and the command shows the route again as it was.
+    if (IsDotTeeBlock(state.fitting))
+        return false;
+    const double radius = GetPartArcRadius(state.fitting);
+    int kind = -1;
+    (void)RootComn_GetBlockRootKind(state.fitting, kind);
+    ProgBendValues values;
+    (void)GetProgPartsValues(state.fitting, values);
+    const double oldRotation = GetBlockRotationById(state.fitting, nullptr);
+    const std::array<host::Point3d, 2> runLeg =
+        state.bendPairIndex == 2 ? std::array<host::Point3d, 2>{corner, runFar2}
+                                 : std::array<host::Point3d, 2>{runFar0, corner};
+    const std::optional<BendFittingResult> made =
+        MakeBendFitting(kind, runLeg, {corner, branchFar}, corner, radius, values, oldRotation);
+    if (!made)
+        return false;
+    state.newFitting = made->fitting;
+    if (kind == kRebuildWiringKind) {
+        // The tee's own line runs along the origin leg; without one, along the run.
+        const double runDirection = state.originLeg >= 0 ? state.originLegDirection
+                                                         : WholeDegreesFromTo(runFar0, runFar2);
+        (void)AddTeeOriginLeg(state.newFitting, runDirection);
+    }
+    (void)CopyPieceProperties(state.fitting, state.newFitting);
+    CopyRouteGroups(state.fitting, state.newFitting);
+    SetElementName(state.newFitting, ComposeFittingName(PartNameForRebuild(state.fitting),
+                                                        PartNameForRebuild(state.newFitting)));
+
+    const RouteMoveFlag moving;
+    // Each leg from its far end to the corner; the near end goes onto the new tee's connection
+    // point on that leg.
+    const std::array<host::Point3d, kWireLegs> farEnds{runFar0, branchFar, runFar2};
+    for (std::size_t leg = 0; leg < farEnds.size(); ++leg) {
+        const host::ObjectId oldLine = state.oldPieces[leg][0];
+        if (oldLine.IsNull())
+            continue;
+        host::Point3d nearEnd = corner;
+        (void)NearestConnectPointOnLine(farEnds[leg], corner, state.newFitting, nearEnd);
+        const host::Point3d a = leg == 0 ? farEnds[leg] : nearEnd;
+        const host::Point3d b = leg == 0 ? nearEnd : farEnds[leg];
+        const host::ObjectId line =
+            RemakeLegLine(oldLine, state.newFitting, a, b, state.position, corner);
+        state.newPieces[leg][0] = line;
+        if (!line.IsNull() && state.oldPieces[leg][1].IsNull())
+            MoveEndMarks(nullptr, oldLine, line);
+        else
+            MergeFarBendIfStraight(state, leg);
+    }
+    return true;
+}
+
+void RemovePawAttribute(host::ObjectId piece)
+{
+    host::StringList record;
+    if (hostutil::ReadXDataStrings(piece, kxcomn::kAttributeApp, record) !=
+            hostutil::XDataRead::Found ||
+        record.empty())
+        return;
+    host::StringList kept{record[0]};
+    for (std::size_t i = 1; i < record.size(); ++i) {
+        std::wstring_view item = record[i];
+        while (!item.empty() && std::iswspace(item.front()))
+            item.remove_prefix(1);
+        if (!host::EqualCaseless(item.substr(0, 4), L"$PAW"))
+            kept.push_back(record[i]);
+    }
+    if (kept.size() == record.size())
+        return;
+    const std::size_t bar = kept[0].find(L'|');
+    if (bar != std::wstring::npos)
+        kept[0] = std::to_wstring(kept.size() - 1) + kept[0].substr(bar);
+    (void)hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, kept);
+}
+
+bool RebuildHopArc(WireDragState& state)
+{
+    if (!state.hopArc)
+        return false;
+    const WireDragState::HopArcPreview hop = *state.hopArc;
+    state.hopArc.reset();
+    if (state.position.DistanceTo(hop.apex) <= kSamePlaceTolerance ||
+        hop.v.DistanceTo(hop.o) < 1e-9 || hop.t.DistanceTo(hop.w) < 1e-9)
+        return false;
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return false;
+    host::BlockReference* raw = nullptr;
+    host::Point3d end1 = host::Point3d(0, 0, 0) + (hop.o - hop.apex);
+    host::Point3d end2 = host::Point3d(0, 0, 0) + (hop.t - hop.apex);
+    if (::MakeHalfCircleBendBlock(&raw, hop.apex, hop.radius, hop.thetaDeg - 90, end1,
+                                           end2) != 0 ||
+        raw == nullptr)
+        return false;
+    std::unique_ptr<host::BlockReference> reference(raw);
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(db->ModelSpaceId());
+        if (!space)
+            return false;
+        const host::Result<host::ObjectId> added = space->AppendEntity(std::move(reference));
+        if (!added.HasValue())
+            return false;
+        state.newFitting = added.value();
+    }
+    (void)CopyPieceProperties(state.fitting, state.newFitting);
+    CopyRouteGroups(state.fitting, state.newFitting);
+    SetElementName(state.newFitting, ComposeFittingName(PartNameForRebuild(state.fitting),
+                                                        PartNameForRebuild(state.newFitting)));
+
+    const RouteMoveFlag moving;
+    const std::array<std::array<host::Point3d, 2>, 2> legs{{{hop.v, hop.o}, {hop.t, hop.w}}};
+    for (std::size_t leg = 0; leg < legs.size(); ++leg) {
+        const host::ObjectId oldLine = state.oldPieces[leg][0];
+        if (!oldLine.IsNull()) {
+            const host::ObjectId line = RemakeLegLine(oldLine, state.newFitting, legs[leg][0],
+                                                      legs[leg][1], state.position, hop.apex);
+            state.newPieces[leg][0] = line;
+            if (line.IsNull())
+                continue;
+            AlignLengthPoints(line);
+            if (state.oldPieces[leg][1].IsNull())
+                MoveEndMarks(nullptr, oldLine, line);
+            else
+                MergeFarBendIfStraight(state, leg);
+            continue;
+        }
+        // A leg that only had its zero-length preview line gets a line of its own, carrying the
+        // hop arc's records without its $PAW items.
+        host::ObjectId line = MakeRouteLinePiece(legs[leg][0], legs[leg][1]);
+        if (line.IsNull())
+            continue;
+        host::ObjectIdList rebuilt;
+        if (RuleComn_rootReplace(&WiringRoute_RebuildPieceAlongLine, line, state.newFitting,
+                                 rebuilt, nullptr, kRebuildWiringKind, false, false, false) == 0 &&
+            !rebuilt.empty()) {
+            std::vector<host::Point3d> ends{legs[leg][0], legs[leg][1]};
+            host::ObjectId kept;
+            SelectRoute(state.newFitting, ends, rebuilt, kept);
+            line = kept;
+        }
+        if (line.IsNull())
+            continue;
+        (void)CopyPieceProperties(state.fitting, line);
+        CopyRouteGroups(state.fitting, line);
+        AlignLengthPoints(line);
+        (void)UpdatePieceLength(line);
+        RemovePawAttribute(line);
+        state.newPieces[leg][0] = line;
+    }
+    return true;
+}
+
+}  // namespace tarvo::equipment
