@@ -1,0 +1,5 @@
+// The rework operations' plug-in-wide switches.
+#include "tarvo/routeedit/rework/route_search_switches.h"
+
+int gSectionSizeChange = 0;
+int gRouteSearchMode2 = 0;
