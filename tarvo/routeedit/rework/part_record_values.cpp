@@ -1,6 +1,8 @@
 // Material numbers and fitting sizes read from part records.
 #include "tarvo/routeedit/rework/part_record_values.h"
 
+#include "kxcomn/data/attribute_data.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/routeedit/rework/part_size_text.h"
@@ -19,6 +21,27 @@ bool IsSkippedForFittingSize(int partKind)
 }
 
 }  // namespace
+
+int GetDebugSetting()
+{
+    return host::WtoI(tarvo::ReadSetting(L"環境設定", L"ﾃﾞﾊﾞｯｸ"));
+}
+
+void GetPartSizeTexts(host::ObjectId part, int routeKind, int rectangular, std::wstring& width,
+                      std::wstring& height, std::wstring& diameter)
+{
+    CAttributeData attributes;
+    if (routeKind == 1) {
+        diameter = attributes.GetValueAttID(part, L"S120");
+    } else if (routeKind == kDuctRouteKindForSize) {
+        if (rectangular != 0) {
+            width = attributes.GetValueAttID(part, L"S121");
+            height = attributes.GetValueAttID(part, L"S122");
+        } else {
+            diameter = attributes.GetValueAttID(part, L"S120");
+        }
+    }
+}
 
 int GetDuctMaterialNo(host::ObjectId part)
 {

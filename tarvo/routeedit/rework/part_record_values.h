@@ -3,6 +3,18 @@
 
 #include "host/db/ids.h"
 
+#include <string>
+
+// The value of the key "ﾃﾞﾊﾞｯｸ" in section "環境設定" of the main settings file as an integer; 0
+// when the key is missing.
+int GetDebugSetting();
+
+// Size attribute texts: route kind 1 writes S120 to diameter; route kind 2 writes S121 to width
+// and S122 to height when rectangular is non-zero, else S120 to diameter; other kinds write
+// nothing.
+void GetPartSizeTexts(host::ObjectId part, int routeKind, int rectangular, std::wstring& width,
+                      std::wstring& height, std::wstring& diameter);
+
 // The integer of the part's KX_DUCTPARA item "材質:"; 0 when the item is missing or no number.
 int GetDuctMaterialNo(host::ObjectId part);
 

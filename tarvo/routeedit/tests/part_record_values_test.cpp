@@ -25,6 +25,38 @@ protected:
     }
 };
 
+TEST_F(PartRecordValuesTest, TheDebugSettingOfTheMainSettingsFile)
+{
+    UseSettingsText("ﾃﾞﾊﾞｯｸ=3");
+    EXPECT_EQ(GetDebugSetting(), 3);
+    UseSettingsText("区切り記号=|");
+    EXPECT_EQ(GetDebugSetting(), 0);
+}
+
+TEST_F(PartRecordValuesTest, SizeTextsByRouteKindAndShape)
+{
+    const host::ObjectId part = builder->PartAt(
+        L"RT-001", {0, 0, 0}, {}, 2, {{L"S120", L"200"}, {L"S121", L"400"}, {L"S122", L"300"}});
+    struct Case {
+        int kind, rectangular;
+        const wchar_t* width;
+        const wchar_t* height;
+        const wchar_t* diameter;
+    };
+    const Case cases[] = {
+        {1, 1, L"w", L"h", L"200"}, {2, 1, L"400", L"300", L"d"},
+        {2, 0, L"w", L"h", L"200"}, {3, 1, L"w", L"h", L"d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.rectangular));
+        std::wstring width = L"w", height = L"h", diameter = L"d";
+        GetPartSizeTexts(part, c.kind, c.rectangular, width, height, diameter);
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+        EXPECT_EQ(diameter, c.diameter);
+    }
+}
+
 TEST_F(PartRecordValuesTest, TheMaterialNumberOfADuctPart)
 {
     EXPECT_EQ(GetDuctMaterialNo(Symbol(L"RBL-001", {L"A1:90", L"材質:3"})), 3);
