@@ -44,25 +44,6 @@ std::optional<int> LinkShapeField(host::ObjectId id, std::size_t minFields)
     return host::WtoI((*fields)[5]);
 }
 
-// In the section size-change mode a section part is named as its linked plan part would be in
-// this section; a part without a linked plan part keeps its own name.
-std::wstring SymbolNameForCode(host::ObjectId id)
-{
-    std::wstring name = tarvo::duct::PartNameOf(id);
-    if (gSectionSizeChange == 0)
-        return name;
-    std::wstring viewLetter;
-    (void)DuctCore_GetPlaneItemText(id, viewLetter);
-    double angleDeg = 0.0;
-    std::wstring planName;
-    const int linkType = DuctCore_GetPlaneLinkNumber(id, angleDeg, planName);
-    if (planName.empty())
-        return name;
-    std::wstring sectionName;
-    GetSectionSymbolName(planName, name, viewLetter, linkType, angleDeg, sectionName);
-    return sectionName;
-}
-
 int CodeFromLinkField(int tableCode, int field)
 {
     if (tableCode == 3) {
@@ -110,9 +91,26 @@ int GetSymbolCodeOfName(std::wstring_view name)
     return 100;
 }
 
+std::wstring GetPartNameForSymbolCode(host::ObjectId id)
+{
+    std::wstring name = tarvo::duct::PartNameOf(id);
+    if (gSectionSizeChange == 0)
+        return name;
+    std::wstring viewLetter;
+    (void)DuctCore_GetPlaneItemText(id, viewLetter);
+    double angleDeg = 0.0;
+    std::wstring planName;
+    const int linkType = DuctCore_GetPlaneLinkNumber(id, angleDeg, planName);
+    if (planName.empty())
+        return name;
+    std::wstring sectionName;
+    GetSectionSymbolName(planName, name, viewLetter, linkType, angleDeg, sectionName);
+    return sectionName;
+}
+
 int GetPartSymbolCode(host::ObjectId id)
 {
-    const std::wstring name = SymbolNameForCode(id);
+    const std::wstring name = GetPartNameForSymbolCode(id);
     if (host::StartsWithCaseless(name, L"RBST9"))
         return StandNineCode(LinkShapeField(id, 6));
     const int code = GetSymbolCodeOfName(name);
