@@ -137,24 +137,25 @@ int OrderTeeConnectPoints(host::ObjectId part, const host::Point3d& point,
 }
 
 int GetConnectPointAwayFrom(host::ObjectId part, const host::Point3d& point,
-                            host::Point3d& farPoint, int /*mode*/)
+                            host::Point3d& farPoint, int mode)
 {
     const std::vector<host::Point3d> points = tarvo::MarksOn(part, KXCONECT_LAYER);
     const host::Point3d origin = DuctCore_GetBlockPosition(part);
-    const double towardX = point.x - origin.x;
-    const double towardY = point.y - origin.y;
-    const double towardLength = std::hypot(towardX, towardY);
+    const double line = WholeDegreeDirection(origin, point);
+    const auto onLine = [line](double direction) {
+        return direction == line || direction == KXComn_AngleAptitude(line + 180.0);
+    };
     int found = -1;
-    double mostOpposite = 0.0;  // cosines below 0 lie on the far side
+    double farthest = -1.0;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const double x = points[i].x - origin.x;
-        const double y = points[i].y - origin.y;
-        const double length = std::hypot(x, y);
-        if (length == 0.0 || towardLength == 0.0)
+        const bool qualifies = mode == 0   ? onLine(WholeDegreeDirection(origin, points[i]))
+                               : mode == 1 ? onLine(WholeDegreeDirection(point, points[i]))
+                                           : true;
+        if (!qualifies)
             continue;
-        const double cosine = (x * towardX + y * towardY) / (length * towardLength);
-        if (cosine < mostOpposite) {
-            mostOpposite = cosine;
+        const double distance = points[i].DistanceTo(point);
+        if (distance >= farthest) {
+            farthest = distance;
             found = static_cast<int>(i);
         }
     }

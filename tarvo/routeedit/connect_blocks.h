@@ -43,9 +43,10 @@ int OrderTeeConnectPoints(host::ObjectId part, const host::Point3d& point,
                           std::vector<host::Point3d>& points, int& nearest, int& farthest,
                           int& middle);
 
-// The part's connection point on the far side of its origin from point (the one whose direction
-// from the origin is most opposite to the point's) into farPoint; its index, -1 when none lies
-// on the far side. mode is 0 for every caller.
+// Of the part's connection points, the one farthest from point (the later of equals) into
+// farPoint; its index, -1 when none qualifies. Mode 0 looks at the points whose whole-degree
+// direction from the part's origin lies on one line with the direction from the origin to point,
+// mode 1 at those whose direction from point lies on that line, any other mode at every point.
 int GetConnectPointAwayFrom(host::ObjectId part, const host::Point3d& point,
                             host::Point3d& farPoint, int mode);
 
