@@ -3,6 +3,7 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_entity_readers.h"
@@ -30,6 +31,21 @@ double PickWholeDegreeDirection(const host::Point3d& from, const host::Point3d& 
     return KXComn_AngleAptitude(KxComn_C4O5I(KXComn_AngleAptitude(angleDeg)));
 }
 
+// The farthest of the points from point, the later of equals, into farthest; nothing when the
+// list is empty.
+void TakeFarthestPoint(const std::vector<host::Point3d>& points, const host::Point3d& point,
+                       host::Point3d& farthest)
+{
+    double best = -1.0;
+    for (const host::Point3d& candidate : points) {
+        const double distance = candidate.DistanceTo(point);
+        if (distance >= best) {
+            best = distance;
+            farthest = candidate;
+        }
+    }
+}
+
 double PickWholeDegree(double angleDeg)
 {
     return KXComn_AngleAptitude(KxComn_C4O5I(angleDeg));
@@ -40,14 +56,18 @@ double PickWholeDegree(double angleDeg)
 int GetFarthestConnectPoint(host::ObjectId part, const host::Point3d& point,
                             host::Point3d& farthest, const wchar_t* layer)
 {
-    double best = -1.0;
-    for (const host::Point3d& candidate : PickPointsOn(part, layer)) {
-        const double distance = candidate.DistanceTo(point);
-        if (distance >= best) {
-            best = distance;
-            farthest = candidate;
-        }
-    }
+    TakeFarthestPoint(PickPointsOn(part, layer), point, farthest);
+    return 0;
+}
+
+int GetFarthestConnectPointOfEntity(host::Entity* entity, const host::Point3d& point,
+                                    host::Point3d& farthest, const wchar_t* layer)
+{
+    std::vector<host::Point3d> points;
+    if (entity != nullptr &&
+        KxComn_GetConnectPoint(entity, points, layer != nullptr ? layer : KXCONECT_LAYER.c_str(),
+                               nullptr) == 0)
+        TakeFarthestPoint(points, point, farthest);
     return 0;
 }
 

@@ -4,12 +4,17 @@
 #pragma once
 
 #include "host/db/ids.h"
+#include "host/db/fwd.h"
 #include "host/geom/point_vector.h"
 
 // The connection point (on layer, the connection layer when null) farthest from point; among
 // equal distances the later one. Returns 0.
 int GetFarthestConnectPoint(host::ObjectId part, const host::Point3d& point,
                             host::Point3d& farthest, const wchar_t* layer);
+
+// The same for a part the caller holds open (null: nothing).
+int GetFarthestConnectPointOfEntity(host::Entity* entity, const host::Point3d& point,
+                                    host::Point3d& farthest, const wchar_t* layer);
 
 // As GetFarthestConnectPoint among the points whose whole-degree direction from point is
 // angleDeg or its opposite (both rounded half up and brought into one turn). Returns 0.

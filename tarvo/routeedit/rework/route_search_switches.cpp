@@ -3,3 +3,4 @@
 
 int gSectionSizeChange = 0;
 int gRouteSearchMode2 = 0;
+int ConnectionSearchFlag = 0;

@@ -10,3 +10,8 @@ extern int gSectionSizeChange;
 // 1 while the route network search runs in its mode 2, cleared when it returns; read by the tee
 // pass test, the symbol re-make dispatch and the route search step.
 extern int gRouteSearchMode2;
+
+// Set by the add-in connection search and by the size change for the time of their searches:
+// while it is set, a route network search given a target flag tells its walks to look for the
+// target.
+extern int ConnectionSearchFlag;

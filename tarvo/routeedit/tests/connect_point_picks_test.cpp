@@ -4,6 +4,9 @@
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
+#include "host/db/entity.h"
+#include "host/db/open.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +36,22 @@ TEST_F(ConnectPointPicksTest, TheFarthestPointAndItsTies)
     EXPECT_TRUE(farthest.IsEqualTo({100, 0, 0})) << "both run ends, the later wins";
     farthest = kUnset;
     EXPECT_EQ(GetFarthestConnectPointInDirection(45, tee, {0, 0, 0}, farthest, nullptr), 0);
+    EXPECT_TRUE(farthest.IsEqualTo(kUnset));
+}
+
+TEST_F(ConnectPointPicksTest, TheFarthestPointOfAnOpenPart)
+{
+    const host::ObjectId tee =
+        builder->PartAt(L"RBT-001", {0, 0, 0}, {{-100, 0, 0}, {100, 0, 0}, {0, 150, 0}}, 2);
+    auto open = host::OpenForRead<host::Entity>(tee);
+    ASSERT_TRUE(open);
+    host::Point3d farthest = kUnset;
+    EXPECT_EQ(GetFarthestConnectPointOfEntity(open.get(), {-100, 0, 0}, farthest, nullptr), 0);
+    EXPECT_TRUE(farthest.IsEqualTo({100, 0, 0}));
+    EXPECT_EQ(GetFarthestConnectPointOfEntity(open.get(), {0, 0, 0}, farthest, nullptr), 0);
+    EXPECT_TRUE(farthest.IsEqualTo({0, 150, 0}));
+    farthest = kUnset;
+    EXPECT_EQ(GetFarthestConnectPointOfEntity(nullptr, {0, 0, 0}, farthest, nullptr), 0);
     EXPECT_TRUE(farthest.IsEqualTo(kUnset));
 }
 
