@@ -74,6 +74,32 @@ TEST_F(ConnectedWalksTest, TheConnectPointAwayFromAPointByMode)
     EXPECT_TRUE(far.IsEqualTo({100, 100, 0}));
 }
 
+TEST_F(ConnectedWalksTest, ATeesPointsOrderedByDistance)
+{
+    const host::ObjectId even =
+        Part(L"RBT-", {0, 0, 0}, {{-100, 0, 0}, {100, 0, 0}, {0, 100, 0}});
+    std::vector<host::Point3d> points;
+    struct Case {
+        host::Point3d from;
+        int nearest, middle, farthest;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 0, 1, 2},     // all equally far
+        {{0, -50, 0}, 0, 1, 2},   // 0 and 1 equally near
+        {{100, 100, 0}, 1, 2, 0}, // 1 and 2 equally near
+        {{-50, 50, 0}, 0, 2, 1},  // 0 and 2 equally near
+        {{0, 200, 0}, 2, 0, 1},   // 0 and 1 equally far
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nearest * 100 + c.middle * 10 + c.farthest);
+        int nearest = -1, farthest = -1, middle = -1;
+        EXPECT_EQ(OrderTeeConnectPoints(even, c.from, points, nearest, farthest, middle),
+                  c.nearest);
+        EXPECT_EQ(middle, c.middle);
+        EXPECT_EQ(farthest, c.farthest);
+    }
+}
+
 TEST_F(ConnectedWalksTest, ATeeReachedOnItsRunLetsTheSearchPassOnlyInTheSecondMode)
 {
     BuildTee();
