@@ -1,6 +1,9 @@
 // The search of a route network between two parts as the route-edit commands run it: from the
 // first part, leaving at one of its connection points, through parts joined at connection points
 // to the second part. Main thread only.
+// A stand-in: it ignores the search mode, the stand flag and the target flag. The route network
+// search with its search step (owner: Route search and rework services, its route network
+// search) replaces it and its callers' argument order.
 #pragma once
 
 #include "host/db/ids.h"
