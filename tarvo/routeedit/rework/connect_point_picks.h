@@ -3,8 +3,8 @@
 // passed when the part has no suitable point. Main thread only.
 #pragma once
 
-#include "host/db/ids.h"
 #include "host/db/fwd.h"
+#include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
 // The connection point (on layer, the connection layer when null) farthest from point; among

@@ -1,13 +1,12 @@
 // Connected parts at the asking part's height.
 #include "tarvo/routeedit/rework/connected_at_height.h"
 
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/part_properties.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/edit/route_kind_lookups.h"
 #include "tarvo/routeedit/rework/height_filter.h"
-
-#include "kxcomn/data/route/connected_parts.h"
-#include "kxcomn/data/route/part_properties.h"
 
 #include <vector>
 
@@ -77,7 +76,7 @@ int RouteEdit_GetSymbolsAtOrigin(const host::ObjectIdList& candidates, host::Obj
     host::Point3d origin{};
     (void)RootComn_GetOriginPoint(part, origin);
     int count = 0;
-    (void)RouteEdit_GetConnectBlocks(candidates, part, origin, symbols, count,
-                                     kSymbolClassOfSearch, 0);
+    (void)RouteEdit_GetConnectBlocks(candidates, part, origin, symbols, count, kSymbolClassOfSearch,
+                                     0);
     return count;
 }

@@ -1,16 +1,15 @@
 // Walks and look-ups around the connection points of route parts.
 #include "tarvo/routeedit/rework/connected_walks.h"
 
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/part_properties.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 #include "tarvo/routeedit/rework/connect_point_picks.h"
 #include "tarvo/routeedit/rework/route_search_switches.h"
 #include "tarvo/routeedit/rework/same_height_parts.h"
-
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connected_parts.h"
-#include "kxcomn/data/route/part_properties.h"
 
 #include <algorithm>
 #include <optional>
@@ -23,24 +22,23 @@ constexpr int kEquipmentClass = 5;
 constexpr int kRbrdCode = 13;
 constexpr int kHopperCode = 14;
 
-host::ObjectIdList PartsAt(const host::ObjectIdList& candidates, host::ObjectId part,
-                           const host::Point3d& point, int partClass, int routeKind = 0)
+host::ObjectIdList WalkPartsAt(const host::ObjectIdList& candidates, host::ObjectId part,
+                               const host::Point3d& point, int partClass, int routeKind = 0)
 {
     host::ObjectIdList found;
-    (void)RootComn_GetConnectBlock7(candidates, part, point, found, nullptr, partClass,
-                                    routeKind);
+    (void)RootComn_GetConnectBlock7(candidates, part, point, found, nullptr, partClass, routeKind);
     return found;
 }
 
-host::ObjectIdList PartsAround(const host::ObjectIdList& candidates, host::ObjectId part,
-                               int partClass, int routeKind = 0)
+host::ObjectIdList WalkPartsAround(const host::ObjectIdList& candidates, host::ObjectId part,
+                                   int partClass, int routeKind = 0)
 {
     host::ObjectIdList found;
     (void)RootComn_GetConnectBlock4(candidates, part, found, partClass, routeKind);
     return found;
 }
 
-host::Point3d OriginOf(host::ObjectId part)
+host::Point3d WalkOriginOf(host::ObjectId part)
 {
     host::Point3d origin{};
     (void)RootComn_GetOriginPoint(part, origin);
@@ -71,7 +69,7 @@ std::optional<host::Point3d> RbrdSearchPoint(host::ObjectId part, const host::Po
 host::ObjectId FirstRbrdAt(const host::ObjectIdList& candidates, host::ObjectId part,
                            const host::Point3d& at)
 {
-    for (host::ObjectId symbol : PartsAt(candidates, part, at, kSymbolClass))
+    for (host::ObjectId symbol : WalkPartsAt(candidates, part, at, kSymbolClass))
         if (GetPartSymbolCode(symbol) == kRbrdCode)
             return symbol;
     return host::ObjectId{};
@@ -93,19 +91,19 @@ bool FindRbrdFrom(const host::ObjectIdList& candidates, host::ObjectId part,
 // The RBRD symbol's connection point farthest from the part's insertion point.
 host::Point3d BeyondRbrdPoint(host::ObjectId rbrd, host::ObjectId part)
 {
-    host::Point3d at = OriginOf(rbrd);
-    (void)GetFarthestConnectPoint(rbrd, OriginOf(part), at, nullptr);
+    host::Point3d at = WalkOriginOf(rbrd);
+    (void)GetFarthestConnectPoint(rbrd, WalkOriginOf(part), at, nullptr);
     return at;
 }
 
 bool FindRouteBeyondRbrdFrom(const host::ObjectIdList& candidates, host::ObjectId part,
-                             const host::Point3d& base, host::ObjectId& rbrd,
-                             host::ObjectId& piece, host::Point3d& farEnd)
+                             const host::Point3d& base, host::ObjectId& rbrd, host::ObjectId& piece,
+                             host::Point3d& farEnd)
 {
     if (!FindRbrdFrom(candidates, part, base, rbrd))
         return false;
     const host::ObjectIdList pieces =
-        PartsAt(candidates, rbrd, BeyondRbrdPoint(rbrd, part), kPieceClass);
+        WalkPartsAt(candidates, rbrd, BeyondRbrdPoint(rbrd, part), kPieceClass);
     if (pieces.empty())
         return false;
     piece = pieces.front();
@@ -123,13 +121,13 @@ int CollectBeyondRbrds(const host::ObjectIdList& candidates, host::ObjectId part
     for (std::size_t i = 0; i < walk.size(); ++i) {
         const host::ObjectId rbrd = walk[i];
         const host::Point3d at = BeyondRbrdPoint(rbrd, part);
-        const host::ObjectIdList found = PartsAt(candidates, rbrd, at, kPieceClass);
+        const host::ObjectIdList found = WalkPartsAt(candidates, rbrd, at, kPieceClass);
         if (!found.empty()) {
             pieces.push_back(found.front());
             rbrds.push_back(rbrd);
             ++count;
         } else if (followChains) {
-            const host::ObjectIdList beyond = PartsAt(candidates, rbrd, at, kSymbolClass);
+            const host::ObjectIdList beyond = WalkPartsAt(candidates, rbrd, at, kSymbolClass);
             IdArray_AppendUnique(walk, beyond);
             if (symbols != nullptr)
                 IdArray_AppendUnique(*symbols, beyond);
@@ -177,14 +175,14 @@ int WalkToRoutePieces(const host::ObjectIdList& candidates, host::ObjectId part,
     host::ObjectId current = part;
     host::Point3d at = point;
     for (;;) {
-        host::ObjectIdList pieces = PartsAt(candidates, current, at, kPieceClass);
+        host::ObjectIdList pieces = WalkPartsAt(candidates, current, at, kPieceClass);
         std::erase(pieces, current);
         if (!pieces.empty()) {
             IdArray_AppendUnique(found, pieces);
             return static_cast<int>(found.size());
         }
         const std::size_t before = found.size();
-        const host::ObjectIdList symbols = PartsAt(candidates, current, at, kSymbolClass);
+        const host::ObjectIdList symbols = WalkPartsAt(candidates, current, at, kSymbolClass);
         if (!symbols.empty()) {
             IdArray_AppendUnique(found, symbols);
             current = symbols.back();
@@ -211,8 +209,8 @@ int SplitTeeNeighbours(const host::ObjectIdList& candidates, host::ObjectId tee,
         return -1;
     const auto pointAt = [&points](int index) { return points[static_cast<std::size_t>(index)]; };
     if (at == r1 || at == r2) {
-        IdArray_AppendUnique(run, PartsAt(candidates, tee, pointAt(at == r1 ? r2 : r1),
-                                          kPieceClass));
+        IdArray_AppendUnique(
+            run, WalkPartsAt(candidates, tee, pointAt(at == r1 ? r2 : r1), kPieceClass));
         (void)WalkToRoutePieces(candidates, tee, pointAt(side), branch);
         return 1;
     }
@@ -225,7 +223,8 @@ void FindAcrossSymbol(int routeKind, const host::ObjectIdList& candidates, host:
                       const host::Point3d& point, host::ObjectId& symbol, host::ObjectId& piece)
 {
     symbol = host::ObjectId{};
-    const host::ObjectIdList symbols = PartsAt(candidates, part, point, kSymbolClass, routeKind);
+    const host::ObjectIdList symbols =
+        WalkPartsAt(candidates, part, point, kSymbolClass, routeKind);
     if (symbols.empty())
         return;
     const int code = GetPartSymbolCode(symbols.front());
@@ -235,7 +234,7 @@ void FindAcrossSymbol(int routeKind, const host::ObjectIdList& candidates, host:
     host::Point3d away = point;
     if (GetConnectPointAwayFrom(symbol, point, away, 0) < 0)
         return;
-    const host::ObjectIdList pieces = PartsAt(candidates, symbol, away, kPieceClass, routeKind);
+    const host::ObjectIdList pieces = WalkPartsAt(candidates, symbol, away, kPieceClass, routeKind);
     if (!pieces.empty())
         piece = pieces.front();
 }
@@ -249,7 +248,7 @@ bool FindRbrdBeyondPoint(const host::ObjectIdList& candidates, host::ObjectId pa
 bool FindRbrdBeyondOrigin(const host::ObjectIdList& candidates, host::ObjectId part,
                           host::ObjectId& rbrd)
 {
-    return FindRbrdFrom(candidates, part, OriginOf(part), rbrd);
+    return FindRbrdFrom(candidates, part, WalkOriginOf(part), rbrd);
 }
 
 int CollectRbrdAtPoints(const host::ObjectIdList& candidates, host::ObjectId part,
@@ -257,7 +256,7 @@ int CollectRbrdAtPoints(const host::ObjectIdList& candidates, host::ObjectId par
 {
     int appended = 0;
     for (const host::Point3d& at : tarvo::MarksOn(part, KXCONECT_LAYER))
-        for (host::ObjectId symbol : PartsAt(candidates, part, at, kSymbolClass))
+        for (host::ObjectId symbol : WalkPartsAt(candidates, part, at, kSymbolClass))
             if (GetPartSymbolCode(symbol) == kRbrdCode) {
                 out.push_back(symbol);
                 ++appended;
@@ -273,10 +272,9 @@ bool FindRouteBeyondRbrd(const host::ObjectIdList& candidates, host::ObjectId pa
 }
 
 bool FindRouteBeyondRbrdAtOrigin(const host::ObjectIdList& candidates, host::ObjectId part,
-                                 host::ObjectId& rbrd, host::ObjectId& piece,
-                                 host::Point3d& farEnd)
+                                 host::ObjectId& rbrd, host::ObjectId& piece, host::Point3d& farEnd)
 {
-    return FindRouteBeyondRbrdFrom(candidates, part, OriginOf(part), rbrd, piece, farEnd);
+    return FindRouteBeyondRbrdFrom(candidates, part, WalkOriginOf(part), rbrd, piece, farEnd);
 }
 
 int CollectRoutesBeyondRbrd(const host::ObjectIdList& candidates, host::ObjectId part,
@@ -297,15 +295,15 @@ int CollectConnectedRoutePieces(const host::ObjectIdList& candidates, host::Obje
     rbrds.clear();
     pieces.clear();
     (void)CollectRoutesBeyondRbrd(candidates, part, rbrds, pieces);
-    pieces = PartsAround(candidates, part, kPieceClass);
+    pieces = WalkPartsAround(candidates, part, kPieceClass);
     for (host::ObjectId rbrd : rbrds)
-        IdArray_AppendUnique(pieces,
-                             PartsAt(candidates, rbrd, BeyondRbrdPoint(rbrd, part), kPieceClass));
+        IdArray_AppendUnique(
+            pieces, WalkPartsAt(candidates, rbrd, BeyondRbrdPoint(rbrd, part), kPieceClass));
     return 0;
 }
 
-void WalkSymbolChain(const host::ObjectIdList& candidates, host::ObjectId part,
-                     host::ObjectId next, host::ObjectIdList& symbols, host::ObjectId& piece)
+void WalkSymbolChain(const host::ObjectIdList& candidates, host::ObjectId part, host::ObjectId next,
+                     host::ObjectIdList& symbols, host::ObjectId& piece)
 {
     symbols.clear();
     piece = host::ObjectId{};
@@ -314,9 +312,9 @@ void WalkSymbolChain(const host::ObjectIdList& candidates, host::ObjectId part,
     MatchPartEnds(part, next, joint, farEnd);
     host::ObjectId current = next;
     for (std::size_t pass = 0; pass < candidates.size(); ++pass) {
-        const host::ObjectIdList found = PartsAt(candidates, current, farEnd, kSymbolClass);
+        const host::ObjectIdList found = WalkPartsAt(candidates, current, farEnd, kSymbolClass);
         if (found.empty()) {
-            const host::ObjectIdList pieces = PartsAt(candidates, current, farEnd, kPieceClass);
+            const host::ObjectIdList pieces = WalkPartsAt(candidates, current, farEnd, kPieceClass);
             if (!pieces.empty())
                 piece = pieces.front();
             return;
@@ -328,15 +326,14 @@ void WalkSymbolChain(const host::ObjectIdList& candidates, host::ObjectId part,
     }
 }
 
-void CollectAtSearchPoint(int routeKind, const host::ObjectIdList& candidates,
-                          host::ObjectId part, const host::Point3d& point,
-                          host::ObjectIdList& symbols, host::ObjectIdList& others,
-                          host::ObjectId& found)
+void CollectAtSearchPoint(int routeKind, const host::ObjectIdList& candidates, host::ObjectId part,
+                          const host::Point3d& point, host::ObjectIdList& symbols,
+                          host::ObjectIdList& others, host::ObjectId& found)
 {
-    host::ObjectIdList atPoint = PartsAt(candidates, part, point, kSymbolClass, routeKind);
+    host::ObjectIdList atPoint = WalkPartsAt(candidates, part, point, kSymbolClass, routeKind);
     const bool keptSymbols = RouteEdit_KeepSameHeightParts(part, atPoint) > 0;
     const host::ObjectIdList equipment =
-        PartsAt(candidates, part, point, kEquipmentClass, routeKind);
+        WalkPartsAt(candidates, part, point, kEquipmentClass, routeKind);
     found = part;
     if (!equipment.empty()) {
         if (keptSymbols) {
@@ -351,9 +348,10 @@ void CollectAtSearchPoint(int routeKind, const host::ObjectIdList& candidates,
     IdArray_AppendUnique(symbols, atPoint);
     const host::ObjectId first = atPoint.front();
     found = first;
-    const host::ObjectIdList nextSymbols = PartsAround(candidates, first, kSymbolClass, routeKind);
+    const host::ObjectIdList nextSymbols =
+        WalkPartsAround(candidates, first, kSymbolClass, routeKind);
     const host::ObjectIdList nextEquipment =
-        PartsAround(candidates, first, kEquipmentClass, routeKind);
+        WalkPartsAround(candidates, first, kEquipmentClass, routeKind);
     if (!nextEquipment.empty()) {
         IdArray_AppendUnique(others, nextSymbols);
         IdArray_AppendUnique(others, nextEquipment);
@@ -361,7 +359,7 @@ void CollectAtSearchPoint(int routeKind, const host::ObjectIdList& candidates,
         IdArray_AppendUnique(others, nextSymbols);
         RouteEdit_CollectConnectedPieces(routeKind, candidates, part, first, nextSymbols, others);
     } else {
-        host::ObjectIdList pieces = PartsAround(candidates, first, kPieceClass, routeKind);
+        host::ObjectIdList pieces = WalkPartsAround(candidates, first, kPieceClass, routeKind);
         std::erase(pieces, part);
         IdArray_AppendUnique(others, pieces);
     }

@@ -79,8 +79,8 @@ int CollectConnectedRoutePieces(const host::ObjectIdList& candidates, host::Obje
 // From part into the chain of symbols beyond next: at next's far end from part the symbols there
 // are appended (without repeats) and the first becomes next, until a far end without symbols,
 // where the first route piece is piece. At most as many passes as candidates.
-void WalkSymbolChain(const host::ObjectIdList& candidates, host::ObjectId part,
-                     host::ObjectId next, host::ObjectIdList& symbols, host::ObjectId& piece);
+void WalkSymbolChain(const host::ObjectIdList& candidates, host::ObjectId part, host::ObjectId next,
+                     host::ObjectIdList& symbols, host::ObjectId& piece);
 
 // One collecting step of the route network search at point: the symbols there at the part's
 // height (RouteEdit_KeepSameHeightParts) and the equipment there. Equipment with symbols: the
@@ -89,7 +89,6 @@ void WalkSymbolChain(const host::ObjectIdList& candidates, host::ObjectId part,
 // to others what is connected to X: its symbols and equipment when it has equipment; its symbols
 // and the route pieces around X and them (without the part) when it has symbols; else the route
 // pieces connected to X but the part. Neither: the part as found.
-void CollectAtSearchPoint(int routeKind, const host::ObjectIdList& candidates,
-                          host::ObjectId part, const host::Point3d& point,
-                          host::ObjectIdList& symbols, host::ObjectIdList& others,
-                          host::ObjectId& found);
+void CollectAtSearchPoint(int routeKind, const host::ObjectIdList& candidates, host::ObjectId part,
+                          const host::Point3d& point, host::ObjectIdList& symbols,
+                          host::ObjectIdList& others, host::ObjectId& found);

@@ -1,13 +1,12 @@
 // A duct run collected on both sides of a picked part.
 #include "tarvo/routeedit/rework/duct_run_collect.h"
 
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/rework/connected_walks.h"
 #include "tarvo/routeedit/rework/two_point_order.h"
 #include "tarvo/routeedit/section/section_control.h"
-
-#include "kxcomn/data/route/route_connection_queries.h"
-#include "kxcomn/data/route/route_groups.h"
 
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"

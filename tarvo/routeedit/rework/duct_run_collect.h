@@ -19,11 +19,11 @@ int RouteEdit_CollectBothSides(int mode, int option, int routeKind, host::Object
                                host::ObjectIdList& workSymbols, host::ObjectIdList& workOthers,
                                host::Point3d& endPoint);
 
-// Both lists are emptied. In a linked section drawing the message "断面側ではこの操作は出来ません。"
-// is printed and -5 returned. With option 1 nothing more is done (0). Otherwise the part's two
-// connection points are ordered by the pick point (OrderTwoConnectPoints: its -2 for fewer than
-// two points) and RouteEdit_CollectBothSides collects the run from the part's route group of
-// the kind. 0 when collected.
+// Both lists are emptied. In a linked section drawing the message
+// "断面側ではこの操作は出来ません。" is printed and -5 returned. With option 1 nothing more is done
+// (0). Otherwise the part's two connection points are ordered by the pick point
+// (OrderTwoConnectPoints: its -2 for fewer than two points) and RouteEdit_CollectBothSides collects
+// the run from the part's route group of the kind. 0 when collected.
 int RouteEdit_CollectDuctRun(int mode, int option, int routeKind, host::ObjectId part,
                              host::ObjectId target, const host::Point3d& pick, int spare,
                              host::ObjectIdList& main, host::ObjectIdList& sub);

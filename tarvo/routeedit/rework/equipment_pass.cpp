@@ -1,11 +1,10 @@
 // The pass of a route search through equipment.
 #include "tarvo/routeedit/rework/equipment_pass.h"
 
+#include "kxcomn/data/route/connected_parts.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/routeedit/edit/connected_part_tests.h"
-
-#include "kxcomn/data/route/connected_parts.h"
 
 #include <initializer_list>
 #include <string>
@@ -15,7 +14,7 @@ namespace {
 
 constexpr int kPassPieceClass = 1;
 
-std::wstring LinkField(const host::StringList& fields, std::size_t index)
+std::wstring PassLinkField(const host::StringList& fields, std::size_t index)
 {
     return index < fields.size() ? fields[index] : std::wstring();
 }
@@ -43,12 +42,12 @@ bool RouteEdit_LinkFieldsLetWalkPass(host::ObjectId current, host::ObjectId cand
     const auto theirs = tarvo::LinkFieldsOf(candidate);
     if (!own || !theirs)
         return false;
-    const std::wstring kind = LinkField(*own, 0);
+    const std::wstring kind = PassLinkField(*own, 0);
     if (kind != L"1" && kind != L"2")
         return false;
     const std::size_t routeField = kind == L"1" ? 4 : 3;
     for (std::size_t index : {std::size_t{0}, std::size_t{1}, std::size_t{2}, routeField})
-        if (LinkField(*own, index) != LinkField(*theirs, index))
+        if (PassLinkField(*own, index) != PassLinkField(*theirs, index))
             return false;
     return true;
 }

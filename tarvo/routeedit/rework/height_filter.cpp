@@ -1,6 +1,7 @@
 // The height comparisons of the rework's connection searches.
 #include "tarvo/routeedit/rework/height_filter.h"
 
+#include "kxcomn/data/route/connected_parts.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -9,8 +10,6 @@
 #include "tarvo/routeedit/edit/fitting_offset_height.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 #include "tarvo/routeedit/rework/part_heights.h"
-
-#include "kxcomn/data/route/connected_parts.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -32,12 +31,12 @@ bool IsSymbolKind(int kind)
     return kind > kRoutePieceKind || kind < 0;
 }
 
-bool IsStandSymbol(host::ObjectId part)
+bool IsStandSymbolName(host::ObjectId part)
 {
     return host::StartsWithCaseless(tarvo::duct::PartNameOf(part), L"RBS-");
 }
 
-bool StrictlyWithin(double value, double centre, double tolerance)
+bool HeightStrictlyWithin(double value, double centre, double tolerance)
 {
     return value > centre - tolerance && value < centre + tolerance;
 }
@@ -47,7 +46,7 @@ struct RawHeights {
     double end = 0.0;
 };
 
-RawHeights RawHeightsOf(host::ObjectId part)
+RawHeights RawHeightsForFilter(host::ObjectId part)
 {
     RawHeights heights;
     int kind = 0;
@@ -55,7 +54,7 @@ RawHeights RawHeightsOf(host::ObjectId part)
     return heights;
 }
 
-double ParaNumber(const host::StringList& para, const wchar_t* key)
+double HeightParaNumber(const host::StringList& para, const wchar_t* key)
 {
     std::wstring value;
     (void)DuctCore_FindParaValue(para, key, value);
@@ -80,7 +79,7 @@ double SymbolHeightTolerance(host::ObjectId symbol)
     (void)DuctCore_FindParaValue(para, L"複線PG:", program);
     if (DuctCore_IsRoundShape(symbol) == 1 && program != L"LJD461")
         return 1.0;
-    const auto number = [&](const wchar_t* key) { return ParaNumber(para, key); };
+    const auto number = [&](const wchar_t* key) { return HeightParaNumber(para, key); };
     const int view = host::WtoI([&] {
         std::wstring value;
         (void)DuctCore_FindParaValue(para, L"VsNo:", value);
@@ -112,25 +111,26 @@ bool SymbolAwayFromPiece(host::ObjectId piece, host::ObjectId symbol, const host
     if (GetPartEndHeights(piece, pieceStart, pieceEnd) == kSlopedHeightKind)
         return false;
     const double g = atStart ? pieceStart : pieceEnd;
-    const RawHeights symbolHeights = RawHeightsOf(symbol);
+    const RawHeights symbolHeights = RawHeightsForFilter(symbol);
     const double tolerance = SymbolHeightTolerance(symbol);
     const double ref = reference != nullptr ? *reference : g;
-    return !StrictlyWithin(symbolHeights.start, ref, tolerance) &&
-           !StrictlyWithin(symbolHeights.end, ref, tolerance);
+    return !HeightStrictlyWithin(symbolHeights.start, ref, tolerance) &&
+           !HeightStrictlyWithin(symbolHeights.end, ref, tolerance);
 }
 
 bool SymbolAwayFromSymbol(host::ObjectId first, host::ObjectId second, const double* reference)
 {
-    const RawHeights a = RawHeightsOf(first);
-    const RawHeights b = RawHeightsOf(second);
+    const RawHeights a = RawHeightsForFilter(first);
+    const RawHeights b = RawHeightsForFilter(second);
     if (a.start == a.end && b.start == b.end) {
         const double ref = reference != nullptr ? *reference : a.start;
         return b.start <= ref - 1.0 || b.start >= ref + 1.0;
     }
     if (reference != nullptr)
-        return !StrictlyWithin(b.start, *reference, 1.0) && !StrictlyWithin(b.end, *reference, 1.0);
+        return !HeightStrictlyWithin(b.start, *reference, 1.0) &&
+               !HeightStrictlyWithin(b.end, *reference, 1.0);
     for (double end : {b.start, b.end})
-        if (StrictlyWithin(end, a.start, 1.0) || StrictlyWithin(end, a.end, 1.0))
+        if (HeightStrictlyWithin(end, a.start, 1.0) || HeightStrictlyWithin(end, a.end, 1.0))
             return false;
     return true;
 }
@@ -160,7 +160,7 @@ int RouteEdit_DropSymbolsAtOtherHeight(host::ObjectId part, host::ObjectIdList& 
         const int kind = PipeComn_PgetPartsType(ids[i]);
         if (kind == kEquipmentKind || kind < 0)
             continue;
-        if (IsStandSymbol(ids[i]) || RouteEdit_IsAtOtherHeight(part, ids[i], nullptr, nullptr))
+        if (IsStandSymbolName(ids[i]) || RouteEdit_IsAtOtherHeight(part, ids[i], nullptr, nullptr))
             ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return static_cast<int>(ids.size());
@@ -177,17 +177,17 @@ int RouteEdit_SplitStandsAtHeight(host::ObjectId part, const host::ObjectIdList&
     double h = 0.0;
     (void)GetPartEndHeights(part, partStart, h);
     for (host::ObjectId id : ids) {
-        if (!IsStandSymbol(id)) {
+        if (!IsStandSymbolName(id)) {
             others.push_back(id);
             continue;
         }
         double start = 0.0;
         double end = 0.0;
         (void)GetPartEndHeights(id, start, end);
-        if (StrictlyWithin(start, h, 1.0)) {
+        if (HeightStrictlyWithin(start, h, 1.0)) {
             stands.push_back(id);
             farHeights.push_back(end);
-        } else if (StrictlyWithin(end, h, 1.0)) {
+        } else if (HeightStrictlyWithin(end, h, 1.0)) {
             stands.push_back(id);
             farHeights.push_back(start);
         }
@@ -204,7 +204,7 @@ int RouteEdit_KeepPartsNearHeights(const std::vector<double>& heights,
             double start = 0.0;
             double end = 0.0;
             (void)GetPartEndHeights(candidate, start, end);
-            if (StrictlyWithin(start, height, 1.0))
+            if (HeightStrictlyWithin(start, height, 1.0))
                 found.push_back(candidate);
         }
     }

@@ -1,10 +1,9 @@
 // Next parts beyond the symbols a rework walk reaches.
 #include "tarvo/routeedit/rework/route_end_neighbours.h"
 
+#include "kxcomn/data/route/connected_parts.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/rework/connect_point_picks.h"
-
-#include "kxcomn/data/route/connected_parts.h"
 
 #include <vector>
 

@@ -1,12 +1,11 @@
 // Collectors of the route search step.
 #include "tarvo/routeedit/rework/search_step_collectors.h"
 
+#include "kxcomn/data/route/connected_parts.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 #include "tarvo/routeedit/rework/connected_walks.h"
 #include "tarvo/routeedit/rework/part_heights.h"
-
-#include "kxcomn/data/route/connected_parts.h"
 
 #include <cmath>
 
@@ -39,8 +38,8 @@ int RouteEdit_CollectRbrdChains(int routeKind, const host::ObjectIdList& candida
             const std::size_t before = out.size();
             IdArray_AddUnique(out, symbol);
             if (out.size() != before)
-                IdArray_AppendUnique(walk, ConnectedOfClass(candidates, symbol, kStepSymbolClass,
-                                                            routeKind));
+                IdArray_AppendUnique(
+                    walk, ConnectedOfClass(candidates, symbol, kStepSymbolClass, routeKind));
         }
     }
     return static_cast<int>(out.size());

@@ -1,10 +1,9 @@
 // The search's lists cut at the first stand symbol.
 #include "tarvo/routeedit/rework/stand_run_trim.h"
 
+#include "kxcomn/data/route/part_properties.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/routeedit/rework/connect_point_picks.h"
-
-#include "kxcomn/data/route/part_properties.h"
 
 #include "host/base/text.h"
 
@@ -13,7 +12,7 @@
 
 namespace {
 
-bool NameBegins(host::ObjectId part, const wchar_t* prefix)
+bool TrimNameBegins(host::ObjectId part, const wchar_t* prefix)
 {
     return host::StartsWithCaseless(tarvo::duct::PartNameOf(part), prefix);
 }
@@ -31,11 +30,11 @@ void RouteEdit_TrimRunAtStandSymbol(const host::ObjectIdList& main, const host::
     for (host::ObjectId part : main) {
         if (part.IsNull())
             continue;
-        if (NameBegins(part, L"RBS-")) {
+        if (TrimNameBegins(part, L"RBS-")) {
             stand = part;
             break;
         }
-        if (!first && NameBegins(part, L"RBS")) {
+        if (!first && TrimNameBegins(part, L"RBS")) {
             host::Point3d at{};
             (void)RootComn_GetOriginPoint(part, at);
             int index = 0;

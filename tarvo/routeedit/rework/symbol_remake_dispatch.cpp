@@ -20,7 +20,7 @@ constexpr int kNoRemake = -1;
 
 enum class Remake { None, Elbow, Tee, Symbol, FortyFive, TakeOver };
 
-bool BeginsWithAny(const std::wstring& name, std::initializer_list<std::wstring_view> prefixes)
+bool RemakeNameBegins(const std::wstring& name, std::initializer_list<std::wstring_view> prefixes)
 {
     for (std::wstring_view prefix : prefixes)
         if (host::StartsWithCaseless(name, prefix))
@@ -30,42 +30,42 @@ bool BeginsWithAny(const std::wstring& name, std::initializer_list<std::wstring_
 
 Remake DuctRemake(const std::wstring& name, bool firstSwitch)
 {
-    if (BeginsWithAny(name, {L"RBL"}))
+    if (RemakeNameBegins(name, {L"RBL"}))
         return Remake::Elbow;
-    if (firstSwitch ? BeginsWithAny(name, {L"RBT", L"RB45T", L"RBSTD", L"RBSTU"})
-                    : BeginsWithAny(name, {L"RBT", L"RB45T"}))
+    if (firstSwitch ? RemakeNameBegins(name, {L"RBT", L"RB45T", L"RBSTD", L"RBSTU"})
+                    : RemakeNameBegins(name, {L"RBT", L"RB45T"}))
         return Remake::Tee;
-    if (BeginsWithAny(name, {L"RBHP", L"RB-"}))
+    if (RemakeNameBegins(name, {L"RBHP", L"RB-"}))
         return Remake::Symbol;
-    if (firstSwitch && BeginsWithAny(name, {L"RB45L"}))
+    if (firstSwitch && RemakeNameBegins(name, {L"RB45L"}))
         return Remake::FortyFive;
-    if (BeginsWithAny(name, {L"RBRD"}))
+    if (RemakeNameBegins(name, {L"RBRD"}))
         return Remake::Symbol;
     return Remake::None;
 }
 
 Remake PipeRemake(const std::wstring& name, bool firstSwitch, int lastValue)
 {
-    if (BeginsWithAny(name, {L"RBL"}))
+    if (RemakeNameBegins(name, {L"RBL"}))
         return Remake::Elbow;
-    if (BeginsWithAny(name, {L"RBT", L"RB45T"}))
+    if (RemakeNameBegins(name, {L"RBT", L"RB45T"}))
         return Remake::Tee;
-    if (firstSwitch && BeginsWithAny(name, {L"RBRD", L"RB45L"}))
-        return lastValue == 1 && BeginsWithAny(name, {L"RBRD"}) ? Remake::TakeOver
-                                                                 : Remake::Symbol;
-    if (BeginsWithAny(name, firstSwitch ? std::initializer_list<std::wstring_view>{L"RB-"}
-                                        : std::initializer_list<std::wstring_view>{L"RBRD", L"RB-"}))
+    if (firstSwitch && RemakeNameBegins(name, {L"RBRD", L"RB45L"}))
+        return lastValue == 1 && RemakeNameBegins(name, {L"RBRD"}) ? Remake::TakeOver
+                                                                   : Remake::Symbol;
+    if (RemakeNameBegins(name, firstSwitch
+                                   ? std::initializer_list<std::wstring_view>{L"RB-"}
+                                   : std::initializer_list<std::wstring_view>{L"RBRD", L"RB-"}))
         return Remake::Symbol;
     return Remake::None;
 }
 
 }  // namespace
 
-int DispatchSymbolRemake(int firstSwitch, int secondSwitch, int routeKind,
-                         host::ObjectId reference, host::ObjectId part,
-                         host::ObjectIdList& connected, const host::Point3d& point,
-                         host::ObjectId& found, host::ObjectIdList& ends,
-                         host::Point3d& nextPoint, int lastValue)
+int DispatchSymbolRemake(int firstSwitch, int secondSwitch, int routeKind, host::ObjectId reference,
+                         host::ObjectId part, host::ObjectIdList& connected,
+                         const host::Point3d& point, host::ObjectId& found,
+                         host::ObjectIdList& ends, host::Point3d& nextPoint, int lastValue)
 {
     found = host::ObjectId{};
     const bool switched = firstSwitch != 0;
@@ -81,8 +81,7 @@ int DispatchSymbolRemake(int firstSwitch, int secondSwitch, int routeKind,
             return RouteEnd_NextBeyondElbow(secondSwitch, count, reference, part, found, connected,
                                             ends, nextPoint, modeArgument);
         case Remake::Tee:
-            return RouteEnd_NextBeyondTee(reference, part, point, connected, ends, found,
-                                          nextPoint,
+            return RouteEnd_NextBeyondTee(reference, part, point, connected, ends, found, nextPoint,
                                           switched && gRouteSearchMode2 != 0 ? 1 : modeArgument);
         case Remake::Symbol:
             return RouteEnd_NextBeyondSymbol(count, part, reference, found, connected, nextPoint);

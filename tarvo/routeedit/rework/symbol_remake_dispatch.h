@@ -19,8 +19,7 @@
 // over and answers 0 whatever that gives, RBRD otherwise and RB45L symbol; RB- symbol.
 // firstSwitch 0: RBL elbow and RBT, RB45T tee with 0; RBRD, RB- symbol.
 // Returns the helper's result; -1 for any other name or route kind.
-int DispatchSymbolRemake(int firstSwitch, int secondSwitch, int routeKind,
-                         host::ObjectId reference, host::ObjectId part,
-                         host::ObjectIdList& connected, const host::Point3d& point,
-                         host::ObjectId& found, host::ObjectIdList& ends,
-                         host::Point3d& nextPoint, int lastValue);
+int DispatchSymbolRemake(int firstSwitch, int secondSwitch, int routeKind, host::ObjectId reference,
+                         host::ObjectId part, host::ObjectIdList& connected,
+                         const host::Point3d& point, host::ObjectId& found,
+                         host::ObjectIdList& ends, host::Point3d& nextPoint, int lastValue);

@@ -1,15 +1,13 @@
 // The heights of route parts as the rework compares them and the connection searches that drop
 // the parts at another height: crossing pieces, a sloped piece, plain and offset fittings and
 // stacked stand symbols, built in the test drawing.
-#include "tarvo/routeedit/rework/connected_at_height.h"
-#include "tarvo/routeedit/rework/height_filter.h"
-#include "tarvo/routeedit/rework/part_heights.h"
-
-#include "tarvo/app/tests/route_drawing_fixture.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/routeedit/rework/connected_at_height.h"
+#include "tarvo/routeedit/rework/height_filter.h"
+#include "tarvo/routeedit/rework/part_heights.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +36,8 @@ protected:
                           const std::vector<host::Point3d>& marks, const std::wstring& height,
                           Attributes more = {}, const host::StringList& para = {})
     {
-        const host::ObjectId part = builder->PartAt(prefix + std::to_wstring(++m_serial), at,
-                                                    marks, 2, At(height, std::move(more)));
+        const host::ObjectId part = builder->PartAt(prefix + std::to_wstring(++m_serial), at, marks,
+                                                    2, At(height, std::move(more)));
         if (!para.empty())
             EXPECT_EQ(hostutil::WriteXDataStrings(part, L"KX_DUCTPARA", para),
                       hostutil::XDataWrite::Written);
@@ -86,8 +84,7 @@ TEST_F(ConnectedHeightFilterTest, EndHeightsAreCutWithoutDecimalsAndRoundedWithT
     (void)GetPartEndHeights(elbow, first, second);
     EXPECT_DOUBLE_EQ(second, 1234.96);
 
-    const host::ObjectId stand =
-        Symbol(L"RBS-", {0, 0, 0}, {}, L"1200.4", {{L"S304", L"800"}});
+    const host::ObjectId stand = Symbol(L"RBS-", {0, 0, 0}, {}, L"1200.4", {{L"S304", L"800"}});
     UseDecimals("0");
     EXPECT_EQ(GetPartEndHeights(stand, first, second), 4);
     EXPECT_EQ(first, 1200.0);
@@ -131,8 +128,7 @@ TEST_F(ConnectedHeightFilterTest, ALevelPieceDropsSymbolsElsewhereASlopedOneKeep
 
 TEST_F(ConnectedHeightFilterTest, APlainFittingKeepsPiecesLessThanOneAway)
 {
-    const host::ObjectId elbow =
-        Symbol(L"RBL-", {0, 0, 0}, {{-100, 0, 0}, {0, 100, 0}}, L"1000");
+    const host::ObjectId elbow = Symbol(L"RBL-", {0, 0, 0}, {{-100, 0, 0}, {0, 100, 0}}, L"1000");
     struct Case {
         const wchar_t* pieceHeight;
         bool dropped;
@@ -150,23 +146,22 @@ TEST_F(ConnectedHeightFilterTest, APlainFittingKeepsPiecesLessThanOneAway)
 TEST_F(ConnectedHeightFilterTest, AnOffsetFittingReachesAsFarAsItsOffsetAndSize)
 {
     // Rectangular, view 1: 300 + max(1, 200) + 1 = 501 either way.
-    const host::ObjectId offset = Symbol(L"RBL-", {0, 0, 0}, {{-100, 0, 0}, {0, 100, 0}},
-                                         L"1000", {{L"S016", L"KAKU"}},
-                                         {L"VsNo:1", L"Z2:300", L"H1:200"});
+    const host::ObjectId offset = Symbol(L"RBL-", {0, 0, 0}, {{-100, 0, 0}, {0, 100, 0}}, L"1000",
+                                         {{L"S016", L"KAKU"}}, {L"VsNo:1", L"Z2:300", L"H1:200"});
     struct Case {
         const wchar_t* pieceHeight;
         bool dropped;
     };
-    const Case cases[] = {{L"1499", false}, {L"1500.5", false}, {L"500.5", false},
-                          {L"1501", true},  {L"499", true}};
+    const Case cases[] = {
+        {L"1499", false}, {L"1500.5", false}, {L"500.5", false}, {L"1501", true}, {L"499", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pieceHeight, c.pieceHeight + std::wcslen(c.pieceHeight)));
         const host::ObjectId piece = Piece({-300, 0, 0}, {-100, 0, 0}, c.pieceHeight);
         EXPECT_EQ(RouteEdit_IsAtOtherHeight(piece, offset, nullptr, nullptr), c.dropped);
     }
     // A round one of the same items is a plain fitting.
-    const host::ObjectId round = Symbol(L"RBL-", {0, 0, 0}, {{-100, 0, 0}}, L"1000", {},
-                                        {L"VsNo:1", L"Z2:300", L"H1:200"});
+    const host::ObjectId round =
+        Symbol(L"RBL-", {0, 0, 0}, {{-100, 0, 0}}, L"1000", {}, {L"VsNo:1", L"Z2:300", L"H1:200"});
     const host::ObjectId near = Piece({-300, 0, 0}, {-100, 0, 0}, L"1400");
     EXPECT_TRUE(RouteEdit_IsAtOtherHeight(near, round, nullptr, nullptr));
 }
@@ -227,8 +222,8 @@ TEST_F(ConnectedHeightFilterTest, StandsAtThePartsHeightTakeOverTheResult)
     EXPECT_EQ(Found(all, part, 2), (host::ObjectIdList{up, down, atTop, atFoot}));
 
     // Without stands at its height the symbols elsewhere and every stand are dropped.
-    const host::ObjectId lone = Symbol(L"RBL-", {500, 0, 0}, {{500, 0, 0}}, L"1000", {},
-                                       {L"VsNo:3"});
+    const host::ObjectId lone =
+        Symbol(L"RBL-", {500, 0, 0}, {{500, 0, 0}}, L"1000", {}, {L"VsNo:3"});
     const host::ObjectId loneAway =
         Symbol(L"RBS-", {500, 0, 0}, {{500, 0, 0}}, L"3000", {{L"S304", L"10"}});
     const host::ObjectId loneLevel = Symbol(L"RBT-", {500, 0, 0}, {{500, 0, 0}}, L"1000");
@@ -244,8 +239,7 @@ TEST_F(ConnectedHeightFilterTest, PartsNearHeightsCountEachMatchOnce)
     const host::ObjectId b = Symbol(L"RBT-", {0, 0, 0}, {}, L"200");
     const host::ObjectId c = Symbol(L"RBT-", {0, 0, 0}, {}, L"300");
     host::ObjectIdList found, out{c};
-    EXPECT_EQ(RouteEdit_KeepPartsNearHeights({100, 200, 100.2}, {base}, found, {a, b, c}, out),
-              3);
+    EXPECT_EQ(RouteEdit_KeepPartsNearHeights({100, 200, 100.2}, {base}, found, {a, b, c}, out), 3);
     EXPECT_EQ(found, (host::ObjectIdList{a, b, a}));
     EXPECT_EQ(out, (host::ObjectIdList{base, a, b}));
 }
@@ -263,8 +257,7 @@ TEST_F(ConnectedHeightFilterTest, StandSymbolsComeFirst)
 
 TEST_F(ConnectedHeightFilterTest, TheOtherPieceAtAPartAndTheSymbolsAtItsOrigin)
 {
-    const host::ObjectId elbow =
-        Symbol(L"RBL-", {0, 0, 0}, {{-100, 0, 0}, {0, 100, 0}}, L"1000");
+    const host::ObjectId elbow = Symbol(L"RBL-", {0, 0, 0}, {{-100, 0, 0}, {0, 100, 0}}, L"1000");
     const host::ObjectId left = Piece({-300, 0, 0}, {-100, 0, 0}, L"1000");
     const host::ObjectId up = Piece({0, 100, 0}, {0, 300, 0}, L"1000");
     const host::ObjectId elsewhere = Piece({0, 100, 0}, {0, 300, 0}, L"4000");
@@ -273,8 +266,7 @@ TEST_F(ConnectedHeightFilterTest, TheOtherPieceAtAPartAndTheSymbolsAtItsOrigin)
     EXPECT_EQ(piece, up);
     EXPECT_EQ(RouteEdit_GetOtherConnectedPiece(0, elbow, up, {elbow, left, up}, piece), 0);
     EXPECT_EQ(piece, left);
-    EXPECT_EQ(RouteEdit_GetOtherConnectedPiece(0, elbow, left, {elbow, left, elsewhere}, piece),
-              0);
+    EXPECT_EQ(RouteEdit_GetOtherConnectedPiece(0, elbow, left, {elbow, left, elsewhere}, piece), 0);
     EXPECT_TRUE(piece.IsNull()) << "only the excluded piece is at the elbow's height";
     piece = left;
     EXPECT_EQ(RouteEdit_GetOtherConnectedPiece(0, elbow, left, {elbow, elsewhere}, piece), -1);

@@ -3,10 +3,9 @@
 // symbols and the routes beyond them, the chain beyond a piece and the search's collecting step.
 #include "tarvo/routeedit/rework/connected_walks.h"
 
+#include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/rework/route_search_switches.h"
-
-#include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +27,8 @@ protected:
     }
     host::ObjectId Piece(host::Point3d a, host::Point3d b, const wchar_t* height = L"1000")
     {
-        const host::ObjectId id = builder->Piece(L"RT-" + std::to_wstring(++m_serial), a, b, 2,
-                                                 {{L"S401", height}});
+        const host::ObjectId id =
+            builder->Piece(L"RT-" + std::to_wstring(++m_serial), a, b, 2, {{L"S401", height}});
         all.push_back(id);
         return id;
     }
@@ -76,19 +75,18 @@ TEST_F(ConnectedWalksTest, TheConnectPointAwayFromAPointByMode)
 
 TEST_F(ConnectedWalksTest, ATeesPointsOrderedByDistance)
 {
-    const host::ObjectId even =
-        Part(L"RBT-", {0, 0, 0}, {{-100, 0, 0}, {100, 0, 0}, {0, 100, 0}});
+    const host::ObjectId even = Part(L"RBT-", {0, 0, 0}, {{-100, 0, 0}, {100, 0, 0}, {0, 100, 0}});
     std::vector<host::Point3d> points;
     struct Case {
         host::Point3d from;
         int nearest, middle, farthest;
     };
     const Case cases[] = {
-        {{0, 0, 0}, 0, 1, 2},     // all equally far
-        {{0, -50, 0}, 0, 1, 2},   // 0 and 1 equally near
-        {{100, 100, 0}, 1, 2, 0}, // 1 and 2 equally near
-        {{-50, 50, 0}, 0, 2, 1},  // 0 and 2 equally near
-        {{0, 200, 0}, 2, 0, 1},   // 0 and 1 equally far
+        {{0, 0, 0}, 0, 1, 2},      // all equally far
+        {{0, -50, 0}, 0, 1, 2},    // 0 and 1 equally near
+        {{100, 100, 0}, 1, 2, 0},  // 1 and 2 equally near
+        {{-50, 50, 0}, 0, 2, 1},   // 0 and 2 equally near
+        {{0, 200, 0}, 2, 0, 1},    // 0 and 1 equally far
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nearest * 100 + c.middle * 10 + c.farthest);

@@ -2,9 +2,8 @@
 // beyond them, the refusal in a section drawing and the parts without two ends.
 #include "tarvo/routeedit/rework/duct_run_collect.h"
 
-#include "tarvo/routeedit/section/section_control.h"
-
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/routeedit/section/section_control.h"
 
 #include "host/app/script_runner.h"
 
@@ -23,10 +22,8 @@ protected:
         picked = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 2, level);
         elbow = builder->PartAt(L"RBL-001", {0, 0, 0}, {{0, 0, 0}, {0, -200, 0}}, 2, level);
         below = builder->Piece(L"RT-002", {0, -200, 0}, {0, -600, 0}, 2, level);
-        damper = builder->PartAt(L"RBV-001", {1050, 0, 0}, {{1000, 0, 0}, {1100, 0, 0}}, 2,
-                                 level);
-        valve = builder->PartAt(L"RBV-002", {1150, 0, 0}, {{1100, 0, 0}, {1200, 0, 0}}, 2,
-                                level);
+        damper = builder->PartAt(L"RBV-001", {1050, 0, 0}, {{1000, 0, 0}, {1100, 0, 0}}, 2, level);
+        valve = builder->PartAt(L"RBV-002", {1150, 0, 0}, {{1100, 0, 0}, {1200, 0, 0}}, 2, level);
         right = builder->Piece(L"RT-003", {1200, 0, 0}, {1500, 0, 0}, 2, level);
         (void)builder->Group(L"RTGR00001", {picked, elbow, below, damper, valve, right});
     }

@@ -69,13 +69,13 @@ TEST_F(EquipmentPassTest, LinkRecordsMustNameTheSameRoute)
     };
     const Case cases[] = {
         {kWater, kWater, true},
-        {kWater, L"1|衛生|給水|B|SGP|9", true},   // field 3 does not matter for kind 1
-        {kWater, L"1|衛生|給水|A|VP|0", false},   // field 4 does
-        {kWater, L"1|衛生|給湯|A|SGP|0", false},  // field 2
+        {kWater, L"1|衛生|給水|B|SGP|9", true},            // field 3 does not matter for kind 1
+        {kWater, L"1|衛生|給水|A|VP|0", false},            // field 4 does
+        {kWater, L"1|衛生|給湯|A|SGP|0", false},           // field 2
         {L"2|空調|給気|SA|x", L"2|空調|給気|SA|y", true},  // kind 2 looks at field 3
         {L"2|空調|給気|SA|x", L"2|空調|給気|RA|x", false},
         {L"3|電気|幹線|A|B", L"3|電気|幹線|A|B", false},  // other kinds never pass
-        {L"1|衛生|給水", L"1|衛生|給水", true},            // short records: empty fields
+        {L"1|衛生|給水", L"1|衛生|給水", true},           // short records: empty fields
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.current) + " / " + host::ToUtf8(c.candidate));

@@ -19,8 +19,8 @@ protected:
         left = builder->Piece(L"RT-001", {-300, 0, 0}, {-100, 0, 0}, 2);
         up = builder->Piece(L"RT-002", {0, 100, 0}, {0, 400, 0}, 2);
         // A tee at (1000, 0): its run from (900, 0) to (1100, 0), its branch up at (1000, 100).
-        tee = builder->PartAt(L"RBT-001", {1000, 0, 0},
-                              {{900, 0, 0}, {1100, 0, 0}, {1000, 100, 0}}, 2);
+        tee = builder->PartAt(L"RBT-001", {1000, 0, 0}, {{900, 0, 0}, {1100, 0, 0}, {1000, 100, 0}},
+                              2);
         runIn = builder->Piece(L"RT-003", {600, 0, 0}, {900, 0, 0}, 2);
         runOut = builder->Piece(L"RT-004", {1100, 0, 0}, {1500, 0, 0}, 2);
         branchPiece = builder->Piece(L"RT-005", {1000, 100, 0}, {1000, 300, 0}, 2);
@@ -54,8 +54,8 @@ TEST_F(RouteEndNeighboursTest, AnElbowIsPassedOrEndsTheWalkByItsFlags)
         host::ObjectId next;
         host::ObjectIdList ends;
         host::Point3d point = kUnset;
-        EXPECT_EQ(RouteEnd_NextBeyondElbow(c.follow, 2, left, elbow, next, {left, up}, ends,
-                                           point, c.stop),
+        EXPECT_EQ(RouteEnd_NextBeyondElbow(c.follow, 2, left, elbow, next, {left, up}, ends, point,
+                                           c.stop),
                   c.result);
         if (c.goesOn) {
             EXPECT_EQ(next, up);
@@ -125,9 +125,9 @@ TEST_F(RouteEndNeighboursTest, ATeeEnteredAtItsBranchStops)
     host::ObjectId next = runIn;
     host::ObjectIdList ends;
     host::Point3d point = kUnset;
-    EXPECT_EQ(RouteEnd_NextBeyondTee(branchPiece, tee, {1000, 100, 0}, connected, ends, next,
-                                     point, 0),
-              1);
+    EXPECT_EQ(
+        RouteEnd_NextBeyondTee(branchPiece, tee, {1000, 100, 0}, connected, ends, next, point, 0),
+        1);
     EXPECT_TRUE(next.IsNull());
     EXPECT_EQ(ends, (host::ObjectIdList{runIn, runOut}));
 }

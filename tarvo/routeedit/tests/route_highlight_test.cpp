@@ -1,11 +1,10 @@
 // Route parts highlighted and unhighlighted with the one reference of their 3D block.
 #include "tarvo/routeedit/rework/route_highlight.h"
 
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/tests/route_drawing_fixture.h"
-
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities_core.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

@@ -2,9 +2,8 @@
 // and the rework stopped unless the second answer is empty.
 #include "tarvo/routeedit/rework/route_list_confirm.h"
 
-#include "tarvo/routeedit/route_edit_preset.h"
-
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/routeedit/route_edit_preset.h"
 
 #include "host/app/script_runner.h"
 #include "host/editor/redraw.h"

@@ -20,8 +20,8 @@ protected:
     }
     host::ObjectId Piece(host::Point3d a, host::Point3d b, const wchar_t* height)
     {
-        return Add(builder->Piece(L"RT-" + std::to_wstring(++m_serial), a, b, 2,
-                                  {{L"S401", height}}));
+        return Add(
+            builder->Piece(L"RT-" + std::to_wstring(++m_serial), a, b, 2, {{L"S401", height}}));
     }
     host::ObjectId Part(const std::wstring& prefix, host::Point3d at,
                         const std::vector<host::Point3d>& marks)
@@ -50,8 +50,7 @@ TEST_F(SearchStepCollectorsTest, RbrdChainsAreFollowedToTheirEnd)
 
 TEST_F(SearchStepCollectorsTest, PiecesWithinOneOfThePartsHeight)
 {
-    const host::ObjectId tee =
-        Part(L"RBT-", {0, 0, 0}, {{-100, 0, 0}, {100, 0, 0}, {0, 100, 0}});
+    const host::ObjectId tee = Part(L"RBT-", {0, 0, 0}, {{-100, 0, 0}, {100, 0, 0}, {0, 100, 0}});
     const host::ObjectId left = Piece({-300, 0, 0}, {-100, 0, 0}, L"1001");
     (void)Piece({100, 0, 0}, {300, 0, 0}, L"1001.5");
     const host::ObjectId up = Piece({0, 100, 0}, {0, 300, 0}, L"999");
@@ -71,8 +70,8 @@ TEST_F(SearchStepCollectorsTest, TheRouteBeyondAnRbrdOverACopy)
     EXPECT_EQ(found, rbrd);
     EXPECT_EQ(piece, beyond);
     EXPECT_TRUE(farEnd.IsEqualTo({300, 0, 0}));
-    EXPECT_FALSE(RouteEdit_FindRouteBeyondRbrdCopy({from}, from, {-200, 0, 0}, found, piece,
-                                                   farEnd));
+    EXPECT_FALSE(
+        RouteEdit_FindRouteBeyondRbrdCopy({from}, from, {-200, 0, 0}, found, piece, farEnd));
 }
 
 }  // namespace

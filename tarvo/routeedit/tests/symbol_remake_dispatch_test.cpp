@@ -1,9 +1,8 @@
 // The re-make of a route-end symbol chosen by route kind, the first switch and the part name.
 #include "tarvo/routeedit/rework/symbol_remake_dispatch.h"
 
-#include "tarvo/routeedit/rework/route_search_switches.h"
-
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/routeedit/rework/route_search_switches.h"
 
 #include "host/base/text.h"
 
@@ -98,9 +97,9 @@ TEST_F(SymbolRemakeDispatchTest, EachRouteKindsTableChoosesTheHelperByName)
         host::ObjectId found = left;
         host::ObjectIdList ends;
         host::Point3d nextPoint{-7, -7, -7};
-        const int result = DispatchSymbolRemake(c.firstSwitch, 0, c.routeKind, left, symbol,
-                                                connected, {-100, 0, 0}, found, ends, nextPoint,
-                                                c.lastValue);
+        const int result =
+            DispatchSymbolRemake(c.firstSwitch, 0, c.routeKind, left, symbol, connected,
+                                 {-100, 0, 0}, found, ends, nextPoint, c.lastValue);
         switch (c.seen) {
             case Seen::None:
                 EXPECT_EQ(result, -1);
@@ -162,8 +161,8 @@ TEST_F(SymbolRemakeDispatchTest, TheSearchsSecondModeSendsATeeToItsBranchRule)
         host::ObjectId found;
         host::ObjectIdList ends;
         host::Point3d nextPoint;
-        EXPECT_EQ(DispatchSymbolRemake(firstSwitch, 0, 2, left, tee, connected, {-100, 0, 0},
-                                       found, ends, nextPoint, 0),
+        EXPECT_EQ(DispatchSymbolRemake(firstSwitch, 0, 2, left, tee, connected, {-100, 0, 0}, found,
+                                       ends, nextPoint, 0),
                   firstSwitch != 0 ? 1 : 0)
             << "only the first switch's table reads the mode";
     }
