@@ -29,6 +29,7 @@
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/conduit/denro_palette_host.h"
+#include "tarvo/routeedit/rework/part_size_text.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/section_control.h"
 

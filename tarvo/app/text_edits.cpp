@@ -16,6 +16,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/routeedit/rework/part_size_text.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -54,7 +55,6 @@ constexpr wchar_t kConfigFile[] = L"KxConfig.ini";
 constexpr wchar_t kConfigSection[] = L"KX_CHANGE_ALLTEXTHEIGHT";
 constexpr wchar_t kLeaderApp[] = L"KX_ANNO_LEADER";
 constexpr wchar_t kAttrApp[] = L"KX_ATTR";
-constexpr wchar_t kProgPartsData[] = L"KX_PROG_PARTS";
 constexpr int kRoutePieceKind = 1;
 
 bool g_removingRouteSymbol = false;
@@ -147,31 +147,6 @@ std::wstring AttributeValueOf(host::ObjectId id, const wchar_t* attributeId)
     return CAttributeData().GetValueAttID(id, attributeId);
 }
 
-std::optional<host::StringList> ProgPartsOf(host::ObjectId reference)
-{
-    host::ObjectId definition;
-    if (auto opened = host::OpenForRead<host::BlockReference>(reference))
-        definition = opened->BlockRecordId();
-    else
-        return std::nullopt;
-    return hostutil::XDataStrings(definition, kProgPartsData);
-}
-
-// "12.500" to "12.5", "12.000" to "12"; blanks at both ends removed.
-std::wstring TrimTrailingZeros(std::wstring text)
-{
-    const auto first = text.find_first_not_of(L" \t");
-    const auto last = text.find_last_not_of(L" \t");
-    text = first == std::wstring::npos ? std::wstring() : text.substr(first, last - first + 1);
-    if (text.find(L'.') != std::wstring::npos) {
-        while (!text.empty() && text.back() == L'0')
-            text.pop_back();
-        if (!text.empty() && text.back() == L'.')
-            text.pop_back();
-    }
-    return text;
-}
-
 // The nested pick's filter: an entity on the route-symbol layer, or a single-line text on a
 // layer beginning "_KX_".
 bool IsErasable(host::ObjectId id, bool& onSymbolLayer)
@@ -226,27 +201,6 @@ void CloseSymbolGap(const ErasePick& pick, const host::Point3d& centre)
 // The bend radius of a wiring part: its definition's first arc times the reference's X scale,
 // rounded to a whole number; empty when there is no arc or the radius or scale is 0. False when
 // the part or its definition cannot be read.
-bool BendRadiusText(host::ObjectId part, std::wstring& text)
-{
-    text.clear();
-    auto reference = host::OpenForRead<host::BlockReference>(part);
-    if (!reference)
-        return false;
-    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-    if (!block)
-        return false;
-    for (const host::ObjectId id : block->EntityIds()) {
-        auto arc = host::OpenForRead<host::Arc>(id);
-        if (!arc)
-            continue;
-        const double radius = arc->Radius() * reference->ScaleFactors().sx;
-        if (radius != 0.0)
-            text = KxComn_RealFormat(radius, 0, 1);
-        break;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool IsRemovingRouteSymbol()
@@ -442,9 +396,9 @@ void BlockInErase()
 void EntityKind()
 {
     for (const host::ObjectId id : PickFirstOrAsk(nullptr)) {
-        if (const auto prog = ProgPartsOf(id)) {
+        if (host::StringList prog; ReadProgPartsRecord(id, prog) == 0) {
             host::Print(L"\n++++++++ﾌﾟﾛｸﾞﾗﾑ継手+++++++++");
-            for (const std::wstring& entry : *prog)
+            for (const std::wstring& entry : prog)
                 host::Print(L"\n" + entry);
             host::Print(L"\n++++++++++++++++++++++++++++");
         }
@@ -468,24 +422,3 @@ void AttDisplay()
 
 }  // namespace tarvo
 
-int GetPartSizeText(host::ObjectId part, int routeKind, std::wstring& text)
-{
-    std::optional<host::StringList> record;
-    if (routeKind == 1)
-        record = tarvo::ProgPartsOf(part);
-    else if (routeKind == 2)
-        record = hostutil::XDataStrings(part, tarvo::duct::kDuctParaRecordApp);
-    else if (routeKind == 3)
-        (void)tarvo::BendRadiusText(part, text);  // a wiring bend has no record: -1 all the same
-    int result = -1;
-    if (record && !record->empty()) {
-        for (const std::wstring& item : *record)
-            if (item.starts_with(L"R2:")) {
-                text = item.substr(3);
-                break;
-            }
-        result = 0;
-    }
-    text = tarvo::TrimTrailingZeros(text);
-    return result;
-}

@@ -33,12 +33,6 @@ bool TextLayerMatches(const std::wstring& layer, const std::wstring& pattern);
 
 }  // namespace tarvo
 
-// The size text of a route part: for route kind 1 the "R2:" item of its definition's
-// KX_PROG_PARTS data, for route kind 2 that of its KX_DUCTPARA data; trailing zeros after a
-// decimal point are dropped. 0 when the data was there; -1 (text unchanged) otherwise. Route kind
-// 3 gives the radius of the definition's first arc times the X scale, and -1.
-int GetPartSizeText(host::ObjectId part, int routeKind, std::wstring& text);
-
 namespace tarvo {
 
 // Set while KX_BLOCKIN_ERASE closes the gap a route symbol leaves; the route rebuild reads it.

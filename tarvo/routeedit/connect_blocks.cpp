@@ -88,30 +88,34 @@ int ClassifyTeeConnectPoints(host::ObjectId tee, const host::Point3d& point,
     points = tarvo::MarksOn(tee, KXCONECT_LAYER);
     if (points.size() < 3)
         return -3;
+    int at = -1;
+    for (int i = 0; i < 3 && at < 0; ++i)
+        if (points[static_cast<std::size_t>(i)].DistanceTo(point) <= kTeePointTolerance)
+            at = i;
+    if (at < 0)
+        return -1;
     const host::Point3d origin = DuctCore_GetBlockPosition(tee);
     std::array<double, 3> directions{};
     for (std::size_t i = 0; i < 3; ++i)
         directions[i] = WholeDegreeDirection(origin, points[i]);
-    constexpr std::array<std::array<int, 3>, 3> kPairs{{{0, 1, 2}, {0, 2, 1}, {1, 2, 0}}};
-    bool onLine = false;
-    for (const auto& [first, second, third] : kPairs) {
-        const double apart = std::fabs(directions[static_cast<std::size_t>(first)] -
-                                       directions[static_cast<std::size_t>(second)]);
-        if (apart == 180.0) {
-            run = first;
-            otherRun = second;
-            branch = third;
-            onLine = true;
-            break;
-        }
+    const auto onOneLine = [&](int a, int b) {
+        const double da = directions[static_cast<std::size_t>(a)];
+        const double db = directions[static_cast<std::size_t>(b)];
+        return db == da || db == KXComn_AngleAptitude(da + 180.0);
+    };
+    // Each through run (its two points, then the branch), in the order they are tried; the
+    // first two outputs come the other way round when the tee is reached at point 1.
+    constexpr std::array<std::array<int, 3>, 3> kRuns{{{0, 1, 2}, {0, 2, 1}, {1, 2, 0}}};
+    for (const auto& [first, second, third] : kRuns) {
+        if (!onOneLine(first, second))
+            continue;
+        run = at == 1 ? second : first;
+        otherRun = at == 1 ? first : second;
+        branch = third;
+        return at;
     }
-    if (!onLine)
-        return -2;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (points[i].DistanceTo(point) <= kTeePointTolerance)
-            return static_cast<int>(i);
-    }
-    return -1;
+    run = otherRun = branch = 0;
+    return -2;
 }
 
 int OrderTeeConnectPoints(host::ObjectId part, const host::Point3d& point,
@@ -133,24 +137,25 @@ int OrderTeeConnectPoints(host::ObjectId part, const host::Point3d& point,
 }
 
 int GetConnectPointAwayFrom(host::ObjectId part, const host::Point3d& point,
-                            host::Point3d& farPoint, int /*mode*/)
+                            host::Point3d& farPoint, int mode)
 {
     const std::vector<host::Point3d> points = tarvo::MarksOn(part, KXCONECT_LAYER);
     const host::Point3d origin = DuctCore_GetBlockPosition(part);
-    const double towardX = point.x - origin.x;
-    const double towardY = point.y - origin.y;
-    const double towardLength = std::hypot(towardX, towardY);
+    const double line = WholeDegreeDirection(origin, point);
+    const auto onLine = [line](double direction) {
+        return direction == line || direction == KXComn_AngleAptitude(line + 180.0);
+    };
     int found = -1;
-    double mostOpposite = 0.0;  // cosines below 0 lie on the far side
+    double farthest = -1.0;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const double x = points[i].x - origin.x;
-        const double y = points[i].y - origin.y;
-        const double length = std::hypot(x, y);
-        if (length == 0.0 || towardLength == 0.0)
+        const bool qualifies = mode == 0   ? onLine(WholeDegreeDirection(origin, points[i]))
+                               : mode == 1 ? onLine(WholeDegreeDirection(point, points[i]))
+                                           : true;
+        if (!qualifies)
             continue;
-        const double cosine = (x * towardX + y * towardY) / (length * towardLength);
-        if (cosine < mostOpposite) {
-            mostOpposite = cosine;
+        const double distance = points[i].DistanceTo(point);
+        if (distance >= farthest) {
+            farthest = distance;
             found = static_cast<int>(i);
         }
     }

@@ -26,10 +26,12 @@ void RouteEdit_SetConnectLevelSearch(int levelMode, double firstLevel, double se
 int CollectTouchingParts(const host::ObjectIdList& candidates, host::ObjectId part,
                          host::ObjectIdList& out, int& count);
 
-// points = the tee's connection points. run and otherRun get the two of the first three whose
-// whole-degree directions from the tee's origin are opposite, branch the third. Returns the
-// index of the connection point within 0.1 of point; -1 when none is, -2 when no two lie on one
-// line, -3 when the tee has fewer than three connection points.
+// points = the tee's connection points. Returns the index of the first of points 0 to 2 within
+// 0.1 of point (-1 when none is, outputs untouched), -3 when the tee has fewer than three
+// connection points. run and otherRun get the first pair of points 0-1, 0-2, 1-2 whose
+// whole-degree directions from the tee's origin are equal or opposite, in that order unless the
+// point is point 1 (then the other way round), branch the third; -2 with all three 0 when no
+// pair lies on one line.
 int ClassifyTeeConnectPoints(host::ObjectId tee, const host::Point3d& point,
                              std::vector<host::Point3d>& points, int& run, int& otherRun,
                              int& branch);
@@ -41,9 +43,10 @@ int OrderTeeConnectPoints(host::ObjectId part, const host::Point3d& point,
                           std::vector<host::Point3d>& points, int& nearest, int& farthest,
                           int& middle);
 
-// The part's connection point on the far side of its origin from point (the one whose direction
-// from the origin is most opposite to the point's) into farPoint; its index, -1 when none lies
-// on the far side. mode is 0 for every caller.
+// Of the part's connection points, the one farthest from point (the later of equals) into
+// farPoint; its index, -1 when none qualifies. Mode 0 looks at the points whose whole-degree
+// direction from the part's origin lies on one line with the direction from the origin to point,
+// mode 1 at those whose direction from point lies on that line, any other mode at every point.
 int GetConnectPointAwayFrom(host::ObjectId part, const host::Point3d& point,
                             host::Point3d& farPoint, int mode);
 

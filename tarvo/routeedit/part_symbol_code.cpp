@@ -4,11 +4,17 @@
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/part_fact_readers.h"
+#include "tarvo/duct/core/plane_accessors.h"
+#include "tarvo/routeedit/rework/route_search_switches.h"
+#include "tarvo/routeedit/rework/section_symbol_name.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -29,11 +35,13 @@ constexpr std::array<SymbolPrefix, 32> kSymbolPrefixes{{
     {L"RT", 1},      {L"", 100},
 }};
 
-// The integer of the sixth KX_LINK field; 0 without it.
-int LinkShapeField(host::ObjectId id)
+// The integer of KX_LINK field 5 (from 0) when the record has at least minFields fields.
+std::optional<int> LinkShapeField(host::ObjectId id, std::size_t minFields)
 {
     const auto fields = tarvo::LinkFieldsOf(id);
-    return fields && fields->size() > 5 ? host::WtoI((*fields)[5]) : 0;
+    if (!fields || fields->size() < minFields)
+        return std::nullopt;
+    return host::WtoI((*fields)[5]);
 }
 
 int CodeFromLinkField(int tableCode, int field)
@@ -58,8 +66,12 @@ int CodeFromLinkField(int tableCode, int field)
     }
 }
 
-int StandNineCode(int field)
+// No field: no KX_LINK record, or one of fewer than six fields.
+int StandNineCode(std::optional<int> linkField)
 {
+    if (!linkField)
+        return 35;
+    const int field = *linkField;
     if (field == 1 || field == 2)
         return 34;
     if (field == 5 || field == 6)
@@ -79,16 +91,33 @@ int GetSymbolCodeOfName(std::wstring_view name)
     return 100;
 }
 
+std::wstring GetPartNameForSymbolCode(host::ObjectId id)
+{
+    std::wstring name = tarvo::duct::PartNameOf(id);
+    if (gSectionSizeChange == 0)
+        return name;
+    std::wstring viewLetter;
+    (void)DuctCore_GetPlaneItemText(id, viewLetter);
+    double angleDeg = 0.0;
+    std::wstring planName;
+    const int linkType = DuctCore_GetPlaneLinkNumber(id, angleDeg, planName);
+    if (planName.empty())
+        return name;
+    std::wstring sectionName;
+    GetSectionSymbolName(planName, name, viewLetter, linkType, angleDeg, sectionName);
+    return sectionName;
+}
+
 int GetPartSymbolCode(host::ObjectId id)
 {
-    const std::wstring name = tarvo::duct::PartNameOf(id);
+    const std::wstring name = GetPartNameForSymbolCode(id);
     if (host::StartsWithCaseless(name, L"RBST9"))
-        return StandNineCode(LinkShapeField(id));
+        return StandNineCode(LinkShapeField(id, 6));
     const int code = GetSymbolCodeOfName(name);
     if (code == 3 || code == 4) {
         CAttributeData attributes;
-        if (attributes.GetValueAttID(id, L"SHDR") == L"1")
-            return CodeFromLinkField(code, LinkShapeField(id));
+        if (host::EqualCaseless(attributes.GetValueAttID(id, L"SHDR"), L"1"))
+            return CodeFromLinkField(code, LinkShapeField(id, 7).value_or(0));
     }
     return code;
 }

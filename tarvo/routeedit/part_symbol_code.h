@@ -4,6 +4,7 @@
 
 #include "host/db/ids.h"
 
+#include <string>
 #include <string_view>
 
 // The code of the longest prefix of the part name (compared ignoring case) in the symbol table:
@@ -14,6 +15,11 @@
 // field (RBL: 3 or 6 gives 8, 4 or 5 gives 9; RBT: 3 or 4 gives 23, 5 gives 11, 6 gives 10;
 // other values keep 3 or 4), and an RBST9 part always does (1-2: 34, 5-6: 35, 3-4: 36, else 37).
 int GetPartSymbolCode(host::ObjectId id);
+
+// The part name the symbol code is taken from: its own, or, in the section size-change mode
+// (gSectionSizeChange), the name its linked plan part takes in this section
+// (GetSectionSymbolName); a part without a linked plan part keeps its own name.
+std::wstring GetPartNameForSymbolCode(host::ObjectId id);
 
 // The code of the symbol table for the name alone, without the record rules above: the code of
 // the longest prefix (ignoring case), 100 for none. The cable-rack piece kinds share it.

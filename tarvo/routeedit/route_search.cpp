@@ -38,7 +38,7 @@ host::ObjectIdList TouchingAnywhere(const host::ObjectIdList& members, host::Obj
 
 }  // namespace tarvo::routeedit::route_search_walk
 
-int RouteEdit_SearchRoute(int /*mode*/, int routeKind, int groupKind, host::ObjectId first,
+int RouteEdit_SearchPathBetween(int /*mode*/, int routeKind, int groupKind, host::ObjectId first,
                           host::ObjectId second, const host::Point3d& startPoint, int /*spare1*/,
                           host::ObjectIdList& path, host::ObjectIdList& others, int /*spare2*/,
                           int /*lastFlag*/)

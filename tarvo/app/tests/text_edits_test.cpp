@@ -6,6 +6,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/routeedit/rework/part_size_text.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo_fixture.h"
 

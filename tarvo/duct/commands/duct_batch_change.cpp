@@ -207,12 +207,12 @@ ObjectIdList StretchBetween(ObjectId first, ObjectId second)
     ObjectIdList others;
     {
         routeedit::ScopedRouteEditFlag searching(routeedit::RouteEditFlagValues().twoPartSearch);
-        (void)RouteEdit_SearchRoute(0, kChangeGroupKind, kChangeGroupKind, first, second,
+        (void)RouteEdit_SearchPathBetween(0, kChangeGroupKind, kChangeGroupKind, first, second,
                                     points[0], 0, path, others, 0, 0);
         if (!OnPath(path, second) && points.size() > 1) {
             ObjectIdList again;
             ObjectIdList againOthers;
-            (void)RouteEdit_SearchRoute(0, kChangeGroupKind, kChangeGroupKind, first, second,
+            (void)RouteEdit_SearchPathBetween(0, kChangeGroupKind, kChangeGroupKind, first, second,
                                         points[1], 0, again, againOthers, 0, 0);
             if (OnPath(again, second))
                 path = std::move(again);

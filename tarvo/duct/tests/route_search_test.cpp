@@ -18,7 +18,7 @@ protected:
     {
         path = {run.fan};
         others = {run.fan};
-        return RouteEdit_SearchRoute(1, 2, 2, first, second, start, 0, path, others, 0, 1);
+        return RouteEdit_SearchPathBetween(1, 2, 2, first, second, start, 0, path, others, 0, 1);
     }
     host::ObjectIdList path, others;
 };

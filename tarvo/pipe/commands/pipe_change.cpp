@@ -486,7 +486,7 @@ std::optional<host::ObjectIdList> ChangeRunBetween(host::ObjectId first, host::O
 {
     for (const host::Point3d& start : tarvo::pipe::RunPortsOf(first)) {
         host::ObjectIdList path, others;
-        if (RouteEdit_SearchRoute(0, kxcomn::route::kPipeRouteKind, kxcomn::route::kPipeRouteKind,
+        if (RouteEdit_SearchPathBetween(0, kxcomn::route::kPipeRouteKind, kxcomn::route::kPipeRouteKind,
                                   first, second, start, 0, path, others, 0, 0) != 0)
             continue;
         while (!path.empty() && path.front() != first)

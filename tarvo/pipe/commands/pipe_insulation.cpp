@@ -90,7 +90,7 @@ std::optional<host::ObjectIdList> RunBetween(host::ObjectId first, host::ObjectI
         ports.resize(2);
     for (const host::Point3d& start : ports) {
         host::ObjectIdList path, others;
-        if (RouteEdit_SearchRoute(1, kPipeRoute, kPipeRoute, first, second, start, 0, path,
+        if (RouteEdit_SearchPathBetween(1, kPipeRoute, kPipeRoute, first, second, start, 0, path,
                                   others, 0, 1) != 0)
             continue;
         if (std::find(path.begin(), path.end(), second) != path.end())

@@ -310,7 +310,7 @@ void FinishLevelChange(dragdata* drag, host::ObjectIdList& routeParts, CPipeView
         return;
     host::ObjectIdList path;
     host::ObjectIdList others;
-    (void)RouteEdit_SearchRoute(1, 1, 1, routeParts.back(), host::ObjectId{}, drag->point, 0,
+    (void)RouteEdit_SearchPathBetween(1, 1, 1, routeParts.back(), host::ObjectId{}, drag->point, 0,
                                 path, others, 0, 0);
     if (path.empty())
         return;

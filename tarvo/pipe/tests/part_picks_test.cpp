@@ -62,7 +62,7 @@ TEST(PartPicksTest, TheConnectedPartsAreTheRouteSearchsPath)
     PipeRouteBuilder builder;
     const PipeSample sample = BuildPipeSample(builder);
     host::ObjectIdList expected, others, found;
-    const int searched = RouteEdit_SearchRoute(1, 1, 1, sample.p1, host::ObjectId{}, {950, 0, 0},
+    const int searched = RouteEdit_SearchPathBetween(1, 1, 1, sample.p1, host::ObjectId{}, {950, 0, 0},
                                                0, expected, others, 0, 0);
     EXPECT_EQ(PipeComn_ConnectPartAtPoint(sample.p1, {950, 0, 0}, found), searched);
     EXPECT_EQ(found, expected);

@@ -80,7 +80,7 @@ struct RouteEditFlags {
     // Set while the size-change rework runs: the part restyling then takes
     // RootComn_SetRootPartsElement instead of RootComn_SetRootPartsElement2.
     bool sizeChangeRework = false;
-    // TwoPartSearchFlag: set by a caller around RouteEdit_SearchRoute when it searches between
+    // TwoPartSearchFlag: set by a caller around a route search when it searches between
     // two picked parts.
     bool twoPartSearch = false;
 };

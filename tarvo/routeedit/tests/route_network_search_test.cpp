@@ -1,0 +1,144 @@
+// The route network search over drawn runs: a straight run with elbows picked in its middle,
+// equipment at an end, a closed loop, the refusal in a section drawing and the end connections
+// of a one-point part.
+#include "tarvo/routeedit/rework/route_network_search.h"
+
+#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/rack/rack_piece_kinds.h"
+#include "tarvo/routeedit/section/section_control.h"
+
+#include "host/editor/command_line.h"
+#include "host/editor/document_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RouteNetworkSearchTest : public tarvo::testing::RouteDrawingTest {
+protected:
+    void TearDown() override
+    {
+        tarvo::rack::SectionEditMode = 0;
+        RouteDrawingTest::TearDown();
+    }
+    host::ObjectId Piece(host::Point3d a, host::Point3d b)
+    {
+        return Keep(builder->Piece(L"RT-" + std::to_wstring(++m_serial), a, b, 2,
+                                   {{L"S401", L"1000"}}));
+    }
+    host::ObjectId Part(const std::wstring& prefix, host::Point3d at,
+                        const std::vector<host::Point3d>& marks)
+    {
+        return Keep(builder->PartAt(prefix + std::to_wstring(++m_serial), at, marks, 2,
+                                    {{L"S401", L"1000"}}));
+    }
+    host::ObjectId Keep(host::ObjectId id)
+    {
+        members.push_back(id);
+        return id;
+    }
+    void Group() { (void)builder->Group(L"RTGR00001", members); }
+    // A straight run A, elbow, B, elbow, C turning twice.
+    void BuildRun()
+    {
+        a = Piece({0, 0, 0}, {250, 0, 0});
+        e1 = Part(L"RBL-", {300, 0, 0}, {{250, 0, 0}, {300, 50, 0}});
+        b = Piece({300, 50, 0}, {300, 400, 0});
+        e2 = Part(L"RBL-", {300, 450, 0}, {{300, 400, 0}, {350, 450, 0}});
+        c = Piece({350, 450, 0}, {700, 450, 0});
+    }
+    static bool IsRunInOrder(const host::ObjectIdList& run, const host::ObjectIdList& expected)
+    {
+        host::ObjectIdList reversed(expected.rbegin(), expected.rend());
+        return run == expected || run == reversed;
+    }
+    host::ObjectIdList members;
+    host::ObjectId a, e1, b, e2, c;
+    host::ObjectIdList main{host::ObjectId{}}, sub{host::ObjectId{}};
+
+private:
+    int m_serial = 0;
+};
+
+TEST_F(RouteNetworkSearchTest, ModeZeroTakesThePickedStretchBetweenItsElbowsForEitherPickSide)
+{
+    BuildRun();
+    Group();
+    for (host::Point3d pick : {host::Point3d{300, 60, 0}, host::Point3d{300, 390, 0}}) {
+        SCOPED_TRACE(pick.y);
+        EXPECT_EQ(RouteEdit_SearchRoute(0, 0, 2, b, {}, pick, 0, main, sub, 0, 0), 0);
+        EXPECT_TRUE(IsRunInOrder(main, {e1, b, e2}));
+        ASSERT_EQ(sub.size(), 2u) << "the pieces beyond the elbows";
+        EXPECT_NE(std::find(sub.begin(), sub.end(), a), sub.end());
+        EXPECT_NE(std::find(sub.begin(), sub.end(), c), sub.end());
+    }
+}
+
+TEST_F(RouteNetworkSearchTest, EquipmentAtAnEndIsInTheSubListOnly)
+{
+    const host::ObjectId before = Piece({-400, 0, 0}, {-50, 0, 0});
+    const host::ObjectId elbow = Part(L"RBL-", {0, 0, 0}, {{-50, 0, 0}, {0, 50, 0}});
+    const host::ObjectId picked = Piece({0, 50, 0}, {0, 400, 0});
+    const host::ObjectId unit = Part(L"KK-", {0, 450, 0}, {{0, 400, 0}});
+    Group();
+    EXPECT_EQ(RouteEdit_SearchRoute(0, 0, 2, picked, {}, {0, 100, 0}, 0, main, sub, 0, 0), 0);
+    EXPECT_TRUE(IsRunInOrder(main, {elbow, picked}));
+    EXPECT_EQ(std::count(sub.begin(), sub.end(), unit), 1);
+    EXPECT_EQ(std::count(main.begin(), main.end(), unit), 0);
+    EXPECT_EQ(std::count(sub.begin(), sub.end(), before), 1);
+}
+
+TEST_F(RouteNetworkSearchTest, AClosedLoopOfFourPiecesAndFourElbowsEnds)
+{
+    const host::ObjectId p1 = Piece({50, 0, 0}, {450, 0, 0});
+    const host::ObjectId l1 = Part(L"RBL-", {500, 0, 0}, {{450, 0, 0}, {500, 50, 0}});
+    const host::ObjectId p2 = Piece({500, 50, 0}, {500, 450, 0});
+    const host::ObjectId l2 = Part(L"RBL-", {500, 500, 0}, {{500, 450, 0}, {450, 500, 0}});
+    const host::ObjectId p3 = Piece({450, 500, 0}, {50, 500, 0});
+    const host::ObjectId l3 = Part(L"RBL-", {0, 500, 0}, {{50, 500, 0}, {0, 450, 0}});
+    const host::ObjectId p4 = Piece({0, 450, 0}, {0, 50, 0});
+    const host::ObjectId l4 = Part(L"RBL-", {0, 0, 0}, {{0, 50, 0}, {50, 0, 0}});
+    Group();
+    EXPECT_EQ(RouteEdit_SearchRoute(1, 0, 2, p1, {}, {100, 0, 0}, 0, main, sub, 0, 0), 0);
+    for (host::ObjectId id : {p1, l1, p2, l2, p3, l3, p4, l4}) {
+        EXPECT_EQ(std::count(main.begin(), main.end(), id), 1);
+    }
+    EXPECT_EQ(main.size(), 8u);
+}
+
+TEST_F(RouteNetworkSearchTest, ASectionDrawingRefusesTheSearchUnlessTheHubStartedTheRework)
+{
+    BuildRun();
+    Group();
+    auto& manager = host::DocumentManager::Get();
+    host::Document* plan = manager.Adopt(host::Database::CreateDefault());
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
+    const SecSection section{L"A", doc, 0.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &section));
+    ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+    host::SetWorkingDatabase(&doc->GetDatabase());
+    host::Transcript::Get().Clear();
+    EXPECT_EQ(RouteEdit_SearchRoute(1, 0, 2, b, {}, {300, 60, 0}, 0, main, sub, 0, 0), -5);
+    EXPECT_TRUE(main.empty());
+    EXPECT_TRUE(sub.empty());
+    EXPECT_NE(host::Transcript::Get().Text().find(L"断面側ではこの操作は出来ません。"),
+              std::wstring::npos);
+    tarvo::rack::SectionEditMode = 2;
+    EXPECT_EQ(RouteEdit_SearchRoute(0, 0, 2, b, {}, {300, 60, 0}, 0, main, sub, 0, 0), 0);
+    EXPECT_TRUE(IsRunInOrder(main, {e1, b, e2}));
+}
+
+TEST_F(RouteNetworkSearchTest, TheEndConnectionsOfAOnePointPartAreRefused)
+{
+    BuildRun();
+    const host::ObjectId onePoint = Part(L"RBE-", {0, 0, 0}, {{0, 0, 0}});
+    Group();
+    EXPECT_EQ(RouteEdit_SearchRoute(2, 0, 2, onePoint, {}, {0, 0, 0}, 0, main, sub, 0, 0), -9);
+    EXPECT_EQ(RouteEdit_SearchRoute(1, 0, 2, onePoint, {}, {0, 0, 0}, 0, main, sub, 0, 0), -2);
+}
+
+}  // namespace

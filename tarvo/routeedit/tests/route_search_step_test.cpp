@@ -1,0 +1,173 @@
+// One step of the route network search: which neighbours the walk follows, which end it, and the
+// part it goes on at, under the simple rules and under the rework pair table.
+#include "tarvo/routeedit/rework/route_search_step.h"
+
+#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/routeedit/rework/route_search_switches.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class RouteSearchStepTest : public tarvo::testing::RouteDrawingTest {
+protected:
+    void TearDown() override
+    {
+        gRouteSearchMode2 = 0;
+        RouteDrawingTest::TearDown();
+    }
+    host::ObjectId Piece(host::Point3d a, host::Point3d b)
+    {
+        const host::ObjectId id =
+            builder->Piece(L"RT-" + std::to_wstring(++m_serial), a, b, 2, {{L"S401", L"1000"}});
+        all.push_back(id);
+        return id;
+    }
+    host::ObjectId Part(const std::wstring& prefix, host::Point3d at,
+                        const std::vector<host::Point3d>& marks)
+    {
+        const host::ObjectId id = builder->PartAt(prefix + std::to_wstring(++m_serial), at, marks,
+                                                  2, {{L"S401", L"1000"}});
+        all.push_back(id);
+        return id;
+    }
+    struct Outcome {
+        int result = -1, code = 0;
+        host::ObjectIdList follow, ends;
+        host::ObjectId next;
+        host::Point3d nextPoint;
+    };
+    Outcome Step(int searchKind, int firstMode, int secondMode, host::ObjectId previous,
+                 host::ObjectId current, const host::ObjectIdList& neighbours,
+                 host::Point3d arrival, int passStands = 0, int code = 0)
+    {
+        Outcome o;
+        o.code = code;
+        o.follow = {previous};  // emptied by the step
+        o.result = RouteEdit_SearchStep(searchKind, firstMode, secondMode, previous, current, all,
+                                        2, neighbours, o.follow, o.ends, arrival, o.next,
+                                        o.nextPoint, o.code, passStands);
+        return o;
+    }
+    host::ObjectIdList all;
+
+private:
+    int m_serial = 0;
+};
+
+TEST_F(RouteSearchStepTest, UnderTheSimpleRulesAnOrdinaryNeighbourIsFollowedAndItsPiecesEndTheWalk)
+{
+    const host::ObjectId from = Piece({0, 0, 0}, {100, 0, 0});
+    const host::ObjectId elbow = Part(L"RBL-", {100, 0, 0}, {{100, 0, 0}, {200, 0, 0}});
+    const host::ObjectId beyond = Piece({200, 0, 0}, {400, 0, 0});
+    const Outcome o = Step(4, 0, 0, host::ObjectId{}, from, {elbow}, {0, 0, 0});
+    EXPECT_EQ(o.result, 1);
+    EXPECT_EQ(o.code, 99);
+    EXPECT_EQ(o.follow, host::ObjectIdList{elbow});
+    EXPECT_EQ(o.ends, (host::ObjectIdList{from, beyond})) << "every piece at the neighbour";
+    EXPECT_TRUE(o.next.IsNull());
+}
+
+TEST_F(RouteSearchStepTest, BendToBendUnderTheSimpleRulesEndsAtTheBendAndThePiecesBeyond)
+{
+    const host::ObjectId previous = Piece({-200, 0, 0}, {0, 0, 0});
+    const host::ObjectId first = Part(L"RB90L-", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
+    const host::ObjectId second = Part(L"RB90L-", {100, 0, 0}, {{100, 0, 0}, {100, 100, 0}});
+    for (int firstMode : {0, 1}) {
+        SCOPED_TRACE(firstMode);
+        const Outcome bare = Step(4, firstMode, 0, previous, first, {second}, {0, 0, 0});
+        EXPECT_EQ(bare.code, 7);
+        EXPECT_EQ(bare.result, 1);
+        EXPECT_EQ(bare.ends, host::ObjectIdList{second});
+        EXPECT_TRUE(bare.next.IsNull());
+    }
+    const host::ObjectId beyond = Piece({100, 100, 0}, {100, 400, 0});
+    const Outcome o = Step(4, 1, 0, previous, first, {second}, {0, 0, 0});
+    EXPECT_EQ(o.code, 7);
+    EXPECT_EQ(o.ends, (host::ObjectIdList{second, beyond}));
+    EXPECT_TRUE(o.follow.empty());
+}
+
+TEST_F(RouteSearchStepTest, AStandSymbolMetTwiceKeepsTheCodeOfTheFirstMeeting)
+{
+    const host::ObjectId previous = Piece({-200, 0, 0}, {0, 0, 0});
+    const host::ObjectId bend = Part(L"RB90L-", {0, 0, 0}, {{0, 0, 0}, {0, 100, 0}});
+    const host::ObjectId standA = Part(L"RBS-", {0, 100, 0}, {{0, 100, 0}});
+    const host::ObjectId standB = Part(L"RBS-", {0, 100, 0}, {{0, 100, 0}});
+    struct Case {
+        int firstMode, code;
+        bool standsFollowed;
+    };
+    for (const Case& c : {Case{0, 15, false}, Case{1, 16, true}}) {
+        SCOPED_TRACE(c.firstMode);
+        const Outcome o = Step(4, c.firstMode, 0, previous, bend, {standA, standB}, {0, 0, 0});
+        EXPECT_EQ(o.code, c.code);
+        const host::ObjectIdList stands{standA, standB};
+        if (c.standsFollowed) {
+            EXPECT_EQ(o.follow, (host::ObjectIdList{standA, standB, previous}));
+            EXPECT_TRUE(o.ends.empty());
+        } else {
+            EXPECT_EQ(o.follow, host::ObjectIdList{previous});
+            EXPECT_EQ(o.ends, stands);
+            EXPECT_EQ(o.result, 1);
+        }
+    }
+    const Outcome earlier = Step(4, 0, 0, previous, bend, {standA}, {0, 0, 0}, 0, 8);
+    EXPECT_EQ(earlier.code, 8) << "a code set before the step stays";
+}
+
+TEST_F(RouteSearchStepTest, UnderTheTableOneCandidatePieceIsWhereTheWalkGoesOn)
+{
+    const host::ObjectId previous = Piece({-200, 0, 0}, {0, 0, 0});
+    const host::ObjectId elbow = Part(L"RBL-", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
+    const host::ObjectId hopper = Part(L"RBHP-", {100, 0, 0}, {{100, 0, 0}, {200, 0, 0}});
+    const host::ObjectId beyond = Piece({200, 0, 0}, {500, 0, 0});
+    const Outcome o = Step(4, 0, 1, previous, elbow, {hopper}, {0, 0, 0});
+    EXPECT_EQ(o.result, 0);
+    EXPECT_EQ(o.code, 0);
+    EXPECT_EQ(o.next, beyond);
+    EXPECT_TRUE(o.nextPoint.IsEqualTo({500, 0, 0}));
+    EXPECT_EQ(o.follow, host::ObjectIdList{hopper});
+    EXPECT_TRUE(o.ends.empty());
+}
+
+TEST_F(RouteSearchStepTest, APlainPairUnderTheTableEndsTheWalkAtThatNeighbour)
+{
+    const host::ObjectId from = Piece({0, 0, 0}, {100, 0, 0});
+    const host::ObjectId elbow = Part(L"RBL-", {100, 0, 0}, {{100, 0, 0}, {200, 0, 0}});
+    const host::ObjectId beyond = Piece({200, 0, 0}, {400, 0, 0});
+    const Outcome o = Step(4, 0, 1, host::ObjectId{}, from, {elbow}, {0, 0, 0});
+    EXPECT_EQ(o.result, 0);
+    EXPECT_TRUE(o.follow.empty());
+    EXPECT_EQ(o.ends, (host::ObjectIdList{elbow, from, beyond}));
+    EXPECT_TRUE(o.next.IsNull());
+}
+
+TEST_F(RouteSearchStepTest, AStandIsPassedIntoItsOtherPieceOnlyWithoutThePassStandsFlag)
+{
+    const host::ObjectId before = Piece({-300, 0, 0}, {0, 0, 0});
+    const host::ObjectId stand = Part(L"RBSTU-", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
+    const host::ObjectId after = Piece({100, 0, 0}, {400, 0, 0});
+    struct Case {
+        int passStands, mode2, result;
+        bool passes;
+    };
+    for (const Case& c : {Case{0, 0, 0, true}, Case{1, 0, 1, false}, Case{0, 1, 1, false}}) {
+        SCOPED_TRACE(c.passStands * 10 + c.mode2);
+        gRouteSearchMode2 = c.mode2;
+        const Outcome o = Step(3, 0, 1, before, stand, {}, {0, 0, 0}, c.passStands);
+        EXPECT_EQ(o.result, c.result);
+        EXPECT_EQ(o.next.IsNull(), !c.passes);
+        if (c.passes) {
+            EXPECT_EQ(o.next, after);
+            EXPECT_TRUE(o.ends.empty());
+        } else {
+            EXPECT_EQ(o.ends, host::ObjectIdList{after});
+        }
+    }
+}
+
+}  // namespace
