@@ -122,6 +122,9 @@
 #include "tarvo/routeedit/edit/height_pick.h"
 #include "tarvo/routeedit/route_height_pick.h"
 #include "tarvo/routeedit/section_control.h"
+#include "tarvo/routeedit/section/linked_section_table.h"
+#include "tarvo/routeedit/section/nozzle_sections.h"
+#include "tarvo/routeedit/section/pipe_section_state.h"
 #include "tarvo/app/shared/three_piece_run.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/wiring/even_connect_jobs.h"
@@ -168,6 +171,9 @@ void ResetProcessState()
     ResetSectionMaking();
     ResetSectionState();
     ResetSectionMakers();
+    section::ResetPipeSectionState();
+    section::RegisterSectionWithBody({});
+    section::ForgetLinkedSectionRows();
     ResetSizeTextHeights();
     ResetEquipmentSectionSettings();
     ResetHideState();

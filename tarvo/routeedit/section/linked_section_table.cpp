@@ -1,0 +1,169 @@
+// The linked-section tables and their look-up.
+#include "tarvo/routeedit/section/linked_section_table.h"
+
+#include "kxcomn/data/tables.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/routeedit/section/pipe_section_state.h"
+
+#include "host/base/numbers.h"
+#include "host/base/paths.h"
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace {
+
+constexpr wchar_t kLinkedSectionFile[] = L"断面連動.csv";
+constexpr wchar_t kLinkedRoutePartsFile[] = L"断面連動経路部品.csv";
+constexpr std::size_t kLinkedSectionFields = 6;
+
+struct LinkedSectionCache {
+    std::wstring file;
+    std::optional<std::filesystem::file_time_type> time;
+    bool read = false;
+    std::vector<host::StringList> rows;
+    int reads = 0;
+};
+
+LinkedSectionCache& LinkedSectionCacheRecord()
+{
+    static LinkedSectionCache cache;
+    return cache;
+}
+
+std::optional<std::filesystem::file_time_type> LinkedSectionFileTime(const std::wstring& file)
+{
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(host::PathArg(file).Resolve(), error);
+    if (error)
+        return std::nullopt;
+    return time;
+}
+
+// The nearest multiple of step in [0, 360] to the angle (the first on a tie), 360 read as 0.
+double NearestSectionStep(double angleDeg, double step)
+{
+    double best = 0.0;
+    for (double candidate = 0.0; candidate <= 360.0; candidate += step) {
+        if (std::fabs(candidate - angleDeg) < std::fabs(best - angleDeg))
+            best = candidate;
+    }
+    return best == 360.0 ? 0.0 : best;
+}
+
+}  // namespace
+
+namespace tarvo::section {
+
+const std::vector<host::StringList>* LinkedSectionRows()
+{
+    const std::wstring folder = SystemFolder();
+    if (folder.empty())
+        return nullptr;
+    const std::wstring file =
+        JoinPath(folder, PipeSections().nozzleMode ? kLinkedRoutePartsFile : kLinkedSectionFile);
+    LinkedSectionCache& cache = LinkedSectionCacheRecord();
+    const auto time = LinkedSectionFileTime(file);
+    if (cache.read && cache.file == file && cache.time == time)
+        return &cache.rows;
+    cache.read = false;
+    cache.rows.clear();
+    auto rows = kxcomn::ReadNumberedTable(host::PathArg(file), 0, L'|');
+    ++cache.reads;
+    if (!rows)
+        return nullptr;
+    for (kxcomn::NumberedRow& row : *rows)
+        cache.rows.push_back(std::move(row.fields));
+    cache.file = file;
+    cache.time = time;
+    cache.read = true;
+    return &cache.rows;
+}
+
+void ForgetLinkedSectionRows()
+{
+    LinkedSectionCache& cache = LinkedSectionCacheRecord();
+    const int reads = cache.reads;
+    cache = LinkedSectionCache{};
+    cache.reads = reads;
+}
+
+int LinkedSectionReadCount()
+{
+    return LinkedSectionCacheRecord().reads;
+}
+
+int MatchSectionRow(const std::vector<host::StringList>& rows, double angleDeg,
+                    const std::wstring& key, int flag, int kind, bool nearest,
+                    SectionRowMatch& match)
+{
+    const host::StringList* closest = nullptr;
+    double closestGap = 0.0;
+    for (const host::StringList& row : rows) {
+        if (row.size() < kLinkedSectionFields || !host::EqualCaseless(row[0], key) ||
+            host::WtoI(row[2]) != flag || host::WtoI(row[5]) != kind)
+            continue;
+        const double rowAngle = host::WtoF(row[1]);
+        if (rowAngle == angleDeg) {
+            match = {true, row[3], host::WtoF(row[4])};
+            return 0;
+        }
+        const double gap = std::fabs(rowAngle - angleDeg);
+        if (nearest && (closest == nullptr || gap < closestGap)) {
+            closest = &row;
+            closestGap = gap;
+        }
+    }
+    if (closest == nullptr)
+        return -1;
+    match = {false, (*closest)[3], host::WtoF((*closest)[4])};
+    return 0;
+}
+
+}  // namespace tarvo::section
+
+namespace {
+
+int LookupSectionDrawingOnce(double angleDeg, const std::wstring& key, int flag, int kind,
+                             std::wstring& suffix, double& rotationDeg, bool nearest, bool retry45)
+{
+    const std::vector<host::StringList>* rows = tarvo::section::LinkedSectionRows();
+    tarvo::section::SectionRowMatch match;
+    if (rows != nullptr &&
+        tarvo::section::MatchSectionRow(*rows, angleDeg, key, flag, kind, nearest, match) == 0) {
+        suffix = match.suffix;
+        rotationDeg = match.rotationDeg;
+        return 0;
+    }
+    if (retry45 && tarvo::ReadOption(L"SEC").find(L"LE") != std::wstring::npos)
+        return LookupSectionDrawingOnce(NearestSectionStep(angleDeg, 45.0), key, flag, kind, suffix,
+                                        rotationDeg, nearest, false);
+    return -1;
+}
+
+}  // namespace
+
+int LookupSectionDrawing(host::ObjectId part, double angleDeg, const std::wstring& key, int flag,
+                         int kind, std::wstring& suffix, double& rotationDeg,
+                         const std::wstring& nearestText, bool retry45, host::ObjectId route)
+{
+    // Stand-in until the rotation follows a sloped route and programmed double-line elbows get
+    // their slope angle (owner: "Pipe sections: the pipe section engine draws pipe routes,
+    // risers, fittings, equipment, library parts and 3D parts as linked section pieces"): the
+    // part and its route are not read yet.
+    (void)part;
+    (void)route;
+    if (tarvo::SystemFolder().empty())
+        return -1;
+    tarvo::section::PipeSectionState& state = tarvo::section::PipeSections();
+    if (state.nozzleMode)
+        tarvo::section::ForgetLinkedSectionRows();
+    const bool nearest = host::WtoI(nearestText) == 1;
+    const int result =
+        LookupSectionDrawingOnce(angleDeg, key, flag, kind, suffix, rotationDeg, nearest, retry45);
+    if (state.nozzleMode)
+        tarvo::section::ForgetLinkedSectionRows();
+    return result;
+}

@@ -1,0 +1,45 @@
+// The linked-section tables of the system folder ("断面連動.csv", and "断面連動経路部品.csv" while
+// the nozzle-plane mode runs): which drawing variant (a suffix or a view number) shows a part in
+// section, and by which angle it is inserted. Rows are "key|plan angle|flag|suffix|rotation|kind";
+// a row of fewer than six fields never matches. The rows are read once and kept, and read again
+// when the file's modification time changes. Main thread only.
+#pragma once
+
+#include "host/base/text.h"
+#include "host/db/ids.h"
+
+#include <string>
+#include <vector>
+
+namespace tarvo::section {
+
+// The rows of the table in use (the route-parts table in the nozzle-plane mode); null when the
+// system folder is not set or the file cannot be read (it is looked for again next time).
+const std::vector<host::StringList>* LinkedSectionRows();
+// Forgets the kept rows; the next look-up reads the file again.
+void ForgetLinkedSectionRows();
+// How many times a table file has been read since load; for the tests and the benchmark.
+int LinkedSectionReadCount();
+
+// One look-up as LookupSectionDrawing makes it, without the adjustments to a sloped route and to
+// programmed elbows: the first row whose key (ignoring case), plan angle (exactly), flag and kind
+// match; else, when nearest is set, the row of that key, flag and kind whose angle is nearest (the
+// earlier on a tie). 0 with suffix and rotation written, -1 when none.
+struct SectionRowMatch {
+    bool exact = false;
+    std::wstring suffix;
+    double rotationDeg = 0.0;
+};
+int MatchSectionRow(const std::vector<host::StringList>& rows, double angleDeg,
+                    const std::wstring& key, int flag, int kind, bool nearest,
+                    SectionRowMatch& match);
+
+}  // namespace tarvo::section
+
+// The section drawing of a part (see the table above): the suffix and rotation of the matching
+// row; the nearest-angle row when nearestText reads as 1; when nothing matched, SEC holding "LE"
+// and retry45 set, one retry at the nearest multiple of 45 degrees. 0 when a row was found, -1
+// when none was or the system folder is not set (outputs untouched then).
+int LookupSectionDrawing(host::ObjectId part, double angleDeg, const std::wstring& key, int flag,
+                         int kind, std::wstring& suffix, double& rotationDeg,
+                         const std::wstring& nearestText, bool retry45, host::ObjectId route = {});
