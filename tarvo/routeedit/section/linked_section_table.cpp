@@ -1,15 +1,22 @@
 // The linked-section tables and their look-up.
 #include "tarvo/routeedit/section/linked_section_table.h"
 
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
 
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
 
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <optional>
 #include <system_error>
 
@@ -126,8 +133,59 @@ int MatchSectionRow(const std::vector<host::StringList>& rows, double angleDeg,
 
 namespace {
 
-int LookupSectionDrawingOnce(double angleDeg, const std::wstring& key, int flag, int kind,
-                             std::wstring& suffix, double& rotationDeg, bool nearest, bool retry45)
+// The direction in degrees, 0 up to 360, from a to b in the (x, height) plane.
+double SlopeDirectionDeg(double ax, double ah, double bx, double bh)
+{
+    double degrees = std::atan2(bh - ah, bx - ax) * 180.0 / std::numbers::pi;
+    if (degrees < 0.0)
+        degrees += 360.0;
+    return degrees >= 360.0 ? degrees - 360.0 : degrees;
+}
+
+// An exact row's drawing follows the sloped route the part sits on: the suffix of a kind-4 part
+// becomes "04" on a slope, and the rotation takes the route's slope direction (or its reverse,
+// whichever is nearer the table's), unless the part has a 3D angle of its own.
+void FollowSectionSlope(host::ObjectId part, host::ObjectId route, int kind, std::wstring& suffix,
+                        double& rotationDeg)
+{
+    CAttributeData attributes;
+    double g = std::fmod(rotationDeg + 90.0, 90.0);
+    const double s =
+        route.IsNull() ? 0.0 : std::fabs(host::WtoF(attributes.GetValueAttID(route, L"S402")));
+    const bool sloped = s != 0.0 && s != 1.0;
+    if (kind == 4 && g == 0.0 && sloped &&
+        (suffix == L"03" || suffix == L"04" || suffix == L"09" || suffix == L"10")) {
+        suffix = L"04";
+        g = 45.0;
+    }
+    std::wstring angle3d = attributes.GetValueAttID(part, L"$3SA");
+    if (angle3d.empty())
+        angle3d = attributes.GetValueAttID(part, L"$3UA");
+    if (route.IsNull() || !angle3d.empty() || g == 0.0 || !sloped)
+        return;
+    std::vector<host::Point3d> ends;
+    if (KxComn_GetConnectPoint(route, ends, KXLENGTH_LAYER.c_str(), nullptr) != 0 ||
+        ends.size() < 2)
+        return;
+    const CPipeRoot heights;
+    double h0 = 0.0, h1 = 0.0;
+    (void)heights.GetSlopeHeight(route, ends[0], h0, nullptr);
+    (void)heights.GetSlopeHeight(route, ends[1], h1, nullptr);
+    const double q = SlopeDirectionDeg(ends[0].x, h0, ends[1].x, h1);
+    const double r = q + 180.0 >= 360.0 ? q - 180.0 : q + 180.0;
+    if (kind == 4 && suffix == L"04") {
+        host::Point3d at = ends[0];
+        if (auto reference = host::OpenForRead<host::BlockReference>(part))
+            at = reference->Position();
+        rotationDeg = at.DistanceTo(ends[0]) < at.DistanceTo(ends[1]) ? q : r;
+        return;
+    }
+    rotationDeg = std::fabs(q - rotationDeg) < std::fabs(r - rotationDeg) ? q : r;
+}
+
+int LookupSectionDrawingOnce(host::ObjectId part, host::ObjectId route, double angleDeg,
+                             const std::wstring& key, int flag, int kind, std::wstring& suffix,
+                             double& rotationDeg, bool nearest, bool retry45)
 {
     const std::vector<host::StringList>* rows = tarvo::section::LinkedSectionRows();
     tarvo::section::SectionRowMatch match;
@@ -135,11 +193,13 @@ int LookupSectionDrawingOnce(double angleDeg, const std::wstring& key, int flag,
         tarvo::section::MatchSectionRow(*rows, angleDeg, key, flag, kind, nearest, match) == 0) {
         suffix = match.suffix;
         rotationDeg = match.rotationDeg;
+        if (match.exact)
+            FollowSectionSlope(part, route, kind, suffix, rotationDeg);
         return 0;
     }
     if (retry45 && tarvo::ReadOption(L"SEC").find(L"LE") != std::wstring::npos)
-        return LookupSectionDrawingOnce(NearestSectionStep(angleDeg, 45.0), key, flag, kind, suffix,
-                                        rotationDeg, nearest, false);
+        return LookupSectionDrawingOnce(part, route, NearestSectionStep(angleDeg, 45.0), key, flag,
+                                        kind, suffix, rotationDeg, nearest, false);
     return -1;
 }
 
@@ -149,20 +209,17 @@ int LookupSectionDrawing(host::ObjectId part, double angleDeg, const std::wstrin
                          int kind, std::wstring& suffix, double& rotationDeg,
                          const std::wstring& nearestText, bool retry45, host::ObjectId route)
 {
-    // Stand-in until the rotation follows a sloped route and programmed double-line elbows get
-    // their slope angle (owner: "Pipe sections: the pipe section engine draws pipe routes,
-    // risers, fittings, equipment, library parts and 3D parts as linked section pieces"): the
-    // part and its route are not read yet.
-    (void)part;
-    (void)route;
+    // Stand-in until programmed double-line elbows get their 90-degree retry and the slope angle
+    // of their section (owner: "Pipe sections: the pipe section engine draws pipe routes,
+    // risers, fittings, equipment, library parts and 3D parts as linked section pieces").
     if (tarvo::SystemFolder().empty())
         return -1;
     tarvo::section::PipeSectionState& state = tarvo::section::PipeSections();
     if (state.nozzleMode)
         tarvo::section::ForgetLinkedSectionRows();
     const bool nearest = host::WtoI(nearestText) == 1;
-    const int result =
-        LookupSectionDrawingOnce(angleDeg, key, flag, kind, suffix, rotationDeg, nearest, retry45);
+    const int result = LookupSectionDrawingOnce(part, route, angleDeg, key, flag, kind, suffix,
+                                                rotationDeg, nearest, retry45);
     if (state.nozzleMode)
         tarvo::section::ForgetLinkedSectionRows();
     return result;

@@ -38,8 +38,12 @@ int MatchSectionRow(const std::vector<host::StringList>& rows, double angleDeg,
 
 // The section drawing of a part (see the table above): the suffix and rotation of the matching
 // row; the nearest-angle row when nearestText reads as 1; when nothing matched, SEC holding "LE"
-// and retry45 set, one retry at the nearest multiple of 45 degrees. 0 when a row was found, -1
-// when none was or the system folder is not set (outputs untouched then).
+// and retry45 set, one retry at the nearest multiple of 45 degrees. An exact row follows the
+// sloped route the part sits on (its S402 neither 0 nor 1): a kind-4 part's suffix "03", "04",
+// "09" or "10" of a square rotation becomes "04", and a part without a 3D angle ($3SA, $3UA)
+// takes the route's slope direction in the (x, height) plane, or its reverse, whichever is
+// nearer the table's rotation (a kind-4 "04" part: the direction away from the nearer route end).
+// 0 when a row was found, -1 when none was or the system folder is not set (outputs untouched).
 int LookupSectionDrawing(host::ObjectId part, double angleDeg, const std::wstring& key, int flag,
                          int kind, std::wstring& suffix, double& rotationDeg,
                          const std::wstring& nearestText, bool retry45, host::ObjectId route = {});

@@ -3,12 +3,16 @@
 // when the file changes.
 #include "tarvo/routeedit/section/linked_section_table.h"
 
+#include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace tarvo::testing {
@@ -155,6 +159,97 @@ TEST_F(LinkedSectionTableTest, TheNozzlePlaneModeReadsTheRoutePartsTable)
     EXPECT_EQ(Lookup(0).suffix, L"11");
     section::PipeSections().nozzleMode = false;
     EXPECT_EQ(Lookup(0).suffix, L"03");
+}
+
+// A pipe piece from (0,0) to (6000,0) at 2500 with the slope given, and parts on it.
+class SlopedSectionTableTest : public HideDrawingTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(HideDrawingTest::SetUp());
+        UseSettingsText("");
+        WriteBytes(SystemDir() / "断面連動.csv",
+                   "GV|0|0|03|10|1\nGV|90|0|03|170|1\nGV|180|0|03|90|1\nEL|0|0|03|0|4\n"
+                   "EL|90|0|05|0|4\n");
+        section::ForgetLinkedSectionRows();
+    }
+    host::ObjectId Route(const wchar_t* slope)
+    {
+        HidePartSpec spec;
+        spec.lines = {{{0, 0, 0}, {6000, 0, 0}}};
+        spec.connects = {{0, 0, 0}, {6000, 0, 0}};
+        spec.lengths = {{0, 0, 0}, {6000, 0, 0}};
+        spec.attributes = {{L"S401", L"2500"}, {L"S402", slope}};
+        return Part(spec);
+    }
+    host::ObjectId PartOn(const host::Point3d& at,
+                          std::vector<std::pair<std::wstring, std::wstring>> attributes = {})
+    {
+        HidePartSpec spec;
+        spec.name = L"RT-V";
+        spec.at = at;
+        spec.lines = {{at, at + host::Vector3d(10, 0, 0)}};
+        spec.attributes = std::move(attributes);
+        return Part(spec);
+    }
+    // The route's slope direction from its first end to its second in the (x, height) plane.
+    static double SlopeDeg(host::ObjectId route)
+    {
+        double h0 = 0.0, h1 = 0.0;
+        EXPECT_EQ(CPipeRoot{}.GetSlopeHeight(route, {0, 0, 0}, h0, nullptr), 0u);
+        EXPECT_EQ(CPipeRoot{}.GetSlopeHeight(route, {6000, 0, 0}, h1, nullptr), 0u);
+        EXPECT_NE(h0, h1);
+        return std::atan2(h1 - h0, 6000.0) * 180.0 / std::numbers::pi;
+    }
+    struct Found {
+        int result = 0;
+        std::wstring suffix;
+        double rotation = -1.0;
+    };
+    static Found Lookup(host::ObjectId part, host::ObjectId route, double angle,
+                        const wchar_t* key = L"GV", int kind = 1, const wchar_t* nearest = L"")
+    {
+        Found found;
+        found.result = LookupSectionDrawing(part, angle, key, 0, kind, found.suffix, found.rotation,
+                                            nearest, false, route);
+        return found;
+    }
+};
+
+TEST_F(SlopedSectionTableTest, ExactRowsTurnWithTheSlopeOfTheirRoute)
+{
+    const host::ObjectId route = Route(L"0.1");
+    const host::ObjectId part = PartOn({3000, 0, 0});
+    const double q = SlopeDeg(route);
+    ASSERT_GT(q, 0.0);
+    EXPECT_NEAR(Lookup(part, route, 0).rotation, q, 1e-9);
+    EXPECT_NEAR(Lookup(part, route, 90).rotation, q + 180.0, 1e-9);
+    // A square rotation, a 3D angle of the part's own, no route, a flat route or a nearest row
+    // keep the table's rotation.
+    EXPECT_DOUBLE_EQ(Lookup(part, route, 180).rotation, 90.0);
+    EXPECT_DOUBLE_EQ(Lookup(PartOn({3000, 0, 0}, {{L"$3UA", L"30"}}), route, 0).rotation, 10.0);
+    EXPECT_DOUBLE_EQ(Lookup(part, {}, 0).rotation, 10.0);
+    EXPECT_DOUBLE_EQ(Lookup(part, Route(L"0"), 0).rotation, 10.0);
+    EXPECT_DOUBLE_EQ(Lookup(part, Route(L"-1"), 0).rotation, 10.0);
+    EXPECT_DOUBLE_EQ(Lookup(part, route, 5, L"GV", 1, L"1").rotation, 10.0);
+}
+
+TEST_F(SlopedSectionTableTest, AKindFourPartOnASlopeTakesTheSlopedDrawingAwayFromItsNearerEnd)
+{
+    const host::ObjectId route = Route(L"0.1");
+    const double q = SlopeDeg(route);
+    const Found nearFirst = Lookup(PartOn({500, 0, 0}), route, 0, L"EL", 4);
+    EXPECT_EQ(nearFirst.suffix, L"04");
+    EXPECT_NEAR(nearFirst.rotation, q, 1e-9);
+    const Found nearSecond = Lookup(PartOn({5500, 0, 0}), route, 0, L"EL", 4);
+    EXPECT_EQ(nearSecond.suffix, L"04");
+    EXPECT_NEAR(nearSecond.rotation, q + 180.0, 1e-9);
+    const Found flat = Lookup(PartOn({500, 0, 0}), Route(L"0"), 0, L"EL", 4);
+    EXPECT_EQ(flat.suffix, L"03");
+    EXPECT_DOUBLE_EQ(flat.rotation, 0.0);
+    const Found otherView = Lookup(PartOn({500, 0, 0}), route, 90, L"EL", 4);
+    EXPECT_EQ(otherView.suffix, L"05");
+    EXPECT_DOUBLE_EQ(otherView.rotation, 0.0);
 }
 
 }  // namespace
