@@ -5,6 +5,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/tables.h"
+#include "tarvo/app/progparts/prog_parts_record.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
@@ -183,9 +184,26 @@ void FollowSectionSlope(host::ObjectId part, host::ObjectId route, int kind, std
     rotationDeg = std::fabs(q - rotationDeg) < std::fabs(r - rotationDeg) ? q : r;
 }
 
+// 1 or 2 for the two programmed double-line elbows (the later element of the part's
+// KX_PROG_PARTS wins), 0 for any other part.
+int ProgrammedElbowKind(host::ObjectId part)
+{
+    host::StringList record;
+    if (KxceComn_ReadProgPartsOfRef(part, record) != 0)
+        return 0;
+    int elbow = 0;
+    for (const std::wstring& element : record) {
+        if (element.starts_with(L"複線PG:LJD420X"))
+            elbow = 1;
+        else if (element.starts_with(L"複線PG:LJD420Y"))
+            elbow = 2;
+    }
+    return elbow;
+}
+
 int LookupSectionDrawingOnce(host::ObjectId part, host::ObjectId route, double angleDeg,
                              const std::wstring& key, int flag, int kind, std::wstring& suffix,
-                             double& rotationDeg, bool nearest, bool retry45)
+                             double& rotationDeg, bool nearest, bool retry45, bool retry90)
 {
     const std::vector<host::StringList>* rows = tarvo::section::LinkedSectionRows();
     tarvo::section::SectionRowMatch match;
@@ -197,10 +215,17 @@ int LookupSectionDrawingOnce(host::ObjectId part, host::ObjectId route, double a
             FollowSectionSlope(part, route, kind, suffix, rotationDeg);
         return 0;
     }
-    if (retry45 && tarvo::ReadOption(L"SEC").find(L"LE") != std::wstring::npos)
-        return LookupSectionDrawingOnce(part, route, NearestSectionStep(angleDeg, 45.0), key, flag,
-                                        kind, suffix, rotationDeg, nearest, false);
-    return -1;
+    int result = -1;
+    // A programmed double-line elbow is drawn square to its route: one retry at the nearest
+    // right angle.
+    if (retry90 && tarvo::ReadOption(L"RCONNECT").starts_with(L"ON") &&
+        ProgrammedElbowKind(part) != 0)
+        result = LookupSectionDrawingOnce(part, route, NearestSectionStep(angleDeg, 90.0), key,
+                                          flag, kind, suffix, rotationDeg, nearest, false, false);
+    if (result != 0 && retry45 && tarvo::ReadOption(L"SEC").find(L"LE") != std::wstring::npos)
+        result = LookupSectionDrawingOnce(part, route, NearestSectionStep(angleDeg, 45.0), key,
+                                          flag, kind, suffix, rotationDeg, nearest, false, false);
+    return result;
 }
 
 }  // namespace
@@ -209,9 +234,9 @@ int LookupSectionDrawing(host::ObjectId part, double angleDeg, const std::wstrin
                          int kind, std::wstring& suffix, double& rotationDeg,
                          const std::wstring& nearestText, bool retry45, host::ObjectId route)
 {
-    // Stand-in until programmed double-line elbows get their 90-degree retry and the slope angle
-    // of their section (owner: "Pipe sections: the pipe section engine draws pipe routes,
-    // risers, fittings, equipment, library parts and 3D parts as linked section pieces").
+    // Stand-in until programmed double-line elbows get the slope angle of their section, the "SA:"
+    // element of their KX_PROG_PARTS (owner: "Pipe sections: the pipe section engine draws pipe
+    // routes, risers, fittings, equipment, library parts and 3D parts as linked section pieces").
     if (tarvo::SystemFolder().empty())
         return -1;
     tarvo::section::PipeSectionState& state = tarvo::section::PipeSections();
@@ -219,7 +244,7 @@ int LookupSectionDrawing(host::ObjectId part, double angleDeg, const std::wstrin
         tarvo::section::ForgetLinkedSectionRows();
     const bool nearest = host::WtoI(nearestText) == 1;
     const int result = LookupSectionDrawingOnce(part, route, angleDeg, key, flag, kind, suffix,
-                                                rotationDeg, nearest, retry45);
+                                                rotationDeg, nearest, retry45, true);
     if (state.nozzleMode)
         tarvo::section::ForgetLinkedSectionRows();
     return result;

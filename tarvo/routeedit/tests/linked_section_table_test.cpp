@@ -252,5 +252,34 @@ TEST_F(SlopedSectionTableTest, AKindFourPartOnASlopeTakesTheSlopedDrawingAwayFro
     EXPECT_DOUBLE_EQ(otherView.rotation, 0.0);
 }
 
+TEST_F(SlopedSectionTableTest, ProgrammedElbowsRetryOnceAtTheNearestRightAngle)
+{
+    const auto elbow = [&](const wchar_t* code) {
+        const host::ObjectId part = PartOn({3000, 0, 0});
+        host::ObjectId block;
+        if (auto reference = host::OpenForRead<host::BlockReference>(part))
+            block = reference->BlockRecordId();
+        EXPECT_EQ(hostutil::WriteXDataStrings(block, L"KX_PROG_PARTS", {L"A2:90", code}),
+                  hostutil::XDataWrite::Written);
+        return part;
+    };
+    const host::ObjectId x = elbow(L"複線PG:LJD420X1");
+    const host::ObjectId y = elbow(L"複線PG:LJD420Y");
+    const host::ObjectId other = elbow(L"複線PG:LJD110");
+
+    EXPECT_EQ(Lookup(x, {}, 80).result, -1);
+    UseSettingsText("", "RCONNECT=ON");
+    const Found square = Lookup(x, {}, 80);
+    EXPECT_EQ(square.result, 0);
+    EXPECT_DOUBLE_EQ(square.rotation, 170.0);
+    EXPECT_DOUBLE_EQ(Lookup(y, {}, 350).rotation, 10.0);
+    EXPECT_EQ(Lookup(other, {}, 80).result, -1);
+    EXPECT_EQ(Lookup(PartOn({3000, 0, 0}), {}, 80).result, -1);
+    // No row for the key: the one retry finds nothing either.
+    EXPECT_EQ(Lookup(x, {}, 80, L"NONE").result, -1);
+    UseSettingsText("", "RCONNECT=OFF");
+    EXPECT_EQ(Lookup(x, {}, 80).result, -1);
+}
+
 }  // namespace
 }  // namespace tarvo::testing
