@@ -1,13 +1,17 @@
 // The linked-section tables and their look-up.
 #include "tarvo/routeedit/section/linked_section_table.h"
 
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/progparts/prog_parts_record.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/routeedit/section/elbow_section_slope.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
 
 #include "host/base/numbers.h"
@@ -201,6 +205,70 @@ int ProgrammedElbowKind(host::ObjectId part)
     return elbow;
 }
 
+// The slope angle of a programmed double-line elbow's section between a sloped piece A and a
+// flat piece B of its pipe route: its rotation and the "SA:" element of its KX_PROG_PARTS.
+void WriteElbowSectionSlope(host::ObjectId part, const std::wstring& suffix, double& rotationDeg)
+{
+    host::StringList record;
+    if (KxceComn_ReadProgPartsOfRef(part, record) != 0)
+        return;
+    const auto bend = tarvo::progparts::FindElement(record, L"A2:");
+    if (bend && tarvo::progparts::ElementValue(record[*bend]) == 90.0)
+        return;
+    const host::ObjectId group = RootComn_GetRootGroups2(part, 1);
+    host::ObjectIdList pieces;
+    int count = 0;
+    if (group.IsNull() || RootComn_GetConnectBlock3(group, part, pieces, &count, 1, 0) != 0 ||
+        pieces.size() != 2)
+        return;
+    CAttributeData attributes;
+    const auto slopeOf = [&](host::ObjectId id) {
+        return host::WtoF(attributes.GetValueAttID(id, L"S402"));
+    };
+    if (slopeOf(pieces[1]) != 0.0)
+        std::swap(pieces[0], pieces[1]);
+    if (slopeOf(pieces[0]) == 0.0)
+        return;
+    std::vector<host::Point3d> a, b;
+    if (KxComn_GetConnectPoint(pieces[0], a, KXLENGTH_LAYER.c_str(), nullptr) != 0 ||
+        a.size() < 2 ||
+        KxComn_GetConnectPoint(pieces[1], b, KXLENGTH_LAYER.c_str(), nullptr) != 0 || b.size() < 2)
+        return;
+    host::Point3d at;
+    host::ObjectId block;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        if (!reference)
+            return;
+        at = reference->Position();
+        block = reference->BlockRecordId();
+    }
+    const CPipeRoot heights;
+    double h0 = 0.0, h1 = 0.0;
+    (void)heights.GetSlopeHeight(pieces[0], a[0], h0, nullptr);
+    (void)heights.GetSlopeHeight(pieces[0], a[1], h1, nullptr);
+    const double bHeight = host::WtoF(attributes.GetValueAttID(pieces[1], L"S401"));
+    tarvo::section::ElbowSlopeInput in;
+    in.view = host::WtoI(suffix);
+    in.rotationDeg = rotationDeg;
+    in.r = {a[0].x, h0, 0.0};
+    in.s = {a[1].x, h1, 0.0};
+    in.b0 = {b[0].x, bHeight, 0.0};
+    in.b1 = {b[1].x, bHeight, 0.0};
+    in.u = at.DistanceTo(a[0]);
+    in.v = at.DistanceTo(a[1]);
+    in.w = at.DistanceTo(in.b0);
+    in.x = at.DistanceTo(in.b1);
+    const tarvo::section::ElbowSlope slope = tarvo::section::ElbowSectionSlope(in);
+    rotationDeg = slope.rotationDeg;
+    if (!slope.element)
+        return;
+    if (const auto old = tarvo::progparts::FindElement(record, L"SA:"))
+        record.erase(record.begin() + static_cast<std::ptrdiff_t>(*old));
+    record.push_back(*slope.element);
+    (void)hostutil::WriteXDataStrings(block, L"KX_PROG_PARTS", record);
+}
+
 int LookupSectionDrawingOnce(host::ObjectId part, host::ObjectId route, double angleDeg,
                              const std::wstring& key, int flag, int kind, std::wstring& suffix,
                              double& rotationDeg, bool nearest, bool retry45, bool retry90)
@@ -213,6 +281,8 @@ int LookupSectionDrawingOnce(host::ObjectId part, host::ObjectId route, double a
         rotationDeg = match.rotationDeg;
         if (match.exact)
             FollowSectionSlope(part, route, kind, suffix, rotationDeg);
+        if (tarvo::ReadOption(L"RCONNECT").starts_with(L"ON") && ProgrammedElbowKind(part) != 0)
+            WriteElbowSectionSlope(part, suffix, rotationDeg);
         return 0;
     }
     int result = -1;
@@ -234,9 +304,6 @@ int LookupSectionDrawing(host::ObjectId part, double angleDeg, const std::wstrin
                          int kind, std::wstring& suffix, double& rotationDeg,
                          const std::wstring& nearestText, bool retry45, host::ObjectId route)
 {
-    // Stand-in until programmed double-line elbows get the slope angle of their section, the "SA:"
-    // element of their KX_PROG_PARTS (owner: "Pipe sections: the pipe section engine draws pipe
-    // routes, risers, fittings, equipment, library parts and 3D parts as linked section pieces").
     if (tarvo::SystemFolder().empty())
         return -1;
     tarvo::section::PipeSectionState& state = tarvo::section::PipeSections();

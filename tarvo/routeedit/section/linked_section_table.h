@@ -40,7 +40,9 @@ int MatchSectionRow(const std::vector<host::StringList>& rows, double angleDeg,
 // row; the nearest-angle row when nearestText reads as 1; when nothing matched, SEC holding "LE"
 // and retry45 set, one retry at the nearest multiple of 45 degrees; before it, with RCONNECT "ON"
 // and a programmed double-line elbow (KX_PROG_PARTS "複線PG:LJD420X" or "...Y"), one retry at the
-// nearest multiple of 90 degrees. An exact row follows the
+// nearest multiple of 90 degrees. With RCONNECT "ON", a found row of such an elbow whose angle
+// (A2) is not 90 and which joins a sloped and a flat piece of its pipe route takes the rotation
+// of its view number and rewrites the "SA:" element of its KX_PROG_PARTS. An exact row follows the
 // sloped route the part sits on (its S402 neither 0 nor 1): a kind-4 part's suffix "03", "04",
 // "09" or "10" of a square rotation becomes "04", and a part without a 3D angle ($3SA, $3UA)
 // takes the route's slope direction in the (x, height) plane, or its reverse, whichever is

@@ -3,10 +3,14 @@
 // when the file changes.
 #include "tarvo/routeedit/section/linked_section_table.h"
 
+#include "tarvo/app/progparts/prog_parts_record.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
+
+#include "host/db/dictionary.h"
+#include "host/db/group.h"
 
 #include <gtest/gtest.h>
 
@@ -279,6 +283,53 @@ TEST_F(SlopedSectionTableTest, ProgrammedElbowsRetryOnceAtTheNearestRightAngle)
     EXPECT_EQ(Lookup(x, {}, 80, L"NONE").result, -1);
     UseSettingsText("", "RCONNECT=OFF");
     EXPECT_EQ(Lookup(x, {}, 80).result, -1);
+}
+
+TEST_F(SlopedSectionTableTest, AnElbowBetweenASlopedAndAFlatPieceGetsItsSlopeElement)
+{
+    WriteBytes(SystemDir() / "断面連動.csv", "EL2|0|0|09|30|1\nEL2|90|0|01|30|1\n");
+    section::ForgetLinkedSectionRows();
+    UseSettingsText("", "RCONNECT=ON");
+    const host::ObjectId sloped = Route(L"0.1");
+    HidePartSpec flatSpec;
+    flatSpec.lines = {{{6000, 0, 0}, {9000, 0, 0}}};
+    flatSpec.connects = {{6000, 0, 0}, {9000, 0, 0}};
+    flatSpec.lengths = {{6000, 0, 0}, {9000, 0, 0}};
+    flatSpec.attributes = {{L"S401", L"2800"}, {L"S402", L"0"}};
+    const host::ObjectId flat = Part(flatSpec);
+    HidePartSpec elbowSpec;
+    elbowSpec.name = L"RT-E";
+    elbowSpec.at = {6000, 0, 0};
+    elbowSpec.lines = {{{5990, 0, 0}, {6010, 0, 0}}};
+    elbowSpec.connects = {{6000, 0, 0}, {6000, 0, 0}};
+    const host::ObjectId elbow = Part(elbowSpec);
+    host::ObjectId block;
+    if (auto reference = host::OpenForRead<host::BlockReference>(elbow))
+        block = reference->BlockRecordId();
+    ASSERT_EQ(hostutil::WriteXDataStrings(block, L"KX_PROG_PARTS",
+                                          {L"複線PG:LJD420X", L"SA:12", L"A2:45"}),
+              hostutil::XDataWrite::Written);
+    {
+        auto groups = host::OpenForWrite<host::Dictionary>(Db().GroupDictionaryId());
+        ASSERT_TRUE(groups);
+        auto added = groups->SetAt(L"*", std::make_unique<host::Group>(L"", false));
+        ASSERT_TRUE(added);
+        auto group = host::OpenForWrite<host::Group>(*added);
+        ASSERT_TRUE(group);
+        for (host::ObjectId member : {flat, elbow, sloped})
+            ASSERT_EQ(group->Append(member), host::Status::Ok);
+    }
+    const Found level = Lookup(elbow, {}, 0, L"EL2");
+    EXPECT_EQ(level.result, 0);
+    EXPECT_DOUBLE_EQ(level.rotation, 30.0);
+    host::StringList record;
+    ASSERT_EQ(KxceComn_ReadProgPartsOfRef(elbow, record), 0);
+    EXPECT_EQ(record, (host::StringList{L"複線PG:LJD420X", L"A2:45", L"SA:0.000000"}));
+
+    const Found side = Lookup(elbow, {}, 90, L"EL2");
+    EXPECT_NEAR(side.rotation, SlopeDeg(sloped), 1e-9);
+    ASSERT_EQ(KxceComn_ReadProgPartsOfRef(elbow, record), 0);
+    EXPECT_EQ(record, (host::StringList{L"複線PG:LJD420X", L"A2:45", L"SA:90"}));
 }
 
 }  // namespace
