@@ -32,10 +32,9 @@ constexpr wchar_t kLinkedRoutePartsFile[] = L"断面連動経路部品.csv";
 constexpr std::size_t kLinkedSectionFields = 6;
 
 struct LinkedSectionCache {
-    std::wstring file;
     std::optional<std::filesystem::file_time_type> time;
     bool read = false;
-    std::vector<host::StringList> rows;
+    tarvo::section::LinkedSectionTableFile table;
     int reads = 0;
 };
 
@@ -69,29 +68,43 @@ double NearestSectionStep(double angleDeg, double step)
 
 namespace tarvo::section {
 
-const std::vector<host::StringList>* LinkedSectionRows()
+const LinkedSectionTableFile* ReadLinkedSectionTable(bool routeParts, host::Status* failure)
 {
     const std::wstring folder = SystemFolder();
-    if (folder.empty())
+    if (folder.empty()) {
+        if (failure != nullptr)
+            *failure = host::Status::InvalidInput;
         return nullptr;
+    }
     const std::wstring file =
-        JoinPath(folder, PipeSections().nozzleMode ? kLinkedRoutePartsFile : kLinkedSectionFile);
+        JoinPath(folder, routeParts ? kLinkedRoutePartsFile : kLinkedSectionFile);
     LinkedSectionCache& cache = LinkedSectionCacheRecord();
     const auto time = LinkedSectionFileTime(file);
-    if (cache.read && cache.file == file && cache.time == time)
-        return &cache.rows;
+    if (cache.read && cache.table.file == file && cache.time == time)
+        return &cache.table;
     cache.read = false;
-    cache.rows.clear();
+    cache.table = LinkedSectionTableFile{};
     auto rows = kxcomn::ReadNumberedTable(host::PathArg(file), 0, L'|');
     ++cache.reads;
-    if (!rows)
+    if (!rows) {
+        if (failure != nullptr)
+            *failure = rows.status();
         return nullptr;
-    for (kxcomn::NumberedRow& row : *rows)
-        cache.rows.push_back(std::move(row.fields));
-    cache.file = file;
+    }
+    for (kxcomn::NumberedRow& row : *rows) {
+        cache.table.rows.push_back(std::move(row.fields));
+        cache.table.lines.push_back(row.line);
+    }
+    cache.table.file = file;
     cache.time = time;
     cache.read = true;
-    return &cache.rows;
+    return &cache.table;
+}
+
+const std::vector<host::StringList>* LinkedSectionRows()
+{
+    const LinkedSectionTableFile* table = ReadLinkedSectionTable(PipeSections().nozzleMode);
+    return table != nullptr ? &table->rows : nullptr;
 }
 
 void ForgetLinkedSectionRows()

@@ -5,6 +5,7 @@
 // when the file's modification time changes. Main thread only.
 #pragma once
 
+#include "host/base/status.h"
 #include "host/base/text.h"
 #include "host/db/ids.h"
 
@@ -13,6 +14,18 @@
 
 namespace tarvo::section {
 
+// A table file as read: its path, its rows as the table reader gives them (comments, empty lines
+// and "END" left out) and the line number of each row in the file.
+struct LinkedSectionTableFile {
+    std::wstring file;
+    std::vector<host::StringList> rows;
+    std::vector<int> lines;
+};
+// The linked-section table, or the route-parts one when routeParts is set, read through the one
+// kept copy (read again when the file asked for changes or its time does); null when the system
+// folder is not set or the file cannot be read (failure, when given, then gets why).
+const LinkedSectionTableFile* ReadLinkedSectionTable(bool routeParts,
+                                                     host::Status* failure = nullptr);
 // The rows of the table in use (the route-parts table in the nozzle-plane mode); null when the
 // system folder is not set or the file cannot be read (it is looked for again next time).
 const std::vector<host::StringList>* LinkedSectionRows();
