@@ -154,6 +154,31 @@ TEST_F(LinkedSectionTableTest, RowsAreKeptAndReadAgainWhenTheFileChanges)
     EXPECT_EQ(section::LinkedSectionReadCount(), before + 2);
 }
 
+TEST_F(LinkedSectionTableTest, TheShippedTablesAnswerTheSampleParts)
+{
+    for (const char* name : {"断面連動.csv", "断面連動経路部品.csv"})
+        fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / fs::u8path(name),
+                      SystemDir() / fs::u8path(name), fs::copy_options::overwrite_existing);
+    section::ForgetLinkedSectionRows();
+    const Found gate = Lookup(0);
+    EXPECT_EQ(gate.result, 0);
+    EXPECT_EQ(gate.suffix, L"03");
+    const Found side = Lookup(90);
+    EXPECT_EQ(side.suffix, L"05");
+    EXPECT_DOUBLE_EQ(side.rotation, 90.0);
+    const Found pump = Lookup(0, L"PUMP-A", L"", false, 0, 0);
+    EXPECT_EQ(pump.result, 0);
+    EXPECT_EQ(pump.suffix, L"03");
+    EXPECT_EQ(Lookup(0, L"VALVE-X", L"1", false, 0, 0).result, -1) << "a row of five fields";
+    const int reads = section::LinkedSectionReadCount();
+    section::PipeSections().nozzleMode = true;
+    const Found nozzle = Lookup(90);
+    section::PipeSections().nozzleMode = false;
+    EXPECT_EQ(nozzle.suffix, L"05");
+    EXPECT_EQ(section::LinkedSectionReadCount(), reads + 1);
+    EXPECT_EQ(Lookup(0, L"PUMP-A", L"", false, 0, 0).result, 0);
+}
+
 TEST_F(LinkedSectionTableTest, TheNozzlePlaneModeReadsTheRoutePartsTable)
 {
     UseTable(kTwoAngles);
