@@ -68,6 +68,7 @@
 #include "tarvo/duct/parts/duct_option_dialog.h"
 #include "tarvo/pipe/commands/couple_debug.h"
 #include "tarvo/pipe/commands/insulation_blocks.h"
+#include "tarvo/pipe/engine/section/route_section.h"
 #include "tarvo/pipe/engine/symbol_scale.h"
 #include "tarvo/pipe/palette/pipe_option_dialog.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
@@ -171,6 +172,7 @@ void ResetProcessState()
     ResetSectionMaking();
     ResetSectionState();
     ResetSectionMakers();
+    pipe::SetRouteSectionDrawer(nullptr);
     section::ResetPipeSectionState();
     section::RegisterSectionWithBody({});
     section::ForgetLinkedSectionRows();
