@@ -157,11 +157,11 @@ void RebuildPipePieceSection(const std::array<host::Point3d, 4>& points,
         }
     }
 
-    if (CPipeRoot().IsRootSD(planPiece) != 0) {
-        (void)PipeComn_UpdateSizeHeightNotes({p[0], p[1], p[2], p[3]}, reference, 1, nullptr,
-                                             nullptr, nullptr, -1, nullptr);
+    // A route-mark piece is stretched; one whose block cannot be (no drawing) becomes plain.
+    if (CPipeRoot().IsRootSD(planPiece) != 0 &&
+        PipeComn_UpdateSizeHeightNotes({p[0], p[1], p[2], p[3]}, reference, 1, nullptr, nullptr,
+                                       nullptr, -1, nullptr) == 0)
         return;
-    }
     const std::wstring drawing = PieceSectionAttribute(planPiece, L"SDWG");
     if (drawing.empty() || drawing == L"-") {
         MakeStraightPieceBlock(reference, host::Line(p[0], p[1]), p[2], p[3]);

@@ -39,6 +39,7 @@
 #include "host/editor/command_line.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 
 #include <algorithm>
 #include <array>
@@ -166,8 +167,9 @@ host::ObjectId AddRoutePiece(SectionEngineRun& run, host::ObjectId plan,
     return piece;
 }
 
-// The section block of the plan object's material and size under name; null when the table has
-// no row or the drawing cannot be made.
+// The section block of the plan object's material and size under name (an empty one, which the
+// fitting fills with a plain piece, when the size has no section drawing); null when the table
+// has no row.
 std::unique_ptr<host::BlockReference> MaterialSectionBlock(host::ObjectId plan,
                                                            const std::wstring& name)
 {
@@ -177,9 +179,21 @@ std::unique_ptr<host::BlockReference> MaterialSectionBlock(host::ObjectId plan,
                                    SegmentAttribute(plan, L"S120"), nullptr, nullptr) != 0)
         return nullptr;
     std::unique_ptr<host::BlockReference> reference;
-    if (InsertSectionDrawingBlock(reference, drawing, size, name) != 0)
+    if (InsertSectionDrawingBlock(reference, drawing, size, name) == 0 && reference)
+        return reference;
+    // No section drawing of the size: a plain piece, as the plan draws it.
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
         return nullptr;
-    return reference;
+    auto table = host::OpenForWrite<host::BlockTable>(db->BlockTableId());
+    if (!table)
+        return nullptr;
+    auto block = table->GetId(name);
+    if (!block)
+        block = table->Add(std::make_unique<host::BlockRecord>(name));
+    if (!block)
+        return nullptr;
+    return std::make_unique<host::BlockReference>(host::Point3d(), *block);
 }
 
 // Where the line through a and b crosses the horizontal line through level.

@@ -37,7 +37,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(HideDrawingTest::SetUp());
         UseSettingsText("経路部品索引=C:\\kx\\Parts\\索引");
         fs::create_directories(SystemDir() / "材質");
-        WriteBytes(SystemDir() / "材質" / "SGP-RT.csv", "50A|x|60.5|4|5|RT50|V50\n");
+        WriteBytes(SystemDir() / "材質" / "SGP-RT.csv",
+                   "50A|x|60.5|4|5|RT50|V50\n15|x|21.7|4|5|SGP15|V15\n");
         host::Database db = host::Database::CreateDefault();
         {
             auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
@@ -171,6 +172,19 @@ TEST_F(PipeSectionEngineTest, APipeAcrossTheViewBecomesOnePieceLinkedBothWays)
     const Placed plan = PlacedOf(pipe);
     EXPECT_NEAR(plan.at.x, 0, 1e-9);
     EXPECT_TRUE(plan.visible);
+}
+
+TEST_F(PipeSectionEngineTest, ASizeWithoutASectionDrawingIsDrawnAsAPlainPiece)
+{
+    const host::ObjectId pipe = Piece({0, 0, 0}, {6000, 0, 0});
+    ASSERT_TRUE(hostutil::WriteXDataStrings(pipe, L"KX_ATTR",
+                                            {L"PART", L"S401|2500|", L"S402|0|", L"S040|SGP|",
+                                             L"S120|15|"}) == hostutil::XDataWrite::Written);
+    const Drawn drawn = Draw({pipe}, L"A");
+    ASSERT_EQ(drawn.pieces.size(), 1u);
+    const Placed placed = PlacedOf(drawn.pieces[0]);
+    EXPECT_NEAR(placed.at.y, 2500, 1e-6);
+    EXPECT_NEAR(placed.lineEnd.x, 6000, 1e-6);
 }
 
 TEST_F(PipeSectionEngineTest, TheViewTurnsThePlanForTheDrawingAndBack)
