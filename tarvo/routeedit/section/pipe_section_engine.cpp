@@ -13,12 +13,11 @@
 #include "tarvo/routeedit/section/pipe_section_state.h"
 #include "tarvo/routeedit/section/pipe_segment_section.h"
 #include "tarvo/routeedit/section/route_part_section.h"
+#include "tarvo/routeedit/section/section_3d_objects.h"
 #include "tarvo/routeedit/section/section_connected_parts.h"
 #include "tarvo/routeedit/section/section_engine_run.h"
 #include "tarvo/routeedit/section/section_entity_turn.h"
 #include "tarvo/routeedit/section/section_groups.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
@@ -34,11 +33,6 @@ using tarvo::section::SectionEngineRun;
 constexpr int kEquipment = 0;
 constexpr int kRoutePiece = 1;
 constexpr int kRiser = 7;
-
-// 3D solids, AEC members and 3D part blocks are copied into the section by their own unit; until
-// it is registered they are left out of the section.
-const tarvo::StandInDeclaration kSectionOf3DObject{
-    tarvo::StandInKind::Refusal, "SectionOf3DObject", tarvo::owner::kPipeSections};
 
 std::wstring EngineAttribute(host::ObjectId part, const wchar_t* id)
 {
@@ -153,7 +147,7 @@ void DrawElement(SectionEngineRun& run, host::ObjectId id)
     } else if (kind == kRiser) {
         AddRiserOnce(run, id);
     } else if (kind == 12 || kind == -1 || EngineAttribute(id, L"S3DK") == L"1") {
-        (void)kSectionOf3DObject;  // left out: see the declaration
+        (void)SectionOf3DObject(id, run.code);
     } else {
         DrawPartOfList(run, id);
     }

@@ -264,6 +264,21 @@ TEST_F(PipeSectionEngineTest, ASlopedPieceIsCutAtTheLevelBand)
     EXPECT_NEAR(placed.lineEnd.y, 400, 1e-6);
 }
 
+TEST_F(PipeSectionEngineTest, AThreeDBlockOfTheListIsCopiedIntoTheSection)
+{
+    HidePartSpec spec;
+    spec.name = L"KK-TANK";
+    spec.at = {1000, 500, 0};
+    spec.lines = {{spec.at, spec.at + host::Vector3d(100, 0, 0)}};
+    spec.attributes = {{L"S3DK", L"1"}, {L"S401", L"0"}};
+    const host::ObjectId tank = Part(spec);
+    (void)Draw({tank}, L"A");
+    const host::StringList link = Record(tank, L"KX_PLANE");
+    ASSERT_EQ(link.size(), 2u);
+    EXPECT_EQ(link[1], L"A");
+    EXPECT_TRUE(host::OpenForRead<host::BlockReference>(IdOfHandleText(Db(), link[0])));
+}
+
 TEST(SingleRiserSpan, TheBandOrTheRisersOwnHeightsBoundIt)
 {
     struct Case {
