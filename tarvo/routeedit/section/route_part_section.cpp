@@ -24,6 +24,7 @@
 #include "tarvo/routeedit/section/linked_section_table.h"
 #include "tarvo/routeedit/section/part_section_paths.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/routeedit/section/section_drawing_block.h"
 #include "tarvo/routeedit/section/section_part_angles.h"
 
 #include "host/base/format.h"
@@ -233,7 +234,9 @@ int DrawFittingSection(host::ObjectId part, const std::wstring& nameAttribute, i
     if (name.empty() || !tarvo::section::StaysInPartsFolder(drawingName))
         return -1;
     const std::wstring drawing = JoinedDrawing(folder, drawingName + L".dxf");
-    if (PipeComn_MakeBlockFromDxf(*blockName, drawing, true, routeMark != 0 ? 1 : 0) != 0)
+    // Each drawing is read once and kept; the part's block is a copy of it.
+    std::unique_ptr<host::BlockReference> reference;
+    if (InsertSectionDrawingBlock(reference, drawing, 1.0, *blockName) != 0 || !reference)
         return -1;
 
     host::Point3d at = placed->position;
@@ -244,10 +247,8 @@ int DrawFittingSection(host::ObjectId part, const std::wstring& nameAttribute, i
     const double rotationRad = RouteIsSloped(route)
                                    ? KxceComn_DegToRad(rotationDeg)
                                    : std::round(rotationDeg) * std::numbers::pi / 180.0;
-    host::BlockReference* made = nullptr;
-    if (ApiComn_CreateInsert(&made, blockName->c_str(), at, rotationRad, 1, 1, 1) != 0 || !made)
-        return -1;
-    std::unique_ptr<host::BlockReference> reference(made);
+    (void)reference->SetPosition(at);
+    (void)reference->SetRotationRad(rotationRad);
     (void)reference->SetScaleFactors(placed->scale);
     (void)ExplodeHatchesInDefinition(reference->BlockRecordId());
     host::ObjectId added;

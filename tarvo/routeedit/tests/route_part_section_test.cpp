@@ -13,6 +13,7 @@
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/dxf/read_counter.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,16 @@ TEST_F(RoutePartSectionTest, AFittingIsDrawnFromItsRowsDrawingAtItsHeightWithIts
     EXPECT_EQ(PlaneHandleOf(elbow), KxceComn_GetHandleStringById(section));
     EXPECT_EQ(m_run.planParts, (host::ObjectIdList{elbow}));
     EXPECT_EQ(m_run.sections, (host::ObjectIdList{section}));
+}
+
+TEST_F(RoutePartSectionTest, FittingsOfOneDrawingReadItOnce)
+{
+    const std::size_t before = host::dxf::DrawingFileReads();
+    host::ObjectId first, second;
+    ASSERT_EQ(Draw(Elbow({0, 0, 0}), first), 0);
+    ASSERT_EQ(Draw(Elbow({500, 0, 0}), second), 0);
+    EXPECT_EQ(host::dxf::DrawingFileReads(), before + 1);
+    EXPECT_NEAR(PositionOf(second).x, 500, 1e-9);
 }
 
 TEST_F(RoutePartSectionTest, APartTheRunHasDrawnGivesBackItsBlock)
