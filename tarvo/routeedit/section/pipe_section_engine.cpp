@@ -15,6 +15,7 @@
 #include "tarvo/routeedit/section/route_part_section.h"
 #include "tarvo/routeedit/section/section_3d_objects.h"
 #include "tarvo/routeedit/section/section_connected_parts.h"
+#include "tarvo/routeedit/section/section_engine_phases.h"
 #include "tarvo/routeedit/section/section_engine_run.h"
 #include "tarvo/routeedit/section/section_entity_turn.h"
 #include "tarvo/routeedit/section/section_groups.h"
@@ -234,6 +235,15 @@ void DrawRouteSection(host::ObjectIdList& ids, const host::Matrix3d& transform, 
         if (run.stopped)
             break;
         DrawRiserSection(run, riser);
+    }
+
+    if (!run.stopped) {
+        if (state.addinSectionFlag != 0 && !state.nozzleMode)
+            MarkAddinSectionPieces(run);
+        if (state.nozzleMode && !state.nozzleReflection)
+            LinkNozzleSectionPiece(run);
+        if (state.nozzleReflection)
+            ReflectNozzleSectionPieces();
     }
 
     state.planObjects = run.parts.planParts;

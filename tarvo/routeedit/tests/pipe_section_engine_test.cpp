@@ -279,6 +279,77 @@ TEST_F(PipeSectionEngineTest, AThreeDBlockOfTheListIsCopiedIntoTheSection)
     EXPECT_TRUE(host::OpenForRead<host::BlockReference>(IdOfHandleText(Db(), link[0])));
 }
 
+class SectionEnginePhasesTest : public PipeSectionEngineTest {
+protected:
+    host::ObjectId Pump(std::vector<std::pair<std::wstring, std::wstring>> extra = {})
+    {
+        HidePartSpec spec;
+        spec.name = L"KK-PUMP";
+        spec.at = {3000, 1500, 0};
+        spec.lines = {{spec.at, spec.at + host::Vector3d(100, 0, 0)}};
+        spec.link = L"0|x|0|PUMP-A|機器\\|01";
+        spec.attributes = {{L"S401", L"500"}, {L"SSNM", L"PUMP-A"}, {L"SDNM", L"PUMP-A"}};
+        spec.attributes.insert(spec.attributes.end(), extra.begin(), extra.end());
+        return Part(spec);
+    }
+};
+
+TEST_F(SectionEnginePhasesTest, AnAddinSectionMarksItsPiecesAndLinksThemAgain)
+{
+    section::PipeSections().addinSectionFlag = 1;
+    const host::ObjectId pipe = Piece({0, 0, 0}, {6000, 0, 0});
+    const Drawn drawn = Draw({pipe}, L"A");
+    ASSERT_EQ(drawn.pieces.size(), 1u);
+    const host::ObjectId piece = drawn.pieces[0];
+    EXPECT_EQ(Record(piece, L"KX_BUKUMI_SECTION"), (host::StringList{L"1"}));
+    EXPECT_EQ(Record(piece, L"KX_BUKUMI_PLANE"), Record(piece, L"KX_PLANE"));
+    EXPECT_EQ(Record(pipe, L"KX_BUKUMI_PLANE"), Record(pipe, L"KX_PLANE"));
+    auto entity = host::OpenForRead<host::Entity>(piece);
+    ASSERT_TRUE(entity);
+    EXPECT_EQ(entity->ColorIndex(), 7);
+}
+
+TEST_F(SectionEnginePhasesTest, TheNozzlesSectionPieceIsLinkedByItsOwnRecords)
+{
+    WriteBytes(SystemDir() / "断面連動経路部品.csv", "PUMP-A|0|0|03|0|0\n");
+    section::PipeSections().nozzleMode = true;
+    const host::ObjectId pump = Pump();
+    const Drawn drawn = Draw({pump}, L"A");
+    ASSERT_EQ(drawn.pieces.size(), 1u);
+    EXPECT_EQ(section::PipeSections().nozzleEquipment, drawn.pieces[0]);
+    EXPECT_EQ(Record(pump, L"KX_NZL_PLANE"), Record(pump, L"KX_PLANE"));
+    EXPECT_EQ(Record(drawn.pieces[0], L"KX_NZL_PLANE"), Record(drawn.pieces[0], L"KX_PLANE"));
+    EXPECT_EQ(Record(drawn.pieces[0], L"KX_BUKUMI_SECTION"), (host::StringList{L"<none>"}));
+}
+
+TEST_F(SectionEnginePhasesTest, ReflectedNozzlePiecesStandAtTheirDistanceAlongTheEquipment)
+{
+    WriteBytes(SystemDir() / "断面連動経路部品.csv", "PUMP-A|0|0|03|0|0\n");
+    HidePartSpec owner;
+    owner.name = L"KK-TANK";
+    owner.lines = {{{0, 0, 0}, {10, 0, 0}}};
+    const host::ObjectId equipment = Part(owner);
+    section::PipeSectionState& state = section::PipeSections();
+    state.nozzleMode = true;
+    state.nozzleReflection = true;
+    state.nozzleReferenceEquipment = equipment;
+    state.nozzleReferencePosition = {0, 0, 0};
+    state.nozzleReferenceAngleDeg = 0;
+    const host::ObjectId pump = Pump({{L"SNZ4", L"300"}, {L"SNZ3", L"90"}});
+    const Drawn drawn = Draw({pump}, L"A");
+    ASSERT_EQ(drawn.pieces.size(), 1u);
+    const host::ObjectId piece = drawn.pieces[0];
+    EXPECT_EQ(state.nozzles, (host::ObjectIdList{piece}));
+    // (3000, 500) turned a quarter about the equipment, then 300 along its direction.
+    const Placed placed = PlacedOf(piece);
+    EXPECT_NEAR(placed.at.x, 300, 1e-6);
+    EXPECT_NEAR(placed.at.y, 3000, 1e-6);
+    EXPECT_EQ(Record(piece, L"KX_NOZZLE"),
+              (host::StringList{KxceComn_GetHandleStringById(equipment), L""}));
+    for (const wchar_t* gone : {L"KX_PLANE", L"KX_PORIGIN", L"KX_REPORT"})
+        EXPECT_EQ(Record(piece, gone), (host::StringList{L"<none>"})) << host::ToUtf8(gone);
+}
+
 TEST(SingleRiserSpan, TheBandOrTheRisersOwnHeightsBoundIt)
 {
     struct Case {
