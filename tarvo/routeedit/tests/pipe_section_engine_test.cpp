@@ -279,6 +279,66 @@ TEST_F(PipeSectionEngineTest, AThreeDBlockOfTheListIsCopiedIntoTheSection)
     EXPECT_TRUE(host::OpenForRead<host::BlockReference>(IdOfHandleText(Db(), link[0])));
 }
 
+class RiserSectionTest : public PipeSectionEngineTest {
+protected:
+    host::ObjectId Riser(const host::Point3d& at, const wchar_t* s401, const wchar_t* s304)
+    {
+        HidePartSpec spec;
+        spec.name = L"RBS-R";
+        spec.at = at;
+        spec.lines = {{at, at + host::Vector3d(10, 10, 0)}};
+        spec.connects = {at};
+        spec.attributes = {{L"S401", s401}, {L"S304", s304}, {L"S040", L"SGP"}, {L"S120", L"50A"}};
+        return Part(spec);
+    }
+};
+
+TEST_F(RiserSectionTest, ARiserIsOneVerticalPieceOverItsSpan)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* s401;
+        const wchar_t* s304;
+        double upper, lower;
+        double bottom, top;
+    };
+    const Case cases[] = {
+        {"no rise and no band", L"1000", L"0", 0, 0, -1200, 4000},
+        {"its own rise", L"1000", L"800", 0, 0, 1000, 1800},
+        {"up to the band's upper edge", L"1000", L"+", 3000, 0, 1000, 3000},
+        {"down to the band's lower edge", L"1000", L"-", 3000, 200, 200, 1000},
+    };
+    for (const Case& c : cases) {
+        const host::ObjectId riser = Riser({5000, 1000, 0}, c.s401, c.s304);
+        const Drawn drawn = Draw({riser}, L"A", 0, c.upper, c.lower);
+        ASSERT_EQ(drawn.pieces.size(), 1u) << c.name;
+        const Placed placed = PlacedOf(drawn.pieces[0]);
+        const double low = std::min(placed.at.y, placed.at.y + placed.lineEnd.y);
+        const double high = std::max(placed.at.y, placed.at.y + placed.lineEnd.y);
+        EXPECT_NEAR(placed.at.x, 5000, 1e-6) << c.name;
+        EXPECT_NEAR(placed.lineEnd.x, 0, 1e-6) << c.name;
+        EXPECT_NEAR(low, c.bottom, 1e-6) << c.name;
+        EXPECT_NEAR(high, c.top, 1e-6) << c.name;
+        EXPECT_EQ(PlaneHandleOf(riser), KxceComn_GetHandleStringById(drawn.pieces[0])) << c.name;
+    }
+}
+
+TEST_F(PipeSectionEngineTest, EndsOneApartAreSeenEndOnAndOneHundredthMoreIsAStretchedPipe)
+{
+    // Along the view: both ends 1 apart in the section. An end-on piece becomes a riser symbol
+    // (the special parts, which these tests do not have), never a stretched run piece.
+    const host::ObjectId endOn = Piece({0, 0, 0}, {1, 6000, 0});
+    (void)Draw({endOn}, L"A");
+    EXPECT_TRUE(section::PipeSections().runPieces.empty());
+    EXPECT_TRUE(PlaneHandleOf(endOn).empty());
+
+    const host::ObjectId across = Piece({0, 0, 0}, {1.01, 6000, 0});
+    const Drawn stretched = Draw({across}, L"A");
+    ASSERT_EQ(stretched.pieces.size(), 1u);
+    EXPECT_NEAR(std::fabs(PlacedOf(stretched.pieces[0]).lineEnd.x), 1.01, 1e-6);
+    EXPECT_EQ(section::PipeSections().runPieces, stretched.pieces);
+}
+
 class SectionEnginePhasesTest : public PipeSectionEngineTest {
 protected:
     host::ObjectId Pump(std::vector<std::pair<std::wstring, std::wstring>> extra = {})
