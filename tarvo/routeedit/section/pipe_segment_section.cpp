@@ -26,6 +26,7 @@
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/routeedit/section/pipe_piece_section.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/routeedit/section/riser_end_parts.h"
 #include "tarvo/routeedit/section/section_connect_points.h"
 #include "tarvo/routeedit/section/section_connected_parts.h"
 #include "tarvo/routeedit/section/section_drawing_block.h"
@@ -477,6 +478,37 @@ void DrawSegmentSection(SectionEngineRun& run, host::ObjectId segment)
         (void)KxceComn_HideUnderPart(piece, run.code.c_str(), *db);
 }
 
+namespace {
+
+// The riser's connected parts kept one per end (bottom first), judged by the connection points
+// of the section pieces the run has drawn for them so far.
+host::ObjectIdList KeptRiserEndParts(const SectionEngineRun& run, const host::Point3d& at,
+                                     const host::ObjectIdList& connected, double bottom,
+                                     double top)
+{
+    std::vector<tarvo::section::RiserEndCandidate> candidates;
+    for (host::ObjectId part : connected) {
+        tarvo::section::RiserEndCandidate candidate;
+        candidate.level = SegmentNumber(part, L"S401");
+        host::ObjectId piece = GetSectionOfPlanObject(part);
+        std::vector<host::Point3d> points;
+        if (!piece.IsNull() &&
+            KxComn_GetConnectPoint(piece, points, KXCONECT_LAYER.c_str(), nullptr) == 0)
+            for (const host::Point3d& point : points)
+                candidate.pieceConnectHeights.push_back(point.y);
+        candidates.push_back(std::move(candidate));
+    }
+    const double bottomY = SectionPoint(run, at.x, bottom, at.z).y;
+    const double topY = SectionPoint(run, at.x, top, at.z).y;
+    host::ObjectIdList kept;
+    for (std::size_t index :
+         tarvo::section::RiserPartsOnePerEnd(candidates, bottom, top, bottomY, topY))
+        kept.push_back(connected[index]);
+    return kept;
+}
+
+}  // namespace
+
 void DrawRiserSection(SectionEngineRun& run, host::ObjectId riser)
 {
     const auto at = PositionOf(riser);
@@ -489,6 +521,9 @@ void DrawRiserSection(SectionEngineRun& run, host::ObjectId riser)
     const std::wstring s401 = SegmentAttribute(riser, L"S401");
     const std::wstring s304 = SegmentAttribute(riser, L"S304");
     const std::wstring pattern = CPipeRoot().IsRootSD(riser) != 0 ? L"RTM%sSEC" : L"RT%sSEC";
+    if (connected.size() >= 2 && host::WtoF(s304) != 0.0)
+        connected = KeptRiserEndParts(run, *at, connected, host::WtoF(s401),
+                                      host::WtoF(s401) + host::WtoF(s304));
 
     // Pieces between pairs of connected parts, by height.
     std::vector<std::pair<double, host::ObjectId>> spans;

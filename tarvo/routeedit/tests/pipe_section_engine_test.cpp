@@ -323,6 +323,39 @@ TEST_F(RiserSectionTest, ARiserIsOneVerticalPieceOverItsSpan)
     }
 }
 
+TEST_F(RiserSectionTest, ARisingRiserKeepsOneConnectedPartPerEnd)
+{
+    // Three fittings at the ends of a riser rising 1000 to 1800 would make two pieces, one per
+    // neighbouring pair; kept to one part per end, the riser draws one piece over its own rise.
+    struct Case {
+        const char* name;
+        double x;
+        std::vector<const wchar_t*> levels;
+    };
+    const Case cases[] = {{"two at the foot", 5000, {L"1000", L"1001", L"1800"}},
+                          {"two at the head", 7000, {L"1800", L"1000", L"1799"}}};
+    for (const Case& c : cases) {
+        const host::Point3d at{c.x, 1000, 0};
+        const host::ObjectId riser = Riser(at, L"1000", L"800");
+        for (const wchar_t* level : c.levels) {
+            HidePartSpec spec;
+            spec.name = L"RBL-E";
+            spec.at = at;
+            spec.lines = {{at, at + host::Vector3d(10, 0, 0)}};
+            spec.connects = {at};
+            spec.link = L"0|0|0|0|0|GV";
+            spec.attributes = {{L"S401", level}};
+            (void)Part(spec);
+        }
+        const Drawn drawn = Draw({riser}, L"A");
+        ASSERT_EQ(drawn.pieces.size(), 1u) << c.name;
+        const Placed placed = PlacedOf(drawn.pieces[0]);
+        EXPECT_NEAR(placed.at.x, c.x, 1e-6) << c.name;
+        EXPECT_NEAR(std::min(placed.at.y, placed.at.y + placed.lineEnd.y), 1000, 1e-6) << c.name;
+        EXPECT_NEAR(std::max(placed.at.y, placed.at.y + placed.lineEnd.y), 1800, 1e-6) << c.name;
+    }
+}
+
 TEST_F(PipeSectionEngineTest, EndsOneApartAreSeenEndOnAndOneHundredthMoreIsAStretchedPipe)
 {
     // Along the view: both ends 1 apart in the section. An end-on piece becomes a riser symbol
