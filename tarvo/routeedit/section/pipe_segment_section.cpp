@@ -8,6 +8,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -48,6 +49,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -507,6 +509,40 @@ host::ObjectIdList KeptRiserEndParts(const SectionEngineRun& run, const host::Po
     return kept;
 }
 
+// Equipment ("KK" parts) by the part name.
+bool IsEquipmentPart(host::ObjectId part)
+{
+    return KxComn_GetRootType(part, nullptr) == 0;
+}
+
+// The ends of a riser piece between the connected parts lower and upper snapped to their section
+// pieces: onto a fitting's nearest connection point; against equipment the ends are first
+// swapped when the second lies nearer the piece, and the snap kept only when it stays within 0.2
+// of the end's x.
+void SnapRiserEnds(host::ObjectId firstPart, host::ObjectId secondPart, host::Point3d& firstEnd,
+                   host::Point3d& secondEnd, host::Point3d& snappedFirst,
+                   host::Point3d& snappedSecond)
+{
+    const host::ObjectId firstPiece = GetSectionOfPlanObject(firstPart);
+    if (!firstPiece.IsNull()) {
+        if (!IsEquipmentPart(firstPart)) {
+            snappedFirst = SnappedToPiece(firstPiece, firstEnd, firstEnd);
+        } else {
+            if (const auto position = PositionOf(firstPiece);
+                position && secondEnd.DistanceTo(*position) < firstEnd.DistanceTo(*position)) {
+                std::swap(firstEnd, secondEnd);
+                std::swap(snappedFirst, snappedSecond);
+            }
+            const host::Point3d snapped = SnappedToPiece(firstPiece, firstEnd, firstEnd);
+            if (std::fabs(snapped.x - firstEnd.x) <= 0.2)
+                snappedFirst = snapped;
+        }
+    }
+    const host::ObjectId secondPiece = GetSectionOfPlanObject(secondPart);
+    if (!secondPiece.IsNull() && !IsEquipmentPart(secondPart))
+        snappedSecond = SnappedToPiece(secondPiece, secondEnd, secondEnd);
+}
+
 }  // namespace
 
 void DrawRiserSection(SectionEngineRun& run, host::ObjectId riser)
@@ -581,13 +617,21 @@ void DrawRiserSection(SectionEngineRun& run, host::ObjectId riser)
         std::unique_ptr<host::BlockReference> block = MaterialSectionBlock(riser, *name);
         if (!block)
             continue;
-        const host::Point3d low = SectionPoint(run, at->x, std::min(first, second), at->z);
-        const host::Point3d high = SectionPoint(run, at->x, std::max(first, second), at->z);
+        host::Point3d firstEnd = SectionPoint(run, at->x, first, at->z);
+        host::Point3d secondEnd = SectionPoint(run, at->x, second, at->z);
+        host::Point3d snappedFirst = firstEnd, snappedSecond = secondEnd;
+        if (connected.size() >= 2)
+            SnapRiserEnds(spans[i].second, spans[i + 1].second, firstEnd, secondEnd, snappedFirst,
+                          snappedSecond);
         const bool lowerFirst = s401.empty() || s304 == L"-" || host::WtoF(s304) == 0.0 ||
                                 std::fabs(std::min(first, second) - host::WtoF(s401)) <= 1.0;
-        const host::Point3d a = lowerFirst ? low : high;
-        const host::Point3d b = lowerFirst ? high : low;
-        RebuildPipePieceSection({a, b, a, b}, *block, riser);
+        const bool firstIsLower = firstEnd.y <= secondEnd.y;
+        const bool firstLeads = lowerFirst == firstIsLower;
+        using Outline = std::array<host::Point3d, 4>;
+        const Outline outline = firstLeads
+                                    ? Outline{snappedFirst, snappedSecond, firstEnd, secondEnd}
+                                    : Outline{snappedSecond, snappedFirst, secondEnd, firstEnd};
+        RebuildPipePieceSection(outline, *block, riser);
         const host::ObjectId piece = AddRoutePiece(run, riser, std::move(block), true);
         if (!piece.IsNull() && tarvo::section::PipeSections().addinSectionFlag != 0)
             run.addinPieces.push_back(piece);

@@ -356,6 +356,56 @@ TEST_F(RiserSectionTest, ARisingRiserKeepsOneConnectedPartPerEnd)
     }
 }
 
+TEST_F(RiserSectionTest, ARiserPieceBetweenTwoPartsSnapsToTheirSectionPieces)
+{
+    // A riser rising 1000 to 1800 with a fitting at each end; the upper fitting's section piece
+    // has its connection point at 1790, so the piece ends there. Without a section piece the end
+    // stays at the riser's own height.
+    // Equipment keeps the snap only when the piece's connection point lies within 0.2 in x.
+    struct Case {
+        const char* name;
+        double x;
+        const wchar_t* upperName;
+        bool upperHasPiece;
+        double pieceOffset;
+        double top;
+    };
+    const Case cases[] = {
+        {"snapped to the upper fitting's piece", 5000, L"RBL-E", true, 0.0, 1790},
+        {"no section piece: own height", 7000, L"RBL-E", false, 0.0, 1800},
+        {"equipment within 0.2: snapped", 9000, L"KK-PUMP", true, 0.1, 1790},
+        {"equipment farther off: own height", 11000, L"KK-PUMP", true, 0.5, 1800}};
+    for (const Case& c : cases) {
+        const host::Point3d at{c.x, 1000, 0};
+        const host::ObjectId riser = Riser(at, L"1000", L"800");
+        host::ObjectId upper;
+        for (const wchar_t* level : {L"1000", L"1800"}) {
+            HidePartSpec spec;
+            spec.name = std::wstring(level) == L"1800" ? c.upperName : L"RBL-E";
+            spec.at = at;
+            spec.lines = {{at, at + host::Vector3d(10, 0, 0)}};
+            spec.connects = {at};
+            spec.link = L"0|0|0|0|0|GV";
+            spec.attributes = {{L"S401", level}};
+            upper = Part(spec);
+        }
+        if (c.upperHasPiece) {
+            HidePartSpec pieceSpec;
+            pieceSpec.name = L"RBL-ESEC";
+            pieceSpec.at = {c.x + c.pieceOffset, 1790, 0};
+            pieceSpec.lines = {{pieceSpec.at, pieceSpec.at + host::Vector3d(0, 20, 0)}};
+            pieceSpec.connects = {pieceSpec.at};
+            section::RecordSectionOfPlanObject(upper, Part(pieceSpec));
+        }
+        const Drawn drawn = Draw({riser}, L"A");
+        ASSERT_EQ(drawn.pieces.size(), 1u) << c.name;
+        const Placed placed = PlacedOf(drawn.pieces[0]);
+        EXPECT_NEAR(placed.at.x, c.x, 1e-6) << c.name;
+        EXPECT_NEAR(std::min(placed.at.y, placed.at.y + placed.lineEnd.y), 1000, 1e-6) << c.name;
+        EXPECT_NEAR(std::max(placed.at.y, placed.at.y + placed.lineEnd.y), c.top, 1e-6) << c.name;
+    }
+}
+
 TEST_F(PipeSectionEngineTest, EndsOneApartAreSeenEndOnAndOneHundredthMoreIsAStretchedPipe)
 {
     // Along the view: both ends 1 apart in the section. An end-on piece becomes a riser symbol
