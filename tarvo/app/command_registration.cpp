@@ -12,6 +12,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/flexduct/palette/kduct_sections.h"
 #include "tarvo/rack/palette/rack_sections.h"
+#include "tarvo/routeedit/section/pipe_section_engine.h"
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/data_warnings.h"
@@ -254,6 +255,7 @@ void RegisterPlugInCommands()
     DuctView_RegisterSectionMaker();
     flexduct::RegisterKDuctSectionMaker();
     rack::RegisterRackSectionMaker();
+    RegisterPipeSectionEngine();
     duct::DuctPaletteGlobals().ormundVariant = settings.ormundCustomer;
     DuctView_SetSymbolSizes();
     RegisterStage(Stage::Insulation, settings);

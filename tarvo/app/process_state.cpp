@@ -68,6 +68,7 @@
 #include "tarvo/duct/parts/duct_option_dialog.h"
 #include "tarvo/pipe/commands/couple_debug.h"
 #include "tarvo/pipe/commands/insulation_blocks.h"
+#include "tarvo/pipe/engine/section/route_section.h"
 #include "tarvo/pipe/engine/symbol_scale.h"
 #include "tarvo/pipe/palette/pipe_option_dialog.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
@@ -122,6 +123,9 @@
 #include "tarvo/routeedit/edit/height_pick.h"
 #include "tarvo/routeedit/route_height_pick.h"
 #include "tarvo/routeedit/section_control.h"
+#include "tarvo/routeedit/section/linked_section_table.h"
+#include "tarvo/routeedit/section/nozzle_sections.h"
+#include "tarvo/routeedit/section/pipe_section_state.h"
 #include "tarvo/app/shared/three_piece_run.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/wiring/even_connect_jobs.h"
@@ -168,6 +172,10 @@ void ResetProcessState()
     ResetSectionMaking();
     ResetSectionState();
     ResetSectionMakers();
+    pipe::SetRouteSectionDrawer(nullptr);
+    section::ResetPipeSectionState();
+    section::RegisterSectionWithBody({});
+    section::ForgetLinkedSectionRows();
     ResetSizeTextHeights();
     ResetEquipmentSectionSettings();
     ResetHideState();

@@ -6,7 +6,6 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/tables.h"
 #include "tarvo/app/progparts/prog_parts_record.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
@@ -14,6 +13,7 @@
 #include "tarvo/duct/core/view_numbers.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/routeedit/section/linked_section_table.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -133,8 +133,9 @@ const TableRow* FindRow(const std::vector<TableRow>& rows, const SideColumns& co
     return nullptr;
 }
 
-// The linked-section table, read on first use and kept for later calls. Main thread only;
-// forgotten with the plug-in's process reset.
+// The rows of the linked-section table this look-up accepts, taken from the shared table reader
+// on first use and kept for later calls (the program-part look-up does not follow later edits of
+// the file). Main thread only; forgotten with the plug-in's process reset.
 struct SectionTable {
     bool read = false;
     std::vector<TableRow> rows;
@@ -149,18 +150,17 @@ SectionTable& LinkedSectionTable()
 // Whether the row's numbers read as numbers (the angles as reals, the use and joint as whole
 // numbers); the first one that does not is said, naming the file, line and field. A row cut
 // short or with a word for a number is kept out of the look-ups, which would read it as 0.
-bool SectionRowReads(const std::wstring& file, const kxcomn::NumberedRow& row, bool& said)
+bool SectionRowReads(const std::wstring& file, const TableRow& fields, int line, bool& said)
 {
     const auto warn = [&](const std::wstring& why) {
         if (!said)
-            kxcomn::WarnDataOnce(host::Format(L"%s:%d: ", file, row.line) + why +
+            kxcomn::WarnDataOnce(host::Format(L"%s:%d: ", file, line) + why +
                                  L"; this and later such rows are passed over");
         said = true;
         return false;
     };
-    if (row.fields.size() < 6)
-        return warn(host::Format(L"%d fields, 6 are needed",
-                                 static_cast<int>(row.fields.size())));
+    if (fields.size() < 6)
+        return warn(host::Format(L"%d fields, 6 are needed", static_cast<int>(fields.size())));
     struct Number {
         std::size_t column;
         const wchar_t* name;
@@ -168,7 +168,7 @@ bool SectionRowReads(const std::wstring& file, const kxcomn::NumberedRow& row, b
     };
     for (const Number number : {Number{1, L"plan angle", false}, {2, L"use", true},
                                 {4, L"section angle", false}, {5, L"joint", true}}) {
-        const std::wstring& field = row.fields[number.column];
+        const std::wstring& field = fields[number.column];
         const bool reads = number.whole ? host::ParseIntStrict(field).has_value()
                                         : host::ParseRealStrict(field).has_value();
         if (!reads)
@@ -183,21 +183,23 @@ const std::vector<TableRow>* SectionRows()
 {
     SectionTable& table = LinkedSectionTable();
     if (!table.read) {
-        const std::wstring file = JoinPath(SystemFolder(), kSectionTable);
-        auto rows = kxcomn::ReadNumberedTable(host::PathArg(file), 0, L'|');
-        if (!rows) {
+        host::Status failure = host::Status::Ok;
+        const section::LinkedSectionTableFile* read =
+            section::ReadLinkedSectionTable(false, &failure);
+        if (read == nullptr) {
             // An unreadable table its reader has said.
-            if (rows.status() == host::Status::FileNotFound)
-                kxcomn::WarnDataOnce(file + L": not found; no part has a linked view");
+            if (failure == host::Status::FileNotFound)
+                kxcomn::WarnDataOnce(JoinPath(SystemFolder(), kSectionTable) +
+                                     L": not found; no part has a linked view");
             return nullptr;
         }
-        if (rows->empty())
-            kxcomn::WarnDataOnce(file + L": no row; no part has a linked view");
+        if (read->rows.empty())
+            kxcomn::WarnDataOnce(read->file + L": no row; no part has a linked view");
         bool said = false;
         table.rows.clear();
-        for (kxcomn::NumberedRow& row : *rows)
-            if (SectionRowReads(file, row, said))
-                table.rows.push_back(std::move(row.fields));
+        for (std::size_t i = 0; i < read->rows.size(); ++i)
+            if (SectionRowReads(read->file, read->rows[i], read->lines[i], said))
+                table.rows.push_back(read->rows[i]);
         table.read = true;
     }
     return &table.rows;
@@ -298,6 +300,7 @@ int ReflectedLookup(host::ObjectId part, const std::wstring& plane, const std::w
 void ResetLinkedSectionTable()
 {
     LinkedSectionTable() = SectionTable{};
+    section::ForgetLinkedSectionRows();
 }
 
 std::wstring RoutePartIndexFolder()

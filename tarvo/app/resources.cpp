@@ -510,6 +510,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kRowSelectionWrong, L"行の選択が不正です。"},
     {res::kWithPartsListFile, L"同時配置.odr"},
     {res::kParametricWorkFolder, L"%s\\パラメトリック部品\\Temp"},
+    {res::kSectionPartRefused, L"ﾌﾞﾛｯｸは断面生成できません。"},
     {res::kPartPlacementKey, L"部品配置:"},
     {res::kPartPlacementOn, L"部品配置:1"},
     {res::kSingleProgramItemFormat, L"単線PG:%s"},

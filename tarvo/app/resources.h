@@ -632,6 +632,7 @@ inline constexpr unsigned kModelDeleteQuestion = 1714;     // 削除しても宜
 inline constexpr unsigned kRowSelectionWrong = 1715;       // 行の選択が不正です。
 inline constexpr unsigned kWithPartsListFile = 1716;       // 同時配置.odr
 inline constexpr unsigned kParametricWorkFolder = 1735;    // %s\パラメトリック部品\Temp
+inline constexpr unsigned kSectionPartRefused = 1197;      // ﾌﾞﾛｯｸは断面生成できません。
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

@@ -2,6 +2,7 @@
 // angle as given, the view letter's turn, the missing-row message (once, also when the free
 // elbow's diagonal is tried), and a missing drawing accepted for a program part only.
 #include "tarvo/app/prog_part_block.h"
+#include "tarvo/routeedit/section/linked_section_table.h"
 
 #include "kxcomn/data/data_warnings.h"
 
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -129,6 +131,34 @@ TEST_F(ProgPartBlock, TheTableIsReadOnceAndKept)
     EXPECT_EQ(Look(program, L"A").code, L"02") << "the rows read first are kept";
     ResetLinkedSectionTable();
     EXPECT_EQ(Look(program, L"A").status, -1);
+}
+
+TEST_F(ProgPartBlock, TheSectionLookUpSharesTheReadAndFollowsAChangedFile)
+{
+    UseTable(kTwoAngles);
+    const host::ObjectId program = Elbow(44.6, true);
+    const int before = section::LinkedSectionReadCount();
+    EXPECT_EQ(Look(program, L"A").code, L"02");
+    EXPECT_EQ(section::LinkedSectionReadCount(), before + 1);
+
+    std::wstring suffix;
+    double rotation = -1;
+    ASSERT_EQ(::LookupSectionDrawing(program, 45, L"01", 0, 1, suffix, rotation, L"", false),
+              0);
+    EXPECT_EQ(suffix, L"02");
+    EXPECT_EQ(rotation, 135.0);
+    EXPECT_EQ(section::LinkedSectionReadCount(), before + 1) << "one read serves both";
+
+    const fs::path file = SystemDir() / "断面連動.csv";
+    const auto written = fs::last_write_time(file);
+    WriteBytes(file, "01|45|0|07|90|1\n");
+    fs::last_write_time(file, written + std::chrono::seconds(5));
+    ASSERT_EQ(::LookupSectionDrawing(program, 45, L"01", 0, 1, suffix, rotation, L"", false),
+              0);
+    EXPECT_EQ(suffix, L"07");
+    EXPECT_EQ(rotation, 90.0);
+    EXPECT_EQ(section::LinkedSectionReadCount(), before + 2);
+    EXPECT_EQ(Look(program, L"A").code, L"02") << "the program-part look-up keeps its rows";
 }
 
 TEST_F(ProgPartBlock, AMissingDrawingIsAcceptedForAProgramPartOnly)

@@ -24,8 +24,8 @@
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
-#include "tarvo/equipment/palette/kiki_section_angle.h"
 #include "tarvo/equipment/palette/kiki_values.h"
+#include "tarvo/routeedit/section/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/numbers.h"
@@ -116,7 +116,7 @@ bool SlopedPieceUsable(host::ObjectId piece)
         return false;
     const host::StringList plane = Plane(piece);
     const bool planAngle = plane.size() >= 2 && plane[1] == L"F";
-    const double angle = planAngle ? SectionPlanAngle() * std::numbers::pi / 180.0 : 0.0;
+    const double angle = planAngle ? GetSectionViewAngle() * std::numbers::pi / 180.0 : 0.0;
     const host::Vector3d xAxis(1000 * std::cos(angle), 1000 * std::sin(angle), 0);
     if (AlongEitherAxis(end - start, xAxis))
         return false;

@@ -8,7 +8,9 @@ reference whose KX_LINK record begins with route kind "1" between x 0 and 6000 a
 pipe-sections_section.dxf, the linked section, must hold the level ladder (lines on
 _KX_SECTION_MLINE besides the base line) and the section mark: a red (colour 1) line on
 _KX_SECTION_MLINE from -X to X, X > 0 the plan's right end, and a red "FL±0" text on
-_KX_SECTION_MTEXT, right-aligned. Both pictures must show ink. One line per problem; exit 0 when
+_KX_SECTION_MTEXT, right-aligned. Each plan pipe piece must be linked with KX_PLANE to a section
+piece (a block reference of the section) that links back to it and runs from x 0 to 6000 above
+the base line. Both pictures must show ink. One line per problem; exit 0 when
 there is none, 1 otherwise.
 """
 import sys
@@ -21,6 +23,7 @@ import png_ink  # noqa: E402
 
 try:
     import ezdxf  # noqa: F401
+    import ezdxf.bbox
     from ezdxf import recover
 except ImportError:
     print("pipe-sections: python3-ezdxf is not installed (./kx setup installs it)")
@@ -83,10 +86,38 @@ def check_section(path: Path, problems: list) -> None:
         problems.append(f"{path.name}: no red right-aligned FL±0 on {TEXT_LAYER}")
 
 
+def plan_pipes(doc):
+    return [ref for ref in doc.modelspace().query("INSERT")
+            if (strings(ref, "KX_LINK") or [""])[0].split("|")[0] == "1"
+            and abs(ref.dxf.insert.y + 2000) < 1e-6]
+
+
+def check_links(plan_path: Path, section_path: Path, problems: list) -> None:
+    plan, section = read(plan_path, []), read(section_path, [])
+    if plan is None or section is None:
+        return
+    pieces = {ref.dxf.handle: ref for ref in section.modelspace().query("INSERT")}
+    for pipe in plan_pipes(plan):
+        link = strings(pipe, "KX_PLANE")
+        piece = pieces.get(link[0]) if link else None
+        if piece is None:
+            problems.append(f"{plan_path.name}: pipe {pipe.dxf.handle} has no section piece")
+            continue
+        back = strings(piece, "KX_PLANE")
+        if not back or back[0] != pipe.dxf.handle:
+            problems.append(f"{section_path.name}: piece {piece.dxf.handle} does not link back")
+        box = ezdxf.bbox.extents([piece])
+        if not box.has_data or abs(box.extmin.x) > 1 or abs(box.extmax.x - 6000) > 1 \
+                or box.extmin.y <= 0:
+            problems.append(f"{section_path.name}: piece {piece.dxf.handle} is not the pipe "
+                            f"from x 0 to 6000 above the base line")
+
+
 def main(out: Path) -> list:
     problems = []
     check_plan(out / f"{NAME}.dxf", problems)
     check_section(out / f"{NAME}_section.dxf", problems)
+    check_links(out / f"{NAME}.dxf", out / f"{NAME}_section.dxf", problems)
     problems += png_ink.picture_problems(
         out, [f"{NAME}.png", f"{NAME}_section.png"], (255, 255, 255))
     return problems

@@ -1,9 +1,6 @@
 // The slot of the pipe section engine's drawing.
 #include "tarvo/pipe/engine/section/route_section.h"
 
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
-
 namespace {
 
 tarvo::pipe::RouteSectionDrawer& RouteSectionSlot()
@@ -11,10 +8,6 @@ tarvo::pipe::RouteSectionDrawer& RouteSectionSlot()
     static tarvo::pipe::RouteSectionDrawer drawer = nullptr;
     return drawer;
 }
-
-const tarvo::StandInDeclaration kRouteSectionDrawer{
-    tarvo::StandInKind::Registry, "DrawRouteSection", tarvo::owner::kPipeSections,
-    [] { return RouteSectionSlot() != nullptr; }};
 
 }  // namespace
 

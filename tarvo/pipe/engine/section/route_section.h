@@ -1,7 +1,7 @@
 // The pipe section engine's drawing of plan parts into the current (section) drawing, reached
-// through a slot the section engine fills at load. Until it does, nothing is drawn and the
-// extents come back empty; the callers still do their own part (ladder, marks, view).
-// Main thread only.
+// through a slot the section engine (tarvo/routeedit/section) fills at the plug-in's load. With
+// the slot empty (a process reset) nothing is drawn and the extents come back empty; the callers
+// still do their own part (ladder, marks, view). Main thread only.
 #pragma once
 
 #include "host/db/ids.h"

@@ -1,0 +1,93 @@
+// The nozzle modes of the section-with command body.
+#include "tarvo/routeedit/section/nozzle_sections.h"
+
+#include "hostutil/entities.h"
+#include "hostutil/xdata_core.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/routeedit/section/pipe_section_state.h"
+
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+tarvo::section::SectionWithBody& RegisteredSectionWithBody()
+{
+    // Until the section-with command registers its body ("Sections from the plan: section marks
+    // and the section band, the section-with-plan command and placing the section view"), the
+    // nozzle modes run nothing.
+    static tarvo::section::SectionWithBody body;
+    return body;
+}
+
+// The position and the whole-degree rotation of a block reference; the origin and 0 otherwise
+// (a position still for any entity the host places by a point).
+void ReadNozzleReference(host::ObjectId id, host::Point3d& position, double& angleDeg)
+{
+    if (auto reference = host::OpenForRead<host::BlockReference>(id)) {
+        position = reference->Position();
+        angleDeg = ApiComn_ConvToAngle(reference->RotationRad());
+    }
+}
+
+}  // namespace
+
+namespace tarvo::section {
+
+void RegisterSectionWithBody(SectionWithBody body)
+{
+    RegisteredSectionWithBody() = std::move(body);
+}
+
+bool RunSectionWithBody()
+{
+    const SectionWithBody& body = RegisteredSectionWithBody();
+    if (!body)
+        return false;
+    body();
+    return true;
+}
+
+}  // namespace tarvo::section
+
+void ReflectPlaneNozzles(host::ObjectId object, host::ObjectIdList& ids)
+{
+    tarvo::section::PipeSectionState& state = tarvo::section::PipeSections();
+    state.nozzleOwnerPosition = {};
+    state.nozzleReferenceEquipment = {};
+    state.nozzleReferencePosition = {};
+    state.nozzleReferenceAngleDeg = 0.0;
+    state.nozzles.clear();
+    host::ObjectIdList given = std::move(ids);
+    ids.clear();
+    if (object.IsNull())
+        return;
+    double ownerAngle = 0.0;
+    ReadNozzleReference(object, state.nozzleOwnerPosition, ownerAngle);
+    host::StringList plane;
+    if (hostutil::ReadXDataStrings(object, L"KX_NZL_PLANE", plane) != hostutil::XDataRead::Found ||
+        plane.empty())
+        return;
+    if (const host::Database* db = object.GetDatabase()) {
+        state.nozzleReferenceEquipment = tarvo::IdOfHandleText(*db, plane.front());
+        ReadNozzleReference(state.nozzleReferenceEquipment, state.nozzleReferencePosition,
+                            state.nozzleReferenceAngleDeg);
+    }
+    state.nozzles = std::move(given);
+    (void)tarvo::section::RunSectionWithBody();
+}
+
+int SectionWithForNozzle(host::ObjectId equipment)
+{
+    tarvo::section::PipeSectionState& state = tarvo::section::PipeSections();
+    state.nozzleResult = -1;
+    if (equipment.IsNull())
+        return -1;
+    state.nozzleEquipment = equipment;
+    (void)tarvo::section::RunSectionWithBody();
+    return state.nozzleResult;
+}

@@ -1,0 +1,213 @@
+// The pipe section engine on a small plan of pipe work built here: two pipes ending in elbows, a
+// run across them, a riser, a pump, a 3D block and a duct piece, sectioned in every direction.
+#include "tarvo/routeedit/section/pipe_section_engine.h"
+
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/tests/hide_fixture.h"
+#include "tarvo/routeedit/section/linked_section_table.h"
+#include "tarvo/routeedit/section/pipe_section_state.h"
+
+#include "hostutil/xdata_core.h"
+
+#include "host/db/block_record.h"
+#include "host/db/dictionary.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/group.h"
+#include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace tarvo::testing {
+namespace {
+
+using Attributes = std::vector<std::pair<std::wstring, std::wstring>>;
+
+class SectionPlanEngineTest : public HideDrawingTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(HideDrawingTest::SetUp());
+        UseSettingsText("経路部品索引=C:\\kx\\Parts\\索引");
+        fs::create_directories(SystemDir() / "材質");
+        WriteBytes(SystemDir() / "材質" / "SGP-RT.csv", "50A|x|60.5|4|5|RT50|V50\n");
+        host::Database db = host::Database::CreateDefault();
+        {
+            auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+            ASSERT_TRUE(space->AppendEntity(
+                std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(100, 60, 0))));
+        }
+        ASSERT_TRUE(host::dxf::Write(db, SystemDir() / "材質" / "RT50.dxf"));
+        for (const char* folder : {"索引", "機器"})
+            fs::create_directories(Installation() / "Parts" / fs::u8path(folder));
+        fs::copy_file(TestData() / "progparts" / "ELB-03.dxf",
+                      Installation() / "Parts" / "索引" / "ELB-03.dxf");
+        fs::copy_file(TestData() / "progparts" / "ELB-03.dxf",
+                      Installation() / "Parts" / "機器" / "PUMP-A-03.dxf");
+        std::string rows;
+        for (const char* angle : {"0", "90", "180", "270"})
+            rows += std::string("GV|") + angle + "|0|03|0|1\nPUMP-A|" + angle + "|0|03|0|0\n";
+        WriteBytes(SystemDir() / "断面連動.csv", rows);
+        section::ForgetLinkedSectionRows();
+        section::ResetPipeSectionState();
+
+        m_p1 = Piece({0, 0, 0}, {6000, 0, 0}, L"2500");
+        m_e1 = Fitting(L"RBL-E", {6000, 0, 0}, L"2500");
+        m_p4 = Piece({0, 600, 0}, {6000, 600, 0}, L"3200");
+        m_e4 = Fitting(L"RBL-E", {6000, 600, 0}, L"3200");
+        m_run = Piece({8000, -1000, 0}, {8000, 1000, 0}, L"2500");
+        HidePartSpec riser;
+        riser.name = L"RBS-R";
+        riser.at = {5000, 1000, 0};
+        riser.lines = {{riser.at, riser.at + host::Vector3d(10, 10, 0)}};
+        riser.connects = {riser.at};
+        riser.attributes = {{L"S401", L"1000"}, {L"S304", L"+1200"}, {L"S040", L"SGP"},
+                            {L"S120", L"50A"}};
+        m_riser = Part(riser);
+        HidePartSpec pump;
+        pump.name = L"KK-001";
+        pump.at = {3000, 1500, 0};
+        pump.lines = {{pump.at, pump.at + host::Vector3d(100, 0, 0)}};
+        pump.link = L"0|x|0|PUMP-A|機器\\|01";
+        pump.attributes = {{L"S401", L"500"}, {L"SSNM", L"PUMP-A"}, {L"SDNM", L"PUMP-A"}};
+        m_pump = Part(pump);
+        HidePartSpec tank;
+        tank.name = L"KK-TANK";
+        tank.at = {2000, 2000, 0};
+        tank.lines = {{tank.at, tank.at + host::Vector3d(100, 0, 0)}};
+        tank.attributes = {{L"S3DK", L"1"}, {L"S401", L"0"}};
+        m_tank = Part(tank);
+        HidePartSpec duct;
+        duct.name = L"DCT-1";
+        duct.at = {-2000, 0, 0};
+        duct.lines = {{duct.at, duct.at + host::Vector3d(0, 3000, 0)}};
+        duct.link = L"0|0|0|0|0|0";
+        m_duct = Part(duct);
+    }
+    void TearDown() override
+    {
+        SetSectionDirectionCode(L"A");
+        section::ResetPipeSectionState();
+        HideDrawingTest::TearDown();
+    }
+    host::ObjectId Piece(const host::Point3d& a, const host::Point3d& b, const wchar_t* s401)
+    {
+        HidePartSpec spec;
+        spec.name = L"RT-P";
+        spec.at = a;
+        spec.lines = {{a, b}};
+        spec.connects = {a, b};
+        spec.lengths = {a, b};
+        spec.attributes = {{L"S401", s401}, {L"S402", L"0"}, {L"S040", L"SGP"}, {L"S120", L"50A"}};
+        return Part(spec);
+    }
+    host::ObjectId Fitting(const wchar_t* name, const host::Point3d& at, const wchar_t* s401)
+    {
+        HidePartSpec spec;
+        spec.name = name;
+        spec.at = at;
+        spec.lines = {{at, at + host::Vector3d(10, 10, 0)}};
+        spec.connects = {at};
+        spec.link = L"1|0|0|0|0|GV";
+        spec.attributes = {{L"S401", s401}, {L"SSNM", L"ELB"}, {L"SSCL", L"A/1"}};
+        return Part(spec);
+    }
+    host::ObjectIdList Plan() const
+    {
+        return {m_p1, m_e1, m_p4, m_e4, m_run, m_riser, m_pump, m_tank, m_duct};
+    }
+    host::ObjectIdList Groups()
+    {
+        host::ObjectIdList ids;
+        if (auto dictionary = host::OpenForRead<host::Dictionary>(Db().GroupDictionaryId()))
+            for (const auto& entry : dictionary->Entries())
+                ids.push_back(entry.second);
+        return ids;
+    }
+    static host::StringList Record(host::ObjectId id, const wchar_t* app)
+    {
+        return hostutil::XDataStrings(id, app).value_or(host::StringList{});
+    }
+    static host::Point3d PositionOf(host::ObjectId id)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        return reference ? reference->Position() : host::Point3d(-1, -1, -1);
+    }
+
+    host::ObjectId m_p1, m_e1, m_p4, m_e4, m_run, m_riser, m_pump, m_tank, m_duct;
+};
+
+TEST_F(SectionPlanEngineTest, EveryDirectionDrawsOneGroupOfPiecesLinkedToThePlan)
+{
+    struct Case {
+        const wchar_t* code;
+        bool pipesAcross;  // P1 and P4 run across the view (else the run at x 8000 does)
+    };
+    for (const Case c : {Case{L"A", true}, Case{L"B", false}, Case{L"C", true},
+                         Case{L"D", false}, Case{L"F", true}}) {
+        const std::string what = host::ToUtf8(c.code);
+        // Each section command starts with an empty plan-to-section map.
+        section::PipeSections().planObjects.clear();
+        section::PipeSections().sectionPieces.clear();
+        std::map<host::ObjectId, host::Point3d> before;
+        for (host::ObjectId id : Plan())
+            before[id] = PositionOf(id);
+        const host::ObjectIdList groupsBefore = Groups();
+        host::ObjectIdList ids = Plan();
+        host::Extents3d plan, section;
+        DrawRouteSection(ids, host::Matrix3d::Identity(), 0, 0, c.code, plan, section,
+                         host::Point3d(), 0);
+
+        host::ObjectIdList made;
+        for (host::ObjectId group : Groups())
+            if (std::find(groupsBefore.begin(), groupsBefore.end(), group) == groupsBefore.end())
+                made.push_back(group);
+        ASSERT_EQ(made.size(), 1u) << what;
+        auto group = host::OpenForRead<host::Group>(made[0]);
+        ASSERT_TRUE(group) << what;
+        const host::ObjectIdList pieces = group->AllEntityIds();
+        ASSERT_FALSE(pieces.empty()) << what;
+        EXPECT_TRUE(section.IsValid()) << what;
+
+        std::map<std::wstring, host::ObjectId> planByHandle;
+        for (host::ObjectId id : Plan())
+            planByHandle[KxceComn_GetHandleStringById(id)] = id;
+        for (host::ObjectId piece : pieces) {
+            const host::StringList link = Record(piece, L"KX_PLANE");
+            ASSERT_GE(link.size(), 1u) << what;
+            ASSERT_TRUE(planByHandle.count(link[0])) << what << ": a piece of no plan object";
+            const host::ObjectId owner = planByHandle[link[0]];
+            if (owner != m_tank)
+                EXPECT_EQ(link.size() > 1 ? link[1] : L"", c.code) << what;
+        }
+        const auto drawnFor = [&](host::ObjectId id) {
+            const std::wstring handle = PlaneHandleOf(id);
+            return std::any_of(pieces.begin(), pieces.end(), [&](host::ObjectId piece) {
+                return KxceComn_GetHandleStringById(piece) == handle;
+            });
+        };
+        EXPECT_TRUE(drawnFor(m_pump)) << what;
+        EXPECT_TRUE(drawnFor(m_riser)) << what;
+        if (c.pipesAcross) {
+            EXPECT_TRUE(drawnFor(m_p1)) << what;
+            EXPECT_TRUE(drawnFor(m_p4)) << what;
+            EXPECT_TRUE(drawnFor(m_e1)) << what << ": the elbow with its pipe";
+        } else {
+            EXPECT_TRUE(drawnFor(m_run)) << what;
+        }
+        EXPECT_TRUE(PlaneHandleOf(m_duct).empty()) << what << ": a duct is no pipe work";
+        for (host::ObjectId id : Plan()) {
+            EXPECT_NEAR(PositionOf(id).DistanceTo(before[id]), 0, 1e-6) << what << ": turned back";
+            auto entity = host::OpenForRead<host::Entity>(id);
+            ASSERT_TRUE(entity);
+            EXPECT_TRUE(entity->IsVisible() || id == m_tank) << what << ": shown again";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
