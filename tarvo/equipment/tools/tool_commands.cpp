@@ -1,0 +1,31 @@
+// The table of the equipment tools' commands.
+#include "tarvo/equipment/tools/tool_commands.h"
+
+#include "tarvo/equipment/tools/kiki_connect_command.h"
+
+#include <string_view>
+
+namespace tarvo::equipment::tools {
+namespace {
+
+struct ToolCommand {
+    std::wstring_view name;
+    void (*run)();
+};
+
+constexpr ToolCommand kToolCommands[] = {
+    {L"KX_KIKI_CONNECT", &RunKikiConnectCommand},
+    {L"KX_KKJOINT", &RunKikiJointCommand},
+};
+
+}  // namespace
+
+ToolCommandRoutine EquipmentToolHandler(const wchar_t* globalName)
+{
+    for (const ToolCommand& command : kToolCommands)
+        if (command.name == globalName)
+            return command.run;
+    return {};
+}
+
+}  // namespace tarvo::equipment::tools
