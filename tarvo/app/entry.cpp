@@ -13,6 +13,7 @@
 #include "tarvo/rack/palette/rack_beam_change.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/wiring/wire_option_dialog.h"
+#include "tarvo/equipment/tools/kiki_option_dialog.h"
 #include "tarvo/rack/rack_drag_updates.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
 #include "tarvo/rack/rack_route_callbacks.h"
@@ -132,6 +133,7 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     rack::InstallRackOptionDialog();
     wiring::InstallWireOptionDialog();
     rack::box::InstallMasuOptionDialog();
+    equipment::tools::InstallKikiOptionDialog();
     // The rack piece rebuild the route replacement, STRETCH and TRIM repairs and scale changes
     // hand rack pieces to.
     rack::InstallRackPieceBuilder();
