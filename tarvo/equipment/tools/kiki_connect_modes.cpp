@@ -188,7 +188,7 @@ host::ObjectIdList SelectWithFilter(const wchar_t* prompt, const host::CodedList
     host::SelectionSetName name{};
     host::SelectionPrompts prompts;
     prompts.select = prompt;
-    const host::Status status = host::SelectionGet(L"", nullptr, nullptr, &filter, name, &prompts);
+    const host::Status status = host::SelectionGet(L":$", nullptr, nullptr, &filter, name, &prompts);
     cancelled = status == host::Status::Cancel;
     if (status != host::Status::Normal)
         return {};

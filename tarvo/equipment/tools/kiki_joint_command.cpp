@@ -80,7 +80,7 @@ void RunKikiJointCommand()
     host::SelectionSetName name{};
     host::SelectionPrompts prompts;
     prompts.select = L"\n経路をﾛｹｰﾄしてください。";
-    const host::Status status = host::SelectionGet(L"", nullptr, nullptr, &filter, name, &prompts);
+    const host::Status status = host::SelectionGet(L":$", nullptr, nullptr, &filter, name, &prompts);
     (void)host::Redraw(equipment, static_cast<int>(host::RedrawMode::Unhighlight));
     if (status != host::Status::Normal)
         return;

@@ -2,6 +2,7 @@
 #include "tarvo/equipment/tools/tool_commands.h"
 
 #include "tarvo/equipment/tools/kiki_connect_command.h"
+#include "tarvo/equipment/tools/ligth_num_command.h"
 
 #include <string_view>
 
@@ -16,6 +17,7 @@ struct ToolCommand {
 constexpr ToolCommand kToolCommands[] = {
     {L"KX_KIKI_CONNECT", &RunKikiConnectCommand},
     {L"KX_KKJOINT", &RunKikiJointCommand},
+    {L"KX_LIGTH_NUM", &RunLigthNumCommand},
 };
 
 }  // namespace
