@@ -54,6 +54,7 @@
 #include "tarvo/wiring/wire_option_dialog.h"
 #include "tarvo/equipment/tools/kiki_move_dialogs.h"
 #include "tarvo/equipment/tools/kiki_option_dialog.h"
+#include "tarvo/equipment/tools/ligth_num_dialog.h"
 #include "tarvo/wiring/wiring_size.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 #include "tarvo/wiring/wiring_view_template.h"
@@ -90,6 +91,11 @@ Samples KikiMovePitchLists()
     const std::vector<std::wstring> pitches = {L"600", L"900", L"1200", L"1800"};
     return {{equipment::tools::kiki_move::kWidthPitch, pitches},
             {equipment::tools::kiki_move::kDepthPitch, pitches}};
+}
+
+Samples LigthNumLists()
+{
+    return {{equipment::tools::ligth_num::kNumber, {L"A1", L"B2", L"EL-10"}}};
 }
 
 Samples KikiOptionLists()
@@ -478,6 +484,7 @@ const TemplateCase kTemplates[] = {
     {"KikiMovePitchTemplate", equipment::tools::KikiMovePitchTemplate, KikiMovePitchLists},
     {"KikiMoveCountTemplate", equipment::tools::KikiMoveCountTemplate, NoLists},
     {"KikiOptionTemplate", equipment::tools::KikiOptionTemplate, KikiOptionLists},
+    {"LigthNumTemplate", equipment::tools::LigthNumTemplate, LigthNumLists},
 };
 
 // The names of the template functions defined in the plug-in's sources (tests left out).

@@ -2,6 +2,7 @@
 #include "tarvo/equipment/tools/tool_commands.h"
 
 #include "tarvo/equipment/tools/kiki_connect_command.h"
+#include "tarvo/equipment/tools/kiki_copy_commands.h"
 #include "tarvo/equipment/tools/ligth_num_command.h"
 
 #include <string_view>
@@ -18,6 +19,9 @@ constexpr ToolCommand kToolCommands[] = {
     {L"KX_KIKI_CONNECT", &RunKikiConnectCommand},
     {L"KX_KKJOINT", &RunKikiJointCommand},
     {L"KX_LIGTH_NUM", &RunLigthNumCommand},
+    {L"KX_KIKI_COPY", &RunKikiCopyCommand},
+    {L"KX_KIKI_IDOU", &RunKikiMoveOneCommand},
+    {L"KX_GEN_KIKI_IDOU", &RunRepeatedKikiMoveOneCommand},
 };
 
 }  // namespace
