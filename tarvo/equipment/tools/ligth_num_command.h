@@ -3,15 +3,12 @@
 
 #include "tarvo/equipment/tools/fixture_count.h"
 
+#include "host/db/entity.h"
 #include "host/db/ids.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace host {
-class Entity;
-}
 
 namespace tarvo::equipment::tools {
 
