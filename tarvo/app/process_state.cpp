@@ -102,6 +102,7 @@
 #include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/wiring/wire_option_dialog.h"
 #include "tarvo/equipment/tools/kiki_option_dialog.h"
+#include "tarvo/equipment/tools/equal_spacing_queue.h"
 #include "tarvo/wiring/wiring_drag_state.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/flexduct/rework/flex_part_records.h"
@@ -259,6 +260,7 @@ void ResetProcessState()
     wiring::InstallWireOptionDialog();
     rack::box::InstallMasuOptionDialog();
     equipment::tools::InstallKikiOptionDialog();
+    equipment::tools::ResetEqualSpacing();
     pipe::InstallPipeOptionDialog();
     pipe::InstallInsulationViewBuilder();
     ResetPipeSectionAngles();

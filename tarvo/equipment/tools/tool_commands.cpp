@@ -3,6 +3,8 @@
 
 #include "tarvo/equipment/tools/kiki_connect_command.h"
 #include "tarvo/equipment/tools/kiki_copy_commands.h"
+#include "tarvo/equipment/tools/kiki_equality_command.h"
+#include "tarvo/equipment/tools/equal_spacing_chain.h"
 #include "tarvo/equipment/tools/ligth_num_command.h"
 
 #include <string_view>
@@ -22,6 +24,8 @@ constexpr ToolCommand kToolCommands[] = {
     {L"KX_KIKI_COPY", &RunKikiCopyCommand},
     {L"KX_KIKI_IDOU", &RunKikiMoveOneCommand},
     {L"KX_GEN_KIKI_IDOU", &RunRepeatedKikiMoveOneCommand},
+    {L"KX_KIKI_EQUALITY", &RunKikiEqualityCommand},
+    {L"KX_STEP_EQUALITY", &RunStepEqualityCommand},
 };
 
 }  // namespace

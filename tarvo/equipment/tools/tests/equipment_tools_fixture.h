@@ -80,7 +80,8 @@ protected:
     static std::vector<DefinitionPoint> DefinitionPoints(host::ObjectId part)
     {
         std::vector<DefinitionPoint> points;
-        auto reference = host::OpenForRead<host::BlockReference>(part);
+        // Erased parts too: the equal spacing hides its equipment while the routes move.
+        auto reference = host::OpenForRead<host::BlockReference>(part, true);
         if (!reference)
             return points;
         auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
