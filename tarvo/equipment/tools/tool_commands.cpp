@@ -5,6 +5,7 @@
 #include "tarvo/equipment/tools/kiki_copy_commands.h"
 #include "tarvo/equipment/tools/kiki_equality_command.h"
 #include "tarvo/equipment/tools/equal_spacing_chain.h"
+#include "tarvo/equipment/tools/root_equality_command.h"
 #include "tarvo/equipment/tools/ligth_num_command.h"
 
 #include <string_view>
@@ -26,6 +27,7 @@ constexpr ToolCommand kToolCommands[] = {
     {L"KX_GEN_KIKI_IDOU", &RunRepeatedKikiMoveOneCommand},
     {L"KX_KIKI_EQUALITY", &RunKikiEqualityCommand},
     {L"KX_STEP_EQUALITY", &RunStepEqualityCommand},
+    {L"KX_ROOT_EQUALITY", &RunRootEqualityCommand},
 };
 
 }  // namespace
