@@ -6,6 +6,7 @@
 #include "tarvo/equipment/tools/kiki_equality_command.h"
 #include "tarvo/equipment/tools/equal_spacing_chain.h"
 #include "tarvo/equipment/tools/root_equality_command.h"
+#include "tarvo/equipment/tools/root_smallest_width_command.h"
 #include "tarvo/equipment/tools/ligth_num_command.h"
 
 #include <string_view>
@@ -28,6 +29,7 @@ constexpr ToolCommand kToolCommands[] = {
     {L"KX_KIKI_EQUALITY", &RunKikiEqualityCommand},
     {L"KX_STEP_EQUALITY", &RunStepEqualityCommand},
     {L"KX_ROOT_EQUALITY", &RunRootEqualityCommand},
+    {L"KX_ROOT_SMALLEST_WIDTH", &RunRootSmallestWidthCommand},
 };
 
 }  // namespace
