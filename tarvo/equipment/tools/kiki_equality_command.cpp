@@ -13,6 +13,8 @@
 #include "tarvo/equipment/tools/equal_spacing_queue.h"
 #include "tarvo/equipment/tools/equipment_face_pick.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -38,6 +40,10 @@ namespace tarvo::equipment::tools {
 namespace {
 
 constexpr int kWiringRouteKind = 3;
+
+// A job of wiring pieces only is dropped: the wiring engine's even connection spreads them.
+const tarvo::StandInDeclaration kWiringFaceSpreadStandIn{
+    tarvo::StandInKind::Refusal, "WiringEvenConnectAtEquipmentFace", tarvo::owner::kWiringSpread};
 
 // Where segment p-q crosses segment a-b, as the parameter along a-b; nullopt when they do not.
 std::optional<double> CrossingAlong(const host::Point3d& a, const host::Point3d& b,

@@ -7,6 +7,8 @@
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
 
 #include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"
@@ -101,6 +103,10 @@ void LinkSizeText(host::ObjectId piece, host::ObjectId text)
 }
 
 }  // namespace
+
+// The settings keep their defaults: the start-up reads no keys for them yet.
+const tarvo::StandInDeclaration kSizeTextSettingsStandIn{
+    tarvo::StandInKind::Refusal, "RouteSizeTextSettings", tarvo::owner::kMainPlugInShell};
 
 RouteSizeTextSettings& PipeSizeTextSettings()
 {
