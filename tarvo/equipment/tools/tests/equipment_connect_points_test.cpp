@@ -8,6 +8,7 @@
 
 #include "host/db/entities/text.h"
 #include "host/db/reactors.h"
+#include "tarvo/app/settings_access.h"
 
 #include <gtest/gtest.h>
 
@@ -267,6 +268,24 @@ TEST_F(EquipmentToolsTest, APickedLabelErasesItsPoint)
     Run(&RunKikiConnectCommand);
     ExpectPointsNear(AddedPoints(box.reference), {});
     EXPECT_EQ(DefinitionPoints(box.reference).size(), 2u);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(EquipmentToolsTest, ABlankBeforeOnInTheSettingsOpensTheDialogWithoutErase)
+{
+    // The settings file's value read as written: " ON" does not begin with ON.
+    UseOptions("CERASE=\" ON\"");
+    ASSERT_EQ(ReadOption(L"CERASE"), L" ON");
+    const BoxPart box = PlaceBox({0, 0, 0});
+    Queue({Click(kiki_connect::kWithoutEraseId, kiki_connect::kEqual), Face(box, box.bottom),
+           host::EnterKey{}, Typed(L"2"), host::EscapeKey{}});
+    Run(&RunKikiConnectCommand);
+    ExpectPointsNear(AddedPoints(box.reference), {{0, -200, 0}});
 }
 
 }  // namespace
