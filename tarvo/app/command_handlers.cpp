@@ -66,6 +66,7 @@
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_route_part_opener.h"
 #include "tarvo/equipment/kiki_replace.h"
+#include "tarvo/equipment/tools/tool_commands.h"
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
 #include "tarvo/flexduct/pipe/kpipe_palette_host.h"
 #include "tarvo/equipment/paramparts/check_connect_commands.h"
@@ -291,6 +292,9 @@ std::function<void()> OwnHandlerOf(const wchar_t* globalName)
         return parts;
     if (const HiddenLineCommandRoutine hidden = HiddenLineCommandHandler(globalName))
         return hidden;
+    if (const equipment::tools::ToolCommandRoutine tool =
+            equipment::tools::EquipmentToolHandler(globalName))
+        return tool;
     for (const OwnHandler& own : kOwnHandlers)
         if (std::wstring_view(own.name) == globalName)
             return own.run;

@@ -15,6 +15,7 @@
 #include "tarvo/routeedit/hidden/hide_marks.h"
 #include "tarvo/routeedit/hidden/break_mark_placement.h"
 #include "tarvo/wiring/wire_option_dialog.h"
+#include "tarvo/equipment/tools/kiki_option_dialog.h"
 #include "tarvo/rack/rack_drag_updates.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
 #include "tarvo/rack/rack_route_callbacks.h"
@@ -137,6 +138,7 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     rack::InstallRackOptionDialog();
     wiring::InstallWireOptionDialog();
     rack::box::InstallMasuOptionDialog();
+    equipment::tools::InstallKikiOptionDialog();
     // The rack piece rebuild the route replacement, STRETCH and TRIM repairs and scale changes
     // hand rack pieces to.
     rack::InstallRackPieceBuilder();

@@ -102,6 +102,8 @@
 #include "tarvo/rack/course/course_table.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/wiring/wire_option_dialog.h"
+#include "tarvo/equipment/tools/kiki_option_dialog.h"
+#include "tarvo/equipment/tools/equal_spacing_queue.h"
 #include "tarvo/wiring/wiring_drag_state.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/flexduct/rework/flex_part_records.h"
@@ -265,6 +267,8 @@ void ResetProcessState()
     rack::InstallRackOptionDialog();
     wiring::InstallWireOptionDialog();
     rack::box::InstallMasuOptionDialog();
+    equipment::tools::InstallKikiOptionDialog();
+    equipment::tools::ResetEqualSpacing();
     pipe::InstallPipeOptionDialog();
     pipe::InstallInsulationViewBuilder();
     ResetPipeSectionAngles();

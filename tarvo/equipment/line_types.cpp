@@ -102,7 +102,10 @@ std::wstring GetLineTypePattern(std::wstring_view name)
         return L"A,1";
     const tarvo::LineTypeTable& table = tarvo::LineTypes();
     for (std::size_t i = 0; i < table.names.size(); ++i) {
-        if (host::EqualCaseless(table.names[i], name))
+        // A header "name,description" is stored whole; the bare name finds it too.
+        const std::wstring_view stored = table.names[i];
+        if (host::EqualCaseless(stored, name) ||
+            host::EqualCaseless(stored.substr(0, stored.find(L',')), name))
             return table.patterns[i];
     }
     return {};

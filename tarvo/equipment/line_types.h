@@ -50,7 +50,8 @@ bool DrawDashRun(host::Canvas& canvas, const std::vector<std::wstring>& elements
 // Refills the table from the line-type file; a missing or unreadable file leaves it empty.
 void LoadLineTypeTable();
 // "A,1" for "Continuous" (any case); else the pattern of the first name equal without regard to
-// case; empty when the table has no such name.
+// case, whole or up to its first comma (the bare name of a "name,description" header); empty
+// when the table has no such name.
 std::wstring GetLineTypePattern(std::wstring_view name);
 // The elements after the leading "A": the texts between the commas. A text without a comma is
 // its own only element; an empty text has none.

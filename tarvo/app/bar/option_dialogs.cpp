@@ -376,10 +376,11 @@ void RunMasuOptions()
     p.Notify(356, kSelChange);
 }
 
-void RunKikiOptions()
+// The dialog shows the controls of the bar's equipment mode.
+void RunKikiOptions(const CTarvoDlgBar& bar)
 {
     KikiOptionValues values;
-    const std::optional<int> result = RunDialog(0, values);
+    const std::optional<int> result = RunDialog(bar.EquipmentMode(), values);
     if (!result)
         return;
     constexpr ActionPress kPresses[] = {{101, 2020}, {102, 2022}, {103, 2031}, {104, 2033}};
@@ -415,7 +416,7 @@ void CTarvoDlgBar::OnOptions()
     else if (page == L"桝作図")
         RunMasuOptions();
     else if (page == L"機器配置")
-        RunKikiOptions();
+        RunKikiOptions(*this);
     // The conduit and section pages have no option dialog.
     tarvo::bar::GiveBackFocus();
 }

@@ -415,3 +415,40 @@ TEST_F(BarOptionsTest, CollectingLineNumbersWritesTheFileAndReloadsTheBarList)
 
 }  // namespace
 }  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// The equipment page's OP opens the equipment option dialog the plug-in registers at load, in
+// the bar's equipment mode, and what the user typed there reaches the palette.
+TEST_F(BarOptionsTest, TheEquipmentPageOpensTheEquipmentOptionDialogInItsMode)
+{
+    CommandLogPalette& equipment = AddPalette(PaletteKind::Equipment, EquipmentPaletteControls());
+    const bar::OptionDialogRunner<bar::KikiOptionValues>* registered =
+        bar::FindOptionDialog<bar::KikiOptionValues>();
+    ASSERT_NE(registered, nullptr) << "registered at load";
+    std::vector<int> modes;
+    bar::RegisterOptionDialog<bar::KikiOptionValues>(
+        [&modes, run = *registered](int mode, bar::KikiOptionValues& v) {
+            modes.push_back(mode);
+            return run(mode, v);
+        });
+    host::UiAction angle;
+    angle.windowId = 11100;
+    angle.controlId = 11108;
+    angle.verb = host::UiVerb::Set;
+    angle.value = std::wstring(L"30");
+    host::UiAction ok;
+    ok.windowId = 11100;
+    ok.controlId = host::kIdOk;
+    host::InputQueue::Get().Push(angle);
+    host::InputQueue::Get().Push(ok);
+    bar->ShowEquipmentPage(2);
+    ClickOptions();
+    EXPECT_EQ(host::InputQueue::Get().Size(), 0u) << "the dialog took both actions";
+    EXPECT_EQ(modes, std::vector<int>{2});
+    EXPECT_EQ(equipment.Item(2009).Text(), L"30");
+}
+
+}  // namespace
+}  // namespace tarvo::testing

@@ -52,6 +52,9 @@
 #include "tarvo/routeedit/slope_disposition_dialog.h"
 #include "tarvo/wiring/plural_wire.h"
 #include "tarvo/wiring/wire_option_dialog.h"
+#include "tarvo/equipment/tools/kiki_move_dialogs.h"
+#include "tarvo/equipment/tools/kiki_option_dialog.h"
+#include "tarvo/equipment/tools/ligth_num_dialog.h"
 #include "tarvo/wiring/wiring_size.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 #include "tarvo/wiring/wiring_view_template.h"
@@ -82,6 +85,23 @@ const std::vector<std::wstring> kRiserChoices = {L"無", L"有", L"45"};
 const std::vector<std::wstring> kReferences = {L"上端", L"中心", L"下端"};
 const std::vector<std::wstring> kArrows = {L"↑", L"←", L"↓", L"→", L"任意"};
 const std::vector<std::wstring> kMaterials = {L"GI", L"SUS", L"ｶﾞﾙﾊﾞﾘｳﾑ"};
+
+Samples KikiMovePitchLists()
+{
+    const std::vector<std::wstring> pitches = {L"600", L"900", L"1200", L"1800"};
+    return {{equipment::tools::kiki_move::kWidthPitch, pitches},
+            {equipment::tools::kiki_move::kDepthPitch, pitches}};
+}
+
+Samples LigthNumLists()
+{
+    return {{equipment::tools::ligth_num::kNumber, {L"A1", L"B2", L"EL-10"}}};
+}
+
+Samples KikiOptionLists()
+{
+    return {{equipment::tools::kiki_option::kFloor, {L"1FL", L"2FL", L"RFL"}}};
+}
 
 // The palette's template with the lists its window makes at run time, where it makes them.
 host::DialogTemplate DuctPaletteWithRunTimeLists()
@@ -461,6 +481,10 @@ const TemplateCase kTemplates[] = {
     {"CourseEqualTemplate", rack::CourseEqualTemplate, CourseEqualLists},
     {"WiringSizeTemplate", wiring::WiringSizeTemplate, WiringSizeLists},
     {"WireOptionTemplate", wiring::WireOptionTemplate, NoLists},
+    {"KikiMovePitchTemplate", equipment::tools::KikiMovePitchTemplate, KikiMovePitchLists},
+    {"KikiMoveCountTemplate", equipment::tools::KikiMoveCountTemplate, NoLists},
+    {"KikiOptionTemplate", equipment::tools::KikiOptionTemplate, KikiOptionLists},
+    {"LigthNumTemplate", equipment::tools::LigthNumTemplate, LigthNumLists},
 };
 
 // The names of the template functions defined in the plug-in's sources (tests left out).

@@ -3,8 +3,12 @@
 
 #include "tarvo_fixture.h"
 
+#include "host/base/encoding.h"
+#include "host/base/text.h"
 #include "host/ui/canvas.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,7 +67,8 @@ TEST_F(LineTypesTest, TheTableTakesEachNameWithThePatternLineAfterIt)
     const Case cases[] = {
         {L"center2", L"A,12.7,-6.35"},
         {L"CONTINUOUS", L"A,1"},
-        {L"DASH(01)", L""},  // the description is part of the name
+        {L"DASH(01)", L"A,6,-2"},  // the bare name of a header with a description
+        {L"DASH", L""},
         {L"DASH(01),dash __ __", L"A,6,-2"},
         {L"LOST", L""},
     };
@@ -146,6 +151,37 @@ TEST_F(LineTypesTest, ALineTypeWithoutAPatternDrawsNothing)
     DrawLineTypePreview({0, 0, 100, 20}, canvas, L"HIDDEN");
     DrawLineTypePreview({0, 0, 100, 20}, canvas, L"");
     EXPECT_TRUE(canvas.Recording().empty());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(LineTypesTest, LogLinesAreAppendedWithTheirMarkerOrUnchanged)
+{
+    const std::filesystem::path log = Root() / "Temp" / "kx.log";
+    const std::wstring path = host::FromUtf8(log.string());
+    ASSERT_EQ(WriteLogLine(path, L"first", 0), 0);
+    ASSERT_EQ(WriteLogLine(path, L"配管が見つかりません", 2), 0);
+    ASSERT_EQ(WriteLogLine(path, L"check", 1), 0);
+    const host::Result<host::DecodedText> read = host::ReadTextFile(log);
+    ASSERT_TRUE(read);
+    // The file is written in text mode: each line feed is stored as CR LF.
+    const std::wstring& text = read->text;
+    ASSERT_TRUE(text.starts_with(L"first")) << "type 0: the text unchanged, no line end";
+    const std::wstring error = L" -Error- 配管が見つかりません\r\n";
+    const std::size_t at = text.find(error);
+    ASSERT_NE(at, std::wstring::npos) << host::ToUtf8(text);
+    EXPECT_GT(at, 5u) << "the local time stands between the text and the marker";
+    EXPECT_EQ(text.find(L'\n'), at + error.size() - 1) << "one line end, after the error";
+    EXPECT_TRUE(text.ends_with(L" -Warning- check\r\n"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), L'\n'), 2);
+
+    const std::wstring lost = host::FromUtf8((Root() / "no-such-folder" / "kx.log").string());
+    EXPECT_EQ(WriteLogLine(lost, L"lost", 2), 1);
+    EXPECT_FALSE(std::filesystem::exists(Root() / "no-such-folder"));
 }
 
 }  // namespace
