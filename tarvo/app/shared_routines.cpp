@@ -21,6 +21,7 @@
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/intersections.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
@@ -124,6 +125,21 @@ int KxceComn_GetOutlinePoints(host::ObjectId id, std::vector<std::unique_ptr<hos
     for (auto& e : found)
         out.push_back(std::move(e));
     return count;
+}
+
+bool KxceComn_OutlinesMeet(const std::vector<std::unique_ptr<host::Entity>>& a,
+                           const std::vector<std::unique_ptr<host::Entity>>& b)
+{
+    std::vector<host::Point3d> hits;
+    for (const auto& first : a)
+        for (const auto& second : b) {
+            hits.clear();
+            if (host::IntersectWith(*first, *second, host::Intersect::OnBothOperands, hits) ==
+                    host::Status::Ok &&
+                !hits.empty())
+                return true;
+        }
+    return false;
 }
 
 bool KxceComn_SelectKxEntitiesInBox(const host::Point3d& corner1, const host::Point3d& corner2,

@@ -35,6 +35,10 @@ void KxceComn_MidPoint(host::Point3d& out, const host::Point3d& a, const host::P
 // (the member on the centre-line layer) of a route piece; else a closed polyline through the four
 // XY corners of its extents. The count appended; 0 when the object cannot be opened.
 int KxceComn_GetOutlinePoints(host::ObjectId id, std::vector<std::unique_ptr<host::Entity>>& out);
+// Whether any entity of outline a crosses or touches any entity of outline b (outlines as
+// KxceComn_GetOutlinePoints gives them).
+bool KxceComn_OutlinesMeet(const std::vector<std::unique_ptr<host::Entity>>& a,
+                           const std::vector<std::unique_ptr<host::Entity>>& b);
 
 // The objects of the working drawing that carry both KX_LINK and KX_ATTR data and lie wholly
 // inside the box of the two corners (in any order), in selection order. True when there are any;

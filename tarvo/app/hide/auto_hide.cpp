@@ -34,7 +34,6 @@
 #include "host/db/database.h"
 #include "host/db/drawing_extents.h"
 #include "host/db/entities/block_reference.h"
-#include "host/db/entities/intersections.h"
 #include "host/db/open.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/selection.h"
@@ -497,21 +496,6 @@ host::Extents3d OverlapWindow(host::ObjectId part, bool enlarge)
     return window;
 }
 
-bool OutlinesMeet(const std::vector<std::unique_ptr<host::Entity>>& a,
-                  const std::vector<std::unique_ptr<host::Entity>>& b)
-{
-    std::vector<host::Point3d> hits;
-    for (const auto& first : a)
-        for (const auto& second : b) {
-            hits.clear();
-            if (host::IntersectWith(*first, *second, host::Intersect::OnBothOperands, hits) ==
-                    host::Status::Ok &&
-                !hits.empty())
-                return true;
-        }
-    return false;
-}
-
 // KX_PORIGIN of a section part: one or two points; empty when it has neither two nor four reals.
 std::vector<host::Point3d> OriginPoints(host::ObjectId id)
 {
@@ -612,7 +596,7 @@ int KxceComn_SelectOverlapping(host::ObjectId part, std::vector<host::ObjectId>&
             continue;
         std::vector<std::unique_ptr<host::Entity>> other;
         (void)KxceComn_GetOutlinePoints(id, other);
-        if (OutlinesMeet(own, other))
+        if (KxceComn_OutlinesMeet(own, other))
             result.push_back(id);
     }
     return 0;

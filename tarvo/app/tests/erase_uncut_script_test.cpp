@@ -2,7 +2,7 @@
 // a drawing of two crossing pipe pieces, the lower one cut by the hidden-line cut and carrying a
 // size note. When ERASE ends, the erase repair refreshes the lower piece: it is whole again and
 // keeps its note and its handle; the saved drawing is audited by an independent reader.
-#include "hide_fixture.h"
+#include "hide_script_fixture.h"
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -24,11 +24,11 @@
 namespace tarvo::testing {
 namespace {
 
-class EraseUncutScriptTest : public HideDrawingTest {
+class EraseUncutScriptTest : public HideScriptTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(HideDrawingTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(HideScriptTest::SetUp());
         UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\nﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program\n");
         ASSERT_TRUE(host::FindOrAddLayer(Db(), KXANNOSIZE_LAYER));
         lower = Piece({0, 0, 0}, {6000, 0, 0}, L"2500");
@@ -59,17 +59,6 @@ protected:
                     cutPieces = LayerLineRangesAlongX(id, L"PIPE").size();
         }
         ASSERT_EQ(cutPieces, 2u);
-    }
-
-    host::test::HostcadRun Run(const std::string& script)
-    {
-        WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
-        WriteBytes(Root() / "job.scr", script);
-        return host::test::RunHostcad(
-            {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
-             KX_TARVO_MODULE_PATH, "--script", (Root() / "job.scr").string(), "--save-as",
-             (Root() / "out" / "after.dxf").string()},
-            Root() / "stderr.txt");
     }
 
 

@@ -3,7 +3,7 @@
 // KX_HIDE_REVIVAL asks before it works on the whole drawing and then gives every block its content
 // from before the cut in one undo step; KX_DEL_BREAKMARK deletes the marks of picked pieces; the
 // break-mark commands place marks by hand.
-#include "hide_fixture.h"
+#include "hide_script_fixture.h"
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"
 #include "tools/testing/hostcad_run.h"
@@ -32,11 +32,11 @@ struct RevivalState {
     int recovered = 0;               // entities on "_KX_RECOVER" in all blocks
 };
 
-class HideRevivalScriptTest : public HideDrawingTest {
+class HideRevivalScriptTest : public HideScriptTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(HideDrawingTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(HideScriptTest::SetUp());
         UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\nﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program\n");
         ASSERT_TRUE(host::FindOrAddLayer(Db(), KXHIDEMARK_LAYER));
         lower = Piece({0, 0, 0}, {6000, 0, 0}, L"2500", L"1", L"1|0|0|0|01|0|");
@@ -54,17 +54,6 @@ protected:
         ASSERT_GT(before->marks, 0) << "marks at the covered stretch";
         marksBefore = before->marks;
         ASSERT_GT(before->recovered, 0);
-    }
-
-    host::test::HostcadRun Run(const std::string& script)
-    {
-        WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
-        WriteBytes(Root() / "job.scr", script);
-        return host::test::RunHostcad(
-            {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
-             KX_TARVO_MODULE_PATH, "--script", (Root() / "job.scr").string(), "--save-as",
-             (Root() / "out" / "after.dxf").string()},
-            Root() / "stderr.txt");
     }
 
     std::optional<RevivalState> Saved(const fs::path& path)
@@ -178,11 +167,11 @@ struct SavedMarks {
     int breakBlocks = 0;
 };
 
-class BreakMarkScriptTest : public HideDrawingTest {
+class BreakMarkScriptTest : public HideScriptTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(HideDrawingTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(HideScriptTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(CopySampleFolders({"System/破断記号"}));
         UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\nﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program\n");
         ASSERT_TRUE(host::FindOrAddLayer(Db(), KXHIDEMARK_LAYER));
@@ -204,17 +193,6 @@ protected:
         spec.link = L"1|0|0|0|01|0|";
         spec.attributes = {{L"S401", L"2500"}, {L"PMSK", L"1"}};
         return Part(spec);
-    }
-
-    host::test::HostcadRun Run(const std::string& script)
-    {
-        WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
-        WriteBytes(Root() / "job.scr", script);
-        return host::test::RunHostcad(
-            {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
-             KX_TARVO_MODULE_PATH, "--script", (Root() / "job.scr").string(), "--save-as",
-             (Root() / "out" / "after.dxf").string()},
-            Root() / "stderr.txt");
     }
 
     std::optional<SavedMarks> Saved()

@@ -2,7 +2,7 @@
 // one beside it. Two points on the one piece hide it between their feet; a second point on the
 // other piece prints the message and changes nothing. The rectangle commands hide the piece where
 // a rectangle drawn over it, by two corners or by three points, covers it.
-#include "hide_fixture.h"
+#include "hide_script_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
 #include "host/db/block_record.h"
@@ -18,59 +18,24 @@
 namespace tarvo::testing {
 namespace {
 
-class HideTwoPointsScriptTest : public HideDrawingTest {
+class HideTwoPointsScriptTest : public HideScriptTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(HideDrawingTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(HideScriptTest::SetUp());
         UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\nﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program\n");
-        piece = PieceFrom({0, 0, 0}, {1000, 0, 0}, L"2500");
-        beside = PieceFrom({0, 500, 0}, {1000, 500, 0}, L"2500");
+        piece = PipePieceFrom({0, 0, 0}, {1000, 0, 0}, L"2500");
+        beside = PipePieceFrom({0, 500, 0}, {1000, 500, 0}, L"2500");
         pieceHandle = host::ToUtf8(piece.GetHandle().ToText());
         besideHandle = host::ToUtf8(beside.GetHandle().ToText());
         ASSERT_TRUE(host::dxf::Write(Db(), Root() / "in.dxf"));
         fs::create_directories(Root() / "out");
     }
 
-    // A single-line pipe piece inserted at its start, as drawn pieces are.
-    host::ObjectId PieceFrom(const host::Point3d& a, const host::Point3d& b, const wchar_t* level)
-    {
-        HidePartSpec spec;
-        spec.at = a;
-        spec.lines = {{a, b}};
-        spec.connects = spec.lengths = {a, b};
-        spec.link = L"1|0|0|0|01|0|";
-        spec.attributes = {{L"S401", level}, {L"PMSK", L"1"}};
-        return Part(spec);
-    }
-
-    host::test::HostcadRun Run(const std::string& script)
-    {
-        WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
-        WriteBytes(Root() / "job.scr", script);
-        return host::test::RunHostcad(
-            {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
-             KX_TARVO_MODULE_PATH, "--script", (Root() / "job.scr").string(), "--save-as",
-             (Root() / "out" / "after.dxf").string()},
-            Root() / "stderr.txt");
-    }
-
     // The numbers of pipe lines of the first and the second piece, as saved.
     std::optional<std::pair<std::size_t, std::size_t>> SavedStretches()
     {
-        auto read = host::dxf::Read(Root() / "out" / "after.dxf");
-        if (!read)
-            return std::nullopt;
-        std::pair<std::size_t, std::size_t> stretches;
-        auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
-        for (const host::ObjectId id : space->EntityIds()) {
-            const std::string handle = host::ToUtf8(id.GetHandle().ToText());
-            if (handle == pieceHandle)
-                stretches.first = On(Lines(id), L"PIPE").size();
-            else if (handle == besideHandle)
-                stretches.second = On(Lines(id), L"PIPE").size();
-        }
-        return stretches;
+        return SavedPipeLineCounts(pieceHandle, besideHandle);
     }
 
     host::ObjectId piece, beside;

@@ -2,7 +2,7 @@
 // a double-line duct at 2500. An empty selection answered Yes works on the whole drawing: the lower
 // duct is cut inside its block under the higher one and, with QMTOOL on, gets its (invisible) marks
 // and the break marks of the symbol drawings, all in one undo step; answered No nothing changes.
-#include "hide_fixture.h"
+#include "hide_script_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
 #include "hostutil/xdata_core.h"
@@ -32,11 +32,11 @@ struct RootHideState {
     int breakSymbols = 0;                // "KXBREAK" definitions read from the symbol drawings
 };
 
-class RootHideScriptTest : public HideDrawingTest {
+class RootHideScriptTest : public HideScriptTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(HideDrawingTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(HideScriptTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(CopySampleFolders({"System/破断記号"}));
         UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\nﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program\n", "QMTOOL=ON");
         ASSERT_TRUE(host::FindOrAddLayer(Db(), L"DUCT"));
@@ -61,17 +61,6 @@ protected:
         upperHandle = host::ToUtf8(upper.GetHandle().ToText());
         ASSERT_TRUE(host::dxf::Write(Db(), Root() / "in.dxf"));
         fs::create_directories(Root() / "out");
-    }
-
-    host::test::HostcadRun Run(const std::string& script)
-    {
-        WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
-        WriteBytes(Root() / "job.scr", script);
-        return host::test::RunHostcad(
-            {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
-             KX_TARVO_MODULE_PATH, "--script", (Root() / "job.scr").string(), "--save-as",
-             (Root() / "out" / "after.dxf").string()},
-            Root() / "stderr.txt");
     }
 
     std::optional<RootHideState> Saved()
