@@ -149,8 +149,11 @@ bool DispatchAtSymbol(RouteWalk& w, host::ObjectId next, host::ObjectIdList& pie
     host::ObjectId further;
     host::ObjectIdList ends;
     host::Point3d furtherPoint;
+    // The first walk of modes 1 and 4 only looks for the end of the run, so elbows pass it
+    // (its continuation list names the elbow symbol); the step option still goes to the step.
+    const int followElbows = w.firstVariant ? 1 : w.stepOption;
     const int dispatched = DispatchSymbolRemake(
-        w.mode, w.stepOption, w.routeKind, w.current, next, pieces, w.point, further, ends,
+        w.mode, followElbows, w.routeKind, w.current, next, pieces, w.point, further, ends,
         furtherPoint, w.firstVariant ? 0 : (w.targetPassed ? 1 : 0));
     const int nextCode = GetPartSymbolCode(next);
     const bool goesOn =
@@ -201,12 +204,15 @@ bool WalkOneStep(RouteWalk& w, std::size_t& limit)
         if (w.passEquipment && PassThroughEquipment(w, equipment))
             return true;
         if (w.firstVariant) {
+            // The second walk turns away from this end, so the equipment is carried over the
+            // turn in the second sub list; otherwise a run picked towards it would lose it.
             w.stop = ChooseStopAmong(w, symbols);
+            AddBoth(w.sub, w.sub2, equipment);
         } else {
             IdArray_AppendUnique(w.main, symbols);
             w.stop = equipment.front();
+            IdArray_AppendUnique(w.sub, equipment);
         }
-        IdArray_AppendUnique(w.sub, equipment);
         return false;
     }
     if (symbols.empty()) {
@@ -235,7 +241,7 @@ bool WalkOneStep(RouteWalk& w, std::size_t& limit)
                 (void)ChooseStopAmong(w, connected);
             IdArray_AppendUnique(w.sub2, connected);
             w.stop = connected.empty() ? w.current : next;
-            IdArray_AppendUnique(w.sub, nextEquipment);
+            AddBoth(w.sub, w.sub2, nextEquipment);  // carried over the turn, as above
         } else {
             if (w.mode == 0)
                 AddBoth(w.sub, w.sub2, connected);

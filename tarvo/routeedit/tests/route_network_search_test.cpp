@@ -78,6 +78,46 @@ TEST_F(RouteNetworkSearchTest, ModeZeroTakesThePickedStretchBetweenItsElbowsForE
     }
 }
 
+TEST_F(RouteNetworkSearchTest, ModesOneAndFourTakeTheWholeRunFromEndToEndWherePicked)
+{
+    BuildRun();
+    Group();
+    struct Case {
+        int mode;
+        char which;
+        host::Point3d pick;
+    };
+    const Case cases[] = {
+        {1, 'b', {300, 60, 0}},  {1, 'b', {300, 390, 0}}, {4, 'b', {300, 60, 0}},
+        {4, 'b', {300, 390, 0}}, {1, 'a', {10, 0, 0}},    {1, 'c', {690, 450, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.mode) + k.which + std::to_string(k.pick.y));
+        const host::ObjectId picked = k.which == 'a' ? a : k.which == 'b' ? b : c;
+        EXPECT_EQ(RouteEdit_SearchRoute(k.mode, 0, 2, picked, {}, k.pick, 0, main, sub, 0, 0), 0);
+        EXPECT_TRUE(IsRunInOrder(main, {a, e1, b, e2, c}));
+        EXPECT_TRUE(sub.empty()) << sub.size() << " parts beside the run";
+    }
+}
+
+TEST_F(RouteNetworkSearchTest, ModesOneAndFourRunFromEquipmentToTheFarEndWithTheEquipmentBeside)
+{
+    const host::ObjectId before = Piece({-400, 0, 0}, {-50, 0, 0});
+    const host::ObjectId elbow = Part(L"RBL-", {0, 0, 0}, {{-50, 0, 0}, {0, 50, 0}});
+    const host::ObjectId picked = Piece({0, 50, 0}, {0, 400, 0});
+    const host::ObjectId unit = Part(L"KK-", {0, 450, 0}, {{0, 400, 0}});
+    Group();
+    for (int mode : {1, 4}) {
+        for (host::Point3d pick : {host::Point3d{0, 60, 0}, host::Point3d{0, 390, 0}}) {
+            SCOPED_TRACE(std::to_string(mode) + " " + std::to_string(pick.y));
+            EXPECT_EQ(RouteEdit_SearchRoute(mode, 0, 2, picked, {}, pick, 0, main, sub, 0, 0), 0);
+            EXPECT_TRUE(IsRunInOrder(main, {before, elbow, picked}));
+            EXPECT_EQ(std::count(sub.begin(), sub.end(), unit), 1);
+            EXPECT_EQ(std::count(main.begin(), main.end(), unit), 0);
+        }
+    }
+}
+
 TEST_F(RouteNetworkSearchTest, EquipmentAtAnEndIsInTheSubListOnly)
 {
     const host::ObjectId before = Piece({-400, 0, 0}, {-50, 0, 0});
