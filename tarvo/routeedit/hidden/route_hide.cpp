@@ -117,20 +117,6 @@ HideOutline HideOutlineOf(host::ObjectId id)
     return outline;
 }
 
-bool HideOutlinesMeet(const HideOutline& a, const HideOutline& b)
-{
-    std::vector<host::Point3d> hits;
-    for (const auto& first : a)
-        for (const auto& second : b) {
-            hits.clear();
-            if (host::IntersectWith(*first, *second, host::Intersect::OnBothOperands, hits) ==
-                    host::Status::Ok &&
-                !hits.empty())
-                return true;
-        }
-    return false;
-}
-
 // Whether the insertion point of `inner` lies inside the "_KX_HIDE" outline of `outer`.
 bool HideInsertionInside(host::ObjectId inner, host::ObjectId outer)
 {
@@ -179,7 +165,7 @@ bool HidePairOverlaps(host::ObjectId a, const HideOutline& outlineA,
     // Pairs apart are pruned before the outline tests.
     if (HideBoxesApart(boxA, HidePairBox(b)))
         return false;
-    if (HideOutlinesMeet(outlineA, HideOutlineOf(b)))
+    if (KxceComn_OutlinesMeet(outlineA, HideOutlineOf(b)))
         return true;
     return HideInsertionInside(a, b) || HideInsertionInside(b, a);
 }
