@@ -3,6 +3,7 @@
 // standing apart from them with the records a library placement leaves.
 #include "tarvo/equipment/engine/tests/placement_script_fixture.h"
 
+#include "host/base/profile.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/group.h"
 #include "host/db/entity.h"
@@ -161,6 +162,71 @@ TEST_F(EquipmentPlaceDrawingTest, PumpPartDrawingHoldsItsBoxOutlineAndConnection
         EXPECT_NEAR(points[0].x + points[1].x, 0, 1e-6);
         EXPECT_NEAR(points[0].y, 0, 1e-6);
         EXPECT_NEAR(points[1].y, 0, 1e-6);
+    }
+}
+
+// The gate-valve family the pipe parts pane lists: in the folder of [環境設定] 経路部品 plus
+// "\\配管部材", its size and flange lists, and a part table in the route-part index that names
+// drawings the family holds, each with its two connection points on "11".
+TEST_F(EquipmentPlaceDrawingTest, ValveFamilyOfThePipePartsPaneNamesItsTableAndDrawings)
+{
+    const fs::path settings = Data() / "Windows" / "QZMEAEEEE2017.ini";
+    const auto installed = [&](const wchar_t* key) {
+        std::wstring value = host::ReadProfileString(settings, L"環境設定", key, L"");
+        std::replace(value.begin(), value.end(), L'\\', L'/');
+        return Data().parent_path() / fs::u8path(host::ToUtf8(value));
+    };
+    const auto firstLine = [](const fs::path& file) {
+        auto read = host::ReadTextFile(file);
+        EXPECT_TRUE(read) << file;
+        if (!read)
+            return std::wstring();
+        const std::wstring& text = read.value().text;
+        return text.substr(0, text.find_first_of(L"\r\n"));
+    };
+    const fs::path family = installed(L"経路部品") / fs::u8path("配管部材") / "GV";
+    ASSERT_TRUE(fs::is_directory(family)) << family;
+    EXPECT_EQ(firstLine(family / "GV.siz"), L"50|50A");
+    EXPECT_EQ(firstLine(family / fs::u8path("フランジ.siz")), L"なし|");
+    std::wstring tableName = firstLine(family / "GV.csv");
+    EXPECT_EQ(tableName, L"Valves\\GV");
+    std::replace(tableName.begin(), tableName.end(), L'\\', L'/');
+    const fs::path table =
+        installed(L"経路部品索引") / fs::u8path(host::ToUtf8(tableName + L".csv"));
+    ASSERT_TRUE(fs::exists(table)) << table;
+    const std::wstring row = firstLine(table);
+    std::vector<std::wstring> fields;
+    for (std::size_t from = 0; from <= row.size();) {
+        const std::size_t bar = std::min(row.find(L'|', from), row.size());
+        fields.push_back(row.substr(from, bar - from));
+        from = bar + 1;
+    }
+    std::map<std::wstring, std::wstring> values;
+    for (std::size_t i = 0; i + 1 < fields.size(); i += 2)
+        values[fields[i]] = fields[i + 1];
+    EXPECT_EQ(values[L"FGTP"], L"1");
+    std::vector<std::wstring> drawings;
+    for (const wchar_t* key : {L"SSNM", L"SDNM"})
+        drawings.push_back(values[key] + L"-01.dxf");
+    for (const wchar_t* variant : {L"GVS-02.dxf", L"GVS-03.dxf"})
+        drawings.push_back(variant);
+    EXPECT_EQ(drawings[0], L"GVS-01.dxf");
+    EXPECT_EQ(drawings[1], L"GVD-01.dxf");
+    for (const std::wstring& name : drawings) {
+        SCOPED_TRACE(host::ToUtf8(name));
+        auto read = host::dxf::Read(family / fs::u8path(host::ToUtf8(name)));
+        ASSERT_TRUE(read);
+        host::Document* doc = host::DocumentManager::Get().Adopt(std::move(read->db));
+        host::SetWorkingDatabase(&doc->GetDatabase());
+        auto model = host::OpenForRead<host::BlockRecord>(doc->GetDatabase().ModelSpaceId());
+        ASSERT_TRUE(model);
+        std::vector<double> ends;
+        for (const host::ObjectId id : model->EntityIds())
+            if (auto point = host::OpenForRead<host::PointEntity>(id); point &&
+                                                                       point->Layer() == L"11")
+                ends.push_back(point->Position().x);
+        std::sort(ends.begin(), ends.end());
+        EXPECT_EQ(ends, (std::vector<double>{-50, 50}));
     }
 }
 

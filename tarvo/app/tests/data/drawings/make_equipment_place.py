@@ -15,6 +15,12 @@ own, and PUMP-A-01 standing at (3000,3000) with the records a library placement 
 (KX_ELEMENT "KK-PUMP-A", KX_LINK "0|||01|機器\\ポンプ|0|", KX_ATTR head "PUMP-A-01" at scale
 1.00 and S401 1200); its connection points lie on _KX_CONNECT at (2700,3000) and (3300,3000).
 
+data/Parts/経路部品/配管部材/GV: the gate-valve family of the pipe parts pane, its single-line
+drawings GVS-01 to GVS-03 (a bow tie 100 long on "1", 02 with a stem, 03 with a stem and a
+handle), the double-line GVD-01 (on "2"), connection points (-50,0) and (50,0) on "11" in each;
+GV.siz "50|50A", GV.csv naming its part table "Valves\\GV" and フランジ.siz "なし|" (no flange).
+The part table data/Parts/経路部品/配管部品/Valves/GV.csv: SSNM GVS, SDNM GVD, FGTP 1.
+
 Run from this folder: /usr/bin/python3 make_equipment_place.py
 """
 import math
@@ -65,6 +71,41 @@ def order_file(path):
     text = "# Display order of the part tables (.csv): name|position\r\nPUMP-A|1\r\n"
     with open(path, "wb") as out:
         out.write(text.encode("cp932"))
+
+
+def valve_part(path, layer, extras):
+    doc = ezdxf.new("R2000")
+    for name in (layer, "11"):
+        doc.layers.add(name)
+    msp = doc.modelspace()
+    lines = [((-50, -30), (-50, 30)), ((50, -30), (50, 30)), ((-50, -30), (50, 30)),
+             ((-50, 30), (50, -30))] + extras
+    for a, b in lines:
+        msp.add_line(a, b, dxfattribs={"layer": layer})
+    for x in (-50, 50):
+        msp.add_point((x, 0), dxfattribs={"layer": "11"})
+    doc.saveas(path)
+
+
+def cp932_file(path, rows):
+    with open(path, "wb") as out:
+        out.write("".join(row + "\r\n" for row in rows).encode("cp932"))
+
+
+def valve_family():
+    family = os.path.join(DATA, "Parts", "経路部品", "配管部材", "GV")
+    os.makedirs(family, exist_ok=True)
+    stem = [((0, 0), (0, 45))]
+    handle = stem + [((-15, 45), (15, 45))]
+    for name, layer, extras in (("GVS-01", "1", []), ("GVS-02", "1", stem),
+                                ("GVS-03", "1", handle), ("GVD-01", "2", [])):
+        valve_part(os.path.join(family, name + ".dxf"), layer, extras)
+    cp932_file(os.path.join(family, "GV.siz"), ["50|50A"])
+    cp932_file(os.path.join(family, "GV.csv"), ["Valves\\GV"])
+    cp932_file(os.path.join(family, "フランジ.siz"), ["なし|"])
+    index = os.path.join(DATA, "Parts", "経路部品", "配管部品", "Valves")
+    os.makedirs(index, exist_ok=True)
+    cp932_file(os.path.join(index, "GV.csv"), ["SSNM|GVS|SDNM|GVD|FGTP|1"])
 
 
 def new_doc():
@@ -124,4 +165,5 @@ if __name__ == "__main__":
     pump_table(os.path.join(PUMPS, "PUMP-A.csv"))
     pump_figure(os.path.join(PUMPS, "PUMP-A.kxf"))
     order_file(os.path.join(PUMPS, "ポンプ.odr"))
+    valve_family()
     equipment_place()
