@@ -16,7 +16,7 @@ namespace {
 
 using namespace tarvo::equipment::tools;
 
-host::ObjectIdList GroupsOf(host::ObjectId part)
+host::ObjectIdList JointGroupsOf(host::ObjectId part)
 {
     host::ObjectIdList groups;
     (void)RuleComn_getOwnerGroupIDs(part, groups);
@@ -25,7 +25,7 @@ host::ObjectIdList GroupsOf(host::ObjectId part)
 
 bool SharesAGroup(host::ObjectId a, host::ObjectId b)
 {
-    const host::ObjectIdList ga = GroupsOf(a), gb = GroupsOf(b);
+    const host::ObjectIdList ga = JointGroupsOf(a), gb = JointGroupsOf(b);
     return std::any_of(ga.begin(), ga.end(), [&](host::ObjectId g) {
         return std::find(gb.begin(), gb.end(), g) != gb.end();
     });
@@ -57,7 +57,7 @@ TEST_F(EquipmentToolsTest, PiecesOfTheFirstKindNotYetMetGetAPointAndOneGroup)
     EXPECT_TRUE(SharesAGroup(below, above)) << "the groups merged into one";
     EXPECT_FALSE(SharesAGroup(box.reference, duct)) << "another route kind is left out";
     EXPECT_FALSE(SharesAGroup(box.reference, met)) << "a piece already met adds no group";
-    EXPECT_FALSE(GroupsOf(met).empty());
+    EXPECT_FALSE(JointGroupsOf(met).empty());
 }
 
 TEST_F(EquipmentToolsTest, ADuctFirstKeepsOnlyDuctsAndEscapeChangesNothing)
