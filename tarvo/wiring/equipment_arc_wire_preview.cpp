@@ -12,10 +12,10 @@
 #include "host/base/format.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/line.h"
+#include "host/geom/angles.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 namespace tarvo::wiring {
@@ -45,7 +45,7 @@ struct ArcWireRecords {
 
 host::Point3d ArcWireArcPoint(const esg::Arcs& arc, double degrees, double z)
 {
-    const double radians = degrees * std::numbers::pi / 180.0;
+    const double radians = host::DegToRad(degrees);
     return {arc.center.x + arc.radius * std::cos(radians),
             arc.center.y + arc.radius * std::sin(radians), z};
 }

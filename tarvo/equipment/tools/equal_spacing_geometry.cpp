@@ -7,11 +7,11 @@
 
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/geom/angles.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
-#include <numbers>
 
 namespace tarvo::equipment::tools {
 namespace {
@@ -23,7 +23,7 @@ double CellNumber(const host::StringList& row, std::size_t column)
 
 host::Vector3d UnitAt(double angleDeg)
 {
-    const double a = angleDeg * std::numbers::pi / 180.0;
+    const double a = host::DegToRad(angleDeg);
     return {std::cos(a), std::sin(a), 0};
 }
 

@@ -11,6 +11,7 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
+#include "host/geom/angles.h"
 
 #include <cmath>
 #include <numbers>
@@ -114,9 +115,7 @@ FaceWalk StartFaceWalk(const host::Point3d& start, const host::Point3d& end, dou
                        double scale)
 {
     constexpr double pi = std::numbers::pi;
-    double a = std::atan2(end.y - start.y, end.x - start.x);
-    if (a < 0)
-        a += 2 * pi;
+    double a = host::AngleOf(start, end);
     FaceWalk walk;
     walk.at = AlongLine(start, end, 0.5);
     if (a >= pi)

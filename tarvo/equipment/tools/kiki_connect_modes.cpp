@@ -25,11 +25,11 @@
 #include "host/editor/selection.h"
 #include "host/geom/matrix.h"
 #include "host/ui/frame_window.h"
+#include "host/geom/angles.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
-#include <numbers>
 #include <optional>
 
 namespace tarvo::equipment::tools {
@@ -125,7 +125,7 @@ std::optional<Placement> PlacementOf(host::ObjectId equipment)
     if (!inverse)
         return std::nullopt;
     Placement out;
-    out.rotationDeg = reference->RotationRad() * 180.0 / std::numbers::pi;
+    out.rotationDeg = host::RadToDeg(reference->RotationRad());
     if (out.rotationDeg >= 360)
         out.rotationDeg -= 360;
     out.scale = reference->ScaleFactors().sx;

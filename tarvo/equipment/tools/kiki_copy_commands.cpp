@@ -15,9 +15,9 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/selection.h"
+#include "host/geom/angles.h"
 
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 namespace tarvo::equipment::tools {
@@ -130,7 +130,7 @@ int FilterSameAttributes(host::ObjectId reference, const host::ObjectIdList& can
 AxisCounts CountPointsOnReferenceAxes(const host::Point3d& reference,
                                       const std::vector<host::Point3d>& points, double angleDeg)
 {
-    const double a = NormalisedDegrees(angleDeg) * std::numbers::pi / 180.0;
+    const double a = host::DegToRad(NormalisedDegrees(angleDeg));
     // Unit vectors of the frontage row and of the depth column.
     const double ux = std::cos(a), uy = std::sin(a);
     AxisCounts counts;

@@ -29,10 +29,10 @@
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
 #include "host/ui/frame_window.h"
+#include "host/geom/angles.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <utility>
 
@@ -62,9 +62,7 @@ std::optional<double> CrossingAlong(const host::Point3d& a, const host::Point3d&
 
 double DirectionKey(const host::Point3d& from, const host::Point3d& to)
 {
-    double deg = std::atan2(to.y - from.y, to.x - from.x) * 180.0 / std::numbers::pi;
-    if (deg < 0)
-        deg += 360;
+    double deg = host::RadToDeg(host::AngleOf(from, to));
     // Three decimals, halves away from zero; the reverse direction counts the same.
     deg = std::round(deg * 1000) / 1000;
     return deg >= 180 ? deg - 180 : deg;

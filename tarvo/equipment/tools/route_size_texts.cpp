@@ -28,10 +28,10 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/selection.h"
+#include "host/geom/angles.h"
 
 #include <cmath>
 #include <cwchar>
-#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -157,9 +157,7 @@ void PlaceRouteSizeText(host::ObjectId piece, int routeKind, const std::wstring&
     const host::Point3d c0 = ends[0], c1 = ends[1];
     const double g = HalfSize(piece, routeKind);
     // The host's angle of C0 to C1 (0 to 360), in whole degrees rounded half up.
-    double direction = std::atan2(c1.y - c0.y, c1.x - c0.x) * 180.0 / std::numbers::pi;
-    if (direction < 0)
-        direction += 360;
+    const double direction = host::RadToDeg(host::AngleOf(c0, c1));
     double a = std::floor(direction + 0.5);
     if (a > 90 && a <= 270)
         a -= 180;
@@ -174,9 +172,9 @@ void PlaceRouteSizeText(host::ObjectId piece, int routeKind, const std::wstring&
         d = -d;
         height = height / 3 * 2;
     }
-    const double across = (a + 90) * std::numbers::pi / 180.0;
+    const double across = host::DegToRad(a + 90);
     const host::Point3d at{middle.x + d * std::cos(across), middle.y + d * std::sin(across), 0};
-    auto made = std::make_unique<host::Text>(at, text, height * scale, a * std::numbers::pi / 180.0);
+    auto made = std::make_unique<host::Text>(at, text, height * scale, host::DegToRad(a));
     (void)made->SetWidthFactor(settings.widthFactor);
     (void)made->SetHorizontalMode(host::TextHorzMode::Center);
     (void)made->SetVerticalMode(vertical);

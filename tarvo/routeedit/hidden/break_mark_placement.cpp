@@ -18,10 +18,10 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/editor/selection.h"
+#include "host/geom/angles.h"
 
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <utility>
 
 namespace {
@@ -33,15 +33,8 @@ constexpr int kSelectionOk = 5100;
 
 double BreakDegrees(const host::Point3d& a, const host::Point3d& b)
 {
-    double degrees = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / std::numbers::pi;
-    if (degrees < 0.0)
-        degrees += 360.0;
+    const double degrees = host::RadToDeg(host::AngleOf(a, b));
     return degrees >= 360.0 ? degrees - 360.0 : degrees;
-}
-
-double BreakRadians(double degrees)
-{
-    return degrees * std::numbers::pi / 180.0;
 }
 
 double BreakPlanDistance(const host::Point3d& a, const host::Point3d& b)
@@ -151,8 +144,8 @@ std::optional<host::Point3d> SecondBreakMarkPoint(const DoubleBreakMark& mark,
 {
     // third + t·u meets at + s·v.
     const double ux = second.x - first.x, uy = second.y - first.y;
-    const double vx = std::cos(BreakRadians(mark.rotationDeg));
-    const double vy = std::sin(BreakRadians(mark.rotationDeg));
+    const double vx = std::cos(host::DegToRad(mark.rotationDeg));
+    const double vy = std::sin(host::DegToRad(mark.rotationDeg));
     const double cross = ux * vy - uy * vx;
     if (std::fabs(cross) < 1e-12 * std::max(1.0, std::hypot(ux, uy)))
         return std::nullopt;
@@ -167,7 +160,7 @@ bool PlaceDoubleBreakMark(const std::wstring& folder, const DoubleBreakMark& mar
 {
     const double stretch = mark.symbol == L"Z" ? mark.width : 0.0;
     return PlaceBreakSymbol(folder, mark.symbol, stretch, at ? *at : mark.at,
-                            BreakRadians(mark.rotationDeg + extraRotationDeg), mark.width,
+                            host::DegToRad(mark.rotationDeg + extraRotationDeg), mark.width,
                             route) == BreakSymbolPlacing::Placed;
 }
 

@@ -24,23 +24,16 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/open.h"
+#include "host/geom/angles.h"
 
 #include <cmath>
 #include <cwchar>
 #include <iterator>
 #include <memory>
-#include <numbers>
 #include <utility>
 
 namespace tarvo {
 namespace {
-
-constexpr double kPi = std::numbers::pi;
-
-double MarkRadians(double degrees)
-{
-    return degrees * kPi / 180.0;
-}
 
 host::Vector3d MarkDirection(double angle)
 {
@@ -50,12 +43,10 @@ host::Vector3d MarkDirection(double angle)
 // The piece's direction cut to 0.01 degree (after 0.001 is added), in [0, 2π) before the cut.
 double MarkPieceAngle(const host::Point3d& start, const host::Point3d& end)
 {
-    double angle = std::atan2(end.y - start.y, end.x - start.x);
-    if (angle < 0)
-        angle += 2 * kPi;
+    const double angle = host::AngleOf(start, end);
     wchar_t text[64];
-    std::swprintf(text, std::size(text), L"%.2f", angle * 180.0 / kPi + 0.001);
-    return MarkRadians(std::wcstod(text, nullptr));
+    std::swprintf(text, std::size(text), L"%.2f", host::RadToDeg(angle) + 0.001);
+    return host::DegToRad(std::wcstod(text, nullptr));
 }
 
 // Whether the piece's KX_LINK keeps it free of marks: a non-zero field before the last one (and
@@ -135,7 +126,7 @@ void DrawHideMarks(int markType, host::ObjectId piece, std::vector<host::Point3d
     style.invisible = invisible;
 
     const double d = MarkPieceAngle(start, end);
-    const double f = d > kPi / 2 && d <= 3 * kPi / 2 ? d - kPi : d;
+    const double f = d > host::kPi / 2 && d <= 3 * host::kPi / 2 ? d - host::kPi : d;
     double s = 1.0;
     (void)KxComn_GetScale(&s);
     const host::Vector3d toBlock = host::Point3d() - origin;
@@ -150,30 +141,30 @@ void DrawHideMarks(int markType, host::ObjectId piece, std::vector<host::Point3d
         const host::Point3d& p = marked[2 * k];
         switch (markType) {
         case 1: {
-            const double u = s / std::cos(MarkRadians(30));
+            const double u = s / std::cos(host::DegToRad(30));
             AppendMark(*record,
-                       MarkLine(p + u * MarkDirection(f + MarkRadians(60)),
-                                p + u * MarkDirection(f + MarkRadians(240)), toBlock),
+                       MarkLine(p + u * MarkDirection(f + host::DegToRad(60)),
+                                p + u * MarkDirection(f + host::DegToRad(240)), toBlock),
                        style, markType);
             break;
         }
         case 2:
             AppendMark(*record,
-                       MarkLine(p + s * MarkDirection(f + MarkRadians(90)),
-                                p + s * MarkDirection(f + MarkRadians(270)), toBlock),
+                       MarkLine(p + s * MarkDirection(f + host::DegToRad(90)),
+                                p + s * MarkDirection(f + host::DegToRad(270)), toBlock),
                        style, markType);
             break;
         case 3: {
             const host::Vector3d normal{0, 0, 1};
             AppendMark(*record,
                        std::make_unique<host::Arc>(
-                           p + (s / 2) * MarkDirection(f + MarkRadians(60)) + toBlock, normal,
-                           s / 2, f + MarkRadians(120), f + MarkRadians(240)),
+                           p + (s / 2) * MarkDirection(f + host::DegToRad(60)) + toBlock, normal,
+                           s / 2, f + host::DegToRad(120), f + host::DegToRad(240)),
                        style, markType);
             AppendMark(*record,
                        std::make_unique<host::Arc>(
-                           p + (s / 2) * MarkDirection(f + MarkRadians(240)) + toBlock, normal,
-                           s / 2, f + MarkRadians(300), f + MarkRadians(420)),
+                           p + (s / 2) * MarkDirection(f + host::DegToRad(240)) + toBlock, normal,
+                           s / 2, f + host::DegToRad(300), f + host::DegToRad(420)),
                        style, markType);
             break;
         }
@@ -184,7 +175,7 @@ void DrawHideMarks(int markType, host::ObjectId piece, std::vector<host::Point3d
                 break;
             const host::Point3d& q = marked[2 * k + 1];
             const double a = std::atan2(p.y - q.y, p.x - q.x);
-            const double b = (d >= 3.14 ? d - kPi : d) + MarkRadians(90);
+            const double b = (d >= 3.14 ? d - host::kPi : d) + host::DegToRad(90);
             const host::Point3d tip = p - s * MarkDirection(a);
             const host::Point3d corner = tip + (s / 2) * MarkDirection(b);
             auto flag = std::make_unique<host::Polyline>();

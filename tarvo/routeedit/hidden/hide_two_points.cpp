@@ -17,6 +17,7 @@
 #include "host/editor/command_line.h"
 #include "host/editor/prompts.h"
 #include "host/editor/redraw.h"
+#include "host/geom/angles.h"
 
 #include <algorithm>
 #include <array>
@@ -88,8 +89,7 @@ std::vector<std::pair<host::Point3d, host::Point3d>> TwoPointSideLines(host::Obj
 
 double TwoPointDegrees(const host::Point3d& from, const host::Point3d& to)
 {
-    double degrees = std::atan2(to.y - from.y, to.x - from.x) * 180.0 / std::numbers::pi;
-    return degrees < 0.0 ? degrees + 360.0 : degrees;
+    return host::RadToDeg(host::AngleOf(from, to));
 }
 
 // The entity under the point, highlighted when asked.

@@ -8,9 +8,9 @@
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/geom/angles.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace {
@@ -37,8 +37,7 @@ int RouteEdit_GetConnectPointByAngle(host::ObjectId reference, double angleDeg,
     const double opposite = RoundedDirectionInOneTurn(angleDeg + 180.0);
     for (const host::Point3d& candidate : tarvo::MarksOn(reference, onLayer)) {
         const double direction = RoundedDirectionInOneTurn(
-            std::atan2(candidate.y - position.y, candidate.x - position.x) * 180.0 /
-            std::numbers::pi);
+            host::RadToDeg(std::atan2(candidate.y - position.y, candidate.x - position.x)));
         if (direction == wanted || direction == opposite) {
             point = candidate;
             return 0;

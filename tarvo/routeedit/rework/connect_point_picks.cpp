@@ -9,10 +9,10 @@
 #include "tarvo/duct/core/part_entity_readers.h"
 
 #include "host/base/text.h"
+#include "host/geom/angles.h"
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -27,7 +27,7 @@ std::vector<host::Point3d> PickPointsOn(host::ObjectId part, const wchar_t* laye
 
 double PickWholeDegreeDirection(const host::Point3d& from, const host::Point3d& to)
 {
-    const double angleDeg = std::atan2(to.y - from.y, to.x - from.x) * 180.0 / std::numbers::pi;
+    const double angleDeg = host::RadToDeg(std::atan2(to.y - from.y, to.x - from.x));
     return KXComn_AngleAptitude(KxComn_C4O5I(KXComn_AngleAptitude(angleDeg)));
 }
 

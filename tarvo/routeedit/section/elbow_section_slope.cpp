@@ -2,18 +2,16 @@
 #include "tarvo/routeedit/section/elbow_section_slope.h"
 
 #include "host/base/format.h"
+#include "host/geom/angles.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 // The direction in degrees, 0 up to 360, from p to q.
 double ElbowSlopeDirectionDeg(const host::Point3d& p, const host::Point3d& q)
 {
-    double degrees = std::atan2(q.y - p.y, q.x - p.x) * 180.0 / std::numbers::pi;
-    if (degrees < 0.0)
-        degrees += 360.0;
+    const double degrees = host::RadToDeg(host::AngleOf(p, q));
     return degrees >= 360.0 ? degrees - 360.0 : degrees;
 }
 

@@ -34,6 +34,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/geom/angles.h"
 
 #include <algorithm>
 #include <array>
@@ -41,7 +42,6 @@
 #include <cwctype>
 #include <limits>
 #include <memory>
-#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -60,11 +60,6 @@ std::wstring TrimmedField(std::wstring text)
     text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
     text.erase(std::find_if_not(text.rbegin(), text.rend(), blank).base(), text.end());
     return text;
-}
-
-double LibraryRadians(double degrees)
-{
-    return degrees * std::numbers::pi / 180.0;
 }
 
 // What the section block takes from the plan part.
@@ -91,7 +86,7 @@ std::optional<LibraryPart> ReadLibraryPart(host::ObjectId id)
             return std::nullopt;
         part.position = reference->Position();
         part.scale = reference->ScaleFactors();
-        part.rotationDeg = std::round(reference->RotationRad() * 180.0 / std::numbers::pi);
+        part.rotationDeg = std::round(host::RadToDeg(reference->RotationRad()));
         part.rotationDeg = std::fmod(part.rotationDeg, 360.0);
         if (part.rotationDeg < 0.0)
             part.rotationDeg += 360.0;
@@ -191,7 +186,7 @@ std::unique_ptr<host::BlockReference> CreateSectionReference(const std::wstring&
                                                              double rotationDeg)
 {
     host::BlockReference* made = nullptr;
-    if (ApiComn_CreateInsert(&made, block.c_str(), at, LibraryRadians(rotationDeg), 1, 1, 1) != 0)
+    if (ApiComn_CreateInsert(&made, block.c_str(), at, host::DegToRad(rotationDeg), 1, 1, 1) != 0)
         return nullptr;
     return std::unique_ptr<host::BlockReference>(made);
 }

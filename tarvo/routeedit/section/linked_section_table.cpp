@@ -18,10 +18,10 @@
 #include "host/base/paths.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/geom/angles.h"
 
 #include <cmath>
 #include <filesystem>
-#include <numbers>
 #include <optional>
 #include <system_error>
 
@@ -154,7 +154,7 @@ namespace {
 // The direction in degrees, 0 up to 360, from a to b in the (x, height) plane.
 double SlopeDirectionDeg(double ax, double ah, double bx, double bh)
 {
-    double degrees = std::atan2(bh - ah, bx - ax) * 180.0 / std::numbers::pi;
+    double degrees = host::RadToDeg(std::atan2(bh - ah, bx - ax));
     if (degrees < 0.0)
         degrees += 360.0;
     return degrees >= 360.0 ? degrees - 360.0 : degrees;

@@ -1,10 +1,10 @@
 // The view, rotation and tilt of a parametric part's section.
 #include "tarvo/routeedit/section/parametric_section_view.h"
+#include "host/geom/angles.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string_view>
 
 namespace {
@@ -56,11 +56,6 @@ bool FlipsSideViews(std::wstring_view code)
 bool PlanCodedBySides(std::wstring_view code)
 {
     return IsOneOf(code, {L"P201", L"P202", L"P211", L"P212", L"P213", L"P221"});
-}
-
-double Radians(double degrees)
-{
-    return degrees * std::numbers::pi / 180.0;
 }
 
 bool NearAngle(double value, double target)
@@ -164,7 +159,7 @@ ParametricPlacement PlaceParametricView(const ParametricViewQuery& query, int vi
         placed.rotationDeg = 180.0;
         q = 180.0;
         if (query.code != L"P363")
-            placed.liftY = std::fabs(t) < 0.1 ? heightH : std::cos(Radians(t)) * heightH;
+            placed.liftY = std::fabs(t) < 0.1 ? heightH : std::cos(host::DegToRad(t)) * heightH;
     }
     if (tilt.pmsd == 3) {
         if (view == 3)
@@ -195,7 +190,7 @@ ParametricPlacement PlaceParametricView(const ParametricViewQuery& query, int vi
     if (std::fabs(u) < 0.1)
         q = t < 0.0 ? q + t + 90.0 : q - (90.0 - t);
     placed.rotationDeg = q > 360.0 ? q - 360.0 : q;
-    placed.shiftX += std::sin(Radians(q)) * heightH;
+    placed.shiftX += std::sin(host::DegToRad(q)) * heightH;
     return placed;
 }
 

@@ -42,12 +42,12 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/geom/angles.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -229,7 +229,7 @@ void CutAtBand(const SectionEngineRun& run, std::array<host::Point3d, 4>& outlin
 host::Point3d TurnedBack(const SectionEngineRun& run, host::Point3d point)
 {
     if (run.code == L"B" || run.code == L"C" || run.code == L"D")
-        point.TransformBy(host::Matrix3d::Rotation(-run.angleDeg * std::numbers::pi / 180.0,
+        point.TransformBy(host::Matrix3d::Rotation(-host::DegToRad(run.angleDeg),
                                                    host::Vector3d(0, 0, 1), run.centre));
     return point;
 }

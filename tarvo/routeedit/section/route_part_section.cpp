@@ -33,6 +33,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/geom/angles.h"
 
 #include <algorithm>
 #include <array>
@@ -127,7 +128,7 @@ std::optional<FittingPlacement> ReadFittingPlacement(host::ObjectId part)
     placed.position = reference->Position();
     placed.scale = reference->ScaleFactors();
     placed.rotationDeg =
-        IntoRoutePartTurn(std::round(reference->RotationRad() * 180.0 / std::numbers::pi));
+        IntoRoutePartTurn(std::round(host::RadToDeg(reference->RotationRad())));
     if (reference->BlockTransform()(2, 2) == -1.0) {
         placed.mirrored = true;
     } else if (placed.scale.sx < 0.0) {
@@ -246,7 +247,7 @@ int DrawFittingSection(host::ObjectId part, const std::wstring& nameAttribute, i
     at.TransformBy(transform);
     const double rotationRad = RouteIsSloped(route)
                                    ? KxceComn_DegToRad(rotationDeg)
-                                   : std::round(rotationDeg) * std::numbers::pi / 180.0;
+                                   : host::DegToRad(std::round(rotationDeg));
     (void)reference->SetPosition(at);
     (void)reference->SetRotationRad(rotationRad);
     (void)reference->SetScaleFactors(placed->scale);

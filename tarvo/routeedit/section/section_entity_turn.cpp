@@ -10,9 +10,9 @@
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
+#include "host/geom/angles.h"
 
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace {
@@ -30,7 +30,7 @@ void RotateSectionEntities(host::ObjectIdList& ids, double angleDeg, bool visibl
 {
     const host::ObjectIdList objects = std::move(ids);
     ids.clear();
-    const host::Matrix3d turn = host::Matrix3d::Rotation(angleDeg * std::numbers::pi / 180.0,
+    const host::Matrix3d turn = host::Matrix3d::Rotation(host::DegToRad(angleDeg),
                                                          host::Vector3d(0, 0, 1), pivot);
     host::ObjectIdList unlocked;
     CAttributeData attributes;

@@ -29,6 +29,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/geom/angles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,14 +226,14 @@ void TurnAndMirrorNeighbour(host::ObjectId neighbour, double direction, int piec
         if (!reference)
             return;
         double rotation = static_cast<int>(
-            std::fmod(reference->RotationRad() * 180.0 / std::numbers::pi + 360.0, 360.0) + 0.5);
+            std::fmod(host::RadToDeg(reference->RotationRad()) + 360.0, 360.0) + 0.5);
         const double folded = rotation >= 180 ? rotation - 180 : rotation;
         const double d = direction >= 180 ? direction - 180 : direction;
         if (pieceKind == 2 && DuctCore_GetLinkKind(neighbour) == 0)
             rotation = 2 * d;
         else if ((d >= 90) != (folded >= 90))
             rotation = rotation + 180 >= 360 ? rotation - 180 : rotation + 180;
-        (void)reference->SetRotationRad(rotation * std::numbers::pi / 180.0);
+        (void)reference->SetRotationRad(host::DegToRad(rotation));
         host::Scale3d scale = reference->ScaleFactors();
         scale.sx = -scale.sx;
         (void)reference->SetScaleFactors(scale);

@@ -22,10 +22,10 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
+#include "host/geom/angles.h"
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace tarvo::equipment {
@@ -176,10 +176,7 @@ std::vector<host::Point3d> PartMarksOnLayer(host::ObjectId part, const std::wstr
 
 double WholeDegreesFromTo(const host::Point3d& a, const host::Point3d& b)
 {
-    double angle = std::atan2(b.y - a.y, b.x - a.x);
-    if (angle < 0)
-        angle += 2 * std::numbers::pi;
-    return ApiComn_ConvToAngle(angle);
+    return ApiComn_ConvToAngle(host::AngleOf(a, b));
 }
 
 bool IsEndMarkBlock(host::ObjectId part)

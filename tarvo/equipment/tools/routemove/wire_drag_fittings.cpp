@@ -15,6 +15,7 @@
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/geom/angles.h"
 
 #include <cmath>
 #include <numbers>
@@ -41,12 +42,12 @@ double ThreeDecimals(double value)
 double FittingDirectionDeg(const host::Point3d& from, const host::Point3d& to)
 {
     return FittingCircleDeg(
-        ThreeDecimals(std::atan2(to.y - from.y, to.x - from.x) * 180.0 / std::numbers::pi));
+        ThreeDecimals(host::RadToDeg(std::atan2(to.y - from.y, to.x - from.x))));
 }
 
 host::Point3d TurnedAbout(const host::Point3d& centre, const host::Point3d& p, double degrees)
 {
-    const double r = degrees * std::numbers::pi / 180.0;
+    const double r = host::DegToRad(degrees);
     const double dx = p.x - centre.x;
     const double dy = p.y - centre.y;
     return {centre.x + dx * std::cos(r) - dy * std::sin(r),

@@ -14,9 +14,9 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/geom/angles.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace tarvo::equipment {
 namespace {
@@ -32,7 +32,7 @@ double LegCircleDeg(double degrees)
 // Degrees rounded to three decimals (halves away from zero), in [0, 360).
 double RoundedDirection(const host::Point3d& from, const host::Point3d& to)
 {
-    const double degrees = std::atan2(to.y - from.y, to.x - from.x) * 180.0 / std::numbers::pi;
+    const double degrees = host::RadToDeg(std::atan2(to.y - from.y, to.x - from.x));
     const double rounded = std::round(degrees * 1000.0) / 1000.0;
     return LegCircleDeg(rounded);
 }
@@ -111,7 +111,7 @@ double GetTeeLegDirection(host::ObjectId fitting)
             return -1;
         definition = reference->BlockRecordId();
         layer = reference->Layer();
-        rotation = LegCircleDeg(reference->RotationRad() * 180.0 / std::numbers::pi);
+        rotation = LegCircleDeg(host::RadToDeg(reference->RotationRad()));
     }
     auto block = host::OpenForRead<host::BlockRecord>(definition);
     if (!block)
@@ -126,7 +126,7 @@ double GetTeeLegDirection(host::ObjectId fitting)
         const host::Point3d& far = startNearer ? line->End() : line->Start();
         const host::Point3d& other = startNearer ? line->Start() : line->End();
         const double degrees =
-            std::atan2(other.y - far.y, other.x - far.x) * 180.0 / std::numbers::pi;
+            host::RadToDeg(std::atan2(other.y - far.y, other.x - far.x));
         return LegCircleDeg(degrees + rotation);
     }
     return -1;

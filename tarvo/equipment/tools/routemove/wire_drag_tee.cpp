@@ -13,11 +13,11 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
+#include "host/geom/angles.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -72,7 +72,7 @@ bool AddTeeOriginLeg(host::ObjectId bend, double runDirectionDeg)
             return false;
         definition = reference->BlockRecordId();
         layer = reference->Layer();
-        rotationDeg = reference->RotationRad() * 180.0 / std::numbers::pi;
+        rotationDeg = host::RadToDeg(reference->RotationRad());
     }
     std::vector<host::Point3d> ends;
     {
@@ -90,7 +90,7 @@ bool AddTeeOriginLeg(host::ObjectId bend, double runDirectionDeg)
     const host::Point3d origin(0, 0, 0);
     const int run = TeeWholeDegrees(runDirectionDeg);
     const int end0 = TeeWholeDegrees(
-        std::atan2(ends[0].y, ends[0].x) * 180.0 / std::numbers::pi + rotationDeg);
+        host::RadToDeg(std::atan2(ends[0].y, ends[0].x)) + rotationDeg);
     const host::Point3d& from = end0 == run || end0 == (run + 180) % 360 ? ends[0] : ends[1];
 
     auto line = std::make_unique<host::Line>(from, origin);
