@@ -123,9 +123,10 @@ host::ObjectId ArcBranchBlock(host::Arc& arc, const std::optional<host::Point3d>
     return block;
 }
 
-// A block "RBT...." of the marks, moved by minus the base, referenced at the base.
-host::ObjectId MarksBranchBlock(std::vector<std::unique_ptr<host::Entity>>& marks,
-                                const host::Point3d& base)
+}  // namespace
+
+host::ObjectId tarvo::wiring::BlockOfBranchMarks(std::vector<std::unique_ptr<host::Entity>>& marks,
+                                                 const host::Point3d& base)
 {
     const std::optional<std::wstring> name = hostutil::FreeBlockName(L"RBT", kBranchNameWidth);
     host::Database* db = host::WorkingDatabase();
@@ -166,6 +167,8 @@ host::ObjectId MarksBranchBlock(std::vector<std::unique_ptr<host::Entity>>& mark
     (void)reference.release();
     return made;
 }
+
+namespace {
 
 // The wire rebuilt to meet the branch; the replacements, empty when nothing was rebuilt.
 host::ObjectIdList RebuildToMeet(host::ObjectId wire, host::ObjectId branch, CWiringView& palette,
@@ -266,7 +269,7 @@ int CommitWiringBranch(dragdata& drag, host::ObjectIdList& route, CWiringView& p
     }
     if (!arcEnded && !marks.empty() && base) {
         const int taken = static_cast<int>(marks.size());
-        const host::ObjectId part = MarksBranchBlock(marks, *base);
+        const host::ObjectId part = tarvo::wiring::BlockOfBranchMarks(marks, *base);
         if (part.IsNull())
             return taken;
         WriteWiringPieceRecords(part, &palette);

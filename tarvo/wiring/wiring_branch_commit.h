@@ -5,6 +5,10 @@
 #pragma once
 
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <memory>
+#include <vector>
 
 struct dragdata;
 class CWiringView;
@@ -30,5 +34,10 @@ namespace tarvo::wiring {
 
 // The element a branch block's definition carries as its part name.
 inline constexpr wchar_t kBranchElement[] = L"RBT-99";
+
+// A new block "RBT" plus four digits of the marks (world entities, moved by minus the base and
+// drawn by block), referenced at the base in model space; null when it cannot be made.
+host::ObjectId BlockOfBranchMarks(std::vector<std::unique_ptr<host::Entity>>& marks,
+                                  const host::Point3d& base);
 
 }  // namespace tarvo::wiring

@@ -66,7 +66,11 @@ std::unique_ptr<host::Entity> PointAt(const host::Point3d& at, bool connectLayer
     return point;
 }
 
-std::unique_ptr<host::Entity> Disc(const host::Point3d& centre, double radius)
+}  // namespace
+
+namespace tarvo::wiring {
+
+std::unique_ptr<host::Entity> SolidDisc(const host::Point3d& centre, double radius)
 {
     auto hatch = std::make_unique<host::Hatch>();
     (void)hatch->SetNormal(host::Vector3d::kZAxis);
@@ -82,6 +86,10 @@ std::unique_ptr<host::Entity> Disc(const host::Point3d& centre, double radius)
     (void)hatch->AppendLoop(host::hatch_loop::kExternal, std::vector<host::HatchEdge>{circle});
     return hatch;
 }
+
+}  // namespace tarvo::wiring
+
+namespace {
 
 std::unique_ptr<host::Entity> Current(std::unique_ptr<host::Entity> entity)
 {
@@ -155,7 +163,7 @@ void DrawTeeMarks(dragdata& drag, tarvo::wiring::SegmentFrame& frame, CWiringVie
     Append(drag, PointAt(towardsB, true), L"Tees1", drawn);
     Append(drag, PointAt(towardsD, true), L"Tees2", drawn);
     d = towardsD;
-    Append(drag, Disc(c, distance), L"Tees1", drawn);
+    Append(drag, tarvo::wiring::SolidDisc(c, distance), L"Tees1", drawn);
     if (final)
         return;
     if (kind == 1) {

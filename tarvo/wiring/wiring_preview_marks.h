@@ -8,9 +8,14 @@
 #include "host/geom/point_vector.h"
 
 #include <array>
+#include <memory>
 
 class CWiringView;
 struct dragdata;
+
+namespace host {
+class Entity;
+}
 
 namespace tarvo::wiring {
 
@@ -20,6 +25,8 @@ using SegmentFrame = std::array<host::Point3d, 4>;
 
 // [環境設定] 配線分岐 of the main settings file; 5 when missing.
 double BranchDistance();
+// The filled disc of a branch: a non-associative SOLID hatch of one circle, normal +Z, elevation 0.
+std::unique_ptr<host::Entity> SolidDisc(const host::Point3d& centre, double radius);
 
 }  // namespace tarvo::wiring
 

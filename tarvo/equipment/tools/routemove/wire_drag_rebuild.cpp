@@ -235,8 +235,7 @@ bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
     if (state.position.DistanceTo(corner) <= kSamePlaceTolerance)
         return false;
     const double radius = GetPartArcRadius(state.fitting);
-    int kind = -1;
-    (void)RootComn_GetBlockRootKind(state.fitting, kind);
+    const int kind = tarvo::RouteKindOf(state.fitting);
     ProgBendValues values;
     (void)GetProgPartsValues(state.fitting, values);
     const double oldRotation = GetBlockRotationById(state.fitting, nullptr);
@@ -269,19 +268,16 @@ bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
     return true;
 }
 
-bool RebuildTee(WireDragState& state, const host::Point3d& runFar0, const host::Point3d& corner,
-                const host::Point3d& branchFar, const host::Point3d& runFar2)
+namespace {
+
+// The plain tee: a bend between the branch and the run leg of the bend pair, given a line from
+// its run end to its origin on a wiring route. False when the bend cannot be fitted.
+bool MakePlainTeeFitting(WireDragState& state, const host::Point3d& runFar0,
+                         const host::Point3d& corner, const host::Point3d& branchFar,
+                         const host::Point3d& runFar2)
 {
-    if (state.position.DistanceTo(corner) <= kSamePlaceTolerance)
-        return false;
-    // The dot tee (a hatched disc at the corner) belongs to "Moving parts together with their
-    // routes, and dragging a wiring bend or tee with its lines"; until it is built an accepted
-    // step of a dot tee rebuilds nothing and the command shows the route again as it was.
-    if (IsDotTeeBlock(state.fitting))
-        return false;
     const double radius = GetPartArcRadius(state.fitting);
-    int kind = -1;
-    (void)RootComn_GetBlockRootKind(state.fitting, kind);
+    const int kind = tarvo::RouteKindOf(state.fitting);
     ProgBendValues values;
     (void)GetProgPartsValues(state.fitting, values);
     const double oldRotation = GetBlockRotationById(state.fitting, nullptr);
@@ -298,6 +294,22 @@ bool RebuildTee(WireDragState& state, const host::Point3d& runFar0, const host::
         const double runDirection = state.originLeg >= 0 ? state.originLegDirection
                                                          : WholeDegreesFromTo(runFar0, runFar2);
         (void)AddTeeOriginLeg(state.newFitting, runDirection);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool RebuildTee(WireDragState& state, const host::Point3d& runFar0, const host::Point3d& corner,
+                const host::Point3d& branchFar, const host::Point3d& runFar2)
+{
+    if (state.position.DistanceTo(corner) <= kSamePlaceTolerance)
+        return false;
+    if (IsDotTeeBlock(state.fitting)) {
+        if (MakeDotTee(state.newFitting, corner, {runFar0, branchFar, runFar2}) != 0)
+            return false;
+    } else if (!MakePlainTeeFitting(state, runFar0, corner, branchFar, runFar2)) {
+        return false;
     }
     (void)CopyPieceProperties(state.fitting, state.newFitting);
     CopyRouteGroups(state.fitting, state.newFitting);

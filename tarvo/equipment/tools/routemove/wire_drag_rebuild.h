@@ -19,10 +19,10 @@ bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
 bool StraightenBend(WireDragState& state, const host::Point3d& farEnd0,
                     const host::Point3d& farEnd1);
 
-// A tee slid along its run to corner: a new tee (a bend between the branch and the run leg of
-// the state's bend pair index, with a line to its origin for the other run leg) and a new route
-// line per leg go to the state's new slots. False, with nothing made, when the corner is within
-// 1.0 of the tee's place, the tee is a dot tee, or no bend fits.
+// A tee slid along its run to corner: a new tee (a dot tee for a dot tee, else a bend between the
+// branch and the run leg of the state's bend pair index, with a line to its origin for the other
+// run leg) and a new route line per leg go to the state's new slots. False, with nothing made,
+// when the corner is within 1.0 of the tee's place or the new tee cannot be made.
 bool RebuildTee(WireDragState& state, const host::Point3d& runFar0, const host::Point3d& corner,
                 const host::Point3d& branchFar, const host::Point3d& runFar2);
 

@@ -3,6 +3,9 @@
 
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 
+#include "tarvo/wiring/wiring_branch_commit.h"
+#include "tarvo/wiring/wiring_preview_marks.h"
+
 #include "kxcomn/data/layer_names.h"
 
 #include "host/base/text.h"
@@ -59,6 +62,23 @@ bool IsDotTeeBlock(host::ObjectId tee)
             return true;
     }
     return false;
+}
+
+int MakeDotTee(host::ObjectId& made, const host::Point3d& corner,
+               const std::array<host::Point3d, 3>& farEnds)
+{
+    const double distance = tarvo::wiring::BranchDistance();
+    std::vector<std::unique_ptr<host::Entity>> marks;
+    for (const host::Point3d& farEnd : farEnds) {
+        const double degrees = TeeWholeDegrees(host::RadToDeg(host::AngleOf(corner, farEnd)));
+        auto point = std::make_unique<host::PointEntity>(
+            host::PolarPoint(corner, host::DegToRad(degrees), distance));
+        (void)point->SetLayer(KXCONECT_LAYER);
+        marks.push_back(std::move(point));
+    }
+    marks.push_back(tarvo::wiring::SolidDisc(corner, distance));
+    made = tarvo::wiring::BlockOfBranchMarks(marks, corner);
+    return made.IsNull() ? -1 : 0;
 }
 
 bool AddTeeOriginLeg(host::ObjectId bend, double runDirectionDeg)

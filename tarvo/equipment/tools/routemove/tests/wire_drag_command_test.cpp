@@ -1,11 +1,12 @@
 // KX_WELBOW_DRAGMOVE answered through the input queue on a small wiring route (a bend, a tee, a
-// hop arc) and a pipe route: which fitting it takes and what it refuses, the correction angle of
-// "AA", the legs and preview lines of the fitting, and a cancelled drag that leaves the drawing as
-// it was.
+// dot tee, a hop arc) and a pipe route: which fitting it takes and what it refuses, the
+// correction angle of "AA", the legs and preview lines of the fitting, and a cancelled drag that
+// leaves the drawing as it was.
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_command.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_rebuild.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_state.h"
+#include "tarvo/equipment/tools/routemove/wire_drag_tee.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/link_kinds.h"
@@ -13,6 +14,7 @@
 #include "route_drawing_fixture.h"
 
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/wiring/wiring_preview_marks.h"
 
 #include "hostutil/xdata_core.h"
 
@@ -275,6 +277,60 @@ TEST_F(WireDragCommandTest, AcceptedTeeIsRebuiltOnItsRunWithThreeNewLegLinesInOn
         EXPECT_EQ(joined, 1) << "far end " << farEnd.x << ", " << farEnd.y;
     }
     EXPECT_EQ(equipment::CurrentWireDrag(), nullptr);
+
+    ASSERT_EQ(host::UndoSteps(Db(), 1), 1u);
+    for (host::ObjectId old : {tee, run0, branch, run2})
+        EXPECT_TRUE(Visible(old));
+    EXPECT_FALSE(Exists(newTee));
+}
+
+TEST_F(WireDragCommandTest, AcceptedDotTeeIsRebuiltAsADotTeeOnItsRunInOneUndoStep)
+{
+    {
+        // The tee's block gets the filled disc that makes it a dot tee.
+        auto reference = host::OpenForRead<host::BlockReference>(tee);
+        ASSERT_TRUE(reference);
+        auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+        ASSERT_TRUE(block);
+        ASSERT_TRUE(block->AppendEntity(wiring::SolidDisc({0, 0, 0}, 5)));
+    }
+    ASSERT_TRUE(equipment::IsDotTeeBlock(tee));
+    host::BeginUndoStep(Db());
+    doc->SetPickFirst({tee});
+    Queue(host::CursorMove{.point = {260, 40, 0}});
+    Queue(host::MouseAction{.point = {260, 40, 0}});
+    equipment::RunWireDragMoveCommand();
+
+    for (host::ObjectId old : {tee, run0, branch, run2})
+        EXPECT_FALSE(Exists(old));
+    host::ObjectIdList dotTees;
+    auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+    for (host::ObjectId id : space->EntityIds())
+        if (Visible(id) && equipment::IsDotTeeBlock(id))
+            dotTees.push_back(id);
+    ASSERT_EQ(dotTees.size(), 1u);
+    const host::ObjectId newTee = dotTees[0];
+    const host::Point3d corner = host::OpenForRead<host::BlockReference>(newTee)->Position();
+    EXPECT_NEAR(corner.y, 0, 1e-6);
+    EXPECT_GT(corner.x, 200);
+    EXPECT_LT(corner.x, 300 - 1);
+    // Three points at the branch distance (5 without the setting) from the new corner, each far
+    // end joined to one of them by one new line.
+    const std::vector<host::Point3d> teeEnds = equipment::PartMarksOnLayer(newTee, KXCONECT_LAYER);
+    ASSERT_EQ(teeEnds.size(), 3u);
+    for (const host::Point3d& end : teeEnds)
+        EXPECT_NEAR(end.DistanceTo(corner), 5, 1e-9);
+    for (const host::Point3d& farEnd :
+         {host::Point3d(200, 0, 0), host::Point3d(300, 100, 0), host::Point3d(400, 0, 0)}) {
+        int joined = 0;
+        for (host::ObjectId line : PartsOf(equipment::kClassRoutePiece, 3)) {
+            if (!EndsAt(line, farEnd))
+                continue;
+            for (const host::Point3d& end : teeEnds)
+                joined += EndsAt(line, end) ? 1 : 0;
+        }
+        EXPECT_EQ(joined, 1) << "far end " << farEnd.x << ", " << farEnd.y;
+    }
 
     ASSERT_EQ(host::UndoSteps(Db(), 1), 1u);
     for (host::ObjectId old : {tee, run0, branch, run2})

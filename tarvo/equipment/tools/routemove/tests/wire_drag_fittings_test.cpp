@@ -3,17 +3,21 @@
 #include "tarvo/equipment/tools/routemove/wire_drag_fittings.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_tee.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "route_drawing_fixture.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/hatch.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/geom/angles.h"
 
 #include <algorithm>
 #include <array>
@@ -150,6 +154,59 @@ TEST_F(WireDragFittingTest, NearestConnectionPointOnALegIsTheOneNearestItsStart)
     EXPECT_EQ(NearestConnectPointOnLine({50, 50, 0}, {60, 60, 0}, made->fitting, found), 0);
     EXPECT_NEAR(found.DistanceTo({7, 7, 7}), 0, 1e-9);
     EXPECT_EQ(NearestConnectPointOnLine({0, 0, 0}, {1, 0, 0}, host::ObjectId(), found), -1);
+}
+
+TEST_F(WireDragFittingTest, DotTeeHasAPointAtTheBranchDistanceTowardsEachFarEndAndADisc)
+{
+    const host::Point3d corner{300, 0, 0};
+    // The third far end lies 5.71 degrees up: its point goes out at a whole 6 degrees.
+    const std::array<host::Point3d, 3> farEnds{
+        host::Point3d{200, 0, 0}, host::Point3d{300, 100, 0}, host::Point3d{400, 10, 0}};
+    const struct {
+        const char* what;
+        const char* environment;
+        double distance;
+    } cases[] = {{"no key", "", 5}, {"配線分岐 8", "配線分岐=8", 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseSettingsText(c.environment);
+        host::ObjectId made;
+        ASSERT_EQ(MakeDotTee(made, corner, farEnds), 0);
+        EXPECT_TRUE(IsDotTeeBlock(made));
+        auto reference = host::OpenForRead<host::BlockReference>(made);
+        ASSERT_TRUE(reference);
+        EXPECT_NEAR(reference->Position().DistanceTo(corner), 0, 1e-9);
+        EXPECT_NEAR(reference->RotationRad(), 0, 1e-12);
+        EXPECT_NEAR(reference->ScaleFactors().sx, 1, 1e-12);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        ASSERT_TRUE(block);
+        const std::wstring name = tarvo::PartNameOf(made);
+        EXPECT_TRUE(name.starts_with(L"RBT")) << host::ToUtf8(name);
+        const std::vector<host::Point3d> ends = PartMarksOnLayer(made, KXCONECT_LAYER);
+        ASSERT_EQ(ends.size(), 3u);
+        const host::Point3d expected[] = {
+            corner + host::Vector3d(-c.distance, 0, 0), corner + host::Vector3d(0, c.distance, 0),
+            corner + c.distance * host::Vector3d(std::cos(host::DegToRad(6)),
+                                                 std::sin(host::DegToRad(6)), 0)};
+        for (std::size_t i = 0; i < ends.size(); ++i)
+            EXPECT_NEAR(ends[i].DistanceTo(expected[i]), 0, 1e-9) << "point " << i;
+        int discs = 0;
+        for (host::ObjectId id : block->EntityIds()) {
+            auto hatch = host::OpenForRead<host::Hatch>(id);
+            if (!hatch)
+                continue;
+            ++discs;
+            EXPECT_EQ(hatch->PatternName(), L"SOLID");
+            ASSERT_EQ(hatch->NumLoops(), 1);
+            const auto loop = hatch->LoopAt(0);
+            ASSERT_TRUE(loop);
+            ASSERT_EQ(loop->edges.size(), 1u);
+            EXPECT_NEAR(loop->edges[0].radius, c.distance, 1e-9);
+            EXPECT_NEAR(loop->edges[0].center.x, 0, 1e-9) << "the disc is centred on the origin";
+            EXPECT_NEAR(loop->edges[0].center.y, 0, 1e-9);
+        }
+        EXPECT_EQ(discs, 1);
+    }
 }
 
 TEST_F(WireDragFittingTest, PipeBendGetsItsProgrammedRecord)
