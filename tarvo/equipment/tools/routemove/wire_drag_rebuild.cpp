@@ -1,6 +1,7 @@
-// The rebuild of an accepted plain-bend step of the wiring drag move: the new bend at the new
-// corner and a new route line per leg, each cut back to the new bend; far ends without a fitting
-// take the leg's end mark along. The old pieces are erased by the command once this succeeds.
+// The rebuild of an accepted step of the wiring drag move: the new fitting at the new corner and a
+// new route line per leg, each cut back to the new fitting; far ends without a fitting take the
+// leg's end mark along, a far bend now running straight goes, one whose bearing changed is made
+// again. The old pieces are erased by the command once this succeeds.
 #include "tarvo/equipment/tools/routemove/wire_drag_rebuild.h"
 
 #include "tarvo/app/shared/part_reads.h"
@@ -11,6 +12,7 @@
 #include "tarvo/app/shared/plugin_lists.h"
 #include "tarvo/routeedit/edit/rebuild/half_circle_bend.h"
 #include "tarvo/app/shell/fitting_accessors.h"
+#include "tarvo/pipe/engine/route_makers.h"
 #include "tarvo/wiring/wiring_piece_rebuild.h"
 
 #include "hostutil/xdata_core.h"
@@ -42,7 +44,35 @@ namespace tarvo::equipment {
 namespace {
 
 constexpr double kSamePlaceTolerance = 1.0;
+constexpr int kRebuildPipeKind = 1;
 constexpr int kRebuildWiringKind = 3;
+
+// The line makers of the route kind: the pipe engine's for pipe routes, the wiring engine's
+// otherwise.
+RouteLineMaker ReplaceMakerFor(int kind)
+{
+    return kind == kRebuildPipeKind ? &PipeComn_ReplaceMaker : &WiringRoute_RebuildPieceAlongLine;
+}
+RouteLineMaker MergeMakerFor(int kind)
+{
+    return kind == kRebuildPipeKind ? &PipeComn_MergeMaker : &MergeWiringLineBlock;
+}
+
+// The line rebuilt at the part it ends on, the rebuild's piece reaching the line's far end from
+// the part kept; the line itself when nothing was rebuilt. The line is kept on both sides of the
+// part's point, since a part made again can stand inside the line as well as beyond its end.
+host::ObjectId RebuildLineAt(host::ObjectId line, host::ObjectId part, int kind)
+{
+    std::vector<host::Point3d> ends = PartMarksOnLayer(line, KXCONECT_LAYER);
+    host::ObjectIdList rebuilt;
+    if (RuleComn_rootReplace(ReplaceMakerFor(kind), line, part, rebuilt, nullptr, kind, true,
+                             false, false) != 0 ||
+        rebuilt.empty())
+        return line;
+    host::ObjectId kept;
+    SelectRoute(part, ends, rebuilt, kept);
+    return kept.IsNull() ? line : kept;
+}
 
 // Sets the route-move flag for the rebuild and clears it on every path.
 class RouteMoveFlag {
@@ -79,7 +109,7 @@ host::ObjectId MakeRouteLinePiece(const host::Point3d& a, const host::Point3d& b
 // could be made.
 host::ObjectId RemakeLegLine(host::ObjectId oldLine, host::ObjectId newFitting, host::Point3d a,
                              host::Point3d b, const host::Point3d& oldPosition,
-                             const host::Point3d& corner)
+                             const host::Point3d& corner, int kind)
 {
     OrientLikeOldLine(oldLine, oldPosition, corner, a, b);
     host::ObjectId line = MakeRouteLinePiece(a, b);
@@ -94,8 +124,8 @@ host::ObjectId RemakeLegLine(host::ObjectId oldLine, host::ObjectId newFitting, 
         (void)RootComn_AddGroupMember(group, line, name);
     }
     host::ObjectIdList rebuilt;
-    if (RuleComn_rootReplace(&WiringRoute_RebuildPieceAlongLine, line, newFitting, rebuilt,
-                             nullptr, kRebuildWiringKind, false, false, false) == 0 &&
+    if (RuleComn_rootReplace(ReplaceMakerFor(kind), line, newFitting, rebuilt, nullptr, kind,
+                             false, false, false) == 0 &&
         !rebuilt.empty()) {
         std::vector<host::Point3d> ends{a, b};
         host::ObjectId kept;
@@ -137,7 +167,7 @@ bool AreLegsCollinear(host::ObjectId first, host::ObjectId second, host::ObjectI
 // Rebuilds one of the two lines as one line over both, between their far ends from the junction:
 // 2 when the line beyond was rebuilt, 1 when the leg line was, 0 when no line was made.
 int MergeCollinearLines(host::ObjectId legLine, host::ObjectId beyond,
-                        const host::Point3d& junction, host::ObjectId& merged)
+                        const host::Point3d& junction, int kind, host::ObjectId& merged)
 {
     const std::vector<host::Point3d> a = PartMarksOnLayer(legLine, KXLENGTH_LAYER);
     const std::vector<host::Point3d> b = PartMarksOnLayer(beyond, KXLENGTH_LAYER);
@@ -146,8 +176,9 @@ int MergeCollinearLines(host::ObjectId legLine, host::ObjectId beyond,
     const bool rebuildBeyond = a[0].DistanceTo(b[1]) < 1e-6;
     const host::Point3d farA = a[0].DistanceTo(junction) > a[1].DistanceTo(junction) ? a[0] : a[1];
     const host::Point3d farB = b[0].DistanceTo(junction) > b[1].DistanceTo(junction) ? b[0] : b[1];
-    merged = RuleComn_rootMerge(&MergeWiringLineBlock, rebuildBeyond ? beyond : legLine, farA,
-                                farB, 3, kRebuildWiringKind);
+    // Pipe pieces merge as one run (type 1), wiring lines as wiring (type 3).
+    merged = RuleComn_rootMerge(MergeMakerFor(kind), rebuildBeyond ? beyond : legLine, farA, farB,
+                                kind == kRebuildPipeKind ? 1 : 3, kind);
     if (merged.IsNull())
         return 0;
     return rebuildBeyond ? 2 : 1;
@@ -155,7 +186,7 @@ int MergeCollinearLines(host::ObjectId legLine, host::ObjectId beyond,
 
 // A leg whose far bend now joins two lines running straight on: the bend goes and its two lines
 // become one.
-void MergeFarBendIfStraight(WireDragState& state, std::size_t leg)
+void MergeFarBendIfStraight(WireDragState& state, std::size_t leg, int kind)
 {
     auto& old = state.oldPieces[leg];
     host::ObjectId& made = state.newPieces[leg][0];
@@ -168,7 +199,7 @@ void MergeFarBendIfStraight(WireDragState& state, std::size_t leg)
     host::Point3d junction;
     (void)RootComn_GetOriginPoint(old[1], junction);
     host::ObjectId merged;
-    const int rebuilt = MergeCollinearLines(made, old[2], junction, merged);
+    const int rebuilt = MergeCollinearLines(made, old[2], junction, kind, merged);
     if (rebuilt == 0) {
         (void)RuleComn_eraseAll(duplicate);
         return;
@@ -187,6 +218,73 @@ void MergeFarBendIfStraight(WireDragState& state, std::size_t leg)
     (void)RuleComn_eraseAll(old[2]);
     old[1] = {};
     old[2] = {};
+}
+
+// The far bend made again between the leg's new line (its two points) and the line beyond, at
+// the far bend's place; a copy of the line beyond is rebuilt at it (the old pieces stay for the
+// command's commit or roll-back). False, with nothing made, when the line beyond does not have
+// two length points or no bend fits.
+bool RemakeFarBend(const std::vector<host::Point3d>& legPoints, host::ObjectId farBend,
+                   host::ObjectId beyond, int kind, host::ObjectId& newBend,
+                   host::ObjectId& newBeyond)
+{
+    host::Point3d at;
+    if (legPoints.size() != 2 || beyond.IsNull() || RootComn_GetOriginPoint(farBend, at) != 0)
+        return false;
+    const std::vector<host::Point3d> beyondPoints = PartMarksOnLayer(beyond, KXLENGTH_LAYER);
+    if (beyondPoints.size() != 2)
+        return false;
+    ProgBendValues values;
+    (void)GetProgPartsValues(farBend, values);
+    const std::optional<BendFittingResult> made =
+        MakeBendFitting(kind, {legPoints[0], legPoints[1]}, {beyondPoints[0], beyondPoints[1]}, at,
+                        GetPartArcRadius(farBend), values, GetBlockRotationById(farBend, nullptr));
+    if (!made)
+        return false;
+    newBend = made->fitting;
+    (void)CopyPieceProperties(farBend, newBend);
+    CopyRouteGroups(farBend, newBend);
+    SetElementName(newBend,
+                   ComposeFittingName(tarvo::PartNameOf(farBend), tarvo::PartNameOf(newBend)));
+    host::ObjectId copy;
+    if (!DuplicateRoutePiece(beyond, copy))
+        return true;
+    newBeyond = RebuildLineAt(copy, newBend, kind);
+    (void)CopyPieceProperties(beyond, newBeyond);
+    (void)UpdatePieceLength(newBeyond);
+    return true;
+}
+
+// The far fittings of the legs once the new fitting stands: a far fitting whose bearing from the
+// fitting, in whole degrees, is the same from the old place and the new one stays and the leg
+// line is rebuilt at it; a far bend whose bearing changed is made again for the leg's new
+// direction with the line beyond rebuilt at it, and the leg line is rebuilt at the new bend.
+// Other far parts (tees, equipment) stay where they are.
+void SettleFarFittings(WireDragState& state, std::size_t legs, int kind)
+{
+    host::Point3d newPosition;
+    if (RootComn_GetOriginPoint(state.newFitting, newPosition) != 0)
+        return;
+    for (std::size_t leg = 0; leg < legs; ++leg) {
+        host::ObjectId& line = state.newPieces[leg][0];
+        const auto& old = state.oldPieces[leg];
+        host::Point3d farAt;
+        if (line.IsNull() || old[1].IsNull() || RootComn_GetOriginPoint(old[1], farAt) != 0)
+            continue;
+        host::ObjectId rebuildAt = old[1];
+        const bool bearingKept =
+            WholeDegreesFromTo(state.position, farAt) == WholeDegreesFromTo(newPosition, farAt);
+        if (!bearingKept && GetPartClassByName(old[1]) == kClassBend) {
+            if (!RemakeFarBend(PartMarksOnLayer(line, KXLENGTH_LAYER), old[1], old[2], kind,
+                               state.newPieces[leg][1], state.newPieces[leg][2]))
+                break;
+            rebuildAt = state.newPieces[leg][1];
+        }
+        line = RebuildLineAt(line, rebuildAt, kind);
+        (void)CopyPieceProperties(old[0], line);
+        CopyRouteGroups(old[0], line);
+        (void)UpdatePieceLength(line);
+    }
 }
 
 }  // namespace
@@ -258,13 +356,14 @@ bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
         if (oldLine.IsNull())
             continue;
         const host::ObjectId line = RemakeLegLine(oldLine, state.newFitting, legs[leg][0],
-                                                  legs[leg][1], state.position, corner);
+                                                  legs[leg][1], state.position, corner, kind);
         state.newPieces[leg][0] = line;
         if (!line.IsNull() && state.oldPieces[leg][1].IsNull())
             MoveEndMarks(nullptr, oldLine, line);  // an end mark there moves onto the new line
         else
-            MergeFarBendIfStraight(state, leg);  // else the far fitting stays unless straight
+            MergeFarBendIfStraight(state, leg, kind);  // a far bend now straight goes
     }
+    SettleFarFittings(state, legs.size(), kind);
     return true;
 }
 
@@ -311,6 +410,7 @@ bool RebuildTee(WireDragState& state, const host::Point3d& runFar0, const host::
     } else if (!MakePlainTeeFitting(state, runFar0, corner, branchFar, runFar2)) {
         return false;
     }
+    const int kind = tarvo::RouteKindOf(state.fitting);
     (void)CopyPieceProperties(state.fitting, state.newFitting);
     CopyRouteGroups(state.fitting, state.newFitting);
     SetElementName(state.newFitting, ComposeFittingName(tarvo::PartNameOf(state.fitting),
@@ -329,13 +429,14 @@ bool RebuildTee(WireDragState& state, const host::Point3d& runFar0, const host::
         const host::Point3d a = leg == 0 ? farEnds[leg] : nearEnd;
         const host::Point3d b = leg == 0 ? nearEnd : farEnds[leg];
         const host::ObjectId line =
-            RemakeLegLine(oldLine, state.newFitting, a, b, state.position, corner);
+            RemakeLegLine(oldLine, state.newFitting, a, b, state.position, corner, kind);
         state.newPieces[leg][0] = line;
         if (!line.IsNull() && state.oldPieces[leg][1].IsNull())
             MoveEndMarks(nullptr, oldLine, line);
         else
-            MergeFarBendIfStraight(state, leg);
+            MergeFarBendIfStraight(state, leg, kind);
     }
+    SettleFarFittings(state, farEnds.size(), kind);
     return true;
 }
 
@@ -396,13 +497,15 @@ bool RebuildHopArc(WireDragState& state)
     SetElementName(state.newFitting, ComposeFittingName(tarvo::PartNameOf(state.fitting),
                                                         tarvo::PartNameOf(state.newFitting)));
 
+    const int kind = tarvo::RouteKindOf(state.fitting);
     const RouteMoveFlag moving;
     const std::array<std::array<host::Point3d, 2>, 2> legs{{{hop.v, hop.o}, {hop.t, hop.w}}};
     for (std::size_t leg = 0; leg < legs.size(); ++leg) {
         const host::ObjectId oldLine = state.oldPieces[leg][0];
         if (!oldLine.IsNull()) {
-            const host::ObjectId line = RemakeLegLine(oldLine, state.newFitting, legs[leg][0],
-                                                      legs[leg][1], state.position, hop.apex);
+            const host::ObjectId line =
+                RemakeLegLine(oldLine, state.newFitting, legs[leg][0], legs[leg][1],
+                              state.position, hop.apex, kind);
             state.newPieces[leg][0] = line;
             if (line.IsNull())
                 continue;
@@ -410,7 +513,7 @@ bool RebuildHopArc(WireDragState& state)
             if (state.oldPieces[leg][1].IsNull())
                 MoveEndMarks(nullptr, oldLine, line);
             else
-                MergeFarBendIfStraight(state, leg);
+                MergeFarBendIfStraight(state, leg, kind);
             continue;
         }
         // A leg that only had its zero-length preview line gets a line of its own, carrying the
@@ -436,6 +539,7 @@ bool RebuildHopArc(WireDragState& state)
         RemovePawAttribute(line);
         state.newPieces[leg][0] = line;
     }
+    SettleFarFittings(state, legs.size(), kind);
     return true;
 }
 

@@ -375,6 +375,65 @@ TEST_F(WireDragCommandTest, ALegWhoseBearingDoesNotChangeKeepsItsFarFitting)
     EXPECT_EQ(meetingTheFarBend, 1) << "the new leg line still ends at the far bend";
 }
 
+TEST_F(WireDragCommandTest, AFarBendWhoseBearingChangesIsMadeAgainForTheLegsNewDirection)
+{
+    // A bend at (100, 500) whose long leg 0 runs left into a far bend at (-1000, 500) and a line
+    // beyond it going down.
+    const host::ObjectId bendB = builder->PartAt(L"RBL-1", {100, 500, 0},
+                                                 {{90, 500, 0}, {100, 510, 0}}, 3);
+    const host::ObjectId leg0 = builder->Piece(L"RT-1", {-990, 500, 0}, {90, 500, 0}, 3);
+    const host::ObjectId leg1 = builder->Piece(L"RT-1", {100, 510, 0}, {100, 600, 0}, 3);
+    const host::ObjectId farBend =
+        builder->PartAt(L"RBL-1", {-1000, 500, 0}, {{-990, 500, 0}, {-1000, 490, 0}}, 3);
+    const host::ObjectId beyond = builder->Piece(L"RT-1", {-1000, 490, 0}, {-1000, 0, 0}, 3);
+    builder->Group(L"*", {beyond, farBend, leg0, bendB, leg1}, false);
+    host::BeginUndoStep(Db());
+    doc->SetPickFirst({bendB});
+    // The corner leaves the far bend's line: leg 0 now rises from its far end.
+    Queue(host::CursorMove{.point = {40, 900, 0}});
+    Queue(host::MouseAction{.point = {40, 900, 0}});
+    equipment::RunWireDragMoveCommand();
+
+    for (host::ObjectId old : {bendB, leg0, farBend, beyond})
+        EXPECT_FALSE(Exists(old)) << HandleOf(old);
+    // The new far bend stands at the far bend's place, the new dragged bend away from it.
+    host::ObjectId newFar;
+    host::ObjectId newBend;
+    for (host::ObjectId id : PartsOf(equipment::kClassBend, 3)) {
+        const host::Point3d at = host::OpenForRead<host::BlockReference>(id)->Position();
+        if (at.DistanceTo({-1000, 500, 0}) < 1e-6)
+            newFar = id;
+        else if (at.x > -500)
+            newBend = id;
+    }
+    ASSERT_FALSE(newFar.IsNull()) << "a new bend at the far bend's place";
+    ASSERT_FALSE(newBend.IsNull());
+    // Its two ends: one meets the line beyond, which still reaches (-1000, 0), the other the new
+    // leg line, which reaches the new dragged bend.
+    const std::vector<host::Point3d> farEnds = equipment::PartMarksOnLayer(newFar, KXCONECT_LAYER);
+    ASSERT_EQ(farEnds.size(), 2u);
+    const std::vector<host::Point3d> bendEnds =
+        equipment::PartMarksOnLayer(newBend, KXCONECT_LAYER);
+    int beyondLines = 0;
+    int legLines = 0;
+    for (host::ObjectId line : PartsOf(equipment::kClassRoutePiece, 3)) {
+        for (const host::Point3d& end : farEnds) {
+            if (!EndsAt(line, end))
+                continue;
+            beyondLines += EndsAt(line, {-1000, 0, 0}) ? 1 : 0;
+            for (const host::Point3d& bendEnd : bendEnds)
+                legLines += EndsAt(line, bendEnd) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(beyondLines, 1);
+    EXPECT_EQ(legLines, 1);
+
+    ASSERT_EQ(host::UndoSteps(Db(), 1), 1u);
+    for (host::ObjectId old : {bendB, leg0, farBend, beyond})
+        EXPECT_TRUE(Visible(old));
+    EXPECT_FALSE(Exists(newFar));
+}
+
 TEST_F(WireDragCommandTest, LegsLaidStraightBecomeOneLineBetweenTheirFarEnds)
 {
     doc->SetPickFirst({bend});
