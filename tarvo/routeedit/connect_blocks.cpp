@@ -10,6 +10,8 @@
 #include "tarvo/duct/core/part_entity_readers.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/routeedit/rework/height_filter.h"
 
 #include <algorithm>
 #include <array>
@@ -31,9 +33,74 @@ double WholeDegreeDirection(const host::Point3d& origin, const host::Point3d& po
 
 }  // namespace
 
+namespace tarvo::routeedit::connect_heights {
+
+constexpr int kPieceKind = 1;
+
+// Drops, from the last id to the first, the connected route pieces (piecesOnly) or the connected
+// symbols (else) that RouteEdit_IsAtOtherHeight names against the part.
+void DropKindAtOtherHeight(host::ObjectId part, host::ObjectIdList& ids, const host::Point3d& point,
+                           const double* reference, bool piecesOnly)
+{
+    for (std::size_t i = ids.size(); i-- > 0;) {
+        const bool piece = PipeComn_PgetPartsType(ids[i]) == kPieceKind;
+        if (piece != piecesOnly)
+            continue;
+        if (RouteEdit_IsAtOtherHeight(part, ids[i], &point, reference))
+            ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+}  // namespace tarvo::routeedit::connect_heights
+
 int RouteEdit_GetConnectBlocks(const host::ObjectIdList& candidates, host::ObjectId part,
                                const host::Point3d& point, host::ObjectIdList& out, int& count,
                                int partClass, int routeKind)
+{
+    using namespace tarvo::routeedit::connect_heights;
+    count = 0;
+    (void)RootComn_GetConnectBlock7(candidates, part, point, out, &count, partClass, routeKind);
+    const int kind = PipeComn_PgetPartsType(part);
+    if (kind < kPieceKind) {
+        // Equipment and unreadable parts keep what the common search found.
+        return 0;
+    }
+    const tarvo::duct::ConnectLevelSearch& search = tarvo::duct::DuctEngine().connectLevelSearch;
+    if (search.firstLevel != search.secondLevel) {
+        if (search.levelMode < 0 || search.levelMode > 2)
+            return 0;
+        if (kind == kPieceKind) {
+            const double* reference = search.levelMode == 1   ? &search.firstLevel
+                                      : search.levelMode == 2 ? &search.secondLevel
+                                                              : nullptr;
+            DropKindAtOtherHeight(part, out, point, reference, false);
+        } else {
+            const double own = DuctCore_GetLevelS401(part);
+            const double* reference = search.levelMode == 1   ? &search.firstLevel
+                                      : search.levelMode == 2 ? &search.secondLevel
+                                                              : &own;
+            DropKindAtOtherHeight(part, out, point, reference, true);
+        }
+    } else if (kind == kPieceKind) {
+        DropKindAtOtherHeight(part, out, point, nullptr, false);
+    } else {
+        host::ObjectIdList stands;
+        host::ObjectIdList others;
+        std::vector<double> farHeights;
+        if (RouteEdit_SplitStandsAtHeight(part, out, stands, farHeights, others) > 0) {
+            host::ObjectIdList found;
+            (void)RouteEdit_KeepPartsNearHeights(farHeights, stands, found, others, out);
+        } else {
+            DropKindAtOtherHeight(part, out, point, nullptr, true);
+        }
+    }
+    count = static_cast<int>(out.size());
+    return 0;
+}
+
+int RouteEdit_GetConnectBlocksAtLevel(const host::ObjectIdList& candidates, host::ObjectId part,
+                                      const host::Point3d& point, host::ObjectIdList& out,
+                                      int& count, int partClass, int routeKind)
 {
     count = 0;
     (void)RootComn_GetConnectBlock7(candidates, part, point, out, &count, partClass, routeKind);

@@ -10,12 +10,25 @@
 #include <vector>
 
 // The candidates connected to the part at the point (RootComn_GetConnectBlock7 with the class
-// and kind filters) into out, count their number. While a height change runs (the level search
-// has two different levels) only the parts whose S401 equals the level of the search's mode (0
-// the part's own S401, 1 the first level, 2 the second; within 0.001) stay. Always 0.
+// and kind filters) into out, then those at another height dropped (removals from the last id to
+// the first), count their number. While a height change runs (the level search has two different
+// levels): a route piece drops the symbols RouteEdit_IsAtOtherHeight (part, symbol, point,
+// reference) names, the reference none in mode 0, the first level in mode 1, the second in mode
+// 2; a symbol drops the route pieces it names with the reference its own S401 in mode 0, the
+// first or second level in modes 1 and 2; other modes, equipment and unreadable parts drop
+// nothing. Otherwise: a route piece drops the symbols at another height (no reference); a symbol
+// with stand symbols at its height keeps those stands and the parts at their far heights
+// (RouteEdit_SplitStandsAtHeight, RouteEdit_KeepPartsNearHeights), else drops the route pieces
+// at another height. Always 0.
 int RouteEdit_GetConnectBlocks(const host::ObjectIdList& candidates, host::ObjectId part,
                                const host::Point3d& point, host::ObjectIdList& out, int& count,
                                int partClass, int routeKind);
+// The same search with the level rule the duct height change's rebuilds are made on: while a
+// height change runs only the parts whose S401 equals the level of the search's mode (0 the
+// part's own S401, 1 the first level, 2 the second; within 0.001) stay. Always 0.
+int RouteEdit_GetConnectBlocksAtLevel(const host::ObjectIdList& candidates, host::ObjectId part,
+                                      const host::Point3d& point, host::ObjectIdList& out,
+                                      int& count, int partClass, int routeKind);
 // Sets the level search (the duct height change does, before its searches).
 void RouteEdit_SetConnectLevelSearch(int levelMode, double firstLevel, double secondLevel);
 

@@ -83,7 +83,7 @@ PipeDrawing ReadPipeFacts(const std::set<std::string>& facts)
     return drawing;
 }
 
-using Ends = std::multiset<std::string>;
+using PieceEndTexts = std::multiset<std::string>;
 
 class KPipeRouteScriptTest : public TarvoTest {
 protected:
@@ -132,9 +132,9 @@ TEST_F(KPipeRouteScriptTest, ACornerGetsABendAndAClickInLineLengthensThePiece)
     EXPECT_EQ(drawing.Count("RT"), 2) << ReadBytes(Root() / "facts.txt");
     EXPECT_EQ(drawing.Count("RB"), 1);
     // The first piece runs to where the bend of radius 400 begins, the second from its end.
-    EXPECT_EQ(drawing.EndsOf("RT"), (std::multiset<Ends>{Ends{"0.0,0.0", "1600.0,0.0"},
-                                                         Ends{"2000.0,400.0", "2000.0,1000.0"}}));
-    EXPECT_EQ(drawing.EndsOf("RB"), (std::multiset<Ends>{Ends{"1600.0,0.0", "2000.0,400.0"}}));
+    EXPECT_EQ(drawing.EndsOf("RT"), (std::multiset<PieceEndTexts>{PieceEndTexts{"0.0,0.0", "1600.0,0.0"},
+                                                         PieceEndTexts{"2000.0,400.0", "2000.0,1000.0"}}));
+    EXPECT_EQ(drawing.EndsOf("RB"), (std::multiset<PieceEndTexts>{PieceEndTexts{"1600.0,0.0", "2000.0,400.0"}}));
     for (const auto& [handle, part] : drawing.parts) {
         SCOPED_TRACE(handle + " " + part.element);
         EXPECT_EQ(part.link, "1|給水|架橋ポリ管|KP01|CF|0|");
@@ -156,8 +156,8 @@ TEST_F(KPipeRouteScriptTest, APointRepeatedAddsNothing)
         Draw("0,0\n@move 1000,0\n1000,0\n1000,0\n@move 1000,500\n1000,1000\n\n");
     EXPECT_EQ(drawing.Count("RT"), 2) << ReadBytes(Root() / "facts.txt");
     EXPECT_EQ(drawing.Count("RB"), 1);
-    EXPECT_EQ(drawing.EndsOf("RT"), (std::multiset<Ends>{Ends{"0.0,0.0", "600.0,0.0"},
-                                                         Ends{"1000.0,400.0", "1000.0,1000.0"}}));
+    EXPECT_EQ(drawing.EndsOf("RT"), (std::multiset<PieceEndTexts>{PieceEndTexts{"0.0,0.0", "600.0,0.0"},
+                                                         PieceEndTexts{"1000.0,400.0", "1000.0,1000.0"}}));
 }
 
 TEST_F(KPipeRouteScriptTest, UndoTakesTheLastPieceAndItsBendBack)
@@ -166,7 +166,7 @@ TEST_F(KPipeRouteScriptTest, UndoTakesTheLastPieceAndItsBendBack)
         Draw("0,0\n@move 1000,0\n1000,0\n@move 1000,500\n1000,1000\nU\n@move 1500,0\n2000,0\n\n");
     EXPECT_EQ(drawing.Count("RB"), 0) << ReadBytes(Root() / "facts.txt");
     // The piece went back to its corner and then on in line to the new point.
-    EXPECT_EQ(drawing.EndsOf("RT"), (std::multiset<Ends>{Ends{"0.0,0.0", "2000.0,0.0"}}));
+    EXPECT_EQ(drawing.EndsOf("RT"), (std::multiset<PieceEndTexts>{PieceEndTexts{"0.0,0.0", "2000.0,0.0"}}));
 }
 
 TEST_F(KPipeRouteScriptTest, WithRouteContinuationOnOneRouteFollowsTheOther)
@@ -174,8 +174,8 @@ TEST_F(KPipeRouteScriptTest, WithRouteContinuationOnOneRouteFollowsTheOther)
     const PipeDrawing drawing =
         Draw("0,0\n@move 1000,0\n1000,0\n\n0,2000\n@move 1000,2000\n1000,2000\n\n@esc\n",
              "経路継続=ON\n");
-    EXPECT_EQ(drawing.EndsOf("RT"), (std::multiset<Ends>{Ends{"0.0,0.0", "1000.0,0.0"},
-                                                         Ends{"0.0,2000.0", "1000.0,2000.0"}}))
+    EXPECT_EQ(drawing.EndsOf("RT"), (std::multiset<PieceEndTexts>{PieceEndTexts{"0.0,0.0", "1000.0,0.0"},
+                                                         PieceEndTexts{"0.0,2000.0", "1000.0,2000.0"}}))
         << ReadBytes(Root() / "facts.txt") << m_output;
     EXPECT_EQ(drawing.groups.size(), 2u);
 }
@@ -188,9 +188,9 @@ TEST_F(KPipeRouteScriptTest, ARouteGoingOnFromADrawnOneKeepsTheProductsLineSetti
         Draw("0,0\n@move 500,0\n1000,0\n@move 1000,500\n1000,1000\n\n@ui #900 362 click\n"
              "@click 500,0\n@move 0,-500\n0,-1000\n\n");
     EXPECT_EQ(drawing.EndsOf("RT"),
-              (std::multiset<Ends>{Ends{"400.0,0.0", "600.0,0.0"},
-                                   Ends{"1000.0,400.0", "1000.0,1000.0"},
-                                   Ends{"0.0,-400.0", "0.0,-1000.0"}}))
+              (std::multiset<PieceEndTexts>{PieceEndTexts{"400.0,0.0", "600.0,0.0"},
+                                   PieceEndTexts{"1000.0,400.0", "1000.0,1000.0"},
+                                   PieceEndTexts{"0.0,-400.0", "0.0,-1000.0"}}))
         << ReadBytes(Root() / "facts.txt") << m_output;
     EXPECT_EQ(drawing.Count("RB"), 2);
     for (const auto& [handle, part] : drawing.parts) {

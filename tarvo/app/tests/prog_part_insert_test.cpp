@@ -12,7 +12,7 @@ namespace tarvo::testing {
 namespace {
 
 constexpr wchar_t kLink[] = L"0|1|2|3|SGP|02|";
-constexpr wchar_t kRiserLayer[] =
+constexpr wchar_t kInsertedRiserLayer[] =
     L"_KX_VERT";  // the drawing's riser circle, which no generator draws
 
 class ProgPartInsertTest : public ProgPartDrawingTest {
@@ -47,7 +47,7 @@ TEST_F(ProgPartInsertTest, ANameWithoutLIsInsertedFromItsDrawingAndNeverRegenera
     ASSERT_EQ(made.status, 0);
     ASSERT_NE(made.reference, nullptr);
     EXPECT_TRUE(made.reference->Position().IsEqualTo({5, 6, 0}));
-    EXPECT_EQ(Members(made.block, kRiserLayer), 1u) << "the drawing's own members";
+    EXPECT_EQ(Members(made.block, kInsertedRiserLayer), 1u) << "the drawing's own members";
     EXPECT_TRUE(ProgRecord(made.block).empty());
 }
 
@@ -77,7 +77,7 @@ TEST_F(ProgPartInsertTest, AnElbowIsRegeneratedAtTheDiameterOfItsMaterialForTheD
         EXPECT_EQ(drawn[0], std::wstring(L"D1:") + c.diameter);
         EXPECT_EQ(drawn[1], std::wstring(L"D2:") + c.diameter);
         EXPECT_EQ(drawn[8], L"VsNo:2");
-        EXPECT_EQ(Members(made.block, kRiserLayer), 0u) << "drawn again by the generator";
+        EXPECT_EQ(Members(made.block, kInsertedRiserLayer), 0u) << "drawn again by the generator";
         EXPECT_GT(Members(made.block), 0u);
         EXPECT_EQ(ProgRecord(*Block(L"KK_ELB")), record) << "the source keeps its record";
     }
@@ -134,7 +134,7 @@ TEST_F(ProgPartInsertTest, WithoutWhatTheRegenerationNeedsTheDrawingIsOnlyInsert
             Elbow(L"KK_ELB" + std::to_wstring(++n), c.link, c.size, c.record);
         const Inserted made = Insert(source, Drawing(c.file), L"RBL", c.doubleLine);
         ASSERT_EQ(made.status, 0);
-        EXPECT_EQ(Members(made.block, kRiserLayer), 1u);
+        EXPECT_EQ(Members(made.block, kInsertedRiserLayer), 1u);
         EXPECT_TRUE(ProgRecord(made.block).empty());
     }
     // Nothing to regenerate: a drawing that cannot be inserted keeps its error.

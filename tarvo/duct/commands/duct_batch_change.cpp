@@ -28,7 +28,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/flexduct/flex_duct_part.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
-#include "tarvo/routeedit/route_search.h"
+#include "tarvo/routeedit/rework/route_network_search.h"
 
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
@@ -194,8 +194,10 @@ void TrimPath(ObjectIdList& path, ObjectId first, ObjectId second)
         path.pop_back();
 }
 
-// The stretch between two picked pieces, searched from each of the first piece's two ends; empty
-// when the second is not reached.
+// The stretch between two picked pieces: the route network search (the two-part search switch
+// on) from the first piece's first connection point towards the second, trimmed; when that does
+// not give a stretch from the first pick to the second, the same from its second connection
+// point. Empty when neither does.
 ObjectIdList StretchBetween(ObjectId first, ObjectId second)
 {
     std::vector<host::Point3d> points;
@@ -203,25 +205,20 @@ ObjectIdList StretchBetween(ObjectId first, ObjectId second)
     if (KxComn_GetConnectPoint(start, points, KXCONECT_LAYER.c_str(), nullptr) != 0 ||
         points.empty())
         return {};
-    ObjectIdList path;
-    ObjectIdList others;
-    {
-        routeedit::ScopedRouteEditFlag searching(routeedit::RouteEditFlagValues().twoPartSearch);
-        (void)RouteEdit_SearchPathBetween(0, kChangeGroupKind, kChangeGroupKind, first, second,
-                                    points[0], 0, path, others, 0, 0);
-        if (!OnPath(path, second) && points.size() > 1) {
-            ObjectIdList again;
-            ObjectIdList againOthers;
-            (void)RouteEdit_SearchPathBetween(0, kChangeGroupKind, kChangeGroupKind, first, second,
-                                        points[1], 0, again, againOthers, 0, 0);
-            if (OnPath(again, second))
-                path = std::move(again);
-        }
+    if (points.size() > 2)
+        points.resize(2);
+    routeedit::ScopedRouteEditFlag searching(routeedit::RouteEditFlagValues().twoPartSearch);
+    for (const host::Point3d& point : points) {
+        ObjectIdList path;
+        ObjectIdList others;
+        if (RouteEdit_SearchRoute(1, 2, kChangeGroupKind, first, second, point, 0, path, others,
+                                  0, 1) != 0)
+            continue;
+        TrimPath(path, first, second);
+        if (OnPath(path, first) && OnPath(path, second))
+            return path;
     }
-    TrimPath(path, first, second);
-    if (!OnPath(path, first) || !OnPath(path, second))
-        return {};
-    return path;
+    return {};
 }
 
 // The picked piece's route group without its flexible-duct parts.

@@ -93,8 +93,8 @@ host::ObjectId FirstPieceFound(const host::ObjectIdList& candidates, host::Objec
 {
     host::ObjectIdList found;
     int count = 0;
-    (void)RouteEdit_GetConnectBlocks(candidates, part, point, found, count, kStraightPieceClass,
-                                     kDuctRouteKind);
+    (void)RouteEdit_GetConnectBlocksAtLevel(candidates, part, point, found, count,
+                                            kStraightPieceClass, kDuctRouteKind);
     return found.empty() ? host::ObjectId() : found.front();
 }
 

@@ -115,8 +115,8 @@ ObjectIdList FoundAt(TeeKind kind, ObjectId fitting, const host::Point3d& point,
 {
     ObjectIdList found;
     int count = 0;
-    (void)RouteEdit_GetConnectBlocks(candidates, fitting, point, found, count, kStraightPieceClass,
-                                     kDuctRouteKind);
+    (void)RouteEdit_GetConnectBlocksAtLevel(candidates, fitting, point, found, count,
+                                            kStraightPieceClass, kDuctRouteKind);
     if (found.empty() && addUnfiltered)
         found = PiecesAtPoint(candidates, fitting, point, kStraightPieceClass);
     if (kind != TeeKind::None)

@@ -71,8 +71,8 @@ int CollectAt(Where where, int partClass, host::ObjectId part, const host::Objec
     for (const host::Point3d& point : ConnectPointsAt(part, where)) {
         host::ObjectIdList connected;
         int count = 0;
-        (void)RouteEdit_GetConnectBlocks(candidates, part, point, connected, count, partClass,
-                                         tarvo::duct::kDuctRouteKind);
+        (void)RouteEdit_GetConnectBlocksAtLevel(candidates, part, point, connected, count,
+                                                partClass, tarvo::duct::kDuctRouteKind);
         if (connected.empty() && fallback == Fallback::Touching)
             connected = TouchingOfClass(partClass, candidates, part);
         IdArray_AppendUnique(found, connected);

@@ -39,7 +39,7 @@ TEST_F(ConnectBlocksTest, PartsAtAPointKeepTheLevelOfTheSearchWhileHeightsChange
 {
     host::ObjectIdList out;
     int count = -1;
-    EXPECT_EQ(RouteEdit_GetConnectBlocks(All(), run.tee, {2200, 2000, 0}, out, count, 0, 0), 0);
+    EXPECT_EQ(RouteEdit_GetConnectBlocksAtLevel(All(), run.tee, {2200, 2000, 0}, out, count, 0, 0), 0);
     EXPECT_EQ(out, (host::ObjectIdList{run.piece2}));
     EXPECT_EQ(count, 1);
 
@@ -47,7 +47,7 @@ TEST_F(ConnectBlocksTest, PartsAtAPointKeepTheLevelOfTheSearchWhileHeightsChange
     // No height change runs (both levels equal): the level does not matter.
     RouteEdit_SetConnectLevelSearch(0, 2500, 2500);
     out.clear();
-    (void)RouteEdit_GetConnectBlocks(All(), run.tee, {2200, 2000, 0}, out, count, 0, 0);
+    (void)RouteEdit_GetConnectBlocksAtLevel(All(), run.tee, {2200, 2000, 0}, out, count, 0, 0);
     EXPECT_EQ(count, 1);
 
     struct Case {
@@ -59,12 +59,59 @@ TEST_F(ConnectBlocksTest, PartsAtAPointKeepTheLevelOfTheSearchWhileHeightsChange
         SCOPED_TRACE(c.mode);
         RouteEdit_SetConnectLevelSearch(c.mode, 2500, 2800);
         out.clear();
-        (void)RouteEdit_GetConnectBlocks(All(), run.tee, {2200, 2000, 0}, out, count, 0, 0);
+        (void)RouteEdit_GetConnectBlocksAtLevel(All(), run.tee, {2200, 2000, 0}, out, count, 0, 0);
         EXPECT_EQ(count, c.expected);
         EXPECT_EQ(out.size(), static_cast<std::size_t>(c.expected));
     }
     tarvo::duct::ResetDuctEngineState();
     EXPECT_EQ(tarvo::duct::DuctEngine().connectLevelSearch.secondLevel, 0.0);
+}
+
+// The tee (VsNo 1, H1 300: its height tolerance is 301) asks for the route pieces at its run port;
+// piece2 ends there at the level given. A height change compares the tee with the level of the
+// mode (0 its own S401); without one the piece's height at the point is compared with the tee's.
+TEST_F(ConnectBlocksTest, PartsAtAPointAreThoseAtTheHeightOfThePartAsked)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        double first, second;
+        const wchar_t* pieceLevel;
+        std::size_t teeKeeps;    // piece2 among the tee's parts
+        std::size_t pieceKeeps;  // the tee among piece2's parts
+    };
+    const Case cases[] = {
+        {"no change, the same level", 0, 2500, 2500, L"2500", 1, 1},
+        {"no change, within the tee's tolerance", 0, 2500, 2500, L"2800", 1, 1},
+        {"no change, beyond it", 0, 2500, 2500, L"3000", 0, 0},
+        {"a change in mode 0: the tee's own level", 0, 2500, 3000, L"3000", 1, 0},
+        {"a change in mode 1: the first level", 1, 2500, 3000, L"3000", 1, 1},
+        {"a change in mode 2: the second level", 2, 2500, 3000, L"3000", 0, 0},
+        {"a change in another mode drops nothing", 3, 2500, 3000, L"3000", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetLevel(run.piece2, c.pieceLevel);
+        RouteEdit_SetConnectLevelSearch(c.mode, c.first, c.second);
+        host::ObjectIdList out{run.fan};
+        int count = -1;
+        EXPECT_EQ(RouteEdit_GetConnectBlocks(All(), run.tee, {2200, 2000, 0}, out, count, 1, 0), 0);
+        EXPECT_EQ(out.size(), c.teeKeeps);
+        EXPECT_EQ(count, static_cast<int>(c.teeKeeps));
+        (void)RouteEdit_GetConnectBlocks(All(), run.piece2, {2200, 2000, 0}, out, count, 2, 0);
+        EXPECT_EQ(out.size(), c.pieceKeeps);
+        if (c.pieceKeeps != 0) {
+            EXPECT_EQ(out.front(), run.tee);
+        }
+    }
+    // Equipment keeps what the common search found.
+    SetLevel(run.piece1, L"9000");
+    RouteEdit_SetConnectLevelSearch(0, 2500, 2500);
+    host::ObjectIdList out;
+    int count = -1;
+    (void)RouteEdit_GetConnectBlocks(All(), run.fan, {500, 0, 0}, out, count, 1, 0);
+    EXPECT_EQ(out, (host::ObjectIdList{run.piece1}));
+    tarvo::duct::ResetDuctEngineState();
 }
 
 TEST_F(ConnectBlocksTest, ConnectedRoutePartsAtThePartsPoints)

@@ -183,6 +183,48 @@ TEST_F(DuctBatchChangeTest, TwoPicksChangeOnlyTheStretchBetweenThem)
     EXPECT_EQ(Snapshot({route.branch, route.p4, route.reducer, route.p5, route.p6}), beyond);
 }
 
+// Two picks in either order, also across the tee along the run, change exactly the parts from one
+// pick to the other; the branch and the parts beyond the picks keep their records.
+struct StretchCase {
+    const char* what;
+    host::ObjectId SwitchRoute::*a;
+    host::ObjectId SwitchRoute::*b;
+    std::vector<host::ObjectId SwitchRoute::*> changed;
+};
+class DuctBatchChangeStretchTest : public DuctBatchChangeTest,
+                                   public ::testing::WithParamInterface<StretchCase> {};
+
+TEST_P(DuctBatchChangeStretchTest, TwoPicksChangeExactlyThePartsFromOneToTheOther)
+{
+    const StretchCase& c = GetParam();
+    UseOptions("CHDUCT=ON");
+    const SwitchRoute route = tarvo_test::BuildSwitchRoute(*duct);
+    host::ObjectIdList kept;
+    for (const host::ObjectId id : route.Members())
+        if (std::none_of(c.changed.begin(), c.changed.end(),
+                         [&](auto slot) { return route.*slot == id; }))
+            kept.push_back(id);
+    const auto before = Snapshot(kept);
+    (void)Palette(L"角ダクト", L"排気", L"EA");
+    QueuePicks({route.*c.a, route.*c.b}, false);
+    DuctView_ChangeRoute();
+    for (const auto slot : c.changed)
+        EXPECT_EQ(LinkField(route.*slot, 2), L"排気") << host::ToUtf8((route.*slot).GetHandle().ToText());
+    EXPECT_EQ(Snapshot(kept), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PickOrders, DuctBatchChangeStretchTest,
+    ::testing::Values(
+        StretchCase{"SecondPickBeforeTheFirst", &SwitchRoute::p2, &SwitchRoute::p1,
+                    {&SwitchRoute::p1, &SwitchRoute::elbow1, &SwitchRoute::p2}},
+        StretchCase{"AcrossTheTee", &SwitchRoute::p2, &SwitchRoute::p4,
+                    {&SwitchRoute::p2, &SwitchRoute::tee, &SwitchRoute::p4}},
+        StretchCase{"AcrossTheTeeTheOtherWay", &SwitchRoute::p4, &SwitchRoute::p1,
+                    {&SwitchRoute::p1, &SwitchRoute::elbow1, &SwitchRoute::p2, &SwitchRoute::tee,
+                     &SwitchRoute::p4}}),
+    [](const ::testing::TestParamInfo<StretchCase>& info) { return std::string(info.param.what); });
+
 // The lines the 3D test add-in prints for the refreshes it is handed.
 std::vector<std::wstring> RefreshesHeard()
 {

@@ -1,12 +1,15 @@
-// The route-edit search between two parts on the builder's sample run (fan, piece1, elbow,
+// The route network search as the duct batch change runs it between two picks (rework mode, the
+// target given, the two-part search switch on) on the builder's sample run (fan, piece1, elbow,
 // piece2, tee, branch in one route group), and the route-edit flags.
-#include "tarvo/routeedit/route_search.h"
+#include "tarvo/routeedit/rework/route_network_search.h"
 
 #include "duct_run_fixture.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,57 +21,57 @@ protected:
     {
         path = {run.fan};
         others = {run.fan};
-        return RouteEdit_SearchPathBetween(1, 2, 2, first, second, start, 0, path, others, 0, 1);
+        tarvo::routeedit::ScopedRouteEditFlag searching(
+            tarvo::routeedit::RouteEditFlagValues().twoPartSearch);
+        return RouteEdit_SearchRoute(1, 2, 2, first, second, start, 0, path, others, 0, 1);
     }
     host::ObjectIdList path, others;
 };
 
-TEST_F(RouteSearchTest, FindsThePathInOrderLeavingAtTheGivenPoint)
+// The run goes straight through the tee (its far run port is open) and leaves the branch beside
+// it; the fan at its other end is met beside it, never on it. Once the target is passed the walk
+// ends at the next elbow.
+TEST_F(RouteSearchTest, TheRunComesInOrderFromTheEndBeyondTheStartPoint)
 {
     struct Case {
         const char* what;
-        host::ObjectId first, second;
+        host::ObjectId target;
         host::Point3d start;
-        int result;
         host::ObjectIdList path;
+        bool fanBeside;
     };
     const Case cases[] = {
-        {"piece1 to the branch through the elbow and the tee",
-         run.piece1,
+        {"leaving towards the elbow, the target off the run",
          run.branch,
          {2000, 0, 0},
-         0,
-         {run.piece1, run.elbow, run.piece2, run.tee, run.branch}},
-        {"the other way",
-         run.branch,
-         run.piece1,
-         {2000, 2200, 0},
-         0,
-         {run.branch, run.tee, run.piece2, run.elbow, run.piece1}},
-        {"leaving at the fan's end the branch is never reached",
-         run.piece1,
+         {run.tee, run.piece2, run.elbow, run.piece1},
+         true},
+        {"leaving towards the fan, the target off the run",
          run.branch,
          {500, 0, 0},
-         -1,
-         {}},
-        {"a point where nothing joins", run.tee, run.branch, {2200, 2400, 0}, -1, {}},
+         {run.piece1, run.elbow, run.piece2, run.tee},
+         true},
+        {"the target passed before the elbow",
+         run.piece2,
+         {2000, 0, 0},
+         {run.tee, run.piece2, run.elbow},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(Search(c.first, c.second, c.start), c.result);
+        EXPECT_EQ(Search(run.piece1, c.target, c.start), 0);
         EXPECT_EQ(path, c.path);
-        if (c.result != 0) {
-            EXPECT_TRUE(others.empty());
-        }
+        EXPECT_NE(std::find(others.begin(), others.end(), run.branch), others.end());
+        EXPECT_EQ(std::find(others.begin(), others.end(), run.fan) != others.end(), c.fanBeside);
     }
 }
 
-TEST_F(RouteSearchTest, APartWithoutARouteGroupFindsNothing)
+TEST_F(RouteSearchTest, ARunEnteredAtTheTeesBranchEndsAtTheTee)
 {
-    const host::ObjectId loose =
-        duct->DuctPiece(L"RT-L01", {9000, 0, 0}, {9500, 0, 0}, 400, 300, 2500);
-    EXPECT_EQ(Search(loose, run.branch, {9500, 0, 0}), -1);
-    EXPECT_TRUE(path.empty());
+    EXPECT_EQ(Search(run.branch, run.piece1, {2000, 2200, 0}), 0);
+    EXPECT_EQ(path, (host::ObjectIdList{run.tee, run.branch}));
+    EXPECT_NE(std::find(others.begin(), others.end(), run.piece2), others.end());
+    EXPECT_EQ(std::find(others.begin(), others.end(), run.fan), others.end());
 }
 
 TEST(RouteEditFlags, AScopedFlagIsClearedOnTheWayOutAndByTheReset)

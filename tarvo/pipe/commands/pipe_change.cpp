@@ -30,7 +30,8 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/parts/connected_parts.h"
-#include "tarvo/routeedit/route_search.h"
+#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/rework/route_network_search.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -480,14 +481,18 @@ bool IsChangeRoutePiece(host::ObjectId part)
     return PipeComn_PgetPartsType(part) == kChangedPiece;
 }
 
-// Two picks: the run between them along the route, from the first piece's end that leads to
-// the second; none when they lie on no one run.
+// Two picks: the run between them along the route. The route network search (the two-part
+// search switch on) runs from the first piece's first end and, when that run does not lead from
+// the first pick to the second, from its other end; the run is cut to the stretch from the first
+// pick to the second. None when they lie on no one run.
 std::optional<host::ObjectIdList> ChangeRunBetween(host::ObjectId first, host::ObjectId second)
 {
+    tarvo::routeedit::ScopedRouteEditFlag searching(
+        tarvo::routeedit::RouteEditFlagValues().twoPartSearch);
     for (const host::Point3d& start : tarvo::pipe::RunPortsOf(first)) {
         host::ObjectIdList path, others;
-        if (RouteEdit_SearchPathBetween(0, kxcomn::route::kPipeRouteKind, kxcomn::route::kPipeRouteKind,
-                                  first, second, start, 0, path, others, 0, 0) != 0)
+        if (RouteEdit_SearchRoute(1, 2, kxcomn::route::kPipeRouteKind, first, second, start, 0,
+                                  path, others, 0, 1) != 0)
             continue;
         while (!path.empty() && path.front() != first)
             path.erase(path.begin());

@@ -14,7 +14,7 @@
 #include "tarvo/pipe/common/route_part_picks.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
-#include "tarvo/routeedit/route_search.h"
+#include "tarvo/routeedit/rework/route_network_search.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/commands.h"
@@ -82,7 +82,9 @@ int AcceptPipePiece(host::ObjectId part, const host::Point3d&, void*)
     return IsPipeRoutePiece(part);
 }
 
-// The pieces from first to second, leaving first at one of its first two connection points.
+// The run from first to second: the route network search towards second leaving first at one of
+// its first two connection points, the first whose run holds second, cut to the stretch from
+// first to second (the search gives the whole run around them).
 std::optional<host::ObjectIdList> RunBetween(host::ObjectId first, host::ObjectId second)
 {
     std::vector<host::Point3d> ports = tarvo::MarksOn(first, KXCONECT_LAYER);
@@ -90,11 +92,13 @@ std::optional<host::ObjectIdList> RunBetween(host::ObjectId first, host::ObjectI
         ports.resize(2);
     for (const host::Point3d& start : ports) {
         host::ObjectIdList path, others;
-        if (RouteEdit_SearchPathBetween(1, kPipeRoute, kPipeRoute, first, second, start, 0, path,
-                                  others, 0, 1) != 0)
+        if (RouteEdit_SearchRoute(1, 2, kPipeRoute, first, second, start, 0, path, others, 0,
+                                  1) != 0)
             continue;
-        if (std::find(path.begin(), path.end(), second) != path.end())
-            return path;
+        const auto from = std::find(path.begin(), path.end(), first);
+        const auto to = std::find(from, path.end(), second);
+        if (from != path.end() && to != path.end())
+            return host::ObjectIdList(from, to + 1);
     }
     return std::nullopt;
 }

@@ -15,6 +15,7 @@
 #include "hostutil/xdata_core.h"
 
 #include "host/base/file_cache.h"
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
@@ -344,6 +345,51 @@ TEST_F(PipeChangeTest, TwoPicksChangeTheRunBetweenThemAndEnterAfterOneKeepsItsRo
         for (const host::ObjectId part : {turn, last})
             EXPECT_EQ(Link(part).starts_with(L"1|給水|鋼管|"), c.wholeRouteWanted) << Link(part);
         EXPECT_EQ(Link(last) == lastBefore, !c.wholeRouteWanted);
+    }
+}
+
+// Two picks in either order along the run change exactly the parts from one pick to the other.
+TEST_F(PipeChangeTest, TwoPicksInEitherOrderChangeExactlyThePartsBetweenThem)
+{
+    UseSettingsText("区切り記号=|\n経路部品索引=C:\\kx\\Parts\\経路部品", "CHPIPE=ON");
+    KXCE_INIFILE = tarvo::Settings().settingsFile;
+    host::ClearFileCache();
+    enum Slot { kFirst, kBend, kMiddle, kTurn, kLast };
+    struct Case {
+        const char* what;
+        Slot a, b;
+        std::vector<Slot> changed;
+    };
+    const Case cases[] = {
+        {"middle then first", kMiddle, kFirst, {kFirst, kBend, kMiddle}},
+        {"last then middle", kLast, kMiddle, {kMiddle, kTurn, kLast}},
+        {"middle then last", kMiddle, kLast, {kMiddle, kTurn, kLast}},
+        {"last then first", kLast, kFirst, {kFirst, kBend, kMiddle, kTurn, kLast}},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // first - elbow - middle - elbow - last, one route group.
+        const host::ObjectIdList parts{
+            pipes->Pipe({0, y, 0}, {950, y, 0}, L"1000"),
+            pipes->Elbow({1000, y, 0}, {{950, y, 0}, {1000, y + 50, 0}},
+                         {{L"S401", L"1000"}, {L"SSP1", L"50x50"}}),
+            pipes->Pipe({1000, y + 50, 0}, {1000, y + 950, 0}, L"1000"),
+            pipes->Elbow({1000, y + 1000, 0}, {{1000, y + 950, 0}, {1050, y + 1000, 0}},
+                         {{L"S401", L"1000"}, {L"SSP1", L"50x50"}}),
+            pipes->Pipe({1050, y + 1000, 0}, {2000, y + 1000, 0}, L"1000")};
+        (void)pipes->Group(L"*", parts);
+        y += 5000;
+        host::InputQueue::Get().Push(host::PickByHandle{{parts[c.a].GetHandle().ToText()}});
+        host::InputQueue::Get().Push(host::PickByHandle{{parts[c.b].GetHandle().ToText()}});
+        PipeComn_ChangePipeRoutes(host::ObjectId{});
+        host::InputQueue::Get().Clear();
+        for (int slot = kFirst; slot <= kLast; ++slot) {
+            const bool wanted = std::find(c.changed.begin(), c.changed.end(), slot) !=
+                                c.changed.end();
+            EXPECT_EQ(Link(parts[slot]).starts_with(L"1|給水|鋼管|"), wanted)
+                << slot << " " << host::ToUtf8(Link(parts[slot]));
+        }
     }
 }
 

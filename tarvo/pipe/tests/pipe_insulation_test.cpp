@@ -130,6 +130,41 @@ protected:
     std::unique_ptr<pipe::testing::PipeRouteBuilder> pipes;
 };
 
+// Two picks on a grouped run (four pieces turning at three elbows) select the parts from the
+// first pick to the second, in that order, whichever way along the run they were picked.
+TEST_F(PipeInsulationTest, TwoPicksSelectTheRunFromTheFirstToTheSecond)
+{
+    const host::ObjectIdList run{
+        pipes->RouteMark({0, 0, 0}, {950, 0, 0}, L"1000"),
+        pipes->Elbow({1000, 0, 0}, {{950, 0, 0}, {1000, 50, 0}}, {{L"S401", L"1000"}}),
+        pipes->RouteMark({1000, 50, 0}, {1000, 950, 0}, L"1000"),
+        pipes->Elbow({1000, 1000, 0}, {{1000, 950, 0}, {1050, 1000, 0}}, {{L"S401", L"1000"}}),
+        pipes->RouteMark({1050, 1000, 0}, {1950, 1000, 0}, L"1000"),
+        pipes->Elbow({2000, 1000, 0}, {{1950, 1000, 0}, {2000, 1050, 0}}, {{L"S401", L"1000"}}),
+        pipes->RouteMark({2000, 1050, 0}, {2000, 1950, 0}, L"1000")};
+    (void)pipes->Group(L"*", run);
+    struct Case {
+        const char* what;
+        std::size_t first, second;
+        host::ObjectIdList selected;
+    };
+    const Case cases[] = {
+        {"the two middle pieces", 2, 4, {run[2], run[3], run[4]}},
+        {"the two middle pieces the other way", 4, 2, {run[4], run[3], run[2]}},
+        {"both ends", 0, 6, run},
+        {"both ends the other way", 6, 0, host::ObjectIdList(run.rbegin(), run.rend())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::InputQueue::Get().Push(host::PickByHandle{{run[c.first].GetHandle().ToText()}});
+        host::InputQueue::Get().Push(host::PickByHandle{{run[c.second].GetHandle().ToText()}});
+        host::ObjectIdList ids{run[5]};
+        EXPECT_TRUE(PipeComn_SelectPipeRun(ids));
+        EXPECT_EQ(ids, c.selected);
+        host::InputQueue::Get().Clear();
+    }
+}
+
 TEST_F(PipeInsulationTest, TheJacketLengthFollowsTheSetting)
 {
     struct Case {

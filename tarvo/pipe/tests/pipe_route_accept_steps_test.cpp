@@ -382,6 +382,56 @@ TEST_F(PipeRouteStepsTest, TheLevelChangeStatesAfterACommit)
     View().m_nLevelChange = 0;
 }
 
+// A tee's 90-degree level change is turned into the 45-degree offset only on a last part that
+// stands in a pipe route run; a last part that is no route part keeps its tee and the state ends.
+TEST_F(PipeRouteStepsTest, TheTeesLevelChangeIsTurnedOnlyOnAPartOfARouteRun)
+{
+    pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
+    pipe::RouteDrawingCalls calls;
+    calls.makeLevelChange45 = [](host::ObjectId last, double, host::ObjectId& made) {
+        ++g_seen.count;
+        g_seen.first = last;
+        made = last;
+        return 0;
+    };
+    struct Case {
+        const char* name;
+        bool routePart;
+        int turned;
+        int after;
+    };
+    const Case cases[] = {
+        {"a grouped run", true, 1, 2},
+        {"a block that is no route part", false, 0, 0},
+    };
+    double y = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::ObjectId before = builder.Pipe({0, y, 0}, {3000, y, 0}, L"2500");
+        const host::ObjectId last =
+            c.routePart ? builder.Pipe({3000, y, 0}, {6000, y, 0}, L"2500")
+                        : builder.NamedBlock(L"LOOSE" + std::to_wstring(y), {6000, y, 0});
+        if (c.routePart)
+            (void)builder.Group(L"*", {before, last});
+        pipe::SetDrawingCalls(calls);
+        g_seen = {};
+        View().m_nLevelChange = 3;
+        drag.Data().drag = &drag;
+        drag.Data().point = {6000, y, 0};
+        host::ObjectIdList route{before, last};
+        pipe::FinishLevelChange(&drag.Data(), route, &View(), 2750.0);
+        EXPECT_EQ(g_seen.count, c.turned);
+        EXPECT_EQ(View().m_nLevelChange, c.after);
+        if (c.turned != 0) {
+            EXPECT_EQ(g_seen.first, last);
+        }
+        EXPECT_EQ(route, (host::ObjectIdList{before, last}));
+        y += 5000.0;
+    }
+    pipe::SetDrawingCalls({});
+    View().m_nLevelChange = 0;
+}
+
 TEST_F(PipeRouteStepsTest, TheDiagonalAssistFromEquipmentTakesTheRouteOver)
 {
     pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());

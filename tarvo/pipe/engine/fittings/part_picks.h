@@ -8,8 +8,10 @@
 // The first block reference, 3D solid or surface selected at the point; the null id when none.
 void PipeComn_PickSolidAtPoint(host::ObjectId& id, const host::Point3d& point);
 
-// The route search from the part leaving at the point into found; when the route ends in a
-// slope piece, the level-change symbols joined to it are added. The search's result.
+// The run of the part's pipe route group (the route network search in its rework mode, picked at
+// the point: the run in order from its end beyond the point back to its other end) into found;
+// when the run ends in a slope piece, the level-change symbols joined to it are added. The
+// search's result.
 int PipeComn_ConnectPartAtPoint(host::ObjectId part, const host::Point3d& point,
                                 host::ObjectIdList& found);
 // The same under the name other routines give it.
