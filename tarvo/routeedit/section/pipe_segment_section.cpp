@@ -28,9 +28,11 @@
 #include "tarvo/routeedit/section/pipe_piece_section.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
 #include "tarvo/routeedit/section/riser_end_parts.h"
+#include "tarvo/routeedit/section/riser_pair_filter.h"
 #include "tarvo/routeedit/section/section_connect_points.h"
 #include "tarvo/routeedit/section/section_connected_parts.h"
 #include "tarvo/routeedit/section/section_drawing_block.h"
+#include "tarvo/routeedit/section/section_groups.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -509,6 +511,57 @@ host::ObjectIdList KeptRiserEndParts(const SectionEngineRun& run, const host::Po
     return kept;
 }
 
+// An end-mark part left out of the riser's piece filter: the option TCB asks for it (",ES") and
+// its section drawing is a plain end drawing ("SE-", "SEB-", "SET-" after a folder separator).
+bool EndMarkLeftOutOfRiserFilter(host::ObjectId part)
+{
+    if (tarvo::ReadOption(L"TCB").find(L",ES") == std::wstring::npos)
+        return false;
+    std::wstring drawing = SegmentAttribute(part, L"SDNM");
+    std::replace(drawing.begin(), drawing.end(), L'\\', L'/');
+    for (const wchar_t* mark : {L"/SE-", L"/SEB-", L"/SET-"})
+        if (drawing.find(mark, 1) != std::wstring::npos)
+            return true;
+    return false;
+}
+
+// The riser's connected parts whose section pieces (in the run's group) stand at its ends; the
+// ends are taken from the riser reference point when the run has one.
+host::ObjectIdList RiserPartsTouchingPieces(const SectionEngineRun& run, const host::Point3d& at,
+                                            const host::ObjectIdList& connected, double bottom,
+                                            double top)
+{
+    std::vector<tarvo::section::RiserPairCandidate> candidates;
+    for (host::ObjectId part : connected) {
+        tarvo::section::RiserPairCandidate candidate;
+        const int kind = PipeComn_PgetPartsType(part);
+        candidate.equipment = kind == 0;
+        host::ObjectId piece;
+        if ((kind == 0 || (kind == 8 && !EndMarkLeftOutOfRiserFilter(part))) &&
+            FindGroupMemberByBlockName(run.group, PartNameOfPiece(part) + L"SEC", piece) == 0) {
+            candidate.paired = true;
+            candidate.piecePosition = PositionOf(piece);
+            (void)KxComn_GetConnectPoint(piece, candidate.pieceConnects, KXCONECT_LAYER.c_str(),
+                                         nullptr);
+        }
+        candidates.push_back(std::move(candidate));
+    }
+    host::Point3d from = at;
+    double lift = 0.0;
+    if (run.riserReference) {
+        const host::Point3d& e = *run.riserReference;
+        from = {at.x + e.x - run.centre.x, e.y, e.z};
+        lift = e.y;
+    }
+    const host::Point3d bottomPoint = SectionPoint(run, from.x, bottom + lift, from.z);
+    const host::Point3d topPoint = SectionPoint(run, from.x, top + lift, from.z);
+    host::ObjectIdList kept;
+    for (std::size_t index :
+         tarvo::section::RiserPartsAtEnds(candidates, bottomPoint, topPoint))
+        kept.push_back(connected[index]);
+    return kept;
+}
+
 // Equipment ("KK" parts) by the part name.
 bool IsEquipmentPart(host::ObjectId part)
 {
@@ -543,6 +596,22 @@ void SnapRiserEnds(host::ObjectId firstPart, host::ObjectId secondPart, host::Po
         snappedSecond = SnappedToPiece(secondPiece, secondEnd, secondEnd);
 }
 
+// The end of a lone riser piece nearer the height of its one connected part's section piece,
+// snapped to that piece.
+void SnapSingleRiserEnd(host::ObjectId part, const host::Point3d& firstEnd,
+                        const host::Point3d& secondEnd, host::Point3d& snappedFirst,
+                        host::Point3d& snappedSecond)
+{
+    const host::ObjectId piece = GetSectionOfPlanObject(part);
+    const auto position = piece.IsNull() ? std::nullopt : PositionOf(piece);
+    if (!position)
+        return;
+    if (std::fabs(firstEnd.y - position->y) <= std::fabs(secondEnd.y - position->y))
+        snappedFirst = SnappedToPiece(piece, firstEnd, firstEnd);
+    else
+        snappedSecond = SnappedToPiece(piece, secondEnd, secondEnd);
+}
+
 }  // namespace
 
 void DrawRiserSection(SectionEngineRun& run, host::ObjectId riser)
@@ -560,6 +629,9 @@ void DrawRiserSection(SectionEngineRun& run, host::ObjectId riser)
     if (connected.size() >= 2 && host::WtoF(s304) != 0.0)
         connected = KeptRiserEndParts(run, *at, connected, host::WtoF(s401),
                                       host::WtoF(s401) + host::WtoF(s304));
+    if (!connected.empty())
+        connected = RiserPartsTouchingPieces(run, *at, connected, host::WtoF(s401),
+                                             host::WtoF(s401) + host::WtoF(s304));
 
     // Pieces between pairs of connected parts, by height.
     std::vector<std::pair<double, host::ObjectId>> spans;
@@ -623,6 +695,8 @@ void DrawRiserSection(SectionEngineRun& run, host::ObjectId riser)
         if (connected.size() >= 2)
             SnapRiserEnds(spans[i].second, spans[i + 1].second, firstEnd, secondEnd, snappedFirst,
                           snappedSecond);
+        else if (connected.size() == 1 && PipeComn_PgetPartsType(connected[0]) != 6)
+            SnapSingleRiserEnd(connected[0], firstEnd, secondEnd, snappedFirst, snappedSecond);
         const bool lowerFirst = s401.empty() || s304 == L"-" || host::WtoF(s304) == 0.0 ||
                                 std::fabs(std::min(first, second) - host::WtoF(s401)) <= 1.0;
         const bool firstIsLower = firstEnd.y <= secondEnd.y;

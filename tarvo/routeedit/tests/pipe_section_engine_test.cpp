@@ -9,6 +9,7 @@
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/routeedit/section/linked_section_table.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/routeedit/section/section_groups.h"
 
 #include "hostutil/xdata_core.h"
 
@@ -400,6 +401,80 @@ TEST_F(RiserSectionTest, ARiserPieceBetweenTwoPartsSnapsToTheirSectionPieces)
         const Drawn drawn = Draw({riser}, L"A");
         ASSERT_EQ(drawn.pieces.size(), 1u) << c.name;
         const Placed placed = PlacedOf(drawn.pieces[0]);
+        EXPECT_NEAR(placed.at.x, c.x, 1e-6) << c.name;
+        EXPECT_NEAR(std::min(placed.at.y, placed.at.y + placed.lineEnd.y), 1000, 1e-6) << c.name;
+        EXPECT_NEAR(std::max(placed.at.y, placed.at.y + placed.lineEnd.y), c.top, 1e-6) << c.name;
+    }
+}
+
+TEST_F(RiserSectionTest, AnEndMarksPieceOffTheRisersEndsIsLeftOut)
+{
+    // A riser rising 1000 to 1800 between an elbow at its foot and an end-mark part at its head
+    // whose section piece (already in the run's group) has its connection point at pieceY. Within
+    // 2 of the head the part stays and the piece ends on it; farther off the part is left out and
+    // the riser runs its own rise, unless the options leave plain end drawings out of the filter;
+    // a riser reference point moves the ends the piece is judged by.
+    struct Case {
+        const char* name;
+        double x;
+        double pieceY;
+        std::string options;
+        double top;
+        std::optional<host::Point3d> reference;
+    };
+    const Case cases[] = {
+        {"within 2 of the head: kept and snapped", 5000, 1799, "", 1799},
+        {"10 below the head: left out", 7000, 1790, "", 1800},
+        {"a plain end drawing with ES: not judged", 9000, 1790, "TCB=,ES", 1790},
+        {"ES without a plain end drawing: judged", 11000, 1790, "TCB=,ES", 1800},
+        // The ends are judged 10 lower from a riser reference point at height -10.
+        {"judged from a reference point 10 lower", 13000, 1790, "", 1790,
+         host::Point3d(0, -10, 0)},
+        {"a reference point 20 lower misses it", 15000, 1790, "", 1800, host::Point3d(0, -20, 0)},
+    };
+    for (const Case& c : cases) {
+        UseSettingsText("経路部品索引=C:\\kx\\Parts\\索引", c.options);
+        const host::Point3d at{c.x, 1000, 0};
+        const host::ObjectId riser = Riser(at, L"1000", L"800");
+        host::ObjectId endMark;
+        for (const wchar_t* level : {L"1000", L"1800"}) {
+            HidePartSpec spec;
+            spec.name = std::wstring(level) == L"1800" ? L"RBR-X" : L"RBL-E";
+            spec.at = at;
+            spec.lines = {{at, at + host::Vector3d(10, 0, 0)}};
+            spec.connects = {at};
+            spec.link = L"0|0|0|0|0|GV";
+            spec.attributes = {{L"S401", level}};
+            if (std::wstring(level) == L"1800")
+                spec.attributes.emplace_back(
+                    L"SDNM", c.x == 9000 ? L"Parts\\SE-50" : L"Parts\\RE-50");
+            endMark = Part(spec);
+        }
+        HidePartSpec pieceSpec;
+        pieceSpec.name = L"RBR-XSEC0001";
+        pieceSpec.at = {c.x, c.pieceY, 0};
+        pieceSpec.lines = {{pieceSpec.at, pieceSpec.at + host::Vector3d(0, 20, 0)}};
+        pieceSpec.connects = {pieceSpec.at};
+        const host::ObjectId piece = Part(pieceSpec);
+        section::RecordSectionOfPlanObject(endMark, piece);
+        host::ObjectId group;
+        ASSERT_EQ(CreateNamedGroup(L"RISER" + std::to_wstring(static_cast<int>(c.x)), group), 0);
+        {
+            auto open = host::OpenForWrite<host::Group>(group);
+            ASSERT_TRUE(open);
+            ASSERT_EQ(open->Append(piece), host::Status::Ok);
+        }
+        host::ObjectIdList ids = {riser};
+        host::Extents3d plan, section;
+        DrawRouteSection(ids, host::Matrix3d::Identity(), 0, 0, L"A", plan, section,
+                         host::Point3d(), 0, group, c.reference ? &*c.reference : nullptr);
+        host::ObjectIdList drawn;
+        if (auto open = host::OpenForRead<host::Group>(group))
+            for (host::ObjectId member : open->AllEntityIds())
+                if (member != piece)
+                    drawn.push_back(member);
+        ASSERT_EQ(drawn.size(), 1u) << c.name;
+        const Placed placed = PlacedOf(drawn[0]);
         EXPECT_NEAR(placed.at.x, c.x, 1e-6) << c.name;
         EXPECT_NEAR(std::min(placed.at.y, placed.at.y + placed.lineEnd.y), 1000, 1e-6) << c.name;
         EXPECT_NEAR(std::max(placed.at.y, placed.at.y + placed.lineEnd.y), c.top, 1e-6) << c.name;
