@@ -8,8 +8,10 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/route/part_properties.h"
+#include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_texts.h"
@@ -612,6 +614,37 @@ void SnapSingleRiserEnd(host::ObjectId part, const host::Point3d& firstEnd,
         snappedSecond = SnappedToPiece(piece, secondEnd, secondEnd);
 }
 
+// A lone riser piece through a tee (kind 6) whose section piece is drawn is rebuilt at that
+// piece by the route replacement, one piece on each side of it; the new pieces take the old
+// one's place in the group and lists, link to the riser and the riser to all of them.
+void RebuildRiserPieceAtTee(SectionEngineRun& run, host::ObjectId riser, host::ObjectId piece,
+                            host::ObjectId tee)
+{
+    const host::ObjectId teePiece = GetSectionOfPlanObject(tee);
+    if (teePiece.IsNull())
+        return;
+    host::ObjectIdList made;
+    if (RuleComn_rootReplace(&ReplaceSectionPieceCallback, piece, teePiece, made, nullptr,
+                             kxcomn::route::kPipeRouteKind, true, false, false) != 0 ||
+        made.empty() || (made.size() == 1 && made.front() == piece))
+        return;
+    auto& shared = tarvo::section::PipeSections();
+    std::erase(shared.runPieces, piece);
+    std::erase(run.addinPieces, piece);
+    const host::StringList extras = PlaneExtras();
+    host::StringList others;
+    for (host::ObjectId rebuilt : made) {
+        (void)KxceComn_SetPlane(riser, rebuilt, &extras, tarvo::kPlaneLinkApp);
+        tarvo::section::JoinSectionRun(run, rebuilt);
+        shared.runPieces.push_back(rebuilt);
+        if (shared.addinSectionFlag != 0)
+            run.addinPieces.push_back(rebuilt);
+        if (rebuilt != made.front())
+            others.push_back(KxceComn_GetHandleStringById(rebuilt));
+    }
+    (void)KxceComn_SetPlane(made.front(), riser, &others, tarvo::kPlaneLinkApp);
+}
+
 }  // namespace
 
 void DrawRiserSection(SectionEngineRun& run, host::ObjectId riser)
@@ -709,6 +742,9 @@ void DrawRiserSection(SectionEngineRun& run, host::ObjectId riser)
         const host::ObjectId piece = AddRoutePiece(run, riser, std::move(block), true);
         if (!piece.IsNull() && tarvo::section::PipeSections().addinSectionFlag != 0)
             run.addinPieces.push_back(piece);
+        if (!piece.IsNull() && connected.size() == 1 &&
+            PipeComn_PgetPartsType(connected[0]) == 6)
+            RebuildRiserPieceAtTee(run, riser, piece, connected[0]);
         if (connected.size() < 2)
             break;
     }

@@ -481,6 +481,52 @@ TEST_F(RiserSectionTest, AnEndMarksPieceOffTheRisersEndsIsLeftOut)
     }
 }
 
+TEST_F(RiserSectionTest, ARiserThroughATeeIsRebuiltOnEachSideOfItsSectionPiece)
+{
+    // A riser without a rise (-1200 to 4000) through a tee at 1000 whose section piece reaches
+    // 50 up and down: the riser's piece is rebuilt at the tee's piece, one piece below it and one
+    // above, both linked to the riser and the riser to both.
+    const host::Point3d at{5000, 1000, 0};
+    const host::ObjectId riser = Riser(at, L"1000", L"0");
+    HidePartSpec teeSpec;
+    teeSpec.name = L"RBST-T";
+    teeSpec.at = at;
+    teeSpec.lines = {{at, at + host::Vector3d(10, 0, 0)}};
+    teeSpec.connects = {at};
+    teeSpec.link = L"0|0|0|0|0|GV";
+    teeSpec.attributes = {{L"S401", L"1000"}};
+    const host::ObjectId tee = Part(teeSpec);
+    HidePartSpec pieceSpec;
+    pieceSpec.name = L"RBST-TSEC0001";
+    pieceSpec.at = {5000, 1000, 0};
+    pieceSpec.lines = {{{5000, 950, 0}, {5000, 1050, 0}}, {{5000, 1000, 0}, {5050, 1000, 0}}};
+    pieceSpec.connects = {{5000, 950, 0}, {5000, 1050, 0}, {5050, 1000, 0}};
+    section::RecordSectionOfPlanObject(tee, Part(pieceSpec));
+
+    const Drawn drawn = Draw({riser}, L"A");
+    ASSERT_EQ(drawn.pieces.size(), 2u);
+    std::vector<std::pair<double, double>> spans;
+    host::StringList handles;
+    for (host::ObjectId piece : drawn.pieces) {
+        const Placed placed = PlacedOf(piece);
+        EXPECT_NEAR(placed.at.x, 5000, 1e-6);
+        EXPECT_NEAR(placed.lineEnd.x, 0, 1e-6);
+        spans.emplace_back(std::min(placed.at.y, placed.at.y + placed.lineEnd.y),
+                           std::max(placed.at.y, placed.at.y + placed.lineEnd.y));
+        EXPECT_EQ(Record(piece, L"KX_PLANE").front(), KxceComn_GetHandleStringById(riser));
+        handles.push_back(KxceComn_GetHandleStringById(piece));
+    }
+    std::sort(spans.begin(), spans.end());
+    EXPECT_NEAR(spans[0].first, -1200, 1e-6);
+    EXPECT_NEAR(spans[0].second, 950, 1e-6);
+    EXPECT_NEAR(spans[1].first, 1050, 1e-6);
+    EXPECT_NEAR(spans[1].second, 4000, 1e-6);
+    host::StringList riserLink = Record(riser, L"KX_PLANE");
+    std::sort(riserLink.begin(), riserLink.end());
+    std::sort(handles.begin(), handles.end());
+    EXPECT_EQ(riserLink, handles);
+}
+
 TEST_F(PipeSectionEngineTest, EndsOneApartAreSeenEndOnAndOneHundredthMoreIsAStretchedPipe)
 {
     // Along the view: both ends 1 apart in the section. An end-on piece becomes a riser symbol
