@@ -11,6 +11,8 @@
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/routeedit/section/linked_section_table.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 
 #include "hostutil/xdata_core.h"
 
@@ -53,7 +55,9 @@ protected:
             fs::create_directories(Installation() / "Parts" / fs::u8path(folder));
         fs::copy_file(TestData() / "progparts" / "ELB-03.dxf",
                       Installation() / "Parts" / "索引" / "ELB-03.dxf");
-        fs::copy_file(TestData() / "progparts" / "ELB-03.dxf",
+        // The pump's section view as the sample installation ships it.
+        fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / fs::u8path("機器/ポンプ") /
+                          "PUMP-A-03.dxf",
                       Installation() / "Parts" / "機器" / "PUMP-A-03.dxf");
         std::string rows;
         for (const char* angle : {"0", "90", "180", "270"})
@@ -235,6 +239,12 @@ TEST_F(SectionPlanEngineTest, EveryDirectionDrawsOneGroupOfPiecesLinkedToThePlan
             });
         };
         EXPECT_TRUE(drawnFor(m_pump)) << what;
+        host::ObjectId pumpPiece = GetSectionOfPlanObject(m_pump);
+        std::vector<host::Point3d> ports;
+        ASSERT_EQ(KxComn_GetConnectPoint(pumpPiece, ports, KXCONECT_LAYER.c_str(), nullptr), 0)
+            << what;
+        ASSERT_EQ(ports.size(), 2u) << what << ": the shipped section view's two ports";
+        EXPECT_NEAR(ports[0].DistanceTo(ports[1]), 600, 1e-6) << what;
         EXPECT_TRUE(drawnFor(m_riser)) << what;
         if (c.pipesAcross) {
             EXPECT_TRUE(drawnFor(m_p1)) << what;
