@@ -4,6 +4,8 @@
 #include "tarvo/routeedit/section/pipe_section_engine.h"
 #include "tarvo/routeedit/section/pipe_segment_section.h"
 
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/tests/hide_fixture.h"
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 namespace tarvo::testing {
@@ -423,10 +426,10 @@ TEST_F(RiserSectionTest, AnEndMarksPieceOffTheRisersEndsIsLeftOut)
         std::optional<host::Point3d> reference;
     };
     const Case cases[] = {
-        {"within 2 of the head: kept and snapped", 5000, 1799, "", 1799},
-        {"10 below the head: left out", 7000, 1790, "", 1800},
-        {"a plain end drawing with ES: not judged", 9000, 1790, "TCB=,ES", 1790},
-        {"ES without a plain end drawing: judged", 11000, 1790, "TCB=,ES", 1800},
+        {"within 2 of the head: kept and snapped", 5000, 1799, "", 1799, std::nullopt},
+        {"10 below the head: left out", 7000, 1790, "", 1800, std::nullopt},
+        {"a plain end drawing with ES: not judged", 9000, 1790, "TCB=,ES", 1790, std::nullopt},
+        {"ES without a plain end drawing: judged", 11000, 1790, "TCB=,ES", 1800, std::nullopt},
         // The ends are judged 10 lower from a riser reference point at height -10.
         {"judged from a reference point 10 lower", 13000, 1790, "", 1790,
          host::Point3d(0, -10, 0)},
@@ -541,6 +544,28 @@ TEST_F(PipeSectionEngineTest, EndsOneApartAreSeenEndOnAndOneHundredthMoreIsAStre
     ASSERT_EQ(stretched.pieces.size(), 1u);
     EXPECT_NEAR(std::fabs(PlacedOf(stretched.pieces[0]).lineEnd.x), 1.01, 1e-6);
     EXPECT_EQ(section::PipeSections().runPieces, stretched.pieces);
+}
+
+TEST_F(PipeSectionEngineTest, AnEndOnPieceBecomesTheRiserSymbolOfTheSpecialParts)
+{
+    // With the sample installation's special parts the end-on piece is drawn as the riser
+    // symbol (a special part "RBS…") at its first end and height, for the section-with view.
+    fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / fs::u8path("経路部品/配管部品/その他部品"),
+             Installation() / "Parts" / "索引" / fs::u8path("その他部品"),
+             fs::copy_options::recursive);
+    const host::ObjectId endOn = Piece({0, 0, 0}, {1, 6000, 0});
+    const Drawn drawn = Draw({endOn}, L"A");
+    ASSERT_EQ(drawn.pieces.size(), 1u);
+    const host::ObjectId symbol = drawn.pieces[0];
+    std::array<wchar_t, 512> name{};
+    ASSERT_EQ(KxComn_GetIDByBlockName(symbol, name.data()), 0);
+    const std::wstring partName = name.data();
+    EXPECT_TRUE(partName.starts_with(L"RBS")) << host::ToUtf8(partName);
+    const Placed placed = PlacedOf(symbol);
+    EXPECT_NEAR(placed.at.x, 0, 1e-6);
+    EXPECT_NEAR(placed.at.y, 2500, 1e-6);
+    EXPECT_EQ(section::PipeSections().sectionWithPieces, host::ObjectIdList{symbol});
+    EXPECT_TRUE(section::PipeSections().runPieces.empty()) << "no stretched run piece";
 }
 
 class SectionEnginePhasesTest : public PipeSectionEngineTest {
