@@ -35,6 +35,7 @@
 #include "tarvo/routeedit/section/section_connected_parts.h"
 #include "tarvo/routeedit/section/section_drawing_block.h"
 #include "tarvo/routeedit/section/section_groups.h"
+#include "tarvo/routeedit/section/section_part_filters.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -255,6 +256,9 @@ host::ObjectIdList SegmentFittings(const SectionEngineRun& run, host::ObjectId s
             return std::none_of(heights.begin(), heights.end(),
                                 [&](int h) { return std::abs(level - h) <= 2; });
         });
+        if (!SegmentAttribute(segment, L"S401").empty())
+            DropPartsOutsideHeights(SegmentHeightAt(segment, ends[0]),
+                                    SegmentHeightAt(segment, ends[1]), fittings);
     }
     if (fittings.size() > 2 && tarvo::ReadOption(L"SEC").find(L",RCC") != std::wstring::npos) {
         host::ObjectIdList atEnds;

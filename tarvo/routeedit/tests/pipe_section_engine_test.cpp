@@ -268,6 +268,33 @@ TEST_F(PipeSectionEngineTest, ASlopedPieceIsCutAtTheLevelBand)
     EXPECT_NEAR(placed.lineEnd.y, 400, 1e-6);
 }
 
+TEST_F(PipeSectionEngineTest, ASlopedPiecesFittingsKeepToItsEndHeights)
+{
+    // A sloped piece 1700 to 2300 with an elbow at its high end: 1.5 above that end's height the
+    // elbow is drawn with the piece, 2 above it is left out (whole units more than 1 off both
+    // end heights), as it is 3 above.
+    struct Case {
+        const wchar_t* elbowLevel;
+        std::size_t pieces;
+    };
+    for (const Case& c : {Case{L"2301.5", 2}, Case{L"2302", 1}, Case{L"2303", 1}}) {
+        const host::ObjectId pipe = Piece({0, 0, 0}, {6000, 0, 0}, L"2000", L"0.1");
+        HidePartSpec spec;
+        spec.name = L"RBL-E";
+        spec.at = {6000, 0, 0};
+        spec.lines = {{spec.at, spec.at + host::Vector3d(10, 10, 0)}};
+        spec.connects = {spec.at};
+        spec.link = L"1|0|0|0|0|GV";
+        spec.attributes = {{L"S401", c.elbowLevel}, {L"SSNM", L"ELB"}, {L"SSCL", L"A/1"}};
+        const host::ObjectId elbow = Part(spec);
+        const Drawn drawn = Draw({pipe, elbow}, L"A");
+        EXPECT_EQ(drawn.pieces.size(), c.pieces) << host::ToUtf8(c.elbowLevel);
+        EXPECT_EQ(PlaneHandleOf(elbow).empty(), c.pieces == 1) << host::ToUtf8(c.elbowLevel);
+        section::PipeSections().planObjects.clear();
+        section::PipeSections().sectionPieces.clear();
+    }
+}
+
 TEST_F(PipeSectionEngineTest, AThreeDBlockOfTheListIsCopiedIntoTheSection)
 {
     HidePartSpec spec;
