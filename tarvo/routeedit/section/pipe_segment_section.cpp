@@ -303,6 +303,19 @@ host::Point3d FittingSectionPoint(const SectionEngineRun& run, host::ObjectId fi
     return SectionPoint(run, at->x, SegmentNumber(fitting, L"S401"), at->z);
 }
 
+// Where a piece whose first fitting failed ends on its second fitting's section piece: the
+// connection point the section line from s reaches first, the piece's branch when the piece
+// meets the plan fitting at the fitting's tee branch; e when the piece has no such point.
+host::Point3d SecondFittingEnd(host::ObjectId fitting, host::ObjectId piece,
+                               host::ObjectId segment, const host::Point3d& s,
+                               const host::Point3d& e)
+{
+    const host::Point3d common = GetCommonConnectPoint(fitting, segment);
+    const bool branch = GetTeeBranchPoint(fitting, &common, nullptr);
+    host::Point3d chosen;
+    return GetSectionConnectPoint({s, e}, piece, chosen, branch, segment) == 0 ? chosen : e;
+}
+
 bool DrawFitting(SectionEngineRun& run, host::ObjectId fitting, host::ObjectId segment,
                  host::ObjectId& piece, const wchar_t* marker)
 {
@@ -416,7 +429,7 @@ void DrawSegmentSection(SectionEngineRun& run, host::ObjectId segment)
             if (fittings.size() == 2) {
                 e = FittingSectionPoint(run, fittings[1], e);
                 if (DrawFitting(run, fittings[1], segment, second, L"}")) {
-                    e = SnappedToPiece(second, e, s);
+                    e = SecondFittingEnd(fittings[1], second, segment, s, e);
                 } else {
                     s = ownS;
                     e = ownE;

@@ -13,6 +13,7 @@
 
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
 

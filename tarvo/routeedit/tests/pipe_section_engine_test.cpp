@@ -19,6 +19,7 @@
 #include "host/db/dictionary.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
@@ -292,6 +293,64 @@ TEST_F(PipeSectionEngineTest, ASlopedPiecesFittingsKeepToItsEndHeights)
         EXPECT_EQ(PlaneHandleOf(elbow).empty(), c.pieces == 1) << host::ToUtf8(c.elbowLevel);
         section::PipeSections().planObjects.clear();
         section::PipeSections().sectionPieces.clear();
+    }
+}
+
+TEST_F(PipeSectionEngineTest, AfterAFailedFirstFittingThePieceEndsOnTheTeesBranchItMeets)
+{
+    // The tee's section drawing as the sample installation ships it: a run from (-25,0) to
+    // (25,0) and its branch seen end-on at the centre, ports at those three points.
+    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" /
+                      fs::u8path("経路部品/配管部品/複線/T50x50x50-05.dxf"),
+                  Installation() / "Parts" / "索引" / "TEE-03.dxf");
+    // A pipe from a fitting whose section drawing is missing to a tee, met at the tee's branch
+    // (the tee's run along the plan's y) or at its run (along x): the piece ends on the branch
+    // of the tee's section piece (its centre), or on the port the section line reaches first.
+    struct Case {
+        const char* name;
+        std::vector<host::Point3d> teePorts;
+        host::Point3d lineEnd;
+    };
+    const Case cases[] = {
+        {"met at the branch", {{6000, -25, 0}, {6000, 25, 0}, {5975, 0, 0}}, {6000, 0, 0}},
+        {"met at the run", {{5975, 0, 0}, {6025, 0, 0}, {6000, 25, 0}}, {5975, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        section::PipeSections().planObjects.clear();
+        section::PipeSections().sectionPieces.clear();
+        const host::ObjectId pipe = Piece({0, 0, 0}, {5975, 0, 0});
+        HidePartSpec missing;
+        missing.name = L"RBL-X";
+        missing.at = {0, 0, 0};
+        missing.lines = {{missing.at, missing.at + host::Vector3d(-10, 10, 0)}};
+        missing.connects = {missing.at};
+        missing.link = L"1|0|0|0|0|GV";
+        missing.attributes = {{L"S401", L"2500"}, {L"SSNM", L"NOSUCH"}, {L"SSCL", L"A/1"}};
+        const host::ObjectId first = Part(missing);
+        HidePartSpec teeSpec;
+        teeSpec.name = L"RBT-T";
+        teeSpec.at = {6000, 0, 0};
+        teeSpec.lines = {{{6000, -25, 0}, {6000, 25, 0}}, {{5975, 0, 0}, {6000, 0, 0}}};
+        teeSpec.connects = c.teePorts;
+        teeSpec.link = L"1|0|0|0|0|GV";
+        teeSpec.attributes = {{L"S401", L"2500"}, {L"SSNM", L"TEE"}, {L"SSCL", L"A/1"}};
+        const host::ObjectId tee = Part(teeSpec);
+        host::Transcript::Get().Clear();
+        const Drawn drawn = Draw({pipe, first, tee}, L"A");
+        ASSERT_EQ(drawn.pieces.size(), 2u) << c.name << ": the tee and the pipe";
+        EXPECT_FALSE(PlaneHandleOf(tee).empty()) << c.name;
+        EXPECT_TRUE(PlaneHandleOf(first).empty()) << c.name;
+        bool refused = false;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            refused = refused || line.find(L"]") != std::wstring::npos;
+        EXPECT_TRUE(refused) << c.name << ": the first fitting's refusal line";
+        const host::ObjectId piece = IdOfHandleText(Db(), PlaneHandleOf(pipe));
+        ASSERT_FALSE(piece.IsNull()) << c.name;
+        const Placed placed = PlacedOf(piece);
+        EXPECT_NEAR(placed.at.x, 0, 1e-6) << c.name;
+        EXPECT_NEAR(placed.at.y, 2500, 1e-6) << c.name;
+        EXPECT_NEAR(placed.lineEnd.x, c.lineEnd.x, 1e-6) << c.name;
+        EXPECT_NEAR(placed.lineEnd.y, c.lineEnd.y, 1e-6) << c.name;
     }
 }
 
