@@ -333,7 +333,9 @@ void DrawEndOnSegment(SectionEngineRun& run, host::ObjectId segment, const host:
 {
     const double level = SegmentNumber(segment, L"S401");
     host::ObjectId symbol;
-    if (KxceComn_MakePipePlane(GetSectionDirectionCode(), at, segment, level, level, &symbol) != 0)
+    // The symbol's block is named "RBSSEC…", as a section piece.
+    if (KxceComn_MakePipePlane(GetSectionDirectionCode(), at, segment, level, level, &symbol,
+                               L"RBSSEC") != 0)
         return;
     tarvo::section::JoinSectionRun(run, symbol);
     if (tarvo::section::PipeSections().addinSectionFlag != 0)

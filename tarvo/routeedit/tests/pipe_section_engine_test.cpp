@@ -635,7 +635,7 @@ TEST_F(PipeSectionEngineTest, EndsOneApartAreSeenEndOnAndOneHundredthMoreIsAStre
 TEST_F(PipeSectionEngineTest, AnEndOnPieceBecomesTheRiserSymbolOfTheSpecialParts)
 {
     // With the sample installation's special parts the end-on piece is drawn as the riser
-    // symbol (a special part "RBS…") at its first end and height, for the section-with view.
+    // symbol (a special part "RBSSEC…") at its first end and height, for the section-with view.
     fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / fs::u8path("経路部品/配管部品/その他部品"),
              Installation() / "Parts" / "索引" / fs::u8path("その他部品"),
              fs::copy_options::recursive);
@@ -646,7 +646,7 @@ TEST_F(PipeSectionEngineTest, AnEndOnPieceBecomesTheRiserSymbolOfTheSpecialParts
     std::array<wchar_t, 512> name{};
     ASSERT_EQ(KxComn_GetIDByBlockName(symbol, name.data()), 0);
     const std::wstring partName = name.data();
-    EXPECT_TRUE(partName.starts_with(L"RBS")) << host::ToUtf8(partName);
+    EXPECT_TRUE(partName.starts_with(L"RBSSEC")) << host::ToUtf8(partName);
     const Placed placed = PlacedOf(symbol);
     EXPECT_NEAR(placed.at.x, 0, 1e-6);
     EXPECT_NEAR(placed.at.y, 2500, 1e-6);
