@@ -11,6 +11,7 @@
 #include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/app/section/size_anno_text.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/routeedit/route_rebuild_request.h"
 
 #include "host/base/text.h"
@@ -51,13 +52,6 @@ bool RunShowsAnnotation(const tarvo::routeedit::RouteRunData& run)
     return false;
 }
 
-int PartRouteKindOf(host::ObjectId part)
-{
-    int kind = -1;
-    (void)RootComn_GetBlockRootKind(part, kind);
-    return kind;
-}
-
 // Rebuilds the part along its run with its block kept and the duct hatch unclipped; the
 // switches and the automatic-note flags come back on every way out.
 void RebuildKeepingBlock(host::ObjectId part)
@@ -77,7 +71,7 @@ void RebuildKeepingBlock(host::ObjectId part)
     const auto ductUse = off(notes.duct.UseNoteOn);
     const auto rackSize = off(notes.rack.sizeEntry);
     const auto rackHeight = off(notes.rack.heightEntry);
-    (void)RebuildRoutePart(part, run, 0, PartRouteKindOf(part), false, collected);
+    (void)RebuildRoutePart(part, run, 0, tarvo::RouteKindOf(part), false, collected);
     (void)RuleComn_blockRefresh(part);
     host::UpdateDisplay();
 }

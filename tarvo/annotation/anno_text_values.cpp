@@ -14,6 +14,7 @@
 #include "tarvo/annotation/size_items.h"
 #include "tarvo/app/section/size_anno_text.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/pipe/common/material_table.h"
 
 #include "host/base/format.h"
@@ -45,14 +46,6 @@ std::wstring WithoutLeadingBlanks(std::wstring text)
 {
     const std::size_t first = text.find_first_not_of(L" \t\u3000");
     return first == std::wstring::npos ? std::wstring{} : text.substr(first);
-}
-
-std::wstring PartNameText(host::ObjectId part)
-{
-    wchar_t name[260] = {};
-    if (KxComn_GetIDByBlockName(part, name) != 0)
-        return {};
-    return name;
 }
 
 // The duct's shape text: S016, or S041 when that is empty.
@@ -162,7 +155,7 @@ void ReadPickedEntity(annotation::AnnoModifyContext& context, const host::Entity
 int SetupAnnoTarget(annotation::AnnoModifyContext& context, host::ObjectId entity,
                     host::ObjectId part)
 {
-    const std::wstring name = PartNameText(part);
+    const std::wstring name = tarvo::PartNameOf(part);
     if (!tarvo::BeginsWith(host::ToUpperWide(name), L"RT"))
         return 1;
     context.isRtm = tarvo::BeginsWith(name, L"RTM");
@@ -248,7 +241,7 @@ bool AddAnnoTarget(annotation::AnnoModifyContext& context, host::ObjectId part)
 {
     bool flexible = false;
     const int kind = KindOf(part, flexible);
-    const bool rtm = tarvo::BeginsWith(PartNameText(part), L"RTM");
+    const bool rtm = tarvo::BeginsWith(tarvo::PartNameOf(part), L"RTM");
     int shape = 0;
     if (kind == 2)
         shape = host::ToUpperWide(DuctShapeOf(part)) == L"KAKU" ? 1 : 0;

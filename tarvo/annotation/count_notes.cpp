@@ -14,6 +14,7 @@
 #include "tarvo/app/hide/hide_undo.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -55,14 +56,6 @@ CountIndex ReadCountIndex(host::ObjectId entity)
 int WholeNumber(const std::wstring& text)
 {
     return host::WtoI(text);
-}
-
-// The part's route kind, or -1 without a KX_LINK record.
-int RouteKindOf(host::ObjectId part)
-{
-    int kind = -1;
-    (void)RootComn_GetBlockRootKind(part, kind);
-    return kind;
 }
 
 // A pipe counts as wiring when field 1 of its KX_LINK record is the raceway word.
@@ -135,10 +128,10 @@ public:
         if (candidates.empty())
             return;
         if (std::any_of(candidates.begin(), candidates.end(),
-                        [](host::ObjectId id) { return RouteKindOf(id) == 0; }))
+                        [](host::ObjectId id) { return tarvo::RouteKindOf(id) == 0; }))
             return;  // the run ends at equipment
         for (const host::ObjectId candidate : candidates) {
-            if (RouteKindOf(candidate) != kWiringKind || Contains(candidate))
+            if (tarvo::RouteKindOf(candidate) != kWiringKind || Contains(candidate))
                 continue;
             const std::vector<host::Point3d> points = ConnectPointsOf(candidate);
             if (points.size() >= 3 || !Accept(candidate, points))
@@ -264,7 +257,7 @@ bool EraseCountNotes(host::ObjectId part, host::ObjectId note)
     const bool noteHasIndex = noteIndex.present && !noteIndex.elements.empty();
     const int index = noteHasIndex ? WholeNumber(noteIndex.elements[0]) : 0;
 
-    const int routeKind = RouteKindOf(part);
+    const int routeKind = tarvo::RouteKindOf(part);
     if (routeKind != kWiringKind && !(routeKind == 1 && IsRacewayPipe(part)))
         return true;
 

@@ -8,6 +8,7 @@
 #include "tarvo/annotation/text_entities.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_groups.h"
@@ -106,13 +107,6 @@ std::optional<host::ObjectId> AddMarkBlock(const std::wstring& name,
         (void)block->AppendEntity(std::move(entity));
     }
     return *added;
-}
-
-std::wstring MarkPartNameOf(host::ObjectId reference)
-{
-    std::array<wchar_t, 1024> name{};
-    return KxComn_GetIDByBlockName(reference, name.data()) == 0 ? std::wstring(name.data())
-                                                                : std::wstring();
 }
 
 // A copy of the source reference's block under a new "MKB" name, referenced at the origin.
@@ -300,7 +294,7 @@ bool AnnotationMark::LoadMark(CDrag& drag, host::ObjectId groupId)
                 takeText(text->TextString());
             continue;
         }
-        const std::wstring name = MarkPartNameOf(id);
+        const std::wstring name = tarvo::PartNameOf(id);
         if (name.starts_with(kSymbolPrefix)) {
             symbol = CloneMarkSymbol(id);
             MarkState().sourceSymbol = id;

@@ -7,6 +7,7 @@
 #include "kxcomn/data/route/link_kinds.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "host/base/status.h"
 #include "host/base/text.h"
@@ -64,22 +65,6 @@ RiserShape RiserDuctShapeOf(host::ObjectId symbol)
 bool IsRiserSymbolName(const std::wstring& partName)
 {
     return host::EqualCaseless(partName.substr(0, partName.find(L'-')), L"RBS");
-}
-
-// The part name of a block reference; empty when it cannot be read.
-std::wstring RiserPartName(host::ObjectId id)
-{
-    std::array<wchar_t, 1024> name{};
-    if (KxComn_GetIDByBlockName(id, name.data()) != 0)
-        return {};
-    return std::wstring(name.data());
-}
-
-int RiserRouteKind(host::ObjectId id)
-{
-    int kind = -1;
-    (void)RootComn_GetBlockRootKind(id, kind);
-    return kind;
 }
 
 }  // namespace
@@ -152,10 +137,10 @@ int SelectRiserSymbols(std::vector<host::ObjectId>& symbols, int& kind, bool lar
             break;
         if (RefusedByLayerLock(id))
             continue;
-        const std::wstring name = RiserPartName(id);
+        const std::wstring name = tarvo::PartNameOf(id);
         if (name.empty() || !IsRiserSymbolName(name))
             continue;
-        const int partKind = RiserRouteKind(id);
+        const int partKind = tarvo::RouteKindOf(id);
         if (partKind != kRiserPipeKind && partKind != kRiserDuctKind)
             continue;
         if (fixedKind != 0 && partKind != fixedKind)

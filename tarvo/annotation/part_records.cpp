@@ -1,5 +1,6 @@
 // Field 3 of KX_LINK, the duct sizes of KX_DUCTPARA and the route-block test.
 #include "tarvo/annotation/part_records.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
@@ -25,15 +26,6 @@ std::optional<host::StringList> LinkRecordStrings(host::ObjectId part)
     if (hostutil::ReadXDataStrings(part, kLinkRecordApp, link) != hostutil::XDataRead::Found)
         return std::nullopt;
     return link;
-}
-
-// The part name of a block reference; empty when it cannot be read.
-std::wstring RecordPartName(host::ObjectId id)
-{
-    std::array<wchar_t, 1024> name{};
-    if (KxComn_GetIDByBlockName(id, name.data()) != 0)
-        return {};
-    return std::wstring(name.data());
 }
 
 }  // namespace
@@ -101,7 +93,7 @@ int IsRouteBlock(host::ObjectId part, bool& rtm)
 {
     if (!host::OpenForRead<host::BlockReference>(part))
         return 1;
-    const std::wstring name = RecordPartName(part);
+    const std::wstring name = tarvo::PartNameOf(part);
     if (!host::StartsWithCaseless(name, L"RT"))
         return 1;
     rtm = name.starts_with(L"RTM");

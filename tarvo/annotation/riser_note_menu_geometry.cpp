@@ -17,6 +17,7 @@
 #include "host/db/entities/ray.h"
 #include "host/db/entities/xline.h"
 #include "host/db/open.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include <cmath>
 #include <limits>
@@ -129,7 +130,7 @@ std::optional<std::pair<host::Point3d, host::Point3d>> TargetLine(host::ObjectId
             return std::nullopt;
         return std::pair{*a, *b};
     }
-    if (!RiserNotePartName(entity).empty()) {
+    if (!tarvo::PartNameOf(entity).empty()) {
         host::ObjectId part = entity;
         std::vector<host::Point3d> points;
         if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0 ||
@@ -158,7 +159,7 @@ int IsLeaderLocateTarget(host::ObjectId entity)
         return 1;
     if (host::Cast<host::BlockReference>(opened.get()) != nullptr) {
         opened.Close();
-        return RiserNotePartName(entity).starts_with(L"RT") ? 0 : 1;
+        return tarvo::PartNameOf(entity).starts_with(L"RT") ? 0 : 1;
     }
     const host::Entity* e = opened.get();
     const bool accepted = host::Cast<host::Line>(e) != nullptr ||
@@ -192,14 +193,4 @@ std::optional<std::pair<std::wstring, std::wstring>> RiserNoteRecordFields(
     if (SplitTrimmed(record, fields, L',') != 2)
         return std::nullopt;
     return std::pair{fields[0], fields[1]};
-}
-
-std::wstring RiserNotePartName(host::ObjectId entity)
-{
-    if (!host::OpenForRead<host::BlockReference>(entity))
-        return {};
-    wchar_t name[260] = {};
-    if (KxComn_GetIDByBlockName(entity, name) != 0)
-        return {};
-    return name;
 }

@@ -41,9 +41,6 @@ int IsLeaderLocateTarget(host::ObjectId entity);
 host::Point3d SlideVertexAlongSegment(const host::Polyline& polyline, int v,
                                       const host::Point3d& cursor);
 
-// The part name of a block reference (KxComn_GetIDByBlockName); empty for other entities.
-std::wstring RiserNotePartName(host::ObjectId entity);
-
 // A riser-note record read as the menu's readers read it: split at ",", each field trimmed,
 // empty fields kept; it counts only with exactly two fields.
 std::optional<std::pair<std::wstring, std::wstring>> RiserNoteRecordFields(

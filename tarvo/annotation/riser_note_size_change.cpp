@@ -6,6 +6,7 @@
 #include "tarvo/annotation/riser_note_menu.h"
 #include "tarvo/annotation/riser_note_menu_geometry.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
@@ -133,7 +134,7 @@ bool FindRiserNoteParts(host::ObjectId entity, host::ObjectId& leader, host::Obj
                 foundText = member;
             } else if (host::OpenForRead<host::Line>(member)) {
                 lines.push_back(member);
-            } else if (RiserNotePartName(member).starts_with(L"RT")) {
+            } else if (tarvo::PartNameOf(member).starts_with(L"RT")) {
                 foundPieces.push_back(member);
             }
         }

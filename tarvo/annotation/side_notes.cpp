@@ -3,6 +3,7 @@
 
 #include "tarvo/annotation/text_entities.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
@@ -75,12 +76,6 @@ double NoteWithinOneTurn(double angleRad)
     return angleRad;
 }
 
-std::wstring PartNameOfNote(host::ObjectId part)
-{
-    std::array<wchar_t, 1024> name{};
-    return KxComn_GetIDByBlockName(part, name.data()) == 0 ? std::wstring(name.data()) : L"";
-}
-
 // One part's side notes turned to read horizontally about their centres (and sized).
 void StraightenNoteTexts(host::ObjectId part, bool sizeOn, double size, double drawingScale)
 {
@@ -127,7 +122,7 @@ bool IsSideNotePart(host::ObjectId part)
 {
     if (!host::OpenForRead<host::BlockReference>(part))
         return false;
-    const std::wstring name = PartNameOfNote(part);
+    const std::wstring name = tarvo::PartNameOf(part);
     return name.starts_with(L"KK") || name.starts_with(L"RB");
 }
 
@@ -227,7 +222,7 @@ int MakeSideNotesHorizontal(bool sizeOn, double size, double drawingScale)
         for (const host::ObjectId id : all->Ids()) {
             if (!hostutil::HasXData(id, L"KX_LINK") || !hostutil::HasXData(id, kxcomn::kAttributeApp))
                 continue;
-            const std::wstring name = host::ToUpperWide(PartNameOfNote(id));
+            const std::wstring name = host::ToUpperWide(tarvo::PartNameOf(id));
             if (name.starts_with(L"KK") || name.starts_with(L"RB"))
                 parts.push_back(id);
         }

@@ -9,6 +9,7 @@
 #include "kxcomn/data/route/route_replacement.h"
 #include "tarvo/app/regroup_copies.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/pipe/common/pipe_common.h"
@@ -122,13 +123,6 @@ std::wstring BlockNameOf(host::ObjectId id)
     return record ? record->Name() : std::wstring();
 }
 
-int RouteKindOf(host::ObjectId id)
-{
-    int kind = -1;
-    (void)RootComn_GetBlockRootKind(id, kind);
-    return kind;
-}
-
 }  // namespace
 
 ElapsedTime ElapsedBetween(double startDays, double endDays)
@@ -155,7 +149,7 @@ void RootJoint()
     if (b == kRoutePieceLink || c == kRoutePieceLink) {
         const host::ObjectId piece = b == kRoutePieceLink ? picked[0] : picked[1];
         const host::ObjectId part = b == kRoutePieceLink ? picked[1] : picked[0];
-        const int kind = RouteKindOf(piece);
+        const int kind = tarvo::RouteKindOf(piece);
         RouteLineMaker maker = nullptr;
         if (kind == kPipeRoute)
             maker = &PipeComn_RebuildPieceMaker;
@@ -225,9 +219,9 @@ void GroupAped()
         host::ObjectIdList memberIds, memberGroups, groups;
         host::StringList memberNames, names;
         std::vector<int> memberKinds, kinds;
-        (void)RootComn_SetGroupToUnknownGroupMember(part, RouteKindOf(part), 0, 0, memberIds,
-                                                    memberGroups, memberNames, memberKinds, groups,
-                                                    names, kinds, 0);
+        (void)RootComn_SetGroupToUnknownGroupMember(part, tarvo::RouteKindOf(part), 0, 0,
+                                                    memberIds, memberGroups, memberNames,
+                                                    memberKinds, groups, names, kinds, 0);
     }
     (void)meter.Restore();
     const ElapsedTime t = ElapsedBetween(start, UserTimerDays());
@@ -293,7 +287,7 @@ void GroupMerge()
     for (const host::ObjectId id : PickProgramObjects(L"")) {
         const int type = PipeComn_PgetPartsType(id);
         if (type == kRoutePieceLink) {
-            const int kind = RouteKindOf(id);
+            const int kind = tarvo::RouteKindOf(id);
             if (routeKind == -1)
                 routeKind = kind;
             else if (kind != routeKind)

@@ -7,6 +7,7 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/display_routines.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared/wiring_links.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/common/pipe_common.h"
@@ -56,13 +57,6 @@ host::StringList StringsOf(host::ObjectId id, const wchar_t* application)
     host::StringList strings;
     (void)hostutil::ReadXDataStrings(id, application, strings);
     return strings;
-}
-
-std::wstring PartName(host::ObjectId id)
-{
-    std::array<wchar_t, 1024> name{};
-    (void)KxComn_GetIDByBlockName(id, name.data());
-    return name.data();
 }
 
 // Step 1: equipment alone in a group of its own leaves it; the emptied group goes.
@@ -305,7 +299,7 @@ void UpdateEquipmentWiringRecord(const host::ObjectIdList& replacements)
     if (replacements.size() == 2)
         PipeComn_RemoveXData(replacements[0], kKkWiring);
     const host::ObjectId equipment = tarvo::LiveObjectOfHandle(carried, link[0]);
-    if (equipment.IsNull() || !PartName(equipment).starts_with(L"KK"))
+    if (equipment.IsNull() || !tarvo::PartNameOf(equipment).starts_with(L"KK"))
         return;
     host::StringList record = StringsOf(carried, L"KX_ATTR");
     const double length = host::WtoF(tarvo::AttributeValue(record, L"S304").value_or(L""));
@@ -347,7 +341,7 @@ int TakeOverWiringSettings(host::ObjectId part, CWiringView& palette, const drag
         partHeight = heightList.Text();
     if (host::WtoI(partHeight) != host::WtoI(heightList.Text())) {
         const std::wstring height =
-            PartName(part).starts_with(L"RT") ? partHeight : heightList.Text();
+            tarvo::PartNameOf(part).starts_with(L"RT") ? partHeight : heightList.Text();
         ChooseOrAdd(palette, ids::kHeight, height, true);
     }
     if (equipment)

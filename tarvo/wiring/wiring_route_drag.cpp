@@ -3,6 +3,7 @@
 
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -110,13 +111,6 @@ void ContinueFromEquipment(host::ObjectId equipment, const host::Point3d& point)
     (void)ApiComn_sendCommand(answer.c_str(), false, true, false);
 }
 
-std::wstring RoutePartName(host::ObjectId id)
-{
-    std::array<wchar_t, 1024> name{};
-    (void)KxComn_GetIDByBlockName(id, name.data());
-    return name.data();
-}
-
 host::LResult OnAccept(CWiringView& palette, dragdata& drag)
 {
     if (drag.status == -1) {
@@ -140,7 +134,7 @@ host::LResult OnAccept(CWiringView& palette, dragdata& drag)
     if (palette.m_ids.empty())
         return 0;
     const host::ObjectId last = palette.m_ids.back();
-    if (!RoutePartName(last).starts_with(L"KK")) {
+    if (!tarvo::PartNameOf(last).starts_with(L"KK")) {
         tarvo::wiring::GroupDrawnWiring(palette, 0);
         return 0;
     }

@@ -6,11 +6,29 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/link_kinds.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 
+#include <array>
+
 namespace tarvo {
+
+std::wstring PartNameOf(host::ObjectId part)
+{
+    // The library hands the name out through a buffer of this size and cuts longer names.
+    std::array<wchar_t, 260> name{};
+    return KxComn_GetIDByBlockName(part, name.data()) == 0 ? std::wstring(name.data())
+                                                           : std::wstring();
+}
+
+int RouteKindOf(host::ObjectId part)
+{
+    int kind = -1;
+    (void)RootComn_GetBlockRootKind(part, kind);
+    return kind;
+}
 
 std::wstring ElementNameOf(host::ObjectId part)
 {

@@ -1,6 +1,6 @@
-// Small reads of placed parts that the shared routines have in common: the element name kept on
-// the part's block, its marks on a layer, the connection point nearest a point, and the fields
-// of its first KX_LINK string. Main thread only.
+// Small reads of placed parts that the shared routines have in common: the part's name and route
+// kind, the element name kept on the part's block, its marks on a layer, the connection point
+// nearest a point, and the fields of its first KX_LINK string. Main thread only.
 #pragma once
 
 #include "host/base/text.h"
@@ -12,6 +12,12 @@
 #include <vector>
 
 namespace tarvo {
+
+// The part name of a placed part (KxComn_GetIDByBlockName); empty for anything that is none.
+std::wstring PartNameOf(host::ObjectId part);
+// The part's route kind, field 0 of its KX_LINK record (RootComn_GetBlockRootKind); -1 without
+// the record.
+int RouteKindOf(host::ObjectId part);
 
 // The name in the KX_ELEMENT record of the part's block; empty when there is none.
 std::wstring ElementNameOf(host::ObjectId part);

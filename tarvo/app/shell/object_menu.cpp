@@ -7,6 +7,7 @@
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -39,17 +40,11 @@ constexpr std::array<FixedEntry, 4> kEquipmentEntries{{
     {4, L"属性編集", L"KX_ATTR_EDIT"},
 }};
 
-std::wstring PartNameOf(host::ObjectId id)
-{
-    wchar_t name[260] = {};
-    return KxComn_GetIDByBlockName(id, name) == 0 ? std::wstring(name) : std::wstring();
-}
-
 // The 2D part a 3D block stands for (its name continues with the part's handle); the object
 // itself for anything else or a handle that names nothing.
 host::ObjectId PartBehind(host::ObjectId id)
 {
-    const std::wstring name = PartNameOf(id);
+    const std::wstring name = tarvo::PartNameOf(id);
     if (!name.starts_with(k3dBlockPrefix))
         return id;
     const host::Database* db = id.GetDatabase();
@@ -148,14 +143,16 @@ std::optional<PickedPart> PickedProgramPart()
     const host::StringList fields = host::Split(link.front(), L"|");
     if (fields.size() >= 2)
         part.single = host::WtoI(fields[fields.size() - 2]) == 0;
-    const std::wstring name = PartNameOf(part.id);
+    const std::wstring name = tarvo::PartNameOf(part.id);
     part.name = name.substr(0, name.find(L'-'));
     part.hasAttributes = hostutil::ReadXDataStrings(part.id, kxcomn::kAttributeApp,
                                                     part.attributes) == hostutil::XDataRead::Found;
     return part;
 }
 
-int RouteKindOf(host::ObjectId id)
+// Field 0 of the part's KX_LINK record as a number: the menu also takes a record of the kind
+// alone (no "|"), which the library's route-kind read does not.
+int MenuRouteKindOf(host::ObjectId id)
 {
     host::StringList link;
     (void)hostutil::ReadXDataStrings(id, kxcomn::kLinkApp, link);
@@ -179,7 +176,7 @@ host::Menu* CKXContextMenu::GetMenu()
     const auto part = tarvo::PickedProgramPart();
     if (!part)
         return nullptr;
-    const wchar_t* category = tarvo::CategoryOf(tarvo::RouteKindOf(part->id));
+    const wchar_t* category = tarvo::CategoryOf(tarvo::MenuRouteKindOf(part->id));
     if (category == nullptr)
         return nullptr;
     const std::wstring folder = tarvo::MenuFolder();

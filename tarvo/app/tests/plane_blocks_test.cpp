@@ -18,6 +18,7 @@
 #include "host/db/entities/circle.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include <array>
 #include <cmath>
@@ -26,12 +27,6 @@
 
 namespace tarvo::testing {
 namespace {
-
-std::wstring PartName(host::ObjectId id)
-{
-    std::array<wchar_t, 1024> name{};
-    return KxComn_GetIDByBlockName(id, name.data()) == 0 ? std::wstring(name.data()) : L"";
-}
 
 std::wstring Attribute(host::ObjectId id, const wchar_t* key)
 {
@@ -123,7 +118,7 @@ TEST_F(PlaneBlocksTest, APlaneBlockTakesTheOtherViewAndIsLinkedBothWays)
         host::ObjectId made;
         ASSERT_EQ(KxceComn_MakePlaneBlock(element, c.direction, {500, 600, 0}, &made), 0);
         ASSERT_EQ(made.GetDatabase(), &plan->GetDatabase()) << "made in the working drawing";
-        EXPECT_TRUE(PartName(made).starts_with(c.namePrefix)) << host::ToUtf8(PartName(made));
+        EXPECT_TRUE(PartNameOf(made).starts_with(c.namePrefix)) << host::ToUtf8(PartNameOf(made));
         auto reference = host::OpenForRead<host::BlockReference>(made);
         ASSERT_TRUE(reference);
         EXPECT_TRUE(reference->Position().IsEqualTo({500, 600, 0}));
@@ -210,7 +205,7 @@ TEST_F(PlaneBlocksTest, WithoutTheOtherViewASpecialPartStandsForTheElement)
     ASSERT_EQ(KxceComn_MakePlaneBlock(element, L"A", {50, 60, 0}, &made), 0);
     EXPECT_TRUE(PendingCallIds(L"KxceComn_DefinePartBlockFromRef").empty());
     EXPECT_EQ(SpecialPartCircles(made), 1) << "drawn from the drawing SP.csv names";
-    EXPECT_TRUE(PartName(made).starts_with(L"RBE-")) << host::ToUtf8(PartName(made));
+    EXPECT_TRUE(PartNameOf(made).starts_with(L"RBE-")) << host::ToUtf8(PartNameOf(made));
     EXPECT_EQ(Record(made, L"KX_PLANE"), host::StringList{KxceComn_GetHandleStringById(element)});
     EXPECT_EQ(Record(element, L"KX_PLANE"), host::StringList{KxceComn_GetHandleStringById(made)});
     auto reference = host::OpenForRead<host::BlockReference>(made);
@@ -255,7 +250,7 @@ TEST_F(PlaneBlocksTest, APipePlaneIsLinkedUnderTheDirectionAndItsElevationChecke
               (host::StringList{KxceComn_GetHandleStringById(made), L"C"}));
     EXPECT_EQ(Attribute(made, L"S401"), L"1000");
     EXPECT_EQ(Attribute(made, L"S304"), L"500");
-    EXPECT_TRUE(PartName(made).starts_with(L"RBS-")) << host::ToUtf8(PartName(made));
+    EXPECT_TRUE(PartNameOf(made).starts_with(L"RBS-")) << host::ToUtf8(PartNameOf(made));
     EXPECT_EQ(SpecialPartCircles(made), 1) << "the riser drawn from SP.csv's drawing";
     EXPECT_EQ(Attribute(made, L"SELV"), L"1200") << "1300 was more than 1 off 1000 + 200";
 }

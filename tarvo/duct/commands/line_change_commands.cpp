@@ -79,14 +79,6 @@ std::wstring LineAttr(host::ObjectId id, const wchar_t* attributeId)
     return value;
 }
 
-// Route kind of a part: field 0 of its KX_LINK record, -1 without one.
-int LinkRouteKind(host::ObjectId part)
-{
-    int kind = -1;
-    (void)RootComn_GetBlockRootKind(part, kind);
-    return kind;
-}
-
 // The entities of a group in its order; none when it cannot be opened.
 std::optional<host::ObjectIdList> GroupEntities(host::ObjectId group)
 {
@@ -173,7 +165,7 @@ public:
         if (tarvo::scaleChangeRunning == 0 && scales.registered != scales.current)
             return;
         remembered_ = true;
-        const int kind = LinkRouteKind(piece);
+        const int kind = tarvo::RouteKindOf(piece);
         // The size value the note records halve: pipe 1, cable rack 3, duct 2.
         const int routeType = kind == kPipeRouteKind ? 1 : kind == kRackRouteKind ? 3 : 2;
         (void)BuildRouteSizeNoteText(piece, routeType, tarvo::routeedit::SavedNotes(), 2);
@@ -211,7 +203,7 @@ std::vector<MetPieceRecords>& MetPieces()
 
 int NoteRouteType(host::ObjectId piece)
 {
-    const int kind = LinkRouteKind(piece);
+    const int kind = tarvo::RouteKindOf(piece);
     // The size value the note records halve: pipe 1, cable rack 3, duct 2.
     return kind == kPipeRouteKind ? 1 : kind == kRackRouteKind ? 3 : 2;
 }
@@ -534,7 +526,7 @@ void ChgeComn_RootDouble(host::ObjectIdList ids, int mode, const host::ObjectIdL
         return;
     const double factor = line_change_steps::LineDisplayFactor();
     const host::ObjectId first = ids.front();
-    switch (line_change_steps::LinkRouteKind(first)) {
+    switch (tarvo::RouteKindOf(first)) {
         case 0: {
             std::wstring unused;
             ChgeComn_SwitchEquipmentSymbol(first, L"SDNM", unused);
@@ -568,7 +560,7 @@ void ChgeComn_RootSingle(host::ObjectIdList ids, int mode, const host::ObjectIdL
         return;
     const double factor = line_change_steps::LineDisplayFactor();
     const host::ObjectId first = ids.front();
-    switch (line_change_steps::LinkRouteKind(first)) {
+    switch (tarvo::RouteKindOf(first)) {
         case 0: {
             std::wstring unused;
             ChgeComn_SwitchEquipmentSymbol(first, L"SSNM", unused);
@@ -595,7 +587,6 @@ using line_change_steps::kDuctRouteKind;
 using line_change_steps::kEquipmentType;
 using line_change_steps::kPipeRouteKind;
 using line_change_steps::LineAttr;
-using line_change_steps::LinkRouteKind;
 
 // The two sizes of SSP1 joined by "x", split at the first "x".
 std::optional<std::pair<int, int>> BoreSizesOfSsp1(const std::wstring& sizes)
@@ -624,7 +615,7 @@ void RunLineChange(bool toDouble)
     const host::ObjectId part = picked.front();
     int threshold = 0;
     host::ObjectIdList members;
-    const int routeKind = LinkRouteKind(part);
+    const int routeKind = tarvo::RouteKindOf(part);
     // A pipe group is refused before its bore is asked for; equipment still changes its symbol.
     if (toDouble && routeKind != 0 && routeKind != kDuctRouteKind &&
         !ChgeComn_DrawsDoubleLinePipes()) {

@@ -99,14 +99,6 @@ int ClassifyPart(host::ObjectId id, bool detail)
 
 }  // namespace
 
-std::wstring PartNameOf(host::ObjectId id)
-{
-    // The library hands the name out through a buffer of this size and cuts longer names.
-    std::array<wchar_t, 260> name{};
-    return KxComn_GetIDByBlockName(id, name.data()) == 0 ? std::wstring(name.data())
-                                                         : std::wstring();
-}
-
 }  // namespace tarvo::duct
 
 int DuctCore_GetPartKind(host::ObjectId id)

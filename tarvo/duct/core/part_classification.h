@@ -5,6 +5,8 @@
 // route group. Main thread only; nothing here reports to the user.
 #pragma once
 
+#include "tarvo/app/shared/part_reads.h"
+
 #include "host/db/ids.h"
 
 #include <string>
@@ -50,6 +52,6 @@ host::ObjectId FirstRouteGroupOfKind(host::ObjectId id, int routeKind);
 
 // The part name of a placed part (the KX_ELEMENT name of its block, else the block's name);
 // empty for anything else or an id that cannot be opened.
-std::wstring PartNameOf(host::ObjectId id);
+using tarvo::PartNameOf;
 
 }  // namespace tarvo::duct

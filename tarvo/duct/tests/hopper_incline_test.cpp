@@ -23,6 +23,7 @@
 #include "host/db/open.h"
 #include "host/ui/dialog.h"
 #include "host/ui/input_queue.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include <gtest/gtest.h>
 
@@ -355,12 +356,6 @@ void WriteNewShapeTemplates(const fs::path& installation)
     }
 }
 
-std::wstring BlockNameOf(host::ObjectId id)
-{
-    wchar_t name[260] = {};
-    return KxComn_GetIDByBlockName(id, name) == 0 ? std::wstring(name) : std::wstring();
-}
-
 TEST_F(HopperInclineTest, ShapeChangingHoppersPlaceTheirBlockAndNewShapeParts)
 {
     ASSERT_NO_FATAL_FAILURE(WriteNewShapeTemplates(Installation()));
@@ -387,7 +382,7 @@ TEST_F(HopperInclineTest, ShapeChangingHoppersPlaceTheirBlockAndNewShapeParts)
         const host::ObjectId foot = Refresh()[0], hopper = Refresh()[1];
         const host::ObjectId slope = Refresh()[3];
         ASSERT_FALSE(hopper.IsNull()) << "the shape-changing hopper is placed";
-        EXPECT_TRUE(BlockNameOf(hopper).starts_with(L"RBV")) << host::ToUtf8(BlockNameOf(hopper));
+        EXPECT_TRUE(PartNameOf(hopper).starts_with(L"RBV")) << host::ToUtf8(PartNameOf(hopper));
         EXPECT_FALSE(RecordOf(hopper, L"KX_HOPPER_SLOPE").empty());
         const host::ObjectIdList members = Members(run.group);
         EXPECT_NE(std::find(members.begin(), members.end(), hopper), members.end());

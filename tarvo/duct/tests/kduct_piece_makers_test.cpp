@@ -23,6 +23,7 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/document_manager.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include <gtest/gtest.h>
 
@@ -444,12 +445,6 @@ std::wstring BlockNameOfPart(host::ObjectId id)
 {
     wchar_t name[260] = {};
     return ApiComn_GetIDByBlockName(id, name) == 0 ? std::wstring(name) : std::wstring();
-}
-
-std::wstring PartNameOf(host::ObjectId id)
-{
-    wchar_t name[260] = {};
-    return KxComn_GetIDByBlockName(id, name) == 0 ? std::wstring(name) : std::wstring();
 }
 
 TEST_F(KDuctPieceMakers, TheRouteMarkMakerRedrawsInPlaceUnderAFreshName)

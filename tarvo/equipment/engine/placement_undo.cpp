@@ -6,6 +6,7 @@
 #include "tarvo/app/hide/hide_undo.h"
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared/route_merge.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -21,8 +22,8 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
-#include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
@@ -71,13 +72,6 @@ bool IsRiserSymbol(host::ObjectId id)
     return name.starts_with(L"RBS-") || name.starts_with(L"RBSSEC-");
 }
 
-int UndoRouteKind(host::ObjectId id)
-{
-    int kind = 0;
-    (void)RootComn_GetBlockRootKind(id, kind);
-    return kind;
-}
-
 // The group members meeting the part at a connection point, over all its route groups.
 host::ObjectIdList TouchingMembers(host::ObjectId part)
 {
@@ -95,8 +89,8 @@ host::ObjectIdList TouchingMembers(host::ObjectId part)
 // apart and, for ducts, one shape.
 bool PiecesJoinable(host::ObjectId first, host::ObjectId second)
 {
-    const int kind = UndoRouteKind(first);
-    if (kind != UndoRouteKind(second))
+    const int kind = tarvo::RouteKindOf(first);
+    if (kind != tarvo::RouteKindOf(second))
         return false;
     host::Point3d a1, a2, b1, b2;
     if (GetPartEndPoints(first, a1, a2) != 0 || GetPartEndPoints(second, b1, b2) != 0)
@@ -113,7 +107,7 @@ bool PiecesJoinable(host::ObjectId first, host::ObjectId second)
 RouteJoin JoinPiecePair(host::ObjectId first, host::ObjectId second)
 {
     RouteJoin join;
-    switch (UndoRouteKind(first)) {
+    switch (tarvo::RouteKindOf(first)) {
         case kPipeRouteKind:
             if (PipeComn_JoinPieces(CPipeRoot{}, first, second) == 0)
                 join.joined = first;
@@ -337,7 +331,7 @@ void RemoveElbowTriple(host::ObjectId last, host::ObjectId secondLast, host::Obj
             }
         for (const host::ObjectId id : set)
             (void)RuleComn_eraseAll(id);
-        if (atEnds.size() == 2 && UndoRouteKind(atEnds[0]) == kPipeRouteKind &&
+        if (atEnds.size() == 2 && tarvo::RouteKindOf(atEnds[0]) == kPipeRouteKind &&
             PipeComn_PgetPartsType(atEnds[0]) == kPieceClassOfName &&
             PipeComn_PgetPartsType(atEnds[1]) == kPieceClassOfName &&
             PiecesJoinable(atEnds[0], atEnds[1])) {

@@ -8,6 +8,7 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
@@ -38,14 +39,6 @@ constexpr int kBendType = 2;
 constexpr int kRiserBendType = 10;
 
 constexpr int kEquipmentKind = 0;
-
-// The part's KX_LINK route kind; -1 without one.
-int RouteKindOf(host::ObjectId part)
-{
-    int kind = -1;
-    (void)RootComn_GetBlockRootKind(part, kind);
-    return kind;
-}
 
 double Normalised(double angleDeg)
 {
@@ -106,7 +99,7 @@ std::array<host::Point3d, 2> FirstTwoPoints(host::ObjectId part)
 int DragAngleFromRoutes(host::ObjectId group, host::ObjectId part, double& angleDeg)
 {
     host::ObjectIdList pieces;
-    if (RouteKindOf(part) == kEquipmentKind)
+    if (tarvo::RouteKindOf(part) == kEquipmentKind)
         (void)RootComn_GetConnectBlock3(group, part, pieces, nullptr, kRoutePieceClass, 0);
     else
         (void)RootComn_GetConnectBlock2(group, part, pieces, nullptr, 0);
@@ -119,7 +112,7 @@ int DragAngleFromRoutes(host::ObjectId group, host::ObjectId part, double& angle
 int DragAngleFromWiringPieces(const host::ObjectIdList& candidates, host::ObjectId part,
                               double referenceDeg, double& angleDeg)
 {
-    const bool equipment = RouteKindOf(part) == kEquipmentKind;
+    const bool equipment = tarvo::RouteKindOf(part) == kEquipmentKind;
     host::ObjectIdList pieces;
     (void)RootComn_GetConnectBlock4(candidates, part, pieces, kRoutePieceClass, kWiringKind);
     const double reference = KxComn_C4O5I(referenceDeg);

@@ -51,14 +51,6 @@ double FoldedWholeDegrees(const host::Point3d& from, const host::Point3d& to)
 
 namespace tarvo::routeedit {
 
-std::wstring PartNameOf(host::ObjectId id)
-{
-    wchar_t name[260] = {};
-    if (KxComn_GetIDByBlockName(id, name) != 0)
-        return {};
-    return name;
-}
-
 int SymbolKindOfName(std::wstring_view name, std::wstring_view fittingCode)
 {
     // Order matters: the U and D forms of the 90° elbow before its plain form.

@@ -4,6 +4,8 @@
 // drawing. Main thread only.
 #pragma once
 
+#include "tarvo/app/shared/part_reads.h"
+
 #include "host/db/ids.h"
 
 #include <string>
@@ -13,7 +15,7 @@ namespace tarvo::routeedit {
 
 // The part name of a block reference (KX_ELEMENT of its block, else the block's name); empty for
 // anything else or an object that cannot be opened.
-std::wstring PartNameOf(host::ObjectId id);
+using tarvo::PartNameOf;
 
 // The classes of a part name alone (the object-id forms below read the name first).
 int SymbolKindOfName(std::wstring_view name, std::wstring_view fittingCode);

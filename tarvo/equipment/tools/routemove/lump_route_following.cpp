@@ -1,6 +1,7 @@
 // Straight route pieces of the lump move re-fitted to their end parts at the commit.
 #include "tarvo/equipment/tools/routemove/lump_route_following.h"
 
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/equipment/tools/routemove/lump_move_state.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 
@@ -44,20 +45,6 @@ namespace {
 
 constexpr int kFollowRackKind = 4;
 
-int FollowKindOf(host::ObjectId part)
-{
-    int kind = -1;
-    (void)RootComn_GetBlockRootKind(part, kind);
-    return kind;
-}
-
-std::wstring FollowPartName(host::ObjectId part)
-{
-    std::array<wchar_t, 512> name{};
-    return KxComn_GetIDByBlockName(part, name.data()) == 0 ? std::wstring(name.data())
-                                                           : std::wstring();
-}
-
 host::Point3d PositionOfPart(host::ObjectId part)
 {
     host::Point3d at;
@@ -75,14 +62,14 @@ void AppendOnceTo(host::ObjectIdList& ids, host::ObjectId id)
 host::ObjectId ChosenNeighbour(const host::ObjectIdList& found, int pieceKind)
 {
     for (host::ObjectId id : found)
-        if (FollowKindOf(id) == pieceKind && GetPartSubclassByName(id) >= 2)
+        if (tarvo::RouteKindOf(id) == pieceKind && GetPartSubclassByName(id) >= 2)
             return id;
     for (host::ObjectId id : found)
-        if (FollowKindOf(id) == 0)
+        if (tarvo::RouteKindOf(id) == 0)
             return id;
     for (host::ObjectId id : found) {
         const int subclass = GetPartSubclassByName(id);
-        if (FollowKindOf(id) == pieceKind && (subclass == 0 || subclass == -1))
+        if (tarvo::RouteKindOf(id) == pieceKind && (subclass == 0 || subclass == -1))
             return id;
     }
     return {};
@@ -91,7 +78,7 @@ host::ObjectId ChosenNeighbour(const host::ObjectIdList& found, int pieceKind)
 // Every member of the part's route groups of its kind, once each.
 host::ObjectIdList RouteGroupMembersOf(host::ObjectId part)
 {
-    const int kind = FollowKindOf(part);
+    const int kind = tarvo::RouteKindOf(part);
     int count = 0;
     host::ObjectIdList groups;
     host::StringList names;
@@ -136,7 +123,7 @@ host::ObjectId KeepPieceNearest(const host::ObjectIdList& made, const host::Poin
 host::ObjectId RefitWiringBend(host::ObjectId oldWire, host::ObjectId wire, host::ObjectId bend,
                                const host::Point3d& wireFar, const host::Point3d& wireNear)
 {
-    const host::ObjectId group = RuleComn_getGroupID(bend, FollowKindOf(bend));
+    const host::ObjectId group = RuleComn_getGroupID(bend, tarvo::RouteKindOf(bend));
     const std::vector<host::Point3d> ends = PartMarksOnLayer(bend, KXCONECT_LAYER);
     if (group.IsNull() || ends.size() != 2)
         return {};
@@ -181,7 +168,7 @@ host::ObjectId RefitWiringBend(host::ObjectId oldWire, host::ObjectId wire, host
     host::ObjectIdList rebuilt;
     // Split at the new bend: the part towards the far end stays, the stub at the old bend goes.
     if (RuleComn_rootReplace(&WiringRoute_RebuildPieceAlongLine, beyond, refitted, rebuilt,
-                             nullptr, FollowKindOf(beyond), true, false, false) == 0) {
+                             nullptr, tarvo::RouteKindOf(beyond), true, false, false) == 0) {
         const host::ObjectId kept = KeepPieceNearest(rebuilt, beyondFar);
         if (!kept.IsNull())
             (void)UpdatePieceLength(kept);
@@ -207,7 +194,7 @@ bool TurnsWithReversedPiece(host::ObjectId neighbour)
         return true;
     if (code != 2 && code != 5 && code != 13 && code != 14)
         return false;
-    const int kind = FollowKindOf(neighbour);
+    const int kind = tarvo::RouteKindOf(neighbour);
     // The arm angle of a duct fitting is taken as its bend angle between its connection points.
     const bool rightAngle = GetPartBendAngle(neighbour) == 90;
     if (kind == 1 || kind == 3)
@@ -238,7 +225,7 @@ void TurnAndMirrorNeighbour(host::ObjectId neighbour, double direction, int piec
         scale.sx = -scale.sx;
         (void)reference->SetScaleFactors(scale);
     }
-    if (FollowKindOf(neighbour) == 2)
+    if (tarvo::RouteKindOf(neighbour) == 2)
         (void)SyncMirroredFittingBlock(neighbour);
     (void)KxceComn_AutoHideEntity(neighbour);
 }
@@ -318,7 +305,7 @@ int PartSubclassOfName(const std::wstring& name)
 
 int GetPartSubclassByName(host::ObjectId part)
 {
-    return PartSubclassOfName(FollowPartName(part));
+    return PartSubclassOfName(tarvo::PartNameOf(part));
 }
 
 host::ObjectId PlaceAtPreview(LumpMoveItem* first, host::ObjectId id, bool autoHide)
@@ -349,7 +336,7 @@ host::ObjectId PlaceAtPreview(LumpMoveItem* first, host::ObjectId id, bool autoH
 
 bool CollectEndNeighbours(host::ObjectId piece, host::ObjectIdList& neighbours)
 {
-    const int kind = FollowKindOf(piece);
+    const int kind = tarvo::RouteKindOf(piece);
     const host::ObjectIdList members = RouteGroupMembersOf(piece);
     for (const host::Point3d& end : PartMarksOnLayer(piece, KXCONECT_LAYER)) {
         host::ObjectIdList found;
@@ -459,13 +446,13 @@ void FollowStraightPiece(LumpMoveItem* first, LumpMoveItem& item, int kind, doub
 
 bool CollectWiringNeighbours(host::ObjectId piece, host::ObjectIdList& neighbours)
 {
-    const int kind = FollowKindOf(piece);
+    const int kind = tarvo::RouteKindOf(piece);
     const host::ObjectIdList members = RouteGroupMembersOf(piece);
     for (const host::Point3d& end : PartMarksOnLayer(piece, KXCONECT_LAYER)) {
         host::ObjectIdList found;
         (void)RootComn_GetConnectBlock7(members, piece, end, found, nullptr, 0, 0);
         for (host::ObjectId id : found) {
-            const int partKind = FollowKindOf(id);
+            const int partKind = tarvo::RouteKindOf(id);
             if ((partKind == 0 || partKind == kind) &&
                 GetPartClassByName(id) != kClassRoutePiece)
                 AppendOnceTo(neighbours, id);
@@ -531,7 +518,7 @@ void FollowWiringPiece(LumpMoveItem* first, LumpMoveItem& item)
     if (RuleComn_rootBlock(&line, *ends[0], *ends[1], &made, nullptr) != 0 || made.IsNull())
         return;
     (void)CopyPieceProperties(piece, made);
-    if (const host::ObjectId group = RuleComn_getGroupID(piece, FollowKindOf(piece));
+    if (const host::ObjectId group = RuleComn_getGroupID(piece, tarvo::RouteKindOf(piece));
         !group.IsNull()) {
         std::wstring name;
         (void)RootComn_AddGroupMember(group, made, name);
@@ -542,9 +529,10 @@ void FollowWiringPiece(LumpMoveItem* first, LumpMoveItem& item)
         const host::ObjectId refitted =
             RefitWiringBend(piece, made, stayingBends[end], *ends[1 - end], *ends[end]);
         host::ObjectIdList rebuilt;
+        const int pieceKind = tarvo::RouteKindOf(piece);
         if (!refitted.IsNull() &&
             RuleComn_rootReplace(&WiringRoute_RebuildPieceAlongLine, made, refitted, rebuilt,
-                                 nullptr, FollowKindOf(piece), false, false, false) == 0 &&
+                                 nullptr, pieceKind, false, false, false) == 0 &&
             !rebuilt.empty())
             made = KeepPieceNearest(rebuilt, *ends[1 - end]);
     }

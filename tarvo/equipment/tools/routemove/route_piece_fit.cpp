@@ -1,6 +1,7 @@
 // Fitting a re-created route piece into its place: its end mark, the choice between two rebuilt
 // pieces, its length points and its length attribute.
 #include "tarvo/equipment/tools/routemove/lump_move_item.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 
 #include "tarvo/app/entity_reactor_data.h"
@@ -35,13 +36,6 @@ namespace {
 
 constexpr double kSelectRouteTolerance = 1.0;
 constexpr int kFitWiringKind = 3;
-
-int RouteKindForFit(host::ObjectId part)
-{
-    int kind = -1;
-    (void)RootComn_GetBlockRootKind(part, kind);
-    return kind;
-}
 
 // Turns and mirrors an open end mark along the new piece's direction.
 void TurnEndMarkAlong(host::BlockReference& mark, const std::vector<host::Point3d>& newPoints,
@@ -81,7 +75,7 @@ bool CoincidesWithEnds(const host::Point3d& point, host::ObjectId candidate)
 void MoveEndMarks(LumpMoveItem* item, host::ObjectId oldPiece, host::ObjectId newPiece)
 {
     const std::vector<host::Point3d> oldPoints = PartMarksOnLayer(oldPiece, KXCONECT_LAYER);
-    const int kind = RouteKindForFit(oldPiece);
+    const int kind = tarvo::RouteKindOf(oldPiece);
     int count = 0;
     host::ObjectIdList groups;
     host::StringList names;
@@ -176,7 +170,7 @@ void AlignLengthPoints(host::ObjectId piece)
 bool UpdatePieceLength(host::ObjectId piece)
 {
     double extra = 0;
-    if (RouteKindForFit(piece) == kFitWiringKind) {
+    if (tarvo::RouteKindOf(piece) == kFitWiringKind) {
         extra = KxceComn_GetWiredEquipmentDistance(piece);
         if (extra != 0)
             AttachObjectReactor(piece, &WiredEquipmentCallback);

@@ -2,6 +2,7 @@
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 
 #include "tarvo/app/shared/block_routines.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"
@@ -33,21 +34,6 @@ namespace {
 
 constexpr double kArcRadiusWhenNone = 150.0;
 
-int RouteKindOfPiece(host::ObjectId part)
-{
-    int kind = -1;
-    (void)RootComn_GetBlockRootKind(part, kind);
-    return kind;
-}
-
-std::wstring PartNameOfPiece(host::ObjectId part)
-{
-    std::array<wchar_t, 512> name{};
-    if (KxComn_GetIDByBlockName(part, name.data()) != 0)
-        return {};
-    return std::wstring(name.data());
-}
-
 }  // namespace
 
 bool DuplicateRoutePiece(host::ObjectId source, host::ObjectId& copy)
@@ -63,7 +49,7 @@ void CopyRouteGroups(host::ObjectId source, host::ObjectId target)
 {
     if (source.IsNull() || target.IsNull())
         return;
-    const int kind = RouteKindOfPiece(source);
+    const int kind = tarvo::RouteKindOf(source);
     if (kind == -1)
         return;
     int count = 0;
@@ -148,7 +134,7 @@ int PartClassOfName(const std::wstring& name, int routeKind)
 
 int GetPartClassByName(host::ObjectId part)
 {
-    return PartClassOfName(PartNameOfPiece(part), RouteKindOfPiece(part));
+    return PartClassOfName(tarvo::PartNameOf(part), tarvo::RouteKindOf(part));
 }
 
 std::vector<host::Point3d> PartMarksOnLayer(host::ObjectId part, const std::wstring& layer)
@@ -181,7 +167,7 @@ double WholeDegreesFromTo(const host::Point3d& a, const host::Point3d& b)
 
 bool IsEndMarkBlock(host::ObjectId part)
 {
-    if (RouteKindOfPiece(part) != -1)
+    if (tarvo::RouteKindOf(part) != -1)
         return false;
     host::StringList record;
     if (hostutil::ReadXDataStrings(part, kxcomn::kAttributeApp, record) ==

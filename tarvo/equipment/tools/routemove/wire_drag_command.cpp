@@ -5,6 +5,7 @@
 // path that does not rebuild them.
 #include "tarvo/equipment/tools/routemove/wire_drag_command.h"
 
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/equipment/tools/routemove/lump_move_state.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_geometry.h"
@@ -73,13 +74,6 @@ constexpr wchar_t kAngleOption[] = L"補正角度(AA)";
 bool SlideModifyOn()
 {
     return duct::DuctOptions().pipeSlideModify;
-}
-
-int DragKindOf(host::ObjectId part)
-{
-    int kind = -1;
-    (void)RootComn_GetBlockRootKind(part, kind);
-    return kind;
 }
 
 bool IsHopArcFitting(host::ObjectId fitting)
@@ -163,7 +157,7 @@ bool TeePreviewStep(WireDragState& state, dragdata& data, const host::Point3d& c
     host::Line* leg2 = PreviewLine(data, 2);
     if (leg0 == nullptr || branch == nullptr || leg2 == nullptr)
         return true;
-    if (DragKindOf(state.fitting) != kDragWiringKind)
+    if (tarvo::RouteKindOf(state.fitting) != kDragWiringKind)
         return false;
     const host::Point3d run0 = leg0->Start();
     const host::Point3d run2 = leg2->End();
@@ -400,7 +394,7 @@ host::ObjectId ChooseFitting(host::Document& doc)
             doc.SetPickFirst({});
             return {};
         }
-        const int kind = DragKindOf(id);
+        const int kind = tarvo::RouteKindOf(id);
         const int partClass = GetPartClassByName(id);
         if (kind == kDragWiringKind &&
             (partClass == kClassBend || PipeComn_PgetPartsType(id) == kTeePartType))
@@ -423,7 +417,7 @@ host::ObjectId ChooseFitting(host::Document& doc)
         const host::ObjectId id = pick.value.entity;
         if (!host::OpenForRead<host::Entity>(id) || KxceComn_CheckEntityLayerLock(id, false) != 0)
             continue;
-        const int kind = DragKindOf(id);
+        const int kind = tarvo::RouteKindOf(id);
         if (kind != kDragWiringKind && !SlideModifyOn()) {
             host::Print(kNotWiring);
             continue;
@@ -510,7 +504,7 @@ void RunWireDragMoveCommand()
     state.correctionAngle = InitialCorrectionAngle(fitting);
     WireCorrectionAngle() = state.correctionAngle;
 
-    const int kind = DragKindOf(fitting);
+    const int kind = tarvo::RouteKindOf(fitting);
     int count = 0;
     host::ObjectIdList groups;
     host::StringList names;

@@ -1,6 +1,7 @@
 // The legs of the dragged wiring fitting: one connection point per leg (a tee's branch as leg 1)
 // and per leg the chain of pieces hanging on it.
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_state.h"
 
 #include "hostutil/entities.h"
@@ -40,13 +41,6 @@ double RoundedDirection(const host::Point3d& from, const host::Point3d& to)
 double RoundedOpposite(double degrees)
 {
     return LegCircleDeg(std::round((degrees + 180.0) * 1000.0) / 1000.0);
-}
-
-int KindOfLegPiece(host::ObjectId part)
-{
-    int kind = -1;
-    (void)RootComn_GetBlockRootKind(part, kind);
-    return kind;
 }
 
 // Orders a tee's three points so that leg 1 is the branch; false when no two are opposite.
@@ -142,7 +136,7 @@ void FollowLegChain(const host::ObjectIdList& candidates, const host::Point3d& p
     (void)RootComn_GetConnectBlock7(candidates, current, point, found, nullptr, 0, 0);
     if (found.empty())
         return;
-    const int wantedKind = pipeSlideModify ? KindOfLegPiece(current) : kLegWiringKind;
+    const int wantedKind = pipeSlideModify ? tarvo::RouteKindOf(current) : kLegWiringKind;
     const bool fromLine = GetPartClassByName(current) == kClassRoutePiece;
     host::ObjectIdList kept;
     for (host::ObjectId id : found) {
@@ -153,14 +147,14 @@ void FollowLegChain(const host::ObjectIdList& candidates, const host::Point3d& p
     if (kept.empty())
         return;
     for (host::ObjectId id : kept) {
-        if (KindOfLegPiece(id) == 0) {
+        if (tarvo::RouteKindOf(id) == 0) {
             slots[static_cast<std::size_t>(count++)] = id;
             return;  // the chain ends at equipment
         }
     }
     host::ObjectId next;
     for (host::ObjectId id : kept) {
-        if (KindOfLegPiece(id) == wantedKind) {
+        if (tarvo::RouteKindOf(id) == wantedKind) {
             next = id;
             break;
         }

@@ -3,6 +3,7 @@
 // take the leg's end mark along. The old pieces are erased by the command once this succeeds.
 #include "tarvo/equipment/tools/routemove/wire_drag_rebuild.h"
 
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_fittings.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_tee.h"
@@ -42,13 +43,6 @@ namespace {
 
 constexpr double kSamePlaceTolerance = 1.0;
 constexpr int kRebuildWiringKind = 3;
-
-std::wstring PartNameForRebuild(host::ObjectId part)
-{
-    std::array<wchar_t, 512> name{};
-    return KxComn_GetIDByBlockName(part, name.data()) == 0 ? std::wstring(name.data())
-                                                           : std::wstring();
-}
 
 // Sets the route-move flag for the rebuild and clears it on every path.
 class RouteMoveFlag {
@@ -254,8 +248,8 @@ bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
     state.newFitting = made->fitting;
     (void)CopyPieceProperties(state.fitting, state.newFitting);
     CopyRouteGroups(state.fitting, state.newFitting);
-    SetElementName(state.newFitting, ComposeFittingName(PartNameForRebuild(state.fitting),
-                                                        PartNameForRebuild(state.newFitting)));
+    SetElementName(state.newFitting, ComposeFittingName(tarvo::PartNameOf(state.fitting),
+                                                        tarvo::PartNameOf(state.newFitting)));
 
     const RouteMoveFlag moving;
     const std::array<std::array<host::Point3d, 2>, 2> legs{
@@ -307,8 +301,8 @@ bool RebuildTee(WireDragState& state, const host::Point3d& runFar0, const host::
     }
     (void)CopyPieceProperties(state.fitting, state.newFitting);
     CopyRouteGroups(state.fitting, state.newFitting);
-    SetElementName(state.newFitting, ComposeFittingName(PartNameForRebuild(state.fitting),
-                                                        PartNameForRebuild(state.newFitting)));
+    SetElementName(state.newFitting, ComposeFittingName(tarvo::PartNameOf(state.fitting),
+                                                        tarvo::PartNameOf(state.newFitting)));
 
     const RouteMoveFlag moving;
     // Each leg from its far end to the corner; the near end goes onto the new tee's connection
@@ -387,8 +381,8 @@ bool RebuildHopArc(WireDragState& state)
     }
     (void)CopyPieceProperties(state.fitting, state.newFitting);
     CopyRouteGroups(state.fitting, state.newFitting);
-    SetElementName(state.newFitting, ComposeFittingName(PartNameForRebuild(state.fitting),
-                                                        PartNameForRebuild(state.newFitting)));
+    SetElementName(state.newFitting, ComposeFittingName(tarvo::PartNameOf(state.fitting),
+                                                        tarvo::PartNameOf(state.newFitting)));
 
     const RouteMoveFlag moving;
     const std::array<std::array<host::Point3d, 2>, 2> legs{{{hop.v, hop.o}, {hop.t, hop.w}}};
