@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Writes the sample pipe fitting library of data/Parts/経路部品: the part tables of the joint
 families ねじ込み and 溶接 and of その他部品 below the route-parts index (配管部品), and the joint
-drawings below the fittings folder (配管継手). Each drawing carries the code layers of the library:
-"1" single-line and "2" double-line lines, "11" connection points, "13" a hidden outline, "3" a
-centre line and one fine line on "16".
+drawings below the fittings folder (配管継手), and the elbow's and the tee's double-line section
+drawings below the route-parts index (複線/, by port size, e.g. L15x15-05). Each joint drawing
+carries the code layers of the library: "1" single-line and "2" double-line lines, "11"
+connection points, "13" a hidden outline, "3" a centre line and one fine line on "16".
 
 Usage: make_pipe_fitting_fixtures.py [ROOT]   (ROOT: the repository, default the current folder)
 """
@@ -47,6 +48,16 @@ SINGLE = {
 DOUBLE = {"L": ["L50x50-01", "L25x25-01"], "T": ["T50x50x50-01", "T25x25x25-01"],
           "S": ["S50x40-01", "S25x20-01"]}
 OTHER = ["LED-01", "LEU-01", "TE-01", "M-01", "RBS-01"]
+# The joint number an elbow and a tee carry after the "/" of SSCL: the table kind their section
+# drawings are looked up by.
+JOINT_NUMBERS = {"L": "2", "T": "4"}
+# Double-line section drawings (view 05, the joint seen from the side with one leg running away
+# from the viewer) below the route-parts index: the run leg or legs to their ports and a circle
+# round the leg seen end-on, whose port lies at the centre. (Single-line ones would share their
+# names with the joint drawings of view 05.)
+SECTION_PORTS = {"L": [(-25, 0), (0, 0)], "T": [(-25, 0), (25, 0), (0, 0)]}
+# Double-line section drawings are named by the joint's port sizes (its SSP1).
+SECTION_SIZES = {"L": ["15x15", "50x50"], "T": ["15x15x15", "50x50x50"]}
 
 
 def write_table(path: Path, rows):
@@ -64,6 +75,8 @@ def table_rows(single: str, double: str, owner=None):
     part, folder = owner
     items = (("SSNM", single, "1"), ("SDNM", double, "1"), ("S401", "", "6"), ("S120", "", "1"),
              ("SSP1", "", "1"), ("S040", "", "1"))
+    if part in JOINT_NUMBERS:
+        items += (("SSCL", "/" + JOINT_NUMBERS[part], "1"),)
     return [[part, folder, name, value, kind, "0" if number <= 2 else "1", str(number), "0", ""]
             for number, (name, value, kind) in enumerate(items, 1)]
 
@@ -98,6 +111,24 @@ def write_drawing(path: Path, shape: str, reach: float = REAL_REACH):
     doc.saveas(path)
 
 
+def write_section_drawing(path: Path, shape: str):
+    """The double-line section drawing of the joint: its run legs as two lines beside the axis
+    and a circle round the leg seen end-on, on "2"; ports on "11"."""
+    doc = ezdxf.new("R2010")
+    space = doc.modelspace()
+    for name in ("2", "11"):
+        doc.layers.add(name)
+    width = 3
+    for x, y in SECTION_PORTS[shape]:
+        if (x, y) != (0, 0):
+            for side in (width, -width):
+                space.add_line((0, side), (x, side), dxfattribs={"layer": "2"})
+        space.add_point((x, y), dxfattribs={"layer": "11"})
+    space.add_circle((0, 0), 2 * width, dxfattribs={"layer": "2"})
+    path.parent.mkdir(parents=True, exist_ok=True)
+    doc.saveas(path)
+
+
 def main():
     root = Path(sys.argv[1] if len(sys.argv) > 1 else ".")
     index = root / "data" / "Parts" / "経路部品" / "配管部品"
@@ -123,6 +154,9 @@ def main():
             write_drawing(joints / "複線" / f"{name}.dxf", shape)
     for name in OTHER:
         write_drawing(joints / "その他部品" / f"{name}.dxf", "piece")
+    for shape, sizes in SECTION_SIZES.items():
+        for size in sizes:
+            write_section_drawing(index / "複線" / f"{shape}{size}-05.dxf", shape)
     for name in ("単線立管-01", "単線実寸立管-01"):
         write_drawing(index / "その他部品" / f"{name}.dxf", "piece")
 

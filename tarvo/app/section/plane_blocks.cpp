@@ -266,12 +266,12 @@ int KxceComn_MakePlaneBlock(host::ObjectId element, const std::wstring& directio
 
 int KxceComn_MakePipePlane(const std::wstring& direction, const host::Point3d& start,
                            host::ObjectId element, double lowerHeight, double upperHeight,
-                           host::ObjectId* newId)
+                           host::ObjectId* newId, const std::wstring& prefix)
 {
     using namespace tarvo;
     host::ObjectId made;
     if (PipeComn_InsertSpecialPart(CPipeRoot(), start, element, lowerHeight, upperHeight, L"",
-                                   &made, false, nullptr, L"RBS") != 0 ||
+                                   &made, false, nullptr, prefix) != 0 ||
         made.IsNull())
         return -1;
     (void)LinkToElement(made, element, &direction);

@@ -19,12 +19,12 @@ int KxceComn_MakePlaneBlock(host::ObjectId element, const std::wstring& directio
                             const host::Point3d& point, host::ObjectId* newId,
                             const std::wstring* angleText = nullptr);
 
-// A pipe special part at start for the section element (lowerHeight to upperHeight), linked both
-// ways (its per-document record under the direction code) and its elevation checked. 0 and
-// *newId; -1 when the special part cannot be inserted.
+// A pipe special part at start for the section element (lowerHeight to upperHeight), its block
+// named from prefix, linked both ways (its per-document record under the direction code) and its
+// elevation checked. 0 and *newId; -1 when the special part cannot be inserted.
 int KxceComn_MakePipePlane(const std::wstring& direction, const host::Point3d& start,
                            host::ObjectId element, double lowerHeight, double upperHeight,
-                           host::ObjectId* newId);
+                           host::ObjectId* newId, const std::wstring& prefix = L"RBS");
 
 // A route-mark piece built from the object along points (consumed), restyled and linked to the
 // object (its per-document record under sectionCode). 0 and *newId; -1 when it cannot be built.

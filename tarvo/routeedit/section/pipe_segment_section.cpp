@@ -8,8 +8,10 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/route/part_properties.h"
+#include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_texts.h"
@@ -28,9 +30,12 @@
 #include "tarvo/routeedit/section/pipe_piece_section.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
 #include "tarvo/routeedit/section/riser_end_parts.h"
+#include "tarvo/routeedit/section/riser_pair_filter.h"
 #include "tarvo/routeedit/section/section_connect_points.h"
 #include "tarvo/routeedit/section/section_connected_parts.h"
 #include "tarvo/routeedit/section/section_drawing_block.h"
+#include "tarvo/routeedit/section/section_groups.h"
+#include "tarvo/routeedit/section/section_part_filters.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -251,6 +256,9 @@ host::ObjectIdList SegmentFittings(const SectionEngineRun& run, host::ObjectId s
             return std::none_of(heights.begin(), heights.end(),
                                 [&](int h) { return std::abs(level - h) <= 2; });
         });
+        if (!SegmentAttribute(segment, L"S401").empty())
+            DropPartsOutsideHeights(SegmentHeightAt(segment, ends[0]),
+                                    SegmentHeightAt(segment, ends[1]), fittings);
     }
     if (fittings.size() > 2 && tarvo::ReadOption(L"SEC").find(L",RCC") != std::wstring::npos) {
         host::ObjectIdList atEnds;
@@ -295,6 +303,19 @@ host::Point3d FittingSectionPoint(const SectionEngineRun& run, host::ObjectId fi
     return SectionPoint(run, at->x, SegmentNumber(fitting, L"S401"), at->z);
 }
 
+// Where a piece whose first fitting failed ends on its second fitting's section piece: the
+// connection point the section line from s reaches first, the piece's branch when the piece
+// meets the plan fitting at the fitting's tee branch; e when the piece has no such point.
+host::Point3d SecondFittingEnd(host::ObjectId fitting, host::ObjectId piece,
+                               host::ObjectId segment, const host::Point3d& s,
+                               const host::Point3d& e)
+{
+    const host::Point3d common = GetCommonConnectPoint(fitting, segment);
+    const bool branch = GetTeeBranchPoint(fitting, &common, nullptr);
+    host::Point3d chosen;
+    return GetSectionConnectPoint({s, e}, piece, chosen, branch, segment) == 0 ? chosen : e;
+}
+
 bool DrawFitting(SectionEngineRun& run, host::ObjectId fitting, host::ObjectId segment,
                  host::ObjectId& piece, const wchar_t* marker)
 {
@@ -312,7 +333,9 @@ void DrawEndOnSegment(SectionEngineRun& run, host::ObjectId segment, const host:
 {
     const double level = SegmentNumber(segment, L"S401");
     host::ObjectId symbol;
-    if (KxceComn_MakePipePlane(GetSectionDirectionCode(), at, segment, level, level, &symbol) != 0)
+    // The symbol's block is named "RBSSEC…", as a section piece.
+    if (KxceComn_MakePipePlane(GetSectionDirectionCode(), at, segment, level, level, &symbol,
+                               L"RBSSEC") != 0)
         return;
     tarvo::section::JoinSectionRun(run, symbol);
     if (tarvo::section::PipeSections().addinSectionFlag != 0)
@@ -408,7 +431,7 @@ void DrawSegmentSection(SectionEngineRun& run, host::ObjectId segment)
             if (fittings.size() == 2) {
                 e = FittingSectionPoint(run, fittings[1], e);
                 if (DrawFitting(run, fittings[1], segment, second, L"}")) {
-                    e = SnappedToPiece(second, e, s);
+                    e = SecondFittingEnd(fittings[1], second, segment, s, e);
                 } else {
                     s = ownS;
                     e = ownE;
@@ -509,6 +532,57 @@ host::ObjectIdList KeptRiserEndParts(const SectionEngineRun& run, const host::Po
     return kept;
 }
 
+// An end-mark part left out of the riser's piece filter: the option TCB asks for it (",ES") and
+// its section drawing is a plain end drawing ("SE-", "SEB-", "SET-" after a folder separator).
+bool EndMarkLeftOutOfRiserFilter(host::ObjectId part)
+{
+    if (tarvo::ReadOption(L"TCB").find(L",ES") == std::wstring::npos)
+        return false;
+    std::wstring drawing = SegmentAttribute(part, L"SDNM");
+    std::replace(drawing.begin(), drawing.end(), L'\\', L'/');
+    for (const wchar_t* mark : {L"/SE-", L"/SEB-", L"/SET-"})
+        if (drawing.find(mark, 1) != std::wstring::npos)
+            return true;
+    return false;
+}
+
+// The riser's connected parts whose section pieces (in the run's group) stand at its ends; the
+// ends are taken from the riser reference point when the run has one.
+host::ObjectIdList RiserPartsTouchingPieces(const SectionEngineRun& run, const host::Point3d& at,
+                                            const host::ObjectIdList& connected, double bottom,
+                                            double top)
+{
+    std::vector<tarvo::section::RiserPairCandidate> candidates;
+    for (host::ObjectId part : connected) {
+        tarvo::section::RiserPairCandidate candidate;
+        const int kind = PipeComn_PgetPartsType(part);
+        candidate.equipment = kind == 0;
+        host::ObjectId piece;
+        if ((kind == 0 || (kind == 8 && !EndMarkLeftOutOfRiserFilter(part))) &&
+            FindGroupMemberByBlockName(run.group, PartNameOfPiece(part) + L"SEC", piece) == 0) {
+            candidate.paired = true;
+            candidate.piecePosition = PositionOf(piece);
+            (void)KxComn_GetConnectPoint(piece, candidate.pieceConnects, KXCONECT_LAYER.c_str(),
+                                         nullptr);
+        }
+        candidates.push_back(std::move(candidate));
+    }
+    host::Point3d from = at;
+    double lift = 0.0;
+    if (run.riserReference) {
+        const host::Point3d& e = *run.riserReference;
+        from = {at.x + e.x - run.centre.x, e.y, e.z};
+        lift = e.y;
+    }
+    const host::Point3d bottomPoint = SectionPoint(run, from.x, bottom + lift, from.z);
+    const host::Point3d topPoint = SectionPoint(run, from.x, top + lift, from.z);
+    host::ObjectIdList kept;
+    for (std::size_t index :
+         tarvo::section::RiserPartsAtEnds(candidates, bottomPoint, topPoint))
+        kept.push_back(connected[index]);
+    return kept;
+}
+
 // Equipment ("KK" parts) by the part name.
 bool IsEquipmentPart(host::ObjectId part)
 {
@@ -543,6 +617,53 @@ void SnapRiserEnds(host::ObjectId firstPart, host::ObjectId secondPart, host::Po
         snappedSecond = SnappedToPiece(secondPiece, secondEnd, secondEnd);
 }
 
+// The end of a lone riser piece nearer the height of its one connected part's section piece,
+// snapped to that piece.
+void SnapSingleRiserEnd(host::ObjectId part, const host::Point3d& firstEnd,
+                        const host::Point3d& secondEnd, host::Point3d& snappedFirst,
+                        host::Point3d& snappedSecond)
+{
+    const host::ObjectId piece = GetSectionOfPlanObject(part);
+    const auto position = piece.IsNull() ? std::nullopt : PositionOf(piece);
+    if (!position)
+        return;
+    if (std::fabs(firstEnd.y - position->y) <= std::fabs(secondEnd.y - position->y))
+        snappedFirst = SnappedToPiece(piece, firstEnd, firstEnd);
+    else
+        snappedSecond = SnappedToPiece(piece, secondEnd, secondEnd);
+}
+
+// A lone riser piece through a tee (kind 6) whose section piece is drawn is rebuilt at that
+// piece by the route replacement, one piece on each side of it; the new pieces take the old
+// one's place in the group and lists, link to the riser and the riser to all of them.
+void RebuildRiserPieceAtTee(SectionEngineRun& run, host::ObjectId riser, host::ObjectId piece,
+                            host::ObjectId tee)
+{
+    const host::ObjectId teePiece = GetSectionOfPlanObject(tee);
+    if (teePiece.IsNull())
+        return;
+    host::ObjectIdList made;
+    if (RuleComn_rootReplace(&ReplaceSectionPieceCallback, piece, teePiece, made, nullptr,
+                             kxcomn::route::kPipeRouteKind, true, false, false) != 0 ||
+        made.empty() || (made.size() == 1 && made.front() == piece))
+        return;
+    auto& shared = tarvo::section::PipeSections();
+    std::erase(shared.runPieces, piece);
+    std::erase(run.addinPieces, piece);
+    const host::StringList extras = PlaneExtras();
+    host::StringList others;
+    for (host::ObjectId rebuilt : made) {
+        (void)KxceComn_SetPlane(riser, rebuilt, &extras, tarvo::kPlaneLinkApp);
+        tarvo::section::JoinSectionRun(run, rebuilt);
+        shared.runPieces.push_back(rebuilt);
+        if (shared.addinSectionFlag != 0)
+            run.addinPieces.push_back(rebuilt);
+        if (rebuilt != made.front())
+            others.push_back(KxceComn_GetHandleStringById(rebuilt));
+    }
+    (void)KxceComn_SetPlane(made.front(), riser, &others, tarvo::kPlaneLinkApp);
+}
+
 }  // namespace
 
 void DrawRiserSection(SectionEngineRun& run, host::ObjectId riser)
@@ -560,6 +681,9 @@ void DrawRiserSection(SectionEngineRun& run, host::ObjectId riser)
     if (connected.size() >= 2 && host::WtoF(s304) != 0.0)
         connected = KeptRiserEndParts(run, *at, connected, host::WtoF(s401),
                                       host::WtoF(s401) + host::WtoF(s304));
+    if (!connected.empty())
+        connected = RiserPartsTouchingPieces(run, *at, connected, host::WtoF(s401),
+                                             host::WtoF(s401) + host::WtoF(s304));
 
     // Pieces between pairs of connected parts, by height.
     std::vector<std::pair<double, host::ObjectId>> spans;
@@ -623,6 +747,8 @@ void DrawRiserSection(SectionEngineRun& run, host::ObjectId riser)
         if (connected.size() >= 2)
             SnapRiserEnds(spans[i].second, spans[i + 1].second, firstEnd, secondEnd, snappedFirst,
                           snappedSecond);
+        else if (connected.size() == 1 && PipeComn_PgetPartsType(connected[0]) != 6)
+            SnapSingleRiserEnd(connected[0], firstEnd, secondEnd, snappedFirst, snappedSecond);
         const bool lowerFirst = s401.empty() || s304 == L"-" || host::WtoF(s304) == 0.0 ||
                                 std::fabs(std::min(first, second) - host::WtoF(s401)) <= 1.0;
         const bool firstIsLower = firstEnd.y <= secondEnd.y;
@@ -635,6 +761,9 @@ void DrawRiserSection(SectionEngineRun& run, host::ObjectId riser)
         const host::ObjectId piece = AddRoutePiece(run, riser, std::move(block), true);
         if (!piece.IsNull() && tarvo::section::PipeSections().addinSectionFlag != 0)
             run.addinPieces.push_back(piece);
+        if (!piece.IsNull() && connected.size() == 1 &&
+            PipeComn_PgetPartsType(connected[0]) == 6)
+            RebuildRiserPieceAtTee(run, riser, piece, connected[0]);
         if (connected.size() < 2)
             break;
     }

@@ -1,6 +1,7 @@
 // Straight pipe pieces in section: the plain block between four points, the section-line ends
-// brought onto the axis, the ends swapped against a piece running the other way, and the replace
-// callback making a piece from its material's section drawing.
+// brought onto the axis, the ends swapped against a piece running the other way, a piece made
+// from its material drawing, a route-mark piece stretched, and the replace callback making a
+// piece from its material's section drawing.
 #include "tarvo/routeedit/section/pipe_piece_section.h"
 
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -12,10 +13,14 @@
 
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tarvo::testing {
 namespace {
@@ -120,6 +125,80 @@ TEST_F(PipePieceSectionTest, APieceRunningAgainstTheSectionLineHasItsEndsSwapped
                             *reference, plan);
     ExpectAt(reference->Position(), {3000, 2500, 0}, "the block starts at the other end");
     ExpectAt(MembersOf(reference->BlockRecordId()).lineEnd, {-3000, 0, 0}, "line end");
+}
+
+TEST_F(PipePieceSectionTest, APieceWithAMaterialDrawingIsMadeFromItUnderItsOwnName)
+{
+    UseSettingsText("");
+    fs::create_directories(SystemDir() / "材質");
+    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / fs::u8path("材質") / "SGP50.dxf",
+                  SystemDir() / "材質" / "SGP50.dxf");
+    const host::ObjectId plan =
+        PlanPiece({0, 0, 0}, {3000, 0, 0},
+                  {{L"S401", L"2500"}, {L"S040", L"SGP"}, {L"S120", L"50A"}, {L"SDWG", L"SGP50"}});
+    auto reference = LooseReference();
+    RebuildPipePieceSection({host::Point3d(0, 2500, 0), host::Point3d(3000, 2500, 0),
+                             host::Point3d(0, 2500, 0), host::Point3d(3000, 2500, 0)},
+                            *reference, plan);
+    ExpectAt(reference->Position(), {0, 2500, 0}, "position");
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->Name(), L"RT-PSEC0001") << "the made block takes the piece's name";
+    const Members members = MembersOf(reference->BlockRecordId());
+    EXPECT_GE(members.lines, 5u) << "the drawing's outline, centre and cross lines";
+    double reach = 0;
+    if (auto record = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId()))
+        for (host::ObjectId id : record->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id))
+                for (const auto& end : {line->StartPoint(), line->EndPoint()})
+                    reach = std::max(reach, end.ValueOr(host::Point3d()).x);
+    EXPECT_NEAR(reach, 3000, 1e-6) << "stretched along the whole axis";
+}
+
+TEST_F(PipePieceSectionTest, ARouteMarkPieceIsStretchedInsteadOfRedrawn)
+{
+    HidePartSpec spec;
+    spec.name = L"RTM-P";
+    spec.at = {0, 0, 0};
+    spec.lines = {{{0, 0, 0}, {3000, 0, 0}}};
+    spec.connects = {{0, 0, 0}, {3000, 0, 0}};
+    spec.lengths = spec.connects;
+    spec.attributes = {{L"S401", L"2500"}};
+    const host::ObjectId plan = Part(spec);
+    host::ObjectId block;
+    {
+        auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
+        block = *table->Add(std::make_unique<host::BlockRecord>(L"RTM-PSEC0001"));
+        auto record = host::OpenForWrite<host::BlockRecord>(block);
+        for (const host::Point3d& at : {host::Point3d(100, 0, 0), host::Point3d(0, 0, 0)}) {
+            auto point = std::make_unique<host::PointEntity>(at);
+            (void)point->SetLayer(KXCONECT_LAYER);
+            (void)record->AppendEntity(std::move(point));
+        }
+        for (double y : {30.0, -30.0})
+            (void)record->AppendEntity(
+                std::make_unique<host::Line>(host::Point3d(0, y, 0), host::Point3d(100, y, 0)));
+    }
+    host::BlockReference reference(host::Point3d(0, 2500, 0), block);
+    RebuildPipePieceSection({host::Point3d(0, 2500, 0), host::Point3d(300, 2500, 0),
+                             host::Point3d(0, 2500, 0), host::Point3d(300, 2500, 0)},
+                            reference, plan);
+    std::vector<std::pair<host::Point3d, host::Point3d>> lines;
+    if (auto record = host::OpenForRead<host::BlockRecord>(reference.BlockRecordId()))
+        for (host::ObjectId id : record->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id)) {
+                host::Point3d a = line->StartPoint().ValueOr(host::Point3d());
+                host::Point3d b = line->EndPoint().ValueOr(host::Point3d());
+                a.TransformBy(reference.BlockTransform());
+                b.TransformBy(reference.BlockTransform());
+                lines.emplace_back(a, b);
+            }
+    ASSERT_EQ(lines.size(), 2u) << "both outlines kept, no plain block made";
+    for (const auto& [a, b] : lines) {
+        EXPECT_NEAR(a.DistanceTo(b), 300, 1e-6) << "stretched to the new length";
+        EXPECT_NEAR(std::min(a.x, b.x), 0, 1e-6);
+        EXPECT_NEAR(std::fabs(std::fabs(a.y - 2500) - 30), 0, 1e-6) << "the width kept";
+    }
 }
 
 class SectionPieceCallbackTest : public PipePieceSectionTest {

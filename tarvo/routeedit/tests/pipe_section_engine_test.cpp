@@ -4,11 +4,14 @@
 #include "tarvo/routeedit/section/pipe_section_engine.h"
 #include "tarvo/routeedit/section/pipe_segment_section.h"
 
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/routeedit/section/linked_section_table.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/routeedit/section/section_groups.h"
 
 #include "hostutil/xdata_core.h"
 
@@ -16,6 +19,7 @@
 #include "host/db/dictionary.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
@@ -23,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 namespace tarvo::testing {
@@ -264,6 +269,91 @@ TEST_F(PipeSectionEngineTest, ASlopedPieceIsCutAtTheLevelBand)
     EXPECT_NEAR(placed.lineEnd.y, 400, 1e-6);
 }
 
+TEST_F(PipeSectionEngineTest, ASlopedPiecesFittingsKeepToItsEndHeights)
+{
+    // A sloped piece 1700 to 2300 with an elbow at its high end: 1.5 above that end's height the
+    // elbow is drawn with the piece, 2 above it is left out (whole units more than 1 off both
+    // end heights), as it is 3 above.
+    struct Case {
+        const wchar_t* elbowLevel;
+        std::size_t pieces;
+    };
+    for (const Case& c : {Case{L"2301.5", 2}, Case{L"2302", 1}, Case{L"2303", 1}}) {
+        const host::ObjectId pipe = Piece({0, 0, 0}, {6000, 0, 0}, L"2000", L"0.1");
+        HidePartSpec spec;
+        spec.name = L"RBL-E";
+        spec.at = {6000, 0, 0};
+        spec.lines = {{spec.at, spec.at + host::Vector3d(10, 10, 0)}};
+        spec.connects = {spec.at};
+        spec.link = L"1|0|0|0|0|GV";
+        spec.attributes = {{L"S401", c.elbowLevel}, {L"SSNM", L"ELB"}, {L"SSCL", L"A/1"}};
+        const host::ObjectId elbow = Part(spec);
+        const Drawn drawn = Draw({pipe, elbow}, L"A");
+        EXPECT_EQ(drawn.pieces.size(), c.pieces) << host::ToUtf8(c.elbowLevel);
+        EXPECT_EQ(PlaneHandleOf(elbow).empty(), c.pieces == 1) << host::ToUtf8(c.elbowLevel);
+        section::PipeSections().planObjects.clear();
+        section::PipeSections().sectionPieces.clear();
+    }
+}
+
+TEST_F(PipeSectionEngineTest, AfterAFailedFirstFittingThePieceEndsOnTheTeesBranchItMeets)
+{
+    // The tee's section drawing as the sample installation ships it: a run from (-25,0) to
+    // (25,0) and its branch seen end-on at the centre, ports at those three points.
+    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" /
+                      fs::u8path("経路部品/配管部品/複線/T50x50x50-05.dxf"),
+                  Installation() / "Parts" / "索引" / "TEE-03.dxf");
+    // A pipe from a fitting whose section drawing is missing to a tee, met at the tee's branch
+    // (the tee's run along the plan's y) or at its run (along x): the piece ends on the branch
+    // of the tee's section piece (its centre), or on the port the section line reaches first.
+    struct Case {
+        const char* name;
+        std::vector<host::Point3d> teePorts;
+        host::Point3d lineEnd;
+    };
+    const Case cases[] = {
+        {"met at the branch", {{6000, -25, 0}, {6000, 25, 0}, {5975, 0, 0}}, {6000, 0, 0}},
+        {"met at the run", {{5975, 0, 0}, {6025, 0, 0}, {6000, 25, 0}}, {5975, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        section::PipeSections().planObjects.clear();
+        section::PipeSections().sectionPieces.clear();
+        const host::ObjectId pipe = Piece({0, 0, 0}, {5975, 0, 0});
+        HidePartSpec missing;
+        missing.name = L"RBL-X";
+        missing.at = {0, 0, 0};
+        missing.lines = {{missing.at, missing.at + host::Vector3d(-10, 10, 0)}};
+        missing.connects = {missing.at};
+        missing.link = L"1|0|0|0|0|GV";
+        missing.attributes = {{L"S401", L"2500"}, {L"SSNM", L"NOSUCH"}, {L"SSCL", L"A/1"}};
+        const host::ObjectId first = Part(missing);
+        HidePartSpec teeSpec;
+        teeSpec.name = L"RBT-T";
+        teeSpec.at = {6000, 0, 0};
+        teeSpec.lines = {{{6000, -25, 0}, {6000, 25, 0}}, {{5975, 0, 0}, {6000, 0, 0}}};
+        teeSpec.connects = c.teePorts;
+        teeSpec.link = L"1|0|0|0|0|GV";
+        teeSpec.attributes = {{L"S401", L"2500"}, {L"SSNM", L"TEE"}, {L"SSCL", L"A/1"}};
+        const host::ObjectId tee = Part(teeSpec);
+        host::Transcript::Get().Clear();
+        const Drawn drawn = Draw({pipe, first, tee}, L"A");
+        ASSERT_EQ(drawn.pieces.size(), 2u) << c.name << ": the tee and the pipe";
+        EXPECT_FALSE(PlaneHandleOf(tee).empty()) << c.name;
+        EXPECT_TRUE(PlaneHandleOf(first).empty()) << c.name;
+        bool refused = false;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            refused = refused || line.find(L"]") != std::wstring::npos;
+        EXPECT_TRUE(refused) << c.name << ": the first fitting's refusal line";
+        const host::ObjectId piece = IdOfHandleText(Db(), PlaneHandleOf(pipe));
+        ASSERT_FALSE(piece.IsNull()) << c.name;
+        const Placed placed = PlacedOf(piece);
+        EXPECT_NEAR(placed.at.x, 0, 1e-6) << c.name;
+        EXPECT_NEAR(placed.at.y, 2500, 1e-6) << c.name;
+        EXPECT_NEAR(placed.lineEnd.x, c.lineEnd.x, 1e-6) << c.name;
+        EXPECT_NEAR(placed.lineEnd.y, c.lineEnd.y, 1e-6) << c.name;
+    }
+}
+
 TEST_F(PipeSectionEngineTest, AThreeDBlockOfTheListIsCopiedIntoTheSection)
 {
     HidePartSpec spec;
@@ -406,6 +496,126 @@ TEST_F(RiserSectionTest, ARiserPieceBetweenTwoPartsSnapsToTheirSectionPieces)
     }
 }
 
+TEST_F(RiserSectionTest, AnEndMarksPieceOffTheRisersEndsIsLeftOut)
+{
+    // A riser rising 1000 to 1800 between an elbow at its foot and an end-mark part at its head
+    // whose section piece (already in the run's group) has its connection point at pieceY. Within
+    // 2 of the head the part stays and the piece ends on it; farther off the part is left out and
+    // the riser runs its own rise, unless the options leave plain end drawings out of the filter;
+    // a riser reference point moves the ends the piece is judged by.
+    struct Case {
+        const char* name;
+        double x;
+        double pieceY;
+        std::string options;
+        double top;
+        std::optional<host::Point3d> reference;
+    };
+    const Case cases[] = {
+        {"within 2 of the head: kept and snapped", 5000, 1799, "", 1799, std::nullopt},
+        {"10 below the head: left out", 7000, 1790, "", 1800, std::nullopt},
+        {"a plain end drawing with ES: not judged", 9000, 1790, "TCB=,ES", 1790, std::nullopt},
+        {"ES without a plain end drawing: judged", 11000, 1790, "TCB=,ES", 1800, std::nullopt},
+        // The ends are judged 10 lower from a riser reference point at height -10.
+        {"judged from a reference point 10 lower", 13000, 1790, "", 1790,
+         host::Point3d(0, -10, 0)},
+        {"a reference point 20 lower misses it", 15000, 1790, "", 1800, host::Point3d(0, -20, 0)},
+    };
+    for (const Case& c : cases) {
+        UseSettingsText("経路部品索引=C:\\kx\\Parts\\索引", c.options);
+        const host::Point3d at{c.x, 1000, 0};
+        const host::ObjectId riser = Riser(at, L"1000", L"800");
+        host::ObjectId endMark;
+        for (const wchar_t* level : {L"1000", L"1800"}) {
+            HidePartSpec spec;
+            spec.name = std::wstring(level) == L"1800" ? L"RBR-X" : L"RBL-E";
+            spec.at = at;
+            spec.lines = {{at, at + host::Vector3d(10, 0, 0)}};
+            spec.connects = {at};
+            spec.link = L"0|0|0|0|0|GV";
+            spec.attributes = {{L"S401", level}};
+            if (std::wstring(level) == L"1800")
+                spec.attributes.emplace_back(
+                    L"SDNM", c.x == 9000 ? L"Parts\\SE-50" : L"Parts\\RE-50");
+            endMark = Part(spec);
+        }
+        HidePartSpec pieceSpec;
+        pieceSpec.name = L"RBR-XSEC0001";
+        pieceSpec.at = {c.x, c.pieceY, 0};
+        pieceSpec.lines = {{pieceSpec.at, pieceSpec.at + host::Vector3d(0, 20, 0)}};
+        pieceSpec.connects = {pieceSpec.at};
+        const host::ObjectId piece = Part(pieceSpec);
+        section::RecordSectionOfPlanObject(endMark, piece);
+        host::ObjectId group;
+        ASSERT_EQ(CreateNamedGroup(L"RISER" + std::to_wstring(static_cast<int>(c.x)), group), 0);
+        {
+            auto open = host::OpenForWrite<host::Group>(group);
+            ASSERT_TRUE(open);
+            ASSERT_EQ(open->Append(piece), host::Status::Ok);
+        }
+        host::ObjectIdList ids = {riser};
+        host::Extents3d plan, section;
+        DrawRouteSection(ids, host::Matrix3d::Identity(), 0, 0, L"A", plan, section,
+                         host::Point3d(), 0, group, c.reference ? &*c.reference : nullptr);
+        host::ObjectIdList drawn;
+        if (auto open = host::OpenForRead<host::Group>(group))
+            for (host::ObjectId member : open->AllEntityIds())
+                if (member != piece)
+                    drawn.push_back(member);
+        ASSERT_EQ(drawn.size(), 1u) << c.name;
+        const Placed placed = PlacedOf(drawn[0]);
+        EXPECT_NEAR(placed.at.x, c.x, 1e-6) << c.name;
+        EXPECT_NEAR(std::min(placed.at.y, placed.at.y + placed.lineEnd.y), 1000, 1e-6) << c.name;
+        EXPECT_NEAR(std::max(placed.at.y, placed.at.y + placed.lineEnd.y), c.top, 1e-6) << c.name;
+    }
+}
+
+TEST_F(RiserSectionTest, ARiserThroughATeeIsRebuiltOnEachSideOfItsSectionPiece)
+{
+    // A riser without a rise (-1200 to 4000) through a tee at 1000 whose section piece reaches
+    // 50 up and down: the riser's piece is rebuilt at the tee's piece, one piece below it and one
+    // above, both linked to the riser and the riser to both.
+    const host::Point3d at{5000, 1000, 0};
+    const host::ObjectId riser = Riser(at, L"1000", L"0");
+    HidePartSpec teeSpec;
+    teeSpec.name = L"RBST-T";
+    teeSpec.at = at;
+    teeSpec.lines = {{at, at + host::Vector3d(10, 0, 0)}};
+    teeSpec.connects = {at};
+    teeSpec.link = L"0|0|0|0|0|GV";
+    teeSpec.attributes = {{L"S401", L"1000"}};
+    const host::ObjectId tee = Part(teeSpec);
+    HidePartSpec pieceSpec;
+    pieceSpec.name = L"RBST-TSEC0001";
+    pieceSpec.at = {5000, 1000, 0};
+    pieceSpec.lines = {{{5000, 950, 0}, {5000, 1050, 0}}, {{5000, 1000, 0}, {5050, 1000, 0}}};
+    pieceSpec.connects = {{5000, 950, 0}, {5000, 1050, 0}, {5050, 1000, 0}};
+    section::RecordSectionOfPlanObject(tee, Part(pieceSpec));
+
+    const Drawn drawn = Draw({riser}, L"A");
+    ASSERT_EQ(drawn.pieces.size(), 2u);
+    std::vector<std::pair<double, double>> spans;
+    host::StringList handles;
+    for (host::ObjectId piece : drawn.pieces) {
+        const Placed placed = PlacedOf(piece);
+        EXPECT_NEAR(placed.at.x, 5000, 1e-6);
+        EXPECT_NEAR(placed.lineEnd.x, 0, 1e-6);
+        spans.emplace_back(std::min(placed.at.y, placed.at.y + placed.lineEnd.y),
+                           std::max(placed.at.y, placed.at.y + placed.lineEnd.y));
+        EXPECT_EQ(Record(piece, L"KX_PLANE").front(), KxceComn_GetHandleStringById(riser));
+        handles.push_back(KxceComn_GetHandleStringById(piece));
+    }
+    std::sort(spans.begin(), spans.end());
+    EXPECT_NEAR(spans[0].first, -1200, 1e-6);
+    EXPECT_NEAR(spans[0].second, 950, 1e-6);
+    EXPECT_NEAR(spans[1].first, 1050, 1e-6);
+    EXPECT_NEAR(spans[1].second, 4000, 1e-6);
+    host::StringList riserLink = Record(riser, L"KX_PLANE");
+    std::sort(riserLink.begin(), riserLink.end());
+    std::sort(handles.begin(), handles.end());
+    EXPECT_EQ(riserLink, handles);
+}
+
 TEST_F(PipeSectionEngineTest, EndsOneApartAreSeenEndOnAndOneHundredthMoreIsAStretchedPipe)
 {
     // Along the view: both ends 1 apart in the section. An end-on piece becomes a riser symbol
@@ -420,6 +630,28 @@ TEST_F(PipeSectionEngineTest, EndsOneApartAreSeenEndOnAndOneHundredthMoreIsAStre
     ASSERT_EQ(stretched.pieces.size(), 1u);
     EXPECT_NEAR(std::fabs(PlacedOf(stretched.pieces[0]).lineEnd.x), 1.01, 1e-6);
     EXPECT_EQ(section::PipeSections().runPieces, stretched.pieces);
+}
+
+TEST_F(PipeSectionEngineTest, AnEndOnPieceBecomesTheRiserSymbolOfTheSpecialParts)
+{
+    // With the sample installation's special parts the end-on piece is drawn as the riser
+    // symbol (a special part "RBSSEC…") at its first end and height, for the section-with view.
+    fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / fs::u8path("経路部品/配管部品/その他部品"),
+             Installation() / "Parts" / "索引" / fs::u8path("その他部品"),
+             fs::copy_options::recursive);
+    const host::ObjectId endOn = Piece({0, 0, 0}, {1, 6000, 0});
+    const Drawn drawn = Draw({endOn}, L"A");
+    ASSERT_EQ(drawn.pieces.size(), 1u);
+    const host::ObjectId symbol = drawn.pieces[0];
+    std::array<wchar_t, 512> name{};
+    ASSERT_EQ(KxComn_GetIDByBlockName(symbol, name.data()), 0);
+    const std::wstring partName = name.data();
+    EXPECT_TRUE(partName.starts_with(L"RBSSEC")) << host::ToUtf8(partName);
+    const Placed placed = PlacedOf(symbol);
+    EXPECT_NEAR(placed.at.x, 0, 1e-6);
+    EXPECT_NEAR(placed.at.y, 2500, 1e-6);
+    EXPECT_EQ(section::PipeSections().sectionWithPieces, host::ObjectIdList{symbol});
+    EXPECT_TRUE(section::PipeSections().runPieces.empty()) << "no stretched run piece";
 }
 
 class SectionEnginePhasesTest : public PipeSectionEngineTest {

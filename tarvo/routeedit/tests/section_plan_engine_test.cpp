@@ -1,11 +1,18 @@
-// The pipe section engine on a small plan of pipe work built here: two pipes ending in elbows, a
-// run across them, a riser, a pump, a 3D block and a duct piece, sectioned in every direction.
+// The pipe section engine on the section plan drawing (data/section_plan.dxf, drawn at 1:50 by
+// the fixture below and read back): two pipes ending in elbows, a run across them, a riser, a
+// pump, a 3D block and a duct piece, sectioned in every direction.
+// Run the program with KX_SECTION_PLAN_DXF set to a path to write the drawing there again.
 #include "tarvo/routeedit/section/pipe_section_engine.h"
 
+#include "kxcomn/data/part_blocks.h"
+#include "tarvo/app/records/frame_records.h"
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/shared/named_blocks.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/routeedit/section/linked_section_table.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 
 #include "hostutil/xdata_core.h"
 
@@ -20,7 +27,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <optional>
 
 namespace tarvo::testing {
 namespace {
@@ -46,7 +55,9 @@ protected:
             fs::create_directories(Installation() / "Parts" / fs::u8path(folder));
         fs::copy_file(TestData() / "progparts" / "ELB-03.dxf",
                       Installation() / "Parts" / "索引" / "ELB-03.dxf");
-        fs::copy_file(TestData() / "progparts" / "ELB-03.dxf",
+        // The pump's section view as the sample installation ships it.
+        fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / fs::u8path("機器/ポンプ") /
+                          "PUMP-A-03.dxf",
                       Installation() / "Parts" / "機器" / "PUMP-A-03.dxf");
         std::string rows;
         for (const char* angle : {"0", "90", "180", "270"})
@@ -87,11 +98,46 @@ protected:
         duct.lines = {{duct.at, duct.at + host::Vector3d(0, 3000, 0)}};
         duct.link = L"0|0|0|0|0|0";
         m_duct = Part(duct);
+        const auto frameBlock = AddBlockTo(Db(), L"KX_WAKU");
+        ASSERT_TRUE(frameBlock);
+        host::ObjectId frame;
+        {
+            auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+            frame = *space->AppendEntity(
+                std::make_unique<host::BlockReference>(host::Point3d(-5000, -5000, 0), *frameBlock));
+        }
+        ASSERT_EQ(hostutil::WriteXDataStrings(frame, L"KX_WAKU", {L"50", L"A1"}),
+                  hostutil::XDataWrite::Written);
+        if (const char* out = std::getenv("KX_SECTION_PLAN_DXF"))
+            ASSERT_TRUE(host::dxf::Write(Db(), out));
+
+        // The sections are drawn on the stored drawing as read back.
+        m_read.emplace(host::dxf::Read(fs::path(KX_SOURCE_ROOT) / "tarvo" / "routeedit" / "tests" /
+                                       "data" / "section_plan.dxf"));
+        ASSERT_TRUE(*m_read) << host::ToUtf8(m_read->error().message);
+        EXPECT_TRUE((*m_read)->warnings.empty())
+            << host::ToUtf8(host::dxf::ReadWarningsLine((*m_read)->warnings));
+        m_saved = &(*m_read)->db;
+        for (host::ObjectId* id :
+             {&m_p1, &m_e1, &m_p4, &m_e4, &m_run, &m_riser, &m_pump, &m_tank, &m_duct}) {
+            const auto stored = m_saved->IdFromHandle(id->GetHandle());
+            ASSERT_TRUE(stored) << "a plan object missing from the stored drawing";
+            *id = *stored;
+        }
+        host::SetWorkingDatabase(m_saved);
+        double scale = 0.0;
+        ASSERT_EQ(GetDrawingFrameScale(&scale, nullptr, nullptr), 0);
+        ASSERT_EQ(scale, 50.0);
+        KxComn_SetScale(scale);
     }
     void TearDown() override
     {
         SetSectionDirectionCode(L"A");
         section::ResetPipeSectionState();
+        KxComn_SetScale(1.0);
+        host::SetWorkingDatabase(&Db());
+        m_saved = nullptr;
+        m_read.reset();
         HideDrawingTest::TearDown();
     }
     host::ObjectId Piece(const host::Point3d& a, const host::Point3d& b, const wchar_t* s401)
@@ -123,7 +169,7 @@ protected:
     host::ObjectIdList Groups()
     {
         host::ObjectIdList ids;
-        if (auto dictionary = host::OpenForRead<host::Dictionary>(Db().GroupDictionaryId()))
+        if (auto dictionary = host::OpenForRead<host::Dictionary>(m_saved->GroupDictionaryId()))
             for (const auto& entry : dictionary->Entries())
                 ids.push_back(entry.second);
         return ids;
@@ -139,6 +185,8 @@ protected:
     }
 
     host::ObjectId m_p1, m_e1, m_p4, m_e4, m_run, m_riser, m_pump, m_tank, m_duct;
+    std::optional<host::Result<host::dxf::ReadOutcome>> m_read;
+    host::Database* m_saved = nullptr;
 };
 
 TEST_F(SectionPlanEngineTest, EveryDirectionDrawsOneGroupOfPiecesLinkedToThePlan)
@@ -191,6 +239,12 @@ TEST_F(SectionPlanEngineTest, EveryDirectionDrawsOneGroupOfPiecesLinkedToThePlan
             });
         };
         EXPECT_TRUE(drawnFor(m_pump)) << what;
+        host::ObjectId pumpPiece = GetSectionOfPlanObject(m_pump);
+        std::vector<host::Point3d> ports;
+        ASSERT_EQ(KxComn_GetConnectPoint(pumpPiece, ports, KXCONECT_LAYER.c_str(), nullptr), 0)
+            << what;
+        ASSERT_EQ(ports.size(), 2u) << what << ": the shipped section view's two ports";
+        EXPECT_NEAR(ports[0].DistanceTo(ports[1]), 600, 1e-6) << what;
         EXPECT_TRUE(drawnFor(m_riser)) << what;
         if (c.pipesAcross) {
             EXPECT_TRUE(drawnFor(m_p1)) << what;

@@ -10,8 +10,11 @@ _KX_SECTION_MLINE besides the base line) and the section mark: a red (colour 1) 
 _KX_SECTION_MLINE from -X to X, X > 0 the plan's right end, and a red "FL±0" text on
 _KX_SECTION_MTEXT, right-aligned. Each plan pipe piece must be linked with KX_PLANE to a section
 piece (a block reference of the section) that links back to it and runs from x 0 to 6000 above
-the base line. Both pictures must show ink. One line per problem; exit 0 when
-there is none, 1 otherwise.
+the base line. The elbow at the pipe's bend (6000,-2000), a block reference whose KX_ATTR names
+the elbow drawing "/L", must be linked likewise to a section piece standing at x 6000 at the pipe's
+height 2800, and the pipe running on from the bend along y, seen end-on, to the riser symbol
+standing there. All pictures must show ink. One line per problem; exit 0 when there is none, 1
+otherwise.
 """
 import sys
 from pathlib import Path
@@ -86,10 +89,15 @@ def check_section(path: Path, problems: list) -> None:
         problems.append(f"{path.name}: no red right-aligned FL±0 on {TEXT_LAYER}")
 
 
+def is_elbow(ref):
+    return any(item.startswith("SSNM|") and item.split("|")[1].endswith("/L")
+               for item in strings(ref, "KX_ATTR"))
+
+
 def plan_pipes(doc):
     return [ref for ref in doc.modelspace().query("INSERT")
             if (strings(ref, "KX_LINK") or [""])[0].split("|")[0] == "1"
-            and abs(ref.dxf.insert.y + 2000) < 1e-6]
+            and abs(ref.dxf.insert.y + 2000) < 1e-6 and not is_elbow(ref)]
 
 
 def check_links(plan_path: Path, section_path: Path, problems: list) -> None:
@@ -113,13 +121,71 @@ def check_links(plan_path: Path, section_path: Path, problems: list) -> None:
                             f"from x 0 to 6000 above the base line")
 
 
+def plan_elbows(doc):
+    return [ref for ref in doc.modelspace().query("INSERT")
+            if is_elbow(ref)
+            and abs(ref.dxf.insert.x - 6000) < 1e-6 and abs(ref.dxf.insert.y + 2000) < 1e-6]
+
+
+def check_elbow(plan_path: Path, section_path: Path, problems: list) -> None:
+    plan, section = read(plan_path, []), read(section_path, [])
+    if plan is None or section is None:
+        return
+    elbows = plan_elbows(plan)
+    if len(elbows) != 1:
+        problems.append(f"{plan_path.name}: {len(elbows)} elbows at (6000,-2000), not one")
+        return
+    elbow = elbows[0]
+    pieces = {ref.dxf.handle: ref for ref in section.modelspace().query("INSERT")}
+    link = strings(elbow, "KX_PLANE")
+    piece = pieces.get(link[0]) if link else None
+    if piece is None:
+        problems.append(f"{plan_path.name}: elbow {elbow.dxf.handle} has no section piece")
+        return
+    back = strings(piece, "KX_PLANE")
+    if not back or back[0] != elbow.dxf.handle:
+        problems.append(f"{section_path.name}: elbow piece {piece.dxf.handle} does not link back")
+    at = piece.dxf.insert
+    if abs(at.x - 6000) > 1 or abs(at.y - 2800) > 1:
+        problems.append(f"{section_path.name}: elbow piece {piece.dxf.handle} stands at "
+                        f"({at.x:g},{at.y:g}), not at (6000,2800)")
+
+
+def check_end_on(plan_path: Path, section_path: Path, problems: list) -> None:
+    plan, section = read(plan_path, []), read(section_path, [])
+    if plan is None or section is None:
+        return
+    onward = [ref for ref in plan.modelspace().query("INSERT")
+              if (strings(ref, "KX_LINK") or [""])[0].split("|")[0] == "1" and not is_elbow(ref)
+              and abs(ref.dxf.insert.x - 6000) < 1e-6 and ref.dxf.insert.y > -2000 + 1e-6]
+    if len(onward) != 1:
+        problems.append(f"{plan_path.name}: {len(onward)} pipes on from the bend, not one")
+        return
+    pipe = onward[0]
+    pieces = {ref.dxf.handle: ref for ref in section.modelspace().query("INSERT")}
+    link = strings(pipe, "KX_PLANE")
+    symbol = pieces.get(link[0]) if link else None
+    if symbol is None:
+        problems.append(f"{plan_path.name}: pipe {pipe.dxf.handle} has no end-on symbol")
+        return
+    back = strings(symbol, "KX_PLANE")
+    if not back or back[0] != pipe.dxf.handle:
+        problems.append(f"{section_path.name}: symbol {symbol.dxf.handle} does not link back")
+    at = symbol.dxf.insert
+    if abs(at.x - 6000) > 1 or abs(at.y - 2800) > 1:
+        problems.append(f"{section_path.name}: symbol {symbol.dxf.handle} stands at "
+                        f"({at.x:g},{at.y:g}), not at (6000,2800)")
+
+
 def main(out: Path) -> list:
     problems = []
     check_plan(out / f"{NAME}.dxf", problems)
     check_section(out / f"{NAME}_section.dxf", problems)
     check_links(out / f"{NAME}.dxf", out / f"{NAME}_section.dxf", problems)
+    check_elbow(out / f"{NAME}.dxf", out / f"{NAME}_section.dxf", problems)
+    check_end_on(out / f"{NAME}.dxf", out / f"{NAME}_section.dxf", problems)
     problems += png_ink.picture_problems(
-        out, [f"{NAME}.png", f"{NAME}_section.png"], (255, 255, 255))
+        out, [f"{NAME}.png", f"{NAME}_section.png", f"{NAME}_elbow.png"], (255, 255, 255))
     return problems
 
 

@@ -5,7 +5,8 @@ data/Parts/機器/ポンプ/PUMP-A-01.dxf and PUMP-A-05.dxf: the pump PUMP-A as 
 600 x 400 box centred on the origin on code layer "2", its outline on "13" and the connection
 points (-300,0) and (300,0) on "11". PUMP-A.csv is its part table (CP932, rows
 "division|kind|key|value|1|0|1|1|"): SSNM/SDNM PUMP-A, SSCL "1", S401 (height) and SVSS "1,5"
-(the views 01 and 05). PUMP-A.kxf is the same pump as a figure file (a closed run of points per
+(the views 01 and 05). PUMP-A-03.dxf is its section view: the pump seen from the side, 600 wide
+and 500 high, centred on the origin on "2", with the same connection points. PUMP-A.kxf is the same pump as a figure file (a closed run of points per
 layer: "3" opens or continues it, "0" ends it; "1" a point), and ポンプ.odr the folder's order
 file.
 
@@ -34,6 +35,7 @@ APPS = ("KX_LINK", "KX_ATTR", "KX_ELEMENT")
 DATA = os.path.join("..", "..", "..", "..", "..", "data")
 PUMPS = os.path.join(DATA, "Parts", "機器", "ポンプ")
 BOX = [(-300, -200), (300, -200), (300, 200), (-300, 200)]
+SIDE = [(-300, -250), (300, -250), (300, 250), (-300, 250)]
 
 
 def pump_part(path):
@@ -44,6 +46,18 @@ def pump_part(path):
     msp.add_lwpolyline(BOX, close=True, dxfattribs={"layer": "2"})
     for a, b in zip(BOX, BOX[1:] + BOX[:1]):
         msp.add_line(a, b, dxfattribs={"layer": "13"})
+    for x in (-300, 300):
+        msp.add_point((x, 0), dxfattribs={"layer": "11"})
+    doc.saveas(path)
+
+
+def pump_section(path):
+    doc = ezdxf.new("R2000")
+    for layer in ("2", "11"):
+        doc.layers.add(layer)
+    msp = doc.modelspace()
+    msp.add_lwpolyline(SIDE, close=True, dxfattribs={"layer": "2"})
+    msp.add_line((-300, 0), (300, 0), dxfattribs={"layer": "2"})
     for x in (-300, 300):
         msp.add_point((x, 0), dxfattribs={"layer": "11"})
     doc.saveas(path)
@@ -162,6 +176,7 @@ if __name__ == "__main__":
     os.makedirs(PUMPS, exist_ok=True)
     for view in ("01", "05"):
         pump_part(os.path.join(PUMPS, f"PUMP-A-{view}.dxf"))
+    pump_section(os.path.join(PUMPS, "PUMP-A-03.dxf"))
     pump_table(os.path.join(PUMPS, "PUMP-A.csv"))
     pump_figure(os.path.join(PUMPS, "PUMP-A.kxf"))
     order_file(os.path.join(PUMPS, "ポンプ.odr"))
