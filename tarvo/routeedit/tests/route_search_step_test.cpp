@@ -170,4 +170,63 @@ TEST_F(RouteSearchStepTest, AStandIsPassedIntoItsOtherPieceOnlyWithoutThePassSta
     }
 }
 
+// An RBRD symbol reached from a piece, with a riser tee beyond it: the walk goes on into the
+// riser tee's other piece, or, told to pass stands (or under the mode-2 switch), ends with it.
+TEST_F(RouteSearchStepTest, AnRbrdBeforeARiserTeeGoesOnIntoItsOtherPieceUnlessStandsArePassed)
+{
+    const host::ObjectId previous = Piece({-300, 0, 0}, {0, 0, 0});
+    const host::ObjectId rbrd = Part(L"RBRD-", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
+    const host::ObjectId riser = Part(L"RBSTU-", {100, 0, 0}, {{100, 0, 0}, {200, 0, 0}});
+    const host::ObjectId beyond = Piece({200, 0, 0}, {500, 0, 0});
+    const Outcome o = Step(4, 0, 1, previous, rbrd, {riser}, {0, 0, 0});
+    EXPECT_EQ(o.result, 0);
+    EXPECT_EQ(o.code, 110);
+    EXPECT_EQ(o.next, beyond);
+    EXPECT_TRUE(o.nextPoint.IsEqualTo({500, 0, 0}));
+    EXPECT_EQ(o.follow, host::ObjectIdList{riser});
+    EXPECT_EQ(o.ends, host::ObjectIdList{previous}) << "the piece at the RBRD's height";
+    for (int mode2 : {0, 1}) {
+        SCOPED_TRACE(mode2);
+        gRouteSearchMode2 = mode2;
+        const Outcome passed = Step(4, 0, 1, previous, rbrd, {riser}, {0, 0, 0}, 1 - mode2);
+        EXPECT_EQ(passed.result, 1);
+        EXPECT_EQ(passed.code, 1110);
+        EXPECT_TRUE(passed.next.IsNull());
+        EXPECT_EQ(passed.follow, host::ObjectIdList{riser});
+        EXPECT_EQ(passed.ends, (host::ObjectIdList{previous, beyond}));
+    }
+}
+
+// An RBRD symbol with a tee beyond it, reached on the tee's run: the walk goes on along the run
+// with the branch in the end list, or ends there with both when stands are passed.
+TEST_F(RouteSearchStepTest, AnRbrdBeforeATeeGoesOnAlongTheTeesRunUnlessStandsArePassed)
+{
+    const host::ObjectId previous = Piece({-300, 0, 0}, {0, 0, 0});
+    const host::ObjectId rbrd = Part(L"RBRD-", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
+    const host::ObjectId tee =
+        Part(L"RBT-", {150, 0, 0}, {{100, 0, 0}, {200, 0, 0}, {150, 50, 0}});
+    const host::ObjectId run = Piece({200, 0, 0}, {500, 0, 0});
+    const host::ObjectId branch = Piece({150, 50, 0}, {150, 400, 0});
+    for (int firstMode : {0, 1}) {
+        SCOPED_TRACE(firstMode);
+        const Outcome o = Step(4, firstMode, 1, previous, rbrd, {tee}, {0, 0, 0});
+        EXPECT_EQ(o.result, 0);
+        EXPECT_EQ(o.code, 117);
+        EXPECT_EQ(o.next, run);
+        EXPECT_TRUE(o.nextPoint.IsEqualTo({500, 0, 0}));
+        EXPECT_EQ(o.follow, host::ObjectIdList{tee});
+        EXPECT_EQ(o.ends, host::ObjectIdList{branch});
+    }
+    for (int mode2 : {0, 1}) {
+        SCOPED_TRACE(mode2);
+        gRouteSearchMode2 = mode2;
+        const Outcome passed = Step(4, 0, 1, previous, rbrd, {tee}, {0, 0, 0}, 1 - mode2);
+        EXPECT_EQ(passed.result, 1);
+        EXPECT_EQ(passed.code, 1117);
+        EXPECT_TRUE(passed.next.IsNull());
+        EXPECT_EQ(passed.follow, host::ObjectIdList{tee});
+        EXPECT_EQ(passed.ends, (host::ObjectIdList{run, branch}));
+    }
+}
+
 }  // namespace
