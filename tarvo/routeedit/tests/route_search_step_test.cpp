@@ -2,6 +2,7 @@
 // part it goes on at, under the simple rules and under the rework pair table.
 #include "tarvo/routeedit/rework/route_search_step.h"
 
+#include "hostutil/xdata_core.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/rework/route_search_switches.h"
 
@@ -226,6 +227,45 @@ TEST_F(RouteSearchStepTest, AnRbrdBeforeATeeGoesOnAlongTheTeesRunUnlessStandsAre
         EXPECT_TRUE(passed.next.IsNull());
         EXPECT_EQ(passed.follow, host::ObjectIdList{tee});
         EXPECT_EQ(passed.ends, (host::ObjectIdList{run, branch}));
+    }
+}
+
+// A tee of representation VsNo 1 under the simple rules: reached along its run with the
+// neighbour at the run's other end it is passed (code 50 following both, 52 with the first mode
+// ending at the neighbour), with the neighbour at its branch the branch route ends the walk (53),
+// and reached at its branch the neighbour and its pieces end it without a next part (51).
+TEST_F(RouteSearchStepTest, ATeeOfVsNoOneIsPassedAlongItsRunAndEndsTheWalkAtItsBranch)
+{
+    const host::ObjectId previous = Piece({-400, 0, 0}, {-100, 0, 0});
+    const host::ObjectId tee =
+        Part(L"RBT-", {0, 0, 0}, {{-100, 0, 0}, {100, 0, 0}, {0, 100, 0}});
+    ASSERT_EQ(hostutil::WriteXDataStrings(tee, L"KX_DUCTPARA", {L"VsNo:1"}),
+              hostutil::XDataWrite::Written);
+    const host::ObjectId runElbow = Part(L"RBL-", {150, 0, 0}, {{100, 0, 0}, {150, 50, 0}});
+    const host::ObjectId runBeyond = Piece({150, 50, 0}, {150, 400, 0});
+    const host::ObjectId branchElbow = Part(L"RBL-", {0, 150, 0}, {{0, 100, 0}, {50, 150, 0}});
+    const host::ObjectId branchBeyond = Piece({50, 150, 0}, {400, 150, 0});
+    struct Case {
+        host::Point3d arrival;
+        host::ObjectId neighbour;
+        int firstMode, code, result;
+        host::ObjectIdList follow, ends;
+    };
+    const Case cases[] = {
+        {{-100, 0, 0}, runElbow, 0, 50, 1, {tee, runElbow}, {}},
+        {{-100, 0, 0}, runElbow, 1, 52, 1, {tee}, {runElbow}},
+        {{-100, 0, 0}, branchElbow, 0, 53, 1, {tee}, {branchElbow, branchBeyond}},
+        {{-100, 0, 0}, branchElbow, 1, 53, 1, {tee}, {branchElbow, branchBeyond}},
+        {{0, 100, 0}, runElbow, 0, 51, 0, {}, {runElbow, runBeyond}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " first mode " + std::to_string(c.firstMode));
+        const Outcome o = Step(4, c.firstMode, 0, previous, tee, {c.neighbour}, c.arrival);
+        EXPECT_EQ(o.code, c.code);
+        EXPECT_EQ(o.result, c.result);
+        EXPECT_EQ(o.follow, c.follow);
+        EXPECT_EQ(o.ends, c.ends);
+        EXPECT_TRUE(o.next.IsNull());
     }
 }
 
