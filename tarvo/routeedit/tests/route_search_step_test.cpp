@@ -269,4 +269,42 @@ TEST_F(RouteSearchStepTest, ATeeOfVsNoOneIsPassedAlongItsRunAndEndsTheWalkAtItsB
     }
 }
 
+// The same tee under the rework pair table, with an RBRD symbol at its run's other end: reached
+// along its run the RBRD, the route beyond it and the branch end the walk (153); reached at its
+// branch the walk goes on without a next part (150, the RBRD followed under the first mode), or
+// ends at the RBRD when stands are passed (1150).
+TEST_F(RouteSearchStepTest, UnderTheTableATeeOfVsNoOneHandsTheRbrdAtItsRunToTheWalk)
+{
+    const host::ObjectId alongRun = Piece({-400, 0, 0}, {-100, 0, 0});
+    const host::ObjectId tee =
+        Part(L"RBT-", {0, 0, 0}, {{-100, 0, 0}, {100, 0, 0}, {0, 100, 0}});
+    ASSERT_EQ(hostutil::WriteXDataStrings(tee, L"KX_DUCTPARA", {L"VsNo:1"}),
+              hostutil::XDataWrite::Written);
+    const host::ObjectId rbrd = Part(L"RBRD-", {100, 0, 0}, {{100, 0, 0}, {200, 0, 0}});
+    const host::ObjectId beyond = Piece({200, 0, 0}, {500, 0, 0});
+    const host::ObjectId atBranch = Piece({0, 100, 0}, {0, 400, 0});
+    struct Case {
+        bool onRun;
+        int firstMode, passStands, code, result;
+        host::ObjectIdList follow, ends;
+    };
+    const Case cases[] = {
+        {true, 0, 0, 153, 0, {tee}, {rbrd, beyond, atBranch}},
+        {false, 0, 0, 150, 0, {tee}, {}},
+        {false, 1, 0, 150, 0, {tee, rbrd}, {}},
+        {false, 0, 1, 1150, 1, {tee}, {rbrd}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " first mode " + std::to_string(c.firstMode));
+        const Outcome o =
+            c.onRun ? Step(4, c.firstMode, 1, alongRun, tee, {rbrd}, {-100, 0, 0}, c.passStands)
+                    : Step(4, c.firstMode, 1, atBranch, tee, {rbrd}, {0, 100, 0}, c.passStands);
+        EXPECT_EQ(o.code, c.code);
+        EXPECT_EQ(o.result, c.result);
+        EXPECT_EQ(o.follow, c.follow);
+        EXPECT_EQ(o.ends, c.ends);
+        EXPECT_TRUE(o.next.IsNull());
+    }
+}
+
 }  // namespace
