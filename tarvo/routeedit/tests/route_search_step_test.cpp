@@ -307,4 +307,39 @@ TEST_F(RouteSearchStepTest, UnderTheTableATeeOfVsNoOneHandsTheRbrdAtItsRunToTheW
     }
 }
 
+// An RBRD symbol before a 90-degree elbow whose insertion point also holds a stand symbol and a
+// second elbow of another level (a riser): the stand, the elbows and the RBRD's piece are taken
+// (104) and the one candidate piece beyond the first elbow is where the walk goes on; told to pass
+// stands the walk ends with the other level's elbow, the stand and the first piece beside (1104).
+TEST_F(RouteSearchStepTest, AnRbrdBeforeARiserOfElbowsTakesTheStandAndGoesOnBeyondTheFirstElbow)
+{
+    const host::ObjectId previous = Piece({-300, 0, 0}, {0, 0, 0});
+    const host::ObjectId rbrd = Part(L"RBRD-", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
+    const host::ObjectId elbow = Part(L"RB90L-", {100, 0, 0}, {{100, 0, 0}, {100, 100, 0}});
+    const host::ObjectId beyond = Piece({100, 100, 0}, {100, 400, 0});
+    const host::ObjectId stand = Part(L"RBS-", {100, 0, 0}, {{100, 0, 0}});
+    const host::ObjectId upper = builder->PartAt(L"RB90L-UP", {100, 0, 0},
+                                                 {{100, 0, 0}, {100, -100, 0}}, 2,
+                                                 {{L"S401", L"3000"}});
+    all.push_back(upper);
+    const host::ObjectId upperPiece =
+        builder->Piece(L"RT-UP", {100, -100, 0}, {100, -400, 0}, 2, {{L"S401", L"3000"}});
+    all.push_back(upperPiece);
+
+    const Outcome o = Step(4, 1, 1, previous, rbrd, {elbow}, {0, 0, 0});
+    EXPECT_EQ(o.result, 0);
+    EXPECT_EQ(o.code, 104);
+    EXPECT_EQ(o.next, beyond);
+    EXPECT_TRUE(o.nextPoint.IsEqualTo({100, 400, 0}));
+    EXPECT_EQ(o.follow, (host::ObjectIdList{elbow, upper, stand}));
+    EXPECT_TRUE(o.ends.empty());
+
+    const Outcome passed = Step(4, 1, 1, previous, rbrd, {elbow}, {0, 0, 0}, 1);
+    EXPECT_EQ(passed.result, 1);
+    EXPECT_EQ(passed.code, 1104);
+    EXPECT_TRUE(passed.next.IsNull());
+    EXPECT_EQ(passed.follow, host::ObjectIdList{elbow});
+    EXPECT_EQ(passed.ends, (host::ObjectIdList{upper, stand, previous}));
+}
+
 }  // namespace
