@@ -8,8 +8,8 @@
 #include "host/geom/point_vector.h"
 
 // As DispatchSymbolRemake (same arguments and results); for a pipe or duct route and a symbol of
-// an elbow-like code (7, 8, 9, 17, 18) the elbow helper answers as for an "RBL" elbow: follow =
-// secondSwitch, stop = lastValue with firstSwitch set, else 0.
+// an elbow-like code (7, 8, 9, 17, 18) RouteEnd_NextBeyondElbow answers as for an "RBL" elbow:
+// follow = secondSwitch, stop = lastValue with firstSwitch set, else 0.
 int RouteWalk_DispatchAtSymbol(int firstSwitch, int secondSwitch, int routeKind,
                                host::ObjectId reference, host::ObjectId part,
                                host::ObjectIdList& connected, const host::Point3d& point,

@@ -21,7 +21,8 @@ protected:
                                    {{L"S401", height}}));
     }
     host::ObjectId Fitting(const std::wstring& prefix, host::Point3d at,
-                           const std::vector<host::Point3d>& marks, const wchar_t* program = nullptr)
+                           const std::vector<host::Point3d>& marks,
+                           const wchar_t* program = nullptr)
     {
         const host::ObjectId part = Keep(builder->PartAt(prefix + std::to_wstring(++m_serial), at,
                                                          marks, 2, {{L"S401", L"1000"}}));
