@@ -130,6 +130,23 @@ TEST_F(RouteNetworkSearchTest, NinetyDegreeAndInclineElbowsArePassedAsElbowsInEv
     }
 }
 
+// Two elbows touching each other between two pieces: picked at a free end, the second walk goes
+// through the chain of elbow symbols into the piece beyond.
+TEST_F(RouteNetworkSearchTest, TwoTouchingElbowsArePassedAsAChainFromAFreeEnd)
+{
+    a = Piece({0, 0, 0}, {250, 0, 0});
+    e1 = Part(L"RBL-", {300, 0, 0}, {{250, 0, 0}, {300, 50, 0}});
+    e2 = Part(L"RBL-", {300, 100, 0}, {{300, 50, 0}, {350, 100, 0}});
+    c = Piece({350, 100, 0}, {700, 100, 0});
+    Group();
+    EXPECT_EQ(RouteEdit_SearchRoute(1, 0, 2, a, {}, {10, 0, 0}, 0, main, sub, 0, 0), 0);
+    EXPECT_EQ(main, (host::ObjectIdList{a, e1, e2, c}));
+    EXPECT_TRUE(sub.empty());
+    EXPECT_EQ(RouteEdit_SearchRoute(1, 0, 2, c, {}, {690, 100, 0}, 0, main, sub, 0, 0), 0);
+    EXPECT_EQ(main, (host::ObjectIdList{c, e2, e1, a}));
+    EXPECT_TRUE(sub.empty());
+}
+
 // A run of different elbows, picked at its far end on a pipe route.
 TEST_F(RouteNetworkSearchTest, AMixedRunOfElbowsIsTakenWholeOnAPipeRoute)
 {
