@@ -342,4 +342,25 @@ TEST_F(RouteSearchStepTest, AnRbrdBeforeARiserOfElbowsTakesTheStandAndGoesOnBeyo
     EXPECT_EQ(passed.ends, (host::ObjectIdList{upper, stand, previous}));
 }
 
+// A row of three RBRD symbols: from the first, the RBRD neighbour is crossed to the third and
+// the walk goes on into the piece beyond it (113 under the table, 13 under the simple rules).
+TEST_F(RouteSearchStepTest, ARowOfRbrdSymbolsIsCrossedIntoThePieceBeyondIt)
+{
+    const host::ObjectId previous = Piece({-300, 0, 0}, {0, 0, 0});
+    const host::ObjectId first = Part(L"RBRD-", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
+    const host::ObjectId second = Part(L"RBRD-", {100, 0, 0}, {{100, 0, 0}, {200, 0, 0}});
+    const host::ObjectId third = Part(L"RBRD-", {200, 0, 0}, {{200, 0, 0}, {300, 0, 0}});
+    const host::ObjectId beyond = Piece({300, 0, 0}, {600, 0, 0});
+    for (int secondMode : {1, 0}) {
+        SCOPED_TRACE(secondMode);
+        const Outcome o = Step(4, 0, secondMode, previous, first, {second}, {0, 0, 0});
+        EXPECT_EQ(o.code, secondMode != 0 ? 113 : 13);
+        EXPECT_EQ(o.result, 0);
+        EXPECT_EQ(o.next, beyond);
+        EXPECT_TRUE(o.nextPoint.IsEqualTo({600, 0, 0}));
+        EXPECT_EQ(o.follow, (host::ObjectIdList{previous, second, third}));
+        EXPECT_TRUE(o.ends.empty());
+    }
+}
+
 }  // namespace
