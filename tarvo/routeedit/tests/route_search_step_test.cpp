@@ -363,4 +363,28 @@ TEST_F(RouteSearchStepTest, ARowOfRbrdSymbolsIsCrossedIntoThePieceBeyondIt)
     }
 }
 
+// A 90-degree elbow before a riser tee: with the first mode set the riser tee is the turn and
+// the pieces at it end the walk (118); with the first mode clear the second pair table lets the
+// pair through, so under the table it ends the walk at that neighbour.
+TEST_F(RouteSearchStepTest, AnElbowBeforeARiserTeeTurnsThereOnlyWithTheFirstMode)
+{
+    const host::ObjectId previous = Piece({-300, 0, 0}, {0, 0, 0});
+    const host::ObjectId elbow = Part(L"RB90L-", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
+    const host::ObjectId riser = Part(L"RBSTU-", {100, 0, 0}, {{100, 0, 0}, {200, 0, 0}});
+    const host::ObjectId beyond = Piece({200, 0, 0}, {500, 0, 0});
+    const Outcome turned = Step(4, 1, 1, previous, elbow, {riser}, {0, 0, 0});
+    EXPECT_EQ(turned.result, 0);
+    EXPECT_EQ(turned.code, 118);
+    EXPECT_EQ(turned.follow, host::ObjectIdList{riser});
+    EXPECT_EQ(turned.ends, host::ObjectIdList{beyond});
+    EXPECT_TRUE(turned.next.IsNull());
+
+    const Outcome plain = Step(4, 0, 1, previous, elbow, {riser}, {0, 0, 0});
+    EXPECT_EQ(plain.result, 0);
+    EXPECT_EQ(plain.code, 0);
+    EXPECT_TRUE(plain.follow.empty());
+    EXPECT_EQ(plain.ends, (host::ObjectIdList{riser, beyond}));
+    EXPECT_TRUE(plain.next.IsNull());
+}
+
 }  // namespace
