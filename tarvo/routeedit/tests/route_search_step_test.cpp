@@ -387,4 +387,23 @@ TEST_F(RouteSearchStepTest, AnElbowBeforeARiserTeeTurnsThereOnlyWithTheFirstMode
     EXPECT_TRUE(plain.next.IsNull());
 }
 
+// The same pair under the simple rules: the riser tee is the turn and the next part, the elbow
+// and the turn are followed and the pieces at the riser tee end the walk (8).
+TEST_F(RouteSearchStepTest, UnderTheSimpleRulesAnElbowBeforeARiserTeeMakesItTheTurn)
+{
+    const host::ObjectId previous = Piece({-300, 0, 0}, {0, 0, 0});
+    const host::ObjectId elbow = Part(L"RB90L-", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
+    const host::ObjectId riser = Part(L"RBSTU-", {100, 0, 0}, {{100, 0, 0}, {200, 0, 0}});
+    const host::ObjectId beyond = Piece({200, 0, 0}, {500, 0, 0});
+    for (int firstMode : {0, 1}) {
+        SCOPED_TRACE(firstMode);
+        const Outcome o = Step(4, firstMode, 0, previous, elbow, {riser}, {0, 0, 0});
+        EXPECT_EQ(o.result, 1);
+        EXPECT_EQ(o.code, 8);
+        EXPECT_EQ(o.follow, (host::ObjectIdList{elbow, riser}));
+        EXPECT_EQ(o.ends, host::ObjectIdList{beyond});
+        EXPECT_EQ(o.next, riser);
+    }
+}
+
 }  // namespace
