@@ -406,4 +406,37 @@ TEST_F(RouteSearchStepTest, UnderTheSimpleRulesAnElbowBeforeARiserTeeMakesItTheT
     }
 }
 
+// An RBRD symbol before an RBL elbow: the simple rules end the walk with the elbow followed and
+// its piece beside (1); under the table the elbow's one piece is where the walk goes on, and with
+// stands passed the pair is followed and its piece ends the walk (1200).
+TEST_F(RouteSearchStepTest, AnRbrdBeforeAnElbowEndsOrGoesOnByTheRules)
+{
+    const host::ObjectId previous = Piece({-300, 0, 0}, {0, 0, 0});
+    const host::ObjectId rbrd = Part(L"RBRD-", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
+    const host::ObjectId elbow = Part(L"RBL-", {150, 0, 0}, {{100, 0, 0}, {150, 50, 0}});
+    const host::ObjectId beyond = Piece({150, 50, 0}, {150, 400, 0});
+
+    const Outcome simple = Step(4, 0, 0, previous, rbrd, {elbow}, {0, 0, 0});
+    EXPECT_EQ(simple.result, 1);
+    EXPECT_EQ(simple.code, 1);
+    EXPECT_EQ(simple.follow, host::ObjectIdList{elbow});
+    EXPECT_EQ(simple.ends, host::ObjectIdList{beyond});
+    EXPECT_TRUE(simple.next.IsNull());
+
+    const Outcome table = Step(4, 0, 1, previous, rbrd, {elbow}, {0, 0, 0});
+    EXPECT_EQ(table.result, 0);
+    EXPECT_EQ(table.code, 0);
+    EXPECT_EQ(table.next, beyond);
+    EXPECT_TRUE(table.nextPoint.IsEqualTo({150, 400, 0}));
+    EXPECT_EQ(table.follow, host::ObjectIdList{elbow});
+    EXPECT_TRUE(table.ends.empty());
+
+    const Outcome passed = Step(4, 0, 1, previous, rbrd, {elbow}, {0, 0, 0}, 1);
+    EXPECT_EQ(passed.result, 1);
+    EXPECT_EQ(passed.code, 1200);
+    EXPECT_EQ(passed.follow, (host::ObjectIdList{rbrd, elbow}));
+    EXPECT_EQ(passed.ends, host::ObjectIdList{beyond});
+    EXPECT_TRUE(passed.next.IsNull());
+}
+
 }  // namespace
