@@ -439,4 +439,31 @@ TEST_F(RouteSearchStepTest, AnRbrdBeforeAnElbowEndsOrGoesOnByTheRules)
     EXPECT_TRUE(passed.next.IsNull());
 }
 
+// An RBRD symbol before a tee reached on its run, under the simple rules: the walk goes on along
+// the run with the branch beside (17), or with the first mode set ends with both beside (18).
+TEST_F(RouteSearchStepTest, UnderTheSimpleRulesAnRbrdBeforeATeeGoesOnAlongItsRunOrEnds)
+{
+    const host::ObjectId previous = Piece({-300, 0, 0}, {0, 0, 0});
+    const host::ObjectId rbrd = Part(L"RBRD-", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
+    const host::ObjectId tee =
+        Part(L"RBT-", {150, 0, 0}, {{100, 0, 0}, {200, 0, 0}, {150, 50, 0}});
+    const host::ObjectId run = Piece({200, 0, 0}, {500, 0, 0});
+    const host::ObjectId branch = Piece({150, 50, 0}, {150, 400, 0});
+
+    const Outcome along = Step(4, 0, 0, previous, rbrd, {tee}, {0, 0, 0});
+    EXPECT_EQ(along.result, 0);
+    EXPECT_EQ(along.code, 17);
+    EXPECT_EQ(along.next, run);
+    EXPECT_TRUE(along.nextPoint.IsEqualTo({500, 0, 0}));
+    EXPECT_EQ(along.follow, (host::ObjectIdList{rbrd, tee}));
+    EXPECT_EQ(along.ends, host::ObjectIdList{branch});
+
+    const Outcome ended = Step(4, 1, 0, previous, rbrd, {tee}, {0, 0, 0});
+    EXPECT_EQ(ended.result, 1);
+    EXPECT_EQ(ended.code, 18);
+    EXPECT_TRUE(ended.next.IsNull());
+    EXPECT_EQ(ended.follow, (host::ObjectIdList{rbrd, tee}));
+    EXPECT_EQ(ended.ends, (host::ObjectIdList{branch, run}));
+}
+
 }  // namespace
