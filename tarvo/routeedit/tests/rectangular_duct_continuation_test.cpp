@@ -111,4 +111,24 @@ TEST_F(RectangularDuctContinuationTest, TheDuctAtARiserTeeAtTheEndOfTheStretchIs
     EXPECT_EQ(sub, (host::ObjectIdList{upper}));
 }
 
+// A stretch through a tee symbol whose branch duct lies at another level: the walk leaves the
+// branch out (its pieces are taken at the tee's height); the continuation puts it beside.
+TEST_F(RectangularDuctContinuationTest, TheDuctAtATeeSymbolAtAnotherLevelIsBesideTheStretch)
+{
+    const host::ObjectId a = Duct({0, 0, 0}, {250, 0, 0});
+    const host::ObjectId tee =
+        Fitting(L"RBTH-", {300, 0, 0}, {{250, 0, 0}, {350, 0, 0}, {300, 50, 0}});
+    const host::ObjectId c = Duct({350, 0, 0}, {700, 0, 0});
+    const host::ObjectId other = Duct({300, 50, 0}, {300, 400, 0}, L"3000");
+    Group();
+    UseContinuation(false);
+    ASSERT_EQ(RouteEdit_SearchRoute(0, 0, 2, a, {}, {10, 0, 0}, 0, main, sub, 0, 0), 0);
+    EXPECT_EQ(main, (host::ObjectIdList{a, tee, c}));
+    EXPECT_TRUE(sub.empty());
+    UseContinuation(true);
+    ASSERT_EQ(RouteEdit_SearchRoute(0, 0, 2, a, {}, {10, 0, 0}, 0, main, sub, 0, 0), 0);
+    EXPECT_EQ(main, (host::ObjectIdList{a, tee, c}));
+    EXPECT_EQ(sub, (host::ObjectIdList{other}));
+}
+
 }  // namespace
