@@ -466,4 +466,31 @@ TEST_F(RouteSearchStepTest, UnderTheSimpleRulesAnRbrdBeforeATeeGoesOnAlongItsRun
     EXPECT_EQ(ended.ends, (host::ObjectIdList{branch, run}));
 }
 
+// A riser tee before a 90-degree elbow under the simple rules: with one piece at the elbow and
+// nothing beyond the riser tee the walk ends with the elbow and its piece beside (19); with two
+// pieces at the elbow it goes on without a next part (9).
+TEST_F(RouteSearchStepTest, UnderTheSimpleRulesARiserTeeBeforeAnElbowEndsOrLeavesTheTurnOpen)
+{
+    const host::ObjectId previous = Piece({-300, 0, 0}, {0, 0, 0});
+    const host::ObjectId riser = Part(L"RBSTU-", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
+    const host::ObjectId elbow = Part(L"RB90L-", {100, 0, 0}, {{100, 0, 0}, {100, 100, 0}});
+    const host::ObjectId up = Piece({100, 100, 0}, {100, 400, 0});
+    for (int firstMode : {0, 1}) {
+        SCOPED_TRACE(firstMode);
+        const Outcome o = Step(4, firstMode, 0, previous, riser, {elbow}, {0, 0, 0});
+        EXPECT_EQ(o.result, 1);
+        EXPECT_EQ(o.code, 19);
+        EXPECT_TRUE(o.follow.empty());
+        EXPECT_EQ(o.ends, (host::ObjectIdList{elbow, up}));
+        EXPECT_TRUE(o.next.IsNull());
+    }
+    const host::ObjectId down = Piece({100, 0, 0}, {100, -300, 0});
+    const Outcome open = Step(4, 0, 0, previous, riser, {elbow}, {0, 0, 0});
+    EXPECT_EQ(open.result, 0);
+    EXPECT_EQ(open.code, 9);
+    EXPECT_TRUE(open.follow.empty());
+    EXPECT_EQ(open.ends, (host::ObjectIdList{elbow, down, up})) << "by the elbow's points";
+    EXPECT_TRUE(open.next.IsNull());
+}
+
 }  // namespace
