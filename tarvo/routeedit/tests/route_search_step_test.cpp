@@ -6,6 +6,8 @@
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/rework/route_search_switches.h"
 
+#include "host/base/text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -491,6 +493,33 @@ TEST_F(RouteSearchStepTest, UnderTheSimpleRulesARiserTeeBeforeAnElbowEndsOrLeave
     EXPECT_TRUE(open.follow.empty());
     EXPECT_EQ(open.ends, (host::ObjectIdList{elbow, down, up})) << "by the elbow's points";
     EXPECT_TRUE(open.next.IsNull());
+}
+
+// Under the simple rules a stand symbol at a riser tee or at an RBSTR symbol ends the walk with
+// the part the walk came from followed and the stand beside (14); any other neighbour of an
+// RBSTR symbol ends it with the neighbour and its pieces beside (99).
+TEST_F(RouteSearchStepTest, UnderTheSimpleRulesAStandAtARiserTeeEndsTheWalk)
+{
+    const host::ObjectId previous = Piece({-300, 0, 0}, {0, 0, 0});
+    const host::ObjectId stand = Part(L"RBS-", {0, 0, 0}, {{0, 0, 0}});
+    const host::ObjectId elbow = Part(L"RBL-", {150, 0, 0}, {{100, 0, 0}, {150, 50, 0}});
+    const host::ObjectId beyond = Piece({150, 50, 0}, {150, 400, 0});
+    for (const wchar_t* name : {L"RBSTU-", L"RBSTR-"}) {
+        SCOPED_TRACE(host::ToUtf8(name));
+        const host::ObjectId current = Part(name, {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
+        const Outcome o = Step(4, 0, 0, previous, current, {stand}, {0, 0, 0});
+        EXPECT_EQ(o.result, 1);
+        EXPECT_EQ(o.code, 14);
+        EXPECT_EQ(o.follow, host::ObjectIdList{previous});
+        EXPECT_EQ(o.ends, host::ObjectIdList{stand});
+        EXPECT_TRUE(o.next.IsNull());
+    }
+    const host::ObjectId rbstr = Part(L"RBSTR-", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
+    const Outcome other = Step(4, 0, 0, previous, rbstr, {elbow}, {0, 0, 0});
+    EXPECT_EQ(other.result, 1);
+    EXPECT_EQ(other.code, 99);
+    EXPECT_TRUE(other.follow.empty());
+    EXPECT_EQ(other.ends, (host::ObjectIdList{elbow, beyond}));
 }
 
 }  // namespace
