@@ -522,4 +522,22 @@ TEST_F(RouteSearchStepTest, UnderTheSimpleRulesAStandAtARiserTeeEndsTheWalk)
     EXPECT_EQ(other.ends, (host::ObjectIdList{elbow, beyond}));
 }
 
+// An RBRD symbol at a tee's branch under the simple rules: the tee is entered at its branch, so
+// the walk ends with the pieces of both run ends beside (170).
+TEST_F(RouteSearchStepTest, UnderTheSimpleRulesAnRbrdAtATeesBranchEndsTheWalk)
+{
+    const host::ObjectId previous = Piece({150, 400, 0}, {150, 150, 0});
+    const host::ObjectId rbrd = Part(L"RBRD-", {150, 150, 0}, {{150, 150, 0}, {150, 50, 0}});
+    const host::ObjectId tee =
+        Part(L"RBT-", {150, 0, 0}, {{100, 0, 0}, {200, 0, 0}, {150, 50, 0}});
+    const host::ObjectId left = Piece({-200, 0, 0}, {100, 0, 0});
+    const host::ObjectId right = Piece({200, 0, 0}, {500, 0, 0});
+    const Outcome o = Step(4, 0, 0, previous, rbrd, {tee}, {150, 150, 0});
+    EXPECT_EQ(o.result, 1);
+    EXPECT_EQ(o.code, 170);
+    EXPECT_EQ(o.follow, (host::ObjectIdList{rbrd, tee}));
+    EXPECT_EQ(o.ends, (host::ObjectIdList{left, right}));
+    EXPECT_TRUE(o.next.IsNull());
+}
+
 }  // namespace
