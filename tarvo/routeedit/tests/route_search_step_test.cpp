@@ -540,4 +540,27 @@ TEST_F(RouteSearchStepTest, UnderTheSimpleRulesAnRbrdAtATeesBranchEndsTheWalk)
     EXPECT_TRUE(o.next.IsNull());
 }
 
+// The RBRD before a riser tee under the simple rules: the walk goes on into the riser tee's other
+// piece (10), or with the first mode set ends with it beside (22).
+TEST_F(RouteSearchStepTest, UnderTheSimpleRulesAnRbrdBeforeARiserTeeGoesOnOrEnds)
+{
+    const host::ObjectId previous = Piece({-300, 0, 0}, {0, 0, 0});
+    const host::ObjectId rbrd = Part(L"RBRD-", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
+    const host::ObjectId riser = Part(L"RBSTU-", {100, 0, 0}, {{100, 0, 0}, {200, 0, 0}});
+    const host::ObjectId beyond = Piece({200, 0, 0}, {500, 0, 0});
+    const Outcome on = Step(4, 0, 0, previous, rbrd, {riser}, {0, 0, 0});
+    EXPECT_EQ(on.result, 0);
+    EXPECT_EQ(on.code, 10);
+    EXPECT_EQ(on.next, beyond);
+    EXPECT_TRUE(on.nextPoint.IsEqualTo({500, 0, 0}));
+    EXPECT_EQ(on.follow, host::ObjectIdList{riser});
+    EXPECT_EQ(on.ends, host::ObjectIdList{previous});
+    const Outcome ended = Step(4, 1, 0, previous, rbrd, {riser}, {0, 0, 0});
+    EXPECT_EQ(ended.result, 1);
+    EXPECT_EQ(ended.code, 22);
+    EXPECT_TRUE(ended.next.IsNull());
+    EXPECT_EQ(ended.follow, host::ObjectIdList{riser});
+    EXPECT_EQ(ended.ends, (host::ObjectIdList{previous, beyond}));
+}
+
 }  // namespace
