@@ -563,4 +563,45 @@ TEST_F(RouteSearchStepTest, UnderTheSimpleRulesAnRbrdBeforeARiserTeeGoesOnOrEnds
     EXPECT_EQ(ended.ends, (host::ObjectIdList{previous, beyond}));
 }
 
+// A riser tee with a 90-degree elbow beside it under the table: without an RBRD symbol beyond
+// the riser tee the elbow and its piece end the walk (120); with one, the walk goes on into the
+// piece beyond the RBRD with the elbow and the pieces at it beside (111), or ends with those and
+// the RBRD's piece when stands are passed (1111).
+TEST_F(RouteSearchStepTest, UnderTheTableARiserTeeWithAnElbowBesideGoesOnBeyondItsRbrd)
+{
+    const host::ObjectId previous = Piece({-300, 0, 0}, {0, 0, 0});
+    const host::ObjectId riser = Part(L"RBSTU-", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
+    const host::ObjectId elbow = Part(L"RB90L-", {100, 0, 0}, {{100, 0, 0}, {100, 100, 0}});
+    const host::ObjectId up = Piece({100, 100, 0}, {100, 400, 0});
+    const Outcome bare = Step(4, 0, 1, previous, riser, {elbow}, {0, 0, 0});
+    EXPECT_EQ(bare.result, 0);
+    EXPECT_EQ(bare.code, 120);
+    EXPECT_TRUE(bare.follow.empty());
+    EXPECT_EQ(bare.ends, (host::ObjectIdList{elbow, up}));
+    EXPECT_TRUE(bare.next.IsNull());
+}
+
+TEST_F(RouteSearchStepTest, UnderTheTableARiserTeeGoesOnIntoThePieceBeyondItsRbrd)
+{
+    const host::ObjectId previous = Piece({-300, 0, 0}, {0, 0, 0});
+    const host::ObjectId riser = Part(L"RBSTU-", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
+    const host::ObjectId elbow = Part(L"RB90L-", {0, 0, 0}, {{0, 0, 0}, {0, 100, 0}});
+    const host::ObjectId up = Piece({0, 100, 0}, {0, 400, 0});
+    const host::ObjectId rbrd = Part(L"RBRD-", {100, 0, 0}, {{100, 0, 0}, {200, 0, 0}});
+    const host::ObjectId beyond = Piece({200, 0, 0}, {500, 0, 0});
+    const Outcome on = Step(4, 0, 1, previous, riser, {elbow}, {0, 0, 0});
+    EXPECT_EQ(on.result, 0);
+    EXPECT_EQ(on.code, 111);
+    EXPECT_EQ(on.next, beyond);
+    EXPECT_TRUE(on.nextPoint.IsEqualTo({500, 0, 0}));
+    EXPECT_EQ(on.follow, host::ObjectIdList{rbrd});
+    EXPECT_EQ(on.ends, (host::ObjectIdList{elbow, previous, up}));
+    const Outcome passed = Step(4, 0, 1, previous, riser, {elbow}, {0, 0, 0}, 1);
+    EXPECT_EQ(passed.result, 1);
+    EXPECT_EQ(passed.code, 1111);
+    EXPECT_TRUE(passed.next.IsNull());
+    EXPECT_TRUE(passed.follow.empty());
+    EXPECT_EQ(passed.ends, (host::ObjectIdList{elbow, previous, up, rbrd, beyond}));
+}
+
 }  // namespace
