@@ -604,4 +604,40 @@ TEST_F(RouteSearchStepTest, UnderTheTableARiserTeeGoesOnIntoThePieceBeyondItsRbr
     EXPECT_EQ(passed.ends, (host::ObjectIdList{elbow, previous, up, rbrd, beyond}));
 }
 
+// Two 90-degree elbows in a row under the table: with nothing at the second elbow's far point
+// the walk ends with both followed (105) or the second beside (1105); with an RBRD symbol there
+// the walk goes on into the piece beyond it (106) or ends with them beside (1106).
+TEST_F(RouteSearchStepTest, UnderTheTableBendToBendGoesOnOnlyBeyondAnRbrd)
+{
+    const host::ObjectId previous = Piece({-300, 0, 0}, {0, 0, 0});
+    const host::ObjectId first = Part(L"RB90L-", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
+    const host::ObjectId second = Part(L"RB90L-", {100, 0, 0}, {{100, 0, 0}, {100, 100, 0}});
+    const Outcome bare = Step(4, 0, 1, previous, first, {second}, {0, 0, 0});
+    EXPECT_EQ(bare.result, 1);
+    EXPECT_EQ(bare.code, 105);
+    EXPECT_EQ(bare.follow, (host::ObjectIdList{first, second}));
+    EXPECT_TRUE(bare.ends.empty());
+    const Outcome barePassed = Step(4, 0, 1, previous, first, {second}, {0, 0, 0}, 1);
+    EXPECT_EQ(barePassed.result, 1);
+    EXPECT_EQ(barePassed.code, 1105);
+    EXPECT_EQ(barePassed.follow, host::ObjectIdList{first});
+    EXPECT_EQ(barePassed.ends, host::ObjectIdList{second});
+
+    const host::ObjectId rbrd = Part(L"RBRD-", {100, 100, 0}, {{100, 100, 0}, {100, 200, 0}});
+    const host::ObjectId beyond = Piece({100, 200, 0}, {100, 500, 0});
+    const Outcome on = Step(4, 0, 1, previous, first, {second}, {0, 0, 0});
+    EXPECT_EQ(on.result, 0);
+    EXPECT_EQ(on.code, 106);
+    EXPECT_EQ(on.next, beyond);
+    EXPECT_TRUE(on.nextPoint.IsEqualTo({100, 500, 0}));
+    EXPECT_EQ(on.follow, (host::ObjectIdList{first, second, rbrd}));
+    EXPECT_TRUE(on.ends.empty());
+    const Outcome passed = Step(4, 0, 1, previous, first, {second}, {0, 0, 0}, 1);
+    EXPECT_EQ(passed.result, 1);
+    EXPECT_EQ(passed.code, 1106);
+    EXPECT_TRUE(passed.next.IsNull());
+    EXPECT_EQ(passed.follow, host::ObjectIdList{first});
+    EXPECT_EQ(passed.ends, (host::ObjectIdList{second, rbrd, beyond}));
+}
+
 }  // namespace
