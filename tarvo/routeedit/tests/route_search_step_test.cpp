@@ -342,6 +342,14 @@ TEST_F(RouteSearchStepTest, AnRbrdBeforeARiserOfElbowsTakesTheStandAndGoesOnBeyo
     EXPECT_TRUE(passed.next.IsNull());
     EXPECT_EQ(passed.follow, host::ObjectIdList{elbow});
     EXPECT_EQ(passed.ends, (host::ObjectIdList{upper, stand, previous}));
+
+    // Under the simple rules the walk ends there with the other level beside (4).
+    const Outcome simple = Step(4, 0, 0, previous, rbrd, {elbow}, {0, 0, 0});
+    EXPECT_EQ(simple.result, 1);
+    EXPECT_EQ(simple.code, 4);
+    EXPECT_TRUE(simple.next.IsNull());
+    EXPECT_EQ(simple.follow, host::ObjectIdList{elbow});
+    EXPECT_EQ(simple.ends, (host::ObjectIdList{upper, stand, previous, upperPiece}));
 }
 
 // A row of three RBRD symbols: from the first, the RBRD neighbour is crossed to the third and
