@@ -648,4 +648,24 @@ TEST_F(RouteSearchStepTest, UnderTheTableBendToBendGoesOnOnlyBeyondAnRbrd)
     EXPECT_EQ(passed.ends, (host::ObjectIdList{second, rbrd, beyond}));
 }
 
+// Under the simple rules an RBRD symbol before a 90-degree elbow whose insertion point holds a
+// stand symbol and, last, a riser tee: the elbow, the riser tee and the stand are followed and the
+// pieces at those symbols end the walk (5).
+TEST_F(RouteSearchStepTest, UnderTheSimpleRulesAnRbrdBeforeAnElbowAtARiserTeeTurnsThere)
+{
+    const host::ObjectId previous = Piece({-300, 0, 0}, {0, 0, 0});
+    const host::ObjectId rbrd = Part(L"RBRD-", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
+    const host::ObjectId elbow = Part(L"RB90L-", {100, 0, 0}, {{100, 0, 0}, {100, 100, 0}});
+    (void)Piece({100, 100, 0}, {100, 400, 0});
+    const host::ObjectId stand = Part(L"RBS-", {100, 0, 0}, {{100, 0, 0}});
+    const host::ObjectId riser = Part(L"RBSTD-", {100, 0, 0}, {{100, 0, 0}, {100, -100, 0}});
+    const host::ObjectId down = Piece({100, -100, 0}, {100, -400, 0});
+    const Outcome o = Step(4, 0, 0, previous, rbrd, {elbow}, {0, 0, 0});
+    EXPECT_EQ(o.result, 1);
+    EXPECT_EQ(o.code, 5);
+    EXPECT_TRUE(o.next.IsNull());
+    EXPECT_EQ(o.follow, (host::ObjectIdList{elbow, riser, stand}));
+    EXPECT_EQ(o.ends, (host::ObjectIdList{previous, down}));
+}
+
 }  // namespace
