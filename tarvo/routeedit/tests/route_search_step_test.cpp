@@ -668,4 +668,30 @@ TEST_F(RouteSearchStepTest, UnderTheSimpleRulesAnRbrdBeforeAnElbowAtARiserTeeTur
     EXPECT_EQ(o.ends, (host::ObjectIdList{previous, down}));
 }
 
+// Under the simple rules a riser tee with a 90-degree elbow at its insertion point and an RBRD
+// symbol beyond it: the walk goes on into the piece beyond the RBRD (11), or with the first mode
+// set leaves it beside with the RBRD (21).
+TEST_F(RouteSearchStepTest, UnderTheSimpleRulesARiserTeeGoesOnBeyondItsRbrd)
+{
+    const host::ObjectId previous = Piece({-300, 0, 0}, {0, 0, 0});
+    const host::ObjectId riser = Part(L"RBSTU-", {50, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
+    const host::ObjectId elbow = Part(L"RB90L-", {50, 0, 0}, {{50, 0, 0}, {50, 100, 0}});
+    const host::ObjectId up = Piece({50, 100, 0}, {50, 400, 0});
+    const host::ObjectId rbrd = Part(L"RBRD-", {100, 0, 0}, {{100, 0, 0}, {200, 0, 0}});
+    const host::ObjectId beyond = Piece({200, 0, 0}, {500, 0, 0});
+    const Outcome on = Step(4, 0, 0, previous, riser, {elbow}, {0, 0, 0});
+    EXPECT_EQ(on.result, 0);
+    EXPECT_EQ(on.code, 11);
+    EXPECT_EQ(on.next, beyond);
+    EXPECT_TRUE(on.nextPoint.IsEqualTo({500, 0, 0}));
+    EXPECT_EQ(on.follow, host::ObjectIdList{rbrd});
+    EXPECT_EQ(on.ends, (host::ObjectIdList{elbow, up}));
+    const Outcome beside = Step(4, 1, 0, previous, riser, {elbow}, {0, 0, 0});
+    EXPECT_EQ(beside.result, 0);
+    EXPECT_EQ(beside.code, 21);
+    EXPECT_TRUE(beside.next.IsNull());
+    EXPECT_TRUE(beside.follow.empty());
+    EXPECT_EQ(beside.ends, (host::ObjectIdList{elbow, rbrd, up, beyond}));
+}
+
 }  // namespace
