@@ -138,6 +138,22 @@ TEST_F(RouteSearchPassesTest, TheStandFlagStartsAtTheNearSymbolAndCutsTheRunAtTh
     EXPECT_TRUE(sub.empty());
 }
 
+// The same with an incline elbow before the stand: the elbow (named "RBS..." but no stand
+// symbol) stays in the run and leaves the cut of the sub list alone.
+TEST_F(RouteSearchPassesTest, TheStandFlagKeepsAnInclineElbowBeforeTheStandInTheRun)
+{
+    a = Pipe({0, 0, 0}, {250, 0, 0});
+    elbow = Part(L"RBL-", {300, 0, 0}, {{250, 0, 0}, {300, 50, 0}});
+    b = Pipe({300, 50, 0}, {300, 400, 0});
+    const host::ObjectId incline = Part(L"RBSLU-", {300, 450, 0}, {{300, 400, 0}, {350, 450, 0}});
+    c = Pipe({350, 450, 0}, {700, 450, 0});
+    const host::ObjectId stand = Part(L"RBS-", {700, 450, 0}, {{700, 450, 0}});
+    Group();
+    EXPECT_EQ(RouteEdit_SearchRoute(1, 0, 1, b, {}, {300, 60, 0}, 0, main, sub, 1, 0), 0);
+    EXPECT_EQ(main, (host::ObjectIdList{elbow, b, incline, c}));
+    EXPECT_EQ(sub, (host::ObjectIdList{a, stand}));
+}
+
 TEST_F(RouteSearchPassesTest, EquipmentPickedWithTheStandFlagIsRefused)
 {
     BuildPumpRun();
