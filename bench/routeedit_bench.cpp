@@ -1,9 +1,14 @@
 // The redraw of one route piece after an edit: a single-line pipe piece with ten notes and four
 // hidden-line gaps, two of whose covers still cross it, taken into its snapshot and redrawn from
 // it (notes back, gaps cut again, the hiding against the crossing pieces redone through the
-// drawing's overlap query).
+// drawing's overlap query). The route network search over one long run of a large route group,
+// picked in its middle, at three run lengths.
 #include "bench_targets.h"
 #include "tarvo_bench_root.h"
+
+#include "kxcomn/data/tests/route_drawing_builder.h"
+#include "tarvo/app/process_state.h"
+#include "tarvo/routeedit/rework/route_network_search.h"
 
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/plugin_settings.h"
@@ -36,6 +41,7 @@ namespace {
 
 const kx_bench::Targets kRouteEditTargets{
     kx_bench::AtMostMs("BM_RedrawPieceWith10Notes4Gaps2Crossings", 2.0),
+    kx_bench::AtMostMs("BM_SearchRouteAlongTheWholeRun/5000", 200.0),
 };
 
 constexpr double kPieceLength = 10000.0;
@@ -131,5 +137,60 @@ void BM_RedrawPieceWith10Notes4Gaps2Crossings(benchmark::State& state)
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_RedrawPieceWith10Notes4Gaps2Crossings)->Unit(benchmark::kMillisecond);
+
+// A pipe run of members parts in one route group: pieces 100 long turning left and right at
+// elbows like a staircase, so that no two parts but neighbours touch.
+struct StaircaseRun {
+    kxcomn_test::RouteDrawingBuilder builder;
+    host::ObjectIdList parts;
+
+    explicit StaircaseRun(int members)
+    {
+        tarvo::ResetProcessState();
+        host::Point3d at{0, 0, 0};
+        bool east = true;
+        for (int i = 0; i < members; ++i) {
+            const host::Point3d end = east ? host::Point3d{at.x + 100, at.y, 0}
+                                           : host::Point3d{at.x, at.y + 100, 0};
+            if (i % 2 == 0) {
+                parts.push_back(builder.Piece(L"RT-P", at, end, 1, {{L"S401", L"1000"}}));
+            } else {
+                parts.push_back(builder.PartAt(L"RBL-E", at, {at, end}, 1, {{L"S401", L"1000"}}));
+                east = !east;
+            }
+            at = end;
+        }
+        (void)builder.Group(L"*", parts);
+    }
+};
+
+void BM_SearchRouteAlongTheWholeRun(benchmark::State& state)
+{
+    const int members = static_cast<int>(state.range(0));
+    StaircaseRun run(members);
+    // A piece near the middle, picked near its start.
+    const std::size_t middle = (run.parts.size() / 2) & ~std::size_t{1};
+    host::Point3d pick;
+    {
+        auto piece = host::OpenForRead<host::BlockReference>(run.parts[middle]);
+        pick = piece ? piece->Position() : host::Point3d{};
+    }
+    host::ObjectIdList main, sub;
+    for (auto _ : state) {
+        if (RouteEdit_SearchRoute(1, 0, 1, run.parts[middle], {}, pick, 0, main, sub, 0, 0) != 0 ||
+            main.size() != run.parts.size()) {
+            state.SkipWithError("the search does not give the whole run");
+            break;
+        }
+    }
+    state.SetComplexityN(members);
+    tarvo::ResetProcessState();
+}
+BENCHMARK(BM_SearchRouteAlongTheWholeRun)
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "tarvo/rack/rack_piece_kinds.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/routeedit/rework/rectangular_duct_continuation.h"
 #include "tarvo/routeedit/rework/route_end_connections.h"
 #include "tarvo/routeedit/rework/route_search_switches.h"
 #include "tarvo/routeedit/rework/route_walk.h"
@@ -82,7 +83,9 @@ int RouteEdit_SearchRoute(int mode, int option, int routeKind, host::ObjectId pa
     if (ordered < 0)
         return ordered;
     const bool passEquipment = mode == 4 && KxceComn_IsOptionOn(L"QM_PICKUP");
-    const int walkMode = mode == 0 ? 0 : 1;
+    // QM_PICKUP makes a mode-4 walk a mode-1 walk; without it the first walk of mode 4 goes on
+    // through every symbol the re-make dispatch lets it pass.
+    const int walkMode = mode == 0 ? 0 : (mode == 4 && !passEquipment ? 4 : 1);
     const bool connectionSearch = ConnectionSearchFlag != 0 && targetFlag == 0;
 
     RouteWalk second;
@@ -139,5 +142,7 @@ int RouteEdit_SearchRoute(int mode, int option, int routeKind, host::ObjectId pa
         main = second.main;
         sub = second.sub;
     }
+    if (mode == 0 && KxceComn_IsOptionOn(L"DUCT_KAKU_HT_CONTINUE"))
+        RouteEdit_ContinueRectangularDuctRun(main, sub);
     return result;
 }

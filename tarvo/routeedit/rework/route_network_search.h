@@ -11,7 +11,9 @@
 // 4 walks as 1 and, with [ｵﾌﾟｼｮﾝ] QM_PICKUP on, passes equipment into the piece in line at the same
 // height with agreeing link fields. option 2 tells the second walk's step rules when the target
 // is passed; in mode 0 a non-zero option gives 1 when the run misses the target. spare is not
-// read. main and sub are emptied first. standFlag takes the stand handling (the first step at a
+// read. main and sub are emptied first. Mode 0 with [ｵﾌﾟｼｮﾝ] DUCT_KAKU_HT_CONTINUE on adds the
+// branch tees along the run's duct pieces and the parts beside them
+// (RouteEdit_ContinueRectangularDuctRun). standFlag takes the stand handling (the first step at a
 // stand symbol and the run cut at the first one); targetFlag only counts while
 // ConnectionSearchFlag is set. 0; the pick's connection-point code (-2 with fewer than two);
 // the end connections' codes; -1 for equipment picked with the stand flag; -8 without a route

@@ -10,7 +10,8 @@
 #include "tarvo/routeedit/rework/equipment_pass.h"
 #include "tarvo/routeedit/rework/route_search_step.h"
 #include "tarvo/routeedit/rework/route_search_switches.h"
-#include "tarvo/routeedit/rework/symbol_remake_dispatch.h"
+#include "tarvo/routeedit/rework/two_point_order.h"
+#include "tarvo/routeedit/rework/walk_symbol_dispatch.h"
 
 #include "tarvo/routeedit/edit/route_edit_state.h"
 
@@ -70,7 +71,8 @@ host::ObjectId ChooseStopAmong(RouteWalk& w, const host::ObjectIdList& symbols)
 }
 
 // QM pass-through: the equipment's piece in line at the same height with agreeing link fields
-// becomes the current part at its point nearest to the old one.
+// becomes the current part. The walk leaves it by its point away from the equipment: at the
+// point nearest to the old one it would meet the same equipment again and pass back.
 bool PassThroughEquipment(RouteWalk& w, const host::ObjectIdList& equipment)
 {
     for (host::ObjectId unit : equipment) {
@@ -78,12 +80,12 @@ bool PassThroughEquipment(RouteWalk& w, const host::ObjectIdList& equipment)
             RouteEdit_FindEquipmentPassCandidate(*w.members, unit, w.current);
         if (candidate.IsNull() || !RouteEdit_LinkFieldsLetWalkPass(w.current, candidate))
             continue;
+        host::Point3d nearest, away;
+        if (OrderTwoConnectPoints(candidate, w.point, nearest, away) != 0)
+            continue;
         IdArray_AddUnique(w.main, unit);
-        host::Point3d nearest;
-        double distance = 0.0;
-        (void)RootComn_GetNearConnectPoint(candidate, w.point, nearest, distance);
         w.current = candidate;
-        w.point = nearest;
+        w.point = away;
         return true;
     }
     return false;
@@ -152,13 +154,14 @@ bool DispatchAtSymbol(RouteWalk& w, host::ObjectId next, host::ObjectIdList& pie
     // The first walk of modes 1 and 4 only looks for the end of the run, so elbows pass it
     // (its continuation list names the elbow symbol); the step option still goes to the step.
     const int followElbows = w.firstVariant ? 1 : w.stepOption;
-    const int dispatched = DispatchSymbolRemake(
+    const int dispatched = RouteWalk_DispatchAtSymbol(
         w.mode, followElbows, w.routeKind, w.current, next, pieces, w.point, further, ends,
         furtherPoint, w.firstVariant ? 0 : (w.targetPassed ? 1 : 0));
     const int nextCode = GetPartSymbolCode(next);
+    // The 90-degree and incline elbows pass the first walk as the "RBL" elbow (3) does.
     const bool goesOn =
         dispatched == 0 && !further.IsNull() &&
-        (!w.firstVariant || w.mode != 1 ||
+        (!w.firstVariant || w.mode != 1 || RouteWalk_IsElbowLikeCode(nextCode) ||
          WalkCodeIn(nextCode, {3, 6, 10, 11, 13, 14, 101}));
     if (goesOn) {
         IdArray_AppendUnique(w.sub, ends);
@@ -225,6 +228,7 @@ bool WalkOneStep(RouteWalk& w, std::size_t& limit)
     }
     IdArray_AppendUnique(w.main, symbols);
     const host::ObjectId next = symbols.front();
+    w.lastSymbol = next;
     host::ObjectIdList connected, nextEquipment;
     if (w.firstVariant)
         (void)RootComn_GetConnectBlock4(*w.members, next, connected, kWalkSymbolClass,
@@ -314,7 +318,8 @@ void RouteEdit_RunWalk(RouteWalk& w)
             break;
         if (step > 0 && WalkListHas(w.main, w.current))
             break;
-        if (w.stopAtTarget && !w.target.IsNull() && previous == w.target)
+        if (w.stopAtTarget && !w.target.IsNull() &&
+            (previous == w.target || w.lastSymbol == w.target))
             break;
         previous = w.current;
         if (!WalkOneStep(w, limit))

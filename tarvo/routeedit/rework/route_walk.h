@@ -10,7 +10,7 @@ struct RouteWalk {
     // What the walk is given.
     const host::ObjectIdList* members = nullptr;  // the route group's members
     int routeKind = 0;
-    int mode = 0;           // 0 or 1 (the search's mode 4 walks as 1)
+    int mode = 0;           // 0, 1 or 4 (mode 4 walks as 1 with QM_PICKUP on)
     int stepOption = 0;     // the search step's second mode
     host::ObjectId target;  // null: none
     bool stopAtTarget = false;
@@ -24,6 +24,7 @@ struct RouteWalk {
     host::ObjectIdList sub;
     host::ObjectIdList main2, sub2;
     host::ObjectId endedAt, stop;
+    host::ObjectId lastSymbol;  // the symbol the walk last stepped into
     host::Point3d endPoint;
     bool targetPassed = false;
 };

@@ -7,6 +7,7 @@
 #include "tarvo/rack/rack_piece_kinds.h"
 #include "tarvo/routeedit/section/section_control.h"
 
+#include "host/base/text.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"
 
@@ -41,14 +42,14 @@ protected:
         members.push_back(id);
         return id;
     }
-    void Group() { (void)builder->Group(L"RTGR00001", members); }
-    // A straight run A, elbow, B, elbow, C turning twice.
-    void BuildRun()
+    void Group(const std::wstring& name = L"RTGR00001") { (void)builder->Group(name, members); }
+    // A straight run A, elbow, B, elbow, C turning twice; the elbows' names begin with elbow.
+    void BuildRun(const std::wstring& elbow = L"RBL-")
     {
         a = Piece({0, 0, 0}, {250, 0, 0});
-        e1 = Part(L"RBL-", {300, 0, 0}, {{250, 0, 0}, {300, 50, 0}});
+        e1 = Part(elbow, {300, 0, 0}, {{250, 0, 0}, {300, 50, 0}});
         b = Piece({300, 50, 0}, {300, 400, 0});
-        e2 = Part(L"RBL-", {300, 450, 0}, {{300, 400, 0}, {350, 450, 0}});
+        e2 = Part(elbow, {300, 450, 0}, {{300, 400, 0}, {350, 450, 0}});
         c = Piece({350, 450, 0}, {700, 450, 0});
     }
     static bool IsRunInOrder(const host::ObjectIdList& run, const host::ObjectIdList& expected)
@@ -98,6 +99,88 @@ TEST_F(RouteNetworkSearchTest, ModesOneAndFourTakeTheWholeRunFromEndToEndWherePi
         EXPECT_TRUE(IsRunInOrder(main, {a, e1, b, e2, c}));
         EXPECT_TRUE(sub.empty()) << sub.size() << " parts beside the run";
     }
+}
+
+// The 90-degree elbows (plain, "U" and "D") and the incline elbows are passed as "RBL" elbows
+// are: modes 1 and 4 take the whole run wherever it is picked, mode 0 the stretch between them.
+TEST_F(RouteNetworkSearchTest, NinetyDegreeAndInclineElbowsArePassedAsElbowsInEveryWalk)
+{
+    const wchar_t* const elbows[] = {L"RB90L-", L"RB90LU-", L"RB90LD-", L"RBSLU-", L"rbsld-"};
+    int serial = 10;
+    for (const wchar_t* elbow : elbows) {
+        SCOPED_TRACE(host::ToUtf8(elbow));
+        members.clear();
+        BuildRun(elbow);
+        Group(L"RTGR000" + std::to_wstring(++serial));  // one route group per run
+        for (int mode : {1, 4}) {
+            for (host::Point3d pick : {host::Point3d{300, 60, 0}, host::Point3d{300, 390, 0}}) {
+                SCOPED_TRACE(std::to_string(mode) + " " + std::to_string(pick.y));
+                EXPECT_EQ(RouteEdit_SearchRoute(mode, 0, 2, b, {}, pick, 0, main, sub, 0, 0), 0);
+                EXPECT_TRUE(IsRunInOrder(main, {a, e1, b, e2, c})) << main.size() << " parts";
+                EXPECT_TRUE(sub.empty()) << sub.size() << " parts beside the run";
+            }
+        }
+        EXPECT_EQ(RouteEdit_SearchRoute(1, 0, 2, a, {}, {10, 0, 0}, 0, main, sub, 0, 0), 0);
+        EXPECT_TRUE(IsRunInOrder(main, {a, e1, b, e2, c}));
+        EXPECT_EQ(RouteEdit_SearchRoute(0, 0, 2, b, {}, {300, 60, 0}, 0, main, sub, 0, 0), 0);
+        EXPECT_TRUE(IsRunInOrder(main, {e1, b, e2}));
+        EXPECT_EQ(sub.size(), 2u) << "the pieces beyond the elbows";
+        EXPECT_EQ(std::count(sub.begin(), sub.end(), a), 1);
+        EXPECT_EQ(std::count(sub.begin(), sub.end(), c), 1);
+    }
+}
+
+// Two elbows touching each other between two pieces: picked at a free end, the second walk goes
+// through the chain of elbow symbols into the piece beyond.
+TEST_F(RouteNetworkSearchTest, TwoTouchingElbowsArePassedAsAChainFromAFreeEnd)
+{
+    a = Piece({0, 0, 0}, {250, 0, 0});
+    e1 = Part(L"RBL-", {300, 0, 0}, {{250, 0, 0}, {300, 50, 0}});
+    e2 = Part(L"RBL-", {300, 100, 0}, {{300, 50, 0}, {350, 100, 0}});
+    c = Piece({350, 100, 0}, {700, 100, 0});
+    Group();
+    EXPECT_EQ(RouteEdit_SearchRoute(1, 0, 2, a, {}, {10, 0, 0}, 0, main, sub, 0, 0), 0);
+    EXPECT_EQ(main, (host::ObjectIdList{a, e1, e2, c}));
+    EXPECT_TRUE(sub.empty());
+    EXPECT_EQ(RouteEdit_SearchRoute(1, 0, 2, c, {}, {690, 100, 0}, 0, main, sub, 0, 0), 0);
+    EXPECT_EQ(main, (host::ObjectIdList{c, e2, e1, a}));
+    EXPECT_TRUE(sub.empty());
+}
+
+// A run of different elbows, picked at its far end on a pipe route.
+TEST_F(RouteNetworkSearchTest, AMixedRunOfElbowsIsTakenWholeOnAPipeRoute)
+{
+    const host::ObjectId p1 = Keep(builder->Piece(L"RT-P1", {0, 0, 0}, {250, 0, 0}, 1));
+    const host::ObjectId l1 = Keep(builder->PartAt(L"RBSLU-1", {300, 0, 0},
+                                                   {{250, 0, 0}, {300, 50, 0}}, 1));
+    const host::ObjectId p2 = Keep(builder->Piece(L"RT-P2", {300, 50, 0}, {300, 400, 0}, 1));
+    const host::ObjectId l2 = Keep(builder->PartAt(L"RB90L-1", {300, 450, 0},
+                                                   {{300, 400, 0}, {350, 450, 0}}, 1));
+    const host::ObjectId p3 = Keep(builder->Piece(L"RT-P3", {350, 450, 0}, {700, 450, 0}, 1));
+    const host::ObjectId l3 = Keep(builder->PartAt(L"RBL-1", {750, 450, 0},
+                                                   {{700, 450, 0}, {750, 500, 0}}, 1));
+    const host::ObjectId p4 = Keep(builder->Piece(L"RT-P4", {750, 500, 0}, {750, 900, 0}, 1));
+    (void)builder->Group(L"*", members);
+    EXPECT_EQ(RouteEdit_SearchRoute(1, 0, 1, p4, {}, {750, 890, 0}, 0, main, sub, 0, 0), 0);
+    EXPECT_TRUE(IsRunInOrder(main, {p1, l1, p2, l2, p3, l3, p4})) << main.size() << " parts";
+    EXPECT_TRUE(sub.empty());
+}
+
+// Without the quantity pick-up mode 4 does not walk as mode 1: its first walk goes on through a
+// tee along its run, where the first walk of mode 1 ends (the run then starts at the tee).
+TEST_F(RouteNetworkSearchTest, ModeFoursFirstWalkGoesOnThroughATeeWhereModeOnesEnds)
+{
+    const host::ObjectId left = Piece({0, 0, 0}, {250, 0, 0});
+    const host::ObjectId tee = Part(L"RBT-", {300, 0, 0}, {{250, 0, 0}, {350, 0, 0}, {300, 50, 0}});
+    const host::ObjectId right = Piece({350, 0, 0}, {700, 0, 0});
+    const host::ObjectId branch = Piece({300, 50, 0}, {300, 400, 0});
+    Group();
+    EXPECT_EQ(RouteEdit_SearchRoute(1, 0, 2, left, {}, {240, 0, 0}, 0, main, sub, 0, 0), 0);
+    EXPECT_EQ(main, (host::ObjectIdList{tee, left}));
+    EXPECT_EQ(sub, (host::ObjectIdList{branch, right}));
+    EXPECT_EQ(RouteEdit_SearchRoute(4, 0, 2, left, {}, {240, 0, 0}, 0, main, sub, 0, 0), 0);
+    EXPECT_EQ(main, (host::ObjectIdList{right, tee, left}));
+    EXPECT_EQ(sub, (host::ObjectIdList{branch}));
 }
 
 TEST_F(RouteNetworkSearchTest, ModesOneAndFourRunFromEquipmentToTheFarEndWithTheEquipmentBeside)
