@@ -5,6 +5,7 @@
 #include "prompts_test_fixture.h"
 
 #include "host/base/text.h"
+#include "host/db/entities/block_reference.h"
 #include "host/editor/selection_filter.h"
 #include "host/editor/selection_geometry.h"
 #include "host/editor/spatial_index.h"
@@ -159,6 +160,47 @@ TEST_F(SelectionTest, SingleModeEndsAfterTheFirstPick)
     EXPECT_EQ(Members(set), ObjectIdList{m_crossing});
     EXPECT_EQ(InputQueue::Get().Size(), 1u);
     (void)SelectionFree(set);
+}
+
+// A block named name holding the square outline of half size h around its origin.
+ObjectId AddSquareBlock(Database& db, const wchar_t* name, double h)
+{
+    auto table = OpenForWrite<BlockTable>(db.BlockTableId());
+    auto block = table->Add(std::make_unique<BlockRecord>(name));
+    EXPECT_TRUE(block);
+    if (!block)
+        return {};
+    auto record = OpenForWrite<BlockRecord>(*block);
+    const Point3d corners[] = {{-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0}};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(record->AppendEntity(std::make_unique<Line>(corners[i], corners[(i + 1) % 4])));
+    return *block;
+}
+
+// A part drawn inside a sheet frame's box, the frame inserted after it: a click on the part's
+// outline takes the part, though the point lies in the frame's box too; a click far from the
+// part still takes the frame, and on the frame's own border the frame.
+TEST_F(SelectionTest, APickOnAPartInsideAFrameTakesThePartNotTheFrame)
+{
+    auto insert = [&](ObjectId block, Point3d at, double scale) {
+        auto ref = std::make_unique<BlockReference>(at, block);
+        EXPECT_EQ(ref->SetScaleFactors(Scale3d(scale)), Status::Ok);
+        return Append(std::move(ref));
+    };
+    const ObjectId part = insert(AddSquareBlock(Db(), L"PART", 1), {50, 50, 0}, 1);
+    const ObjectId frame = insert(AddSquareBlock(Db(), L"FRAME", 1), {50, 50, 0}, 100);
+    struct Case {
+        Point3d at;
+        ObjectId expected;
+    };
+    for (const Case& c : {Case{{50, 51, 0}, part}, Case{{49, 50.2, 0}, part},
+                          Case{{10, 10, 0}, frame}, Case{{50, 150, 0}, frame}}) {
+        PickAt(c.at);
+        SelectionSetName set;
+        ASSERT_EQ(SelectionGet(L":S", nullptr, nullptr, nullptr, set), Status::Normal);
+        EXPECT_EQ(Members(set), ObjectIdList{c.expected}) << c.at.x << "," << c.at.y;
+        (void)SelectionFree(set);
+    }
 }
 
 TEST_F(SelectionTest, PromptModeShowsTheCallersPrompts)
