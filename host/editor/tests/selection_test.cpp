@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
 namespace host {
 namespace {
@@ -160,6 +162,53 @@ TEST_F(SelectionTest, SingleModeEndsAfterTheFirstPick)
     EXPECT_EQ(Members(set), ObjectIdList{m_crossing});
     EXPECT_EQ(InputQueue::Get().Size(), 1u);
     (void)SelectionFree(set);
+}
+
+// The caller's keywords come before the selection's own words: "Al" (or "_All") is the caller's
+// All, not the selection's ALL. The callback hears the global word; answering true ends the
+// selection with what was picked, false lets it go on to Enter.
+TEST_F(SelectionTest, CallerKeywordsReachTheCallbackWhichMayEndTheSelection)
+{
+    struct Case {
+        const wchar_t* typed;
+        bool ends;
+        ObjectIdList expected;
+        std::vector<std::wstring> heard;
+    };
+    for (const Case& c :
+         {Case{L"Al", true, {m_inside}, {L"All"}}, Case{L"_all", true, {m_inside}, {L"All"}},
+          Case{L"Al", false, {m_inside, m_crossing}, {L"All"}}}) {
+        std::vector<std::wstring> heard;
+        SelectionPrompts prompts;
+        prompts.select = L"\n基準経路を選択:";
+        prompts.keywords = L"Al _ All";
+        prompts.onKeyword = [&](const std::wstring& word) {
+            heard.push_back(word);
+            return c.ends;
+        };
+        PickAt({2, 1, 0});
+        Type(c.typed);
+        PickAt({6, 1, 0});  // taken only when the selection goes on
+        Push(EnterKey{});
+        SelectionSetName set;
+        ASSERT_EQ(SelectionGet(L":$", nullptr, nullptr, nullptr, set, &prompts), Status::Normal);
+        EXPECT_EQ(Members(set), c.expected) << host::ToUtf8(c.typed) << " " << c.ends;
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(InputQueue::Get().Size(), c.ends ? 2u : 0u);
+        InputQueue::Get().Clear();
+        (void)SelectionFree(set);
+    }
+    // An empty selection ended by a keyword answers as an empty Enter does.
+    SelectionPrompts prompts;
+    prompts.keywords = L"Al _ All";
+    prompts.onKeyword = [](const std::wstring&) { return true; };
+    Push(EnterKey{});
+    SelectionSetName set;
+    const Status byEnter = SelectionGet(L":$", nullptr, nullptr, nullptr, set, &prompts);
+    EXPECT_NE(byEnter, Status::Normal);
+    Type(L"Al");
+    EXPECT_EQ(SelectionGet(L":$", nullptr, nullptr, nullptr, set, &prompts), byEnter);
+    EXPECT_EQ(GetVarInt(L"ERRNO"), 52) << "the empty-input error number";
 }
 
 // A block named name holding the square outline of half size h around its origin.
