@@ -365,6 +365,9 @@ Status SelectFromQueue(const Database& db, const Mode& mode, const SelectionProm
     const std::wstring removePrompt =
         prompts != nullptr && !prompts->remove.empty() ? prompts->remove : L"Pick objects to leave out: ";
     const KeywordList words = KeywordList::Parse(L"ALL Last Previous Remove Add");
+    const KeywordList callerWords = prompts != nullptr && !prompts->keywords.empty()
+                                        ? KeywordList::Parse(prompts->keywords)
+                                        : KeywordList{};
     bool removing = false;
     for (;;) {
         const std::wstring& prompt = removing ? removePrompt : selectPrompt;
@@ -393,6 +396,15 @@ Status SelectFromQueue(const Database& db, const Mode& mode, const SelectionProm
         std::wstring echo;
         if (in->kind == Kind::Text) {
             echo = in->text;
+            if (const auto callerWord = callerWords.Match(in->text)) {
+                detail::EchoAnswer(prompt, echo);
+                if (prompts->onKeyword && prompts->onKeyword(*callerWord)) {
+                    if (builder.Count() == 0)
+                        detail::SetInputVarInt(L"ERRNO", kSelectionErrnoNullInput);
+                    return Status::Normal;
+                }
+                continue;
+            }
             const auto word = words.Match(in->text);
             auto typedPoint = ParsePointText(in->text, detail::InputVarPoint(L"LASTPOINT", {}));
             detail::EchoAnswer(prompt, echo);

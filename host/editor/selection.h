@@ -40,6 +40,11 @@ inline constexpr int kFence = 4;
 struct SelectionPrompts {
     std::wstring select{};  // empty: "Pick objects: "
     std::wstring remove{};  // empty: "Pick objects to leave out: "
+    // Keywords the selection takes besides its own words ("Al _ All", see KeywordList), matched
+    // first; the global word of each one answered goes to onKeyword, which returns true to end
+    // the selection there as Enter ends it (what was picked so far is the answer).
+    std::wstring keywords{};
+    std::function<bool(const std::wstring&)> onKeyword{};
 };
 
 HOST_API Status SelectionGet(std::wstring_view mode, const Point3d* p1, const Point3d* p2,

@@ -10,6 +10,9 @@
 #include "host/geom/extents.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace host {
 
@@ -42,6 +45,36 @@ Point3d Middle(const Entity& entity)
     return {};
 }
 
+// How near the pick comes to what a block reference draws: a reference's box may hold the
+// point far from any of its lines (a sheet frame around the whole plan), and a part drawn
+// inside that box must then rank before the frame. Other entities: their pick distance.
+std::optional<double> DrawnDistance(Database& db, const Entity& entity, const Point3d& point,
+                                    int depth)
+{
+    const auto* reference = Cast<BlockReference>(&entity);
+    if (reference == nullptr || depth >= 16) {
+        auto hit = PickDistance(entity, point);
+        return hit ? std::optional<double>(hit->distance) : std::nullopt;
+    }
+    std::optional<double> nearest;
+    const Matrix3d xform = reference->BlockTransform();
+    for (ObjectId id : EntitiesOf(reference->ReferencedBlockId())) {
+        auto inner = db.OpenForRead<Entity>(id);
+        if (!inner || !inner->IsVisible())
+            continue;
+        auto copy = inner->TransformedCopy(xform);
+        if (!copy)
+            continue;
+        const auto distance = DrawnDistance(db, **copy, point, depth + 1);
+        if (distance && (!nearest || *distance < *nearest))
+            nearest = distance;
+    }
+    if (nearest)
+        return nearest;
+    auto hit = PickDistance(entity, point);
+    return hit ? std::optional<double>(hit->distance) : std::nullopt;
+}
+
 }  // namespace
 
 std::vector<EntityHit> EntitiesAt(ObjectId space, const Point3d& point, double aperture)
@@ -56,19 +89,25 @@ std::vector<EntityHit> EntitiesAt(ObjectId space, const Point3d& point, double a
         index != nullptr ? index->Query(Extents2d({point.x, point.y}, {point.x, point.y}),
                                         aperture + kBoxSlack)
                          : EntitiesOf(space);
+    // Each hit with how near its drawn lines come (a block reference is hit anywhere in its box).
+    std::vector<std::pair<EntityHit, double>> ranked;
     for (ObjectId id : candidates) {
         auto entity = db->OpenForRead<Entity>(id);
         if (!entity || !entity->IsVisible())
             continue;
         auto hit = PickDistance(*entity, point);
         if (hit && hit->distance <= aperture)
-            hits.push_back({id, *hit});
+            ranked.push_back({{id, *hit}, DrawnDistance(*db, *entity, point, 0).value_or(
+                                              hit->distance)});
     }
     // Later drawn lies on top: it wins a tie.
-    std::reverse(hits.begin(), hits.end());
-    std::stable_sort(hits.begin(), hits.end(), [](const EntityHit& a, const EntityHit& b) {
-        return a.hit.distance < b.hit.distance;
+    std::reverse(ranked.begin(), ranked.end());
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
     });
+    hits.reserve(ranked.size());
+    for (const auto& [hit, drawn] : ranked)
+        hits.push_back(hit);
     return hits;
 }
 

@@ -20,7 +20,8 @@ struct EntityHit {
 };
 
 // The visible, unerased entities of the block record space within aperture of point (in the
-// XY plane), nearest first; of equally near ones the later drawn comes first.
+// XY plane), nearest first (a block reference, hit anywhere in its box, ranked by how near its
+// drawn entities come); of equally near ones the later drawn comes first.
 HOST_API std::vector<EntityHit> EntitiesAt(ObjectId space, const Point3d& point, double aperture);
 
 // The entity with this handle text in db. KeyNotFound for a bad or unknown handle, WasErased

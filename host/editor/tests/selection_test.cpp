@@ -5,6 +5,7 @@
 #include "prompts_test_fixture.h"
 
 #include "host/base/text.h"
+#include "host/db/entities/block_reference.h"
 #include "host/editor/selection_filter.h"
 #include "host/editor/selection_geometry.h"
 #include "host/editor/spatial_index.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
 namespace host {
 namespace {
@@ -159,6 +162,94 @@ TEST_F(SelectionTest, SingleModeEndsAfterTheFirstPick)
     EXPECT_EQ(Members(set), ObjectIdList{m_crossing});
     EXPECT_EQ(InputQueue::Get().Size(), 1u);
     (void)SelectionFree(set);
+}
+
+// The caller's keywords come before the selection's own words: "Al" (or "_All") is the caller's
+// All, not the selection's ALL. The callback hears the global word; answering true ends the
+// selection with what was picked, false lets it go on to Enter.
+TEST_F(SelectionTest, CallerKeywordsReachTheCallbackWhichMayEndTheSelection)
+{
+    struct Case {
+        const wchar_t* typed;
+        bool ends;
+        ObjectIdList expected;
+        std::vector<std::wstring> heard;
+    };
+    for (const Case& c :
+         {Case{L"Al", true, {m_inside}, {L"All"}}, Case{L"_all", true, {m_inside}, {L"All"}},
+          Case{L"Al", false, {m_inside, m_crossing}, {L"All"}}}) {
+        std::vector<std::wstring> heard;
+        SelectionPrompts prompts;
+        prompts.select = L"\n基準経路を選択:";
+        prompts.keywords = L"Al _ All";
+        prompts.onKeyword = [&](const std::wstring& word) {
+            heard.push_back(word);
+            return c.ends;
+        };
+        PickAt({2, 1, 0});
+        Type(c.typed);
+        PickAt({6, 1, 0});  // taken only when the selection goes on
+        Push(EnterKey{});
+        SelectionSetName set;
+        ASSERT_EQ(SelectionGet(L":$", nullptr, nullptr, nullptr, set, &prompts), Status::Normal);
+        EXPECT_EQ(Members(set), c.expected) << host::ToUtf8(c.typed) << " " << c.ends;
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(InputQueue::Get().Size(), c.ends ? 2u : 0u);
+        InputQueue::Get().Clear();
+        (void)SelectionFree(set);
+    }
+    // An empty selection ended by a keyword answers as an empty Enter does.
+    SelectionPrompts prompts;
+    prompts.keywords = L"Al _ All";
+    prompts.onKeyword = [](const std::wstring&) { return true; };
+    Push(EnterKey{});
+    SelectionSetName set;
+    const Status byEnter = SelectionGet(L":$", nullptr, nullptr, nullptr, set, &prompts);
+    EXPECT_NE(byEnter, Status::Normal);
+    Type(L"Al");
+    EXPECT_EQ(SelectionGet(L":$", nullptr, nullptr, nullptr, set, &prompts), byEnter);
+    EXPECT_EQ(GetVarInt(L"ERRNO"), 52) << "the empty-input error number";
+}
+
+// A block named name holding the square outline of half size h around its origin.
+ObjectId AddSquareBlock(Database& db, const wchar_t* name, double h)
+{
+    auto table = OpenForWrite<BlockTable>(db.BlockTableId());
+    auto block = table->Add(std::make_unique<BlockRecord>(name));
+    EXPECT_TRUE(block);
+    if (!block)
+        return {};
+    auto record = OpenForWrite<BlockRecord>(*block);
+    const Point3d corners[] = {{-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0}};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(record->AppendEntity(std::make_unique<Line>(corners[i], corners[(i + 1) % 4])));
+    return *block;
+}
+
+// A part drawn inside a sheet frame's box, the frame inserted after it: a click on the part's
+// outline takes the part, though the point lies in the frame's box too; a click far from the
+// part still takes the frame, and on the frame's own border the frame.
+TEST_F(SelectionTest, APickOnAPartInsideAFrameTakesThePartNotTheFrame)
+{
+    auto insert = [&](ObjectId block, Point3d at, double scale) {
+        auto ref = std::make_unique<BlockReference>(at, block);
+        EXPECT_EQ(ref->SetScaleFactors(Scale3d(scale)), Status::Ok);
+        return Append(std::move(ref));
+    };
+    const ObjectId part = insert(AddSquareBlock(Db(), L"PART", 1), {50, 50, 0}, 1);
+    const ObjectId frame = insert(AddSquareBlock(Db(), L"FRAME", 1), {50, 50, 0}, 100);
+    struct Case {
+        Point3d at;
+        ObjectId expected;
+    };
+    for (const Case& c : {Case{{50, 51, 0}, part}, Case{{49, 50.2, 0}, part},
+                          Case{{10, 10, 0}, frame}, Case{{50, 150, 0}, frame}}) {
+        PickAt(c.at);
+        SelectionSetName set;
+        ASSERT_EQ(SelectionGet(L":S", nullptr, nullptr, nullptr, set), Status::Normal);
+        EXPECT_EQ(Members(set), ObjectIdList{c.expected}) << c.at.x << "," << c.at.y;
+        (void)SelectionFree(set);
+    }
 }
 
 TEST_F(SelectionTest, PromptModeShowsTheCallersPrompts)

@@ -797,7 +797,9 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
         m_continuing = false;
         return 0;
     }
-    if (m_work.placementType == kBatchMoveDrag) {
+    // A batch move and a move of one part (the copy palette opened to move) place once: the
+    // drag ends, and its caller erases what was moved.
+    if (m_work.placementType == kBatchMoveDrag || (m_mode == 4 && m_copyMode == 0)) {
         m_continuing = false;
         return 0;
     }

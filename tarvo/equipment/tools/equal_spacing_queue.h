@@ -26,6 +26,7 @@ struct EqualSpacingState {
     int equalFlag = 0;     // 1 while a chain of an equipment face runs
     std::wstring followUp;  // sent once when the queue runs empty
     bool groupOpen = false;  // the chain's undo group is open
+    std::wstring allMarker;  // "ALL" once the base selection of KX_ROOT_EQUALITY was answered All
 };
 EqualSpacingState& EqualSpacing();
 // Empty, as at load.

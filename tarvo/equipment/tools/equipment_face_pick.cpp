@@ -6,10 +6,13 @@
 #include "tarvo/app/hide/layer_locks.h"
 
 #include "host/base/text.h"
+#include "host/db/block_record.h"
 #include "host/db/entities/line.h"
+#include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/editor/prompts.h"
 #include "host/editor/redraw.h"
+#include "host/editor/selection_geometry.h"
 #include "host/editor/sysvars.h"
 
 #include <optional>
@@ -24,6 +27,33 @@ void SetFaceHighlight(host::ObjectId id, bool on)
     if (!id.IsNull())
         (void)host::Redraw(id, static_cast<int>(on ? host::RedrawMode::Highlight
                                                   : host::RedrawMode::Unhighlight));
+}
+
+// The face line under a nested pick: the picked line itself, or, when the pick took another
+// entity drawn along a face (the part's filled box on top of its outline), the line of the same
+// block that passes through the picked point.
+host::ObjectId FaceLineOfPick(const host::NestedPick& pick)
+{
+    if (host::OpenForRead<host::Line>(pick.entity))
+        return pick.entity;
+    host::ObjectId block;
+    if (auto entity = host::OpenForRead<host::Entity>(pick.entity))
+        block = entity->BlockId();
+    auto record = host::OpenForRead<host::BlockRecord>(block);
+    if (!record)
+        return {};
+    for (const host::ObjectId id : record->EntityIds()) {
+        auto line = host::OpenForRead<host::Line>(id);
+        if (!line || !line->IsVisible())
+            continue;
+        auto copy = line->TransformedCopy(pick.xform);
+        if (!copy)
+            continue;
+        const auto hit = host::PickDistance(**copy, pick.point);
+        if (hit && hit->distance < 1e-6)
+            return id;
+    }
+    return {};
 }
 
 }  // namespace
@@ -50,10 +80,11 @@ FacePick PickEquipmentFaceLine(const std::wstring& prompt, bool confirm, bool fa
             if (chain.empty() || answer.value.entity.IsNull())
                 continue;
             const host::ObjectId equipment = chain.back();
+            const host::ObjectId face = FaceLineOfPick(answer.value);
             if (KxceComn_CheckEntityLayerLock(equipment, false) != 0 ||
-                !IsEquipmentPart(equipment) || !host::OpenForRead<host::Line>(answer.value.entity))
+                !IsEquipmentPart(equipment) || face.IsNull())
                 continue;
-            FacePick picked{host::Status::Normal, answer.value.entity, equipment};
+            FacePick picked{host::Status::Normal, face, equipment};
             if (!confirm)
                 return picked;
             SetFaceHighlight(shown.equipment, false);

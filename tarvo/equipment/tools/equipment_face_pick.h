@@ -17,7 +17,8 @@ struct FacePick {
 // Asks for a line inside an equipment part (KX_LINK kind "0", layer not locked); other picks are
 // ignored and the prompt repeats. Without confirm the first accepted pick is the answer; with it
 // the accepted pick is highlighted and the prompt repeats until Enter takes the last highlighted
-// one. Escape answers Cancel. The face's own highlight is that of its equipment: the host marks
+// one. A pick that takes another entity drawn along a face (a filled box over the outline) takes
+// the line of that face through the picked point. Escape answers Cancel. The face's own highlight is that of its equipment: the host marks
 // whole entities only.
 FacePick PickEquipmentFaceLine(const std::wstring& prompt, bool confirm, bool faceHighlight);
 

@@ -11,6 +11,7 @@
 #include "tarvo/equipment/tools/equal_spacing_chain.h"
 #include "tarvo/equipment/tools/equal_spacing_geometry.h"
 #include "tarvo/equipment/tools/equal_spacing_queue.h"
+#include "tarvo/equipment/tools/equality_piece_choice.h"
 #include "tarvo/equipment/tools/equipment_face_pick.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/standin/owners.h"
@@ -240,20 +241,34 @@ void RunKikiEqualityCommand()
         std::vector<FacePiece> atFace = PiecesAtFace(face.equipment, b, c);
         if (atFace.empty())
             continue;
-        // The pieces keep their order along the face: the first crossing takes the first target.
+        // The candidates in their order along the face; each target takes the piece whose
+        // onward route crosses its perpendicular nearest (see ChooseEqualityPiece).
         std::stable_sort(atFace.begin(), atFace.end(),
                          [](const FacePiece& x, const FacePiece& y) { return x.along < y.along; });
+        host::ObjectIdList candidates;
+        for (const FacePiece& piece : atFace)
+            candidates.push_back(piece.piece);
+        const double faceAngle = host::RadToDeg(host::AngleOf(b, c));
         StEqualConnect job;
         job.equipment = face.equipment;
         job.toBlock = toBlock;
         const std::vector<host::Point3d> targets =
             EqualFaceTargets(s, f, static_cast<int>(atFace.size()));
-        for (std::size_t i = 0; i < atFace.size(); ++i) {
+        EqualityPieceChoice choice;
+        for (std::size_t i = 0; i < atFace.size() && !candidates.empty(); ++i) {
             host::Point3d target = targets[i];
             target.TransformBy(toDrawing);
-            job.pieces.push_back(atFace[i].piece);
+            host::ObjectId piece;
+            if (choice.stack.empty())
+                piece = ChooseEqualityPiece(candidates, target, faceAngle, choice);
+            if (!choice.stack.empty()) {
+                piece = choice.stack.back();
+                choice.stack.pop_back();
+            }
+            std::erase(candidates, piece);
+            job.pieces.push_back(piece);
             job.targets.push_back(target);
-            job.ends.push_back(EndMeeting(atFace[i].piece, face.equipment));
+            job.ends.push_back(EndMeeting(piece, face.equipment));
         }
         const bool allWiring = std::all_of(job.pieces.begin(), job.pieces.end(), [](host::ObjectId p) {
             return RouteKindOf(p) == kWiringRouteKind;

@@ -5,6 +5,7 @@
 #include "tarvo/equipment/tools/equal_spacing_chain.h"
 #include "tarvo/equipment/tools/equal_spacing_geometry.h"
 #include "tarvo/equipment/tools/equal_spacing_queue.h"
+#include "tarvo/equipment/tools/kiki_equality_command.h"
 #include "tarvo/pipe/common/pipe_common.h"
 
 #include "kxcomn/data/layer_names.h"
@@ -18,6 +19,8 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace tarvo::equipment::tools {
 namespace {
@@ -113,7 +116,11 @@ std::optional<PieceAxis> AxisOf(host::ObjectId piece)
     return PieceAxis{piece, points[0], points[1]};
 }
 
-host::ObjectIdList SelectRoutePieces(const wchar_t* prompt, bool& cancelled)
+// The route pieces of a selection; with a prompt, the selection shows it and takes the keywords
+// (handed to onKeyword).
+host::ObjectIdList SelectRoutePieces(const wchar_t* prompt, bool& cancelled,
+                                     const wchar_t* keywords = nullptr,
+                                     bool (*onKeyword)(const std::wstring&) = nullptr)
 {
     const host::CodedList filter{{0, std::wstring(L"INSERT")},
                                  {-3, {}},
@@ -122,6 +129,10 @@ host::ObjectIdList SelectRoutePieces(const wchar_t* prompt, bool& cancelled)
     host::SelectionPrompts prompts;
     if (prompt != nullptr)
         prompts.select = prompt;
+    if (keywords != nullptr && onKeyword != nullptr) {
+        prompts.keywords = keywords;
+        prompts.onKeyword = onKeyword;
+    }
     const host::Status status = host::SelectionGet(prompt != nullptr ? L":$" : L"", nullptr,
                                                    nullptr, &filter, name, &prompts);
     cancelled = status == host::Status::Cancel;
@@ -241,14 +252,24 @@ RunMoves SpaceRun(const std::vector<PieceAxis>& sorted, double d, const host::Ob
                                 CrossingWith(sorted.front(), t.corner, t.tx, t.ty),
                                 CrossingWith(sorted.back(), t.corner, t.tx, t.ty), m);
     }
+    // Every base piece stays (after All, a whole group of them), the others go to their targets.
     for (int l = 0; l < m; ++l) {
-        const bool stays = d != 0 ? l == w : (l == 0 || l == m - 1);
+        const host::ObjectId piece = sorted[static_cast<std::size_t>(l)].piece;
+        const bool stays = d != 0 ? l == w || IsBase(bases, piece) : (l == 0 || l == m - 1);
         if (stays)
             continue;
-        moves.pieces.push_back(sorted[static_cast<std::size_t>(l)].piece);
+        moves.pieces.push_back(piece);
         moves.targets.push_back(targets[static_cast<std::size_t>(l)]);
     }
     return moves;
+}
+
+bool AllKeywordCallback(const std::wstring& keyword)
+{
+    if (keyword != L"All")
+        return false;
+    EqualSpacing().allMarker = L"ALL";
+    return true;
 }
 
 void RunRootEqualityCommand()
@@ -262,9 +283,18 @@ void RunRootEqualityCommand()
         return;
     host::ObjectIdList bases;
     if (*spacing != 0) {
-        bases = SelectRoutePieces(L"\n基準経路を選択:", cancelled);
+        EqualSpacing().allMarker.clear();
+        bases = SelectRoutePieces(L"\n基準経路を選択:", cancelled, L"Al _ All",
+                                  &AllKeywordCallback);
         if (cancelled)
             return;
+        // All: every piece of the picked pieces' route groups that was selected is a base.
+        if (EqualSpacing().allMarker == L"ALL") {
+            host::ObjectIdList grouped;
+            for (const host::ObjectId base : bases)
+                CollectGroupRoutePieces(base, grouped, &picked);
+            bases = std::move(grouped);
+        }
     }
     std::vector<PieceAxis> axes;
     for (const host::ObjectId piece : picked)

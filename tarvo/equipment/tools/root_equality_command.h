@@ -5,11 +5,16 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <string>
 #include <vector>
 
 namespace tarvo::equipment::tools {
 
 void RunRootEqualityCommand();
+
+// The keyword All of the base selection: sets the "ALL" marker and ends the selection (true);
+// any other keyword leaves both alone (false).
+bool AllKeywordCallback(const std::wstring& keyword);
 
 // A piece's axis: the segment through its first two connection points.
 struct PieceAxis {

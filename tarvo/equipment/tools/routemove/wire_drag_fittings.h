@@ -3,6 +3,7 @@
 // small record writers applied to every new fitting. Main thread only.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 

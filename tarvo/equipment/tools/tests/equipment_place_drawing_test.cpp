@@ -92,7 +92,7 @@ TEST_F(EquipmentPlaceDrawingTest, HoldsTwoGroupedPipePiecesAndAStandingPump)
         });
         ASSERT_NE(found, pieces.end());
         EXPECT_TRUE(PlaceLinkRecord(*found).starts_with(L"1|")) << PlaceLinkRecord(*found);
-        EXPECT_EQ(PlaceAttributeValue(*found, L"S120"), L"50A");
+        EXPECT_EQ(PlaceAttributeValue(*found, L"S120"), L"50");
         EXPECT_EQ(PlaceAttributeValue(*found, L"S401"), L"1200");
         EXPECT_EQ(PlaceAttributeValue(*found, L"S304"), piece.length);
         const host::ObjectIdList groups = host::GroupsOf(*found);

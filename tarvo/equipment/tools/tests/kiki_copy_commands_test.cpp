@@ -153,6 +153,29 @@ TEST_F(KikiCopyCommandsTest, AMoveAsksForThePartAndACancelledDragLeavesItWhereIt
     EXPECT_TRUE(TakeSentCommands().empty()) << "a cancelled move is not repeated";
 }
 
+// The part placed once at the typed point ends the move: the source is erased and one part of
+// its records is left (where it stands is checked by the example's drawing check, the drag
+// following the cursor there); the repeating move sends itself again.
+TEST_F(KikiCopyCommandsTest, AMovePlacesThePartOnceAndErasesTheSource)
+{
+    const host::ObjectId pump = Pump({3000, 3000, 0});
+    Queue({Pick(pump), Typed(L"5000,1000"), Typed(L"6000,1000")});
+    Run(&RunRepeatedKikiMoveOneCommand);
+    auto source = host::OpenForRead<host::DbObject>(pump, true);
+    ASSERT_TRUE(source);
+    EXPECT_TRUE(source->IsErased()) << "the moved part is gone from where it stood";
+    int moved = 0;
+    auto model = host::OpenForRead<host::BlockRecord>(doc->GetDatabase().ModelSpaceId());
+    for (const host::ObjectId id : model->EntityIds())
+        if (hostutil::HasXData(id, L"KX_LINK")) {
+            EXPECT_EQ(CAttributeData().GetValueAttID(id, L"S401"), L"1200");
+            ++moved;
+        }
+    EXPECT_EQ(moved, 1) << "placed once";
+    EXPECT_EQ(host::InputQueue::Get().Size(), 1u) << "the second point is not taken";
+    EXPECT_EQ(TakeSentCommands(), std::vector<std::wstring>{L"KX_GEN_KIKI_IDOU "});
+}
+
 TEST_F(KikiCopyCommandsTest, OnlyPartsEqualToTheReferenceAreKept)
 {
     const host::ObjectId reference = Pump({0, 0, 0});

@@ -3,9 +3,12 @@
 // the part yet get a connection point and share one route group with it.
 #include "tarvo/equipment/tools/tests/equipment_tools_fixture.h"
 
+#include "tarvo/equipment/tools/equipment_face_pick.h"
 #include "tarvo/equipment/tools/kiki_connect_command.h"
 
 #include "kxcomn/data/route/route_connection_queries.h"
+
+#include "host/db/entities/polyline.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,34 @@ bool SharesAGroup(host::ObjectId a, host::ObjectId b)
     return std::any_of(ga.begin(), ga.end(), [&](host::ObjectId g) {
         return std::find(gb.begin(), gb.end(), g) != gb.end();
     });
+}
+
+// A part whose box is drawn again as a polyline over its face lines (as the sample pump's is):
+// a click on the top face takes the top line, the polyline on top of it passed over; a click
+// inside the part, off every face, takes nothing and the prompt goes on to Escape.
+TEST_F(EquipmentToolsTest, AFacePickOnABoxDrawnOverTheOutlineTakesTheFaceLine)
+{
+    const BoxPart box = PlaceBox({1000, 1000, 0});
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(box.reference);
+        auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+        auto outline = std::make_unique<host::Polyline>();
+        const host::Point2d corners[] = {{-300, -200}, {300, -200}, {300, 200}, {-300, 200}};
+        for (int i = 0; i < 4; ++i)
+            (void)outline->AddVertexAt(i, corners[i]);
+        (void)outline->SetClosed(true);
+        ASSERT_TRUE(block->AppendEntity(std::move(outline)));
+    }
+    Queue({host::PickAtPoint{{1000, 1200, 0}, 0.5}});
+    FacePick picked = PickEquipmentFaceLine(L"機器を選択:", false, false);
+    EXPECT_EQ(picked.status, host::Status::Normal);
+    EXPECT_EQ(picked.line, box.top);
+    EXPECT_EQ(picked.equipment, box.reference);
+
+    Queue({host::PickAtPoint{{1000, 1000, 0}, 0.5}, host::EscapeKey{}});
+    picked = PickEquipmentFaceLine(L"機器を選択:", false, false);
+    EXPECT_EQ(picked.status, host::Status::Cancel);
+    EXPECT_TRUE(picked.line.IsNull());
 }
 
 TEST_F(EquipmentToolsTest, PiecesOfTheFirstKindNotYetMetGetAPointAndOneGroup)

@@ -83,6 +83,36 @@ TEST_F(RootEqualityTest, ASpacingAroundAMiddleBasePlacesTheOthersOnBothSides)
     ExpectMove(moves, p[4], {1000, 1600, 0});
 }
 
+// All at the base selection: the selected pieces of the picked piece's route group all stay
+// (the pieces of another group do not), and the run is spaced from the first of them; the marker
+// is set. Without All only the picked piece stays.
+TEST_F(RootEqualityTest, AllAtTheBaseSelectionKeepsEveryPieceOfThePickedPiecesGroup)
+{
+    const host::ObjectId p[] = {Horizontal(0), Horizontal(200), Horizontal(1000),
+                                Horizontal(1100), Horizontal(1500)};
+    (void)builder->Group(L"RTGR1", {p[0], p[1], p[2]});
+    (void)builder->Group(L"RTGR2", {p[3], p[4]});
+    Queue({Pick(p[0]), Pick(p[1]), Pick(p[2]), Pick(p[3]), Pick(p[4]), host::EnterKey{},
+           Typed(L"300"), Pick(p[1]), Typed(L"Al")});
+    Run(&RunRootEqualityCommand);
+    EXPECT_EQ(EqualSpacing().allMarker, L"ALL");
+    EXPECT_EQ(host::InputQueue::Get().Size(), 0u);
+    const auto moves = Moves();
+    EXPECT_EQ(moves.size(), 2u) << "the pieces of the base's group stay";
+    ExpectMove(moves, p[3], {1000, 900, 0});
+    ExpectMove(moves, p[4], {1000, 1200, 0});
+
+    ResetEqualSpacing();
+    (void)TakeSentCommands();
+    Queue({Pick(p[0]), Pick(p[1]), Pick(p[2]), Pick(p[3]), Pick(p[4]), host::EnterKey{},
+           Typed(L"300"), Pick(p[1]), host::EnterKey{}});
+    Run(&RunRootEqualityCommand);
+    EXPECT_TRUE(EqualSpacing().allMarker.empty());
+    EXPECT_EQ(Moves().size(), 4u) << "only the picked base stays";
+    EXPECT_TRUE(AllKeywordCallback(L"All"));
+    EXPECT_FALSE(AllKeywordCallback(L"Al")) << "the global word only";
+}
+
 TEST_F(RootEqualityTest, PiecesAtRightAnglesFormTwoRunsSpacedEachOnItsOwn)
 {
     const host::ObjectId h[] = {Horizontal(0), Horizontal(900), Horizontal(100)};
