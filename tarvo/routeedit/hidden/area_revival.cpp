@@ -9,6 +9,8 @@
 #include "tarvo/routeedit/hidden/hide_settings_store.h"
 
 #include "hostutil/commands.h"
+#include "hostutil/commands_core.h"
+#include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -24,6 +26,7 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/open.h"
+#include "host/editor/command_loop.h"
 #include "host/editor/selection.h"
 #include "host/geom/extents.h"
 #include "host/geom/matrix.h"
@@ -270,7 +273,26 @@ void ReviveWholeDrawingFromArea()
     ReviveHiddenLines();
 }
 
+// Escape typed into the command line: a running drag takes it as cancelled, else the running
+// command is stopped.
+void TypeEscapeIntoCommandLine()
+{
+    hostutil::TypeIntoCommandLine(L"\x1b");
+}
+
 }  // namespace
+
+int ReviveKeywordCallback(dragdata* drag)
+{
+    if (drag == nullptr || !host::EqualCaseless(drag->optionKeyword, L"K"))
+        return 1;
+    tarvo::HideConfig().revivalScope = 1;
+    // The hidden-line tool's flag asking for a second cancel is set once the tool exists
+    // (owner: the hidden-line tool KX_HIDE_RTRB, not built).
+    ReviveHiddenLines();
+    TypeEscapeIntoCommandLine();
+    return 0;
+}
 
 void PartsRevivalCommand()
 {
@@ -282,11 +304,15 @@ void NewHideRevivalCommand()
 {
     const auto area = tarvo::ReadHideChoice(tarvo::kHideAreaChoice);
     const bool threePoint = !(area && *area == L"0");
+    static constexpr RectangleKeyword kPieceRevival{L"K", L"隠線回復(K)", &ReviveKeywordCallback};
     for (;;) {
         if (!RunRectangleDrag(threePoint, L"\n経路部分回復範囲を指示(図面全体はENTER):",
-                              &ReviveRoutesInArea, &ReviveWholeDrawingFromArea))
+                              &ReviveRoutesInArea, &ReviveWholeDrawingFromArea, &kPieceRevival)) {
+            TypeEscapeIntoCommandLine();
             return;
-        if (tarvo::HideConfig().revivalScope == 0)
+        }
+        // The Escape that "K" typed ends the command when no drag took it.
+        if (tarvo::HideConfig().revivalScope == 0 || host::IsCommandCancelRequested())
             return;
     }
 }

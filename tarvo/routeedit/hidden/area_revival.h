@@ -7,6 +7,8 @@
 
 #include <vector>
 
+struct dragdata;
+
 // Joins the piece's broken lines (block coordinates): each crossing line (oriented like the
 // piece's axis) takes in a later crossing line lying on it, else the inside lines lying on it,
 // else, with exactly one connection point given, reaches the foot of the perpendicular through
@@ -18,8 +20,14 @@ bool RejoinBrokenLines(host::ObjectId piece, host::ObjectIdList& crossing,
 // it, marks and route signs inside it erased.
 void ReviveRoutesInArea(const std::vector<host::Point3d>& outline);
 
+// The keyword of KX_NEWHIDE_REVIVAL's drag: "K" revives picked pieces whole (revivalScope 1, the
+// selection repeated until cancelled), then types Escape so that the command ends; 0. Any other
+// keyword: 1, nothing done.
+int ReviveKeywordCallback(dragdata* drag);
+
 // KX_PARTS_REVIVAL: three-point areas until the user cancels.
 void PartsRevivalCommand();
 // KX_NEWHIDE_REVIVAL: areas of the form [HIDE] AREA chooses ("0" two corners, else three points);
-// Enter at the first point revives the whole drawing after the question and ends the command.
+// Enter at the first point revives the whole drawing after the question and ends the command;
+// "K" revives picked pieces whole. A cancelled drag types Escape and ends the command.
 void NewHideRevivalCommand();
