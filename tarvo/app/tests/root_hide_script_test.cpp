@@ -2,6 +2,8 @@
 // a double-line duct at 2500. An empty selection answered Yes works on the whole drawing: the lower
 // duct is cut inside its block under the higher one and, with QMTOOL on, gets its (invisible) marks
 // and the break marks of the symbol drawings, all in one undo step; answered No nothing changes.
+// KX_HIDE_RTRB's dialog 538 starts the same hiding with the mark type chosen there and keeps the
+// mark type and the 選択 boxes in KxConfig.ini [HIDE].
 #include "hide_script_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -160,6 +162,51 @@ TEST_F(RootHideScriptTest, TheDuctCrossingDrawingHidesD2UnderD1AndThePipeUnderBo
                                           {(Root() / "out").string()}, Root() / "audit.txt"),
               0)
         << ReadBytes(Root() / "audit.txt");
+}
+
+// The [HIDE] key's value in KxConfig.ini of the system folder; empty when it is not there.
+std::string SavedHideChoice(const fs::path& config, const std::string& key)
+{
+    const std::string text = ReadBytes(config);
+    const std::size_t section = text.find("[HIDE]");
+    if (section == std::string::npos)
+        return {};
+    const std::size_t at = text.find("\n" + key + "=", section);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t from = at + key.size() + 2;
+    const std::size_t to = text.find_first_of("\r\n", from);
+    return text.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+TEST_F(RootHideScriptTest, TheHiddenLineDialogHidesWithTheChosenMarkTypeAndKeepsItsChoices)
+{
+    struct Case {
+        const char* script;
+        std::size_t sideStretches;
+        const char *mark, *select1;
+    };
+    const Case cases[] = {
+        // 現在の設定で隠線 with the first picture: KX_ROOT_HIDE over the whole drawing.
+        {"KX_HIDE_RTRB\n@ui #538 4007 check 1\n@ui #538 4200 click\n\n@msgbox yes\n@esc\n", 4,
+         "1", "1"},
+        // Cancel after choosing the third picture: the mark type is kept, the boxes are not.
+        {"KX_HIDE_RTRB\n@ui #538 4009 check 1\n@ui #538 2 click\n", 2, "3", ""},
+        // 隠線回復 writes the mark type the dialog opened with and asks about the whole drawing.
+        {"KX_HIDE_RTRB\n@ui #538 4203 click\n\n@msgbox no\n", 2, "2", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const fs::path config = SystemDir() / "KxConfig.ini";
+        WriteBytes(config, "[HIDE]\r\nMARK=2\r\n");
+        const auto run = Run(c.script);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const std::optional<RootHideState> after = Saved();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->lowerSideStretches, c.sideStretches);
+        EXPECT_EQ(SavedHideChoice(config, "MARK"), c.mark);
+        EXPECT_EQ(SavedHideChoice(config, "SELECT1"), c.select1);
+    }
 }
 
 }  // namespace
