@@ -235,7 +235,7 @@ constexpr CommandOwnerRow kCommandOwners[] = {
     {L"KX_BREAK_MARKS", owner::kSections},
     {L"KX_DEL_BREAKMARK", owner::kSections},
     {L"KX_HIDE_CHANGE", owner::kSections},
-    {L"KX_HIDE_MNGR", owner::kHiddenLines},
+    {L"KX_HIDE_MNGR", owner::kSections},
     {L"KX_HIDE_REVIVAL", owner::kSections},
     {L"KX_HIDE_RTRB", owner::kSections},
     {L"KX_HIDE_SQUARE", owner::kSections},

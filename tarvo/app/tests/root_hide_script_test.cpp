@@ -15,10 +15,12 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
+#include "host/base/encoding.h"
 
 #include <map>
 #include <optional>
 #include <string>
+#include <cstddef>
 #include <vector>
 
 namespace tarvo::testing {
@@ -206,6 +208,51 @@ TEST_F(RootHideScriptTest, TheHiddenLineDialogHidesWithTheChosenMarkTypeAndKeeps
         EXPECT_EQ(after->lowerSideStretches, c.sideStretches);
         EXPECT_EQ(SavedHideChoice(config, "MARK"), c.mark);
         EXPECT_EQ(SavedHideChoice(config, "SELECT1"), c.select1);
+    }
+}
+
+// KxConfig.ini of the system folder as text.
+std::wstring SavedConfigText(const fs::path& config)
+{
+    const std::string bytes = ReadBytes(config);
+    const auto decoded = host::Decode(std::vector<std::byte>(
+        reinterpret_cast<const std::byte*>(bytes.data()),
+        reinterpret_cast<const std::byte*>(bytes.data()) + bytes.size()));
+    return decoded ? decoded->text : std::wstring();
+}
+
+TEST_F(RootHideScriptTest, TheDetailDialogWritesItsSettingsOnOkOnly)
+{
+    struct Case {
+        const char* script;
+        std::vector<std::wstring> written, absent;
+    };
+    const Case cases[] = {
+        // The widths, the pipe's vertical rule, automatic hiding and the second linetype, whose
+        // picture the combo shows. QMTOOL is on here, which turns the extended conditions on:
+        // 隠線条件 gets the pipe's and the duct's equal-height values too.
+        {"KX_HIDE_MNGR\n@ui #537 4100 check 1\n@ui #537 348 check 0\n@ui #537 4101 set \"3\"\n"
+         "@ui #537 4102 set \"5\"\n@ui #537 349 click\n@ui #537 265 select 1\n@ui #537 1 click\n",
+         {L"自動隠線=ON", L"隠線幅=3,5", L"隠線条件=1,0,1,0,0\r\n", L"自動隠線消去=0",
+          L"自動隠線線種=DOT"},
+         {}},
+        // Cancel writes nothing.
+        {"KX_HIDE_MNGR\n@ui #537 4100 check 1\n@ui #537 2 click\n", {}, {L"自動隠線=", L"隠線幅="}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const fs::path config = SystemDir() / "KxConfig.ini";
+        WriteBytes(config, "[HIDE]\r\nMARK=2\r\n");
+        WriteBytes(SystemDir() / "KxHide.lin", "*HIDDEN2,__ __\r\nA,2.5,-1.25\r\n*DOT\r\nA,0.1,-0.1\r\n");
+        const auto run = Run(c.script);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const std::wstring text = SavedConfigText(config);
+        for (const std::wstring& line : c.written)
+            EXPECT_NE(text.find(line), std::wstring::npos) << host::ToUtf8(line) << "\n"
+                                                           << host::ToUtf8(text);
+        for (const std::wstring& line : c.absent)
+            EXPECT_EQ(text.find(line), std::wstring::npos) << host::ToUtf8(line) << "\n"
+                                                           << host::ToUtf8(text);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "tarvo/routeedit/hidden/break_mark_commands.h"
 #include "tarvo/routeedit/hidden/break_mark_replace.h"
 #include "tarvo/routeedit/hidden/hide_change.h"
+#include "tarvo/routeedit/hidden/hide_detail_dialog.h"
 #include "tarvo/routeedit/hidden/hide_picks.h"
 #include "tarvo/routeedit/hidden/hide_rectangle.h"
 #include "tarvo/routeedit/hidden/hide_revival.h"
@@ -34,6 +35,7 @@ constexpr std::pair<std::wstring_view, HiddenLineCommandRoutine> kHiddenLineComm
     {L"KX_BREAK_MARKS", &BreakMarkSingleCommand},
     {L"KX_BREAK_MARKCOM", &BreakMarkCommonCommand},
     {L"KX_HIDE_RTRB", &HideToolCommand},
+    {L"KX_HIDE_MNGR", &HideDetailCommand},
     {L"KX_ROOT_CLIP", &routeedit::clip::RootClipCommand},
     {L"KX_ROOT_CLIPLOC", &routeedit::clip::RootClipLocCommand},
 };

@@ -1,8 +1,9 @@
 // Dialog 538: its template, the pictures of the four mark types and the buttons' codes.
 #include "tarvo/routeedit/hidden/hide_dialog.h"
 
+#include "tarvo/routeedit/hidden/hide_detail_dialog.h"
+
 #include "host/base/text.h"
-#include "host/editor/command_line.h"
 #include "host/ui/button.h"
 #include "host/ui/data_exchange.h"
 #include "host/ui/dialog_template.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-namespace ids = tarvo::hide_dialog;
+namespace dialog_ids = tarvo::hide_dialog;
 
 constexpr int kMarkPictureWidth = 28, kMarkPictureHeight = 14;
 constexpr host::Rgba kMarkPictureFace{236, 233, 216, 255};
@@ -121,7 +122,7 @@ bool CHideDlg::OnInit()
     for (std::size_t i = 0; i < m_pictures.size(); ++i) {
         if (host::IconImage(m_pictures[i]) == nullptr)
             m_pictures[i] = host::CreateIconFromImage(MarkPicture(static_cast<int>(i) + 1));
-        (void)host::Send(Item(ids::kMarkRadios[i + 1]), host::msg::kButtonSetImage, 0,
+        (void)host::Send(Item(dialog_ids::kMarkRadios[i + 1]), host::msg::kButtonSetImage, 0,
                          static_cast<host::LParam>(m_pictures[i]));
     }
     return host::Dialog::OnInit();
@@ -129,9 +130,9 @@ bool CHideDlg::OnInit()
 
 void CHideDlg::ExchangeData(host::DataExchange& exchange)
 {
-    exchange.Radio(ids::kMarkRadios[0], m_markType);
-    exchange.Check(ids::kRectangleSelectCheck, m_select1);
-    exchange.Check(ids::kAngledSelectCheck, m_select2);
+    exchange.Radio(dialog_ids::kMarkRadios[0], m_markType);
+    exchange.Check(dialog_ids::kRectangleSelectCheck, m_select1);
+    exchange.Check(dialog_ids::kAngledSelectCheck, m_select2);
 }
 
 void CHideDlg::OnDismiss()
@@ -147,14 +148,14 @@ host::LResult CHideDlg::OnMessage(host::Message& m)
         host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kButtonClicked)) {
         const auto id = static_cast<int>(host::LowWord(m.wParam));
         constexpr std::pair<int, int> kTakingValues[] = {
-            {ids::kHideNowButton, ids::kHideNow},       {ids::kUpDownButton, ids::kUpDown},
-            {ids::kRectangleButton, ids::kRectangle},   {ids::kAngledButton, ids::kAngledRectangle},
-            {ids::kSingleMarkButton, ids::kSingleMarks}, {ids::kDoubleMarkButton, ids::kDoubleMarks},
+            {dialog_ids::kHideNowButton, dialog_ids::kHideNow},       {dialog_ids::kUpDownButton, dialog_ids::kUpDown},
+            {dialog_ids::kRectangleButton, dialog_ids::kRectangle},   {dialog_ids::kAngledButton, dialog_ids::kAngledRectangle},
+            {dialog_ids::kSingleMarkButton, dialog_ids::kSingleMarks}, {dialog_ids::kDoubleMarkButton, dialog_ids::kDoubleMarks},
         };
         constexpr std::pair<int, int> kLeavingValues[] = {
-            {ids::kDeleteMarkButton, ids::kDeleteMarks},
-            {ids::kRevivalButton, ids::kRevival},
-            {ids::kPartsRevivalButton, ids::kPartsRevival},
+            {dialog_ids::kDeleteMarkButton, dialog_ids::kDeleteMarks},
+            {dialog_ids::kRevivalButton, dialog_ids::kRevival},
+            {dialog_ids::kPartsRevivalButton, dialog_ids::kPartsRevival},
         };
         for (const auto& [button, code] : kTakingValues)
             if (id == button) {
@@ -167,10 +168,8 @@ host::LResult CHideDlg::OnMessage(host::Message& m)
                 End(code);
                 return 0;
             }
-        if (id == ids::kDetailButton) {
-            // The older detail dialog over this one is built with the hidden-line detail
-            // dialogs (owner: Hidden-line detail dialogs, KX_HIDE_MNGR).
-            host::Print(L"隠線詳細設定 is not available yet");
+        if (id == dialog_ids::kDetailButton) {
+            (void)RunHideMngDlg();  // the older detail dialog, over this one
             return 0;
         }
     }

@@ -19,7 +19,7 @@
 
 namespace {
 
-namespace ids = tarvo::hide_dialog;
+namespace tool_ids = tarvo::hide_dialog;
 
 void SendHideCommand(const wchar_t* name)
 {
@@ -40,33 +40,33 @@ std::optional<int> ReadHideInteger(std::wstring_view key)
 void RunHideDialogCode(int code, const CHideDlg& dialog)
 {
     switch (code) {
-        case ids::kHideNow:
+        case tool_ids::kHideNow:
             SendHideCommand(L"KX_ROOT_HIDE");
             break;
-        case ids::kUpDown:
+        case tool_ids::kUpDown:
             HideUpDownCommand();
             break;
-        case ids::kRectangle:
+        case tool_ids::kRectangle:
             tarvo::HideConfig().rectangleSelect = dialog.m_select1;
             HideSquareCommand();
             break;
-        case ids::kRevival:
+        case tool_ids::kRevival:
             SendHideCommand(L"KX_HIDE_REVIVAL");
             break;
-        case ids::kSingleMarks:
+        case tool_ids::kSingleMarks:
             SendHideCommand(L"KX_BREAK_MARKS");
             break;
-        case ids::kDoubleMarks:
+        case tool_ids::kDoubleMarks:
             SendHideCommand(L"KX_BREAK_MARKD");
             break;
-        case ids::kAngledRectangle:
+        case tool_ids::kAngledRectangle:
             tarvo::HideConfig().rectangleSelect = dialog.m_select2;
             HideAngledSquareCommand();
             break;
-        case ids::kPartsRevival:
+        case tool_ids::kPartsRevival:
             SendHideCommand(L"KX_PARTS_REVIVAL");
             break;
-        case ids::kDeleteMarks:
+        case tool_ids::kDeleteMarks:
             SendHideCommand(L"KX_DEL_BREAKMARK");
             break;
         default:
@@ -95,9 +95,9 @@ void HideToolCommand()
     const int code = dialog.RunModal();
     tarvo::SetHideMarkType(dialog.m_markType);
     (void)tarvo::WriteHideChoice(tarvo::kHideMarkChoice, std::to_wstring(dialog.m_markType));
-    const bool valuesTaken = code == ids::kHideNow || code == ids::kUpDown ||
-                             code == ids::kRectangle || code == ids::kSingleMarks ||
-                             code == ids::kDoubleMarks || code == ids::kAngledRectangle;
+    const bool valuesTaken = code == tool_ids::kHideNow || code == tool_ids::kUpDown ||
+                             code == tool_ids::kRectangle || code == tool_ids::kSingleMarks ||
+                             code == tool_ids::kDoubleMarks || code == tool_ids::kAngledRectangle;
     if (valuesTaken) {
         (void)tarvo::WriteHideChoice(tarvo::kHideSelectChoice, dialog.m_select1 ? L"1" : L"0");
         (void)tarvo::WriteHideChoice(tarvo::kHideSelect3Choice, dialog.m_select2 ? L"1" : L"0");

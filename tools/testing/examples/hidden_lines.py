@@ -10,8 +10,8 @@ with type-1 marks (single slanted ticks) at the hide points and no break-mark pi
 is not read here (the hostcad tests check [HIDE] MARK). hidden_lines.dxf (after the revival):
 every block of D1, D2 and P holds the same lines, points and outlines (in drawing coordinates)
 as in data/Drawings/duct_cross.dxf and
-nothing on "_KX_HIDEMARK" or "_KX_RECOVER" remains. Both drawings audit clean; hide-dialog.png and
-hidden.png show ink. One line per problem; exit 0 when there is none, 1 otherwise.
+nothing on "_KX_HIDEMARK" or "_KX_RECOVER" remains. Both drawings audit clean; hide-dialog.png,
+hidden.png and hide-detail.png show ink. One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import math
 import sys
@@ -163,5 +163,5 @@ def check(doc, problems):
 
 if __name__ == "__main__":
     sys.exit(example_checks.run_check(sys.argv, __doc__, NAME, route.audit, check,
-                                      [f"{NAME}.png", "hide-dialog.png", "hidden.png"],
+                                      [f"{NAME}.png", "hide-dialog.png", "hidden.png", "hide-detail.png"],
                                       (255, 255, 255)))
