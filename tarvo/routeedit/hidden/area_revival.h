@@ -19,6 +19,10 @@ bool RejoinBrokenLines(host::ObjectId piece, host::ObjectIdList& crossing,
 // Revives every route piece the closed outline (drawing coordinates) touches: lines joined inside
 // it, marks and route signs inside it erased.
 void ReviveRoutesInArea(const std::vector<host::Point3d>& outline);
+// The same for one piece, as the route-edit engine asks for it: lines carrying hide-mark data
+// are left out, no connection point extends a line, and marks and route signs go only when they
+// lie wholly inside the outline's extents. True when a line changed or an entity was erased.
+bool ReviveBlockInArea(host::ObjectId piece, const std::vector<host::Point3d>& outline);
 
 // The keyword of KX_NEWHIDE_REVIVAL's drag: "K" revives picked pieces whole (revivalScope 1, the
 // selection repeated until cancelled), then types Escape so that the command ends; 0. Any other
