@@ -116,6 +116,8 @@ TEST_F(RootHideScriptTest, TheWholeDrawingAfterYesCutsTheLowerDuctInOneUndoStep)
         {"KX_ROOT_HIDE\n\n@msgbox yes\n@esc\n", 4, true},
         {"KX_ROOT_HIDE\n\n@msgbox no\n", 2, false},
         {"KX_ROOT_HIDE\n\n@msgbox yes\n@esc\nUNDO\n1\n", 2, false},
+        // Both ducts picked by a crossing window: no question, the same cut.
+        {"KX_ROOT_HIDE\n@crossing 2900,-300 3100,300\n\n@esc\n", 4, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
