@@ -1,6 +1,6 @@
 // A route piece's hidden stretches read back from its drawn lines: single lines broken in the
 // middle or at an end, a gap holding a route symbol, double lines broken on both or one side, and
-// a CIP pipe's inner line left out.
+// a CIP pipe's inner line left out, and a cable rack's lines away from half its width.
 #include "tarvo/routeedit/edit/hidden_stretch_quads.h"
 
 #include "tarvo/app/tests/hide_fixture.h"
@@ -191,6 +191,26 @@ TEST_F(HiddenStretchReadTest, ACipPipeLeavesOutLinesAwayFromHalfItsDrawnWidth)
         ASSERT_EQ(quads.size(), 4u);
         ExpectStretchBox(StretchBoxes(quads)[0], {400, 600, -51, 51});
     }
+}
+
+TEST_F(HiddenStretchReadTest, ACableRackLeavesOutLinesAwayFromHalfItsWidth)
+{
+    // A rack 300 wide (S121): sides at y ±150, an unbroken inner line at y 100 that is no side.
+    HidePartSpec spec;
+    spec.name = L"RTM-R";
+    spec.lines = {{{0, 150, 0}, {1000, 150, 0}},
+                  {{0, -150, 0}, {1000, -150, 0}},
+                  {{0, 100, 0}, {1000, 100, 0}}};
+    spec.connects = spec.lengths = {{0, 0, 0}, {1000, 0, 0}};
+    spec.link = L"4|0|0|0|01|0|";
+    spec.attributes = {{L"S401", L"2500"}, {L"S121", L"300"}};
+    const host::ObjectId rack = Part(spec);
+    Cut(rack, 400, 600, 120, 200);
+    Cut(rack, 400, 600, -200, -120);
+    std::vector<host::Point3d> quads;
+    ASSERT_EQ(GetHiddenStretchQuads(rack, quads), 0);
+    ASSERT_EQ(quads.size(), 4u);
+    ExpectStretchBox(StretchBoxes(quads)[0], {400, 600, -151, 151});
 }
 
 }  // namespace
