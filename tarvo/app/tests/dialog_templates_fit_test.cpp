@@ -50,6 +50,9 @@
 #include "tarvo/pipe/palette/pipe_option_dialog.h"
 #include "tarvo/duct/parts/parts_dialog_template.h"
 #include "tarvo/routeedit/slope_disposition_dialog.h"
+#include "tarvo/routeedit/edit/clip/clip_dialog.h"
+#include "tarvo/routeedit/hidden/hide_dialog.h"
+#include "tarvo/routeedit/hidden/hide_detail_dialog.h"
 #include "tarvo/wiring/plural_wire.h"
 #include "tarvo/wiring/wire_option_dialog.h"
 #include "tarvo/equipment/tools/kiki_move_dialogs.h"
@@ -485,6 +488,9 @@ const TemplateCase kTemplates[] = {
     {"KikiMoveCountTemplate", equipment::tools::KikiMoveCountTemplate, NoLists},
     {"KikiOptionTemplate", equipment::tools::KikiOptionTemplate, KikiOptionLists},
     {"LigthNumTemplate", equipment::tools::LigthNumTemplate, LigthNumLists},
+    {"RootClippingTemplate", routeedit::clip::RootClippingTemplate, NoLists},
+    {"HideDialogTemplate", hide_dialog::HideDialogTemplate, NoLists},
+    {"HideDetailTemplate", hide_detail::HideDetailTemplate, NoLists},
 };
 
 // The names of the template functions defined in the plug-in's sources (tests left out).

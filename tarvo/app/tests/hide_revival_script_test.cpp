@@ -132,6 +132,9 @@ TEST_F(HideRevivalScriptTest, AnAreaRevivesTheCrossingAndEnterRevivesTheWholeDra
         {"KX_PARTS_REVIVAL\n2800,-200\n3200,-200\n3200,200\n@esc\n", true},
         {"KX_NEWHIDE_REVIVAL\n2800,-200\n3200,-200\n3200,200\n@esc\n", true},
         {"KX_NEWHIDE_REVIVAL\n\n@msgbox yes\n", false},
+        // A cancelled area ends the command; the next command takes its input as usual.
+        {"KX_NEWHIDE_REVIVAL\n@esc\nKX_PARTS_REVIVAL\n2800,-200\n3200,-200\n3200,200\n@esc\n",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -144,6 +147,19 @@ TEST_F(HideRevivalScriptTest, AnAreaRevivesTheCrossingAndEnterRevivesTheWholeDra
         EXPECT_EQ(after->recovered > 0, c.recoveredKept);
         ExpectAuditClean();
     }
+}
+
+TEST_F(HideRevivalScriptTest, KeywordKRevivesPickedPiecesWholeAndEndsTheCommand)
+{
+    // After K the picked piece is whole; the command has ended, so KX_HIDE_UPDOWN runs next and
+    // hides it again (inside the area drag its picks would only be area points).
+    const auto run = Run("KX_NEWHIDE_REVIVAL\nK\n@crossing 900,-50 1100,50\n\n@esc\n"
+                         "KX_HIDE_UPDOWN\n@pick 3000,2500\n@pick 1000,0\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::optional<RevivalState> after = Saved(Root() / "out" / "after.dxf");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->lowerStretches, 2u) << run.out;
+    ExpectAuditClean();
 }
 
 TEST_F(HideRevivalScriptTest, DeletingBreakMarksEmptiesThePickedPiecesOnly)

@@ -2,6 +2,8 @@
 // a double-line duct at 2500. An empty selection answered Yes works on the whole drawing: the lower
 // duct is cut inside its block under the higher one and, with QMTOOL on, gets its (invisible) marks
 // and the break marks of the symbol drawings, all in one undo step; answered No nothing changes.
+// KX_HIDE_RTRB's dialog 538 starts the same hiding with the mark type chosen there and keeps the
+// mark type and the 選択 boxes in KxConfig.ini [HIDE].
 #include "hide_script_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -13,10 +15,12 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
+#include "host/base/encoding.h"
 
 #include <map>
 #include <optional>
 #include <string>
+#include <cstddef>
 #include <vector>
 
 namespace tarvo::testing {
@@ -112,6 +116,8 @@ TEST_F(RootHideScriptTest, TheWholeDrawingAfterYesCutsTheLowerDuctInOneUndoStep)
         {"KX_ROOT_HIDE\n\n@msgbox yes\n@esc\n", 4, true},
         {"KX_ROOT_HIDE\n\n@msgbox no\n", 2, false},
         {"KX_ROOT_HIDE\n\n@msgbox yes\n@esc\nUNDO\n1\n", 2, false},
+        // Both ducts picked by a crossing window: no question, the same cut.
+        {"KX_ROOT_HIDE\n@crossing 2900,-300 3100,300\n\n@esc\n", 4, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -160,6 +166,96 @@ TEST_F(RootHideScriptTest, TheDuctCrossingDrawingHidesD2UnderD1AndThePipeUnderBo
                                           {(Root() / "out").string()}, Root() / "audit.txt"),
               0)
         << ReadBytes(Root() / "audit.txt");
+}
+
+// The [HIDE] key's value in KxConfig.ini of the system folder; empty when it is not there.
+std::string SavedHideChoice(const fs::path& config, const std::string& key)
+{
+    const std::string text = ReadBytes(config);
+    const std::size_t section = text.find("[HIDE]");
+    if (section == std::string::npos)
+        return {};
+    const std::size_t at = text.find("\n" + key + "=", section);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t from = at + key.size() + 2;
+    const std::size_t to = text.find_first_of("\r\n", from);
+    return text.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+TEST_F(RootHideScriptTest, TheHiddenLineDialogHidesWithTheChosenMarkTypeAndKeepsItsChoices)
+{
+    struct Case {
+        const char* script;
+        std::size_t sideStretches;
+        const char *mark, *select1;
+    };
+    const Case cases[] = {
+        // 現在の設定で隠線 with the first picture: KX_ROOT_HIDE over the whole drawing.
+        {"KX_HIDE_RTRB\n@ui #538 4007 check 1\n@ui #538 4200 click\n\n@msgbox yes\n@esc\n", 4,
+         "1", "1"},
+        // Cancel after choosing the third picture: the mark type is kept, the boxes are not.
+        {"KX_HIDE_RTRB\n@ui #538 4009 check 1\n@ui #538 2 click\n", 2, "3", ""},
+        // 隠線回復 writes the mark type the dialog opened with and asks about the whole drawing.
+        {"KX_HIDE_RTRB\n@ui #538 4203 click\n\n@msgbox no\n", 2, "2", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const fs::path config = SystemDir() / "KxConfig.ini";
+        WriteBytes(config, "[HIDE]\r\nMARK=2\r\n");
+        const auto run = Run(c.script);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const std::optional<RootHideState> after = Saved();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->lowerSideStretches, c.sideStretches);
+        EXPECT_EQ(SavedHideChoice(config, "MARK"), c.mark);
+        EXPECT_EQ(SavedHideChoice(config, "SELECT1"), c.select1);
+    }
+}
+
+// KxConfig.ini of the system folder as text.
+std::wstring SavedConfigText(const fs::path& config)
+{
+    const std::string bytes = ReadBytes(config);
+    const auto decoded = host::Decode(std::vector<std::byte>(
+        reinterpret_cast<const std::byte*>(bytes.data()),
+        reinterpret_cast<const std::byte*>(bytes.data()) + bytes.size()));
+    return decoded ? decoded->text : std::wstring();
+}
+
+TEST_F(RootHideScriptTest, TheDetailDialogWritesItsSettingsOnOkOnly)
+{
+    struct Case {
+        const char* script;
+        std::vector<std::wstring> written, absent;
+    };
+    const Case cases[] = {
+        // The widths, the pipe's vertical rule, automatic hiding and the second linetype, whose
+        // picture the combo shows. QMTOOL is on here, which turns the extended conditions on:
+        // 隠線条件 gets the pipe's and the duct's equal-height values too.
+        {"KX_HIDE_MNGR\n@ui #537 4100 check 1\n@ui #537 348 check 0\n@ui #537 4101 set \"3\"\n"
+         "@ui #537 4102 set \"5\"\n@ui #537 349 click\n@ui #537 265 select 1\n@ui #537 1 click\n",
+         {L"自動隠線=ON", L"隠線幅=3,5", L"隠線条件=1,0,1,0,0\r\n", L"自動隠線消去=0",
+          L"自動隠線線種=DOT"},
+         {}},
+        // Cancel writes nothing.
+        {"KX_HIDE_MNGR\n@ui #537 4100 check 1\n@ui #537 2 click\n", {}, {L"自動隠線=", L"隠線幅="}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const fs::path config = SystemDir() / "KxConfig.ini";
+        WriteBytes(config, "[HIDE]\r\nMARK=2\r\n");
+        WriteBytes(SystemDir() / "KxHide.lin", "*HIDDEN2,__ __\r\nA,2.5,-1.25\r\n*DOT\r\nA,0.1,-0.1\r\n");
+        const auto run = Run(c.script);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const std::wstring text = SavedConfigText(config);
+        for (const std::wstring& line : c.written)
+            EXPECT_NE(text.find(line), std::wstring::npos) << host::ToUtf8(line) << "\n"
+                                                           << host::ToUtf8(text);
+        for (const std::wstring& line : c.absent)
+            EXPECT_EQ(text.find(line), std::wstring::npos) << host::ToUtf8(line) << "\n"
+                                                           << host::ToUtf8(text);
+    }
 }
 
 }  // namespace

@@ -18,6 +18,14 @@ void GrowQuad(std::vector<host::Point3d>& quad, double margin);
 void MirrorPointsToSide(int side, const host::Point3d& b, const host::Point3d& c,
                         std::vector<host::Point3d>& points);
 
+// Fills quads (emptied first) with the stretches of the piece's drawn lines that a hidden-line
+// break left out and that hold no note, four corners each in drawing coordinates. A single line
+// gives areas 2 wide across it; a double line areas reaching 1 beyond its sides. A break at an end
+// of the piece counts only when a hidden-line mark stands there. 0 with at least one area; -1
+// otherwise (no route kind, fewer than two connection or length points, no second side, sides
+// with different counts).
+int GetHiddenStretchQuads(host::ObjectId part, std::vector<host::Point3d>& quads);
+
 // Breaks the piece's drawn lines inside each quadrilateral of quads (taken four points at a time,
 // a shorter rest left out), as the hidden-line cutting does under a cover. 0; -1 when quads holds
 // fewer than four points. quads is emptied either way.

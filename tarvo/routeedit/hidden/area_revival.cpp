@@ -9,6 +9,8 @@
 #include "tarvo/routeedit/hidden/hide_settings_store.h"
 
 #include "hostutil/commands.h"
+#include "hostutil/commands_core.h"
+#include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -24,6 +26,7 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/open.h"
+#include "host/editor/command_loop.h"
 #include "host/editor/selection.h"
 #include "host/geom/extents.h"
 #include "host/geom/matrix.h"
@@ -184,6 +187,78 @@ bool RejoinBrokenLines(host::ObjectId piece, host::ObjectIdList& crossing,
     return changed;
 }
 
+namespace {
+
+// Revives one piece inside the outline (drawing coordinates); forEngine: the route-edit engine's
+// form (lines with hide-mark data are no candidates, no connection points, marks and signs only
+// when wholly inside). True when a line changed or an entity was erased.
+bool RevivePieceInArea(host::ObjectId piece, const std::vector<host::Point3d>& outline,
+                       bool forEngine)
+{
+    host::ObjectId block;
+    std::wstring layer;
+    std::unique_ptr<host::Polyline> clone = RevivalOutline(outline);
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        if (!reference)
+            return false;
+        block = reference->BlockRecordId();
+        layer = reference->Layer();
+        if (auto toBlock = reference->BlockTransform().Inverse())
+            (void)clone->TransformBy(*toBlock);
+    }
+    host::Extents3d box;
+    if (auto extents = clone->GeomExtents())
+        box = *extents;
+    host::ObjectIdList members;
+    if (auto record = host::OpenForRead<host::BlockRecord>(block))
+        members = record->EntityIds();
+    host::ObjectIdList crossing, inside, erase;
+    std::vector<host::Point3d> points;
+    for (const host::ObjectId id : members) {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        if (!entity)
+            continue;
+        std::vector<host::Point3d> hits;
+        const bool meets =
+            host::IntersectWith(*entity, *clone, host::Intersect::OnBothOperands, hits) ==
+                host::Status::Ok &&
+            !hits.empty();
+        bool within = false;
+        if (auto extents = entity->GeomExtents())
+            within = StrictlyInside(box, extents->Min()) && StrictlyInside(box, extents->Max());
+        const bool onMarks = host::EqualCaseless(entity->Layer(), KXHIDEMARK_LAYER);
+        const bool onSigns = host::EqualCaseless(entity->Layer(), KXRTSIGN_LAYER);
+        if (dynamic_cast<const host::Line*>(entity.get()) &&
+            host::EqualCaseless(entity->Layer(), layer) &&
+            !(forEngine && hostutil::HasXData(*entity, tarvo::kHideMarkApp))) {
+            if (meets)
+                crossing.push_back(id);
+            else if (within)
+                inside.push_back(id);
+        } else if (const auto* point = dynamic_cast<const host::PointEntity*>(entity.get());
+                   point && !forEngine &&
+                   host::EqualCaseless(entity->Layer(), KXCONECT_LAYER)) {
+            if (StrictlyInside(box, point->Position()))
+                points.push_back(point->Position());
+        }
+        if (onMarks || onSigns) {
+            if (within || (onMarks && meets && !forEngine))
+                erase.push_back(id);
+        } else if (hostutil::HasXData(*entity, tarvo::kHideMarkApp) && (within || meets)) {
+            erase.push_back(id);
+        }
+    }
+    const bool changed = RejoinBrokenLines(piece, crossing, inside, points);
+    for (const host::ObjectId id : erase)
+        EraseRevivalEntity(id);
+    if (changed || !erase.empty())
+        (void)RuleComn_blockRefresh(piece);
+    return changed || !erase.empty();
+}
+
+}  // namespace
+
 void ReviveRoutesInArea(const std::vector<host::Point3d>& outline)
 {
     if (outline.empty())
@@ -198,68 +273,15 @@ void ReviveRoutesInArea(const std::vector<host::Point3d>& outline)
     if (ApiComn_acedSSGet(L"C", corner1, corner2, &filter, &name, 0) != kRevivalSelectionOk)
         return;
     const host::ObjectIdList selected = host::SelectionSet(name).Ids();
-    for (const host::ObjectId piece : selected) {
-        if (PipeComn_PgetPartsType(piece) != 1)
-            continue;
-        host::ObjectId block;
-        std::wstring layer;
-        std::unique_ptr<host::Polyline> clone = RevivalOutline(outline);
-        {
-            auto reference = host::OpenForRead<host::BlockReference>(piece);
-            if (!reference)
-                continue;
-            block = reference->BlockRecordId();
-            layer = reference->Layer();
-            if (auto toBlock = reference->BlockTransform().Inverse())
-                (void)clone->TransformBy(*toBlock);
-        }
-        host::Extents3d box;
-        if (auto extents = clone->GeomExtents())
-            box = *extents;
-        host::ObjectIdList members;
-        if (auto record = host::OpenForRead<host::BlockRecord>(block))
-            members = record->EntityIds();
-        host::ObjectIdList crossing, inside, erase;
-        std::vector<host::Point3d> points;
-        for (const host::ObjectId id : members) {
-            auto entity = host::OpenForRead<host::Entity>(id);
-            if (!entity)
-                continue;
-            std::vector<host::Point3d> hits;
-            const bool meets =
-                host::IntersectWith(*entity, *clone, host::Intersect::OnBothOperands, hits) ==
-                    host::Status::Ok &&
-                !hits.empty();
-            bool within = false;
-            if (auto extents = entity->GeomExtents())
-                within = StrictlyInside(box, extents->Min()) && StrictlyInside(box, extents->Max());
-            const bool onMarks = host::EqualCaseless(entity->Layer(), KXHIDEMARK_LAYER);
-            const bool onSigns = host::EqualCaseless(entity->Layer(), KXRTSIGN_LAYER);
-            if (dynamic_cast<const host::Line*>(entity.get()) &&
-                host::EqualCaseless(entity->Layer(), layer)) {
-                if (meets)
-                    crossing.push_back(id);
-                else if (within)
-                    inside.push_back(id);
-            } else if (const auto* point = dynamic_cast<const host::PointEntity*>(entity.get());
-                       point && host::EqualCaseless(entity->Layer(), KXCONECT_LAYER)) {
-                if (StrictlyInside(box, point->Position()))
-                    points.push_back(point->Position());
-            }
-            if (onMarks || onSigns) {
-                if (within || (onMarks && meets))
-                    erase.push_back(id);
-            } else if (hostutil::HasXData(*entity, tarvo::kHideMarkApp) && (within || meets)) {
-                erase.push_back(id);
-            }
-        }
-        const bool changed = RejoinBrokenLines(piece, crossing, inside, points);
-        for (const host::ObjectId id : erase)
-            EraseRevivalEntity(id);
-        if (changed || !erase.empty())
-            (void)RuleComn_blockRefresh(piece);
-    }
+    for (const host::ObjectId piece : selected)
+        if (PipeComn_PgetPartsType(piece) == 1)
+            (void)RevivePieceInArea(piece, outline, false);
     PipeComn_UpdateDisplay();
+}
+
+bool ReviveBlockInArea(host::ObjectId piece, const std::vector<host::Point3d>& outline)
+{
+    return RevivePieceInArea(piece, outline, true);
 }
 
 namespace {
@@ -270,7 +292,26 @@ void ReviveWholeDrawingFromArea()
     ReviveHiddenLines();
 }
 
+// Escape typed into the command line: a running drag takes it as cancelled, else the running
+// command is stopped.
+void TypeEscapeIntoCommandLine()
+{
+    hostutil::TypeIntoCommandLine(L"\x1b");
+}
+
 }  // namespace
+
+int ReviveKeywordCallback(dragdata* drag)
+{
+    if (drag == nullptr || !host::EqualCaseless(drag->optionKeyword, L"K"))
+        return 1;
+    tarvo::HideConfig().revivalScope = 1;
+    // The hidden-line tool's flag asking for a second cancel is set once the tool exists
+    // (owner: the hidden-line tool KX_HIDE_RTRB, not built).
+    ReviveHiddenLines();
+    TypeEscapeIntoCommandLine();
+    return 0;
+}
 
 void PartsRevivalCommand()
 {
@@ -282,11 +323,15 @@ void NewHideRevivalCommand()
 {
     const auto area = tarvo::ReadHideChoice(tarvo::kHideAreaChoice);
     const bool threePoint = !(area && *area == L"0");
+    static constexpr RectangleKeyword kPieceRevival{L"K", L"隠線回復(K)", &ReviveKeywordCallback};
     for (;;) {
         if (!RunRectangleDrag(threePoint, L"\n経路部分回復範囲を指示(図面全体はENTER):",
-                              &ReviveRoutesInArea, &ReviveWholeDrawingFromArea))
+                              &ReviveRoutesInArea, &ReviveWholeDrawingFromArea, &kPieceRevival)) {
+            TypeEscapeIntoCommandLine();
             return;
-        if (tarvo::HideConfig().revivalScope == 0)
+        }
+        // The Escape that "K" typed ends the command when no drag took it.
+        if (tarvo::HideConfig().revivalScope == 0 || host::IsCommandCancelRequested())
             return;
     }
 }

@@ -169,13 +169,14 @@ int BreakMark_MergeIntoRoute(const host::BlockReference& mark, host::ObjectId ro
                              host::ObjectIdList* pieces)
 {
     host::ObjectId block;
-    host::Vector3d toBlock;
+    host::Matrix3d move;
     {
         auto reference = host::OpenForRead<host::BlockReference>(route);
         if (!reference)
             return -1;
         block = reference->BlockRecordId();
-        toBlock = host::Point3d() - reference->Position();
+        // Turned pieces too: the mark's pieces go through the inverse block transform.
+        move = reference->BlockTransform().Inverse().value_or(host::Matrix3d());
     }
     std::vector<std::unique_ptr<host::Entity>> parts;
     (void)mark.Explode(parts);
@@ -183,7 +184,6 @@ int BreakMark_MergeIntoRoute(const host::BlockReference& mark, host::ObjectId ro
     if (db)
         (void)host::FindOrAddLayer(*db, KXHIDEMARK_LAYER);
     const bool invisible = BreakMarkQmTool() && tarvo::GetHideMarkType() == tarvo::kNoHideMark;
-    const host::Matrix3d move = host::Matrix3d::Translation(toBlock);
     host::StringList cameFrom;
     {
         auto record = host::OpenForWrite<host::BlockRecord>(block);

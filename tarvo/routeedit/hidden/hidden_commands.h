@@ -1,4 +1,4 @@
-// The hidden-line and break-mark commands the plug-in's command table hands to this module.
+// The hidden-line, break-mark and route-clipping commands the plug-in's command table hands to this module.
 #pragma once
 
 #include <string_view>

@@ -25,6 +25,7 @@
 #include "host/db/entities/polyline.h"
 #include "host/db/open.h"
 #include "host/geom/angles.h"
+#include "host/geom/matrix.h"
 
 #include <cmath>
 #include <cwchar>
@@ -70,9 +71,11 @@ struct MarkStyle {
     bool invisible = false;
 };
 
+// mark is drawn in drawing coordinates and moved into the block by toBlock.
 void AppendMark(host::BlockRecord& record, std::unique_ptr<host::Entity> mark,
-                const MarkStyle& style, int markType)
+                const MarkStyle& style, int markType, const host::Matrix3d& toBlock)
 {
+    (void)mark->TransformBy(toBlock);
     (void)mark->SetColorIndex(style.colorIndex);
     (void)mark->SetLinetype(L"CONTINUOUS");
     (void)mark->SetLineWeight(style.weight);
@@ -84,10 +87,9 @@ void AppendMark(host::BlockRecord& record, std::unique_ptr<host::Entity> mark,
         (void)hostutil::WriteXDataStrings(*id, kHideMarkApp, {std::to_wstring(markType)});
 }
 
-std::unique_ptr<host::Entity> MarkLine(const host::Point3d& from, const host::Point3d& to,
-                                       const host::Vector3d& toBlock)
+std::unique_ptr<host::Entity> MarkLine(const host::Point3d& from, const host::Point3d& to)
 {
-    return std::make_unique<host::Line>(from + toBlock, to + toBlock);
+    return std::make_unique<host::Line>(from, to);
 }
 
 }  // namespace
@@ -108,13 +110,14 @@ void DrawHideMarks(int markType, host::ObjectId piece, std::vector<host::Point3d
     if (PipeComn_PgetPartsType(piece) != 1 || marked.empty() || LinkRefusesMarks(piece))
         return;
 
-    host::Point3d origin;
+    host::Matrix3d toBlock;
     MarkStyle style;
     {
         auto reference = host::OpenForRead<host::BlockReference>(piece);
         if (!reference)
             return;
-        origin = reference->Position();
+        // Turned and scaled pieces too: the marks go through the inverse block transform.
+        toBlock = reference->BlockTransform().Inverse().value_or(host::Matrix3d());
         style.colorIndex = qmTool ? 0 : reference->ColorIndex();
     }
     host::Point3d start, end;
@@ -129,7 +132,6 @@ void DrawHideMarks(int markType, host::ObjectId piece, std::vector<host::Point3d
     const double f = d > host::kPi / 2 && d <= 3 * host::kPi / 2 ? d - host::kPi : d;
     double s = 1.0;
     (void)KxComn_GetScale(&s);
-    const host::Vector3d toBlock = host::Point3d() - origin;
 
     host::ObjectId block;
     if (auto reference = host::OpenForRead<host::BlockReference>(piece))
@@ -144,28 +146,28 @@ void DrawHideMarks(int markType, host::ObjectId piece, std::vector<host::Point3d
             const double u = s / std::cos(host::DegToRad(30));
             AppendMark(*record,
                        MarkLine(p + u * MarkDirection(f + host::DegToRad(60)),
-                                p + u * MarkDirection(f + host::DegToRad(240)), toBlock),
-                       style, markType);
+                                p + u * MarkDirection(f + host::DegToRad(240))),
+                       style, markType, toBlock);
             break;
         }
         case 2:
             AppendMark(*record,
                        MarkLine(p + s * MarkDirection(f + host::DegToRad(90)),
-                                p + s * MarkDirection(f + host::DegToRad(270)), toBlock),
-                       style, markType);
+                                p + s * MarkDirection(f + host::DegToRad(270))),
+                       style, markType, toBlock);
             break;
         case 3: {
             const host::Vector3d normal{0, 0, 1};
             AppendMark(*record,
                        std::make_unique<host::Arc>(
-                           p + (s / 2) * MarkDirection(f + host::DegToRad(60)) + toBlock, normal,
+                           p + (s / 2) * MarkDirection(f + host::DegToRad(60)), normal,
                            s / 2, f + host::DegToRad(120), f + host::DegToRad(240)),
-                       style, markType);
+                       style, markType, toBlock);
             AppendMark(*record,
                        std::make_unique<host::Arc>(
-                           p + (s / 2) * MarkDirection(f + host::DegToRad(240)) + toBlock, normal,
+                           p + (s / 2) * MarkDirection(f + host::DegToRad(240)), normal,
                            s / 2, f + host::DegToRad(300), f + host::DegToRad(420)),
-                       style, markType);
+                       style, markType, toBlock);
             break;
         }
         case kFlagHideMark: {
@@ -179,11 +181,9 @@ void DrawHideMarks(int markType, host::ObjectId piece, std::vector<host::Point3d
             const host::Point3d tip = p - s * MarkDirection(a);
             const host::Point3d corner = tip + (s / 2) * MarkDirection(b);
             auto flag = std::make_unique<host::Polyline>();
-            for (const host::Point3d& vertex : {tip, corner, p}) {
-                const host::Point3d local = vertex + toBlock;
-                (void)flag->AddVertexAt(flag->NumVerts(), host::Point2d{local.x, local.y});
-            }
-            AppendMark(*record, std::move(flag), style, markType);
+            for (const host::Point3d& vertex : {tip, corner, p})
+                (void)flag->AddVertexAt(flag->NumVerts(), host::Point2d{vertex.x, vertex.y});
+            AppendMark(*record, std::move(flag), style, markType, toBlock);
             break;
         }
         default:

@@ -222,7 +222,7 @@ void HideInDrawnRectangle(const std::vector<host::Point3d>& outline)
 }  // namespace
 
 bool RunRectangleDrag(bool threePoint, const wchar_t* prompt, RectangleFinish finish,
-                      RectangleEnter enter)
+                      RectangleEnter enter, const RectangleKeyword* keyword)
 {
     RectangleDragState state;
     state.threePoint = threePoint;
@@ -234,6 +234,10 @@ bool RunRectangleDrag(bool threePoint, const wchar_t* prompt, RectangleFinish fi
     CDrag drag;
     drag.Data().drag = &drag;
     (void)drag.Append(preview.release());
+    if (keyword != nullptr) {
+        drag.AddOption(keyword->keyword, keyword->text);
+        drag.SetOptionFunc(keyword->callback);
+    }
     if (threePoint)
         drag.DistEnabled(1, 15.0, 0, 0.0, 0.0, 0, nullptr, 1);
     else

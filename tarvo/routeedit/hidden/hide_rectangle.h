@@ -7,6 +7,8 @@
 
 #include <vector>
 
+struct dragdata;
+
 // The rectangle of two opposite corners, in any order: (x0, y0), (x0, y), (x, y), (x, y0),
 // (x0, y0).
 std::vector<host::Point3d> TwoCornerRectangle(const host::Point3d& first, const host::Point3d& other);
@@ -26,11 +28,18 @@ void HideInRectangle(std::vector<host::Point3d> outline, bool select);
 // What a finished rectangle does, and what Enter at its first point does.
 using RectangleFinish = void (*)(const std::vector<host::Point3d>& outline);
 using RectangleEnter = void (*)();
+// An option keyword of the drag and its callback (the drag's option reply: 0 ends the drag).
+struct RectangleKeyword {
+    const wchar_t* keyword;
+    const wchar_t* text;
+    int (*callback)(dragdata* drag);
+};
 // Runs one rectangle drag (two corners, or three points with the distance readout on until the
 // second), its preview following the cursor; the finished outline goes to finish. With enter,
-// Enter at the first point runs it and ends the drag. False when the user cancelled.
+// Enter at the first point runs it and ends the drag; with keyword, typing it runs its callback.
+// False when the user cancelled.
 bool RunRectangleDrag(bool threePoint, const wchar_t* prompt, RectangleFinish finish,
-                      RectangleEnter enter = nullptr);
+                      RectangleEnter enter = nullptr, const RectangleKeyword* keyword = nullptr);
 
 void HideSquareCommand();
 void HideAngledSquareCommand();

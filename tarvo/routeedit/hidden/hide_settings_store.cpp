@@ -56,7 +56,23 @@ std::wstring FormatHideConditions(const HideSettings& settings)
     return text;
 }
 
+std::wstring FormatOlderHideConditions(const HideSettings& settings)
+{
+    const auto& c = settings.hideConditions;
+    wchar_t text[128];
+    if (settings.hideAction)
+        std::swprintf(text, std::size(text), L"%d,%d,%d,%d,%d", c[0], c[1], c[2], c[3], c[4]);
+    else
+        std::swprintf(text, std::size(text), L"%d,%d,%d", c[0], c[1], c[2]);
+    return text;
+}
+
 bool WriteHideSettings(const HideSettings& settings)
+{
+    return WriteHideSettings(settings, FormatHideConditions(settings));
+}
+
+bool WriteHideSettings(const HideSettings& settings, const std::wstring& conditions)
 {
     const std::wstring file = ConfigFile();
     if (file.empty())
@@ -68,7 +84,7 @@ bool WriteHideSettings(const HideSettings& settings)
         {res::kAutoHideEraseKey, std::to_wstring(settings.autoHideErase)},
         {res::kAutoHideLinetypeKey, settings.autoHideLinetype},
         {res::kHideWidthKey, FormatHideWidths(settings.hideWidth1, settings.hideWidth2)},
-        {res::kHideConditionKey, FormatHideConditions(settings)},
+        {res::kHideConditionKey, conditions},
     };
     bool written = true;
     for (const auto& [key, value] : values)

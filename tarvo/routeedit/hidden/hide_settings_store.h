@@ -32,6 +32,11 @@ std::wstring FormatHideConditions(const HideSettings& settings);
 // Writes the record's [環境設定] keys to KxConfig.ini: 自動隠線, 機器 ("ON"/"OFF"), 自動隠線消去,
 // 自動隠線線種, 隠線幅 and 隠線条件. False when the file cannot be written.
 bool WriteHideSettings(const HideSettings& settings);
+// 隠線条件 as the older detail dialog writes it: "%d,%d,%d", followed by ",%d,%d" (pipe and duct
+// at equal height) with the extended conditions (hideAction) on.
+std::wstring FormatOlderHideConditions(const HideSettings& settings);
+// The same keys, 隠線条件 written as conditions.
+bool WriteHideSettings(const HideSettings& settings, const std::wstring& conditions);
 
 // Why a laying-place name cannot be kept in 配線隠線.csv ("|" or a line break in it, a leading
 // "#", the name "END": the reader would split, skip or stop at it); nullopt when it can.

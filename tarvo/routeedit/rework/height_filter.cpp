@@ -23,8 +23,8 @@ namespace {
 
 constexpr int kEquipmentKind = 0;
 constexpr int kRoutePieceKind = 1;
-constexpr int kSlopedHeightKind = 2;
-constexpr int kStandSymbolCode = 12;
+constexpr int kFilterSlopedHeightKind = 2;
+constexpr int kFilterStandSymbolCode = 12;
 
 bool IsSymbolKind(int kind)
 {
@@ -108,7 +108,7 @@ bool SymbolAwayFromPiece(host::ObjectId piece, host::ObjectId symbol, const host
     }
     double pieceStart = 0.0;
     double pieceEnd = 0.0;
-    if (GetPartEndHeights(piece, pieceStart, pieceEnd) == kSlopedHeightKind)
+    if (GetPartEndHeights(piece, pieceStart, pieceEnd) == kFilterSlopedHeightKind)
         return false;
     const double g = atStart ? pieceStart : pieceEnd;
     const RawHeights symbolHeights = RawHeightsForFilter(symbol);
@@ -217,9 +217,9 @@ int RouteEdit_KeepPartsNearHeights(const std::vector<double>& heights,
 void OrderStandFirst(const host::ObjectIdList& ids, host::ObjectIdList& out)
 {
     for (host::ObjectId id : ids)
-        if (GetPartSymbolCode(id) == kStandSymbolCode)
+        if (GetPartSymbolCode(id) == kFilterStandSymbolCode)
             out.push_back(id);
     for (host::ObjectId id : ids)
-        if (GetPartSymbolCode(id) != kStandSymbolCode)
+        if (GetPartSymbolCode(id) != kFilterStandSymbolCode)
             out.push_back(id);
 }

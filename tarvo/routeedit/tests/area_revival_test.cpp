@@ -1,6 +1,8 @@
 // Reviving hidden lines inside an area: the outline pieces of a piece cut under a cover are joined
 // again and the marks inside the area erased; a line crossing the area reaches the foot of the one
-// connection point inside it; pieces the area misses stay as they are.
+// connection point inside it; pieces the area misses stay as they are. The route-edit engine's
+// one-piece form joins the same way but takes no connection point and erases only marks wholly
+// inside.
 #include "tarvo/routeedit/hidden/area_revival.h"
 
 #include "tarvo/app/hide/hide_cutting.h"
@@ -69,6 +71,22 @@ TEST_F(AreaRevivalTest, APieceTheAreaMissesStaysBroken)
     ExpectRanges(On(Lines(piece), L"PIPE"), {{0, 400}, {600, 1000}});
     ReviveRoutesInArea(TwoCornerRectangle({300, -100, 0}, {700, 100, 0}));
     ExpectRanges(On(Lines(piece), L"PIPE"), {{0, 1000}});
+}
+
+TEST_F(AreaRevivalTest, TheOnePieceFormJoinsWithoutConnectionPointsAndSaysWhetherItChanged)
+{
+    const host::ObjectId piece =
+        PieceFrom({0, 0, 0}, {1000, 0, 0}, {{{0, 0, 0}, {400, 0, 0}}, {{600, 0, 0}, {1000, 0, 0}}});
+    EXPECT_FALSE(ReviveBlockInArea(piece, TwoCornerRectangle({0, 500, 0}, {1000, 700, 0})));
+    ExpectRanges(On(Lines(piece), L"PIPE"), {{0, 400}, {600, 1000}});
+    EXPECT_TRUE(ReviveBlockInArea(piece, TwoCornerRectangle({300, -100, 0}, {700, 100, 0})));
+    ExpectRanges(On(Lines(piece), L"PIPE"), {{0, 1000}});
+    // A broken-off end with its connection point in the area: the area revival reaches the
+    // point, the one-piece form has no point to reach.
+    const host::ObjectId end =
+        PieceFrom({0, 2000, 0}, {1000, 2000, 0}, {{{0, 2000, 0}, {400, 2000, 0}}});
+    EXPECT_FALSE(ReviveBlockInArea(end, TwoCornerRectangle({300, 1900, 0}, {1100, 2100, 0})));
+    ExpectRanges(On(Lines(end), L"PIPE"), {{0, 400}});
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvo::testing {
@@ -164,6 +165,33 @@ TEST_F(HideMarksTest, ThePieceDirectionDoesNotTurnTheTicks)
         for (int end = 0; end < 2; ++end)
             ExpectMarkPointNear(b[0].points[end], a[0].points[end]);
     }
+}
+
+TEST_F(HideMarksTest, ATurnedPieceGetsItsMarkAtTheDrawingPoint)
+{
+    // A piece drawn along its block's x axis from (100, 200), its reference turned by a quarter:
+    // it runs up the drawing. The mark at drawing point (100, 600) lies 400 along the block's x.
+    HidePartSpec spec;
+    spec.at = {100, 200, 0};
+    spec.lines = {{{100, 200, 0}, {1100, 200, 0}}};
+    spec.connects = spec.lengths = {{100, 200, 0}, {1100, 200, 0}};
+    spec.link = L"1|0|0|0|01|0|";
+    spec.attributes = {{L"S401", L"2500"}};
+    const host::ObjectId piece = Part(spec);
+    {
+        auto reference = host::OpenForWrite<host::BlockReference>(piece);
+        ASSERT_TRUE(reference);
+        ASSERT_EQ(reference->SetRotationRad(std::numbers::pi / 2), host::Status::Ok);
+    }
+    auto square = Draw(2, piece, {{100, 600, 0}, {100, 800, 0}});
+    ASSERT_EQ(square.size(), 1u);
+    // Across the piece: along the block's y, through block point (400, 0).
+    std::vector<host::Point3d> ends = square[0].points;
+    ASSERT_EQ(ends.size(), 2u);
+    if (ends[0].y > ends[1].y)
+        std::swap(ends[0], ends[1]);
+    ExpectMarkPointNear(ends[0], {400, -2, 0});
+    ExpectMarkPointNear(ends[1], {400, 2, 0});
 }
 
 TEST_F(HideMarksTest, TheFlagHasOneShapeWithOrWithoutALayer)

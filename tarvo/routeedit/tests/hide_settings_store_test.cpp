@@ -79,6 +79,25 @@ TEST_F(HideSettingsStoreTest, WidthsKeepFifteenDigits)
     EXPECT_EQ(FormatHideWidths(0, 12), L"0,12");
 }
 
+TEST_F(HideSettingsStoreTest, TheOlderFormWritesTheEqualHeightConditionsOnlyWhenExtended)
+{
+    HideSettings settings;
+    settings.hideConditions = {1, 2, 3, 1, 1};
+    settings.hideWiringFallback = 1;
+    settings.hideAction = false;
+    EXPECT_EQ(FormatOlderHideConditions(settings), L"1,2,3");
+    settings.hideAction = true;
+    EXPECT_EQ(FormatOlderHideConditions(settings), L"1,2,3,1,1");
+    // Written as given; the six-value form stays the other writer's.
+    ASSERT_TRUE(WriteHideSettings(settings, FormatOlderHideConditions(settings)));
+    const auto decoded = host::Decode(ReadFileBytes(SystemDir() / "KxConfig.ini"));
+    ASSERT_TRUE(decoded);
+    const std::wstring written = L"隠線条件=1,2,3,1,1";
+    const std::size_t at = decoded->text.find(written);
+    ASSERT_NE(at, std::wstring::npos) << host::ToUtf8(decoded->text);
+    EXPECT_NE(decoded->text.substr(at + written.size(), 1), L",") << "five values, not six";
+}
+
 TEST_F(HideSettingsStoreTest, ToolChoicesAreMissingUntilWritten)
 {
     EXPECT_EQ(ReadHideChoice(kHideMarkChoice), std::nullopt);

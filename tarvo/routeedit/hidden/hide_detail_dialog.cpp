@@ -1,0 +1,247 @@
+// Dialog 537: its template, the linetype pictures, the erase and condition rules, and the write
+// of the settings on OK.
+#include "tarvo/routeedit/hidden/hide_detail_dialog.h"
+
+#include "tarvo/app/hide/hide_settings.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/routeedit/hidden/hide_settings_store.h"
+
+#include "kxcomn/ui/icon_combo_box.h"
+
+#include "host/base/text.h"
+#include "host/editor/command_line.h"
+#include "host/ui/button.h"
+#include "host/ui/combo_box.h"
+#include "host/ui/data_exchange.h"
+#include "host/ui/dialog_template.h"
+#include "host/ui/dialogs.h"
+#include "host/ui/edit_box.h"
+#include "host/ui/image.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+
+#include <algorithm>
+
+namespace {
+
+namespace detail_ids = tarvo::hide_detail;
+
+constexpr host::RectPx kLinetypeComboDlu{60, 20, 200, 90};
+constexpr int kPreviewWidthPx = 180, kPreviewHeightPx = 14;
+constexpr wchar_t kCrossingAcross[] = L"横隠線";  // a ticked second-condition box
+constexpr wchar_t kCrossingAlong[] = L"縦隠線";
+
+bool IsDetailChecked(const host::WindowHandle& button)
+{
+    return host::Send(button, host::msg::kButtonGetCheck, 0, 0) == host::kChecked;
+}
+
+}  // namespace
+
+namespace tarvo::hide_detail {
+
+host::DialogTemplate HideDetailTemplate()
+{
+    using namespace host::style;
+    host::DialogTemplate t;
+    t.id = kTemplateId;
+    t.caption = L"隠線詳細";
+    t.style = kPopup | kCaption | kSysMenu;
+    t.rectDlu = {0, 0, 290, 190};
+    const unsigned check = kButtonAutoCheckBox | kTabStop;
+    const unsigned radio = kButtonAutoRadio | kTabStop;
+    const unsigned edit = kBorder | kEditAutoHScroll | kTabStop;
+    constexpr int kStatic = -1;
+    t.items = {
+        {kAutoHideCheck, L"Button", L"自動隠線", {8, 6, 80, 16}, check | kGroup},
+        {kEraseCheck, L"Button", L"消去", {8, 22, 50, 32}, check},
+        {kEquipmentCheck, L"Button", L"機器の場合は高さに関係なく機器で隠線する", {8, 40, 282, 50}, check},
+        {kStatic, L"Static", L"単線", {14, 68, 40, 78}},
+        {kSingleWidthEdit, L"Edit", L"", {42, 66, 100, 78}, edit | kGroup},
+        {kStatic, L"Static", L"複線", {110, 68, 136, 78}},
+        {kDoubleWidthEdit, L"Edit", L"", {138, 66, 196, 78}, edit},
+        {kStatic, L"Button", L"隠線幅（ｍｍ）", {4, 56, 286, 84}, kButtonGroupBox | kGroup},
+        {kPipeRadios[0], L"Button", L"高さ", {14, 100, 50, 110}, radio | kGroup},
+        {kPipeRadios[1], L"Button", L"縦", {70, 100, 100, 110}, radio},
+        {kPipeRadios[2], L"Button", L"横", {120, 100, 150, 110}, radio},
+        {kPipeSecondCheck, L"Button", kCrossingAlong, {170, 100, 230, 110}, check | kGroup},
+        {kStatic, L"Button", L"配管", {4, 90, 286, 114}, kButtonGroupBox | kGroup},
+        {kDuctRadios[0], L"Button", L"高さ", {14, 126, 50, 136}, radio | kGroup},
+        {kDuctRadios[1], L"Button", L"縦", {70, 126, 100, 136}, radio},
+        {kDuctRadios[2], L"Button", L"横", {120, 126, 150, 136}, radio},
+        {kDuctSecondCheck, L"Button", kCrossingAlong, {170, 126, 230, 136}, check | kGroup},
+        {kStatic, L"Button", L"ダクト", {4, 116, 286, 140}, kButtonGroupBox | kGroup},
+        {kWiringRadios[0], L"Button", L"高さ", {14, 152, 50, 162}, radio | kGroup},
+        {kWiringRadios[1], L"Button", L"縦", {70, 152, 100, 162}, radio},
+        {kWiringRadios[2], L"Button", L"横", {120, 152, 150, 162}, radio},
+        {kWiringRadios[3], L"Button", L"用途", {170, 152, 210, 162}, radio},
+        {kStatic, L"Button", L"配線", {4, 142, 286, 166}, kButtonGroupBox | kGroup},
+        {host::kIdOk, L"Button", L"OK", {170, 172, 226, 186}, kButtonDefaultPush | kTabStop | kGroup},
+        {host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", {230, 172, 286, 186}, kTabStop},
+    };
+    return t;
+}
+
+host::Bitmap LinetypePreview(std::wstring_view pattern, int widthPx, int heightPx)
+{
+    host::Bitmap picture(widthPx, heightPx, {255, 255, 255, 255});
+    const int middle = heightPx / 2;
+    for (const auto& [from, to] : tarvo::LinetypePreviewDashes(pattern, widthPx))
+        for (int x = from; x < to; ++x)
+            picture.Set(x, middle, {0, 0, 0, 255});
+    return picture;
+}
+
+}  // namespace tarvo::hide_detail
+
+CHideMngDlg::CHideMngDlg(host::Window* parent)
+    : host::Dialog(tarvo::hide_detail::HideDetailTemplate(), parent)
+{
+}
+
+CHideMngDlg::~CHideMngDlg()
+{
+    m_linetypeBox.reset();
+    for (host::IconHandle icon : m_previews)
+        (void)host::DestroyIcon(icon);
+}
+
+bool CHideMngDlg::OnInit()
+{
+    m_linetypes = tarvo::ReadHideLinetypes();
+    m_linetypeBox = std::make_unique<CIconComboBox>();
+    const host::RectPx box =
+        host::DialogUnitsToPixels(kLinetypeComboDlu, host::DialogBaseUnits(Template()));
+    if (m_linetypeBox->Create(host::style::kChild | host::style::kVisible |
+                                  host::style::kVScroll | host::style::kComboDropList |
+                                  host::style::kTabStop,
+                              box, Handle(), detail_ids::kLinetypeCombo,
+                              {kPreviewWidthPx, kPreviewHeightPx})) {
+        for (const tarvo::HideLinetype& linetype : m_linetypes) {
+            const host::IconHandle icon = host::CreateIconFromImage(
+                tarvo::hide_detail::LinetypePreview(linetype.pattern, kPreviewWidthPx,
+                                                    kPreviewHeightPx));
+            m_previews.push_back(icon);
+            (void)m_linetypeBox->AddIcon(icon, linetype.name);
+        }
+        // The stored linetype, else the first one, which then becomes the dialog's.
+        const auto stored = std::find_if(m_linetypes.begin(), m_linetypes.end(), [&](const auto& l) {
+            return host::EqualCaseless(l.name, m_linetype);
+        });
+        if (stored != m_linetypes.end())
+            (void)m_linetypeBox->SelectIcon(static_cast<int>(stored - m_linetypes.begin()));
+        else if (!m_linetypes.empty()) {
+            (void)m_linetypeBox->SelectIcon(0);
+            m_linetype = m_linetypes.front().name;
+        }
+    }
+    const bool focusFirst = host::Dialog::OnInit();
+    for (int id : {detail_ids::kPipeSecondCheck, detail_ids::kDuctSecondCheck}) {
+        (void)Item(id).Show(m_extended ? host::ShowCommand::Normal : host::ShowCommand::Hide);
+        Item(id).SetText(IsDetailChecked(Item(id)) ? kCrossingAcross : kCrossingAlong);
+    }
+    FollowErase();
+    FollowHeightChoice();
+    return focusFirst;
+}
+
+void CHideMngDlg::ExchangeData(host::DataExchange& exchange)
+{
+    exchange.Check(detail_ids::kAutoHideCheck, m_autoHide);
+    exchange.Check(detail_ids::kEraseCheck, m_erase);
+    exchange.Check(detail_ids::kEquipmentCheck, m_equipment);
+    exchange.RealRange(detail_ids::kSingleWidthEdit, m_singleWidth, 0.0, 99999.0);
+    exchange.RealRange(detail_ids::kDoubleWidthEdit, m_doubleWidth, 0.0, 99999.0);
+    exchange.Radio(detail_ids::kPipeRadios[0], m_pipeCondition);
+    exchange.Radio(detail_ids::kDuctRadios[0], m_ductCondition);
+    exchange.Radio(detail_ids::kWiringRadios[0], m_wiringCondition);
+    if (m_extended) {
+        exchange.Check(detail_ids::kPipeSecondCheck, m_pipeSecond);
+        exchange.Check(detail_ids::kDuctSecondCheck, m_ductSecond);
+    }
+}
+
+void CHideMngDlg::OnAccept()
+{
+    if (!TransferData(true))
+        return;  // a width out of range has been reported; the dialog stays
+    const int chosen = m_linetypeBox ? m_linetypeBox->Selection() : -1;
+    if (chosen >= 0 && chosen < static_cast<int>(m_linetypes.size()))
+        m_linetype = m_linetypes[static_cast<std::size_t>(chosen)].name;
+    End(host::kIdOk);
+}
+
+void CHideMngDlg::FollowErase()
+{
+    if (m_linetypeBox)
+        (void)m_linetypeBox->Handle().Enable(!IsDetailChecked(Item(detail_ids::kEraseCheck)));
+}
+
+void CHideMngDlg::FollowHeightChoice()
+{
+    (void)Item(detail_ids::kPipeSecondCheck).Enable(IsDetailChecked(Item(detail_ids::kPipeRadios[0])));
+    (void)Item(detail_ids::kDuctSecondCheck).Enable(IsDetailChecked(Item(detail_ids::kDuctRadios[0])));
+}
+
+host::LResult CHideMngDlg::OnMessage(host::Message& m)
+{
+    if (m.id == host::msg::kCommand &&
+        host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kButtonClicked)) {
+        const auto id = static_cast<int>(host::LowWord(m.wParam));
+        const host::LResult result = host::Dialog::OnMessage(m);
+        if (id == detail_ids::kEraseCheck)
+            FollowErase();
+        else if (id == detail_ids::kPipeSecondCheck || id == detail_ids::kDuctSecondCheck)
+            Item(id).SetText(IsDetailChecked(Item(id)) ? kCrossingAcross : kCrossingAlong);
+        else
+            FollowHeightChoice();
+        return result;
+    }
+    return host::Dialog::OnMessage(m);
+}
+
+bool RunHideMngDlg()
+{
+    tarvo::HideSettings& settings = tarvo::HideConfig();
+    CHideMngDlg dialog;
+    dialog.m_autoHide = settings.autoHide ? 1 : 0;
+    dialog.m_erase = settings.autoHideErase != 0 ? 1 : 0;
+    dialog.m_linetype = settings.autoHideLinetype;
+    dialog.m_equipment = settings.hideEquipment ? 1 : 0;
+    dialog.m_singleWidth = settings.hideWidth1;
+    dialog.m_doubleWidth = settings.hideWidth2;
+    dialog.m_pipeCondition = settings.hideConditions[0];
+    dialog.m_ductCondition = settings.hideConditions[1];
+    dialog.m_wiringCondition = settings.hideConditions[2];
+    dialog.m_pipeSecond = settings.hideConditions[3];
+    dialog.m_ductSecond = settings.hideConditions[4];
+    dialog.m_extended = settings.hideAction;
+    if (dialog.RunModal() != host::kIdOk)
+        return false;
+    settings.autoHide = dialog.m_autoHide != 0;
+    settings.hideWidth1 = dialog.m_singleWidth;
+    settings.hideWidth2 = dialog.m_doubleWidth;
+    settings.autoHideErase = dialog.m_erase;
+    settings.autoHideLinetype = dialog.m_linetype;
+    settings.hideEquipment = dialog.m_equipment != 0;
+    settings.hideConditions[0] = dialog.m_pipeCondition;
+    settings.hideConditions[1] = dialog.m_ductCondition;
+    settings.hideConditions[2] = dialog.m_wiringCondition;
+    if (settings.hideAction) {
+        settings.hideConditions[3] = dialog.m_pipeSecond;
+        settings.hideConditions[4] = dialog.m_ductSecond;
+    }
+    (void)tarvo::WriteHideSettings(settings, tarvo::FormatOlderHideConditions(settings));
+    return true;
+}
+
+void HideDetailCommand()
+{
+    if (tarvo::ReadOption(L"HIDE_STAMP").starts_with(L"ON")) {
+        // The newer detail dialog (910) with the laying-place order (912) of the HIDE_STAMP mode
+        // is not built (owner: Hidden lines and break marks for the user, its detail dialogs).
+        host::Print(L"KX_HIDE_MNGR (HIDE_STAMP=ON) is not available yet");
+        return;
+    }
+    (void)RunHideMngDlg();
+}
