@@ -309,17 +309,22 @@ TEST_F(RouteSearchStepTest, UnderTheTableATeeOfVsNoOneHandsTheRbrdAtItsRunToTheW
     }
 }
 
-// An RBRD symbol before a 90-degree elbow whose insertion point also holds a stand symbol and a
-// second elbow of another level (a riser): the stand, the elbows and the RBRD's piece are taken
+// An RBRD symbol before a 90-degree elbow whose insertion point also holds a riser stand and a
+// second elbow at the riser's upper level: the stand, the elbows and the RBRD's piece are taken
 // (104) and the one candidate piece beyond the first elbow is where the walk goes on; told to pass
-// stands the walk ends with the other level's elbow, the stand and the first piece beside (1104).
+// stands the walk ends with the upper level's elbow, the stand and the upper level's piece beside
+// (1104). At the elbow the connection look-up keeps the riser stand and the parts at the riser's
+// far level only, so the piece the walk came from is not listed beside again.
 TEST_F(RouteSearchStepTest, AnRbrdBeforeARiserOfElbowsTakesTheStandAndGoesOnBeyondTheFirstElbow)
 {
     const host::ObjectId previous = Piece({-300, 0, 0}, {0, 0, 0});
     const host::ObjectId rbrd = Part(L"RBRD-", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}});
     const host::ObjectId elbow = Part(L"RB90L-", {100, 0, 0}, {{100, 0, 0}, {100, 100, 0}});
     const host::ObjectId beyond = Piece({100, 100, 0}, {100, 400, 0});
-    const host::ObjectId stand = Part(L"RBS-", {100, 0, 0}, {{100, 0, 0}});
+    // The stand is the riser between the two levels: from 1000 up by its length to 3000.
+    const host::ObjectId stand = builder->PartAt(L"RBS-RISER", {100, 0, 0}, {{100, 0, 0}}, 2,
+                                                 {{L"S401", L"1000"}, {L"S304", L"2000"}});
+    all.push_back(stand);
     const host::ObjectId upper = builder->PartAt(L"RB90L-UP", {100, 0, 0},
                                                  {{100, 0, 0}, {100, -100, 0}}, 2,
                                                  {{L"S401", L"3000"}});
@@ -341,7 +346,7 @@ TEST_F(RouteSearchStepTest, AnRbrdBeforeARiserOfElbowsTakesTheStandAndGoesOnBeyo
     EXPECT_EQ(passed.code, 1104);
     EXPECT_TRUE(passed.next.IsNull());
     EXPECT_EQ(passed.follow, host::ObjectIdList{elbow});
-    EXPECT_EQ(passed.ends, (host::ObjectIdList{upper, stand, previous}));
+    EXPECT_EQ(passed.ends, (host::ObjectIdList{upper, stand, upperPiece}));
 
     // Under the simple rules the walk ends there with the other level beside (4).
     const Outcome simple = Step(4, 0, 0, previous, rbrd, {elbow}, {0, 0, 0});
@@ -349,7 +354,7 @@ TEST_F(RouteSearchStepTest, AnRbrdBeforeARiserOfElbowsTakesTheStandAndGoesOnBeyo
     EXPECT_EQ(simple.code, 4);
     EXPECT_TRUE(simple.next.IsNull());
     EXPECT_EQ(simple.follow, host::ObjectIdList{elbow});
-    EXPECT_EQ(simple.ends, (host::ObjectIdList{upper, stand, previous, upperPiece}));
+    EXPECT_EQ(simple.ends, (host::ObjectIdList{upper, stand, upperPiece}));
 }
 
 // A row of three RBRD symbols: from the first, the RBRD neighbour is crossed to the third and
