@@ -10,6 +10,7 @@
 #include "tarvo/routeedit/rework/equipment_pass.h"
 #include "tarvo/routeedit/rework/route_search_step.h"
 #include "tarvo/routeedit/rework/route_search_switches.h"
+#include "tarvo/routeedit/rework/search_member_index.h"
 #include "tarvo/routeedit/rework/two_point_order.h"
 #include "tarvo/routeedit/rework/walk_symbol_dispatch.h"
 
@@ -27,6 +28,9 @@ constexpr int kWalkSymbolClass = 2;
 constexpr int kWalkEquipmentClass = 5;
 constexpr int kWalkStandSymbolCode = 12;
 constexpr int kWalkRbrdCode = 13;
+// How many route pieces beyond the current part one step's queries can reach: the step looks
+// past the symbol next to the piece beyond it and across the symbol there.
+constexpr int kWalkStepPieceHops = 4;
 
 bool WalkListHas(const host::ObjectIdList& list, host::ObjectId id)
 {
@@ -312,6 +316,8 @@ void RouteEdit_RunWalk(RouteWalk& w)
     if (mode2)
         gRouteSearchMode2 = 1;
     std::size_t limit = w.members->size();
+    const host::ObjectIdList* group = w.members;
+    host::ObjectIdList nearby;
     host::ObjectId previous;
     for (std::size_t step = 0; step < limit; ++step) {
         if (w.current.IsNull())
@@ -322,7 +328,13 @@ void RouteEdit_RunWalk(RouteWalk& w)
             (previous == w.target || w.lastSymbol == w.target))
             break;
         previous = w.current;
-        if (!WalkOneStep(w, limit))
+        if (w.index != nullptr) {
+            nearby = w.index->Around(w.current, kWalkStepPieceHops);
+            w.members = &nearby;
+        }
+        const bool goesOn = WalkOneStep(w, limit);
+        w.members = group;
+        if (!goesOn)
             break;
     }
     if (mode2)
