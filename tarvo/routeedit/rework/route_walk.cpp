@@ -28,6 +28,7 @@ constexpr int kWalkSymbolClass = 2;
 constexpr int kWalkEquipmentClass = 5;
 constexpr int kWalkStandSymbolCode = 12;
 constexpr int kWalkRbrdCode = 13;
+constexpr int kWalkElbowCode = 3;
 // How many route pieces beyond the current part one step's queries can reach: the step looks
 // past the symbol next to the piece beyond it and across the symbol there.
 constexpr int kWalkStepPieceHops = 4;
@@ -280,12 +281,20 @@ bool WalkOneStep(RouteWalk& w, std::size_t& limit)
         for (host::ObjectId s : connected)
             if (WalkCodeIn(GetPartSymbolCode(s), {10, 11, 23, 25, 26, 27}))
                 w.stepOption = 0;
+    // Two RBL elbows touching each other end the simple rules' step (99), while the pair table
+    // passes them as one symbol chain (119); the first walk only looks for the end of the run,
+    // so at such a pair it asks the table as the second walk does.
+    int stepOption = w.stepOption;
+    if (w.firstVariant && stepOption == 0 && nextCode == kWalkElbowCode)
+        for (host::ObjectId s : connected)
+            if (GetPartSymbolCode(s) == kWalkElbowCode)
+                stepOption = 1;
     host::ObjectIdList follow, others;
     host::ObjectId continuation;
     host::Point3d continuationPoint;
     int code = 0;
     const int stepped = RouteEdit_SearchStep(
-        w.firstVariant ? 4 : 3, w.mode == 0 ? 0 : 1, w.stepOption, w.current, next, *w.members,
+        w.firstVariant ? 4 : 3, w.mode == 0 ? 0 : 1, stepOption, w.current, next, *w.members,
         w.routeKind, connected, follow, others, w.point, continuation, continuationPoint, code,
         w.targetPassed ? 1 : 0);
     if ((w.firstVariant || w.mode != 0) && HasShdrNumber(next))
