@@ -13,6 +13,7 @@
 #include "tarvo/routeedit/rework/route_end_connections.h"
 #include "tarvo/routeedit/rework/route_search_switches.h"
 #include "tarvo/routeedit/rework/route_walk.h"
+#include "tarvo/routeedit/rework/search_member_index.h"
 #include "tarvo/routeedit/rework/stand_run_trim.h"
 #include "tarvo/routeedit/rework/two_point_order.h"
 #include "tarvo/routeedit/section/section_control.h"
@@ -88,8 +89,11 @@ int RouteEdit_SearchRoute(int mode, int option, int routeKind, host::ObjectId pa
     const int walkMode = mode == 0 ? 0 : (mode == 4 && !passEquipment ? 4 : 1);
     const bool connectionSearch = ConnectionSearchFlag != 0 && targetFlag == 0;
 
+    // Every member's connection points are read once here instead of in every step's queries.
+    const SearchMemberIndex index(members);
     RouteWalk second;
     second.members = &members;
+    second.index = &index;
     second.routeKind = routeKind;
     second.mode = walkMode;
     second.target = target;
@@ -103,6 +107,7 @@ int RouteEdit_SearchRoute(int mode, int option, int routeKind, host::ObjectId pa
     } else {
         RouteWalk first;
         first.members = &members;
+        first.index = &index;
         first.routeKind = routeKind;
         first.mode = walkMode;
         first.target = target;

@@ -10,6 +10,7 @@
 #include "tarvo/routeedit/rework/equipment_pass.h"
 #include "tarvo/routeedit/rework/route_search_step.h"
 #include "tarvo/routeedit/rework/route_search_switches.h"
+#include "tarvo/routeedit/rework/search_member_index.h"
 #include "tarvo/routeedit/rework/two_point_order.h"
 #include "tarvo/routeedit/rework/walk_symbol_dispatch.h"
 
@@ -27,6 +28,10 @@ constexpr int kWalkSymbolClass = 2;
 constexpr int kWalkEquipmentClass = 5;
 constexpr int kWalkStandSymbolCode = 12;
 constexpr int kWalkRbrdCode = 13;
+constexpr int kWalkElbowCode = 3;
+// How many route pieces beyond the current part one step's queries can reach: the step looks
+// past the symbol next to the piece beyond it and across the symbol there.
+constexpr int kWalkStepPieceHops = 4;
 
 bool WalkListHas(const host::ObjectIdList& list, host::ObjectId id)
 {
@@ -276,12 +281,20 @@ bool WalkOneStep(RouteWalk& w, std::size_t& limit)
         for (host::ObjectId s : connected)
             if (WalkCodeIn(GetPartSymbolCode(s), {10, 11, 23, 25, 26, 27}))
                 w.stepOption = 0;
+    // Two RBL elbows touching each other end the simple rules' step (99), while the pair table
+    // passes them as one symbol chain (119); the first walk only looks for the end of the run,
+    // so at such a pair it asks the table as the second walk does.
+    int stepOption = w.stepOption;
+    if (w.firstVariant && stepOption == 0 && nextCode == kWalkElbowCode)
+        for (host::ObjectId s : connected)
+            if (GetPartSymbolCode(s) == kWalkElbowCode)
+                stepOption = 1;
     host::ObjectIdList follow, others;
     host::ObjectId continuation;
     host::Point3d continuationPoint;
     int code = 0;
     const int stepped = RouteEdit_SearchStep(
-        w.firstVariant ? 4 : 3, w.mode == 0 ? 0 : 1, w.stepOption, w.current, next, *w.members,
+        w.firstVariant ? 4 : 3, w.mode == 0 ? 0 : 1, stepOption, w.current, next, *w.members,
         w.routeKind, connected, follow, others, w.point, continuation, continuationPoint, code,
         w.targetPassed ? 1 : 0);
     if ((w.firstVariant || w.mode != 0) && HasShdrNumber(next))
@@ -312,6 +325,8 @@ void RouteEdit_RunWalk(RouteWalk& w)
     if (mode2)
         gRouteSearchMode2 = 1;
     std::size_t limit = w.members->size();
+    const host::ObjectIdList* group = w.members;
+    host::ObjectIdList nearby;
     host::ObjectId previous;
     for (std::size_t step = 0; step < limit; ++step) {
         if (w.current.IsNull())
@@ -322,7 +337,13 @@ void RouteEdit_RunWalk(RouteWalk& w)
             (previous == w.target || w.lastSymbol == w.target))
             break;
         previous = w.current;
-        if (!WalkOneStep(w, limit))
+        if (w.index != nullptr) {
+            nearby = w.index->Around(w.current, kWalkStepPieceHops);
+            w.members = &nearby;
+        }
+        const bool goesOn = WalkOneStep(w, limit);
+        w.members = group;
+        if (!goesOn)
             break;
     }
     if (mode2)

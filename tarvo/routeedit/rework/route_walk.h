@@ -6,9 +6,14 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+class SearchMemberIndex;
+
 struct RouteWalk {
     // What the walk is given.
     const host::ObjectIdList* members = nullptr;  // the route group's members
+    // When given, each step hands its queries only the members the index finds around the
+    // current part (the answers are the same, the whole group is not searched every step).
+    const SearchMemberIndex* index = nullptr;
     int routeKind = 0;
     int mode = 0;           // 0, 1 or 4 (mode 4 walks as 1 with QM_PICKUP on)
     int stepOption = 0;     // the search step's second mode

@@ -147,6 +147,32 @@ TEST_F(RouteNetworkSearchTest, TwoTouchingElbowsArePassedAsAChainFromAFreeEnd)
     EXPECT_TRUE(sub.empty());
 }
 
+// Picked next to the two touching elbows, the first walk of modes 1 and 4 passes them as the
+// second walk does, so the run still comes back whole from either side.
+TEST_F(RouteNetworkSearchTest, TwoTouchingElbowsArePassedAsAChainWhenPickedNextToThem)
+{
+    a = Piece({0, 0, 0}, {250, 0, 0});
+    e1 = Part(L"RBL-", {300, 0, 0}, {{250, 0, 0}, {300, 50, 0}});
+    e2 = Part(L"RBL-", {300, 100, 0}, {{300, 50, 0}, {350, 100, 0}});
+    c = Piece({350, 100, 0}, {700, 100, 0});
+    Group();
+    struct Pick {
+        host::ObjectId part;
+        host::Point3d point;
+    };
+    for (int mode : {1, 4}) {
+        for (const Pick& pick : {Pick{a, {240, 0, 0}}, Pick{c, {360, 100, 0}}}) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + " picked at x " +
+                         std::to_string(pick.point.x));
+            EXPECT_EQ(RouteEdit_SearchRoute(mode, 0, 2, pick.part, {}, pick.point, 0, main, sub,
+                                            0, 0),
+                      0);
+            EXPECT_TRUE(IsRunInOrder(main, {a, e1, e2, c})) << main.size() << " parts";
+            EXPECT_TRUE(sub.empty()) << sub.size() << " parts beside";
+        }
+    }
+}
+
 // A run of different elbows, picked at its far end on a pipe route.
 TEST_F(RouteNetworkSearchTest, AMixedRunOfElbowsIsTakenWholeOnAPipeRoute)
 {
