@@ -7,6 +7,7 @@
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/plane_accessors.h"
 #include "tarvo/routeedit/rework/route_search_switches.h"
+#include "tarvo/routeedit/rework/search_part_record.h"
 #include "tarvo/routeedit/rework/section_symbol_name.h"
 
 #include "host/base/numbers.h"
@@ -108,7 +109,9 @@ std::wstring GetPartNameForSymbolCode(host::ObjectId id)
     return sectionName;
 }
 
-int GetPartSymbolCode(host::ObjectId id)
+namespace {
+
+int ReadPartSymbolCode(host::ObjectId id)
 {
     const std::wstring name = GetPartNameForSymbolCode(id);
     if (host::StartsWithCaseless(name, L"RBST9"))
@@ -119,5 +122,16 @@ int GetPartSymbolCode(host::ObjectId id)
         if (host::EqualCaseless(attributes.GetValueAttID(id, L"SHDR"), L"1"))
             return CodeFromLinkField(code, LinkShapeField(id, 7).value_or(0));
     }
+    return code;
+}
+
+}  // namespace
+
+int GetPartSymbolCode(host::ObjectId id)
+{
+    if (const std::optional<int> kept = search_part_record::SymbolCode(id))
+        return *kept;
+    const int code = ReadPartSymbolCode(id);
+    search_part_record::KeepSymbolCode(id, code);
     return code;
 }

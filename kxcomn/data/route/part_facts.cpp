@@ -7,8 +7,40 @@
 #include "kxcomn/data/route/route_part_support.h"
 
 #include <cwctype>
+#include <memory>
 
 namespace kxcomn::route {
+
+namespace {
+
+PartFacts*& SharedPartFactsSlot()
+{
+    static PartFacts* shared = nullptr;
+    return shared;
+}
+
+}  // namespace
+
+SharedPartFactsScope::SharedPartFactsScope()
+{
+    PartFacts*& slot = SharedPartFactsSlot();
+    if (slot != nullptr)
+        return;
+    m_facts = std::make_unique<PartFacts>();
+    slot = m_facts.get();
+}
+
+SharedPartFactsScope::~SharedPartFactsScope()
+{
+    if (m_facts)
+        SharedPartFactsSlot() = nullptr;
+}
+
+PartFacts* PartFacts::Shared()
+{
+    PartFacts* shared = SharedPartFactsSlot();
+    return shared == this ? nullptr : shared;
+}
 
 void PartFacts::Reserve(std::size_t parts)
 {
@@ -17,6 +49,8 @@ void PartFacts::Reserve(std::size_t parts)
 
 const std::vector<host::Point3d>* PartFacts::Points(host::ObjectId part)
 {
+    if (PartFacts* shared = Shared())
+        return shared->Points(part);
     Entry& entry = m_entries[part];
     if (!entry.points) {
         std::vector<host::Point3d> points;
@@ -30,6 +64,8 @@ const std::vector<host::Point3d>* PartFacts::Points(host::ObjectId part)
 
 const std::wstring& PartFacts::Name(host::ObjectId part)
 {
+    if (PartFacts* shared = Shared())
+        return shared->Name(part);
     Entry& entry = m_entries[part];
     if (!entry.name)
         entry.name = PartNameOf(part);
@@ -38,6 +74,8 @@ const std::wstring& PartFacts::Name(host::ObjectId part)
 
 int PartFacts::Kind(host::ObjectId part)
 {
+    if (PartFacts* shared = Shared())
+        return shared->Kind(part);
     Entry& entry = m_entries[part];
     if (!entry.kind)
         entry.kind = PartKind(part);

@@ -3,9 +3,12 @@
 // nothing is kept between calls.
 #pragma once
 
+#include "kxcomn/export.h"
+
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <memory>
 #include <memory_resource>
 #include <optional>
 #include <string>
@@ -23,6 +26,9 @@ public:
     int Kind(host::ObjectId part);
 
 private:
+    // The facts every instance answers from while a SharedPartFactsScope is open; null otherwise.
+    PartFacts* Shared();
+
     struct Entry {
         std::optional<std::optional<std::vector<host::Point3d>>> points;
         std::optional<std::wstring> name;
@@ -32,6 +38,20 @@ private:
     // instead of an allocation each, which a search over thousands of parts notices.
     std::pmr::monotonic_buffer_resource m_pool;
     std::pmr::unordered_map<host::ObjectId, Entry> m_entries{&m_pool};
+};
+
+// While it lives, every PartFacts answers from one record, so that a search made of many
+// queries reads each part once instead of once per query. Open it only around work that does
+// not change the drawing; a scope opened inside another adds nothing.
+class KXCOMN_API SharedPartFactsScope {
+public:
+    SharedPartFactsScope();
+    ~SharedPartFactsScope();
+    SharedPartFactsScope(const SharedPartFactsScope&) = delete;
+    SharedPartFactsScope& operator=(const SharedPartFactsScope&) = delete;
+
+private:
+    std::unique_ptr<PartFacts> m_facts;  // null when an outer scope serves
 };
 
 // The first connection point of points nearest to p (a later one only when strictly nearer).

@@ -9,11 +9,13 @@
 #include "tarvo/duct/core/plane_accessors.h"
 #include "tarvo/routeedit/edit/fitting_offset_height.h"
 #include "tarvo/routeedit/rework/route_search_switches.h"
+#include "tarvo/routeedit/rework/search_part_record.h"
 
 #include "host/base/numbers.h"
 
 #include <cmath>
 #include <cwctype>
+#include <optional>
 #include <string>
 
 namespace {
@@ -27,14 +29,66 @@ double RoundedToPrecision(double value, int decimals)
     return host::WtoF(KxComn_RealFormat(value, decimals, 1));
 }
 
+// One end height read with 0 and with 1 passed in: a fixed value when both reads agree, the
+// passed value plus an offset when the read moved it by that offset; none otherwise.
+bool ClassifyEndHeight(double fromZero, double fromOne, bool& followsInput, double& value)
+{
+    if (fromZero == fromOne) {
+        followsInput = false;
+        value = fromZero;
+        return true;
+    }
+    if (fromOne == 1.0 + fromZero) {
+        followsInput = true;
+        value = fromZero;
+        return true;
+    }
+    return false;
+}
+
+// The end heights before rounding; during a search each part's way of reading them is learnt
+// once (two reads) and then applied to whatever heights are passed in.
+int RawEndHeights(host::ObjectId part, double& first, double& second)
+{
+    int kind = 0;
+    if (!search_part_record::IsOpen()) {
+        GetPartHeightWithFittingOffset(part, kind, first, second);
+        return kind;
+    }
+    std::optional<search_part_record::EndHeightRead> read = search_part_record::EndHeights(part);
+    if (!read) {
+        int kindZero = 0, kindOne = 0;
+        double firstZero = 0.0, secondZero = 0.0, firstOne = 1.0, secondOne = 1.0;
+        GetPartHeightWithFittingOffset(part, kindZero, firstZero, secondZero);
+        GetPartHeightWithFittingOffset(part, kindOne, firstOne, secondOne);
+        search_part_record::EndHeightRead learnt;
+        learnt.kind = kindZero;
+        if (kindZero != kindOne ||
+            !ClassifyEndHeight(firstZero, firstOne, learnt.firstFollowsInput, learnt.first) ||
+            !ClassifyEndHeight(secondZero, secondOne, learnt.secondFollowsInput, learnt.second)) {
+            GetPartHeightWithFittingOffset(part, kind, first, second);
+            return kind;
+        }
+        search_part_record::KeepEndHeights(part, learnt);
+        read = learnt;
+    }
+    first = read->firstFollowsInput ? first + read->first : read->first;
+    second = read->secondFollowsInput ? second + read->second : read->second;
+    return read->kind;
+}
+
 }  // namespace
 
 int RealPrecisionDecimals()
 {
+    if (const std::optional<int> kept = search_part_record::RealDecimals())
+        return *kept;
     std::wstring value;
-    if (KxComn_readEnvConfig(value, L"実数精度桁数") < 0 || value.empty())
-        return kDefaultRealDecimals;
-    return host::WtoI(value);
+    const int decimals = KxComn_readEnvConfig(value, L"実数精度桁数") < 0 || value.empty()
+                             ? kDefaultRealDecimals
+                             : host::WtoI(value);
+    search_part_record::KeepRealDecimals(decimals);
+    return decimals;
 }
 
 void GetPartHeightValue(host::ObjectId part, double& height)
@@ -62,8 +116,7 @@ void GetPartHeightInt(host::ObjectId part, int& height)
 
 int GetPartEndHeights(host::ObjectId part, double& first, double& second)
 {
-    int kind = 0;
-    GetPartHeightWithFittingOffset(part, kind, first, second);
+    const int kind = RawEndHeights(part, first, second);
     const int decimals = RealPrecisionDecimals();
     first = RoundedToPrecision(first, decimals);
     second = RoundedToPrecision(second, decimals);

@@ -3,6 +3,7 @@
 #include "tarvo/routeedit/rework/route_network_search.h"
 
 #include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "tarvo/app/log_options.h"
@@ -14,6 +15,7 @@
 #include "tarvo/routeedit/rework/route_search_switches.h"
 #include "tarvo/routeedit/rework/route_walk.h"
 #include "tarvo/routeedit/rework/search_member_index.h"
+#include "tarvo/routeedit/rework/search_part_record.h"
 #include "tarvo/routeedit/rework/stand_run_trim.h"
 #include "tarvo/routeedit/rework/two_point_order.h"
 #include "tarvo/routeedit/section/section_control.h"
@@ -89,8 +91,12 @@ int RouteEdit_SearchRoute(int mode, int option, int routeKind, host::ObjectId pa
     const int walkMode = mode == 0 ? 0 : (mode == 4 && !passEquipment ? 4 : 1);
     const bool connectionSearch = ConnectionSearchFlag != 0 && targetFlag == 0;
 
-    // Every member's connection points are read once here instead of in every step's queries.
+    // Every member's connection points are read once here instead of in every step's queries;
+    // symbol codes, end heights, the precision setting and the connection queries' points,
+    // names and kinds once when first asked.
     const SearchMemberIndex index(members);
+    const SearchPartRecordScope partRecord;
+    const kxcomn::route::SharedPartFactsScope sharedFacts;
     RouteWalk second;
     second.members = &members;
     second.index = &index;

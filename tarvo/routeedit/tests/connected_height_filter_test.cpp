@@ -7,10 +7,13 @@
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/rework/connected_at_height.h"
 #include "tarvo/routeedit/rework/height_filter.h"
+#include "tarvo/routeedit/part_symbol_code.h"
 #include "tarvo/routeedit/rework/part_heights.h"
+#include "tarvo/routeedit/rework/search_part_record.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -278,6 +281,71 @@ TEST_F(ConnectedHeightFilterTest, TheOtherPieceAtAPartAndTheSymbolsAtItsOrigin)
     host::ObjectIdList symbols;
     EXPECT_EQ(RouteEdit_GetSymbolsAtOrigin({onPiece, aside, marker, left}, onPiece, symbols), 1);
     EXPECT_EQ(symbols, (host::ObjectIdList{marker}));
+}
+
+TEST_F(ConnectedHeightFilterTest, ASearchsRecordAnswersAsTheDrawingAndIsDroppedAtItsEnd)
+{
+    UseDecimals("1");
+    const host::ObjectId level = Piece({0, 0, 0}, {100, 0, 0}, L"1000.26");
+    const host::ObjectId sloped = Piece({0, 50, 0}, {100, 50, 0}, L"1000", {{L"S402", L"1"}});
+    const host::ObjectId elbow = Symbol(L"RBL-", {0, 0, 0}, {{0, 0, 0}}, L"1234.96");
+    const host::ObjectId stand = Symbol(L"RBS-", {0, 0, 0}, {}, L"1200.4", {{L"S304", L"800"}});
+    const host::ObjectId offset = Symbol(L"RBL-", {0, 0, 0}, {{-100, 0, 0}, {0, 100, 0}}, L"1000",
+                                         {{L"S016", L"KAKU"}},
+                                         {L"複線PG:LJD120", L"VsNo:2", L"Z2:300", L"H1:200"});
+    struct Read {
+        int kind = 0;
+        double first = 0;
+        double second = 0;
+        int code = 0;
+    };
+    const auto read = [](host::ObjectId part, double passedFirst, double passedSecond) {
+        Read r;
+        r.first = passedFirst;
+        r.second = passedSecond;
+        r.kind = GetPartEndHeights(part, r.first, r.second);
+        r.code = GetPartSymbolCode(part);
+        return r;
+    };
+    // The passed heights matter for a sloped piece only; each is asked twice inside the search
+    // so that the second answer comes from the record.
+    const std::pair<double, double> passed[] = {{0, 0}, {700.04, 1900.66}, {-5, 12.5}};
+    for (const host::ObjectId part : {level, sloped, elbow, stand, offset}) {
+        for (const auto& [passedFirst, passedSecond] : passed) {
+            const Read plain = read(part, passedFirst, passedSecond);
+            const SearchPartRecordScope record;
+            for (int round = 0; round < 2; ++round) {
+                SCOPED_TRACE(round);
+                const Read kept = read(part, passedFirst, passedSecond);
+                EXPECT_EQ(kept.kind, plain.kind);
+                EXPECT_EQ(kept.first, plain.first);
+                EXPECT_EQ(kept.second, plain.second);
+                EXPECT_EQ(kept.code, plain.code);
+            }
+        }
+    }
+    double first = 0, second = 0;
+    (void)GetPartEndHeights(offset, first, second);
+    EXPECT_DOUBLE_EQ(second, 700.0) << "the offset fitting's far end is moved by its offset";
+
+    // Within a search the setting is read once; after it a changed setting is read again.
+    {
+        const SearchPartRecordScope record;
+        ASSERT_EQ(RealPrecisionDecimals(), 1);
+        ASSERT_TRUE(search_part_record::IsOpen());
+        UseDecimals("0");
+        EXPECT_EQ(RealPrecisionDecimals(), 1);
+        {
+            const SearchPartRecordScope inner;
+            EXPECT_EQ(RealPrecisionDecimals(), 1) << "an inner search keeps the outer record";
+        }
+        EXPECT_TRUE(search_part_record::IsOpen());
+    }
+    EXPECT_FALSE(search_part_record::IsOpen());
+    EXPECT_EQ(search_part_record::SymbolCode(elbow), std::nullopt);
+    EXPECT_EQ(RealPrecisionDecimals(), 0);
+    (void)GetPartEndHeights(elbow, first, second);
+    EXPECT_EQ(first, 1234.0);
 }
 
 }  // namespace
