@@ -7,7 +7,6 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/routeedit/edit/fitting_offset_height.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 #include "tarvo/routeedit/rework/part_heights.h"
 
@@ -49,8 +48,7 @@ struct RawHeights {
 RawHeights RawHeightsForFilter(host::ObjectId part)
 {
     RawHeights heights;
-    int kind = 0;
-    GetPartHeightWithFittingOffset(part, kind, heights.start, heights.end);
+    (void)GetPartRawEndHeights(part, heights.start, heights.end);
     return heights;
 }
 

@@ -79,6 +79,11 @@ int RawEndHeights(host::ObjectId part, double& first, double& second)
 
 }  // namespace
 
+int GetPartRawEndHeights(host::ObjectId part, double& first, double& second)
+{
+    return RawEndHeights(part, first, second);
+}
+
 int RealPrecisionDecimals()
 {
     if (const std::optional<int> kept = search_part_record::RealDecimals())
@@ -117,8 +122,21 @@ void GetPartHeightInt(host::ObjectId part, int& height)
 int GetPartEndHeights(host::ObjectId part, double& first, double& second)
 {
     const int kind = RawEndHeights(part, first, second);
+    std::optional<search_part_record::EndHeightRead> read = search_part_record::EndHeights(part);
+    const bool fixed = read && !read->firstFollowsInput && !read->secondFollowsInput;
+    if (fixed && read->hasRounded) {
+        first = read->roundedFirst;
+        second = read->roundedSecond;
+        return kind;
+    }
     const int decimals = RealPrecisionDecimals();
     first = RoundedToPrecision(first, decimals);
     second = RoundedToPrecision(second, decimals);
+    if (fixed) {
+        read->hasRounded = true;
+        read->roundedFirst = first;
+        read->roundedSecond = second;
+        search_part_record::KeepEndHeights(part, *read);
+    }
     return kind;
 }

@@ -21,5 +21,9 @@ void GetPartHeightInt(host::ObjectId part, int& height);
 // piece leaves both heights as they were passed in.
 int GetPartEndHeights(host::ObjectId part, double& first, double& second);
 
+// The part's height kind and two heights before rounding (GetPartHeightWithFittingOffset), read
+// once per part while a network search runs.
+int GetPartRawEndHeights(host::ObjectId part, double& first, double& second);
+
 // The 実数精度桁数 setting: 8 when it is unset or empty.
 int RealPrecisionDecimals();

@@ -35,6 +35,10 @@ struct EndHeightRead {
     bool secondFollowsInput = false;
     double first = 0.0;   // the value, or the offset when it follows the input
     double second = 0.0;
+    // Both heights rounded to the record's precision, once known (both fixed only).
+    bool hasRounded = false;
+    double roundedFirst = 0.0;
+    double roundedSecond = 0.0;
 };
 
 // The open record's cached values; none when no search is running (or the section size-change
