@@ -29,6 +29,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include <cmath>
 #include <memory>
@@ -41,18 +42,6 @@ namespace {
 
 namespace ctl = tarvo::duct::controls;
 
-std::wstring PartNameOf(host::ObjectId id)
-{
-    wchar_t name[260] = {};
-    return KxComn_GetIDByBlockName(id, name) == 0 ? std::wstring(name) : std::wstring();
-}
-
-int LinkKindOf(host::ObjectId part)
-{
-    int kind = -1;
-    (void)RootComn_GetBlockRootKind(part, kind);
-    return kind;
-}
 using tarvo::duct::AttrItemValue;
 using tarvo::duct::SetOrAppendAttr;
 
@@ -136,7 +125,7 @@ int EntryIndex(const host::StringList& list, const std::wstring& id)
 bool SearchConnectedRisers(host::ObjectId part, host::StringList& attributes,
                            host::ObjectId& riser, bool deeper)
 {
-    const int kind = LinkKindOf(part);
+    const int kind = tarvo::RouteKindOf(part);
     const host::ObjectId group = RuleComn_getGroupID(part, kind > 0 ? kind : 1);
     host::ObjectIdList symbols;
     if (group.IsNull() || RootComn_GetConnectBlock3(group, part, symbols, nullptr, 2, 0) != 0)
@@ -304,7 +293,7 @@ bool IsMakerRecord(const host::StringList& attributes)
 
 bool FindRiserRecords(host::ObjectId entity, host::StringList& attributes, host::ObjectId& riser)
 {
-    if (!BeginsCaseless(PartNameOf(entity), L"RBRD"))
+    if (!BeginsCaseless(tarvo::PartNameOf(entity), L"RBRD"))
         return false;
     if (auto own = hostutil::XDataStrings(entity, kxcomn::kAttributeApp)) {
         attributes = *own;
@@ -483,8 +472,8 @@ std::wstring RouteSymbolNameForView(const std::wstring& name, int linkKind, int 
 
 void RenameRouteSymbolForView(const CKikiDlg&, host::ObjectId symbol)
 {
-    const std::wstring name = PartNameOf(symbol);
-    const int linkKind = LinkKindOf(symbol);
+    const std::wstring name = tarvo::PartNameOf(symbol);
+    const int linkKind = tarvo::RouteKindOf(symbol);
     const int partClass = linkKind == 1   ? PipeComn_PgetPartsType(symbol)
                           : linkKind == 2 ? DuctCore_GetPartKindDetail(symbol)
                                           : -1;

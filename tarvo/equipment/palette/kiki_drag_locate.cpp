@@ -40,6 +40,7 @@
 #include "host/editor/document_manager.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include <algorithm>
 #include <array>
@@ -128,13 +129,6 @@ bool SlopedPieceUsable(host::ObjectId piece)
     host::Point3d planStart, planEnd;
     return RuleComn_rootPoint(planPiece, planStart, planEnd, false) == 0 &&
            AlongEitherAxis(planEnd - planStart, xAxis);
-}
-
-std::wstring LocatedPartName(host::ObjectId id)
-{
-    std::array<wchar_t, 260> name{};
-    return KxComn_GetIDByBlockName(id, name.data()) == 0 ? std::wstring(name.data())
-                                                         : std::wstring();
 }
 
 std::wstring PreviewPartName(const dragdata& data)
@@ -324,7 +318,7 @@ host::LResult CKikiDlg::OnDragLocate(dragdata& data)
     }
     int routeKind = -1;
     (void)RootComn_GetBlockRootKind(id, routeKind);
-    const std::wstring name = LocatedPartName(id);
+    const std::wstring name = tarvo::PartNameOf(id);
     const bool block = static_cast<bool>(host::OpenForRead<host::BlockReference>(id));
     const auto clearLocated = [&] {
         if (data.drag != nullptr)

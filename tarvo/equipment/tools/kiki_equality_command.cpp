@@ -31,6 +31,7 @@
 #include "host/geom/matrix.h"
 #include "host/ui/frame_window.h"
 #include "host/geom/angles.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,13 +77,6 @@ double DistanceFromLine(const host::Point3d& p, const host::Point3d& a, const ho
     if (length <= 0)
         return std::hypot(p.x - a.x, p.y - a.y);
     return std::abs((p.x - a.x) * dy - (p.y - a.y) * dx) / length;
-}
-
-int RouteKindOf(host::ObjectId id)
-{
-    int kind = -1;
-    (void)RootComn_GetBlockRootKind(id, kind);
-    return kind;
 }
 
 // DUCT_EQUAL_CONNECT: "ON" 1, "ON,DUCT" 2, anything else 0.
@@ -143,7 +137,7 @@ DuctHandOver HandToDuctEngine(const StEqualConnect& job)
     if (option == 0)
         return DuctHandOver::NotDucts;
     for (const host::ObjectId piece : job.pieces)
-        if (RouteKindOf(piece) != 2 || DuctCore_GetPartKind(piece) != 1)
+        if (tarvo::RouteKindOf(piece) != 2 || DuctCore_GetPartKind(piece) != 1)
             return DuctHandOver::NotDucts;
     double pitch = 0;
     if (option == 2) {
@@ -271,7 +265,7 @@ void RunKikiEqualityCommand()
             job.ends.push_back(EndMeeting(piece, face.equipment));
         }
         const bool allWiring = std::all_of(job.pieces.begin(), job.pieces.end(), [](host::ObjectId p) {
-            return RouteKindOf(p) == kWiringRouteKind;
+            return tarvo::RouteKindOf(p) == kWiringRouteKind;
         });
         // Wiring routes are spread by the wiring engine's even connection, which "Wiring routes
         // spread evenly along equipment sides" builds; until then such a job is dropped.

@@ -22,6 +22,7 @@
 #include "host/editor/prompts.h"
 #include "host/editor/sysvars.h"
 #include "host/ui/dialogs.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include <optional>
 #include <vector>
@@ -31,13 +32,6 @@ namespace {
 
 constexpr int kRoutePickEmptyErrno = 52;
 constexpr int kPipeKind = 1;
-
-int KindOf(host::ObjectId id)
-{
-    int kind = -1;
-    (void)RootComn_GetBlockRootKind(id, kind);
-    return kind;
-}
 
 std::optional<PieceAxis> RouteAxis(host::ObjectId route)
 {
@@ -64,7 +58,8 @@ host::ObjectId PickFirstRoute()
         }
         if (pick.status != host::Status::Normal)
             return {};
-        if (host::OpenForRead<host::Line>(pick.route) || KindOf(pick.route) == kPipeKind)
+        if (host::OpenForRead<host::Line>(pick.route) ||
+            tarvo::RouteKindOf(pick.route) == kPipeKind)
             return pick.route;
         host::Print(L"\n配管または線分をロケートしてください。");
     }
@@ -76,7 +71,7 @@ host::ObjectId PickSecondRoute(host::ObjectId first)
         const RoutePick pick = PickPipeOrLine(false, L"\n配管を選択:");
         if (pick.status != host::Status::Normal)
             return {};
-        if (KindOf(pick.route) != kPipeKind)
+        if (tarvo::RouteKindOf(pick.route) != kPipeKind)
             host::Print(L"\n配管をロケートしてください。");
         else if (pick.route == first)
             host::Print(L"\n1本目と同じ配管が選択されました。");

@@ -18,6 +18,7 @@
 #include "host/editor/prompts.h"
 #include "host/editor/redraw.h"
 #include "host/geom/angles.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include <algorithm>
 #include <array>
@@ -35,12 +36,6 @@ constexpr wchar_t kTwoPointsOnOnePiece[] = L"\n同じ経路内で2点指定し�
 host::Vector3d TwoPointDirection(double radians)
 {
     return {std::cos(radians), std::sin(radians), 0.0};
-}
-
-std::wstring TwoPointPartName(host::ObjectId id)
-{
-    std::array<wchar_t, 1024> buffer{};
-    return KxComn_GetIDByBlockName(id, buffer.data()) == 0 ? std::wstring(buffer.data()) : L"";
 }
 
 // The piece's lines on its own layer that run along its axis, in drawing coordinates: the sides
@@ -127,7 +122,7 @@ bool HideBetweenTwoPoints(host::ObjectId piece, const host::Point3d& p1, const h
     const auto sides = TwoPointSideLines(piece, s, e);
     std::vector<host::Point3d> area = TwoPointHideArea(s, e, p1, p2);
     (void)HideUnderQuads(piece, area);
-    const std::wstring name = TwoPointPartName(piece);
+    const std::wstring name = tarvo::PartNameOf(piece);
     if (!name.starts_with(L"RTM")) {
         host::Point3d f1 = p1, f2 = p2;
         (void)PerpendicularDistance(s, e, p1, f1);
@@ -186,7 +181,7 @@ void HideTwoPointsCommand()
             return;
         const host::ObjectId secondPiece = TwoPointEntityAt(p2.value);
         if (firstPiece.IsNull() || firstPiece != secondPiece ||
-            !TwoPointPartName(firstPiece).starts_with(L"RT")) {
+            !tarvo::PartNameOf(firstPiece).starts_with(L"RT")) {
             host::Print(kTwoPointsOnOnePiece);
             continue;
         }

@@ -97,13 +97,6 @@ double SegmentHeightAt(host::ObjectId segment, const host::Point3d& point)
     return height;
 }
 
-std::wstring PartNameOfPiece(host::ObjectId part)
-{
-    std::array<wchar_t, 512> name{};
-    return KxComn_GetIDByBlockName(part, name.data()) == 0 ? std::wstring(name.data())
-                                                           : std::wstring();
-}
-
 // A free piece name: the part name (of riser pieces: formatted into pattern) made unique.
 std::optional<std::wstring> FreePieceName(const std::wstring& wanted)
 {
@@ -372,7 +365,8 @@ void JoinSectionRun(SectionEngineRun& run, host::ObjectId piece)
 
 void SayPartSectionRefused(host::ObjectId part, const wchar_t* marker)
 {
-    host::Print(L"\n" + PartNameOfPiece(part) + LoadText(tarvo::res::kSectionPartRefused) + marker);
+    host::Print(L"\n" + tarvo::PartNameOf(part) + LoadText(tarvo::res::kSectionPartRefused) +
+                marker);
 }
 
 std::optional<RiserSpan> SingleRiserSpan(const std::wstring& s401, const std::wstring& s304,
@@ -472,7 +466,7 @@ void DrawSegmentSection(SectionEngineRun& run, host::ObjectId segment)
         }
     }
 
-    const std::optional<std::wstring> name = FreePieceName(PartNameOfPiece(segment) + L"SEC");
+    const std::optional<std::wstring> name = FreePieceName(tarvo::PartNameOf(segment) + L"SEC");
     if (!name) {
         run.stopped = true;
         return;
@@ -559,7 +553,7 @@ host::ObjectIdList RiserPartsTouchingPieces(const SectionEngineRun& run, const h
         candidate.equipment = kind == 0;
         host::ObjectId piece;
         if ((kind == 0 || (kind == 8 && !EndMarkLeftOutOfRiserFilter(part))) &&
-            FindGroupMemberByBlockName(run.group, PartNameOfPiece(part) + L"SEC", piece) == 0) {
+            FindGroupMemberByBlockName(run.group, tarvo::PartNameOf(part) + L"SEC", piece) == 0) {
             candidate.paired = true;
             candidate.piecePosition = PositionOf(piece);
             (void)KxComn_GetConnectPoint(piece, candidate.pieceConnects, KXCONECT_LAYER.c_str(),
@@ -733,7 +727,7 @@ void DrawRiserSection(SectionEngineRun& run, host::ObjectId riser)
             }
         }
         const std::optional<std::wstring> name =
-            FreePieceName(host::Format(pattern, PartNameOfPiece(riser).c_str()));
+            FreePieceName(host::Format(pattern, tarvo::PartNameOf(riser).c_str()));
         if (!name) {
             run.stopped = true;
             return;

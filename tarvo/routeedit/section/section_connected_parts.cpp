@@ -41,14 +41,6 @@ bool CollectedHeightsMeet(double a, double b)
     return std::trunc(std::fabs(a - b)) <= 1.0;
 }
 
-std::wstring CollectedPartName(host::ObjectId part)
-{
-    std::array<wchar_t, 260> name{};
-    if (KxComn_GetIDByBlockName(part, name.data()) != 0)
-        return {};
-    return name.data();
-}
-
 // The heights of a sloped piece at its two length points.
 std::vector<double> EndHeightsOf(host::ObjectId piece)
 {
@@ -124,7 +116,7 @@ bool KeepsApartHeights(const CollectedPart& self, const CollectedPart& found)
             if (std::trunc(std::fabs(self.level - found.corrected)) == 0.0 ||
                 std::trunc(std::fabs(self.level - found.top)) == 0.0)
                 return true;
-        } else if (CollectedPartName(found.id).starts_with(L"RBRDSE")) {
+        } else if (tarvo::PartNameOf(found.id).starts_with(L"RBRDSE")) {
             return true;
         }
     }
