@@ -5,6 +5,9 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/duct/core/duct_number_text.h"
 
+#include "hostutil/files.h"
+
+#include "host/base/modules.h"
 #include "host/db/clone.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -16,9 +19,10 @@
 
 namespace {
 
-constexpr wchar_t kSolidClass[] = L"AcDb3dSolid";
 constexpr wchar_t kMemberClass[] = L"AecsDbMember";
 constexpr wchar_t kReferenceClass[] = L"AcDbBlockReference";
+constexpr wchar_t kMemberAddInFile[] = L"KXAECMember.arx";
+constexpr wchar_t kMemberDisplayExport[] = L"KxMember_DispRepsUsedByAEntity";
 
 std::optional<host::Vector3d> ViewNormalOf(const std::wstring& code)
 {
@@ -33,6 +37,19 @@ std::optional<host::Vector3d> ViewNormalOf(const std::wstring& code)
     return std::nullopt;
 }
 
+// Members copied into a section show in the display representation of the viewing side once the
+// building-element add-in sets it for the current view; without the add-in they stay as copied.
+void ShowMembersFromTheViewingSide()
+{
+    const host::ModuleHandle module = host::FindLoadedModule(kMemberAddInFile);
+    if (!module)
+        return;
+    using DisplayRepsFn = int();
+    auto* apply = reinterpret_cast<DisplayRepsFn*>(ApiComn_GetProcAdrs(module, kMemberDisplayExport));
+    if (apply != nullptr)
+        (void)apply();
+}
+
 }  // namespace
 
 bool SectionOf3DObject(host::ObjectId id, const std::wstring& code)
@@ -44,8 +61,9 @@ bool SectionOf3DObject(host::ObjectId id, const std::wstring& code)
         if (!entity)
             return false;
         const std::wstring kind(entity->Class().Name());
-        const bool taken = kind == kSolidClass || kind == kMemberClass ||
-                           (kind == kReferenceClass && block3d);
+        // 3D solids (AcDb3dSolid) are skipped: the host keeps their modeler data whole and
+        // cannot turn it into the view.
+        const bool taken = kind == kMemberClass || (kind == kReferenceClass && block3d);
         if (!taken)
             return false;
         source = entity->GetDatabase();
@@ -66,6 +84,7 @@ bool SectionOf3DObject(host::ObjectId id, const std::wstring& code)
     const std::optional<host::Matrix3d> view =
         normal ? std::optional(host::Matrix3d::WorldToPlane(*normal)) : std::nullopt;
     host::ObjectId copy;
+    bool memberCopied = false;
     for (const host::IdPair& pair : mapping.Pairs()) {
         if (!pair.isCloned)
             continue;
@@ -73,15 +92,19 @@ bool SectionOf3DObject(host::ObjectId id, const std::wstring& code)
         if (!entity)
             continue;
         const std::wstring kind(entity->Class().Name());
-        if (block3d ? kind != kReferenceClass : kind != kSolidClass && kind != kMemberClass)
+        if (block3d ? kind != kReferenceClass : kind != kMemberClass)
             continue;
         if (view)
             (void)entity->TransformBy(*view);
         if (block3d) {
             (void)entity->SetVisible(true);
             copy = pair.value;
+        } else {
+            memberCopied = true;
         }
     }
+    if (memberCopied)
+        ShowMembersFromTheViewingSide();
     if (block3d && !copy.IsNull()) {
         host::StringList extras = {code};
         if (code == L"F") {

@@ -8,11 +8,13 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/shared/named_blocks.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/routeedit/section/linked_section_table.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_groups.h"
 
+#include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
 
 #include "host/db/block_record.h"
@@ -22,12 +24,14 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
+#include "host/db/reactors.h"
 #include "host/dxf/dxf_file.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <optional>
 
 namespace tarvo::testing {
@@ -177,6 +181,64 @@ TEST_F(PipeSectionEngineTest, APipeAcrossTheViewBecomesOnePieceLinkedBothWays)
     const Placed plan = PlacedOf(pipe);
     EXPECT_NEAR(plan.at.x, 0, 1e-9);
     EXPECT_TRUE(plan.visible);
+}
+
+// The names of the blocks added to a drawing while it watches, as they are added.
+class BlockNamesAdded : public host::DatabaseReactor {
+public:
+    void OnObjectAppended(const host::Database&, const host::DbObject& object) override
+    {
+        if (const auto* block = host::Cast<host::BlockRecord>(&object))
+            names.push_back(block->Name());
+    }
+    host::StringList names;
+};
+
+// A piece's block is made under the part name with "SEC" and the drawing's next anonymous
+// number; when a block has that name already, a 4-digit counter follows it. (The piece is then
+// moved onto an anonymous block when it is fitted between its ends, so the name is watched as
+// the block is added.)
+TEST_F(PipeSectionEngineTest, APieceNameTakenAlreadyGetsAFourDigitCounter)
+{
+    // Every name the engine may ask first ("RT-PSEC-<n>", n the next anonymous number, which
+    // moves as the drawing grows) is taken; with taken counters too, the next counter is used.
+    struct Case {
+        const char* name;
+        std::vector<const wchar_t*> takenCounters;
+        const wchar_t* counter;
+    };
+    const Case cases[] = {{"first counter", {}, L"0001"},
+                          {"next counter", {L"0001", L"0002"}, L"0003"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::set<std::wstring> taken;
+        for (int n = 1; n <= 60; ++n) {
+            const std::wstring base = L"RT-PSEC-" + std::to_wstring(n);
+            taken.insert(base);
+            for (const wchar_t* counter : c.takenCounters)
+                taken.insert(base + counter);
+        }
+        for (const std::wstring& name : taken)
+            if (!hostutil::BlockEntityIds(name))
+                ASSERT_TRUE(AddBlockTo(Db(), name));
+        const host::ObjectId pipe = Piece({0, 0, 0}, {6000, 0, 0});
+        BlockNamesAdded added;
+        Db().AddReactor(&added);
+        const Drawn drawn = Draw({pipe}, L"A");
+        Db().RemoveReactor(&added);
+        ASSERT_EQ(drawn.pieces.size(), 1u);
+        int named = 0;
+        for (const std::wstring& name : added.names) {
+            if (name.rfind(L"RT-PSEC-", 0) != 0)
+                continue;
+            ++named;
+            ASSERT_GT(name.size(), 4u);
+            EXPECT_EQ(name.substr(name.size() - 4), c.counter) << host::ToUtf8(name);
+            EXPECT_TRUE(taken.count(name.substr(0, name.size() - 4)) == 1)
+                << host::ToUtf8(name) << ": the counter follows a taken first name";
+        }
+        EXPECT_EQ(named, 1) << host::ToUtf8(host::Join(added.names, L","));
+    }
 }
 
 TEST_F(PipeSectionEngineTest, ASizeWithoutASectionDrawingIsDrawnAsAPlainPiece)

@@ -1,14 +1,21 @@
-// 3D part blocks in section: copied into model space and turned so that the view direction
-// becomes the z axis, linked both ways; other objects are not copied.
+// 3D part blocks and structural members in section: copied into model space and turned so that
+// the view direction becomes the z axis, blocks linked both ways, members shown from the viewing
+// side by the building-element add-in when it is loaded; other objects are not copied.
 #include "tarvo/routeedit/section/section_3d_objects.h"
 
+#include "aec_member_test_entity.h"
+
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/routeedit/section/pipe_section_engine.h"
+#include "tarvo/routeedit/section/pipe_section_state.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/xdata_core.h"
 
+#include "host/base/modules.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/opaque_entity.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
@@ -52,6 +59,51 @@ protected:
     {
         return hostutil::XDataStrings(id, app).value_or(host::StringList{L"<none>"});
     }
+    host::ObjectId AddToModelSpace(std::unique_ptr<host::Entity> entity)
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        return *space->AppendEntity(std::move(entity));
+    }
+    host::ObjectIdList Members()
+    {
+        host::ObjectIdList ids;
+        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        for (host::ObjectId id : space->EntityIds())
+            if (host::OpenForRead<AecMemberTestEntity>(id))
+                ids.push_back(id);
+        return ids;
+    }
+    size_t EntityCount()
+    {
+        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        return space->EntityIds().size();
+    }
+};
+
+// The building-element add-in's test module loaded for one test and unloaded after it.
+class Section3DMembersTest : public Section3DObjectsTest {
+protected:
+    void TearDown() override
+    {
+        if (addIn)
+            (void)host::UnloadModule(addIn);
+        Section3DObjectsTest::TearDown();
+    }
+    void LoadAddIn()
+    {
+        auto loaded = host::LoadModule(KX_AEC_MEMBER_MODULE_PATH);
+        ASSERT_TRUE(loaded);
+        addIn = *loaded;
+        calls = host::FindExportAs<int (*)()>(addIn, "KxMember_TestCallCount");
+        ASSERT_NE(calls, nullptr);
+    }
+    host::ObjectId Member()
+    {
+        return AddToModelSpace(std::make_unique<AecMemberTestEntity>(
+            host::Point3d(1000, 500, 300), host::Point3d(1200, 500, 2800)));
+    }
+    host::ModuleHandle addIn;
+    int (*calls)() = nullptr;
 };
 
 TEST_F(Section3DObjectsTest, ABlockIsCopiedAndTurnedSoTheViewLooksAlongItsZ)
@@ -104,6 +156,79 @@ TEST_F(Section3DObjectsTest, OtherObjectsAreNotCopied)
     EXPECT_FALSE(SectionOf3DObject(line, L"A"));
     EXPECT_FALSE(SectionOf3DObject({}, L"A"));
     EXPECT_EQ(References().size(), before.size());
+}
+
+TEST_F(Section3DObjectsTest, AThreeDSolidIsSkipped)
+{
+    const host::ObjectId solid = AddToModelSpace(std::make_unique<host::Solid3d>());
+    const size_t before = EntityCount();
+    EXPECT_FALSE(SectionOf3DObject(solid, L"A"));
+    EXPECT_EQ(EntityCount(), before);
+}
+
+TEST_F(Section3DMembersTest, AMemberIsCopiedAndTurnedWithoutTheAddIn)
+{
+    ASSERT_FALSE(host::FindLoadedModule(L"KXAECMember.arx"));
+    const host::ObjectId member = Member();
+    ASSERT_TRUE(SectionOf3DObject(member, L"A"));
+    const host::ObjectIdList members = Members();
+    ASSERT_EQ(members.size(), 2u);
+    const host::ObjectId copy = members[0] == member ? members[1] : members[0];
+    auto turned = host::OpenForRead<AecMemberTestEntity>(copy);
+    ASSERT_TRUE(turned);
+    // Looking along -y: x stays, the plan z becomes the height, the plan y the depth.
+    EXPECT_NEAR(turned->PlacedLow().x, 1000, 1e-6);
+    EXPECT_NEAR(turned->PlacedLow().y, 300, 1e-6);
+    EXPECT_NEAR(turned->PlacedLow().z, -500, 1e-6);
+    EXPECT_NEAR(turned->PlacedHigh().y, 2800, 1e-6);
+    auto original = host::OpenForRead<AecMemberTestEntity>(member);
+    EXPECT_NEAR(original->PlacedLow().y, 500, 1e-6) << "the plan member stays";
+    // Members get no link records.
+    EXPECT_EQ(Record(member, L"KX_PLANE"), (host::StringList{L"<none>"}));
+    EXPECT_EQ(Record(copy, L"KX_PLANE"), (host::StringList{L"<none>"}));
+}
+
+TEST_F(Section3DMembersTest, TheLoadedAddInShowsCopiedMembersOncePerObject)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadAddIn());
+    const host::ObjectId member = Member();
+    ASSERT_EQ(calls(), 0);
+    ASSERT_TRUE(SectionOf3DObject(member, L"B"));
+    EXPECT_EQ(calls(), 1);
+    auto copy = host::OpenForRead<AecMemberTestEntity>(Members().back());
+    ASSERT_TRUE(copy);
+    // Looking along +x: the plan y runs across the view.
+    EXPECT_NEAR(copy->PlacedLow().x, 500, 1e-6);
+    EXPECT_NEAR(copy->PlacedLow().y, 300, 1e-6);
+    // A 3D part block is no member: the add-in is not asked.
+    const host::ObjectId tank = Block3D({0, 0, 0}, L"1");
+    ASSERT_TRUE(SectionOf3DObject(tank, L"B"));
+    EXPECT_EQ(calls(), 1);
+    // An F section copies the member unturned and still asks once.
+    ASSERT_TRUE(SectionOf3DObject(member, L"F"));
+    EXPECT_EQ(calls(), 2);
+    auto unturned = host::OpenForRead<AecMemberTestEntity>(Members().back());
+    EXPECT_NEAR(unturned->PlacedLow().y, 500, 1e-6);
+}
+
+TEST_F(Section3DMembersTest, TheEngineCopiesAMemberOfItsListAndAsksTheAddIn)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadAddIn());
+    const host::ObjectId member = Member();
+    host::ObjectIdList ids = {member};
+    host::Extents3d plan, section;
+    DrawRouteSection(ids, host::Matrix3d::Identity(), 0, 0, L"C", plan, section,
+                     host::Point3d(), 0);
+    section::ResetPipeSectionState();
+    EXPECT_EQ(calls(), 1);
+    const host::ObjectIdList members = Members();
+    ASSERT_EQ(members.size(), 2u);
+    auto copy = host::OpenForRead<AecMemberTestEntity>(members[0] == member ? members[1]
+                                                                            : members[0]);
+    ASSERT_TRUE(copy);
+    // Looking along +y: the plan x runs backwards across the view.
+    EXPECT_NEAR(copy->PlacedLow().x, -1000, 1e-6);
+    EXPECT_NEAR(copy->PlacedLow().y, 300, 1e-6);
 }
 
 }  // namespace
