@@ -8,6 +8,7 @@
 #include "tarvo/app/records/frame_records.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/routeedit/section/linked_section_table.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
@@ -261,6 +262,71 @@ TEST_F(SectionPlanEngineTest, EveryDirectionDrawsOneGroupOfPiecesLinkedToThePlan
             EXPECT_TRUE(entity->IsVisible() || id == m_tank) << what << ": shown again";
         }
     }
+}
+
+// The sample plan data/Drawings/section_plan.dxf (written by make_section_plan.py for the
+// section-with example) holds the parts of the stored plan at the same places with the same
+// records (its duct with the duct route kind), and the engine draws both pipes from it.
+TEST_F(SectionPlanEngineTest, TheSampleDrawingHoldsThePlanAndIsSectioned)
+{
+    auto sample = host::dxf::Read(fs::path(KX_SOURCE_ROOT) / "data" / "Drawings" /
+                                  "section_plan.dxf");
+    ASSERT_TRUE(sample) << host::ToUtf8(sample.error().message);
+    host::Database& db = sample->db;
+    std::multimap<std::wstring, host::ObjectId> byName;
+    {
+        auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+        for (host::ObjectId id : space->EntityIds())
+            if (host::OpenForRead<host::BlockReference>(id))
+                byName.emplace(tarvo::PartNameOf(id), id);
+    }
+    host::SetWorkingDatabase(&db);
+    const auto samplePart = [&](host::ObjectId stored) -> host::ObjectId {
+        host::SetWorkingDatabase(m_saved);
+        const std::wstring name = tarvo::PartNameOf(stored);
+        const host::Point3d at = PositionOf(stored);
+        host::SetWorkingDatabase(&db);
+        auto [first, last] = byName.equal_range(name);
+        for (auto it = first; it != last; ++it)
+            if (PositionOf(it->second).DistanceTo(at) < 1e-6)
+                return it->second;
+        ADD_FAILURE() << host::ToUtf8(name) << " missing at " << at.x << "," << at.y;
+        return {};
+    };
+    host::ObjectIdList ids;
+    host::ObjectId p1, p4;
+    for (host::ObjectId stored : Plan()) {
+        const host::ObjectId found = samplePart(stored);
+        if (found.IsNull())
+            continue;
+        ids.push_back(found);
+        EXPECT_EQ(Record(found, L"KX_ATTR"), Record(stored, L"KX_ATTR"));
+        if (stored == m_duct)
+            EXPECT_EQ(Record(found, L"KX_LINK").at(0).substr(0, 2), L"2|");
+        else
+            EXPECT_EQ(Record(found, L"KX_LINK"), Record(stored, L"KX_LINK"));
+        if (stored == m_p1)
+            p1 = found;
+        if (stored == m_p4)
+            p4 = found;
+    }
+    EXPECT_EQ(byName.size(), Plan().size()) << "no other parts";
+    ASSERT_FALSE(p1.IsNull());
+    ASSERT_FALSE(p4.IsNull());
+    host::Extents3d plan, section;
+    DrawRouteSection(ids, host::Matrix3d::Identity(), 0, 0, L"A", plan, section, host::Point3d(),
+                     0);
+    std::vector<double> heights;
+    for (host::ObjectId pipe : {p1, p4}) {
+        const std::wstring handle = PlaneHandleOf(pipe);
+        ASSERT_FALSE(handle.empty());
+        const auto piece = db.IdFromHandle(host::Handle::FromText(handle).value_or(host::Handle()));
+        ASSERT_TRUE(piece);
+        EXPECT_EQ(Record(*piece, L"KX_PLANE").at(0), KxceComn_GetHandleStringById(pipe));
+        heights.push_back(PositionOf(*piece).y);
+    }
+    EXPECT_NEAR(heights[1] - heights[0], 700, 1e-6) << "P4's piece 700 above P1's";
+    host::SetWorkingDatabase(m_saved);
 }
 
 }  // namespace
