@@ -5,6 +5,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared/number_texts.h"
+#include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/routeedit/section/section_groups.h"
 
 #include "host/base/paths.h"
@@ -71,6 +72,9 @@ int LoadSectionMarkBlock(std::unique_ptr<host::BlockReference>& reference, const
     auto read = host::dxf::Read(MarkDrawingFile(path));
     if (!read)
         return -1;
+    // The drawing's point on code layer "11" becomes the mark's connection point: the end of the
+    // section line that picking the mark finds.
+    (void)PipeComn_PrepareCodeLayers(read->db);
     auto block = db->Insert(L"*U", read->db);
     if (!block)
         return -2;
