@@ -37,6 +37,7 @@
 #include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/routeedit/hidden/hidden_commands.h"
+#include "tarvo/routeedit/section/section_commands.h"
 #include "tarvo/app/linked_selection.h"
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/route_filter.h"
@@ -292,6 +293,8 @@ std::function<void()> OwnHandlerOf(const wchar_t* globalName)
         return parts;
     if (const HiddenLineCommandRoutine hidden = HiddenLineCommandHandler(globalName))
         return hidden;
+    if (const SectionCommandRoutine section = SectionCommandHandler(globalName))
+        return section;
     if (const equipment::tools::ToolCommandRoutine tool =
             equipment::tools::EquipmentToolHandler(globalName))
         return tool;

@@ -1,0 +1,25 @@
+// The section commands by name.
+#include "tarvo/routeedit/section/section_commands.h"
+
+#include "tarvo/routeedit/section/section_mark_command.h"
+
+#include <utility>
+
+namespace tarvo {
+namespace {
+
+constexpr std::pair<std::wstring_view, SectionCommandRoutine> kSectionCommands[] = {
+    {L"KX_SECTION_MARK", &SectionMarkCommand},
+};
+
+}  // namespace
+
+SectionCommandRoutine SectionCommandHandler(std::wstring_view globalName)
+{
+    for (const auto& [name, routine] : kSectionCommands)
+        if (name == globalName)
+            return routine;
+    return nullptr;
+}
+
+}  // namespace tarvo
