@@ -1,0 +1,183 @@
+// Placing a section view: the section-with pieces gathered into one block with the title from
+// the shipped title drawing above or below them, its top centre at the placed point, scaled by
+// the mark scale over the drawing scale; cancelling keeps the pieces and leaves no view block.
+#include "tarvo/routeedit/section/section_view_placement.h"
+
+#include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/routeedit/section/section_marks.h"
+
+#include "kxcomn/data/part_blocks.h"
+#include "tarvo/app/tests/hide_fixture.h"
+
+#include "host/db/block_record.h"
+#include "host/db/drawing_extents.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace tarvo::testing {
+namespace {
+
+class SectionViewPlacementTest : public HideDrawingTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(HideDrawingTest::SetUp());
+        UseSettingsText("");
+        fs::create_directories(SystemDir() / fs::u8path("断面生成"));
+        fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / fs::u8path("断面生成") /
+                          fs::u8path("断面表記.dxf"),
+                      SystemDir() / fs::u8path("断面生成") / fs::u8path("断面表記.dxf"));
+        section::ResetPipeSectionState();
+        section::PipeSections().markTexts[1] = L"B";
+        section::PipeSections().markTexts[2] = L"50";
+        KxComn_SetScale(50);
+        m_low = AddLine({0, 2500, 0}, {6000, 2500, 0});
+        m_high = AddLine({0, 3200, 0}, {6000, 3200, 0});
+        section::PipeSections().sectionWithPieces = {m_low, m_high};
+    }
+    void TearDown() override
+    {
+        host::InputQueue::Get().Clear();
+        section::ResetPipeSectionState();
+        KxComn_SetScale(1);
+        HideDrawingTest::TearDown();
+    }
+    host::ObjectId AddLine(const host::Point3d& a, const host::Point3d& b)
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        return *space->AppendEntity(std::make_unique<host::Line>(a, b));
+    }
+    static void Answer(const wchar_t* text)
+    {
+        host::InputQueue::Get().Push(host::TypedText{text});
+    }
+    // Lines of the placed view and the box of its title, in world coordinates.
+    struct Placed {
+        std::vector<std::pair<host::Point3d, host::Point3d>> lines;
+        std::optional<host::Extents3d> title;
+        std::set<std::wstring> titleTexts;
+    };
+    Placed Read(host::ObjectId view)
+    {
+        Placed placed;
+        auto reference = host::OpenForRead<host::BlockReference>(view);
+        const host::Matrix3d toWorld = reference->BlockTransform();
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        if (!block) {
+            host::DbObject* raw = nullptr;
+            ADD_FAILURE() << "view block not readable: "
+                          << static_cast<int>(host::OpenObject(raw, reference->BlockRecordId(),
+                                                               host::OpenMode::Read));
+            return placed;
+        }
+        for (host::ObjectId member : block->EntityIds()) {
+            if (auto line = host::OpenForRead<host::Line>(member))
+                placed.lines.push_back({toWorld * line->Start(), toWorld * line->End()});
+            if (auto title = host::OpenForRead<host::BlockReference>(member)) {
+                EXPECT_EQ(title->Layer(), section::kSectionMarkLayer);
+                auto box = host::GeomExtentsBestFit(*title, toWorld);
+                if (box)
+                    placed.title = *box;
+                auto texts = host::OpenForRead<host::BlockRecord>(title->BlockRecordId());
+                for (host::ObjectId id : texts->EntityIds())
+                    if (auto text = host::OpenForRead<host::Text>(id))
+                        placed.titleTexts.insert(text->TextString());
+            }
+        }
+        return placed;
+    }
+    size_t UnreferencedViewBlocks()
+    {
+        size_t count = 0;
+        auto table = host::OpenForRead<host::BlockTable>(Db().BlockTableId());
+        for (host::ObjectId id : table->Records()) {
+            auto record = host::OpenForRead<host::BlockRecord>(id);
+            if (record && record->Name().starts_with(L"*U") && !record->EntityIds().empty() &&
+                record->BlockReferenceIds().empty())
+                ++count;
+        }
+        return count;
+    }
+    host::ObjectId m_low, m_high;
+};
+
+TEST_F(SectionViewPlacementTest, TheViewIsPlacedByItsTopCentreWithTheTitleAboveOrBelow)
+{
+    struct Case {
+        int titlePosition;
+        bool above;
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.titlePosition);
+        section::PipeSections().titlePosition = c.titlePosition;
+        const host::ObjectId low = AddLine({0, 2500, 0}, {6000, 2500, 0});
+        const host::ObjectId high = AddLine({0, 3200, 0}, {6000, 3200, 0});
+        section::PipeSections().sectionWithPieces = {low, high};
+        Answer(L"3000,-8000");
+        const host::ObjectId view = PlaceSectionView();
+        ASSERT_FALSE(view.IsNull());
+        auto reference = host::OpenForRead<host::BlockReference>(view);
+        ASSERT_TRUE(reference);
+        EXPECT_NEAR(reference->Position().DistanceTo({3000, -8000, 0}), 0, 1e-6);
+        EXPECT_NEAR(reference->ScaleFactors().sx, 1, 1e-12) << "mark scale 50 at 1:50";
+        const Placed placed = Read(view);
+        ASSERT_EQ(placed.lines.size(), 2u);
+        // The top centre of the view (pieces and title) is the placed point.
+        double top = -1e9;
+        for (const auto& [a, b] : placed.lines) {
+            top = std::max({top, a.y, b.y});
+            EXPECT_NEAR(std::min(a.x, b.x), 0, 1e-6);
+            EXPECT_NEAR(std::max(a.x, b.x), 6000, 1e-6);
+        }
+        ASSERT_TRUE(placed.title);
+        EXPECT_NEAR((placed.title->Min().x + placed.title->Max().x) / 2, 3000, 1e-6);
+        if (c.above) {
+            EXPECT_NEAR(placed.title->Max().y, -8000, 1e-6);
+            EXPECT_NEAR(placed.title->Min().y - top, 200, 1e-6) << "200 above the pieces";
+        } else {
+            EXPECT_NEAR(top, -8000, 1e-6);
+            EXPECT_NEAR(top - 700 - placed.title->Max().y, 200, 1e-6) << "200 below them";
+        }
+        EXPECT_EQ(placed.titleTexts, (std::set<std::wstring>{L"B", L"A-A 1:50"}));
+        for (host::ObjectId piece : {low, high})
+            EXPECT_FALSE(host::OpenForRead<host::Entity>(piece)) << "erased once placed";
+    }
+}
+
+TEST_F(SectionViewPlacementTest, ThePlacementIsScaledByTheMarkScaleOverTheDrawingScale)
+{
+    section::PipeSections().markTexts[2] = L"100";
+    Answer(L"0,0");
+    const host::ObjectId view = PlaceSectionView();
+    auto reference = host::OpenForRead<host::BlockReference>(view);
+    ASSERT_TRUE(reference);
+    EXPECT_NEAR(reference->ScaleFactors().sx, 2, 1e-12);
+    EXPECT_NEAR(reference->ScaleFactors().sz, 2, 1e-12);
+}
+
+TEST_F(SectionViewPlacementTest, CancellingKeepsThePiecesAndLeavesNoViewBlock)
+{
+    const size_t before = UnreferencedViewBlocks();
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    EXPECT_TRUE(PlaceSectionView().IsNull());
+    EXPECT_EQ(UnreferencedViewBlocks(), before) << "neither the view nor its title block is left";
+}
+
+TEST_F(SectionViewPlacementTest, AnEmptyListPlacesNothing)
+{
+    section::PipeSections().sectionWithPieces.clear();
+    Answer(L"0,0");
+    EXPECT_TRUE(PlaceSectionView().IsNull());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
