@@ -1,0 +1,390 @@
+// The section-with-plan command.
+#include "tarvo/routeedit/section/section_with_plan.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/part_blocks.h"
+#include "tarvo/app/section/section_makers.h"
+#include "tarvo/app/section/section_state.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/flexduct/flex_duct_part.h"
+#include "tarvo/routeedit/section/pipe_section_engine.h"
+#include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/routeedit/section/section_band.h"
+#include "tarvo/routeedit/section/section_mark_pick.h"
+#include "tarvo/routeedit/section/section_view_placement.h"
+#include "tarvo/routeedit/section/section_with_start.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/paths.h"
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/prompts.h"
+#include "host/editor/selection.h"
+#include "host/geom/angles.h"
+#include "host/geom/lines.h"
+#include "host/geom/matrix.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+constexpr wchar_t kFloorLinetype[] = L"DASH-DOTX2(01)";
+constexpr wchar_t kCeilingLinetype[] = L"DASH-DOTX1(01)";
+constexpr wchar_t kLinetypeFile[] = L"Kxce.lin";
+
+// What the later steps need of one run.
+struct SectionWithRun {
+    bool fromMark = false;
+    std::wstring letter = L"A";
+    double freeAngleDeg = 0.0;  // g, for the letter F
+    host::Point3d h, i;         // the base length points
+    host::Point3d planBase;     // P
+    host::Point3d sectionBase;  // S
+    host::ObjectIdList objects;
+};
+
+std::optional<host::Point3d> AskPoint(const wchar_t* prompt)
+{
+    host::PromptOptions options;
+    options.prompt = prompt;
+    const host::Answer<host::Point3d> answer = host::PromptPoint(options);
+    if (answer.status != host::Status::Normal)
+        return std::nullopt;
+    return answer.value;
+}
+
+// The objects the user selects with program data; nullopt on cancel.
+std::optional<host::SelectionSetName> SelectProgramObjects()
+{
+    static const host::CodedList filter{{-3, {}}, {1001, std::wstring(L"KX_LINK,KX_ATTR")}};
+    host::SelectionSetName set{};
+    if (host::SelectionGet(L"", nullptr, nullptr, &filter, set) != host::Status::Normal)
+        return std::nullopt;
+    return set;
+}
+
+host::ObjectIdList TakeMembers(host::SelectionSetName set)
+{
+    const host::SelectionSet owned(set);
+    return owned.Ids();
+}
+
+// The arbitrary angle of an F section: two points, "A" an angle, "S" a line; nullopt on cancel.
+std::optional<double> AskFreeAngle()
+{
+    host::PromptOptions first;
+    first.prompt = L"\n任意角度の１点目 または [角度指定(A)/線分選択(S)]: ";
+    first.flags = host::kNoNull;
+    first.keywords = L"A S";
+    for (;;) {
+        const host::Answer<host::Point3d> answer = host::PromptPoint(first);
+        if (answer.status == host::Status::Normal) {
+            const std::optional<host::Point3d> second = AskPoint(L"\n任意角度の２点目: ");
+            if (!second)
+                return std::nullopt;
+            return -std::trunc(host::RadToDeg(host::AngleOf(answer.value, *second)));
+        }
+        if (answer.status != host::Status::Keyword)
+            return std::nullopt;
+        if (answer.keyword == L"A") {
+            host::PromptOptions angle;
+            angle.prompt = L"\n任意角:";
+            angle.flags = host::kNoNull | host::kNoNegative;
+            const host::Answer<double> value = host::PromptReal(angle);
+            if (value.status != host::Status::Normal)
+                return std::nullopt;
+            return -value.value;
+        }
+        host::PromptOptions pick;
+        pick.prompt = L"\n任意角線分を選択: ";
+        for (;;) {
+            const host::Answer<host::NestedPick> picked = host::PickNested(pick);
+            if (picked.status == host::Status::Cancel)
+                return std::nullopt;
+            if (picked.status != host::Status::Normal)
+                continue;
+            if (auto line = host::OpenForRead<host::Line>(picked.value.entity))
+                return -std::trunc(host::RadToDeg(host::AngleOf(line->Start(), line->End())));
+        }
+    }
+}
+
+void LoadLevelLinetypes(host::Database& db)
+{
+    const std::filesystem::path file =
+        host::NormalizePath(tarvo::SystemFolder() + L"\\" + kLinetypeFile);
+    for (const wchar_t* name : {kFloorLinetype, kCeilingLinetype}) {
+        bool present = false;
+        if (auto table = host::OpenForRead<host::SymbolTable>(db.LinetypeTableId()))
+            present = table->Has(name);
+        if (!present)
+            (void)db.LoadLinetypes(name, file);
+    }
+}
+
+// One level line L long from at with its label one drawing unit right of its end; the two ids.
+std::pair<host::ObjectId, host::ObjectId> LevelLine(host::Database& db, const host::Point3d& at,
+                                                    double length, const wchar_t* linetype,
+                                                    const std::wstring& label, double textHeight,
+                                                    double unit)
+{
+    auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+    if (!space)
+        return {};
+    const host::Point3d end = at + host::Vector3d(length, 0, 0);
+    auto line = std::make_unique<host::Line>(at, end);
+    (void)line->SetLinetype(linetype);
+    (void)line->SetColorIndex(7);
+    (void)line->SetLineWeight(host::LineWeight::W000);
+    auto text = std::make_unique<host::Text>(end + host::Vector3d(unit, 0, 0), label, textHeight);
+    (void)text->SetColorIndex(7);
+    (void)text->SetLineWeight(host::LineWeight::W000);
+    (void)text->SetVerticalMode(host::TextVertMode::Middle);
+    (void)text->SetAlignmentPoint(end + host::Vector3d(unit, 0, 0));
+    auto lineId = space->AppendEntity(std::move(line));
+    auto textId = space->AppendEntity(std::move(text));
+    return {lineId ? *lineId : host::ObjectId(), textId ? *textId : host::ObjectId()};
+}
+
+double DirectionAngle(const SectionWithRun& run)
+{
+    if (run.letter == L"B")
+        return 270;
+    if (run.letter == L"C")
+        return 180;
+    if (run.letter == L"D")
+        return 90;
+    if (run.letter == L"F")
+        return std::trunc(run.freeAngleDeg);
+    return 0;
+}
+
+bool FromMark(SectionWithRun& run)
+{
+    host::ObjectIdList ids;
+    std::vector<host::Point3d> points;
+    host::StringList texts;
+    if (PickSectionMarkPair(&ids, &points, &texts).IsNull() || points.size() < 2 ||
+        texts.size() < 3)
+        return false;
+    const host::Point3d p0 = points[0];
+    const host::Point3d p1 = tarvo::section::SquareMarkLine(p0, points[1], texts[0]);
+    auto& state = tarvo::section::PipeSections();
+    state.markTexts[0] = texts[0];
+    state.markTexts[1] = texts[1];
+    state.markTexts[2] = texts[2];
+    const std::optional<host::SelectionSetName> selected = SelectProgramObjects();
+    if (!selected)
+        return false;
+    host::SelectionSetName set = *selected;
+    (void)SelectInSectionBand(set, {p0, p1}, texts);
+    run.objects = TakeMembers(set);
+    run.fromMark = true;
+    run.letter = tarvo::section::LetterOfMarkAngle(texts[0]);
+    if (run.letter == L"F")
+        run.freeAngleDeg = -host::WtoF(texts[0]);
+    run.h = p0;
+    run.i = p1;
+    run.planBase = p0;
+    run.sectionBase = host::Point3d();
+    state.sectionWithRun = true;
+    state.sectionLine.insert(state.sectionLine.end(), {p0, p1});
+    state.markIds.insert(state.markIds.end(), ids.begin(), ids.end());
+    return true;
+}
+
+bool FromPoints(SectionWithRun& run, const SectionWithChoices& choices)
+{
+    const std::optional<host::SelectionSetName> selected = SelectProgramObjects();
+    if (!selected)
+        return false;
+    run.objects = TakeMembers(*selected);
+    run.letter = choices.letter;
+    if (tarvo::section::SortSectionWithObjects(run.objects).Empty())
+        return false;
+    if (run.letter == L"F") {
+        const std::optional<double> angle = AskFreeAngle();
+        if (!angle)
+            return false;
+        run.freeAngleDeg = *angle;
+    }
+    const std::optional<host::Point3d> h = AskPoint(L"\n基準長１点目: ");
+    if (!h)
+        return false;
+    const std::optional<host::Point3d> i = AskPoint(L"\n基準長２点目: ");
+    if (!i)
+        return false;
+    run.h = *h;
+    run.i = *i;
+    const std::optional<host::Point3d> plan = AskPoint(L"\n平面基準点を指示: ");
+    if (!plan)
+        return false;
+    const std::optional<host::Point3d> section = AskPoint(L"\n断面基準点を指示: ");
+    if (!section)
+        return false;
+    run.planBase = *plan;
+    run.sectionBase = *section;
+    tarvo::section::PipeSections().sectionWithRun = true;
+    return true;
+}
+
+}  // namespace
+
+namespace tarvo::section {
+
+SectionWithLists SortSectionWithObjects(const host::ObjectIdList& ids)
+{
+    SectionWithLists lists;
+    for (host::ObjectId id : ids) {
+        const auto link = hostutil::XDataStrings(id, L"KX_LINK");
+        if (!link || link->empty())
+            continue;
+        const host::StringList fields = host::Split(link->front(), L"|");
+        const std::wstring kind = fields.empty() ? L"" : fields[0];
+        if (kind == L"0") {
+            for (host::ObjectIdList* list : {&lists.general, &lists.duct, &lists.flexDuct, &lists.rack})
+                list->push_back(id);
+        } else if (kind == L"1") {
+            lists.general.push_back(id);
+        } else if (kind == L"2") {
+            (IsFlexibleDuctPart(id) != 0 ? lists.flexDuct : lists.duct).push_back(id);
+        } else if (kind == L"4") {
+            lists.rack.push_back(id);
+        }
+    }
+    return lists;
+}
+
+host::Point3d SquareMarkLine(const host::Point3d& p0, const host::Point3d& p1,
+                             const std::wstring& angleText)
+{
+    if (angleText == L"0" || angleText == L"180")
+        return {p1.x, p0.y, p1.z};
+    if (angleText == L"90" || angleText == L"270")
+        return {p0.x, p1.y, p1.z};
+    const double a = host::DegToRad(host::WtoF(angleText));
+    const host::Point3d along = host::PolarPoint(p0, a, 1000);
+    const host::Point3d across = host::PolarPoint(p1, a + host::kPi / 2, 1000);
+    const auto crossing = host::IntersectLines2d(p0, along, p1, across, true);
+    return crossing ? host::Point3d(crossing->x, crossing->y, p1.z) : p1;
+}
+
+std::wstring LetterOfMarkAngle(const std::wstring& angleText)
+{
+    if (angleText == L"0")
+        return L"A";
+    if (angleText == L"90")
+        return L"B";
+    if (angleText == L"180")
+        return L"C";
+    if (angleText == L"270")
+        return L"D";
+    return L"F";
+}
+
+}  // namespace tarvo::section
+
+void SectionWithPlan()
+{
+    SectionWithChoices choices;
+    const SectionWithStart start = RunSectionWithDialog(choices);
+    SectionWithRun run;
+    if (start == SectionWithStart::FromMark) {
+        if (!FromMark(run))
+            return;
+    } else if (start == SectionWithStart::FromPoints) {
+        if (!FromPoints(run, choices))
+            return;
+    } else {
+        return;
+    }
+    tarvo::section::SectionWithLists lists = tarvo::section::SortSectionWithObjects(run.objects);
+    host::Database* db = host::WorkingDatabase();
+    if (lists.Empty() || db == nullptr)
+        return;
+    if (run.h.x > run.i.x)
+        std::swap(run.h, run.i);
+    const double length = run.h.DistanceTo(run.i);
+
+    // Level lines.
+    LoadLevelLinetypes(*db);
+    const double unit = KxComn_GetGlobalScale();
+    const double textHeight = unit * choices.textSize;
+    const host::Point3d& s = run.sectionBase;
+    const auto floor = LevelLine(*db, s, length, kFloorLinetype, L"FL±0", textHeight, unit);
+    if (!run.fromMark) {
+        if (choices.lowerRange != 0.0)
+            (void)LevelLine(*db, s - host::Vector3d(0, choices.lowerRange, 0), length,
+                            L"CONTINUOUS", host::Format(L"FL-%.0lf", choices.lowerRange),
+                            textHeight, unit);
+        if (choices.upperRange != 0.0)
+            (void)LevelLine(*db, s + host::Vector3d(0, choices.upperRange, 0), length,
+                            L"CONTINUOUS", host::Format(L"FL+%.0lf", choices.upperRange),
+                            textHeight, unit);
+        if (choices.ceiling != 0.0)
+            (void)LevelLine(*db, s + host::Vector3d(0, choices.ceiling, 0), length,
+                            kCeilingLinetype, host::Format(L"FL+%.0lf", choices.ceiling),
+                            textHeight, unit);
+    }
+
+    const host::Matrix3d transform = host::Matrix3d::Translation(
+        run.sectionBase - host::Point3d(run.planBase.x, 0, run.planBase.z));
+    const double upper = run.fromMark ? 0.0 : choices.upperRange;
+    const double lower = run.fromMark ? 0.0 : -choices.lowerRange;
+    auto& state = tarvo::section::PipeSections();
+    if (!lists.general.empty()) {
+        host::Extents3d planExtents, sectionExtents;
+        DrawRouteSection(lists.general, transform, upper, lower, run.letter, planExtents,
+                         sectionExtents, run.planBase, run.freeAngleDeg);
+    }
+    tarvo::SectionWork work;
+    const auto drawUnit = [&](host::ObjectIdList& objects, auto draw) {
+        if (objects.empty())
+            return;
+        tarvo::SectionDrawing drawing;
+        drawing.objects = objects;
+        drawing.base = run.planBase;
+        drawing.origin = run.sectionBase;
+        drawing.angleDeg = DirectionAngle(run);
+        draw(drawing, work);
+    };
+    drawUnit(lists.duct, &DrawDuctSection);
+    drawUnit(lists.rack, &DrawCableRackSection);
+    drawUnit(lists.flexDuct, &DrawKDuctSection);
+
+    if (run.fromMark) {
+        host::ObjectIdList gathered;
+        for (host::ObjectId piece : state.runPieces)
+            if (std::find(gathered.begin(), gathered.end(), piece) == gathered.end())
+                gathered.push_back(piece);
+        for (host::ObjectId id : {floor.first, floor.second})
+            if (!id.IsNull())
+                gathered.push_back(id);
+        state.sectionWithPieces = gathered;
+    }
+    state.runPieces.clear();
+}
+
+void SectionWithCommand()
+{
+    auto& state = tarvo::section::PipeSections();
+    state.sectionWithRun = false;
+    SectionWithPlan();
+    if (state.sectionWithRun) {
+        if (!state.sectionWithPieces.empty())
+            (void)PlaceSectionView();
+        state.sectionWithPieces.clear();
+        state.sectionLine.clear();
+        state.markIds.clear();
+        state.sectionWithRun = false;
+    }
+}

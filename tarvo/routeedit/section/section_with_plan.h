@@ -1,0 +1,39 @@
+// KX_SECTION_WITH: a section drawn beside the plan. The body asks how the section is to be made
+// (the section dialog), collects the plan objects to cut (picked, or in the band of an existing
+// mark pair), fixes the section line, the plan base point and the section base point, draws the
+// floor-level lines and hands each kind to its section unit: pipe work to the pipe section
+// engine, ducts, flexible ducts and cable racks to their drawers. A section made from a mark is
+// then gathered into one view and placed by the user. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <string>
+
+namespace tarvo::section {
+
+// The plan objects by section unit, from the first field of each one's KX_LINK: "0" equipment
+// into all four lists, "1" the pipe section engine's, "2" flexible ducts or ducts, "4" cable
+// racks; objects without the record are left out.
+struct SectionWithLists {
+    host::ObjectIdList general, duct, flexDuct, rack;
+    bool Empty() const { return general.empty() && duct.empty() && flexDuct.empty() && rack.empty(); }
+};
+SectionWithLists SortSectionWithObjects(const host::ObjectIdList& ids);
+
+// The second end of a mark's section line squared to the mark angle: for "0" and "180" it takes
+// the first end's y, for "90" and "270" its x, otherwise the foot of the perpendicular from it
+// onto the line from the first end in the mark's direction.
+host::Point3d SquareMarkLine(const host::Point3d& p0, const host::Point3d& p1,
+                             const std::wstring& angleText);
+
+// The direction letter of a mark angle: 0 A, 90 B, 180 C, 270 D, any other F.
+std::wstring LetterOfMarkAngle(const std::wstring& angleText);
+
+}  // namespace tarvo::section
+
+// The section-with body.
+void SectionWithPlan();
+// The command: the body, then the view of a section made from a mark placed.
+void SectionWithCommand();

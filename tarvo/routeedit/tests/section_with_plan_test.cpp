@@ -1,0 +1,223 @@
+// The section-with-plan command: the plan objects sorted by section unit, the mark line squared
+// to its angle, and a whole run from a mark pair: the dialog's 生成（記号）, the mark picked, the
+// objects selected and kept to the band, the pipe pieces and the floor line gathered into one
+// view placed where the user points, ducts handed to the duct unit.
+#include "tarvo/routeedit/section/section_with_plan.h"
+
+#include "tarvo/routeedit/section/linked_section_table.h"
+#include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/routeedit/section/section_marks.h"
+#include "tarvo/routeedit/section/section_with_dialog.h"
+
+#include "kxcomn/data/part_blocks.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/section/section_makers.h"
+#include "tarvo/app/tests/hide_fixture.h"
+
+#include "hostutil/xdata_core.h"
+
+#include "host/base/paths.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
+#include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace tarvo::testing {
+namespace {
+
+using section::LetterOfMarkAngle;
+using section::SquareMarkLine;
+
+TEST(SectionWithMarkLineTest, TheSecondEndIsSquaredToTheMarkAngle)
+{
+    EXPECT_NEAR(SquareMarkLine({0, 0, 0}, {6000, 30, 0}, L"0").DistanceTo({6000, 0, 0}), 0, 1e-9);
+    EXPECT_NEAR(SquareMarkLine({0, 0, 0}, {-6000, 30, 0}, L"180").DistanceTo({-6000, 0, 0}), 0,
+                1e-9);
+    EXPECT_NEAR(SquareMarkLine({10, 0, 0}, {40, 5000, 0}, L"90").DistanceTo({10, 5000, 0}), 0,
+                1e-9);
+    EXPECT_NEAR(SquareMarkLine({0, 0, 0}, {1000, 0, 0}, L"45").DistanceTo({500, 500, 0}), 0, 1e-6);
+    const std::pair<const wchar_t*, const wchar_t*> letters[] = {
+        {L"0", L"A"}, {L"90", L"B"}, {L"180", L"C"}, {L"270", L"D"}, {L"30", L"F"}, {L"0.5", L"F"}};
+    for (const auto& [angle, letter] : letters)
+        EXPECT_EQ(LetterOfMarkAngle(angle), letter) << host::ToUtf8(angle);
+}
+
+class SectionWithPlanTest : public HideDrawingTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(HideDrawingTest::SetUp());
+        UseSettingsText("経路部品索引=C:\\kx\\Parts\\索引");
+        fs::create_directories(SystemDir() / "材質");
+        WriteBytes(SystemDir() / "材質" / "SGP-RT.csv", "50A|x|60.5|4|5|RT50|V50\n");
+        host::Database db = host::Database::CreateDefault();
+        {
+            auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+            ASSERT_TRUE(space->AppendEntity(
+                std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(100, 60, 0))));
+        }
+        ASSERT_TRUE(host::dxf::Write(db, SystemDir() / "材質" / "RT50.dxf"));
+        const fs::path shipped = fs::path(KX_SOURCE_ROOT) / "data" / "System" / fs::u8path("断面生成");
+        fs::create_directories(SystemDir() / fs::u8path("断面生成"));
+        for (const char* file : {"断面記号.csv", "断面記号左.dxf", "断面記号右.dxf", "断面表記.dxf"})
+            fs::copy_file(shipped / fs::u8path(file),
+                          SystemDir() / fs::u8path("断面生成") / fs::u8path(file));
+        WriteBytes(SystemDir() / "断面連動.csv", "GV|0|0|03|0|1\n");
+        fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "Kxce.lin",
+                      SystemDir() / "Kxce.lin");
+        section::ForgetLinkedSectionRows();
+        section::ResetPipeSectionState();
+        ResetSectionMakers();
+        KxComn_SetScale(50);
+    }
+    void TearDown() override
+    {
+        host::InputQueue::Get().Clear();
+        section::ResetPipeSectionState();
+        ResetSectionMakers();
+        SetSectionDirectionCode(L"A");
+        KxComn_SetScale(1);
+        HideDrawingTest::TearDown();
+    }
+    host::ObjectId Pipe(const host::Point3d& a, const host::Point3d& b, const wchar_t* level)
+    {
+        HidePartSpec spec;
+        spec.name = L"RT-P";
+        spec.at = a;
+        spec.lines = {{a, b}};
+        spec.connects = {a, b};
+        spec.lengths = {a, b};
+        spec.attributes = {{L"S401", level}, {L"S402", L"0"}, {L"S040", L"SGP"}, {L"S120", L"50A"}};
+        return Part(spec);
+    }
+    host::ObjectId Duct(const host::Point3d& a, const host::Point3d& b)
+    {
+        HidePartSpec spec;
+        spec.name = L"DCT-1";
+        spec.at = a;
+        spec.lines = {{a, b}};
+        spec.link = L"2|0|0|0|0|0";
+        return Part(spec);
+    }
+    std::wstring Mark(const char* file) const
+    {
+        return host::PathToText(SystemDir() / fs::u8path("断面生成") / fs::u8path(file));
+    }
+    static void Push(host::InputEvent event) { host::InputQueue::Get().Push(std::move(event)); }
+    host::ObjectIdList References()
+    {
+        host::ObjectIdList ids;
+        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        for (host::ObjectId id : space->EntityIds())
+            if (host::OpenForRead<host::BlockReference>(id))
+                ids.push_back(id);
+        return ids;
+    }
+};
+
+TEST_F(SectionWithPlanTest, ObjectsAreSortedByTheirSectionUnit)
+{
+    const host::ObjectId pipe = Pipe({0, 0, 0}, {100, 0, 0}, L"2500");
+    const host::ObjectId duct = Duct({0, 100, 0}, {100, 100, 0});
+    HidePartSpec equipment;
+    equipment.name = L"KK-1";
+    equipment.lines = {{{0, 200, 0}, {10, 200, 0}}};
+    equipment.link = L"0|x|0|PUMP-A|機器\\|01";
+    const host::ObjectId pump = Part(equipment);
+    HidePartSpec rack = equipment;
+    rack.name = L"CR-1";
+    rack.link = L"4|0|0|0|0|0";
+    const host::ObjectId tray = Part(rack);
+    HidePartSpec other = equipment;
+    other.link = L"7|0";
+    const host::ObjectId unknown = Part(other);
+    const section::SectionWithLists lists =
+        section::SortSectionWithObjects({pipe, duct, pump, tray, unknown});
+    EXPECT_EQ(lists.general, (host::ObjectIdList{pipe, pump}));
+    EXPECT_EQ(lists.duct, (host::ObjectIdList{duct, pump}));
+    EXPECT_EQ(lists.flexDuct, (host::ObjectIdList{pump}));
+    EXPECT_EQ(lists.rack, (host::ObjectIdList{pump, tray}));
+    EXPECT_TRUE(section::SortSectionWithObjects({}).Empty());
+}
+
+TEST_F(SectionWithPlanTest, ASectionFromAMarkPairIsGatheredAndPlaced)
+{
+    const host::ObjectId p1 = Pipe({0, 0, 0}, {6000, 0, 0}, L"2500");
+    const host::ObjectId p4 = Pipe({0, 600, 0}, {6000, 600, 0}, L"3200");
+    const host::ObjectId duct = Duct({2000, -500, 0}, {2000, 3000, 0});
+    const host::ObjectId outside = Duct({-2000, -500, 0}, {-2000, 3000, 0});  // off the band
+    const host::ObjectId first = MakeSectionMark(Mark("断面記号左.dxf"), {-500, -1000, 0}, L"A", 0, 0, 1);
+    const host::ObjectId second = MakeSectionMark(Mark("断面記号右.dxf"), {6500, -1000, 0}, L"A", 0, 0, 1);
+    ASSERT_EQ(LinkSectionMarks(first, second, 0, L"A", L"50"), 0);
+    std::vector<host::ObjectIdList> ductLists;
+    std::vector<double> ductAngles;
+    SectionMakerRegistry().ductDrawer = [&](SectionDrawing& drawing, SectionWork&) {
+        ductLists.push_back(drawing.objects);
+        ductAngles.push_back(drawing.angleDeg);
+    };
+    const host::ObjectIdList before = References();
+
+    Push(host::UiAction{.windowId = section_with::kTemplateId,
+                        .controlId = section_with::kFromMarkButton,
+                        .verb = host::UiVerb::Click});
+    Push(host::PickByHandle{{KxceComn_GetHandleStringById(first)}});
+    Push(host::AreaSelection{host::AreaKind::Window, {{-3000, -3000, 0}, {7000, 4000, 0}}});
+    Push(host::EnterKey{});
+    Push(host::TypedText{L"3000,-8000"});
+    SectionWithCommand();
+
+    host::ObjectIdList made;
+    for (host::ObjectId id : References())
+        if (std::find(before.begin(), before.end(), id) == before.end())
+            made.push_back(id);
+    ASSERT_EQ(made.size(), 1u) << "one view";
+    auto view = host::OpenForRead<host::BlockReference>(made[0]);
+    EXPECT_NEAR(view->Position().DistanceTo({3000, -8000, 0}), 0, 1e-6);
+    EXPECT_NEAR(view->ScaleFactors().sx, 1, 1e-12) << "50 / 50";
+    std::set<std::wstring> texts;
+    std::set<std::wstring> linetypes;
+    int pieces = 0;
+    auto block = host::OpenForRead<host::BlockRecord>(view->BlockRecordId());
+    for (host::ObjectId member : block->EntityIds()) {
+        if (auto text = host::OpenForRead<host::Text>(member))
+            texts.insert(text->TextString());
+        if (auto line = host::OpenForRead<host::Line>(member))
+            linetypes.insert(line->Linetype());
+        if (auto piece = host::OpenForRead<host::BlockReference>(member)) {
+            const auto link = hostutil::XDataStrings(member, L"KX_PLANE");
+            if (link && link->size() >= 2) {
+                ++pieces;
+                EXPECT_EQ((*link)[1], L"A");
+            } else if (piece->Layer() == section::kSectionMarkLayer) {
+                auto title = host::OpenForRead<host::BlockRecord>(piece->BlockRecordId());
+                for (host::ObjectId id : title->EntityIds())
+                    if (auto text = host::OpenForRead<host::Text>(id))
+                        texts.insert(text->TextString());
+            }
+        }
+    }
+    EXPECT_EQ(pieces, 2) << "P1 and P4";
+    EXPECT_TRUE(texts.count(L"FL±0")) << "the floor line's label";
+    EXPECT_TRUE(linetypes.count(L"DASH-DOTX2(01)")) << "the floor line";
+    EXPECT_TRUE(texts.count(L"A-A 1:50")) << "the title";
+    for (host::ObjectId pipe : {p1, p4})
+        EXPECT_FALSE(PlaneHandleOf(pipe).empty());
+    // The duct in the band went to the duct unit with the direction A.
+    ASSERT_EQ(ductLists.size(), 1u);
+    EXPECT_EQ(ductLists[0], (host::ObjectIdList{duct}));
+    (void)outside;
+    EXPECT_EQ(ductAngles[0], 0);
+    EXPECT_TRUE(section::PipeSections().sectionWithPieces.empty());
+    EXPECT_FALSE(section::PipeSections().sectionWithRun);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
