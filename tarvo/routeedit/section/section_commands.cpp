@@ -2,6 +2,7 @@
 #include "tarvo/routeedit/section/section_commands.h"
 
 #include "tarvo/routeedit/section/section_mark_command.h"
+#include "tarvo/routeedit/section/section_with_plan.h"
 
 #include <utility>
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr std::pair<std::wstring_view, SectionCommandRoutine> kSectionCommands[] = {
     {L"KX_SECTION_MARK", &SectionMarkCommand},
+    {L"KX_SECTION_WITH", &SectionWithCommand},
 };
 
 }  // namespace

@@ -38,7 +38,7 @@ host::DialogTemplate SectionWithTemplate()
     t.id = kTemplateId;
     t.caption = L"断面生成";
     t.style = kPopup | kCaption | kSysMenu;
-    t.rectDlu = {0, 0, 220, 150};
+    t.rectDlu = {0, 0, 226, 150};
     const unsigned combo = kComboDropList | kVScroll | kTabStop;
     const unsigned edit = kBorder | kEditAutoHScroll | kTabStop;
     constexpr int kStatic = -1;
@@ -53,10 +53,10 @@ host::DialogTemplate SectionWithTemplate()
         {kCeilingEdit, L"Edit", L"", {64, 56, 120, 68}, edit},
         {kStatic, L"Static", L"文字ｻｲｽﾞ", {8, 74, 60, 84}},
         {kTextSizeEdit, L"Edit", L"", {64, 72, 120, 84}, edit},
-        {kStatic, L"Static", L"記号文字", {128, 8, 176, 18}},
-        {kLetterCombo, L"ComboBox", L"", {178, 6, 214, 90}, combo | kGroup},
-        {kStatic, L"Static", L"断面図の縮尺 1/", {128, 26, 176, 36}},
-        {kMarkScaleCombo, L"ComboBox", L"", {178, 24, 214, 110}, combo},
+        {kStatic, L"Static", L"記号文字", {124, 8, 182, 18}},
+        {kLetterCombo, L"ComboBox", L"", {184, 6, 220, 90}, combo | kGroup},
+        {kStatic, L"Static", L"断面図の縮尺 1/", {124, 26, 182, 36}},
+        {kMarkScaleCombo, L"ComboBox", L"", {184, 24, 220, 110}, combo},
         {kMakeMarkButton, L"Button", L"断面記号作成", {128, 72, 214, 86}, kTabStop | kGroup},
         {kFromMarkButton, L"Button", L"生成（記号）", {128, 90, 214, 104}, kTabStop},
         {host::kIdOk, L"Button", L"生成", {100, 128, 156, 142}, kButtonDefaultPush | kTabStop | kGroup},

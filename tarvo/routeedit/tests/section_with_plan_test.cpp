@@ -28,7 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace tarvo::testing {
 namespace {
@@ -217,6 +219,82 @@ TEST_F(SectionWithPlanTest, ASectionFromAMarkPairIsGatheredAndPlaced)
     EXPECT_EQ(ductAngles[0], 0);
     EXPECT_TRUE(section::PipeSections().sectionWithPieces.empty());
     EXPECT_FALSE(section::PipeSections().sectionWithRun);
+}
+
+// Lines of model space with their linetype, and texts, made after before.
+struct LevelLines {
+    std::vector<std::tuple<host::Point3d, host::Point3d, std::wstring>> lines;
+    std::set<std::wstring> texts;
+};
+
+TEST_F(SectionWithPlanTest, ASectionFromPointsDrawsTheLevelLinesAndThePipes)
+{
+    const host::ObjectId p1 = Pipe({0, 0, 0}, {6000, 0, 0}, L"2500");
+    const host::ObjectId p4 = Pipe({0, 600, 0}, {6000, 600, 0}, L"3200");
+    host::ObjectIdList before;
+    {
+        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        before = space->EntityIds();
+    }
+    Push(host::UiAction{.windowId = section_with::kTemplateId,
+                        .controlId = section_with::kUpperRangeEdit,
+                        .verb = host::UiVerb::Set,
+                        .value = std::wstring(L"4000")});
+    Push(host::UiAction{.windowId = section_with::kTemplateId,
+                        .controlId = host::kIdOk,
+                        .verb = host::UiVerb::Click});
+    Push(host::AreaSelection{host::AreaKind::Window, {{-3000, -3000, 0}, {7000, 4000, 0}}});
+    Push(host::EnterKey{});
+    // The base length picked right to left gives the same floor line as left to right.
+    for (const wchar_t* point : {L"6000,0", L"0,0", L"0,0", L"0,-10000"})
+        Push(host::TypedText{point});
+    SectionWithCommand();
+
+    LevelLines made;
+    {
+        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        for (host::ObjectId id : space->EntityIds()) {
+            if (std::find(before.begin(), before.end(), id) != before.end())
+                continue;
+            if (auto line = host::OpenForRead<host::Line>(id))
+                made.lines.emplace_back(line->Start(), line->End(), line->Linetype());
+            if (auto text = host::OpenForRead<host::Text>(id))
+                made.texts.insert(text->TextString());
+        }
+    }
+    const auto hasLine = [&](double y, const wchar_t* linetype) {
+        return std::any_of(made.lines.begin(), made.lines.end(), [&](const auto& line) {
+            const auto& [a, b, type] = line;
+            return a.DistanceTo({0, y, 0}) < 1e-6 && b.DistanceTo({6000, y, 0}) < 1e-6 &&
+                   type == linetype;
+        });
+    };
+    EXPECT_TRUE(hasLine(-10000, L"DASH-DOTX2(01)")) << "the floor line, L long to the right";
+    EXPECT_TRUE(hasLine(-11200, L"CONTINUOUS")) << "the lower range";
+    EXPECT_TRUE(hasLine(-6000, L"CONTINUOUS")) << "the upper range";
+    EXPECT_EQ(made.texts, (std::set<std::wstring>{L"FL±0", L"FL-1200", L"FL+4000"}));
+    for (host::ObjectId pipe : {p1, p4})
+        EXPECT_FALSE(PlaneHandleOf(pipe).empty()) << "drawn in section";
+    EXPECT_TRUE(section::PipeSections().sectionWithPieces.empty()) << "no view to place";
+}
+
+TEST_F(SectionWithPlanTest, AnArbitraryDirectionTakesMinusTheAngleGiven)
+{
+    (void)Pipe({0, 0, 0}, {6000, 0, 0}, L"2500");
+    Push(host::UiAction{.windowId = section_with::kTemplateId,
+                        .controlId = section_with::kDirectionCombo,
+                        .verb = host::UiVerb::Select,
+                        .value = std::wstring(L"任意")});
+    Push(host::UiAction{.windowId = section_with::kTemplateId,
+                        .controlId = host::kIdOk,
+                        .verb = host::UiVerb::Click});
+    Push(host::AreaSelection{host::AreaKind::Window, {{-3000, -3000, 0}, {7000, 4000, 0}}});
+    Push(host::EnterKey{});
+    for (const wchar_t* answer : {L"A", L"-5", L"", L"30", L"0,0", L"6000,0", L"0,0", L"0,-10000"})
+        Push(host::TypedText{answer});
+    SectionWithCommand();
+    EXPECT_EQ(GetSectionDirectionCode(), L"F");
+    EXPECT_NEAR(GetSectionViewAngle(), -30, 1e-9) << "a negative and an empty answer refused";
 }
 
 }  // namespace
