@@ -19,6 +19,13 @@ constexpr int kLinetypePreviewWidthPx = 180, kLinetypePreviewHeightPx = 14;
 
 }  // namespace
 
+int OwnerDrawCombo_AddItem(CIconComboBox& box, host::IconHandle icon, const std::wstring& text)
+{
+    if (icon == host::kNoIcon)
+        return -1;
+    return box.AddIcon(icon, text);
+}
+
 namespace tarvo {
 
 HideLinetypeCombo::HideLinetypeCombo() = default;
@@ -45,7 +52,7 @@ void HideLinetypeCombo::Create(host::WindowHandle dialog, const host::DialogTemp
         const host::IconHandle icon = host::CreateIconFromImage(hide_detail::LinetypePreview(
             entry.pattern, kLinetypePreviewWidthPx, kLinetypePreviewHeightPx));
         m_previews.push_back(icon);
-        (void)m_box->AddIcon(icon, entry.name);
+        (void)OwnerDrawCombo_AddItem(*m_box, icon, entry.name);
     }
     const auto stored = std::find_if(m_linetypes.begin(), m_linetypes.end(), [&](const auto& l) {
         return host::EqualCaseless(l.name, linetype);

@@ -14,9 +14,13 @@
 #include "tarvo/app/tests/new_drawing_fixture.h"
 
 #include "hostutil/drag/drag_data.h"
+#include "kxcomn/ui/icon_combo_box.h"
 
 #include "host/editor/document.h"
 #include "host/ui/button.h"
+#include "host/ui/combo_box.h"
+#include "host/ui/icon.h"
+#include "host/ui/image.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/list_view.h"
@@ -323,6 +327,23 @@ TEST_F(HideToolDialogsTest, TheExtendedConditionsMoveThePipeAndDuctRowsIntoTheWi
     EXPECT_FALSE(extended.Item(ids::kDuctSecondCheck).IsEnabled());
     (void)plain.Handle().Destroy();
     (void)extended.Handle().Destroy();
+}
+
+TEST_F(HideToolDialogsTest, AnOwnerDrawnEntryCarriesItsIconAndNoIconAddsNothing)
+{
+    CIconComboBox box;
+    ASSERT_TRUE(box.Create(host::style::kChild | host::style::kComboDropList, {0, 0, 200, 120},
+                           host::MainFrame().Handle(), 4711, {180, 14}));
+    EXPECT_EQ(OwnerDrawCombo_AddItem(box, host::kNoIcon, L"none"), -1);
+    EXPECT_EQ(box.Count(), 0);
+    const host::IconHandle icon =
+        host::CreateIconFromImage(hide_detail::LinetypePreview(L"A,2.5,-1.25", 180, 14));
+    EXPECT_EQ(OwnerDrawCombo_AddItem(box, icon, L"HIDDEN2"), 0);
+    EXPECT_EQ(OwnerDrawCombo_AddItem(box, icon), 1);
+    EXPECT_EQ(box.Count(), 2);
+    EXPECT_EQ(box.ItemData(0), static_cast<host::LParam>(icon));
+    (void)box.Handle().Destroy();
+    (void)host::DestroyIcon(icon);
 }
 
 }  // namespace
