@@ -369,5 +369,35 @@ TEST_F(RootHideScriptTest, TheToolsDetailButtonChangesTheAreaFormOfItsAreaButton
     EXPECT_EQ(SavedHideChoice(config, "AREA"), "1");
 }
 
+// The pictures of the tool (collapsed and with its lower part), of the newer detail dialog and
+// of the laying-place order, each with its texts whole (the fit check fails the run otherwise).
+TEST_F(RootHideScriptTest, TheToolAndTheNewerDialogsShowTheirTextsWhole)
+{
+    UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\nﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program\n", "QMTOOL=ON\nHIDE_STAMP=ON");
+    WriteBytes(SystemDir() / "KxHide.lin", "*HIDDEN2,__ __\r\nA,2.5,-1.25\r\n");
+    const auto picture = [&](const char* window, const char* file) {
+        return std::string("@picture ") + window + " \"" + (Root() / file).string() + "\" fit\n";
+    };
+    const auto run = Run("KX_HIDE_RTRB\n@ui #1777 493 click\n" + picture("#1777", "tool.png") +
+                         "@ui #1777 495 click\n" + picture("#1777", "tool-open.png") +
+                         "@ui #1777 487 click\n" + picture("#910", "detail-new.png") +
+                         "@ui #910 235 click\n" + picture("#912", "places.png") +
+                         "@ui #912 2 click\n@ui #910 2 click\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    // The height of a PNG from its header.
+    const auto height = [&](const char* file) {
+        const std::string bytes = ReadBytes(Root() / file);
+        if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0)
+            return 0u;
+        unsigned h = 0;
+        for (int i = 20; i < 24; ++i)
+            h = (h << 8) | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
+        return h;
+    };
+    for (const char* file : {"tool.png", "tool-open.png", "detail-new.png", "places.png"})
+        EXPECT_GT(height(file), 0u) << file;
+    EXPECT_EQ(height("tool-open.png"), height("tool.png") + 85) << "5 and 90 pixels below 451";
+}
+
 }  // namespace
 }  // namespace tarvo::testing
