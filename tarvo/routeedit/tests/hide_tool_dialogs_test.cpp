@@ -28,6 +28,8 @@
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
 #include "host/ui/transcript.h"
+#include "host/ui/canvas.h"
+#include "host/ui/window_render.h"
 
 #include <gtest/gtest.h>
 
@@ -344,6 +346,47 @@ TEST_F(HideToolDialogsTest, AnOwnerDrawnEntryCarriesItsIconAndNoIconAddsNothing)
     EXPECT_EQ(box.ItemData(0), static_cast<host::LParam>(icon));
     (void)box.Handle().Destroy();
     (void)host::DestroyIcon(icon);
+}
+
+TEST_F(HideToolDialogsTest, TheLinetypeComboPaintsTheChosenPatternsDashes)
+{
+    WriteBytes(SystemDir() / "KxHide.lin", "*DOT\r\nA,0.1,-0.1\r\n*HIDDEN2,__ __\r\nA,2.5,-1.25\r\n");
+    CHideMngDlg dialog(&host::MainFrame());
+    dialog.m_erase = 0;
+    dialog.m_linetype = L"hidden2,__ __";  // chosen without case
+    ASSERT_TRUE(dialog.CreateModeless(&host::MainFrame()));
+    const auto picture = host::RenderWindow(dialog.Item(hide_detail::kLinetypeCombo));
+    ASSERT_TRUE(picture);
+    const host::Bitmap pixels = picture->RenderToBitmap();
+    const auto ink = [&](int x, int y) {
+        const host::Rgba c = pixels.At(x, y);
+        return c.r < 64 && c.g < 64 && c.b < 64;
+    };
+    // The row broken into the most ink runs is the pattern's middle line (the frame's rows are
+    // one run each): dashes of 12 pixels (2.5 units) with gaps of 6 (1.25 units).
+    std::vector<std::pair<int, int>> runs;  // [from, to)
+    for (int y = 0; y < pixels.Height(); ++y) {
+        std::vector<std::pair<int, int>> row;
+        for (int x = 0; x < pixels.Width(); ++x)
+            if (ink(x, y)) {
+                if (!row.empty() && row.back().second == x)
+                    row.back().second = x + 1;
+                else
+                    row.emplace_back(x, x + 1);
+            }
+        if (row.size() > runs.size())
+            runs = row;
+    }
+    // The drop-down button's arrow at the right end (within its last 20 pixels) is no dash.
+    const int field = pixels.Width() - 20;
+    std::erase_if(runs, [&](const std::pair<int, int>& r) { return r.second > field; });
+    ASSERT_GE(runs.size(), 4u) << "several dashes";
+    for (std::size_t i = 1; i + 1 < runs.size() - 1; ++i) {  // whole dashes, not the clipped ends
+        SCOPED_TRACE(i);
+        EXPECT_EQ(runs[i].second - runs[i].first, 12);
+        EXPECT_EQ(runs[i + 1].first - runs[i].second, 6);
+    }
+    (void)dialog.Handle().Destroy();
 }
 
 }  // namespace
