@@ -28,6 +28,7 @@
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
 #include "host/ui/transcript.h"
+#include "host/ui/view.h"
 #include "host/ui/canvas.h"
 #include "host/ui/window_render.h"
 
@@ -112,6 +113,25 @@ TEST_F(HideToolDialogsTest, TheToolShowsNoButtonForMarkTypeFourAndWritesItsKeysW
     EXPECT_LE(group.bottom, separatorBottom + 90) << "the break-mark buttons fit the lower part";
     Press(*tool, tool_ids::kLowerPartToggle);
     EXPECT_EQ(WindowHeight(*tool), FrameHeight(*tool) + separatorBottom + 5);
+
+    // Made at the top-left corner of the drawing's view.
+    host::View* view = host::MainFrame().ActiveView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(tool->Handle().ScreenRect().left, view->Handle().ScreenRect().left);
+    EXPECT_EQ(tool->Handle().ScreenRect().top, view->Handle().ScreenRect().top);
+
+    // 詳細設定 cancels what runs, opens the newer detail dialog and takes its target picking.
+    m_doc->PendingStrings().clear();
+    host::InputQueue::Get().Push(host::UiAction{.windowId = hide_detail_new::kTemplateId,
+                                                .controlId = hide_detail_new::kSelectTargetsCheck,
+                                                .verb = host::UiVerb::Check, .value = 1});
+    host::InputQueue::Get().Push(host::UiAction{.windowId = hide_detail_new::kTemplateId,
+                                                .controlId = host::kIdOk,
+                                                .verb = host::UiVerb::Click});
+    Press(*tool, tool_ids::kDetailButton);
+    EXPECT_EQ(tool->selectTargets, 1);
+    EXPECT_EQ(ReadHideChoice(kHideSelectChoice), L"1");
+    EXPECT_EQ(Sent(), std::vector<std::wstring>{L"CANCELCMD "});
 
     // A mark button writes its type at once.
     Press(*tool, tool_ids::kMarkRadios[2]);
