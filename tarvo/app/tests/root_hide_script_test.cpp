@@ -399,5 +399,40 @@ TEST_F(RootHideScriptTest, TheToolAndTheNewerDialogsShowTheirTextsWhole)
     EXPECT_EQ(height("tool-open.png"), height("tool.png") + 85) << "5 and 90 pixels below 451";
 }
 
+// In single-window mode another palette command (here KX_HIDE_MNGR) hides the tool, which then
+// takes no click, and the next KX_HIDE_RTRB shows the same tool again.
+TEST_F(RootHideScriptTest, InSingleWindowModeAnotherPaletteCommandHidesTheTool)
+{
+    UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\nﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program\n",
+                    "QMTOOL=ON\nHIDE_STAMP=ON\nWINDOW=SINGLE");
+    const fs::path config = SystemDir() / "KxConfig.ini";
+    struct Case {
+        const char* script;
+        bool clickTaken;
+        std::size_t sideStretches;
+    };
+    const Case cases[] = {
+        {"KX_HIDE_RTRB\nKX_HIDE_MNGR\n@ui #910 2 click\n@ui #1777 238 click\n", false, 2},
+        {"KX_HIDE_RTRB\nKX_HIDE_MNGR\n@ui #910 2 click\nKX_HIDE_RTRB\n@ui #1777 238 click\n\n"
+         "@msgbox yes\n@esc\n",
+         true, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        WriteBytes(config, "[HIDE]\r\nMARK=1\r\n");
+        const auto run = Run(c.script);
+        EXPECT_EQ(run.exitCode == 0, c.clickTaken) << run.out << run.err;
+        if (!c.clickTaken) {
+            EXPECT_NE((run.out + run.err + ReadBytes(Root() / "stderr.txt")).find("window action"),
+                      std::string::npos)
+                << run.out << run.err;
+            continue;
+        }
+        const std::optional<RootHideState> after = Saved();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->lowerSideStretches, c.sideStretches);
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing
