@@ -22,8 +22,8 @@
 
 namespace {
 
-namespace new_ids = tarvo::hide_detail_new;
-namespace older_ids = tarvo::hide_detail;
+namespace hide_new_detail_ids = tarvo::hide_detail_new;
+namespace hide_older_detail_ids = tarvo::hide_detail;
 
 constexpr host::RectPx kNewLinetypeComboDlu{60, 20, 200, 90};
 
@@ -49,13 +49,13 @@ host::DialogTemplate HideDetailNewTemplate()
     const unsigned edit = kBorder | kEditAutoHScroll | kTabStop;
     constexpr int kStatic = -1;
     t.items = {
-        {older_ids::kAutoHideCheck, L"Button", L"自動隠線", {8, 6, 80, 16}, check | kGroup},
-        {older_ids::kEraseCheck, L"Button", L"消去", {8, 22, 50, 32}, check},
-        {older_ids::kEquipmentCheck, L"Button", L"機器の場合は高さに関係なく機器で隠線する", {8, 40, 282, 50}, check},
+        {hide_older_detail_ids::kAutoHideCheck, L"Button", L"自動隠線", {8, 6, 80, 16}, check | kGroup},
+        {hide_older_detail_ids::kEraseCheck, L"Button", L"消去", {8, 22, 50, 32}, check},
+        {hide_older_detail_ids::kEquipmentCheck, L"Button", L"機器の場合は高さに関係なく機器で隠線する", {8, 40, 282, 50}, check},
         {kStatic, L"Static", L"単線", {14, 68, 40, 78}},
-        {older_ids::kSingleWidthEdit, L"Edit", L"", {42, 66, 100, 78}, edit | kGroup},
+        {hide_older_detail_ids::kSingleWidthEdit, L"Edit", L"", {42, 66, 100, 78}, edit | kGroup},
         {kStatic, L"Static", L"複線", {110, 68, 136, 78}},
-        {older_ids::kDoubleWidthEdit, L"Edit", L"", {138, 66, 196, 78}, edit},
+        {hide_older_detail_ids::kDoubleWidthEdit, L"Edit", L"", {138, 66, 196, 78}, edit},
         {kStatic, L"Button", L"隠線幅(mm)", {4, 56, 286, 84}, kButtonGroupBox | kGroup},
         {kPipeHeightFirstCheck, L"Button", L"高さ優先", {14, 100, 70, 110}, check | kGroup},
         {kPipeRadios[0], L"Button", L"縦隠線", {80, 100, 130, 110}, radio | kGroup},
@@ -110,31 +110,32 @@ bool CHideMngNewDlg::OnInit()
     m_erase = settings.autoHideErase != 0 ? 1 : 0;
     m_equipment = settings.hideEquipment ? 1 : 0;
     const auto& c = settings.hideConditions;
-    m_rules = {new_ids::ShowHideRule(c[0], c[3], 0), new_ids::ShowHideRule(c[1], c[4], 0),
-               new_ids::ShowHideRule(c[2], settings.hideWiringFallback, 3)};
-    m_linetypeBox.Create(Handle(), Template(), kNewLinetypeComboDlu, older_ids::kLinetypeCombo,
-                         settings.autoHideLinetype);
+    m_rules = {hide_new_detail_ids::ShowHideRule(c[0], c[3], 0),
+               hide_new_detail_ids::ShowHideRule(c[1], c[4], 0),
+               hide_new_detail_ids::ShowHideRule(c[2], settings.hideWiringFallback, 3)};
+    m_linetypeBox.Create(Handle(), Template(), kNewLinetypeComboDlu,
+                         hide_older_detail_ids::kLinetypeCombo, settings.autoHideLinetype);
     const bool focusFirst = host::Dialog::OnInit();
-    (void)Item(new_ids::kUnusedPlaceRadio).Show(host::ShowCommand::Hide);
+    (void)Item(hide_new_detail_ids::kUnusedPlaceRadio).Show(host::ShowCommand::Hide);
     FollowErase();
     return focusFirst;
 }
 
 void CHideMngNewDlg::ExchangeData(host::DataExchange& exchange)
 {
-    exchange.Check(older_ids::kAutoHideCheck, m_autoHide);
-    exchange.Check(older_ids::kEraseCheck, m_erase);
-    exchange.Check(older_ids::kEquipmentCheck, m_equipment);
-    exchange.RealRange(older_ids::kSingleWidthEdit, settings.hideWidth1, 0.0, 99999.0);
-    exchange.RealRange(older_ids::kDoubleWidthEdit, settings.hideWidth2, 0.0, 99999.0);
-    exchange.Check(new_ids::kPipeHeightFirstCheck, m_rules[0].priority);
-    exchange.Radio(new_ids::kPipeRadios[0], m_rules[0].across);
-    exchange.Check(new_ids::kDuctHeightFirstCheck, m_rules[1].priority);
-    exchange.Radio(new_ids::kDuctRadios[0], m_rules[1].across);
-    exchange.Check(new_ids::kWiringPlaceCheck, m_rules[2].priority);
-    exchange.Radio(new_ids::kWiringRadios[0], m_rules[2].across);
-    exchange.Radio(new_ids::kAreaRadios[0], area);
-    exchange.Check(new_ids::kSelectTargetsCheck, selectTargets);
+    exchange.Check(hide_older_detail_ids::kAutoHideCheck, m_autoHide);
+    exchange.Check(hide_older_detail_ids::kEraseCheck, m_erase);
+    exchange.Check(hide_older_detail_ids::kEquipmentCheck, m_equipment);
+    exchange.RealRange(hide_older_detail_ids::kSingleWidthEdit, settings.hideWidth1, 0.0, 99999.0);
+    exchange.RealRange(hide_older_detail_ids::kDoubleWidthEdit, settings.hideWidth2, 0.0, 99999.0);
+    exchange.Check(hide_new_detail_ids::kPipeHeightFirstCheck, m_rules[0].priority);
+    exchange.Radio(hide_new_detail_ids::kPipeRadios[0], m_rules[0].across);
+    exchange.Check(hide_new_detail_ids::kDuctHeightFirstCheck, m_rules[1].priority);
+    exchange.Radio(hide_new_detail_ids::kDuctRadios[0], m_rules[1].across);
+    exchange.Check(hide_new_detail_ids::kWiringPlaceCheck, m_rules[2].priority);
+    exchange.Radio(hide_new_detail_ids::kWiringRadios[0], m_rules[2].across);
+    exchange.Radio(hide_new_detail_ids::kAreaRadios[0], area);
+    exchange.Check(hide_new_detail_ids::kSelectTargetsCheck, selectTargets);
 }
 
 void CHideMngNewDlg::OnAccept()
@@ -151,9 +152,9 @@ void CHideMngNewDlg::OnAccept()
     settings.autoHide = m_autoHide != 0;
     settings.autoHideErase = m_erase;
     settings.hideEquipment = m_equipment != 0;
-    const auto pipe = new_ids::TakeHideRule(m_rules[0], 0);
-    const auto duct = new_ids::TakeHideRule(m_rules[1], 0);
-    const auto wiring = new_ids::TakeHideRule(m_rules[2], 3);
+    const auto pipe = hide_new_detail_ids::TakeHideRule(m_rules[0], 0);
+    const auto duct = hide_new_detail_ids::TakeHideRule(m_rules[1], 0);
+    const auto wiring = hide_new_detail_ids::TakeHideRule(m_rules[2], 3);
     settings.hideConditions = {pipe[0], duct[0], wiring[0], pipe[1], duct[1]};
     settings.hideWiringFallback = wiring[1];
     (void)tarvo::WriteHideChoice(tarvo::kHideAreaChoice, area == 0 ? L"0" : L"1");
@@ -163,7 +164,7 @@ void CHideMngNewDlg::OnAccept()
 
 void CHideMngNewDlg::FollowErase()
 {
-    m_linetypeBox.Enable(!IsNewDetailChecked(Item(older_ids::kEraseCheck)));
+    m_linetypeBox.Enable(!IsNewDetailChecked(Item(hide_older_detail_ids::kEraseCheck)));
 }
 
 host::LResult CHideMngNewDlg::OnMessage(host::Message& m)
@@ -171,14 +172,14 @@ host::LResult CHideMngNewDlg::OnMessage(host::Message& m)
     if (m.id == host::msg::kCommand &&
         host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kButtonClicked)) {
         const auto id = static_cast<int>(host::LowWord(m.wParam));
-        if (id == new_ids::kPlaceOrderButton) {
+        if (id == hide_new_detail_ids::kPlaceOrderButton) {
             CHidePlaceDlg order(places, this);
             if (order.RunModal() == host::kIdOk)
                 places = order.Places();
             return 0;
         }
         const host::LResult result = host::Dialog::OnMessage(m);
-        if (id == older_ids::kEraseCheck)
+        if (id == hide_older_detail_ids::kEraseCheck)
             FollowErase();
         return result;
     }

@@ -37,7 +37,8 @@ HideLinetypeCombo::~HideLinetypeCombo()
         (void)host::DestroyIcon(icon);
 }
 
-void HideLinetypeCombo::Create(host::WindowHandle dialog, const host::DialogTemplate& dialogTemplate,
+void HideLinetypeCombo::Create(host::WindowHandle dialog,
+                               const host::DialogTemplate& dialogTemplate,
                                const host::RectPx& rectDlu, int id, std::wstring& linetype)
 {
     m_linetypes = ReadHideLinetypes();

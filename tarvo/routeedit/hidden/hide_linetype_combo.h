@@ -21,7 +21,8 @@ struct DialogTemplate;
 
 // Adds an owner-drawn entry to the icon combo whose item data is the icon, named by text: its
 // index, or -1 (nothing added) for no icon.
-int OwnerDrawCombo_AddItem(CIconComboBox& box, host::IconHandle icon, const std::wstring& text = {});
+int OwnerDrawCombo_AddItem(CIconComboBox& box, host::IconHandle icon,
+                           const std::wstring& text = {});
 
 namespace tarvo {
 

@@ -15,11 +15,11 @@
 
 namespace {
 
-namespace place_ids = tarvo::hide_place;
+namespace hide_place_ids = tarvo::hide_place;
 
-constexpr int kPositionColumnPx = 60, kPlaceColumnPx = 160;
+constexpr int kHidePlacePositionColumnPx = 60, kHidePlaceNameColumnPx = 160;
 
-std::wstring PlacePosition(std::size_t index)
+std::wstring HidePlacePosition(std::size_t index)
 {
     return std::to_wstring(index + 1) + L"：";
 }
@@ -59,13 +59,13 @@ CHidePlaceDlg::~CHidePlaceDlg() = default;
 bool CHidePlaceDlg::OnInit()
 {
     m_list = std::make_unique<host::ListView>();
-    if (m_list->Bind(Item(place_ids::kPlaceList))) {
+    if (m_list->Bind(Item(hide_place_ids::kPlaceList))) {
         (void)m_list->SetExtendedStyle(host::style::kListViewExFullRowSelect |
                                        host::style::kListViewExGridLines);
-        (void)m_list->InsertColumn(0, L"優先順位", kPositionColumnPx);
-        (void)m_list->InsertColumn(1, L"敷設場所", kPlaceColumnPx);
+        (void)m_list->InsertColumn(0, L"優先順位", kHidePlacePositionColumnPx);
+        (void)m_list->InsertColumn(1, L"敷設場所", kHidePlaceNameColumnPx);
         for (std::size_t i = 0; i < m_places.size(); ++i) {
-            const int row = m_list->InsertItem(static_cast<int>(i), PlacePosition(i));
+            const int row = m_list->InsertItem(static_cast<int>(i), HidePlacePosition(i));
             (void)m_list->SetItemText(row, 1, m_places[i]);
         }
     }
@@ -75,7 +75,7 @@ bool CHidePlaceDlg::OnInit()
 void CHidePlaceDlg::MoveSelected(int step)
 {
     if (!m_list || m_list->SelectedCount() != 1) {
-        (void)host::ShowMessageBox(Handle(), place_ids::kOneRowOnly,
+        (void)host::ShowMessageBox(Handle(), hide_place_ids::kOneRowOnly,
                                    tarvo::LoadText(tarvo::res::kCaption),
                                    host::MessageBoxButtons::Ok, host::MessageBoxIcon::Warning);
         return;
@@ -98,8 +98,8 @@ host::LResult CHidePlaceDlg::OnMessage(host::Message& m)
     if (m.id == host::msg::kCommand &&
         host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kButtonClicked)) {
         const auto id = static_cast<int>(host::LowWord(m.wParam));
-        if (id == place_ids::kUpButton || id == place_ids::kDownButton) {
-            MoveSelected(id == place_ids::kUpButton ? -1 : 1);
+        if (id == hide_place_ids::kUpButton || id == hide_place_ids::kDownButton) {
+            MoveSelected(id == hide_place_ids::kUpButton ? -1 : 1);
             return 0;
         }
     }

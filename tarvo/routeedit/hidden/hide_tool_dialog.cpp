@@ -32,7 +32,7 @@
 
 namespace {
 
-namespace modeless_ids = tarvo::hide_tool;
+namespace hide_modeless_ids = tarvo::hide_tool;
 
 constexpr wchar_t kLowerPartHidden[] = L"↓";
 constexpr wchar_t kLowerPartShown[] = L"↑";
@@ -57,7 +57,7 @@ int StoredToolMarkType()
 int AreaButtonCode()
 {
     const std::optional<std::wstring> area = tarvo::ReadHideChoice(tarvo::kHideAreaChoice);
-    return area && *area == L"0" ? modeless_ids::kRectangle : modeless_ids::kAngledRectangle;
+    return area && *area == L"0" ? hide_modeless_ids::kRectangle : hide_modeless_ids::kAngledRectangle;
 }
 
 }  // namespace
@@ -120,14 +120,15 @@ bool CHideNewDlg::OnInit()
     (void)tarvo::WriteHideChoice(tarvo::kHideAreaChoice, L"0");
     for (std::size_t i = 0; i < m_pictures.size(); ++i) {
         if (host::IconImage(m_pictures[i]) == nullptr)
-            m_pictures[i] = host::CreateIconFromImage(tarvo::HideMarkPicture(static_cast<int>(i) + 1));
-        (void)host::Send(Item(modeless_ids::kMarkRadios[i + 1]), host::msg::kButtonSetImage, 0,
+            m_pictures[i] =
+                host::CreateIconFromImage(tarvo::HideMarkPicture(static_cast<int>(i) + 1));
+        (void)host::Send(Item(hide_modeless_ids::kMarkRadios[i + 1]), host::msg::kButtonSetImage, 0,
                          static_cast<host::LParam>(m_pictures[i]));
     }
     // Type 4 has no button of its own: なし shows for it, the type itself is kept.
     const int shown = markType >= 1 && markType <= 3 ? markType : 0;
     for (int type = 0; type < 4; ++type)
-        (void)host::Send(Item(modeless_ids::kMarkRadios[type]), host::msg::kButtonSetCheck,
+        (void)host::Send(Item(hide_modeless_ids::kMarkRadios[type]), host::msg::kButtonSetCheck,
                          type == shown ? host::kChecked : host::kUnchecked, 0);
     if (host::View* view = host::MainFrame().ActiveView()) {
         const host::RectPx viewRect = view->Handle().ScreenRect();
@@ -142,13 +143,15 @@ bool CHideNewDlg::OnInit()
 void CHideNewDlg::SetExpanded(bool expand)
 {
     expanded = expand;
-    (void)Item(modeless_ids::kLowerPartToggle).SetText(expand ? kLowerPartShown : kLowerPartHidden);
-    const host::RectPx separator = Item(modeless_ids::kSeparator).PlacedRect();
+    (void)Item(hide_modeless_ids::kLowerPartToggle)
+        .SetText(expand ? kLowerPartShown : kLowerPartHidden);
+    const host::RectPx separator = Item(hide_modeless_ids::kSeparator).PlacedRect();
     const host::RectPx window = Handle().ScreenRect();
     const host::RectPx client = Handle().ClientRect();
     const int frame = (window.bottom - window.top) - (client.bottom - client.top);
     const int below =
-        expand ? modeless_ids::kExpandedBelowSeparator : modeless_ids::kCollapsedBelowSeparator;
+        expand ? hide_modeless_ids::kExpandedBelowSeparator
+               : hide_modeless_ids::kCollapsedBelowSeparator;
     (void)Handle().Place({window.left, window.top, window.right,
                           window.top + frame + separator.bottom + below});
 }
@@ -191,39 +194,39 @@ void CHideNewDlg::PressCode(int code)
 
 host::LResult CHideNewDlg::OnMessage(host::Message& m)
 {
-    if (m.id == modeless_ids::kToolQueryMessage)
+    if (m.id == hide_modeless_ids::kToolQueryMessage)
         return 1;
     if (m.id == host::msg::kCommand &&
         host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kButtonClicked)) {
         const auto id = static_cast<int>(host::LowWord(m.wParam));
         constexpr std::pair<int, int> kCodeButtons[] = {
-            {modeless_ids::kTwoPointsButton, modeless_ids::kTwoPoints},
-            {modeless_ids::kUpDownButton, modeless_ids::kUpDown},
-            {modeless_ids::kHideNowButton, modeless_ids::kHideNow},
-            {modeless_ids::kSwapButton, modeless_ids::kSwap},
-            {modeless_ids::kRevivalButton, modeless_ids::kAreaRevival},
-            {modeless_ids::kDeleteMarksButton, modeless_ids::kDeleteMarks},
-            {modeless_ids::kWriteMarksButton, modeless_ids::kWriteMarks},
+            {hide_modeless_ids::kTwoPointsButton, hide_modeless_ids::kTwoPoints},
+            {hide_modeless_ids::kUpDownButton, hide_modeless_ids::kUpDown},
+            {hide_modeless_ids::kHideNowButton, hide_modeless_ids::kHideNow},
+            {hide_modeless_ids::kSwapButton, hide_modeless_ids::kSwap},
+            {hide_modeless_ids::kRevivalButton, hide_modeless_ids::kAreaRevival},
+            {hide_modeless_ids::kDeleteMarksButton, hide_modeless_ids::kDeleteMarks},
+            {hide_modeless_ids::kWriteMarksButton, hide_modeless_ids::kWriteMarks},
         };
         for (const auto& [button, code] : kCodeButtons)
             if (id == button) {
                 PressCode(code);
                 return 0;
             }
-        if (id == modeless_ids::kAreaButton) {
+        if (id == hide_modeless_ids::kAreaButton) {
             PressCode(AreaButtonCode());
             return 0;
         }
         for (int type = 0; type < 4; ++type)
-            if (id == modeless_ids::kMarkRadios[type]) {
+            if (id == hide_modeless_ids::kMarkRadios[type]) {
                 ChooseMarkType(type);
                 return 0;
             }
-        if (id == modeless_ids::kLowerPartToggle) {
+        if (id == hide_modeless_ids::kLowerPartToggle) {
             SetExpanded(!expanded);
             return 0;
         }
-        if (id == modeless_ids::kDetailButton) {
+        if (id == hide_modeless_ids::kDetailButton) {
             RunDetailDialog();
             return 0;
         }

@@ -36,6 +36,7 @@
 
 #include <array>
 #include <utility>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,8 @@ protected:
     }
     static void Press(host::Dialog& dialog, int id)
     {
-        ASSERT_TRUE(dialog.ApplyAction(host::UiAction{.controlId = id, .verb = host::UiVerb::Click}));
+        ASSERT_TRUE(
+            dialog.ApplyAction(host::UiAction{.controlId = id, .verb = host::UiVerb::Click}));
         host::PumpUntilIdle();
     }
     // The texts queued for the drawing, in order, without taking them.
@@ -272,7 +274,8 @@ TEST_F(HideToolDialogsTest, RulesShowAsPriorityBoxesWithADirectionAndComeBackFro
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.condition) + "," + std::to_string(c.second));
-        const rules::ShownHideRule shown = rules::ShowHideRule(c.condition, c.second, c.priorityCondition);
+        const rules::ShownHideRule shown =
+            rules::ShowHideRule(c.condition, c.second, c.priorityCondition);
         EXPECT_EQ(shown.priority, c.shown.priority);
         EXPECT_EQ(shown.across, c.shown.across);
         EXPECT_EQ(rules::TakeHideRule(shown, c.priorityCondition), c.taken);
@@ -287,9 +290,12 @@ TEST_F(HideToolDialogsTest, TheNewerDetailDialogStoresWiringZeroAsAcrossAndWrite
     HideConfig().wiringHideTable = {L"天井", L"床下"};
     ASSERT_TRUE(WriteHideChoice(kHideAreaChoice, L"0"));
     ASSERT_TRUE(WriteHideChoice(kHideSelectChoice, L"0"));
-    auto queue = [](int id, host::UiVerb verb, std::variant<std::monostate, int, std::wstring> value = {}) {
-        host::InputQueue::Get().Push(host::UiAction{
-            .windowId = ids::kTemplateId, .controlId = id, .verb = verb, .value = std::move(value)});
+    using Value = std::variant<std::monostate, int, std::wstring>;
+    auto queue = [](int id, host::UiVerb verb, Value value = {}) {
+        host::InputQueue::Get().Push(host::UiAction{.windowId = ids::kTemplateId,
+                                                    .controlId = id,
+                                                    .verb = verb,
+                                                    .value = std::move(value)});
     };
     // 3点指示 and 隠線対象指定 chosen, the duct's rule turned into 高さ優先 + 横隠線; OK.
     queue(ids::kAreaRadios[1], host::UiVerb::Check, 1);
@@ -370,7 +376,8 @@ TEST_F(HideToolDialogsTest, AnOwnerDrawnEntryCarriesItsIconAndNoIconAddsNothing)
 
 TEST_F(HideToolDialogsTest, TheLinetypeComboPaintsTheChosenPatternsDashes)
 {
-    WriteBytes(SystemDir() / "KxHide.lin", "*DOT\r\nA,0.1,-0.1\r\n*HIDDEN2,__ __\r\nA,2.5,-1.25\r\n");
+    WriteBytes(SystemDir() / "KxHide.lin",
+               "*DOT\r\nA,0.1,-0.1\r\n*HIDDEN2,__ __\r\nA,2.5,-1.25\r\n");
     CHideMngDlg dialog(&host::MainFrame());
     dialog.m_erase = 0;
     dialog.m_linetype = L"hidden2,__ __";  // chosen without case

@@ -57,7 +57,8 @@ protected:
         Add(L"plain arc", ArcAround(52.5, 5, kHalfTurn, 1.5 * kHalfTurn), L"PIPE");
         Add(L"other lower", ArcAround(80, 2.5, 1.5 * kHalfTurn, 0.5 * kHalfTurn), KXHIDEMARK_LAYER);
         Add(L"other upper", ArcAround(80, 7.5, 0.5 * kHalfTurn, 1.5 * kHalfTurn), KXHIDEMARK_LAYER);
-        Add(L"tick", std::make_unique<host::Line>(host::Point3d(20, -3, 0), host::Point3d(20, 3, 0)),
+        Add(L"tick",
+            std::make_unique<host::Line>(host::Point3d(20, -3, 0), host::Point3d(20, 3, 0)),
             KXHIDEMARK_LAYER);
         auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
         piece = *space->AppendEntity(
@@ -69,7 +70,8 @@ protected:
         return std::make_unique<host::Arc>(host::Point3d(x, y, 0), host::Vector3d(0, 0, 1), 2.5,
                                            from, to);
     }
-    void Add(const std::wstring& name, std::unique_ptr<host::Entity> entity, std::wstring_view layer)
+    void Add(const std::wstring& name, std::unique_ptr<host::Entity> entity,
+             std::wstring_view layer)
     {
         ASSERT_EQ(entity->SetLayer(layer), host::Status::Ok);
         auto record = host::OpenForWrite<host::BlockRecord>(block);
