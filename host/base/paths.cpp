@@ -54,6 +54,11 @@ std::optional<fs::path> FindEntryCaseless(const fs::path& folder, std::wstring_v
 // component that matches nothing.
 fs::path MatchCaseless(const fs::path& path)
 {
+    // A path that exists as spelled is its own match (every folder above it exists as spelled
+    // too): one stat instead of one per component, which settings reads pay on every call.
+    std::error_code existsError;
+    if (fs::exists(fs::symlink_status(path, existsError)))
+        return path;
     fs::path result = path.root_path();
     bool matching = true;
     for (const fs::path& part : path.relative_path()) {
@@ -79,8 +84,11 @@ fs::path MatchCaseless(const fs::path& path)
 
 fs::path EnsureFolder(std::wstring_view name)
 {
-    fs::path folder = MatchCaseless(HostRoot() / ToPath(name));
+    fs::path folder = HostRoot() / ToPath(name);
     std::error_code ec;
+    if (fs::is_directory(folder, ec))
+        return folder;
+    folder = MatchCaseless(folder);
     fs::create_directories(folder, ec);
     return folder;
 }

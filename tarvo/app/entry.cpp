@@ -13,6 +13,7 @@
 #include "tarvo/rack/palette/rack_beam_change.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"
+#include "tarvo/routeedit/hidden/hide_tool_dialog.h"
 #include "tarvo/routeedit/hidden/break_mark_placement.h"
 #include "tarvo/wiring/wire_option_dialog.h"
 #include "tarvo/equipment/tools/kiki_option_dialog.h"
@@ -191,6 +192,7 @@ host::EntryResult TarvoApp::OnInit(void* appId)
 
 host::EntryResult TarvoApp::OnUnload(void*)
 {
+    DestroyHideToolWindow();  // the hidden-line tool lives until the plug-in goes
     UnloadPlugIn();
     UnregisterPlugInCommands();
     RemoveDoubleClickFilter();

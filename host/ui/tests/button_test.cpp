@@ -145,6 +145,8 @@ TEST_F(ButtonTest, APushLikeCheckPaintsAPushFaceSunkWhileCheckedWithItsIcon)
     };
     constexpr unsigned kPushLikeIcon =
         style::kButtonAutoCheckBox | style::kButtonPushLike | style::kButtonIcon;
+    constexpr unsigned kPushLikeBitmapRadio =
+        style::kButtonAutoRadio | style::kButtonPushLike | style::kButtonBitmap;
     const Case cases[] = {
         {"unchecked with icon", kPushLikeIcon, kUnchecked, false, true, false, {12, 7}},
         {"checked with icon", kPushLikeIcon, kChecked, true, true, false, {13, 8}},
@@ -152,6 +154,10 @@ TEST_F(ButtonTest, APushLikeCheckPaintsAPushFaceSunkWhileCheckedWithItsIcon)
          true, false, true, {}},
         {"radio push-like", style::kButtonAutoRadio | style::kButtonPushLike, kUnchecked, false,
          false, true, {}},
+        // A picture radio, as the mark-type choices are: its bitmap instead of its text, sunk
+        // while it is the chosen one.
+        {"bitmap radio unchecked", kPushLikeBitmapRadio, kUnchecked, false, true, false, {12, 7}},
+        {"bitmap radio checked", kPushLikeBitmapRadio, kChecked, true, true, false, {13, 8}},
     };
     int id = 60;
     for (const Case& c : cases) {

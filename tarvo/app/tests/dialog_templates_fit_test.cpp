@@ -53,6 +53,9 @@
 #include "tarvo/routeedit/edit/clip/clip_dialog.h"
 #include "tarvo/routeedit/hidden/hide_dialog.h"
 #include "tarvo/routeedit/hidden/hide_detail_dialog.h"
+#include "tarvo/routeedit/hidden/hide_detail_new_dialog.h"
+#include "tarvo/routeedit/hidden/hide_place_dialog.h"
+#include "tarvo/routeedit/hidden/hide_tool_dialog.h"
 #include "tarvo/routeedit/section/section_with_dialog.h"
 #include "tarvo/wiring/plural_wire.h"
 #include "tarvo/wiring/wire_option_dialog.h"
@@ -492,6 +495,9 @@ const TemplateCase kTemplates[] = {
     {"RootClippingTemplate", routeedit::clip::RootClippingTemplate, NoLists},
     {"HideDialogTemplate", hide_dialog::HideDialogTemplate, NoLists},
     {"HideDetailTemplate", hide_detail::HideDetailTemplate, NoLists},
+    {"HideToolTemplate", hide_tool::HideToolTemplate, NoLists},
+    {"HideDetailNewTemplate", hide_detail_new::HideDetailNewTemplate, NoLists},
+    {"HidePlaceTemplate", hide_place::HidePlaceTemplate, NoLists},
     {"SectionWithTemplate", section_with::SectionWithTemplate, NoLists},
 };
 

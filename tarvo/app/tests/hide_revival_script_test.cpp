@@ -175,6 +175,40 @@ TEST_F(HideRevivalScriptTest, DeletingBreakMarksEmptiesThePickedPiecesOnly)
     ExpectAuditClean();
 }
 
+// With HIDE_STAMP on KX_DEL_BREAKMARK deletes the mark entities a selection touches inside the
+// pieces, round after round, and leaves the other marks and the cut alone.
+TEST_F(HideRevivalScriptTest, WithHideStampOnDeletingBreakMarksTakesOnlyTheTouchedMarks)
+{
+    UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\nﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program\n", "HIDE_STAMP=ON");
+    struct Case {
+        const char* script;
+        bool someLeft;
+    };
+    const Case cases[] = {
+        // The marks at the left end of the covered stretch only.
+        {"KX_DEL_BREAKMARK\n@crossing 2850,-100 2995,100\n\n\n", true},
+        // Two rounds: the left marks, then the right ones.
+        {"KX_DEL_BREAKMARK\n@crossing 2850,-100 2995,100\n\n@crossing 3005,-100 3150,100\n\n\n",
+         false},
+        // A window away from every mark deletes nothing.
+        {"KX_DEL_BREAKMARK\n@crossing 500,-100 700,100\n\n\n", true},
+    };
+    std::vector<int> left;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto run = Run(c.script);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const std::optional<RevivalState> after = Saved(Root() / "out" / "after.dxf");
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->lowerStretches, 2u) << "the cut stays";
+        EXPECT_EQ(after->marks > 0, c.someLeft);
+        left.push_back(after->marks);
+        ExpectAuditClean();
+    }
+    EXPECT_LT(left[0], marksBefore) << "the left marks went";
+    EXPECT_EQ(left[2], marksBefore) << "nothing touched, nothing deleted";
+}
+
 // Placing break marks by hand, over two single-line pipe pieces and a double-line duct piece with
 // the symbol drawings in the system folder: marks are copied into the picked piece's block on
 // "_KX_HIDEMARK", one "KXBREAK" definition per placement.

@@ -213,6 +213,51 @@ TEST_F(RootHideScriptTest, TheHiddenLineDialogHidesWithTheChosenMarkTypeAndKeeps
     }
 }
 
+// HIDE_STAMP on: KX_HIDE_RTRB makes the modeless tool 1777, which asks for no picking and the
+// two-corner area at once; its buttons cancel what runs and send their command, with the tool's
+// mark type written to [HIDE] MARK; closed, it is shown again by the next KX_HIDE_RTRB.
+TEST_F(RootHideScriptTest, TheHiddenLineToolSendsItsCommandsAfterCancellingTheRunningOne)
+{
+    UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\nﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program\n", "QMTOOL=ON\nHIDE_STAMP=ON");
+    struct Case {
+        const char* script;
+        const char* storedMark;
+        std::size_t sideStretches;
+        const char* mark;
+    };
+    const Case cases[] = {
+        // 現在 after the first mark picture: KX_ROOT_HIDE over the whole drawing with type 1.
+        {"KX_HIDE_RTRB\n@ui #1777 493 click\n@ui #1777 238 click\n\n@msgbox yes\n@esc\n", "2", 4,
+         "1"},
+        // Type 4 has no button; the code button writes it back and hides with it.
+        {"KX_HIDE_RTRB\n@ui #1777 238 click\n\n@msgbox yes\n@esc\n", "4", 4, "4"},
+        // 領域 with the tool's AREA "0": two corners around the crossing hide the lower duct.
+        {"KX_HIDE_RTRB\n@ui #1777 236 click\n2500,-500\n3500,500\n@esc\n", "2", 4, "2"},
+        // 領域 starts its drag; 現在 pressed during it cancels it and hides the whole drawing.
+        {"KX_HIDE_RTRB\n@ui #1777 236 click\n@ui #1777 238 click\n\n@msgbox yes\n@esc\n", "2", 4,
+         "2"},
+        // The closed tool is shown again by the next KX_HIDE_RTRB and hides from there.
+        {"KX_HIDE_RTRB\n@ui #1777 close cancel\nKX_HIDE_RTRB\n@ui #1777 238 click\n\n@msgbox yes\n"
+         "@esc\n",
+         "2", 4, "2"},
+        // No button pressed: nothing is hidden.
+        {"KX_HIDE_RTRB\n", "3", 2, "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const fs::path config = SystemDir() / "KxConfig.ini";
+        WriteBytes(config, std::string("[HIDE]\r\nMARK=") + c.storedMark + "\r\nSELECT1=1\r\n");
+        const auto run = Run(c.script);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const std::optional<RootHideState> after = Saved();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->lowerSideStretches, c.sideStretches);
+        EXPECT_EQ(SavedHideChoice(config, "MARK"), c.mark);
+        EXPECT_EQ(SavedHideChoice(config, "SELECT1"), "0") << "written when the tool is made";
+        EXPECT_EQ(SavedHideChoice(config, "AREA"), "0");
+    }
+}
+
 // KxConfig.ini of the system folder as text.
 std::wstring SavedConfigText(const fs::path& config)
 {
@@ -255,6 +300,137 @@ TEST_F(RootHideScriptTest, TheDetailDialogWritesItsSettingsOnOkOnly)
         for (const std::wstring& line : c.absent)
             EXPECT_EQ(text.find(line), std::wstring::npos) << host::ToUtf8(line) << "\n"
                                                            << host::ToUtf8(text);
+    }
+}
+
+// HIDE_STAMP on: KX_HIDE_MNGR opens the newer detail dialog 910; OK writes the six conditions,
+// the tool's area form and target picking, and the laying places in the order dialog 912 left.
+TEST_F(RootHideScriptTest, TheNewerDetailDialogWritesSixConditionsTheAreaFormAndThePlaceOrder)
+{
+    UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\nﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program\n", "QMTOOL=ON\nHIDE_STAMP=ON");
+    const fs::path places = SystemDir() / "配線隠線.csv";
+    struct Case {
+        const char* script;
+        std::vector<std::wstring> written, absent;
+        const char* area;
+        const char* placesAfter;
+    };
+    const Case cases[] = {
+        // The duct by height then across, the wiring along without laying place, 3点指示 and
+        // target picking; the second place moved to the top.
+        {"KX_HIDE_MNGR\n@ui #910 4101 set \"3\"\n@ui #910 4102 set \"5\"\n@ui #910 289 check 1\n"
+         "@ui #910 350 check 1\n@ui #910 290 check 0\n@ui #910 353 check 1\n@ui #910 490 check 1\n"
+         "@ui #910 491 check 1\n@ui #910 235 click\n@ui #912 267 select 1\n@ui #912 496 click\n"
+         "@ui #912 1 click\n@ui #910 1 click\n",
+         {L"隠線幅=3,5", L"隠線条件=0,0,1,0,1,0\r\n"}, {}, "1", "床下\n天井\n壁\n"},
+        // ｷｬﾝｾﾙ of the order dialog keeps the order; Cancel of the detail dialog writes nothing.
+        {"KX_HIDE_MNGR\n@ui #910 235 click\n@ui #912 267 select 1\n@ui #912 496 click\n"
+         "@ui #912 2 click\n@ui #910 490 check 1\n@ui #910 2 click\n",
+         {}, {L"隠線幅=", L"隠線条件="}, "0", "天井\n床下\n壁\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const fs::path config = SystemDir() / "KxConfig.ini";
+        WriteBytes(config, "[HIDE]\r\nAREA=0\r\n");
+        WriteBytes(places, "天井\n床下\n壁\n");
+        const auto run = Run(c.script);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const std::wstring text = SavedConfigText(config);
+        for (const std::wstring& line : c.written)
+            EXPECT_NE(text.find(line), std::wstring::npos) << host::ToUtf8(line) << "\n"
+                                                           << host::ToUtf8(text);
+        for (const std::wstring& line : c.absent)
+            EXPECT_EQ(text.find(line), std::wstring::npos) << host::ToUtf8(line);
+        EXPECT_EQ(SavedHideChoice(config, "AREA"), c.area);
+        const std::string placeBytes = ReadBytes(places);
+        const auto decoded = host::Decode(std::vector<std::byte>(
+            reinterpret_cast<const std::byte*>(placeBytes.data()),
+            reinterpret_cast<const std::byte*>(placeBytes.data()) + placeBytes.size()));
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(host::ToUtf8(decoded->text), c.placesAfter);
+    }
+}
+
+// With HIDE_STAMP on, the tool's 詳細設定 opens the newer detail dialog; its 3点指示 then makes
+// 領域 draw the three-point rectangle, and its target picking reaches the tool.
+TEST_F(RootHideScriptTest, TheToolsDetailButtonChangesTheAreaFormOfItsAreaButton)
+{
+    UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\nﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program\n", "QMTOOL=ON\nHIDE_STAMP=ON");
+    const fs::path config = SystemDir() / "KxConfig.ini";
+    WriteBytes(config, "[HIDE]\r\nMARK=1\r\n");
+    // Three points across the crossing: only the three-point form takes the third one and hides.
+    const auto run = Run(
+        "KX_HIDE_RTRB\n@ui #1777 495 click\n@ui #1777 487 click\n@ui #910 490 check 1\n"
+        "@ui #910 1 click\n@ui #1777 236 click\n2500,-500\n3500,-500\n3500,500\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::optional<RootHideState> after = Saved();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->lowerSideStretches, 4u);
+    EXPECT_EQ(SavedHideChoice(config, "AREA"), "1");
+}
+
+// The pictures of the tool (collapsed and with its lower part), of the newer detail dialog and
+// of the laying-place order, each with its texts whole (the fit check fails the run otherwise).
+TEST_F(RootHideScriptTest, TheToolAndTheNewerDialogsShowTheirTextsWhole)
+{
+    UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\nﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program\n", "QMTOOL=ON\nHIDE_STAMP=ON");
+    WriteBytes(SystemDir() / "KxHide.lin", "*HIDDEN2,__ __\r\nA,2.5,-1.25\r\n");
+    const auto picture = [&](const char* window, const char* file) {
+        return std::string("@picture ") + window + " \"" + (Root() / file).string() + "\" fit\n";
+    };
+    const auto run = Run("KX_HIDE_RTRB\n@ui #1777 493 click\n" + picture("#1777", "tool.png") +
+                         "@ui #1777 495 click\n" + picture("#1777", "tool-open.png") +
+                         "@ui #1777 487 click\n" + picture("#910", "detail-new.png") +
+                         "@ui #910 235 click\n" + picture("#912", "places.png") +
+                         "@ui #912 2 click\n@ui #910 2 click\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    // The height of a PNG from its header.
+    const auto height = [&](const char* file) {
+        const std::string bytes = ReadBytes(Root() / file);
+        if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0)
+            return 0u;
+        unsigned h = 0;
+        for (int i = 20; i < 24; ++i)
+            h = (h << 8) | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
+        return h;
+    };
+    for (const char* file : {"tool.png", "tool-open.png", "detail-new.png", "places.png"})
+        EXPECT_GT(height(file), 0u) << file;
+    EXPECT_EQ(height("tool-open.png"), height("tool.png") + 85) << "5 and 90 pixels below 451";
+}
+
+// In single-window mode another palette command (here KX_HIDE_MNGR) hides the tool, which then
+// takes no click, and the next KX_HIDE_RTRB shows the same tool again.
+TEST_F(RootHideScriptTest, InSingleWindowModeAnotherPaletteCommandHidesTheTool)
+{
+    UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\nﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program\n",
+                    "QMTOOL=ON\nHIDE_STAMP=ON\nWINDOW=SINGLE");
+    const fs::path config = SystemDir() / "KxConfig.ini";
+    struct Case {
+        const char* script;
+        bool clickTaken;
+        std::size_t sideStretches;
+    };
+    const Case cases[] = {
+        {"KX_HIDE_RTRB\nKX_HIDE_MNGR\n@ui #910 2 click\n@ui #1777 238 click\n", false, 2},
+        {"KX_HIDE_RTRB\nKX_HIDE_MNGR\n@ui #910 2 click\nKX_HIDE_RTRB\n@ui #1777 238 click\n\n"
+         "@msgbox yes\n@esc\n",
+         true, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        WriteBytes(config, "[HIDE]\r\nMARK=1\r\n");
+        const auto run = Run(c.script);
+        EXPECT_EQ(run.exitCode == 0, c.clickTaken) << run.out << run.err;
+        if (!c.clickTaken) {
+            EXPECT_NE((run.out + run.err + ReadBytes(Root() / "stderr.txt")).find("window action"),
+                      std::string::npos)
+                << run.out << run.err;
+            continue;
+        }
+        const std::optional<RootHideState> after = Saved();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->lowerSideStretches, c.sideStretches);
     }
 }
 

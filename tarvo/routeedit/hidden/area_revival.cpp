@@ -7,6 +7,7 @@
 #include "tarvo/routeedit/hidden/hide_rectangle.h"
 #include "tarvo/routeedit/hidden/hide_revival.h"
 #include "tarvo/routeedit/hidden/hide_settings_store.h"
+#include "tarvo/routeedit/hidden/hide_tool_dialog.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/commands_core.h"
@@ -306,8 +307,9 @@ int ReviveKeywordCallback(dragdata* drag)
     if (drag == nullptr || !host::EqualCaseless(drag->optionKeyword, L"K"))
         return 1;
     tarvo::HideConfig().revivalScope = 1;
-    // The hidden-line tool's flag asking for a second cancel is set once the tool exists
-    // (owner: the hidden-line tool KX_HIDE_RTRB, not built).
+    // The selection below runs inside this command: the tool's next button cancels twice.
+    if (CHideNewDlg* tool = tarvo::HideToolWindow())
+        tool->secondCancel = true;
     ReviveHiddenLines();
     TypeEscapeIntoCommandLine();
     return 0;

@@ -4,12 +4,10 @@
 
 #include "tarvo/app/hide/hide_settings.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/routeedit/hidden/hide_detail_new_dialog.h"
 #include "tarvo/routeedit/hidden/hide_settings_store.h"
 
-#include "kxcomn/ui/icon_combo_box.h"
-
 #include "host/base/text.h"
-#include "host/editor/command_line.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/data_exchange.h"
@@ -21,13 +19,16 @@
 #include "host/ui/messages.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 namespace detail_ids = tarvo::hide_detail;
 
 constexpr host::RectPx kLinetypeComboDlu{60, 20, 200, 90};
-constexpr int kPreviewWidthPx = 180, kPreviewHeightPx = 14;
+// With the extended conditions the second-condition boxes sit just left of the along column.
+constexpr int kSecondBoxLeftShiftPx = 16, kSecondBoxRaisePx = 3, kSecondBoxWiderPx = 30,
+              kSecondBoxTallerPx = 8;
 constexpr wchar_t kCrossingAcross[] = L"横隠線";  // a ticked second-condition box
 constexpr wchar_t kCrossingAlong[] = L"縦隠線";
 
@@ -61,20 +62,20 @@ host::DialogTemplate HideDetailTemplate()
         {kStatic, L"Static", L"複線", {110, 68, 136, 78}},
         {kDoubleWidthEdit, L"Edit", L"", {138, 66, 196, 78}, edit},
         {kStatic, L"Button", L"隠線幅（ｍｍ）", {4, 56, 286, 84}, kButtonGroupBox | kGroup},
-        {kPipeRadios[0], L"Button", L"高さ", {14, 100, 50, 110}, radio | kGroup},
-        {kPipeRadios[1], L"Button", L"縦", {70, 100, 100, 110}, radio},
-        {kPipeRadios[2], L"Button", L"横", {120, 100, 150, 110}, radio},
-        {kPipeSecondCheck, L"Button", kCrossingAlong, {170, 100, 230, 110}, check | kGroup},
+        {kPipeRadios[0], L"Button", L"高さ", {30, 100, 66, 110}, radio | kGroup},
+        {kPipeRadios[1], L"Button", L"縦", {80, 100, 110, 110}, radio},
+        {kPipeRadios[2], L"Button", L"横", {130, 100, 160, 110}, radio},
+        {kPipeSecondCheck, L"Button", kCrossingAlong, {236, 100, 276, 110}, check | kGroup},
         {kStatic, L"Button", L"配管", {4, 90, 286, 114}, kButtonGroupBox | kGroup},
-        {kDuctRadios[0], L"Button", L"高さ", {14, 126, 50, 136}, radio | kGroup},
-        {kDuctRadios[1], L"Button", L"縦", {70, 126, 100, 136}, radio},
-        {kDuctRadios[2], L"Button", L"横", {120, 126, 150, 136}, radio},
-        {kDuctSecondCheck, L"Button", kCrossingAlong, {170, 126, 230, 136}, check | kGroup},
+        {kDuctRadios[0], L"Button", L"高さ", {30, 126, 66, 136}, radio | kGroup},
+        {kDuctRadios[1], L"Button", L"縦", {80, 126, 110, 136}, radio},
+        {kDuctRadios[2], L"Button", L"横", {130, 126, 160, 136}, radio},
+        {kDuctSecondCheck, L"Button", kCrossingAlong, {236, 126, 276, 136}, check | kGroup},
         {kStatic, L"Button", L"ダクト", {4, 116, 286, 140}, kButtonGroupBox | kGroup},
         {kWiringRadios[0], L"Button", L"高さ", {14, 152, 50, 162}, radio | kGroup},
-        {kWiringRadios[1], L"Button", L"縦", {70, 152, 100, 162}, radio},
-        {kWiringRadios[2], L"Button", L"横", {120, 152, 150, 162}, radio},
-        {kWiringRadios[3], L"Button", L"用途", {170, 152, 210, 162}, radio},
+        {kWiringRadios[1], L"Button", L"縦", {100, 152, 130, 162}, radio},
+        {kWiringRadios[2], L"Button", L"横", {160, 152, 190, 162}, radio},
+        {kWiringRadios[3], L"Button", L"用途", {210, 152, 250, 162}, radio},
         {kStatic, L"Button", L"配線", {4, 142, 286, 166}, kButtonGroupBox | kGroup},
         {host::kIdOk, L"Button", L"OK", {170, 172, 226, 186}, kButtonDefaultPush | kTabStop | kGroup},
         {host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", {230, 172, 286, 186}, kTabStop},
@@ -99,43 +100,15 @@ CHideMngDlg::CHideMngDlg(host::Window* parent)
 {
 }
 
-CHideMngDlg::~CHideMngDlg()
-{
-    m_linetypeBox.reset();
-    for (host::IconHandle icon : m_previews)
-        (void)host::DestroyIcon(icon);
-}
+CHideMngDlg::~CHideMngDlg() = default;
 
 bool CHideMngDlg::OnInit()
 {
-    m_linetypes = tarvo::ReadHideLinetypes();
-    m_linetypeBox = std::make_unique<CIconComboBox>();
-    const host::RectPx box =
-        host::DialogUnitsToPixels(kLinetypeComboDlu, host::DialogBaseUnits(Template()));
-    if (m_linetypeBox->Create(host::style::kChild | host::style::kVisible |
-                                  host::style::kVScroll | host::style::kComboDropList |
-                                  host::style::kTabStop,
-                              box, Handle(), detail_ids::kLinetypeCombo,
-                              {kPreviewWidthPx, kPreviewHeightPx})) {
-        for (const tarvo::HideLinetype& linetype : m_linetypes) {
-            const host::IconHandle icon = host::CreateIconFromImage(
-                tarvo::hide_detail::LinetypePreview(linetype.pattern, kPreviewWidthPx,
-                                                    kPreviewHeightPx));
-            m_previews.push_back(icon);
-            (void)m_linetypeBox->AddIcon(icon, linetype.name);
-        }
-        // The stored linetype, else the first one, which then becomes the dialog's.
-        const auto stored = std::find_if(m_linetypes.begin(), m_linetypes.end(), [&](const auto& l) {
-            return host::EqualCaseless(l.name, m_linetype);
-        });
-        if (stored != m_linetypes.end())
-            (void)m_linetypeBox->SelectIcon(static_cast<int>(stored - m_linetypes.begin()));
-        else if (!m_linetypes.empty()) {
-            (void)m_linetypeBox->SelectIcon(0);
-            m_linetype = m_linetypes.front().name;
-        }
-    }
+    m_linetypeBox.Create(Handle(), Template(), kLinetypeComboDlu, detail_ids::kLinetypeCombo,
+                         m_linetype);
     const bool focusFirst = host::Dialog::OnInit();
+    if (m_extended)
+        MoveForExtendedConditions();
     for (int id : {detail_ids::kPipeSecondCheck, detail_ids::kDuctSecondCheck}) {
         (void)Item(id).Show(m_extended ? host::ShowCommand::Normal : host::ShowCommand::Hide);
         Item(id).SetText(IsDetailChecked(Item(id)) ? kCrossingAcross : kCrossingAlong);
@@ -165,16 +138,43 @@ void CHideMngDlg::OnAccept()
 {
     if (!TransferData(true))
         return;  // a width out of range has been reported; the dialog stays
-    const int chosen = m_linetypeBox ? m_linetypeBox->Selection() : -1;
-    if (chosen >= 0 && chosen < static_cast<int>(m_linetypes.size()))
-        m_linetype = m_linetypes[static_cast<std::size_t>(chosen)].name;
+    m_linetypeBox.TakeChoice(m_linetype);
     End(host::kIdOk);
+}
+
+void CHideMngDlg::MoveForExtendedConditions()
+{
+    const auto placed = [&](int id) { return Item(id).PlacedRect(); };
+    const auto toColumn = [&](int id, int left) {
+        host::RectPx r = placed(id);
+        r.right += left - r.left;
+        r.left = left;
+        (void)Item(id).Place(r);
+    };
+    const int heightColumn = placed(detail_ids::kWiringRadios[0]).left;
+    const int alongColumn = placed(detail_ids::kWiringRadios[1]).left;
+    const int acrossColumn = placed(detail_ids::kWiringRadios[2]).left;
+    const int useColumn = placed(detail_ids::kWiringRadios[3]).left;
+    const std::pair<const int*, int> groups[] = {
+        {detail_ids::kPipeRadios, detail_ids::kPipeSecondCheck},
+        {detail_ids::kDuctRadios, detail_ids::kDuctSecondCheck},
+    };
+    for (const auto& [radios, second] : groups) {
+        toColumn(radios[0], heightColumn);
+        // The second-condition box follows 高さ, wider and taller than it was drawn.
+        const host::RectPx was = placed(second);
+        const int left = alongColumn - kSecondBoxLeftShiftPx;
+        const int top = was.top - kSecondBoxRaisePx;
+        (void)Item(second).Place({left, top, left + (was.right - was.left) + kSecondBoxWiderPx,
+                                  top + (was.bottom - was.top) + kSecondBoxTallerPx});
+        toColumn(radios[1], acrossColumn);
+        toColumn(radios[2], useColumn);
+    }
 }
 
 void CHideMngDlg::FollowErase()
 {
-    if (m_linetypeBox)
-        (void)m_linetypeBox->Handle().Enable(!IsDetailChecked(Item(detail_ids::kEraseCheck)));
+    m_linetypeBox.Enable(!IsDetailChecked(Item(detail_ids::kEraseCheck)));
 }
 
 void CHideMngDlg::FollowHeightChoice()
@@ -237,11 +237,8 @@ bool RunHideMngDlg()
 
 void HideDetailCommand()
 {
-    if (tarvo::ReadOption(L"HIDE_STAMP").starts_with(L"ON")) {
-        // The newer detail dialog (910) with the laying-place order (912) of the HIDE_STAMP mode
-        // is not built (owner: Hidden lines and break marks for the user, its detail dialogs).
-        host::Print(L"KX_HIDE_MNGR (HIDE_STAMP=ON) is not available yet");
-        return;
-    }
-    (void)RunHideMngDlg();
+    if (tarvo::ReadOption(L"HIDE_STAMP").starts_with(L"ON"))
+        (void)RunHideMngNewDlg();
+    else
+        (void)RunHideMngDlg();
 }

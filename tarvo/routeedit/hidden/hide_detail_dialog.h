@@ -4,7 +4,7 @@
 // ducts and wiring. KX_HIDE_MNGR runs it; OK writes the settings to KxConfig.ini. Main thread only.
 #pragma once
 
-#include "tarvo/routeedit/hidden/hide_linetypes.h"
+#include "tarvo/routeedit/hidden/hide_linetype_combo.h"
 
 #include "host/ui/dialog.h"
 #include "host/ui/icon.h"
@@ -12,8 +12,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-class CIconComboBox;
 
 namespace host {
 struct DialogTemplate;
@@ -63,9 +61,10 @@ public:
 private:
     void FollowErase();
     void FollowHeightChoice();
-    std::vector<tarvo::HideLinetype> m_linetypes;
-    std::unique_ptr<CIconComboBox> m_linetypeBox;
-    std::vector<host::IconHandle> m_previews;
+    // The extended conditions' layout: the pipe and duct rows take the wiring row's columns with
+    // their second-condition box beside 高さ.
+    void MoveForExtendedConditions();
+    tarvo::HideLinetypeCombo m_linetypeBox;
 };
 
 // Runs CHideMngDlg over the hidden-line settings; OK copies its values into them and writes
@@ -73,5 +72,5 @@ private:
 // True on OK.
 bool RunHideMngDlg();
 
-// KX_HIDE_MNGR.
+// KX_HIDE_MNGR: the newer dialog with HIDE_STAMP on, else the older one.
 void HideDetailCommand();

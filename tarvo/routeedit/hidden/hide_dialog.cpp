@@ -2,6 +2,7 @@
 #include "tarvo/routeedit/hidden/hide_dialog.h"
 
 #include "tarvo/routeedit/hidden/hide_detail_dialog.h"
+#include "tarvo/routeedit/hidden/hide_mark_pictures.h"
 
 #include "host/base/text.h"
 #include "host/ui/button.h"
@@ -13,58 +14,11 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <utility>
 
 namespace {
 
 namespace dialog_ids = tarvo::hide_dialog;
-
-constexpr int kMarkPictureWidth = 28, kMarkPictureHeight = 14;
-constexpr host::Rgba kMarkPictureFace{236, 233, 216, 255};
-constexpr host::Rgba kMarkPictureInk{0, 0, 0, 255};
-
-void MarkPictureLine(host::Bitmap& image, int x0, int y0, int x1, int y1)
-{
-    const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-    for (int i = 0; i <= steps; ++i) {
-        const double t = steps == 0 ? 0.0 : static_cast<double>(i) / steps;
-        image.Set(static_cast<int>(std::lround(x0 + t * (x1 - x0))),
-                  static_cast<int>(std::lround(y0 + t * (y1 - y0))), kMarkPictureInk);
-    }
-}
-
-// The picture of a mark type (1 slanted tick, 2 square tick, 3 S-curve, 4 flag) at the end of a
-// piece's line broken off at the right.
-host::Bitmap MarkPicture(int markType)
-{
-    host::Bitmap image(kMarkPictureWidth, kMarkPictureHeight, kMarkPictureFace);
-    const int mid = kMarkPictureHeight / 2, end = 16;
-    MarkPictureLine(image, 2, mid, end, mid);
-    switch (markType) {
-        case 1:
-            MarkPictureLine(image, end - 3, mid + 5, end + 3, mid - 5);
-            break;
-        case 2:
-            MarkPictureLine(image, end, mid - 5, end, mid + 5);
-            break;
-        case 3:
-            for (int k = -5; k <= 5; ++k) {
-                const double x = end + 2.5 * std::sin(k * 3.14159265358979 / 5.0);
-                image.Set(static_cast<int>(std::lround(x)), mid + k, kMarkPictureInk);
-            }
-            break;
-        case 4:
-            MarkPictureLine(image, end, mid, end, mid - 6);
-            MarkPictureLine(image, end, mid - 6, end + 7, mid - 6);
-            MarkPictureLine(image, end + 7, mid - 6, end + 7, mid);
-            break;
-        default:
-            break;
-    }
-    return image;
-}
 
 }  // namespace
 
@@ -121,7 +75,7 @@ bool CHideDlg::OnInit()
 {
     for (std::size_t i = 0; i < m_pictures.size(); ++i) {
         if (host::IconImage(m_pictures[i]) == nullptr)
-            m_pictures[i] = host::CreateIconFromImage(MarkPicture(static_cast<int>(i) + 1));
+            m_pictures[i] = host::CreateIconFromImage(tarvo::HideMarkPicture(static_cast<int>(i) + 1));
         (void)host::Send(Item(dialog_ids::kMarkRadios[i + 1]), host::msg::kButtonSetImage, 0,
                          static_cast<host::LParam>(m_pictures[i]));
     }

@@ -122,7 +122,7 @@ std::optional<std::wstring> WriteLayingPlaces(const std::vector<std::wstring>& n
     const std::wstring path = JoinPath(folder, LoadText(res::kWiringHideFile));
     auto bytes = host::Encode(text, host::TextEncoding::Cp932);
     if (!bytes || host::ReplaceFileAtomically(path, *bytes) != host::Status::Ok)
-        return path + L" cannot be written; the laying places are unchanged";
+        return path + L" に保存できません。確認してください";
     return std::nullopt;
 }
 

@@ -1,4 +1,4 @@
-// The hidden-line dialog's command.
+// The hidden-line dialog's and the hidden-line tool's command.
 #include "tarvo/routeedit/hidden/hide_tool_command.h"
 
 #include "tarvo/app/hide/hide_settings.h"
@@ -8,14 +8,20 @@
 #include "tarvo/routeedit/hidden/hide_picks.h"
 #include "tarvo/routeedit/hidden/hide_rectangle.h"
 #include "tarvo/routeedit/hidden/hide_settings_store.h"
+#include "tarvo/routeedit/hidden/hide_tool_dialog.h"
+
+#include "kxcomn/data/palette_handover.h"
 
 #include "hostutil/commands_core.h"
 
 #include "host/base/numbers.h"
-#include "host/editor/command_line.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/window_handle.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -74,13 +80,69 @@ void RunHideDialogCode(int code, const CHideDlg& dialog)
     }
 }
 
+void RunHideToolCode(int code, int selectTargets)
+{
+    namespace ids = tarvo::hide_tool;
+    constexpr std::pair<int, const wchar_t*> kSent[] = {
+        {ids::kHideNow, L"KX_ROOT_HIDE"},        {ids::kUpDown, L"KX_HIDE_UPDOWN"},
+        {ids::kRectangle, L"KX_HIDE_SQUARE"},    {ids::kAngledRectangle, L"KX_HIDE_SQUARE2"},
+        {tool_ids::kRevival, L"KX_HIDE_REVIVAL"}, {tool_ids::kSingleMarks, L"KX_BREAK_MARKS"},
+        {tool_ids::kDoubleMarks, L"KX_BREAK_MARKD"}, {tool_ids::kPartsRevival, L"KX_PARTS_REVIVAL"},
+        {ids::kDeleteMarks, L"KX_DEL_BREAKMARK"}, {ids::kAreaRevival, L"KX_NEWHIDE_REVIVAL"},
+        {ids::kWriteMarks, L"KX_BREAK_MARKCOM"}, {ids::kTwoPoints, L"KX_HIDE_TWOPOINTS"},
+        {ids::kSwap, L"KX_HIDE_CHANGE"},
+    };
+    if (code == ids::kRectangle || code == ids::kAngledRectangle)
+        tarvo::HideConfig().rectangleSelect = selectTargets;
+    for (const auto& [sentCode, name] : kSent)
+        if (sentCode == code) {
+            // CANCELCMD's Escape has ended the running command; another Escape would reach the
+            // host before the queued CANCELCMD and cancel this command's first prompt.
+            (void)hostutil::SendCommandLine(name, false, false, false);
+            return;
+        }
+}
+
+namespace {
+
+// Registers the tool as the window to hide when another palette command starts.
+void RegisterHideTool(const CHideNewDlg& tool)
+{
+    KxComn_SetCurrentWindow(tool.Handle(), true, host::msg::kCommand,
+                            static_cast<host::WParam>(host::kIdCancel), 0);
+}
+
+// KX_HIDE_RTRB with HIDE_STAMP on: the tool is made or shown, or the code of its pressed button is
+// carried out after the running command is cancelled.
+void RunHideToolPath()
+{
+    CHideNewDlg* tool = tarvo::HideToolWindow();
+    if (tool == nullptr) {
+        if (CHideNewDlg* made = tarvo::CreateHideToolWindow())
+            RegisterHideTool(*made);
+        return;
+    }
+    if (tool->pendingCode == 0) {
+        (void)tool->Handle().Show(host::ShowCommand::Normal);
+        RegisterHideTool(*tool);
+        return;
+    }
+    const int code = std::exchange(tool->pendingCode, 0);
+    (void)tarvo::WriteHideChoice(tarvo::kHideMarkChoice, std::to_wstring(tool->markType));
+    tarvo::SetHideMarkType(tool->markType);
+    (void)hostutil::SendCommandLine(L"CANCELCMD", true, false, false);
+    if (std::exchange(tool->secondCancel, false))
+        (void)hostutil::SendCommandLine(L"CANCELCMD", true, false, false);
+    RunHideToolCode(code, tool->selectTargets);
+}
+
+}  // namespace
+
 void HideToolCommand()
 {
     tarvo::HideConfig().revivalScope = 1;
     if (tarvo::ReadOption(L"HIDE_STAMP").starts_with(L"ON")) {
-        // The modeless hidden-line tool (dialog 1777) of the HIDE_STAMP mode is not built
-        // (owner: Hidden lines and break marks for the user, its modeless tool).
-        host::Print(L"KX_HIDE_RTRB (HIDE_STAMP=ON) is not available yet");
+        RunHideToolPath();
         return;
     }
     CHideDlg dialog;

@@ -160,10 +160,11 @@ bool HideBoxesApart(const std::optional<host::Extents3d>& a, const std::optional
 }
 
 bool HidePairOverlaps(host::ObjectId a, const HideOutline& outlineA,
-                      const std::optional<host::Extents3d>& boxA, host::ObjectId b)
+                      const std::optional<host::Extents3d>& boxA, host::ObjectId b,
+                      const std::optional<host::Extents3d>& boxB)
 {
     // Pairs apart are pruned before the outline tests.
-    if (HideBoxesApart(boxA, HidePairBox(b)))
+    if (HideBoxesApart(boxA, boxB))
         return false;
     if (KxceComn_OutlinesMeet(outlineA, HideOutlineOf(b)))
         return true;
@@ -204,10 +205,11 @@ bool HideSegmentsMeet(const host::Point3d& p0, const host::Point3d& p1, const ho
            !hits.empty();
 }
 
-// The pair with a's outline and box built by the caller (once for all of a's pairs).
+// The pair with a's outline and both boxes built by the caller (once per object and pass).
 RouteHidePairResult HidePairWithOutline(host::ObjectId a, const HideOutline& outlineA,
                                         const std::optional<host::Extents3d>& boxA,
-                                        host::ObjectId b);
+                                        host::ObjectId b,
+                                        const std::optional<host::Extents3d>& boxB);
 
 }  // namespace
 
@@ -225,9 +227,10 @@ namespace {
 
 RouteHidePairResult HidePairWithOutline(host::ObjectId a, const HideOutline& outlineA,
                                         const std::optional<host::Extents3d>& boxA,
-                                        host::ObjectId b)
+                                        host::ObjectId b,
+                                        const std::optional<host::Extents3d>& boxB)
 {
-    if (!HidePairOverlaps(a, outlineA, boxA, b))
+    if (!HidePairOverlaps(a, outlineA, boxA, b, boxB))
         return {};
     const tarvo::HideSettings& settings = tarvo::HideConfig();
     const int kindA = HideRouteKind(a);
@@ -307,7 +310,7 @@ std::optional<host::ObjectIdList> RootHideSelection(std::wstring_view mode)
 
 RouteHidePairResult HideRoutePair(host::ObjectId a, host::ObjectId b)
 {
-    return HidePairWithOutline(a, HideOutlineOf(a), HidePairBox(a), b);
+    return HidePairWithOutline(a, HideOutlineOf(a), HidePairBox(a), b, HidePairBox(b));
 }
 
 bool HideRoutesOf(const host::ObjectIdList& objects)
@@ -318,12 +321,17 @@ bool HideRoutesOf(const host::ObjectIdList& objects)
     host::ProgressMeter& meter = host::StatusProgress();
     (void)meter.Start(kRootHideProgress, 0, static_cast<int>(work.size()) - 1);
     (void)host::RunCommandTokens(std::vector<std::wstring>{L".UNDO", L"BE"});
+    // Each box once, before any cut: the pair tests look at outlines and insertion points, which
+    // a cut does not move, so the boxes from before the cuts still hold them.
+    std::vector<std::optional<host::Extents3d>> boxes;
+    boxes.reserve(work.size());
+    for (host::ObjectId id : work)
+        boxes.push_back(HidePairBox(id));
     for (std::size_t i = 0; i + 1 < work.size(); ++i) {
         (void)meter.SetPosition(static_cast<int>(i));
         const HideOutline outline = HideOutlineOf(work[i]);
-        const std::optional<host::Extents3d> box = HidePairBox(work[i]);
         for (std::size_t j = i + 1; j < work.size(); ++j)
-            (void)HidePairWithOutline(work[i], outline, box, work[j]);
+            (void)HidePairWithOutline(work[i], outline, boxes[i], work[j], boxes[j]);
     }
     (void)meter.Restore();
     (void)host::RunCommandTokens(std::vector<std::wstring>{L".UNDO", L"E"});

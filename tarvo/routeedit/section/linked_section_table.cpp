@@ -287,14 +287,17 @@ int LookupSectionDrawingOnce(host::ObjectId part, host::ObjectId route, double a
                              double& rotationDeg, bool nearest, bool retry45, bool retry90)
 {
     const std::vector<host::StringList>* rows = tarvo::section::LinkedSectionRows();
+    if (rows == nullptr)
+        return -1;  // no table (or no system folder): no retry can find a row either
     tarvo::section::SectionRowMatch match;
-    if (rows != nullptr &&
-        tarvo::section::MatchSectionRow(*rows, angleDeg, key, flag, kind, nearest, match) == 0) {
+    if (tarvo::section::MatchSectionRow(*rows, angleDeg, key, flag, kind, nearest, match) == 0) {
         suffix = match.suffix;
         rotationDeg = match.rotationDeg;
         if (match.exact)
             FollowSectionSlope(part, route, kind, suffix, rotationDeg);
-        if (tarvo::ReadOption(L"RCONNECT").starts_with(L"ON") && ProgrammedElbowKind(part) != 0)
+        // The part's record first: most parts are no programmed elbow, and the option read
+        // costs a settings-file check.
+        if (ProgrammedElbowKind(part) != 0 && tarvo::ReadOption(L"RCONNECT").starts_with(L"ON"))
             WriteElbowSectionSlope(part, suffix, rotationDeg);
         return 0;
     }
@@ -317,8 +320,6 @@ int LookupSectionDrawing(host::ObjectId part, double angleDeg, const std::wstrin
                          int kind, std::wstring& suffix, double& rotationDeg,
                          const std::wstring& nearestText, bool retry45, host::ObjectId route)
 {
-    if (tarvo::SystemFolder().empty())
-        return -1;
     tarvo::section::PipeSectionState& state = tarvo::section::PipeSections();
     if (state.nozzleMode)
         tarvo::section::ForgetLinkedSectionRows();

@@ -5,6 +5,8 @@
 
 #include "tarvo/app/tests/hide_fixture.h"
 
+#include "host/base/text.h"
+#include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +213,38 @@ TEST_F(HiddenStretchReadTest, ACableRackLeavesOutLinesAwayFromHalfItsWidth)
     ASSERT_EQ(GetHiddenStretchQuads(rack, quads), 0);
     ASSERT_EQ(quads.size(), 4u);
     ExpectStretchBox(StretchBoxes(quads)[0], {400, 600, -151, 151});
+}
+
+TEST_F(HiddenStretchReadTest, ASingleLineWithASectionDrawingAndHiddenLineOutlinesReadsAsDoubleLine)
+{
+    struct Case {
+        const wchar_t* sectionDrawing;
+        bool outline;  // an entity on "_KX_HIDE" in the block
+        int result;
+    };
+    const Case cases[] = {
+        {L"S-1", true, -1},  // read as a double line, which has no second side
+        {L"S-1", false, 0},
+        {L"-", true, 0},
+        {L"", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.sectionDrawing) + (c.outline ? " with outline" : ""));
+        HidePartSpec spec;
+        spec.lines = {{{0, 0, 0}, {1000, 0, 0}}};
+        spec.connects = spec.lengths = {{0, 0, 0}, {1000, 0, 0}};
+        spec.link = L"1|0|0|0|01|0|";
+        spec.attributes = {{L"S401", L"2500"}, {L"SDWG", c.sectionDrawing}};
+        const host::ObjectId piece = Part(spec);
+        if (c.outline)
+            AddToBlock(piece, std::make_unique<host::Line>(host::Point3d(0, -20, 0),
+                                                           host::Point3d(1000, -20, 0)),
+                       L"_KX_HIDE");
+        Cut(piece, 400, 600, -10, 10);
+        std::vector<host::Point3d> quads;
+        EXPECT_EQ(GetHiddenStretchQuads(piece, quads), c.result);
+        EXPECT_EQ(quads.size(), c.result == 0 ? 4u : 0u);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // to one line with the notes kept, and the picks that are never recorded or deselect.
 #include "tarvo/routeedit/edit/clip/clip_commands.h"
 #include "tarvo/routeedit/edit/clip/clip_cuts.h"
+#include "tarvo/routeedit/edit/clip/clip_dialog.h"
+#include "tarvo/routeedit/edit/clip/clip_settings.h"
 
 #include "tarvo/app/tests/hide_fixture.h"
 
@@ -11,12 +13,15 @@
 #include "host/db/entities/arc.h"
 #include "host/db/entities/text.h"
 #include "host/geom/angles.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/geometry_px.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace tarvo::testing {
@@ -265,6 +270,27 @@ TEST_F(RouteClipTest, RacksAndDoubleLinePiecesAreNeverRecordedAndARepeatedPickDe
     EXPECT_EQ(clip::HandleClipPick(picks, b, {800, 2000, 0}, 1.0), clip::ClipPickOutcome::CutDone);
     EXPECT_TRUE(picks.empty());
     ExpectClipRanges(PipeRanges(b), {{0, 500}, {800, 1000}});
+}
+
+TEST_F(RouteClipTest, TheClippingDialogOpensWhereItWasLastClosed)
+{
+    clip::Settings().dialogCorner.reset();
+    RootClipping first(&host::MainFrame());
+    ASSERT_TRUE(first.CreateModeless(&host::MainFrame()));
+    const host::RectPx opened = first.Handle().PlacedRect();
+    const int left = opened.left + 37, top = opened.top + 21;
+    ASSERT_TRUE(first.Handle().Place({left, top, left + opened.Width(), top + opened.Height()}));
+    ASSERT_TRUE(first.Handle().Destroy());
+    ASSERT_TRUE(clip::Settings().dialogCorner);
+    EXPECT_EQ(*clip::Settings().dialogCorner, (std::pair{left, top}));
+
+    RootClipping second(&host::MainFrame());
+    ASSERT_TRUE(second.CreateModeless(&host::MainFrame()));
+    const host::RectPx reopened = second.Handle().PlacedRect();
+    EXPECT_EQ(reopened.left, left);
+    EXPECT_EQ(reopened.top, top);
+    EXPECT_EQ(reopened.Width(), opened.Width()) << "the size stays the template's";
+    (void)second.Handle().Destroy();
 }
 
 }  // namespace
