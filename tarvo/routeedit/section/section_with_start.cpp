@@ -8,6 +8,7 @@
 
 #include "host/base/format.h"
 #include "host/ui/dialog.h"
+#include "host/ui/messages.h"
 
 namespace {
 
