@@ -136,6 +136,30 @@ TEST_F(SectionMarkCommandTest, TwoPointsAndTheViewingSideMakeTheLinkedPair)
     }
 }
 
+// With ",任意角" in SECTION_KIGO the line's drag offers RI; its answer must be a real that is
+// neither empty nor negative, and a free angle keeps the letters of marks seen from below upright.
+TEST_F(SectionMarkCommandTest, AFreeAngleKeepsTheLettersUpright)
+{
+    UseSettingsText("", "SECTION_KIGO=ON,任意角");
+    const host::ObjectIdList before = Marks();
+    Type({L"-500,-1000", L"RI", L"-5", L"", L"30", L"6500,-1000", L"3000,-2000"});
+    SectionMarkCommand();
+    host::ObjectIdList made;
+    for (host::ObjectId id : Marks())
+        if (std::find(before.begin(), before.end(), id) == before.end())
+            made.push_back(id);
+    ASSERT_EQ(made.size(), 2u);
+    auto mark = host::OpenForRead<host::BlockReference>(made[0]);
+    auto block = host::OpenForRead<host::BlockRecord>(mark->BlockRecordId());
+    std::optional<double> letterAngle;
+    for (host::ObjectId member : block->EntityIds())
+        if (auto text = host::OpenForRead<host::Text>(member))
+            letterAngle = text->RotationRad();
+    ASSERT_TRUE(letterAngle);
+    EXPECT_NEAR(*letterAngle, 0, 1e-9) << "not turned half a turn: a free angle was given";
+    EXPECT_EQ(Record(made[0]).at(0), L"180") << "seen from below";
+}
+
 TEST_F(SectionMarkCommandTest, CancellingBeforeTheSecondPointMakesNoMark)
 {
     const size_t before = Marks().size();
