@@ -77,6 +77,9 @@ struct RouteEditModel {
     host::ObjectId anchor;       // route group of the edited route
     host::ObjectIdList members;  // every entity of the model in record order, then the extras
     std::array<std::vector<void*>, 2> extraLists;
+    // The entities the edit made invisible while their previews stand in for them; exactly
+    // these are shown again when the drag ends, whichever way.
+    host::ObjectIdList hiddenMembers;
 
     RouteEditModel() { members.reserve(8); }
 };
