@@ -235,12 +235,7 @@ int AddEndPartEntries(CDrag& drag, int& previewCounter, RouteEditModel& model,
             listed ? GetOriginOffset(routeCountPart, part) : GetOffsetFromEditBaseLine(part);
         (void)RouteEdit_AddPickOffset(host::Point3d(offset.x, offset.y, offset.z),
                                       record->referencePoint);
-        int kind = -1;
-        if (RootComn_GetBlockRootKind(part, kind) != 0)
-            kind = -1;
-        record->routeKind = kind;
-        record->symbolKind =
-            kind < 0 ? -1 : (kind == 3 ? GetPartClassShort(part) : GetPartClass(part));
+        FillMovedPartRouteData(*record);
         model.parts.push_back(std::move(record));
         model.members.push_back(part);
         (void)AppendPartPreview(drag, previewCounter, part);

@@ -123,6 +123,15 @@ RouteEditPart& NewMovedPart(CDrag& drag, int& previewCounter, RouteEditModel& mo
         const host::Scale3d scale = reference->ScaleFactors();
         made.scale = {scale.sx, scale.sy, scale.sz};
     }
+    FillMovedPartRouteData(made);
+    return made;
+}
+
+}  // namespace
+
+void FillMovedPartRouteData(RouteEditPart& made)
+{
+    const host::ObjectId part = made.part;
     made.mirrorFlags = {0, 0};
     int kind = -1;
     if (RootComn_GetBlockRootKind(part, kind) != 0)
@@ -139,10 +148,7 @@ RouteEditPart& NewMovedPart(CDrag& drag, int& previewCounter, RouteEditModel& mo
     } else if ((kind == 3 || kind == 4) && made.symbolKind == 2) {
         made.armGap = GetPartBendAngle(part);
     }
-    return made;
 }
-
-}  // namespace
 
 void AppendStretchedPieceRecord(CDrag& drag, int& previewCounter, RouteEditModel& model, int group,
                                 host::ObjectId piece, unsigned partIndex, unsigned partPoint,

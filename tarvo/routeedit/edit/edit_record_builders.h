@@ -44,4 +44,9 @@ void AddPieceRecord(CDrag& drag, int& previewCounter, RouteEditModel& model, int
                     host::ObjectId piece, unsigned partIndex, unsigned partPoint,
                     const host::Point3d& referencePoint);
 
+// The route data of a moved part's record: route kind, symbol kind (the short class for wiring),
+// duct link kind and the bend (a duct elbow's arm-angle gap, a wiring or rack elbow's bend).
+struct RouteEditPart;
+void FillMovedPartRouteData(RouteEditPart& record);
+
 }  // namespace tarvo::routeedit

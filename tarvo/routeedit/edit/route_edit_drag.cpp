@@ -10,6 +10,7 @@
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/routeedit/edit/edit_collection.h"
 #include "tarvo/routeedit/edit/end_checks.h"
+#include "tarvo/routeedit/edit/fitting_mirror.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/rebuild/piece_stretch.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
@@ -153,8 +154,12 @@ void MovePartBy(CDrag& drag, RouteEditPart& part, const host::Vector3d& delta)
     part.movedPoints.clear();
     for (const host::Point3d& point : part.initialPoints)
         part.movedPoints.push_back(point + delta);
-    if (host::BlockReference* preview = PreviewAt(drag, part.previewIndex))
+    if (host::BlockReference* preview = PreviewAt(drag, part.previewIndex)) {
+        // Back to the copy as it was made (unturned, unmirrored) before this sample's mirror.
+        (void)preview->SetRotationRad(0.0);
+        (void)preview->SetScaleFactors(host::Scale3d(1.0));
         (void)preview->SetPosition(PositionOfPart(part.part) + delta);
+    }
 }
 
 // The extra objects after the model's own previews follow by delta.
@@ -258,6 +263,8 @@ void RouteEdit_OnDragMove(dragdata* data)
         if (piece && piece->type == 2)
             StretchLinkedPiece(drag, *model, *piece);
     MoveExtras(drag, *model, delta);
+    if (!state.slopeConnectEdit)
+        MirrorFlippedFittingsInDrag(*model, drag);
 }
 
 void RouteEdit_OnDragMoveStraight(dragdata* data)

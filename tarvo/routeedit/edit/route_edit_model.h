@@ -40,6 +40,7 @@ struct RouteEditPiece {
     int anchorEnd = 0;  // which link the piece's position follows then: 0 first, 1 second
     int runSide = 0;    // the riser run edit's side value (0 outside it)
     int runKind = 0;    // the riser run edit's kind value (0 outside it)
+    std::array<std::uint8_t, 2> mirroredEnds{};  // the drag mirrored the part at end 1 / 2
 };
 
 // A part of the edit that moves: fitting, symbol or equipment.
@@ -62,6 +63,7 @@ struct RouteEditPart {
     int symbolKind = 0;  // part class (short class for route kind 3); -1 without route kind
     std::array<double, 3> scale{};
     std::array<std::uint8_t, 2> mirrorFlags{};
+    std::array<double, 2> mirrorAxisAngles{};  // each end's mirror line, whole degrees below 180
     std::array<host::Matrix3d, 2> transforms{};
     host::Point3d lastPoint;
     host::ObjectId equipment;  // the equipment its insertion point lies on (null none)

@@ -16,6 +16,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/edit_collection.h"
+#include "tarvo/routeedit/edit/edit_record_builders.h"
 #include "tarvo/routeedit/edit/edit_searches.h"
 #include "tarvo/routeedit/edit/end_checks.h"
 #include "tarvo/routeedit/edit/part_classes.h"
@@ -181,12 +182,7 @@ int BuildStraightThrough(CDrag& drag, int& counter, RouteEditModel& model,
         record->referencePoint = PipeComn_PgetPartsType(moved) == 0
                                      ? host::Point3d()
                                      : host::Point3d() + (position - state.symbolPoint);
-        int kind = -1;
-        if (RootComn_GetBlockRootKind(moved, kind) != 0)
-            kind = -1;
-        record->routeKind = kind;
-        record->symbolKind =
-            kind < 0 ? -1 : (kind == 3 ? GetPartClassShort(moved) : GetPartClass(moved));
+        FillMovedPartRouteData(*record);
         model.parts.push_back(std::move(record));
         model.members.push_back(moved);
         (void)AppendPreviewOf(drag, counter, moved);
@@ -344,12 +340,7 @@ int BuildWalk(CDrag& drag, int& counter, RouteEditModel& model, const WalkStart&
                 record->connectCount = static_cast<int>(points.size());
                 record->movedPoints = points;
                 record->initialPoints = points;
-                int kind = -1;
-                if (RootComn_GetBlockRootKind(first, kind) != 0)
-                    kind = -1;
-                record->routeKind = kind;
-                record->symbolKind =
-                    kind < 0 ? -1 : (kind == 3 ? GetPartClassShort(first) : GetPartClass(first));
+                FillMovedPartRouteData(*record);
                 record->movingPiecePreview =
                     pieceIndex >= 0
                         ? model.pieces[static_cast<std::size_t>(pieceIndex)]->previewIndex
