@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tarvo::routeedit {
 
@@ -177,6 +178,83 @@ void MoveExtras(CDrag& drag, const RouteEditModel& model, const host::Vector3d& 
     }
 }
 
+// The object a handle text names in the working drawing; null when none or erased.
+host::ObjectId ObjectOfHandle(const std::wstring& text)
+{
+    host::Database* db = host::WorkingDatabase();
+    const std::optional<host::Handle> handle = host::Handle::FromText(text);
+    if (db == nullptr || !handle)
+        return {};
+    const auto id = db->IdFromHandle(*handle);
+    return id && !id->IsErased() ? *id : host::ObjectId();
+}
+
+// A clone of the entity for the drag, not in the drawing; null when it cannot be read.
+host::Entity* DragCloneOf(host::ObjectId id)
+{
+    auto entity = host::OpenForRead<host::Entity>(id);
+    if (!entity)
+        return nullptr;
+    auto copy = entity->Clone();
+    auto* clone = host::Cast<host::Entity>(copy.get());
+    if (clone != nullptr)
+        (void)copy.release();
+    return clone;
+}
+
+// Puts the dimension objects that are not dragged yet into the drag, the members and the extra
+// selection, hidden while their clones stand in for them.
+void AddDimensionsToDrag(CDrag& drag, RouteEditModel& model)
+{
+    RouteEditState& state = RouteEditStateValue();
+    state.dimensionStart = drag.Length();
+    for (const host::ObjectId dimension : state.dimensionObjects) {
+        if (IdListContains(dimension, state.extraSelection) != 0)
+            continue;
+        host::Entity* clone = DragCloneOf(dimension);
+        if (clone == nullptr || drag.Append(clone, nullptr, 1) == 0) {
+            delete clone;
+            continue;
+        }
+        model.members.push_back(dimension);
+        state.extraSelection.push_back(dimension);
+    }
+    HideMembers(model);
+}
+
+}  // namespace
+
+void CollectDraggedDimensions(CDrag& drag, RouteEditModel& model)
+{
+    RouteEditState& state = RouteEditStateValue();
+    const host::ObjectIdList members = model.members;
+    for (const host::ObjectId member : members) {
+        if (!LinkFields(member))
+            continue;
+        const host::StringList named =
+            hostutil::XDataStrings(member, L"KX_DIMENSION").value_or(host::StringList());
+        const std::wstring own = member.GetHandle().ToText();
+        for (const std::wstring& handle : named) {
+            const host::ObjectId dimension = ObjectOfHandle(handle);
+            if (dimension.IsNull() || IdListContains(dimension, state.extraSelection) != 0 ||
+                IdListContains(dimension, state.dimensionObjects) != 0)
+                continue;
+            const host::StringList measured =
+                hostutil::XDataStrings(dimension, L"KX_DIMENSION").value_or(host::StringList());
+            if (std::none_of(measured.begin(), measured.end(), [&](const std::wstring& entry) {
+                    return host::EqualCaseless(entry, own);
+                }))
+                continue;
+            if (state.dimensionObjects.empty())
+                drag.AddOption(L"DD", tarvo::LoadText(tarvo::res::kRouteEditDimensionsOff).c_str());
+            state.dimensionObjects.push_back(dimension);
+        }
+    }
+    AddDimensionsToDrag(drag, model);
+}
+
+namespace {
+
 host::Point3d DragBase()
 {
     const RouteEditState& state = RouteEditStateValue();
@@ -287,8 +365,34 @@ void RouteEdit_OnDragMoveStraight(dragdata* data)
     MoveExtras(drag, *model, delta);
 }
 
-int RouteEdit_OnDragKeyword(dragdata* /*data*/)
+int RouteEdit_OnDragKeyword(dragdata* data)
 {
+    RouteEditModel* model = ModelOf(data);
+    if (model == nullptr || data->drag == nullptr)
+        return 1;
+    CDrag& drag = *data->drag;
+    RouteEditState& state = RouteEditStateValue();
+    if (data->optionKeyword == L"DD") {
+        // The dimensions leave the drag and show again where they are.
+        for (const host::ObjectId dimension : state.dimensionObjects) {
+            if (state.dimensionStart < drag.Length())
+                drag.Remove(state.dimensionStart, 1);
+            if (const auto hidden =
+                    std::find(model->hiddenMembers.begin(), model->hiddenMembers.end(), dimension);
+                hidden != model->hiddenMembers.end()) {
+                (void)KxceComn_Redraw(dimension, 1);
+                model->hiddenMembers.erase(hidden);
+            }
+            RemoveIdsOfList(state.extraSelection, {dimension});
+            RemoveIdsOfList(model->members, {dimension});
+        }
+        drag.RemoveOption(L"DD");
+        drag.AddOption(L"ED", tarvo::LoadText(tarvo::res::kRouteEditDimensionsOn).c_str());
+    } else if (data->optionKeyword == L"ED") {
+        AddDimensionsToDrag(drag, *model);
+        drag.RemoveOption(L"ED");
+        drag.AddOption(L"DD", tarvo::LoadText(tarvo::res::kRouteEditDimensionsOff).c_str());
+    }
     return 1;
 }
 
@@ -343,6 +447,7 @@ int RouteEdit_DragEdit(int mode, host::ObjectId group, host::ObjectId part, int 
         drag.AddOption(L"LC", tarvo::LoadText(tarvo::res::kRouteEditElbowConnect).c_str());
     drag.SetOptionFunc(&RouteEdit_OnDragKeyword);
     HideMembers(model);
+    CollectDraggedDimensions(drag, model);
     dragdata ending;
     ending.drag = &drag;
     try {

@@ -7,6 +7,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+class CDrag;
 struct dragdata;
 
 namespace tarvo::routeedit {
@@ -19,13 +20,21 @@ struct RouteEditModel;
 // it on every path.
 int RouteEdit_DragEdit(int mode, host::ObjectId group, host::ObjectId part, int routeKind);
 
-// The drag's callbacks (the model is the drag's user data).
+// The drag's callbacks (the model is the drag's user data). The keywords: "DD" takes the
+// dimensions measuring the model's parts out of the drag and shows them again, "ED" puts them
+// back (once each); any other keyword does nothing.
 void RouteEdit_OnDragStart(dragdata* data);
 void RouteEdit_OnDragMove(dragdata* data);
 void RouteEdit_OnDragMoveStraight(dragdata* data);
 int RouteEdit_OnDragKeyword(dragdata* data);
 int RouteEdit_OnDragCancel(dragdata* data);
 int RouteEdit_OnDragAccept(dragdata* data);
+
+// The dimensions measuring a member of the model with a KX_LINK record (the member's
+// KX_DIMENSION names them, and theirs name it back) join the drag, the members, the extra
+// selection and the dimension objects, hidden while their clones stand in; the option DD is
+// offered once there is one. Members are hidden too.
+void CollectDraggedDimensions(CDrag& drag, RouteEditModel& model);
 
 // Shows again the entities the edit hid, deletes the previews with their block copies, frees
 // the records and empties the extra selection; safe to run twice.

@@ -59,6 +59,7 @@ struct RouteEditState {
     host::Point3d axisOrigin;
     int dragEntityCount = 0;
     host::ObjectIdList dimensionObjects;
+    int dimensionStart = 0;  // the drag's index of the first dimension clone
     host::ObjectIdList changedObjects;
     bool slopeConnectEdit = false;
     double savedDistanceStep = 0.0;

@@ -5,6 +5,7 @@
 #include "tarvo/routeedit/edit/route_edit_drag.h"
 
 #include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
 #include "tarvo/app/database_reactor.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
@@ -15,6 +16,7 @@
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
@@ -226,6 +228,80 @@ TEST_F(RouteEditDragTest, ARefusedEditTurnsTheMirrorWatchBackOn)
     EXPECT_FALSE(tarvo::MirrorWatch());
     routeedit::SetMirrorWatchSuspended(false);
     EXPECT_TRUE(tarvo::MirrorWatch());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(RouteEditDragTest, DimensionsOfTheModelLeaveAndRejoinTheDrag)
+{
+    const Run r = BuildRun();
+    // D1 measures P and P names it; D2 is named by P but measures something else.
+    const auto dimension = [&](host::ObjectId measured) {
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        const host::ObjectId id = space
+                                      ->AppendEntity(std::make_unique<host::Line>(
+                                          Point3d{50, -300, 0}, Point3d{950, -300, 0}))
+                                      .value();
+        space.Close();
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_DIMENSION", {measured.GetHandle().ToText()}),
+                  hostutil::XDataWrite::Written);
+        return id;
+    };
+    const host::ObjectId d1 = dimension(r.p);
+    const host::ObjectId d2 = dimension(r.f1);
+    ASSERT_EQ(hostutil::WriteXDataStrings(r.p, L"KX_DIMENSION",
+                                          {d1.GetHandle().ToText(), d2.GetHandle().ToText()}),
+              hostutil::XDataWrite::Written);
+    CDrag drag;
+    RouteEditModel model;
+    routeedit::RouteEditMotion motion{};
+    ASSERT_EQ(routeedit::BuildRouteEditModel(1, r.group, r.p, 1, drag, model, motion), 0);
+    const int own = drag.Length();
+    routeedit::CollectDraggedDimensions(drag, model);
+    const routeedit::RouteEditState& state = routeedit::RouteEditStateValue();
+    const auto visible = [](host::ObjectId id) {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        return entity && entity->IsVisible();
+    };
+    const auto offers = [&drag](const wchar_t* keyword) {
+        for (const DragOption& option : drag.Options())
+            if (option.keyword == keyword)
+                return true;
+        return false;
+    };
+    EXPECT_EQ(state.dimensionObjects, host::ObjectIdList{d1});
+    EXPECT_EQ(drag.Length(), own + 1);
+    EXPECT_FALSE(visible(d1));
+    EXPECT_TRUE(visible(d2));
+    EXPECT_TRUE(offers(L"DD"));
+
+    dragdata& data = drag.Data();
+    data.drag = &drag;
+    data.userData = &model;
+    data.optionKeyword = L"DD";
+    EXPECT_EQ(routeedit::RouteEdit_OnDragKeyword(&data), 1);
+    EXPECT_EQ(drag.Length(), own);
+    EXPECT_TRUE(visible(d1));
+    EXPECT_TRUE(offers(L"ED"));
+    EXPECT_FALSE(offers(L"DD"));
+    EXPECT_TRUE(state.extraSelection.empty());
+
+    data.optionKeyword = L"ED";
+    EXPECT_EQ(routeedit::RouteEdit_OnDragKeyword(&data), 1);
+    EXPECT_EQ(drag.Length(), own + 1) << "the dimension is back";
+    EXPECT_FALSE(visible(d1));
+    EXPECT_TRUE(offers(L"DD"));
+    EXPECT_EQ(routeedit::RouteEdit_OnDragKeyword(&data), 1);
+    EXPECT_EQ(drag.Length(), own + 1) << "a second ED adds nothing";
+
+    routeedit::EndRouteEditDrag(&data, model);
+    EXPECT_TRUE(visible(d1));
+    EXPECT_TRUE(visible(r.p));
+    EXPECT_EQ(drag.Length(), 0);
 }
 
 }  // namespace
