@@ -261,6 +261,69 @@ TEST_F(RouteEditModelBuildTest, DisplayFactorsByDrawingScale)
     }
 }
 
+TEST_F(RouteEditModelBuildTest, BranchesAtASymbolMayLeaveInOneDirectionAndItsOpposite)
+{
+    struct Case {
+        const char* what;
+        bool diagonal;  // a third branch at 45 degrees
+        bool oneRoute;  // the edit is of a symbol ending one route
+        int result;
+    };
+    const Case cases[] = {{"up and down", false, false, 0},
+                          {"up, down and at 45 degrees", true, false, -1},
+                          {"three directions at a one-route symbol", true, true, 0}};
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        y += 10000;
+        host::Transcript::Get().Clear();
+        routeedit::ResetRouteEditState();
+        routeedit::RouteEditStateValue().symbolOneRoute = c.oneRoute;
+        const host::ObjectId p = builder->Piece(L"RT-001", {-1000, y, 0}, {-50, y, 0}, 1);
+        const host::ObjectId symbol =
+            builder->PartAt(L"RBX-001", {0, y, 0},
+                            {{-50, y, 0}, {0, y + 50, 0}, {0, y - 50, 0}, {35, y + 35, 0}}, 1);
+        host::ObjectIdList members{p, symbol,
+                                   builder->Piece(L"RT-001", {0, y + 50, 0}, {0, y + 900, 0}, 1),
+                                   builder->Piece(L"RT-001", {0, y - 50, 0}, {0, y - 900, 0}, 1)};
+        if (c.diagonal)
+            members.push_back(builder->Piece(L"RT-001", {35, y + 35, 0}, {700, y + 700, 0}, 1));
+        const host::ObjectId group = builder->Group(L"*", members);
+        RouteEditModel built;
+        CDrag own;
+        EXPECT_EQ(routeedit::BuildRouteEditModel(1, group, p, 1, own, built, motion), c.result);
+        const bool refused =
+            Printed().find(L"移動する経路部品につながる経路の角度が2方向以上あります。") !=
+            std::wstring::npos;
+        EXPECT_EQ(refused, c.result != 0);
+        if (c.result == 0) {
+            EXPECT_EQ(built.pieces.size(), c.diagonal ? 4u : 3u)
+                << "the moving piece and a stretched piece per branch";
+        } else {
+            EXPECT_EQ(own.Length(), 0);
+        }
+        own.RemoveAll(1);
+    }
+}
+
+TEST_F(RouteEditModelBuildTest, TheEditTakesItsDisplayFactorFromTheDrawingScale)
+{
+    const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 1);
+    const host::ObjectId group = builder->Group(L"*", {piece});
+    double before = 1.0;
+    (void)KxComn_GetScale(&before);
+    for (const auto& [scale, factor] : {std::pair{30.0, 0.1875}, {0.5, 0.008}, {100.0, 1.0}}) {
+        SCOPED_TRACE(scale);
+        KxComn_SetScale(scale);
+        RouteEditModel built;
+        CDrag own;
+        ASSERT_EQ(routeedit::BuildRouteEditModel(1, group, piece, 1, own, built, motion), 0);
+        EXPECT_NEAR(routeedit::RouteEditStateValue().displayFactor, factor, 1e-12);
+        own.RemoveAll(1);
+    }
+    KxComn_SetScale(before);
+}
+
 TEST_F(RouteEditModelBuildTest, ReleasingRecordsEmptiesTheModel)
 {
     RouteEditModel empty;
