@@ -7,6 +7,7 @@
 #include "tarvo/app/database_reactor.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/display_routines.h"
+#include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/routeedit/edit/edit_collection.h"
 #include "tarvo/routeedit/edit/end_checks.h"
@@ -16,6 +17,7 @@
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_model_build.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
@@ -23,6 +25,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 
@@ -409,10 +412,44 @@ void EndRouteEditDrag(dragdata* data, RouteEditModel& model)
     state.slopeConnectEdit = false;
 }
 
+void UndoRouteEditSetUp(RouteEditModel& model)
+{
+    for (const auto& part : model.parts) {
+        if (!part)
+            continue;
+        if (part->runMode == 3 || part->runMode == 4)
+            if (auto reference = host::OpenForWrite<host::BlockReference>(part->part))
+                (void)reference->SetPosition(part->savedPosition);
+        if (part->runMode >= 1 && part->runMode <= 4)
+            (void)SetBlockRotationDegrees(part->part, part->savedRotation);
+    }
+    RouteEditState& state = RouteEditStateValue();
+    for (auto piece = state.provisionalPieces.rbegin(); piece != state.provisionalPieces.rend();
+         ++piece) {
+        host::ObjectIdList groups;
+        (void)KxceComn_GetObjectGroups(*piece, groups, false);
+        for (const host::ObjectId group : groups)
+            if (auto opened = host::OpenForWrite<host::Group>(group))
+                (void)opened->Remove(*piece);
+        host::ObjectId block;
+        if (auto reference = host::OpenForWrite<host::BlockReference>(*piece)) {
+            block = reference->BlockRecordId();
+            (void)reference->Erase();
+        }
+        if (!block.IsNull())
+            hostutil::EraseBlockIfUnreferenced(block);
+        RemoveIdsOfList(model.members, {*piece});
+        RemoveIdsOfList(model.hiddenMembers, {*piece});
+    }
+    state.provisionalPieces.clear();
+}
+
 int RouteEdit_OnDragCancel(dragdata* data)
 {
-    if (RouteEditModel* model = ModelOf(data))
+    if (RouteEditModel* model = ModelOf(data)) {
+        UndoRouteEditSetUp(*model);
         EndRouteEditDrag(data, *model);
+    }
     return 0;
 }
 
@@ -425,8 +462,10 @@ const tarvo::StandInDeclaration kRouteEditAcceptStandIn{
 
 int RouteEdit_OnDragAccept(dragdata* data)
 {
-    if (RouteEditModel* model = ModelOf(data))
+    if (RouteEditModel* model = ModelOf(data)) {
+        UndoRouteEditSetUp(*model);
         EndRouteEditDrag(data, *model);
+    }
     return 0;
 }
 

@@ -36,6 +36,11 @@ int RouteEdit_OnDragAccept(dragdata* data);
 // offered once there is one. Members are hidden too.
 void CollectDraggedDimensions(CDrag& drag, RouteEditModel& model);
 
+// Puts back what the edit's set-up changed before the drag: the rotation (and position) of the
+// parts it turned or moved, and the provisional pieces it made, erased from the last (out of
+// their route groups, their blocks when no longer used).
+void UndoRouteEditSetUp(RouteEditModel& model);
+
 // Shows again the entities the edit hid, deletes the previews with their block copies, frees
 // the records and empties the extra selection; safe to run twice.
 void EndRouteEditDrag(dragdata* data, RouteEditModel& model);

@@ -70,6 +70,11 @@ struct RouteEditPart {
     int equipmentPoint = -1;   // the equipment's connection-point number there
     int ownPoint = -1;         // its own connection-point number there
     int runPair = 0;  // the riser run edit's pair value: a stretched piece takes the other point
+    // What the edit's set-up changed on the real part, put back when the drag is cancelled: 1 or
+    // 2 its rotation, 3 or 4 its position and rotation, other values nothing.
+    int runMode = 0;
+    double savedRotation = 0.0;  // degrees
+    host::Point3d savedPosition;
     int runKind = 0;  // the riser run edit's kind value (0 outside it)
 };
 

@@ -60,6 +60,8 @@ struct RouteEditState {
     int dragEntityCount = 0;
     host::ObjectIdList dimensionObjects;
     int dimensionStart = 0;  // the drag's index of the first dimension clone
+    // Route pieces the edit's set-up made for the drag; erased again when it is cancelled.
+    host::ObjectIdList provisionalPieces;
     host::ObjectIdList changedObjects;
     bool slopeConnectEdit = false;
     double savedDistanceStep = 0.0;

@@ -13,10 +13,12 @@
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_model_build.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/fitting_para_reads.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
@@ -302,6 +304,50 @@ TEST_F(RouteEditDragTest, DimensionsOfTheModelLeaveAndRejoinTheDrag)
     EXPECT_TRUE(visible(d1));
     EXPECT_TRUE(visible(r.p));
     EXPECT_EQ(drag.Length(), 0);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(RouteEditDragTest, CancellingUndoesWhatTheSetUpChanged)
+{
+    const Run r = BuildRun();
+    const std::string before = DrawingText();
+    CDrag drag;
+    RouteEditModel model;
+    routeedit::RouteEditMotion motion{};
+    ASSERT_EQ(routeedit::BuildRouteEditModel(1, r.group, r.p, 1, drag, model, motion), 0);
+    // The set-up turned E1, moved and turned E2 and made a provisional piece in the group.
+    ASSERT_EQ(model.parts.size(), 2u);
+    model.parts[0]->runMode = 1;
+    model.parts[0]->savedRotation = 0.0;
+    ASSERT_EQ(SetBlockRotationDegrees(r.e1, 90.0), 0);
+    model.parts[1]->runMode = 3;
+    model.parts[1]->savedRotation = 0.0;
+    model.parts[1]->savedPosition = {1000, 0, 0};
+    {
+        auto elbow = host::OpenForWrite<host::BlockReference>(r.e2);
+        ASSERT_TRUE(elbow);
+        (void)elbow->SetPosition({1000, 300, 0});
+        (void)elbow->SetRotationRad(1.0);
+    }
+    const host::ObjectId provisional = builder->Piece(L"RT-009", {1000, 300, 0}, {1000, 0, 0}, 1);
+    {
+        auto group = host::OpenForWrite<host::Group>(r.group);
+        ASSERT_TRUE(group);
+        ASSERT_EQ(group->Append(provisional), host::Status::Ok);
+    }
+    routeedit::RouteEditStateValue().provisionalPieces = {provisional};
+    dragdata& data = drag.Data();
+    data.drag = &drag;
+    data.userData = &model;
+    EXPECT_EQ(routeedit::RouteEdit_OnDragCancel(&data), 0);
+    EXPECT_TRUE(routeedit::RouteEditStateValue().provisionalPieces.empty());
+    EXPECT_TRUE(host::OpenForRead<host::Entity>(provisional, true)->IsErased());
+    EXPECT_EQ(DrawingText(), before) << "rotations, positions, group and blocks as they were";
 }
 
 }  // namespace
