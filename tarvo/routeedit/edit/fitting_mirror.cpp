@@ -4,8 +4,13 @@
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
+#include "tarvo/app/part_block_repairs.h"
+#include "tarvo/app/shell/fitting_realignment.h"
+#include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/rebuild/piece_stretch.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
+#include "tarvo/routeedit/edit/route_kind_lookups.h"
+#include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/db/entities/block_reference.h"
@@ -116,6 +121,79 @@ void MirrorFlippedFittingsInDrag(RouteEditModel& model, CDrag& drag)
             part.mirrorFlags[end] = 1;
         }
     }
+}
+
+void ApplyPreviewMirrorToPart(const RouteEditPart& record, const host::BlockReference& preview)
+{
+    const host::Point3d previewAt = preview.Position();
+    const host::Scale3d previewScale = preview.ScaleFactors();
+    {
+        auto real = host::OpenForWrite<host::BlockReference>(record.part);
+        if (!real)
+            return;
+        const host::Scale3d scale = real->ScaleFactors();
+        if (scale.sx != previewScale.sx || scale.sy != previewScale.sy ||
+            scale.sz != previewScale.sz)
+            (void)real->SetScaleFactors(previewScale);
+    }
+    const bool anyMirrored = record.mirrorFlags[0] != 0 || record.mirrorFlags[1] != 0;
+    if (record.routeKind < 0 || record.routeKind == 3)
+        return;
+    if (record.routeKind == 4) {
+        if (!anyMirrored)
+            return;
+        auto real = host::OpenForWrite<host::BlockReference>(record.part);
+        if (!real)
+            return;
+        double d = WholeDegrees(real->Position(), previewAt);
+        const double e = KxComn_C4O5I(KXComn_AngleAptitude(GetBlockRotationDegrees(record.part)));
+        if (std::abs(e - d) == 180.0) {
+            d = record.symbolKind == 2 ? d - 90.0 : e - 180.0;
+            if (d < 0.0)
+                d += 360.0;
+        }
+        real.Close();
+        (void)SetBlockRotationDegrees(record.part, d);
+        return;
+    }
+    for (std::size_t end = 0; end < 2; ++end) {
+        if (record.mirrorFlags[end] == 0)
+            continue;
+        double d = record.mirrorAxisAngles[end] + 90.0;
+        while (d >= 180.0)
+            d -= 180.0;
+        const double rotation = GetBlockRotationDegrees(record.part);
+        if (record.routeKind == 2 && record.linkKind == 0) {
+            (void)SetBlockRotationDegrees(record.part, 2.0 * d);
+        } else {
+            const double e = KxComn_C4O5I(KXComn_AngleAptitude(rotation));
+            const double folded = std::fmod(e, 180.0);
+            if ((d >= 90.0) != (folded >= 90.0))
+                (void)SetBlockRotationDegrees(record.part, KXComn_AngleAptitude(rotation + 180.0));
+        }
+        {
+            auto real = host::OpenForWrite<host::BlockReference>(record.part);
+            if (!real)
+                continue;
+            host::Scale3d scale = real->ScaleFactors();
+            scale.sx = -scale.sx;
+            (void)real->SetScaleFactors(scale);
+        }
+        if (!IsMirrorRepairEnabled())
+            continue;
+        if (record.routeKind == 1)
+            (void)NormaliseMirroredPartBlock(record.part);
+        else if (record.routeKind == 2)
+            (void)SyncMirroredFittingBlock(record.part);
+    }
+}
+
+void DeleteAllEntities(std::vector<host::Entity*>& entities)
+{
+    for (host::Entity* entity : entities)
+        if (entity != nullptr && !entity->IsDatabaseResident())
+            delete entity;
+    entities.clear();
 }
 
 }  // namespace tarvo::routeedit

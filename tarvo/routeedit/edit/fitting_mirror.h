@@ -4,7 +4,14 @@
 // remembered in its record for the accept step. Main thread only, at every drag sample.
 #pragma once
 
+#include <vector>
+
 class CDrag;
+
+namespace host {
+class BlockReference;
+class Entity;
+}  // namespace host
 
 namespace tarvo::routeedit {
 
@@ -15,5 +22,19 @@ struct RouteEditModel;
 // bend is not exactly 90 degrees is never mirrored; a tee whose joint swings onto its through run
 // is left alone.
 void MirrorFlippedFittingsInDrag(RouteEditModel& model, CDrag& drag);
+
+struct RouteEditPart;
+
+// Carries the mirror the drag left on a part's preview over to the real part when the edit is
+// accepted. The part takes the preview's scale factors when they differ; then a cable-rack part
+// with a mirrored end is turned towards the preview, and a pipe or duct part is turned for each
+// mirrored end (a duct of link kind 0 to twice the end's mirror line + 90, others by 180 when
+// the line and its rotation lie on different sides of 90) and its X scale negated, its block
+// repaired while mirror repair is enabled. A wiring part, whose drawing the preview replaces, and
+// a part without route kind are left as they are.
+void ApplyPreviewMirrorToPart(const RouteEditPart& record, const host::BlockReference& preview);
+
+// Deletes every entity of the list that is not in a drawing; the list is emptied.
+void DeleteAllEntities(std::vector<host::Entity*>& entities);
 
 }  // namespace tarvo::routeedit

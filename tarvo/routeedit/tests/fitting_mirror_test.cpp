@@ -7,14 +7,21 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/routeedit/edit/rebuild/drag_copy.h"
 #include "tarvo/routeedit/edit/route_edit_drag.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_model_build.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
 
 namespace tarvo::testing {
 namespace {
@@ -137,6 +144,62 @@ TEST_F(FittingMirrorTest, TeesByTheRunTheJointSwingsOnto)
         EXPECT_TRUE(PreviewMirrored(tee));
         TearDownDrag();
     }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+class PreviewMirrorApplyTest : public RouteDrawingTest {};
+
+TEST_F(PreviewMirrorApplyTest, ThePartTakesTheMirrorOfEachFlippedEnd)
+{
+    struct Case {
+        const char* what;
+        int kind;
+        std::array<std::uint8_t, 2> flags;
+        double scaleX;    // of the real part afterwards
+        double rotation;  // of the real part afterwards, degrees
+    };
+    const Case cases[] = {
+        {"a pipe elbow mirrored at one end", 1, {1, 0}, -1.0, 180.0},
+        {"a pipe elbow mirrored at both ends", 1, {1, 1}, 1.0, 0.0},
+        {"a pipe elbow not mirrored", 1, {0, 0}, 1.0, 0.0},
+        {"a wiring bend keeps its block", 3, {1, 0}, 1.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId elbow =
+            builder->PartAt(L"RBL-001", {0, 0, 0}, {{0, 50, 0}, {50, 0, 0}}, c.kind);
+        host::Entity* made = nullptr;
+        ASSERT_EQ(MakeDragCopyOfPart(&made, elbow), 0);
+        std::unique_ptr<host::Entity> preview(made);
+        routeedit::RouteEditPart record;
+        record.part = elbow;
+        record.routeKind = c.kind;
+        record.symbolKind = 2;
+        record.mirrorFlags = c.flags;
+        // Mirror lines along x: turned by 90 they lie at 90, the other side of 90 from the
+        // rotation 0, so each mirrored end also turns the part by 180.
+        record.mirrorAxisAngles = {0.0, 0.0};
+        routeedit::ApplyPreviewMirrorToPart(record,
+                                            *host::Cast<host::BlockReference>(preview.get()));
+        auto real = host::OpenForRead<host::BlockReference>(elbow);
+        ASSERT_TRUE(real);
+        EXPECT_EQ(real->ScaleFactors().sx, c.scaleX);
+        EXPECT_NEAR(std::fmod(GetBlockRotationDegrees(elbow) + 360.0, 360.0),
+                    std::fmod(c.rotation + 360.0, 360.0), 1e-9);
+    }
+}
+
+TEST_F(PreviewMirrorApplyTest, DeletingEntitiesLeavesTheDrawingsOwn)
+{
+    std::vector<host::Entity*> entities{new host::Line({0, 0, 0}, {1, 0, 0}), nullptr,
+                                        new host::Line({0, 0, 0}, {0, 1, 0})};
+    routeedit::DeleteAllEntities(entities);
+    EXPECT_TRUE(entities.empty());
 }
 
 }  // namespace
