@@ -2,10 +2,17 @@
 #include "tarvo/routeedit/edit/model_services.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
 #include "tarvo/app/shared/part_reads.h"
+#include "tarvo/duct/parts/fitting_shape_change.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/text.h"
 #include "host/db/open.h"
 
 std::wstring GetLinkField(const host::Entity& entity, int n)
@@ -80,6 +87,44 @@ int FindRecordLinkedTo(const RouteEditModel& model, int skip, unsigned partIndex
     for (const auto& piece : model.pieces)
         pieces.push_back(piece.get());
     return FindRecordLinkedTo(pieces, skip, partIndex);
+}
+
+void RefreshDuctSizeTexts(host::ObjectId part)
+{
+    const auto fields = LinkFields(part);
+    if (!fields || fields->size() <= 3 || (*fields)[0] != L"2")
+        return;
+    const std::wstring& note = (*fields)[3];
+    const int converting = ShapeBeingLeft();
+    std::wstring size;
+    if (converting == 1)
+        size = tarvo::pipe::PartAttribute(part, L"S120");
+    else if (converting == 2)
+        size = tarvo::pipe::PartAttribute(part, L"S121") + L"X" +
+               tarvo::pipe::PartAttribute(part, L"S122");
+    host::ObjectId block;
+    if (auto reference = host::OpenForRead<host::BlockReference>(part))
+        block = reference->BlockRecordId();
+    auto definition = host::OpenForRead<host::BlockRecord>(block);
+    if (!definition)
+        return;
+    const host::ObjectIdList members = definition->EntityIds();
+    definition.Close();
+    for (const host::ObjectId member : members) {
+        auto text = host::OpenForWrite<host::Text>(member);
+        if (!text)
+            continue;
+        const std::wstring layer = text->Layer();
+        const bool uses = host::EqualCaseless(layer, KXANNOVARIOUS_LAYER);
+        const bool sizes = converting != 0 && host::EqualCaseless(layer, KXANNOSIZE_LAYER);
+        if (!uses && !sizes)
+            continue;
+        const std::wstring& value = uses ? note : size;
+        if (value.empty())
+            (void)text->Erase();
+        else
+            (void)text->SetTextString(value);
+    }
 }
 
 int LacksShapeParameterSets(host::ObjectId part)

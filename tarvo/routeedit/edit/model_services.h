@@ -43,6 +43,13 @@ int FindRecordLinkedTo(const std::vector<const RouteEditPiece*>& pieces, int ski
                        unsigned partIndex);
 int FindRecordLinkedTo(const RouteEditModel& model, int skip, unsigned partIndex);
 
+// Rewrites the notes in a duct part's block (a KX_LINK record of kind 2 with more than three
+// fields): texts on the uses layer take the record's note text (field 3), or go when it is
+// empty; while the duct change converts shapes, texts on the size layer take the new size (S120
+// going round, S121 "X" S122 going rectangular), or go when that is empty. Nothing for other
+// parts.
+void RefreshDuctSizeTexts(host::ObjectId part);
+
 // 1 when the part carries neither KX_DUCTPARA_KAKU nor KX_DUCTPARA_MARU (or cannot be opened),
 // else 0.
 int LacksShapeParameterSets(host::ObjectId part);

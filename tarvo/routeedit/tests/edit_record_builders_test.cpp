@@ -6,13 +6,17 @@
 #include "hostutil/blocks_core.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/duct/parts/fitting_shape_change.h"
 #include "tarvo/routeedit/edit/model_services.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/text.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
@@ -290,6 +294,58 @@ TEST_F(EditRecordBuildersTest, ShapeParameterSets)
     EXPECT_EQ(routeedit::LacksShapeParameterSets(b), 0);
     EXPECT_EQ(routeedit::LacksShapeParameterSets(c), 0);
     EXPECT_EQ(routeedit::LacksShapeParameterSets(host::ObjectId()), 1);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(EditRecordBuildersTest, DuctNotesFollowTheRecordAndTheShapeChange)
+{
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), KXANNOVARIOUS_LAYER));
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), KXANNOSIZE_LAYER));
+    struct Case {
+        const char* what;
+        const wchar_t* record;
+        int converting;
+        const wchar_t* uses;  // the text on the uses layer afterwards; nullptr: gone
+        const wchar_t* size;  // the text on the size layer afterwards; nullptr: gone
+    };
+    const Case cases[] = {
+        {"a note, no conversion", L"2|a|b|SA|c|", 0, L"SA", L"old size"},
+        {"an empty note goes", L"2|a|b||c|", 0, nullptr, L"old size"},
+        {"going round", L"2|a|b|SA|c|", 1, L"SA", L"300"},
+        {"going rectangular", L"2|a|b|SA|c|", 2, L"SA", L"400X250"},
+        {"a pipe is left alone", L"1|a|b|SA|c|", 1, L"old note", L"old size"},
+        {"a short record is left alone", L"2|a|b|", 1, L"old note", L"old size"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kxcomn_test::PartSpec spec{
+            .name = L"RT-001",
+            .linkRecord = c.record,
+            .attributes = {{L"S120", L"300"}, {L"S121", L"400"}, {L"S122", L"250"}},
+            .texts = {{KXANNOVARIOUS_LAYER, {0, 50, 0}, L"old note"},
+                      {KXANNOSIZE_LAYER, {0, -50, 0}, L"old size"}}};
+        const host::ObjectId part = builder->Place(spec);
+        ShapeBeingLeft() = c.converting;
+        routeedit::RefreshDuctSizeTexts(part);
+        ShapeBeingLeft() = 0;
+        std::optional<std::wstring> uses, size;
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto text = host::OpenForRead<host::Text>(id)) {
+                if (text->Layer() == KXANNOVARIOUS_LAYER)
+                    uses = text->TextString();
+                else if (text->Layer() == KXANNOSIZE_LAYER)
+                    size = text->TextString();
+            }
+        EXPECT_EQ(uses, c.uses ? std::optional<std::wstring>(c.uses) : std::nullopt);
+        EXPECT_EQ(size, c.size ? std::optional<std::wstring>(c.size) : std::nullopt);
+    }
 }
 
 }  // namespace
