@@ -1,19 +1,25 @@
 // Record look-ups and small part reads of the route edit.
 #include "tarvo/routeedit/edit/model_services.h"
 
+#include "hostutil/commands_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/parts/fitting_shape_change.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/routeedit/edit/end_checks.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
+#include "host/base/status.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
+#include "host/editor/selection.h"
+
+#include <algorithm>
 
 std::wstring GetLinkField(const host::Entity& entity, int n)
 {
@@ -87,6 +93,28 @@ int FindRecordLinkedTo(const RouteEditModel& model, int skip, unsigned partIndex
     for (const auto& piece : model.pieces)
         pieces.push_back(piece.get());
     return FindRecordLinkedTo(pieces, skip, partIndex);
+}
+
+int SelectLinkedBlocks(host::ObjectIdList& ids)
+{
+    const host::CodedList filter{{0, std::wstring(L"INSERT")}};
+    host::SelectionSetName name{};
+    const int status = hostutil::SelectObjects(nullptr, nullptr, nullptr, &filter, name);
+    if (status == static_cast<int>(host::Status::Cancel))
+        return -1;
+    if (status != static_cast<int>(host::Status::Normal))
+        return -2;
+    const host::ObjectIdList selected = host::SelectionSet(name).Ids();
+    if (selected.empty())
+        return -2;
+    for (const host::ObjectId id : selected) {
+        const int kind = tarvo::RouteKindOf(id);
+        const bool linkedKind = kind == 0 || kind == 3;
+        if ((IsPlainRBDash(id) == 0 || linkedKind) &&
+            std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(id);
+    }
+    return 0;
 }
 
 void RefreshDuctSizeTexts(host::ObjectId part)

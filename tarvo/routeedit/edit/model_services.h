@@ -43,6 +43,11 @@ int FindRecordLinkedTo(const std::vector<const RouteEditPiece*>& pieces, int ski
                        unsigned partIndex);
 int FindRecordLinkedTo(const RouteEditModel& model, int skip, unsigned partIndex);
 
+// An ordinary selection of block references for a linked move: a bare symbol block ("RB-" with
+// neither KX_LINK nor KX_ATTR data) or a block of route kind 0 or 3 is appended to ids unless
+// there already. 0; -1 when the selection was cancelled, -2 when nothing was selected.
+int SelectLinkedBlocks(host::ObjectIdList& ids);
+
 // Rewrites the notes in a duct part's block (a KX_LINK record of kind 2 with more than three
 // fields): texts on the uses layer take the record's note text (field 3), or go when it is
 // empty; while the duct change converts shapes, texts on the size layer take the new size (S120

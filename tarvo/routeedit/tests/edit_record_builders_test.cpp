@@ -9,6 +9,8 @@
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/parts/fitting_shape_change.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/routeedit/edit/end_checks.h"
 #include "tarvo/routeedit/edit/model_services.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
@@ -18,6 +20,8 @@
 #include "host/db/entities/text.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -346,6 +350,49 @@ TEST_F(EditRecordBuildersTest, DuctNotesFollowTheRecordAndTheShapeChange)
         EXPECT_EQ(uses, c.uses ? std::optional<std::wstring>(c.uses) : std::nullopt);
         EXPECT_EQ(size, c.size ? std::optional<std::wstring>(c.size) : std::nullopt);
     }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(EditRecordBuildersTest, LinkedBlocksAreBareSymbolsAndPartsOfKindZeroOrThree)
+{
+    const host::ObjectId bare =
+        builder->Place({.name = L"RB-001", .connectMarks = {{0, 0, 0}}, .at = {100, 100, 0}});
+    const host::ObjectId recorded = builder->Place({.name = L"RB-002",
+                                                    .connectMarks = {{0, 0, 0}},
+                                                    .at = {200, 100, 0},
+                                                    .linkKind = 1,
+                                                    .attributes = {{L"S120", L"50"}}});
+    const host::ObjectId equipment = builder->PartAt(L"KK-001", {300, 100, 0}, {{300, 100, 0}}, 0);
+    const host::ObjectId wire = builder->Piece(L"RT-001", {400, 100, 0}, {500, 100, 0}, 3);
+    const host::ObjectId pipe = builder->Piece(L"RT-002", {400, 200, 0}, {500, 200, 0}, 1);
+    host::InputQueue::Get().Clear();
+    host::InputQueue::Get().Push(
+        host::AreaSelection{host::AreaKind::Crossing, {{-1000, -1000, 0}, {1000, 1000, 0}}});
+    host::InputQueue::Get().Push(host::EnterKey{});
+    PipeComn_RemoveXData(bare, L"KX_ATTR");  // the builder gives every part one
+    ASSERT_EQ(IsPlainRBDash(bare), 0) << "a symbol block without records";
+    ASSERT_EQ(IsPlainRBDash(recorded), -1);
+    host::ObjectIdList ids{equipment};
+    EXPECT_EQ(routeedit::SelectLinkedBlocks(ids), 0);
+    std::sort(ids.begin(), ids.end());
+    host::ObjectIdList expected{bare, equipment, wire};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(ids, expected) << "kept once each, the recorded symbol and the pipe dropped";
+    (void)recorded;
+    (void)pipe;
+
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    host::ObjectIdList none;
+    EXPECT_EQ(routeedit::SelectLinkedBlocks(none), -1);
+    host::InputQueue::Get().Push(host::EnterKey{});
+    EXPECT_EQ(routeedit::SelectLinkedBlocks(none), -2);
+    EXPECT_TRUE(none.empty());
+    host::InputQueue::Get().Clear();
 }
 
 }  // namespace
