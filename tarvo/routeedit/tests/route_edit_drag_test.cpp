@@ -352,3 +352,34 @@ TEST_F(RouteEditDragTest, CancellingUndoesWhatTheSetUpChanged)
 
 }  // namespace
 }  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(RouteEditDragTest, AOneRouteSymbolMovesOnlyAlongItsRoute)
+{
+    const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 1);
+    const host::ObjectId cap = builder->PartAt(L"RBC-001", {1000, 0, 0}, {{1000, 0, 0}}, 1);
+    const host::ObjectId group = builder->Group(L"*", {piece, cap});
+    routeedit::RouteEditState& state = routeedit::RouteEditStateValue();
+    state.pickedRouteKind = 1;
+    state.basePoint = {1000, 0, 0};
+    CDrag drag;
+    RouteEditModel model;
+    routeedit::RouteEditMotion motion{};
+    ASSERT_EQ(routeedit::BuildRouteEditModel(2, group, cap, 1, drag, model, motion), 0);
+    dragdata& data = drag.Data();
+    data.drag = &drag;
+    data.userData = &model;
+    for (const Point3d cursor : {Point3d{1300, 400, 0}, Point3d{800, -250, 0}}) {
+        data.point = cursor;
+        routeedit::RouteEdit_OnDragMove(&data);
+        const Point3d at = PreviewPosition(drag, model.parts[0]->previewIndex);
+        EXPECT_NEAR(at.x, cursor.x, 1e-9);
+        EXPECT_NEAR(at.y, 0.0, 1e-9) << "never off the route's axis";
+    }
+    drag.RemoveAll(1);
+}
+
+}  // namespace
+}  // namespace tarvo::testing

@@ -235,3 +235,32 @@ TEST_F(RouteEditEntryTest, ShiftWithTheKeepOptionLeavesTheEquipmentInPlace)
 
 }  // namespace
 }  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(RouteEditEntryTest, AScriptedShiftClickKeepsTheEquipment)
+{
+    const host::ObjectId pump = builder->PartAt(L"KK-PUMP", {0, 0, 0}, {{0, 0, 0}}, 0);
+    kxcomn_test::PartSpec spec{.name = L"RT-001",
+                               .connectMarks = {{0, 0, 0}, {1000, 0, 0}},
+                               .codeLayerLines = {{L"0", {1000, 0, 0}}},
+                               .linkKind = 1};
+    const host::ObjectId piece = builder->Place(spec);
+    (void)builder->Group(L"*", {pump, piece});
+    tarvo::duct::DuctOptions().routeEditKeepEquipment = true;
+    for (const bool shift : {true, false}) {
+        SCOPED_TRACE(shift);
+        host::InputQueue::Get().Clear();
+        host::InputQueue::Get().Push(
+            host::MouseAction{{500, 0, 0}, host::MouseButton::Left, false, {.shift = shift}});
+        host::InputQueue::Get().Push(host::EscapeKey{});
+        routeedit::RouteEdit_PickAndStart();
+        EXPECT_TRUE(DragRan()) << Printed();
+        EXPECT_EQ(routeedit::RouteEditStateValue().editedPart, piece);
+        EXPECT_EQ(routeedit::RouteEditStateValue().equipmentStays, shift);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
