@@ -4,6 +4,7 @@
 #include "tarvo/routeedit/edit/route_edit_model_build.h"
 
 #include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/edit_collection.h"
@@ -302,6 +303,63 @@ TEST_F(RouteEditModelBuildTest, BranchesAtASymbolMayLeaveInOneDirectionAndItsOpp
         } else {
             EXPECT_EQ(own.Length(), 0);
         }
+        own.RemoveAll(1);
+    }
+}
+
+TEST_F(RouteEditModelBuildTest, TheRectangularDuctChoiceNeedsAHopperReducerOrAlignedTee)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* fitting;  // at the piece's first end; nullptr: none
+        std::vector<std::wstring> parameters;
+        int result;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {"no fitting", nullptr, {}, -1, L"ﾎｯﾊﾟｰｴﾗｰ:選択した経路は編集出来ません。"},
+        {"a plain elbow", L"RBL-001", {}, -1, L"ﾎｯﾊﾟｰｴﾗｰ:選択した経路は編集出来ません。"},
+        {"a hopper", L"RBHP-001", {}, 0, nullptr},
+        {"a reducer", L"RBRD-001", {L"複線PG:LJD111"}, 0, nullptr},
+        {"a one-sided tee along the piece",
+         L"RBT-001",
+         {L"複線PG:LJD140", L"VsNo:1", L"複線角度:0"},
+         0,
+         nullptr},
+        {"a one-sided tee across the piece",
+         L"RBT-001",
+         {L"複線PG:LJD140", L"VsNo:1", L"複線角度:90"},
+         -1,
+         L"片分岐ｴﾗｰ:選択した経路は編集出来ません。"},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        y += 10000;
+        host::Transcript::Get().Clear();
+        routeedit::ResetRouteEditState();
+        routeedit::RouteEditStateValue().editChoice = 1;
+        const host::ObjectId piece =
+            builder->Piece(L"RT-001", {0, y, 0}, {1000, y, 0}, 2, {{L"S016", L"KAKU"}});
+        host::ObjectIdList members{piece};
+        if (c.fitting != nullptr) {
+            const host::ObjectId fitting =
+                builder->PartAt(c.fitting, {-50, y, 0}, {{-100, y, 0}, {0, y, 0}}, 2);
+            if (!c.parameters.empty())
+                ASSERT_EQ(hostutil::WriteXDataStrings(
+                              fitting, L"KX_DUCTPARA",
+                              host::StringList(c.parameters.begin(), c.parameters.end())),
+                          hostutil::XDataWrite::Written);
+            members.push_back(fitting);
+        }
+        const host::ObjectId group = builder->Group(L"*", members);
+        RouteEditModel built;
+        CDrag own;
+        EXPECT_EQ(routeedit::BuildRouteEditModel(1, group, piece, 2, own, built, motion), c.result);
+        if (c.message != nullptr)
+            EXPECT_NE(Printed().find(c.message), std::wstring::npos) << Printed();
+        else
+            EXPECT_EQ(Printed().find(L"エラー"), std::wstring::npos) << Printed();
         own.RemoveAll(1);
     }
 }
