@@ -13,9 +13,11 @@
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_model_build.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/editor/document_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,27 @@ TEST_F(FittingMirrorTest, DuctElbowsByTheirBend)
         }
         TearDownDrag();
     }
+}
+
+TEST_F(FittingMirrorTest, NothingIsMirroredInASectionDocument)
+{
+    host::Document* plan = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(plan, nullptr);
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
+    const SecSection section{L"A", doc, 0.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &section));
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+    host::SetWorkingDatabase(&doc->GetDatabase());
+    ASSERT_TRUE(CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current()));
+    const host::ObjectId f1 = builder->Piece(L"RT-001", {0, 1000, 0}, {0, 50, 0}, 1);
+    const host::ObjectId e1 = builder->PartAt(L"RBL-001", {0, 0, 0}, {{0, 50, 0}, {50, 0, 0}}, 1);
+    const host::ObjectId p = builder->Piece(L"RT-001", {50, 0, 0}, {950, 0, 0}, 1);
+    const host::ObjectId group = builder->Group(L"*", {f1, e1, p});
+    DragTo(group, p, 1, {500, 0, 0}, {500, 1200, 0});
+    EXPECT_EQ(PartOf(e1).mirrorFlags[1], 0);
+    EXPECT_FALSE(PreviewMirrored(e1));
+    TearDownDrag();
+    CSecCtrl::Clear();
 }
 
 TEST_F(FittingMirrorTest, TeesByTheRunTheJointSwingsOnto)
