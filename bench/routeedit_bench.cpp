@@ -2,7 +2,9 @@
 // hidden-line gaps, two of whose covers still cross it, taken into its snapshot and redrawn from
 // it (notes back, gaps cut again, the hiding against the crossing pieces redone through the
 // drawing's overlap query). The route network search over one long run of a large route group,
-// picked in its middle, at three run lengths.
+// picked in its middle, at three run lengths. The model of a route-piece edit picked mid-run on
+// a zig-zag run and on a straight run with couplings, and one drag sample over 10 and 2,000
+// previews.
 #include "bench_targets.h"
 #include "tarvo_bench_root.h"
 
@@ -14,6 +16,14 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
+#include "tarvo/routeedit/edit/edit_collection.h"
+#include "tarvo/routeedit/edit/route_edit_drag.h"
+#include "tarvo/routeedit/edit/route_edit_model.h"
+#include "tarvo/routeedit/edit/route_edit_model_build.h"
+#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/app/shared_routines.h"
+
+#include "hostutil/drag/drag.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
@@ -42,6 +52,10 @@ namespace {
 const kx_bench::Targets kRouteEditTargets{
     kx_bench::AtMostMs("BM_RedrawPieceWith10Notes4Gaps2Crossings", 2.0),
     kx_bench::AtMostMs("BM_SearchRouteAlongTheWholeRun/5000", 200.0),
+    kx_bench::AtMostMs("BM_BuildEditModelMidZigZagRun/5000", 20.0),
+    kx_bench::AtMostMs("BM_BuildEditModelMidStraightRunWithCouplings/2500", 300.0),
+    kx_bench::AtMostMs("BM_DragSampleWithPreviews/10", 1.0),
+    kx_bench::AtMostMs("BM_DragSampleWithPreviews/2000", 16.0),
 };
 
 constexpr double kPieceLength = 10000.0;
@@ -192,5 +206,110 @@ BENCHMARK(BM_SearchRouteAlongTheWholeRun)
     ->Arg(5000)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
+
+// A straight pipe run of pieces 100 long joined by in-line couplings 10 long, in one group.
+struct CoupledRun {
+    kxcomn_test::RouteDrawingBuilder builder;
+    host::ObjectIdList pieces;
+    host::ObjectId group;
+
+    explicit CoupledRun(int pieceCount)
+    {
+        tarvo::ResetProcessState();
+        host::ObjectIdList members;
+        double x = 0;
+        for (int i = 0; i < pieceCount; ++i) {
+            if (i > 0) {
+                members.push_back(builder.PartAt(L"RBRD-C", {x + 5, 0, 0},
+                                                 {{x, 0, 0}, {x + 10, 0, 0}}, 1));
+                x += 10;
+            }
+            pieces.push_back(builder.Piece(L"RT-P", {x, 0, 0}, {x + 100, 0, 0}, 1));
+            members.push_back(pieces.back());
+            x += 100;
+        }
+        group = builder.Group(L"*", members);
+    }
+};
+
+// Builds the model of a route-piece edit of piece and throws it away again.
+bool BuildAndDropEditModel(host::ObjectId group, host::ObjectId piece)
+{
+    CDrag drag;
+    tarvo::routeedit::RouteEditModel model;
+    tarvo::routeedit::RouteEditMotion motion{};
+    const int result =
+        tarvo::routeedit::BuildRouteEditModel(1, group, piece, 1, drag, model, motion);
+    drag.RemoveAll(1);
+    (void)tarvo::routeedit::ReleaseEditRecords(&model);
+    return result == 0;
+}
+
+void BM_BuildEditModelMidZigZagRun(benchmark::State& state)
+{
+    StaircaseRun run(static_cast<int>(state.range(0)));
+    const std::size_t middle = (run.parts.size() / 2) & ~std::size_t{1};
+    host::ObjectId group;
+    {
+        host::ObjectIdList groups;
+        (void)KxceComn_GetObjectGroups(run.parts[middle], groups, false);
+        group = groups.empty() ? host::ObjectId() : groups.front();
+    }
+    for (auto _ : state) {
+        if (!BuildAndDropEditModel(group, run.parts[middle])) {
+            state.SkipWithError("the edit is refused");
+            break;
+        }
+    }
+    tarvo::routeedit::ResetRouteEditState();
+    tarvo::ResetProcessState();
+}
+BENCHMARK(BM_BuildEditModelMidZigZagRun)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_BuildEditModelMidStraightRunWithCouplings(benchmark::State& state)
+{
+    CoupledRun run(static_cast<int>(state.range(0)));
+    const host::ObjectId middle = run.pieces[run.pieces.size() / 2];
+    for (auto _ : state) {
+        if (!BuildAndDropEditModel(run.group, middle)) {
+            state.SkipWithError("the edit is refused");
+            break;
+        }
+    }
+    tarvo::routeedit::ResetRouteEditState();
+    tarvo::ResetProcessState();
+}
+BENCHMARK(BM_BuildEditModelMidStraightRunWithCouplings)->Arg(2500)->Unit(benchmark::kMillisecond);
+
+// One cursor sample of an edit whose model shows the given number of previews: a straight run
+// with couplings, every piece and coupling moving with the cursor.
+void BM_DragSampleWithPreviews(benchmark::State& state)
+{
+    const int previews = static_cast<int>(state.range(0));
+    CoupledRun run((previews + 1) / 2);
+    CDrag drag;
+    tarvo::routeedit::RouteEditModel model;
+    tarvo::routeedit::RouteEditMotion motion{};
+    if (tarvo::routeedit::BuildRouteEditModel(1, run.group, run.pieces.front(), 1, drag, model,
+                                              motion) != 0) {
+        state.SkipWithError("the edit is refused");
+        return;
+    }
+    dragdata& data = drag.Data();
+    data.drag = &drag;
+    data.userData = &model;
+    double y = 0;
+    for (auto _ : state) {
+        y = y > 500 ? 0 : y + 7;
+        data.point = {50, y, 0};
+        tarvo::routeedit::RouteEdit_OnDragMove(&data);
+    }
+    state.counters["previews"] = drag.Length();
+    drag.RemoveAll(1);
+    (void)tarvo::routeedit::ReleaseEditRecords(&model);
+    tarvo::routeedit::ResetRouteEditState();
+    tarvo::ResetProcessState();
+}
+BENCHMARK(BM_DragSampleWithPreviews)->Arg(10)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -44,6 +44,30 @@ inline constexpr unsigned kDuctNoteName = 209;            // ﾀﾞｸﾄ注記
 // The route edit's refusals at a moved piece's ends, %s the part name.
 inline constexpr unsigned kEquipmentPortsTaken = 1400;    // routes at several connection points
 inline constexpr unsigned kEquipmentInGroups = 1408;      // equipment in several route groups
+// The route edit's prompts, options and refusals.
+inline constexpr unsigned kRouteEditElbowConnect = 889;      // ｴﾙﾎﾞ接続(LC)
+inline constexpr unsigned kRouteEditLinkedMove = 1378;       // 連動移動(WM)
+inline constexpr unsigned kRouteEditPickPiece = 1382;        // 経路を選択:
+inline constexpr unsigned kRouteEditLocatePiece = 1383;      // 経路をロケートしてください。
+inline constexpr unsigned kRouteEditPickPart = 1384;         // 経路を選択 または [ｵﾌﾞｼﾞｪｸﾄを選択(S)]:
+inline constexpr unsigned kRouteEditSeveralGroups = 1385;    // 機器が複数のｸﾞﾙｰﾌﾟ [%s:%d]
+inline constexpr unsigned kRouteEditNotRectangular = 1386;   // 角ダクトではありません
+inline constexpr unsigned kRouteEditNotDuct = 1387;          // ダクトではありません
+inline constexpr unsigned kRouteEditNoPiecePicked = 1388;    // 経路が選択されていません
+inline constexpr unsigned kRouteEditEquipmentUngrouped = 1389;
+inline constexpr unsigned kRouteEditPartUngrouped = 1390;
+inline constexpr unsigned kRouteEditDimensionsOn = 1395;     // 自動寸法有効(ED)
+inline constexpr unsigned kRouteEditDimensionsOff = 1396;    // 自動寸法無効(DD)
+inline constexpr unsigned kRouteEditSideBranch = 1397;       // 片分岐ｴﾗｰ
+inline constexpr unsigned kRouteEditHopper = 1398;           // ﾎｯﾊﾟｰｴﾗｰ
+inline constexpr unsigned kRouteEditNoRoute = 1399;          // 機器に繋がる経路がありません
+inline constexpr unsigned kRouteEditEquipmentRoutes = 1401;  // 機器に繋がる経路が複数
+inline constexpr unsigned kRouteEditSymbolRoutes = 1402;     // 部品に繋がる経路が複数
+inline constexpr unsigned kRouteEditThreeRoutes = 1403;      // 経路が3本以上
+inline constexpr unsigned kRouteEditPrompt = 1404;           // 経路編集
+inline constexpr unsigned kRouteEditTwoDirections = 1409;    // 角度が2方向以上
+inline constexpr unsigned kRouteEditRotated3DPick = 2025;    // 3D特殊振上げ経路は選択できません
+inline constexpr unsigned kRouteEditRotated3DRun = 2026;     // 3D特殊振上げ経路が含まれます
 inline constexpr unsigned kSettingGroups = 292;           // progress of the regrouping
 // The connection-point check commands.
 inline constexpr unsigned kPickObjectPrompt = 515;        // ｵﾌﾞｼﾞｪｸﾄを選択

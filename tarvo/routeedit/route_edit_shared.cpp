@@ -71,14 +71,6 @@ std::vector<host::Point3d> HiddenLineOutline(const host::BlockReference& referen
 
 }  // namespace tarvo::routeedit
 
-std::wstring GetLinkField(const host::Entity& entity, int n)
-{
-    const auto fields = tarvo::routeedit::LinkFields(entity);
-    if (!fields || n < 0 || n >= static_cast<int>(fields->size()))
-        return {};
-    return (*fields)[n];
-}
-
 int IntersectSegmentsFlat(const host::Point3d& a, const host::Point3d& b, const host::Point3d& c,
                           const host::Point3d& d, host::Point3d& result, int extendMode)
 {

@@ -1,5 +1,5 @@
 // Small services of the route-edit engine that the reactors and repairs of the main plug-in use:
-// fields of a part's KX_LINK record, the flat intersection of two lines, a point's perpendicular
+// the fields of a part's KX_LINK record, the flat intersection of two lines, a point's perpendicular
 // distance to a line, and the outline and the connection points of a route piece. Main thread
 // only.
 #pragma once
@@ -12,10 +12,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// Field n (counted from 0) of the first string of the entity's KX_LINK record; empty when the
-// entity, the record or the field is missing.
-std::wstring GetLinkField(const host::Entity& entity, int n);
 
 // Intersection of the lines a-b and c-d in the XY plane (z of all four taken as 0, the result's z
 // 0). extendMode 0: only within both segments, 1 the first line extended, 2 the second, 3 both.

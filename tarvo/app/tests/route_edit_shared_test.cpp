@@ -1,4 +1,4 @@
-// Link fields, flat intersections, perpendicular distances, outlines and connection points of
+// Flat intersections, perpendicular distances, outlines and connection points of
 // route parts.
 #include "tarvo/routeedit/route_edit_shared.h"
 
@@ -65,22 +65,6 @@ TEST(PerpendicularDistance, DropsTheNormalOntoTheLine)
 }
 
 class RouteEditSharedTest : public RouteDrawingTest {};
-
-TEST_F(RouteEditSharedTest, ReadsLinkFields)
-{
-    kxcomn_test::PartSpec valve;
-    valve.name = L"RBV-001";
-    valve.linkRecord = L"1|A|B|C|D|4|x|";
-    const host::ObjectId valveId = builder->Place(valve);
-    {
-        auto entity = host::OpenForRead<host::Entity>(valveId);
-        ASSERT_TRUE(entity);
-        EXPECT_EQ(GetLinkField(*entity, 0), L"1");
-        EXPECT_EQ(GetLinkField(*entity, 5), L"4");
-        EXPECT_EQ(GetLinkField(*entity, 7), L"");
-        EXPECT_EQ(GetLinkField(*entity, -1), L"");
-    }
-}
 
 TEST_F(RouteEditSharedTest, OutlineIsTheHiddenLineRectangleElseTheExtents)
 {

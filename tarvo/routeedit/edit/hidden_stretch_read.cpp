@@ -1,6 +1,7 @@
 // Reading a route piece's hidden stretches back from its drawn lines: the broken-off stretches
 // that hold no note, each as a quadrilateral in drawing coordinates.
 #include "tarvo/routeedit/edit/hidden_stretch_quads.h"
+#include "tarvo/routeedit/edit/model_services.h"
 
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/routeedit/edit/rebuild/piece_capture.h"

@@ -22,10 +22,10 @@ inline constexpr unsigned kNoRecordIndex = 0xffff;
 struct RouteEditPiece {
     int group = 0;              // a stretched piece follows the moving record of the same number
     unsigned previewIndex = 0;  // its preview copy's index in the drag
-    int type = 0;               // 1 moves whole, 2 stretches (the end at a moved part follows), 0 unset
+    int type = 0;  // 1 moves whole, 2 stretches (the end at a moved part follows), 0 unset
     host::ObjectId piece;
     std::array<host::Point3d, 2> ends{};  // its first and second connection point before the drag
-    unsigned startPart = 0;               // index in the model's parts at each end (kNoRecordIndex none)
+    unsigned startPart = 0;  // index in the model's parts at each end (kNoRecordIndex none)
     unsigned endPart = 0;
     unsigned startPartPoint = 0;  // that part's connection-point number at the piece
     unsigned endPartPoint = 0;
@@ -36,6 +36,11 @@ struct RouteEditPiece {
     host::ObjectId equipment;      // the equipment one of its ends touches (null none)
     unsigned equipmentPoint = 0;   // the equipment's connection-point number there
     unsigned equipmentEnd = 0;     // which end touches it: 0 first, 1 second
+    int bothEndsLinked = 0;        // non-zero: with both ends linked, both follow their parts
+    int anchorEnd = 0;  // which link the piece's position follows then: 0 first, 1 second
+    int runSide = 0;    // the riser run edit's side value (0 outside it)
+    int runKind = 0;    // the riser run edit's kind value (0 outside it)
+    std::array<std::uint8_t, 2> mirroredEnds{};  // the drag mirrored the part at end 1 / 2
 };
 
 // A part of the edit that moves: fitting, symbol or equipment.
@@ -53,15 +58,24 @@ struct RouteEditPart {
     unsigned movingPiecePreview = 0;  // preview index of the moving piece of the same step
     int routeKind = 0;                // KX_LINK route kind, -1 none
     unsigned linkKind = 0;            // duct: second-to-last KX_LINK field
-    std::int64_t armGap = 0;
+    // Its bend: a duct elbow's arm-angle gap, a wiring or rack elbow's bend angle.
+    double armGap = 0.0;
     int symbolKind = 0;  // part class (short class for route kind 3); -1 without route kind
     std::array<double, 3> scale{};
     std::array<std::uint8_t, 2> mirrorFlags{};
+    std::array<double, 2> mirrorAxisAngles{};  // each end's mirror line, whole degrees below 180
     std::array<host::Matrix3d, 2> transforms{};
     host::Point3d lastPoint;
-    host::ObjectId equipment;     // the equipment its insertion point lies on (null none)
-    int equipmentPoint = -1;      // the equipment's connection-point number there
-    int ownPoint = -1;            // its own connection-point number there
+    host::ObjectId equipment;  // the equipment its insertion point lies on (null none)
+    int equipmentPoint = -1;   // the equipment's connection-point number there
+    int ownPoint = -1;         // its own connection-point number there
+    int runPair = 0;  // the riser run edit's pair value: a stretched piece takes the other point
+    // What the edit's set-up changed on the real part, put back when the drag is cancelled: 1 or
+    // 2 its rotation, 3 or 4 its position and rotation, other values nothing.
+    int runMode = 0;
+    double savedRotation = 0.0;  // degrees
+    host::Point3d savedPosition;
+    int runKind = 0;  // the riser run edit's kind value (0 outside it)
 };
 
 struct RouteEditModel {
@@ -70,6 +84,9 @@ struct RouteEditModel {
     host::ObjectId anchor;       // route group of the edited route
     host::ObjectIdList members;  // every entity of the model in record order, then the extras
     std::array<std::vector<void*>, 2> extraLists;
+    // The entities the edit made invisible while their previews stand in for them; exactly
+    // these are shown again when the drag ends, whichever way.
+    host::ObjectIdList hiddenMembers;
 
     RouteEditModel() { members.reserve(8); }
 };

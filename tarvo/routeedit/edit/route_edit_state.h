@@ -19,7 +19,7 @@ struct RouteEditState {
     // Switches the commands set around one call of the edit's entry.
     bool settleEquipment = false;  // KX_ROOT_MOVEKIKISETTLE
     bool flangeEdit = false;       // KX_REJOB6
-    int editChoice = 0;            // the route-edit dialog's choice; non-zero: rectangular-duct edit
+    int editChoice = 0;  // the route-edit dialog's choice; non-zero: rectangular-duct edit
     bool noteReplaceMode = false;  // the notes of parts the edit replaces are re-placed
 
     host::ObjectIdList pickedParts;
@@ -59,6 +59,9 @@ struct RouteEditState {
     host::Point3d axisOrigin;
     int dragEntityCount = 0;
     host::ObjectIdList dimensionObjects;
+    int dimensionStart = 0;  // the drag's index of the first dimension clone
+    // Route pieces the edit's set-up made for the drag; erased again when it is cancelled.
+    host::ObjectIdList provisionalPieces;
     host::ObjectIdList changedObjects;
     bool slopeConnectEdit = false;
     double savedDistanceStep = 0.0;
@@ -69,6 +72,13 @@ struct RouteEditState {
     double sideOppositeAngle = 0.0;
     double sideOffsetAngle = 0.0;
     host::Vector3d sideOffset;
+
+    // What the pipe run edit at a riser fitting tells the record builders while it adds its
+    // records (all 0 outside it): whether the ends meet the chosen elbow's in the same order, the
+    // riser fitting's part type, and the side the moving piece lies on.
+    int runPairValue = 0;
+    int runKindValue = 0;
+    int runSideValue = 0;
 
     wchar_t viewPlane = L'\0';  // the drawing's view plane letter, set by the section-plane update
 };

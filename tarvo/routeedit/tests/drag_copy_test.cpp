@@ -106,6 +106,27 @@ TEST_F(DragCopyTest, ThePreviewCopyLacksTheWireSizeMembersAndThePartIsUnchanged)
     EXPECT_EQ(made, nullptr);
 }
 
+TEST_F(DragCopyTest, PartsOfOneNameGetADefinitionEach)
+{
+    const host::ObjectId first = NotedPart(L"RT-002");
+    const host::ObjectId second = NotedPart(L"RT-002");
+    host::Entity* made = nullptr;
+    ASSERT_EQ(MakeDragCopyOfPart(&made, first), 0);
+    std::unique_ptr<host::Entity> one(made);
+    ASSERT_EQ(MakeDragCopyOfPart(&made, second), 0);
+    std::unique_ptr<host::Entity> two(made);
+    ASSERT_EQ(MakeDragCopyOfPart(&made, first), 0);
+    std::unique_ptr<host::Entity> three(made);
+    const auto nameOf = [](const host::Entity& copy) {
+        auto block = host::OpenForRead<host::BlockRecord>(
+            host::Cast<host::BlockReference>(&copy)->BlockRecordId());
+        return block ? block->Name() : std::wstring();
+    };
+    EXPECT_EQ(nameOf(*one), L"CLRT-002");
+    EXPECT_EQ(nameOf(*two), L"CLRT-002~2");
+    EXPECT_EQ(nameOf(*three), L"CLRT-002~3");
+}
+
 TEST_F(DragCopyTest, KindsWithoutABuilderChangeNothing)
 {
     for (const int kind : {0, 5, 6}) {

@@ -1,6 +1,7 @@
 // The drag copy of a part.
 #include "tarvo/routeedit/edit/rebuild/drag_copy.h"
 
+#include "hostutil/blocks_core.h"
 #include "hostutil/entities.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
@@ -29,7 +30,12 @@ int MakeDragCopyOfPart(host::Entity** copy, host::ObjectId part)
     wchar_t partName[512] = {};
     if (KxComn_GetIDByBlockName(part, partName) != 0)
         return -1;
-    const std::wstring name = std::wstring(L"CL") + partName;
+    // Each preview is reshaped on its own, so a second part of the same name gets a numbered
+    // copy of its own.
+    const std::wstring base = std::wstring(L"CL") + partName;
+    std::wstring name = base;
+    for (int n = 2; hostutil::BlockExists(name); ++n)
+        name = base + L"~" + std::to_wstring(n);
     host::ObjectId copied;
     if (KxComn_Copy_Block2(definition, name.c_str(), &copied, 0) != 0 || copied.IsNull())
         return -4;

@@ -25,6 +25,7 @@
 #include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/gap_quad_hide.h"
+#include "tarvo/routeedit/edit/model_services.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/rebuild/crossing_hide.h"
 #include "tarvo/routeedit/edit/rebuild/end_hide_marks.h"

@@ -1,0 +1,199 @@
+// Mirroring fitting previews whose joints flip during a route edit's drag.
+#include "tarvo/routeedit/edit/fitting_mirror.h"
+
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/points_angles.h"
+#include "tarvo/app/part_block_repairs.h"
+#include "tarvo/app/shell/fitting_realignment.h"
+#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/routeedit/edit/rebuild/piece_stretch.h"
+#include "tarvo/routeedit/edit/route_edit_model.h"
+#include "tarvo/routeedit/edit/route_kind_lookups.h"
+#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/routeedit/section_control.h"
+
+#include "host/db/entities/block_reference.h"
+#include "host/editor/document_manager.h"
+
+#include <cmath>
+#include <vector>
+
+namespace tarvo::routeedit {
+
+namespace {
+
+// Part classes whose direction the drag may turn: elbow, tee, slope elbow, slope tee, the 45 and
+// 90 degree symbols.
+bool IsReorientedClass(int symbolKind)
+{
+    return symbolKind == 2 || symbolKind == 3 || symbolKind == 5 || symbolKind == 6 ||
+           symbolKind == 13 || symbolKind == 14;
+}
+
+// The direction from a to b in whole degrees, [0, 360].
+double WholeDegrees(const host::Point3d& a, const host::Point3d& b)
+{
+    return KxComn_C4O5I(KXComn_AngleAptitude(RootComn_Get2PointAngle(b, a)));
+}
+
+struct TiedEnd {
+    RouteEditPiece* piece = nullptr;
+    int endNumber = 0;  // 1 the piece's first end, 2 its second
+};
+
+// The first two piece ends tied to the moved-part record index.
+std::vector<TiedEnd> PiecesTiedTo(RouteEditModel& model, unsigned index)
+{
+    std::vector<TiedEnd> tied;
+    for (const auto& piece : model.pieces) {
+        if (!piece)
+            continue;
+        if (piece->startPart == index && tied.size() < 2)
+            tied.push_back({piece.get(), 1});
+        if (piece->endPart == index && tied.size() < 2)
+            tied.push_back({piece.get(), 2});
+        if (tied.size() == 2)
+            break;
+    }
+    return tied;
+}
+
+}  // namespace
+
+void MirrorFlippedFittingsInDrag(RouteEditModel& model, CDrag& drag)
+{
+    if (CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current()))
+        return;
+    for (std::size_t index = 0; index < model.parts.size(); ++index) {
+        RouteEditPart& part = *model.parts[index];
+        if (!IsReorientedClass(part.symbolKind))
+            continue;
+        if (part.symbolKind == 2 && part.routeKind >= 2 && part.armGap != 90.0)
+            continue;
+        auto* preview =
+            host::Cast<host::BlockReference>(drag.At(static_cast<int>(part.previewIndex)));
+        if (preview == nullptr)
+            continue;
+        part.mirrorFlags = {0, 0};
+        const std::vector<TiedEnd> tied = PiecesTiedTo(model, static_cast<unsigned>(index));
+        for (std::size_t end = 0; end < tied.size(); ++end) {
+            RouteEditPiece& piece = *tied[end].piece;
+            auto* piecePreview =
+                host::Cast<host::BlockReference>(drag.At(static_cast<int>(piece.previewIndex)));
+            std::vector<host::Point3d> now;
+            if (piecePreview == nullptr || GetLocalConnectPoints(*piecePreview, now, true) != 0 ||
+                now.size() < 2)
+                continue;
+            double n = WholeDegrees(piece.ends[0], piece.ends[1]);
+            if (n == 360.0)
+                n = 0.0;
+            double f = WholeDegrees(now[0], now[1]);
+            if (n == 0.0 && f > 270.0)
+                n = 360.0;
+            f = std::fmod(f, 360.0);
+            if (piece.runSide != 0 && part.runPair == 0)
+                n = std::fmod(n + 180.0, 360.0);
+            bool flipped = std::abs(n - f) >= 180.0;
+            if (flipped && (part.symbolKind == 3 || part.symbolKind == 6) && part.runKind == 0 &&
+                part.initialPoints.size() >= 3) {
+                // A joint swung onto the tee's own through run needs no mirror.
+                const double through =
+                    std::fmod(WholeDegrees(part.initialPoints[0], part.initialPoints[2]), 180.0);
+                if (std::fmod(n, 180.0) == through)
+                    flipped = false;
+            }
+            const auto endIndex = static_cast<std::size_t>(tied[end].endNumber - 1);
+            if (!flipped) {
+                part.transforms[end] = host::Matrix3d::Identity();
+                part.mirrorFlags[end] = 0;
+                piece.mirroredEnds[endIndex] = 0;
+                continue;
+            }
+            const host::Point3d at = preview->Position();
+            host::Point3d a, b;
+            RootComn_PointRotation2(at, 100.0, f + 90.0, a);
+            RootComn_PointRotation2(at, 100.0, f - 90.0, b);
+            part.mirrorAxisAngles[end] = std::fmod(WholeDegrees(b, a), 180.0);
+            part.transforms[end] = host::Matrix3d::Mirroring(a, b);
+            (void)preview->TransformBy(part.transforms[end]);
+            piece.mirroredEnds[endIndex] = 1;
+            part.mirrorFlags[end] = 1;
+        }
+    }
+}
+
+void ApplyPreviewMirrorToPart(const RouteEditPart& record, const host::BlockReference& preview)
+{
+    const host::Point3d previewAt = preview.Position();
+    const host::Scale3d previewScale = preview.ScaleFactors();
+    {
+        auto real = host::OpenForWrite<host::BlockReference>(record.part);
+        if (!real)
+            return;
+        const host::Scale3d scale = real->ScaleFactors();
+        if (scale.sx != previewScale.sx || scale.sy != previewScale.sy ||
+            scale.sz != previewScale.sz)
+            (void)real->SetScaleFactors(previewScale);
+    }
+    const bool anyMirrored = record.mirrorFlags[0] != 0 || record.mirrorFlags[1] != 0;
+    if (record.routeKind < 0 || record.routeKind == 3)
+        return;
+    if (record.routeKind == 4) {
+        if (!anyMirrored)
+            return;
+        auto real = host::OpenForWrite<host::BlockReference>(record.part);
+        if (!real)
+            return;
+        double d = WholeDegrees(real->Position(), previewAt);
+        const double e = KxComn_C4O5I(KXComn_AngleAptitude(GetBlockRotationDegrees(record.part)));
+        if (std::abs(e - d) == 180.0) {
+            d = record.symbolKind == 2 ? d - 90.0 : e - 180.0;
+            if (d < 0.0)
+                d += 360.0;
+        }
+        real.Close();
+        (void)SetBlockRotationDegrees(record.part, d);
+        return;
+    }
+    for (std::size_t end = 0; end < 2; ++end) {
+        if (record.mirrorFlags[end] == 0)
+            continue;
+        double d = record.mirrorAxisAngles[end] + 90.0;
+        while (d >= 180.0)
+            d -= 180.0;
+        const double rotation = GetBlockRotationDegrees(record.part);
+        if (record.routeKind == 2 && record.linkKind == 0) {
+            (void)SetBlockRotationDegrees(record.part, 2.0 * d);
+        } else {
+            const double e = KxComn_C4O5I(KXComn_AngleAptitude(rotation));
+            const double folded = std::fmod(e, 180.0);
+            if ((d >= 90.0) != (folded >= 90.0))
+                (void)SetBlockRotationDegrees(record.part, KXComn_AngleAptitude(rotation + 180.0));
+        }
+        {
+            auto real = host::OpenForWrite<host::BlockReference>(record.part);
+            if (!real)
+                continue;
+            host::Scale3d scale = real->ScaleFactors();
+            scale.sx = -scale.sx;
+            (void)real->SetScaleFactors(scale);
+        }
+        if (!IsMirrorRepairEnabled())
+            continue;
+        if (record.routeKind == 1)
+            (void)NormaliseMirroredPartBlock(record.part);
+        else if (record.routeKind == 2)
+            (void)SyncMirroredFittingBlock(record.part);
+    }
+}
+
+void DeleteAllEntities(std::vector<host::Entity*>& entities)
+{
+    for (host::Entity* entity : entities)
+        if (entity != nullptr && !entity->IsDatabaseResident())
+            delete entity;
+    entities.clear();
+}
+
+}  // namespace tarvo::routeedit

@@ -1,0 +1,508 @@
+// The drag of one route edit and its callbacks.
+#include "tarvo/routeedit/edit/route_edit_drag.h"
+
+#include "hostutil/blocks_core.h"
+#include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
+#include "tarvo/app/database_reactor.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/shared/display_routines.h"
+#include "tarvo/app/shared_routines.h"
+#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/routeedit/edit/edit_collection.h"
+#include "tarvo/routeedit/edit/end_checks.h"
+#include "tarvo/routeedit/edit/fitting_mirror.h"
+#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/routeedit/edit/rebuild/piece_stretch.h"
+#include "tarvo/routeedit/edit/route_edit_model.h"
+#include "tarvo/routeedit/edit/route_edit_model_build.h"
+#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/group.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace tarvo::routeedit {
+
+namespace {
+
+// Switches the mirror watch off for the life of the object and on again on every way out.
+class ScopedMirrorWatchOff {
+public:
+    ScopedMirrorWatchOff() { SetMirrorWatchSuspended(true); }
+    ~ScopedMirrorWatchOff() { SetMirrorWatchSuspended(false); }
+    ScopedMirrorWatchOff(const ScopedMirrorWatchOff&) = delete;
+    ScopedMirrorWatchOff& operator=(const ScopedMirrorWatchOff&) = delete;
+};
+
+// The records of the block and application tables made while the object lives (the preview
+// copies, the drag readout's arrow block, the end tags of stretched previews) go again when it
+// ends, unless something still uses them.
+class ScopedTableRecordsCleanup {
+public:
+    ScopedTableRecordsCleanup()
+    {
+        if (host::Database* db = host::WorkingDatabase()) {
+            m_blocks = TableRecords(db->BlockTableId());
+            m_apps = TableRecords(db->RegAppTableId());
+        }
+    }
+    ~ScopedTableRecordsCleanup()
+    {
+        host::Database* db = host::WorkingDatabase();
+        if (db == nullptr)
+            return;
+        for (const host::ObjectId block : TableRecords(db->BlockTableId()))
+            if (std::find(m_blocks.begin(), m_blocks.end(), block) == m_blocks.end())
+                hostutil::EraseBlockIfUnreferenced(block);
+        for (const host::ObjectId app : TableRecords(db->RegAppTableId()))
+            if (std::find(m_apps.begin(), m_apps.end(), app) == m_apps.end())
+                EraseUnusedApplication(*db, app);
+    }
+    ScopedTableRecordsCleanup(const ScopedTableRecordsCleanup&) = delete;
+    ScopedTableRecordsCleanup& operator=(const ScopedTableRecordsCleanup&) = delete;
+
+private:
+    static host::ObjectIdList TableRecords(host::ObjectId table)
+    {
+        auto opened = host::OpenForRead<host::SymbolTable>(table);
+        return opened ? opened->Records() : host::ObjectIdList();
+    }
+    // An application made during the drag is erased when no entity of model space carries its
+    // data.
+    static void EraseUnusedApplication(host::Database& db, host::ObjectId app)
+    {
+        std::wstring name;
+        if (auto record = host::OpenForRead<host::SymbolRecord>(app))
+            name = record->Name();
+        if (name.empty())
+            return;
+        if (auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId()))
+            for (const host::ObjectId id : space->EntityIds())
+                if (hostutil::HasXData(id, name))
+                    return;
+        if (auto record = host::OpenForWrite<host::SymbolRecord>(app))
+            (void)record->Erase();
+    }
+
+    host::ObjectIdList m_blocks, m_apps;
+};
+
+RouteEditModel* ModelOf(dragdata* data)
+{
+    return data != nullptr ? static_cast<RouteEditModel*>(data->userData) : nullptr;
+}
+
+host::BlockReference* PreviewAt(CDrag& drag, unsigned index)
+{
+    return host::Cast<host::BlockReference>(drag.At(static_cast<int>(index)));
+}
+
+host::Point3d PositionOfPart(host::ObjectId id)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(id);
+    return reference ? reference->Position() : host::Point3d();
+}
+
+// Hides every member of the model that is visible, remembering which it hid.
+void HideMembers(RouteEditModel& model)
+{
+    for (const host::ObjectId member : model.members) {
+        if (std::find(model.hiddenMembers.begin(), model.hiddenMembers.end(), member) !=
+                model.hiddenMembers.end() ||
+            !KxceComn_IsVisible(member))
+            continue;
+        if (KxceComn_Redraw(member, 2) == host::Status::Normal)
+            model.hiddenMembers.push_back(member);
+    }
+}
+
+// The point n of the moved-part record, when the model has it.
+bool MovedPoint(const RouteEditModel& model, unsigned part, unsigned n, host::Point3d& point)
+{
+    if (part >= model.parts.size() || n >= model.parts[part]->movedPoints.size())
+        return false;
+    point = model.parts[part]->movedPoints[n];
+    return true;
+}
+
+// Stretches the preview of a piece with one linked end between the fixed end and its part.
+void StretchLinkedPiece(CDrag& drag, const RouteEditModel& model, const RouteEditPiece& piece)
+{
+    host::BlockReference* preview = PreviewAt(drag, piece.previewIndex);
+    if (preview == nullptr)
+        return;
+    host::Point3d a = piece.ends[0], b = piece.ends[1];
+    if (piece.startPart != kNoRecordIndex)
+        (void)MovedPoint(model, piece.startPart, piece.startPartPoint, a);
+    if (piece.endPart != kNoRecordIndex)
+        (void)MovedPoint(model, piece.endPart, piece.endPartPoint, b);
+    if (StretchPiecePreview(*preview, a, b) == 0)
+        (void)preview->SetPosition(a);
+}
+
+// Moves a part record and its preview by delta from where it was.
+void MovePartBy(CDrag& drag, RouteEditPart& part, const host::Vector3d& delta)
+{
+    part.movedPoints.clear();
+    for (const host::Point3d& point : part.initialPoints)
+        part.movedPoints.push_back(point + delta);
+    if (host::BlockReference* preview = PreviewAt(drag, part.previewIndex)) {
+        // Back to the copy as it was made (unturned, unmirrored) before this sample's mirror.
+        (void)preview->SetRotationRad(0.0);
+        (void)preview->SetScaleFactors(host::Scale3d(1.0));
+        (void)preview->SetPosition(PositionOfPart(part.part) + delta);
+    }
+}
+
+// The extra objects after the model's own previews follow by delta.
+void MoveExtras(CDrag& drag, const RouteEditModel& model, const host::Vector3d& delta)
+{
+    const RouteEditState& state = RouteEditStateValue();
+    const int first = static_cast<int>(model.pieces.size() + model.parts.size());
+    int index = first;
+    for (const host::ObjectId extra : state.extraSelection) {
+        if (index >= drag.Length())
+            break;
+        if (auto* preview = host::Cast<host::BlockReference>(drag.At(index)))
+            (void)preview->SetPosition(PositionOfPart(extra) + delta);
+        ++index;
+    }
+}
+
+// The object a handle text names in the working drawing; null when none or erased.
+host::ObjectId ObjectOfHandle(const std::wstring& text)
+{
+    host::Database* db = host::WorkingDatabase();
+    const std::optional<host::Handle> handle = host::Handle::FromText(text);
+    if (db == nullptr || !handle)
+        return {};
+    const auto id = db->IdFromHandle(*handle);
+    return id && !id->IsErased() ? *id : host::ObjectId();
+}
+
+// A clone of the entity for the drag, not in the drawing; null when it cannot be read.
+host::Entity* DragCloneOf(host::ObjectId id)
+{
+    auto entity = host::OpenForRead<host::Entity>(id);
+    if (!entity)
+        return nullptr;
+    auto copy = entity->Clone();
+    auto* clone = host::Cast<host::Entity>(copy.get());
+    if (clone != nullptr)
+        (void)copy.release();
+    return clone;
+}
+
+// Puts the dimension objects that are not dragged yet into the drag, the members and the extra
+// selection, hidden while their clones stand in for them.
+void AddDimensionsToDrag(CDrag& drag, RouteEditModel& model)
+{
+    RouteEditState& state = RouteEditStateValue();
+    state.dimensionStart = drag.Length();
+    for (const host::ObjectId dimension : state.dimensionObjects) {
+        if (IdListContains(dimension, state.extraSelection) != 0)
+            continue;
+        host::Entity* clone = DragCloneOf(dimension);
+        if (clone == nullptr || drag.Append(clone, nullptr, 1) == 0) {
+            delete clone;
+            continue;
+        }
+        model.members.push_back(dimension);
+        state.extraSelection.push_back(dimension);
+    }
+    HideMembers(model);
+}
+
+}  // namespace
+
+void CollectDraggedDimensions(CDrag& drag, RouteEditModel& model)
+{
+    RouteEditState& state = RouteEditStateValue();
+    const host::ObjectIdList members = model.members;
+    for (const host::ObjectId member : members) {
+        if (!LinkFields(member))
+            continue;
+        const host::StringList named =
+            hostutil::XDataStrings(member, L"KX_DIMENSION").value_or(host::StringList());
+        const std::wstring own = member.GetHandle().ToText();
+        for (const std::wstring& handle : named) {
+            const host::ObjectId dimension = ObjectOfHandle(handle);
+            if (dimension.IsNull() || IdListContains(dimension, state.extraSelection) != 0 ||
+                IdListContains(dimension, state.dimensionObjects) != 0)
+                continue;
+            const host::StringList measured =
+                hostutil::XDataStrings(dimension, L"KX_DIMENSION").value_or(host::StringList());
+            if (std::none_of(measured.begin(), measured.end(), [&](const std::wstring& entry) {
+                    return host::EqualCaseless(entry, own);
+                }))
+                continue;
+            if (state.dimensionObjects.empty())
+                drag.AddOption(L"DD", tarvo::LoadText(tarvo::res::kRouteEditDimensionsOff).c_str());
+            state.dimensionObjects.push_back(dimension);
+        }
+    }
+    AddDimensionsToDrag(drag, model);
+}
+
+namespace {
+
+host::Point3d DragBase()
+{
+    const RouteEditState& state = RouteEditStateValue();
+    return {state.basePoint.x, state.basePoint.y, 0.0};
+}
+
+}  // namespace
+
+void SetMirrorWatchSuspended(bool suspended)
+{
+    tarvo::MirrorWatch() = !suspended;
+}
+
+double RouteEditSnapDistance()
+{
+    return std::max(2.0 * tarvo::DrawingAidValues().distanceCorrection, 100.0);
+}
+
+int SnapToPartAxisParallel(host::ObjectId part, const host::Point3d& base, host::Point3d& point)
+{
+    const std::vector<host::Point3d> points = ConnectPointsOfPart(part);
+    if (points.size() < 2)
+        return 0;
+    const host::Vector3d along = points[1] - points[0];
+    const host::Point3d through = base + along;
+    host::Point3d foot = point;
+    const double distance = PerpendicularDistance(base, through, point, foot, 3);
+    if (distance >= 0.0 && distance <= RouteEditSnapDistance())
+        point = foot;
+    return 0;
+}
+
+host::Vector3d RouteEditDragDelta(int mode, const host::Point3d& base, const host::Point3d& cursor,
+                                  const host::Point3d& axisStart, const host::Point3d& axisEnd)
+{
+    host::Vector3d delta(cursor.x - base.x, cursor.y - base.y, 0.0);
+    host::Vector3d axis(axisEnd.x - axisStart.x, axisEnd.y - axisStart.y, 0.0);
+    const double length = std::hypot(axis.x, axis.y);
+    if ((mode != 1 && mode != 2) || length == 0.0)
+        return delta;
+    axis = axis / length;
+    const double along = delta.x * axis.x + delta.y * axis.y;
+    const host::Vector3d onAxis = axis * along;
+    return mode == 2 ? onAxis : delta - onAxis;
+}
+
+void RouteEdit_OnDragStart(dragdata* data)
+{
+    if (data == nullptr || data->drag == nullptr)
+        return;
+    const RouteEditState& state = RouteEditStateValue();
+    if (state.editMode == 1) {
+        const bool picked = !state.pickedPieceEnds[0].IsEqualTo(host::Point3d());
+        const host::Point3d a = picked ? state.pickedPieceEnds[0] : state.axisStart;
+        const host::Point3d b = picked ? state.pickedPieceEnds[1] : state.axisEnd;
+        data->drag->SetBasePoint({(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0});
+    }
+}
+
+void RouteEdit_OnDragMove(dragdata* data)
+{
+    RouteEditModel* model = ModelOf(data);
+    if (model == nullptr || data->drag == nullptr)
+        return;
+    CDrag& drag = *data->drag;
+    const RouteEditState& state = RouteEditStateValue();
+    host::Point3d cursor(data->point.x, data->point.y, 0.0);
+    const host::Point3d base = DragBase();
+    // Near the line through the start parallel to the moving piece the cursor snaps onto it.
+    if (state.editMode == 1)
+        (void)SnapToPartAxisParallel(state.editedPart, base, cursor);
+    const host::Vector3d delta =
+        RouteEditDragDelta(state.editMode, base, cursor, state.axisStart, state.axisEnd);
+    for (const auto& piece : model->pieces) {
+        if (!piece || piece->type != 1)
+            continue;
+        if (host::BlockReference* preview = PreviewAt(drag, piece->previewIndex))
+            (void)preview->SetPosition(PositionOfPart(piece->piece) + delta);
+        for (const auto& part : model->parts)
+            if (part && static_cast<int>(part->group) == piece->group)
+                MovePartBy(drag, *part, delta);
+    }
+    for (const auto& piece : model->pieces)
+        if (piece && piece->type == 2)
+            StretchLinkedPiece(drag, *model, *piece);
+    MoveExtras(drag, *model, delta);
+    if (!state.slopeConnectEdit)
+        MirrorFlippedFittingsInDrag(*model, drag);
+}
+
+void RouteEdit_OnDragMoveStraight(dragdata* data)
+{
+    RouteEditModel* model = ModelOf(data);
+    if (model == nullptr || data->drag == nullptr)
+        return;
+    CDrag& drag = *data->drag;
+    const RouteEditState& state = RouteEditStateValue();
+    const host::Point3d cursor(data->point.x, data->point.y, 0.0);
+    const host::Vector3d delta =
+        RouteEditDragDelta(state.editMode, DragBase(), cursor, state.axisStart, state.axisEnd);
+    for (const auto& part : model->parts)
+        if (part && part->pointSource == 1)
+            MovePartBy(drag, *part, delta);
+    for (const auto& piece : model->pieces)
+        if (piece && piece->type == 2 &&
+            ((piece->startPart == kNoRecordIndex) != (piece->endPart == kNoRecordIndex)))
+            StretchLinkedPiece(drag, *model, *piece);
+    MoveExtras(drag, *model, delta);
+}
+
+int RouteEdit_OnDragKeyword(dragdata* data)
+{
+    RouteEditModel* model = ModelOf(data);
+    if (model == nullptr || data->drag == nullptr)
+        return 1;
+    CDrag& drag = *data->drag;
+    RouteEditState& state = RouteEditStateValue();
+    if (data->optionKeyword == L"DD") {
+        // The dimensions leave the drag and show again where they are.
+        for (const host::ObjectId dimension : state.dimensionObjects) {
+            if (state.dimensionStart < drag.Length())
+                drag.Remove(state.dimensionStart, 1);
+            if (const auto hidden =
+                    std::find(model->hiddenMembers.begin(), model->hiddenMembers.end(), dimension);
+                hidden != model->hiddenMembers.end()) {
+                (void)KxceComn_Redraw(dimension, 1);
+                model->hiddenMembers.erase(hidden);
+            }
+            RemoveIdsOfList(state.extraSelection, {dimension});
+            RemoveIdsOfList(model->members, {dimension});
+        }
+        drag.RemoveOption(L"DD");
+        drag.AddOption(L"ED", tarvo::LoadText(tarvo::res::kRouteEditDimensionsOn).c_str());
+    } else if (data->optionKeyword == L"ED") {
+        AddDimensionsToDrag(drag, *model);
+        drag.RemoveOption(L"ED");
+        drag.AddOption(L"DD", tarvo::LoadText(tarvo::res::kRouteEditDimensionsOff).c_str());
+    }
+    return 1;
+}
+
+void EndRouteEditDrag(dragdata* data, RouteEditModel& model)
+{
+    for (const host::ObjectId hidden : model.hiddenMembers)
+        (void)KxceComn_Redraw(hidden, 1);
+    model.hiddenMembers.clear();
+    if (data != nullptr && data->drag != nullptr)
+        data->drag->RemoveAll(1);
+    (void)ReleaseEditRecords(&model);
+    RouteEditState& state = RouteEditStateValue();
+    state.extraSelection.clear();
+    state.slopeConnectEdit = false;
+}
+
+void UndoRouteEditSetUp(RouteEditModel& model)
+{
+    for (const auto& part : model.parts) {
+        if (!part)
+            continue;
+        if (part->runMode == 3 || part->runMode == 4)
+            if (auto reference = host::OpenForWrite<host::BlockReference>(part->part))
+                (void)reference->SetPosition(part->savedPosition);
+        if (part->runMode >= 1 && part->runMode <= 4)
+            (void)SetBlockRotationDegrees(part->part, part->savedRotation);
+    }
+    RouteEditState& state = RouteEditStateValue();
+    for (auto piece = state.provisionalPieces.rbegin(); piece != state.provisionalPieces.rend();
+         ++piece) {
+        host::ObjectIdList groups;
+        (void)KxceComn_GetObjectGroups(*piece, groups, false);
+        for (const host::ObjectId group : groups)
+            if (auto opened = host::OpenForWrite<host::Group>(group))
+                (void)opened->Remove(*piece);
+        host::ObjectId block;
+        if (auto reference = host::OpenForWrite<host::BlockReference>(*piece)) {
+            block = reference->BlockRecordId();
+            (void)reference->Erase();
+        }
+        if (!block.IsNull())
+            hostutil::EraseBlockIfUnreferenced(block);
+        RemoveIdsOfList(model.members, {*piece});
+        RemoveIdsOfList(model.hiddenMembers, {*piece});
+    }
+    state.provisionalPieces.clear();
+}
+
+int RouteEdit_OnDragCancel(dragdata* data)
+{
+    if (RouteEditModel* model = ModelOf(data)) {
+        UndoRouteEditSetUp(*model);
+        EndRouteEditDrag(data, *model);
+    }
+    return 0;
+}
+
+namespace {
+// Stand-in until "Accepting a route edit: moved pieces rebuilt, dimensions, fittings and plan
+// twins" builds the accept step: the drag ends and the drawing is left as it was.
+const tarvo::StandInDeclaration kRouteEditAcceptStandIn{
+    tarvo::StandInKind::Refusal, "RouteEdit_OnDragAccept", tarvo::owner::kRouteEditAccept};
+}  // namespace
+
+int RouteEdit_OnDragAccept(dragdata* data)
+{
+    if (RouteEditModel* model = ModelOf(data)) {
+        UndoRouteEditSetUp(*model);
+        EndRouteEditDrag(data, *model);
+    }
+    return 0;
+}
+
+int RouteEdit_DragEdit(int mode, host::ObjectId group, host::ObjectId part, int routeKind)
+{
+    const ScopedMirrorWatchOff mirrorWatchOff;
+    const ScopedTableRecordsCleanup tableCleanup;
+    RouteEditModel model;
+    CDrag drag;
+    RouteEditMotion motion = RouteEditMotion::Walk;
+    if (BuildRouteEditModel(mode, group, part, routeKind, drag, model, motion) != 0)
+        return -1;
+    RouteEditState& state = RouteEditStateValue();
+    state.dragEntityCount = drag.Length();
+    state.dimensionObjects.clear();
+    drag.AddOption(L"WM", tarvo::LoadText(tarvo::res::kRouteEditLinkedMove).c_str());
+    if (RouteEdit_ElbowConnectRefused(model) == 0)
+        drag.AddOption(L"LC", tarvo::LoadText(tarvo::res::kRouteEditElbowConnect).c_str());
+    drag.SetOptionFunc(&RouteEdit_OnDragKeyword);
+    HideMembers(model);
+    CollectDraggedDimensions(drag, model);
+    dragdata ending;
+    ending.drag = &drag;
+    try {
+        const bool straight = motion == RouteEditMotion::StraightThrough;
+        (void)drag.Dynamic(tarvo::LoadText(tarvo::res::kRouteEditPrompt).c_str(),
+                           &RouteEdit_OnDragAccept, &RouteEdit_OnDragCancel,
+                           straight ? &RouteEdit_OnDragMoveStraight : &RouteEdit_OnDragMove,
+                           nullptr, &model, straight ? nullptr : &RouteEdit_OnDragStart, true, 0, 1,
+                           1, 1);
+    } catch (...) {
+        EndRouteEditDrag(&ending, model);
+        throw;
+    }
+    // Whatever ended the drag, nothing of it stays behind.
+    EndRouteEditDrag(&ending, model);
+    return 0;
+}
+
+}  // namespace tarvo::routeedit

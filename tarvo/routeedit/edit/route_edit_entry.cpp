@@ -1,0 +1,289 @@
+// The route edit's entry: pick, checks, route group and kind, and the edit mode by part name.
+#include "tarvo/routeedit/edit/route_edit_entry.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/curve_intersections.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/part_lookups.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/shared_routines.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/routeedit/edit/connected_parts.h"
+#include "tarvo/routeedit/edit/edit_searches.h"
+#include "tarvo/routeedit/edit/part_classes.h"
+#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/routeedit/edit/route_edit_drag.h"
+#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/edit/route_part_pick.h"
+#include "tarvo/routeedit/edit/square_duct_side.h"
+
+#include "host/base/format.h"
+#include "host/base/text.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/editor/command_line.h"
+
+#include <cmath>
+#include <string>
+
+namespace tarvo::routeedit {
+
+namespace {
+
+constexpr wchar_t kNoFlange[] = L"\r\n対応するフランジが見つかりません。";
+
+bool EntryNameStarts(const std::wstring& name, std::wstring_view prefix)
+{
+    return name.size() >= prefix.size() &&
+           host::EqualCaseless(std::wstring_view(name).substr(0, prefix.size()), prefix);
+}
+
+host::Point3d EntryPositionOf(host::ObjectId id)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(id);
+    return reference ? reference->Position() : host::Point3d();
+}
+
+// A part with neither KX_LINK nor KX_ATTR data and exactly one connection point.
+bool IsPlainSinglePointPart(host::ObjectId part)
+{
+    auto object = host::OpenForRead(part);
+    if (!object || hostutil::HasXData(*object, L"KX_LINK") ||
+        hostutil::HasXData(*object, L"KX_ATTR"))
+        return false;
+    return ConnectPointsOfPart(part).size() == 1;
+}
+
+// The flange edit starts from the end flange ("端部") at the picked duct piece's nearer end.
+bool TakeEndFlange(host::ObjectId& part, host::Point3d& point)
+{
+    host::ObjectId object2d;
+    if (KXComn_isKX3DID(part, &object2d, nullptr) == 0) {
+        host::Print(L"\r\n3D要素からの編集は出来ません。");
+        return false;
+    }
+    int kind = -1;
+    if (RootComn_GetBlockRootKind(part, kind) != 0 || kind != 2) {
+        host::Print(kNoFlange);
+        return false;
+    }
+    if (PipeComn_PgetPartsType(part) == 1) {
+        host::Point3d nearest;
+        double distance = 0.0;
+        (void)RootComn_GetNearConnectPoint(part, point, nearest, distance);
+        const host::ObjectId group = RuleComn_getGroupID(part, 2);
+        host::ObjectIdList there;
+        (void)RootComn_GetConnectBlock5(group, part, nearest, there, nullptr, 2, 0);
+        host::ObjectId flange;
+        for (const host::ObjectId candidate : there) {
+            int candidateKind = -1;
+            if (RootComn_GetBlockRootKind(candidate, candidateKind) == 0 && candidateKind == 0) {
+                flange = candidate;
+                break;
+            }
+        }
+        if (flange.IsNull()) {
+            host::Print(kNoFlange);
+            return false;
+        }
+        part = flange;
+        point = EntryPositionOf(flange);
+    }
+    if (tarvo::pipe::PartAttribute(part, L"SBNM") != L"端部") {
+        host::Print(kNoFlange);
+        return false;
+    }
+    return true;
+}
+
+void RunEquipmentEdit(host::ObjectId part, const host::ObjectIdList& routeGroups,
+                      const std::wstring& name)
+{
+    RouteEditState& state = RouteEditStateValue();
+    host::ObjectIdList owners;
+    (void)KxceComn_GetObjectGroups(part, owners, false);
+    const auto run = [&](host::ObjectId group) {
+        host::ObjectIdList handed = owners;
+        int count = 0;
+        double angle = 0.0;
+        if (AnalyseEquipmentLinks(part, handed, count, angle) && count != 0) {
+            state.equipmentLinkState = count;
+            state.equipmentLinkAngle = angle;
+        }
+        (void)RouteEdit_DragEdit(0, group, part, state.pickedRouteKind);
+    };
+    state.equipmentLinkState = 0;
+    if (owners.size() == 1) {
+        run(routeGroups.front());
+    } else if (owners.size() > 1) {
+        host::ObjectId chosen;
+        if (ResolveConnectedRouteGroups(part, owners, chosen) == 1 && !chosen.IsNull())
+            run(chosen);
+        else
+            host::Print(host::Format(tarvo::LoadText(tarvo::res::kRouteEditSeveralGroups),
+                                     name.c_str(), static_cast<int>(owners.size())));
+    }
+    state.equipmentLinkState = 0;
+}
+
+}  // namespace
+
+int ClassifyRouteSymbol(host::ObjectId group, host::ObjectId symbol, host::Point3d& point)
+{
+    RouteEditState& state = RouteEditStateValue();
+    int found = 0;
+    host::ObjectIdList pieces, fittings;
+    const int n = CollectPiecesAndFittingsAround(found, group, symbol, pieces, fittings);
+    if (n == 1) {
+        const std::vector<host::Point3d> axis = ConnectPointsOfPart(pieces.front());
+        if (axis.size() >= 2) {
+            const double g = RootComn_Get2PointAngle(axis[1], axis[0]);
+            host::Point3d across;
+            RootComn_PointRotation2(point, 100.0, g + 90.0, across);
+            host::Point3d foot;
+            if (RootComn_IntersectionLineAndLine(axis[0], axis[1], point, across, foot) == 0)
+                point = foot;
+        }
+        state.symbolPoint = point;
+        return 1;
+    }
+    if (n != 2)
+        return n;
+    point = EntryPositionOf(symbol);
+    double d = 0.0, c = 0.0;
+    if (GetPartAngleFromConnectPoints(pieces[0], d) != 0 ||
+        GetPartAngleFromConnectPoints(pieces[1], c) != 0)
+        return -1;
+    double a = KXComn_AngleAptitude(d), b = KXComn_AngleAptitude(c);
+    double opposite = KXComn_AngleAptitude(c + 180.0);
+    const auto unwrap = [](double& x, double& y) {
+        if (x > y && x - y > 355.0)
+            y += 360.0;
+        else if (y > x && y - x > 355.0)
+            x += 360.0;
+    };
+    unwrap(a, b);
+    unwrap(a, opposite);
+    if (std::abs(a - b) > 0.5 && std::abs(a - opposite) > 0.5)
+        return -1;
+    state.symbolPoint = point;
+    return 2;
+}
+
+void RouteEdit_SetEditChoice(int choice)
+{
+    RouteEditStateValue().editChoice = choice;
+}
+
+void RouteEdit_PickAndStart()
+{
+    RouteEditState& state = RouteEditStateValue();
+    state.pickedParts.clear();
+    state.settleTarget = host::ObjectId();
+
+    host::ObjectId picked, part;
+    host::Point3d point;
+    int status = 0;
+    if (state.settleEquipment) {
+        status =
+            PickRoutePart(picked, part, point, tarvo::LoadText(tarvo::res::kRouteEditPickPiece));
+        if (!part.IsNull() && HasRotate3DData(part) == 0) {
+            host::Print(tarvo::LoadText(tarvo::res::kRouteEditRotated3DPick));
+            return;
+        }
+        if (status != kPickNormal || PipeComn_PgetPartsType(part) != 1) {
+            host::Print(tarvo::LoadText(tarvo::res::kRouteEditLocatePiece));
+            return;
+        }
+        state.settleTarget = FindEquipmentAtNearerEnd(part, point);
+        double angle = 0.0;
+        if (GetPartAngleFromConnectPoints(part, angle) == 0)
+            state.settleAngle = angle;
+    } else {
+        status =
+            PickRoutePart(picked, part, point, tarvo::LoadText(tarvo::res::kRouteEditPickPart));
+        if (status == kPickNormal && HasRotate3DData(part) == 0) {
+            host::Print(tarvo::LoadText(tarvo::res::kRouteEditRotated3DPick));
+            return;
+        }
+    }
+    if (state.flangeEdit) {
+        if (status != kPickNormal || part.IsNull()) {
+            host::Print(kNoFlange);
+            return;
+        }
+        if (!TakeEndFlange(part, point))
+            return;
+    }
+    state.startPart = part;
+    state.startPoint = point;
+    state.basePoint = point;
+    if (status != kPickNormal || part.IsNull())
+        return;
+    state.pickedParts.push_back(part);
+    const std::wstring name = tarvo::PartNameOf(part);
+
+    state.offsetPoint = host::Point3d();
+    state.symbolPoint = host::Point3d();
+    state.symbolAngles = {};
+    state.chosenSymbol = host::ObjectId();
+    state.extraEndPoint = host::Point3d();
+    state.dimensionCounter = 0;
+    int kind = -1;
+    if (RootComn_GetBlockRootKind(part, kind) != 0 || kind < 0)
+        kind = IsPlainSinglePointPart(part) ? 0 : -1;
+    state.pickedRouteKind = kind;
+    int count = 0;
+    host::ObjectIdList groups;
+    host::StringList names;
+    std::vector<int> kinds;
+    (void)RootComn_GetRootGroups(part, count, groups, names, kinds, kind < 0 ? 0 : kind, 0);
+    if (groups.empty()) {
+        host::Print(tarvo::LoadText(EntryNameStarts(name, L"KK")
+                                        ? tarvo::res::kRouteEditEquipmentUngrouped
+                                        : tarvo::res::kRouteEditPartUngrouped));
+        return;
+    }
+    const int groupKind = kinds.empty() ? 0 : kinds.front();
+    if (state.editChoice != 0) {
+        if (!EntryNameStarts(name, L"RT")) {
+            host::Print(tarvo::LoadText(tarvo::res::kRouteEditNoPiecePicked));
+            return;
+        }
+        if (groupKind != 2) {
+            host::Print(tarvo::LoadText(tarvo::res::kRouteEditNotDuct));
+            return;
+        }
+        if (PrepareSquareDuctSideOffset(part, point) == 0) {
+            host::Print(tarvo::LoadText(tarvo::res::kRouteEditNotRectangular));
+            return;
+        }
+        (void)RouteEdit_DragEdit(1, groups.front(), part, 2);
+        return;
+    }
+    const bool routeGroupKind = groupKind >= 1 && groupKind <= 4;
+    if (EntryNameStarts(name, L"KK")) {
+        RunEquipmentEdit(part, groups, name);
+    } else if (EntryNameStarts(name, L"RT") && routeGroupKind) {
+        (void)PrepareSquareDuctSideOffset(part, point);
+        (void)RouteEdit_DragEdit(1, groups.front(), part, groupKind);
+    } else if (EntryNameStarts(name, L"RB") && routeGroupKind) {
+        host::Point3d symbolPoint = point;
+        const int sits = ClassifyRouteSymbol(groups.front(), part, symbolPoint);
+        if (sits == 1) {
+            state.symbolOneRoute = true;
+            (void)RouteEdit_DragEdit(2, groups.front(), part, groupKind);
+            state.symbolOneRoute = false;
+        } else if (sits == 2) {
+            (void)RouteEdit_DragEdit(3, groups.front(), part, groupKind);
+        }
+    }
+}
+
+}  // namespace tarvo::routeedit
