@@ -3,6 +3,7 @@
 
 #include "tarvo/app/resources.h"
 
+#include "host/ui/button.h"
 #include "host/ui/dialog_template.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/list_view.h"
