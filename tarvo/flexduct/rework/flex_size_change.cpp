@@ -167,15 +167,19 @@ int KDuctCore_ReworkRouteStart(const host::ObjectIdList& endList, const std::wst
 int KDuctCore_ReconnectPieceToFitting(host::ObjectId& piece, host::ObjectId fitting,
                                       host::ObjectIdList& listA, host::ObjectIdList& listB)
 {
-    if (!host::OpenForWrite<host::BlockReference>(piece) || !FlexIsStraightPiece(piece))
+    // The code is read first: the write open lasts to the end of the condition.
+    if (!FlexIsStraightPiece(piece) || !host::OpenForWrite<host::BlockReference>(piece))
         return -1;
     KDuctCore_SaveAnnotationTexts(piece);
     ObjectIdList made;
     (void)RuleComn_rootReplace(&KDuctCore_RebuildPieceAlongLine, piece, fitting, made, nullptr,
-                               kFlexSizeRouteKind, false, false, false);
-    // The replacement answers with the old piece itself when it made nothing.
-    if (made.empty() || made.front() == piece || made.front().IsErased())
-        return -1;
+                               kFlexSizeRouteKind, false, true, false);
+    // The replacement answers with the old piece itself when it made nothing (the route rules
+    // make nothing along a redrawn fitting's leg): the piece is then rebuilt in place to meet it.
+    if (made.empty() || made.front() == piece || made.front().IsErased()) {
+        KDuctCore_RefitConnectedPieces({piece}, fitting);
+        return 0;
+    }
     KDuctCore_RestoreAnnotationTexts(made.front());
     if (!FlexTakeOverEntry(listA, piece, made))
         (void)FlexTakeOverEntry(listB, piece, made);
