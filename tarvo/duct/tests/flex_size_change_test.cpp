@@ -10,8 +10,13 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "host/base/format.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/text.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/ui/transcript.h"
@@ -236,6 +241,68 @@ TEST_F(FlexSizeChange, AReducerOfOneSizeBeforeAPieceStopsThePieceRework)
     EXPECT_EQ(Para(corner, L"D1:"), L"150");
     EXPECT_EQ(Para(corner, L"R2:"), L"300") << "a flexible bend keeps its R2";
     EXPECT_EQ(route, (ObjectIdList{p0, corner, reducer}));
+}
+
+// A piece along +x from x0 to x1 whose block carries a use text when one is given.
+host::ObjectId TextPiece(kxcomn_test::RouteDrawingBuilder& builder, double x0, double x1,
+                         const wchar_t* useText)
+{
+    const double length = x1 - x0;
+    std::vector<kxcomn_test::PartSpec::TextSpec> texts;
+    if (useText != nullptr)
+        texts.push_back({KXANNOVARIOUS_LAYER, {length / 2, 120, 0}, useText});
+    return builder.Place({.name = L"RT-0001",
+                          .connectMarks = {{0, 0, 0}, {length, 0, 0}},
+                          .lengthMarks = {{0, 0, 0}, {length, 0, 0}},
+                          .codeLayerLines = {{L"1", {length, 0, 0}}, {L"2", {length, 0, 0}}},
+                          .at = {x0, 0, 0},
+                          .linkKind = 2,
+                          .attributes = {{L"S016", L"MARU"},
+                                         {L"S120", L"200"},
+                                         {L"S401", L"2500"},
+                                         {L"S304", L"0"}},
+                          .texts = std::move(texts)});
+}
+
+std::vector<std::wstring> UseTextsOf(host::ObjectId piece)
+{
+    std::vector<std::wstring> found;
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    if (!reference)
+        return found;
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    if (!block)
+        return found;
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto text = host::OpenForRead<host::Text>(id); text && text->Layer() == KXANNOVARIOUS_LAYER)
+            found.push_back(text->TextString());
+    return found;
+}
+
+TEST_F(FlexSizeChange, AMergedPieceTakesTheTextsOfTheFirstPieceOfItsRunThatHasAny)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* first;
+        const wchar_t* second;
+        std::vector<std::wstring> texts;  // the merged piece's use texts
+    };
+    const Case cases[] = {
+        {"the first has none: the second's", nullptr, L"SA", {L"SA"}},
+        {"the first has its own: kept", L"EA", L"SA", {L"EA"}},
+        {"none has any", nullptr, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ObjectId a = TextPiece(*builder, 0, 1000, c.first);
+        const ObjectId b = TextPiece(*builder, 1000, 2000, c.second);
+        ObjectIdList route{a, b};
+        ObjectIdList other;
+        EXPECT_EQ(KDuctCore_ChangeSize(0, 150.0, {a}, {}, route, other, 0), 0);
+        EXPECT_EQ(route, ObjectIdList{a});
+        EXPECT_FALSE(Exists(b));
+        EXPECT_EQ(UseTextsOf(a), c.texts);
+    }
 }
 
 }  // namespace
