@@ -4,6 +4,8 @@
 #include "tarvo/flexduct/rework/flex_size_change.h"
 
 #include "kduct_fixture.h"
+#include "tarvo/app/section/leader_annotations.h"
+#include "tarvo/app/tests/leader_anno_fixture.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/para_record.h"
@@ -303,6 +305,24 @@ TEST_F(FlexSizeChange, AMergedPieceTakesTheTextsOfTheFirstPieceOfItsRunThatHasAn
         EXPECT_FALSE(Exists(b));
         EXPECT_EQ(UseTextsOf(a), c.texts);
     }
+}
+
+TEST_F(FlexSizeChange, ASinglePieceKeepsItsLeaderAnnotationWithTheNewSize)
+{
+    const ObjectId piece = Piece({0, 0, 0}, {1000, 0, 0}, L"200", {{L"S016", L"MARU"}});
+    const LeaderAnnotation anno =
+        MakeLeaderAnnotation(builder->Db(), {piece}, L"200φ", {false}, 1.0);
+    ObjectIdList route{piece};
+    ObjectIdList other;
+
+    EXPECT_EQ(KDuctCore_ChangeSize(0, 150.0, {piece}, {}, route, other, 0), 0);
+
+    ASSERT_EQ(route, ObjectIdList{piece});
+    EXPECT_EQ(StringsOf(anno.text, kAnnoLeaderApp), host::StringList{HandleOf(piece)})
+        << "the annotation still lists the piece";
+    const std::wstring contents = ContentsOf(anno.text);
+    EXPECT_NE(contents.find(L"150"), std::wstring::npos) << host::ToUtf8(contents);
+    EXPECT_EQ(contents.find(L"200"), std::wstring::npos) << host::ToUtf8(contents);
 }
 
 }  // namespace
