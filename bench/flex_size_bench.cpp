@@ -2,7 +2,7 @@
 // 100 in-line fittings between them (the route list, 200 parts in route order), all in one
 // route group, in a drawing of 50,000 entities; the route goes from D 200 to D 150. Each
 // iteration changes a freshly built drawing. The connection marks of a block definition are read
-// once within the call (the rework session keeps them).
+// once within the call (the rework frame keeps them).
 #include "bench_targets.h"
 #include "rework_bench_drawing.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
