@@ -299,5 +299,47 @@ TEST_F(FlexRouteEnds, APieceWhoseSizeDidNotChangeGetsNoReducer)
     EXPECT_EQ(ModelSpaceParts(L"RBHP").size(), reducers) << "150 to 150 adds none";
 }
 
+TEST_F(FlexRouteEnds, ATeeThatDoesNotTouchItsPieceOrHasNoPieceBeforeItStaysAsItIs)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* name;
+        double pieceStart;  // x of the route piece's end near the tee (its run point is at 100)
+        bool cornerFirst;   // a corner before the tee: the tee is walked with no piece before it
+    };
+    const Case cases[] = {
+        {"a tee 1 away from its piece", L"RBT-0001", 101, false},
+        {"a riser tee 1 away from its piece", L"RBSTU-0001", 101, false},
+        {"no straight piece before the tee in the walk", L"RBT-0001", 100, true},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        y += 10000;
+        const ObjectId tee =
+            Fitting(c.name, {0, y, 0}, {{-100, y, 0}, {100, y, 0}, {0, y + 100, 0}},
+                    L"200x200x200", {c.name, L"D1:200", L"D2:200", L"D3:200"});
+        const ObjectId piece = Piece({c.pieceStart, y, 0}, {3000, y, 0});
+        const ObjectId kept = Piece({-3000, y, 0}, {-100, y, 0}, L"100");
+        ObjectIdList route{tee, piece};
+        ObjectIdList other{kept};
+        if (c.cornerFirst) {
+            const ObjectId corner =
+                Fitting(L"RBL-0001", {0, y + 200, 0}, {{0, y + 100, 0}, {100, y + 200, 0}},
+                        L"200x200", {L"RBL-0001", L"D1:200", L"D2:200"});
+            route = {corner, tee, piece};
+        }
+        const std::size_t reducers = ModelSpaceParts(L"RBHP").size();
+
+        EXPECT_EQ(KDuctCore_ChangeSize(0, 150.0, {piece}, {}, route, other, 0), 0);
+
+        EXPECT_EQ(Attr(tee, L"SSP1"), L"200x200x200");
+        EXPECT_EQ(Para(tee, L"D1:"), L"200");
+        EXPECT_EQ(Para(tee, L"D3:"), L"200");
+        EXPECT_EQ(ModelSpaceParts(L"RBHP").size(), reducers);
+        EXPECT_EQ(Attr(piece, L"S120"), L"150");
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing
