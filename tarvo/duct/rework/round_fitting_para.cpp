@@ -2,9 +2,8 @@
 #include "tarvo/duct/rework/round_fitting_para.h"
 
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
+#include "tarvo/duct/rework/round_resize_rows.h"
 #include "tarvo/duct/rework/round_run_end.h"
 
 #include "host/base/numbers.h"
@@ -13,7 +12,10 @@
 
 namespace tarvo::duct {
 
-FittingPara::FittingPara(host::ObjectId id) : fitting(id)
+FittingPara::FittingPara(host::ObjectId id) : FittingPara(id, DuctRoundRows()) {}
+
+FittingPara::FittingPara(host::ObjectId id, const RoundResizeRows& engineRows)
+    : fitting(id), rows(&engineRows)
 {
     (void)ReadDuctParaRecord(id, list);
 }
@@ -49,11 +51,7 @@ void FittingPara::WriteLegs(const TeeLegSizes& legs)
 void FittingPara::Redraw() const
 {
     (void)StoreDuctParaRecord(fitting, list);
-    const double scale = host::WtoF(Get(L"単線倍率:"));
-    if (DuctCore_GetLinkKind(fitting) == 0)
-        (void)DuctParts_RebuildFittingByKind(fitting, scale, list);
-    else
-        (void)DuctParts_RedrawFitting(fitting, scale, list);
+    rows->redrawFitting(fitting, host::WtoF(Get(L"単線倍率:")), list);
 }
 
 }  // namespace tarvo::duct

@@ -10,6 +10,7 @@
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/rework/round_fitting_para.h"
+#include "tarvo/duct/rework/round_resize_rows.h"
 #include "tarvo/duct/rework/round_run_end.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/common/pipe_common.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -202,7 +204,7 @@ bool ResizeRiserTeeRun(FittingPara& para, const host::ObjectIdList& runList)
 }
 
 // The fitting's records by its code; true when they changed.
-bool ResizeByCode(FittingPara& para, int code, const std::vector<Leg>& legs,
+bool ResizeByCode(const RoundResizeRows& rows, FittingPara& para, int code, const std::vector<Leg>& legs,
                   host::ObjectId lastPiece, const host::ObjectIdList& runList,
                   const host::ObjectIdList& candidates, std::wstring& newSize)
 {
@@ -211,7 +213,8 @@ bool ResizeByCode(FittingPara& para, int code, const std::vector<Leg>& legs,
         (void)DuctCore_SetEntityAttr(para.fitting, L"SSP1", TwoSizes(newSize));
         para.Set(L"D1:", newSize);
         para.Set(L"D2:", newSize);
-        para.Set(L"R2:", newSize);
+        if (rows.bendRadiusFollowsSize)
+            para.Set(L"R2:", newSize);
         return true;
     case 4:
         return ResizeTee(para, legs, lastPiece, newSize);
@@ -233,31 +236,34 @@ bool ResizeByCode(FittingPara& para, int code, const std::vector<Leg>& legs,
     }
 }
 
-void RefitLegs(host::ObjectId fitting, std::vector<Leg>& legs, host::ObjectIdList& runList,
+void RefitLegs(const RoundResizeRows& rows, host::ObjectId fitting, std::vector<Leg>& legs, host::ObjectIdList& runList,
                host::ObjectIdList& candidates)
 {
     for (Leg& leg : legs) {
         if (leg.mark == 0 || leg.part.IsNull() || leg.part.IsErased())
             continue;
-        (void)DuctCore_RefitPieceToFitting(leg.part, fitting, runList, candidates);
+        (void)rows.refitPiece(leg.part, fitting, runList, candidates);
         (void)RuleComn_blockRefresh(leg.part);
         PipeComn_UpdateDisplay();
-        DuctCore_ApplyPendingColorIfMember(runList, leg.part);
+        if (std::find(runList.begin(), runList.end(), leg.part) != runList.end())
+            rows.touched(leg.part);
         KxceComn_Draw3D(leg.part, kChangedIn3D, 1);
     }
-}
-
-void SetLegSizes(const std::wstring& newSize)
-{
-    FittingSizeSet& sizes = DuctEngine().fittingSizeSet;
-    sizes.widthA = sizes.heightA = sizes.widthB = sizes.heightB = 0.0;
-    sizes.diameterA = sizes.diameterB = host::WtoI(newSize);
 }
 
 }  // namespace
 
 void DuctCore_ResizeRoundFittings(host::ObjectIdList& runList, host::ObjectIdList& candidates,
                                   std::wstring newSize, int bothEnds)
+{
+    tarvo::duct::ResizeRoundFittings(tarvo::duct::DuctRoundRows(), runList, candidates,
+                                     std::move(newSize), bothEnds);
+}
+
+namespace tarvo::duct {
+
+void ResizeRoundFittings(const RoundResizeRows& rows, host::ObjectIdList& runList,
+                         host::ObjectIdList& candidates, std::wstring newSize, int bothEnds)
 {
     host::ObjectId lastPiece;
     for (std::size_t i = 0; i < runList.size(); ++i) {
@@ -275,13 +281,15 @@ void DuctCore_ResizeRoundFittings(host::ObjectIdList& runList, host::ObjectIdLis
         if (points.empty())
             continue;
         std::vector<Leg> legs = LegsOf(part, points, runList, candidates);
-        FittingPara para(part);
-        SetLegSizes(newSize);
-        if (ResizeByCode(para, code, legs, lastPiece, runList, candidates, newSize)) {
+        FittingPara para(part, rows);
+        rows.setLegSizes(host::WtoI(newSize), host::WtoI(newSize));
+        if (ResizeByCode(rows, para, code, legs, lastPiece, runList, candidates, newSize)) {
             para.Redraw();
-            DuctCore_ApplyPendingColor(part);
+            rows.touched(part);
             KxceComn_Draw3D(part, kChangedIn3D, 1);
         }
-        RefitLegs(part, legs, runList, candidates);
+        RefitLegs(rows, part, legs, runList, candidates);
     }
 }
+
+}  // namespace tarvo::duct

@@ -12,6 +12,7 @@
 #include "tarvo/duct/rework/pending_color.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/rework/round_fitting_para.h"
+#include "tarvo/duct/rework/round_resize_rows.h"
 #include "tarvo/duct/rework/round_run_end.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
@@ -37,10 +38,10 @@ constexpr int kRiserTeeRunCode = 23;  // RBSTR
 
 using Points = std::vector<host::Point3d>;
 
-void ApplyPending(host::ObjectId part)
+void ApplyPending(const RoundResizeRows& rows, host::ObjectId part)
 {
     if (!part.IsNull())
-        DuctCore_ApplyPendingColor(part);
+        rows.touched(part);
 }
 
 host::ObjectIdList WithoutNull(std::initializer_list<host::ObjectId> ids)
@@ -60,22 +61,22 @@ bool Listed(const host::ObjectIdList& list, host::ObjectId id)
 
 // Applies the pending colour of the fitting and of each refitted piece of the run list, and
 // records them for the 3D view.
-void FinishRefit(host::ObjectId fitting, host::ObjectIdList pieces,
+void FinishRefit(const RoundResizeRows& rows, host::ObjectId fitting, host::ObjectIdList pieces,
                  const host::ObjectIdList& runList)
 {
-    ApplyPending(fitting);
+    ApplyPending(rows, fitting);
     for (const host::ObjectId piece : pieces) {
         if (Listed(runList, piece))
-            ApplyPending(piece);
+            ApplyPending(rows, piece);
     }
     KxceComn_Draw3D(fitting, kChangedIn3D, 1);
     KxceComn_Draw3DList(pieces, kChangedIn3D, 1);
 }
 
-void FinishPair(host::ObjectId fitting, host::ObjectId piece)
+void FinishPair(const RoundResizeRows& rows, host::ObjectId fitting, host::ObjectId piece)
 {
-    ApplyPending(fitting);
-    ApplyPending(piece);
+    ApplyPending(rows, fitting);
+    ApplyPending(rows, piece);
     KxceComn_Draw3D(fitting, kChangedIn3D, 1);
     KxceComn_Draw3D(piece, kChangedIn3D, 1);
 }
@@ -126,6 +127,7 @@ Legs ClassifyLegs(host::ObjectId fitting, int code, const host::Point3d& join)
 }
 
 struct RunEndContext {
+    const RoundResizeRows& rows;
     const host::ObjectIdList& runList;
     const std::wstring& newSize;
     const host::StringList& oldSizes;
@@ -136,7 +138,7 @@ struct RunEndContext {
 
     void ReducerAtPiece() const
     {
-        (void)DuctCore_InsertReducer({fitting, piece}, oldSizes, newSize, newParts);
+        (void)rows.insertReducer({fitting, piece}, oldSizes, newSize, newParts);
     }
 };
 
@@ -146,7 +148,7 @@ void BranchMeetsPiece(const RunEndContext& c, const Legs& legs)
     host::ObjectId runPieceB;
     DuctCore_GetLegNeighbours(c.fitting, legs.points, c.candidates, legs.runA, legs.runB,
                               runPieceA, runPieceB);
-    FittingPara para(c.fitting);
+    FittingPara para(c.fitting, c.rows);
     const BranchChange change = PlanBranchChange(
         {para.Size(L"D1:"), para.Size(L"D2:"), para.Size(L"D3:")},
         host::WtoI(PartAttr(c.piece, L"S120")));
@@ -156,8 +158,8 @@ void BranchMeetsPiece(const RunEndContext& c, const Legs& legs)
     }
     para.WriteLegs(change.legs);
     const host::ObjectIdList refitted = WithoutNull({c.piece, runPieceA, runPieceB});
-    DuctCore_RefitAdjoiningPieces(refitted, c.fitting);
-    FinishRefit(c.fitting, refitted, c.runList);
+    c.rows.refitAdjoining(refitted, c.fitting);
+    FinishRefit(c.rows, c.fitting, refitted, c.runList);
 }
 
 // A reducer at the far end of the run piece: the run takes the larger size of both sides.
@@ -180,19 +182,19 @@ void RunLegBesideReducer(const RunEndContext& c, host::ObjectId runPiece,
     const BesideReducerChange change = PlanRunLegBesideReducer(
         farSize, host::WtoI(PartAttr(c.piece, L"S120")), branchSize, newSize);
 
-    FittingPara para(c.fitting);
+    FittingPara para(c.fitting, c.rows);
     para.WriteLegs(change.legs);
     if (change.mode == BesideReducerMode::ReducerAtPiece) {
         c.ReducerAtPiece();
     } else if (change.mode == BesideReducerMode::ReducerBeyondRun && !beyond.IsNull()) {
         (void)RuleComn_eraseAll(runPiece);
         (void)RuleComn_eraseAll(reducer);
-        DuctCore_RefitAdjoiningPieces(WithoutNull({beyond, branchPiece}), c.fitting);
+        c.rows.refitAdjoining(WithoutNull({beyond, branchPiece}), c.fitting);
         const std::wstring run = WholeText(change.legs.d1);
-        (void)DuctCore_InsertReducer({c.fitting, beyond}, {run, run}, WholeText(farSize),
+        (void)c.rows.insertReducer({c.fitting, beyond}, {run, run}, WholeText(farSize),
                                    c.newParts);
     }
-    FinishPair(c.fitting, c.piece);
+    FinishPair(c.rows, c.fitting, c.piece);
 }
 
 void RunLegMeetsPiece(const RunEndContext& c, const Legs& legs)
@@ -201,7 +203,7 @@ void RunLegMeetsPiece(const RunEndContext& c, const Legs& legs)
     host::ObjectId branchPiece;
     DuctCore_GetLegNeighbours(c.fitting, legs.points, c.candidates, legs.runA, legs.branch,
                               runPiece, branchPiece);
-    FittingPara para(c.fitting);
+    FittingPara para(c.fitting, c.rows);
     const int branchSize =
         branchPiece.IsNull() ? para.Size(L"D2:") : host::WtoI(PartAttr(branchPiece, L"S120"));
     host::Point3d runFarEnd;
@@ -227,19 +229,21 @@ void RunLegMeetsPiece(const RunEndContext& c, const Legs& legs)
     }
     para.WriteLegs({newSize, para.Size(L"D2:"), newSize});
     const host::ObjectIdList refitted = WithoutNull({c.piece, runPiece, branchPiece});
-    DuctCore_RefitAdjoiningPieces(refitted, c.fitting);
+    c.rows.refitAdjoining(refitted, c.fitting);
     if (!runPiece.IsNull())
-        (void)DuctCore_InsertReducer({c.fitting, runPiece}, {c.newSize, c.newSize}, oldRunSize,
+        (void)c.rows.insertReducer({c.fitting, runPiece}, {c.newSize, c.newSize}, oldRunSize,
                             c.newParts);
-    FinishRefit(c.fitting, refitted, c.runList);
+    FinishRefit(c.rows, c.fitting, refitted, c.runList);
 }
 
 void ThreeLegFitting(const RunEndContext& c, int code)
 {
+    // Parts that do not touch, or a join point at none of the fitting's legs, leave no leg to
+    // size: the fitting stays as it is.
     host::Point3d join;
-    (void)DuctCore_GetJoinPoint(c.fitting, c.piece, join);
+    if (DuctCore_GetJoinPoint(c.fitting, c.piece, join) != 0)
+        return;
     const Legs legs = ClassifyLegs(c.fitting, code, join);
-    // Without a leg at the join point there is no leg to size: the fitting stays as it is.
     if (legs.atJoin < 0)
         return;
     if (legs.atJoin == legs.branch && code == kTeeCode) {
@@ -254,7 +258,7 @@ void ThreeLegFitting(const RunEndContext& c, int code)
 
 void RiserTeeRun(const RunEndContext& c)
 {
-    FittingPara para(c.fitting);
+    FittingPara para(c.fitting, c.rows);
     const int pieceSize = host::WtoI(PartAttr(c.piece, L"S120"));
     if (pieceSize > para.Size(L"D1:")) {
         c.ReducerAtPiece();
@@ -264,7 +268,7 @@ void RiserTeeRun(const RunEndContext& c)
     (void)DuctCore_SetTripleSizeText(c.fitting, para.Get(L"D1:"), para.Get(L"D2:"),
                                      para.Get(L"D3:"));
     para.Redraw();
-    FinishPair(c.fitting, c.piece);
+    FinishPair(c.rows, c.fitting, c.piece);
 }
 
 }  // namespace
@@ -275,10 +279,19 @@ int DuctCore_AdjustRoundRunEnd(const host::ObjectIdList& runList, const std::wst
                                const host::StringList& oldSizes,
                                const host::ObjectIdList& candidates, host::ObjectIdList& newParts)
 {
+    return tarvo::duct::AdjustRoundRunEnd(tarvo::duct::DuctRoundRows(), runList, newSize, oldSizes,
+                                          candidates, newParts);
+}
+
+namespace tarvo::duct {
+
+int AdjustRoundRunEnd(const RoundResizeRows& rows, const host::ObjectIdList& runList,
+                      const std::wstring& newSize, const host::StringList& oldSizes,
+                      const host::ObjectIdList& candidates, host::ObjectIdList& newParts)
+{
     if (runList.size() < 2)
         return 0;
-    using namespace tarvo::duct;
-    const RunEndContext c{runList, newSize, oldSizes, candidates, newParts, runList[0], runList[1]};
+    const RunEndContext c{rows, runList, newSize, oldSizes, candidates, newParts, runList[0], runList[1]};
     const int code = GetPartSymbolCode(c.fitting);
     if (!IsStraightPieceCode(GetPartSymbolCode(c.piece)) || code < 3)
         return 0;
@@ -293,11 +306,11 @@ int DuctCore_AdjustRoundRunEnd(const host::ObjectIdList& runList, const std::wst
         return 0;
     case 16:
     case 22: {
-        FittingPara para(c.fitting);
+        FittingPara para(c.fitting, rows);
         para.Set(L"D1:", newSize);
         para.Set(L"D2:", newSize);
         para.Redraw();
-        ApplyPending(c.fitting);
+        ApplyPending(rows, c.fitting);
         KxceComn_Draw3D(c.fitting, kChangedIn3D, 1);
         return 0;
     }
@@ -306,3 +319,5 @@ int DuctCore_AdjustRoundRunEnd(const host::ObjectIdList& runList, const std::wst
         return 0;
     }
 }
+
+}  // namespace tarvo::duct

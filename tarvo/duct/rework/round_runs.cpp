@@ -7,6 +7,7 @@
 #include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/rework/rework_reads.h"
+#include "tarvo/duct/rework/round_resize_rows.h"
 #include "tarvo/duct/rework/round_run_end_rework.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/part_symbol_code.h"
@@ -21,6 +22,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -72,18 +74,6 @@ void AppendPieceExtent(host::ObjectId piece, Points& axis, Points& lengths)
     }
 }
 
-// Whether the engine's captured record holds any of its three texts: the first piece of a run
-// that has texts gives them to the whole run.
-bool CaptureHoldsAText()
-{
-    for (const tarvo::duct::CapturedPieceText& slot :
-         tarvo::duct::DuctEngine().capturedPieceTexts.slots) {
-        if (slot.present)
-            return true;
-    }
-    return false;
-}
-
 bool Readable(host::ObjectId id)
 {
     return !id.IsNull() && host::OpenForRead<host::DbObject>(id);
@@ -96,6 +86,16 @@ int DuctCore_RebuildRoundRuns(host::ObjectIdList& runList, const std::wstring& n
                               host::ObjectIdList& newParts, int bothEnds)
 {
     using namespace tarvo::duct;
+    return RebuildRoundRuns(DuctRoundRows(), runList, newSize, std::move(changeList), candidates,
+                            newParts, bothEnds);
+}
+
+namespace tarvo::duct {
+
+int RebuildRoundRuns(const RoundResizeRows& rows, host::ObjectIdList& runList,
+                     const std::wstring& newSize, host::ObjectIdList changeList,
+                     host::ObjectIdList& candidates, host::ObjectIdList& newParts, int bothEnds)
+{
     runList.clear();
     // Reducers at the start or right after a piece go: the run they stood in becomes one piece.
     host::ObjectIdList work;
@@ -120,7 +120,7 @@ int DuctCore_RebuildRoundRuns(host::ObjectIdList& runList, const std::wstring& n
             continue;
         std::wstring oldSize = L"0";
         if (IsStraightPieceCode(GetPartSymbolCode(entry))) {
-            DuctCore_CapturePieceTexts(entry);
+            rows.captureTexts(entry);
             oldSize = PartAttr(entry, L"S120");
             Points axis;
             Points lengths;
@@ -148,17 +148,17 @@ int DuctCore_RebuildRoundRuns(host::ObjectIdList& runList, const std::wstring& n
             while (i + 1 < work.size() && IsStraightPieceCode(GetPartSymbolCode(work[i + 1]))) {
                 const host::ObjectId next = work[++i];
                 AppendPieceExtent(next, axis, lengths);
-                if (!CaptureHoldsAText())
-                    DuctCore_CapturePieceTexts(next);
+                if (!rows.capturedAny())
+                    rows.captureTexts(next);
                 (void)RuleComn_eraseAll(next);
                 work[i] = host::ObjectId();
             }
             Points points;
             FarthestPair(axis, points);
             FarthestPair(lengths, points);
-            (void)DuctCore_RebuildPiece(entry, points, newSize.c_str(), nullptr, nullptr);
-            DuctCore_RestorePieceTexts(entry);
-            DuctCore_ApplyPendingColor(entry);
+            rows.rebuildPiece(entry, points, newSize);
+            rows.restoreTexts(entry);
+            rows.touched(entry);
             KxceComn_Draw3D(entry, kChangedIn3D, 1);
         }
         oldSizes.push_back(oldSize);
@@ -166,7 +166,7 @@ int DuctCore_RebuildRoundRuns(host::ObjectIdList& runList, const std::wstring& n
     }
 
     if (runList.size() > 1) {
-        (void)DuctCore_AdjustRoundRunEnd(runList, newSize, oldSizes, candidates, newParts);
+        (void)AdjustRoundRunEnd(rows, runList, newSize, oldSizes, candidates, newParts);
         if (bothEnds != 0) {
             host::ObjectIdList reversed;
             IdArray_Reverse(reversed, runList);
@@ -174,9 +174,11 @@ int DuctCore_RebuildRoundRuns(host::ObjectIdList& runList, const std::wstring& n
             host::StringList reversedSizes;
             StringArray_Reverse(reversedSizes, oldSizes);
             tailSizes.insert(tailSizes.end(), reversedSizes.begin(), reversedSizes.end());
-            (void)DuctCore_AdjustRoundRunEnd(reversed, newSize, tailSizes, candidates, newParts);
+            (void)AdjustRoundRunEnd(rows, reversed, newSize, tailSizes, candidates, newParts);
             IdArray_Reverse(runList, reversed);
         }
     }
     return 0;
 }
+
+}  // namespace tarvo::duct

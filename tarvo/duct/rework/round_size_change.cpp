@@ -13,6 +13,7 @@
 #include "tarvo/duct/rework/pending_color.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/rework/rework_session.h"
+#include "tarvo/duct/rework/round_resize_rows.h"
 #include "tarvo/duct/rework/single_parts.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/connect_blocks.h"
@@ -90,10 +91,20 @@ int DuctCore_ChangeRoundSize(int skip, double newDiameter, host::ObjectIdList pi
 
     TakeRouteDefaults(changeList);
     host::ObjectIdList others = candidates;
+    ResizeRoundRoute(DuctRoundRows(), newDiameter, newSize, changeList, others, bothEnds);
+    return 0;
+}
+
+namespace tarvo::duct {
+
+void ResizeRoundRoute(const RoundResizeRows& rows, double newDiameter,
+                      const std::wstring& sizeText, host::ObjectIdList& changeList,
+                      host::ObjectIdList& others, int bothEnds)
+{
     host::ObjectIdList runList;
     host::ObjectIdList newParts;
-    (void)DuctCore_RebuildRoundRuns(runList, newSize, changeList, others, newParts, bothEnds);
-    DuctCore_ResizeRoundFittings(runList, others, newSize, bothEnds);
+    (void)RebuildRoundRuns(rows, runList, sizeText, changeList, others, newParts, bothEnds);
+    ResizeRoundFittings(rows, runList, others, sizeText, bothEnds);
     DuctCore_AutoHideSymbols(runList);
     DuctCore_AutoHideSymbols(others);
     if (changeList.size() == 1 && runList.size() == 1)
@@ -106,5 +117,6 @@ int DuctCore_ChangeRoundSize(int skip, double newDiameter, host::ObjectIdList pi
         if (host::WtoI(PartAttr(part, L"S120")) == wanted)
             IdArray_AddUnique(changeList, part);
     }
-    return 0;
 }
+
+}  // namespace tarvo::duct

@@ -39,6 +39,15 @@ void KDuctCore_SaveAnnotationTexts(host::ObjectId part)
         tarvo::duct::CapturePieceTexts(part, FlexAnnotationRectangular(part) != 0);
 }
 
+bool KDuctCore_AnnotationTextsSaved()
+{
+    for (const tarvo::duct::CapturedPieceText& slot : FlexAnnotationSave().slots) {
+        if (slot.present)
+            return true;
+    }
+    return false;
+}
+
 void KDuctCore_RestoreAnnotationTexts(host::ObjectId part)
 {
     const tarvo::duct::CapturedPieceTexts& saved = FlexAnnotationSave();

@@ -16,6 +16,9 @@ void KDuctCore_SaveAnnotationTexts(host::ObjectId part);
 // slot's layer without a saved text is erased, a saved text without one on its layer is made.
 void KDuctCore_RestoreAnnotationTexts(host::ObjectId part);
 
+// Whether the save area holds any of the part's texts.
+bool KDuctCore_AnnotationTextsSaved();
+
 namespace tarvo::flexduct {
 
 // Forgets the saved texts; for the process reset.

@@ -244,18 +244,6 @@ tarvo::duct::HeightReworkRows MakeFlexRows()
     return rows;
 }
 
-// A bend radius for the fittings the rebuilds make: the engine's own, else one of the route's.
-void KeepBendRadius(const ObjectIdList& routeList, const ObjectIdList& otherList)
-{
-    if (KDuctCore_GetBendRadius() >= 1)
-        return;
-    int value = KDuctCore_FirstFittingBendValue(routeList);
-    if (value == 0)
-        value = KDuctCore_FirstFittingBendValue(otherList);
-    if (value != 0)
-        KDuctCore_SetBendRadius(value);
-}
-
 }  // namespace
 
 namespace tarvo::flexduct {
@@ -275,7 +263,7 @@ int KDuctCore_ChangeHeight(int singlePart, double newHeight, host::ObjectIdList 
     const tarvo::duct::ReworkSession session(picked);
     if (session.Refused())
         return kFlexRefused;
-    KeepBendRadius(routeList, otherList);
+    KDuctCore_KeepBendRadius(routeList, otherList);
     if (singlePart != 0) {
         (void)KDuctCore_ChangePartHeight(newHeight, std::move(picked), std::move(points),
                                          routeList, otherList);
@@ -354,6 +342,19 @@ int KDuctCore_FlipRiseFitting(int /*direction*/, const std::wstring& /*heightTex
     else
         (void)KDuctParts_RebuildFittingByKind(fitting, scale, items);
     return 0;
+}
+
+// A bend radius for the fittings the rebuilds make: the engine's own, else one of the route's.
+void KDuctCore_KeepBendRadius(const host::ObjectIdList& routeList,
+                              const host::ObjectIdList& otherList)
+{
+    if (KDuctCore_GetBendRadius() >= 1)
+        return;
+    int value = KDuctCore_FirstFittingBendValue(routeList);
+    if (value == 0)
+        value = KDuctCore_FirstFittingBendValue(otherList);
+    if (value != 0)
+        KDuctCore_SetBendRadius(value);
 }
 
 int KDuctCore_FirstFittingBendValue(const host::ObjectIdList& parts)

@@ -44,6 +44,11 @@ void KDuctCore_SetLengthAttr(host::ObjectId part, double length);
 int KDuctCore_FlipRiseFitting(int direction, const std::wstring& heightText,
                               host::ObjectId fitting, host::ObjectIdList picked);
 
+// Below 1, the engine's bend radius takes the first non-zero "R2:" of a fitting of the route
+// list, else of the other list (kept below 1 when none has one).
+void KDuctCore_KeepBendRadius(const host::ObjectIdList& routeList,
+                              const host::ObjectIdList& otherList);
+
 // The first non-zero "R2:" value of a fitting of the list; 0 when none has one.
 int KDuctCore_FirstFittingBendValue(const host::ObjectIdList& parts);
 
